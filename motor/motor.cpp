@@ -1,0 +1,164 @@
+#include "motor/motor.h"
+
+#include "motor/eklenti_kaydedici.h"
+#include "motor/giris_noktasi.h"
+#include "motor/haberci.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QEvent>
+#include <QHash>
+#include <QLibrary>
+#include <QMetaObject>
+#include <QTimer>
+#include <QWidget>
+
+namespace tarvix {
+
+namespace {
+
+// A view that never paints (hidden, zero size) still completes its frame after this long.
+constexpr int kKareZamanAsimiMs = 100;
+
+// app.so is loaded once per process and never unloaded: widgets and meta-objects of the
+// library may outlive any one engine.
+QLibrary *kutuphaneYukle(const QString &yol, QString *hata) {
+    static QHash<QString, QLibrary *> yuklenenler;
+    if (QLibrary *var = yuklenenler.value(yol))
+        return var;
+    auto *kutuphane = new QLibrary(yol);
+    if (!kutuphane->load()) {
+        if (hata)
+            *hata = kutuphane->errorString();
+        delete kutuphane;
+        return nullptr;
+    }
+    yuklenenler.insert(yol, kutuphane);
+    return kutuphane;
+}
+
+} // namespace
+
+class Motor::Baglam final : public MotorBaglami {
+public:
+    explicit Baglam(Motor *motor) : motor_(motor) {}
+    QWidget *kokGorunum() const override { return motor_->gorunum(); }
+    Haberci *haberci() const override { return motor_->uygulamaUcu_.get(); }
+    EklentiKaydedici &eklentiler() override { return *motor_->eklentiler_; }
+    void sonrakiKarede(std::function<void()> geriCagirim) override {
+        motor_->sonrakiKarede(std::move(geriCagirim));
+    }
+    QString girisNoktasi() const override { return motor_->ayarlar_.girisNoktasi; }
+
+private:
+    Motor *motor_;
+};
+
+Motor::Motor(Ayarlar ayarlar, QObject *ust)
+    : QObject(ust), ayarlar_(std::move(ayarlar)), baglam_(std::make_unique<Baglam>(this)),
+      eklentiler_(std::make_unique<EklentiKaydedici>()) {
+    auto [sunucu, uygulama] = Haberci::cift();
+    sunucuUcu_ = std::move(sunucu);
+    uygulamaUcu_ = std::move(uygulama);
+    gorunum_ = new QWidget;
+    gorunum_->setObjectName(QStringLiteral("motorGorunumu"));
+    gorunum_->installEventFilter(this);
+}
+
+Motor::~Motor() {
+    // The view and everything the application hung on it go with the engine.
+    delete gorunum_.data();
+}
+
+bool Motor::baslat(QString *hata) {
+    const QString yol = QDir(ayarlar_.veriKlasoru).absoluteFilePath(QString::fromLatin1(kUygulamaKutuphanesi));
+    QString yuklemeHatasi;
+    QLibrary *kutuphane = kutuphaneYukle(yol, &yuklemeHatasi);
+    if (!kutuphane) {
+        if (hata)
+            *hata = yuklemeHatasi;
+        return false;
+    }
+    auto tablo = reinterpret_cast<GirisTablosuFonksiyonu>(kutuphane->resolve(kGirisTablosuSembolu));
+    if (!tablo) {
+        if (hata)
+            *hata = QStringLiteral("giriş tablosu yok: ") + yol;
+        return false;
+    }
+    for (const GirisNoktasi *g = tablo(); g && g->ad; ++g) {
+        if (ayarlar_.girisNoktasi == QLatin1String(g->ad)) {
+            giris_ = g->fonksiyon;
+            break;
+        }
+    }
+    if (!giris_) {
+        if (hata)
+            *hata = QStringLiteral("giriş noktası yok: ") + ayarlar_.girisNoktasi;
+        return false;
+    }
+    QTimer::singleShot(0, this, &Motor::girisiCalistir);
+    return true;
+}
+
+void Motor::girisiCalistir() {
+    if (calisti_ || !giris_ || !gorunum_)
+        return;
+    calisti_ = true;
+    giris_(*baglam_, ayarlar_.argumanlar);
+    kareIste();
+}
+
+QWidget *Motor::gorunum() const { return gorunum_.data(); }
+
+Haberci *Motor::haberci() const { return sunucuUcu_.get(); }
+
+EklentiKaydedici &Motor::eklentiler() { return *eklentiler_; }
+
+MotorBaglami &Motor::baglam() { return *baglam_; }
+
+void Motor::sonrakiKarede(std::function<void()> geriCagirim) {
+    kareBekleyenler_.push_back(std::move(geriCagirim));
+    kareIste();
+}
+
+void Motor::kareIste() {
+    // The first frame follows the entry point; girisiCalistir asks for it.
+    if (!calisti_ || kareIstendi_)
+        return;
+    kareIstendi_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (gorunum_ && gorunum_->isVisible()) {
+            gorunum_->update();
+            QTimer::singleShot(kKareZamanAsimiMs, this, [this] {
+                if (kareIstendi_)
+                    kareTamamlandi();
+            });
+        } else {
+            // A hidden view still produces its frame, as an engine renders before it is shown.
+            kareTamamlandi();
+        }
+    });
+}
+
+bool Motor::eventFilter(QObject *nesne, QEvent *olay) {
+    if (nesne == gorunum_ && olay->type() == QEvent::Paint && kareIstendi_)
+        QMetaObject::invokeMethod(this, &Motor::kareTamamlandi, Qt::QueuedConnection);
+    return QObject::eventFilter(nesne, olay);
+}
+
+void Motor::kareTamamlandi() {
+    if (!kareIstendi_)
+        return;
+    kareIstendi_ = false;
+    auto bekleyenler = std::move(kareBekleyenler_);
+    kareBekleyenler_.clear();
+    if (!ilkKareVerildi_) {
+        ilkKareVerildi_ = true;
+        Q_EMIT ilkKareHazir();
+    }
+    for (auto &geri : bekleyenler)
+        if (geri)
+            geri();
+}
+
+} // namespace tarvix

@@ -1,0 +1,1 @@
+#include "motor/pencere_yonetimi.h"

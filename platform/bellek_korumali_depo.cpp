@@ -1,0 +1,26 @@
+#include "platform/bellek_korumali_depo.h"
+
+namespace tarvix {
+
+QCoro::Task<KorumaliOkuma> BellekKorumaliDepo::oku(QString anahtar) {
+    KorumaliOkuma sonuc;
+    if (!hata_.isEmpty())
+        sonuc.hata = hata_;
+    else if (degerler_.contains(anahtar))
+        sonuc.deger = degerler_.value(anahtar);
+    co_return sonuc;
+}
+
+QCoro::Task<QString> BellekKorumaliDepo::yaz(QString anahtar, QString deger) {
+    if (hata_.isEmpty())
+        degerler_.insert(anahtar, deger);
+    co_return hata_;
+}
+
+QCoro::Task<QString> BellekKorumaliDepo::sil(QString anahtar) {
+    if (hata_.isEmpty())
+        degerler_.remove(anahtar);
+    co_return hata_;
+}
+
+} // namespace tarvix

@@ -1,0 +1,251 @@
+#include "runner/notification_popup_host.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <limits>
+
+namespace tarvix::runner {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+QString metinOku(const Json &harita, const char *anahtar) {
+    if (!harita.is_object())
+        return {};
+    const auto it = harita.find(anahtar);
+    if (it == harita.end() || !it->is_string())
+        return {};
+    return QString::fromStdString(it->get<std::string>());
+}
+
+double sayiOku(const Json &harita, const char *anahtar) {
+    if (!harita.is_object())
+        return 0.0;
+    const auto it = harita.find(anahtar);
+    if (it == harita.end() || !it->is_number())
+        return 0.0;
+    return it->get<double>();
+}
+
+// A count may come as a real or an integer of any width; it is cut toward zero to 32 bits.
+int adetOku(const Json &harita) {
+    if (!harita.is_object())
+        return 0;
+    const auto it = harita.find("adet");
+    if (it == harita.end() || !it->is_number())
+        return 0;
+    if (it->is_number_integer())
+        return static_cast<int>(static_cast<qint32>(it->get<qint64>()));
+    const double d = std::trunc(it->get<double>());
+    if (!std::isfinite(d) || d > std::numeric_limits<qint32>::max() || d < std::numeric_limits<qint32>::min())
+        return 0;
+    return static_cast<int>(d);
+}
+
+} // namespace
+
+// The popup's window: closing only hides it, and it follows work-area changes while shown.
+class NotificationPopupHost::Pencere final : public QWidget {
+public:
+    explicit Pencere(NotificationPopupHost *sunucu)
+        : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                               Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint),
+          sunucu_(sunucu) {
+        setObjectName(QStringLiteral("bildirimPenceresi"));
+        setWindowTitle(QStringLiteral("Tarvix Bildirim"));
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setFocusPolicy(Qt::NoFocus);
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::white);
+        setPalette(p);
+        auto *yerlesim = new QVBoxLayout(this);
+        yerlesim->setContentsMargins(0, 0, 0, 0);
+    }
+
+protected:
+    void closeEvent(QCloseEvent *olay) override {
+        olay->ignore();
+        sunucu_->gizle();
+    }
+
+private:
+    NotificationPopupHost *sunucu_;
+};
+
+NotificationPopupHost::NotificationPopupHost(Haberci *anaHaberci, QWidget *anaPencere,
+                                             Motor::Ayarlar popupAyarlari, int yokEtmeGecikmesiMs)
+    : anaPencere_(anaPencere), popupAyarlari_(std::move(popupAyarlari)),
+      anaKanal_(anaHaberci, QString::fromLatin1(kAnaKanal)) {
+    popupAyarlari_.argumanlar.clear();
+    gizlemeSayaci_.setSingleShot(true);
+    gizlemeSayaci_.setInterval(yokEtmeGecikmesiMs);
+    connect(&gizlemeSayaci_, &QTimer::timeout, this, &NotificationPopupHost::gizlemeSuresiDoldu);
+    anaKanal_.isleyiciAta([this](const QString &yontem, const Json &arguman, const YontemYaniti &yanit) {
+        anaCagri(yontem, arguman, yanit);
+    });
+    // The popup follows the work area: taskbar moves, display and DPI changes.
+    auto yeniEkran = [this](QScreen *ekran) {
+        connect(ekran, &QScreen::availableGeometryChanged, this, [this] {
+            if (gorunur_)
+                yerlestir(false);
+        });
+    };
+    for (QScreen *ekran : QGuiApplication::screens())
+        yeniEkran(ekran);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, yeniEkran);
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, [this] {
+        if (gorunur_)
+            yerlestir(false);
+    });
+}
+
+NotificationPopupHost::~NotificationPopupHost() {
+    anaKanal_.isleyiciAta({});
+    popupYokEt();
+}
+
+void NotificationPopupHost::anaCagri(const QString &yontem, const Json &arguman, const YontemYaniti &yanit) {
+    if (yontem == QLatin1String("durum")) {
+        durum_ = metinOku(arguman, "json");
+        adet_ = adetOku(arguman);
+        if (adet_ > 0) {
+            gizlemeSayaci_.stop();
+            if (!popup_ && !popupOlustur()) {
+                yanit.basari(false);
+                return;
+            }
+        }
+        if (popup_) {
+            if (hazir_)
+                pencereKanali_->cagir(QStringLiteral("durum"), durum_.toStdString());
+            else if (adet_ == 0)
+                gizle();
+        }
+        yanit.basari(true);
+    } else if (yontem == QLatin1String("bilgi")) {
+        Json bilgi = Json::object();
+        bilgi["var"] = !popup_.isNull();
+        bilgi["hazir"] = hazir_;
+        bilgi["gorunur"] = gorunur_;
+        bilgi["hwnd"] = popup_ ? static_cast<qint64>(popup_->winId()) : qint64(0);
+        yanit.basari(bilgi);
+    } else {
+        yanit.uygulanmadi();
+    }
+}
+
+void NotificationPopupHost::popupCagrisi(const QString &yontem, const Json &arguman, const YontemYaniti &yanit) {
+    if (yontem == QLatin1String("hazir")) {
+        hazir_ = true;
+        yanit.basari(durum_.toStdString());
+    } else if (yontem == QLatin1String("boyut")) {
+        const double g = sayiOku(arguman, "g");
+        if (g > 0)
+            genislik_ = g;
+        yukseklik_ = sayiOku(arguman, "y");
+        if (yukseklik_ < 1) {
+            gizle();
+        } else {
+            gizlemeSayaci_.stop();
+            yerlestir(true);
+        }
+        yanit.basari();
+    } else if (yontem == QLatin1String("eylem")) {
+        // Relayed unchanged; nobody waits for the centre's answer.
+        anaKanal_.cagir(QStringLiteral("eylem"), arguman);
+        yanit.basari();
+    } else {
+        yanit.uygulanmadi();
+    }
+}
+
+QRect NotificationPopupHost::calismaAlani() const {
+    QScreen *ekran = anaPencere_ ? anaPencere_->screen() : nullptr;
+    if (!ekran)
+        ekran = QGuiApplication::primaryScreen();
+    return ekran ? ekran->availableGeometry() : QRect();
+}
+
+bool NotificationPopupHost::popupOlustur() {
+    const QRect alan = calismaAlani();
+    auto *pencere = new Pencere(this);
+    const int w = qRound(genislik_);
+    pencere->setGeometry(alan.right() + 1 - kKenarBosluk - w, alan.bottom() + 1 - kKenarBosluk - kIlkYukseklik, w,
+                         kIlkYukseklik);
+    popup_ = pencere;
+
+    popupMotoru_ = std::make_unique<Motor>(popupAyarlari_);
+    QString hata;
+    if (!popupMotoru_->baslat(&hata) || !popupMotoru_->gorunum()) {
+        qWarning() << "[bildirim] bildirim penceresi açılamadı:" << hata;
+        popupYokEt();
+        return false;
+    }
+    pencereKanali_ = std::make_unique<YontemKanali>(popupMotoru_->haberci(), QString::fromLatin1(kPencereKanali));
+    pencereKanali_->isleyiciAta([this](const QString &yontem, const Json &arguman, const YontemYaniti &yanit) {
+        popupCagrisi(yontem, arguman, yanit);
+    });
+    QWidget *gorunum = popupMotoru_->gorunum();
+    gorunum->setFocusPolicy(Qt::NoFocus);
+    pencere->layout()->addWidget(gorunum);
+    return true;
+}
+
+void NotificationPopupHost::yerlestir(bool goster) {
+    if (!popup_)
+        return;
+    const QRect alan = calismaAlani();
+    if (!alan.isValid())
+        return;
+    const int m = kKenarBosluk;
+    const int w = std::min(alan.width() - 2 * m, qRound(genislik_));
+    const int h = std::min(alan.height() - 2 * m, qRound(yukseklik_));
+    if (w <= 0 || h <= 0)
+        return;
+    popup_->setGeometry(alan.right() + 1 - w - m, alan.bottom() + 1 - h - m, w, h);
+    popup_->raise();
+    if (goster && !gorunur_) {
+        popup_->show();
+        gorunur_ = true;
+    }
+}
+
+void NotificationPopupHost::gizle() {
+    if (popup_ && gorunur_)
+        popup_->hide();
+    gorunur_ = false;
+    // Every hide restarts the delay.
+    if (popup_)
+        gizlemeSayaci_.start();
+}
+
+void NotificationPopupHost::gizlemeSuresiDoldu() {
+    // A popup hidden while cards remain stays alive, hidden.
+    if (!gorunur_ && adet_ == 0)
+        popupYokEt();
+}
+
+void NotificationPopupHost::popupYokEt() {
+    gizlemeSayaci_.stop();
+    hazir_ = false;
+    gorunur_ = false;
+    const bool vardi = !popup_.isNull();
+    if (pencereKanali_) {
+        pencereKanali_->isleyiciAta({});
+        pencereKanali_.reset();
+    }
+    popupMotoru_.reset();
+    delete popup_.data();
+    popup_ = nullptr;
+    if (vardi)
+        Q_EMIT popupYokEdildi();
+}
+
+} // namespace tarvix::runner

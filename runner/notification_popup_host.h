@@ -1,0 +1,75 @@
+#pragma once
+
+#include "motor/motor.h"
+#include "motor/yontem_kanali.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+namespace tarvix {
+class Haberci;
+}
+
+namespace tarvix::runner {
+
+// The notification window: a frameless, always-on-top window at the bottom-right of the work
+// area that never takes the focus. A second engine, on the entry point "bildirimPenceresiAna",
+// draws the cards in it. The host only relays: it keeps the last state text the centre sends,
+// hands it to the popup's application, sizes and shows the popup as that application asks and
+// passes card actions back unchanged. It never reads the state.
+class NotificationPopupHost : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char *kGirisNoktasi = "bildirimPenceresiAna";
+    static constexpr const char *kAnaKanal = "zelpa/bildirim";
+    static constexpr const char *kPencereKanali = "zelpa/bildirim/pencere";
+    static constexpr double kVarsayilanGenislik = 372.0;
+    static constexpr int kIlkYukseklik = 140;
+    static constexpr int kKenarBosluk = 12;
+    static constexpr int kYokEtmeGecikmesiMs = 600000;
+
+    NotificationPopupHost(Haberci *anaHaberci, QWidget *anaPencere, Motor::Ayarlar popupAyarlari,
+                          int yokEtmeGecikmesiMs = kYokEtmeGecikmesiMs);
+    ~NotificationPopupHost() override;
+
+    QWidget *popup() const { return popup_.data(); }
+    Motor *popupMotoru() const { return popupMotoru_.get(); }
+    bool hazir() const { return hazir_; }
+    bool gorunur() const { return gorunur_; }
+    int kartSayisi() const { return adet_; }
+    bool gizlemeSayaciCalisiyor() const { return gizlemeSayaci_.isActive(); }
+
+    void yerlestir(bool goster);
+
+Q_SIGNALS:
+    void popupYokEdildi();
+
+private:
+    class Pencere;
+    void anaCagri(const QString &yontem, const nlohmann::ordered_json &arguman, const YontemYaniti &yanit);
+    void popupCagrisi(const QString &yontem, const nlohmann::ordered_json &arguman, const YontemYaniti &yanit);
+    bool popupOlustur();
+    void gizle();
+    void popupYokEt();
+    void gizlemeSuresiDoldu();
+    QRect calismaAlani() const;
+
+    QPointer<QWidget> anaPencere_;
+    Motor::Ayarlar popupAyarlari_;
+    YontemKanali anaKanal_;
+    QPointer<QWidget> popup_;
+    std::unique_ptr<Motor> popupMotoru_;
+    std::unique_ptr<YontemKanali> pencereKanali_;
+    bool hazir_ = false;
+    bool gorunur_ = false;
+    QString durum_;
+    int adet_ = 0;
+    double genislik_ = kVarsayilanGenislik;
+    double yukseklik_ = 0.0;
+    QTimer gizlemeSayaci_;
+};
+
+} // namespace tarvix::runner

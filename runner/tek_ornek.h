@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QLockFile;
+class QLocalServer;
+
+namespace tarvix::runner {
+
+// One copy of the program per user: the first copy holds a lock file and listens on a local
+// socket, both in the user's private runtime folder; a second copy asks the first, through the
+// socket, to show its window.
+class TekOrnek : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char *kKilitAdi = "Tarvix.Masaustu.TekOrnek";
+    static constexpr const char *kGosterAdi = "Tarvix.Masaustu.PencereyiGoster";
+
+    explicit TekOrnek(QObject *ust = nullptr);
+    ~TekOrnek() override;
+
+    // Takes the lock. A lock left by a copy that died is taken over; a lock that cannot be
+    // made at all lets this copy run as the first one.
+    bool ilkKopya();
+    // For a second copy: asks the running copy to show its window.
+    bool gosterIste();
+
+    static QString klasor();
+
+Q_SIGNALS:
+    void gosterIstendi();
+
+private:
+    void dinle();
+
+    std::unique_ptr<QLockFile> kilit_;
+    QLocalServer *sunucu_ = nullptr;
+};
+
+} // namespace tarvix::runner
