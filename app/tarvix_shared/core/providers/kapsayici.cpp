@@ -1,0 +1,1 @@
+#include "app/tarvix_shared/core/providers/kapsayici.h"

@@ -1,0 +1,35 @@
+#include "tests/destek/bekle.h"
+
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+
+namespace tarvix::test::ayrinti {
+
+void donguyuDurdur(QEventLoop *dongu) {
+    if (dongu)
+        dongu->quit();
+}
+
+bool donguCalistir(const std::function<bool()> &bittiMi, QPointer<QEventLoop> &dongu, int ms) {
+    // A task may end before the first suspension: then there is nothing to wait for.
+    if (bittiMi())
+        return true;
+    QEventLoop yerel;
+    QTimer sure;
+    sure.setSingleShot(true);
+    sure.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&sure, &QTimer::timeout, &yerel, &QEventLoop::quit);
+    dongu = &yerel;
+    sure.start(ms);
+    yerel.exec();
+    dongu = nullptr;
+    return bittiMi();
+}
+
+void zamanAsimiBildir(int ms, const std::source_location &yer) {
+    const QByteArray mesaj = "görev " + QByteArray::number(ms) + " ms içinde bitmedi";
+    QTest::qFail(mesaj.constData(), yer.file_name(), int(yer.line()));
+}
+
+} // namespace tarvix::test::ayrinti

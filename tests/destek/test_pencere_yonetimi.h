@@ -1,0 +1,35 @@
+#pragma once
+
+#include "motor/pencere_yonetimi.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace tarvix::test {
+
+// The window-management plug-in of the test host: as the runner's, but the end of the window
+// only hides it and is recorded, so that the test keeps running and can look at it.
+class TestPencereYonetimi final : public PencereYonetimi {
+    Q_OBJECT
+public:
+    explicit TestPencereYonetimi(QWidget *pencere);
+
+    QWidget *pencere() const override { return pencere_.data(); }
+    void kapatmayiEngelle(bool engelle) override { engelli_ = engelle; }
+    bool kapatmaEngelli() const override { return engelli_; }
+    void yokEt() override;
+
+    bool yokEdildi() const { return yokEdildi_; }
+    // Called by the host window on a close request; true when the close may go on.
+    bool kapatmaIstegi();
+
+Q_SIGNALS:
+    void yokEtmeIstendi();
+
+private:
+    QPointer<QWidget> pencere_;
+    bool engelli_ = false;
+    bool yokEdildi_ = false;
+};
+
+} // namespace tarvix::test

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "tests/destek/alinan_istek.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+namespace tarvix::test {
+
+// {Content-Type: application/json}
+Basliklar jsonBasliklari();
+
+// What the scripted server does with one request: an answer, or one of the failures a client
+// must survive. Build one with the static functions, then add a delay or a cut if needed.
+struct Yanit {
+    enum class Tur {
+        Normal,
+        Dusur,    // reads the request, then closes the connection without sending a byte (the
+                  // client's network layer sends the request again once: see BetikliSunucu)
+        Askida,   // never answers: the client has to give up by itself
+        YarimKes, // sends the head (with the full Content-Length) and part of the body, then closes
+    };
+
+    int durum = 200;
+    QByteArray govde;
+    Basliklar basliklar = jsonBasliklari();
+    Tur tur = Tur::Normal;
+    int gecikmeMs = 0;
+    qsizetype kesilecekBayt = 0; // YarimKes: bytes of the body sent before the close
+
+    static Yanit ham(int durum, QByteArray govde, Basliklar basliklar = jsonBasliklari());
+    static Yanit json(int durum, const nlohmann::ordered_json &govde);
+    // The server's envelope {"success", "message", "data"}.
+    static Yanit zarf(int durum, bool success, const QString &message,
+                      const nlohmann::ordered_json &data = nullptr);
+    // A redirect is only a status and a Location header.
+    static Yanit yonlendir(int durum, const QString &konum);
+    static Yanit dusur();
+    static Yanit askida();
+
+    // The same answer (or drop, or cut) after ms milliseconds.
+    Yanit gecikmeli(int ms) const;
+    // The same answer cut after its first bayt bytes of body.
+    Yanit yarimKes(qsizetype bayt) const;
+};
+
+} // namespace tarvix::test

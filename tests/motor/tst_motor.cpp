@@ -1,0 +1,87 @@
+#include "motor/haberci.h"
+#include "motor/motor.h"
+#include "motor/yontem_kanali.h"
+
+#include <QtTest>
+#include <QWidget>
+
+using namespace tarvix;
+
+class TstMotor : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void baslatilamaz_data();
+    void baslatilamaz();
+    void girisNoktasiKuyruktaCalisir();
+    void sonrakiKareGirisNoktasindanSonra();
+    void ikiMotorAyriKanallar();
+};
+
+void TstMotor::baslatilamaz_data() {
+    QTest::addColumn<QString>("klasor");
+    QTest::addColumn<QString>("giris");
+    QTest::newRow("kütüphane yok") << QStringLiteral("/yok/boyle/bir/klasor") << QStringLiteral("main");
+    QTest::newRow("giriş noktası yok") << QStringLiteral(TARVIX_TEST_DATA_DIZINI) << QStringLiteral("olmayanGiris");
+}
+
+void TstMotor::baslatilamaz() {
+    QFETCH(QString, klasor);
+    QFETCH(QString, giris);
+    Motor motor({klasor, giris, {}});
+    QString hata;
+    QVERIFY(!motor.baslat(&hata));
+    QVERIFY(!hata.isEmpty());
+}
+
+void TstMotor::girisNoktasiKuyruktaCalisir() {
+    Motor motor({QStringLiteral(TARVIX_TEST_DATA_DIZINI), QStringLiteral("main"), {QStringLiteral("--arka-plan")}});
+    QVERIFY(motor.baslat());
+    // The host places the view and registers plug-ins before the application runs.
+    QVERIFY(!motor.calisiyor());
+    QTRY_VERIFY(motor.calisiyor());
+    QCOMPARE(motor.gorunum()->objectName(), QStringLiteral("ZelpaMasaustu"));
+}
+
+void TstMotor::sonrakiKareGirisNoktasindanSonra() {
+    Motor motor({QStringLiteral(TARVIX_TEST_DATA_DIZINI), QStringLiteral("main"), {}});
+    QSignalSpy ilkKare(&motor, &Motor::ilkKareHazir);
+    bool calistiMi = false;
+    QVERIFY(motor.baslat());
+    motor.sonrakiKarede([&] { calistiMi = motor.calisiyor(); });
+    QTRY_COMPARE(ilkKare.count(), 1);
+    QVERIFY(calistiMi);
+    // A later request is answered by a later frame, once.
+    int sayac = 0;
+    motor.sonrakiKarede([&] { ++sayac; });
+    QTRY_COMPARE(sayac, 1);
+    QTest::qWait(150);
+    QCOMPARE(sayac, 1);
+    QCOMPARE(ilkKare.count(), 1);
+}
+
+void TstMotor::ikiMotorAyriKanallar() {
+    // The notification window's engine runs beside the main one; each has its own messenger.
+    Motor ana({QStringLiteral(TARVIX_TEST_DATA_DIZINI), QStringLiteral("main"), {QStringLiteral("--arka-plan")}});
+    Motor bildirim({QStringLiteral(TARVIX_TEST_DATA_DIZINI), QStringLiteral("bildirimPenceresiAna"), {}});
+    YontemKanali anaKanal(ana.haberci(), QStringLiteral("zelpa/bildirim/pencere"));
+    YontemKanali popupKanal(bildirim.haberci(), QStringLiteral("zelpa/bildirim/pencere"));
+    int anaCagri = 0;
+    QString popupYontemi;
+    anaKanal.isleyiciAta([&](const QString &, const nlohmann::ordered_json &, const YontemYaniti &y) {
+        ++anaCagri;
+        y.basari();
+    });
+    popupKanal.isleyiciAta([&](const QString &yontem, const nlohmann::ordered_json &, const YontemYaniti &y) {
+        if (popupYontemi.isEmpty())
+            popupYontemi = yontem;
+        y.basari(std::string());
+    });
+    QVERIFY(ana.baslat());
+    QVERIFY(bildirim.baslat());
+    QTRY_COMPARE(popupYontemi, QStringLiteral("hazir"));
+    QCOMPARE(bildirim.gorunum()->objectName(), QStringLiteral("BildirimPenceresiUygulamasi"));
+    QCOMPARE(anaCagri, 0);
+}
+
+QTEST_MAIN(TstMotor)
+#include "tst_motor.moc"

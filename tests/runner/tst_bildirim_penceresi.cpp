@@ -1,0 +1,267 @@
+#include "motor/haberci.h"
+#include "motor/motor.h"
+#include "motor/yontem_kanali.h"
+#include "runner/notification_popup_host.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::runner;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr int kTestGecikmesiMs = 300;
+
+std::string durumMetni(int kartSayisi) {
+    Json kartlar = Json::array();
+    for (int i = 0; i < kartSayisi; ++i)
+        kartlar.push_back({{"id", std::to_string(i)}, {"baslik", "Yeni sipariş"}, {"govde", "Trendyol #" + std::to_string(i)}});
+    return Json{{"kartlar", kartlar}, {"fazla", 0}}.dump();
+}
+
+// The runner's host with the main engine's messenger played by the test: the test holds the
+// application's end and talks to the host as the notification centre does.
+struct Duzenek {
+    QWidget anaPencere;
+    std::unique_ptr<Haberci> sunucuUcu;
+    std::unique_ptr<Haberci> uygulamaUcu;
+    std::unique_ptr<NotificationPopupHost> sunucu;
+    std::unique_ptr<YontemKanali> merkez;
+    QList<Json> eylemler;
+
+    Duzenek() {
+        anaPencere.resize(400, 300);
+        anaPencere.show();
+        auto [a, b] = Haberci::cift();
+        sunucuUcu = std::move(a);
+        uygulamaUcu = std::move(b);
+        Motor::Ayarlar ayarlar{QStringLiteral(TARVIX_TEST_DATA_DIZINI), QString(), {}};
+        ayarlar.girisNoktasi = QString::fromLatin1(NotificationPopupHost::kGirisNoktasi);
+        sunucu = std::make_unique<NotificationPopupHost>(sunucuUcu.get(), &anaPencere, ayarlar, kTestGecikmesiMs);
+        merkez = std::make_unique<YontemKanali>(uygulamaUcu.get(), QStringLiteral("zelpa/bildirim"));
+        merkez->isleyiciAta([this](const QString &yontem, const Json &arguman, const YontemYaniti &y) {
+            if (yontem == QLatin1String("eylem"))
+                eylemler.append(arguman);
+            y.basari(true);
+        });
+    }
+
+    YontemSonucu cagir(const QString &yontem, const Json &arguman = nullptr) {
+        return QCoro::waitFor(merkez->cagirBekle(yontem, arguman));
+    }
+    YontemSonucu durum(int adet, const std::string &json) { return cagir(QStringLiteral("durum"), {{"json", json}, {"adet", adet}}); }
+
+    // The popup application's own end of its channel, for sizes and actions it would report.
+    std::unique_ptr<YontemKanali> popupUcu() {
+        return std::make_unique<YontemKanali>(sunucu->popupMotoru()->baglam().haberci(),
+                                              QStringLiteral("zelpa/bildirim/pencere"));
+    }
+};
+
+QRect calismaAlani() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+} // namespace
+
+class TstBildirimPenceresi : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void bilgiBaslangicta();
+    void ilkKartSagAltaOdakAlmadanGelir();
+    void sonKartGidinceGizlenirVeSonraYokEdilir();
+    void gecikmeIcindeYeniKartAyniPencere();
+    void yokEdildiktenSonraYeniPencereSonDurumuAlir();
+    void boyutKurallari_data();
+    void boyutKurallari();
+    void eylemDegismedenAktarilir();
+    void bilinmeyenYontemler();
+    void adetOkuma_data();
+    void adetOkuma();
+    void kapatmaSadeceGizler();
+    void sunucuYokOluncaPencereGider();
+};
+
+void TstBildirimPenceresi::bilgiBaslangicta() {
+    Duzenek d;
+    const YontemSonucu s = d.cagir(QStringLiteral("bilgi"));
+    QVERIFY(s.basarili());
+    QCOMPARE(s.deger.dump(), Json({{"var", false}, {"hazir", false}, {"gorunur", false}, {"hwnd", 0}}).dump());
+}
+
+void TstBildirimPenceresi::ilkKartSagAltaOdakAlmadanGelir() {
+    Duzenek d;
+    d.anaPencere.activateWindow();
+    QWidget *oncekiAktif = QApplication::activeWindow();
+    QCOMPARE(d.durum(1, durumMetni(1)).deger, Json(true));
+    QVERIFY(d.sunucu->popup());
+    QTRY_VERIFY(d.sunucu->hazir());
+    QTRY_VERIFY(d.sunucu->gorunur());
+    QWidget *popup = d.sunucu->popup();
+    QVERIFY(popup->isVisible());
+    QVERIFY(popup->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(popup->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    QVERIFY(popup->testAttribute(Qt::WA_ShowWithoutActivating));
+    // The offscreen platform activates every window it shows; real window systems honour the
+    // hints checked above.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        QCOMPARE(QApplication::activeWindow(), oncekiAktif);
+    const QRect alan = calismaAlani();
+    QCOMPARE(popup->geometry().right(), alan.right() - NotificationPopupHost::kKenarBosluk);
+    QCOMPARE(popup->geometry().bottom(), alan.bottom() - NotificationPopupHost::kKenarBosluk);
+    QCOMPARE(popup->width(), 372);
+    QVERIFY(popup->height() > 0);
+
+    const YontemSonucu bilgi = d.cagir(QStringLiteral("bilgi"));
+    QCOMPARE(bilgi.deger["var"], Json(true));
+    QCOMPARE(bilgi.deger["gorunur"], Json(true));
+    QVERIFY(bilgi.deger["hwnd"].get<qint64>() != 0);
+}
+
+void TstBildirimPenceresi::sonKartGidinceGizlenirVeSonraYokEdilir() {
+    Duzenek d;
+    d.durum(1, durumMetni(1));
+    QTRY_VERIFY(d.sunucu->gorunur());
+    QSignalSpy yokEdildi(d.sunucu.get(), &NotificationPopupHost::popupYokEdildi);
+    d.durum(0, durumMetni(0));
+    QTRY_VERIFY(!d.sunucu->gorunur());
+    QVERIFY(d.sunucu->popup());
+    QVERIFY(d.sunucu->gizlemeSayaciCalisiyor());
+    QTRY_COMPARE(yokEdildi.count(), 1);
+    QVERIFY(!d.sunucu->popup());
+    QVERIFY(!d.sunucu->popupMotoru());
+}
+
+void TstBildirimPenceresi::gecikmeIcindeYeniKartAyniPencere() {
+    Duzenek d;
+    d.durum(1, durumMetni(1));
+    QTRY_VERIFY(d.sunucu->gorunur());
+    QWidget *ilk = d.sunucu->popup();
+    Motor *ilkMotor = d.sunucu->popupMotoru();
+    d.durum(0, durumMetni(0));
+    QTRY_VERIFY(!d.sunucu->gorunur());
+    d.durum(2, durumMetni(2));
+    QVERIFY(!d.sunucu->gizlemeSayaciCalisiyor());
+    QTRY_VERIFY(d.sunucu->gorunur());
+    QCOMPARE(d.sunucu->popup(), ilk);
+    QCOMPARE(d.sunucu->popupMotoru(), ilkMotor);
+    QTest::qWait(kTestGecikmesiMs + 100);
+    QCOMPARE(d.sunucu->popup(), ilk);
+}
+
+void TstBildirimPenceresi::yokEdildiktenSonraYeniPencereSonDurumuAlir() {
+    Duzenek d;
+    d.durum(1, durumMetni(1));
+    QTRY_VERIFY(d.sunucu->gorunur());
+    QSignalSpy yokEdildi(d.sunucu.get(), &NotificationPopupHost::popupYokEdildi);
+    d.durum(0, durumMetni(0));
+    QTRY_COMPARE(yokEdildi.count(), 1);
+
+    d.durum(3, durumMetni(3));
+    QVERIFY(d.sunucu->popupMotoru());
+    // The new popup application asks for the last state and draws three cards.
+    QTRY_VERIFY(d.sunucu->gorunur());
+    QWidget *kok = d.sunucu->popupMotoru()->gorunum();
+    QCOMPARE(kok->findChildren<QWidget *>(QStringLiteral("bildirimKarti")).size(), 3);
+}
+
+void TstBildirimPenceresi::boyutKurallari_data() {
+    QTest::addColumn<double>("g");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<bool>("gorunur");
+    QTest::addColumn<int>("genislik");
+    QTest::addColumn<int>("yukseklik"); // -1: the work area's height minus both margins
+    QTest::newRow("normal") << 300.0 << 120.0 << true << 300 << 120;
+    QTest::newRow("genişlik 0 öncekini korur") << 0.0 << 90.0 << true << 372 << 90;
+    QTest::newRow("eksi genişlik öncekini korur") << -5.0 << 90.0 << true << 372 << 90;
+    QTest::newRow("yarım piksel gizler") << 372.0 << 0.5 << false << 0 << 0;
+    QTest::newRow("çalışma alanından uzun kırpılır") << 372.0 << 100000.0 << true << 372 << -1;
+}
+
+void TstBildirimPenceresi::boyutKurallari() {
+    QFETCH(double, g);
+    QFETCH(double, y);
+    QFETCH(bool, gorunur);
+    QFETCH(int, genislik);
+    QFETCH(int, yukseklik);
+    Duzenek d;
+    d.durum(1, durumMetni(1));
+    QTRY_VERIFY(d.sunucu->gorunur());
+    auto popup = d.popupUcu();
+    QCOMPARE(QCoro::waitFor(popup->cagirBekle(QStringLiteral("boyut"), {{"g", g}, {"y", y}})).deger, Json(nullptr));
+    QCOMPARE(d.sunucu->gorunur(), gorunur);
+    if (!gorunur)
+        return;
+    const QRect alan = calismaAlani();
+    const int m = NotificationPopupHost::kKenarBosluk;
+    QCOMPARE(d.sunucu->popup()->width(), genislik);
+    QCOMPARE(d.sunucu->popup()->height(), yukseklik < 0 ? alan.height() - 2 * m : yukseklik);
+    QVERIFY(alan.contains(d.sunucu->popup()->geometry()));
+}
+
+void TstBildirimPenceresi::eylemDegismedenAktarilir() {
+    Duzenek d;
+    d.durum(1, durumMetni(1));
+    QTRY_VERIFY(d.sunucu->hazir());
+    const Json eylem{{"id", "k1"}, {"eylem", "ac"}, {"veri", {{"rota", "/pazaryeri?x=1"}, {"n", 2.0}}}};
+    auto popup = d.popupUcu();
+    QCOMPARE(QCoro::waitFor(popup->cagirBekle(QStringLiteral("eylem"), eylem)).deger, Json(nullptr));
+    QTRY_COMPARE(d.eylemler.size(), 1);
+    QCOMPARE(d.eylemler.first().dump(), eylem.dump());
+}
+
+void TstBildirimPenceresi::bilinmeyenYontemler() {
+    Duzenek d;
+    QCOMPARE(d.cagir(QStringLiteral("baska")).tur, YontemSonucu::Tur::Uygulanmadi);
+    d.durum(1, durumMetni(1));
+    auto popup = d.popupUcu();
+    QCOMPARE(QCoro::waitFor(popup->cagirBekle(QStringLiteral("baska"))).tur, YontemSonucu::Tur::Uygulanmadi);
+}
+
+void TstBildirimPenceresi::adetOkuma_data() {
+    QTest::addColumn<QString>("arguman");
+    QTest::addColumn<int>("adet");
+    QTest::newRow("tam sayı") << R"({"json":"{}","adet":2})" << 2;
+    QTest::newRow("gerçel kesilir") << R"({"json":"{}","adet":2.9})" << 2;
+    QTest::newRow("64 bit") << R"({"json":"{}","adet":4294967297})" << 1;
+    QTest::newRow("metin sıfırdır") << R"({"json":"{}","adet":"3"})" << 0;
+    QTest::newRow("eksik") << R"({"json":"{}"})" << 0;
+    QTest::newRow("harita değil") << R"([1,2])" << 0;
+}
+
+void TstBildirimPenceresi::adetOkuma() {
+    QFETCH(QString, arguman);
+    QFETCH(int, adet);
+    Duzenek d;
+    QCOMPARE(d.cagir(QStringLiteral("durum"), Json::parse(arguman.toStdString())).deger, Json(true));
+    QCOMPARE(d.sunucu->kartSayisi(), adet);
+    QCOMPARE(d.sunucu->popup() != nullptr, adet > 0);
+}
+
+void TstBildirimPenceresi::kapatmaSadeceGizler() {
+    Duzenek d;
+    d.durum(1, durumMetni(1));
+    QTRY_VERIFY(d.sunucu->gorunur());
+    QWidget *popup = d.sunucu->popup();
+    QVERIFY(!popup->close());
+    QVERIFY(!d.sunucu->gorunur());
+    QCOMPARE(d.sunucu->popup(), popup);
+    // Cards remain, so the delay passes without destroying it.
+    QTest::qWait(kTestGecikmesiMs + 100);
+    QCOMPARE(d.sunucu->popup(), popup);
+}
+
+void TstBildirimPenceresi::sunucuYokOluncaPencereGider() {
+    Duzenek d;
+    d.durum(1, durumMetni(1));
+    QTRY_VERIFY(d.sunucu->gorunur());
+    QPointer<QWidget> popup = d.sunucu->popup();
+    d.sunucu.reset();
+    QVERIFY(popup.isNull());
+    // The centre's channel has no runner any more.
+    QCOMPARE(d.cagir(QStringLiteral("bilgi")).tur, YontemSonucu::Tur::Uygulanmadi);
+}
+
+QTEST_MAIN(TstBildirimPenceresi)
+#include "tst_bildirim_penceresi.moc"

@@ -1,0 +1,188 @@
+#include "motor/eklenti_kaydedici.h"
+#include "motor/pencere_yonetimi.h"
+#include "runner/ana_pencere.h"
+#include "runner/arguman.h"
+#include "runner/tek_ornek.h"
+#include "tests/destek/gecici_veri_klasoru.h"
+
+#include <QHostInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::runner;
+
+namespace {
+
+QString program() { return QStringLiteral(TARVIX_TEST_BIN_DIZINI "/zelpa_desktop_app"); }
+
+// Runs a copy of the program to its end; answers its exit code, or -1 when it did not end.
+int kopyaCalistir(const QStringList &argumanlar, int ms = 10000) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.start(program(), argumanlar);
+    if (!p.waitForFinished(ms)) {
+        p.kill();
+        p.waitForFinished();
+        return -1;
+    }
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+Motor::Ayarlar anaAyarlar(QStringList argumanlar = {}) {
+    return {QStringLiteral(TARVIX_TEST_DATA_DIZINI), QStringLiteral("main"), std::move(argumanlar)};
+}
+
+} // namespace
+
+class TstRunner : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { klasor_ = std::make_unique<test::GeciciVeriKlasoru>(); }
+    void cleanup() { klasor_.reset(); }
+
+    void arkaPlanBayragi_data();
+    void arkaPlanBayragi();
+    void argumanlarSirasiyla();
+    void ikinciKopyaGosterirVeCikar();
+    void arkaPlandakiIkinciKopyaSessizCikar();
+    void olmusKopyaninKilidiDevralinir();
+    void ikinciKopyaPencereyiOneGetirir();
+    void arkaPlandaIlkKaredeGizliKalir();
+    void kapatmaEngellenebilir();
+    void uygulamaYoksaCikisKoduBir();
+
+private:
+    std::unique_ptr<test::GeciciVeriKlasoru> klasor_;
+};
+
+void TstRunner::arkaPlanBayragi_data() {
+    QTest::addColumn<QStringList>("argumanlar");
+    QTest::addColumn<bool>("beklenen");
+    QTest::newRow("yok") << QStringList{} << false;
+    QTest::newRow("tam") << QStringList{QStringLiteral("--arka-plan")} << true;
+    QTest::newRow("uzun argümanın içinde") << QStringList{QStringLiteral("x--arka-plan=1")} << true;
+    QTest::newRow("büyük harf sayılmaz") << QStringList{QStringLiteral("--ARKA-PLAN")} << false;
+    QTest::newRow("başka argümanlarla") << QStringList{QStringLiteral("-v"), QStringLiteral("--arka-plan")} << true;
+}
+
+void TstRunner::arkaPlanBayragi() {
+    QFETCH(QStringList, argumanlar);
+    QFETCH(bool, beklenen);
+    QCOMPARE(arkaPlanda(argumanlar), beklenen);
+}
+
+void TstRunner::argumanlarSirasiyla() {
+    const QStringList tum{QStringLiteral("/yol/zelpa_desktop_app"), QStringLiteral("b"), QStringLiteral("--arka-plan"),
+                          QString(), QStringLiteral("a")};
+    QCOMPARE(uygulamaArgumanlari(tum),
+             (QStringList{QStringLiteral("b"), QStringLiteral("--arka-plan"), QString(), QStringLiteral("a")}));
+}
+
+void TstRunner::ikinciKopyaGosterirVeCikar() {
+    TekOrnek ilk;
+    QVERIFY(ilk.ilkKopya());
+    QSignalSpy goster(&ilk, &TekOrnek::gosterIstendi);
+    QCOMPARE(kopyaCalistir({}), 0);
+    QTRY_COMPARE(goster.count(), 1);
+}
+
+void TstRunner::arkaPlandakiIkinciKopyaSessizCikar() {
+    TekOrnek ilk;
+    QVERIFY(ilk.ilkKopya());
+    QSignalSpy goster(&ilk, &TekOrnek::gosterIstendi);
+    QCOMPARE(kopyaCalistir({QStringLiteral("--arka-plan")}), 0);
+    QTest::qWait(300);
+    QCOMPARE(goster.count(), 0);
+}
+
+void TstRunner::olmusKopyaninKilidiDevralinir() {
+    // A lock file naming a process that no longer runs, as a crashed copy leaves it.
+    QProcess olen;
+    olen.start(QStringLiteral("true"));
+    QVERIFY(olen.waitForFinished());
+    const qint64 oluPid = olen.processId() ? olen.processId() : 999999;
+    QFile kilit(QDir(TekOrnek::klasor()).filePath(QStringLiteral("Tarvix.Masaustu.TekOrnek.lock")));
+    QVERIFY(kilit.open(QIODevice::WriteOnly));
+    kilit.write(QByteArray::number(oluPid) + "\nzelpa_desktop_app\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    kilit.close();
+
+    TekOrnek yeni;
+    QVERIFY(yeni.ilkKopya());
+    // And it still answers a later second copy.
+    QSignalSpy goster(&yeni, &TekOrnek::gosterIstendi);
+    QCOMPARE(kopyaCalistir({}), 0);
+    QTRY_COMPARE(goster.count(), 1);
+}
+
+void TstRunner::ikinciKopyaPencereyiOneGetirir() {
+    TekOrnek ilk;
+    QVERIFY(ilk.ilkKopya());
+    AnaPencere pencere(anaAyarlar({QStringLiteral("--arka-plan")}), true);
+    connect(&ilk, &TekOrnek::gosterIstendi, &pencere, &AnaPencere::goster);
+    QVERIFY(pencere.ac(QStringLiteral("zelpa_desktop_app"), QPoint(10, 10), QSize(1280, 720)));
+    QSignalSpy ilkKare(pencere.motor(), &Motor::ilkKareHazir);
+    QTRY_COMPARE(ilkKare.count(), 1);
+    QVERIFY(!pencere.isVisible());
+    QCOMPARE(kopyaCalistir({}), 0);
+    QTRY_VERIFY(pencere.isVisible());
+
+    pencere.showMinimized();
+    QTRY_VERIFY(pencere.isMinimized());
+    QCOMPARE(kopyaCalistir({}), 0);
+    QTRY_VERIFY(!pencere.isMinimized());
+}
+
+void TstRunner::arkaPlandaIlkKaredeGizliKalir() {
+    AnaPencere onde(anaAyarlar(), false);
+    QVERIFY(onde.ac(QStringLiteral("zelpa_desktop_app"), QPoint(10, 10), QSize(1280, 720)));
+    QTRY_VERIFY(onde.isVisible());
+    onde.yokEt();
+
+    AnaPencere arkada(anaAyarlar({QStringLiteral("--arka-plan")}), true);
+    QVERIFY(arkada.ac(QStringLiteral("zelpa_desktop_app"), QPoint(10, 10), QSize(1280, 720)));
+    QSignalSpy ilkKare(arkada.motor(), &Motor::ilkKareHazir);
+    QTRY_COMPARE(ilkKare.count(), 1);
+    QTest::qWait(100);
+    QVERIFY(!arkada.isVisible());
+    // The application still set the window up as it starts.
+    QCOMPARE(arkada.windowTitle(), QStringLiteral("Tarvix"));
+    QCOMPARE(arkada.minimumSize(), QSize(1100, 700));
+}
+
+void TstRunner::kapatmaEngellenebilir() {
+    AnaPencere pencere(anaAyarlar(), false);
+    QVERIFY(pencere.ac(QStringLiteral("zelpa_desktop_app"), QPoint(10, 10), QSize(1280, 720)));
+    auto *yonetim = pencere.motor()->eklentiler().bul<PencereYonetimi>(QString::fromLatin1(PencereYonetimi::kAd));
+    QVERIFY(yonetim);
+    QCOMPARE(yonetim->pencere(), &pencere);
+    QTRY_VERIFY(pencere.isVisible());
+
+    QSignalSpy istendi(yonetim, &PencereYonetimi::kapatmaIstendi);
+    QSignalSpy yokEdildi(&pencere, &AnaPencere::yokEdildi);
+    yonetim->kapatmayiEngelle(true);
+    QVERIFY(!pencere.close());
+    QCOMPARE(istendi.count(), 1);
+    QCOMPARE(yokEdildi.count(), 0);
+    QVERIFY(pencere.motor());
+
+    // Quitting from the application goes through even while closing is intercepted.
+    yonetim->yokEt();
+    QCOMPARE(yokEdildi.count(), 1);
+    QVERIFY(!pencere.motor());
+}
+
+void TstRunner::uygulamaYoksaCikisKoduBir() {
+    // A copy of the program without its data folder cannot start its engine.
+    QTemporaryDir dizin;
+    const QString kopya = dizin.filePath(QStringLiteral("zelpa_desktop_app"));
+    QVERIFY(QFile::copy(program(), kopya));
+    QProcess p;
+    p.start(kopya, {});
+    QVERIFY(p.waitForFinished(10000));
+    QCOMPARE(p.exitCode(), 1);
+}
+
+QTEST_MAIN(TstRunner)
+#include "tst_runner.moc"

@@ -1,0 +1,72 @@
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <QtTest>
+
+using namespace tarvix;
+
+namespace {
+
+QStringList gunluk;
+
+struct Saat {
+    Saat() { gunluk << QStringLiteral("+Saat"); }
+    ~Saat() { gunluk << QStringLiteral("-Saat"); }
+    int deger = 1;
+};
+
+// Needs the clock, so the clock is made first and must outlive it.
+struct Zamanlayici {
+    explicit Zamanlayici(Kapsayici &k) : saat(k.al<Saat>()) { gunluk << QStringLiteral("+Zamanlayici"); }
+    ~Zamanlayici() { gunluk << QStringLiteral("-Zamanlayici:") + QString::number(saat.deger); }
+    Saat &saat;
+};
+
+struct Depo {
+    virtual ~Depo() = default;
+    virtual QString ad() const = 0;
+    static std::unique_ptr<Depo> olustur(Kapsayici &);
+};
+struct GercekDepo final : Depo {
+    QString ad() const override { return QStringLiteral("gerçek"); }
+};
+struct SahteDepo final : Depo {
+    QString ad() const override { return QStringLiteral("sahte"); }
+};
+std::unique_ptr<Depo> Depo::olustur(Kapsayici &) { return std::make_unique<GercekDepo>(); }
+
+} // namespace
+
+class TstKapsayici : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { gunluk.clear(); }
+
+    void ilkKullanimdaBirKezKurulur() {
+        Kapsayici k;
+        QVERIFY(!k.var<Saat>());
+        Saat &a = k.al<Saat>();
+        Saat &b = k.al<Saat>();
+        QCOMPARE(&a, &b);
+        QCOMPARE(gunluk, QStringList{QStringLiteral("+Saat")});
+    }
+
+    void kurulusunTersineYikilir() {
+        {
+            Kapsayici k;
+            k.al<Zamanlayici>().saat.deger = 7;
+        }
+        QCOMPARE(gunluk, (QStringList{QStringLiteral("+Saat"), QStringLiteral("+Zamanlayici"),
+                                      QStringLiteral("-Zamanlayici:7"), QStringLiteral("-Saat")}));
+    }
+
+    void arayuzKendiniSecerYaDaYerineKonur() {
+        Kapsayici gercek;
+        QCOMPARE(gercek.al<Depo>().ad(), QStringLiteral("gerçek"));
+        Kapsayici test;
+        test.koy<Depo>(std::make_unique<SahteDepo>());
+        QCOMPARE(test.al<Depo>().ad(), QStringLiteral("sahte"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstKapsayici)
+#include "tst_kapsayici.moc"
