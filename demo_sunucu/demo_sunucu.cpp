@@ -1,0 +1,267 @@
+#include "demo_sunucu/demo_sunucu.h"
+
+#include "demo_sunucu/moduller/moduller.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QMetaEnum>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <cstdio>
+#include <exception>
+
+namespace tarvix::demo {
+
+namespace {
+
+QString yontemAdi(QHttpServerRequest::Method yontem) {
+    const char *ad = QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(yontem));
+    return ad ? QString::fromLatin1(ad).toUpper() : QStringLiteral("?");
+}
+
+// Piece by piece rather than write(data, headers): its header list is an initializer_list,
+// and a handler's headers are known only at run time.
+void yanitYaz(QHttpServerResponder &yanitlayici, const DemoYanit &yanit) {
+    yanitlayici.writeStatusLine(QHttpServerResponder::StatusCode(yanit.durum));
+    yanitlayici.writeHeader("Content-Type", yanit.gonderilecekTur());
+    for (const auto &[ad, deger] : yanit.basliklar)
+        yanitlayici.writeHeader(ad, deger);
+    if (yanit.durum == 204 || yanit.durum == 304) {
+        yanitlayici.writeBody(QByteArray());
+        return;
+    }
+    const QByteArray govde = yanit.gonderilecekGovde();
+    yanitlayici.writeHeader("Content-Length", QByteArray::number(govde.size()));
+    yanitlayici.writeBody(govde);
+}
+
+// False for a body declared as JSON that is not JSON.
+bool govdeyiCoz(DemoIstek &istek) {
+    const QByteArray tur = istek.baslik("Content-Type").toLower();
+    if (tur.contains("json")) {
+        if (istek.govde.trimmed().isEmpty())
+            return true;
+        Json deger = jsonOku(istek.govde);
+        if (deger.is_discarded())
+            return false;
+        istek.govdeJson = std::move(deger);
+    } else if (tur.startsWith("application/x-www-form-urlencoded")) {
+        QByteArray metin = istek.govde;
+        metin.replace('+', "%20");
+        Json alanlar = Json::object();
+        const QUrlQuery form(QString::fromUtf8(metin));
+        for (const auto &[ad, deger] : form.queryItems(QUrl::FullyDecoded))
+            alanlar[std8(ad)] = std8(deger);
+        istek.govdeJson = std::move(alanlar);
+    }
+    return true;
+}
+
+} // namespace
+
+DemoSunucu::DemoSunucu(QObject *parent) : DemoSunucu(DemoSunucuAyarlari(), parent) {}
+
+DemoSunucu::DemoSunucu(DemoSunucuAyarlari ayarlar, QObject *parent)
+    : QAbstractHttpServer(parent), ayarlar_(std::move(ayarlar)), anahtarlar_(ayarlar_.anahtarlar),
+      gunluk_(ayarlar_.gunluk) {
+    saat_.start();
+    modulleriKaydet(*this);
+}
+
+DemoSunucu::~DemoSunucu() = default;
+
+QString DemoSunucu::varsayilanVeriDizini() {
+    return QStringLiteral(TARVIX_DEMO_VERI_DIZINI);
+}
+
+bool DemoSunucu::baslat(quint16 port, QString *hata) {
+    if (port_ != 0) {
+        if (hata)
+            *hata = QStringLiteral("Sunucu zaten %1 portunu dinliyor.").arg(port_);
+        return false;
+    }
+    const QString dizin = ayarlar_.veriDizini.isEmpty() ? varsayilanVeriDizini() : ayarlar_.veriDizini;
+    if (!veri_.yukle(dizin, hata))
+        return false;
+
+    // An own QTcpServer rather than listen(): its error text says why a port was refused.
+    auto *tcp = new QTcpServer(this);
+    if (!tcp->listen(QHostAddress::LocalHost, port)) {
+        if (hata)
+            *hata = QStringLiteral("127.0.0.1:%1 dinlenemedi: %2").arg(port).arg(tcp->errorString());
+        delete tcp;
+        return false;
+    }
+    bind(tcp);
+    port_ = tcp->serverPort();
+    return true;
+}
+
+QUrl DemoSunucu::adres() const {
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(QStringLiteral("127.0.0.1"));
+    url.setPort(port_);
+    return url;
+}
+
+QUrl DemoSunucu::apiAdresi() const {
+    QUrl url = adres();
+    url.setPath(QString::fromLatin1(kApiOneki));
+    return url;
+}
+
+void DemoSunucu::yol(const QString &yontem, const QString &kalip, DemoIsleyici isleyici, Yetki yetki) {
+    yonlendirici_.ekle(yontem, kalip, std::move(isleyici), yetki);
+}
+
+bool DemoSunucu::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) {
+    const qint64 baslangic = saat_.elapsed();
+    // Shared so that a delayed answer can take it into a timer.
+    auto yanitlayici = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
+    // The responder keeps a plain pointer to the socket, which goes away when the client
+    // leaves; this one tells.
+    const QPointer<QTcpSocket> soket(socket);
+
+    const QUrl url = request.url();
+    const QString gunlukYolu = url.path(); // no query: it may carry anything
+    const QStringList parcalar = DemoYonlendirici::parcala(url.path(QUrl::FullyEncoded));
+
+    // The request object belongs to the connection and is reused: copy what is needed.
+    DemoIstek istek;
+    istek.yontem = yontemAdi(request.method());
+    istek.sorgu = request.query();
+    istek.basliklar = request.headers();
+    istek.govde = request.body();
+
+    Islem islem;
+    if (parcalar.size() >= 2 && parcalar[0] == QLatin1String("api") &&
+        parcalar[1] == QLatin1String("mobile")) {
+        const QStringList apiParcalari = parcalar.mid(2);
+        istek.yol = QLatin1Char('/') + apiParcalari.join(QLatin1Char('/'));
+        islem = apiIsle(istek, apiParcalari);
+    } else if (parcalar == QStringList{QStringLiteral("_demo"), QStringLiteral("ayar")}) {
+        istek.yol = QString::fromLatin1(kAyarYolu);
+        islem.yanit = ayarIsle(istek, request.remoteAddress().isLoopback());
+    } else {
+        islem.yanit = zarfHata(404, QStringLiteral("Bulunamadı."));
+    }
+
+    if (islem.karar.gecikmeMs <= 0) {
+        bitir(yanitlayici, soket, islem.yanit, islem.karar.dusur, istek.yontem, gunlukYolu, baslangic);
+        return true;
+    }
+    QTimer::singleShot(islem.karar.gecikmeMs, Qt::PreciseTimer, this,
+                       [this, yanitlayici, soket, yanit = std::move(islem.yanit), dusur = islem.karar.dusur,
+                        yontem = istek.yontem, gunlukYolu, baslangic] {
+                           bitir(yanitlayici, soket, yanit, dusur, yontem, gunlukYolu, baslangic);
+                       });
+    return true;
+}
+
+void DemoSunucu::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) {
+    QHttpServerResponder yanitlayici = makeResponder(request, socket);
+    yanitYaz(yanitlayici, zarfHata(404, QStringLiteral("Bulunamadı.")));
+}
+
+DemoSunucu::Islem DemoSunucu::apiIsle(DemoIstek &istek, const QStringList &parcalar) {
+    Islem islem;
+    islem.karar = anahtarlar_.uygula(istek.yol);
+    if (islem.karar.hataDurumu) {
+        islem.yanit = zarfHata(islem.karar.hataDurumu, QStringLiteral("Demo sunucu hatası"));
+        return islem;
+    }
+
+    const DemoYonlendirici::Eslesme eslesme = yonlendirici_.bul(istek.yontem, parcalar);
+    switch (eslesme.sonuc) {
+    case DemoYonlendirici::Eslesme::Sonuc::YolYok:
+        islem.yanit = zarfHata(404, QStringLiteral("Bulunamadı."));
+        return islem;
+    case DemoYonlendirici::Eslesme::Sonuc::YontemYok:
+        islem.yanit = zarfHata(405, QStringLiteral("Bu istek yöntemi desteklenmiyor."));
+        return islem;
+    case DemoYonlendirici::Eslesme::Sonuc::Bulundu:
+        break;
+    }
+
+    istek.parametreler = eslesme.parametreler;
+    kullaniciyiBagla(istek);
+    if (eslesme.kural->yetki == Yetki::Oturum && !istek.oturumVar()) {
+        islem.yanit = zarfHata(401, QStringLiteral("Oturum süresi doldu. Lütfen tekrar giriş yapın."));
+        return islem;
+    }
+    if (!govdeyiCoz(istek)) {
+        islem.yanit = zarfHata(422, QStringLiteral("Geçersiz JSON gövdesi."));
+        return islem;
+    }
+
+    // A copy: a handler that adds routes may move the rule it came from.
+    const DemoIsleyici isleyici = eslesme.kural->isleyici;
+    try {
+        islem.yanit = isleyici(istek);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s %s%s: işleyici hatası: %s\n", qUtf8Printable(istek.yontem), kApiOneki,
+                     qUtf8Printable(istek.yol), e.what());
+        islem.yanit = zarfHata(500, QStringLiteral("Sunucu hatası."));
+    }
+    if (islem.yanit.durum < 200 || islem.yanit.durum > 599)
+        islem.yanit = zarfHata(500, QStringLiteral("Sunucu hatası."));
+    return islem;
+}
+
+void DemoSunucu::kullaniciyiBagla(DemoIstek &istek) const {
+    istek.token = bearerToken(istek.baslik("Authorization"));
+    const std::optional<qint64> id = oturumlar_.coz(istek.token);
+    if (!id)
+        return;
+    if (const Json *kayit = veri_.kullanici(*id)) {
+        istek.kullaniciId = id;
+        istek.kullanici = *kayit;
+    }
+}
+
+DemoYanit DemoSunucu::ayarIsle(const DemoIstek &istek, bool yerelden) {
+    if (!yerelden)
+        return zarfHata(403, QStringLiteral("Demo ayarları yalnızca bu bilgisayardan değiştirilebilir."));
+    if (istek.yontem == QLatin1String("GET"))
+        return zarfBasari(anahtarlar_.json());
+    if (istek.yontem != QLatin1String("POST"))
+        return zarfHata(405, QStringLiteral("Bu istek yöntemi desteklenmiyor."));
+
+    const Json govde = jsonOku(istek.govde);
+    if (govde.is_discarded())
+        return zarfHata(422, QStringLiteral("Geçersiz JSON gövdesi."));
+    QString hata;
+    if (!anahtarlar_.guncelle(govde, &hata))
+        return zarfHata(422, hata);
+    return zarfBasari(anahtarlar_.json(), QStringLiteral("Demo ayarları güncellendi."));
+}
+
+void DemoSunucu::bitir(const std::shared_ptr<QHttpServerResponder> &yanitlayici,
+                       const QPointer<QTcpSocket> &soket, const DemoYanit &yanit, bool dusur,
+                       const QString &yontem, const QString &gunlukYolu, qint64 baslangic) {
+    const qint64 sure = saat_.elapsed() - baslangic;
+    if (!soket || soket->state() != QAbstractSocket::ConnectedState) {
+        gunlukYaz(yontem, gunlukYolu, QStringLiteral("istemci ayrıldı"), sure);
+        return;
+    }
+    if (dusur) {
+        soket->abort();
+        gunlukYaz(yontem, gunlukYolu, QStringLiteral("%1 düşürüldü").arg(yanit.durum), sure);
+        return;
+    }
+    yanitYaz(*yanitlayici, yanit);
+    gunlukYaz(yontem, gunlukYolu, QString::number(yanit.durum), sure);
+}
+
+void DemoSunucu::gunlukYaz(const QString &yontem, const QString &yol, const QString &sonuc, qint64 ms) const {
+    if (!gunluk_)
+        return;
+    std::fprintf(stderr, "%s %s %s %lld ms\n", qUtf8Printable(yontem), qUtf8Printable(yol),
+                 qUtf8Printable(sonuc), static_cast<long long>(ms));
+    std::fflush(stderr);
+}
+
+} // namespace tarvix::demo

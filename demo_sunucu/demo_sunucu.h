@@ -1,0 +1,92 @@
+#pragma once
+
+#include "demo_sunucu/demo_anahtarlari.h"
+#include "demo_sunucu/demo_istek.h"
+#include "demo_sunucu/demo_veri.h"
+#include "demo_sunucu/demo_yanit.h"
+#include "demo_sunucu/demo_yonlendirici.h"
+#include "demo_sunucu/oturum_deposu.h"
+
+#include <QAbstractHttpServer>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QUrl>
+
+#include <memory>
+
+class QHttpServerResponder;
+
+namespace tarvix::demo {
+
+inline constexpr const char *kApiOneki = "/api/mobile";
+inline constexpr const char *kAyarYolu = "/_demo/ayar";
+
+struct DemoSunucuAyarlari {
+    QString veriDizini;         // empty: the data folder of the source tree
+    DemoAnahtarlari anahtarlar; // switches at start
+    bool gunluk = true;         // one line per request on stderr
+};
+
+// The local stand-in for the company's server: answers on 127.0.0.1 with the envelope, bearer
+// tokens and the endpoints of the modules under moduller/, over demo data held in memory.
+class DemoSunucu : public QAbstractHttpServer {
+    Q_OBJECT
+
+public:
+    explicit DemoSunucu(QObject *parent = nullptr);
+    explicit DemoSunucu(DemoSunucuAyarlari ayarlar, QObject *parent = nullptr);
+    ~DemoSunucu() override;
+
+    // Loads the data folder (what was in memory before is replaced) and listens on 127.0.0.1
+    // (port 0: any free port). Only once per object.
+    bool baslat(quint16 port = 0, QString *hata = nullptr);
+    quint16 port() const { return port_; }
+    QUrl adres() const;     // http://127.0.0.1:<port>
+    QUrl apiAdresi() const; // http://127.0.0.1:<port>/api/mobile
+
+    // Adds a route; kalip is relative to "/api/mobile" and may capture segments with ":name".
+    // A handler may throw: the client then gets a 500 envelope.
+    void yol(const QString &yontem, const QString &kalip, DemoIsleyici isleyici, Yetki yetki = Yetki::Oturum);
+    const DemoYonlendirici &yonlendirici() const { return yonlendirici_; }
+
+    DemoVeri &veri() { return veri_; }
+    const DemoVeri &veri() const { return veri_; }
+    OturumDeposu &oturumlar() { return oturumlar_; }
+    DemoAnahtarlari &anahtarlar() { return anahtarlar_; }
+
+    // Issues a bearer token for the user, as a sign-in would.
+    QString oturumAc(qint64 kullaniciId) { return oturumlar_.ac(kullaniciId); }
+
+    void gunlukAc(bool acik) { gunluk_ = acik; }
+
+    static QString varsayilanVeriDizini();
+
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+
+private:
+    struct Islem {
+        DemoYanit yanit;
+        AnahtarKarari karar;
+    };
+
+    Islem apiIsle(DemoIstek &istek, const QStringList &parcalar);
+    DemoYanit ayarIsle(const DemoIstek &istek, bool yerelden);
+    void kullaniciyiBagla(DemoIstek &istek) const;
+    void bitir(const std::shared_ptr<QHttpServerResponder> &yanitlayici, const QPointer<QTcpSocket> &soket,
+               const DemoYanit &yanit, bool dusur, const QString &yontem, const QString &gunlukYolu,
+               qint64 baslangicMs);
+    void gunlukYaz(const QString &yontem, const QString &yol, const QString &sonuc, qint64 ms) const;
+
+    DemoSunucuAyarlari ayarlar_;
+    DemoYonlendirici yonlendirici_;
+    DemoVeri veri_;
+    OturumDeposu oturumlar_;
+    DemoAnahtarlari anahtarlar_;
+    quint16 port_ = 0;
+    bool gunluk_ = true;
+    QElapsedTimer saat_;
+};
+
+} // namespace tarvix::demo

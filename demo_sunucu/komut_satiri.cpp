@@ -1,0 +1,89 @@
+#include "demo_sunucu/komut_satiri.h"
+
+#include <QCommandLineParser>
+
+namespace tarvix::demo {
+
+namespace {
+
+bool sayiOku(const QString &metin, qint64 enAz, qint64 enCok, qint64 &sonuc) {
+    bool tamam = false;
+    const qint64 deger = metin.toLongLong(&tamam);
+    if (!tamam || deger < enAz || deger > enCok)
+        return false;
+    sonuc = deger;
+    return true;
+}
+
+KomutSatiri hata(const QString &metin) {
+    KomutSatiri k;
+    k.sonuc = KomutSatiri::Sonuc::Hata;
+    k.metin = metin;
+    return k;
+}
+
+} // namespace
+
+KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
+    QCommandLineParser ayristirici;
+    ayristirici.setApplicationDescription(
+        QStringLiteral("Tarvix şirket sunucusunun yerel yerine geçeni (geliştirme ve test aracı)."));
+    const QCommandLineOption yardim({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("yardim")},
+                                    QStringLiteral("Bu yardımı gösterir."));
+    const QCommandLineOption port(
+        QStringLiteral("port"),
+        QStringLiteral("Dinlenecek port (0: boş bir port). Varsayılan %1.").arg(kVarsayilanPort),
+        QStringLiteral("N"));
+    const QCommandLineOption veri(QStringLiteral("veri"), QStringLiteral("Demo veri klasörü."),
+                                  QStringLiteral("DIR"));
+    const QCommandLineOption gecikme(QStringLiteral("gecikme"),
+                                     QStringLiteral("Her yanıttan önce beklenecek süre."),
+                                     QStringLiteral("MS"));
+    const QCommandLineOption hataDurumu(
+        QStringLiteral("hata"), QStringLiteral("Gerçek yanıt yerine verilecek hata durumu (400-599)."),
+        QStringLiteral("STATUS"));
+    const QCommandLineOption yazVeDusur(QStringLiteral("yaz-ve-dusur"),
+                                        QStringLiteral("İsteği işler, sonra bağlantıyı yanıtsız kapatır."));
+    ayristirici.addOptions({yardim, port, veri, gecikme, hataDurumu, yazVeDusur});
+
+    if (!ayristirici.parse(argumanlar))
+        return hata(ayristirici.errorText());
+    if (!ayristirici.positionalArguments().isEmpty())
+        return hata(
+            QStringLiteral("Beklenmeyen argüman: %1").arg(ayristirici.positionalArguments().constFirst()));
+
+    KomutSatiri k;
+    if (ayristirici.isSet(yardim)) {
+        k.sonuc = KomutSatiri::Sonuc::Yardim;
+        k.metin = ayristirici.helpText();
+        return k;
+    }
+    qint64 sayi = 0;
+    if (ayristirici.isSet(port)) {
+        if (!sayiOku(ayristirici.value(port), 0, 65535, sayi))
+            return hata(QStringLiteral("--port 0 ile 65535 arasında olmalı."));
+        k.port = quint16(sayi);
+    }
+    if (ayristirici.isSet(veri))
+        k.ayarlar.veriDizini = ayristirici.value(veri);
+    if (ayristirici.isSet(gecikme)) {
+        if (!sayiOku(ayristirici.value(gecikme), 0, DemoAnahtarlari::kEnUzunGecikmeMs, sayi))
+            return hata(
+                QStringLiteral("--gecikme 0 ile %1 arasında olmalı.").arg(DemoAnahtarlari::kEnUzunGecikmeMs));
+        k.ayarlar.anahtarlar.gecikme.deger = int(sayi);
+    }
+    if (ayristirici.isSet(hataDurumu)) {
+        if (!sayiOku(ayristirici.value(hataDurumu), 400, 599, sayi))
+            return hata(QStringLiteral("--hata 400 ile 599 arasında olmalı."));
+        k.ayarlar.anahtarlar.hata.deger = int(sayi);
+    }
+    if (ayristirici.isSet(yazVeDusur))
+        k.ayarlar.anahtarlar.yazVeDusur.deger = 1;
+    return k;
+}
+
+QByteArray dinliyorSatiri(quint16 port) {
+    return "tarvix-demo-sunucu dinliyor http://127.0.0.1:" + QByteArray::number(port) + '\n';
+}
+
+} // namespace tarvix::demo

@@ -1,0 +1,37 @@
+// tarvix-demo-sunucu: the local stand-in for the company's server, for development and tests.
+#include "demo_sunucu/demo_sunucu.h"
+#include "demo_sunucu/komut_satiri.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+int main(int argc, char *argv[]) {
+    using namespace tarvix::demo;
+
+    QCoreApplication uygulama(argc, argv);
+    uygulama.setApplicationName(QStringLiteral("tarvix-demo-sunucu"));
+
+    const KomutSatiri komut = komutSatiriniCoz(uygulama.arguments());
+    switch (komut.sonuc) {
+    case KomutSatiri::Sonuc::Yardim:
+        std::fputs(qUtf8Printable(komut.metin), stdout);
+        return 0;
+    case KomutSatiri::Sonuc::Hata:
+        std::fprintf(stderr, "tarvix-demo-sunucu: %s\n", qUtf8Printable(komut.metin));
+        return 2;
+    case KomutSatiri::Sonuc::Calistir:
+        break;
+    }
+
+    DemoSunucu sunucu(komut.ayarlar);
+    QString hata;
+    if (!sunucu.baslat(komut.port, &hata)) {
+        std::fprintf(stderr, "tarvix-demo-sunucu: %s\n", qUtf8Printable(hata));
+        return 1;
+    }
+    // Scripts and tests wait for this line: print it only once listening, and flush it.
+    std::fputs(dinliyorSatiri(sunucu.port()).constData(), stdout);
+    std::fflush(stdout);
+    return uygulama.exec();
+}
