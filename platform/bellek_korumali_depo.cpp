@@ -11,16 +11,18 @@ QCoro::Task<KorumaliOkuma> BellekKorumaliDepo::oku(QString anahtar) {
     co_return sonuc;
 }
 
+// The copy is spelt out: GCC 12 moves a member named in co_return, which would empty the scripted
+// failure after its first use.
 QCoro::Task<QString> BellekKorumaliDepo::yaz(QString anahtar, QString deger) {
     if (hata_.isEmpty())
         degerler_.insert(anahtar, deger);
-    co_return hata_;
+    co_return QString(hata_);
 }
 
 QCoro::Task<QString> BellekKorumaliDepo::sil(QString anahtar) {
     if (hata_.isEmpty())
         degerler_.remove(anahtar);
-    co_return hata_;
+    co_return QString(hata_);
 }
 
 } // namespace tarvix

@@ -1,7 +1,20 @@
 #include "platform/korumali_depo.h"
 
+#include "platform/bellek_korumali_depo.h"
+#include "platform/keychain_korumali_depo.h"
+
+#include <QDebug>
+
 namespace tarvix {
 
 KorumaliDepo::~KorumaliDepo() = default;
+
+std::unique_ptr<KorumaliDepo> KorumaliDepo::olustur(Kapsayici &) {
+    if (qEnvironmentVariable("TARVIX_KORUMALI_DEPO") == QLatin1String("bellek")) {
+        qInfo() << "[korumali-depo] TARVIX_KORUMALI_DEPO=bellek: gizli bilgiler yalnızca bellekte tutulacak";
+        return std::make_unique<BellekKorumaliDepo>();
+    }
+    return std::make_unique<KeychainKorumaliDepo>();
+}
 
 } // namespace tarvix

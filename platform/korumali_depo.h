@@ -4,9 +4,13 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <memory>
 #include <optional>
+#include <stdexcept>
 
 namespace tarvix {
+
+class Kapsayici;
 
 struct KorumaliOkuma {
     std::optional<QString> deger; // none when the key holds nothing
@@ -19,13 +23,23 @@ struct KorumaliOkuma {
 class KorumaliDepo {
 public:
     virtual ~KorumaliDepo();
-    // False when this computer has no protected store; the caller then keeps secrets only in
-    // memory for the session.
+    // False when this computer has no protected store; secrets then live only in memory for the
+    // session and the user signs in at each start.
     virtual bool kullanilabilir() const = 0;
     virtual QCoro::Task<KorumaliOkuma> oku(QString anahtar) = 0;
     // Both answer an empty text on success, else the reason.
     virtual QCoro::Task<QString> yaz(QString anahtar, QString deger) = 0;
     virtual QCoro::Task<QString> sil(QString anahtar) = 0;
+
+    // The store of this computer, made once by the container: the system keyring, or the
+    // in-memory store when the environment variable TARVIX_KORUMALI_DEPO is "bellek" (tests, demos).
+    static std::unique_ptr<KorumaliDepo> olustur(Kapsayici &kapsayici);
+};
+
+// A store that did not answer as asked; the text is its reason and never holds a secret.
+class KorumaliDepoHatasi : public std::runtime_error {
+public:
+    explicit KorumaliDepoHatasi(const QString &neden) : std::runtime_error(neden.toStdString()) {}
 };
 
 } // namespace tarvix

@@ -6,6 +6,8 @@ void modulleriKaydet(DemoSunucu &sunucu) {
     using Kaydedici = void (*)(DemoSunucu &);
     static constexpr Kaydedici kModuller[] = {
         &saglik::kaydet,
+        &menu::kaydet,
+        &auth::kaydet,
     };
     for (Kaydedici kaydet : kModuller)
         kaydet(sunucu);

@@ -13,4 +13,12 @@ namespace saglik {
 void kaydet(DemoSunucu &sunucu); // GET /saglik, GET /demo/ben
 } // namespace saglik
 
+namespace menu {
+void kaydet(DemoSunucu &sunucu); // GET /menu
+} // namespace menu
+
+namespace auth {
+void kaydet(DemoSunucu &sunucu); // POST /auth/login, GET /auth/me, POST /auth/logout
+} // namespace auth
+
 } // namespace tarvix::demo

@@ -5,6 +5,8 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QPointer>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -51,11 +53,20 @@ BetikliSunucu::BetikliSunucu(QObject *ust) : QAbstractHttpServer(ust) {
         qWarning() << "[betikli-sunucu] 127.0.0.1 üzerinde dinlenemedi";
 }
 
+BetikliSunucu::BetikliSunucu(const QSslCertificate &sertifika, const QSslKey &anahtar, QObject *ust)
+    : QAbstractHttpServer(ust), tls_(true) {
+    // Qt 6.4 chooses between a plain and a TLS listener when listening: set up TLS first.
+    sslSetup(sertifika, anahtar);
+    port_ = listen(QHostAddress::LocalHost, 0);
+    if (port_ == 0)
+        qWarning() << "[betikli-sunucu] 127.0.0.1 üzerinde TLS ile dinlenemedi";
+}
+
 BetikliSunucu::~BetikliSunucu() = default;
 
 QUrl BetikliSunucu::adres() const {
     QUrl adres;
-    adres.setScheme(QStringLiteral("http"));
+    adres.setScheme(tls_ ? QStringLiteral("https") : QStringLiteral("http"));
     adres.setHost(QStringLiteral("127.0.0.1"));
     adres.setPort(port_);
     return adres;

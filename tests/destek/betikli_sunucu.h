@@ -15,6 +15,8 @@
 #include <utility>
 
 class QHttpServerResponder;
+class QSslCertificate;
+class QSslKey;
 
 namespace tarvix::test {
 
@@ -38,6 +40,9 @@ public:
     using Isleyici = std::function<Yanit(const AlinanIstek &istek)>;
 
     explicit BetikliSunucu(QObject *ust = nullptr);
+    // The same server over TLS with this certificate and key (e.g. OzImzaliSertifika): adres() is
+    // then https. A client trusts it only when the certificate is added to its trusted roots.
+    BetikliSunucu(const QSslCertificate &sertifika, const QSslKey &anahtar, QObject *ust = nullptr);
     ~BetikliSunucu() override;
 
     bool dinliyor() const { return port_ != 0; }
@@ -90,6 +95,7 @@ private:
     static void yaz(QHttpServerResponder &yanitlayici, QTcpSocket *soket, const Yanit &yanit);
 
     quint16 port_ = 0;
+    bool tls_ = false;
     std::map<Anahtar, Rota> rotalar_;
     QList<AlinanIstek> istekler_;
 };

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QThreadPool>
+
+#include "app/tarvix_shared/core/json.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+namespace tarvix {
+
+// The settings of this computer and this user ("ayarlar.json" in the application-data folder):
+// remembered session, tray behaviour, language, narrow sidebar, hidden account columns and the
+// barcode station's choices. Loaded once at start; every setter changes the value in memory at
+// once and then rewrites the whole file.
+//
+// Saves are serialised: one writer at a time, in the order of the setters, each through a
+// temporary file that replaces the old one, so the file always holds either the previous or the
+// next whole content and the last value wins. A save that fails leaves the old file and keeps
+// the value in memory for this run.
+class YerelAyar : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char *kDosyaAdi = "ayarlar.json";
+
+    // The one settings object of the process, on the application-data folder; made on first use
+    // and kept until the application object goes (pending saves are finished then).
+    static YerelAyar &instance();
+
+    // A settings object on its own folder (tests, tools). Holds nothing until yukle().
+    explicit YerelAyar(QString klasor, QObject *ust = nullptr);
+    ~YerelAyar() override;
+
+    QString dosyaYolu() const { return dosyaYolu_; }
+
+    // Reads the file: a JSON object becomes the settings; a missing, unreadable or undecodable
+    // file leaves them empty (all defaults); any other JSON value leaves them as they were.
+    // Pending saves of this object are finished first, so it reads what they wrote.
+    void yukle();
+
+    // Getters never fail: an absent or mistyped value reads as its default.
+    bool beniHatirla() const;
+    bool tepsideCalis() const;
+    bool tepsiIpucuGosterildi() const;
+    QString dil() const; // "en" or "tr"
+    bool kenarDar() const;
+    QStringList cariGizliKolonlar() const;
+    std::optional<int> istasyonDepo(int istasyonId) const;
+    QString istasyonDurumu() const; // "acik", "dar" or "kapali"
+
+    // Setters: the getters see the new value at once; the task ends when its save has ended,
+    // with true when the file was written.
+    QCoro::Task<bool> beniHatirlaAyarla(bool deger);
+    QCoro::Task<bool> tepsideCalisAyarla(bool deger);
+    QCoro::Task<bool> tepsiIpucuGosterildiAyarla();
+    QCoro::Task<bool> dilAyarla(const QString &kod);
+    QCoro::Task<bool> kenarDarAyarla(bool deger);
+    QCoro::Task<bool> cariGizliKolonlarAyarla(const QStringList &anahtarlar);
+    QCoro::Task<bool> istasyonDepoAyarla(int istasyonId, int depoId);
+    QCoro::Task<bool> istasyonDurumuAyarla(const QString &durum);
+
+Q_SIGNALS:
+    // A setter changed the value under this key (e.g. "dil").
+    void degisti(const QString &anahtar);
+
+private:
+    const Json *deger(const char *anahtar) const;
+    QCoro::Task<bool> ayarla(const char *anahtar, Json deger);
+
+    QString dosyaYolu_;
+    Json harita_;
+    // One thread: the writes run one after another, in the order they were asked for.
+    QThreadPool yazici_;
+};
+
+} // namespace tarvix

@@ -1,0 +1,1 @@
+// Anchor of the kit library; the kit itself is in the files beside this one.

@@ -1,0 +1,58 @@
+#include "dpx_baglanti.h"
+
+#include "dpx_yazi.h"
+
+#include <QEnterEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QtMath>
+
+namespace tarvix {
+
+namespace {
+constexpr QRgb kGri = 0xFF94A3B8;
+constexpr QRgb kMavi = 0xFF2563EB;
+QFont yazisi() {
+    return dpxYazi(11.2, QFont::Medium);
+}
+} // namespace
+
+DpxBaglanti::DpxBaglanti(const QString &metin, std::function<void()> eylem, QWidget *parent)
+    : QAbstractButton(parent), metin_(metin), eylem_(std::move(eylem)) {
+    setAccessibleName(metin);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (eylem_) {
+            const auto eylem = eylem_;
+            eylem();
+        }
+    });
+}
+
+QSize DpxBaglanti::sizeHint() const {
+    const QFontMetricsF olcu(yazisi());
+    return QSize(qCeil(olcu.horizontalAdvance(metin_)), qCeil(olcu.height()));
+}
+
+void DpxBaglanti::paintEvent(QPaintEvent *) {
+    QPainter ressam(this);
+    ressam.setFont(yazisi());
+    ressam.setPen(QColor(uzerinde_ ? kMavi : kGri));
+    ressam.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, metin_);
+}
+
+void DpxBaglanti::enterEvent(QEnterEvent *olay) {
+    uzerinde_ = true;
+    update();
+    QAbstractButton::enterEvent(olay);
+}
+
+void DpxBaglanti::leaveEvent(QEvent *olay) {
+    uzerinde_ = false;
+    update();
+    QAbstractButton::leaveEvent(olay);
+}
+
+} // namespace tarvix

@@ -1,0 +1,201 @@
+#include "dpx_dugme.h"
+
+#include "dpx_yazi.h"
+
+#include <QEnterEvent>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QVariantAnimation>
+#include <QtMath>
+
+namespace tarvix {
+
+namespace {
+
+constexpr qreal kIkonBoyu = 12;
+constexpr qreal kEtiketBoyu = 12.8;
+constexpr qreal kAra = 6;
+constexpr qreal kKose = 10;
+constexpr int kGecisMs = 150;
+
+struct Renkler {
+    QRgb dolgu, kenar, yazi;
+};
+
+constexpr Renkler kBirincil{0xFF2563EB, 0xFF2563EB, 0xFFFFFFFF};
+constexpr Renkler kBirincilUzerinde{0xFF1D4ED8, 0xFF1D4ED8, 0xFFFFFFFF};
+constexpr Renkler kIkincil{0xFFFFFFFF, 0xFFE2E8F0, 0xFF334155};
+constexpr Renkler kIkincilUzerinde{0xFFF8FAFC, 0xFFCBD5E1, 0xFF0F172A};
+constexpr QRgb kOdakHalkasi = 0xFF93C5FD;
+
+QColor karistir(QColor a, QColor b, qreal t) {
+    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+                            a.blueF() + (b.blueF() - a.blueF()) * t,
+                            a.alphaF() + (b.alphaF() - a.alphaF()) * t);
+}
+
+QFont etiketYazisi() {
+    return dpxYazi(kEtiketBoyu, QFont::DemiBold);
+}
+
+} // namespace
+
+DpxDugme::DpxDugme(Ayar ayar, QWidget *parent)
+    : QAbstractButton(parent), etiket_(ayar.etiket), simge_(ayar.simge), birincil_(ayar.birincil),
+      eylem_(std::move(ayar.eylem)), ic_(ayar.ic), animasyon_(new QVariantAnimation(this)) {
+    setAccessibleName(ayar.etiket);
+    setToolTip(ayar.ipucu);
+    setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    animasyon_->setDuration(kGecisMs);
+    connect(animasyon_, &QVariantAnimation::valueChanged, this, [this](const QVariant &d) {
+        gecis_ = d.toReal();
+        update();
+    });
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (eylem_) {
+            // The action may delete this button (a dialog closing): run a copy.
+            const auto eylem = eylem_;
+            eylem();
+        }
+    });
+    imleciAyarla();
+}
+
+DpxDugme::~DpxDugme() = default;
+
+void DpxDugme::setEtiket(const QString &etiket) {
+    etiket_ = etiket;
+    setAccessibleName(etiket);
+    updateGeometry();
+    update();
+}
+
+void DpxDugme::setSimge(Ikon simge) {
+    simge_ = simge;
+    updateGeometry();
+    update();
+}
+
+void DpxDugme::setBirincil(bool birincil) {
+    birincil_ = birincil;
+    update();
+}
+
+void DpxDugme::setEylem(std::function<void()> eylem) {
+    eylem_ = std::move(eylem);
+    imleciAyarla();
+}
+
+void DpxDugme::setIcBosluk(QMargins ic) {
+    ic_ = ic;
+    updateGeometry();
+    update();
+}
+
+void DpxDugme::imleciAyarla() {
+    if (eylem_)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
+
+QSize DpxDugme::sizeHint() const {
+    const QFontMetricsF olcu(etiketYazisi());
+    qreal genislik = 0;
+    qreal yukseklik = 0;
+    if (!simge_.bos()) {
+        const QFontMetricsF ikonOlcu(ikonYaziTipi(simge_.stil, kIkonBoyu));
+        genislik += ikonOlcu.horizontalAdvance(ikon(simge_.kod));
+        yukseklik = ikonOlcu.height();
+    }
+    if (!etiket_.isEmpty()) {
+        if (!simge_.bos())
+            genislik += kAra;
+        genislik += olcu.horizontalAdvance(etiket_);
+        yukseklik = std::max(yukseklik, olcu.height());
+    }
+    return QSize(qCeil(genislik) + ic_.left() + ic_.right(), qCeil(yukseklik) + ic_.top() + ic_.bottom());
+}
+
+void DpxDugme::paintEvent(QPaintEvent *) {
+    QPainter ressam(this);
+    ressam.setRenderHint(QPainter::Antialiasing);
+    ressam.setRenderHint(QPainter::TextAntialiasing);
+
+    const Renkler &bos = birincil_ ? kBirincil : kIkincil;
+    const Renkler &dolu = birincil_ ? kBirincilUzerinde : kIkincilUzerinde;
+    const QColor dolgu = karistir(bos.dolgu, dolu.dolgu, gecis_);
+    const QColor kenar = karistir(bos.kenar, dolu.kenar, gecis_);
+    const QColor yazi = karistir(bos.yazi, dolu.yazi, gecis_);
+
+    const QRectF kutu = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    ressam.setPen(QPen(kenar, 1));
+    ressam.setBrush(dolgu);
+    ressam.drawRoundedRect(kutu, kKose, kKose);
+    if (hasFocus()) {
+        ressam.setPen(QPen(QColor(kOdakHalkasi), 2));
+        ressam.setBrush(Qt::NoBrush);
+        ressam.drawRoundedRect(kutu.adjusted(1, 1, -1, -1), kKose - 1, kKose - 1);
+    }
+
+    const QFont etiketFont = etiketYazisi();
+    const QFontMetricsF olcu(etiketFont);
+    qreal ikonGenisligi = 0;
+    if (!simge_.bos())
+        ikonGenisligi =
+            QFontMetricsF(ikonYaziTipi(simge_.stil, kIkonBoyu)).horizontalAdvance(ikon(simge_.kod));
+    const qreal etiketGenisligi = etiket_.isEmpty() ? 0 : olcu.horizontalAdvance(etiket_);
+    const qreal ara = (!simge_.bos() && !etiket_.isEmpty()) ? kAra : 0;
+    const QRectF icAlan = QRectF(rect()).marginsRemoved(QMarginsF(ic_));
+    qreal x =
+        icAlan.left() + std::max<qreal>(0, (icAlan.width() - ikonGenisligi - ara - etiketGenisligi) / 2);
+
+    if (!simge_.bos()) {
+        ikonCiz(ressam, QRectF(x, icAlan.top(), ikonGenisligi, icAlan.height()), simge_, kIkonBoyu, yazi);
+        x += ikonGenisligi + ara;
+    }
+    if (!etiket_.isEmpty()) {
+        ressam.setFont(etiketFont);
+        ressam.setPen(yazi);
+        const QRectF etiketAlani(x, icAlan.top(), icAlan.right() - x, icAlan.height());
+        ressam.drawText(etiketAlani, Qt::AlignLeft | Qt::AlignVCenter,
+                        olcu.elidedText(etiket_, Qt::ElideRight, etiketAlani.width()));
+    }
+}
+
+void DpxDugme::enterEvent(QEnterEvent *olay) {
+    uzerindeAyarla(true);
+    QAbstractButton::enterEvent(olay);
+}
+
+void DpxDugme::leaveEvent(QEvent *olay) {
+    uzerindeAyarla(false);
+    QAbstractButton::leaveEvent(olay);
+}
+
+void DpxDugme::keyPressEvent(QKeyEvent *olay) {
+    // Enter activates a focused button as Space does; held keys do not repeat the action.
+    if ((olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) &&
+        (olay->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!olay->isAutoRepeat())
+            click();
+        olay->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(olay);
+}
+
+void DpxDugme::uzerindeAyarla(bool uzerinde) {
+    if (uzerinde_ == uzerinde)
+        return;
+    uzerinde_ = uzerinde;
+    animasyon_->stop();
+    animasyon_->setStartValue(gecis_);
+    animasyon_->setEndValue(uzerinde ? 1.0 : 0.0);
+    animasyon_->start();
+}
+
+} // namespace tarvix

@@ -1,0 +1,52 @@
+#include "dpx_etiket.h"
+
+#include "app/core/metin.h"
+#include "app/core/yerel_ayar.h"
+#include "dpx_yazi.h"
+
+namespace tarvix {
+
+namespace {
+constexpr QRgb kRenk = 0xFF64748B;
+constexpr QRgb kZorunluRengi = 0xFFDC2626;
+} // namespace
+
+DpxEtiket::DpxEtiket(const QString &metin, bool zorunlu, QWidget *parent)
+    : QLabel(parent), metin_(metin), zorunlu_(zorunlu) {
+    QFont yazi = dpxYazi(11.2, QFont::Bold);
+    yazi.setLetterSpacing(QFont::AbsoluteSpacing, 0.34);
+    setFont(yazi);
+    QPalette palet = palette();
+    palet.setColor(QPalette::WindowText, QColor(kRenk));
+    setPalette(palet);
+    setTextFormat(Qt::RichText);
+    setContentsMargins(0, 0, 0, 3);
+    connect(&YerelAyar::instance(), &YerelAyar::degisti, this, [this](const QString &anahtar) {
+        if (anahtar == u"dil")
+            yenile();
+    });
+    yenile();
+}
+
+void DpxEtiket::setMetin(const QString &metin) {
+    metin_ = metin;
+    yenile();
+}
+
+void DpxEtiket::setZorunlu(bool zorunlu) {
+    zorunlu_ = zorunlu;
+    yenile();
+}
+
+QString DpxEtiket::gosterilen() const {
+    return buyukHarf(metin_);
+}
+
+void DpxEtiket::yenile() {
+    QString html = gosterilen().toHtmlEscaped();
+    if (zorunlu_)
+        html += QStringLiteral("<span style=\"color:%1\"> *</span>").arg(QColor(kZorunluRengi).name());
+    setText(html);
+}
+
+} // namespace tarvix

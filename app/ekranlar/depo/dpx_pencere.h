@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QScrollArea;
+
+namespace tarvix {
+
+class DpxDugme;
+
+// The common frame of form dialogs: a title bar with a close button, the form in a scrolling
+// body, and a footer with "Vazgeç" and the primary action. While busy (saving) its buttons do
+// nothing and the primary one shows the busy label. Shown with dpxDiyalogAc; the close button
+// and "Vazgeç" close it with no value, the screen closes it with a value through
+// dpxDiyalogKapat once its action is done.
+class DpxPencere : public QWidget {
+    Q_OBJECT
+public:
+    struct Ayar {
+        QString baslik;
+        QWidget *govde = nullptr; // taken over
+        qreal enFazlaGenislik = 560;
+        bool mesgul = false;
+        std::function<void()> birincilEylem;
+        QString birincilEtiket;
+        QString mesgulEtiket = QStringLiteral("Kaydediliyor");
+    };
+
+    explicit DpxPencere(Ayar ayar, QWidget *ust = nullptr);
+    ~DpxPencere() override;
+
+    void mesgulAyarla(bool mesgul);
+    bool mesgul() const { return ayar_.mesgul; }
+    QWidget *govde() const { return ayar_.govde; }
+    QString baslik() const { return ayar_.baslik; }
+
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int genislik) const override;
+
+    static constexpr int kKose = 16;
+
+protected:
+    void paintEvent(QPaintEvent *olay) override;
+
+private:
+    void dugmeleriGuncelle();
+    void kapat();
+
+    Ayar ayar_;
+    QWidget *baslikBandi_;
+    QWidget *altBant_;
+    QScrollArea *kaydirma_;
+    QWidget *kapatDugmesi_;
+    DpxDugme *vazgec_;
+    DpxDugme *birincil_;
+};
+
+} // namespace tarvix

@@ -1,0 +1,109 @@
+#include "dpx_tablo_modeli.h"
+
+#include "app/core/metin.h"
+
+namespace tarvix {
+
+namespace {
+const DpxHucre kBosHucre;
+}
+
+DpxTabloModeli::DpxTabloModeli(QObject *ust) : QAbstractTableModel(ust) {}
+
+void DpxTabloModeli::sutunlariAyarla(QList<DpxSutun> sutunlar) {
+    beginResetModel();
+    sutunlar_ = std::move(sutunlar);
+    endResetModel();
+}
+
+void DpxTabloModeli::satirlariAyarla(QList<DpxSatir> satirlar, std::optional<DpxSatir> alt,
+                                     QList<double> opakliklar) {
+    beginResetModel();
+    satirlar_ = std::move(satirlar);
+    alt_ = std::move(alt);
+    opakliklar_ = std::move(opakliklar);
+    cokSatirli_ = false;
+    const auto tara = [this](const DpxSatir &satir) {
+        for (const DpxHucre &h : satir) {
+            if (h.cokSatirliVar()) {
+                cokSatirli_ = true;
+                return;
+            }
+        }
+    };
+    for (const DpxSatir &satir : std::as_const(satirlar_)) {
+        tara(satir);
+        if (cokSatirli_)
+            break;
+    }
+    if (alt_ && !cokSatirli_)
+        tara(*alt_);
+    endResetModel();
+}
+
+const DpxHucre &DpxTabloModeli::hucre(int satir, int sutun) const {
+    if (satir < 0 || sutun < 0 || sutun >= sutunlar_.size())
+        return kBosHucre;
+    const DpxSatir *s = nullptr;
+    if (satir < satirlar_.size())
+        s = &satirlar_[satir];
+    else if (altSatirMi(satir))
+        s = &*alt_;
+    if (!s || sutun >= s->size())
+        return kBosHucre;
+    return (*s)[sutun];
+}
+
+double DpxTabloModeli::opaklik(int satir) const {
+    if (satir < 0 || satir >= opakliklar_.size() || altSatirMi(satir))
+        return 1.0;
+    return opakliklar_[satir];
+}
+
+int DpxTabloModeli::rowCount(const QModelIndex &ust) const {
+    if (ust.isValid())
+        return 0;
+    return veriSatiriSayisi() + (alt_ ? 1 : 0);
+}
+
+int DpxTabloModeli::columnCount(const QModelIndex &ust) const {
+    return ust.isValid() ? 0 : static_cast<int>(sutunlar_.size());
+}
+
+QVariant DpxTabloModeli::data(const QModelIndex &indeks, int rol) const {
+    if (!indeks.isValid())
+        return {};
+    switch (rol) {
+    case Qt::DisplayRole:
+        return hucre(indeks.row(), indeks.column()).metinHali();
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignVCenter) |
+                                   (sutunlar_[indeks.column()].sagaYasli ? Qt::AlignRight : Qt::AlignLeft));
+    case HucreRolu:
+        return QVariant::fromValue(hucre(indeks.row(), indeks.column()));
+    case AltSatirRolu:
+        return altSatirMi(indeks.row());
+    case OpaklikRolu:
+        return opaklik(indeks.row());
+    default:
+        return {};
+    }
+}
+
+QVariant DpxTabloModeli::headerData(int bolum, Qt::Orientation yon, int rol) const {
+    if (yon != Qt::Horizontal || bolum < 0 || bolum >= sutunlar_.size())
+        return {};
+    if (rol == Qt::DisplayRole)
+        return buyukHarf(sutunlar_[bolum].baslik);
+    if (rol == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignVCenter) |
+                                   (sutunlar_[bolum].sagaYasli ? Qt::AlignRight : Qt::AlignLeft));
+    return {};
+}
+
+Qt::ItemFlags DpxTabloModeli::flags(const QModelIndex &indeks) const {
+    // Rows are not selectable: cells carry their own controls.
+    return indeks.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+}
+
+} // namespace tarvix

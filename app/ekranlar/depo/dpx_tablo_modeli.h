@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/ekranlar/depo/dpx_hucre.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+
+#include <optional>
+
+namespace tarvix {
+
+// One column of a table: a fixed width, or without one a share of the width the fixed columns
+// leave over.
+struct DpxSutun {
+    QString baslik;
+    std::optional<qreal> genislik;
+    int pay = 1;
+    bool sagaYasli = false;
+
+    DpxSutun(QString baslik = {}, std::optional<qreal> genislik = std::nullopt, int pay = 1, bool sagaYasli = false)
+        : baslik(std::move(baslik)), genislik(genislik), pay(pay), sagaYasli(sagaYasli) {}
+    static DpxSutun sabit(QString baslik, qreal genislik, bool sagaYasli = false) {
+        return {std::move(baslik), genislik, 1, sagaYasli};
+    }
+    static DpxSutun esnek(QString baslik, int pay = 1, bool sagaYasli = false) {
+        return {std::move(baslik), std::nullopt, pay, sagaYasli};
+    }
+};
+
+using DpxSatir = QList<DpxHucre>;
+
+// The rows of a kit table. The footer, when there is one, is the model's last row.
+class DpxTabloModeli : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Rol {
+        HucreRolu = Qt::UserRole + 1, // DpxHucre
+        AltSatirRolu,                 // bool: the footer row
+        OpaklikRolu,                  // double: the row's opacity
+    };
+
+    explicit DpxTabloModeli(QObject *ust = nullptr);
+
+    void sutunlariAyarla(QList<DpxSutun> sutunlar);
+    const QList<DpxSutun> &sutunlar() const { return sutunlar_; }
+
+    // opakliklar: one per row; rows past the end of the list are fully opaque.
+    void satirlariAyarla(QList<DpxSatir> satirlar, std::optional<DpxSatir> alt = std::nullopt,
+                         QList<double> opakliklar = {});
+    int veriSatiriSayisi() const { return static_cast<int>(satirlar_.size()); }
+    bool altVar() const { return alt_.has_value(); }
+    bool altSatirMi(int satir) const { return alt_ && satir == veriSatiriSayisi(); }
+
+    // The cell at (satir, sutun): the row's element at that index, or an empty cell when the row
+    // is shorter. Elements past the last column are never asked for.
+    const DpxHucre &hucre(int satir, int sutun) const;
+    double opaklik(int satir) const;
+    // Any cell with text that may wrap: its row height depends on the column widths.
+    bool cokSatirliVar() const { return cokSatirli_; }
+
+    int rowCount(const QModelIndex &ust = {}) const override;
+    int columnCount(const QModelIndex &ust = {}) const override;
+    QVariant data(const QModelIndex &indeks, int rol = Qt::DisplayRole) const override;
+    // Captions upper-cased by the UI language.
+    QVariant headerData(int bolum, Qt::Orientation yon, int rol = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &indeks) const override;
+
+private:
+    QList<DpxSutun> sutunlar_;
+    QList<DpxSatir> satirlar_;
+    std::optional<DpxSatir> alt_;
+    QList<double> opakliklar_;
+    bool cokSatirli_ = false;
+};
+
+} // namespace tarvix

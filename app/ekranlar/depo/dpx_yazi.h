@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QFont>
+
+namespace tarvix {
+
+// The kit gives its text sizes in logical pixels, many of them fractional (12.8, 11.2); QFont
+// takes fractional sizes only in points, so the size is converted with the screen's logical DPI.
+void dpxBoyutAyarla(QFont &yazi, qreal piksel);
+
+// The application's font (the theme's family) at the given size and weight.
+QFont dpxYazi(qreal piksel, QFont::Weight agirlik = QFont::Normal);
+
+} // namespace tarvix

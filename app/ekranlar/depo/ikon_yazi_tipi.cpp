@@ -1,0 +1,71 @@
+#include "ikon_yazi_tipi.h"
+
+#include "dpx_yazi.h"
+
+#include <QColor>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QStringList>
+
+#include <mutex>
+
+namespace tarvix {
+
+namespace {
+
+struct IkonAileleri {
+    QString ozgur; // solid and regular share one family, told apart by weight
+    QString marka;
+};
+
+QString aileYukle(const QString &kaynak, const QString &yedek) {
+    const int kimlik = QFontDatabase::addApplicationFont(kaynak);
+    if (kimlik < 0) {
+        qWarning("Icon font %s could not be loaded", qPrintable(kaynak));
+        return yedek;
+    }
+    const QStringList aileler = QFontDatabase::applicationFontFamilies(kimlik);
+    return aileler.isEmpty() ? yedek : aileler.constFirst();
+}
+
+const IkonAileleri &aileler() {
+    static IkonAileleri aileler;
+    static std::once_flag bayrak;
+    std::call_once(bayrak, [] {
+        const QString ozgur = QStringLiteral("Font Awesome 6 Free");
+        aileler.ozgur = aileYukle(QStringLiteral(":/fontawesome/fa-solid-900.ttf"), ozgur);
+        aileYukle(QStringLiteral(":/fontawesome/fa-regular-400.ttf"), ozgur);
+        aileler.marka = aileYukle(QStringLiteral(":/fontawesome/fa-brands-400.ttf"),
+                                  QStringLiteral("Font Awesome 6 Brands"));
+    });
+    return aileler;
+}
+
+} // namespace
+
+QFont ikonYaziTipi(IkonStili stil, qreal boyut) {
+    const IkonAileleri &a = aileler();
+    QFont yazi(stil == IkonStili::Marka ? a.marka : a.ozgur);
+    yazi.setWeight(stil == IkonStili::Dolu ? QFont::Black : QFont::Normal);
+    yazi.setStyleStrategy(QFont::NoFontMerging);
+    yazi.setHintingPreference(QFont::PreferNoHinting);
+    dpxBoyutAyarla(yazi, boyut);
+    return yazi;
+}
+
+QString ikon(char32_t kod) {
+    const char32_t tek[] = {kod};
+    return QString::fromUcs4(tek, 1);
+}
+
+void ikonCiz(QPainter &ressam, const QRectF &alan, Ikon simge, qreal boyut, const QColor &renk) {
+    if (simge.bos())
+        return;
+    ressam.save();
+    ressam.setFont(ikonYaziTipi(simge.stil, boyut));
+    ressam.setPen(renk);
+    ressam.drawText(alan, Qt::AlignCenter, ikon(simge.kod));
+    ressam.restore();
+}
+
+} // namespace tarvix

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QPainter;
+class QRectF;
+class QColor;
+
+namespace tarvix {
+
+// The three Font Awesome 6 Free faces compiled into the kit.
+enum class IkonStili { Dolu, Cizgi, Marka }; // solid, regular, brands
+
+// One glyph of the icon font: a code point and the face it comes from. A zero code point means
+// "no icon".
+struct Ikon {
+    char32_t kod = 0;
+    IkonStili stil = IkonStili::Dolu;
+
+    constexpr bool bos() const { return kod == 0; }
+    friend constexpr bool operator==(const Ikon &, const Ikon &) = default;
+};
+
+// The icon font at the given size in logical pixels. The faces are registered with the font
+// database on the first call; later calls only build the QFont.
+QFont ikonYaziTipi(IkonStili stil, qreal boyut);
+
+// The text that shows the glyph with code point kod in an icon font.
+QString ikon(char32_t kod);
+
+// Draws the glyph centred in alan.
+void ikonCiz(QPainter &ressam, const QRectF &alan, Ikon simge, qreal boyut, const QColor &renk);
+
+} // namespace tarvix

@@ -1,0 +1,104 @@
+#include "app/ekranlar/ek_rotalar.h"
+
+#include "app/ekranlar/ekran_tablosu.h"
+#include "app/ekranlar/hazirlanan_ekran.h"
+
+namespace tarvix {
+
+namespace {
+
+const QString kAyarlar = QStringLiteral("Ayarlar");
+const QString kDepo = QStringLiteral("Stok & Depo Yönetimi");
+const QString kUretim = QStringLiteral("Üretim");
+
+EkranKurucu uretim(const RotaParcalari &r, const char *bolum) {
+    return hazirlanan(r, QStringLiteral("UretimEkrani"), kUretim,
+                      {arguman(QStringLiteral("bolum"), QString::fromLatin1(bolum))});
+}
+
+EkranKurucu kanalSiparis(const RotaParcalari &r, const char *kanal, const char *ad) {
+    return hazirlanan(r, QStringLiteral("KanalSiparisEkrani"), QStringLiteral("Pazaryeri"),
+                      {arguman(QStringLiteral("kanal"), QString::fromLatin1(kanal)),
+                       arguman(QStringLiteral("ad"), QString::fromLatin1(ad)),
+                       arguman(QStringLiteral("ek"), QString())});
+}
+
+EkranTablosu tabloKur() {
+    EkranTablosu t;
+    t.yol({QStringLiteral("/ayarlar/yapay-zeka")},
+          [](const RotaParcalari &r) { return hazirlanan(r, QStringLiteral("YapayZekaEkrani"), kAyarlar); });
+    t.yol({QStringLiteral("/depo/aktarim"), QStringLiteral("/depo/xml-guncelle")},
+          [](const RotaParcalari &r) {
+              return hazirlanan(
+                  r, QStringLiteral("DepoAktarimEkrani"), kDepo,
+                  {arguman(QStringLiteral("ice"), false), arguman(QStringLiteral("is"), qint64(0))});
+          });
+    t.yol({QStringLiteral("/depo/detay")}, [](const RotaParcalari &r) {
+        return hazirlanan(r, QStringLiteral("DepoDetayEkrani"), kDepo,
+                          {arguman(QStringLiteral("id"), sorguSayisi(r.sorgu, QStringLiteral("id")))});
+    });
+    t.yol({QStringLiteral("/depo/aktarim/ice")}, [](const RotaParcalari &r) {
+        return hazirlanan(r, QStringLiteral("DepoAktarimEkrani"), kDepo,
+                          {arguman(QStringLiteral("ice"), true),
+                           arguman(QStringLiteral("is"), sorguSayisi(r.sorgu, QStringLiteral("is")))});
+    });
+    t.yol({QStringLiteral("/ayarlar/e-fatura")}, [](const RotaParcalari &r) {
+        return hazirlanan(r, QStringLiteral("EFaturaDurumEkrani"), kAyarlar);
+    });
+    t.yol({QStringLiteral("/ayarlar/e-ticaret")}, [](const RotaParcalari &r) {
+        return hazirlanan(r, QStringLiteral("ETicaretDurumEkrani"), kAyarlar);
+    });
+    t.yol({QStringLiteral("/idefix")},
+          [](const RotaParcalari &r) { return kanalSiparis(r, "idefix", "idefix"); });
+    t.yol({QStringLiteral("/shopier")},
+          [](const RotaParcalari &r) { return kanalSiparis(r, "shopier", "Shopier"); });
+    t.yol({QStringLiteral("/kargo-yonetimi")}, [](const RotaParcalari &r) {
+        return hazirlanan(r, QStringLiteral("KargoYonetimEkrani"), QStringLiteral("Kargo Yönetimi"));
+    });
+    t.yol({QStringLiteral("/uretim")}, [](const RotaParcalari &r) { return uretim(r, "genel"); });
+    t.yol({QStringLiteral("/uretim/receteler")},
+          [](const RotaParcalari &r) { return uretim(r, "receteler"); });
+    t.yol({QStringLiteral("/uretim/emirler")}, [](const RotaParcalari &r) { return uretim(r, "emirler"); });
+    t.yol({QStringLiteral("/uretim/malzeme-ihtiyaci")},
+          [](const RotaParcalari &r) { return uretim(r, "ihtiyac"); });
+    t.yol({QStringLiteral("/eticaret/kar-panosu")}, [](const RotaParcalari &r) {
+        return hazirlanan(r, QStringLiteral("KarPanosuEkrani"), QStringLiteral("E-Ticaret"),
+                          {arguman(QStringLiteral("ay"), sorguMetni(r.sorgu, QStringLiteral("ay")))});
+    });
+    t.yol({QStringLiteral("/eticaret/site/siparisler")}, [](const RotaParcalari &r) {
+        return hazirlanan(r, QStringLiteral("SiteSiparisEkrani"), QStringLiteral("E-Ticaret"),
+                          {arguman(QStringLiteral("q"), sorguMetni(r.sorgu, QStringLiteral("q")))});
+    });
+    t.yol({QStringLiteral("/ayarlar/is-ortaklari")}, [](const RotaParcalari &r) {
+        return hazirlanan(r, QStringLiteral("IsOrtaklariEkrani"), kAyarlar);
+    });
+    t.yol({QStringLiteral("/ayarlar/web-servis-kullanicilari")},
+          [](const RotaParcalari &r) { return hazirlanan(r, QStringLiteral("WebServisEkrani"), kAyarlar); });
+    t.yol({QStringLiteral("/moderasyon")}, [](const RotaParcalari &r) {
+        const QString sekme = QStringLiteral("sekme");
+        return hazirlanan(
+            r, QStringLiteral("ModerasyonEkrani"), QStringLiteral("Moderasyon"),
+            {arguman(sekme, r.sorgu.contains(sekme) ? r.sorgu.value(sekme) : QStringLiteral("teams")),
+             arguman(QStringLiteral("durum"), sorguMetni(r.sorgu, QStringLiteral("durum")))});
+    });
+    t.yol({QStringLiteral("/raporlar/pazaryeri-giderleri")}, [](const RotaParcalari &r) {
+        return hazirlanan(
+            r, QStringLiteral("PazarGiderEkrani"), QStringLiteral("Raporlar"),
+            {arguman(QStringLiteral("baslangic"), sorguMetni(r.sorgu, QStringLiteral("baslangic"))),
+             arguman(QStringLiteral("bitis"), sorguMetni(r.sorgu, QStringLiteral("bitis")))});
+    });
+    return t;
+}
+
+} // namespace
+
+EkranKurucu ekEkranUret(const RotaParcalari &rota) {
+    static const EkranTablosu tablo = tabloKur();
+    return tablo.coz(rota);
+}
+
+EkranKurucu ekEkranUret(const QString &rota) {
+    return ekEkranUret(RotaParcalari::ayristir(rota));
+}
+
+} // namespace tarvix

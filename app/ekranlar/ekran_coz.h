@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/ekranlar/ekran_kurucu.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace tarvix {
+
+class Kapsayici;
+
+// The table of desktop screens: the screen a route names, with its arguments read from the
+// route's query. The resolver's own paths come first, then the module route factories in
+// their order, then ekEkranUret, and last the placeholder TasinmadiEkrani for any other route.
+// It holds no state: the same route always gives an equal screen. Never empty.
+EkranKurucu ekranCoz(const QString &rota);
+
+// The screen for the route, built afresh on every call. Never null.
+QWidget *ekranUret(Kapsayici &kapsayici, const QString &rota, QWidget *ust = nullptr);
+
+// Whether the desktop shows this route itself rather than a placeholder. The notification
+// services ask it, and open the web panel where it says no.
+bool masaustuEkraniVar(const QString &rota);
+
+} // namespace tarvix

@@ -1,0 +1,37 @@
+#include "app/ekranlar/kafe/kafe_menu_eklemesi.h"
+
+#include "app/tarvix_shared/core/utils/rota_parcalari.h"
+
+namespace tarvix {
+
+SunucuMenuAgaci kafeMenuyeSalonEkle(const SunucuMenuAgaci &agac) {
+    const QString rota = QStringLiteral("/zelpa-kafem/salonlar");
+    for (qsizetype i = 0; i < agac.moduller.size(); ++i) {
+        const SunucuMenuModul &modul = agac.moduller[i];
+        if (modul.anahtar != u"zelpa_kafem")
+            continue;
+        qsizetype yer = modul.altlar.size();
+        bool yerBulundu = false;
+        for (qsizetype j = 0; j < modul.altlar.size(); ++j) {
+            const QString yol = rotaYolu(modul.altlar[j].rota);
+            if (yol == rota)
+                return agac;
+            if (!yerBulundu && (yol == u"/zelpa-kafem/menu" || yol == u"/zelpa-kafem/menu-yonetimi")) {
+                yer = j + 1;
+                yerBulundu = true;
+            }
+        }
+        SunucuMenuAlt salon;
+        salon.anahtar = QStringLiteral("zk-salonlar");
+        salon.etiket = QStringLiteral("Salonlar & Masalar");
+        salon.rota = rota;
+        salon.acik = modul.acik;
+        salon.ikon = QStringLiteral("bi-grid-3x3-gap");
+        SunucuMenuAgaci yeni = agac;
+        yeni.moduller[i].altlar.insert(yer, salon);
+        return yeni;
+    }
+    return agac;
+}
+
+} // namespace tarvix

@@ -1,0 +1,123 @@
+#include "app/ekranlar/yer_tutucu_fabrikalar.h"
+
+#include "app/ekranlar/hazirlanan_ekran.h"
+
+#include <QStringList>
+
+namespace tarvix {
+
+namespace {
+
+QString sondakiEgikCizgilerOlmadan(QString yol) {
+    while (yol.size() > 1 && yol.endsWith(QLatin1Char('/')))
+        yol.chop(1);
+    return yol;
+}
+
+bool numara(const QString &metin) {
+    if (metin.isEmpty())
+        return false;
+    for (const QChar c : metin)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+EkranKurucu modulYerTutucusu(const RotaParcalari &rota, const char *fabrika, const char *modul) {
+    return hazirlanan(rota, QString::fromLatin1(fabrika), QString::fromUtf8(modul), sorguArgumanlari(rota));
+}
+
+} // namespace
+
+EkranKurucu faturaYerTutucusu(const RotaParcalari &rota) {
+    const QString yol = rota.yol.size() > 3 ? sondakiEgikCizgilerOlmadan(rota.yol) : rota.yol;
+    static const QStringList kYollar = {
+        QStringLiteral("/faturalar"),          QStringLiteral("/faturalar/genel"),
+        QStringLiteral("/faturalar/gelen"),    QStringLiteral("/faturalar/giden"),
+        QStringLiteral("/faturalar/detay"),    QStringLiteral("/fatura-onaylarim"),
+        QStringLiteral("/faturalar/irsaliye"), QStringLiteral("/faturalar/kuyruk"),
+    };
+    // Creating an invoice from another record ("kaynak") belongs to the invoice-issuing module.
+    const bool olustur = yol == u"/faturalar/olustur" && !rota.sorgu.contains(QStringLiteral("kaynak"));
+    if (!kYollar.contains(yol) && !olustur)
+        return {};
+    return modulYerTutucusu(rota, "faturaEkraniUret", "Faturalar");
+}
+
+EkranKurucu pazaryeriYerTutucusu(const RotaParcalari &rota) {
+    static const QStringList kKanallar = {
+        QStringLiteral("trendyol"), QStringLiteral("hepsiburada"), QStringLiteral("n11"),
+        QStringLiteral("pttavm"),   QStringLiteral("trendruum"),   QStringLiteral("pazarama"),
+    };
+    const QString yol = sondakiEgikCizgilerOlmadan(rota.yol);
+    if (!yol.startsWith(QLatin1Char('/')))
+        return {};
+    const QString kanal = yol.mid(1).section(QLatin1Char('/'), 0, 0);
+    if (!kKanallar.contains(kanal))
+        return {};
+    return modulYerTutucusu(rota, "pazaryeriEkraniUret", "Pazaryeri");
+}
+
+EkranKurucu destekYerTutucusu(const RotaParcalari &rota) {
+    const QString &yol = rota.yol;
+    const bool bizim = yol == u"/destek" || yol == u"/destek/yeni" || yol == u"/destek/detay" ||
+                       (yol.startsWith(QLatin1String("/destek/")) && numara(yol.mid(8)));
+    return bizim ? modulYerTutucusu(rota, "destekEkraniUret", "Destek Merkezi") : EkranKurucu{};
+}
+
+EkranKurucu kasaYerTutucusu(const RotaParcalari &rota) {
+    static const QStringList kYollar = {
+        QStringLiteral("/kasa-satis"),
+        QStringLiteral("/kasa-satis/history"),
+        QStringLiteral("/kasa-satis/day-end"),
+        QStringLiteral("/kasa-satis/urun-yonetimi"),
+        QStringLiteral("/kasa-satis/favori-yonetimi"),
+        QStringLiteral("/kasa-satis/yonetici-istatistik"),
+        QStringLiteral("/kasa-satis/ayarlar/barkod"),
+        QStringLiteral("/kasa-satis/ayarlar/fis"),
+    };
+    return kYollar.contains(rota.yol) ? modulYerTutucusu(rota, "kasaEkraniUret", "Zelpa Market")
+                                      : EkranKurucu{};
+}
+
+EkranKurucu satisEmriYerTutucusu(const RotaParcalari &rota) {
+    const bool bizim = rota.yol == u"/depo/satis-hazirlik" || rota.yol == u"/faturalar/satis-kuyrugu";
+    return bizim ? modulYerTutucusu(rota, "satisEmriEkraniUret", "Satış Emirleri") : EkranKurucu{};
+}
+
+EkranKurucu geriBildirimYerTutucusu(const RotaParcalari &rota) {
+    const QString &yol = rota.yol;
+    const bool bizim =
+        yol == u"/geri-bildirim" || (yol.startsWith(QLatin1String("/geri-bildirim/")) && numara(yol.mid(15)));
+    return bizim ? modulYerTutucusu(rota, "geriBildirimEkraniUret", "Geri Bildirim") : EkranKurucu{};
+}
+
+EkranKurucu kafeYerTutucusu(const RotaParcalari &rota) {
+    static const QStringList kYollar = {
+        QStringLiteral("/zelpa-kafem"),
+        QStringLiteral("/zelpa-kafem/garson"),
+        QStringLiteral("/zelpa-kafem/mutfak"),
+        QStringLiteral("/zelpa-kafem/menu"),
+        QStringLiteral("/zelpa-kafem/menu-yonetimi"),
+        QStringLiteral("/zelpa-kafem/salonlar"),
+        QStringLiteral("/zelpa-kafem/qr-ayarlar"),
+        QStringLiteral("/zelpa-kafem/qr-yonetim"),
+        QStringLiteral("/zelpa-kafem/raporlar"),
+        QStringLiteral("/zelpa-kafem/rezervasyonlar"),
+    };
+    return kYollar.contains(rota.yol) ? modulYerTutucusu(rota, "kafeEkraniUret", "Zelpa Kafe")
+                                      : EkranKurucu{};
+}
+
+EkranKurucu teklifYerTutucusu(const RotaParcalari &rota) {
+    // The quote module owns everything under "/teklif" and the short form "/teklifler".
+    const QString yol = sondakiEgikCizgilerOlmadan(rota.yol);
+    const bool bizim = yol == u"/teklif" || yol == u"/teklifler" || yol.startsWith(QLatin1String("/teklif/"));
+    return bizim ? modulYerTutucusu(rota, "teklifEkraniUret", "Zelpa Teklif") : EkranKurucu{};
+}
+
+EkranKurucu personelYerTutucusu(const RotaParcalari &rota) {
+    return modulYerTutucusu(rota, "personelEkraniUret", "Personel Yönetimi");
+}
+
+} // namespace tarvix

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/ekranlar/ekran_kurucu.h"
+
+namespace tarvix {
+
+// The route factories of modules whose screens are not written yet: each claims the paths its
+// module will serve and gives the stand-in screen with the route's parameters. A module replaces
+// its stand-in in the resolver's table with its own factory.
+EkranKurucu faturaYerTutucusu(const RotaParcalari &rota);
+EkranKurucu pazaryeriYerTutucusu(const RotaParcalari &rota);
+EkranKurucu destekYerTutucusu(const RotaParcalari &rota);
+EkranKurucu kasaYerTutucusu(const RotaParcalari &rota);
+EkranKurucu satisEmriYerTutucusu(const RotaParcalari &rota);
+EkranKurucu geriBildirimYerTutucusu(const RotaParcalari &rota);
+EkranKurucu kafeYerTutucusu(const RotaParcalari &rota);
+EkranKurucu teklifYerTutucusu(const RotaParcalari &rota);
+// Asked only for the staff paths of the resolver's table.
+EkranKurucu personelYerTutucusu(const RotaParcalari &rota);
+
+} // namespace tarvix

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/kabuk/menu_onbellegi.h"
+#include "app/tarvix_shared/features/menu/sunucu_menu_agaci.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+#include <optional>
+
+namespace tarvix {
+
+class HttpClient;
+class Kapsayici;
+
+// The menu of the signed-in user (the container's menuProvider): the sidebar, the window title
+// and the placeholder screen follow it. It starts from the menu cached for that user and
+// company, or the built-in one, and is replaced by what GET "/menu" answers. The till's and the
+// cafe's own entries are added to every tree it holds.
+//
+// The session is handed in from outside (kullaniciAyarla) so the shell can wire it to the
+// sign-in state; a new user or a sign-out discards the tree and builds it afresh.
+class MenuDurumu : public QObject {
+    Q_OBJECT
+public:
+    static constexpr std::chrono::seconds kYenilemeAraligi{300};
+
+    // On the container's HTTP client and the application-data folder.
+    explicit MenuDurumu(Kapsayici &kapsayici);
+    MenuDurumu(HttpClient &client, QString veriKlasoru, QObject *ust = nullptr);
+    ~MenuDurumu() override;
+
+    const SunucuMenuAgaci &agac() const { return agac_; }
+    const std::optional<MenuKimligi> &kimlik() const { return kimlik_; }
+    bool yenileniyor() const { return yenileniyor_; }
+
+    // Who is signed in now (none after sign-out). The tree is discarded and built again at
+    // once for them: their cached menu, else the built-in one. A refresh still on its way
+    // for the previous user is not applied.
+    void kullaniciAyarla(std::optional<MenuKimligi> kimlik);
+
+    // Fetches the menu and replaces the tree when it changed; never fails (failures are
+    // logged and the tree stays). A call while one runs, or with nobody signed in, returns at
+    // once.
+    QCoro::Task<> yenile();
+
+    // Refreshes now and then every 300 s, until durdur() or destruction; the shell runs it
+    // while it is shown.
+    void zamanlayiciyiBaslat();
+    void zamanlayiciyiDurdur();
+
+Q_SIGNALS:
+    void degisti(const tarvix::SunucuMenuAgaci &agac);
+
+private:
+    static SunucuMenuAgaci yerelEklemeler(const SunucuMenuAgaci &agac);
+    SunucuMenuAgaci kur() const;
+    void ayarla(SunucuMenuAgaci agac);
+
+    HttpClient &client_;
+    MenuOnbellegi onbellek_;
+    std::optional<MenuKimligi> kimlik_;
+    SunucuMenuAgaci agac_;
+    // Bumped whenever the tree is discarded, so a refresh that began before knows its answer
+    // belongs to someone else.
+    quint64 nesil_ = 0;
+    bool yenileniyor_ = false;
+    QTimer zamanlayici_;
+};
+
+} // namespace tarvix

@@ -1,0 +1,44 @@
+#include "app/tarvix_shared/core/api/api_interceptor.h"
+
+#include "app/tarvix_shared/core/api/token_storage.h"
+#include "app/tarvix_shared/core/api/unauthorized_signal.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <QDebug>
+
+namespace tarvix {
+
+ApiInterceptor::ApiInterceptor(Kapsayici &kapsayici, QUrl tabanUrl)
+    : kapsayici_(kapsayici), tabanUrl_(std::move(tabanUrl)) {}
+
+QCoro::Task<HttpIstek> ApiInterceptor::onRequest(HttpIstek istek) {
+    if (!ayniKaynak(istek.adres(tabanUrl_), tabanUrl_))
+        co_return istek;
+    // A store failure fails the request: the error handlers see it like any other.
+    const std::optional<QString> token = co_await kapsayici_.al<TokenStorage>().readToken();
+    if (token && !token->isEmpty())
+        istek.baslikKoy(QByteArrayLiteral("Authorization"), "Bearer " + token->toUtf8());
+    co_return istek;
+}
+
+QCoro::Task<HttpYanit> ApiInterceptor::onResponse(HttpYanit yanit) {
+    // A 401 from another host says nothing about our session.
+    if (yanit.durum != 401 || !ayniKaynak(yanit.adres, tabanUrl_))
+        co_return yanit;
+    UnauthorizedSignal &sinyal = kapsayici_.al<UnauthorizedSignal>();
+    try {
+        co_await kapsayici_.al<TokenStorage>().clearToken();
+    } catch (const std::exception &hata) {
+        // The session still ends through the signal; the answer must still reach its caller.
+        qWarning().noquote() << "[http] 401 sonrası oturum anahtarı silinemedi:"
+                             << QString::fromUtf8(hata.what());
+    }
+    sinyal.bump();
+    co_return yanit;
+}
+
+QCoro::Task<HttpHatasi> ApiInterceptor::onError(HttpHatasi hata) {
+    co_return hata.apiExceptionIle(ApiException::fromHttpError(hata));
+}
+
+} // namespace tarvix

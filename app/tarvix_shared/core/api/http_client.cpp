@@ -1,0 +1,333 @@
+#include "app/tarvix_shared/core/api/http_client.h"
+
+#include "app/tarvix_shared/core/api/api_interceptor.h"
+#include "app/tarvix_shared/core/api/api_taban_url.h"
+#include "app/tarvix_shared/core/api/istek_izleyici.h"
+
+#include <QDebug>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+
+#include <qcoro/qcoronetworkreply.h>
+
+#include <algorithm>
+
+namespace tarvix {
+
+namespace {
+
+constexpr int kEnFazlaYonlendirme = 5;
+
+// Deletes the reply once the request is done with it; the manager may have taken it first.
+struct YanitTutucu {
+    QPointer<QNetworkReply> yanit;
+    ~YanitTutucu() {
+        if (yanit)
+            yanit->deleteLater();
+    }
+    QNetworkReply *operator->() const { return yanit.data(); }
+};
+
+HttpHatasi gecersizIstek(const QString &neden) {
+    return HttpHatasi(HttpHataTuru::bilinmeyen, std::nullopt, AltHata{AltHata::Tur::diger, neden, {}});
+}
+
+bool belirtecKarakteriMi(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           QByteArrayView("!#$%&'*+-.^_`|~").contains(c);
+}
+
+bool baslikAdiGecerli(QByteArrayView ad) {
+    return !ad.isEmpty() && std::all_of(ad.begin(), ad.end(), belirtecKarakteriMi);
+}
+
+// A line break in a value would let it write headers of its own.
+bool baslikDegeriGecerli(QByteArrayView deger) {
+    return !deger.contains('\r') && !deger.contains('\n') && !deger.contains('\0');
+}
+
+// Quotes and line breaks in a part's name or file name are percent-encoded, as browsers do, so that
+// they cannot end the header early.
+QByteArray tirnakliParametre(const QString &deger) {
+    QByteArray sonuc = deger.toUtf8();
+    sonuc.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
+    return '"' + sonuc + '"';
+}
+
+QByteArray formKodla(const HttpForm &form) {
+    QByteArray govde;
+    for (const auto &[ad, deger] : form.alanlar) {
+        if (!govde.isEmpty())
+            govde += '&';
+        govde += QUrl::toPercentEncoding(ad) + '=' + QUrl::toPercentEncoding(deger);
+    }
+    return govde;
+}
+
+QHttpMultiPart *cokParcaKur(const HttpCokParca &govde) {
+    auto *cokParca = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (const HttpParca &parca : govde.parcalar) {
+        QHttpPart qParca;
+        QByteArray yerlesim = "form-data; name=" + tirnakliParametre(parca.ad);
+        if (parca.dosyaAdi) {
+            yerlesim += "; filename=" + tirnakliParametre(*parca.dosyaAdi);
+            const QByteArray tur = parca.icerikTuru.isEmpty() || !baslikDegeriGecerli(parca.icerikTuru)
+                                       ? QByteArrayLiteral("application/octet-stream")
+                                       : parca.icerikTuru;
+            qParca.setRawHeader("Content-Type", tur);
+        }
+        qParca.setRawHeader("Content-Disposition", yerlesim);
+        qParca.setBody(parca.veri);
+        cokParca->append(qParca);
+    }
+    return cokParca;
+}
+
+bool jsonTuruMu(const QByteArray &icerikTuru) {
+    const QByteArray tur = icerikTuru.split(';').first().trimmed().toLower();
+    return tur == "application/json" || tur == "text/json" || tur.endsWith("+json");
+}
+
+Json govdeyiCoz(const QByteArray &icerikTuru, const QByteArray &bayt) {
+    if (jsonTuruMu(icerikTuru)) {
+        if (bayt.trimmed().isEmpty())
+            return nullptr;
+        Json cozulen = jsonOku(std::string_view(bayt.constData(), size_t(bayt.size())));
+        if (!cozulen.is_discarded())
+            return cozulen;
+    }
+    // Broken UTF-8 becomes replacement characters: the text stays readable and valid.
+    return QString::fromUtf8(bayt).toStdString();
+}
+
+// Errors of the connection itself: whatever status may have arrived, the answer is not whole.
+bool aktarimHatasiMi(QNetworkReply::NetworkError hata, bool durumVar) {
+    switch (hata) {
+    case QNetworkReply::NoError:
+        return false;
+    // A redirect to another origin that was not followed is still the server's answer.
+    case QNetworkReply::InsecureRedirectError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        return !durumVar;
+    case QNetworkReply::ContentReSendError:
+    case QNetworkReply::ProtocolUnknownError:
+    case QNetworkReply::ProtocolFailure:
+        return true;
+    default:
+        return hata < QNetworkReply::ContentAccessDenied || !durumVar;
+    }
+}
+
+HttpHatasi aktarimHatasi(const QNetworkReply &yanit, const IstekIzleyici &izleyici) {
+    const QString metin = yanit.errorString();
+    switch (yanit.error()) {
+    case QNetworkReply::OperationCanceledError:
+        return HttpHatasi(HttpHataTuru::iptal);
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::ProxyTimeoutError:
+        return HttpHatasi(izleyici.suankiZamanAsimi(), std::nullopt, AltHata{AltHata::Tur::soket, metin, {}});
+    case QNetworkReply::SslHandshakeFailedError: {
+        if (izleyici.sslHatalari().isEmpty())
+            return HttpHatasi(HttpHataTuru::bilinmeyen, std::nullopt,
+                              AltHata{AltHata::Tur::tlsElSikisma, metin, {}});
+        QStringList ayrintilar;
+        for (const QSslError &hata : izleyici.sslHatalari())
+            ayrintilar << hata.errorString();
+        return HttpHatasi(HttpHataTuru::bilinmeyen, std::nullopt,
+                          AltHata{AltHata::Tur::tlsSertifika, metin, ayrintilar.join(QStringLiteral("; "))});
+    }
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::BackgroundRequestNotAllowedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::UnknownProxyError:
+        return HttpHatasi(HttpHataTuru::baglantiHatasi, std::nullopt,
+                          AltHata{AltHata::Tur::soket, metin, {}});
+    default:
+        return HttpHatasi(HttpHataTuru::bilinmeyen, std::nullopt, AltHata{AltHata::Tur::diger, metin, {}});
+    }
+}
+
+// Starts the request; govdeVar tells whether any body bytes go out.
+QNetworkReply *istegiBaslat(QNetworkAccessManager &ag, QNetworkRequest istek, const QByteArray &yontem,
+                            const HttpGovde &govde, bool &govdeVar) {
+    govdeVar = false;
+    if (const auto *json = std::get_if<Json>(&govde)) {
+        if (!istek.hasRawHeader("Content-Type"))
+            istek.setRawHeader("Content-Type", "application/json");
+        const std::string metin = json->dump(-1, ' ', false, Json::error_handler_t::replace);
+        govdeVar = !metin.empty();
+        return ag.sendCustomRequest(istek, yontem, QByteArray::fromStdString(metin));
+    }
+    if (const auto *form = std::get_if<HttpForm>(&govde)) {
+        if (!istek.hasRawHeader("Content-Type"))
+            istek.setRawHeader("Content-Type", "application/x-www-form-urlencoded");
+        const QByteArray kodlu = formKodla(*form);
+        govdeVar = !kodlu.isEmpty();
+        return ag.sendCustomRequest(istek, yontem, kodlu);
+    }
+    if (const auto *cokParca = std::get_if<HttpCokParca>(&govde)) {
+        // The multipart's own type carries the boundary; any other would break the body.
+        istek.setRawHeader("Content-Type", QByteArray());
+        QHttpMultiPart *parcalar = cokParcaKur(*cokParca);
+        QNetworkReply *yanit = ag.sendCustomRequest(istek, yontem, parcalar);
+        parcalar->setParent(yanit);
+        govdeVar = true;
+        return yanit;
+    }
+    if (yontem == "GET")
+        return ag.get(istek);
+    if (yontem == "HEAD")
+        return ag.head(istek);
+    if (yontem == "DELETE")
+        return ag.deleteResource(istek);
+    // An empty body still says "Content-Length: 0", which some servers insist on.
+    return ag.sendCustomRequest(istek, yontem, QByteArray(""));
+}
+
+QCoro::Task<HttpYanit> aktar(QPointer<QNetworkAccessManager> ag, QUrl adres, HttpIstek istek) {
+    const QString sema = adres.scheme().toLower();
+    if (!adres.isValid() || adres.host().isEmpty() ||
+        (sema != QLatin1String("http") && sema != QLatin1String("https")))
+        throw gecersizIstek(QStringLiteral("Yalnızca http ve https adreslerine istek gönderilir."));
+    const QByteArray yontem = istek.yontem.toUpper();
+    static const QList<QByteArray> kYontemler = {"GET", "POST", "PUT", "PATCH", "DELETE", "HEAD"};
+    if (!kYontemler.contains(yontem))
+        throw gecersizIstek(QStringLiteral("Desteklenmeyen HTTP yöntemi."));
+    for (const auto &[ad, deger] : istek.basliklar)
+        // The value may be a secret: only the name goes into the text.
+        if (!baslikAdiGecerli(ad) || !baslikDegeriGecerli(deger))
+            throw gecersizIstek(QStringLiteral("Geçersiz istek başlığı: ") +
+                                (baslikAdiGecerli(ad) ? QString::fromLatin1(ad) : QStringLiteral("(ad)")));
+    if (!ag)
+        throw HttpHatasi(HttpHataTuru::iptal);
+
+    QNetworkRequest qIstek(adres);
+    qIstek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    qIstek.setMaximumRedirectsAllowed(kEnFazlaYonlendirme);
+    // The phase limits are built on HTTP/1.1's signals.
+    qIstek.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    qIstek.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    qIstek.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    for (const auto &[ad, deger] : istek.basliklar)
+        qIstek.setRawHeader(ad, deger);
+
+    bool govdeVar = false;
+    const YanitTutucu yanit{istegiBaslat(*ag, qIstek, yontem, istek.govde, govdeVar)};
+    const IstekIzleyici *izleyici =
+        new IstekIzleyici(yanit.yanit, govdeVar, istek.sureler.baglanti.value_or(HttpClient::kBaglantiSuresi),
+                          istek.sureler.gonderim.value_or(HttpClient::kGonderimSuresi),
+                          istek.sureler.alim.value_or(HttpClient::kAlimSuresi));
+
+    co_await yanit.yanit.data();
+
+    if (const std::optional<HttpHataTuru> asim = izleyici->asim())
+        throw HttpHatasi(*asim, std::nullopt, AltHata{AltHata::Tur::diger, izleyici->asimMetni(), {}});
+    const QVariant durum = yanit->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (aktarimHatasiMi(yanit->error(), durum.isValid()))
+        throw aktarimHatasi(*yanit.yanit, *izleyici);
+    if (!durum.isValid())
+        throw HttpHatasi(HttpHataTuru::bilinmeyen, std::nullopt,
+                         AltHata{AltHata::Tur::diger, QStringLiteral("Yanıtta HTTP durum kodu yok."), {}});
+
+    HttpYanit sonuc;
+    sonuc.durum = durum.toInt();
+    for (const auto &[ad, deger] : yanit->rawHeaderPairs())
+        sonuc.basliklar.append({ad, deger});
+    sonuc.bayt = yanit->readAll();
+    sonuc.adres = yanit->url();
+    if (istek.yanitTuru == HttpYanitTuru::otomatik)
+        sonuc.govde = govdeyiCoz(yanit->rawHeader("Content-Type"), sonuc.bayt);
+    if (sonuc.durum > 599) {
+        const QString neden = QStringLiteral("Geçersiz HTTP durum kodu: %1").arg(sonuc.durum);
+        throw HttpHatasi(HttpHataTuru::gecersizYanit, std::move(sonuc),
+                         AltHata{AltHata::Tur::diger, neden, {}});
+    }
+    co_return sonuc;
+}
+
+HttpHatasi beklenmeyenHata(const std::exception &hata) {
+    return HttpHatasi(HttpHataTuru::bilinmeyen, std::nullopt,
+                      AltHata{AltHata::Tur::diger, QString::fromUtf8(hata.what()), {}});
+}
+
+} // namespace
+
+HttpClient::HttpClient(Kapsayici &kapsayici) : HttpClient(kapsayici, apiTabanUrl()) {}
+
+HttpClient::HttpClient(Kapsayici &kapsayici, QUrl tabanUrl)
+    : tabanUrl_(std::move(tabanUrl)), ag_(new QNetworkAccessManager(this)) {
+    interceptorlar_.push_back(std::make_unique<ApiInterceptor>(kapsayici, tabanUrl_));
+}
+
+HttpClient::~HttpClient() = default;
+
+void HttpClient::interceptorEkle(std::unique_ptr<HttpInterceptor> interceptor) {
+    if (interceptor)
+        interceptorlar_.push_back(std::move(interceptor));
+}
+
+// The chain is walked by index: a link appended while a request waits is simply met later. Should
+// the client go while a request waits, the request ends as cancelled without touching it again.
+QCoro::Task<HttpYanit> HttpClient::gonder(HttpIstek istek) {
+    QPointer<HttpClient> self(this);
+    std::optional<HttpYanit> yanit;
+    std::optional<HttpHatasi> hata;
+
+    try {
+        for (std::size_t i = 0; self && i < self->interceptorlar_.size(); ++i)
+            istek = co_await self->interceptorlar_[i]->onRequest(std::move(istek));
+        if (!self)
+            throw HttpHatasi(HttpHataTuru::iptal);
+        const QUrl adres = istek.adres(self->tabanUrl_);
+        yanit = co_await aktar(self->ag_, adres, std::move(istek));
+    } catch (const HttpHatasi &h) {
+        hata = h;
+    } catch (const std::exception &e) {
+        hata = beklenmeyenHata(e);
+    } catch (...) {
+        hata = HttpHatasi(HttpHataTuru::bilinmeyen);
+    }
+
+    if (yanit) {
+        try {
+            for (std::size_t i = 0; self && i < self->interceptorlar_.size(); ++i)
+                yanit = co_await self->interceptorlar_[i]->onResponse(std::move(*yanit));
+            co_return std::move(*yanit);
+        } catch (const HttpHatasi &h) {
+            hata = h;
+        } catch (const std::exception &e) {
+            hata = beklenmeyenHata(e);
+        } catch (...) {
+            hata = HttpHatasi(HttpHataTuru::bilinmeyen);
+        }
+    }
+
+    for (std::size_t i = 0; self && i < self->interceptorlar_.size(); ++i) {
+        try {
+            hata = co_await self->interceptorlar_[i]->onError(*hata);
+        } catch (const HttpHatasi &h) {
+            hata = h;
+        } catch (const std::exception &e) {
+            qWarning().noquote() << "[http] hata işleyicisi başarısız:" << QString::fromUtf8(e.what());
+        } catch (...) {
+            qWarning() << "[http] hata işleyicisi başarısız";
+        }
+    }
+    // Whatever the chain did, the caller finds the Turkish text in the failure.
+    if (!hata->ekliApiException())
+        hata = hata->apiExceptionIle(ApiException::fromHttpError(*hata));
+    throw *hata;
+}
+
+} // namespace tarvix

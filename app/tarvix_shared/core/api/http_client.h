@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/tarvix_shared/core/api/http_hatasi.h"
+#include "app/tarvix_shared/core/api/http_interceptor.h"
+#include "app/tarvix_shared/core/api/http_istek.h"
+#include "app/tarvix_shared/core/api/http_yanit.h"
+
+#include <QObject>
+#include <QUrl>
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+class QNetworkAccessManager;
+
+namespace tarvix {
+
+class Kapsayici;
+
+// The one HTTP client of the process (the container's httpClientProvider: Kapsayici::al<HttpClient>),
+// over one QNetworkAccessManager. Every module client sends through it:
+//
+//   try {
+//       const HttpYanit yanit = co_await client.gonder({.yol = "/menu"});
+//       const Json zarf = unwrapOrThrow(yanit);        // ApiException unless "success" is true
+//   } catch (const HttpHatasi &hata) {
+//       throw hata.apiException();                     // no answer: the Turkish text is in there
+//   }
+//
+// Every answer with a status up to 599 comes back as an HttpYanit, 4xx and 5xx included; no answer,
+// or a status above 599, throws HttpHatasi. Time limits (defaults below, per request in
+// HttpIstek::sureler): connect covers waiting for a connection, name lookup, TCP and TLS; send the
+// writing of the request; receive the longest silence while waiting for the answer or reading it.
+// Redirects are followed only within the same scheme, host and port, so the token never follows one
+// elsewhere; no cookies are kept.
+class HttpClient : public QObject {
+    Q_OBJECT
+public:
+    static constexpr std::chrono::milliseconds kBaglantiSuresi{15000};
+    static constexpr std::chrono::milliseconds kGonderimSuresi{20000};
+    static constexpr std::chrono::milliseconds kAlimSuresi{15000};
+
+    // The base address comes from apiTabanUrl().
+    explicit HttpClient(Kapsayici &kapsayici);
+    HttpClient(Kapsayici &kapsayici, QUrl tabanUrl);
+    ~HttpClient() override;
+
+    // "https://<API host>/api/mobile", or what TARVIX_API_URL was allowed to set.
+    const QUrl &tabanUrl() const { return tabanUrl_; }
+
+    QCoro::Task<HttpYanit> gonder(HttpIstek istek);
+
+    // Appends a link to the end of the chain; the client's own link is always first.
+    void interceptorEkle(std::unique_ptr<HttpInterceptor> interceptor);
+    template <class T> bool interceptorVar() const {
+        for (const auto &interceptor : interceptorlar_)
+            if (dynamic_cast<const T *>(interceptor.get()))
+                return true;
+        return false;
+    }
+
+private:
+    QUrl tabanUrl_;
+    QNetworkAccessManager *ag_;
+    std::vector<std::unique_ptr<HttpInterceptor>> interceptorlar_;
+};
+
+} // namespace tarvix

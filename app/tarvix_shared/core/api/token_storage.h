@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+namespace tarvix {
+
+class Kapsayici;
+class KorumaliDepo;
+
+// The session's bearer token and this installation's device id, kept in the protected store.
+// Each operation completes when the store has answered; a store failure throws KorumaliDepoHatasi.
+class TokenStorage {
+public:
+    static inline const QString kTokenAnahtari = QStringLiteral("tvx_auth_token");
+    static inline const QString kCihazAnahtari = QStringLiteral("tvx_device_uid");
+
+    explicit TokenStorage(Kapsayici &kapsayici); // over the container's protected store
+    explicit TokenStorage(KorumaliDepo &depo) : depo_(depo) {}
+
+    QCoro::Task<std::optional<QString>> readToken();
+    QCoro::Task<> saveToken(QString token);
+    QCoro::Task<> clearToken();
+    QCoro::Task<std::optional<QString>> readDeviceUid();
+    QCoro::Task<> saveDeviceUid(QString uid);
+
+private:
+    KorumaliDepo &depo_;
+};
+
+} // namespace tarvix

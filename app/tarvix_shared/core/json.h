@@ -1,0 +1,18 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string_view>
+
+namespace tarvix {
+
+// The one JSON type of the program: it keeps key order and tells 2 from 2.0, as the server's
+// bodies and the lenient readers expect.
+using Json = nlohmann::ordered_json;
+
+// Reads JSON text from outside (answers, files) without throwing: text that does not parse, or
+// nests deeper than 512 levels, gives a value whose is_discarded() is true. Real data nests a few
+// levels; a value nested thousands deep would exhaust the stack in its first copy.
+Json jsonOku(std::string_view metin);
+
+} // namespace tarvix

@@ -1,0 +1,327 @@
+#include "app/core/uygulama_veri_klasoru.h"
+#include "app/core/yerel_ayar.h"
+
+#include "tests/destek/bekle.h"
+#include "tests/destek/gecici_veri_klasoru.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace {
+
+QByteArray dosyaOku(const QString &yol) {
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+Json dosyaJsonu(const QString &yol) {
+    const QByteArray icerik = dosyaOku(yol);
+    return tarvix::jsonOku(std::string_view(icerik.constData(), size_t(icerik.size())));
+}
+
+// Makes a folder unwritable for the duration: by its mode, or for root (whom modes do not
+// stop) by the immutable attribute. Tells when neither works on this machine.
+class YazilamazKlasor {
+public:
+    explicit YazilamazKlasor(QString yol) : yol_(std::move(yol)) {
+        QFile::setPermissions(yol_, QFile::ReadOwner | QFile::ExeOwner);
+        if (!yazilabilir())
+            return;
+        degismez_ = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), yol_}) == 0;
+    }
+    ~YazilamazKlasor() {
+        if (degismez_)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), yol_});
+        QFile::setPermissions(yol_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    bool yazilabilir() const {
+        QFile deneme(yol_ + QStringLiteral("/.deneme"));
+        const bool acildi = deneme.open(QIODevice::WriteOnly);
+        if (acildi)
+            deneme.remove();
+        return acildi;
+    }
+
+private:
+    QString yol_;
+    bool degismez_ = false;
+};
+
+} // namespace
+
+class TstYerelAyar : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void okumaKurallari_data() {
+        QTest::addColumn<QByteArray>("icerik"); // null: no file
+        QTest::addColumn<bool>("beniHatirla");
+        QTest::addColumn<bool>("tepsideCalis");
+        QTest::addColumn<bool>("tepsiIpucu");
+        QTest::addColumn<QString>("dil");
+        QTest::addColumn<bool>("kenarDar");
+        QTest::addColumn<QStringList>("kolonlar");
+        QTest::addColumn<int>("istasyon7"); // -1: none
+        QTest::addColumn<QString>("istasyonDurumu");
+
+        const QStringList yok;
+        auto varsayilan = [&](const char *ad, QByteArray icerik) {
+            QTest::newRow(ad) << icerik << true << true << false << "tr" << false << yok << -1 << "acik";
+        };
+        varsayilan("dosya yok", QByteArray());
+        varsayilan("boş nesne", "{}");
+        varsayilan("boş dosya", "");
+        varsayilan("bozuk dosya", "{\"beni_hatirla\": fal");
+        varsayilan("JSON liste", "[{\"beni_hatirla\": false}]");
+        varsayilan("JSON metin", "\"beni_hatirla\"");
+        varsayilan("çok derin", "{\"a\":" + QByteArray(200000, '[') + QByteArray(200000, ']') + "}");
+
+        QTest::newRow("hepsi ayarlı")
+            << QByteArray(R"({"beni_hatirla":false,"tepside_calis":false,"tepsi_ipucu":true,"dil":"en",)"
+                          R"("kenar_dar":true,"cari_gizli_kolonlar":["a","","b",5,true],)"
+                          R"("istasyon_depo":{"7":12},"istasyon_durumu":"dar"})")
+            << false << false << true << "en" << true << QStringList{"a", "b", "5", "true"} << 12 << "dar";
+
+        auto satir = [](const char *ad, const char *icerik) -> QTestData & {
+            return QTest::newRow(ad) << QByteArray(icerik);
+        };
+        satir("beni_hatirla metin false", R"({"beni_hatirla":"false"})")
+            << false << true << false << "tr" << false << yok << -1 << "acik";
+        satir("beni_hatirla metin true", R"({"beni_hatirla":"true"})")
+            << false << true << false << "tr" << false << yok << -1 << "acik";
+        satir("beni_hatirla null", R"({"beni_hatirla":null})")
+            << false << true << false << "tr" << false << yok << -1 << "acik";
+        satir("beni_hatirla 1", R"({"beni_hatirla":1})")
+            << false << true << false << "tr" << false << yok << -1 << "acik";
+        satir("beni_hatirla true", R"({"beni_hatirla":true})")
+            << true << true << false << "tr" << false << yok << -1 << "acik";
+        satir("tepside_calis 0", R"({"tepside_calis":0})")
+            << true << true << false << "tr" << false << yok << -1 << "acik";
+        satir("tepside_calis metin false", R"({"tepside_calis":"false"})")
+            << true << true << false << "tr" << false << yok << -1 << "acik";
+        satir("tepsi_ipucu 1", R"({"tepsi_ipucu":1})")
+            << true << true << false << "tr" << false << yok << -1 << "acik";
+        satir("dil EN", R"({"dil":"EN"})") << true << true << false << "tr" << false << yok << -1 << "acik";
+        satir("dil sayı", R"({"dil":1})") << true << true << false << "tr" << false << yok << -1 << "acik";
+        satir("kenar_dar metin true", R"({"kenar_dar":"true"})")
+            << true << true << false << "tr" << false << yok << -1 << "acik";
+        satir("kolonlar nesne", R"({"cari_gizli_kolonlar":{"a":"b"}})")
+            << true << true << false << "tr" << false << yok << -1 << "acik";
+        satir("kolonlar karışık", R"({"cari_gizli_kolonlar":["x",null,2.5,"",["y"]]})")
+            << true << true << false << "tr" << false << QStringList{"x", "null", "2.5", "[\"y\"]"} << -1
+            << "acik";
+        satir("istasyon metin", R"({"istasyon_depo":{"7":"12"}})")
+            << true << true << false << "tr" << false << yok << -1 << "acik";
+        satir("istasyon ondalıklı", R"({"istasyon_depo":{"7":12.0}})")
+            << true << true << false << "tr" << false << yok << -1 << "acik";
+        satir("istasyon başka", R"({"istasyon_depo":{"8":3}})")
+            << true << true << false << "tr" << false << yok << -1 << "acik";
+        satir("istasyon liste", R"({"istasyon_depo":[12]})")
+            << true << true << false << "tr" << false << yok << -1 << "acik";
+        satir("istasyon taşan", R"({"istasyon_depo":{"7":99999999999}})")
+            << true << true << false << "tr" << false << yok << -1 << "acik";
+        satir("istasyon negatif", R"({"istasyon_depo":{"7":-3}})")
+            << true << true << false << "tr" << false << yok << -3 << "acik";
+        satir("durum kapali", R"({"istasyon_durumu":"kapali"})")
+            << true << true << false << "tr" << false << yok << -1 << "kapali";
+        satir("durum KAPALI", R"({"istasyon_durumu":"KAPALI"})")
+            << true << true << false << "tr" << false << yok << -1 << "acik";
+        satir("UTF-8 BOM", "\xEF\xBB\xBF{\"dil\":\"en\"}")
+            << true << true << false << "en" << false << yok << -1 << "acik";
+    }
+    void okumaKurallari() {
+        QFETCH(QByteArray, icerik);
+        GeciciVeriKlasoru gecici;
+        if (!icerik.isNull())
+            QVERIFY(!gecici.veriDosyasiYaz(QStringLiteral("ayarlar.json"), icerik).isEmpty());
+        YerelAyar ayar(gecici.veriKlasoru());
+        ayar.yukle();
+        QTEST(ayar.beniHatirla(), "beniHatirla");
+        QTEST(ayar.tepsideCalis(), "tepsideCalis");
+        QTEST(ayar.tepsiIpucuGosterildi(), "tepsiIpucu");
+        QTEST(ayar.dil(), "dil");
+        QTEST(ayar.kenarDar(), "kenarDar");
+        QTEST(ayar.cariGizliKolonlar(), "kolonlar");
+        QTEST(ayar.istasyonDepo(7).value_or(-1), "istasyon7");
+        QTEST(ayar.istasyonDurumu(), "istasyonDurumu");
+        // Reading never writes.
+        QCOMPARE(QFile::exists(ayar.dosyaYolu()), !icerik.isNull());
+    }
+
+    void ayarlayicilarYazar() {
+        GeciciVeriKlasoru gecici;
+        YerelAyar ayar(gecici.veriKlasoru());
+        ayar.yukle();
+        QSignalSpy degisti(&ayar, &YerelAyar::degisti);
+
+        QVERIFY(bekle(ayar.beniHatirlaAyarla(false)));
+        QVERIFY(bekle(ayar.tepsideCalisAyarla(false)));
+        QVERIFY(bekle(ayar.tepsiIpucuGosterildiAyarla()));
+        QVERIFY(bekle(ayar.dilAyarla(QStringLiteral("EN")))); // only "en" is English
+        QVERIFY(bekle(ayar.kenarDarAyarla(true)));
+        QVERIFY(bekle(ayar.cariGizliKolonlarAyarla({QStringLiteral("vergi_no"), QStringLiteral("ş")})));
+        QVERIFY(bekle(ayar.istasyonDepoAyarla(7, 12)));
+        QVERIFY(bekle(ayar.istasyonDepoAyarla(3, 4)));
+        QVERIFY(bekle(ayar.istasyonDurumuAyarla(QStringLiteral("garip"))));
+        QVERIFY(bekle(ayar.kenarDarAyarla(true))); // unchanged: saved, but no change to report
+
+        QCOMPARE(dosyaOku(ayar.dosyaYolu()),
+                 QByteArray(R"({"beni_hatirla":false,"tepside_calis":false,"tepsi_ipucu":true,"dil":"tr",)"
+                            R"("kenar_dar":true,"cari_gizli_kolonlar":["vergi_no","ş"],)"
+                            R"("istasyon_depo":{"7":12,"3":4},"istasyon_durumu":"garip"})"));
+        QStringList anahtarlar;
+        for (const QList<QVariant> &s : degisti)
+            anahtarlar << s.first().toString();
+        QCOMPARE(anahtarlar,
+                 (QStringList{"beni_hatirla", "tepside_calis", "tepsi_ipucu", "dil", "kenar_dar",
+                              "cari_gizli_kolonlar", "istasyon_depo", "istasyon_depo", "istasyon_durumu"}));
+
+        YerelAyar yeniden(gecici.veriKlasoru());
+        yeniden.yukle();
+        QCOMPARE(yeniden.beniHatirla(), false);
+        QCOMPARE(yeniden.tepsideCalis(), false);
+        QCOMPARE(yeniden.tepsiIpucuGosterildi(), true);
+        QCOMPARE(yeniden.dil(), QStringLiteral("tr"));
+        QCOMPARE(yeniden.kenarDar(), true);
+        QCOMPARE(yeniden.cariGizliKolonlar(), (QStringList{"vergi_no", "ş"}));
+        QCOMPARE(yeniden.istasyonDepo(7), std::optional<int>(12));
+        QCOMPARE(yeniden.istasyonDepo(3), std::optional<int>(4));
+        QCOMPARE(yeniden.istasyonDurumu(), QStringLiteral("acik"));
+
+        QVERIFY(bekle(yeniden.dilAyarla(QStringLiteral("en"))));
+        QCOMPARE(yeniden.dil(), QStringLiteral("en"));
+    }
+
+    void bilinmeyenAnahtarlarKorunur() {
+        GeciciVeriKlasoru gecici;
+        gecici.veriDosyasiYaz(QStringLiteral("ayarlar.json"),
+                              R"({"yeni_surum_ayari":{"x":[1,2.0,"ü"]},"istasyon_depo":"bozuk","dil":"tr"})");
+        YerelAyar ayar(gecici.veriKlasoru());
+        ayar.yukle();
+        QVERIFY(bekle(ayar.dilAyarla(QStringLiteral("en"))));
+        QVERIFY(bekle(ayar.istasyonDepoAyarla(7, 12)));
+        QCOMPARE(dosyaOku(ayar.dosyaYolu()),
+                 QByteArray(R"({"yeni_surum_ayari":{"x":[1,2.0,"ü"]},"istasyon_depo":{"7":12},"dil":"en"})"));
+    }
+
+    void listeDosyasiIlkYazimdaNesneOlur() {
+        GeciciVeriKlasoru gecici;
+        gecici.veriDosyasiYaz(QStringLiteral("ayarlar.json"), "[1,2]");
+        YerelAyar ayar(gecici.veriKlasoru());
+        ayar.yukle();
+        QVERIFY(bekle(ayar.kenarDarAyarla(true)));
+        QCOMPARE(dosyaOku(ayar.dosyaYolu()), QByteArray(R"({"kenar_dar":true})"));
+    }
+
+    void klasorYoksaOlusturulur() {
+        GeciciVeriKlasoru gecici;
+        YerelAyar ayar(gecici.veriKlasoru() + QStringLiteral("/alt/klasor"));
+        ayar.yukle();
+        QVERIFY(bekle(ayar.beniHatirlaAyarla(false)));
+        QCOMPARE(dosyaJsonu(ayar.dosyaYolu()), Json::parse(R"({"beni_hatirla":false})"));
+    }
+
+    // The getter sees a setter's value at once, before its save has ended.
+    void degerHemenGorunur() {
+        GeciciVeriKlasoru gecici;
+        YerelAyar ayar(gecici.veriKlasoru());
+        ayar.yukle();
+        QCoro::Task<bool> kayit = ayar.beniHatirlaAyarla(false);
+        QCOMPARE(ayar.beniHatirla(), false);
+        QVERIFY(bekle(std::move(kayit)));
+    }
+
+    // Many saves in a row, none awaited: every state of the file a reader can see is a whole
+    // object, and the last one holds every last value.
+    void hizliKayitlarButunVeSiraliKalir() {
+        GeciciVeriKlasoru gecici;
+        YerelAyar ayar(gecici.veriKlasoru());
+        ayar.yukle();
+        QVERIFY(bekle(ayar.beniHatirlaAyarla(true)));
+
+        const QString yol = ayar.dosyaYolu();
+        std::atomic<bool> dur = false;
+        std::atomic<int> okuma = 0, bozuk = 0;
+        QThread *okuyucu = QThread::create([&] {
+            while (!dur) {
+                const Json j = dosyaJsonu(yol);
+                ++okuma;
+                if (!j.is_object() || !j.contains("beni_hatirla"))
+                    ++bozuk;
+            }
+        });
+        okuyucu->start();
+
+        constexpr int kAdet = 300;
+        for (int i = 0; i < kAdet; ++i) {
+            ayar.beniHatirlaAyarla(i % 2 == 0);
+            ayar.istasyonDepoAyarla(i, i * 10);
+        }
+        QVERIFY(bekle(ayar.kenarDarAyarla(true), 30000));
+        dur = true;
+        okuyucu->wait();
+        delete okuyucu;
+
+        QVERIFY(okuma > 0);
+        QCOMPARE(bozuk.load(), 0);
+        const Json son = dosyaJsonu(yol);
+        QCOMPARE(son["beni_hatirla"], Json(false));
+        QCOMPARE(son["kenar_dar"], Json(true));
+        QCOMPARE(son["istasyon_depo"].size(), size_t(kAdet));
+        QCOMPARE(son["istasyon_depo"][std::to_string(kAdet - 1)], Json((kAdet - 1) * 10));
+        // No temporary files are left behind.
+        QCOMPARE(QDir(gecici.veriKlasoru()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"ayarlar.json"});
+    }
+
+    // Destroying the object finishes its pending saves: nothing set is lost at exit.
+    void yikimBekleyenKayitlariBitirir() {
+        GeciciVeriKlasoru gecici;
+        QString yol;
+        {
+            YerelAyar ayar(gecici.veriKlasoru());
+            ayar.yukle();
+            yol = ayar.dosyaYolu();
+            for (int i = 0; i < 50; ++i)
+                ayar.istasyonDepoAyarla(1, i);
+        }
+        QCOMPARE(dosyaJsonu(yol)["istasyon_depo"]["1"], Json(49));
+    }
+
+    void yazilamayanKlasorEskiDosyayiKorur() {
+        GeciciVeriKlasoru gecici;
+        const QByteArray eski = R"({"beni_hatirla":true})";
+        gecici.veriDosyasiYaz(QStringLiteral("ayarlar.json"), eski);
+        YerelAyar ayar(gecici.veriKlasoru());
+        ayar.yukle();
+        {
+            YazilamazKlasor kilit(gecici.veriKlasoru());
+            if (kilit.yazilabilir())
+                QSKIP("Bu makinede klasör yazılamaz yapılamadı");
+            QCOMPARE(bekle(ayar.beniHatirlaAyarla(false)), false);
+            QCOMPARE(ayar.beniHatirla(), false);
+            QCOMPARE(dosyaOku(ayar.dosyaYolu()), eski);
+        }
+        // Once the folder can be written again, the next save carries the value kept in memory.
+        QVERIFY(bekle(ayar.kenarDarAyarla(true)));
+        QCOMPARE(dosyaJsonu(ayar.dosyaYolu()), Json::parse(R"({"beni_hatirla":false,"kenar_dar":true})"));
+    }
+
+    void tekOrnekVeriKlasorunde() {
+        GeciciVeriKlasoru gecici;
+        QCOMPARE(uygulamaVeriKlasoru(), gecici.veriKlasoru());
+        YerelAyar &ayar = YerelAyar::instance();
+        QCOMPARE(&ayar, &YerelAyar::instance());
+        QCOMPARE(ayar.dosyaYolu(), gecici.veriKlasoru() + QStringLiteral("/ayarlar.json"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstYerelAyar)
+#include "tst_yerel_ayar.moc"

@@ -1,0 +1,492 @@
+#include "app/ekranlar/ek_rotalar.h"
+#include "app/ekranlar/ekran_coz.h"
+#include "app/ekranlar/hazirlanan_ekran.h"
+#include "app/ekranlar/tasinmadi_ekrani.h"
+#include "app/kabuk/kabuk_durumu.h"
+#include "app/kabuk/menu_durumu.h"
+#include "app/tarvix_shared/core/api/http_client.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/tarvix_shared/features/menu/yerlesik_menu.h"
+#include "platform/bellek_korumali_depo.h"
+#include "tests/destek/gecici_veri_klasoru.h"
+
+#include <QDesktopServices>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace {
+
+QStringList metinler(const EkranArgumanlari &argumanlar) {
+    QStringList sonuc;
+    for (const EkranArgumani &a : argumanlar)
+        sonuc << a.ad + QLatin1Char('=') + a.deger;
+    return sonuc;
+}
+
+} // namespace
+
+// Takes the addresses that QDesktopServices::openUrl would hand to the browser.
+class AdresYakalayici : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> adresler;
+public Q_SLOTS:
+    void ac(const QUrl &adres) { adresler << adres; }
+};
+
+class TstEkranCoz : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void tablo_data();
+    void tablo();
+    void ayniRotaEsitEkran();
+    void masaustuEkrani_data();
+    void masaustuEkrani();
+    void ekEkranUretYalnizKendiYollari();
+    void tasinmadiEkrani_data();
+    void tasinmadiEkrani();
+    void tasinmadiMenuyuIzler();
+    void yerTutucuDugmeleri();
+
+private:
+    std::unique_ptr<GeciciVeriKlasoru> gecici_;
+    std::unique_ptr<Kapsayici> kapsayici_;
+    AdresYakalayici yakalayici_;
+};
+
+void TstEkranCoz::init() {
+    gecici_ = std::make_unique<GeciciVeriKlasoru>();
+    kapsayici_ = std::make_unique<Kapsayici>();
+    kapsayici_->koy<KorumaliDepo>(std::make_unique<BellekKorumaliDepo>());
+    kapsayici_->koy(
+        std::make_unique<HttpClient>(*kapsayici_, QUrl(QStringLiteral("http://127.0.0.1:1/api/mobile"))));
+    yakalayici_.adresler.clear();
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &yakalayici_, "ac");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &yakalayici_, "ac");
+}
+
+void TstEkranCoz::cleanup() {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    kapsayici_.reset();
+    gecici_.reset();
+}
+
+void TstEkranCoz::tablo_data() {
+    QTest::addColumn<QString>("rota");
+    QTest::addColumn<QString>("tur");
+    QTest::addColumn<QStringList>("argumanlar");
+
+    const QStringList yok;
+    QTest::newRow("ana sayfa") << "/dashboard"
+                               << "AnaSayfaEkrani" << yok;
+    QTest::newRow("e-ticaret") << "/eticaret"
+                               << "EticaretGenelBakisEkrani" << yok;
+    QTest::newRow("ssy") << "/eticaret/ssy"
+                         << "SsyEkrani" << yok;
+    QTest::newRow("katalog") << "/eticaret/kategori-marka"
+                             << "KatalogEkrani" << QStringList{"bolum=kategoriler"};
+    QTest::newRow("katalog kategoriler") << "/eticaret/kategori-marka/kategoriler"
+                                         << "KatalogEkrani" << QStringList{"bolum=kategoriler"};
+    QTest::newRow("katalog markalar") << "/eticaret/kategori-marka/markalar"
+                                      << "KatalogEkrani" << QStringList{"bolum=markalar"};
+    QTest::newRow("pazaryeri fiyat") << "/eticaret/pazaryeri-fiyat"
+                                     << "TopluFiyatEkrani" << yok;
+    QTest::newRow("kuponlar") << "/eticaret/site/kampanya/kuponlar"
+                              << "KampanyaEkrani" << QStringList{"bolum=kuponlar"};
+    QTest::newRow("indirimler") << "/eticaret/site/kampanya/indirimler"
+                                << "KampanyaEkrani" << QStringList{"bolum=indirimler"};
+    QTest::newRow("depo paneli") << "/depo"
+                                 << "DepoPaneliEkrani" << yok;
+    QTest::newRow("ürünler sorgusuz")
+        << "/depo/urunler"
+        << "DepoUrunlerEkrani" << QStringList{"q=",        "kategori=", "marka=",  "durum=", "kartDurum=",
+                                              "barkodlu=", "depoId=0",  "sayfa=1", "adet=25"};
+    QTest::newRow("ürünler okunamayan sayfa, boş adet")
+        << "/depo/urunler?sayfa=abc&adet=&q=%C3%A7ay+bardagi&depo_id=+4&kart_durum=aktif"
+        << "DepoUrunlerEkrani"
+        << QStringList{"q=çay bardagi", "kategori=", "marka=",  "durum=", "kartDurum=aktif",
+                       "barkodlu=",     "depoId=4",  "sayfa=1", "adet=25"};
+    QTest::newRow("döviz") << "/depo/doviz?kod=usd&sayfa=3&durum=aktif"
+                           << "DepoDovizEkrani" << QStringList{"durum=aktif", "kod=USD", "q=", "sayfa=3"};
+    QTest::newRow("fiyat anlaşmaları") << "/depo/fiyat-anlasmalari?marka_id=12"
+                                       << "DepoFiyatEkrani" << QStringList{"markaId=12"};
+    QTest::newRow("sayım tamamlanan") << "/depo/sayim?liste=tamamlanan&id=9"
+                                      << "DepoSayimEkrani" << QStringList{"liste=tamamlanan", "id=9"};
+    QTest::newRow("sayım büyük harf açık sayılır") << "/depo/sayim?liste=TAMAMLANAN"
+                                                   << "DepoSayimEkrani" << QStringList{"liste=acik", "id=0"};
+    QTest::newRow("zimmet") << "/depo/zimmet?gorunum=kayit&kisi=Ali&page=2"
+                            << "DepoZimmetEkrani"
+                            << QStringList{"gorunum=kayit", "durum=", "q=", "kisi=Ali", "page=2"};
+    QTest::newRow("zimmet varsayılan")
+        << "/depo/zimmet?gorunum=x"
+        << "DepoZimmetEkrani" << QStringList{"gorunum=kisi", "durum=", "q=", "kisi=", "page=0"};
+    QTest::newRow("transfer") << "/depo/transfer?id=5&durum=bekliyor"
+                              << "DepoTransferEkrani" << QStringList{"id=5", "durum=bekliyor"};
+    QTest::newRow("hareketler") << "/depo/hareketler?tip=giris&tarih1=2024-01-01&sayfa=2"
+                                << "DepoHareketlerEkrani"
+                                << QStringList{"q=",      "tip=giris", "kaynak=", "tarih1=2024-01-01",
+                                               "tarih2=", "depoId=0",  "sayfa=2", "sayfaBoyutu=50"};
+    QTest::newRow("cari liste") << "/musteriler?tip=tedarikci&arama=+Ali+&limit=50"
+                                << "CariListeEkrani" << QStringList{"tip=tedarikci", "durum=tumu", "q=Ali",
+                                                                    "siralama=az",   "limit=50",   "sayfa=1"};
+    QTest::newRow("yeni cari") << "/musteriler/yeni?tip=musteri"
+                               << "CariFormEkrani" << QStringList{"id=0", "tip=musteri"};
+    QTest::newRow("cari düzenle") << "/musteriler/duzenle?id=7&tip=musteri"
+                                  << "CariFormEkrani" << QStringList{"id=7", "tip="};
+    QTest::newRow("cari detay okunamayan id") << "/musteriler/detay?id=x&sekme=ekstre"
+                                              << "CariDetayEkrani" << QStringList{"id=0", "sekme=ekstre"};
+    QTest::newRow("kasa banka") << "/kasa-banka?hesap_id=3&yon=giris&q=+kira+"
+                                << "KasaBankaEkrani"
+                                << QStringList{"hesapId=3", "bas=",   "bit=",    "tur=",
+                                               "yon=giris", "q=kira", "sayfa=1", "limit=50"};
+    QTest::newRow("masraflar") << "/masraflar?durum=gecikmis&ay=2024-13&id=4&kalem=2"
+                               << "MasraflarEkrani"
+                               << QStringList{"durum=gecikmis", "kalemId=2", "ay=2024-13", "q=",
+                                              "tekrarId=0",     "sayfa=1",   "limit=50",   "id=4"};
+    QTest::newRow("çek senet") << "/cek-senet?yon=verilen&tur=bono&id=x"
+                               << "CekSenetEkrani"
+                               << QStringList{
+                                      "yon=verilen", "durum=", "tur=", "q=", "sayfa=1", "limit=50", "id=0"};
+    QTest::newRow("otomatik etiket") << "/kargo-etiket"
+                                     << "OtomatikEtiketEkrani" << yok;
+    QTest::newRow("elle etiket") << "/kargo-etiket/elle?kanal=trendyol"
+                                 << "ElleYazdirEkrani" << QStringList{"kanal=trendyol"};
+    QTest::newRow("etiket şablonu") << "/kargo-etiket/sablon?sablon=3"
+                                    << "EtiketSablonEkrani" << QStringList{"sablon=3"};
+    QTest::newRow("paketleme") << "/paketleme"
+                               << "PaketlemeEkrani" << yok;
+    QTest::newRow("geliver") << "/geliver?grup=bilinmeyen&sayfa=0&q=+abc+"
+                             << "GeliverEkrani"
+                             << QStringList{"q=abc", "grup=", "durum=", "sayfa=1", "adet=30"};
+    QTest::newRow("geliver yolda") << "/geliver?grup=yolda&sayfa=3"
+                                   << "GeliverEkrani"
+                                   << QStringList{"q=", "grup=yolda", "durum=", "sayfa=3", "adet=30"};
+    QTest::newRow("geliver ayarları") << "/geliver/ayarlar"
+                                      << "GeliverAyarlarEkrani" << yok;
+    QTest::newRow("sipariş kontrol") << "/siparis-kontrol"
+                                     << "SiparisKontrolEkrani" << yok;
+    QTest::newRow("takvim tarihli") << "/takvim?tarih=2024-05-03&event_type=payment"
+                                    << "TakvimEkrani" << QStringList{"eventType=payment", "tarih=2024-05-03"};
+    QTest::newRow("takvim tek haneli ay") << "/takvim/etkinlikler?tarih=2024-5-03"
+                                          << "TakvimEkrani" << QStringList{"eventType=", "tarih="};
+    QTest::newRow("takvim 0000 yılı") << "/takvim?tarih=0000-01-01"
+                                      << "TakvimEkrani" << QStringList{"eventType=", "tarih="};
+    QTest::newRow("hatırlatıcılar") << "/takvim/hatirlaticilar"
+                                    << "HatirlaticilarEkrani" << yok;
+    QTest::newRow("özel günler") << "/takvim/ozel-gunler"
+                                 << "OzelGunlerEkrani" << yok;
+    QTest::newRow("sms hatırlatmaları") << "/takvim/sms-hatirlatmalari"
+                                        << "BildirimGecmisiEkrani" << yok;
+    QTest::newRow("takvim ayarları") << "/takvim/ayarlar"
+                                     << "TakvimAyarlariEkrani" << yok;
+    QTest::newRow("kdv raporu bütün rota")
+        << "/raporlar/kdv?yil=2024&ay=05"
+        << "RaporlarEkrani" << QStringList{"rota=/raporlar/kdv?yil=2024&ay=05"};
+    QTest::newRow("raporlar") << "/raporlar"
+                              << "RaporlarEkrani" << QStringList{"rota=/raporlar"};
+    QTest::newRow("muhasebe") << "/muhasebe"
+                              << "MuhasebeEkrani" << yok;
+    QTest::newRow("beyannameler çöp") << "/muhasebe/beyannameler?cop=1&durum=taslak"
+                                      << "BeyannamelerEkrani" << QStringList{"cop=true", "durum=taslak"};
+    QTest::newRow("beyannameler çöp değil") << "/muhasebe/beyannameler?cop=true"
+                                            << "BeyannamelerEkrani" << QStringList{"cop=false", "durum="};
+    QTest::newRow("vergi devir") << "/muhasebe/vergiler/acilis-devir"
+                                 << "VergiDevirEkrani" << yok;
+    QTest::newRow("dijital") << "/dijital-operasyonlar"
+                             << "DijitalGenelBakisEkrani" << yok;
+    QTest::newRow("dijital müşteriler") << "/dijital-operasyonlar/musteriler?durum=aktif"
+                                        << "DijitalMusterilerEkrani" << QStringList{"durum=aktif"};
+    QTest::newRow("planlayıcı") << "/dijital-operasyonlar/planlayici?ay=2024-06&cari_id=8"
+                                << "DijitalPlanlayiciEkrani" << QStringList{"ay=2024-06", "cariId=8"};
+    QTest::newRow("içerik takvimi ön doldurmasız")
+        << "/dijital-operasyonlar/takvim?ay=2024-06&aiwz=0"
+        << "DijitalTakvimEkrani" << QStringList{"ay=2024-06", "cariId=0", "durum=", "onDoldurma=yok"};
+    QTest::newRow("içerik takvimi ön doldurmalı")
+        << "/dijital-operasyonlar/"
+           "takvim?aiwz=+1+&tarih=2024-06-01T10:00&hesap=4&urun=x&tur=+REELS+&saat=10:30:00"
+        << "DijitalTakvimEkrani"
+        << QStringList{"ay=",
+                       "cariId=0",
+                       "durum=",
+                       "onDoldurma.tarih=2024-06-01",
+                       "onDoldurma.hesap=4",
+                       "onDoldurma.urun=0",
+                       "onDoldurma.urunAd=",
+                       "onDoldurma.tur=reels",
+                       "onDoldurma.saat=10:30"};
+    QTest::newRow("görevler") << "/dijital-operasyonlar/gorevler?cari_id=2"
+                              << "DijitalGorevlerEkrani" << QStringList{"cariId=2"};
+    QTest::newRow("gönderi hazırla")
+        << "/dijital-operasyonlar/gonderi-hazirla?cari_id=2&tarih=2024-06-01&duzenle=11"
+        << "DijitalGonderiHazirlaEkrani" << QStringList{"cariId=2", "tarih=2024-06-01", "duzenle=11"};
+    QTest::newRow("sosyal hesaplar") << "/dijital-operasyonlar/sosyal-hesaplar"
+                                     << "DijitalSosyalHesaplarEkrani" << QStringList{"cariId=0"};
+    QTest::newRow("ödemeler") << "/dijital-operasyonlar/odemeler?durum=bekliyor&cari_id=3"
+                              << "DijitalOdemelerEkrani" << QStringList{"durum=bekliyor", "cariId=3"};
+    QTest::newRow("dijital raporlar") << "/dijital-operasyonlar/raporlar"
+                                      << "DijitalRaporlarEkrani" << yok;
+    QTest::newRow("dosyalar") << "/dijital-operasyonlar/dosyalar?cari_id=1"
+                              << "DijitalDosyalarEkrani" << QStringList{"cariId=1"};
+    QTest::newRow("paketler") << "/dijital-operasyonlar/paketler"
+                              << "DijitalPaketlerEkrani" << yok;
+    QTest::newRow("reklamlar") << "/dijital-operasyonlar/reklamlar?cari_id=6"
+                               << "DijitalReklamlarEkrani" << QStringList{"cariId=6"};
+    QTest::newRow("kullanıcılar") << "/ayarlar/kullanicilar"
+                                  << "KullanicilarEkrani" << yok;
+    QTest::newRow("roller") << "/ayarlar/roller"
+                            << "KullaniciGruplariEkrani" << yok;
+    QTest::newRow("bağlı cihazlar") << "/ayarlar/bagli-cihazlar"
+                                    << "BagliCihazlarEkrani" << yok;
+    QTest::newRow("tanımlar") << "/ayarlar/tanimlar"
+                              << "TanimlarEkrani" << yok;
+    QTest::newRow("firma bilgileri") << "/ayarlar/firma-bilgileri"
+                                     << "FirmaBilgileriEkrani" << yok;
+    QTest::newRow("personel") << "/personel/izin?id=3"
+                              << "personelEkraniUret" << QStringList{"id=3"};
+    QTest::newRow("personel ana") << "/personel"
+                                  << "personelEkraniUret" << yok;
+
+    // The module route factories, in their order.
+    QTest::newRow("fatura") << "/faturalar/detay?id=4"
+                            << "faturaEkraniUret" << QStringList{"id=4"};
+    QTest::newRow("fatura sondaki eğik çizgi") << "/faturalar/gelen/"
+                                               << "faturaEkraniUret" << yok;
+    QTest::newRow("fatura onaylarım") << "/fatura-onaylarim"
+                                      << "faturaEkraniUret" << yok;
+    QTest::newRow("pazaryeri") << "/hepsiburada/siparisler"
+                               << "pazaryeriEkraniUret" << yok;
+    QTest::newRow("pazaryeri kanal") << "/trendyol"
+                                     << "pazaryeriEkraniUret" << yok;
+    QTest::newRow("destek") << "/destek/1234"
+                            << "destekEkraniUret" << yok;
+    QTest::newRow("destek yeni") << "/destek/yeni"
+                                 << "destekEkraniUret" << yok;
+    QTest::newRow("kasa") << "/kasa-satis/day-end"
+                          << "kasaEkraniUret" << yok;
+    QTest::newRow("satış hazırlık") << "/depo/satis-hazirlik?sekme=bekleyen"
+                                    << "satisEmriEkraniUret" << QStringList{"sekme=bekleyen"};
+    QTest::newRow("satış kuyruğu") << "/faturalar/satis-kuyrugu"
+                                   << "satisEmriEkraniUret" << yok;
+    QTest::newRow("geri bildirim") << "/geri-bildirim/5"
+                                   << "geriBildirimEkraniUret" << yok;
+    QTest::newRow("kafe") << "/zelpa-kafem/salonlar"
+                          << "kafeEkraniUret" << yok;
+    QTest::newRow("teklif") << "/teklif/duzenle?id=3"
+                            << "teklifEkraniUret" << QStringList{"id=3"};
+    QTest::newRow("teklifler") << "/teklifler/"
+                               << "teklifEkraniUret" << yok;
+
+    // The further table.
+    QTest::newRow("yapay zeka") << "/ayarlar/yapay-zeka"
+                                << "YapayZekaEkrani" << yok;
+    QTest::newRow("dışa aktar") << "/depo/xml-guncelle"
+                                << "DepoAktarimEkrani" << QStringList{"ice=false", "is=0"};
+    QTest::newRow("içe aktar") << "/depo/aktarim/ice?is=17"
+                               << "DepoAktarimEkrani" << QStringList{"ice=true", "is=17"};
+    QTest::newRow("depo detay") << "/depo/detay?id=2"
+                                << "DepoDetayEkrani" << QStringList{"id=2"};
+    QTest::newRow("e-fatura durumu") << "/ayarlar/e-fatura"
+                                     << "EFaturaDurumEkrani" << yok;
+    QTest::newRow("e-ticaret durumu") << "/ayarlar/e-ticaret"
+                                      << "ETicaretDurumEkrani" << yok;
+    QTest::newRow("idefix") << "/idefix"
+                            << "KanalSiparisEkrani" << QStringList{"kanal=idefix", "ad=idefix", "ek="};
+    QTest::newRow("shopier") << "/shopier"
+                             << "KanalSiparisEkrani" << QStringList{"kanal=shopier", "ad=Shopier", "ek="};
+    QTest::newRow("kargo yönetimi") << "/kargo-yonetimi"
+                                    << "KargoYonetimEkrani" << yok;
+    QTest::newRow("üretim") << "/uretim"
+                            << "UretimEkrani" << QStringList{"bolum=genel"};
+    QTest::newRow("malzeme ihtiyacı") << "/uretim/malzeme-ihtiyaci"
+                                      << "UretimEkrani" << QStringList{"bolum=ihtiyac"};
+    QTest::newRow("kâr panosu") << "/eticaret/kar-panosu?ay=2024-04"
+                                << "KarPanosuEkrani" << QStringList{"ay=2024-04"};
+    QTest::newRow("site siparişleri") << "/eticaret/site/siparisler?q=12"
+                                      << "SiteSiparisEkrani" << QStringList{"q=12"};
+    QTest::newRow("iş ortakları") << "/ayarlar/is-ortaklari"
+                                  << "IsOrtaklariEkrani" << yok;
+    QTest::newRow("web servis") << "/ayarlar/web-servis-kullanicilari"
+                                << "WebServisEkrani" << yok;
+    QTest::newRow("moderasyon sorgusuz") << "/moderasyon"
+                                         << "ModerasyonEkrani" << QStringList{"sekme=teams", "durum="};
+    QTest::newRow("moderasyon sekmeli")
+        << "/moderasyon?sekme=yorumlar&durum=bekliyor"
+        << "ModerasyonEkrani" << QStringList{"sekme=yorumlar", "durum=bekliyor"};
+    QTest::newRow("pazaryeri giderleri")
+        << "/raporlar/pazaryeri-giderleri?baslangic=2024-01-01&bitis=2024-01-31"
+        << "PazarGiderEkrani" << QStringList{"baslangic=2024-01-01", "bitis=2024-01-31"};
+
+    // Everything else is the placeholder.
+    QTest::newRow("sondaki eğik çizgi") << "/dashboard/"
+                                        << "TasinmadiEkrani" << yok;
+    QTest::newRow("harf büyüklüğü") << "/Dashboard"
+                                    << "TasinmadiEkrani" << yok;
+    QTest::newRow("eğik çizgisiz") << "dashboard"
+                                   << "TasinmadiEkrani" << yok;
+    QTest::newRow("bilinmeyen depo yolu") << "/depo/bilinmeyen"
+                                          << "TasinmadiEkrani" << yok;
+    QTest::newRow("kaynaklı fatura oluştur") << "/faturalar/olustur?kaynak=siparis"
+                                             << "TasinmadiEkrani" << yok;
+    QTest::newRow("bilinmeyen pazaryeri") << "/amazon/siparisler"
+                                          << "TasinmadiEkrani" << yok;
+    QTest::newRow("numarasız destek yolu") << "/destek/abc"
+                                           << "TasinmadiEkrani" << yok;
+    QTest::newRow("ayrıştırılamayan") << "http://x:abc/dashboard"
+                                      << "TasinmadiEkrani" << yok;
+}
+
+void TstEkranCoz::tablo() {
+    QFETCH(QString, rota);
+    QFETCH(QString, tur);
+    QFETCH(QStringList, argumanlar);
+    std::unique_ptr<QWidget> ekran(ekranUret(*kapsayici_, rota));
+    QVERIFY(ekran);
+    if (tur == u"TasinmadiEkrani") {
+        auto *tasinmadi = qobject_cast<TasinmadiEkrani *>(ekran.get());
+        QVERIFY(tasinmadi);
+        QCOMPARE(tasinmadi->rota(), rota);
+        QVERIFY(!masaustuEkraniVar(rota));
+        return;
+    }
+    auto *hazirlanan = qobject_cast<HazirlananEkran *>(ekran.get());
+    QVERIFY(hazirlanan);
+    QCOMPARE(hazirlanan->ekranTuru(), tur);
+    QCOMPARE(metinler(hazirlanan->argumanlar()), argumanlar);
+    QCOMPARE(hazirlanan->rota(), rota);
+}
+
+void TstEkranCoz::ayniRotaEsitEkran() {
+    const QString rota = QStringLiteral("/depo/urunler?q=kalem&sayfa=2");
+    std::unique_ptr<QWidget> a(ekranUret(*kapsayici_, rota));
+    std::unique_ptr<QWidget> b(ekranUret(*kapsayici_, rota));
+    QVERIFY(a.get() != b.get()); // built afresh
+    auto *ha = qobject_cast<HazirlananEkran *>(a.get());
+    auto *hb = qobject_cast<HazirlananEkran *>(b.get());
+    QCOMPARE(ha->argumanlar(), hb->argumanlar());
+    QCOMPARE(ha->ekranTuru(), hb->ekranTuru());
+}
+
+void TstEkranCoz::masaustuEkrani_data() {
+    QTest::addColumn<QString>("rota");
+    QTest::addColumn<bool>("var");
+    QTest::newRow("bilinmeyen") << "/bilinmeyen" << false;
+    QTest::newRow("boş") << "" << false;
+    // Stand-ins of modules not written yet are no desktop screen either: the web panel serves better.
+    QTest::newRow("yazılmamış modül") << "/trendyol/siparisler" << false;
+    QTest::newRow("yazılmamış ekran") << "/depo/urunler" << false;
+}
+
+void TstEkranCoz::masaustuEkrani() {
+    QFETCH(QString, rota);
+    QFETCH(bool, var);
+    QCOMPARE(masaustuEkraniVar(rota), var);
+    QVERIFY(ekranCoz(rota)); // never empty
+}
+
+void TstEkranCoz::ekEkranUretYalnizKendiYollari() {
+    QVERIFY(ekEkranUret(QStringLiteral("/moderasyon")));
+    QVERIFY(ekEkranUret(QStringLiteral("/depo/aktarim")));
+    QVERIFY(!ekEkranUret(QStringLiteral("/dashboard")));
+    QVERIFY(!ekEkranUret(QStringLiteral("/moderasyon/")));
+}
+
+void TstEkranCoz::tasinmadiEkrani_data() {
+    QTest::addColumn<QString>("rota");
+    QTest::addColumn<QString>("baslik");
+    QTest::addColumn<QString>("modulEtiketi");
+    QTest::addColumn<QString>("modulAnahtari"); // whose icon it shows; empty: the fallback
+    QTest::newRow("bilinmeyen depo yolu") << "/depo/raf?id=3"
+                                          << "/depo/raf?id=3"
+                                          << "Stok & Depo Yönetimi"
+                                          << "stok";
+    QTest::newRow("menüde olan alt girdi") << "/personel/performans/"
+                                           << "/personel/performans/"
+                                           << ""
+                                           << "";
+    QTest::newRow("menü başlığı") << "/kasa-satis/ozel?x=1"
+                                  << "/kasa-satis/ozel?x=1"
+                                  << ""
+                                  << "";
+    QTest::newRow("sabit başlık") << "/depo/urun/detay?id=5"
+                                  << "Ürün Detayı"
+                                  << "Stok & Depo Yönetimi"
+                                  << "stok";
+    QTest::newRow("modül etiketi başlıkla aynıysa gizli") << "/dashboard?x=1"
+                                                          << "Ana Sayfa"
+                                                          << ""
+                                                          << "dashboard";
+    QTest::newRow("destek girdisi modülsüz") << "/destek?x"
+                                             << "Destek Merkezi"
+                                             << ""
+                                             << "";
+    QTest::newRow("profil") << "/profil"
+                            << "Profilim"
+                            << ""
+                            << "";
+}
+
+void TstEkranCoz::tasinmadiEkrani() {
+    QFETCH(QString, rota);
+    QFETCH(QString, baslik);
+    QFETCH(QString, modulEtiketi);
+    QFETCH(QString, modulAnahtari);
+    TasinmadiEkrani ekran(*kapsayici_, rota);
+    QCOMPARE(ekran.baslik(), baslik);
+    QCOMPARE(ekran.modulEtiketi(), modulEtiketi);
+    QString svg;
+    for (const SunucuMenuModul &m : kapsayici_->al<MenuDurumu>().agac().moduller)
+        if (m.anahtar == modulAnahtari)
+            svg = m.ikonSvg;
+    QCOMPARE(ekran.ikonSvg(), svg);
+}
+
+void TstEkranCoz::tasinmadiMenuyuIzler() {
+    // The route's caption arrives with the server's menu, after the screen is up.
+    TasinmadiEkrani ekran(*kapsayici_, QStringLiteral("/raporlar/ozel?x=1"));
+    QCOMPARE(ekran.baslik(), QStringLiteral("/raporlar/ozel?x=1"));
+    MenuDurumu &menu = kapsayici_->al<MenuDurumu>();
+    SunucuMenuAgaci agac = menu.agac();
+    SunucuMenuAlt alt;
+    alt.anahtar = QStringLiteral("ozel");
+    alt.etiket = QStringLiteral("Özel Rapor");
+    alt.rota = QStringLiteral("/raporlar/ozel");
+    alt.acik = true;
+    agac.moduller[5].altlar.append(alt);
+    Q_EMIT menu.degisti(agac);
+    QCOMPARE(ekran.baslik(), QStringLiteral("Özel Rapor"));
+    QCOMPARE(ekran.modulEtiketi(), QStringLiteral("Muhasebe & Finans"));
+    QCOMPARE(ekran.ikonSvg(), agac.moduller[5].ikonSvg);
+}
+
+void TstEkranCoz::yerTutucuDugmeleri() {
+    SeciliRota &secili = kapsayici_->al<SeciliRota>();
+    secili.git(QStringLiteral("/bir/yer?q=a b"));
+    std::unique_ptr<QWidget> ekran(ekranUret(*kapsayici_, secili.deger()));
+    auto *panelde = ekran->findChild<QPushButton *>(QStringLiteral("paneldeAcDugmesi"));
+    auto *anaSayfa = ekran->findChild<QPushButton *>(QStringLiteral("anaSayfaDugmesi"));
+    QVERIFY(panelde && anaSayfa);
+    QCOMPARE(panelde->text(), QStringLiteral("Panelde Aç"));
+    panelde->click();
+    QCOMPARE(yakalayici_.adresler.size(), 1);
+    const QUrl adres = yakalayici_.adresler.first();
+    QCOMPARE(adres.scheme(), QStringLiteral("https"));
+    QCOMPARE(adres.path(), QStringLiteral("/bir/yer"));
+    QCOMPARE(adres.query(QUrl::FullyDecoded), QStringLiteral("q=a b"));
+    anaSayfa->click();
+    QCOMPARE(secili.deger(), QStringLiteral("/dashboard"));
+
+    // The stand-in of a module not written yet offers the same ways out.
+    std::unique_ptr<QWidget> hazirlanan(ekranUret(*kapsayici_, QStringLiteral("/depo?x=1")));
+    hazirlanan->findChild<QPushButton *>(QStringLiteral("paneldeAcDugmesi"))->click();
+    QCOMPARE(yakalayici_.adresler.size(), 2);
+    QCOMPARE(yakalayici_.adresler.last().path(), QStringLiteral("/depo"));
+}
+
+QTEST_MAIN(TstEkranCoz)
+#include "tst_ekran_coz.moc"
