@@ -9,7 +9,8 @@
 namespace tarvix {
 
 DpxBos::DpxBos(Ikon simge, const QString &metin, QWidget *ust)
-    : QWidget(ust), simge_(new IkonEtiketi(simge, 26, QColor(0xFFCBD5E1), this)), metin_(new QLabel(metin, this)) {
+    : QWidget(ust), simge_(new IkonEtiketi(simge, 26, QColor(0xFFCBD5E1), this)),
+      metin_(new QLabel(metin, this)) {
     auto *dizi = new QVBoxLayout(this);
     dizi->setContentsMargins(16, 40, 16, 40);
     dizi->setSpacing(0);
@@ -23,7 +24,9 @@ DpxBos::DpxBos(Ikon simge, const QString &metin, QWidget *ust)
     dizi->addWidget(metin_);
 }
 
-QString DpxBos::metin() const { return metin_->text(); }
+QString DpxBos::metin() const {
+    return metin_->text();
+}
 
 void DpxBos::ayarla(Ikon simge, const QString &metin) {
     simge_->simgeAyarla(simge);

@@ -29,7 +29,8 @@ void bitir(const std::shared_ptr<DpxDiyalogKatmani::Durum> &durum, const QVarian
     if (auto bekleyen = std::exchange(durum->bekleyen, {})) {
         // Resumed from the event loop, not from inside the click or key handler that closed the
         // box: the caller's code then runs with the dialog already taken down.
-        QMetaObject::invokeMethod(qApp, [bekleyen] { bekleyen.resume(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [bekleyen] { bekleyen.resume(); }, Qt::QueuedConnection);
     }
 }
 
@@ -66,7 +67,9 @@ DpxDiyalogKatmani::DpxDiyalogKatmani(QWidget *pencere, QWidget *kutu, DpxDiyalog
         setFocus(Qt::OtherFocusReason);
 }
 
-DpxDiyalogKatmani::~DpxDiyalogKatmani() { bitir(durum_, {}); }
+DpxDiyalogKatmani::~DpxDiyalogKatmani() {
+    bitir(durum_, {});
+}
 
 DpxDiyalogKatmani *DpxDiyalogKatmani::bul(QWidget *w) {
     for (QWidget *p = w; p; p = p->parentWidget()) {
@@ -97,16 +100,22 @@ void DpxDiyalogKatmani::kapat(const QVariant &sonuc) {
     deleteLater();
 }
 
-bool DpxDiyalogKatmani::izinVar() const { return !ayar_.kapatmaIzni || ayar_.kapatmaIzni(); }
+bool DpxDiyalogKatmani::izinVar() const {
+    return !ayar_.kapatmaIzni || ayar_.kapatmaIzni();
+}
 
 void DpxDiyalogKatmani::yerlestir() {
-    const QRect alan = rect().adjusted(ayar_.kenarBoslugu, ayar_.kenarBoslugu, -ayar_.kenarBoslugu,
-                                       -ayar_.kenarBoslugu);
-    const QSize istenen = kutu_->sizeHint().expandedTo(kutu_->minimumSizeHint());
+    const QRect alan =
+        rect().adjusted(ayar_.kenarBoslugu, ayar_.kenarBoslugu, -ayar_.kenarBoslugu, -ayar_.kenarBoslugu);
+    // A size hint knows nothing of a fixed or minimum size; the box's own limits come first, the
+    // window's room last.
+    const QSize istenen =
+        kutu_->sizeHint().expandedTo(kutu_->minimumSizeHint()).expandedTo(kutu_->minimumSize());
     const int genislik = std::max(0, std::min({istenen.width(), kutu_->maximumWidth(), alan.width()}));
     int yukseklik = kutu_->hasHeightForWidth() ? kutu_->heightForWidth(genislik) : istenen.height();
     if (yukseklik < 0)
         yukseklik = istenen.height();
+    yukseklik = std::max(yukseklik, kutu_->minimumHeight());
     yukseklik = std::max(0, std::min({yukseklik, kutu_->maximumHeight(), alan.height()}));
     kutu_->setGeometry((width() - genislik) / 2, (height() - yukseklik) / 2, genislik, yukseklik);
 }

@@ -4,17 +4,27 @@
 
 namespace tarvix {
 
-DpxParca DpxParca::metin(QString metin, DpxYaziStili stil) { return {Metin{std::move(metin), stil}}; }
-DpxParca DpxParca::simge(Ikon ikon, QColor renk, qreal boyut) { return {Simge{ikon, renk, boyut}}; }
-DpxParca DpxParca::pill(DpxPill::Veri veri) { return {Pill{std::move(veri)}}; }
-DpxParca DpxParca::bar(double yuzde, QString ton) { return {Bar{yuzde, std::move(ton)}}; }
-DpxParca DpxParca::dugme(Dugme dugme) { return {std::move(dugme)}; }
+DpxParca DpxParca::metin(QString metin, DpxYaziStili stil) {
+    return {Metin{std::move(metin), stil, {-1, -1}}};
+}
+DpxParca DpxParca::simge(Ikon ikon, QColor renk, qreal boyut) {
+    return {Simge{ikon, renk, boyut}};
+}
+DpxParca DpxParca::pill(DpxPill::Veri veri) {
+    return {Pill{std::move(veri)}};
+}
+DpxParca DpxParca::bar(double yuzde, QString ton) {
+    return {Bar{yuzde, std::move(ton)}};
+}
+DpxParca DpxParca::dugme(Dugme dugme) {
+    return {std::move(dugme)};
+}
 
 DpxParca DpxParca::ad(QString metin, std::function<void()> eylem, int agirlik) {
     DpxYaziStili stil;
     stil.agirlik = agirlik;
     stil.renk = QColor(0xFF0F172A);
-    return {Baglanti{std::move(metin), std::move(eylem), stil, {}}};
+    return {Baglanti{std::move(metin), std::move(eylem), stil, {}, {-1, -1}}};
 }
 
 DpxParca DpxParca::baglanti(QString metin, std::function<void()> eylem) {
@@ -22,14 +32,16 @@ DpxParca DpxParca::baglanti(QString metin, std::function<void()> eylem) {
     stil.boyut = 11.2;
     stil.agirlik = QFont::Medium;
     stil.renk = QColor(0xFF94A3B8);
-    return {Baglanti{std::move(metin), std::move(eylem), stil, {}}};
+    return {Baglanti{std::move(metin), std::move(eylem), stil, {}, {-1, -1}}};
 }
 
 DpxParca DpxParca::ozel(QSizeF boyut, std::function<void(QPainter &, const QRectF &)> ciz) {
     return {Ozel{boyut, std::move(ciz)}};
 }
 
-bool DpxParca::etkilesimli() const { return static_cast<bool>(eylem()); }
+bool DpxParca::etkilesimli() const {
+    return static_cast<bool>(eylem());
+}
 
 std::function<void()> DpxParca::eylem() const {
     if (const auto *d = std::get_if<Dugme>(&icerik))
@@ -51,9 +63,13 @@ DpxHucre DpxHucre::metin(QString metin, DpxYaziStili stil) {
     return parca(DpxParca::metin(std::move(metin), stil));
 }
 
-DpxHucre DpxHucre::parca(DpxParca parca) { return satirlar({DpxHucreSatiri{std::move(parca)}}); }
+DpxHucre DpxHucre::parca(DpxParca parca) {
+    return satirlar({DpxHucreSatiri{std::move(parca)}});
+}
 
-DpxHucre DpxHucre::pill(DpxPill::Veri veri) { return parca(DpxParca::pill(std::move(veri))); }
+DpxHucre DpxHucre::pill(DpxPill::Veri veri) {
+    return parca(DpxParca::pill(std::move(veri)));
+}
 
 DpxHucre DpxHucre::satirlar(QList<DpxHucreSatiri> satirlar) {
     // A single text piece in the table's look stays plain: no allocation for the common case.

@@ -36,6 +36,9 @@ struct DpxParca {
     struct Metin {
         QString metin;
         DpxYaziStili stil;
+        // The text's width as rows are measured (body, footer), kept so that a resized table
+        // counts its wrapped lines again without measuring every text anew; -1 until known.
+        mutable float olculen[2] = {-1, -1};
     };
     struct Simge {
         Ikon ikon;
@@ -66,6 +69,7 @@ struct DpxParca {
         std::function<void()> eylem;
         DpxYaziStili stil;
         QString ipucu;
+        mutable float olculen[2] = {-1, -1}; // as Metin's
     };
     struct Ozel {
         QSizeF boyut;

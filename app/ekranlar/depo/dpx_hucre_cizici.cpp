@@ -26,7 +26,8 @@ quint64 yaziAnahtari(qreal boyut, int agirlik, bool mono, bool ikonMu = false, i
 
 QFont monoYazi(qreal boyut, int agirlik) {
     QFont yazi;
-    yazi.setFamilies({QStringLiteral("Consolas"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("monospace")});
+    yazi.setFamilies(
+        {QStringLiteral("Consolas"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("monospace")});
     yazi.setStyleHint(QFont::Monospace);
     dpxBoyutAyarla(yazi, boyut);
     yazi.setWeight(static_cast<QFont::Weight>(agirlik));
@@ -47,7 +48,8 @@ const QFontMetricsF &dugmeOlcusu() {
 qreal ikonGenisligi(Ikon simge, qreal boyut) {
     // Measured once per face and size: a table asks for it on every row.
     static QHash<quint64, qreal> onbellek;
-    const quint64 anahtar = (quint64(simge.kod) << 24) | (quint64(qRound(boyut * 10)) << 2) | quint64(simge.stil);
+    const quint64 anahtar =
+        (quint64(simge.kod) << 24) | (quint64(qRound(boyut * 10)) << 2) | quint64(simge.stil);
     auto it = onbellek.constFind(anahtar);
     if (it != onbellek.constEnd())
         return *it;
@@ -56,7 +58,9 @@ qreal ikonGenisligi(Ikon simge, qreal boyut) {
     return g;
 }
 
-qreal ikonKutusu(Ikon simge, qreal boyut) { return std::max(boyut, ikonGenisligi(simge, boyut)); }
+qreal ikonKutusu(Ikon simge, qreal boyut) {
+    return std::max(boyut, ikonGenisligi(simge, boyut));
+}
 
 } // namespace
 
@@ -71,12 +75,14 @@ const DpxHucreCizici::Yazi &DpxHucreCizici::yazi(const DpxYaziStili &stil, bool 
     if (it != yazilar_.constEnd())
         return **it;
     QFont f = stil.mono ? monoYazi(boyut, agirlik) : dpxYazi(boyut, static_cast<QFont::Weight>(agirlik));
-    auto y = std::make_shared<Yazi>(Yazi{f, QFontMetricsF(f), boyut * kSatirYuksekligi});
+    auto y = std::make_shared<Yazi>(Yazi{f, QFontMetricsF(f), boyut * kSatirYuksekligi, {}});
     yazilar_.insert(anahtar, y);
     return *y;
 }
 
-const DpxHucreCizici::Yazi &DpxHucreCizici::varsayilanYazi(bool alt) const { return yazi({}, alt); }
+const DpxHucreCizici::Yazi &DpxHucreCizici::varsayilanYazi(bool alt) const {
+    return yazi({}, alt);
+}
 
 QSizeF DpxHucreCizici::dugmeBoyu(const DpxParca::Dugme &d) const {
     qreal genislik = 0;
@@ -91,11 +97,36 @@ QSizeF DpxHucreCizici::dugmeBoyu(const DpxParca::Dugme &d) const {
         genislik += dugmeOlcusu().horizontalAdvance(d.etiket);
         yukseklik = std::max(yukseklik, dugmeOlcusu().height());
     }
-    return {std::ceil(genislik) + d.ic.left() + d.ic.right(), std::ceil(yukseklik) + d.ic.top() + d.ic.bottom()};
+    return {std::ceil(genislik) + d.ic.left() + d.ic.right(),
+            std::ceil(yukseklik) + d.ic.top() + d.ic.bottom()};
+}
+
+qreal DpxHucreCizici::hizliGenislik(const Yazi &y, const QString &metin) {
+    constexpr char16_t kSinir = 0x2000; // Latin, Turkish, Greek, Cyrillic and the common signs
+    if (y.karakterler.empty())
+        y.karakterler.assign(kSinir, -1.0f);
+    qreal toplam = 0;
+    for (const QChar c : metin) {
+        if (c.unicode() < kSinir) {
+            float &g = y.karakterler[c.unicode()];
+            if (g < 0)
+                g = static_cast<float>(y.olcu.horizontalAdvance(c));
+            toplam += g;
+        } else {
+            toplam += y.olcu.horizontalAdvance(c);
+        }
+    }
+    return toplam;
+}
+
+qreal DpxHucreCizici::olcuOnbellekli(float &onbellek, const Yazi &y, const QString &metin) {
+    if (onbellek < 0)
+        onbellek = static_cast<float>(hizliGenislik(y, metin));
+    return onbellek;
 }
 
 void DpxHucreCizici::satirYerlestir(const DpxHucreSatiri &satir, qreal x0, qreal genislik, bool sagaYasli,
-                                    bool alt, Yerlesim &yerler, qreal &yukseklik) const {
+                                    bool alt, Yerlesim &yerler, qreal &yukseklik, bool hizli) const {
     const int ilk = yerler.size();
     const int n = static_cast<int>(satir.size());
     if (n == 0) {
@@ -112,9 +143,13 @@ void DpxHucreCizici::satirYerlestir(const DpxHucreSatiri &satir, qreal x0, qreal
         ParcaYeri yer{&p, {}, 1, 0};
         QSizeF boy;
         if (const auto *m = std::get_if<DpxParca::Metin>(&p.icerik)) {
-            dogal[i] = yazi(m->stil, alt).olcu.horizontalAdvance(m->metin);
+            const Yazi &y = yazi(m->stil, alt);
+            dogal[i] =
+                hizli ? olcuOnbellekli(m->olculen[alt], y, m->metin) : y.olcu.horizontalAdvance(m->metin);
         } else if (const auto *b = std::get_if<DpxParca::Baglanti>(&p.icerik)) {
-            dogal[i] = yazi(b->stil, alt).olcu.horizontalAdvance(b->metin);
+            const Yazi &y = yazi(b->stil, alt);
+            dogal[i] =
+                hizli ? olcuOnbellekli(b->olculen[alt], y, b->metin) : y.olcu.horizontalAdvance(b->metin);
         } else if (const auto *s = std::get_if<DpxParca::Simge>(&p.icerik)) {
             boy = {ikonKutusu(s->ikon, s->boyut), s->boyut};
         } else if (const auto *pl = std::get_if<DpxParca::Pill>(&p.icerik)) {
@@ -181,8 +216,8 @@ void DpxHucreCizici::satirYerlestir(const DpxHucreSatiri &satir, qreal x0, qreal
     }
 }
 
-DpxHucreCizici::Yerlesim DpxHucreCizici::yerlestir(const DpxHucre &hucre, const QRectF &hucreAlani, bool sagaYasli,
-                                                  bool alt) const {
+DpxHucreCizici::Yerlesim DpxHucreCizici::yerlestir(const DpxHucre &hucre, const QRectF &hucreAlani,
+                                                   bool sagaYasli, bool alt) const {
     Yerlesim yerler;
     const QRectF ic = hucreAlani.adjusted(kYatayDolgu, kDikeyDolgu, -kYatayDolgu, -kDikeyDolgu);
     if (hucre.duz()) {
@@ -217,17 +252,51 @@ DpxHucreCizici::Yerlesim DpxHucreCizici::yerlestir(const DpxHucre &hucre, const 
     return yerler;
 }
 
+qreal DpxHucreCizici::parcaYuksekligi(const DpxParca &p, bool alt) const {
+    if (const auto *m = std::get_if<DpxParca::Metin>(&p.icerik))
+        return yazi(m->stil, alt).satir;
+    if (const auto *b = std::get_if<DpxParca::Baglanti>(&p.icerik))
+        return yazi(b->stil, alt).satir;
+    if (const auto *s = std::get_if<DpxParca::Simge>(&p.icerik))
+        return s->boyut;
+    if (std::holds_alternative<DpxParca::Pill>(p.icerik))
+        return DpxPill::yukseklik();
+    if (std::holds_alternative<DpxParca::Bar>(p.icerik))
+        return DpxBar::kYukseklik;
+    if (const auto *d = std::get_if<DpxParca::Dugme>(&p.icerik)) {
+        qreal h = d->etiket.isEmpty() ? 0 : dugmeOlcusu().height();
+        if (!d->simge.bos())
+            h = std::max(h, QFontMetricsF(ikonYaziTipi(d->simge.stil, kDugmeIkonu)).height());
+        return std::ceil(h) + d->ic.top() + d->ic.bottom();
+    }
+    if (const auto *o = std::get_if<DpxParca::Ozel>(&p.icerik))
+        return o->boyut.height();
+    return 0;
+}
+
 qreal DpxHucreCizici::yukseklik(const DpxHucre &hucre, qreal genislik, bool alt) const {
     if (hucre.duz())
         return 2 * kDikeyDolgu + (hucre.duzMetin().isEmpty() ? 0 : varsayilanYazi(alt).satir);
-    const QList<DpxHucreSatiri> &satirlar = *hucre.zenginSatirlar();
+    // A table asks this for every row: only a line with wrapping text is laid out in full, the
+    // others take the tallest of their pieces without measuring any text.
     const qreal icGenislik = std::max<qreal>(0, genislik - 2 * kYatayDolgu);
-    Yerlesim yerler;
     qreal toplam = 0;
     bool ilk = true;
-    for (const DpxHucreSatiri &satir : satirlar) {
+    for (const DpxHucreSatiri &satir : *hucre.zenginSatirlar()) {
         qreal h = 0;
-        satirYerlestir(satir, 0, icGenislik, false, alt, yerler, h);
+        bool sarar = false;
+        for (const DpxParca &p : satir) {
+            h = std::max(h, parcaYuksekligi(p, alt));
+            if (const auto *m = std::get_if<DpxParca::Metin>(&p.icerik); m && m->stil.enFazlaSatir > 1)
+                sarar = true;
+            else if (const auto *b = std::get_if<DpxParca::Baglanti>(&p.icerik);
+                     b && b->stil.enFazlaSatir > 1)
+                sarar = true;
+        }
+        if (sarar) {
+            Yerlesim yerler;
+            satirYerlestir(satir, 0, icGenislik, false, alt, yerler, h, true);
+        }
         if (!ilk)
             toplam += kSatirArasi;
         ilk = false;
@@ -266,7 +335,8 @@ void DpxHucreCizici::metinCiz(QPainter &ressam, const ParcaYeri &yer, const QStr
     ressam.setPen(renk);
     const qreal g = yer.alan.width();
     if (yer.satirSayisi <= 1) {
-        ressam.drawText(yer.alan, Qt::AlignLeft | Qt::AlignVCenter, y.olcu.elidedText(metin, Qt::ElideRight, g + 0.5));
+        ressam.drawText(yer.alan, Qt::AlignLeft | Qt::AlignVCenter,
+                        y.olcu.elidedText(metin, Qt::ElideRight, g + 0.5));
         return;
     }
     QTextLayout duzen(metin, y.font);
@@ -288,7 +358,8 @@ void DpxHucreCizici::metinCiz(QPainter &ressam, const ParcaYeri &yer, const QStr
     duzen.endLayout();
 }
 
-void DpxHucreCizici::ciz(QPainter &ressam, const QRectF &hucreAlani, const DpxHucre &hucre, const Durum &durum) const {
+void DpxHucreCizici::ciz(QPainter &ressam, const QRectF &hucreAlani, const DpxHucre &hucre,
+                         const Durum &durum) const {
     const QColor yaziRengi = QColor::fromRgba(kYaziRengi);
     const Yerlesim yerler = yerlestir(hucre, hucreAlani, durum.sagaYasli, durum.alt);
     if (yerler.isEmpty())
@@ -304,7 +375,8 @@ void DpxHucreCizici::ciz(QPainter &ressam, const QRectF &hucreAlani, const DpxHu
         const DpxParca &p = *yer.parca;
         const bool uzerinde = i == durum.uzerindekiParca;
         if (const auto *m = std::get_if<DpxParca::Metin>(&p.icerik)) {
-            metinCiz(ressam, yer, m->metin, yazi(m->stil, durum.alt), m->stil.renk.isValid() ? m->stil.renk : yaziRengi);
+            metinCiz(ressam, yer, m->metin, yazi(m->stil, durum.alt),
+                     m->stil.renk.isValid() ? m->stil.renk : yaziRengi);
         } else if (const auto *b = std::get_if<DpxParca::Baglanti>(&p.icerik)) {
             const QColor renk = uzerinde && b->eylem ? QColor::fromRgba(kMavi)
                                                      : (b->stil.renk.isValid() ? b->stil.renk : yaziRengi);
@@ -340,8 +412,8 @@ void DpxHucreCizici::ciz(QPainter &ressam, const QRectF &hucreAlani, const DpxHu
             if (!d->etiket.isEmpty()) {
                 ressam.setFont(dugmeYazisi());
                 ressam.setPen(renk);
-                ressam.drawText(QRectF(x, ic.top(), ic.right() - x + 1, ic.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                                d->etiket);
+                ressam.drawText(QRectF(x, ic.top(), ic.right() - x + 1, ic.height()),
+                                Qt::AlignLeft | Qt::AlignVCenter, d->etiket);
             }
         } else if (const auto *o = std::get_if<DpxParca::Ozel>(&p.icerik)) {
             if (o->ciz) {
@@ -354,7 +426,8 @@ void DpxHucreCizici::ciz(QPainter &ressam, const QRectF &hucreAlani, const DpxHu
     ressam.restore();
 }
 
-void DpxHucreCizici::paint(QPainter *ressam, const QStyleOptionViewItem &secenek, const QModelIndex &indeks) const {
+void DpxHucreCizici::paint(QPainter *ressam, const QStyleOptionViewItem &secenek,
+                           const QModelIndex &indeks) const {
     const DpxHucre hucre = indeks.data(DpxTabloModeli::HucreRolu).value<DpxHucre>();
     Durum durum;
     durum.sagaYasli = secenek.displayAlignment & Qt::AlignRight;
@@ -365,7 +438,8 @@ void DpxHucreCizici::paint(QPainter *ressam, const QStyleOptionViewItem &secenek
 QSize DpxHucreCizici::sizeHint(const QStyleOptionViewItem &secenek, const QModelIndex &indeks) const {
     const DpxHucre hucre = indeks.data(DpxTabloModeli::HucreRolu).value<DpxHucre>();
     const bool alt = indeks.data(DpxTabloModeli::AltSatirRolu).toBool();
-    return QSize(secenek.rect.width(), static_cast<int>(std::ceil(yukseklik(hucre, secenek.rect.width(), alt))));
+    return QSize(secenek.rect.width(),
+                 static_cast<int>(std::ceil(yukseklik(hucre, secenek.rect.width(), alt))));
 }
 
 } // namespace tarvix

@@ -10,6 +10,7 @@
 #include <QVarLengthArray>
 
 #include <memory>
+#include <vector>
 
 namespace tarvix {
 
@@ -38,7 +39,7 @@ public:
     struct ParcaYeri {
         const DpxParca *parca; // null for the text of a plain cell
         QRectF alan;
-        int satirSayisi = 1;   // lines a wrapping text is given
+        int satirSayisi = 1; // lines a wrapping text is given
         qreal metinGenisligi = 0;
     };
     using Yerlesim = QVarLengthArray<ParcaYeri, 4>;
@@ -55,21 +56,29 @@ public:
     // The piece with that index, or null.
     static const DpxParca *parcaAl(const DpxHucre &hucre, int sira);
 
-    void paint(QPainter *ressam, const QStyleOptionViewItem &secenek, const QModelIndex &indeks) const override;
+    void paint(QPainter *ressam, const QStyleOptionViewItem &secenek,
+               const QModelIndex &indeks) const override;
     QSize sizeHint(const QStyleOptionViewItem &secenek, const QModelIndex &indeks) const override;
 
 private:
     struct Yazi {
         QFont font;
         QFontMetricsF olcu;
-        qreal satir; // line height
+        qreal satir;                            // line height
+        mutable std::vector<float> karakterler; // advances of the first code points, -1 unknown
     };
+    // The width of a text as the sum of its characters' advances: no shaping, so a little off
+    // where letters kern, but many times faster. Used to count the lines of wrapping text when
+    // the heights of thousands of rows are taken.
+    static qreal hizliGenislik(const Yazi &y, const QString &metin);
+    static qreal olcuOnbellekli(float &onbellek, const Yazi &y, const QString &metin);
     const Yazi &yazi(const DpxYaziStili &stil, bool alt) const;
     const Yazi &varsayilanYazi(bool alt) const;
 
     QSizeF dugmeBoyu(const DpxParca::Dugme &d) const;
+    qreal parcaYuksekligi(const DpxParca &p, bool alt) const;
     void satirYerlestir(const DpxHucreSatiri &satir, qreal x0, qreal genislik, bool sagaYasli, bool alt,
-                        Yerlesim &yerler, qreal &yukseklik) const;
+                        Yerlesim &yerler, qreal &yukseklik, bool hizli = false) const;
     void metinCiz(QPainter &ressam, const ParcaYeri &yer, const QString &metin, const Yazi &y,
                   const QColor &renk) const;
 

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/depo/dpx_yazi.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -14,16 +15,23 @@ constexpr QRgb kKenar = 0xFFEEF0F4;
 constexpr QRgb kBaslikCizgisi = 0xFFF1F3F7;
 constexpr QRgb kBaslikYazisi = 0xFF0F172A;
 
-// The header band: its own padding and the faint rule under it. Children inherit its font and
-// text colour, which is how a plain label in the header gets the card's header look.
+// The header band: its own padding and the faint rule under it. A plain label in the header
+// (one that sets no font of its own) gets the card's header look. Fonts are handed down by hand:
+// under an application style sheet Qt does not pass a parent's font on to its children.
 class BaslikBandi : public QWidget {
 public:
-    explicit BaslikBandi(QWidget *ust) : QWidget(ust) {
-        setFont(dpxYazi(13.6, QFont::Bold));
-        QPalette p = palette();
-        p.setColor(QPalette::WindowText, QColor::fromRgba(kBaslikYazisi));
-        p.setColor(QPalette::Text, QColor::fromRgba(kBaslikYazisi));
-        setPalette(p);
+    explicit BaslikBandi(QWidget *ust) : QWidget(ust) {}
+
+    void etiketleriGiydir() {
+        const QFont yazi = dpxYazi(13.6, QFont::Bold);
+        for (QLabel *e : findChildren<QLabel *>()) {
+            if (e->testAttribute(Qt::WA_SetFont))
+                continue;
+            e->setFont(yazi);
+            QPalette p = e->palette();
+            p.setColor(QPalette::WindowText, QColor::fromRgba(kBaslikYazisi));
+            e->setPalette(p);
+        }
     }
 
 protected:
@@ -53,7 +61,8 @@ protected:
 } // namespace
 
 DpxKart::DpxKart(QWidget *baslik, QWidget *govde, QMargins disBosluk, QWidget *ust)
-    : QWidget(ust), disBosluk_(disBosluk), icerik_(new KirpilmisIcerik(this)), baslik_(baslik), govde_(govde) {
+    : QWidget(ust), disBosluk_(disBosluk), icerik_(new KirpilmisIcerik(this)), baslik_(baslik),
+      govde_(govde) {
     auto *dis = new QVBoxLayout(this);
     // One pixel more for the border, which the card paints outside its content.
     dis->setContentsMargins(disBosluk + QMargins(1, 1, 1, 1));
@@ -64,10 +73,12 @@ DpxKart::DpxKart(QWidget *baslik, QWidget *govde, QMargins disBosluk, QWidget *u
     dizi_->setContentsMargins(0, 0, 0, 0);
     dizi_->setSpacing(0);
     if (baslik) {
-        baslikBandi_ = new BaslikBandi(icerik_);
-        auto *bant = new QVBoxLayout(baslikBandi_);
+        auto *bandi = new BaslikBandi(icerik_);
+        baslikBandi_ = bandi;
+        auto *bant = new QVBoxLayout(bandi);
         bant->setContentsMargins(16, 12, 16, 13); // 12 px down, plus the rule
         bant->addWidget(baslik);
+        bandi->etiketleriGiydir();
         dizi_->addWidget(baslikBandi_);
     }
     if (govde)

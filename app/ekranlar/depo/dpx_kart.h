@@ -15,7 +15,8 @@ class DpxKart : public QWidget {
 public:
     // baslik may be null (no header band). The card takes ownership of both elements.
     DpxKart(QWidget *baslik, QWidget *govde, QMargins disBosluk = {}, QWidget *ust = nullptr);
-    explicit DpxKart(QWidget *govde, QWidget *ust = nullptr) : DpxKart(nullptr, govde, {}, ust) {}
+    // A card without a header band.
+    explicit DpxKart(QWidget *govde) : DpxKart(nullptr, govde) {}
 
     QWidget *baslik() const { return baslik_; }
     QWidget *govde() const { return govde_; }
@@ -31,7 +32,7 @@ private:
     void boyutKuraliAyarla();
 
     QMargins disBosluk_;
-    QWidget *icerik_;       // clipped to the rounded shape
+    QWidget *icerik_; // clipped to the rounded shape
     QVBoxLayout *dizi_;
     QWidget *baslikBandi_ = nullptr;
     QPointer<QWidget> baslik_;

@@ -17,6 +17,9 @@ DpxKartBasligi::DpxKartBasligi(Ikon simge, const QColor &simgeRengi, const QStri
     satir->addWidget(new IkonEtiketi(simge, 13, simgeRengi, this), 0, Qt::AlignVCenter);
     satir->addSpacing(7);
     baslik_->setTextFormat(Qt::PlainText);
+    // The card header's text look.
+    baslik_->setFont(dpxYazi(13.6, QFont::Bold));
+    baslik_->setStyleSheet(QStringLiteral("color: #0F172A; background: transparent;"));
     satir->addWidget(baslik_, 0, Qt::AlignVCenter);
     if (!altBaslik.isEmpty()) {
         altBaslik_ = new QLabel(altBaslik, this);
@@ -33,7 +36,11 @@ DpxKartBasligi::DpxKartBasligi(Ikon simge, const QColor &simgeRengi, const QStri
     }
 }
 
-QString DpxKartBasligi::baslik() const { return baslik_->text(); }
-QString DpxKartBasligi::altBaslik() const { return altBaslik_ ? altBaslik_->text() : QString(); }
+QString DpxKartBasligi::baslik() const {
+    return baslik_->text();
+}
+QString DpxKartBasligi::altBaslik() const {
+    return altBaslik_ ? altBaslik_->text() : QString();
+}
 
 } // namespace tarvix

@@ -26,8 +26,12 @@ QFont baslikYazisi() {
     yazi.setLetterSpacing(QFont::AbsoluteSpacing, 0.44);
     return yazi;
 }
-QFont degerYazisi() { return dpxYazi(20, QFont::ExtraBold); }
-QFont birimYazisi() { return dpxYazi(10.88, QFont::DemiBold); }
+QFont degerYazisi() {
+    return dpxYazi(20, QFont::ExtraBold);
+}
+QFont birimYazisi() {
+    return dpxYazi(10.88, QFont::DemiBold);
+}
 
 } // namespace
 
@@ -130,7 +134,8 @@ void DpxKpi::mousePressEvent(QMouseEvent *olay) {
 }
 
 void DpxKpi::mouseReleaseEvent(QMouseEvent *olay) {
-    const bool tiklandi = basili_ && olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint());
+    const bool tiklandi =
+        basili_ && olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint());
     basili_ = false;
     if (tiklandi) {
         const auto dokun = ayar_.dokun; // the action may replace this tile

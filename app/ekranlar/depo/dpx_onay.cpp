@@ -66,15 +66,18 @@ private:
 
 class DpxOnayKutusu : public MesajKutusu {
 public:
-    DpxOnayKutusu(const QString &baslik, const QString &onayEtiketi, const DpxOnayAyari &ayar) : MesajKutusu(420) {
+    DpxOnayKutusu(const QString &baslik, const QString &onayEtiketi, const DpxOnayAyari &ayar)
+        : MesajKutusu(420) {
         setObjectName(QStringLiteral("dpxOnayKutusu"));
         QVBoxLayout *d = dizi();
         if (ayar.tehlike)
-            d->addWidget(ikonRozeti(Ikon{0xF071, IkonStili::Dolu}, QColor(0xFFDC2626), QColor(0xFFFEF2F2), this), 0,
-                         Qt::AlignHCenter);
+            d->addWidget(
+                ikonRozeti(Ikon{0xF071, IkonStili::Dolu}, QColor(0xFFDC2626), QColor(0xFFFEF2F2), this), 0,
+                Qt::AlignHCenter);
         else
-            d->addWidget(ikonRozeti(Ikon{0xF059, IkonStili::Cizgi}, QColor(0xFF2563EB), QColor(0xFFEFF6FF), this), 0,
-                         Qt::AlignHCenter);
+            d->addWidget(
+                ikonRozeti(Ikon{0xF059, IkonStili::Cizgi}, QColor(0xFF2563EB), QColor(0xFFEFF6FF), this), 0,
+                Qt::AlignHCenter);
         d->addSpacing(14);
         d->addWidget(baslikEtiketi(baslik, Qt::AlignHCenter, this));
         if (!ayar.metin.isEmpty()) {
@@ -93,7 +96,9 @@ public:
         DpxDugme::Ayar vazgecAyari;
         vazgecAyari.etiket = QStringLiteral("Vazgeç");
         vazgecAyari.ic = kDugmeIci;
-        vazgecAyari.eylem = [this] { dpxDiyalogKapat(this, false); };
+        vazgecAyari.eylem = [this] {
+            dpxDiyalogKapat(this, false);
+        };
         auto *vazgec = new DpxDugme(vazgecAyari, this);
         vazgec->setObjectName(QStringLiteral("vazgec"));
         satir->addWidget(vazgec);
@@ -114,7 +119,7 @@ public:
 QCoro::Task<bool> dpxOnay(QWidget *baglam, QString baslik, QString onayEtiketi, DpxOnayAyari ayar) {
     const QVariant sonuc = co_await dpxDiyalogAc(baglam, new DpxOnayKutusu(baslik, onayEtiketi, ayar));
     // Only an explicit true counts: every other way out of the box is a refusal.
-    co_return sonuc.typeId() == QMetaType::Bool && sonuc.toBool();
+    co_return sonuc.typeId() == QMetaType::Bool &&sonuc.toBool();
 }
 
 } // namespace tarvix

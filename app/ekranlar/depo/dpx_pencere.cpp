@@ -172,7 +172,8 @@ int DpxPencere::heightForWidth(int genislik) const {
     }
     const int baslik = baslikBandi_->hasHeightForWidth() ? baslikBandi_->heightForWidth(genislik)
                                                          : baslikBandi_->sizeHint().height();
-    return baslik + 1 + kGovdeBoslugu.top() + govde + kGovdeBoslugu.bottom() + 1 + altBant_->sizeHint().height();
+    return baslik + 1 + kGovdeBoslugu.top() + govde + kGovdeBoslugu.bottom() + 1 +
+           altBant_->sizeHint().height();
 }
 
 QSize DpxPencere::sizeHint() const {

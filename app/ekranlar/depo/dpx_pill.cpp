@@ -95,11 +95,15 @@ DpxPill::Veri DpxPill::hareketTipi(const QString &tip) {
     return {tip, arka, yazi, Ikon{0xF111, IkonStili::Cizgi}};
 }
 
+qreal DpxPill::yukseklik() {
+    return 2 * kDikeyDolgu + std::ceil(kYaziBoyu * kSatirYuksekligi);
+}
+
 QSizeF DpxPill::boyut(const Veri &veri) {
     qreal genislik = 2 * kYatayDolgu + std::ceil(metinGenisligi(veri.metin));
     if (!veri.ikon.bos())
         genislik += kIkonBoyu + kIkonBoslugu;
-    return {genislik, 2 * kDikeyDolgu + std::ceil(kYaziBoyu * kSatirYuksekligi)};
+    return {genislik, yukseklik()};
 }
 
 void DpxPill::ciz(QPainter &ressam, const QPointF &konum, const Veri &veri) {
@@ -122,7 +126,9 @@ void DpxPill::ciz(QPainter &ressam, const QPointF &konum, const Veri &veri) {
     ressam.restore();
 }
 
-QSize DpxPill::sizeHint() const { return boyut(veri_).toSize(); }
+QSize DpxPill::sizeHint() const {
+    return boyut(veri_).toSize();
+}
 
 void DpxPill::paintEvent(QPaintEvent *) {
     QPainter ressam(this);

@@ -39,6 +39,7 @@ public:
     static Veri hareketTipi(const QString &tip);
 
     static QSizeF boyut(const Veri &veri);
+    static qreal yukseklik(); // the same for every pill
     // Draws the badge with its top-left corner at konum.
     static void ciz(QPainter &ressam, const QPointF &konum, const Veri &veri);
 

@@ -18,7 +18,8 @@ namespace {
 class DpxSorKutusu : public MesajKutusu {
 public:
     DpxSorKutusu(const QString &baslik, const QString &ipucu, const DpxSorAyari &ayar)
-        : MesajKutusu(400), bosHata_(ayar.bosHata) {
+        // An empty text would show an empty error box: the default stands in for it.
+        : MesajKutusu(400), bosHata_(ayar.bosHata.isEmpty() ? DpxSorAyari().bosHata : ayar.bosHata) {
         setObjectName(QStringLiteral("dpxSorKutusu"));
         QVBoxLayout *d = dizi();
         d->addWidget(baslikEtiketi(baslik, Qt::AlignLeft, this));
@@ -29,8 +30,12 @@ public:
         d->addSpacing(14);
         DpxGirdi::Ayar girdiAyari;
         girdiAyari.ipucu = ipucu;
-        girdiAyari.degisti = [this](const QString &) { hatayiGizle(); };
-        girdiAyari.enter = [this] { onayla(); };
+        girdiAyari.degisti = [this](const QString &) {
+            hatayiGizle();
+        };
+        girdiAyari.enter = [this] {
+            onayla();
+        };
         girdi_ = new DpxGirdi(girdiAyari, this);
         girdi_->setObjectName(QStringLiteral("cevap"));
         d->addWidget(girdi_);

@@ -11,12 +11,13 @@ class QWidget;
 namespace tarvix {
 
 struct DpxSorAyari {
-    QString metin;                                            // description under the title
+    QString metin;                                                // description under the title
     QString bosHata = QStringLiteral("Bu alan boş bırakılamaz."); // shown for a blank answer
 };
 
 // Asks for one line of text: the trimmed answer, or no value for "Vazgeç", Escape and a click
 // outside. A blank answer is not accepted: the box shows bosHata and stays open.
-QCoro::Task<std::optional<QString>> dpxSor(QWidget *baglam, QString baslik, QString ipucu, DpxSorAyari ayar = {});
+QCoro::Task<std::optional<QString>> dpxSor(QWidget *baglam, QString baslik, QString ipucu,
+                                           DpxSorAyari ayar = {});
 
 } // namespace tarvix

@@ -3,10 +3,12 @@
 #include "app/ekranlar/depo/dpx_hucre_cizici.h"
 #include "app/ekranlar/depo/dpx_yazi.h"
 
+#include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -34,7 +36,7 @@ const QFont &baslikYazisi() {
 
 DpxTablo::DpxTablo(QList<DpxSutun> sutunlar, qreal enAzGenislik, QWidget *ust)
     : QAbstractItemView(ust), model_(new DpxTabloModeli(this)), cizici_(new DpxHucreCizici(this)),
-      enAzGenislik_(std::max<qreal>(0, enAzGenislik)) {
+      enAzGenislik_(std::max<qreal>(0, enAzGenislik)), olcumZamanlayici_(new QTimer(this)) {
     model_->sutunlariAyarla(std::move(sutunlar));
     setModel(model_);
     setItemDelegate(cizici_);
@@ -51,10 +53,14 @@ DpxTablo::DpxTablo(QList<DpxSutun> sutunlar, qreal enAzGenislik, QWidget *ust)
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
     viewport()->setMouseTracking(true);
+    olcumZamanlayici_->setSingleShot(true);
+    olcumZamanlayici_->setInterval(0);
+    connect(olcumZamanlayici_, &QTimer::timeout, this, &DpxTablo::olcumDilimi);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
         uzerindeki_ = {};
         uzerindekiSatir_ = -1;
         basilan_ = {};
+        yukseklikGecersiz_ = true;
         yerlesimiHesapla();
     });
     yerlesimiHesapla();
@@ -62,11 +68,16 @@ DpxTablo::DpxTablo(QList<DpxSutun> sutunlar, qreal enAzGenislik, QWidget *ust)
 
 DpxTablo::~DpxTablo() = default;
 
-void DpxTablo::sutunlariAyarla(QList<DpxSutun> sutunlar) { model_->sutunlariAyarla(std::move(sutunlar)); }
+void DpxTablo::sutunlariAyarla(QList<DpxSutun> sutunlar) {
+    model_->sutunlariAyarla(std::move(sutunlar));
+}
 
-const QList<DpxSutun> &DpxTablo::sutunlar() const { return model_->sutunlar(); }
+const QList<DpxSutun> &DpxTablo::sutunlar() const {
+    return model_->sutunlar();
+}
 
-void DpxTablo::satirlariAyarla(QList<DpxSatir> satirlar, std::optional<DpxSatir> alt, QList<double> opakliklar) {
+void DpxTablo::satirlariAyarla(QList<DpxSatir> satirlar, std::optional<DpxSatir> alt,
+                               QList<double> opakliklar) {
     model_->satirlariAyarla(std::move(satirlar), std::move(alt), std::move(opakliklar));
 }
 
@@ -88,7 +99,9 @@ void DpxTablo::kendiKaydirirAyarla(bool kaydirir) {
     yerlesimiHesapla();
 }
 
-bool DpxTablo::yanaKayar() const { return icerikGenisligi_ > viewport()->width(); }
+bool DpxTablo::yanaKayar() const {
+    return icerikGenisligi_ > viewport()->width();
+}
 
 int DpxTablo::satirYuksekligi(int satir) const {
     if (satir < 0 || satir >= static_cast<int>(satirSonu_.size()))
@@ -96,7 +109,9 @@ int DpxTablo::satirYuksekligi(int satir) const {
     return satirSonu_[satir] - (satir > 0 ? satirSonu_[satir - 1] : 0);
 }
 
-int DpxTablo::toplamYukseklik() const { return baslikYuksekligi_ + (satirSonu_.empty() ? 0 : satirSonu_.back()); }
+int DpxTablo::toplamYukseklik() const {
+    return baslikYuksekligi_ + (satirSonu_.empty() ? 0 : satirSonu_.back());
+}
 
 QList<QRectF> DpxTablo::sutunAlanlari() const {
     QList<QRectF> alanlar;
@@ -108,12 +123,15 @@ QList<QRectF> DpxTablo::sutunAlanlari() const {
 void DpxTablo::yerlesimiHesapla() {
     const std::vector<int> eskiSutunlar = sutunX_;
     sutunlariHesapla();
-    // Row heights depend on column widths only through wrapping text; a table without any keeps
-    // its heights when it is resized.
-    if (yerlesimGecersiz_ || model_->cokSatirliVar() || eskiSutunlar != sutunX_ ||
-        static_cast<int>(satirSonu_.size()) != model_->rowCount())
-        yukseklikleriHesapla();
-    yerlesimGecersiz_ = false;
+    baslikYuksekligi_ = static_cast<int>(std::ceil(QFontMetricsF(baslikYazisi()).height() +
+                                                   2 * DpxHucreCizici::kDikeyDolgu)) +
+                        1;
+    if (yukseklikGecersiz_ || static_cast<int>(yukseklik_.size()) != model_->rowCount())
+        yukseklikleriSifirla(false);
+    else if (model_->cokSatirliVar() && eskiSutunlar != sutunX_)
+        // Only wrapping text depends on the widths; other rows keep their heights.
+        yukseklikleriSifirla(true);
+    yukseklikGecersiz_ = false;
     yuksekligiUygula();
     updateGeometries();
     viewport()->update();
@@ -137,26 +155,140 @@ void DpxTablo::sutunlariHesapla() {
     qreal x = 0;
     for (int i = 0; i < sutunlar.size(); ++i) {
         const DpxSutun &s = sutunlar[i];
-        x += s.genislik ? std::max<qreal>(0, *s.genislik) : (paylar > 0 ? serbest * std::max(0, s.pay) / paylar : 0);
+        x += s.genislik ? std::max<qreal>(0, *s.genislik)
+                        : (paylar > 0 ? serbest * std::max(0, s.pay) / paylar : 0);
         sutunX_[i + 1] = static_cast<int>(std::lround(x));
     }
 }
 
-void DpxTablo::yukseklikleriHesapla() {
-    baslikYuksekligi_ = static_cast<int>(std::ceil(QFontMetricsF(baslikYazisi()).height() +
-                                                   2 * DpxHucreCizici::kDikeyDolgu)) + 1;
+void DpxTablo::yukseklikleriSifirla(bool yalnizSaranlar) {
     const int satirSayisi = model_->rowCount();
+    if (!yalnizSaranlar) {
+        yukseklik_.assign(satirSayisi, -1);
+        sarar_.assign(satirSayisi, 0);
+        const int sutunSayisi = model_->columnCount();
+        for (int r = 0; r < satirSayisi; ++r) {
+            for (int c = 0; c < sutunSayisi; ++c) {
+                if (model_->hucre(r, c).cokSatirliVar()) {
+                    sarar_[r] = 1;
+                    break;
+                }
+            }
+        }
+        olculmemis_ = satirSayisi;
+    } else {
+        for (int r = 0; r < satirSayisi; ++r) {
+            if (sarar_[r] && yukseklik_[r] >= 0) {
+                yukseklik_[r] = -1;
+                ++olculmemis_;
+            }
+        }
+    }
+    siradaki_ = 0;
+    if (satirSayisi <= kHemenOlculen) {
+        for (int r = 0; r < satirSayisi; ++r)
+            satiriOlc(r);
+        olcumZamanlayici_->stop();
+        sonlariKur();
+        return;
+    }
+    // A long table: the first rows give the estimate for the rest, the rows in view are measured
+    // now and the others in slices between events, so the table shows and scrolls at once.
+    if (tahmin_ <= 0 || !yalnizSaranlar) {
+        int toplam = 0;
+        const int ornek = std::min(satirSayisi, 200);
+        for (int r = 0; r < ornek; ++r) {
+            satiriOlc(r);
+            toplam += yukseklik_[r];
+        }
+        tahmin_ = std::max(1, toplam / std::max(1, ornek));
+    }
+    sonlariKur();
+    gorunenleriOlc();
+    if (olculmemis_ > 0)
+        olcumZamanlayici_->start();
+}
+
+bool DpxTablo::satiriOlc(int satir) {
+    if (yukseklik_[satir] >= 0)
+        return false;
+    const bool alt = model_->altSatirMi(satir);
+    qreal h = 2 * DpxHucreCizici::kDikeyDolgu;
     const int sutunSayisi = model_->columnCount();
-    satirSonu_.resize(satirSayisi);
+    for (int c = 0; c < sutunSayisi; ++c)
+        h = std::max(h, cizici_->yukseklik(model_->hucre(satir, c), sutunX_[c + 1] - sutunX_[c], alt));
+    yukseklik_[satir] = static_cast<int>(std::ceil(h)) + (alt ? 2 : 1); // the rules
+    --olculmemis_;
+    return yukseklik_[satir] != tahmin_;
+}
+
+void DpxTablo::sonlariKur() {
+    const size_t n = yukseklik_.size();
+    satirSonu_.resize(n);
     int toplam = 0;
-    for (int r = 0; r < satirSayisi; ++r) {
-        const bool alt = model_->altSatirMi(r);
-        qreal h = 2 * DpxHucreCizici::kDikeyDolgu;
-        for (int c = 0; c < sutunSayisi; ++c)
-            h = std::max(h, cizici_->yukseklik(model_->hucre(r, c), sutunX_[c + 1] - sutunX_[c], alt));
-        toplam += static_cast<int>(std::ceil(h)) + (alt ? 2 : 1); // the rules
+    for (size_t r = 0; r < n; ++r) {
+        toplam += yukseklik_[r] >= 0 ? yukseklik_[r] : tahmin_;
         satirSonu_[r] = toplam;
     }
+}
+
+int DpxTablo::gorunenIlkSatir() const {
+    const int satir = satirBul(verticalOffset());
+    return satir >= 0 ? satir : 0;
+}
+
+void DpxTablo::gorunenleriOlc() {
+    if (olculmemis_ <= 0 || satirSonu_.empty())
+        return;
+    // The row at the top of the view stays where it is while the heights around it settle.
+    const int capa = gorunenIlkSatir();
+    const int capaKaymasi = verticalOffset() - (capa > 0 ? satirSonu_[capa - 1] : 0);
+    const int ekran = std::max(viewport()->height(), 400);
+    bool degisti = false;
+    const int n = static_cast<int>(yukseklik_.size());
+    int y = 0;
+    for (int r = capa; r < n && y < 2 * ekran; ++r) {
+        degisti |= satiriOlc(r);
+        y += yukseklik_[r];
+    }
+    y = 0;
+    for (int r = capa - 1; r >= 0 && y < ekran; --r) {
+        degisti |= satiriOlc(r);
+        y += yukseklik_[r];
+    }
+    if (!degisti)
+        return;
+    sonlariKur();
+    yuksekligiUygula();
+    updateGeometries();
+    if (kendiKaydirir_)
+        verticalScrollBar()->setValue((capa > 0 ? satirSonu_[capa - 1] : 0) + capaKaymasi);
+}
+
+void DpxTablo::olcumDilimi() {
+    if (olculmemis_ <= 0 || yukseklik_.empty())
+        return;
+    const int capa = gorunenIlkSatir();
+    const int capaKaymasi = verticalOffset() - (capa > 0 ? satirSonu_[capa - 1] : 0);
+    QElapsedTimer saat;
+    saat.start();
+    const int n = static_cast<int>(yukseklik_.size());
+    while (olculmemis_ > 0 && siradaki_ < n) {
+        satiriOlc(siradaki_++);
+        // A slice stays well within a frame: input and painting go on between slices.
+        if ((siradaki_ & 63) == 0 && saat.nsecsElapsed() >= 3'000'000)
+            break;
+    }
+    if (siradaki_ >= n)
+        siradaki_ = 0;
+    sonlariKur();
+    yuksekligiUygula();
+    updateGeometries();
+    // The rows in view keep their place: only the scroll bar changes.
+    if (kendiKaydirir_)
+        verticalScrollBar()->setValue((capa > 0 ? satirSonu_[capa - 1] : 0) + capaKaymasi);
+    if (olculmemis_ > 0)
+        olcumZamanlayici_->start();
 }
 
 void DpxTablo::yuksekligiUygula() {
@@ -172,7 +304,8 @@ void DpxTablo::yuksekligiUygula() {
 int DpxTablo::satirBul(int icerikY) const {
     if (icerikY < 0 || satirSonu_.empty() || icerikY >= satirSonu_.back())
         return -1;
-    return static_cast<int>(std::upper_bound(satirSonu_.begin(), satirSonu_.end(), icerikY) - satirSonu_.begin());
+    return static_cast<int>(std::upper_bound(satirSonu_.begin(), satirSonu_.end(), icerikY) -
+                            satirSonu_.begin());
 }
 
 int DpxTablo::satirUstu(int satir) const {
@@ -180,12 +313,14 @@ int DpxTablo::satirUstu(int satir) const {
 }
 
 QRectF DpxTablo::hucreAlani(int satir, int sutun) const {
-    if (satir < 0 || satir >= static_cast<int>(satirSonu_.size()) || sutun < 0 || sutun + 1 >= static_cast<int>(sutunX_.size()))
+    if (satir < 0 || satir >= static_cast<int>(satirSonu_.size()) || sutun < 0 ||
+        sutun + 1 >= static_cast<int>(sutunX_.size()))
         return {};
     const bool alt = model_->altSatirMi(satir);
     const int ust = satirUstu(satir) + (alt ? 1 : 0);
     const int yukseklik = satirYuksekligi(satir) - (alt ? 2 : 1);
-    return QRectF(kSatirUcu + sutunX_[sutun] - horizontalOffset(), ust, sutunX_[sutun + 1] - sutunX_[sutun], yukseklik);
+    return QRectF(kSatirUcu + sutunX_[sutun] - horizontalOffset(), ust, sutunX_[sutun + 1] - sutunX_[sutun],
+                  yukseklik);
 }
 
 QRect DpxTablo::visualRect(const QModelIndex &indeks) const {
@@ -216,12 +351,12 @@ QModelIndex DpxTablo::indexAt(const QPoint &nokta) const {
     const int x = nokta.x() + horizontalOffset() - kSatirUcu;
     if (satir < 0 || sutunX_.size() < 2 || x < 0 || x >= sutunX_.back())
         return {};
-    const int sutun = static_cast<int>(std::upper_bound(sutunX_.begin(), sutunX_.end(), x) - sutunX_.begin()) - 1;
+    const int sutun =
+        static_cast<int>(std::upper_bound(sutunX_.begin(), sutunX_.end(), x) - sutunX_.begin()) - 1;
     return model_->index(satir, sutun);
 }
 
 void DpxTablo::doItemsLayout() {
-    yerlesimGecersiz_ = true;
     yerlesimiHesapla();
     QAbstractItemView::doItemsLayout();
 }
@@ -232,7 +367,8 @@ QSize DpxTablo::sizeHint() const {
         sabit += s.genislik.value_or(60);
     const int genislik = static_cast<int>(std::ceil(std::max(enAzGenislik_, sabit)));
     if (kendiKaydirir_)
-        return {genislik, std::min(toplamYukseklik(), baslikYuksekligi_ + 10 * 37)};
+        return {genislik,
+                std::min(toplamYukseklik(), baslikYuksekligi_ + 10 * std::max(satirYuksekligi(0), 36))};
     return {genislik, maximumHeight() < QWIDGETSIZE_MAX ? maximumHeight() : toplamYukseklik()};
 }
 
@@ -241,17 +377,27 @@ QSize DpxTablo::minimumSizeHint() const {
     return {120, kendiKaydirir_ ? baslikYuksekligi_ + 40 : sizeHint().height()};
 }
 
-QModelIndex DpxTablo::moveCursor(CursorAction, Qt::KeyboardModifiers) { return {}; }
+QModelIndex DpxTablo::moveCursor(CursorAction, Qt::KeyboardModifiers) {
+    return {};
+}
 
-int DpxTablo::horizontalOffset() const { return horizontalScrollBar()->value(); }
+int DpxTablo::horizontalOffset() const {
+    return horizontalScrollBar()->value();
+}
 
-int DpxTablo::verticalOffset() const { return kendiKaydirir_ ? verticalScrollBar()->value() : 0; }
+int DpxTablo::verticalOffset() const {
+    return kendiKaydirir_ ? verticalScrollBar()->value() : 0;
+}
 
-bool DpxTablo::isIndexHidden(const QModelIndex &) const { return false; }
+bool DpxTablo::isIndexHidden(const QModelIndex &) const {
+    return false;
+}
 
 void DpxTablo::setSelection(const QRect &, QItemSelectionModel::SelectionFlags) {}
 
-QRegion DpxTablo::visualRegionForSelection(const QItemSelection &) const { return {}; }
+QRegion DpxTablo::visualRegionForSelection(const QItemSelection &) const {
+    return {};
+}
 
 void DpxTablo::updateGeometries() {
     QScrollBar *yatay = horizontalScrollBar();
@@ -271,6 +417,7 @@ void DpxTablo::updateGeometries() {
 }
 
 void DpxTablo::scrollContentsBy(int, int) {
+    gorunenleriOlc();
     // The header stays put while the rows move under it, so the view is redrawn rather than
     // its pixels shifted; only the visible rows are drawn.
     viewport()->update();
@@ -281,6 +428,7 @@ void DpxTablo::scrollContentsBy(int, int) {
 void DpxTablo::resizeEvent(QResizeEvent *olay) {
     QAbstractItemView::resizeEvent(olay);
     yerlesimiHesapla();
+    gorunenleriOlc();
 }
 
 void DpxTablo::baslikCiz(QPainter &ressam, const QRect &alan) {
@@ -294,7 +442,8 @@ void DpxTablo::baslikCiz(QPainter &ressam, const QRect &alan) {
     const QList<DpxSutun> &sutunlar = model_->sutunlar();
     for (int c = 0; c < sutunlar.size(); ++c) {
         const QRectF hucre(x0 + kSatirUcu + sutunX_[c] + DpxHucreCizici::kYatayDolgu, 0,
-                           sutunX_[c + 1] - sutunX_[c] - 2 * DpxHucreCizici::kYatayDolgu, baslikYuksekligi_ - 1);
+                           sutunX_[c + 1] - sutunX_[c] - 2 * DpxHucreCizici::kYatayDolgu,
+                           baslikYuksekligi_ - 1);
         if (hucre.right() < alan.left() || hucre.left() > alan.right() || hucre.width() <= 0)
             continue;
         const QString baslik = model_->headerData(c, Qt::Horizontal).toString();
@@ -359,8 +508,8 @@ DpxTablo::Konum DpxTablo::konumBul(const QPoint &nokta) const {
     k.sutun = indeks.column();
     const DpxHucre &hucre = model_->hucre(k.satir, k.sutun);
     if (hucre.etkilesimliVar())
-        k.parca = cizici_->parcaBul(hucre, hucreAlani(k.satir, k.sutun), model_->sutunlar()[k.sutun].sagaYasli,
-                                    QPointF(nokta));
+        k.parca = cizici_->parcaBul(hucre, hucreAlani(k.satir, k.sutun),
+                                    model_->sutunlar()[k.sutun].sagaYasli, QPointF(nokta));
     return k;
 }
 
@@ -417,7 +566,8 @@ void DpxTablo::mouseReleaseEvent(QMouseEvent *olay) {
     }
     satiriYenile(basilan.satir);
     if (konumBul(olay->position().toPoint()) == basilan) {
-        const DpxParca *parca = DpxHucreCizici::parcaAl(model_->hucre(basilan.satir, basilan.sutun), basilan.parca);
+        const DpxParca *parca =
+            DpxHucreCizici::parcaAl(model_->hucre(basilan.satir, basilan.sutun), basilan.parca);
         // A copy: the action may well replace the rows, and the piece with them.
         if (const std::function<void()> eylem = parca ? parca->eylem() : std::function<void()>{})
             eylem();
@@ -425,7 +575,9 @@ void DpxTablo::mouseReleaseEvent(QMouseEvent *olay) {
     olay->accept();
 }
 
-void DpxTablo::mouseDoubleClickEvent(QMouseEvent *olay) { mousePressEvent(olay); }
+void DpxTablo::mouseDoubleClickEvent(QMouseEvent *olay) {
+    mousePressEvent(olay);
+}
 
 void DpxTablo::leaveEvent(QEvent *olay) {
     uzerindekiniAyarla({});

@@ -4,6 +4,8 @@
 
 #include <QAbstractItemView>
 
+class QTimer;
+
 #include <vector>
 
 namespace tarvix {
@@ -44,6 +46,12 @@ public:
     QList<QRectF> sutunAlanlari() const;
     // The data row under the mouse, or -1.
     int uzerindekiSatir() const { return uzerindekiSatir_; }
+    // Long tables measure their rows a little at a time, visible rows first; until every row is
+    // measured the others count at an estimated height.
+    bool olcumSuruyor() const { return olculmemis_ > 0; }
+
+    // Up to this many rows are measured at once; longer tables in the background.
+    static constexpr int kHemenOlculen = 2000;
 
     QRect visualRect(const QModelIndex &indeks) const override;
     void scrollTo(const QModelIndex &indeks, ScrollHint ipucu = EnsureVisible) override;
@@ -84,11 +92,18 @@ private:
 
     void yerlesimiHesapla();
     void sutunlariHesapla();
-    void yukseklikleriHesapla();
+    // Forgets the heights of all rows (or, with yalnizSaranlar, only those of rows with wrapping text) and
+    // measures what is needed now.
+    void yukseklikleriSifirla(bool yalnizSaranlar);
+    bool satiriOlc(int satir); // true when its height changed
+    void gorunenleriOlc();     // the rows in view and a screen around them
+    void sonlariKur();         // running bottoms from heights and the estimate
+    void olcumDilimi();        // one slice of background measuring
+    int gorunenIlkSatir() const;
     void yuksekligiUygula();
-    int satirBul(int icerikY) const; // row at a y of the content, or -1
+    int satirBul(int icerikY) const;               // row at a y of the content, or -1
     QRectF hucreAlani(int satir, int sutun) const; // in viewport coordinates
-    int satirUstu(int satir) const;                 // top of the row in viewport coordinates
+    int satirUstu(int satir) const;                // top of the row in viewport coordinates
     Konum konumBul(const QPoint &nokta) const;
     void uzerindekiniAyarla(const Konum &konum);
     void satiriYenile(int satir);
@@ -100,12 +115,18 @@ private:
     bool kendiKaydirir_ = false;
     int icerikGenisligi_ = 0;
     int baslikYuksekligi_ = 0;
-    std::vector<int> sutunX_;      // column edges, size columns + 1, from the content's left
-    std::vector<int> satirSonu_;   // running bottom of each row below the header
+    std::vector<int> sutunX_;    // column edges, size columns + 1, from the content's left
+    std::vector<int> yukseklik_; // per row; -1 not measured yet
+    std::vector<char> sarar_;    // per row: has wrapping text (its height follows the widths)
+    std::vector<int> satirSonu_; // running bottom of each row below the header
+    int olculmemis_ = 0;
+    int tahmin_ = 0;   // height counted for rows not measured yet
+    int siradaki_ = 0; // where the background measuring goes on
+    QTimer *olcumZamanlayici_;
     int uzerindekiSatir_ = -1;
     Konum uzerindeki_;
     Konum basilan_;
-    bool yerlesimGecersiz_ = true;
+    bool yukseklikGecersiz_ = true; // the rows changed since the heights were taken
 };
 
 } // namespace tarvix

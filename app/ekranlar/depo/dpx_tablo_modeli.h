@@ -17,7 +17,8 @@ struct DpxSutun {
     int pay = 1;
     bool sagaYasli = false;
 
-    DpxSutun(QString baslik = {}, std::optional<qreal> genislik = std::nullopt, int pay = 1, bool sagaYasli = false)
+    DpxSutun(QString baslik = {}, std::optional<qreal> genislik = std::nullopt, int pay = 1,
+             bool sagaYasli = false)
         : baslik(std::move(baslik)), genislik(genislik), pay(pay), sagaYasli(sagaYasli) {}
     static DpxSutun sabit(QString baslik, qreal genislik, bool sagaYasli = false) {
         return {std::move(baslik), genislik, 1, sagaYasli};

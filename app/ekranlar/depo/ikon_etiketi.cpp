@@ -29,7 +29,8 @@ void IkonEtiketi::simgeAyarla(Ikon simge) {
 QSize IkonEtiketi::sizeHint() const {
     // A box of the icon size, as icons take elsewhere in the kit; glyphs wider than tall (a
     // truck) get their full advance.
-    const qreal genislik = QFontMetricsF(ikonYaziTipi(simge_.stil, boyut_)).horizontalAdvance(ikon(simge_.kod));
+    const qreal genislik =
+        QFontMetricsF(ikonYaziTipi(simge_.stil, boyut_)).horizontalAdvance(ikon(simge_.kod));
     return {static_cast<int>(std::ceil(std::max(boyut_, genislik))), static_cast<int>(std::ceil(boyut_))};
 }
 

@@ -22,7 +22,8 @@ KutuDugmesi::KutuDugmesi(Ayar ayar, QWidget *ust) : QAbstractButton(ust), ayar_(
 
 QSize KutuDugmesi::sizeHint() const {
     const QFontMetricsF olcu(font());
-    return {static_cast<int>(std::ceil(olcu.horizontalAdvance(ayar_.etiket))) + ayar_.ic.left() + ayar_.ic.right(),
+    return {static_cast<int>(std::ceil(olcu.horizontalAdvance(ayar_.etiket))) + ayar_.ic.left() +
+                ayar_.ic.right(),
             static_cast<int>(std::ceil(olcu.height())) + ayar_.ic.top() + ayar_.ic.bottom()};
 }
 
@@ -44,9 +45,10 @@ void KutuDugmesi::paintEvent(QPaintEvent *) {
     }
     ressam.drawRoundedRect(kutu, kose, kose);
     if (hasFocus()) {
-        ressam.setPen(QPen(QColor(0xFF93C5FD), 2));
+        // A light inner ring: it reads on any fill colour.
+        ressam.setPen(QPen(dolu() ? QColor(255, 255, 255, 170) : QColor(0xFF93C5FD), 1.5));
         ressam.setBrush(Qt::NoBrush);
-        ressam.drawRoundedRect(kutu.adjusted(1, 1, -1, -1), kose - 1, kose - 1);
+        ressam.drawRoundedRect(kutu.adjusted(2, 2, -2, -2), kose - 2, kose - 2);
     }
     ressam.setPen(yazi);
     ressam.setFont(font());

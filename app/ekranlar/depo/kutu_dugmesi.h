@@ -14,7 +14,7 @@ class KutuDugmesi : public QAbstractButton {
 public:
     struct Ayar {
         QString etiket;
-        QColor dolgu;            // invalid: outlined
+        QColor dolgu; // invalid: outlined
         qreal yaziBoyu = 13.5;
         QMargins ic{16, 12, 16, 12};
     };

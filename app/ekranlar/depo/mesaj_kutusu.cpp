@@ -70,7 +70,9 @@ QLabel *MesajKutusu::aciklamaEtiketi(const QString &metin, Qt::Alignment hiza, Q
     return e;
 }
 
-void MesajKutusu::ilkOdak(QWidget *w) { w->setProperty("dpxIlkOdak", true); }
+void MesajKutusu::ilkOdak(QWidget *w) {
+    w->setProperty("dpxIlkOdak", true);
+}
 
 void MesajKutusu::paintEvent(QPaintEvent *) {
     QPainter ressam(this);

@@ -137,7 +137,8 @@ void Onizleme::mouseMoveEvent(QMouseEvent *olay) {
 }
 
 void Onizleme::mousePressEvent(QMouseEvent *olay) {
-    dugmeBasili_ = kaldir_ && olay->button() == Qt::LeftButton && kaldirmaDugmesi().contains(olay->position().toPoint());
+    dugmeBasili_ =
+        kaldir_ && olay->button() == Qt::LeftButton && kaldirmaDugmesi().contains(olay->position().toPoint());
     olay->accept();
 }
 

@@ -45,8 +45,8 @@ ToastKarti::ToastKarti(const ToastYuvasi::Toast &toast, QWidget *ust)
     if (!toast.alt.isEmpty())
         istenen = std::max(istenen, QFontMetricsF(altYazi()).horizontalAdvance(toast.alt));
     metinGenisligi_ = std::min(std::ceil(istenen) + 1, icSinir);
-    const int genislik = std::clamp(static_cast<int>(metinGenisligi_) + 2 * kYatayDolgu + kVurgu, kEnAzGenislik,
-                                    kEnFazlaGenislik);
+    const int genislik = std::clamp(static_cast<int>(metinGenisligi_) + 2 * kYatayDolgu + kVurgu,
+                                    kEnAzGenislik, kEnFazlaGenislik);
     metinGenisligi_ = genislik - 2 * kYatayDolgu - kVurgu;
     mesajYuksekligi_ = metinYuksekligi(mesajYazisi(), toast.mesaj, metinGenisligi_);
     qreal yukseklik = 2 * kDikeyDolgu + mesajYuksekligi_;
@@ -68,7 +68,9 @@ ToastKarti::ToastKarti(const ToastYuvasi::Toast &toast, QWidget *ust)
     animasyon_->start();
 }
 
-QColor ToastKarti::vurguRengi() const { return QColor(toast_.hata ? 0xFFDC2626 : 0xFF15803D); }
+QColor ToastKarti::vurguRengi() const {
+    return QColor(toast_.hata ? 0xFFDC2626 : 0xFF15803D);
+}
 
 void ToastKarti::paintEvent(QPaintEvent *) {
     QPainter ressam(this);

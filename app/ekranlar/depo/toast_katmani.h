@@ -16,7 +16,7 @@ class ToastKarti : public QWidget {
 public:
     static constexpr int kEnAzGenislik = 220;
     static constexpr int kEnFazlaGenislik = 330;
-    static constexpr int kGolge = 8;   // room around the card for its shadow
+    static constexpr int kGolge = 8; // room around the card for its shadow
     static constexpr int kGirisMs = 180;
 
     ToastKarti(const ToastYuvasi::Toast &toast, QWidget *ust);

@@ -18,7 +18,9 @@ ToastYuvasi &ToastYuvasi::ornek() {
     return *yuva;
 }
 
-QWidget *ToastYuvasi::katman() const { return katman_.data(); }
+QWidget *ToastYuvasi::katman() const {
+    return katman_.data();
+}
 
 void ToastYuvasi::katmaniOneAl() {
     if (katman_)
@@ -45,7 +47,8 @@ void ToastYuvasi::ekle(QWidget *pencere, Toast t) {
         yeni = yeni.mid(yeni.size() - kEnFazla);
     yayinla(std::move(yeni));
     // The timer runs on even if newer toasts push this one out first.
-    QTimer::singleShot(t.hata ? hataMs_ : normalMs_, this, [this, anahtar = t.anahtar] { suresiDoldu(anahtar); });
+    QTimer::singleShot(t.hata ? hataMs_ : normalMs_, this,
+                       [this, anahtar = t.anahtar] { suresiDoldu(anahtar); });
 }
 
 void ToastYuvasi::suresiDoldu(quint64 anahtar) {

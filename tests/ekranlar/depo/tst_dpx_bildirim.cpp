@@ -26,7 +26,9 @@ QStringList mesajlar() {
     return l;
 }
 
-ToastKatmani *katman() { return qobject_cast<ToastKatmani *>(ToastYuvasi::ornek().katman()); }
+ToastKatmani *katman() {
+    return qobject_cast<ToastKatmani *>(ToastYuvasi::ornek().katman());
+}
 
 } // namespace
 
@@ -51,7 +53,9 @@ private:
     std::unique_ptr<QWidget> pencere_;
 };
 
-void TstDpxBildirim::initTestCase() { ToastYuvasi::ornek().sureleriAyarla(kNormal, kHata); }
+void TstDpxBildirim::initTestCase() {
+    ToastYuvasi::ornek().sureleriAyarla(kNormal, kHata);
+}
 
 void TstDpxBildirim::init() {
     pencere_ = std::make_unique<QWidget>();
@@ -136,8 +140,9 @@ void TstDpxBildirim::sureHerToastinKendiCagrisindan() {
 
 void TstDpxBildirim::yerVeBoyut() {
     dpxBildirim(pencere_.get(), QStringLiteral("Kaydedildi"));
-    dpxBildirim(pencere_.get(), QStringLiteral("Stok hareketi kaydedilemedi çünkü seçilen depoda bu ürün için yeterli "
-                                               "miktar bulunmuyor; önce sayım yapın."),
+    dpxBildirim(pencere_.get(),
+                QStringLiteral("Stok hareketi kaydedilemedi çünkü seçilen depoda bu ürün için yeterli "
+                               "miktar bulunmuyor; önce sayım yapın."),
                 {QStringLiteral("Ayrıntı"), true});
     ToastKatmani *k = katman();
     QVERIFY(k);
@@ -202,7 +207,9 @@ void TstDpxBildirim::sonrakiDiyaloglarinUstunde() {
     auto gorev = dpxDiyalogAc(pencere_.get(), kutu);
     QCoreApplication::processEvents();
     const QObjectList cocuklar = pencere_->children();
-    const auto sira = [&cocuklar](QObject *o) { return cocuklar.indexOf(o); };
+    const auto sira = [&cocuklar](QObject *o) {
+        return cocuklar.indexOf(o);
+    };
     QVERIFY(sira(DpxDiyalogKatmani::enUstteki(pencere_.get())) >= 0);
     QVERIFY(sira(katman()) > sira(DpxDiyalogKatmani::enUstteki(pencere_.get())));
     dpxDiyalogKapat(kutu);

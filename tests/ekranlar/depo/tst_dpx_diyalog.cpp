@@ -146,11 +146,14 @@ void TstDpxDiyalog::onayGorunumu() {
     QFETCH(QString, metin);
     QFETCH(QStringList, maddeler);
     QFETCH(bool, tehlike);
-    auto gorev = dpxOnay(pencere_.get(), QStringLiteral("Onay"), QStringLiteral("Uygula"),
-                         {metin, maddeler, tehlike});
+    auto gorev =
+        dpxOnay(pencere_.get(), QStringLiteral("Onay"), QStringLiteral("Uygula"), {metin, maddeler, tehlike});
     QWidget *k = kutu(pencere_.get());
     QVERIFY(k);
     QCOMPARE(k->width(), 420);
+    // In the middle of the window.
+    QCOMPARE(k->geometry().center().x(), pencere_->rect().center().x());
+    QVERIFY(qAbs(k->geometry().center().y() - pencere_->rect().center().y()) <= 1);
     QCOMPARE(k->findChild<QLabel *>(QStringLiteral("aciklama")) != nullptr, !metin.isEmpty());
     QWidget *panel = k->findChild<QWidget *>(QStringLiteral("maddeler"));
     QCOMPARE(panel != nullptr, !maddeler.isEmpty());
@@ -172,9 +175,14 @@ void TstDpxDiyalog::sorBosuKabulEtmez_data() {
     QTest::addColumn<QString>("cevap");
     QTest::addColumn<QString>("bosHata");
     QTest::addColumn<QString>("gorunenHata");
-    QTest::newRow("boş, varsayılan metin") << QString() << QString() << QStringLiteral("Bu alan boş bırakılamaz.");
-    QTest::newRow("yalnız boşluk") << QStringLiteral("   ") << QString() << QStringLiteral("Bu alan boş bırakılamaz.");
-    QTest::newRow("kendi metni") << QString() << QStringLiteral("Ad gerekli.") << QStringLiteral("Ad gerekli.");
+    QTest::newRow("boş, varsayılan metin")
+        << QString() << QString() << QStringLiteral("Bu alan boş bırakılamaz.");
+    QTest::newRow("yalnız boşluk") << QStringLiteral("   ") << QString()
+                                   << QStringLiteral("Bu alan boş bırakılamaz.");
+    QTest::newRow("kendi metni") << QString() << QStringLiteral("Ad gerekli.")
+                                 << QStringLiteral("Ad gerekli.");
+    QTest::newRow("boş verilen metin yerine varsayılan")
+        << QString() << QStringLiteral("<boş>") << QStringLiteral("Bu alan boş bırakılamaz.");
 }
 
 void TstDpxDiyalog::sorBosuKabulEtmez() {
@@ -182,7 +190,9 @@ void TstDpxDiyalog::sorBosuKabulEtmez() {
     QFETCH(QString, bosHata);
     QFETCH(QString, gorunenHata);
     DpxSorAyari ayar;
-    if (!bosHata.isEmpty())
+    if (bosHata == QStringLiteral("<boş>"))
+        ayar.bosHata.clear();
+    else if (!bosHata.isEmpty())
         ayar.bosHata = bosHata;
     auto gorev = dpxSor(pencere_.get(), QStringLiteral("Yeni grup"), QStringLiteral("Grup adı"), ayar);
     auto *girdi = parca<DpxGirdi>(pencere_.get(), "cevap");
@@ -277,7 +287,8 @@ void TstDpxDiyalog::hataDetayi() {
     tus(Qt::Key_Escape);
     QVERIFY(test::bekle(std::move(gorev), 2000));
 
-    auto gorev2 = dpxHata(pencere_.get(), QStringLiteral("Kaydedilemedi"), QStringLiteral("Sunucuya ulaşılamadı."));
+    auto gorev2 =
+        dpxHata(pencere_.get(), QStringLiteral("Kaydedilemedi"), QStringLiteral("Sunucuya ulaşılamadı."));
     QCOMPARE(kutu(pencere_.get())->findChild<QLabel *>(QStringLiteral("aciklama"))->text(),
              QStringLiteral("Sunucuya ulaşılamadı."));
     tus(Qt::Key_Escape);
@@ -312,7 +323,8 @@ void TstDpxDiyalog::penceresiKapanincaBiter() {
 
 void TstDpxDiyalog::baglamYok() {
     QCOMPARE(test::bekle(dpxOnay(nullptr, QStringLiteral("?"), QStringLiteral("Evet")), 1000), false);
-    QCOMPARE(test::bekle(dpxSor(nullptr, QStringLiteral("?"), QStringLiteral("?")), 1000), std::optional<QString>());
+    QCOMPARE(test::bekle(dpxSor(nullptr, QStringLiteral("?"), QStringLiteral("?")), 1000),
+             std::optional<QString>());
     QVERIFY(test::bekle(dpxHata(nullptr, QStringLiteral("?")), 1000));
 }
 
@@ -323,7 +335,9 @@ void TstDpxDiyalog::pencereMesgul() {
     ayar.govde = new QLabel(QStringLiteral("form"));
     ayar.enFazlaGenislik = 560;
     ayar.birincilEtiket = QStringLiteral("Kaydet");
-    ayar.birincilEylem = [&kayit] { ++kayit; };
+    ayar.birincilEylem = [&kayit] {
+        ++kayit;
+    };
     auto *p = new DpxPencere(ayar);
     auto gorev = dpxDiyalogAc(pencere_.get(), p);
     auto *birincil = p->findChild<DpxDugme *>(QStringLiteral("birincil"));

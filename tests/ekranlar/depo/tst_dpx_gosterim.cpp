@@ -52,7 +52,8 @@ void TstDpxGosterim::renkTonlari_data() {
     QTest::addColumn<QRgb>("koyu");
     QTest::newRow("mavi") << int(DpxRenk::mavi) << "DpxRenk.mavi" << QRgb(0xFFEFF6FF) << QRgb(0xFF2563EB);
     QTest::newRow("amber") << int(DpxRenk::amber) << "DpxRenk.amber" << QRgb(0xFFFFF7ED) << QRgb(0xFFD97706);
-    QTest::newRow("kirmizi") << int(DpxRenk::kirmizi) << "DpxRenk.kirmizi" << QRgb(0xFFFEF2F2) << QRgb(0xFFDC2626);
+    QTest::newRow("kirmizi") << int(DpxRenk::kirmizi) << "DpxRenk.kirmizi" << QRgb(0xFFFEF2F2)
+                             << QRgb(0xFFDC2626);
     QTest::newRow("yesil") << int(DpxRenk::yesil) << "DpxRenk.yesil" << QRgb(0xFFF0FDF4) << QRgb(0xFF15803D);
     QTest::newRow("mor") << int(DpxRenk::mor) << "DpxRenk.mor" << QRgb(0xFFF5F3FF) << QRgb(0xFF6D28D9);
     QTest::newRow("camgobegi") << int(DpxRenk::camgobegi) << "DpxRenk.camgobegi" << QRgb(0xFFF0FDFA)
@@ -105,18 +106,28 @@ void TstDpxGosterim::hareketTipi_data() {
     QTest::addColumn<uint>("ikon");
     QTest::addColumn<int>("stil");
     const int dolu = int(IkonStili::Dolu);
-    QTest::newRow("giris") << "giris" << "Giriş" << QRgb(0xFF15803D) << 0xF0ABu << dolu;
-    QTest::newRow("cikis") << "cikis" << "Çıkış" << QRgb(0xFFDC2626) << 0xF0AAu << dolu;
-    QTest::newRow("transfer") << "transfer" << "Transfer" << QRgb(0xFF1D4ED8) << 0xF0D1u << dolu;
-    QTest::newRow("sayim") << "sayim" << "Sayım" << QRgb(0xFF6D28D9) << 0xF46Cu << dolu;
-    QTest::newRow("fire") << "fire" << "Fire" << QRgb(0xFFC2410C) << 0xF06Du << dolu;
-    QTest::newRow("iade") << "iade" << "İade" << QRgb(0xFF0F766E) << 0xF2EAu << dolu;
-    QTest::newRow("uretim_giris") << "uretim_giris" << "Üretim Girişi" << QRgb(0xFF15803D) << 0xF013u << dolu;
-    QTest::newRow("uretim_cikis") << "uretim_cikis" << "Üretim Çıkışı" << QRgb(0xFFDC2626) << 0xF013u << dolu;
-    QTest::newRow("siparis_kesinti") << "siparis_kesinti" << "Sipariş Kesinti" << QRgb(0xFFDC2626) << 0xF218u
-                                     << dolu;
-    QTest::newRow("listede yok") << "rezerve" << "rezerve" << QRgb(0xFF94A3B8) << 0xF111u << int(IkonStili::Cizgi);
-    QTest::newRow("büyük G") << "Giris" << "Giris" << QRgb(0xFF94A3B8) << 0xF111u << int(IkonStili::Cizgi);
+    QTest::newRow("giris") << "giris"
+                           << "Giriş" << QRgb(0xFF15803D) << 0xF0ABu << dolu;
+    QTest::newRow("cikis") << "cikis"
+                           << "Çıkış" << QRgb(0xFFDC2626) << 0xF0AAu << dolu;
+    QTest::newRow("transfer") << "transfer"
+                              << "Transfer" << QRgb(0xFF1D4ED8) << 0xF0D1u << dolu;
+    QTest::newRow("sayim") << "sayim"
+                           << "Sayım" << QRgb(0xFF6D28D9) << 0xF46Cu << dolu;
+    QTest::newRow("fire") << "fire"
+                          << "Fire" << QRgb(0xFFC2410C) << 0xF06Du << dolu;
+    QTest::newRow("iade") << "iade"
+                          << "İade" << QRgb(0xFF0F766E) << 0xF2EAu << dolu;
+    QTest::newRow("uretim_giris") << "uretim_giris"
+                                  << "Üretim Girişi" << QRgb(0xFF15803D) << 0xF013u << dolu;
+    QTest::newRow("uretim_cikis") << "uretim_cikis"
+                                  << "Üretim Çıkışı" << QRgb(0xFFDC2626) << 0xF013u << dolu;
+    QTest::newRow("siparis_kesinti") << "siparis_kesinti"
+                                     << "Sipariş Kesinti" << QRgb(0xFFDC2626) << 0xF218u << dolu;
+    QTest::newRow("listede yok") << "rezerve"
+                                 << "rezerve" << QRgb(0xFF94A3B8) << 0xF111u << int(IkonStili::Cizgi);
+    QTest::newRow("büyük G") << "Giris"
+                             << "Giris" << QRgb(0xFF94A3B8) << 0xF111u << int(IkonStili::Cizgi);
 }
 
 void TstDpxGosterim::hareketTipi() {
@@ -186,14 +197,20 @@ void TstDpxGosterim::barRengi() {
 }
 
 void TstDpxGosterim::kpiBasligiBuyukHarf() {
-    DpxKpi kpi({Ikon{0xF0AB}, DpxRenk::yesil, QStringLiteral("fiyat listesi"), QStringLiteral("12"), {}, {}, {}});
+    DpxKpi kpi(
+        {Ikon{0xF0AB}, DpxRenk::yesil, QStringLiteral("fiyat listesi"), QStringLiteral("12"), {}, {}, {}});
     QCOMPARE(kpi.gorunenBaslik(), QStringLiteral("FİYAT LİSTESİ"));
     QVERIFY(kpi.cursor().shape() != Qt::PointingHandCursor);
 }
 
 void TstDpxGosterim::kpiUzunDegerKuculur() {
-    DpxKpi kpi({Ikon{0xF0AB}, DpxRenk::mavi, QStringLiteral("Ciro"), QStringLiteral("1.234.567.890.123,45"),
-                QStringLiteral("₺"), {}, {}});
+    DpxKpi kpi({Ikon{0xF0AB},
+                DpxRenk::mavi,
+                QStringLiteral("Ciro"),
+                QStringLiteral("1.234.567.890.123,45"),
+                QStringLiteral("₺"),
+                {},
+                {}});
     kpi.resize(400, kpi.sizeHint().height());
     QCOMPARE(kpi.degerOlcegi(), 1.0);
     const int yukseklik = kpi.sizeHint().height();
@@ -206,8 +223,15 @@ void TstDpxGosterim::kpiUzunDegerKuculur() {
 
 void TstDpxGosterim::kpiDokunma() {
     int dokunma = 0;
-    DpxKpi kpi({Ikon{0xF0AB}, DpxRenk::kirmizi, QStringLiteral("Geciken"), QStringLiteral("3"), {}, QColor(Qt::red),
-                [&dokunma] { ++dokunma; }});
+    DpxKpi kpi({Ikon{0xF0AB},
+                DpxRenk::kirmizi,
+                QStringLiteral("Geciken"),
+                QStringLiteral("3"),
+                {},
+                QColor(Qt::red),
+                [&dokunma] {
+                    ++dokunma;
+                }});
     kpi.resize(kpi.sizeHint());
     QCOMPARE(kpi.cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseClick(&kpi, Qt::LeftButton, {}, QPoint(10, 10));
@@ -241,6 +265,15 @@ void TstDpxGosterim::kartBaslikliVeBasliksiz() {
 
     // A card is no taller than its content.
     QCOMPARE(basliksiz.sizePolicy().verticalPolicy(), QSizePolicy::Maximum);
+
+    // A plain label as the header takes the header look too, also under an application style
+    // sheet (which stops fonts passing from parent to child).
+    qApp->setStyleSheet(QStringLiteral("QPushButton { padding: 4px; }"));
+    auto *duzBaslik = new QLabel(QStringLiteral("Özet"));
+    DpxKart kart(duzBaslik, new QLabel(QStringLiteral("gövde")));
+    kart.show();
+    QCOMPARE(duzBaslik->font().weight(), QFont::Bold);
+    qApp->setStyleSheet(QString());
 }
 
 void TstDpxGosterim::bosBlok() {

@@ -61,6 +61,7 @@ private Q_SLOTS:
     void cokSatirliMetinSatiriUzatir();
     void sagaYasliHucre();
     void duzHucreAyrimi();
+    void uzunTabloArkaPlandaOlcer();
 };
 
 void TstDpxTablo::genislik_data() {
@@ -80,7 +81,8 @@ void TstDpxTablo::genislik() {
     QFETCH(int, icerik);
     QFETCH(bool, kayar);
     DpxTablo tablo(dortSutun(), enAz);
-    tablo.satirlariAyarla({{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("1"), QStringLiteral("x")}});
+    tablo.satirlariAyarla(
+        {{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("1"), QStringLiteral("x")}});
     goster(tablo, sunulan);
     QCOMPARE(tablo.icerikGenisligi(), icerik);
     QCOMPARE(tablo.yanaKayar(), kayar);
@@ -112,8 +114,8 @@ void TstDpxTablo::sutunGenislikleri() {
 void TstDpxTablo::hucrelerSutunSayisinaUyar() {
     DpxTablo tablo(dortSutun());
     tablo.satirlariAyarla({{QStringLiteral("iki"), QStringLiteral("hücre")},
-                           {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                            QStringLiteral("beşinci")}});
+                           {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                            QStringLiteral("4"), QStringLiteral("beşinci")}});
     const DpxTabloModeli *m = tablo.tabloModeli();
     QCOMPARE(m->columnCount(), 4);
     QCOMPARE(m->rowCount(), 2);
@@ -156,8 +158,9 @@ void TstDpxTablo::opakliklar() {
 
 void TstDpxTablo::altSatir() {
     DpxTablo tablo({{QStringLiteral("Ürün")}, {QStringLiteral("Tutar"), 80.0, 1, true}});
-    tablo.satirlariAyarla({{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}},
-                          DpxSatir{QStringLiteral("Toplam"), QStringLiteral("3")}, {0.5, 0.5, 0.5});
+    tablo.satirlariAyarla(
+        {{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}},
+        DpxSatir{QStringLiteral("Toplam"), QStringLiteral("3")}, {0.5, 0.5, 0.5});
     const DpxTabloModeli *m = tablo.tabloModeli();
     QCOMPARE(m->rowCount(), 3);
     QVERIFY(m->altSatirMi(2));
@@ -174,8 +177,9 @@ void TstDpxTablo::altSatir() {
 
 void TstDpxTablo::uzerindekiSatir() {
     DpxTablo tablo({{QStringLiteral("A")}, {QStringLiteral("B")}});
-    tablo.satirlariAyarla({{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}},
-                          DpxSatir{QStringLiteral("Toplam")});
+    tablo.satirlariAyarla(
+        {{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}},
+        DpxSatir{QStringLiteral("Toplam")});
     goster(tablo, 400);
     const DpxTabloModeli *m = tablo.tabloModeli();
     QWidget *vp = tablo.viewport();
@@ -208,12 +212,17 @@ void TstDpxTablo::hucreDugmesiVeBaglanti() {
     sil.ipucu = QStringLiteral("Hareketi sil");
     sil.renk = QColor(0xFFDC2626);
     sil.ic = QMargins(8, 5, 8, 5);
-    sil.eylem = [&olanlar] { olanlar << QStringLiteral("sil"); };
-    tablo.satirlariAyarla({{DpxHucre::parca(DpxParca::ad(QStringLiteral("Kalem"), [&olanlar, &tablo] {
-                               olanlar << QStringLiteral("ad");
-                               // The action may replace the rows under the view.
-                               tablo.satirlariAyarla({{QStringLiteral("yeni")}});
-                           })),
+    sil.eylem = [&olanlar] {
+        olanlar << QStringLiteral("sil");
+    };
+    tablo.satirlariAyarla({{DpxHucre::parca(DpxParca::ad(QStringLiteral("Kalem"),
+                                                         [&olanlar, &tablo] {
+                                                             olanlar << QStringLiteral("ad");
+                                                             // The action may replace the rows under the
+                                                             // view.
+                                                             tablo.satirlariAyarla(
+                                                                 {{QStringLiteral("yeni")}});
+                                                         })),
                             DpxHucre::parca(DpxParca::dugme(sil))}});
     goster(tablo, 400);
     QWidget *vp = tablo.viewport();
@@ -258,8 +267,8 @@ void TstDpxTablo::icerikKadarUzun() {
     QVERIFY(tablo.yanaKayar());
     QVERIFY(tablo.height() > tablo.toplamYukseklik());
     // A page's vertical wheel goes on to the page.
-    QWheelEvent tekerlek(QPointF(10, 60), tablo.mapToGlobal(QPointF(10, 60)), {}, QPoint(0, -120), Qt::NoButton,
-                         Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent tekerlek(QPointF(10, 60), tablo.mapToGlobal(QPointF(10, 60)), {}, QPoint(0, -120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     tekerlek.setAccepted(false);
     QApplication::sendEvent(tablo.viewport(), &tekerlek);
     QVERIFY(!tekerlek.isAccepted());
@@ -288,8 +297,10 @@ void TstDpxTablo::cokSatirliMetinSatiriUzatir() {
     DpxYaziStili ikiSatir;
     ikiSatir.enFazlaSatir = 2;
     DpxTablo tablo({{QStringLiteral("Açıklama"), 120.0}});
-    const QString uzun = QStringLiteral("çok uzun bir açıklama metni ki sütuna tek satırda sığmaz ve kaydırılır");
-    tablo.satirlariAyarla({{QStringLiteral("kısa")}, {DpxHucre::metin(uzun, ikiSatir)},
+    const QString uzun =
+        QStringLiteral("çok uzun bir açıklama metni ki sütuna tek satırda sığmaz ve kaydırılır");
+    tablo.satirlariAyarla({{QStringLiteral("kısa")},
+                           {DpxHucre::metin(uzun, ikiSatir)},
                            {DpxHucre::metin(QStringLiteral("kısa"), ikiSatir)}});
     goster(tablo, 300);
     const int tek = tablo.satirYuksekligi(0);
@@ -312,8 +323,8 @@ void TstDpxTablo::sagaYasliHucre() {
     // Vertically centred.
     QCOMPARE(sol[0].alan.center().y(), 18.0);
     // A line of a pill and a text is aligned as one.
-    const DpxHucre karma = DpxHucre::satirlar(
-        {{DpxParca::pill(DpxPill::hareketTipi(QStringLiteral("giris"))), DpxParca::metin(QStringLiteral("x"))}});
+    const DpxHucre karma = DpxHucre::satirlar({{DpxParca::pill(DpxPill::hareketTipi(QStringLiteral("giris"))),
+                                                DpxParca::metin(QStringLiteral("x"))}});
     const auto k = cizici.yerlestir(karma, hucre, true, false);
     QCOMPARE(k.size(), 2);
     QCOMPARE(k[1].alan.right(), 192.0);
@@ -329,6 +340,52 @@ void TstDpxTablo::duzHucreAyrimi() {
     QCOMPARE(DpxHucre::metin(QStringLiteral("a"), kalin).metinHali(), QStringLiteral("a"));
     QVERIFY(DpxHucre().bos());
     QVERIFY(DpxHucre::satirlar({}).bos());
+}
+
+void TstDpxTablo::uzunTabloArkaPlandaOlcer() {
+    // Every third row has a second line: the estimate from the first rows is off for many rows,
+    // so the measuring has to correct it.
+    const int n = DpxTablo::kHemenOlculen * 3;
+    DpxYaziStili gri;
+    gri.renk = QColor(0xFF94A3B8);
+    QList<DpxSatir> satirlar;
+    for (int i = 0; i < n; ++i) {
+        if (i % 3 == 0 && i >= 300)
+            satirlar << DpxSatir{DpxHucre::satirlar(
+                {{DpxParca::metin(QString::number(i))}, {DpxParca::metin(QStringLiteral("alt"), gri)}})};
+        else
+            satirlar << DpxSatir{QString::number(i)};
+    }
+    DpxTablo tablo(QList<DpxSutun>{DpxSutun(QStringLiteral("A"))});
+    tablo.kendiKaydirirAyarla(true);
+    goster(tablo, 300, 400);
+    tablo.satirlariAyarla(satirlar);
+    QVERIFY(tablo.olcumSuruyor());
+    // Rows in view are measured at once.
+    const int tek = tablo.satirYuksekligi(0);
+    QVERIFY(tek > 0);
+
+    // Jump into the unmeasured part: the rows there are measured before they are shown, and the
+    // row at the top stays put while the rest are measured.
+    QScrollBar *dikey = tablo.verticalScrollBar();
+    dikey->setValue(dikey->maximum() / 2);
+    const QModelIndex ustteki = tablo.indexAt(QPoint(10, tablo.baslikYuksekligi() + 1));
+    QVERIFY(ustteki.isValid());
+    const int ustY = tablo.visualRect(ustteki).top();
+    const int ciftSatirli = tablo.satirYuksekligi(ustteki.row() - ustteki.row() % 3);
+    QVERIFY(ciftSatirli > tek);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!tablo.olcumSuruyor(), 10000);
+    QCOMPARE(tablo.visualRect(ustteki).top(), ustY);
+    // The same heights as a table measured all at once.
+    DpxHucreCizici cizici;
+    int beklenen = tablo.baslikYuksekligi();
+    for (int i = 0; i < n; ++i)
+        beklenen += static_cast<int>(std::ceil(std::max<qreal>(
+                        18, cizici.yukseklik(satirlar[i][0], tablo.sutunAlanlari()[0].width(), false)))) +
+                    1;
+    QCOMPARE(tablo.toplamYukseklik(), beklenen);
+    QCOMPARE(dikey->maximum(), beklenen - tablo.viewport()->height());
 }
 
 QTEST_MAIN(TstDpxTablo)
