@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+
+#include <optional>
+#include <span>
+
+class QPainter;
+class QRectF;
+
+namespace tarvix {
+
+// The faint 40 px grid of the brand panel and the login column, filling an area of that size.
+struct IzgaraBoyayici {
+    static void ciz(QPainter &p, const QSizeF &alan);
+};
+
+// The brand panel's three constant glows, filling an area of that size.
+void panelIsiklariCiz(QPainter &p, const QSizeF &alan);
+
+// Piecewise-linear interpolation over (position, value) keyframes in rising position.
+double parcali(std::span<const QPointF> kareler, double x);
+
+// Scale and opacity of the two halves of the login screen for the transition value t (0..1
+// over 1550 ms): they recede during the first 720 ms and then hold.
+struct CikisDegeri {
+    double olcek = 1;
+    double opaklik = 1;
+};
+CikisDegeri authCikis(double t);  // the login column
+CikisDegeri markaCikis(double t); // the brand panel
+
+// The transition scene's halo, filling an area of that size.
+void perdeHalesiCiz(QPainter &p, const QSizeF &alan);
+
+// The transition scene's centred content (icon tile, word mark, loading track, check mark and
+// the two lines), drawn with its centre at merkez. dongu is the loading streak's phase (none in
+// the first 500 ms), tik the check mark's progress.
+void sahneCiz(QPainter &p, const QPointF &merkez, std::optional<double> dongu, double tik, const QString &ilkSatir,
+              const QString &ikinciSatir);
+// The size of that content, for placing and blurring it.
+QSizeF sahneBoyutu(const QString &ilkSatir, const QString &ikinciSatir);
+
+} // namespace tarvix
