@@ -1,0 +1,53 @@
+#include "app/baslangic/oturum_kapisi.h"
+
+#include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "app/tarvix_shared/features/auth/auth_state.h"
+
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+KapiSayfasi kapiSayfasi(const AuthState &durum, bool girisTutuluyor) {
+    if (girisTutuluyor)
+        return KapiSayfasi::giris;
+    switch (durum.status) {
+    case AuthStatus::checking:
+        return KapiSayfasi::acilis;
+    case AuthStatus::unauthenticated:
+        return KapiSayfasi::giris;
+    case AuthStatus::authenticated:
+        return durum.user && durum.user->isKasaPersoneli ? KapiSayfasi::kasa : KapiSayfasi::ana;
+    }
+    return KapiSayfasi::giris;
+}
+
+OturumKapisi::OturumKapisi(AuthNotifier &auth, std::function<bool()> tutuluyor, SayfaKurucu kurucu, QWidget *ust)
+    : QWidget(ust), auth_(auth), tutuluyor_(std::move(tutuluyor)), kurucu_(std::move(kurucu)) {
+    setObjectName(QStringLiteral("OturumKapisi"));
+    auto *yerlesim = new QVBoxLayout(this);
+    yerlesim->setContentsMargins(0, 0, 0, 0);
+    connect(&auth_, &AuthNotifier::degisti, this, &OturumKapisi::yenile);
+    gosterilen_ = kapiSayfasi(auth_.state(), tutuluyor_());
+    sayfa_ = kurucu_(gosterilen_, this);
+    yerlesim->addWidget(sayfa_);
+}
+
+void OturumKapisi::yenile() {
+    const KapiSayfasi yeni = kapiSayfasi(auth_.state(), tutuluyor_());
+    // Between two signed-in states the user may have changed (a sign-out and a sign-in can pass
+    // while the login screen holds): the shells are built anew whenever the gate leaves them.
+    if (yeni == gosterilen_ && sayfa_)
+        return;
+    QWidget *eski = sayfa_;
+    gosterilen_ = yeni;
+    sayfa_ = kurucu_(yeni, this);
+    layout()->replaceWidget(eski, sayfa_);
+    if (eski) {
+        eski->hide();
+        eski->deleteLater();
+    }
+    sayfa_->show();
+    Q_EMIT sayfaDegisti(yeni);
+}
+
+} // namespace tarvix
