@@ -1,14 +1,28 @@
 #include "app/ana_giris.h"
 
+#include "app/baslangic/acilis.h"
+#include "app/baslangic/guncelleme_katmani.h"
+#include "app/baslangic/hatirlanmayan_oturum.h"
+#include "app/baslangic/oturum_baglantilari.h"
+#include "app/baslangic/zelpa_masaustu.h"
+#include "app/core/guvenilir_kokler.h"
+#include "app/core/vekil_sunucu.h"
+#include "app/core/yerel_ayar.h"
+#include "app/ekranlar/kasa/kasa_kabugu.h"
+#include "app/giris/giris_ekrani.h"
+#include "app/giris/giris_tutucu.h"
+#include "app/guncelleme/guncelleme_kapisini_bagla.h"
+#include "app/kabuk/ana_kabuk.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
 #include "motor/eklenti_kaydedici.h"
 #include "motor/motor_baglami.h"
 #include "motor/pencere_yonetimi.h"
 
 #include <QCursor>
 #include <QGuiApplication>
-#include <QLabel>
+#include <QPointer>
 #include <QScreen>
-#include <QVBoxLayout>
 #include <QWidget>
 
 namespace tarvix {
@@ -35,24 +49,27 @@ void pencereyiHazirla(QWidget *pencere) {
     pencere->setWindowTitle(QStringLiteral("Tarvix"));
 }
 
-} // namespace
+QWidget *sayfaKur(Kapsayici &kapsayici, KapiSayfasi sayfa, QWidget *ust) {
+    switch (sayfa) {
+    case KapiSayfasi::acilis:
+        return new Acilis(ust);
+    case KapiSayfasi::giris:
+        return new GirisEkrani(kapsayici, ust);
+    case KapiSayfasi::kasa:
+        return new KasaKabugu(kapsayici, ust);
+    case KapiSayfasi::ana:
+        break;
+    }
+    return new AnaKabuk(kapsayici, ust);
+}
 
-void anaGiris(MotorBaglami &baglam, const QStringList &argumanlar) {
-    const bool arkaPlan = argumanlar.contains(QStringLiteral("--arka-plan"));
-
-    QWidget *kok = baglam.kokGorunum();
-    kok->setObjectName(QStringLiteral("ZelpaMasaustu"));
-    auto *yerlesim = new QVBoxLayout(kok);
-    auto *baslik = new QLabel(QStringLiteral("Tarvix"), kok);
-    baslik->setObjectName(QStringLiteral("kokBaslik"));
-    baslik->setAlignment(Qt::AlignCenter);
-    QFont yazi = baslik->font();
-    yazi.setPointSize(28);
-    yazi.setBold(true);
-    baslik->setFont(yazi);
-    yerlesim->addWidget(baslik);
-
-    if (auto *yonetim = baglam.eklentiler().bul<PencereYonetimi>(QString::fromLatin1(PencereYonetimi::kAd))) {
+// The steps that wait: the session clean-up, then the window and the root view. The container
+// hangs on the engine's view (kok) and goes after it, when the engine ends.
+QCoro::Task<> baslat(QPointer<QWidget> kok, PencereYonetimi *yonetim, bool arkaPlan, Kapsayici *kapsayici) {
+    co_await hatirlanmayanOturumuKapat(*kapsayici);
+    if (!kok)
+        co_return;
+    if (yonetim) {
         QWidget *pencere = yonetim->pencere();
         pencereyiHazirla(pencere);
         if (!arkaPlan) {
@@ -60,6 +77,31 @@ void anaGiris(MotorBaglami &baglam, const QStringList &argumanlar) {
             pencere->activateWindow();
         }
     }
+    oturumBaglantilariniKur(*kapsayici);
+    GirisTutucu &tutucu = girisTutucuProvider(*kapsayici);
+    ZelpaMasaustu gorunum = zelpaMasaustuKur(
+        kok, *kapsayici, [&tutucu] { return tutucu.deger(); },
+        [kapsayici](KapiSayfasi sayfa, QWidget *ust) { return sayfaKur(*kapsayici, sayfa, ust); });
+    QObject::connect(&tutucu, &GirisTutucu::degisti, gorunum.katman, [gorunum]() mutable { gorunum.tutucuDegisti(); });
+}
+
+} // namespace
+
+void anaGiris(MotorBaglami &baglam, const QStringList &argumanlar) {
+    VekilSunucu::uygula();
+    GuvenilirKokler::yukle();
+    const bool arkaPlan = argumanlar.contains(QStringLiteral("--arka-plan"));
+    auto *yonetim = baglam.eklentiler().bul<PencereYonetimi>(QString::fromLatin1(PencereYonetimi::kAd));
+    YerelAyar::instance().yukle();
+
+    QWidget *kok = baglam.kokGorunum();
+    kok->setObjectName(QStringLiteral("ZelpaMasaustu"));
+    // Widgets delete their children before QObject's destructor announces the end, so every
+    // screen that uses the container is gone when it goes.
+    auto *kapsayici = new Kapsayici;
+    QObject::connect(kok, &QObject::destroyed, [kapsayici] { delete kapsayici; });
+    guncellemeKapisiniBagla(*kapsayici);
+    baslat(kok, yonetim, arkaPlan, kapsayici);
 }
 
 } // namespace tarvix

@@ -59,5 +59,5 @@ function(tarvix_test ad)
         set(K_TIMEOUT 120)
     endif()
     set_tests_properties(${ad} PROPERTIES TIMEOUT ${K_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false;TARVIX_KORUMALI_DEPO=bellek")
 endfunction()

@@ -117,6 +117,10 @@ void DemoSunucu::yol(const QString &yontem, const QString &kalip, DemoIsleyici i
     yonlendirici_.ekle(yontem, kalip, std::move(isleyici), yetki);
 }
 
+void DemoSunucu::kokYol(const QString &yontem, const QString &kalip, DemoIsleyici isleyici) {
+    kokYonlendirici_.ekle(yontem, kalip, std::move(isleyici), Yetki::Acik);
+}
+
 bool DemoSunucu::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) {
     const qint64 baslangic = saat_.elapsed();
     // Shared so that a delayed answer can take it into a timer.
@@ -142,6 +146,15 @@ bool DemoSunucu::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
         const QStringList apiParcalari = parcalar.mid(2);
         istek.yol = QLatin1Char('/') + apiParcalari.join(QLatin1Char('/'));
         islem = apiIsle(istek, apiParcalari);
+    } else if (const DemoYonlendirici::Eslesme kok = kokYonlendirici_.bul(istek.yontem, parcalar);
+               kok.sonuc == DemoYonlendirici::Eslesme::Sonuc::Bulundu) {
+        istek.yol = url.path();
+        istek.parametreler = kok.parametreler;
+        try {
+            islem.yanit = kok.kural->isleyici(istek);
+        } catch (const std::exception &) {
+            islem.yanit = zarfHata(500, QStringLiteral("Sunucu hatası."));
+        }
     } else if (parcalar == QStringList{QStringLiteral("_demo"), QStringLiteral("ayar")}) {
         istek.yol = QString::fromLatin1(kAyarYolu);
         islem.yanit = ayarIsle(istek, request.remoteAddress().isLoopback());
@@ -256,7 +269,8 @@ void DemoSunucu::bitir(const std::shared_ptr<QHttpServerResponder> &yanitlayici,
     gunlukYaz(yontem, gunlukYolu, QString::number(yanit.durum), sure);
 }
 
-void DemoSunucu::gunlukYaz(const QString &yontem, const QString &yol, const QString &sonuc, qint64 ms) const {
+void DemoSunucu::gunlukYaz(const QString &yontem, const QString &yol, const QString &sonuc, qint64 ms) {
+    Q_EMIT istekIslendi(yontem, yol);
     if (!gunluk_)
         return;
     std::fprintf(stderr, "%s %s %s %lld ms\n", qUtf8Printable(yontem), qUtf8Printable(yol),

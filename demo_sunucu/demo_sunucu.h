@@ -47,6 +47,9 @@ public:
     // Adds a route; kalip is relative to "/api/mobile" and may capture segments with ":name".
     // A handler may throw: the client then gets a 500 envelope.
     void yol(const QString &yontem, const QString &kalip, DemoIsleyici isleyici, Yetki yetki = Yetki::Oturum);
+    // A route outside "/api/mobile", such as a public page of the web panel: kalip is the whole
+    // path. Open to anyone; the switches of kAyarYolu do not apply.
+    void kokYol(const QString &yontem, const QString &kalip, DemoIsleyici isleyici);
     const DemoYonlendirici &yonlendirici() const { return yonlendirici_; }
 
     DemoVeri &veri() { return veri_; }
@@ -60,6 +63,10 @@ public:
     void gunlukAc(bool acik) { gunluk_ = acik; }
 
     static QString varsayilanVeriDizini();
+
+Q_SIGNALS:
+    // Each answered or dropped request, as the log line names it (tests count them).
+    void istekIslendi(const QString &yontem, const QString &yol);
 
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
@@ -77,10 +84,11 @@ private:
     void bitir(const std::shared_ptr<QHttpServerResponder> &yanitlayici, const QPointer<QTcpSocket> &soket,
                const DemoYanit &yanit, bool dusur, const QString &yontem, const QString &gunlukYolu,
                qint64 baslangicMs);
-    void gunlukYaz(const QString &yontem, const QString &yol, const QString &sonuc, qint64 ms) const;
+    void gunlukYaz(const QString &yontem, const QString &yol, const QString &sonuc, qint64 ms);
 
     DemoSunucuAyarlari ayarlar_;
     DemoYonlendirici yonlendirici_;
+    DemoYonlendirici kokYonlendirici_;
     DemoVeri veri_;
     OturumDeposu oturumlar_;
     DemoAnahtarlari anahtarlar_;

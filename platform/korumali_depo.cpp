@@ -12,7 +12,10 @@ KorumaliDepo::~KorumaliDepo() = default;
 std::unique_ptr<KorumaliDepo> KorumaliDepo::olustur(Kapsayici &) {
     if (qEnvironmentVariable("TARVIX_KORUMALI_DEPO") == QLatin1String("bellek")) {
         qInfo() << "[korumali-depo] TARVIX_KORUMALI_DEPO=bellek: gizli bilgiler yalnızca bellekte tutulacak";
-        return std::make_unique<BellekKorumaliDepo>();
+        // One set of values per process, standing in for the keyring: an application started
+        // again in the same process (the tests' host does that) finds what the last one stored.
+        static const auto degerler = std::make_shared<BellekKorumaliDepo::Degerler>();
+        return std::make_unique<BellekKorumaliDepo>(degerler);
     }
     return std::make_unique<KeychainKorumaliDepo>();
 }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
+#include <array>
+
 namespace tarvix {
+
+class AnimasyonSaati;
 
 // The login screen's whole-window background: the breathing navy ground, its sheen and three
 // drifting blurred blobs, with the screen's content laid over it (filling it). Its animations
@@ -15,12 +20,43 @@ public:
 
     QWidget *icerik() const { return icerik_; }
 
+    // The animation clock (for tests and measurements): its time drives every layer.
+    AnimasyonSaati &saat() const { return *saat_; }
+    // Brings the layers to the clock's time, repainting only what visibly changed.
+    void ilerle();
+
 protected:
     void resizeEvent(QResizeEvent *olay) override;
     void paintEvent(QPaintEvent *olay) override;
+    void showEvent(QShowEvent *olay) override;
+    void hideEvent(QHideEvent *olay) override;
 
 private:
+    // What the layers show, rounded to steps below what the eye can see: a layer is repainted
+    // only when its step changes.
+    struct Zemin {
+        int nabiz = -1;   // ground opacity step
+        int suzulme = -1; // sheen step
+        friend bool operator==(const Zemin &, const Zemin &) = default;
+    };
+    struct Leke {
+        QRect kutu; // the blob's square box after its rise and scale, whole pixels
+        friend bool operator==(const Leke &, const Leke &) = default;
+    };
+
+    void katmanlariHazirla();
+    void tabaniCiz();
+    void kareyiCiz(const QRect &alan);
+    Zemin zeminDurumu(qint64 ms) const;
+    std::array<Leke, 3> lekeDurumu(qint64 ms) const;
+
     QWidget *icerik_;
+    AnimasyonSaati *saat_;
+    Zemin zemin_;
+    std::array<Leke, 3> lekeler_;
+    // Constant drawings, once per size; the base is ground and sheen at their current step; the
+    // frame is the base with the blobs, so a repaint caused by anything in front is one copy.
+    QPixmap govde_, parlama_, taban_, kare_;
 };
 
 } // namespace tarvix

@@ -32,14 +32,21 @@ struct CikisDegeri {
 CikisDegeri authCikis(double t);  // the login column
 CikisDegeri markaCikis(double t); // the brand panel
 
+// The product name as the word marks show it: a white (or pale) part and a light-blue last part.
+struct KelimeIsareti {
+    QString ilk;
+    QString son;
+};
+KelimeIsareti kelimeIsareti();
+
 // The transition scene's halo, filling an area of that size.
 void perdeHalesiCiz(QPainter &p, const QSizeF &alan);
 
 // The transition scene's centred content (icon tile, word mark, loading track, check mark and
 // the two lines), drawn with its centre at merkez. dongu is the loading streak's phase (none in
 // the first 500 ms), tik the check mark's progress.
-void sahneCiz(QPainter &p, const QPointF &merkez, std::optional<double> dongu, double tik, const QString &ilkSatir,
-              const QString &ikinciSatir);
+void sahneCiz(QPainter &p, const QPointF &merkez, std::optional<double> dongu, double tik,
+              const QString &ilkSatir, const QString &ikinciSatir);
 // The size of that content, for placing and blurring it.
 QSizeF sahneBoyutu(const QString &ilkSatir, const QString &ikinciSatir);
 

@@ -8,6 +8,11 @@ void modulleriKaydet(DemoSunucu &sunucu) {
         &saglik::kaydet,
         &menu::kaydet,
         &auth::kaydet,
+        &asistan::kaydet,
+        &depo::kaydet,
+        &arama::kaydet,
+        &ust_cubuk::kaydet,
+        &giris_sayfasi::kaydet,
     };
     for (Kaydedici kaydet : kModuller)
         kaydet(sunucu);

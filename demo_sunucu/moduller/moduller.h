@@ -21,4 +21,24 @@ namespace auth {
 void kaydet(DemoSunucu &sunucu); // POST /auth/login, GET /auth/me, POST /auth/logout
 } // namespace auth
 
+namespace depo {
+void kaydet(DemoSunucu &sunucu); // GET /depo/kart-ara
+} // namespace depo
+
+namespace arama {
+void kaydet(DemoSunucu &sunucu); // GET /arama
+} // namespace arama
+
+namespace ust_cubuk {
+void kaydet(DemoSunucu &sunucu); // GET /ust-cubuk
+} // namespace ust_cubuk
+
+namespace asistan {
+void kaydet(DemoSunucu &sunucu); // GET /asistan/ozet
+} // namespace asistan
+
+namespace giris_sayfasi {
+void kaydet(DemoSunucu &sunucu); // GET /login (the web panel's sign-in page, also at the root)
+} // namespace giris_sayfasi
+
 } // namespace tarvix::demo

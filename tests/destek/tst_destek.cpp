@@ -613,7 +613,8 @@ void TstDestek::anaGirisNoktasi() {
     QWidget *kok = uygulama.kok();
     QVERIFY(kok);
     QCOMPARE(kok->objectName(), QStringLiteral("ZelpaMasaustu"));
-    QVERIFY(kok->findChild<QLabel *>(QStringLiteral("kokBaslik")));
+    // The root view holds the session gate; the window is set up once the start-up steps ran.
+    QTRY_VERIFY(kok->findChild<QWidget *>(QStringLiteral("OturumKapisi")));
     QCOMPARE(kok->window(), uygulama.pencere());
     QCOMPARE(uygulama.pencere()->layout()->contentsMargins(), QMargins());
     QCOMPARE(kok, uygulama.motor()->gorunum());

@@ -1,23 +1,89 @@
+#include "demo_sunucu/demo_sunucu.h"
+#include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/demo_sunucu_sureci.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/program_yolu.h"
 #include "tests/destek/uygulama_baslatici.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QWidget>
 #include <QtTest>
 
 using namespace tarvix::test;
 
+namespace {
+
+// The application runs from app.so, whose classes the test does not link: widgets are found by
+// object name or class name.
+QWidget *sinifli(QWidget *kok, const char *sinif) {
+    for (QWidget *w : kok->findChildren<QWidget *>())
+        if (qstrcmp(w->metaObject()->className(), sinif) == 0 && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+QWidget *adli(QWidget *kok, const QString &ad) {
+    for (QWidget *w : kok->findChildren<QWidget *>(ad))
+        if (w->isVisible())
+            return w;
+    return nullptr;
+}
+
+QStringList yazilar(QWidget *kok) {
+    QStringList sonuc;
+    if (!kok)
+        return sonuc;
+    for (QLabel *l : kok->findChildren<QLabel *>())
+        sonuc << l->text();
+    for (QWidget *w : kok->findChildren<QWidget *>())
+        if (!w->accessibleName().isEmpty())
+            sonuc << w->accessibleName();
+    return sonuc;
+}
+
+// The rows of the palette's result list, wherever it is placed.
+QStringList aramaSonuclari() {
+    for (QWidget *w : QApplication::allWidgets())
+        if (w->objectName() == u"aramaSonuclari" && w->isVisible())
+            return yazilar(w);
+    return {};
+}
+
+bool iceriyor(const QStringList &metinler, const QString &aranan) {
+    for (const QString &m : metinler)
+        if (m.contains(aranan))
+            return true;
+    return false;
+}
+
+} // namespace
+
 class TstUctanUca : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void programSunucuyaKarsiIlkKareyiCizer();
-    void uygulamaKokGorunumunuKurar();
+    void girisKabukAramaVeCikis();
+    void hatirlananOturumlaKabukAcilir();
+    void hatirlanmayanOturumBaslangictaKapanir();
+
+private:
+    bool girisYap(UygulamaBaslatici &uygulama, const QString &eposta, const QString &sifre, bool hatirla);
+
+    // One data folder for the whole run: the application's settings object lives as long as
+    // the process, as it does in the program.
+    std::unique_ptr<GeciciVeriKlasoru> klasor_;
 };
 
+void TstUctanUca::initTestCase() {
+    klasor_ = std::make_unique<GeciciVeriKlasoru>();
+}
+
 void TstUctanUca::programSunucuyaKarsiIlkKareyiCizer() {
-    GeciciVeriKlasoru klasor;
     DemoSunucuSureci sunucu;
     QVERIFY2(sunucu.baslat(), qPrintable(sunucu.hata()));
 
@@ -36,15 +102,137 @@ void TstUctanUca::programSunucuyaKarsiIlkKareyiCizer() {
     QVERIFY(sunucu.calisiyor());
 }
 
-void TstUctanUca::uygulamaKokGorunumunuKurar() {
-    GeciciVeriKlasoru klasor;
+bool TstUctanUca::girisYap(UygulamaBaslatici &uygulama, const QString &eposta, const QString &sifre, bool hatirla) {
+    QWidget *kok = uygulama.kok();
+    QWidget *ekran = nullptr;
+    if (!QTest::qWaitFor([&] { return (ekran = adli(kok, QStringLiteral("girisEkrani"))) != nullptr; }, 10000))
+        return false;
+    auto *epostaAlani = ekran->findChild<QLineEdit *>(QStringLiteral("eposta"));
+    auto *sifreAlani = ekran->findChild<QLineEdit *>(QStringLiteral("sifre"));
+    // Unticked whenever the card is made.
+    auto *hatirlaKutusu = ekran->findChild<QWidget *>(QStringLiteral("beniHatirla"));
+    auto *dugme = ekran->findChild<QWidget *>(QStringLiteral("girisDugmesi"));
+    if (!epostaAlani || !sifreAlani || !dugme || !hatirlaKutusu)
+        return false;
+    epostaAlani->setText(eposta);
+    sifreAlani->setText(sifre);
+    if (hatirla)
+        QTest::mouseClick(hatirlaKutusu, Qt::LeftButton);
+    QTest::mouseClick(dugme, Qt::LeftButton);
+    return true;
+}
+
+// No token: the login screen; signing in passes through its transition into the shell with the
+// server's menu; the palette finds a product and an account; signing out brings the login screen
+// back, and the next sign-in starts on "/dashboard" with the menu read again.
+void TstUctanUca::girisKabukAramaVeCikis() {
+    tarvix::demo::DemoSunucu sunucu;
+    sunucu.gunlukAc(false);
+    QVERIFY(sunucu.baslat());
+    QStringList istekler;
+    connect(&sunucu, &tarvix::demo::DemoSunucu::istekIslendi, this,
+            [&](const QString &yontem, const QString &yol) { istekler << yontem + u' ' + yol; });
+    qputenv("TARVIX_API_URL", sunucu.apiAdresi().toString().toUtf8());
+
     UygulamaBaslatici uygulama;
     QVERIFY2(uygulama.baslat(), qPrintable(uygulama.hata()));
     QVERIFY(uygulama.ilkKareyiBekle());
-    QCOMPARE(uygulama.kok()->objectName(), QStringLiteral("ZelpaMasaustu"));
-    QTRY_VERIFY(uygulama.pencere()->isVisible());
-    QCOMPARE(uygulama.pencere()->windowTitle(), QStringLiteral("Tarvix"));
-    QCOMPARE(uygulama.pencere()->minimumSize(), QSize(1100, 700));
+    QWidget *kok = uygulama.kok();
+    QVERIFY(girisYap(uygulama, QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!"), true));
+
+    // The login screen holds through the success look and its transition.
+    QTest::qWait(300);
+    QVERIFY(adli(kok, QStringLiteral("girisEkrani")));
+    QTRY_VERIFY_WITH_TIMEOUT(sinifli(kok, "tarvix::AnaKabuk"), 10000);
+    QTRY_VERIFY(!adli(kok, QStringLiteral("girisEkrani")));
+    QVERIFY(istekler.contains(QStringLiteral("POST /api/mobile/auth/login")));
+    QTRY_VERIFY(istekler.contains(QStringLiteral("GET /api/mobile/menu")));
+    QTRY_COMPARE(uygulama.pencere()->windowTitle(), QStringLiteral("Ana Sayfa — Tarvix"));
+    QTRY_VERIFY(istekler.contains(QStringLiteral("GET /api/mobile/ust-cubuk")));
+
+    // Ctrl+K: the search field takes the focus; a product and an account are found.
+    QWidget *kabuk = sinifli(kok, "tarvix::AnaKabuk");
+    uygulama.pencere()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(uygulama.pencere()));
+    QTest::keyClick(kabuk, Qt::Key_K, Qt::ControlModifier);
+    auto *arama = qobject_cast<QLineEdit *>(adli(kok, QStringLiteral("aramaGirdisi")));
+    QVERIFY(arama);
+    QTRY_VERIFY(arama->hasFocus());
+    for (const auto &[sorgu, beklenen] : {std::pair{QStringLiteral("ayçiçek"), QStringLiteral("Ayçiçek Yağı")},
+                                          std::pair{QStringLiteral("şahin"), QStringLiteral("Şahin Market")}}) {
+        // Typed as a whole: Qt Test cannot press keys for letters outside ASCII.
+        arama->setText(sorgu);
+        QTRY_VERIFY_WITH_TIMEOUT(iceriyor(aramaSonuclari(), beklenen), 5000);
+    }
+    QTest::keyClick(arama, Qt::Key_Escape);
+
+    // Sign out through the profile menu, after moving away from the start route.
+    istekler.clear();
+    auto *profil = qobject_cast<QAbstractButton *>(sinifli(kok, "tarvix::Profil"));
+    QVERIFY(profil);
+    profil->click();
+    QWidget *cikis = nullptr;
+    QTRY_VERIFY((cikis = [&]() -> QWidget * {
+        for (QWidget *w : QApplication::allWidgets())
+            if (w->objectName() == u"profilMaddesi" && w->accessibleName() == u"Çıkış" && w->isVisible())
+                return w;
+        return nullptr;
+    }()));
+    QTest::mouseClick(cikis, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(adli(kok, QStringLiteral("girisEkrani")), 10000);
+    QVERIFY(istekler.contains(QStringLiteral("POST /api/mobile/auth/logout")));
+    QVERIFY(!sinifli(kok, "tarvix::AnaKabuk"));
+
+    istekler.clear();
+    QVERIFY(girisYap(uygulama, QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!"), true));
+    QTRY_VERIFY_WITH_TIMEOUT(sinifli(kok, "tarvix::AnaKabuk"), 10000);
+    QTRY_VERIFY(istekler.contains(QStringLiteral("GET /api/mobile/menu")));
+    QTRY_COMPARE(uygulama.pencere()->windowTitle(), QStringLiteral("Ana Sayfa — Tarvix"));
+    uygulama.kapat();
+}
+
+// The session of the last test was remembered: the next start shows the shell without typing.
+void TstUctanUca::hatirlananOturumlaKabukAcilir() {
+    tarvix::demo::DemoSunucu sunucu;
+    sunucu.gunlukAc(false);
+    QVERIFY(sunucu.baslat());
+    qputenv("TARVIX_API_URL", sunucu.apiAdresi().toString().toUtf8());
+    // The token of the last run belongs to the last server: sign in once here, remembered.
+    {
+        UygulamaBaslatici ilk;
+        QVERIFY2(ilk.baslat(), qPrintable(ilk.hata()));
+        QVERIFY(ilk.ilkKareyiBekle());
+        if (!sinifli(ilk.kok(), "tarvix::AnaKabuk")) {
+            QVERIFY(girisYap(ilk, QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!"), true));
+            QTRY_VERIFY_WITH_TIMEOUT(sinifli(ilk.kok(), "tarvix::AnaKabuk"), 10000);
+        }
+        ilk.kapat();
+    }
+    UygulamaBaslatici uygulama;
+    QVERIFY2(uygulama.baslat(), qPrintable(uygulama.hata()));
+    QVERIFY(uygulama.ilkKareyiBekle());
+    QTRY_VERIFY_WITH_TIMEOUT(sinifli(uygulama.kok(), "tarvix::AnaKabuk"), 10000);
+    uygulama.kapat();
+}
+
+// "beni_hatirla" false with a stored token: start-up signs the session out and the login screen
+// follows.
+void TstUctanUca::hatirlanmayanOturumBaslangictaKapanir() {
+    BetikliSunucu sunucu;
+    sunucu.zarfYanitla("POST", QStringLiteral("/api/mobile/auth/logout"), 200, true, QString());
+    sunucu.yanitla("GET", QStringLiteral("/api/mobile/auth/me"), 401, QByteArray(R"({"success":false})"));
+    qputenv("TARVIX_API_URL", sunucu.url(QStringLiteral("/api/mobile")).toString().toUtf8());
+    QVERIFY(!klasor_->veriDosyasiYaz(QStringLiteral("ayarlar.json"), R"({"beni_hatirla":false})").isEmpty());
+
+    UygulamaBaslatici uygulama;
+    QVERIFY2(uygulama.baslat(), qPrintable(uygulama.hata()));
+    QVERIFY(uygulama.ilkKareyiBekle());
+    QTRY_VERIFY_WITH_TIMEOUT(adli(uygulama.kok(), QStringLiteral("girisEkrani")), 10000);
+    QCOMPARE(sunucu.istekSayisi("POST", QStringLiteral("/api/mobile/auth/logout")), 1);
+    QVERIFY(sunucu.istekler("POST", QStringLiteral("/api/mobile/auth/logout")).first().baslik("Authorization").startsWith("Bearer "));
+    // No token is left, so the session restore asks nothing.
+    QCOMPARE(sunucu.istekSayisi("GET", QStringLiteral("/api/mobile/auth/me")), 0);
+    uygulama.kapat();
 }
 
 QTEST_MAIN(TstUctanUca)

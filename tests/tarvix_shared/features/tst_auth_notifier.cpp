@@ -348,6 +348,9 @@ private Q_SLOTS:
         QTest::newRow("kullanıcı yok")
             << 200 << QByteArray(R"({"success":true,"data":{"token":"tok-x"}})")
             << QStringLiteral("Giriş tamamlanamadı: kullanıcı kaydı bir nesne değil") << -1 << -1 << true;
+        QTest::newRow("data nesne değil")
+            << 200 << QByteArray(R"({"success":true,"data":[]})")
+            << QStringLiteral("Giriş tamamlanamadı: giriş yanıtında \"data\" bir nesne değil") << -1 << -1 << true;
         QTest::newRow("token yok")
             << 200 << QByteArray(R"({"success":true,"data":{"user":{"id":1,"company_id":1}}})")
             << QStringLiteral("Giriş tamamlanamadı: giriş yanıtında \"token\" yok ya da metin değil") << -1

@@ -37,7 +37,7 @@ Json dataNesnesi(const HttpYanit &yanit, const char *uc) {
     auto data = zarf.find("data");
     if (data == zarf.end() || !data->is_object())
         throw YanitBicimiHatasi(
-            QStringLiteral("%1 yanıtında \"data\" bir nesne değil").arg(QLatin1String(uc)));
+            QStringLiteral("%1 yanıtında \"data\" bir nesne değil").arg(QString::fromUtf8(uc)));
     return std::move(*data);
 }
 

@@ -1,0 +1,80 @@
+#include "app/asistan/araclar_dugmesi.h"
+
+#include "app/ekranlar/depo/ikon_yazi_tipi.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+constexpr Ikon kAnahtar{0xF0AD, IkonStili::Dolu}; // wrench
+
+// The tools are not on the desktop yet: the pop-over says so.
+QWidget *araclarPaneli(QWidget *sahip) {
+    auto *panel = new QFrame(sahip, Qt::Popup);
+    panel->setObjectName(QStringLiteral("araclarPaneli"));
+    panel->setAttribute(Qt::WA_DeleteOnClose);
+    panel->setStyleSheet(QStringLiteral("#araclarPaneli { background: white; border: 1px solid #E6E9EF; "
+                                        "border-radius: 10px; }"));
+    auto *duzen = new QVBoxLayout(panel);
+    duzen->setContentsMargins(16, 14, 16, 14);
+    auto *baslik = new QLabel(QStringLiteral("Araçlar"), panel);
+    baslik->setStyleSheet(QStringLiteral("font-weight: 700; font-size: 13.5px; color: #1A1D23;"));
+    auto *metin = new QLabel(QStringLiteral("Araçlar bu sürümde masaüstünde yok."), panel);
+    metin->setStyleSheet(QStringLiteral("font-size: 12px; color: #6B7280;"));
+    duzen->addWidget(baslik);
+    duzen->addWidget(metin);
+    return panel;
+}
+
+} // namespace
+
+AraclarDugmesi::AraclarDugmesi(QWidget *ust) : QAbstractButton(ust) {
+    setToolTip(QStringLiteral("Araçlar"));
+    setCursor(Qt::PointingHandCursor);
+    setFixedSize(sizeHint());
+    connect(this, &QAbstractButton::clicked, this, &AraclarDugmesi::degistir);
+}
+
+AraclarDugmesi::~AraclarDugmesi() {
+    delete acilir_.data();
+}
+
+void AraclarDugmesi::degistir() {
+    if (acik()) {
+        acilir_->close();
+        return;
+    }
+    acilir_ = araclarPaneli(this);
+    acilir_->adjustSize();
+    acilir_->move(mapToGlobal(QPoint(width() - acilir_->width(), height() + 8)));
+    acilir_->show();
+}
+
+void AraclarDugmesi::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF alan = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setPen(QPen(QColor(uzerinde_ ? 0xFFCBD5E1 : 0xFFE6E9EF), 1));
+    p.setBrush(uzerinde_ ? QColor(0xFFF8F9FB) : QColor(Qt::transparent));
+    p.drawRoundedRect(alan, 8, 8);
+    ikonCiz(p, alan, kAnahtar, 14, QColor(0xFF475569));
+}
+
+void AraclarDugmesi::enterEvent(QEnterEvent *olay) {
+    uzerinde_ = true;
+    update();
+    QAbstractButton::enterEvent(olay);
+}
+
+void AraclarDugmesi::leaveEvent(QEvent *olay) {
+    uzerinde_ = false;
+    update();
+    QAbstractButton::leaveEvent(olay);
+}
+
+} // namespace tarvix

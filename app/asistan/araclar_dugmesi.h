@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QPointer>
+
+namespace tarvix {
+
+// The top bar's "Araçlar" button: a tap opens the tools pop-over under it, or closes it when it
+// is open.
+class AraclarDugmesi : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit AraclarDugmesi(QWidget *ust = nullptr);
+    ~AraclarDugmesi() override;
+
+    bool acik() const { return !acilir_.isNull() && acilir_->isVisible(); }
+    QWidget *acilir() const { return acilir_; }
+
+    QSize sizeHint() const override { return {34, 34}; }
+
+protected:
+    void paintEvent(QPaintEvent *olay) override;
+    void enterEvent(QEnterEvent *olay) override;
+    void leaveEvent(QEvent *olay) override;
+
+private:
+    void degistir();
+
+    QPointer<QWidget> acilir_;
+    bool uzerinde_ = false;
+};
+
+} // namespace tarvix

@@ -1,0 +1,37 @@
+#include "app/baslangic/zelpa_masaustu.h"
+
+#include "app/baslangic/guncelleme_katmani.h"
+#include "app/core/tema.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/tarvix_shared/features/auth/auth_notifier.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+void ZelpaMasaustu::tutucuDegisti() {
+    kapi->yenile();
+    katman->yenile();
+}
+
+ZelpaMasaustu zelpaMasaustuKur(QWidget *kok, Kapsayici &kapsayici, std::function<bool()> tutuluyor,
+                               OturumKapisi::SayfaKurucu kurucu) {
+    // The locale stays Turkish whatever the interface language: numbers, dates and the standard
+    // controls' texts follow tr_TR; the language setting chooses only the program's own texts.
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    if (auto *uygulama = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        temayiUygula(*uygulama);
+    kok->setObjectName(QStringLiteral("ZelpaMasaustu"));
+    kok->setWindowTitle(QStringLiteral("Tarvix"));
+    auto *yerlesim = new QVBoxLayout(kok);
+    yerlesim->setContentsMargins(0, 0, 0, 0);
+    yerlesim->setSpacing(0);
+    auto *kapi = new OturumKapisi(kapsayici.al<AuthNotifier>(), tutuluyor, std::move(kurucu));
+    auto *katman = new GuncellemeKatmani(kapsayici, kapi, std::move(tutuluyor), kok);
+    yerlesim->addWidget(katman);
+    return {kapi, katman};
+}
+
+} // namespace tarvix

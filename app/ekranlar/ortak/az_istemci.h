@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/tarvix_shared/core/api/http_istek.h"
+#include "app/tarvix_shared/core/json.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+#include <optional>
+#include <utility>
+
+namespace tarvix {
+
+class HttpClient;
+class Kapsayici;
+
+// Query parameters in their order.
+using AzSorgu = QList<std::pair<QString, QString>>;
+
+// The envelope client of the screens that need no client class of their own: read an object,
+// post a form, download a file, over the one shared HTTP client (azIstemciProvider:
+// Kapsayici::al<AzIstemci>). Every failure is an ApiException with a text fit to show; an error
+// that is neither a transport nor an envelope failure passes through unchanged.
+class AzIstemci {
+public:
+    // Downloads (statements, PDFs the server renders first) may keep the server silent for long.
+    static constexpr std::chrono::milliseconds kIndirmeAlimSuresi{360000};
+
+    explicit AzIstemci(Kapsayici &kapsayici);
+    explicit AzIstemci(HttpClient &client) : client_(client) {}
+
+    HttpClient &client() const { return client_; }
+
+    // GET path: the envelope's "data" as an object (empty when it is none).
+    QCoro::Task<Json> get(QString path, AzSorgu query = {});
+    // POST path with the map as JSON: the envelope's "message" (empty when there is none).
+    QCoro::Task<QString> post(QString path, Json map);
+    // POST path with any body the shared client can send: the whole envelope. gonderimSuresi,
+    // when given, is this request's send limit (large uploads).
+    QCoro::Task<Json> postZarf(QString path, HttpGovde body,
+                               std::optional<std::chrono::milliseconds> gonderimSuresi = std::nullopt);
+    // GET path as raw bytes with the long receive limit: the body (empty when there is none). A
+    // status of 400 or more throws ApiException with the status as kod, kind unknown, and the
+    // server's "message" when its body is an envelope that has one, else the status text.
+    QCoro::Task<QByteArray> indir(QString path, AzSorgu query = {});
+
+private:
+    HttpClient &client_;
+};
+
+} // namespace tarvix

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QLayout>
+#include <QList>
+
+namespace tarvix {
+
+// Lays its items out in a row and starts a new line when the next one does not fit. With
+// aralikDagit, the free width of each line goes between its items (first at the left edge, last
+// at the right), so that a second group drops under the first once the two no longer fit side
+// by side; a line of one item stays at the left. Items stand at the top of their line.
+class SarmaliDuzen : public QLayout {
+public:
+    SarmaliDuzen(int yatayAra, int dikeyAra, bool aralikDagit = false, QWidget *ust = nullptr);
+    ~SarmaliDuzen() override;
+
+    void addItem(QLayoutItem *oge) override;
+    int count() const override { return int(ogeler_.size()); }
+    QLayoutItem *itemAt(int i) const override { return ogeler_.value(i); }
+    QLayoutItem *takeAt(int i) override;
+
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int genislik) const override { return yerlestir(QRect(0, 0, genislik, 0), false); }
+    void setGeometry(const QRect &alan) override;
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+
+private:
+    int yerlestir(const QRect &alan, bool uygula) const;
+
+    QList<QLayoutItem *> ogeler_;
+    int yatayAra_;
+    int dikeyAra_;
+    bool aralikDagit_;
+};
+
+} // namespace tarvix

@@ -1,0 +1,201 @@
+#include "app/giris/giris_arka_plan.h"
+
+#include "app/giris/animasyon_saati.h"
+#include "app/giris/giris_boyayicilari.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include <cmath>
+
+namespace tarvix {
+
+namespace {
+
+constexpr QRgb kZemin = 0xFF0D1B3E;
+constexpr GidipGelen kNabiz{12000};
+constexpr GidipGelen kSuzulme{14000};
+constexpr Donen kLeke{16000};
+// Steps below what the eye can tell apart: the ground's opacity moves 0.15 in 24 steps (under
+// half a level of colour each), the sheen 18 px in 18; the blobs, blurred over 80 px, in 2 px.
+constexpr int kNabizAdimi = 24;
+constexpr int kSuzulmeAdimi = 18;
+constexpr int kLekeAdimi = 2;
+
+struct LekeTanimi {
+    QRgb renk;
+    double boyut;
+    double x, y; // anchor: fixed pixels plus fractions of the width and height
+    double xOran, yOran;
+    double ofset;
+};
+
+QRectF lekeKutusu(const LekeTanimi &t, const QSizeF &alan, double evre) {
+    const double x = t.x + t.xOran * alan.width();
+    const double y = t.y + t.yOran * alan.height();
+    const double kenar = t.boyut + 160;
+    const QRectF kutu(x - 80, y - 80 - 40 * evre, kenar, kenar);
+    const double olcek = 1 + 0.06 * evre;
+    const QPointF merkez = kutu.center();
+    const double yeni = kenar * olcek;
+    return {merkez.x() - yeni / 2, merkez.y() - yeni / 2, yeni, yeni};
+}
+
+const LekeTanimi kLekeler[3] = {
+    {0xFF3B82F6, 420, -80, -100, 0, 0, 0},
+    {0xFF60A5FA, 300, -400, -240, 1, 1, 0.3125},
+    {0xFF93C5FD, 200, 0, 0, 0.35, 0.4, 0.625},
+};
+
+} // namespace
+
+GirisArkaPlan::GirisArkaPlan(QWidget *icerik, QWidget *ust)
+    : QWidget(ust), icerik_(icerik), saat_(new AnimasyonSaati(this)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    icerik_->setParent(this);
+    connect(saat_, &AnimasyonSaati::tik, this, [this] { ilerle(); });
+}
+
+GirisArkaPlan::~GirisArkaPlan() = default;
+
+void GirisArkaPlan::resizeEvent(QResizeEvent *olay) {
+    icerik_->setGeometry(QRect(QPoint(), olay->size()));
+    govde_ = parlama_ = taban_ = kare_ = QPixmap();
+    zemin_ = {};
+    lekeler_ = {};
+}
+
+void GirisArkaPlan::showEvent(QShowEvent *) {
+    saat_->baslat();
+}
+
+void GirisArkaPlan::hideEvent(QHideEvent *) {
+    saat_->durdur();
+}
+
+GirisArkaPlan::Zemin GirisArkaPlan::zeminDurumu(qint64 ms) const {
+    return {int(std::lround(egriGirisCikis(kNabiz.deger(ms)) * kNabizAdimi)),
+            int(std::lround(egriGirisCikis(kSuzulme.deger(ms)) * kSuzulmeAdimi))};
+}
+
+std::array<GirisArkaPlan::Leke, 3> GirisArkaPlan::lekeDurumu(qint64 ms) const {
+    std::array<Leke, 3> sonuc;
+    const double deger = kLeke.deger(ms);
+    for (int i = 0; i < 3; ++i) {
+        const double f = std::fmod(deger + kLekeler[i].ofset, 1.0);
+        const double ucgen = f < 0.5 ? 2 * f : 2 * (1 - f);
+        const QRectF kutu = lekeKutusu(kLekeler[i], size(), egriGirisCikis(ucgen));
+        const auto adim = [](double v) {
+            return int(std::lround(v / kLekeAdimi)) * kLekeAdimi;
+        };
+        const int kenar = adim(kutu.width());
+        sonuc[size_t(i)].kutu = QRect(adim(kutu.left()), adim(kutu.top()), kenar, kenar);
+    }
+    return sonuc;
+}
+
+void GirisArkaPlan::ilerle() {
+    const qint64 ms = saat_->simdi();
+    const Zemin zemin = zeminDurumu(ms);
+    const std::array<Leke, 3> lekeler = lekeDurumu(ms);
+    if (kare_.isNull()) { // not painted yet: the first paint builds everything
+        zemin_ = zemin;
+        lekeler_ = lekeler;
+        return;
+    }
+    if (zemin != zemin_) {
+        zemin_ = zemin;
+        lekeler_ = lekeler;
+        tabaniCiz();
+        kareyiCiz(rect());
+        update();
+        return;
+    }
+    for (size_t i = 0; i < lekeler.size(); ++i) {
+        if (lekeler[i] == lekeler_[i])
+            continue;
+        const QRect alan = lekeler[i].kutu.united(lekeler_[i].kutu).adjusted(-1, -1, 1, 1) & rect();
+        lekeler_[i] = lekeler[i];
+        kareyiCiz(alan);
+        update(alan);
+    }
+}
+
+void GirisArkaPlan::katmanlariHazirla() {
+    const qreal dpr = devicePixelRatioF();
+    const QSize piksel = size() * dpr;
+    if (govde_.isNull() || govde_.size() != piksel) {
+        govde_ = QPixmap(piksel);
+        govde_.setDevicePixelRatio(dpr);
+        govde_.fill(Qt::transparent);
+        QPainter p(&govde_);
+        govdeZeminiCiz(p, size());
+        p.end();
+        parlama_ = QPixmap(piksel);
+        parlama_.setDevicePixelRatio(dpr);
+        parlama_.fill(Qt::transparent);
+        p.begin(&parlama_);
+        govdeParlamasiCiz(p, size());
+    }
+    if (taban_.isNull())
+        tabaniCiz();
+    if (kare_.isNull() || kare_.size() != piksel) {
+        kare_ = QPixmap(piksel);
+        kare_.setDevicePixelRatio(dpr);
+        kareyiCiz(rect());
+    }
+}
+
+// The frame in one area: the base, then every blob that reaches into it.
+void GirisArkaPlan::kareyiCiz(const QRect &alan) {
+    if (alan.isEmpty())
+        return;
+    QPainter p(&kare_);
+    p.setClipRect(alan);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawPixmap(alan, taban_,
+                 QRectF(QPointF(alan.topLeft()) * taban_.devicePixelRatio(),
+                        QSizeF(alan.size()) * taban_.devicePixelRatio()));
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    for (size_t i = 0; i < lekeler_.size(); ++i)
+        if (alan.intersects(lekeler_[i].kutu))
+            bulanikDaireCiz(p, lekeler_[i].kutu, QColor(kLekeler[i].renk));
+}
+
+// Solid navy, the ground at its breathing opacity and the sheen at its drift, in one picture.
+void GirisArkaPlan::tabaniCiz() {
+    tuvalHazirla(taban_, size(), devicePixelRatioF(), false);
+    QPainter p(&taban_);
+    p.fillRect(rect(), QColor(kZemin));
+    const double nabiz = double(zemin_.nabiz) / kNabizAdimi;
+    p.setOpacity(1 - 0.15 * nabiz);
+    p.drawPixmap(0, 0, govde_);
+    const double e = double(zemin_.suzulme) / kSuzulmeAdimi;
+    p.setOpacity((0.65 + 0.25 * e) * 0.75);
+    // The sheen is drawn in the "screen" mode into its picture; laying the picture on the ground
+    // normally looks the same (for white light the two modes agree exactly, for its pale blue
+    // glow within one level of colour) at a tenth of the cost.
+    const QPointF merkez(width() / 2.0, height() / 2.0);
+    p.translate(merkez.x(), merkez.y() - 18 * e);
+    p.scale(1 + 0.03 * e, 1 + 0.03 * e);
+    p.translate(-merkez);
+    // Smooth gradients need no filtering: nearest sampling is cheaper and looks the same.
+    p.drawPixmap(0, 0, parlama_);
+}
+
+void GirisArkaPlan::paintEvent(QPaintEvent *olay) {
+    if (zemin_.nabiz < 0) {
+        zemin_ = zeminDurumu(saat_->simdi());
+        lekeler_ = lekeDurumu(saat_->simdi());
+    }
+    katmanlariHazirla();
+    QPainter p(this);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect &r : olay->region())
+        p.drawPixmap(r, kare_,
+                     QRectF(QPointF(r.topLeft()) * kare_.devicePixelRatio(),
+                            QSizeF(r.size()) * kare_.devicePixelRatio()));
+}
+
+} // namespace tarvix

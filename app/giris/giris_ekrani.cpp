@@ -1,0 +1,237 @@
+#include "app/giris/giris_ekrani.h"
+
+#include "app/giris/auth_ortam_isigi.h"
+#include "app/giris/dil_notifier.h"
+#include "app/giris/gecis_sahnesi.h"
+#include "app/giris/giris_arka_plan.h"
+#include "app/giris/giris_cizimleri.h"
+#include "app/giris/giris_karti.h"
+#include "app/giris/giris_marka_paneli.h"
+#include "app/giris/giris_metni.h"
+#include "app/giris/giris_stili.h"
+#include "app/giris/giris_tutucu.h"
+#include "app/giris/giris_ust_eylemler.h"
+#include "app/giris/magaza_rozetleri.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVariantAnimation>
+
+namespace tarvix {
+
+namespace {
+
+// The faint grid over the whole login column.
+class Izgara : public QWidget {
+public:
+    explicit Izgara(QWidget *ust) : QWidget(ust) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        IzgaraBoyayici::ciz(p, QSizeF(size()));
+    }
+};
+
+// The brand panel with the version line over its bottom-left corner.
+class MarkaKutusu : public QWidget {
+public:
+    MarkaKutusu(QWidget *panel, QLabel *surum, QWidget *ust) : QWidget(ust), panel(panel), surum(surum) {
+        panel->setParent(this);
+        surum->setParent(this);
+        surum->raise();
+    }
+    void resizeEvent(QResizeEvent *) override {
+        panel->setGeometry(rect());
+        const QSize boyut = surum->sizeHint();
+        surum->setGeometry(QRect(QPoint(24, height() - 14 - boyut.height()), boyut));
+    }
+    QWidget *panel;
+    QLabel *surum;
+};
+
+const QString kStil = QStringLiteral(
+    "QToolTip { background-color: #0D1B3E; color: white; border: 1px solid rgba(255,255,255,0.16);"
+    " border-radius: 6px; padding: 5px 8px; font-family: Inter; font-size: 12px; }"
+    "QScrollArea#girisKaydirma, QWidget#girisSutunu { background: transparent; border: none; }"
+    "QScrollArea#girisKaydirma QScrollBar:vertical { background: transparent; width: 8px; margin: 4px 2px; }"
+    "QScrollArea#girisKaydirma QScrollBar::handle:vertical { background: rgba(255,255,255,0.18);"
+    " border-radius: 2px; min-height: 24px; }"
+    "QScrollArea#girisKaydirma QScrollBar::add-line:vertical, QScrollArea#girisKaydirma "
+    "QScrollBar::sub-line:vertical { height: 0; }"
+    "QScrollArea#girisKaydirma QScrollBar::add-page:vertical, QScrollArea#girisKaydirma "
+    "QScrollBar::sub-page:vertical { background: transparent; }");
+
+} // namespace
+
+// The row under everything: brand panel on the left 46 %, login column on the rest, at every width.
+class GirisEkrani::Satir : public QWidget {
+public:
+    explicit Satir(QWidget *ust = nullptr) : QWidget(ust) {}
+    void resizeEvent(QResizeEvent *) override {
+        const int marka = qRound(width() * kMarkaPayi);
+        if (sol)
+            sol->setGeometry(0, 0, marka, height());
+        if (sag)
+            sag->setGeometry(marka, 0, width() - marka, height());
+    }
+    QWidget *sol = nullptr;
+    QWidget *sag = nullptr;
+};
+
+// The login column: grid and ambient light behind, the scrolling card column, the actions at the
+// top right.
+class GirisEkrani::AuthSutunu : public QWidget {
+public:
+    AuthSutunu(QScrollArea *kaydirma, GirisUstEylemler *eylemler, QWidget *ust)
+        : QWidget(ust), izgara(new Izgara(this)), isik(new AuthOrtamIsigi(this)), kaydirma(kaydirma),
+          eylemler(eylemler) {
+        setObjectName(QStringLiteral("authSutunu"));
+        isik->setAttribute(Qt::WA_TransparentForMouseEvents);
+        kaydirma->setParent(this);
+        eylemler->setParent(this);
+        eylemler->installEventFilter(this);
+        eylemler->raise();
+    }
+    void resizeEvent(QResizeEvent *) override {
+        izgara->setGeometry(rect());
+        isik->setGeometry(rect());
+        kaydirma->setGeometry(rect());
+        eylemleriKonumla();
+    }
+    bool eventFilter(QObject *nesne, QEvent *olay) override {
+        if (nesne == eylemler && (olay->type() == QEvent::Resize || olay->type() == QEvent::LayoutRequest))
+            eylemleriKonumla();
+        return QWidget::eventFilter(nesne, olay);
+    }
+    void eylemleriKonumla() {
+        const QSize boyut = eylemler->sizeHint();
+        eylemler->setGeometry(QRect(QPoint(width() - 40 - boyut.width(), 32), boyut));
+    }
+
+    Izgara *izgara;
+    AuthOrtamIsigi *isik;
+    QScrollArea *kaydirma;
+    GirisUstEylemler *eylemler;
+};
+
+GirisEkrani::GirisEkrani(Kapsayici &kapsayici, QWidget *ust)
+    : QWidget(ust), kapsayici_(kapsayici), gecis_(new QVariantAnimation(this)) {
+    setObjectName(QStringLiteral("girisEkrani"));
+    setAutoFillBackground(true);
+    QPalette palet = palette();
+    palet.setColor(QPalette::Window, QColor::fromRgba(GirisRenk::sayfa));
+    palet.setColor(QPalette::WindowText, Qt::white);
+    palet.setColor(QPalette::Text, Qt::white);
+    palet.setColor(QPalette::Highlight, renk(GirisRenk::odakMavi, 0.45));
+    palet.setColor(QPalette::HighlightedText, Qt::white);
+    palet.setColor(QPalette::ToolTipBase, QColor::fromRgba(GirisRenk::sayfa));
+    palet.setColor(QPalette::ToolTipText, Qt::white);
+    setPalette(palet);
+    setFont(kartYazisi(14));
+    setStyleSheet(kStil);
+
+    // The card's callbacks: the hold flag keeps the gate on this screen from the start of a request.
+    GirisGeriCagrilari geriCagrilar;
+    geriCagrilar.onStart = [this] {
+        girisTutucuProvider(kapsayici_).tut();
+    };
+    geriCagrilar.onSuccess = [this] {
+        gecisiBaslat();
+    };
+    geriCagrilar.onFailure = [this] {
+        girisTutucuProvider(kapsayici_).birak();
+    };
+
+    satir_ = new Satir;
+    surum_ = new QLabel(kSurumSatiri);
+    surum_->setObjectName(QStringLiteral("surumSatiri"));
+    surum_->setFont(kartYazisi(11.5));
+    surum_->setStyleSheet(QStringLiteral("color: rgba(255,255,255,0.42);"));
+    surum_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    markaKutusu_ = new MarkaKutusu(new GirisMarkaPaneli(kapsayici_), surum_, satir_);
+    markaKutusu_->setObjectName(QStringLiteral("markaKutusu"));
+
+    kaydirma_ = new QScrollArea;
+    kaydirma_->setObjectName(QStringLiteral("girisKaydirma"));
+    kaydirma_->setFrameShape(QFrame::NoFrame);
+    kaydirma_->setWidgetResizable(true);
+    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma_->viewport()->setAutoFillBackground(false);
+    auto *sutun = new QWidget;
+    sutun->setObjectName(QStringLiteral("girisSutunu"));
+    sutun->setAutoFillBackground(false);
+    kart_ = new GirisKarti(kapsayici_, std::move(geriCagrilar), sutun);
+    rozetler_ = new MagazaRozetleri(kapsayici_, sutun);
+    auto *duzen = new QVBoxLayout(sutun);
+    duzen->setContentsMargins(32, 40, 32, 40);
+    duzen->setSpacing(0);
+    duzen->addStretch(1);
+    duzen->addWidget(kart_, 0, Qt::AlignHCenter);
+    duzen->addSpacing(20);
+    duzen->addWidget(rozetler_, 0, Qt::AlignHCenter);
+    duzen->addStretch(1);
+    kaydirma_->setWidget(sutun);
+
+    ustEylemler_ = new GirisUstEylemler(kapsayici_);
+    authSutunu_ = new AuthSutunu(kaydirma_, ustEylemler_, satir_);
+    satir_->sol = markaKutusu_;
+    satir_->sag = authSutunu_;
+
+    arkaPlan_ = new GirisArkaPlan(satir_, this);
+    sahne_ = new GecisSahnesi(this);
+
+    gecis_->setStartValue(0.0);
+    gecis_->setEndValue(1.0);
+    gecis_->setDuration(kGecisMs);
+    connect(gecis_, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &deger) { gecisDegisti(deger.toReal()); });
+    connect(gecis_, &QVariantAnimation::finished, this, [this] { girisTutucuProvider(kapsayici_).birak(); });
+    connect(&dilProvider(kapsayici_), &DilNotifier::degisti, this, &GirisEkrani::metinleriYenile);
+    metinleriYenile();
+}
+
+GirisEkrani::~GirisEkrani() = default;
+
+QWidget *GirisEkrani::authSutunu() const {
+    return authSutunu_;
+}
+
+bool GirisEkrani::gecisEtkin() const {
+    return gecis_->state() == QAbstractAnimation::Running || gecis_->currentTime() > 0;
+}
+
+void GirisEkrani::resizeEvent(QResizeEvent *) {
+    arkaPlan_->setGeometry(rect());
+    sahne_->setGeometry(rect());
+}
+
+void GirisEkrani::metinleriYenile() {
+    const GirisMetni &m = girisMetniProvider(kapsayici_);
+    sahne_->metinleriAyarla(m.oturumDogrulandi, m.alanHazirlaniyor);
+}
+
+void GirisEkrani::gecisiBaslat() {
+    if (gecisEtkin())
+        return;
+    kart_->gecisEtkinAyarla(true);
+    // The halves are still while they recede: one picture of each is enough.
+    const QRect markaYeri(markaKutusu_->mapTo(this, QPoint()), markaKutusu_->size());
+    const QRect authYeri(authSutunu_->mapTo(this, QPoint()), authSutunu_->size());
+    sahne_->yarilariAyarla(markaKutusu_->grab(), markaYeri, authSutunu_->grab(), authYeri);
+    markaKutusu_->hide();
+    authSutunu_->hide();
+    sahne_->setGeometry(rect());
+    sahne_->raise();
+    sahne_->show();
+    sahne_->setFocus();
+    gecis_->start();
+}
+
+void GirisEkrani::gecisDegisti(qreal t) {
+    sahne_->degerAyarla(t);
+}
+
+} // namespace tarvix

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QScrollArea;
+class QVariantAnimation;
+
+namespace tarvix {
+
+class GecisSahnesi;
+class GirisArkaPlan;
+class GirisKarti;
+class GirisUstEylemler;
+class Kapsayici;
+class MagazaRozetleri;
+
+// The login screen: the brand panel on the left 46 % of the window, the login column on the
+// rest (grid, ambient light, the card and the mobile-app block in a scrolling column, the
+// language and accountant-portal actions at the top right), all on the animated dark background.
+// It holds the session gate on itself through the hold flag from the start of a sign-in until
+// it fails, or until the 1550 ms closing transition after a successful one has played.
+class GirisEkrani : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kGecisMs = 1550;
+    static constexpr qreal kMarkaPayi = 0.46;
+    static inline const QString kSurumSatiri = QStringLiteral("Tarvix Masaüstü · Sürüm 0.8.3 (Beta)");
+
+    explicit GirisEkrani(Kapsayici &kapsayici, QWidget *ust = nullptr);
+    ~GirisEkrani() override;
+
+    GirisKarti *kart() const { return kart_; }
+    MagazaRozetleri *rozetler() const { return rozetler_; }
+    GirisUstEylemler *ustEylemler() const { return ustEylemler_; }
+    GecisSahnesi *sahne() const { return sahne_; }
+    QWidget *markaKutusu() const { return markaKutusu_; }
+    QWidget *authSutunu() const;
+    QScrollArea *kaydirma() const { return kaydirma_; }
+    // True from the start of the closing transition on.
+    bool gecisEtkin() const;
+
+protected:
+    void resizeEvent(QResizeEvent *olay) override;
+
+private:
+    class Satir;
+    class AuthSutunu;
+
+    void gecisiBaslat();
+    void gecisDegisti(qreal t);
+    void metinleriYenile();
+
+    Kapsayici &kapsayici_;
+    GirisArkaPlan *arkaPlan_;
+    Satir *satir_;
+    QWidget *markaKutusu_;
+    QLabel *surum_;
+    AuthSutunu *authSutunu_;
+    QScrollArea *kaydirma_;
+    GirisKarti *kart_;
+    MagazaRozetleri *rozetler_;
+    GirisUstEylemler *ustEylemler_;
+    GecisSahnesi *sahne_;
+    QVariantAnimation *gecis_;
+};
+
+} // namespace tarvix

@@ -1,0 +1,81 @@
+#include "app/giris/giris_senaryolari.h"
+
+#include "app/giris/dil_notifier.h"
+#include "app/giris/giris_adresleri.h"
+#include "app/giris/senaryo_cozucu.h"
+#include "app/giris/tokensiz_istemci.h"
+#include "app/tarvix_shared/core/api/api_taban_url.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <QNetworkAccessManager>
+#include <QPointer>
+
+#include <memory>
+
+namespace tarvix {
+
+QCoro::Task<GirisSenaryoListesi> girisSenaryolariniGetir(QUrl apiTaban, QString dil,
+                                                         GirisSayfasiSinirlari sinirlar) {
+    GirisSenaryoListesi sonuc;
+    sonuc.sayfa = girisSayfasiAdresi(apiTaban, dil);
+    // Its own manager, gone once the result is known.
+    const auto ag = std::make_unique<QNetworkAccessManager>();
+    TokensizIstek istek;
+    istek.adres = sonuc.sayfa;
+    istek.kabul = QByteArrayLiteral("text/html");
+    istek.baglanti = sinirlar.baglanti;
+    istek.alim = sinirlar.alim;
+    istek.enFazlaBayt = sinirlar.enFazlaBayt;
+    istek.ayniKaynak = true;
+    const std::optional<TokensizYanit> yanit = co_await tokensizGetir(ag.get(), istek);
+    if (yanit) {
+        sonuc.sayfa = yanit->adres;
+        try {
+            sonuc.senaryolar = senaryolariCoz(QString::fromUtf8(yanit->govde));
+        } catch (const HtmlVarlikHatasi &) {
+            sonuc.senaryolar.clear();
+        }
+    }
+    if (sonuc.senaryolar.isEmpty())
+        sonuc.senaryolar = {varsayilanSenaryo(dil)};
+    co_return sonuc;
+}
+
+GirisSenaryolari::GirisSenaryolari(Kapsayici &kapsayici)
+    : GirisSenaryolari(dilProvider(kapsayici), apiTabanUrl()) {}
+
+GirisSenaryolari::GirisSenaryolari(DilNotifier &dil, QUrl apiTaban, GirisSayfasiSinirlari sinirlar,
+                                   QObject *ust)
+    : QObject(ust), dilNotifier_(dil), apiTaban_(std::move(apiTaban)), sinirlar_(sinirlar) {
+    connect(&dilNotifier_, &DilNotifier::degisti, this, [this] {
+        baslat();
+        Q_EMIT degisti();
+    });
+    baslat();
+}
+
+GirisSenaryolari::~GirisSenaryolari() = default;
+
+void GirisSenaryolari::baslat() {
+    durum_ = Durum::yukleniyor;
+    yukle(dilNotifier_.deger(), ++nesil_);
+}
+
+QCoro::Task<> GirisSenaryolari::yukle(QString dil, int nesil) {
+    QPointer<GirisSenaryolari> bu(this);
+    const QUrl taban = apiTaban_;
+    const GirisSayfasiSinirlari sinirlar = sinirlar_;
+    GirisSenaryoListesi liste = co_await girisSenaryolariniGetir(taban, dil, sinirlar);
+    if (!bu || nesil != bu->nesil_)
+        co_return;
+    bu->liste_ = std::move(liste);
+    bu->listeDili_ = dil;
+    bu->durum_ = Durum::hazir;
+    Q_EMIT bu->degisti();
+}
+
+GirisSenaryolari &girisSenaryolariProvider(Kapsayici &kapsayici) {
+    return kapsayici.al<GirisSenaryolari>();
+}
+
+} // namespace tarvix

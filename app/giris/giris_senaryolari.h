@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/giris/giris_senaryosu.h"
+
+#include <QList>
+#include <QObject>
+#include <QUrl>
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+
+namespace tarvix {
+
+class DilNotifier;
+class Kapsayici;
+
+// Limits of the sign-in page's download, independent of the shared client's.
+struct GirisSayfasiSinirlari {
+    std::chrono::milliseconds baglanti{8000};
+    std::chrono::milliseconds alim{10000};
+    qint64 enFazlaBayt = 2 * 1024 * 1024;
+};
+
+// The slides of one language and the address they were read from (relative picture addresses
+// resolve against it).
+struct GirisSenaryoListesi {
+    QList<GirisSenaryosu> senaryolar; // never empty
+    QUrl sayfa;
+};
+
+// Downloads GET /login?lang=<dil> from the API host with a client of its own (no token) and reads
+// its slides. Any failure (no connection, time-out, a status outside 2xx, an oversized page, a
+// malformed entity) or a page without slides gives the one built-in slide of that language.
+// Never throws; logs nothing.
+QCoro::Task<GirisSenaryoListesi> girisSenaryolariniGetir(QUrl apiTaban, QString dil,
+                                                         GirisSayfasiSinirlari sinirlar = {});
+
+// The login slides of the current language: fetched on first use and again whenever the
+// language changes; kept for the life of the process otherwise.
+class GirisSenaryolari : public QObject {
+    Q_OBJECT
+public:
+    enum class Durum { yukleniyor, hazir, basarisiz };
+
+    explicit GirisSenaryolari(Kapsayici &kapsayici);
+    GirisSenaryolari(DilNotifier &dil, QUrl apiTaban, GirisSayfasiSinirlari sinirlar = {},
+                     QObject *ust = nullptr);
+    ~GirisSenaryolari() override;
+
+    Durum durum() const { return durum_; }
+    // Ready: the slides (never empty) and the language they are in.
+    const GirisSenaryoListesi &liste() const { return liste_; }
+    const QString &dil() const { return listeDili_; }
+
+Q_SIGNALS:
+    void degisti();
+
+private:
+    QCoro::Task<> yukle(QString dil, int nesil);
+    void baslat();
+
+    DilNotifier &dilNotifier_;
+    QUrl apiTaban_;
+    GirisSayfasiSinirlari sinirlar_;
+    Durum durum_ = Durum::yukleniyor;
+    GirisSenaryoListesi liste_;
+    QString listeDili_;
+    int nesil_ = 0; // a result of an earlier language is dropped
+};
+
+GirisSenaryolari &girisSenaryolariProvider(Kapsayici &kapsayici);
+
+} // namespace tarvix

@@ -1,0 +1,25 @@
+#include "app/giris/giris_stili.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace tarvix {
+
+QColor karistir(const QColor &a, const QColor &b, qreal t) {
+    t = std::clamp<qreal>(t, 0, 1);
+    return QColor::fromRgbF(
+        float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+        float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+}
+
+QFont kartYazisi(qreal piksel, int agirlik) {
+    QFont yazi(QStringLiteral("Inter"));
+    qreal dpi = 96.0;
+    if (const QScreen *ekran = QGuiApplication::primaryScreen(); ekran && ekran->logicalDotsPerInchY() > 0)
+        dpi = ekran->logicalDotsPerInchY();
+    yazi.setPointSizeF(piksel * 72.0 / dpi);
+    yazi.setWeight(QFont::Weight(agirlik));
+    return yazi;
+}
+
+} // namespace tarvix

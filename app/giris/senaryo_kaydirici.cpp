@@ -1,0 +1,194 @@
+#include "app/giris/senaryo_kaydirici.h"
+
+#include "app/giris/kaydirici_dugmeleri.h"
+#include "app/giris/senaryo_slayti.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvix {
+
+namespace {
+constexpr int kYiginEnAz = 440;
+constexpr int kEnAz = 510;
+constexpr int kCubukBoyu = 6;
+constexpr int kSatirBoyu = 35; // the arrows' 34 px and their 1 px lift
+
+SenaryoSlayti::Girdi slaytGirdisi(const SenaryoKaydirici::Girdi &g, int i) {
+    return {g.senaryolar[i], g.metrikMetni, g.dil, g.sayfa};
+}
+} // namespace
+
+SenaryoKaydirici::SenaryoKaydirici(Girdi girdi, QPointer<QNetworkAccessManager> ag, QWidget *ust,
+                                   AnimasyonSaati::Kaynak saat)
+    : QWidget(ust), girdi_(std::move(girdi)) {
+    if (girdi_.senaryolar.isEmpty())
+        girdi_.senaryolar = {varsayilanSenaryo(girdi_.dil)};
+    for (int i = 0; i < girdi_.senaryolar.size(); ++i) {
+        // Every slide is built at once, so all pictures start loading together.
+        auto *slayt = new SenaryoSlayti(
+            slaytGirdisi(girdi_, i), ag, [this](bool d) { duraklat(d); }, this);
+        slaytlar_.push_back(slayt);
+    }
+    slaytlar_.front()->gosterilenAyarla(true, false);
+    sol_ = new NavDugme(
+        true, [this] { git(indeks_ - 1); }, this);
+    sag_ = new NavDugme(
+        false, [this] { git(indeks_ + 1); }, this);
+    noktalar_ = new NoktaSatiri(
+        adet(), [this](int i) { git(i); }, this);
+    sol_->etkinAyarla(coklu());
+    sag_->etkinAyarla(coklu());
+    if (coklu()) {
+        saat_ = new AnimasyonSaati(this, std::move(saat));
+        saat_->hizliAyarla(true);
+        connect(saat_, &AnimasyonSaati::tik, this, [this](qint64 ms) { tik(ms); });
+        saat_->baslat();
+    }
+    setMinimumHeight(kEnAz);
+}
+
+SenaryoKaydirici::~SenaryoKaydirici() = default;
+
+void SenaryoKaydirici::girdiAyarla(Girdi girdi) {
+    if (girdi.senaryolar.size() != adet() || girdi.dil != girdi_.dil)
+        return;
+    girdi_ = std::move(girdi);
+    yiginGenisligi_ = -1;
+    for (int i = 0; i < adet(); ++i)
+        slaytlar_[size_t(i)]->girdiAyarla(slaytGirdisi(girdi_, i));
+    yerlestir();
+    Q_EMIT medyaKutusuDegisti();
+}
+
+double SenaryoKaydirici::ilerleme() const {
+    if (!coklu())
+        return 1;
+    return std::clamp(std::floor(harcanan_) / kSlaytSuresiMs, 0.0, 1.0);
+}
+
+void SenaryoKaydirici::git(int hedef, bool yenidenBaslat) {
+    if (!coklu())
+        return;
+    const int n = adet();
+    const int yeni = ((hedef % n) + n) % n;
+    if (yenidenBaslat)
+        harcanan_ = 0;
+    if (yeni != indeks_) {
+        slaytlar_[size_t(indeks_)]->gosterilenAyarla(false);
+        indeks_ = yeni;
+        slaytlar_[size_t(indeks_)]->gosterilenAyarla(true);
+        noktalar_->seciliAyarla(indeks_);
+        Q_EMIT medyaKutusuDegisti();
+    }
+    cubuguGuncelle();
+}
+
+void SenaryoKaydirici::tik(qint64 simdi) {
+    const std::optional<qint64> onceki = damga_;
+    damga_ = simdi;
+    if (duraklatildi_ || !onceki)
+        return;
+    harcanan_ += double(simdi - *onceki);
+    if (harcanan_ < kSlaytSuresiMs) {
+        cubuguGuncelle();
+        return;
+    }
+    harcanan_ = 0;
+    git(indeks_ + 1, false);
+}
+
+void SenaryoKaydirici::duraklat(bool d) {
+    if (coklu())
+        duraklatildi_ = d;
+}
+
+void SenaryoKaydirici::showEvent(QShowEvent *) {
+    if (saat_)
+        saat_->baslat();
+}
+
+void SenaryoKaydirici::hideEvent(QHideEvent *) {
+    if (saat_)
+        saat_->durdur();
+    damga_.reset(); // a hidden stretch is not time spent on the slide
+}
+
+// Laying the slides' text out is costly: measured once per width (and per content).
+int SenaryoKaydirici::yiginYuksekligi(int genislik) const {
+    if (genislik == yiginGenisligi_)
+        return yigin_;
+    int yukseklik = kYiginEnAz;
+    for (const SenaryoSlayti *s : slaytlar_)
+        yukseklik = std::max(yukseklik, s->yukseklikIcin(genislik));
+    yiginGenisligi_ = genislik;
+    yigin_ = yukseklik;
+    return yukseklik;
+}
+
+int SenaryoKaydirici::yukseklikIcin(int genislik) const {
+    return std::max(kEnAz, yiginYuksekligi(genislik) + 14 + kCubukBoyu + 10 + kSatirBoyu);
+}
+
+QRectF SenaryoKaydirici::cubukKutusu() const {
+    return QRectF(0, yiginYuksekligi(width()) + 14, width(), kCubukBoyu);
+}
+
+QRect SenaryoKaydirici::medyaKutusu() const {
+    const SenaryoSlayti *s = slaytlar_[size_t(indeks_)];
+    return s->medyaKutusu().translated(s->pos());
+}
+
+void SenaryoKaydirici::yerlestir() {
+    const int w = width();
+    for (SenaryoSlayti *s : slaytlar_)
+        s->setGeometry(0, 0, w, s->yukseklikIcin(w));
+    const int satirY = int(cubukKutusu().bottom()) + 10;
+    const int satirGenisligi = sol_->width() + 10 + noktalar_->width() + 10 + sag_->width();
+    int x = (w - satirGenisligi) / 2;
+    sol_->move(x, satirY);
+    x += sol_->width() + 10;
+    noktalar_->move(x, satirY + 1 + (34 - noktalar_->height()) / 2);
+    x += noktalar_->width() + 10;
+    sag_->move(x, satirY);
+}
+
+void SenaryoKaydirici::resizeEvent(QResizeEvent *) {
+    yerlestir();
+    Q_EMIT medyaKutusuDegisti();
+}
+
+void SenaryoKaydirici::cubuguGuncelle() {
+    const int dolu = int(std::lround(ilerleme() * width() * 2));
+    if (dolu == cizilenDolu_)
+        return;
+    update(cubukKutusu().toAlignedRect());
+}
+
+void SenaryoKaydirici::paintEvent(QPaintEvent *) {
+    const QRectF kutu = cubukKutusu();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath iz;
+    iz.addRoundedRect(kutu, kCubukBoyu / 2.0, kCubukBoyu / 2.0);
+    QColor izRengi(Qt::white);
+    izRengi.setAlphaF(0.22f);
+    p.fillPath(iz, izRengi);
+    cizilenDolu_ = int(std::lround(ilerleme() * width() * 2));
+    const double dolu = cizilenDolu_ / 2.0;
+    if (dolu <= 0)
+        return;
+    const QRectF dolgu(kutu.left(), kutu.top(), dolu, kutu.height());
+    QLinearGradient egim(dolgu.topLeft(), dolgu.topRight());
+    egim.setColorAt(0, QColor(0xFF93C5FD));
+    egim.setColorAt(1, Qt::white);
+    QPainterPath yol;
+    yol.addRoundedRect(dolgu, kCubukBoyu / 2.0, kCubukBoyu / 2.0);
+    p.fillPath(yol, egim);
+}
+
+} // namespace tarvix

@@ -1,0 +1,331 @@
+#include "app/giris/senaryo_slayti.h"
+
+#include "app/core/metin.h"
+#include "app/giris/animasyon_saati.h"
+#include "app/giris/giris_adresleri.h"
+#include "app/giris/giris_boyayicilari.h"
+#include "app/giris/sinirli_metin.h"
+#include "app/giris/tokensiz_istemci.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QImageReader>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVariantAnimation>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace tarvix {
+
+namespace {
+
+constexpr double kBaslikSatiri = 36 * 1.15;
+constexpr double kAltSatir = 15 * 1.7;
+constexpr double kAltGenislik = 340;
+constexpr double kDegerSatiri = 26 * 1.2;
+constexpr int kMedyaBoyu = 174;
+constexpr int kGecisMs = 550;
+constexpr qint64 kGorselSiniri = 5 * 1024 * 1024;
+constexpr int kGorselPikselSiniri = 4096;
+
+QFont baslikYazisi() {
+    return girisYazisi(36, QFont::ExtraBold, -0.5);
+}
+QFont altYazi() {
+    return girisYazisi(15, QFont::Normal);
+}
+QFont degerYazisi() {
+    return girisYazisi(26, QFont::ExtraBold);
+}
+QFont etiketYazisi() {
+    return girisYazisi(12, QFont::Normal, 0.5);
+}
+
+QColor beyaz(double opaklik) {
+    QColor c(Qt::white);
+    c.setAlphaF(float(opaklik));
+    return c;
+}
+
+double yaziBoyu(const QFont &yazi) {
+    const QFontMetricsF o(yazi);
+    return o.ascent() + o.descent();
+}
+
+// A picture from the network, refused when it is no image or too large to decode safely.
+QImage resimCoz(const QByteArray &bayt) {
+    QBuffer kaynak;
+    kaynak.setData(bayt);
+    kaynak.open(QIODevice::ReadOnly);
+    QImageReader okuyucu(&kaynak);
+    const QSize boyut = okuyucu.size();
+    if (!boyut.isValid() || boyut.width() > kGorselPikselSiniri || boyut.height() > kGorselPikselSiniri)
+        return {};
+    return okuyucu.read();
+}
+
+} // namespace
+
+struct SenaryoSlayti::Duzen {
+    struct Metrik {
+        QString deger;
+        QString etiket;
+        QPointF konum;
+    };
+    std::optional<SinirliMetin> baslik;
+    std::optional<SinirliMetin> alt;
+    double altY = 0;
+    std::vector<Metrik> metrikler;
+    QRectF medya;
+    double yukseklik = 0;
+};
+
+SenaryoSlayti::SenaryoSlayti(Girdi girdi, QPointer<QNetworkAccessManager> ag,
+                             std::function<void(bool)> duraklat, QWidget *ust)
+    : QWidget(ust), girdi_(std::move(girdi)), ag_(std::move(ag)), duraklat_(std::move(duraklat)),
+      gecis_(new QVariantAnimation(this)) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+    gecis_->setStartValue(0.0);
+    gecis_->setEndValue(1.0);
+    gecis_->setDuration(kGecisMs);
+    connect(gecis_, &QVariantAnimation::valueChanged, this, [this](const QVariant &deger) {
+        gorunurluk_ = baslangic_ + (hedef_ - baslangic_) * egriYumusak(deger.toDouble());
+        update();
+    });
+    connect(gecis_, &QVariantAnimation::finished, this, [this] {
+        gorunurluk_ = hedef_;
+        if (hedef_ == 0)
+            hide();
+    });
+    gorseliBaslat();
+}
+
+SenaryoSlayti::~SenaryoSlayti() = default;
+
+void SenaryoSlayti::girdiAyarla(Girdi girdi) {
+    const bool gorselAyni = girdi.senaryo.gorsel == girdi_.senaryo.gorsel && girdi.sayfa == girdi_.sayfa;
+    girdi_ = std::move(girdi);
+    resim_ = QPixmap();
+    medyaGenisligi_ = -1;
+    if (!gorselAyni)
+        gorseliBaslat();
+    update();
+}
+
+void SenaryoSlayti::gorseliBaslat() {
+    ++yukleme_;
+    gorsel_ = QImage();
+    const std::optional<QUrl> adres = girdi_.senaryo.gorsel.isEmpty()
+                                          ? std::nullopt
+                                          : slaytGorselAdresi(girdi_.senaryo.gorsel, girdi_.sayfa);
+    if (!adres || !ag_) {
+        medya_ = Medya::ikon;
+        return;
+    }
+    medya_ = Medya::yukleniyor;
+    gorselYukle(ag_, *adres);
+}
+
+QCoro::Task<> SenaryoSlayti::gorselYukle(QPointer<QNetworkAccessManager> ag, QUrl adres) {
+    QPointer<SenaryoSlayti> bu(this);
+    const int no = yukleme_;
+    const TokensizIstek istek{.adres = adres,
+                              .kabul = QByteArrayLiteral("image/*"),
+                              .baglanti = std::chrono::milliseconds(8000),
+                              .alim = std::chrono::milliseconds(10000),
+                              .enFazlaBayt = kGorselSiniri,
+                              .ayniKaynak = false};
+    const std::optional<TokensizYanit> yanit = co_await tokensizGetir(ag, istek);
+    if (!bu || no != bu->yukleme_)
+        co_return;
+    const QImage resim = yanit ? resimCoz(yanit->govde) : QImage();
+    bu->gorsel_ = resim;
+    bu->medya_ = resim.isNull() ? Medya::ikon : Medya::resim;
+    bu->resim_ = QPixmap();
+    bu->update();
+    Q_EMIT bu->medyaDegisti();
+}
+
+SenaryoSlayti::Duzen SenaryoSlayti::duzenle(int genislik) const {
+    Duzen d;
+    const GirisSenaryosu &s = girdi_.senaryo;
+    QString baslik = s.baslik;
+    QList<QTextLayout::FormatRange> bicimler;
+    if (!s.vurgu.isEmpty()) {
+        baslik += QChar::LineSeparator;
+        QLinearGradient egim(0, 0, 540, 0);
+        egim.setColorAt(0, s.renk);
+        egim.setColorAt(1, QColor(0xFFBFDBFE));
+        QTextLayout::FormatRange vurgu;
+        vurgu.start = int(baslik.size());
+        vurgu.length = int(s.vurgu.size());
+        vurgu.format.setForeground(QBrush(egim));
+        bicimler.append(vurgu);
+        baslik += s.vurgu;
+    }
+    d.baslik.emplace(baslik, baslikYazisi(), kBaslikSatiri, genislik, 3, bicimler, Qt::white);
+    double y = d.baslik->yukseklik() + 20;
+
+    if (!s.altMetin.isEmpty()) {
+        d.altY = y;
+        d.alt.emplace(s.altMetin, altYazi(), kAltSatir, std::min<double>(genislik, kAltGenislik), 5,
+                      QList<QTextLayout::FormatRange>(), beyaz(0.6));
+        y += d.alt->yukseklik() + 48;
+    }
+
+    if (!s.metrikler.isEmpty()) {
+        const QFontMetricsF degerOlcu(degerYazisi()), etiketOlcu(etiketYazisi());
+        const double boy = kDegerSatiri + 2 + yaziBoyu(etiketYazisi());
+        double x = 0, satirY = y;
+        for (const auto &[deger, etiket] : s.metrikler) {
+            const QString baslikli = buyukHarf(etiket.isEmpty() ? girdi_.metrikMetni : etiket, girdi_.dil);
+            const double w =
+                std::max(degerOlcu.horizontalAdvance(deger), etiketOlcu.horizontalAdvance(baslikli));
+            if (x > 0 && x + w > genislik) {
+                x = 0;
+                satirY += boy + 10;
+            }
+            d.metrikler.push_back({deger, baslikli, QPointF(x, satirY)});
+            x += w + 24;
+        }
+        y = satirY + boy;
+    }
+    y += 26;
+    d.medya = QRectF(0, y, genislik, kMedyaBoyu);
+    d.yukseklik = y + kMedyaBoyu;
+    return d;
+}
+
+int SenaryoSlayti::yukseklikIcin(int genislik) const {
+    return int(std::ceil(duzenle(genislik).yukseklik));
+}
+
+QRect SenaryoSlayti::medyaKutusu() const {
+    if (medyaGenisligi_ != width()) {
+        medyaKutusu_ = duzenle(width()).medya.toRect();
+        medyaGenisligi_ = width();
+    }
+    return medyaKutusu_;
+}
+
+void SenaryoSlayti::resizeEvent(QResizeEvent *) {
+    resim_ = QPixmap();
+}
+
+void SenaryoSlayti::resmiHazirla() {
+    const qreal dpr = devicePixelRatioF();
+    const Duzen d = duzenle(width());
+    resim_ = QPixmap(QSize(width(), int(std::ceil(d.yukseklik))) * dpr);
+    resim_.setDevicePixelRatio(dpr);
+    resim_.fill(Qt::transparent);
+    QPainter p(&resim_);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    d.baslik->ciz(p, QPointF());
+    if (d.alt)
+        d.alt->ciz(p, QPointF(0, d.altY));
+
+    const QFont dy = degerYazisi(), ey = etiketYazisi();
+    const QFontMetricsF degerOlcu(dy), etiketOlcu(ey);
+    const double degerTabani = kDegerSatiri * degerOlcu.ascent() / (degerOlcu.ascent() + degerOlcu.descent());
+    for (const Duzen::Metrik &m : d.metrikler) {
+        p.setFont(dy);
+        p.setPen(Qt::white);
+        p.drawText(m.konum + QPointF(0, degerTabani), m.deger);
+        p.setFont(ey);
+        p.setPen(beyaz(0.5));
+        p.drawText(m.konum + QPointF(0, kDegerSatiri + 2 + etiketOlcu.ascent()), m.etiket);
+    }
+
+    // The picture box. Behind it lie only soft glows, which a blur would leave as they are; the
+    // panel leaves its grid out of the box, which is what the blur would do to it.
+    const QRectF kutu = d.medya;
+    QPainterPath yol;
+    yol.addRoundedRect(kutu, 16, 16);
+    p.fillPath(yol, beyaz(0.06));
+    p.save();
+    p.setClipPath(yol);
+    if (medya_ == Medya::resim && !gorsel_.isNull()) {
+        const double olcek = std::max(kutu.width() / gorsel_.width(), kutu.height() / gorsel_.height());
+        const QSizeF boyut(gorsel_.width() * olcek, gorsel_.height() * olcek);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(kutu.center() - QPointF(boyut.width() / 2, boyut.height() / 2), boyut), gorsel_);
+    } else if (medya_ == Medya::ikon) {
+        const QRectF karo(kutu.center() - QPointF(34, 34), QSizeF(68, 68));
+        golgeCiz(p, karo, 18, QColor::fromRgba(0x59081428), 0, 16, 34, 0);
+        QLinearGradient egim(karo.topLeft(), karo.bottomRight());
+        QColor a(0xFF60A5FA), b(0xFF1E4ED8);
+        a.setAlphaF(0.75f);
+        b.setAlphaF(0.65f);
+        egim.setColorAt(0, a);
+        egim.setColorAt(1, b);
+        QPainterPath karoYolu;
+        karoYolu.addRoundedRect(karo, 18, 18);
+        p.fillPath(karoYolu, egim);
+        ikonCiz(p, karo, girdi_.senaryo.ikon(), 26, Qt::white);
+    }
+    p.restore();
+    p.setPen(QPen(beyaz(0.16), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(kutu.adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
+}
+
+void SenaryoSlayti::paintEvent(QPaintEvent *) {
+    if (gorunurluk_ <= 0)
+        return;
+    if (resim_.isNull() || resim_.width() != qRound(width() * resim_.devicePixelRatio()))
+        resmiHazirla();
+    QPainter p(this);
+    p.setOpacity(gorunurluk_);
+    p.drawPixmap(QPointF(24 * (1 - gorunurluk_), 0), resim_);
+}
+
+void SenaryoSlayti::gosterilenAyarla(bool gosterilen, bool animasyonlu) {
+    const double hedef = gosterilen ? 1 : 0;
+    setAttribute(Qt::WA_TransparentForMouseEvents, !gosterilen);
+    if (!gosterilen && uzerinde_)
+        uzerindeAyarla(false);
+    if (gosterilen)
+        show();
+    if (hedef == hedef_ && (gecis_->state() == QAbstractAnimation::Running || gorunurluk_ == hedef))
+        return;
+    hedef_ = hedef;
+    baslangic_ = gorunurluk_;
+    gecis_->stop();
+    if (!animasyonlu) {
+        gorunurluk_ = hedef_;
+        if (!gosterilen)
+            hide();
+        update();
+        return;
+    }
+    gecis_->start();
+}
+
+void SenaryoSlayti::uzerindeAyarla(bool uzerinde) {
+    if (uzerinde == uzerinde_)
+        return;
+    uzerinde_ = uzerinde;
+    if (duraklat_)
+        duraklat_(uzerinde);
+}
+
+void SenaryoSlayti::mouseMoveEvent(QMouseEvent *olay) {
+    const QPointF kayma(24 * (1 - gorunurluk_), 0);
+    uzerindeAyarla(QRectF(medyaKutusu()).translated(kayma).contains(olay->position()));
+    QWidget::mouseMoveEvent(olay);
+}
+
+void SenaryoSlayti::leaveEvent(QEvent *olay) {
+    uzerindeAyarla(false);
+    QWidget::leaveEvent(olay);
+}
+
+} // namespace tarvix

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/giris/giris_senaryosu.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QPointer>
+#include <QUrl>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+
+class QNetworkAccessManager;
+class QVariantAnimation;
+
+namespace tarvix {
+
+// One slide of the brand panel's scroller: title (its second line in the accent gradient),
+// paragraph, key figures and the picture box. Drawn once per width into a picture; the shown
+// slide sits in place at full opacity, the others are shifted 24 px right and transparent, and a
+// change animates over 550 ms. The pointer over the picture box pauses the scroller.
+class SenaryoSlayti : public QWidget {
+    Q_OBJECT
+public:
+    enum class Medya { ikon, yukleniyor, resim };
+
+    struct Girdi {
+        GirisSenaryosu senaryo;
+        QString metrikMetni; // caption of a figure without one
+        QString dil;         // capitals by the Turkish rule unless "en"
+        QUrl sayfa;          // relative picture addresses resolve against it
+    };
+
+    SenaryoSlayti(Girdi girdi, QPointer<QNetworkAccessManager> ag, std::function<void(bool)> duraklat,
+                  QWidget *ust = nullptr);
+    ~SenaryoSlayti() override;
+
+    int yukseklikIcin(int genislik) const;
+    void gosterilenAyarla(bool gosterilen, bool animasyonlu = true);
+    bool gosterilen() const { return hedef_ > 0.5; }
+    double gorunurluk() const { return gorunurluk_; }
+    // Replaces the content in place (the same position in the list, new text or picture).
+    void girdiAyarla(Girdi girdi);
+
+    // The picture box at rest, in the slide's coordinates.
+    QRect medyaKutusu() const;
+    Medya medya() const { return medya_; }
+
+Q_SIGNALS:
+    void medyaDegisti();
+
+protected:
+    void paintEvent(QPaintEvent *olay) override;
+    void resizeEvent(QResizeEvent *olay) override;
+    void mouseMoveEvent(QMouseEvent *olay) override;
+    void leaveEvent(QEvent *olay) override;
+
+private:
+    struct Duzen;
+    Duzen duzenle(int genislik) const;
+    void resmiHazirla();
+    void uzerindeAyarla(bool uzerinde);
+    void gorseliBaslat();
+    QCoro::Task<> gorselYukle(QPointer<QNetworkAccessManager> ag, QUrl adres);
+
+    Girdi girdi_;
+    QPointer<QNetworkAccessManager> ag_;
+    std::function<void(bool)> duraklat_;
+    Medya medya_ = Medya::ikon;
+    QImage gorsel_;
+    QPixmap resim_; // the whole slide at rest, for the current width
+    mutable QRect medyaKutusu_;
+    mutable int medyaGenisligi_ = -1; // the width medyaKutusu_ was laid out for
+    int yukleme_ = 0;
+    bool uzerinde_ = false;
+    QVariantAnimation *gecis_;
+    double gorunurluk_ = 0, baslangic_ = 0, hedef_ = 0;
+};
+
+} // namespace tarvix

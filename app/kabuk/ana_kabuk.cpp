@@ -1,0 +1,156 @@
+#include "app/kabuk/ana_kabuk.h"
+
+#include "app/bildirim/py_yerli_rota.h"
+#include "app/ekranlar/ekran_coz.h"
+#include "app/kabuk/alt_cubuk.h"
+#include "app/kabuk/kabuk_durumu.h"
+#include "app/kabuk/kenar_acilir_panel.h"
+#include "app/kabuk/kenar_cubugu.h"
+#include "app/kabuk/menu_durumu.h"
+#include "app/kabuk/sag_paneller.h"
+#include "app/kabuk/ust_cubuk.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/tarvix_shared/features/menu/rota_bul.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+AnaKabuk::AnaKabuk(Kapsayici &kapsayici, QWidget *ust, SagPanelBolgesi::PanelKurucu panelKurucu)
+    : QWidget(ust), kapsayici_(kapsayici) {
+    setObjectName(QStringLiteral("AnaKabuk"));
+    // The shell takes the focus when nothing inside it holds it, so its shortcuts always arrive.
+    setFocusPolicy(Qt::StrongFocus);
+
+    if (!panelKurucu)
+        panelKurucu = [&kapsayici](SagPanel panel, QWidget *ust) { return sagPanelKur(kapsayici, panel, ust); };
+
+    kenar_ = new KenarCubugu(kapsayici, this);
+    ustCubuk_ = new UstCubuk(kapsayici, this);
+    altCubuk_ = new AltCubuk(kapsayici, this);
+    sagPanel_ = new SagPanelBolgesi(std::move(panelKurucu), [&kapsayici] { return teamsGenisMi(kapsayici); }, this);
+    icerikAlani_ = new QWidget(this);
+    icerikAlani_->setObjectName(QStringLiteral("kabukIcerigi"));
+    auto *icerikYerlesimi = new QVBoxLayout(icerikAlani_);
+    icerikYerlesimi->setContentsMargins(0, 0, 0, 0);
+
+    auto *satir = new QHBoxLayout;
+    satir->setContentsMargins(0, 0, 0, 0);
+    satir->setSpacing(0);
+    satir->addWidget(icerikAlani_, 1);
+    satir->addWidget(sagPanel_);
+
+    auto *sutun = new QVBoxLayout;
+    sutun->setContentsMargins(0, 0, 0, 0);
+    sutun->setSpacing(0);
+    sutun->addWidget(ustCubuk_);
+    sutun->addLayout(satir, 1);
+    sutun->addWidget(altCubuk_);
+
+    auto *yerlesim = new QHBoxLayout(this);
+    yerlesim->setContentsMargins(0, 0, 0, 0);
+    yerlesim->setSpacing(0);
+    yerlesim->addWidget(kenar_);
+    yerlesim->addLayout(sutun, 1);
+
+    // The alert services ask through this whether a clicked alert opens here or in the web panel.
+    kapsayici.al<PyYerliRota>().testiKaydet([](const QString &r) { return masaustuEkraniVar(r); });
+
+    auto &rota = kapsayici.al<SeciliRota>();
+    connect(&rota, &SeciliRota::degisti, this, [this] {
+        // A screen with unsaved edits may set the route back within this turn of the event
+        // loop; the screen is swapped only if the route still differs on the next turn.
+        if (icerikBekliyor_)
+            return;
+        icerikBekliyor_ = true;
+        QTimer::singleShot(0, this, [this] {
+            icerikBekliyor_ = false;
+            icerigiGuncelle();
+        });
+        basligiGuncelle();
+    });
+    auto &panel = kapsayici.al<SagPanelDurumu>();
+    connect(&panel, &SagPanelDurumu::degisti, sagPanel_, &SagPanelBolgesi::ayarla);
+    sagPanel_->ayarla(panel.deger());
+    teamsGenisIzle(kapsayici, sagPanel_, [this] { sagPanel_->genislikDegisti(); });
+
+    auto &menu = kapsayici.al<MenuDurumu>();
+    connect(&menu, &MenuDurumu::degisti, this, &AnaKabuk::basligiGuncelle);
+    menuSaati_.setInterval(kMenuAraligiMs);
+    connect(&menuSaati_, &QTimer::timeout, this, [&menu] { menu.yenile(); });
+    menuSaati_.start();
+
+    kisayollariKur();
+    icerigiGuncelle();
+}
+
+AnaKabuk::~AnaKabuk() = default;
+
+QString AnaKabuk::pencereBasligi(const SunucuMenuAgaci &menu, const QString &rota) {
+    const std::optional<QString> etiket = rotaEtiketi(menu, rota);
+    return etiket ? *etiket + QStringLiteral(" — Tarvix") : QStringLiteral("Tarvix");
+}
+
+void AnaKabuk::showEvent(QShowEvent *) {
+    if (!ilkGosterim_)
+        return;
+    ilkGosterim_ = false;
+    // Coming from the login screen nothing inside holds the focus: the shell takes it, so its
+    // shortcuts work at once.
+    if (QWidget *odak = QApplication::focusWidget(); !odak || !isAncestorOf(odak))
+        setFocus(Qt::OtherFocusReason);
+    // After the first build: fetch the menu now and name the window.
+    QTimer::singleShot(0, this, [this] {
+        kapsayici_.al<MenuDurumu>().yenile();
+        basligiGuncelle();
+    });
+}
+
+void AnaKabuk::kisayollariKur() {
+    struct Kisayol {
+        QKeySequence tus;
+        std::function<void()> eylem;
+    };
+    Kapsayici &k = kapsayici_;
+    const Kisayol kisayollar[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_K), [&k] { k.al<AramaIstegi>().iste(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_B), [&k] { k.al<KenarDar>().degistir(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_J), [&k] { k.al<SagPanelDurumu>().degistir(SagPanel::asistan); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_T), [&k] { k.al<SagPanelDurumu>().degistir(SagPanel::teams); }},
+        {QKeySequence(Qt::Key_Escape), [&k] { k.al<SagPanelDurumu>().kapat(); }},
+    };
+    for (const Kisayol &kisayol : kisayollar) {
+        auto *k = new QShortcut(kisayol.tus, this);
+        k->setContext(Qt::WidgetWithChildrenShortcut);
+        k->setAutoRepeat(true);
+        connect(k, &QShortcut::activated, this, kisayol.eylem);
+    }
+}
+
+void AnaKabuk::icerigiGuncelle() {
+    const QString rota = kapsayici_.al<SeciliRota>().deger();
+    if (icerik_ && rota == icerikRotasi_)
+        return;
+    QWidget *eski = icerik_;
+    icerikRotasi_ = rota;
+    icerik_ = ekranUret(kapsayici_, rota, icerikAlani_);
+    icerikAlani_->layout()->addWidget(icerik_);
+    if (eski) {
+        const bool odakEskide = eski->isAncestorOf(QApplication::focusWidget()) || eski->hasFocus();
+        eski->hide();
+        eski->deleteLater();
+        if (odakEskide)
+            setFocus();
+    }
+    icerik_->show();
+}
+
+void AnaKabuk::basligiGuncelle() {
+    window()->setWindowTitle(pencereBasligi(kapsayici_.al<MenuDurumu>().agac(), kapsayici_.al<SeciliRota>().deger()));
+}
+
+} // namespace tarvix

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/kabuk/sag_panel_bolgesi.h"
+
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+namespace tarvix {
+
+class AltCubuk;
+class Kapsayici;
+class KenarCubugu;
+class UstCubuk;
+struct SunucuMenuAgaci;
+
+// The main window's content for a signed-in user: the sidebar, the top bar, the screen of the
+// selected route, the right-hand panel and the bottom bar, with the shell's shortcuts, the window
+// title and the periodic menu refresh. Made at each sign-in, dropped at sign-out.
+class AnaKabuk : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kMenuAraligiMs = 300 * 1000;
+
+    // panelKurucu builds the right-hand panels; empty: the assistant and team panels.
+    explicit AnaKabuk(Kapsayici &kapsayici, QWidget *ust = nullptr, SagPanelBolgesi::PanelKurucu panelKurucu = {});
+    ~AnaKabuk() override;
+
+    // "<caption> — Tarvix", or "Tarvix" when the route has no caption in the menu.
+    static QString pencereBasligi(const SunucuMenuAgaci &menu, const QString &rota);
+
+    QWidget *icerik() const { return icerik_; }
+    const QString &icerikRotasi() const { return icerikRotasi_; }
+    KenarCubugu *kenar() const { return kenar_; }
+    UstCubuk *ustCubuk() const { return ustCubuk_; }
+    AltCubuk *altCubuk() const { return altCubuk_; }
+    SagPanelBolgesi *sagPanel() const { return sagPanel_; }
+    QTimer &menuSaati() { return menuSaati_; }
+
+protected:
+    void showEvent(QShowEvent *olay) override;
+
+private:
+    void kisayollariKur();
+    void icerigiGuncelle();
+    void basligiGuncelle();
+
+    Kapsayici &kapsayici_;
+    KenarCubugu *kenar_;
+    UstCubuk *ustCubuk_;
+    AltCubuk *altCubuk_;
+    SagPanelBolgesi *sagPanel_;
+    QWidget *icerikAlani_;
+    QWidget *icerik_ = nullptr;
+    QString icerikRotasi_;
+    bool icerikBekliyor_ = false;
+    bool ilkGosterim_ = true;
+    QTimer menuSaati_;
+};
+
+} // namespace tarvix

@@ -1,0 +1,455 @@
+#include "app/kabuk/arama_alani.h"
+
+#include "app/asistan/zelpa_orb.h"
+#include "app/ekranlar/depo/urun_karti_penceresi.h"
+#include "app/kabuk/kabuk_durumu.h"
+#include "app/kabuk/menu_cipi.h"
+#include "app/kabuk/svg_ikon.h"
+#include "app/kabuk/uzak_gorsel.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QGraphicsDropShadowEffect>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tarvix {
+
+namespace {
+
+constexpr QRgb kTuruncu = 0xFFF47C20;
+constexpr QRgb kTuruncuKenar = 0xFFFBB67E;
+constexpr QRgb kAcikZemin = 0xFFF8F9FB;
+constexpr QRgb kKenar = 0xFFE6E9EF;
+constexpr QRgb kVurgu = 0xFFF6F7F9;
+constexpr QRgb kKutu = 0xFFF3F4F6;
+constexpr QRgb kGriMetin = 0xFF6B7280;
+constexpr QRgb kKoyuMetin = 0xFF1A1D23;
+constexpr int kSatirYuksekligi = 48;
+
+const QString kDonusSvg = QStringLiteral(
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 24 24\" fill=\"none\" stroke=\"#000\" "
+    "stroke-width=\"2\" stroke-linecap=\"round\" stroke-linejoin=\"round\">"
+    "<polyline points=\"9 10 4 15 9 20\"/><path d=\"M20 4v7a4 4 0 0 1-4 4H4\"/></svg>");
+
+QFont yazi(qreal boyut, int kalinlik) {
+    QFont f;
+    f.setPixelSize(qRound(boyut));
+    f.setWeight(QFont::Weight(kalinlik));
+    return f;
+}
+
+// One row: the icon in its box, title over subtitle, and the return key when highlighted.
+class AramaSatiri : public QWidget {
+public:
+    AramaSatiri(const Komut &komut, int indeks, UzakGorsel &gorseller, QWidget *ust)
+        : QWidget(ust), komut_(komut), indeks_(indeks) {
+        // Painted rather than built of labels: the name is what assistive tools read.
+        setAccessibleName(komut.baslik);
+        setAccessibleDescription(komut.altBaslik);
+        setFixedHeight(kSatirYuksekligi);
+        setFocusPolicy(Qt::NoFocus);
+        setCursor(Qt::PointingHandCursor);
+        setAttribute(Qt::WA_Hover);
+        const QRect kutu = ikonKutusu();
+        switch (komut.ikon.tur) {
+        case KomutIkonu::Tur::cip: {
+            auto *cip = new MenuCipi(komut.ikon.pazaryeri, komut.ikon.cipIkon, this);
+            cip->move(kutu.center() - QPoint(MenuCipi::kBoyut.width() / 2, MenuCipi::kBoyut.height() / 2));
+            cip->setAttribute(Qt::WA_TransparentForMouseEvents);
+            break;
+        }
+        case KomutIkonu::Tur::orb: {
+            auto *orb = new ZelpaOrb(int(komut.ikon.boyut), false, this);
+            orb->move(kutu.center() - QPoint(orb->width() / 2, orb->height() / 2) + QPoint(1, 1));
+            break;
+        }
+        case KomutIkonu::Tur::urunGorseli:
+            if (komut.ikon.gorsel) {
+                resim_ = gorseller.onbellekte(*komut.ikon.gorsel);
+                if (resim_.isNull())
+                    gorselYukle(this, &gorseller, *komut.ikon.gorsel);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    int indeks() const { return indeks_; }
+    void vurguAyarla(bool v) {
+        if (v != vurgulu_) {
+            vurgulu_ = v;
+            update();
+        }
+    }
+    std::function<void(int)> calistir;
+    std::function<void(int)> uzerinde;
+
+protected:
+    void enterEvent(QEnterEvent *) override {
+        if (uzerinde)
+            uzerinde(indeks_);
+    }
+    void mousePressEvent(QMouseEvent *olay) override {
+        olay->accept();
+        // The row may be gone when the action returns (the list is rebuilt).
+        if (const auto eylem = calistir)
+            eylem(indeks_);
+    }
+
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (vurgulu_) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(kVurgu));
+            p.drawRoundedRect(QRectF(rect()).adjusted(4, 1, -4, -1), 8, 8);
+        }
+        const QRect kutu = ikonKutusu();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(kKutu));
+        p.drawRoundedRect(kutu, 7, 7);
+        ikonCiz(p, kutu);
+
+        const int sol = kutu.right() + 12;
+        const int sag = width() - (vurgulu_ ? 40 : 14);
+        const QFont baslikYazi = yazi(13.5, 600);
+        const QFont altYazi = yazi(11.5, 400);
+        p.setFont(baslikYazi);
+        p.setPen(QColor(kKoyuMetin));
+        const QRect baslikAlani(sol, 7, sag - sol, 19);
+        p.drawText(baslikAlani, Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetrics(baslikYazi).elidedText(komut_.baslik, Qt::ElideRight, baslikAlani.width()));
+        p.setFont(altYazi);
+        p.setPen(QColor(kGriMetin));
+        const QRect altAlan(sol, 26, sag - sol, 16);
+        p.drawText(altAlan, Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetrics(altYazi).elidedText(komut_.altBaslik, Qt::ElideRight, altAlan.width()));
+        if (vurgulu_) {
+            const QImage donus = SvgIkon::ciz(kDonusSvg, 14, QColor(0xFF9CA3AF), devicePixelRatioF());
+            p.drawImage(QRectF(width() - 32, (height() - 14) / 2.0, 14, 14), donus);
+        }
+    }
+
+private:
+    QRect ikonKutusu() const { return QRect(14, (kSatirYuksekligi - 30) / 2, 30, 30); }
+
+    void ikonCiz(QPainter &p, const QRect &kutu) {
+        const KomutIkonu &ikon = komut_.ikon;
+        switch (ikon.tur) {
+        case KomutIkonu::Tur::svg: {
+            const int b = int(ikon.boyut);
+            const QImage resim = SvgIkon::ciz(ikon.svg, b, QColor(ikon.renk), devicePixelRatioF());
+            const QRectF hedef(kutu.center().x() - b / 2.0 + 0.5, kutu.center().y() - b / 2.0 + 0.5, b, b);
+            if (!resim.isNull())
+                p.drawImage(hedef, resim);
+            else
+                tarvix::ikonCiz(p, hedef, {0xF111, IkonStili::Cizgi}, b * 0.8, QColor(ikon.renk)); // circle
+            break;
+        }
+        case KomutIkonu::Tur::glif:
+            tarvix::ikonCiz(p, kutu, ikon.glif, ikon.boyut, QColor(ikon.renk));
+            break;
+        case KomutIkonu::Tur::urunGorseli:
+            if (!resim_.isNull()) {
+                QPainterPath yol;
+                yol.addRoundedRect(kutu, 6, 6);
+                p.save();
+                p.setClipPath(yol);
+                const QSize kapla = resim_.size().scaled(kutu.size(), Qt::KeepAspectRatioByExpanding);
+                p.drawImage(QRect(kutu.center() - QPoint(kapla.width() / 2, kapla.height() / 2), kapla),
+                            resim_);
+                p.restore();
+            } else {
+                tarvix::ikonCiz(p, kutu, {0xF466, IkonStili::Dolu}, 13, QColor(kGriMetin)); // box
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    static QCoro::Task<> gorselYukle(AramaSatiri *satir, UzakGorsel *gorseller, QUrl adres) {
+        QPointer<AramaSatiri> ben(satir);
+        const QImage resim = co_await gorseller->yukle(adres);
+        if (ben && !resim.isNull()) {
+            ben->resim_ = resim;
+            ben->update();
+        }
+    }
+
+    Komut komut_;
+    int indeks_;
+    QImage resim_;
+    bool vurgulu_ = false;
+};
+
+QLabel *kucukBaslik(const QString &metin, QWidget *ust) {
+    auto *etiket = new QLabel(metin, ust);
+    etiket->setObjectName(QStringLiteral("aramaGrupBasligi"));
+    etiket->setFont(yazi(10.5, 700));
+    etiket->setStyleSheet(QStringLiteral("color: #9CA3AF; padding: 8px 14px 2px 14px;"));
+    etiket->setFocusPolicy(Qt::NoFocus);
+    return etiket;
+}
+
+} // namespace
+
+AramaSonuclari::AramaSonuclari(UzakGorsel &gorseller, QWidget *ust) : QFrame(ust), gorseller_(gorseller) {
+    setObjectName(QStringLiteral("aramaSonuclari"));
+    setFocusPolicy(Qt::NoFocus);
+    setFixedWidth(kGenislik);
+    setStyleSheet(QStringLiteral("#aramaSonuclari { background: white; border: 1px solid #E6E9EF; "
+                                 "border-radius: 12px; }"));
+    auto *golge = new QGraphicsDropShadowEffect(this);
+    golge->setBlurRadius(24);
+    golge->setOffset(0, 8);
+    golge->setColor(QColor(16, 24, 40, 40));
+    setGraphicsEffect(golge);
+
+    auto *dis = new QVBoxLayout(this);
+    dis->setContentsMargins(1, 6, 1, 6);
+    kaydirma_ = new QScrollArea(this);
+    kaydirma_->setFocusPolicy(Qt::NoFocus);
+    kaydirma_->setFrameShape(QFrame::NoFrame);
+    kaydirma_->setWidgetResizable(true);
+    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma_->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    kaydirma_->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: white; }"));
+    icerik_ = new QWidget;
+    icerik_->setFocusPolicy(Qt::NoFocus);
+    duzen_ = new QVBoxLayout(icerik_);
+    duzen_->setContentsMargins(0, 0, 0, 0);
+    duzen_->setSpacing(0);
+    kaydirma_->setWidget(icerik_);
+    dis->addWidget(kaydirma_);
+}
+
+void AramaSonuclari::goster(const QList<Komut> &satirlar, bool araniyor, int vurgulu,
+                            std::function<void(int)> calistir, std::function<void(int)> uzerinde) {
+    calistir_ = std::move(calistir);
+    uzerinde_ = std::move(uzerinde);
+    QStringList imza;
+    for (const Komut &k : satirlar)
+        imza << k.grup + u'\x1f' + k.baslik + u'\x1f' + k.altBaslik;
+    imza << (araniyor ? QStringLiteral("araniyor") : QString());
+    // Moving the highlight keeps the rows; only other rows, or another status, rebuild them.
+    if (imza != imza_) {
+        imza_ = imza;
+        yenidenKur(satirlar, araniyor);
+    }
+    vurgulu_ = satirlar.isEmpty() ? -1 : std::clamp(vurgulu, 0, int(satirlar.size()) - 1);
+    for (QWidget *w : satirlar_) {
+        auto *satir = static_cast<AramaSatiri *>(w);
+        satir->calistir = calistir_;
+        satir->uzerinde = uzerinde_;
+        satir->vurguAyarla(satir->indeks() == vurgulu_);
+        if (satir->indeks() == vurgulu_)
+            kaydirma_->ensureWidgetVisible(satir, 0, 0);
+    }
+}
+
+void AramaSonuclari::yenidenKur(const QList<Komut> &satirlar, bool araniyor) {
+    satirlar_.clear();
+    while (QLayoutItem *oge = duzen_->takeAt(0)) {
+        delete oge->widget();
+        delete oge;
+    }
+    QString oncekiGrup;
+    for (int i = 0; i < satirlar.size(); ++i) {
+        const Komut &k = satirlar.at(i);
+        if (i == 0 || k.grup != oncekiGrup)
+            duzen_->addWidget(kucukBaslik(k.grup, icerik_));
+        oncekiGrup = k.grup;
+        auto *satir = new AramaSatiri(k, i, gorseller_, icerik_);
+        duzen_->addWidget(satir);
+        satirlar_.append(satir);
+    }
+    if (satirlar.isEmpty() || araniyor) {
+        auto *durum =
+            new QLabel(araniyor ? QStringLiteral("Aranıyor…") : QStringLiteral("Sonuç yok"), icerik_);
+        durum->setObjectName(QStringLiteral("aramaDurumu"));
+        durum->setFont(yazi(12.5, 500));
+        durum->setStyleSheet(QStringLiteral("color: #6B7280; padding: 12px 14px;"));
+        duzen_->addWidget(durum);
+    }
+    icerik_->adjustSize();
+    const int yukseklik = icerik_->sizeHint().height() + 14;
+    setFixedHeight(std::min(yukseklik, kEnFazlaYukseklik));
+}
+
+QStringList AramaSonuclari::basliklar() const {
+    QStringList sonuc;
+    for (const QLabel *l : icerik_->findChildren<QLabel *>(QStringLiteral("aramaGrupBasligi")))
+        sonuc << l->text();
+    return sonuc;
+}
+
+QStringList AramaSonuclari::satirBasliklari() const {
+    QStringList sonuc;
+    for (int i = 0; i < imza_.size() - 1; ++i)
+        sonuc << imza_.at(i).section(u'\x1f', 1, 1);
+    return sonuc;
+}
+
+QString AramaSonuclari::durumMetni() const {
+    const QLabel *durum = icerik_->findChild<QLabel *>(QStringLiteral("aramaDurumu"));
+    return durum ? durum->text() : QString();
+}
+
+Arama::Arama(Kapsayici &kapsayici, QWidget *ust)
+    : QWidget(ust), kapsayici_(kapsayici), durum_(kapsayici), gorseller_(new UzakGorsel(this)) {
+    setMaximumWidth(kEnFazlaGenislik);
+    setFixedHeight(kYukseklik);
+    setAttribute(Qt::WA_Hover);
+
+    girdi_ = new QLineEdit(this);
+    girdi_->setObjectName(QStringLiteral("aramaGirdisi"));
+    girdi_->setPlaceholderText(QStringLiteral("Ürün, cari, fatura, sipariş veya ekran ara..."));
+    girdi_->setFrame(false);
+    // Reached by a click or Ctrl+K only: a window that comes up must not open the palette by
+    // handing its first focus here.
+    girdi_->setFocusPolicy(Qt::ClickFocus);
+    girdi_->setStyleSheet(
+        QStringLiteral("QLineEdit { background: transparent; border: none; font-size: 13px; "
+                       "color: #1A1D23; }"));
+    QPalette palet = girdi_->palette();
+    palet.setColor(QPalette::Text, QColor(kKoyuMetin));
+    girdi_->setPalette(palet);
+    girdi_->installEventFilter(this);
+    auto *duzen = new QHBoxLayout(this);
+    duzen->setContentsMargins(34, 0, 58, 0);
+    duzen->addWidget(girdi_);
+
+    connect(girdi_, &QLineEdit::textChanged, &durum_, &AramaState::metinDegisti);
+    connect(&durum_, &AramaState::metinAyarlandi, this, [this](const QString &metin) {
+        if (girdi_->text() != metin)
+            girdi_->setText(metin);
+    });
+    connect(&durum_, &AramaState::odakBirakildi, this, [this] { girdi_->clearFocus(); });
+    connect(&durum_, &AramaState::degisti, this, &Arama::listeyiGuncelle);
+    connect(&kapsayici_.al<AramaIstegi>(), &AramaIstegi::degisti, this, [this] {
+        girdi_->setFocus(Qt::ShortcutFocusReason);
+        girdi_->selectAll();
+    });
+    durum_.urunKartiAciciAyarla([this](qint64 id) { urunKartiPenceresi(window(), id); });
+}
+
+Arama::~Arama() {
+    delete liste_.data();
+}
+
+AramaSonuclari *Arama::liste() const {
+    return liste_ && liste_->isVisible() ? liste_.data() : nullptr;
+}
+
+bool Arama::eventFilter(QObject *nesne, QEvent *olay) {
+    if (nesne == girdi_) {
+        switch (olay->type()) {
+        case QEvent::FocusIn:
+            durum_.odakAyarla(true);
+            update();
+            break;
+        case QEvent::FocusOut:
+            durum_.odakAyarla(false);
+            update();
+            break;
+        case QEvent::KeyPress: {
+            const auto *tus = static_cast<QKeyEvent *>(olay);
+            if (durum_.tusIsle(tus->key()))
+                return true;
+            break;
+        }
+        case QEvent::ShortcutOverride: {
+            // Escape and the arrows belong to the palette while the field has the focus.
+            auto *tus = static_cast<QKeyEvent *>(olay);
+            if (tus->key() == Qt::Key_Escape) {
+                olay->accept();
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(nesne, olay);
+}
+
+void Arama::listeyiGuncelle() {
+    if (!durum_.odakta()) {
+        if (liste_)
+            liste_->hide();
+        return;
+    }
+    QWidget *pencere = window();
+    if (!liste_ || liste_->parentWidget() != pencere) {
+        delete liste_.data();
+        liste_ = new AramaSonuclari(*gorseller_, pencere);
+    }
+    QPointer<Arama> ben(this);
+    liste_->goster(
+        durum_.sonuclar(), durum_.araniyor(), durum_.vurgulu(),
+        [ben](int i) {
+            if (ben)
+                ben->durum_.calistir(i);
+        },
+        [ben](int i) {
+            if (ben)
+                ben->durum_.vurguAyarla(i);
+        });
+    listeyiYerlestir();
+    liste_->show();
+    liste_->raise();
+}
+
+void Arama::listeyiYerlestir() {
+    if (!liste_)
+        return;
+    QWidget *pencere = liste_->parentWidget();
+    const QPoint sol = mapTo(pencere, QPoint(0, height() + 8));
+    const int x = std::max(0, std::min(sol.x(), pencere->width() - liste_->width()));
+    liste_->move(x, sol.y());
+}
+
+void Arama::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool odak = girdi_->hasFocus();
+    const QRectF alan = QRectF(rect()).adjusted(2.5, 0.5, -2.5, -0.5);
+    if (odak) {
+        p.setPen(QPen(QColor(244, 124, 32, 40), 4));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(alan.adjusted(-1, 1, 1, -1), 10, 10);
+    }
+    p.setPen(QPen(QColor(odak ? kTuruncuKenar : kKenar), 1));
+    p.setBrush(QColor(odak ? 0xFFFFFFFF : kAcikZemin));
+    p.drawRoundedRect(alan.adjusted(0, 1, 0, -1), 10, 10);
+
+    tarvix::ikonCiz(p, QRectF(12, 0, 16, height()), {0xF002, IkonStili::Dolu}, 13, QColor(0xFF9CA3AF));
+
+    // The key cap.
+    const QFont kucuk = yazi(10.5, 600);
+    p.setFont(kucuk);
+    const QString kep = QStringLiteral("Ctrl K");
+    const qreal g = QFontMetricsF(kucuk).horizontalAdvance(kep) + 10;
+    const QRectF kepAlani(width() - 10 - g, (height() - 20) / 2.0, g, 20);
+    p.setPen(QPen(QColor(kKenar), 1));
+    p.setBrush(QColor(0xFFFFFFFF));
+    p.drawRoundedRect(kepAlani, 5, 5);
+    p.setPen(QColor(kGriMetin));
+    p.drawText(kepAlani, Qt::AlignCenter, kep);
+}
+
+} // namespace tarvix

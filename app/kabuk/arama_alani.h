@@ -1,0 +1,90 @@
+#pragma once
+
+#include "app/kabuk/arama_state.h"
+
+#include <QFrame>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QLineEdit;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace tarvix {
+
+class Kapsayici;
+class UzakGorsel;
+
+// The drop-down list of the search field: rows under group headings, the highlighted one marked,
+// "Aranıyor…" while a search runs and "Sonuç yok" when nothing matched. It never takes the focus,
+// so clicks on it leave the field focused until a row runs.
+class AramaSonuclari : public QFrame {
+    Q_OBJECT
+public:
+    static constexpr int kGenislik = 420;
+    static constexpr int kEnFazlaYukseklik = 460;
+
+    AramaSonuclari(UzakGorsel &gorseller, QWidget *ust = nullptr);
+
+    // Shows these rows; calistir and uzerinde get a row's index.
+    void goster(const QList<Komut> &satirlar, bool araniyor, int vurgulu, std::function<void(int)> calistir,
+                std::function<void(int)> uzerinde);
+
+    // What is shown, for the field and for tests: the heading texts in order, the rows' titles,
+    // and the status line ("Aranıyor…", "Sonuç yok" or empty).
+    QStringList basliklar() const;
+    QStringList satirBasliklari() const;
+    QString durumMetni() const;
+
+private:
+    void yenidenKur(const QList<Komut> &satirlar, bool araniyor);
+
+    UzakGorsel &gorseller_;
+    QScrollArea *kaydirma_;
+    QWidget *icerik_;
+    QVBoxLayout *duzen_;
+    QList<QWidget *> satirlar_;
+    QStringList imza_;
+    int vurgulu_ = -1;
+    std::function<void(int)> calistir_;
+    std::function<void(int)> uzerinde_;
+};
+
+// The top bar's search field and command palette: while it has the focus the list of
+// AramaSonuclari drops down under it, in the window's overlay. Ctrl+K (the shell's search
+// request) gives it the focus.
+class Arama : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kEnFazlaGenislik = 440;
+    static constexpr int kYukseklik = 36;
+
+    explicit Arama(Kapsayici &kapsayici, QWidget *ust = nullptr);
+    ~Arama() override;
+
+    AramaState &durum() { return durum_; }
+    QLineEdit *girdi() const { return girdi_; }
+    // The list while it is shown, else null.
+    AramaSonuclari *liste() const;
+
+    QSize sizeHint() const override { return {kEnFazlaGenislik, kYukseklik}; }
+
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
+    void paintEvent(QPaintEvent *olay) override;
+
+private:
+    void listeyiGuncelle();
+    void listeyiYerlestir();
+
+    Kapsayici &kapsayici_;
+    AramaState durum_;
+    UzakGorsel *gorseller_;
+    QLineEdit *girdi_;
+    QPointer<AramaSonuclari> liste_;
+};
+
+} // namespace tarvix

@@ -1,0 +1,253 @@
+#include "app/kabuk/kenar_acilir_panel.h"
+
+#include "app/core/metin.h"
+#include "app/kabuk/kabuk_durumu.h"
+#include "app/kabuk/kenar_cizim.h"
+#include "app/kabuk/menu_cipi.h"
+
+#include <QFontMetricsF>
+#include <QGraphicsDropShadowEffect>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace tarvix {
+
+using namespace kenar;
+
+namespace {
+
+constexpr qreal kBaslikYuksekligi = 44;
+constexpr qreal kMaddeYuksekligi = 31;
+constexpr qreal kAyracYuksekligi = 26;
+constexpr QRgb kTuruncu = 0xFFE06A10;
+constexpr QRgb kSeciliZemin = 0xFFFFF4EC;
+
+} // namespace
+
+// The items of the panel, painted in one widget; follows the route so the active item moves
+// with navigation.
+class KenarAcilirPanel::Liste : public QWidget {
+public:
+    Liste(const SunucuMenuModul &modul, SeciliRota &rota, KenarAcilirPanel *panel)
+        : QWidget(), modul_(modul), panel_(panel) {
+        setMouseTracking(true);
+        connect(&rota, &SeciliRota::degisti, this, [this](const QString &r) { rotaAyarla(r); });
+        rotaAyarla(rota.deger());
+    }
+
+    void rotaAyarla(const QString &rota) {
+        ogeler_ = acilirOgeler(modul_, rota);
+        kutular_.clear();
+        qreal y = 4;
+        for (const AcilirOge &oge : ogeler_) {
+            const qreal h = oge.ayrac ? kAyracYuksekligi : kMaddeYuksekligi;
+            kutular_.append(QRectF(6, y, kAcilirGenislik - 12, h));
+            y += h;
+        }
+        setFixedHeight(int(std::ceil(y + 6)));
+        update();
+    }
+
+    QRect kutu(int altIndeksi) const {
+        for (int i = 0; i < ogeler_.size(); ++i)
+            if (ogeler_[i].altIndeksi == altIndeksi)
+                return kutular_[i].toAlignedRect();
+        return {};
+    }
+
+protected:
+    int bul(const QPointF &p) const {
+        for (int i = 0; i < kutular_.size(); ++i)
+            if (!ogeler_[i].ayrac && kutular_[i].contains(p))
+                return i;
+        return -1;
+    }
+    void mouseMoveEvent(QMouseEvent *olay) override {
+        const int i = bul(olay->position());
+        if (i == uzerinde_)
+            return;
+        if (uzerinde_ >= 0)
+            vurgu_.hedefle(QString::number(uzerinde_), 0);
+        uzerinde_ = i;
+        if (i >= 0)
+            vurgu_.hedefle(QString::number(i), 1);
+        setCursor(i >= 0 && ogeler_[i].hedef ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        canlandir();
+    }
+    void leaveEvent(QEvent *) override {
+        if (uzerinde_ >= 0)
+            vurgu_.hedefle(QString::number(uzerinde_), 0);
+        uzerinde_ = -1;
+        canlandir();
+    }
+    void mouseReleaseEvent(QMouseEvent *olay) override {
+        const int i = olay->button() == Qt::LeftButton ? bul(olay->position()) : -1;
+        if (i >= 0 && ogeler_[i].hedef)
+            Q_EMIT panel_->secildi(*ogeler_[i].hedef);
+    }
+    void paintEvent(QPaintEvent *) override {
+        QPainter ressam(this);
+        ressam.setRenderHint(QPainter::Antialiasing);
+        for (int i = 0; i < ogeler_.size(); ++i) {
+            ressam.save();
+            ciz(ressam, ogeler_[i], kutular_[i], vurgu_.deger(QString::number(i)));
+            ressam.restore();
+        }
+        if (vurgu_.suruyor())
+            QTimer::singleShot(16, this, [this] { update(); });
+    }
+
+private:
+    void canlandir() { update(); }
+
+    void ciz(QPainter &ressam, const AcilirOge &oge, const QRectF &kutu, qreal vurgu) const {
+        const SunucuMenuAlt &alt = modul_.altlar[oge.altIndeksi];
+        if (oge.ayrac) {
+            ressam.setFont(yazi(font(), 10, 700));
+            ressam.setPen(QColor::fromRgba(kAcikGri));
+            ressam.drawText(kutu.adjusted(8, 6, -8, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                            sigdir(ressam.font(), oge.etiket, kutu.width() - 16));
+            return;
+        }
+        if (!alt.acik && !alt.kurulumGerekli)
+            ressam.setOpacity(0.5);
+        const QRectF zeminAlani = kutu.adjusted(0, 1, 0, -1);
+        if (oge.aktif) {
+            ressam.setPen(Qt::NoPen);
+            ressam.setBrush(QColor::fromRgba(kSeciliZemin));
+            ressam.drawRoundedRect(zeminAlani, 8, 8);
+        } else if (oge.hedef && vurgu > 0) {
+            QColor zemin = QColor::fromRgba(kUzerindeZemin);
+            zemin.setAlphaF(float(vurgu));
+            ressam.setPen(Qt::NoPen);
+            ressam.setBrush(zemin);
+            ressam.drawRoundedRect(zeminAlani, 8, 8);
+        }
+        qreal x = kutu.x() + 10;
+        if (MenuCipi::gosterilir(alt.pazaryeri, alt.ikon)) {
+            MenuCipi parca(alt.pazaryeri, alt.ikon);
+            parca.resize(MenuCipi::kBoyut);
+            ressam.save();
+            ressam.translate(x, kutu.center().y() - MenuCipi::kBoyut.height() / 2.0);
+            parca.render(&ressam, QPoint(), QRegion(), QWidget::DrawChildren);
+            ressam.restore();
+            x += MenuCipi::kBoyut.width() + 8;
+        } else {
+            QColor nokta = oge.aktif ? QColor::fromRgba(kTuruncu)
+                                     : karistir(QColor::fromRgba(0xFFCBD5E1), QColor::fromRgba(kKoyu), vurgu);
+            ressam.setPen(Qt::NoPen);
+            ressam.setBrush(nokta);
+            ressam.drawEllipse(QPointF(x + 2.5, kutu.center().y()), 2.5, 2.5);
+            x += 5 + 10;
+        }
+        qreal sag = kutu.right() - 8;
+        if (!alt.acik) {
+            const QString metin =
+                alt.kurulumGerekli ? QStringLiteral("Kurulum Gerekli") : QStringLiteral("Yakında");
+            const QSizeF boyut = rozetBoyutu(font(), metin);
+            const QRectF alan(sag - boyut.width(), kutu.center().y() - boyut.height() / 2, boyut.width(),
+                              boyut.height());
+            rozetCiz(ressam, alan, metin, false);
+            sag = alan.left() - 6;
+        }
+        const QFont f = yazi(font(), 12.4, oge.aktif ? 600 : 400);
+        ressam.setFont(f);
+        ressam.setPen(oge.aktif ? QColor::fromRgba(kTuruncu)
+                                : karistir(QColor::fromRgba(kMetin), QColor::fromRgba(kKoyu), vurgu));
+        ressam.drawText(QRectF(x, kutu.y(), sag - x, kutu.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                        sigdir(f, alt.etiket, sag - x));
+    }
+
+    SunucuMenuModul modul_;
+    KenarAcilirPanel *panel_;
+    QList<AcilirOge> ogeler_;
+    QList<QRectF> kutular_;
+    int uzerinde_ = -1;
+    Gecisler vurgu_{180, QEasingCurve::OutCubic};
+};
+
+KenarAcilirPanel::KenarAcilirPanel(const SunucuMenuModul &modul, const QRectF &satir, SeciliRota &rota,
+                                   QWidget *ust)
+    : QWidget(ust), modul_(modul), yerlesim_(acilirYerlesim(modul, satir, ust ? ust->height() : 600)) {
+    setObjectName(QStringLiteral("kenar-acilir"));
+    if (yerlesim_.yalnizEtiket) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        const QFont f = yazi(font(), 12.5, 600);
+        const QFontMetricsF olcu(f);
+        resize(int(std::ceil(olcu.horizontalAdvance(modul_.etiket))) + 24, 34);
+        move(yerlesim_.solUst.toPoint());
+        return;
+    }
+    etiket_ = buyukHarf(modul_.etiket);
+    liste_ = new Liste(modul_, rota, this);
+    kaydirma_ = new QScrollArea(this);
+    kaydirma_->setFrameShape(QFrame::NoFrame);
+    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma_->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
+                       "QScrollBar:vertical { width: 4px; background: transparent; margin: 2px 0; }"
+                       "QScrollBar::handle:vertical { background: rgba(0,0,0,46); border-radius: 2px; }"
+                       "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"));
+    kaydirma_->setWidget(liste_);
+    kaydirma_->setWidgetResizable(false);
+    liste_->setFixedWidth(int(kAcilirGenislik) - 2);
+
+    const int yukseklik =
+        std::min<int>(int(kBaslikYuksekligi) + liste_->height() + 2, int(yerlesim_.enFazlaYukseklik));
+    setGeometry(QRect(yerlesim_.solUst.toPoint(), QSize(int(kAcilirGenislik), std::max(yukseklik, 60))));
+    kaydirma_->setGeometry(1, int(kBaslikYuksekligi), width() - 2, height() - int(kBaslikYuksekligi) - 1);
+
+    auto *golge = new QGraphicsDropShadowEffect(this);
+    golge->setBlurRadius(24);
+    golge->setOffset(0, 6);
+    golge->setColor(QColor(15, 23, 42, 40));
+    setGraphicsEffect(golge);
+}
+
+QRect KenarAcilirPanel::maddeKutusu(int altIndeksi) const {
+    if (!liste_)
+        return {};
+    const QRect kutu = liste_->kutu(altIndeksi);
+    if (kutu.isNull())
+        return {};
+    return QRect(liste_->mapTo(this, kutu.topLeft()), kutu.size());
+}
+
+void KenarAcilirPanel::enterEvent(QEnterEvent *olay) {
+    Q_EMIT girdi();
+    QWidget::enterEvent(olay);
+}
+
+void KenarAcilirPanel::leaveEvent(QEvent *olay) {
+    Q_EMIT cikti();
+    QWidget::leaveEvent(olay);
+}
+
+void KenarAcilirPanel::paintEvent(QPaintEvent *) {
+    QPainter ressam(this);
+    ressam.setRenderHint(QPainter::Antialiasing);
+    const QRectF kutu = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (yerlesim_.yalnizEtiket) {
+        ressam.setPen(Qt::NoPen);
+        ressam.setBrush(QColor::fromRgba(0xFF1F2937));
+        ressam.drawRoundedRect(kutu, 8, 8);
+        ressam.setFont(yazi(font(), 12.5, 600));
+        ressam.setPen(Qt::white);
+        ressam.drawText(rect(), Qt::AlignCenter, modul_.etiket);
+        return;
+    }
+    ressam.setPen(QPen(QColor::fromRgba(kCizgi), 1));
+    ressam.setBrush(Qt::white);
+    ressam.drawRoundedRect(kutu, 12, 12);
+    const QFont f = yazi(font(), 10.5, 700);
+    ressam.setFont(f);
+    ressam.setPen(QColor::fromRgba(kOrtaGri));
+    const QRectF baslik(16, 0, width() - 32, kBaslikYuksekligi - 6);
+    ressam.drawText(baslik, Qt::AlignLeft | Qt::AlignVCenter, sigdir(f, etiket_, baslik.width()));
+    ressam.fillRect(QRectF(12, kBaslikYuksekligi - 4, width() - 24, 1), QColor::fromRgba(kCizgi));
+}
+
+} // namespace tarvix

@@ -1,0 +1,258 @@
+#include "app/kabuk/kenar_cubugu.h"
+
+#include "app/core/siteyi_ac.h"
+#include "app/ekranlar/destek/destek_okunmamis_canli.h"
+#include "app/ekranlar/destek/destek_rotasi.h"
+#include "app/kabuk/kabuk_durumu.h"
+#include "app/kabuk/kenar_acilir_panel.h"
+#include "app/kabuk/kenar_basligi.h"
+#include "app/kabuk/kenar_cizim.h"
+#include "app/kabuk/kenar_gorseli.h"
+#include "app/kabuk/kenar_kartlari.h"
+#include "app/kabuk/kenar_listesi.h"
+#include "app/kabuk/menu_durumu.h"
+#include "app/kabuk/ust_cubuk_ozeti_notifier.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+namespace tarvix {
+
+namespace {
+
+QString kaydirmaStili(bool gorunur) {
+    return QStringLiteral(
+               "QScrollArea { background: transparent; border: none; }"
+               "QScrollBar:vertical { width: 4px; background: transparent; margin: 0; }"
+               "QScrollBar::handle:vertical { background: %1; border-radius: 2px; min-height: 24px; }"
+               "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+               "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }")
+        .arg(gorunur ? QStringLiteral("rgba(0,0,0,46)") : QStringLiteral("transparent"));
+}
+
+} // namespace
+
+KenarCubugu::KenarCubugu(Kapsayici &kapsayici, QWidget *ust)
+    : QWidget(ust), kapsayici_(kapsayici), menu_(kapsayici.al<MenuDurumu>()),
+      rota_(kapsayici.al<SeciliRota>()), darBayragi_(kapsayici.al<KenarDar>()),
+      ozet_(ustCubukOzetiProvider(kapsayici)), destekCanli_(destekOkunmamisCanliProvider(kapsayici)),
+      dar_(darBayragi_.deger()), genisletilen_(kenar::rotaninModulu(menu_.agac(), rota_.deger())),
+      gorseller_(new KenarGorseli(this)), icerik_(new QWidget(this)), cizgi_(new QWidget(this)),
+      baslik_(new KenarBasligi(*gorseller_)), kaydirma_(new QScrollArea), liste_(new KenarListesi),
+      altAlan_(new QWidget), destek_(new DestekKarti), bosluk_(new QWidget),
+      yazilim_(new YazilimKarti(*gorseller_)), genislik_(new QVariantAnimation(this)) {
+    setObjectName(QStringLiteral("kenar-cubugu"));
+    setAttribute(Qt::WA_StyledBackground, false);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+
+    kaydirma_->setWidget(liste_);
+    kaydirma_->setWidgetResizable(true);
+    kaydirma_->setFrameShape(QFrame::NoFrame);
+    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma_->viewport()->setAutoFillBackground(false);
+    kaydirma_->viewport()->installEventFilter(this);
+    kaydirma_->verticalScrollBar()->installEventFilter(this);
+    kaydirmaCubugu(false);
+
+    auto *altDuzen = new QVBoxLayout(altAlan_);
+    altDuzen->setContentsMargins(8, 9, 8, 10);
+    altDuzen->setSpacing(0);
+    altDuzen->addWidget(destek_);
+    bosluk_->setFixedHeight(6);
+    altDuzen->addWidget(bosluk_);
+    altDuzen->addWidget(yazilim_);
+
+    auto *duzen = new QVBoxLayout(icerik_);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->setSpacing(0);
+    duzen->addWidget(baslik_);
+    duzen->addWidget(kaydirma_, 1);
+    duzen->addWidget(altAlan_);
+    altAlan_->installEventFilter(this);
+
+    cizgi_->setAutoFillBackground(true);
+    QPalette palet = cizgi_->palette();
+    palet.setColor(QPalette::Window, QColor::fromRgba(kenar::kCizgi));
+    cizgi_->setPalette(palet);
+
+    genislik_->setDuration(kGenislikMs);
+    genislik_->setEasingCurve(QEasingCurve::OutCubic);
+    connect(genislik_, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &v) { setFixedWidth(v.toInt()); });
+    setFixedWidth(dar_ ? kRayGenisligi : kGenislik);
+
+    kapanma_.setSingleShot(true);
+    kapanma_.setInterval(kKapanmaMs);
+    connect(&kapanma_, &QTimer::timeout, this, &KenarCubugu::acilirKapat);
+
+    connect(&menu_, &MenuDurumu::degisti, this, [this] { yenidenKur(); });
+    connect(&rota_, &SeciliRota::degisti, this, &KenarCubugu::rotaDegisti);
+    connect(&darBayragi_, &KenarDar::degisti, this, &KenarCubugu::darDegisti);
+    connect(&ozet_, &UstCubukOzetiNotifier::degisti, this, [this] { yenidenKur(); });
+    connect(&destekCanli_, &DestekOkunmamisCanli::degisti, this, [this] { altAlaniKur(); });
+
+    connect(liste_, &KenarListesi::modulTiklandi, this, &KenarCubugu::modulTikla);
+    connect(liste_, &KenarListesi::gitIstendi, this, [this](const QString &r) { ekranaGit(kapsayici_, r); });
+    connect(liste_, &KenarListesi::rayUzerinde, this, &KenarCubugu::acilirGoster);
+    connect(liste_, &KenarListesi::rayCikti, this, &KenarCubugu::acilirKapatPlanla);
+
+    connect(destek_, &DestekKarti::acIstendi, this, [this] {
+        const QString rota = menu_.agac().destek.rota;
+        ekranaGit(kapsayici_, rota.isEmpty() ? QStringLiteral("/destek") : rota);
+    });
+    connect(destek_, &DestekKarti::maddeSecildi, this, [this](const QString &rota) {
+        // The academy lives on the web panel; the other entries are screens of this program.
+        if (rota == u"/akademi")
+            siteyiAc(QStringLiteral("/akademi"));
+        else
+            ekranaGit(kapsayici_, rota);
+    });
+
+    yenidenKur(false);
+}
+
+KenarCubugu::~KenarCubugu() {
+    kapanma_.stop();
+    delete acilir_.data();
+}
+
+QSize KenarCubugu::sizeHint() const {
+    return {dar_ ? kRayGenisligi : kGenislik, 600};
+}
+
+void KenarCubugu::yenidenKur(bool animasyon) {
+    const SunucuMenuAgaci &agac = menu_.agac();
+    baslik_->ayarla(agac.firma, dar_);
+    liste_->ayarla(agac, rota_.deger(), ozet_.deger(), dar_, genisletilen_, animasyon);
+    altAlaniKur();
+}
+
+void KenarCubugu::altAlaniKur() {
+    const SunucuMenuDestek &destek = menu_.agac().destek;
+    const std::optional<qint64> canli = destekCanli_.deger();
+    destek_->ayarla(destek.etiket.isEmpty() ? QStringLiteral("Destek Merkezi") : destek.etiket,
+                    canli ? *canli : destek.okunmamis, destekRotasi(rota_.deger()), dar_);
+    const std::optional<UstCubukOzeti> &ozet = ozet_.deger();
+    const bool yazilimVar = ozet && !ozet->yazilimlar.isEmpty();
+    yazilim_->ayarla(yazilimVar ? ozet->yazilimlar : QList<YazilimSatiri>(), dar_);
+    yazilim_->setVisible(yazilimVar);
+    bosluk_->setVisible(yazilimVar);
+    altAlan_->setContentsMargins(dar_ ? QMargins(-8, 0, -8, 0) : QMargins());
+}
+
+void KenarCubugu::rotaDegisti(const QString &rota) {
+    const std::optional<QString> modul = kenar::rotaninModulu(menu_.agac(), rota);
+    if (modul && modul != genisletilen_)
+        genisletilen_ = modul;
+    yenidenKur();
+}
+
+void KenarCubugu::darDegisti(bool dar) {
+    acilirKapat();
+    if (dar == dar_)
+        return;
+    dar_ = dar;
+    yenidenKur(false);
+    icerigiYerlestir();
+    genislik_->stop();
+    genislik_->setStartValue(width());
+    genislik_->setEndValue(dar_ ? kRayGenisligi : kGenislik);
+    genislik_->start();
+}
+
+void KenarCubugu::modulTikla(int modulIndeksi) {
+    const SunucuMenuAgaci &agac = menu_.agac();
+    if (modulIndeksi < 0 || modulIndeksi >= agac.moduller.size())
+        return;
+    const SunucuMenuModul &modul = agac.moduller[modulIndeksi];
+    if (modul.altlar.isEmpty()) {
+        ekranaGit(kapsayici_, modul.rota);
+        return;
+    }
+    if (genisletilen_ == modul.anahtar)
+        genisletilen_.reset();
+    else
+        genisletilen_ = modul.anahtar;
+    yenidenKur();
+}
+
+void KenarCubugu::acilirGoster(int modulIndeksi, const QRectF &kutu) {
+    kapanma_.stop();
+    const SunucuMenuAgaci &agac = menu_.agac();
+    if (modulIndeksi < 0 || modulIndeksi >= agac.moduller.size())
+        return;
+    const SunucuMenuModul &modul = agac.moduller[modulIndeksi];
+    if (acilir_ && acilirModul_ == modul.anahtar)
+        return;
+    delete acilir_.data();
+    acilirModul_ = modul.anahtar;
+    auto *panel = new KenarAcilirPanel(modul, kutu, rota_, window());
+    connect(panel, &KenarAcilirPanel::girdi, this, [this] { kapanma_.stop(); });
+    connect(panel, &KenarAcilirPanel::cikti, this, &KenarCubugu::acilirKapatPlanla);
+    connect(panel, &KenarAcilirPanel::secildi, this, [this](const QString &rota) {
+        ekranaGit(kapsayici_, rota);
+        acilirKapat();
+    });
+    acilir_ = panel;
+    panel->show();
+    panel->raise();
+}
+
+void KenarCubugu::acilirKapatPlanla() {
+    kapanma_.start();
+}
+
+void KenarCubugu::acilirKapat() {
+    kapanma_.stop();
+    if (acilir_) {
+        acilir_->hide();
+        acilir_->deleteLater();
+    }
+    acilir_.clear();
+    acilirModul_.reset();
+}
+
+void KenarCubugu::icerigiYerlestir() {
+    const int hedef = dar_ ? kRayGenisligi : kGenislik;
+    // Laid out at the target width at once and clipped while the width moves, so nothing
+    // re-flows during the animation.
+    icerik_->setGeometry(0, 0, hedef - 1, height());
+    cizgi_->setGeometry(width() - 1, 0, 1, height());
+    cizgi_->raise();
+}
+
+void KenarCubugu::resizeEvent(QResizeEvent *) {
+    icerigiYerlestir();
+}
+
+void KenarCubugu::paintEvent(QPaintEvent *) {
+    QPainter ressam(this);
+    ressam.fillRect(rect(), Qt::white);
+}
+
+void KenarCubugu::kaydirmaCubugu(bool gorunur) {
+    kaydirma_->setStyleSheet(kaydirmaStili(gorunur));
+}
+
+bool KenarCubugu::eventFilter(QObject *nesne, QEvent *olay) {
+    if (nesne == altAlan_ && olay->type() == QEvent::Paint) {
+        QPainter ressam(altAlan_);
+        ressam.fillRect(QRectF(0, 0, altAlan_->width(), 1), QColor::fromRgba(kenar::kCizgi));
+        return false;
+    }
+    if (nesne == kaydirma_->viewport() || nesne == kaydirma_->verticalScrollBar()) {
+        if (olay->type() == QEvent::Enter)
+            kaydirmaCubugu(true);
+        else if (olay->type() == QEvent::Leave &&
+                 !kaydirma_->rect().contains(kaydirma_->mapFromGlobal(QCursor::pos())))
+            kaydirmaCubugu(false);
+    }
+    return QWidget::eventFilter(nesne, olay);
+}
+
+} // namespace tarvix

@@ -1,0 +1,64 @@
+#include "app/kabuk/sag_paneller.h"
+
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/teams/teams_genis.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+// Until the assistant and the team workspace are built, each panel is its header with the close
+// button over an empty state.
+QWidget *panel(Kapsayici &kapsayici, const QString &ad, const QString &baslik, const QString &aciklama, QWidget *ust) {
+    auto *kok = new QWidget(ust);
+    kok->setObjectName(ad);
+    auto *yerlesim = new QVBoxLayout(kok);
+    yerlesim->setContentsMargins(16, 12, 12, 16);
+    auto *ustSatir = new QHBoxLayout;
+    auto *etiket = new QLabel(baslik, kok);
+    QFont yazi = etiket->font();
+    yazi.setPixelSize(15);
+    yazi.setWeight(QFont::DemiBold);
+    etiket->setFont(yazi);
+    auto *kapat = new QToolButton(kok);
+    kapat->setObjectName(QStringLiteral("panelKapat"));
+    kapat->setAutoRaise(true);
+    kapat->setText(QStringLiteral("✕"));
+    kapat->setToolTip(QStringLiteral("Kapat"));
+    QObject::connect(kapat, &QToolButton::clicked, kok, [&kapsayici] { kapsayici.al<SagPanelDurumu>().kapat(); });
+    ustSatir->addWidget(etiket, 1);
+    ustSatir->addWidget(kapat);
+    yerlesim->addLayout(ustSatir);
+    auto *bos = new QLabel(aciklama, kok);
+    bos->setWordWrap(true);
+    bos->setAlignment(Qt::AlignCenter);
+    bos->setStyleSheet(QStringLiteral("color: #64748B;"));
+    yerlesim->addWidget(bos, 1);
+    return kok;
+}
+
+} // namespace
+
+QWidget *sagPanelKur(Kapsayici &kapsayici, SagPanel hangisi, QWidget *ust) {
+    if (hangisi == SagPanel::teams)
+        return panel(kapsayici, QStringLiteral("TeamsPaneli"), QStringLiteral("Ekip"),
+                     QStringLiteral("Ekip çalışma alanı bu sürümde masaüstünde yok."), ust);
+    return panel(kapsayici, QStringLiteral("AsistanPaneli"), QStringLiteral("Asistan"),
+                 QStringLiteral("Asistan bu sürümde masaüstünde yok."), ust);
+}
+
+bool teamsGenisMi(Kapsayici &kapsayici) {
+    return teamsGenisProvider(kapsayici).deger();
+}
+
+void teamsGenisIzle(Kapsayici &kapsayici, QObject *baglam, std::function<void()> degisince) {
+    QObject::connect(&teamsGenisProvider(kapsayici), &TeamsGenis::degisti, baglam,
+                     [degisince = std::move(degisince)] { degisince(); });
+}
+
+} // namespace tarvix

@@ -1,0 +1,173 @@
+#pragma once
+
+#include "app/ekranlar/depo/ikon_yazi_tipi.h"
+#include "app/kabuk/kabuk_durumu.h"
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+
+class QLabel;
+class QFrame;
+class QGraphicsDropShadowEffect;
+class QVariantAnimation;
+
+namespace tarvix {
+
+class Arama;
+class Kapsayici;
+class SvgIkon;
+class UzakGorsel;
+
+// The avatar's initials: the first letters of the first two words of the name, upper-cased the
+// Turkish way ("ılgın ışık" → "II", "ismail" → "İ"); "?" for a blank name.
+QString basHarfler(const QString &ad);
+
+// One item of the profile menu: a leading icon (an empty one keeps its slot), the label in
+// renk, an optional trailing element, at least 200 × 36 px. onTap runs on a click.
+QWidget *madde(Ikon ikon, const QString &metin, std::function<void()> onTap, QColor renk = QColor(0xFF1A1D23),
+               QWidget *sag = nullptr);
+
+// The top bar's menu button: three lines while the sidebar is wide, a right chevron while it is
+// narrow; a tap flips the sidebar.
+class MenuDugmesi : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit MenuDugmesi(KenarDar &kenar, QWidget *ust = nullptr);
+    bool dar() const { return kenar_.deger(); }
+    QSize sizeHint() const override { return {34, 34}; }
+
+protected:
+    void paintEvent(QPaintEvent *olay) override;
+    void enterEvent(QEnterEvent *olay) override;
+    void leaveEvent(QEvent *olay) override;
+
+private:
+    void guncelle();
+
+    KenarDar &kenar_;
+    QVariantAnimation *uzerinde_;
+};
+
+// The assistant pill: opens or closes the assistant panel; dark while that panel is open.
+class AsistanDugmesi : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit AsistanDugmesi(SagPanelDurumu &panel, QWidget *ust = nullptr);
+    bool acik() const { return panel_.deger() == SagPanel::asistan; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *olay) override;
+    void enterEvent(QEnterEvent *olay) override;
+    void leaveEvent(QEvent *olay) override;
+
+private:
+    SagPanelDurumu &panel_;
+    bool uzerinde_ = false;
+};
+
+// The team-workspace pill with the unread badge.
+class TeamsDugmesi : public QAbstractButton {
+    Q_OBJECT
+public:
+    TeamsDugmesi(SagPanelDurumu &panel, Kapsayici &kapsayici, QWidget *ust = nullptr);
+    bool acik() const { return panel_.deger() == SagPanel::teams; }
+    int okunmamis() const { return okunmamis_; }
+    // "99+" above 99, empty at 0.
+    QString rozetMetni() const;
+    QSize sizeHint() const override { return {112, 44}; }
+
+protected:
+    void paintEvent(QPaintEvent *olay) override;
+    void enterEvent(QEnterEvent *olay) override;
+    void leaveEvent(QEvent *olay) override;
+
+private:
+    void golgeGuncelle();
+
+    SagPanelDurumu &panel_;
+    int okunmamis_ = 0;
+    bool uzerinde_ = false;
+    QGraphicsDropShadowEffect *golge_;
+};
+
+// The profile button and its menu: name, e-mail, "Profilim", the language choice and "Çıkış".
+class Profil : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit Profil(Kapsayici &kapsayici, UzakGorsel &gorseller, QWidget *ust = nullptr);
+    ~Profil() override;
+
+    QString ad() const { return ad_; }
+    QString eposta() const { return eposta_; }
+    QString basHarf() const { return basHarfler(ad_); }
+    bool avatarGosteriliyor() const { return !avatar_.isNull(); }
+    // The menu while it is open, else null.
+    QFrame *menu() const;
+    void menuyuAc();
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *olay) override;
+    void enterEvent(QEnterEvent *olay) override;
+    void leaveEvent(QEvent *olay) override;
+
+private:
+    void kullaniciGuncelle();
+    void avatarGuncelle();
+    QCoro::Task<> avatarYukle(QUrl adres);
+    void degistir();
+
+    Kapsayici &kapsayici_;
+    UzakGorsel &gorseller_;
+    QString ad_;
+    QString eposta_;
+    QUrl avatarAdresi_;
+    QImage avatar_;
+    bool uzerinde_ = false;
+    QPointer<QFrame> menu_;
+};
+
+// The strip across the top of the shell's content column: menu button, the route's caption, the
+// search field, the company's badges, the assistant and team buttons and the profile.
+class UstCubuk : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kYukseklik = 56;
+
+    explicit UstCubuk(Kapsayici &kapsayici, QWidget *ust = nullptr);
+
+    QString baslik() const { return baslik_; }
+    MenuDugmesi *menuDugmesi() const { return menuDugmesi_; }
+    Arama *arama() const { return arama_; }
+    AsistanDugmesi *asistanDugmesi() const { return asistan_; }
+    TeamsDugmesi *teamsDugmesi() const { return teams_; }
+    Profil *profil() const { return profil_; }
+
+protected:
+    void paintEvent(QPaintEvent *olay) override;
+
+private:
+    void baslikGuncelle();
+
+    Kapsayici &kapsayici_;
+    QString baslik_;
+    QLabel *baslikEtiketi_;
+    MenuDugmesi *menuDugmesi_;
+    Arama *arama_;
+    AsistanDugmesi *asistan_;
+    TeamsDugmesi *teams_;
+    Profil *profil_;
+};
+
+} // namespace tarvix

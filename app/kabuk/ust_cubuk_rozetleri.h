@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/kabuk/ust_cubuk_ozeti.h"
+#include "app/kabuk/ust_cubuk_ozeti_notifier.h"
+
+#include <QAbstractButton>
+#include <QDateTime>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+namespace tarvix {
+
+class Kapsayici;
+
+// A number written the Turkish way with exactly that many decimals: 1234567.891 → "1.234.567,89".
+// The sign comes from the value before rounding (-0.001 → "-0,00").
+QString ustCubukSayi(double x, int ondalik = 2);
+// A date or date-time text as day.month.year ("2025-03-07" → "07.03.2025"); text that does not
+// read as a date comes back unchanged.
+QString ustCubukGun(const QString &metin);
+
+// The central bank's rates in the top bar: one cell per rate (code, selling rate, change).
+// Takes no space without a summary or without rates.
+class KurRozeti : public QWidget {
+    Q_OBJECT
+public:
+    explicit KurRozeti(Kapsayici &kapsayici, QWidget *ust = nullptr);
+    explicit KurRozeti(UstCubukOzetiNotifier &ozet, QWidget *ust = nullptr);
+
+    // The tooltip: the bulletin line, one line per rate, and the comparison line.
+    static QString ipucu(const UstCubukOzeti &ozet);
+    static QString ipucu(const UstCubukOzeti &ozet, const QDateTime &simdi);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *olay) override;
+
+private:
+    void guncelle();
+
+    UstCubukOzetiNotifier &ozet_;
+};
+
+// The invoice-approval button of the top bar with the count of invoices awaiting approval.
+// A tap reads the summary again and opens "/fatura-onaylarim".
+class FaturaOnayDugmesi : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit FaturaOnayDugmesi(Kapsayici &kapsayici, QWidget *ust = nullptr);
+
+    int sayi() const { return sayi_; }
+    // "99+" above 99, empty when there is nothing to show.
+    QString rozetMetni() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *olay) override;
+    void enterEvent(QEnterEvent *olay) override;
+    void leaveEvent(QEvent *olay) override;
+
+private:
+    void guncelle();
+
+    Kapsayici &kapsayici_;
+    UstCubukOzetiNotifier &ozet_;
+    int sayi_ = 0;
+    bool uzerinde_ = false;
+};
+
+} // namespace tarvix

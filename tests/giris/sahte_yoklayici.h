@@ -1,0 +1,85 @@
+#pragma once
+
+#include "app/giris/baglanti_yoklayici.h"
+
+#include <QTimer>
+
+#include <qcoro/qcorotimer.h>
+
+#include <stdexcept>
+
+namespace tarvix::test {
+
+// How a scripted probe behaves: after a delay, it answers or fails with the given text.
+struct Davranis {
+    int gecikmeMs = 0;
+    QString hata;
+};
+
+// A prober whose every probe answers as the test scripts it; by default a clean run against a
+// healthy server. Probes copy what they need first, so one that overran its step may outlive
+// the test.
+class SahteYoklayici final : public BaglantiYoklayici {
+public:
+    QStringList adresler{QStringLiteral("10.0.0.5")};
+    Davranis dnsD, tcpD, tlsD, httpsD, depoD, cihazD;
+    TlsSonucu tls{SertifikaBilgisi{QStringLiteral("CN=api.ornek.test"),
+                                   QStringLiteral("C=US, O=Let's Encrypt, CN=R11"),
+                                   QDateTime(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC),
+                                   QDateTime(QDate(2027, 1, 1), QTime(0, 0), Qt::UTC)},
+                  std::nullopt};
+    HttpsSonucu https{401, QStringLiteral("application/json"),
+                      QStringLiteral("{\"success\":false,\"message\":\"Oturum yok\"}"), std::nullopt};
+    CihazBilgisi cihaz{QStringLiteral("kasa-1"), QStringLiteral("Debian GNU/Linux 12 (bookworm)"),
+                       QStringLiteral("12, çekirdek 6.1.0")};
+    std::optional<VekilAyari> vekil = VekilAyari{};
+    bool uygulandi = false;
+    QString karar = QStringLiteral("DIRECT");
+    QDateTime saat = QDateTime(QDate(2026, 3, 10), QTime(12, 0), Qt::UTC);
+    int httpsIstekSayisi = 0;
+
+    static QCoro::Task<> uygula(Davranis d) {
+        if (d.gecikmeMs > 0) {
+            QTimer zamanlayici;
+            zamanlayici.setSingleShot(true);
+            zamanlayici.start(d.gecikmeMs);
+            co_await zamanlayici;
+        }
+        if (!d.hata.isEmpty())
+            throw std::runtime_error(d.hata.toStdString());
+    }
+
+    QCoro::Task<QStringList> dnsCoz(QString) override {
+        const QStringList sonuc = adresler;
+        co_await uygula(dnsD);
+        co_return sonuc;
+    }
+    QCoro::Task<> tcpBaglan(QString, int) override { co_await uygula(tcpD); }
+    QCoro::Task<TlsSonucu> tlsElSikis(QString, int) override {
+        const TlsSonucu sonuc = tls;
+        co_await uygula(tlsD);
+        co_return sonuc;
+    }
+    QCoro::Task<HttpsSonucu> httpsGet(QUrl) override {
+        ++httpsIstekSayisi;
+        const HttpsSonucu sonuc = https;
+        co_await uygula(httpsD);
+        co_return sonuc;
+    }
+    QCoro::Task<> guvenliDepoDene() override { co_await uygula(depoD); }
+    QCoro::Task<CihazBilgisi> cihazBilgisi() override {
+        const CihazBilgisi sonuc = cihaz;
+        co_await uygula(cihazD);
+        co_return sonuc;
+    }
+    std::optional<VekilAyari> vekilAyari() const override { return vekil; }
+    bool vekilUygulandi() const override { return uygulandi; }
+    QString vekilKarari(const QUrl &) const override { return karar; }
+    QString isletimSistemiSurumu() const override {
+        return QStringLiteral("Debian GNU/Linux 12 (linux 6.1.0)");
+    }
+    QString uygulamaSurumu() const override { return QStringLiteral("0.8.3"); }
+    QDateTime simdi() const override { return saat; }
+};
+
+} // namespace tarvix::test

@@ -1,0 +1,296 @@
+#include "app/giris/dil_notifier.h"
+#include "app/kabuk/arama_alani.h"
+#include "app/kabuk/ust_cubuk.h"
+#include "app/kabuk/ust_cubuk_rozetleri.h"
+#include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "app/teams/teams_okunmamis.h"
+#include "tests/kabuk/kabuk_ust_ortami.h"
+
+#include <QDesktopServices>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace {
+
+Json kullanici(const char *ad) {
+    return {{"id", 5}, {"company_id", 2}, {"email", "ali@anadolu.example"}, {"name", ad}};
+}
+
+// Signs the user in as a session restore would: a stored token and GET "/auth/me".
+bool girisYap(KabukOrtami &o, const Json &kullaniciJson) {
+    if (!bekle(o.depo->yaz(TokenStorage::kTokenAnahtari, QStringLiteral("tok-1"))).isEmpty())
+        return false;
+    o.sunucu.zarfYanitla("GET", KabukOrtami::api("/auth/me"), 200, true, QString(),
+                         {{"user", kullaniciJson}});
+    AuthNotifier &auth = o.kapsayici.al<AuthNotifier>();
+    return QTest::qWaitFor([&] { return auth.state().status == AuthStatus::authenticated; }, 5000);
+}
+
+QWidget *dilMaddesi(QFrame *menu, const QString &kod) {
+    for (QWidget *w : menu->findChildren<QWidget *>())
+        if (w->property("dilKodu").toString() == kod)
+            return w;
+    return nullptr;
+}
+
+QWidget *maddeBul(QFrame *menu, const QString &metin) {
+    for (QWidget *w : menu->findChildren<QWidget *>(QStringLiteral("profilMaddesi")))
+        if (w->accessibleName() == metin)
+            return w;
+    return nullptr;
+}
+
+class AdresYakalayici : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> adresler;
+public Q_SLOTS:
+    void ac(const QUrl &adres) { adresler << adres; }
+};
+
+} // namespace
+
+class TstUstCubuk : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void basHarf_data();
+    void basHarf();
+    void baslikRotayiVeMenuyuIzler();
+    void menuDugmesi();
+    void panelDugmeleri();
+    void teamsRozeti_data();
+    void teamsRozeti();
+    void ozettenRozetlerVeAvatar();
+    void profilMenusuDil();
+    void profilMenusuCikisVeProfilim();
+    void aramaKisayolla();
+};
+
+void TstUstCubuk::basHarf_data() {
+    QTest::addColumn<QString>("ad");
+    QTest::addColumn<QString>("beklenen");
+    QTest::newRow("üç kelime") << "ali veli kaya"
+                               << "AV";
+    QTest::newRow("tek kelime i") << "ismail"
+                                  << "İ";
+    QTest::newRow("noktasız ı") << "ılgın ışık"
+                                << "II";
+    QTest::newRow("ilker") << "ilker"
+                           << "İ";
+    QTest::newRow("Türkçe harfler ve boşluklar") << "  çağrı \t öz  "
+                                                 << "ÇÖ";
+    QTest::newRow("boş") << ""
+                         << "?";
+    QTest::newRow("yalnız boşluk") << "   "
+                                   << "?";
+}
+
+void TstUstCubuk::basHarf() {
+    QFETCH(QString, ad);
+    QFETCH(QString, beklenen);
+    QCOMPARE(basHarfler(ad), beklenen);
+}
+
+void TstUstCubuk::baslikRotayiVeMenuyuIzler() {
+    KabukOrtami o;
+    QVERIFY(o.menuKur());
+    UstCubuk cubuk(o.kapsayici);
+    QCOMPARE(cubuk.height(), 56);
+    ekranaGit(o.kapsayici, "/musteriler");
+    QCOMPARE(cubuk.baslik(), QStringLiteral("Müşteriler"));
+    ekranaGit(o.kapsayici, "/depo/giris?x=1");
+    QCOMPARE(cubuk.baslik(), QStringLiteral("Stok Girişi"));
+    ekranaGit(o.kapsayici, "/hic-yok");
+    QCOMPARE(cubuk.baslik(), QStringLiteral("Tarvix"));
+
+    Json menu = ornekMenu();
+    menu["surum"] = "t2";
+    menu["moduller"][1]["rota"] = "/hic-yok";
+    menu["moduller"][1]["etiket"] = "Yeni Ekran";
+    QVERIFY(o.menuKur(menu));
+    QCOMPARE(cubuk.baslik(), QStringLiteral("Yeni Ekran"));
+}
+
+void TstUstCubuk::menuDugmesi() {
+    KabukOrtami o;
+    UstCubuk cubuk(o.kapsayici);
+    MenuDugmesi *dugme = cubuk.menuDugmesi();
+    QVERIFY(!dugme->dar());
+    QCOMPARE(dugme->toolTip(), QStringLiteral("Menüyü daralt (Ctrl+B)"));
+    QTest::mouseClick(dugme, Qt::LeftButton);
+    QVERIFY(o.kapsayici.al<KenarDar>().deger());
+    QCOMPARE(dugme->toolTip(), QStringLiteral("Menüyü genişlet (Ctrl+B)"));
+    QTest::mouseClick(dugme, Qt::LeftButton);
+    QVERIFY(!o.kapsayici.al<KenarDar>().deger());
+    QCOMPARE(dugme->toolTip(), QStringLiteral("Menüyü daralt (Ctrl+B)"));
+}
+
+void TstUstCubuk::panelDugmeleri() {
+    KabukOrtami o;
+    UstCubuk cubuk(o.kapsayici);
+    SagPanelDurumu &panel = o.kapsayici.al<SagPanelDurumu>();
+    QCOMPARE(cubuk.asistanDugmesi()->toolTip(), QStringLiteral("Zelpa AI Asistan (Ctrl+J)"));
+    QCOMPARE(cubuk.teamsDugmesi()->toolTip(), QStringLiteral("Zelpa Teams (Ctrl+T)"));
+    QTest::mouseClick(cubuk.asistanDugmesi(), Qt::LeftButton);
+    QCOMPARE(panel.deger(), SagPanel::asistan);
+    QVERIFY(cubuk.asistanDugmesi()->acik());
+    QTest::mouseClick(cubuk.asistanDugmesi(), Qt::LeftButton);
+    QCOMPARE(panel.deger(), SagPanel::yok);
+    QTest::mouseClick(cubuk.asistanDugmesi(), Qt::LeftButton);
+    QTest::mouseClick(cubuk.teamsDugmesi(), Qt::LeftButton);
+    QCOMPARE(panel.deger(), SagPanel::teams);
+    QVERIFY(cubuk.teamsDugmesi()->acik());
+    QVERIFY(!cubuk.asistanDugmesi()->acik());
+}
+
+void TstUstCubuk::teamsRozeti_data() {
+    QTest::addColumn<int>("sayi");
+    QTest::addColumn<QString>("rozet");
+    QTest::newRow("sıfır") << 0 << "";
+    QTest::newRow("beş") << 5 << "5";
+    QTest::newRow("doksan dokuz") << 99 << "99";
+    QTest::newRow("yüz") << 100 << "99+";
+}
+
+void TstUstCubuk::teamsRozeti() {
+    QFETCH(int, sayi);
+    QFETCH(QString, rozet);
+    KabukOrtami o;
+    UstCubuk cubuk(o.kapsayici);
+    teamsOkunmamisProvider(o.kapsayici).ayarla(sayi);
+    QCOMPARE(cubuk.teamsDugmesi()->okunmamis(), sayi);
+    QCOMPARE(cubuk.teamsDugmesi()->rozetMetni(), rozet);
+}
+
+void TstUstCubuk::ozettenRozetlerVeAvatar() {
+    KabukOrtami o;
+    const Json ozet = {
+        {"kur", {{"tarih", "2025-03-07"}, {"kurlar", {{"USD", {{"satis", 36.52}, {"yuzde", 0.12}}}}}}},
+        {"fatura_onay", 3},
+        {"avatar", "/uploads/a.png"}};
+    o.sunucu.zarfYanitla("GET", KabukOrtami::api("/ust-cubuk"), 200, true, QString(), ozet);
+    QVERIFY(girisYap(o, kullanici("Ali Veli")));
+    UstCubuk cubuk(o.kapsayici);
+    QTRY_VERIFY(ustCubukOzetiProvider(o.kapsayici).deger().has_value());
+    auto *fatura = cubuk.findChild<FaturaOnayDugmesi *>();
+    QVERIFY(fatura);
+    QCOMPARE(fatura->sayi(), 3);
+    QCOMPARE(fatura->toolTip(), QStringLiteral("Fatura Onayları · 3 bekleyen"));
+    auto *kur = cubuk.findChild<KurRozeti *>();
+    QVERIFY(kur);
+    QVERIFY(!kur->isHidden());
+    // A bare path is no avatar address: the initials stay.
+    QVERIFY(!cubuk.profil()->avatarGosteriliyor());
+    QCOMPARE(cubuk.profil()->ad(), QStringLiteral("Ali Veli"));
+    QCOMPARE(cubuk.profil()->basHarf(), QStringLiteral("AV"));
+}
+
+void TstUstCubuk::profilMenusuDil() {
+    KabukOrtami o;
+    QVERIFY(girisYap(o, kullanici(" ")));
+    QWidget pencere;
+    auto *cubuk = new UstCubuk(o.kapsayici, &pencere);
+    pencere.resize(1400, 56);
+    pencere.show();
+    Profil *profil = cubuk->profil();
+    QCOMPARE(profil->basHarf(), QStringLiteral("?"));
+
+    QTest::mouseClick(profil, Qt::LeftButton);
+    QFrame *menu = profil->menu();
+    QVERIFY(menu);
+    QCOMPARE(menu->findChild<QLabel *>(QStringLiteral("profilEpostasi"))->text(),
+             QStringLiteral("ali@anadolu.example"));
+    QVERIFY(dilMaddesi(menu, "tr")->property("secili").toBool());
+    QVERIFY(!dilMaddesi(menu, "en")->property("secili").toBool());
+    QSignalSpy dilDegisimi(&o.kapsayici.al<DilNotifier>(), &DilNotifier::degisti);
+    QTest::mouseClick(dilMaddesi(menu, "en"), Qt::LeftButton);
+    QTRY_VERIFY(!profil->menu()); // closes after a choice
+    QCOMPARE(o.kapsayici.al<DilNotifier>().deger(), QStringLiteral("en"));
+    QCOMPARE(dilDegisimi.size(), 1);
+
+    profil->menuyuAc();
+    menu = profil->menu();
+    QVERIFY(dilMaddesi(menu, "en")->property("secili").toBool());
+    QVERIFY(!dilMaddesi(menu, "tr")->property("secili").toBool());
+    QTest::mouseClick(dilMaddesi(menu, "en"), Qt::LeftButton); // the current one again
+    QTest::qWait(20);
+    QCOMPARE(dilDegisimi.size(), 1);
+}
+
+void TstUstCubuk::profilMenusuCikisVeProfilim() {
+    KabukOrtami o;
+    QVERIFY(girisYap(o, kullanici("ilker")));
+    QWidget pencere;
+    auto *cubuk = new UstCubuk(o.kapsayici, &pencere);
+    pencere.resize(1400, 56);
+    pencere.show();
+    Profil *profil = cubuk->profil();
+    QCOMPARE(profil->basHarf(), QStringLiteral("İ"));
+
+    AdresYakalayici yakalayici;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &yakalayici, "ac");
+    profil->menuyuAc();
+    QTest::mouseClick(maddeBul(profil->menu(), "Profilim"), Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(yakalayici.adresler.size(), 1);
+    QCOMPARE(yakalayici.adresler.first().path(), QStringLiteral("/profil"));
+
+    ekranaGit(o.kapsayici, "/musteriler");
+    o.kapsayici.al<SagPanelDurumu>().degistir(SagPanel::asistan);
+    o.sunucu.zarfYanitla("POST", KabukOrtami::api("/auth/logout"), 200, true, QString());
+    profil->menuyuAc();
+    QTest::mouseClick(maddeBul(profil->menu(), "Çıkış"), Qt::LeftButton);
+    QTRY_COMPARE(o.kapsayici.al<AuthNotifier>().state().status, AuthStatus::unauthenticated);
+    QTRY_COMPARE(o.kapsayici.al<SeciliRota>().deger(), QStringLiteral("/dashboard"));
+    QCOMPARE(o.kapsayici.al<SagPanelDurumu>().deger(), SagPanel::yok);
+    QCOMPARE(o.sunucu.istekSayisi("POST", KabukOrtami::api("/auth/logout")), 1);
+}
+
+void TstUstCubuk::aramaKisayolla() {
+    KabukOrtami o;
+    QVERIFY(o.menuKur());
+    QWidget pencere;
+    pencere.resize(1400, 700);
+    auto *cubuk = new UstCubuk(o.kapsayici, &pencere);
+    cubuk->resize(1400, 56);
+    pencere.show();
+    pencere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&pencere));
+    Arama *arama = cubuk->arama();
+    QCOMPARE(arama->girdi()->placeholderText(),
+             QStringLiteral("Ürün, cari, fatura, sipariş veya ekran ara..."));
+    QVERIFY(!arama->liste());
+
+    o.kapsayici.al<AramaIstegi>().iste(); // Ctrl+K in the shell
+    QTRY_VERIFY(arama->girdi()->hasFocus());
+    QTRY_VERIFY(arama->liste());
+    QCOMPARE(arama->liste()->basliklar(), (QStringList{"KOMUTLAR", "EKRANLAR"}));
+    QCOMPARE(arama->liste()->satirBasliklari().size(), 11);
+
+    QTest::keyClicks(arama->girdi(), "sube");
+    QCOMPARE(arama->liste()->satirBasliklari(), QStringList{"Şube Transferi"});
+    QTest::keyClick(arama->girdi(), Qt::Key_Down); // one row: stays on it
+    QTest::keyClick(arama->girdi(), Qt::Key_Return);
+    QCOMPARE(o.kapsayici.al<SeciliRota>().deger(), QStringLiteral("/depo/transfer"));
+    QCOMPARE(arama->girdi()->text(), QString());
+    QVERIFY(!arama->girdi()->hasFocus());
+    QVERIFY(!arama->liste());
+
+    o.kapsayici.al<AramaIstegi>().iste();
+    QTRY_VERIFY(arama->liste());
+    QTest::keyClicks(arama->girdi(), "xyzq");
+    QCOMPARE(arama->liste()->durumMetni(), QStringLiteral("Aranıyor…"));
+    QTRY_COMPARE(arama->liste()->durumMetni(), QStringLiteral("Sonuç yok"));
+    QTest::keyClick(arama->girdi(), Qt::Key_Escape);
+    QCOMPARE(arama->girdi()->text(), QString());
+    QVERIFY(!arama->liste());
+}
+
+QTEST_MAIN(TstUstCubuk)
+#include "tst_ust_cubuk.moc"
