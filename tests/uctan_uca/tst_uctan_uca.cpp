@@ -2,6 +2,7 @@
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/demo_sunucu_sureci.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/gorunen_ogeler.h"
 #include "tests/destek/program_yolu.h"
 #include "tests/destek/uygulama_baslatici.h"
 
@@ -16,22 +17,6 @@
 using namespace tarvix::test;
 
 namespace {
-
-// The application runs from app.so, whose classes the test does not link: widgets are found by
-// object name or class name.
-QWidget *sinifli(QWidget *kok, const char *sinif) {
-    for (QWidget *w : kok->findChildren<QWidget *>())
-        if (qstrcmp(w->metaObject()->className(), sinif) == 0 && w->isVisible())
-            return w;
-    return nullptr;
-}
-
-QWidget *adli(QWidget *kok, const QString &ad) {
-    for (QWidget *w : kok->findChildren<QWidget *>(ad))
-        if (w->isVisible())
-            return w;
-    return nullptr;
-}
 
 QStringList yazilar(QWidget *kok) {
     QStringList sonuc;
@@ -105,7 +90,7 @@ void TstUctanUca::programSunucuyaKarsiIlkKareyiCizer() {
 bool TstUctanUca::girisYap(UygulamaBaslatici &uygulama, const QString &eposta, const QString &sifre, bool hatirla) {
     QWidget *kok = uygulama.kok();
     QWidget *ekran = nullptr;
-    if (!QTest::qWaitFor([&] { return (ekran = adli(kok, QStringLiteral("girisEkrani"))) != nullptr; }, 10000))
+    if (!QTest::qWaitFor([&] { return (ekran = gorunenAd(kok, QStringLiteral("girisEkrani"))) != nullptr; }, 10000))
         return false;
     auto *epostaAlani = ekran->findChild<QLineEdit *>(QStringLiteral("eposta"));
     auto *sifreAlani = ekran->findChild<QLineEdit *>(QStringLiteral("sifre"));
@@ -142,20 +127,20 @@ void TstUctanUca::girisKabukAramaVeCikis() {
 
     // The login screen holds through the success look and its transition.
     QTest::qWait(300);
-    QVERIFY(adli(kok, QStringLiteral("girisEkrani")));
-    QTRY_VERIFY_WITH_TIMEOUT(sinifli(kok, "tarvix::AnaKabuk"), 10000);
-    QTRY_VERIFY(!adli(kok, QStringLiteral("girisEkrani")));
+    QVERIFY(gorunenAd(kok, QStringLiteral("girisEkrani")));
+    QTRY_VERIFY_WITH_TIMEOUT(gorunenSinif(kok, "tarvix::AnaKabuk"), 10000);
+    QTRY_VERIFY(!gorunenAd(kok, QStringLiteral("girisEkrani")));
     QVERIFY(istekler.contains(QStringLiteral("POST /api/mobile/auth/login")));
     QTRY_VERIFY(istekler.contains(QStringLiteral("GET /api/mobile/menu")));
     QTRY_COMPARE(uygulama.pencere()->windowTitle(), QStringLiteral("Ana Sayfa — Tarvix"));
     QTRY_VERIFY(istekler.contains(QStringLiteral("GET /api/mobile/ust-cubuk")));
 
     // Ctrl+K: the search field takes the focus; a product and an account are found.
-    QWidget *kabuk = sinifli(kok, "tarvix::AnaKabuk");
+    QWidget *kabuk = gorunenSinif(kok, "tarvix::AnaKabuk");
     uygulama.pencere()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(uygulama.pencere()));
     QTest::keyClick(kabuk, Qt::Key_K, Qt::ControlModifier);
-    auto *arama = qobject_cast<QLineEdit *>(adli(kok, QStringLiteral("aramaGirdisi")));
+    auto *arama = qobject_cast<QLineEdit *>(gorunenAd(kok, QStringLiteral("aramaGirdisi")));
     QVERIFY(arama);
     QTRY_VERIFY(arama->hasFocus());
     for (const auto &[sorgu, beklenen] : {std::pair{QStringLiteral("ayçiçek"), QStringLiteral("Ayçiçek Yağı")},
@@ -168,7 +153,7 @@ void TstUctanUca::girisKabukAramaVeCikis() {
 
     // Sign out through the profile menu, after moving away from the start route.
     istekler.clear();
-    auto *profil = qobject_cast<QAbstractButton *>(sinifli(kok, "tarvix::Profil"));
+    auto *profil = qobject_cast<QAbstractButton *>(gorunenSinif(kok, "tarvix::Profil"));
     QVERIFY(profil);
     profil->click();
     QWidget *cikis = nullptr;
@@ -179,13 +164,13 @@ void TstUctanUca::girisKabukAramaVeCikis() {
         return nullptr;
     }()));
     QTest::mouseClick(cikis, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(adli(kok, QStringLiteral("girisEkrani")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(gorunenAd(kok, QStringLiteral("girisEkrani")), 10000);
     QVERIFY(istekler.contains(QStringLiteral("POST /api/mobile/auth/logout")));
-    QVERIFY(!sinifli(kok, "tarvix::AnaKabuk"));
+    QVERIFY(!gorunenSinif(kok, "tarvix::AnaKabuk"));
 
     istekler.clear();
     QVERIFY(girisYap(uygulama, QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!"), true));
-    QTRY_VERIFY_WITH_TIMEOUT(sinifli(kok, "tarvix::AnaKabuk"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(gorunenSinif(kok, "tarvix::AnaKabuk"), 10000);
     QTRY_VERIFY(istekler.contains(QStringLiteral("GET /api/mobile/menu")));
     QTRY_COMPARE(uygulama.pencere()->windowTitle(), QStringLiteral("Ana Sayfa — Tarvix"));
     uygulama.kapat();
@@ -202,16 +187,16 @@ void TstUctanUca::hatirlananOturumlaKabukAcilir() {
         UygulamaBaslatici ilk;
         QVERIFY2(ilk.baslat(), qPrintable(ilk.hata()));
         QVERIFY(ilk.ilkKareyiBekle());
-        if (!sinifli(ilk.kok(), "tarvix::AnaKabuk")) {
+        if (!gorunenSinif(ilk.kok(), "tarvix::AnaKabuk")) {
             QVERIFY(girisYap(ilk, QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!"), true));
-            QTRY_VERIFY_WITH_TIMEOUT(sinifli(ilk.kok(), "tarvix::AnaKabuk"), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(gorunenSinif(ilk.kok(), "tarvix::AnaKabuk"), 10000);
         }
         ilk.kapat();
     }
     UygulamaBaslatici uygulama;
     QVERIFY2(uygulama.baslat(), qPrintable(uygulama.hata()));
     QVERIFY(uygulama.ilkKareyiBekle());
-    QTRY_VERIFY_WITH_TIMEOUT(sinifli(uygulama.kok(), "tarvix::AnaKabuk"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(gorunenSinif(uygulama.kok(), "tarvix::AnaKabuk"), 10000);
     uygulama.kapat();
 }
 
@@ -227,7 +212,7 @@ void TstUctanUca::hatirlanmayanOturumBaslangictaKapanir() {
     UygulamaBaslatici uygulama;
     QVERIFY2(uygulama.baslat(), qPrintable(uygulama.hata()));
     QVERIFY(uygulama.ilkKareyiBekle());
-    QTRY_VERIFY_WITH_TIMEOUT(adli(uygulama.kok(), QStringLiteral("girisEkrani")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(gorunenAd(uygulama.kok(), QStringLiteral("girisEkrani")), 10000);
     QCOMPARE(sunucu.istekSayisi("POST", QStringLiteral("/api/mobile/auth/logout")), 1);
     QVERIFY(sunucu.istekler("POST", QStringLiteral("/api/mobile/auth/logout")).first().baslik("Authorization").startsWith("Bearer "));
     // No token is left, so the session restore asks nothing.

@@ -1,0 +1,21 @@
+#include "tests/destek/gorunen_ogeler.h"
+
+#include <QWidget>
+
+namespace tarvix::test {
+
+QWidget *gorunenSinif(QWidget *kok, const char *sinif) {
+    for (QWidget *w : kok->findChildren<QWidget *>())
+        if (qstrcmp(w->metaObject()->className(), sinif) == 0 && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+QWidget *gorunenAd(QWidget *kok, const QString &ad) {
+    for (QWidget *w : kok->findChildren<QWidget *>(ad))
+        if (w->isVisible())
+            return w;
+    return nullptr;
+}
+
+} // namespace tarvix::test

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace tarvix::test {
+
+// The application hosted from app.so is not linked into the test: its widgets are found by
+// class or object name. Each gives the first visible one under kok, or null.
+QWidget *gorunenSinif(QWidget *kok, const char *sinif);
+QWidget *gorunenAd(QWidget *kok, const QString &ad);
+
+} // namespace tarvix::test
