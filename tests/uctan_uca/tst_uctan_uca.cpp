@@ -134,6 +134,11 @@ void TstUctanUca::girisKabukAramaVeCikis() {
     QTRY_VERIFY(istekler.contains(QStringLiteral("GET /api/mobile/menu")));
     QTRY_COMPARE(uygulama.pencere()->windowTitle(), QStringLiteral("Ana Sayfa — Tarvix"));
     QTRY_VERIFY(istekler.contains(QStringLiteral("GET /api/mobile/ust-cubuk")));
+    // For a reviewer: the shell as the demo user sees it.
+    if (const QString png = qEnvironmentVariable("TARVIX_KABUK_PNG"); !png.isEmpty()) {
+        QTest::qWait(2500);
+        QVERIFY(uygulama.pencere()->grab().save(png));
+    }
 
     // Ctrl+K: the search field takes the focus; a product and an account are found.
     QWidget *kabuk = gorunenSinif(kok, "tarvix::AnaKabuk");
