@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+class QSslCertificate;
+
 namespace tarvix {
 
 // The trusted-root step of start-up: the server's chain ends in ISRG Root X1, and a computer
@@ -15,6 +17,10 @@ public:
 
     // The built-in root as PEM text (one certificate).
     static QByteArray gomuluKokPem();
+
+    // Whether the system's certificate folder holds this certificate, looked up by its subject
+    // hash the way the TLS library finds roots on demand, without reading the whole store.
+    static bool sistemdeVar(const QSslCertificate &sertifika);
 };
 
 } // namespace tarvix

@@ -1,4 +1,5 @@
 #include "app/core/guvenilir_kokler.h"
+#include "tests/destek/oz_imzali_sertifika.h"
 
 #include <QCryptographicHash>
 #include <QSslCertificate>
@@ -37,6 +38,16 @@ private Q_SLOTS:
         QCOMPARE(kok.digest(QCryptographicHash::Sha256).toHex(),
                  QByteArray("96bcec06264976f37460779acf28c5a7cfe8a3c0aae11a8ffcee05c0bddf08c6"));
         QVERIFY(kok.isSelfSigned());
+    }
+
+    // The root is on this machine (the build takes it from there); a certificate the system has
+    // never seen is not, even under another name.
+    void sistemdekiKokBulunur() {
+        QVERIFY(GuvenilirKokler::sistemdeVar(gomuluKok()));
+        const test::OzImzaliSertifika yabanci = test::OzImzaliSertifika::olustur();
+        QVERIFY(yabanci.gecerli());
+        QVERIFY(!GuvenilirKokler::sistemdeVar(yabanci.sertifika));
+        QVERIFY(!GuvenilirKokler::sistemdeVar(QSslCertificate()));
     }
 
     // The step runs once per process, so this one case covers adding, keeping the other roots
