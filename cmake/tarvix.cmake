@@ -48,13 +48,32 @@ function(tarvix_program ad)
     target_precompile_headers(${ad} REUSE_FROM tarvix_pch_exe)
 endfunction()
 
-# tarvix_test(NAME SOURCES ... [LIBS ...]): one Qt Test executable registered with CTest,
-# run offscreen with a private data and runtime folder.
+# tarvix_test(NAME SOURCES ... [LIBS ...] [DEFINITIONS ...] [DEPENDS ...] [TIMEOUT s]): one Qt Test
+# test registered with CTest, run offscreen with a private data and runtime folder. The tests of a
+# folder go into one program, tests_<folder> (tests/ekranlar/depo: tests_ekranlar_depo), that runs
+# the test named on its command line (tests/destek/test_kaydi.h); DEFINITIONS apply to this test's
+# sources only, DEPENDS are built before the folder's program.
 function(tarvix_test ad)
-    cmake_parse_arguments(K "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
-    tarvix_program(${ad} SOURCES ${K_SOURCES} LIBS Qt6::Test tarvix_test_destek ${K_LIBS})
-    set_target_properties(${ad} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
-    add_test(NAME ${ad} COMMAND ${ad})
+    cmake_parse_arguments(K "" "TIMEOUT" "SOURCES;LIBS;DEFINITIONS;DEPENDS" ${ARGN})
+    file(RELATIVE_PATH klasor "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}")
+    string(REPLACE "/" "_" klasor "${klasor}")
+    set(program "tests_${klasor}")
+    if(NOT TARGET ${program})
+        tarvix_program(${program} SOURCES "${CMAKE_SOURCE_DIR}/tests/destek/test_ana.cpp"
+            LIBS Qt6::Test tarvix_test_destek)
+        set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+    endif()
+    target_sources(${program} PRIVATE ${K_SOURCES})
+    if(K_LIBS)
+        target_link_libraries(${program} PRIVATE ${K_LIBS})
+    endif()
+    if(K_DEFINITIONS)
+        set_property(SOURCE ${K_SOURCES} APPEND PROPERTY COMPILE_DEFINITIONS ${K_DEFINITIONS})
+    endif()
+    if(K_DEPENDS)
+        add_dependencies(${program} ${K_DEPENDS})
+    endif()
+    add_test(NAME ${ad} COMMAND ${program} ${ad})
     if(NOT K_TIMEOUT)
         set(K_TIMEOUT 120)
     endif()

@@ -93,5 +93,6 @@ void TstHatirlanmayanOturum::sunucuYanitlamazsaSinirdaTokenSilinir() {
     QVERIFY(!ortam.depo->token());
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(TstHatirlanmayanOturum)
 #include "tst_hatirlanmayan_oturum.moc"

@@ -105,5 +105,6 @@ void TstOturumKapisi::kasaPersoneliKasaKabugunuGorur() {
     QTRY_COMPARE(kapi.gosterilen(), KapiSayfasi::kasa);
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstOturumKapisi)
 #include "tst_oturum_kapisi.moc"

@@ -80,5 +80,6 @@ private Q_SLOTS:
     }
 };
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(TstGuvenilirKokler)
 #include "tst_guvenilir_kokler.moc"

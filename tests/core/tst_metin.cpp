@@ -66,5 +66,6 @@ private Q_SLOTS:
     }
 };
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(TstMetin)
 #include "tst_metin.moc"

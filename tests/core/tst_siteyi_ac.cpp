@@ -127,5 +127,6 @@ void TstSiteyiAc::reddedileniAcmaz() {
     QVERIFY(yakalayici_.adresler.isEmpty());
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstSiteyiAc)
 #include "tst_siteyi_ac.moc"

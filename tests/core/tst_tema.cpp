@@ -123,5 +123,6 @@ private Q_SLOTS:
     }
 };
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstTema)
 #include "tst_tema.moc"

@@ -434,5 +434,6 @@ private Q_SLOTS:
     }
 };
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(TstVekil)
 #include "tst_vekil.moc"

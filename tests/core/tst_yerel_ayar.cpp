@@ -323,5 +323,6 @@ private Q_SLOTS:
     }
 };
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(TstYerelAyar)
 #include "tst_yerel_ayar.moc"

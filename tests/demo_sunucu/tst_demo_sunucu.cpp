@@ -980,5 +980,6 @@ void TstDemoSunucu::surecHatadaBiter() {
     QVERIFY(surec.readAllStandardError().startsWith("tarvix-demo-sunucu: "));
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstDemoSunucu)
 #include "tst_demo_sunucu.moc"

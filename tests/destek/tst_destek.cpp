@@ -812,5 +812,6 @@ void TstDestek::demoSunucuGercek() {
     QVERIFY2(sonuc.durum > 0, QByteArray::number(sonuc.hata).constData());
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstDestek)
 #include "tst_destek.moc"

@@ -488,5 +488,6 @@ void TstEkranCoz::yerTutucuDugmeleri() {
     QCOMPARE(yakalayici_.adresler.last().path(), QStringLiteral("/depo"));
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstEkranCoz)
 #include "tst_ekran_coz.moc"

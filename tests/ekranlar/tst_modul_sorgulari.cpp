@@ -275,5 +275,6 @@ void TstModulSorgulari::kafeEklemesi() {
         }
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(TstModulSorgulari)
 #include "tst_modul_sorgulari.moc"

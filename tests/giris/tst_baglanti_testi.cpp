@@ -599,5 +599,6 @@ void TstBaglantiTesti::httpTarihi() {
     QCOMPARE(httpTarihiCoz(metin).value_or(QDateTime()), beklenen);
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstBaglantiTesti)
 #include "tst_baglanti_testi.moc"

@@ -190,5 +190,6 @@ void TstBaglantiTestiPenceresi::erkenKapatilincaRaporYineYazilir() {
     QVERIFY(!rapor.contains("[SÜRÜYOR]"));
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstBaglantiTestiPenceresi)
 #include "tst_baglanti_testi_penceresi.moc"

@@ -104,5 +104,6 @@ void TstDil::metinTablosuEksiksiz() {
     QCOMPARE(en.girisYapiliyor.back(), QChar(0x2026));
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(TstDil)
 #include "tst_dil.moc"

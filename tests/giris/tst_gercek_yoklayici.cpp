@@ -222,5 +222,6 @@ void TstGercekYoklayici::raporKaydedilemezseHataVerir() {
     }
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstGercekYoklayici)
 #include "tst_gercek_yoklayici.moc"

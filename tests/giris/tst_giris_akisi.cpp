@@ -482,5 +482,6 @@ void TstGirisAkisi::detayUcSatiraSigar() {
     QCOMPARE(satirlaraSigdir(satir, yazi, genislik, 3), QStringList{satir});
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstGirisAkisi)
 #include "tst_giris_akisi.moc"

@@ -320,5 +320,6 @@ void TstGirisEkrani::baglantilar() {
         QCOMPARE(adres.scheme(), QStringLiteral("https"));
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstGirisEkrani)
 #include "tst_giris_ekrani.moc"

@@ -462,5 +462,6 @@ void TstGirisGorunum::katmanlarSaatleBaslarDurur() {
     QVERIFY(!isik->saat().calisiyor());
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstGirisGorunum)
 #include "tst_giris_gorunum.moc"

@@ -506,5 +506,6 @@ void TstGirisSenaryolari::demoSunucusununSayfasi() {
     QCOMPARE(uint(liste.senaryolar.last().ikon().kod), 0xF571u);
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstGirisSenaryolari)
 #include "tst_giris_senaryolari.moc"

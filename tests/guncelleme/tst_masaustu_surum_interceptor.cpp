@@ -171,5 +171,6 @@ private Q_SLOTS:
     }
 };
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(TstMasaustuSurumInterceptor)
 #include "tst_masaustu_surum_interceptor.moc"

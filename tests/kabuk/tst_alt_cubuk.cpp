@@ -226,5 +226,6 @@ void TstAltCubuk::cubukGidinceToastYok() {
     QCOMPARE(kapi.durum().bilgi.version, QStringLiteral("0.9.0"));
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstAltCubuk)
 #include "tst_alt_cubuk.moc"

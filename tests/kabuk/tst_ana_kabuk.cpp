@@ -153,5 +153,6 @@ void TstAnaKabuk::yerliRotaTestiniKaydeder() {
     QVERIFY(!pyYerliRota(o.kapsayici, QStringLiteral("/boyle-bir-ekran-yok")));
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstAnaKabuk)
 #include "tst_ana_kabuk.moc"

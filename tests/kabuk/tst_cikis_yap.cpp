@@ -62,5 +62,6 @@ void TstCikisYap::siraylaKapatir() {
     QVERIFY(!bekle(o.kapsayici.al<TokenStorage>().readToken()));
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstCikisYap)
 #include "tst_cikis_yap.moc"

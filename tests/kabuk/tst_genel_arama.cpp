@@ -554,5 +554,6 @@ void TstGenelArama::demoSunucudaUrunVeCari() {
              QStringLiteral("/trendyol?sekme=siparisler&siparis=10458822731"));
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstGenelArama)
 #include "tst_genel_arama.moc"

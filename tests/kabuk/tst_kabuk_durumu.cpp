@@ -116,5 +116,6 @@ void TstKabukDurumu::aramaIstegi() {
     QCOMPARE(degisim.size(), 2);
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(TstKabukDurumu)
 #include "tst_kabuk_durumu.moc"

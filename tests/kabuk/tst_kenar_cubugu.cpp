@@ -708,5 +708,6 @@ void TstKenarCubugu::resimCiz() {
     QVERIFY(pencere.grab().save(klasor + QStringLiteral("/kenar_ray.png")));
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstKenarCubugu)
 #include "tst_kenar_cubugu.moc"

@@ -341,5 +341,6 @@ void TstMenuDurumu::demoSunucuMenusu() {
     QVERIFY(QFile::exists(MenuOnbellegi(gecici.veriKlasoru()).dosyaYolu()));
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(TstMenuDurumu)
 #include "tst_menu_durumu.moc"

@@ -177,5 +177,6 @@ void TstMenuIkonlari::yerlesikVeKabukIkonlariCizilir() {
     }
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstMenuIkonlari)
 #include "tst_menu_ikonlari.moc"

@@ -292,5 +292,6 @@ void TstUstCubuk::aramaKisayolla() {
     QVERIFY(!arama->liste());
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstUstCubuk)
 #include "tst_ust_cubuk.moc"

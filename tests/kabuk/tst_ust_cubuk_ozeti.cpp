@@ -403,5 +403,6 @@ void TstUstCubukOzeti::faturaOnayTiklamasi() {
     QCOMPARE(o.istekler(), 2);
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstUstCubukOzeti)
 #include "tst_ust_cubuk_ozeti.moc"

@@ -83,5 +83,6 @@ void TstMotor::ikiMotorAyriKanallar() {
     QCOMPARE(anaCagri, 0);
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstMotor)
 #include "tst_motor.moc"

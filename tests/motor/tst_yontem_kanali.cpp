@@ -197,5 +197,6 @@ void TstYontemKanali::kodHataliYanit() {
     QCOMPARE(yontem_kodu::sonucCoz(yanit).hataKodu, QStringLiteral("hatali_cagri"));
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(TstYontemKanali)
 #include "tst_yontem_kanali.moc"

@@ -73,5 +73,6 @@ private Q_SLOTS:
     }
 };
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(TstKeychainKorumaliDepo)
 #include "tst_keychain_korumali_depo.moc"

@@ -263,5 +263,6 @@ void TstBildirimPenceresi::sunucuYokOluncaPencereGider() {
     QCOMPARE(d.cagir(QStringLiteral("bilgi")).tur, YontemSonucu::Tur::Uygulanmadi);
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstBildirimPenceresi)
 #include "tst_bildirim_penceresi.moc"

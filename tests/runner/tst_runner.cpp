@@ -184,5 +184,6 @@ void TstRunner::uygulamaYoksaCikisKoduBir() {
     QCOMPARE(p.exitCode(), 1);
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstRunner)
 #include "tst_runner.moc"

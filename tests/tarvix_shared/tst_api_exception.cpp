@@ -324,5 +324,6 @@ private Q_SLOTS:
     }
 };
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(TstApiException)
 #include "tst_api_exception.moc"

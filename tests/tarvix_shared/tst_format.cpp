@@ -59,5 +59,6 @@ private Q_SLOTS:
     }
 };
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(TstFormat)
 #include "tst_format.moc"

@@ -821,5 +821,6 @@ private Q_SLOTS:
     }
 };
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(TstHttpClient)
 #include "tst_http_client.moc"

@@ -68,5 +68,6 @@ private Q_SLOTS:
     }
 };
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(TstKapsayici)
 #include "tst_kapsayici.moc"

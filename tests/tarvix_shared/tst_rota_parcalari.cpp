@@ -104,5 +104,6 @@ void TstRotaParcalari::sorguSayilari() {
     QCOMPARE(sorguMetni(s, "yok"), QString());
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(TstRotaParcalari)
 #include "tst_rota_parcalari.moc"

@@ -77,5 +77,6 @@ private Q_SLOTS:
     }
 };
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(TstTokenStorage)
 #include "tst_token_storage.moc"

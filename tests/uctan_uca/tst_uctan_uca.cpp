@@ -225,5 +225,6 @@ void TstUctanUca::hatirlanmayanOturumBaslangictaKapanir() {
     uygulama.kapat();
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstUctanUca)
 #include "tst_uctan_uca.moc"

@@ -215,5 +215,6 @@ void TstDpxBildirim::sonrakiDiyaloglarinUstunde() {
     dpxDiyalogKapat(kutu);
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstDpxBildirim)
 #include "tst_dpx_bildirim.moc"

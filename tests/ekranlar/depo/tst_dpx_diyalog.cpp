@@ -407,5 +407,6 @@ void TstDpxDiyalog::pencereGenisligi() {
     QCOMPARE(test::bekle(std::move(gorev), 2000), QVariant());
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstDpxDiyalog)
 #include "tst_dpx_diyalog.moc"

@@ -367,5 +367,6 @@ void TstDpxForm::adEylemsizTiklamayiGecirir() {
     QCOMPARE(sayac, 1);
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstDpxForm)
 #include "tst_dpx_form.moc"

@@ -424,5 +424,6 @@ void TstDpxGorselAlani::onizlemeCozumu() {
     QCOMPARE(QColor(cizim.pixel(resim.kare().center())).rgb(), QColor(Qt::green).rgb());
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstDpxGorselAlani)
 #include "tst_dpx_gorsel_alani.moc"

@@ -282,5 +282,6 @@ void TstDpxGosterim::bosBlok() {
     QCOMPARE(bos.layout()->contentsMargins(), QMargins(16, 40, 16, 40));
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstDpxGosterim)
 #include "tst_dpx_gosterim.moc"

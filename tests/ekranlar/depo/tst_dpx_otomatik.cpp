@@ -473,5 +473,6 @@ void TstDpxOtomatik::oneriGirdisiSecimiYazar() {
     QCOMPARE(satir->text(), QStringLiteral("Bursa"));
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstDpxOtomatik)
 #include "tst_dpx_otomatik.moc"

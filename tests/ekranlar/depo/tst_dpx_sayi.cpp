@@ -127,5 +127,6 @@ void TstDpxSayi::oku() {
     }
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(TstDpxSayi)
 #include "tst_dpx_sayi.moc"

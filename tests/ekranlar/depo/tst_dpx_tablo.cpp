@@ -388,5 +388,6 @@ void TstDpxTablo::uzunTabloArkaPlandaOlcer() {
     QCOMPARE(dikey->maximum(), beklenen - tablo.viewport()->height());
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstDpxTablo)
 #include "tst_dpx_tablo.moc"

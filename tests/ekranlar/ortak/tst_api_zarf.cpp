@@ -456,5 +456,6 @@ private Q_SLOTS:
     }
 };
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstApiZarf)
 #include "tst_api_zarf.moc"

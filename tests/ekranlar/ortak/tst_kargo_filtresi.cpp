@@ -263,5 +263,6 @@ private Q_SLOTS:
     }
 };
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstKargoFiltresi)
 #include "tst_kargo_filtresi.moc"

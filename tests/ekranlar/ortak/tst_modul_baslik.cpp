@@ -238,5 +238,6 @@ private:
     std::unique_ptr<AdresYakalayici> yakalayici_;
 };
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstModulBaslik)
 #include "tst_modul_baslik.moc"

@@ -201,5 +201,6 @@ private Q_SLOTS:
     }
 };
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(TstAppLock)
 #include "tst_app_lock.moc"

@@ -194,5 +194,6 @@ private Q_SLOTS:
     }
 };
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstAsistanOzet)
 #include "tst_asistan_ozet.moc"

@@ -137,5 +137,6 @@ private Q_SLOTS:
     }
 };
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(TstAuthDemoSunucu)
 #include "tst_auth_demo_sunucu.moc"

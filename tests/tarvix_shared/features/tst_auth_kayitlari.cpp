@@ -196,5 +196,6 @@ private Q_SLOTS:
     }
 };
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(TstAuthKayitlari)
 #include "tst_auth_kayitlari.moc"

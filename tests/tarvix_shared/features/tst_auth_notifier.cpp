@@ -508,5 +508,6 @@ private Q_SLOTS:
     }
 };
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(TstAuthNotifier)
 #include "tst_auth_notifier.moc"

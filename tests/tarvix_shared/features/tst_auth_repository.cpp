@@ -299,5 +299,6 @@ private Q_SLOTS:
     }
 };
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(TstAuthRepository)
 #include "tst_auth_repository.moc"

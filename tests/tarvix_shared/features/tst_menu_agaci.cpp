@@ -201,5 +201,6 @@ void TstMenuAgaci::esitlikVeOzet() {
              std::optional<QString>(QStringLiteral("Döviz")));
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_GUILESS_MAIN(TstMenuAgaci)
 #include "tst_menu_agaci.moc"

@@ -1,0 +1,31 @@
+#pragma once
+
+// The test files of one folder are linked into one program, so the folder shares one link and
+// one copy of what it links. Included just before QTEST_MAIN or QTEST_GUILESS_MAIN, this makes
+// those macros register the test under its file's base name ("tst_menu_durumu") instead of
+// defining main; test_ana.cpp runs the test named on the command line, so every test still runs
+// in a process of its own. A test file that leaves this out defines a second main, and the
+// folder's program fails to link.
+
+#include <QtTest>
+
+namespace tarvix::test {
+
+using TestGirisi = int (*)(int argc, char *argv[]);
+
+// Registers a test under the base name of dosya (a __FILE__); true, for a static initialiser.
+bool testKaydet(const char *dosya, TestGirisi giris);
+
+} // namespace tarvix::test
+
+#undef QTEST_MAIN_WRAPPER
+#define QTEST_MAIN_WRAPPER(TestObject, ...)                                                        \
+    static int tarvixTestGirisi(int argc, char *argv[]) {                                         \
+        QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                         \
+        __VA_ARGS__                                                                                \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }                                                                                              \
+    [[maybe_unused]] static const bool tarvixTestKaydi =                                           \
+        ::tarvix::test::testKaydet(__FILE__, &tarvixTestGirisi);
