@@ -24,11 +24,15 @@ class Kapsayici;
 // over one QNetworkAccessManager. Every module client sends through it:
 //
 //   try {
-//       const HttpYanit yanit = co_await client.gonder({.yol = "/menu"});
+//       HttpIstek istek{.yol = QStringLiteral("/menu")};
+//       const HttpYanit yanit = co_await client.gonder(std::move(istek));
 //       const Json zarf = unwrapOrThrow(yanit);        // ApiException unless "success" is true
 //   } catch (const HttpHatasi &hata) {
 //       throw hata.apiException();                     // no answer: the Turkish text is in there
 //   }
+//
+// The request is a named local on purpose: GCC 12 destroys a braced temporary built inside a
+// co_await expression twice (scripts/denetle_co_await finds them).
 //
 // Every answer with a status up to 599 comes back as an HttpYanit, 4xx and 5xx included; no answer,
 // or a status above 599, throws HttpHatasi. Time limits (defaults below, per request in

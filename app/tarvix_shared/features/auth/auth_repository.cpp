@@ -147,7 +147,8 @@ QCoro::Task<std::optional<MobileUser>> AuthRepository::me() {
     HttpYanit yanit;
     std::optional<ApiException> aktarimHatasi;
     try {
-        yanit = co_await self->client_.gonder(HttpIstek{.yol = QStringLiteral("/auth/me")});
+        HttpIstek istek{.yol = QStringLiteral("/auth/me")};
+        yanit = co_await self->client_.gonder(std::move(istek));
     } catch (const HttpHatasi &hata) {
         aktarimHatasi = hata.apiException();
     }
