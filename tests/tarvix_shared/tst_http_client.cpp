@@ -312,6 +312,44 @@ private Q_SLOTS:
         QCOMPARE(ortam.token(), std::nullopt);
     }
 
+    // A 401 ends the session only when it answers the token stored now: a late 401 to a request
+    // sent before a new sign-in leaves the new session alone.
+    void yetkisizYanitHangiOturumaAit_data() {
+        QTest::addColumn<QString>("gonderilen"); // empty: sent without a token
+        QTest::addColumn<QString>("simdiki");    // stored when the 401 arrives; empty: none
+        QTest::addColumn<bool>("oturumBiter");
+        QTest::newRow("A ile gitti, A duruyor") << "tok-a"
+                                                << "tok-a" << true;
+        QTest::newRow("A ile gitti, bu arada B ile girildi") << "tok-a"
+                                                             << "tok-b" << false;
+        QTest::newRow("tokensiz gitti, bu arada B ile girildi") << QString() << "tok-b" << false;
+        QTest::newRow("A ile gitti, token zaten silinmiş") << "tok-a" << QString() << true;
+    }
+    void yetkisizYanitHangiOturumaAit() {
+        QFETCH(QString, gonderilen);
+        QFETCH(QString, simdiki);
+        QFETCH(bool, oturumBiter);
+        Ortam ortam;
+        if (!gonderilen.isEmpty())
+            ortam.tokenKoy(gonderilen);
+        ortam.sunucu.yanitla("GET", QStringLiteral("/api/mobile/yavas"),
+                             Yanit::zarf(401, false, QStringLiteral("Oturum süresi doldu.")).gecikmeli(300));
+        auto istek = dene(ortam.client, {.yol = QStringLiteral("/yavas")});
+        QVERIFY(ortam.sunucu.istekBekle(1));
+        QCOMPARE(ortam.sunucu.sonIstek().baslik("Authorization"),
+                 gonderilen.isEmpty() ? QByteArray() : "Bearer " + gonderilen.toUtf8());
+        if (simdiki.isEmpty())
+            QVERIFY(bekle(ortam.depo->sil(TokenStorage::kTokenAnahtari)).isEmpty());
+        else
+            ortam.tokenKoy(simdiki);
+
+        const Sonuc sonuc = bekle(std::move(istek));
+        QVERIFY(sonuc.yanit);
+        QCOMPARE(sonuc.yanit->durum, 401);
+        QCOMPARE(ortam.sinyal().deger(), oturumBiter ? 1 : 0);
+        QCOMPARE(ortam.token(), oturumBiter ? std::nullopt : std::optional<QString>(simdiki));
+    }
+
     void baskaHosttan401OturumaDokunmaz() {
         Ortam ortam;
         ortam.tokenKoy(QStringLiteral("kalsin"));

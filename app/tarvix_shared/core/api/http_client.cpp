@@ -246,6 +246,7 @@ QCoro::Task<HttpYanit> aktar(QPointer<QNetworkAccessManager> ag, QUrl adres, Htt
         sonuc.basliklar.append({ad, deger});
     sonuc.bayt = yanit->readAll();
     sonuc.adres = yanit->url();
+    sonuc.istekBasliklari = std::move(istek.basliklar);
     if (istek.yanitTuru == HttpYanitTuru::otomatik)
         sonuc.govde = govdeyiCoz(yanit->rawHeader("Content-Type"), sonuc.bayt);
     if (sonuc.durum > 599) {
