@@ -50,6 +50,8 @@ void IstekIzleyici::gec(Asama yeni) {
     if (yeni <= asama_ || asama_ == Asama::bitti)
         return;
     asama_ = yeni;
+    // Qt reports progress once more while finishing a failed reply: that is no sign of the answer.
+    yazildi_ = yazildi_ || (yeni == Asama::alim && !yanit_->isFinished());
     saat_.stop();
     if (const auto ms = sinir(yeni); ms.count() > 0)
         saat_.start(ms);

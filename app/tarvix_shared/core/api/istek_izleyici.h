@@ -39,6 +39,9 @@ public:
     QString asimMetni() const;
     // The time-out kind of the phase the reply is in now.
     HttpHataTuru suankiZamanAsimi() const;
+    // The whole request was handed to the connection (or the answer had begun): from here on a
+    // lost connection leaves open whether the server carried the request out.
+    bool istekYazildi() const { return yazildi_; }
     const QList<QSslError> &sslHatalari() const { return sslHatalari_; }
 
 private:
@@ -55,6 +58,7 @@ private:
     bool govdeVar_;
     std::chrono::milliseconds baglanti_, gonderim_, alim_;
     std::optional<HttpHataTuru> asim_;
+    bool yazildi_ = false;
     QList<QSslError> sslHatalari_;
 };
 
