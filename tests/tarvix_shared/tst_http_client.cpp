@@ -704,6 +704,9 @@ private Q_SLOTS:
         QTest::addColumn<HttpHataTuru>("tur");
         QTest::newRow("alım: sunucu susuyor") << "askida" << HttpHataTuru::alimZamanAsimi;
         QTest::newRow("alım: yanıt geç") << "gec" << HttpHataTuru::alimZamanAsimi;
+        // Qt tells nothing of a write without a body going out: a silent server is still the
+        // receive limit, the uncertain one.
+        QTest::newRow("alım: gövdesiz yazma, sunucu susuyor") << "govdesiz" << HttpHataTuru::alimZamanAsimi;
         QTest::newRow("bağlantı: TLS el sıkışması bitmiyor")
             << "tls-sessiz" << HttpHataTuru::baglantiZamanAsimi;
         QTest::newRow("gönderim: sunucu okumuyor") << "okumuyor" << HttpHataTuru::gonderimZamanAsimi;
@@ -721,6 +724,8 @@ private Q_SLOTS:
                                                            : Yanit::askida());
         HttpIstek istek{.yontem = "POST", .yol = QStringLiteral("/x"), .govde = Json::object()};
         istek.sureler = {.baglanti = 400ms, .gonderim = 400ms, .alim = 400ms};
+        if (durum == QLatin1String("govdesiz"))
+            istek.govde = {};
         if (durum == QLatin1String("okumuyor")) {
             istek.govde = HttpCokParca{{HttpParca::dosya(QStringLiteral("video"), QStringLiteral("paket.mp4"),
                                                          QByteArray(48 * 1024 * 1024, 'x'))}};
@@ -739,10 +744,12 @@ private Q_SLOTS:
         QVERIFY2(sure.elapsed() < 8000, qPrintable(QString::number(sure.elapsed())));
     }
 
-    // Once the request is written, the server's thinking time counts against the receive limit only.
+    // Once the request is written, the server's thinking time counts against the receive limit only,
+    // also for a write without a body, of which Qt gives no sign.
     void sunucuDusunurkenGonderimSiniriIslemez_data() {
         QTest::addColumn<QString>("govde");
         QTest::newRow("gövdesiz GET") << "yok";
+        QTest::newRow("gövdesiz POST") << "yok-yazma";
         QTest::newRow("1 MB JSON") << "json";
         QTest::newRow("çok parçalı") << "cok-parca";
     }
@@ -752,8 +759,9 @@ private Q_SLOTS:
         const QByteArray yontem = govde == QLatin1String("yok") ? "GET" : "POST";
         ortam.sunucu.yanitla(yontem, QStringLiteral("/api/mobile/x"),
                              Yanit::zarf(200, true, {}).gecikmeli(1500));
-        HttpIstek istek{
-            .yontem = yontem, .yol = QStringLiteral("/x"), .sureler = {.gonderim = 500ms, .alim = 5s}};
+        HttpIstek istek{.yontem = yontem,
+                        .yol = QStringLiteral("/x"),
+                        .sureler = {.baglanti = 500ms, .gonderim = 500ms, .alim = 5s}};
         if (govde == QLatin1String("json"))
             istek.govde = Json{{"veri", std::string(1024 * 1024, 'x')}};
         else if (govde == QLatin1String("cok-parca"))
@@ -967,6 +975,33 @@ private Q_SLOTS:
         QVERIFY(gonder(ortam.client, {.yol = ortam.sunucu.url(QStringLiteral("/api/mobile/x")).toString()})
                     .yanit);
         QVERIFY(!ortam.sunucu.sonIstek().baslikVar("Authorization"));
+    }
+
+    // A write without a body over TLS: until the handshake is done it is the connect phase (not
+    // uncertain), after it the wait is the answer's (uncertain).
+    void govdesizYazmaTlsAsamalari_data() {
+        QTest::addColumn<bool>("elSikisir");
+        QTest::addColumn<HttpHataTuru>("tur");
+        QTest::newRow("el sıkışması bitmiyor") << false << HttpHataTuru::baglantiZamanAsimi;
+        QTest::newRow("el sıkıştı, sunucu susuyor") << true << HttpHataTuru::alimZamanAsimi;
+    }
+    void govdesizYazmaTlsAsamalari() {
+        QFETCH(bool, elSikisir);
+        QFETCH(HttpHataTuru, tur);
+        const OzImzaliSertifika sertifika = OzImzaliSertifika::olustur();
+        BetikliSunucu tls(sertifika.sertifika, sertifika.anahtar);
+        GuvenilenKok kok(sertifika.sertifika);
+        tls.yanitla("POST", QStringLiteral("/api/mobile/onayla"), Yanit::askida());
+        SessizSunucu sessiz;
+        Ortam ortam(elSikisir ? tls.url(QStringLiteral("/api/mobile")) : sessiz.url(QStringLiteral("https")));
+        HttpIstek istek{.yontem = "POST", .yol = QStringLiteral("/onayla")};
+        istek.sureler = elSikisir ? HttpSureleri{.baglanti = 5s, .gonderim = 5s, .alim = 400ms}
+                                  : HttpSureleri{.baglanti = 400ms, .gonderim = 5s, .alim = 5s};
+        const Sonuc sonuc = gonder(ortam.client, istek);
+        QVERIFY(sonuc.hata);
+        QCOMPARE(sonuc.hata->tur(), tur);
+        if (elSikisir)
+            QCOMPARE(tls.istekSayisi(), 1);
     }
 
     // Links appended later run after the client's own, in order; a request handler that throws

@@ -238,7 +238,8 @@ QNetworkReply *istegiBaslat(QNetworkAccessManager &ag, QNetworkRequest istek, co
     std::optional<QByteArray> bayt = govdeBaytlari(istek, std::move(govde));
     govdeVar = bayt && !bayt->isEmpty();
     if (okumaMi(yontem)) {
-        if (bayt)
+        // An empty body would make Qt give no sign of the request going out: none is sent.
+        if (govdeVar)
             return ag.sendCustomRequest(istek, yontem, *bayt);
         return yontem == "GET" ? ag.get(istek) : ag.head(istek);
     }
@@ -279,10 +280,12 @@ QCoro::Task<HttpYanit> aktar(QPointer<QNetworkAccessManager> ag, QUrl adres, Htt
 
     bool govdeVar = false;
     const YanitTutucu yanit{istegiBaslat(*ag, qIstek, yontem, std::exchange(istek.govde, {}), govdeVar)};
-    const IstekIzleyici *izleyici =
+    auto *izleyici =
         new IstekIzleyici(yanit.yanit, govdeVar, istek.sureler.baglanti.value_or(HttpClient::kBaglantiSuresi),
                           istek.sureler.gonderim.value_or(HttpClient::kGonderimSuresi),
                           istek.sureler.alim.value_or(HttpClient::kAlimSuresi));
+    if (!okumaMi(yontem) && !govdeVar)
+        izleyici->isaretsizYazma();
 
     co_await yanit.yanit.data();
 
