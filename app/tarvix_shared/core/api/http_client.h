@@ -35,7 +35,9 @@ class Kapsayici;
 // co_await expression twice (scripts/denetle_co_await finds them).
 //
 // Every answer with a status up to 599 comes back as an HttpYanit, 4xx and 5xx included; no answer,
-// or a status above 599, throws HttpHatasi. Time limits (defaults below, per request in
+// or a status above 599, throws HttpHatasi. A write (any method but GET and HEAD) reaches the
+// server at most once: when its connection is lost after it went out, the failure's kind is
+// HttpHataTuru::yanitsizKoptu and the outcome is uncertain. Qt may send a GET or HEAD twice. Time limits (defaults below, per request in
 // HttpIstek::sureler): connect covers waiting for a connection, name lookup, TCP and TLS; send the
 // writing of the request; receive the longest silence while waiting for the answer or reading it.
 // Redirects are followed only within the same scheme, host and port, so the token never follows one
