@@ -67,7 +67,8 @@ QCoro::Task<> MenuDurumu::yenile() {
     yenileniyor_ = true;
     QPointer<MenuDurumu> ben(this);
     try {
-        const HttpYanit yanit = co_await client_.gonder({.yol = QStringLiteral("/menu")});
+        HttpIstek istek{.yol = QStringLiteral("/menu")};
+        const HttpYanit yanit = co_await client_.gonder(std::move(istek));
         if (!ben || ben->nesil_ != nesil)
             co_return;
         const Json zarf = unwrapOrThrow(yanit);

@@ -71,7 +71,8 @@ QCoro::Task<> UstCubukOzetiNotifier::okuma(quint64 nesil) {
     QPointer<UstCubukOzetiNotifier> ben(this);
     std::optional<UstCubukOzeti> okunan;
     try {
-        const HttpYanit yanit = co_await client_.gonder({.yol = QStringLiteral("/ust-cubuk")});
+        HttpIstek istek{.yol = QStringLiteral("/ust-cubuk")};
+        const HttpYanit yanit = co_await client_.gonder(std::move(istek));
         // The "success" flag is not consulted: whatever object the body holds is read leniently.
         const Json &govde = yanit.govde;
         const auto veri = govde.is_object() ? govde.find("data") : govde.end();

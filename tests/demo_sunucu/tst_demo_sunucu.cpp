@@ -729,9 +729,10 @@ void TstDemoSunucu::yazVeDusur() {
 }
 
 void TstDemoSunucu::yazVeDusurProgramIstemcisinde() {
-    // QNetworkAccessManager sends a request again by itself when the connection closes before
-    // any answer, POST included (once, in Qt 6.4): so the program's client may write twice
-    // and still see only the error. With the switch on for every attempt it gives up.
+    // A plain QNetworkAccessManager sends a request again by itself when the connection closes
+    // before any answer, POST included (once, in Qt 6.4): so it may write twice and still see
+    // only the error. With the switch on for every attempt it gives up. (The program's HttpClient
+    // sends its writes with a body Qt cannot rewind: they go once.)
     QCOMPARE(ayarla(R"({"yaz_ve_dusur":true})").durum, 200);
     const Cevap dusen = istemci_->gonder("POST", api(QStringLiteral("/test/sayac")));
     QVERIFY(dusen.geldi);

@@ -30,10 +30,13 @@ namespace tarvix::test {
 // {"success":false,"message":"Bulunamadı.","data":null}.
 //
 // Worth knowing when scripting failures: when a connection closes before the first byte of the
-// answer, Qt's network access manager sends the request once more, whatever its method. So a
-// drop is seen twice (the next answer in the queue serves the resend, and the client never sees
-// the drop), and a route that always drops shows the client its error after two deliveries. For
-// a write that arrives once and then fails, cut the answer after its head: Yanit::yarimKes(0).
+// answer, Qt's network access manager by itself sends the request once more, whatever its method,
+// if it can rewind the body (a QByteArray, a QBuffer or a QHttpMultiPart always can). The shared
+// HttpClient lets that happen only to GET and HEAD: a drop of one of them is seen twice (the next
+// answer in the queue serves the resend, and the client never sees the drop), and a route that
+// always drops shows the client its error after two deliveries. Every other method goes out
+// through HttpClient exactly once: a drop, or an answer cut short (Yanit::yarimKes), arrives once
+// and fails with HttpHataTuru::yanitsizKoptu, the uncertain outcome.
 class BetikliSunucu : public QAbstractHttpServer {
     Q_OBJECT
 public:

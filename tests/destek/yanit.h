@@ -17,8 +17,9 @@ Basliklar jsonBasliklari();
 struct Yanit {
     enum class Tur {
         Normal,
-        Dusur,    // reads the request, then closes the connection without sending a byte (the
-                  // client's network layer sends the request again once: see BetikliSunucu)
+        Dusur,    // reads the request, then closes the connection without sending a byte (Qt
+                  // may send the request again once, HttpClient only a GET or HEAD: see
+                  // BetikliSunucu)
         Askida,   // never answers: the client has to give up by itself
         YarimKes, // sends the head (with the full Content-Length) and part of the body, then closes
     };

@@ -186,6 +186,11 @@ private Q_SLOTS:
                                                << OptInt() << ApiErrorKind::timeout << OptMetin();
         QTest::newRow("bağlantı hatası") << HttpHatasi(HttpHataTuru::baglantiHatasi, std::nullopt, soket)
                                          << kBaglanamadi << OptInt() << ApiErrorKind::network << soketNedeni;
+        QTest::newRow("istek gittikten sonra koptu")
+            << HttpHatasi(HttpHataTuru::yanitsizKoptu, std::nullopt,
+                          AltHata{AltHata::Tur::soket, QStringLiteral("Remote host closed"), {}})
+            << QStringLiteral("Sunucudan yanıt alınamadı; işlemin kaydedilip kaydedilmediğini kontrol edin.")
+            << OptInt() << ApiErrorKind::network << OptMetin(QStringLiteral("Remote host closed"));
         QTest::newRow("iptal, nedeni de yok") << HttpHatasi(HttpHataTuru::iptal, std::nullopt, soket)
                                               << kIptal << OptInt() << ApiErrorKind::cancelled << OptMetin();
         QTest::newRow("geçersiz sertifika türü")

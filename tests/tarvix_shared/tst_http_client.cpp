@@ -23,6 +23,8 @@ namespace {
 const QString kZamanAsimi = QStringLiteral("Sunucu yanıt vermedi. Lütfen tekrar deneyin.");
 const QString kBaglanamadi = QStringLiteral("Sunucuya bağlanılamadı. İnternet bağlantınızı kontrol edin.");
 const QString kSertifika = QStringLiteral("Sunucuya güvenli bağlantı kurulamadı (sertifika doğrulanamadı).");
+const QString kBelirsiz =
+    QStringLiteral("Sunucudan yanıt alınamadı; işlemin kaydedilip kaydedilmediğini kontrol edin.");
 
 // A client over an in-memory store, pointed at a scripted server.
 struct Ortam {
@@ -122,6 +124,29 @@ private:
     qsizetype gonderilen_ = 0;
 };
 
+// Resets every connection at the first bytes of a request, while the client is still writing
+// its body. Counts the connections that brought a request (Qt may open one more that stays idle).
+class YaridaKapatanSunucu : public QObject {
+public:
+    YaridaKapatanSunucu() {
+        dinleyici_.listen(QHostAddress::LocalHost, 0);
+        connect(&dinleyici_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *soket = dinleyici_.nextPendingConnection())
+                connect(soket, &QTcpSocket::readyRead, soket, [this, soket] {
+                    ++gelenIstek;
+                    soket->abort();
+                });
+        });
+    }
+    QUrl url() const {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/api/mobile").arg(dinleyici_.serverPort()));
+    }
+    int gelenIstek = 0;
+
+private:
+    QTcpServer dinleyici_;
+};
+
 // Trusts a certificate for the life of the object, as the trusted-root set-up does for the program.
 struct GuvenilenKok {
     QSslConfiguration eski = QSslConfiguration::defaultConfiguration();
@@ -139,6 +164,7 @@ Q_DECLARE_METATYPE(tarvix::Json)
 Q_DECLARE_METATYPE(tarvix::HttpHataTuru)
 Q_DECLARE_METATYPE(tarvix::ApiErrorKind)
 Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(tarvix::test::Yanit)
 
 class TstHttpClient : public QObject {
     Q_OBJECT
@@ -310,6 +336,44 @@ private Q_SLOTS:
         QCOMPARE(bekle(std::move(c)).yanit->durum, 401);
         QCOMPARE(ortam.sinyal().deger(), 3);
         QCOMPARE(ortam.token(), std::nullopt);
+    }
+
+    // A 401 ends the session only when it answers the token stored now: a late 401 to a request
+    // sent before a new sign-in leaves the new session alone.
+    void yetkisizYanitHangiOturumaAit_data() {
+        QTest::addColumn<QString>("gonderilen"); // empty: sent without a token
+        QTest::addColumn<QString>("simdiki");    // stored when the 401 arrives; empty: none
+        QTest::addColumn<bool>("oturumBiter");
+        QTest::newRow("A ile gitti, A duruyor") << "tok-a"
+                                                << "tok-a" << true;
+        QTest::newRow("A ile gitti, bu arada B ile girildi") << "tok-a"
+                                                             << "tok-b" << false;
+        QTest::newRow("tokensiz gitti, bu arada B ile girildi") << QString() << "tok-b" << false;
+        QTest::newRow("A ile gitti, token zaten silinmiş") << "tok-a" << QString() << true;
+    }
+    void yetkisizYanitHangiOturumaAit() {
+        QFETCH(QString, gonderilen);
+        QFETCH(QString, simdiki);
+        QFETCH(bool, oturumBiter);
+        Ortam ortam;
+        if (!gonderilen.isEmpty())
+            ortam.tokenKoy(gonderilen);
+        ortam.sunucu.yanitla("GET", QStringLiteral("/api/mobile/yavas"),
+                             Yanit::zarf(401, false, QStringLiteral("Oturum süresi doldu.")).gecikmeli(300));
+        auto istek = dene(ortam.client, {.yol = QStringLiteral("/yavas")});
+        QVERIFY(ortam.sunucu.istekBekle(1));
+        QCOMPARE(ortam.sunucu.sonIstek().baslik("Authorization"),
+                 gonderilen.isEmpty() ? QByteArray() : "Bearer " + gonderilen.toUtf8());
+        if (simdiki.isEmpty())
+            QVERIFY(bekle(ortam.depo->sil(TokenStorage::kTokenAnahtari)).isEmpty());
+        else
+            ortam.tokenKoy(simdiki);
+
+        const Sonuc sonuc = bekle(std::move(istek));
+        QVERIFY(sonuc.yanit);
+        QCOMPARE(sonuc.yanit->durum, 401);
+        QCOMPARE(ortam.sinyal().deger(), oturumBiter ? 1 : 0);
+        QCOMPARE(ortam.token(), oturumBiter ? std::nullopt : std::optional<QString>(simdiki));
     }
 
     void baskaHosttan401OturumaDokunmaz() {
@@ -640,6 +704,9 @@ private Q_SLOTS:
         QTest::addColumn<HttpHataTuru>("tur");
         QTest::newRow("alım: sunucu susuyor") << "askida" << HttpHataTuru::alimZamanAsimi;
         QTest::newRow("alım: yanıt geç") << "gec" << HttpHataTuru::alimZamanAsimi;
+        // Qt tells nothing of a write without a body going out: a silent server is still the
+        // receive limit, the uncertain one.
+        QTest::newRow("alım: gövdesiz yazma, sunucu susuyor") << "govdesiz" << HttpHataTuru::alimZamanAsimi;
         QTest::newRow("bağlantı: TLS el sıkışması bitmiyor")
             << "tls-sessiz" << HttpHataTuru::baglantiZamanAsimi;
         QTest::newRow("gönderim: sunucu okumuyor") << "okumuyor" << HttpHataTuru::gonderimZamanAsimi;
@@ -657,6 +724,8 @@ private Q_SLOTS:
                                                            : Yanit::askida());
         HttpIstek istek{.yontem = "POST", .yol = QStringLiteral("/x"), .govde = Json::object()};
         istek.sureler = {.baglanti = 400ms, .gonderim = 400ms, .alim = 400ms};
+        if (durum == QLatin1String("govdesiz"))
+            istek.govde = {};
         if (durum == QLatin1String("okumuyor")) {
             istek.govde = HttpCokParca{{HttpParca::dosya(QStringLiteral("video"), QStringLiteral("paket.mp4"),
                                                          QByteArray(48 * 1024 * 1024, 'x'))}};
@@ -675,10 +744,12 @@ private Q_SLOTS:
         QVERIFY2(sure.elapsed() < 8000, qPrintable(QString::number(sure.elapsed())));
     }
 
-    // Once the request is written, the server's thinking time counts against the receive limit only.
+    // Once the request is written, the server's thinking time counts against the receive limit only,
+    // also for a write without a body, of which Qt gives no sign.
     void sunucuDusunurkenGonderimSiniriIslemez_data() {
         QTest::addColumn<QString>("govde");
         QTest::newRow("gövdesiz GET") << "yok";
+        QTest::newRow("gövdesiz POST") << "yok-yazma";
         QTest::newRow("1 MB JSON") << "json";
         QTest::newRow("çok parçalı") << "cok-parca";
     }
@@ -688,8 +759,9 @@ private Q_SLOTS:
         const QByteArray yontem = govde == QLatin1String("yok") ? "GET" : "POST";
         ortam.sunucu.yanitla(yontem, QStringLiteral("/api/mobile/x"),
                              Yanit::zarf(200, true, {}).gecikmeli(1500));
-        HttpIstek istek{
-            .yontem = yontem, .yol = QStringLiteral("/x"), .sureler = {.gonderim = 500ms, .alim = 5s}};
+        HttpIstek istek{.yontem = yontem,
+                        .yol = QStringLiteral("/x"),
+                        .sureler = {.baglanti = 500ms, .gonderim = 500ms, .alim = 5s}};
         if (govde == QLatin1String("json"))
             istek.govde = Json{{"veri", std::string(1024 * 1024, 'x')}};
         else if (govde == QLatin1String("cok-parca"))
@@ -739,6 +811,136 @@ private Q_SLOTS:
         QCOMPARE(sonuc.hata->apiException().kind(), ApiErrorKind::network);
     }
 
+    // A write reaches the server at most once: when its connection goes after the request was
+    // read, before a whole answer, Qt must not send it again (it would, by itself, on a connection
+    // that closes before the first byte of the answer). The caller hears that the outcome is
+    // uncertain. The route's second answer would hide a resend behind a success.
+    void yazmaEnFazlaBirKezGider_data() {
+        QTest::addColumn<QByteArray>("yontem");
+        QTest::addColumn<QString>("govde"); // "json", "yok", "form", "cok-parca"
+        QTest::addColumn<Yanit>("kopus");
+        const Yanit dusur = Yanit::dusur();
+        const Yanit kesik = Yanit::zarf(200, true, QString(300, QLatin1Char('a'))).yarimKes(20);
+        QTest::newRow("POST JSON, yanıtsız kapanır") << QByteArray("POST") << "json" << dusur;
+        QTest::newRow("POST JSON, düşünüp kapanır") << QByteArray("POST") << "json" << dusur.gecikmeli(200);
+        QTest::newRow("POST gövdesiz") << QByteArray("POST") << "yok" << dusur;
+        QTest::newRow("PUT form") << QByteArray("PUT") << "form" << dusur;
+        QTest::newRow("PATCH JSON") << QByteArray("PATCH") << "json" << dusur;
+        QTest::newRow("DELETE") << QByteArray("DELETE") << "yok" << dusur;
+        QTest::newRow("POST çok parçalı, 2 MB") << QByteArray("POST") << "cok-parca" << dusur;
+        QTest::newRow("POST, yanıtın ortasında kapanır") << QByteArray("POST") << "json" << kesik;
+        QTest::newRow("POST, yanıtın başlığından sonra kapanır")
+            << QByteArray("POST") << "json" << Yanit::zarf(200, true, {}).yarimKes(0);
+    }
+    void yazmaEnFazlaBirKezGider() {
+        QFETCH(QByteArray, yontem);
+        QFETCH(QString, govde);
+        QFETCH(Yanit, kopus);
+        Ortam ortam;
+        const QString yol = QStringLiteral("/api/mobile/satis");
+        ortam.sunucu.yanitla(yontem, yol,
+                             QList<Yanit>{kopus, Yanit::zarf(200, true, QStringLiteral("Kaydedildi"))});
+        HttpIstek istek{.yontem = yontem, .yol = QStringLiteral("/satis")};
+        if (govde == QLatin1String("json"))
+            istek.govde = Json{{"tutar", 125.5}, {"adet", 2}};
+        else if (govde == QLatin1String("form"))
+            istek.govde = HttpForm{{{QStringLiteral("ad"), QStringLiteral("Ayşe")}}};
+        else if (govde == QLatin1String("cok-parca"))
+            istek.govde = HttpCokParca{{HttpParca::dosya(QStringLiteral("video"), QStringLiteral("p.mp4"),
+                                                         QByteArray(2 * 1024 * 1024, 'v'))}};
+        const Sonuc sonuc = gonder(ortam.client, istek);
+        QVERIFY2(sonuc.hata, "bir aktarım hatası bekleniyordu");
+        QCOMPARE(sonuc.hata->tur(), HttpHataTuru::yanitsizKoptu);
+        QCOMPARE(sonuc.hata->mesaj(), kBelirsiz);
+        const ApiException api = sonuc.hata->apiException();
+        QCOMPARE(api.message(), kBelirsiz);
+        QCOMPARE(api.kind(), ApiErrorKind::network);
+        QCOMPARE(api.kod(), std::nullopt);
+        QVERIFY(api.cause().has_value());
+        // Give a late resend time to arrive before counting.
+        QTest::qWait(200);
+        QCOMPARE(ortam.sunucu.istekSayisi(yontem, yol), 1);
+        QCOMPARE(ortam.sunucu.istekSayisi(), 1);
+        if (govde == QLatin1String("cok-parca"))
+            QVERIFY(ortam.sunucu.sonIstek().govde.contains(QByteArray(2 * 1024 * 1024, 'v')));
+    }
+
+    // Reads stay as Qt makes them: a GET whose connection closes before its answer is sent again,
+    // and the caller gets the answer to the second one.
+    void okumaYenidenGonderilebilir() {
+        Ortam ortam;
+        const QString yol = QStringLiteral("/api/mobile/liste");
+        ortam.sunucu.yanitla("GET", yol, QList<Yanit>{Yanit::dusur(), Yanit::zarf(200, true, {})});
+        const Sonuc sonuc = gonder(ortam.client, {.yol = QStringLiteral("/liste")});
+        QVERIFY2(sonuc.yanit, sonuc.hata ? sonuc.hata->what() : "");
+        QCOMPARE(sonuc.yanit->durum, 200);
+        QCOMPARE(ortam.sunucu.istekSayisi("GET", yol), 2);
+    }
+
+    // A write that never stood on a connection, or lost it before the request was written out,
+    // cannot have been carried out: a plain connection error, not an uncertain one.
+    void yazilmadanKopanYazmaBelirsizDegil_data() {
+        QTest::addColumn<QString>("durum");
+        QTest::newRow("bağlantı reddedildi") << "red";
+        QTest::newRow("gövde yazılırken kapandı") << "yarida";
+    }
+    void yazilmadanKopanYazmaBelirsizDegil() {
+        QFETCH(QString, durum);
+        YaridaKapatanSunucu yarida;
+        quint16 port = 0;
+        {
+            QTcpServer gecici;
+            gecici.listen(QHostAddress::LocalHost, 0);
+            port = gecici.serverPort();
+        }
+        Ortam ortam(durum == QLatin1String("red")
+                        ? QUrl(QStringLiteral("http://127.0.0.1:%1/api/mobile").arg(port))
+                        : yarida.url());
+        HttpIstek istek{.yontem = "POST", .yol = QStringLiteral("/yukle")};
+        istek.govde = HttpCokParca{{HttpParca::dosya(QStringLiteral("video"), QStringLiteral("p.mp4"),
+                                                     QByteArray(32 * 1024 * 1024, 'v'))}};
+        const Sonuc sonuc = gonder(ortam.client, istek);
+        QVERIFY(sonuc.hata);
+        QCOMPARE(sonuc.hata->tur(), HttpHataTuru::baglantiHatasi);
+        QCOMPARE(sonuc.hata->mesaj(), kBaglanamadi);
+        QCOMPARE(sonuc.hata->apiException().kind(), ApiErrorKind::network);
+        if (durum == QLatin1String("yarida")) {
+            QTest::qWait(200);
+            QCOMPARE(yarida.gelenIstek, 1);
+        }
+    }
+
+    // A 307 keeps the method and the body: the write goes on to the new address, once.
+    void yazmaYonlendirmesiGovdesiyleIzlenir() {
+        Ortam ortam;
+        ortam.sunucu.yanitla(
+            "POST", QStringLiteral("/api/mobile/eski"),
+            Yanit::yonlendir(307, ortam.sunucu.url(QStringLiteral("/api/mobile/yeni")).toString()));
+        ortam.sunucu.zarfYanitla("POST", QStringLiteral("/api/mobile/yeni"), 200, true, {});
+        HttpIstek istek{.yontem = "POST", .yol = QStringLiteral("/eski"), .govde = Json{{"tutar", 7}}};
+        const Sonuc sonuc = gonder(ortam.client, istek);
+        QVERIFY2(sonuc.yanit, sonuc.hata ? sonuc.hata->what() : "");
+        QCOMPARE(sonuc.yanit->durum, 200);
+        const QList<AlinanIstek> yeni = ortam.sunucu.istekler("POST", QStringLiteral("/api/mobile/yeni"));
+        QCOMPARE(yeni.size(), 1);
+        QCOMPARE(yeni.first().json()["tutar"].get<int>(), 7);
+        QCOMPARE(ortam.sunucu.istekSayisi("POST", QStringLiteral("/api/mobile/eski")), 1);
+    }
+
+    void yonlendirilenYazmaKoparsaTekrarlanmaz() {
+        Ortam ortam;
+        ortam.sunucu.yanitla(
+            "POST", QStringLiteral("/api/mobile/eski"),
+            Yanit::yonlendir(307, ortam.sunucu.url(QStringLiteral("/api/mobile/yeni")).toString()));
+        ortam.sunucu.yanitla("POST", QStringLiteral("/api/mobile/yeni"),
+                             QList<Yanit>{Yanit::dusur(), Yanit::zarf(200, true, {})});
+        HttpIstek istek{.yontem = "POST", .yol = QStringLiteral("/eski"), .govde = Json{{"tutar", 7}}};
+        const Sonuc sonuc = gonder(ortam.client, istek);
+        QVERIFY(sonuc.hata);
+        QCOMPARE(sonuc.hata->tur(), HttpHataTuru::yanitsizKoptu);
+        QCOMPARE(ortam.sunucu.istekSayisi("POST", QStringLiteral("/api/mobile/yeni")), 1);
+    }
+
     void kendindenImzaliSertifikaReddedilir() {
         const OzImzaliSertifika sertifika = OzImzaliSertifika::olustur();
         QVERIFY(sertifika.gecerli());
@@ -773,6 +975,33 @@ private Q_SLOTS:
         QVERIFY(gonder(ortam.client, {.yol = ortam.sunucu.url(QStringLiteral("/api/mobile/x")).toString()})
                     .yanit);
         QVERIFY(!ortam.sunucu.sonIstek().baslikVar("Authorization"));
+    }
+
+    // A write without a body over TLS: until the handshake is done it is the connect phase (not
+    // uncertain), after it the wait is the answer's (uncertain).
+    void govdesizYazmaTlsAsamalari_data() {
+        QTest::addColumn<bool>("elSikisir");
+        QTest::addColumn<HttpHataTuru>("tur");
+        QTest::newRow("el sıkışması bitmiyor") << false << HttpHataTuru::baglantiZamanAsimi;
+        QTest::newRow("el sıkıştı, sunucu susuyor") << true << HttpHataTuru::alimZamanAsimi;
+    }
+    void govdesizYazmaTlsAsamalari() {
+        QFETCH(bool, elSikisir);
+        QFETCH(HttpHataTuru, tur);
+        const OzImzaliSertifika sertifika = OzImzaliSertifika::olustur();
+        BetikliSunucu tls(sertifika.sertifika, sertifika.anahtar);
+        GuvenilenKok kok(sertifika.sertifika);
+        tls.yanitla("POST", QStringLiteral("/api/mobile/onayla"), Yanit::askida());
+        SessizSunucu sessiz;
+        Ortam ortam(elSikisir ? tls.url(QStringLiteral("/api/mobile")) : sessiz.url(QStringLiteral("https")));
+        HttpIstek istek{.yontem = "POST", .yol = QStringLiteral("/onayla")};
+        istek.sureler = elSikisir ? HttpSureleri{.baglanti = 5s, .gonderim = 5s, .alim = 400ms}
+                                  : HttpSureleri{.baglanti = 400ms, .gonderim = 5s, .alim = 5s};
+        const Sonuc sonuc = gonder(ortam.client, istek);
+        QVERIFY(sonuc.hata);
+        QCOMPARE(sonuc.hata->tur(), tur);
+        if (elSikisir)
+            QCOMPARE(tls.istekSayisi(), 1);
     }
 
     // Links appended later run after the client's own, in order; a request handler that throws

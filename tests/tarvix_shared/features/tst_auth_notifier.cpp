@@ -254,6 +254,55 @@ private Q_SLOTS:
         QCOMPARE(o.depo->token(), std::nullopt);
     }
 
+    // Signed in as A, a request with A's token is answered late with 401 after the user has
+    // signed in anew as B: B's session and token stay.
+    void oncekiOturumunGec401iYeniOturumuKapatmaz() {
+        BetikliSunucu sunucu;
+        sunucu.yanitla(
+            "POST", kGiris,
+            QList<Yanit>{girisYaniti(QStringLiteral("tok-a"), 1), girisYaniti(QStringLiteral("tok-b"), 2)});
+        sunucu.yanitla("GET", QStringLiteral("/api/mobile/liste"),
+                       Yanit::zarf(401, false, QStringLiteral("Oturum süresi doldu.")).gecikmeli(300));
+        AuthOrtami o(sunucu.url(QStringLiteral("/api/mobile")));
+        AuthNotifier &n = o.notifier();
+        QVERIFY(bekle(n.login(QStringLiteral("a@tarvix.local"), QStringLiteral("123456"))));
+        QCOMPARE(n.state().user->id, 1);
+
+        auto gec = hatasi(o.client->gonder(HttpIstek{.yol = QStringLiteral("/liste")}));
+        QVERIFY(sunucu.istekBekle(2));
+        QCOMPARE(sunucu.sonIstek().baslik("Authorization"), QByteArray("Bearer tok-a"));
+        QVERIFY(bekle(n.login(QStringLiteral("b@tarvix.local"), QStringLiteral("123456"))));
+        QCOMPARE(n.state().user->id, 2);
+        QCOMPARE(o.depo->token(), QStringLiteral("tok-b"));
+        o.durumlar.clear();
+
+        QVERIFY(!bekle(std::move(gec))); // the 401 reaches its caller as an answer
+        QCOMPARE(o.depo->token(), QStringLiteral("tok-b"));
+        QCOMPARE(o.kapsayici.al<UnauthorizedSignal>().deger(), 0);
+        QCOMPARE(n.state().status, AuthStatus::authenticated);
+        QCOMPARE(n.state().user->id, 2);
+        QVERIFY(o.durumlar.isEmpty());
+    }
+
+    // The same for the restore's own request: its late 401 to the old token must not delete the
+    // token of the sign-in made meanwhile.
+    void geriYuklemeninGec401iYeniGirisinTokeniniSilmez() {
+        BetikliSunucu sunucu;
+        sunucu.yanitla("GET", kBen,
+                       Yanit::zarf(401, false, QStringLiteral("Oturum süresi doldu.")).gecikmeli(300));
+        sunucu.yanitla("POST", kGiris, girisYaniti(QStringLiteral("tok-b"), 2));
+        AuthOrtami o(sunucu.url(QStringLiteral("/api/mobile")));
+        o.depo->degerler.insert(TokenStorage::kTokenAnahtari, QStringLiteral("tok-a"));
+        AuthNotifier &n = o.notifier();
+        QVERIFY(sunucu.istekBekle(1));
+        QVERIFY(bekle(n.login(QStringLiteral("b@tarvix.local"), QStringLiteral("123456"))));
+        QCOMPARE(n.state().user->id, 2);
+        QTest::qWait(500); // the late 401 and whatever the restore does with it
+        QCOMPARE(o.depo->token(), QStringLiteral("tok-b"));
+        QCOMPARE(n.state().status, AuthStatus::authenticated);
+        QCOMPARE(n.state().user->id, 2);
+    }
+
     // A 401 while the session is being restored, or while signed out, changes nothing.
     void oturumYokken401Yoksayilir() {
         BetikliSunucu sunucu;
@@ -350,7 +399,8 @@ private Q_SLOTS:
             << QStringLiteral("Giriş tamamlanamadı: kullanıcı kaydı bir nesne değil") << -1 << -1 << true;
         QTest::newRow("data nesne değil")
             << 200 << QByteArray(R"({"success":true,"data":[]})")
-            << QStringLiteral("Giriş tamamlanamadı: giriş yanıtında \"data\" bir nesne değil") << -1 << -1 << true;
+            << QStringLiteral("Giriş tamamlanamadı: giriş yanıtında \"data\" bir nesne değil") << -1 << -1
+            << true;
         QTest::newRow("token yok")
             << 200 << QByteArray(R"({"success":true,"data":{"user":{"id":1,"company_id":1}}})")
             << QStringLiteral("Giriş tamamlanamadı: giriş yanıtında \"token\" yok ya da metin değil") << -1

@@ -15,6 +15,8 @@ const QString kIptal = QStringLiteral("İstek iptal edildi.");
 const QString kSertifika = QStringLiteral("Sunucuya güvenli bağlantı kurulamadı (sertifika doğrulanamadı).");
 const QString kTls =
     QStringLiteral("Sunucuya güvenli bağlantı kurulamadı (TLS el sıkışması yarıda kesildi).");
+const QString kYanitsizKoptu =
+    QStringLiteral("Sunucudan yanıt alınamadı; işlemin kaydedilip kaydedilmediğini kontrol edin.");
 
 ApiErrorKind durumTuru(std::optional<int> durum) {
     if (!durum)
@@ -135,6 +137,8 @@ ApiException ApiException::fromHttpError(const HttpHatasi &hata, const QString &
         return ApiException(kZamanAsimi, std::nullopt, ApiErrorKind::timeout, cause);
     case HttpHataTuru::baglantiHatasi:
         return ApiException(kBaglanamadi, std::nullopt, ApiErrorKind::network, cause);
+    case HttpHataTuru::yanitsizKoptu:
+        return ApiException(kYanitsizKoptu, std::nullopt, ApiErrorKind::network, cause);
     case HttpHataTuru::iptal:
         return ApiException(kIptal, std::nullopt, ApiErrorKind::cancelled);
     case HttpHataTuru::gecersizSertifika:

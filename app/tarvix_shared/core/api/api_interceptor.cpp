@@ -26,12 +26,20 @@ QCoro::Task<HttpYanit> ApiInterceptor::onResponse(HttpYanit yanit) {
     if (yanit.durum != 401 || !ayniKaynak(yanit.adres, tabanUrl_))
         co_return yanit;
     UnauthorizedSignal &sinyal = kapsayici_.al<UnauthorizedSignal>();
+    const QByteArray yetki = yanit.istekBasligi("Authorization");
+    const QString gonderilen = yetki.startsWith("Bearer ") ? QString::fromUtf8(yetki.sliced(7)) : QString();
+    bool oturumBitti = true;
     try {
-        co_await kapsayici_.al<TokenStorage>().clearToken();
+        oturumBitti = co_await kapsayici_.al<TokenStorage>().clearTokenIfCurrent(gonderilen);
     } catch (const std::exception &hata) {
         // The session still ends through the signal; the answer must still reach its caller.
         qWarning().noquote() << "[http] 401 sonrası oturum anahtarı silinemedi:"
                              << QString::fromUtf8(hata.what());
+    }
+    // A late answer to a request of an earlier session: the one signed in since stays.
+    if (!oturumBitti) {
+        qInfo() << "[http] önceki oturumun isteğine 401 geldi; şimdiki oturum korunuyor";
+        co_return yanit;
     }
     sinyal.bump();
     co_return yanit;

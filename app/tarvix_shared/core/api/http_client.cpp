@@ -3,13 +3,14 @@
 #include "app/tarvix_shared/core/api/api_interceptor.h"
 #include "app/tarvix_shared/core/api/api_taban_url.h"
 #include "app/tarvix_shared/core/api/istek_izleyici.h"
+#include "app/tarvix_shared/core/api/tek_seferlik_govde.h"
 
 #include <QDebug>
-#include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QRandomGenerator>
 
 #include <qcoro/qcoronetworkreply.h>
 
@@ -67,23 +68,43 @@ QByteArray formKodla(const HttpForm &form) {
     return govde;
 }
 
-QHttpMultiPart *cokParcaKur(const HttpCokParca &govde) {
-    auto *cokParca = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+// A boundary that none of the parts holds: 192 random bits make a clash all but impossible,
+// and the check makes it impossible.
+QByteArray cokParcaSiniri(const HttpCokParca &govde) {
+    for (;;) {
+        quint32 rastgele[6];
+        QRandomGenerator::global()->fillRange(rastgele);
+        const QByteArray sinir =
+            "tarvix-" + QByteArray(reinterpret_cast<const char *>(rastgele), sizeof rastgele).toHex();
+        const bool carpisir =
+            std::any_of(govde.parcalar.begin(), govde.parcalar.end(),
+                        [&sinir](const HttpParca &parca) { return parca.veri.contains(sinir); });
+        if (!carpisir)
+            return sinir;
+    }
+}
+
+// multipart/form-data written out here rather than by QHttpMultiPart, whose device Qt can rewind
+// and send a second time.
+QByteArray cokParcaKodla(const HttpCokParca &govde, const QByteArray &sinir) {
+    qsizetype boyut = 0;
+    for (const HttpParca &parca : govde.parcalar)
+        boyut += parca.veri.size() + 256;
+    QByteArray sonuc;
+    sonuc.reserve(boyut + sinir.size() + 8);
     for (const HttpParca &parca : govde.parcalar) {
-        QHttpPart qParca;
-        QByteArray yerlesim = "form-data; name=" + tirnakliParametre(parca.ad);
+        sonuc += "--" + sinir + "\r\nContent-Disposition: form-data; name=" + tirnakliParametre(parca.ad);
         if (parca.dosyaAdi) {
-            yerlesim += "; filename=" + tirnakliParametre(*parca.dosyaAdi);
+            sonuc += "; filename=" + tirnakliParametre(*parca.dosyaAdi);
             const QByteArray tur = parca.icerikTuru.isEmpty() || !baslikDegeriGecerli(parca.icerikTuru)
                                        ? QByteArrayLiteral("application/octet-stream")
                                        : parca.icerikTuru;
-            qParca.setRawHeader("Content-Type", tur);
+            sonuc += "\r\nContent-Type: " + tur;
         }
-        qParca.setRawHeader("Content-Disposition", yerlesim);
-        qParca.setBody(parca.veri);
-        cokParca->append(qParca);
+        sonuc += "\r\n\r\n" + parca.veri + "\r\n";
     }
-    return cokParca;
+    sonuc += "--" + sinir + "--\r\n";
+    return sonuc;
 }
 
 bool jsonTuruMu(const QByteArray &icerikTuru) {
@@ -121,6 +142,31 @@ bool aktarimHatasiMi(QNetworkReply::NetworkError hata, bool durumVar) {
     }
 }
 
+// The connection went while the request was on its way or its answer was awaited or read. Qt
+// reports a write it would not send twice as ContentReSendError.
+bool baglantiKoptuMu(QNetworkReply::NetworkError hata) {
+    switch (hata) {
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::ContentReSendError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionClosedError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether a write that failed this way may have reached the server whole. Qt tries to send a
+// request again only after it has begun to write it; for a request without a body the head is
+// all of it, and Qt reports no progress for it.
+bool yazmaGittiMi(QNetworkReply::NetworkError hata, const IstekIzleyici &izleyici, bool govdeVar) {
+    if (!baglantiKoptuMu(hata))
+        return false;
+    return izleyici.istekYazildi() || (hata == QNetworkReply::ContentReSendError && !govdeVar);
+}
+
 HttpHatasi aktarimHatasi(const QNetworkReply &yanit, const IstekIzleyici &izleyici) {
     const QString metin = yanit.errorString();
     switch (yanit.error()) {
@@ -141,6 +187,7 @@ HttpHatasi aktarimHatasi(const QNetworkReply &yanit, const IstekIzleyici &izleyi
     }
     case QNetworkReply::ConnectionRefusedError:
     case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::ContentReSendError:
     case QNetworkReply::HostNotFoundError:
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
@@ -158,41 +205,50 @@ HttpHatasi aktarimHatasi(const QNetworkReply &yanit, const IstekIzleyici &izleyi
     }
 }
 
-// Starts the request; govdeVar tells whether any body bytes go out.
-QNetworkReply *istegiBaslat(QNetworkAccessManager &ag, QNetworkRequest istek, const QByteArray &yontem,
-                            const HttpGovde &govde, bool &govdeVar) {
-    govdeVar = false;
+// The bytes of the body, none when there is no body; sets the content type it needs.
+std::optional<QByteArray> govdeBaytlari(QNetworkRequest &istek, HttpGovde govde) {
     if (const auto *json = std::get_if<Json>(&govde)) {
         if (!istek.hasRawHeader("Content-Type"))
             istek.setRawHeader("Content-Type", "application/json");
-        const std::string metin = json->dump(-1, ' ', false, Json::error_handler_t::replace);
-        govdeVar = !metin.empty();
-        return ag.sendCustomRequest(istek, yontem, QByteArray::fromStdString(metin));
+        return QByteArray::fromStdString(json->dump(-1, ' ', false, Json::error_handler_t::replace));
     }
     if (const auto *form = std::get_if<HttpForm>(&govde)) {
         if (!istek.hasRawHeader("Content-Type"))
             istek.setRawHeader("Content-Type", "application/x-www-form-urlencoded");
-        const QByteArray kodlu = formKodla(*form);
-        govdeVar = !kodlu.isEmpty();
-        return ag.sendCustomRequest(istek, yontem, kodlu);
+        return formKodla(*form);
     }
     if (const auto *cokParca = std::get_if<HttpCokParca>(&govde)) {
-        // The multipart's own type carries the boundary; any other would break the body.
-        istek.setRawHeader("Content-Type", QByteArray());
-        QHttpMultiPart *parcalar = cokParcaKur(*cokParca);
-        QNetworkReply *yanit = ag.sendCustomRequest(istek, yontem, parcalar);
-        parcalar->setParent(yanit);
-        govdeVar = true;
-        return yanit;
+        // The type carries the boundary: the caller's own would break the body.
+        const QByteArray sinir = cokParcaSiniri(*cokParca);
+        istek.setRawHeader("Content-Type", "multipart/form-data; boundary=" + sinir);
+        return cokParcaKodla(*cokParca, sinir);
     }
-    if (yontem == "GET")
-        return ag.get(istek);
-    if (yontem == "HEAD")
-        return ag.head(istek);
-    if (yontem == "DELETE")
-        return ag.deleteResource(istek);
-    // An empty body still says "Content-Length: 0", which some servers insist on.
-    return ag.sendCustomRequest(istek, yontem, QByteArray(""));
+    return std::nullopt;
+}
+
+// Only GET and HEAD may reach the server twice: Qt sends them again by itself when a connection
+// closes before the answer begins, which is harmless for a read.
+bool okumaMi(const QByteArray &yontem) {
+    return yontem == "GET" || yontem == "HEAD";
+}
+
+// Starts the request; govdeVar tells whether any body bytes go out.
+QNetworkReply *istegiBaslat(QNetworkAccessManager &ag, QNetworkRequest istek, const QByteArray &yontem,
+                            HttpGovde govde, bool &govdeVar) {
+    std::optional<QByteArray> bayt = govdeBaytlari(istek, std::move(govde));
+    govdeVar = bayt && !bayt->isEmpty();
+    if (okumaMi(yontem)) {
+        // An empty body would make Qt give no sign of the request going out: none is sent.
+        if (govdeVar)
+            return ag.sendCustomRequest(istek, yontem, *bayt);
+        return yontem == "GET" ? ag.get(istek) : ag.head(istek);
+    }
+    // Every write, an empty one included (it then says "Content-Length: 0", which some servers
+    // insist on), goes with a body that Qt cannot send twice.
+    auto *aygit = new TekSeferlikGovde(bayt.value_or(QByteArray()));
+    QNetworkReply *yanit = ag.sendCustomRequest(istek, yontem, aygit);
+    aygit->yanitaBagla(yanit);
+    return yanit;
 }
 
 QCoro::Task<HttpYanit> aktar(QPointer<QNetworkAccessManager> ag, QUrl adres, HttpIstek istek) {
@@ -223,19 +279,25 @@ QCoro::Task<HttpYanit> aktar(QPointer<QNetworkAccessManager> ag, QUrl adres, Htt
         qIstek.setRawHeader(ad, deger);
 
     bool govdeVar = false;
-    const YanitTutucu yanit{istegiBaslat(*ag, qIstek, yontem, istek.govde, govdeVar)};
-    const IstekIzleyici *izleyici =
+    const YanitTutucu yanit{istegiBaslat(*ag, qIstek, yontem, std::exchange(istek.govde, {}), govdeVar)};
+    auto *izleyici =
         new IstekIzleyici(yanit.yanit, govdeVar, istek.sureler.baglanti.value_or(HttpClient::kBaglantiSuresi),
                           istek.sureler.gonderim.value_or(HttpClient::kGonderimSuresi),
                           istek.sureler.alim.value_or(HttpClient::kAlimSuresi));
+    if (!okumaMi(yontem) && !govdeVar)
+        izleyici->isaretsizYazma();
 
     co_await yanit.yanit.data();
 
     if (const std::optional<HttpHataTuru> asim = izleyici->asim())
         throw HttpHatasi(*asim, std::nullopt, AltHata{AltHata::Tur::diger, izleyici->asimMetni(), {}});
     const QVariant durum = yanit->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (aktarimHatasiMi(yanit->error(), durum.isValid()))
+    if (aktarimHatasiMi(yanit->error(), durum.isValid())) {
+        if (!okumaMi(yontem) && yazmaGittiMi(yanit->error(), *izleyici, govdeVar))
+            throw HttpHatasi(HttpHataTuru::yanitsizKoptu, std::nullopt,
+                             AltHata{AltHata::Tur::soket, yanit->errorString(), {}});
         throw aktarimHatasi(*yanit.yanit, *izleyici);
+    }
     if (!durum.isValid())
         throw HttpHatasi(HttpHataTuru::bilinmeyen, std::nullopt,
                          AltHata{AltHata::Tur::diger, QStringLiteral("Yanıtta HTTP durum kodu yok."), {}});
@@ -246,6 +308,7 @@ QCoro::Task<HttpYanit> aktar(QPointer<QNetworkAccessManager> ag, QUrl adres, Htt
         sonuc.basliklar.append({ad, deger});
     sonuc.bayt = yanit->readAll();
     sonuc.adres = yanit->url();
+    sonuc.istekBasliklari = std::move(istek.basliklar);
     if (istek.yanitTuru == HttpYanitTuru::otomatik)
         sonuc.govde = govdeyiCoz(yanit->rawHeader("Content-Type"), sonuc.bayt);
     if (sonuc.durum > 599) {

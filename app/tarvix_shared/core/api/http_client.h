@@ -24,14 +24,20 @@ class Kapsayici;
 // over one QNetworkAccessManager. Every module client sends through it:
 //
 //   try {
-//       const HttpYanit yanit = co_await client.gonder({.yol = "/menu"});
+//       HttpIstek istek{.yol = QStringLiteral("/menu")};
+//       const HttpYanit yanit = co_await client.gonder(std::move(istek));
 //       const Json zarf = unwrapOrThrow(yanit);        // ApiException unless "success" is true
 //   } catch (const HttpHatasi &hata) {
 //       throw hata.apiException();                     // no answer: the Turkish text is in there
 //   }
 //
+// The request is a named local on purpose: GCC 12 destroys a braced temporary built inside a
+// co_await expression twice (scripts/denetle_co_await finds them).
+//
 // Every answer with a status up to 599 comes back as an HttpYanit, 4xx and 5xx included; no answer,
-// or a status above 599, throws HttpHatasi. Time limits (defaults below, per request in
+// or a status above 599, throws HttpHatasi. A write (any method but GET and HEAD) reaches the
+// server at most once: when its connection is lost after it went out, the failure's kind is
+// HttpHataTuru::yanitsizKoptu and the outcome is uncertain. Qt may send a GET or HEAD twice. Time limits (defaults below, per request in
 // HttpIstek::sureler): connect covers waiting for a connection, name lookup, TCP and TLS; send the
 // writing of the request; receive the longest silence while waiting for the answer or reading it.
 // Redirects are followed only within the same scheme, host and port, so the token never follows one

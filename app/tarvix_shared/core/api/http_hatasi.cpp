@@ -20,6 +20,8 @@ QString turAdi(HttpHataTuru tur) {
         return QStringLiteral("iptal");
     case HttpHataTuru::baglantiHatasi:
         return QStringLiteral("bağlantı hatası");
+    case HttpHataTuru::yanitsizKoptu:
+        return QStringLiteral("istek gittikten sonra bağlantı koptu");
     case HttpHataTuru::bilinmeyen:
         break;
     }

@@ -21,6 +21,10 @@ enum class HttpHataTuru {
     gecersizYanit, // an answer the client does not accept (status above 599)
     iptal,
     baglantiHatasi, // refused, closed, unreachable
+    // A write (any method but GET and HEAD) lost its connection after it had been sent, before a
+    // whole answer came: the server may or may not have carried it out. It is never sent again
+    // by the client itself; the caller decides, and tells the user that the outcome is uncertain.
+    yanitsizKoptu,
     bilinmeyen,
 };
 

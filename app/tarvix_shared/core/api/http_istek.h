@@ -52,8 +52,10 @@ enum class HttpYanitTuru {
     bayt,     // the body as bytes only, for downloads
 };
 
-// One request of the shared client, written with designated initialisers:
-//   client.gonder({.yontem = "POST", .yol = "/auth/login", .govde = Json{{"email", e}}});
+// One request of the shared client, written with designated initialisers into a named local
+// (never as a temporary inside co_await, see HttpClient):
+//   HttpIstek istek{.yontem = "POST", .yol = QStringLiteral("/auth/login"), .govde = Json{{"email", e}}};
+//   const HttpYanit yanit = co_await client.gonder(std::move(istek));
 struct HttpIstek {
     QByteArray yontem = QByteArrayLiteral("GET"); // GET, POST, PUT, PATCH, DELETE or HEAD
     // A path under the API base ("/menu"), which may carry a query of its own, or a whole http(s)

@@ -23,9 +23,14 @@ struct HttpYanit {
     Json govde;
     QByteArray bayt; // the body as it came
     QUrl adres;      // the address that was asked
+    // The headers the request went out with, after every request handler: the token a 401
+    // answers is told by these.
+    HttpBasliklar istekBasliklari;
 
     // First header of that name, compared without case; empty when missing.
     QByteArray baslik(QByteArrayView ad) const;
+    // The same among istekBasliklari.
+    QByteArray istekBasligi(QByteArrayView ad) const;
 };
 
 } // namespace tarvix

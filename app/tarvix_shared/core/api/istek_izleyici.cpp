@@ -11,7 +11,8 @@ IstekIzleyici::IstekIzleyici(QNetworkReply *yanit, bool govdeVar, std::chrono::m
     saat_.setSingleShot(true);
     connect(&saat_, &QTimer::timeout, this, &IstekIzleyici::doldu);
 
-    connect(yanit, &QNetworkReply::encrypted, this, [this] { gec(Asama::gonderim); });
+    connect(yanit, &QNetworkReply::encrypted, this,
+            [this] { gec(isaretsiz_ ? Asama::alim : Asama::gonderim); });
     connect(yanit, &QNetworkReply::uploadProgress, this, [this](qint64 giden, qint64 toplam) {
         gec(toplam > 0 && giden >= toplam ? Asama::alim : Asama::gonderim);
     });
@@ -29,6 +30,22 @@ IstekIzleyici::IstekIzleyici(QNetworkReply *yanit, bool govdeVar, std::chrono::m
 
     if (const auto ms = sinir(Asama::baglanti); ms.count() > 0)
         saat_.start(ms);
+}
+
+void IstekIzleyici::isaretsizYazma() {
+    isaretsiz_ = true;
+    gec(Asama::alim);
+    if (yanit_->url().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0)
+        return;
+    connect(yanit_, &QNetworkReply::socketStartedConnecting, this, [this] {
+        if (asama_ != Asama::alim)
+            return;
+        asama_ = Asama::baglanti;
+        yazildi_ = false;
+        saat_.stop();
+        if (baglanti_.count() > 0)
+            saat_.start(baglanti_);
+    });
 }
 
 std::chrono::milliseconds IstekIzleyici::sinir(Asama asama) const {
@@ -50,6 +67,8 @@ void IstekIzleyici::gec(Asama yeni) {
     if (yeni <= asama_ || asama_ == Asama::bitti)
         return;
     asama_ = yeni;
+    // Qt reports progress once more while finishing a failed reply: that is no sign of the answer.
+    yazildi_ = yazildi_ || (yeni == Asama::alim && !yanit_->isFinished());
     saat_.stop();
     if (const auto ms = sinir(yeni); ms.count() > 0)
         saat_.start(ms);

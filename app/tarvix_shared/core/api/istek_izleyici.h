@@ -28,17 +28,30 @@ namespace tarvix {
 //    for the answer or reading it.
 // When a phase runs over, the reply is aborted and asim() tells which limit it was. A limit of zero
 // or less means no limit. Lives as a child of the reply.
+//
+// A write without a body gives none of these signs: Qt tells neither when its head has gone out
+// nor when a connection stands (isaretsizYazma).
 class IstekIzleyici : public QObject {
     Q_OBJECT
 public:
     IstekIzleyici(QNetworkReply *yanit, bool govdeVar, std::chrono::milliseconds baglanti,
                   std::chrono::milliseconds gonderim, std::chrono::milliseconds alim);
 
+    // For a write without a body, called at once after construction. Its head goes out as soon as
+    // the connection stands, at once on a kept-alive one, so the wait counts as the answer's
+    // unless Qt says that it opens a new TLS connection: then it is the connect phase until the
+    // handshake is done. (Plain http reaches only this computer, where a connection stands at
+    // once.)
+    void isaretsizYazma();
+
     std::optional<HttpHataTuru> asim() const { return asim_; }
     // What ran out, for the failure's technical detail.
     QString asimMetni() const;
     // The time-out kind of the phase the reply is in now.
     HttpHataTuru suankiZamanAsimi() const;
+    // The whole request was handed to the connection (or the answer had begun): from here on a
+    // lost connection leaves open whether the server carried the request out.
+    bool istekYazildi() const { return yazildi_; }
     const QList<QSslError> &sslHatalari() const { return sslHatalari_; }
 
 private:
@@ -53,8 +66,10 @@ private:
     QTimer saat_;
     Asama asama_ = Asama::baglanti;
     bool govdeVar_;
+    bool isaretsiz_ = false;
     std::chrono::milliseconds baglanti_, gonderim_, alim_;
     std::optional<HttpHataTuru> asim_;
+    bool yazildi_ = false;
     QList<QSslError> sslHatalari_;
 };
 

@@ -27,6 +27,21 @@ QCoro::Task<> sil(KorumaliDepo &depo, QString anahtar) {
         throw KorumaliDepoHatasi(hata);
 }
 
+QCoro::Task<bool> buysaSil(KorumaliDepo &depo, QString anahtar, QString beklenen) {
+    const KorumaliOkuma okuma = co_await depo.oku(anahtar);
+    if (!okuma.basarili())
+        throw KorumaliDepoHatasi(okuma.hata);
+    const QString simdiki = okuma.deger.value_or(QString());
+    if (simdiki.isEmpty())
+        co_return true;
+    if (simdiki != beklenen)
+        co_return false;
+    const QString hata = co_await depo.sil(std::move(anahtar));
+    if (!hata.isEmpty())
+        throw KorumaliDepoHatasi(hata);
+    co_return true;
+}
+
 } // namespace
 
 TokenStorage::TokenStorage(Kapsayici &kapsayici) : depo_(kapsayici.al<KorumaliDepo>()) {}
@@ -41,6 +56,10 @@ QCoro::Task<> TokenStorage::saveToken(QString token) {
 
 QCoro::Task<> TokenStorage::clearToken() {
     return sil(depo_, kTokenAnahtari);
+}
+
+QCoro::Task<bool> TokenStorage::clearTokenIfCurrent(QString token) {
+    return buysaSil(depo_, kTokenAnahtari, std::move(token));
 }
 
 QCoro::Task<std::optional<QString>> TokenStorage::readDeviceUid() {

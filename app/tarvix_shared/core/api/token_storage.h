@@ -24,6 +24,11 @@ public:
     QCoro::Task<std::optional<QString>> readToken();
     QCoro::Task<> saveToken(QString token);
     QCoro::Task<> clearToken();
+    // For a 401 that answers a request sent with `token` (empty: sent without one): deletes the
+    // stored token only when it is that same token, so that a late 401 of an earlier session never
+    // ends the session signed in since. True when that session is over (its token deleted, or
+    // none stored); false when another token is stored now, which is kept.
+    QCoro::Task<bool> clearTokenIfCurrent(QString token);
     QCoro::Task<std::optional<QString>> readDeviceUid();
     QCoro::Task<> saveDeviceUid(QString uid);
 

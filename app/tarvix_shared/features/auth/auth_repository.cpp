@@ -147,7 +147,8 @@ QCoro::Task<std::optional<MobileUser>> AuthRepository::me() {
     HttpYanit yanit;
     std::optional<ApiException> aktarimHatasi;
     try {
-        yanit = co_await self->client_.gonder(HttpIstek{.yol = QStringLiteral("/auth/me")});
+        HttpIstek istek{.yol = QStringLiteral("/auth/me")};
+        yanit = co_await self->client_.gonder(std::move(istek));
     } catch (const HttpHatasi &hata) {
         aktarimHatasi = hata.apiException();
     }
@@ -158,9 +159,10 @@ QCoro::Task<std::optional<MobileUser>> AuthRepository::me() {
 
     if (yanit.durum == 401) {
         // The server has ended the session: signed out, even if the store fails to forget it
-        // (the client's own 401 handling has tried as well).
+        // (the client's own 401 handling has tried as well). Should a sign-in have stored a new
+        // token meanwhile, that one stays.
         try {
-            co_await self->tokenlar_.clearToken();
+            co_await self->tokenlar_.clearTokenIfCurrent(*token);
         } catch (const std::exception &hata) {
             qWarning().noquote() << "[oturum] geçersiz oturum anahtarı silinemedi:"
                                  << QString::fromUtf8(hata.what());
