@@ -47,6 +47,10 @@ void OturumKapisi::yenile() {
         eski->deleteLater();
     }
     sayfa_->show();
+    // The main shell names the window after the screen it shows; every other page leaves the
+    // product's name, so a sign-out does not keep the last screen's caption.
+    if (yeni != KapiSayfasi::ana)
+        window()->setWindowTitle(QStringLiteral("Tarvix"));
     Q_EMIT sayfaDegisti(yeni);
 }
 

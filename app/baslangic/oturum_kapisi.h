@@ -20,7 +20,8 @@ KapiSayfasi kapiSayfasi(const AuthState &durum, bool girisTutuluyor);
 // The root view's home page: shows one page at a time and builds it anew only when the page to
 // show changes, so a session state that changes within one kind (a token refreshed, the user
 // re-read) keeps the screen and what was typed in it. A sign-out and a new sign-in always build
-// a fresh shell.
+// a fresh shell. The window is titled "Tarvix" on every page but the main shell, which titles it
+// after its screen.
 class OturumKapisi : public QWidget {
     Q_OBJECT
 public:

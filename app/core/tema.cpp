@@ -45,6 +45,10 @@ QString stilSayfasi() {
     s += QStringLiteral(
              "QLineEdit { padding: %1; selection-background-color: %2; selection-color: #ffffff; }\n")
              .arg(alanBoslugu, anaRenk);
+    // A frameless editor sits inside a box that its owner draws and sizes (the search field, the
+    // kit's inputs, spin and combo boxes): padding of its own would eat into the text's height
+    // and cut off descenders and cedillas.
+    s += QStringLiteral("QLineEdit[frame=\"false\"] { padding: 0px; }\n");
     s += QStringLiteral("QTextEdit, QPlainTextEdit { background: #ffffff; border: 1px solid %1; "
                         "border-radius: %2; padding: %3; selection-background-color: %4; "
                         "selection-color: #ffffff; }\n")

@@ -86,6 +86,15 @@ AnaKabuk::AnaKabuk(Kapsayici &kapsayici, QWidget *ust, SagPanelBolgesi::PanelKur
 
     kisayollariKur();
     icerigiGuncelle();
+
+    // The shell is the focus's home: when a control inside it gives the focus up (the search
+    // field after Esc or after running an entry, a screen that is dropped) and nothing else takes
+    // it, the shell takes it back, so that Esc and the Ctrl shortcuts keep working without a click.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *eski, QWidget *yeni) {
+        if (yeni || !eski || !isAncestorOf(eski))
+            return;
+        QTimer::singleShot(0, this, &AnaKabuk::odagiGeriAl);
+    });
 }
 
 AnaKabuk::~AnaKabuk() = default;
@@ -93,6 +102,14 @@ AnaKabuk::~AnaKabuk() = default;
 QString AnaKabuk::pencereBasligi(const SunucuMenuAgaci &menu, const QString &rota) {
     const std::optional<QString> etiket = rotaEtiketi(menu, rota);
     return etiket ? *etiket + QStringLiteral(" — Tarvix") : QStringLiteral("Tarvix");
+}
+
+bool AnaKabuk::event(QEvent *olay) {
+    // Back from another program with nothing focused (the window remembers no focus when the
+    // last one was given up): the shell takes it.
+    if (olay->type() == QEvent::WindowActivate)
+        QTimer::singleShot(0, this, &AnaKabuk::odagiGeriAl);
+    return QWidget::event(olay);
 }
 
 void AnaKabuk::showEvent(QShowEvent *) {
@@ -110,6 +127,14 @@ void AnaKabuk::showEvent(QShowEvent *) {
     });
 }
 
+void AnaKabuk::odagiGeriAl() {
+    // Not while the window is in the background (another program has the focus) or once the
+    // session gate has put the shell aside.
+    if (isHidden() || !window()->isActiveWindow() || QApplication::focusWidget())
+        return;
+    setFocus(Qt::OtherFocusReason);
+}
+
 void AnaKabuk::kisayollariKur() {
     struct Kisayol {
         QKeySequence tus;
@@ -125,6 +150,9 @@ void AnaKabuk::kisayollariKur() {
     };
     for (const Kisayol &kisayol : kisayollar) {
         auto *k = new QShortcut(kisayol.tus, this);
+        // Not window-wide: a dialog laid over the window (the kit's in-window boxes) holds the
+        // focus outside the shell, and Esc there is the dialog's. The shell keeps the focus
+        // whenever nothing inside it holds it (odagiGeriAl), so these always arrive.
         k->setContext(Qt::WidgetWithChildrenShortcut);
         k->setAutoRepeat(true);
         connect(k, &QShortcut::activated, this, kisayol.eylem);
@@ -150,6 +178,10 @@ void AnaKabuk::icerigiGuncelle() {
 }
 
 void AnaKabuk::basligiGuncelle() {
+    // Sign-out resets the route after the session gate has already put the shell aside (it goes
+    // at the next turn of the event loop): the title is no longer the shell's to set.
+    if (isHidden())
+        return;
     window()->setWindowTitle(pencereBasligi(kapsayici_.al<MenuDurumu>().agac(), kapsayici_.al<SeciliRota>().deger()));
 }
 

@@ -38,12 +38,14 @@ public:
     QTimer &menuSaati() { return menuSaati_; }
 
 protected:
+    bool event(QEvent *olay) override;
     void showEvent(QShowEvent *olay) override;
 
 private:
     void kisayollariKur();
     void icerigiGuncelle();
     void basligiGuncelle();
+    void odagiGeriAl();
 
     Kapsayici &kapsayici_;
     KenarCubugu *kenar_;

@@ -263,17 +263,27 @@ void AramaSonuclari::goster(const QList<Komut> &satirlar, bool araniyor, int vur
 void AramaSonuclari::yenidenKur(const QList<Komut> &satirlar, bool araniyor) {
     satirlar_.clear();
     while (QLayoutItem *oge = duzen_->takeAt(0)) {
-        delete oge->widget();
+        // A row may be the one whose click is being handled right now.
+        if (QWidget *w = oge->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
         delete oge;
     }
+    // Children added to a list that is already on screen stay hidden until shown, and the
+    // layout leaves hidden children out of its height: each piece is shown as it is added.
+    const auto ekle = [this](QWidget *w) {
+        duzen_->addWidget(w);
+        w->show();
+    };
     QString oncekiGrup;
     for (int i = 0; i < satirlar.size(); ++i) {
         const Komut &k = satirlar.at(i);
         if (i == 0 || k.grup != oncekiGrup)
-            duzen_->addWidget(kucukBaslik(k.grup, icerik_));
+            ekle(kucukBaslik(k.grup, icerik_));
         oncekiGrup = k.grup;
         auto *satir = new AramaSatiri(k, i, gorseller_, icerik_);
-        duzen_->addWidget(satir);
+        ekle(satir);
         satirlar_.append(satir);
     }
     if (satirlar.isEmpty() || araniyor) {
@@ -282,11 +292,20 @@ void AramaSonuclari::yenidenKur(const QList<Komut> &satirlar, bool araniyor) {
         durum->setObjectName(QStringLiteral("aramaDurumu"));
         durum->setFont(yazi(12.5, 500));
         durum->setStyleSheet(QStringLiteral("color: #6B7280; padding: 12px 14px;"));
-        duzen_->addWidget(durum);
+        ekle(durum);
     }
+    duzen_->activate();
     icerik_->adjustSize();
-    const int yukseklik = icerik_->sizeHint().height() + 14;
-    setFixedHeight(std::min(yukseklik, kEnFazlaYukseklik));
+    const QMargins dis = layout()->contentsMargins();
+    istenenYukseklik_ = std::min(duzen_->sizeHint().height() + dis.top() + dis.bottom() + 2, kEnFazlaYukseklik);
+    yukseklikSiniriAyarla(yukseklikSiniri_);
+}
+
+void AramaSonuclari::yukseklikSiniriAyarla(int sinir) {
+    yukseklikSiniri_ = sinir;
+    // Never so short that not even one row shows; the list scrolls for the rest.
+    const int enAz = std::min(istenenYukseklik_, kSatirYuksekligi + 40);
+    setFixedHeight(std::max(enAz, std::min(istenenYukseklik_, sinir)));
 }
 
 QStringList AramaSonuclari::basliklar() const {
@@ -322,8 +341,8 @@ Arama::Arama(Kapsayici &kapsayici, QWidget *ust)
     // handing its first focus here.
     girdi_->setFocusPolicy(Qt::ClickFocus);
     girdi_->setStyleSheet(
-        QStringLiteral("QLineEdit { background: transparent; border: none; font-size: 13px; "
-                       "color: #1A1D23; }"));
+        QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0px; margin: 0px; "
+                       "font-size: 13px; color: #1A1D23; }"));
     QPalette palet = girdi_->palette();
     palet.setColor(QPalette::Text, QColor(kKoyuMetin));
     girdi_->setPalette(palet);
@@ -420,6 +439,8 @@ void Arama::listeyiYerlestir() {
     QWidget *pencere = liste_->parentWidget();
     const QPoint sol = mapTo(pencere, QPoint(0, height() + 8));
     const int x = std::max(0, std::min(sol.x(), pencere->width() - liste_->width()));
+    // A low window shortens the list rather than cutting it off at the bottom edge.
+    liste_->yukseklikSiniriAyarla(pencere->height() - sol.y() - 12);
     liste_->move(x, sol.y());
 }
 

@@ -38,11 +38,18 @@ public:
     QStringList basliklar() const;
     QStringList satirBasliklari() const;
     QString durumMetni() const;
+    // The row widgets, in order.
+    const QList<QWidget *> &satirlar() const { return satirlar_; }
+
+    // The most height the window leaves below the field; the list keeps at least one row.
+    void yukseklikSiniriAyarla(int sinir);
 
 private:
     void yenidenKur(const QList<Komut> &satirlar, bool araniyor);
 
     UzakGorsel &gorseller_;
+    int istenenYukseklik_ = 0;
+    int yukseklikSiniri_ = kEnFazlaYukseklik;
     QScrollArea *kaydirma_;
     QWidget *icerik_;
     QVBoxLayout *duzen_;

@@ -315,8 +315,10 @@ bool AramaState::tusIsle(int tus) {
         return true;
     }
     case Qt::Key_Escape:
-        metniBosalt();
+        // The focus goes before the text: emptying the text with the list still open would
+        // rebuild it for the empty text just before it closes.
         odak_ = false;
+        metniBosalt();
         Q_EMIT odakBirakildi();
         Q_EMIT degisti();
         return true;
@@ -332,8 +334,8 @@ void AramaState::metniBosalt() {
 
 void AramaState::calistir(const Komut &komut) {
     const std::function<void()> eylem = komut.eylem;
-    metniBosalt();
     odak_ = false;
+    metniBosalt();
     Q_EMIT odakBirakildi();
     Q_EMIT degisti();
     if (eylem)

@@ -9,6 +9,7 @@
 #include "app/kabuk/kabuk_ikonlari.h"
 #include "app/kabuk/menu_durumu.h"
 #include "app/kabuk/svg_ikon.h"
+#include "app/kabuk/ust_cubuk_duzeni.h"
 #include "app/kabuk/ust_cubuk_rozetleri.h"
 #include "app/kabuk/uzak_gorsel.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -553,32 +554,32 @@ UstCubuk::UstCubuk(Kapsayici &kapsayici, QWidget *ust) : QWidget(ust), kapsayici
     auto *gorseller = new UzakGorsel(this);
     SagPanelDurumu &panel = kapsayici.al<SagPanelDurumu>();
 
-    auto *duzen = new QHBoxLayout(this);
-    duzen->setContentsMargins(14, 0, 16, 1);
-    duzen->setSpacing(10);
+    auto *duzen = new UstCubukDuzeni(this);
+    duzen->setContentsMargins(14, 0, 14, 1);
+    duzen->setSpacing(8);
 
     menuDugmesi_ = new MenuDugmesi(kapsayici.al<KenarDar>(), this);
-    duzen->addWidget(menuDugmesi_);
+    duzen->menuKoy(menuDugmesi_);
 
-    baslikEtiketi_ = new QLabel(this);
+    baslikEtiketi_ = new BaslikEtiketi(this);
     baslikEtiketi_->setObjectName(QStringLiteral("ustCubukBasligi"));
     baslikEtiketi_->setFont(yazi(16, 600));
     baslikEtiketi_->setStyleSheet(QStringLiteral("color: #1A1D23;"));
-    baslikEtiketi_->setMaximumWidth(320);
-    duzen->addWidget(baslikEtiketi_);
+    duzen->baslikKoy(baslikEtiketi_);
 
     arama_ = new Arama(kapsayici, this);
-    duzen->addWidget(arama_, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    duzen->aramaKoy(arama_);
 
-    duzen->addWidget(new KurRozeti(kapsayici, this));
-    duzen->addWidget(new FaturaOnayDugmesi(kapsayici, this));
-    duzen->addWidget(new AraclarDugmesi(this));
+    kur_ = new KurRozeti(kapsayici, this);
+    duzen->kurKoy(kur_);
+    duzen->sagaEkle(new FaturaOnayDugmesi(kapsayici, this));
+    duzen->sagaEkle(new AraclarDugmesi(this));
     asistan_ = new AsistanDugmesi(panel, this);
-    duzen->addWidget(asistan_);
+    duzen->sagaEkle(asistan_);
     teams_ = new TeamsDugmesi(panel, kapsayici, this);
-    duzen->addWidget(teams_);
+    duzen->sagaEkle(teams_);
     profil_ = new Profil(kapsayici, *gorseller, this);
-    duzen->addWidget(profil_);
+    duzen->sagaEkle(profil_);
 
     connect(&kapsayici.al<SeciliRota>(), &SeciliRota::degisti, this, &UstCubuk::baslikGuncelle);
     connect(&kapsayici.al<MenuDurumu>(), &MenuDurumu::degisti, this, &UstCubuk::baslikGuncelle);
@@ -589,8 +590,24 @@ void UstCubuk::baslikGuncelle() {
     const std::optional<QString> etiket =
         rotaEtiketi(kapsayici_.al<MenuDurumu>().agac(), kapsayici_.al<SeciliRota>().deger());
     baslik_ = etiket ? *etiket : QStringLiteral("Tarvix");
-    baslikEtiketi_->setText(QFontMetrics(baslikEtiketi_->font()).elidedText(baslik_, Qt::ElideRight, 320));
+    baslikEtiketi_->metinAyarla(baslik_);
     baslikEtiketi_->setToolTip(baslik_);
+}
+
+void BaslikEtiketi::metinAyarla(const QString &metin) {
+    tam_ = metin;
+    kisalt();
+}
+
+void BaslikEtiketi::resizeEvent(QResizeEvent *olay) {
+    QLabel::resizeEvent(olay);
+    kisalt();
+}
+
+void BaslikEtiketi::kisalt() {
+    // At most 320 px however much room the bar leaves, and never more than the slot it is given.
+    const int sinir = std::min(kEnFazlaGenislik, width());
+    setText(QFontMetrics(font()).elidedText(tam_, Qt::ElideRight, sinir));
 }
 
 void UstCubuk::paintEvent(QPaintEvent *) {

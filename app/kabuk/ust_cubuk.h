@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QLabel>
 #include <QImage>
 #include <QPointer>
 #include <QString>
@@ -15,7 +16,6 @@
 
 #include <functional>
 
-class QLabel;
 class QFrame;
 class QGraphicsDropShadowEffect;
 class QVariantAnimation;
@@ -24,6 +24,7 @@ namespace tarvix {
 
 class Arama;
 class Kapsayici;
+class KurRozeti;
 class SvgIkon;
 class UzakGorsel;
 
@@ -138,6 +139,26 @@ private:
     QPointer<QFrame> menu_;
 };
 
+// The bar's title: the whole caption, cut with an ellipsis to the width it is given (at most
+// 320 px); the full caption is its tooltip.
+class BaslikEtiketi : public QLabel {
+    Q_OBJECT
+public:
+    static constexpr int kEnFazlaGenislik = 320;
+
+    using QLabel::QLabel;
+    void metinAyarla(const QString &metin);
+    const QString &tamMetin() const { return tam_; }
+
+protected:
+    void resizeEvent(QResizeEvent *olay) override;
+
+private:
+    void kisalt();
+
+    QString tam_;
+};
+
 // The strip across the top of the shell's content column: menu button, the route's caption, the
 // search field, the company's badges, the assistant and team buttons and the profile.
 class UstCubuk : public QWidget {
@@ -148,7 +169,9 @@ public:
     explicit UstCubuk(Kapsayici &kapsayici, QWidget *ust = nullptr);
 
     QString baslik() const { return baslik_; }
+    BaslikEtiketi *baslikEtiketi() const { return baslikEtiketi_; }
     MenuDugmesi *menuDugmesi() const { return menuDugmesi_; }
+    KurRozeti *kurRozeti() const { return kur_; }
     Arama *arama() const { return arama_; }
     AsistanDugmesi *asistanDugmesi() const { return asistan_; }
     TeamsDugmesi *teamsDugmesi() const { return teams_; }
@@ -162,8 +185,9 @@ private:
 
     Kapsayici &kapsayici_;
     QString baslik_;
-    QLabel *baslikEtiketi_;
+    BaslikEtiketi *baslikEtiketi_;
     MenuDugmesi *menuDugmesi_;
+    KurRozeti *kur_;
     Arama *arama_;
     AsistanDugmesi *asistan_;
     TeamsDugmesi *teams_;

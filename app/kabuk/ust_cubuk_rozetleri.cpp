@@ -157,31 +157,47 @@ void KurRozeti::guncelle() {
     update();
 }
 
-QSize KurRozeti::sizeHint() const {
+QList<int> KurRozeti::genislikler() const {
+    QList<int> sonuc;
     const std::optional<UstCubukOzeti> &ozet = ozet_.deger();
-    if (!ozet || ozet->kurlar.isEmpty())
-        return {0, 0};
+    if (!ozet)
+        return sonuc;
     const QFontMetricsF kod(yazi(font(), 10.5, 700));
     const QFontMetricsF satis(yazi(font(), 12.5, 600));
     const QFontMetricsF degisim(yazi(font(), 10.5, 600));
-    qreal genislik = 0;
+    qreal genislik = 2; // the border
     for (const Hucre &h : hucreler(*ozet)) {
+        if (!sonuc.isEmpty())
+            genislik += 1; // the separator
         genislik +=
             2 * kHucreBoslugu + kod.horizontalAdvance(h.kod) + kIcBosluk + satis.horizontalAdvance(h.satis);
         if (!h.degisim.isEmpty())
             genislik += kIcBosluk + degisim.horizontalAdvance(h.degisim);
+        sonuc.append(int(std::ceil(genislik)));
     }
-    genislik += ozet->kurlar.size() - 1 + 2; // the separators and the border
-    return {int(std::ceil(genislik)), kYukseklik};
+    return sonuc;
+}
+
+int KurRozeti::gosterilenHucre() const {
+    const QList<int> g = genislikler();
+    return int(std::upper_bound(g.begin(), g.end(), width()) - g.begin());
+}
+
+QSize KurRozeti::sizeHint() const {
+    const QList<int> g = genislikler();
+    if (g.isEmpty())
+        return {0, 0};
+    return {g.last(), kYukseklik};
 }
 
 void KurRozeti::paintEvent(QPaintEvent *) {
     const std::optional<UstCubukOzeti> &ozet = ozet_.deger();
-    if (!ozet || ozet->kurlar.isEmpty())
+    const int adet = gosterilenHucre();
+    if (!ozet || adet == 0)
         return;
     QPainter ressam(this);
     ressam.setRenderHint(QPainter::Antialiasing);
-    const QRectF kutu = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF kutu = QRectF(0, 0, genislikler().at(adet - 1), height()).adjusted(0.5, 0.5, -0.5, -0.5);
     ressam.setPen(QPen(QColor::fromRgba(kKenar), 1));
     ressam.setBrush(Qt::white);
     ressam.drawRoundedRect(kutu, 8, 8);
@@ -190,7 +206,7 @@ void KurRozeti::paintEvent(QPaintEvent *) {
     const QFont satisYazi = yazi(font(), 12.5, 600);
     const QFont degisimYazi = yazi(font(), 10.5, 600);
     qreal x = 1;
-    const QList<Hucre> liste = hucreler(*ozet);
+    const QList<Hucre> liste = hucreler(*ozet).first(adet);
     for (qsizetype i = 0; i < liste.size(); ++i) {
         const Hucre &h = liste[i];
         if (i > 0) {

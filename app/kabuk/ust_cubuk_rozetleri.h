@@ -33,6 +33,13 @@ public:
     static QString ipucu(const UstCubukOzeti &ozet);
     static QString ipucu(const UstCubukOzeti &ozet, const QDateTime &simdi);
 
+    // The badge's width with its first 1, 2, … cells; empty without rates. The size hint is the
+    // last. Given less, the badge shows the whole cells that fit and leaves the rest out, never
+    // half a cell.
+    QList<int> genislikler() const;
+    // How many cells the current width shows.
+    int gosterilenHucre() const;
+
     QSize sizeHint() const override;
 
 protected:

@@ -34,6 +34,7 @@ private Q_SLOTS:
     void sayfaSecimi();
     void girisTutulurkenKabukGelmez();
     void kasaPersoneliKasaKabugunuGorur();
+    void pencereBasligi();
 };
 
 void TstOturumKapisi::sayfaSecimi_data() {
@@ -103,6 +104,36 @@ void TstOturumKapisi::kasaPersoneliKasaKabugunuGorur() {
     AuthNotifier &auth = ortam.notifier();
     OturumKapisi kapi(auth, [] { return false; }, [](KapiSayfasi, QWidget *ust) { return new QLabel(ust); });
     QTRY_COMPARE(kapi.gosterilen(), KapiSayfasi::kasa);
+}
+
+// The main shell names the window after its screen; the login screen after a sign-out and the
+// till's own shell are titled "Tarvix", not with the last screen's caption.
+void TstOturumKapisi::pencereBasligi() {
+    BetikliSunucu sunucu;
+    sunucu.zarfYanitla("GET", kBen, 200, true, QString(), Json{{"user", kullanici(false)}});
+    sunucu.zarfYanitla("POST", QStringLiteral("/api/mobile/auth/logout"), 200, true, QString());
+    AuthOrtami ortam(sunucu.url(QStringLiteral("/api/mobile")));
+    ortam.depo->degerler.insert(TokenStorage::kTokenAnahtari, QStringLiteral("t1"));
+    AuthNotifier &auth = ortam.notifier();
+    const auto kurucu = [](KapiSayfasi sayfa, QWidget *ust) {
+        if (sayfa == KapiSayfasi::ana)
+            ust->window()->setWindowTitle(QStringLiteral("Ana Sayfa — Tarvix"));
+        return new QLabel(ust);
+    };
+    QWidget pencere;
+    auto *kapi = new OturumKapisi(auth, [] { return false; }, kurucu, &pencere);
+    QTRY_COMPARE(kapi->gosterilen(), KapiSayfasi::ana);
+    QCOMPARE(pencere.windowTitle(), QStringLiteral("Ana Sayfa — Tarvix"));
+    QVERIFY(bekle(auth.logout()));
+    QCOMPARE(kapi->gosterilen(), KapiSayfasi::giris);
+    QCOMPARE(pencere.windowTitle(), QStringLiteral("Tarvix"));
+
+    // A cashier-only user signs in next: the till's shell keeps the product's name.
+    sunucu.zarfYanitla("POST", kGiris, 200, true, QString(), Json{{"token", "t2"}, {"user", kullanici(true)}});
+    pencere.setWindowTitle(QStringLiteral("Ana Sayfa — Tarvix"));
+    QVERIFY(bekle(auth.login(QStringLiteral("k@tarvix.local"), QStringLiteral("gizli12"))));
+    QCOMPARE(kapi->gosterilen(), KapiSayfasi::kasa);
+    QCOMPARE(pencere.windowTitle(), QStringLiteral("Tarvix"));
 }
 
 #include "tests/destek/test_kaydi.h"

@@ -1,6 +1,12 @@
 #include "app/bildirim/py_yerli_rota.h"
 #include "app/ekranlar/ekran_coz.h"
 #include "app/kabuk/ana_kabuk.h"
+#include "app/kabuk/arama_alani.h"
+#include "app/kabuk/kenar_cubugu.h"
+#include "app/kabuk/ust_cubuk.h"
+#include "app/kabuk/ust_cubuk_duzeni.h"
+#include "app/kabuk/ust_cubuk_rozetleri.h"
+#include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/teams/teams_genis.h"
 #include "tests/kabuk/kabuk_ust_ortami.h"
 
@@ -9,6 +15,62 @@
 
 using namespace tarvix;
 using namespace tarvix::test;
+
+namespace {
+
+// Signs the user in as a session restore would: a stored token and GET "/auth/me".
+bool oturumAc(KabukOrtami &o, const char *ad) {
+    if (!bekle(o.depo->yaz(TokenStorage::kTokenAnahtari, QStringLiteral("tok-1"))).isEmpty())
+        return false;
+    o.sunucu.zarfYanitla("GET", KabukOrtami::api("/auth/me"), 200, true, QString(),
+                         {{"user", {{"id", 5}, {"company_id", 2}, {"email", "a@b.example"}, {"name", ad}}}});
+    AuthNotifier &auth = o.kapsayici.al<AuthNotifier>();
+    return QTest::qWaitFor([&] { return auth.state().status == AuthStatus::authenticated; }, 5000);
+}
+
+// A summary with all three rates, each with its change, and invoices waiting.
+Json ucKurluOzet() {
+    const auto kur = [](double satis, double yuzde) { return Json{{"satis", satis}, {"yuzde", yuzde}}; };
+    return {{"kur",
+             {{"tarih", "2025-03-07"},
+              {"kurlar", {{"USD", kur(36.5212, 0.12)}, {"EUR", kur(39.8841, -0.42)}, {"GBP", kur(47.1093, 1.05)}}}}},
+            {"fatura_onay", 12}};
+}
+
+QString ad(const QWidget *w) {
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// What a user would see wrong in the bar: a piece sticking out of it, two pieces on top of each
+// other, a title whose text is wider than its label, a piece given less than it draws.
+QStringList ustCubukKusurlari(UstCubuk *cubuk) {
+    QStringList kusurlar;
+    QList<QWidget *> parcalar;
+    for (QWidget *w : cubuk->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible() && w->width() > 0 && w->height() > 0)
+            parcalar << w;
+    for (QWidget *w : parcalar)
+        if (!cubuk->rect().contains(w->geometry()))
+            kusurlar << ad(w) + QStringLiteral(" taşıyor");
+    for (int i = 0; i < parcalar.size(); ++i)
+        for (int j = i + 1; j < parcalar.size(); ++j)
+            if (parcalar[i]->geometry().intersects(parcalar[j]->geometry()))
+                kusurlar << ad(parcalar[i]) + QStringLiteral(" ile ") + ad(parcalar[j]) + QStringLiteral(" üst üste");
+    BaslikEtiketi *baslik = cubuk->baslikEtiketi();
+    if (baslik->fontMetrics().horizontalAdvance(baslik->text()) > baslik->width())
+        kusurlar << QStringLiteral("başlık kesik: ") + baslik->text();
+    for (QWidget *w : parcalar)
+        if (w != baslik && w != cubuk->arama() && w != cubuk->kurRozeti() && w->width() < w->sizeHint().width())
+            kusurlar << ad(w) + QStringLiteral(" sıkışmış");
+    if (KurRozeti *kur = cubuk->kurRozeti(); kur->isVisible() && kur->width() > 0) {
+        const int adet = kur->gosterilenHucre();
+        if (adet == 0 || kur->width() != kur->genislikler().at(adet - 1))
+            kusurlar << QStringLiteral("kur rozetinde yarım hücre");
+    }
+    return kusurlar;
+}
+
+} // namespace
 
 class TstAnaKabuk : public QObject {
     Q_OBJECT
@@ -21,6 +83,11 @@ private Q_SLOTS:
     void kisayollar();
     void sagPanelGenislikleri();
     void yerliRotaTestiniKaydeder();
+    void ustCubukSigar_data();
+    void ustCubukSigar();
+    void baslikDegisinceAramaYerindeKalir();
+    void odakKabugaDoner();
+    void kenaraKonanKabukBasligaDokunmaz();
 };
 
 void TstAnaKabuk::pencereBasligi_data() {
@@ -151,6 +218,126 @@ void TstAnaKabuk::yerliRotaTestiniKaydeder() {
     for (const char *rota : {"/musteriler", "/dashboard", "/depo", "/boyle-bir-ekran-yok"})
         QCOMPARE(pyYerliRota(o.kapsayici, QString::fromLatin1(rota)), masaustuEkraniVar(QString::fromLatin1(rota)));
     QVERIFY(!pyYerliRota(o.kapsayici, QStringLiteral("/boyle-bir-ekran-yok")));
+}
+
+void TstAnaKabuk::ustCubukSigar_data() {
+    QTest::addColumn<QSize>("boyut");
+    QTest::addColumn<bool>("dar");
+    QTest::addColumn<QString>("kullanici");
+    QTest::newRow("1100×700") << QSize(1100, 700) << false << QStringLiteral("Ayşe Yılmaz");
+    QTest::newRow("1100×700 uzun ad") << QSize(1100, 700) << false
+                                      << QStringLiteral("Muhammed Mustafa Çağlayangil Küçükçekmece");
+    QTest::newRow("1100×700 dar kenar") << QSize(1100, 700) << true << QStringLiteral("Ayşe Yılmaz");
+    QTest::newRow("1400×860") << QSize(1400, 860) << false << QStringLiteral("Ayşe Yılmaz");
+    QTest::newRow("1400×860 dar kenar") << QSize(1400, 860) << true << QStringLiteral("Ayşe Yılmaz");
+    QTest::newRow("1600×1000") << QSize(1600, 1000) << false << QStringLiteral("Ayşe Yılmaz");
+}
+
+// Every piece of the bar is whole at the window's smallest and default sizes: the rates give way
+// first, a whole cell at a time, and the name and buttons are never cut.
+void TstAnaKabuk::ustCubukSigar() {
+    QFETCH(QSize, boyut);
+    QFETCH(bool, dar);
+    QFETCH(QString, kullanici);
+    KabukOrtami o;
+    QVERIFY(o.menuKur());
+    o.sunucu.zarfYanitla("GET", KabukOrtami::api("/ust-cubuk"), 200, true, QString(), ucKurluOzet());
+    QVERIFY(oturumAc(o, kullanici.toUtf8().constData()));
+    o.kapsayici.al<KenarDar>().ayarla(dar);
+    AnaKabuk kabuk(o.kapsayici);
+    kabuk.resize(boyut);
+    kabuk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&kabuk));
+    UstCubuk *cubuk = kabuk.ustCubuk();
+    QTRY_VERIFY(cubuk->kurRozeti()->isVisible());
+    QTRY_COMPARE(kabuk.kenar()->width(), dar ? KenarCubugu::kRayGenisligi : KenarCubugu::kGenislik);
+    QTRY_COMPARE(cubuk->width(), boyut.width() - kabuk.kenar()->width());
+
+    // A long caption, cut to its slot.
+    o.kapsayici.al<SeciliRota>().git(QStringLiteral("/depo/transfer"));
+    QApplication::processEvents();
+    QCOMPARE(cubuk->baslikEtiketi()->tamMetin(), QStringLiteral("Şube Transferi"));
+    const QStringList kusurlar = ustCubukKusurlari(cubuk);
+    QVERIFY2(kusurlar.isEmpty(), qPrintable(kusurlar.join(u'\n')));
+    QCOMPARE(cubuk->profil()->ad(), kullanici);
+    QVERIFY(cubuk->arama()->width() >= UstCubukDuzeni::kAramaRahat);
+    // The title's slot gives way only once the rates have gone.
+    if (cubuk->kurRozeti()->gosterilenHucre() > 0)
+        QCOMPARE(cubuk->baslikEtiketi()->width(), UstCubukDuzeni::kBaslikYeri);
+}
+
+// The search field sits after a slot of fixed width: moving between screens does not shift it.
+void TstAnaKabuk::baslikDegisinceAramaYerindeKalir() {
+    KabukOrtami o;
+    QVERIFY(o.menuKur());
+    AnaKabuk kabuk(o.kapsayici);
+    kabuk.resize(1400, 860);
+    kabuk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&kabuk));
+    UstCubuk *cubuk = kabuk.ustCubuk();
+    QApplication::processEvents();
+    const QRect once = cubuk->arama()->geometry();
+    for (const char *rota : {"/musteriler", "/depo/transfer", "/yok"}) {
+        o.kapsayici.al<SeciliRota>().git(QString::fromLatin1(rota));
+        QApplication::processEvents();
+        QCOMPARE(cubuk->arama()->geometry(), once);
+    }
+    QCOMPARE(cubuk->baslik(), QStringLiteral("Tarvix"));
+}
+
+// Esc in the search field and running an entry give the focus back to the shell: its shortcuts
+// work at once, without a click.
+void TstAnaKabuk::odakKabugaDoner() {
+    KabukOrtami o;
+    QVERIFY(o.menuKur());
+    AnaKabuk kabuk(o.kapsayici);
+    kabuk.resize(1400, 860);
+    kabuk.show();
+    QVERIFY(QTest::qWaitForWindowActive(&kabuk));
+    QTRY_COMPARE(QApplication::focusWidget(), &kabuk);
+    QLineEdit *girdi = kabuk.ustCubuk()->arama()->girdi();
+    auto &panel = o.kapsayici.al<SagPanelDurumu>();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(girdi->hasFocus());
+    QTest::keyClick(girdi, Qt::Key_Escape);
+    QVERIFY(!girdi->hasFocus());
+    QTRY_COMPARE(QApplication::focusWidget(), &kabuk);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_J, Qt::ControlModifier);
+    QCOMPARE(panel.deger(), SagPanel::asistan);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(panel.deger(), SagPanel::yok);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(girdi->hasFocus());
+    QTest::keyClicks(girdi, QStringLiteral("musteri"));
+    QTest::keyClick(girdi, Qt::Key_Return);
+    QCOMPARE(o.kapsayici.al<SeciliRota>().deger(), QStringLiteral("/musteriler"));
+    QTRY_COMPARE(QApplication::focusWidget(), &kabuk);
+    QTRY_COMPARE(kabuk.icerikRotasi(), QStringLiteral("/musteriler"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(panel.deger(), SagPanel::teams);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(girdi->hasFocus());
+}
+
+// Once the session gate has put the shell aside (sign-out), the reset of the route must not put
+// the last screen's caption back on the window.
+void TstAnaKabuk::kenaraKonanKabukBasligaDokunmaz() {
+    KabukOrtami o;
+    QVERIFY(o.menuKur());
+    QWidget pencere;
+    auto *kabuk = new AnaKabuk(o.kapsayici, &pencere);
+    pencere.resize(1400, 860);
+    pencere.show();
+    o.kapsayici.al<SeciliRota>().git(QStringLiteral("/musteriler"));
+    QTRY_COMPARE(pencere.windowTitle(), QStringLiteral("Müşteriler — Tarvix"));
+    kabuk->hide();
+    pencere.setWindowTitle(QStringLiteral("Tarvix"));
+    o.kapsayici.al<SeciliRota>().git(QStringLiteral("/depo/giris"));
+    QVERIFY(o.menuKur());
+    QApplication::processEvents();
+    QCOMPARE(pencere.windowTitle(), QStringLiteral("Tarvix"));
 }
 
 #include "tests/destek/test_kaydi.h"

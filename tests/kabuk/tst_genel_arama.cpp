@@ -1,3 +1,4 @@
+#include "app/kabuk/arama_alani.h"
 #include "app/kabuk/arama_normal.h"
 #include "app/kabuk/arama_state.h"
 #include "app/kabuk/genel_arama.h"
@@ -5,6 +6,8 @@
 #include "tests/kabuk/kabuk_ust_ortami.h"
 
 #include <QDesktopServices>
+#include <QLineEdit>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -100,6 +103,8 @@ private Q_SLOTS:
     void satirCalistirilinca();
     void komutlarinEylemleri();
     void demoSunucudaUrunVeCari();
+    void listeEkrandaGorunur_data();
+    void listeEkrandaGorunur();
 };
 
 void TstGenelArama::katlama_data() {
@@ -552,6 +557,96 @@ void TstGenelArama::demoSunucudaUrunVeCari() {
     durum.calistir(0);
     QCOMPARE(o.kapsayici.al<SeciliRota>().deger(),
              QStringLiteral("/trendyol?sekme=siparisler&siparis=10458822731"));
+}
+
+namespace {
+
+// Dark pixels (text) inside r of the picture: a row that shows its title has some.
+int koyuNokta(const QImage &resim, const QRect &r) {
+    int sayi = 0;
+    for (int y = std::max(0, r.top()); y <= std::min(resim.height() - 1, r.bottom()); ++y)
+        for (int x = std::max(0, r.left()); x <= std::min(resim.width() - 1, r.right()); ++x)
+            if (qGray(resim.pixel(x, y)) < 110)
+                ++sayi;
+    return sayi;
+}
+
+} // namespace
+
+void TstGenelArama::listeEkrandaGorunur_data() {
+    QTest::addColumn<QSize>("pencere");
+    QTest::addColumn<bool>("onceAc"); // the list is already open (empty text) when typing starts
+    QTest::newRow("1100×700, önce açık") << QSize(1100, 700) << true;
+    QTest::newRow("1400×860, önce açık") << QSize(1400, 860) << true;
+    QTest::newRow("1400×860, doğrudan yazılır") << QSize(1400, 860) << false;
+    QTest::newRow("alçak pencere") << QSize(1100, 320) << true;
+}
+
+// What the user sees, not the model: after typing, every hit is a visible row of full height in a
+// list that lies inside the window and shows the rows' text.
+void TstGenelArama::listeEkrandaGorunur() {
+    QFETCH(QSize, pencere);
+    QFETCH(bool, onceAc);
+    KabukOrtami o;
+    QVERIFY(o.menuKur());
+    const Json urunler = Json::array({kartJson(1, "Ayçiçek Yağı 5 L"), kartJson(2, "Ayran 1 L"),
+                                      kartJson(3, "Ayva Reçeli"), kartJson(4, "Kaymak 200 g"),
+                                      kartJson(5, "Bayram Şekeri"), kartJson(6, "Mayalı Hamur")});
+    o.sunucu.yanitla("GET", kKart, Yanit::zarf(200, true, QString(), {{"items", urunler}}));
+    o.sunucu.yanitla("GET", kArama, Yanit::zarf(200, true, QString(), aramaVerisi("Ayşe Kaya")));
+    QWidget kok;
+    auto *arama = new Arama(o.kapsayici, &kok);
+    arama->durum().beklemeAyarla(20ms);
+    arama->setGeometry(300, 10, Arama::kEnFazlaGenislik, Arama::kYukseklik);
+    kok.resize(pencere);
+    kok.show();
+    QVERIFY(QTest::qWaitForWindowActive(&kok));
+    o.kapsayici.al<AramaIstegi>().iste();
+    QVERIFY(arama->girdi()->hasFocus());
+    if (onceAc)
+        QTRY_VERIFY(arama->liste());
+    QTest::keyClicks(arama->girdi(), QStringLiteral("ay"));
+    QTRY_VERIFY(!arama->durum().araniyor() && arama->durum().gosterilenSorgu() == u"ay");
+    QApplication::processEvents();
+
+    AramaSonuclari *liste = arama->liste();
+    QVERIFY(liste);
+    QVERIFY(liste->isVisible());
+    QVERIFY2(kok.rect().contains(liste->geometry()),
+             qPrintable(QStringLiteral("liste %1,%2 %3×%4")
+                            .arg(liste->x())
+                            .arg(liste->y())
+                            .arg(liste->width())
+                            .arg(liste->height())));
+    const QList<QWidget *> satirlar = liste->satirlar();
+    QCOMPARE(satirlar.size(), arama->durum().sonuclar().size());
+    QVERIFY(liste->satirBasliklari().contains(QStringLiteral("Ayçiçek Yağı 5 L")));
+    QVERIFY(liste->satirBasliklari().contains(QStringLiteral("Ayşe Kaya")));
+    // Room for one row per hit, as far as the window allows; it scrolls beyond.
+    const int satirYuksekligi = satirlar.first()->height();
+    QCOMPARE(satirYuksekligi, 48);
+    const int alan = liste->findChild<QScrollArea *>()->viewport()->height();
+    QVERIFY2(alan >= std::min(int(satirlar.size()) * satirYuksekligi, kok.height() - liste->y() - 12 - 14),
+             qPrintable(QStringLiteral("%1 px for %2 rows").arg(alan).arg(satirlar.size())));
+
+    // The rows in view are on screen and draw their titles.
+    const QImage resim = liste->grab().toImage();
+    int gorunen = 0;
+    for (QWidget *satir : satirlar) {
+        QVERIFY(satir->isVisible());
+        const QRect r(satir->mapTo(liste, QPoint(0, 0)), satir->size());
+        if (!liste->rect().adjusted(0, 0, 0, -8).contains(r))
+            continue;
+        ++gorunen;
+        QVERIFY2(koyuNokta(resim, r) > 20, qPrintable(satir->accessibleName()));
+    }
+    QVERIFY(gorunen >= std::min<qsizetype>(satirlar.size(), 3));
+
+    // Enter runs the highlighted row: the first one, which the user sees.
+    QVERIFY(gorunen > 0);
+    QTest::keyClick(arama->girdi(), Qt::Key_Return);
+    QVERIFY(!arama->liste());
+    QCOMPARE(arama->girdi()->text(), QString());
 }
 
 #include "tests/destek/test_kaydi.h"

@@ -1,6 +1,8 @@
+#include "app/core/tema.h"
 #include "app/giris/dil_notifier.h"
 #include "app/kabuk/arama_alani.h"
 #include "app/kabuk/ust_cubuk.h"
+#include "app/kabuk/ust_cubuk_duzeni.h"
 #include "app/kabuk/ust_cubuk_rozetleri.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/teams/teams_okunmamis.h"
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStyleOptionFrame>
 #include <QtTest>
 
 using namespace tarvix;
@@ -70,6 +73,10 @@ private Q_SLOTS:
     void profilMenusuDil();
     void profilMenusuCikisVeProfilim();
     void aramaKisayolla();
+    void yerlesimPayi_data();
+    void yerlesimPayi();
+    void kurRozetiButunHucreGosterir();
+    void aramaYazisiKesilmez();
 };
 
 void TstUstCubuk::basHarf_data() {
@@ -290,6 +297,86 @@ void TstUstCubuk::aramaKisayolla() {
     QTest::keyClick(arama->girdi(), Qt::Key_Escape);
     QCOMPARE(arama->girdi()->text(), QString());
     QVERIFY(!arama->liste());
+}
+
+void TstUstCubuk::yerlesimPayi_data() {
+    QTest::addColumn<int>("genislik");
+    QTest::addColumn<int>("baslik");
+    QTest::addColumn<int>("arama");
+    QTest::addColumn<int>("kurHucresi");
+    // Menu 34, five pieces at the right (469), gaps of 8: 559 fixed; the rates 140, 281, 422 wide.
+    QTest::newRow("bol yer: arama en geniş, üç kur") << 2000 << 200 << 440 << 3;
+    QTest::newRow("arama daralır, kurlar kalır") << 1500 << 200 << 311 << 3;
+    QTest::newRow("üçüncü kur bütün olarak gider") << 1428 << 200 << 380 << 2;
+    QTest::newRow("sonra ikincisi") << 1287 << 200 << 380 << 1;
+    QTest::newRow("kur kalmaz, başlık yerinde") << 1146 << 200 << 387 << 0;
+    QTest::newRow("en son başlık daralır") << 900 << 101 << 240 << 0;
+    QTest::newRow("başlık en dar") << 800 << 96 << 145 << 0;
+    QTest::newRow("hiç yer yok") << 500 << 96 << 0 << 0;
+}
+
+// The search field narrows to a width that still shows its hint, then the rates go a whole cell at
+// a time, then the title's slot narrows; the buttons at the right never give way.
+void TstUstCubuk::yerlesimPayi() {
+    QFETCH(int, genislik);
+    QFETCH(int, baslik);
+    QFETCH(int, arama);
+    QFETCH(int, kurHucresi);
+    const UstCubukIstegi istek{
+        .genislik = genislik, .aralik = 8, .sol = 34, .sag = {34, 34, 105, 112, 184}, .kurlar = {140, 281, 422}};
+    const UstCubukPayi pay = ustCubukPayi(istek);
+    QCOMPARE(pay.baslik, baslik);
+    QCOMPARE(pay.arama, arama);
+    QCOMPARE(pay.kurHucresi, kurHucresi);
+}
+
+// Given less than its full width, the badge shows the whole cells that fit: never half a rate.
+void TstUstCubuk::kurRozetiButunHucreGosterir() {
+    KabukOrtami o;
+    const Json ozet = {{"kur",
+                        {{"kurlar",
+                          {{"USD", {{"satis", 36.52}, {"yuzde", 0.12}}},
+                           {"EUR", {{"satis", 39.88}, {"yuzde", -0.4}}},
+                           {"GBP", {{"satis", 47.11}}}}}}}};
+    o.sunucu.zarfYanitla("GET", KabukOrtami::api("/ust-cubuk"), 200, true, QString(), ozet);
+    UstCubukOzetiNotifier notifier(*o.client);
+    notifier.kimlikAyarla(UstCubukKimligi{1, 1});
+    KurRozeti kur(notifier);
+    kur.show();
+    QTRY_VERIFY(notifier.deger().has_value());
+    const QList<int> g = kur.genislikler();
+    QCOMPARE(g.size(), 3);
+    QVERIFY(g[0] < g[1] && g[1] < g[2]);
+    QCOMPARE(kur.sizeHint().width(), g[2]);
+    for (const auto &[genislik, adet] : {std::pair{g[2], 3}, {g[2] - 1, 2}, {g[1], 2}, {g[0], 1}, {g[0] - 1, 0}}) {
+        kur.resize(genislik, 34);
+        QCOMPARE(kur.gosterilenHucre(), adet);
+    }
+}
+
+// The search field's editor gets the full height of its text: descenders and cedillas
+// ("ayçiçek yağı") are not cut off by padding the application gives other line edits.
+void TstUstCubuk::aramaYazisiKesilmez() {
+    KabukOrtami o;
+    QWidget pencere;
+    auto *cubuk = new UstCubuk(o.kapsayici, &pencere);
+    pencere.resize(1400, 56);
+    // The program's look, with the padding it gives line edits that draw their own box.
+    temayiUygula(&pencere);
+    pencere.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+    QLineEdit *girdi = cubuk->arama()->girdi();
+    girdi->setText(QStringLiteral("ayçiçek yağı"));
+    QStyleOptionFrame secenek;
+    secenek.initFrom(girdi);
+    secenek.rect = girdi->rect();
+    secenek.lineWidth = 0;
+    const QRect icerik = girdi->style()->subElementRect(QStyle::SE_LineEditContents, &secenek, girdi);
+    const QFontMetrics olcu = girdi->fontMetrics();
+    const int yukseklik = icerik.height();
+    QVERIFY2(yukseklik >= olcu.height(),
+             qPrintable(QStringLiteral("%1 px for a text %2 px high").arg(yukseklik).arg(olcu.height())));
+    QVERIFY(cubuk->arama()->rect().contains(girdi->geometry()));
 }
 
 #include "tests/destek/test_kaydi.h"

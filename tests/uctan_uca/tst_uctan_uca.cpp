@@ -18,23 +18,22 @@ using namespace tarvix::test;
 
 namespace {
 
-QStringList yazilar(QWidget *kok) {
-    QStringList sonuc;
-    if (!kok)
-        return sonuc;
-    for (QLabel *l : kok->findChildren<QLabel *>())
-        sonuc << l->text();
-    for (QWidget *w : kok->findChildren<QWidget *>())
-        if (!w->accessibleName().isEmpty())
-            sonuc << w->accessibleName();
-    return sonuc;
-}
-
-// The rows of the palette's result list, wherever it is placed.
+// The titles of the palette's rows that a user can see: on screen, a row's full height, inside
+// the list and the list inside the window.
 QStringList aramaSonuclari() {
-    for (QWidget *w : QApplication::allWidgets())
-        if (w->objectName() == u"aramaSonuclari" && w->isVisible())
-            return yazilar(w);
+    for (QWidget *liste : QApplication::allWidgets()) {
+        if (liste->objectName() != u"aramaSonuclari" || !liste->isVisible())
+            continue;
+        if (!liste->window()->rect().contains(QRect(liste->mapTo(liste->window(), QPoint()), liste->size())))
+            return {};
+        QStringList sonuc;
+        for (QWidget *w : liste->findChildren<QWidget *>()) {
+            const QRect r(w->mapTo(liste, QPoint()), w->size());
+            if (w->isVisible() && !w->accessibleName().isEmpty() && w->height() >= 40 && liste->rect().contains(r))
+                sonuc << w->accessibleName();
+        }
+        return sonuc;
+    }
     return {};
 }
 
@@ -172,6 +171,9 @@ void TstUctanUca::girisKabukAramaVeCikis() {
     QTRY_VERIFY_WITH_TIMEOUT(gorunenAd(kok, QStringLiteral("girisEkrani")), 10000);
     QVERIFY(istekler.contains(QStringLiteral("POST /api/mobile/auth/logout")));
     QVERIFY(!gorunenSinif(kok, "tarvix::AnaKabuk"));
+    // The last screen's caption goes with the shell.
+    QTest::qWait(50);
+    QCOMPARE(uygulama.pencere()->windowTitle(), QStringLiteral("Tarvix"));
 
     istekler.clear();
     QVERIFY(girisYap(uygulama, QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!"), true));

@@ -1,0 +1,167 @@
+#include "app/kabuk/ust_cubuk_duzeni.h"
+
+#include "app/kabuk/ust_cubuk_rozetleri.h"
+
+#include <QWidget>
+
+#include <algorithm>
+#include <numeric>
+
+namespace tarvix {
+
+UstCubukPayi ustCubukPayi(const UstCubukIstegi &istek) {
+    using D = UstCubukDuzeni;
+    // Menu button, title, search field and the pieces at the right, with a gap between each two.
+    const int sabit = istek.sol + std::accumulate(istek.sag.begin(), istek.sag.end(), 0) +
+                      istek.aralik * int(2 + istek.sag.size());
+    UstCubukPayi pay{.baslik = D::kBaslikYeri};
+    const auto kalan = [&](int hucre) {
+        const int kur = hucre > 0 ? istek.kurlar.at(hucre - 1) + istek.aralik : 0;
+        return istek.genislik - sabit - pay.baslik - kur;
+    };
+    pay.kurHucresi = int(istek.kurlar.size());
+    while (pay.kurHucresi > 0 && kalan(pay.kurHucresi) < D::kAramaRahat)
+        --pay.kurHucresi;
+    int arama = kalan(pay.kurHucresi);
+    if (arama < D::kAramaRahat) {
+        pay.baslik = std::max(D::kBaslikEnAz, pay.baslik - (D::kAramaRahat - arama));
+        arama = kalan(0);
+    }
+    pay.arama = std::clamp(arama, 0, D::kAramaEnFazla);
+    return pay;
+}
+
+UstCubukDuzeni::UstCubukDuzeni(QWidget *ust) : QLayout(ust) {}
+
+UstCubukDuzeni::~UstCubukDuzeni() {
+    while (QLayoutItem *oge = takeAt(0))
+        delete oge;
+}
+
+void UstCubukDuzeni::koy(QWidget *w, Rol rol) {
+    addChildWidget(w);
+    ogeler_.append({new QWidgetItem(w), rol});
+    invalidate();
+}
+
+void UstCubukDuzeni::menuKoy(QWidget *w) {
+    koy(w, Rol::menu);
+}
+
+void UstCubukDuzeni::baslikKoy(QWidget *w) {
+    koy(w, Rol::baslik);
+}
+
+void UstCubukDuzeni::aramaKoy(QWidget *w) {
+    koy(w, Rol::arama);
+}
+
+void UstCubukDuzeni::kurKoy(KurRozeti *w) {
+    koy(w, Rol::kur);
+}
+
+void UstCubukDuzeni::sagaEkle(QWidget *w) {
+    koy(w, Rol::sag);
+}
+
+void UstCubukDuzeni::addItem(QLayoutItem *oge) {
+    // Pieces added without a role stand at the right.
+    ogeler_.append({oge, Rol::sag});
+    invalidate();
+}
+
+QLayoutItem *UstCubukDuzeni::itemAt(int indeks) const {
+    return indeks >= 0 && indeks < ogeler_.size() ? ogeler_.at(indeks).oge : nullptr;
+}
+
+QLayoutItem *UstCubukDuzeni::takeAt(int indeks) {
+    if (indeks < 0 || indeks >= ogeler_.size())
+        return nullptr;
+    QLayoutItem *oge = ogeler_.takeAt(indeks).oge;
+    invalidate();
+    return oge;
+}
+
+int UstCubukDuzeni::count() const {
+    return int(ogeler_.size());
+}
+
+QList<QWidget *> UstCubukDuzeni::roldekiler(Rol rol) const {
+    QList<QWidget *> sonuc;
+    for (const Oge &o : ogeler_)
+        if (o.rol == rol && o.oge->widget() && !o.oge->isEmpty())
+            sonuc.append(o.oge->widget());
+    return sonuc;
+}
+
+UstCubukIstegi UstCubukDuzeni::istek(int genislik) const {
+    UstCubukIstegi istek{.genislik = genislik, .aralik = spacing()};
+    for (QWidget *w : roldekiler(Rol::menu))
+        istek.sol += w->sizeHint().width();
+    for (QWidget *w : roldekiler(Rol::sag))
+        istek.sag.append(w->sizeHint().width());
+    for (QWidget *w : roldekiler(Rol::kur))
+        istek.kurlar += static_cast<KurRozeti *>(w)->genislikler();
+    return istek;
+}
+
+QSize UstCubukDuzeni::sizeHint() const {
+    const QMargins m = contentsMargins();
+    const UstCubukIstegi i = istek(0);
+    int genislik = i.sol + kBaslikYeri + kAramaEnFazla + std::accumulate(i.sag.begin(), i.sag.end(), 0) +
+                   spacing() * int(2 + i.sag.size());
+    if (!i.kurlar.isEmpty())
+        genislik += i.kurlar.last() + spacing();
+    int yukseklik = 0;
+    for (const Oge &o : ogeler_)
+        if (!o.oge->isEmpty())
+            yukseklik = std::max(yukseklik, o.oge->sizeHint().height());
+    return {genislik + m.left() + m.right(), yukseklik + m.top() + m.bottom()};
+}
+
+QSize UstCubukDuzeni::minimumSize() const {
+    const QMargins m = contentsMargins();
+    const UstCubukIstegi i = istek(0);
+    const int genislik = i.sol + kBaslikEnAz + std::accumulate(i.sag.begin(), i.sag.end(), 0) +
+                         spacing() * int(2 + i.sag.size());
+    return {genislik + m.left() + m.right(), sizeHint().height()};
+}
+
+void UstCubukDuzeni::setGeometry(const QRect &alan) {
+    QLayout::setGeometry(alan);
+    const QRect ic = alan.marginsRemoved(contentsMargins());
+    pay_ = ustCubukPayi(istek(ic.width()));
+    const int aralik = spacing();
+    const auto yerlestir = [&ic](QWidget *w, int x, int genislik) {
+        const int yukseklik = std::min(w->sizeHint().height(), ic.height());
+        w->setGeometry(x, ic.top() + (ic.height() - yukseklik) / 2, genislik, yukseklik);
+    };
+
+    int x = ic.left();
+    for (QWidget *w : roldekiler(Rol::menu)) {
+        yerlestir(w, x, w->sizeHint().width());
+        x += w->width() + aralik;
+    }
+    for (QWidget *w : roldekiler(Rol::baslik))
+        yerlestir(w, x, pay_.baslik);
+    x += pay_.baslik + aralik;
+    for (QWidget *w : roldekiler(Rol::arama))
+        yerlestir(w, x, pay_.arama);
+
+    // From the right edge leftwards: the pieces at the right, then the rate badge.
+    int sag = ic.right() + 1;
+    const QList<QWidget *> sagdakiler = roldekiler(Rol::sag);
+    for (auto it = sagdakiler.rbegin(); it != sagdakiler.rend(); ++it) {
+        const int genislik = (*it)->sizeHint().width();
+        sag -= genislik;
+        yerlestir(*it, sag, genislik);
+        sag -= aralik;
+    }
+    for (QWidget *w : roldekiler(Rol::kur)) {
+        const QList<int> genislikler = static_cast<KurRozeti *>(w)->genislikler();
+        const int genislik = pay_.kurHucresi > 0 ? genislikler.at(pay_.kurHucresi - 1) : 0;
+        yerlestir(w, sag - genislik, genislik);
+    }
+}
+
+} // namespace tarvix
