@@ -76,14 +76,14 @@ void TstUctanUca::programSunucuyaKarsiIlkKareyiCizer() {
     QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
     ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     ortam.insert(QStringLiteral("TARVIX_API_URL"), sunucu.apiAdresi().toString());
-    // Quits by itself after printing the time of its first painted frame.
-    ortam.insert(QStringLiteral("TARVIX_ILK_KAREDE_CIK"), QStringLiteral("1"));
+    // Quits by itself after printing the time of the login screen's first painted frame.
+    ortam.insert(QStringLiteral("TARVIX_ILK_KARE"), QStringLiteral("cik"));
     program.setProcessEnvironment(ortam);
     program.start(programYolu(QStringLiteral("zelpa_desktop_app")), {});
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
-    QVERIFY(program.readAllStandardOutput().contains("ilk_kare_ms"));
+    QVERIFY(program.readAllStandardOutput().contains("ilk_kare ekran=girisEkrani "));
     QVERIFY(sunucu.calisiyor());
 }
 
