@@ -14,6 +14,7 @@
 #include <QNetworkReply>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -41,8 +42,7 @@ QFont erpYazisi() {
 
 GirisMarkaPaneli::GirisMarkaPaneli(Kapsayici &kapsayici, QWidget *ust)
     : QWidget(ust), kapsayici_(kapsayici), ag_(new QNetworkAccessManager(this)),
-      saat_(new AnimasyonSaati(this)) {
-    connect(saat_, &AnimasyonSaati::tik, this, [this] { ilerle(); });
+      saat_(std::make_unique<KatmanSaati>(this, [this](qint64) { ilerle(); })) {
     GirisSenaryolari &senaryolar = girisSenaryolariProvider(kapsayici_);
     connect(&senaryolar, &GirisSenaryolari::degisti, this, &GirisMarkaPaneli::senaryolarDegisti);
     connect(&dilProvider(kapsayici_), &DilNotifier::degisti, this, &GirisMarkaPaneli::senaryolarDegisti);
@@ -129,12 +129,16 @@ void GirisMarkaPaneli::resizeEvent(QResizeEvent *) {
     yerlestir();
 }
 
+AnimasyonSaati &GirisMarkaPaneli::saat() const {
+    return saat_->saat();
+}
+
 void GirisMarkaPaneli::showEvent(QShowEvent *) {
-    saat_->baslat();
+    saat_->goster();
 }
 
 void GirisMarkaPaneli::hideEvent(QHideEvent *) {
-    saat_->durdur();
+    saat_->gizle();
 }
 
 void GirisMarkaPaneli::ilerle() {
@@ -248,13 +252,66 @@ void GirisMarkaPaneli::arkayiHazirla() {
     p.drawPixmap(0, 0, isiklar_);
 }
 
+// Surface and lights at a quarter of the resolution, drawn scaled up, with the grid and the edge
+// drawn sharp over them: the lights are soft glows that look the same so at a fraction of the
+// cost. The first frame (and the first after a resize) shows this while the full layers are
+// built right after.
+void GirisMarkaPaneli::onizlemeCiz(QPainter &p) {
+    constexpr qreal kOran = 0.25;
+    QPixmap kucuk(QSize(int(std::ceil(width() * kOran)), int(std::ceil(height() * kOran))));
+    kucuk.fill(Qt::transparent);
+    QPainter k(&kucuk);
+    k.scale(kOran, kOran);
+    QLinearGradient egim(QPointF(0, 0), QPointF(width(), height()));
+    egim.setColorAt(0, QColor(255, 255, 255, int(std::lround(0.025 * 255))));
+    egim.setColorAt(1, QColor(255, 255, 255, int(std::lround(0.01 * 255))));
+    k.fillRect(rect(), egim);
+    if (isik_ < 0)
+        isik_ = int(std::lround(egriGirisCikis(kSuzulme.deger(saat_->simdi())) * kIsikAdimi));
+    const double e = double(isik_) / kIsikAdimi;
+    k.setOpacity((0.65 + 0.25 * e) * 0.7 / 0.9);
+    const QPointF merkez(width() / 2.0, height() / 2.0);
+    k.translate(merkez.x(), merkez.y() - 18 * e);
+    k.scale(1 + 0.03 * e, 1 + 0.03 * e);
+    k.translate(-merkez);
+    panelIsiklariCiz(k, size());
+    k.end();
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(QRectF(rect()), kucuk, QRectF());
+    if (!bulanikAlan_.isEmpty()) {
+        QPainterPath disari;
+        disari.addRect(rect());
+        QPainterPath kutu;
+        kutu.addRoundedRect(bulanikAlan_, 16, 16);
+        p.setClipPath(disari.subtracted(kutu));
+    }
+    IzgaraBoyayici::ciz(p, size());
+    p.restore();
+    QColor kenar(0xFF93C5FD);
+    kenar.setAlphaF(0.14f);
+    p.fillRect(QRectF(width() - 1, 0, 1, height()), kenar);
+}
+
 void GirisMarkaPaneli::paintEvent(QPaintEvent *) {
-    if (arkaKirli_)
-        arkayiHazirla();
     if (logo_.isNull())
         logoyuHazirla();
     QPainter p(this);
-    p.drawPixmap(0, 0, arka_);
+    if (arkaKirli_ && isiklar_.isNull()) {
+        onizlemeCiz(p);
+        if (!hazirlanacak_) {
+            hazirlanacak_ = true;
+            QTimer::singleShot(0, this, [this] {
+                hazirlanacak_ = false;
+                arkayiHazirla();
+                update();
+            });
+        }
+    } else {
+        if (arkaKirli_)
+            arkayiHazirla();
+        p.drawPixmap(0, 0, arka_);
+    }
     const QRect logo = logoKutusu();
     p.drawPixmap(logo.topLeft() - QPoint(kLogoGolgesi, kLogoGolgesi), logo_);
 }
