@@ -101,8 +101,9 @@ void AuthOrtamIsigi::ilerle() {
     update(bolge);
 }
 
+// Soft spheres: kept at half the resolution (a quarter of the memory) and drawn smoothly scaled.
 void AuthOrtamIsigi::kureleriHazirla() {
-    const qreal dpr = devicePixelRatioF();
+    const qreal dpr = devicePixelRatioF() / 2;
     for (size_t i = 0; i < kureResimleri_.size(); ++i) {
         if (!kureResimleri_[i].isNull() && kureResimleri_[i].devicePixelRatio() == dpr)
             continue;

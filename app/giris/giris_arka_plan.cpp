@@ -23,6 +23,7 @@ constexpr Donen kLeke{16000};
 constexpr int kNabizAdimi = 24;
 constexpr int kSuzulmeAdimi = 18;
 constexpr int kLekeAdimi = 2;
+constexpr qreal kYumusakOran = 0.5; // resolution of the soft layers against the screen's
 
 struct LekeTanimi {
     QRgb renk;
@@ -126,36 +127,40 @@ void GirisArkaPlan::ilerle() {
     }
 }
 
+// The ground, the sheen and the blobs are soft glows: they are kept at half the resolution
+// (a quarter of the memory) and drawn smoothly scaled up, which looks the same.
 void GirisArkaPlan::katmanlariHazirla() {
     const qreal dpr = devicePixelRatioF();
-    const QSize piksel = size() * dpr;
-    if (govde_.isNull() || govde_.size() != piksel) {
+    const qreal yari = dpr * kYumusakOran;
+    const QSize piksel = size() * yari;
+    if (govde_.isNull() || govde_.size() != piksel || govde_.devicePixelRatio() != yari) {
         govde_ = QPixmap(piksel);
-        govde_.setDevicePixelRatio(dpr);
+        govde_.setDevicePixelRatio(yari);
         govde_.fill(Qt::transparent);
         QPainter p(&govde_);
         govdeZeminiCiz(p, size());
         p.end();
         parlama_ = QPixmap(piksel);
-        parlama_.setDevicePixelRatio(dpr);
+        parlama_.setDevicePixelRatio(yari);
         parlama_.fill(Qt::transparent);
         p.begin(&parlama_);
         govdeParlamasiCiz(p, size());
+        taban_ = QPixmap();
     }
     if (taban_.isNull())
         tabaniCiz();
     for (size_t i = 0; i < lekeResimleri_.size(); ++i) {
         const int kenar = int(kLekeler[i].boyut) + 160;
-        if (!lekeResimleri_[i].isNull() && lekeResimleri_[i].devicePixelRatio() == dpr)
+        if (!lekeResimleri_[i].isNull() && lekeResimleri_[i].devicePixelRatio() == yari)
             continue;
-        lekeResimleri_[i] = QPixmap(QSize(kenar, kenar) * dpr);
-        lekeResimleri_[i].setDevicePixelRatio(dpr);
+        lekeResimleri_[i] = QPixmap(QSize(kenar, kenar) * yari);
+        lekeResimleri_[i].setDevicePixelRatio(yari);
         lekeResimleri_[i].fill(Qt::transparent);
         QPainter p(&lekeResimleri_[i]);
         bulanikDaireCiz(p, QRectF(0, 0, kenar, kenar), QColor(kLekeler[i].renk));
     }
-    if (kare_.isNull() || kare_.size() != piksel) {
-        kare_ = QPixmap(piksel);
+    if (kare_.isNull() || kare_.size() != size() * dpr) {
+        kare_ = QPixmap(size() * dpr);
         kare_.setDevicePixelRatio(dpr);
         kareyiCiz(rect());
     }
@@ -167,14 +172,12 @@ void GirisArkaPlan::kareyiCiz(const QRect &alan) {
         return;
     QPainter p(&kare_);
     p.setClipRect(alan);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawPixmap(alan, taban_,
-                 QRectF(QPointF(alan.topLeft()) * taban_.devicePixelRatio(),
-                        QSizeF(alan.size()) * taban_.devicePixelRatio()));
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    // A soft disc 80 px blurred: scaling its picture by a few per cent is as smooth as drawing it
-    // anew, at a fraction of the cost.
+    // The whole base scaled to the whole frame, clipped to the area: every pixel samples the
+    // base the same way whichever area it is drawn in, so areas drawn apart meet without a seam.
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawPixmap(QRectF(rect()), taban_, QRectF());
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     for (size_t i = 0; i < lekeler_.size(); ++i)
         if (alan.intersects(lekeler_[i].kutu))
             p.drawPixmap(QRectF(lekeler_[i].kutu), lekeResimleri_[i], QRectF());
@@ -182,7 +185,7 @@ void GirisArkaPlan::kareyiCiz(const QRect &alan) {
 
 // Solid navy, the ground at its breathing opacity and the sheen at its drift, in one picture.
 void GirisArkaPlan::tabaniCiz() {
-    tuvalHazirla(taban_, size(), devicePixelRatioF(), false);
+    tuvalHazirla(taban_, size(), devicePixelRatioF() * kYumusakOran, false);
     QPainter p(&taban_);
     p.fillRect(rect(), QColor(kZemin));
     const double nabiz = double(zemin_.nabiz) / kNabizAdimi;

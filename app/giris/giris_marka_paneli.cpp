@@ -91,7 +91,6 @@ void GirisMarkaPaneli::senaryolarDegisti() {
         const QRect alan = kaydirici_ ? kaydirici_->medyaKutusu().translated(kaydirici_->pos()) : QRect();
         if (alan != bulanikAlan_) {
             bulanikAlan_ = alan;
-            yuzey_ = QPixmap();
             arkaKirli_ = true;
             update();
         }
@@ -119,7 +118,6 @@ void GirisMarkaPaneli::yerlestir() {
     } else {
         bulanikAlan_ = QRect();
     }
-    yuzey_ = QPixmap();
     arkaKirli_ = true;
 }
 
@@ -150,14 +148,9 @@ void GirisMarkaPaneli::ilerle() {
     update();
 }
 
-// The surface and the grid: constant but for the picture box, where a blur of what lies behind
-// would wash the faint grid out.
-void GirisMarkaPaneli::yuzeyiHazirla() {
-    const qreal dpr = devicePixelRatioF();
-    yuzey_ = QPixmap(size() * dpr);
-    yuzey_.setDevicePixelRatio(dpr);
-    yuzey_.fill(Qt::transparent);
-    QPainter p(&yuzey_);
+// The surface and the grid (left out of the picture box, where a blur of what lies behind would
+// wash the faint grid out) and the edge line.
+void GirisMarkaPaneli::yuzeyiCiz(QPainter &p) {
     QLinearGradient egim(QPointF(0, 0), QPointF(width(), height()));
     egim.setColorAt(0, QColor(255, 255, 255, int(std::lround(0.025 * 255))));
     egim.setColorAt(1, QColor(255, 255, 255, int(std::lround(0.01 * 255))));
@@ -178,8 +171,9 @@ void GirisMarkaPaneli::yuzeyiHazirla() {
 }
 
 // The lights are drawn a little past the bottom: their drift moves them up by up to 18 px.
+// Soft glows: kept at half the resolution and drawn smoothly scaled up.
 void GirisMarkaPaneli::isiklariHazirla() {
-    const qreal dpr = devicePixelRatioF();
+    const qreal dpr = devicePixelRatioF() / 2;
     isiklar_ = QPixmap(QSize(width(), height() + 24) * dpr);
     isiklar_.setDevicePixelRatio(dpr);
     isiklar_.fill(Qt::transparent);
@@ -233,8 +227,6 @@ void GirisMarkaPaneli::logoyuHazirla() {
 
 // Surface, grid and lights at the lights' step in one picture: a repaint is then one copy.
 void GirisMarkaPaneli::arkayiHazirla() {
-    if (yuzey_.isNull())
-        yuzeyiHazirla();
     if (isiklar_.isNull())
         isiklariHazirla();
     if (isik_ < 0)
@@ -242,7 +234,8 @@ void GirisMarkaPaneli::arkayiHazirla() {
     tuvalHazirla(arka_, size(), devicePixelRatioF(), true);
     arkaKirli_ = false;
     QPainter p(&arka_);
-    p.drawPixmap(0, 0, yuzey_);
+    yuzeyiCiz(p);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     const double e = double(isik_) / kIsikAdimi;
     p.setOpacity((0.65 + 0.25 * e) * 0.7 / 0.9);
     const QPointF merkez(width() / 2.0, height() / 2.0);
@@ -252,45 +245,30 @@ void GirisMarkaPaneli::arkayiHazirla() {
     p.drawPixmap(0, 0, isiklar_);
 }
 
-// Surface and lights at a quarter of the resolution, drawn scaled up, with the grid and the edge
-// drawn sharp over them: the lights are soft glows that look the same so at a fraction of the
-// cost. The first frame (and the first after a resize) shows this while the full layers are
-// built right after.
+// The surface sharp, the lights at a quarter of the resolution drawn scaled up: the lights are
+// soft glows that look the same so at a fraction of the cost. The first frame (and the first
+// after a resize) shows this while the full layers are built right after.
 void GirisMarkaPaneli::onizlemeCiz(QPainter &p) {
     constexpr qreal kOran = 0.25;
     QPixmap kucuk(QSize(int(std::ceil(width() * kOran)), int(std::ceil(height() * kOran))));
     kucuk.fill(Qt::transparent);
     QPainter k(&kucuk);
     k.scale(kOran, kOran);
-    QLinearGradient egim(QPointF(0, 0), QPointF(width(), height()));
-    egim.setColorAt(0, QColor(255, 255, 255, int(std::lround(0.025 * 255))));
-    egim.setColorAt(1, QColor(255, 255, 255, int(std::lround(0.01 * 255))));
-    k.fillRect(rect(), egim);
     if (isik_ < 0)
         isik_ = int(std::lround(egriGirisCikis(kSuzulme.deger(saat_->simdi())) * kIsikAdimi));
     const double e = double(isik_) / kIsikAdimi;
-    k.setOpacity((0.65 + 0.25 * e) * 0.7 / 0.9);
     const QPointF merkez(width() / 2.0, height() / 2.0);
     k.translate(merkez.x(), merkez.y() - 18 * e);
     k.scale(1 + 0.03 * e, 1 + 0.03 * e);
     k.translate(-merkez);
     panelIsiklariCiz(k, size());
     k.end();
+    yuzeyiCiz(p);
     p.save();
+    p.setOpacity((0.65 + 0.25 * e) * 0.7 / 0.9);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawPixmap(QRectF(rect()), kucuk, QRectF());
-    if (!bulanikAlan_.isEmpty()) {
-        QPainterPath disari;
-        disari.addRect(rect());
-        QPainterPath kutu;
-        kutu.addRoundedRect(bulanikAlan_, 16, 16);
-        p.setClipPath(disari.subtracted(kutu));
-    }
-    IzgaraBoyayici::ciz(p, size());
     p.restore();
-    QColor kenar(0xFF93C5FD);
-    kenar.setAlphaF(0.14f);
-    p.fillRect(QRectF(width() - 1, 0, 1, height()), kenar);
 }
 
 void GirisMarkaPaneli::paintEvent(QPaintEvent *) {

@@ -41,7 +41,7 @@ private:
     void senaryolarDegisti();
     void yerlestir();
     QRect logoKutusu() const;
-    void yuzeyiHazirla();
+    void yuzeyiCiz(QPainter &p);
     void isiklariHazirla();
     void arkayiHazirla();
     void logoyuHazirla();
@@ -53,8 +53,8 @@ private:
     std::unique_ptr<KatmanSaati> saat_;
     int isik_ = -1;     // the lights' drift step
     QRect bulanikAlan_; // the shown picture box, in the panel's coordinates
-    // Surface and grid; the lights; both composed at the lights' current step; the lock-up.
-    QPixmap yuzey_, isiklar_, arka_, logo_;
+    // The lights; surface, grid and lights composed at the lights' current step; the lock-up.
+    QPixmap isiklar_, arka_, logo_;
     bool arkaKirli_ = true;
     bool hazirlanacak_ = false; // the full layers are built right after a preview frame
 };
