@@ -1,30 +1,56 @@
-// Minimal Qt Widgets program: one window with a label; prints the time to its first painted
-// frame and quits, as zelpa_desktop_app does with TARVIX_ILK_KAREDE_CIK.
+// The yardstick of the start-up benchmarks: the smallest Qt Widgets program with one window, a
+// label. Reports its first painted frame in the line zelpa_desktop_app prints with
+// TARVIX_ILK_KARE, then quits ("cik", the default) or stays idle ("bildir").
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
 #include <QLabel>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
+
+long tepeBellekKib() {
+    QFile durum(QStringLiteral("/proc/self/status"));
+    if (!durum.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &satir : durum.readAll().split('\n'))
+        if (satir.startsWith("VmHWM:"))
+            return satir.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
 class Olcer : public QObject {
 public:
-    explicit Olcer(QElapsedTimer saat) : saat_(saat) {}
+    Olcer(QElapsedTimer saat, bool kapat) : saat_(saat), kapat_(kapat) {}
     bool eventFilter(QObject *nesne, QEvent *olay) override {
         if (olay->type() == QEvent::Paint && !bitti_) {
             bitti_ = true;
-            std::printf("ilk_kare_ms %lld\n", static_cast<long long>(saat_.elapsed()));
-            std::fflush(stdout);
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    timespec t{};
+                    clock_gettime(CLOCK_REALTIME, &t);
+                    std::printf("ilk_kare ekran=asgari ms=%lld saat_ns=%lld tepe_kib=%ld\n",
+                                static_cast<long long>(saat_.elapsed()),
+                                static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec, tepeBellekKib());
+                    std::fflush(stdout);
+                    if (kapat_)
+                        QCoreApplication::quit();
+                },
+                Qt::QueuedConnection);
         }
         return QObject::eventFilter(nesne, olay);
     }
 
 private:
     QElapsedTimer saat_;
+    bool kapat_;
     bool bitti_ = false;
 };
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -33,7 +59,7 @@ int main(int argc, char *argv[]) {
     QApplication uygulama(argc, argv);
     QLabel pencere(QStringLiteral("Tarvix"));
     pencere.resize(1400, 860);
-    Olcer olcer(saat);
+    Olcer olcer(saat, qEnvironmentVariable("TARVIX_ILK_KARE") != QLatin1String("bildir"));
     pencere.installEventFilter(&olcer);
     pencere.show();
     return uygulama.exec();

@@ -1,46 +1,48 @@
 #!/usr/bin/env bash
-# Cold start of zelpa_desktop_app to its first painted frame, and its peak memory, side by side
-# with a minimal Qt Widgets program, in one run. Prints the medians and the ratios
-# (aim: at most 2x on both).
-# Usage: bench/soguk_baslangic.sh [runs]   (runs offscreen unless QT_QPA_PLATFORM is set)
+# Cold start to the first frame the user sees: from starting zelpa_desktop_app to the login
+# screen's first painted frame (not the empty window before it), side by side with the minimal
+# Qt Widgets program (bench/asgari_pencere) in one run, interleaved so both see the same load
+# and file cache. Against the local stand-in server with the in-memory protected store, under a
+# private Xvfb display unless QT_QPA_PLATFORM is set (e.g. offscreen). Prints the medians of the
+# wall time and of the peak memory at that frame, and their ratios with the aims.
+# Usage: bench/soguk_baslangic.sh [runs, default 15]
 set -euo pipefail
-kok="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$(dirname "${BASH_SOURCE[0]}")/ortam.sh"
 tekrar="${1:-15}"
-export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
-cmake --build "$kok/build" --target zelpa_desktop_app app asgari_pencere >/dev/null
+cmake --build "$kok/build" --target zelpa_desktop_app app asgari_pencere tarvix-demo-sunucu >/dev/null
+ortam_xvfb
+ortam_sunucu
 
-calisma="$(mktemp -d)"
-trap 'rm -rf "$calisma"' EXIT
-# A private runtime folder, so a running copy of the program does not turn this one into a
-# second copy.
-export XDG_RUNTIME_DIR="$calisma/calisma"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-# One run: wall time to the first frame in ms (measured from outside, process start included)
-# and the peak resident size in KiB.
+# One run: wall time from just before the process starts to the frame, in ms, and the peak
+# resident size at the frame in KiB. The process's tear-down after the frame is not counted.
 olc() {
-    local bas bit
+    local bas cikti
     bas=$(date +%s%N)
-    /usr/bin/time -f "%M" -o "$calisma/bellek" env TARVIX_ILK_KAREDE_CIK=1 "$@" >"$calisma/cikti" 2>/dev/null
-    bit=$(date +%s%N)
-    grep -q ilk_kare_ms "$calisma/cikti" || { echo "ilk kare gelmedi: $*" >&2; exit 1; }
-    echo "$(( (bit - bas) / 1000000 )) $(cat "$calisma/bellek")"
+    cikti="$(TARVIX_ILK_KARE=cik timeout 30 "$@" 2>/dev/null | grep '^ilk_kare ' || true)"
+    [ -n "$cikti" ] || { echo "ilk kare gelmedi: $*" >&2; exit 1; }
+    local saat tepe ekran
+    saat=$(sed -E 's/.* saat_ns=([0-9]+).*/\1/' <<<"$cikti")
+    tepe=$(sed -E 's/.* tepe_kib=([0-9-]+).*/\1/' <<<"$cikti")
+    ekran=$(sed -E 's/.* ekran=([^ ]+).*/\1/' <<<"$cikti")
+    echo "$(( (saat - bas) / 1000000 )) $tepe $ekran"
 }
 
-medyan() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-
 : >"$calisma/tarvix"; : >"$calisma/asgari"
-# Interleaved so that both see the same machine load and the same warm file cache.
+olc "$kok/build/bin/zelpa_desktop_app" >/dev/null # warms the file cache for both
+olc "$kok/build/bench/asgari_pencere" >/dev/null
 for _ in $(seq 1 "$tekrar"); do
     olc "$kok/build/bin/zelpa_desktop_app" >>"$calisma/tarvix"
     olc "$kok/build/bench/asgari_pencere" >>"$calisma/asgari"
 done
+if grep -qv ' girisEkrani$' "$calisma/tarvix"; then
+    echo "uyarı: ilk kare giriş ekranının değil: $(cut -d' ' -f3 "$calisma/tarvix" | sort -u | tr '\n' ' ')" >&2
+fi
 
 t_sure=$(cut -d' ' -f1 "$calisma/tarvix" | medyan); t_bellek=$(cut -d' ' -f2 "$calisma/tarvix" | medyan)
 a_sure=$(cut -d' ' -f1 "$calisma/asgari" | medyan); a_bellek=$(cut -d' ' -f2 "$calisma/asgari" | medyan)
-echo "platform: $QT_QPA_PLATFORM, $tekrar tekrar (medyan)"
-printf "%-18s %8s %12s\n" "program" "ilk kare" "tepe bellek"
-printf "%-18s %6d ms %9d KiB\n" "zelpa_desktop_app" "$t_sure" "$t_bellek"
-printf "%-18s %6d ms %9d KiB\n" "asgari_pencere" "$a_sure" "$a_bellek"
-awk -v ts="$t_sure" -v as="$a_sure" -v tb="$t_bellek" -v ab="$a_bellek" \
-    'BEGIN { printf "oran: süre %.2fx, bellek %.2fx (hedef en çok 2x)\n", ts/as, tb/ab }'
+echo "giriş ekranının ilk karesi — platform: $QT_QPA_PLATFORM, $tekrar tekrar (medyan)"
+printf "%-30s %9s %13s\n" "program" "ilk kare" "tepe bellek"
+printf "%-30s %6d ms %9d KiB\n" "zelpa_desktop_app (giriş)" "$t_sure" "$t_bellek"
+printf "%-30s %6d ms %9d KiB\n" "asgari_pencere" "$a_sure" "$a_bellek"
+awk -v ts="$t_sure" -v as="$a_sure" -v tb="$t_bellek" -v ab="$a_bellek" 'BEGIN {
+    printf "oran: süre %.2fx (hedef en çok 1.5x), tepe bellek %.2fx (hedef en çok 1.8x)\n", ts/as, tb/ab }'

@@ -1,56 +1,23 @@
 #include "app/asistan/zelpa_orb.h"
 
 #include <QConicalGradient>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QVariantAnimation>
 
 namespace tarvix {
 
-ZelpaOrb::ZelpaOrb(int boyut, bool canli, QWidget *ust) : QWidget(ust), boyut_(boyut), canli_(canli) {
-    setFixedSize(boyut, boyut);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    if (canli_) {
-        animasyon_ = new QVariantAnimation(this);
-        animasyon_->setStartValue(0.0);
-        animasyon_->setEndValue(1.0);
-        animasyon_->setDuration(kDonemMs);
-        animasyon_->setLoopCount(-1);
-        connect(animasyon_, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
-            evre_ = v.toReal();
-            update();
-        });
-    }
-}
+namespace {
 
-bool ZelpaOrb::calisiyor() const {
-    return animasyon_ && animasyon_->state() == QAbstractAnimation::Running;
-}
-
-void ZelpaOrb::showEvent(QShowEvent *olay) {
-    QWidget::showEvent(olay);
-    if (animasyon_)
-        animasyon_->start();
-}
-
-void ZelpaOrb::hideEvent(QHideEvent *olay) {
-    QWidget::hideEvent(olay);
-    if (animasyon_)
-        animasyon_->stop();
-}
-
-void ZelpaOrb::paintEvent(QPaintEvent *) {
-    QPainter p(this);
+void orbCiz(QPainter &p, const QRectF &kutu, qreal evre) {
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF alan = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF alan = kutu.adjusted(0.5, 0.5, -0.5, -0.5);
     const QPointF merkez = alan.center();
-
     QPainterPath daire;
     daire.addEllipse(alan);
-    p.setClipPath(daire);
 
-    QConicalGradient renkler(merkez, -360.0 * evre_);
+    QConicalGradient renkler(merkez, -360.0 * evre);
     renkler.setColorAt(0.0, QColor(0xFF6366F1));
     renkler.setColorAt(0.33, QColor(0xFF22D3EE));
     renkler.setColorAt(0.66, QColor(0xFFF47C20));
@@ -63,6 +30,127 @@ void ZelpaOrb::paintEvent(QPaintEvent *) {
     isik.setColorAt(0.35, QColor(255, 255, 255, 40));
     isik.setColorAt(1.0, QColor(12, 21, 48, 110));
     p.fillPath(daire, isik);
+}
+
+} // namespace
+
+ZelpaOrb::ZelpaOrb(int boyut, bool canli, QWidget *ust) : QWidget(ust), boyut_(boyut), canli_(canli) {
+    setFixedSize(boyut, boyut);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (canli_) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        saat_.setInterval(kDonemMs / kKareSayisi);
+        connect(&saat_, &QTimer::timeout, this, &ZelpaOrb::ilerle);
+        gecen_.start();
+    }
+}
+
+bool ZelpaOrb::event(QEvent *olay) {
+    if (canli_ && olay->type() == QEvent::ParentChange) {
+        atalariIzle();
+        zeminKirli_ = true;
+    }
+    return QWidget::event(olay);
+}
+
+void ZelpaOrb::showEvent(QShowEvent *olay) {
+    QWidget::showEvent(olay);
+    if (!canli_)
+        return;
+    atalariIzle();
+    zeminKirli_ = true;
+    saat_.start();
+}
+
+void ZelpaOrb::hideEvent(QHideEvent *olay) {
+    QWidget::hideEvent(olay);
+    saat_.stop();
+}
+
+void ZelpaOrb::ilerle() {
+    const int kare = int(gecen_.elapsed() % kDonemMs * kKareSayisi / kDonemMs);
+    if (kare == kare_)
+        return;
+    kare_ = kare;
+    update();
+}
+
+// The widgets the orb sits on, up to its window: a repaint of theirs that reaches the orb's
+// place means what lies behind it may have changed.
+void ZelpaOrb::atalariIzle() {
+    for (const QPointer<QWidget> &ata : std::as_const(atalar_))
+        if (ata)
+            ata->removeEventFilter(this);
+    atalar_.clear();
+    for (QWidget *ata = parentWidget(); ata; ata = ata->isWindow() ? nullptr : ata->parentWidget()) {
+        ata->installEventFilter(this);
+        atalar_.append(ata);
+    }
+}
+
+bool ZelpaOrb::eventFilter(QObject *nesne, QEvent *olay) {
+    if (olay->type() == QEvent::Paint && !zeminAliniyor_ && !zeminKirli_) {
+        auto *ata = static_cast<QWidget *>(nesne);
+        // The orb's own square is cut out of the region its ancestors paint, since it is opaque:
+        // what counts is whether their repaint surrounds or touches it.
+        const QRect yer(mapTo(ata, QPoint()), size());
+        if (static_cast<QPaintEvent *>(olay)->region().boundingRect().intersects(yer.adjusted(-1, -1, 1, 1))) {
+            zeminKirli_ = true;
+            QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
+        }
+    }
+    return QWidget::eventFilter(nesne, olay);
+}
+
+// What the ancestors paint in the orb's place, each without its other children: the window's
+// background, then every widget down to the parent.
+void ZelpaOrb::zeminiAl() {
+    const qreal dpr = devicePixelRatioF();
+    zemin_ = QPixmap(size() * dpr);
+    zemin_.setDevicePixelRatio(dpr);
+    zemin_.fill(Qt::transparent);
+    zeminAliniyor_ = true;
+    for (qsizetype i = atalar_.size() - 1; i >= 0; --i) {
+        QWidget *ata = atalar_[i];
+        if (!ata)
+            continue;
+        const QRect yer(mapTo(ata, QPoint()), size());
+        ata->render(&zemin_, QPoint(), QRegion(yer),
+                    ata->isWindow() ? QWidget::DrawWindowBackground : QWidget::RenderFlags());
+    }
+    zeminAliniyor_ = false;
+    zeminKirli_ = false;
+}
+
+const QImage &ZelpaOrb::kareResmi(int kare) {
+    const qreal dpr = devicePixelRatioF();
+    if (kareOlcegi_ != dpr) {
+        kareler_.assign(kKareSayisi, QImage());
+        kareOlcegi_ = dpr;
+    }
+    QImage &resim = kareler_[size_t(kare)];
+    if (resim.isNull()) {
+        resim = QImage(size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        resim.setDevicePixelRatio(dpr);
+        resim.fill(Qt::transparent);
+        QPainter p(&resim);
+        orbCiz(p, QRectF(QPointF(), QSizeF(size())), qreal(kare) / kKareSayisi);
+    }
+    return resim;
+}
+
+void ZelpaOrb::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    if (!canli_) {
+        orbCiz(p, QRectF(rect()), 0);
+        return;
+    }
+    if (zeminKirli_ || zemin_.devicePixelRatio() != devicePixelRatioF())
+        zeminiAl();
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawPixmap(0, 0, zemin_);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.drawImage(0, 0, kareResmi(kare_));
 }
 
 } // namespace tarvix

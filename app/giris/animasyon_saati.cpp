@@ -1,5 +1,7 @@
 #include "app/giris/animasyon_saati.h"
 
+#include <QWidget>
+
 #include <algorithm>
 #include <cmath>
 
@@ -52,23 +54,86 @@ AnimasyonSaati::AnimasyonSaati(QObject *ust, Kaynak kaynak) : QObject(ust), kayn
     connect(&zamanlayici_, &QTimer::timeout, this, [this] { Q_EMIT tik(simdi()); });
 }
 
+AnimasyonSaati *AnimasyonSaati::ekranSaati(const QWidget *katman) {
+    for (const QWidget *ata = katman ? katman->parentWidget() : nullptr; ata; ata = ata->parentWidget())
+        if (auto *saat =
+                ata->findChild<AnimasyonSaati *>(QLatin1String(kEkranSaati), Qt::FindDirectChildrenOnly))
+            return saat;
+    return nullptr;
+}
+
 qint64 AnimasyonSaati::simdi() const {
     return kaynak_ ? kaynak_() : gecen_.elapsed();
 }
 
-void AnimasyonSaati::baslat() {
-    if (!zamanlayici_.isActive())
+void AnimasyonSaati::katil(const QObject *katman) {
+    katmanlar_.insert(katman);
+    ayarla();
+}
+
+void AnimasyonSaati::ayril(const QObject *katman) {
+    katmanlar_.remove(katman);
+    hizlilar_.remove(katman);
+    ayarla();
+}
+
+void AnimasyonSaati::hizliIste(const QObject *katman, bool hizli) {
+    if (hizli)
+        hizlilar_.insert(katman);
+    else
+        hizlilar_.remove(katman);
+    ayarla();
+}
+
+void AnimasyonSaati::ayarla() {
+    const int aralik = hizlilar_.isEmpty() ? kYavasAralik : kHizliAralik;
+    if (zamanlayici_.interval() != aralik)
+        zamanlayici_.setInterval(aralik);
+    if (katmanlar_.isEmpty())
+        zamanlayici_.stop();
+    else if (!zamanlayici_.isActive())
         zamanlayici_.start();
 }
 
-void AnimasyonSaati::durdur() {
-    zamanlayici_.stop();
+KatmanSaati::KatmanSaati(QWidget *katman, std::function<void(qint64)> tik, AnimasyonSaati::Kaynak kaynak)
+    : katman_(katman), tik_(std::move(tik)), kaynakli_(static_cast<bool>(kaynak)) {
+    kendi_ = new AnimasyonSaati(katman, std::move(kaynak));
+    bagla(kendi_);
 }
 
-void AnimasyonSaati::hizliAyarla(bool hizli) {
-    const int aralik = hizli ? kHizliAralik : kYavasAralik;
-    if (zamanlayici_.interval() != aralik)
-        zamanlayici_.setInterval(aralik);
+KatmanSaati::~KatmanSaati() {
+    if (saat_)
+        saat_->ayril(katman_);
+}
+
+void KatmanSaati::bagla(AnimasyonSaati *saat) {
+    if (saat == saat_ && baglanti_)
+        return;
+    if (saat_)
+        saat_->ayril(katman_);
+    QObject::disconnect(baglanti_);
+    saat_ = saat;
+    baglanti_ = QObject::connect(saat, &AnimasyonSaati::tik, katman_, tik_);
+}
+
+void KatmanSaati::goster() {
+    AnimasyonSaati *ekran = kaynakli_ ? nullptr : AnimasyonSaati::ekranSaati(katman_);
+    bagla(ekran ? ekran : kendi_);
+    katildi_ = true;
+    saat_->hizliIste(katman_, hizli_);
+    saat_->katil(katman_);
+}
+
+void KatmanSaati::gizle() {
+    katildi_ = false;
+    if (saat_)
+        saat_->ayril(katman_);
+}
+
+void KatmanSaati::hizliAyarla(bool hizli) {
+    hizli_ = hizli;
+    if (saat_ && katildi_)
+        saat_->hizliIste(katman_, hizli);
 }
 
 } // namespace tarvix

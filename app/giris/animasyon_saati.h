@@ -2,7 +2,11 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
+#include <QSet>
 #include <QTimer>
+
+class QWidget;
 
 #include <functional>
 
@@ -34,30 +38,75 @@ struct TekSeferlik { // forward once, then holds 1
     double deger(qint64 ms) const;
 };
 
-// The frame clock of one animated view: time since it was made and a tick while it runs. The
-// view owns it, starts it when shown and stops it when hidden, so a hidden view costs nothing.
-// Ticks come every 16 ms while something moves fast (hizli) and every 33 ms otherwise; a view
-// repaints on a tick only when what it shows has visibly changed.
+// The frame clock of animated views: time since it was made and a tick while it runs. A screen
+// owns one (named kEkranSaati) that drives all its layers, so that they change in step and one
+// frame shows what changed in all of them; a layer outside such a screen has one of its own.
+// Layers join while they are shown and leave when hidden: the clock ticks while any layer is in,
+// so a hidden screen costs nothing. Ticks come every 16 ms while a layer asks for it (something
+// moves fast) and every 33 ms otherwise; a layer repaints on a tick only when what it shows has
+// visibly changed.
 class AnimasyonSaati : public QObject {
     Q_OBJECT
 public:
     using Kaynak = std::function<qint64()>; // milliseconds; for tests
+    static constexpr const char *kEkranSaati = "ekranSaati";
 
     explicit AnimasyonSaati(QObject *ust = nullptr, Kaynak kaynak = {});
 
+    // The clock of the screen the widget lies in, or null.
+    static AnimasyonSaati *ekranSaati(const QWidget *katman);
+
     qint64 simdi() const;
-    void baslat();
-    void durdur();
+    void katil(const QObject *katman);
+    void ayril(const QObject *katman);
+    void hizliIste(const QObject *katman, bool hizli);
+    // For a clock used by one view only: the clock itself joins, leaves and asks.
+    void baslat() { katil(this); }
+    void durdur() { ayril(this); }
+    void hizliAyarla(bool hizli) { hizliIste(this, hizli); }
     bool calisiyor() const { return zamanlayici_.isActive(); }
-    void hizliAyarla(bool hizli);
 
 Q_SIGNALS:
     void tik(qint64 ms);
 
 private:
+    void ayarla();
+
     QElapsedTimer gecen_;
     QTimer zamanlayici_;
     Kaynak kaynak_;
+    QSet<const QObject *> katmanlar_;
+    QSet<const QObject *> hizlilar_;
+};
+
+// A layer's link to the clock it ticks with: the clock of the screen it is shown in, else its
+// own. The layer calls goster and gizle from its show and hide events.
+class KatmanSaati {
+public:
+    // kaynak (tests): a time source of its own, which keeps the layer on its own clock.
+    KatmanSaati(QWidget *katman, std::function<void(qint64)> tik, AnimasyonSaati::Kaynak kaynak = {});
+    ~KatmanSaati();
+    KatmanSaati(const KatmanSaati &) = delete;
+    KatmanSaati &operator=(const KatmanSaati &) = delete;
+
+    AnimasyonSaati &saat() const { return *saat_; }
+    qint64 simdi() const { return saat_->simdi(); }
+    // Joins the clock of the screen it now lies in (or its own).
+    void goster();
+    void gizle();
+    void hizliAyarla(bool hizli);
+
+private:
+    void bagla(AnimasyonSaati *saat);
+
+    QWidget *katman_;
+    std::function<void(qint64)> tik_;
+    AnimasyonSaati *kendi_;
+    bool kaynakli_;
+    QPointer<AnimasyonSaati> saat_;
+    QMetaObject::Connection baglanti_;
+    bool hizli_ = false;
+    bool katildi_ = false;
 };
 
 } // namespace tarvix

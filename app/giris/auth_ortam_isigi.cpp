@@ -3,6 +3,7 @@
 #include "app/giris/animasyon_saati.h"
 #include "app/giris/giris_boyayicilari.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -43,20 +44,24 @@ QRect kureKutusu(double boyut, double x, double y, double olcek) {
 
 } // namespace
 
-AuthOrtamIsigi::AuthOrtamIsigi(QWidget *ust) : QWidget(ust), saat_(new AnimasyonSaati(this)) {
+AuthOrtamIsigi::AuthOrtamIsigi(QWidget *ust)
+    : QWidget(ust), saat_(std::make_unique<KatmanSaati>(this, [this](qint64) { ilerle(); })) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     saat_->hizliAyarla(true); // the fade-in
-    connect(saat_, &AnimasyonSaati::tik, this, [this] { ilerle(); });
 }
 
 AuthOrtamIsigi::~AuthOrtamIsigi() = default;
 
+AnimasyonSaati &AuthOrtamIsigi::saat() const {
+    return saat_->saat();
+}
+
 void AuthOrtamIsigi::showEvent(QShowEvent *) {
-    saat_->baslat();
+    saat_->goster();
 }
 
 void AuthOrtamIsigi::hideEvent(QHideEvent *) {
-    saat_->durdur();
+    saat_->gizle();
 }
 
 AuthOrtamIsigi::Durum AuthOrtamIsigi::durum(qint64 ms) const {
@@ -82,40 +87,55 @@ void AuthOrtamIsigi::ilerle() {
     const Durum d = durum(ms);
     if (d == durum_)
         return;
+    if (d.opaklik != durum_.opaklik || d.toz != durum_.toz || d.boyut != durum_.boyut) {
+        durum_ = d;
+        update();
+        return;
+    }
+    // Only spheres moved: their old and new boxes, and nothing of the rest of the column.
+    QRegion bolge;
+    for (size_t i = 0; i < d.kureler.size(); ++i)
+        if (d.kureler[i] != durum_.kureler[i])
+            bolge += d.kureler[i].united(durum_.kureler[i]).adjusted(-1, -1, 1, 1) & rect();
     durum_ = d;
-    katmanKirli_ = true;
-    update();
+    update(bolge);
 }
 
-void AuthOrtamIsigi::katmaniCiz() {
-    tuvalHazirla(katman_, size(), devicePixelRatioF(), true);
-    katmanKirli_ = false;
-    if (durum_.opaklik == 0)
-        return;
-    QPainter p(&katman_);
-    p.setOpacity(durum_.opaklik / 255.0);
-    for (size_t i = 0; i < durum_.kureler.size(); ++i) {
+// Soft spheres: kept at half the resolution (a quarter of the memory) and drawn smoothly scaled.
+void AuthOrtamIsigi::kureleriHazirla() {
+    const qreal dpr = devicePixelRatioF() / 2;
+    for (size_t i = 0; i < kureResimleri_.size(); ++i) {
+        if (!kureResimleri_[i].isNull() && kureResimleri_[i].devicePixelRatio() == dpr)
+            continue;
+        const int kenar = int(132 + kKureler[i].boyut);
+        kureResimleri_[i] = QPixmap(QSize(kenar, kenar) * dpr);
+        kureResimleri_[i].setDevicePixelRatio(dpr);
+        kureResimleri_[i].fill(Qt::transparent);
+        QPainter p(&kureResimleri_[i]);
         QColor renk(kKureler[i].renk);
         renk.setAlphaF(float(kKureler[i].opaklik));
-        const QRect &kutu = durum_.kureler[i];
         // The gradient is shaped by the unscaled box; scaling the box scales it all alike.
-        const double olcek = kutu.width() / (132 + kKureler[i].boyut);
-        yumusakKureCiz(p, kutu, renk, kKureler[i].boyut * olcek);
+        yumusakKureCiz(p, QRectF(0, 0, kenar, kenar), renk, kKureler[i].boyut);
     }
-    parcaciklarCiz(p, size(), durum_.toz);
 }
 
-void AuthOrtamIsigi::paintEvent(QPaintEvent *) {
-    if (durum_.opaklik < 0 || durum_.boyut != size()) {
+void AuthOrtamIsigi::paintEvent(QPaintEvent *olay) {
+    if (durum_.opaklik < 0 || durum_.boyut != size())
         durum_ = durum(saat_->simdi());
-        katmanKirli_ = true;
-    }
-    if (katmanKirli_)
-        katmaniCiz();
     if (durum_.opaklik == 0)
         return;
+    kureleriHazirla();
     QPainter p(this);
-    p.drawPixmap(0, 0, katman_);
+    p.setClipRegion(olay->region());
+    // The layer fades in as a whole; each piece at that opacity looks the same but where the
+    // soft spheres overlap, and there only during the first 1.7 s.
+    p.setOpacity(durum_.opaklik / 255.0);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect sinir = olay->region().boundingRect();
+    for (size_t i = 0; i < durum_.kureler.size(); ++i)
+        if (durum_.kureler[i].intersects(sinir))
+            p.drawPixmap(QRectF(durum_.kureler[i]), kureResimleri_[i], QRectF());
+    parcaciklarCiz(p, size(), durum_.toz);
 }
 
 } // namespace tarvix

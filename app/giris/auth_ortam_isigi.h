@@ -4,10 +4,12 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 namespace tarvix {
 
 class AnimasyonSaati;
+class KatmanSaati;
 
 // The light layer behind the login card: three soft spheres and drifting dust, fading in over
 // its first 1.7 s. Takes no mouse input.
@@ -17,8 +19,9 @@ public:
     explicit AuthOrtamIsigi(QWidget *ust = nullptr);
     ~AuthOrtamIsigi() override;
 
-    AnimasyonSaati &saat() const { return *saat_; }
-    // Brings the layer to the clock's time; repaints only when it visibly changed.
+    AnimasyonSaati &saat() const;
+    // Brings the layer to the clock's time; repaints only what visibly changed: the boxes of the
+    // spheres that moved, the whole layer when the dust or the fade-in did.
     void ilerle();
 
 protected:
@@ -36,12 +39,12 @@ private:
         friend bool operator==(const Durum &, const Durum &) = default;
     };
     Durum durum(qint64 ms) const;
-    void katmaniCiz();
+    void kureleriHazirla();
 
-    AnimasyonSaati *saat_;
+    std::unique_ptr<KatmanSaati> saat_;
     Durum durum_;
-    QPixmap katman_; // the layer as durum_ shows it, unless kirli
-    bool katmanKirli_ = true;
+    // Each sphere drawn once at rest; its drift and swell move and scale the picture.
+    std::array<QPixmap, 3> kureResimleri_;
 };
 
 } // namespace tarvix

@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QTimer>
 
 #include <cmath>
 
@@ -22,6 +23,7 @@ constexpr Donen kLeke{16000};
 constexpr int kNabizAdimi = 24;
 constexpr int kSuzulmeAdimi = 18;
 constexpr int kLekeAdimi = 2;
+constexpr qreal kYumusakOran = 0.5; // resolution of the soft layers against the screen's
 
 struct LekeTanimi {
     QRgb renk;
@@ -51,13 +53,16 @@ const LekeTanimi kLekeler[3] = {
 } // namespace
 
 GirisArkaPlan::GirisArkaPlan(QWidget *icerik, QWidget *ust)
-    : QWidget(ust), icerik_(icerik), saat_(new AnimasyonSaati(this)) {
+    : QWidget(ust), icerik_(icerik), saat_(std::make_unique<KatmanSaati>(this, [this](qint64) { ilerle(); })) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     icerik_->setParent(this);
-    connect(saat_, &AnimasyonSaati::tik, this, [this] { ilerle(); });
 }
 
 GirisArkaPlan::~GirisArkaPlan() = default;
+
+AnimasyonSaati &GirisArkaPlan::saat() const {
+    return saat_->saat();
+}
 
 void GirisArkaPlan::resizeEvent(QResizeEvent *olay) {
     icerik_->setGeometry(QRect(QPoint(), olay->size()));
@@ -67,11 +72,11 @@ void GirisArkaPlan::resizeEvent(QResizeEvent *olay) {
 }
 
 void GirisArkaPlan::showEvent(QShowEvent *) {
-    saat_->baslat();
+    saat_->goster();
 }
 
 void GirisArkaPlan::hideEvent(QHideEvent *) {
-    saat_->durdur();
+    saat_->gizle();
 }
 
 GirisArkaPlan::Zemin GirisArkaPlan::zeminDurumu(qint64 ms) const {
@@ -122,26 +127,40 @@ void GirisArkaPlan::ilerle() {
     }
 }
 
+// The ground, the sheen and the blobs are soft glows: they are kept at half the resolution
+// (a quarter of the memory) and drawn smoothly scaled up, which looks the same.
 void GirisArkaPlan::katmanlariHazirla() {
     const qreal dpr = devicePixelRatioF();
-    const QSize piksel = size() * dpr;
-    if (govde_.isNull() || govde_.size() != piksel) {
+    const qreal yari = dpr * kYumusakOran;
+    const QSize piksel = size() * yari;
+    if (govde_.isNull() || govde_.size() != piksel || govde_.devicePixelRatio() != yari) {
         govde_ = QPixmap(piksel);
-        govde_.setDevicePixelRatio(dpr);
+        govde_.setDevicePixelRatio(yari);
         govde_.fill(Qt::transparent);
         QPainter p(&govde_);
         govdeZeminiCiz(p, size());
         p.end();
         parlama_ = QPixmap(piksel);
-        parlama_.setDevicePixelRatio(dpr);
+        parlama_.setDevicePixelRatio(yari);
         parlama_.fill(Qt::transparent);
         p.begin(&parlama_);
         govdeParlamasiCiz(p, size());
+        taban_ = QPixmap();
     }
     if (taban_.isNull())
         tabaniCiz();
-    if (kare_.isNull() || kare_.size() != piksel) {
-        kare_ = QPixmap(piksel);
+    for (size_t i = 0; i < lekeResimleri_.size(); ++i) {
+        const int kenar = int(kLekeler[i].boyut) + 160;
+        if (!lekeResimleri_[i].isNull() && lekeResimleri_[i].devicePixelRatio() == yari)
+            continue;
+        lekeResimleri_[i] = QPixmap(QSize(kenar, kenar) * yari);
+        lekeResimleri_[i].setDevicePixelRatio(yari);
+        lekeResimleri_[i].fill(Qt::transparent);
+        QPainter p(&lekeResimleri_[i]);
+        bulanikDaireCiz(p, QRectF(0, 0, kenar, kenar), QColor(kLekeler[i].renk));
+    }
+    if (kare_.isNull() || kare_.size() != size() * dpr) {
+        kare_ = QPixmap(size() * dpr);
         kare_.setDevicePixelRatio(dpr);
         kareyiCiz(rect());
     }
@@ -153,19 +172,20 @@ void GirisArkaPlan::kareyiCiz(const QRect &alan) {
         return;
     QPainter p(&kare_);
     p.setClipRect(alan);
+    // The whole base scaled to the whole frame, clipped to the area: every pixel samples the
+    // base the same way whichever area it is drawn in, so areas drawn apart meet without a seam.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawPixmap(alan, taban_,
-                 QRectF(QPointF(alan.topLeft()) * taban_.devicePixelRatio(),
-                        QSizeF(alan.size()) * taban_.devicePixelRatio()));
+    p.drawPixmap(QRectF(rect()), taban_, QRectF());
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     for (size_t i = 0; i < lekeler_.size(); ++i)
         if (alan.intersects(lekeler_[i].kutu))
-            bulanikDaireCiz(p, lekeler_[i].kutu, QColor(kLekeler[i].renk));
+            p.drawPixmap(QRectF(lekeler_[i].kutu), lekeResimleri_[i], QRectF());
 }
 
 // Solid navy, the ground at its breathing opacity and the sheen at its drift, in one picture.
 void GirisArkaPlan::tabaniCiz() {
-    tuvalHazirla(taban_, size(), devicePixelRatioF(), false);
+    tuvalHazirla(taban_, size(), devicePixelRatioF() * kYumusakOran, false);
     QPainter p(&taban_);
     p.fillRect(rect(), QColor(kZemin));
     const double nabiz = double(zemin_.nabiz) / kNabizAdimi;
@@ -184,13 +204,53 @@ void GirisArkaPlan::tabaniCiz() {
     p.drawPixmap(0, 0, parlama_);
 }
 
+// The whole picture at a quarter of the resolution, drawn scaled up: smooth glows look the same
+// at a fraction of the cost. The first frame (and the first after a resize) shows it while the
+// full layers are built right after.
+void GirisArkaPlan::onizlemeCiz(QPainter &p) {
+    constexpr qreal kOran = 0.25;
+    QPixmap kucuk(QSize(int(std::ceil(width() * kOran)), int(std::ceil(height() * kOran))));
+    kucuk.fill(QColor(kZemin));
+    QPainter k(&kucuk);
+    k.scale(kOran, kOran);
+    k.setOpacity(1 - 0.15 * double(zemin_.nabiz) / kNabizAdimi);
+    govdeZeminiCiz(k, size());
+    const double e = double(zemin_.suzulme) / kSuzulmeAdimi;
+    k.setOpacity((0.65 + 0.25 * e) * 0.75);
+    const QPointF merkez(width() / 2.0, height() / 2.0);
+    k.save();
+    k.translate(merkez.x(), merkez.y() - 18 * e);
+    k.scale(1 + 0.03 * e, 1 + 0.03 * e);
+    k.translate(-merkez);
+    govdeParlamasiCiz(k, size());
+    k.restore();
+    k.setOpacity(1);
+    for (size_t i = 0; i < lekeler_.size(); ++i)
+        bulanikDaireCiz(k, QRectF(lekeler_[i].kutu), QColor(kLekeler[i].renk));
+    k.end();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(QRectF(rect()), kucuk, QRectF());
+}
+
 void GirisArkaPlan::paintEvent(QPaintEvent *olay) {
     if (zemin_.nabiz < 0) {
         zemin_ = zeminDurumu(saat_->simdi());
         lekeler_ = lekeDurumu(saat_->simdi());
     }
-    katmanlariHazirla();
     QPainter p(this);
+    if (kare_.isNull() || kare_.size() != size() * devicePixelRatioF()) {
+        onizlemeCiz(p);
+        if (!hazirlanacak_) {
+            hazirlanacak_ = true;
+            QTimer::singleShot(0, this, [this] {
+                hazirlanacak_ = false;
+                katmanlariHazirla();
+                update();
+            });
+        }
+        return;
+    }
+    katmanlariHazirla();
     p.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect &r : olay->region())
         p.drawPixmap(r, kare_,

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 namespace tarvix {
 
 class AnimasyonSaati;
+class KatmanSaati;
 
 // The login screen's whole-window background: the breathing navy ground, its sheen and three
 // drifting blurred blobs, with the screen's content laid over it (filling it). Its animations
@@ -20,8 +23,9 @@ public:
 
     QWidget *icerik() const { return icerik_; }
 
-    // The animation clock (for tests and measurements): its time drives every layer.
-    AnimasyonSaati &saat() const { return *saat_; }
+    // The animation clock (for tests and measurements): its time drives every layer. Inside the
+    // login screen it is the screen's.
+    AnimasyonSaati &saat() const;
     // Brings the layers to the clock's time, repainting only what visibly changed.
     void ilerle();
 
@@ -45,18 +49,22 @@ private:
     };
 
     void katmanlariHazirla();
+    void onizlemeCiz(QPainter &p);
     void tabaniCiz();
     void kareyiCiz(const QRect &alan);
     Zemin zeminDurumu(qint64 ms) const;
     std::array<Leke, 3> lekeDurumu(qint64 ms) const;
 
     QWidget *icerik_;
-    AnimasyonSaati *saat_;
+    std::unique_ptr<KatmanSaati> saat_;
     Zemin zemin_;
     std::array<Leke, 3> lekeler_;
     // Constant drawings, once per size; the base is ground and sheen at their current step; the
     // frame is the base with the blobs, so a repaint caused by anything in front is one copy.
     QPixmap govde_, parlama_, taban_, kare_;
+    // Each blob drawn once at rest; its rise and swell move and scale the picture.
+    std::array<QPixmap, 3> lekeResimleri_;
+    bool hazirlanacak_ = false; // the full layers are built right after a preview frame
 };
 
 } // namespace tarvix

@@ -1,5 +1,6 @@
 #include "app/giris/giris_ekrani.h"
 
+#include "app/giris/animasyon_saati.h"
 #include "app/giris/auth_ortam_isigi.h"
 #include "app/giris/dil_notifier.h"
 #include "app/giris/gecis_sahnesi.h"
@@ -132,6 +133,8 @@ GirisEkrani::GirisEkrani(Kapsayici &kapsayici, QWidget *ust)
     setPalette(palet);
     setFont(kartYazisi(14));
     setStyleSheet(kStil);
+    // One clock for every animated layer of the screen: they change in step, one frame apiece.
+    (new AnimasyonSaati(this))->setObjectName(QLatin1String(AnimasyonSaati::kEkranSaati));
 
     // The card's callbacks: the hold flag keeps the gate on this screen from the start of a request.
     GirisGeriCagrilari geriCagrilar;

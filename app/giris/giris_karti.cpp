@@ -63,10 +63,29 @@ public:
     }
 
     void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
+        const QPointF egim = kart->egim();
+        if (!egim.isNull()) {
+            QPainter p(this);
+            ciz(p, egim);
+            return;
+        }
+        // Untilted the panel looks the same frame after frame while the lights behind it move:
+        // it is drawn once per look and copied.
+        const Gorunum gorunum{size(), devicePixelRatioF(), kart->sifreGirdisi()->hasFocus(), kart->gecisEtkin_};
+        if (resim.isNull() || !(gorunum == resimGorunumu)) {
+            resim = QPixmap(size() * gorunum.dpr);
+            resim.setDevicePixelRatio(gorunum.dpr);
+            resim.fill(Qt::transparent);
+            QPainter r(&resim);
+            ciz(r, {});
+            resimGorunumu = gorunum;
+        }
+        QPainter(this).drawPixmap(0, 0, resim);
+    }
+
+    void ciz(QPainter &p, const QPointF &egim) {
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF kutu = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        const QPointF egim = kart->egim();
         if (!egim.isNull()) {
             QTransform t;
             t.translate(kutu.center().x(), kutu.center().y());
@@ -118,6 +137,17 @@ public:
 
     GirisKarti *kart;
     QVBoxLayout *duzen = nullptr;
+
+private:
+    struct Gorunum {
+        QSize boyut;
+        qreal dpr = 0;
+        bool sifreOdakta = false;
+        bool gecis = false;
+        friend bool operator==(const Gorunum &, const Gorunum &) = default;
+    };
+    QPixmap resim;
+    Gorunum resimGorunumu;
 };
 
 GirisKarti::GirisKarti(Kapsayici &kapsayici, GirisGeriCagrilari geriCagrilar, QWidget *ust,

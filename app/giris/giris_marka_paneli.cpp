@@ -14,6 +14,7 @@
 #include <QNetworkReply>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -41,8 +42,7 @@ QFont erpYazisi() {
 
 GirisMarkaPaneli::GirisMarkaPaneli(Kapsayici &kapsayici, QWidget *ust)
     : QWidget(ust), kapsayici_(kapsayici), ag_(new QNetworkAccessManager(this)),
-      saat_(new AnimasyonSaati(this)) {
-    connect(saat_, &AnimasyonSaati::tik, this, [this] { ilerle(); });
+      saat_(std::make_unique<KatmanSaati>(this, [this](qint64) { ilerle(); })) {
     GirisSenaryolari &senaryolar = girisSenaryolariProvider(kapsayici_);
     connect(&senaryolar, &GirisSenaryolari::degisti, this, &GirisMarkaPaneli::senaryolarDegisti);
     connect(&dilProvider(kapsayici_), &DilNotifier::degisti, this, &GirisMarkaPaneli::senaryolarDegisti);
@@ -91,7 +91,6 @@ void GirisMarkaPaneli::senaryolarDegisti() {
         const QRect alan = kaydirici_ ? kaydirici_->medyaKutusu().translated(kaydirici_->pos()) : QRect();
         if (alan != bulanikAlan_) {
             bulanikAlan_ = alan;
-            yuzey_ = QPixmap();
             arkaKirli_ = true;
             update();
         }
@@ -119,7 +118,6 @@ void GirisMarkaPaneli::yerlestir() {
     } else {
         bulanikAlan_ = QRect();
     }
-    yuzey_ = QPixmap();
     arkaKirli_ = true;
 }
 
@@ -129,12 +127,16 @@ void GirisMarkaPaneli::resizeEvent(QResizeEvent *) {
     yerlestir();
 }
 
+AnimasyonSaati &GirisMarkaPaneli::saat() const {
+    return saat_->saat();
+}
+
 void GirisMarkaPaneli::showEvent(QShowEvent *) {
-    saat_->baslat();
+    saat_->goster();
 }
 
 void GirisMarkaPaneli::hideEvent(QHideEvent *) {
-    saat_->durdur();
+    saat_->gizle();
 }
 
 void GirisMarkaPaneli::ilerle() {
@@ -146,14 +148,9 @@ void GirisMarkaPaneli::ilerle() {
     update();
 }
 
-// The surface and the grid: constant but for the picture box, where a blur of what lies behind
-// would wash the faint grid out.
-void GirisMarkaPaneli::yuzeyiHazirla() {
-    const qreal dpr = devicePixelRatioF();
-    yuzey_ = QPixmap(size() * dpr);
-    yuzey_.setDevicePixelRatio(dpr);
-    yuzey_.fill(Qt::transparent);
-    QPainter p(&yuzey_);
+// The surface and the grid (left out of the picture box, where a blur of what lies behind would
+// wash the faint grid out) and the edge line.
+void GirisMarkaPaneli::yuzeyiCiz(QPainter &p) {
     QLinearGradient egim(QPointF(0, 0), QPointF(width(), height()));
     egim.setColorAt(0, QColor(255, 255, 255, int(std::lround(0.025 * 255))));
     egim.setColorAt(1, QColor(255, 255, 255, int(std::lround(0.01 * 255))));
@@ -174,8 +171,9 @@ void GirisMarkaPaneli::yuzeyiHazirla() {
 }
 
 // The lights are drawn a little past the bottom: their drift moves them up by up to 18 px.
+// Soft glows: kept at half the resolution and drawn smoothly scaled up.
 void GirisMarkaPaneli::isiklariHazirla() {
-    const qreal dpr = devicePixelRatioF();
+    const qreal dpr = devicePixelRatioF() / 2;
     isiklar_ = QPixmap(QSize(width(), height() + 24) * dpr);
     isiklar_.setDevicePixelRatio(dpr);
     isiklar_.fill(Qt::transparent);
@@ -229,8 +227,6 @@ void GirisMarkaPaneli::logoyuHazirla() {
 
 // Surface, grid and lights at the lights' step in one picture: a repaint is then one copy.
 void GirisMarkaPaneli::arkayiHazirla() {
-    if (yuzey_.isNull())
-        yuzeyiHazirla();
     if (isiklar_.isNull())
         isiklariHazirla();
     if (isik_ < 0)
@@ -238,7 +234,8 @@ void GirisMarkaPaneli::arkayiHazirla() {
     tuvalHazirla(arka_, size(), devicePixelRatioF(), true);
     arkaKirli_ = false;
     QPainter p(&arka_);
-    p.drawPixmap(0, 0, yuzey_);
+    yuzeyiCiz(p);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     const double e = double(isik_) / kIsikAdimi;
     p.setOpacity((0.65 + 0.25 * e) * 0.7 / 0.9);
     const QPointF merkez(width() / 2.0, height() / 2.0);
@@ -248,13 +245,51 @@ void GirisMarkaPaneli::arkayiHazirla() {
     p.drawPixmap(0, 0, isiklar_);
 }
 
+// The surface sharp, the lights at a quarter of the resolution drawn scaled up: the lights are
+// soft glows that look the same so at a fraction of the cost. The first frame (and the first
+// after a resize) shows this while the full layers are built right after.
+void GirisMarkaPaneli::onizlemeCiz(QPainter &p) {
+    constexpr qreal kOran = 0.25;
+    QPixmap kucuk(QSize(int(std::ceil(width() * kOran)), int(std::ceil(height() * kOran))));
+    kucuk.fill(Qt::transparent);
+    QPainter k(&kucuk);
+    k.scale(kOran, kOran);
+    if (isik_ < 0)
+        isik_ = int(std::lround(egriGirisCikis(kSuzulme.deger(saat_->simdi())) * kIsikAdimi));
+    const double e = double(isik_) / kIsikAdimi;
+    const QPointF merkez(width() / 2.0, height() / 2.0);
+    k.translate(merkez.x(), merkez.y() - 18 * e);
+    k.scale(1 + 0.03 * e, 1 + 0.03 * e);
+    k.translate(-merkez);
+    panelIsiklariCiz(k, size());
+    k.end();
+    yuzeyiCiz(p);
+    p.save();
+    p.setOpacity((0.65 + 0.25 * e) * 0.7 / 0.9);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(QRectF(rect()), kucuk, QRectF());
+    p.restore();
+}
+
 void GirisMarkaPaneli::paintEvent(QPaintEvent *) {
-    if (arkaKirli_)
-        arkayiHazirla();
     if (logo_.isNull())
         logoyuHazirla();
     QPainter p(this);
-    p.drawPixmap(0, 0, arka_);
+    if (arkaKirli_ && isiklar_.isNull()) {
+        onizlemeCiz(p);
+        if (!hazirlanacak_) {
+            hazirlanacak_ = true;
+            QTimer::singleShot(0, this, [this] {
+                hazirlanacak_ = false;
+                arkayiHazirla();
+                update();
+            });
+        }
+    } else {
+        if (arkaKirli_)
+            arkayiHazirla();
+        p.drawPixmap(0, 0, arka_);
+    }
     const QRect logo = logoKutusu();
     p.drawPixmap(logo.topLeft() - QPoint(kLogoGolgesi, kLogoGolgesi), logo_);
 }

@@ -4,11 +4,15 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 class QNetworkAccessManager;
+class QPainter;
 
 namespace tarvix {
 
 class AnimasyonSaati;
+class KatmanSaati;
 class Kapsayici;
 class SenaryoKaydirici;
 
@@ -23,7 +27,7 @@ public:
 
     // The scroller, none while the slides load.
     SenaryoKaydirici *kaydirici() const { return kaydirici_; }
-    AnimasyonSaati &saat() const { return *saat_; }
+    AnimasyonSaati &saat() const;
     // Brings the lights to the clock's time; repaints only when they visibly moved.
     void ilerle();
 
@@ -37,20 +41,22 @@ private:
     void senaryolarDegisti();
     void yerlestir();
     QRect logoKutusu() const;
-    void yuzeyiHazirla();
+    void yuzeyiCiz(QPainter &p);
     void isiklariHazirla();
     void arkayiHazirla();
     void logoyuHazirla();
+    void onizlemeCiz(QPainter &p);
 
     Kapsayici &kapsayici_;
     QNetworkAccessManager *ag_; // pictures of the slides: no token
     SenaryoKaydirici *kaydirici_ = nullptr;
-    AnimasyonSaati *saat_;
+    std::unique_ptr<KatmanSaati> saat_;
     int isik_ = -1;     // the lights' drift step
     QRect bulanikAlan_; // the shown picture box, in the panel's coordinates
-    // Surface and grid; the lights; both composed at the lights' current step; the lock-up.
-    QPixmap yuzey_, isiklar_, arka_, logo_;
+    // The lights; surface, grid and lights composed at the lights' current step; the lock-up.
+    QPixmap isiklar_, arka_, logo_;
     bool arkaKirli_ = true;
+    bool hazirlanacak_ = false; // the full layers are built right after a preview frame
 };
 
 } // namespace tarvix

@@ -44,10 +44,12 @@ SenaryoKaydirici::SenaryoKaydirici(Girdi girdi, QPointer<QNetworkAccessManager> 
     sol_->etkinAyarla(coklu());
     sag_->etkinAyarla(coklu());
     if (coklu()) {
-        saat_ = new AnimasyonSaati(this, std::move(saat));
-        saat_->hizliAyarla(true);
-        connect(saat_, &AnimasyonSaati::tik, this, [this](qint64 ms) { tik(ms); });
-        saat_->baslat();
+        // The bar moves a pixel every 13 ms or so: the screen's 30 frames a second keep it smooth.
+        saat_ = std::make_unique<KatmanSaati>(this, [this](qint64 ms) { tik(ms); }, std::move(saat));
+        // It ticks from its creation on, unless it is made inside a window that is not shown (a
+        // start in the background): then from when it shows.
+        if (!parentWidget() || window()->isVisible())
+            saat_->goster();
     }
     setMinimumHeight(kEnAz);
 }
@@ -109,12 +111,12 @@ void SenaryoKaydirici::duraklat(bool d) {
 
 void SenaryoKaydirici::showEvent(QShowEvent *) {
     if (saat_)
-        saat_->baslat();
+        saat_->goster();
 }
 
 void SenaryoKaydirici::hideEvent(QHideEvent *) {
     if (saat_)
-        saat_->durdur();
+        saat_->gizle();
     damga_.reset(); // a hidden stretch is not time spent on the slide
 }
 
@@ -163,7 +165,7 @@ void SenaryoKaydirici::resizeEvent(QResizeEvent *) {
 }
 
 void SenaryoKaydirici::cubuguGuncelle() {
-    const int dolu = int(std::lround(ilerleme() * width() * 2));
+    const int dolu = int(std::lround(ilerleme() * width()));
     if (dolu == cizilenDolu_)
         return;
     update(cubukKutusu().toAlignedRect());
@@ -178,8 +180,8 @@ void SenaryoKaydirici::paintEvent(QPaintEvent *) {
     QColor izRengi(Qt::white);
     izRengi.setAlphaF(0.22f);
     p.fillPath(iz, izRengi);
-    cizilenDolu_ = int(std::lround(ilerleme() * width() * 2));
-    const double dolu = cizilenDolu_ / 2.0;
+    cizilenDolu_ = int(std::lround(ilerleme() * width()));
+    const double dolu = cizilenDolu_;
     if (dolu <= 0)
         return;
     const QRectF dolgu(kutu.left(), kutu.top(), dolu, kutu.height());

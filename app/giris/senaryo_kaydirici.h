@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -48,7 +49,7 @@ public:
     int indeks() const { return indeks_; }
     double ilerleme() const;
     bool duraklatildi() const { return duraklatildi_; }
-    bool tickerCalisiyor() const { return saat_ && saat_->calisiyor(); }
+    bool tickerCalisiyor() const { return saat_ && saat_->saat().calisiyor(); }
 
     // Moves to a slide (wrapping around); a manual move starts its 7 s afresh.
     void git(int hedef, bool yenidenBaslat = true);
@@ -85,12 +86,12 @@ private:
     NavDugme *sol_;
     NavDugme *sag_;
     NoktaSatiri *noktalar_;
-    AnimasyonSaati *saat_ = nullptr; // only with several slides
+    std::unique_ptr<KatmanSaati> saat_; // only with several slides; the screen's clock when shown in one
     int indeks_ = 0;
     double harcanan_ = 0;
     std::optional<qint64> damga_;
     bool duraklatildi_ = false;
-    int cizilenDolu_ = -1;            // the bar's filled width as last painted, in half pixels
+    int cizilenDolu_ = -1;            // the bar's filled width as last painted, in pixels
     mutable int yiginGenisligi_ = -1; // the width yigin_ was measured for
     mutable int yigin_ = 0;           // height of the slide stack
 };

@@ -101,8 +101,10 @@ SenaryoSlayti::SenaryoSlayti(Girdi girdi, QPointer<QNetworkAccessManager> ag,
     });
     connect(gecis_, &QVariantAnimation::finished, this, [this] {
         gorunurluk_ = hedef_;
-        if (hedef_ == 0)
+        if (hedef_ == 0) {
             hide();
+            resim_ = QPixmap(); // made again, in a few milliseconds, when the slide comes back
+        }
     });
     gorseliBaslat();
 }

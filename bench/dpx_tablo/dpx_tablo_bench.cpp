@@ -1,17 +1,20 @@
-// Times the kit table on a long list: building the rows and the model, the first paint, and
-// scrolling page by page and row by row. Runs without a display.
+// The kit table on a long list (100,000 stock movements), the way a screen keeps them: compact
+// records as they came from the server, the cells of a row made when the row is first shown.
+// Reports the records' own memory, the table's memory per row beyond them (after every row has
+// been shown once), the time until the rows are ready (set and first paint), and scrolling page
+// by page, by the wheel and to the end. For comparison, the same rows all made up front as
+// cells. Runs without a display.
 #include "app/ekranlar/depo/dpx_pill.h"
 #include "app/ekranlar/depo/dpx_tablo.h"
 #include "app/ekranlar/depo/ikon_yazi_tipi.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QImage>
-#include <QPainter>
 #include <QScrollBar>
 
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 #include <vector>
 
 using namespace tarvix;
@@ -21,7 +24,13 @@ namespace {
 constexpr int kSatir = 100000;
 
 double ms(const QElapsedTimer &saat) {
-    return saat.nsecsElapsed() / 1e6;
+    return double(saat.nsecsElapsed()) / 1e6;
+}
+
+// Bytes the process holds from malloc now.
+double ayrilan() {
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks) + double(m.hblkhd);
 }
 
 struct Ozet {
@@ -43,62 +52,71 @@ Ozet ozetle(std::vector<double> sureler) {
     return o;
 }
 
-// A stock-movement list as the warehouse screens show it: date, product with its code below,
-// type pill, amount, before → after, warehouse, user.
-QList<DpxSatir> satirlar() {
-    static const char *tipler[] = {"giris", "cikis", "transfer", "sayim", "fire", "iade", "uretim_giris"};
-    DpxYaziStili kalin;
-    kalin.agirlik = QFont::Bold;
-    DpxYaziStili gri;
-    gri.boyut = 11.2;
-    gri.renk = QColor(0xFF94A3B8);
-    DpxYaziStili urun;
-    urun.agirlik = QFont::DemiBold;
-    urun.renk = QColor(0xFF0F172A);
-    urun.enFazlaSatir = 2;
-    QList<DpxSatir> liste;
+// A stock movement as the server sends it: names and codes as texts, the rest as numbers.
+struct Hareket {
+    int gun, ay, saat, dakika;
+    QString urun;
+    QString kod;
+    int tip;
+    int miktar, once, sonra;
+    QString depo;
+    QString kullanici;
+};
+
+const char *const kTipler[] = {"giris", "cikis", "transfer", "sayim", "fire", "iade", "uretim_giris"};
+
+std::vector<Hareket> kayitlar() {
+    std::vector<Hareket> liste;
     liste.reserve(kSatir);
-    for (int i = 0; i < kSatir; ++i) {
-        DpxSatir s;
-        s.reserve(7);
-        s << DpxHucre::satirlar({{DpxParca::metin(QStringLiteral("%1.%2.2024")
-                                                      .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
-                                                      .arg(1 + i % 12, 2, 10, QLatin1Char('0')))},
-                                 {DpxParca::metin(QStringLiteral("%1:%2")
-                                                      .arg(i % 24, 2, 10, QLatin1Char('0'))
-                                                      .arg(i % 60, 2, 10, QLatin1Char('0')),
-                                                  gri)}});
-        s << DpxHucre::satirlar(
-            {{DpxParca::metin(QStringLiteral("Ürün %1 kalem uzun bir ürün adı").arg(i), urun)},
-             {DpxParca::metin(QStringLiteral("KOD-%1").arg(i, 6, 10, QLatin1Char('0')), gri)}});
-        s << DpxHucre::pill(DpxPill::hareketTipi(QString::fromLatin1(tipler[i % 7])));
-        s << DpxHucre::metin(QStringLiteral("%1 adet").arg(i % 500), kalin);
-        s << DpxHucre(QStringLiteral("%1 → %2").arg(i % 900).arg(i % 900 + i % 7));
-        s << DpxHucre(QStringLiteral("Merkez Depo"));
-        s << DpxHucre(QStringLiteral("kullanici%1").arg(i % 17));
-        liste << s;
-    }
+    const QString depo = QStringLiteral("Merkez Depo");
+    QList<QString> kullanicilar;
+    for (int k = 0; k < 17; ++k)
+        kullanicilar << QStringLiteral("kullanici%1").arg(k);
+    for (int i = 0; i < kSatir; ++i)
+        liste.push_back({1 + i % 28, 1 + i % 12, i % 24, i % 60,
+                         QStringLiteral("Ürün %1 kalem uzun bir ürün adı").arg(i),
+                         QStringLiteral("KOD-%1").arg(i, 6, 10, QLatin1Char('0')), i % 7, i % 500, i % 900,
+                         i % 900 + i % 7, depo, kullanicilar[i % 17]});
     return liste;
 }
 
-// The same texts without the table's cells: what formatting them costs on its own.
-QList<QStringList> yalnizMetinler() {
-    QList<QStringList> liste;
-    liste.reserve(kSatir);
-    for (int i = 0; i < kSatir; ++i) {
-        liste << QStringList{
-            QStringLiteral("%1.%2.2024")
-                .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
-                .arg(1 + i % 12, 2, 10, QLatin1Char('0')),
-            QStringLiteral("%1:%2").arg(i % 24, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0')),
-            QStringLiteral("Ürün %1 kalem uzun bir ürün adı").arg(i),
-            QStringLiteral("KOD-%1").arg(i, 6, 10, QLatin1Char('0')),
-            QStringLiteral("%1 adet").arg(i % 500),
-            QStringLiteral("%1 → %2").arg(i % 900).arg(i % 900 + i % 7),
-            QStringLiteral("Merkez Depo"),
-            QStringLiteral("kullanici%1").arg(i % 17)};
-    }
-    return liste;
+// The screen's row: date with the time below, product with its code below, type pill, amount,
+// before → after, warehouse, user.
+DpxSatir satir(const Hareket &h) {
+    static const DpxYaziStili kalin = [] {
+        DpxYaziStili s;
+        s.agirlik = QFont::Bold;
+        return s;
+    }();
+    static const DpxYaziStili gri = [] {
+        DpxYaziStili s;
+        s.boyut = 11.2;
+        s.renk = QColor(0xFF94A3B8);
+        return s;
+    }();
+    static const DpxYaziStili urun = [] {
+        DpxYaziStili s;
+        s.agirlik = QFont::DemiBold;
+        s.renk = QColor(0xFF0F172A);
+        s.enFazlaSatir = 2;
+        return s;
+    }();
+    DpxSatir s;
+    s.reserve(7);
+    s << DpxHucre::satirlar({{DpxParca::metin(QStringLiteral("%1.%2.2024")
+                                                  .arg(h.gun, 2, 10, QLatin1Char('0'))
+                                                  .arg(h.ay, 2, 10, QLatin1Char('0')))},
+                             {DpxParca::metin(QStringLiteral("%1:%2")
+                                                  .arg(h.saat, 2, 10, QLatin1Char('0'))
+                                                  .arg(h.dakika, 2, 10, QLatin1Char('0')),
+                                              gri)}});
+    s << DpxHucre::satirlar({{DpxParca::metin(h.urun, urun)}, {DpxParca::metin(h.kod, gri)}});
+    s << DpxHucre::pill(DpxPill::hareketTipi(QString::fromLatin1(kTipler[h.tip])));
+    s << DpxHucre::metin(QStringLiteral("%1 adet").arg(h.miktar), kalin);
+    s << DpxHucre(QStringLiteral("%1 → %2").arg(h.once).arg(h.sonra));
+    s << DpxHucre(h.depo);
+    s << DpxHucre(h.kullanici);
+    return s;
 }
 
 QList<DpxSutun> sutunlar() {
@@ -112,11 +130,20 @@ QList<DpxSutun> sutunlar() {
 }
 
 // One frame of the table: the pending layout work, then the view painted into the window's
-// backing store and flushed, as the event loop would do it.
-void ciz(DpxTablo &tablo, QImage &) {
+// backing store, as the event loop would do it.
+void ciz(DpxTablo &tablo) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     tablo.viewport()->repaint();
+}
+
+std::unique_ptr<DpxTablo> yeniTablo() {
+    auto tablo = std::make_unique<DpxTablo>(sutunlar(), 1080);
+    tablo->kendiKaydirirAyarla(true);
+    tablo->resize(1280, 800);
+    tablo->show();
+    QCoreApplication::processEvents();
+    return tablo;
 }
 
 } // namespace
@@ -125,105 +152,89 @@ int main(int argc, char *argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication uygulama(argc, argv);
+    // Fonts, the icon font and the pill look are loaded once per process: not the table's cost.
+    ikonYaziTipi(IkonStili::Dolu, 12);
+    {
+        auto isinma = yeniTablo();
+        isinma->satirlariAyarla({satir({1, 1, 1, 1, QStringLiteral("a"), QStringLiteral("b"), 0, 1, 1, 1,
+                                        QStringLiteral("c"), QStringLiteral("d")})});
+        ciz(*isinma);
+    }
 
+    const double bellek0 = ayrilan();
     QElapsedTimer saat;
     saat.start();
-    const qsizetype metinSayisi = yalnizMetinler().size();
-    const double metinMs = ms(saat);
-    saat.restart();
-    QList<DpxSatir> veri = satirlar();
-    const double satirMs = ms(saat);
+    const std::vector<Hareket> veri = kayitlar();
+    const double veriMs = ms(saat);
+    const double veriBayt = ayrilan() - bellek0;
 
-    // The icon font is loaded once per process, by whichever kit element draws an icon first.
+    auto tablo = yeniTablo();
+    const double bellek1 = ayrilan();
     saat.restart();
-    ikonYaziTipi(IkonStili::Dolu, 12);
-    const double yaziTipiMs = ms(saat);
-
-    DpxTablo tablo(sutunlar(), 1080);
-    tablo.kendiKaydirirAyarla(true);
-    tablo.resize(1280, 800);
-    tablo.show();
-    QCoreApplication::processEvents();
-
+    tablo->satirKurucuAyarla(kSatir, [&veri](int i) { return satir(veri[size_t(i)]); });
+    const double kurmaMs = ms(saat);
+    ciz(*tablo);
+    const double hazirMs = ms(saat);
     saat.restart();
-    tablo.satirlariAyarla(std::move(veri));
-    const double modelMs = ms(saat);
-
-    QImage kare(tablo.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-    kare.fill(Qt::white);
-    saat.restart();
-    ciz(tablo, kare);
-    const double ilkBoyamaMs = ms(saat);
-    saat.restart();
-    ciz(tablo, kare);
+    ciz(*tablo);
     const double ikinciBoyamaMs = ms(saat);
 
-    QScrollBar *dikey = tablo.verticalScrollBar();
+    QScrollBar *dikey = tablo->verticalScrollBar();
     std::vector<double> sayfa;
-    for (int i = 0; i < 300 && dikey->value() < dikey->maximum(); ++i) {
+    int adim = 0;
+    // Every row shown once: page by page to the end (the range grows as rows are measured).
+    while (dikey->value() < dikey->maximum() && adim < 20000) {
         saat.restart();
         dikey->setValue(dikey->value() + dikey->pageStep());
-        ciz(tablo, kare);
+        ciz(*tablo);
         sayfa.push_back(ms(saat));
+        ++adim;
     }
-    // The wheel: three rows at a time, from a point deep in the list.
     dikey->setValue(dikey->maximum() / 2);
     std::vector<double> tekerlek;
     for (int i = 0; i < 300; ++i) {
         saat.restart();
         dikey->setValue(dikey->value() + 3 * dikey->singleStep());
-        ciz(tablo, kare);
+        ciz(*tablo);
         tekerlek.push_back(ms(saat));
     }
-    // A jump to the end (the scroll bar dragged down).
     saat.restart();
-    dikey->setValue(dikey->maximum());
-    ciz(tablo, kare);
-    const double sonaMs = ms(saat);
+    dikey->setValue(0);
+    ciz(*tablo);
+    const double basaMs = ms(saat);
+    const double tabloBayt = ayrilan() - bellek1;
 
-    // The rest of the rows are measured in slices between events.
-    std::vector<double> dilimler;
-    QElapsedTimer toplamOlcum;
-    toplamOlcum.start();
-    while (tablo.olcumSuruyor()) {
-        saat.restart();
-        QCoreApplication::processEvents();
-        dilimler.push_back(ms(saat));
-    }
-    const double olcumMs = ms(toplamOlcum);
-
-    // A resize to a narrower window: the table keeps its minimum width and re-lays its rows.
+    // The same rows made up front as cells, as a list.
+    const double bellek2 = ayrilan();
     saat.restart();
-    tablo.resize(900, 800);
-    QCoreApplication::processEvents();
-    ciz(tablo, kare);
-    const double boyutMs = ms(saat);
+    QList<DpxSatir> hucreler;
+    hucreler.reserve(kSatir);
+    for (const Hareket &h : veri)
+        hucreler << satir(h);
+    const double hucreMs = ms(saat);
+    auto eski = yeniTablo();
+    QElapsedTimer eskiSaat;
+    eskiSaat.start();
+    eski->satirlariAyarla(std::move(hucreler));
+    ciz(*eski);
+    const double eskiHazirMs = ms(eskiSaat);
+    const double eskiBayt = ayrilan() - bellek2;
 
-    std::vector<double> daraltmaDilimleri;
-    while (tablo.olcumSuruyor()) {
-        saat.restart();
-        QCoreApplication::processEvents();
-        daraltmaDilimleri.push_back(ms(saat));
-    }
     const Ozet s = ozetle(sayfa);
-    const Ozet d = ozetle(dilimler);
-    const Ozet dd = ozetle(daraltmaDilimleri);
     const Ozet t = ozetle(tekerlek);
-    std::printf("satir_sayisi %d\n", kSatir);
-    std::printf("yalniz_metinler_ms %.1f (%lld satir)\n", metinMs, static_cast<long long>(metinSayisi));
-    std::printf("satirlari_kurma_ms %.1f\n", satirMs);
-    std::printf("modeli_kurma_ms %.2f\n", modelMs);
-    std::printf("ikon_yazi_tipi_yukleme_ms %.2f\n", yaziTipiMs);
-    std::printf("ilk_boyama_ms %.2f, ikinci_boyama_ms %.2f\n", ilkBoyamaMs, ikinciBoyamaMs);
-    std::printf("sayfa_kaydirma_ms ortalama %.2f p95 %.2f en_cok %.2f (%zu adim)\n", s.ortalama, s.p95,
+    std::printf("dpx_tablo: %d satır, %s\n", kSatir, qPrintable(QGuiApplication::platformName()));
+    std::printf("kayitlar: %.1f ms, %.0f bayt/satır (verinin kendisi)\n", veriMs, veriBayt / kSatir);
+    std::printf("satırlar hazır (ayar + ilk boyama): %.2f ms (ayar %.2f ms), ikinci boyama %.2f ms  [hedef en çok 100 ms]\n",
+                hazirMs, kurmaMs, ikinciBoyamaMs);
+    std::printf("tablonun verinin ötesindeki belleği, her satır bir kez gösterildikten sonra: %.0f bayt/satır  [hedef en çok 512]\n",
+                tabloBayt / kSatir);
+    std::printf("sayfa kaydırma ms: ortalama %.2f p95 %.2f en_cok %.2f (%zu adım, sonuna dek)\n", s.ortalama, s.p95,
                 s.enCok, sayfa.size());
-    std::printf("tekerlek_kaydirma_ms ortalama %.2f p95 %.2f en_cok %.2f (%zu adim)\n", t.ortalama, t.p95,
-                t.enCok, tekerlek.size());
-    std::printf("sona_atlama_ms %.2f\n", sonaMs);
-    std::printf("arka_planda_olcum_ms %.1f (%zu dilim, dilim ortalama %.2f p95 %.2f en_cok %.2f)\n", olcumMs,
-                dilimler.size(), d.ortalama, d.p95, d.enCok);
-    std::printf("daraltma_ms %.2f (sonra %zu dilim, dilim en_cok %.2f)\n", boyutMs, daraltmaDilimleri.size(),
-                dd.enCok);
+    std::printf("tekerlek kaydırma ms: ortalama %.2f p95 %.2f en_cok %.2f (%zu adım)\n", t.ortalama, t.p95, t.enCok,
+                tekerlek.size());
+    std::printf("başa atlama ms: %.2f\n", basaMs);
+    std::printf("karşılaştırma, bütün hücreler önceden kurulmuş: kurma %.1f ms + hazır %.1f ms, %.0f bayt/satır\n",
+                hucreMs, eskiHazirMs, eskiBayt / kSatir);
     std::fflush(stdout);
     return 0;
 }

@@ -1,22 +1,20 @@
-// The login screen's animated look at 1400 × 860 without a display: background, ambient light
-// and brand panel (with the stand-in server's slides) shown for a few seconds. Reports the CPU
-// time the process used per wall-clock second and the time of each repaint, first while only
-// the slow ambient animations run, then while the slides change every second.
-//   giris_animasyon_bench [seconds per phase, default 4] [PNG file to save one frame to]
-#include "app/core/yerel_ayar.h"
-#include "app/giris/auth_ortam_isigi.h"
-#include "app/giris/dil_notifier.h"
-#include "app/giris/giris_arka_plan.h"
-#include "app/giris/giris_marka_paneli.h"
-#include "app/giris/giris_senaryolari.h"
-#include "app/giris/senaryo_kaydirici.h"
-#include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "demo_sunucu/demo_sunucu.h"
+// The full login screen, as the program shows it (hosted from app.so at 1400 × 860 with its
+// card, column and brand panel against the stand-in server): per phase, the CPU the process
+// uses per wall-clock second, the frames the window puts out and what they cost, and the pixels
+// painted per second by widget class (what an animation drags along with it). Phases: the
+// screen left alone (ambient animations, slides advancing by themselves), the slides changed
+// every second with the right arrow, and the window hidden.
+//   giris_animasyon_bench [seconds per phase, default 10] [PNG file to save one frame to]
+// Uses TARVIX_API_URL when set, else starts the stand-in server as a child process.
+#include "tests/destek/demo_sunucu_sureci.h"
+#include "tests/destek/gorunen_ogeler.h"
+#include "tests/destek/uygulama_baslatici.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEvent>
-#include <QTemporaryDir>
+#include <QHash>
+#include <QPaintEvent>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -24,7 +22,7 @@
 #include <ctime>
 #include <vector>
 
-using namespace tarvix;
+using namespace tarvix::test;
 
 namespace {
 
@@ -34,48 +32,71 @@ double islemciSaniyesi() {
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-// The window times every repaint it does (one per frame that has anything to show).
-class OlcenPencere : public QWidget {
-public:
-    std::vector<double> kareler;
-    bool olc = false;
+qint64 alan(const QRegion &bolge) {
+    qint64 toplam = 0;
+    for (const QRect &r : bolge)
+        toplam += qint64(r.width()) * r.height();
+    return toplam;
+}
 
-protected:
-    bool event(QEvent *olay) override {
-        if (olay->type() != QEvent::UpdateRequest || !olc)
-            return QWidget::event(olay);
-        QElapsedTimer saat;
-        saat.start();
-        const bool sonuc = QWidget::event(olay);
-        kareler.push_back(double(saat.nsecsElapsed()) / 1e6);
-        return sonuc;
+// Watches every widget: the window's frames with their time, and the painted area per class.
+class Gozcu : public QObject {
+public:
+    QWidget *pencere = nullptr;
+    bool olc = false;
+    std::vector<double> kareler;
+    QHash<QByteArray, qint64> boyanan;
+    QHash<QByteArray, int> boyamalar;
+
+    bool eventFilter(QObject *nesne, QEvent *olay) override {
+        if (!olc)
+            return false;
+        if (olay->type() == QEvent::Paint && nesne->isWidgetType()) {
+            const QByteArray sinif = nesne->metaObject()->className();
+            boyanan[sinif] += alan(static_cast<QPaintEvent *>(olay)->region());
+            ++boyamalar[sinif];
+        }
+        if (nesne == pencere && olay->type() == QEvent::UpdateRequest && !icinde_) {
+            icinde_ = true;
+            QElapsedTimer saat;
+            saat.start();
+            const bool sonuc = QCoreApplication::instance()->notify(nesne, olay);
+            kareler.push_back(double(saat.nsecsElapsed()) / 1e6);
+            icinde_ = false;
+            return sonuc;
+        }
+        return false;
     }
+
+private:
+    bool icinde_ = false;
 };
 
 void bekle(int ms) {
     QEventLoop dongu;
-    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
+    QTimer::singleShot(ms, Qt::PreciseTimer, &dongu, &QEventLoop::quit);
     dongu.exec();
 }
 
-void raporla(const char *ad, OlcenPencere &pencere, int ms, const std::function<void()> &sirasinda = {}) {
-    pencere.kareler.clear();
-    pencere.olc = true;
+void raporla(const char *ad, Gozcu &gozcu, int ms, const std::function<void()> &saniyede = {}) {
+    gozcu.kareler.clear();
+    gozcu.boyanan.clear();
+    gozcu.boyamalar.clear();
+    gozcu.olc = true;
     const double islemci0 = islemciSaniyesi();
     QElapsedTimer duvar;
     duvar.start();
-    if (sirasinda) {
-        QTimer tetik;
-        QObject::connect(&tetik, &QTimer::timeout, sirasinda);
+    QTimer tetik;
+    if (saniyede) {
+        QObject::connect(&tetik, &QTimer::timeout, saniyede);
         tetik.start(1000);
-        bekle(ms);
-    } else {
-        bekle(ms);
     }
+    bekle(ms);
+    tetik.stop();
     const double gecen = double(duvar.nsecsElapsed()) / 1e9;
     const double islemci = islemciSaniyesi() - islemci0;
-    pencere.olc = false;
-    std::vector<double> k = pencere.kareler;
+    gozcu.olc = false;
+    std::vector<double> k = gozcu.kareler;
     std::sort(k.begin(), k.end());
     double toplam = 0;
     for (double s : k)
@@ -83,11 +104,21 @@ void raporla(const char *ad, OlcenPencere &pencere, int ms, const std::function<
     const auto yuzde = [&](double p) {
         return k.empty() ? 0.0 : k[std::min(k.size() - 1, size_t(p * double(k.size())))];
     };
-    std::printf(
-        "%-28s CPU %5.1f ms/s (%4.1f %% of a core)  repaints %5.1f/s  repaint ms: avg %.2f  p50 %.2f  "
-        "p95 %.2f  max %.2f\n",
-        ad, islemci / gecen * 1000, islemci / gecen * 100, double(k.size()) / gecen,
-        k.empty() ? 0.0 : toplam / double(k.size()), yuzde(0.5), yuzde(0.95), k.empty() ? 0.0 : k.back());
+    std::printf("%-30s CPU %5.1f %% of a core  frames %5.1f/s  frame ms: avg %.2f p50 %.2f p95 %.2f max %.2f\n",
+                ad, islemci / gecen * 100, double(k.size()) / gecen, k.empty() ? 0.0 : toplam / double(k.size()),
+                yuzde(0.5), yuzde(0.95), k.empty() ? 0.0 : k.back());
+    QList<QByteArray> siniflar = gozcu.boyanan.keys();
+    std::sort(siniflar.begin(), siniflar.end(),
+              [&](const QByteArray &a, const QByteArray &b) { return gozcu.boyanan[a] > gozcu.boyanan[b]; });
+    qint64 hepsi = 0;
+    for (qint64 a : std::as_const(gozcu.boyanan))
+        hepsi += a;
+    std::printf("    painted %.2f Mpx/s in all; most:", double(hepsi) / 1e6 / gecen);
+    for (int i = 0; i < std::min<qsizetype>(6, siniflar.size()); ++i)
+        std::printf(" %s %.2f (%.0f/s)", siniflar[i].constData(), double(gozcu.boyanan[siniflar[i]]) / 1e6 / gecen,
+                    gozcu.boyamalar[siniflar[i]] / gecen);
+    std::printf("\n");
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -95,49 +126,60 @@ void raporla(const char *ad, OlcenPencere &pencere, int ms, const std::function<
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication uygulama(argc, argv);
-    const int saniye = argc > 1 ? std::max(2, atoi(argv[1])) : 4;
+    qputenv("TARVIX_KORUMALI_DEPO", "bellek");
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
+    QApplication uygulamaNesnesi(argc, argv);
+    const int saniye = argc > 1 ? std::max(2, atoi(argv[1])) : 10;
 
-    demo::DemoSunucuAyarlari ayarlar;
-    ayarlar.gunluk = false;
-    demo::DemoSunucu sunucu(ayarlar);
-    QString hata;
-    if (!sunucu.baslat(0, &hata)) {
-        std::fprintf(stderr, "demo sunucu: %s\n", qPrintable(hata));
-        return 1;
+    std::unique_ptr<DemoSunucuSureci> sunucu;
+    if (qEnvironmentVariableIsEmpty("TARVIX_API_URL")) {
+        sunucu = std::make_unique<DemoSunucuSureci>();
+        if (!sunucu->baslat()) {
+            std::fprintf(stderr, "demo sunucu: %s\n", qPrintable(sunucu->hata()));
+            return 1;
+        }
+        qputenv("TARVIX_API_URL", sunucu->apiAdresi().toString().toUtf8());
     }
 
-    QTemporaryDir klasor;
-    YerelAyar ayar(klasor.path());
-    ayar.yukle();
-    Kapsayici kapsayici;
-    DilNotifier &dil = kapsayici.koy(std::make_unique<DilNotifier>(ayar));
-    kapsayici.koy(std::make_unique<GirisSenaryolari>(dil, sunucu.apiAdresi()));
-
-    OlcenPencere pencere;
-    pencere.resize(1400, 860);
-    auto *icerik = new QWidget;
-    auto *panel = new GirisMarkaPaneli(kapsayici, icerik);
-    panel->setGeometry(0, 0, int(1400 * 0.46), 860);
-    auto *isik = new AuthOrtamIsigi(icerik);
-    isik->setGeometry(int(1400 * 0.46), 0, 1400 - int(1400 * 0.46), 860);
-    auto *zemin = new GirisArkaPlan(icerik, &pencere);
-    zemin->setGeometry(pencere.rect());
-    pencere.show();
-
-    bekle(2000); // slides arrive, the ambient light fades in
-    if (!panel->kaydirici()) {
-        std::fprintf(stderr, "slaytlar gelmedi\n");
+    UygulamaBaslatici uygulama;
+    if (!uygulama.baslat()) {
+        std::fprintf(stderr, "uygulama: %s\n", qPrintable(uygulama.hata()));
         return 1;
     }
-    if (argc > 2) // a picture of the frame, to look at
-        pencere.grab().save(QString::fromLocal8Bit(argv[2]));
-    std::printf("giris_animasyon: 1400x860 offscreen, %d slides, %d s per phase\n",
-                panel->kaydirici()->adet(), saniye);
-    raporla("ambient only (auto-advance)", pencere, saniye * 1000);
-    raporla("slide change every 1 s", pencere, saniye * 1000,
-            [panel] { panel->kaydirici()->git(panel->kaydirici()->indeks() + 1); });
-    pencere.hide();
-    raporla("hidden", pencere, 1000);
+    QWidget *ekran = nullptr;
+    if (!QTest::qWaitFor([&] { return (ekran = gorunenAd(uygulama.kok(), QStringLiteral("girisEkrani"))); }, 15000)) {
+        std::fprintf(stderr, "giriş ekranı gelmedi\n");
+        return 1;
+    }
+    // Slides arrive, the card and the ambient light have entered.
+    QWidget *sag = nullptr;
+    QTest::qWaitFor(
+        [&] {
+            const QList<QWidget *> dugmeler = ekran->findChildren<QWidget *>();
+            for (QWidget *w : dugmeler)
+                if (qstrcmp(w->metaObject()->className(), "tarvix::NavDugme") == 0 && w->isVisible())
+                    sag = w; // the right arrow comes last
+            return sag != nullptr;
+        },
+        10000);
+    bekle(2500);
+    if (argc > 2)
+        uygulama.pencere()->grab().save(QString::fromLocal8Bit(argv[2]));
+
+    Gozcu gozcu;
+    gozcu.pencere = uygulama.pencere();
+    uygulamaNesnesi.installEventFilter(&gozcu);
+    std::printf("giris_animasyon: %dx%d %s, %d s per phase\n", uygulama.pencere()->width(),
+                uygulama.pencere()->height(), qPrintable(QGuiApplication::platformName()), saniye);
+    raporla("left alone", gozcu, saniye * 1000);
+    raporla("right arrow every 1 s", gozcu, saniye * 1000, [sag] {
+        if (sag)
+            QTest::mouseClick(sag, Qt::LeftButton, {}, sag->rect().center());
+    });
+    uygulama.pencere()->hide();
+    bekle(300);
+    raporla("window hidden", gozcu, std::min(saniye, 5) * 1000);
+    uygulamaNesnesi.removeEventFilter(&gozcu);
     return 0;
 }

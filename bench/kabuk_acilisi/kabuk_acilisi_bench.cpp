@@ -1,13 +1,21 @@
-// From the start of the application to the main shell's first painted frame after an automatic
-// session restore, and the peak memory with the shell shown.
+// The main shell: signed in through the login screen (with "remember me"), the peak memory with
+// the shell shown and its CPU while nobody touches it; then the window hidden; then the time
+// from starting the application with the session remembered to the shell's first painted frame.
 //
 // A session can only be restored from the protected store, and without a keyring service that
-// store lives in memory, so a cold process never has one. The application is therefore hosted
-// in this process, as the tests host it: one run signs in with "remember me", then each
-// measured run starts the application again and times it until the shell has painted. Add the
-// cold start to the first frame (bench/soguk_baslangic.sh) for the whole way from process start.
-#include "demo_sunucu/demo_sunucu.h"
-#include "tests/destek/gecici_veri_klasoru.h"
+// store lives in memory, so a fresh process never has one. The application is therefore hosted
+// in this process, as the tests host it: the restarts after the first sign-in run in the same
+// process (app.so, fonts and styles already loaded). bench/soguk_baslangic.sh times the cold
+// path from process start to the first frame.
+//
+// Prints lines for bench/kabuk_acilisi.sh:
+//   kabuk_giris_sonrasi tepe_kib=<KiB>
+//   kabuk_bosta yuzde=<% of one core> saniye=<s> kare_sn=<frames/s>
+//   kabuk_gizli yuzde=<% of one core>
+//   kabuk_hatirlanan ms=<median> en_az=<ms> en_cok=<ms> tekrar=<n>
+// Uses TARVIX_API_URL when set, else starts the stand-in server as a child process.
+//   kabuk_acilisi_bench [restarts, default 10] [idle seconds, default 30]
+#include "tests/destek/demo_sunucu_sureci.h"
 #include "tests/destek/gorunen_ogeler.h"
 #include "tests/destek/uygulama_baslatici.h"
 
@@ -20,12 +28,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 using namespace tarvix::test;
 
 namespace {
 
-// Peak resident size of this process in KiB.
 long tepeBellek() {
     QFile durum(QStringLiteral("/proc/self/status"));
     if (!durum.open(QIODevice::ReadOnly))
@@ -36,43 +44,70 @@ long tepeBellek() {
     return -1;
 }
 
-// Paint events of the shell: the first one after it was built is its first frame.
-class BoyamaSayaci : public QObject {
+double islemciSaniyesi() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// Counts the frames the window puts out, and notes the first of a given widget.
+class KareSayaci : public QObject {
 public:
-    bool boyandi = false;
-    bool eventFilter(QObject *, QEvent *olay) override {
-        if (olay->type() == QEvent::Paint)
-            boyandi = true;
+    QWidget *hedef = nullptr;
+    bool hedefBoyandi = false;
+    int kareler = 0;
+    bool eventFilter(QObject *nesne, QEvent *olay) override {
+        if (olay->type() == QEvent::UpdateRequest)
+            ++kareler;
+        if (olay->type() == QEvent::Paint && nesne == hedef)
+            hedefBoyandi = true;
         return false;
     }
 };
 
+void bekle(int ms) {
+    QEventLoop dongu;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &dongu, &QEventLoop::quit);
+    dongu.exec();
+}
+
+QWidget *kabukBul(UygulamaBaslatici &uygulama) {
+    return gorunenSinif(uygulama.kok(), "tarvix::AnaKabuk");
+}
+
 bool girisYap(UygulamaBaslatici &uygulama) {
     QWidget *ekran = nullptr;
-    if (!QTest::qWaitFor([&] { return (ekran = uygulama.kok()->findChild<QWidget *>(QStringLiteral("girisEkrani"))); }, 10000))
+    if (!QTest::qWaitFor([&] { return (ekran = gorunenAd(uygulama.kok(), QStringLiteral("girisEkrani"))); },
+                         15000))
         return false;
     ekran->findChild<QLineEdit *>(QStringLiteral("eposta"))->setText(QStringLiteral("demo@tarvix.local"));
     ekran->findChild<QLineEdit *>(QStringLiteral("sifre"))->setText(QStringLiteral("Demo1234!"));
     QTest::mouseClick(ekran->findChild<QWidget *>(QStringLiteral("beniHatirla")), Qt::LeftButton);
     QTest::mouseClick(ekran->findChild<QWidget *>(QStringLiteral("girisDugmesi")), Qt::LeftButton);
-    return QTest::qWaitFor([&] { return gorunenSinif(uygulama.kok(), "tarvix::AnaKabuk") != nullptr; }, 15000);
+    return QTest::qWaitFor([&] { return kabukBul(uygulama) != nullptr; }, 20000);
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("TARVIX_KORUMALI_DEPO", "bellek");
-    qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     QApplication uygulamaNesnesi(argc, argv);
-    const int tekrar = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
+    const int tekrar = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
+    const int bostaSaniye = argc > 2 ? std::max(1, atoi(argv[2])) : 30;
 
-    GeciciVeriKlasoru klasor;
-    tarvix::demo::DemoSunucu sunucu;
-    sunucu.gunlukAc(false);
-    if (!sunucu.baslat())
-        return 1;
-    qputenv("TARVIX_API_URL", sunucu.apiAdresi().toString().toUtf8());
+    std::unique_ptr<DemoSunucuSureci> sunucu;
+    if (qEnvironmentVariableIsEmpty("TARVIX_API_URL")) {
+        sunucu = std::make_unique<DemoSunucuSureci>();
+        if (!sunucu->baslat()) {
+            std::fprintf(stderr, "demo sunucu: %s\n", qPrintable(sunucu->hata()));
+            return 1;
+        }
+        qputenv("TARVIX_API_URL", sunucu->apiAdresi().toString().toUtf8());
+    }
 
     {
         UygulamaBaslatici ilk;
@@ -80,34 +115,64 @@ int main(int argc, char **argv) {
             std::fprintf(stderr, "giriş yapılamadı\n");
             return 1;
         }
+        KareSayaci sayac;
+        sayac.hedef = kabukBul(ilk);
+        sayac.hedef->installEventFilter(&sayac);
+        if (!QTest::qWaitFor([&] { return sayac.hedefBoyandi; }, 10000)) {
+            std::fprintf(stderr, "kabuk çizilmedi\n");
+            return 1;
+        }
+        std::printf("kabuk_giris_sonrasi tepe_kib=%ld\n", tepeBellek());
+        std::fflush(stdout);
+
+        bekle(3000); // the first reads of the shell (menu, badges) settle
+        ilk.pencere()->installEventFilter(&sayac);
+        sayac.kareler = 0;
+        double islemci0 = islemciSaniyesi();
+        QElapsedTimer duvar;
+        duvar.start();
+        bekle(bostaSaniye * 1000);
+        double gecen = double(duvar.nsecsElapsed()) / 1e9;
+        std::printf("kabuk_bosta yuzde=%.2f saniye=%d kare_sn=%.1f\n",
+                    100 * (islemciSaniyesi() - islemci0) / gecen, bostaSaniye, sayac.kareler / gecen);
+        std::fflush(stdout);
+
+        ilk.pencere()->hide();
+        bekle(500);
+        islemci0 = islemciSaniyesi();
+        duvar.restart();
+        bekle(5000);
+        gecen = double(duvar.nsecsElapsed()) / 1e9;
+        std::printf("kabuk_gizli yuzde=%.2f\n", 100 * (islemciSaniyesi() - islemci0) / gecen);
+        std::fflush(stdout);
+        ilk.pencere()->removeEventFilter(&sayac);
         ilk.kapat();
     }
 
     QList<qint64> sureler;
     for (int i = 0; i < tekrar; ++i) {
         UygulamaBaslatici uygulama;
-        BoyamaSayaci sayac;
+        KareSayaci sayac;
         QElapsedTimer saat;
         saat.start();
         if (!uygulama.baslat())
             return 1;
         QWidget *kabuk = nullptr;
-        if (!QTest::qWaitFor([&] { return (kabuk = gorunenSinif(uygulama.kok(), "tarvix::AnaKabuk")) != nullptr; }, 15000)) {
+        if (!QTest::qWaitFor([&] { return (kabuk = kabukBul(uygulama)) != nullptr; }, 15000)) {
             std::fprintf(stderr, "oturum geri yüklenmedi\n");
             return 1;
         }
+        sayac.hedef = kabuk;
         kabuk->installEventFilter(&sayac);
-        kabuk->update();
-        if (!QTest::qWaitFor([&] { return sayac.boyandi; }, 5000))
+        if (!QTest::qWaitFor([&] { return sayac.hedefBoyandi; }, 5000))
             return 1;
         sureler << saat.elapsed();
         kabuk->removeEventFilter(&sayac);
         uygulama.kapat();
     }
     std::sort(sureler.begin(), sureler.end());
-    std::printf("oturum geri yüklenip kabuk çizilene dek: medyan %lld ms (en az %lld, en çok %lld, %d tekrar)\n",
+    std::printf("kabuk_hatirlanan ms=%lld en_az=%lld en_cok=%lld tekrar=%d\n",
                 static_cast<long long>(sureler.at(sureler.size() / 2)), static_cast<long long>(sureler.first()),
                 static_cast<long long>(sureler.last()), int(sureler.size()));
-    std::printf("kabuk gösterilirken tepe bellek: %ld KiB\n", tepeBellek());
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "app/core/yerel_ayar.h"
+#include "app/giris/animasyon_saati.h"
 #include "app/giris/auth_ortam_isigi.h"
 #include "app/giris/dil_notifier.h"
 #include "app/giris/giris_arka_plan.h"
@@ -17,6 +18,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QNetworkAccessManager>
 #include <QPainter>
 #include <QSignalSpy>
@@ -127,6 +129,8 @@ private Q_SLOTS:
 
     void panelYuklenirkenBosDilDegisinceYeni();
     void katmanlarSaatleBaslarDurur();
+    void ekranKatmanlariTekSaatle();
+    void ortamIsigiYalnizKendiAlaniniBoyatir();
 };
 
 void TstGirisGorunum::parcaliAraDegerler_data() {
@@ -460,6 +464,71 @@ void TstGirisGorunum::katmanlarSaatleBaslarDurur() {
     pencere.hide();
     QVERIFY(!zemin->saat().calisiyor());
     QVERIFY(!isik->saat().calisiyor());
+}
+
+void TstGirisGorunum::ekranKatmanlariTekSaatle() {
+    // Inside a screen that owns a clock the layers tick with it, in step, and it runs only while
+    // one of them is shown.
+    QWidget ekran;
+    ekran.resize(900, 600);
+    auto *saat = new AnimasyonSaati(&ekran);
+    saat->setObjectName(QLatin1String(AnimasyonSaati::kEkranSaati));
+    auto *icerik = new QWidget;
+    auto *isik = new AuthOrtamIsigi(icerik);
+    isik->setGeometry(400, 0, 500, 600);
+    auto *zemin = new GirisArkaPlan(icerik, &ekran);
+    zemin->setGeometry(ekran.rect());
+    QVERIFY(!saat->calisiyor());
+    ekran.show();
+    QCOMPARE(&zemin->saat(), saat);
+    QCOMPARE(&isik->saat(), saat);
+    QVERIFY(saat->calisiyor());
+    isik->hide();
+    QVERIFY(saat->calisiyor()); // the background still moves
+    zemin->hide();
+    QVERIFY(!saat->calisiyor());
+    zemin->show();
+    QVERIFY(saat->calisiyor());
+    ekran.hide();
+    QVERIFY(!saat->calisiyor());
+}
+
+namespace {
+// Sums the regions a widget repaints.
+class BoyananAlan : public QObject {
+public:
+    QRegion bolge;
+    int sayi = 0;
+    bool eventFilter(QObject *, QEvent *olay) override {
+        if (olay->type() == QEvent::Paint) {
+            bolge += static_cast<QPaintEvent *>(olay)->region();
+            ++sayi;
+        }
+        return false;
+    }
+};
+} // namespace
+
+void TstGirisGorunum::ortamIsigiYalnizKendiAlaniniBoyatir() {
+    // The light layer is transparent, so what lies under it repaints with it: only within the
+    // layer's own rectangle, never the rest of the window.
+    QWidget pencere;
+    pencere.resize(900, 600);
+    pencere.setAutoFillBackground(true);
+    auto *isik = new AuthOrtamIsigi(&pencere);
+    isik->setGeometry(400, 50, 450, 500);
+    BoyananAlan alt, kendi;
+    pencere.installEventFilter(&alt);
+    isik->installEventFilter(&kendi);
+    pencere.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+    QTest::qWait(50);
+    alt.bolge = QRegion();
+    alt.sayi = 0;
+    QTest::qWait(1200); // the fade-in: the whole layer changes many times
+    QVERIFY(alt.sayi > 3);
+    QVERIFY(kendi.sayi > 3);
+    QVERIFY(isik->geometry().contains(alt.bolge.boundingRect()));
 }
 
 #include "tests/destek/test_kaydi.h"

@@ -37,6 +37,37 @@ QStringList aramaSonuclari() {
     return {};
 }
 
+// At the login screen's first paint, lists what else the main window holds besides the login
+// screen and the start-up chain that carries it (window, engine view, update layer, session
+// gate, and the splash it replaced): a shell or module screen built before the first frame would
+// show up here.
+class IlkKareGozcusu : public QObject {
+public:
+    explicit IlkKareGozcusu(QWidget *pencere) : pencere_(pencere) { qApp->installEventFilter(this); }
+    ~IlkKareGozcusu() override { qApp->removeEventFilter(this); }
+    bool goruldu = false;
+    QStringList fazlalar;
+
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override {
+        if (goruldu || olay->type() != QEvent::Paint || nesne->objectName() != u"girisEkrani")
+            return false;
+        goruldu = true;
+        auto *ekran = static_cast<QWidget *>(nesne);
+        for (QWidget *w : QApplication::allWidgets()) {
+            if (w->window() != pencere_ || w == ekran || ekran->isAncestorOf(w) || w->isAncestorOf(ekran))
+                continue;
+            if (qstrcmp(w->metaObject()->className(), "tarvix::Acilis") == 0)
+                continue;
+            fazlalar << QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName();
+        }
+        return false;
+    }
+
+private:
+    QWidget *pencere_;
+};
+
 bool iceriyor(const QStringList &metinler, const QString &aranan) {
     for (const QString &m : metinler)
         if (m.contains(aranan))
@@ -51,6 +82,7 @@ class TstUctanUca : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void programSunucuyaKarsiIlkKareyiCizer();
+    void girisKaresindenOnceBaskaEkranKurulmaz();
     void girisKabukAramaVeCikis();
     void hatirlananOturumlaKabukAcilir();
     void hatirlanmayanOturumBaslangictaKapanir();
@@ -75,14 +107,14 @@ void TstUctanUca::programSunucuyaKarsiIlkKareyiCizer() {
     QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
     ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     ortam.insert(QStringLiteral("TARVIX_API_URL"), sunucu.apiAdresi().toString());
-    // Quits by itself after printing the time of its first painted frame.
-    ortam.insert(QStringLiteral("TARVIX_ILK_KAREDE_CIK"), QStringLiteral("1"));
+    // Quits by itself after printing the time of the login screen's first painted frame.
+    ortam.insert(QStringLiteral("TARVIX_ILK_KARE"), QStringLiteral("cik"));
     program.setProcessEnvironment(ortam);
     program.start(programYolu(QStringLiteral("zelpa_desktop_app")), {});
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
-    QVERIFY(program.readAllStandardOutput().contains("ilk_kare_ms"));
+    QVERIFY(program.readAllStandardOutput().contains("ilk_kare ekran=girisEkrani "));
     QVERIFY(sunucu.calisiyor());
 }
 
@@ -109,6 +141,19 @@ bool TstUctanUca::girisYap(UygulamaBaslatici &uygulama, const QString &eposta, c
 // No token: the login screen; signing in passes through its transition into the shell with the
 // server's menu; the palette finds a product and an account; signing out brings the login screen
 // back, and the next sign-in starts on "/dashboard" with the menu read again.
+void TstUctanUca::girisKaresindenOnceBaskaEkranKurulmaz() {
+    tarvix::demo::DemoSunucu sunucu;
+    sunucu.gunlukAc(false);
+    QVERIFY(sunucu.baslat());
+    qputenv("TARVIX_API_URL", sunucu.apiAdresi().toString().toUtf8());
+    UygulamaBaslatici uygulama;
+    IlkKareGozcusu gozcu(uygulama.pencere());
+    QVERIFY2(uygulama.baslat(), qPrintable(uygulama.hata()));
+    QTRY_VERIFY_WITH_TIMEOUT(gozcu.goruldu, 10000);
+    QVERIFY2(gozcu.fazlalar.isEmpty(), qPrintable(gozcu.fazlalar.join(QStringLiteral(", "))));
+    uygulama.kapat();
+}
+
 void TstUctanUca::girisKabukAramaVeCikis() {
     tarvix::demo::DemoSunucu sunucu;
     sunucu.gunlukAc(false);

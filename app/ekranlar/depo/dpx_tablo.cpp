@@ -81,6 +81,11 @@ void DpxTablo::satirlariAyarla(QList<DpxSatir> satirlar, std::optional<DpxSatir>
     model_->satirlariAyarla(std::move(satirlar), std::move(alt), std::move(opakliklar));
 }
 
+void DpxTablo::satirKurucuAyarla(int adet, DpxSatirKurucu kurucu, std::optional<DpxSatir> alt,
+                                 QList<double> opakliklar) {
+    model_->satirKurucuAyarla(adet, std::move(kurucu), std::move(alt), std::move(opakliklar));
+}
+
 void DpxTablo::enAzGenislikAyarla(qreal enAzGenislik) {
     enAzGenislik_ = std::max<qreal>(0, enAzGenislik);
     yerlesimiHesapla();
@@ -166,15 +171,6 @@ void DpxTablo::yukseklikleriSifirla(bool yalnizSaranlar) {
     if (!yalnizSaranlar) {
         yukseklik_.assign(satirSayisi, -1);
         sarar_.assign(satirSayisi, 0);
-        const int sutunSayisi = model_->columnCount();
-        for (int r = 0; r < satirSayisi; ++r) {
-            for (int c = 0; c < sutunSayisi; ++c) {
-                if (model_->hucre(r, c).cokSatirliVar()) {
-                    sarar_[r] = 1;
-                    break;
-                }
-            }
-        }
         olculmemis_ = satirSayisi;
     } else {
         for (int r = 0; r < satirSayisi; ++r) {
@@ -205,7 +201,7 @@ void DpxTablo::yukseklikleriSifirla(bool yalnizSaranlar) {
     }
     sonlariKur();
     gorunenleriOlc();
-    if (olculmemis_ > 0)
+    if (olcumSuruyor())
         olcumZamanlayici_->start();
 }
 
@@ -215,8 +211,13 @@ bool DpxTablo::satiriOlc(int satir) {
     const bool alt = model_->altSatirMi(satir);
     qreal h = 2 * DpxHucreCizici::kDikeyDolgu;
     const int sutunSayisi = model_->columnCount();
-    for (int c = 0; c < sutunSayisi; ++c)
-        h = std::max(h, cizici_->yukseklik(model_->hucre(satir, c), sutunX_[c + 1] - sutunX_[c], alt));
+    char sarar = 0;
+    for (int c = 0; c < sutunSayisi; ++c) {
+        const DpxHucre &hucre = model_->hucre(satir, c);
+        sarar |= hucre.cokSatirliVar() ? 1 : 0;
+        h = std::max(h, cizici_->yukseklik(hucre, sutunX_[c + 1] - sutunX_[c], alt));
+    }
+    sarar_[satir] = sarar;
     yukseklik_[satir] = static_cast<int>(std::ceil(h)) + (alt ? 2 : 1); // the rules
     --olculmemis_;
     return yukseklik_[satir] != tahmin_;
@@ -266,7 +267,7 @@ void DpxTablo::gorunenleriOlc() {
 }
 
 void DpxTablo::olcumDilimi() {
-    if (olculmemis_ <= 0 || yukseklik_.empty())
+    if (!olcumSuruyor() || yukseklik_.empty())
         return;
     const int capa = gorunenIlkSatir();
     const int capaKaymasi = verticalOffset() - (capa > 0 ? satirSonu_[capa - 1] : 0);
@@ -287,7 +288,7 @@ void DpxTablo::olcumDilimi() {
     // The rows in view keep their place: only the scroll bar changes.
     if (kendiKaydirir_)
         verticalScrollBar()->setValue((capa > 0 ? satirSonu_[capa - 1] : 0) + capaKaymasi);
-    if (olculmemis_ > 0)
+    if (olcumSuruyor())
         olcumZamanlayici_->start();
 }
 

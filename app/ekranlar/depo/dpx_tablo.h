@@ -28,6 +28,11 @@ public:
     const QList<DpxSutun> &sutunlar() const;
     void satirlariAyarla(QList<DpxSatir> satirlar, std::optional<DpxSatir> alt = std::nullopt,
                          QList<double> opakliklar = {});
+    // A long list: adet rows whose cells kurucu makes when a row is first shown. Rows not shown
+    // yet count at the height of the first rows; a row is measured when it comes into view,
+    // and the row at the top of the view keeps its place as the heights settle.
+    void satirKurucuAyarla(int adet, DpxSatirKurucu kurucu, std::optional<DpxSatir> alt = std::nullopt,
+                           QList<double> opakliklar = {});
     DpxTabloModeli *tabloModeli() const { return model_; }
 
     void enAzGenislikAyarla(qreal enAzGenislik);
@@ -47,8 +52,9 @@ public:
     // The data row under the mouse, or -1.
     int uzerindekiSatir() const { return uzerindekiSatir_; }
     // Long tables measure their rows a little at a time, visible rows first; until every row is
-    // measured the others count at an estimated height.
-    bool olcumSuruyor() const { return olculmemis_ > 0; }
+    // measured the others count at an estimated height. Rows made by a kurucu are measured only
+    // as they come into view: nothing goes on in the background for them.
+    bool olcumSuruyor() const { return olculmemis_ > 0 && !model_->kurulanSatirlar(); }
 
     // Up to this many rows are measured at once; longer tables in the background.
     static constexpr int kHemenOlculen = 2000;
@@ -117,7 +123,7 @@ private:
     int baslikYuksekligi_ = 0;
     std::vector<int> sutunX_;    // column edges, size columns + 1, from the content's left
     std::vector<int> yukseklik_; // per row; -1 not measured yet
-    std::vector<char> sarar_;    // per row: has wrapping text (its height follows the widths)
+    std::vector<char> sarar_;    // per measured row: has wrapping text (its height follows the widths)
     std::vector<int> satirSonu_; // running bottom of each row below the header
     int olculmemis_ = 0;
     int tahmin_ = 0;   // height counted for rows not measured yet

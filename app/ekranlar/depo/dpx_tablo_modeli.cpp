@@ -2,6 +2,8 @@
 
 #include "app/core/metin.h"
 
+#include <algorithm>
+
 namespace tarvix {
 
 namespace {
@@ -20,6 +22,9 @@ void DpxTabloModeli::satirlariAyarla(QList<DpxSatir> satirlar, std::optional<Dpx
                                      QList<double> opakliklar) {
     beginResetModel();
     satirlar_ = std::move(satirlar);
+    kurucu_ = nullptr;
+    adet_ = 0;
+    saklanan_.clear();
     alt_ = std::move(alt);
     opakliklar_ = std::move(opakliklar);
     cokSatirli_ = false;
@@ -41,14 +46,44 @@ void DpxTabloModeli::satirlariAyarla(QList<DpxSatir> satirlar, std::optional<Dpx
     endResetModel();
 }
 
-const DpxHucre &DpxTabloModeli::hucre(int satir, int sutun) const {
-    if (satir < 0 || sutun < 0 || sutun >= sutunlar_.size())
-        return kBosHucre;
-    const DpxSatir *s = nullptr;
+void DpxTabloModeli::satirKurucuAyarla(int adet, DpxSatirKurucu kurucu, std::optional<DpxSatir> alt,
+                                       QList<double> opakliklar) {
+    beginResetModel();
+    satirlar_.clear();
+    kurucu_ = kurucu ? std::move(kurucu) : [](int) { return DpxSatir(); };
+    adet_ = std::max(0, adet);
+    saklanan_.assign(size_t(std::min(adet_, kSaklananSatir)), Saklanan());
+    alt_ = std::move(alt);
+    opakliklar_ = std::move(opakliklar);
+    cokSatirli_ = adet_ > 0;
+    if (alt_ && !cokSatirli_)
+        for (const DpxHucre &h : *alt_)
+            cokSatirli_ = cokSatirli_ || h.cokSatirliVar();
+    endResetModel();
+}
+
+const DpxSatir *DpxTabloModeli::satir(int satir) const {
+    if (satir < 0)
+        return nullptr;
+    if (kurucu_) {
+        if (satir >= adet_)
+            return altSatirMi(satir) ? &*alt_ : nullptr;
+        Saklanan &yer = saklanan_[size_t(satir) % saklanan_.size()];
+        if (yer.satir != satir) {
+            yer.hucreler = kurucu_(satir);
+            yer.satir = satir;
+        }
+        return &yer.hucreler;
+    }
     if (satir < satirlar_.size())
-        s = &satirlar_[satir];
-    else if (altSatirMi(satir))
-        s = &*alt_;
+        return &satirlar_[satir];
+    return altSatirMi(satir) ? &*alt_ : nullptr;
+}
+
+const DpxHucre &DpxTabloModeli::hucre(int satir, int sutun) const {
+    if (sutun < 0 || sutun >= sutunlar_.size())
+        return kBosHucre;
+    const DpxSatir *s = this->satir(satir);
     if (!s || sutun >= s->size())
         return kBosHucre;
     return (*s)[sutun];

@@ -5,7 +5,9 @@
 #include <QAbstractTableModel>
 #include <QList>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace tarvix {
 
@@ -30,6 +32,11 @@ struct DpxSutun {
 
 using DpxSatir = QList<DpxHucre>;
 
+// Makes the cells of one row from the screen's own record of it. A long list gives the table
+// its records' count and this function instead of the cells: the text of a row is then made
+// and measured only when the row is first shown.
+using DpxSatirKurucu = std::function<DpxSatir(int satir)>;
+
 // The rows of a kit table. The footer, when there is one, is the model's last row.
 class DpxTabloModeli : public QAbstractTableModel {
     Q_OBJECT
@@ -48,15 +55,23 @@ public:
     // opakliklar: one per row; rows past the end of the list are fully opaque.
     void satirlariAyarla(QList<DpxSatir> satirlar, std::optional<DpxSatir> alt = std::nullopt,
                          QList<double> opakliklar = {});
-    int veriSatiriSayisi() const { return static_cast<int>(satirlar_.size()); }
+    // adet rows made by kurucu when they are first asked for; the rows made last are kept (a
+    // few screens' worth), the others made again when needed.
+    void satirKurucuAyarla(int adet, DpxSatirKurucu kurucu, std::optional<DpxSatir> alt = std::nullopt,
+                           QList<double> opakliklar = {});
+    // The rows come from a kurucu rather than a list.
+    bool kurulanSatirlar() const { return static_cast<bool>(kurucu_); }
+    int veriSatiriSayisi() const { return kurucu_ ? adet_ : static_cast<int>(satirlar_.size()); }
     bool altVar() const { return alt_.has_value(); }
     bool altSatirMi(int satir) const { return alt_ && satir == veriSatiriSayisi(); }
 
     // The cell at (satir, sutun): the row's element at that index, or an empty cell when the row
-    // is shorter. Elements past the last column are never asked for.
+    // is shorter. Elements past the last column are never asked for. The reference holds until
+    // the next call for a row made by a kurucu.
     const DpxHucre &hucre(int satir, int sutun) const;
     double opaklik(int satir) const;
-    // Any cell with text that may wrap: its row height depends on the column widths.
+    // Any cell with text that may wrap: its row height depends on the column widths. Rows made
+    // by a kurucu are not known before they are made: they count as such.
     bool cokSatirliVar() const { return cokSatirli_; }
 
     int rowCount(const QModelIndex &ust = {}) const override;
@@ -66,9 +81,23 @@ public:
     QVariant headerData(int bolum, Qt::Orientation yon, int rol = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &indeks) const override;
 
+    // Rows made by a kurucu that are kept at a time.
+    static constexpr int kSaklananSatir = 512;
+
 private:
+    const DpxSatir *satir(int satir) const;
+
     QList<DpxSutun> sutunlar_;
     QList<DpxSatir> satirlar_;
+    DpxSatirKurucu kurucu_;
+    int adet_ = 0;
+    // The rows made last, each in the slot of its number modulo the size: the rows of one view
+    // (consecutive, far fewer than the slots) never push each other out.
+    struct Saklanan {
+        int satir = -1;
+        DpxSatir hucreler;
+    };
+    mutable std::vector<Saklanan> saklanan_;
     std::optional<DpxSatir> alt_;
     QList<double> opakliklar_;
     bool cokSatirli_ = false;

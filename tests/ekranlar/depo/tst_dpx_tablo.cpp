@@ -62,6 +62,7 @@ private Q_SLOTS:
     void sagaYasliHucre();
     void duzHucreAyrimi();
     void uzunTabloArkaPlandaOlcer();
+    void kurulanSatirlarGosterildikceYapilir();
 };
 
 void TstDpxTablo::genislik_data() {
@@ -386,6 +387,58 @@ void TstDpxTablo::uzunTabloArkaPlandaOlcer() {
                     1;
     QCOMPARE(tablo.toplamYukseklik(), beklenen);
     QCOMPARE(dikey->maximum(), beklenen - tablo.viewport()->height());
+}
+
+void TstDpxTablo::kurulanSatirlarGosterildikceYapilir() {
+    // A hundred thousand records: only the rows shown (and a screen around them) are made and
+    // measured, the rest count at the first rows' height until they come into view.
+    const int n = 100000;
+    QSet<int> yapilan;
+    int cagri = 0;
+    DpxYaziStili gri;
+    gri.renk = QColor(0xFF94A3B8);
+    const DpxSatirKurucu kurucu = [&](int i) {
+        ++cagri;
+        yapilan.insert(i);
+        if (i >= 50000 && i % 2 == 0)
+            return DpxSatir{DpxHucre::satirlar(
+                               {{DpxParca::metin(QString::number(i))}, {DpxParca::metin(QStringLiteral("alt"), gri)}}),
+                           QStringLiteral("b%1").arg(i)};
+        return DpxSatir{QString::number(i), QStringLiteral("b%1").arg(i)};
+    };
+    DpxTablo tablo(QList<DpxSutun>{DpxSutun(QStringLiteral("A")), DpxSutun(QStringLiteral("B"))});
+    tablo.kendiKaydirirAyarla(true);
+    goster(tablo, 300, 400);
+    tablo.satirKurucuAyarla(n, kurucu);
+    QVERIFY(!tablo.olcumSuruyor());
+    QCOMPARE(tablo.tabloModeli()->rowCount(), n);
+    ciz(tablo);
+    QVERIFY2(yapilan.size() < 600, qPrintable(QString::number(yapilan.size())));
+    const int tek = tablo.satirYuksekligi(0);
+    QCOMPARE(tablo.toplamYukseklik(), tablo.baslikYuksekligi() + n * tek);
+
+    // Deep into the list: the rows there are made and measured as they come into view, the row
+    // at the top stays in place, and the cells are those of that record.
+    QScrollBar *dikey = tablo.verticalScrollBar();
+    dikey->setValue(dikey->maximum() * 3 / 4);
+    ciz(tablo);
+    const QModelIndex ustteki = tablo.indexAt(QPoint(10, tablo.baslikYuksekligi() + 1));
+    QVERIFY(ustteki.row() > 50000);
+    const int cift = ustteki.row() - ustteki.row() % 2;
+    QVERIFY(tablo.satirYuksekligi(cift) > tek);
+    QCOMPARE(tablo.tabloModeli()->index(cift, 1).data().toString(), QStringLiteral("b%1").arg(cift));
+    QVERIFY(tablo.toplamYukseklik() > tablo.baslikYuksekligi() + n * tek);
+    QVERIFY2(yapilan.size() < 1200, qPrintable(QString::number(yapilan.size())));
+
+    // Back to the top, then a row far from both: each shows its own record.
+    dikey->setValue(0);
+    ciz(tablo);
+    QCOMPARE(tablo.tabloModeli()->index(3, 0).data().toString(), QStringLiteral("3"));
+    cagri = 0;
+    QCOMPARE(tablo.tabloModeli()->index(3 + DpxTabloModeli::kSaklananSatir, 1).data().toString(),
+             QStringLiteral("b%1").arg(3 + DpxTabloModeli::kSaklananSatir));
+    QCOMPARE(cagri, 1);
+    QCOMPARE(tablo.tabloModeli()->index(3, 0).data().toString(), QStringLiteral("3"));
 }
 
 #include "tests/destek/test_kaydi.h"

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The main shell against the minimal Qt Widgets program: peak memory with the shell shown after
+# signing in through the login screen, the shell's CPU while nobody touches it, the hidden
+# window's CPU, and the time from starting the application with a remembered session to the
+# shell's first painted frame (in-process restarts, see kabuk_acilisi_bench.cpp), with ratios and
+# aims. Under a private Xvfb display unless QT_QPA_PLATFORM is set.
+# Usage: bench/kabuk_acilisi.sh [restarts, default 10] [idle seconds, default 30]
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/ortam.sh"
+tekrar="${1:-10}"
+bosta="${2:-30}"
+cmake --build "$kok/build" --target kabuk_acilisi_bench app asgari_pencere tarvix-demo-sunucu >/dev/null
+ortam_xvfb
+ortam_sunucu
+
+"$kok/build/bench/kabuk_acilisi_bench" "$tekrar" "$bosta" 2>/dev/null >"$calisma/kabuk"
+deger() { grep "^$1 " "$calisma/kabuk" | sed -E "s/.* $2=([0-9.]+).*/\1/"; }
+
+: >"$calisma/asgari"
+for _ in $(seq 1 5); do
+    b=$(date +%s%N)
+    satir="$(TARVIX_ILK_KARE=cik "$kok/build/bench/asgari_pencere" 2>/dev/null | grep '^ilk_kare ')"
+    s=$(sed -E 's/.* saat_ns=([0-9]+).*/\1/' <<<"$satir")
+    echo "$(( (s - b) / 1000000 )) $(sed -E 's/.* tepe_kib=([0-9]+).*/\1/' <<<"$satir")" >>"$calisma/asgari"
+done
+a_sure=$(cut -d' ' -f1 "$calisma/asgari" | medyan); a_bellek=$(cut -d' ' -f2 "$calisma/asgari" | medyan)
+
+k_bellek=$(deger kabuk_giris_sonrasi tepe_kib)
+k_bosta=$(deger kabuk_bosta yuzde)
+k_kare=$(deger kabuk_bosta kare_sn)
+k_gizli=$(deger kabuk_gizli yuzde)
+k_sure=$(deger kabuk_hatirlanan ms)
+echo "ana kabuk — platform: $QT_QPA_PLATFORM"
+printf "%-52s %s\n" "giriş sonrası kabuk gösterilirken tepe bellek" "$k_bellek KiB (asgari_pencere $a_bellek KiB)"
+printf "%-52s %s\n" "kabuk boşta, ${bosta} s" "%$k_bosta bir çekirdeğin, $k_kare kare/s"
+printf "%-52s %s\n" "pencere gizliyken, 5 s" "%$k_gizli bir çekirdeğin"
+printf "%-52s %s\n" "hatırlanan oturumla kabuğun ilk karesi (süreç içinde)" "$k_sure ms (asgari_pencere soğuk $a_sure ms)"
+awk -v kb="$k_bellek" -v ab="$a_bellek" -v ks="$k_sure" -v as="$a_sure" -v kbo="$k_bosta" 'BEGIN {
+    printf "oran: tepe bellek %.2fx (hedef en çok 2x), kabuk ilk karesi %.2fx; boşta %%%s (hedef en çok %%1)\n", kb/ab, ks/as, kbo }'

@@ -1,0 +1,123 @@
+// The assistant's orb: an animated orb repaints itself alone, shows what lies behind it in its
+// corners (also after that changes), and stops when hidden.
+#include "app/asistan/zelpa_orb.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTest>
+
+using namespace tarvix;
+
+namespace {
+
+// A flat-coloured widget that counts its repaints, as the bars and buttons the orb sits on.
+class Zemin : public QWidget {
+public:
+    explicit Zemin(QColor renk, QWidget *ust = nullptr) : QWidget(ust), renk(renk) {}
+    QColor renk;
+    int boyamalar = 0;
+    QRegion boyanan;
+
+protected:
+    void paintEvent(QPaintEvent *olay) override {
+        ++boyamalar;
+        boyanan += olay->region();
+        QPainter(this).fillRect(rect(), renk);
+    }
+};
+
+// Notes the regions the orb repaints.
+class BoyamaGozcusu : public QObject {
+public:
+    QRegion boyanan;
+    int boyamalar = 0;
+    bool eventFilter(QObject *, QEvent *olay) override {
+        if (olay->type() == QEvent::Paint) {
+            ++boyamalar;
+            boyanan += static_cast<QPaintEvent *>(olay)->region();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+class TstZelpaOrb : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void canliOrbYalnizKendiniBoyar();
+    void koseleriArkasindakiniGosterir();
+    void gizleninceDurur();
+};
+
+void TstZelpaOrb::canliOrbYalnizKendiniBoyar() {
+    Zemin pencere(Qt::white);
+    pencere.resize(200, 60);
+    auto *cubuk = new Zemin(QColor(0xFFF8F9FB), &pencere);
+    cubuk->setGeometry(10, 10, 120, 40);
+    auto *orb = new ZelpaOrb(26, true, cubuk);
+    orb->move(5, 5);
+    BoyamaGozcusu gozcu;
+    orb->installEventFilter(&gozcu);
+    pencere.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+    QTRY_VERIFY(gozcu.boyamalar > 0);
+    QTest::qWait(100);
+    pencere.boyamalar = cubuk->boyamalar = 0;
+    gozcu.boyanan = QRegion();
+    gozcu.boyamalar = 0;
+
+    const int ilk = orb->kare();
+    QTest::qWait(400);
+    QVERIFY(orb->kare() != ilk);
+    QVERIFY2(gozcu.boyamalar >= 5, qPrintable(QString::number(gozcu.boyamalar)));
+    // Around 30 frames a second, not 60.
+    QVERIFY2(gozcu.boyamalar <= 20, qPrintable(QString::number(gozcu.boyamalar)));
+    QVERIFY(QRegion(orb->rect()).contains(gozcu.boyanan.boundingRect()));
+    QCOMPARE(cubuk->boyamalar, 0);
+    QCOMPARE(pencere.boyamalar, 0);
+}
+
+void TstZelpaOrb::koseleriArkasindakiniGosterir() {
+    Zemin pencere(QColor(0xFF0C1530));
+    pencere.resize(100, 60);
+    auto *cubuk = new Zemin(Qt::white, &pencere);
+    cubuk->setGeometry(10, 10, 60, 40);
+    auto *orb = new ZelpaOrb(26, true, cubuk);
+    orb->move(5, 5);
+    pencere.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+    const auto kose = [&] {
+        return pencere.grab().toImage().pixelColor(cubuk->geometry().topLeft() + orb->pos());
+    };
+    QTRY_COMPARE(kose(), QColor(Qt::white));
+    // The bar it sits on changes colour (a hover, a panel opening): the orb's corners follow.
+    cubuk->renk = QColor(0xFF1B2C52);
+    cubuk->update();
+    QTRY_COMPARE(kose(), QColor(0xFF1B2C52));
+    // The orb's middle is its own.
+    const QPoint orta = cubuk->geometry().topLeft() + orb->geometry().center();
+    QVERIFY(pencere.grab().toImage().pixelColor(orta) != QColor(0xFF1B2C52));
+}
+
+void TstZelpaOrb::gizleninceDurur() {
+    QWidget pencere;
+    pencere.resize(60, 60);
+    auto *orb = new ZelpaOrb(26, true, &pencere);
+    auto *sabit = new ZelpaOrb(18, false, &pencere);
+    sabit->move(30, 30);
+    pencere.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+    QVERIFY(orb->calisiyor());
+    QVERIFY(!sabit->calisiyor());
+    pencere.hide();
+    QVERIFY(!orb->calisiyor());
+    pencere.show();
+    QVERIFY(orb->calisiyor());
+    orb->hide();
+    QVERIFY(!orb->calisiyor());
+}
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(TstZelpaOrb)
+#include "tst_zelpa_orb.moc"
