@@ -374,6 +374,11 @@ AramaSonuclari *Arama::liste() const {
 }
 
 bool Arama::eventFilter(QObject *nesne, QEvent *olay) {
+    if ((olay->type() == QEvent::Move || olay->type() == QEvent::Resize) && nesne != girdi_) {
+        if (liste_ && liste_->isVisible())
+            listeyiYerlestir();
+        return QWidget::eventFilter(nesne, olay);
+    }
     if (nesne == girdi_) {
         switch (olay->type()) {
         case QEvent::FocusIn:
@@ -416,6 +421,10 @@ void Arama::listeyiGuncelle() {
     if (!liste_ || liste_->parentWidget() != pencere) {
         delete liste_.data();
         liste_ = new AramaSonuclari(*gorseller_, pencere);
+        // The list hangs in the window, not under the field: it follows the field when the bar
+        // moves (the sidebar narrows) or the window is resized while it is open.
+        for (QWidget *w = parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget())
+            w->installEventFilter(this);
     }
     QPointer<Arama> ben(this);
     liste_->goster(
@@ -444,6 +453,17 @@ void Arama::listeyiYerlestir() {
     liste_->move(x, sol.y());
 }
 
+void Arama::moveEvent(QMoveEvent *) {
+    if (liste_ && liste_->isVisible())
+        listeyiYerlestir();
+}
+
+void Arama::resizeEvent(QResizeEvent *) {
+    layout()->setContentsMargins(34, 0, kepGorunur() ? 58 : 12, 0);
+    if (liste_ && liste_->isVisible())
+        listeyiYerlestir();
+}
+
 void Arama::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -460,6 +480,8 @@ void Arama::paintEvent(QPaintEvent *) {
 
     tarvix::ikonCiz(p, QRectF(12, 0, 16, height()), {0xF002, IkonStili::Dolu}, 13, QColor(0xFF9CA3AF));
 
+    if (!kepGorunur())
+        return;
     // The key cap.
     const QFont kucuk = yazi(10.5, 600);
     p.setFont(kucuk);

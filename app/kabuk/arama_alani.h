@@ -68,6 +68,9 @@ class Arama : public QWidget {
 public:
     static constexpr int kEnFazlaGenislik = 440;
     static constexpr int kYukseklik = 36;
+    // Narrower than this (a small window with the wide sidebar), the "Ctrl K" key cap gives its
+    // room to the text.
+    static constexpr int kKepliEnAz = 240;
 
     explicit Arama(Kapsayici &kapsayici, QWidget *ust = nullptr);
     ~Arama() override;
@@ -78,9 +81,12 @@ public:
     AramaSonuclari *liste() const;
 
     QSize sizeHint() const override { return {kEnFazlaGenislik, kYukseklik}; }
+    bool kepGorunur() const { return width() >= kKepliEnAz; }
 
 protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
+    void moveEvent(QMoveEvent *olay) override;
+    void resizeEvent(QResizeEvent *olay) override;
     void paintEvent(QPaintEvent *olay) override;
 
 private:

@@ -2,6 +2,7 @@
 #include "app/ekranlar/ekran_coz.h"
 #include "app/kabuk/ana_kabuk.h"
 #include "app/kabuk/arama_alani.h"
+#include "app/kabuk/kenar_acilir_panel.h" // kenar_cubugu.h inlines a pointer to it
 #include "app/kabuk/kenar_cubugu.h"
 #include "app/kabuk/ust_cubuk.h"
 #include "app/kabuk/ust_cubuk_duzeni.h"
@@ -224,13 +225,15 @@ void TstAnaKabuk::ustCubukSigar_data() {
     QTest::addColumn<QSize>("boyut");
     QTest::addColumn<bool>("dar");
     QTest::addColumn<QString>("kullanici");
-    QTest::newRow("1100×700") << QSize(1100, 700) << false << QStringLiteral("Ayşe Yılmaz");
+    QTest::addColumn<int>("enAzKur"); // rate cells that fit at least
+    const QString ayse = QStringLiteral("Ayşe Yılmaz");
+    QTest::newRow("1100×700") << QSize(1100, 700) << false << ayse << 0;
     QTest::newRow("1100×700 uzun ad") << QSize(1100, 700) << false
-                                      << QStringLiteral("Muhammed Mustafa Çağlayangil Küçükçekmece");
-    QTest::newRow("1100×700 dar kenar") << QSize(1100, 700) << true << QStringLiteral("Ayşe Yılmaz");
-    QTest::newRow("1400×860") << QSize(1400, 860) << false << QStringLiteral("Ayşe Yılmaz");
-    QTest::newRow("1400×860 dar kenar") << QSize(1400, 860) << true << QStringLiteral("Ayşe Yılmaz");
-    QTest::newRow("1600×1000") << QSize(1600, 1000) << false << QStringLiteral("Ayşe Yılmaz");
+                                      << QStringLiteral("Muhammed Mustafa Çağlayangil Küçükçekmece") << 0;
+    QTest::newRow("1100×700 dar kenar") << QSize(1100, 700) << true << ayse << 0;
+    QTest::newRow("1400×860") << QSize(1400, 860) << false << ayse << 1;
+    QTest::newRow("1400×860 dar kenar") << QSize(1400, 860) << true << ayse << 2;
+    QTest::newRow("1600×1000") << QSize(1600, 1000) << false << ayse << 2;
 }
 
 // Every piece of the bar is whole at the window's smallest and default sizes: the rates give way
@@ -239,6 +242,7 @@ void TstAnaKabuk::ustCubukSigar() {
     QFETCH(QSize, boyut);
     QFETCH(bool, dar);
     QFETCH(QString, kullanici);
+    QFETCH(int, enAzKur);
     KabukOrtami o;
     QVERIFY(o.menuKur());
     o.sunucu.zarfYanitla("GET", KabukOrtami::api("/ust-cubuk"), 200, true, QString(), ucKurluOzet());
@@ -260,7 +264,11 @@ void TstAnaKabuk::ustCubukSigar() {
     const QStringList kusurlar = ustCubukKusurlari(cubuk);
     QVERIFY2(kusurlar.isEmpty(), qPrintable(kusurlar.join(u'\n')));
     QCOMPARE(cubuk->profil()->ad(), kullanici);
-    QVERIFY(cubuk->arama()->width() >= UstCubukDuzeni::kAramaRahat);
+    // The search field keeps room for a good part of its hint, even beside a long name in the
+    // smallest window with the wide sidebar.
+    QVERIFY2(cubuk->arama()->width() >= 180, qPrintable(QString::number(cubuk->arama()->width())));
+    QVERIFY(cubuk->arama()->girdi()->width() >= 140);
+    QVERIFY(cubuk->kurRozeti()->gosterilenHucre() >= enAzKur);
     // The title's slot gives way only once the rates have gone.
     if (cubuk->kurRozeti()->gosterilenHucre() > 0)
         QCOMPARE(cubuk->baslikEtiketi()->width(), UstCubukDuzeni::kBaslikYeri);

@@ -642,6 +642,10 @@ void TstGenelArama::listeEkrandaGorunur() {
     }
     QVERIFY(gorunen >= std::min<qsizetype>(satirlar.size(), 3));
 
+    // The list follows the field when the bar moves it (the sidebar narrows, for one).
+    arama->move(arama->x() - 100, arama->y());
+    QCOMPARE(liste->pos(), arama->mapTo(&kok, QPoint(0, arama->height() + 8)));
+
     // Enter runs the highlighted row: the first one, which the user sees.
     QVERIFY(gorunen > 0);
     QTest::keyClick(arama->girdi(), Qt::Key_Return);
