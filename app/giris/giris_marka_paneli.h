@@ -23,6 +23,8 @@ public:
 
     // The scroller, none while the slides load.
     SenaryoKaydirici *kaydirici() const { return kaydirici_; }
+    // The lock-up of logo and word mark, in the panel's coordinates.
+    QRect logoKutusu() const;
     AnimasyonSaati &saat() const { return *saat_; }
     // Brings the lights to the clock's time; repaints only when they visibly moved.
     void ilerle();
@@ -36,7 +38,8 @@ protected:
 private:
     void senaryolarDegisti();
     void yerlestir();
-    QRect logoKutusu() const;
+    int dikeyBosluk() const;
+    int logoAraligi() const;
     void yuzeyiHazirla();
     void isiklariHazirla();
     void arkayiHazirla();
@@ -51,6 +54,7 @@ private:
     // Surface and grid; the lights; both composed at the lights' current step; the lock-up.
     QPixmap yuzey_, isiklar_, arka_, logo_;
     bool arkaKirli_ = true;
+    double olcek_ = 1; // the slides' scale, chosen for the panel's size
 };
 
 } // namespace tarvix
