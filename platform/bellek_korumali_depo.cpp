@@ -6,8 +6,8 @@ QCoro::Task<KorumaliOkuma> BellekKorumaliDepo::oku(QString anahtar) {
     KorumaliOkuma sonuc;
     if (!hata_.isEmpty())
         sonuc.hata = hata_;
-    else if (degerler_->contains(anahtar))
-        sonuc.deger = degerler_->value(anahtar);
+    else if (ortak_->degerler.contains(anahtar))
+        sonuc.deger = ortak_->degerler.value(anahtar);
     co_return sonuc;
 }
 
@@ -15,13 +15,13 @@ QCoro::Task<KorumaliOkuma> BellekKorumaliDepo::oku(QString anahtar) {
 // failure after its first use.
 QCoro::Task<QString> BellekKorumaliDepo::yaz(QString anahtar, QString deger) {
     if (hata_.isEmpty())
-        degerler_->insert(anahtar, deger);
+        ortak_->degerler.insert(anahtar, deger);
     co_return QString(hata_);
 }
 
 QCoro::Task<QString> BellekKorumaliDepo::sil(QString anahtar) {
     if (hata_.isEmpty())
-        degerler_->remove(anahtar);
+        ortak_->degerler.remove(anahtar);
     co_return QString(hata_);
 }
 

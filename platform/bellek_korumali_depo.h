@@ -8,28 +8,41 @@
 
 namespace tarvix {
 
-// A protected store that lives in memory only: used in tests, and where no keyring service
-// runs, so that secrets stay out of files and are forgotten at exit.
+// A protected store that lives in memory only: used in tests and demos, so that secrets stay out
+// of files and are forgotten at exit. It stands for the keyring, and can stand for a computer
+// without one.
 class BellekKorumaliDepo final : public KorumaliDepo {
 public:
     using Degerler = QHash<QString, QString>;
 
-    // Its own values, or values shared with other stores (as a keyring outlives the program's
-    // container, when the application is started again within one process).
-    BellekKorumaliDepo() : degerler_(std::make_shared<Degerler>()) {}
-    explicit BellekKorumaliDepo(std::shared_ptr<Degerler> degerler) : degerler_(std::move(degerler)) {}
+    // What the stores standing for one keyring share: as a keyring outlives the program's
+    // container, an application started again within one process finds the same values, and a
+    // missing keyring service is missing for every store.
+    struct Ortak {
+        Degerler degerler;
+        bool hizmetYok = false;
+    };
 
-    bool kullanilabilir() const override { return true; }
+    BellekKorumaliDepo() : ortak_(std::make_shared<Ortak>()) {}
+    explicit BellekKorumaliDepo(std::shared_ptr<Ortak> ortak) : ortak_(std::move(ortak)) {}
+
+    bool kullanilabilir() const override { return !ortak_->hizmetYok; }
+    KorumaliSaklama saklama() const override {
+        return ortak_->hizmetYok ? KorumaliSaklama::yalnizBellek : KorumaliSaklama::kalici;
+    }
     QCoro::Task<KorumaliOkuma> oku(QString anahtar) override;
     QCoro::Task<QString> yaz(QString anahtar, QString deger) override;
     QCoro::Task<QString> sil(QString anahtar) override;
 
     // For tests: make the next calls fail with this reason (empty: succeed again).
     void hataVer(const QString &neden) { hata_ = neden; }
-    const Degerler &icerik() const { return *degerler_; }
+    // For tests and demos: behave as the keyring store does where no keyring service answers.
+    // Calls still succeed (in memory), but the store reports that nothing outlives the program.
+    void anahtarZinciriYokSay(bool yok) { ortak_->hizmetYok = yok; }
+    const Degerler &icerik() const { return ortak_->degerler; }
 
 private:
-    std::shared_ptr<Degerler> degerler_;
+    std::shared_ptr<Ortak> ortak_;
     QString hata_;
 };
 

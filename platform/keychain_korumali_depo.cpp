@@ -10,14 +10,22 @@
 namespace tarvix {
 
 struct KeychainKorumaliDepo::Durum {
-    bool kullanilabilir = true;
+    KorumaliSaklama saklama = KorumaliSaklama::bilinmiyor;
     QHash<QString, QString> bellek;
+
+    bool kullanilabilir() const { return saklama != KorumaliSaklama::yalnizBellek; }
+
+    // A keyring that answered, whatever it answered, is there.
+    void yanitVerdi() {
+        if (saklama == KorumaliSaklama::bilinmiyor)
+            saklama = KorumaliSaklama::kalici;
+    }
 
     // The first sign of a missing keyring turns the store to memory for good, with one log line.
     void bellegeGec(const QString &neden) {
-        if (!kullanilabilir)
+        if (!kullanilabilir())
             return;
-        kullanilabilir = false;
+        saklama = KorumaliSaklama::yalnizBellek;
         qWarning().noquote() << "[korumali-depo] Sistem anahtar zinciri kullanılamıyor (" + neden +
                                     "); gizli bilgiler yalnızca bu oturum boyunca bellekte tutulacak, "
                                     "her açılışta yeniden giriş gerekecek.";
@@ -59,10 +67,12 @@ QCoro::Task<IsSonucu> calistir(QKeychain::Job *ham) {
 }
 
 QCoro::Task<KorumaliOkuma> oku(std::shared_ptr<KeychainKorumaliDepo::Durum> durum, QString anahtar) {
-    if (durum->kullanilabilir) {
+    if (durum->kullanilabilir()) {
         auto *is = new QKeychain::ReadPasswordJob(KeychainKorumaliDepo::kHizmet);
         is->setKey(anahtar);
         const IsSonucu sonuc = co_await calistir(is);
+        if (!anahtarZinciriYok(sonuc.hata))
+            durum->yanitVerdi();
         if (sonuc.hata == QKeychain::NoError)
             co_return KorumaliOkuma{sonuc.deger, {}};
         if (sonuc.hata == QKeychain::EntryNotFound)
@@ -77,11 +87,13 @@ QCoro::Task<KorumaliOkuma> oku(std::shared_ptr<KeychainKorumaliDepo::Durum> duru
 }
 
 QCoro::Task<QString> yaz(std::shared_ptr<KeychainKorumaliDepo::Durum> durum, QString anahtar, QString deger) {
-    if (durum->kullanilabilir) {
+    if (durum->kullanilabilir()) {
         auto *is = new QKeychain::WritePasswordJob(KeychainKorumaliDepo::kHizmet);
         is->setKey(anahtar);
         is->setTextData(deger);
         const IsSonucu sonuc = co_await calistir(is);
+        if (!anahtarZinciriYok(sonuc.hata))
+            durum->yanitVerdi();
         if (sonuc.hata == QKeychain::NoError)
             co_return QString();
         if (!anahtarZinciriYok(sonuc.hata))
@@ -93,10 +105,12 @@ QCoro::Task<QString> yaz(std::shared_ptr<KeychainKorumaliDepo::Durum> durum, QSt
 }
 
 QCoro::Task<QString> sil(std::shared_ptr<KeychainKorumaliDepo::Durum> durum, QString anahtar) {
-    if (durum->kullanilabilir) {
+    if (durum->kullanilabilir()) {
         auto *is = new QKeychain::DeletePasswordJob(KeychainKorumaliDepo::kHizmet);
         is->setKey(anahtar);
         const IsSonucu sonuc = co_await calistir(is);
+        if (!anahtarZinciriYok(sonuc.hata))
+            durum->yanitVerdi();
         if (sonuc.hata == QKeychain::NoError || sonuc.hata == QKeychain::EntryNotFound)
             co_return QString();
         if (!anahtarZinciriYok(sonuc.hata))
@@ -107,6 +121,12 @@ QCoro::Task<QString> sil(std::shared_ptr<KeychainKorumaliDepo::Durum> durum, QSt
     co_return QString();
 }
 
+QCoro::Task<KorumaliSaklama> saklamaBelirle(std::shared_ptr<KeychainKorumaliDepo::Durum> durum) {
+    if (durum->saklama == KorumaliSaklama::bilinmiyor)
+        co_await oku(durum, QStringLiteral("tvx_saklama_yoklamasi"));
+    co_return durum->saklama;
+}
+
 } // namespace
 
 KeychainKorumaliDepo::KeychainKorumaliDepo() : durum_(std::make_shared<Durum>()) {}
@@ -114,7 +134,15 @@ KeychainKorumaliDepo::KeychainKorumaliDepo() : durum_(std::make_shared<Durum>())
 KeychainKorumaliDepo::~KeychainKorumaliDepo() = default;
 
 bool KeychainKorumaliDepo::kullanilabilir() const {
-    return durum_->kullanilabilir;
+    return durum_->kullanilabilir();
+}
+
+KorumaliSaklama KeychainKorumaliDepo::saklama() const {
+    return durum_->saklama;
+}
+
+QCoro::Task<KorumaliSaklama> KeychainKorumaliDepo::saklamaBelirle() {
+    return tarvix::saklamaBelirle(durum_);
 }
 
 QCoro::Task<KorumaliOkuma> KeychainKorumaliDepo::oku(QString anahtar) {

@@ -9,13 +9,19 @@ namespace tarvix {
 
 KorumaliDepo::~KorumaliDepo() = default;
 
+QCoro::Task<KorumaliSaklama> KorumaliDepo::saklamaBelirle() {
+    if (saklama() == KorumaliSaklama::bilinmiyor)
+        co_await oku(QStringLiteral("tvx_saklama_yoklamasi"));
+    co_return saklama();
+}
+
 std::unique_ptr<KorumaliDepo> KorumaliDepo::olustur(Kapsayici &) {
     if (qEnvironmentVariable("TARVIX_KORUMALI_DEPO") == QLatin1String("bellek")) {
         qInfo() << "[korumali-depo] TARVIX_KORUMALI_DEPO=bellek: gizli bilgiler yalnızca bellekte tutulacak";
         // One set of values per process, standing in for the keyring: an application started
         // again in the same process (the tests' host does that) finds what the last one stored.
-        static const auto degerler = std::make_shared<BellekKorumaliDepo::Degerler>();
-        return std::make_unique<BellekKorumaliDepo>(degerler);
+        static const auto ortak = std::make_shared<BellekKorumaliDepo::Ortak>();
+        return std::make_unique<BellekKorumaliDepo>(ortak);
     }
     return std::make_unique<KeychainKorumaliDepo>();
 }

@@ -12,6 +12,13 @@ namespace tarvix {
 
 class Kapsayici;
 
+// Where a store keeps what it is given.
+enum class KorumaliSaklama {
+    bilinmiyor,  // not reached yet: the first call tells
+    kalici,      // the system keyring: values outlive the program
+    yalnizBellek // no keyring service answers: values last until the program exits
+};
+
 struct KorumaliOkuma {
     std::optional<QString> deger; // none when the key holds nothing
     QString hata;                 // empty on success
@@ -26,6 +33,14 @@ public:
     // False when this computer has no protected store; secrets then live only in memory for the
     // session and the user signs in at each start.
     virtual bool kullanilabilir() const = 0;
+    // What the calls so far have shown. A call that answered success may have kept its value in
+    // memory only: this tells the two apart.
+    virtual KorumaliSaklama saklama() const {
+        return kullanilabilir() ? KorumaliSaklama::kalici : KorumaliSaklama::yalnizBellek;
+    }
+    // saklama() once it is known: a store not reached yet is asked with a read of a key that
+    // holds no secret. The store must outlive the wait unless it overrides this.
+    virtual QCoro::Task<KorumaliSaklama> saklamaBelirle();
     virtual QCoro::Task<KorumaliOkuma> oku(QString anahtar) = 0;
     // Both answer an empty text on success, else the reason.
     virtual QCoro::Task<QString> yaz(QString anahtar, QString deger) = 0;

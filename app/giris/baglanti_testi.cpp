@@ -31,6 +31,10 @@ const QString kDepoNotu = QStringLiteral(
     "Oturum anahtarı ve cihaz kimliği burada tutulur; giriş bu adım olmadan başlayamaz. Olası neden: sistem "
     "anahtar zinciri (Secret Service / KWallet) çalışmıyor, kilitli ya da erişimi engelli.");
 
+const QString kBellekNotu = QStringLiteral(
+    "Sistem anahtar zinciri (Secret Service: GNOME Anahtarlık, KWallet) yanıt vermiyor. Giriş yapılabilir, "
+    "ama oturum program kapanınca unutulur ve \"Beni hatırla\" işe yaramaz.");
+
 QString durumEtiketi(AdimDurumu durum) {
     switch (durum) {
     case AdimDurumu::bekliyor:
@@ -78,7 +82,7 @@ BaglantiTesti::BaglantiTesti(std::shared_ptr<BaglantiYoklayici> yoklayici, const
         adimlar_.append(adim);
     };
     ekle("dns", QStringLiteral("DNS çözümleme"));
-    ekle("tcp", QStringLiteral("TCP bağlantısı (443)"));
+    ekle("tcp", QStringLiteral("TCP bağlantısı (") + QString::number(port()) + u')');
     ekle("tls", QStringLiteral("TLS el sıkışması"));
     ekle("https", QStringLiteral("HTTPS / API erişimi"));
     ekle("depo", QStringLiteral("Cihaz deposu (güvenli depo)"));
@@ -214,26 +218,49 @@ QCoro::Task<> BaglantiTesti::tcp() {
         co_return;
     }
     std::optional<QString> hata;
+    TcpHataTuru tur = TcpHataTuru::diger;
     try {
         const auto sonuc = co_await sureli(yoklayici_->tcpBaglan(host(), port()), sureler_.tcp);
-        if (!sonuc)
+        if (!sonuc) {
             hata = QStringLiteral("zaman aşımı");
+            tur = TcpHataTuru::zamanAsimi;
+        }
+    } catch (const TcpBaglantiHatasi &e) {
+        hata = kisaHata(e);
+        tur = e.tur();
     } catch (const std::exception &e) {
         hata = kisaHata(e);
     }
     TestAdimi &adim = adimRef(QStringLiteral("tcp"));
+    const QString ucNokta = host() + u':' + QString::number(port());
     if (!hata) {
         adim.durum = AdimDurumu::basarili;
-        adim.detay = host() + u':' + QString::number(port()) + QStringLiteral(" bağlantısı kuruldu");
+        adim.detay = ucNokta + QStringLiteral(" bağlantısı kuruldu");
         co_return;
     }
+    tcpHatasi_ = tur;
     adim.durum = AdimDurumu::hata;
-    adim.detay = QStringLiteral("Bağlanılamadı: ") + *hata;
-    adim.notlar << (yoklayici_->vekilUygulandi()
-                        ? QStringLiteral("Vekil sunucu tanımlı: doğrudan bağlantı kapalı olabilir; HTTPS "
-                                         "adımı vekil üzerinden gider.")
-                        : QStringLiteral("Güvenlik duvarı / antivirüs uygulamanın 443 bağlantısını "
-                                         "engelliyor olabilir."));
+    const QString portMetni = QString::number(port());
+    if (tur == TcpHataTuru::reddedildi)
+        adim.detay =
+            QStringLiteral("Sunucu yanıt vermiyor: ") + ucNokta + QStringLiteral(" bağlantıyı reddetti");
+    else
+        adim.detay = QStringLiteral("Bağlanılamadı: ") + *hata;
+    if (yoklayici_->vekilUygulandi())
+        adim.notlar << QStringLiteral(
+            "Vekil sunucu tanımlı: doğrudan bağlantı kapalı olabilir; HTTPS adımı vekil "
+            "üzerinden gider.");
+    else if (tur == TcpHataTuru::reddedildi)
+        adim.notlar << QStringLiteral("Sunucu bilgisayarına ulaşıldı ama ") + portMetni +
+                           QStringLiteral(" numaralı bağlantı noktasında yanıt veren bir hizmet yok: sunucu "
+                                          "kapalı ya da yeniden başlıyor olabilir.");
+    else if (tur == TcpHataTuru::zamanAsimi)
+        adim.notlar << QStringLiteral("Bağlantı noktası ") + portMetni +
+                           QStringLiteral(" yanıtsız kalıyor: bu bilgisayardaki ya da ağdaki bir güvenlik "
+                                          "duvarı bağlantıyı engelliyor olabilir.");
+    else
+        adim.notlar << QStringLiteral("Ağ bağlantısını ve güvenlik duvarını kontrol edin: ") + portMetni +
+                           QStringLiteral(" numaralı bağlantı noktasına çıkış engelleniyor olabilir.");
 }
 
 QCoro::Task<> BaglantiTesti::tls() {
@@ -370,14 +397,22 @@ void BaglantiTesti::saatFarkiniIsle(const std::optional<QString> &tarihBasligi) 
 
 QCoro::Task<> BaglantiTesti::depo() {
     std::optional<QString> detay;
+    std::optional<KorumaliSaklama> saklama;
     try {
-        const auto sonuc = co_await sureli(yoklayici_->guvenliDepoDene(), sureler_.depo);
-        if (!sonuc)
+        saklama = co_await sureli(yoklayici_->guvenliDepoDene(), sureler_.depo);
+        if (!saklama)
             detay = QStringLiteral("Yanıt vermedi (") + sn(sureler_.depo) + QStringLiteral(" sn)");
     } catch (const std::exception &e) {
         detay = QStringLiteral("Yazma/okuma başarısız: ") + kisaHata(e);
     }
     TestAdimi &adim = adimRef(QStringLiteral("depo"));
+    if (!detay && saklama == KorumaliSaklama::yalnizBellek) {
+        // Sign-in works, but nothing survives the program: that is worth a warning, not a pass.
+        adim.durum = AdimDurumu::uyari;
+        adim.detay = QStringLiteral("Anahtar zinciri hizmeti yok: oturum yalnızca bellekte tutuluyor");
+        adim.notlar << kBellekNotu;
+        co_return;
+    }
     if (!detay) {
         adim.durum = AdimDurumu::basarili;
         adim.detay = QStringLiteral("Yazma / okuma / silme çalışıyor");
@@ -503,9 +538,19 @@ QStringList BaglantiTesti::oneriler() const {
                             "kapatmayı deneyin."));
     if (d("https") == AdimDurumu::hata && d("dns") == AdimDurumu::hata && !yoklayici_->vekilUygulandi())
         ekle(QStringLiteral("İnternet ya da DNS erişimi yok görünüyor; ağ bağlantısını kontrol edin."));
-    if (d("https") == AdimDurumu::hata && d("dns") != AdimDurumu::hata && d("tcp") == AdimDurumu::hata)
-        ekle(QStringLiteral("Güvenlik duvarı / antivirüs uygulamanın internete çıkışını engelliyor olabilir: "
-                            "Tarvix için izin verin."));
+    if (d("https") == AdimDurumu::hata && d("dns") != AdimDurumu::hata && d("tcp") == AdimDurumu::hata) {
+        // A refusal is the server's own answer: no firewall setting on this computer mends it.
+        if (tcpHatasi_ == TcpHataTuru::reddedildi)
+            ekle(
+                QStringLiteral("Sunucu şu an bağlantı kabul etmiyor (") + host() + u':' +
+                QString::number(port()) +
+                QStringLiteral("): kapalı ya da bakımda olabilir. Biraz sonra tekrar deneyin; sürerse destek "
+                               "ekibine bildirin."));
+        else
+            ekle(QStringLiteral("Güvenlik duvarı uygulamanın ") + QString::number(port()) +
+                 QStringLiteral(" numaralı bağlantı noktasına çıkışını engelliyor olabilir: Tarvix için izin "
+                                "verin."));
+    }
     if (liste.isEmpty() && bitti_ && hataSayisi() == 0 && uyariSayisi() == 0)
         ekle(QStringLiteral("Bu bilgisayardan sunucuya erişim sorunsuz. Giriş yine başarısızsa bu raporu "
                             "destek ekibine iletin."));

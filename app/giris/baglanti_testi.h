@@ -19,6 +19,7 @@
 namespace tarvix {
 
 class BaglantiYoklayici;
+enum class TcpHataTuru;
 
 enum class AdimDurumu { bekliyor, calisiyor, basarili, uyari, hata, atlandi };
 
@@ -110,6 +111,7 @@ private:
     bool bitti_ = false;
     QStringList cozulenAdresler_;
     std::optional<std::chrono::milliseconds> saatFarki_;
+    std::optional<TcpHataTuru> tcpHatasi_; // how the TCP step failed, once it has
 };
 
 // An HTTP date (RFC 1123, RFC 850 or asctime form) as UTC; none when it is not one.

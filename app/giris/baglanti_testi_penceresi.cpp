@@ -90,11 +90,12 @@ void BaglantiTestiPenceresi::kur() {
                        "#CBD5E1;border-radius:8px;"
                        "padding:7px 14px;}"
                        "QPushButton#kopyalaDugmesi:hover{background:#F8FAFC;}"
-                       "QPushButton#kapatDugmesi{background:#2563EB;color:#FFFFFF;border:none;border-radius:"
-                       "8px;padding:8px 18px;"
-                       "font-weight:600;}"
-                       "QPushButton#kapatDugmesi:hover{background:#1D4ED8;}"
-                       "QPushButton#kapatDugmesi:focus{outline:none;border:2px solid #93C5FD;}"));
+                       // The focus ring only recolours a border that is always there: a border
+                       // that appeared with the focus would take its room from the caption.
+                       "QPushButton#kapatDugmesi{background:#2563EB;color:#FFFFFF;border:2px solid #2563EB;"
+                       "border-radius:8px;padding:6px 16px;font-weight:600;}"
+                       "QPushButton#kapatDugmesi:hover{background:#1D4ED8;border-color:#1D4ED8;}"
+                       "QPushButton#kapatDugmesi:focus{outline:none;border-color:#93C5FD;}"));
     auto *dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
     dis->addWidget(kart);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/vekil_ayari.h"
+#include "platform/korumali_depo.h"
 
 #include <QDateTime>
 #include <QString>
@@ -10,6 +11,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <optional>
+#include <stdexcept>
 
 namespace tarvix {
 
@@ -38,6 +40,20 @@ struct CihazBilgisi {
     QString surumMetni;
 };
 
+// How a TCP connection attempt failed. A refusal comes from the host itself (it is up, but
+// nothing listens on the port); a time-out is what a firewall that drops packets looks like.
+enum class TcpHataTuru { reddedildi, zamanAsimi, diger };
+
+class TcpBaglantiHatasi : public std::runtime_error {
+public:
+    TcpBaglantiHatasi(TcpHataTuru tur, const QString &metin)
+        : std::runtime_error(metin.toStdString()), tur_(tur) {}
+    TcpHataTuru tur() const { return tur_; }
+
+private:
+    TcpHataTuru tur_;
+};
+
 // The probes of the connection test, one per thing it looks at. Each probe fails by throwing a
 // std::exception whose text is fit for the report; time limits are the test's business.
 class BaglantiYoklayici {
@@ -46,14 +62,16 @@ public:
 
     // The host's addresses in the resolver's order.
     virtual QCoro::Task<QStringList> dnsCoz(QString host) = 0;
-    // Ends once a plain TCP connection is open (and closes it at once).
+    // Ends once a plain TCP connection is open (and closes it at once). A failure the system
+    // names is thrown as TcpBaglantiHatasi.
     virtual QCoro::Task<> tcpBaglan(QString host, int port) = 0;
     // A handshake that fails as TLS comes back with its error; any other failure is thrown.
     virtual QCoro::Task<TlsSonucu> tlsElSikis(QString host, int port) = 0;
     // A GET without session and without following redirects; any status is an answer.
     virtual QCoro::Task<HttpsSonucu> httpsGet(QUrl adres) = 0;
-    // Writes, reads back and deletes a value in the protected store.
-    virtual QCoro::Task<> guvenliDepoDene() = 0;
+    // Writes, reads back and deletes a value in the protected store; answers where the store
+    // kept it (yalnizBellek: it worked, but no keyring service holds the value).
+    virtual QCoro::Task<KorumaliSaklama> guvenliDepoDene() = 0;
     virtual QCoro::Task<CihazBilgisi> cihazBilgisi() = 0;
 
     // The proxy settings as they are now; none when they cannot be read.

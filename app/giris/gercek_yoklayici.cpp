@@ -99,25 +99,31 @@ QCoro::Task<> GercekYoklayici::tcpBaglan(QString host, int port) {
     soket->setProxy(QNetworkProxy::NoProxy);
     bool bitti = false;
     std::optional<QString> hata;
+    TcpHataTuru tur = TcpHataTuru::diger;
     SureHabercisi haberci;
     QObject::connect(soket.get(), &QTcpSocket::connected, &haberci, [&] {
         bitti = true;
         Q_EMIT haberci.bitti();
     });
-    QObject::connect(soket.get(), &QAbstractSocket::errorOccurred, &haberci, [&] {
-        if (bitti)
-            return;
-        bitti = true;
-        hata = soket->errorString();
-        Q_EMIT haberci.bitti();
-    });
+    QObject::connect(soket.get(), &QAbstractSocket::errorOccurred, &haberci,
+                     [&](QAbstractSocket::SocketError kod) {
+                         if (bitti)
+                             return;
+                         bitti = true;
+                         hata = soket->errorString();
+                         if (kod == QAbstractSocket::ConnectionRefusedError)
+                             tur = TcpHataTuru::reddedildi;
+                         else if (kod == QAbstractSocket::SocketTimeoutError)
+                             tur = TcpHataTuru::zamanAsimi;
+                         Q_EMIT haberci.bitti();
+                     });
     soket->connectToHost(host, quint16(port));
     if (!bitti)
         co_await qCoro(&haberci, &SureHabercisi::bitti);
     QObject::disconnect(soket.get(), nullptr, &haberci, nullptr);
     soket->abort();
     if (hata)
-        throw hataMetni(*hata);
+        throw TcpBaglantiHatasi(tur, *hata);
 }
 
 QCoro::Task<TlsSonucu> GercekYoklayici::tlsElSikis(QString host, int port) {
@@ -219,7 +225,7 @@ QCoro::Task<HttpsSonucu> GercekYoklayici::httpsGet(QUrl adres) {
     co_return sonuc;
 }
 
-QCoro::Task<> GercekYoklayici::guvenliDepoDene() {
+QCoro::Task<KorumaliSaklama> GercekYoklayici::guvenliDepoDene() {
     const std::shared_ptr<KorumaliDepo> depo = depo_;
     const auto mikro = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::system_clock::now().time_since_epoch());
@@ -236,6 +242,7 @@ QCoro::Task<> GercekYoklayici::guvenliDepoDene() {
         throw KorumaliDepoHatasi(hata);
     if (okunan.deger != deger)
         throw KorumaliDepoHatasi(QStringLiteral("yazılan değer geri okunamadı"));
+    co_return depo->saklama();
 }
 
 QCoro::Task<CihazBilgisi> GercekYoklayici::cihazBilgisi() {

@@ -26,7 +26,7 @@ public:
     QCoro::Task<> tcpBaglan(QString host, int port) override;
     QCoro::Task<TlsSonucu> tlsElSikis(QString host, int port) override;
     QCoro::Task<HttpsSonucu> httpsGet(QUrl adres) override;
-    QCoro::Task<> guvenliDepoDene() override;
+    QCoro::Task<KorumaliSaklama> guvenliDepoDene() override;
     QCoro::Task<CihazBilgisi> cihazBilgisi() override;
 
     std::optional<VekilAyari> vekilAyari() const override;

@@ -6,6 +6,7 @@
 #include "app/giris/giris_metni.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "platform/korumali_depo.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -34,7 +35,18 @@ QCoro::Task<> bekle(std::chrono::milliseconds sure) {
 GirisAkisi::GirisAkisi(Kapsayici &kapsayici, YerelAyar &ayar, GirisGeriCagrilari geriCagrilar,
                        GirisSureleri sureler, QObject *ust)
     : QObject(ust), kapsayici_(kapsayici), ayar_(ayar), geriCagrilar_(std::move(geriCagrilar)),
-      sureler_(sureler) {}
+      sureler_(sureler) {
+    saklamaYokla();
+}
+
+QCoro::Task<> GirisAkisi::saklamaYokla() {
+    QPointer<GirisAkisi> self(this);
+    const KorumaliSaklama saklama = co_await kapsayici_.al<KorumaliDepo>().saklamaBelirle();
+    if (!self || saklama != KorumaliSaklama::yalnizBellek)
+        co_return;
+    self->oturumSaklanamaz_ = true;
+    Q_EMIT self->degisti();
+}
 
 void GirisAkisi::beniHatirlaAyarla(bool deger) {
     if (beniHatirla_ == deger)
@@ -110,6 +122,10 @@ QCoro::Task<> GirisAkisi::gonder(QString eposta, QString sifre) {
         if (!self)
             co_return;
         self->durum_ = Durum::basarili;
+        // An earlier failure's message would stand next to "signed in" and contradict it.
+        self->hataBasligi_.reset();
+        self->hataDetayi_.reset();
+        self->baglantiHatasi_ = false;
         Q_EMIT self->degisti();
         co_await bekle(sureler.basariBeklemesi);
         if (self && self->geriCagrilar_.onSuccess)

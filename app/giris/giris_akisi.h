@@ -49,6 +49,9 @@ public:
     // Raised by each failed request: the error box is made anew for each one.
     int hataSayaci() const { return hataSayaci_; }
     bool beniHatirla() const { return beniHatirla_; }
+    // True once the protected store has shown that it keeps nothing past the program's exit (no
+    // keyring service): "remember me" then cannot keep the session on this computer.
+    bool oturumSaklanamaz() const { return oturumSaklanamaz_; }
     bool sifreGorunur() const { return sifreGorunur_; }
 
     void beniHatirlaAyarla(bool deger);
@@ -68,6 +71,8 @@ Q_SIGNALS:
     void sifreOdagiIstendi();
 
 private:
+    QCoro::Task<> saklamaYokla();
+
     Kapsayici &kapsayici_;
     YerelAyar &ayar_;
     GirisGeriCagrilari geriCagrilar_;
@@ -82,6 +87,7 @@ private:
     int hataSayaci_ = 0;
     bool beniHatirla_ = false;
     bool sifreGorunur_ = false;
+    bool oturumSaklanamaz_ = false;
 };
 
 } // namespace tarvix

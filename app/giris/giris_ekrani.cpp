@@ -22,6 +22,8 @@
 #include <QScrollBar>
 #include <QVariantAnimation>
 
+#include <algorithm>
+
 namespace tarvix {
 
 namespace {
@@ -34,6 +36,14 @@ public:
         QPainter p(this);
         IzgaraBoyayici::ciz(p, QSizeF(size()));
     }
+};
+
+// The scrolling content of the login column. Its least height is what it needs at its real
+// width: the card's own least size is measured at its narrowest, which would leave empty room
+// above and below the card in a short window and make it scroll for nothing.
+class SutunIcerigi : public QWidget {
+public:
+    QSize minimumSizeHint() const override { return {QWidget::minimumSizeHint().width(), 0}; }
 };
 
 // The brand panel with the version line over its bottom-left corner.
@@ -110,12 +120,22 @@ public:
     void eylemleriKonumla() {
         const QSize boyut = eylemler->sizeHint();
         eylemler->setGeometry(QRect(QPoint(width() - 40 - boyut.width(), 32), boyut));
+        // The column starts below the actions: in a short window it is scrolled to its top, and
+        // the card would otherwise lie under the language switch.
+        if (sutunDuzeni) {
+            const int ust = std::max(kSutunPayi, eylemler->geometry().bottom() + 1 + kEylemAltPayi);
+            if (sutunDuzeni->contentsMargins().top() != ust)
+                sutunDuzeni->setContentsMargins(32, ust, 32, kSutunPayi);
+        }
     }
 
+    static constexpr int kSutunPayi = 40;
+    static constexpr int kEylemAltPayi = 16;
     Izgara *izgara;
     AuthOrtamIsigi *isik;
     QScrollArea *kaydirma;
     GirisUstEylemler *eylemler;
+    QVBoxLayout *sutunDuzeni = nullptr;
 };
 
 GirisEkrani::GirisEkrani(Kapsayici &kapsayici, QWidget *ust)
@@ -163,7 +183,7 @@ GirisEkrani::GirisEkrani(Kapsayici &kapsayici, QWidget *ust)
     kaydirma_->setWidgetResizable(true);
     kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma_->viewport()->setAutoFillBackground(false);
-    auto *sutun = new QWidget;
+    auto *sutun = new SutunIcerigi;
     sutun->setObjectName(QStringLiteral("girisSutunu"));
     sutun->setAutoFillBackground(false);
     kart_ = new GirisKarti(kapsayici_, std::move(geriCagrilar), sutun);
@@ -180,6 +200,8 @@ GirisEkrani::GirisEkrani(Kapsayici &kapsayici, QWidget *ust)
 
     ustEylemler_ = new GirisUstEylemler(kapsayici_);
     authSutunu_ = new AuthSutunu(kaydirma_, ustEylemler_, satir_);
+    authSutunu_->sutunDuzeni = duzen;
+    authSutunu_->eylemleriKonumla();
     satir_->sol = markaKutusu_;
     satir_->sag = authSutunu_;
 

@@ -2,6 +2,7 @@
 
 #include "app/core/siteyi_ac.h"
 #include "app/core/yerel_ayar.h"
+#include "app/ekranlar/depo/ikon_yazi_tipi.h"
 #include "app/giris/baglanti_testi_penceresi.h"
 #include "app/giris/dil_notifier.h"
 #include "app/giris/giris_boyayicilar.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QFontMetricsF>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +52,31 @@ QLabel *yazi(qreal boyut, int agirlik, const QString &renk, QWidget *ust) {
     etiket->setWordWrap(true);
     return etiket;
 }
+
+// A quiet notice under the remember-me row: an info mark and a wrapped line of text.
+class BilgiSatiri : public QWidget {
+public:
+    explicit BilgiSatiri(QWidget *ust) : QWidget(ust), yazi(new QLabel(this)) {
+        yazi->setFont(kartYazisi(12));
+        yazi->setStyleSheet(QStringLiteral("color: rgba(253,230,138,0.88);"));
+        yazi->setWordWrap(true);
+        auto *duzen = new QHBoxLayout(this);
+        duzen->setContentsMargins(0, 2, 0, 0);
+        duzen->setSpacing(0);
+        duzen->addSpacing(kIsaret + 8);
+        duzen->addWidget(yazi, 1);
+    }
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QFontMetricsF olcu(yazi->font());
+        const QRectF alan(0, yazi->y() + (olcu.height() - kIsaret) / 2, kIsaret, kIsaret);
+        ikonCiz(p, alan, {0xF05A, IkonStili::Dolu}, 12, QColor(253, 230, 138, 224)); // circle-info
+    }
+
+    static constexpr int kIsaret = 13;
+    QLabel *yazi;
+};
 
 } // namespace
 
@@ -204,6 +231,12 @@ GirisKarti::GirisKarti(Kapsayici &kapsayici, GirisGeriCagrilari geriCagrilar, QW
     satir->addStretch(1);
     satir->addWidget(sifremiUnuttum_, 0, Qt::AlignVCenter);
     duzen->addLayout(satir);
+    auto *bilgi = new BilgiSatiri(govde_);
+    bilgi->setObjectName(QStringLiteral("oturumSaklanamaz"));
+    bilgi->setContentsMargins(0, 8, 0, 0);
+    bilgi->hide();
+    saklanamazNotu_ = bilgi;
+    duzen->addWidget(bilgi);
     duzen->addSpacing(22 - 8); // the button keeps 8 px of its own for its glow
     duzen->addWidget(dugme_);
     duzen->addSpacing(24 - 8);
@@ -323,6 +356,7 @@ void GirisKarti::metinleriYenile() {
     sifremiUnuttum_->yaziAyarla(m.sifremiUnuttum);
     hesabinYokMu_->setText(m.hesabinYokMu + QLatin1Char(' '));
     kayitOl_->yaziAyarla(m.kayitOl);
+    static_cast<BilgiSatiri *>(saklanamazNotu_)->yazi->setText(m.oturumSaklanamaz);
     // A shown error keeps the texts of the attempt it belongs to; only its link follows.
     if (hataKutusu_)
         hataKutusu_->baglantiYazisiAyarla(m.baglantiyiTestEt);
@@ -344,7 +378,9 @@ void GirisKarti::durumuGoster() {
     sifre_->maskeliAyarla(!akis_->sifreGorunur());
     goz_->gosterimAyarla(akis_->sifreGorunur(), akis_->sifreGorunur() ? m.sifreyiGizle : m.sifreyiGoster);
     beniHatirla_->degerAyarla(akis_->beniHatirla());
-    if (gosterilenHata_ != akis_->hataSayaci())
+    // Told where it matters: when the user asks to be remembered on a computer that cannot.
+    saklanamazNotu_->setVisible(akis_->oturumSaklanamaz() && akis_->beniHatirla());
+    if (gosterilenHata_ != akis_->hataSayaci() || (hataKutusu_ && !akis_->hataBasligi()))
         hataKutusunuYenile();
     updateGeometry();
 }

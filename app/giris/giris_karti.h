@@ -44,6 +44,8 @@ public:
     KoyuAlan *sifreAlani() const { return sifre_; }
     GirisDugmesi *dugme() const { return dugme_; }
     OnayKutusu *beniHatirlaKutusu() const { return beniHatirla_; }
+    // The line telling that no keyring keeps the session here; shown while remember me is ticked.
+    QWidget *saklanamazNotu() const { return saklanamazNotu_; }
     GozDugmesi *gozDugmesi() const { return goz_; }
     FlashKutusu *hataKutusu() const;
     // The card's sideways offset of the running shake, in pixels.
@@ -78,6 +80,7 @@ private:
     GozDugmesi *goz_;
     OnayKutusu *beniHatirla_;
     ParlakBaglanti *sifremiUnuttum_;
+    QWidget *saklanamazNotu_;
     GirisDugmesi *dugme_;
     QLabel *hesabinYokMu_;
     ParlakBaglanti *kayitOl_;

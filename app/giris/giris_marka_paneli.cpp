@@ -27,7 +27,10 @@ constexpr GidipGelen kSuzulme{16000};
 constexpr int kIsikAdimi = 18; // a pixel of drift per step
 constexpr int kYanBosluk = 52;
 constexpr int kDikeyBosluk = 60;
-constexpr int kBosAlan = 510;    // while the slides load
+// In a short window the panel keeps less room above and below its content, but never less than
+// the version line under it needs.
+constexpr int kEnAzDikeyBosluk = 44;
+constexpr int kLogoAraligi = 48;
 constexpr int kLogoGolgesi = 48; // room around the lock-up for its shadow
 constexpr int kKaro = 58;
 
@@ -83,6 +86,8 @@ void GirisMarkaPaneli::senaryolarDegisti() {
     }
     if (kaydirici_ && kaydirici_->dil() == dil && kaydirici_->adet() == girdi.senaryolar.size()) {
         kaydirici_->girdiAyarla(std::move(girdi));
+        yerlestir(); // new titles may need another scale
+        update();
         return;
     }
     delete kaydirici_;
@@ -100,19 +105,41 @@ void GirisMarkaPaneli::senaryolarDegisti() {
     update();
 }
 
+int GirisMarkaPaneli::dikeyBosluk() const {
+    const double t = std::clamp((height() - 700) / 160.0, 0.0, 1.0);
+    return int(std::lround(kEnAzDikeyBosluk + (kDikeyBosluk - kEnAzDikeyBosluk) * t));
+}
+
+int GirisMarkaPaneli::logoAraligi() const {
+    return int(std::lround(kLogoAraligi * olcek_));
+}
+
 QRect GirisMarkaPaneli::logoKutusu() const {
     const int genislik = width() - 2 * kYanBosluk;
-    const int alan = kaydirici_ ? kaydirici_->yukseklikIcin(genislik) : kBosAlan;
-    const int icerik = kKaro + 48 + alan;
-    const int ust = kDikeyBosluk + std::max(0, (height() - 2 * kDikeyBosluk - icerik) / 2);
+    const int alan =
+        kaydirici_ ? kaydirici_->yukseklikIcin(genislik) : SenaryoKaydirici::enAzYukseklik(olcek_);
+    const int icerik = kKaro + logoAraligi() + alan;
+    const int dikey = dikeyBosluk();
+    const int ust = dikey + std::max(0, (height() - 2 * dikey - icerik) / 2);
     return QRect(kYanBosluk, ust, genislik, kKaro);
 }
 
 void GirisMarkaPaneli::yerlestir() {
+    // The slides shrink rather than run under the version line or past the panel's bottom, and
+    // rather than cut their titles.
+    const int genislik = width() - 2 * kYanBosluk;
+    const int yer = height() - 2 * dikeyBosluk() - kKaro - kLogoAraligi;
+    if (kaydirici_) {
+        const SlaytOlcegi olcek = kaydirici_->sigdir(genislik, yer);
+        kaydirici_->olcekAyarla(olcek);
+        olcek_ = olcek.oran;
+    } else {
+        olcek_ = std::clamp(double(yer) / SenaryoKaydirici::enAzYukseklik(1), SenaryoKaydirici::kEnKucukOlcek,
+                            1.0);
+    }
     const QRect logo = logoKutusu();
     if (kaydirici_) {
-        const int genislik = logo.width();
-        kaydirici_->setGeometry(logo.left(), logo.bottom() + 1 + 48, genislik,
+        kaydirici_->setGeometry(logo.left(), logo.bottom() + 1 + logoAraligi(), genislik,
                                 kaydirici_->yukseklikIcin(genislik));
         bulanikAlan_ = kaydirici_->medyaKutusu().translated(kaydirici_->pos());
     } else {

@@ -27,6 +27,8 @@ public:
 
     // The scroller, none while the slides load.
     SenaryoKaydirici *kaydirici() const { return kaydirici_; }
+    // The lock-up of logo and word mark, in the panel's coordinates.
+    QRect logoKutusu() const;
     AnimasyonSaati &saat() const;
     // Brings the lights to the clock's time; repaints only when they visibly moved.
     void ilerle();
@@ -40,7 +42,8 @@ protected:
 private:
     void senaryolarDegisti();
     void yerlestir();
-    QRect logoKutusu() const;
+    int dikeyBosluk() const;
+    int logoAraligi() const;
     void yuzeyiCiz(QPainter &p);
     void isiklariHazirla();
     void arkayiHazirla();
@@ -57,6 +60,7 @@ private:
     QPixmap isiklar_, arka_, logo_;
     bool arkaKirli_ = true;
     bool hazirlanacak_ = false; // the full layers are built right after a preview frame
+    double olcek_ = 1;          // the slides' scale, chosen for the panel's size
 };
 
 } // namespace tarvix

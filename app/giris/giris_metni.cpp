@@ -37,6 +37,8 @@ const GirisMetni &GirisMetni::turkce() {
         .istekGonderilemedi = QStringLiteral("Giriş isteği sunucuya gönderilemedi."),
         .beklenmeyenYanit = QStringLiteral("Sunucudan beklenmeyen yanıt alındı (HTTP {kod}). Araya bir ağ "
                                            "geçidi ya da vekil sunucu giriyor olabilir."),
+        .oturumSaklanamaz = QStringLiteral("Bu bilgisayarda anahtar zinciri hizmeti olmadığından oturumunuz "
+                                           "program kapanınca unutulur."),
     };
     return metin;
 }
@@ -73,6 +75,9 @@ const GirisMetni &GirisMetni::ingilizce() {
         .istekGonderilemedi = QStringLiteral("The sign-in request could not be sent to the server."),
         .beklenmeyenYanit = QStringLiteral("Unexpected response from the server (HTTP {kod}). A gateway or "
                                            "proxy may be in the way."),
+        .oturumSaklanamaz =
+            QStringLiteral("This computer has no keyring service, so your session is forgotten "
+                           "when the program closes."),
     };
     return metin;
 }

@@ -38,6 +38,7 @@ struct GirisMetni {
     QString baglantiyiTestEt;
     QString istekGonderilemedi;
     QString beklenmeyenYanit;
+    QString oturumSaklanamaz; // under the remember-me box where no keyring keeps the session
 
     static const GirisMetni &turkce();
     static const GirisMetni &ingilizce();

@@ -16,7 +16,9 @@ namespace {
 constexpr int kYiginEnAz = 440;
 constexpr int kEnAz = 510;
 constexpr int kCubukBoyu = 6;
-constexpr int kSatirBoyu = 35; // the arrows' 34 px and their 1 px lift
+constexpr int kSatirBoyu = 35;                           // the arrows' 34 px and their 1 px lift
+constexpr int kAlti = 14 + kCubukBoyu + 10 + kSatirBoyu; // from the stack down: bar and arrows
+constexpr double kOlcekAdimi = 0.02;
 
 SenaryoSlayti::Girdi slaytGirdisi(const SenaryoKaydirici::Girdi &g, int i) {
     return {g.senaryolar[i], g.metrikMetni, g.dil, g.sayfa};
@@ -52,6 +54,54 @@ SenaryoKaydirici::SenaryoKaydirici(Girdi girdi, QPointer<QNetworkAccessManager> 
             saat_->goster();
     }
     setMinimumHeight(kEnAz);
+}
+
+SlaytOlcegi SenaryoKaydirici::sigdir(int genislik, int yukseklik) const {
+    const auto kesilir = [&](SlaytOlcegi o) {
+        return std::any_of(slaytlar_.cbegin(), slaytlar_.cend(),
+                           [&](const SenaryoSlayti *s) { return s->baslikKesilir(genislik, o); });
+    };
+    // Whole steps, so that the same room always gives the same scale.
+    const int enFazlaAdim = int(std::lround((1 - kEnKucukOlcek) / kOlcekAdimi));
+    int adim = 0;
+    SlaytOlcegi olcek;
+    const auto kucult = [&] {
+        if (adim >= enFazlaAdim)
+            return false;
+        ++adim;
+        olcek.oran = std::round((1 - adim * kOlcekAdimi) * 1000) / 1000;
+        return true;
+    };
+    // Largest first: every title whole, on three lines if it can be done, else on four; then the
+    // whole scroller within the height.
+    while (kesilir(olcek) && kucult()) {
+    }
+    if (kesilir(olcek)) {
+        adim = 0;
+        olcek = SlaytOlcegi{1, 4};
+        while (kesilir(olcek) && kucult()) {
+        }
+    }
+    while (yukseklikIcin(genislik, olcek) > yukseklik && kucult()) {
+    }
+    return olcek;
+}
+
+void SenaryoKaydirici::olcekAyarla(SlaytOlcegi olcek) {
+    if (olcek == olcek_)
+        return;
+    olcek_ = olcek;
+    yiginGenisligi_ = -1;
+    for (SenaryoSlayti *s : slaytlar_)
+        s->olcekAyarla(olcek);
+    setMinimumHeight(enAzYukseklik(olcek.oran));
+    yerlestir();
+    update();
+    Q_EMIT medyaKutusuDegisti();
+}
+
+int SenaryoKaydirici::enAzYukseklik(double oran) {
+    return int(std::round(kEnAz * oran));
 }
 
 SenaryoKaydirici::~SenaryoKaydirici() = default;
@@ -120,20 +170,30 @@ void SenaryoKaydirici::hideEvent(QHideEvent *) {
     damga_.reset(); // a hidden stretch is not time spent on the slide
 }
 
-// Laying the slides' text out is costly: measured once per width (and per content).
+// Laying the slides' text out is costly: measured once per width (and per content and scale).
 int SenaryoKaydirici::yiginYuksekligi(int genislik) const {
     if (genislik == yiginGenisligi_)
         return yigin_;
-    int yukseklik = kYiginEnAz;
-    for (const SenaryoSlayti *s : slaytlar_)
-        yukseklik = std::max(yukseklik, s->yukseklikIcin(genislik));
+    yigin_ = yiginYuksekligi(genislik, olcek_);
     yiginGenisligi_ = genislik;
-    yigin_ = yukseklik;
+    return yigin_;
+}
+
+int SenaryoKaydirici::yiginYuksekligi(int genislik, SlaytOlcegi olcek) const {
+    int yukseklik = int(std::round(kYiginEnAz * olcek.oran));
+    for (const SenaryoSlayti *s : slaytlar_)
+        yukseklik = std::max(yukseklik, s->yukseklikIcin(genislik, olcek));
     return yukseklik;
 }
 
 int SenaryoKaydirici::yukseklikIcin(int genislik) const {
-    return std::max(kEnAz, yiginYuksekligi(genislik) + 14 + kCubukBoyu + 10 + kSatirBoyu);
+    return std::max(enAzYukseklik(olcek_.oran), yiginYuksekligi(genislik) + kAlti);
+}
+
+int SenaryoKaydirici::yukseklikIcin(int genislik, SlaytOlcegi olcek) const {
+    if (olcek == olcek_)
+        return yukseklikIcin(genislik);
+    return std::max(enAzYukseklik(olcek.oran), yiginYuksekligi(genislik, olcek) + kAlti);
 }
 
 QRectF SenaryoKaydirici::cubukKutusu() const {

@@ -2,6 +2,7 @@
 
 #include "app/giris/animasyon_saati.h"
 #include "app/giris/giris_senaryosu.h"
+#include "app/giris/slayt_olcegi.h"
 
 #include <QList>
 #include <QPointer>
@@ -57,6 +58,17 @@ public:
     void tik(qint64 simdi);
 
     int yukseklikIcin(int genislik) const;
+    int yukseklikIcin(int genislik, SlaytOlcegi olcek) const;
+
+    // The slides' scale, the same for all of them. sigdir gives the largest that keeps every
+    // title whole (on three lines, or on four where three will not do) and the scroller within
+    // the height, down to kEnKucukOlcek; the owner sets it.
+    static constexpr double kEnKucukOlcek = 0.6;
+    SlaytOlcegi sigdir(int genislik, int yukseklik) const;
+    void olcekAyarla(SlaytOlcegi olcek);
+    SlaytOlcegi olcek() const { return olcek_; }
+    // The scroller's least height at a scale: the space kept while the slides load.
+    static int enAzYukseklik(double oran);
     // The shown slide's picture box at rest, in the scroller's coordinates.
     QRect medyaKutusu() const;
 
@@ -79,6 +91,7 @@ private:
     void yerlestir();
     QRectF cubukKutusu() const;
     int yiginYuksekligi(int genislik) const;
+    int yiginYuksekligi(int genislik, SlaytOlcegi olcek) const;
     void cubuguGuncelle();
 
     Girdi girdi_;
@@ -91,6 +104,7 @@ private:
     double harcanan_ = 0;
     std::optional<qint64> damga_;
     bool duraklatildi_ = false;
+    SlaytOlcegi olcek_;
     int cizilenDolu_ = -1;            // the bar's filled width as last painted, in pixels
     mutable int yiginGenisligi_ = -1; // the width yigin_ was measured for
     mutable int yigin_ = 0;           // height of the slide stack

@@ -24,27 +24,26 @@ namespace tarvix {
 
 namespace {
 
-constexpr double kBaslikSatiri = 36 * 1.15;
-constexpr double kAltSatir = 15 * 1.7;
 constexpr double kAltGenislik = 340;
-constexpr double kDegerSatiri = 26 * 1.2;
 constexpr int kMedyaBoyu = 174;
 constexpr int kGecisMs = 550;
 constexpr qint64 kGorselSiniri = 5 * 1024 * 1024;
 constexpr int kGorselPikselSiniri = 4096;
 
-QFont baslikYazisi() {
-    return girisYazisi(36, QFont::ExtraBold, -0.5);
-}
-QFont altYazi() {
-    return girisYazisi(15, QFont::Normal);
-}
-QFont degerYazisi() {
-    return girisYazisi(26, QFont::ExtraBold);
-}
-QFont etiketYazisi() {
-    return girisYazisi(12, QFont::Normal, 0.5);
-}
+// The sizes of a slide at a scale (1: the full size). The title, the figures, the gaps and the
+// picture box shrink with it; the small texts only half as much, so that they stay readable.
+struct Olcu {
+    double o;
+    double kucuk() const { return (1 + o) / 2; }
+    double baslikSatiri() const { return 36 * o * 1.15; }
+    double altSatir() const { return 15 * kucuk() * 1.7; }
+    double degerSatiri() const { return 26 * o * 1.2; }
+    double medyaBoyu() const { return std::round(kMedyaBoyu * o); }
+    QFont baslikYazisi() const { return girisYazisi(36 * o, QFont::ExtraBold, -0.5 * o); }
+    QFont altYazi() const { return girisYazisi(15 * kucuk(), QFont::Normal); }
+    QFont degerYazisi() const { return girisYazisi(26 * o, QFont::ExtraBold); }
+    QFont etiketYazisi() const { return girisYazisi(12 * kucuk(), QFont::Normal, 0.5); }
+};
 
 QColor beyaz(double opaklik) {
     QColor c(Qt::white);
@@ -83,6 +82,7 @@ struct SenaryoSlayti::Duzen {
     std::vector<Metrik> metrikler;
     QRectF medya;
     double yukseklik = 0;
+    double olcek = 1;
 };
 
 SenaryoSlayti::SenaryoSlayti(Girdi girdi, QPointer<QNetworkAccessManager> ag,
@@ -156,7 +156,14 @@ QCoro::Task<> SenaryoSlayti::gorselYukle(QPointer<QNetworkAccessManager> ag, QUr
 }
 
 SenaryoSlayti::Duzen SenaryoSlayti::duzenle(int genislik) const {
+    return duzenle(genislik, olcek_);
+}
+
+SenaryoSlayti::Duzen SenaryoSlayti::duzenle(int genislik, SlaytOlcegi slaytOlcegi) const {
+    const double olcek = slaytOlcegi.oran;
+    const Olcu u{olcek};
     Duzen d;
+    d.olcek = olcek;
     const GirisSenaryosu &s = girdi_.senaryo;
     QString baslik = s.baslik;
     QList<QTextLayout::FormatRange> bicimler;
@@ -172,19 +179,20 @@ SenaryoSlayti::Duzen SenaryoSlayti::duzenle(int genislik) const {
         bicimler.append(vurgu);
         baslik += s.vurgu;
     }
-    d.baslik.emplace(baslik, baslikYazisi(), kBaslikSatiri, genislik, 3, bicimler, Qt::white);
-    double y = d.baslik->yukseklik() + 20;
+    d.baslik.emplace(baslik, u.baslikYazisi(), u.baslikSatiri(), genislik, slaytOlcegi.baslikSatiri, bicimler,
+                     Qt::white);
+    double y = d.baslik->yukseklik() + 20 * olcek;
 
     if (!s.altMetin.isEmpty()) {
         d.altY = y;
-        d.alt.emplace(s.altMetin, altYazi(), kAltSatir, std::min<double>(genislik, kAltGenislik), 5,
+        d.alt.emplace(s.altMetin, u.altYazi(), u.altSatir(), std::min<double>(genislik, kAltGenislik), 5,
                       QList<QTextLayout::FormatRange>(), beyaz(0.6));
-        y += d.alt->yukseklik() + 48;
+        y += d.alt->yukseklik() + 48 * olcek;
     }
 
     if (!s.metrikler.isEmpty()) {
-        const QFontMetricsF degerOlcu(degerYazisi()), etiketOlcu(etiketYazisi());
-        const double boy = kDegerSatiri + 2 + yaziBoyu(etiketYazisi());
+        const QFontMetricsF degerOlcu(u.degerYazisi()), etiketOlcu(u.etiketYazisi());
+        const double boy = u.degerSatiri() + 2 + yaziBoyu(u.etiketYazisi());
         double x = 0, satirY = y;
         for (const auto &[deger, etiket] : s.metrikler) {
             const QString baslikli = buyukHarf(etiket.isEmpty() ? girdi_.metrikMetni : etiket, girdi_.dil);
@@ -192,21 +200,42 @@ SenaryoSlayti::Duzen SenaryoSlayti::duzenle(int genislik) const {
                 std::max(degerOlcu.horizontalAdvance(deger), etiketOlcu.horizontalAdvance(baslikli));
             if (x > 0 && x + w > genislik) {
                 x = 0;
-                satirY += boy + 10;
+                satirY += boy + 10 * olcek;
             }
             d.metrikler.push_back({deger, baslikli, QPointF(x, satirY)});
-            x += w + 24;
+            x += w + 24 * olcek;
         }
         y = satirY + boy;
     }
-    y += 26;
-    d.medya = QRectF(0, y, genislik, kMedyaBoyu);
-    d.yukseklik = y + kMedyaBoyu;
+    y = std::round(y + 26 * olcek);
+    d.medya = QRectF(0, y, genislik, u.medyaBoyu());
+    d.yukseklik = y + u.medyaBoyu();
     return d;
 }
 
 int SenaryoSlayti::yukseklikIcin(int genislik) const {
     return int(std::ceil(duzenle(genislik).yukseklik));
+}
+
+int SenaryoSlayti::yukseklikIcin(int genislik, SlaytOlcegi olcek) const {
+    return int(std::ceil(duzenle(genislik, olcek).yukseklik));
+}
+
+bool SenaryoSlayti::baslikKesilir(int genislik, SlaytOlcegi olcek) const {
+    return duzenle(genislik, olcek).baslik->kesildi();
+}
+
+bool SenaryoSlayti::baslikKesildi() const {
+    return baslikKesilir(width(), olcek_);
+}
+
+void SenaryoSlayti::olcekAyarla(SlaytOlcegi olcek) {
+    if (olcek == olcek_)
+        return;
+    olcek_ = olcek;
+    resim_ = QPixmap();
+    medyaGenisligi_ = -1;
+    update();
 }
 
 QRect SenaryoSlayti::medyaKutusu() const {
@@ -234,16 +263,18 @@ void SenaryoSlayti::resmiHazirla() {
     if (d.alt)
         d.alt->ciz(p, QPointF(0, d.altY));
 
-    const QFont dy = degerYazisi(), ey = etiketYazisi();
+    const Olcu u{d.olcek};
+    const QFont dy = u.degerYazisi(), ey = u.etiketYazisi();
     const QFontMetricsF degerOlcu(dy), etiketOlcu(ey);
-    const double degerTabani = kDegerSatiri * degerOlcu.ascent() / (degerOlcu.ascent() + degerOlcu.descent());
+    const double degerTabani =
+        u.degerSatiri() * degerOlcu.ascent() / (degerOlcu.ascent() + degerOlcu.descent());
     for (const Duzen::Metrik &m : d.metrikler) {
         p.setFont(dy);
         p.setPen(Qt::white);
         p.drawText(m.konum + QPointF(0, degerTabani), m.deger);
         p.setFont(ey);
         p.setPen(beyaz(0.5));
-        p.drawText(m.konum + QPointF(0, kDegerSatiri + 2 + etiketOlcu.ascent()), m.etiket);
+        p.drawText(m.konum + QPointF(0, u.degerSatiri() + 2 + etiketOlcu.ascent()), m.etiket);
     }
 
     // The picture box. Behind it lie only soft glows, which a blur would leave as they are; the

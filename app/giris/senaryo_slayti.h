@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/giris/giris_senaryosu.h"
+#include "app/giris/slayt_olcegi.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -38,6 +39,13 @@ public:
     ~SenaryoSlayti() override;
 
     int yukseklikIcin(int genislik) const;
+    int yukseklikIcin(int genislik, SlaytOlcegi olcek) const;
+    // The scroller shrinks its slides to fit the panel.
+    void olcekAyarla(SlaytOlcegi olcek);
+    SlaytOlcegi olcek() const { return olcek_; }
+    // Whether the title runs past its lines at this width and scale (and ends in "…").
+    bool baslikKesilir(int genislik, SlaytOlcegi olcek) const;
+    bool baslikKesildi() const;
     void gosterilenAyarla(bool gosterilen, bool animasyonlu = true);
     bool gosterilen() const { return hedef_ > 0.5; }
     double gorunurluk() const { return gorunurluk_; }
@@ -60,6 +68,7 @@ protected:
 private:
     struct Duzen;
     Duzen duzenle(int genislik) const;
+    Duzen duzenle(int genislik, SlaytOlcegi olcek) const;
     void resmiHazirla();
     void uzerindeAyarla(bool uzerinde);
     void gorseliBaslat();
@@ -77,6 +86,7 @@ private:
     bool uzerinde_ = false;
     QVariantAnimation *gecis_;
     double gorunurluk_ = 0, baslangic_ = 0, hedef_ = 0;
+    SlaytOlcegi olcek_;
 };
 
 } // namespace tarvix

@@ -5,8 +5,6 @@
 
 #include <qcoro/qcorosignal.h>
 
-#include <stdexcept>
-
 namespace tarvix {
 
 void GuncellemeKapisi::guncellemeGerekliBildir(const Json &data) {
@@ -47,6 +45,10 @@ QCoro::Task<ElleDenetimSonucu> GuncellemeKapisi::elleDenetle() {
         co_await qCoro(ben.data(), &GuncellemeKapisi::denetimBitti);
     if (!ben)
         co_return ElleDenetimSonucu::denetlenemedi;
+    // Not a failed check: telling the user to look at the connection would send them after a
+    // fault that is not there.
+    if (!denetleyici_)
+        co_return ElleDenetimSonucu::servisYok;
 
     GuncellemeDurumu basla = durum_;
     basla.denetleniyor = true;
@@ -54,8 +56,6 @@ QCoro::Task<ElleDenetimSonucu> GuncellemeKapisi::elleDenetle() {
     const Denetleyici denetleyici = denetleyici_;
     std::optional<GuncellemeBilgisi> bilgi;
     try {
-        if (!denetleyici)
-            throw std::runtime_error("güncelleme servisi yok");
         bilgi = co_await denetleyici();
     } catch (const std::exception &hata) {
         qWarning().noquote() << "[guncelleme] güncelleme denetlenemedi:" << QString::fromUtf8(hata.what());

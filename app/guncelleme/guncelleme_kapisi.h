@@ -33,7 +33,8 @@ struct GuncellemeDurumu {
     bool operator==(const GuncellemeDurumu &) const = default;
 };
 
-enum class ElleDenetimSonucu { guncel, yeniSurum, denetlenemedi };
+// servisYok: this build has no update service to ask, so nothing was checked.
+enum class ElleDenetimSonucu { guncel, yeniSurum, denetlenemedi, servisYok };
 
 // The update gate (the container's guncellemeKapisiProvider): the state every update view reads,
 // the server's demand for an update, and the manual check.
@@ -50,14 +51,15 @@ public:
     // data: the "data" object of a 426 answer that demands an update.
     void guncellemeGerekliBildir(const Json &data);
 
-    // The update service the checks ask. Without one every check fails.
+    // The update service the checks ask. Without one a manual check answers servisYok at once.
     void denetleyiciAyarla(Denetleyici denetleyici) { denetleyici_ = std::move(denetleyici); }
     // Set by the installer while it downloads or installs.
     void asamaAyarla(std::optional<GuncellemeAsamasi> asama);
 
     // The check the user asked for: waits for a check already running, then asks the service.
     // While an update is being downloaded or installed the answer is yeniSurum at once. A newer
-    // version the user had postponed is offered again.
+    // version the user had postponed is offered again. Without an update service the answer is
+    // servisYok, and no check is shown as running.
     QCoro::Task<ElleDenetimSonucu> elleDenetle();
 
 Q_SIGNALS:

@@ -34,6 +34,8 @@ AltCubukMetni turkce() {
         .yeniSurumAlt = QStringLiteral("Alttaki karttan kurabilirsiniz."),
         .guncel = QStringLiteral("Tarvix güncel"),
         .guncelAlt = QStringLiteral("Kullandığınız ") + kMasaustuSurumu + QStringLiteral(" en yeni sürüm."),
+        .servisYok = QStringLiteral("Bu sürümde güncelleme denetimi yok"),
+        .servisYokAlt = QStringLiteral("Kullandığınız sürüm: ") + kMasaustuSurumu + u'.',
     };
 }
 
@@ -52,6 +54,8 @@ AltCubukMetni ingilizce() {
         .yeniSurumAlt = QStringLiteral("Use the card at the bottom to install."),
         .guncel = QStringLiteral("Tarvix is up to date"),
         .guncelAlt = QStringLiteral("Version ") + kMasaustuSurumu + QStringLiteral(" is the latest."),
+        .servisYok = QStringLiteral("Update checks are not available in this version"),
+        .servisYokAlt = QStringLiteral("You are using version ") + kMasaustuSurumu + u'.',
     };
 }
 
@@ -170,6 +174,9 @@ QCoro::Task<> GuncellemeDugmesi::denetle() {
         break;
     case ElleDenetimSonucu::guncel:
         dpxBildirim(ben, m.guncel, {.alt = m.guncelAlt});
+        break;
+    case ElleDenetimSonucu::servisYok:
+        dpxBildirim(ben, m.servisYok, {.alt = m.servisYokAlt});
         break;
     }
 }

@@ -29,6 +29,8 @@ struct AltCubukMetni {
     QString yeniSurumAlt;
     QString guncel;
     QString guncelAlt;
+    QString servisYok; // this build has no update service
+    QString servisYokAlt;
 
     // English for true, Turkish otherwise.
     static const AltCubukMetni &dil(bool ingilizce);

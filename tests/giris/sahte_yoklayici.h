@@ -37,6 +37,8 @@ public:
     QString karar = QStringLiteral("DIRECT");
     QDateTime saat = QDateTime(QDate(2026, 3, 10), QTime(12, 0), Qt::UTC);
     int httpsIstekSayisi = 0;
+    std::optional<TcpHataTuru> tcpTuru; // with tcpD.hata: the TCP failure as the system names it
+    KorumaliSaklama saklama = KorumaliSaklama::kalici;
 
     static QCoro::Task<> uygula(Davranis d) {
         if (d.gecikmeMs > 0) {
@@ -54,7 +56,18 @@ public:
         co_await uygula(dnsD);
         co_return sonuc;
     }
-    QCoro::Task<> tcpBaglan(QString, int) override { co_await uygula(tcpD); }
+    QCoro::Task<> tcpBaglan(QString, int) override {
+        const std::optional<TcpHataTuru> tur = tcpTuru;
+        Davranis d = tcpD;
+        if (!tur || d.hata.isEmpty()) {
+            co_await uygula(d);
+            co_return;
+        }
+        const QString hata = d.hata;
+        d.hata.clear();
+        co_await uygula(d);
+        throw TcpBaglantiHatasi(*tur, hata);
+    }
     QCoro::Task<TlsSonucu> tlsElSikis(QString, int) override {
         const TlsSonucu sonuc = tls;
         co_await uygula(tlsD);
@@ -66,7 +79,11 @@ public:
         co_await uygula(httpsD);
         co_return sonuc;
     }
-    QCoro::Task<> guvenliDepoDene() override { co_await uygula(depoD); }
+    QCoro::Task<KorumaliSaklama> guvenliDepoDene() override {
+        const KorumaliSaklama sonuc = saklama;
+        co_await uygula(depoD);
+        co_return sonuc;
+    }
     QCoro::Task<CihazBilgisi> cihazBilgisi() override {
         const CihazBilgisi sonuc = cihaz;
         co_await uygula(cihazD);

@@ -14,6 +14,7 @@ using namespace std::chrono_literals;
 Q_DECLARE_METATYPE(tarvix::AdimDurumu)
 Q_DECLARE_METATYPE(tarvix::CihazBilgisi)
 Q_DECLARE_METATYPE(std::optional<tarvix::VekilAyari>)
+Q_DECLARE_METATYPE(std::optional<tarvix::TcpHataTuru>)
 
 namespace {
 
@@ -58,6 +59,8 @@ enum class Senaryo {
     dnsYok,
     dnsYokVekilUygulanmis,
     tcpKapali,
+    tcpReddedildi,
+    depoYalnizBellekte,
     tlsHatasi,
     depoHatasiSunucuVar,
     depoHatasiSunucuYok,
@@ -88,6 +91,14 @@ void kur(SahteYoklayici &y, Senaryo s) {
     case Senaryo::tcpKapali:
         y.tcpD.hata = QStringLiteral("Connection refused");
         y.httpsD.hata = QStringLiteral("Connection refused");
+        break;
+    case Senaryo::tcpReddedildi:
+        y.tcpD.hata = QStringLiteral("Connection refused");
+        y.tcpTuru = TcpHataTuru::reddedildi;
+        y.httpsD.hata = QStringLiteral("Connection refused");
+        break;
+    case Senaryo::depoYalnizBellekte:
+        y.saklama = KorumaliSaklama::yalnizBellek;
         break;
     case Senaryo::tlsHatasi:
         y.tls.hata = QStringLiteral("The certificate is self-signed, and untrusted");
@@ -125,8 +136,11 @@ const QString kTemizOneri = QStringLiteral(
     "Bu bilgisayardan sunucuya erişim sorunsuz. Giriş yine başarısızsa bu raporu destek ekibine iletin.");
 const QString kDnsOneri =
     QStringLiteral("İnternet ya da DNS erişimi yok görünüyor; ağ bağlantısını kontrol edin.");
-const QString kDuvarOneri = QStringLiteral("Güvenlik duvarı / antivirüs uygulamanın internete çıkışını "
-                                           "engelliyor olabilir: Tarvix için izin verin.");
+const QString kDuvarOneri = QStringLiteral("Güvenlik duvarı uygulamanın 443 numaralı bağlantı noktasına "
+                                           "çıkışını engelliyor olabilir: Tarvix için izin verin.");
+const QString kKapaliSunucuOneri =
+    QStringLiteral("Sunucu şu an bağlantı kabul etmiyor (api.ornek.test:443): kapalı ya da bakımda olabilir. "
+                   "Biraz sonra tekrar deneyin; sürerse destek ekibine bildirin.");
 const QString kTlsOneri = QStringLiteral(
     "Güvenli bağlantı kurulamıyor: antivirüsün HTTPS/SSL taramasını bu uygulama için kapatmayı deneyin.");
 const QString kDepoSunucuVar =
@@ -155,6 +169,9 @@ private Q_SLOTS:
     void zamanAsimi_data();
     void zamanAsimi();
     void depoZamanAsimi();
+    void depoYalnizBellekteUyarir();
+    void tcpHatasi_data();
+    void tcpHatasi();
     void vekilAyari_data();
     void vekilAyari();
     void cihazBilgisi_data();
@@ -176,6 +193,8 @@ void TstBaglantiTesti::ozetVeOneriler_data() {
     QTest::newRow("dns yok") << Senaryo::dnsYok << "2 hata" << QStringList{kDnsOneri};
     QTest::newRow("dns yok, vekil uygulanmış") << Senaryo::dnsYokVekilUygulanmis << "1 hata" << QStringList{};
     QTest::newRow("tcp kapalı") << Senaryo::tcpKapali << "2 hata" << QStringList{kDuvarOneri};
+    QTest::newRow("tcp reddedildi") << Senaryo::tcpReddedildi << "2 hata" << QStringList{kKapaliSunucuOneri};
+    QTest::newRow("depo yalnızca bellekte") << Senaryo::depoYalnizBellekte << "1 uyarı" << QStringList{};
     QTest::newRow("tls hatası") << Senaryo::tlsHatasi << "2 hata" << QStringList{kTlsOneri};
     QTest::newRow("depo, sunucu var")
         << Senaryo::depoHatasiSunucuVar << "1 hata" << QStringList{kDepoSunucuVar};
@@ -419,6 +438,105 @@ void TstBaglantiTesti::depoZamanAsimi() {
     QCOMPARE(a.detay, "Yanıt vermedi (1 sn)");
     QCOMPARE(a.notlar.size(), 1);
     QVERIFY(a.notlar.first().startsWith("Oturum anahtarı ve cihaz kimliği burada tutulur"));
+}
+
+// A store that works but has no keyring service behind it: sign-in goes on, nothing is kept.
+void TstBaglantiTesti::depoYalnizBellekteUyarir() {
+    Calisma c;
+    kur(*c.yoklayici, Senaryo::depoYalnizBellekte);
+    BaglantiTesti &t = c.calistir();
+    const TestAdimi &a = t.adim("depo");
+    QCOMPARE(a.durum, AdimDurumu::uyari);
+    QCOMPARE(a.detay, "Anahtar zinciri hizmeti yok: oturum yalnızca bellekte tutuluyor");
+    QCOMPARE(a.notlar.size(), 1);
+    QVERIFY(a.notlar.first().contains("Secret Service"));
+    QVERIFY(a.notlar.first().contains("Beni hatırla"));
+    QVERIFY(t.rapor().contains("[UYARI  ] 5. Cihaz deposu (güvenli depo) — Anahtar zinciri hizmeti yok"));
+}
+
+void TstBaglantiTesti::tcpHatasi_data() {
+    QTest::addColumn<QString>("taban");
+    QTest::addColumn<int>("gecikme"); // past the step's 1 s limit: the attempt hangs
+    QTest::addColumn<QString>("hata");
+    QTest::addColumn<std::optional<TcpHataTuru>>("tur");
+    QTest::addColumn<bool>("vekil");
+    QTest::addColumn<QString>("baslik");
+    QTest::addColumn<QString>("detay");
+    QTest::addColumn<QString>("not_");
+    QTest::addColumn<QString>("oneri");
+    using Tur = std::optional<TcpHataTuru>;
+    const QString taban = QStringLiteral("https://api.ornek.test/api/mobile");
+    const QString yerel = QStringLiteral("http://127.0.0.1:8080/api/mobile");
+    const QString kapali = QStringLiteral("Sunucu şu an bağlantı kabul etmiyor (127.0.0.1:8080): kapalı ya "
+                                          "da bakımda olabilir. Biraz sonra tekrar "
+                                          "deneyin; sürerse destek ekibine bildirin.");
+    QTest::newRow("reddedildi, başka port")
+        << yerel << 0 << "Connection refused" << Tur(TcpHataTuru::reddedildi) << false
+        << "TCP bağlantısı (8080)"
+        << "Sunucu yanıt vermiyor: 127.0.0.1:8080 bağlantıyı reddetti"
+        << "Sunucu bilgisayarına ulaşıldı ama 8080 numaralı bağlantı noktasında yanıt veren bir hizmet yok: "
+           "sunucu kapalı ya da yeniden başlıyor olabilir."
+        << kapali;
+    QTest::newRow("adımın süresi doldu")
+        << taban << 3000 << "" << Tur() << false << "TCP bağlantısı (443)"
+        << "Bağlanılamadı: zaman aşımı"
+        << "Bağlantı noktası 443 yanıtsız kalıyor: bu bilgisayardaki ya da ağdaki bir güvenlik duvarı "
+           "bağlantıyı engelliyor olabilir."
+        << kDuvarOneri;
+    QTest::newRow("sistem zaman aşımı dedi")
+        << "https://api.ornek.test:8443/api/mobile" << 0 << "Socket operation timed out"
+        << Tur(TcpHataTuru::zamanAsimi) << false << "TCP bağlantısı (8443)"
+        << "Bağlanılamadı: Socket operation timed out"
+        << "Bağlantı noktası 8443 yanıtsız kalıyor: bu bilgisayardaki ya da ağdaki bir güvenlik duvarı "
+           "bağlantıyı engelliyor olabilir."
+        << "Güvenlik duvarı uygulamanın 8443 numaralı bağlantı noktasına çıkışını engelliyor olabilir: "
+           "Tarvix "
+           "için izin verin.";
+    QTest::newRow("ağ erişilemez")
+        << taban << 0 << "Network unreachable" << Tur(TcpHataTuru::diger) << false << "TCP bağlantısı (443)"
+        << "Bağlanılamadı: Network unreachable"
+        << "Ağ bağlantısını ve güvenlik duvarını kontrol edin: 443 numaralı bağlantı noktasına çıkış "
+           "engelleniyor olabilir."
+        << kDuvarOneri;
+    QTest::newRow("reddedildi, vekil uygulanmış")
+        << yerel << 0 << "Connection refused" << Tur(TcpHataTuru::reddedildi) << true
+        << "TCP bağlantısı (8080)"
+        << "Sunucu yanıt vermiyor: 127.0.0.1:8080 bağlantıyı reddetti"
+        << "Vekil sunucu tanımlı: doğrudan bağlantı kapalı olabilir; HTTPS adımı vekil üzerinden gider."
+        << kapali;
+}
+
+// The step names the port in use and tells a server that refuses (it is down) from a port that
+// stays silent (something drops the packets); only the latter is blamed on a firewall.
+void TstBaglantiTesti::tcpHatasi() {
+    QFETCH(QString, taban);
+    QFETCH(int, gecikme);
+    QFETCH(QString, hata);
+    QFETCH(std::optional<TcpHataTuru>, tur);
+    QFETCH(bool, vekil);
+    QFETCH(QString, baslik);
+    QFETCH(QString, detay);
+    QFETCH(QString, not_);
+    QFETCH(QString, oneri);
+    auto y = std::make_shared<SahteYoklayici>();
+    y->tcpD = {gecikme, hata};
+    y->tcpTuru = tur;
+    y->httpsD.hata = QStringLiteral("Connection refused");
+    if (vekil) {
+        y->vekil = vekilAyariYap(true, QStringLiteral("vekil.firma:3128"));
+        y->uygulandi = true;
+    }
+    AdimSureleri sureler;
+    sureler.tcp = 1000ms;
+    BaglantiTesti t(y, QUrl(taban), ayarlar(), sureler);
+    QCOMPARE(t.adim("tcp").baslik, baslik);
+    bekle(t.calistir(), 15000);
+    const TestAdimi &a = t.adim("tcp");
+    QCOMPARE(a.durum, AdimDurumu::hata);
+    QCOMPARE(a.detay, detay);
+    QCOMPARE(a.notlar, QStringList{not_});
+    QVERIFY2(t.oneriler().contains(oneri), qPrintable(t.oneriler().join(u'\n')));
+    QVERIFY(t.rapor().contains(QStringLiteral("2. ") + baslik + QStringLiteral(" — ") + detay));
 }
 
 void TstBaglantiTesti::vekilAyari_data() {

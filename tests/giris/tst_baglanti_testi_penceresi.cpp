@@ -101,7 +101,8 @@ void TstBaglantiTestiPenceresi::kopyalaIkiSaniyeKopyalandiDer() {
     QTest::mouseClick(kopyala, Qt::LeftButton);
     const QString pano = QGuiApplication::clipboard()->text();
     QVERIFY(pano.contains("[SÜRÜYOR] 1. DNS çözümleme — \n"));
-    QVERIFY(pano.contains("[BEKLİYOR] 2. TCP bağlantısı (443) — \n"));
+    // The TCP step names the port the program uses.
+    QVERIFY(pano.contains("[BEKLİYOR] 2. TCP bağlantısı (9) — \n"));
     QVERIFY(pano.contains("\nSonuç: Test sürüyor…\n"));
     QCOMPARE(kopyala->text(), "Kopyalandı");
     QVERIFY(kopyala->isEnabled());

@@ -76,18 +76,20 @@ void TstGercekYoklayici::yerelSunucuRaporu_data() {
         << ortak +
                QStringList{
                    "Sunucu   : http://127.0.0.1:%PORT/api/mobile/auth/me",
-                   "[HATA   ] 2. TCP bağlantısı (443) — Bağlanılamadı: Connection refused",
-                   "           Güvenlik duvarı / antivirüs uygulamanın 443 bağlantısını engelliyor olabilir.",
+                   "[HATA   ] 2. TCP bağlantısı (%PORT) — Sunucu yanıt vermiyor: 127.0.0.1:%PORT bağlantıyı "
+                   "reddetti",
+                   "           Sunucu bilgisayarına ulaşıldı ama %PORT numaralı bağlantı noktasında yanıt "
+                   "veren "
+                   "bir hizmet yok",
                    "[ATLANDI] 3. TLS el sıkışması — TCP bağlantısı kurulamadığı için atlandı  (",
                    "[HATA   ] 4. HTTPS / API erişimi — İstek başarısız: Connection refused",
-                   " - Güvenlik duvarı / antivirüs uygulamanın internete çıkışını engelliyor olabilir: "
-                   "Tarvix için izin verin."}
+                   " - Sunucu şu an bağlantı kabul etmiyor (127.0.0.1:%PORT): kapalı ya da bakımda olabilir."}
         << "2 hata";
     QTest::newRow("düz http")
         << YerelSunucu::duzHttp
         << ortak +
                QStringList{
-                   "[TAMAM  ] 2. TCP bağlantısı (443) — 127.0.0.1:%PORT bağlantısı kuruldu  (",
+                   "[TAMAM  ] 2. TCP bağlantısı (%PORT) — 127.0.0.1:%PORT bağlantısı kuruldu  (",
                    "[ATLANDI] 3. TLS el sıkışması — Adres düz http olduğu için atlandı (TLS kullanılmıyor)",
                    "[TAMAM  ] 4. HTTPS / API erişimi — API erişilebilir (oturumsuz 401 — beklenen yanıt)",
                    "           Yanıt: HTTP 401 (application/json)",
@@ -99,7 +101,7 @@ void TstGercekYoklayici::yerelSunucuRaporu_data() {
         << ortak +
                QStringList{
                    "Sunucu   : https://127.0.0.1:%PORT/api/mobile/auth/me",
-                   "[TAMAM  ] 2. TCP bağlantısı (443) — 127.0.0.1:%PORT bağlantısı kuruldu",
+                   "[TAMAM  ] 2. TCP bağlantısı (%PORT) — 127.0.0.1:%PORT bağlantısı kuruldu",
                    "[HATA   ] 3. TLS el sıkışması — El sıkışma başarısız: The certificate is self-signed",
                    "           Konu: ",
                    "           Yayıncı: ",
@@ -188,8 +190,14 @@ void TstGercekYoklayici::httpsGetYonlendirmeIzlemezBasliklariOkur() {
 void TstGercekYoklayici::guvenliDepo() {
     auto depo = std::make_shared<BellekKorumaliDepo>();
     GercekYoklayici yoklayici(depo);
-    QVERIFY(bekle(yoklayici.guvenliDepoDene()));
+    QCOMPARE(bekle(yoklayici.guvenliDepoDene()), KorumaliSaklama::kalici);
     QVERIFY(!depo->icerik().contains("tvx_baglanti_testi"));
+
+    // Without a keyring service the round trip works in memory, and the probe says so.
+    depo->anahtarZinciriYokSay(true);
+    QCOMPARE(bekle(yoklayici.guvenliDepoDene()), KorumaliSaklama::yalnizBellek);
+    QVERIFY(!depo->icerik().contains("tvx_baglanti_testi"));
+    depo->anahtarZinciriYokSay(false);
 
     depo->hataVer(QStringLiteral("anahtar zinciri kilitli"));
     try {

@@ -4,11 +4,17 @@
 #include "app/giris/giris_ekrani.h"
 #include "app/giris/giris_karti.h"
 #include "app/giris/giris_kontrolleri.h"
+#include "app/giris/giris_marka_paneli.h"
 #include "app/giris/giris_metni.h"
+#include "app/giris/giris_senaryolari.h"
 #include "app/giris/giris_sutun_kontrolleri.h"
 #include "app/giris/giris_tutucu.h"
 #include "app/giris/giris_ust_eylemler.h"
+#include "app/giris/kaydirici_dugmeleri.h"
 #include "app/giris/magaza_rozetleri.h"
+#include "app/giris/senaryo_kaydirici.h"
+#include "app/giris/senaryo_slayti.h"
+#include "platform/bellek_korumali_depo.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/giris/giris_test_ortami.h"
@@ -16,6 +22,7 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -49,11 +56,18 @@ struct EkranOrtami {
     AuthOrtami auth;
     GirisEkrani ekran;
 
-    EkranOrtami(const QUrl &api, QSize boyut) : auth(api), ekran(auth.kapsayici) {
+    // hazirla: puts what the test needs into the container before the screen reads it.
+    EkranOrtami(const QUrl &api, QSize boyut, const std::function<void(Kapsayici &)> &hazirla = {})
+        : auth(api), ekran(hazirlanmis(auth.kapsayici, hazirla)) {
         ekran.resize(boyut);
         ekran.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ekran));
         QApplication::setActiveWindow(&ekran);
+    }
+    static Kapsayici &hazirlanmis(Kapsayici &k, const std::function<void(Kapsayici &)> &hazirla) {
+        if (hazirla)
+            hazirla(k);
+        return k;
     }
     GirisKarti &kart() { return *ekran.kart(); }
     GirisTutucu &tutucu() { return girisTutucuProvider(auth.kapsayici); }
@@ -69,7 +83,71 @@ struct EkranOrtami {
     }
 };
 
+QRect ekranda(const QWidget *w, const QWidget *ekran) {
+    return QRect(w->mapTo(ekran, QPoint()), w->size());
+}
+
+QString ad(const QWidget *w) {
+    QString yol;
+    for (const QWidget *p = w; p; p = p->parentWidget())
+        yol.prepend(QString::fromLatin1(p->metaObject()->className()) +
+                    (p->objectName().isEmpty() ? QString() : u'#' + p->objectName()) + u'/');
+    return yol;
+}
+
+// Every shown widget under kok lies within its parent, and every shown label has room for its
+// text. Gives what does not, one line each.
+QStringList tasanlar(QWidget *kok) {
+    QStringList sorunlar;
+    for (QWidget *w : kok->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(kok) || w->isWindow() || w->inherits("QScrollBar"))
+            continue;
+        const QWidget *ust = w->parentWidget();
+        // The scroll area's content is as tall as it needs to be: it is scrolled, not clipped.
+        if (!ust->rect().contains(w->geometry()) && !ust->inherits("QScrollArea") &&
+            ust->objectName() != QLatin1String("qt_scrollarea_viewport"))
+            sorunlar << QStringLiteral("dışarı taşıyor: %1 %2 / %3x%4")
+                            .arg(ad(w))
+                            .arg(QStringLiteral("%1,%2 %3x%4")
+                                     .arg(w->x())
+                                     .arg(w->y())
+                                     .arg(w->width())
+                                     .arg(w->height()))
+                            .arg(ust->width())
+                            .arg(ust->height());
+        if (auto *etiket = qobject_cast<QLabel *>(w); etiket && !etiket->text().isEmpty()) {
+            const QRect alan = etiket->contentsRect();
+            const bool sigar =
+                etiket->wordWrap()
+                    ? etiket->heightForWidth(etiket->width()) <= etiket->height()
+                    : etiket->fontMetrics().horizontalAdvance(etiket->text()) <= alan.width() &&
+                          etiket->fontMetrics().height() <= alan.height();
+            if (!sigar)
+                sorunlar << QStringLiteral("yazı sığmıyor: %1 \"%2\"").arg(ad(w), etiket->text());
+        }
+    }
+    return sorunlar;
+}
+
+// Two slides with long titles, as the web panel may send them.
+QByteArray uzunSlaytSayfasi() {
+    QByteArray sayfa = "<html><body>";
+    for (const char *baslik : {"Stoklar, siparişler ve faturalar tek bir ekranda",
+                               "Pazaryerlerinden gelen her sipariş anında kasada"})
+        sayfa +=
+            QByteArray(
+                "<article class=\"brand-slide\" data-accent=\"#22d3ee\"><h1 class=\"brand-tagline\">") +
+            baslik +
+            "<br><span class=\"highlight\">Depodan kasaya her hareket anında, hatasız.</span></h1>"
+            "<p class=\"brand-sub\">Demo firmanızın depolarını, kasasını ve pazaryeri siparişlerini aynı "
+            "panelden izleyin.</p><div class=\"stat-num\">12</div><div class=\"stat-lbl\">Depo</div>"
+            "<div class=\"stat-num\">99.9%</div><div class=\"stat-lbl\">Uptime</div></article>";
+    return sayfa + "</body></html>";
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(QSize)
 
 class TstGirisEkrani : public QObject {
     Q_OBJECT
@@ -82,7 +160,11 @@ private Q_SLOTS:
     void yerlesim_data();
     void yerlesim();
     void kisaPenceredeKaydirilir();
+    void sigarVeCakismaz_data();
+    void sigarVeCakismaz();
     void baglantilar();
+    void saklanamazNotu_data();
+    void saklanamazNotu();
 
 private:
     // Before the first use of the process's settings, so that they live in a fresh folder.
@@ -185,8 +267,13 @@ void TstGirisEkrani::basariVeGecis() {
     QTest::mouseClick(o.kart().dugme(), Qt::LeftButton);
     QCOMPARE(tutucu.size(), 3);
     QVERIFY(o.tutucu().deger());
+    QVERIFY(o.kart().hataKutusu());
     QTRY_COMPARE_WITH_TIMEOUT(o.kart().dugme()->durum(), GirisAkisi::Durum::basarili, 3000);
     QCOMPARE(o.kart().dugme()->yazi(), QStringLiteral("Giriş başarılı"));
+    // The earlier failure's box does not stand next to the success.
+    QVERIFY(!o.kart().hataKutusu());
+    QVERIFY(!o.kart().akis().hataBasligi());
+    QVERIFY(!o.kart().akis().baglantiHatasi());
     QVERIFY(YerelAyar::instance().beniHatirla());
     QVERIFY(!o.ekran.gecisEtkin());
     QTRY_VERIFY_WITH_TIMEOUT(o.ekran.gecisEtkin(), 2000);
@@ -300,6 +387,92 @@ void TstGirisEkrani::kisaPenceredeKaydirilir() {
     QCOMPARE(o.kart().height(), kartYuksekligi);
 }
 
+void TstGirisEkrani::sigarVeCakismaz_data() {
+    QTest::addColumn<QSize>("boyut");
+    QTest::addColumn<QString>("dil");
+    QTest::addColumn<bool>("uzunSlaytlar");
+    for (const QSize boyut : {QSize(1100, 700), QSize(1250, 780), QSize(1400, 860)}) {
+        const QString b = QStringLiteral("%1x%2 ").arg(boyut.width()).arg(boyut.height());
+        QTest::newRow(qPrintable(b + "tr")) << boyut << "tr" << false;
+        QTest::newRow(qPrintable(b + "en")) << boyut << "en" << false;
+        QTest::newRow(qPrintable(b + "uzun slaytlar")) << boyut << "tr" << true;
+    }
+}
+
+// From the least window size up: nothing drawn outside its parent, no text cut, no slide title
+// ending in "…", the slide arrows above the version line, the actions clear of the card.
+void TstGirisEkrani::sigarVeCakismaz() {
+    QFETCH(QSize, boyut);
+    QFETCH(QString, dil);
+    QFETCH(bool, uzunSlaytlar);
+    QVERIFY(bekle(YerelAyar::instance().dilAyarla(dil)));
+    BetikliSunucu sunucu;
+    if (uzunSlaytlar)
+        sunucu.yanitla("GET", "/login", 200, uzunSlaytSayfasi(), {{"Content-Type", "text/html"}});
+    const QUrl api = sunucu.url(QStringLiteral("/api/mobile"));
+    EkranOrtami o(api, boyut,
+                  [&api](Kapsayici &k) { k.koy(std::make_unique<GirisSenaryolari>(dilProvider(k), api)); });
+    GirisMarkaPaneli *panel = o.ekran.markaKutusu()->findChild<GirisMarkaPaneli *>();
+    QVERIFY(panel);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->kaydirici(), 5000);
+    SenaryoKaydirici *kaydirici = panel->kaydirici();
+    QTRY_COMPARE_WITH_TIMEOUT(kaydirici->adet(), uzunSlaytlar ? 2 : 1, 5000);
+    QTest::qWait(900); // past the entrances
+
+    const QStringList sorunlar = tasanlar(&o.ekran);
+    QVERIFY2(sorunlar.isEmpty(), qPrintable(sorunlar.join(u'\n')));
+
+    // The brand side: lock-up, slides, bar and arrows in the panel, one below the other, all above
+    // the version line.
+    const QWidget *ekran = &o.ekran;
+    const QRect markaKutusu = ekranda(o.ekran.markaKutusu(), ekran);
+    const QRect logo(panel->logoKutusu().topLeft() + panel->mapTo(ekran, QPoint()),
+                     panel->logoKutusu().size());
+    const QRect slaytlar = ekranda(kaydirici, ekran);
+    const QRect surum = ekranda(o.ekran.findChild<QLabel *>(QStringLiteral("surumSatiri")), ekran);
+    QVERIFY(markaKutusu.contains(logo));
+    QVERIFY2(logo.bottom() < slaytlar.top(),
+             qPrintable(QStringLiteral("%1 %2").arg(logo.bottom()).arg(slaytlar.top())));
+    for (const QWidget *w :
+         {static_cast<QWidget *>(kaydirici->solDugme()), static_cast<QWidget *>(kaydirici->sagDugme()),
+          static_cast<QWidget *>(kaydirici->noktalar())}) {
+        const QRect yer = ekranda(w, ekran);
+        QVERIFY2(markaKutusu.contains(yer), qPrintable(ad(w)));
+        QVERIFY2(
+            yer.bottom() < surum.top(),
+            qPrintable(
+                QStringLiteral("%1 alt %2, sürüm satırı %3").arg(ad(w)).arg(yer.bottom()).arg(surum.top())));
+    }
+    QVERIFY(slaytlar.bottom() < surum.top());
+    for (int i = 0; i < kaydirici->adet(); ++i) {
+        QVERIFY2(!kaydirici->slayt(i)->baslikKesildi(), qPrintable(QString::number(i)));
+        QVERIFY(kaydirici->slayt(i)->geometry().bottom() < kaydirici->height());
+    }
+    // The full size where there is room for it; never smaller than the floor.
+    QVERIFY(kaydirici->olcek().oran >= SenaryoKaydirici::kEnKucukOlcek);
+    if (boyut.height() >= 860 && dil == u"tr" && !uzunSlaytlar)
+        QVERIFY2(kaydirici->olcek().oran >= 0.9, qPrintable(QString::number(kaydirici->olcek().oran)));
+
+    // The login side, scrolled to its top: the actions above the card, the card above the block.
+    o.ekran.kaydirma()->verticalScrollBar()->setValue(0);
+    const QRect eylemler = ekranda(o.ekran.ustEylemler(), ekran);
+    const QRect kart = ekranda(o.ekran.kart(), ekran);
+    const QRect rozetler = ekranda(o.ekran.rozetler(), ekran);
+    QVERIFY2(eylemler.bottom() < kart.top(),
+             qPrintable(QStringLiteral("%1 %2").arg(eylemler.bottom()).arg(kart.top())));
+    QVERIFY(kart.bottom() < rozetler.top());
+    QVERIFY(ekranda(o.ekran.authSutunu(), ekran).contains(eylemler));
+    // The column is no taller than its content needs: no empty room to scroll through.
+    const QWidget *icerik = o.ekran.kaydirma()->widget();
+    QCOMPARE(icerik->height(),
+             std::max(o.ekran.kaydirma()->viewport()->height(), icerik->heightForWidth(icerik->width())));
+    // Whatever does not fit below can be scrolled to.
+    QScrollBar *cubuk = o.ekran.kaydirma()->verticalScrollBar();
+    cubuk->setValue(cubuk->maximum());
+    QTRY_COMPARE(o.ekran.rozetler()->visibleRegion().boundingRect().height(), o.ekran.rozetler()->height());
+    QVERIFY(bekle(YerelAyar::instance().dilAyarla(QStringLiteral("tr"))));
+}
+
 void TstGirisEkrani::baglantilar() {
     AdresYakalayici adresler;
     BetikliSunucu sunucu;
@@ -318,6 +491,56 @@ void TstGirisEkrani::baglantilar() {
     QCOMPARE(adresler.acilanlar[4], QUrl(MagazaRozetleri::googlePlayAdresi()));
     for (const QUrl &adres : adresler.acilanlar)
         QCOMPARE(adres.scheme(), QStringLiteral("https"));
+}
+
+void TstGirisEkrani::saklanamazNotu_data() {
+    QTest::addColumn<bool>("anahtarZinciriYok");
+    QTest::newRow("anahtar zinciri var") << false;
+    QTest::newRow("anahtar zinciri yok") << true;
+}
+
+// Where no keyring service keeps the session, ticking "Beni hatırla" tells so on the card, in the
+// current language; elsewhere the card says nothing.
+void TstGirisEkrani::saklanamazNotu() {
+    QFETCH(bool, anahtarZinciriYok);
+    BetikliSunucu sunucu;
+    Kapsayici kapsayici;
+    auto yeniDepo = std::make_unique<BellekKorumaliDepo>();
+    yeniDepo->anahtarZinciriYokSay(anahtarZinciriYok);
+    kapsayici.koy<KorumaliDepo>(std::move(yeniDepo));
+    kapsayici.koy(std::make_unique<HttpClient>(kapsayici, sunucu.url(QStringLiteral("/api/mobile"))));
+    GirisEkrani ekran(kapsayici);
+    ekran.resize(1100, 760);
+    ekran.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ekran));
+    GirisKarti &kart = *ekran.kart();
+    QWidget *not_ = kart.saklanamazNotu();
+    QVERIFY(not_);
+    QCOMPARE(kart.akis().oturumSaklanamaz(), anahtarZinciriYok);
+    QVERIFY(!not_->isVisible());
+    const int onceki = kart.height();
+
+    QTest::mouseClick(kart.beniHatirlaKutusu(), Qt::LeftButton);
+    QVERIFY(kart.akis().beniHatirla());
+    QCOMPARE(not_->isVisible(), anahtarZinciriYok);
+    if (!anahtarZinciriYok)
+        return;
+    QLabel *yazi = not_->findChild<QLabel *>();
+    QCOMPARE(yazi->text(), GirisMetni::turkce().oturumSaklanamaz);
+    // It takes room of its own below the row and above the button: the card grows, nothing overlaps.
+    QTRY_VERIFY(kart.height() > onceki);
+    const QRect notYeri(not_->mapTo(&kart, QPoint()), not_->size());
+    const QRect satir(kart.beniHatirlaKutusu()->mapTo(&kart, QPoint()), kart.beniHatirlaKutusu()->size());
+    const QRect dugme(kart.dugme()->mapTo(&kart, QPoint()), kart.dugme()->size());
+    QVERIFY(notYeri.top() > satir.bottom());
+    QVERIFY(notYeri.bottom() < dugme.top());
+    QVERIFY(yazi->heightForWidth(yazi->width()) <= yazi->height());
+
+    QVERIFY(bekle(dilProvider(kapsayici).sec(QStringLiteral("en"))));
+    QCOMPARE(yazi->text(), GirisMetni::ingilizce().oturumSaklanamaz);
+    QTest::mouseClick(kart.beniHatirlaKutusu(), Qt::LeftButton);
+    QVERIFY(!not_->isVisible());
+    QVERIFY(bekle(dilProvider(kapsayici).sec(QStringLiteral("tr"))));
 }
 
 #include "tests/destek/test_kaydi.h"

@@ -65,6 +65,8 @@ private Q_SLOTS:
     void dilDegisinceMetinler();
     void guncellemeDenetimi_data();
     void guncellemeDenetimi();
+    void servisYokkenDenetimYok_data();
+    void servisYokkenDenetimYok();
     void denetimSurerkenTiklamaYokSayilir();
     void cubukGidinceToastYok();
 };
@@ -178,6 +180,35 @@ void TstAltCubuk::guncellemeDenetimi() {
     QVERIFY(!kapi.durum().denetleniyor);
     QCOMPARE(cubuk->guncellemeDugmesi()->text(),
              dil == u"en" ? QStringLiteral("Check for updates") : QStringLiteral("Güncellemeleri denetle"));
+}
+
+void TstAltCubuk::servisYokkenDenetimYok_data() {
+    QTest::addColumn<QString>("dil");
+    QTest::addColumn<QString>("toast");
+    QTest::newRow("Türkçe") << "tr"
+                            << "Bu sürümde güncelleme denetimi yok | Kullandığınız sürüm: 0.8.3.";
+    QTest::newRow("İngilizce")
+        << "en"
+        << "Update checks are not available in this version | You are using version 0.8.3.";
+}
+
+// Without an update service nothing is checked: the toast says so instead of blaming the
+// connection, and the button never shows a check running.
+void TstAltCubuk::servisYokkenDenetimYok() {
+    QFETCH(QString, dil);
+    QFETCH(QString, toast);
+    KabukOrtami o;
+    QVERIFY(bekle(o.kapsayici.al<DilNotifier>().sec(dil)));
+    GuncellemeKapisi &kapi = o.kapsayici.al<GuncellemeKapisi>();
+    QSignalSpy durumlar(&kapi, &GuncellemeKapisi::durumDegisti);
+    QWidget pencere;
+    auto *cubuk = new AltCubuk(o.kapsayici, &pencere);
+    pencere.show();
+    QTest::mouseClick(cubuk->guncellemeDugmesi(), Qt::LeftButton);
+    // Not in the error style: the row would end in " | hata".
+    QTRY_VERIFY2(toastlar().contains(toast), qPrintable(toastlar().join('\n')));
+    QVERIFY(durumlar.isEmpty());
+    QCOMPARE(bekle(kapi.elleDenetle()), ElleDenetimSonucu::servisYok);
 }
 
 void TstAltCubuk::denetimSurerkenTiklamaYokSayilir() {

@@ -37,10 +37,13 @@ private Q_SLOTS:
     void anahtarZinciriYoksaBellekteTutar() {
         KeychainKorumaliDepo depo;
         QVERIFY(depo.kullanilabilir());
+        QCOMPARE(depo.saklama(), KorumaliSaklama::bilinmiyor);
 
+        // The write answers success, and the store tells that it only kept the value in memory.
         QCOMPARE(bekle(depo.yaz(QStringLiteral("tvx_auth_token"), QStringLiteral("gizli-belirtec"))),
                  QString());
         QVERIFY(!depo.kullanilabilir());
+        QCOMPARE(depo.saklama(), KorumaliSaklama::yalnizBellek);
         const KorumaliOkuma okuma = bekle(depo.oku(QStringLiteral("tvx_auth_token")));
         QVERIFY(okuma.basarili());
         QCOMPARE(okuma.deger, std::optional<QString>(QStringLiteral("gizli-belirtec")));
@@ -60,6 +63,40 @@ private Q_SLOTS:
         QCOMPARE(okuma.deger, std::nullopt);
         QVERIFY(!depo.kullanilabilir());
         QCOMPARE(gunluk.size(), 1);
+    }
+
+    // A store that has not been reached yet finds out with one read; a known one asks nothing.
+    void saklamaBelirlenir() {
+        KeychainKorumaliDepo depo;
+        QCOMPARE(bekle(depo.saklamaBelirle()), KorumaliSaklama::yalnizBellek);
+        QCOMPARE(gunluk.size(), 1);
+        QCOMPARE(bekle(depo.saklamaBelirle()), KorumaliSaklama::yalnizBellek);
+
+        BellekKorumaliDepo bellek;
+        QCOMPARE(bekle(bellek.saklamaBelirle()), KorumaliSaklama::kalici);
+        bellek.anahtarZinciriYokSay(true);
+        QCOMPARE(bekle(bellek.saklamaBelirle()), KorumaliSaklama::yalnizBellek);
+        QVERIFY(!bellek.kullanilabilir());
+        QCOMPARE(bekle(bellek.yaz(QStringLiteral("tvx_auth_token"), QStringLiteral("t"))), QString());
+        QCOMPARE(bekle(bellek.oku(QStringLiteral("tvx_auth_token"))).deger,
+                 std::optional<QString>(QStringLiteral("t")));
+    }
+
+    // The stores the factory makes under TARVIX_KORUMALI_DEPO=bellek share one keyring: its values
+    // and its absence.
+    void fabrikaDepolariOrtak() {
+        Kapsayici kapsayici;
+        qputenv("TARVIX_KORUMALI_DEPO", "bellek");
+        const auto ilk = KorumaliDepo::olustur(kapsayici);
+        const auto ikinci = KorumaliDepo::olustur(kapsayici);
+        qunsetenv("TARVIX_KORUMALI_DEPO");
+        QCOMPARE(bekle(ilk->yaz(QStringLiteral("k"), QStringLiteral("v"))), QString());
+        QCOMPARE(bekle(ikinci->oku(QStringLiteral("k"))).deger, std::optional<QString>(QStringLiteral("v")));
+        dynamic_cast<BellekKorumaliDepo &>(*ilk).anahtarZinciriYokSay(true);
+        QCOMPARE(ikinci->saklama(), KorumaliSaklama::yalnizBellek);
+        dynamic_cast<BellekKorumaliDepo &>(*ilk).anahtarZinciriYokSay(false);
+        QCOMPARE(ikinci->saklama(), KorumaliSaklama::kalici);
+        QCOMPARE(bekle(ikinci->sil(QStringLiteral("k"))), QString());
     }
 
     void fabrikaOrtamaUyar() {

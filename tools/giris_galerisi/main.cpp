@@ -1,23 +1,29 @@
 // The login screen over an in-process stand-in server, in a window of its own or, with
-// "--png-klasoru DIR", drawn offscreen in each of its states into DIR as PNG files. The program
+// "--png-klasoru DIR", drawn offscreen in each of its states into DIR as PNG files, at the main
+// window's least size (1100x700) and at its size at start (1400x860). The program
 // keeps its settings and the protected store in a temporary place: nothing of the user's is read
 // or changed.
 #include "app/core/tema.h"
 #include "app/core/yerel_ayar.h"
+#include "app/giris/baglanti_testi_penceresi.h"
 #include "app/giris/dil_notifier.h"
 #include "app/giris/gecis_sahnesi.h"
+#include "app/giris/gercek_yoklayici.h"
 #include "app/giris/giris_ekrani.h"
 #include "app/giris/giris_karti.h"
 #include "app/giris/giris_kontrolleri.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "demo_sunucu/demo_sunucu.h"
+#include "platform/bellek_korumali_depo.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QPainter>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -29,7 +35,8 @@ using namespace tarvix;
 
 namespace {
 
-constexpr QSize kBoyut{1280, 800};
+// The main window's least size and its size at start.
+constexpr QSize kBoyutlar[] = {{1100, 700}, {1400, 860}};
 
 QString secenek(const QStringList &argumanlar, const QString &ad) {
     const qsizetype i = argumanlar.indexOf(ad);
@@ -53,15 +60,36 @@ bool kosulBekle(const std::function<bool()> &kosul, int ms = 5000) {
     return true;
 }
 
+quint16 kapaliPort() {
+    QTcpServer gecici;
+    gecici.listen(QHostAddress::LocalHost, 0);
+    return gecici.serverPort(); // closed again when gecici goes
+}
+
+// While it lives, every in-memory store of the process behaves as on a computer without a
+// keyring service.
+struct AnahtarZinciriYok {
+    Kapsayici kapsayici;
+    std::unique_ptr<KorumaliDepo> depo = KorumaliDepo::olustur(kapsayici);
+    AnahtarZinciriYok() { ayarla(true); }
+    ~AnahtarZinciriYok() { ayarla(false); }
+    void ayarla(bool yok) {
+        if (auto *bellek = dynamic_cast<BellekKorumaliDepo *>(depo.get()))
+            bellek->anahtarZinciriYokSay(yok);
+    }
+};
+
 // One login screen with a container of its own over the stand-in server.
 struct Sahne {
     Kapsayici kapsayici;
     std::unique_ptr<GirisEkrani> ekran;
+    QString onek; // the size, in front of every file name
 
-    explicit Sahne(const QUrl &api) {
+    Sahne(const QUrl &api, QSize boyut)
+        : onek(QStringLiteral("%1x%2_").arg(boyut.width()).arg(boyut.height())) {
         kapsayici.koy(std::make_unique<HttpClient>(kapsayici, api));
         ekran = std::make_unique<GirisEkrani>(kapsayici);
-        ekran->resize(kBoyut);
+        ekran->resize(boyut);
         ekran->show();
         bekle(1500); // past the entrances
     }
@@ -72,8 +100,29 @@ struct Sahne {
         QTest::mouseClick(kart().dugme(), Qt::LeftButton);
     }
     bool kaydet(const QString &klasor, const QString &ad) {
+        return resimKaydet(ekran->grab(), klasor, onek + ad);
+    }
+    // The connection test window over the screen, once its run is over.
+    bool testiKaydet(const QString &klasor, const QString &ad) {
+        BaglantiTestiPenceresi pencere(std::make_shared<GercekYoklayici>(), baglantiRaporunuKaydet,
+                                       ekran.get());
+        pencere.show();
+        const bool bitti = kosulBekle([&] { return pencere.raporYolu() || pencere.kayitHatasi(); }, 30000);
+        bekle(300);
+        QPixmap resim = ekran->grab();
+        {
+            QPainter p(&resim);
+            p.fillRect(resim.rect(), QColor(8, 20, 40, 110));
+            const QPixmap dialog = pencere.grab();
+            p.drawPixmap((resim.width() - dialog.width()) / 2, (resim.height() - dialog.height()) / 2,
+                         dialog);
+        }
+        pencere.close();
+        return bitti && resimKaydet(resim, klasor, onek + ad);
+    }
+    static bool resimKaydet(const QPixmap &resim, const QString &klasor, const QString &ad) {
         const QString yol = QDir(klasor).filePath(ad + QStringLiteral(".png"));
-        if (!ekran->grab().save(yol)) {
+        if (!resim.save(yol)) {
             std::fprintf(stderr, "could not write %s\n", qPrintable(yol));
             return false;
         }
@@ -82,29 +131,25 @@ struct Sahne {
     }
 };
 
-int resimleriYaz(demo::DemoSunucu &sunucu, const QString &klasor) {
-    if (!QDir().mkpath(klasor)) {
-        std::fprintf(stderr, "could not make %s\n", qPrintable(klasor));
-        return 1;
-    }
+bool boyuttaYaz(demo::DemoSunucu &sunucu, const QString &klasor, QSize boyut) {
     const QUrl api = sunucu.apiAdresi();
     bool tamam = true;
     {
-        Sahne s(api);
+        Sahne s(api, boyut);
         tamam &= s.kaydet(klasor, QStringLiteral("1_bos"));
         s.gonder(QStringLiteral("demo@tarvix"), QStringLiteral("123"));
         bekle(600);
         tamam &= s.kaydet(klasor, QStringLiteral("2_dogrulama"));
     }
     {
-        Sahne s(api);
+        Sahne s(api, boyut);
         s.gonder(QStringLiteral("demo@tarvix.local"), QStringLiteral("Yanlis123"));
         tamam &= kosulBekle([&] { return s.kart().hataKutusu() != nullptr; });
         bekle(700);
         tamam &= s.kaydet(klasor, QStringLiteral("3_hata"));
     }
     {
-        Sahne s(api);
+        Sahne s(api, boyut);
         sunucu.anahtarlar().gecikme = {.deger = 3000, .yolOneki = QStringLiteral("/auth/login"), .kalan = 1};
         s.gonder(QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!"));
         bekle(400);
@@ -119,7 +164,7 @@ int resimleriYaz(demo::DemoSunucu &sunucu, const QString &klasor) {
         bekle(600);
     }
     {
-        Sahne s(api);
+        Sahne s(api, boyut);
         dilProvider(s.kapsayici).sec(QStringLiteral("en"));
         bekle(100);
         sunucu.anahtarlar().hata = {.deger = 503, .yolOneki = QStringLiteral("/auth/login"), .kalan = 1};
@@ -130,6 +175,36 @@ int resimleriYaz(demo::DemoSunucu &sunucu, const QString &klasor) {
         dilProvider(s.kapsayici).sec(QStringLiteral("tr"));
         bekle(100);
     }
+    {
+        // A computer without a keyring service: the card says so once remember me is ticked, and
+        // the connection test warns in its store step.
+        AnahtarZinciriYok yok;
+        Sahne s(api, boyut);
+        QTest::mouseClick(s.kart().beniHatirlaKutusu(), Qt::LeftButton);
+        bekle(300);
+        tamam &= s.kaydet(klasor, QStringLiteral("9_beni_hatirla_anahtar_zinciri_yok"));
+        tamam &= s.testiKaydet(klasor, QStringLiteral("10_baglanti_testi_anahtar_zinciri_yok"));
+    }
+    {
+        // The API's port closed: the server is not answering, which is not the firewall's doing.
+        Sahne s(api, boyut);
+        const QByteArray onceki = qgetenv("TARVIX_API_URL");
+        qputenv("TARVIX_API_URL",
+                QStringLiteral("http://127.0.0.1:%1/api/mobile").arg(kapaliPort()).toUtf8());
+        tamam &= s.testiKaydet(klasor, QStringLiteral("11_baglanti_testi_sunucu_kapali"));
+        qputenv("TARVIX_API_URL", onceki);
+    }
+    return tamam;
+}
+
+int resimleriYaz(demo::DemoSunucu &sunucu, const QString &klasor) {
+    if (!QDir().mkpath(klasor)) {
+        std::fprintf(stderr, "could not make %s\n", qPrintable(klasor));
+        return 1;
+    }
+    bool tamam = true;
+    for (const QSize boyut : kBoyutlar)
+        tamam &= boyuttaYaz(sunucu, klasor, boyut);
     return tamam ? 0 : 1;
 }
 
@@ -161,6 +236,9 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "stand-in server: %s\n", qPrintable(hata));
         return 1;
     }
+    // Everything that asks for the API's address by itself (the slides, the connection test)
+    // goes to the stand-in server too.
+    qputenv("TARVIX_API_URL", sunucu.apiAdresi().toString().toUtf8());
     if (!klasor.isEmpty())
         return resimleriYaz(sunucu, klasor);
 
@@ -168,7 +246,7 @@ int main(int argc, char *argv[]) {
     kapsayici.koy(std::make_unique<HttpClient>(kapsayici, sunucu.apiAdresi()));
     GirisEkrani ekran(kapsayici);
     ekran.setWindowTitle(QStringLiteral("Tarvix giriş galerisi — demo@tarvix.local / Demo1234!"));
-    ekran.resize(kBoyut);
+    ekran.resize(kBoyutlar[1]);
     ekran.show();
     return uygulama.exec();
 }
