@@ -49,12 +49,17 @@ const QStringList &IlkKareOlcer::ekranlar() {
 }
 
 bool IlkKareOlcer::eventFilter(QObject *nesne, QEvent *olay) {
-    if (!bitti_ && olay->type() == QEvent::Paint && nesne->isWidgetType() &&
-        ekranlar().contains(nesne->objectName())) {
+    if (bitti_ || olay->type() != QEvent::Paint || !nesne->isWidgetType())
+        return QObject::eventFilter(nesne, olay);
+    // A screen covered by opaque layers gets no paint of its own: any widget of it counts.
+    QString ekran;
+    for (const QWidget *w = static_cast<QWidget *>(nesne); w && ekran.isEmpty(); w = w->parentWidget())
+        if (ekranlar().contains(w->objectName()))
+            ekran = w->objectName();
+    if (!ekran.isEmpty()) {
         bitti_ = true;
-        // The screen's children paint after it in the same pass and the pass ends with the
-        // flush: a queued call runs once the whole frame is out.
-        const QString ekran = nesne->objectName();
+        // The rest of the window paints in the same pass, which ends with the flush: a queued
+        // call runs once the whole frame is out.
         QMetaObject::invokeMethod(
             this, [this, ekran] { raporla(ekran); }, Qt::QueuedConnection);
     }

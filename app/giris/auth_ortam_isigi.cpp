@@ -30,9 +30,10 @@ constexpr KureTanimi kKureler[3] = {
     {0xFF60A5FA, 0.22, 240},
 };
 
-// Soft spheres hundreds of pixels wide: a 2 px step of their box is not to be seen.
+// Soft spheres hundreds of pixels wide: a 4 px step of their box is not to be seen, and each
+// step repaints the sphere's box with everything in front of it.
 int adim(double v) {
-    return int(std::lround(v / 2)) * 2;
+    return int(std::lround(v / 4)) * 4;
 }
 
 QRect kureKutusu(double boyut, double x, double y, double olcek) {
@@ -76,7 +77,8 @@ AuthOrtamIsigi::Durum AuthOrtamIsigi::durum(qint64 ms) const {
     d.kureler[1] =
         kureKutusu(kKureler[1].boyut, w + 60 - 320 - 44 * b, h + 110 - 320 - 34 * b, 1.06 - 0.06 * b);
     d.kureler[2] = kureKutusu(kKureler[2].boyut, 0.8 * w - 240 + 26 * c, 0.42 * h - 40 * c, 0.96 + 0.12 * c);
-    d.toz = int(std::lround(kParcacik.deger(ms) * 62)) % 62;
+    // The dust (dots at 2.7 % white) drifts in 2 px steps: each step repaints the whole column.
+    d.toz = int(std::lround(kParcacik.deger(ms) * 31)) * 2 % 62;
     d.boyut = size();
     return d;
 }

@@ -18,11 +18,13 @@ constexpr QRgb kZemin = 0xFF0D1B3E;
 constexpr GidipGelen kNabiz{12000};
 constexpr GidipGelen kSuzulme{14000};
 constexpr Donen kLeke{16000};
-// Steps below what the eye can tell apart: the ground's opacity moves 0.15 in 24 steps (under
-// half a level of colour each), the sheen 18 px in 18; the blobs, blurred over 80 px, in 2 px.
-constexpr int kNabizAdimi = 24;
-constexpr int kSuzulmeAdimi = 18;
-constexpr int kLekeAdimi = 2;
+// Steps below what the eye can tell apart, and no finer: a step of the ground or the sheen
+// repaints the whole window. The ground's opacity moves 0.15 in 10 steps (about a level of
+// colour each, a step a second or so), the sheen 18 px in 9; the blobs, blurred over 80 px
+// (a 4 px move changes a pixel by under half a per cent), in 4 px.
+constexpr int kNabizAdimi = 10;
+constexpr int kSuzulmeAdimi = 9;
+constexpr int kLekeAdimi = 4;
 constexpr qreal kYumusakOran = 0.5; // resolution of the soft layers against the screen's
 
 struct LekeTanimi {

@@ -292,12 +292,18 @@ void golgeCiz(QPainter &p, const QRectF &kutu, double yaricap, const QColor &ren
     p.drawPixmap(QPointF(sekil.left() + dx - pay, sekil.top() + dy - pay), golge);
 }
 
-void IzgaraBoyayici::ciz(QPainter &p, const QSizeF &alan) {
+void IzgaraBoyayici::ciz(QPainter &p, const QSizeF &alan, const QRectF &sinir) {
     const QColor cizgi = opak(0xFFFFFFFF, 0.03);
-    for (double x = 0; x <= alan.width(); x += 40)
-        p.fillRect(QRectF(x, 0, 1, alan.height()), cizgi);
-    for (double y = 0; y <= alan.height(); y += 40)
-        p.fillRect(QRectF(0, y, alan.width(), 1), cizgi);
+    // Only the lines in the part being painted, cut to it: a small repaint draws a few pixels.
+    const QRectF bolge = sinir.isValid() ? sinir & QRectF(QPointF(), alan) : QRectF(QPointF(), alan);
+    if (bolge.isEmpty())
+        return;
+    for (double x = std::ceil(bolge.left() / 40 - 1) * 40; x <= bolge.right(); x += 40)
+        if (x >= 0 && x <= alan.width() && x + 1 > bolge.left())
+            p.fillRect(QRectF(x, bolge.top(), 1, bolge.height()), cizgi);
+    for (double y = std::ceil(bolge.top() / 40 - 1) * 40; y <= bolge.bottom(); y += 40)
+        if (y >= 0 && y <= alan.height() && y + 1 > bolge.top())
+            p.fillRect(QRectF(bolge.left(), y, bolge.width(), 1), cizgi);
 }
 
 void panelIsiklariCiz(QPainter &p, const QSizeF &alan) {

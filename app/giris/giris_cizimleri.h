@@ -14,7 +14,8 @@ namespace tarvix {
 
 // The faint 40 px grid of the brand panel and the login column, filling an area of that size.
 struct IzgaraBoyayici {
-    static void ciz(QPainter &p, const QSizeF &alan);
+    // sinir: the part to draw (a repaint's area); all of it when invalid.
+    static void ciz(QPainter &p, const QSizeF &alan, const QRectF &sinir = QRectF());
 };
 
 // The brand panel's three constant glows, filling an area of that size.

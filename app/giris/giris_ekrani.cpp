@@ -17,6 +17,7 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -32,9 +33,9 @@ namespace {
 class Izgara : public QWidget {
 public:
     explicit Izgara(QWidget *ust) : QWidget(ust) { setAttribute(Qt::WA_TransparentForMouseEvents); }
-    void paintEvent(QPaintEvent *) override {
+    void paintEvent(QPaintEvent *olay) override {
         QPainter p(this);
-        IzgaraBoyayici::ciz(p, QSizeF(size()));
+        IzgaraBoyayici::ciz(p, QSizeF(size()), olay->rect());
     }
 };
 

@@ -24,7 +24,7 @@ namespace tarvix {
 namespace {
 
 constexpr GidipGelen kSuzulme{16000};
-constexpr int kIsikAdimi = 18; // a pixel of drift per step
+constexpr int kIsikAdimi = 9; // two pixels of drift per step: each step repaints the panel
 constexpr int kYanBosluk = 52;
 constexpr int kDikeyBosluk = 60;
 // In a short window the panel keeps less room above and below its content, but never less than

@@ -52,7 +52,12 @@ public:
         if (!olc)
             return false;
         if (olay->type() == QEvent::Paint && nesne->isWidgetType()) {
-            const QByteArray sinif = nesne->metaObject()->className();
+            QByteArray sinif = nesne->metaObject()->className();
+            // Plain widgets (containers, private classes) are told apart by name or parent.
+            if (sinif == "QWidget")
+                sinif += '/' + (nesne->objectName().isEmpty()
+                                    ? QByteArray(nesne->parent() ? nesne->parent()->metaObject()->className() : "")
+                                    : nesne->objectName().toUtf8());
             boyanan[sinif] += alan(static_cast<QPaintEvent *>(olay)->region());
             ++boyamalar[sinif];
         }
@@ -114,7 +119,7 @@ void raporla(const char *ad, Gozcu &gozcu, int ms, const std::function<void()> &
     for (qint64 a : std::as_const(gozcu.boyanan))
         hepsi += a;
     std::printf("    painted %.2f Mpx/s in all; most:", double(hepsi) / 1e6 / gecen);
-    for (int i = 0; i < std::min<qsizetype>(6, siniflar.size()); ++i)
+    for (int i = 0; i < std::min<qsizetype>(12, siniflar.size()); ++i)
         std::printf(" %s %.2f (%.0f/s)", siniflar[i].constData(), double(gozcu.boyanan[siniflar[i]]) / 1e6 / gecen,
                     gozcu.boyamalar[siniflar[i]] / gecen);
     std::printf("\n");
@@ -154,7 +159,7 @@ int main(int argc, char **argv) {
     }
     // Slides arrive, the card and the ambient light have entered.
     QWidget *sag = nullptr;
-    QTest::qWaitFor(
+    const bool oklarVar = QTest::qWaitFor(
         [&] {
             const QList<QWidget *> dugmeler = ekran->findChildren<QWidget *>();
             for (QWidget *w : dugmeler)
@@ -163,6 +168,8 @@ int main(int argc, char **argv) {
             return sag != nullptr;
         },
         10000);
+    if (!oklarVar)
+        std::fprintf(stderr, "slayt okları görünmedi\n");
     bekle(2500);
     if (argc > 2)
         uygulama.pencere()->grab().save(QString::fromLocal8Bit(argv[2]));

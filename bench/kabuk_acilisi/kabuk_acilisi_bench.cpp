@@ -59,7 +59,9 @@ public:
     bool eventFilter(QObject *nesne, QEvent *olay) override {
         if (olay->type() == QEvent::UpdateRequest)
             ++kareler;
-        if (olay->type() == QEvent::Paint && nesne == hedef)
+        // The shell may be covered by opaque widgets: a paint of any of its widgets counts.
+        if (olay->type() == QEvent::Paint && hedef && nesne->isWidgetType() &&
+            (nesne == hedef || hedef->isAncestorOf(static_cast<QWidget *>(nesne))))
             hedefBoyandi = true;
         return false;
     }
@@ -117,11 +119,13 @@ int main(int argc, char **argv) {
         }
         KareSayaci sayac;
         sayac.hedef = kabukBul(ilk);
-        sayac.hedef->installEventFilter(&sayac);
+        qApp->installEventFilter(&sayac);
+        sayac.hedef->update();
         if (!QTest::qWaitFor([&] { return sayac.hedefBoyandi; }, 10000)) {
             std::fprintf(stderr, "kabuk çizilmedi\n");
             return 1;
         }
+        qApp->removeEventFilter(&sayac);
         std::printf("kabuk_giris_sonrasi tepe_kib=%ld\n", tepeBellek());
         std::fflush(stdout);
 
@@ -163,11 +167,12 @@ int main(int argc, char **argv) {
             return 1;
         }
         sayac.hedef = kabuk;
-        kabuk->installEventFilter(&sayac);
+        qApp->installEventFilter(&sayac);
+        kabuk->update();
         if (!QTest::qWaitFor([&] { return sayac.hedefBoyandi; }, 5000))
             return 1;
         sureler << saat.elapsed();
-        kabuk->removeEventFilter(&sayac);
+        qApp->removeEventFilter(&sayac);
         uygulama.kapat();
     }
     std::sort(sureler.begin(), sureler.end());

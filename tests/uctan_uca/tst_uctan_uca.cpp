@@ -50,10 +50,15 @@ public:
 
 protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override {
-        if (goruldu || olay->type() != QEvent::Paint || nesne->objectName() != u"girisEkrani")
+        if (goruldu || olay->type() != QEvent::Paint || !nesne->isWidgetType())
+            return false;
+        // The screen is covered by opaque layers: the first paint of any of its widgets counts.
+        QWidget *ekran = static_cast<QWidget *>(nesne);
+        while (ekran && ekran->objectName() != u"girisEkrani")
+            ekran = ekran->parentWidget();
+        if (!ekran)
             return false;
         goruldu = true;
-        auto *ekran = static_cast<QWidget *>(nesne);
         for (QWidget *w : QApplication::allWidgets()) {
             if (w->window() != pencere_ || w == ekran || ekran->isAncestorOf(w) || w->isAncestorOf(ekran))
                 continue;
