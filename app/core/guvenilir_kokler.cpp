@@ -21,43 +21,6 @@ void hataBildir(const QString &neden) {
     qWarning().noquote() << QStringLiteral("[tls] gömülü kök sertifika eklenemedi: ") + neden;
 }
 
-using X509Isaretci = std::unique_ptr<X509, decltype(&X509_free)>;
-
-X509Isaretci pemOku(const QByteArray &pem) {
-    const std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.constData(), int(pem.size())),
-                                                        &BIO_free);
-    return X509Isaretci(bio ? PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr) : nullptr, &X509_free);
-}
-
-QStringList sertifikaKlasorleri() {
-    QStringList klasorler{QString::fromLocal8Bit(X509_get_default_cert_dir()), QStringLiteral("/etc/ssl/certs")};
-    if (const QString ortam = qEnvironmentVariable(X509_get_default_cert_dir_env()); !ortam.isEmpty())
-        klasorler = ortam.split(QLatin1Char(':'), Qt::SkipEmptyParts) + klasorler;
-    return klasorler;
-}
-
-// The system folders hold the root: looked up by its subject hash with OpenSSL alone, so that on
-// most systems Qt's TLS layer (and libssl with it) loads only when the first secure connection
-// needs it, not at every start before the first frame.
-bool sistemdeVarTlsYuklemeden(const QByteArray &pem) {
-    const X509Isaretci kok = pemOku(pem);
-    if (!kok)
-        return false;
-    const QString ad = QStringLiteral("%1").arg(X509_subject_name_hash(kok.get()), 8, 16, QLatin1Char('0'));
-    for (const QString &klasor : sertifikaKlasorleri()) {
-        // Certificates with the same subject hash are numbered .0, .1, … in that folder.
-        for (int i = 0; i < 10; ++i) {
-            QFile dosya(QDir(klasor).filePath(ad + u'.' + QString::number(i)));
-            if (!dosya.open(QIODevice::ReadOnly))
-                break;
-            const X509Isaretci aday = pemOku(dosya.read(1024 * 1024));
-            if (aday && X509_cmp(aday.get(), kok.get()) == 0)
-                return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 void GuvenilirKokler::yukle() {
@@ -66,10 +29,6 @@ void GuvenilirKokler::yukle() {
         return;
     denendi = true;
 
-    // Nothing was set before this start-up step: the default list is empty and the system's
-    // roots are used, so a root the system holds needs nothing more.
-    if (sistemdeVarTlsYuklemeden(gomuluKokPem()))
-        return;
     if (!QSslSocket::supportsSsl()) {
         hataBildir(QStringLiteral("TLS desteği yok"));
         return;
@@ -107,7 +66,10 @@ bool GuvenilirKokler::sistemdeVar(const QSslCertificate &sertifika) {
     if (!x509)
         return false;
     const QString ad = QStringLiteral("%1").arg(X509_subject_name_hash(x509.get()), 8, 16, QLatin1Char('0'));
-    for (const QString &klasor : sertifikaKlasorleri()) {
+    QStringList klasorler{QString::fromLocal8Bit(X509_get_default_cert_dir()), QStringLiteral("/etc/ssl/certs")};
+    if (const QString ortam = qEnvironmentVariable(X509_get_default_cert_dir_env()); !ortam.isEmpty())
+        klasorler = ortam.split(QLatin1Char(':'), Qt::SkipEmptyParts) + klasorler;
+    for (const QString &klasor : klasorler) {
         // Certificates with the same subject hash are numbered .0, .1, … in that folder.
         for (int i = 0; i < 10; ++i) {
             const QString yol = QDir(klasor).filePath(ad + u'.' + QString::number(i));

@@ -105,15 +105,17 @@ void AuthOrtamIsigi::ilerle() {
 
 // Soft spheres: kept at half the resolution (a quarter of the memory) and drawn smoothly scaled.
 void AuthOrtamIsigi::kureleriHazirla() {
-    const qreal dpr = devicePixelRatioF() / 2;
+    const qreal yari = devicePixelRatioF() / 2;
     for (size_t i = 0; i < kureResimleri_.size(); ++i) {
-        if (!kureResimleri_[i].isNull() && kureResimleri_[i].devicePixelRatio() == dpr)
-            continue;
         const int kenar = int(132 + kKureler[i].boyut);
-        kureResimleri_[i] = QPixmap(QSize(kenar, kenar) * dpr);
-        kureResimleri_[i].setDevicePixelRatio(dpr);
+        const QSize boyut = (QSizeF(kenar, kenar) * yari).toSize();
+        if (kureResimleri_[i].size() == boyut)
+            continue;
+        kureResimleri_[i] = QPixmap(boyut);
         kureResimleri_[i].fill(Qt::transparent);
         QPainter p(&kureResimleri_[i]);
+        // A painter never scales below one pixel per unit by itself.
+        p.scale(qreal(boyut.width()) / kenar, qreal(boyut.height()) / kenar);
         QColor renk(kKureler[i].renk);
         renk.setAlphaF(float(kKureler[i].opaklik));
         // The gradient is shaped by the unscaled box; scaling the box scales it all alike.

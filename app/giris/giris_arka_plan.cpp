@@ -130,22 +130,24 @@ void GirisArkaPlan::ilerle() {
 }
 
 // The ground, the sheen and the blobs are soft glows: they are kept at half the resolution
-// (a quarter of the memory) and drawn smoothly scaled up, which looks the same.
+// (a quarter of the memory) and drawn smoothly scaled up, which looks the same. Their pictures
+// are plain pixel grids (a painter never scales below one pixel per unit by itself): they are
+// drawn into through an explicit scale and laid onto their logical rectangles.
 void GirisArkaPlan::katmanlariHazirla() {
     const qreal dpr = devicePixelRatioF();
     const qreal yari = dpr * kYumusakOran;
-    const QSize piksel = size() * yari;
-    if (govde_.isNull() || govde_.size() != piksel || govde_.devicePixelRatio() != yari) {
+    const QSize piksel = (QSizeF(size()) * yari).toSize();
+    if (govde_.isNull() || govde_.size() != piksel) {
         govde_ = QPixmap(piksel);
-        govde_.setDevicePixelRatio(yari);
         govde_.fill(Qt::transparent);
         QPainter p(&govde_);
+        p.scale(yari, yari);
         govdeZeminiCiz(p, size());
         p.end();
         parlama_ = QPixmap(piksel);
-        parlama_.setDevicePixelRatio(yari);
         parlama_.fill(Qt::transparent);
         p.begin(&parlama_);
+        p.scale(yari, yari);
         govdeParlamasiCiz(p, size());
         taban_ = QPixmap();
     }
@@ -153,12 +155,13 @@ void GirisArkaPlan::katmanlariHazirla() {
         tabaniCiz();
     for (size_t i = 0; i < lekeResimleri_.size(); ++i) {
         const int kenar = int(kLekeler[i].boyut) + 160;
-        if (!lekeResimleri_[i].isNull() && lekeResimleri_[i].devicePixelRatio() == yari)
+        const QSize boyut = (QSizeF(kenar, kenar) * yari).toSize();
+        if (lekeResimleri_[i].size() == boyut)
             continue;
-        lekeResimleri_[i] = QPixmap(QSize(kenar, kenar) * yari);
-        lekeResimleri_[i].setDevicePixelRatio(yari);
+        lekeResimleri_[i] = QPixmap(boyut);
         lekeResimleri_[i].fill(Qt::transparent);
         QPainter p(&lekeResimleri_[i]);
+        p.scale(qreal(boyut.width()) / kenar, qreal(boyut.height()) / kenar);
         bulanikDaireCiz(p, QRectF(0, 0, kenar, kenar), QColor(kLekeler[i].renk));
     }
     if (kare_.isNull() || kare_.size() != size() * dpr) {
@@ -187,12 +190,16 @@ void GirisArkaPlan::kareyiCiz(const QRect &alan) {
 
 // Solid navy, the ground at its breathing opacity and the sheen at its drift, in one picture.
 void GirisArkaPlan::tabaniCiz() {
-    tuvalHazirla(taban_, size(), devicePixelRatioF() * kYumusakOran, false);
+    const qreal yari = devicePixelRatioF() * kYumusakOran;
+    const QSize piksel = (QSizeF(size()) * yari).toSize();
+    if (taban_.size() != piksel)
+        taban_ = QPixmap(piksel);
     QPainter p(&taban_);
+    p.scale(yari, yari);
     p.fillRect(rect(), QColor(kZemin));
     const double nabiz = double(zemin_.nabiz) / kNabizAdimi;
     p.setOpacity(1 - 0.15 * nabiz);
-    p.drawPixmap(0, 0, govde_);
+    p.drawPixmap(QRectF(rect()), govde_, QRectF());
     const double e = double(zemin_.suzulme) / kSuzulmeAdimi;
     p.setOpacity((0.65 + 0.25 * e) * 0.75);
     // The sheen is drawn in the "screen" mode into its picture; laying the picture on the ground
@@ -203,7 +210,7 @@ void GirisArkaPlan::tabaniCiz() {
     p.scale(1 + 0.03 * e, 1 + 0.03 * e);
     p.translate(-merkez);
     // Smooth gradients need no filtering: nearest sampling is cheaper and looks the same.
-    p.drawPixmap(0, 0, parlama_);
+    p.drawPixmap(QRectF(rect()), parlama_, QRectF());
 }
 
 // The whole picture at a quarter of the resolution, drawn scaled up: smooth glows look the same

@@ -200,11 +200,12 @@ void GirisMarkaPaneli::yuzeyiCiz(QPainter &p) {
 // The lights are drawn a little past the bottom: their drift moves them up by up to 18 px.
 // Soft glows: kept at half the resolution and drawn smoothly scaled up.
 void GirisMarkaPaneli::isiklariHazirla() {
-    const qreal dpr = devicePixelRatioF() / 2;
-    isiklar_ = QPixmap(QSize(width(), height() + 24) * dpr);
-    isiklar_.setDevicePixelRatio(dpr);
+    const qreal yari = devicePixelRatioF() / 2;
+    isiklar_ = QPixmap((QSizeF(width(), height() + 24) * yari).toSize());
     isiklar_.fill(Qt::transparent);
     QPainter p(&isiklar_);
+    // A painter never scales below one pixel per unit by itself.
+    p.scale(yari, yari);
     panelIsiklariCiz(p, size());
 }
 
@@ -269,7 +270,7 @@ void GirisMarkaPaneli::arkayiHazirla() {
     p.translate(merkez.x(), merkez.y() - 18 * e);
     p.scale(1 + 0.03 * e, 1 + 0.03 * e);
     p.translate(-merkez);
-    p.drawPixmap(0, 0, isiklar_);
+    p.drawPixmap(QRectF(0, 0, width(), height() + 24), isiklar_, QRectF());
 }
 
 // The surface sharp, the lights at a quarter of the resolution drawn scaled up: the lights are
