@@ -21,6 +21,7 @@ private Q_SLOTS:
     void kisayollar();
     void sagPanelGenislikleri();
     void yerliRotaTestiniKaydeder();
+    void menuYalnizKendiZamanlayicisiyla();
 };
 
 void TstAnaKabuk::pencereBasligi_data() {
@@ -151,6 +152,29 @@ void TstAnaKabuk::yerliRotaTestiniKaydeder() {
     for (const char *rota : {"/musteriler", "/dashboard", "/depo", "/boyle-bir-ekran-yok"})
         QCOMPARE(pyYerliRota(o.kapsayici, QString::fromLatin1(rota)), masaustuEkraniVar(QString::fromLatin1(rota)));
     QVERIFY(!pyYerliRota(o.kapsayici, QStringLiteral("/boyle-bir-ekran-yok")));
+}
+
+// The shell keeps no timer of its own: it starts the menu's, which refreshes at once and every
+// 300 s, and which ends with the shell. A new shell (the next sign-in) takes it over, and the old
+// one going away late does not stop it.
+void TstAnaKabuk::menuYalnizKendiZamanlayicisiyla() {
+    KabukOrtami o;
+    QVERIFY(o.menuKur());
+    auto istekler = [&o] { return o.sunucu.istekSayisi("GET", KabukOrtami::api("/menu")); };
+    QCOMPARE(istekler(), 1);
+    QVERIFY(!o.menu->zamanlayiciCalisiyor());
+
+    auto ilk = std::make_unique<AnaKabuk>(o.kapsayici);
+    QTRY_VERIFY(o.menu->zamanlayiciCalisiyor());
+    QTRY_COMPARE(istekler(), 2);
+    auto ikinci = std::make_unique<AnaKabuk>(o.kapsayici);
+    QTRY_COMPARE(istekler(), 3);
+    ilk.reset();
+    QVERIFY(o.menu->zamanlayiciCalisiyor());
+    ikinci.reset();
+    QVERIFY(!o.menu->zamanlayiciCalisiyor());
+    QTest::qWait(50);
+    QCOMPARE(istekler(), 3);
 }
 
 QTEST_MAIN(TstAnaKabuk)
