@@ -3,6 +3,7 @@
 #include "app/baslangic/acilis.h"
 #include "app/baslangic/guncelleme_katmani.h"
 #include "app/baslangic/hatirlanmayan_oturum.h"
+#include "app/baslangic/kapsayici_omru.h"
 #include "app/baslangic/oturum_baglantilari.h"
 #include "app/baslangic/zelpa_masaustu.h"
 #include "app/core/guvenilir_kokler.h"
@@ -96,10 +97,8 @@ void anaGiris(MotorBaglami &baglam, const QStringList &argumanlar) {
 
     QWidget *kok = baglam.kokGorunum();
     kok->setObjectName(QStringLiteral("ZelpaMasaustu"));
-    // Widgets delete their children before QObject's destructor announces the end, so every
-    // screen that uses the container is gone when it goes.
     auto *kapsayici = new Kapsayici;
-    QObject::connect(kok, &QObject::destroyed, [kapsayici] { delete kapsayici; });
+    kapsayiciyiGorunumeBagla(kok, kapsayici);
     guncellemeKapisiniBagla(*kapsayici);
     baslat(kok, yonetim, arkaPlan, kapsayici);
 }

@@ -1,5 +1,7 @@
 #include "runner/tek_ornek.h"
 
+#include "platform/ozel_klasor.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QLocalServer>
@@ -18,19 +20,30 @@ TekOrnek::TekOrnek(QObject *ust) : QObject(ust) {}
 TekOrnek::~TekOrnek() = default;
 
 QString TekOrnek::klasor() {
-    // The runtime folder is private to the user (mode 0700), like a session-local name.
-    QString yol = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (yol.isEmpty())
-        yol = QDir::tempPath();
-    return yol;
+    // A lock or socket under a name that other users can foresee lets any of them stop the
+    // program from starting, so both live only in a folder that is ours alone: the session's
+    // runtime folder, else the per-user data folder. Qt already refuses a runtime folder that is
+    // a link or someone else's; ours is checked again all the same.
+    const QString calisma = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!calisma.isEmpty() && ozelKlasoruHazirla(calisma))
+        return calisma;
+    const QString veri = tarvixVeriKlasoru();
+    if (ozelKlasoruHazirla(veri))
+        return veri;
+    return {};
 }
 
 bool TekOrnek::ilkKopya() {
-    kilit_ = std::make_unique<QLockFile>(QDir(klasor()).filePath(QString::fromLatin1(kKilitAdi) + ".lock"));
+    const QString yer = klasor();
+    if (yer.isEmpty()) {
+        qWarning() << "[runner] tek örnek için özel bir klasör yok, ilk kopya olarak çalışılıyor";
+        return true;
+    }
+    kilit_ = std::make_unique<QLockFile>(QDir(yer).filePath(QString::fromLatin1(kKilitAdi) + ".lock"));
     // Never count a held lock as stale by age: only a lock whose process is gone is taken over.
     kilit_->setStaleLockTime(0);
     if (kilit_->tryLock(0)) {
-        dinle();
+        dinle(yer);
         return true;
     }
     if (kilit_->error() == QLockFile::LockFailedError)
@@ -39,8 +52,8 @@ bool TekOrnek::ilkKopya() {
     return true;
 }
 
-void TekOrnek::dinle() {
-    const QString ad = QDir(klasor()).filePath(QString::fromLatin1(kGosterAdi));
+void TekOrnek::dinle(const QString &yer) {
+    const QString ad = QDir(yer).filePath(QString::fromLatin1(kGosterAdi));
     // We hold the lock, so a socket file left behind belongs to a copy that died.
     QLocalServer::removeServer(ad);
     sunucu_ = new QLocalServer(this);
@@ -62,8 +75,11 @@ void TekOrnek::dinle() {
 }
 
 bool TekOrnek::gosterIste() {
+    const QString yer = klasor();
+    if (yer.isEmpty())
+        return false;
     QLocalSocket soket;
-    soket.connectToServer(QDir(klasor()).filePath(QString::fromLatin1(kGosterAdi)));
+    soket.connectToServer(QDir(yer).filePath(QString::fromLatin1(kGosterAdi)));
     if (!soket.waitForConnected(1000))
         return false;
     soket.write(kGosterMesaji);

@@ -11,8 +11,8 @@ class QLocalServer;
 namespace tarvix::runner {
 
 // One copy of the program per user: the first copy holds a lock file and listens on a local
-// socket, both in the user's private runtime folder; a second copy asks the first, through the
-// socket, to show its window.
+// socket, both in a folder that only this user may enter (the runtime folder, else the data
+// folder); a second copy asks the first, through the socket, to show its window.
 class TekOrnek : public QObject {
     Q_OBJECT
 public:
@@ -23,18 +23,19 @@ public:
     ~TekOrnek() override;
 
     // Takes the lock. A lock left by a copy that died is taken over; a lock that cannot be
-    // made at all lets this copy run as the first one.
+    // made at all, or no private folder to make it in, lets this copy run as the first one.
     bool ilkKopya();
     // For a second copy: asks the running copy to show its window.
     bool gosterIste();
 
+    // Where the lock and the socket live; empty when no folder private to this user is at hand.
     static QString klasor();
 
 Q_SIGNALS:
     void gosterIstendi();
 
 private:
-    void dinle();
+    void dinle(const QString &yer);
 
     std::unique_ptr<QLockFile> kilit_;
     QLocalServer *sunucu_ = nullptr;

@@ -41,7 +41,11 @@ void OturumKapisi::yenile() {
     QWidget *eski = sayfa_;
     gosterilen_ = yeni;
     sayfa_ = kurucu_(yeni, this);
-    layout()->replaceWidget(eski, sayfa_);
+    // The layout hands back the item that held the old page; it is ours to delete.
+    if (QLayoutItem *eskiYer = eski ? layout()->replaceWidget(eski, sayfa_) : nullptr)
+        delete eskiYer;
+    else
+        layout()->addWidget(sayfa_);
     if (eski) {
         eski->hide();
         eski->deleteLater();

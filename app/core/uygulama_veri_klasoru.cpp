@@ -1,52 +1,30 @@
 #include "app/core/uygulama_veri_klasoru.h"
 
-#include <QDebug>
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
+#include "platform/ozel_klasor.h"
 
-#include <unistd.h>
+#include <QFileInfo>
+#include <QSaveFile>
 
 namespace tarvix {
 
-namespace {
-
-constexpr QFile::Permissions kYalnizSahip = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-
-bool bizimVeOzel(const QString &yol) {
-    const QFileInfo bilgi(yol);
-    return bilgi.isDir() && !bilgi.isSymLink() && bilgi.ownerId() == ::getuid() &&
-           (bilgi.permissions() & ~(kYalnizSahip | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser)) == 0;
-}
-
-// Settings and pending writes must not sit where other users can read or plant them: a
-// per-user folder that only we can enter, or, when someone else holds that name, a fresh one.
-QString ozelGeciciKlasor() {
-    const QString gecici = QDir::tempPath();
-    const QString sabit = QDir(gecici).filePath(QStringLiteral("Tarvix-%1").arg(::getuid()));
-    if (!QFileInfo::exists(sabit))
-        QDir().mkdir(sabit, kYalnizSahip);
-    if (bizimVeOzel(sabit))
-        return sabit;
-
-    static QString yedek;
-    if (yedek.isEmpty()) {
-        QByteArray sablon = QDir(gecici).filePath(QStringLiteral("Tarvix-XXXXXX")).toLocal8Bit();
-        if (::mkdtemp(sablon.data()))
-            yedek = QString::fromLocal8Bit(sablon);
-        else
-            qWarning() << "[veri-klasoru] geçici klasörde özel bir klasör açılamadı";
-    }
-    return yedek;
-}
-
-} // namespace
-
 QString uygulamaVeriKlasoru() {
-    const QString veri = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (!veri.isEmpty())
-        return QDir(veri).filePath(QStringLiteral("Tarvix"));
-    return ozelGeciciKlasor();
+    return tarvixVeriKlasoru();
+}
+
+bool ozelDosyayaYaz(const QString &yol, QByteArrayView icerik) {
+    if (yol.isEmpty() || !ozelKlasoruHazirla(QFileInfo(yol).absolutePath()))
+        return false;
+    QSaveFile dosya(yol);
+    if (!dosya.open(QIODevice::WriteOnly))
+        return false;
+    // QSaveFile gives the new file the old one's mode, or the umask's: set ours before the
+    // rename makes it visible.
+    if (!dosya.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
+        dosya.write(icerik.data(), icerik.size()) != icerik.size()) {
+        dosya.cancelWriting();
+        return false;
+    }
+    return dosya.commit();
 }
 
 } // namespace tarvix

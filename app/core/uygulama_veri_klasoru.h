@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 namespace tarvix {
@@ -7,7 +8,14 @@ namespace tarvix {
 // The folder of the program's per-computer files ("ayarlar.json", caches, queues): "Tarvix"
 // under the user's data folder. Only if the system names no data folder, a private folder
 // (mode 0700) in the temporary folder takes its place. The folder itself may not exist yet:
-// writers create it.
+// writers make it through ozelDosyayaYaz.
 QString uygulamaVeriKlasoru();
+
+// Replaces the file at yol as a whole with icerik, for this user's eyes only: its folder is
+// made (or kept) private first, the new content goes to a temporary file of mode 0600 beside it
+// and is renamed over the old file only once it is all on disk. So a file that was readable by
+// others is tightened by its next write, and a failed write leaves the old file. False when the
+// folder is not private to us or the write failed.
+bool ozelDosyayaYaz(const QString &yol, QByteArrayView icerik);
 
 } // namespace tarvix

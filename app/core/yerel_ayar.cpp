@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QSaveFile>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <qcoro/qcorofuture.h>
@@ -40,15 +39,9 @@ QString metinBicimi(const Json &d) {
     return QString::fromStdString(d.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
-// Runs on the writer thread. QSaveFile writes a temporary file beside the target and renames it
-// over the target only once everything is on disk: a crash or a failed write leaves the old file.
+// Runs on the writer thread, so the UI never waits for the disk.
 bool dosyayaYaz(const QString &yol, const QByteArray &icerik) {
-    if (yol.isEmpty() || !QDir().mkpath(QFileInfo(yol).absolutePath()))
-        return false;
-    QSaveFile dosya(yol);
-    if (!dosya.open(QIODevice::WriteOnly) || dosya.write(icerik) != icerik.size())
-        return false;
-    return dosya.commit();
+    return ozelDosyayaYaz(yol, icerik);
 }
 
 } // namespace

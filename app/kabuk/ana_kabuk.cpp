@@ -80,9 +80,9 @@ AnaKabuk::AnaKabuk(Kapsayici &kapsayici, QWidget *ust, SagPanelBolgesi::PanelKur
 
     auto &menu = kapsayici.al<MenuDurumu>();
     connect(&menu, &MenuDurumu::degisti, this, &AnaKabuk::basligiGuncelle);
-    menuSaati_.setInterval(kMenuAraligiMs);
-    connect(&menuSaati_, &QTimer::timeout, this, [&menu] { menu.yenile(); });
-    menuSaati_.start();
+    // Once this build is done: the menu refreshes now and then every 300 s on its own timer,
+    // which stops when the shell goes.
+    QTimer::singleShot(0, this, [this, &menu] { menu.zamanlayiciyiBaslat(this); });
 
     kisayollariKur();
     icerigiGuncelle();
@@ -120,11 +120,8 @@ void AnaKabuk::showEvent(QShowEvent *) {
     // shortcuts work at once.
     if (QWidget *odak = QApplication::focusWidget(); !odak || !isAncestorOf(odak))
         setFocus(Qt::OtherFocusReason);
-    // After the first build: fetch the menu now and name the window.
-    QTimer::singleShot(0, this, [this] {
-        kapsayici_.al<MenuDurumu>().yenile();
-        basligiGuncelle();
-    });
+    // After the first build: name the window.
+    QTimer::singleShot(0, this, [this] { basligiGuncelle(); });
 }
 
 void AnaKabuk::odagiGeriAl() {

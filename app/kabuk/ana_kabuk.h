@@ -20,8 +20,6 @@ struct SunucuMenuAgaci;
 class AnaKabuk : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kMenuAraligiMs = 300 * 1000;
-
     // panelKurucu builds the right-hand panels; empty: the assistant and team panels.
     explicit AnaKabuk(Kapsayici &kapsayici, QWidget *ust = nullptr, SagPanelBolgesi::PanelKurucu panelKurucu = {});
     ~AnaKabuk() override;
@@ -35,7 +33,6 @@ public:
     UstCubuk *ustCubuk() const { return ustCubuk_; }
     AltCubuk *altCubuk() const { return altCubuk_; }
     SagPanelBolgesi *sagPanel() const { return sagPanel_; }
-    QTimer &menuSaati() { return menuSaati_; }
 
 protected:
     bool event(QEvent *olay) override;
@@ -57,7 +54,6 @@ private:
     QString icerikRotasi_;
     bool icerikBekliyor_ = false;
     bool ilkGosterim_ = true;
-    QTimer menuSaati_;
 };
 
 } // namespace tarvix

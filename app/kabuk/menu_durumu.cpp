@@ -100,12 +100,15 @@ QCoro::Task<> MenuDurumu::yenile() {
         ben->yenileniyor_ = false;
 }
 
-void MenuDurumu::zamanlayiciyiBaslat() {
+void MenuDurumu::zamanlayiciyiBaslat(QObject *sahip) {
+    disconnect(sahipBaglantisi_);
+    sahipBaglantisi_ = connect(sahip, &QObject::destroyed, this, &MenuDurumu::zamanlayiciyiDurdur);
     zamanlayici_.start();
     yenile();
 }
 
 void MenuDurumu::zamanlayiciyiDurdur() {
+    disconnect(sahipBaglantisi_);
     zamanlayici_.stop();
 }
 

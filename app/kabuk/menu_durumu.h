@@ -48,10 +48,12 @@ public:
     // once.
     QCoro::Task<> yenile();
 
-    // Refreshes now and then every 300 s, until durdur() or destruction; the shell runs it
-    // while it is shown.
-    void zamanlayiciyiBaslat();
+    // Refreshes now and then every 300 s for as long as sahip lives (the shell, while it
+    // exists), or until zamanlayiciyiDurdur(). A later sahip takes the timer over: an earlier
+    // one going away then stops nothing.
+    void zamanlayiciyiBaslat(QObject *sahip);
     void zamanlayiciyiDurdur();
+    bool zamanlayiciCalisiyor() const { return zamanlayici_.isActive(); }
 
 Q_SIGNALS:
     void degisti(const tarvix::SunucuMenuAgaci &agac);
@@ -70,6 +72,7 @@ private:
     quint64 nesil_ = 0;
     bool yenileniyor_ = false;
     QTimer zamanlayici_;
+    QMetaObject::Connection sahipBaglantisi_;
 };
 
 } // namespace tarvix

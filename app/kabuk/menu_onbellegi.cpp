@@ -1,8 +1,9 @@
 #include "app/kabuk/menu_onbellegi.h"
 
+#include "app/core/uygulama_veri_klasoru.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace tarvix {
 
@@ -52,21 +53,12 @@ std::optional<SunucuMenuAgaci> MenuOnbellegi::oku(const MenuKimligi &kimlik) con
 }
 
 bool MenuOnbellegi::yaz(const MenuKimligi &kimlik, const Json &menu) const {
-    if (!QDir().mkpath(klasor_))
-        return false;
     Json belge = Json::object();
     belge["kullanici"] = kimlik.kullaniciId;
     belge["firma"] = kimlik.firmaId;
     belge["menu"] = menu;
     const std::string metin = belge.dump(-1, ' ', false, Json::error_handler_t::replace);
-    QSaveFile dosya(dosyaYolu());
-    if (!dosya.open(QIODevice::WriteOnly))
-        return false;
-    if (dosya.write(metin.data(), qint64(metin.size())) != qint64(metin.size())) {
-        dosya.cancelWriting();
-        return false;
-    }
-    return dosya.commit();
+    return ozelDosyayaYaz(dosyaYolu(), QByteArrayView(metin.data(), qsizetype(metin.size())));
 }
 
 } // namespace tarvix

@@ -5,7 +5,14 @@
 #include "tests/tarvix_shared/features/auth_test_destegi.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QtTest>
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#else
+#include <malloc.h>
+#endif
 
 using namespace tarvix;
 using namespace tarvix::test;
@@ -25,6 +32,18 @@ Json kullanici(bool kasaPersoneli) {
     return k;
 }
 
+constexpr int kDegisimSayisi = 2000;
+
+// Bytes the program holds from the allocator now; 0 where it cannot tell (under the address
+// sanitizer, whose own allocator and leak check take over).
+size_t kullanilanBellek() {
+#ifdef __SANITIZE_ADDRESS__
+    return 0;
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
 } // namespace
 
 class TstOturumKapisi : public QObject {
@@ -35,6 +54,7 @@ private Q_SLOTS:
     void girisTutulurkenKabukGelmez();
     void kasaPersoneliKasaKabugunuGorur();
     void pencereBasligi();
+    void sayfaDegisimiIzBirakmaz();
 };
 
 void TstOturumKapisi::sayfaSecimi_data() {
@@ -134,6 +154,43 @@ void TstOturumKapisi::pencereBasligi() {
     QVERIFY(bekle(auth.login(QStringLiteral("k@tarvix.local"), QStringLiteral("gizli12"))));
     QCOMPARE(kapi->gosterilen(), KapiSayfasi::kasa);
     QCOMPARE(pencere.windowTitle(), QStringLiteral("Tarvix"));
+}
+
+// Every page change hands the old page's layout item back to the gate; over a long day of sign-ins
+// and sign-outs neither items nor pages may pile up.
+void TstOturumKapisi::sayfaDegisimiIzBirakmaz() {
+    AuthOrtami ortam(QUrl(QStringLiteral("http://127.0.0.1:9/api/mobile")));
+    // The stored token is never read, so the session stays "checking": the hold flag alone turns
+    // the gate between the splash and the login page.
+    ortam.depo->askidaOneki = TokenStorage::kTokenAnahtari;
+    bool tutuluyor = false;
+    OturumKapisi kapi(ortam.notifier(), [&] { return tutuluyor; },
+                      [](KapiSayfasi, QWidget *ust) { return new QWidget(ust); });
+    auto degistir = [&](int kez) {
+        for (int i = 0; i < kez; ++i) {
+            tutuluyor = !tutuluyor;
+            kapi.yenile();
+            // As the event loop would between two sign-ins: the old page goes, and the queue of
+            // posted events stays short (its capacity would otherwise grow with the count).
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    };
+    degistir(50); // warm-up: whatever Qt caches on first use
+    const size_t once = kullanilanBellek();
+    degistir(kDegisimSayisi);
+    const size_t sonra = kullanilanBellek();
+
+    QCOMPARE(kapi.layout()->count(), 1);
+    QCOMPARE(kapi.layout()->itemAt(0)->widget(), kapi.sayfa());
+    QCOMPARE(kapi.findChildren<QWidget *>(Qt::FindDirectChildrenOnly), QList<QWidget *>{kapi.sayfa()});
+    // A lost item per change would be a few dozen bytes each: thousands of them show.
+    if (once != 0 || sonra != 0)
+        QVERIFY2(sonra < once + kDegisimSayisi * 8,
+                 qPrintable(QStringLiteral("%1 bayt arttı").arg(qint64(sonra) - qint64(once))));
+#ifdef __SANITIZE_ADDRESS__
+    QCOMPARE(__lsan_do_recoverable_leak_check(), 0);
+#endif
 }
 
 #include "tests/destek/test_kaydi.h"

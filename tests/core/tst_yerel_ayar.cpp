@@ -12,10 +12,18 @@
 
 #include <atomic>
 
+#include <sys/stat.h>
+
 using namespace tarvix;
 using namespace tarvix::test;
 
 namespace {
+
+// Mode bits as the system keeps them (QFileInfo::permissions mixes in what the caller may do).
+int kip(const QString &yol) {
+    struct stat bilgi {};
+    return ::lstat(QFile::encodeName(yol).constData(), &bilgi) == 0 ? int(bilgi.st_mode & 07777) : -1;
+}
 
 QByteArray dosyaOku(const QString &yol) {
     QFile f(yol);
@@ -312,6 +320,41 @@ private Q_SLOTS:
         // Once the folder can be written again, the next save carries the value kept in memory.
         QVERIFY(bekle(ayar.kenarDarAyarla(true)));
         QCOMPARE(dosyaJsonu(ayar.dosyaYolu()), Json::parse(R"({"beni_hatirla":false,"kenar_dar":true})"));
+    }
+
+    // The settings are this user's alone, whatever the umask: the folder 0700, the file 0600,
+    // also when an earlier version left them open to others.
+    void dosyalarYalnizKullaniciya() {
+        GeciciVeriKlasoru gecici;
+        const mode_t eskiMaske = ::umask(0);
+        auto maskeyiGeriKoy = qScopeGuard([eskiMaske] { ::umask(eskiMaske); });
+
+        YerelAyar ayar(gecici.veriKlasoru());
+        ayar.yukle();
+        QVERIFY(bekle(ayar.beniHatirlaAyarla(false)));
+        QCOMPARE(kip(gecici.veriKlasoru()), 0700);
+        QCOMPARE(kip(ayar.dosyaYolu()), 0600);
+
+        QVERIFY(::chmod(QFile::encodeName(gecici.veriKlasoru()).constData(), 0755) == 0);
+        QVERIFY(::chmod(QFile::encodeName(ayar.dosyaYolu()).constData(), 0644) == 0);
+        QVERIFY(bekle(ayar.kenarDarAyarla(true)));
+        QCOMPARE(kip(gecici.veriKlasoru()), 0700);
+        QCOMPARE(kip(ayar.dosyaYolu()), 0600);
+        QCOMPARE(dosyaJsonu(ayar.dosyaYolu()), Json::parse(R"({"beni_hatirla":false,"kenar_dar":true})"));
+    }
+
+    // A data folder that is a link is not written through: the link's target stays empty.
+    void baglantiKlasoruneYazilmaz() {
+        GeciciVeriKlasoru gecici;
+        const QString hedef = gecici.yol() + QStringLiteral("/baska");
+        QVERIFY(QDir().mkpath(hedef));
+        QVERIFY(QDir().mkpath(QFileInfo(gecici.veriKlasoru()).absolutePath()));
+        QVERIFY(QFile::link(hedef, gecici.veriKlasoru()));
+        YerelAyar ayar(gecici.veriKlasoru());
+        ayar.yukle();
+        QCOMPARE(bekle(ayar.beniHatirlaAyarla(false)), false);
+        QCOMPARE(ayar.beniHatirla(), false);
+        QVERIFY(QDir(hedef).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     }
 
     void tekOrnekVeriKlasorunde() {

@@ -89,6 +89,7 @@ private Q_SLOTS:
     void baslikDegisinceAramaYerindeKalir();
     void odakKabugaDoner();
     void kenaraKonanKabukBasligaDokunmaz();
+    void menuYalnizKendiZamanlayicisiyla();
 };
 
 void TstAnaKabuk::pencereBasligi_data() {
@@ -346,6 +347,29 @@ void TstAnaKabuk::kenaraKonanKabukBasligaDokunmaz() {
     QVERIFY(o.menuKur());
     QApplication::processEvents();
     QCOMPARE(pencere.windowTitle(), QStringLiteral("Tarvix"));
+}
+
+// The shell keeps no timer of its own: it starts the menu's, which refreshes at once and every
+// 300 s, and which ends with the shell. A new shell (the next sign-in) takes it over, and the old
+// one going away late does not stop it.
+void TstAnaKabuk::menuYalnizKendiZamanlayicisiyla() {
+    KabukOrtami o;
+    QVERIFY(o.menuKur());
+    auto istekler = [&o] { return o.sunucu.istekSayisi("GET", KabukOrtami::api("/menu")); };
+    QCOMPARE(istekler(), 1);
+    QVERIFY(!o.menu->zamanlayiciCalisiyor());
+
+    auto ilk = std::make_unique<AnaKabuk>(o.kapsayici);
+    QTRY_VERIFY(o.menu->zamanlayiciCalisiyor());
+    QTRY_COMPARE(istekler(), 2);
+    auto ikinci = std::make_unique<AnaKabuk>(o.kapsayici);
+    QTRY_COMPARE(istekler(), 3);
+    ilk.reset();
+    QVERIFY(o.menu->zamanlayiciCalisiyor());
+    ikinci.reset();
+    QVERIFY(!o.menu->zamanlayiciCalisiyor());
+    QTest::qWait(50);
+    QCOMPARE(istekler(), 3);
 }
 
 #include "tests/destek/test_kaydi.h"

@@ -122,6 +122,11 @@ void TstMenuDurumu::yenilemeUygularVeYazar() {
     QCOMPARE(dosya["firma"], Json(2));
     QCOMPARE(dosya["menu"], veri);
     QCOMPARE(o.sunucu.sonIstek().yol, QStringLiteral("/api/mobile/menu"));
+    // Which modules the user may see is nobody else's business.
+    constexpr QFile::Permissions kBaskalari = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                              QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    QCOMPARE(QFile::permissions(o.dosya()) & kBaskalari, QFile::Permissions());
+    QCOMPARE(QFile::permissions(o.gecici.veriKlasoru()) & kBaskalari, QFile::Permissions());
 }
 
 void TstMenuDurumu::yeniBaslangictaSunucuKapaliykenOnbellek() {

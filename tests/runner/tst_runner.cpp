@@ -6,9 +6,14 @@
 #include "tests/destek/gecici_veri_klasoru.h"
 
 #include <QHostInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tarvix;
 using namespace tarvix::runner;
@@ -48,6 +53,7 @@ private Q_SLOTS:
     void ikinciKopyaGosterirVeCikar();
     void arkaPlandakiIkinciKopyaSessizCikar();
     void olmusKopyaninKilidiDevralinir();
+    void paylasilanGecicidekiKilitEngellemez();
     void ikinciKopyaPencereyiOneGetirir();
     void arkaPlandaIlkKaredeGizliKalir();
     void kapatmaEngellenebilir();
@@ -112,6 +118,44 @@ void TstRunner::olmusKopyaninKilidiDevralinir() {
     QVERIFY(yeni.ilkKopya());
     // And it still answers a later second copy.
     QSignalSpy goster(&yeni, &TekOrnek::gosterIstendi);
+    QCOMPARE(kopyaCalistir({}), 0);
+    QTRY_COMPARE(goster.count(), 1);
+}
+
+// Without a usable runtime folder the lock and the socket go to the private data folder, never
+// to fixed names in the shared temporary folder, where any local user could plant a held lock.
+void TstRunner::paylasilanGecicidekiKilitEngellemez() {
+    const QString kok = klasor_->yol();
+    // The runtime folder, and the one Qt would make in its place, are links someone planted.
+    const QString baskasinin = kok + QStringLiteral("/baskasinin");
+    const QString paylasilan = kok + QStringLiteral("/paylasilan");
+    QVERIFY(QDir().mkpath(baskasinin));
+    QVERIFY(QDir().mkpath(paylasilan));
+    QVERIFY(::chmod(QFile::encodeName(paylasilan).constData(), 01777) == 0);
+    QVERIFY(QFile::link(baskasinin, kok + QStringLiteral("/calisma-baglantisi")));
+    const passwd *kullanici = ::getpwuid(::geteuid());
+    QVERIFY(kullanici);
+    const QString qtYedegi = paylasilan + QStringLiteral("/runtime-") + QString::fromLocal8Bit(kullanici->pw_name);
+    QVERIFY(QFile::link(baskasinin, qtYedegi));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(kok + QStringLiteral("/calisma-baglantisi")));
+    qputenv("TMPDIR", QFile::encodeName(paylasilan));
+    QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), QString());
+
+    // A lock held by a live process under the name the shared folder would give it.
+    QLockFile dikilen(paylasilan + QStringLiteral("/Tarvix.Masaustu.TekOrnek.lock"));
+    QVERIFY(dikilen.tryLock(0));
+
+    TekOrnek ilk;
+    QVERIFY(ilk.ilkKopya());
+    QCOMPARE(TekOrnek::klasor(), klasor_->veriKlasoru());
+    QFileInfo yer(klasor_->veriKlasoru());
+    QCOMPARE(yer.ownerId(), ::geteuid());
+    QCOMPARE(yer.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(QDir(baskasinin).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+
+    // And a second copy, started the same way, finds the first there.
+    QSignalSpy goster(&ilk, &TekOrnek::gosterIstendi);
     QCOMPARE(kopyaCalistir({}), 0);
     QTRY_COMPARE(goster.count(), 1);
 }
