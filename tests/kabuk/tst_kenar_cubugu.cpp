@@ -152,6 +152,7 @@ private Q_SLOTS:
     void modulTiklamasiKatlar();
     void genisTiklamalari_data();
     void genisTiklamalari();
+    void acikAltListeCizilir();
     void raydaAcilir();
     void acilirMaddeSecimi();
     void darDegisinceAcilirKapanir();
@@ -445,6 +446,43 @@ void TstKenarCubugu::genisTiklamalari() {
     QVERIFY(!kutu.isEmpty());
     QTest::mouseClick(liste, Qt::LeftButton, {}, kutu.center());
     QCOMPARE(o.rota().deger(), sonrakiRota);
+}
+
+// The folded-out sub list is painted from the rows of the list itself: the active item in
+// orange, a separator with its caption. Painting it once read rows of a copy that was already
+// gone (AddressSanitizer stopped the program at the first click on a module with sub items).
+void TstKenarCubugu::acikAltListeCizilir() {
+    Ortam o(gecici.veriKlasoru());
+    o.rota().git(QStringLiteral("/a/1"));
+    KenarCubugu kenar(o.kapsayici);
+    kenar.resize(KenarCubugu::kGenislik, 700);
+    kenar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&kenar));
+    KenarListesi *liste = kenar.liste();
+    const int a = o.modulIndeksi(QStringLiteral("a"));
+    const QRect aktif = liste->altKutusu(a, 0);
+    QCOMPARE(aktif.height(), 30);
+    QVERIFY(!liste->altKutusu(a, 1).isEmpty()); // the separator
+
+    const QImage resim = liste->grab().toImage();
+    int turuncu = 0;
+    for (int y = aktif.top(); y <= aktif.bottom(); ++y)
+        for (int x = aktif.left(); x <= aktif.right(); ++x) {
+            const QColor c = resim.pixelColor(x * resim.devicePixelRatio(), y * resim.devicePixelRatio());
+            turuncu += c.red() > 200 && c.green() > 90 && c.green() < 160 && c.blue() < 90;
+        }
+    QVERIFY2(turuncu > 10, "the active sub item's label is not orange");
+
+    // Clicking modules folds lists in and out; every frame of the animation paints sub rows.
+    QTest::mouseClick(liste, Qt::LeftButton, {},
+                      liste->modulKutusu(o.modulIndeksi(QStringLiteral("b"))).center());
+    for (int i = 0; i < 6; ++i) {
+        liste->grab();
+        QTest::qWait(40);
+    }
+    QTest::mouseClick(liste, Qt::LeftButton, {}, liste->modulKutusu(a).center());
+    QTRY_COMPARE(liste->altKutusu(a, 1).height(), 26);
+    liste->grab();
 }
 
 // Hovering icon A opens its pop-up, icon B replaces it at once, leaving schedules the close,
