@@ -19,6 +19,8 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace tarvix;
@@ -153,6 +155,7 @@ private Q_SLOTS:
     void genisTiklamalari_data();
     void genisTiklamalari();
     void acikAltListeCizilir();
+    void rayIlkIkonuGosterir();
     void raydaAcilir();
     void acilirMaddeSecimi();
     void darDegisinceAcilirKapanir();
@@ -483,6 +486,55 @@ void TstKenarCubugu::acikAltListeCizilir() {
     QTest::mouseClick(liste, Qt::LeftButton, {}, liste->modulKutusu(a).center());
     QTRY_COMPARE(liste->altKutusu(a, 1).height(), 26);
     liste->grab();
+}
+
+// Narrowed while the wide list is scrolled down, the rail starts at its first icon, and its last
+// icon can be scrolled to as well.
+void TstKenarCubugu::rayIlkIkonuGosterir() {
+    Ortam o(gecici.veriKlasoru(), dosyaJson(QFINDTESTDATA("../../demo_sunucu/veri/menu.json")));
+    o.rota().git(QStringLiteral("/eticaret/siparisler"));
+    QWidget pencere;
+    pencere.resize(500, 420);
+    KenarCubugu kenar(o.kapsayici, &pencere);
+    kenar.setGeometry(0, 0, KenarCubugu::kGenislik, 420);
+    pencere.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+    auto *kaydirma = kenar.findChild<QScrollArea *>();
+    QVERIFY(kaydirma);
+    QScrollBar *cubuk = kaydirma->verticalScrollBar();
+    QTRY_VERIFY(cubuk->maximum() > 200);
+    cubuk->setValue(cubuk->maximum());
+    const int genisYer = cubuk->value();
+    QVERIFY(genisYer > 200);
+
+    KenarListesi *liste = kenar.liste();
+    QWidget *gorunum = kaydirma->viewport();
+    const auto gorunur = [&](int modul) {
+        const QRect kutu = liste->modulKutusu(modul);
+        return !kutu.isEmpty() &&
+               gorunum->rect().contains(QRect(liste->mapTo(gorunum, kutu.topLeft()), kutu.size()));
+    };
+    o.dar().ayarla(true);
+    QTRY_COMPARE(kenar.width(), KenarCubugu::kRayGenisligi);
+    QTest::qWait(50);
+    QVERIFY2(gorunur(0), "the first rail icon is scrolled out of sight");
+    const int son = o.menu->agac().moduller.size() - 1;
+    QVERIFY(liste->icerikYuksekligi() > gorunum->height()); // the rail does not fit either
+    QVERIFY(!gorunur(son));
+    cubuk->setValue(cubuk->maximum());
+    QTest::qWait(20);
+    QVERIFY2(gorunur(son), "the last rail icon cannot be scrolled to");
+
+    // Back to the wide list: where the user had left it.
+    o.dar().ayarla(false);
+    QTRY_COMPARE(kenar.width(), KenarCubugu::kGenislik);
+    QTest::qWait(50);
+    QCOMPARE(cubuk->value(), genisYer);
+    // And the rail again at its own place, its last icon.
+    o.dar().ayarla(true);
+    QTRY_COMPARE(kenar.width(), KenarCubugu::kRayGenisligi);
+    QTest::qWait(50);
+    QVERIFY(gorunur(son));
 }
 
 // Hovering icon A opens its pop-up, icon B replaces it at once, leaving schedules the close,
