@@ -3,6 +3,7 @@
 #include "app/ekranlar/depo/ikon_yazi_tipi.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -13,9 +14,35 @@ namespace {
 
 constexpr Ikon kAnahtar{0xF0AD, IkonStili::Dolu}; // wrench
 
+// A pop-over that Esc closes, as a menu does. Esc is claimed before the shortcuts see it:
+// the shell's own Esc (closing the right-hand panel) would otherwise take the key while the
+// pop-over stays open.
+class AraclarPaneli : public QFrame {
+public:
+    explicit AraclarPaneli(QWidget *sahip) : QFrame(sahip, Qt::Popup) {}
+
+protected:
+    bool event(QEvent *olay) override {
+        if (olay->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent *>(olay)->key() == Qt::Key_Escape) {
+            olay->accept();
+            return true;
+        }
+        return QFrame::event(olay);
+    }
+    void keyPressEvent(QKeyEvent *olay) override {
+        if (olay->key() == Qt::Key_Escape && olay->modifiers() == Qt::NoModifier) {
+            olay->accept();
+            close();
+            return;
+        }
+        QFrame::keyPressEvent(olay);
+    }
+};
+
 // The tools are not on the desktop yet: the pop-over says so.
 QWidget *araclarPaneli(QWidget *sahip) {
-    auto *panel = new QFrame(sahip, Qt::Popup);
+    auto *panel = new AraclarPaneli(sahip);
     panel->setObjectName(QStringLiteral("araclarPaneli"));
     panel->setAttribute(Qt::WA_DeleteOnClose);
     panel->setStyleSheet(QStringLiteral("#araclarPaneli { background: white; border: 1px solid #E6E9EF; "

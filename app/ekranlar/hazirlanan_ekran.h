@@ -11,6 +11,7 @@
 namespace tarvix {
 
 class Kapsayici;
+class YerTutucuKarti;
 
 // One argument a screen was asked with, as text.
 struct EkranArgumani {
@@ -21,9 +22,10 @@ struct EkranArgumani {
 };
 using EkranArgumanlari = QList<EkranArgumani>;
 
-// Stands in for a module screen that is not written yet: it names the module and the screen
-// and lists the arguments the route gave it, and offers the same route in the web panel. The
-// module's own screen takes its row in the resolver's table when it is written.
+// Stands in for a module screen that is not written yet. Users see the same placeholder card
+// as for a route the desktop has no screen for; which screen the route named and with which
+// arguments stays inside, for the resolver's tests. The module's own screen takes its row in the
+// resolver's table when it is written.
 class HazirlananEkran : public QWidget {
     Q_OBJECT
 public:
@@ -35,12 +37,14 @@ public:
     const QString &modul() const { return modul_; }
     const EkranArgumanlari &argumanlar() const { return argumanlar_; }
     std::optional<QString> arguman(const QString &ad) const;
+    YerTutucuKarti *kart() const { return kart_; }
 
 private:
     QString rota_;
     QString ekranTuru_;
     QString modul_;
     EkranArgumanlari argumanlar_;
+    YerTutucuKarti *kart_;
 };
 
 // The stand-in for that screen of that module, with these arguments.

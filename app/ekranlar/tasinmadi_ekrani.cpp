@@ -1,117 +1,26 @@
 #include "app/ekranlar/tasinmadi_ekrani.h"
 
-#include "app/ekranlar/yer_tutucu_dugmeleri.h"
-#include "app/kabuk/menu_durumu.h"
-#include "app/kabuk/svg_ikon.h"
-#include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "app/tarvix_shared/core/utils/rota_parcalari.h"
-#include "app/tarvix_shared/features/menu/rota_bul.h"
-
-#include <QFrame>
-#include <QLabel>
-#include <QVBoxLayout>
+#include "app/ekranlar/yer_tutucu_karti.h"
 
 namespace tarvix {
 
-namespace {
-
-constexpr QRgb kCivit = 0xFF4F46E5;
-
-std::optional<SunucuMenuModul> rotaninModulu(const SunucuMenuAgaci &agac, const QString &rota) {
-    const QString yol = rotaYolu(rota);
-    std::optional<RotaBilgisi> bilgi = rotaBul(agac, rota);
-    if (!bilgi)
-        bilgi = rotaBul(agac, yol);
-    // Warehouse pages without an entry of their own still belong to the warehouse module.
-    if (!bilgi && yol.startsWith(QLatin1String("/depo")))
-        bilgi = rotaBul(agac, QStringLiteral("/depo"));
-    return bilgi ? bilgi->modul : std::nullopt;
-}
-
-} // namespace
+static_assert(TasinmadiEkrani::kGenislik == YerTutucuKarti::kGenislik);
 
 TasinmadiEkrani::TasinmadiEkrani(Kapsayici &kapsayici, QString rota, QWidget *ust)
-    : QWidget(ust), rota_(std::move(rota)) {
-    auto *dis = new QVBoxLayout(this);
-    dis->addStretch();
-
-    auto *kart = new QFrame(this);
-    kart->setObjectName(QStringLiteral("tasinmadiKart"));
-    kart->setFixedWidth(kGenislik);
-    kart->setStyleSheet(QStringLiteral("#tasinmadiKart { background: white; border: 1px solid #E5E7EB; "
-                                       "border-radius: 14px; } #ikonKutusu { background: #EEF2FF; "
-                                       "border-radius: 14px; }"));
-    auto *icerik = new QVBoxLayout(kart);
-    icerik->setContentsMargins(28, 28, 28, 24);
-    icerik->setSpacing(8);
-
-    auto *ikonKutusu = new QFrame(kart);
-    ikonKutusu->setObjectName(QStringLiteral("ikonKutusu"));
-    ikonKutusu->setFixedSize(56, 56);
-    auto *ikonYerlesimi = new QVBoxLayout(ikonKutusu);
-    ikonYerlesimi->setContentsMargins(0, 0, 0, 0);
-    ikon_ = new SvgIkon(QString(), 26, QColor::fromRgba(kCivit), ikonKutusu);
-    ikonYerlesimi->addWidget(ikon_, 0, Qt::AlignCenter);
-    icerik->addWidget(ikonKutusu, 0, Qt::AlignHCenter);
-
-    baslik_ = new QLabel(kart);
-    baslik_->setObjectName(QStringLiteral("baslik"));
-    baslik_->setTextFormat(Qt::PlainText);
-    baslik_->setAlignment(Qt::AlignCenter);
-    baslik_->setWordWrap(true);
-    QFont kalin = baslik_->font();
-    kalin.setPixelSize(17);
-    kalin.setBold(true);
-    baslik_->setFont(kalin);
-    icerik->addWidget(baslik_);
-
-    modulEtiketi_ = new QLabel(kart);
-    modulEtiketi_->setObjectName(QStringLiteral("modulEtiketi"));
-    modulEtiketi_->setTextFormat(Qt::PlainText);
-    modulEtiketi_->setAlignment(Qt::AlignCenter);
-    modulEtiketi_->setStyleSheet(QStringLiteral("color: #94A3B8; font-size: 12px;"));
-    icerik->addWidget(modulEtiketi_);
-
-    auto *aciklama = new QLabel(QStringLiteral("Bu ekran masaüstü uygulamasında yeniden yazılıyor. O zamana "
-                                               "kadar web panelinden kullanabilirsiniz."),
-                                kart);
-    aciklama->setObjectName(QStringLiteral("aciklama"));
-    aciklama->setWordWrap(true);
-    aciklama->setAlignment(Qt::AlignCenter);
-    aciklama->setStyleSheet(QStringLiteral("color: #475569;"));
-    icerik->addSpacing(4);
-    icerik->addWidget(aciklama);
-    icerik->addSpacing(12);
-    icerik->addWidget(yerTutucuDugmeleri(kapsayici, rota_, kart));
-
-    dis->addWidget(kart, 0, Qt::AlignHCenter);
-    dis->addStretch();
-
-    MenuDurumu &menu = kapsayici.al<MenuDurumu>();
-    menuyuUygula(menu.agac());
-    connect(&menu, &MenuDurumu::degisti, this, &TasinmadiEkrani::menuyuUygula);
-}
-
-void TasinmadiEkrani::menuyuUygula(const SunucuMenuAgaci &agac) {
-    const std::optional<SunucuMenuModul> modul = rotaninModulu(agac, rota_);
-    const QString baslik = rotaEtiketi(agac, rota_).value_or(rota_);
-    baslik_->setText(baslik);
-    const bool etiketVar = modul && modul->etiket != baslik;
-    modulEtiketi_->setText(etiketVar ? modul->etiket : QString());
-    modulEtiketi_->setVisible(etiketVar);
-    ikon_->svgAyarla(modul ? modul->ikonSvg : QString());
+    : QWidget(ust), rota_(std::move(rota)), kart_(new YerTutucuKarti(kapsayici, rota_, this)) {
+    yerTutucuKartiniOrtala(this, kart_);
 }
 
 QString TasinmadiEkrani::baslik() const {
-    return baslik_->text();
+    return kart_->baslik();
 }
 
 QString TasinmadiEkrani::modulEtiketi() const {
-    return modulEtiketi_->text();
+    return kart_->modulEtiketi();
 }
 
 QString TasinmadiEkrani::ikonSvg() const {
-    return ikon_->svg();
+    return kart_->ikonSvg();
 }
 
 } // namespace tarvix

@@ -1,20 +1,15 @@
 #pragma once
 
-#include "app/tarvix_shared/features/menu/sunucu_menu_agaci.h"
-
 #include <QString>
 #include <QWidget>
-
-class QLabel;
 
 namespace tarvix {
 
 class Kapsayici;
-class SvgIkon;
+class YerTutucuKarti;
 
-// The screen of a route the desktop has no screen for: the route's menu caption and module
-// icon, a word that the web panel has it, and the ways out ("Ana Sayfa", "Panelde Aç"). It
-// follows the menu, so a later menu gives it its caption.
+// The screen of a route the desktop has no screen for: the placeholder card with the route's
+// menu caption and module icon, a word that the web panel has it, and the ways out.
 class TasinmadiEkrani : public QWidget {
     Q_OBJECT
 public:
@@ -23,17 +18,14 @@ public:
     TasinmadiEkrani(Kapsayici &kapsayici, QString rota, QWidget *ust = nullptr);
 
     const QString &rota() const { return rota_; }
+    YerTutucuKarti *kart() const { return kart_; }
     QString baslik() const;
     QString modulEtiketi() const; // empty when not shown
     QString ikonSvg() const;
 
 private:
-    void menuyuUygula(const SunucuMenuAgaci &agac);
-
     QString rota_;
-    SvgIkon *ikon_;
-    QLabel *baslik_;
-    QLabel *modulEtiketi_;
+    YerTutucuKarti *kart_;
 };
 
 } // namespace tarvix

@@ -195,8 +195,12 @@ KenarAcilirPanel::KenarAcilirPanel(const SunucuMenuModul &modul, const QRectF &s
     kaydirma_->setWidgetResizable(false);
     liste_->setFixedWidth(int(kAcilirGenislik) - 2);
 
-    const int yukseklik =
-        std::min<int>(int(kBaslikYuksekligi) + liste_->height() + 2, int(yerlesim_.enFazlaYukseklik));
+    // The top comes from an estimate of the height; the panel itself ends 8 pixels above the
+    // window's bottom at the latest and scrolls what does not fit.
+    const int pencereYuksekligi = ust ? ust->height() : 600;
+    const int sigan =
+        std::min(int(yerlesim_.enFazlaYukseklik), pencereYuksekligi - 8 - int(yerlesim_.solUst.y()));
+    const int yukseklik = std::min<int>(int(kBaslikYuksekligi) + liste_->height() + 2, sigan);
     setGeometry(QRect(yerlesim_.solUst.toPoint(), QSize(int(kAcilirGenislik), std::max(yukseklik, 60))));
     kaydirma_->setGeometry(1, int(kBaslikYuksekligi), width() - 2, height() - int(kBaslikYuksekligi) - 1);
 

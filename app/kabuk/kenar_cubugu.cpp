@@ -156,9 +156,17 @@ void KenarCubugu::darDegisti(bool dar) {
     acilirKapat();
     if (dar == dar_)
         return;
+    // Each form keeps its own place in the list: the wide list's offset would hide the rail's
+    // first icons, and the rail's would lose the place the user had in the wide list.
+    QScrollBar *cubuk = kaydirma_->verticalScrollBar();
+    (dar_ ? rayKaydirma_ : genisKaydirma_) = cubuk->value();
     dar_ = dar;
     yenidenKur(false);
     icerigiYerlestir();
+    // The list's new size reaches the scroll area now rather than at the next layout pass, so
+    // the kept place is not cut to the other form's range.
+    liste_->adjustSize();
+    cubuk->setValue(dar_ ? rayKaydirma_ : genisKaydirma_);
     genislik_->stop();
     genislik_->setStartValue(width());
     genislik_->setEndValue(dar_ ? kRayGenisligi : kGenislik);

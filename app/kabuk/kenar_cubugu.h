@@ -85,6 +85,8 @@ private:
     QPointer<KenarAcilirPanel> acilir_;
     std::optional<QString> acilirModul_;
     QTimer kapanma_;
+    int genisKaydirma_ = 0;
+    int rayKaydirma_ = 0;
 
     KenarGorseli *gorseller_;
     QWidget *icerik_;

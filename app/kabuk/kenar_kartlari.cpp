@@ -3,6 +3,7 @@
 #include "app/kabuk/kabuk_ikonlari.h"
 #include "app/kabuk/kenar_cizim.h"
 #include "app/kabuk/kenar_gorseli.h"
+#include "app/kabuk/kenar_ogeleri.h"
 
 #include <QDesktopServices>
 #include <QEnterEvent>
@@ -11,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QWidgetAction>
 
 namespace tarvix {
@@ -165,9 +167,17 @@ void satirEkle(QMenu *menu, MenuSatiri *satir, const QString &ad = QString()) {
     menu->addAction(eylem);
 }
 
-// Opens beside the anchor, 8 pixels to its right.
+// Opens beside the anchor, 8 pixels to its right, moved up as far as needed to stay inside the
+// window and the screen: the cards sit at the bottom of the sidebar, so a list aligned with
+// their top would run past the window's lower edge.
 void menuyuAc(QMenu *menu, QWidget *capa) {
-    menu->popup(capa->mapToGlobal(QPoint(capa->width() + 8, 0)));
+    menu->ensurePolished();
+    const QRect istenen(capa->mapToGlobal(QPoint(capa->width() + 8, 0)), menu->sizeHint());
+    const QWidget *pencere = capa->window();
+    QRect sinir(pencere->mapToGlobal(QPoint(0, 0)), pencere->size());
+    if (const QScreen *ekran = capa->screen())
+        sinir = sinir.intersected(ekran->availableGeometry());
+    menu->popup(sinirIcinde(istenen, sinir, 8).topLeft());
 }
 
 } // namespace

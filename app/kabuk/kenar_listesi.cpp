@@ -361,8 +361,19 @@ QPixmap KenarListesi::cip(const std::optional<QString> &pazaryeri, const QString
     return resim;
 }
 
+const AltOge *KenarListesi::altOge(const Satir &s) const {
+    // QHash::value() hands back a copy: a reference into it would outlive it.
+    const auto liste = altlar_.constFind(s.modul);
+    if (liste == altlar_.cend() || s.oge < 0 || s.oge >= liste->size())
+        return nullptr;
+    return &liste->at(s.oge);
+}
+
 void KenarListesi::altCiz(QPainter &ressam, const Satir &s) const {
-    const AltOge &oge = altlar_.value(s.modul)[s.oge];
+    const AltOge *bulunan = altOge(s);
+    if (!bulunan)
+        return;
+    const AltOge &oge = *bulunan;
     const SunucuMenuAlt &alt = menu_.moduller[s.modul].altlar[s.alt];
     const qreal vurgu = vurgu_.deger(s.anahtar);
     const_cast<Satir &>(s).nokta = QRectF();
@@ -422,12 +433,14 @@ void KenarListesi::altCiz(QPainter &ressam, const Satir &s) const {
 }
 
 void KenarListesi::ayracCiz(QPainter &ressam, const Satir &s) const {
-    const AltOge &oge = altlar_.value(s.modul)[s.oge];
+    const AltOge *oge = altOge(s);
+    if (!oge)
+        return;
     const QFont f = yazi(font(), 10, 700);
     ressam.setFont(f);
     ressam.setPen(QColor::fromRgba(kMetin));
     const QRectF metinAlani(s.kutu.x() + 8, s.kutu.y() + 6, s.kutu.width() - 8, s.kutu.height() - 6);
-    const QString metin = sigdir(f, oge.etiket, metinAlani.width() - 16);
+    const QString metin = sigdir(f, oge->etiket, metinAlani.width() - 16);
     ressam.drawText(metinAlani, Qt::AlignLeft | Qt::AlignVCenter, metin);
     const qreal x = metinAlani.x() + QFontMetricsF(f).horizontalAdvance(metin) + 8;
     if (x < s.kutu.right())

@@ -76,6 +76,8 @@ private:
     void uzerindeAyarla(const Satir *satir);
     bool eylemli(const Satir &satir) const { return satir.modulTikla || satir.hedef.has_value(); }
 
+    // The sub-list entry a row shows, or null when the lists changed under it.
+    const kenar::AltOge *altOge(const Satir &satir) const;
     void modulCiz(QPainter &ressam, const Satir &satir) const;
     void altCiz(QPainter &ressam, const Satir &satir) const;
     void ayracCiz(QPainter &ressam, const Satir &satir) const;

@@ -165,4 +165,18 @@ AcilirYerlesim acilirYerlesim(const SunucuMenuModul &modul, const QRectF &satir,
                           .tahminiYukseklik = tahmin};
 }
 
+QRect sinirIcinde(const QRect &kutu, const QRect &sinir, int pay) {
+    const QRect alan = sinir.marginsRemoved(QMargins(pay, pay, pay, pay));
+    QRect sonuc = kutu;
+    if (sonuc.right() > alan.right())
+        sonuc.moveRight(alan.right());
+    if (sonuc.bottom() > alan.bottom())
+        sonuc.moveBottom(alan.bottom());
+    if (sonuc.left() < alan.left())
+        sonuc.moveLeft(alan.left());
+    if (sonuc.top() < alan.top())
+        sonuc.moveTop(alan.top());
+    return sonuc;
+}
+
 } // namespace tarvix::kenar

@@ -116,4 +116,8 @@ inline constexpr qreal kAcilirGenislik = 236;
 
 AcilirYerlesim acilirYerlesim(const SunucuMenuModul &modul, const QRectF &satir, qreal pencereYuksekligi);
 
+// A pop-up's rectangle moved, not resized, so that it lies inside sinir with pay pixels to spare
+// at each edge. One too large for that keeps its top-left corner at the pay.
+QRect sinirIcinde(const QRect &kutu, const QRect &sinir, int pay);
+
 } // namespace tarvix::kenar

@@ -1,3 +1,4 @@
+#include "app/core/tema.h"
 #include "app/ekranlar/ek_rotalar.h"
 #include "app/ekranlar/ekran_coz.h"
 #include "app/ekranlar/hazirlanan_ekran.h"
@@ -11,7 +12,9 @@
 #include "tests/destek/gecici_veri_klasoru.h"
 
 #include <QDesktopServices>
+#include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace tarvix;
@@ -52,6 +55,8 @@ private Q_SLOTS:
     void tasinmadiEkrani();
     void tasinmadiMenuyuIzler();
     void yerTutucuDugmeleri();
+    void yerTutucuGorunumu_data();
+    void yerTutucuGorunumu();
 
 private:
     std::unique_ptr<GeciciVeriKlasoru> gecici_;
@@ -486,6 +491,73 @@ void TstEkranCoz::yerTutucuDugmeleri() {
     hazirlanan->findChild<QPushButton *>(QStringLiteral("paneldeAcDugmesi"))->click();
     QCOMPARE(yakalayici_.adresler.size(), 2);
     QCOMPARE(yakalayici_.adresler.last().path(), QStringLiteral("/depo"));
+}
+
+void TstEkranCoz::yerTutucuGorunumu_data() {
+    QTest::addColumn<QString>("rota");
+    QTest::addColumn<QString>("baslik");
+    QTest::addColumn<QString>("modulEtiketi"); // empty: not shown
+    QTest::addColumn<QStringList>("ic");       // what the program knows of the route, never shown
+    QTest::newRow("yazılmamış ekran, sorgusuz") << "/dashboard"
+                                                << "Ana Sayfa"
+                                                << "" << QStringList{"AnaSayfaEkrani"};
+    QTest::newRow("yazılmamış ekran, sorgulu")
+        << "/musteriler/yeni?tip=musteri"
+        << "+ Yeni Müşteri/Tedarikçi"
+        << "Müşteriler ve Tedarikçiler" << QStringList{"CariFormEkrani", "tip", "musteri"};
+    QTest::newRow("modül fabrikası") << "/faturalar/gelen?limit=25&tip=alis"
+                                     << "Gelen Faturalar"
+                                     << "Faturalar" << QStringList{"faturaEkraniUret", "limit", "25", "alis"};
+    QTest::newRow("ekranı olmayan yol") << "/depo/raf?id=3"
+                                        << "/depo/raf?id=3"
+                                        << "Stok & Depo Yönetimi" << QStringList{"TasinmadiEkrani"};
+}
+
+// Whatever the resolver built, users see the placeholder card: the caption, the module, the
+// text and the two buttons, each button at least as large as its label needs.
+void TstEkranCoz::yerTutucuGorunumu() {
+    QFETCH(QString, rota);
+    QFETCH(QString, baslik);
+    QFETCH(QString, modulEtiketi);
+    QFETCH(QStringList, ic);
+    QWidget pencere;
+    temayiUygula(&pencere); // the buttons' padding and type come from the theme
+    pencere.resize(900, 620);
+    auto *yerlesim = new QVBoxLayout(&pencere);
+    QWidget *ekran = ekranUret(*kapsayici_, rota, &pencere);
+    yerlesim->addWidget(ekran);
+    pencere.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+
+    QStringList dugmeler;
+    for (QPushButton *d : ekran->findChildren<QPushButton *>()) {
+        QVERIFY(d->isVisibleTo(&pencere));
+        dugmeler << d->text();
+        const QSize ipucu = d->sizeHint();
+        QVERIFY2(d->width() >= ipucu.width() && d->height() >= ipucu.height(),
+                 qPrintable(QStringLiteral("%1: %2×%3, needs %4×%5")
+                                .arg(d->text())
+                                .arg(d->width())
+                                .arg(d->height())
+                                .arg(ipucu.width())
+                                .arg(ipucu.height())));
+        QVERIFY(pencere.rect().contains(QRect(d->mapTo(&pencere, QPoint(0, 0)), d->size())));
+    }
+    QCOMPARE(dugmeler, (QStringList{"Ana Sayfa", "Panelde Aç"}));
+
+    QStringList yazilar;
+    for (const QLabel *l : ekran->findChildren<QLabel *>())
+        if (l->isVisibleTo(&pencere) && !l->text().isEmpty())
+            yazilar << l->text();
+    QStringList beklenen{baslik};
+    if (!modulEtiketi.isEmpty())
+        beklenen << modulEtiketi;
+    beklenen << QStringLiteral("Bu ekran masaüstü uygulamasında yeniden yazılıyor. O zamana kadar web "
+                               "panelinden kullanabilirsiniz.");
+    QCOMPARE(yazilar, beklenen);
+    for (const QString &s : ic)
+        for (const QString &y : yazilar)
+            QVERIFY2(!y.contains(s) || rota.contains(y), qPrintable(s + QStringLiteral(" in: ") + y));
 }
 
 #include "tests/destek/test_kaydi.h"

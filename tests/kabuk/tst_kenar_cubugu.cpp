@@ -19,6 +19,8 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace tarvix;
@@ -146,14 +148,19 @@ private Q_SLOTS:
     void acilirOgelerBaglantiyaBakmaz();
     void acilirYerlesim_data();
     void acilirYerlesim();
+    void sinirIcinde_data();
+    void sinirIcinde();
     void bosMenu();
 
     void rotayiIzler();
     void modulTiklamasiKatlar();
     void genisTiklamalari_data();
     void genisTiklamalari();
+    void acikAltListeCizilir();
+    void rayIlkIkonuGosterir();
     void raydaAcilir();
     void acilirMaddeSecimi();
+    void acilirPencereIcinde();
     void darDegisinceAcilirKapanir();
     void genislikCanlanir();
 
@@ -161,6 +168,8 @@ private Q_SLOTS:
     void destekKarti();
     void destekMenusu();
     void yazilimKarti();
+    void kartMenuleriPencereIcinde_data();
+    void kartMenuleriPencereIcinde();
     void yazilimAdresi_data();
     void yazilimAdresi();
 
@@ -361,6 +370,23 @@ void TstKenarCubugu::acilirYerlesim() {
     }
 }
 
+void TstKenarCubugu::sinirIcinde_data() {
+    QTest::addColumn<QRect>("kutu");
+    QTest::addColumn<QRect>("beklenen");
+    // inside (0, 0, 400, 300) with 8 to spare
+    QTest::newRow("sığıyor") << QRect(50, 40, 100, 100) << QRect(50, 40, 100, 100);
+    QTest::newRow("alttan taşar") << QRect(50, 250, 100, 100) << QRect(50, 192, 100, 100);
+    QTest::newRow("sağdan taşar") << QRect(350, 40, 100, 100) << QRect(292, 40, 100, 100);
+    QTest::newRow("üstten taşar") << QRect(50, -30, 100, 100) << QRect(50, 8, 100, 100);
+    QTest::newRow("fazla yüksek") << QRect(50, 100, 100, 500) << QRect(50, 8, 100, 500);
+}
+
+void TstKenarCubugu::sinirIcinde() {
+    QFETCH(QRect, kutu);
+    QFETCH(QRect, beklenen);
+    QCOMPARE(kenar::sinirIcinde(kutu, QRect(0, 0, 400, 300), 8), beklenen);
+}
+
 void TstKenarCubugu::bosMenu() {
     const SunucuMenuAgaci bos;
     QVERIFY(kenar::genisOgeler(bos, QStringLiteral("/x"), std::nullopt).isEmpty());
@@ -447,6 +473,92 @@ void TstKenarCubugu::genisTiklamalari() {
     QCOMPARE(o.rota().deger(), sonrakiRota);
 }
 
+// The folded-out sub list is painted from the rows of the list itself: the active item in
+// orange, a separator with its caption. Painting it once read rows of a copy that was already
+// gone (AddressSanitizer stopped the program at the first click on a module with sub items).
+void TstKenarCubugu::acikAltListeCizilir() {
+    Ortam o(gecici.veriKlasoru());
+    o.rota().git(QStringLiteral("/a/1"));
+    KenarCubugu kenar(o.kapsayici);
+    kenar.resize(KenarCubugu::kGenislik, 700);
+    kenar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&kenar));
+    KenarListesi *liste = kenar.liste();
+    const int a = o.modulIndeksi(QStringLiteral("a"));
+    const QRect aktif = liste->altKutusu(a, 0);
+    QCOMPARE(aktif.height(), 30);
+    QVERIFY(!liste->altKutusu(a, 1).isEmpty()); // the separator
+
+    const QImage resim = liste->grab().toImage();
+    int turuncu = 0;
+    for (int y = aktif.top(); y <= aktif.bottom(); ++y)
+        for (int x = aktif.left(); x <= aktif.right(); ++x) {
+            const QColor c = resim.pixelColor(x * resim.devicePixelRatio(), y * resim.devicePixelRatio());
+            turuncu += c.red() > 200 && c.green() > 90 && c.green() < 160 && c.blue() < 90;
+        }
+    QVERIFY2(turuncu > 10, "the active sub item's label is not orange");
+
+    // Clicking modules folds lists in and out; every frame of the animation paints sub rows.
+    QTest::mouseClick(liste, Qt::LeftButton, {},
+                      liste->modulKutusu(o.modulIndeksi(QStringLiteral("b"))).center());
+    for (int i = 0; i < 6; ++i) {
+        liste->grab();
+        QTest::qWait(40);
+    }
+    QTest::mouseClick(liste, Qt::LeftButton, {}, liste->modulKutusu(a).center());
+    QTRY_COMPARE(liste->altKutusu(a, 1).height(), 26);
+    liste->grab();
+}
+
+// Narrowed while the wide list is scrolled down, the rail starts at its first icon, and its last
+// icon can be scrolled to as well.
+void TstKenarCubugu::rayIlkIkonuGosterir() {
+    Ortam o(gecici.veriKlasoru(), dosyaJson(QFINDTESTDATA("../../demo_sunucu/veri/menu.json")));
+    o.rota().git(QStringLiteral("/eticaret/siparisler"));
+    QWidget pencere;
+    pencere.resize(500, 420);
+    KenarCubugu kenar(o.kapsayici, &pencere);
+    kenar.setGeometry(0, 0, KenarCubugu::kGenislik, 420);
+    pencere.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+    auto *kaydirma = kenar.findChild<QScrollArea *>();
+    QVERIFY(kaydirma);
+    QScrollBar *cubuk = kaydirma->verticalScrollBar();
+    QTRY_VERIFY(cubuk->maximum() > 200);
+    cubuk->setValue(cubuk->maximum());
+    const int genisYer = cubuk->value();
+    QVERIFY(genisYer > 200);
+
+    KenarListesi *liste = kenar.liste();
+    QWidget *gorunum = kaydirma->viewport();
+    const auto gorunur = [&](int modul) {
+        const QRect kutu = liste->modulKutusu(modul);
+        return !kutu.isEmpty() &&
+               gorunum->rect().contains(QRect(liste->mapTo(gorunum, kutu.topLeft()), kutu.size()));
+    };
+    o.dar().ayarla(true);
+    QTRY_COMPARE(kenar.width(), KenarCubugu::kRayGenisligi);
+    QTest::qWait(50);
+    QVERIFY2(gorunur(0), "the first rail icon is scrolled out of sight");
+    const int son = o.menu->agac().moduller.size() - 1;
+    QVERIFY(liste->icerikYuksekligi() > gorunum->height()); // the rail does not fit either
+    QVERIFY(!gorunur(son));
+    cubuk->setValue(cubuk->maximum());
+    QTest::qWait(20);
+    QVERIFY2(gorunur(son), "the last rail icon cannot be scrolled to");
+
+    // Back to the wide list: where the user had left it.
+    o.dar().ayarla(false);
+    QTRY_COMPARE(kenar.width(), KenarCubugu::kGenislik);
+    QTest::qWait(50);
+    QCOMPARE(cubuk->value(), genisYer);
+    // And the rail again at its own place, its last icon.
+    o.dar().ayarla(true);
+    QTRY_COMPARE(kenar.width(), KenarCubugu::kRayGenisligi);
+    QTest::qWait(50);
+    QVERIFY(gorunur(son));
+}
+
 // Hovering icon A opens its pop-up, icon B replaces it at once, leaving schedules the close,
 // entering the panel cancels it, leaving the panel closes it after 200 ms.
 void TstKenarCubugu::raydaAcilir() {
@@ -520,6 +632,43 @@ void TstKenarCubugu::acilirMaddeSecimi() {
     QTest::mouseClick(hedef, Qt::LeftButton, {}, hedef->mapFrom(panel, madde.center()));
     QCOMPARE(o.rota().deger(), QStringLiteral("/pazaryeri/n11"));
     QVERIFY(!kenar.acilirModul());
+}
+
+// A module with many sub items near the bottom of a short window: the panel is shifted up by
+// its estimated height and still ends inside the window, though its padding makes it a little
+// taller than the estimate; the rest scrolls.
+void TstKenarCubugu::acilirPencereIcinde() {
+    Json menu = ornekMenu();
+    Json altlar = Json::array();
+    for (int i = 0; i < 8; ++i) {
+        const std::string ad = "x" + std::to_string(i);
+        altlar.push_back(Json{{"anahtar", ad}, {"etiket", ad}, {"rota", "/x/" + ad}, {"acik", true}});
+    }
+    for (int i = 0; i < 6; ++i)
+        menu["moduller"].push_back(modul(("dolgu" + std::to_string(i)).c_str(), "g1", "/dolgu"));
+    menu["moduller"].push_back(modul("uzun", "g1", "/uzun", altlar));
+    menu["surum"] = "uzun"; // another version than the menu the earlier tests left in the cache
+    Ortam o(gecici.veriKlasoru(), menu);
+    o.dar().ayarla(true);
+    QWidget pencere;
+    pencere.resize(400, 480);
+    KenarCubugu kenar(o.kapsayici, &pencere);
+    kenar.setGeometry(0, 0, KenarCubugu::kRayGenisligi, 480);
+    pencere.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+    KenarListesi *liste = kenar.liste();
+    const int uzun = o.modulIndeksi(QStringLiteral("uzun"));
+    auto *kaydirma = kenar.findChild<QScrollArea *>();
+    kaydirma->ensureVisible(0, liste->modulKutusu(uzun).bottom(), 0, 0);
+    QTest::mouseMove(liste, liste->modulKutusu(uzun).center());
+    KenarAcilirPanel *panel = kenar.acilirPanel();
+    QVERIFY(panel);
+    QCOMPARE(kenar.acilirModul(), std::optional<QString>(QStringLiteral("uzun")));
+    QVERIFY2(panel->geometry().top() >= 8, qPrintable(QString::number(panel->geometry().top())));
+    QVERIFY2(panel->geometry().bottom() < pencere.height() - 8 + 1,
+             qPrintable(QString::number(panel->geometry().bottom())));
+    // The last item is reached by scrolling inside the panel.
+    QVERIFY(panel->findChild<QScrollArea *>()->verticalScrollBar()->maximum() > 0);
 }
 
 void TstKenarCubugu::darDegisinceAcilirKapanir() {
@@ -663,6 +812,59 @@ void TstKenarCubugu::yazilimKarti() {
     // Signing out drops the summary, and the card with it.
     o.ozet->kimlikAyarla(std::nullopt);
     QVERIFY(kart->isHidden());
+}
+
+void TstKenarCubugu::kartMenuleriPencereIcinde_data() {
+    QTest::addColumn<bool>("yazilim"); // the software card, else the support card's menu
+    QTest::newRow("yazılım") << true;
+    QTest::newRow("destek") << false;
+}
+
+// The cards sit at the bottom of the sidebar: their drop-downs open beside them but are moved up
+// to end inside the window.
+void TstKenarCubugu::kartMenuleriPencereIcinde() {
+    QFETCH(bool, yazilim);
+    Ortam o(gecici.veriKlasoru());
+    Json satirlar = Json::array();
+    for (int i = 0; i < 6; ++i)
+        satirlar.push_back(Json{{"ad", "Program " + std::to_string(i)},
+                                {"alt", "Açıklama"},
+                                {"adres", "https://p" + std::to_string(i) + ".example"}});
+    o.ozetYukle(Json{{"yazilimlar", satirlar}});
+    QWidget pencere;
+    pencere.resize(520, 460);
+    pencere.move(20, 20);
+    KenarCubugu kenar(o.kapsayici, &pencere);
+    kenar.setGeometry(0, 0, KenarCubugu::kGenislik, 460);
+    pencere.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+    QMenu *menu = nullptr;
+    QWidget *kart = nullptr;
+    if (yazilim) {
+        kart = kenar.yazilimKarti();
+        QTest::mouseClick(kart, Qt::LeftButton);
+        QTRY_VERIFY((menu = kenar.yazilimKarti()->acikMenu()));
+    } else {
+        kart = kenar.destekKarti()->findChild<QWidget *>(QStringLiteral("destek-menu-ac"));
+        QTest::mouseClick(kart, Qt::LeftButton);
+        QTRY_VERIFY((menu = kenar.destekKarti()->acikMenu()));
+    }
+    const QRect pencereKutusu(pencere.mapToGlobal(QPoint(0, 0)), pencere.size());
+    const QRect menuKutusu = menu->geometry();
+    QVERIFY2(menuKutusu.height() > 150, qPrintable(QString::number(menuKutusu.height())));
+    QVERIFY2(pencereKutusu.contains(menuKutusu),
+             qPrintable(QStringLiteral("menu %1,%2 %3×%4 in window %5,%6 %7×%8")
+                            .arg(menuKutusu.x())
+                            .arg(menuKutusu.y())
+                            .arg(menuKutusu.width())
+                            .arg(menuKutusu.height())
+                            .arg(pencereKutusu.x())
+                            .arg(pencereKutusu.y())
+                            .arg(pencereKutusu.width())
+                            .arg(pencereKutusu.height())));
+    // Still beside its card, 8 pixels to the right.
+    QCOMPARE(menuKutusu.left(), kart->mapToGlobal(QPoint(kart->width() + 8, 0)).x());
+    menu->close();
 }
 
 void TstKenarCubugu::yazilimAdresi_data() {
