@@ -15,15 +15,15 @@ namespace tarvix {
 // stand still otherwise. The animation runs only while the orb is on screen.
 //
 // It stays on screen all day, so an animated orb costs as little as it can: it turns at a
-// frame rate the eye reads as smooth (30 a second), each frame drawn once and then reused, and
-// it paints its square opaquely over a picture of what lies behind it, so that a frame repaints
-// the orb alone and none of the widgets it sits on. That picture is taken again whenever one of
-// them repaints the orb's place.
+// frame rate the eye reads as smooth for a slow turn of colours (20 a second), each frame drawn
+// once and then reused, and it paints its square opaquely over a picture of what lies behind
+// it, so that a frame repaints the orb alone and none of the widgets it sits on. That picture
+// is taken again whenever one of them repaints the orb's place.
 class ZelpaOrb : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kDonemMs = 4200;
-    static constexpr int kKareSayisi = 126; // frames per period: one every 33 ms
+    static constexpr int kKareSayisi = 84; // frames per period: one every 50 ms
 
     ZelpaOrb(int boyut, bool canli, QWidget *ust = nullptr);
 

@@ -71,7 +71,7 @@ void TstZelpaOrb::canliOrbYalnizKendiniBoyar() {
     QTest::qWait(400);
     QVERIFY(orb->kare() != ilk);
     QVERIFY2(gozcu.boyamalar >= 5, qPrintable(QString::number(gozcu.boyamalar)));
-    // Around 30 frames a second, not 60.
+    // Around 20 frames a second, not 60.
     QVERIFY2(gozcu.boyamalar <= 20, qPrintable(QString::number(gozcu.boyamalar)));
     QVERIFY(QRegion(orb->rect()).contains(gozcu.boyanan.boundingRect()));
     QCOMPARE(cubuk->boyamalar, 0);
