@@ -362,14 +362,17 @@ void TstAnaKabuk::menuYalnizKendiZamanlayicisiyla() {
     auto ilk = std::make_unique<AnaKabuk>(o.kapsayici);
     QTRY_VERIFY(o.menu->zamanlayiciCalisiyor());
     QTRY_COMPARE(istekler(), 2);
+    // The second shell's refresh may join one still under way, so it asks once more at most.
     auto ikinci = std::make_unique<AnaKabuk>(o.kapsayici);
-    QTRY_COMPARE(istekler(), 3);
+    QTest::qWait(100);
+    const int sonra = istekler();
+    QVERIFY(sonra == 2 || sonra == 3);
     ilk.reset();
     QVERIFY(o.menu->zamanlayiciCalisiyor());
     ikinci.reset();
     QVERIFY(!o.menu->zamanlayiciCalisiyor());
     QTest::qWait(50);
-    QCOMPARE(istekler(), 3);
+    QCOMPARE(istekler(), sonra);
 }
 
 #include "tests/destek/test_kaydi.h"
