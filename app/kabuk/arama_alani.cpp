@@ -297,7 +297,8 @@ void AramaSonuclari::yenidenKur(const QList<Komut> &satirlar, bool araniyor) {
     duzen_->activate();
     icerik_->adjustSize();
     const QMargins dis = layout()->contentsMargins();
-    istenenYukseklik_ = std::min(duzen_->sizeHint().height() + dis.top() + dis.bottom() + 2, kEnFazlaYukseklik);
+    istenenYukseklik_ =
+        std::min(duzen_->sizeHint().height() + dis.top() + dis.bottom() + 2, kEnFazlaYukseklik);
     yukseklikSiniriAyarla(yukseklikSiniri_);
 }
 
