@@ -297,7 +297,8 @@ void AramaSonuclari::yenidenKur(const QList<Komut> &satirlar, bool araniyor) {
     duzen_->activate();
     icerik_->adjustSize();
     const QMargins dis = layout()->contentsMargins();
-    istenenYukseklik_ = std::min(duzen_->sizeHint().height() + dis.top() + dis.bottom() + 2, kEnFazlaYukseklik);
+    istenenYukseklik_ =
+        std::min(duzen_->sizeHint().height() + dis.top() + dis.bottom() + 2, kEnFazlaYukseklik);
     yukseklikSiniriAyarla(yukseklikSiniri_);
 }
 
@@ -310,8 +311,10 @@ void AramaSonuclari::yukseklikSiniriAyarla(int sinir) {
 
 QStringList AramaSonuclari::basliklar() const {
     QStringList sonuc;
+    // Pieces of the previous rows wait hidden for their deletion.
     for (const QLabel *l : icerik_->findChildren<QLabel *>(QStringLiteral("aramaGrupBasligi")))
-        sonuc << l->text();
+        if (!l->isHidden())
+            sonuc << l->text();
     return sonuc;
 }
 
@@ -323,8 +326,10 @@ QStringList AramaSonuclari::satirBasliklari() const {
 }
 
 QString AramaSonuclari::durumMetni() const {
-    const QLabel *durum = icerik_->findChild<QLabel *>(QStringLiteral("aramaDurumu"));
-    return durum ? durum->text() : QString();
+    for (const QLabel *l : icerik_->findChildren<QLabel *>(QStringLiteral("aramaDurumu")))
+        if (!l->isHidden())
+            return l->text();
+    return QString();
 }
 
 Arama::Arama(Kapsayici &kapsayici, QWidget *ust)

@@ -5,8 +5,8 @@
 
 #include <QAbstractButton>
 #include <QColor>
-#include <QLabel>
 #include <QImage>
+#include <QLabel>
 #include <QPointer>
 #include <QString>
 #include <QUrl>

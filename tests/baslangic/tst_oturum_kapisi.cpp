@@ -141,7 +141,8 @@ void TstOturumKapisi::pencereBasligi() {
         return new QLabel(ust);
     };
     QWidget pencere;
-    auto *kapi = new OturumKapisi(auth, [] { return false; }, kurucu, &pencere);
+    auto *kapi = new OturumKapisi(
+        auth, [] { return false; }, kurucu, &pencere);
     QTRY_COMPARE(kapi->gosterilen(), KapiSayfasi::ana);
     QCOMPARE(pencere.windowTitle(), QStringLiteral("Ana Sayfa — Tarvix"));
     QVERIFY(bekle(auth.logout()));
@@ -149,7 +150,8 @@ void TstOturumKapisi::pencereBasligi() {
     QCOMPARE(pencere.windowTitle(), QStringLiteral("Tarvix"));
 
     // A cashier-only user signs in next: the till's shell keeps the product's name.
-    sunucu.zarfYanitla("POST", kGiris, 200, true, QString(), Json{{"token", "t2"}, {"user", kullanici(true)}});
+    sunucu.zarfYanitla("POST", kGiris, 200, true, QString(),
+                       Json{{"token", "t2"}, {"user", kullanici(true)}});
     pencere.setWindowTitle(QStringLiteral("Ana Sayfa — Tarvix"));
     QVERIFY(bekle(auth.login(QStringLiteral("k@tarvix.local"), QStringLiteral("gizli12"))));
     QCOMPARE(kapi->gosterilen(), KapiSayfasi::kasa);

@@ -31,10 +31,13 @@ bool oturumAc(KabukOrtami &o, const char *ad) {
 
 // A summary with all three rates, each with its change, and invoices waiting.
 Json ucKurluOzet() {
-    const auto kur = [](double satis, double yuzde) { return Json{{"satis", satis}, {"yuzde", yuzde}}; };
+    const auto kur = [](double satis, double yuzde) {
+        return Json{{"satis", satis}, {"yuzde", yuzde}};
+    };
     return {{"kur",
              {{"tarih", "2025-03-07"},
-              {"kurlar", {{"USD", kur(36.5212, 0.12)}, {"EUR", kur(39.8841, -0.42)}, {"GBP", kur(47.1093, 1.05)}}}}},
+              {"kurlar",
+               {{"USD", kur(36.5212, 0.12)}, {"EUR", kur(39.8841, -0.42)}, {"GBP", kur(47.1093, 1.05)}}}}},
             {"fatura_onay", 12}};
 }
 
@@ -56,12 +59,14 @@ QStringList ustCubukKusurlari(UstCubuk *cubuk) {
     for (int i = 0; i < parcalar.size(); ++i)
         for (int j = i + 1; j < parcalar.size(); ++j)
             if (parcalar[i]->geometry().intersects(parcalar[j]->geometry()))
-                kusurlar << ad(parcalar[i]) + QStringLiteral(" ile ") + ad(parcalar[j]) + QStringLiteral(" üst üste");
+                kusurlar << ad(parcalar[i]) + QStringLiteral(" ile ") + ad(parcalar[j]) +
+                                QStringLiteral(" üst üste");
     BaslikEtiketi *baslik = cubuk->baslikEtiketi();
     if (baslik->fontMetrics().horizontalAdvance(baslik->text()) > baslik->width())
         kusurlar << QStringLiteral("başlık kesik: ") + baslik->text();
     for (QWidget *w : parcalar)
-        if (w != baslik && w != cubuk->arama() && w != cubuk->kurRozeti() && w->width() < w->sizeHint().width())
+        if (w != baslik && w != cubuk->arama() && w != cubuk->kurRozeti() &&
+            w->width() < w->sizeHint().width())
             kusurlar << ad(w) + QStringLiteral(" sıkışmış");
     if (KurRozeti *kur = cubuk->kurRozeti(); kur->isVisible() && kur->width() > 0) {
         const int adet = kur->gosterilenHucre();
@@ -229,8 +234,8 @@ void TstAnaKabuk::ustCubukSigar_data() {
     QTest::addColumn<int>("enAzKur"); // rate cells that fit at least
     const QString ayse = QStringLiteral("Ayşe Yılmaz");
     QTest::newRow("1100×700") << QSize(1100, 700) << false << ayse << 0;
-    QTest::newRow("1100×700 uzun ad") << QSize(1100, 700) << false
-                                      << QStringLiteral("Muhammed Mustafa Çağlayangil Küçükçekmece") << 0;
+    QTest::newRow("1100×700 uzun ad")
+        << QSize(1100, 700) << false << QStringLiteral("Muhammed Mustafa Çağlayangil Küçükçekmece") << 0;
     QTest::newRow("1100×700 dar kenar") << QSize(1100, 700) << true << ayse << 0;
     QTest::newRow("1400×860") << QSize(1400, 860) << false << ayse << 1;
     QTest::newRow("1400×860 dar kenar") << QSize(1400, 860) << true << ayse << 2;

@@ -589,9 +589,9 @@ void TstGenelArama::listeEkrandaGorunur() {
     QFETCH(bool, onceAc);
     KabukOrtami o;
     QVERIFY(o.menuKur());
-    const Json urunler = Json::array({kartJson(1, "Ayçiçek Yağı 5 L"), kartJson(2, "Ayran 1 L"),
-                                      kartJson(3, "Ayva Reçeli"), kartJson(4, "Kaymak 200 g"),
-                                      kartJson(5, "Bayram Şekeri"), kartJson(6, "Mayalı Hamur")});
+    const Json urunler =
+        Json::array({kartJson(1, "Ayçiçek Yağı 5 L"), kartJson(2, "Ayran 1 L"), kartJson(3, "Ayva Reçeli"),
+                     kartJson(4, "Kaymak 200 g"), kartJson(5, "Bayram Şekeri"), kartJson(6, "Mayalı Hamur")});
     o.sunucu.yanitla("GET", kKart, Yanit::zarf(200, true, QString(), {{"items", urunler}}));
     o.sunucu.yanitla("GET", kArama, Yanit::zarf(200, true, QString(), aramaVerisi("Ayşe Kaya")));
     QWidget kok;
@@ -612,12 +612,11 @@ void TstGenelArama::listeEkrandaGorunur() {
     AramaSonuclari *liste = arama->liste();
     QVERIFY(liste);
     QVERIFY(liste->isVisible());
-    QVERIFY2(kok.rect().contains(liste->geometry()),
-             qPrintable(QStringLiteral("liste %1,%2 %3×%4")
-                            .arg(liste->x())
-                            .arg(liste->y())
-                            .arg(liste->width())
-                            .arg(liste->height())));
+    QVERIFY2(kok.rect().contains(liste->geometry()), qPrintable(QStringLiteral("liste %1,%2 %3×%4")
+                                                                    .arg(liste->x())
+                                                                    .arg(liste->y())
+                                                                    .arg(liste->width())
+                                                                    .arg(liste->height())));
     const QList<QWidget *> satirlar = liste->satirlar();
     QCOMPARE(satirlar.size(), arama->durum().sonuclar().size());
     QVERIFY(liste->satirBasliklari().contains(QStringLiteral("Ayçiçek Yağı 5 L")));

@@ -322,8 +322,11 @@ void TstUstCubuk::yerlesimPayi() {
     QFETCH(int, baslik);
     QFETCH(int, arama);
     QFETCH(int, kurHucresi);
-    const UstCubukIstegi istek{
-        .genislik = genislik, .aralik = 8, .sol = 34, .sag = {34, 34, 105, 112, 184}, .kurlar = {140, 281, 422}};
+    const UstCubukIstegi istek{.genislik = genislik,
+                               .aralik = 8,
+                               .sol = 34,
+                               .sag = {34, 34, 105, 112, 184},
+                               .kurlar = {140, 281, 422}};
     const UstCubukPayi pay = ustCubukPayi(istek);
     QCOMPARE(pay.baslik, baslik);
     QCOMPARE(pay.arama, arama);
@@ -348,7 +351,8 @@ void TstUstCubuk::kurRozetiButunHucreGosterir() {
     QCOMPARE(g.size(), 3);
     QVERIFY(g[0] < g[1] && g[1] < g[2]);
     QCOMPARE(kur.sizeHint().width(), g[2]);
-    for (const auto &[genislik, adet] : {std::pair{g[2], 3}, {g[2] - 1, 2}, {g[1], 2}, {g[0], 1}, {g[0] - 1, 0}}) {
+    for (const auto &[genislik, adet] :
+         {std::pair{g[2], 3}, {g[2] - 1, 2}, {g[1], 2}, {g[0], 1}, {g[0] - 1, 0}}) {
         kur.resize(genislik, 34);
         QCOMPARE(kur.gosterilenHucre(), adet);
     }

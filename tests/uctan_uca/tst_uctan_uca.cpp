@@ -29,7 +29,8 @@ QStringList aramaSonuclari() {
         QStringList sonuc;
         for (QWidget *w : liste->findChildren<QWidget *>()) {
             const QRect r(w->mapTo(liste, QPoint()), w->size());
-            if (w->isVisible() && !w->accessibleName().isEmpty() && w->height() >= 40 && liste->rect().contains(r))
+            if (w->isVisible() && !w->accessibleName().isEmpty() && w->height() >= 40 &&
+                liste->rect().contains(r))
                 sonuc << w->accessibleName();
         }
         return sonuc;
