@@ -4,8 +4,6 @@
 #include <QPointer>
 #include <QWidget>
 
-class QNetworkAccessManager;
-
 namespace tarvix {
 
 class AnimasyonSaati;
@@ -43,7 +41,6 @@ private:
     void logoyuHazirla();
 
     Kapsayici &kapsayici_;
-    QNetworkAccessManager *ag_; // pictures of the slides: no token
     SenaryoKaydirici *kaydirici_ = nullptr;
     AnimasyonSaati *saat_;
     int isik_ = -1;     // the lights' drift step

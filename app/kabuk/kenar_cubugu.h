@@ -19,10 +19,10 @@ class Kapsayici;
 class KenarAcilirPanel;
 class KenarBasligi;
 class KenarDar;
-class KenarGorseli;
 class KenarListesi;
 class MenuDurumu;
 class SeciliRota;
+class TokensizIstemci;
 class UstCubukOzetiNotifier;
 class YazilimKarti;
 
@@ -86,7 +86,7 @@ private:
     std::optional<QString> acilirModul_;
     QTimer kapanma_;
 
-    KenarGorseli *gorseller_;
+    TokensizIstemci *gorseller_;
     QWidget *icerik_;
     QWidget *cizgi_;
     KenarBasligi *baslik_;

@@ -3,6 +3,7 @@
 // time the process used per wall-clock second and the time of each repaint, first while only
 // the slow ambient animations run, then while the slides change every second.
 //   giris_animasyon_bench [seconds per phase, default 4] [PNG file to save one frame to]
+#include "app/core/tokensiz_istemci.h"
 #include "app/core/yerel_ayar.h"
 #include "app/giris/auth_ortam_isigi.h"
 #include "app/giris/dil_notifier.h"
@@ -112,7 +113,8 @@ int main(int argc, char **argv) {
     ayar.yukle();
     Kapsayici kapsayici;
     DilNotifier &dil = kapsayici.koy(std::make_unique<DilNotifier>(ayar));
-    kapsayici.koy(std::make_unique<GirisSenaryolari>(dil, sunucu.apiAdresi()));
+    kapsayici.koy(
+        std::make_unique<GirisSenaryolari>(dil, tokensizIstemciProvider(kapsayici), sunucu.apiAdresi()));
 
     OlcenPencere pencere;
     pencere.resize(1400, 860);
