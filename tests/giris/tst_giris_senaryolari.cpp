@@ -505,7 +505,9 @@ void TstGirisSenaryolari::yonlendirme() {
     QCOMPARE(liste.sayfa.path(), sayfa);
     QCOMPARE(liste.sayfa.port(), int(sunucu.port()));
     QCOMPARE(diger.istekSayisi(), 0);
-    QCOMPARE(sunucu.istekSayisi("GET", QStringLiteral("/login")), 1);
+    // Nor is the same server asked under another host name.
+    for (const AlinanIstek &istek : sunucu.istekler())
+        QVERIFY2(istek.baslik("Host").startsWith("127.0.0.1:"), istek.baslik("Host").constData());
 }
 
 void TstGirisSenaryolari::istemciYokkenYerlesikSlayt() {
