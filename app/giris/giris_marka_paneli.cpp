@@ -1,5 +1,6 @@
 #include "app/giris/giris_marka_paneli.h"
 
+#include "app/core/tokensiz_istemci.h"
 #include "app/giris/animasyon_saati.h"
 #include "app/giris/dil_notifier.h"
 #include "app/giris/giris_boyayicilari.h"
@@ -10,8 +11,6 @@
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
@@ -44,7 +43,7 @@ QFont erpYazisi() {
 } // namespace
 
 GirisMarkaPaneli::GirisMarkaPaneli(Kapsayici &kapsayici, QWidget *ust)
-    : QWidget(ust), kapsayici_(kapsayici), ag_(new QNetworkAccessManager(this)),
+    : QWidget(ust), kapsayici_(kapsayici),
       saat_(std::make_unique<KatmanSaati>(this, [this](qint64) { ilerle(); })) {
     GirisSenaryolari &senaryolar = girisSenaryolariProvider(kapsayici_);
     connect(&senaryolar, &GirisSenaryolari::degisti, this, &GirisMarkaPaneli::senaryolarDegisti);
@@ -53,12 +52,10 @@ GirisMarkaPaneli::GirisMarkaPaneli(Kapsayici &kapsayici, QWidget *ust)
 }
 
 GirisMarkaPaneli::~GirisMarkaPaneli() {
-    // The slides go first; then picture downloads still running end (as failures) with nobody
-    // left to tell.
+    // The slides go before the rest of the panel; picture downloads still running finish in the
+    // tokenless client with nobody left to tell.
     delete kaydirici_;
     kaydirici_ = nullptr;
-    for (QNetworkReply *yanit : ag_->findChildren<QNetworkReply *>())
-        yanit->abort();
 }
 
 void GirisMarkaPaneli::senaryolarDegisti() {
@@ -91,7 +88,7 @@ void GirisMarkaPaneli::senaryolarDegisti() {
         return;
     }
     delete kaydirici_;
-    kaydirici_ = new SenaryoKaydirici(std::move(girdi), ag_, this);
+    kaydirici_ = new SenaryoKaydirici(std::move(girdi), &tokensizIstemciProvider(kapsayici_), this);
     connect(kaydirici_, &SenaryoKaydirici::medyaKutusuDegisti, this, [this] {
         const QRect alan = kaydirici_ ? kaydirici_->medyaKutusu().translated(kaydirici_->pos()) : QRect();
         if (alan != bulanikAlan_) {

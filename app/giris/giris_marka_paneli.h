@@ -6,7 +6,6 @@
 
 #include <memory>
 
-class QNetworkAccessManager;
 class QPainter;
 
 namespace tarvix {
@@ -51,7 +50,6 @@ private:
     void onizlemeCiz(QPainter &p);
 
     Kapsayici &kapsayici_;
-    QNetworkAccessManager *ag_; // pictures of the slides: no token
     SenaryoKaydirici *kaydirici_ = nullptr;
     std::unique_ptr<KatmanSaati> saat_;
     int isik_ = -1;     // the lights' drift step

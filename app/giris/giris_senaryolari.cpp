@@ -1,25 +1,18 @@
 #include "app/giris/giris_senaryolari.h"
 
+#include "app/core/tokensiz_istemci.h"
 #include "app/giris/dil_notifier.h"
 #include "app/giris/giris_adresleri.h"
 #include "app/giris/senaryo_cozucu.h"
-#include "app/giris/tokensiz_istemci.h"
 #include "app/tarvix_shared/core/api/api_taban_url.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
-#include <QNetworkAccessManager>
-#include <QPointer>
-
-#include <memory>
-
 namespace tarvix {
 
-QCoro::Task<GirisSenaryoListesi> girisSenaryolariniGetir(QUrl apiTaban, QString dil,
-                                                         GirisSayfasiSinirlari sinirlar) {
+QCoro::Task<GirisSenaryoListesi> girisSenaryolariniGetir(QPointer<TokensizIstemci> istemci, QUrl apiTaban,
+                                                         QString dil, GirisSayfasiSinirlari sinirlar) {
     GirisSenaryoListesi sonuc;
     sonuc.sayfa = girisSayfasiAdresi(apiTaban, dil);
-    // Its own manager, gone once the result is known.
-    const auto ag = std::make_unique<QNetworkAccessManager>();
     TokensizIstek istek;
     istek.adres = sonuc.sayfa;
     istek.kabul = QByteArrayLiteral("text/html");
@@ -27,7 +20,9 @@ QCoro::Task<GirisSenaryoListesi> girisSenaryolariniGetir(QUrl apiTaban, QString 
     istek.alim = sinirlar.alim;
     istek.enFazlaBayt = sinirlar.enFazlaBayt;
     istek.ayniKaynak = true;
-    const std::optional<TokensizYanit> yanit = co_await tokensizGetir(ag.get(), istek);
+    std::optional<TokensizYanit> yanit;
+    if (istemci)
+        yanit = co_await istemci->getir(istek);
     if (yanit) {
         sonuc.sayfa = yanit->adres;
         try {
@@ -42,11 +37,12 @@ QCoro::Task<GirisSenaryoListesi> girisSenaryolariniGetir(QUrl apiTaban, QString 
 }
 
 GirisSenaryolari::GirisSenaryolari(Kapsayici &kapsayici)
-    : GirisSenaryolari(dilProvider(kapsayici), apiTabanUrl()) {}
+    : GirisSenaryolari(dilProvider(kapsayici), tokensizIstemciProvider(kapsayici), apiTabanUrl()) {}
 
-GirisSenaryolari::GirisSenaryolari(DilNotifier &dil, QUrl apiTaban, GirisSayfasiSinirlari sinirlar,
-                                   QObject *ust)
-    : QObject(ust), dilNotifier_(dil), apiTaban_(std::move(apiTaban)), sinirlar_(sinirlar) {
+GirisSenaryolari::GirisSenaryolari(DilNotifier &dil, TokensizIstemci &istemci, QUrl apiTaban,
+                                   GirisSayfasiSinirlari sinirlar, QObject *ust)
+    : QObject(ust), dilNotifier_(dil), istemci_(&istemci), apiTaban_(std::move(apiTaban)),
+      sinirlar_(sinirlar) {
     connect(&dilNotifier_, &DilNotifier::degisti, this, [this] {
         baslat();
         Q_EMIT degisti();
@@ -63,9 +59,10 @@ void GirisSenaryolari::baslat() {
 
 QCoro::Task<> GirisSenaryolari::yukle(QString dil, int nesil) {
     QPointer<GirisSenaryolari> bu(this);
+    const QPointer<TokensizIstemci> istemci = istemci_;
     const QUrl taban = apiTaban_;
     const GirisSayfasiSinirlari sinirlar = sinirlar_;
-    GirisSenaryoListesi liste = co_await girisSenaryolariniGetir(taban, dil, sinirlar);
+    GirisSenaryoListesi liste = co_await girisSenaryolariniGetir(istemci, taban, dil, sinirlar);
     if (!bu || nesil != bu->nesil_)
         co_return;
     bu->liste_ = std::move(liste);

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 
 #include <qcoro/qcorotask.h>
@@ -14,6 +15,7 @@ namespace tarvix {
 
 class DilNotifier;
 class Kapsayici;
+class TokensizIstemci;
 
 // Limits of the sign-in page's download, independent of the shared client's.
 struct GirisSayfasiSinirlari {
@@ -29,12 +31,13 @@ struct GirisSenaryoListesi {
     QUrl sayfa;
 };
 
-// Downloads GET /login?lang=<dil> from the API host with a client of its own (no token) and reads
-// its slides. Any failure (no connection, time-out, a status outside 2xx, an oversized page, a
-// malformed entity) or a page without slides gives the one built-in slide of that language.
-// Never throws; logs nothing.
-QCoro::Task<GirisSenaryoListesi> girisSenaryolariniGetir(QUrl apiTaban, QString dil,
-                                                         GirisSayfasiSinirlari sinirlar = {});
+// Downloads GET /login?lang=<dil> from the API host with the tokenless client (no token, no
+// interceptors; redirects only within the same host) and reads its slides. Any failure (no
+// connection, time-out, a status outside 2xx, an oversized page, a redirect elsewhere, a malformed
+// entity, the client gone) or a page without slides gives the one built-in slide of that
+// language. Never throws; logs nothing.
+QCoro::Task<GirisSenaryoListesi> girisSenaryolariniGetir(QPointer<TokensizIstemci> istemci, QUrl apiTaban,
+                                                         QString dil, GirisSayfasiSinirlari sinirlar = {});
 
 // The login slides of the current language: fetched on first use and again whenever the
 // language changes; kept for the life of the process otherwise.
@@ -44,8 +47,8 @@ public:
     enum class Durum { yukleniyor, hazir, basarisiz };
 
     explicit GirisSenaryolari(Kapsayici &kapsayici);
-    GirisSenaryolari(DilNotifier &dil, QUrl apiTaban, GirisSayfasiSinirlari sinirlar = {},
-                     QObject *ust = nullptr);
+    GirisSenaryolari(DilNotifier &dil, TokensizIstemci &istemci, QUrl apiTaban,
+                     GirisSayfasiSinirlari sinirlar = {}, QObject *ust = nullptr);
     ~GirisSenaryolari() override;
 
     Durum durum() const { return durum_; }
@@ -61,6 +64,7 @@ private:
     void baslat();
 
     DilNotifier &dilNotifier_;
+    QPointer<TokensizIstemci> istemci_;
     QUrl apiTaban_;
     GirisSayfasiSinirlari sinirlar_;
     Durum durum_ = Durum::yukleniyor;

@@ -25,7 +25,7 @@ SenaryoSlayti::Girdi slaytGirdisi(const SenaryoKaydirici::Girdi &g, int i) {
 }
 } // namespace
 
-SenaryoKaydirici::SenaryoKaydirici(Girdi girdi, QPointer<QNetworkAccessManager> ag, QWidget *ust,
+SenaryoKaydirici::SenaryoKaydirici(Girdi girdi, QPointer<TokensizIstemci> istemci, QWidget *ust,
                                    AnimasyonSaati::Kaynak saat)
     : QWidget(ust), girdi_(std::move(girdi)) {
     if (girdi_.senaryolar.isEmpty())
@@ -33,7 +33,7 @@ SenaryoKaydirici::SenaryoKaydirici(Girdi girdi, QPointer<QNetworkAccessManager> 
     for (int i = 0; i < girdi_.senaryolar.size(); ++i) {
         // Every slide is built at once, so all pictures start loading together.
         auto *slayt = new SenaryoSlayti(
-            slaytGirdisi(girdi_, i), ag, [this](bool d) { duraklat(d); }, this);
+            slaytGirdisi(girdi_, i), istemci, [this](bool d) { duraklat(d); }, this);
         slaytlar_.push_back(slayt);
     }
     slaytlar_.front()->gosterilenAyarla(true, false);

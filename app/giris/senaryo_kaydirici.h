@@ -13,13 +13,12 @@
 #include <optional>
 #include <vector>
 
-class QNetworkAccessManager;
-
 namespace tarvix {
 
 class NavDugme;
 class NoktaSatiri;
 class SenaryoSlayti;
+class TokensizIstemci;
 
 // The brand panel's slide scroller: one slide at a time, advancing by itself every 7 s (held
 // while the pointer is over the picture box), with a progress bar, arrows and dots. With a single
@@ -37,7 +36,7 @@ public:
     };
 
     // saat: the time source of the ticker (tests); the widget's own clock otherwise.
-    SenaryoKaydirici(Girdi girdi, QPointer<QNetworkAccessManager> ag, QWidget *ust = nullptr,
+    SenaryoKaydirici(Girdi girdi, QPointer<TokensizIstemci> istemci, QWidget *ust = nullptr,
                      AnimasyonSaati::Kaynak saat = {});
     ~SenaryoKaydirici() override;
 

@@ -1,15 +1,13 @@
 #include "app/giris/senaryo_slayti.h"
 
 #include "app/core/metin.h"
+#include "app/core/tokensiz_istemci.h"
 #include "app/giris/animasyon_saati.h"
 #include "app/giris/giris_adresleri.h"
 #include "app/giris/giris_boyayicilari.h"
 #include "app/giris/sinirli_metin.h"
-#include "app/giris/tokensiz_istemci.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
-#include <QImageReader>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,8 +25,6 @@ namespace {
 constexpr double kAltGenislik = 340;
 constexpr int kMedyaBoyu = 174;
 constexpr int kGecisMs = 550;
-constexpr qint64 kGorselSiniri = 5 * 1024 * 1024;
-constexpr int kGorselPikselSiniri = 4096;
 
 // The sizes of a slide at a scale (1: the full size). The title, the figures, the gaps and the
 // picture box shrink with it; the small texts only half as much, so that they stay readable.
@@ -56,18 +52,6 @@ double yaziBoyu(const QFont &yazi) {
     return o.ascent() + o.descent();
 }
 
-// A picture from the network, refused when it is no image or too large to decode safely.
-QImage resimCoz(const QByteArray &bayt) {
-    QBuffer kaynak;
-    kaynak.setData(bayt);
-    kaynak.open(QIODevice::ReadOnly);
-    QImageReader okuyucu(&kaynak);
-    const QSize boyut = okuyucu.size();
-    if (!boyut.isValid() || boyut.width() > kGorselPikselSiniri || boyut.height() > kGorselPikselSiniri)
-        return {};
-    return okuyucu.read();
-}
-
 } // namespace
 
 struct SenaryoSlayti::Duzen {
@@ -85,9 +69,9 @@ struct SenaryoSlayti::Duzen {
     double olcek = 1;
 };
 
-SenaryoSlayti::SenaryoSlayti(Girdi girdi, QPointer<QNetworkAccessManager> ag,
+SenaryoSlayti::SenaryoSlayti(Girdi girdi, QPointer<TokensizIstemci> istemci,
                              std::function<void(bool)> duraklat, QWidget *ust)
-    : QWidget(ust), girdi_(std::move(girdi)), ag_(std::move(ag)), duraklat_(std::move(duraklat)),
+    : QWidget(ust), girdi_(std::move(girdi)), istemci_(std::move(istemci)), duraklat_(std::move(duraklat)),
       gecis_(new QVariantAnimation(this)) {
     setMouseTracking(true);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -127,27 +111,28 @@ void SenaryoSlayti::gorseliBaslat() {
     const std::optional<QUrl> adres = girdi_.senaryo.gorsel.isEmpty()
                                           ? std::nullopt
                                           : slaytGorselAdresi(girdi_.senaryo.gorsel, girdi_.sayfa);
-    if (!adres || !ag_) {
+    if (!adres || !istemci_) {
         medya_ = Medya::ikon;
         return;
     }
+    // A picture loaded before (another language's slide, a panel shown again) is there at once.
+    if (const QImage hazir = istemci_->onbellekte(*adres); !hazir.isNull()) {
+        gorsel_ = hazir;
+        medya_ = Medya::resim;
+        return;
+    }
     medya_ = Medya::yukleniyor;
-    gorselYukle(ag_, *adres);
+    gorselYukle(istemci_, *adres);
 }
 
-QCoro::Task<> SenaryoSlayti::gorselYukle(QPointer<QNetworkAccessManager> ag, QUrl adres) {
+QCoro::Task<> SenaryoSlayti::gorselYukle(QPointer<TokensizIstemci> istemci, QUrl adres) {
     QPointer<SenaryoSlayti> bu(this);
     const int no = yukleme_;
-    const TokensizIstek istek{.adres = adres,
-                              .kabul = QByteArrayLiteral("image/*"),
-                              .baglanti = std::chrono::milliseconds(8000),
-                              .alim = std::chrono::milliseconds(10000),
-                              .enFazlaBayt = kGorselSiniri,
-                              .ayniKaynak = false};
-    const std::optional<TokensizYanit> yanit = co_await tokensizGetir(ag, istek);
+    QImage resim;
+    if (istemci)
+        resim = co_await istemci->gorselYukle(adres);
     if (!bu || no != bu->yukleme_)
         co_return;
-    const QImage resim = yanit ? resimCoz(yanit->govde) : QImage();
     bu->gorsel_ = resim;
     bu->medya_ = resim.isNull() ? Medya::ikon : Medya::resim;
     bu->resim_ = QPixmap();

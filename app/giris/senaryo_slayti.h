@@ -13,10 +13,11 @@
 
 #include <functional>
 
-class QNetworkAccessManager;
 class QVariantAnimation;
 
 namespace tarvix {
+
+class TokensizIstemci;
 
 // One slide of the brand panel's scroller: title (its second line in the accent gradient),
 // paragraph, key figures and the picture box. Drawn once per width into a picture; the shown
@@ -34,7 +35,7 @@ public:
         QUrl sayfa;          // relative picture addresses resolve against it
     };
 
-    SenaryoSlayti(Girdi girdi, QPointer<QNetworkAccessManager> ag, std::function<void(bool)> duraklat,
+    SenaryoSlayti(Girdi girdi, QPointer<TokensizIstemci> istemci, std::function<void(bool)> duraklat,
                   QWidget *ust = nullptr);
     ~SenaryoSlayti() override;
 
@@ -72,10 +73,10 @@ private:
     void resmiHazirla();
     void uzerindeAyarla(bool uzerinde);
     void gorseliBaslat();
-    QCoro::Task<> gorselYukle(QPointer<QNetworkAccessManager> ag, QUrl adres);
+    QCoro::Task<> gorselYukle(QPointer<TokensizIstemci> istemci, QUrl adres);
 
     Girdi girdi_;
-    QPointer<QNetworkAccessManager> ag_;
+    QPointer<TokensizIstemci> istemci_; // the pictures: no token
     std::function<void(bool)> duraklat_;
     Medya medya_ = Medya::ikon;
     QImage gorsel_;

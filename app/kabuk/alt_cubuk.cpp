@@ -251,11 +251,11 @@ AltCubuk::AltCubuk(Kapsayici &kapsayici, QWidget *ust) : QWidget(ust) {
         ingilizce_ = kod == u"en";
         metinleriGuncelle();
     });
-    OturumKimligi &oturum = oturumKimligiProvider(kapsayici);
+    OturumKimligiNotifier &oturum = oturumKimligiProvider(kapsayici);
     const auto kimlikGoster = [this](const std::optional<QString> &k) {
         kimlik_->setText(k.value_or(QStringLiteral("…")));
     };
-    connect(&oturum, &OturumKimligi::degisti, this, kimlikGoster);
+    connect(&oturum, &OturumKimligiNotifier::degisti, this, kimlikGoster);
     kimlikGoster(oturum.deger());
     metinleriGuncelle();
 }

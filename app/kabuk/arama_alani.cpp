@@ -1,11 +1,11 @@
 #include "app/kabuk/arama_alani.h"
 
 #include "app/asistan/zelpa_orb.h"
+#include "app/core/tokensiz_istemci.h"
 #include "app/ekranlar/depo/urun_karti_penceresi.h"
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kabuk/menu_cipi.h"
 #include "app/kabuk/svg_ikon.h"
-#include "app/kabuk/uzak_gorsel.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QEvent>
@@ -51,7 +51,7 @@ QFont yazi(qreal boyut, int kalinlik) {
 // One row: the icon in its box, title over subtitle, and the return key when highlighted.
 class AramaSatiri : public QWidget {
 public:
-    AramaSatiri(const Komut &komut, int indeks, UzakGorsel &gorseller, QWidget *ust)
+    AramaSatiri(const Komut &komut, int indeks, TokensizIstemci &gorseller, QWidget *ust)
         : QWidget(ust), komut_(komut), indeks_(indeks) {
         // Painted rather than built of labels: the name is what assistive tools read.
         setAccessibleName(komut.baslik);
@@ -179,9 +179,9 @@ private:
         }
     }
 
-    static QCoro::Task<> gorselYukle(AramaSatiri *satir, UzakGorsel *gorseller, QUrl adres) {
+    static QCoro::Task<> gorselYukle(AramaSatiri *satir, TokensizIstemci *gorseller, QUrl adres) {
         QPointer<AramaSatiri> ben(satir);
-        const QImage resim = co_await gorseller->yukle(adres);
+        const QImage resim = co_await gorseller->gorselYukle(adres);
         if (ben && !resim.isNull()) {
             ben->resim_ = resim;
             ben->update();
@@ -205,7 +205,8 @@ QLabel *kucukBaslik(const QString &metin, QWidget *ust) {
 
 } // namespace
 
-AramaSonuclari::AramaSonuclari(UzakGorsel &gorseller, QWidget *ust) : QFrame(ust), gorseller_(gorseller) {
+AramaSonuclari::AramaSonuclari(TokensizIstemci &gorseller, QWidget *ust)
+    : QFrame(ust), gorseller_(gorseller) {
     setObjectName(QStringLiteral("aramaSonuclari"));
     setFocusPolicy(Qt::NoFocus);
     setFixedWidth(kGenislik);
@@ -333,7 +334,8 @@ QString AramaSonuclari::durumMetni() const {
 }
 
 Arama::Arama(Kapsayici &kapsayici, QWidget *ust)
-    : QWidget(ust), kapsayici_(kapsayici), durum_(kapsayici), gorseller_(new UzakGorsel(this)) {
+    : QWidget(ust), kapsayici_(kapsayici), durum_(kapsayici),
+      gorseller_(&tokensizIstemciProvider(kapsayici)) {
     setMaximumWidth(kEnFazlaGenislik);
     setFixedHeight(kYukseklik);
     setAttribute(Qt::WA_Hover);

@@ -16,7 +16,7 @@ class QVBoxLayout;
 namespace tarvix {
 
 class Kapsayici;
-class UzakGorsel;
+class TokensizIstemci;
 
 // The drop-down list of the search field: rows under group headings, the highlighted one marked,
 // "Aranıyor…" while a search runs and "Sonuç yok" when nothing matched. It never takes the focus,
@@ -27,7 +27,7 @@ public:
     static constexpr int kGenislik = 420;
     static constexpr int kEnFazlaYukseklik = 460;
 
-    AramaSonuclari(UzakGorsel &gorseller, QWidget *ust = nullptr);
+    AramaSonuclari(TokensizIstemci &gorseller, QWidget *ust = nullptr);
 
     // Shows these rows; calistir and uzerinde get a row's index.
     void goster(const QList<Komut> &satirlar, bool araniyor, int vurgulu, std::function<void(int)> calistir,
@@ -47,7 +47,7 @@ public:
 private:
     void yenidenKur(const QList<Komut> &satirlar, bool araniyor);
 
-    UzakGorsel &gorseller_;
+    TokensizIstemci &gorseller_;
     int istenenYukseklik_ = 0;
     int yukseklikSiniri_ = kEnFazlaYukseklik;
     QScrollArea *kaydirma_;
@@ -95,7 +95,7 @@ private:
 
     Kapsayici &kapsayici_;
     AramaState durum_;
-    UzakGorsel *gorseller_;
+    TokensizIstemci *gorseller_;
     QLineEdit *girdi_;
     QPointer<AramaSonuclari> liste_;
 };

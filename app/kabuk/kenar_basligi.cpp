@@ -1,8 +1,8 @@
 #include "app/kabuk/kenar_basligi.h"
 
+#include "app/core/tokensiz_istemci.h"
 #include "app/kabuk/kabuk_ikonlari.h"
 #include "app/kabuk/kenar_cizim.h"
-#include "app/kabuk/kenar_gorseli.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -12,7 +12,7 @@ namespace tarvix {
 
 using namespace kenar;
 
-KenarBasligi::KenarBasligi(KenarGorseli &gorseller, QWidget *ust) : QWidget(ust), gorseller_(gorseller) {
+KenarBasligi::KenarBasligi(TokensizIstemci &gorseller, QWidget *ust) : QWidget(ust), gorseller_(gorseller) {
     setFixedHeight(kYukseklik);
 }
 
@@ -36,7 +36,7 @@ void KenarBasligi::ayarla(const SunucuMenuFirma &firma, bool dar) {
         if (!istenen_.isEmpty()) {
             QPointer<KenarBasligi> ben(this);
             const QString adres = istenen_;
-            gorseller_.getir(adres, this, [ben, adres](const QImage &resim) {
+            gorseller_.gorselGetir(QUrl(adres, QUrl::StrictMode), this, [ben, adres](const QImage &resim) {
                 if (!ben || ben->istenen_ != adres)
                     return;
                 ben->logo_ = resim;

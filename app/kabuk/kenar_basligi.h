@@ -7,7 +7,7 @@
 
 namespace tarvix {
 
-class KenarGorseli;
+class TokensizIstemci;
 
 // The sidebar's header: the company's logo (or the layers mark) and its name, 56 pixels high
 // with a thin rule below.
@@ -16,7 +16,7 @@ class KenarBasligi : public QWidget {
 public:
     static constexpr int kYukseklik = 56;
 
-    KenarBasligi(KenarGorseli &gorseller, QWidget *ust = nullptr);
+    KenarBasligi(TokensizIstemci &gorseller, QWidget *ust = nullptr);
 
     void ayarla(const SunucuMenuFirma &firma, bool dar);
 
@@ -35,7 +35,7 @@ protected:
 private:
     void isaretCiz(QPainter &ressam, const QRectF &kare) const;
 
-    KenarGorseli &gorseller_;
+    TokensizIstemci &gorseller_;
     SunucuMenuFirma firma_;
     bool dar_ = false;
     QString istenen_;

@@ -1,13 +1,13 @@
 #include "app/kabuk/kenar_cubugu.h"
 
 #include "app/core/siteyi_ac.h"
+#include "app/core/tokensiz_istemci.h"
 #include "app/ekranlar/destek/destek_okunmamis_canli.h"
 #include "app/ekranlar/destek/destek_rotasi.h"
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kabuk/kenar_acilir_panel.h"
 #include "app/kabuk/kenar_basligi.h"
 #include "app/kabuk/kenar_cizim.h"
-#include "app/kabuk/kenar_gorseli.h"
 #include "app/kabuk/kenar_kartlari.h"
 #include "app/kabuk/kenar_listesi.h"
 #include "app/kabuk/menu_durumu.h"
@@ -42,7 +42,7 @@ KenarCubugu::KenarCubugu(Kapsayici &kapsayici, QWidget *ust)
       rota_(kapsayici.al<SeciliRota>()), darBayragi_(kapsayici.al<KenarDar>()),
       ozet_(ustCubukOzetiProvider(kapsayici)), destekCanli_(destekOkunmamisCanliProvider(kapsayici)),
       dar_(darBayragi_.deger()), genisletilen_(kenar::rotaninModulu(menu_.agac(), rota_.deger())),
-      gorseller_(new KenarGorseli(this)), icerik_(new QWidget(this)), cizgi_(new QWidget(this)),
+      gorseller_(&tokensizIstemciProvider(kapsayici)), icerik_(new QWidget(this)), cizgi_(new QWidget(this)),
       baslik_(new KenarBasligi(*gorseller_)), kaydirma_(new QScrollArea), liste_(new KenarListesi),
       altAlan_(new QWidget), destek_(new DestekKarti), bosluk_(new QWidget),
       yazilim_(new YazilimKarti(*gorseller_)), genislik_(new QVariantAnimation(this)) {

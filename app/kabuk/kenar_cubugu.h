@@ -19,10 +19,10 @@ class Kapsayici;
 class KenarAcilirPanel;
 class KenarBasligi;
 class KenarDar;
-class KenarGorseli;
 class KenarListesi;
 class MenuDurumu;
 class SeciliRota;
+class TokensizIstemci;
 class UstCubukOzetiNotifier;
 class YazilimKarti;
 
@@ -88,7 +88,7 @@ private:
     int genisKaydirma_ = 0;
     int rayKaydirma_ = 0;
 
-    KenarGorseli *gorseller_;
+    TokensizIstemci *gorseller_;
     QWidget *icerik_;
     QWidget *cizgi_;
     KenarBasligi *baslik_;

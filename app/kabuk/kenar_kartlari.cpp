@@ -1,8 +1,8 @@
 #include "app/kabuk/kenar_kartlari.h"
 
+#include "app/core/tokensiz_istemci.h"
 #include "app/kabuk/kabuk_ikonlari.h"
 #include "app/kabuk/kenar_cizim.h"
-#include "app/kabuk/kenar_gorseli.h"
 #include "app/kabuk/kenar_ogeleri.h"
 
 #include <QDesktopServices>
@@ -379,7 +379,7 @@ void DestekKarti::paintEvent(QPaintEvent *) {
 
 // ---------------------------------------------------------------------------------------------
 
-YazilimKarti::YazilimKarti(KenarGorseli &gorseller, QWidget *ust) : QWidget(ust), gorseller_(gorseller) {
+YazilimKarti::YazilimKarti(TokensizIstemci &gorseller, QWidget *ust) : QWidget(ust), gorseller_(gorseller) {
     setObjectName(QStringLiteral("yazilim-karti"));
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -441,7 +441,7 @@ void YazilimKarti::degistir() {
             // Until the logo comes, and when it cannot be had, the apps symbol stands in.
             satir->ikon = kUygulamalar;
             QPointer<MenuSatiri> hedef(satir);
-            gorseller_.getir(s.logo, satir, [hedef](const QImage &resim) {
+            gorseller_.gorselGetir(QUrl(s.logo, QUrl::StrictMode), satir, [hedef](const QImage &resim) {
                 if (hedef) {
                     hedef->logo = resim;
                     hedef->update();

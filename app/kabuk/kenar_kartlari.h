@@ -14,7 +14,7 @@ class QMenu;
 
 namespace tarvix {
 
-class KenarGorseli;
+class TokensizIstemci;
 
 // One entry of a card's drop-down menu.
 struct KartMenuMaddesi {
@@ -78,7 +78,7 @@ private:
 class YazilimKarti : public QWidget {
     Q_OBJECT
 public:
-    YazilimKarti(KenarGorseli &gorseller, QWidget *ust = nullptr);
+    YazilimKarti(TokensizIstemci &gorseller, QWidget *ust = nullptr);
 
     void ayarla(const QList<YazilimSatiri> &satirlar, bool dar);
     const QList<YazilimSatiri> &satirlar() const { return satirlar_; }
@@ -103,7 +103,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *olay) override;
 
 private:
-    KenarGorseli &gorseller_;
+    TokensizIstemci &gorseller_;
     QList<YazilimSatiri> satirlar_;
     bool dar_ = false;
     bool uzerinde_ = false;

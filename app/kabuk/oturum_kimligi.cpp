@@ -3,12 +3,19 @@
 #include "app/tarvix_shared/core/api/token_storage.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "app/tarvix_shared/features/auth/auth_state.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QPointer>
 
 namespace tarvix {
+
+std::optional<OturumKimligi> OturumKimligi::durumdan(const AuthState &durum) {
+    if (durum.status != AuthStatus::authenticated || !durum.user)
+        return std::nullopt;
+    return OturumKimligi{.kullaniciId = durum.user->id, .firmaId = durum.user->companyId};
+}
 
 QString oturumKimligiHesapla(const std::optional<QString> &token, std::optional<qint64> kullaniciId) {
     const QString metin =
@@ -17,27 +24,31 @@ QString oturumKimligiHesapla(const std::optional<QString> &token, std::optional<
     return QString::fromLatin1(ozet.left(12));
 }
 
-OturumKimligi::OturumKimligi(Kapsayici &kapsayici)
-    : OturumKimligi(kapsayici.al<AuthNotifier>(), kapsayici.al<TokenStorage>()) {}
+OturumKimligiNotifier::OturumKimligiNotifier(Kapsayici &kapsayici)
+    : OturumKimligiNotifier(kapsayici.al<AuthNotifier>(), kapsayici.al<TokenStorage>()) {}
 
-OturumKimligi::OturumKimligi(AuthNotifier &auth, TokenStorage &tokenlar, QObject *ust)
+OturumKimligiNotifier::OturumKimligiNotifier(AuthNotifier &auth, TokenStorage &tokenlar, QObject *ust)
     : QObject(ust), tokenlar_(tokenlar) {
-    connect(&auth, &AuthNotifier::degisti, this, &OturumKimligi::durumGeldi);
+    connect(&auth, &AuthNotifier::degisti, this, &OturumKimligiNotifier::durumGeldi);
     durumGeldi(auth.state());
 }
 
-void OturumKimligi::durumGeldi(const AuthState &durum) {
-    const std::optional<qint64> id = durum.user ? std::optional<qint64>(durum.user->id) : std::nullopt;
-    if (sonKullanici_ && *sonKullanici_ == id)
+void OturumKimligiNotifier::durumGeldi(const AuthState &durum) {
+    std::optional<OturumKimligi> kimlik = OturumKimligi::durumdan(durum);
+    // Only the user's id goes into the identifier: another company of the same user keeps it.
+    const bool ayniKullanici = hesaplandi_ && kimlik.has_value() == kimlik_.has_value() &&
+                               (!kimlik || kimlik->kullaniciId == kimlik_->kullaniciId);
+    kimlik_ = std::move(kimlik);
+    if (ayniKullanici)
         return;
-    sonKullanici_ = id;
+    hesaplandi_ = true;
     ++nesil_;
     ayarla(std::nullopt);
-    hesapla(id, nesil_);
+    hesapla(kimlik_ ? std::optional<qint64>(kimlik_->kullaniciId) : std::nullopt, nesil_);
 }
 
-QCoro::Task<> OturumKimligi::hesapla(std::optional<qint64> kullaniciId, quint64 nesil) {
-    QPointer<OturumKimligi> ben(this);
+QCoro::Task<> OturumKimligiNotifier::hesapla(std::optional<qint64> kullaniciId, quint64 nesil) {
+    QPointer<OturumKimligiNotifier> ben(this);
     std::optional<QString> token;
     try {
         token = co_await tokenlar_.readToken();
@@ -49,15 +60,15 @@ QCoro::Task<> OturumKimligi::hesapla(std::optional<qint64> kullaniciId, quint64 
         ben->ayarla(oturumKimligiHesapla(token, kullaniciId));
 }
 
-void OturumKimligi::ayarla(std::optional<QString> kimlik) {
+void OturumKimligiNotifier::ayarla(std::optional<QString> kimlik) {
     if (kimlik == deger_)
         return;
     deger_ = std::move(kimlik);
     Q_EMIT degisti(deger_);
 }
 
-OturumKimligi &oturumKimligiProvider(Kapsayici &kapsayici) {
-    return kapsayici.al<OturumKimligi>();
+OturumKimligiNotifier &oturumKimligiProvider(Kapsayici &kapsayici) {
+    return kapsayici.al<OturumKimligiNotifier>();
 }
 
 } // namespace tarvix

@@ -14,6 +14,18 @@ class AuthNotifier;
 class TokenStorage;
 struct AuthState;
 
+// Who is signed in: the user and the company they signed in to. What belongs to one sign-in
+// (the top-bar summary, the session identifier of the bottom bar) is keyed by it.
+struct OturumKimligi {
+    qint64 kullaniciId = 0;
+    qint64 firmaId = 0;
+
+    bool operator==(const OturumKimligi &) const = default;
+
+    // None unless the state is signed in.
+    static std::optional<OturumKimligi> durumdan(const AuthState &durum);
+};
+
 // The short identifier of a sign-in that the bottom bar shows: the first 12 hexadecimal digits
 // of SHA-256 over the stored token followed by the user's id in decimal (either part empty when
 // missing). It is the same on every computer holding the same token for the same user.
@@ -22,13 +34,15 @@ QString oturumKimligiHesapla(const std::optional<QString> &token, std::optional<
 // The identifier of the current sign-in (the container's oturumKimligiProvider): computed at the
 // first read and again whenever the signed-in user's id changes; none while it is computed or
 // when the token could not be read.
-class OturumKimligi : public QObject {
+class OturumKimligiNotifier : public QObject {
     Q_OBJECT
 public:
-    explicit OturumKimligi(Kapsayici &kapsayici);
-    OturumKimligi(AuthNotifier &auth, TokenStorage &tokenlar, QObject *ust = nullptr);
+    explicit OturumKimligiNotifier(Kapsayici &kapsayici);
+    OturumKimligiNotifier(AuthNotifier &auth, TokenStorage &tokenlar, QObject *ust = nullptr);
 
     const std::optional<QString> &deger() const { return deger_; }
+    // Who it was computed for; none while nobody is signed in.
+    const std::optional<OturumKimligi> &kimlik() const { return kimlik_; }
 
 Q_SIGNALS:
     void degisti(const std::optional<QString> &kimlik);
@@ -40,10 +54,11 @@ private:
 
     TokenStorage &tokenlar_;
     std::optional<QString> deger_;
-    std::optional<std::optional<qint64>> sonKullanici_; // outer none: not computed yet
+    std::optional<OturumKimligi> kimlik_;
+    bool hesaplandi_ = false; // computed at least once
     quint64 nesil_ = 0;
 };
 
-OturumKimligi &oturumKimligiProvider(Kapsayici &kapsayici);
+OturumKimligiNotifier &oturumKimligiProvider(Kapsayici &kapsayici);
 
 } // namespace tarvix

@@ -3,6 +3,7 @@
 #include "app/asistan/araclar_dugmesi.h"
 #include "app/asistan/zelpa_orb.h"
 #include "app/core/siteyi_ac.h"
+#include "app/core/tokensiz_istemci.h"
 #include "app/giris/dil_notifier.h"
 #include "app/kabuk/arama_alani.h"
 #include "app/kabuk/cikis_yap.h"
@@ -11,7 +12,6 @@
 #include "app/kabuk/svg_ikon.h"
 #include "app/kabuk/ust_cubuk_duzeni.h"
 #include "app/kabuk/ust_cubuk_rozetleri.h"
-#include "app/kabuk/uzak_gorsel.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/tarvix_shared/features/menu/rota_bul.h"
@@ -346,7 +346,7 @@ void TeamsDugmesi::leaveEvent(QEvent *olay) {
 
 // ---- profile
 
-Profil::Profil(Kapsayici &kapsayici, UzakGorsel &gorseller, QWidget *ust)
+Profil::Profil(Kapsayici &kapsayici, TokensizIstemci &gorseller, QWidget *ust)
     : QAbstractButton(ust), kapsayici_(kapsayici), gorseller_(gorseller) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
@@ -385,8 +385,8 @@ void Profil::avatarGuncelle() {
 
 QCoro::Task<> Profil::avatarYukle(QUrl adres) {
     QPointer<Profil> ben(this);
-    UzakGorsel *gorseller = &gorseller_;
-    const QImage resim = co_await gorseller->yukle(adres);
+    TokensizIstemci *gorseller = &gorseller_;
+    const QImage resim = co_await gorseller->gorselYukle(adres);
     if (ben && ben->avatarAdresi_ == adres) {
         ben->avatar_ = resim;
         ben->update();
@@ -551,7 +551,7 @@ void Profil::menuyuAc() {
 
 UstCubuk::UstCubuk(Kapsayici &kapsayici, QWidget *ust) : QWidget(ust), kapsayici_(kapsayici) {
     setFixedHeight(kYukseklik);
-    auto *gorseller = new UzakGorsel(this);
+    TokensizIstemci *gorseller = &tokensizIstemciProvider(kapsayici);
     SagPanelDurumu &panel = kapsayici.al<SagPanelDurumu>();
 
     auto *duzen = new UstCubukDuzeni(this);

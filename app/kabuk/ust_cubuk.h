@@ -26,7 +26,7 @@ class Arama;
 class Kapsayici;
 class KurRozeti;
 class SvgIkon;
-class UzakGorsel;
+class TokensizIstemci;
 
 // The avatar's initials: the first letters of the first two words of the name, upper-cased the
 // Turkish way ("ılgın ışık" → "II", "ismail" → "İ"); "?" for a blank name.
@@ -105,7 +105,7 @@ private:
 class Profil : public QAbstractButton {
     Q_OBJECT
 public:
-    explicit Profil(Kapsayici &kapsayici, UzakGorsel &gorseller, QWidget *ust = nullptr);
+    explicit Profil(Kapsayici &kapsayici, TokensizIstemci &gorseller, QWidget *ust = nullptr);
     ~Profil() override;
 
     QString ad() const { return ad_; }
@@ -130,7 +130,7 @@ private:
     void degistir();
 
     Kapsayici &kapsayici_;
-    UzakGorsel &gorseller_;
+    TokensizIstemci &gorseller_;
     QString ad_;
     QString eposta_;
     QUrl avatarAdresi_;

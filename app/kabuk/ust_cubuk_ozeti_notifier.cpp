@@ -11,12 +11,6 @@
 
 namespace tarvix {
 
-std::optional<UstCubukKimligi> UstCubukKimligi::durumdan(const AuthState &durum) {
-    if (durum.status != AuthStatus::authenticated || !durum.user)
-        return std::nullopt;
-    return UstCubukKimligi{.kullaniciId = durum.user->id, .firmaId = durum.user->companyId};
-}
-
 UstCubukOzetiNotifier::UstCubukOzetiNotifier(Kapsayici &kapsayici)
     : UstCubukOzetiNotifier(kapsayici.al<HttpClient>()) {
     oturumuIzle(kapsayici.al<AuthNotifier>());
@@ -33,11 +27,11 @@ UstCubukOzetiNotifier::~UstCubukOzetiNotifier() = default;
 
 void UstCubukOzetiNotifier::oturumuIzle(AuthNotifier &auth) {
     connect(&auth, &AuthNotifier::degisti, this,
-            [this](const AuthState &durum) { kimlikAyarla(UstCubukKimligi::durumdan(durum)); });
-    kimlikAyarla(UstCubukKimligi::durumdan(auth.state()));
+            [this](const AuthState &durum) { kimlikAyarla(OturumKimligi::durumdan(durum)); });
+    kimlikAyarla(OturumKimligi::durumdan(auth.state()));
 }
 
-void UstCubukOzetiNotifier::kimlikAyarla(std::optional<UstCubukKimligi> kimlik) {
+void UstCubukOzetiNotifier::kimlikAyarla(std::optional<OturumKimligi> kimlik) {
     if (kimlik == kimlik_)
         return;
     kimlik_ = kimlik;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/kabuk/oturum_kimligi.h"
 #include "app/kabuk/ust_cubuk_ozeti.h"
 
 #include <QObject>
@@ -13,20 +14,8 @@
 namespace tarvix {
 
 class AuthNotifier;
-struct AuthState;
 class HttpClient;
 class Kapsayici;
-
-// Whose summary: the signed-in user and the company they signed in to.
-struct UstCubukKimligi {
-    qint64 kullaniciId = 0;
-    qint64 firmaId = 0;
-
-    bool operator==(const UstCubukKimligi &) const = default;
-
-    // None unless the state is signed in.
-    static std::optional<UstCubukKimligi> durumdan(const AuthState &durum);
-};
 
 // The top-bar summary of the signed-in user (the container's ustCubukOzetiProvider), read with
 // GET "/ust-cubuk" at once when someone signs in and then every 300 s; invalidate() reads it
@@ -50,12 +39,12 @@ public:
     // The current summary; none while the first read for this user runs, after a failed read and
     // while nobody is signed in.
     const std::optional<UstCubukOzeti> &deger() const { return deger_; }
-    const std::optional<UstCubukKimligi> &kimlik() const { return kimlik_; }
+    const std::optional<OturumKimligi> &kimlik() const { return kimlik_; }
     bool okunuyor() const { return okunuyor_; }
 
     // Who is signed in now (none after sign-out). Another identity drops the value and reads
     // at once for the new one; the same identity again changes nothing.
-    void kimlikAyarla(std::optional<UstCubukKimligi> kimlik);
+    void kimlikAyarla(std::optional<OturumKimligi> kimlik);
     // Follows that session from now on (taking its current state at once).
     void oturumuIzle(AuthNotifier &auth);
 
@@ -75,7 +64,7 @@ private:
     void ayarla(std::optional<UstCubukOzeti> deger);
 
     HttpClient &client_;
-    std::optional<UstCubukKimligi> kimlik_;
+    std::optional<OturumKimligi> kimlik_;
     std::optional<UstCubukOzeti> deger_;
     // Bumped by every new read and every change of identity: an answer tagged with an older
     // number is not applied.

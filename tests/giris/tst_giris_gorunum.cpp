@@ -1,3 +1,4 @@
+#include "app/core/tokensiz_istemci.h"
 #include "app/core/yerel_ayar.h"
 #include "app/giris/animasyon_saati.h"
 #include "app/giris/auth_ortam_isigi.h"
@@ -19,7 +20,6 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QNetworkAccessManager>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
@@ -97,7 +97,7 @@ struct PanelOrtami {
     explicit PanelOrtami(const QUrl &apiTaban) {
         ayar.yukle();
         dil = &kapsayici.koy(std::make_unique<DilNotifier>(ayar));
-        kapsayici.koy(std::make_unique<GirisSenaryolari>(*dil, apiTaban));
+        kapsayici.koy(std::make_unique<GirisSenaryolari>(*dil, tokensizIstemciProvider(kapsayici), apiTaban));
     }
 };
 
@@ -390,10 +390,10 @@ void TstGirisGorunum::slaytGorseli() {
     QFETCH(int, istek);
     BetikliSunucu sunucu;
     sunucu.yanitla("GET", QStringLiteral("/resim.png"), yanit);
-    QNetworkAccessManager ag;
+    TokensizIstemci istemci;
     SenaryoSlayti s({slayt(QStringLiteral("x"), gorsel), QStringLiteral("Metrik"), QStringLiteral("tr"),
                      sunucu.url(QStringLiteral("/login?lang=tr"))},
-                    &ag, {});
+                    &istemci, {});
     if (istek > 0) {
         QCOMPARE(s.medya(), SenaryoSlayti::Medya::yukleniyor);
         QSignalSpy bitti(&s, &SenaryoSlayti::medyaDegisti);

@@ -1,3 +1,4 @@
+#include "app/core/tokensiz_istemci.h"
 #include "app/core/yerel_ayar.h"
 #include "app/giris/dil_notifier.h"
 #include "app/giris/giris_adresleri.h"
@@ -89,6 +90,15 @@ Basliklar htmlBasliklari() {
     return {{"Content-Type", "text/html; charset=utf-8"}};
 }
 
+// Fetches with a client of its own and drops that client the moment the slides are there, as a
+// caller that goes away on its result does.
+QCoro::Task<GirisSenaryoListesi> getirVeBirak(QUrl taban, QString dil, GirisSayfasiSinirlari sinirlar) {
+    auto istemci = std::make_unique<TokensizIstemci>();
+    GirisSenaryoListesi liste = co_await girisSenaryolariniGetir(istemci.get(), taban, dil, sinirlar);
+    istemci.reset();
+    co_return liste;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(BeklenenSlayt)
@@ -117,6 +127,11 @@ private Q_SLOTS:
     void getirHatadaYerlesikSlayt_data();
     void getirHatadaYerlesikSlayt();
     void getirZamanAsimindaYerlesikSlayt();
+    void sinirdanBuyukSayfaTekrar_data();
+    void sinirdanBuyukSayfaTekrar();
+    void yonlendirme_data();
+    void yonlendirme();
+    void istemciYokkenYerlesikSlayt();
     void saglayiciDiliIzler();
     void demoSunucusununSayfasi_data();
     void demoSunucusununSayfasi();
@@ -362,8 +377,9 @@ void TstGirisSenaryolari::sayfaAdresi() {
 void TstGirisSenaryolari::getirSayfadanSlaytlar() {
     BetikliSunucu sunucu;
     sunucu.yanitla("GET", QStringLiteral("/login"), Yanit::ham(200, kIkiSlayt.toUtf8(), htmlBasliklari()));
-    const GirisSenaryoListesi liste =
-        bekle(girisSenaryolariniGetir(sunucu.url(QStringLiteral("/api/mobile")), QStringLiteral("en")));
+    TokensizIstemci istemci;
+    const GirisSenaryoListesi liste = bekle(
+        girisSenaryolariniGetir(&istemci, sunucu.url(QStringLiteral("/api/mobile")), QStringLiteral("en")));
     QCOMPARE(liste.senaryolar.size(), 2);
     QCOMPARE(liste.senaryolar[1].baslik, QStringLiteral("İkinci"));
     QCOMPARE(liste.sayfa, sunucu.url(QStringLiteral("/login?lang=en")));
@@ -402,8 +418,9 @@ void TstGirisSenaryolari::getirHatadaYerlesikSlayt() {
     sunucu.yanitla("GET", QStringLiteral("/login"), yanit);
     GirisSayfasiSinirlari sinirlar;
     sinirlar.enFazlaBayt = 32 * 1024;
+    TokensizIstemci istemci;
     const GirisSenaryoListesi liste =
-        bekle(girisSenaryolariniGetir(sunucu.url(QStringLiteral("/api/mobile")), dil, sinirlar));
+        bekle(girisSenaryolariniGetir(&istemci, sunucu.url(QStringLiteral("/api/mobile")), dil, sinirlar));
     QCOMPARE(liste.senaryolar.size(), 1);
     QCOMPARE(liste.senaryolar.first(), varsayilanSenaryo(dil));
 }
@@ -413,10 +430,11 @@ void TstGirisSenaryolari::getirZamanAsimindaYerlesikSlayt() {
     sunucu.yanitla("GET", QStringLiteral("/login"), Yanit::askida());
     GirisSayfasiSinirlari sinirlar;
     sinirlar.alim = std::chrono::milliseconds(300);
+    TokensizIstemci istemci;
     QElapsedTimer sure;
     sure.start();
-    const GirisSenaryoListesi liste = bekle(
-        girisSenaryolariniGetir(sunucu.url(QStringLiteral("/api/mobile")), QStringLiteral("tr"), sinirlar));
+    const GirisSenaryoListesi liste = bekle(girisSenaryolariniGetir(
+        &istemci, sunucu.url(QStringLiteral("/api/mobile")), QStringLiteral("tr"), sinirlar));
     QCOMPARE(liste.senaryolar, QList<GirisSenaryosu>{varsayilanSenaryo(QStringLiteral("tr"))});
     QVERIFY(sure.elapsed() < 3000);
 
@@ -427,8 +445,78 @@ void TstGirisSenaryolari::getirZamanAsimindaYerlesikSlayt() {
         QVERIFY(gecici.listen(QHostAddress::LocalHost));
         kapali = QUrl(QStringLiteral("http://127.0.0.1:%1/api/mobile").arg(gecici.serverPort()));
     }
-    const GirisSenaryoListesi bos = bekle(girisSenaryolariniGetir(kapali, QStringLiteral("en"), sinirlar));
+    const GirisSenaryoListesi bos =
+        bekle(girisSenaryolariniGetir(&istemci, kapali, QStringLiteral("en"), sinirlar));
     QCOMPARE(bos.senaryolar, QList<GirisSenaryosu>{varsayilanSenaryo(QStringLiteral("en"))});
+}
+
+void TstGirisSenaryolari::sinirdanBuyukSayfaTekrar_data() {
+    QTest::addColumn<int>("fazla");
+    // The page is cut off inside the reply's own signals; its caller drops the client right
+    // away. Sizes vary a little so that the cut falls at different points of the transfer.
+    for (int i = 0; i < 50; ++i)
+        QTest::addRow("sınırdan büyük %d", i + 1) << 1 + i * 997;
+}
+
+void TstGirisSenaryolari::sinirdanBuyukSayfaTekrar() {
+    QFETCH(int, fazla);
+    BetikliSunucu sunucu;
+    sunucu.yanitla(
+        "GET", QStringLiteral("/login"),
+        Yanit::ham(200, (kIkiSlayt + QString(32 * 1024 + fazla, u' ')).toUtf8(), htmlBasliklari()));
+    GirisSayfasiSinirlari sinirlar;
+    sinirlar.enFazlaBayt = 32 * 1024;
+    const GirisSenaryoListesi liste =
+        bekle(getirVeBirak(sunucu.url(QStringLiteral("/api/mobile")), QStringLiteral("tr"), sinirlar));
+    QCOMPARE(liste.senaryolar, QList<GirisSenaryosu>{varsayilanSenaryo(QStringLiteral("tr"))});
+}
+
+void TstGirisSenaryolari::yonlendirme_data() {
+    QTest::addColumn<QString>("hedef"); // %1: the API host's port, %2: another server's port
+    QTest::addColumn<int>("adet");      // slides: 2 from a page, 1 the built-in one
+    QTest::addColumn<QString>("sayfa"); // the path the slides were read from
+    for (int i = 0; i < 10; ++i) {
+        QTest::addRow("başka port %d", i + 1) << "http://127.0.0.1:%2/login?lang=tr" << 1 << "/login";
+        QTest::addRow("başka ana makine adı %d", i + 1)
+            << "http://localhost:%1/login?lang=tr" << 1 << "/login";
+    }
+    QTest::newRow("aynı sunucu içinde izlenir") << "/giris?lang=tr" << 2 << "/giris";
+    QTest::newRow("aynı sunucu, tam adres") << "http://127.0.0.1:%1/giris" << 2 << "/giris";
+}
+
+// The sign-in page follows redirects only within the API host: another host's page is never
+// asked for, and the login screen shows the built-in slide instead.
+void TstGirisSenaryolari::yonlendirme() {
+    QFETCH(QString, hedef);
+    QFETCH(int, adet);
+    QFETCH(QString, sayfa);
+    BetikliSunucu sunucu, diger;
+    const QString konum = QString(hedef)
+                              .replace(QStringLiteral("%1"), QString::number(sunucu.port()))
+                              .replace(QStringLiteral("%2"), QString::number(diger.port()));
+    sunucu.yanitla("GET", QStringLiteral("/login"), Yanit::yonlendir(302, konum));
+    sunucu.yanitla("GET", QStringLiteral("/giris"), Yanit::ham(200, kIkiSlayt.toUtf8(), htmlBasliklari()));
+    diger.yanitla("GET", QStringLiteral("/login"), Yanit::ham(200, kIkiSlayt.toUtf8(), htmlBasliklari()));
+    const GirisSenaryoListesi liste =
+        bekle(getirVeBirak(sunucu.url(QStringLiteral("/api/mobile")), QStringLiteral("tr"), {}));
+    QCOMPARE(liste.senaryolar.size(), adet);
+    if (adet == 1)
+        QCOMPARE(liste.senaryolar.first(), varsayilanSenaryo(QStringLiteral("tr")));
+    QCOMPARE(liste.sayfa.path(), sayfa);
+    QCOMPARE(liste.sayfa.port(), int(sunucu.port()));
+    QCOMPARE(diger.istekSayisi(), 0);
+    // Nor is the same server asked under another host name.
+    for (const AlinanIstek &istek : sunucu.istekler())
+        QVERIFY2(istek.baslik("Host").startsWith("127.0.0.1:"), istek.baslik("Host").constData());
+}
+
+void TstGirisSenaryolari::istemciYokkenYerlesikSlayt() {
+    BetikliSunucu sunucu;
+    sunucu.yanitla("GET", QStringLiteral("/login"), Yanit::ham(200, kIkiSlayt.toUtf8(), htmlBasliklari()));
+    const GirisSenaryoListesi liste = bekle(
+        girisSenaryolariniGetir(nullptr, sunucu.url(QStringLiteral("/api/mobile")), QStringLiteral("en")));
+    QCOMPARE(liste.senaryolar, QList<GirisSenaryosu>{varsayilanSenaryo(QStringLiteral("en"))});
+    QCOMPARE(sunucu.istekSayisi(), 0);
 }
 
 void TstGirisSenaryolari::saglayiciDiliIzler() {
@@ -439,7 +527,8 @@ void TstGirisSenaryolari::saglayiciDiliIzler() {
     BetikliSunucu sunucu;
     sunucu.yanitla("GET", QStringLiteral("/login"), Yanit::ham(200, kIkiSlayt.toUtf8(), htmlBasliklari()));
 
-    GirisSenaryolari senaryolar(dil, sunucu.url(QStringLiteral("/api/mobile")));
+    TokensizIstemci istemci;
+    GirisSenaryolari senaryolar(dil, istemci, sunucu.url(QStringLiteral("/api/mobile")));
     QSignalSpy degisim(&senaryolar, &GirisSenaryolari::degisti);
     QCOMPARE(senaryolar.durum(), GirisSenaryolari::Durum::yukleniyor);
     QVERIFY(degisim.wait(5000));
@@ -473,7 +562,8 @@ void TstGirisSenaryolari::eskiDilinSonucuAtilir() {
             return Yanit::ham(200, kIkiSlayt.toUtf8(), htmlBasliklari()).gecikmeli(400);
         return Yanit::ham(200, QByteArray("<html></html>"), htmlBasliklari());
     });
-    GirisSenaryolari senaryolar(dil, sunucu.url(QStringLiteral("/api/mobile")));
+    TokensizIstemci istemci;
+    GirisSenaryolari senaryolar(dil, istemci, sunucu.url(QStringLiteral("/api/mobile")));
     QVERIFY(bekle(dil.sec(QStringLiteral("en"))));
     QTRY_COMPARE_WITH_TIMEOUT(senaryolar.durum(), GirisSenaryolari::Durum::hazir, 5000);
     QVERIFY(sunucu.istekBekle(2));
@@ -498,7 +588,8 @@ void TstGirisSenaryolari::demoSunucusununSayfasi() {
     ayarlar.gunluk = false;
     demo::DemoSunucu sunucu(ayarlar);
     QVERIFY(sunucu.baslat());
-    const GirisSenaryoListesi liste = bekle(girisSenaryolariniGetir(sunucu.apiAdresi(), dil));
+    TokensizIstemci istemci;
+    const GirisSenaryoListesi liste = bekle(girisSenaryolariniGetir(&istemci, sunucu.apiAdresi(), dil));
     QCOMPARE(liste.senaryolar.size(), 2);
     QCOMPARE(liste.senaryolar.first().baslik, ilkBaslik);
     QVERIFY(!liste.senaryolar.first().vurgu.isEmpty());

@@ -62,6 +62,8 @@ private Q_SLOTS:
     void kimlikHesabi_data();
     void kimlikHesabi();
     void kimlikOturumuIzler();
+    void oturumKimligiDurumdan_data();
+    void oturumKimligiDurumdan();
     void dilDegisinceMetinler();
     void guncellemeDenetimi_data();
     void guncellemeDenetimi();
@@ -101,6 +103,8 @@ void TstAltCubuk::kimlikOturumuIzler() {
     AltCubuk cubuk(o.kapsayici);
     QVERIFY(QTest::qWaitFor([&] { return auth.state().status == AuthStatus::authenticated; }, 5000));
     QTRY_COMPARE(cubuk.oturumKimligi(), QStringLiteral("a6e8fe98f855"));
+    OturumKimligiNotifier &oturum = oturumKimligiProvider(o.kapsayici);
+    QCOMPARE(oturum.kimlik(), std::optional<OturumKimligi>(OturumKimligi{5, 2}));
 
     // Only the user's id counts: a new token under the same user leaves the identifier.
     QVERIFY(bekle(o.depo->yaz(TokenStorage::kTokenAnahtari, QStringLiteral("tok-2"))).isEmpty());
@@ -110,6 +114,31 @@ void TstAltCubuk::kimlikOturumuIzler() {
     o.sunucu.zarfYanitla("POST", KabukOrtami::api("/auth/logout"), 200, true, QString());
     QVERIFY(bekle(auth.logout()));
     QTRY_COMPARE(cubuk.oturumKimligi(), QStringLiteral("e3b0c44298fc")); // no token, no user
+    QCOMPARE(oturum.kimlik(), std::optional<OturumKimligi>());
+}
+
+void TstAltCubuk::oturumKimligiDurumdan_data() {
+    QTest::addColumn<int>("durum");
+    QTest::addColumn<bool>("kullaniciVar");
+    QTest::addColumn<bool>("kimlikVar");
+    QTest::newRow("giriş yapılmış") << int(AuthStatus::authenticated) << true << true;
+    QTest::newRow("denetleniyor") << int(AuthStatus::checking) << false << false;
+    QTest::newRow("çıkış yapılmış") << int(AuthStatus::unauthenticated) << false << false;
+    QTest::newRow("kullanıcısız giriş") << int(AuthStatus::authenticated) << false << false;
+}
+
+void TstAltCubuk::oturumKimligiDurumdan() {
+    QFETCH(int, durum);
+    QFETCH(bool, kullaniciVar);
+    QFETCH(bool, kimlikVar);
+    AuthState s;
+    s.status = AuthStatus(durum);
+    if (kullaniciVar)
+        s.user = MobileUser::fromJson(kKullanici);
+    const std::optional<OturumKimligi> kimlik = OturumKimligi::durumdan(s);
+    QCOMPARE(kimlik.has_value(), kimlikVar);
+    if (kimlik)
+        QCOMPARE(*kimlik, (OturumKimligi{.kullaniciId = 5, .firmaId = 2}));
 }
 
 void TstAltCubuk::dilDegisinceMetinler() {

@@ -102,7 +102,7 @@ struct Ortam {
     void ozetYukle(const Json &data) {
         sunucu.zarfYanitla("GET", QStringLiteral("/api/mobile/ust-cubuk"), 200, true, QString(), data);
         if (!ozet->kimlik())
-            ozet->kimlikAyarla(UstCubukKimligi{1, 1});
+            ozet->kimlikAyarla(OturumKimligi{1, 1});
         else
             ozet->invalidate();
         QTRY_VERIFY(ozet->deger().has_value() && UstCubukOzeti::json(data) == *ozet->deger());

@@ -237,14 +237,14 @@ void TstUstCubukOzeti::giristeOkurVeAralikla() {
     n.araligiAyarla(150ms);
     QTest::qWait(30);
     QCOMPARE(o.istekler(), 0); // nobody signed in
-    n.kimlikAyarla(UstCubukKimligi{5, 2});
+    n.kimlikAyarla(OturumKimligi{5, 2});
     QTRY_VERIFY(n.deger().has_value());
     QCOMPARE(n.deger()->faturaOnay, 1);
     QTRY_COMPARE(n.deger()->faturaOnay, 2);
     QVERIFY(o.istekler() >= 2);
     // The same identity again reads nothing at once.
     const int once = o.istekler();
-    n.kimlikAyarla(UstCubukKimligi{5, 2});
+    n.kimlikAyarla(OturumKimligi{5, 2});
     QCOMPARE(o.istekler(), once);
 }
 
@@ -255,7 +255,7 @@ void TstUstCubukOzeti::basarisizOkumaSonradanDuzelir() {
     UstCubukOzetiNotifier n(o.client());
     n.araligiAyarla(200ms);
     okunamadiBekle();
-    n.kimlikAyarla(UstCubukKimligi{5, 2});
+    n.kimlikAyarla(OturumKimligi{5, 2});
     QTRY_VERIFY(!n.okunuyor());
     QVERIFY(!n.deger().has_value());
     QTRY_VERIFY(n.deger().has_value());
@@ -267,7 +267,7 @@ void TstUstCubukOzeti::basarisizZarfYineOkunur() {
     Ortam o;
     o.sunucu.zarfYanitla("GET", kOzet, 500, false, QStringLiteral("Hata"));
     UstCubukOzetiNotifier n(o.client());
-    n.kimlikAyarla(UstCubukKimligi{5, 2});
+    n.kimlikAyarla(OturumKimligi{5, 2});
     QTRY_VERIFY(n.deger().has_value());
     QCOMPARE(*n.deger(), UstCubukOzeti{});
 }
@@ -277,7 +277,7 @@ void TstUstCubukOzeti::cikistaDusurulur() {
     o.sunucu.yanitla("GET", kOzet, ozetYaniti(7));
     UstCubukOzetiNotifier n(o.client());
     n.araligiAyarla(100ms);
-    n.kimlikAyarla(UstCubukKimligi{5, 2});
+    n.kimlikAyarla(OturumKimligi{5, 2});
     QTRY_VERIFY(n.deger().has_value());
     QSignalSpy degisim(&n, &UstCubukOzetiNotifier::degisti);
     n.kimlikAyarla(std::nullopt);
@@ -299,9 +299,9 @@ void TstUstCubukOzeti::gecGelenYanitBaskaKullaniciya() {
     connect(&n, &UstCubukOzetiNotifier::degisti, &n, [&](const std::optional<UstCubukOzeti> &ozet) {
         gorulen.append(ozet ? ozet->faturaOnay : std::nullopt);
     });
-    n.kimlikAyarla(UstCubukKimligi{1, 1});
+    n.kimlikAyarla(OturumKimligi{1, 1});
     QVERIFY(o.sunucu.istekBekle(1));
-    n.kimlikAyarla(UstCubukKimligi{2, 1});
+    n.kimlikAyarla(OturumKimligi{2, 1});
     QTRY_VERIFY(n.deger().has_value());
     QCOMPARE(n.deger()->faturaOnay, 22);
     QTest::qWait(400); // the late answer for user 1 has arrived by now
@@ -326,7 +326,7 @@ void TstUstCubukOzeti::oturumuIzler() {
     QCOMPARE(o.istekler(), 0);
 
     QVERIFY(bekle(auth.login(QStringLiteral("a@tarvix.local"), QStringLiteral("123456"))));
-    QCOMPARE(n.kimlik(), (std::optional<UstCubukKimligi>(UstCubukKimligi{1, 10})));
+    QCOMPARE(n.kimlik(), (std::optional<OturumKimligi>(OturumKimligi{1, 10})));
     QTRY_VERIFY(n.deger().has_value());
     QCOMPARE(n.deger()->faturaOnay, 1);
 
@@ -350,7 +350,7 @@ void TstUstCubukOzeti::kurRozetiGorunurlugu() {
     KurRozeti rozet(n, &ust);
     ust.show();
     QVERIFY(rozet.isHidden()); // no value yet
-    n.kimlikAyarla(UstCubukKimligi{5, 2});
+    n.kimlikAyarla(OturumKimligi{5, 2});
     QTRY_VERIFY(n.deger().has_value());
     QVERIFY(rozet.isHidden()); // no rates
     n.invalidate();
@@ -382,7 +382,7 @@ void TstUstCubukOzeti::faturaOnayDugmesi() {
     auto &n = o.auth.kapsayici.koy(std::make_unique<UstCubukOzetiNotifier>(o.client()));
     FaturaOnayDugmesi dugme(o.auth.kapsayici);
     QCOMPARE(dugme.toolTip(), QStringLiteral("Fatura Onayları"));
-    n.kimlikAyarla(UstCubukKimligi{5, 2});
+    n.kimlikAyarla(OturumKimligi{5, 2});
     QTRY_VERIFY(n.deger().has_value());
     QCOMPARE(dugme.rozetMetni(), rozet);
     QCOMPARE(dugme.toolTip(), ipucu);
@@ -393,7 +393,7 @@ void TstUstCubukOzeti::faturaOnayTiklamasi() {
     Ortam o;
     o.sunucu.yanitla("GET", kOzet, QList<Yanit>{ozetYaniti(3), ozetYaniti(2)});
     auto &n = o.auth.kapsayici.koy(std::make_unique<UstCubukOzetiNotifier>(o.client()));
-    n.kimlikAyarla(UstCubukKimligi{5, 2});
+    n.kimlikAyarla(OturumKimligi{5, 2});
     FaturaOnayDugmesi dugme(o.auth.kapsayici);
     QTRY_COMPARE(dugme.sayi(), 3);
     dugme.resize(dugme.sizeHint());

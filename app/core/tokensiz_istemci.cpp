@@ -1,0 +1,218 @@
+#include "app/core/tokensiz_istemci.h"
+
+#include "app/tarvix_shared/core/api/istek_izleyici.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImageReader>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include <qcoro/qcoronetworkreply.h>
+
+#include <algorithm>
+#include <coroutine>
+#include <memory>
+
+namespace tarvix {
+
+namespace {
+
+constexpr int kEnFazlaYonlendirme = 5;
+constexpr int kOnbellekKb = 64 * 1024; // pictures kept, in kilobytes of decoded image
+
+bool httpMi(const QUrl &adres) {
+    const QString sema = adres.scheme().toLower();
+    return adres.isValid() && !adres.host().isEmpty() &&
+           (sema == QLatin1String("http") || sema == QLatin1String("https"));
+}
+
+int varsayilanPort(const QUrl &adres) {
+    return adres.scheme().toLower() == QLatin1String("https") ? 443 : 80;
+}
+
+bool ayniKaynakMi(const QUrl &a, const QUrl &b) {
+    return a.scheme().toLower() == b.scheme().toLower() &&
+           a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
+           a.port(varsayilanPort(a)) == b.port(varsayilanPort(b));
+}
+
+// Resumes the coroutine from the event loop, so that the caller never goes on inside a signal
+// of a reply: whatever it does then (drop the client, start the next request) cannot pull the
+// reply away from under Qt's own code.
+struct OlayDongusundenDevam {
+    bool await_ready() const noexcept { return QCoreApplication::instance() == nullptr; }
+    void await_suspend(std::coroutine_handle<> devam) const {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [devam] { devam.resume(); }, Qt::QueuedConnection);
+    }
+    void await_resume() const noexcept {}
+};
+
+// A picture from the network. One larger than kGorselKenari on either side is read scaled down
+// (what cannot be read within Qt's allocation limit comes back null).
+QImage gorselCoz(const QByteArray &bayt) {
+    QBuffer kaynak;
+    kaynak.setData(bayt);
+    kaynak.open(QIODevice::ReadOnly);
+    QImageReader okuyucu(&kaynak);
+    const QSize boyut = okuyucu.size();
+    const int kenar = TokensizIstemci::kGorselKenari;
+    if (boyut.isValid() && (boyut.width() > kenar || boyut.height() > kenar))
+        okuyucu.setScaledSize(boyut.scaled(kenar, kenar, Qt::KeepAspectRatio));
+    return okuyucu.read();
+}
+
+} // namespace
+
+TokensizIstemci::TokensizIstemci(QObject *ust)
+    : QObject(ust), ag_(new QNetworkAccessManager(this)), onbellek_(kOnbellekKb) {}
+
+TokensizIstemci::~TokensizIstemci() {
+    kapaniyor_ = true;
+    // Ended here rather than deleted with the manager, so that every waiter resumes (and finds
+    // the client going) instead of waiting for ever.
+    const QSet<QNetworkReply *> suren = yanitlar_;
+    for (QNetworkReply *yanit : suren)
+        yanit->abort();
+}
+
+QCoro::Task<std::optional<TokensizYanit>> TokensizIstemci::getir(TokensizIstek istek) {
+    if (kapaniyor_ || !httpMi(istek.adres))
+        co_return std::nullopt;
+    QPointer<TokensizIstemci> ben(this);
+
+    QNetworkRequest qIstek(istek.adres);
+    qIstek.setRawHeader("Accept", istek.kabul);
+    qIstek.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                        QNetworkRequest::UserVerifiedRedirectPolicy);
+    qIstek.setMaximumRedirectsAllowed(kEnFazlaYonlendirme);
+    qIstek.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    qIstek.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    qIstek.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
+    // The phase limits are built on HTTP/1.1's signals.
+    qIstek.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+
+    QNetworkReply *yanit = ag_->get(qIstek);
+    yanitlar_.insert(yanit);
+    const IstekIzleyici *izleyici =
+        new IstekIzleyici(yanit, false, istek.baglanti, istek.baglanti, istek.alim);
+
+    // Cut off: too large, or a redirect that is not followed. The abort is queued: aborting
+    // inside one of the reply's own signals finishes the reply while Qt is still at work in it.
+    auto kesildi = std::make_shared<bool>(false);
+    auto kes = [yanit, kesildi] {
+        if (*kesildi)
+            return;
+        *kesildi = true;
+        QMetaObject::invokeMethod(yanit, &QNetworkReply::abort, Qt::QueuedConnection);
+    };
+    const QUrl ilk = istek.adres;
+    const bool ayni = istek.ayniKaynak;
+    connect(yanit, &QNetworkReply::redirected, yanit, [yanit, ilk, ayni, kes](const QUrl &hedef) {
+        if (httpMi(hedef) && (!ayni || ayniKaynakMi(ilk, hedef)))
+            Q_EMIT yanit->redirectAllowed();
+        else
+            kes();
+    });
+    const qint64 sinir = istek.enFazlaBayt;
+    connect(yanit, &QNetworkReply::metaDataChanged, yanit, [yanit, sinir, kes] {
+        bool tamam = false;
+        const qint64 uzunluk = yanit->header(QNetworkRequest::ContentLengthHeader).toLongLong(&tamam);
+        if (tamam && uzunluk > sinir)
+            kes();
+    });
+    connect(yanit, &QNetworkReply::downloadProgress, yanit, [sinir, kes](qint64 alinan, qint64 toplam) {
+        if (alinan > sinir || toplam > sinir)
+            kes();
+    });
+
+    co_await yanit;
+
+    // Still inside the reply's finished signal (or the abort that ended it): read what is
+    // needed, leave the reply to the event loop, and go on from there.
+    std::optional<TokensizYanit> sonuc;
+    const QVariant durum = yanit->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!*kesildi && !izleyici->asim() && yanit->error() == QNetworkReply::NoError && durum.isValid() &&
+        durum.toInt() >= 200 && durum.toInt() <= 299) {
+        TokensizYanit okunan;
+        okunan.durum = durum.toInt();
+        okunan.govde = yanit->readAll();
+        okunan.adres = yanit->url();
+        if (okunan.govde.size() <= sinir)
+            sonuc = std::move(okunan);
+    }
+    if (ben)
+        ben->yanitlar_.remove(yanit);
+    yanit->deleteLater();
+    if (!ben || ben->kapaniyor_)
+        co_return std::nullopt;
+
+    OlayDongusundenDevam devam;
+    co_await devam;
+    if (!ben)
+        co_return std::nullopt;
+    co_return sonuc;
+}
+
+QCoro::Task<QImage> TokensizIstemci::gorselYukle(QUrl adres) {
+    if (!httpMi(adres))
+        co_return QImage();
+    if (const QImage *hazir = onbellek_.object(adres))
+        co_return *hazir;
+    QPointer<TokensizIstemci> ben(this);
+    TokensizIstek istek;
+    istek.adres = adres;
+    istek.kabul = QByteArrayLiteral("image/*");
+    istek.enFazlaBayt = kGorselSiniri;
+    istek.ayniKaynak = false;
+    const std::optional<TokensizYanit> yanit = co_await getir(istek);
+    if (!yanit || !ben)
+        co_return QImage();
+    const QImage resim = gorselCoz(yanit->govde);
+    if (!resim.isNull()) {
+        const qsizetype kb = std::max<qsizetype>(1, resim.sizeInBytes() / 1024);
+        ben->onbellek_.insert(adres, new QImage(resim), kb);
+    }
+    co_return resim;
+}
+
+void TokensizIstemci::gorselGetir(const QUrl &adres, QObject *alici,
+                                  std::function<void(const QImage &)> bitti) {
+    if (!alici || !bitti)
+        return;
+    if (const QImage *hazir = onbellek_.object(adres)) {
+        bitti(*hazir);
+        return;
+    }
+    if (!httpMi(adres)) {
+        bitti(QImage());
+        return;
+    }
+    gorselGetirGorevi(this, adres, alici, std::move(bitti));
+}
+
+QCoro::Task<> TokensizIstemci::gorselGetirGorevi(QPointer<TokensizIstemci> istemci, QUrl adres,
+                                                 QPointer<QObject> alici,
+                                                 std::function<void(const QImage &)> bitti) {
+    if (!istemci)
+        co_return;
+    const QImage resim = co_await istemci->gorselYukle(adres);
+    // A client that is going calls nobody back: its callers are being taken down too.
+    if (alici && istemci && !istemci->kapaniyor_)
+        bitti(resim);
+}
+
+QImage TokensizIstemci::onbellekte(const QUrl &adres) const {
+    if (const QImage *hazir = onbellek_.object(adres))
+        return *hazir;
+    return QImage();
+}
+
+TokensizIstemci &tokensizIstemciProvider(Kapsayici &kapsayici) {
+    return kapsayici.al<TokensizIstemci>();
+}
+
+} // namespace tarvix
