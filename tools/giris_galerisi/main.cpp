@@ -30,6 +30,8 @@ using namespace tarvix;
 namespace {
 
 constexpr QSize kBoyut{1280, 800};
+// The sizes the PNG files are drawn at: a small laptop screen and a common desktop window.
+constexpr QSize kResimBoyutlari[] = {{1100, 700}, {1400, 860}};
 
 QString secenek(const QStringList &argumanlar, const QString &ad) {
     const qsizetype i = argumanlar.indexOf(ad);
@@ -58,10 +60,13 @@ struct Sahne {
     Kapsayici kapsayici;
     std::unique_ptr<GirisEkrani> ekran;
 
-    explicit Sahne(const QUrl &api) {
+    QString ek;
+
+    Sahne(const QUrl &api, QSize boyut)
+        : ek(QStringLiteral("_%1x%2").arg(boyut.width()).arg(boyut.height())) {
         kapsayici.koy(std::make_unique<HttpClient>(kapsayici, api));
         ekran = std::make_unique<GirisEkrani>(kapsayici);
-        ekran->resize(kBoyut);
+        ekran->resize(boyut);
         ekran->show();
         bekle(1500); // past the entrances
     }
@@ -72,7 +77,7 @@ struct Sahne {
         QTest::mouseClick(kart().dugme(), Qt::LeftButton);
     }
     bool kaydet(const QString &klasor, const QString &ad) {
-        const QString yol = QDir(klasor).filePath(ad + QStringLiteral(".png"));
+        const QString yol = QDir(klasor).filePath(ad + ek + QStringLiteral(".png"));
         if (!ekran->grab().save(yol)) {
             std::fprintf(stderr, "could not write %s\n", qPrintable(yol));
             return false;
@@ -82,29 +87,25 @@ struct Sahne {
     }
 };
 
-int resimleriYaz(demo::DemoSunucu &sunucu, const QString &klasor) {
-    if (!QDir().mkpath(klasor)) {
-        std::fprintf(stderr, "could not make %s\n", qPrintable(klasor));
-        return 1;
-    }
+bool resimleriYaz(demo::DemoSunucu &sunucu, const QString &klasor, QSize boyut) {
     const QUrl api = sunucu.apiAdresi();
     bool tamam = true;
     {
-        Sahne s(api);
+        Sahne s(api, boyut);
         tamam &= s.kaydet(klasor, QStringLiteral("1_bos"));
         s.gonder(QStringLiteral("demo@tarvix"), QStringLiteral("123"));
         bekle(600);
         tamam &= s.kaydet(klasor, QStringLiteral("2_dogrulama"));
     }
     {
-        Sahne s(api);
+        Sahne s(api, boyut);
         s.gonder(QStringLiteral("demo@tarvix.local"), QStringLiteral("Yanlis123"));
         tamam &= kosulBekle([&] { return s.kart().hataKutusu() != nullptr; });
         bekle(700);
         tamam &= s.kaydet(klasor, QStringLiteral("3_hata"));
     }
     {
-        Sahne s(api);
+        Sahne s(api, boyut);
         sunucu.anahtarlar().gecikme = {.deger = 3000, .yolOneki = QStringLiteral("/auth/login"), .kalan = 1};
         s.gonder(QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!"));
         bekle(400);
@@ -119,7 +120,7 @@ int resimleriYaz(demo::DemoSunucu &sunucu, const QString &klasor) {
         bekle(600);
     }
     {
-        Sahne s(api);
+        Sahne s(api, boyut);
         dilProvider(s.kapsayici).sec(QStringLiteral("en"));
         bekle(100);
         sunucu.anahtarlar().hata = {.deger = 503, .yolOneki = QStringLiteral("/auth/login"), .kalan = 1};
@@ -130,6 +131,17 @@ int resimleriYaz(demo::DemoSunucu &sunucu, const QString &klasor) {
         dilProvider(s.kapsayici).sec(QStringLiteral("tr"));
         bekle(100);
     }
+    return tamam;
+}
+
+int resimleriYaz(demo::DemoSunucu &sunucu, const QString &klasor) {
+    if (!QDir().mkpath(klasor)) {
+        std::fprintf(stderr, "could not make %s\n", qPrintable(klasor));
+        return 1;
+    }
+    bool tamam = true;
+    for (const QSize &boyut : kResimBoyutlari)
+        tamam &= resimleriYaz(sunucu, klasor, boyut);
     return tamam ? 0 : 1;
 }
 
