@@ -463,5 +463,6 @@ void TstTokensizIstemci::tekHizmet() {
     QCOMPARE(&tokensizIstemciProvider(kapsayici), &bir);
 }
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstTokensizIstemci)
 #include "tst_tokensiz_istemci.moc"

@@ -1,3 +1,4 @@
+#include "app/core/tokensiz_istemci.h"
 #include "app/core/yerel_ayar.h"
 #include "app/giris/dil_notifier.h"
 #include "app/giris/gecis_sahnesi.h"
@@ -411,7 +412,8 @@ void TstGirisEkrani::sigarVeCakismaz() {
         sunucu.yanitla("GET", "/login", 200, uzunSlaytSayfasi(), {{"Content-Type", "text/html"}});
     const QUrl api = sunucu.url(QStringLiteral("/api/mobile"));
     EkranOrtami o(api, boyut,
-                  [&api](Kapsayici &k) { k.koy(std::make_unique<GirisSenaryolari>(dilProvider(k), api)); });
+                  [&api](Kapsayici &k) { k.koy(std::make_unique<GirisSenaryolari>(dilProvider(k), tokensizIstemciProvider(k), api));
+                  });
     GirisMarkaPaneli *panel = o.ekran.markaKutusu()->findChild<GirisMarkaPaneli *>();
     QVERIFY(panel);
     QTRY_VERIFY_WITH_TIMEOUT(panel->kaydirici(), 5000);

@@ -343,7 +343,7 @@ void TstUstCubuk::kurRozetiButunHucreGosterir() {
                            {"GBP", {{"satis", 47.11}}}}}}}};
     o.sunucu.zarfYanitla("GET", KabukOrtami::api("/ust-cubuk"), 200, true, QString(), ozet);
     UstCubukOzetiNotifier notifier(*o.client);
-    notifier.kimlikAyarla(UstCubukKimligi{1, 1});
+    notifier.kimlikAyarla(OturumKimligi{1, 1});
     KurRozeti kur(notifier);
     kur.show();
     QTRY_VERIFY(notifier.deger().has_value());
