@@ -50,7 +50,7 @@ endfunction()
 
 # tarvix_test(NAME SOURCES ... [LIBS ...] [DEFINITIONS ...] [DEPENDS ...] [TIMEOUT s]): one Qt Test
 # test registered with CTest, run offscreen with a private data and runtime folder. The tests of a
-# folder go into one program, tests_<folder> (tests/ekranlar/depo: tests_ekranlar_depo), that runs
+# folder go into one program, tests_<folder> (tests/ekranlar/ortak: tests_ekranlar_ortak), that runs
 # the test named on its command line (tests/destek/test_kaydi.h); DEFINITIONS apply to this test's
 # sources only, DEPENDS are built before the folder's program.
 function(tarvix_test ad)

@@ -1,6 +1,6 @@
 #include "app/asistan/araclar_dugmesi.h"
 
-#include "app/ekranlar/depo/ikon_yazi_tipi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 
 #include <QFrame>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
-#include "app/ekranlar/depo/ikon_yazi_tipi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 #include "app/kabuk/kabuk_durumu.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "app/giris/giris_cizimleri.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/depo/dpx_yazi.h"
+#include "app/kit/dpx_yazi.h"
 #include "app/giris/giris_boyayicilari.h"
 
 #include <QImage>

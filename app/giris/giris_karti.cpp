@@ -2,7 +2,7 @@
 
 #include "app/core/siteyi_ac.h"
 #include "app/core/yerel_ayar.h"
-#include "app/ekranlar/depo/ikon_yazi_tipi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 #include "app/giris/baglanti_testi_penceresi.h"
 #include "app/giris/dil_notifier.h"
 #include "app/giris/giris_boyayicilar.h"

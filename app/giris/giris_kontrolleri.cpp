@@ -1,6 +1,6 @@
 #include "app/giris/giris_kontrolleri.h"
 
-#include "app/ekranlar/depo/ikon_yazi_tipi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 #include "app/giris/giris_boyayicilar.h"
 #include "app/giris/giris_hareketi.h"
 #include "app/giris/giris_stili.h"

@@ -1,7 +1,7 @@
 #include "app/giris/giris_sutun_kontrolleri.h"
 
 #include "app/core/siteyi_ac.h"
-#include "app/ekranlar/depo/ikon_yazi_tipi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 #include "app/giris/giris_boyayicilar.h"
 #include "app/giris/giris_hareketi.h"
 #include "app/giris/giris_stili.h"

@@ -1,6 +1,6 @@
 #include "app/giris/kaydirici_dugmeleri.h"
 
-#include "app/ekranlar/depo/ikon_yazi_tipi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 #include "app/giris/animasyon_saati.h"
 
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "app/kabuk/alt_cubuk.h"
 
-#include "app/ekranlar/depo/dpx_bildirim.h"
-#include "app/ekranlar/depo/ikon_yazi_tipi.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/ikon_yazi_tipi.h"
 #include "app/giris/dil_notifier.h"
 #include "app/kabuk/oturum_kimligi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"

@@ -2,7 +2,7 @@
 
 #include "app/core/siteyi_ac.h"
 #include "app/ekranlar/depo/depo_istemci.h"
-#include "app/ekranlar/depo/dpx_sayi.h"
+#include "app/kit/dpx_sayi.h"
 #include "app/kabuk/arama_normal.h"
 #include "app/kabuk/cikis_yap.h"
 #include "app/kabuk/kabuk_durumu.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/depo/depo_karti.h"
-#include "app/ekranlar/depo/ikon_yazi_tipi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 #include "app/kabuk/genel_arama.h"
 
 #include <QList>

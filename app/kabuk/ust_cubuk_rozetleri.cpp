@@ -1,6 +1,6 @@
 #include "app/kabuk/ust_cubuk_rozetleri.h"
 
-#include "app/ekranlar/depo/ikon_yazi_tipi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 

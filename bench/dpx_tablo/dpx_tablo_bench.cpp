@@ -4,9 +4,9 @@
 // been shown once), the time until the rows are ready (set and first paint), and scrolling page
 // by page, by the wheel and to the end. For comparison, the same rows all made up front as
 // cells. Runs without a display.
-#include "app/ekranlar/depo/dpx_pill.h"
-#include "app/ekranlar/depo/dpx_tablo.h"
-#include "app/ekranlar/depo/ikon_yazi_tipi.h"
+#include "app/kit/dpx_pill.h"
+#include "app/kit/dpx_tablo.h"
+#include "app/kit/ikon_yazi_tipi.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

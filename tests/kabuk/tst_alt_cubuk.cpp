@@ -1,4 +1,4 @@
-#include "app/ekranlar/depo/toast_yuvasi.h"
+#include "app/kit/toast_yuvasi.h"
 #include "app/guncelleme/guncelleme_kapisi.h"
 #include "app/kabuk/alt_cubuk.h"
 #include "app/kabuk/oturum_kimligi.h"

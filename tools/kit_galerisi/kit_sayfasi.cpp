@@ -1,8 +1,8 @@
 #include "kit_sayfasi.h"
 
-#include "app/ekranlar/depo/depo_form.h"
-#include "app/ekranlar/depo/depo_stil.h"
-#include "app/ekranlar/depo/dpx_gorsel_alani.h"
+#include "app/kit/depo_form.h"
+#include "app/kit/depo_stil.h"
+#include "app/kit/dpx_gorsel_alani.h"
 
 #include <QBuffer>
 #include <QEventLoop>

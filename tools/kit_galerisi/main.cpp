@@ -3,7 +3,7 @@
 #include "kit_sayfasi.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/depo/dpx_bildirim.h"
+#include "app/kit/dpx_bildirim.h"
 
 #include <QApplication>
 #include <QEventLoop>

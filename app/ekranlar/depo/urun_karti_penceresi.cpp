@@ -1,7 +1,7 @@
 #include "app/ekranlar/depo/urun_karti_penceresi.h"
 
-#include "app/ekranlar/depo/dpx_diyalog.h"
-#include "app/ekranlar/depo/dpx_pencere.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_pencere.h"
 
 #include <QLabel>
 #include <QVariant>

@@ -1,7 +1,7 @@
 #include "app/ekranlar/kasa/kasa_kabugu.h"
 
-#include "app/ekranlar/depo/dpx_dugme.h"
-#include "app/ekranlar/depo/dpx_hata.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_hata.h"
 #include "app/kabuk/cikis_yap.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"

@@ -1,7 +1,7 @@
 #include "app/ekranlar/ortak/az_durum.h"
 
-#include "app/ekranlar/depo/dpx_bos.h"
-#include "app/ekranlar/depo/dpx_dugme.h"
+#include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_dugme.h"
 
 #include <QPainter>
 #include <QVBoxLayout>

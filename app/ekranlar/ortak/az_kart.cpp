@@ -1,7 +1,7 @@
 #include "app/ekranlar/ortak/az_kart.h"
 
-#include "app/ekranlar/depo/dpx_yazi.h"
-#include "app/ekranlar/depo/ikon_etiketi.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_etiketi.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

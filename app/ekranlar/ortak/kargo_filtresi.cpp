@@ -1,7 +1,7 @@
 #include "app/ekranlar/ortak/kargo_filtresi.h"
 
-#include "app/ekranlar/depo/dpx_yazi.h"
-#include "app/ekranlar/depo/ikon_yazi_tipi.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 #include "app/ekranlar/ortak/kargo_adi.h"
 #include "app/ekranlar/ortak/kargo_rozeti.h"
 #include "app/ekranlar/ortak/sarmali_duzen.h"

@@ -1,8 +1,8 @@
 #include "app/ekranlar/ortak/modul_baslik.h"
 
 #include "app/core/siteyi_ac.h"
-#include "app/ekranlar/depo/dpx_yazi.h"
-#include "app/ekranlar/depo/ikon_etiketi.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_etiketi.h"
 #include "app/ekranlar/ortak/sarmali_duzen.h"
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"

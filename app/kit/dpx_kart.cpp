@@ -1,0 +1,115 @@
+#include "dpx_kart.h"
+
+#include "app/kit/dpx_yazi.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+constexpr QRgb kKenar = 0xFFEEF0F4;
+constexpr QRgb kBaslikCizgisi = 0xFFF1F3F7;
+constexpr QRgb kBaslikYazisi = 0xFF0F172A;
+
+// The header band: its own padding and the faint rule under it. A plain label in the header
+// (one that sets no font of its own) gets the card's header look. Fonts are handed down by hand:
+// under an application style sheet Qt does not pass a parent's font on to its children.
+class BaslikBandi : public QWidget {
+public:
+    explicit BaslikBandi(QWidget *ust) : QWidget(ust) {}
+
+    void etiketleriGiydir() {
+        const QFont yazi = dpxYazi(13.6, QFont::Bold);
+        for (QLabel *e : findChildren<QLabel *>()) {
+            if (e->testAttribute(Qt::WA_SetFont))
+                continue;
+            e->setFont(yazi);
+            QPalette p = e->palette();
+            p.setColor(QPalette::WindowText, QColor::fromRgba(kBaslikYazisi));
+            e->setPalette(p);
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter ressam(this);
+        ressam.fillRect(QRect(0, height() - 1, width(), 1), QColor::fromRgba(kBaslikCizgisi));
+    }
+};
+
+// Holds the header and the body, clipped to the card's rounded shape: rows and bands that paint
+// their own background would otherwise show square corners over the rounded ones.
+class KirpilmisIcerik : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void resizeEvent(QResizeEvent *olay) override {
+        QWidget::resizeEvent(olay);
+        if (size().isEmpty())
+            return;
+        QPainterPath yol;
+        yol.addRoundedRect(QRectF(QPointF(0, 0), size()), DpxKart::kKose - 1, DpxKart::kKose - 1);
+        setMask(QRegion(yol.toFillPolygon().toPolygon()));
+    }
+};
+
+} // namespace
+
+DpxKart::DpxKart(QWidget *baslik, QWidget *govde, QMargins disBosluk, QWidget *ust)
+    : QWidget(ust), disBosluk_(disBosluk), icerik_(new KirpilmisIcerik(this)), baslik_(baslik),
+      govde_(govde) {
+    auto *dis = new QVBoxLayout(this);
+    // One pixel more for the border, which the card paints outside its content.
+    dis->setContentsMargins(disBosluk + QMargins(1, 1, 1, 1));
+    dis->setSpacing(0);
+    dis->addWidget(icerik_);
+
+    dizi_ = new QVBoxLayout(icerik_);
+    dizi_->setContentsMargins(0, 0, 0, 0);
+    dizi_->setSpacing(0);
+    if (baslik) {
+        auto *bandi = new BaslikBandi(icerik_);
+        baslikBandi_ = bandi;
+        auto *bant = new QVBoxLayout(bandi);
+        bant->setContentsMargins(16, 12, 16, 13); // 12 px down, plus the rule
+        bant->addWidget(baslik);
+        bandi->etiketleriGiydir();
+        dizi_->addWidget(baslikBandi_);
+    }
+    if (govde)
+        dizi_->addWidget(govde);
+    boyutKuraliAyarla();
+}
+
+void DpxKart::boyutKuraliAyarla() {
+    // As tall as the content, unless the body itself wants to grow (a table that scrolls itself).
+    const bool buyur = govde_ && (govde_->sizePolicy().verticalPolicy() & QSizePolicy::ExpandFlag);
+    setSizePolicy(QSizePolicy::Preferred, buyur ? QSizePolicy::Expanding : QSizePolicy::Maximum);
+}
+
+void DpxKart::govdeAyarla(QWidget *govde) {
+    if (govde_ == govde)
+        return;
+    if (govde_)
+        delete govde_.data();
+    govde_ = govde;
+    if (govde)
+        dizi_->addWidget(govde);
+    boyutKuraliAyarla();
+}
+
+void DpxKart::paintEvent(QPaintEvent *) {
+    QPainter ressam(this);
+    ressam.setRenderHint(QPainter::Antialiasing);
+    const QRectF kutu = QRectF(rect().marginsRemoved(disBosluk_)).adjusted(0.5, 0.5, -0.5, -0.5);
+    ressam.setPen(QPen(QColor::fromRgba(kKenar), 1));
+    ressam.setBrush(Qt::white);
+    ressam.drawRoundedRect(kutu, kKose, kKose);
+}
+
+} // namespace tarvix

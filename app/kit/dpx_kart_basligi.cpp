@@ -1,0 +1,46 @@
+#include "dpx_kart_basligi.h"
+
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_etiketi.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace tarvix {
+
+DpxKartBasligi::DpxKartBasligi(Ikon simge, const QColor &simgeRengi, const QString &baslik,
+                               const QString &altBaslik, QWidget *sondaki, QWidget *ust)
+    : QWidget(ust), baslik_(new QLabel(baslik, this)), sondaki_(sondaki) {
+    auto *satir = new QHBoxLayout(this);
+    satir->setContentsMargins(0, 0, 0, 0);
+    satir->setSpacing(0);
+    satir->addWidget(new IkonEtiketi(simge, 13, simgeRengi, this), 0, Qt::AlignVCenter);
+    satir->addSpacing(7);
+    baslik_->setTextFormat(Qt::PlainText);
+    // The card header's text look.
+    baslik_->setFont(dpxYazi(13.6, QFont::Bold));
+    baslik_->setStyleSheet(QStringLiteral("color: #0F172A; background: transparent;"));
+    satir->addWidget(baslik_, 0, Qt::AlignVCenter);
+    if (!altBaslik.isEmpty()) {
+        altBaslik_ = new QLabel(altBaslik, this);
+        altBaslik_->setTextFormat(Qt::PlainText);
+        altBaslik_->setFont(dpxYazi(11.2, QFont::Normal));
+        altBaslik_->setStyleSheet(QStringLiteral("color: #94A3B8; background: transparent;"));
+        satir->addSpacing(5);
+        satir->addWidget(altBaslik_, 0, Qt::AlignVCenter);
+    }
+    satir->addStretch(1);
+    if (sondaki) {
+        sondaki->setParent(this);
+        satir->addWidget(sondaki, 0, Qt::AlignVCenter);
+    }
+}
+
+QString DpxKartBasligi::baslik() const {
+    return baslik_->text();
+}
+QString DpxKartBasligi::altBaslik() const {
+    return altBaslik_ ? altBaslik_->text() : QString();
+}
+
+} // namespace tarvix

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/kit/dpx_renk.h"
+#include "app/kit/ikon_yazi_tipi.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace tarvix {
+
+// The figure tile: a tinted icon square, an upper-cased caption and a large value with its unit.
+// A value too wide for the tile is scaled down to fit rather than wrapped or cut.
+class DpxKpi : public QWidget {
+    Q_OBJECT
+public:
+    struct Ayar {
+        Ikon simge;
+        DpxRenk ton;
+        QString baslik;
+        QString deger;
+        QString birim;
+        std::optional<QColor> degerRengi; // dark when absent
+        std::function<void()> dokun;      // optional: the whole tile is clickable
+    };
+
+    explicit DpxKpi(Ayar ayar, QWidget *ust = nullptr);
+
+    const Ayar &ayar() const { return ayar_; }
+    void degerAyarla(const QString &deger, const QString &birim);
+    // The caption as shown (upper-cased by the UI language).
+    QString gorunenBaslik() const { return gorunenBaslik_; }
+    // The factor the value line is drawn at for the current width: 1, or less when it must shrink.
+    qreal degerOlcegi() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *olay) override;
+    void mousePressEvent(QMouseEvent *olay) override;
+    void mouseReleaseEvent(QMouseEvent *olay) override;
+
+private:
+    QRectF sutun() const;
+    qreal degerSatiriGenisligi() const;
+
+    Ayar ayar_;
+    QString gorunenBaslik_;
+    bool basili_ = false;
+};
+
+} // namespace tarvix

@@ -1,0 +1,192 @@
+#include "dpx_pencere.h"
+
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace tarvix {
+
+namespace {
+
+constexpr QRgb kCizgi = 0xFFEEF0F4;
+constexpr QMargins kGovdeBoslugu{20, 18, 20, 18};
+constexpr Ikon kCarpi{0xF00D, IkonStili::Dolu};
+constexpr Ikon kOnayIsareti{0xF00C, IkonStili::Dolu};
+
+// The round icon button of the title bar; disabled it greys out and does nothing.
+class KapatDugmesi : public QAbstractButton {
+public:
+    explicit KapatDugmesi(QWidget *ust) : QAbstractButton(ust) {
+        setFixedSize(32, 32);
+        setToolTip(QStringLiteral("Kapat"));
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::TabFocus);
+        setAttribute(Qt::WA_Hover);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter ressam(this);
+        ressam.setRenderHint(QPainter::Antialiasing);
+        if (isEnabled() && (underMouse() || hasFocus())) {
+            ressam.setPen(Qt::NoPen);
+            ressam.setBrush(QColor(0xFFF1F5F9));
+            ressam.drawEllipse(QRectF(rect()));
+        }
+        ikonCiz(ressam, QRectF(rect()), kCarpi, 14, QColor(isEnabled() ? 0xFF64748B : 0xFFCBD5E1));
+    }
+    void changeEvent(QEvent *olay) override {
+        if (olay->type() == QEvent::EnabledChange)
+            setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        QAbstractButton::changeEvent(olay);
+    }
+};
+
+// A thin rule between the bands.
+class Cizgi : public QWidget {
+public:
+    explicit Cizgi(QWidget *ust) : QWidget(ust) { setFixedHeight(1); }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), QColor::fromRgba(kCizgi)); }
+};
+
+} // namespace
+
+DpxPencere::DpxPencere(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(ayar)) {
+    setObjectName(QStringLiteral("dpxPencere"));
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMaximumWidth(static_cast<int>(std::floor(ayar_.enFazlaGenislik)));
+    auto *dizi = new QVBoxLayout(this);
+    dizi->setContentsMargins(0, 0, 0, 0);
+    dizi->setSpacing(0);
+
+    baslikBandi_ = new QWidget(this);
+    auto *baslikSatiri = new QHBoxLayout(baslikBandi_);
+    baslikSatiri->setContentsMargins(20, 12, 12, 12);
+    baslikSatiri->setSpacing(8);
+    auto *baslik = new QLabel(ayar_.baslik, baslikBandi_);
+    baslik->setObjectName(QStringLiteral("baslik"));
+    baslik->setTextFormat(Qt::PlainText);
+    baslik->setWordWrap(true);
+    baslik->setFont(dpxYazi(16, QFont::ExtraBold));
+    baslik->setStyleSheet(QStringLiteral("color: #0F172A; background: transparent;"));
+    baslikSatiri->addWidget(baslik, 1);
+    auto *kapatma = new KapatDugmesi(baslikBandi_);
+    kapatma->setObjectName(QStringLiteral("kapat"));
+    connect(kapatma, &QAbstractButton::clicked, this, [this] { kapat(); });
+    kapatDugmesi_ = kapatma;
+    baslikSatiri->addWidget(kapatma, 0, Qt::AlignTop);
+    dizi->addWidget(baslikBandi_);
+    dizi->addWidget(new Cizgi(this));
+
+    kaydirma_ = new QScrollArea(this);
+    kaydirma_->setFrameShape(QFrame::NoFrame);
+    kaydirma_->setWidgetResizable(true);
+    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma_->viewport()->setAutoFillBackground(false);
+    auto *tasiyici = new QWidget;
+    tasiyici->setAutoFillBackground(false);
+    auto *govdeDizisi = new QVBoxLayout(tasiyici);
+    govdeDizisi->setContentsMargins(kGovdeBoslugu);
+    if (ayar_.govde)
+        govdeDizisi->addWidget(ayar_.govde);
+    govdeDizisi->addStretch(1);
+    kaydirma_->setWidget(tasiyici);
+    dizi->addWidget(kaydirma_, 1);
+
+    dizi->addWidget(new Cizgi(this));
+    altBant_ = new QWidget(this);
+    auto *alt = new QHBoxLayout(altBant_);
+    alt->setContentsMargins(20, 12, 20, 12);
+    alt->setSpacing(8);
+    alt->addStretch(1);
+    DpxDugme::Ayar vazgecAyari;
+    vazgecAyari.etiket = QStringLiteral("Vazgeç");
+    vazgec_ = new DpxDugme(vazgecAyari, altBant_);
+    vazgec_->setObjectName(QStringLiteral("vazgec"));
+    alt->addWidget(vazgec_);
+    DpxDugme::Ayar birincilAyari;
+    birincilAyari.birincil = true;
+    birincil_ = new DpxDugme(birincilAyari, altBant_);
+    birincil_->setObjectName(QStringLiteral("birincil"));
+    alt->addWidget(birincil_);
+    dizi->addWidget(altBant_);
+    dugmeleriGuncelle();
+}
+
+DpxPencere::~DpxPencere() = default;
+
+void DpxPencere::mesgulAyarla(bool mesgul) {
+    if (ayar_.mesgul == mesgul)
+        return;
+    ayar_.mesgul = mesgul;
+    dugmeleriGuncelle();
+}
+
+void DpxPencere::dugmeleriGuncelle() {
+    const bool mesgul = ayar_.mesgul;
+    kapatDugmesi_->setEnabled(!mesgul);
+    if (mesgul) {
+        vazgec_->setEylem({});
+        birincil_->setEtiket(ayar_.mesgulEtiket);
+        birincil_->setSimge({});
+        birincil_->setEylem({});
+    } else {
+        vazgec_->setEylem([this] { kapat(); });
+        birincil_->setEtiket(ayar_.birincilEtiket);
+        birincil_->setSimge(kOnayIsareti);
+        if (ayar_.birincilEylem) {
+            birincil_->setEylem([this] {
+                const auto eylem = ayar_.birincilEylem; // it may close (delete) the frame
+                eylem();
+            });
+        } else {
+            birincil_->setEylem({});
+        }
+    }
+}
+
+void DpxPencere::kapat() {
+    if (!ayar_.mesgul)
+        dpxDiyalogKapat(this);
+}
+
+int DpxPencere::heightForWidth(int genislik) const {
+    int govde = 0;
+    if (ayar_.govde) {
+        const int icGenislik = genislik - kGovdeBoslugu.left() - kGovdeBoslugu.right();
+        govde = ayar_.govde->hasHeightForWidth() ? ayar_.govde->heightForWidth(icGenislik) : -1;
+        if (govde < 0)
+            govde = ayar_.govde->sizeHint().height();
+    }
+    const int baslik = baslikBandi_->hasHeightForWidth() ? baslikBandi_->heightForWidth(genislik)
+                                                         : baslikBandi_->sizeHint().height();
+    return baslik + 1 + kGovdeBoslugu.top() + govde + kGovdeBoslugu.bottom() + 1 +
+           altBant_->sizeHint().height();
+}
+
+QSize DpxPencere::sizeHint() const {
+    const int genislik = static_cast<int>(std::floor(ayar_.enFazlaGenislik));
+    return {genislik, heightForWidth(genislik)};
+}
+
+void DpxPencere::paintEvent(QPaintEvent *) {
+    QPainter ressam(this);
+    ressam.setRenderHint(QPainter::Antialiasing);
+    ressam.setPen(Qt::NoPen);
+    ressam.setBrush(Qt::white);
+    ressam.drawRoundedRect(QRectF(rect()), kKose, kKose);
+}
+
+} // namespace tarvix

@@ -1,0 +1,138 @@
+#include "dpx_pill.h"
+
+#include "app/kit/dpx_yazi.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace tarvix {
+
+namespace {
+
+constexpr qreal kYaziBoyu = 10.88;
+constexpr qreal kSatirYuksekligi = 1.3;
+constexpr qreal kIkonBoyu = 9;
+constexpr qreal kIkonBoslugu = 4;
+constexpr qreal kYatayDolgu = 8;
+constexpr qreal kDikeyDolgu = 3;
+constexpr qreal kKose = 8;
+
+const QFont &pillYazisi() {
+    static const QFont yazi = dpxYazi(kYaziBoyu, QFont::Bold);
+    return yazi;
+}
+
+qreal metinGenisligi(const QString &metin) {
+    // Measuring is the hot path when a table full of pills is laid out; the metrics object
+    // caches advances per font, so keep one.
+    static const QFontMetricsF olcu(pillYazisi());
+    return olcu.horizontalAdvance(metin);
+}
+
+} // namespace
+
+DpxPill::DpxPill(Veri veri, QWidget *ust) : QWidget(ust), veri_(std::move(veri)) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+DpxPill::DpxPill(const QString &metin, const QColor &arka, const QColor &yazi, Ikon ikon, QWidget *ust)
+    : DpxPill(Veri{metin, arka, yazi, ikon}, ust) {}
+
+void DpxPill::veriAyarla(Veri veri) {
+    veri_ = std::move(veri);
+    updateGeometry();
+    update();
+}
+
+std::pair<QColor, QColor> DpxPill::pillRenkleri(const QString &ton) {
+    struct Cift {
+        const char *anahtar;
+        QRgb arka;
+        QRgb yazi;
+    };
+    static constexpr Cift kCiftler[] = {
+        {"giris", 0xFFF0FDF4, 0xFF15803D},    {"cikis", 0xFFFEF2F2, 0xFFDC2626},
+        {"transfer", 0xFFEFF6FF, 0xFF1D4ED8}, {"sayim", 0xFFF5F3FF, 0xFF6D28D9},
+        {"fire", 0xFFFFF7ED, 0xFFC2410C},     {"iade", 0xFFF0FDFA, 0xFF0F766E},
+    };
+    for (const Cift &c : kCiftler) {
+        if (ton == QLatin1String(c.anahtar))
+            return {QColor::fromRgba(c.arka), QColor::fromRgba(c.yazi)};
+    }
+    return {QColor::fromRgba(0xFFF8FAFC), QColor::fromRgba(0xFF94A3B8)};
+}
+
+DpxPill::Veri DpxPill::hareketTipi(const QString &tip) {
+    struct Tip {
+        const char *anahtar;
+        const char *etiket; // UTF-8
+        const char *ton;
+        Ikon ikon;
+    };
+    // The truck exists only in the solid face of the free icon set; the regular face would draw
+    // nothing.
+    static constexpr Tip kTipler[] = {
+        {"giris", "Giriş", "giris", {0xF0AB, IkonStili::Dolu}},
+        {"cikis", "Çıkış", "cikis", {0xF0AA, IkonStili::Dolu}},
+        {"transfer", "Transfer", "transfer", {0xF0D1, IkonStili::Dolu}},
+        {"sayim", "Sayım", "sayim", {0xF46C, IkonStili::Dolu}},
+        {"fire", "Fire", "fire", {0xF06D, IkonStili::Dolu}},
+        {"iade", "İade", "iade", {0xF2EA, IkonStili::Dolu}},
+        {"uretim_giris", "Üretim Girişi", "giris", {0xF013, IkonStili::Dolu}},
+        {"uretim_cikis", "Üretim Çıkışı", "cikis", {0xF013, IkonStili::Dolu}},
+        {"siparis_kesinti", "Sipariş Kesinti", "cikis", {0xF218, IkonStili::Dolu}},
+    };
+    for (const Tip &t : kTipler) {
+        if (tip == QLatin1String(t.anahtar)) {
+            const auto [arka, yazi] = pillRenkleri(QLatin1String(t.ton));
+            return {QString::fromUtf8(t.etiket), arka, yazi, t.ikon};
+        }
+    }
+    const auto [arka, yazi] = pillRenkleri(QStringLiteral("muted"));
+    return {tip, arka, yazi, Ikon{0xF111, IkonStili::Cizgi}};
+}
+
+qreal DpxPill::yukseklik() {
+    return 2 * kDikeyDolgu + std::ceil(kYaziBoyu * kSatirYuksekligi);
+}
+
+QSizeF DpxPill::boyut(const Veri &veri) {
+    qreal genislik = 2 * kYatayDolgu + std::ceil(metinGenisligi(veri.metin));
+    if (!veri.ikon.bos())
+        genislik += kIkonBoyu + kIkonBoslugu;
+    return {genislik, yukseklik()};
+}
+
+void DpxPill::ciz(QPainter &ressam, const QPointF &konum, const Veri &veri) {
+    const QSizeF b = boyut(veri);
+    const QRectF alan(konum, b);
+    ressam.save();
+    ressam.setRenderHint(QPainter::Antialiasing);
+    ressam.setPen(Qt::NoPen);
+    ressam.setBrush(veri.arka);
+    ressam.drawRoundedRect(alan, kKose, kKose);
+    qreal x = alan.left() + kYatayDolgu;
+    if (!veri.ikon.bos()) {
+        ikonCiz(ressam, QRectF(x, alan.top(), kIkonBoyu, alan.height()), veri.ikon, kIkonBoyu, veri.yazi);
+        x += kIkonBoyu + kIkonBoslugu;
+    }
+    ressam.setFont(pillYazisi());
+    ressam.setPen(veri.yazi);
+    ressam.drawText(QRectF(x, alan.top(), alan.right() - x, alan.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                    veri.metin);
+    ressam.restore();
+}
+
+QSize DpxPill::sizeHint() const {
+    return boyut(veri_).toSize();
+}
+
+void DpxPill::paintEvent(QPaintEvent *) {
+    QPainter ressam(this);
+    ciz(ressam, QPointF(0, 0), veri_);
+}
+
+} // namespace tarvix

@@ -1,0 +1,611 @@
+#include "dpx_tablo.h"
+
+#include "app/kit/dpx_hucre_cizici.h"
+#include "app/kit/dpx_yazi.h"
+
+#include <QElapsedTimer>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvix {
+
+namespace {
+
+constexpr QRgb kSatirZemini = 0xFFFAFBFC;
+constexpr QRgb kBaslikCizgisi = 0xFFF1F3F7;
+constexpr QRgb kSatirCizgisi = 0xFFF6F7FA;
+constexpr QRgb kBaslikYazisi = 0xFF94A3B8;
+
+const QFont &baslikYazisi() {
+    static const QFont yazi = [] {
+        QFont f = dpxYazi(10.88, QFont::Bold);
+        f.setLetterSpacing(QFont::AbsoluteSpacing, 0.44);
+        return f;
+    }();
+    return yazi;
+}
+
+} // namespace
+
+DpxTablo::DpxTablo(QList<DpxSutun> sutunlar, qreal enAzGenislik, QWidget *ust)
+    : QAbstractItemView(ust), model_(new DpxTabloModeli(this)), cizici_(new DpxHucreCizici(this)),
+      enAzGenislik_(std::max<qreal>(0, enAzGenislik)), olcumZamanlayici_(new QTimer(this)) {
+    model_->sutunlariAyarla(std::move(sutunlar));
+    setModel(model_);
+    setItemDelegate(cizici_);
+    setFrameShape(QFrame::NoFrame);
+    setSelectionMode(NoSelection);
+    setEditTriggers(NoEditTriggers);
+    setFocusPolicy(Qt::NoFocus);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setVerticalScrollMode(ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The table has no background of its own: it shows the card or page it sits on.
+    viewport()->setAutoFillBackground(false);
+    setAutoFillBackground(false);
+    viewport()->setMouseTracking(true);
+    olcumZamanlayici_->setSingleShot(true);
+    olcumZamanlayici_->setInterval(0);
+    connect(olcumZamanlayici_, &QTimer::timeout, this, &DpxTablo::olcumDilimi);
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        uzerindeki_ = {};
+        uzerindekiSatir_ = -1;
+        basilan_ = {};
+        yukseklikGecersiz_ = true;
+        yerlesimiHesapla();
+    });
+    yerlesimiHesapla();
+}
+
+DpxTablo::~DpxTablo() = default;
+
+void DpxTablo::sutunlariAyarla(QList<DpxSutun> sutunlar) {
+    model_->sutunlariAyarla(std::move(sutunlar));
+}
+
+const QList<DpxSutun> &DpxTablo::sutunlar() const {
+    return model_->sutunlar();
+}
+
+void DpxTablo::satirlariAyarla(QList<DpxSatir> satirlar, std::optional<DpxSatir> alt,
+                               QList<double> opakliklar) {
+    model_->satirlariAyarla(std::move(satirlar), std::move(alt), std::move(opakliklar));
+}
+
+void DpxTablo::satirKurucuAyarla(int adet, DpxSatirKurucu kurucu, std::optional<DpxSatir> alt,
+                                 QList<double> opakliklar) {
+    model_->satirKurucuAyarla(adet, std::move(kurucu), std::move(alt), std::move(opakliklar));
+}
+
+void DpxTablo::enAzGenislikAyarla(qreal enAzGenislik) {
+    enAzGenislik_ = std::max<qreal>(0, enAzGenislik);
+    yerlesimiHesapla();
+}
+
+void DpxTablo::kendiKaydirirAyarla(bool kaydirir) {
+    if (kendiKaydirir_ == kaydirir)
+        return;
+    kendiKaydirir_ = kaydirir;
+    setVerticalScrollBarPolicy(kaydirir ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setSizePolicy(QSizePolicy::Expanding, kaydirir ? QSizePolicy::Expanding : QSizePolicy::Fixed);
+    if (kaydirir) {
+        setMinimumHeight(0);
+        setMaximumHeight(QWIDGETSIZE_MAX);
+    }
+    yerlesimiHesapla();
+}
+
+bool DpxTablo::yanaKayar() const {
+    return icerikGenisligi_ > viewport()->width();
+}
+
+int DpxTablo::satirYuksekligi(int satir) const {
+    if (satir < 0 || satir >= static_cast<int>(satirSonu_.size()))
+        return 0;
+    return satirSonu_[satir] - (satir > 0 ? satirSonu_[satir - 1] : 0);
+}
+
+int DpxTablo::toplamYukseklik() const {
+    return baslikYuksekligi_ + (satirSonu_.empty() ? 0 : satirSonu_.back());
+}
+
+QList<QRectF> DpxTablo::sutunAlanlari() const {
+    QList<QRectF> alanlar;
+    for (size_t i = 0; i + 1 < sutunX_.size(); ++i)
+        alanlar << QRectF(kSatirUcu + sutunX_[i], 0, sutunX_[i + 1] - sutunX_[i], 0);
+    return alanlar;
+}
+
+void DpxTablo::yerlesimiHesapla() {
+    const std::vector<int> eskiSutunlar = sutunX_;
+    sutunlariHesapla();
+    baslikYuksekligi_ = static_cast<int>(std::ceil(QFontMetricsF(baslikYazisi()).height() +
+                                                   2 * DpxHucreCizici::kDikeyDolgu)) +
+                        1;
+    if (yukseklikGecersiz_ || static_cast<int>(yukseklik_.size()) != model_->rowCount())
+        yukseklikleriSifirla(false);
+    else if (model_->cokSatirliVar() && eskiSutunlar != sutunX_)
+        // Only wrapping text depends on the widths; other rows keep their heights.
+        yukseklikleriSifirla(true);
+    yukseklikGecersiz_ = false;
+    yuksekligiUygula();
+    updateGeometries();
+    viewport()->update();
+}
+
+void DpxTablo::sutunlariHesapla() {
+    const QList<DpxSutun> &sutunlar = model_->sutunlar();
+    icerikGenisligi_ = std::max(viewport()->width(), static_cast<int>(std::ceil(enAzGenislik_)));
+    const qreal alan = std::max(0, icerikGenisligi_ - 2 * kSatirUcu);
+    qreal sabit = 0;
+    int paylar = 0;
+    for (const DpxSutun &s : sutunlar) {
+        if (s.genislik)
+            sabit += std::max<qreal>(0, *s.genislik);
+        else
+            paylar += std::max(0, s.pay);
+    }
+    const qreal serbest = std::max<qreal>(0, alan - sabit);
+    // Edges are rounded from running sums, so the columns add up to the width exactly.
+    sutunX_.assign(sutunlar.size() + 1, 0);
+    qreal x = 0;
+    for (int i = 0; i < sutunlar.size(); ++i) {
+        const DpxSutun &s = sutunlar[i];
+        x += s.genislik ? std::max<qreal>(0, *s.genislik)
+                        : (paylar > 0 ? serbest * std::max(0, s.pay) / paylar : 0);
+        sutunX_[i + 1] = static_cast<int>(std::lround(x));
+    }
+}
+
+void DpxTablo::yukseklikleriSifirla(bool yalnizSaranlar) {
+    const int satirSayisi = model_->rowCount();
+    if (!yalnizSaranlar) {
+        yukseklik_.assign(satirSayisi, -1);
+        sarar_.assign(satirSayisi, 0);
+        olculmemis_ = satirSayisi;
+    } else {
+        for (int r = 0; r < satirSayisi; ++r) {
+            if (sarar_[r] && yukseklik_[r] >= 0) {
+                yukseklik_[r] = -1;
+                ++olculmemis_;
+            }
+        }
+    }
+    siradaki_ = 0;
+    if (satirSayisi <= kHemenOlculen) {
+        for (int r = 0; r < satirSayisi; ++r)
+            satiriOlc(r);
+        olcumZamanlayici_->stop();
+        sonlariKur();
+        return;
+    }
+    // A long table: the first rows give the estimate for the rest, the rows in view are measured
+    // now and the others in slices between events, so the table shows and scrolls at once.
+    if (tahmin_ <= 0 || !yalnizSaranlar) {
+        int toplam = 0;
+        const int ornek = std::min(satirSayisi, 200);
+        for (int r = 0; r < ornek; ++r) {
+            satiriOlc(r);
+            toplam += yukseklik_[r];
+        }
+        tahmin_ = std::max(1, toplam / std::max(1, ornek));
+    }
+    sonlariKur();
+    gorunenleriOlc();
+    if (olcumSuruyor())
+        olcumZamanlayici_->start();
+}
+
+bool DpxTablo::satiriOlc(int satir) {
+    if (yukseklik_[satir] >= 0)
+        return false;
+    const bool alt = model_->altSatirMi(satir);
+    qreal h = 2 * DpxHucreCizici::kDikeyDolgu;
+    const int sutunSayisi = model_->columnCount();
+    char sarar = 0;
+    for (int c = 0; c < sutunSayisi; ++c) {
+        const DpxHucre &hucre = model_->hucre(satir, c);
+        sarar |= hucre.cokSatirliVar() ? 1 : 0;
+        h = std::max(h, cizici_->yukseklik(hucre, sutunX_[c + 1] - sutunX_[c], alt));
+    }
+    sarar_[satir] = sarar;
+    yukseklik_[satir] = static_cast<int>(std::ceil(h)) + (alt ? 2 : 1); // the rules
+    --olculmemis_;
+    return yukseklik_[satir] != tahmin_;
+}
+
+void DpxTablo::sonlariKur() {
+    const size_t n = yukseklik_.size();
+    satirSonu_.resize(n);
+    int toplam = 0;
+    for (size_t r = 0; r < n; ++r) {
+        toplam += yukseklik_[r] >= 0 ? yukseklik_[r] : tahmin_;
+        satirSonu_[r] = toplam;
+    }
+}
+
+int DpxTablo::gorunenIlkSatir() const {
+    const int satir = satirBul(verticalOffset());
+    return satir >= 0 ? satir : 0;
+}
+
+void DpxTablo::gorunenleriOlc() {
+    if (olculmemis_ <= 0 || satirSonu_.empty())
+        return;
+    // The row at the top of the view stays where it is while the heights around it settle.
+    const int capa = gorunenIlkSatir();
+    const int capaKaymasi = verticalOffset() - (capa > 0 ? satirSonu_[capa - 1] : 0);
+    const int ekran = std::max(viewport()->height(), 400);
+    bool degisti = false;
+    const int n = static_cast<int>(yukseklik_.size());
+    int y = 0;
+    for (int r = capa; r < n && y < 2 * ekran; ++r) {
+        degisti |= satiriOlc(r);
+        y += yukseklik_[r];
+    }
+    y = 0;
+    for (int r = capa - 1; r >= 0 && y < ekran; --r) {
+        degisti |= satiriOlc(r);
+        y += yukseklik_[r];
+    }
+    if (!degisti)
+        return;
+    sonlariKur();
+    yuksekligiUygula();
+    updateGeometries();
+    if (kendiKaydirir_)
+        verticalScrollBar()->setValue((capa > 0 ? satirSonu_[capa - 1] : 0) + capaKaymasi);
+}
+
+void DpxTablo::olcumDilimi() {
+    if (!olcumSuruyor() || yukseklik_.empty())
+        return;
+    const int capa = gorunenIlkSatir();
+    const int capaKaymasi = verticalOffset() - (capa > 0 ? satirSonu_[capa - 1] : 0);
+    QElapsedTimer saat;
+    saat.start();
+    const int n = static_cast<int>(yukseklik_.size());
+    while (olculmemis_ > 0 && siradaki_ < n) {
+        satiriOlc(siradaki_++);
+        // A slice stays well within a frame: input and painting go on between slices.
+        if ((siradaki_ & 63) == 0 && saat.nsecsElapsed() >= 3'000'000)
+            break;
+    }
+    if (siradaki_ >= n)
+        siradaki_ = 0;
+    sonlariKur();
+    yuksekligiUygula();
+    updateGeometries();
+    // The rows in view keep their place: only the scroll bar changes.
+    if (kendiKaydirir_)
+        verticalScrollBar()->setValue((capa > 0 ? satirSonu_[capa - 1] : 0) + capaKaymasi);
+    if (olcumSuruyor())
+        olcumZamanlayici_->start();
+}
+
+void DpxTablo::yuksekligiUygula() {
+    if (kendiKaydirir_)
+        return;
+    int h = toplamYukseklik() + 2 * frameWidth();
+    if (yanaKayar())
+        h += horizontalScrollBar()->sizeHint().height();
+    if (minimumHeight() != h || maximumHeight() != h)
+        setFixedHeight(h);
+}
+
+int DpxTablo::satirBul(int icerikY) const {
+    if (icerikY < 0 || satirSonu_.empty() || icerikY >= satirSonu_.back())
+        return -1;
+    return static_cast<int>(std::upper_bound(satirSonu_.begin(), satirSonu_.end(), icerikY) -
+                            satirSonu_.begin());
+}
+
+int DpxTablo::satirUstu(int satir) const {
+    return baslikYuksekligi_ + (satir > 0 ? satirSonu_[satir - 1] : 0) - verticalOffset();
+}
+
+QRectF DpxTablo::hucreAlani(int satir, int sutun) const {
+    if (satir < 0 || satir >= static_cast<int>(satirSonu_.size()) || sutun < 0 ||
+        sutun + 1 >= static_cast<int>(sutunX_.size()))
+        return {};
+    const bool alt = model_->altSatirMi(satir);
+    const int ust = satirUstu(satir) + (alt ? 1 : 0);
+    const int yukseklik = satirYuksekligi(satir) - (alt ? 2 : 1);
+    return QRectF(kSatirUcu + sutunX_[sutun] - horizontalOffset(), ust, sutunX_[sutun + 1] - sutunX_[sutun],
+                  yukseklik);
+}
+
+QRect DpxTablo::visualRect(const QModelIndex &indeks) const {
+    if (!indeks.isValid() || indeks.model() != model_)
+        return {};
+    return hucreAlani(indeks.row(), indeks.column()).toRect();
+}
+
+void DpxTablo::scrollTo(const QModelIndex &indeks, ScrollHint ipucu) {
+    if (!indeks.isValid() || !kendiKaydirir_)
+        return;
+    const int ust = (indeks.row() > 0 ? satirSonu_[indeks.row() - 1] : 0);
+    const int alt = satirSonu_[indeks.row()];
+    const int gorunen = viewport()->height() - baslikYuksekligi_;
+    QScrollBar *dikey = verticalScrollBar();
+    if (ipucu == PositionAtTop || (ipucu == EnsureVisible && ust < dikey->value()))
+        dikey->setValue(ust);
+    else if (ipucu == PositionAtBottom || (ipucu == EnsureVisible && alt > dikey->value() + gorunen))
+        dikey->setValue(alt - gorunen);
+    else if (ipucu == PositionAtCenter)
+        dikey->setValue((ust + alt - gorunen) / 2);
+}
+
+QModelIndex DpxTablo::indexAt(const QPoint &nokta) const {
+    if (nokta.y() < baslikYuksekligi_)
+        return {};
+    const int satir = satirBul(nokta.y() - baslikYuksekligi_ + verticalOffset());
+    const int x = nokta.x() + horizontalOffset() - kSatirUcu;
+    if (satir < 0 || sutunX_.size() < 2 || x < 0 || x >= sutunX_.back())
+        return {};
+    const int sutun =
+        static_cast<int>(std::upper_bound(sutunX_.begin(), sutunX_.end(), x) - sutunX_.begin()) - 1;
+    return model_->index(satir, sutun);
+}
+
+void DpxTablo::doItemsLayout() {
+    yerlesimiHesapla();
+    QAbstractItemView::doItemsLayout();
+}
+
+QSize DpxTablo::sizeHint() const {
+    qreal sabit = 2 * kSatirUcu;
+    for (const DpxSutun &s : model_->sutunlar())
+        sabit += s.genislik.value_or(60);
+    const int genislik = static_cast<int>(std::ceil(std::max(enAzGenislik_, sabit)));
+    if (kendiKaydirir_)
+        return {genislik,
+                std::min(toplamYukseklik(), baslikYuksekligi_ + 10 * std::max(satirYuksekligi(0), 36))};
+    return {genislik, maximumHeight() < QWIDGETSIZE_MAX ? maximumHeight() : toplamYukseklik()};
+}
+
+QSize DpxTablo::minimumSizeHint() const {
+    // A narrow space makes the table scroll sideways, so it asks for little width.
+    return {120, kendiKaydirir_ ? baslikYuksekligi_ + 40 : sizeHint().height()};
+}
+
+QModelIndex DpxTablo::moveCursor(CursorAction, Qt::KeyboardModifiers) {
+    return {};
+}
+
+int DpxTablo::horizontalOffset() const {
+    return horizontalScrollBar()->value();
+}
+
+int DpxTablo::verticalOffset() const {
+    return kendiKaydirir_ ? verticalScrollBar()->value() : 0;
+}
+
+bool DpxTablo::isIndexHidden(const QModelIndex &) const {
+    return false;
+}
+
+void DpxTablo::setSelection(const QRect &, QItemSelectionModel::SelectionFlags) {}
+
+QRegion DpxTablo::visualRegionForSelection(const QItemSelection &) const {
+    return {};
+}
+
+void DpxTablo::updateGeometries() {
+    QScrollBar *yatay = horizontalScrollBar();
+    yatay->setRange(0, std::max(0, icerikGenisligi_ - viewport()->width()));
+    yatay->setPageStep(viewport()->width());
+    yatay->setSingleStep(24);
+    QScrollBar *dikey = verticalScrollBar();
+    if (kendiKaydirir_) {
+        const int gorunen = std::max(0, viewport()->height() - baslikYuksekligi_);
+        dikey->setRange(0, std::max(0, toplamYukseklik() - baslikYuksekligi_ - gorunen));
+        dikey->setPageStep(gorunen);
+        dikey->setSingleStep(std::max(1, satirYuksekligi(0)));
+    } else {
+        dikey->setRange(0, 0);
+    }
+    QAbstractItemView::updateGeometries();
+}
+
+void DpxTablo::scrollContentsBy(int, int) {
+    gorunenleriOlc();
+    // The header stays put while the rows move under it, so the view is redrawn rather than
+    // its pixels shifted; only the visible rows are drawn.
+    viewport()->update();
+    if (viewport()->underMouse())
+        uzerindekiniAyarla(konumBul(viewport()->mapFromGlobal(QCursor::pos())));
+}
+
+void DpxTablo::resizeEvent(QResizeEvent *olay) {
+    QAbstractItemView::resizeEvent(olay);
+    yerlesimiHesapla();
+    gorunenleriOlc();
+}
+
+void DpxTablo::baslikCiz(QPainter &ressam, const QRect &alan) {
+    const int x0 = -horizontalOffset();
+    const int w = icerikGenisligi_;
+    ressam.fillRect(QRect(x0, 0, w, baslikYuksekligi_ - 1), QColor::fromRgba(kSatirZemini));
+    ressam.fillRect(QRect(x0, baslikYuksekligi_ - 1, w, 1), QColor::fromRgba(kBaslikCizgisi));
+    ressam.setFont(baslikYazisi());
+    ressam.setPen(QColor::fromRgba(kBaslikYazisi));
+    const QFontMetricsF olcu(baslikYazisi());
+    const QList<DpxSutun> &sutunlar = model_->sutunlar();
+    for (int c = 0; c < sutunlar.size(); ++c) {
+        const QRectF hucre(x0 + kSatirUcu + sutunX_[c] + DpxHucreCizici::kYatayDolgu, 0,
+                           sutunX_[c + 1] - sutunX_[c] - 2 * DpxHucreCizici::kYatayDolgu,
+                           baslikYuksekligi_ - 1);
+        if (hucre.right() < alan.left() || hucre.left() > alan.right() || hucre.width() <= 0)
+            continue;
+        const QString baslik = model_->headerData(c, Qt::Horizontal).toString();
+        ressam.drawText(hucre, Qt::AlignVCenter | (sutunlar[c].sagaYasli ? Qt::AlignRight : Qt::AlignLeft),
+                        olcu.elidedText(baslik, Qt::ElideRight, hucre.width() + 0.5));
+    }
+}
+
+void DpxTablo::paintEvent(QPaintEvent *olay) {
+    QPainter ressam(viewport());
+    ressam.setRenderHint(QPainter::TextAntialiasing);
+    const QRect alan = olay->rect();
+    const int x0 = -horizontalOffset();
+    const int w = icerikGenisligi_;
+    const int sutunSayisi = model_->columnCount();
+    const QList<DpxSutun> &sutunlar = model_->sutunlar();
+
+    if (alan.bottom() >= baslikYuksekligi_ && !satirSonu_.empty()) {
+        ressam.save();
+        ressam.setClipRect(QRect(0, baslikYuksekligi_, viewport()->width(), viewport()->height()));
+        const int ilkY = std::max(alan.top(), baslikYuksekligi_) - baslikYuksekligi_ + verticalOffset();
+        int satir = satirBul(ilkY);
+        const int satirSayisi = static_cast<int>(satirSonu_.size());
+        for (; satir >= 0 && satir < satirSayisi; ++satir) {
+            const int ust = satirUstu(satir);
+            if (ust > alan.bottom())
+                break;
+            const int h = satirYuksekligi(satir);
+            const bool alt = model_->altSatirMi(satir);
+            ressam.setOpacity(model_->opaklik(satir));
+            if (alt) {
+                ressam.fillRect(QRect(x0, ust, w, 1), QColor::fromRgba(kBaslikCizgisi));
+                ressam.fillRect(QRect(x0, ust + 1, w, h - 2), QColor::fromRgba(kSatirZemini));
+            } else if (satir == uzerindekiSatir_) {
+                ressam.fillRect(QRect(x0, ust, w, h - 1), QColor::fromRgba(kSatirZemini));
+            }
+            ressam.fillRect(QRect(x0, ust + h - 1, w, 1), QColor::fromRgba(kSatirCizgisi));
+            DpxHucreCizici::Durum durum;
+            durum.alt = alt;
+            for (int c = 0; c < sutunSayisi; ++c) {
+                const QRectF hucre = hucreAlani(satir, c);
+                if (hucre.right() < alan.left() || hucre.left() > alan.right())
+                    continue;
+                durum.sagaYasli = sutunlar[c].sagaYasli;
+                const bool buHucre = uzerindeki_.satir == satir && uzerindeki_.sutun == c;
+                durum.uzerindekiParca = buHucre ? uzerindeki_.parca : -1;
+                cizici_->ciz(ressam, hucre, model_->hucre(satir, c), durum);
+            }
+        }
+        ressam.restore();
+    }
+    if (alan.top() < baslikYuksekligi_)
+        baslikCiz(ressam, alan);
+}
+
+DpxTablo::Konum DpxTablo::konumBul(const QPoint &nokta) const {
+    Konum k;
+    const QModelIndex indeks = indexAt(nokta);
+    if (!indeks.isValid())
+        return k;
+    k.satir = indeks.row();
+    k.sutun = indeks.column();
+    const DpxHucre &hucre = model_->hucre(k.satir, k.sutun);
+    if (hucre.etkilesimliVar())
+        k.parca = cizici_->parcaBul(hucre, hucreAlani(k.satir, k.sutun),
+                                    model_->sutunlar()[k.sutun].sagaYasli, QPointF(nokta));
+    return k;
+}
+
+void DpxTablo::satiriYenile(int satir) {
+    if (satir < 0 || satir >= static_cast<int>(satirSonu_.size()))
+        return;
+    viewport()->update(QRect(0, satirUstu(satir), viewport()->width(), satirYuksekligi(satir)));
+}
+
+void DpxTablo::uzerindekiniAyarla(const Konum &konum) {
+    const int yeniSatir = konum.satir >= 0 && !model_->altSatirMi(konum.satir) ? konum.satir : -1;
+    if (yeniSatir != uzerindekiSatir_) {
+        satiriYenile(uzerindekiSatir_);
+        uzerindekiSatir_ = yeniSatir;
+        satiriYenile(uzerindekiSatir_);
+    }
+    if (!(konum == uzerindeki_)) {
+        if (uzerindeki_.parca >= 0 || konum.parca >= 0) {
+            satiriYenile(uzerindeki_.satir);
+            satiriYenile(konum.satir);
+        }
+        uzerindeki_ = konum;
+        if (konum.parca >= 0)
+            viewport()->setCursor(Qt::PointingHandCursor);
+        else
+            viewport()->unsetCursor();
+    }
+}
+
+void DpxTablo::mouseMoveEvent(QMouseEvent *olay) {
+    uzerindekiniAyarla(konumBul(olay->position().toPoint()));
+    olay->accept();
+}
+
+void DpxTablo::mousePressEvent(QMouseEvent *olay) {
+    // Rows have no click behaviour of their own: only the controls drawn in cells react.
+    basilan_ = {};
+    if (olay->button() == Qt::LeftButton) {
+        const Konum k = konumBul(olay->position().toPoint());
+        if (k.parca >= 0) {
+            basilan_ = k;
+            satiriYenile(k.satir);
+        }
+    }
+    olay->accept();
+}
+
+void DpxTablo::mouseReleaseEvent(QMouseEvent *olay) {
+    const Konum basilan = basilan_;
+    basilan_ = {};
+    if (olay->button() != Qt::LeftButton || basilan.parca < 0) {
+        olay->accept();
+        return;
+    }
+    satiriYenile(basilan.satir);
+    if (konumBul(olay->position().toPoint()) == basilan) {
+        const DpxParca *parca =
+            DpxHucreCizici::parcaAl(model_->hucre(basilan.satir, basilan.sutun), basilan.parca);
+        // A copy: the action may well replace the rows, and the piece with them.
+        if (const std::function<void()> eylem = parca ? parca->eylem() : std::function<void()>{})
+            eylem();
+    }
+    olay->accept();
+}
+
+void DpxTablo::mouseDoubleClickEvent(QMouseEvent *olay) {
+    mousePressEvent(olay);
+}
+
+void DpxTablo::leaveEvent(QEvent *olay) {
+    uzerindekiniAyarla({});
+    QAbstractItemView::leaveEvent(olay);
+}
+
+bool DpxTablo::viewportEvent(QEvent *olay) {
+    switch (olay->type()) {
+    case QEvent::Leave:
+        uzerindekiniAyarla({});
+        break;
+    case QEvent::ToolTip: {
+        auto *yardim = static_cast<QHelpEvent *>(olay);
+        const Konum k = konumBul(yardim->pos());
+        const DpxParca *parca =
+            k.parca >= 0 ? DpxHucreCizici::parcaAl(model_->hucre(k.satir, k.sutun), k.parca) : nullptr;
+        const QString ipucu = parca ? parca->ipucu() : QString();
+        if (ipucu.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(yardim->globalPos(), ipucu, viewport());
+        return true;
+    }
+    default:
+        break;
+    }
+    return QAbstractItemView::viewportEvent(olay);
+}
+
+} // namespace tarvix

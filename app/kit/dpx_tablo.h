@@ -1,0 +1,138 @@
+#pragma once
+
+#include "app/kit/dpx_tablo_modeli.h"
+
+#include <QAbstractItemView>
+
+class QTimer;
+
+#include <vector>
+
+namespace tarvix {
+
+class DpxHucreCizici;
+
+// The kit's table: an upper-cased header row, data rows that light up under the mouse, an
+// optional bold footer row. It is as wide as it is offered, but never narrower than its minimum
+// width: then it keeps that width and scrolls sideways. By default it is as tall as its rows and
+// leaves vertical scrolling to the page; a long list can let it scroll itself.
+//
+// One view over a model, cells drawn by a delegate: tables of many thousand rows stay fast.
+class DpxTablo : public QAbstractItemView {
+    Q_OBJECT
+public:
+    explicit DpxTablo(QList<DpxSutun> sutunlar = {}, qreal enAzGenislik = 0, QWidget *ust = nullptr);
+    ~DpxTablo() override;
+
+    void sutunlariAyarla(QList<DpxSutun> sutunlar);
+    const QList<DpxSutun> &sutunlar() const;
+    void satirlariAyarla(QList<DpxSatir> satirlar, std::optional<DpxSatir> alt = std::nullopt,
+                         QList<double> opakliklar = {});
+    // A long list: adet rows whose cells kurucu makes when a row is first shown. Rows not shown
+    // yet count at the height of the first rows; a row is measured when it comes into view,
+    // and the row at the top of the view keeps its place as the heights settle.
+    void satirKurucuAyarla(int adet, DpxSatirKurucu kurucu, std::optional<DpxSatir> alt = std::nullopt,
+                           QList<double> opakliklar = {});
+    DpxTabloModeli *tabloModeli() const { return model_; }
+
+    void enAzGenislikAyarla(qreal enAzGenislik);
+    qreal enAzGenislik() const { return enAzGenislik_; }
+    // Off (the default): as tall as all rows. On: fills the height it is given and scrolls.
+    void kendiKaydirirAyarla(bool kaydirir);
+    bool kendiKaydirir() const { return kendiKaydirir_; }
+
+    // The width the rows are laid out in: the offered width, or the minimum when that is more.
+    int icerikGenisligi() const { return icerikGenisligi_; }
+    bool yanaKayar() const;
+    int baslikYuksekligi() const { return baslikYuksekligi_; }
+    int satirYuksekligi(int satir) const;
+    int toplamYukseklik() const; // header and all rows
+    // Left edges and widths of the columns within the content width (row ends included).
+    QList<QRectF> sutunAlanlari() const;
+    // The data row under the mouse, or -1.
+    int uzerindekiSatir() const { return uzerindekiSatir_; }
+    // Long tables measure their rows a little at a time, visible rows first; until every row is
+    // measured the others count at an estimated height. Rows made by a kurucu are measured only
+    // as they come into view: nothing goes on in the background for them.
+    bool olcumSuruyor() const { return olculmemis_ > 0 && !model_->kurulanSatirlar(); }
+
+    // Up to this many rows are measured at once; longer tables in the background.
+    static constexpr int kHemenOlculen = 2000;
+
+    QRect visualRect(const QModelIndex &indeks) const override;
+    void scrollTo(const QModelIndex &indeks, ScrollHint ipucu = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint &nokta) const override;
+    void doItemsLayout() override;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    static constexpr int kSatirUcu = 4; // space at both ends of every row
+
+protected:
+    QModelIndex moveCursor(CursorAction eylem, Qt::KeyboardModifiers degistiriciler) override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex &indeks) const override;
+    void setSelection(const QRect &alan, QItemSelectionModel::SelectionFlags bayraklar) override;
+    QRegion visualRegionForSelection(const QItemSelection &secim) const override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+
+    void paintEvent(QPaintEvent *olay) override;
+    void resizeEvent(QResizeEvent *olay) override;
+    void mouseMoveEvent(QMouseEvent *olay) override;
+    void mousePressEvent(QMouseEvent *olay) override;
+    void mouseReleaseEvent(QMouseEvent *olay) override;
+    void mouseDoubleClickEvent(QMouseEvent *olay) override;
+    void leaveEvent(QEvent *olay) override;
+    bool viewportEvent(QEvent *olay) override;
+
+private:
+    struct Konum {
+        int satir = -1;
+        int sutun = -1;
+        int parca = -1;
+        friend bool operator==(const Konum &, const Konum &) = default;
+    };
+
+    void yerlesimiHesapla();
+    void sutunlariHesapla();
+    // Forgets the heights of all rows (or, with yalnizSaranlar, only those of rows with wrapping text) and
+    // measures what is needed now.
+    void yukseklikleriSifirla(bool yalnizSaranlar);
+    bool satiriOlc(int satir); // true when its height changed
+    void gorunenleriOlc();     // the rows in view and a screen around them
+    void sonlariKur();         // running bottoms from heights and the estimate
+    void olcumDilimi();        // one slice of background measuring
+    int gorunenIlkSatir() const;
+    void yuksekligiUygula();
+    int satirBul(int icerikY) const;               // row at a y of the content, or -1
+    QRectF hucreAlani(int satir, int sutun) const; // in viewport coordinates
+    int satirUstu(int satir) const;                // top of the row in viewport coordinates
+    Konum konumBul(const QPoint &nokta) const;
+    void uzerindekiniAyarla(const Konum &konum);
+    void satiriYenile(int satir);
+    void baslikCiz(QPainter &ressam, const QRect &alan);
+
+    DpxTabloModeli *model_;
+    DpxHucreCizici *cizici_;
+    qreal enAzGenislik_ = 0;
+    bool kendiKaydirir_ = false;
+    int icerikGenisligi_ = 0;
+    int baslikYuksekligi_ = 0;
+    std::vector<int> sutunX_;    // column edges, size columns + 1, from the content's left
+    std::vector<int> yukseklik_; // per row; -1 not measured yet
+    std::vector<char> sarar_;    // per measured row: has wrapping text (its height follows the widths)
+    std::vector<int> satirSonu_; // running bottom of each row below the header
+    int olculmemis_ = 0;
+    int tahmin_ = 0;   // height counted for rows not measured yet
+    int siradaki_ = 0; // where the background measuring goes on
+    QTimer *olcumZamanlayici_;
+    int uzerindekiSatir_ = -1;
+    Konum uzerindeki_;
+    Konum basilan_;
+    bool yukseklikGecersiz_ = true; // the rows changed since the heights were taken
+};
+
+} // namespace tarvix

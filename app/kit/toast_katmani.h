@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/kit/toast_yuvasi.h"
+
+#include <QHash>
+#include <QWidget>
+
+class QVariantAnimation;
+
+namespace tarvix {
+
+// One toast card: a white card with an accent bar (red for errors, green otherwise), the message
+// and an optional second line. It fades and slides in once, when it first appears.
+class ToastKarti : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kEnAzGenislik = 220;
+    static constexpr int kEnFazlaGenislik = 330;
+    static constexpr int kGolge = 8; // room around the card for its shadow
+    static constexpr int kGirisMs = 180;
+
+    ToastKarti(const ToastYuvasi::Toast &toast, QWidget *ust);
+
+    const ToastYuvasi::Toast &toast() const { return toast_; }
+    // The card itself, without the shadow's room.
+    QSize kartBoyu() const { return kart_; }
+    QColor vurguRengi() const;
+    qreal giris() const { return giris_; }
+
+protected:
+    void paintEvent(QPaintEvent *olay) override;
+
+private:
+    ToastYuvasi::Toast toast_;
+    QSize kart_;
+    qreal metinGenisligi_ = 0;
+    qreal mesajYuksekligi_ = 0;
+    qreal altYuksekligi_ = 0;
+    qreal giris_ = 0;
+    QVariantAnimation *animasyon_;
+};
+
+// Shows the published toasts in a right-aligned column at the bottom right of a window, newest
+// at the bottom. It lets every mouse event through to what is beneath.
+class ToastKatmani : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kKenar = 18;
+    static constexpr int kAra = 8;
+
+    ToastKatmani(QWidget *pencere, ToastYuvasi *yuva);
+
+    QList<ToastKarti *> kartlar() const;
+
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
+
+private:
+    void yenile();
+    void yerlestir();
+
+    ToastYuvasi *yuva_;
+    QHash<quint64, ToastKarti *> kartlar_;
+    QList<quint64> sira_;
+};
+
+} // namespace tarvix

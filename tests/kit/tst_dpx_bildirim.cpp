@@ -1,0 +1,220 @@
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/toast_katmani.h"
+#include "app/kit/toast_yuvasi.h"
+
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tarvix;
+
+namespace {
+
+// Short stand-ins for 3.2 s and 6 s, in the same ratio order: the logic, not the clock, is
+// under test.
+constexpr int kNormal = 160;
+constexpr int kHata = 400;
+
+QStringList mesajlar() {
+    QStringList l;
+    for (const ToastYuvasi::Toast &t : ToastYuvasi::ornek().liste())
+        l << t.mesaj;
+    return l;
+}
+
+ToastKatmani *katman() {
+    return qobject_cast<ToastKatmani *>(ToastYuvasi::ornek().katman());
+}
+
+} // namespace
+
+class TstDpxBildirim : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void suresiVarsayilanlar();
+    void besinciEnEskiyiDusurur();
+    void erkenDusenBirDahaSilinmez();
+    void sureHerToastinKendiCagrisindan();
+    void yerVeBoyut();
+    void altSatirYoksaTekSatir();
+    void baglamYoksaGosterilmez();
+    void fareyiGecirir();
+    void sonrakiDiyaloglarinUstunde();
+
+private:
+    std::unique_ptr<QWidget> pencere_;
+};
+
+void TstDpxBildirim::initTestCase() {
+    ToastYuvasi::ornek().sureleriAyarla(kNormal, kHata);
+}
+
+void TstDpxBildirim::init() {
+    pencere_ = std::make_unique<QWidget>();
+    pencere_->resize(900, 600);
+    pencere_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pencere_.get()));
+}
+
+void TstDpxBildirim::cleanup() {
+    // Every toast runs out; the layer goes with the last one.
+    QTRY_VERIFY_WITH_TIMEOUT(ToastYuvasi::ornek().liste().isEmpty(), 3000);
+    QTRY_VERIFY(!ToastYuvasi::ornek().katman());
+    QTest::qWait(kHata); // timers of toasts pushed out early
+    pencere_.reset();
+}
+
+void TstDpxBildirim::suresiVarsayilanlar() {
+    QCOMPARE(ToastYuvasi::kNormalSureMs, 3200);
+    QCOMPARE(ToastYuvasi::kHataSureMs, 6000);
+    QCOMPARE(ToastYuvasi::kEnFazla, 4);
+}
+
+void TstDpxBildirim::besinciEnEskiyiDusurur() {
+    for (int i = 1; i <= 4; ++i)
+        dpxBildirim(pencere_.get(), QStringLiteral("t%1").arg(i));
+    QCOMPARE(mesajlar(), (QStringList{"t1", "t2", "t3", "t4"}));
+    const ToastKarti *ikinciKart = katman()->kartlar().at(1);
+    dpxBildirim(pencere_.get(), QStringLiteral("t5"));
+    QCOMPARE(mesajlar(), (QStringList{"t2", "t3", "t4", "t5"}));
+
+    // One card per toast, oldest at the top, newest at the bottom.
+    ToastKatmani *k = katman();
+    QVERIFY(k);
+    const QList<ToastKarti *> kartlar = k->kartlar();
+    QCOMPARE(kartlar.size(), 4);
+    QCOMPARE(kartlar.first()->toast().mesaj, QStringLiteral("t2"));
+    QCOMPARE(kartlar.last()->toast().mesaj, QStringLiteral("t5"));
+    QVERIFY(kartlar[0]->y() < kartlar[1]->y());
+    QCOMPARE(k->findChildren<ToastKarti *>().size(), 4);
+    // A card that stays is the same card: it does not come in again.
+    QCOMPARE(kartlar.first(), ikinciKart);
+}
+
+void TstDpxBildirim::erkenDusenBirDahaSilinmez() {
+    QSignalSpy degisti(&ToastYuvasi::ornek(), &ToastYuvasi::degisti);
+    dpxBildirim(pencere_.get(), QStringLiteral("hata"), {{}, true});
+    for (int i = 1; i <= 4; ++i)
+        dpxBildirim(pencere_.get(), QStringLiteral("n%1").arg(i));
+    QVERIFY(!mesajlar().contains(QStringLiteral("hata")));
+    QTRY_VERIFY_WITH_TIMEOUT(mesajlar().isEmpty(), 2000);
+    QTRY_VERIFY(!katman());
+    const qsizetype yayinlar = degisti.size();
+    // The pushed-out error toast's own timer fires later and finds nothing to do.
+    QTest::qWait(kHata + 50);
+    QCOMPARE(degisti.size(), yayinlar);
+    QVERIFY(!katman());
+
+    // A toast after an empty spell brings a new layer.
+    dpxBildirim(pencere_.get(), QStringLiteral("yeni"));
+    QVERIFY(katman());
+    QCOMPARE(katman()->parentWidget(), pencere_.get());
+}
+
+void TstDpxBildirim::sureHerToastinKendiCagrisindan() {
+    QElapsedTimer saat;
+    saat.start();
+    dpxBildirim(pencere_.get(), QStringLiteral("hata"), {{}, true});
+    dpxBildirim(pencere_.get(), QStringLiteral("a"));
+    QTest::qWait(kNormal / 2);
+    dpxBildirim(pencere_.get(), QStringLiteral("b"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!mesajlar().contains(QStringLiteral("a")), 2000);
+    QVERIFY(saat.elapsed() >= kNormal - 5);
+    // b came later and stays its own full time; the error toast stays longer still.
+    QCOMPARE(mesajlar(), (QStringList{"hata", "b"}));
+    QTRY_VERIFY_WITH_TIMEOUT(!mesajlar().contains(QStringLiteral("b")), 2000);
+    QVERIFY(saat.elapsed() >= kNormal / 2 + kNormal - 5);
+    QCOMPARE(mesajlar(), QStringList{"hata"});
+    QTRY_VERIFY_WITH_TIMEOUT(mesajlar().isEmpty(), 2000);
+    QVERIFY(saat.elapsed() >= kHata - 5);
+}
+
+void TstDpxBildirim::yerVeBoyut() {
+    dpxBildirim(pencere_.get(), QStringLiteral("Kaydedildi"));
+    dpxBildirim(pencere_.get(),
+                QStringLiteral("Stok hareketi kaydedilemedi çünkü seçilen depoda bu ürün için yeterli "
+                               "miktar bulunmuyor; önce sayım yapın."),
+                {QStringLiteral("Ayrıntı"), true});
+    ToastKatmani *k = katman();
+    QVERIFY(k);
+    const QList<ToastKarti *> kartlar = k->kartlar();
+    const ToastKarti *kisa = kartlar[0];
+    const ToastKarti *uzun = kartlar[1];
+    QCOMPARE(kisa->kartBoyu().width(), ToastKarti::kEnAzGenislik);
+    QCOMPARE(uzun->kartBoyu().width(), ToastKarti::kEnFazlaGenislik);
+    QCOMPARE(kisa->vurguRengi(), QColor(0xFF15803D));
+    QCOMPARE(uzun->vurguRengi(), QColor(0xFFDC2626));
+
+    // Card edges (not their shadows) 18 px in from the right and bottom, 8 px apart.
+    auto kartAlani = [k](const ToastKarti *kart) {
+        const QPoint sol = kart->mapTo(k->parentWidget(), QPoint(ToastKarti::kGolge, ToastKarti::kGolge));
+        return QRect(sol, kart->kartBoyu());
+    };
+    const QRect a = kartAlani(kisa);
+    const QRect b = kartAlani(uzun);
+    QCOMPARE(b.right() + 1, pencere_->width() - 18);
+    QCOMPARE(a.right() + 1, pencere_->width() - 18);
+    QCOMPARE(b.bottom() + 1, pencere_->height() - 18);
+    QCOMPARE(b.top() - (a.bottom() + 1), 8);
+
+    // The window grows: the column follows its corner.
+    pencere_->resize(1000, 700);
+    QCOMPARE(kartAlani(uzun).bottom() + 1, 700 - 18);
+    QCOMPARE(kartAlani(uzun).right() + 1, 1000 - 18);
+}
+
+void TstDpxBildirim::altSatirYoksaTekSatir() {
+    dpxBildirim(pencere_.get(), QStringLiteral("Tamam"));
+    dpxBildirim(pencere_.get(), QStringLiteral("Tamam"), {QString(), false});
+    dpxBildirim(pencere_.get(), QStringLiteral("Tamam"), {QStringLiteral("ikinci satır"), false});
+    const QList<ToastKarti *> kartlar = katman()->kartlar();
+    QCOMPARE(kartlar[0]->kartBoyu().height(), kartlar[1]->kartBoyu().height());
+    QVERIFY(kartlar[2]->kartBoyu().height() > kartlar[0]->kartBoyu().height());
+}
+
+void TstDpxBildirim::baglamYoksaGosterilmez() {
+    dpxBildirim(nullptr, QStringLiteral("kimse görmez"));
+    QVERIFY(mesajlar().isEmpty());
+    QVERIFY(!katman());
+}
+
+void TstDpxBildirim::fareyiGecirir() {
+    auto *altta = new QPushButton(QStringLiteral("altta"), pencere_.get());
+    altta->setGeometry(pencere_->width() - 200, pencere_->height() - 60, 180, 40);
+    altta->show();
+    QSignalSpy tiklandi(altta, &QPushButton::clicked);
+    dpxBildirim(pencere_.get(), QStringLiteral("üstte"));
+    const QPoint nokta = altta->geometry().center();
+    QVERIFY(katman()->geometry().contains(nokta));
+    QCOMPARE(pencere_->childAt(nokta), altta);
+    QTest::mouseClick(altta, Qt::LeftButton);
+    QCOMPARE(tiklandi.size(), 1);
+}
+
+void TstDpxBildirim::sonrakiDiyaloglarinUstunde() {
+    dpxBildirim(pencere_.get(), QStringLiteral("önce"));
+    auto *kutu = new QWidget;
+    kutu->setFixedSize(200, 100);
+    auto gorev = dpxDiyalogAc(pencere_.get(), kutu);
+    QCoreApplication::processEvents();
+    const QObjectList cocuklar = pencere_->children();
+    const auto sira = [&cocuklar](QObject *o) {
+        return cocuklar.indexOf(o);
+    };
+    QVERIFY(sira(DpxDiyalogKatmani::enUstteki(pencere_.get())) >= 0);
+    QVERIFY(sira(katman()) > sira(DpxDiyalogKatmani::enUstteki(pencere_.get())));
+    dpxDiyalogKapat(kutu);
+}
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(TstDpxBildirim)
+#include "tst_dpx_bildirim.moc"

@@ -1,0 +1,287 @@
+#include "app/kit/dpx_bar.h"
+#include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_kpi.h"
+#include "app/kit/dpx_pill.h"
+#include "app/kit/dpx_renk.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QtTest>
+
+using namespace tarvix;
+
+namespace {
+
+QImage ciz(QWidget &w) {
+    w.ensurePolished();
+    QImage resim(w.size(), QImage::Format_ARGB32);
+    resim.fill(Qt::transparent);
+    w.render(&resim);
+    return resim;
+}
+
+} // namespace
+
+class TstDpxGosterim : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void renkTonlari_data();
+    void renkTonlari();
+    void pillRenkleri_data();
+    void pillRenkleri();
+    void hareketTipi_data();
+    void hareketTipi();
+    void pillGenisligiIcerikKadar();
+    void barDolulugu_data();
+    void barDolulugu();
+    void barRengi_data();
+    void barRengi();
+    void kpiBasligiBuyukHarf();
+    void kpiUzunDegerKuculur();
+    void kpiDokunma();
+    void kartBaslikliVeBasliksiz();
+    void bosBlok();
+};
+
+void TstDpxGosterim::renkTonlari_data() {
+    QTest::addColumn<int>("ton");
+    QTest::addColumn<QString>("ad");
+    QTest::addColumn<QRgb>("acik");
+    QTest::addColumn<QRgb>("koyu");
+    QTest::newRow("mavi") << int(DpxRenk::mavi) << "DpxRenk.mavi" << QRgb(0xFFEFF6FF) << QRgb(0xFF2563EB);
+    QTest::newRow("amber") << int(DpxRenk::amber) << "DpxRenk.amber" << QRgb(0xFFFFF7ED) << QRgb(0xFFD97706);
+    QTest::newRow("kirmizi") << int(DpxRenk::kirmizi) << "DpxRenk.kirmizi" << QRgb(0xFFFEF2F2)
+                             << QRgb(0xFFDC2626);
+    QTest::newRow("yesil") << int(DpxRenk::yesil) << "DpxRenk.yesil" << QRgb(0xFFF0FDF4) << QRgb(0xFF15803D);
+    QTest::newRow("mor") << int(DpxRenk::mor) << "DpxRenk.mor" << QRgb(0xFFF5F3FF) << QRgb(0xFF6D28D9);
+    QTest::newRow("camgobegi") << int(DpxRenk::camgobegi) << "DpxRenk.camgobegi" << QRgb(0xFFF0FDFA)
+                               << QRgb(0xFF0F766E);
+    QTest::newRow("gri") << int(DpxRenk::gri) << "DpxRenk.gri" << QRgb(0xFFF8FAFC) << QRgb(0xFF64748B);
+}
+
+void TstDpxGosterim::renkTonlari() {
+    QFETCH(int, ton);
+    QFETCH(QString, ad);
+    QFETCH(QRgb, acik);
+    QFETCH(QRgb, koyu);
+    const DpxRenk r(static_cast<DpxRenk::Ton>(ton));
+    QCOMPARE(r.toString(), ad);
+    QCOMPARE(r.acik().rgba(), acik);
+    QCOMPARE(r.koyu().rgba(), koyu);
+    // The declared order is part of the contract (screens iterate the tones).
+    QCOMPARE(int(DpxRenk::degerler[ton]), ton);
+}
+
+void TstDpxGosterim::pillRenkleri_data() {
+    QTest::addColumn<QString>("anahtar");
+    QTest::addColumn<QRgb>("arka");
+    QTest::addColumn<QRgb>("yazi");
+    QTest::newRow("giris") << "giris" << QRgb(0xFFF0FDF4) << QRgb(0xFF15803D);
+    QTest::newRow("cikis") << "cikis" << QRgb(0xFFFEF2F2) << QRgb(0xFFDC2626);
+    QTest::newRow("transfer") << "transfer" << QRgb(0xFFEFF6FF) << QRgb(0xFF1D4ED8);
+    QTest::newRow("sayim") << "sayim" << QRgb(0xFFF5F3FF) << QRgb(0xFF6D28D9);
+    QTest::newRow("fire") << "fire" << QRgb(0xFFFFF7ED) << QRgb(0xFFC2410C);
+    QTest::newRow("iade") << "iade" << QRgb(0xFFF0FDFA) << QRgb(0xFF0F766E);
+    QTest::newRow("muted") << "muted" << QRgb(0xFFF8FAFC) << QRgb(0xFF94A3B8);
+    QTest::newRow("boş") << "" << QRgb(0xFFF8FAFC) << QRgb(0xFF94A3B8);
+    QTest::newRow("listede yok") << "rezerve" << QRgb(0xFFF8FAFC) << QRgb(0xFF94A3B8);
+    QTest::newRow("büyük harf") << "Giris" << QRgb(0xFFF8FAFC) << QRgb(0xFF94A3B8);
+}
+
+void TstDpxGosterim::pillRenkleri() {
+    QFETCH(QString, anahtar);
+    QFETCH(QRgb, arka);
+    QFETCH(QRgb, yazi);
+    const auto [a, y] = DpxPill::pillRenkleri(anahtar);
+    QCOMPARE(a.rgba(), arka);
+    QCOMPARE(y.rgba(), yazi);
+}
+
+void TstDpxGosterim::hareketTipi_data() {
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QString>("etiket");
+    QTest::addColumn<QRgb>("yazi");
+    QTest::addColumn<uint>("ikon");
+    QTest::addColumn<int>("stil");
+    const int dolu = int(IkonStili::Dolu);
+    QTest::newRow("giris") << "giris"
+                           << "Giriş" << QRgb(0xFF15803D) << 0xF0ABu << dolu;
+    QTest::newRow("cikis") << "cikis"
+                           << "Çıkış" << QRgb(0xFFDC2626) << 0xF0AAu << dolu;
+    QTest::newRow("transfer") << "transfer"
+                              << "Transfer" << QRgb(0xFF1D4ED8) << 0xF0D1u << dolu;
+    QTest::newRow("sayim") << "sayim"
+                           << "Sayım" << QRgb(0xFF6D28D9) << 0xF46Cu << dolu;
+    QTest::newRow("fire") << "fire"
+                          << "Fire" << QRgb(0xFFC2410C) << 0xF06Du << dolu;
+    QTest::newRow("iade") << "iade"
+                          << "İade" << QRgb(0xFF0F766E) << 0xF2EAu << dolu;
+    QTest::newRow("uretim_giris") << "uretim_giris"
+                                  << "Üretim Girişi" << QRgb(0xFF15803D) << 0xF013u << dolu;
+    QTest::newRow("uretim_cikis") << "uretim_cikis"
+                                  << "Üretim Çıkışı" << QRgb(0xFFDC2626) << 0xF013u << dolu;
+    QTest::newRow("siparis_kesinti") << "siparis_kesinti"
+                                     << "Sipariş Kesinti" << QRgb(0xFFDC2626) << 0xF218u << dolu;
+    QTest::newRow("listede yok") << "rezerve"
+                                 << "rezerve" << QRgb(0xFF94A3B8) << 0xF111u << int(IkonStili::Cizgi);
+    QTest::newRow("büyük G") << "Giris"
+                             << "Giris" << QRgb(0xFF94A3B8) << 0xF111u << int(IkonStili::Cizgi);
+}
+
+void TstDpxGosterim::hareketTipi() {
+    QFETCH(QString, tip);
+    QFETCH(QString, etiket);
+    QFETCH(QRgb, yazi);
+    QFETCH(uint, ikon);
+    QFETCH(int, stil);
+    const DpxPill::Veri v = DpxPill::hareketTipi(tip);
+    QCOMPARE(v.metin, etiket);
+    QCOMPARE(v.yazi.rgba(), yazi);
+    QCOMPARE(uint(v.ikon.kod), ikon);
+    QCOMPARE(int(v.ikon.stil), stil);
+}
+
+void TstDpxGosterim::pillGenisligiIcerikKadar() {
+    DpxPill kisa(DpxPill::hareketTipi(QStringLiteral("fire")));
+    DpxPill uzun(DpxPill::hareketTipi(QStringLiteral("siparis_kesinti")));
+    DpxPill ikonsuz(QStringLiteral("Fire"), Qt::white, Qt::black);
+    QVERIFY(kisa.sizeHint().width() < uzun.sizeHint().width());
+    QVERIFY(ikonsuz.sizeHint().width() < kisa.sizeHint().width());
+    QCOMPARE(kisa.sizeHint().height(), uzun.sizeHint().height());
+
+    // Drawn in its colours: the fill at the middle of the left end.
+    kisa.resize(kisa.sizeHint());
+    const QImage resim = ciz(kisa);
+    QCOMPARE(QColor(resim.pixel(3, resim.height() / 2)).rgb(), QColor(0xFFFFF7ED).rgb());
+}
+
+void TstDpxGosterim::barDolulugu_data() {
+    QTest::addColumn<double>("yuzde");
+    QTest::addColumn<double>("pay");
+    QTest::newRow("yarım") << 50.0 << 0.5;
+    QTest::newRow("135 tam") << 135.0 << 1.0;
+    QTest::newRow("-5 boş") << -5.0 << 0.0;
+    QTest::newRow("NaN boş") << std::nan("") << 0.0;
+}
+
+void TstDpxGosterim::barDolulugu() {
+    QFETCH(double, yuzde);
+    QFETCH(double, pay);
+    QCOMPARE(DpxBar::doluluk(yuzde), pay);
+
+    DpxBar bar(yuzde, QStringLiteral("warn"));
+    bar.resize(100, DpxBar::kYukseklik);
+    const QImage resim = ciz(bar);
+    // Sample a quarter in and near the far end: filled up to pay × width, track beyond.
+    for (const int x : {25, 95}) {
+        const QRgb beklenen = x < pay * 100 ? 0xFFD97706 : 0xFFF1F5F9;
+        QCOMPARE(QColor(resim.pixel(x, DpxBar::kYukseklik / 2)).rgb(), QColor(beklenen).rgb());
+    }
+}
+
+void TstDpxGosterim::barRengi_data() {
+    QTest::addColumn<QString>("ton");
+    QTest::addColumn<QRgb>("renk");
+    QTest::newRow("err") << "err" << QRgb(0xFFDC2626);
+    QTest::newRow("warn") << "warn" << QRgb(0xFFD97706);
+    QTest::newRow("error değil err") << "error" << QRgb(0xFF2563EB);
+    QTest::newRow("boş") << "" << QRgb(0xFF2563EB);
+}
+
+void TstDpxGosterim::barRengi() {
+    QFETCH(QString, ton);
+    QFETCH(QRgb, renk);
+    QCOMPARE(DpxBar::renk(ton).rgba(), renk);
+}
+
+void TstDpxGosterim::kpiBasligiBuyukHarf() {
+    DpxKpi kpi(
+        {Ikon{0xF0AB}, DpxRenk::yesil, QStringLiteral("fiyat listesi"), QStringLiteral("12"), {}, {}, {}});
+    QCOMPARE(kpi.gorunenBaslik(), QStringLiteral("FİYAT LİSTESİ"));
+    QVERIFY(kpi.cursor().shape() != Qt::PointingHandCursor);
+}
+
+void TstDpxGosterim::kpiUzunDegerKuculur() {
+    DpxKpi kpi({Ikon{0xF0AB},
+                DpxRenk::mavi,
+                QStringLiteral("Ciro"),
+                QStringLiteral("1.234.567.890.123,45"),
+                QStringLiteral("₺"),
+                {},
+                {}});
+    kpi.resize(400, kpi.sizeHint().height());
+    QCOMPARE(kpi.degerOlcegi(), 1.0);
+    const int yukseklik = kpi.sizeHint().height();
+    kpi.resize(170, yukseklik);
+    QVERIFY(kpi.degerOlcegi() < 1.0);
+    QVERIFY(kpi.degerOlcegi() > 0.0);
+    // Shrinking never makes the tile taller (no wrapping).
+    QCOMPARE(kpi.sizeHint().height(), yukseklik);
+}
+
+void TstDpxGosterim::kpiDokunma() {
+    int dokunma = 0;
+    DpxKpi kpi({Ikon{0xF0AB},
+                DpxRenk::kirmizi,
+                QStringLiteral("Geciken"),
+                QStringLiteral("3"),
+                {},
+                QColor(Qt::red),
+                [&dokunma] {
+                    ++dokunma;
+                }});
+    kpi.resize(kpi.sizeHint());
+    QCOMPARE(kpi.cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(&kpi, Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(dokunma, 1);
+    // A press that leaves the tile before release does nothing.
+    QTest::mousePress(&kpi, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(&kpi, Qt::LeftButton, {}, QPoint(-20, 10));
+    QCOMPARE(dokunma, 1);
+}
+
+void TstDpxGosterim::kartBaslikliVeBasliksiz() {
+    auto *govde = new QLabel(QStringLiteral("gövde"));
+    govde->setFixedHeight(40);
+    DpxKart basliksiz(govde);
+    basliksiz.resize(300, basliksiz.sizeHint().height());
+    QCOMPARE(basliksiz.sizeHint().height(), 40 + 2); // the border
+
+    auto *govde2 = new QLabel(QStringLiteral("gövde"));
+    govde2->setFixedHeight(40);
+    auto *baslik = new DpxKartBasligi(Ikon{0xF0AB}, Qt::blue, QStringLiteral("Son Hareketler"),
+                                      QStringLiteral("(30 gün)"));
+    DpxKart baslikli(baslik, govde2, QMargins(4, 4, 4, 4));
+    QVERIFY(baslikli.sizeHint().height() > 40 + 2 + 24);
+    QCOMPARE(baslik->baslik(), QStringLiteral("Son Hareketler"));
+    QCOMPARE(baslik->altBaslik(), QStringLiteral("(30 gün)"));
+    // The title takes the header band's look: bold, 13.6 px.
+    auto *etiket = baslik->findChild<QLabel *>();
+    QVERIFY(etiket);
+    QCOMPARE(etiket->font().weight(), QFont::Bold);
+    QVERIFY(qAbs(QFontInfo(etiket->font()).pixelSize() - 14) <= 1);
+
+    // A card is no taller than its content.
+    QCOMPARE(basliksiz.sizePolicy().verticalPolicy(), QSizePolicy::Maximum);
+
+    // A plain label as the header takes the header look too, also under an application style
+    // sheet (which stops fonts passing from parent to child).
+    qApp->setStyleSheet(QStringLiteral("QPushButton { padding: 4px; }"));
+    auto *duzBaslik = new QLabel(QStringLiteral("Özet"));
+    DpxKart kart(duzBaslik, new QLabel(QStringLiteral("gövde")));
+    kart.show();
+    QCOMPARE(duzBaslik->font().weight(), QFont::Bold);
+    qApp->setStyleSheet(QString());
+}
+
+void TstDpxGosterim::bosBlok() {
+    DpxBos bos(Ikon{0xF49E}, QStringLiteral("Son 30 günde hareket yok."));
+    QCOMPARE(bos.metin(), QStringLiteral("Son 30 günde hareket yok."));
+    QCOMPARE(bos.layout()->contentsMargins(), QMargins(16, 40, 16, 40));
+}
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(TstDpxGosterim)
+#include "tst_dpx_gosterim.moc"

@@ -1,0 +1,446 @@
+#include "app/kit/dpx_hucre_cizici.h"
+#include "app/kit/dpx_tablo.h"
+
+#include <QScrollBar>
+#include <QtTest>
+
+using namespace tarvix;
+
+namespace {
+
+void fareGonder(QWidget *hedef, QEvent::Type tur, const QPoint &nokta, Qt::MouseButton dugme = Qt::NoButton) {
+    const Qt::MouseButtons basili = tur == QEvent::MouseButtonPress ? Qt::MouseButtons(dugme) : Qt::NoButton;
+    QMouseEvent olay(tur, QPointF(nokta), hedef->mapToGlobal(QPointF(nokta)), dugme, basili, Qt::NoModifier);
+    QApplication::sendEvent(hedef, &olay);
+}
+
+void tikla(QWidget *hedef, const QPoint &nokta) {
+    fareGonder(hedef, QEvent::MouseButtonPress, nokta, Qt::LeftButton);
+    fareGonder(hedef, QEvent::MouseButtonRelease, nokta, Qt::LeftButton);
+}
+
+QList<DpxSutun> dortSutun() {
+    return {{QStringLiteral("Ürün"), std::nullopt, 2, false},
+            {QStringLiteral("Tip"), 112.0, 1, false},
+            {QStringLiteral("Miktar"), 96.0, 1, true},
+            {QStringLiteral("Kullanıcı"), std::nullopt, 1, false}};
+}
+
+// Shown, so that the scroll area lays out its viewport as it would on screen.
+void goster(DpxTablo &tablo, int genislik, int yukseklik = -1) {
+    tablo.resize(genislik, yukseklik > 0 ? yukseklik : std::max(tablo.height(), 10));
+    if (!tablo.isVisible()) {
+        tablo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tablo));
+    }
+}
+
+QImage ciz(QWidget &w) {
+    QImage resim(w.size(), QImage::Format_ARGB32);
+    resim.fill(Qt::white); // the card the table sits on; the window's own background is left out
+    w.render(&resim, QPoint(), QRegion(), QWidget::DrawChildren);
+    return resim;
+}
+
+} // namespace
+
+class TstDpxTablo : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void genislik_data();
+    void genislik();
+    void sutunGenislikleri();
+    void hucrelerSutunSayisinaUyar();
+    void basliklarBuyukHarf();
+    void opakliklar();
+    void altSatir();
+    void uzerindekiSatir();
+    void hucreDugmesiVeBaglanti();
+    void icerikKadarUzun();
+    void kendiKaydirir();
+    void cokSatirliMetinSatiriUzatir();
+    void sagaYasliHucre();
+    void duzHucreAyrimi();
+    void uzunTabloArkaPlandaOlcer();
+    void kurulanSatirlarGosterildikceYapilir();
+};
+
+void TstDpxTablo::genislik_data() {
+    QTest::addColumn<int>("sunulan");
+    QTest::addColumn<int>("enAz");
+    QTest::addColumn<int>("icerik");
+    QTest::addColumn<bool>("kayar");
+    QTest::newRow("dar: en az genişlikte kalır, yana kayar") << 800 << 1100 << 1100 << true;
+    QTest::newRow("geniş: sunulan genişlik, kaymaz") << 1200 << 1100 << 1200 << false;
+    QTest::newRow("tam sınırda") << 1100 << 1100 << 1100 << false;
+    QTest::newRow("en az yok") << 500 << 0 << 500 << false;
+}
+
+void TstDpxTablo::genislik() {
+    QFETCH(int, sunulan);
+    QFETCH(int, enAz);
+    QFETCH(int, icerik);
+    QFETCH(bool, kayar);
+    DpxTablo tablo(dortSutun(), enAz);
+    tablo.satirlariAyarla(
+        {{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("1"), QStringLiteral("x")}});
+    goster(tablo, sunulan);
+    QCOMPARE(tablo.icerikGenisligi(), icerik);
+    QCOMPARE(tablo.yanaKayar(), kayar);
+    QCOMPARE(tablo.horizontalScrollBar()->maximum(), kayar ? icerik - tablo.viewport()->width() : 0);
+    // The columns fill the content width exactly, less the row ends.
+    const QList<QRectF> sutunlar = tablo.sutunAlanlari();
+    QCOMPARE(sutunlar.first().left(), qreal(DpxTablo::kSatirUcu));
+    QCOMPARE(sutunlar.last().right(), qreal(icerik - DpxTablo::kSatirUcu));
+}
+
+void TstDpxTablo::sutunGenislikleri() {
+    DpxTablo tablo(dortSutun());
+    goster(tablo, 4 + 400 + 112 + 96 + 4); // 400 px to share 2:1
+    const QList<QRectF> s = tablo.sutunAlanlari();
+    QCOMPARE(s.size(), 4);
+    QCOMPARE(s[0].width(), 267.0);
+    QCOMPARE(s[1].width(), 112.0);
+    QCOMPARE(s[2].width(), 96.0);
+    QCOMPARE(s[3].width(), 133.0);
+    QCOMPARE(s[1].left(), s[0].right());
+
+    // Fixed columns wider than the space: the shared ones get nothing, none goes negative.
+    goster(tablo, 150);
+    const QList<QRectF> dar = tablo.sutunAlanlari();
+    QCOMPARE(dar[0].width(), 0.0);
+    QCOMPARE(dar[1].width(), 112.0);
+}
+
+void TstDpxTablo::hucrelerSutunSayisinaUyar() {
+    DpxTablo tablo(dortSutun());
+    tablo.satirlariAyarla({{QStringLiteral("iki"), QStringLiteral("hücre")},
+                           {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                            QStringLiteral("4"), QStringLiteral("beşinci")}});
+    const DpxTabloModeli *m = tablo.tabloModeli();
+    QCOMPARE(m->columnCount(), 4);
+    QCOMPARE(m->rowCount(), 2);
+    QCOMPARE(m->index(0, 1).data().toString(), QStringLiteral("hücre"));
+    QVERIFY(m->hucre(0, 2).bos());
+    QVERIFY(m->hucre(0, 3).bos());
+    QCOMPARE(m->index(1, 3).data().toString(), QStringLiteral("4"));
+    QVERIFY(m->hucre(1, 4).bos()); // never shown
+    QVERIFY(!m->index(1, 4).isValid());
+}
+
+void TstDpxTablo::basliklarBuyukHarf() {
+    DpxTablo tablo({{QStringLiteral("fiyat listesi")}, {QStringLiteral("Kullanıcı")}});
+    const DpxTabloModeli *m = tablo.tabloModeli();
+    QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("FİYAT LİSTESİ"));
+    QCOMPARE(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("KULLANICI"));
+}
+
+void TstDpxTablo::opakliklar() {
+    DpxTablo tablo(QList<DpxSutun>{DpxSutun(QStringLiteral("A"))});
+    QList<DpxSatir> satirlar;
+    for (int i = 0; i < 5; ++i)
+        satirlar << DpxSatir{QString::number(i)};
+    tablo.satirlariAyarla(satirlar, std::nullopt, {0.6, 0.75});
+    const DpxTabloModeli *m = tablo.tabloModeli();
+    QCOMPARE(m->opaklik(0), 0.6);
+    QCOMPARE(m->opaklik(1), 0.75);
+    for (int i = 2; i < 5; ++i)
+        QCOMPARE(m->opaklik(i), 1.0);
+    QCOMPARE(m->index(4, 0).data(DpxTabloModeli::OpaklikRolu).toDouble(), 1.0);
+
+    // Drawn: the faded row's rule is lighter than an opaque row's.
+    goster(tablo, 300);
+    const QImage resim = ciz(tablo);
+    const int y0 = tablo.visualRect(m->index(0, 0)).bottom() + 1;
+    const int y2 = tablo.visualRect(m->index(2, 0)).bottom() + 1;
+    QCOMPARE(QColor(resim.pixel(150, y2)).rgb(), QColor(0xFFF6F7FA).rgb());
+    QVERIFY(QColor(resim.pixel(150, y0)).lightness() > QColor(0xFFF6F7FA).lightness());
+}
+
+void TstDpxTablo::altSatir() {
+    DpxTablo tablo({{QStringLiteral("Ürün")}, {QStringLiteral("Tutar"), 80.0, 1, true}});
+    tablo.satirlariAyarla(
+        {{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}},
+        DpxSatir{QStringLiteral("Toplam"), QStringLiteral("3")}, {0.5, 0.5, 0.5});
+    const DpxTabloModeli *m = tablo.tabloModeli();
+    QCOMPARE(m->rowCount(), 3);
+    QVERIFY(m->altSatirMi(2));
+    QVERIFY(!m->altSatirMi(1));
+    QCOMPARE(m->index(2, 0).data(DpxTabloModeli::AltSatirRolu).toBool(), true);
+    QCOMPARE(m->opaklik(2), 1.0); // opacities are for data rows
+    // Two rules instead of one.
+    QCOMPARE(tablo.satirYuksekligi(2), tablo.satirYuksekligi(0) + 1);
+    // Without footer cells there is no footer row.
+    tablo.satirlariAyarla({{QStringLiteral("a")}});
+    QCOMPARE(m->rowCount(), 1);
+    QVERIFY(!m->altVar());
+}
+
+void TstDpxTablo::uzerindekiSatir() {
+    DpxTablo tablo({{QStringLiteral("A")}, {QStringLiteral("B")}});
+    tablo.satirlariAyarla(
+        {{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}},
+        DpxSatir{QStringLiteral("Toplam")});
+    goster(tablo, 400);
+    const DpxTabloModeli *m = tablo.tabloModeli();
+    QWidget *vp = tablo.viewport();
+    const QRect ikinci = tablo.visualRect(m->index(1, 1));
+    fareGonder(vp, QEvent::MouseMove, ikinci.center());
+    QCOMPARE(tablo.uzerindekiSatir(), 1);
+
+    QImage resim = ciz(tablo);
+    // The hovered row lights up across its whole width, the others stay clear.
+    QCOMPARE(QColor(resim.pixel(ikinci.right() - 3, ikinci.top() + 3)).rgb(), QColor(0xFFFAFBFC).rgb());
+    const QRect birinci = tablo.visualRect(m->index(0, 1));
+    QCOMPARE(QColor(resim.pixel(birinci.right() - 3, birinci.top() + 3)).rgb(), QColor(Qt::white).rgb());
+
+    // The header and the footer are not hover rows.
+    fareGonder(vp, QEvent::MouseMove, QPoint(10, 5));
+    QCOMPARE(tablo.uzerindekiSatir(), -1);
+    fareGonder(vp, QEvent::MouseMove, tablo.visualRect(m->index(2, 0)).center());
+    QCOMPARE(tablo.uzerindekiSatir(), -1);
+    fareGonder(vp, QEvent::MouseMove, ikinci.center());
+    QEvent ayrildi(QEvent::Leave);
+    QApplication::sendEvent(vp, &ayrildi);
+    QCOMPARE(tablo.uzerindekiSatir(), -1);
+}
+
+void TstDpxTablo::hucreDugmesiVeBaglanti() {
+    QStringList olanlar;
+    DpxTablo tablo({{QStringLiteral("Ürün")}, {QString(), 120.0}});
+    DpxParca::Dugme sil;
+    sil.simge = Ikon{0xF1F8};
+    sil.ipucu = QStringLiteral("Hareketi sil");
+    sil.renk = QColor(0xFFDC2626);
+    sil.ic = QMargins(8, 5, 8, 5);
+    sil.eylem = [&olanlar] {
+        olanlar << QStringLiteral("sil");
+    };
+    tablo.satirlariAyarla({{DpxHucre::parca(DpxParca::ad(QStringLiteral("Kalem"),
+                                                         [&olanlar, &tablo] {
+                                                             olanlar << QStringLiteral("ad");
+                                                             // The action may replace the rows under the
+                                                             // view.
+                                                             tablo.satirlariAyarla(
+                                                                 {{QStringLiteral("yeni")}});
+                                                         })),
+                            DpxHucre::parca(DpxParca::dugme(sil))}});
+    goster(tablo, 400);
+    QWidget *vp = tablo.viewport();
+    const DpxTabloModeli *m = tablo.tabloModeli();
+
+    // The button sits at the left of its cell, past the cell's inner space.
+    const QRect dugmeHucresi = tablo.visualRect(m->index(0, 1));
+    const QPoint dugmeNoktasi(dugmeHucresi.left() + 8 + 6, dugmeHucresi.center().y());
+    fareGonder(vp, QEvent::MouseMove, dugmeNoktasi);
+    QCOMPARE(vp->cursor().shape(), Qt::PointingHandCursor);
+    tikla(vp, dugmeNoktasi);
+    QCOMPARE(olanlar, QStringList{QStringLiteral("sil")});
+
+    // Empty space of the cell: nothing, and the arrow pointer.
+    const QPoint bosluk(dugmeHucresi.right() - 4, dugmeHucresi.center().y());
+    fareGonder(vp, QEvent::MouseMove, bosluk);
+    QVERIFY(vp->cursor().shape() != Qt::PointingHandCursor);
+    tikla(vp, bosluk);
+    QCOMPARE(olanlar.size(), 1);
+
+    // A press on the button released elsewhere does nothing.
+    fareGonder(vp, QEvent::MouseButtonPress, dugmeNoktasi, Qt::LeftButton);
+    fareGonder(vp, QEvent::MouseButtonRelease, bosluk, Qt::LeftButton);
+    QCOMPARE(olanlar.size(), 1);
+
+    const QRect adHucresi = tablo.visualRect(m->index(0, 0));
+    tikla(vp, QPoint(adHucresi.left() + 8 + 5, adHucresi.center().y()));
+    QCOMPARE(olanlar, (QStringList{QStringLiteral("sil"), QStringLiteral("ad")}));
+    QCOMPARE(m->index(0, 0).data().toString(), QStringLiteral("yeni"));
+}
+
+void TstDpxTablo::icerikKadarUzun() {
+    DpxTablo tablo(dortSutun(), 1100);
+    QList<DpxSatir> satirlar(30, DpxSatir{QStringLiteral("a"), QStringLiteral("b")});
+    tablo.satirlariAyarla(satirlar);
+    goster(tablo, 1200);
+    QCOMPARE(tablo.height(), tablo.toplamYukseklik());
+    QCOMPARE(tablo.toplamYukseklik(), tablo.baslikYuksekligi() + 30 * tablo.satirYuksekligi(0));
+    QCOMPARE(tablo.verticalScrollBar()->maximum(), 0);
+    // Scrolling sideways adds the scroll bar under the rows.
+    goster(tablo, 800);
+    QVERIFY(tablo.yanaKayar());
+    QVERIFY(tablo.height() > tablo.toplamYukseklik());
+    // A page's vertical wheel goes on to the page.
+    QWheelEvent tekerlek(QPointF(10, 60), tablo.mapToGlobal(QPointF(10, 60)), {}, QPoint(0, -120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    tekerlek.setAccepted(false);
+    QApplication::sendEvent(tablo.viewport(), &tekerlek);
+    QVERIFY(!tekerlek.isAccepted());
+}
+
+void TstDpxTablo::kendiKaydirir() {
+    DpxTablo tablo(QList<DpxSutun>{DpxSutun(QStringLiteral("A"))});
+    tablo.kendiKaydirirAyarla(true);
+    QList<DpxSatir> satirlar;
+    for (int i = 0; i < 1000; ++i)
+        satirlar << DpxSatir{QString::number(i)};
+    tablo.satirlariAyarla(satirlar);
+    goster(tablo, 300, 400);
+    QCOMPARE(tablo.height(), 400);
+    QScrollBar *dikey = tablo.verticalScrollBar();
+    QCOMPARE(dikey->maximum(), tablo.toplamYukseklik() - tablo.viewport()->height());
+    dikey->setValue(dikey->maximum());
+    // The last row ends at the bottom of the view, the header stays on top.
+    const QRect son = tablo.visualRect(tablo.tabloModeli()->index(999, 0));
+    QCOMPARE(son.bottom() + 2, tablo.viewport()->height()); // its rule is the last pixel row
+    QCOMPARE(tablo.indexAt(QPoint(20, 3)), QModelIndex());
+    QCOMPARE(tablo.indexAt(QPoint(20, son.center().y())).row(), 999);
+}
+
+void TstDpxTablo::cokSatirliMetinSatiriUzatir() {
+    DpxYaziStili ikiSatir;
+    ikiSatir.enFazlaSatir = 2;
+    DpxTablo tablo({{QStringLiteral("Açıklama"), 120.0}});
+    const QString uzun =
+        QStringLiteral("çok uzun bir açıklama metni ki sütuna tek satırda sığmaz ve kaydırılır");
+    tablo.satirlariAyarla({{QStringLiteral("kısa")},
+                           {DpxHucre::metin(uzun, ikiSatir)},
+                           {DpxHucre::metin(QStringLiteral("kısa"), ikiSatir)}});
+    goster(tablo, 300);
+    const int tek = tablo.satirYuksekligi(0);
+    QVERIFY(tablo.satirYuksekligi(1) > tek);
+    QCOMPARE(tablo.satirYuksekligi(2), tek);
+    // Two lines at most, whatever the length.
+    DpxHucreCizici cizici;
+    const qreal iki = cizici.yukseklik(DpxHucre::metin(uzun, ikiSatir), 120, false);
+    const qreal cokUzun = cizici.yukseklik(DpxHucre::metin(uzun + uzun + uzun, ikiSatir), 120, false);
+    QCOMPARE(cokUzun, iki);
+}
+
+void TstDpxTablo::sagaYasliHucre() {
+    DpxHucreCizici cizici;
+    const QRectF hucre(0, 0, 200, 36);
+    const auto sol = cizici.yerlestir(DpxHucre(QStringLiteral("12,50")), hucre, false, false);
+    const auto sag = cizici.yerlestir(DpxHucre(QStringLiteral("12,50")), hucre, true, false);
+    QCOMPARE(sol[0].alan.left(), 8.0);
+    QCOMPARE(sag[0].alan.right(), 192.0);
+    // Vertically centred.
+    QCOMPARE(sol[0].alan.center().y(), 18.0);
+    // A line of a pill and a text is aligned as one.
+    const DpxHucre karma = DpxHucre::satirlar({{DpxParca::pill(DpxPill::hareketTipi(QStringLiteral("giris"))),
+                                                DpxParca::metin(QStringLiteral("x"))}});
+    const auto k = cizici.yerlestir(karma, hucre, true, false);
+    QCOMPARE(k.size(), 2);
+    QCOMPARE(k[1].alan.right(), 192.0);
+    QCOMPARE(k[1].alan.left() - k[0].alan.right(), DpxHucreCizici::kParcaArasi);
+}
+
+void TstDpxTablo::duzHucreAyrimi() {
+    // The table's own look stays the cheap plain form; anything styled does not.
+    QVERIFY(DpxHucre::metin(QStringLiteral("a")).duz());
+    DpxYaziStili kalin;
+    kalin.agirlik = QFont::Bold;
+    QVERIFY(!DpxHucre::metin(QStringLiteral("a"), kalin).duz());
+    QCOMPARE(DpxHucre::metin(QStringLiteral("a"), kalin).metinHali(), QStringLiteral("a"));
+    QVERIFY(DpxHucre().bos());
+    QVERIFY(DpxHucre::satirlar({}).bos());
+}
+
+void TstDpxTablo::uzunTabloArkaPlandaOlcer() {
+    // Every third row has a second line: the estimate from the first rows is off for many rows,
+    // so the measuring has to correct it.
+    const int n = DpxTablo::kHemenOlculen * 3;
+    DpxYaziStili gri;
+    gri.renk = QColor(0xFF94A3B8);
+    QList<DpxSatir> satirlar;
+    for (int i = 0; i < n; ++i) {
+        if (i % 3 == 0 && i >= 300)
+            satirlar << DpxSatir{DpxHucre::satirlar(
+                {{DpxParca::metin(QString::number(i))}, {DpxParca::metin(QStringLiteral("alt"), gri)}})};
+        else
+            satirlar << DpxSatir{QString::number(i)};
+    }
+    DpxTablo tablo(QList<DpxSutun>{DpxSutun(QStringLiteral("A"))});
+    tablo.kendiKaydirirAyarla(true);
+    goster(tablo, 300, 400);
+    tablo.satirlariAyarla(satirlar);
+    QVERIFY(tablo.olcumSuruyor());
+    // Rows in view are measured at once.
+    const int tek = tablo.satirYuksekligi(0);
+    QVERIFY(tek > 0);
+
+    // Jump into the unmeasured part: the rows there are measured before they are shown, and the
+    // row at the top stays put while the rest are measured.
+    QScrollBar *dikey = tablo.verticalScrollBar();
+    dikey->setValue(dikey->maximum() / 2);
+    const QModelIndex ustteki = tablo.indexAt(QPoint(10, tablo.baslikYuksekligi() + 1));
+    QVERIFY(ustteki.isValid());
+    const int ustY = tablo.visualRect(ustteki).top();
+    const int ciftSatirli = tablo.satirYuksekligi(ustteki.row() - ustteki.row() % 3);
+    QVERIFY(ciftSatirli > tek);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!tablo.olcumSuruyor(), 10000);
+    QCOMPARE(tablo.visualRect(ustteki).top(), ustY);
+    // The same heights as a table measured all at once.
+    DpxHucreCizici cizici;
+    int beklenen = tablo.baslikYuksekligi();
+    for (int i = 0; i < n; ++i)
+        beklenen += static_cast<int>(std::ceil(std::max<qreal>(
+                        18, cizici.yukseklik(satirlar[i][0], tablo.sutunAlanlari()[0].width(), false)))) +
+                    1;
+    QCOMPARE(tablo.toplamYukseklik(), beklenen);
+    QCOMPARE(dikey->maximum(), beklenen - tablo.viewport()->height());
+}
+
+void TstDpxTablo::kurulanSatirlarGosterildikceYapilir() {
+    // A hundred thousand records: only the rows shown (and a screen around them) are made and
+    // measured, the rest count at the first rows' height until they come into view.
+    const int n = 100000;
+    QSet<int> yapilan;
+    int cagri = 0;
+    DpxYaziStili gri;
+    gri.renk = QColor(0xFF94A3B8);
+    const DpxSatirKurucu kurucu = [&](int i) {
+        ++cagri;
+        yapilan.insert(i);
+        if (i >= 50000 && i % 2 == 0)
+            return DpxSatir{DpxHucre::satirlar(
+                               {{DpxParca::metin(QString::number(i))}, {DpxParca::metin(QStringLiteral("alt"), gri)}}),
+                           QStringLiteral("b%1").arg(i)};
+        return DpxSatir{QString::number(i), QStringLiteral("b%1").arg(i)};
+    };
+    DpxTablo tablo(QList<DpxSutun>{DpxSutun(QStringLiteral("A")), DpxSutun(QStringLiteral("B"))});
+    tablo.kendiKaydirirAyarla(true);
+    goster(tablo, 300, 400);
+    tablo.satirKurucuAyarla(n, kurucu);
+    QVERIFY(!tablo.olcumSuruyor());
+    QCOMPARE(tablo.tabloModeli()->rowCount(), n);
+    ciz(tablo);
+    QVERIFY2(yapilan.size() < 600, qPrintable(QString::number(yapilan.size())));
+    const int tek = tablo.satirYuksekligi(0);
+    QCOMPARE(tablo.toplamYukseklik(), tablo.baslikYuksekligi() + n * tek);
+
+    // Deep into the list: the rows there are made and measured as they come into view, the row
+    // at the top stays in place, and the cells are those of that record.
+    QScrollBar *dikey = tablo.verticalScrollBar();
+    dikey->setValue(dikey->maximum() * 3 / 4);
+    ciz(tablo);
+    const QModelIndex ustteki = tablo.indexAt(QPoint(10, tablo.baslikYuksekligi() + 1));
+    QVERIFY(ustteki.row() > 50000);
+    const int cift = ustteki.row() - ustteki.row() % 2;
+    QVERIFY(tablo.satirYuksekligi(cift) > tek);
+    QCOMPARE(tablo.tabloModeli()->index(cift, 1).data().toString(), QStringLiteral("b%1").arg(cift));
+    QVERIFY(tablo.toplamYukseklik() > tablo.baslikYuksekligi() + n * tek);
+    QVERIFY2(yapilan.size() < 1200, qPrintable(QString::number(yapilan.size())));
+
+    // Back to the top, then a row far from both: each shows its own record.
+    dikey->setValue(0);
+    ciz(tablo);
+    QCOMPARE(tablo.tabloModeli()->index(3, 0).data().toString(), QStringLiteral("3"));
+    cagri = 0;
+    QCOMPARE(tablo.tabloModeli()->index(3 + DpxTabloModeli::kSaklananSatir, 1).data().toString(),
+             QStringLiteral("b%1").arg(3 + DpxTabloModeli::kSaklananSatir));
+    QCOMPARE(cagri, 1);
+    QCOMPARE(tablo.tabloModeli()->index(3, 0).data().toString(), QStringLiteral("3"));
+}
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(TstDpxTablo)
+#include "tst_dpx_tablo.moc"
