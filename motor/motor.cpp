@@ -21,9 +21,10 @@ namespace {
 constexpr int kKareZamanAsimiMs = 100;
 
 // app.so is loaded once per process and never unloaded: widgets and meta-objects of the
-// library may outlive any one engine.
+// library may outlive any one engine. The table is never destroyed either, so the libraries stay
+// reachable until the process ends.
 QLibrary *kutuphaneYukle(const QString &yol, QString *hata) {
-    static QHash<QString, QLibrary *> yuklenenler;
+    static auto &yuklenenler = *new QHash<QString, QLibrary *>;
     if (QLibrary *var = yuklenenler.value(yol))
         return var;
     auto *kutuphane = new QLibrary(yol);

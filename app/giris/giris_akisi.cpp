@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <qcoro/qcorosignal.h>
+#include <qcoro/qcorotimer.h>
 
 namespace tarvix {
 
@@ -27,7 +28,7 @@ QCoro::Task<> bekle(std::chrono::milliseconds sure) {
     zamanlayici.setTimerType(Qt::PreciseTimer);
     zamanlayici.setSingleShot(true);
     zamanlayici.start(sure);
-    co_await qCoro(&zamanlayici, &QTimer::timeout);
+    co_await zamanlayici;
 }
 
 } // namespace

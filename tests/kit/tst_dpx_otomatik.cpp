@@ -34,6 +34,20 @@ public:
 
     QList<std::shared_ptr<Istek>> istekler;
 
+    // A search never answered by the test fails when the source goes, so its coroutine ends
+    // instead of waiting for ever.
+    ~BetikliKaynak() override {
+        bool bekleyenVar = false;
+        for (const auto &istek : std::as_const(istekler))
+            if (!istek->bitti) {
+                istek->hata = true;
+                istek->bitti = true;
+                bekleyenVar = true;
+            }
+        if (bekleyenVar)
+            Q_EMIT cevapVerildi();
+    }
+
     void cevapla(int sira, QStringList cevap) {
         istekler.at(sira)->cevap = std::move(cevap);
         istekler.at(sira)->bitti = true;
