@@ -9,7 +9,7 @@
 #include "app/core/guvenilir_kokler.h"
 #include "app/core/vekil_sunucu.h"
 #include "app/core/yerel_ayar.h"
-#include "app/ekranlar/kasa/kasa_kabugu.h"
+#include "app/ekranlar/modul_kaydi.h"
 #include "app/giris/giris_ekrani.h"
 #include "app/giris/giris_tutucu.h"
 #include "app/guncelleme/guncelleme_kapisini_bagla.h"
@@ -57,7 +57,9 @@ QWidget *sayfaKur(Kapsayici &kapsayici, KapiSayfasi sayfa, QWidget *ust) {
     case KapiSayfasi::giris:
         return new GirisEkrani(kapsayici, ust);
     case KapiSayfasi::kasa:
-        return new KasaKabugu(kapsayici, ust);
+        if (QWidget *kabuk = modulKabugu(QStringLiteral("kasa"), kapsayici, ust))
+            return kabuk;
+        break;
     case KapiSayfasi::ana:
         break;
     }

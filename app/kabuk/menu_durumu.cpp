@@ -1,8 +1,7 @@
 #include "app/kabuk/menu_durumu.h"
 
 #include "app/core/uygulama_veri_klasoru.h"
-#include "app/ekranlar/kafe/kafe_menu_eklemesi.h"
-#include "app/ekranlar/kasa/kasa_menu_eklemesi.h"
+#include "app/ekranlar/modul_kaydi.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
@@ -35,7 +34,11 @@ MenuDurumu::MenuDurumu(HttpClient &client, QString veriKlasoru, QObject *ust)
 MenuDurumu::~MenuDurumu() = default;
 
 SunucuMenuAgaci MenuDurumu::yerelEklemeler(const SunucuMenuAgaci &agac) {
-    return kafeMenuyeSalonEkle(kasaMenuyeSatisEkle(agac));
+    SunucuMenuAgaci sonuc = agac;
+    for (const ModulKaydi &modul : moduller())
+        if (modul.menuEklemesi)
+            sonuc = modul.menuEklemesi(sonuc);
+    return sonuc;
 }
 
 SunucuMenuAgaci MenuDurumu::kur() const {

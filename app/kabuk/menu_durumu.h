@@ -19,8 +19,8 @@ class Kapsayici;
 
 // The menu of the signed-in user (the container's menuProvider): the sidebar, the window title
 // and the placeholder screen follow it. It starts from the menu cached for that user and
-// company, or the built-in one, and is replaced by what GET "/menu" answers. The till's and the
-// cafe's own entries are added to every tree it holds.
+// company, or the built-in one, and is replaced by what GET "/menu" answers. The modules' own
+// entries (ModulKaydi::menuEklemesi) are added to every tree it holds.
 //
 // The session is handed in from outside (kullaniciAyarla) so the shell can wire it to the
 // sign-in state; a new user or a sign-out discards the tree and builds it afresh.
