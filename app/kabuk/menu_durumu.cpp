@@ -2,6 +2,7 @@
 
 #include "app/core/uygulama_veri_klasoru.h"
 #include "app/ekranlar/modul_kaydi.h"
+#include "app/kabuk/oturum_kimligi.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
@@ -21,8 +22,11 @@ void yenilenemedi(const QString &hata) {
 
 } // namespace
 
-MenuDurumu::MenuDurumu(Kapsayici &kapsayici)
-    : MenuDurumu(kapsayici.al<HttpClient>(), uygulamaVeriKlasoru()) {}
+MenuDurumu::MenuDurumu(Kapsayici &kapsayici) : MenuDurumu(kapsayici.al<HttpClient>(), uygulamaVeriKlasoru()) {
+    // A session's container knows who signed in: its menu is theirs for as long as it lives.
+    if (const OturumKimligi *oturum = kapsayici.bul<OturumKimligi>())
+        kullaniciAyarla(MenuKimligi{oturum->kullaniciId, oturum->firmaId});
+}
 
 MenuDurumu::MenuDurumu(HttpClient &client, QString veriKlasoru, QObject *ust)
     : QObject(ust), client_(client), onbellek_(std::move(veriKlasoru)) {

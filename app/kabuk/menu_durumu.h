@@ -27,9 +27,11 @@ class Kapsayici;
 class MenuDurumu : public QObject {
     Q_OBJECT
 public:
+    static constexpr bool kOturumaAit = true;
     static constexpr std::chrono::seconds kYenilemeAraligi{300};
 
-    // On the container's HTTP client and the application-data folder.
+    // On the container's HTTP client and the application-data folder; in a session's container,
+    // for the user and company it was made for.
     explicit MenuDurumu(Kapsayici &kapsayici);
     MenuDurumu(HttpClient &client, QString veriKlasoru, QObject *ust = nullptr);
     ~MenuDurumu() override;
