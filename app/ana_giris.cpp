@@ -4,12 +4,12 @@
 #include "app/baslangic/guncelleme_katmani.h"
 #include "app/baslangic/hatirlanmayan_oturum.h"
 #include "app/baslangic/kapsayici_omru.h"
-#include "app/baslangic/oturum_baglantilari.h"
+#include "app/baslangic/oturum_kapsami.h"
 #include "app/baslangic/zelpa_masaustu.h"
 #include "app/core/guvenilir_kokler.h"
 #include "app/core/vekil_sunucu.h"
 #include "app/core/yerel_ayar.h"
-#include "app/ekranlar/kasa/kasa_kabugu.h"
+#include "app/ekranlar/modul_kaydi.h"
 #include "app/giris/giris_ekrani.h"
 #include "app/giris/giris_tutucu.h"
 #include "app/guncelleme/guncelleme_kapisini_bagla.h"
@@ -57,11 +57,17 @@ QWidget *sayfaKur(Kapsayici &kapsayici, KapiSayfasi sayfa, QWidget *ust) {
     case KapiSayfasi::giris:
         return new GirisEkrani(kapsayici, ust);
     case KapiSayfasi::kasa:
-        return new KasaKabugu(kapsayici, ust);
     case KapiSayfasi::ana:
         break;
     }
-    return new AnaKabuk(kapsayici, ust);
+    // A shell is the signed-in user's: it and everything it makes live in their session's
+    // container, which goes with it.
+    Kapsayici *oturum = oturumKapsayicisiKur(kapsayici);
+    QWidget *kabuk = sayfa == KapiSayfasi::kasa ? modulKabugu(QStringLiteral("kasa"), *oturum, ust) : nullptr;
+    if (!kabuk)
+        kabuk = new AnaKabuk(*oturum, ust);
+    oturumuKabugaBagla(kabuk, oturum);
+    return kabuk;
 }
 
 // The steps that wait: the session clean-up, then the window and the root view. The container
@@ -78,7 +84,6 @@ QCoro::Task<> baslat(QPointer<QWidget> kok, PencereYonetimi *yonetim, bool arkaP
             pencere->activateWindow();
         }
     }
-    oturumBaglantilariniKur(*kapsayici);
     GirisTutucu &tutucu = girisTutucuProvider(*kapsayici);
     ZelpaMasaustu gorunum = zelpaMasaustuKur(
         kok, *kapsayici, [&tutucu] { return tutucu.deger(); },

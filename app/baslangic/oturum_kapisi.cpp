@@ -7,6 +7,16 @@
 
 namespace tarvix {
 
+namespace {
+
+std::optional<std::pair<qint64, qint64>> kimligi(const AuthState &durum) {
+    if (durum.status != AuthStatus::authenticated || !durum.user)
+        return std::nullopt;
+    return std::pair<qint64, qint64>(durum.user->id, durum.user->companyId);
+}
+
+} // namespace
+
 KapiSayfasi kapiSayfasi(const AuthState &durum, bool girisTutuluyor) {
     if (girisTutuluyor)
         return KapiSayfasi::giris;
@@ -28,18 +38,23 @@ OturumKapisi::OturumKapisi(AuthNotifier &auth, std::function<bool()> tutuluyor, 
     yerlesim->setContentsMargins(0, 0, 0, 0);
     connect(&auth_, &AuthNotifier::degisti, this, &OturumKapisi::yenile);
     gosterilen_ = kapiSayfasi(auth_.state(), tutuluyor_());
+    kimlik_ = kimligi(auth_.state());
     sayfa_ = kurucu_(gosterilen_, this);
     yerlesim->addWidget(sayfa_);
 }
 
 void OturumKapisi::yenile() {
     const KapiSayfasi yeni = kapiSayfasi(auth_.state(), tutuluyor_());
+    const std::optional<std::pair<qint64, qint64>> kimlik = kimligi(auth_.state());
     // Between two signed-in states the user may have changed (a sign-out and a sign-in can pass
-    // while the login screen holds): the shells are built anew whenever the gate leaves them.
-    if (yeni == gosterilen_ && sayfa_)
+    // while the login screen holds): the shells are built anew whenever the gate leaves them, and
+    // whenever the user or company they were built for is no longer the one signed in.
+    const bool kabuk = yeni == KapiSayfasi::ana || yeni == KapiSayfasi::kasa;
+    if (yeni == gosterilen_ && sayfa_ && (!kabuk || kimlik == kimlik_))
         return;
     QWidget *eski = sayfa_;
     gosterilen_ = yeni;
+    kimlik_ = kimlik;
     sayfa_ = kurucu_(yeni, this);
     // The layout hands back the item that held the old page; it is ours to delete.
     if (QLayoutItem *eskiYer = eski ? layout()->replaceWidget(eski, sayfa_) : nullptr)

@@ -3,6 +3,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace tarvix {
 
@@ -20,7 +22,7 @@ KapiSayfasi kapiSayfasi(const AuthState &durum, bool girisTutuluyor);
 // The root view's home page: shows one page at a time and builds it anew only when the page to
 // show changes, so a session state that changes within one kind (a token refreshed, the user
 // re-read) keeps the screen and what was typed in it. A sign-out and a new sign-in always build
-// a fresh shell. The window is titled "Tarvix" on every page but the main shell, which titles it
+// a fresh shell, and so does another user or company in a state that stays signed in. The window is titled "Tarvix" on every page but the main shell, which titles it
 // after its screen.
 class OturumKapisi : public QWidget {
     Q_OBJECT
@@ -43,6 +45,8 @@ private:
     std::function<bool()> tutuluyor_;
     SayfaKurucu kurucu_;
     KapiSayfasi gosterilen_ = KapiSayfasi::acilis;
+    // The user and company the page was built for; none when nobody (or no user) is signed in.
+    std::optional<std::pair<qint64, qint64>> kimlik_;
     QWidget *sayfa_ = nullptr;
 };
 

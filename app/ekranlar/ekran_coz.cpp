@@ -1,19 +1,9 @@
 #include "app/ekranlar/ekran_coz.h"
 
-#include "app/ekranlar/cari/cari_sorgusu.h"
-#include "app/ekranlar/depo/doviz_sorgusu.h"
-#include "app/ekranlar/depo/hareket_sorgusu.h"
-#include "app/ekranlar/depo/sayim_sorgusu.h"
-#include "app/ekranlar/depo/urun_sorgusu.h"
-#include "app/ekranlar/depo/zimmet_sorgusu.h"
-#include "app/ekranlar/dijital/dj_toplu_on_doldurma.h"
 #include "app/ekranlar/ek_rotalar.h"
 #include "app/ekranlar/ekran_tablosu.h"
-#include "app/ekranlar/finans/cek_senet/cs_sorgusu.h"
-#include "app/ekranlar/finans/kasa_banka/kb_hareket_sorgusu.h"
-#include "app/ekranlar/finans/masraf/masraf_sorgusu.h"
-#include "app/ekranlar/geliver/gl_sorgu.h"
-#include "app/ekranlar/hazirlanan_ekran.h"
+#include "app/ekranlar/modul_kaydi.h"
+#include "app/ekranlar/rota_satirlari.h"
 #include "app/ekranlar/tasinmadi_ekrani.h"
 #include "app/ekranlar/yer_tutucu_fabrikalar.h"
 
@@ -23,38 +13,16 @@ namespace tarvix {
 
 namespace {
 
+using namespace rota_satirlari;
+
 // The owning modules, as the stand-in screens name them.
 const QString kAnaSayfa = QStringLiteral("Ana Sayfa");
 const QString kEticaret = QStringLiteral("E-Ticaret");
-const QString kDepo = QStringLiteral("Stok & Depo Yönetimi");
-const QString kCari = QStringLiteral("Müşteriler ve Tedarikçiler");
 const QString kFinans = QStringLiteral("Muhasebe & Finans");
 const QString kKargo = QStringLiteral("Kargo Etiketi");
 const QString kTakvim = QStringLiteral("Takvim & Hatırlatma");
 const QString kRaporlar = QStringLiteral("Raporlar");
-const QString kDijital = QStringLiteral("Dijital Operasyonlar");
 const QString kAyarlar = QStringLiteral("Ayarlar");
-
-QString metin(const RotaParcalari &r, const char *ad) {
-    return sorguMetni(r.sorgu, QString::fromLatin1(ad));
-}
-
-qint64 sayi(const RotaParcalari &r, const char *ad, qint64 varsayilan = 0) {
-    return sorguSayisi(r.sorgu, QString::fromLatin1(ad), varsayilan);
-}
-
-EkranArgumani a(const char *ad, const QString &deger) {
-    return arguman(QString::fromLatin1(ad), deger);
-}
-EkranArgumani a(const char *ad, qint64 deger) {
-    return arguman(QString::fromLatin1(ad), deger);
-}
-EkranArgumani a(const char *ad, int deger) {
-    return arguman(QString::fromLatin1(ad), deger);
-}
-EkranArgumani a(const char *ad, bool deger) {
-    return arguman(QString::fromLatin1(ad), deger);
-}
 
 // "tarih" as a day only when written as four, two and two ASCII digits and not of year 0000.
 std::optional<QDate> takvimTarihi(const QString &tarih) {
@@ -67,27 +35,6 @@ std::optional<QDate> takvimTarihi(const QString &tarih) {
         return std::nullopt;
     const QDate gun(tarih.left(4).toInt(), tarih.mid(5, 2).toInt(), tarih.mid(8, 2).toInt());
     return gun.isValid() ? std::optional<QDate>(gun) : std::nullopt;
-}
-
-EkranKurucu yalin(const RotaParcalari &r, const char *ekran, const QString &modul) {
-    return hazirlanan(r, QString::fromLatin1(ekran), modul);
-}
-
-RotaFabrikasi yalinSatir(const char *ekran, const QString &modul) {
-    return [ekran, modul](const RotaParcalari &r) {
-        return yalin(r, ekran, modul);
-    };
-}
-
-EkranArgumanlari urunArgumanlari(const UrunSorgusu &s) {
-    return {a("q", s.q),           a("kategori", s.kategori),   a("marka", s.marka),
-            a("durum", s.durum),   a("kartDurum", s.kartDurum), a("barkodlu", s.barkodlu),
-            a("depoId", s.depoId), a("sayfa", s.sayfa),         a("adet", s.adet)};
-}
-
-EkranArgumanlari cariArgumanlari(const CariSorgusu &s) {
-    return {a("tip", s.tip),           a("durum", s.durum), a("q", s.q),
-            a("siralama", s.siralama), a("limit", s.limit), a("sayfa", s.sayfa)};
 }
 
 EkranTablosu tabloKur() {
@@ -114,75 +61,6 @@ EkranTablosu tabloKur() {
               return hazirlanan(r, QStringLiteral("KampanyaEkrani"), kEticaret,
                                 {a("bolum", r.yol.section(QLatin1Char('/'), -1))});
           });
-    t.yol({QStringLiteral("/depo")}, yalinSatir("DepoPaneliEkrani", kDepo));
-    t.yol({QStringLiteral("/depo/urunler")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("DepoUrunlerEkrani"), kDepo,
-                          urunArgumanlari(UrunSorgusu::rotadan(r.sorgu)));
-    });
-    t.yol({QStringLiteral("/depo/doviz")}, [](const RotaParcalari &r) {
-        const DovizSorgusu s = DovizSorgusu::rotadan(r.sorgu);
-        return hazirlanan(r, QStringLiteral("DepoDovizEkrani"), kDepo,
-                          {a("durum", s.durum), a("kod", s.kod), a("q", s.q), a("sayfa", s.sayfa)});
-    });
-    t.yol({QStringLiteral("/depo/fiyat-anlasmalari")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("DepoFiyatEkrani"), kDepo, {a("markaId", sayi(r, "marka_id"))});
-    });
-    t.yol({QStringLiteral("/depo/sayim")}, [](const RotaParcalari &r) {
-        const SayimSorgusu s = SayimSorgusu::rotadan(r.sorgu);
-        return hazirlanan(r, QStringLiteral("DepoSayimEkrani"), kDepo, {a("liste", s.liste), a("id", s.id)});
-    });
-    t.yol({QStringLiteral("/depo/zimmet")}, [](const RotaParcalari &r) {
-        const ZimmetSorgusu s = ZimmetSorgusu::rotadan(r.sorgu);
-        return hazirlanan(r, QStringLiteral("DepoZimmetEkrani"), kDepo,
-                          {a("gorunum", s.gorunum), a("durum", s.durum), a("q", s.q), a("kisi", s.kisi),
-                           a("page", s.page)});
-    });
-    t.yol({QStringLiteral("/depo/transfer")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("DepoTransferEkrani"), kDepo,
-                          {a("id", sayi(r, "id")), a("durum", metin(r, "durum"))});
-    });
-    t.yol({QStringLiteral("/depo/hareketler")}, [](const RotaParcalari &r) {
-        const HareketSorgusu s = HareketSorgusu::rotadan(r.sorgu);
-        return hazirlanan(r, QStringLiteral("DepoHareketlerEkrani"), kDepo,
-                          {a("q", s.q), a("tip", s.tip), a("kaynak", s.kaynak), a("tarih1", s.tarih1),
-                           a("tarih2", s.tarih2), a("depoId", s.depoId), a("sayfa", s.sayfa),
-                           a("sayfaBoyutu", s.sayfaBoyutu)});
-    });
-    t.yol({QStringLiteral("/musteriler")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("CariListeEkrani"), kCari,
-                          cariArgumanlari(CariSorgusu::rotadan(r.sorgu)));
-    });
-    t.yol({QStringLiteral("/musteriler/yeni")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("CariFormEkrani"), kCari,
-                          {a("id", qint64(0)), a("tip", metin(r, "tip"))});
-    });
-    t.yol({QStringLiteral("/musteriler/duzenle")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("CariFormEkrani"), kCari,
-                          {a("id", sayi(r, "id")), a("tip", QString())});
-    });
-    t.yol({QStringLiteral("/musteriler/detay")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("CariDetayEkrani"), kCari,
-                          {a("id", sayi(r, "id")), a("sekme", metin(r, "sekme"))});
-    });
-    t.yol({QStringLiteral("/kasa-banka")}, [](const RotaParcalari &r) {
-        const KbHareketSorgusu s = KbHareketSorgusu::rotadan(r.sorgu);
-        return hazirlanan(r, QStringLiteral("KasaBankaEkrani"), kFinans,
-                          {a("hesapId", s.hesapId), a("bas", s.bas), a("bit", s.bit), a("tur", s.tur),
-                           a("yon", s.yon), a("q", s.q), a("sayfa", s.sayfa), a("limit", s.limit)});
-    });
-    t.yol({QStringLiteral("/masraflar")}, [](const RotaParcalari &r) {
-        const MasrafSorgusu s = MasrafSorgusu::rotadan(r.sorgu);
-        return hazirlanan(r, QStringLiteral("MasraflarEkrani"), kFinans,
-                          {a("durum", s.durum), a("kalemId", s.kalemId), a("ay", s.ay), a("q", s.q),
-                           a("tekrarId", s.tekrarId), a("sayfa", s.sayfa), a("limit", s.limit),
-                           a("id", sayi(r, "id"))});
-    });
-    t.yol({QStringLiteral("/cek-senet")}, [](const RotaParcalari &r) {
-        const CsSorgusu s = CsSorgusu::rotadan(r.sorgu);
-        return hazirlanan(r, QStringLiteral("CekSenetEkrani"), kFinans,
-                          {a("yon", s.yon), a("durum", s.durum), a("tur", s.tur), a("q", s.q),
-                           a("sayfa", s.sayfa), a("limit", s.limit), a("id", sayi(r, "id"))});
-    });
     t.yol({QStringLiteral("/kargo-etiket")}, yalinSatir("OtomatikEtiketEkrani", kKargo));
     t.yol({QStringLiteral("/kargo-etiket/elle")}, [](const RotaParcalari &r) {
         return hazirlanan(r, QStringLiteral("ElleYazdirEkrani"), kKargo, {a("kanal", metin(r, "kanal"))});
@@ -191,14 +69,6 @@ EkranTablosu tabloKur() {
         return hazirlanan(r, QStringLiteral("EtiketSablonEkrani"), kKargo, {a("sablon", sayi(r, "sablon"))});
     });
     t.yol({QStringLiteral("/paketleme")}, yalinSatir("PaketlemeEkrani", QStringLiteral("Kargo Paketleme")));
-    t.yol({QStringLiteral("/geliver")}, [](const RotaParcalari &r) {
-        const GlSorgu s = GlSorgu::rotadan(r.sorgu);
-        return hazirlanan(
-            r, QStringLiteral("GeliverEkrani"), QStringLiteral("Geliver"),
-            {a("q", s.q), a("grup", s.grup), a("durum", s.durum), a("sayfa", s.sayfa), a("adet", s.adet)});
-    });
-    t.yol({QStringLiteral("/geliver/ayarlar")},
-          yalinSatir("GeliverAyarlarEkrani", QStringLiteral("Geliver")));
     t.yol({QStringLiteral("/siparis-kontrol")},
           yalinSatir("SiparisKontrolEkrani", QStringLiteral("Sipariş Kontrol")));
     t.yol({QStringLiteral("/takvim"), QStringLiteral("/takvim/etkinlikler")}, [](const RotaParcalari &r) {
@@ -224,54 +94,6 @@ EkranTablosu tabloKur() {
                           {a("cop", metin(r, "cop") == u"1"), a("durum", metin(r, "durum"))});
     });
     t.yol({QStringLiteral("/muhasebe/vergiler/acilis-devir")}, yalinSatir("VergiDevirEkrani", kFinans));
-    t.yol({QStringLiteral("/dijital-operasyonlar")}, yalinSatir("DijitalGenelBakisEkrani", kDijital));
-    t.yol({QStringLiteral("/dijital-operasyonlar/musteriler")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("DijitalMusterilerEkrani"), kDijital,
-                          {a("durum", metin(r, "durum"))});
-    });
-    t.yol({QStringLiteral("/dijital-operasyonlar/planlayici")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("DijitalPlanlayiciEkrani"), kDijital,
-                          {a("ay", metin(r, "ay")), a("cariId", sayi(r, "cari_id"))});
-    });
-    t.yol({QStringLiteral("/dijital-operasyonlar/takvim")}, [](const RotaParcalari &r) {
-        EkranArgumanlari argumanlar = {a("ay", metin(r, "ay")), a("cariId", sayi(r, "cari_id")),
-                                       a("durum", metin(r, "durum"))};
-        if (const std::optional<DjTopluOnDoldurma> d = DjTopluOnDoldurma::sorgudan(r.sorgu)) {
-            argumanlar << a("onDoldurma.tarih", d->tarih) << a("onDoldurma.hesap", d->hesap)
-                       << a("onDoldurma.urun", d->urun) << a("onDoldurma.urunAd", d->urunAd)
-                       << a("onDoldurma.tur", d->tur) << a("onDoldurma.saat", d->saat);
-        } else {
-            argumanlar << a("onDoldurma", QStringLiteral("yok"));
-        }
-        return hazirlanan(r, QStringLiteral("DijitalTakvimEkrani"), kDijital, argumanlar);
-    });
-    t.yol({QStringLiteral("/dijital-operasyonlar/gorevler")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("DijitalGorevlerEkrani"), kDijital,
-                          {a("cariId", sayi(r, "cari_id"))});
-    });
-    t.yol({QStringLiteral("/dijital-operasyonlar/gonderi-hazirla")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("DijitalGonderiHazirlaEkrani"), kDijital,
-                          {a("cariId", sayi(r, "cari_id")), a("tarih", metin(r, "tarih")),
-                           a("duzenle", sayi(r, "duzenle"))});
-    });
-    t.yol({QStringLiteral("/dijital-operasyonlar/sosyal-hesaplar")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("DijitalSosyalHesaplarEkrani"), kDijital,
-                          {a("cariId", sayi(r, "cari_id"))});
-    });
-    t.yol({QStringLiteral("/dijital-operasyonlar/odemeler")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("DijitalOdemelerEkrani"), kDijital,
-                          {a("durum", metin(r, "durum")), a("cariId", sayi(r, "cari_id"))});
-    });
-    t.yol({QStringLiteral("/dijital-operasyonlar/raporlar")}, yalinSatir("DijitalRaporlarEkrani", kDijital));
-    t.yol({QStringLiteral("/dijital-operasyonlar/dosyalar")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("DijitalDosyalarEkrani"), kDijital,
-                          {a("cariId", sayi(r, "cari_id"))});
-    });
-    t.yol({QStringLiteral("/dijital-operasyonlar/paketler")}, yalinSatir("DijitalPaketlerEkrani", kDijital));
-    t.yol({QStringLiteral("/dijital-operasyonlar/reklamlar")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("DijitalReklamlarEkrani"), kDijital,
-                          {a("cariId", sayi(r, "cari_id"))});
-    });
     t.yol({QStringLiteral("/ayarlar/kullanicilar")}, yalinSatir("KullanicilarEkrani", kAyarlar));
     t.yol({QStringLiteral("/ayarlar/roller")}, yalinSatir("KullaniciGruplariEkrani", kAyarlar));
     t.yol({QStringLiteral("/ayarlar/bagli-cihazlar")}, yalinSatir("BagliCihazlarEkrani", kAyarlar));
@@ -284,14 +106,19 @@ EkranTablosu tabloKur() {
            QStringLiteral("/personel/performans"), QStringLiteral("/personel/cihaz-ayarlar")},
           personelYerTutucusu);
 
-    // The modules that own their paths, in this order: the first that answers wins.
+    // Then the modules: their exact paths, and their route factories in the order of the list.
+    for (const ModulKaydi &modul : moduller())
+        if (modul.rotalar)
+            modul.rotalar(t);
+    for (const ModulKaydi &modul : moduller())
+        if (modul.rotaFabrikasi)
+            t.fabrika(modul.rotaFabrikasi);
+
+    // The modules not written yet hold their paths with stand-ins (all of them disjoint).
     t.fabrika(faturaYerTutucusu);
     t.fabrika(pazaryeriYerTutucusu);
-    t.fabrika(destekYerTutucusu);
-    t.fabrika(kasaYerTutucusu);
     t.fabrika(satisEmriYerTutucusu);
     t.fabrika(geriBildirimYerTutucusu);
-    t.fabrika(kafeYerTutucusu);
     t.fabrika(teklifYerTutucusu);
     t.fabrika([](const RotaParcalari &r) { return ekEkranUret(r); });
     return t;

@@ -11,8 +11,9 @@ namespace tarvix {
 class Kapsayici;
 
 // The table of desktop screens: the screen a route names, with its arguments read from the
-// route's query. The resolver's own paths come first, then the module route factories in
-// their order, then ekEkranUret, and last the placeholder TasinmadiEkrani for any other route.
+// route's query. The resolver's own paths come first, then the modules' paths and route factories
+// (moduller()), then the stand-ins of modules not written yet, then ekEkranUret, and last the
+// placeholder TasinmadiEkrani for any other route.
 // It holds no state: the same route always gives an equal screen. Never empty.
 EkranKurucu ekranCoz(const QString &rota);
 

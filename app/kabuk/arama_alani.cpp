@@ -2,7 +2,7 @@
 
 #include "app/asistan/zelpa_orb.h"
 #include "app/core/tokensiz_istemci.h"
-#include "app/ekranlar/depo/urun_karti_penceresi.h"
+#include "app/ekranlar/modul_kaydi.h"
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kabuk/menu_cipi.h"
 #include "app/kabuk/svg_ikon.h"
@@ -369,7 +369,10 @@ Arama::Arama(Kapsayici &kapsayici, QWidget *ust)
         girdi_->setFocus(Qt::ShortcutFocusReason);
         girdi_->selectAll();
     });
-    durum_.urunKartiAciciAyarla([this](qint64 id) { urunKartiPenceresi(window(), id); });
+    durum_.kayitAciciAyarla([this](const PaletKaynagi &kaynak, qint64 id) {
+        if (kaynak.ac)
+            kaynak.ac(kapsayici_, window(), id);
+    });
 }
 
 Arama::~Arama() {

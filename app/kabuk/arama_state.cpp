@@ -1,8 +1,6 @@
 #include "app/kabuk/arama_state.h"
 
 #include "app/core/siteyi_ac.h"
-#include "app/ekranlar/depo/depo_istemci.h"
-#include "app/kit/dpx_sayi.h"
 #include "app/kabuk/arama_normal.h"
 #include "app/kabuk/cikis_yap.h"
 #include "app/kabuk/kabuk_durumu.h"
@@ -23,7 +21,6 @@ namespace {
 
 const QString kEkranlar = QStringLiteral("EKRANLAR");
 const QString kKomutlar = QStringLiteral("KOMUTLAR");
-const QString kUrunler = QStringLiteral("ÜRÜNLER");
 
 constexpr QRgb kGri = 0xFF6B7280;
 constexpr QRgb kKirmizi = 0xFFDC2626;
@@ -74,12 +71,13 @@ QCoro::Task<QList<AramaSonucu>> sunucuAra(GenelArama *arama, QString q) {
     co_return sonuc;
 }
 
-QCoro::Task<QList<DepoKarti>> urunAra(DepoIstemci *depo, QString q) {
-    QList<DepoKarti> sonuc;
+QCoro::Task<QList<PaletSatiri>> kaynakAra(const PaletKaynagi *kaynak, Kapsayici *k, QString q) {
+    QList<PaletSatiri> sonuc;
     try {
-        sonuc = co_await depo->kartAra(q);
+        sonuc = co_await kaynak->ara(*k, q);
     } catch (const std::exception &hata) {
-        qInfo().noquote() << "[arama] ürün araması yapılamadı:" << QString::fromUtf8(hata.what());
+        qInfo().noquote() << "[arama]" << kaynak->grup
+                          << "araması yapılamadı:" << QString::fromUtf8(hata.what());
     }
     co_return sonuc;
 }
@@ -132,8 +130,8 @@ void AramaState::metinDegisti(const QString &metin) {
         araniyor_ = true;
         bekleyenSorgu_ = q;
         bekleme_.start();
-    } else if (!urunler_.isEmpty() || araniyor_) {
-        urunler_.clear();
+    } else if (!kayitlar_.empty() || araniyor_) {
+        kayitlar_.clear();
         sunucu_.clear();
         gosterilenSorgu_.clear();
         araniyor_ = false;
@@ -157,13 +155,25 @@ void AramaState::vurguAyarla(int indeks) {
 
 QCoro::Task<> AramaState::ara(QString q) {
     QPointer<AramaState> ben(this);
-    // Both requests run at once: the server search starts first and is collected last.
+    // Every request runs at once: the server search starts first and is collected last.
     QCoro::Task<QList<AramaSonucu>> sunucuGorevi = sunucuAra(&genelAramaProvider(kapsayici_), q);
-    QList<DepoKarti> urunler = co_await urunAra(&depoIstemciProvider(kapsayici_), q);
+    std::vector<const PaletKaynagi *> kaynaklar;
+    std::vector<QCoro::Task<QList<PaletSatiri>>> gorevler;
+    for (const ModulKaydi &modul : moduller())
+        for (const PaletKaynagi &kaynak : modul.paletKaynaklari)
+            if (kaynak.ara) {
+                kaynaklar.push_back(&kaynak);
+                gorevler.push_back(kaynakAra(&kaynak, &kapsayici_, q));
+            }
+    std::vector<std::pair<const PaletKaynagi *, QList<PaletSatiri>>> kayitlar;
+    for (std::size_t i = 0; i < gorevler.size(); ++i) {
+        QList<PaletSatiri> bulunan = co_await std::move(gorevler[i]);
+        kayitlar.emplace_back(kaynaklar[i], std::move(bulunan));
+    }
     QList<AramaSonucu> sunucu = co_await std::move(sunucuGorevi);
     if (!ben || ben->metin_.trimmed() != q)
         co_return;
-    ben->urunler_ = std::move(urunler);
+    ben->kayitlar_ = std::move(kayitlar);
     ben->sunucu_ = std::move(sunucu);
     ben->gosterilenSorgu_ = q;
     ben->araniyor_ = false;
@@ -214,27 +224,29 @@ bool AramaState::sonucGosterilir() const {
     return !gosterilenSorgu_.isEmpty() && gosterilenSorgu_ == metin_.trimmed();
 }
 
-QList<Komut> AramaState::urunKomutlari() const {
+QList<PaletSatiri> AramaState::kayitlar() const {
+    QList<PaletSatiri> hepsi;
+    for (const auto &[kaynak, satirlar] : kayitlar_)
+        hepsi += satirlar;
+    return hepsi;
+}
+
+QList<Komut> AramaState::kayitKomutlari() const {
     QList<Komut> liste;
     if (!sonucGosterilir())
         return liste;
-    const auto acici = urunKartiAcici_;
-    for (const DepoKarti &kart : urunler_.first(std::min<qsizetype>(urunler_.size(), kEnFazlaUrun))) {
-        QStringList parcalar;
-        if (!kart.kod.isEmpty())
-            parcalar << kart.kod;
-        if (!kart.barkod.isEmpty() && kart.barkod != kart.kod)
-            parcalar << kart.barkod;
-        parcalar << (QStringLiteral("Stok: ") + dpxSay(kart.mevcutMiktar) + u' ' + kart.birim).trimmed();
-        if (kart.pasif)
-            parcalar << QStringLiteral("Pasif");
-        const qint64 id = kart.id;
-        liste.append(Komut(kart.ad, parcalar.join(QStringLiteral(" · ")),
-                           {.tur = KomutIkonu::Tur::urunGorseli, .gorsel = kart.gorsel}, kUrunler,
-                           [acici, id] {
-                               if (acici)
-                                   acici(id);
-                           }));
+    const KayitAcici acici = kayitAcici_;
+    for (const auto &[kaynak, satirlar] : kayitlar_) {
+        const PaletKaynagi *k = kaynak;
+        for (const PaletSatiri &satir : satirlar.first(std::min<qsizetype>(satirlar.size(), k->enFazla))) {
+            const qint64 id = satir.id;
+            liste.append(Komut(satir.baslik, satir.altBaslik,
+                               {.tur = KomutIkonu::Tur::urunGorseli, .gorsel = satir.gorsel}, k->grup,
+                               [acici, k, id] {
+                                   if (acici)
+                                       acici(*k, id);
+                               }));
+        }
     }
     return liste;
 }
@@ -285,11 +297,11 @@ QList<Komut> AramaState::sonuclar() const {
             eslesen.append(k);
     std::stable_partition(eslesen.begin(), eslesen.end(),
                           [&n](const Komut &k) { return k.baslikNormal.startsWith(n); });
-    const QList<Komut> urun = urunKomutlari();
+    const QList<Komut> kayit = kayitKomutlari();
     const QList<Komut> diger = digerKomutlari();
-    const int sinir = urun.isEmpty() && diger.isEmpty() ? kEnFazlaEkran : kSonucluEkran;
+    const int sinir = kayit.isEmpty() && diger.isEmpty() ? kEnFazlaEkran : kSonucluEkran;
     sonuc = eslesen.first(std::min<qsizetype>(eslesen.size(), sinir));
-    sonuc += urun;
+    sonuc += kayit;
     sonuc += diger;
     return sonuc;
 }

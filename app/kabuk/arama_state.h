@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ekranlar/depo/depo_karti.h"
+#include "app/ekranlar/modul_kaydi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kabuk/genel_arama.h"
 
@@ -16,6 +16,8 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace tarvix {
 
@@ -32,7 +34,7 @@ struct KomutIkonu {
     Ikon glif{};                        // glif
     QRgb renk = 0xFF6B7280;             // svg and glif
     qreal boyut = 15;                   // svg and glif
-    std::optional<QUrl> gorsel{};       // urunGorseli: none shows a box
+    std::optional<QUrl> gorsel{};       // urunGorseli (a found record's picture): none shows a box
 };
 
 // One row of the palette.
@@ -49,12 +51,14 @@ struct Komut {
 };
 
 // The state of the top bar's search field, which is at once the command palette and the global
-// search: the text, the focus, the highlighted row, and the products and server records found for
-// the last query. The rows are computed from it on demand, from the current menu.
+// search: the text, the focus, the highlighted row, and the records the modules' palette sources
+// and the server found for the last query. The rows are computed from it on demand, from the
+// current menu.
 //
 // A query of two characters or more is searched 300 ms after the last change, on the server
-// ("/arama") and in the product cards at the same time; results are kept only while the text
-// still equals the query they were found for, so a late answer for an older text is dropped.
+// ("/arama") and in every module's palette source at the same time; results are kept only while
+// the text still equals the query they were found for, so a late answer for an older text is
+// dropped.
 class AramaState : public QObject {
     Q_OBJECT
 public:
@@ -63,7 +67,6 @@ public:
     static constexpr int kBosListeEkrani = 6;
     static constexpr int kEnFazlaEkran = 12;
     static constexpr int kSonucluEkran = 5;
-    static constexpr int kEnFazlaUrun = 8;
 
     explicit AramaState(Kapsayici &kapsayici, QObject *ust = nullptr);
     ~AramaState() override;
@@ -73,7 +76,8 @@ public:
     int vurgulu() const { return vurgulu_; }
     bool araniyor() const { return araniyor_; }
     const QString &gosterilenSorgu() const { return gosterilenSorgu_; }
-    const QList<DepoKarti> &urunler() const { return urunler_; }
+    // What the modules' palette sources found, in the order of the module list.
+    QList<PaletSatiri> kayitlar() const;
     const QList<AramaSonucu> &sunucuSonuclari() const { return sunucu_; }
 
     // The field's text changed (typing, or the field set from here).
@@ -95,8 +99,9 @@ public:
 
     // Shorter pauses for tests.
     void beklemeAyarla(std::chrono::milliseconds sure) { bekleme_.setInterval(sure); }
-    // How a product row opens its card (the field gives it a window).
-    void urunKartiAciciAyarla(std::function<void(qint64)> acici) { urunKartiAcici_ = std::move(acici); }
+    // How a found record's row opens it (the field gives the source a window).
+    using KayitAcici = std::function<void(const PaletKaynagi &kaynak, qint64 id)>;
+    void kayitAciciAyarla(KayitAcici acici) { kayitAcici_ = std::move(acici); }
 
 Q_SIGNALS:
     void degisti();
@@ -106,7 +111,7 @@ Q_SIGNALS:
     void odakBirakildi();
 
 private:
-    QList<Komut> urunKomutlari() const;
+    QList<Komut> kayitKomutlari() const;
     QList<Komut> digerKomutlari() const;
     bool sonucGosterilir() const;
     void metniBosalt();
@@ -117,13 +122,14 @@ private:
     QString sonGorulen_;
     bool odak_ = false;
     int vurgulu_ = 0;
-    QList<DepoKarti> urunler_;
+    // Per palette source of the module list, what it found.
+    std::vector<std::pair<const PaletKaynagi *, QList<PaletSatiri>>> kayitlar_;
     QList<AramaSonucu> sunucu_;
     QString gosterilenSorgu_;
     bool araniyor_ = false;
     QTimer bekleme_;
     QString bekleyenSorgu_;
-    std::function<void(qint64)> urunKartiAcici_;
+    KayitAcici kayitAcici_;
 };
 
 } // namespace tarvix

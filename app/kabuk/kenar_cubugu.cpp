@@ -2,8 +2,7 @@
 
 #include "app/core/siteyi_ac.h"
 #include "app/core/tokensiz_istemci.h"
-#include "app/ekranlar/destek/destek_okunmamis_canli.h"
-#include "app/ekranlar/destek/destek_rotasi.h"
+#include "app/ekranlar/modul_kaydi.h"
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kabuk/kenar_acilir_panel.h"
 #include "app/kabuk/kenar_basligi.h"
@@ -40,7 +39,7 @@ QString kaydirmaStili(bool gorunur) {
 KenarCubugu::KenarCubugu(Kapsayici &kapsayici, QWidget *ust)
     : QWidget(ust), kapsayici_(kapsayici), menu_(kapsayici.al<MenuDurumu>()),
       rota_(kapsayici.al<SeciliRota>()), darBayragi_(kapsayici.al<KenarDar>()),
-      ozet_(ustCubukOzetiProvider(kapsayici)), destekCanli_(destekOkunmamisCanliProvider(kapsayici)),
+      ozet_(ustCubukOzetiProvider(kapsayici)), destekRozeti_(modulRozeti(QStringLiteral("destekKarti"))),
       dar_(darBayragi_.deger()), genisletilen_(kenar::rotaninModulu(menu_.agac(), rota_.deger())),
       gorseller_(&tokensizIstemciProvider(kapsayici)), icerik_(new QWidget(this)), cizgi_(new QWidget(this)),
       baslik_(new KenarBasligi(*gorseller_)), kaydirma_(new QScrollArea), liste_(new KenarListesi),
@@ -94,7 +93,8 @@ KenarCubugu::KenarCubugu(Kapsayici &kapsayici, QWidget *ust)
     connect(&rota_, &SeciliRota::degisti, this, &KenarCubugu::rotaDegisti);
     connect(&darBayragi_, &KenarDar::degisti, this, &KenarCubugu::darDegisti);
     connect(&ozet_, &UstCubukOzetiNotifier::degisti, this, [this] { yenidenKur(); });
-    connect(&destekCanli_, &DestekOkunmamisCanli::degisti, this, [this] { altAlaniKur(); });
+    if (destekRozeti_ && destekRozeti_->izle)
+        destekRozeti_->izle(kapsayici_, this, [this] { altAlaniKur(); });
 
     connect(liste_, &KenarListesi::modulTiklandi, this, &KenarCubugu::modulTikla);
     connect(liste_, &KenarListesi::gitIstendi, this, [this](const QString &r) { ekranaGit(kapsayici_, r); });
@@ -134,9 +134,12 @@ void KenarCubugu::yenidenKur(bool animasyon) {
 
 void KenarCubugu::altAlaniKur() {
     const SunucuMenuDestek &destek = menu_.agac().destek;
-    const std::optional<qint64> canli = destekCanli_.deger();
+    // The support module's live count wins over the menu's; its routes select the card.
+    const std::optional<qint64> canli =
+        destekRozeti_ && destekRozeti_->deger ? destekRozeti_->deger(kapsayici_) : std::nullopt;
+    const bool secili = destekRozeti_ && destekRozeti_->rotaBizim && destekRozeti_->rotaBizim(rota_.deger());
     destek_->ayarla(destek.etiket.isEmpty() ? QStringLiteral("Destek Merkezi") : destek.etiket,
-                    canli ? *canli : destek.okunmamis, destekRotasi(rota_.deger()), dar_);
+                    canli ? *canli : destek.okunmamis, secili, dar_);
     const std::optional<UstCubukOzeti> &ozet = ozet_.deger();
     const bool yazilimVar = ozet && !ozet->yazilimlar.isEmpty();
     yazilim_->ayarla(yazilimVar ? ozet->yazilimlar : QList<YazilimSatiri>(), dar_);

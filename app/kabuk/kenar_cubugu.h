@@ -14,7 +14,7 @@ class QVariantAnimation;
 namespace tarvix {
 
 class DestekKarti;
-class DestekOkunmamisCanli;
+struct ModulRozeti;
 class Kapsayici;
 class KenarAcilirPanel;
 class KenarBasligi;
@@ -78,7 +78,7 @@ private:
     SeciliRota &rota_;
     KenarDar &darBayragi_;
     UstCubukOzetiNotifier &ozet_;
-    DestekOkunmamisCanli &destekCanli_;
+    const ModulRozeti *destekRozeti_; // the support module's count; null without one
 
     bool dar_ = false;
     std::optional<QString> genisletilen_;

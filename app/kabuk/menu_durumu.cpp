@@ -1,8 +1,8 @@
 #include "app/kabuk/menu_durumu.h"
 
 #include "app/core/uygulama_veri_klasoru.h"
-#include "app/ekranlar/kafe/kafe_menu_eklemesi.h"
-#include "app/ekranlar/kasa/kasa_menu_eklemesi.h"
+#include "app/ekranlar/modul_kaydi.h"
+#include "app/kabuk/oturum_kimligi.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
@@ -22,8 +22,11 @@ void yenilenemedi(const QString &hata) {
 
 } // namespace
 
-MenuDurumu::MenuDurumu(Kapsayici &kapsayici)
-    : MenuDurumu(kapsayici.al<HttpClient>(), uygulamaVeriKlasoru()) {}
+MenuDurumu::MenuDurumu(Kapsayici &kapsayici) : MenuDurumu(kapsayici.al<HttpClient>(), uygulamaVeriKlasoru()) {
+    // A session's container knows who signed in: its menu is theirs for as long as it lives.
+    if (const OturumKimligi *oturum = kapsayici.bul<OturumKimligi>())
+        kullaniciAyarla(MenuKimligi{oturum->kullaniciId, oturum->firmaId});
+}
 
 MenuDurumu::MenuDurumu(HttpClient &client, QString veriKlasoru, QObject *ust)
     : QObject(ust), client_(client), onbellek_(std::move(veriKlasoru)) {
@@ -35,7 +38,11 @@ MenuDurumu::MenuDurumu(HttpClient &client, QString veriKlasoru, QObject *ust)
 MenuDurumu::~MenuDurumu() = default;
 
 SunucuMenuAgaci MenuDurumu::yerelEklemeler(const SunucuMenuAgaci &agac) {
-    return kafeMenuyeSalonEkle(kasaMenuyeSatisEkle(agac));
+    SunucuMenuAgaci sonuc = agac;
+    for (const ModulKaydi &modul : moduller())
+        if (modul.menuEklemesi)
+            sonuc = modul.menuEklemesi(sonuc);
+    return sonuc;
 }
 
 SunucuMenuAgaci MenuDurumu::kur() const {

@@ -19,17 +19,19 @@ class Kapsayici;
 
 // The menu of the signed-in user (the container's menuProvider): the sidebar, the window title
 // and the placeholder screen follow it. It starts from the menu cached for that user and
-// company, or the built-in one, and is replaced by what GET "/menu" answers. The till's and the
-// cafe's own entries are added to every tree it holds.
+// company, or the built-in one, and is replaced by what GET "/menu" answers. The modules' own
+// entries (ModulKaydi::menuEklemesi) are added to every tree it holds.
 //
 // The session is handed in from outside (kullaniciAyarla) so the shell can wire it to the
 // sign-in state; a new user or a sign-out discards the tree and builds it afresh.
 class MenuDurumu : public QObject {
     Q_OBJECT
 public:
+    static constexpr bool kOturumaAit = true;
     static constexpr std::chrono::seconds kYenilemeAraligi{300};
 
-    // On the container's HTTP client and the application-data folder.
+    // On the container's HTTP client and the application-data folder; in a session's container,
+    // for the user and company it was made for.
     explicit MenuDurumu(Kapsayici &kapsayici);
     MenuDurumu(HttpClient &client, QString veriKlasoru, QObject *ust = nullptr);
     ~MenuDurumu() override;

@@ -37,6 +37,7 @@ QString oturumKimligiHesapla(const std::optional<QString> &token, std::optional<
 class OturumKimligiNotifier : public QObject {
     Q_OBJECT
 public:
+    static constexpr bool kOturumaAit = true;
     explicit OturumKimligiNotifier(Kapsayici &kapsayici);
     OturumKimligiNotifier(AuthNotifier &auth, TokenStorage &tokenlar, QObject *ust = nullptr);
 

@@ -28,6 +28,7 @@ class Kapsayici;
 class UstCubukOzetiNotifier : public QObject {
     Q_OBJECT
 public:
+    static constexpr bool kOturumaAit = true;
     static constexpr std::chrono::milliseconds kYenilemeAraligi{std::chrono::seconds(300)};
 
     // Follows the container's session (AuthNotifier) over its HTTP client.

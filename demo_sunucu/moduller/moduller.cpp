@@ -1,19 +1,31 @@
 #include "demo_sunucu/moduller/moduller.h"
 
+// The modules of the stand-in server, one line each, in the order their routes are added: the
+// folder moduller/<ad>/ defines `void <ad>::kaydet(DemoSunucu &)`.
+#define TARVIX_DEMO_MODULLER(M)                                                                              \
+    M(saglik)        /* GET /saglik, GET /demo/ben */                                                        \
+    M(menu)          /* GET /menu */                                                                         \
+    M(auth)          /* POST /auth/login, GET /auth/me, POST /auth/logout */                                 \
+    M(asistan)       /* GET /asistan/ozet */                                                                 \
+    M(depo)          /* GET /depo/kart-ara */                                                                \
+    M(arama)         /* GET /arama */                                                                        \
+    M(ust_cubuk)     /* GET /ust-cubuk */                                                                    \
+    M(giris_sayfasi) /* GET /login (the web panel's sign-in page, also at the root) */
+
 namespace tarvix::demo {
+
+#define TARVIX_DEMO_MODUL_BILDIR(ad)                                                                         \
+    namespace ad {                                                                                           \
+    void kaydet(DemoSunucu &sunucu);                                                                         \
+    }
+TARVIX_DEMO_MODULLER(TARVIX_DEMO_MODUL_BILDIR)
+#undef TARVIX_DEMO_MODUL_BILDIR
 
 void modulleriKaydet(DemoSunucu &sunucu) {
     using Kaydedici = void (*)(DemoSunucu &);
-    static constexpr Kaydedici kModuller[] = {
-        &saglik::kaydet,
-        &menu::kaydet,
-        &auth::kaydet,
-        &asistan::kaydet,
-        &depo::kaydet,
-        &arama::kaydet,
-        &ust_cubuk::kaydet,
-        &giris_sayfasi::kaydet,
-    };
+#define TARVIX_DEMO_MODUL_SATIRI(ad) &ad::kaydet,
+    static constexpr Kaydedici kModuller[] = {TARVIX_DEMO_MODULLER(TARVIX_DEMO_MODUL_SATIRI)};
+#undef TARVIX_DEMO_MODUL_SATIRI
     for (Kaydedici kaydet : kModuller)
         kaydet(sunucu);
 }

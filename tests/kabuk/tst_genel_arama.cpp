@@ -270,12 +270,12 @@ void TstGenelArama::tekHarfIstekYapmazVeSonuclariSiler() {
     o.urunlerYanitla(Json::array({kartJson(1, "Stok Kalemi")}));
     o.aramaYanitla(aramaVerisi("Stok A.Ş."));
     QVERIFY(o.yazVeBekle("st"));
-    QCOMPARE(o.durum->urunler().size(), 1);
+    QCOMPARE(o.durum->kayitlar().size(), 1);
     o.sunucu.temizle();
 
     o.durum->metinDegisti("s");
     QVERIFY(!o.durum->araniyor());
-    QVERIFY(o.durum->urunler().isEmpty());
+    QVERIFY(o.durum->kayitlar().isEmpty());
     QVERIFY(o.durum->sunucuSonuclari().isEmpty());
     QCOMPARE(o.durum->gosterilenSorgu(), QString());
     QCOMPARE(gruplar(o.durum->sonuclar()).count("ÜRÜNLER"), 0);
@@ -426,7 +426,7 @@ void TstGenelArama::tuslar() {
 void TstGenelArama::satirCalistirilinca() {
     PaletOrtami o;
     QList<qint64> acilan;
-    o.durum->urunKartiAciciAyarla([&acilan](qint64 id) { acilan << id; });
+    o.durum->kayitAciciAyarla([&acilan](const PaletKaynagi &, qint64 id) { acilan << id; });
     QSignalSpy odak(o.durum.get(), &AramaState::odakBirakildi);
     SeciliRota &rota = o.kapsayici.al<SeciliRota>();
 

@@ -34,6 +34,14 @@ struct SahteDepo final : Depo {
 };
 std::unique_ptr<Depo> Depo::olustur(Kapsayici &) { return std::make_unique<GercekDepo>(); }
 
+// The signed-in user's: reaches the process's clock through the session's container.
+struct Sepet {
+    static constexpr bool kOturumaAit = true;
+    explicit Sepet(Kapsayici &k) : saat(k.al<Saat>()) { gunluk << QStringLiteral("+Sepet"); }
+    ~Sepet() { gunluk << QStringLiteral("-Sepet"); }
+    Saat &saat;
+};
+
 } // namespace
 
 class TstKapsayici : public QObject {
@@ -65,6 +73,30 @@ private Q_SLOTS:
         Kapsayici test;
         test.koy<Depo>(std::make_unique<SahteDepo>());
         QCOMPARE(test.al<Depo>().ad(), QStringLiteral("sahte"));
+    }
+
+    // A session's container makes what belongs to the user and hands out the process's rest;
+    // what it made goes with it, and the next session starts without it.
+    void oturumKendiniKendisiKurarGerisiniSurectenAlir() {
+        Kapsayici surec;
+        Saat &saat = surec.al<Saat>();
+        auto birinci = std::make_unique<Kapsayici>(surec, nullptr);
+        Sepet &sepet = birinci->al<Sepet>();
+        QCOMPARE(&sepet.saat, &saat);
+        QCOMPARE(&birinci->al<Saat>(), &saat);
+        QCOMPARE(&birinci->al<Depo>(), &surec.al<Depo>()); // made on first use in the process's
+        QVERIFY(!surec.var<Sepet>());
+        QCOMPARE(birinci->bul<Saat>(), &saat);
+        QCOMPARE(surec.bul<Sepet>(), nullptr);
+
+        birinci.reset();
+        QCOMPARE(gunluk,
+                 (QStringList{QStringLiteral("+Saat"), QStringLiteral("+Sepet"), QStringLiteral("-Sepet")}));
+        Kapsayici ikinci(surec, nullptr);
+        QCOMPARE(ikinci.bul<Sepet>(), nullptr);
+        ikinci.al<Sepet>();
+        QVERIFY(ikinci.bul<Sepet>());
+        QCOMPARE(gunluk.count(QStringLiteral("+Sepet")), 2);
     }
 };
 

@@ -16,6 +16,7 @@ class Kapsayici;
 class DestekOkunmamisCanli : public QObject {
     Q_OBJECT
 public:
+    static constexpr bool kOturumaAit = true;
     // Follows the container's session.
     explicit DestekOkunmamisCanli(Kapsayici &kapsayici);
     // Without a session of its own: the owner calls oturumDegisti.

@@ -22,13 +22,27 @@ concept KendiniOlusturur = requires(Kapsayici &k) {
     { T::olustur(k) } -> std::convertible_to<std::unique_ptr<T>>;
 };
 
+// A service whose data belongs to the signed-in user says so with
+// `static constexpr bool kOturumaAit = true;`: a session's container makes its own.
+template <typename T>
+concept OturumaAit = requires {
+    requires T::kOturumaAit;
+};
+
 // The one container of the process: owns the process-wide services, each made on first use
 // (by T::olustur, or with the container when its constructor takes one, so it can reach the
 // services it needs) and kept until the container goes, in reverse order of creation.
+//
+// A session's container is made over the process's one at sign-in and dropped at sign-out: it
+// makes and owns the services that belong to the signed-in user (OturumaAit, or put in with
+// koy) and hands out the process's for everything else. What it owns thus goes with the session,
+// and the next user starts with none of it.
 class Kapsayici : public QObject {
     Q_OBJECT
 public:
     explicit Kapsayici(QObject *ust = nullptr) : QObject(ust) {}
+    // A session's container over the process's one, which must outlive it.
+    Kapsayici(Kapsayici &surec, QObject *ust) : QObject(ust), surec_(&surec) {}
     ~Kapsayici() override {
         while (!sira_.empty())
             sira_.pop_back();
@@ -38,6 +52,9 @@ public:
     template <typename T> T &al() {
         if (auto it = hizmetler_.find(typeid(T)); it != hizmetler_.end())
             return *static_cast<T *>(it->second);
+        if constexpr (!OturumaAit<T>)
+            if (surec_)
+                return surec_->al<T>();
         if constexpr (KendiniOlusturur<T>)
             return koy<T>(T::olustur(*this));
         else if constexpr (KapsayiciIleKurulur<T>)
@@ -46,13 +63,25 @@ public:
             return koy(std::make_unique<T>());
     }
 
-    template <typename T> bool var() const { return hizmetler_.contains(typeid(T)); }
+    template <typename T> bool var() const {
+        return hizmetler_.contains(typeid(T)) || (surec_ && surec_->var<T>());
+    }
+
+    // The service if it is there already (here or in the process's container), else null.
+    template <typename T> T *bul() const {
+        if (auto it = hizmetler_.find(typeid(T)); it != hizmetler_.end())
+            return static_cast<T *>(it->second);
+        return surec_ ? surec_->bul<T>() : nullptr;
+    }
+
+    // The process's container under a session's one; null for the process's own.
+    Kapsayici *surec() const { return surec_; }
 
     // Puts a ready service in place, e.g. a test double or a store chosen at start. Only before
     // the service is first used.
     template <typename T> T &koy(std::unique_ptr<T> hizmet) {
         T *ham = hizmet.get();
-        Q_ASSERT(!var<T>());
+        Q_ASSERT(!hizmetler_.contains(typeid(T)));
         sira_.push_back(std::make_unique<Tutucu<T>>(std::move(hizmet)));
         hizmetler_.emplace(typeid(T), ham);
         return *ham;
@@ -67,6 +96,7 @@ private:
         std::unique_ptr<T> hizmet;
     };
 
+    Kapsayici *surec_ = nullptr;
     std::unordered_map<std::type_index, void *> hizmetler_;
     std::vector<std::unique_ptr<TutucuTaban>> sira_;
 };

@@ -1,0 +1,102 @@
+#include "app/ekranlar/modul_kaydi.h"
+
+#include "app/ekranlar/depo/depo_istemci.h"
+#include "app/ekranlar/depo/doviz_sorgusu.h"
+#include "app/ekranlar/depo/hareket_sorgusu.h"
+#include "app/ekranlar/depo/sayim_sorgusu.h"
+#include "app/ekranlar/depo/urun_karti_penceresi.h"
+#include "app/ekranlar/depo/urun_sorgusu.h"
+#include "app/ekranlar/depo/zimmet_sorgusu.h"
+#include "app/ekranlar/ekran_tablosu.h"
+#include "app/ekranlar/rota_satirlari.h"
+#include "app/kit/dpx_sayi.h"
+
+namespace tarvix {
+
+namespace {
+
+using namespace rota_satirlari;
+
+const QString kDepo = QStringLiteral("Stok & Depo Yönetimi");
+
+EkranArgumanlari urunArgumanlari(const UrunSorgusu &s) {
+    return {a("q", s.q),           a("kategori", s.kategori),   a("marka", s.marka),
+            a("durum", s.durum),   a("kartDurum", s.kartDurum), a("barkodlu", s.barkodlu),
+            a("depoId", s.depoId), a("sayfa", s.sayfa),         a("adet", s.adet)};
+}
+
+void rotalar(EkranTablosu &t) {
+    t.yol({QStringLiteral("/depo")}, yalinSatir("DepoPaneliEkrani", kDepo));
+    t.yol({QStringLiteral("/depo/urunler")}, [](const RotaParcalari &r) {
+        return hazirlanan(r, QStringLiteral("DepoUrunlerEkrani"), kDepo,
+                          urunArgumanlari(UrunSorgusu::rotadan(r.sorgu)));
+    });
+    t.yol({QStringLiteral("/depo/doviz")}, [](const RotaParcalari &r) {
+        const DovizSorgusu s = DovizSorgusu::rotadan(r.sorgu);
+        return hazirlanan(r, QStringLiteral("DepoDovizEkrani"), kDepo,
+                          {a("durum", s.durum), a("kod", s.kod), a("q", s.q), a("sayfa", s.sayfa)});
+    });
+    t.yol({QStringLiteral("/depo/fiyat-anlasmalari")}, [](const RotaParcalari &r) {
+        return hazirlanan(r, QStringLiteral("DepoFiyatEkrani"), kDepo, {a("markaId", sayi(r, "marka_id"))});
+    });
+    t.yol({QStringLiteral("/depo/sayim")}, [](const RotaParcalari &r) {
+        const SayimSorgusu s = SayimSorgusu::rotadan(r.sorgu);
+        return hazirlanan(r, QStringLiteral("DepoSayimEkrani"), kDepo, {a("liste", s.liste), a("id", s.id)});
+    });
+    t.yol({QStringLiteral("/depo/zimmet")}, [](const RotaParcalari &r) {
+        const ZimmetSorgusu s = ZimmetSorgusu::rotadan(r.sorgu);
+        return hazirlanan(r, QStringLiteral("DepoZimmetEkrani"), kDepo,
+                          {a("gorunum", s.gorunum), a("durum", s.durum), a("q", s.q), a("kisi", s.kisi),
+                           a("page", s.page)});
+    });
+    t.yol({QStringLiteral("/depo/transfer")}, [](const RotaParcalari &r) {
+        return hazirlanan(r, QStringLiteral("DepoTransferEkrani"), kDepo,
+                          {a("id", sayi(r, "id")), a("durum", metin(r, "durum"))});
+    });
+    t.yol({QStringLiteral("/depo/hareketler")}, [](const RotaParcalari &r) {
+        const HareketSorgusu s = HareketSorgusu::rotadan(r.sorgu);
+        return hazirlanan(r, QStringLiteral("DepoHareketlerEkrani"), kDepo,
+                          {a("q", s.q), a("tip", s.tip), a("kaynak", s.kaynak), a("tarih1", s.tarih1),
+                           a("tarih2", s.tarih2), a("depoId", s.depoId), a("sayfa", s.sayfa),
+                           a("sayfaBoyutu", s.sayfaBoyutu)});
+    });
+}
+
+// The palette's product rows: code, barcode when it differs, the quantity on hand and a
+// passive card's mark.
+QCoro::Task<QList<PaletSatiri>> urunAra(Kapsayici &oturum, QString q) {
+    const QList<DepoKarti> kartlar = co_await depoIstemciProvider(oturum).kartAra(q);
+    QList<PaletSatiri> satirlar;
+    for (const DepoKarti &kart : kartlar) {
+        QStringList parcalar;
+        if (!kart.kod.isEmpty())
+            parcalar << kart.kod;
+        if (!kart.barkod.isEmpty() && kart.barkod != kart.kod)
+            parcalar << kart.barkod;
+        parcalar << (QStringLiteral("Stok: ") + dpxSay(kart.mevcutMiktar) + u' ' + kart.birim).trimmed();
+        if (kart.pasif)
+            parcalar << QStringLiteral("Pasif");
+        satirlar.append({.baslik = kart.ad,
+                         .altBaslik = parcalar.join(QStringLiteral(" · ")),
+                         .gorsel = kart.gorsel,
+                         .id = kart.id});
+    }
+    co_return satirlar;
+}
+
+PaletKaynagi urunKaynagi() {
+    return {.grup = QStringLiteral("ÜRÜNLER"),
+            .enFazla = 8,
+            .ara = urunAra,
+            .ac = [](Kapsayici &, QWidget *pencere, qint64 id) {
+                urunKartiPenceresi(pencere, id);
+            }};
+}
+
+} // namespace
+
+ModulKaydi depoKaydi() {
+    return {.ad = QStringLiteral("depo"), .rotalar = rotalar, .paletKaynaklari = {urunKaynagi()}};
+}
+
+} // namespace tarvix

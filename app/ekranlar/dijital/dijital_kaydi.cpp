@@ -1,0 +1,72 @@
+#include "app/ekranlar/modul_kaydi.h"
+
+#include "app/ekranlar/dijital/dj_toplu_on_doldurma.h"
+#include "app/ekranlar/ekran_tablosu.h"
+#include "app/ekranlar/rota_satirlari.h"
+
+namespace tarvix {
+
+namespace {
+
+using namespace rota_satirlari;
+
+const QString kDijital = QStringLiteral("Dijital Operasyonlar");
+
+void rotalar(EkranTablosu &t) {
+    t.yol({QStringLiteral("/dijital-operasyonlar")}, yalinSatir("DijitalGenelBakisEkrani", kDijital));
+    t.yol({QStringLiteral("/dijital-operasyonlar/musteriler")}, [](const RotaParcalari &r) {
+        return hazirlanan(r, QStringLiteral("DijitalMusterilerEkrani"), kDijital,
+                          {a("durum", metin(r, "durum"))});
+    });
+    t.yol({QStringLiteral("/dijital-operasyonlar/planlayici")}, [](const RotaParcalari &r) {
+        return hazirlanan(r, QStringLiteral("DijitalPlanlayiciEkrani"), kDijital,
+                          {a("ay", metin(r, "ay")), a("cariId", sayi(r, "cari_id"))});
+    });
+    t.yol({QStringLiteral("/dijital-operasyonlar/takvim")}, [](const RotaParcalari &r) {
+        EkranArgumanlari argumanlar = {a("ay", metin(r, "ay")), a("cariId", sayi(r, "cari_id")),
+                                       a("durum", metin(r, "durum"))};
+        if (const std::optional<DjTopluOnDoldurma> d = DjTopluOnDoldurma::sorgudan(r.sorgu)) {
+            argumanlar << a("onDoldurma.tarih", d->tarih) << a("onDoldurma.hesap", d->hesap)
+                       << a("onDoldurma.urun", d->urun) << a("onDoldurma.urunAd", d->urunAd)
+                       << a("onDoldurma.tur", d->tur) << a("onDoldurma.saat", d->saat);
+        } else {
+            argumanlar << a("onDoldurma", QStringLiteral("yok"));
+        }
+        return hazirlanan(r, QStringLiteral("DijitalTakvimEkrani"), kDijital, argumanlar);
+    });
+    t.yol({QStringLiteral("/dijital-operasyonlar/gorevler")}, [](const RotaParcalari &r) {
+        return hazirlanan(r, QStringLiteral("DijitalGorevlerEkrani"), kDijital,
+                          {a("cariId", sayi(r, "cari_id"))});
+    });
+    t.yol({QStringLiteral("/dijital-operasyonlar/gonderi-hazirla")}, [](const RotaParcalari &r) {
+        return hazirlanan(r, QStringLiteral("DijitalGonderiHazirlaEkrani"), kDijital,
+                          {a("cariId", sayi(r, "cari_id")), a("tarih", metin(r, "tarih")),
+                           a("duzenle", sayi(r, "duzenle"))});
+    });
+    t.yol({QStringLiteral("/dijital-operasyonlar/sosyal-hesaplar")}, [](const RotaParcalari &r) {
+        return hazirlanan(r, QStringLiteral("DijitalSosyalHesaplarEkrani"), kDijital,
+                          {a("cariId", sayi(r, "cari_id"))});
+    });
+    t.yol({QStringLiteral("/dijital-operasyonlar/odemeler")}, [](const RotaParcalari &r) {
+        return hazirlanan(r, QStringLiteral("DijitalOdemelerEkrani"), kDijital,
+                          {a("durum", metin(r, "durum")), a("cariId", sayi(r, "cari_id"))});
+    });
+    t.yol({QStringLiteral("/dijital-operasyonlar/raporlar")}, yalinSatir("DijitalRaporlarEkrani", kDijital));
+    t.yol({QStringLiteral("/dijital-operasyonlar/dosyalar")}, [](const RotaParcalari &r) {
+        return hazirlanan(r, QStringLiteral("DijitalDosyalarEkrani"), kDijital,
+                          {a("cariId", sayi(r, "cari_id"))});
+    });
+    t.yol({QStringLiteral("/dijital-operasyonlar/paketler")}, yalinSatir("DijitalPaketlerEkrani", kDijital));
+    t.yol({QStringLiteral("/dijital-operasyonlar/reklamlar")}, [](const RotaParcalari &r) {
+        return hazirlanan(r, QStringLiteral("DijitalReklamlarEkrani"), kDijital,
+                          {a("cariId", sayi(r, "cari_id"))});
+    });
+}
+
+} // namespace
+
+ModulKaydi dijitalKaydi() {
+    return {.ad = QStringLiteral("dijital"), .rotalar = rotalar};
+}
+
+} // namespace tarvix

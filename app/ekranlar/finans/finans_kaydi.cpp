@@ -1,0 +1,45 @@
+#include "app/ekranlar/modul_kaydi.h"
+
+#include "app/ekranlar/ekran_tablosu.h"
+#include "app/ekranlar/finans/cek_senet/cs_sorgusu.h"
+#include "app/ekranlar/finans/kasa_banka/kb_hareket_sorgusu.h"
+#include "app/ekranlar/finans/masraf/masraf_sorgusu.h"
+#include "app/ekranlar/rota_satirlari.h"
+
+namespace tarvix {
+
+namespace {
+
+using namespace rota_satirlari;
+
+const QString kFinans = QStringLiteral("Muhasebe & Finans");
+
+void rotalar(EkranTablosu &t) {
+    t.yol({QStringLiteral("/kasa-banka")}, [](const RotaParcalari &r) {
+        const KbHareketSorgusu s = KbHareketSorgusu::rotadan(r.sorgu);
+        return hazirlanan(r, QStringLiteral("KasaBankaEkrani"), kFinans,
+                          {a("hesapId", s.hesapId), a("bas", s.bas), a("bit", s.bit), a("tur", s.tur),
+                           a("yon", s.yon), a("q", s.q), a("sayfa", s.sayfa), a("limit", s.limit)});
+    });
+    t.yol({QStringLiteral("/masraflar")}, [](const RotaParcalari &r) {
+        const MasrafSorgusu s = MasrafSorgusu::rotadan(r.sorgu);
+        return hazirlanan(r, QStringLiteral("MasraflarEkrani"), kFinans,
+                          {a("durum", s.durum), a("kalemId", s.kalemId), a("ay", s.ay), a("q", s.q),
+                           a("tekrarId", s.tekrarId), a("sayfa", s.sayfa), a("limit", s.limit),
+                           a("id", sayi(r, "id"))});
+    });
+    t.yol({QStringLiteral("/cek-senet")}, [](const RotaParcalari &r) {
+        const CsSorgusu s = CsSorgusu::rotadan(r.sorgu);
+        return hazirlanan(r, QStringLiteral("CekSenetEkrani"), kFinans,
+                          {a("yon", s.yon), a("durum", s.durum), a("tur", s.tur), a("q", s.q),
+                           a("sayfa", s.sayfa), a("limit", s.limit), a("id", sayi(r, "id"))});
+    });
+}
+
+} // namespace
+
+ModulKaydi finansKaydi() {
+    return {.ad = QStringLiteral("finans"), .rotalar = rotalar};
+}
+
+} // namespace tarvix

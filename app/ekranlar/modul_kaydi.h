@@ -1,0 +1,94 @@
+#pragma once
+
+#include "app/ekranlar/ekran_kurucu.h"
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QObject;
+class QWidget;
+
+namespace tarvix {
+
+class EkranTablosu;
+class Kapsayici;
+struct SunucuMenuAgaci;
+
+// A live count a module shows in the shell, and the routes that lie in the module (the place
+// shows as selected on them).
+struct ModulRozeti {
+    QString yer; // the place in the shell: "destekKarti", the sidebar's support card
+    // The count now; none while it is not known.
+    std::function<std::optional<qint64>(Kapsayici &oturum)> deger{};
+    // Calls degisti on every change of the count, for as long as baglam lives.
+    std::function<void(Kapsayici &oturum, QObject *baglam, std::function<void()> degisti)> izle{};
+    std::function<bool(const std::optional<QString> &rota)> rotaBizim{};
+};
+
+// A record a module found for the command palette's query.
+struct PaletSatiri {
+    QString baslik;
+    QString altBaslik;
+    std::optional<QUrl> gorsel{}; // the record's picture; none shows an empty box
+    qint64 id = 0;                // what ac opens
+};
+
+// A source of the command palette: searched along with the server's search for every query of
+// two characters or more; its rows follow the screens under their group.
+struct PaletKaynagi {
+    QString grup; // the group's heading, e.g. "ÜRÜNLER"
+    int enFazla = 8;
+    // The records for q; failures throw and give no rows.
+    std::function<QCoro::Task<QList<PaletSatiri>>(Kapsayici &oturum, QString q)> ara{};
+    // Opens a found record over the window.
+    std::function<void(Kapsayici &oturum, QWidget *pencere, qint64 id)> ac{};
+};
+
+// What a business module adds to the frame. The shell, the resolver, the palette and the sidebar
+// know modules only through these records (moduller()), never through a module's own headers, so
+// a module is its own folder and one line in the list. Every part is optional.
+struct ModulKaydi {
+    QString ad; // the module's folder, e.g. "kasa"
+
+    // The module's rows of exact paths in the resolver's table.
+    std::function<void(EkranTablosu &tablo)> rotalar{};
+    // Asked for a route no module's exact row named, in the order of the list.
+    RotaFabrikasi rotaFabrikasi{};
+
+    // The module's own entries in every menu tree the shell holds; the tree comes back unchanged
+    // when the module has nothing to add. Applied in the order of the list.
+    std::function<SunucuMenuAgaci(const SunucuMenuAgaci &agac)> menuEklemesi{};
+
+    // Puts the services whose data belongs to the signed-in user into the session's container,
+    // made at sign-in and gone at sign-out.
+    std::function<void(Kapsayici &oturum)> oturumHizmetleri{};
+
+    // Its sources for the command palette.
+    std::vector<PaletKaynagi> paletKaynaklari{};
+
+    // Counts it shows in the shell's places.
+    std::vector<ModulRozeti> rozetler{};
+
+    // A shell of its own that the session gate shows instead of the main one (the till's for
+    // cashier-only staff), built on the session's container.
+    QString kabukAdi{};
+    std::function<QWidget *(Kapsayici &oturum, QWidget *ust)> kabuk{};
+};
+
+// Every module of the application, in the order of app/ekranlar/moduller.cpp.
+const std::vector<ModulKaydi> &moduller();
+
+// The count a module registered for that place in the shell; null when none did.
+const ModulRozeti *modulRozeti(const QString &yer);
+
+// The shell a module registered under that name; null when none did.
+QWidget *modulKabugu(const QString &ad, Kapsayici &oturum, QWidget *ust);
+
+} // namespace tarvix
