@@ -159,7 +159,7 @@ QCoro::Task<> AramaState::ara(QString q) {
     QPointer<AramaState> ben(this);
     // Both requests run at once: the server search starts first and is collected last.
     QCoro::Task<QList<AramaSonucu>> sunucuGorevi = sunucuAra(&genelAramaProvider(kapsayici_), q);
-    QList<DepoKarti> urunler = co_await urunAra(&depoIstemciProvider(kapsayici_), q);
+    QList<DepoKarti> urunler = co_await urunAra(&kapsayici_.al<DepoIstemci>(), q);
     QList<AramaSonucu> sunucu = co_await std::move(sunucuGorevi);
     if (!ben || ben->metin_.trimmed() != q)
         co_return;

@@ -40,7 +40,7 @@ QString kaydirmaStili(bool gorunur) {
 KenarCubugu::KenarCubugu(Kapsayici &kapsayici, QWidget *ust)
     : QWidget(ust), kapsayici_(kapsayici), menu_(kapsayici.al<MenuDurumu>()),
       rota_(kapsayici.al<SeciliRota>()), darBayragi_(kapsayici.al<KenarDar>()),
-      ozet_(ustCubukOzetiProvider(kapsayici)), destekCanli_(destekOkunmamisCanliProvider(kapsayici)),
+      ozet_(ustCubukOzetiProvider(kapsayici)), destekCanli_(kapsayici.al<DestekOkunmamisCanli>()),
       dar_(darBayragi_.deger()), genisletilen_(kenar::rotaninModulu(menu_.agac(), rota_.deger())),
       gorseller_(&tokensizIstemciProvider(kapsayici)), icerik_(new QWidget(this)), cizgi_(new QWidget(this)),
       baslik_(new KenarBasligi(*gorseller_)), kaydirma_(new QScrollArea), liste_(new KenarListesi),
