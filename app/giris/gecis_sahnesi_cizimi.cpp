@@ -32,7 +32,7 @@ double yukseklik(const QFont &yazi) {
     return o.ascent() + o.descent();
 }
 
-// Ascent and descent only: Flutter's line box without extra leading.
+// Ascent and descent only: a line box without extra leading.
 void satirCiz(QPainter &p, const QFont &yazi, const QColor &renk, double x, double ust,
               const QString &metin) {
     p.setFont(yazi);
