@@ -9,13 +9,17 @@
 
 namespace tarvix {
 
-namespace {
-
-QString renk(QRgb argb) {
+QString Tema::stilRengi(QRgb argb) {
     const QColor c = QColor::fromRgba(argb);
     if (c.alpha() == 255)
         return c.name(QColor::HexRgb);
     return QStringLiteral("rgba(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+}
+
+namespace {
+
+QString renk(QRgb argb) {
+    return Tema::stilRengi(argb);
 }
 
 // Style sheets take font sizes in whole pixels only; points carry the fractions (13.5 px).
