@@ -12,6 +12,11 @@ namespace tarvix {
 
 namespace {
 
+// The update screens link without the theme's code: opaque colours only, written as "#rrggbb".
+QString cssRengi(QRgb renk) {
+    return QColor::fromRgba(renk).name(QColor::HexRgb);
+}
+
 QLabel *yazi(const QString &metin, int piksel, bool kalin, const QString &renk, QWidget *ust) {
     auto *etiket = new QLabel(metin, ust);
     QFont f = etiket->font();
@@ -36,14 +41,14 @@ ZorunluGuncellemeEkrani::ZorunluGuncellemeEkrani(Kapsayici &kapsayici, QWidget *
     auto *yerlesim = new QVBoxLayout(this);
     yerlesim->setAlignment(Qt::AlignCenter);
     yerlesim->addWidget(
-        yazi(QStringLiteral("Güncelleme gerekli"), 22, true, Tema::stilRengi(Tema::Palet::beyaz), this));
+        yazi(QStringLiteral("Güncelleme gerekli"), 22, true, cssRengi(Tema::Palet::beyaz), this));
     yerlesim->addSpacing(8);
     yerlesim->addWidget(
         yazi(QStringLiteral("Bu sürüm artık desteklenmiyor. Devam etmek için Tarvix Masaüstü'nün "
                             "yeni sürümünü yükleyin."),
-             14, false, Tema::stilRengi(Tema::Palet::gri300), this));
+             14, false, cssRengi(Tema::Palet::gri300), this));
     if (const QString surum = surumMetni(durum); !surum.isEmpty())
-        yerlesim->addWidget(yazi(surum, 13, false, Tema::stilRengi(Tema::Palet::gok300), this));
+        yerlesim->addWidget(yazi(surum, 13, false, cssRengi(Tema::Palet::gok300), this));
 }
 
 void ZorunluGuncellemeEkrani::paintEvent(QPaintEvent *) {
@@ -55,10 +60,10 @@ GuncellemeHazirKarti::GuncellemeHazirKarti(Kapsayici &kapsayici, QWidget *ust)
     setObjectName(QStringLiteral("GuncellemeHazirKarti"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#GuncellemeHazirKarti { background: %1; border-radius: 14px; }")
-                      .arg(Tema::stilRengi(Tema::Palet::gri900)));
+                      .arg(cssRengi(Tema::Palet::gri900)));
     auto *yerlesim = new QVBoxLayout(this);
     yerlesim->setContentsMargins(18, 12, 18, 12);
-    metin_ = yazi(QString(), 13, true, Tema::stilRengi(Tema::Palet::beyaz), this);
+    metin_ = yazi(QString(), 13, true, cssRengi(Tema::Palet::beyaz), this);
     yerlesim->addWidget(metin_);
     connect(&kapsayici.al<GuncellemeKapisi>(), &GuncellemeKapisi::durumDegisti, this, &GuncellemeHazirKarti::yenile);
     yenile();
