@@ -1,5 +1,6 @@
 #include "app/asistan/araclar_dugmesi.h"
 
+#include "app/core/tema.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
 #include <QFrame>
@@ -45,14 +46,17 @@ QWidget *araclarPaneli(QWidget *sahip) {
     auto *panel = new AraclarPaneli(sahip);
     panel->setObjectName(QStringLiteral("araclarPaneli"));
     panel->setAttribute(Qt::WA_DeleteOnClose);
-    panel->setStyleSheet(QStringLiteral("#araclarPaneli { background: white; border: 1px solid #E6E9EF; "
-                                        "border-radius: 10px; }"));
+    panel->setStyleSheet(QStringLiteral("#araclarPaneli { background: white; border: 1px solid %1; "
+                                        "border-radius: 10px; }")
+                             .arg(Tema::stilRengi(Tema::kabukCizgisi)));
     auto *duzen = new QVBoxLayout(panel);
     duzen->setContentsMargins(16, 14, 16, 14);
     auto *baslik = new QLabel(QStringLiteral("Araçlar"), panel);
-    baslik->setStyleSheet(QStringLiteral("font-weight: 700; font-size: 13.5px; color: #1A1D23;"));
+    baslik->setStyleSheet(
+        QStringLiteral("font-weight: 700; font-size: 13.5px; color: %1;").arg(Tema::stilRengi(Tema::metin)));
     auto *metin = new QLabel(QStringLiteral("Araçlar bu sürümde masaüstünde yok."), panel);
-    metin->setStyleSheet(QStringLiteral("font-size: 12px; color: #6B7280;"));
+    metin->setStyleSheet(
+        QStringLiteral("font-size: 12px; color: %1;").arg(Tema::stilRengi(Tema::Palet::kul500)));
     duzen->addWidget(baslik);
     duzen->addWidget(metin);
     return panel;
@@ -86,10 +90,10 @@ void AraclarDugmesi::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF alan = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.setPen(QPen(QColor(uzerinde_ ? 0xFFCBD5E1 : 0xFFE6E9EF), 1));
-    p.setBrush(uzerinde_ ? QColor(0xFFF8F9FB) : QColor(Qt::transparent));
+    p.setPen(QPen(QColor(uzerinde_ ? Tema::Palet::gri300 : Tema::kabukCizgisi), 1));
+    p.setBrush(uzerinde_ ? QColor(Tema::kabukUzerinde) : QColor(Qt::transparent));
     p.drawRoundedRect(alan, 8, 8);
-    ikonCiz(p, alan, kAnahtar, 14, QColor(0xFF475569));
+    ikonCiz(p, alan, kAnahtar, 14, QColor(Tema::Palet::gri600));
 }
 
 void AraclarDugmesi::enterEvent(QEnterEvent *olay) {

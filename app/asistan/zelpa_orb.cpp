@@ -1,5 +1,7 @@
 #include "app/asistan/zelpa_orb.h"
 
+#include "app/core/tema.h"
+
 #include <QConicalGradient>
 #include <QPaintEvent>
 #include <QPainter>
@@ -18,17 +20,17 @@ void orbCiz(QPainter &p, const QRectF &kutu, qreal evre) {
     daire.addEllipse(alan);
 
     QConicalGradient renkler(merkez, -360.0 * evre);
-    renkler.setColorAt(0.0, QColor(0xFF6366F1));
-    renkler.setColorAt(0.33, QColor(0xFF22D3EE));
-    renkler.setColorAt(0.66, QColor(0xFFF47C20));
-    renkler.setColorAt(1.0, QColor(0xFF6366F1));
+    renkler.setColorAt(0.0, QColor(Tema::Palet::civit500));
+    renkler.setColorAt(0.33, QColor(Tema::Palet::turkuaz400));
+    renkler.setColorAt(0.66, QColor(Tema::Palet::marka500));
+    renkler.setColorAt(1.0, QColor(Tema::Palet::civit500));
     p.fillPath(daire, renkler);
 
     // Depth: light from the upper left, shade at the rim.
     QRadialGradient isik(merkez - QPointF(alan.width() * 0.18, alan.height() * 0.2), alan.width() * 0.7);
-    isik.setColorAt(0.0, QColor(255, 255, 255, 200));
-    isik.setColorAt(0.35, QColor(255, 255, 255, 40));
-    isik.setColorAt(1.0, QColor(12, 21, 48, 110));
+    isik.setColorAt(0.0, QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, 200)));
+    isik.setColorAt(0.35, QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, 40)));
+    isik.setColorAt(1.0, QColor::fromRgba(Tema::saydam(Tema::Palet::lacivert900, 110)));
     p.fillPath(daire, isik);
 }
 

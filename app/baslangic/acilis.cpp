@@ -1,5 +1,7 @@
 #include "app/baslangic/acilis.h"
 
+#include "app/core/tema.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
@@ -8,8 +10,8 @@ namespace tarvix {
 
 namespace {
 
-constexpr QColor kZemin(0x0D, 0x1B, 0x3E);
-constexpr QColor kHalka(0x7D, 0xD3, 0xFC);
+const QColor kZemin = QColor::fromRgba(Tema::Palet::gece);
+const QColor kHalka = QColor::fromRgba(Tema::Palet::gok300);
 constexpr int kKutu = 74;
 constexpr int kBosluk = 22;
 constexpr int kHalkaCapi = 22;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/tema.h"
+
 #include <QPointF>
 #include <QWidget>
 
@@ -14,7 +16,7 @@ class BaglantiNoktasi : public QWidget {
 public:
     static constexpr int kCap = 8;
     static constexpr int kSolBosluk = 6;
-    static constexpr QRgb kRenk = 0xFF22C55E;
+    static constexpr QRgb kRenk = Tema::Palet::yesil500;
     static inline const QString kIpucu = QStringLiteral("Bağlı");
 
     explicit BaglantiNoktasi(QWidget *ust = nullptr);

@@ -9,13 +9,17 @@
 
 namespace tarvix {
 
-namespace {
-
-QString renk(QRgb argb) {
+QString Tema::stilRengi(QRgb argb) {
     const QColor c = QColor::fromRgba(argb);
     if (c.alpha() == 255)
         return c.name(QColor::HexRgb);
     return QStringLiteral("rgba(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+}
+
+namespace {
+
+QString renk(QRgb argb) {
+    return Tema::stilRengi(argb);
 }
 
 // Style sheets take font sizes in whole pixels only; points carry the fractions (13.5 px).
@@ -30,6 +34,7 @@ QString stilSayfasi() {
     const QString sinir = renk(ayirici);
     const QString anaRenk = renk(birincil);
     const QString soluk = renk(ipucuMetni);
+    const QString zemin = renk(yuzey);
     // Hover and press: the text colour laid over the surface, as the state layers do.
     const QString uzerinde = renk(qRgba(qRed(metin), qGreen(metin), qBlue(metin), 0x14));
     const QString basili = renk(qRgba(qRed(metin), qGreen(metin), qBlue(metin), 0x1F));
@@ -42,29 +47,28 @@ QString stilSayfasi() {
 
     QString s;
     // Line edits: the outline and the white fill come from the application style.
-    s += QStringLiteral(
-             "QLineEdit { padding: %1; selection-background-color: %2; selection-color: #ffffff; }\n")
-             .arg(alanBoslugu, anaRenk);
+    s += QStringLiteral("QLineEdit { padding: %1; selection-background-color: %2; selection-color: %3; }\n")
+             .arg(alanBoslugu, anaRenk, zemin);
     // A frameless editor sits inside a box that its owner draws and sizes (the search field, the
     // kit's inputs, spin and combo boxes): padding of its own would eat into the text's height
     // and cut off descenders and cedillas.
     s += QStringLiteral("QLineEdit[frame=\"false\"] { padding: 0px; }\n");
-    s += QStringLiteral("QTextEdit, QPlainTextEdit { background: #ffffff; border: 1px solid %1; "
+    s += QStringLiteral("QTextEdit, QPlainTextEdit { background: %5; border: 1px solid %1; "
                         "border-radius: %2; padding: %3; selection-background-color: %4; "
-                        "selection-color: #ffffff; }\n")
-             .arg(sinir, kose, alanBoslugu, anaRenk);
+                        "selection-color: %5; }\n")
+             .arg(sinir, kose, alanBoslugu, anaRenk, zemin);
     s += QStringLiteral("QTextEdit:focus, QPlainTextEdit:focus { border-color: %1; }\n").arg(anaRenk);
 
-    s += QStringLiteral(
-             "QPushButton { background: #ffffff; color: %1; border: 1px solid %2; border-radius: %3; "
-             "padding: %4; font-size: %5; font-weight: %6; }\n")
+    s += QStringLiteral("QPushButton { background: %7; color: %1; border: 1px solid %2; border-radius: %3; "
+                        "padding: %4; font-size: %5; font-weight: %6; }\n")
              .arg(metinRengi, sinir, kose, dugmeBoslugu, yaziBoyu(dugmeYaziBoyu))
-             .arg(dugmeYaziKalinligi);
+             .arg(dugmeYaziKalinligi)
+             .arg(zemin);
     s += QStringLiteral("QPushButton:hover { background: %1; }\n").arg(uzerinde);
     s += QStringLiteral("QPushButton:pressed { background: %1; }\n").arg(basili);
     s += QStringLiteral("QPushButton:disabled { color: %1; }\n").arg(soluk);
-    s += QStringLiteral("QPushButton[%T=\"dolu\"] { background: %1; color: #ffffff; border-color: %1; }\n")
-             .arg(anaRenk);
+    s += QStringLiteral("QPushButton[%T=\"dolu\"] { background: %1; color: %2; border-color: %1; }\n")
+             .arg(anaRenk, zemin);
     s += QStringLiteral("QPushButton[%T=\"dolu\"]:hover { background: %1; border-color: %1; }\n")
              .arg(doluUzerinde);
     s += QStringLiteral("QPushButton[%T=\"dolu\"]:pressed { background: %1; border-color: %1; }\n")
@@ -80,25 +84,25 @@ QString stilSayfasi() {
     s += QStringLiteral("QPushButton[%T=\"metin\"]:disabled, QPushButton:flat:disabled { color: %1; }\n")
              .arg(soluk);
 
-    s += QStringLiteral(
-             "QMenu { background: #ffffff; border: 1px solid %1; border-radius: %2; padding: 6px 0px; "
-             "font-size: %3; }\n")
-             .arg(sinir, kose, yaziBoyu(menuYaziBoyu));
+    s += QStringLiteral("QMenu { background: %4; border: 1px solid %1; border-radius: %2; padding: 6px 0px; "
+                        "font-size: %3; }\n")
+             .arg(sinir, kose, yaziBoyu(menuYaziBoyu), zemin);
     s += QStringLiteral("QMenu::item { color: %1; background: transparent; padding: 8px 16px; }\n")
              .arg(metinRengi);
     s += QStringLiteral("QMenu::item:selected { background: %1; }\n").arg(uzerinde);
     s += QStringLiteral("QMenu::item:disabled { color: %1; }\n").arg(soluk);
     s += QStringLiteral("QMenu::separator { height: 1px; background: %1; margin: 6px 0px; }\n").arg(sinir);
 
-    s += QStringLiteral("QDialog { background: #ffffff; }\n");
+    s += QStringLiteral("QDialog { background: %1; }\n").arg(zemin);
 
-    s += QStringLiteral("QToolTip { background-color: %1; color: #ffffff; border: none; border-radius: %2px; "
+    s += QStringLiteral("QToolTip { background-color: %1; color: %6; border: none; border-radius: %2px; "
                         "padding: %3px %4px; font-size: %5; }\n")
              .arg(renk(koyuYuzey))
              .arg(ipucuKoseYaricapi)
              .arg(ipucuDikeyBoslugu)
              .arg(ipucuYatayBoslugu)
-             .arg(yaziBoyu(ipucuYaziBoyu));
+             .arg(yaziBoyu(ipucuYaziBoyu))
+             .arg(zemin);
 
     s += QStringLiteral(
              "QScrollBar:vertical { background: transparent; width: %1px; margin: 0px; border: none; }\n")

@@ -11,19 +11,142 @@ class QWidget;
 namespace tarvix {
 
 // The one light theme of the application: its colours (32-bit ARGB) and sizes (logical
-// pixels), for the UI kit and screens that draw on their own.
+// pixels), for the UI kit and screens that draw on their own. Every colour of the program comes
+// from here or from DpxRenk; the login screen's dark scene has its own set (giris_renkleri.h).
 namespace Tema {
-inline constexpr QRgb birincil = 0xFF2563EB;
-inline constexpr QRgb hata = 0xFFDC2626;
-inline constexpr QRgb yuzey = 0xFFFFFFFF;
+
+// The palette: each hue in the steps the screens use, 50 palest to 900 darkest.
+namespace Palet {
+inline constexpr QRgb beyaz = 0xFFFFFFFF;
+inline constexpr QRgb siyah = 0xFF000000;
+inline constexpr QRgb saydamBeyaz = 0x00FFFFFF;
+
+// Cool blue-grey: most outlines, quiet text and headings.
+inline constexpr QRgb gri50 = 0xFFF8FAFC;
+inline constexpr QRgb gri100 = 0xFFF1F5F9;
+inline constexpr QRgb gri200 = 0xFFE2E8F0;
+inline constexpr QRgb gri300 = 0xFFCBD5E1;
+inline constexpr QRgb gri400 = 0xFF94A3B8;
+inline constexpr QRgb gri500 = 0xFF64748B;
+inline constexpr QRgb gri600 = 0xFF475569;
+inline constexpr QRgb gri700 = 0xFF334155;
+inline constexpr QRgb gri800 = 0xFF1E293B;
+inline constexpr QRgb gri900 = 0xFF0F172A;
+
+// Neutral grey: the shell's bars and menus.
+inline constexpr QRgb kul100 = 0xFFF3F4F6;
+inline constexpr QRgb kul200 = 0xFFE5E7EB;
+inline constexpr QRgb kul400 = 0xFF9CA3AF;
+inline constexpr QRgb kul500 = 0xFF6B7280;
+inline constexpr QRgb kul600 = 0xFF4B5563;
+inline constexpr QRgb kul700 = 0xFF374151;
+inline constexpr QRgb kul800 = 0xFF1F2937;
+inline constexpr QRgb kul900 = 0xFF111827;
+
+inline constexpr QRgb mavi50 = 0xFFEFF6FF;
+inline constexpr QRgb mavi100 = 0xFFDBEAFE;
+inline constexpr QRgb mavi200 = 0xFFBFDBFE;
+inline constexpr QRgb mavi300 = 0xFF93C5FD;
+inline constexpr QRgb mavi400 = 0xFF60A5FA;
+inline constexpr QRgb mavi500 = 0xFF3B82F6;
+inline constexpr QRgb mavi600 = 0xFF2563EB;
+inline constexpr QRgb mavi700 = 0xFF1D4ED8;
+
+inline constexpr QRgb gok300 = 0xFF7DD3FC;
+inline constexpr QRgb gok400 = 0xFF38BDF8;
+
+inline constexpr QRgb civit50 = 0xFFEEF2FF;
+inline constexpr QRgb civit500 = 0xFF6366F1;
+inline constexpr QRgb civit600 = 0xFF4F46E5;
+
+inline constexpr QRgb mor50 = 0xFFF5F3FF;
+inline constexpr QRgb mor600 = 0xFF7C3AED;
+inline constexpr QRgb mor700 = 0xFF6D28D9;
+
+inline constexpr QRgb kirmizi50 = 0xFFFEF2F2;
+inline constexpr QRgb kirmizi200 = 0xFFFECACA;
+inline constexpr QRgb kirmizi300 = 0xFFFCA5A5;
+inline constexpr QRgb kirmizi500 = 0xFFEF4444;
+inline constexpr QRgb kirmizi600 = 0xFFDC2626;
+inline constexpr QRgb kirmizi700 = 0xFFB91C1C;
+inline constexpr QRgb kirmizi800 = 0xFF991B1B;
+
+inline constexpr QRgb turuncu50 = 0xFFFFF7ED;
+inline constexpr QRgb turuncu700 = 0xFFC2410C;
+
+inline constexpr QRgb amber50 = 0xFFFFFBEB;
+inline constexpr QRgb amber200 = 0xFFFDE68A;
+inline constexpr QRgb amber500 = 0xFFF59E0B;
+inline constexpr QRgb amber600 = 0xFFD97706;
+inline constexpr QRgb amber700 = 0xFFB45309;
+
+inline constexpr QRgb yesil50 = 0xFFF0FDF4;
+inline constexpr QRgb yesil500 = 0xFF22C55E;
+inline constexpr QRgb yesil600 = 0xFF16A34A;
+inline constexpr QRgb yesil700 = 0xFF15803D;
+
+inline constexpr QRgb zumrut50 = 0xFFECFDF5;
+inline constexpr QRgb zumrut200 = 0xFFA7F3D0;
+inline constexpr QRgb zumrut500 = 0xFF10B981;
+inline constexpr QRgb zumrut700 = 0xFF047857;
+
+inline constexpr QRgb camgobegi50 = 0xFFF0FDFA;
+inline constexpr QRgb camgobegi700 = 0xFF0F766E;
+
+inline constexpr QRgb turkuaz400 = 0xFF22D3EE;
+
+// The brand's orange.
+inline constexpr QRgb marka50 = 0xFFFFF4EC;
+inline constexpr QRgb marka300 = 0xFFFBB67E;
+inline constexpr QRgb marka500 = 0xFFF47C20;
+inline constexpr QRgb marka600 = 0xFFE06A10;
+
+// Deep navy: the assistant's button and orb.
+inline constexpr QRgb lacivert800 = 0xFF1B2C52;
+inline constexpr QRgb lacivert900 = 0xFF0C1530;
+
+// The dark scene behind the sign-in, the splash and the forced update.
+inline constexpr QRgb gece = 0xFF0D1B3E;
+
+// Warm pale yellow: notices that are not warnings.
+inline constexpr QRgb bal50 = 0xFFFFF7E6;
+inline constexpr QRgb bal200 = 0xFFFDE3B0;
+} // namespace Palet
+
+// The colour with another opacity (0 transparent … 255 opaque), e.g. a shadow of a text colour.
+constexpr QRgb saydam(QRgb renk, int opaklik) {
+    return (renk & 0x00FFFFFFu) | (QRgb(opaklik & 0xFF) << 24);
+}
+
+// A colour as a style sheet writes it: "#2563eb" when opaque, else "rgba(15, 23, 42, 40)".
+QString stilRengi(QRgb renk);
+
+inline constexpr QRgb birincil = Palet::mavi600;
+inline constexpr QRgb hata = Palet::kirmizi600;
+inline constexpr QRgb yuzey = Palet::beyaz;
 inline constexpr QRgb sayfaArkaPlani = 0xFFF4F6F9;
 inline constexpr QRgb metin = 0xFF1A1D23;
-inline constexpr QRgb baslikMetni = 0xFF0F172A; // display and headline text
-inline constexpr QRgb ayirici = 0xFFE5E7EB;     // dividers and idle outlines
-inline constexpr QRgb ipucuMetni = 0xFF9CA3AF;  // hints and placeholders
-inline constexpr QRgb koyuYuzey = 0xFF1D2130;   // tooltips and snack bars
+inline constexpr QRgb baslikMetni = Palet::gri900; // display and headline text
+inline constexpr QRgb ayirici = Palet::kul200;     // dividers and idle outlines
+inline constexpr QRgb ipucuMetni = Palet::kul400;  // hints and placeholders
+inline constexpr QRgb koyuYuzey = 0xFF1D2130;      // tooltips and snack bars
 inline constexpr QRgb menuGolgesi = 0x14101828;
-inline constexpr QRgb kaydirmaTutamagi = 0x2E000000; // black at 18 %
+inline constexpr QRgb kaydirmaTutamagi = saydam(Palet::siyah, 0x2E); // black at 18 %
+
+// The shell's bars, menus and sidebar.
+inline constexpr QRgb kabukCizgisi = 0xFFE6E9EF;    // outlines and rules
+inline constexpr QRgb kabukUzerinde = 0xFFF8F9FB;   // a button or row under the pointer
+inline constexpr QRgb kenarUzerinde = 0xFFF6F7F9;   // a sidebar row under the pointer; a found match
+inline constexpr QRgb kenarAktif = 0xFFF1F3F6;      // the sidebar's current row
+inline constexpr QRgb kenarAktifVurgu = 0xFFE9ECF1; // the current row while it is pointed at
+
+// The kit's cards, tables and inputs.
+inline constexpr QRgb kartKenari = 0xFFEEF0F4;
+inline constexpr QRgb kartBaslikCizgisi = 0xFFF1F3F7; // under a card's or a table's header
+inline constexpr QRgb alanKenari = 0xFFE7E9EE;        // inputs and pickers at rest
+inline constexpr QRgb alanIpucu = 0xFFADB5C2;         // an input's placeholder
+inline constexpr QRgb tabloSatirZemini = 0xFFFAFBFC;
+inline constexpr QRgb tabloSatirCizgisi = 0xFFF6F7FA;
 
 inline constexpr const char *yaziAilesi = "Inter";
 inline constexpr qreal govdeYaziBoyu = 14;

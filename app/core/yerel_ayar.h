@@ -2,21 +2,21 @@
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <QThreadPool>
 
 #include "app/tarvix_shared/core/json.h"
 
 #include <qcoro/qcorotask.h>
 
-#include <optional>
+#include <string>
+#include <string_view>
 
 namespace tarvix {
 
 // The settings of this computer and this user ("ayarlar.json" in the application-data folder):
-// remembered session, tray behaviour, language, narrow sidebar, hidden account columns and the
-// barcode station's choices. Loaded once at start; every setter changes the value in memory at
-// once and then rewrites the whole file.
+// remembered session, tray behaviour, language and narrow sidebar here; a module keeps its own
+// keys in the same file through deger and ayarla (its "<module>_ayarlari.h"). Loaded once at
+// start; every setter changes the value in memory at once and then rewrites the whole file.
 //
 // Saves are serialised: one writer at a time, in the order of the setters, each through a
 // temporary file that replaces the old one, so the file always holds either the previous or the
@@ -48,9 +48,6 @@ public:
     bool tepsiIpucuGosterildi() const;
     QString dil() const; // "en" or "tr"
     bool kenarDar() const;
-    QStringList cariGizliKolonlar() const;
-    std::optional<int> istasyonDepo(int istasyonId) const;
-    QString istasyonDurumu() const; // "acik", "dar" or "kapali"
 
     // Setters: the getters see the new value at once; the task ends when its save has ended,
     // with true when the file was written.
@@ -59,18 +56,19 @@ public:
     QCoro::Task<bool> tepsiIpucuGosterildiAyarla();
     QCoro::Task<bool> dilAyarla(const QString &kod);
     QCoro::Task<bool> kenarDarAyarla(bool deger);
-    QCoro::Task<bool> cariGizliKolonlarAyarla(const QStringList &anahtarlar);
-    QCoro::Task<bool> istasyonDepoAyarla(int istasyonId, int depoId);
-    QCoro::Task<bool> istasyonDurumuAyarla(const QString &durum);
+
+    // The stored value under a key as the file holds it, none when absent: the module reading it
+    // decides what a mistyped value means.
+    const Json *deger(std::string_view anahtar) const;
+    // Stores the value under the key and saves, as the setters above do; other keys, known or
+    // not, are kept.
+    QCoro::Task<bool> ayarla(std::string anahtar, Json deger);
 
 Q_SIGNALS:
     // A setter changed the value under this key (e.g. "dil").
     void degisti(const QString &anahtar);
 
 private:
-    const Json *deger(const char *anahtar) const;
-    QCoro::Task<bool> ayarla(const char *anahtar, Json deger);
-
     QString dosyaYolu_;
     Json harita_;
     // One thread: the writes run one after another, in the order they were asked for.

@@ -1,5 +1,6 @@
 #include "app/ekranlar/yer_tutucu_karti.h"
 
+#include "app/core/tema.h"
 #include "app/ekranlar/yer_tutucu_dugmeleri.h"
 #include "app/kabuk/menu_durumu.h"
 #include "app/kabuk/svg_ikon.h"
@@ -14,8 +15,6 @@
 namespace tarvix {
 
 namespace {
-
-constexpr QRgb kCivit = 0xFF4F46E5;
 
 std::optional<SunucuMenuModul> rotaninModulu(const SunucuMenuAgaci &agac, const QString &rota) {
     const QString yol = rotaYolu(rota);
@@ -34,9 +33,10 @@ YerTutucuKarti::YerTutucuKarti(Kapsayici &kapsayici, QString rota, QWidget *ust)
     : QFrame(ust), rota_(std::move(rota)) {
     setObjectName(QStringLiteral("yerTutucuKarti"));
     setFixedWidth(kGenislik);
-    setStyleSheet(QStringLiteral("#yerTutucuKarti { background: white; border: 1px solid #E5E7EB; "
-                                 "border-radius: 14px; } #ikonKutusu { background: #EEF2FF; "
-                                 "border-radius: 14px; }"));
+    setStyleSheet(QStringLiteral("#yerTutucuKarti { background: white; border: 1px solid %1; "
+                                 "border-radius: 14px; } #ikonKutusu { background: %2; "
+                                 "border-radius: 14px; }")
+                      .arg(Tema::stilRengi(Tema::Palet::kul200), Tema::stilRengi(Tema::Palet::civit50)));
     auto *icerik = new QVBoxLayout(this);
     icerik->setContentsMargins(28, 28, 28, 24);
     icerik->setSpacing(8);
@@ -46,7 +46,7 @@ YerTutucuKarti::YerTutucuKarti(Kapsayici &kapsayici, QString rota, QWidget *ust)
     ikonKutusu->setFixedSize(56, 56);
     auto *ikonYerlesimi = new QVBoxLayout(ikonKutusu);
     ikonYerlesimi->setContentsMargins(0, 0, 0, 0);
-    ikon_ = new SvgIkon(QString(), 26, QColor::fromRgba(kCivit), ikonKutusu);
+    ikon_ = new SvgIkon(QString(), 26, QColor::fromRgba(Tema::Palet::civit600), ikonKutusu);
     ikonYerlesimi->addWidget(ikon_, 0, Qt::AlignCenter);
     icerik->addWidget(ikonKutusu, 0, Qt::AlignHCenter);
 
@@ -65,7 +65,8 @@ YerTutucuKarti::YerTutucuKarti(Kapsayici &kapsayici, QString rota, QWidget *ust)
     modulEtiketi_->setObjectName(QStringLiteral("modulEtiketi"));
     modulEtiketi_->setTextFormat(Qt::PlainText);
     modulEtiketi_->setAlignment(Qt::AlignCenter);
-    modulEtiketi_->setStyleSheet(QStringLiteral("color: #94A3B8; font-size: 12px;"));
+    modulEtiketi_->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 12px;").arg(Tema::stilRengi(Tema::Palet::gri400)));
     icerik->addWidget(modulEtiketi_);
 
     auto *aciklama = new QLabel(QStringLiteral("Bu ekran masaüstü uygulamasında yeniden yazılıyor. O zamana "
@@ -74,7 +75,7 @@ YerTutucuKarti::YerTutucuKarti(Kapsayici &kapsayici, QString rota, QWidget *ust)
     aciklama->setObjectName(QStringLiteral("aciklama"));
     aciklama->setWordWrap(true);
     aciklama->setAlignment(Qt::AlignCenter);
-    aciklama->setStyleSheet(QStringLiteral("color: #475569;"));
+    aciklama->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri600)));
     icerik->addSpacing(4);
     icerik->addWidget(aciklama);
     icerik->addSpacing(12);

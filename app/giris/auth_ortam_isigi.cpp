@@ -2,6 +2,7 @@
 
 #include "app/giris/animasyon_saati.h"
 #include "app/giris/giris_boyayicilari.h"
+#include "app/giris/giris_renkleri.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -25,9 +26,9 @@ struct KureTanimi {
     double boyut;
 };
 constexpr KureTanimi kKureler[3] = {
-    {0xFF2563EB, 0.50, 380},
-    {0xFF22D3EE, 0.26, 320},
-    {0xFF60A5FA, 0.22, 240},
+    {GirisRenk::mavi, 0.50, 380},
+    {GirisRenk::turkuaz, 0.26, 320},
+    {GirisRenk::vurgu, 0.22, 240},
 };
 
 // Soft spheres hundreds of pixels wide: a 4 px step of their box is not to be seen, and each

@@ -1,5 +1,7 @@
 #include "app/giris/baglanti_testi_parcalari.h"
 
+#include "app/core/tema.h"
+
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -94,17 +96,17 @@ AdimIsareti::AdimIsareti(QWidget *ust) : QWidget(ust), donme_(new QTimer(this)) 
 QColor AdimIsareti::renk(AdimDurumu durum) {
     switch (durum) {
     case AdimDurumu::bekliyor:
-        return QColor(0xFFE2E8F0);
+        return QColor(Tema::Palet::gri200);
     case AdimDurumu::calisiyor:
-        return QColor(0xFF2563EB);
+        return QColor(Tema::Palet::mavi600);
     case AdimDurumu::basarili:
-        return QColor(0xFF10B981);
+        return QColor(Tema::Palet::zumrut500);
     case AdimDurumu::uyari:
-        return QColor(0xFFF59E0B);
+        return QColor(Tema::Palet::amber500);
     case AdimDurumu::hata:
-        return QColor(0xFFEF4444);
+        return QColor(Tema::Palet::kirmizi500);
     case AdimDurumu::atlandi:
-        return QColor(0xFF94A3B8);
+        return QColor(Tema::Palet::gri400);
     }
     return {};
 }
@@ -178,9 +180,11 @@ AdimSatiri::AdimSatiri(QWidget *ust)
       sure_(yaziEtiketi(QStringLiteral("sure"), this)), detay_(yaziEtiketi(QStringLiteral("detay"), this)),
       notYerlesimi_(new QVBoxLayout) {
     isaret_->setObjectName(QStringLiteral("isaret"));
-    baslik_->setStyleSheet(QStringLiteral("color:#0F172A;font-weight:600;"));
+    baslik_->setStyleSheet(
+        QStringLiteral("color:%1;font-weight:600;").arg(Tema::stilRengi(Tema::Palet::gri900)));
     sure_->setWordWrap(false);
-    sure_->setStyleSheet(QStringLiteral("color:#94A3B8;font-size:11px;"));
+    sure_->setStyleSheet(
+        QStringLiteral("color:%1;font-size:11px;").arg(Tema::stilRengi(Tema::Palet::gri400)));
     sure_->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     auto *ust_ = new QHBoxLayout;
@@ -215,12 +219,13 @@ void AdimSatiri::guncelle(const TestAdimi &adim) {
     sure_->setVisible(sureGoster);
     detay_->setText(adim.detay);
     detay_->setVisible(!adim.detay.isEmpty());
-    detay_->setStyleSheet(adim.durum == AdimDurumu::hata ? QStringLiteral("color:#B91C1C;")
-                                                         : QStringLiteral("color:#334155;"));
+    detay_->setStyleSheet(adim.durum == AdimDurumu::hata
+                              ? QStringLiteral("color:%1;").arg(Tema::stilRengi(Tema::Palet::kirmizi700))
+                              : QStringLiteral("color:%1;").arg(Tema::stilRengi(Tema::Palet::gri700)));
     if (adim.notlar != notlar_) {
         notlar_ = adim.notlar;
         listeyiYenile(notYerlesimi_, notlar_, QString(), QStringLiteral("not"),
-                      QStringLiteral("color:#64748B;font-size:11px;"));
+                      QStringLiteral("color:%1;font-size:11px;").arg(Tema::stilRengi(Tema::Palet::gri500)));
     }
 }
 
@@ -237,15 +242,15 @@ SonucKutusu::SonucKutusu(QWidget *ust)
 }
 
 void SonucKutusu::guncelle(const BaglantiTesti &test) {
-    QColor zemin(0xFFECFDF5), kenar(0xFFA7F3D0), yazi(0xFF047857);
+    QColor zemin(Tema::Palet::zumrut50), kenar(Tema::Palet::zumrut200), yazi(Tema::Palet::zumrut700);
     if (test.hataSayisi() > 0) {
-        zemin = QColor(0xFFFEF2F2);
-        kenar = QColor(0xFFFECACA);
-        yazi = QColor(0xFFB91C1C);
+        zemin = QColor(Tema::Palet::kirmizi50);
+        kenar = QColor(Tema::Palet::kirmizi200);
+        yazi = QColor(Tema::Palet::kirmizi700);
     } else if (test.uyariSayisi() > 0) {
-        zemin = QColor(0xFFFFFBEB);
-        kenar = QColor(0xFFFDE68A);
-        yazi = QColor(0xFFB45309);
+        zemin = QColor(Tema::Palet::amber50);
+        kenar = QColor(Tema::Palet::amber200);
+        yazi = QColor(Tema::Palet::amber700);
     }
     setStyleSheet(QStringLiteral("QFrame#sonucKutusu{background:%1;border:1px solid %2;border-radius:10px;}"
                                  "QLabel{color:%3;background:transparent;}")

@@ -1,5 +1,6 @@
 #include "app/giris/baglanti_testi_penceresi.h"
 
+#include "app/core/tema.h"
 #include "app/giris/baglanti_testi.h"
 #include "app/giris/baglanti_testi_parcalari.h"
 #include "app/giris/gercek_yoklayici.h"
@@ -37,9 +38,10 @@ protected:
         QPainter r(this);
         r.setRenderHint(QPainter::Antialiasing);
         r.setPen(Qt::NoPen);
-        r.setBrush(QColor(0xFFDBEAFE));
+        r.setBrush(QColor(Tema::Palet::mavi100));
         r.drawEllipse(rect());
-        baglantiSimgesi(BaglantiSimgesi::ag, QColor(0xFF2563EB), 20).paint(&r, QRect(10, 10, 20, 20));
+        baglantiSimgesi(BaglantiSimgesi::ag, QColor(Tema::Palet::mavi600), 20)
+            .paint(&r, QRect(10, 10, 20, 20));
     }
 };
 
@@ -82,20 +84,24 @@ void BaglantiTestiPenceresi::kur() {
     kart->setObjectName(QStringLiteral("kart"));
     kart->setMaximumWidth(kEnGenis);
     kart->setStyleSheet(
-        QStringLiteral("QFrame#kart{background:#FFFFFF;border-radius:16px;}"
-                       "QFrame#adimKutusu{background:#FFFFFF;border:1px solid #E2E8F0;border-radius:12px;}"
-                       "QFrame#ayirici{background:#E2E8F0;border:none;}"
+        QStringLiteral("QFrame#kart{background:%1;border-radius:16px;}"
+                       "QFrame#adimKutusu{background:%1;border:1px solid %2;border-radius:12px;}"
+                       "QFrame#ayirici{background:%2;border:none;}"
                        "QScrollArea,QScrollArea>QWidget>QWidget{background:transparent;border:none;}"
-                       "QPushButton#kopyalaDugmesi{background:#FFFFFF;color:#1E293B;border:1px solid "
-                       "#CBD5E1;border-radius:8px;"
+                       "QPushButton#kopyalaDugmesi{background:%1;color:%3;border:1px solid "
+                       "%4;border-radius:8px;"
                        "padding:7px 14px;}"
-                       "QPushButton#kopyalaDugmesi:hover{background:#F8FAFC;}"
+                       "QPushButton#kopyalaDugmesi:hover{background:%5;}"
                        // The focus ring only recolours a border that is always there: a border
                        // that appeared with the focus would take its room from the caption.
-                       "QPushButton#kapatDugmesi{background:#2563EB;color:#FFFFFF;border:2px solid #2563EB;"
+                       "QPushButton#kapatDugmesi{background:%6;color:%1;border:2px solid %6;"
                        "border-radius:8px;padding:6px 16px;font-weight:600;}"
-                       "QPushButton#kapatDugmesi:hover{background:#1D4ED8;border-color:#1D4ED8;}"
-                       "QPushButton#kapatDugmesi:focus{outline:none;border-color:#93C5FD;}"));
+                       "QPushButton#kapatDugmesi:hover{background:%7;border-color:%7;}"
+                       "QPushButton#kapatDugmesi:focus{outline:none;border-color:%8;}")
+            .arg(Tema::stilRengi(Tema::Palet::beyaz), Tema::stilRengi(Tema::Palet::gri200),
+                 Tema::stilRengi(Tema::Palet::gri800), Tema::stilRengi(Tema::Palet::gri300),
+                 Tema::stilRengi(Tema::Palet::gri50), Tema::stilRengi(Tema::Palet::mavi600),
+                 Tema::stilRengi(Tema::Palet::mavi700), Tema::stilRengi(Tema::Palet::mavi300)));
     auto *dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
     dis->addWidget(kart);
@@ -112,12 +118,14 @@ void BaglantiTestiPenceresi::kur() {
     baslikMetni->setSpacing(2);
     auto *baslik = new QLabel(QStringLiteral("Bağlantı testi"), kart);
     baslik->setObjectName(QStringLiteral("baslik"));
-    baslik->setStyleSheet(QStringLiteral("color:#0F172A;font-size:16px;font-weight:700;"));
+    baslik->setStyleSheet(
+        QStringLiteral("color:%1;font-size:16px;font-weight:700;").arg(Tema::stilRengi(Tema::Palet::gri900)));
     altBaslik_ = new QLabel(kart);
     altBaslik_->setObjectName(QStringLiteral("altBaslik"));
     altBaslik_->setTextFormat(Qt::PlainText);
     altBaslik_->setWordWrap(true);
-    altBaslik_->setStyleSheet(QStringLiteral("color:#64748B;font-size:12px;"));
+    altBaslik_->setStyleSheet(
+        QStringLiteral("color:%1;font-size:12px;").arg(Tema::stilRengi(Tema::Palet::gri500)));
     baslikMetni->addWidget(baslik);
     baslikMetni->addWidget(altBaslik_);
     baslikSatiri->addLayout(baslikMetni, 1);
@@ -164,7 +172,8 @@ void BaglantiTestiPenceresi::kur() {
     durumYazisi_->setObjectName(QStringLiteral("durumYazisi"));
     durumYazisi_->setTextFormat(Qt::PlainText);
     durumYazisi_->setWordWrap(true);
-    durumYazisi_->setStyleSheet(QStringLiteral("color:#64748B;font-size:11px;"));
+    durumYazisi_->setStyleSheet(
+        QStringLiteral("color:%1;font-size:11px;").arg(Tema::stilRengi(Tema::Palet::gri500)));
     durumYazisi_->setMaximumHeight(durumYazisi_->fontMetrics().lineSpacing() * 2 + 2);
     alt->addWidget(durumYazisi_, 1);
     kopyalaDugmesi_ = new QPushButton(kart);
@@ -260,8 +269,9 @@ void BaglantiTestiPenceresi::yenile() {
     }
     durumYazisiniGoster();
     kopyalaDugmesi_->setText(kopyalandi_ ? QStringLiteral("Kopyalandı") : QStringLiteral("Kopyala"));
-    kopyalaDugmesi_->setIcon(kopyalandi_ ? baglantiSimgesi(BaglantiSimgesi::onay, QColor(0xFF10B981), 14)
-                                         : baglantiSimgesi(BaglantiSimgesi::kopya, QColor(0xFF1E293B), 14));
+    kopyalaDugmesi_->setIcon(kopyalandi_
+                                 ? baglantiSimgesi(BaglantiSimgesi::onay, QColor(Tema::Palet::zumrut500), 14)
+                                 : baglantiSimgesi(BaglantiSimgesi::kopya, QColor(Tema::Palet::gri800), 14));
 }
 
 void BaglantiTestiPenceresi::durumYazisiniGoster() {

@@ -1,5 +1,8 @@
 #include "app/giris/giris_boyayicilari.h"
+
+#include "app/core/tema.h"
 #include "app/giris/giris_cizimleri.h"
+#include "app/giris/giris_renkleri.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -32,7 +35,7 @@ double yukseklik(const QFont &yazi) {
     return o.ascent() + o.descent();
 }
 
-// Ascent and descent only: Flutter's line box without extra leading.
+// Ascent and descent only: a line box without extra leading.
 void satirCiz(QPainter &p, const QFont &yazi, const QColor &renk, double x, double ust,
               const QString &metin) {
     p.setFont(yazi);
@@ -85,9 +88,9 @@ void sahneCiz(QPainter &p, const QPointF &merkez, std::optional<double> dongu, d
 
     // The icon tile with its shadow and sky-blue glow.
     const QRectF kutu(orta - kKutu / 2, y, kKutu, kKutu);
-    golgeCiz(p, kutu, 20, QColor(0x8C020617), 0, 18, 42, -14);
-    golgeCiz(p, kutu, 20, QColor::fromRgba(0x6638BDF8), 0, 0, 56, -6);
-    p.setPen(QPen(QColor(255, 255, 255, 41), 1));
+    golgeCiz(p, kutu, 20, QColor(Tema::saydam(GirisRenk::gece, 0x8C)), 0, 18, 42, -14);
+    golgeCiz(p, kutu, 20, QColor::fromRgba(Tema::saydam(GirisRenk::odakMavi, 0x66)), 0, 0, 56, -6);
+    p.setPen(QPen(QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, 41)), 1));
     p.setBrush(Qt::white);
     p.drawRoundedRect(kutu.adjusted(0.5, 0.5, -0.5, -0.5), 20, 20);
     const QRectF ikonAlani = kutu.adjusted(12, 12, -12, -12);
@@ -101,22 +104,22 @@ void sahneCiz(QPainter &p, const QPointF &merkez, std::optional<double> dongu, d
     const QFontMetricsF io(iy);
     const double ilkGenislik = io.horizontalAdvance(isaret.ilk);
     const double x0 = orta - io.horizontalAdvance(isaret.ilk + isaret.son) / 2;
-    satirCiz(p, iy, QColor(0xFFEAF2FF), x0, y, isaret.ilk);
-    satirCiz(p, iy, QColor(0xFF7DD3FC), x0 + ilkGenislik, y, isaret.son);
+    satirCiz(p, iy, QColor(GirisRenk::parlakYazi), x0, y, isaret.ilk);
+    satirCiz(p, iy, QColor(GirisRenk::acikMavi), x0 + ilkGenislik, y, isaret.son);
     y += yukseklik(iy) + 16;
 
     // The loading track and its streak.
     const QRectF iz(orta - kIz / 2, y, kIz, 2);
     QPainterPath izYolu;
     izYolu.addRoundedRect(iz, 2, 2);
-    p.fillPath(izYolu, QColor(255, 255, 255, 26));
+    p.fillPath(izYolu, QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, 26)));
     if (dongu) {
         const double sol = iz.left() + (4.5 * *dongu - 1.1) * kSerit;
         QLinearGradient serit(sol, 0, sol + kSerit, 0);
-        serit.setColorAt(0, QColor::fromRgba(0x0038BDF8));
-        serit.setColorAt(0.45, QColor(0xFF38BDF8));
-        serit.setColorAt(0.62, QColor(0xFF7DD3FC));
-        serit.setColorAt(1, QColor::fromRgba(0x007DD3FC));
+        serit.setColorAt(0, QColor::fromRgba(Tema::saydam(GirisRenk::odakMavi, 0x00)));
+        serit.setColorAt(0.45, QColor(GirisRenk::odakMavi));
+        serit.setColorAt(0.62, QColor(GirisRenk::acikMavi));
+        serit.setColorAt(1, QColor::fromRgba(Tema::saydam(GirisRenk::acikMavi, 0x00)));
         p.save();
         p.setClipPath(izYolu, Qt::IntersectClip);
         p.fillRect(QRectF(sol, iz.top(), kSerit, iz.height()), serit);
@@ -130,13 +133,13 @@ void sahneCiz(QPainter &p, const QPointF &merkez, std::optional<double> dongu, d
     const double satirGenisligi = kTik + 6 + QFontMetricsF(y1).horizontalAdvance(ilkSatir);
     const double sx = orta - satirGenisligi / 2;
     tikCiz(p, QRectF(sx, y + (satirBoyu - kTik) / 2, kTik, kTik), tik);
-    QColor gok(0xFF7DD3FC);
+    QColor gok(GirisRenk::acikMavi);
     gok.setAlphaF(0.88f);
     satirCiz(p, y1, gok, sx + kTik + 6, y + (satirBoyu - yukseklik(y1)) / 2, ilkSatir);
     y += satirBoyu + 7;
 
     const QFont y2 = ikinciSatirYazisi();
-    QColor soluk(0xFFEAF2FF);
+    QColor soluk(GirisRenk::parlakYazi);
     soluk.setAlphaF(0.55f);
     satirCiz(p, y2, soluk, orta - QFontMetricsF(y2).horizontalAdvance(ikinciSatir) / 2, y, ikinciSatir);
     p.restore();

@@ -2,6 +2,7 @@
 
 #include "app/giris/animasyon_saati.h"
 #include "app/giris/giris_boyayicilari.h"
+#include "app/giris/giris_renkleri.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -14,7 +15,7 @@ namespace tarvix {
 
 namespace {
 
-constexpr QRgb kZemin = 0xFF0D1B3E;
+constexpr QRgb kZemin = GirisRenk::sayfa;
 constexpr GidipGelen kNabiz{12000};
 constexpr GidipGelen kSuzulme{14000};
 constexpr Donen kLeke{16000};
@@ -47,9 +48,9 @@ QRectF lekeKutusu(const LekeTanimi &t, const QSizeF &alan, double evre) {
 }
 
 const LekeTanimi kLekeler[3] = {
-    {0xFF3B82F6, 420, -80, -100, 0, 0, 0},
-    {0xFF60A5FA, 300, -400, -240, 1, 1, 0.3125},
-    {0xFF93C5FD, 200, 0, 0, 0.35, 0.4, 0.625},
+    {GirisRenk::maviAcik, 420, -80, -100, 0, 0, 0},
+    {GirisRenk::vurgu, 300, -400, -240, 1, 1, 0.3125},
+    {GirisRenk::cizgiMavi, 200, 0, 0, 0.35, 0.4, 0.625},
 };
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "app/giris/giris_boyayicilar.h"
 
+#include "app/core/tema.h"
+#include "app/giris/giris_renkleri.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -77,8 +80,8 @@ void zerreciklerCiz(QPainter &p, const QSizeF &alan) {
             for (int j = jBas; j <= jSon; ++j)
                 p.drawEllipse(QPointF(dx * i + x0, dy * j + y0), 1.1, 1.1);
     };
-    kafes(QColor(255, 255, 255, 140), 96, 62, -22, -11);
-    kafes(QColor(0x93, 0xC5, 0xFD, 160), 138, 84, 5, 4);
+    kafes(QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, 140)), 96, 62, -22, -11);
+    kafes(QColor::fromRgba(Tema::saydam(GirisRenk::cizgiMavi, 160)), 138, 84, 5, 4);
     p.restore();
 }
 

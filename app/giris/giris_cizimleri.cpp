@@ -1,6 +1,7 @@
 #include "app/giris/giris_cizimleri.h"
 
 #include "app/core/tema.h"
+#include "app/giris/giris_renkleri.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/giris/giris_boyayicilari.h"
 
@@ -114,12 +115,13 @@ void daireGradyan(QPainter &p, const QRectF &d, const QColor &renk, double durak
 
 void govdeZeminiCiz(QPainter &p, const QSizeF &alan) {
     QLinearGradient zemin(QPointF(), QPointF(alan.width(), alan.height()));
-    zemin.setColorAt(0, QColor(0xFF0D1B3E));
-    zemin.setColorAt(0.5, QColor(0xFF102A5C));
-    zemin.setColorAt(1, QColor(0xFF0D1B3E));
+    zemin.setColorAt(0, QColor(GirisRenk::sayfa));
+    zemin.setColorAt(0.5, QColor(GirisRenk::derinLacivert));
+    zemin.setColorAt(1, QColor(GirisRenk::sayfa));
     p.fillRect(QRectF(QPointF(), alan), zemin);
-    elipsGradyan(p, alan, QColor::fromRgba(0x99102A5C), 0.6, 0.5, 0.55, 0.85, 0.7);
-    elipsGradyan(p, alan, opak(0xFF2563EB, 0.35), 0.8, 0.6, 0.6, 0.1, 0.3);
+    elipsGradyan(p, alan, QColor::fromRgba(Tema::saydam(GirisRenk::derinLacivert, 0x99)), 0.6, 0.5, 0.55,
+                 0.85, 0.7);
+    elipsGradyan(p, alan, opak(GirisRenk::mavi, 0.35), 0.8, 0.6, 0.6, 0.1, 0.3);
 }
 
 void govdeParlamasiCiz(QPainter &p, const QSizeF &alan) {
@@ -130,16 +132,16 @@ void govdeParlamasiCiz(QPainter &p, const QSizeF &alan) {
     const double uzunluk = alan.width() * std::abs(std::sin(aci)) + alan.height() * std::abs(std::cos(aci));
     const QPointF merkez(alan.width() / 2, alan.height() / 2);
     QLinearGradient bant(merkez - yon * (uzunluk / 2), merkez + yon * (uzunluk / 2));
-    const QColor beyaz = opak(0xFFFFFFFF, 0.04);
+    const QColor beyaz = opak(Tema::Palet::beyaz, 0.04);
     bant.setColorAt(0, beyaz);
     bant.setColorAt(0.10, beyaz);
     bant.setColorAt(0.45, seffaf(beyaz));
     bant.setColorAt(1, seffaf(beyaz));
     p.fillRect(QRectF(QPointF(), alan), bant);
     p.restore();
-    elipsGradyan(p, alan, opak(0xFFFFFFFF, 0.12), 0.35, 0.2, 0.7, 0.7, 0.18,
+    elipsGradyan(p, alan, opak(Tema::Palet::beyaz, 0.12), 0.35, 0.2, 0.7, 0.7, 0.18,
                  QPainter::CompositionMode_Screen);
-    elipsGradyan(p, alan, opak(0xFF93C5FD, 0.14), 0.24, 0.14, 0.75, 0.32, 0.78,
+    elipsGradyan(p, alan, opak(GirisRenk::cizgiMavi, 0.14), 0.24, 0.14, 0.75, 0.32, 0.78,
                  QPainter::CompositionMode_Screen);
 }
 
@@ -195,7 +197,7 @@ void parcaciklarCiz(QPainter &p, const QSizeF &alan, double kayma) {
         QPainter r(&resim);
         r.setRenderHint(QPainter::Antialiasing);
         r.setPen(Qt::NoPen);
-        r.setBrush(opak(0xFFFFFFFF, 0.027));
+        r.setBrush(opak(Tema::Palet::beyaz, 0.027));
         const double ofset = std::lround(kesir * 8) / 8.0;
         r.drawEllipse(QPointF(2 + ofset, 2 + ofset), kYaricap, kYaricap);
         r.end();
@@ -226,7 +228,7 @@ void tikCiz(QPainter &p, const QRectF &kare, double ilerleme) {
     }
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0xFF7DD3FC), 2.8 * olcek, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(QColor(GirisRenk::acikMavi), 2.8 * olcek, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(yol);
     p.restore();
@@ -293,7 +295,7 @@ void golgeCiz(QPainter &p, const QRectF &kutu, double yaricap, const QColor &ren
 }
 
 void IzgaraBoyayici::ciz(QPainter &p, const QSizeF &alan, const QRectF &sinir) {
-    const QColor cizgi = opak(0xFFFFFFFF, 0.03);
+    const QColor cizgi = opak(Tema::Palet::beyaz, 0.03);
     // Only the lines in the part being painted, cut to it: a small repaint draws a few pixels.
     const QRectF bolge = sinir.isValid() ? sinir & QRectF(QPointF(), alan) : QRectF(QPointF(), alan);
     if (bolge.isEmpty())
@@ -308,9 +310,9 @@ void IzgaraBoyayici::ciz(QPainter &p, const QSizeF &alan, const QRectF &sinir) {
 
 void panelIsiklariCiz(QPainter &p, const QSizeF &alan) {
     const QRectF genis(-0.1 * alan.width(), -0.1 * alan.height(), 1.3 * alan.width(), 1.25 * alan.height());
-    daireGradyan(p, genis, QColor::fromRgba(0x3360A5FA), 0.45, 0.18, 0.2);
-    daireGradyan(p, genis, opak(0xFF2563EB, 0.22), 0.42, 0.74, 0.42);
-    daireGradyan(p, genis, opak(0xFF93C5FD, 0.18), 0.38, 0.3, 0.84);
+    daireGradyan(p, genis, QColor::fromRgba(Tema::saydam(GirisRenk::vurgu, 0x33)), 0.45, 0.18, 0.2);
+    daireGradyan(p, genis, opak(GirisRenk::mavi, 0.22), 0.42, 0.74, 0.42);
+    daireGradyan(p, genis, opak(GirisRenk::cizgiMavi, 0.18), 0.38, 0.3, 0.84);
 }
 
 void perdeHalesiCiz(QPainter &p, const QSizeF &alan) {
@@ -322,10 +324,10 @@ void perdeHalesiCiz(QPainter &p, const QSizeF &alan) {
     p.translate(alan.width() / 2, alan.height() / 2);
     p.scale(1, yy / yx);
     QRadialGradient g(QPointF(), yx);
-    g.setColorAt(0, QColor::fromRgba(0x3338BDF8));
-    g.setColorAt(0.38, opak(0xFF2563EB, 0.13));
-    g.setColorAt(0.76, QColor::fromRgba(0x0008142C));
-    g.setColorAt(1, QColor::fromRgba(0x0008142C));
+    g.setColorAt(0, QColor::fromRgba(Tema::saydam(GirisRenk::odakMavi, 0x33)));
+    g.setColorAt(0.38, opak(GirisRenk::mavi, 0.13));
+    g.setColorAt(0.76, QColor::fromRgba(Tema::saydam(GirisRenk::kiyi, 0x00)));
+    g.setColorAt(1, QColor::fromRgba(Tema::saydam(GirisRenk::kiyi, 0x00)));
     const double r = yx * 0.76;
     p.fillRect(QRectF(-r, -r, 2 * r, 2 * r), g);
     p.restore();

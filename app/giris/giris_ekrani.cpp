@@ -1,5 +1,6 @@
 #include "app/giris/giris_ekrani.h"
 
+#include "app/core/tema.h"
 #include "app/giris/animasyon_saati.h"
 #include "app/giris/auth_ortam_isigi.h"
 #include "app/giris/dil_notifier.h"
@@ -64,17 +65,20 @@ public:
     QLabel *surum;
 };
 
-const QString kStil = QStringLiteral(
-    "QToolTip { background-color: #0D1B3E; color: white; border: 1px solid rgba(255,255,255,0.16);"
-    " border-radius: 6px; padding: 5px 8px; font-family: Inter; font-size: 12px; }"
-    "QScrollArea#girisKaydirma, QWidget#girisSutunu { background: transparent; border: none; }"
-    "QScrollArea#girisKaydirma QScrollBar:vertical { background: transparent; width: 8px; margin: 4px 2px; }"
-    "QScrollArea#girisKaydirma QScrollBar::handle:vertical { background: rgba(255,255,255,0.18);"
-    " border-radius: 2px; min-height: 24px; }"
-    "QScrollArea#girisKaydirma QScrollBar::add-line:vertical, QScrollArea#girisKaydirma "
-    "QScrollBar::sub-line:vertical { height: 0; }"
-    "QScrollArea#girisKaydirma QScrollBar::add-page:vertical, QScrollArea#girisKaydirma "
-    "QScrollBar::sub-page:vertical { background: transparent; }");
+const QString kStil =
+    QStringLiteral(
+        "QToolTip { background-color: %1; color: white; border: 1px solid rgba(255,255,255,0.16);"
+        " border-radius: 6px; padding: 5px 8px; font-family: Inter; font-size: 12px; }"
+        "QScrollArea#girisKaydirma, QWidget#girisSutunu { background: transparent; border: none; }"
+        "QScrollArea#girisKaydirma QScrollBar:vertical { background: transparent; width: 8px; margin: 4px "
+        "2px; }"
+        "QScrollArea#girisKaydirma QScrollBar::handle:vertical { background: rgba(255,255,255,0.18);"
+        " border-radius: 2px; min-height: 24px; }"
+        "QScrollArea#girisKaydirma QScrollBar::add-line:vertical, QScrollArea#girisKaydirma "
+        "QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollArea#girisKaydirma QScrollBar::add-page:vertical, QScrollArea#girisKaydirma "
+        "QScrollBar::sub-page:vertical { background: transparent; }")
+        .arg(Tema::stilRengi(GirisRenk::sayfa));
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "app/giris/giris_karti.h"
 
 #include "app/core/siteyi_ac.h"
+#include "app/core/tema.h"
 #include "app/core/yerel_ayar.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/giris/baglanti_testi_penceresi.h"
@@ -71,7 +72,8 @@ public:
         p.setRenderHint(QPainter::Antialiasing);
         const QFontMetricsF olcu(yazi->font());
         const QRectF alan(0, yazi->y() + (olcu.height() - kIsaret) / 2, kIsaret, kIsaret);
-        ikonCiz(p, alan, {0xF05A, IkonStili::Dolu}, 12, QColor(253, 230, 138, 224)); // circle-info
+        ikonCiz(p, alan, {0xF05A, IkonStili::Dolu}, 12,
+                QColor::fromRgba(Tema::saydam(GirisRenk::uyariSarisi, 224))); // circle-info
     }
 
     static constexpr int kIsaret = 13;
@@ -135,8 +137,8 @@ public:
         }
         // There is no blur of what lies behind: a little more opacity keeps the text as readable.
         QLinearGradient zemin(kutu.topLeft(), kutu.bottomRight());
-        zemin.setColorAt(0, renk(0xFF14264F, gecis ? 0.93 : 0.80));
-        zemin.setColorAt(1, renk(0xFF0B1733, gecis ? 0.96 : 0.88));
+        zemin.setColorAt(0, renk(GirisRenk::kartUst, gecis ? 0.93 : 0.80));
+        zemin.setColorAt(1, renk(GirisRenk::kartAlt, gecis ? 0.96 : 0.88));
         p.fillPath(sekil, zemin);
 
         p.save();
@@ -188,7 +190,7 @@ GirisKarti::GirisKarti(Kapsayici &kapsayici, GirisGeriCagrilari geriCagrilar, QW
     setMaximumWidth(kEnGenis);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
-    baslik_ = yazi(24, 700, QStringLiteral("#FFFFFF"), govde_);
+    baslik_ = yazi(24, 700, Tema::stilRengi(Tema::Palet::beyaz), govde_);
     altBaslik_ = yazi(14, 400, QStringLiteral("rgba(255,255,255,0.62)"), govde_);
 
     eposta_ = new KoyuAlan(kZarf, true, nullptr, govde_);

@@ -1,5 +1,6 @@
 #include "app/giris/giris_kontrolleri.h"
 
+#include "app/core/tema.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/giris/giris_boyayicilar.h"
 #include "app/giris/giris_hareketi.h"
@@ -150,7 +151,7 @@ void GirisDugmesi::paintEvent(QPaintEvent *) {
     p.scale(s, s);
     p.translate(-kutu.center());
 
-    const QColor parlak1 = karistir(renk(GirisRenk::maviAcik), renk(0xFF60A5FA), h);
+    const QColor parlak1 = karistir(renk(GirisRenk::maviAcik), renk(GirisRenk::vurgu), h);
     const QColor parlak2 = karistir(renk(GirisRenk::mavi), renk(GirisRenk::maviAcik), h);
     const QColor r1 = karistir(parlak1, renk(GirisRenk::basariBas), g);
     const QColor r2 = karistir(parlak2, renk(GirisRenk::basariSon), g);
@@ -373,7 +374,7 @@ KoyuAlan::KoyuAlan(char32_t ikonKodu, bool ikonCizgi, QWidget *sondaki, QWidget 
     etiket_->setFont(kartYazisi(12, 500));
     etiket_->setStyleSheet(QStringLiteral("color: rgba(255,255,255,0.72);"));
     hataEtiketi_->setFont(kartYazisi(11.5));
-    hataEtiketi_->setStyleSheet(QStringLiteral("color: #FCA5A5;"));
+    hataEtiketi_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(GirisRenk::hataAcik)));
     hataEtiketi_->setWordWrap(true);
     hataEtiketi_->hide();
 
@@ -381,12 +382,13 @@ KoyuAlan::KoyuAlan(char32_t ikonKodu, bool ikonCizgi, QWidget *sondaki, QWidget 
     girdi_->setFont(kartYazisi(14));
     girdi_->setAttribute(Qt::WA_MacShowFocusRect, false);
     girdi_->setStyleSheet(
-        QStringLiteral("QLineEdit { background: transparent; border: none; color: #F1F5F9; padding: 0;"
+        QStringLiteral("QLineEdit { background: transparent; border: none; color: %1; padding: 0;"
                        " selection-background-color: rgba(56,189,248,0.45); selection-color: white;"
-                       " lineedit-password-character: 8226; }"));
+                       " lineedit-password-character: 8226; }")
+            .arg(Tema::stilRengi(GirisRenk::girdiYazisi)));
     QPalette palet = girdi_->palette();
     palet.setColor(QPalette::PlaceholderText, beyaz(0.32));
-    palet.setColor(QPalette::Text, QColor(0xF1, 0xF5, 0xF9));
+    palet.setColor(QPalette::Text, QColor::fromRgba(GirisRenk::girdiYazisi));
     girdi_->setPalette(palet);
     girdi_->installEventFilter(this);
 
@@ -631,7 +633,7 @@ FlashKutusu::FlashKutusu(const QString &baslik, const std::optional<QString> &de
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     baslik_->setWordWrap(true);
     baslik_->setFont(kartYazisi(13, 500));
-    baslik_->setStyleSheet(QStringLiteral("color: #FCA5A5;"));
+    baslik_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(GirisRenk::hataAcik)));
     if (detay)
         detay_ = new Detay(*detay, this);
     if (baglanti) {
@@ -715,7 +717,7 @@ void FlashKutusu::paintEvent(QPaintEvent *) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF kutu = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5).translated(0, kayma());
     p.setPen(QPen(renk(GirisRenk::hataKirmizi, 0.35), 1));
-    p.setBrush(renk(0xFFEF4444, 0.12));
+    p.setBrush(renk(GirisRenk::hataZemini, 0.12));
     p.drawRoundedRect(kutu, 12, 12);
     ikonCiz(p, QRectF(kFlashYatay, kutu.top() + kFlashDikey, 13, 17), Ikon{kUnlem, IkonStili::Dolu}, 13,
             renk(GirisRenk::hataAcik));

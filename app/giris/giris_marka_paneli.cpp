@@ -1,5 +1,6 @@
 #include "app/giris/giris_marka_paneli.h"
 
+#include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
 #include "app/giris/animasyon_saati.h"
 #include "app/giris/dil_notifier.h"
@@ -7,6 +8,7 @@
 #include "app/giris/giris_cizimleri.h"
 #include "app/giris/giris_metni.h"
 #include "app/giris/giris_senaryolari.h"
+#include "app/giris/giris_renkleri.h"
 #include "app/giris/senaryo_kaydirici.h"
 
 #include <QFontMetricsF>
@@ -189,7 +191,7 @@ void GirisMarkaPaneli::yuzeyiCiz(QPainter &p) {
     }
     IzgaraBoyayici::ciz(p, size());
     p.restore();
-    QColor kenar(0xFF93C5FD);
+    QColor kenar(GirisRenk::cizgiMavi);
     kenar.setAlphaF(0.14f);
     p.fillRect(QRectF(width() - 1, 0, 1, height()), kenar);
 }
@@ -223,7 +225,7 @@ void GirisMarkaPaneli::logoyuHazirla() {
     p.translate(kLogoGolgesi, kLogoGolgesi);
 
     const QRectF karo(0, 0, kKaro, kKaro);
-    golgeCiz(p, karo, 16, QColor::fromRgba(0x4D081428), 0, 10, 28, 0);
+    golgeCiz(p, karo, 16, QColor::fromRgba(Tema::saydam(GirisRenk::perde, 0x4D)), 0, 10, 28, 0);
     QColor kenar(Qt::white);
     kenar.setAlphaF(0.55f);
     p.setPen(QPen(kenar, 1));
@@ -241,9 +243,9 @@ void GirisMarkaPaneli::logoyuHazirla() {
     p.setFont(iy);
     p.setPen(Qt::white);
     p.drawText(QPointF(x, y + isaretTabani), isaret.ilk);
-    p.setPen(QColor(0xFF93C5FD));
+    p.setPen(QColor(GirisRenk::cizgiMavi));
     p.drawText(QPointF(x + io.horizontalAdvance(isaret.ilk), y + isaretTabani), isaret.son);
-    QColor erp(0xFFBFDBFE);
+    QColor erp(GirisRenk::erpMavi);
     erp.setAlphaF(0.72f);
     p.setFont(ey);
     p.setPen(erp);

@@ -1,5 +1,7 @@
 #include "app/giris/giris_senaryosu.h"
 
+#include "app/giris/giris_renkleri.h"
+
 #include <QRegularExpression>
 
 namespace tarvix {
@@ -49,7 +51,7 @@ Ikon GirisSenaryosu::ikon() const {
 
 GirisSenaryosu varsayilanSenaryo(const QString &dil) {
     GirisSenaryosu s;
-    s.renk = QColor(0xFF60A5FA);
+    s.renk = QColor(GirisRenk::vurgu);
     s.ikonSinifi = QStringLiteral("fa-solid fa-rocket");
     if (dil == u"en") {
         s.baslik = QStringLiteral("Move your business into the digital future.");

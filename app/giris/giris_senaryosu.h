@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/giris/giris_renkleri.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
 #include <QColor>
@@ -16,7 +17,7 @@ struct GirisSenaryosu {
     QString vurgu;                            // second line, drawn in the accent gradient
     QString altMetin;                         // paragraph under the title
     QList<QPair<QString, QString>> metrikler; // (value, caption) key figures
-    QColor renk = QColor(0xFF60A5FA);         // accent colour, opaque
+    QColor renk = QColor(GirisRenk::vurgu);   // accent colour, opaque
     QString gorsel;                           // picture address as the page gave it
     QString ikonSinifi;                       // icon classes, e.g. "fa-solid fa-rocket"
 

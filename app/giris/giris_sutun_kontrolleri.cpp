@@ -1,6 +1,7 @@
 #include "app/giris/giris_sutun_kontrolleri.h"
 
 #include "app/core/siteyi_ac.h"
+#include "app/core/tema.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/giris/giris_boyayicilar.h"
 #include "app/giris/giris_hareketi.h"
@@ -24,10 +25,11 @@ void golgeliHap(QPainter &p, const QRectF &kutu, const QColor &dolgu, const QCol
     const qreal r = kutu.height() / 2;
     for (int i = 4; i >= 1; --i) {
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 14));
+        p.setBrush(QColor::fromRgba(Tema::saydam(Tema::Palet::siyah, 14)));
         p.drawRoundedRect(kutu.adjusted(-i, -i + 3, i, i + 3), r + i, r + i);
     }
-    p.setBrush(QColor(13, 27, 62, 150)); // the frosted base the translucent fill lies on
+    p.setBrush(QColor::fromRgba(
+        Tema::saydam(GirisRenk::sayfa, 150))); // the frosted base the translucent fill lies on
     p.drawRoundedRect(kutu, r, r);
     p.setBrush(dolgu);
     p.setPen(QPen(kenar, 1));
@@ -156,7 +158,7 @@ void PortalDugmesi::paintEvent(QPaintEvent *) {
     const QRectF kutu = QRectF(0, 2 - 2 * h, width(), height() - 2);
     golgeliHap(p, kutu, beyaz(0.06 + 0.09 * h), beyaz(0.12 + 0.18 * h));
     ikonCiz(p, QRectF(kutu.left() + 20, kutu.top(), 16, kutu.height()), Ikon{kPortalIkonu, IkonStili::Dolu},
-            16, renk(0xFF60A5FA));
+            16, renk(GirisRenk::vurgu));
     p.setFont(kartYazisi(13, 600));
     p.setPen(Qt::white);
     p.drawText(kutu.adjusted(20 + 16 + 10, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, yazi_);

@@ -1,5 +1,7 @@
 #include "app/giris/senaryo_cozucu.h"
 
+#include "app/giris/giris_renkleri.h"
+
 #include <QRegularExpression>
 
 #include <optional>
@@ -144,7 +146,7 @@ QColor renk(const QString &metin) {
         hex = QString(hex[0]) + hex[0] + hex[1] + hex[1] + hex[2] + hex[2];
     static const QRegularExpression altiHex(QStringLiteral("^[0-9a-fA-F]{6}$"));
     if (!altiHex.match(hex).hasMatch())
-        return QColor(0xFF60A5FA);
+        return QColor(GirisRenk::vurgu);
     return QColor::fromRgb(0xFF000000u | hex.toUInt(nullptr, 16));
 }
 

@@ -1,5 +1,6 @@
 #include "app/giris/senaryo_kaydirici.h"
 
+#include "app/giris/giris_renkleri.h"
 #include "app/giris/kaydirici_dugmeleri.h"
 #include "app/giris/senaryo_slayti.h"
 
@@ -246,7 +247,7 @@ void SenaryoKaydirici::paintEvent(QPaintEvent *) {
         return;
     const QRectF dolgu(kutu.left(), kutu.top(), dolu, kutu.height());
     QLinearGradient egim(dolgu.topLeft(), dolgu.topRight());
-    egim.setColorAt(0, QColor(0xFF93C5FD));
+    egim.setColorAt(0, QColor(GirisRenk::cizgiMavi));
     egim.setColorAt(1, Qt::white);
     QPainterPath yol;
     yol.addRoundedRect(dolgu, kCubukBoyu / 2.0, kCubukBoyu / 2.0);

@@ -1,10 +1,12 @@
 #include "app/giris/senaryo_slayti.h"
 
 #include "app/core/metin.h"
+#include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
 #include "app/giris/animasyon_saati.h"
 #include "app/giris/giris_adresleri.h"
 #include "app/giris/giris_boyayicilari.h"
+#include "app/giris/giris_renkleri.h"
 #include "app/giris/sinirli_metin.h"
 
 #include <QFontMetricsF>
@@ -21,6 +23,9 @@
 namespace tarvix {
 
 namespace {
+
+// The far end of an icon tile's gradient: a shade of its own, a step off the selection blue.
+constexpr QRgb kSonMavi = 0xFF1E4ED8;
 
 constexpr double kAltGenislik = 340;
 constexpr int kMedyaBoyu = 174;
@@ -156,7 +161,7 @@ SenaryoSlayti::Duzen SenaryoSlayti::duzenle(int genislik, SlaytOlcegi slaytOlceg
         baslik += QChar::LineSeparator;
         QLinearGradient egim(0, 0, 540, 0);
         egim.setColorAt(0, s.renk);
-        egim.setColorAt(1, QColor(0xFFBFDBFE));
+        egim.setColorAt(1, QColor(GirisRenk::erpMavi));
         QTextLayout::FormatRange vurgu;
         vurgu.start = int(baslik.size());
         vurgu.length = int(s.vurgu.size());
@@ -277,9 +282,9 @@ void SenaryoSlayti::resmiHazirla() {
         p.drawImage(QRectF(kutu.center() - QPointF(boyut.width() / 2, boyut.height() / 2), boyut), gorsel_);
     } else if (medya_ == Medya::ikon) {
         const QRectF karo(kutu.center() - QPointF(34, 34), QSizeF(68, 68));
-        golgeCiz(p, karo, 18, QColor::fromRgba(0x59081428), 0, 16, 34, 0);
+        golgeCiz(p, karo, 18, QColor::fromRgba(Tema::saydam(GirisRenk::perde, 0x59)), 0, 16, 34, 0);
         QLinearGradient egim(karo.topLeft(), karo.bottomRight());
-        QColor a(0xFF60A5FA), b(0xFF1E4ED8);
+        QColor a(GirisRenk::vurgu), b(kSonMavi);
         a.setAlphaF(0.75f);
         b.setAlphaF(0.65f);
         egim.setColorAt(0, a);

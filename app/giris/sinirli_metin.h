@@ -13,9 +13,9 @@ class QPainter;
 namespace tarvix {
 
 // A paragraph laid out once for a width: word-wrapped, lines of a fixed height with the extra
-// leading split in the ratio of ascent to descent (as Flutter's line height does), at most
-// enFazlaSatir lines with an ellipsis on the last when the text goes on. Formats (colour,
-// gradient brushes) apply to ranges of the text.
+// leading split in the ratio of ascent to descent, at most enFazlaSatir lines with an ellipsis
+// on the last when the text goes on. Formats (colour, gradient brushes) apply to ranges of the
+// text.
 class SinirliMetin {
 public:
     SinirliMetin(const QString &metin, const QFont &yazi, double satirBoyu, double genislik, int enFazlaSatir,

@@ -1,5 +1,6 @@
 #include "app/guncelleme/guncelleme_ekranlari.h"
 
+#include "app/core/tema.h"
 #include "app/guncelleme/guncelleme_kapisi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -10,6 +11,11 @@
 namespace tarvix {
 
 namespace {
+
+// The update screens link without the theme's code: opaque colours only, written as "#rrggbb".
+QString cssRengi(QRgb renk) {
+    return QColor::fromRgba(renk).name(QColor::HexRgb);
+}
 
 QLabel *yazi(const QString &metin, int piksel, bool kalin, const QString &renk, QWidget *ust) {
     auto *etiket = new QLabel(metin, ust);
@@ -34,27 +40,30 @@ ZorunluGuncellemeEkrani::ZorunluGuncellemeEkrani(Kapsayici &kapsayici, QWidget *
     const GuncellemeDurumu &durum = kapsayici.al<GuncellemeKapisi>().durum();
     auto *yerlesim = new QVBoxLayout(this);
     yerlesim->setAlignment(Qt::AlignCenter);
-    yerlesim->addWidget(yazi(QStringLiteral("Güncelleme gerekli"), 22, true, QStringLiteral("#FFFFFF"), this));
+    yerlesim->addWidget(
+        yazi(QStringLiteral("Güncelleme gerekli"), 22, true, cssRengi(Tema::Palet::beyaz), this));
     yerlesim->addSpacing(8);
-    yerlesim->addWidget(yazi(QStringLiteral("Bu sürüm artık desteklenmiyor. Devam etmek için Tarvix Masaüstü'nün "
-                                            "yeni sürümünü yükleyin."),
-                             14, false, QStringLiteral("#CBD5E1"), this));
+    yerlesim->addWidget(
+        yazi(QStringLiteral("Bu sürüm artık desteklenmiyor. Devam etmek için Tarvix Masaüstü'nün "
+                            "yeni sürümünü yükleyin."),
+             14, false, cssRengi(Tema::Palet::gri300), this));
     if (const QString surum = surumMetni(durum); !surum.isEmpty())
-        yerlesim->addWidget(yazi(surum, 13, false, QStringLiteral("#7DD3FC"), this));
+        yerlesim->addWidget(yazi(surum, 13, false, cssRengi(Tema::Palet::gok300), this));
 }
 
 void ZorunluGuncellemeEkrani::paintEvent(QPaintEvent *) {
-    QPainter(this).fillRect(rect(), QColor(0x0D, 0x1B, 0x3E));
+    QPainter(this).fillRect(rect(), QColor::fromRgba(Tema::Palet::gece));
 }
 
 GuncellemeHazirKarti::GuncellemeHazirKarti(Kapsayici &kapsayici, QWidget *ust)
     : QWidget(ust), kapsayici_(kapsayici) {
     setObjectName(QStringLiteral("GuncellemeHazirKarti"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#GuncellemeHazirKarti { background: #0F172A; border-radius: 14px; }"));
+    setStyleSheet(QStringLiteral("#GuncellemeHazirKarti { background: %1; border-radius: 14px; }")
+                      .arg(cssRengi(Tema::Palet::gri900)));
     auto *yerlesim = new QVBoxLayout(this);
     yerlesim->setContentsMargins(18, 12, 18, 12);
-    metin_ = yazi(QString(), 13, true, QStringLiteral("#FFFFFF"), this);
+    metin_ = yazi(QString(), 13, true, cssRengi(Tema::Palet::beyaz), this);
     yerlesim->addWidget(metin_);
     connect(&kapsayici.al<GuncellemeKapisi>(), &GuncellemeKapisi::durumDegisti, this, &GuncellemeHazirKarti::yenile);
     yenile();

@@ -1,5 +1,7 @@
 #include "app/guncelleme/guncelleme_kapisi.h"
 
+#include "app/tarvix_shared/core/json_okuyucular.h"
+
 #include <QDebug>
 #include <QPointer>
 
@@ -10,10 +12,8 @@ namespace tarvix {
 void GuncellemeKapisi::guncellemeGerekliBildir(const Json &data) {
     if (!(durum_.zorunlu && durum_.bilgi.guncellemeVar)) {
         QString surum;
-        if (const auto v = data.find("version"); v != data.end() && v->is_string())
-            surum = QString::fromStdString(v->get<std::string>()).trimmed();
-        else if (v != data.end() && v->is_number())
-            surum = QString::fromStdString(v->dump());
+        if (const Json &v = azAlan(data, "version"); v.is_string() || v.is_number())
+            surum = azS(v).trimmed();
         GuncellemeDurumu yeni = durum_;
         if (!yeni.bilgi.guncellemeVar || (!surum.isEmpty() && surum != yeni.bilgi.version))
             yeni.bilgi = GuncellemeBilgisi{.guncellemeVar = true, .version = surum};

@@ -36,7 +36,7 @@ struct GuncellemeDurumu {
 // servisYok: this build has no update service to ask, so nothing was checked.
 enum class ElleDenetimSonucu { guncel, yeniSurum, denetlenemedi, servisYok };
 
-// The update gate (the container's guncellemeKapisiProvider): the state every update view reads,
+// The update gate (one per container): the state every update view reads,
 // the server's demand for an update, and the manual check.
 class GuncellemeKapisi : public QObject {
     Q_OBJECT

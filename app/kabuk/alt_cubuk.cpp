@@ -1,5 +1,6 @@
 #include "app/kabuk/alt_cubuk.h"
 
+#include "app/core/tema.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/giris/dil_notifier.h"
@@ -76,9 +77,9 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(22, 163, 74, 46));
+        p.setBrush(QColor::fromRgba(Tema::saydam(Tema::Palet::yesil600, 46)));
         p.drawEllipse(rect());
-        p.setBrush(QColor(0xFF16A34A));
+        p.setBrush(QColor(Tema::Palet::yesil600));
         p.drawEllipse(QRectF(2, 2, 7, 7));
     }
 };
@@ -106,7 +107,7 @@ protected:
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(0xFF6B7280), 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QColor(Tema::Palet::kul500), 1.6, Qt::SolidLine, Qt::RoundCap));
         p.drawArc(QRectF(1, 1, 10, 10), int(-aci_ * 16), 270 * 16);
     }
 
@@ -190,9 +191,10 @@ void GuncellemeDugmesi::paintEvent(QPaintEvent *) {
         p.drawRoundedRect(QRectF(rect()), 6, 6);
     }
     if (!denetleniyor())
-        ikonCiz(p, QRectF(8, 0, 14, height()), {0xF019, IkonStili::Dolu}, 12, QColor(0xFF6B7280)); // download
+        ikonCiz(p, QRectF(8, 0, 14, height()), {0xF019, IkonStili::Dolu}, 12,
+                QColor(Tema::Palet::kul500)); // download
     p.setFont(yazi(12));
-    p.setPen(QColor(0xFF6B7280));
+    p.setPen(QColor(Tema::Palet::kul500));
     p.drawText(QRect(8 + 14 + 6, 0, width() - 28, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
@@ -220,22 +222,23 @@ AltCubuk::AltCubuk(Kapsayici &kapsayici, QWidget *ust) : QWidget(ust) {
     duzen->addWidget(new YesilNokta(this));
     servis_ = new QLabel(this);
     servis_->setFont(yazi(12));
-    servis_->setStyleSheet(QStringLiteral("color: #6B7280;"));
+    servis_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::kul500)));
     duzen->addWidget(servis_);
     duzen->addStretch(1);
 
     oturumEtiketi_ = new QLabel(this);
     oturumEtiketi_->setFont(yazi(12));
-    oturumEtiketi_->setStyleSheet(QStringLiteral("color: #6B7280;"));
+    oturumEtiketi_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::kul500)));
     kimlik_ = new QLabel(QStringLiteral("…"), this);
     QFont tekAralik(QStringLiteral("Consolas"));
     tekAralik.setStyleHint(QFont::Monospace);
     tekAralik.setPixelSize(12);
     kimlik_->setFont(tekAralik);
     kimlik_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    kimlik_->setStyleSheet(
-        QStringLiteral("QLabel { color: #1A1D23; background: #F3F4F6; border: 1px solid #E5E7EB; "
-                       "border-radius: 5px; padding: 2px 6px; }"));
+    kimlik_->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid %3; "
+                                          "border-radius: 5px; padding: 2px 6px; }")
+                               .arg(Tema::stilRengi(Tema::metin), Tema::stilRengi(Tema::Palet::kul100),
+                                    Tema::stilRengi(Tema::Palet::kul200)));
     duzen->addWidget(oturumEtiketi_);
     duzen->addWidget(kimlik_);
     duzen->addStretch(1);
@@ -244,7 +247,7 @@ AltCubuk::AltCubuk(Kapsayici &kapsayici, QWidget *ust) : QWidget(ust) {
     duzen->addWidget(dugme_);
     surum_ = new QLabel(QStringLiteral("Tarvix ") + QLatin1String(kUrunSurumu), this);
     surum_->setFont(yazi(12, 500));
-    surum_->setStyleSheet(QStringLiteral("color: #1A1D23;"));
+    surum_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::metin)));
     duzen->addWidget(surum_);
 
     connect(&dil, &DilNotifier::degisti, this, [this](const QString &kod) {
@@ -290,8 +293,8 @@ void AltCubuk::paintEvent(QPaintEvent *) {
     QPainterPath yol;
     const QRectF alan = QRectF(rect()).adjusted(0.5, 0.5, -0.5, 12);
     yol.addRoundedRect(alan, 12, 12);
-    p.fillPath(yol, QColor(0xFFFFFFFF));
-    p.setPen(QPen(QColor(0xFFE6E9EF), 1));
+    p.fillPath(yol, QColor(Tema::Palet::beyaz));
+    p.setPen(QPen(QColor(Tema::kabukCizgisi), 1));
     p.drawPath(yol);
 }
 

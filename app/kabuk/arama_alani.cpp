@@ -1,6 +1,7 @@
 #include "app/kabuk/arama_alani.h"
 
 #include "app/asistan/zelpa_orb.h"
+#include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
 #include "app/ekranlar/modul_kaydi.h"
 #include "app/kabuk/kabuk_durumu.h"
@@ -26,14 +27,13 @@ namespace tarvix {
 
 namespace {
 
-constexpr QRgb kTuruncu = 0xFFF47C20;
-constexpr QRgb kTuruncuKenar = 0xFFFBB67E;
-constexpr QRgb kAcikZemin = 0xFFF8F9FB;
-constexpr QRgb kKenar = 0xFFE6E9EF;
-constexpr QRgb kVurgu = 0xFFF6F7F9;
-constexpr QRgb kKutu = 0xFFF3F4F6;
-constexpr QRgb kGriMetin = 0xFF6B7280;
-constexpr QRgb kKoyuMetin = 0xFF1A1D23;
+constexpr QRgb kTuruncuKenar = Tema::Palet::marka300;
+constexpr QRgb kAcikZemin = Tema::kabukUzerinde;
+constexpr QRgb kKenar = Tema::kabukCizgisi;
+constexpr QRgb kVurgu = Tema::kenarUzerinde;
+constexpr QRgb kKutu = Tema::Palet::kul100;
+constexpr QRgb kGriMetin = Tema::Palet::kul500;
+constexpr QRgb kKoyuMetin = Tema::metin;
 constexpr int kSatirYuksekligi = 48;
 
 const QString kDonusSvg = QStringLiteral(
@@ -136,7 +136,8 @@ protected:
         p.drawText(altAlan, Qt::AlignLeft | Qt::AlignVCenter,
                    QFontMetrics(altYazi).elidedText(komut_.altBaslik, Qt::ElideRight, altAlan.width()));
         if (vurgulu_) {
-            const QImage donus = SvgIkon::ciz(kDonusSvg, 14, QColor(0xFF9CA3AF), devicePixelRatioF());
+            const QImage donus =
+                SvgIkon::ciz(kDonusSvg, 14, QColor(Tema::Palet::kul400), devicePixelRatioF());
             p.drawImage(QRectF(width() - 32, (height() - 14) / 2.0, 14, 14), donus);
         }
     }
@@ -198,7 +199,8 @@ QLabel *kucukBaslik(const QString &metin, QWidget *ust) {
     auto *etiket = new QLabel(metin, ust);
     etiket->setObjectName(QStringLiteral("aramaGrupBasligi"));
     etiket->setFont(yazi(10.5, 700));
-    etiket->setStyleSheet(QStringLiteral("color: #9CA3AF; padding: 8px 14px 2px 14px;"));
+    etiket->setStyleSheet(
+        QStringLiteral("color: %1; padding: 8px 14px 2px 14px;").arg(Tema::stilRengi(Tema::Palet::kul400)));
     etiket->setFocusPolicy(Qt::NoFocus);
     return etiket;
 }
@@ -210,12 +212,13 @@ AramaSonuclari::AramaSonuclari(TokensizIstemci &gorseller, QWidget *ust)
     setObjectName(QStringLiteral("aramaSonuclari"));
     setFocusPolicy(Qt::NoFocus);
     setFixedWidth(kGenislik);
-    setStyleSheet(QStringLiteral("#aramaSonuclari { background: white; border: 1px solid #E6E9EF; "
-                                 "border-radius: 12px; }"));
+    setStyleSheet(QStringLiteral("#aramaSonuclari { background: white; border: 1px solid %1; "
+                                 "border-radius: 12px; }")
+                      .arg(Tema::stilRengi(Tema::kabukCizgisi)));
     auto *golge = new QGraphicsDropShadowEffect(this);
     golge->setBlurRadius(24);
     golge->setOffset(0, 8);
-    golge->setColor(QColor(16, 24, 40, 40));
+    golge->setColor(QColor::fromRgba(Tema::saydam(Tema::menuGolgesi, 40)));
     setGraphicsEffect(golge);
 
     auto *dis = new QVBoxLayout(this);
@@ -292,7 +295,8 @@ void AramaSonuclari::yenidenKur(const QList<Komut> &satirlar, bool araniyor) {
             new QLabel(araniyor ? QStringLiteral("Aranıyor…") : QStringLiteral("Sonuç yok"), icerik_);
         durum->setObjectName(QStringLiteral("aramaDurumu"));
         durum->setFont(yazi(12.5, 500));
-        durum->setStyleSheet(QStringLiteral("color: #6B7280; padding: 12px 14px;"));
+        durum->setStyleSheet(
+            QStringLiteral("color: %1; padding: 12px 14px;").arg(Tema::stilRengi(Tema::Palet::kul500)));
         ekle(durum);
     }
     duzen_->activate();
@@ -349,7 +353,8 @@ Arama::Arama(Kapsayici &kapsayici, QWidget *ust)
     girdi_->setFocusPolicy(Qt::ClickFocus);
     girdi_->setStyleSheet(
         QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0px; margin: 0px; "
-                       "font-size: 13px; color: #1A1D23; }"));
+                       "font-size: 13px; color: %1; }")
+            .arg(Tema::stilRengi(Tema::metin)));
     QPalette palet = girdi_->palette();
     palet.setColor(QPalette::Text, QColor(kKoyuMetin));
     girdi_->setPalette(palet);
@@ -480,15 +485,16 @@ void Arama::paintEvent(QPaintEvent *) {
     const bool odak = girdi_->hasFocus();
     const QRectF alan = QRectF(rect()).adjusted(2.5, 0.5, -2.5, -0.5);
     if (odak) {
-        p.setPen(QPen(QColor(244, 124, 32, 40), 4));
+        p.setPen(QPen(QColor::fromRgba(Tema::saydam(Tema::Palet::marka500, 40)), 4));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(alan.adjusted(-1, 1, 1, -1), 10, 10);
     }
     p.setPen(QPen(QColor(odak ? kTuruncuKenar : kKenar), 1));
-    p.setBrush(QColor(odak ? 0xFFFFFFFF : kAcikZemin));
+    p.setBrush(QColor(odak ? Tema::Palet::beyaz : kAcikZemin));
     p.drawRoundedRect(alan.adjusted(0, 1, 0, -1), 10, 10);
 
-    tarvix::ikonCiz(p, QRectF(12, 0, 16, height()), {0xF002, IkonStili::Dolu}, 13, QColor(0xFF9CA3AF));
+    tarvix::ikonCiz(p, QRectF(12, 0, 16, height()), {0xF002, IkonStili::Dolu}, 13,
+                    QColor(Tema::Palet::kul400));
 
     if (!kepGorunur())
         return;
@@ -499,7 +505,7 @@ void Arama::paintEvent(QPaintEvent *) {
     const qreal g = QFontMetricsF(kucuk).horizontalAdvance(kep) + 10;
     const QRectF kepAlani(width() - 10 - g, (height() - 20) / 2.0, g, 20);
     p.setPen(QPen(QColor(kKenar), 1));
-    p.setBrush(QColor(0xFFFFFFFF));
+    p.setBrush(QColor(Tema::Palet::beyaz));
     p.drawRoundedRect(kepAlani, 5, 5);
     p.setPen(QColor(kGriMetin));
     p.drawText(kepAlani, Qt::AlignCenter, kep);

@@ -1,6 +1,7 @@
 #include "app/kabuk/arama_state.h"
 
 #include "app/core/siteyi_ac.h"
+#include "app/core/tema.h"
 #include "app/kabuk/arama_normal.h"
 #include "app/kabuk/cikis_yap.h"
 #include "app/kabuk/kabuk_durumu.h"
@@ -22,16 +23,12 @@ namespace {
 const QString kEkranlar = QStringLiteral("EKRANLAR");
 const QString kKomutlar = QStringLiteral("KOMUTLAR");
 
-constexpr QRgb kGri = 0xFF6B7280;
-constexpr QRgb kKirmizi = 0xFFDC2626;
-constexpr QRgb kCivit = 0xFF6366F1;
-
-KomutIkonu glif(char32_t kod, QRgb renk = kGri, qreal boyut = 15) {
+KomutIkonu glif(char32_t kod, QRgb renk = Tema::Palet::kul500, qreal boyut = 15) {
     return {.tur = KomutIkonu::Tur::glif, .glif = {kod, IkonStili::Dolu}, .renk = renk, .boyut = boyut};
 }
 
 KomutIkonu svgIkon(QString svg) {
-    return {.tur = KomutIkonu::Tur::svg, .svg = std::move(svg), .renk = kGri, .boyut = 15};
+    return {.tur = KomutIkonu::Tur::svg, .svg = std::move(svg), .renk = Tema::Palet::kul500, .boyut = 15};
 }
 
 QString grupEtiketi(const SunucuMenuAgaci &agac, const QString &anahtar) {
@@ -207,16 +204,17 @@ QList<Komut> AramaState::komutlar() const {
     liste.append(Komut(QStringLiteral("Zelpa AI Asistan"), QStringLiteral("Ctrl+J"),
                        {.tur = KomutIkonu::Tur::orb, .boyut = 18}, kKomutlar,
                        [k] { panelAc(*k, SagPanel::asistan); }));
-    liste.append(Komut(QStringLiteral("Zelpa Teams"), QStringLiteral("Ctrl+T"), glif(0xF0C0, kCivit),
-                       kKomutlar, [k] { panelAc(*k, SagPanel::teams); }));
+    liste.append(Komut(QStringLiteral("Zelpa Teams"), QStringLiteral("Ctrl+T"),
+                       glif(0xF0C0, Tema::Palet::civit500), kKomutlar,
+                       [k] { panelAc(*k, SagPanel::teams); }));
     const bool dar = kapsayici_.al<KenarDar>().deger();
     liste.append(Komut(dar ? QStringLiteral("Menüyü genişlet") : QStringLiteral("Menüyü daralt"),
                        QStringLiteral("Ctrl+B"), svgIkon(KabukIkonlari::ucCizgi()), kKomutlar,
                        [k] { k->al<KenarDar>().degistir(); }));
     liste.append(Komut(QStringLiteral("Panelde aç"), QStringLiteral("Bu sayfayı tarayıcıda aç"), glif(0xF08E),
                        kKomutlar, [k] { siteyiAc(k->al<SeciliRota>().deger()); }));
-    liste.append(Komut(QStringLiteral("Çıkış yap"), QStringLiteral("Oturumu kapat"), glif(0xF2F5, kKirmizi),
-                       kKomutlar, [k] { cikisiBaslat(k); }));
+    liste.append(Komut(QStringLiteral("Çıkış yap"), QStringLiteral("Oturumu kapat"),
+                       glif(0xF2F5, Tema::Palet::kirmizi600), kKomutlar, [k] { cikisiBaslat(k); }));
     return liste;
 }
 
@@ -264,7 +262,8 @@ QList<Komut> AramaState::digerKomutlari() const {
             parcalar << hit.sub;
         const QString rota = hit.rota();
         liste.append(Komut(hit.title, parcalar.join(QStringLiteral(" · ")),
-                           glif(grupSimgesi(hit.grup), kGri, 13), grupBasligi(hit.grup), [k, rota] {
+                           glif(grupSimgesi(hit.grup), Tema::Palet::kul500, 13), grupBasligi(hit.grup),
+                           [k, rota] {
                                if (!rota.isEmpty())
                                    ekranaGit(*k, rota);
                            }));

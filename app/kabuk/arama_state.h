@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/tema.h"
 #include "app/ekranlar/modul_kaydi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kabuk/genel_arama.h"
@@ -32,7 +33,7 @@ struct KomutIkonu {
     std::optional<QString> pazaryeri{}; // cip
     QString cipIkon{};                  // cip: the sub item's symbol name
     Ikon glif{};                        // glif
-    QRgb renk = 0xFF6B7280;             // svg and glif
+    QRgb renk = Tema::Palet::kul500;    // svg and glif
     qreal boyut = 15;                   // svg and glif
     std::optional<QUrl> gorsel{};       // urunGorseli (a found record's picture): none shows a box
 };

@@ -1,6 +1,7 @@
 #include "app/kabuk/genel_arama.h"
 
 #include "app/tarvix_shared/core/api/http_client.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QUrl>
@@ -12,12 +13,7 @@ namespace {
 // The text form of a value: a text as it is, a number or flag as JSON writes it, nothing for a
 // missing value or null.
 QString metinBicimi(const Json &nesne, const char *anahtar) {
-    const auto it = nesne.find(anahtar);
-    if (it == nesne.end() || it->is_null())
-        return QString();
-    if (it->is_string())
-        return QString::fromStdString(it->get<std::string>());
-    return QString::fromStdString(it->dump());
+    return azS(azAlan(nesne, anahtar));
 }
 
 bool bilinenGrup(const QString &anahtar) {

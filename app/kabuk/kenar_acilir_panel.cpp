@@ -1,6 +1,7 @@
 #include "app/kabuk/kenar_acilir_panel.h"
 
 #include "app/core/metin.h"
+#include "app/core/tema.h"
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kabuk/kenar_cizim.h"
 #include "app/kabuk/menu_cipi.h"
@@ -22,8 +23,7 @@ namespace {
 constexpr qreal kBaslikYuksekligi = 44;
 constexpr qreal kMaddeYuksekligi = 31;
 constexpr qreal kAyracYuksekligi = 26;
-constexpr QRgb kTuruncu = 0xFFE06A10;
-constexpr QRgb kSeciliZemin = 0xFFFFF4EC;
+constexpr QRgb kSeciliZemin = Tema::Palet::marka50;
 
 } // namespace
 
@@ -136,8 +136,9 @@ private:
             ressam.restore();
             x += MenuCipi::kBoyut.width() + 8;
         } else {
-            QColor nokta = oge.aktif ? QColor::fromRgba(kTuruncu)
-                                     : karistir(QColor::fromRgba(0xFFCBD5E1), QColor::fromRgba(kKoyu), vurgu);
+            QColor nokta =
+                oge.aktif ? QColor::fromRgba(Tema::Palet::marka600)
+                          : karistir(QColor::fromRgba(Tema::Palet::gri300), QColor::fromRgba(kKoyu), vurgu);
             ressam.setPen(Qt::NoPen);
             ressam.setBrush(nokta);
             ressam.drawEllipse(QPointF(x + 2.5, kutu.center().y()), 2.5, 2.5);
@@ -155,7 +156,7 @@ private:
         }
         const QFont f = yazi(font(), 12.4, oge.aktif ? 600 : 400);
         ressam.setFont(f);
-        ressam.setPen(oge.aktif ? QColor::fromRgba(kTuruncu)
+        ressam.setPen(oge.aktif ? QColor::fromRgba(Tema::Palet::marka600)
                                 : karistir(QColor::fromRgba(kMetin), QColor::fromRgba(kKoyu), vurgu));
         ressam.drawText(QRectF(x, kutu.y(), sag - x, kutu.height()), Qt::AlignLeft | Qt::AlignVCenter,
                         sigdir(f, alt.etiket, sag - x));
@@ -189,8 +190,9 @@ KenarAcilirPanel::KenarAcilirPanel(const SunucuMenuModul &modul, const QRectF &s
     kaydirma_->setStyleSheet(
         QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
                        "QScrollBar:vertical { width: 4px; background: transparent; margin: 2px 0; }"
-                       "QScrollBar::handle:vertical { background: rgba(0,0,0,46); border-radius: 2px; }"
-                       "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"));
+                       "QScrollBar::handle:vertical { background: %1; border-radius: 2px; }"
+                       "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }")
+            .arg(Tema::stilRengi(Tema::kaydirmaTutamagi)));
     kaydirma_->setWidget(liste_);
     kaydirma_->setWidgetResizable(false);
     liste_->setFixedWidth(int(kAcilirGenislik) - 2);
@@ -207,7 +209,7 @@ KenarAcilirPanel::KenarAcilirPanel(const SunucuMenuModul &modul, const QRectF &s
     auto *golge = new QGraphicsDropShadowEffect(this);
     golge->setBlurRadius(24);
     golge->setOffset(0, 6);
-    golge->setColor(QColor(15, 23, 42, 40));
+    golge->setColor(QColor::fromRgba(Tema::saydam(Tema::Palet::gri900, 40)));
     setGraphicsEffect(golge);
 }
 
@@ -236,7 +238,7 @@ void KenarAcilirPanel::paintEvent(QPaintEvent *) {
     const QRectF kutu = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     if (yerlesim_.yalnizEtiket) {
         ressam.setPen(Qt::NoPen);
-        ressam.setBrush(QColor::fromRgba(0xFF1F2937));
+        ressam.setBrush(QColor::fromRgba(Tema::Palet::kul800));
         ressam.drawRoundedRect(kutu, 8, 8);
         ressam.setFont(yazi(font(), 12.5, 600));
         ressam.setPen(Qt::white);

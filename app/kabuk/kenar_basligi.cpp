@@ -1,5 +1,6 @@
 #include "app/kabuk/kenar_basligi.h"
 
+#include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
 #include "app/kabuk/kabuk_ikonlari.h"
 #include "app/kabuk/kenar_cizim.h"
@@ -65,11 +66,11 @@ void KenarBasligi::isaretCiz(QPainter &ressam, const QRectF &kare) const {
             ressam.setRenderHint(QPainter::SmoothPixmapTransform);
             ressam.drawImage(hedef, logo_);
         } else {
-            svgCiz(ressam, kare, KabukIkonlari::katmanlar(), 18, QColor::fromRgba(0xFF374151));
+            svgCiz(ressam, kare, KabukIkonlari::katmanlar(), 18, QColor::fromRgba(Tema::Palet::kul700));
         }
         return;
     }
-    ressam.fillPath(yol, QColor::fromRgba(0xFF1F2937));
+    ressam.fillPath(yol, QColor::fromRgba(Tema::Palet::kul800));
     svgCiz(ressam, kare, KabukIkonlari::katmanlar(), 18, Qt::white);
 }
 

@@ -1,5 +1,6 @@
 #include "app/kabuk/kenar_cizim.h"
 
+#include "app/core/tema.h"
 #include "app/kabuk/svg_ikon.h"
 
 #include <QCache>
@@ -33,9 +34,9 @@ void rozetCiz(QPainter &ressam, const QRectF &alan, const QString &metin, bool s
         kenar = yaziRengi;
         kenar.setAlphaF(0.28f);
     } else {
-        yaziRengi = QColor::fromRgba(0xFFB45309);
-        zemin = QColor::fromRgba(0xFFFFF7E6);
-        kenar = QColor::fromRgba(0xFFFDE3B0);
+        yaziRengi = QColor::fromRgba(Tema::Palet::amber700);
+        zemin = QColor::fromRgba(Tema::Palet::bal50);
+        kenar = QColor::fromRgba(Tema::Palet::bal200);
     }
     const QRectF kutu = alan.adjusted(0.5, 0.5, -0.5, -0.5);
     ressam.setPen(QPen(kenar, 1));
@@ -57,7 +58,7 @@ void sayiRozetiCiz(QPainter &ressam, const QRectF &alan, const QString &metin) {
     ressam.save();
     ressam.setRenderHint(QPainter::Antialiasing);
     ressam.setPen(Qt::NoPen);
-    ressam.setBrush(QColor::fromRgba(kKirmizi));
+    ressam.setBrush(QColor::fromRgba(Tema::Palet::kirmizi500));
     ressam.drawRoundedRect(alan, alan.height() / 2, alan.height() / 2);
     ressam.setFont(yazi(ressam.font(), 10, 700));
     ressam.setPen(Qt::white);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/tema.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -11,15 +13,14 @@ class QPainter;
 // Drawing pieces shared by the sidebar's painted rows, its pop-up and its cards.
 namespace tarvix::kenar {
 
-inline constexpr QRgb kKoyu = 0xFF111827;
-inline constexpr QRgb kOrtaGri = 0xFF64748B;
-inline constexpr QRgb kAcikGri = 0xFF94A3B8;
-inline constexpr QRgb kMetin = 0xFF334155;
-inline constexpr QRgb kCizgi = 0xFFE6E9EF;
-inline constexpr QRgb kAktifZemin = 0xFFF1F3F6;
-inline constexpr QRgb kUzerindeZemin = 0xFFF6F7F9;
-inline constexpr QRgb kIndigo = 0xFF6366F1;
-inline constexpr QRgb kKirmizi = 0xFFEF4444;
+inline constexpr QRgb kKoyu = Tema::Palet::kul900;
+inline constexpr QRgb kOrtaGri = Tema::Palet::gri500;
+inline constexpr QRgb kAcikGri = Tema::Palet::gri400;
+inline constexpr QRgb kMetin = Tema::Palet::gri700;
+inline constexpr QRgb kCizgi = Tema::kabukCizgisi;
+inline constexpr QRgb kAktifZemin = Tema::kenarAktif;
+inline constexpr QRgb kUzerindeZemin = Tema::kenarUzerinde;
+inline constexpr QRgb kIndigo = Tema::Palet::civit500;
 
 // The font of the widget at a size in pixels and a weight.
 QFont yazi(const QFont &taban, qreal piksel, int kalinlik = 400);

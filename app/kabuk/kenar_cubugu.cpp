@@ -1,6 +1,7 @@
 #include "app/kabuk/kenar_cubugu.h"
 
 #include "app/core/siteyi_ac.h"
+#include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
 #include "app/ekranlar/modul_kaydi.h"
 #include "app/kabuk/kabuk_durumu.h"
@@ -31,7 +32,7 @@ QString kaydirmaStili(bool gorunur) {
                "QScrollBar::handle:vertical { background: %1; border-radius: 2px; min-height: 24px; }"
                "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
                "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }")
-        .arg(gorunur ? QStringLiteral("rgba(0,0,0,46)") : QStringLiteral("transparent"));
+        .arg(gorunur ? Tema::stilRengi(Tema::kaydirmaTutamagi) : QStringLiteral("transparent"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/kabuk/kenar_kartlari.h"
 
+#include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
 #include "app/kabuk/kabuk_ikonlari.h"
 #include "app/kabuk/kenar_cizim.h"
@@ -22,8 +23,7 @@ using namespace kenar;
 namespace {
 
 constexpr qreal kDisk = 28;
-constexpr QRgb kDiskRengi = 0xFFF1F3F6;
-constexpr QRgb kMor = 0xFF7C3AED;
+constexpr QRgb kDiskRengi = Tema::kenarAktif;
 
 const Ikon kUygulamalar{0xF009, IkonStili::Dolu}; // a grid of apps
 const Ikon kMasaustu{0xF390, IkonStili::Dolu};    // desktop computer
@@ -120,13 +120,13 @@ protected:
         if (beta) {
             const qreal bx = x + QFontMetricsF(baslikYazi).horizontalAdvance(b) + 6;
             const QRectF etiket(bx, baslikY + baslikH / 2 - 7, betaGenislik - 6, 14);
-            QColor zemin = QColor::fromRgba(kMor);
+            QColor zemin = QColor::fromRgba(Tema::Palet::mor600);
             zemin.setAlphaF(0.12f);
             ressam.setPen(Qt::NoPen);
             ressam.setBrush(zemin);
             ressam.drawRoundedRect(etiket, 4, 4);
             ressam.setFont(betaYazi);
-            ressam.setPen(QColor::fromRgba(kMor));
+            ressam.setPen(QColor::fromRgba(Tema::Palet::mor600));
             ressam.drawText(etiket, Qt::AlignCenter, QStringLiteral("BETA"));
         }
         if (altVar) {
@@ -152,7 +152,8 @@ QMenu *menuKur(QWidget *sahip) {
 void baslikEkle(QMenu *menu, const QString &metin) {
     auto *etiket = new QLabel(metin);
     etiket->setContentsMargins(14, 8, 14, 4);
-    etiket->setStyleSheet(QStringLiteral("color: #94A3B8; font-size: 10px; font-weight: 700;"));
+    etiket->setStyleSheet(QStringLiteral("color: %1; font-size: 10px; font-weight: 700;")
+                              .arg(Tema::stilRengi(Tema::Palet::gri400)));
     auto *eylem = new QWidgetAction(menu);
     eylem->setDefaultWidget(etiket);
     eylem->setEnabled(false);

@@ -1,6 +1,7 @@
 #include "app/kabuk/kenar_listesi.h"
 
 #include "app/bildirim/baglanti_noktasi.h"
+#include "app/core/tema.h"
 #include "app/kabuk/kabuk_ikonlari.h"
 #include "app/kabuk/kenar_cizim.h"
 #include "app/kabuk/menu_cipi.h"
@@ -21,8 +22,7 @@ constexpr qreal kAltYuksekligi = 30;
 constexpr qreal kAyracYuksekligi = 26;
 constexpr qreal kRayHucresi = 42;
 constexpr qreal kAltGirinti = 36;
-constexpr QRgb kTuruncu = 0xFFF47C20;
-constexpr QRgb kSolukNokta = 0xFFCBD5E1;
+constexpr QRgb kSolukNokta = Tema::Palet::gri300;
 
 QString modulAnahtari(int i) {
     return QStringLiteral("m%1").arg(i);
@@ -424,7 +424,7 @@ void KenarListesi::altCiz(QPainter &ressam, const Satir &s) const {
     ressam.setFont(f);
     QColor renk = QColor::fromRgba(kOrtaGri);
     if (oge.aktif)
-        renk = QColor::fromRgba(kTuruncu);
+        renk = QColor::fromRgba(Tema::Palet::marka500);
     else
         renk = karistir(renk, QColor::fromRgba(kKoyu), vurgu);
     ressam.setPen(renk);
@@ -455,8 +455,9 @@ void KenarListesi::rayCiz(QPainter &ressam, const Satir &s) const {
         ressam.setOpacity(0.5);
     QColor zemin(Qt::transparent);
     if (oge.aktif)
-        zemin = modul.acik ? karistir(QColor::fromRgba(kAktifZemin), QColor::fromRgba(0xFFE9ECF1), vurgu)
-                           : QColor::fromRgba(kAktifZemin);
+        zemin = modul.acik
+                    ? karistir(QColor::fromRgba(kAktifZemin), QColor::fromRgba(Tema::kenarAktifVurgu), vurgu)
+                    : QColor::fromRgba(kAktifZemin);
     else if (modul.acik && vurgu > 0) {
         zemin = QColor::fromRgba(kUzerindeZemin);
         zemin.setAlphaF(float(vurgu));

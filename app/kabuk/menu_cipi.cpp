@@ -1,5 +1,7 @@
 #include "app/kabuk/menu_cipi.h"
 
+#include "app/core/tema.h"
+
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
@@ -18,8 +20,8 @@ const QStringList &pazaryerleri() {
     return kListe;
 }
 
-constexpr QRgb kKenar = 0xFFE6E9EF;
-constexpr QRgb kSimgeRengi = 0xFF1F2937;
+constexpr QRgb kKenar = Tema::kabukCizgisi;
+constexpr QRgb kSimgeRengi = Tema::Palet::kul800;
 
 } // namespace
 

@@ -17,7 +17,7 @@ namespace tarvix {
 class HttpClient;
 class Kapsayici;
 
-// The menu of the signed-in user (the container's menuProvider): the sidebar, the window title
+// The menu of the signed-in user (one per container): the sidebar, the window title
 // and the placeholder screen follow it. It starts from the menu cached for that user and
 // company, or the built-in one, and is replaced by what GET "/menu" answers. The modules' own
 // entries (ModulKaydi::menuEklemesi) are added to every tree it holds.

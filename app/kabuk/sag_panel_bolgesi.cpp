@@ -1,5 +1,7 @@
 #include "app/kabuk/sag_panel_bolgesi.h"
 
+#include "app/core/tema.h"
+
 #include <QGraphicsDropShadowEffect>
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -36,12 +38,13 @@ SagPanelBolgesi::SagPanelBolgesi(PanelKurucu kurucu, std::function<bool()> genis
     setFixedWidth(0);
     kart_->setObjectName(QStringLiteral("sagPanelKarti"));
     kart_->setAttribute(Qt::WA_StyledBackground);
-    kart_->setStyleSheet(QStringLiteral("#sagPanelKarti { background: white; border: 1px solid #E2E8F0;"
-                                        " border-radius: 18px; }"));
+    kart_->setStyleSheet(QStringLiteral("#sagPanelKarti { background: white; border: 1px solid %1;"
+                                        " border-radius: 18px; }")
+                             .arg(Tema::stilRengi(Tema::Palet::gri200)));
     auto *golge = new QGraphicsDropShadowEffect(kart_);
     golge->setBlurRadius(24);
     golge->setOffset(0, 6);
-    golge->setColor(QColor(15, 23, 42, 28));
+    golge->setColor(QColor::fromRgba(Tema::saydam(Tema::Palet::gri900, 28)));
     kart_->setGraphicsEffect(golge);
     auto *yerlesim = new QVBoxLayout(kart_);
     yerlesim->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,6 @@
 #include "app/kabuk/sag_paneller.h"
 
+#include "app/core/tema.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/teams/teams_genis.h"
 
@@ -37,7 +38,7 @@ QWidget *panel(Kapsayici &kapsayici, const QString &ad, const QString &baslik, c
     auto *bos = new QLabel(aciklama, kok);
     bos->setWordWrap(true);
     bos->setAlignment(Qt::AlignCenter);
-    bos->setStyleSheet(QStringLiteral("color: #64748B;"));
+    bos->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri500)));
     yerlesim->addWidget(bos, 1);
     return kok;
 }

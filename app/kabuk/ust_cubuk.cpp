@@ -3,6 +3,7 @@
 #include "app/asistan/araclar_dugmesi.h"
 #include "app/asistan/zelpa_orb.h"
 #include "app/core/siteyi_ac.h"
+#include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
 #include "app/giris/dil_notifier.h"
 #include "app/kabuk/arama_alani.h"
@@ -37,12 +38,11 @@ namespace tarvix {
 
 namespace {
 
-constexpr QRgb kKenarCizgisi = 0xFFE6E9EF;
-constexpr QRgb kUzerinde = 0xFFF3F4F6;
-constexpr QRgb kKoyuMetin = 0xFF1A1D23;
-constexpr QRgb kGri = 0xFF6B7280;
-constexpr QRgb kMavi = 0xFF2563EB;
-constexpr QRgb kKirmizi = 0xFFDC2626;
+constexpr QRgb kKenarCizgisi = Tema::kabukCizgisi;
+constexpr QRgb kUzerinde = Tema::Palet::kul100;
+constexpr QRgb kKoyuMetin = Tema::metin;
+// The thin rule between the profile menu's groups: a shade of its own, lighter than the outlines.
+constexpr QRgb kMenuAyiraci = 0xFFEEF0F3;
 
 QFont yazi(qreal boyut, int kalinlik = 400) {
     QFont f;
@@ -59,7 +59,7 @@ void rozetCiz(QPainter &p, const QPointF &sagUst, const QString &metin) {
     const qreal g = std::max<qreal>(18, QFontMetricsF(f).horizontalAdvance(metin) + 10);
     const QRectF alan(sagUst.x() - g, sagUst.y(), g, 18);
     p.setPen(QPen(Qt::white, 2));
-    p.setBrush(QColor(0xFFEF4444));
+    p.setBrush(QColor(Tema::Palet::kirmizi500));
     p.drawRoundedRect(alan, 9, 9);
     p.setFont(f);
     p.setPen(Qt::white);
@@ -135,7 +135,7 @@ protected:
             p.drawRoundedRect(QRectF(rect()).adjusted(4, 1, -4, -1), 6, 6);
         }
         ikonCiz(p, QRectF(12, 0, 20, height()), ikon_, 13,
-                renk_ == QColor(kKoyuMetin) ? QColor(kGri) : renk_);
+                renk_ == QColor(kKoyuMetin) ? QColor(Tema::Palet::kul500) : renk_);
     }
 
 private:
@@ -148,7 +148,7 @@ private:
 QWidget *ayirici(QWidget *ust) {
     auto *cizgi = new QFrame(ust);
     cizgi->setFixedHeight(1);
-    cizgi->setStyleSheet(QStringLiteral("background: #EEF0F3; margin: 0 6px;"));
+    cizgi->setStyleSheet(QStringLiteral("background: %1; margin: 0 6px;").arg(Tema::stilRengi(kMenuAyiraci)));
     return cizgi;
 }
 
@@ -202,7 +202,7 @@ void MenuDugmesi::paintEvent(QPaintEvent *) {
         p.drawRoundedRect(QRectF(rect()), 8, 8);
     }
     // Wide: a darker icon on hover.
-    const QColor sakin(0xFF4B5563), koyu(kKoyuMetin);
+    const QColor sakin(Tema::Palet::kul600), koyu(kKoyuMetin);
     const qreal k = dar() ? 0 : t;
     const QColor renk = QColor::fromRgbF(sakin.redF() + (koyu.redF() - sakin.redF()) * k,
                                          sakin.greenF() + (koyu.greenF() - sakin.greenF()) * k,
@@ -246,11 +246,11 @@ void AsistanDugmesi::paintEvent(QPaintEvent *) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF alan = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     if (acik()) {
-        p.setPen(QPen(QColor(0xFF1B2C52), 1));
-        p.setBrush(QColor(0xFF0C1530));
+        p.setPen(QPen(QColor(Tema::Palet::lacivert800), 1));
+        p.setBrush(QColor(Tema::Palet::lacivert900));
     } else {
         p.setPen(QPen(QColor(kKenarCizgisi), 1));
-        p.setBrush(QColor(uzerinde_ ? 0xFFF8F9FB : 0xFFFFFFFF));
+        p.setBrush(QColor(uzerinde_ ? Tema::kabukUzerinde : Tema::Palet::beyaz));
     }
     p.drawRoundedRect(alan, alan.height() / 2, alan.height() / 2);
     p.setFont(yazi(12.5, 700));
@@ -313,10 +313,10 @@ void TeamsDugmesi::paintEvent(QPaintEvent *) {
     // The pill sits 4 px down and in, leaving room for the badge and the dot.
     const QRectF hap(4, 4, width() - 14, 36);
     QLinearGradient gecis(hap.topLeft(), hap.topRight());
-    gecis.setColorAt(0, QColor(0xFF6366F1));
-    gecis.setColorAt(0.5, QColor(0xFF7C3AED));
-    gecis.setColorAt(1, QColor(0xFF2563EB));
-    p.setPen(acik() ? QPen(QColor(255, 255, 255, 178), 1.5) : Qt::NoPen);
+    gecis.setColorAt(0, QColor(Tema::Palet::civit500));
+    gecis.setColorAt(0.5, QColor(Tema::Palet::mor600));
+    gecis.setColorAt(1, QColor(Tema::Palet::mavi600));
+    p.setPen(acik() ? QPen(QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, 178)), 1.5) : Qt::NoPen);
     p.setBrush(gecis);
     p.drawRoundedRect(hap, 18, 18);
     ikonCiz(p, QRectF(hap.left() + 10, hap.top(), 18, hap.height()), {0xF0C0, IkonStili::Dolu}, 13,
@@ -327,7 +327,7 @@ void TeamsDugmesi::paintEvent(QPaintEvent *) {
                Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Teams"));
     // The presence dot at the lower left.
     p.setPen(QPen(Qt::white, 1.5));
-    p.setBrush(QColor(0xFF22C55E));
+    p.setBrush(QColor(Tema::Palet::yesil500));
     p.drawEllipse(QRectF(hap.left() + 2, hap.bottom() - 8, 7, 7));
     rozetCiz(p, QPointF(width(), 0), rozetMetni());
 }
@@ -410,7 +410,7 @@ void Profil::paintEvent(QPaintEvent *) {
     const QRectF daire(6, (height() - 30) / 2.0, 30, 30);
     QPainterPath yol;
     yol.addEllipse(daire);
-    p.fillPath(yol, QColor(kMavi));
+    p.fillPath(yol, QColor(Tema::birincil));
     if (!avatar_.isNull()) {
         p.save();
         p.setClipPath(yol);
@@ -431,7 +431,7 @@ void Profil::paintEvent(QPaintEvent *) {
     p.drawText(QRect(sol, height() / 2 - 16, 130, 16), Qt::AlignLeft | Qt::AlignBottom,
                QFontMetrics(adYazi).elidedText(ad_, Qt::ElideRight, 130));
     p.setFont(yazi(10.24));
-    p.setPen(QColor(kGri));
+    p.setPen(QColor(Tema::Palet::kul500));
     p.drawText(QRect(sol, height() / 2 + 1, 130, 14), Qt::AlignLeft | Qt::AlignTop,
                QStringLiteral("KULLANICI"));
 }
@@ -465,8 +465,9 @@ void Profil::menuyuAc() {
     menu_ = menu;
     menu->setObjectName(QStringLiteral("profilMenusu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->setStyleSheet(QStringLiteral("#profilMenusu { background: white; border: 1px solid #E6E9EF; "
-                                       "border-radius: 10px; }"));
+    menu->setStyleSheet(QStringLiteral("#profilMenusu { background: white; border: 1px solid %1; "
+                                       "border-radius: 10px; }")
+                            .arg(Tema::stilRengi(Tema::kabukCizgisi)));
     connect(menu, &QObject::destroyed, this, qOverload<>(&QWidget::update));
     auto *duzen = new QVBoxLayout(menu);
     duzen->setContentsMargins(4, 6, 4, 6);
@@ -493,7 +494,7 @@ void Profil::menuyuAc() {
     auto *epostaEtiketi = new QLabel(eposta_, baslik);
     epostaEtiketi->setObjectName(QStringLiteral("profilEpostasi"));
     epostaEtiketi->setFont(yazi(12));
-    epostaEtiketi->setStyleSheet(QStringLiteral("color: #6B7280;"));
+    epostaEtiketi->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::kul500)));
     baslikDuzeni->addWidget(adEtiketi);
     baslikDuzeni->addWidget(epostaEtiketi);
     duzen->addWidget(baslik);
@@ -502,7 +503,7 @@ void Profil::menuyuAc() {
     auto *disariAc = new QLabel(menu);
     disariAc->setFont(ikonYaziTipi(IkonStili::Dolu, 11));
     disariAc->setText(ikon(0xF08E));
-    disariAc->setStyleSheet(QStringLiteral("color: #9CA3AF;"));
+    disariAc->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::kul400)));
     duzen->addWidget(madde({0xF007, IkonStili::Dolu}, QStringLiteral("Profilim"),
                            secim([] { siteyiAc(QStringLiteral("/profil")); }), QColor(kKoyuMetin), disariAc));
     duzen->addWidget(ayirici(menu));
@@ -513,10 +514,10 @@ void Profil::menuyuAc() {
     dilDuzeni->setContentsMargins(12, 0, 12, 0);
     auto *dilIkonu = new QLabel(ikon(0xF1AB), dilBasligi);
     dilIkonu->setFont(ikonYaziTipi(IkonStili::Dolu, 12));
-    dilIkonu->setStyleSheet(QStringLiteral("color: #6B7280;"));
+    dilIkonu->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::kul500)));
     auto *dilYazisi = new QLabel(QStringLiteral("Dil"), dilBasligi);
     dilYazisi->setFont(yazi(11.5, 600));
-    dilYazisi->setStyleSheet(QStringLiteral("color: #6B7280;"));
+    dilYazisi->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::kul500)));
     dilDuzeni->addWidget(dilIkonu);
     dilDuzeni->addWidget(dilYazisi, 1);
     duzen->addWidget(dilBasligi);
@@ -528,7 +529,7 @@ void Profil::menuyuAc() {
         const bool secili = dil->deger() == k;
         auto *kodEtiketi = new QLabel(k.toUpper(), menu);
         kodEtiketi->setFont(yazi(11, 600));
-        kodEtiketi->setStyleSheet(QStringLiteral("color: #9CA3AF;"));
+        kodEtiketi->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::kul400)));
         QWidget *satir = madde(secili ? Ikon{0xF00C, IkonStili::Dolu} : Ikon{}, QString::fromUtf8(ad),
                                secim([dil, k] { dilSec(dil, k); }), QColor(kKoyuMetin), kodEtiketi);
         satir->setProperty("dilKodu", k);
@@ -538,7 +539,7 @@ void Profil::menuyuAc() {
     duzen->addWidget(ayirici(menu));
     Kapsayici *kap = &kapsayici_;
     duzen->addWidget(madde({0xF2F5, IkonStili::Dolu}, QStringLiteral("Çıkış"), secim([kap] { cikis(kap); }),
-                           QColor(kKirmizi)));
+                           QColor(Tema::Palet::kirmizi600)));
 
     menu->adjustSize();
     const QPoint konum = mapToGlobal(QPoint(width() - menu->width(), height() + 8));
@@ -564,7 +565,7 @@ UstCubuk::UstCubuk(Kapsayici &kapsayici, QWidget *ust) : QWidget(ust), kapsayici
     baslikEtiketi_ = new BaslikEtiketi(this);
     baslikEtiketi_->setObjectName(QStringLiteral("ustCubukBasligi"));
     baslikEtiketi_->setFont(yazi(16, 600));
-    baslikEtiketi_->setStyleSheet(QStringLiteral("color: #1A1D23;"));
+    baslikEtiketi_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::metin)));
     duzen->baslikKoy(baslikEtiketi_);
 
     arama_ = new Arama(kapsayici, this);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/kit/ikon_yazi_tipi.h"
+
+#include "app/core/tema.h"
 #include "app/kabuk/kabuk_durumu.h"
 
 #include <QAbstractButton>
@@ -34,8 +36,8 @@ QString basHarfler(const QString &ad);
 
 // One item of the profile menu: a leading icon (an empty one keeps its slot), the label in
 // renk, an optional trailing element, at least 200 × 36 px. onTap runs on a click.
-QWidget *madde(Ikon ikon, const QString &metin, std::function<void()> onTap, QColor renk = QColor(0xFF1A1D23),
-               QWidget *sag = nullptr);
+QWidget *madde(Ikon ikon, const QString &metin, std::function<void()> onTap,
+               QColor renk = QColor(Tema::metin), QWidget *sag = nullptr);
 
 // The top bar's menu button: three lines while the sidebar is wide, a right chevron while it is
 // narrow; a tap flips the sidebar.

@@ -1,5 +1,7 @@
 #include "app/kabuk/ust_cubuk_ozeti.h"
 
+#include "app/tarvix_shared/core/json_okuyucular.h"
+
 #include <QLocale>
 
 namespace tarvix {
@@ -21,18 +23,14 @@ const Json &nesne(const Json &ust, const char *anahtar) {
 
 // A value's text form: a text as it is, anything else as its JSON; none when missing or null.
 std::optional<QString> metinBicimi(const Json &ust, const char *anahtar) {
-    if (!ust.is_object())
+    const Json &deger = azAlan(ust, anahtar);
+    if (deger.is_null())
         return std::nullopt;
-    const auto it = ust.find(anahtar);
-    if (it == ust.end() || it->is_null())
-        return std::nullopt;
-    if (it->is_string())
-        return QString::fromStdString(it->get<std::string>());
-    return QString::fromStdString(it->dump());
+    return azS(deger);
 }
 
 QString metin(const Json &ust, const char *anahtar) {
-    return metinBicimi(ust, anahtar).value_or(QString());
+    return azS(azAlan(ust, anahtar));
 }
 
 bool dogru(const Json &ust, const char *anahtar) {

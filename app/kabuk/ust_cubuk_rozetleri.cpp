@@ -1,5 +1,6 @@
 #include "app/kabuk/ust_cubuk_rozetleri.h"
 
+#include "app/core/tema.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -17,14 +18,11 @@ namespace tarvix {
 
 namespace {
 
-constexpr QRgb kKenar = 0xFFE2E8F0;
-constexpr QRgb kKenarKoyu = 0xFFCBD5E1;
-constexpr QRgb kGri = 0xFF64748B;
-constexpr QRgb kKoyu = 0xFF0F172A;
-constexpr QRgb kYesil = 0xFF16A34A;
-constexpr QRgb kKirmizi = 0xFFDC2626;
-constexpr QRgb kArduvaz = 0xFF475569;
-constexpr QRgb kUzerinde = 0xFFF8F9FB;
+constexpr QRgb kKenar = Tema::Palet::gri200;
+constexpr QRgb kKenarKoyu = Tema::Palet::gri300;
+constexpr QRgb kKoyu = Tema::Palet::gri900;
+constexpr QRgb kArduvaz = Tema::Palet::gri600;
+constexpr QRgb kUzerinde = Tema::kabukUzerinde;
 
 constexpr int kYukseklik = 34;
 constexpr qreal kHucreBoslugu = 10;
@@ -217,7 +215,7 @@ void KurRozeti::paintEvent(QPaintEvent *) {
         x += kHucreBoslugu;
         const QRectF satir(x, 0, width(), height());
         ressam.setFont(kodYazi);
-        ressam.setPen(QColor::fromRgba(kGri));
+        ressam.setPen(QColor::fromRgba(Tema::Palet::gri500));
         ressam.drawText(satir, Qt::AlignLeft | Qt::AlignVCenter, h.kod);
         x += QFontMetricsF(kodYazi).horizontalAdvance(h.kod) + kIcBosluk;
         ressam.setFont(satisYazi);
@@ -227,7 +225,7 @@ void KurRozeti::paintEvent(QPaintEvent *) {
         if (!h.degisim.isEmpty()) {
             x += kIcBosluk;
             ressam.setFont(degisimYazi);
-            ressam.setPen(QColor::fromRgba(h.dusus ? kKirmizi : kYesil));
+            ressam.setPen(QColor::fromRgba(h.dusus ? Tema::Palet::kirmizi600 : Tema::Palet::yesil600));
             ressam.drawText(QRectF(x, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter, h.degisim);
             x += QFontMetricsF(degisimYazi).horizontalAdvance(h.degisim);
         }
@@ -298,7 +296,7 @@ void FaturaOnayDugmesi::paintEvent(QPaintEvent *) {
     const qreal genislik = std::max<qreal>(18, QFontMetricsF(f).horizontalAdvance(metin) + 10);
     const QRectF hap(width() - genislik, 0, genislik, 18);
     ressam.setPen(QPen(Qt::white, 1.5));
-    ressam.setBrush(QColor::fromRgba(kKirmizi));
+    ressam.setBrush(QColor::fromRgba(Tema::Palet::kirmizi600));
     ressam.drawRoundedRect(hap, 9, 9);
     ressam.setFont(f);
     ressam.setPen(Qt::white);

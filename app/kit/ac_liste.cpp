@@ -1,5 +1,7 @@
 #include "ac_liste.h"
 
+#include "app/core/tema.h"
+
 #include "ac_liste_modeli.h"
 #include "ac_satir.h"
 #include "dpx_yazi.h"
@@ -17,8 +19,8 @@ namespace {
 
 constexpr qreal kKose = 9;
 constexpr int kDikeyIc = 5; // keeps the row backgrounds inside the rounded corners
-constexpr QRgb kKenar = 0xFFE5E7EB;
-constexpr QRgb kBosRengi = 0xFF94A3B8;
+constexpr QRgb kKenar = Tema::Palet::kul200;
+constexpr QRgb kBosRengi = Tema::Palet::gri400;
 
 } // namespace
 
@@ -31,7 +33,7 @@ AcListe::AcListe(AcListeModeli *model, QWidget *pencere)
     auto *golge = new QGraphicsDropShadowEffect(this);
     golge->setBlurRadius(18);
     golge->setOffset(0, 4);
-    golge->setColor(QColor(16, 24, 40, 36));
+    golge->setColor(QColor::fromRgba(Tema::saydam(Tema::menuGolgesi, 36)));
     setGraphicsEffect(golge);
 
     auto *duzen = new QVBoxLayout(this);

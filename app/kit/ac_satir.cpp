@@ -1,5 +1,7 @@
 #include "ac_satir.h"
 
+#include "app/core/tema.h"
+
 #include "ac_liste_modeli.h"
 #include "dpx_yazi.h"
 
@@ -16,10 +18,10 @@ constexpr qreal kDikeyBosluk = 8;
 constexpr qreal kSatirArasi = 2;
 constexpr qreal kBaslikBoyu = 12.2;
 constexpr qreal kAltBoyu = 11.2;
-constexpr QRgb kBaslikRengi = 0xFF0F172A;
-constexpr QRgb kAltRengi = 0xFF64748B;
-constexpr QRgb kVurgu = 0xFFF8FAFC;
-constexpr QRgb kCizgi = 0xFFF1F5F9;
+constexpr QRgb kBaslikRengi = Tema::Palet::gri900;
+constexpr QRgb kAltRengi = Tema::Palet::gri500;
+constexpr QRgb kVurgu = Tema::Palet::gri50;
+constexpr QRgb kCizgi = Tema::Palet::gri100;
 
 QFont baslikYazisi(const QModelIndex &sira) {
     return dpxYazi(kBaslikBoyu, static_cast<QFont::Weight>(sira.data(AcListeModeli::KalinlikRolu).toInt()));

@@ -1,5 +1,7 @@
 #include "dpx_ad.h"
 
+#include "app/core/tema.h"
+
 #include "dpx_yazi.h"
 
 #include <QEnterEvent>
@@ -10,8 +12,7 @@
 namespace tarvix {
 
 namespace {
-constexpr QRgb kKoyu = 0xFF0F172A;
-constexpr QRgb kMavi = 0xFF2563EB;
+constexpr QRgb kKoyu = Tema::Palet::gri900;
 } // namespace
 
 DpxAd::DpxAd(const QString &metin, std::function<void()> eylem, QFont::Weight agirlik, QWidget *parent)
@@ -59,7 +60,7 @@ void DpxAd::paintEvent(QPaintEvent *) {
     QPainter ressam(this);
     const QFont yazi = yazisi();
     ressam.setFont(yazi);
-    ressam.setPen(QColor(eylem_ && uzerinde_ ? kMavi : kKoyu));
+    ressam.setPen(QColor(eylem_ && uzerinde_ ? Tema::birincil : kKoyu));
     ressam.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
                     QFontMetricsF(yazi).elidedText(metin_, Qt::ElideRight, width()));
 }

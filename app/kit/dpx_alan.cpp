@@ -1,5 +1,7 @@
 #include "dpx_alan.h"
 
+#include "app/core/tema.h"
+
 #include "dpx_etiket.h"
 #include "dpx_yazi.h"
 
@@ -22,7 +24,7 @@ DpxAlan::DpxAlan(const QString &etiket, bool zorunlu, QWidget *girdi, const QStr
     ipucu_->setWordWrap(true);
     ipucu_->setContentsMargins(0, 3, 0, 0);
     QPalette palet = ipucu_->palette();
-    palet.setColor(QPalette::WindowText, QColor(0xFF94A3B8));
+    palet.setColor(QPalette::WindowText, QColor(Tema::Palet::gri400));
     ipucu_->setPalette(palet);
     duzen->addWidget(ipucu_);
     setIpucu(ipucu);

@@ -1,5 +1,7 @@
 #include "dpx_baglanti.h"
 
+#include "app/core/tema.h"
+
 #include "dpx_yazi.h"
 
 #include <QEnterEvent>
@@ -10,8 +12,6 @@
 namespace tarvix {
 
 namespace {
-constexpr QRgb kGri = 0xFF94A3B8;
-constexpr QRgb kMavi = 0xFF2563EB;
 QFont yazisi() {
     return dpxYazi(11.2, QFont::Medium);
 }
@@ -39,7 +39,7 @@ QSize DpxBaglanti::sizeHint() const {
 void DpxBaglanti::paintEvent(QPaintEvent *) {
     QPainter ressam(this);
     ressam.setFont(yazisi());
-    ressam.setPen(QColor(uzerinde_ ? kMavi : kGri));
+    ressam.setPen(QColor(uzerinde_ ? Tema::birincil : Tema::Palet::gri400));
     ressam.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, metin_);
 }
 

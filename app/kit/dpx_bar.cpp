@@ -1,5 +1,7 @@
 #include "dpx_bar.h"
 
+#include "app/core/tema.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -20,10 +22,10 @@ void DpxBar::ayarla(double yuzde, const QString &ton) {
 
 QColor DpxBar::renk(const QString &ton) {
     if (ton == QLatin1String("err"))
-        return QColor::fromRgba(0xFFDC2626);
+        return QColor::fromRgba(Tema::Palet::kirmizi600);
     if (ton == QLatin1String("warn"))
-        return QColor::fromRgba(0xFFD97706);
-    return QColor::fromRgba(0xFF2563EB);
+        return QColor::fromRgba(Tema::Palet::amber600);
+    return QColor::fromRgba(Tema::Palet::mavi600);
 }
 
 double DpxBar::doluluk(double yuzde) {
@@ -37,7 +39,7 @@ void DpxBar::ciz(QPainter &ressam, const QRectF &iz, double yuzde, const QString
     ressam.save();
     ressam.setRenderHint(QPainter::Antialiasing);
     ressam.setPen(Qt::NoPen);
-    ressam.setBrush(QColor::fromRgba(0xFFF1F5F9));
+    ressam.setBrush(QColor::fromRgba(Tema::Palet::gri100));
     ressam.drawRoundedRect(iz, kKose, kKose);
     const double pay = doluluk(yuzde);
     if (pay > 0) {

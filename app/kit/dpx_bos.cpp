@@ -1,5 +1,6 @@
 #include "dpx_bos.h"
 
+#include "app/core/tema.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -9,7 +10,7 @@
 namespace tarvix {
 
 DpxBos::DpxBos(Ikon simge, const QString &metin, QWidget *ust)
-    : QWidget(ust), simge_(new IkonEtiketi(simge, 26, QColor(0xFFCBD5E1), this)),
+    : QWidget(ust), simge_(new IkonEtiketi(simge, 26, QColor(Tema::Palet::gri300), this)),
       metin_(new QLabel(metin, this)) {
     auto *dizi = new QVBoxLayout(this);
     dizi->setContentsMargins(16, 40, 16, 40);
@@ -17,7 +18,8 @@ DpxBos::DpxBos(Ikon simge, const QString &metin, QWidget *ust)
     dizi->addWidget(simge_, 0, Qt::AlignHCenter);
     dizi->addSpacing(6);
     metin_->setFont(dpxYazi(13.12));
-    metin_->setStyleSheet(QStringLiteral("color: #94A3B8; background: transparent;"));
+    metin_->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(Tema::Palet::gri400)));
     metin_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     metin_->setWordWrap(true);
     metin_->setTextFormat(Qt::PlainText);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/tema.h"
+
 #include <qcoro/qcorotask.h>
 
 #include <QPointer>
@@ -58,7 +60,7 @@ public:
     // The dialog on top in pencere, or null.
     static DpxDiyalogKatmani *enUstteki(QWidget *pencere);
 
-    static constexpr QRgb kPerde = 0x8A000000;
+    static constexpr QRgb kPerde = Tema::saydam(Tema::Palet::siyah, 0x8A);
 
 protected:
     void paintEvent(QPaintEvent *olay) override;

@@ -1,5 +1,7 @@
 #include "dpx_dugme.h"
 
+#include "app/core/tema.h"
+
 #include "dpx_yazi.h"
 
 #include <QEnterEvent>
@@ -23,11 +25,11 @@ struct Renkler {
     QRgb dolgu, kenar, yazi;
 };
 
-constexpr Renkler kBirincil{0xFF2563EB, 0xFF2563EB, 0xFFFFFFFF};
-constexpr Renkler kBirincilUzerinde{0xFF1D4ED8, 0xFF1D4ED8, 0xFFFFFFFF};
-constexpr Renkler kIkincil{0xFFFFFFFF, 0xFFE2E8F0, 0xFF334155};
-constexpr Renkler kIkincilUzerinde{0xFFF8FAFC, 0xFFCBD5E1, 0xFF0F172A};
-constexpr QRgb kOdakHalkasi = 0xFF93C5FD;
+constexpr Renkler kBirincil{Tema::Palet::mavi600, Tema::Palet::mavi600, Tema::Palet::beyaz};
+constexpr Renkler kBirincilUzerinde{Tema::Palet::mavi700, Tema::Palet::mavi700, Tema::Palet::beyaz};
+constexpr Renkler kIkincil{Tema::Palet::beyaz, Tema::Palet::gri200, Tema::Palet::gri700};
+constexpr Renkler kIkincilUzerinde{Tema::Palet::gri50, Tema::Palet::gri300, Tema::Palet::gri900};
+constexpr QRgb kOdakHalkasi = Tema::Palet::mavi300;
 
 QColor karistir(QColor a, QColor b, qreal t) {
     return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,

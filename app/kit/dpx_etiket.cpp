@@ -1,14 +1,15 @@
 #include "dpx_etiket.h"
 
 #include "app/core/metin.h"
+#include "app/core/tema.h"
 #include "app/core/yerel_ayar.h"
 #include "dpx_yazi.h"
 
 namespace tarvix {
 
 namespace {
-constexpr QRgb kRenk = 0xFF64748B;
-constexpr QRgb kZorunluRengi = 0xFFDC2626;
+constexpr QRgb kRenk = Tema::Palet::gri500;
+constexpr QRgb kZorunluRengi = Tema::Palet::kirmizi600;
 } // namespace
 
 DpxEtiket::DpxEtiket(const QString &metin, bool zorunlu, QWidget *parent)

@@ -1,5 +1,7 @@
 #include "dpx_girdi.h"
 
+#include "app/core/tema.h"
+
 #include "dpx_yazi.h"
 
 #include <QHBoxLayout>
@@ -19,13 +21,13 @@ constexpr int kDikeyBosluk = 10;
 constexpr int kOnEkEnAz = 34;
 constexpr int kSonEkEnAz = 30;
 
-constexpr QRgb kYazi = 0xFF0F172A;
-constexpr QRgb kSaltOkunurYazi = 0xFF475569;
-constexpr QRgb kIpucu = 0xFFADB5C2;
-constexpr QRgb kDolgu = 0xFFFFFFFF;
-constexpr QRgb kSaltOkunurDolgu = 0xFFF8FAFC;
-constexpr QRgb kKenar = 0xFFE7E9EE;
-constexpr QRgb kOdakKenari = 0xFF93C5FD;
+constexpr QRgb kYazi = Tema::Palet::gri900;
+constexpr QRgb kSaltOkunurYazi = Tema::Palet::gri600;
+constexpr QRgb kIpucu = Tema::alanIpucu;
+constexpr QRgb kDolgu = Tema::Palet::beyaz;
+constexpr QRgb kSaltOkunurDolgu = Tema::Palet::gri50;
+constexpr QRgb kKenar = Tema::alanKenari;
+constexpr QRgb kOdakKenari = Tema::Palet::mavi300;
 
 // Lets only digits and the two separators through, also out of pasted text: "-12,5" becomes
 // "12,5". The caret keeps its place among the characters that stay.

@@ -1,5 +1,6 @@
 #include "dpx_gorsel_alani.h"
 
+#include "app/core/tema.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -31,11 +32,10 @@ const QStringList DpxGorselAlani::kUzantilar{QStringLiteral("jpg"), QStringLiter
 
 namespace {
 
-constexpr QRgb kMavi = 0xFF2563EB;
-constexpr QRgb kGriKenar = 0xFFCBD5E1;
-constexpr QRgb kSolukMavi = 0xFFEFF6FF;
-constexpr QRgb kGriYazi = 0xFF64748B;
-constexpr QRgb kGriIkon = 0xFF94A3B8;
+constexpr QRgb kGriKenar = Tema::Palet::gri300;
+constexpr QRgb kSolukMavi = Tema::Palet::mavi50;
+constexpr QRgb kGriYazi = Tema::Palet::gri500;
+constexpr QRgb kGriIkon = Tema::Palet::gri400;
 constexpr int kRenkGecisiMs = 150;
 constexpr int kAra = 8;
 
@@ -156,7 +156,7 @@ protected:
         const qreal yukseklik = heightForWidth(width()) - 2 * kDikey;
         const qreal ust = (height() - yukseklik) / 2;
         ikonCiz(ressam, QRectF(0, ust, width(), kIkon), Ikon{0xF0EE, IkonStili::Dolu}, kIkon,
-                QColor(surukleniyor ? kMavi : kGriIkon));
+                QColor(surukleniyor ? Tema::birincil : kGriIkon));
         ressam.setFont(ipucuYazisi());
         ressam.setPen(QColor(kGriYazi));
         ressam.drawText(QRectF(kYatay, ust + kIkon + 6, width() - 2 * kYatay, yukseklik - kIkon - 6),
@@ -242,7 +242,8 @@ DpxGorselAlani::DpxGorselAlani(Ayar ayar, QWidget *ust)
     sayac_ = new QLabel(this);
     sayac_->setObjectName(QStringLiteral("sayac"));
     sayac_->setFont(dpxYazi(11.2));
-    sayac_->setStyleSheet(QStringLiteral("color: #94A3B8; background: transparent; padding-top: 6px;"));
+    sayac_->setStyleSheet(QStringLiteral("color: %1; background: transparent; padding-top: 6px;")
+                              .arg(Tema::stilRengi(Tema::Palet::gri400)));
     dizi->addWidget(sayac_);
 
     renkGecisi_->setDuration(kRenkGecisiMs);
@@ -250,8 +251,8 @@ DpxGorselAlani::DpxGorselAlani(Ayar ayar, QWidget *ust)
     renkGecisi_->setEndValue(1.0);
     connect(renkGecisi_, &QVariantAnimation::valueChanged, this, [this](const QVariant &d) {
         const bool surukleniyor = surukleniyor_;
-        const QColor kenarHedef(surukleniyor || !ayar_.gorseller.isEmpty() ? kMavi : kGriKenar);
-        const QColor zeminHedef(surukleniyor ? kSolukMavi : 0xFFFFFFFF);
+        const QColor kenarHedef(surukleniyor || !ayar_.gorseller.isEmpty() ? Tema::birincil : kGriKenar);
+        const QColor zeminHedef(surukleniyor ? kSolukMavi : Tema::Palet::beyaz);
         kenar_ = karistir(kenarBaslangic_, kenarHedef, d.toReal());
         zemin_ = karistir(zeminBaslangic_, zeminHedef, d.toReal());
         bolge_->update();
@@ -330,8 +331,8 @@ void DpxGorselAlani::renkleriGuncelle(bool anlik) {
     renkGecisi_->stop();
     if (anlik) {
         renkGecisi_->setCurrentTime(kRenkGecisiMs);
-        kenar_ = QColor(surukleniyor_ || !ayar_.gorseller.isEmpty() ? kMavi : kGriKenar);
-        zemin_ = QColor(surukleniyor_ ? kSolukMavi : 0xFFFFFFFF);
+        kenar_ = QColor(surukleniyor_ || !ayar_.gorseller.isEmpty() ? Tema::birincil : kGriKenar);
+        zemin_ = QColor(surukleniyor_ ? kSolukMavi : Tema::Palet::beyaz);
         bolge_->update();
         return;
     }

@@ -1,5 +1,6 @@
 #include "dpx_hata.h"
 
+#include "app/core/tema.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/kutu_dugmesi.h"
 #include "app/kit/mesaj_kutusu.h"
@@ -12,15 +13,14 @@ namespace tarvix {
 
 namespace {
 
-constexpr QRgb kKirmizi = 0xFFDC2626;
-
 class DpxUyariKutusu : public MesajKutusu {
 public:
     DpxUyariKutusu(const QString &baslik, const QString &detay) : MesajKutusu(380) {
         setObjectName(QStringLiteral("dpxUyariKutusu"));
         QVBoxLayout *d = dizi();
-        d->addWidget(ikonRozeti(Ikon{0xF00D, IkonStili::Dolu}, QColor(kKirmizi), QColor(0xFFFEF2F2), this), 0,
-                     Qt::AlignHCenter);
+        d->addWidget(ikonRozeti(Ikon{0xF00D, IkonStili::Dolu}, QColor(Tema::Palet::kirmizi600),
+                                QColor(Tema::Palet::kirmizi50), this),
+                     0, Qt::AlignHCenter);
         d->addSpacing(14);
         d->addWidget(baslikEtiketi(baslik, Qt::AlignHCenter, this));
         if (!detay.isEmpty()) {
@@ -28,7 +28,7 @@ public:
             d->addWidget(aciklamaEtiketi(detay, Qt::AlignHCenter, this));
         }
         d->addSpacing(20);
-        auto *tamam = new KutuDugmesi({QStringLiteral("Tamam"), QColor(kKirmizi)}, this);
+        auto *tamam = new KutuDugmesi({QStringLiteral("Tamam"), QColor(Tema::Palet::kirmizi600)}, this);
         tamam->setObjectName(QStringLiteral("tamam"));
         tamam->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         connect(tamam, &QAbstractButton::clicked, this, [this] { dpxDiyalogKapat(this); });

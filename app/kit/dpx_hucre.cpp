@@ -1,5 +1,7 @@
 #include "dpx_hucre.h"
 
+#include "app/core/tema.h"
+
 #include <QStringList>
 
 namespace tarvix {
@@ -23,7 +25,7 @@ DpxParca DpxParca::dugme(Dugme dugme) {
 DpxParca DpxParca::ad(QString metin, std::function<void()> eylem, int agirlik) {
     DpxYaziStili stil;
     stil.agirlik = agirlik;
-    stil.renk = QColor(0xFF0F172A);
+    stil.renk = QColor(Tema::Palet::gri900);
     return {Baglanti{std::move(metin), std::move(eylem), stil, {}, {-1, -1}}};
 }
 
@@ -31,7 +33,7 @@ DpxParca DpxParca::baglanti(QString metin, std::function<void()> eylem) {
     DpxYaziStili stil;
     stil.boyut = 11.2;
     stil.agirlik = QFont::Medium;
-    stil.renk = QColor(0xFF94A3B8);
+    stil.renk = QColor(Tema::Palet::gri400);
     return {Baglanti{std::move(metin), std::move(eylem), stil, {}, {-1, -1}}};
 }
 

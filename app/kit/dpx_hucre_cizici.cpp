@@ -1,5 +1,6 @@
 #include "dpx_hucre_cizici.h"
 
+#include "app/core/tema.h"
 #include "app/kit/dpx_bar.h"
 #include "app/kit/dpx_tablo_modeli.h"
 #include "app/kit/dpx_yazi.h"
@@ -13,7 +14,6 @@ namespace tarvix {
 
 namespace {
 
-constexpr QRgb kMavi = 0xFF2563EB;
 constexpr qreal kDugmeIkonu = 12;
 constexpr qreal kDugmeYazisi = 12.8;
 constexpr qreal kDugmeArasi = 6;
@@ -378,7 +378,7 @@ void DpxHucreCizici::ciz(QPainter &ressam, const QRectF &hucreAlani, const DpxHu
             metinCiz(ressam, yer, m->metin, yazi(m->stil, durum.alt),
                      m->stil.renk.isValid() ? m->stil.renk : yaziRengi);
         } else if (const auto *b = std::get_if<DpxParca::Baglanti>(&p.icerik)) {
-            const QColor renk = uzerinde && b->eylem ? QColor::fromRgba(kMavi)
+            const QColor renk = uzerinde && b->eylem ? QColor::fromRgba(Tema::birincil)
                                                      : (b->stil.renk.isValid() ? b->stil.renk : yaziRengi);
             metinCiz(ressam, yer, b->metin, yazi(b->stil, durum.alt), renk);
         } else if (const auto *s = std::get_if<DpxParca::Simge>(&p.icerik)) {
@@ -391,12 +391,13 @@ void DpxHucreCizici::ciz(QPainter &ressam, const QRectF &hucreAlani, const DpxHu
             // The kit button's look, in its hover colours while the mouse is over it.
             QColor dolgu, kenar, renk;
             if (d->birincil) {
-                dolgu = kenar = QColor(uzerinde ? 0xFF1D4ED8 : 0xFF2563EB);
+                dolgu = kenar = QColor(uzerinde ? Tema::Palet::mavi700 : Tema::Palet::mavi600);
                 renk = Qt::white;
             } else {
-                dolgu = QColor(uzerinde ? 0xFFF8FAFC : 0xFFFFFFFF);
-                kenar = QColor(uzerinde ? 0xFFCBD5E1 : 0xFFE2E8F0);
-                renk = d->renk.isValid() ? d->renk : QColor(uzerinde ? 0xFF0F172A : 0xFF334155);
+                dolgu = QColor(uzerinde ? Tema::Palet::gri50 : Tema::Palet::beyaz);
+                kenar = QColor(uzerinde ? Tema::Palet::gri300 : Tema::Palet::gri200);
+                renk = d->renk.isValid() ? d->renk
+                                         : QColor(uzerinde ? Tema::Palet::gri900 : Tema::Palet::gri700);
             }
             ressam.setRenderHint(QPainter::Antialiasing);
             ressam.setPen(QPen(kenar, 1));

@@ -2,6 +2,8 @@
 
 #include "app/kit/dpx_hucre.h"
 
+#include "app/core/tema.h"
+
 #include <QAbstractItemDelegate>
 #include <QFont>
 #include <QFontMetricsF>
@@ -25,7 +27,7 @@ public:
     static constexpr qreal kSatirArasi = 2;
     static constexpr qreal kYaziBoyu = 12.8;
     static constexpr qreal kSatirYuksekligi = 1.35;
-    static constexpr QRgb kYaziRengi = 0xFF334155;
+    static constexpr QRgb kYaziRengi = Tema::Palet::gri700;
 
     // How a cell is to be drawn: its column's alignment, whether it sits in the footer row (bold
     // text) and which interactive piece is under the mouse (its index counted over the whole cell,

@@ -1,5 +1,6 @@
 #include "dpx_kart.h"
 
+#include "app/core/tema.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QLabel>
@@ -11,9 +12,9 @@ namespace tarvix {
 
 namespace {
 
-constexpr QRgb kKenar = 0xFFEEF0F4;
-constexpr QRgb kBaslikCizgisi = 0xFFF1F3F7;
-constexpr QRgb kBaslikYazisi = 0xFF0F172A;
+constexpr QRgb kKenar = Tema::kartKenari;
+constexpr QRgb kBaslikCizgisi = Tema::kartBaslikCizgisi;
+constexpr QRgb kBaslikYazisi = Tema::Palet::gri900;
 
 // The header band: its own padding and the faint rule under it. A plain label in the header
 // (one that sets no font of its own) gets the card's header look. Fonts are handed down by hand:

@@ -1,5 +1,6 @@
 #include "dpx_kart_basligi.h"
 
+#include "app/core/tema.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -19,13 +20,15 @@ DpxKartBasligi::DpxKartBasligi(Ikon simge, const QColor &simgeRengi, const QStri
     baslik_->setTextFormat(Qt::PlainText);
     // The card header's text look.
     baslik_->setFont(dpxYazi(13.6, QFont::Bold));
-    baslik_->setStyleSheet(QStringLiteral("color: #0F172A; background: transparent;"));
+    baslik_->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(Tema::Palet::gri900)));
     satir->addWidget(baslik_, 0, Qt::AlignVCenter);
     if (!altBaslik.isEmpty()) {
         altBaslik_ = new QLabel(altBaslik, this);
         altBaslik_->setTextFormat(Qt::PlainText);
         altBaslik_->setFont(dpxYazi(11.2, QFont::Normal));
-        altBaslik_->setStyleSheet(QStringLiteral("color: #94A3B8; background: transparent;"));
+        altBaslik_->setStyleSheet(
+            QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(Tema::Palet::gri400)));
         satir->addSpacing(5);
         satir->addWidget(altBaslik_, 0, Qt::AlignVCenter);
     }

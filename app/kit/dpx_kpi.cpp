@@ -1,6 +1,7 @@
 #include "dpx_kpi.h"
 
 #include "app/core/metin.h"
+#include "app/core/tema.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QFontMetricsF>
@@ -86,7 +87,7 @@ void DpxKpi::paintEvent(QPaintEvent *) {
     ressam.setRenderHint(QPainter::Antialiasing);
     ressam.setRenderHint(QPainter::TextAntialiasing);
 
-    ressam.setPen(QPen(QColor(0xFFEEF0F4), 1));
+    ressam.setPen(QPen(QColor(Tema::kartKenari), 1));
     ressam.setBrush(Qt::white);
     ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kKose, kKose);
 
@@ -103,7 +104,7 @@ void DpxKpi::paintEvent(QPaintEvent *) {
     const qreal icerikYuksekligi = bo.height() + kSatirArasi + kDegerSatiri;
     qreal y = s.top() + (s.height() - icerikYuksekligi) / 2;
     ressam.setFont(bf);
-    ressam.setPen(QColor(0xFF94A3B8));
+    ressam.setPen(QColor(Tema::Palet::gri400));
     ressam.drawText(QRectF(s.left(), y, s.width(), bo.height()), Qt::AlignLeft | Qt::AlignVCenter,
                     bo.elidedText(gorunenBaslik_, Qt::ElideRight, s.width()));
     y += bo.height() + kSatirArasi;
@@ -118,11 +119,11 @@ void DpxKpi::paintEvent(QPaintEvent *) {
     ressam.scale(olcek, olcek);
     const qreal taban = (kDegerSatiri - dfo.height()) / 2 + dfo.ascent();
     ressam.setFont(df);
-    ressam.setPen(ayar_.degerRengi.value_or(QColor(0xFF0F172A)));
+    ressam.setPen(ayar_.degerRengi.value_or(QColor(Tema::Palet::gri900)));
     ressam.drawText(QPointF(0, taban), ayar_.deger);
     if (!ayar_.birim.isEmpty()) {
         ressam.setFont(uf);
-        ressam.setPen(QColor(0xFF94A3B8));
+        ressam.setPen(QColor(Tema::Palet::gri400));
         ressam.drawText(QPointF(dfo.horizontalAdvance(ayar_.deger), taban), QLatin1Char(' ') + ayar_.birim);
     }
     ressam.restore();

@@ -1,5 +1,7 @@
 #include "dpx_mini_secim.h"
 
+#include "app/core/tema.h"
+
 #include "dpx_yazi.h"
 
 #include <QFontMetricsF>
@@ -18,9 +20,8 @@ constexpr qreal kYatayBosluk = 10;
 constexpr qreal kDikeyBosluk = 5;
 constexpr qreal kKose = 8;
 constexpr qreal kYaziBoyu = 10.9;
-constexpr QRgb kMavi = 0xFF2563EB;
-constexpr QRgb kKenar = 0xFFE2E8F0;
-constexpr QRgb kGriYazi = 0xFF64748B;
+constexpr QRgb kKenar = Tema::Palet::gri200;
+constexpr QRgb kGriYazi = Tema::Palet::gri500;
 
 QFont cipYazisi() {
     return dpxYazi(kYaziBoyu, QFont::Bold);
@@ -76,10 +77,10 @@ void DpxMiniSecimTaban::paintEvent(QPaintEvent *) {
     for (int i = 0; i < etiketler_.size(); ++i) {
         const QRectF alan = cipAlani(i);
         const bool secili = i == secili_;
-        ressam.setPen(QPen(QColor(secili ? kMavi : kKenar), 1));
-        ressam.setBrush(QColor(secili ? kMavi : 0xFFFFFFFF));
+        ressam.setPen(QPen(QColor(secili ? Tema::birincil : kKenar), 1));
+        ressam.setBrush(QColor(secili ? Tema::birincil : Tema::Palet::beyaz));
         ressam.drawRoundedRect(alan.adjusted(0.5, 0.5, -0.5, -0.5), kKose, kKose);
-        ressam.setPen(QColor(secili ? 0xFFFFFFFF : kGriYazi));
+        ressam.setPen(QColor(secili ? Tema::Palet::beyaz : kGriYazi));
         ressam.drawText(alan, Qt::AlignCenter, etiketler_.at(i));
     }
 }

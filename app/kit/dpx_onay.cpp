@@ -1,5 +1,6 @@
 #include "dpx_onay.h"
 
+#include "app/core/tema.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_yazi.h"
@@ -34,7 +35,8 @@ public:
             e->setTextFormat(Qt::PlainText);
             e->setWordWrap(true);
             e->setFont(dpxYazi(12.8));
-            e->setStyleSheet(QStringLiteral("color: #334155; background: transparent;"));
+            e->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                                 .arg(Tema::stilRengi(Tema::Palet::gri700)));
             satir->addWidget(e, 1);
             d->addLayout(satir);
         }
@@ -44,8 +46,8 @@ protected:
     void paintEvent(QPaintEvent *) override {
         QPainter ressam(this);
         ressam.setRenderHint(QPainter::Antialiasing);
-        ressam.setPen(QPen(QColor(0xFFE2E8F0), 1));
-        ressam.setBrush(QColor(0xFFF8FAFC));
+        ressam.setPen(QPen(QColor(Tema::Palet::gri200), 1));
+        ressam.setBrush(QColor(Tema::Palet::gri50));
         ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
     }
 
@@ -58,7 +60,7 @@ private:
         void paintEvent(QPaintEvent *) override {
             QPainter ressam(this);
             ressam.setRenderHint(QPainter::Antialiasing);
-            ressam.setPen(QPen(QColor(0xFF94A3B8), 1.5));
+            ressam.setPen(QPen(QColor(Tema::Palet::gri400), 1.5));
             ressam.drawEllipse(QPointF(4, 8.5), 2.75, 2.75);
         }
     };
@@ -71,13 +73,13 @@ public:
         setObjectName(QStringLiteral("dpxOnayKutusu"));
         QVBoxLayout *d = dizi();
         if (ayar.tehlike)
-            d->addWidget(
-                ikonRozeti(Ikon{0xF071, IkonStili::Dolu}, QColor(0xFFDC2626), QColor(0xFFFEF2F2), this), 0,
-                Qt::AlignHCenter);
+            d->addWidget(ikonRozeti(Ikon{0xF071, IkonStili::Dolu}, QColor(Tema::Palet::kirmizi600),
+                                    QColor(Tema::Palet::kirmizi50), this),
+                         0, Qt::AlignHCenter);
         else
-            d->addWidget(
-                ikonRozeti(Ikon{0xF059, IkonStili::Cizgi}, QColor(0xFF2563EB), QColor(0xFFEFF6FF), this), 0,
-                Qt::AlignHCenter);
+            d->addWidget(ikonRozeti(Ikon{0xF059, IkonStili::Cizgi}, QColor(Tema::Palet::mavi600),
+                                    QColor(Tema::Palet::mavi50), this),
+                         0, Qt::AlignHCenter);
         d->addSpacing(14);
         d->addWidget(baslikEtiketi(baslik, Qt::AlignHCenter, this));
         if (!ayar.metin.isEmpty()) {
@@ -103,8 +105,10 @@ public:
         vazgec->setObjectName(QStringLiteral("vazgec"));
         satir->addWidget(vazgec);
         // Sized as the kit button beside it, in the action's colour.
-        auto *onay = new KutuDugmesi(
-            {onayEtiketi, QColor(ayar.tehlike ? 0xFFDC2626 : 0xFF2563EB), 12.8, kDugmeIci}, this);
+        auto *onay = new KutuDugmesi({onayEtiketi,
+                                      QColor(ayar.tehlike ? Tema::Palet::kirmizi600 : Tema::Palet::mavi600),
+                                      12.8, kDugmeIci},
+                                     this);
         onay->setObjectName(QStringLiteral("onay"));
         connect(onay, &QAbstractButton::clicked, this, [this] { dpxDiyalogKapat(this, true); });
         satir->addWidget(onay);

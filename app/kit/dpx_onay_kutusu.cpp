@@ -1,5 +1,7 @@
 #include "dpx_onay_kutusu.h"
 
+#include "app/core/tema.h"
+
 #include "dpx_yazi.h"
 
 #include <QFontMetricsF>
@@ -17,11 +19,10 @@ constexpr qreal kKutu = 18;
 constexpr qreal kAra = 8;
 constexpr qreal kEtiketBoyu = 12;
 constexpr qreal kAltBoyu = 10.6;
-constexpr QRgb kMavi = 0xFF2563EB;
-constexpr QRgb kBosKenar = 0xFFCBD5E1;
-constexpr QRgb kEtiketRengi = 0xFF0F172A;
-constexpr QRgb kAltRengi = 0xFF64748B;
-constexpr QRgb kOdakHalkasi = 0xFF93C5FD;
+constexpr QRgb kBosKenar = Tema::Palet::gri300;
+constexpr QRgb kEtiketRengi = Tema::Palet::gri900;
+constexpr QRgb kAltRengi = Tema::Palet::gri500;
+constexpr QRgb kOdakHalkasi = Tema::Palet::mavi300;
 
 QFont etiketYazisi() {
     return dpxYazi(kEtiketBoyu);
@@ -95,8 +96,8 @@ void DpxOnayKutusu::paintEvent(QPaintEvent *) {
         ressam.drawRoundedRect(kutu.adjusted(-1, -1, 1, 1), 4, 4);
     }
     if (deger_) {
-        ressam.setPen(QPen(QColor(kMavi), 1));
-        ressam.setBrush(QColor(kMavi));
+        ressam.setPen(QPen(QColor(Tema::birincil), 1));
+        ressam.setBrush(QColor(Tema::birincil));
         ressam.drawRoundedRect(kutu, 3, 3);
         QPainterPath tik;
         tik.moveTo(kutu.left() + kutu.width() * 0.24, kutu.top() + kutu.height() * 0.52);

@@ -1,5 +1,6 @@
 #include "dpx_pencere.h"
 
+#include "app/core/tema.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_yazi.h"
@@ -18,7 +19,7 @@ namespace tarvix {
 
 namespace {
 
-constexpr QRgb kCizgi = 0xFFEEF0F4;
+constexpr QRgb kCizgi = Tema::kartKenari;
 constexpr QMargins kGovdeBoslugu{20, 18, 20, 18};
 constexpr Ikon kCarpi{0xF00D, IkonStili::Dolu};
 constexpr Ikon kOnayIsareti{0xF00C, IkonStili::Dolu};
@@ -40,10 +41,11 @@ protected:
         ressam.setRenderHint(QPainter::Antialiasing);
         if (isEnabled() && (underMouse() || hasFocus())) {
             ressam.setPen(Qt::NoPen);
-            ressam.setBrush(QColor(0xFFF1F5F9));
+            ressam.setBrush(QColor(Tema::Palet::gri100));
             ressam.drawEllipse(QRectF(rect()));
         }
-        ikonCiz(ressam, QRectF(rect()), kCarpi, 14, QColor(isEnabled() ? 0xFF64748B : 0xFFCBD5E1));
+        ikonCiz(ressam, QRectF(rect()), kCarpi, 14,
+                QColor(isEnabled() ? Tema::Palet::gri500 : Tema::Palet::gri300));
     }
     void changeEvent(QEvent *olay) override {
         if (olay->type() == QEvent::EnabledChange)
@@ -80,7 +82,8 @@ DpxPencere::DpxPencere(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(
     baslik->setTextFormat(Qt::PlainText);
     baslik->setWordWrap(true);
     baslik->setFont(dpxYazi(16, QFont::ExtraBold));
-    baslik->setStyleSheet(QStringLiteral("color: #0F172A; background: transparent;"));
+    baslik->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(Tema::Palet::gri900)));
     baslikSatiri->addWidget(baslik, 1);
     auto *kapatma = new KapatDugmesi(baslikBandi_);
     kapatma->setObjectName(QStringLiteral("kapat"));

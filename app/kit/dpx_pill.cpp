@@ -1,5 +1,6 @@
 #include "dpx_pill.h"
 
+#include "app/core/tema.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QFontMetricsF>
@@ -54,15 +55,18 @@ std::pair<QColor, QColor> DpxPill::pillRenkleri(const QString &ton) {
         QRgb yazi;
     };
     static constexpr Cift kCiftler[] = {
-        {"giris", 0xFFF0FDF4, 0xFF15803D},    {"cikis", 0xFFFEF2F2, 0xFFDC2626},
-        {"transfer", 0xFFEFF6FF, 0xFF1D4ED8}, {"sayim", 0xFFF5F3FF, 0xFF6D28D9},
-        {"fire", 0xFFFFF7ED, 0xFFC2410C},     {"iade", 0xFFF0FDFA, 0xFF0F766E},
+        {"giris", Tema::Palet::yesil50, Tema::Palet::yesil700},
+        {"cikis", Tema::Palet::kirmizi50, Tema::Palet::kirmizi600},
+        {"transfer", Tema::Palet::mavi50, Tema::Palet::mavi700},
+        {"sayim", Tema::Palet::mor50, Tema::Palet::mor700},
+        {"fire", Tema::Palet::turuncu50, Tema::Palet::turuncu700},
+        {"iade", Tema::Palet::camgobegi50, Tema::Palet::camgobegi700},
     };
     for (const Cift &c : kCiftler) {
         if (ton == QLatin1String(c.anahtar))
             return {QColor::fromRgba(c.arka), QColor::fromRgba(c.yazi)};
     }
-    return {QColor::fromRgba(0xFFF8FAFC), QColor::fromRgba(0xFF94A3B8)};
+    return {QColor::fromRgba(Tema::Palet::gri50), QColor::fromRgba(Tema::Palet::gri400)};
 }
 
 DpxPill::Veri DpxPill::hareketTipi(const QString &tip) {

@@ -1,5 +1,7 @@
 #include "dpx_renk.h"
 
+#include "app/core/tema.h"
+
 namespace tarvix {
 
 namespace {
@@ -11,10 +13,13 @@ struct TonBilgisi {
 };
 
 constexpr TonBilgisi kTonlar[] = {
-    {"mavi", 0xFFEFF6FF, 0xFF2563EB},    {"amber", 0xFFFFF7ED, 0xFFD97706},
-    {"kirmizi", 0xFFFEF2F2, 0xFFDC2626}, {"yesil", 0xFFF0FDF4, 0xFF15803D},
-    {"mor", 0xFFF5F3FF, 0xFF6D28D9},     {"camgobegi", 0xFFF0FDFA, 0xFF0F766E},
-    {"gri", 0xFFF8FAFC, 0xFF64748B},
+    {"mavi", Tema::Palet::mavi50, Tema::Palet::mavi600},
+    {"amber", Tema::Palet::turuncu50, Tema::Palet::amber600},
+    {"kirmizi", Tema::Palet::kirmizi50, Tema::Palet::kirmizi600},
+    {"yesil", Tema::Palet::yesil50, Tema::Palet::yesil700},
+    {"mor", Tema::Palet::mor50, Tema::Palet::mor700},
+    {"camgobegi", Tema::Palet::camgobegi50, Tema::Palet::camgobegi700},
+    {"gri", Tema::Palet::gri50, Tema::Palet::gri500},
 };
 
 const TonBilgisi &bilgi(DpxRenk::Ton ton) {

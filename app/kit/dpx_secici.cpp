@@ -1,5 +1,7 @@
 #include "dpx_secici.h"
 
+#include "app/core/tema.h"
+
 #include "dpx_yazi.h"
 #include "ikon_yazi_tipi.h"
 
@@ -21,10 +23,10 @@ constexpr int kChevronAra = 8;
 constexpr qreal kChevronBoyu = 10;
 constexpr char32_t kChevron = 0xF078;
 constexpr qreal kYaziBoyu = 12.8;
-constexpr QRgb kYazi = 0xFF0F172A;
-constexpr QRgb kChevronRengi = 0xFF94A3B8;
-constexpr QRgb kKenar = 0xFFE7E9EE;
-constexpr QRgb kOdakKenari = 0xFF93C5FD;
+constexpr QRgb kYazi = Tema::Palet::gri900;
+constexpr QRgb kChevronRengi = Tema::Palet::gri400;
+constexpr QRgb kKenar = Tema::alanKenari;
+constexpr QRgb kOdakKenari = Tema::Palet::mavi300;
 
 qreal chevronGenisligi() {
     return QFontMetricsF(ikonYaziTipi(IkonStili::Dolu, kChevronBoyu)).horizontalAdvance(ikon(kChevron));

@@ -1,5 +1,6 @@
 #include "dpx_sor.h"
 
+#include "app/core/tema.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_yazi.h"
@@ -46,8 +47,11 @@ public:
         hata_->setTextFormat(Qt::PlainText);
         hata_->setWordWrap(true);
         hata_->setFont(dpxYazi(12));
-        hata_->setStyleSheet(QStringLiteral("color: #991B1B; background: #FEF2F2; border: 1px solid #FECACA; "
-                                            "border-radius: 8px; padding: 6px 10px;"));
+        hata_->setStyleSheet(QStringLiteral("color: %1; background: %2; border: 1px solid %3; "
+                                            "border-radius: 8px; padding: 6px 10px;")
+                                 .arg(Tema::stilRengi(Tema::Palet::kirmizi800),
+                                      Tema::stilRengi(Tema::Palet::kirmizi50),
+                                      Tema::stilRengi(Tema::Palet::kirmizi200)));
         hata_->hide();
         d->addSpacing(6);
         d->addWidget(hata_);
@@ -60,7 +64,7 @@ public:
         vazgec->setObjectName(QStringLiteral("vazgec"));
         connect(vazgec, &QAbstractButton::clicked, this, [this] { dpxDiyalogKapat(this); });
         satir->addWidget(vazgec);
-        auto *kaydet = new KutuDugmesi({QStringLiteral("Kaydet"), QColor(0xFF2563EB)}, this);
+        auto *kaydet = new KutuDugmesi({QStringLiteral("Kaydet"), QColor(Tema::Palet::mavi600)}, this);
         kaydet->setObjectName(QStringLiteral("kaydet"));
         connect(kaydet, &QAbstractButton::clicked, this, [this] { onayla(); });
         satir->addWidget(kaydet);

@@ -1,5 +1,6 @@
 #include "dpx_tablo.h"
 
+#include "app/core/tema.h"
 #include "app/kit/dpx_hucre_cizici.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -18,10 +19,10 @@ namespace tarvix {
 
 namespace {
 
-constexpr QRgb kSatirZemini = 0xFFFAFBFC;
-constexpr QRgb kBaslikCizgisi = 0xFFF1F3F7;
-constexpr QRgb kSatirCizgisi = 0xFFF6F7FA;
-constexpr QRgb kBaslikYazisi = 0xFF94A3B8;
+constexpr QRgb kSatirZemini = Tema::tabloSatirZemini;
+constexpr QRgb kBaslikCizgisi = Tema::kartBaslikCizgisi;
+constexpr QRgb kSatirCizgisi = Tema::tabloSatirCizgisi;
+constexpr QRgb kBaslikYazisi = Tema::Palet::gri400;
 
 const QFont &baslikYazisi() {
     static const QFont yazi = [] {

@@ -40,13 +40,15 @@ void KutuDugmesi::paintEvent(QPaintEvent *) {
         yazi = Qt::white;
     } else {
         ressam.setPen(QPen(QColor::fromRgba(Tema::ayirici), 1));
-        ressam.setBrush(uzerinde_ || isDown() ? QColor(0xFFF8FAFC) : QColor(Qt::white));
+        ressam.setBrush(uzerinde_ || isDown() ? QColor(Tema::Palet::gri50) : QColor(Qt::white));
         yazi = QColor::fromRgba(Tema::metin);
     }
     ressam.drawRoundedRect(kutu, kose, kose);
     if (hasFocus()) {
         // A light inner ring: it reads on any fill colour.
-        ressam.setPen(QPen(dolu() ? QColor(255, 255, 255, 170) : QColor(0xFF93C5FD), 1.5));
+        ressam.setPen(QPen(dolu() ? QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, 170))
+                                  : QColor(Tema::Palet::mavi300),
+                           1.5));
         ressam.setBrush(Qt::NoBrush);
         ressam.drawRoundedRect(kutu.adjusted(2, 2, -2, -2), kose - 2, kose - 2);
     }

@@ -55,7 +55,8 @@ QLabel *MesajKutusu::baslikEtiketi(const QString &metin, Qt::Alignment hiza, QWi
     e->setWordWrap(true);
     e->setAlignment(hiza);
     e->setFont(dpxYazi(17, QFont::Bold));
-    e->setStyleSheet(QStringLiteral("color: #0F172A; background: transparent;"));
+    e->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(Tema::Palet::gri900)));
     return e;
 }
 
@@ -66,7 +67,8 @@ QLabel *MesajKutusu::aciklamaEtiketi(const QString &metin, Qt::Alignment hiza, Q
     e->setWordWrap(true);
     e->setAlignment(hiza);
     e->setFont(dpxYazi(13));
-    e->setStyleSheet(QStringLiteral("color: #64748B; background: transparent;"));
+    e->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(Tema::Palet::gri500)));
     return e;
 }
 

@@ -1,5 +1,6 @@
 #include "onizleme.h"
 
+#include "app/core/tema.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -86,17 +87,17 @@ void Onizleme::paintEvent(QPaintEvent *) {
     const QRectF k = QRectF(kare());
     QPainterPath sekil;
     sekil.addRoundedRect(k, kKose, kKose);
-    ressam.fillPath(sekil, QColor(0xFFF8FAFC));
+    ressam.fillPath(sekil, QColor(Tema::Palet::gri50));
     if (!resim_.isNull()) {
         ressam.save();
         ressam.setClipPath(sekil);
         ressam.drawPixmap(k.toRect(), resim_);
         ressam.restore();
     } else if (hazir_) {
-        ikonCiz(ressam, k, Ikon{0xF03E, IkonStili::Cizgi}, 24, QColor(0xFFCBD5E1));
+        ikonCiz(ressam, k, Ikon{0xF03E, IkonStili::Cizgi}, 24, QColor(Tema::Palet::gri300));
     }
     if (kapak_) {
-        ressam.setPen(QPen(QColor(0xFF2563EB), 2));
+        ressam.setPen(QPen(QColor(Tema::Palet::mavi600), 2));
         ressam.setBrush(Qt::NoBrush);
         ressam.drawRoundedRect(k.adjusted(1, 1, -1, -1), kKose - 1, kKose - 1);
         const QFont yazi = dpxYazi(9.6, QFont::Bold);
@@ -104,22 +105,22 @@ void Onizleme::paintEvent(QPaintEvent *) {
         const qreal g = QFontMetricsF(yazi).horizontalAdvance(metin) + 10;
         const QRectF rozet(k.left() + 4, k.bottom() - 4 - 16, g, 16);
         ressam.setPen(Qt::NoPen);
-        ressam.setBrush(QColor(0xFF2563EB));
+        ressam.setBrush(QColor(Tema::Palet::mavi600));
         ressam.drawRoundedRect(rozet, 6, 6);
         ressam.setFont(yazi);
         ressam.setPen(Qt::white);
         ressam.drawText(rozet, Qt::AlignCenter, metin);
     } else {
-        ressam.setPen(QPen(QColor(0xFFE2E8F0), 1));
+        ressam.setPen(QPen(QColor(Tema::Palet::gri200), 1));
         ressam.setBrush(Qt::NoBrush);
         ressam.drawRoundedRect(k.adjusted(0.5, 0.5, -0.5, -0.5), kKose, kKose);
     }
     if (kaldir_) {
         const QRectF d = QRectF(kaldirmaDugmesi()).adjusted(0.5, 0.5, -0.5, -0.5);
-        ressam.setPen(QPen(QColor(dugmeUzerinde_ ? 0xFFFCA5A5 : 0xFFE2E8F0), 1));
+        ressam.setPen(QPen(QColor(dugmeUzerinde_ ? Tema::Palet::kirmizi300 : Tema::Palet::gri200), 1));
         ressam.setBrush(Qt::white);
         ressam.drawEllipse(d);
-        ikonCiz(ressam, d, Ikon{0xF00D, IkonStili::Dolu}, 10, QColor(0xFFDC2626));
+        ikonCiz(ressam, d, Ikon{0xF00D, IkonStili::Dolu}, 10, QColor(Tema::Palet::kirmizi600));
     }
 }
 

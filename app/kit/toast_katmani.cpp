@@ -1,5 +1,6 @@
 #include "toast_katmani.h"
 
+#include "app/core/tema.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QEvent>
@@ -69,7 +70,7 @@ ToastKarti::ToastKarti(const ToastYuvasi::Toast &toast, QWidget *ust)
 }
 
 QColor ToastKarti::vurguRengi() const {
-    return QColor(toast_.hata ? 0xFFDC2626 : 0xFF15803D);
+    return QColor(toast_.hata ? Tema::Palet::kirmizi600 : Tema::Palet::yesil700);
 }
 
 void ToastKarti::paintEvent(QPaintEvent *) {
@@ -93,19 +94,19 @@ void ToastKarti::paintEvent(QPaintEvent *) {
     ressam.setClipPath(sekil);
     ressam.fillRect(QRectF(kart.left(), kart.top(), kVurgu, kart.height()), vurguRengi());
     ressam.restore();
-    ressam.setPen(QPen(QColor(0xFFE5E7EB), 1));
+    ressam.setPen(QPen(QColor(Tema::Palet::kul200), 1));
     ressam.setBrush(Qt::NoBrush);
     ressam.drawRoundedRect(kart.adjusted(0.5, 0.5, -0.5, -0.5), kKose, kKose);
 
     const qreal x = kart.left() + kVurgu + kYatayDolgu;
     qreal y = kart.top() + kDikeyDolgu;
     ressam.setFont(mesajYazisi());
-    ressam.setPen(QColor(0xFF0F172A));
+    ressam.setPen(QColor(Tema::Palet::gri900));
     ressam.drawText(QRectF(x, y, metinGenisligi_, mesajYuksekligi_), Qt::TextWordWrap, toast_.mesaj);
     if (!toast_.alt.isEmpty()) {
         y += mesajYuksekligi_ + kSatirArasi;
         ressam.setFont(altYazi());
-        ressam.setPen(QColor(0xFF64748B));
+        ressam.setPen(QColor(Tema::Palet::gri500));
         ressam.drawText(QRectF(x, y, metinGenisligi_, altYuksekligi_), Qt::TextWordWrap, toast_.alt);
     }
 }

@@ -81,6 +81,20 @@ private Q_SLOTS:
         QCOMPARE(QApplication::palette().color(QPalette::Window), QColor::fromRgba(Tema::sayfaArkaPlani));
     }
 
+    // The sheet is built from the palette by numbered arguments: none may be left over, and the
+    // white of fields, buttons, menus and dialogs is the surface colour.
+    void stilSayfasiRenkleri() {
+        const QString sayfa = masaustuTemasi().stilSayfasi;
+        QVERIFY(!sayfa.contains(QRegularExpression(QStringLiteral("%\\d"))));
+        QVERIFY(!sayfa.contains(QStringLiteral("%T")));
+        for (const char *parca :
+             {"selection-color: #ffffff; }", "QPlainTextEdit { background: #ffffff;",
+              "QPushButton { background: #ffffff; color: #1a1d23;",
+              "[tur=\"dolu\"] { background: #2563eb; color: #ffffff;", "QMenu { background: #ffffff;",
+              "QDialog { background: #ffffff; }", "QToolTip { background-color: #1d2130; color: #ffffff;"})
+            QVERIFY2(sayfa.contains(QString::fromUtf8(parca)), parca);
+    }
+
     // Grey and 1 wide without focus (also disabled), blue and 1.4 wide with it: the outline's
     // first column is full colour and, with focus only, the second is still partly blue.
     void odaktaMaviKalinCerceve() {

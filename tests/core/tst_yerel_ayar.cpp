@@ -75,13 +75,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("tepsiIpucu");
         QTest::addColumn<QString>("dil");
         QTest::addColumn<bool>("kenarDar");
-        QTest::addColumn<QStringList>("kolonlar");
-        QTest::addColumn<int>("istasyon7"); // -1: none
-        QTest::addColumn<QString>("istasyonDurumu");
 
-        const QStringList yok;
         auto varsayilan = [&](const char *ad, QByteArray icerik) {
-            QTest::newRow(ad) << icerik << true << true << false << "tr" << false << yok << -1 << "acik";
+            QTest::newRow(ad) << icerik << true << true << false << "tr" << false;
         };
         varsayilan("dosya yok", QByteArray());
         varsayilan("boş nesne", "{}");
@@ -95,54 +91,26 @@ private Q_SLOTS:
             << QByteArray(R"({"beni_hatirla":false,"tepside_calis":false,"tepsi_ipucu":true,"dil":"en",)"
                           R"("kenar_dar":true,"cari_gizli_kolonlar":["a","","b",5,true],)"
                           R"("istasyon_depo":{"7":12},"istasyon_durumu":"dar"})")
-            << false << false << true << "en" << true << QStringList{"a", "b", "5", "true"} << 12 << "dar";
+            << false << false << true << "en" << true;
 
         auto satir = [](const char *ad, const char *icerik) -> QTestData & {
             return QTest::newRow(ad) << QByteArray(icerik);
         };
         satir("beni_hatirla metin false", R"({"beni_hatirla":"false"})")
-            << false << true << false << "tr" << false << yok << -1 << "acik";
+            << false << true << false << "tr" << false;
         satir("beni_hatirla metin true", R"({"beni_hatirla":"true"})")
-            << false << true << false << "tr" << false << yok << -1 << "acik";
-        satir("beni_hatirla null", R"({"beni_hatirla":null})")
-            << false << true << false << "tr" << false << yok << -1 << "acik";
-        satir("beni_hatirla 1", R"({"beni_hatirla":1})")
-            << false << true << false << "tr" << false << yok << -1 << "acik";
-        satir("beni_hatirla true", R"({"beni_hatirla":true})")
-            << true << true << false << "tr" << false << yok << -1 << "acik";
-        satir("tepside_calis 0", R"({"tepside_calis":0})")
-            << true << true << false << "tr" << false << yok << -1 << "acik";
+            << false << true << false << "tr" << false;
+        satir("beni_hatirla null", R"({"beni_hatirla":null})") << false << true << false << "tr" << false;
+        satir("beni_hatirla 1", R"({"beni_hatirla":1})") << false << true << false << "tr" << false;
+        satir("beni_hatirla true", R"({"beni_hatirla":true})") << true << true << false << "tr" << false;
+        satir("tepside_calis 0", R"({"tepside_calis":0})") << true << true << false << "tr" << false;
         satir("tepside_calis metin false", R"({"tepside_calis":"false"})")
-            << true << true << false << "tr" << false << yok << -1 << "acik";
-        satir("tepsi_ipucu 1", R"({"tepsi_ipucu":1})")
-            << true << true << false << "tr" << false << yok << -1 << "acik";
-        satir("dil EN", R"({"dil":"EN"})") << true << true << false << "tr" << false << yok << -1 << "acik";
-        satir("dil sayı", R"({"dil":1})") << true << true << false << "tr" << false << yok << -1 << "acik";
-        satir("kenar_dar metin true", R"({"kenar_dar":"true"})")
-            << true << true << false << "tr" << false << yok << -1 << "acik";
-        satir("kolonlar nesne", R"({"cari_gizli_kolonlar":{"a":"b"}})")
-            << true << true << false << "tr" << false << yok << -1 << "acik";
-        satir("kolonlar karışık", R"({"cari_gizli_kolonlar":["x",null,2.5,"",["y"]]})")
-            << true << true << false << "tr" << false << QStringList{"x", "null", "2.5", "[\"y\"]"} << -1
-            << "acik";
-        satir("istasyon metin", R"({"istasyon_depo":{"7":"12"}})")
-            << true << true << false << "tr" << false << yok << -1 << "acik";
-        satir("istasyon ondalıklı", R"({"istasyon_depo":{"7":12.0}})")
-            << true << true << false << "tr" << false << yok << -1 << "acik";
-        satir("istasyon başka", R"({"istasyon_depo":{"8":3}})")
-            << true << true << false << "tr" << false << yok << -1 << "acik";
-        satir("istasyon liste", R"({"istasyon_depo":[12]})")
-            << true << true << false << "tr" << false << yok << -1 << "acik";
-        satir("istasyon taşan", R"({"istasyon_depo":{"7":99999999999}})")
-            << true << true << false << "tr" << false << yok << -1 << "acik";
-        satir("istasyon negatif", R"({"istasyon_depo":{"7":-3}})")
-            << true << true << false << "tr" << false << yok << -3 << "acik";
-        satir("durum kapali", R"({"istasyon_durumu":"kapali"})")
-            << true << true << false << "tr" << false << yok << -1 << "kapali";
-        satir("durum KAPALI", R"({"istasyon_durumu":"KAPALI"})")
-            << true << true << false << "tr" << false << yok << -1 << "acik";
-        satir("UTF-8 BOM", "\xEF\xBB\xBF{\"dil\":\"en\"}")
-            << true << true << false << "en" << false << yok << -1 << "acik";
+            << true << true << false << "tr" << false;
+        satir("tepsi_ipucu 1", R"({"tepsi_ipucu":1})") << true << true << false << "tr" << false;
+        satir("dil EN", R"({"dil":"EN"})") << true << true << false << "tr" << false;
+        satir("dil sayı", R"({"dil":1})") << true << true << false << "tr" << false;
+        satir("kenar_dar metin true", R"({"kenar_dar":"true"})") << true << true << false << "tr" << false;
+        satir("UTF-8 BOM", "\xEF\xBB\xBF{\"dil\":\"en\"}") << true << true << false << "en" << false;
     }
     void okumaKurallari() {
         QFETCH(QByteArray, icerik);
@@ -156,9 +124,6 @@ private Q_SLOTS:
         QTEST(ayar.tepsiIpucuGosterildi(), "tepsiIpucu");
         QTEST(ayar.dil(), "dil");
         QTEST(ayar.kenarDar(), "kenarDar");
-        QTEST(ayar.cariGizliKolonlar(), "kolonlar");
-        QTEST(ayar.istasyonDepo(7).value_or(-1), "istasyon7");
-        QTEST(ayar.istasyonDurumu(), "istasyonDurumu");
         // Reading never writes.
         QCOMPARE(QFile::exists(ayar.dosyaYolu()), !icerik.isNull());
     }
@@ -174,11 +139,13 @@ private Q_SLOTS:
         QVERIFY(bekle(ayar.tepsiIpucuGosterildiAyarla()));
         QVERIFY(bekle(ayar.dilAyarla(QStringLiteral("EN")))); // only "en" is English
         QVERIFY(bekle(ayar.kenarDarAyarla(true)));
-        QVERIFY(bekle(ayar.cariGizliKolonlarAyarla({QStringLiteral("vergi_no"), QStringLiteral("ş")})));
-        QVERIFY(bekle(ayar.istasyonDepoAyarla(7, 12)));
-        QVERIFY(bekle(ayar.istasyonDepoAyarla(3, 4)));
-        QVERIFY(bekle(ayar.istasyonDurumuAyarla(QStringLiteral("garip"))));
-        QVERIFY(bekle(ayar.kenarDarAyarla(true))); // unchanged: saved, but no change to report
+        // A module's own keys go through the generic setter.
+        QVERIFY(bekle(ayar.ayarla("cari_gizli_kolonlar", Json::array({"vergi_no", "ş"}))));
+        QVERIFY(bekle(ayar.ayarla("istasyon_depo", Json{{"7", 12}})));
+        QVERIFY(bekle(ayar.ayarla("istasyon_depo", Json{{"7", 12}, {"3", 4}})));
+        QVERIFY(bekle(ayar.ayarla("istasyon_durumu", "garip")));
+        QVERIFY(bekle(ayar.ayarla("istasyon_durumu", "garip"))); // unchanged: no change to report
+        QVERIFY(bekle(ayar.kenarDarAyarla(true)));               // unchanged: saved, but no change to report
 
         QCOMPARE(dosyaOku(ayar.dosyaYolu()),
                  QByteArray(R"({"beni_hatirla":false,"tepside_calis":false,"tepsi_ipucu":true,"dil":"tr",)"
@@ -198,10 +165,9 @@ private Q_SLOTS:
         QCOMPARE(yeniden.tepsiIpucuGosterildi(), true);
         QCOMPARE(yeniden.dil(), QStringLiteral("tr"));
         QCOMPARE(yeniden.kenarDar(), true);
-        QCOMPARE(yeniden.cariGizliKolonlar(), (QStringList{"vergi_no", "ş"}));
-        QCOMPARE(yeniden.istasyonDepo(7), std::optional<int>(12));
-        QCOMPARE(yeniden.istasyonDepo(3), std::optional<int>(4));
-        QCOMPARE(yeniden.istasyonDurumu(), QStringLiteral("acik"));
+        QCOMPARE(*yeniden.deger("cari_gizli_kolonlar"), Json::array({"vergi_no", "ş"}));
+        QCOMPARE(*yeniden.deger("istasyon_depo"), (Json{{"7", 12}, {"3", 4}}));
+        QCOMPARE(yeniden.deger("yok"), nullptr);
 
         QVERIFY(bekle(yeniden.dilAyarla(QStringLiteral("en"))));
         QCOMPARE(yeniden.dil(), QStringLiteral("en"));
@@ -214,7 +180,7 @@ private Q_SLOTS:
         YerelAyar ayar(gecici.veriKlasoru());
         ayar.yukle();
         QVERIFY(bekle(ayar.dilAyarla(QStringLiteral("en"))));
-        QVERIFY(bekle(ayar.istasyonDepoAyarla(7, 12)));
+        QVERIFY(bekle(ayar.ayarla("istasyon_depo", Json{{"7", 12}})));
         QCOMPARE(dosyaOku(ayar.dosyaYolu()),
                  QByteArray(R"({"yeni_surum_ayari":{"x":[1,2.0,"ü"]},"istasyon_depo":{"7":12},"dil":"en"})"));
     }
@@ -268,9 +234,11 @@ private Q_SLOTS:
         okuyucu->start();
 
         constexpr int kAdet = 300;
+        Json istasyonlar = Json::object();
         for (int i = 0; i < kAdet; ++i) {
             ayar.beniHatirlaAyarla(i % 2 == 0);
-            ayar.istasyonDepoAyarla(i, i * 10);
+            istasyonlar[std::to_string(i)] = i * 10;
+            ayar.ayarla("istasyon_depo", istasyonlar);
         }
         QVERIFY(bekle(ayar.kenarDarAyarla(true), 30000));
         dur = true;
@@ -298,7 +266,7 @@ private Q_SLOTS:
             ayar.yukle();
             yol = ayar.dosyaYolu();
             for (int i = 0; i < 50; ++i)
-                ayar.istasyonDepoAyarla(1, i);
+                ayar.ayarla("istasyon_depo", Json{{"1", i}});
         }
         QCOMPARE(dosyaJsonu(yol)["istasyon_depo"]["1"], Json(49));
     }

@@ -1,6 +1,6 @@
 #include "app/ekranlar/depo/depo_istemci.h"
 
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/ekranlar/ortak/az_istemci.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -9,39 +9,27 @@ namespace tarvix {
 namespace {
 
 // Built outside the coroutine: GCC 12 cannot compile string literals in braced lists there.
-HttpIstek kartAramaIstegi(const QString &q) {
-    HttpIstek istek{.yol = QStringLiteral("/depo/kart-ara")};
-    istek.sorgu.append({QStringLiteral("q"), q});
-    return istek;
+AzSorgu kartAramaSorgusu(const QString &q) {
+    return {{QStringLiteral("q"), q}};
 }
 
 } // namespace
 
-DepoIstemci::DepoIstemci(Kapsayici &kapsayici) : DepoIstemci(kapsayici.al<HttpClient>()) {}
+DepoIstemci::DepoIstemci(Kapsayici &kapsayici) : DepoIstemci(kapsayici.al<AzIstemci>()) {}
 
 QCoro::Task<QList<DepoKarti>> DepoIstemci::kartAra(QString q) {
-    HttpYanit yanit;
-    try {
-        yanit = co_await client_.gonder(kartAramaIstegi(q));
-    } catch (const HttpHatasi &hata) {
-        throw hata.apiException();
-    }
-    const Json zarf = unwrapOrThrow(yanit);
+    QString yol = QStringLiteral("/depo/kart-ara");
+    AzSorgu sorgu = kartAramaSorgusu(q);
+    const Json data = co_await az_.get(std::move(yol), std::move(sorgu));
     QList<DepoKarti> kartlar;
-    const auto data = zarf.find("data");
-    if (data == zarf.end() || !data->is_object())
+    const auto items = data.find("items");
+    if (items == data.end() || !items->is_array())
         co_return kartlar;
-    const auto items = data->find("items");
-    if (items == data->end() || !items->is_array())
-        co_return kartlar;
+    const QUrl taban = az_.client().tabanUrl();
     for (const Json &oge : *items)
         if (oge.is_object())
-            kartlar.append(DepoKarti::fromJson(oge, client_.tabanUrl()));
+            kartlar.append(DepoKarti::fromJson(oge, taban));
     co_return kartlar;
-}
-
-DepoIstemci &depoIstemciProvider(Kapsayici &kapsayici) {
-    return kapsayici.al<DepoIstemci>();
 }
 
 } // namespace tarvix

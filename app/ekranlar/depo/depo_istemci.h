@@ -9,14 +9,15 @@
 
 namespace tarvix {
 
-class HttpClient;
+class AzIstemci;
 class Kapsayici;
 
-// The warehouse module's client (the container's depoIstemciProvider).
+// The warehouse module's client, one per container (Kapsayici::al<DepoIstemci>), over the
+// screens' envelope client.
 class DepoIstemci {
 public:
     explicit DepoIstemci(Kapsayici &kapsayici);
-    explicit DepoIstemci(HttpClient &client) : client_(client) {}
+    explicit DepoIstemci(AzIstemci &az) : az_(az) {}
 
     // Product cards matching q (GET "/depo/kart-ara"), from "data"."items"; a missing or
     // malformed list gives none. An unsuccessful envelope or a transport failure throws
@@ -24,9 +25,7 @@ public:
     QCoro::Task<QList<DepoKarti>> kartAra(QString q);
 
 private:
-    HttpClient &client_;
+    AzIstemci &az_;
 };
-
-DepoIstemci &depoIstemciProvider(Kapsayici &kapsayici);
 
 } // namespace tarvix

@@ -65,7 +65,7 @@ void rotalar(EkranTablosu &t) {
 // The palette's product rows: code, barcode when it differs, the quantity on hand and a
 // passive card's mark.
 QCoro::Task<QList<PaletSatiri>> urunAra(Kapsayici &oturum, QString q) {
-    const QList<DepoKarti> kartlar = co_await depoIstemciProvider(oturum).kartAra(q);
+    const QList<DepoKarti> kartlar = co_await oturum.al<DepoIstemci>().kartAra(q);
     QList<PaletSatiri> satirlar;
     for (const DepoKarti &kart : kartlar) {
         QStringList parcalar;

@@ -11,10 +11,10 @@ namespace {
 // The sidebar's support card: the live count of unread replies, selected on support routes.
 ModulRozeti destekKartiRozeti() {
     return {.yer = QStringLiteral("destekKarti"),
-            .deger = [](Kapsayici &oturum) { return destekOkunmamisCanliProvider(oturum).deger(); },
+            .deger = [](Kapsayici &oturum) { return oturum.al<DestekOkunmamisCanli>().deger(); },
             .izle =
                 [](Kapsayici &oturum, QObject *baglam, std::function<void()> degisti) {
-                    QObject::connect(&destekOkunmamisCanliProvider(oturum), &DestekOkunmamisCanli::degisti,
+                    QObject::connect(&oturum.al<DestekOkunmamisCanli>(), &DestekOkunmamisCanli::degisti,
                                      baglam, [degisti = std::move(degisti)] { degisti(); });
                 },
             .rotaBizim = destekRotasi};

@@ -51,8 +51,4 @@ void DestekOkunmamisCanli::koy(std::optional<qint64> deger) {
     Q_EMIT degisti(deger_);
 }
 
-DestekOkunmamisCanli &destekOkunmamisCanliProvider(Kapsayici &kapsayici) {
-    return kapsayici.al<DestekOkunmamisCanli>();
-}
-
 } // namespace tarvix

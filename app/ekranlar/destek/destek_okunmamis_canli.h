@@ -10,9 +10,9 @@ namespace tarvix {
 class AuthNotifier;
 class Kapsayici;
 
-// The live number of unread support replies (the container's destekOkunmamisCanliProvider):
-// none until the support service has counted them. The count belongs to one user of one
-// company, so it goes back to none whenever another user or company signs in, and at sign-out.
+// The live number of unread support replies, one per container: none until the support service
+// has counted them. The count belongs to one user of one company, so it goes back to none
+// whenever another user or company signs in, and at sign-out.
 class DestekOkunmamisCanli : public QObject {
     Q_OBJECT
 public:
@@ -40,7 +40,5 @@ private:
     std::optional<std::pair<qint64, qint64>> oturum_;
     std::optional<qint64> deger_;
 };
-
-DestekOkunmamisCanli &destekOkunmamisCanliProvider(Kapsayici &kapsayici);
 
 } // namespace tarvix

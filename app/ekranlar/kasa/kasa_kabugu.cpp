@@ -1,5 +1,6 @@
 #include "app/ekranlar/kasa/kasa_kabugu.h"
 
+#include "app/core/tema.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kabuk/cikis_yap.h"
@@ -43,10 +44,14 @@ KasaKabugu::KasaKabugu(Kapsayici &kapsayici, QWidget *ust) : QWidget(ust), kapsa
     kullanici->setAlignment(Qt::AlignCenter);
     auto *aciklama = new QLabel(QStringLiteral("Kasa satış ekranı bu sürümde henüz masaüstünde yok."), this);
     aciklama->setAlignment(Qt::AlignCenter);
-    aciklama->setStyleSheet(QStringLiteral("color: #64748B;"));
-    auto *cikis = new DpxDugme(
-        DpxDugmeAyari{.etiket = QStringLiteral("Çıkış Yap"), .birincil = true, .eylem = [this] { cikisYapTiklandi(); }},
-        this);
+    aciklama->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri500)));
+    auto *cikis = new DpxDugme(DpxDugmeAyari{.etiket = QStringLiteral("Çıkış Yap"),
+                                             .birincil = true,
+                                             .eylem =
+                                                 [this] {
+                                                     cikisYapTiklandi();
+                                                 }},
+                               this);
     cikis->setObjectName(QStringLiteral("kasaCikis"));
     yerlesim->addWidget(baslik);
     yerlesim->addWidget(kullanici);

@@ -1,43 +1,13 @@
 #pragma once
 
-// Lenient readers of the server's loosely typed JSON, for screens that read a few values without
-// a record of their own. They never throw: a missing or ill-typed value becomes an empty text,
-// zero, an empty list or an empty map.
+// Formatting helpers of the module screens; the lenient JSON readers they use with them come
+// along from the shared core.
 
-#include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
 
-#include <QList>
 #include <QString>
-#include <QtGlobal>
-
-#include <string_view>
 
 namespace tarvix {
-
-// The value under a key of an object, null when the key is missing or m is no object: the way to
-// reach a field before reading it, azS(azAlan(m, "ad")), without touching a missing key.
-const Json &azAlan(const Json &m, std::string_view anahtar);
-
-// The value's text: a text unchanged, an integer in decimal digits, a real in its shortest form
-// with a point (3.0), true/false as "true"/"false"; a list or an object as compact JSON; empty
-// for null.
-QString azS(const Json &v);
-
-// An object as it is; anything else an empty object.
-Json azM(const Json &v);
-
-// A list as a list of objects of the same length (an element that is no object becomes an empty
-// object); anything else an empty list.
-QList<Json> azL(const Json &v);
-
-// A number's whole part (cut toward zero, held within the 64-bit range); otherwise azS(v) read
-// as a whole decimal number with optional blanks around it; 0 when that fails ("12.5" gives 0).
-qint64 azI(const Json &v);
-
-// A number as a real; otherwise azS(v) read as a real with a decimal point ("12,5" gives 0). A
-// value that would not be finite (the text "NaN", "1e999") gives 0, so one bad cell cannot spoil
-// a sum.
-double azD(const Json &v);
 
 // "2024-03-05" → "05.03.2024"; "2024-03-05T14:30:00Z" → "05.03.2024 14:30" (no zone conversion).
 // A text that does not begin with such a date comes back unchanged.

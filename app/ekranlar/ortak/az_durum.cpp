@@ -1,5 +1,6 @@
 #include "app/ekranlar/ortak/az_durum.h"
 
+#include "app/core/tema.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
 
@@ -34,7 +35,7 @@ protected:
     void paintEvent(QPaintEvent *) override {
         QPainter ressam(this);
         ressam.setRenderHint(QPainter::Antialiasing);
-        QPen kalem(QColor(0xFF2563EB), 2);
+        QPen kalem(QColor(Tema::Palet::mavi600), 2);
         kalem.setCapStyle(Qt::RoundCap);
         ressam.setPen(kalem);
         ressam.drawArc(QRectF(rect()).adjusted(2, 2, -2, -2), int(-aci_ * 16), 270 * 16);

@@ -21,10 +21,10 @@ class Kapsayici;
 // Query parameters in their order.
 using AzSorgu = QList<std::pair<QString, QString>>;
 
-// The envelope client of the screens that need no client class of their own: read an object,
-// post a form, download a file, over the one shared HTTP client (azIstemciProvider:
-// Kapsayici::al<AzIstemci>). Every failure is an ApiException with a text fit to show; an error
-// that is neither a transport nor an envelope failure passes through unchanged.
+// The envelope client of the module screens and module clients: read an object, post a form,
+// download a file, over the one shared HTTP client; one per container (Kapsayici::al<AzIstemci>).
+// Every failure is an ApiException with a text fit to show; an error that is neither a transport
+// nor an envelope failure passes through unchanged.
 class AzIstemci {
 public:
     // Downloads (statements, PDFs the server renders first) may keep the server silent for long.

@@ -1,5 +1,6 @@
 #include "app/ekranlar/ortak/az_kart.h"
 
+#include "app/core/tema.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -13,9 +14,8 @@ namespace tarvix {
 
 namespace {
 
-constexpr QRgb kKenar = 0xFFE2E8F0;
-constexpr QRgb kMavi = 0xFF2563EB;
-constexpr QRgb kBaslikYazisi = 0xFF0F172A;
+constexpr QRgb kKenar = Tema::Palet::gri200;
+constexpr QRgb kBaslikYazisi = Tema::Palet::gri900;
 
 // Rows that paint their own background would otherwise show square corners over the round ones.
 class KirpilanIcerik : public QWidget {
@@ -53,7 +53,7 @@ AzKart::AzKart(QWidget *govde, const QString &baslik, Ikon simge, const QList<QW
         satir->setContentsMargins(14, 12, 14, 10);
         satir->setSpacing(0);
         if (!simge.bos()) {
-            satir->addWidget(new IkonEtiketi(simge, 13, QColor::fromRgba(kMavi), baslikSatiri_));
+            satir->addWidget(new IkonEtiketi(simge, 13, QColor::fromRgba(Tema::birincil), baslikSatiri_));
             satir->addSpacing(8);
         }
         auto *etiket = new QLabel(baslik, baslikSatiri_);

@@ -1,5 +1,6 @@
 #include "app/ekranlar/ortak/kargo_filtresi.h"
 
+#include "app/core/tema.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/ekranlar/ortak/kargo_adi.h"
@@ -23,8 +24,10 @@ namespace {
 
 constexpr int kCipSayisi = 7;
 constexpr Ikon kKamyon{0xF0D1, IkonStili::Dolu}; // the free font has the truck only as solid
-constexpr QRgb kYazi = 0xFF334155;
-constexpr QRgb kKenar = 0xFFE2E8F0;
+constexpr QRgb kYazi = Tema::Palet::gri700;
+constexpr QRgb kKenar = Tema::Palet::gri200;
+// The "Diğerleri" button's outline: a shade of its own, between the strip's chips and its frame.
+constexpr QRgb kDigerKenari = 0xFFDBE4EE;
 const QString kTumu = QStringLiteral("Tümü");
 
 // One chip: a mark (the carrier's badge, or a truck for "Tümü"), the label and the count.
@@ -208,10 +211,12 @@ void KargoFiltreSeridi::kur() {
     diger->setCursor(Qt::PointingHandCursor);
     diger->setFont(dpxYazi(11.5, QFont::Bold));
     diger->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; border: 1px solid #DBE4EE; border-radius: 8px;"
-                       " color: #334155; padding: 4px 10px; }"
-                       "QPushButton:disabled { color: #94A3B8; }")
-            .arg(digerSecili ? QStringLiteral("#EFF6FF") : QStringLiteral("#FFFFFF")));
+        QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: 8px;"
+                       " color: %3; padding: 4px 10px; }"
+                       "QPushButton:disabled { color: %4; }")
+            .arg(Tema::stilRengi(digerSecili ? Tema::Palet::mavi50 : Tema::Palet::beyaz),
+                 Tema::stilRengi(kDigerKenari), Tema::stilRengi(kYazi),
+                 Tema::stilRengi(Tema::Palet::gri400)));
     connect(diger, &QPushButton::clicked, this, &KargoFiltreSeridi::digerleriMenusu);
     layout()->addWidget(diger);
 }

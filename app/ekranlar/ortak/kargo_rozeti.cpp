@@ -1,5 +1,6 @@
 #include "app/ekranlar/ortak/kargo_rozeti.h"
 
+#include "app/core/tema.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -19,16 +20,23 @@ struct Rozet {
     const char16_t *kisa;
 };
 
-constexpr QRgb kBeyaz = 0xFFFFFFFF;
 constexpr Rozet kRozetler[] = {
-    {u"TEX", 0xFFF27A1A, kBeyaz, u"TEX"},         {u"Sürat", 0xFF0B4EA2, kBeyaz, u"SÜRAT"},
-    {u"Yurtiçi", 0xFF003F87, 0xFFFFD200, u"YK"},  {u"Aras", 0xFFD71920, kBeyaz, u"ARAS"},
-    {u"PTT", 0xFFFFCC00, 0xFF00305E, u"PTT"},     {u"DHL", 0xFFFFCC00, 0xFFD40511, u"DHL"},
-    {u"MNG", 0xFF1C2A39, 0xFFF7A51C, u"MNG"},     {u"HepsiJet", 0xFFFF6000, kBeyaz, u"HJ"},
-    {u"Kolay Gelsin", 0xFF6A1B9A, kBeyaz, u"KG"}, {u"Sendeo", 0xFF0A8F5B, kBeyaz, u"SND"},
-    {u"UPS", 0xFF351C15, 0xFFFFB500, u"UPS"},     {u"Horoz", 0xFFC8102E, kBeyaz, u"HRZ"},
-    {u"Borusan", 0xFF004B8D, kBeyaz, u"BRS"},     {u"N Kolay", 0xFF00A0DF, kBeyaz, u"NK"},
-    {u"Navlungo", 0xFF2D3FE0, kBeyaz, u"NVL"},    {u"Geliver", 0xFF111827, kBeyaz, u"GLV"},
+    {u"TEX", 0xFFF27A1A, Tema::Palet::beyaz, u"TEX"},
+    {u"Sürat", 0xFF0B4EA2, Tema::Palet::beyaz, u"SÜRAT"},
+    {u"Yurtiçi", 0xFF003F87, 0xFFFFD200, u"YK"},
+    {u"Aras", 0xFFD71920, Tema::Palet::beyaz, u"ARAS"},
+    {u"PTT", 0xFFFFCC00, 0xFF00305E, u"PTT"},
+    {u"DHL", 0xFFFFCC00, 0xFFD40511, u"DHL"},
+    {u"MNG", 0xFF1C2A39, 0xFFF7A51C, u"MNG"},
+    {u"HepsiJet", 0xFFFF6000, Tema::Palet::beyaz, u"HJ"},
+    {u"Kolay Gelsin", 0xFF6A1B9A, Tema::Palet::beyaz, u"KG"},
+    {u"Sendeo", 0xFF0A8F5B, Tema::Palet::beyaz, u"SND"},
+    {u"UPS", 0xFF351C15, 0xFFFFB500, u"UPS"},
+    {u"Horoz", 0xFFC8102E, Tema::Palet::beyaz, u"HRZ"},
+    {u"Borusan", 0xFF004B8D, Tema::Palet::beyaz, u"BRS"},
+    {u"N Kolay", 0xFF00A0DF, Tema::Palet::beyaz, u"NK"},
+    {u"Navlungo", 0xFF2D3FE0, Tema::Palet::beyaz, u"NVL"},
+    {u"Geliver", Tema::Palet::kul900, Tema::Palet::beyaz, u"GLV"},
 };
 
 // The free icon font has the truck only in its solid face.
@@ -75,7 +83,7 @@ void KargoRozeti::ciz(QPainter &ressam, const QPointF &konum, const QString &ad)
     const QRectF alan(konum, boyut(ad));
     const Rozet *r = bul(ad);
     if (!r) {
-        ikonCiz(ressam, alan, kKamyon, kKamyonBoyu, QColor(0xFF64748B));
+        ikonCiz(ressam, alan, kKamyon, kKamyonBoyu, QColor(Tema::Palet::gri500));
         return;
     }
     ressam.save();

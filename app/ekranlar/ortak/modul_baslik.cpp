@@ -1,6 +1,7 @@
 #include "app/ekranlar/ortak/modul_baslik.h"
 
 #include "app/core/siteyi_ac.h"
+#include "app/core/tema.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/ekranlar/ortak/sarmali_duzen.h"
@@ -29,12 +30,10 @@ namespace tarvix {
 
 namespace {
 
-constexpr QRgb kMavi = 0xFF2563EB;
-constexpr QRgb kAcikMavi = 0xFFEFF6FF;
-constexpr QRgb kKoyu = 0xFF0F172A;
-constexpr QRgb kGri = 0xFF64748B;
-constexpr QRgb kAcikGri = 0xFFF1F5F9;
-constexpr QRgb kKenar = 0xFFE2E8F0;
+constexpr QRgb kAcikMavi = Tema::Palet::mavi50;
+constexpr QRgb kKoyu = Tema::Palet::gri900;
+constexpr QRgb kAcikGri = Tema::Palet::gri100;
+constexpr QRgb kKenar = Tema::Palet::gri200;
 constexpr Ikon kDisBaglanti{0xF35D, IkonStili::Dolu}; // up-right-from-square
 constexpr Ikon kSolOk{0xF053, IkonStili::Dolu};
 constexpr Ikon kSagOk{0xF054, IkonStili::Dolu};
@@ -115,12 +114,13 @@ protected:
         ressam.setRenderHint(QPainter::Antialiasing);
         QColor yazi, zemin, cizgi;
         if (aktif_) {
-            yazi = QColor::fromRgba(kMavi);
+            yazi = QColor::fromRgba(Tema::birincil);
             zemin = QColor::fromRgba(kAcikMavi);
-            cizgi = QColor::fromRgba(kMavi);
+            cizgi = QColor::fromRgba(Tema::birincil);
         } else {
-            yazi = karistir(QColor::fromRgba(kGri), QColor::fromRgba(kKoyu), uzerindeGecis_);
-            zemin = karistir(QColor(0xF8, 0xFA, 0xFC, 0), QColor::fromRgba(kAcikGri), uzerindeGecis_);
+            yazi = karistir(QColor::fromRgba(Tema::Palet::gri500), QColor::fromRgba(kKoyu), uzerindeGecis_);
+            zemin = karistir(QColor::fromRgba(Tema::saydam(Tema::Palet::gri50, 0)),
+                             QColor::fromRgba(kAcikGri), uzerindeGecis_);
             cizgi = Qt::transparent;
         }
         const QRectF kutu(0, 0, width(), height() - 2);
@@ -152,12 +152,13 @@ protected:
             ressam.setBrush(sekme_.rozetRengi.value_or(QColor::fromRgba(kAcikGri)));
             ressam.drawRoundedRect(rozet, r.height() / 2, r.height() / 2);
             ressam.setFont(rozetYazisi());
-            ressam.setPen(sekme_.rozetRengi ? QColor(Qt::white) : QColor::fromRgba(kGri));
+            ressam.setPen(sekme_.rozetRengi ? QColor(Qt::white) : QColor::fromRgba(Tema::Palet::gri500));
             ressam.drawText(rozet, Qt::AlignCenter, *sekme_.rozet);
             x += r.width();
         }
         if (sekme_.web)
-            ikonCiz(ressam, QRectF(x + 5, orta - 4.5, 9, 9), kDisBaglanti, 9, QColor::fromRgba(kGri));
+            ikonCiz(ressam, QRectF(x + 5, orta - 4.5, 9, 9), kDisBaglanti, 9,
+                    QColor::fromRgba(Tema::Palet::gri500));
     }
 
 private:
@@ -213,13 +214,13 @@ protected:
                               sol_ ? QPointF(width(), 0) : QPointF(0, 0));
         gecis.setColorAt(0, Qt::white);
         gecis.setColorAt(0.55, Qt::white);
-        gecis.setColorAt(1, QColor(255, 255, 255, 0));
+        gecis.setColorAt(1, QColor::fromRgba(Tema::Palet::saydamBeyaz));
         ressam.fillRect(rect(), gecis);
         const QRectF daire(sol_ ? 4 : width() - 4 - 22, (height() - 22) / 2.0, 22, 22);
         ressam.setPen(QPen(QColor::fromRgba(kKenar), 1));
         ressam.setBrush(Qt::white);
         ressam.drawEllipse(daire);
-        ikonCiz(ressam, daire, sol_ ? kSolOk : kSagOk, 9, QColor::fromRgba(kGri));
+        ikonCiz(ressam, daire, sol_ ? kSolOk : kSagOk, 9, QColor::fromRgba(Tema::Palet::gri500));
     }
 
 private:
@@ -425,13 +426,13 @@ ModulBaslik::ModulBaslik(Kapsayici &kapsayici, Ayar ayar, QWidget *ust) : QWidge
     blok->setSpacing(2);
     auto *ilkSatir = new QHBoxLayout;
     ilkSatir->setSpacing(8);
-    ilkSatir->addWidget(new IkonEtiketi(ayar.simge, 16, QColor::fromRgba(kMavi), baslikBlogu));
+    ilkSatir->addWidget(new IkonEtiketi(ayar.simge, 16, QColor::fromRgba(Tema::birincil), baslikBlogu));
     auto *baslik = yaziEtiketi(ayar.baslik, dpxYazi(18.4, QFont::ExtraBold), kKoyu, baslikBlogu);
     baslik->setObjectName(QStringLiteral("baslik"));
     ilkSatir->addWidget(baslik);
     ilkSatir->addStretch();
     blok->addLayout(ilkSatir);
-    auto *alt = yaziEtiketi(ayar.altBaslik, dpxYazi(12.48), kGri, baslikBlogu);
+    auto *alt = yaziEtiketi(ayar.altBaslik, dpxYazi(12.48), Tema::Palet::gri500, baslikBlogu);
     alt->setObjectName(QStringLiteral("altBaslik"));
     blok->addWidget(alt);
     sarma->addWidget(baslikBlogu);

@@ -1,5 +1,5 @@
-// The lenient readers over every kind of JSON value, and the envelope client against a scripted
-// server: envelopes, error bodies of every shape, downloads and their long receive limit.
+// The date and money texts of the screens, and the envelope client against a scripted server:
+// envelopes, error bodies of every shape, downloads and their long receive limit.
 #include "app/ekranlar/ortak/api_zarf.h"
 #include "app/ekranlar/ortak/az_durum.h"
 #include "app/ekranlar/ortak/az_istemci.h"
@@ -29,14 +29,6 @@ const QString kBulunamadi = QStringLiteral("İstenen kayıt bulunamadı.");
 const QString kSunucu = QStringLiteral("Sunucu geçici olarak yanıt veremiyor. Lütfen tekrar deneyin.");
 const QString kGecersiz = QStringLiteral("Sunucudan geçersiz yanıt alındı.");
 const QString kZamanAsimi = QStringLiteral("Sunucu yanıt vermedi. Lütfen tekrar deneyin.");
-
-// The JSON text of a table row; the empty text stands for a key that is not there.
-const Json &deger(const QByteArray &metin, Json &tutucu) {
-    tutucu = Json::object();
-    if (!metin.isEmpty())
-        tutucu["x"] = Json::parse(metin.toStdString());
-    return azAlan(tutucu, "x");
-}
 
 // Every time limit divided by 100, the defaults included, so that a test can wait past the
 // ordinary receive limit (15 s → 150 ms) and stay within the download's (360 s → 3.6 s).
@@ -94,97 +86,6 @@ template <class T> Sonuc<T> calistir(QCoro::Task<T> gorev) {
 class TstApiZarf : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void okuyucular_data() {
-        QTest::addColumn<QByteArray>("json");
-        QTest::addColumn<QString>("s");
-        QTest::addColumn<qint64>("i");
-        QTest::addColumn<double>("d");
-        QTest::addColumn<bool>("nesne"); // azM gives the object itself
-        QTest::addColumn<int>("liste");  // length of azL
-
-        const qint64 enBuyuk = std::numeric_limits<qint64>::max();
-        QTest::newRow("eksik anahtar") << QByteArray() << QString() << 0LL << 0.0 << false << 0;
-        QTest::newRow("null") << QByteArray("null") << QString() << 0LL << 0.0 << false << 0;
-        QTest::newRow("true") << QByteArray("true") << QStringLiteral("true") << 0LL << 0.0 << false << 0;
-        QTest::newRow("false") << QByteArray("false") << QStringLiteral("false") << 0LL << 0.0 << false << 0;
-        QTest::newRow("tam") << QByteArray("42") << QStringLiteral("42") << 42LL << 42.0 << false << 0;
-        QTest::newRow("eksi tam") << QByteArray("-7") << QStringLiteral("-7") << -7LL << -7.0 << false << 0;
-        QTest::newRow("en büyük işaretsiz")
-            << QByteArray("18446744073709551615") << QStringLiteral("18446744073709551615") << enBuyuk
-            << 18446744073709551615.0 << false << 0;
-        QTest::newRow("kesirli") << QByteArray("7.9") << QStringLiteral("7.9") << 7LL << 7.9 << false << 0;
-        QTest::newRow("eksi kesirli")
-            << QByteArray("-7.9") << QStringLiteral("-7.9") << -7LL << -7.9 << false << 0;
-        QTest::newRow("gerçek üç") << QByteArray("3.0") << QStringLiteral("3.0") << 3LL << 3.0 << false << 0;
-        QTest::newRow("çok büyük gerçek")
-            << QByteArray("1e300") << QStringLiteral("1e+300") << enBuyuk << 1e300 << false << 0;
-        QTest::newRow("çok küçük gerçek")
-            << QByteArray("1e-7") << QStringLiteral("1e-7") << 0LL << 1e-7 << false << 0;
-        QTest::newRow("metin sayı") << QByteArray("\"42\"") << QStringLiteral("42") << 42LL << 42.0 << false
-                                    << 0;
-        QTest::newRow("boşluklu metin sayı")
-            << QByteArray("\" 42 \"") << QStringLiteral(" 42 ") << 42LL << 42.0 << false << 0;
-        QTest::newRow("artı işaretli")
-            << QByteArray("\"+5\"") << QStringLiteral("+5") << 5LL << 5.0 << false << 0;
-        QTest::newRow("harfle biten")
-            << QByteArray("\"42abc\"") << QStringLiteral("42abc") << 0LL << 0.0 << false << 0;
-        QTest::newRow("metin kesir noktalı")
-            << QByteArray("\"3.25\"") << QStringLiteral("3.25") << 0LL << 3.25 << false << 0;
-        QTest::newRow("metin kesir virgüllü")
-            << QByteArray("\"3,25\"") << QStringLiteral("3,25") << 0LL << 0.0 << false << 0;
-        QTest::newRow("binlik ayırıcılı")
-            << QByteArray("\"1.234,50\"") << QStringLiteral("1.234,50") << 0LL << 0.0 << false << 0;
-        QTest::newRow("üslü metin") << QByteArray("\"1e3\"") << QStringLiteral("1e3") << 0LL << 1000.0
-                                    << false << 0;
-        QTest::newRow("metin NaN") << QByteArray("\"NaN\"") << QStringLiteral("NaN") << 0LL << 0.0 << false
-                                   << 0;
-        QTest::newRow("metin sonsuz")
-            << QByteArray("\"1e999\"") << QStringLiteral("1e999") << 0LL << 0.0 << false << 0;
-        QTest::newRow("sayı olmayan metin")
-            << QByteArray("\"abc\"") << QStringLiteral("abc") << 0LL << 0.0 << false << 0;
-        QTest::newRow("boş metin") << QByteArray("\"\"") << QString() << 0LL << 0.0 << false << 0;
-        QTest::newRow("liste") << QByteArray("[1,{\"a\":1}]") << QStringLiteral("[1,{\"a\":1}]") << 0LL << 0.0
-                               << false << 2;
-        QTest::newRow("boş liste") << QByteArray("[]") << QStringLiteral("[]") << 0LL << 0.0 << false << 0;
-        QTest::newRow("nesne") << QByteArray("{\"a\":1}") << QStringLiteral("{\"a\":1}") << 0LL << 0.0 << true
-                               << 0;
-    }
-
-    void okuyucular() {
-        QFETCH(QByteArray, json);
-        QFETCH(QString, s);
-        QFETCH(qint64, i);
-        QFETCH(double, d);
-        QFETCH(bool, nesne);
-        QFETCH(int, liste);
-        Json tutucu;
-        const Json &v = deger(json, tutucu);
-        QCOMPARE(azS(v), s);
-        QCOMPARE(azI(v), i);
-        QCOMPARE(azD(v), d);
-        const Json m = azM(v);
-        QVERIFY(m.is_object());
-        QCOMPARE(m == v, nesne);
-        if (!nesne)
-            QVERIFY(m.empty());
-        QCOMPARE(int(azL(v).size()), liste);
-    }
-
-    void listeUzunluguKorunur() {
-        const QList<Json> liste = azL(Json::array({Json{{"a", 1}}, 5, Json{{"b", "x"}}, nullptr}));
-        QCOMPARE(liste.size(), 4);
-        QCOMPARE(azI(azAlan(liste[0], "a")), 1);
-        QVERIFY(liste[1].is_object() && liste[1].empty());
-        QCOMPARE(azS(azAlan(liste[2], "b")), QStringLiteral("x"));
-        QVERIFY(liste[3].is_object() && liste[3].empty());
-    }
-
-    void alanNesneOlmayandaBos() {
-        QVERIFY(azAlan(Json::array({1, 2}), "a").is_null());
-        QVERIFY(azAlan(Json("metin"), "a").is_null());
-        QVERIFY(azAlan(Json(), "a").is_null());
-    }
-
     void tarih_data() {
         QTest::addColumn<QString>("girdi");
         QTest::addColumn<QString>("beklenen");

@@ -225,7 +225,7 @@ private Q_SLOTS:
         auto *diger = serit.findChild<QPushButton *>(QStringLiteral("digerleri"));
         QVERIFY(diger->isEnabled());
         QCOMPARE(diger->text(), QStringLiteral("Diğerleri (2)"));
-        QVERIFY(diger->styleSheet().contains(QStringLiteral("#FFFFFF")));
+        QVERIFY(diger->styleSheet().contains(QStringLiteral("#FFFFFF"), Qt::CaseInsensitive));
 
         diger->click();
         auto *menu = serit.findChild<QMenu *>(QStringLiteral("digerleriMenusu"));
@@ -242,7 +242,7 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         diger = serit.findChild<QPushButton *>(QStringLiteral("digerleri"));
         QCOMPARE(diger->text(), QStringLiteral("DHL (0)"));
-        QVERIFY(diger->styleSheet().contains(QStringLiteral("#EFF6FF")));
+        QVERIFY(diger->styleSheet().contains(QStringLiteral("#EFF6FF"), Qt::CaseInsensitive));
         // No chip is selected, not even "Tümü": the selection sits behind the others button.
         for (QAbstractButton *d : dugmeler(serit))
             QVERIFY(!d->property("secili").toBool());

@@ -20,7 +20,7 @@ namespace tarvix {
 
 class Kapsayici;
 
-// The one HTTP client of the process (the container's httpClientProvider: Kapsayici::al<HttpClient>),
+// The one HTTP client of the process (Kapsayici::al<HttpClient>),
 // over one QNetworkAccessManager. Every module client sends through it:
 //
 //   try {
@@ -37,11 +37,11 @@ class Kapsayici;
 // Every answer with a status up to 599 comes back as an HttpYanit, 4xx and 5xx included; no answer,
 // or a status above 599, throws HttpHatasi. A write (any method but GET and HEAD) reaches the
 // server at most once: when its connection is lost after it went out, the failure's kind is
-// HttpHataTuru::yanitsizKoptu and the outcome is uncertain. Qt may send a GET or HEAD twice. Time limits (defaults below, per request in
-// HttpIstek::sureler): connect covers waiting for a connection, name lookup, TCP and TLS; send the
-// writing of the request; receive the longest silence while waiting for the answer or reading it.
-// Redirects are followed only within the same scheme, host and port, so the token never follows one
-// elsewhere; no cookies are kept.
+// HttpHataTuru::yanitsizKoptu and the outcome is uncertain. Qt may send a GET or HEAD twice. Time limits
+// (defaults below, per request in HttpIstek::sureler): connect covers waiting for a connection, name lookup,
+// TCP and TLS; send the writing of the request; receive the longest silence while waiting for the answer or
+// reading it. Redirects are followed only within the same scheme, host and port, so the token never follows
+// one elsewhere; no cookies are kept.
 class HttpClient : public QObject {
     Q_OBJECT
 public:

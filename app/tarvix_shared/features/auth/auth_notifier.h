@@ -18,7 +18,7 @@ class Kapsayici;
 class TokenStorage;
 class UnauthorizedSignal;
 
-// The session of the process (the container's authProvider). Made at the first read, which is the
+// The session of the process (one per container). Made at the first read, which is the
 // session gate's: it starts in the checking state and restores the session from the stored token
 // with GET "/auth/me" at the next turn of the event loop, retrying while the server cannot be
 // reached. After the fifth failure it says so in the state (the gate then shows the login screen)

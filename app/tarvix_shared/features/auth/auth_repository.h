@@ -24,7 +24,7 @@ struct AuthSinirlari {
     std::chrono::milliseconds cikis{4000};
 };
 
-// The session endpoints of the server (the container's authRepositoryProvider): sign-in,
+// The session endpoints of the server (one per container): sign-in,
 // "who am I" and sign-out, over the shared HTTP client, the token store and the device identity.
 class AuthRepository : public QObject {
     Q_OBJECT

@@ -23,7 +23,7 @@ struct DeviceInfoSnapshot {
     bool operator==(const DeviceInfoSnapshot &) const = default;
 };
 
-// The device identity sent at sign-in (the container's deviceInfoHelperProvider). The device id is
+// The device identity sent at sign-in (one per container). The device id is
 // a UUID version 4 made once per installation and user profile and kept in the protected store
 // across sign-ins.
 class DeviceInfoHelper : public QObject {

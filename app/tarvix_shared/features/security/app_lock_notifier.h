@@ -12,7 +12,7 @@ class Kapsayici;
 class ScreenSecurity;
 class SecurityStorage;
 
-// The app-lock state of the process (the container's appLockProvider). The session calls
+// The app-lock state of the process (one per container). The session calls
 // unlockAfterLogin() after every successful sign-in, before the session counts as signed in.
 class AppLockNotifier : public QObject {
     Q_OBJECT
