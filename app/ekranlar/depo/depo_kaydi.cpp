@@ -1,4 +1,5 @@
 #include "app/ekranlar/modul_kaydi.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/doviz_sorgusu.h"

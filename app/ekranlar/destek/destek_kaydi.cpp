@@ -1,4 +1,5 @@
 #include "app/ekranlar/modul_kaydi.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include "app/ekranlar/destek/destek_okunmamis_canli.h"
 #include "app/ekranlar/destek/destek_rotasi.h"
