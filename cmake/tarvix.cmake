@@ -32,36 +32,293 @@ target_precompile_headers(tarvix_pch_exe PRIVATE ${TARVIX_PCH_BASLIKLARI})
 set_target_properties(tarvix_pch_exe PROPERTIES AUTOMOC OFF
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/pch")
 
-# tarvix_kutuphane(NAME SOURCES ... [LIBS ...]): a static library for one folder.
+# Sources of a library or a test program are compiled in batches: the Qt, JSON and coroutine
+# templates every file instantiates are then compiled once a batch instead of once a file. CMake's
+# own unity build names the sources by absolute path inside the batch, which ccache hashes, so a
+# clone in another folder would miss every batch; these batches name them from the project's
+# root. A file that does not fit a batch is marked with the source property
+# SKIP_UNITY_BUILD_INCLUSION; files with compile definitions or options of their own are compiled
+# on their own as well.
+option(TARVIX_TOPLU_DERLEME "Compile the sources of each library and test program in batches" ON)
+set(TARVIX_TOPLU_PARTI 16 CACHE STRING "Sources per batch")
+
+# Names a source file defines at file scope (unindented, as the layout puts them): its constants,
+# helper functions and types in anonymous namespaces, the classes whose members it defines, its
+# macros and metatype declarations. Two
+# files that define the same name do not go into one batch. The list may hold more than the file's
+# own names (public functions too), which costs at most a batch more.
+function(_tarvix_dosya_adlari dosya sonuc)
+    file(STRINGS "${dosya}" satirlar REGEX
+        "^([A-Za-z_]|#define |Q_DECLARE_METATYPE\\()")
+    set(adlar "")
+    set(ad "[A-Za-z_][A-Za-z0-9_]*")
+    foreach(satir IN LISTS satirlar)
+        if(satir MATCHES "^using namespace ([A-Za-z_:]+)")
+            # Opening one of the project's inner namespaces to the rest of the batch would make
+            # its names clash with other files' helpers: such a file is compiled on its own.
+            if(NOT CMAKE_MATCH_1 MATCHES "^(std(::.*)?|tarvix|tarvix::test|tarvix::demo)$")
+                list(APPEND adlar "*yalniz*")
+            endif()
+            continue()
+        elseif(satir MATCHES "^(namespace|template|extern|return|public|private|protected)[ :<({]")
+            continue()
+        elseif(satir MATCHES "^#define (${ad})")
+            list(APPEND adlar "${CMAKE_MATCH_1}")
+        elseif(satir MATCHES "^Q_DECLARE_METATYPE\\(([^)]+)\\)")
+            string(REPLACE " " "" tur "${CMAKE_MATCH_1}")
+            list(APPEND adlar "metatype:${tur}")
+        elseif(satir MATCHES "^(struct|class|union|enum|enum class|enum struct) (${ad})[^;]*$")
+            list(APPEND adlar "${CMAKE_MATCH_2}")
+        elseif(satir MATCHES "^using (${ad}) =")
+            list(APPEND adlar "${CMAKE_MATCH_1}")
+        else()
+            if(satir MATCHES "(${ad})::~?${ad}\\(")
+                # Members of a class defined here: another file may have a helper of that name.
+                list(APPEND adlar "${CMAKE_MATCH_1}")
+            endif()
+            if(satir MATCHES "^[^(=]*[ *&](${ad}) *(=|\\{|\\[|;)")
+                list(APPEND adlar "${CMAKE_MATCH_1}")
+            elseif(satir MATCHES "^[^(]*[ *&](${ad})\\(")
+                list(APPEND adlar "${CMAKE_MATCH_1}")
+            endif()
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES adlar)
+    set(${sonuc} "${adlar}" PARENT_SCOPE)
+endfunction()
+
+function(_tarvix_toplu_derle hedef)
+    get_target_property(kaynaklar ${hedef} SOURCES)
+    get_target_property(kaynak_dizini ${hedef} SOURCE_DIR)
+    get_target_property(ikili_dizini ${hedef} BINARY_DIR)
+    set(parti_sayisi 0)
+    foreach(k IN LISTS kaynaklar)
+        if(NOT k MATCHES "\\.(cpp|cc|cxx)$" OR k MATCHES "\\$<")
+            continue()
+        endif()
+        cmake_path(ABSOLUTE_PATH k BASE_DIRECTORY "${kaynak_dizini}" NORMALIZE OUTPUT_VARIABLE tam)
+        cmake_path(IS_PREFIX CMAKE_SOURCE_DIR "${tam}" NORMALIZE kaynakta)
+        cmake_path(IS_PREFIX CMAKE_BINARY_DIR "${tam}" NORMALIZE uretilmis)
+        if(NOT kaynakta OR uretilmis)
+            continue()
+        endif()
+        set(ayri OFF)
+        foreach(ozellik SKIP_UNITY_BUILD_INCLUSION COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FLAGS
+                INCLUDE_DIRECTORIES HEADER_FILE_ONLY)
+            get_source_file_property(deger "${tam}" TARGET_DIRECTORY ${hedef} ${ozellik})
+            if(deger)
+                set(ayri ON)
+            endif()
+        endforeach()
+        if(ayri)
+            continue()
+        endif()
+        _tarvix_dosya_adlari("${tam}" adlar)
+        if("*yalniz*" IN_LIST adlar)
+            continue()
+        endif()
+        # The first batch with room that shares no name with this file, or a new one.
+        set(secilen -1)
+        set(i 0)
+        while(i LESS parti_sayisi AND secilen EQUAL -1)
+            if(parti_${i}_adet LESS TARVIX_TOPLU_PARTI)
+                set(cakisma OFF)
+                foreach(a IN LISTS adlar)
+                    if(a IN_LIST parti_${i}_adlar)
+                        set(cakisma ON)
+                        break()
+                    endif()
+                endforeach()
+                if(NOT cakisma)
+                    set(secilen ${i})
+                endif()
+            endif()
+            math(EXPR i "${i} + 1")
+        endwhile()
+        if(secilen EQUAL -1)
+            set(secilen ${parti_sayisi})
+            math(EXPR parti_sayisi "${parti_sayisi} + 1")
+            set(parti_${secilen}_adet 0)
+            set(parti_${secilen}_adlar "")
+            set(parti_${secilen}_dosyalar "")
+        endif()
+        math(EXPR parti_${secilen}_adet "${parti_${secilen}_adet} + 1")
+        list(APPEND parti_${secilen}_adlar ${adlar})
+        list(APPEND parti_${secilen}_dosyalar "${tam}")
+    endforeach()
+
+    set(i 0)
+    while(i LESS parti_sayisi)
+        # A lone file stays as it is.
+        if(parti_${i}_adet GREATER 1)
+            set(icerik "// Generated: one batch of ${hedef}'s sources.\n")
+            foreach(tam IN LISTS parti_${i}_dosyalar)
+                file(RELATIVE_PATH goreli "${CMAKE_SOURCE_DIR}" "${tam}")
+                string(APPEND icerik "#include \"${goreli}\"\n")
+            endforeach()
+            set(dosya "${ikili_dizini}/${hedef}_toplu/toplu_${i}.cpp")
+            file(CONFIGURE OUTPUT "${dosya}" CONTENT "${icerik}")
+            target_sources(${hedef} PRIVATE "${dosya}")
+            # Types of an included file that use its anonymous namespace would read as a header's.
+            set_source_files_properties("${dosya}" TARGET_DIRECTORY ${hedef} PROPERTIES
+                COMPILE_OPTIONS "-Wno-subobject-linkage")
+            set_source_files_properties(${parti_${i}_dosyalar} TARGET_DIRECTORY ${hedef} PROPERTIES
+                HEADER_FILE_ONLY ON)
+        endif()
+        math(EXPR i "${i} + 1")
+    endwhile()
+endfunction()
+
+# Every library is built twice over the same object files: a static one, that app.so, the runner
+# and the stand-in server link as before, and a shared twin (<name>_paylasimli, in lib/) that test
+# programs, tools and benchmarks link instead. A change in one library then relinks that library's
+# twin (and app.so), not every program that uses it.
+set(TARVIX_IKIZ_DIZINI "${CMAKE_BINARY_DIR}/lib")
+
+# tarvix_kutuphane(NAME SOURCES ... [LIBS ...]): a static library for one folder, and its twin.
 function(tarvix_kutuphane ad)
     cmake_parse_arguments(K "" "" "SOURCES;LIBS" ${ARGN})
     add_library(${ad} STATIC ${K_SOURCES})
     target_link_libraries(${ad} PUBLIC tarvix_ortak ${K_LIBS})
     target_precompile_headers(${ad} REUSE_FROM tarvix_pch_lib)
+
+    add_library(${ad}_paylasimli SHARED "$<TARGET_OBJECTS:${ad}>")
+    set_target_properties(${ad}_paylasimli PROPERTIES AUTOMOC OFF
+        LIBRARY_OUTPUT_DIRECTORY "${TARVIX_IKIZ_DIZINI}")
+    set_property(GLOBAL APPEND PROPERTY TARVIX_KUTUPHANELER ${ad})
+    set_property(GLOBAL APPEND PROPERTY TARVIX_TOPLU_HEDEFLER ${ad})
+    _tarvix_sona_birak()
 endfunction()
 
-# tarvix_program(NAME SOURCES ... [LIBS ...]): an executable that shares the executables' header.
+# A target's sources and links are only complete once every folder has been read (a folder may add
+# to them later, and may name libraries defined further on), so the batches are made, and the twins
+# and the programs that use them linked, at the end of the top-level folder.
+function(_tarvix_sona_birak)
+    get_property(planli GLOBAL PROPERTY TARVIX_IKIZ_BAGLAMA_PLANLI)
+    if(NOT planli)
+        set_property(GLOBAL PROPERTY TARVIX_IKIZ_BAGLAMA_PLANLI ON)
+        cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL _tarvix_sonda)
+    endif()
+endfunction()
+
+# Replaces, in the list named by degisken, every library by its twin.
+function(_tarvix_ikize_cevir degisken)
+    get_property(kutuphaneler GLOBAL PROPERTY TARVIX_KUTUPHANELER)
+    set(sonuc "")
+    foreach(oge IN LISTS ${degisken})
+        if(oge IN_LIST kutuphaneler)
+            list(APPEND sonuc ${oge}_paylasimli)
+        else()
+            list(APPEND sonuc "${oge}")
+        endif()
+    endforeach()
+    set(${degisken} "${sonuc}" PARENT_SCOPE)
+endfunction()
+
+function(_tarvix_sonda)
+    if(TARVIX_TOPLU_DERLEME)
+        get_property(hedefler GLOBAL PROPERTY TARVIX_TOPLU_HEDEFLER)
+        foreach(hedef IN LISTS hedefler)
+            _tarvix_toplu_derle(${hedef})
+        endforeach()
+    endif()
+    get_property(kutuphaneler GLOBAL PROPERTY TARVIX_KUTUPHANELER)
+    foreach(ad IN LISTS kutuphaneler)
+        set(ikiz ${ad}_paylasimli)
+        get_target_property(baglar ${ad} LINK_LIBRARIES)
+        get_target_property(arayuz ${ad} INTERFACE_LINK_LIBRARIES)
+        if(NOT baglar)
+            set(baglar "")
+        endif()
+        if(NOT arayuz)
+            set(arayuz "")
+        endif()
+        # Resources (qt_add_resources) hang on a static library as object libraries its users
+        # link; the twin holds their objects itself and hands on only plain libraries.
+        set(ikiz_arayuzu "")
+        foreach(oge IN LISTS arayuz)
+            if(oge MATCHES "^\\$<")
+                continue()
+            endif()
+            if(TARGET ${oge})
+                get_target_property(tur ${oge} TYPE)
+                if(tur STREQUAL "OBJECT_LIBRARY")
+                    target_sources(${ikiz} PRIVATE "$<TARGET_OBJECTS:${oge}>")
+                    continue()
+                endif()
+            endif()
+            list(APPEND ikiz_arayuzu "${oge}")
+        endforeach()
+        _tarvix_ikize_cevir(baglar)
+        _tarvix_ikize_cevir(ikiz_arayuzu)
+        set_property(TARGET ${ikiz} PROPERTY LINK_LIBRARIES "${baglar}")
+        set_property(TARGET ${ikiz} PROPERTY INTERFACE_LINK_LIBRARIES "${ikiz_arayuzu}")
+        foreach(ozellik INCLUDE_DIRECTORIES SYSTEM_INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS)
+            get_target_property(deger ${ad} INTERFACE_${ozellik})
+            if(deger)
+                set_property(TARGET ${ikiz} PROPERTY INTERFACE_${ozellik} "${deger}")
+            endif()
+        endforeach()
+    endforeach()
+
+    get_property(programlar GLOBAL PROPERTY TARVIX_IKIZ_KULLANANLAR)
+    foreach(program IN LISTS programlar)
+        get_target_property(baglar ${program} LINK_LIBRARIES)
+        _tarvix_ikize_cevir(baglar)
+        set_property(TARGET ${program} PROPERTY LINK_LIBRARIES "${baglar}")
+    endforeach()
+endfunction()
+
+# tarvix_program(NAME SOURCES ... [LIBS ...] [STATIK]): an executable that shares the executables'
+# header. It links the libraries' twins; STATIK links the static libraries instead, for a program
+# that is handed out (the runner).
 function(tarvix_program ad)
-    cmake_parse_arguments(K "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(K "STATIK" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${ad} ${K_SOURCES})
     target_link_libraries(${ad} PRIVATE tarvix_ortak ${K_LIBS})
     target_precompile_headers(${ad} REUSE_FROM tarvix_pch_exe)
+    if(NOT K_STATIK)
+        set_property(GLOBAL APPEND PROPERTY TARVIX_IKIZ_KULLANANLAR ${ad})
+        _tarvix_sona_birak()
+    endif()
 endfunction()
+
+# The test programs' own precompiled header: the executables' headers with Qt Test and what tests
+# use most. Qt Test's link interface defines the test's build and source folders, which differ per
+# program (so no header could be shared) and per clone (so ccache would miss); tests find their
+# data through the project's own helpers instead, and these two go.
+get_target_property(_test_tanimlari Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
+list(FILTER _test_tanimlari EXCLUDE REGEX "^QT_TESTCASE_(BUILDDIR|SOURCEDIR)=")
+set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${_test_tanimlari}")
+add_executable(tarvix_pch_test "${CMAKE_BINARY_DIR}/pch_ana.cpp")
+target_link_libraries(tarvix_pch_test PRIVATE tarvix_ortak Qt6::Test tarvix_test_destek)
+target_precompile_headers(tarvix_pch_test PRIVATE ${TARVIX_PCH_BASLIKLARI}
+    <QtTest> <QSignalSpy> <QElapsedTimer> <QTemporaryDir> <QRegularExpression> <QTcpServer>
+    <QLineEdit> <QPushButton> <QScrollArea>)
+set_target_properties(tarvix_pch_test PROPERTIES AUTOMOC OFF
+    RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/pch")
+set_property(GLOBAL APPEND PROPERTY TARVIX_IKIZ_KULLANANLAR tarvix_pch_test)
 
 # tarvix_test(NAME SOURCES ... [LIBS ...] [DEFINITIONS ...] [DEPENDS ...] [TIMEOUT s]): one Qt Test
 # test registered with CTest, run offscreen with a private data and runtime folder. The tests of a
 # folder go into one program, tests_<folder> (tests/ekranlar/ortak: tests_ekranlar_ortak), that runs
 # the test named on its command line (tests/destek/test_kaydi.h); DEFINITIONS apply to this test's
-# sources only, DEPENDS are built before the folder's program.
+# sources only (they are then compiled on their own, outside the batches), DEPENDS are built before
+# the folder's program.
 function(tarvix_test ad)
     cmake_parse_arguments(K "" "TIMEOUT" "SOURCES;LIBS;DEFINITIONS;DEPENDS" ${ARGN})
     file(RELATIVE_PATH klasor "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}")
     string(REPLACE "/" "_" klasor "${klasor}")
     set(program "tests_${klasor}")
     if(NOT TARGET ${program})
-        tarvix_program(${program} SOURCES "${CMAKE_SOURCE_DIR}/tests/destek/test_ana.cpp"
-            LIBS Qt6::Test tarvix_test_destek)
-        set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+        add_executable(${program} "${CMAKE_SOURCE_DIR}/tests/destek/test_ana.cpp")
+        target_link_libraries(${program} PRIVATE tarvix_ortak Qt6::Test tarvix_test_destek)
+        target_precompile_headers(${program} REUSE_FROM tarvix_pch_test)
+        set_target_properties(${program} PROPERTIES
+            RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+        set_property(GLOBAL APPEND PROPERTY TARVIX_IKIZ_KULLANANLAR ${program})
+        set_property(GLOBAL APPEND PROPERTY TARVIX_TOPLU_HEDEFLER ${program})
+        _tarvix_sona_birak()
     endif()
     target_sources(${program} PRIVATE ${K_SOURCES})
     if(K_LIBS)

@@ -18,14 +18,20 @@ bool testKaydet(const char *dosya, TestGirisi giris);
 
 } // namespace tarvix::test
 
-#undef QTEST_MAIN_WRAPPER
-#define QTEST_MAIN_WRAPPER(TestObject, ...)                                                        \
-    static int tarvixTestGirisi(int argc, char *argv[]) {                                         \
+// The names are numbered, so several test files can share one translation unit (a batch of the
+// folder's program) without their entry points clashing.
+#define TARVIX_TEST_AD_(on, sayi) on##sayi
+#define TARVIX_TEST_AD(on, sayi) TARVIX_TEST_AD_(on, sayi)
+#define TARVIX_TEST_KAYDI_(TestObject, sayi, ...)                                                  \
+    static int TARVIX_TEST_AD(tarvixTestGirisi, sayi)(int argc, char *argv[]) {                   \
         QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                         \
         __VA_ARGS__                                                                                \
         TestObject tc;                                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&tc, argc, argv);                                                      \
     }                                                                                              \
-    [[maybe_unused]] static const bool tarvixTestKaydi =                                           \
-        ::tarvix::test::testKaydet(__FILE__, &tarvixTestGirisi);
+    [[maybe_unused]] static const bool TARVIX_TEST_AD(tarvixTestKaydi, sayi) =                     \
+        ::tarvix::test::testKaydet(__FILE__, &TARVIX_TEST_AD(tarvixTestGirisi, sayi));
+
+#undef QTEST_MAIN_WRAPPER
+#define QTEST_MAIN_WRAPPER(TestObject, ...) TARVIX_TEST_KAYDI_(TestObject, __COUNTER__, __VA_ARGS__)

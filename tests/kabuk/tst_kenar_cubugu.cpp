@@ -11,6 +11,7 @@
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "demo_sunucu/demo_sunucu.h"
 #include "platform/bellek_korumali_depo.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
@@ -76,6 +77,11 @@ QString rotaMetni(const std::optional<QString> &r) {
 Json dosyaJson(const QString &yol) {
     QFile dosya(yol);
     return dosya.open(QIODevice::ReadOnly) ? jsonOku(dosya.readAll().toStdString()) : Json();
+}
+
+// A file of the stand-in server's demo data.
+Json demoVerisi(const QString &ad) {
+    return dosyaJson(demo::DemoSunucu::varsayilanVeriDizini() + QLatin1Char('/') + ad);
 }
 
 // A container over the scripted server with the menu, the route, the narrow flag, the summary
@@ -513,7 +519,7 @@ void TstKenarCubugu::acikAltListeCizilir() {
 // Narrowed while the wide list is scrolled down, the rail starts at its first icon, and its last
 // icon can be scrolled to as well.
 void TstKenarCubugu::rayIlkIkonuGosterir() {
-    Ortam o(gecici.veriKlasoru(), dosyaJson(QFINDTESTDATA("../../demo_sunucu/veri/menu.json")));
+    Ortam o(gecici.veriKlasoru(), demoVerisi(QStringLiteral("menu.json")));
     o.rota().git(QStringLiteral("/eticaret/siparisler"));
     QWidget pencere;
     pencere.resize(500, 420);
@@ -886,8 +892,8 @@ void TstKenarCubugu::resimCiz() {
     const QString klasor = qEnvironmentVariable("TARVIX_KENAR_PNG");
     if (klasor.isEmpty())
         QSKIP("TARVIX_KENAR_PNG not set");
-    Ortam o(gecici.veriKlasoru(), dosyaJson(QFINDTESTDATA("../../demo_sunucu/veri/menu.json")));
-    Json ozet = dosyaJson(QFINDTESTDATA("../../demo_sunucu/veri/ust_cubuk.json"));
+    Ortam o(gecici.veriKlasoru(), demoVerisi(QStringLiteral("menu.json")));
+    Json ozet = demoVerisi(QStringLiteral("ust_cubuk.json"));
     o.ozetYukle(ozet);
     o.canli->ayarla(2);
     o.rota().git(QStringLiteral("/eticaret/siparisler"));
