@@ -276,6 +276,7 @@ function(tarvix_program ad)
     cmake_parse_arguments(K "STATIK" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${ad} ${K_SOURCES})
     target_link_libraries(${ad} PRIVATE tarvix_ortak ${K_LIBS})
+    target_link_options(${ad} PRIVATE "LINKER:--no-as-needed") # as for the test programs
     target_precompile_headers(${ad} REUSE_FROM tarvix_pch_exe)
     if(NOT K_STATIK)
         set_property(GLOBAL APPEND PROPERTY TARVIX_IKIZ_KULLANANLAR ${ad})
@@ -313,6 +314,9 @@ function(tarvix_test ad)
     if(NOT TARGET ${program})
         add_executable(${program} "${CMAKE_SOURCE_DIR}/tests/destek/test_ana.cpp")
         target_link_libraries(${program} PRIVATE tarvix_ortak Qt6::Test tarvix_test_destek)
+        # The shell's twins call into the module list's twin, which the program itself may not:
+        # keep every named twin, whatever order the linker sees them in.
+        target_link_options(${program} PRIVATE "LINKER:--no-as-needed")
         target_precompile_headers(${program} REUSE_FROM tarvix_pch_test)
         set_target_properties(${program} PROPERTIES
             RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
