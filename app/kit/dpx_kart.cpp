@@ -2,10 +2,10 @@
 
 #include "app/core/tema.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/kirpilan_icerik.h"
 
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -42,28 +42,11 @@ protected:
     }
 };
 
-// Holds the header and the body, clipped to the card's rounded shape: rows and bands that paint
-// their own background would otherwise show square corners over the rounded ones.
-class KirpilmisIcerik : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void resizeEvent(QResizeEvent *olay) override {
-        QWidget::resizeEvent(olay);
-        if (size().isEmpty())
-            return;
-        QPainterPath yol;
-        yol.addRoundedRect(QRectF(QPointF(0, 0), size()), DpxKart::kKose - 1, DpxKart::kKose - 1);
-        setMask(QRegion(yol.toFillPolygon().toPolygon()));
-    }
-};
-
 } // namespace
 
 DpxKart::DpxKart(QWidget *baslik, QWidget *govde, QMargins disBosluk, QWidget *ust)
-    : QWidget(ust), disBosluk_(disBosluk), icerik_(new KirpilmisIcerik(this)), baslik_(baslik),
-      govde_(govde) {
+    : QWidget(ust), disBosluk_(disBosluk), icerik_(new KirpilanIcerik(DpxKart::kKose - 1, this)),
+      baslik_(baslik), govde_(govde) {
     auto *dis = new QVBoxLayout(this);
     // One pixel more for the border, which the card paints outside its content.
     dis->setContentsMargins(disBosluk + QMargins(1, 1, 1, 1));

@@ -3,11 +3,11 @@
 #include "app/core/tema.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
+#include "app/kit/kirpilan_icerik.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -17,22 +17,6 @@ namespace {
 constexpr QRgb kKenar = Tema::Palet::gri200;
 constexpr QRgb kBaslikYazisi = Tema::Palet::gri900;
 
-// Rows that paint their own background would otherwise show square corners over the round ones.
-class KirpilanIcerik : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void resizeEvent(QResizeEvent *olay) override {
-        QWidget::resizeEvent(olay);
-        if (size().isEmpty())
-            return;
-        QPainterPath yol;
-        yol.addRoundedRect(QRectF(QPointF(0, 0), size()), AzKart::kKose - 1, AzKart::kKose - 1);
-        setMask(QRegion(yol.toFillPolygon().toPolygon()));
-    }
-};
-
 } // namespace
 
 AzKart::AzKart(QWidget *govde, const QString &baslik, Ikon simge, const QList<QWidget *> &eylemler,
@@ -41,7 +25,7 @@ AzKart::AzKart(QWidget *govde, const QString &baslik, Ikon simge, const QList<QW
     auto *dis = new QVBoxLayout(this);
     dis->setContentsMargins(1, 1, 1, 1); // the border is painted outside the content
     dis->setSpacing(0);
-    auto *icerik = new KirpilanIcerik(this);
+    auto *icerik = new KirpilanIcerik(AzKart::kKose - 1, this);
     dis->addWidget(icerik);
     auto *dizi = new QVBoxLayout(icerik);
     dizi->setContentsMargins(0, 0, 0, 0);
