@@ -1,5 +1,6 @@
 #include "dpx_gorsel_alani.h"
 
+#include "app/core/is_havuzlari.h"
 #include "app/core/tema.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_yazi.h"
@@ -411,7 +412,7 @@ QCoro::Task<DpxGorselAlani::Sonuc> DpxGorselAlani::isle(YuklenecekGorseller elde
         }
         std::optional<QByteArray> icerik = d.icerik;
         if (!icerik)
-            icerik = co_await QtConcurrent::run(dosyaOku, d.yol);
+            icerik = co_await QtConcurrent::run(arkaPlanHavuzu(), dosyaOku, d.yol);
         if (!icerik) {
             s.retler << ad + QStringLiteral(": okunamadı");
             continue;

@@ -1,5 +1,6 @@
 #include "onizleme.h"
 
+#include "app/core/is_havuzlari.h"
 #include "app/core/tema.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -77,7 +78,7 @@ void Onizleme::coz() {
         hazir_ = true;
         update();
     });
-    izleyici->setFuture(QtConcurrent::run(kucukResim, gorsel_.icerik, kenar));
+    izleyici->setFuture(QtConcurrent::run(arkaPlanHavuzu(), kucukResim, gorsel_.icerik, kenar));
 }
 
 void Onizleme::paintEvent(QPaintEvent *) {
