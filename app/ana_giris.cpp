@@ -14,6 +14,7 @@
 #include "app/giris/giris_tutucu.h"
 #include "app/guncelleme/guncelleme_kapisini_bagla.h"
 #include "app/kabuk/ana_kabuk.h"
+#include "app/tarvix_shared/core/api/tls_hazirligi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include "motor/eklenti_kaydedici.h"
@@ -95,7 +96,7 @@ QCoro::Task<> baslat(QPointer<QWidget> kok, PencereYonetimi *yonetim, bool arkaP
 
 void anaGiris(MotorBaglami &baglam, const QStringList &argumanlar) {
     VekilSunucu::uygula();
-    GuvenilirKokler::yukle();
+    tlsHazirligiKaydet(&GuvenilirKokler::yukle);
     const bool arkaPlan = argumanlar.contains(QStringLiteral("--arka-plan"));
     auto *yonetim = baglam.eklentiler().bul<PencereYonetimi>(QString::fromLatin1(PencereYonetimi::kAd));
     YerelAyar::instance().yukle();

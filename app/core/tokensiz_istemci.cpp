@@ -1,6 +1,7 @@
 #include "app/core/tokensiz_istemci.h"
 
 #include "app/tarvix_shared/core/api/istek_izleyici.h"
+#include "app/tarvix_shared/core/api/tls_hazirligi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QBuffer>
@@ -84,6 +85,7 @@ QCoro::Task<std::optional<TokensizYanit>> TokensizIstemci::getir(TokensizIstek i
         co_return std::nullopt;
     QPointer<TokensizIstemci> ben(this);
 
+    tlsHazirla();
     QNetworkRequest qIstek(istek.adres);
     qIstek.setRawHeader("Accept", istek.kabul);
     qIstek.setAttribute(QNetworkRequest::RedirectPolicyAttribute,

@@ -3,6 +3,7 @@
 #include "app/core/vekil_secimi.h"
 #include "app/core/vekil_sunucu.h"
 #include "app/giris/sureli_gorev.h"
+#include "app/tarvix_shared/core/api/tls_hazirligi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/device_info_helper.h"
 #include "platform/korumali_depo.h"
@@ -127,6 +128,7 @@ QCoro::Task<> GercekYoklayici::tcpBaglan(QString host, int port) {
 }
 
 QCoro::Task<TlsSonucu> GercekYoklayici::tlsElSikis(QString host, int port) {
+    tlsHazirla();
     auto soket = std::make_unique<QSslSocket>();
     soket->setProxy(QNetworkProxy::NoProxy);
     bool bitti = false;
@@ -177,6 +179,7 @@ QCoro::Task<TlsSonucu> GercekYoklayici::tlsElSikis(QString host, int port) {
 QCoro::Task<HttpsSonucu> GercekYoklayici::httpsGet(QUrl adres) {
     // A client of its own: the session's token and the shared client's 401 handling stay out,
     // while the process's proxy rule applies to it as to every client.
+    tlsHazirla();
     auto ag = std::make_unique<QNetworkAccessManager>();
     QNetworkRequest istek(adres);
     istek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);

@@ -319,6 +319,11 @@ void GirisMarkaPaneli::paintEvent(QPaintEvent *) {
     }
     const QRect logo = logoKutusu();
     p.drawPixmap(logo.topLeft() - QPoint(kLogoGolgesi, kLogoGolgesi), logo_);
+    if (!senaryolarIstendi_) {
+        senaryolarIstendi_ = true;
+        // After this frame is flushed to the screen.
+        QTimer::singleShot(0, this, [this] { girisSenaryolariProvider(kapsayici_).iste(); });
+    }
 }
 
 } // namespace tarvix

@@ -58,6 +58,7 @@ private:
     QPixmap isiklar_, arka_, logo_;
     bool arkaKirli_ = true;
     bool hazirlanacak_ = false; // the full layers are built right after a preview frame
+    bool senaryolarIstendi_ = false;
     double olcek_ = 1;          // the slides' scale, chosen for the panel's size
 };
 

@@ -44,9 +44,17 @@ GirisSenaryolari::GirisSenaryolari(DilNotifier &dil, TokensizIstemci &istemci, Q
     : QObject(ust), dilNotifier_(dil), istemci_(&istemci), apiTaban_(std::move(apiTaban)),
       sinirlar_(sinirlar) {
     connect(&dilNotifier_, &DilNotifier::degisti, this, [this] {
+        if (!istendi_)
+            return;
         baslat();
         Q_EMIT degisti();
     });
+}
+
+void GirisSenaryolari::iste() {
+    if (istendi_)
+        return;
+    istendi_ = true;
     baslat();
 }
 

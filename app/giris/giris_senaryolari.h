@@ -39,8 +39,8 @@ struct GirisSenaryoListesi {
 QCoro::Task<GirisSenaryoListesi> girisSenaryolariniGetir(QPointer<TokensizIstemci> istemci, QUrl apiTaban,
                                                          QString dil, GirisSayfasiSinirlari sinirlar = {});
 
-// The login slides of the current language: fetched on first use and again whenever the
-// language changes; kept for the life of the process otherwise.
+// The login slides of the current language: fetched when first asked for (iste) and again
+// whenever the language changes after that; kept for the life of the process otherwise.
 class GirisSenaryolari : public QObject {
     Q_OBJECT
 public:
@@ -50,6 +50,11 @@ public:
     GirisSenaryolari(DilNotifier &dil, TokensizIstemci &istemci, QUrl apiTaban,
                      GirisSayfasiSinirlari sinirlar = {}, QObject *ust = nullptr);
     ~GirisSenaryolari() override;
+
+    // Starts the first download; later calls do nothing. The login screen asks once its first
+    // frame is on the screen: the slides cannot arrive before it, and the download (with the
+    // secure connection it sets up) is work that frame does not need.
+    void iste();
 
     Durum durum() const { return durum_; }
     // Ready: the slides (never empty) and the language they are in.
@@ -71,6 +76,7 @@ private:
     GirisSenaryoListesi liste_;
     QString listeDili_;
     int nesil_ = 0; // a result of an earlier language is dropped
+    bool istendi_ = false;
 };
 
 GirisSenaryolari &girisSenaryolariProvider(Kapsayici &kapsayici);

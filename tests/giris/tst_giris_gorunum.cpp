@@ -425,6 +425,11 @@ void TstGirisGorunum::panelYuklenirkenBosDilDegisinceYeni() {
     PanelOrtami ortam(sunucu.url(QStringLiteral("/api/mobile")));
     GirisMarkaPaneli panel(ortam.kapsayici);
     panel.resize(644, 860);
+    // The slides are asked for once the panel's first frame is painted.
+    QTest::qWait(200);
+    QCOMPARE(sunucu.istekSayisi(), 0);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
     QVERIFY(!panel.kaydirici()); // loading: the empty space
     QTRY_VERIFY_WITH_TIMEOUT(panel.kaydirici(), 5000);
     QPointer<SenaryoKaydirici> ilk = panel.kaydirici();

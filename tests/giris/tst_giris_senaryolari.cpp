@@ -530,7 +530,14 @@ void TstGirisSenaryolari::saglayiciDiliIzler() {
     TokensizIstemci istemci;
     GirisSenaryolari senaryolar(dil, istemci, sunucu.url(QStringLiteral("/api/mobile")));
     QSignalSpy degisim(&senaryolar, &GirisSenaryolari::degisti);
+    // Nothing goes out before the slides are asked for, not even on a language switch.
+    QVERIFY(bekle(dil.sec(QStringLiteral("en"))));
+    QVERIFY(bekle(dil.sec(QStringLiteral("tr"))));
+    QTest::qWait(100);
+    QCOMPARE(sunucu.istekler().size(), 0);
     QCOMPARE(senaryolar.durum(), GirisSenaryolari::Durum::yukleniyor);
+    senaryolar.iste();
+    senaryolar.iste();
     QVERIFY(degisim.wait(5000));
     QCOMPARE(senaryolar.durum(), GirisSenaryolari::Durum::hazir);
     QCOMPARE(senaryolar.dil(), QStringLiteral("tr"));
@@ -564,6 +571,7 @@ void TstGirisSenaryolari::eskiDilinSonucuAtilir() {
     });
     TokensizIstemci istemci;
     GirisSenaryolari senaryolar(dil, istemci, sunucu.url(QStringLiteral("/api/mobile")));
+    senaryolar.iste();
     QVERIFY(bekle(dil.sec(QStringLiteral("en"))));
     QTRY_COMPARE_WITH_TIMEOUT(senaryolar.durum(), GirisSenaryolari::Durum::hazir, 5000);
     QVERIFY(sunucu.istekBekle(2));

@@ -2,6 +2,7 @@
 
 #include "app/tarvix_shared/core/api/api_interceptor.h"
 #include "app/tarvix_shared/core/api/api_taban_url.h"
+#include "app/tarvix_shared/core/api/tls_hazirligi.h"
 #include "app/tarvix_shared/core/api/istek_izleyici.h"
 #include "app/tarvix_shared/core/api/tek_seferlik_govde.h"
 
@@ -268,6 +269,7 @@ QCoro::Task<HttpYanit> aktar(QPointer<QNetworkAccessManager> ag, QUrl adres, Htt
     if (!ag)
         throw HttpHatasi(HttpHataTuru::iptal);
 
+    tlsHazirla();
     QNetworkRequest qIstek(adres);
     qIstek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     qIstek.setMaximumRedirectsAllowed(kEnFazlaYonlendirme);
