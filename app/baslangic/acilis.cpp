@@ -1,5 +1,6 @@
 #include "app/baslangic/acilis.h"
 
+#include "app/core/gomulu_png.h"
 #include "app/core/tema.h"
 
 #include <QPainter>
@@ -36,10 +37,10 @@ QPixmap kutuResmi(qreal olcek) {
     QPainterPath yol;
     yol.addRoundedRect(kutu, 20, 20);
     p.fillPath(yol, Qt::white);
-    const QPixmap ikon(QStringLiteral(":/assets/images/tarvix-icon.png"));
+    const QImage ikon = gomuluPng(QStringLiteral(":/assets/images/tarvix-icon.png"));
     if (!ikon.isNull()) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawPixmap(kutu.adjusted(12, 12, -12, -12).toRect(), ikon);
+        p.drawImage(kutu.adjusted(12, 12, -12, -12).toRect(), ikon);
     }
     return resim;
 }

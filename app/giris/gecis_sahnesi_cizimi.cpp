@@ -1,5 +1,6 @@
 #include "app/giris/giris_boyayicilari.h"
 
+#include "app/core/gomulu_png.h"
 #include "app/core/tema.h"
 #include "app/giris/giris_cizimleri.h"
 #include "app/giris/giris_renkleri.h"
@@ -54,7 +55,7 @@ QPixmap uygulamaIkonu(int kenar, qreal dpr) {
     QPixmap ikon;
     if (QPixmapCache::find(anahtar, &ikon))
         return ikon;
-    const QImage kaynak(QStringLiteral(":/assets/images/tarvix-icon.png"));
+    const QImage kaynak = gomuluPng(QStringLiteral(":/assets/images/tarvix-icon.png"));
     if (kaynak.isNull())
         return {};
     const int piksel = qMax(1, qRound(kenar * dpr));
