@@ -64,6 +64,7 @@ void AuthOrtamIsigi::showEvent(QShowEvent *) {
 
 void AuthOrtamIsigi::hideEvent(QHideEvent *) {
     saat_->gizle();
+    kureResimleri_ = {}; // made again on the next paint
 }
 
 AuthOrtamIsigi::Durum AuthOrtamIsigi::durum(qint64 ms) const {

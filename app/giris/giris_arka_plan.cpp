@@ -26,7 +26,7 @@ constexpr Donen kLeke{16000};
 constexpr int kNabizAdimi = 10;
 constexpr int kSuzulmeAdimi = 9;
 constexpr int kLekeAdimi = 4;
-constexpr qreal kYumusakOran = 0.5; // resolution of the soft layers against the screen's
+constexpr qreal kYumusakOran = 0.25; // resolution of the soft layers against the screen's
 
 struct LekeTanimi {
     QRgb renk;
@@ -137,7 +137,7 @@ void GirisArkaPlan::ilerle() {
 void GirisArkaPlan::katmanlariHazirla() {
     const qreal dpr = devicePixelRatioF();
     const qreal yari = dpr * kYumusakOran;
-    const QSize piksel = (QSizeF(size()) * yari).toSize();
+    const QSize piksel = yumusakBoyut();
     if (govde_.isNull() || govde_.size() != piksel) {
         govde_ = QPixmap(piksel);
         govde_.fill(Qt::transparent);
@@ -165,34 +165,43 @@ void GirisArkaPlan::katmanlariHazirla() {
         p.scale(qreal(boyut.width()) / kenar, qreal(boyut.height()) / kenar);
         bulanikDaireCiz(p, QRectF(0, 0, kenar, kenar), QColor(kLekeler[i].renk));
     }
-    if (kare_.isNull() || kare_.size() != size() * dpr) {
-        kare_ = QPixmap(size() * dpr);
-        kare_.setDevicePixelRatio(dpr);
+    if (kare_.isNull() || kare_.size() != piksel) {
+        kare_ = QPixmap(piksel);
         kareyiCiz(rect());
     }
 }
 
-// The frame in one area: the base, then every blob that reaches into it.
+QSize GirisArkaPlan::yumusakBoyut() const {
+    return (QSizeF(size()) * (devicePixelRatioF() * kYumusakOran)).toSize();
+}
+
+// The frame in one area: the base, then every blob that reaches into it. The frame is soft all
+// over, so it is kept at the soft layers' resolution (a quarter of the memory of a full frame)
+// and scaled up as it is painted.
 void GirisArkaPlan::kareyiCiz(const QRect &alan) {
     if (alan.isEmpty())
         return;
+    const qreal yari = devicePixelRatioF() * kYumusakOran;
+    const QRect piksel = QRectF(QPointF(alan.topLeft()) * yari, QSizeF(alan.size()) * yari).toAlignedRect()
+                             .adjusted(-1, -1, 1, 1) &
+                         kare_.rect();
     QPainter p(&kare_);
-    p.setClipRect(alan);
-    // The whole base scaled to the whole frame, clipped to the area: every pixel samples the
-    // base the same way whichever area it is drawn in, so areas drawn apart meet without a seam.
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setClipRect(piksel);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawPixmap(QRectF(rect()), taban_, QRectF());
+    p.drawPixmap(0, 0, taban_);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (size_t i = 0; i < lekeler_.size(); ++i)
-        if (alan.intersects(lekeler_[i].kutu))
-            p.drawPixmap(QRectF(lekeler_[i].kutu), lekeResimleri_[i], QRectF());
+        if (alan.intersects(lekeler_[i].kutu)) {
+            const QRectF kutu = lekeler_[i].kutu;
+            p.drawPixmap(QRectF(kutu.topLeft() * yari, kutu.size() * yari), lekeResimleri_[i], QRectF());
+        }
 }
 
 // Solid navy, the ground at its breathing opacity and the sheen at its drift, in one picture.
 void GirisArkaPlan::tabaniCiz() {
     const qreal yari = devicePixelRatioF() * kYumusakOran;
-    const QSize piksel = (QSizeF(size()) * yari).toSize();
+    const QSize piksel = yumusakBoyut();
     if (taban_.size() != piksel)
         taban_ = QPixmap(piksel);
     QPainter p(&taban_);
@@ -248,7 +257,7 @@ void GirisArkaPlan::paintEvent(QPaintEvent *olay) {
         lekeler_ = lekeDurumu(saat_->simdi());
     }
     QPainter p(this);
-    if (kare_.isNull() || kare_.size() != size() * devicePixelRatioF()) {
+    if (kare_.isNull() || kare_.size() != yumusakBoyut()) {
         onizlemeCiz(p);
         if (!hazirlanacak_) {
             hazirlanacak_ = true;
@@ -261,11 +270,13 @@ void GirisArkaPlan::paintEvent(QPaintEvent *olay) {
         return;
     }
     katmanlariHazirla();
+    // The whole frame scaled to the whole widget, clipped to the area: every pixel samples the
+    // frame the same way whichever area it is painted in, so areas painted apart meet without a
+    // seam.
+    p.setClipRegion(olay->region());
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect &r : olay->region())
-        p.drawPixmap(r, kare_,
-                     QRectF(QPointF(r.topLeft()) * kare_.devicePixelRatio(),
-                            QSizeF(r.size()) * kare_.devicePixelRatio()));
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(QRectF(rect()), kare_, QRectF());
 }
 
 } // namespace tarvix

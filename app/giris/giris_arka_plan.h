@@ -52,6 +52,7 @@ private:
     void onizlemeCiz(QPainter &p);
     void tabaniCiz();
     void kareyiCiz(const QRect &alan);
+    QSize yumusakBoyut() const;
     Zemin zeminDurumu(qint64 ms) const;
     std::array<Leke, 3> lekeDurumu(qint64 ms) const;
 

@@ -250,9 +250,13 @@ void GirisEkrani::gecisiBaslat() {
     // The halves are still while they recede: one picture of each is enough.
     const QRect markaYeri(markaKutusu_->mapTo(this, QPoint()), markaKutusu_->size());
     const QRect authYeri(authSutunu_->mapTo(this, QPoint()), authSutunu_->size());
-    sahne_->yarilariAyarla(markaKutusu_->grab(), markaYeri, authSutunu_->grab(), authYeri);
+    // Each half is hidden, which lets its cached layers go, before the next picture is taken:
+    // the pictures and all the layers are never in memory at once.
+    QPixmap marka = markaKutusu_->grab();
     markaKutusu_->hide();
+    QPixmap auth = authSutunu_->grab();
     authSutunu_->hide();
+    sahne_->yarilariAyarla(std::move(marka), markaYeri, std::move(auth), authYeri);
     sahne_->setGeometry(rect());
     sahne_->raise();
     sahne_->show();

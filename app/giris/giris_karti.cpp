@@ -112,6 +112,8 @@ public:
         QPainter(this).drawPixmap(0, 0, resim);
     }
 
+    void hideEvent(QHideEvent *) override { resim = QPixmap(); }
+
     void ciz(QPainter &p, const QPointF &egim) {
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF kutu = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);

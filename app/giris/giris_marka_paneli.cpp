@@ -163,6 +163,10 @@ void GirisMarkaPaneli::showEvent(QShowEvent *) {
 
 void GirisMarkaPaneli::hideEvent(QHideEvent *) {
     saat_->gizle();
+    // Hidden (minimised, or covered by the picture the sign-in transition took of it): the
+    // layers are made again on the next paint.
+    arka_ = isiklar_ = QPixmap();
+    arkaKirli_ = true;
 }
 
 void GirisMarkaPaneli::ilerle() {

@@ -100,6 +100,10 @@ SenaryoSlayti::SenaryoSlayti(Girdi girdi, QPointer<TokensizIstemci> istemci,
 
 SenaryoSlayti::~SenaryoSlayti() = default;
 
+void SenaryoSlayti::hideEvent(QHideEvent *) {
+    resim_ = QPixmap(); // made again, in a few milliseconds, on the next paint
+}
+
 void SenaryoSlayti::girdiAyarla(Girdi girdi) {
     const bool gorselAyni = girdi.senaryo.gorsel == girdi_.senaryo.gorsel && girdi.sayfa == girdi_.sayfa;
     girdi_ = std::move(girdi);

@@ -63,6 +63,7 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent *olay) override;
     void resizeEvent(QResizeEvent *olay) override;
+    void hideEvent(QHideEvent *olay) override;
     void mouseMoveEvent(QMouseEvent *olay) override;
     void leaveEvent(QEvent *olay) override;
 
