@@ -1,8 +1,8 @@
 #include "app/baslangic/zelpa_masaustu.h"
 
 #include "app/baslangic/guncelleme_katmani.h"
-#include "app/core/tema.h"
 #include "app/core/is_havuzlari.h"
+#include "app/core/tema.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 

@@ -182,7 +182,8 @@ void GirisArkaPlan::kareyiCiz(const QRect &alan) {
     if (alan.isEmpty())
         return;
     const qreal yari = devicePixelRatioF() * kYumusakOran;
-    const QRect piksel = QRectF(QPointF(alan.topLeft()) * yari, QSizeF(alan.size()) * yari).toAlignedRect()
+    const QRect piksel = QRectF(QPointF(alan.topLeft()) * yari, QSizeF(alan.size()) * yari)
+                             .toAlignedRect()
                              .adjusted(-1, -1, 1, 1) &
                          kare_.rect();
     QPainter p(&kare_);

@@ -2,9 +2,9 @@
 
 #include "app/tarvix_shared/core/api/api_interceptor.h"
 #include "app/tarvix_shared/core/api/api_taban_url.h"
-#include "app/tarvix_shared/core/api/tls_hazirligi.h"
 #include "app/tarvix_shared/core/api/istek_izleyici.h"
 #include "app/tarvix_shared/core/api/tek_seferlik_govde.h"
+#include "app/tarvix_shared/core/api/tls_hazirligi.h"
 
 #include <QDebug>
 #include <QNetworkAccessManager>
