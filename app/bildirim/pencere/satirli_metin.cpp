@@ -49,11 +49,17 @@ QStringList SatirliMetin::satirlar(qreal genislik) const {
         satir.setLineWidth(genislik);
         if (sonuc.size() == enFazlaSatir_ - 1) {
             // The last allowed line takes the rest of the text, cut with an ellipsis.
-            const QString kalan = metin_.mid(satir.textStart()).simplified();
+            QString kalan = metin_.mid(satir.textStart());
+            kalan.replace(QLatin1Char('\n'), QLatin1Char(' '));
             sonuc << QFontMetricsF(yazi_).elidedText(kalan, Qt::ElideRight, genislik);
             break;
         }
-        sonuc << metin_.mid(satir.textStart(), satir.textLength()).trimmed();
+        // A wrapped line keeps its leading spaces (a separator may start with them); the space it
+        // broke at stays behind.
+        QString parca = metin_.mid(satir.textStart(), satir.textLength());
+        while (!parca.isEmpty() && parca.back().isSpace())
+            parca.chop(1);
+        sonuc << parca;
     }
     duzen.endLayout();
     return sonuc;

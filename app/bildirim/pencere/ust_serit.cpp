@@ -82,23 +82,24 @@ UstSerit::UstSerit(int kartSayisi, int fazla, std::function<void()> hepsi, std::
     // The link's own 6-pixel click margin stands beside the text, so the edges are that much less.
     satir->setContentsMargins(16, 0, 12 - kBaglantiPayi, 1);
     satir->setSpacing(6);
-    satir->addWidget(new IkonEtiketi({0xF5FD, IkonStili::Dolu}, 10.5, QColor::fromRgba(Tema::Palet::gri500), this));
+    satir->addWidget(new IkonEtiketi({0xF5FD, IkonStili::Dolu}, 10.5, QColor::fromRgba(Tema::Palet::gri500), this),
+                    0, Qt::AlignVCenter);
     if (fazla < 1) {
         sayiMetni_ = QString::number(kartSayisi) + QStringLiteral(" bildirim");
         auto *sayi = new SatirliMetin(sayiMetni_, dpxYazi(kYaziBoyu, QFont::DemiBold),
                                       QColor::fromRgba(Tema::Palet::gri500), 0, 1, this);
         sayi->setObjectName(QStringLiteral("bildirimSayisi"));
-        satir->addWidget(sayi, 1);
+        satir->addWidget(sayi, 1, Qt::AlignVCenter);
     } else {
         sayiMetni_ = QStringLiteral("+") + QString::number(fazla) + QStringLiteral(" bildirim daha");
         auto *daha = new Baglanti(sayiMetni_, true, std::move(hepsi), this);
         daha->setObjectName(QStringLiteral("bildirimHepsi"));
-        satir->addWidget(daha);
+        satir->addWidget(daha, 0, Qt::AlignVCenter);
         satir->addStretch(1);
     }
     auto *kapat = new Baglanti(QStringLiteral("Tümünü kapat"), false, std::move(tumunuKapat), this);
     kapat->setObjectName(QStringLiteral("bildirimTumunuKapat"));
-    satir->addWidget(kapat);
+    satir->addWidget(kapat, 0, Qt::AlignVCenter);
 }
 
 QString UstSerit::sayiMetni() const {
