@@ -1,3 +1,4 @@
+#include "app/bildirim/bildirim_yigini.h"
 #include "motor/haberci.h"
 #include "motor/motor.h"
 #include "motor/yontem_kanali.h"
@@ -63,6 +64,41 @@ struct Duzenek {
 
 QRect calismaAlani() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
+// The sound test's card, as the settings screen shows it: persistent, with actions and a body.
+ZelpaBildirim denemeKarti() {
+    ZelpaBildirim b;
+    b.id = QStringLiteral("deneme:hatirlatma");
+    b.kaynak = QStringLiteral("deneme");
+    b.tur = BildirimTuru::hatirlatma;
+    b.baslik = QStringLiteral("Müşteri toplantısı");
+    b.govde = QStringLiteral("15 dk önce · Bugün 14:45");
+    b.alt = QStringLiteral("Konum: Merkez ofis — toplantı odası 2");
+    b.ust = QStringLiteral("Takvim hatırlatması · deneme");
+    b.zaman = QDateTime::currentDateTime();
+    b.kalici = true;
+    b.eylemler = {{QStringLiteral("er"), QStringLiteral("Ertele"), false},
+                  {QStringLiteral("ok"), QStringLiteral("Okundu"), false},
+                  {QStringLiteral("tm"), QStringLiteral("Tamamla"), true}};
+    b.varsayilanErteleme = 10;
+    b.ses = QStringLiteral("nazik");
+    return b;
+}
+
+// The payload and count the centre would push for its stack.
+std::pair<std::string, int> yiginDurumu(const BildirimYigini &yigin) {
+    return {yigin.durum().dump(), int(yigin.hepsi().size())};
+}
+
+// Widgets of the popup's engine, found by name: the popup runs the window application of app.so.
+QList<QWidget *> popupOgeleri(QWidget *kok, const QString &ad) {
+    QList<QWidget *> sonuc;
+    for (QWidget *w : kok->findChildren<QWidget *>(ad)) {
+        if (w->isVisibleTo(kok))
+            sonuc << w;
+    }
+    return sonuc;
+}
+
 } // namespace
 
 class TstBildirimPenceresi : public QObject {
@@ -81,6 +117,8 @@ private Q_SLOTS:
     void adetOkuma();
     void kapatmaSadeceGizler();
     void sunucuYokOluncaPencereGider();
+    void denemeKartiSagAltaOdakAlmadanGelir();
+    void besKarttanUcuVeArtiIkiGorunur();
 };
 
 void TstBildirimPenceresi::bilgiBaslangicta() {
@@ -261,6 +299,70 @@ void TstBildirimPenceresi::sunucuYokOluncaPencereGider() {
     QVERIFY(popup.isNull());
     // The centre's channel has no runner any more.
     QCOMPARE(d.cagir(QStringLiteral("bilgi")).tur, YontemSonucu::Tur::Uygulanmadi);
+}
+
+void TstBildirimPenceresi::denemeKartiSagAltaOdakAlmadanGelir() {
+    Duzenek d;
+    d.anaPencere.activateWindow();
+    BildirimYigini yigin;
+    yigin.ekle(denemeKarti());
+    const auto [json, adet] = yiginDurumu(yigin);
+    QCOMPARE(d.durum(adet, json).deger, Json(true));
+    QTRY_VERIFY(d.sunucu->gorunur());
+    QWidget *popup = d.sunucu->popup();
+    QWidget *kok = d.sunucu->popupMotoru()->gorunum();
+    QTRY_COMPARE(popupOgeleri(kok, QStringLiteral("bildirimKarti")).size(), 1);
+    const QList<QWidget *> basliklar = popupOgeleri(kok, QStringLiteral("kartBasligi"));
+    QCOMPARE(basliklar.size(), 1);
+    QCOMPARE(basliklar.first()->accessibleName(), QStringLiteral("Müşteri toplantısı"));
+
+    // Bottom-right of the work area, 12 pixels in, as wide as the panel and as high as the card.
+    const QRect alan = calismaAlani();
+    QTRY_COMPARE(popup->height(), popupOgeleri(kok, QStringLiteral("bildirimKarti")).first()->height());
+    QCOMPARE(popup->geometry().right(), alan.right() - NotificationPopupHost::kKenarBosluk);
+    QCOMPARE(popup->geometry().bottom(), alan.bottom() - NotificationPopupHost::kKenarBosluk);
+    QCOMPARE(popup->width(), 372);
+
+    // Nothing in the popup can take the keyboard, and the window asks not to be activated.
+    QVERIFY(popup->testAttribute(Qt::WA_ShowWithoutActivating));
+    QVERIFY(popup->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    for (QWidget *w : kok->findChildren<QWidget *>())
+        QVERIFY2(w->focusPolicy() == Qt::NoFocus, qPrintable(w->objectName()));
+    QWidget *odak = QApplication::focusWidget();
+    QVERIFY(!odak || !popup->isAncestorOf(odak));
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        QCOMPARE(QApplication::activeWindow(), &d.anaPencere);
+}
+
+void TstBildirimPenceresi::besKarttanUcuVeArtiIkiGorunur() {
+    Duzenek d;
+    BildirimYigini yigin;
+    for (int i = 1; i <= 5; ++i) {
+        ZelpaBildirim b;
+        b.id = QStringLiteral("pazaryeri:%1").arg(i);
+        b.kaynak = QStringLiteral("pazaryeri");
+        b.tur = BildirimTuru::siparis;
+        b.baslik = QStringLiteral("Sipariş %1").arg(i);
+        yigin.ekle(b);
+    }
+    const auto [json, adet] = yiginDurumu(yigin);
+    QCOMPARE(adet, 5);
+    d.durum(adet, json);
+    QTRY_VERIFY(d.sunucu->gorunur());
+    QWidget *kok = d.sunucu->popupMotoru()->gorunum();
+    QTRY_COMPARE(popupOgeleri(kok, QStringLiteral("bildirimKarti")).size(), 3);
+    QStringList basliklar;
+    for (QWidget *w : popupOgeleri(kok, QStringLiteral("kartBasligi")))
+        basliklar << w->accessibleName();
+    QCOMPARE(basliklar, (QStringList{"Sipariş 3", "Sipariş 4", "Sipariş 5"}));
+    const QList<QWidget *> daha = popupOgeleri(kok, QStringLiteral("bildirimHepsi"));
+    QCOMPARE(daha.size(), 1);
+    QCOMPARE(daha.first()->accessibleName(), QStringLiteral("+2 bildirim daha"));
+
+    // The link sends "hepsi" with no id through the runner to the centre.
+    qobject_cast<QAbstractButton *>(daha.first())->click();
+    QTRY_COMPARE(d.eylemler.size(), 1);
+    QCOMPARE(d.eylemler.first().dump(), Json({{"id", ""}, {"eylem", "hepsi"}}).dump());
 }
 
 #include "tests/destek/test_kaydi.h"
