@@ -42,8 +42,10 @@ ZelpaBildirim hatirlatma(const QDateTime &simdi) {
     b.zaman = simdi.addSecs(-4 * 60);
     b.kalici = true;
     b.eylemler = {eylem("er", "Ertele"), eylem("ok", "Okundu"), eylem("tm", "Tamamla", true)};
-    b.ertelemeSecenekleri = {{5, QStringLiteral("5 dk")}, {10, QStringLiteral("10 dk")},
-                             {30, QStringLiteral("30 dk")}, {60, QStringLiteral("1 saat")}};
+    b.ertelemeSecenekleri = {{5, QStringLiteral("5 dk")},
+                             {10, QStringLiteral("10 dk")},
+                             {30, QStringLiteral("30 dk")},
+                             {60, QStringLiteral("1 saat")}};
     b.varsayilanErteleme = 10;
     return b;
 }
@@ -170,7 +172,8 @@ int pngYaz(const QString &klasor) {
     }
     {
         Pencere p;
-        tamam &= kaydet(p.ciz(yuk({bilgi(simdi), siparis(simdi)}, 0)), klasor, QStringLiteral("iki_kart.png"));
+        tamam &=
+            kaydet(p.ciz(yuk({bilgi(simdi), siparis(simdi)}, 0)), klasor, QStringLiteral("iki_kart.png"));
     }
     {
         Pencere p;

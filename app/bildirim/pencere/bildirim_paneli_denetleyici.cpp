@@ -133,7 +133,8 @@ void BildirimPaneliDenetleyici::fare(bool iceride) {
     if (iceride == fareIceride_)
         return;
     fareIceride_ = iceride;
-    yaz(iceride ? QStringLiteral("fare içeride: sayaçlar durdu") : QStringLiteral("fare dışarıda: sayaçlar sürüyor"));
+    yaz(iceride ? QStringLiteral("fare içeride: sayaçlar durdu")
+                : QStringLiteral("fare dışarıda: sayaçlar sürüyor"));
     const QDateTime simdi = saat_->simdi();
     for (KapanmaSayaci &sayac : sayaclar_) {
         if (iceride)

@@ -25,8 +25,8 @@ class BildirimPaneliDenetleyici : public QObject {
     Q_OBJECT
 public:
     static constexpr int kTikMs = 250;
-    static constexpr int kAyrilmaMs = 170;       // the leave animation runs before an action goes
-    static constexpr int kTazelemeTiki = 120;    // relative times move on every 30 s
+    static constexpr int kAyrilmaMs = 170;    // the leave animation runs before an action goes
+    static constexpr int kTazelemeTiki = 120; // relative times move on every 30 s
     static constexpr double kGenislik = 372.0;
     static constexpr std::chrono::milliseconds kFaredenSonraEnAz{2000};
 

@@ -48,8 +48,10 @@ BildirimPenceresiUygulamasi::BildirimPenceresiUygulamasi(QWidget *kok, Haberci *
     yerlesim->setContentsMargins(0, 0, 0, 0);
     yerlesim->addWidget(panel_);
 
-    connect(denetleyici_, &BildirimPaneliDenetleyici::boyutHazir, this, &BildirimPenceresiUygulamasi::boyutBildir);
-    connect(denetleyici_, &BildirimPaneliDenetleyici::eylemHazir, this, &BildirimPenceresiUygulamasi::eylemGonder);
+    connect(denetleyici_, &BildirimPaneliDenetleyici::boyutHazir, this,
+            &BildirimPenceresiUygulamasi::boyutBildir);
+    connect(denetleyici_, &BildirimPaneliDenetleyici::eylemHazir, this,
+            &BildirimPenceresiUygulamasi::eylemGonder);
 
     // Bind first, then say we are ready: the answer is the last state the centre sent.
     kanal_.isleyiciAta([this](const QString &yontem, const Json &arguman, const YontemYaniti &yanit) {
@@ -77,7 +79,8 @@ void BildirimPenceresiUygulamasi::hazirBildir() {
     });
 }
 
-void BildirimPenceresiUygulamasi::cagri(const QString &yontem, const Json &arguman, const YontemYaniti &yanit) {
+void BildirimPenceresiUygulamasi::cagri(const QString &yontem, const Json &arguman,
+                                        const YontemYaniti &yanit) {
     if (yontem == QLatin1String("durum") && arguman.is_string())
         denetleyici_->durumAl(QString::fromStdString(arguman.get<std::string>()));
     yanit.basari();

@@ -12,7 +12,7 @@ namespace tarvix {
 struct KapanmaSayaci {
     std::chrono::milliseconds toplam{0};
     std::chrono::milliseconds birikmis{0}; // elapsed in earlier running spans
-    std::optional<QDateTime> baslangic;     // start of the running span; none while paused
+    std::optional<QDateTime> baslangic;    // start of the running span; none while paused
 
     bool calisiyor() const { return baslangic.has_value(); }
     // Never below 0.

@@ -140,8 +140,8 @@ private:
 Kart::Kart(const ZelpaBildirim &bildirim, const QDateTime &simdi, bool kapaniyor, EylemGeriCagirimi onEylem,
            QWidget *ust)
     : QWidget(ust), bildirim_(bildirim), simdi_(simdi), onEylem_(std::move(onEylem)),
-      vurgu_(bildirimVurgusu(bildirim)), yuz_(new Yuz(this, vurgu_)), saydamlik_(new QGraphicsOpacityEffect(this)),
-      giris_(new QVariantAnimation(this)) {
+      vurgu_(bildirimVurgusu(bildirim)), yuz_(new Yuz(this, vurgu_)),
+      saydamlik_(new QGraphicsOpacityEffect(this)), giris_(new QVariantAnimation(this)) {
     setObjectName(QStringLiteral("bildirimKarti"));
     setFocusPolicy(Qt::NoFocus);
     QSizePolicy politika(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -214,7 +214,8 @@ QWidget *Kart::ustSatir() {
         d->addWidget(zaman_, 0, Qt::AlignVCenter);
         d->addSpacing(4);
     }
-    auto *kapat = new IkonDugmesi({0xF00D, IkonStili::Dolu}, [this] { bildir(QStringLiteral("kapat")); }, satir);
+    auto *kapat = new IkonDugmesi(
+        {0xF00D, IkonStili::Dolu}, [this] { bildir(QStringLiteral("kapat")); }, satir);
     kapat->setObjectName(QStringLiteral("kartKapat"));
     kapat->setAccessibleName(QStringLiteral("Kapat"));
     d->addWidget(kapat, 0, Qt::AlignVCenter);
@@ -231,13 +232,14 @@ QWidget *Kart::anaSatir() {
 
     auto *metinler = new QVBoxLayout;
     metinler->setSpacing(0);
-    auto *baslik = new SatirliMetin(bildirim_.baslik, dpxYazi(13.6, QFont::Bold), renk(kBaslikRengi), 13.6 * 1.3, 2,
-                                    satir);
+    auto *baslik = new SatirliMetin(bildirim_.baslik, dpxYazi(13.6, QFont::Bold), renk(kBaslikRengi),
+                                    13.6 * 1.3, 2, satir);
     baslik->setObjectName(QStringLiteral("kartBasligi"));
     metinler->addWidget(baslik);
     if (!bildirim_.govde.isEmpty()) {
         metinler->addSpacing(3);
-        auto *govde = new SatirliMetin(bildirim_.govde, dpxYazi(12.4), renk(kGovdeRengi), 12.4 * 1.4, 3, satir);
+        auto *govde =
+            new SatirliMetin(bildirim_.govde, dpxYazi(12.4), renk(kGovdeRengi), 12.4 * 1.4, 3, satir);
         govde->setObjectName(QStringLiteral("kartGovdesi"));
         metinler->addWidget(govde);
     }
@@ -246,7 +248,7 @@ QWidget *Kart::anaSatir() {
         auto *altSatir = new QHBoxLayout;
         altSatir->setSpacing(6);
         const Ikon simge = bildirim_.tur == BildirimTuru::hatirlatma ? Ikon{0xF3C5, IkonStili::Dolu}
-                                                                      : Ikon{0xF02B, IkonStili::Dolu};
+                                                                     : Ikon{0xF02B, IkonStili::Dolu};
         altSatir->addWidget(new IkonEtiketi(simge, 10, renk(kZamanRengi), satir), 0, Qt::AlignVCenter);
         auto *alt = tekSatir(bildirim_.alt, 11.6, QFont::Normal, kSolukMetin, satir);
         alt->setObjectName(QStringLiteral("kartAlti"));
@@ -265,14 +267,15 @@ QWidget *Kart::eylemSatiri() {
     for (const BildirimEylemi &eylem : bildirim_.eylemler) {
         const bool acar = erteleVar && eylem.id == QLatin1String("er");
         const QString id = eylem.id;
-        auto *dugme = new Dugme(eylem.etiket, vurgu_, eylem.birincil, false, acar ? Ikon{0xF078} : Ikon{},
-                                [this, acar, id] {
-                                    if (acar)
-                                        erteleAc(true);
-                                    else
-                                        bildir(id);
-                                },
-                                satir);
+        auto *dugme = new Dugme(
+            eylem.etiket, vurgu_, eylem.birincil, false, acar ? Ikon{0xF078} : Ikon{},
+            [this, acar, id] {
+                if (acar)
+                    erteleAc(true);
+                else
+                    bildir(id);
+            },
+            satir);
         dugme->setObjectName(QStringLiteral("eylem-") + id);
         d->addWidget(dugme);
     }
@@ -289,12 +292,17 @@ QWidget *Kart::erteleSatiri() {
     d->addWidget(etiket);
     for (const ErtelemeSecenegi &secenek : bildirim_.ertelemeSecenekleri) {
         const qint64 dk = secenek.dk;
-        auto *dugme = new Dugme(secenek.etiket, vurgu_, false, dk == bildirim_.varsayilanErteleme, Ikon{},
-                                [this, dk] { bildir(QStringLiteral("er"), Json{{"dk", dk}}); }, satir);
+        auto *dugme = new Dugme(
+            secenek.etiket, vurgu_, false, dk == bildirim_.varsayilanErteleme, Ikon{},
+            [this, dk] {
+                bildir(QStringLiteral("er"), Json{{"dk", dk}});
+            },
+            satir);
         dugme->setObjectName(QStringLiteral("ertele-%1").arg(dk));
         d->addWidget(dugme);
     }
-    auto *geri = new IkonDugmesi({0xF060, IkonStili::Dolu}, [this] { erteleAc(false); }, satir);
+    auto *geri = new IkonDugmesi(
+        {0xF060, IkonStili::Dolu}, [this] { erteleAc(false); }, satir);
     geri->setObjectName(QStringLiteral("erteleGeri"));
     geri->setAccessibleName(QStringLiteral("Geri"));
     d->addWidget(geri);

@@ -21,7 +21,9 @@ constexpr qreal kDugmeYazisi = 12;
 constexpr qreal kDugmeIkonu = 9;
 
 QColor karistir(QColor a, QColor b, qreal t) {
-    auto kanal = [t](int x, int y) { return qRound(x + (y - x) * t); };
+    auto kanal = [t](int x, int y) {
+        return qRound(x + (y - x) * t);
+    };
     return QColor(kanal(a.red(), b.red()), kanal(a.green(), b.green()), kanal(a.blue(), b.blue()),
                   kanal(a.alpha(), b.alpha()));
 }
@@ -62,8 +64,8 @@ void UzerindeGecisi::ayarla(bool uzerinde) {
     animasyon_->start();
 }
 
-Dugme::Dugme(const QString &etiket, QRgb renk, bool birincil, bool secili, Ikon ikon, std::function<void()> onTap,
-             QWidget *ust)
+Dugme::Dugme(const QString &etiket, QRgb renk, bool birincil, bool secili, Ikon ikon,
+             std::function<void()> onTap, QWidget *ust)
     : QAbstractButton(ust), etiket_(etiket), renk_(renk), birincil_(birincil), secili_(secili), ikon_(ikon),
       onTap_(std::move(onTap)), gecis_(this) {
     setAccessibleName(etiket);
@@ -74,7 +76,9 @@ Dugme::Dugme(const QString &etiket, QRgb renk, bool birincil, bool secili, Ikon 
 QSize Dugme::sizeHint() const {
     qreal genislik = QFontMetricsF(dugmeYazisi()).horizontalAdvance(etiket_);
     if (!ikon_.bos())
-        genislik += kIkonAra + QFontMetricsF(ikonYaziTipi(ikon_.stil, kDugmeIkonu)).horizontalAdvance(tarvix::ikon(ikon_.kod));
+        genislik +=
+            kIkonAra +
+            QFontMetricsF(ikonYaziTipi(ikon_.stil, kDugmeIkonu)).horizontalAdvance(tarvix::ikon(ikon_.kod));
     return QSize(qCeil(genislik) + 2 * kDugmeYatay, kDugmeYuksekligi);
 }
 

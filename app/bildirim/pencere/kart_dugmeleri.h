@@ -30,8 +30,8 @@ private:
 class Dugme : public QAbstractButton {
     Q_OBJECT
 public:
-    Dugme(const QString &etiket, QRgb renk, bool birincil, bool secili, Ikon ikon, std::function<void()> onTap,
-          QWidget *ust = nullptr);
+    Dugme(const QString &etiket, QRgb renk, bool birincil, bool secili, Ikon ikon,
+          std::function<void()> onTap, QWidget *ust = nullptr);
 
     QString etiket() const { return etiket_; }
     bool birincil() const { return birincil_; }

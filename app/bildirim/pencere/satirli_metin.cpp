@@ -7,8 +7,8 @@
 
 namespace tarvix::bildirim_penceresi {
 
-SatirliMetin::SatirliMetin(const QString &metin, const QFont &yazi, QColor renk, qreal satirBoyu, int enFazlaSatir,
-                           QWidget *ust)
+SatirliMetin::SatirliMetin(const QString &metin, const QFont &yazi, QColor renk, qreal satirBoyu,
+                           int enFazlaSatir, QWidget *ust)
     : QWidget(ust), metin_(metin), yazi_(yazi), renk_(renk), satirBoyu_(satirBoyu),
       enFazlaSatir_(std::max(1, enFazlaSatir)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);

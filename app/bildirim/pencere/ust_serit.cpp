@@ -41,7 +41,8 @@ QFont Baglanti::yazi() const {
 
 QSize Baglanti::sizeHint() const {
     const QFontMetricsF olcu(yazi());
-    return QSize(qCeil(olcu.horizontalAdvance(metin_)) + 2 * kBaglantiPayi, qCeil(olcu.height()) + 2 * kBaglantiPayi);
+    return QSize(qCeil(olcu.horizontalAdvance(metin_)) + 2 * kBaglantiPayi,
+                 qCeil(olcu.height()) + 2 * kBaglantiPayi);
 }
 
 QSize Baglanti::minimumSizeHint() const {
@@ -82,8 +83,9 @@ UstSerit::UstSerit(int kartSayisi, int fazla, std::function<void()> hepsi, std::
     // The link's own 6-pixel click margin stands beside the text, so the edges are that much less.
     satir->setContentsMargins(16, 0, 12 - kBaglantiPayi, 1);
     satir->setSpacing(6);
-    satir->addWidget(new IkonEtiketi({0xF5FD, IkonStili::Dolu}, 10.5, QColor::fromRgba(Tema::Palet::gri500), this),
-                    0, Qt::AlignVCenter);
+    satir->addWidget(
+        new IkonEtiketi({0xF5FD, IkonStili::Dolu}, 10.5, QColor::fromRgba(Tema::Palet::gri500), this), 0,
+        Qt::AlignVCenter);
     if (fazla < 1) {
         sayiMetni_ = QString::number(kartSayisi) + QStringLiteral(" bildirim");
         auto *sayi = new SatirliMetin(sayiMetni_, dpxYazi(kYaziBoyu, QFont::DemiBold),

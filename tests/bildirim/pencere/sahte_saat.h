@@ -29,9 +29,8 @@ public:
         while (true) {
             auto sonraki = bekleyenler_.end();
             for (auto it = bekleyenler_.begin(); it != bekleyenler_.end(); ++it) {
-                if (it->zaman <= hedef &&
-                    (sonraki == bekleyenler_.end() || it->zaman < sonraki->zaman ||
-                     (it->zaman == sonraki->zaman && it->sira < sonraki->sira)))
+                if (it->zaman <= hedef && (sonraki == bekleyenler_.end() || it->zaman < sonraki->zaman ||
+                                           (it->zaman == sonraki->zaman && it->sira < sonraki->sira)))
                     sonraki = it;
             }
             if (sonraki == bekleyenler_.end())

@@ -41,10 +41,10 @@ private Q_SLOTS:
         QTest::newRow("bilgi") << int(BildirimTuru::bilgi) << qint64(-1) << 0xFF2563EBu;
         QTest::newRow("sipariş") << int(BildirimTuru::siparis) << qint64(-1) << 0xFF16A34Au;
         QTest::newRow("soru") << int(BildirimTuru::soru) << qint64(-1) << 0xFF0891B2u;
-        QTest::newRow("kendi rengi türden önce") << int(BildirimTuru::siparis) << qint64(0xFFDB2777)
-                                                 << 0xFFDB2777u;
-        QTest::newRow("yarı saydam renk olduğu gibi") << int(BildirimTuru::bilgi) << qint64(0x80112233)
-                                                      << 0x80112233u;
+        QTest::newRow("kendi rengi türden önce")
+            << int(BildirimTuru::siparis) << qint64(0xFFDB2777) << 0xFFDB2777u;
+        QTest::newRow("yarı saydam renk olduğu gibi")
+            << int(BildirimTuru::bilgi) << qint64(0x80112233) << 0x80112233u;
     }
     void vurgu() {
         QFETCH(int, tur);

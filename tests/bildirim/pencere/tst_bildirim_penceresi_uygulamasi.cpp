@@ -68,7 +68,8 @@ struct Duzenek {
             y.basari();
         });
         kok.resize(372, 600);
-        uygulama = new BildirimPenceresiUygulamasi(&kok, uygulamaUcu.get(), std::unique_ptr<PanelSaati>(saat));
+        uygulama =
+            new BildirimPenceresiUygulamasi(&kok, uygulamaUcu.get(), std::unique_ptr<PanelSaati>(saat));
         kok.show();
         QTRY_COMPARE(hazirSayisi, 1);
     }
@@ -188,14 +189,16 @@ private Q_SLOTS:
         k->findChild<QAbstractButton *>(QStringLiteral("ertele-30"))->click();
         d.saat->ilerle(BildirimPaneliDenetleyici::kAyrilmaMs);
         QTRY_COMPARE(d.eylemler.size(), 1);
-        QCOMPARE(d.eylemler.first().dump(), Json({{"id", "k0"}, {"eylem", "er"}, {"veri", {{"dk", 30}}}}).dump());
+        QCOMPARE(d.eylemler.first().dump(),
+                 Json({{"id", "k0"}, {"eylem", "er"}, {"veri", {{"dk", 30}}}}).dump());
     }
 
     void tumunuKapatBirEylem() {
         Duzenek d;
         d.durum(yuk(3, 2));
         QTRY_COMPARE(d.kartlar().size(), 3);
-        auto *link = d.panel()->ustSerit()->findChild<QAbstractButton *>(QStringLiteral("bildirimTumunuKapat"));
+        auto *link =
+            d.panel()->ustSerit()->findChild<QAbstractButton *>(QStringLiteral("bildirimTumunuKapat"));
         link->click();
         link->click();
         for (Kart *k : d.kartlar())
@@ -226,10 +229,14 @@ private Q_SLOTS:
     void metinOlmayanDurumDegistirmez_data() {
         QTest::addColumn<QString>("yontem");
         QTest::addColumn<QString>("arguman");
-        QTest::newRow("durum sayı") << "durum" << "5";
-        QTest::newRow("durum harita") << "durum" << R"({"kartlar":[]})";
-        QTest::newRow("durum boş") << "durum" << "null";
-        QTest::newRow("bilinmeyen yöntem") << "baska" << "\"{}\"";
+        QTest::newRow("durum sayı") << "durum"
+                                    << "5";
+        QTest::newRow("durum harita") << "durum"
+                                      << R"({"kartlar":[]})";
+        QTest::newRow("durum boş") << "durum"
+                                   << "null";
+        QTest::newRow("bilinmeyen yöntem") << "baska"
+                                           << "\"{}\"";
     }
     void metinOlmayanDurumDegistirmez() {
         QFETCH(QString, yontem);
@@ -271,7 +278,8 @@ private Q_SLOTS:
         QList<QWidget *> hepsi = d.kok.findChildren<QWidget *>();
         hepsi << &d.kok;
         for (QWidget *w : hepsi)
-            QVERIFY2(w->focusPolicy() == Qt::NoFocus, qPrintable(w->objectName() + " " + w->metaObject()->className()));
+            QVERIFY2(w->focusPolicy() == Qt::NoFocus,
+                     qPrintable(w->objectName() + " " + w->metaObject()->className()));
     }
 };
 

@@ -24,7 +24,8 @@ ZelpaBildirim hatirlatma(bool ertele = true) {
                   {QStringLiteral("ok"), QStringLiteral("Okundu"), false},
                   {QStringLiteral("tm"), QStringLiteral("Tamamla"), true}};
     if (ertele)
-        b.ertelemeSecenekleri = {{5, QStringLiteral("5 dk")}, {10, QStringLiteral("10 dk")}, {30, QStringLiteral("30 dk")}};
+        b.ertelemeSecenekleri = {
+            {5, QStringLiteral("5 dk")}, {10, QStringLiteral("10 dk")}, {30, QStringLiteral("30 dk")}};
     b.varsayilanErteleme = 10;
     b.sira = 3;
     return b;
@@ -41,7 +42,9 @@ struct Duzenek {
     Kart kart;
 
     explicit Duzenek(const ZelpaBildirim &b)
-        : kart(b, kSimdi, false, [this](const QString &eylem, const Json &veri) { raporlar.append({eylem, veri}); }) {
+        : kart(b, kSimdi, false, [this](const QString &eylem, const Json &veri) {
+              raporlar.append({eylem, veri});
+          }) {
         kart.resize(372, kart.heightForWidth(372));
         kart.show();
     }
@@ -100,10 +103,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("dugme");
         QTest::addColumn<QString>("beklenen"); // empty: nothing reported
         QTest::newRow("ertele seçenekli: satır açar") << true << "eylem-er" << QString();
-        QTest::newRow("ertele seçeneksiz: hemen") << false << "eylem-er" << "er";
-        QTest::newRow("okundu") << true << "eylem-ok" << "ok";
-        QTest::newRow("birincil") << true << "eylem-tm" << "tm";
-        QTest::newRow("kapat") << true << "kartKapat" << "kapat";
+        QTest::newRow("ertele seçeneksiz: hemen") << false << "eylem-er"
+                                                  << "er";
+        QTest::newRow("okundu") << true << "eylem-ok"
+                                << "ok";
+        QTest::newRow("birincil") << true << "eylem-tm"
+                                  << "tm";
+        QTest::newRow("kapat") << true << "kartKapat"
+                               << "kapat";
     }
     void eylemDugmeleri() {
         QFETCH(bool, erteleVar);
@@ -163,14 +170,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("zamanVar");
         QTest::addColumn<QString>("etiket");
         QTest::addColumn<QString>("zaman");
-        QTest::newRow("boş üst: türün etiketi") << QString() << int(BildirimTuru::siparis) << true
-                                               << QStringLiteral("  ·  Yeni sipariş") << QStringLiteral("5 dk önce");
-        QTest::newRow("kendi üst etiketi") << QStringLiteral("Takvim hatırlatması · deneme")
-                                           << int(BildirimTuru::hatirlatma) << true
-                                           << QStringLiteral("  ·  Takvim hatırlatması · deneme")
-                                           << QStringLiteral("5 dk önce");
-        QTest::newRow("zamansız") << QString() << int(BildirimTuru::bilgi) << false << QStringLiteral("  ·  Bilgi")
-                                  << QString();
+        QTest::newRow("boş üst: türün etiketi")
+            << QString() << int(BildirimTuru::siparis) << true << QStringLiteral("  ·  Yeni sipariş")
+            << QStringLiteral("5 dk önce");
+        QTest::newRow("kendi üst etiketi")
+            << QStringLiteral("Takvim hatırlatması · deneme") << int(BildirimTuru::hatirlatma) << true
+            << QStringLiteral("  ·  Takvim hatırlatması · deneme") << QStringLiteral("5 dk önce");
+        QTest::newRow("zamansız") << QString() << int(BildirimTuru::bilgi) << false
+                                  << QStringLiteral("  ·  Bilgi") << QString();
     }
     void basliktakiler() {
         QFETCH(QString, ust);
