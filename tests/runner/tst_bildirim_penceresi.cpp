@@ -1,3 +1,5 @@
+#include "app/bildirim/bildirim_merkezi.h"
+#include "app/bildirim/bildirim_sesi.h"
 #include "app/bildirim/bildirim_yigini.h"
 #include "motor/haberci.h"
 #include "motor/motor.h"
@@ -119,6 +121,7 @@ private Q_SLOTS:
     void sunucuYokOluncaPencereGider();
     void denemeKartiSagAltaOdakAlmadanGelir();
     void besKarttanUcuVeArtiIkiGorunur();
+    void merkezdenPencereyeVeGeri();
 };
 
 void TstBildirimPenceresi::bilgiBaslangicta() {
@@ -363,6 +366,50 @@ void TstBildirimPenceresi::besKarttanUcuVeArtiIkiGorunur() {
     qobject_cast<QAbstractButton *>(daha.first())->click();
     QTRY_COMPARE(d.eylemler.size(), 1);
     QCOMPARE(d.eylemler.first().dump(), Json({{"id", ""}, {"eylem", "hepsi"}}).dump());
+}
+
+// The real centre on the main engine's end, the runner's host and the popup's engine: cards shown
+// 1 s apart play one sound, both reach the popup, and a card closed there leaves the stack.
+void TstBildirimPenceresi::merkezdenPencereyeVeGeri() {
+    QWidget anaPencere;
+    anaPencere.resize(400, 300);
+    anaPencere.show();
+    auto [sunucuUcu, uygulamaUcu] = Haberci::cift();
+    Motor::Ayarlar ayarlar{QStringLiteral(TARVIX_TEST_DATA_DIZINI), QString(), {}};
+    ayarlar.girisNoktasi = QString::fromLatin1(NotificationPopupHost::kGirisNoktasi);
+    NotificationPopupHost sunucu(sunucuUcu.get(), &anaPencere, ayarlar, kTestGecikmesiMs);
+    auto *calar = new KayitSesCalar;
+    BildirimSesi ses{std::unique_ptr<SesCalar>(calar)};
+    const QDateTime ilk = QDateTime::currentDateTime();
+    QDateTime an = ilk;
+    BildirimMerkezi merkez(ses, [&an] { return an; });
+    merkez.haberciAta(uygulamaUcu.get());
+
+    const ZelpaBildirim birinci = merkez.denemeHatirlatmasi();
+    QVERIFY(QCoro::waitFor(merkez.goster(birinci)));
+    an = ilk.addMSecs(1000);
+    BildirimMerkezi::DenemeAyarlari ikinciAyar;
+    ikinciAyar.id = QStringLiteral("deneme:ikinci");
+    ikinciAyar.baslik = QStringLiteral("İkinci kart");
+    ikinciAyar.ses = QStringLiteral("zil");
+    const ZelpaBildirim ikinci = merkez.denemeHatirlatmasi(ikinciAyar);
+    QVERIFY(QCoro::waitFor(merkez.goster(ikinci)));
+    QCOMPARE(calar->calinanlar(), QStringList{QStringLiteral("nazik")});
+
+    QTRY_VERIFY(sunucu.gorunur());
+    QWidget *kok = sunucu.popupMotoru()->gorunum();
+    QTRY_COMPARE(popupOgeleri(kok, QStringLiteral("bildirimKarti")).size(), 2);
+    QTRY_COMPARE(popupOgeleri(kok, QStringLiteral("bildirimSayisi")).size(), 1);
+    QCOMPARE(popupOgeleri(kok, QStringLiteral("bildirimSayisi")).first()->accessibleName(),
+             QStringLiteral("2 bildirim"));
+
+    // The newest card's close button: the card leaves the window's view, then the stack.
+    QWidget *yeni = popupOgeleri(kok, QStringLiteral("bildirimKarti")).last();
+    qobject_cast<QAbstractButton *>(yeni->findChild<QWidget *>(QStringLiteral("kartKapat")))->click();
+    QTRY_COMPARE(merkez.yigin().hepsi().size(), 1);
+    QCOMPARE(merkez.yigin().hepsi().first().id, QStringLiteral("deneme:hatirlatma"));
+    QTRY_COMPARE(popupOgeleri(kok, QStringLiteral("bildirimKarti")).size(), 1);
+    QTRY_VERIFY(popupOgeleri(kok, QStringLiteral("bildirimSayisi")).isEmpty());
 }
 
 #include "tests/destek/test_kaydi.h"
