@@ -188,6 +188,13 @@ void BildirimPaneli::leaveEvent(QEvent *olay) {
     QWidget::leaveEvent(olay);
 }
 
+void BildirimPaneli::hideEvent(QHideEvent *olay) {
+    // A window hidden under the pointer gets no leave of its own: without this, the next cards
+    // would wait for a pointer that is long gone and never close.
+    denetleyici_->fare(false);
+    QWidget::hideEvent(olay);
+}
+
 bool BildirimPaneli::eventFilter(QObject *nesne, QEvent *olay) {
     // A card grew or shrank (its snooze row opened, a line wrapped): report the new size.
     if (nesne == icerik_ && olay->type() == QEvent::LayoutRequest)

@@ -36,6 +36,7 @@ protected:
     void resizeEvent(QResizeEvent *olay) override;
     void enterEvent(QEnterEvent *olay) override;
     void leaveEvent(QEvent *olay) override;
+    void hideEvent(QHideEvent *olay) override;
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:

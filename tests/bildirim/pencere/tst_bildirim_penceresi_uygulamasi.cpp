@@ -270,6 +270,20 @@ private Q_SLOTS:
         QCOMPARE(d.eylemler.first()["eylem"].get<std::string>(), std::string("zaman"));
     }
 
+    void gizlenincePencereFaredenCikar() {
+        Duzenek d;
+        d.durum(yuk(1));
+        QTRY_COMPARE(d.kartlar().size(), 1);
+        QEnterEvent giris(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(d.panel(), &giris);
+        QVERIFY(d.uygulama->denetleyici()->fareIceride());
+        d.kok.hide();
+        QVERIFY(!d.uygulama->denetleyici()->fareIceride());
+        d.durum(yuk(2));
+        d.saat->ilerle(8500);
+        QTRY_VERIFY(!d.eylemler.isEmpty());
+    }
+
     void klavyeOdagiAlinmaz() {
         Duzenek d;
         d.durum(yuk(3, 1));
