@@ -108,8 +108,8 @@ QString yuk(QList<ZelpaBildirim> kartlar, int fazla) {
 
 // The popup as the runner makes it: a window as wide as the panel, as high as it reports.
 struct Pencere {
+    BildirimPaneliDenetleyici denetleyici; // outlives the window, as in the application
     QWidget kabuk;
-    BildirimPaneliDenetleyici denetleyici;
     BildirimPaneli *panel;
 
     Pencere() : panel(new BildirimPaneli(&denetleyici, &kabuk)) {

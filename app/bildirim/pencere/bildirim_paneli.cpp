@@ -44,7 +44,7 @@ BildirimPaneli::BildirimPaneli(BildirimPaneliDenetleyici *denetleyici, QWidget *
     sutun->setContentsMargins(0, 0, 0, 0);
     sutun->setSpacing(0);
     icerik_->installEventFilter(this);
-    connect(denetleyici_, &BildirimPaneliDenetleyici::degisti, this, &BildirimPaneli::yenile);
+    connect(denetleyici, &BildirimPaneliDenetleyici::degisti, this, &BildirimPaneli::yenile);
     yenile();
 }
 
@@ -65,6 +65,8 @@ UstSerit *BildirimPaneli::ustSerit() const {
 }
 
 void BildirimPaneli::yenile() {
+    if (!denetleyici_)
+        return;
     const BildirimPenceresiDurumu &durum = denetleyici_->durum();
     auto *sutun = static_cast<QVBoxLayout *>(icerik_->layout());
     while (QLayoutItem *oge = sutun->takeAt(0))
@@ -147,7 +149,7 @@ void BildirimPaneli::yenile() {
 }
 
 int BildirimPaneli::icerikYuksekligi() const {
-    if (denetleyici_->durum().kartlar.isEmpty())
+    if (!denetleyici_ || denetleyici_->durum().kartlar.isEmpty())
         return 0;
     return icerik_->layout()->totalHeightForWidth(kGenislik);
 }
@@ -165,7 +167,8 @@ void BildirimPaneli::olc() {
     const int yukseklik = icerikYuksekligi();
     icerik_->setGeometry(width() - kGenislik, height() - yukseklik, kGenislik, yukseklik);
     updateGeometry();
-    denetleyici_->boyut(QSizeF(kGenislik, yukseklik));
+    if (denetleyici_)
+        denetleyici_->boyut(QSizeF(kGenislik, yukseklik));
 }
 
 QSize BildirimPaneli::sizeHint() const {
@@ -179,19 +182,22 @@ void BildirimPaneli::resizeEvent(QResizeEvent *olay) {
 }
 
 void BildirimPaneli::enterEvent(QEnterEvent *olay) {
-    denetleyici_->fare(true);
+    if (denetleyici_)
+        denetleyici_->fare(true);
     QWidget::enterEvent(olay);
 }
 
 void BildirimPaneli::leaveEvent(QEvent *olay) {
-    denetleyici_->fare(false);
+    if (denetleyici_)
+        denetleyici_->fare(false);
     QWidget::leaveEvent(olay);
 }
 
 void BildirimPaneli::hideEvent(QHideEvent *olay) {
     // A window hidden under the pointer gets no leave of its own: without this, the next cards
     // would wait for a pointer that is long gone and never close.
-    denetleyici_->fare(false);
+    if (denetleyici_)
+        denetleyici_->fare(false);
     QWidget::hideEvent(olay);
 }
 

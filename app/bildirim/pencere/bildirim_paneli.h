@@ -25,7 +25,7 @@ public:
     explicit BildirimPaneli(BildirimPaneliDenetleyici *denetleyici, QWidget *ust = nullptr);
     ~BildirimPaneli() override;
 
-    BildirimPaneliDenetleyici *denetleyici() const { return denetleyici_; }
+    BildirimPaneliDenetleyici *denetleyici() const { return denetleyici_.data(); }
     // The cards in the order shown, top first.
     QList<bildirim_penceresi::Kart *> kartlar() const;
     bildirim_penceresi::UstSerit *ustSerit() const;
@@ -45,7 +45,7 @@ private:
     void olc();
     int icerikYuksekligi() const;
 
-    BildirimPaneliDenetleyici *denetleyici_;
+    QPointer<BildirimPaneliDenetleyici> denetleyici_; // may go first when the window closes
     QWidget *icerik_;
     QHash<QString, QPointer<bildirim_penceresi::Kart>> kartlar_;
     QList<QPointer<QWidget>> cizgiler_;

@@ -66,21 +66,26 @@ QStringList SatirliMetin::satirlar(qreal genislik) const {
 }
 
 QString SatirliMetin::gorunenMetin() const {
-    return satirlar(width()).join(QLatin1Char('\n'));
+    return satirlar(contentsRect().width()).join(QLatin1Char('\n'));
 }
 
 int SatirliMetin::heightForWidth(int genislik) const {
-    const qsizetype n = metin_.isEmpty() ? 0 : std::max<qsizetype>(1, satirlar(genislik).size());
-    return qCeil(n * satirBoyu());
+    const QMargins m = contentsMargins();
+    const qsizetype n =
+        metin_.isEmpty() ? 0 : std::max<qsizetype>(1, satirlar(genislik - m.left() - m.right()).size());
+    return qCeil(n * satirBoyu()) + m.top() + m.bottom();
 }
 
 QSize SatirliMetin::sizeHint() const {
+    const QMargins m = contentsMargins();
     const QFontMetricsF olcu(yazi_);
-    return QSize(qCeil(olcu.horizontalAdvance(metin_)), qCeil(satirBoyu()));
+    return QSize(qCeil(olcu.horizontalAdvance(metin_)) + m.left() + m.right(),
+                 qCeil(satirBoyu()) + m.top() + m.bottom());
 }
 
 QSize SatirliMetin::minimumSizeHint() const {
-    return QSize(0, qCeil(satirBoyu()));
+    const QMargins m = contentsMargins();
+    return QSize(m.left() + m.right(), qCeil(satirBoyu()) + m.top() + m.bottom());
 }
 
 void SatirliMetin::paintEvent(QPaintEvent *) {
@@ -88,9 +93,10 @@ void SatirliMetin::paintEvent(QPaintEvent *) {
     ressam.setFont(yazi_);
     ressam.setPen(renk_);
     const qreal boy = satirBoyu();
-    qreal y = 0;
-    for (const QString &satir : satirlar(width())) {
-        ressam.drawText(QRectF(0, y, width(), boy), Qt::AlignLeft | Qt::AlignVCenter, satir);
+    const QRect alan = contentsRect();
+    qreal y = alan.top();
+    for (const QString &satir : satirlar(alan.width())) {
+        ressam.drawText(QRectF(alan.left(), y, alan.width(), boy), Qt::AlignLeft | Qt::AlignVCenter, satir);
         y += boy;
     }
 }

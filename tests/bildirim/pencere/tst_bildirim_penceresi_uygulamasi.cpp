@@ -284,6 +284,24 @@ private Q_SLOTS:
         QTRY_VERIFY(!d.eylemler.isEmpty());
     }
 
+    // The window may close after its controller is gone: the panel then hides and measures
+    // without it.
+    void denetleyiciOnceGidebilir() {
+        auto *denetleyici = new BildirimPaneliDenetleyici(std::make_unique<SahteSaat>());
+        QWidget pencere;
+        auto *panel = new BildirimPaneli(denetleyici, &pencere);
+        pencere.resize(372, 400);
+        pencere.show();
+        denetleyici->durumAl(QString::fromStdString(yuk(2)));
+        QTRY_COMPARE(panel->kartlar().size(), 2);
+        delete denetleyici;
+        QEnterEvent giris(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(panel, &giris);
+        pencere.resize(372, 300);
+        pencere.hide();
+        QVERIFY(!panel->denetleyici());
+    }
+
     void klavyeOdagiAlinmaz() {
         Duzenek d;
         d.durum(yuk(3, 1));
