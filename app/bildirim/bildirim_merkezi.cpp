@@ -168,8 +168,10 @@ void BildirimMerkezi::sesCal(const std::optional<QString> &kod) {
     if (!kod || kod->isEmpty() || *kod == QLatin1String("sessiz"))
         return;
     const QDateTime an = simdi();
-    // No queue: a sound inside the limit is dropped, so a burst of cards makes one sound.
-    if (sonSes_ && sonSes_->msecsTo(an) < kSesAraligi.count())
+    // No queue: a sound inside the limit is dropped, so a burst of cards makes one sound. A clock
+    // set back must not silence every card until it catches up again.
+    const qint64 gecen = sonSes_ ? sonSes_->msecsTo(an) : -1;
+    if (gecen >= 0 && gecen < kSesAraligi.count())
         return;
     sonSes_ = an;
     try {

@@ -198,6 +198,9 @@ private Q_SLOTS:
             << QList<int>{0, 500} << QStringList{"", "zil"} << QStringList{"zil"};
         QTest::newRow("sessiz kart siniri oynatmaz")
             << QList<int>{0, 500} << QStringList{"-", "zil"} << QStringList{"zil"};
+        QTest::newRow("saat geri alinirsa susmaz")
+            << QList<int>{0, -3600000, -3599000} << QStringList{"zil", "gong", "pop"}
+            << QStringList{"zil", "gong"};
         QTest::newRow("bastirilan ses kuyruga girmez")
             << QList<int>{0, 100, 200, 1400} << QStringList{"zil", "gong", "pop", "arp"}
             << QStringList{"zil"};

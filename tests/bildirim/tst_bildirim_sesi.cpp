@@ -1,5 +1,6 @@
 #include "app/bildirim/bildirim_sesi.h"
 #include "app/bildirim/bildirim_sesleri.h"
+#include "app/bildirim/qt_ses_calar.h"
 
 #include <QFile>
 #include <QSet>
@@ -108,6 +109,16 @@ private Q_SLOTS:
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         QCOMPARE(o.ses->cal(var ? std::optional<QString>(kod) : std::nullopt), caldi);
         QCOMPARE(o.sink->calinanlar(), caldi ? QStringList{kod} : QStringList{});
+    }
+
+    // The real player on a machine that may have no audio device: it must neither crash nor
+    // block, and a second sound may follow the first at once.
+    void gercekCalar() {
+        BildirimSesi ses(std::make_unique<QtSesCalar>());
+        ses.cal(QStringLiteral("zil"));
+        ses.cal(QStringLiteral("gong"));
+        ses.cal(QStringLiteral("zil"));
+        QTest::qWait(100);
     }
 
     // The recording sink can also leave its list in a file, for a test in another process.
