@@ -66,26 +66,6 @@ struct Duzenek {
 
 QRect calismaAlani() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
-// The sound test's card, as the settings screen shows it: persistent, with actions and a body.
-ZelpaBildirim denemeKarti() {
-    ZelpaBildirim b;
-    b.id = QStringLiteral("deneme:hatirlatma");
-    b.kaynak = QStringLiteral("deneme");
-    b.tur = BildirimTuru::hatirlatma;
-    b.baslik = QStringLiteral("Müşteri toplantısı");
-    b.govde = QStringLiteral("15 dk önce · Bugün 14:45");
-    b.alt = QStringLiteral("Konum: Merkez ofis — toplantı odası 2");
-    b.ust = QStringLiteral("Takvim hatırlatması · deneme");
-    b.zaman = QDateTime::currentDateTime();
-    b.kalici = true;
-    b.eylemler = {{QStringLiteral("er"), QStringLiteral("Ertele"), false},
-                  {QStringLiteral("ok"), QStringLiteral("Okundu"), false},
-                  {QStringLiteral("tm"), QStringLiteral("Tamamla"), true}};
-    b.varsayilanErteleme = 10;
-    b.ses = QStringLiteral("nazik");
-    return b;
-}
-
 // The payload and count the centre would push for its stack.
 std::pair<std::string, int> yiginDurumu(const BildirimYigini &yigin) {
     return {yigin.durum().dump(), int(yigin.hepsi().size())};
@@ -307,8 +287,11 @@ void TstBildirimPenceresi::sunucuYokOluncaPencereGider() {
 void TstBildirimPenceresi::denemeKartiSagAltaOdakAlmadanGelir() {
     Duzenek d;
     d.anaPencere.activateWindow();
+    // The sound test's card, as the centre makes it.
+    BildirimSesi ses{std::make_unique<KayitSesCalar>()};
+    const BildirimMerkezi merkez(ses);
     BildirimYigini yigin;
-    yigin.ekle(denemeKarti());
+    yigin.ekle(merkez.denemeHatirlatmasi());
     const auto [json, adet] = yiginDurumu(yigin);
     QCOMPARE(d.durum(adet, json).deger, Json(true));
     QTRY_VERIFY(d.sunucu->gorunur());
