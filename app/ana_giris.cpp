@@ -6,6 +6,8 @@
 #include "app/baslangic/kapsayici_omru.h"
 #include "app/baslangic/oturum_kapsami.h"
 #include "app/baslangic/zelpa_masaustu.h"
+#include "app/bildirim/bildirim_merkezi.h"
+#include "app/bildirim/bildirim_tercihleri_notifier.h"
 #include "app/core/guvenilir_kokler.h"
 #include "app/core/vekil_sunucu.h"
 #include "app/core/yerel_ayar.h"
@@ -64,6 +66,8 @@ QWidget *sayfaKur(Kapsayici &kapsayici, KapiSayfasi sayfa, QWidget *ust) {
     // A shell is the signed-in user's: it and everything it makes live in their session's
     // container, which goes with it.
     Kapsayici *oturum = oturumKapsayicisiKur(kapsayici);
+    // The user's notification sounds are read at sign-in, before a source needs one.
+    bildirimTercihleriProvider(*oturum);
     QWidget *kabuk = sayfa == KapiSayfasi::kasa ? modulKabugu(QStringLiteral("kasa"), *oturum, ust) : nullptr;
     if (!kabuk)
         kabuk = new AnaKabuk(*oturum, ust);
@@ -106,6 +110,7 @@ void anaGiris(MotorBaglami &baglam, const QStringList &argumanlar) {
     auto *kapsayici = new Kapsayici;
     kapsayiciyiGorunumeBagla(kok, kapsayici);
     guncellemeKapisiniBagla(*kapsayici);
+    bildirimMerkeziProvider(*kapsayici).haberciAta(baglam.haberci());
     baslat(kok, yonetim, arkaPlan, kapsayici);
 }
 

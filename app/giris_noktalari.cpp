@@ -1,6 +1,6 @@
 // The entry points the runner starts by name.
 #include "app/ana_giris.h"
-#include "app/bildirim/bildirim_penceresi_uygulamasi.h"
+#include "app/bildirim/pencere/bildirim_penceresi_uygulamasi.h"
 
 #include "motor/giris_noktasi.h"
 #include "motor/motor_baglami.h"

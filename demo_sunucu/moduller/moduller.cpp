@@ -10,6 +10,7 @@
     M(depo)          /* GET /depo/kart-ara */                                                                \
     M(arama)         /* GET /arama */                                                                        \
     M(ust_cubuk)     /* GET /ust-cubuk */                                                                    \
+    M(bildirim_tercihleri) /* GET, POST /bildirim-tercihleri */                                              \
     M(giris_sayfasi) /* GET /login (the web panel's sign-in page, also at the root) */
 
 namespace tarvix::demo {

@@ -1,3 +1,6 @@
+#include "app/bildirim/bildirim_merkezi.h"
+#include "app/bildirim/bildirim_sesi.h"
+#include "app/bildirim/bildirim_yigini.h"
 #include "motor/haberci.h"
 #include "motor/motor.h"
 #include "motor/yontem_kanali.h"
@@ -63,6 +66,21 @@ struct Duzenek {
 
 QRect calismaAlani() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
+// The payload and count the centre would push for its stack.
+std::pair<std::string, int> yiginDurumu(const BildirimYigini &yigin) {
+    return {yigin.durum().dump(), int(yigin.hepsi().size())};
+}
+
+// Widgets of the popup's engine, found by name: the popup runs the window application of app.so.
+QList<QWidget *> popupOgeleri(QWidget *kok, const QString &ad) {
+    QList<QWidget *> sonuc;
+    for (QWidget *w : kok->findChildren<QWidget *>(ad)) {
+        if (w->isVisibleTo(kok))
+            sonuc << w;
+    }
+    return sonuc;
+}
+
 } // namespace
 
 class TstBildirimPenceresi : public QObject {
@@ -81,6 +99,9 @@ private Q_SLOTS:
     void adetOkuma();
     void kapatmaSadeceGizler();
     void sunucuYokOluncaPencereGider();
+    void denemeKartiSagAltaOdakAlmadanGelir();
+    void besKarttanUcuVeArtiIkiGorunur();
+    void merkezdenPencereyeVeGeri();
 };
 
 void TstBildirimPenceresi::bilgiBaslangicta() {
@@ -261,6 +282,117 @@ void TstBildirimPenceresi::sunucuYokOluncaPencereGider() {
     QVERIFY(popup.isNull());
     // The centre's channel has no runner any more.
     QCOMPARE(d.cagir(QStringLiteral("bilgi")).tur, YontemSonucu::Tur::Uygulanmadi);
+}
+
+void TstBildirimPenceresi::denemeKartiSagAltaOdakAlmadanGelir() {
+    Duzenek d;
+    d.anaPencere.activateWindow();
+    // The sound test's card, as the centre makes it.
+    BildirimSesi ses{std::make_unique<KayitSesCalar>()};
+    const BildirimMerkezi merkez(ses);
+    BildirimYigini yigin;
+    yigin.ekle(merkez.denemeHatirlatmasi());
+    const auto [json, adet] = yiginDurumu(yigin);
+    QCOMPARE(d.durum(adet, json).deger, Json(true));
+    QTRY_VERIFY(d.sunucu->gorunur());
+    QWidget *popup = d.sunucu->popup();
+    QWidget *kok = d.sunucu->popupMotoru()->gorunum();
+    QTRY_COMPARE(popupOgeleri(kok, QStringLiteral("bildirimKarti")).size(), 1);
+    const QList<QWidget *> basliklar = popupOgeleri(kok, QStringLiteral("kartBasligi"));
+    QCOMPARE(basliklar.size(), 1);
+    QCOMPARE(basliklar.first()->accessibleName(), QStringLiteral("Müşteri toplantısı"));
+
+    // Bottom-right of the work area, 12 pixels in, as wide as the panel and as high as the card.
+    const QRect alan = calismaAlani();
+    QTRY_COMPARE(popup->height(), popupOgeleri(kok, QStringLiteral("bildirimKarti")).first()->height());
+    QCOMPARE(popup->geometry().right(), alan.right() - NotificationPopupHost::kKenarBosluk);
+    QCOMPARE(popup->geometry().bottom(), alan.bottom() - NotificationPopupHost::kKenarBosluk);
+    QCOMPARE(popup->width(), 372);
+
+    // Nothing in the popup can take the keyboard, and the window asks not to be activated.
+    QVERIFY(popup->testAttribute(Qt::WA_ShowWithoutActivating));
+    QVERIFY(popup->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    for (QWidget *w : kok->findChildren<QWidget *>())
+        QVERIFY2(w->focusPolicy() == Qt::NoFocus, qPrintable(w->objectName()));
+    QWidget *odak = QApplication::focusWidget();
+    QVERIFY(!odak || !popup->isAncestorOf(odak));
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        QCOMPARE(QApplication::activeWindow(), &d.anaPencere);
+}
+
+void TstBildirimPenceresi::besKarttanUcuVeArtiIkiGorunur() {
+    Duzenek d;
+    BildirimYigini yigin;
+    for (int i = 1; i <= 5; ++i) {
+        ZelpaBildirim b;
+        b.id = QStringLiteral("pazaryeri:%1").arg(i);
+        b.kaynak = QStringLiteral("pazaryeri");
+        b.tur = BildirimTuru::siparis;
+        b.baslik = QStringLiteral("Sipariş %1").arg(i);
+        yigin.ekle(b);
+    }
+    const auto [json, adet] = yiginDurumu(yigin);
+    QCOMPARE(adet, 5);
+    d.durum(adet, json);
+    QTRY_VERIFY(d.sunucu->gorunur());
+    QWidget *kok = d.sunucu->popupMotoru()->gorunum();
+    QTRY_COMPARE(popupOgeleri(kok, QStringLiteral("bildirimKarti")).size(), 3);
+    QStringList basliklar;
+    for (QWidget *w : popupOgeleri(kok, QStringLiteral("kartBasligi")))
+        basliklar << w->accessibleName();
+    QCOMPARE(basliklar, (QStringList{"Sipariş 3", "Sipariş 4", "Sipariş 5"}));
+    const QList<QWidget *> daha = popupOgeleri(kok, QStringLiteral("bildirimHepsi"));
+    QCOMPARE(daha.size(), 1);
+    QCOMPARE(daha.first()->accessibleName(), QStringLiteral("+2 bildirim daha"));
+
+    // The link sends "hepsi" with no id through the runner to the centre.
+    qobject_cast<QAbstractButton *>(daha.first())->click();
+    QTRY_COMPARE(d.eylemler.size(), 1);
+    QCOMPARE(d.eylemler.first().dump(), Json({{"id", ""}, {"eylem", "hepsi"}}).dump());
+}
+
+// The real centre on the main engine's end, the runner's host and the popup's engine: cards shown
+// 1 s apart play one sound, both reach the popup, and a card closed there leaves the stack.
+void TstBildirimPenceresi::merkezdenPencereyeVeGeri() {
+    QWidget anaPencere;
+    anaPencere.resize(400, 300);
+    anaPencere.show();
+    auto [sunucuUcu, uygulamaUcu] = Haberci::cift();
+    Motor::Ayarlar ayarlar{QStringLiteral(TARVIX_TEST_DATA_DIZINI), QString(), {}};
+    ayarlar.girisNoktasi = QString::fromLatin1(NotificationPopupHost::kGirisNoktasi);
+    NotificationPopupHost sunucu(sunucuUcu.get(), &anaPencere, ayarlar, kTestGecikmesiMs);
+    auto *calar = new KayitSesCalar;
+    BildirimSesi ses{std::unique_ptr<SesCalar>(calar)};
+    const QDateTime ilk = QDateTime::currentDateTime();
+    QDateTime an = ilk;
+    BildirimMerkezi merkez(ses, [&an] { return an; });
+    merkez.haberciAta(uygulamaUcu.get());
+
+    const ZelpaBildirim birinci = merkez.denemeHatirlatmasi();
+    QVERIFY(QCoro::waitFor(merkez.goster(birinci)));
+    an = ilk.addMSecs(1000);
+    BildirimMerkezi::DenemeAyarlari ikinciAyar;
+    ikinciAyar.id = QStringLiteral("deneme:ikinci");
+    ikinciAyar.baslik = QStringLiteral("İkinci kart");
+    ikinciAyar.ses = QStringLiteral("zil");
+    const ZelpaBildirim ikinci = merkez.denemeHatirlatmasi(ikinciAyar);
+    QVERIFY(QCoro::waitFor(merkez.goster(ikinci)));
+    QCOMPARE(calar->calinanlar(), QStringList{QStringLiteral("nazik")});
+
+    QTRY_VERIFY(sunucu.gorunur());
+    QWidget *kok = sunucu.popupMotoru()->gorunum();
+    QTRY_COMPARE(popupOgeleri(kok, QStringLiteral("bildirimKarti")).size(), 2);
+    QTRY_COMPARE(popupOgeleri(kok, QStringLiteral("bildirimSayisi")).size(), 1);
+    QCOMPARE(popupOgeleri(kok, QStringLiteral("bildirimSayisi")).first()->accessibleName(),
+             QStringLiteral("2 bildirim"));
+
+    // The newest card's close button: the card leaves the window's view, then the stack.
+    QWidget *yeni = popupOgeleri(kok, QStringLiteral("bildirimKarti")).last();
+    qobject_cast<QAbstractButton *>(yeni->findChild<QWidget *>(QStringLiteral("kartKapat")))->click();
+    QTRY_COMPARE(merkez.yigin().hepsi().size(), 1);
+    QCOMPARE(merkez.yigin().hepsi().first().id, QStringLiteral("deneme:hatirlatma"));
+    QTRY_COMPARE(popupOgeleri(kok, QStringLiteral("bildirimKarti")).size(), 1);
+    QTRY_VERIFY(popupOgeleri(kok, QStringLiteral("bildirimSayisi")).isEmpty());
 }
 
 #include "tests/destek/test_kaydi.h"

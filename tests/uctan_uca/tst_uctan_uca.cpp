@@ -184,6 +184,8 @@ void TstUctanUca::girisKabukAramaVeCikis() {
     QTRY_VERIFY(istekler.contains(QStringLiteral("GET /api/mobile/menu")));
     QTRY_COMPARE(uygulama.pencere()->windowTitle(), QStringLiteral("Ana Sayfa — Tarvix"));
     QTRY_VERIFY(istekler.contains(QStringLiteral("GET /api/mobile/ust-cubuk")));
+    // The notification sounds of the user are read at sign-in.
+    QTRY_VERIFY(istekler.contains(QStringLiteral("GET /api/mobile/bildirim-tercihleri")));
     // For a reviewer: the shell as the demo user sees it.
     if (const QString png = qEnvironmentVariable("TARVIX_KABUK_PNG"); !png.isEmpty()) {
         QTest::qWait(2500);

@@ -1,0 +1,31 @@
+#include "app/bildirim/qt_ses_calar.h"
+
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace tarvix {
+
+QtSesCalar::QtSesCalar() = default;
+
+QtSesCalar::~QtSesCalar() {
+    qDeleteAll(efektler_);
+}
+
+bool QtSesCalar::cal(const QString &kod, const QString &dosya) {
+    QSoundEffect *&efekt = efektler_[kod];
+    if (!efekt) {
+        efekt = new QSoundEffect;
+        efekt->setSource(dosya.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + dosya)
+                                                            : QUrl::fromLocalFile(dosya));
+    }
+    if (efekt->status() == QSoundEffect::Error)
+        return false;
+    if (son_ && son_ != efekt)
+        son_->stop();
+    son_ = efekt;
+    // An effect still loading starts as soon as it is loaded.
+    efekt->play();
+    return true;
+}
+
+} // namespace tarvix
