@@ -49,27 +49,6 @@ bool kabul(const HttpYanit &yanit) {
     return !(basari.is_boolean() && !basari.get<bool>());
 }
 
-ApiErrorKind durumTuru(int durum) {
-    if (durum >= 500)
-        return ApiErrorKind::server;
-    switch (durum) {
-    case 401:
-        return ApiErrorKind::unauthorized;
-    case 403:
-        return ApiErrorKind::forbidden;
-    case 404:
-        return ApiErrorKind::notFound;
-    case 409:
-        return ApiErrorKind::conflict;
-    case 422:
-        return ApiErrorKind::validation;
-    case 429:
-        return ApiErrorKind::rateLimited;
-    default:
-        return ApiErrorKind::unknown;
-    }
-}
-
 BildirimTercihHatasi kayitHatasi(const HttpYanit &yanit) {
     const int durum = yanit.durum;
     QString mesaj = yanit.govde.is_object() ? azS(azAlan(yanit.govde, "message")).trimmed() : QString();

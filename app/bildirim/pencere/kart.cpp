@@ -1,9 +1,9 @@
 #include "app/bildirim/pencere/kart.h"
 
-#include "app/bildirim/pencere/akis_duzeni.h"
 #include "app/bildirim/pencere/bildirim_goreceli_zaman.h"
 #include "app/bildirim/pencere/bildirim_vurgusu.h"
 #include "app/bildirim/pencere/kart_dugmeleri.h"
+#include "app/kit/sarmali_duzen.h"
 #include "app/bildirim/pencere/satirli_metin.h"
 #include "app/core/tema.h"
 #include "app/kit/dpx_yazi.h"
@@ -262,7 +262,8 @@ QWidget *Kart::anaSatir() {
 QWidget *Kart::eylemSatiri() {
     auto *satir = new QWidget(yuz_);
     satir->setObjectName(QStringLiteral("kartEylemleri"));
-    auto *d = new AkisDuzeni(6, 6, satir);
+    auto *d = new SarmaliDuzen(6, 6, false, satir);
+    d->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
     const bool erteleVar = !bildirim_.ertelemeSecenekleri.isEmpty();
     for (const BildirimEylemi &eylem : bildirim_.eylemler) {
         const bool acar = erteleVar && eylem.id == QLatin1String("er");
@@ -285,7 +286,8 @@ QWidget *Kart::eylemSatiri() {
 QWidget *Kart::erteleSatiri() {
     auto *satir = new QWidget(yuz_);
     satir->setObjectName(QStringLiteral("kartErtele"));
-    auto *d = new AkisDuzeni(6, 6, satir);
+    auto *d = new SarmaliDuzen(6, 6, false, satir);
+    d->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
     auto *etiket = tekSatir(QStringLiteral("Ertele:"), 11.8, QFont::DemiBold, kSolukMetin, satir);
     etiket->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     etiket->setContentsMargins(0, 0, 2, 0);

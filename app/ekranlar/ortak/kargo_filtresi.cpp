@@ -5,7 +5,7 @@
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/ekranlar/ortak/kargo_adi.h"
 #include "app/ekranlar/ortak/kargo_rozeti.h"
-#include "app/ekranlar/ortak/sarmali_duzen.h"
+#include "app/kit/sarmali_duzen.h"
 
 #include <QAbstractButton>
 #include <QFontMetricsF>

@@ -4,7 +4,7 @@
 #include "app/core/tema.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
-#include "app/ekranlar/ortak/sarmali_duzen.h"
+#include "app/kit/sarmali_duzen.h"
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 

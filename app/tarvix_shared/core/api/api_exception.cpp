@@ -18,29 +18,6 @@ const QString kTls =
 const QString kYanitsizKoptu =
     QStringLiteral("Sunucudan yanıt alınamadı; işlemin kaydedilip kaydedilmediğini kontrol edin.");
 
-ApiErrorKind durumTuru(std::optional<int> durum) {
-    if (!durum)
-        return ApiErrorKind::unknown;
-    if (*durum >= 500)
-        return ApiErrorKind::server;
-    switch (*durum) {
-    case 401:
-        return ApiErrorKind::unauthorized;
-    case 403:
-        return ApiErrorKind::forbidden;
-    case 404:
-        return ApiErrorKind::notFound;
-    case 409:
-        return ApiErrorKind::conflict;
-    case 422:
-        return ApiErrorKind::validation;
-    case 429:
-        return ApiErrorKind::rateLimited;
-    default:
-        return ApiErrorKind::unknown;
-    }
-}
-
 QString durumMesaji(std::optional<int> durum, const QString &yedek) {
     switch (durumTuru(durum)) {
     case ApiErrorKind::unauthorized:
@@ -99,6 +76,29 @@ std::optional<ApiException> nedendenAyir(const HttpHatasi::Neden &neden,
 }
 
 } // namespace
+
+ApiErrorKind durumTuru(std::optional<int> durum) {
+    if (!durum)
+        return ApiErrorKind::unknown;
+    if (*durum >= 500)
+        return ApiErrorKind::server;
+    switch (*durum) {
+    case 401:
+        return ApiErrorKind::unauthorized;
+    case 403:
+        return ApiErrorKind::forbidden;
+    case 404:
+        return ApiErrorKind::notFound;
+    case 409:
+        return ApiErrorKind::conflict;
+    case 422:
+        return ApiErrorKind::validation;
+    case 429:
+        return ApiErrorKind::rateLimited;
+    default:
+        return ApiErrorKind::unknown;
+    }
+}
 
 QString apiErrorKindMetni(ApiErrorKind kind) {
     static const char *const adlar[] = {"unauthorized", "forbidden",   "notFound",        "conflict",

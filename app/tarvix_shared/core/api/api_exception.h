@@ -31,6 +31,10 @@ enum class ApiErrorKind {
 // "ApiErrorKind." followed by the value's name, e.g. "ApiErrorKind.notFound".
 QString apiErrorKindMetni(ApiErrorKind kind);
 
+// The kind of an HTTP status: 401, 403, 404, 409, 422, 429 and 5xx have their own, the rest
+// (and no status) are unknown.
+ApiErrorKind durumTuru(std::optional<int> durum);
+
 // Every failure the user may see, of the transport or of the server's envelope: a Turkish text to
 // show, and a kind that code can branch on. Thrown as an exception and passed around as a value.
 class ApiException : public std::exception {

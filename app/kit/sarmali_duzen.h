@@ -8,11 +8,15 @@ namespace tarvix {
 // Lays its items out in a row and starts a new line when the next one does not fit. With
 // aralikDagit, the free width of each line goes between its items (first at the left edge, last
 // at the right), so that a second group drops under the first once the two no longer fit side
-// by side; a line of one item stays at the left. Items stand at the top of their line.
+// by side; a line of one item stays at the left. Items stand at the top of their line, or
+// centred on its height.
 class SarmaliDuzen : public QLayout {
 public:
     SarmaliDuzen(int yatayAra, int dikeyAra, bool aralikDagit = false, QWidget *ust = nullptr);
     ~SarmaliDuzen() override;
+
+    enum class SatirHizasi { ust, orta };
+    void satirHizasiAyarla(SatirHizasi hiza);
 
     void addItem(QLayoutItem *oge) override;
     int count() const override { return int(ogeler_.size()); }
@@ -33,6 +37,7 @@ private:
     int yatayAra_;
     int dikeyAra_;
     bool aralikDagit_;
+    SatirHizasi hiza_ = SatirHizasi::ust;
 };
 
 } // namespace tarvix

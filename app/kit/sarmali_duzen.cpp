@@ -1,4 +1,4 @@
-#include "app/ekranlar/ortak/sarmali_duzen.h"
+#include "app/kit/sarmali_duzen.h"
 
 #include <QWidget>
 
@@ -27,12 +27,22 @@ SarmaliDuzen::~SarmaliDuzen() {
         delete oge;
 }
 
+void SarmaliDuzen::satirHizasiAyarla(SatirHizasi hiza) {
+    hiza_ = hiza;
+    invalidate();
+}
+
 void SarmaliDuzen::addItem(QLayoutItem *oge) {
     ogeler_.append(oge);
+    invalidate();
 }
 
 QLayoutItem *SarmaliDuzen::takeAt(int i) {
-    return i >= 0 && i < ogeler_.size() ? ogeler_.takeAt(i) : nullptr;
+    if (i < 0 || i >= ogeler_.size())
+        return nullptr;
+    QLayoutItem *oge = ogeler_.takeAt(i);
+    invalidate();
+    return oge;
 }
 
 void SarmaliDuzen::setGeometry(const QRect &alan) {
@@ -92,9 +102,10 @@ int SarmaliDuzen::yerlestir(const QRect &alan, bool uygula) const {
         for (QLayoutItem *oge : satir.ogeler) {
             const QSize boyut = oge->sizeHint();
             if (uygula) {
-                // Items no wider than the line, at the top of it.
-                oge->setGeometry(
-                    QRect(x, y, std::min(boyut.width(), ic.width()), yukseklik(oge, ic.width())));
+                // Items no wider than the line.
+                const int h = yukseklik(oge, ic.width());
+                const int ust = hiza_ == SatirHizasi::orta ? y + (satir.yukseklik - h) / 2 : y;
+                oge->setGeometry(QRect(x, ust, std::min(boyut.width(), ic.width()), h));
             }
             x += boyut.width() + ara;
         }
