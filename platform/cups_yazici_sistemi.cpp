@@ -233,6 +233,9 @@ std::optional<int> CupsYaziciSistemi::dpi(const QString &ad) {
 IsSonucu CupsYaziciSistemi::hamIs(const QString &ad, const QString &belgeAdi, const QByteArray &veri) {
     if (!yaziciAdiGecerli(ad))
         return IsSonucu::Bulunamadi;
+    // The scheduler's answer to a job for an unknown queue does not say so plainly: ask first.
+    if (durum(ad, nullptr) == YaziciBulma::Bulunamadi)
+        return IsSonucu::Bulunamadi;
     const Baglanti http = baglan();
     if (!http)
         return IsSonucu::Baslatilamadi;
@@ -273,9 +276,8 @@ IsSonucu CupsYaziciSistemi::sayfaIsi(const QString &ad, const QString &belgeAdi,
     yazici.setFullPage(true);
     yazici.setResolution(dpi);
     const QPageSize sayfa(olcuMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
-    const QPageLayout::Orientation yon =
-        olcuMm.width() > olcuMm.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
-    if (!yazici.setPageLayout(QPageLayout(sayfa, yon, QMarginsF(), QPageLayout::Millimeter)))
+    // The size as given, width across the print head: a wide label is not a turned page.
+    if (!yazici.setPageLayout(QPageLayout(sayfa, QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter)))
         return IsSonucu::Baslatilamadi;
     if (yazici.resolution() < 1)
         return IsSonucu::CozunurlukYok;
