@@ -25,6 +25,11 @@ void KayitliYaziciSistemi::listeHatasiAyarla(bool hata) {
     listeHatasi_ = hata;
 }
 
+void KayitliYaziciSistemi::yanitsizAyarla(bool yanitsiz) {
+    QMutexLocker k(&kilit_);
+    yanitsiz_ = yanitsiz;
+}
+
 void KayitliYaziciSistemi::isSonucuAyarla(IsSonucu sonuc) {
     QMutexLocker k(&kilit_);
     isSonucu_ = sonuc;
@@ -65,6 +70,8 @@ QString KayitliYaziciSistemi::varsayilan() {
 
 YaziciBulma KayitliYaziciSistemi::durum(const QString &ad, YaziciDurumBilgisi *bilgi) {
     QMutexLocker k(&kilit_);
+    if (yanitsiz_)
+        return YaziciBulma::SistemYanitsiz;
     const Kuyruk *q = bul(ad);
     if (!q)
         return YaziciBulma::Bulunamadi;

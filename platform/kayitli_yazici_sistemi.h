@@ -31,6 +31,8 @@ public:
     void durumAyarla(const QString &ad, const YaziciDurumBilgisi &durum);
     // The list fails (none) and jobs end with the given outcome, until set back.
     void listeHatasiAyarla(bool hata);
+    // Condition lookups find no answer from the printer system, until set back.
+    void yanitsizAyarla(bool yanitsiz);
     void isSonucuAyarla(IsSonucu sonuc);
 
     QList<HamKayit> hamIsler() const;
@@ -54,6 +56,7 @@ private:
     QList<Kuyruk> kuyruklar_;
     QString varsayilan_;
     bool listeHatasi_ = false;
+    bool yanitsiz_ = false;
     IsSonucu isSonucu_ = IsSonucu::Tamam;
     QList<HamKayit> hamIsler_;
     QList<SayfaKaydi> sayfaIsleri_;

@@ -116,6 +116,18 @@ private Q_SLOTS:
         }
     }
 
+    void sistemYanitsiz() {
+        // A scheduler that does not answer leaves the printer out of reach, not missing.
+        sistem_->yanitsizAyarla(true);
+        QCOMPARE(test::bekle(durumMetni(QStringLiteral("Etiket"))),
+                 QStringLiteral("Yazıcı çevrimdışı (Etiket). Yazıcının açık ve bağlı olduğunu kontrol edin."));
+        QCOMPARE(test::bekle(durumMetni(QStringLiteral("Yok"))),
+                 QStringLiteral("Yazıcı çevrimdışı (Yok). Yazıcının açık ve bağlı olduğunu kontrol edin."));
+        sistem_->yanitsizAyarla(false);
+        QCOMPARE(test::bekle(durumMetni(QStringLiteral("Yok"))),
+                 QStringLiteral("Yazıcı bulunamadı (Yok). Yazıcının kurulu ve bağlı olduğunu kontrol edin."));
+    }
+
     void olcuHatalari_data() {
         QTest::addColumn<double>("genislik");
         QTest::addColumn<double>("yukseklik");
