@@ -31,8 +31,8 @@ using Ipp = std::unique_ptr<ipp_t, IppSil>;
 // A connection of this call's own: libcups keeps one default connection per thread, which would
 // outlive a restarted scheduler and tie the worker threads to it.
 Baglanti baglan() {
-    return Baglanti(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                 30000, nullptr));
+    return Baglanti(
+        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr));
 }
 
 QByteArray yaziciUrisi(const QString &ad) {
@@ -78,10 +78,9 @@ QString ippMetni(ipp_attribute_t *a, int i = 0) {
 // Network printers: a queue the scheduler got from another one, or one whose device is reached
 // over the network.
 bool agAygiti(const QString &aygit) {
-    static const QStringList kSemalar = {QStringLiteral("ipp"),   QStringLiteral("ipps"),
-                                         QStringLiteral("http"),  QStringLiteral("https"),
-                                         QStringLiteral("socket"), QStringLiteral("lpd"),
-                                         QStringLiteral("dnssd"), QStringLiteral("smb")};
+    static const QStringList kSemalar = {
+        QStringLiteral("ipp"),    QStringLiteral("ipps"), QStringLiteral("http"),  QStringLiteral("https"),
+        QStringLiteral("socket"), QStringLiteral("lpd"),  QStringLiteral("dnssd"), QStringLiteral("smb")};
     const qsizetype iki = aygit.indexOf(QLatin1Char(':'));
     return iki > 0 && kSemalar.contains(aygit.left(iki).toLower());
 }
@@ -216,7 +215,8 @@ std::optional<int> CupsYaziciSistemi::dpi(const QString &ad) {
     const Ipp yanit = yaziciOzellikleri(http.get(), ad, {"printer-resolution-default"}, &bulma);
     if (!yanit)
         return std::nullopt;
-    if (ipp_attribute_t *a = ippFindAttribute(yanit.get(), "printer-resolution-default", IPP_TAG_RESOLUTION)) {
+    if (ipp_attribute_t *a =
+            ippFindAttribute(yanit.get(), "printer-resolution-default", IPP_TAG_RESOLUTION)) {
         int y = 0;
         ipp_res_t birim = IPP_RES_PER_INCH;
         int x = ippGetResolution(a, 0, &y, &birim);
@@ -277,7 +277,8 @@ IsSonucu CupsYaziciSistemi::sayfaIsi(const QString &ad, const QString &belgeAdi,
     yazici.setResolution(dpi);
     const QPageSize sayfa(olcuMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
     // The size as given, width across the print head: a wide label is not a turned page.
-    if (!yazici.setPageLayout(QPageLayout(sayfa, QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter)))
+    if (!yazici.setPageLayout(
+            QPageLayout(sayfa, QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter)))
         return IsSonucu::Baslatilamadi;
     if (yazici.resolution() < 1)
         return IsSonucu::CozunurlukYok;

@@ -44,12 +44,12 @@ struct BaskiSayfasi {
 // How a job ended.
 enum class IsSonucu {
     Tamam,
-    Bulunamadi,          // no such queue
-    CozunurlukYok,       // the device reported no resolution
-    Baslatilamadi,       // the job could not be started
-    SayfaKabulEdilmedi,  // a new page was refused
-    Aktarilamadi,        // the picture could not be drawn
-    Tamamlanamadi        // the job could not be finished
+    Bulunamadi,         // no such queue
+    CozunurlukYok,      // the device reported no resolution
+    Baslatilamadi,      // the job could not be started
+    SayfaKabulEdilmedi, // a new page was refused
+    Aktarilamadi,       // the picture could not be drawn
+    Tamamlanamadi       // the job could not be finished
 };
 
 // The printers of this computer: list, default, condition, resolution and jobs. The real one

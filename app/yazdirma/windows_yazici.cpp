@@ -39,7 +39,8 @@ std::optional<QString> sorunMetni(const QString &ad, const YaziciDurumBilgisi &b
     if (var({"offline", "shutdown"}))
         return cevrimdisi(ad);
     if (b.durum == YaziciDurumBilgisi::Durum::Durdu || var({"paused"}))
-        return QStringLiteral("Yazıcı duraklatılmış (%1). Sistem yazıcı kuyruğundan \"Devam et\" deyin.").arg(ad);
+        return QStringLiteral("Yazıcı duraklatılmış (%1). Sistem yazıcı kuyruğundan \"Devam et\" deyin.")
+            .arg(ad);
     if (var({"media-empty", "media-needed"}))
         return QStringLiteral("Yazıcıda kağıt/etiket bitmiş (%1).").arg(ad);
     if (var({"media-jam"}))
@@ -132,7 +133,8 @@ QString isSonucuMetni(IsSonucu s, const QString &ad) {
     case IsSonucu::CozunurlukYok:
         return QStringLiteral("Yazıcı çözünürlüğü okunamadı (%1).").arg(ad);
     case IsSonucu::Baslatilamadi:
-        return QStringLiteral("Yazdırma işi başlatılamadı (%1). Yazıcı çevrimdışı ya da meşgul olabilir.").arg(ad);
+        return QStringLiteral("Yazdırma işi başlatılamadı (%1). Yazıcı çevrimdışı ya da meşgul olabilir.")
+            .arg(ad);
     case IsSonucu::SayfaKabulEdilmedi:
         return QStringLiteral("Yazıcı sayfayı kabul etmedi (%1).").arg(ad);
     case IsSonucu::Aktarilamadi:
@@ -159,7 +161,8 @@ std::optional<QString> isiYazdir(YaziciSistemi &sistem, const BaskiIsi &is) {
     }
     const std::optional<int> dpi = sistem.dpi(is.yazici);
     if (!dpi)
-        return QStringLiteral("Yazıcıya bağlanılamadı (%1). Yazıcı çevrimdışı ya da meşgul olabilir.").arg(is.yazici);
+        return QStringLiteral("Yazıcıya bağlanılamadı (%1). Yazıcı çevrimdışı ya da meşgul olabilir.")
+            .arg(is.yazici);
     if (*dpi < 1)
         return isSonucuMetni(IsSonucu::CozunurlukYok, is.yazici);
     const double x = is.genislikMm / 25.4 * *dpi;
@@ -175,7 +178,8 @@ std::optional<QString> isiYazdir(YaziciSistemi &sistem, const BaskiIsi &is) {
             sirali.append({g, birebir ? g.size() : olcekli});
         }
     }
-    const IsSonucu sonuc = sistem.sayfaIsi(is.yazici, is.belgeAdi, QSizeF(is.genislikMm, is.yukseklikMm), *dpi, sirali);
+    const IsSonucu sonuc =
+        sistem.sayfaIsi(is.yazici, is.belgeAdi, QSizeF(is.genislikMm, is.yukseklikMm), *dpi, sirali);
     if (sonuc != IsSonucu::Tamam)
         return isSonucuMetni(sonuc, is.yazici);
     return std::nullopt;
@@ -183,7 +187,9 @@ std::optional<QString> isiYazdir(YaziciSistemi &sistem, const BaskiIsi &is) {
 
 QCoro::Task<std::optional<QString>> durumSorunuCalistir(QString ad) {
     std::shared_ptr<YaziciSistemi> sistem = yaziciSistemi();
-    auto is = [sistem, ad]() -> IsciSonucu<std::optional<QString>> { return {durumBak(*sistem, ad), {}}; };
+    auto is = [sistem, ad]() -> IsciSonucu<std::optional<QString>> {
+        return {durumBak(*sistem, ad), {}};
+    };
     co_return co_await isciyleCalistir<std::optional<QString>>(std::move(is));
 }
 
@@ -279,8 +285,9 @@ QCoro::Task<> WindowsYazici::yazdir(QString yazici, QList<QImage> goruntuler, QS
         const QImage rgba = g.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
         if (rgba.isNull() || rgba.sizeInBytes() <= 0)
             throw YaziciHatasi(QStringLiteral("Etiket görüntüsü okunamadı."));
-        is.sayfalar.append({rgba.width(), rgba.height(),
-                            QByteArray(reinterpret_cast<const char *>(rgba.constBits()), rgba.sizeInBytes())});
+        is.sayfalar.append(
+            {rgba.width(), rgba.height(),
+             QByteArray(reinterpret_cast<const char *>(rgba.constBits()), rgba.sizeInBytes())});
     }
     co_await yazdirCalistir(std::move(is));
 }

@@ -46,8 +46,8 @@ public:
     // Prints every image as a page of genislikMm × yukseklikMm, the whole list kopya times
     // (clamped to 1..99) as one job, in black and white. Ends when the printer system has
     // accepted the job. An empty list prints nothing.
-    static QCoro::Task<> yazdir(QString yazici, QList<QImage> goruntuler, QString belgeAdi, double yukseklikMm,
-                                double genislikMm, int kopya = 1);
+    static QCoro::Task<> yazdir(QString yazici, QList<QImage> goruntuler, QString belgeAdi,
+                                double yukseklikMm, double genislikMm, int kopya = 1);
 };
 
 } // namespace tarvix

@@ -9,7 +9,8 @@
 namespace tarvix {
 
 YerelBaskiAyari::YerelBaskiAyari(bool aktif, QString yazici, int kopya, QString kurulumId)
-    : aktif_(aktif), yazici_(yazici.trimmed()), kopya_(std::clamp(kopya, 1, 3)), kurulumId_(std::move(kurulumId)) {}
+    : aktif_(aktif), yazici_(yazici.trimmed()), kopya_(std::clamp(kopya, 1, 3)),
+      kurulumId_(std::move(kurulumId)) {}
 
 YerelBaskiAyari YerelBaskiAyari::copyWith(std::optional<bool> aktif, std::optional<QString> yazici,
                                           std::optional<int> kopya, std::optional<QString> kurulumId) const {
@@ -35,8 +36,8 @@ int kopyaOku(const Json *d) {
         return std::isfinite(v) ? int(std::clamp(std::trunc(v), 1.0, 3.0)) : 1;
     }
     // Anything else as text, parsed as a whole number.
-    const QString metin = d->is_string() ? QString::fromStdString(d->get<std::string>())
-                                         : QString::fromStdString(d->dump());
+    const QString metin =
+        d->is_string() ? QString::fromStdString(d->get<std::string>()) : QString::fromStdString(d->dump());
     bool tamam = false;
     const qlonglong n = metin.trimmed().toLongLong(&tamam);
     return tamam ? int(std::clamp<qlonglong>(n, 1, 3)) : 1;

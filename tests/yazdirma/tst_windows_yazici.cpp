@@ -71,10 +71,11 @@ QCoro::Task<QString> dpiMetni(QString yazici) {
     }
 }
 
-QCoro::Task<QString> yazdirmaMetni(QString yazici, QList<QImage> goruntuler, double yukseklik, double genislik,
-                                   int kopya) {
+QCoro::Task<QString> yazdirmaMetni(QString yazici, QList<QImage> goruntuler, double yukseklik,
+                                   double genislik, int kopya) {
     try {
-        co_await WindowsYazici::yazdir(yazici, goruntuler, QStringLiteral("Deneme"), yukseklik, genislik, kopya);
+        co_await WindowsYazici::yazdir(yazici, goruntuler, QStringLiteral("Deneme"), yukseklik, genislik,
+                                       kopya);
         co_return QStringLiteral("tamam");
     } catch (const YaziciHatasi &h) {
         co_return QStringLiteral("hata: ") + h.mesaj();
@@ -122,7 +123,8 @@ private Q_SLOTS:
         QVERIFY2(hata.isEmpty(), qPrintable(hata));
         for (const char *ad : {"Depo", "Kasa", "belge"})
             QCOMPARE(sunucu_.kuyrukEkle(QString::fromLatin1(ad)), QString());
-        QCOMPARE(sunucu_.yonet(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("Kasa")}), QString());
+        QCOMPARE(sunucu_.yonet(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("Kasa")}),
+                 QString());
     }
 
     // First, while only the three queues exist.
@@ -134,7 +136,8 @@ private Q_SLOTS:
             adlar << y.metin();
             QVERIFY(!y.ag);
         }
-        QCOMPARE(adlar, QStringList({QStringLiteral("Kasa (varsayılan)"), QStringLiteral("belge"), QStringLiteral("Depo")}));
+        QCOMPARE(adlar, QStringList({QStringLiteral("Kasa (varsayılan)"), QStringLiteral("belge"),
+                                     QStringLiteral("Depo")}));
     }
 
     void durumlar_data() {
@@ -143,8 +146,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("beklenen");
         QTest::newRow("hazır") << QStringLiteral("Hazir") << QString() << QStringLiteral("hazır");
         QTest::newRow("durdurulmuş") << QStringLiteral("Durdurulan") << QStringLiteral("cupsdisable")
-                                     << QStringLiteral("Yazıcı duraklatılmış (Durdurulan). Sistem yazıcı kuyruğundan "
-                                                       "\"Devam et\" deyin.");
+                                     << QStringLiteral(
+                                            "Yazıcı duraklatılmış (Durdurulan). Sistem yazıcı kuyruğundan "
+                                            "\"Devam et\" deyin.");
         QTest::newRow("iş kabul etmiyor") << QStringLiteral("Reddeden") << QStringLiteral("cupsreject")
                                           << QStringLiteral("Yazıcı kullanılamıyor (Reddeden).");
     }
@@ -167,7 +171,8 @@ private Q_SLOTS:
         QTest::newRow("boş") << QStringLiteral(" \t ") << QString();
         QTest::newRow("bilinmeyen") << QStringLiteral("Yok") << QStringLiteral("Yok");
         QTest::newRow("yol") << QStringLiteral("../x") << QStringLiteral("../x");
-        QTest::newRow("sınıf yolu") << QStringLiteral("Kasa/../../admin") << QStringLiteral("Kasa/../../admin");
+        QTest::newRow("sınıf yolu") << QStringLiteral("Kasa/../../admin")
+                                    << QStringLiteral("Kasa/../../admin");
         QTest::newRow("denetim karakteri") << QStringLiteral("Ka\u0001sa") << QStringLiteral("Ka\u0001sa");
         QTest::newRow("satır sonu içeride") << QStringLiteral("Kasa\nDepo") << QStringLiteral("Kasa\nDepo");
         QTest::newRow("seçenek gibi") << QStringLiteral("-E") << QStringLiteral("-E");
@@ -180,10 +185,12 @@ private Q_SLOTS:
         const QString bulunamadi =
             gorunen.isEmpty()
                 ? QStringLiteral("hata: Yazıcı seçilmedi.")
-                : QStringLiteral("Yazıcı bulunamadı (%1). Yazıcının kurulu ve bağlı olduğunu kontrol edin.").arg(gorunen);
+                : QStringLiteral("Yazıcı bulunamadı (%1). Yazıcının kurulu ve bağlı olduğunu kontrol edin.")
+                      .arg(gorunen);
         QCOMPARE(test::bekle(durumMetni(ad)), bulunamadi);
-        QCOMPARE(test::bekle(dpiMetni(ad)), gorunen.isEmpty() ? bulunamadi
-                                                              : QStringLiteral("hata: Yazıcı bulunamadı (%1).").arg(gorunen));
+        QCOMPARE(test::bekle(dpiMetni(ad)),
+                 gorunen.isEmpty() ? bulunamadi
+                                   : QStringLiteral("hata: Yazıcı bulunamadı (%1).").arg(gorunen));
         QCOMPARE(test::bekle(yazdirmaMetni(ad, {numaraliSayfa(1, {80, 40})}, 5, 10, 1)),
                  gorunen.isEmpty() ? bulunamadi : QStringLiteral("hata: ") + bulunamadi);
         QCOMPARE(yaziciSistemi()->hamIs(ad, QStringLiteral("Deneme"), "x"), IsSonucu::Bulunamadi);
@@ -229,8 +236,9 @@ private Q_SLOTS:
         QCOMPARE(sunucu_.kuyrukEkle(kuyruk), QString());
         // 40 × 20 mm at 203 dpi: 319.7 × 159.8 dots.
         const QSize boyut(320, 160);
-        QCOMPARE(test::bekle(yazdirmaMetni(kuyruk, {numaraliSayfa(1, boyut), numaraliSayfa(2, boyut)}, 20, 40, kopya),
-                             60000),
+        QCOMPARE(test::bekle(
+                     yazdirmaMetni(kuyruk, {numaraliSayfa(1, boyut), numaraliSayfa(2, boyut)}, 20, 40, kopya),
+                     60000),
                  QStringLiteral("tamam"));
         QVERIFY(sunucu_.ciktiBekle(kuyruk, 1, 30000));
         const QList<QByteArray> isler = sunucu_.ciktilar(kuyruk);

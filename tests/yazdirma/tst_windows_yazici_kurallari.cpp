@@ -20,8 +20,8 @@ QImage duzRenk(int w, int h, QColor renk) {
     return g;
 }
 
-QCoro::Task<QString> yazdirmaHatasi(QString yazici, QList<QImage> goruntuler, double yukseklik, double genislik,
-                                    int kopya) {
+QCoro::Task<QString> yazdirmaHatasi(QString yazici, QList<QImage> goruntuler, double yukseklik,
+                                    double genislik, int kopya) {
     try {
         co_await WindowsYazici::yazdir(yazici, goruntuler, QString(), yukseklik, genislik, kopya);
     } catch (const YaziciHatasi &h) {
@@ -73,7 +73,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("durdu");
         QTest::addColumn<bool>("kabul");
         QTest::addColumn<QString>("beklenen");
-        const QString p = QStringLiteral("Yazıcı duraklatılmış (Etiket). Sistem yazıcı kuyruğundan \"Devam et\" deyin.");
+        const QString p =
+            QStringLiteral("Yazıcı duraklatılmış (Etiket). Sistem yazıcı kuyruğundan \"Devam et\" deyin.");
         QTest::newRow("hazır") << QStringList() << false << true << QStringLiteral("hazır");
         QTest::newRow("başka nedenler hazır sayılır")
             << QStringList{QStringLiteral("toner-low"), QStringLiteral("other")} << false << true
@@ -91,9 +92,10 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("cover-open"), QStringLiteral("media-jam")} << false << true
             << QStringLiteral("Yazıcıda kağıt sıkışmış (Etiket).");
         QTest::newRow("kapak ve kabul etmiyor") << QStringList{QStringLiteral("door-open")} << false << false
-                                               << QStringLiteral("Yazıcının kapağı açık (Etiket).");
-        QTest::newRow("kabul etmiyor ve siliniyor") << QStringList{QStringLiteral("deleting")} << false << false
-                                                   << QStringLiteral("Yazıcı kullanılamıyor (Etiket).");
+                                                << QStringLiteral("Yazıcının kapağı açık (Etiket).");
+        QTest::newRow("kabul etmiyor ve siliniyor")
+            << QStringList{QStringLiteral("deleting")} << false << false
+            << QStringLiteral("Yazıcı kullanılamıyor (Etiket).");
         QTest::newRow("siliniyor") << QStringList{QStringLiteral("deleting")} << false << true
                                    << QStringLiteral("Yazıcı siliniyor (Etiket).");
     }
@@ -110,8 +112,9 @@ private Q_SLOTS:
         QCOMPARE(test::bekle(durumMetni(QStringLiteral(" Etiket "))), beklenen);
         // The same problem stops a print job before anything is sent.
         if (beklenen != u"hazır") {
-            QCOMPARE(test::bekle(yazdirmaHatasi(QStringLiteral("Etiket"), {duzRenk(8, 8, Qt::white)}, 10, 10, 1)),
-                     beklenen);
+            QCOMPARE(
+                test::bekle(yazdirmaHatasi(QStringLiteral("Etiket"), {duzRenk(8, 8, Qt::white)}, 10, 10, 1)),
+                beklenen);
             QVERIFY(sistem_->sayfaIsleri().isEmpty());
         }
     }
@@ -119,8 +122,9 @@ private Q_SLOTS:
     void sistemYanitsiz() {
         // A scheduler that does not answer leaves the printer out of reach, not missing.
         sistem_->yanitsizAyarla(true);
-        QCOMPARE(test::bekle(durumMetni(QStringLiteral("Etiket"))),
-                 QStringLiteral("Yazıcı çevrimdışı (Etiket). Yazıcının açık ve bağlı olduğunu kontrol edin."));
+        QCOMPARE(
+            test::bekle(durumMetni(QStringLiteral("Etiket"))),
+            QStringLiteral("Yazıcı çevrimdışı (Etiket). Yazıcının açık ve bağlı olduğunu kontrol edin."));
         QCOMPARE(test::bekle(durumMetni(QStringLiteral("Yok"))),
                  QStringLiteral("Yazıcı çevrimdışı (Yok). Yazıcının açık ve bağlı olduğunu kontrol edin."));
         sistem_->yanitsizAyarla(false);
@@ -133,7 +137,8 @@ private Q_SLOTS:
         QTest::addColumn<double>("yukseklik");
         QTest::addColumn<QString>("beklenen");
         QTest::newRow("sıfır") << 0.0 << 150.0 << QStringLiteral("Etiket ölçüsü geçersiz (0.0 × 150.0 mm).");
-        QTest::newRow("eksi ve kesirli") << -12.5 << 100.0 << QStringLiteral("Etiket ölçüsü geçersiz (-12.5 × 100.0 mm).");
+        QTest::newRow("eksi ve kesirli")
+            << -12.5 << 100.0 << QStringLiteral("Etiket ölçüsü geçersiz (-12.5 × 100.0 mm).");
         QTest::newRow("NaN") << 100.0 << std::numeric_limits<double>::quiet_NaN()
                              << QStringLiteral("Etiket ölçüsü geçersiz (100.0 × NaN mm).");
         QTest::newRow("sonsuz") << std::numeric_limits<double>::infinity() << 10.0
@@ -143,7 +148,8 @@ private Q_SLOTS:
         QFETCH(double, genislik);
         QFETCH(double, yukseklik);
         QFETCH(QString, beklenen);
-        QCOMPARE(test::bekle(yazdirmaHatasi(QStringLiteral("Etiket"), {duzRenk(8, 8, Qt::white)}, yukseklik, genislik, 1)),
+        QCOMPARE(test::bekle(yazdirmaHatasi(QStringLiteral("Etiket"), {duzRenk(8, 8, Qt::white)}, yukseklik,
+                                            genislik, 1)),
                  beklenen);
     }
 
@@ -151,7 +157,8 @@ private Q_SLOTS:
         // Nothing to print: no job, but a blank printer is still an error.
         QCOMPARE(test::bekle(yazdirmaHatasi(QStringLiteral("Etiket"), {}, 0, 0, 1)), QString());
         QVERIFY(sistem_->sayfaIsleri().isEmpty());
-        QCOMPARE(test::bekle(yazdirmaHatasi(QStringLiteral("  "), {}, 10, 10, 1)), QStringLiteral("Yazıcı seçilmedi."));
+        QCOMPARE(test::bekle(yazdirmaHatasi(QStringLiteral("  "), {}, 10, 10, 1)),
+                 QStringLiteral("Yazıcı seçilmedi."));
         QCOMPARE(test::bekle(yazdirmaHatasi(QStringLiteral("Etiket"), {QImage()}, 10, 10, 1)),
                  QStringLiteral("Etiket görüntüsü okunamadı."));
     }
@@ -172,8 +179,9 @@ private Q_SLOTS:
         QFETCH(int, kopya);
         QFETCH(QSize, hedef);
         QFETCH(int, sayfa);
-        QCOMPARE(test::bekle(yazdirmaHatasi(QStringLiteral("Etiket"), {duzRenk(goruntu.width(), goruntu.height(), Qt::black)},
-                                            150, 100, kopya)),
+        QCOMPARE(test::bekle(yazdirmaHatasi(QStringLiteral("Etiket"),
+                                            {duzRenk(goruntu.width(), goruntu.height(), Qt::black)}, 150, 100,
+                                            kopya)),
                  QString());
         const QList<KayitliYaziciSistemi::SayfaKaydi> isler = sistem_->sayfaIsleri();
         QCOMPARE(isler.size(), 1);
@@ -188,16 +196,21 @@ private Q_SLOTS:
     void isHatalari_data() {
         QTest::addColumn<int>("sonuc");
         QTest::addColumn<QString>("beklenen");
-        QTest::newRow("başlatılamadı") << int(IsSonucu::Baslatilamadi)
-                                       << QStringLiteral("Yazdırma işi başlatılamadı (Etiket). Yazıcı çevrimdışı ya da meşgul olabilir.");
-        QTest::newRow("sayfa") << int(IsSonucu::SayfaKabulEdilmedi) << QStringLiteral("Yazıcı sayfayı kabul etmedi (Etiket).");
-        QTest::newRow("tamamlanamadı") << int(IsSonucu::Tamamlanamadi) << QStringLiteral("Yazdırma işi tamamlanamadı (Etiket).");
+        QTest::newRow("başlatılamadı")
+            << int(IsSonucu::Baslatilamadi)
+            << QStringLiteral(
+                   "Yazdırma işi başlatılamadı (Etiket). Yazıcı çevrimdışı ya da meşgul olabilir.");
+        QTest::newRow("sayfa") << int(IsSonucu::SayfaKabulEdilmedi)
+                               << QStringLiteral("Yazıcı sayfayı kabul etmedi (Etiket).");
+        QTest::newRow("tamamlanamadı")
+            << int(IsSonucu::Tamamlanamadi) << QStringLiteral("Yazdırma işi tamamlanamadı (Etiket).");
     }
     void isHatalari() {
         QFETCH(int, sonuc);
         QFETCH(QString, beklenen);
         sistem_->isSonucuAyarla(IsSonucu(sonuc));
-        QCOMPARE(test::bekle(yazdirmaHatasi(QStringLiteral("Etiket"), {duzRenk(8, 8, Qt::white)}, 10, 10, 1)), beklenen);
+        QCOMPARE(test::bekle(yazdirmaHatasi(QStringLiteral("Etiket"), {duzRenk(8, 8, Qt::white)}, 10, 10, 1)),
+                 beklenen);
     }
 
     void siyahBeyaz_data() {
@@ -216,8 +229,22 @@ private Q_SLOTS:
         QFETCH(QRgb, piksel);
         QFETCH(int, beklenen);
         // Two rows, so a flipped or shifted row would show.
-        const uchar kaynak[] = {uchar(qRed(piksel)), uchar(qGreen(piksel)), uchar(qBlue(piksel)), uchar(qAlpha(piksel)),
-                                0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+        const uchar kaynak[] = {uchar(qRed(piksel)),
+                                uchar(qGreen(piksel)),
+                                uchar(qBlue(piksel)),
+                                uchar(qAlpha(piksel)),
+                                0,
+                                0,
+                                0,
+                                255,
+                                255,
+                                255,
+                                255,
+                                255,
+                                255,
+                                255,
+                                255,
+                                255};
         const QImage bw = bgraYaz(kaynak, sizeof kaynak, 2, 2);
         QCOMPARE(bw.format(), QImage::Format_Grayscale8);
         QCOMPARE(int(bw.constScanLine(0)[0]), beklenen);

@@ -31,8 +31,8 @@ bool dosyaYaz(const QString &yol, const QByteArray &icerik) {
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(icerik) == icerik.size();
 }
 
-QCoro::Task<QString> ayarlaHatasi(YerelBaskiAyariNotifier *n, std::optional<bool> aktif, std::optional<int> kopya,
-                                  std::optional<QString> yazici) {
+QCoro::Task<QString> ayarlaHatasi(YerelBaskiAyariNotifier *n, std::optional<bool> aktif,
+                                  std::optional<int> kopya, std::optional<QString> yazici) {
     try {
         co_await n->ayarla(aktif, kopya, yazici);
     } catch (const std::exception &e) {
@@ -53,9 +53,7 @@ class TstYerelBaskiAyari : public QObject {
     QString yol() const { return klasor() + QStringLiteral("/etiket_yazici.json"); }
 
 private Q_SLOTS:
-    void init() {
-        QDir(klasor()).removeRecursively();
-    }
+    void init() { QDir(klasor()).removeRecursively(); }
 
     void dosyaYokken() {
         YerelBaskiAyariNotifier n(klasor());
@@ -66,9 +64,10 @@ private Q_SLOTS:
         // The new id is stored in the background, with the file's fixed shape.
         QTRY_VERIFY(QFile::exists(yol()));
         const Json j = dosyaOku(yol());
-        QCOMPARE(QString::fromStdString(j.dump()),
-                 QStringLiteral("{\"surum\":1,\"aktif\":false,\"yazici\":\"\",\"kopya\":1,\"kurulum_id\":\"%1\"}")
-                     .arg(n.deger().kurulumId()));
+        QCOMPARE(
+            QString::fromStdString(j.dump()),
+            QStringLiteral("{\"surum\":1,\"aktif\":false,\"yazici\":\"\",\"kopya\":1,\"kurulum_id\":\"%1\"}")
+                .arg(n.deger().kurulumId()));
         QCOMPARE(QFile(yol()).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
         // Read again, the same id.
         YerelBaskiAyariNotifier ikinci(klasor());
@@ -82,20 +81,31 @@ private Q_SLOTS:
         QTest::addColumn<int>("kopya");
         QTest::addColumn<QString>("kurulumId"); // empty: a new one was made
         const QByteArray id = kId.toLatin1();
-        QTest::newRow("tam") << QByteArray("{\"aktif\":true,\"yazici\":\" Zebra \",\"kopya\":2,\"kurulum_id\":\"" + id + "\"}")
-                             << true << QStringLiteral("Zebra") << 2 << kId;
-        QTest::newRow("kopya 7") << QByteArray("{\"kopya\":7,\"kurulum_id\":\"" + id + "\"}") << false << QString() << 3 << kId;
-        QTest::newRow("kopya 0") << QByteArray("{\"kopya\":0,\"kurulum_id\":\"" + id + "\"}") << false << QString() << 1 << kId;
-        QTest::newRow("kopya metin -2") << QByteArray("{\"kopya\":\"-2\",\"kurulum_id\":\"" + id + "\"}") << false << QString() << 1 << kId;
-        QTest::newRow("kopya metin 2") << QByteArray("{\"kopya\":\"2\",\"kurulum_id\":\"" + id + "\"}") << false << QString() << 2 << kId;
-        QTest::newRow("kopya 2.9") << QByteArray("{\"kopya\":2.9,\"kurulum_id\":\"" + id + "\"}") << false << QString() << 2 << kId;
-        QTest::newRow("kopya abc") << QByteArray("{\"kopya\":\"abc\",\"kurulum_id\":\"" + id + "\"}") << false << QString() << 1 << kId;
-        QTest::newRow("aktif metin true") << QByteArray("{\"aktif\":\"true\",\"kurulum_id\":\"" + id + "\"}") << false << QString() << 1 << kId;
-        QTest::newRow("aktif 1") << QByteArray("{\"aktif\":1,\"kurulum_id\":\"" + id + "\"}") << false << QString() << 1 << kId;
-        QTest::newRow("yazıcı sayı") << QByteArray("{\"yazici\":5,\"kurulum_id\":\"" + id + "\"}") << false << QString() << 1 << kId;
-        QTest::newRow("büyük harfli id") << QByteArray("{\"kurulum_id\":\" " + id.toUpper() + " \"}") << false << QString() << 1 << kId;
-        QTest::newRow("GUID olmayan id") << QByteArray("{\"kurulum_id\":\"abc\",\"yazici\":\"Z\"}") << false << QStringLiteral("Z") << 1
-                                         << QString();
+        QTest::newRow("tam")
+            << QByteArray("{\"aktif\":true,\"yazici\":\" Zebra \",\"kopya\":2,\"kurulum_id\":\"" + id + "\"}")
+            << true << QStringLiteral("Zebra") << 2 << kId;
+        QTest::newRow("kopya 7") << QByteArray("{\"kopya\":7,\"kurulum_id\":\"" + id + "\"}") << false
+                                 << QString() << 3 << kId;
+        QTest::newRow("kopya 0") << QByteArray("{\"kopya\":0,\"kurulum_id\":\"" + id + "\"}") << false
+                                 << QString() << 1 << kId;
+        QTest::newRow("kopya metin -2") << QByteArray("{\"kopya\":\"-2\",\"kurulum_id\":\"" + id + "\"}")
+                                        << false << QString() << 1 << kId;
+        QTest::newRow("kopya metin 2") << QByteArray("{\"kopya\":\"2\",\"kurulum_id\":\"" + id + "\"}")
+                                       << false << QString() << 2 << kId;
+        QTest::newRow("kopya 2.9") << QByteArray("{\"kopya\":2.9,\"kurulum_id\":\"" + id + "\"}") << false
+                                   << QString() << 2 << kId;
+        QTest::newRow("kopya abc") << QByteArray("{\"kopya\":\"abc\",\"kurulum_id\":\"" + id + "\"}") << false
+                                   << QString() << 1 << kId;
+        QTest::newRow("aktif metin true") << QByteArray("{\"aktif\":\"true\",\"kurulum_id\":\"" + id + "\"}")
+                                          << false << QString() << 1 << kId;
+        QTest::newRow("aktif 1") << QByteArray("{\"aktif\":1,\"kurulum_id\":\"" + id + "\"}") << false
+                                 << QString() << 1 << kId;
+        QTest::newRow("yazıcı sayı") << QByteArray("{\"yazici\":5,\"kurulum_id\":\"" + id + "\"}") << false
+                                     << QString() << 1 << kId;
+        QTest::newRow("büyük harfli id")
+            << QByteArray("{\"kurulum_id\":\" " + id.toUpper() + " \"}") << false << QString() << 1 << kId;
+        QTest::newRow("GUID olmayan id") << QByteArray("{\"kurulum_id\":\"abc\",\"yazici\":\"Z\"}") << false
+                                         << QStringLiteral("Z") << 1 << QString();
         QTest::newRow("dizi") << QByteArray("[1,2]") << false << QString() << 1 << QString();
         QTest::newRow("bozuk") << QByteArray("{\"aktif\":tr") << false << QString() << 1 << QString();
     }
