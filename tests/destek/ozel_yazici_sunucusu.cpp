@@ -51,18 +51,22 @@ OzelYaziciSunucusu::OzelYaziciSunucusu() {
 }
 
 OzelYaziciSunucusu::~OzelYaziciSunucusu() {
-    if (surec_.state() != QProcess::NotRunning) {
-        surec_.terminate(); // SIGTERM to the scheduler's own process id
-        if (!surec_.waitForFinished(5000)) {
-            surec_.kill();
-            surec_.waitForFinished(2000);
-        }
-    }
+    durdur();
     if (ortamAyarlandi_) {
         if (eskiSunucuVardi_)
             qputenv("CUPS_SERVER", eskiSunucu_);
         else
             qunsetenv("CUPS_SERVER");
+    }
+}
+
+void OzelYaziciSunucusu::durdur() {
+    if (surec_.state() == QProcess::NotRunning)
+        return;
+    surec_.terminate(); // SIGTERM to the scheduler's own process id
+    if (!surec_.waitForFinished(5000)) {
+        surec_.kill();
+        surec_.waitForFinished(2000);
     }
 }
 

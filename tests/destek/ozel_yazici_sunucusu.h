@@ -25,6 +25,10 @@ public:
     // fails on it rather than skipping.
     QString baslat();
 
+    // Ends the scheduler (by its process id) and waits for it; CUPS_SERVER keeps pointing at its
+    // socket, so the program sees a scheduler that does not answer.
+    void durdur();
+
     // Adds an enabled queue that takes raw jobs, or one with the given driver description.
     QString kuyrukEkle(const QString &ad, const QString &ppdYolu = {});
     // Runs one of the scheduler's administration programs (lpadmin, cupsdisable, cupsreject …)

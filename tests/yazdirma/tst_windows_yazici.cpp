@@ -260,6 +260,18 @@ private Q_SLOTS:
             okunan << sayfaNumarasi(pdf.render(i, boyut));
         QCOMPARE(okunan, sira);
     }
+
+    // Last: the scheduler goes away.
+    void zamanlayiciYanitVermezken() {
+        sunucu_.durdur();
+        QVERIFY_THROWS_EXCEPTION(YaziciHatasi, WindowsYazici::yazicilar());
+        QCOMPARE(WindowsYazici::varsayilanYazici(), std::nullopt);
+        QCOMPARE(test::bekle(durumMetni(QStringLiteral("Kasa"))),
+                 QStringLiteral("Yazıcı çevrimdışı (Kasa). Yazıcının açık ve bağlı olduğunu kontrol edin."));
+        QCOMPARE(
+            test::bekle(yazdirmaMetni(QStringLiteral("Kasa"), {numaraliSayfa(1, {80, 40})}, 5, 10, 1)),
+            QStringLiteral("hata: Yazıcı çevrimdışı (Kasa). Yazıcının açık ve bağlı olduğunu kontrol edin."));
+    }
 };
 
 #include "tests/destek/test_kaydi.h"
