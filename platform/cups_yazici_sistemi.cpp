@@ -29,10 +29,11 @@ using Baglanti = std::unique_ptr<http_t, BaglantiKapat>;
 using Ipp = std::unique_ptr<ipp_t, IppSil>;
 
 // A connection of this call's own: libcups keeps one default connection per thread, which would
-// outlive a restarted scheduler and tie the worker threads to it.
+// outlive a restarted scheduler and tie the worker threads to it. The list is read on the UI
+// thread, so a scheduler elsewhere that does not answer holds it for seconds, not half a minute.
 Baglanti baglan() {
     return Baglanti(
-        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr));
+        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr));
 }
 
 QByteArray yaziciUrisi(const QString &ad) {
