@@ -119,6 +119,10 @@ YerelBaskiAyariNotifier &yerelBaskiAyariProvider(Kapsayici &kapsayici) {
     return kapsayici.al<YerelBaskiAyariNotifier>();
 }
 
+QString cihazAnahtariProvider(Kapsayici &kapsayici) {
+    return cihazAnahtari(yerelBaskiAyariProvider(kapsayici).deger().kurulumId());
+}
+
 QString makineAdiBul(const QString &hostAdi) {
     const QString ad = hostAdi.trimmed();
     return ad.isEmpty() ? QStringLiteral("Bilgisayar") : ad;

@@ -56,6 +56,9 @@ private:
 };
 
 YerelBaskiAyariNotifier &yerelBaskiAyariProvider(Kapsayici &kapsayici);
+// This computer's device key, from the setting's installation id (a change of printer or copies
+// leaves it as it is).
+QString cihazAnahtariProvider(Kapsayici &kapsayici);
 
 // The computer's name for the device key: the host name, trimmed, else "Bilgisayar". Found once
 // per process.

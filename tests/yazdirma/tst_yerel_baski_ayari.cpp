@@ -1,7 +1,9 @@
 // This computer's label-printer setting: reading the file leniently, the installation id made
 // once, ordered writes and the device key.
+#include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/yazdirma/yerel_baski_ayari_notifier.h"
 #include "tests/destek/bekle.h"
+#include "tests/destek/gecici_veri_klasoru.h"
 
 #include <QtTest>
 
@@ -175,6 +177,21 @@ private Q_SLOTS:
         // Kept in memory for this run.
         QCOMPARE(n.deger().kopya(), 2);
         QFile::remove(klasor() + QStringLiteral("x"));
+    }
+
+    void kapsayicidaki() {
+        // The program's setting lives in its application-data folder; the device key follows
+        // the installation id, not the printer.
+        test::GeciciVeriKlasoru veri;
+        Kapsayici kapsayici;
+        YerelBaskiAyariNotifier &n = yerelBaskiAyariProvider(kapsayici);
+        QCOMPARE(&yerelBaskiAyariProvider(kapsayici), &n);
+        QCOMPARE(n.dosyaYolu(), veri.veriKlasoru() + QStringLiteral("/etiket_yazici.json"));
+        const QString anahtar = cihazAnahtariProvider(kapsayici);
+        QVERIFY(anahtar.endsWith(QStringLiteral(" · ") + n.deger().kurulumId()));
+        QCOMPARE(test::bekle(ayarlaHatasi(&n, {}, 2, QStringLiteral("Zebra"))), QString());
+        QCOMPARE(cihazAnahtariProvider(kapsayici), anahtar);
+        QTRY_COMPARE(alan(n.dosyaYolu(), "yazici"), QStringLiteral("Zebra"));
     }
 
     void guid() {
