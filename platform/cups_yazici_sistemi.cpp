@@ -1,5 +1,6 @@
 #include "platform/cups_yazici_sistemi.h"
 
+#include <QMutex>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -267,6 +268,10 @@ IsSonucu CupsYaziciSistemi::sayfaIsi(const QString &ad, const QString &belgeAdi,
         return IsSonucu::Bulunamadi;
     if (dpi < 1)
         return IsSonucu::CozunurlukYok;
+    // Qt's printer support is made on first use and keeps caches without a lock of its own: one
+    // page job at a time. The scheduler queues the jobs in that order anyway.
+    static QMutex kilit;
+    const QMutexLocker kilitli(&kilit);
     QPrinter yazici(QPrinter::HighResolution);
     yazici.setPrinterName(ad);
     // Qt falls back to another printer or to a file for a name it does not know.
