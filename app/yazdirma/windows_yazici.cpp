@@ -97,7 +97,8 @@ template <class T, class F> QCoro::Task<T> isciyleCalistir(F is) {
     co_return sonuc.deger;
 }
 
-// Dart-style shortest decimal with at least one digit after the point: 100 → "100.0".
+// The shortest decimal that reads back the same, with at least one digit after the point:
+// 100 → "100.0".
 QString olcuYaz(double v) {
     if (std::isnan(v))
         return QStringLiteral("NaN");
