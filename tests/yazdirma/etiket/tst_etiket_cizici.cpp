@@ -1,6 +1,8 @@
 #include "app/yazdirma/etiket/etiket_cizici.h"
 #include "app/yazdirma/etiket/etiket_cizim_hatasi.h"
 #include "app/yazdirma/etiket/etiket_logolari.h"
+#include "app/yazdirma/etiket/etiket_paragrafi.h"
+#include "app/yazdirma/etiket/sablon_cizimi.h"
 #include "tests/destek/bekle.h"
 #include "tests/yazdirma/etiket/barkod_cozucu.h"
 
@@ -54,6 +56,8 @@ private Q_SLOTS:
     void bos_sablon_okunur();
     void barkod_modulu_ve_sol_kenar();
     void tam_etiket_okunur();
+    void sol_sutun_kuculur_data();
+    void sol_sutun_kuculur();
     void resmi_gorsel_data();
     void resmi_gorsel();
     void takip_numarasiz_hata_data();
@@ -165,6 +169,60 @@ void TestEtiketCizici::tam_etiket_okunur() {
         QCOMPARE(etiket.size(), QSize(799, 1199));
         QVERIFY2(code128Coz(etiket).contains(QStringLiteral("1234567")), konum);
     }
+}
+
+void TestEtiketCizici::sol_sutun_kuculur_data() {
+    QTest::addColumn<int>("tekrar");     // how many times the address line is repeated
+    QTest::addColumn<double>("boyMm");
+    QTest::addColumn<bool>("kuculur");
+    QTest::addColumn<bool>("dikey");
+    QTest::newRow("kısa adres") << 1 << 150.0 << false << true;
+    QTest::newRow("uzun adres") << 20 << 150.0 << true << true;
+    QTest::newRow("sığmayan adres 6 pt'de durur") << 60 << 150.0 << true << true;
+    // A 30 mm top strip on a 40 mm label leaves no height below the top blocks.
+    QTest::newRow("yer kalmadı") << 1 << 40.0 << true << false;
+}
+
+void TestEtiketCizici::sol_sutun_kuculur() {
+    QFETCH(int, tekrar);
+    QFETCH(double, boyMm);
+    QFETCH(bool, kuculur);
+    QFETCH(bool, dikey);
+    const Json veri = {{"takip_no", "1234567"},
+                       {"ad_soyad", "Ayşe Yılmaz"},
+                       {"hediye_paketi", true},
+                       {"adres", QStringLiteral("Moda Caddesi Bahariye Sokak No: 12 ").repeated(tekrar).toStdString()}};
+    Json veriDuzeni = veri;
+    Json sablon = {{"en_mm", 100}, {"boy_mm", boyMm}, {"yazi_pt", 12}};
+    if (boyMm < 50) {
+        veriDuzeni["firma_adi"] = "Tarvix";
+        sablon["logo_boy_mm"] = 30;
+    }
+    const EtiketSablonAyari ayar = EtiketSablonAyari::oku(sablon);
+    const int w = EtiketCizici::mmPiksel(203, 100);
+    const int h = EtiketCizici::mmPiksel(203, boyMm);
+    QImage tuval = etiketTuvali(w, h);
+    QPainter ressam(&tuval);
+    SablonCizim cizim(ressam, EtiketVerisi::oku(veriDuzeni), ayar, EtiketOlcegi{203}, w, h, QStringLiteral("1234567"),
+                      QImage());
+    cizim.ciz();
+    ressam.end();
+    const double punto = cizim.yerlesim().solSutunPunto;
+    QCOMPARE(punto < 12, kuculur);
+    QVERIFY(punto >= 6);
+    if (tekrar == 60)
+        QCOMPARE(punto, 6.0);
+    QCOMPARE(cizim.yerlesim().dikeyBarkod, dikey);
+    // The column leaves room for the vertical barcode even when there is none to draw.
+    QCOMPARE(cizim.yerlesim().solSutunGenisligi, w - 2 * (3 * 203 / 25.4) - 15 * 203 / 25.4 - 2 * 203 / 25.4);
+    // The left column never runs into the bottom margin (with no room left, the top blocks
+    // themselves do: they are not cut).
+    if (!dikey)
+        return;
+    const int altKenar = h - int(std::ceil(3 * 203 / 25.4)) + 1;
+    for (int y = altKenar; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            QVERIFY2(tuval.pixel(x, y) == 0xFFFFFFFFu, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
 }
 
 void TestEtiketCizici::resmi_gorsel_data() {
