@@ -38,8 +38,7 @@ QCoro::Task<std::optional<QByteArray>> logoVer(QString) {
     co_return logoSvg();
 }
 
-template <class T>
-QCoro::Task<> izle(QCoro::Task<T> gorev, std::optional<T> *sonuc, QEventLoop *dongu) {
+template <class T> QCoro::Task<> izle(QCoro::Task<T> gorev, std::optional<T> *sonuc, QEventLoop *dongu) {
     sonuc->emplace(co_await gorev);
     dongu->quit();
 }
@@ -69,7 +68,8 @@ Olcum olc(const std::function<void()> &is) {
         sureler.push_back(double(saat.nsecsElapsed()) / 1e6);
     }
     std::sort(sureler.begin(), sureler.end());
-    return {sureler[sureler.size() / 2], sureler[std::size_t(double(sureler.size() - 1) * 0.95)], sureler.back()};
+    return {sureler[sureler.size() / 2], sureler[std::size_t(double(sureler.size() - 1) * 0.95)],
+            sureler.back()};
 }
 
 void yaz(const char *ad, const Olcum &o, const char *hedef = "") {
@@ -77,9 +77,10 @@ void yaz(const char *ad, const Olcum &o, const char *hedef = "") {
 }
 
 Json sablonVerisi() {
-    const QString adres = QStringLiteral("Moda Caddesi Bahariye Sokak No: 12 Daire 4, arka bahçedeki müstakil ev, "
-                                         "zil çalışmıyor, lütfen arayın; ")
-                              .repeated(6);
+    const QString adres =
+        QStringLiteral("Moda Caddesi Bahariye Sokak No: 12 Daire 4, arka bahçedeki müstakil ev, "
+                       "zil çalışmıyor, lütfen arayın; ")
+            .repeated(6);
     return Json{{"takip_no", "7312345678901"},
                 {"siparis_no", "SP-2026-004512"},
                 {"kargo_firma", "Hızlı Kargo"},
@@ -132,14 +133,17 @@ int main(int argc, char *argv[]) {
     QElapsedTimer ilk;
     ilk.start();
     bitir(EtiketCizici::ciz(veri, sablon, 203));
-    std::printf("%-44s %7.2f ms (logo indirilip çözülür)\n", "ilk şablon etiketi, 203 dpi", double(ilk.nsecsElapsed()) / 1e6);
+    std::printf("%-44s %7.2f ms (logo indirilip çözülür)\n", "ilk şablon etiketi, 203 dpi",
+                double(ilk.nsecsElapsed()) / 1e6);
 
-    yaz("şablon etiketi, logolu, küçülen adres, 203 dpi", olc([&] { bitir(EtiketCizici::ciz(veri, sablon, 203)); }),
-        "  [hedef 100 ms'nin epey altı]");
-    yaz("şablon etiketi, logolu, küçülen adres, 300 dpi", olc([&] { bitir(EtiketCizici::ciz(veri, sablon, 300)); }));
+    yaz("şablon etiketi, logolu, küçülen adres, 203 dpi",
+        olc([&] { bitir(EtiketCizici::ciz(veri, sablon, 203)); }), "  [hedef 100 ms'nin epey altı]");
+    yaz("şablon etiketi, logolu, küçülen adres, 300 dpi",
+        olc([&] { bitir(EtiketCizici::ciz(veri, sablon, 300)); }));
 
     const Json resmi = {{"takip_no", "HK1"}, {"resmi_png", resmiGorselBase64().toStdString()}};
-    yaz("resmi görsel (1200 × 1800 PNG), 203 dpi", olc([&] { bitir(EtiketCizici::ciz(resmi, sablon, 203)); }));
+    yaz("resmi görsel (1200 × 1800 PNG), 203 dpi",
+        olc([&] { bitir(EtiketCizici::ciz(resmi, sablon, 203)); }));
 
     const QImage sayfa = bitir(EtiketCizici::ciz(veri, sablon, 203));
     yaz("siyah-beyaz geçişi, 799 × 1199 sayfa", olc([&] { EtiketLogolari::logoHazirla(sayfa, 799, 1199); }));

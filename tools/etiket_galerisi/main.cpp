@@ -91,13 +91,16 @@ QImage resmiEtiketGorseli() {
     font.setBold(false);
     font.setPixelSize(34);
     p.setFont(font);
-    p.drawText(QRect(30, 545, 740, 300), Qt::AlignLeft | Qt::TextWordWrap,
-               QStringLiteral("Ayşe Yılmaz\nCaferağa Mah. Moda Cad. No: 12/4\n34710 Kadıköy / İstanbul\n0555 000 00 00"));
+    p.drawText(
+        QRect(30, 545, 740, 300), Qt::AlignLeft | Qt::TextWordWrap,
+        QStringLiteral(
+            "Ayşe Yılmaz\nCaferağa Mah. Moda Cad. No: 12/4\n34710 Kadıköy / İstanbul\n0555 000 00 00"));
     p.fillRect(QRect(6, 860, 788, 4), siyah);
     font.setPixelSize(26);
     p.setFont(font);
-    p.drawText(QRect(30, 880, 740, 200), Qt::AlignLeft | Qt::TextWordWrap,
-               QStringLiteral("GÖNDERİCİ: Tarvix İç Giyim Ltd. Şti.\nDesi: 2   Parça: 1/1   Ödeme: Gönderici"));
+    p.drawText(
+        QRect(30, 880, 740, 200), Qt::AlignLeft | Qt::TextWordWrap,
+        QStringLiteral("GÖNDERİCİ: Tarvix İç Giyim Ltd. Şti.\nDesi: 2   Parça: 1/1   Ödeme: Gönderici"));
     font.setBold(true);
     font.setPixelSize(120);
     p.setFont(font);
@@ -114,36 +117,34 @@ QString base64Png(const QImage &resim) {
 }
 
 Json sablonEtiketVerisi() {
-    return Json{{"takip_no", "1234567"},
-                {"siparis_no", "SP-2026-004512"},
-                {"kargo_firma", "Hızlı Kargo"},
-                {"sube", "Kadıköy Şube"},
-                {"ad_soyad", "Ayşe Yılmaz"},
-                {"adres", "Moda Caddesi Bahariye Sokak No: 12 Daire 4, Zil: Yılmaz (akşam 18:00'den sonra teslim)"},
-                {"mahalle", "Caferağa Mah."},
-                {"ilce_il", "Kadıköy / İstanbul"},
-                {"posta_kodu", "34710"},
-                {"telefon", "0555 000 00 00"},
-                {"lokasyon_kodu", "IST-34-KDK-07"},
-                {"pazaryeri_adi", "Pazaryeri"},
-                {"firma_adi", "Tarvix iç giyim"},
-                {"logo_url", "https://logo.tarvix.local/logo.svg"},
-                {"hediye_paketi", true}};
+    return Json{
+        {"takip_no", "1234567"},
+        {"siparis_no", "SP-2026-004512"},
+        {"kargo_firma", "Hızlı Kargo"},
+        {"sube", "Kadıköy Şube"},
+        {"ad_soyad", "Ayşe Yılmaz"},
+        {"adres", "Moda Caddesi Bahariye Sokak No: 12 Daire 4, Zil: Yılmaz (akşam 18:00'den sonra teslim)"},
+        {"mahalle", "Caferağa Mah."},
+        {"ilce_il", "Kadıköy / İstanbul"},
+        {"posta_kodu", "34710"},
+        {"telefon", "0555 000 00 00"},
+        {"lokasyon_kodu", "IST-34-KDK-07"},
+        {"pazaryeri_adi", "Pazaryeri"},
+        {"firma_adi", "Tarvix iç giyim"},
+        {"logo_url", "https://logo.tarvix.local/logo.svg"},
+        {"hediye_paketi", true}};
 }
 
 Json sablon() {
-    return Json{{"en_mm", 100},
-                {"boy_mm", 150},
-                {"yazi_pt", 11},
-                {"kalin", true},
-                {"logo_boy_mm", 12},
-                {"logo_konum", "sol_ust"},
-                {"barkod_en", 78},
-                {"alanlar", {{"posta_kodu", true}, {"telefon", true}}}};
+    return Json{{"en_mm", 100},      {"boy_mm", 150},
+                {"yazi_pt", 11},     {"kalin", true},
+                {"logo_boy_mm", 12}, {"logo_konum", "sol_ust"},
+                {"barkod_en", 78},   {"alanlar", {{"posta_kodu", true}, {"telefon", true}}}};
 }
 
 template <class T>
-QCoro::Task<> izle(QCoro::Task<T> gorev, std::optional<T> *sonuc, std::exception_ptr *hata, QEventLoop *dongu) {
+QCoro::Task<> izle(QCoro::Task<T> gorev, std::optional<T> *sonuc, std::exception_ptr *hata,
+                   QEventLoop *dongu) {
     try {
         sonuc->emplace(co_await gorev);
     } catch (...) {
@@ -175,9 +176,11 @@ Etiketler ciz() {
     EtiketLogolari::indiriciAyarla(&logoVer);
     Etiketler e;
     e.sablonlu = bitir(EtiketCizici::ciz(sablonEtiketVerisi(), sablon(), kDpi));
-    const Json resmi = {{"takip_no", "HK4455667788"},
-                        {"siparis_no", "SP-2026-004513"},
-                        {"resmi_png", (QStringLiteral("data:image/png;base64,") + base64Png(resmiEtiketGorseli())).toStdString()}};
+    const Json resmi = {
+        {"takip_no", "HK4455667788"},
+        {"siparis_no", "SP-2026-004513"},
+        {"resmi_png",
+         (QStringLiteral("data:image/png;base64,") + base64Png(resmiEtiketGorseli())).toStdString()}};
     e.resmi = bitir(EtiketCizici::ciz(resmi, Json{{"en_mm", 100}, {"boy_mm", 150}}, kDpi));
     e.testSayfasi = bitir(EtiketCizici::testSayfasi(kDpi, QStringLiteral("Zebra ZD421 (Depo)"), 150, 100));
     return e;

@@ -109,8 +109,7 @@ void EtiketCizici::resmiCiz(QPainter &tuval, const QImage &resim, int w, int h) 
         } else {
             // Shrunk with area averaging: thin lines of the carrier's barcode survive better
             // than with a plain bilinear lookup.
-            const QImage kucuk =
-                resim.scaled(hedef.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const QImage kucuk = resim.scaled(hedef.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             tuval.setRenderHint(QPainter::SmoothPixmapTransform, false);
             tuval.drawImage(hedef.topLeft(), kucuk);
         }
@@ -148,7 +147,8 @@ QImage EtiketCizici::testSayfasiCiz(int dpi, const QString &yaziciAdi, double bo
         ressam.setRenderHint(QPainter::TextAntialiasing, true);
 
         const int r = yuvarla(olcek.mm(1.5));
-        cerceve(ressam, QRectF(QPointF(r, r), QPointF(w - r, h - r)), siyah, std::max(1, yuvarla(olcek.mm(0.5))));
+        cerceve(ressam, QRectF(QPointF(r, r), QPointF(w - r, h - r)), siyah,
+                std::max(1, yuvarla(olcek.mm(0.5))));
 
         struct Satir {
             QString metin;
@@ -176,7 +176,8 @@ QImage EtiketCizici::testSayfasiCiz(int dpi, const QString &yaziciAdi, double bo
         const QList<int> moduller = Code128::moduller(kod);
         const int t = Code128::toplamModul(moduller);
         const int m = std::max(1, std::min(yuvarla(olcek.mm(0.33)), int(std::floor(k / t))));
-        const int cubukBoyu = yuvarla(std::min(olcek.mm(10), std::max(olcek.mm(4), (h - r) - olcek.mm(9) - y)));
+        const int cubukBoyu =
+            yuvarla(std::min(olcek.mm(10), std::max(olcek.mm(4), (h - r) - olcek.mm(9) - y)));
         const int x0 = yuvarla((w - double(t) * m) / 2);
         const int y0 = yuvarla(y + olcek.mm(1));
         for (const Code128::Cubuk &c : Code128::cubuklar(moduller))

@@ -216,8 +216,8 @@ QImage EtiketLogolari::logoHazirla(const QImage &resim, int genislik, int yuksek
 QImage EtiketLogolari::piksellerden(const QByteArray &rgba, int genislik, int yukseklik) {
     if (genislik < 1 || yukseklik < 1 || rgba.size() != qsizetype(genislik) * yukseklik * 4)
         return QImage();
-    const QImage gorunum(reinterpret_cast<const uchar *>(rgba.constData()), genislik, yukseklik,
-                         genislik * 4, QImage::Format_RGBA8888);
+    const QImage gorunum(reinterpret_cast<const uchar *>(rgba.constData()), genislik, yukseklik, genislik * 4,
+                         QImage::Format_RGBA8888);
     return gorunum.copy();
 }
 

@@ -53,9 +53,8 @@ qint64 tamSayiOku(const Json &deger, qint64 varsayilan) {
     if (deger.is_number_integer()) {
         if (deger.is_number_unsigned()) {
             const auto u = deger.get<std::uint64_t>();
-            return u > std::uint64_t(std::numeric_limits<qint64>::max())
-                       ? std::numeric_limits<qint64>::max()
-                       : qint64(u);
+            return u > std::uint64_t(std::numeric_limits<qint64>::max()) ? std::numeric_limits<qint64>::max()
+                                                                         : qint64(u);
         }
         return deger.get<std::int64_t>();
     }

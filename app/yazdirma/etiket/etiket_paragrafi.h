@@ -50,8 +50,8 @@ public:
     void ciz(QPainter &ressam, QPointF solUst) const;
 
 private:
-    friend Paragraf paragraf(const QString &, int, Qt::Alignment, double, double, std::optional<int>,
-                             double, QColor, std::optional<double>);
+    friend Paragraf paragraf(const QString &, int, Qt::Alignment, double, double, std::optional<int>, double,
+                             QColor, std::optional<double>);
     Paragraf();
 
     std::unique_ptr<QTextLayout> duzen_;

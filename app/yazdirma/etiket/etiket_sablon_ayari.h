@@ -16,13 +16,13 @@ public:
     // A map without "alanlar" or "alanlar_json" shows every field.
     static EtiketSablonAyari oku(const Json &harita);
 
-    double enMm() const { return enMm_; }         // 40..300, whole
-    double boyMm() const { return boyMm_; }       // 40..300, whole
-    double yaziPt() const { return yaziPt_; }     // 6..16
+    double enMm() const { return enMm_; }     // 40..300, whole
+    double boyMm() const { return boyMm_; }   // 40..300, whole
+    double yaziPt() const { return yaziPt_; } // 6..16
     bool kalin() const { return kalin_; }
-    double logoBoyMm() const { return logoBoyMm_; } // 6..30, whole
+    double logoBoyMm() const { return logoBoyMm_; }         // 6..30, whole
     const QString &logoKonum() const { return logoKonum_; } // "sol_ust", "sag_ust" or "orta"
-    int barkodEn() const { return barkodEn_; }    // percent of the usable width, 40..100
+    int barkodEn() const { return barkodEn_; }              // percent of the usable width, 40..100
     const QHash<QString, bool> &alanlar() const { return alanlar_; }
 
     // Whether a field is shown: only a field the map names with a value other than true is not.

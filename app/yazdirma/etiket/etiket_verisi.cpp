@@ -28,8 +28,8 @@ std::optional<QByteArray> base64Normallestir(const QString &metin) {
             continue;
         }
         const char16_t k = c.unicode();
-        if ((k >= u'A' && k <= u'Z') || (k >= u'a' && k <= u'z') || (k >= u'0' && k <= u'9') ||
-            k == u'+' || k == u'/' || k == u'=')
+        if ((k >= u'A' && k <= u'Z') || (k >= u'a' && k <= u'z') || (k >= u'0' && k <= u'9') || k == u'+' ||
+            k == u'/' || k == u'=')
             sonuc.append(char(k));
         else if (k == u'-')
             sonuc.append('+');

@@ -157,8 +157,8 @@ void SablonCizim::yatayBarkod(double x, double y, double u) {
 double SablonCizim::hediyeBandi(double x, double y, double u) {
     if (!veri_.hediyePaketi() || !ayar_.acik(QStringLiteral("hediye")))
         return y;
-    const Paragraf yazi = p(QStringLiteral("HED\u0130YE PAKET\u0130 \u0130STEND\u0130"), 0.85 * olcek_.em(), u,
-                            std::nullopt, 0.6, Qt::AlignHCenter, Qt::white, std::nullopt);
+    const Paragraf yazi = p(QStringLiteral("HED\u0130YE PAKET\u0130 \u0130STEND\u0130"), 0.85 * olcek_.em(),
+                            u, std::nullopt, 0.6, Qt::AlignHCenter, Qt::white, std::nullopt);
     const double th = yazi.yukseklik();
     const double ic = olcek_.mm(0.8);
     tuval_.save();
@@ -285,7 +285,8 @@ SablonCizim::SolDuzen SablonCizim::solDuzen(double cw, double punto) const {
 void SablonCizim::solSutun(double x, double y, double genislik, double a) {
     double punto = std::max(6.0, ayar_.yaziPt());
     SolDuzen duzen = solDuzen(genislik, punto);
-    for (int kucultme = 0; duzen.yukseklik > a + olcek_.dpi / 96.0 && punto > 6 && kucultme < 60; ++kucultme) {
+    for (int kucultme = 0; duzen.yukseklik > a + olcek_.dpi / 96.0 && punto > 6 && kucultme < 60;
+         ++kucultme) {
         punto -= 0.25;
         duzen = solDuzen(genislik, punto);
     }

@@ -27,9 +27,9 @@ public:
 
     // What was drawn where, for the tests.
     struct Yerlesim {
-        double ustSeritSonu = 0;  // y1
-        double barkodSol = 0;     // left edge of the horizontal bars
-        int barkodModulu = 0;     // module width of the horizontal bars
+        double ustSeritSonu = 0; // y1
+        double barkodSol = 0;    // left edge of the horizontal bars
+        int barkodModulu = 0;    // module width of the horizontal bars
         double solSutunGenisligi = 0;
         double solSutunPunto = 0; // font size the left column was drawn at
         bool dikeyBarkod = false;

@@ -29,10 +29,10 @@ void TestCode128::kodlar_data() {
     QTest::newRow("AB1") << QStringLiteral("AB1") << QList<int>{104, 33, 34, 17, 50, 106} << 68;
     QTest::newRow("bos") << QString() << QList<int>{104, 1, 106} << 35;
     // Two UTF-8 bytes become two spaces; the digit stays in code set B.
-    QTest::newRow("ş ve rakam") << QStringLiteral("\u015f7") << QList<int>{104, 0, 0, 23, (104 + 0 + 0 + 3 * 23) % 103, 106}
-                                << 68;
-    QTest::newRow("denetim karakteri") << QStringLiteral("A\tB") << QList<int>{104, 33, 0, 34, (104 + 33 + 0 + 3 * 34) % 103, 106}
-                                       << 68;
+    QTest::newRow("ş ve rakam") << QStringLiteral("\u015f7")
+                                << QList<int>{104, 0, 0, 23, (104 + 0 + 0 + 3 * 23) % 103, 106} << 68;
+    QTest::newRow("denetim karakteri")
+        << QStringLiteral("A\tB") << QList<int>{104, 33, 0, 34, (104 + 33 + 0 + 3 * 34) % 103, 106} << 68;
 }
 
 void TestCode128::kodlar() {
@@ -97,7 +97,7 @@ void TestCode128::desenTablosu() {
 void TestCode128::cubuklar() {
     const QList<int> moduller = Code128::moduller(QStringLiteral("1234"));
     const QList<Code128::Cubuk> cubuklar = Code128::cubuklar(moduller);
-    QCOMPARE(cubuklar.first(), (Code128::Cubuk{0, 2})); // Start C begins with a two-module bar
+    QCOMPARE(cubuklar.first(), (Code128::Cubuk{0, 2}));  // Start C begins with a two-module bar
     QCOMPARE(cubuklar.last(), (Code128::Cubuk{55, 57})); // the final bar of Stop
     QCOMPARE(cubuklar.size(), (moduller.size() + 1) / 2);
     for (qsizetype i = 1; i < cubuklar.size(); ++i)
@@ -108,7 +108,8 @@ void TestCode128::phpTrim_data() {
     QTest::addColumn<QString>("metin");
     QTest::addColumn<QString>("beklenen");
     QTest::newRow("iç boşluk kalır") << QStringLiteral("  12 34\t") << QStringLiteral("12 34");
-    QTest::newRow("NUL ve dikey sekme") << QString(QChar(0)) + QStringLiteral("AB") + QChar(0x0b) << QStringLiteral("AB");
+    QTest::newRow("NUL ve dikey sekme")
+        << QString(QChar(0)) + QStringLiteral("AB") + QChar(0x0b) << QStringLiteral("AB");
     QTest::newRow("yalnız boşluklar") << QStringLiteral(" \t\n\r\v") + QChar(0) << QString();
     QTest::newRow("form feed boşluk sayılmaz") << QStringLiteral("\fAB") << QStringLiteral("\fAB");
     QTest::newRow("bölünmez boşluk sayılmaz") << QStringLiteral("\u00a0AB ") << QStringLiteral("\u00a0AB");

@@ -148,23 +148,17 @@ void TestEtiketCizici::tam_etiket_okunur() {
 
     // Long enough to make the left column shrink its text.
     const QString uzunAdres = QStringLiteral("Moda Caddesi Bahariye Sokak No: 12 Daire 4 ").repeated(12);
-    const Json veri = {{"takip_no", "1234567"},
-                       {"siparis_no", "S-1001"},
-                       {"kargo_firma", "Yurtiçi Kargo"},
-                       {"sube", "Kadıköy Şube"},
-                       {"ad_soyad", "Ayşe Yılmaz"},
-                       {"adres", uzunAdres.toStdString()},
-                       {"mahalle", "Caferağa Mah."},
-                       {"ilce_il", "Kadıköy / İstanbul"},
-                       {"posta_kodu", "34710"},
-                       {"telefon", "0555 000 00 00"},
-                       {"lokasyon_kodu", "IST-34-A"},
-                       {"pazaryeri_adi", "Pazar"},
-                       {"firma_adi", "tarvix iç giyim"},
-                       {"logo_url", "https://logo.example/l.png"},
+    const Json veri = {{"takip_no", "1234567"},          {"siparis_no", "S-1001"},
+                       {"kargo_firma", "Yurtiçi Kargo"}, {"sube", "Kadıköy Şube"},
+                       {"ad_soyad", "Ayşe Yılmaz"},      {"adres", uzunAdres.toStdString()},
+                       {"mahalle", "Caferağa Mah."},     {"ilce_il", "Kadıköy / İstanbul"},
+                       {"posta_kodu", "34710"},          {"telefon", "0555 000 00 00"},
+                       {"lokasyon_kodu", "IST-34-A"},    {"pazaryeri_adi", "Pazar"},
+                       {"firma_adi", "tarvix iç giyim"}, {"logo_url", "https://logo.example/l.png"},
                        {"hediye_paketi", true}};
     for (const char *konum : {"sol_ust", "sag_ust", "orta"}) {
-        const Json sablon = {{"en_mm", 100}, {"boy_mm", 150}, {"logo_konum", konum}, {"alanlar", Json::object()}};
+        const Json sablon = {
+            {"en_mm", 100}, {"boy_mm", 150}, {"logo_konum", konum}, {"alanlar", Json::object()}};
         const QImage etiket = ciz(veri, sablon);
         QCOMPARE(etiket.size(), QSize(799, 1199));
         QVERIFY2(code128Coz(etiket).contains(QStringLiteral("1234567")), konum);
@@ -172,7 +166,7 @@ void TestEtiketCizici::tam_etiket_okunur() {
 }
 
 void TestEtiketCizici::sol_sutun_kuculur_data() {
-    QTest::addColumn<int>("tekrar");     // how many times the address line is repeated
+    QTest::addColumn<int>("tekrar"); // how many times the address line is repeated
     QTest::addColumn<double>("boyMm");
     QTest::addColumn<bool>("kuculur");
     QTest::addColumn<bool>("dikey");
@@ -188,10 +182,11 @@ void TestEtiketCizici::sol_sutun_kuculur() {
     QFETCH(double, boyMm);
     QFETCH(bool, kuculur);
     QFETCH(bool, dikey);
-    const Json veri = {{"takip_no", "1234567"},
-                       {"ad_soyad", "Ayşe Yılmaz"},
-                       {"hediye_paketi", true},
-                       {"adres", QStringLiteral("Moda Caddesi Bahariye Sokak No: 12 ").repeated(tekrar).toStdString()}};
+    const Json veri = {
+        {"takip_no", "1234567"},
+        {"ad_soyad", "Ayşe Yılmaz"},
+        {"hediye_paketi", true},
+        {"adres", QStringLiteral("Moda Caddesi Bahariye Sokak No: 12 ").repeated(tekrar).toStdString()}};
     Json veriDuzeni = veri;
     Json sablon = {{"en_mm", 100}, {"boy_mm", boyMm}, {"yazi_pt", 12}};
     if (boyMm < 50) {
@@ -203,8 +198,8 @@ void TestEtiketCizici::sol_sutun_kuculur() {
     const int h = EtiketCizici::mmPiksel(203, boyMm);
     QImage tuval = etiketTuvali(w, h);
     QPainter ressam(&tuval);
-    SablonCizim cizim(ressam, EtiketVerisi::oku(veriDuzeni), ayar, EtiketOlcegi{203}, w, h, QStringLiteral("1234567"),
-                      QImage());
+    SablonCizim cizim(ressam, EtiketVerisi::oku(veriDuzeni), ayar, EtiketOlcegi{203}, w, h,
+                      QStringLiteral("1234567"), QImage());
     cizim.ciz();
     ressam.end();
     const double punto = cizim.yerlesim().solSutunPunto;
@@ -275,7 +270,8 @@ void TestEtiketCizici::resmi_gorsel() {
         for (int y = 0; y < etiket.height(); y += 7)
             for (int x = 0; x < etiket.width(); ++x) {
                 const int gri = qGray(etiket.pixel(x, y));
-                QVERIFY2(gri == 0 || gri == 255, qPrintable(QStringLiteral("%1,%2: %3").arg(x).arg(y).arg(gri)));
+                QVERIFY2(gri == 0 || gri == 255,
+                         qPrintable(QStringLiteral("%1,%2: %3").arg(x).arg(y).arg(gri)));
             }
     }
     // The official image replaces the template: no barcode of our own.
@@ -289,11 +285,12 @@ void TestEtiketCizici::takip_numarasiz_hata_data() {
     const QString son = QStringLiteral(": kargo takip numarası yok, etiket basılamaz.");
     QTest::newRow("sipariş S1") << Json{{"siparis_no", "S1"}} << QStringLiteral("S1") + son;
     QTest::newRow("boş") << Json::object() << QStringLiteral("Etiket") + son;
-    QTest::newRow("yalnız boşluk") << Json{{"siparis_no", "S1"}, {"takip_no", " \t\n"}} << QStringLiteral("S1") + son;
-    QTest::newRow("çözülmeyen resmi görsel") << Json{{"siparis_no", "S2"}, {"resmi_png", "***"}}
-                                             << QStringLiteral("S2") + son;
-    QTest::newRow("görsel olmayan Base64") << Json{{"siparis_no", "S3"}, {"resmi_png", "aGVsbG8="}}
-                                           << QStringLiteral("S3") + son;
+    QTest::newRow("yalnız boşluk") << Json{{"siparis_no", "S1"}, {"takip_no", " \t\n"}}
+                                   << QStringLiteral("S1") + son;
+    QTest::newRow("çözülmeyen resmi görsel")
+        << Json{{"siparis_no", "S2"}, {"resmi_png", "***"}} << QStringLiteral("S2") + son;
+    QTest::newRow("görsel olmayan Base64")
+        << Json{{"siparis_no", "S3"}, {"resmi_png", "aGVsbG8="}} << QStringLiteral("S3") + son;
 }
 
 void TestEtiketCizici::takip_numarasiz_hata() {

@@ -116,7 +116,8 @@ void TestEtiketLogolari::http_disi_adresler() {
 void TestEtiketLogolari::hata_600_saniye_hatirlanir() {
     BetikliSunucu sunucu;
     sunucu.yanitla("GET", QStringLiteral("/yok.png"),
-                   QList<Yanit>{Yanit::ham(404, "yok"), Yanit::ham(200, pngBaytlari({8, 8}, Qt::black), pngBasliklari())});
+                   QList<Yanit>{Yanit::ham(404, "yok"),
+                                Yanit::ham(200, pngBaytlari({8, 8}, Qt::black), pngBasliklari())});
     const QString adres = sunucu.url(QStringLiteral("/yok.png")).toString();
     QVERIFY(bekle(EtiketLogolari::logoGetir(adres)).isNull());
     QCOMPARE(sunucu.istekSayisi(), 1);
@@ -130,8 +131,9 @@ void TestEtiketLogolari::hata_600_saniye_hatirlanir() {
     QCOMPARE(sunucu.istekSayisi(), 2);
 
     // After clearing, a failed address is tried again at once.
-    sunucu.yanitla("GET", QStringLiteral("/yok2.png"),
-                   QList<Yanit>{Yanit::ham(500, "x"), Yanit::ham(200, pngBaytlari({4, 4}, Qt::black), pngBasliklari())});
+    sunucu.yanitla(
+        "GET", QStringLiteral("/yok2.png"),
+        QList<Yanit>{Yanit::ham(500, "x"), Yanit::ham(200, pngBaytlari({4, 4}, Qt::black), pngBasliklari())});
     const QString ikinci = sunucu.url(QStringLiteral("/yok2.png")).toString();
     QVERIFY(bekle(EtiketLogolari::logoGetir(ikinci)).isNull());
     EtiketCizici::logoOnbelleginiTemizle();
@@ -143,7 +145,8 @@ void TestEtiketLogolari::boyut_siniri() {
     const QByteArray tam(EtiketLogolari::kEnFazlaBayt, 'x');
     sunucu.yanitla("GET", QStringLiteral("/tam"), 200, tam, pngBasliklari());
     sunucu.yanitla("GET", QStringLiteral("/fazla"), 200, tam + 'x', pngBasliklari());
-    const std::optional<QByteArray> kabul = bekle(EtiketLogolari::logoIndir(sunucu.url(QStringLiteral("/tam")).toString()));
+    const std::optional<QByteArray> kabul =
+        bekle(EtiketLogolari::logoIndir(sunucu.url(QStringLiteral("/tam")).toString()));
     QVERIFY(kabul.has_value());
     QCOMPARE(kabul->size(), EtiketLogolari::kEnFazlaBayt);
     QVERIFY(!bekle(EtiketLogolari::logoIndir(sunucu.url(QStringLiteral("/fazla")).toString())).has_value());
@@ -154,10 +157,13 @@ void TestEtiketLogolari::yonlendirme_ve_200_disi() {
     BetikliSunucu baska;
     baska.yanitla("GET", QStringLiteral("/asil.png"), 200, pngBaytlari({6, 3}, Qt::blue), pngBasliklari());
     // The logo may live behind a redirect to another host of the firm.
-    sunucu.yanitla("GET", QStringLiteral("/logo"), Yanit::yonlendir(302, baska.url(QStringLiteral("/asil.png")).toString()));
-    sunucu.yanitla("GET", QStringLiteral("/ftp"), Yanit::yonlendir(302, QStringLiteral("ftp://127.0.0.1/x.png")));
+    sunucu.yanitla("GET", QStringLiteral("/logo"),
+                   Yanit::yonlendir(302, baska.url(QStringLiteral("/asil.png")).toString()));
+    sunucu.yanitla("GET", QStringLiteral("/ftp"),
+                   Yanit::yonlendir(302, QStringLiteral("ftp://127.0.0.1/x.png")));
     sunucu.yanitla("GET", QStringLiteral("/bos"), 204, QByteArray(), pngBasliklari());
-    QCOMPARE(bekle(EtiketLogolari::logoGetir(sunucu.url(QStringLiteral("/logo")).toString())).size(), QSize(6, 3));
+    QCOMPARE(bekle(EtiketLogolari::logoGetir(sunucu.url(QStringLiteral("/logo")).toString())).size(),
+             QSize(6, 3));
     QVERIFY(!bekle(EtiketLogolari::logoIndir(sunucu.url(QStringLiteral("/ftp")).toString())).has_value());
     QVERIFY(!bekle(EtiketLogolari::logoIndir(sunucu.url(QStringLiteral("/bos")).toString())).has_value());
 }
@@ -168,7 +174,9 @@ void TestEtiketLogolari::dokuzuncu_adres_ilkini_cikarir() {
         ++indirme;
         return hazirBaytlar(pngBaytlari({2, 2}, Qt::black));
     });
-    auto adres = [](int i) { return QStringLiteral("https://logo.example/%1.png").arg(i); };
+    auto adres = [](int i) {
+        return QStringLiteral("https://logo.example/%1.png").arg(i);
+    };
     for (int i = 1; i <= 8; ++i)
         QVERIFY(!bekle(EtiketLogolari::logoGetir(adres(i))).isNull());
     // The first one used again does not save it: first in, first out.
@@ -188,7 +196,8 @@ void TestEtiketLogolari::svg_mi_data() {
     QTest::newRow("boşluk ve büyük harf") << QByteArray(" \n\t<SVG width='1'/>") << true;
     QTest::newRow("xml bildirimi") << QByteArray("<?xml version='1.0'?>\n<svg/>") << true;
     QTest::newRow("BOM ile") << QByteArray("\xEF\xBB\xBF<svg/>") << false;
-    QTest::newRow("svg 256. bayttan sonra") << QByteArray("<?xml version='1.0'?>") + QByteArray(240, ' ') + "<svg/>" << false;
+    QTest::newRow("svg 256. bayttan sonra")
+        << QByteArray("<?xml version='1.0'?>") + QByteArray(240, ' ') + "<svg/>" << false;
     QTest::newRow("png") << pngBaytlari({2, 2}, Qt::black) << false;
     QTest::newRow("html") << QByteArray("<html><svg/></html>") << false;
 }
@@ -204,7 +213,8 @@ void TestEtiketLogolari::svg_boyutu_data() {
     QTest::addColumn<QSize>("beklenen");
     QTest::newRow("100 × 50 büyütülür") << svg(100, 50) << QSize(600, 300);
     QTest::newRow("1200 × 800 küçültülmez") << svg(1200, 800) << QSize(1200, 800);
-    QTest::newRow("boyutsuz") << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\" height=\"10\"/>")
+    QTest::newRow("boyutsuz") << QByteArray(
+                                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\" height=\"10\"/>")
                               << QSize();
     QTest::newRow("bozuk") << QByteArray("<svg><g></svg") << QSize();
 }

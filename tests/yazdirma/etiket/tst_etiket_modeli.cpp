@@ -114,7 +114,8 @@ void TestEtiketModeli::mantikOku() {
 }
 
 void TestEtiketModeli::listeler() {
-    QCOMPARE(metinListesiOku(j(R"([" a ", "", null, 3])")), (QList<QString>{QStringLiteral("a"), QStringLiteral("3")}));
+    QCOMPARE(metinListesiOku(j(R"([" a ", "", null, 3])")),
+             (QList<QString>{QStringLiteral("a"), QStringLiteral("3")}));
     QVERIFY(metinListesiOku(j(R"({"x":"a"})")).isEmpty());
 
     const QList<Json> listeden = haritaListesiOku(j(R"([{"a":1}, 2, "x", {"b":2}])"));
@@ -137,21 +138,36 @@ void TestEtiketModeli::sablonAyari_data() {
     QTest::addColumn<bool>("kalin");
     QTest::addColumn<QString>("konum");
     QTest::addColumn<int>("barkod");
-    QTest::newRow("en 350 metni") << j(R"({"en_mm":"350"})") << 300.0 << 10.0 << true << QStringLiteral("sol_ust") << 78;
-    QTest::newRow("en 25 metni") << j(R"({"en_mm":"25"})") << 40.0 << 10.0 << true << QStringLiteral("sol_ust") << 78;
-    QTest::newRow("en abc") << j(R"({"en_mm":"abc"})") << 100.0 << 10.0 << true << QStringLiteral("sol_ust") << 78;
-    QTest::newRow("en 120.7 metni") << j(R"({"en_mm":"120.7"})") << 120.0 << 10.0 << true << QStringLiteral("sol_ust") << 78;
-    QTest::newRow("yazı 9,5") << j(R"({"yazi_pt":"9,5"})") << 100.0 << 9.5 << true << QStringLiteral("sol_ust") << 78;
-    QTest::newRow("yazı 20") << j(R"({"yazi_pt":20})") << 100.0 << 16.0 << true << QStringLiteral("sol_ust") << 78;
-    QTest::newRow("yazı true") << j(R"({"yazi_pt":true})") << 100.0 << 6.0 << true << QStringLiteral("sol_ust") << 78;
-    QTest::newRow("kalın null") << j(R"({"kalin":null})") << 100.0 << 10.0 << false << QStringLiteral("sol_ust") << 78;
-    QTest::newRow("kalın HAYIR") << j(R"({"kalin":"HAYIR"})") << 100.0 << 10.0 << false << QStringLiteral("sol_ust") << 78;
-    QTest::newRow("kalın yok") << j(R"({"en_mm":100})") << 100.0 << 10.0 << true << QStringLiteral("sol_ust") << 78;
-    QTest::newRow("konum ' orta '") << j(R"({"logo_konum":" orta "})") << 100.0 << 10.0 << true << QStringLiteral("orta") << 78;
-    QTest::newRow("konum ORTA") << j(R"({"logo_konum":"ORTA"})") << 100.0 << 10.0 << true << QStringLiteral("sol_ust") << 78;
-    QTest::newRow("konum sag_ust") << j(R"({"logo_konum":"sag_ust"})") << 100.0 << 10.0 << true << QStringLiteral("sag_ust") << 78;
-    QTest::newRow("barkod 150") << j(R"({"barkod_en":150})") << 100.0 << 10.0 << true << QStringLiteral("sol_ust") << 100;
-    QTest::newRow("barkod '39'") << j(R"({"barkod_en":"39"})") << 100.0 << 10.0 << true << QStringLiteral("sol_ust") << 40;
+    QTest::newRow("en 350 metni") << j(R"({"en_mm":"350"})") << 300.0 << 10.0 << true
+                                  << QStringLiteral("sol_ust") << 78;
+    QTest::newRow("en 25 metni") << j(R"({"en_mm":"25"})") << 40.0 << 10.0 << true
+                                 << QStringLiteral("sol_ust") << 78;
+    QTest::newRow("en abc") << j(R"({"en_mm":"abc"})") << 100.0 << 10.0 << true << QStringLiteral("sol_ust")
+                            << 78;
+    QTest::newRow("en 120.7 metni") << j(R"({"en_mm":"120.7"})") << 120.0 << 10.0 << true
+                                    << QStringLiteral("sol_ust") << 78;
+    QTest::newRow("yazı 9,5") << j(R"({"yazi_pt":"9,5"})") << 100.0 << 9.5 << true
+                              << QStringLiteral("sol_ust") << 78;
+    QTest::newRow("yazı 20") << j(R"({"yazi_pt":20})") << 100.0 << 16.0 << true << QStringLiteral("sol_ust")
+                             << 78;
+    QTest::newRow("yazı true") << j(R"({"yazi_pt":true})") << 100.0 << 6.0 << true
+                               << QStringLiteral("sol_ust") << 78;
+    QTest::newRow("kalın null") << j(R"({"kalin":null})") << 100.0 << 10.0 << false
+                                << QStringLiteral("sol_ust") << 78;
+    QTest::newRow("kalın HAYIR") << j(R"({"kalin":"HAYIR"})") << 100.0 << 10.0 << false
+                                 << QStringLiteral("sol_ust") << 78;
+    QTest::newRow("kalın yok") << j(R"({"en_mm":100})") << 100.0 << 10.0 << true << QStringLiteral("sol_ust")
+                               << 78;
+    QTest::newRow("konum ' orta '") << j(R"({"logo_konum":" orta "})") << 100.0 << 10.0 << true
+                                    << QStringLiteral("orta") << 78;
+    QTest::newRow("konum ORTA") << j(R"({"logo_konum":"ORTA"})") << 100.0 << 10.0 << true
+                                << QStringLiteral("sol_ust") << 78;
+    QTest::newRow("konum sag_ust") << j(R"({"logo_konum":"sag_ust"})") << 100.0 << 10.0 << true
+                                   << QStringLiteral("sag_ust") << 78;
+    QTest::newRow("barkod 150") << j(R"({"barkod_en":150})") << 100.0 << 10.0 << true
+                                << QStringLiteral("sol_ust") << 100;
+    QTest::newRow("barkod '39'") << j(R"({"barkod_en":"39"})") << 100.0 << 10.0 << true
+                                 << QStringLiteral("sol_ust") << 40;
 }
 
 void TestEtiketModeli::sablonAyari() {
@@ -182,8 +198,8 @@ void TestEtiketModeli::varsayilanlar() {
     QCOMPARE(bos.barkodEn(), 78);
     QVERIFY(!bos.acik(QStringLiteral("posta_kodu")));
     QVERIFY(!bos.acik(QStringLiteral("telefon")));
-    for (const char *alan : {"logo", "firma_adi", "mahalle", "ilce_il", "siparis_no", "kargo_firma", "pazaryeri",
-                             "dikey_barkod", "hediye"})
+    for (const char *alan : {"logo", "firma_adi", "mahalle", "ilce_il", "siparis_no", "kargo_firma",
+                             "pazaryeri", "dikey_barkod", "hediye"})
         QVERIFY2(bos.acik(QString::fromLatin1(alan)), alan);
     // A map that is not empty but names no fields shows them all.
     const EtiketSablonAyari dolu = EtiketSablonAyari::oku(j(R"({"ad":"Şablon"})"));
@@ -199,16 +215,18 @@ void TestEtiketModeli::varsayilanlar() {
 void TestEtiketModeli::alanlar_data() {
     QTest::addColumn<Json>("harita");
     QTest::addColumn<QStringList>("gizli");
-    QTest::newRow("harita, metin 1 ve sayı 0") << j(R"({"alanlar":{"telefon":"1","mahalle":0}})")
-                                               << QStringList{QStringLiteral("mahalle")};
+    QTest::newRow("harita, metin 1 ve sayı 0")
+        << j(R"({"alanlar":{"telefon":"1","mahalle":0}})") << QStringList{QStringLiteral("mahalle")};
     QTest::newRow("JSON metni") << j(R"({"alanlar_json":"{\"logo\":false,\"hediye\":\"hayır\"}"})")
                                 << QStringList{QStringLiteral("logo"), QStringLiteral("hediye")};
     QTest::newRow("bozuk JSON her şeyi gösterir") << j(R"({"alanlar_json":"{bozuk"})") << QStringList{};
     QTest::newRow("boş JSON metni") << j(R"({"alanlar_json":"   "})") << QStringList{};
-    QTest::newRow("harita metne üstün") << j(R"({"alanlar":{"logo":false},"alanlar_json":"{\"telefon\":false}"})")
-                                        << QStringList{QStringLiteral("logo")};
+    QTest::newRow("harita metne üstün")
+        << j(R"({"alanlar":{"logo":false},"alanlar_json":"{\"telefon\":false}"})")
+        << QStringList{QStringLiteral("logo")};
     QTest::newRow("liste sayılmaz") << j(R"({"alanlar":["logo"]})") << QStringList{};
-    QTest::newRow("null gizler") << j(R"({"alanlar":{"siparis_no":null}})") << QStringList{QStringLiteral("siparis_no")};
+    QTest::newRow("null gizler") << j(R"({"alanlar":{"siparis_no":null}})")
+                                 << QStringList{QStringLiteral("siparis_no")};
 }
 
 void TestEtiketModeli::alanlar() {
@@ -235,9 +253,12 @@ void TestEtiketModeli::resmiPng_data() {
     while (kirli.endsWith(u'='))
         kirli.chop(1);
     QTest::newRow("veri adresi, satır sonu, dolgusuz") << kirli << ham << true;
-    QTest::newRow("URL-güvenli") << QString::fromLatin1(ham.toBase64(QByteArray::Base64UrlEncoding)) << ham << true;
+    QTest::newRow("URL-güvenli") << QString::fromLatin1(ham.toBase64(QByteArray::Base64UrlEncoding)) << ham
+                                 << true;
     QString yuzde = temiz;
-    yuzde.replace(u'+', QStringLiteral("%2B")).replace(u'/', QStringLiteral("%2f")).replace(u'=', QStringLiteral("%3D"));
+    yuzde.replace(u'+', QStringLiteral("%2B"))
+        .replace(u'/', QStringLiteral("%2f"))
+        .replace(u'=', QStringLiteral("%3D"));
     QTest::newRow("yüzde kaçışları") << yuzde << ham << true;
     QTest::newRow("alfabe dışı karakter") << temiz.left(8) + u'*' + temiz.mid(8) << QByteArray() << true;
     QTest::newRow("boş") << QStringLiteral("   ") << QByteArray() << false;
@@ -275,8 +296,9 @@ void TestEtiketModeli::basilabilir() {
 }
 
 void TestEtiketModeli::metinAlanlari() {
-    const Json harita = {{"firma_adi", "  Tarvix Ltd  "}, {"logo_url", " https://x/l.png\n"}, {"ad_soyad", " Ayşe "},
-                         {"posta_kodu", 34000},           {"hediye_paketi", "evet"},           {"siparis_no", 7.0}};
+    const Json harita = {{"firma_adi", "  Tarvix Ltd  "}, {"logo_url", " https://x/l.png\n"},
+                         {"ad_soyad", " Ayşe "},          {"posta_kodu", 34000},
+                         {"hediye_paketi", "evet"},       {"siparis_no", 7.0}};
     const EtiketVerisi veri = EtiketVerisi::oku(harita);
     QCOMPARE(veri.firmaAdi(), QStringLiteral("Tarvix Ltd"));
     QCOMPARE(veri.logoUrl(), QStringLiteral("https://x/l.png"));
