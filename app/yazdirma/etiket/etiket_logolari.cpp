@@ -87,13 +87,14 @@ QCoro::Task<QImage> EtiketLogolari::logoGetir(QString adres) {
         co_return QImage();
     }
 
+    // Two renders may have fetched the same address at once: the later one replaces the image
+    // and keeps the entry's place in the order.
     LogoDurumu &d = durum();
-    if (d.onbellek.contains(adres)) {
-        d.sira.removeAll(adres);
-    } else if (d.sira.size() >= kOnbellekBoyu) {
-        d.onbellek.remove(d.sira.takeFirst());
+    if (!d.onbellek.contains(adres)) {
+        if (d.sira.size() >= kOnbellekBoyu)
+            d.onbellek.remove(d.sira.takeFirst());
+        d.sira.append(adres);
     }
-    d.sira.append(adres);
     d.onbellek.insert(adres, resim);
     d.hatalar.remove(adres);
     co_return resim;

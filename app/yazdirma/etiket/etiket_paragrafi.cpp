@@ -26,7 +26,9 @@ const QImage &olcumCihazi() {
     return cihaz;
 }
 
-QFont yaziTipi(int agirlik, double boyut, double harfAraligi) {
+} // namespace
+
+QFont etiketYaziTipi(int agirlik, double boyut, double harfAraligi) {
     QFont font;
     font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Helvetica"), QStringLiteral("Segoe UI"),
                       QStringLiteral("Tahoma")});
@@ -37,8 +39,6 @@ QFont yaziTipi(int agirlik, double boyut, double harfAraligi) {
     font.setKerning(true);
     return font;
 }
-
-} // namespace
 
 int mmPiksel(double dpi, double mm) {
     return int(std::lround(mm / 25.4 * dpi));
@@ -68,7 +68,7 @@ Paragraf paragraf(const QString &metin, int agirlik, Qt::Alignment hiza, double 
                   std::optional<double> satirYuk) {
     Paragraf p;
     const double w = std::max(genislik, 1.0);
-    p.duzen_ = std::make_unique<QTextLayout>(metin, yaziTipi(agirlik, boyut, harfAraligi),
+    p.duzen_ = std::make_unique<QTextLayout>(metin, etiketYaziTipi(agirlik, boyut, harfAraligi),
                                              const_cast<QImage *>(&olcumCihazi()));
     QTextOption secenek(hiza);
     secenek.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

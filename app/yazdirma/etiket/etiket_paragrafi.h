@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class QFont;
 class QImage;
 class QPainter;
 class QTextLayout;
@@ -66,6 +67,9 @@ private:
 Paragraf paragraf(const QString &metin, int agirlik, Qt::Alignment hiza, double boyut, double genislik,
                   std::optional<int> enFazlaSatir = std::nullopt, double harfAraligi = 0,
                   QColor renk = Qt::black, std::optional<double> satirYuk = std::nullopt);
+
+// The labels' typeface at a size in pixels (for a 96 dpi device) and a CSS weight.
+QFont etiketYaziTipi(int agirlik, double boyut, double harfAraligi = 0);
 
 // A frame of thickness t inside the rectangle, its edges rounded to whole pixels.
 void cerceve(QPainter &ressam, const QRectF &dikdortgen, const QColor &renk, int t);

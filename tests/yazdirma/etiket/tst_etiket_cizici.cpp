@@ -51,6 +51,7 @@ class TestEtiketCizici : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void cleanup();
+    void yazi_tipi();
     void boyutlar_data();
     void boyutlar();
     void bos_sablon_okunur();
@@ -68,6 +69,12 @@ private Q_SLOTS:
 void TestEtiketCizici::cleanup() {
     EtiketLogolari::indiriciAyarla({});
     EtiketCizici::logoOnbelleginiTemizle();
+}
+
+void TestEtiketCizici::yazi_tipi() {
+    // "Arial" is Liberation Sans here (fonts-liberation2): same metrics, so the line breaks of a
+    // label match what the template screens were designed with.
+    QCOMPARE(QFontInfo(etiketYaziTipi(800, 20)).family(), QStringLiteral("Liberation Sans"));
 }
 
 void TestEtiketCizici::boyutlar_data() {
