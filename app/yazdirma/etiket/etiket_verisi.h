@@ -15,6 +15,8 @@ namespace tarvix {
 class EtiketVerisi {
 public:
     static EtiketVerisi oku(const Json &harita) { return EtiketVerisi(harita); }
+    // A temporary map would be gone before the view is read.
+    static EtiketVerisi oku(Json &&) = delete;
 
     QString metin(std::string_view anahtar) const;
 
