@@ -75,8 +75,9 @@ QCoro::Task<QImage> EtiketLogolari::logoGetir(QString adres) {
     try {
         const Indirici indirici = durum().indirici ? durum().indirici : Indirici(&EtiketLogolari::logoIndir);
         QCoro::Task<std::optional<QByteArray>> indirme = indirici(adres);
+        const std::chrono::milliseconds sinir = kToplamSure;
         const std::optional<std::optional<QByteArray>> sonuc =
-            co_await sinirliBekle(std::move(indirme), std::chrono::milliseconds(kToplamSure));
+            co_await sinirliBekle(std::move(indirme), sinir);
         if (sonuc && *sonuc && !(*sonuc)->isEmpty())
             resim = cozVeyaRasterle(**sonuc);
     } catch (...) {

@@ -1,12 +1,16 @@
 #include "app/yazdirma/etiket/etiket_cizici.h"
 #include "app/yazdirma/etiket/etiket_cizim_hatasi.h"
 #include "app/yazdirma/etiket/etiket_logolari.h"
+#include "app/yazdirma/etiket/sinirli_bekleme.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QtTest>
+
+#include <qcoro/qcorotimer.h>
 
 using namespace tarvix;
 using namespace tarvix::test;
@@ -39,6 +43,17 @@ QCoro::Task<std::optional<QByteArray>> hazirBaytlar(QByteArray bayt) {
     co_return bayt;
 }
 
+QCoro::Task<int> gecikmeli(int ms, int deger) {
+    co_await QCoro::sleepFor(std::chrono::milliseconds(ms));
+    co_return deger;
+}
+
+QCoro::Task<std::optional<int>> sinirla(int gecikme, int sinirMs) {
+    QCoro::Task<int> gorev = gecikmeli(gecikme, 7);
+    const std::chrono::milliseconds sinir(sinirMs);
+    co_return co_await tarvix::sinirliBekle(std::move(gorev), sinir);
+}
+
 } // namespace
 
 class TestEtiketLogolari : public QObject {
@@ -58,6 +73,7 @@ private Q_SLOTS:
     void svg_boyutu_data();
     void svg_boyutu();
     void titretme();
+    void toplam_sure_siniri();
 
 private:
     qint64 saat_ = 0;
@@ -259,6 +275,16 @@ void TestEtiketLogolari::titretme() {
     QVERIFY2(siyah > 180 && siyah < 220, qPrintable(QString::number(siyah)));
 
     QVERIFY_THROWS_EXCEPTION(EtiketCizimHatasi, EtiketLogolari::logoHazirla(QImage(), 4, 4));
+}
+
+void TestEtiketLogolari::toplam_sure_siniri() {
+    // The overall limit of a logo download gives up on a download that is still running; one
+    // that ends in time gives its result.
+    QElapsedTimer saat;
+    saat.start();
+    QCOMPARE(bekle(sinirla(5000, 50)), std::optional<int>());
+    QVERIFY(saat.elapsed() < 2000);
+    QCOMPARE(bekle(sinirla(10, 2000)), std::optional<int>(7));
 }
 
 #include "tests/destek/test_kaydi.h"
