@@ -1,7 +1,7 @@
 #include "app/bildirim/bildirim_sesi.h"
 
 #include "app/bildirim/bildirim_sesleri.h"
-#include "app/bildirim/qt_ses_calar.h"
+#include "app/bildirim/tembel_ses_calar.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QDebug>
@@ -25,7 +25,7 @@ std::unique_ptr<BildirimSesi> BildirimSesi::olustur(Kapsayici &) {
     const QString kayit = qEnvironmentVariable(kKayitDegiskeni);
     if (!kayit.isEmpty())
         return std::make_unique<BildirimSesi>(std::make_unique<KayitSesCalar>(kayit));
-    return std::make_unique<BildirimSesi>(std::make_unique<QtSesCalar>());
+    return std::make_unique<BildirimSesi>(std::make_unique<TembelSesCalar>());
 }
 
 std::optional<QString> BildirimSesi::dosyaYolu(const QString &kod) {

@@ -29,3 +29,8 @@ bool QtSesCalar::cal(const QString &kod, const QString &dosya) {
 }
 
 } // namespace tarvix
+
+// The entry point of ses_calar.so, which TembelSesCalar loads on the first sound.
+extern "C" Q_DECL_EXPORT tarvix::SesCalar *tarvix_ses_calar_olustur() {
+    return new tarvix::QtSesCalar;
+}

@@ -1,6 +1,6 @@
 #include "app/bildirim/bildirim_sesi.h"
 #include "app/bildirim/bildirim_sesleri.h"
-#include "app/bildirim/qt_ses_calar.h"
+#include "app/bildirim/tembel_ses_calar.h"
 
 #include <QFile>
 #include <QSet>
@@ -111,14 +111,22 @@ private Q_SLOTS:
         QCOMPARE(o.sink->calinanlar(), caldi ? QStringList{kod} : QStringList{});
     }
 
-    // The real player on a machine that may have no audio device: it must neither crash nor
-    // block, and a second sound may follow the first at once.
+    // The real player, loaded from its library on the first sound, on a machine that may have
+    // no audio device: it must neither crash nor block, and a second sound may follow the first
+    // at once. A missing library leaves the program silent, with one line in the log.
     void gercekCalar() {
-        BildirimSesi ses(std::make_unique<QtSesCalar>());
+        BildirimSesi ses(std::make_unique<TembelSesCalar>(QStringLiteral(TARVIX_SES_CALAR_YOLU)));
         ses.cal(QStringLiteral("zil"));
         ses.cal(QStringLiteral("gong"));
         ses.cal(QStringLiteral("zil"));
         QTest::qWait(100);
+    }
+
+    void calarKutuphanesiYoksaSessiz() {
+        TembelSesCalar calar(QStringLiteral("/yok/ses_calar.so"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[bildirim\\] ses çalıcı yüklenemedi")));
+        QVERIFY(!calar.cal(QStringLiteral("zil"), QStringLiteral(":/bildirim/sesler/zil.wav")));
+        QVERIFY(!calar.cal(QStringLiteral("zil"), QStringLiteral(":/bildirim/sesler/zil.wav")));
     }
 
     // The recording sink can also leave its list in a file, for a test in another process.
