@@ -84,8 +84,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kurulumId"); // empty: a new one was made
         const QByteArray id = kId.toLatin1();
         QTest::newRow("tam")
-            << QByteArray("{\"aktif\":true,\"yazici\":\" Zebra \",\"kopya\":2,\"kurulum_id\":\"" + id + "\"}")
-            << true << QStringLiteral("Zebra") << 2 << kId;
+            << QByteArray("{\"aktif\":true,\"yazici\":\" Etiket1 \",\"kopya\":2,\"kurulum_id\":\"" + id + "\"}")
+            << true << QStringLiteral("Etiket1") << 2 << kId;
         QTest::newRow("kopya 7") << QByteArray("{\"kopya\":7,\"kurulum_id\":\"" + id + "\"}") << false
                                  << QString() << 3 << kId;
         QTest::newRow("kopya 0") << QByteArray("{\"kopya\":0,\"kurulum_id\":\"" + id + "\"}") << false
@@ -142,12 +142,12 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(yol()));
         QCOMPARE(degisti.count(), 0);
 
-        QCOMPARE(test::bekle(ayarlaHatasi(&n, true, 5, QStringLiteral(" Zebra GK420 "))), QString());
+        QCOMPARE(test::bekle(ayarlaHatasi(&n, true, 5, QStringLiteral(" Etiket 1 "))), QString());
         QCOMPARE(degisti.count(), 1);
-        QCOMPARE(n.deger(), YerelBaskiAyari(true, QStringLiteral("Zebra GK420"), 3, kId));
+        QCOMPARE(n.deger(), YerelBaskiAyari(true, QStringLiteral("Etiket 1"), 3, kId));
         const Json j = dosyaOku(yol());
         QCOMPARE(j.value("kopya", 0), 3);
-        QCOMPARE(QString::fromStdString(j.value("yazici", std::string())), QStringLiteral("Zebra GK420"));
+        QCOMPARE(QString::fromStdString(j.value("yazici", std::string())), QStringLiteral("Etiket 1"));
         QCOMPARE(QString::fromStdString(j.value("kurulum_id", std::string())), kId);
         QFile f(yol());
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -189,9 +189,9 @@ private Q_SLOTS:
         QCOMPARE(n.dosyaYolu(), veri.veriKlasoru() + QStringLiteral("/etiket_yazici.json"));
         const QString anahtar = cihazAnahtariProvider(kapsayici);
         QVERIFY(anahtar.endsWith(QStringLiteral(" · ") + n.deger().kurulumId()));
-        QCOMPARE(test::bekle(ayarlaHatasi(&n, {}, 2, QStringLiteral("Zebra"))), QString());
+        QCOMPARE(test::bekle(ayarlaHatasi(&n, {}, 2, QStringLiteral("Etiket1"))), QString());
         QCOMPARE(cihazAnahtariProvider(kapsayici), anahtar);
-        QTRY_COMPARE(alan(n.dosyaYolu(), "yazici"), QStringLiteral("Zebra"));
+        QTRY_COMPARE(alan(n.dosyaYolu(), "yazici"), QStringLiteral("Etiket1"));
     }
 
     void guid() {

@@ -317,7 +317,7 @@ void TestEtiketCizici::takip_numarasiz_hata() {
 
 void TestEtiketCizici::test_sayfasi() {
     const QDateTime an(QDate(2026, 3, 4), QTime(5, 6, 7));
-    const QImage sayfa = EtiketCizici::testSayfasiCiz(203, QStringLiteral("  Zebra  "), 150, 100, an);
+    const QImage sayfa = EtiketCizici::testSayfasiCiz(203, QStringLiteral("  Etiket  "), 150, 100, an);
     QCOMPARE(sayfa.size(), QSize(799, 1199));
     QCOMPARE(code128Coz(sayfa), QStringList{QStringLiteral("202603040506")});
     // A frame 12 px from the edges, 4 px thick.
