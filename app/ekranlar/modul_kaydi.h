@@ -76,6 +76,10 @@ struct ModulKaydi {
     // Counts it shows in the shell's places.
     std::vector<ModulRozeti> rozetler{};
 
+    // Its buttons in the top bar's right-hand group, after the team pill and before the profile,
+    // built on the session's container. A button hides itself while the user may not use it.
+    std::function<QList<QWidget *>(Kapsayici &oturum, QWidget *ust)> ustCubukDugmeleri{};
+
     // A shell of its own that the session gate shows instead of the main one (the till's for
     // cashier-only staff), built on the session's container.
     QString kabukAdi{};
@@ -87,6 +91,9 @@ const std::vector<ModulKaydi> &moduller();
 
 // The count a module registered for that place in the shell; null when none did.
 const ModulRozeti *modulRozeti(const QString &yer);
+
+// Every module's top-bar buttons, in the order of the list.
+QList<QWidget *> modulUstCubukDugmeleri(Kapsayici &oturum, QWidget *ust);
 
 // The shell a module registered under that name; null when none did.
 QWidget *modulKabugu(const QString &ad, Kapsayici &oturum, QWidget *ust);
