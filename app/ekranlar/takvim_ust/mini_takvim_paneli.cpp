@@ -4,6 +4,7 @@
 #include "app/ekranlar/takvim_ust/mini_takvim_hesap.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/sarmali_duzen.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -475,38 +476,37 @@ QWidget *MiniTakvimPaneli::ekleKutusu(QWidget *ust) {
     ust_->addWidget(kapat);
     d->addLayout(ust_);
 
-    auto *turler = new QHBoxLayout;
-    turler->setSpacing(4);
+    // The chips wrap: five of them do not fit the panel's width on one line.
+    auto *turKutusu = new QWidget(kutu);
+    auto *turler = new SarmaliDuzen(4, 4, false, turKutusu);
     for (const HizliTur &t : hizliTurler()) {
-        auto *cip = new Cip(t.etiket, QStringLiteral("mini-takvim-tur-") + t.kod, t.renk, t.kod == tur_, kutu);
+        auto *cip = new Cip(t.etiket, QStringLiteral("mini-takvim-tur-") + t.kod, t.renk, t.kod == tur_, turKutusu);
         connect(cip, &QAbstractButton::clicked, this, [this, kod = t.kod] {
             tur_ = kod;
             kur();
         });
         turler->addWidget(cip);
     }
-    turler->addStretch(1);
-    d->addLayout(turler);
+    d->addWidget(turKutusu);
 
     baslik_->setParent(kutu);
     baslik_->setPlaceholderText(hizliTur(tur_).ipucu);
     baslik_->show();
     d->addWidget(baslik_);
 
-    auto *saatler = new QHBoxLayout;
-    saatler->setSpacing(4);
+    auto *saatKutusu = new QWidget(kutu);
+    auto *saatler = new SarmaliDuzen(4, 4, false, saatKutusu);
     for (const QString &saat : hizliSaatler()) {
         auto *cip = new Cip(saat.isEmpty() ? QStringLiteral("Tüm gün") : saat,
                             QStringLiteral("mini-takvim-saat-") + (saat.isEmpty() ? QStringLiteral("tum") : saat),
-                            std::nullopt, saat == saat_, kutu);
+                            std::nullopt, saat == saat_, saatKutusu);
         connect(cip, &QAbstractButton::clicked, this, [this, saat] {
             saat_ = saat;
             kur();
         });
         saatler->addWidget(cip);
     }
-    saatler->addStretch(1);
-    d->addLayout(saatler);
+    d->addWidget(saatKutusu);
 
     auto *kaydet = new QPushButton(gonderiliyor_ ? QStringLiteral("Ekleniyor…") : QStringLiteral("Ekle"), kutu);
     kaydet->setObjectName(QStringLiteral("mini-takvim-kaydet"));
