@@ -11,7 +11,8 @@
     M(dijital)                                                                                               \
     M(destek)                                                                                                \
     M(kasa)                                                                                                  \
-    M(kafe)
+    M(kafe)                                                                                                  \
+    M(takvim)
 
 namespace tarvix {
 
