@@ -101,13 +101,11 @@ TakvimIstemci::TakvimIstemci(Kapsayici &kapsayici)
 
 TakvimIstemci::TakvimIstemci(HttpClient &client, TakvimYetkiReddi *ret) : client_(client), ret_(ret) {}
 
-void TakvimIstemci::reddiBildir(const QString &yetki) {
-    if (ret_)
-        ret_->ekle(yetki);
-}
-
 QCoro::Task<Json> TakvimIstemci::oku(QString yol, QList<std::pair<QString, QVariant>> sorgu) {
     HttpIstek istek{.yol = std::move(yol), .sorgu = tkSorguTemizle(sorgu)};
+    // The client may go with its session while the request runs: nothing of it is touched after
+    // the wait but this guarded set.
+    const QPointer<TakvimYetkiReddi> ret = ret_;
     HttpYanit yanit;
     try {
         yanit = co_await client_.gonder(std::move(istek));
@@ -116,8 +114,8 @@ QCoro::Task<Json> TakvimIstemci::oku(QString yol, QList<std::pair<QString, QVari
     }
     if (!kabul(yanit)) {
         TkHata hata = TkHata::yanittan(yanit, false);
-        if (hata.reddedildi())
-            reddiBildir(QStringLiteral("calendar.view"));
+        if (hata.reddedildi() && ret)
+            ret->ekle(QStringLiteral("calendar.view"));
         throw hata;
     }
     Json veri = azAlan(yanit.govde, "data");
@@ -126,6 +124,7 @@ QCoro::Task<Json> TakvimIstemci::oku(QString yol, QList<std::pair<QString, QVari
 
 QCoro::Task<TkKayit> TakvimIstemci::yaz(QString yol, Json govde, QString yetki) {
     HttpIstek istek{.yontem = QByteArrayLiteral("POST"), .yol = std::move(yol), .govde = std::move(govde)};
+    const QPointer<TakvimYetkiReddi> ret = ret_;
     HttpYanit yanit;
     try {
         yanit = co_await client_.gonder(std::move(istek));
@@ -134,8 +133,8 @@ QCoro::Task<TkKayit> TakvimIstemci::yaz(QString yol, Json govde, QString yetki) 
     }
     if (!kabul(yanit)) {
         TkHata hata = TkHata::yanittan(yanit, true);
-        if (hata.reddedildi())
-            reddiBildir(yetki);
+        if (hata.reddedildi() && ret)
+            ret->ekle(yetki);
         throw hata;
     }
     TkKayit kayit{.mesaj = tkMetin(azAlan(yanit.govde, "message")).trimmed(),

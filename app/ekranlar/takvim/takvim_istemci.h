@@ -73,7 +73,6 @@ public:
 private:
     QCoro::Task<Json> oku(QString yol, QList<std::pair<QString, QVariant>> sorgu);
     QCoro::Task<TkKayit> yaz(QString yol, Json govde, QString yetki);
-    void reddiBildir(const QString &yetki);
 
     HttpClient &client_;
     QPointer<TakvimYetkiReddi> ret_;
