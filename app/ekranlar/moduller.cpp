@@ -12,6 +12,7 @@
     M(destek)                                                                                                \
     M(kasa)                                                                                                  \
     M(kafe)                                                                                                  \
+    M(takvim)                                                                                                \
     M(takvim_ust)
 
 namespace tarvix {
