@@ -3,6 +3,13 @@
 // offscreen into DIR (the popup, a window of its own, is drawn over the window where it stands)
 // and the program exits; without it the window stays open to try by hand.
 #include "app/core/tema.h"
+#include "app/ekranlar/takvim/hatirlatma_kutusu.h"
+#include "app/ekranlar/takvim/takvim_istemci.h"
+#include "app/ekranlar/takvim_ust/hatirlatma_paneli.h"
+#include "app/ekranlar/takvim_ust/hatirlatma_zili.h"
+#include "app/ekranlar/takvim_ust/zil_servisi.h"
+#include "tests/destek/betikli_sunucu.h"
+#include "tests/tarvix_shared/features/auth_test_destegi.h"
 #include "app/ekranlar/takvim_ust/mini_takvim_aylari.h"
 #include "app/ekranlar/takvim_ust/mini_takvim_dugmesi.h"
 #include "app/ekranlar/takvim_ust/mini_takvim_hesap.h"
@@ -80,10 +87,46 @@ void kaynakKur(MiniTakvimKaynagi &k) {
     k.yetkiAyarla(true, true);
 }
 
+Json hatirlatma(int id, const char *baslik, int dakikaOnce, const char *konum, const char *eylemler,
+                const char *renk, const char *okunma = nullptr) {
+    const QDateTime simdi = QDateTime::currentDateTime();
+    Json h = {{"id", id},
+              {"title", baslik},
+              {"start", simdi.addSecs(15 * 60).toString(Qt::ISODate).toStdString()},
+              {"scheduled_at", simdi.addSecs(-dakikaOnce * 60).toString(Qt::ISODate).toStdString()},
+              {"reminder_minutes_before", 15},
+              {"location", konum},
+              {"color", renk},
+              {"actions", eylemler}};
+    if (okunma)
+        h["read_at"] = simdi.addSecs(-3600 * 26).toString(Qt::ISODate).toStdString();
+    return h;
+}
+
+// The reminders behind the bell come from a scripted server, through the real client and inbox.
+struct ZilOrtami {
+    test::BetikliSunucu sunucu;
+    test::AuthOrtami auth{sunucu.url(QStringLiteral("/api/mobile"))};
+    TakvimIstemci istemci{*auth.client};
+    HatirlatmaKutusu kutu{istemci, nullptr, nullptr};
+    ZilServisi servis;
+
+    ZilOrtami() {
+        const Json okunmamis = Json::array({hatirlatma(42, "Müşteri toplantısı", 5, "Ofis", "read,snooze,complete", "#334155"),
+                                            hatirlatma(43, "Kira ödemesi — Aralık", 40, "", "read,snooze", "#10b981")});
+        const Json okunan = Json::array({hatirlatma(30, "Tedarikçi araması", 60 * 27, "", "read,complete", "#eab308", "x")});
+        sunucu.zarfYanitla("GET", QStringLiteral("/api/mobile/calendar/reminders/recent"), 200, true, {},
+                           Json{{"unread", okunmamis}, {"read", okunan}});
+        servis.varAyarla(true);
+    }
+};
+
 struct Pencere : QWidget {
+    ZilOrtami zilOrtami;
     MiniTakvimKaynagi kaynak;
     MiniTakvimAylari aylar{kaynak, nullptr};
     MiniTakvimDugmesi *dugme;
+    HatirlatmaZili *zil;
 
     Pencere() {
         kaynakKur(kaynak);
@@ -93,6 +136,8 @@ struct Pencere : QWidget {
         d->addStretch(1);
         dugme = new MiniTakvimDugmesi(aylar, kaynak, {}, this);
         d->addWidget(dugme, 0, Qt::AlignTop);
+        zil = new HatirlatmaZili(zilOrtami.kutu, zilOrtami.servis, {}, this);
+        d->addWidget(zil, 0, Qt::AlignTop);
         auto *profil = new QFrame(this);
         profil->setFixedSize(120, 40);
         profil->setStyleSheet(QStringLiteral("background: #F1F5F9; border-radius: 10px;"));
@@ -107,10 +152,11 @@ struct Pencere : QWidget {
 
 bool kaydet(Pencere &p, const QString &klasor, const QString &ad) {
     QImage resim = p.grab().toImage();
-    if (QFrame *acilir = p.dugme->acilir()) {
-        QPainter ressam(&resim);
-        ressam.drawPixmap(p.mapFromGlobal(acilir->pos()), acilir->grab());
-    }
+    for (QFrame *acilir : {p.dugme->acilir(), p.zil->acilir()})
+        if (acilir) {
+            QPainter ressam(&resim);
+            ressam.drawPixmap(p.mapFromGlobal(acilir->pos()), acilir->grab());
+        }
     const QString yol = QDir(klasor).filePath(ad + QStringLiteral(".png"));
     if (!resim.save(yol)) {
         std::fprintf(stderr, "takvim_galerisi: %s yazılamadı\n", qPrintable(yol));
@@ -140,6 +186,15 @@ int pngYaz(const QString &klasor) {
         panel->ekle();
         bekle(50);
         tamam &= kaydet(p, klasor, QStringLiteral("mini_takvim_ekle_") + ek);
+        p.dugme->kapat();
+        p.zilOrtami.kutu.okunmamisAyarla(2);
+        p.zil->ac();
+        bekle(300);
+        tamam &= kaydet(p, klasor, QStringLiteral("zil_paneli_") + ek);
+        p.zil->panel()->ertelemeAc(QStringLiteral("o42"), true);
+        bekle(50);
+        tamam &= kaydet(p, klasor, QStringLiteral("zil_erteleme_") + ek);
+        p.zil->kapat();
     }
     return tamam ? 0 : 1;
 }

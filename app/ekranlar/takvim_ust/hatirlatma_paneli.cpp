@@ -6,6 +6,7 @@
 #include "app/ekranlar/takvim_ust/hatirlatma_zili.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/sarmali_duzen.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -357,37 +358,39 @@ QWidget *HatirlatmaPaneli::satir(const TkBildirim &h, bool okunan, QWidget *ust)
 
     const qint64 id = h.id();
     QList<QAbstractButton *> dugmeler;
-    auto *eylemler = new QHBoxLayout;
-    eylemler->setSpacing(4);
+    // The line wraps: the snooze choices do not fit the panel's width on one line.
+    auto *eylemSatiri = new QWidget(w);
+    auto *eylemler = new SarmaliDuzen(4, 4, false, eylemSatiri);
+    eylemler->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
     if (durum.ertelemeAcik && !okunan) {
-        eylemler->addWidget(yazi(QStringLiteral("Ertele:"), 11.5, QFont::DemiBold, kGri, w));
+        eylemler->addWidget(yazi(QStringLiteral("Ertele:"), 11.5, QFont::DemiBold, kGri, eylemSatiri));
         for (const ErtelemeSecenegi &s : hatirlatmaErtelemeSecenekleri()) {
-            auto *d = new KucukDugme(s.etiket, 0, kMavi, w);
+            auto *d = new KucukDugme(s.etiket, 0, kMavi, eylemSatiri);
             d->setObjectName(QStringLiteral("zil-ertele-%1").arg(s.dk));
             const qint64 dakika = s.dk;
             connect(d, &QAbstractButton::clicked, this,
                     [this, anahtar, id, dakika] { calistir(anahtar, Eylem::ertele, id, dakika); });
             dugmeler << d;
         }
-        auto *vazgec = new KucukDugme(QStringLiteral("Vazgeç"), 0, 0xFF64748B, w);
+        auto *vazgec = new KucukDugme(QStringLiteral("Vazgeç"), 0, 0xFF64748B, eylemSatiri);
         vazgec->setObjectName(QStringLiteral("zil-vazgec"));
         connect(vazgec, &QAbstractButton::clicked, this, [this, anahtar] { ertelemeAc(anahtar, false); });
         dugmeler << vazgec;
     } else {
         if (!okunan && h.okunabilir()) {
-            auto *d = new KucukDugme(QStringLiteral("Okundu"), 0xF00C, kGri, w);
+            auto *d = new KucukDugme(QStringLiteral("Okundu"), 0xF00C, kGri, eylemSatiri);
             d->setObjectName(QStringLiteral("zil-okundu"));
             connect(d, &QAbstractButton::clicked, this, [this, anahtar, id] { calistir(anahtar, Eylem::okundu, id); });
             dugmeler << d;
         }
         if (!okunan && h.ertelenebilir()) {
-            auto *d = new KucukDugme(QStringLiteral("Ertele"), 0xF017, kGri, w);
+            auto *d = new KucukDugme(QStringLiteral("Ertele"), 0xF017, kGri, eylemSatiri);
             d->setObjectName(QStringLiteral("zil-ertele"));
             connect(d, &QAbstractButton::clicked, this, [this, anahtar] { ertelemeAc(anahtar, true); });
             dugmeler << d;
         }
         if (h.tamamlanabilirEylem()) {
-            auto *d = new KucukDugme(QStringLiteral("Tamamla"), 0xF058, kYesil, w);
+            auto *d = new KucukDugme(QStringLiteral("Tamamla"), 0xF058, kYesil, eylemSatiri);
             d->setObjectName(QStringLiteral("zil-tamamla"));
             connect(d, &QAbstractButton::clicked, this,
                     [this, anahtar, id] { calistir(anahtar, Eylem::tamamla, id); });
@@ -400,14 +403,13 @@ QWidget *HatirlatmaPaneli::satir(const TkBildirim &h, bool okunan, QWidget *ust)
             eylemler->addWidget(d);
         }
         if (durum.mesgul) {
-            auto *doner = simge(0xF110, IkonStili::Dolu, 10, kGri, w);
+            auto *doner = simge(0xF110, IkonStili::Dolu, 10, kGri, eylemSatiri);
             doner->setObjectName(QStringLiteral("zil-satir-mesgul"));
             eylemler->addWidget(doner);
         }
-        eylemler->addStretch(1);
-        dikey->addLayout(eylemler);
+        dikey->addWidget(eylemSatiri);
     } else {
-        delete eylemler;
+        delete eylemSatiri;
     }
     return w;
 }

@@ -203,14 +203,8 @@ private Q_SLOTS:
         z.o.sunucu.yanitla("GET", kYakin, yakin(okunmamis));
         z.zil->ac();
         QTRY_VERIFY(z.kutu.durum().yuklendi && !z.kutu.durum().yukleniyor);
-        if (z.kutu.durum().okunmamis != sayi) {
-            // Only the poll sets a count the lists do not show; zero comes back through a reload.
-            HatirlatmaKutusuDurumu d = z.kutu.durum();
-            if (sayi > 0)
-                z.kutu.okunmamisAyarla(sayi);
-            else
-                z.kutu.okunmamisAyarla(0);
-        }
+        // The poll may report a count the lists do not show.
+        z.kutu.okunmamisAyarla(sayi);
         QCOMPARE(z.kutu.durum().okunmamis, qint64(sayi));
         QCOMPARE(bul<QAbstractButton>(z.zil->panel(), QStringLiteral("zil-tumunu-oku"))->isEnabled(), etkin);
     }
