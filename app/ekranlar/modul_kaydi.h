@@ -70,6 +70,10 @@ struct ModulKaydi {
     // made at sign-in and gone at sign-out.
     std::function<void(Kapsayici &oturum)> oturumHizmetleri{};
 
+    // Services the main shell keeps running while it is shown: called when the shell is built;
+    // what it starts ends when kabuk goes.
+    std::function<void(Kapsayici &oturum, QObject *kabuk)> kabukHizmetleri{};
+
     // Its sources for the command palette.
     std::vector<PaletKaynagi> paletKaynaklari{};
 
