@@ -229,7 +229,9 @@ void HatirlatmaZili::etkinligiAc(const TkBildirim &hatirlatma) {
 void HatirlatmaZili::bildir(const QString &metin, bool hata) {
     if (metin.trimmed().isEmpty())
         return;
-    dpxBildirim(this, metin, {.hata = hata});
+    DpxBildirimAyari ayar;
+    ayar.hata = hata;
+    dpxBildirim(this, metin, ayar);
 }
 
 QCoro::Task<> HatirlatmaZili::tumunuOku() {

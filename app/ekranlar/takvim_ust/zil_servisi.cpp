@@ -1,7 +1,11 @@
 #include "app/ekranlar/takvim_ust/zil_servisi.h"
 
+#include "app/ekranlar/takvim/hatirlatma_servisi.h"
 #include "app/ekranlar/takvim/tk_yetki.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/tarvix_shared/features/auth/auth_notifier.h"
+
+#include <QTimer>
 
 namespace tarvix {
 
@@ -12,15 +16,27 @@ void ZilServisi::varAyarla(bool var) {
     Q_EMIT varDegisti();
 }
 
-// The reminder service runs exactly for the users who may see the calendar; until it is wired
-// in here, the bell follows that right and opens events through the calendar route.
+// The session's reminder service is remade on the same changes of the user and the calendar right
+// that are watched here; it is looked at again after those changes have gone round.
 std::unique_ptr<ZilServisi> ZilServisi::olustur(Kapsayici &oturum) {
     auto servis = std::make_unique<ZilServisi>();
-    TkYetkiNotifier &yetki = takvimYetkiProvider(oturum);
     ZilServisi *ham = servis.get();
-    const auto guncelle = [ham, &yetki] { ham->varAyarla(yetki.deger().view); };
-    QObject::connect(&yetki, &TkYetkiNotifier::degisti, ham, guncelle);
+    Kapsayici *k = &oturum;
+    ham->hemenYokla = [k] {
+        if (HatirlatmaServisi *s = hatirlatmaServisiProvider(*k))
+            s->hemenYokla();
+    };
+    ham->etkinligiAc = [k](qint64 etkinlikId, const QString &gun) {
+        if (HatirlatmaServisi *s = hatirlatmaServisiProvider(*k))
+            s->etkinligiAc(etkinlikId, gun);
+    };
+    const auto guncelle = [ham, k] { ham->varAyarla(hatirlatmaServisiProvider(*k) != nullptr); };
+    const auto sonra = [ham, guncelle] { QTimer::singleShot(0, ham, guncelle); };
+    QObject::connect(&oturum.al<AuthNotifier>(), &AuthNotifier::degisti, ham, sonra);
+    QObject::connect(&takvimYetkiProvider(oturum), &TkYetkiNotifier::degisti, ham, sonra);
+    QObject::connect(&zilAcIstegiProvider(oturum), &ZilAcIstegi::degisti, ham, &ZilServisi::acIstegi);
     guncelle();
+    sonra();
     return servis;
 }
 
