@@ -4,6 +4,7 @@
 #include "app/ekranlar/takvim/tk_yetki.h"
 #include "app/ekranlar/takvim_ust/mini_takvim_kaynagi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/tarvix_shared/features/auth/auth_notifier.h"
 
 namespace tarvix {
 
@@ -70,9 +71,16 @@ std::unique_ptr<MiniTakvimKaynagi> MiniTakvimKaynagi::olustur(Kapsayici &oturum)
     kaynak->olustur_ = [k](Json govde) { return etkinlikOlustur(k, std::move(govde)); };
     kaynak->hataMetni = [](std::exception_ptr hata) { return tkHataMetni(hata); };
     TkYetkiNotifier &yetki = takvimYetkiProvider(oturum);
+    AuthNotifier &auth = oturum.al<AuthNotifier>();
     MiniTakvimKaynagi *ham = kaynak.get();
-    const auto guncelle = [ham, &yetki] { ham->yetkiAyarla(yetki.deger().view, yetki.deger().create); };
+    // Till-only staff work in the till's own shell and never get the calendar.
+    const auto guncelle = [ham, &yetki, &auth] {
+        const AuthState &d = auth.state();
+        const bool kasiyer = d.user && d.user->isKasaPersoneli;
+        ham->yetkiAyarla(yetki.deger().view && !kasiyer, yetki.deger().create && !kasiyer);
+    };
     QObject::connect(&yetki, &TkYetkiNotifier::degisti, ham, guncelle);
+    QObject::connect(&auth, &AuthNotifier::degisti, ham, guncelle);
     guncelle();
     return kaynak;
 }
