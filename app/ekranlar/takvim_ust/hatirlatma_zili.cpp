@@ -5,6 +5,7 @@
 #include "app/ekranlar/takvim/tk_bildirim.h"
 #include "app/ekranlar/takvim/tk_hata.h"
 #include "app/ekranlar/takvim_ust/hatirlatma_paneli.h"
+#include "app/ekranlar/takvim_ust/kose_rozeti.h"
 #include "app/ekranlar/takvim_ust/zil_servisi.h"
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kit/dpx_bildirim.h"
@@ -70,14 +71,8 @@ HatirlatmaZili::HatirlatmaZili(HatirlatmaKutusu &kutu, ZilServisi &servis, Git g
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
-    rozet_ = new QLabel(this);
+    rozet_ = new KoseRozeti(this, kare(), QStringLiteral("#EF4444"));
     rozet_->setObjectName(QStringLiteral("hatirlatma-zili-rozet"));
-    rozet_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    rozet_->setAlignment(Qt::AlignCenter);
-    rozet_->setFont(dpxYazi(10, QFont::Bold));
-    rozet_->setStyleSheet(QStringLiteral("QLabel { background: #EF4444; color: white; border: 2px solid white; "
-                                         "border-radius: 9px; padding: 0 3px; }"));
-    rozet_->hide();
 
     sallanma_ = new QVariantAnimation(this);
     sallanma_->setStartValue(1.0);
@@ -99,6 +94,7 @@ HatirlatmaZili::HatirlatmaZili(HatirlatmaKutusu &kutu, ZilServisi &servis, Git g
 
 HatirlatmaZili::~HatirlatmaZili() {
     delete acilir_.data();
+    delete rozet_.data();
     if (oturum_)
         hatirlatmaBaglamiBirak(*oturum_, this);
 }
@@ -110,7 +106,7 @@ QString HatirlatmaZili::rozetMetni(qint64 okunmamis) {
 }
 
 QString HatirlatmaZili::rozet() const {
-    return rozet_->isVisibleTo(this) ? rozet_->text() : QString();
+    return rozet_ && !rozet_->isHidden() ? rozet_->text() : QString();
 }
 
 bool HatirlatmaZili::dolu() const {
@@ -142,14 +138,8 @@ void HatirlatmaZili::durumDegisti() {
     const qint64 n = kutu_->durum().okunmamis;
     setToolTip(n < 1 ? QStringLiteral("Hatırlatmalar")
                      : QStringLiteral("Hatırlatmalar (%1 okunmamış)").arg(n));
-    const QString metin = rozetMetni(n);
-    rozet_->setText(metin);
-    rozet_->setVisible(!metin.isEmpty());
-    if (!metin.isEmpty()) {
-        const int genislik = std::max(18, rozet_->fontMetrics().horizontalAdvance(metin) + 10);
-        rozet_->setGeometry(kare().right() + 1 + 6 - genislik, kare().top() - 6, genislik, 18);
-        rozet_->raise();
-    }
+    if (rozet_)
+        rozet_->metinAyarla(rozetMetni(n));
     const int yeni = kutu_->durum().yeniSayaci;
     if (yeni != sonYeniSayaci_) {
         sonYeniSayaci_ = yeni;

@@ -9,12 +9,12 @@
 #include <functional>
 
 class QFrame;
-class QLabel;
 class QVariantAnimation;
 
 namespace tarvix {
 
 class HatirlatmaKutusu;
+class KoseRozeti;
 class HatirlatmaPaneli;
 class Kapsayici;
 class TkBildirim;
@@ -52,7 +52,7 @@ public:
     void bildir(const QString &metin, bool hata);
     QCoro::Task<> tumunuOku();
 
-    QSize sizeHint() const override { return {42, 48}; }
+    QSize sizeHint() const override { return {36, 48}; }
 
 protected:
     void paintEvent(QPaintEvent *olay) override;
@@ -71,7 +71,7 @@ private:
     bool uzerinde_ = false;
     bool isaretleniyor_ = false;
     int sonYeniSayaci_ = 0;
-    QLabel *rozet_;
+    QPointer<KoseRozeti> rozet_;
     QVariantAnimation *sallanma_;
     QPointer<QFrame> acilir_;
     QPointer<HatirlatmaPaneli> panel_;

@@ -1,5 +1,6 @@
 #include "app/ekranlar/takvim_ust/mini_takvim_dugmesi.h"
 
+#include "app/ekranlar/takvim_ust/kose_rozeti.h"
 #include "app/ekranlar/takvim_ust/mini_takvim_aylari.h"
 #include "app/ekranlar/takvim_ust/mini_takvim_hesap.h"
 #include "app/ekranlar/takvim_ust/mini_takvim_kaynagi.h"
@@ -52,14 +53,8 @@ MiniTakvimDugmesi::MiniTakvimDugmesi(MiniTakvimAylari &aylar, MiniTakvimKaynagi 
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
-    rozet_ = new QLabel(this);
+    rozet_ = new KoseRozeti(this, kare(), QStringLiteral("#2563EB"));
     rozet_->setObjectName(QStringLiteral("mini-takvim-rozet"));
-    rozet_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    rozet_->setAlignment(Qt::AlignCenter);
-    rozet_->setFont(dpxYazi(10, QFont::Bold));
-    rozet_->setStyleSheet(QStringLiteral("QLabel { background: #2563EB; color: white; border: 2px solid white; "
-                                         "border-radius: 9px; padding: 0 3px; }"));
-    rozet_->hide();
 
     connect(this, &QAbstractButton::clicked, this, &MiniTakvimDugmesi::degistir);
     connect(&kaynak_, &MiniTakvimKaynagi::yetkiDegisti, this, &MiniTakvimDugmesi::yetkiGuncelle);
@@ -72,6 +67,11 @@ MiniTakvimDugmesi::MiniTakvimDugmesi(MiniTakvimAylari &aylar, MiniTakvimKaynagi 
 
 MiniTakvimDugmesi::~MiniTakvimDugmesi() {
     delete acilir_.data();
+    delete rozet_.data();
+}
+
+QLabel *MiniTakvimDugmesi::rozet() const {
+    return rozet_ && !rozet_->isHidden() ? rozet_.data() : nullptr;
 }
 
 void MiniTakvimDugmesi::yetkiGuncelle() {
@@ -98,15 +98,8 @@ void MiniTakvimDugmesi::rozetGuncelle() {
         aylar_.izle(izlenenAy_, this);
     }
     rozetSayisi_ = izlenenAy_.isValid() ? int(aylar_.durum(bugun).veri.value(gunAnahtari(bugun)).size()) : 0;
-    const QString metin = miniTakvimRozetMetni(rozetSayisi_);
-    rozet_->setText(metin);
-    rozet_->setVisible(!metin.isEmpty());
-    if (!metin.isEmpty()) {
-        const int genislik = std::max(18, rozet_->fontMetrics().horizontalAdvance(metin) + 10);
-        // Over the square's top-right corner, 6 px beyond both of its edges.
-        rozet_->setGeometry(kare().right() + 1 + 6 - genislik, kare().top() - 6, genislik, 18);
-        rozet_->raise();
-    }
+    if (rozet_)
+        rozet_->metinAyarla(miniTakvimRozetMetni(rozetSayisi_));
 }
 
 QFrame *MiniTakvimDugmesi::acilir() const {

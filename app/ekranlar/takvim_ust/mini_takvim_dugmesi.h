@@ -1,17 +1,18 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QDate>
 #include <QPointer>
 
 #include <functional>
 
 class QFrame;
-class QLabel;
 
 namespace tarvix {
 
 class Kapsayici;
+class KoseRozeti;
 class MiniTakvimAylari;
 class MiniTakvimKaynagi;
 class MiniTakvimPaneli;
@@ -34,7 +35,9 @@ public:
     void degistir();
     void kapat();
 
-    QSize sizeHint() const override { return {42, 48}; }
+    QSize sizeHint() const override { return {36, 48}; }
+    // The badge while it shows, else null.
+    QLabel *rozet() const;
 
 protected:
     void paintEvent(QPaintEvent *olay) override;
@@ -54,7 +57,7 @@ private:
     QDate izlenenAy_;
     int rozetSayisi_ = 0;
     bool uzerinde_ = false;
-    QLabel *rozet_;
+    QPointer<KoseRozeti> rozet_;
     QPointer<QFrame> acilir_;
     QPointer<MiniTakvimPaneli> panel_;
 };

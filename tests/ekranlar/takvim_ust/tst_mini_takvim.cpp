@@ -131,12 +131,12 @@ private Q_SLOTS:
         const QDate ilk = ilkHucre(QDate::currentDate());
         QCOMPARE(s.istekler.first().bas, ilk);
         QCOMPARE(s.istekler.first().son, ilk.addDays(42));
-        auto *rozet = dugme.findChild<QLabel *>(QStringLiteral("mini-takvim-rozet"));
-        QVERIFY(rozet);
-        QTRY_COMPARE(rozet->isVisibleTo(&dugme), !metin.isEmpty());
-        if (!metin.isEmpty())
-            QCOMPARE(rozet->text(), metin);
-        QVERIFY(rozet->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QTRY_COMPARE(dugme.rozet() != nullptr, !metin.isEmpty());
+        if (!metin.isEmpty()) {
+            QCOMPARE(dugme.rozet()->text(), metin);
+            QVERIFY(dugme.rozet()->testAttribute(Qt::WA_TransparentForMouseEvents));
+            QCOMPARE(dugme.rozet()->objectName(), QStringLiteral("mini-takvim-rozet"));
+        }
     }
 
     void yetkisizDugmeYok() {
