@@ -3,9 +3,11 @@
 #include "app/bildirim/bildirim_sesi.h"
 #include "app/bildirim/ses_calar.h"
 #include "app/ekranlar/takvim/hatirlatma_bildirimi.h"
+#include "app/ekranlar/takvim/hatirlatma_servisi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/test_pencere_yonetimi.h"
+#include "tests/ekranlar/takvim/hatirlatma_ortami.h"
 
 #include <QtTest>
 
@@ -152,6 +154,36 @@ private Q_SLOTS:
         QCOMPARE(baglam.baglam(), zil);
         delete zil;
         QVERIFY(!bekle(baglam.uygulamaIciBildirim(kart)));
+    }
+
+    // The plain information card of the tray, and its click that brings the window back.
+    void bilgiKarti() {
+        QWidget pencere;
+        TestPencereYonetimi yonetim(&pencere);
+        Kapsayici kapsayici;
+        BildirimSesi ses(std::make_unique<KayitSesCalar>());
+        PencereUcu uc;
+        BildirimMerkezi &merkez = kapsayici.koy(std::make_unique<BildirimMerkezi>(ses));
+        merkez.haberciAta(uc.uygulama.get());
+        kapsayici.al<AnaPencereBaglantisi>().ata(&yonetim);
+        QVERIFY(bekle(
+            masaustuBilgiBildirimi(kapsayici, QStringLiteral("Güncel"), QStringLiteral("Sürüm 0.8.3"))));
+        const ZelpaBildirim k = merkez.yigin().hepsi().first();
+        QCOMPARE(k.id, QStringLiteral("tepsi:bilgi"));
+        QCOMPARE(k.kaynak, QStringLiteral("tepsi"));
+        QCOMPARE(k.tur, BildirimTuru::bilgi);
+        QCOMPARE(k.govde, QStringLiteral("Sürüm 0.8.3"));
+        QVERIFY(!k.kalici && k.eylemler.isEmpty() && k.zaman);
+        QCOMPARE(k.ses, std::optional<QString>(QStringLiteral("nazik")));
+
+        pencere.showMinimized();
+        QVERIFY(bekle(merkez.eylemIsle(k.id, QStringLiteral("kapat"), Json::object())));
+        QCOMPARE(yonetim.oneGetirmeler, 0);
+        QVERIFY(bekle(masaustuBilgiBildirimi(kapsayici, QStringLiteral("a"), QString())));
+        QVERIFY(bekle(merkez.eylemIsle(k.id, QStringLiteral("ac"), Json::object())));
+        QCOMPARE(yonetim.oneGetirmeler, 1);
+        QVERIFY(pencere.isVisible());
+        QVERIFY(!pencere.isMinimized());
     }
 };
 
