@@ -268,11 +268,11 @@ public:
     static constexpr bool kOturumaAit = true;
 
     explicit HatirlatmaServisiKaynagi(Kapsayici &oturum) : oturum_(oturum) {
-        // What the service uses is made first, so it goes after this.
-        takvimIstemciProvider(oturum);
-        hatirlatmaKutusuProvider(oturum);
-        connect(&oturum.al<AuthNotifier>(), &AuthNotifier::degisti, this, [this] { yenidenKur(); });
-        connect(&takvimYetkiProvider(oturum), &TkYetkiNotifier::degisti, this, [this] { yenidenKur(); });
+        // Without a session there is nobody to remind: nothing is made until one exists.
+        if (AuthNotifier *auth = oturum.bul<AuthNotifier>()) {
+            connect(auth, &AuthNotifier::degisti, this, [this] { yenidenKur(); });
+            connect(&takvimYetkiProvider(oturum), &TkYetkiNotifier::degisti, this, [this] { yenidenKur(); });
+        }
     }
     ~HatirlatmaServisiKaynagi() override { servis_.reset(); }
 
@@ -293,7 +293,10 @@ private:
     using Anahtar = std::pair<qint64, qint64>;
 
     std::optional<Anahtar> oturumAnahtari() const {
-        const AuthState &d = oturum_.al<AuthNotifier>().state();
+        const AuthNotifier *auth = oturum_.bul<AuthNotifier>();
+        if (!auth)
+            return std::nullopt;
+        const AuthState &d = auth->state();
         if (d.status != AuthStatus::authenticated || !d.user || d.user->isKasaPersoneli)
             return std::nullopt;
         return Anahtar{d.user->id, d.user->companyId};
@@ -301,8 +304,7 @@ private:
 
     void yenidenKur() {
         const std::optional<Anahtar> anahtar = oturumAnahtari();
-        const bool gorur = takvimYetkiProvider(oturum_).deger().view;
-        const bool olmali = !izleyiciler_.isEmpty() && anahtar && gorur;
+        const bool olmali = !izleyiciler_.isEmpty() && anahtar && takvimYetkiProvider(oturum_).deger().view;
         if (olmali && servis_ && anahtar == anahtar_)
             return;
         servis_.reset();
