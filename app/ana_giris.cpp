@@ -6,6 +6,7 @@
 #include "app/baslangic/kapsayici_omru.h"
 #include "app/baslangic/oturum_kapsami.h"
 #include "app/baslangic/zelpa_masaustu.h"
+#include "app/bildirim/ana_pencere_baglantisi.h"
 #include "app/bildirim/bildirim_merkezi.h"
 #include "app/bildirim/bildirim_tercihleri_notifier.h"
 #include "app/core/guvenilir_kokler.h"
@@ -111,6 +112,7 @@ void anaGiris(MotorBaglami &baglam, const QStringList &argumanlar) {
     kapsayiciyiGorunumeBagla(kok, kapsayici);
     guncellemeKapisiniBagla(*kapsayici);
     bildirimMerkeziProvider(*kapsayici).haberciAta(baglam.haberci());
+    anaPencereBaglantisiProvider(*kapsayici).ata(yonetim);
     baslat(kok, yonetim, arkaPlan, kapsayici);
 }
 

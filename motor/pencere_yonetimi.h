@@ -21,6 +21,11 @@ public:
     virtual bool kapatmaEngelli() const = 0;
     // Ends the program the way closing the window does when nothing prevents it.
     virtual void yokEt() = 0;
+    // Whether the window is on the screen (not hidden in the tray), and whether it is minimised.
+    virtual bool gorunur() const;
+    virtual bool kucultulmus() const;
+    // Restores a minimised window, shows a hidden one and gives it the focus.
+    virtual void oneGetir();
 
 Q_SIGNALS:
     void kapatmaIstendi();

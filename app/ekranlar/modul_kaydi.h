@@ -70,11 +70,19 @@ struct ModulKaydi {
     // made at sign-in and gone at sign-out.
     std::function<void(Kapsayici &oturum)> oturumHizmetleri{};
 
+    // Services the main shell keeps running while it is shown: called when the shell is built;
+    // what it starts ends when kabuk goes.
+    std::function<void(Kapsayici &oturum, QObject *kabuk)> kabukHizmetleri{};
+
     // Its sources for the command palette.
     std::vector<PaletKaynagi> paletKaynaklari{};
 
     // Counts it shows in the shell's places.
     std::vector<ModulRozeti> rozetler{};
+
+    // Its buttons in the top bar's right-hand group, after the team pill and before the profile,
+    // built on the session's container. A button hides itself while the user may not use it.
+    std::function<QList<QWidget *>(Kapsayici &oturum, QWidget *ust)> ustCubukDugmeleri{};
 
     // A shell of its own that the session gate shows instead of the main one (the till's for
     // cashier-only staff), built on the session's container.
@@ -87,6 +95,9 @@ const std::vector<ModulKaydi> &moduller();
 
 // The count a module registered for that place in the shell; null when none did.
 const ModulRozeti *modulRozeti(const QString &yer);
+
+// Every module's top-bar buttons, in the order of the list.
+QList<QWidget *> modulUstCubukDugmeleri(Kapsayici &oturum, QWidget *ust);
 
 // The shell a module registered under that name; null when none did.
 QWidget *modulKabugu(const QString &ad, Kapsayici &oturum, QWidget *ust);

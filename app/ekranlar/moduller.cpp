@@ -11,7 +11,9 @@
     M(dijital)                                                                                               \
     M(destek)                                                                                                \
     M(kasa)                                                                                                  \
-    M(kafe)
+    M(kafe)                                                                                                  \
+    M(takvim)                                                                                                \
+    M(takvim_ust)
 
 namespace tarvix {
 
@@ -32,6 +34,14 @@ const ModulRozeti *modulRozeti(const QString &yer) {
             if (rozet.yer == yer)
                 return &rozet;
     return nullptr;
+}
+
+QList<QWidget *> modulUstCubukDugmeleri(Kapsayici &oturum, QWidget *ust) {
+    QList<QWidget *> dugmeler;
+    for (const ModulKaydi &modul : moduller())
+        if (modul.ustCubukDugmeleri)
+            dugmeler += modul.ustCubukDugmeleri(oturum, ust);
+    return dugmeler;
 }
 
 QWidget *modulKabugu(const QString &ad, Kapsayici &oturum, QWidget *ust) {

@@ -2,6 +2,7 @@
 
 #include "app/bildirim/py_yerli_rota.h"
 #include "app/ekranlar/ekran_coz.h"
+#include "app/ekranlar/modul_kaydi.h"
 #include "app/kabuk/alt_cubuk.h"
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kabuk/kenar_acilir_panel.h"
@@ -27,12 +28,15 @@ AnaKabuk::AnaKabuk(Kapsayici &kapsayici, QWidget *ust, SagPanelBolgesi::PanelKur
     setFocusPolicy(Qt::StrongFocus);
 
     if (!panelKurucu)
-        panelKurucu = [&kapsayici](SagPanel panel, QWidget *ust) { return sagPanelKur(kapsayici, panel, ust); };
+        panelKurucu = [&kapsayici](SagPanel panel, QWidget *ust) {
+            return sagPanelKur(kapsayici, panel, ust);
+        };
 
     kenar_ = new KenarCubugu(kapsayici, this);
     ustCubuk_ = new UstCubuk(kapsayici, this);
     altCubuk_ = new AltCubuk(kapsayici, this);
-    sagPanel_ = new SagPanelBolgesi(std::move(panelKurucu), [&kapsayici] { return teamsGenisMi(kapsayici); }, this);
+    sagPanel_ = new SagPanelBolgesi(
+        std::move(panelKurucu), [&kapsayici] { return teamsGenisMi(kapsayici); }, this);
     icerikAlani_ = new QWidget(this);
     icerikAlani_->setObjectName(QStringLiteral("kabukIcerigi"));
     auto *icerikYerlesimi = new QVBoxLayout(icerikAlani_);
@@ -87,6 +91,10 @@ AnaKabuk::AnaKabuk(Kapsayici &kapsayici, QWidget *ust, SagPanelBolgesi::PanelKur
     kisayollariKur();
     icerigiGuncelle();
 
+    for (const ModulKaydi &modul : moduller())
+        if (modul.kabukHizmetleri)
+            modul.kabukHizmetleri(kapsayici, this);
+
     // The shell is the focus's home: when a control inside it gives the focus up (the search
     // field after Esc or after running an entry, a screen that is dropped) and nothing else takes
     // it, the shell takes it back, so that Esc and the Ctrl shortcuts keep working without a click.
@@ -139,11 +147,26 @@ void AnaKabuk::kisayollariKur() {
     };
     Kapsayici &k = kapsayici_;
     const Kisayol kisayollar[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_K), [&k] { k.al<AramaIstegi>().iste(); }},
-        {QKeySequence(Qt::CTRL | Qt::Key_B), [&k] { k.al<KenarDar>().degistir(); }},
-        {QKeySequence(Qt::CTRL | Qt::Key_J), [&k] { k.al<SagPanelDurumu>().degistir(SagPanel::asistan); }},
-        {QKeySequence(Qt::CTRL | Qt::Key_T), [&k] { k.al<SagPanelDurumu>().degistir(SagPanel::teams); }},
-        {QKeySequence(Qt::Key_Escape), [&k] { k.al<SagPanelDurumu>().kapat(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_K),
+         [&k] {
+             k.al<AramaIstegi>().iste();
+         }},
+        {QKeySequence(Qt::CTRL | Qt::Key_B),
+         [&k] {
+             k.al<KenarDar>().degistir();
+         }},
+        {QKeySequence(Qt::CTRL | Qt::Key_J),
+         [&k] {
+             k.al<SagPanelDurumu>().degistir(SagPanel::asistan);
+         }},
+        {QKeySequence(Qt::CTRL | Qt::Key_T),
+         [&k] {
+             k.al<SagPanelDurumu>().degistir(SagPanel::teams);
+         }},
+        {QKeySequence(Qt::Key_Escape),
+         [&k] {
+             k.al<SagPanelDurumu>().kapat();
+         }},
     };
     for (const Kisayol &kisayol : kisayollar) {
         auto *k = new QShortcut(kisayol.tus, this);
@@ -179,7 +202,8 @@ void AnaKabuk::basligiGuncelle() {
     // at the next turn of the event loop): the title is no longer the shell's to set.
     if (isHidden())
         return;
-    window()->setWindowTitle(pencereBasligi(kapsayici_.al<MenuDurumu>().agac(), kapsayici_.al<SeciliRota>().deger()));
+    window()->setWindowTitle(
+        pencereBasligi(kapsayici_.al<MenuDurumu>().agac(), kapsayici_.al<SeciliRota>().deger()));
 }
 
 } // namespace tarvix

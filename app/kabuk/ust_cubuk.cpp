@@ -5,6 +5,7 @@
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
+#include "app/ekranlar/modul_kaydi.h"
 #include "app/giris/dil_notifier.h"
 #include "app/kabuk/arama_alani.h"
 #include "app/kabuk/cikis_yap.h"
@@ -579,6 +580,8 @@ UstCubuk::UstCubuk(Kapsayici &kapsayici, QWidget *ust) : QWidget(ust), kapsayici
     duzen->sagaEkle(asistan_);
     teams_ = new TeamsDugmesi(panel, kapsayici, this);
     duzen->sagaEkle(teams_);
+    for (QWidget *dugme : modulUstCubukDugmeleri(kapsayici, this))
+        duzen->sagaEkle(dugme);
     profil_ = new Profil(kapsayici, *gorseller, this);
     duzen->sagaEkle(profil_);
 

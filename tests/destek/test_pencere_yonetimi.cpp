@@ -11,6 +11,13 @@ void TestPencereYonetimi::yokEt() {
     Q_EMIT yokEtmeIstendi();
 }
 
+void TestPencereYonetimi::oneGetir() {
+    ++oneGetirmeler;
+    gorunurYaniti.reset();
+    kucultulmusYaniti.reset();
+    PencereYonetimi::oneGetir();
+}
+
 bool TestPencereYonetimi::kapatmaIstegi() {
     if (!engelli_)
         return true;

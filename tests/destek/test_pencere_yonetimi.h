@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 namespace tarvix::test {
 
 // The window-management plug-in of the test host: as the runner's, but the end of the window
@@ -18,6 +20,14 @@ public:
     void kapatmayiEngelle(bool engelle) override { engelli_ = engelle; }
     bool kapatmaEngelli() const override { return engelli_; }
     void yokEt() override;
+    // The window's own answers unless a test set one.
+    bool gorunur() const override { return gorunurYaniti.value_or(PencereYonetimi::gorunur()); }
+    bool kucultulmus() const override { return kucultulmusYaniti.value_or(PencereYonetimi::kucultulmus()); }
+    void oneGetir() override;
+
+    std::optional<bool> gorunurYaniti;
+    std::optional<bool> kucultulmusYaniti;
+    int oneGetirmeler = 0;
 
     bool yokEdildi() const { return yokEdildi_; }
     // Called by the host window on a close request; true when the close may go on.

@@ -92,6 +92,7 @@ private Q_SLOTS:
     void ustCubukSigar_data();
     void ustCubukSigar();
     void baslikDegisinceAramaYerindeKalir();
+    void takvimDugmeleriTeamsIleProfilArasinda();
     void odakKabugaDoner();
     void kenaraKonanKabukBasligaDokunmaz();
     void menuYalnizKendiZamanlayicisiyla();
@@ -378,6 +379,26 @@ void TstAnaKabuk::menuYalnizKendiZamanlayicisiyla() {
     QVERIFY(!o.menu->zamanlayiciCalisiyor());
     QTest::qWait(50);
     QCOMPARE(istekler(), sonra);
+}
+
+// The calendar's two buttons come from its module and stand between the team pill and the profile.
+void TstAnaKabuk::takvimDugmeleriTeamsIleProfilArasinda() {
+    KabukOrtami o;
+    QVERIFY(o.menuKur());
+    o.sunucu.zarfYanitla("GET", KabukOrtami::api("/ust-cubuk"), 200, true, QString(), ucKurluOzet());
+    QVERIFY(oturumAc(o, "Ayşe Yılmaz"));
+    AnaKabuk kabuk(o.kapsayici);
+    kabuk.resize(1600, 1000);
+    kabuk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&kabuk));
+    UstCubuk *cubuk = kabuk.ustCubuk();
+    auto *takvim = cubuk->findChild<QWidget *>(QStringLiteral("mini-takvim-dugme"));
+    auto *zil = cubuk->findChild<QWidget *>(QStringLiteral("hatirlatma-zili"));
+    QVERIFY(takvim && zil);
+    QTRY_VERIFY(takvim->isVisible() && zil->isVisible());
+    QTRY_VERIFY(cubuk->teamsDugmesi()->geometry().right() < takvim->x());
+    QVERIFY(takvim->geometry().right() < zil->x());
+    QVERIFY(zil->geometry().right() < cubuk->profil()->x());
 }
 
 #include "tests/destek/test_kaydi.h"

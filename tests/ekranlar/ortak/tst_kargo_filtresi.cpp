@@ -40,6 +40,39 @@ QStringList cipAdlari(KargoFiltreSeridi &serit) {
     return adlar;
 }
 
+// A widget drawn alone on white, without the window background the style would put under it.
+QImage beyazaCiz(QWidget &w) {
+    w.resize(w.sizeHint());
+    QImage resim(w.size(), QImage::Format_ARGB32);
+    resim.fill(Qt::white);
+    w.render(&resim, QPoint(), QRegion(), QWidget::DrawChildren);
+    return resim;
+}
+
+int renkFarki(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+}
+
+// Whether some pixel of the rectangle is within tolerance of the colour.
+bool renkVar(const QImage &resim, const QRect &alan, QRgb renk, int tolerans = 24) {
+    const QRect r = alan.intersected(resim.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (renkFarki(resim.pixel(x, y), renk) <= tolerans)
+                return true;
+    return false;
+}
+
+// The darkest red channel in the rectangle: how strongly text was drawn there.
+int enKoyu(const QImage &resim, const QRect &alan) {
+    int koyu = 255;
+    const QRect r = alan.intersected(resim.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            koyu = std::min(koyu, qRed(resim.pixel(x, y)));
+    return koyu;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Kargolar)
@@ -260,6 +293,95 @@ private Q_SLOTS:
         QCOMPARE(KargoRozeti::kisaMetin(QStringLiteral("Sürat")), QStringLiteral("SÜRAT"));
         QCOMPARE(KargoRozeti::kisaMetin(QStringLiteral("Foo")), QString());
         QVERIFY(KargoRozeti::boyut(QStringLiteral("Foo")).width() > 0);
+    }
+
+    // Names match whole and case-sensitively; anything without a row gets the grey truck.
+    void rozetCizimi_data() {
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QString>("kisa");
+        QTest::addColumn<uint>("zemin");
+        QTest::addColumn<uint>("yazi");
+        QTest::newRow("Sürat") << QStringLiteral("Sürat") << QStringLiteral("SÜRAT") << 0xFF0B4EA2u << 0xFFFFFFFFu;
+        QTest::newRow("Yurtiçi") << QStringLiteral("Yurtiçi") << QStringLiteral("YK") << 0xFF003F87u << 0xFFFFD200u;
+        QTest::newRow("PTT") << QStringLiteral("PTT") << QStringLiteral("PTT") << 0xFFFFCC00u << 0xFF00305Eu;
+        QTest::newRow("Geliver") << QStringLiteral("Geliver") << QStringLiteral("GLV") << 0xFF111827u << 0xFFFFFFFFu;
+        QTest::newRow("ARAS büyük harf") << QStringLiteral("ARAS") << QString() << 0u << 0xFF64748Bu;
+        QTest::newRow("aras küçük harf") << QStringLiteral("aras") << QString() << 0u << 0xFF64748Bu;
+        QTest::newRow("Aras ve boşluk") << QStringLiteral("Aras ") << QString() << 0u << 0xFF64748Bu;
+        QTest::newRow("Belirtilmemiş") << QStringLiteral("Belirtilmemiş") << QString() << 0u << 0xFF64748Bu;
+        QTest::newRow("bilinmeyen") << QStringLiteral("Foo Lojistik") << QString() << 0u << 0xFF64748Bu;
+    }
+
+    void rozetCizimi() {
+        QFETCH(QString, ad);
+        QFETCH(QString, kisa);
+        QFETCH(uint, zemin);
+        QFETCH(uint, yazi);
+        QCOMPARE(KargoRozeti::kisaMetin(ad), kisa);
+        KargoRozeti rozet(ad);
+        const QImage resim = beyazaCiz(rozet);
+        QVERIFY(!resim.isNull());
+        if (zemin) {
+            QCOMPARE(resim.pixel(1, resim.height() / 2), QRgb(zemin));
+            QVERIFY(renkVar(resim, resim.rect(), yazi, 40));
+        } else {
+            // The truck of size 11, no badge colour anywhere.
+            QCOMPARE(rozet.sizeHint().height(), 11);
+            QVERIFY(renkVar(resim, resim.rect(), yazi, 12));
+            QVERIFY(!renkVar(resim, resim.rect(), 0xFFD71920u, 60));
+        }
+    }
+
+    // The chip's fill, its leading mark and how strongly its count is drawn, by state.
+    void cipCizimi_data() {
+        QTest::addColumn<QString>("etiket");
+        QTest::addColumn<Secim>("secim");
+        QTest::addColumn<uint>("dolgu");
+        QTest::addColumn<uint>("isaret");
+        QTest::addColumn<bool>("sifir");
+        const uint vurgu = 0xFF4F46E5u;
+        // The accent at alpha 0.08 over white.
+        const uint acikVurgu = qRgb(qRound(255 * 0.92 + 0x4F * 0.08), qRound(255 * 0.92 + 0x46 * 0.08),
+                                    qRound(255 * 0.92 + 0xE5 * 0.08));
+        QTest::newRow("Tümü seçili") << QStringLiteral("Tümü") << Secim() << vurgu << 0xFFFFFFFFu << false;
+        QTest::newRow("Tümü seçili değil")
+            << QStringLiteral("Tümü") << Secim(QStringLiteral("Aras")) << 0xFFFFFFFFu << 0xFF334155u << false;
+        QTest::newRow("kargo seçili") << QStringLiteral("Aras") << Secim(QStringLiteral("Aras")) << acikVurgu
+                                      << 0xFFD71920u << false;
+        QTest::newRow("kargo seçili değil") << QStringLiteral("Aras") << Secim() << 0xFFFFFFFFu << 0xFFD71920u
+                                            << false;
+        QTest::newRow("sıfır siparişli kargo")
+            << QStringLiteral("TEX") << Secim() << 0xFFFFFFFFu << 0xFFF27A1Au << true;
+        QTest::newRow("sıfır siparişli seçili kargo")
+            << QStringLiteral("Sürat") << Secim(QStringLiteral("Sürat")) << acikVurgu << 0xFF0B4EA2u << true;
+        QTest::newRow("rozetsiz kargo") << QStringLiteral("Foo") << Secim() << 0xFFFFFFFFu << 0xFF64748Bu << false;
+    }
+
+    void cipCizimi() {
+        QFETCH(QString, etiket);
+        QFETCH(Secim, secim);
+        QFETCH(uint, dolgu);
+        QFETCH(uint, isaret);
+        QFETCH(bool, sifir);
+        const QStringList hamlar = tekrarla({{"Aras", 3}, {"Foo", 2}});
+        KargoFiltreSeridi serit(hamlar, secim, {}, QColor::fromRgba(0xFF4F46E5u));
+        auto *cip = serit.findChild<QAbstractButton *>(QStringLiteral("cip:") + etiket);
+        QVERIFY(cip);
+        QCOMPARE(cip->property("adet").toInt() == 0, sifir);
+        const QImage resim = beyazaCiz(*cip);
+        const int orta = resim.height() / 2;
+        QVERIFY2(renkFarki(resim.pixel(resim.width() - 4, orta), dolgu) <= 3,
+                 qPrintable(QString::number(resim.pixel(resim.width() - 4, orta), 16)));
+        // The mark stands first, from 10 px in.
+        QVERIFY(renkVar(resim, QRect(10, 0, 16, resim.height()), isaret, 40));
+        if (dolgu != 0xFF4F46E5u) {
+            // Dark text on a light chip: the count at alpha 0.45 when zero, else 0.75.
+            const int koyu = enKoyu(resim, QRect(resim.width() - 18, 3, 8, resim.height() - 6));
+            if (sifir)
+                QVERIFY2(koyu > 140, qPrintable(QString::number(koyu)));
+            else
+                QVERIFY2(koyu < 130, qPrintable(QString::number(koyu)));
+        }
     }
 };
 

@@ -1,0 +1,202 @@
+#include "app/ekranlar/takvim/hatirlatma_kutusu.h"
+
+#include "app/bildirim/bildirim_merkezi.h"
+#include "app/ekranlar/takvim/hatirlatma_bildirimi.h"
+#include "app/ekranlar/takvim/tk_hata.h"
+#include "app/ekranlar/takvim/tk_yetki.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "app/tarvix_shared/features/auth/auth_state.h"
+
+#include <QDebug>
+
+namespace tarvix {
+
+namespace {
+
+std::optional<qint64> kullaniciIdsi(const AuthState &durum) {
+    if (durum.status != AuthStatus::authenticated || !durum.user)
+        return std::nullopt;
+    return durum.user->id;
+}
+
+} // namespace
+
+HatirlatmaKutusu::HatirlatmaKutusu(Kapsayici &kapsayici)
+    : HatirlatmaKutusu(kapsayici.al<TakvimIstemci>(), &kapsayici.al<BildirimMerkezi>(),
+                       &kapsayici.al<TakvimYenile>()) {
+    AuthNotifier &auth = kapsayici.al<AuthNotifier>();
+    kullanici_ = kullaniciIdsi(auth.state());
+    connect(&auth, &AuthNotifier::degisti, this,
+            [this](const AuthState &durum) { kullaniciDegisti(kullaniciIdsi(durum)); });
+}
+
+HatirlatmaKutusu::HatirlatmaKutusu(TakvimIstemci &istemci, BildirimMerkezi *merkez, TakvimYenile *yenile,
+                                   QObject *ust)
+    : QObject(ust), istemci_(istemci), merkez_(merkez), yenile_(yenile) {}
+
+void HatirlatmaKutusu::kullaniciDegisti(std::optional<qint64> kullaniciId) {
+    if (kullaniciId == kullanici_)
+        return;
+    kullanici_ = kullaniciId;
+    ++nesil_;
+    yukluyor_ = false;
+    tekrar_ = false;
+    durumKoy(HatirlatmaKutusuDurumu{});
+}
+
+void HatirlatmaKutusu::durumKoy(HatirlatmaKutusuDurumu yeni) {
+    if (yeni == durum_)
+        return;
+    durum_ = std::move(yeni);
+    Q_EMIT degisti(durum_);
+}
+
+QCoro::Task<> HatirlatmaKutusu::tazele() {
+    if (yukluyor_) {
+        tekrar_ = true;
+        co_return;
+    }
+    QPointer<HatirlatmaKutusu> ben(this);
+    const quint64 nesil = nesil_;
+    yukluyor_ = true;
+    TakvimIstemci &istemci = istemci_;
+    for (;;) {
+        tekrar_ = false;
+        HatirlatmaKutusuDurumu yukleniyor = durum_;
+        yukleniyor.yukleniyor = true;
+        durumKoy(std::move(yukleniyor));
+        std::optional<TkYakinGecmis> sonuc;
+        QString hata;
+        try {
+            sonuc = co_await istemci.yakinGecmis();
+        } catch (...) {
+            hata = tkHataMetni(std::current_exception());
+        }
+        if (!ben)
+            co_return;
+        if (!gecerli(nesil))
+            co_return;
+        HatirlatmaKutusuDurumu yeni = durum_;
+        yeni.yukleniyor = false;
+        if (sonuc) {
+            const qint64 n = sonuc->okunmamis.size();
+            // The list is cut at 20 by the server; the poll's count may know better.
+            yeni.okunmamis = n < kGuvenilirListeSiniri ? n : std::max(n, durum_.okunmamis);
+            yeni.okunmamislar = sonuc->okunmamis;
+            yeni.okunanlar = sonuc->okunan;
+            yeni.yuklendi = true;
+            yeni.hata.clear();
+        } else {
+            yeni.hata = hata;
+        }
+        durumKoy(std::move(yeni));
+        if (!tekrar_)
+            break;
+    }
+    yukluyor_ = false;
+}
+
+void HatirlatmaKutusu::okunmamisAyarla(qint64 adet) {
+    if (adet < 0 || adet == durum_.okunmamis)
+        return;
+    HatirlatmaKutusuDurumu yeni = durum_;
+    yeni.okunmamis = adet;
+    durumKoy(std::move(yeni));
+}
+
+void HatirlatmaKutusu::yeniGeldi() {
+    HatirlatmaKutusuDurumu yeni = durum_;
+    ++yeni.yeniSayaci;
+    durumKoy(std::move(yeni));
+    tazele();
+}
+
+void HatirlatmaKutusu::yerelKapat(qint64 id) {
+    HatirlatmaKutusuDurumu yeni = durum_;
+    const qsizetype once = yeni.okunmamislar.size();
+    yeni.okunmamislar.removeIf([id](const TkBildirim &b) { return b.id() == id; });
+    if (yeni.okunmamislar.size() != once)
+        yeni.okunmamis = std::max<qint64>(yeni.okunmamis - 1, 0);
+    durumKoy(std::move(yeni));
+    if (merkez_)
+        merkez_->kapat(HatirlatmaBildirimi::kartId(id));
+}
+
+QCoro::Task<TkKayit> HatirlatmaKutusu::eylem(Eylem tur, qint64 id, qint64 dakika) {
+    QPointer<HatirlatmaKutusu> ben(this);
+    const quint64 nesil = nesil_;
+    TakvimIstemci &istemci = istemci_;
+    std::exception_ptr hata;
+    TkKayit kayit;
+    try {
+        if (tur == Eylem::okundu)
+            kayit = co_await istemci.okundu(id);
+        else if (tur == Eylem::ertele)
+            kayit = co_await istemci.ertele(id, dakika);
+        else
+            kayit = co_await istemci.tamamla(id);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (ben && gecerli(nesil)) {
+        if (!hata) {
+            yerelKapat(id);
+            if (tur == Eylem::tamamla) {
+                if (yenile_)
+                    yenile_->artir();
+                else
+                    qDebug().noquote() << QStringLiteral("[hatirlatma] takvim tazelenemedi: sayaç yok");
+            }
+        }
+        tazele();
+    }
+    if (hata)
+        std::rethrow_exception(hata);
+    co_return kayit;
+}
+
+QCoro::Task<TkKayit> HatirlatmaKutusu::okundu(qint64 id) {
+    return eylem(Eylem::okundu, id, 0);
+}
+
+QCoro::Task<TkKayit> HatirlatmaKutusu::ertele(qint64 id, qint64 dakika) {
+    return eylem(Eylem::ertele, id, dakika);
+}
+
+QCoro::Task<TkKayit> HatirlatmaKutusu::tamamla(qint64 id) {
+    return eylem(Eylem::tamamla, id, 0);
+}
+
+QCoro::Task<qint64> HatirlatmaKutusu::tumunuOku() {
+    QPointer<HatirlatmaKutusu> ben(this);
+    const quint64 nesil = nesil_;
+    TakvimIstemci &istemci = istemci_;
+    std::exception_ptr hata;
+    TkKayit kayit;
+    try {
+        kayit = co_await istemci.tumunuOku();
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (ben && gecerli(nesil)) {
+        if (!hata) {
+            HatirlatmaKutusuDurumu yeni = durum_;
+            yeni.okunmamislar.clear();
+            yeni.okunmamis = 0;
+            durumKoy(std::move(yeni));
+            if (merkez_)
+                merkez_->kaynagiTemizle(QString::fromLatin1(HatirlatmaBildirimi::kKaynak));
+        }
+        tazele();
+    }
+    if (hata)
+        std::rethrow_exception(hata);
+    co_return kayit.guncellenen();
+}
+
+HatirlatmaKutusu &hatirlatmaKutusuProvider(Kapsayici &kapsayici) {
+    return kapsayici.al<HatirlatmaKutusu>();
+}
+
+} // namespace tarvix

@@ -1,0 +1,77 @@
+#include "app/ekranlar/takvim/tk_etkinlik.h"
+
+#include "app/ekranlar/takvim/tk_yardimcilar.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
+
+#include <QRegularExpression>
+
+namespace tarvix {
+
+namespace {
+
+const Json &alan(const Json &m, const char *anahtar) {
+    return azAlan(m, anahtar);
+}
+
+} // namespace
+
+QString tkGunMetni(const QString &metin) {
+    static const QRegularExpression gun(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}"));
+    const QString t = metin.trimmed();
+    return t.size() >= 10 && gun.match(t).hasMatch() ? t.left(10) : QString();
+}
+
+qint64 TkEtkinlik::id() const {
+    return tkSayi(alan(json_, "id"));
+}
+
+QString TkEtkinlik::baslik() const {
+    return tkMetin(alan(json_, "title")).trimmed();
+}
+
+QString TkEtkinlik::baslangicTarihi() const {
+    return tkGunMetni(tkMetin(alan(json_, "start_date")));
+}
+
+std::optional<QDateTime> TkEtkinlik::baslangicGunu() const {
+    const QDate gun = QDate::fromString(baslangicTarihi(), Qt::ISODate);
+    if (!gun.isValid())
+        return std::nullopt;
+    return QDateTime(gun, QTime(0, 0));
+}
+
+QString TkEtkinlik::baslangicSaati() const {
+    return tkSaatKes(tkMetin(alan(json_, "start_time")));
+}
+
+QString TkEtkinlik::bitisTarihi() const {
+    return tkGunMetni(tkMetin(alan(json_, "end_date")));
+}
+
+QString TkEtkinlik::durum() const {
+    const QString d = tkMetin(alan(json_, "status")).trimmed();
+    return d.isEmpty() ? QStringLiteral("active") : d;
+}
+
+bool TkEtkinlik::tumGun() const {
+    return tkBayrak(alan(json_, "all_day"));
+}
+
+QString TkEtkinlik::tur() const {
+    const QString t = tkMetin(alan(json_, "event_type")).trimmed();
+    return t.isEmpty() ? QStringLiteral("reminder") : t;
+}
+
+quint32 TkEtkinlik::renk() const {
+    return tkRenkVeyaTur(tkMetin(alan(json_, "color")), tur());
+}
+
+QString TkOzelGun::baslik() const {
+    return tkMetin(alan(json_, "title")).trimmed();
+}
+
+qint64 TkOzelGun::kalan() const {
+    return tkSayi(alan(json_, "kalan"));
+}
+
+} // namespace tarvix

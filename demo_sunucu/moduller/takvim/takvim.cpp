@@ -1,0 +1,397 @@
+// The company calendar of the demo company: events, their reminders and the special days, made
+// at the server's start relative to that moment (a reminder falls due a minute after the start,
+// another ten minutes after it; the events lie in this month), held in memory and changed by the
+// writes. A user needs "calendar.view" to read and "calendar.create" to add an event; the
+// switches of "/_demo/ayar" apply as everywhere (for example "yaz_ve_dusur" with "yol_oneki"
+// "/calendar/reminders/snooze" snoozes and then drops the answer).
+#include "demo_sunucu/demo_sunucu.h"
+#include "demo_sunucu/moduller/moduller.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <memory>
+
+namespace tarvix::demo::takvim {
+
+namespace {
+
+const QString kTarihSaat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+const QString kYetkiYok = QStringLiteral("Bu işlem için yetkiniz yok.");
+
+struct Etkinlik {
+    qint64 id = 0;
+    QString baslik;
+    QString tur;
+    QDateTime baslangic;
+    QDateTime bitis;
+    bool tumGun = false;
+    QString durum = QStringLiteral("active");
+    QString konum;
+    QString renk;
+    QString aciklama;
+
+    Json json() const {
+        return Json{
+            {"id", id},
+            {"title", baslik.toStdString()},
+            {"event_type", tur.toStdString()},
+            {"start_date", baslangic.toString(kTarihSaat).toStdString()},
+            {"start_time", tumGun ? Json() : Json(baslangic.toString(QStringLiteral("HH:mm")).toStdString())},
+            {"end_date", bitis.toString(kTarihSaat).toStdString()},
+            {"all_day", tumGun},
+            {"status", durum.toStdString()},
+            {"location", konum.toStdString()},
+            {"color", renk.isEmpty() ? Json() : Json(renk.toStdString())},
+            {"description", aciklama.toStdString()}};
+    }
+};
+
+struct Hatirlatma {
+    qint64 id = 0;
+    qint64 etkinlikId = 0;
+    int dakikaOnce = 0;
+    QDateTime planlanan;
+    std::optional<QDateTime> okunma;
+    bool gosterildi = false;
+};
+
+struct OzelGun {
+    QString baslik;
+    int kalan = 0;
+};
+
+struct Takvim {
+    QList<Etkinlik> etkinlikler;
+    QList<Hatirlatma> hatirlatmalar;
+    QList<OzelGun> ozelGunler;
+    qint64 sonEtkinlik = 0;
+    qint64 sonHatirlatma = 0;
+
+    Etkinlik *etkinlik(qint64 id) {
+        for (Etkinlik &e : etkinlikler)
+            if (e.id == id)
+                return &e;
+        return nullptr;
+    }
+    Hatirlatma *hatirlatma(qint64 id) {
+        for (Hatirlatma &h : hatirlatmalar)
+            if (h.id == id)
+                return &h;
+        return nullptr;
+    }
+
+    Etkinlik &ekle(Etkinlik e) {
+        e.id = ++sonEtkinlik;
+        if (!e.bitis.isValid())
+            e.bitis = e.tumGun ? QDateTime(e.baslangic.date(), QTime(23, 59, 59)) : e.baslangic.addSecs(3600);
+        etkinlikler << e;
+        return etkinlikler.last();
+    }
+    void hatirlat(qint64 etkinlikId, int dakikaOnce, const QDateTime &planlanan) {
+        hatirlatmalar << Hatirlatma{.id = ++sonHatirlatma,
+                                    .etkinlikId = etkinlikId,
+                                    .dakikaOnce = dakikaOnce,
+                                    .planlanan = planlanan};
+    }
+
+    bool vadesiGeldi(const Hatirlatma &h, const QDateTime &simdi) const {
+        return !h.okunma && h.planlanan <= simdi;
+    }
+
+    Json hatirlatmaJson(const Hatirlatma &h) {
+        const Etkinlik *e = etkinlik(h.etkinlikId);
+        Json j{{"id", h.id},
+               {"event_id", h.etkinlikId},
+               {"title", e ? e->baslik.toStdString() : std::string()},
+               {"start", e ? e->baslangic.toString(kTarihSaat).toStdString() : std::string()},
+               {"scheduled_at", h.planlanan.toString(kTarihSaat).toStdString()},
+               {"read_at", h.okunma ? Json(h.okunma->toString(kTarihSaat).toStdString()) : Json()},
+               {"location", e ? e->konum.toStdString() : std::string()},
+               {"color", e && !e->renk.isEmpty() ? Json(e->renk.toStdString()) : Json()},
+               {"event_type", e ? e->tur.toStdString() : std::string("reminder")},
+               {"all_day", e && e->tumGun},
+               {"reminder_minutes_before", h.dakikaOnce},
+               {"actions", h.okunma ? Json::array({"snooze"}) : Json::array({"read", "snooze", "complete"})},
+               {"event", e ? e->json() : Json::object()}};
+        return j;
+    }
+};
+
+std::unique_ptr<Takvim> demoTakvimi(const QDateTime &baslangic) {
+    auto t = std::make_unique<Takvim>();
+    const auto dakikaSonra = [&](int dk) {
+        return baslangic.addSecs(dk * 60);
+    };
+    // Two reminders fall due soon after the start.
+    Etkinlik toplanti{.baslik = QStringLiteral("Müşteri toplantısı"),
+                      .tur = QStringLiteral("meeting"),
+                      .baslangic = dakikaSonra(16),
+                      .konum = QStringLiteral("Ofis"),
+                      .aciklama = QStringLiteral("Yeni sezon siparişleri görüşülecek.")};
+    const qint64 toplantiId = t->ekle(toplanti).id;
+    t->hatirlat(toplantiId, 15, dakikaSonra(1));
+    Etkinlik odeme{.baslik = QStringLiteral("Tedarikçi ödemesi"),
+                   .tur = QStringLiteral("payment"),
+                   .baslangic = dakikaSonra(40),
+                   .renk = QStringLiteral("#10B981")};
+    const qint64 odemeId = t->ekle(odeme).id;
+    t->hatirlat(odemeId, 30, dakikaSonra(10));
+
+    // Events of this month, around the start's day.
+    const QDate ay(baslangic.date().year(), baslangic.date().month(), 1);
+    const auto gun = [&](int g, int saat, int dk = 0) {
+        return QDateTime(ay.addDays(std::min(g, ay.daysInMonth()) - 1), QTime(saat, dk));
+    };
+    t->ekle({.baslik = QStringLiteral("Aylık stok sayımı"),
+             .tur = QStringLiteral("task"),
+             .baslangic = gun(3, 9)});
+    t->ekle({.baslik = QStringLiteral("Kira ödemesi"),
+             .tur = QStringLiteral("payment"),
+             .baslangic = gun(5, 0),
+             .tumGun = true});
+    t->ekle({.baslik = QStringLiteral("Ekip toplantısı"),
+             .tur = QStringLiteral("meeting"),
+             .baslangic = gun(12, 14, 30),
+             .konum = QStringLiteral("Toplantı odası")});
+    t->ekle({.baslik = QStringLiteral("Vergi beyannamesi"),
+             .tur = QStringLiteral("milestone"),
+             .baslangic = gun(26, 0),
+             .tumGun = true,
+             .renk = QStringLiteral("#EF4444")});
+    t->ekle({.baslik = QStringLiteral("Fuar ziyareti"),
+             .tur = QStringLiteral("other"),
+             .baslangic = gun(18, 10),
+             .durum = QStringLiteral("cancelled")});
+    t->ekle({.baslik = QStringLiteral("Kampanya hazırlığı"),
+             .tur = QStringLiteral("task"),
+             .baslangic = gun(8, 11),
+             .durum = QStringLiteral("completed")});
+    t->ekle({.baslik = QStringLiteral("Ayşe Hanım'ın doğum günü"),
+             .tur = QStringLiteral("birthday"),
+             .baslangic = gun(21, 0),
+             .tumGun = true});
+
+    t->ozelGunler = {{QStringLiteral("Mehmet Bey'in doğum günü"), 4},
+                     {QStringLiteral("Firma kuruluş yıl dönümü"), 11},
+                     {QStringLiteral("Zeynep Hanım'ın iş yıl dönümü"), 19},
+                     {QStringLiteral("Sezon açılışı"), 33},
+                     {QStringLiteral("Bayi buluşması"), 61},
+                     {QStringLiteral("Yıl sonu sayımı"), 97}};
+    return t;
+}
+
+bool yetkili(const DemoIstek &istek, const char *yetki) {
+    const Json &erisim = istek.kullanici.is_object() && istek.kullanici.contains("access")
+                             ? istek.kullanici["access"]
+                             : Json::object();
+    if (!erisim.is_object() || erisim.value("version", 0) != 2)
+        return true;
+    const Json izinler = erisim.value("permissions", Json::array());
+    return std::find(izinler.begin(), izinler.end(), Json(yetki)) != izinler.end();
+}
+
+std::optional<QDateTime> tarihOku(const QString &metin) {
+    QString t = metin.trimmed();
+    if (t.size() == 10)
+        t += QStringLiteral(" 00:00:00");
+    else if (t.size() == 16)
+        t += QStringLiteral(":00");
+    const QDateTime an = QDateTime::fromString(t, kTarihSaat);
+    return an.isValid() ? std::optional<QDateTime>(an) : std::nullopt;
+}
+
+Json etkinlikListesi(const QList<Etkinlik> &liste) {
+    Json items = Json::array();
+    for (const Etkinlik &e : liste)
+        items.push_back(e.json());
+    return Json{{"items", std::move(items)}};
+}
+
+qint64 kimlik(const DemoIstek &istek) {
+    const Json id = istek.alan("id");
+    return id.is_number_integer() ? id.get<qint64>() : 0;
+}
+
+} // namespace
+
+void kaydet(DemoSunucu &sunucu) {
+    std::shared_ptr<Takvim> t = demoTakvimi(QDateTime::currentDateTime());
+
+    const auto okuma = [](auto isleyici) {
+        return [isleyici](const DemoIstek &istek) {
+            if (!yetkili(istek, "calendar.view"))
+                return zarfHata(403, kYetkiYok);
+            return isleyici(istek);
+        };
+    };
+    // A reminder write on one reminder by its id.
+    const auto hatirlatmaYazmasi = [t, okuma](auto degistir) {
+        return okuma([t, degistir](const DemoIstek &istek) {
+            Hatirlatma *h = t->hatirlatma(kimlik(istek));
+            if (!h)
+                return zarfHata(404, QStringLiteral("Hatırlatma bulunamadı."));
+            return degistir(*h, istek);
+        });
+    };
+
+    sunucu.yol("GET", "/calendar/reminders/due", okuma([t](const DemoIstek &istek) {
+                   const QDateTime simdi = QDateTime::currentDateTime();
+                   const int limit = std::clamp(istek.sorguDegeri(QStringLiteral("limit")).toInt(), 1, 50);
+                   Json items = Json::array();
+                   int okunmamis = 0;
+                   for (const Hatirlatma &h : t->hatirlatmalar)
+                       if (t->vadesiGeldi(h, simdi)) {
+                           ++okunmamis;
+                           if (int(items.size()) < limit)
+                               items.push_back(t->hatirlatmaJson(h));
+                       }
+                   return zarfBasari(Json{{"items", std::move(items)},
+                                          {"unread_count", okunmamis},
+                                          {"poll_after_seconds", 20},
+                                          {"server_time", simdi.toString(kTarihSaat).toStdString()}});
+               }));
+
+    sunucu.yol("GET", "/calendar/reminders/recent", okuma([t](const DemoIstek &) {
+                   const QDateTime simdi = QDateTime::currentDateTime();
+                   Json okunmamis = Json::array(), okunan = Json::array();
+                   for (const Hatirlatma &h : t->hatirlatmalar) {
+                       if (t->vadesiGeldi(h, simdi))
+                           okunmamis.push_back(t->hatirlatmaJson(h));
+                       else if (h.okunma && h.okunma->daysTo(simdi) < 7)
+                           okunan.push_back(t->hatirlatmaJson(h));
+                   }
+                   return zarfBasari(Json{{"unread", std::move(okunmamis)}, {"read", std::move(okunan)}});
+               }));
+
+    sunucu.yol("POST", "/calendar/reminders/displayed",
+               hatirlatmaYazmasi([](Hatirlatma &h, const DemoIstek &) {
+                   h.gosterildi = true;
+                   return zarfBasari(Json{{"updated", 1}});
+               }));
+
+    sunucu.yol("POST", "/calendar/reminders/read", hatirlatmaYazmasi([](Hatirlatma &h, const DemoIstek &) {
+                   h.okunma = QDateTime::currentDateTime();
+                   return zarfBasari(Json{{"updated", 1}}, QStringLiteral("Hatırlatma okundu."));
+               }));
+
+    sunucu.yol(
+        "POST", "/calendar/reminders/snooze", hatirlatmaYazmasi([](Hatirlatma &h, const DemoIstek &istek) {
+            const Json dk = istek.alan("minutes");
+            const qint64 dakika = dk.is_number_integer() ? dk.get<qint64>() : 0;
+            if (dakika < 1 || dakika > 1440)
+                return zarfHata(422, QStringLiteral("Erteleme süresi 1–1440 dakika arasında olmalıdır."),
+                                Json{{"errors", {{"minutes", {"1 ile 1440 arasında olmalı."}}}}});
+            h.planlanan = QDateTime::currentDateTime().addSecs(dakika * 60);
+            h.okunma.reset();
+            h.gosterildi = false;
+            return zarfBasari(Json{{"updated", 1}}, QStringLiteral("Hatırlatma ertelendi."));
+        }));
+
+    sunucu.yol("POST", "/calendar/reminders/complete",
+               hatirlatmaYazmasi([t](Hatirlatma &h, const DemoIstek &) {
+                   h.okunma = QDateTime::currentDateTime();
+                   Etkinlik *e = t->etkinlik(h.etkinlikId);
+                   if (e)
+                       e->durum = QStringLiteral("completed");
+                   return zarfBasari(Json{{"updated", 1}, {"event_completed", e != nullptr}},
+                                     QStringLiteral("Etkinlik tamamlandı."));
+               }));
+
+    sunucu.yol("POST", "/calendar/reminders/mark-all-read", okuma([t](const DemoIstek &) {
+                   const QDateTime simdi = QDateTime::currentDateTime();
+                   int adet = 0;
+                   for (Hatirlatma &h : t->hatirlatmalar)
+                       if (t->vadesiGeldi(h, simdi)) {
+                           h.okunma = simdi;
+                           ++adet;
+                       }
+                   return zarfBasari(Json{{"updated", adet}}, QStringLiteral("Tüm hatırlatmalar okundu."));
+               }));
+
+    sunucu.yol("GET", "/calendar/events", okuma([t](const DemoIstek &istek) {
+                   const auto bas = tarihOku(istek.sorguDegeri(QStringLiteral("start")));
+                   const auto son = tarihOku(istek.sorguDegeri(QStringLiteral("end")));
+                   if (!bas || !son)
+                       return zarfHata(422, QStringLiteral("Başlangıç ve bitiş tarihi gerekli."));
+                   const QStringList turler =
+                       istek.sorguDegeri(QStringLiteral("types")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+                   const QString q = istek.sorguDegeri(QStringLiteral("q")).trimmed();
+                   QList<Etkinlik> liste;
+                   for (const Etkinlik &e : t->etkinlikler)
+                       if (e.baslangic <= *son && e.bitis >= *bas &&
+                           (turler.isEmpty() || turler.contains(e.tur)) &&
+                           (q.isEmpty() || e.baslik.contains(q, Qt::CaseInsensitive)))
+                           liste << e;
+                   std::sort(liste.begin(), liste.end(),
+                             [](const Etkinlik &a, const Etkinlik &b) { return a.baslangic < b.baslangic; });
+                   return zarfBasari(etkinlikListesi(liste));
+               }));
+
+    sunucu.yol("GET", "/calendar/upcoming", okuma([t](const DemoIstek &istek) {
+                   const QDateTime simdi = QDateTime::currentDateTime();
+                   const int gun = std::clamp(istek.sorguDegeri(QStringLiteral("days")).toInt(), 1, 365);
+                   const int limit = std::clamp(istek.sorguDegeri(QStringLiteral("limit")).toInt(), 1, 50);
+                   QList<Etkinlik> liste;
+                   for (const Etkinlik &e : t->etkinlikler)
+                       if (e.durum == QLatin1String("active") && e.bitis >= simdi &&
+                           e.baslangic <= simdi.addDays(gun))
+                           liste << e;
+                   std::sort(liste.begin(), liste.end(),
+                             [](const Etkinlik &a, const Etkinlik &b) { return a.baslangic < b.baslangic; });
+                   return zarfBasari(etkinlikListesi(liste.mid(0, limit)));
+               }));
+
+    sunucu.yol("GET", "/calendar/special-days", okuma([t](const DemoIstek &istek) {
+                   const QDate bugun = QDate::currentDate();
+                   const int gun = std::clamp(istek.sorguDegeri(QStringLiteral("days")).toInt(), 1, 365);
+                   const int limit = std::clamp(istek.sorguDegeri(QStringLiteral("limit")).toInt(), 1, 50);
+                   Json items = Json::array();
+                   for (const OzelGun &o : t->ozelGunler)
+                       if (o.kalan <= gun && int(items.size()) < limit)
+                           items.push_back(
+                               Json{{"title", o.baslik.toStdString()},
+                                    {"date", bugun.addDays(o.kalan).toString(Qt::ISODate).toStdString()},
+                                    {"kalan", o.kalan}});
+                   return zarfBasari(Json{{"items", std::move(items)}});
+               }));
+
+    sunucu.yol("POST", "/calendar/events", [t](const DemoIstek &istek) {
+        if (!yetkili(istek, "calendar.create"))
+            return zarfHata(403, kYetkiYok);
+        const Json baslik = istek.alan("title");
+        const Json tarih = istek.alan("start_date");
+        Json hatalar = Json::object();
+        const QString b =
+            baslik.is_string() ? QString::fromStdString(baslik.get<std::string>()).trimmed() : QString();
+        if (b.isEmpty())
+            hatalar["title"] = Json::array({"Başlık gerekli."});
+        std::optional<QDateTime> bas =
+            tarih.is_string() ? tarihOku(QString::fromStdString(tarih.get<std::string>())) : std::nullopt;
+        if (!bas)
+            hatalar["start_date"] = Json::array({"Geçerli bir tarih girin."});
+        if (!hatalar.empty())
+            return zarfHata(422, QStringLiteral("Girilen bilgiler geçersiz."), Json{{"errors", hatalar}});
+        const Json saat = istek.alan("start_time");
+        if (saat.is_string()) {
+            const QTime s = QTime::fromString(QString::fromStdString(saat.get<std::string>()).left(5),
+                                              QStringLiteral("HH:mm"));
+            if (s.isValid())
+                bas->setTime(s);
+        }
+        const Json tur = istek.alan("event_type");
+        const Json tumGun = istek.alan("all_day");
+        Etkinlik e{.baslik = b,
+                   .tur = tur.is_string() ? QString::fromStdString(tur.get<std::string>())
+                                          : QStringLiteral("reminder"),
+                   .baslangic = *bas,
+                   .tumGun = tumGun.is_boolean() ? tumGun.get<bool>() : (tumGun.is_number() && tumGun != 0)};
+        const Etkinlik &yeni = t->ekle(std::move(e));
+        return zarfBasari(Json{{"id", yeni.id}, {"event", yeni.json()}},
+                          QStringLiteral("Etkinlik oluşturuldu."), 201);
+    });
+}
+
+} // namespace tarvix::demo::takvim

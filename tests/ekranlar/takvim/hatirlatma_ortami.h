@@ -1,0 +1,81 @@
+#pragma once
+
+// What the reminder tests share: the scripted server behind the calendar client, and a
+// notification centre whose window end takes every card and keeps what it was sent.
+
+#include "app/bildirim/bildirim_merkezi.h"
+#include "app/bildirim/bildirim_sesi.h"
+#include "app/bildirim/ses_calar.h"
+#include "app/ekranlar/takvim/takvim_istemci.h"
+#include "app/ekranlar/takvim/tk_yetki.h"
+#include "motor/haberci.h"
+#include "motor/yontem_kanali.h"
+#include "tests/destek/betikli_sunucu.h"
+#include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/tarvix_shared/features/auth_test_destegi.h"
+
+#include <QStringList>
+
+#include <memory>
+
+namespace tarvix::test {
+
+inline const QString kTakvimApi = QStringLiteral("/api/mobile");
+
+inline QString takvimYolu(const char *alt) {
+    return kTakvimApi + QString::fromLatin1(alt);
+}
+
+// The runner's end of "zelpa/bildirim": takes every card (unless told otherwise).
+struct PencereUcu {
+    std::unique_ptr<Haberci> yerli;
+    std::unique_ptr<Haberci> uygulama;
+    std::unique_ptr<YontemKanali> kanal;
+    int durumSayisi = 0;
+    bool alir = true;
+
+    PencereUcu() {
+        auto [y, u] = Haberci::cift();
+        yerli = std::move(y);
+        uygulama = std::move(u);
+        kanal = std::make_unique<YontemKanali>(yerli.get(), QString::fromLatin1(BildirimMerkezi::kKanal));
+        kanal->isleyiciAta([this](const QString &yontem, const Json &, const YontemYaniti &yanit) {
+            if (yontem != QLatin1String("durum")) {
+                yanit.uygulanmadi();
+                return;
+            }
+            ++durumSayisi;
+            yanit.basari(alir);
+        });
+    }
+};
+
+struct TakvimOrtami {
+    GeciciVeriKlasoru gecici;
+    BetikliSunucu sunucu;
+    AuthOrtami auth{sunucu.url(kTakvimApi)};
+    TakvimYetkiReddi ret;
+    TakvimYenile yenile;
+    TakvimIstemci istemci{*auth.client, &ret};
+    KayitSesCalar *sesler = nullptr;
+    std::unique_ptr<BildirimSesi> ses;
+    PencereUcu pencere;
+    std::unique_ptr<BildirimMerkezi> merkez;
+
+    TakvimOrtami() {
+        auto kayit = std::make_unique<KayitSesCalar>();
+        sesler = kayit.get();
+        ses = std::make_unique<BildirimSesi>(std::move(kayit));
+        merkez = std::make_unique<BildirimMerkezi>(*ses);
+        merkez->haberciAta(pencere.uygulama.get());
+    }
+
+    QStringList kartlar() const {
+        QStringList idler;
+        for (const ZelpaBildirim &k : merkez->yigin().hepsi())
+            idler << k.id;
+        return idler;
+    }
+};
+
+} // namespace tarvix::test

@@ -1,0 +1,138 @@
+#include "app/bildirim/bildirim_merkezi.h"
+#include "app/bildirim/bildirim_sesi.h"
+#include "app/bildirim/ses_calar.h"
+#include "app/ekranlar/takvim/hatirlatma_servisi.h"
+#include "app/ekranlar/takvim/takvim_istemci.h"
+#include "app/ekranlar/takvim/tk_hata.h"
+#include "app/tarvix_shared/core/api/token_storage.h"
+#include "app/tarvix_shared/features/auth/auth_state.h"
+#include "demo_sunucu/demo_sunucu.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/tarvix_shared/features/auth_test_destegi.h"
+
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace {
+
+// The calendar against the stand-in server, signed in as one of its users, with a session's
+// container over the process's one.
+struct Ortam {
+    GeciciVeriKlasoru gecici;
+    demo::DemoSunucu sunucu{[] {
+        demo::DemoSunucuAyarlari a;
+        a.gunluk = false;
+        return a;
+    }()};
+    std::unique_ptr<AuthOrtami> auth;
+    std::unique_ptr<BildirimSesi> ses;
+    std::unique_ptr<Kapsayici> oturum;
+    QStringList istekler;
+
+    bool kur(qint64 kullanici) {
+        if (!sunucu.baslat(0))
+            return false;
+        QObject::connect(
+            &sunucu, &demo::DemoSunucu::istekIslendi,
+            [this](const QString &yontem, const QString &yol) { istekler << yontem + ' ' + yol; });
+        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
+        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(kullanici));
+        ses = std::make_unique<BildirimSesi>(std::make_unique<KayitSesCalar>());
+        auth->kapsayici.koy(std::make_unique<BildirimMerkezi>(*ses));
+        AuthNotifier &n = auth->notifier();
+        if (!QTest::qWaitFor([&] { return n.state().status == AuthStatus::authenticated; }, 5000))
+            return false;
+        oturum = std::make_unique<Kapsayici>(auth->kapsayici, nullptr);
+        return true;
+    }
+    TakvimIstemci &istemci() { return takvimIstemciProvider(*oturum); }
+    int sayi(const QString &istek) const { return int(istekler.count(istek)); }
+};
+
+} // namespace
+
+class TstTakvimDemo : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void servisKimeCalisir_data() {
+        QTest::addColumn<qint64>("kullanici");
+        QTest::addColumn<bool>("servis");
+        QTest::newRow("demo kullanıcısı") << qint64(1) << true;
+        QTest::newRow("kasa personeli") << qint64(2) << false;
+    }
+    void servisKimeCalisir() {
+        QFETCH(qint64, kullanici);
+        QFETCH(bool, servis);
+        Ortam o;
+        QVERIFY(o.kur(kullanici));
+        QVERIFY(!hatirlatmaServisiProvider(*o.oturum));
+        auto kabuk = std::make_unique<QObject>();
+        hatirlatmaServisiniTut(*o.oturum, kabuk.get());
+        QCOMPARE(hatirlatmaServisiProvider(*o.oturum) != nullptr, servis);
+        if (servis)
+            QTRY_COMPARE(o.sayi(QStringLiteral("GET /api/mobile/calendar/reminders/due")), 1);
+        kabuk.reset();
+        QVERIFY(!hatirlatmaServisiProvider(*o.oturum));
+    }
+
+    void kasaPersoneliReddedilir() {
+        Ortam o;
+        QVERIFY(o.kur(2));
+        const auto h = istisna<TkHata>(bekle(hatasi(o.istemci().vadesiGelenler())));
+        QVERIFY(h && h->reddedildi());
+        QVERIFY(!takvimYetkiProvider(*o.oturum).deger().view);
+    }
+
+    void demoVerisi() {
+        Ortam o;
+        QVERIFY(o.kur(1));
+        const QDate bugun = QDate::currentDate();
+        const QDateTime bas(QDate(bugun.year(), bugun.month(), 1), QTime(0, 0));
+        const QDateTime son = bas.addMonths(1).addSecs(-1);
+        const QList<TkEtkinlik> ay = bekle(o.istemci().etkinlikler(bas, son));
+        QVERIFY(ay.size() >= 7);
+        QVERIFY(std::any_of(ay.cbegin(), ay.cend(), [](const TkEtkinlik &e) { return e.iptal(); }));
+        QCOMPARE(bekle(o.istemci().ozelGunler()).size(), 6);
+        QVERIFY(!bekle(o.istemci().yaklasan(5)).isEmpty());
+        const TkYakinGecmis g = bekle(o.istemci().yakinGecmis());
+        QVERIFY(g.okunmamis.isEmpty());
+
+        Json yeni{{"title", "Hızlı eklenen"},
+                  {"start_date", bugun.toString(Qt::ISODate).toStdString()},
+                  {"start_time", "16:30"}};
+        const TkKayit kayit = bekle(o.istemci().olustur(yeni));
+        QCOMPARE(kayit.mesaj, QStringLiteral("Etkinlik oluşturuldu."));
+        const QList<TkEtkinlik> sonra = bekle(o.istemci().etkinlikler(bas, son, {}, QStringLiteral("hızlı")));
+        QCOMPARE(sonra.size(), 1);
+        QCOMPARE(sonra.first().baslangicSaati(), QStringLiteral("16:30"));
+
+        Json eksik{{"title", " "}};
+        const auto h = istisna<TkHata>(bekle(hatasi(o.istemci().olustur(eksik))));
+        QVERIFY(h);
+        QCOMPARE(h->kod(), std::optional<int>(422));
+        QCOMPARE(h->alanHatalari().value(QStringLiteral("title")), QStringLiteral("Başlık gerekli."));
+    }
+
+    // The switch "write then drop" on snooze: the server snoozed, the client cannot know.
+    void erteleYazVeDusur() {
+        Ortam o;
+        QVERIFY(o.kur(1));
+        o.sunucu.anahtarlar().yazVeDusur = demo::DemoAnahtari{
+            .deger = 1, .yolOneki = QStringLiteral("/calendar/reminders/snooze"), .kalan = 1};
+        const auto h = istisna<TkHata>(bekle(hatasi(o.istemci().ertele(1, 30))));
+        QVERIFY(h);
+        QVERIFY(h->belirsiz());
+        QCOMPARE(
+            h->message(),
+            QStringLiteral("Sunucudan yanıt alınamadı; işlemin kaydedilip kaydedilmediğini kontrol edin."));
+        QCOMPARE(o.sayi(QStringLiteral("POST /api/mobile/calendar/reminders/snooze")), 1);
+        QCOMPARE(bekle(o.istemci().ertele(1, 30)).mesaj, QStringLiteral("Hatırlatma ertelendi."));
+    }
+};
+
+#include "tests/destek/test_kaydi.h"
+QTEST_GUILESS_MAIN(TstTakvimDemo)
+#include "tst_takvim_demo.moc"
