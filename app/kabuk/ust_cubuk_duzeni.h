@@ -40,7 +40,7 @@ class UstCubukDuzeni : public QLayout {
 public:
     static constexpr int kBaslikYeri = 200;
     static constexpr int kBaslikEnAz = 96;
-    static constexpr int kAramaRahat = 240;
+    static constexpr int kAramaRahat = 180;
     static constexpr int kAramaEnFazla = 440;
 
     explicit UstCubukDuzeni(QWidget *ust = nullptr);

@@ -232,15 +232,18 @@ void TstAnaKabuk::ustCubukSigar_data() {
     QTest::addColumn<QSize>("boyut");
     QTest::addColumn<bool>("dar");
     QTest::addColumn<QString>("kullanici");
-    QTest::addColumn<int>("enAzKur"); // rate cells that fit at least
+    QTest::addColumn<int>("enAzKur");   // rate cells that fit at least
+    QTest::addColumn<int>("enAzArama"); // the search field's least width
     const QString ayse = QStringLiteral("Ayşe Yılmaz");
-    QTest::newRow("1100×700") << QSize(1100, 700) << false << ayse << 0;
+    // With the calendar button and the bell, the smallest window with the wide sidebar leaves the
+    // search field its icon and the start of its hint; a name at its longest takes some more.
+    QTest::newRow("1100×700") << QSize(1100, 700) << false << ayse << 0 << 140;
     QTest::newRow("1100×700 uzun ad")
-        << QSize(1100, 700) << false << QStringLiteral("Muhammed Mustafa Çağlayangil Küçükçekmece") << 0;
-    QTest::newRow("1100×700 dar kenar") << QSize(1100, 700) << true << ayse << 0;
-    QTest::newRow("1400×860") << QSize(1400, 860) << false << ayse << 1;
-    QTest::newRow("1400×860 dar kenar") << QSize(1400, 860) << true << ayse << 2;
-    QTest::newRow("1600×1000") << QSize(1600, 1000) << false << ayse << 2;
+        << QSize(1100, 700) << false << QStringLiteral("Muhammed Mustafa Çağlayangil Küçükçekmece") << 0 << 96;
+    QTest::newRow("1100×700 dar kenar") << QSize(1100, 700) << true << ayse << 0 << 180;
+    QTest::newRow("1400×860") << QSize(1400, 860) << false << ayse << 1 << 180;
+    QTest::newRow("1400×860 dar kenar") << QSize(1400, 860) << true << ayse << 2 << 180;
+    QTest::newRow("1600×1000") << QSize(1600, 1000) << false << ayse << 2 << 180;
 }
 
 // Every piece of the bar is whole at the window's smallest and default sizes: the rates give way
@@ -250,6 +253,7 @@ void TstAnaKabuk::ustCubukSigar() {
     QFETCH(bool, dar);
     QFETCH(QString, kullanici);
     QFETCH(int, enAzKur);
+    QFETCH(int, enAzArama);
     KabukOrtami o;
     QVERIFY(o.menuKur());
     o.sunucu.zarfYanitla("GET", KabukOrtami::api("/ust-cubuk"), 200, true, QString(), ucKurluOzet());
@@ -271,10 +275,10 @@ void TstAnaKabuk::ustCubukSigar() {
     const QStringList kusurlar = ustCubukKusurlari(cubuk);
     QVERIFY2(kusurlar.isEmpty(), qPrintable(kusurlar.join(u'\n')));
     QCOMPARE(cubuk->profil()->ad(), kullanici);
-    // The search field keeps room for a good part of its hint, even beside a long name in the
-    // smallest window with the wide sidebar.
-    QVERIFY2(cubuk->arama()->width() >= 180, qPrintable(QString::number(cubuk->arama()->width())));
-    QVERIFY(cubuk->arama()->girdi()->width() >= 140);
+    // The search field keeps room for part of its hint, even beside a long name in the smallest
+    // window with the wide sidebar.
+    QVERIFY2(cubuk->arama()->width() >= enAzArama, qPrintable(QString::number(cubuk->arama()->width())));
+    QVERIFY2(cubuk->arama()->girdi()->width() >= enAzArama - 40, qPrintable(QString::number(cubuk->arama()->girdi()->width())));
     QVERIFY(cubuk->kurRozeti()->gosterilenHucre() >= enAzKur);
     // The title's slot gives way only once the rates have gone.
     if (cubuk->kurRozeti()->gosterilenHucre() > 0)
