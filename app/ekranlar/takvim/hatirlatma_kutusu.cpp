@@ -22,13 +22,16 @@ std::optional<qint64> kullaniciIdsi(const AuthState &durum) {
 
 } // namespace
 
+// The centre and the session are those already made: a view that shows the inbox (a gallery, a
+// test of the shell) must not start a session or the sounds by asking for it.
 HatirlatmaKutusu::HatirlatmaKutusu(Kapsayici &kapsayici)
-    : HatirlatmaKutusu(kapsayici.al<TakvimIstemci>(), &kapsayici.al<BildirimMerkezi>(),
+    : HatirlatmaKutusu(kapsayici.al<TakvimIstemci>(), kapsayici.bul<BildirimMerkezi>(),
                        &kapsayici.al<TakvimYenile>()) {
-    AuthNotifier &auth = kapsayici.al<AuthNotifier>();
-    kullanici_ = kullaniciIdsi(auth.state());
-    connect(&auth, &AuthNotifier::degisti, this,
-            [this](const AuthState &durum) { kullaniciDegisti(kullaniciIdsi(durum)); });
+    if (AuthNotifier *auth = kapsayici.bul<AuthNotifier>()) {
+        kullanici_ = kullaniciIdsi(auth->state());
+        connect(auth, &AuthNotifier::degisti, this,
+                [this](const AuthState &durum) { kullaniciDegisti(kullaniciIdsi(durum)); });
+    }
 }
 
 HatirlatmaKutusu::HatirlatmaKutusu(TakvimIstemci &istemci, BildirimMerkezi *merkez, TakvimYenile *yenile,

@@ -76,6 +76,15 @@ struct Ortam : TakvimOrtami {
         sunucu.zarfYanitla("POST", kErtele, 200, true, QStringLiteral("Ertelendi"));
     }
 
+    // A reload that an action started may still be on its way: let it end before the client goes,
+    // or its waiting frames are never resumed.
+    ~Ortam() {
+        QTest::qWaitFor([this] { return !kutu.durum().yukleniyor && (!servis || !servis->mesgul()); }, 3000);
+        // Stopping takes the cards away: the window's answer comes on the next turns of the loop.
+        servis.reset();
+        QTest::qWait(20);
+    }
+
     QString kumeYolu() const {
         return QDir(gecici.veriKlasoru()).filePath(QStringLiteral("hatirlatma_gosterilen.json"));
     }
@@ -334,6 +343,7 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(o.acilanDetay, detay);
         QCOMPARE(o.oneGetirildi, 2);
+        QTRY_COMPARE(o.acikDetay, 0);
     }
 
     void hepsiniGoster() {
