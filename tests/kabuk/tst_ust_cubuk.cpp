@@ -307,10 +307,11 @@ void TstUstCubuk::yerlesimPayi_data() {
     // Menu 34, five pieces at the right (469), gaps of 8: 559 fixed; the rates 140, 281, 422 wide.
     QTest::newRow("bol yer: arama en geniş, üç kur") << 2000 << 200 << 440 << 3;
     QTest::newRow("arama daralır, kurlar kalır") << 1500 << 200 << 311 << 3;
-    QTest::newRow("üçüncü kur bütün olarak gider") << 1428 << 200 << 380 << 2;
-    QTest::newRow("sonra ikincisi") << 1287 << 200 << 380 << 1;
-    QTest::newRow("kur kalmaz, başlık yerinde") << 1146 << 200 << 387 << 0;
-    QTest::newRow("en son başlık daralır") << 900 << 101 << 240 << 0;
+    QTest::newRow("arama 180'e dek daralır") << 1369 << 200 << 180 << 3;
+    QTest::newRow("üçüncü kur bütün olarak gider") << 1368 << 200 << 320 << 2;
+    QTest::newRow("sonra ikincisi") << 1227 << 200 << 320 << 1;
+    QTest::newRow("kur kalmaz, başlık yerinde") << 1086 << 200 << 327 << 0;
+    QTest::newRow("en son başlık daralır") << 900 << 161 << 180 << 0;
     QTest::newRow("başlık en dar") << 800 << 96 << 145 << 0;
     QTest::newRow("hiç yer yok") << 500 << 96 << 0 << 0;
 }

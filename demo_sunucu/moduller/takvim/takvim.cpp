@@ -23,15 +23,15 @@ const QString kYetkiYok = QStringLiteral("Bu işlem için yetkiniz yok.");
 
 struct Etkinlik {
     qint64 id = 0;
-    QString baslik;
-    QString tur;
-    QDateTime baslangic;
-    QDateTime bitis;
+    QString baslik{};
+    QString tur{};
+    QDateTime baslangic{};
+    QDateTime bitis{};
     bool tumGun = false;
     QString durum = QStringLiteral("active");
-    QString konum;
-    QString renk;
-    QString aciklama;
+    QString konum{};
+    QString renk{};
+    QString aciklama{};
 
     Json json() const {
         return Json{
@@ -53,13 +53,13 @@ struct Hatirlatma {
     qint64 id = 0;
     qint64 etkinlikId = 0;
     int dakikaOnce = 0;
-    QDateTime planlanan;
-    std::optional<QDateTime> okunma;
+    QDateTime planlanan{};
+    std::optional<QDateTime> okunma{};
     bool gosterildi = false;
 };
 
 struct OzelGun {
-    QString baslik;
+    QString baslik{};
     int kalan = 0;
 };
 

@@ -79,7 +79,8 @@ struct Ortam : TakvimOrtami {
     // A reload that an action started may still be on its way: let it end before the client goes,
     // or its waiting frames are never resumed.
     ~Ortam() {
-        QTest::qWaitFor([this] { return !kutu.durum().yukleniyor && (!servis || !servis->mesgul()); }, 3000);
+        (void)QTest::qWaitFor([this] { return !kutu.durum().yukleniyor && (!servis || !servis->mesgul()); },
+                              3000);
         // Stopping takes the cards away: the window's answer comes on the next turns of the loop.
         servis.reset();
         QTest::qWait(20);
