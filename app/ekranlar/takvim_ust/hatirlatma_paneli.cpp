@@ -4,6 +4,7 @@
 #include "app/ekranlar/takvim/tk_bildirim.h"
 #include "app/ekranlar/takvim/tk_hata.h"
 #include "app/ekranlar/takvim_ust/hatirlatma_zili.h"
+#include "app/core/tema.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -29,21 +30,17 @@ constexpr QRgb kGri = 0xFF64748B;
 constexpr QRgb kYesil = 0xFF15803D;
 constexpr QRgb kCizgi = 0xFFE6E9EF;
 
-QString css(QRgb r) {
-    return QColor::fromRgba(r).name(QColor::HexRgb);
-}
-
 QLabel *yazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
     auto *e = new QLabel(metin, ust);
     e->setFont(dpxYazi(boyut, agirlik));
-    e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(css(renk)));
+    e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
     return e;
 }
 
 QLabel *simge(char32_t kod, IkonStili stil, qreal boyut, QRgb renk, QWidget *ust) {
     auto *e = new QLabel(ikon(kod), ust);
     e->setFont(ikonYaziTipi(stil, boyut));
-    e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(css(renk)));
+    e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
     return e;
 }
 
@@ -139,7 +136,7 @@ QPushButton *metinDugmesi(const QString &metin, char32_t ikonKodu, const QString
     d->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; background: transparent; padding: 6px 8px; }"
                                     "QPushButton:hover { background: #EFF6FF; border-radius: 6px; }"
                                     "QPushButton:disabled { color: #9CA3AF; }")
-                         .arg(css(kMavi)));
+                         .arg(Tema::stilRengi(kMavi)));
     return d;
 }
 
@@ -150,7 +147,7 @@ HatirlatmaPaneli::HatirlatmaPaneli(HatirlatmaZili &zil, HatirlatmaKutusu &kutu, 
     setObjectName(QStringLiteral("zil-panel"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#zil-panel { background: white; border: 1px solid %1; border-radius: 12px; }")
-                      .arg(css(kCizgi)));
+                      .arg(Tema::stilRengi(kCizgi)));
     setFixedWidth(kGenislik);
     duzen_ = new QVBoxLayout(this);
     duzen_->setContentsMargins(1, 1, 1, 1);
@@ -212,7 +209,7 @@ QWidget *HatirlatmaPaneli::baslik(QWidget *ust) {
         auto *hap = yazi(QStringLiteral("%1 okunmamış").arg(d.okunmamis), 11, QFont::DemiBold, kMavi, w);
         hap->setObjectName(QStringLiteral("zil-okunmamis"));
         hap->setStyleSheet(QStringLiteral("color: %1; background: #EFF6FF; border-radius: 9px; padding: 2px 8px;")
-                               .arg(css(kMavi)));
+                               .arg(Tema::stilRengi(kMavi)));
         s->addWidget(hap);
     }
     if (d.yukleniyor && d.yuklendi) {
@@ -287,7 +284,7 @@ QWidget *HatirlatmaPaneli::govde(QWidget *ust) {
     if (!d.okunanlar.isEmpty()) {
         auto *cizgi = new QFrame(w);
         cizgi->setFixedHeight(1);
-        cizgi->setStyleSheet(QStringLiteral("background: %1;").arg(css(kCizgi)));
+        cizgi->setStyleSheet(QStringLiteral("background: %1;").arg(Tema::stilRengi(kCizgi)));
         s->addWidget(cizgi);
         auto *okunanBasligi = yazi(QStringLiteral("SON 7 GÜN OKUNAN"), 10.5, QFont::Bold, kGri, w);
         okunanBasligi->setObjectName(QStringLiteral("zil-bolum"));
@@ -316,7 +313,7 @@ QWidget *HatirlatmaPaneli::satir(const TkBildirim &h, bool okunan, QWidget *ust)
     yatay->setSpacing(8);
     auto *cubuk = new QFrame(w);
     cubuk->setFixedSize(4, 36);
-    cubuk->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(css(h.renk())));
+    cubuk->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(Tema::stilRengi(h.renk())));
     yatay->addWidget(cubuk, 0, Qt::AlignTop);
     auto *dikey = new QVBoxLayout;
     dikey->setSpacing(2);
@@ -418,7 +415,7 @@ QWidget *HatirlatmaPaneli::alt(QWidget *ust) {
     const HatirlatmaKutusuDurumu &d = kutu_.durum();
     auto *w = new QFrame(ust);
     w->setObjectName(QStringLiteral("zil-alt"));
-    w->setStyleSheet(QStringLiteral("#zil-alt { border-top: 1px solid %1; background: transparent; }").arg(css(kCizgi)));
+    w->setStyleSheet(QStringLiteral("#zil-alt { border-top: 1px solid %1; background: transparent; }").arg(Tema::stilRengi(kCizgi)));
     auto *s = new QHBoxLayout(w);
     s->setContentsMargins(8, 4, 8, 6);
     const bool isaretleniyor = zil_.isaretleniyor();

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/takvim_ust/mini_takvim_aylari.h"
 #include "app/ekranlar/takvim_ust/mini_takvim_hesap.h"
+#include "app/core/tema.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -34,14 +35,10 @@ constexpr QRgb kKahve = 0xFF92400E;
 constexpr int kGenislik = 330;
 constexpr int kEnFazlaYukseklik = 640;
 
-QString renkCss(QRgb renk) {
-    return QColor::fromRgba(renk).name(QColor::HexRgb);
-}
-
 QLabel *etiket(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
     auto *e = new QLabel(metin, ust);
     e->setFont(dpxYazi(boyut, agirlik));
-    e->setStyleSheet(QStringLiteral("color: %1;").arg(renkCss(renk)));
+    e->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
     return e;
 }
 
@@ -274,7 +271,7 @@ MiniTakvimPaneli::MiniTakvimPaneli(MiniTakvimAylari &aylar, MiniTakvimKaynagi &k
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#mini-takvim-panel { background: white; border: 1px solid %1; "
                                  "border-radius: 12px; }")
-                      .arg(renkCss(kCizgi)));
+                      .arg(Tema::stilRengi(kCizgi)));
     setFixedWidth(kGenislik);
 
     baslik_ = new QLineEdit(this);
@@ -385,7 +382,7 @@ void MiniTakvimPaneli::kur() {
 
     auto *cizgi = new QFrame(icerik_);
     cizgi->setFixedHeight(1);
-    cizgi->setStyleSheet(QStringLiteral("background: %1;").arg(renkCss(kCizgi)));
+    cizgi->setStyleSheet(QStringLiteral("background: %1;").arg(Tema::stilRengi(kCizgi)));
     icerikDuzeni_->addWidget(cizgi);
     auto *ac = new DuzDugme(QStringLiteral("Takvimi aç →"), QSize(), kMavi, icerik_);
     ac->setObjectName(QStringLiteral("mini-takvim-ac"));
@@ -458,7 +455,7 @@ QWidget *MiniTakvimPaneli::ekleKutusu(QWidget *ust) {
     kutu->setObjectName(QStringLiteral("mini-takvim-ekle"));
     kutu->setStyleSheet(QStringLiteral("#mini-takvim-ekle { background: #F8FAFC; border: 1px solid %1; "
                                        "border-radius: 10px; }")
-                            .arg(renkCss(kCizgi)));
+                            .arg(Tema::stilRengi(kCizgi)));
     auto *d = new QVBoxLayout(kutu);
     d->setContentsMargins(10, 8, 10, 10);
     d->setSpacing(6);
@@ -516,7 +513,7 @@ QWidget *MiniTakvimPaneli::ekleKutusu(QWidget *ust) {
     kaydet->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
                                          "border-radius: 8px; padding: 6px 14px; }"
                                          "QPushButton:disabled { background: %2; }")
-                              .arg(renkCss(kMavi), renkCss(kAcikGri)));
+                              .arg(Tema::stilRengi(kMavi), Tema::stilRengi(kAcikGri)));
     connect(kaydet, &QAbstractButton::clicked, this, &MiniTakvimPaneli::ekle);
     d->addWidget(kaydet);
 
