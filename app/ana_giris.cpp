@@ -19,6 +19,8 @@
 #include "app/kabuk/ana_kabuk.h"
 #include "app/tarvix_shared/core/api/tls_hazirligi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "app/tarvix_shared/features/auth/auth_state.h"
 
 #include "motor/eklenti_kaydedici.h"
 #include "motor/motor_baglami.h"
@@ -28,7 +30,11 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+
+#include <memory>
+#include <utility>
 
 namespace tarvix {
 
@@ -76,25 +82,59 @@ QWidget *sayfaKur(Kapsayici &kapsayici, KapiSayfasi sayfa, QWidget *ust) {
     return kabuk;
 }
 
-// The steps that wait: the session clean-up, then the window and the root view. The container
-// hangs on the engine's view (kok) and goes after it, when the engine ends.
-QCoro::Task<> baslat(QPointer<QWidget> kok, PencereYonetimi *yonetim, bool arkaPlan, Kapsayici *kapsayici) {
-    co_await hatirlanmayanOturumuKapat(*kapsayici);
-    if (!kok)
-        co_return;
-    if (yonetim) {
-        QWidget *pencere = yonetim->pencere();
-        pencereyiHazirla(pencere);
-        if (!arkaPlan) {
+// The window is shown only with the gate's first page in it (widgets added to a window already
+// shown appear a turn later, after a frame of the empty view), and once the gate knows whether
+// someone is signed in, or after a short wait: a session answered from memory goes straight to
+// its page, a slow answer shows the splash.
+constexpr int kOturumBeklemeMs = 150;
+
+void ilkSayfadaGoster(QWidget *kok, QPointer<QWidget> pencere, MotorBaglami *baglam, AuthNotifier &auth) {
+    auto goster = [pencere, baglam, bitti = std::make_shared<bool>(false)] {
+        if (std::exchange(*bitti, true))
+            return;
+        if (pencere) {
             pencere->show();
             pencere->activateWindow();
         }
+        baglam->ilkKareyeIzinVer();
+    };
+    if (auth.state().status != AuthStatus::checking) {
+        goster();
+        return;
     }
+    // Both connections end with kok, and with it the engine whose context baglam is.
+    auto *bekleme = new QTimer(kok);
+    bekleme->setSingleShot(true);
+    QObject::connect(bekleme, &QTimer::timeout, bekleme, [goster, bekleme] {
+        goster();
+        bekleme->deleteLater();
+    });
+    QObject::connect(&auth, &AuthNotifier::degisti, bekleme, [goster, bekleme](const AuthState &durum) {
+        if (durum.status == AuthStatus::checking)
+            return;
+        goster();
+        bekleme->deleteLater();
+    });
+    bekleme->start(kOturumBeklemeMs);
+}
+
+// The steps that wait: the session clean-up, then the window and the root view. The container
+// hangs on the engine's view (kok) and goes after it, when the engine ends, as does the
+// engine's context: while kok lives, baglam does.
+QCoro::Task<> baslat(QPointer<QWidget> kok, MotorBaglami *baglam, PencereYonetimi *yonetim, bool arkaPlan,
+                     Kapsayici *kapsayici) {
+    co_await hatirlanmayanOturumuKapat(*kapsayici);
+    if (!kok)
+        co_return;
+    QWidget *pencere = yonetim ? yonetim->pencere() : nullptr;
+    if (pencere)
+        pencereyiHazirla(pencere);
     GirisTutucu &tutucu = girisTutucuProvider(*kapsayici);
     ZelpaMasaustu gorunum = zelpaMasaustuKur(
         kok, *kapsayici, [&tutucu] { return tutucu.deger(); },
         [kapsayici](KapiSayfasi sayfa, QWidget *ust) { return sayfaKur(*kapsayici, sayfa, ust); });
     QObject::connect(&tutucu, &GirisTutucu::degisti, gorunum.katman, [gorunum]() mutable { gorunum.tutucuDegisti(); });
+    ilkSayfadaGoster(kok, pencere && !arkaPlan ? pencere : nullptr, baglam, kapsayici->al<AuthNotifier>());
 }
 
 } // namespace
@@ -113,7 +153,8 @@ void anaGiris(MotorBaglami &baglam, const QStringList &argumanlar) {
     guncellemeKapisiniBagla(*kapsayici);
     bildirimMerkeziProvider(*kapsayici).haberciAta(baglam.haberci());
     anaPencereBaglantisiProvider(*kapsayici).ata(yonetim);
-    baslat(kok, yonetim, arkaPlan, kapsayici);
+    baglam.ilkKareyiErtele();
+    baslat(kok, &baglam, yonetim, arkaPlan, kapsayici);
 }
 
 } // namespace tarvix

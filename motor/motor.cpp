@@ -50,6 +50,8 @@ public:
         motor_->sonrakiKarede(std::move(geriCagirim));
     }
     QString girisNoktasi() const override { return motor_->ayarlar_.girisNoktasi; }
+    void ilkKareyiErtele() override { motor_->ilkKareyiErtele(); }
+    void ilkKareyeIzinVer() override { motor_->ilkKareyeIzinVer(); }
 
 private:
     Motor *motor_;
@@ -122,9 +124,30 @@ void Motor::sonrakiKarede(std::function<void()> geriCagirim) {
     kareIste();
 }
 
+void Motor::ilkKareyiErtele() {
+    if (ilkKareVerildi_)
+        return;
+    ++ertelemeler_;
+    QTimer::singleShot(kIlkKareBeklemeSiniriMs, this, [this] {
+        if (ertelemeler_ > 0) {
+            qWarning().noquote() << "[motor] ilk kare beklemesi süreyi aştı:" << ayarlar_.girisNoktasi;
+            ertelemeler_ = 0;
+            kareIste();
+        }
+    });
+}
+
+void Motor::ilkKareyeIzinVer() {
+    if (ertelemeler_ == 0)
+        return;
+    if (--ertelemeler_ == 0)
+        kareIste();
+}
+
 void Motor::kareIste() {
-    // The first frame follows the entry point; girisiCalistir asks for it.
-    if (!calisti_ || kareIstendi_)
+    // The first frame follows the entry point (girisiCalistir asks for it) and any hold the
+    // application put on it.
+    if (!calisti_ || kareIstendi_ || (!ilkKareVerildi_ && ertelemeler_ > 0))
         return;
     kareIstendi_ = true;
     QTimer::singleShot(0, this, [this] {

@@ -45,6 +45,11 @@ public:
     EklentiKaydedici &eklentiler();
     MotorBaglami &baglam();        // what the entry point gets (tests act as the application)
     void sonrakiKarede(std::function<void()> geriCagirim);
+    void ilkKareyiErtele();
+    void ilkKareyeIzinVer();
+
+    // How long the application may hold the first frame back before it goes anyway.
+    static constexpr int kIlkKareBeklemeSiniriMs = 1000;
 
 Q_SIGNALS:
     void ilkKareHazir();
@@ -69,6 +74,7 @@ private:
     bool kareIstendi_ = false;
     bool calisti_ = false;
     bool ilkKareVerildi_ = false;
+    int ertelemeler_ = 0;
 };
 
 } // namespace tarvix

@@ -14,6 +14,8 @@ private Q_SLOTS:
     void baslatilamaz();
     void girisNoktasiKuyruktaCalisir();
     void sonrakiKareGirisNoktasindanSonra();
+    void ilkKareErtelenir();
+    void ertelemeSuresiDolar();
     void ikiMotorAyriKanallar();
 };
 
@@ -57,6 +59,44 @@ void TstMotor::sonrakiKareGirisNoktasindanSonra() {
     QTest::qWait(150);
     QCOMPARE(sayac, 1);
     QCOMPARE(ilkKare.count(), 1);
+}
+
+void TstMotor::ilkKareErtelenir() {
+    // The test holds the frame as an application does until its first page exists; the host's
+    // "show the window after the first frame" waits with it.
+    Motor motor(
+        {QStringLiteral(TARVIX_TEST_DATA_DIZINI), QStringLiteral("main"), {QStringLiteral("--arka-plan")}});
+    QSignalSpy ilkKare(&motor, &Motor::ilkKareHazir);
+    motor.baglam().ilkKareyiErtele();
+    motor.baglam().ilkKareyiErtele();
+    QVERIFY(motor.baslat());
+    QTRY_VERIFY(motor.calisiyor());
+    QTest::qWait(200);
+    QCOMPARE(ilkKare.count(), 0);
+    motor.baglam().ilkKareyeIzinVer();
+    QTest::qWait(50);
+    QCOMPARE(ilkKare.count(), 0);
+    motor.baglam().ilkKareyeIzinVer();
+    QTRY_COMPARE(ilkKare.count(), 1);
+    // Once the first frame is out a hold means nothing, and an extra release breaks nothing.
+    motor.baglam().ilkKareyeIzinVer();
+    motor.baglam().ilkKareyiErtele();
+    int sayac = 0;
+    motor.sonrakiKarede([&] { ++sayac; });
+    QTRY_COMPARE(sayac, 1);
+}
+
+void TstMotor::ertelemeSuresiDolar() {
+    // An application that never gives its hold back still gets a window.
+    Motor motor(
+        {QStringLiteral(TARVIX_TEST_DATA_DIZINI), QStringLiteral("main"), {QStringLiteral("--arka-plan")}});
+    QSignalSpy ilkKare(&motor, &Motor::ilkKareHazir);
+    motor.baglam().ilkKareyiErtele();
+    QElapsedTimer saat;
+    saat.start();
+    QVERIFY(motor.baslat());
+    QTRY_COMPARE_WITH_TIMEOUT(ilkKare.count(), 1, 3 * Motor::kIlkKareBeklemeSiniriMs);
+    QVERIFY(saat.elapsed() >= Motor::kIlkKareBeklemeSiniriMs - 50);
 }
 
 void TstMotor::ikiMotorAyriKanallar() {
