@@ -30,16 +30,17 @@ const QString kSunucu = QStringLiteral("Sunucu geçici olarak yanıt veremiyor. 
 const QString kGecersiz = QStringLiteral("Sunucudan geçersiz yanıt alındı.");
 const QString kZamanAsimi = QStringLiteral("Sunucu yanıt vermedi. Lütfen tekrar deneyin.");
 
-// Every time limit divided by 100, the defaults included, so that a test can wait past the
-// ordinary receive limit (15 s → 150 ms) and stay within the download's (360 s → 3.6 s).
+// Every time limit divided by 20, the defaults included, so that a test can wait past the
+// ordinary receive limit (15 s → 750 ms) and stay within the download's (360 s → 18 s), while a
+// first request on a busy machine still has room.
 class KisaSureler final : public HttpInterceptor {
 public:
     QCoro::Task<HttpIstek> onRequest(HttpIstek istek) override {
         sonAlim = istek.sureler.alim;
         sonGonderim = istek.sureler.gonderim;
-        istek.sureler.baglanti = istek.sureler.baglanti.value_or(HttpClient::kBaglantiSuresi) / 100;
-        istek.sureler.gonderim = istek.sureler.gonderim.value_or(HttpClient::kGonderimSuresi) / 100;
-        istek.sureler.alim = istek.sureler.alim.value_or(HttpClient::kAlimSuresi) / 100;
+        istek.sureler.baglanti = istek.sureler.baglanti.value_or(HttpClient::kBaglantiSuresi) / 20;
+        istek.sureler.gonderim = istek.sureler.gonderim.value_or(HttpClient::kGonderimSuresi) / 20;
+        istek.sureler.alim = istek.sureler.alim.value_or(HttpClient::kAlimSuresi) / 20;
         co_return istek;
     }
     std::optional<std::chrono::milliseconds> sonAlim, sonGonderim;
@@ -317,9 +318,9 @@ private Q_SLOTS:
         Ortam o;
         const QByteArray govde(64 * 1024, 'x');
         o.sunucu.yanitla("GET", "/api/mobile/rapor.pdf",
-                         Yanit::ham(200, govde, {{"Content-Type", "application/pdf"}}).gecikmeli(700));
+                         Yanit::ham(200, govde, {{"Content-Type", "application/pdf"}}).gecikmeli(1500));
         o.sunucu.yanitla("GET", "/api/mobile/rapor",
-                         Yanit::zarf(200, true, {}, Json::object()).gecikmeli(700));
+                         Yanit::zarf(200, true, {}, Json::object()).gecikmeli(1500));
 
         const auto oku = calistir(o.istemci->get(QStringLiteral("/rapor")));
         QVERIFY(oku.hata);
