@@ -41,13 +41,15 @@ QStringList aramaSonuclari() {
 // At the login screen's first paint, lists what else the main window holds besides the login
 // screen and the start-up chain that carries it (window, engine view, update layer, session
 // gate, and the splash it replaced): a shell or module screen built before the first frame would
-// show up here.
+// show up here. It also lists what the window painted before: a frame of the empty view or of the
+// splash, when the session's answer came at once, is one the user did not need.
 class IlkKareGozcusu : public QObject {
 public:
     explicit IlkKareGozcusu(QWidget *pencere) : pencere_(pencere) { qApp->installEventFilter(this); }
     ~IlkKareGozcusu() override { qApp->removeEventFilter(this); }
     bool goruldu = false;
     QStringList fazlalar;
+    QStringList oncekiKareler;
 
 protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override {
@@ -57,8 +59,12 @@ protected:
         QWidget *ekran = static_cast<QWidget *>(nesne);
         while (ekran && ekran->objectName() != u"girisEkrani")
             ekran = ekran->parentWidget();
-        if (!ekran)
+        if (!ekran) {
+            auto *w = static_cast<QWidget *>(nesne);
+            if (w->window() == pencere_)
+                oncekiKareler << QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName();
             return false;
+        }
         goruldu = true;
         for (QWidget *w : QApplication::allWidgets()) {
             if (w->window() != pencere_ || w == ekran || ekran->isAncestorOf(w) || w->isAncestorOf(ekran))
@@ -157,6 +163,7 @@ void TstUctanUca::girisKaresindenOnceBaskaEkranKurulmaz() {
     QVERIFY2(uygulama.baslat(), qPrintable(uygulama.hata()));
     QTRY_VERIFY_WITH_TIMEOUT(gozcu.goruldu, 10000);
     QVERIFY2(gozcu.fazlalar.isEmpty(), qPrintable(gozcu.fazlalar.join(QStringLiteral(", "))));
+    QVERIFY2(gozcu.oncekiKareler.isEmpty(), qPrintable(gozcu.oncekiKareler.join(QStringLiteral(", "))));
     uygulama.kapat();
 }
 
