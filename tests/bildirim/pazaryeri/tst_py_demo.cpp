@@ -1,16 +1,10 @@
-#include "app/bildirim/bildirim_merkezi.h"
-#include "app/bildirim/bildirim_sesi.h"
 #include "app/bildirim/pazaryeri/py_hata.h"
 #include "app/bildirim/pazaryeri/py_istemci.h"
 #include "app/bildirim/pazaryeri/siparis_bildirim_servisi.h"
-#include "app/bildirim/ses_calar.h"
-#include "app/tarvix_shared/core/api/token_storage.h"
-#include "app/tarvix_shared/features/auth/auth_state.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/komut_satiri.h"
+#include "tests/bildirim/demo_oturumu.h"
 #include "tests/destek/bekle.h"
-#include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
 
 #include <QtTest>
 
@@ -19,38 +13,14 @@ using namespace tarvix::test;
 
 namespace {
 
-// The marketplace alerts against the stand-in server, signed in as one of its users.
-struct Ortam {
-    explicit Ortam(int demoSn = 0)
-        : sunucu([demoSn] {
-              demo::DemoSunucuAyarlari a;
-              a.gunluk = false;
-              a.pazaryeriDemoSn = demoSn;
-              return a;
-          }()) {}
+// The marketplace alerts against the stand-in server; demoSn: a demo alert every so many seconds.
+struct Ortam : DemoOturumu {
+    explicit Ortam(int demoSn = 0) : DemoOturumu(ayarlar(demoSn)) {}
 
-    GeciciVeriKlasoru gecici;
-    demo::DemoSunucu sunucu;
-    std::unique_ptr<AuthOrtami> auth;
-    std::unique_ptr<BildirimSesi> ses;
-    std::unique_ptr<Kapsayici> oturum;
-    QStringList istekler;
-
-    bool kur(qint64 kullanici) {
-        if (!sunucu.baslat(0))
-            return false;
-        QObject::connect(
-            &sunucu, &demo::DemoSunucu::istekIslendi,
-            [this](const QString &yontem, const QString &yol) { istekler << yontem + ' ' + yol; });
-        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
-        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(kullanici));
-        ses = std::make_unique<BildirimSesi>(std::make_unique<KayitSesCalar>());
-        auth->kapsayici.koy(std::make_unique<BildirimMerkezi>(*ses));
-        AuthNotifier &n = auth->notifier();
-        if (!QTest::qWaitFor([&] { return n.state().status == AuthStatus::authenticated; }, 5000))
-            return false;
-        oturum = std::make_unique<Kapsayici>(auth->kapsayici, nullptr);
-        return true;
+    static demo::DemoSunucuAyarlari ayarlar(int demoSn) {
+        demo::DemoSunucuAyarlari a = sessizAyarlar();
+        a.pazaryeriDemoSn = demoSn;
+        return a;
     }
     PyIstemci &istemci() { return pyIstemciProvider(*oturum); }
 
