@@ -25,6 +25,7 @@ struct DemoSunucuAyarlari {
     QString veriDizini;         // empty: the data folder of the source tree
     DemoAnahtarlari anahtarlar; // switches at start
     bool gunluk = true;         // one line per request on stderr
+    int pazaryeriDemoSn = 0;    // a demo marketplace alert every this many seconds; 0: none
 };
 
 // The local stand-in for the company's server: answers on 127.0.0.1 with the envelope, bearer
@@ -52,6 +53,7 @@ public:
     void kokYol(const QString &yontem, const QString &kalip, DemoIsleyici isleyici);
     const DemoYonlendirici &yonlendirici() const { return yonlendirici_; }
 
+    const DemoSunucuAyarlari &ayarlar() const { return ayarlar_; }
     DemoVeri &veri() { return veri_; }
     const DemoVeri &veri() const { return veri_; }
     OturumDeposu &oturumlar() { return oturumlar_; }

@@ -44,7 +44,10 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         QStringLiteral("STATUS"));
     const QCommandLineOption yazVeDusur(QStringLiteral("yaz-ve-dusur"),
                                         QStringLiteral("İsteği işler, sonra bağlantıyı yanıtsız kapatır."));
-    ayristirici.addOptions({yardim, port, veri, gecikme, hataDurumu, yazVeDusur});
+    const QCommandLineOption pazaryeriDemo(
+        QStringLiteral("pazaryeri-demo"),
+        QStringLiteral("Bu kadar saniyede bir demo pazaryeri siparişi (ara sıra soru) ekler."), QStringLiteral("SN"));
+    ayristirici.addOptions({yardim, port, veri, gecikme, hataDurumu, yazVeDusur, pazaryeriDemo});
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());
@@ -79,6 +82,11 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     }
     if (ayristirici.isSet(yazVeDusur))
         k.ayarlar.anahtarlar.yazVeDusur.deger = 1;
+    if (ayristirici.isSet(pazaryeriDemo)) {
+        if (!sayiOku(ayristirici.value(pazaryeriDemo), 1, 86400, sayi))
+            return hata(QStringLiteral("--pazaryeri-demo 1 ile 86400 arasında olmalı."));
+        k.ayarlar.pazaryeriDemoSn = int(sayi);
+    }
     return k;
 }
 

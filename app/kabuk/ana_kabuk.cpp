@@ -1,5 +1,6 @@
 #include "app/kabuk/ana_kabuk.h"
 
+#include "app/bildirim/pazaryeri/siparis_bildirim_servisi.h"
 #include "app/bildirim/py_yerli_rota.h"
 #include "app/ekranlar/ekran_coz.h"
 #include "app/ekranlar/modul_kaydi.h"
@@ -94,6 +95,9 @@ AnaKabuk::AnaKabuk(Kapsayici &kapsayici, QWidget *ust, SagPanelBolgesi::PanelKur
     for (const ModulKaydi &modul : moduller())
         if (modul.kabukHizmetleri)
             modul.kabukHizmetleri(kapsayici, this);
+    // New marketplace orders and questions come as cards while the shell is up.
+    siparisBildirimServisiniTut(kapsayici, this,
+                                [&kapsayici](const QString &rota) { ekranaGit(kapsayici, rota); });
 
     // The shell is the focus's home: when a control inside it gives the focus up (the search
     // field after Esc or after running an entry, a screen that is dropped) and nothing else takes
