@@ -44,7 +44,9 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         QStringLiteral("STATUS"));
     const QCommandLineOption yazVeDusur(QStringLiteral("yaz-ve-dusur"),
                                         QStringLiteral("İsteği işler, sonra bağlantıyı yanıtsız kapatır."));
-    ayristirici.addOptions({yardim, port, veri, gecikme, hataDurumu, yazVeDusur});
+    const QCommandLineOption cokCari(QStringLiteral("cok-cari"),
+                                     QStringLiteral("Demo cariler yerine 10.000 üretilmiş cari sunar."));
+    ayristirici.addOptions({yardim, port, veri, gecikme, hataDurumu, yazVeDusur, cokCari});
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());
@@ -79,6 +81,8 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     }
     if (ayristirici.isSet(yazVeDusur))
         k.ayarlar.anahtarlar.yazVeDusur.deger = 1;
+    if (ayristirici.isSet(cokCari))
+        k.ayarlar.uretilenCariSayisi = 10000;
     return k;
 }
 

@@ -18,7 +18,7 @@ struct KomutSatiri {
     QString metin; // the help text or the error
 };
 
-// tarvix-demo-sunucu [--port N] [--veri DIR] [--gecikme MS] [--hata STATUS] [--yaz-ve-dusur]
+// tarvix-demo-sunucu [--port N] [--veri DIR] [--gecikme MS] [--hata STATUS] [--yaz-ve-dusur] [--cok-cari]
 // The switches given here apply to every request until changed at run time.
 KomutSatiri komutSatiriniCoz(const QStringList &argumanlar);
 
