@@ -169,7 +169,9 @@ std::optional<QDateTime> crTarihOku(const QString &metin) {
     const QRegularExpressionMatch m = kIso.match(t);
     if (!m.hasMatch())
         return std::nullopt;
-    const auto sayi = [&](int grup) { return m.captured(grup).isEmpty() ? 0 : m.captured(grup).toInt(); };
+    const auto sayi = [&](int grup) {
+        return m.captured(grup).isEmpty() ? 0 : m.captured(grup).toInt();
+    };
     const int yil = sayi(1);
     QDate gun = QDate(yil, 1, 1);
     if (!gun.isValid())
@@ -261,7 +263,8 @@ QString basHarfler(const QString &ad) {
     QString sonuc;
     for (const QString &kelime : ad.trimmed().split(kBosluk, Qt::SkipEmptyParts)) {
         // A whole code point: a letter outside the BMP is two UTF-16 units.
-        const bool cift = kelime.size() > 1 && kelime.at(0).isHighSurrogate() && kelime.at(1).isLowSurrogate();
+        const bool cift =
+            kelime.size() > 1 && kelime.at(0).isHighSurrogate() && kelime.at(1).isLowSurrogate();
         const QString harf = kelime.left(cift ? 2 : 1);
         sonuc += harf == u"i" ? QStringLiteral("İ") : harf.toUpper();
         if (sonuc.size() >= 2)
@@ -327,7 +330,8 @@ QString crCsvHucre(const QString &metin, bool sayi) {
     return u'"' + t + u'"';
 }
 
-QString crCsvMetni(const QStringList &basliklar, const QList<QStringList> &satirlar, const QSet<int> &sayiSutunlari) {
+QString crCsvMetni(const QStringList &basliklar, const QList<QStringList> &satirlar,
+                   const QSet<int> &sayiSutunlari) {
     QString sonuc(QChar(0xFEFF));
     QStringList hucreler;
     for (const QString &b : basliklar)

@@ -22,8 +22,8 @@ const QString kMukellefYolu = QStringLiteral("/cari/mukellef-sorgu");
 
 // Reports a refused right and hands the error back for the caller to throw. A refused taxpayer
 // lookup never marks a right: it is not the account right that failed.
-CariHata bildir(const CariIstemci::RedBildir &redBildir, const QString &yol, const QString &yontem, CariHata hata,
-                const Json *govde = nullptr) {
+CariHata bildir(const CariIstemci::RedBildir &redBildir, const QString &yol, const QString &yontem,
+                CariHata hata, const Json *govde = nullptr) {
     if (!hata.yetkiReddi() || yol == kMukellefYolu || !redBildir)
         return hata;
     try {
@@ -94,12 +94,13 @@ QString CariIstemci::yetenekIcin(const QString &yontemsizYol, const QString &yon
         return QStringLiteral("customers.create");
     if (yol == kMukellefYolu)
         return QStringLiteral("customers.view");
-    if (yol.startsWith(QStringLiteral("/cari-hareket")) || yol.startsWith(QStringLiteral("/cari-siniflandirma")))
+    if (yol.startsWith(QStringLiteral("/cari-hareket")) ||
+        yol.startsWith(QStringLiteral("/cari-siniflandirma")))
         return QStringLiteral("customers.edit");
     static const QRegularExpression kDurum(QStringLiteral("^/cari/\\d+/durum$"));
     if (kDurum.match(yol).hasMatch())
         return govde && !crB(crAlan(*govde, "aktif"), true) ? QStringLiteral("customers.delete")
-                                                           : QStringLiteral("customers.edit");
+                                                            : QStringLiteral("customers.edit");
     if (yol.endsWith(QStringLiteral("/sil")))
         return QStringLiteral("customers.delete");
     return QStringLiteral("customers.edit");
@@ -109,7 +110,8 @@ Json CariIstemci::veri(const Json &zarf) {
     return crM(crAlan(zarf, "data"));
 }
 
-QCoro::Task<Json> CariIstemci::getir(QString yol, Sorgu sorgu, std::optional<std::chrono::milliseconds> zaman) {
+QCoro::Task<Json> CariIstemci::getir(QString yol, Sorgu sorgu,
+                                     std::optional<std::chrono::milliseconds> zaman) {
     HttpIstek istek{.yol = yol, .sorgu = std::move(sorgu)};
     istek.sureler.alim = zaman;
     // The client may go with its session while the request runs: after the wait only copies
@@ -125,8 +127,10 @@ QCoro::Task<Json> CariIstemci::getir(QString yol, Sorgu sorgu, std::optional<std
 }
 
 QCoro::Task<HttpYanit> CariIstemci::post(QString yol, Json govde, Sorgu sorgu,
-                                         std::optional<std::chrono::milliseconds> zaman, RedBildir bildirici) {
-    HttpIstek istek{.yontem = QByteArrayLiteral("POST"), .yol = yol, .sorgu = std::move(sorgu), .govde = govde};
+                                         std::optional<std::chrono::milliseconds> zaman,
+                                         RedBildir bildirici) {
+    HttpIstek istek{
+        .yontem = QByteArrayLiteral("POST"), .yol = yol, .sorgu = std::move(sorgu), .govde = govde};
     istek.sureler.alim = zaman;
     try {
         HttpYanit yanit = co_await istemci_.gonder(std::move(istek));

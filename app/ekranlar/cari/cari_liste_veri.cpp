@@ -63,7 +63,8 @@ CariListe CariListe::json(const Json &m, int sayfaBoyutu) {
     if (sayfalar >= 1)
         l.sayfaSayisi = int(std::min<qint64>(sayfalar, 1'000'000'000));
     else
-        l.sayfaSayisi = int(std::clamp<qint64>((l.toplam + l.sayfaBoyutu - 1) / l.sayfaBoyutu, 1, 1'000'000'000));
+        l.sayfaSayisi =
+            int(std::clamp<qint64>((l.toplam + l.sayfaBoyutu - 1) / l.sayfaBoyutu, 1, 1'000'000'000));
     return l;
 }
 

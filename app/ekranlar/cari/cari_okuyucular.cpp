@@ -90,7 +90,9 @@ QString crMetin(const Json &v) {
     case Json::value_t::number_float: {
         const double d = v.get<double>();
         if (!std::isfinite(d))
-            return std::isnan(d) ? QStringLiteral("NaN") : d > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+            return std::isnan(d) ? QStringLiteral("NaN")
+                   : d > 0       ? QStringLiteral("Infinity")
+                                 : QStringLiteral("-Infinity");
         char tampon[64];
         const auto sonuc = std::to_chars(tampon, tampon + sizeof tampon, d);
         QString metin = QString::fromLatin1(tampon, sonuc.ptr - tampon);
@@ -121,7 +123,8 @@ qint64 crI(const Json &v) {
         return v.get<qint64>();
     if (v.is_number_unsigned()) {
         const quint64 u = v.get<quint64>();
-        return u > quint64(std::numeric_limits<qint64>::max()) ? std::numeric_limits<qint64>::max() : qint64(u);
+        return u > quint64(std::numeric_limits<qint64>::max()) ? std::numeric_limits<qint64>::max()
+                                                               : qint64(u);
     }
     if (v.is_number_float()) {
         const double d = v.get<double>();

@@ -14,7 +14,8 @@ CariSaglayici<A, T>::CariSaglayici(Kapsayici &kapsayici, typename SaglayiciAiles
                                    bool tazelenir)
     : SaglayiciAilesi<A, T>(std::move(yukleyici), crYenidenDene) {
     if (tazelenir)
-        QObject::connect(&cariTazelemeProvider(kapsayici), &CariTazeleme::degisti, this, [this] { this->yenile(); });
+        QObject::connect(&cariTazelemeProvider(kapsayici), &CariTazeleme::degisti, this,
+                         [this] { this->yenile(); });
 }
 
 namespace {
@@ -27,34 +28,44 @@ CariIstemci &istemci(Kapsayici &k) {
 } // namespace
 
 CariListeSaglayici::CariListeSaglayici(Kapsayici &k)
-    : CariSaglayici(k, [&c = istemci(k)](CariSorgusu s) { return c.liste(std::move(s)); }, true) {}
+    : CariSaglayici(
+          k, [&c = istemci(k)](CariSorgusu s) { return c.liste(std::move(s)); }, true) {}
 
 CariOzetSaglayici::CariOzetSaglayici(Kapsayici &k)
-    : CariSaglayici(k, [&c = istemci(k)](int) { return c.ozet(); }, true) {}
+    : CariSaglayici(
+          k, [&c = istemci(k)](int) { return c.ozet(); }, true) {}
 
 CariDetaySaglayici::CariDetaySaglayici(Kapsayici &k)
-    : CariSaglayici(k, [&c = istemci(k)](qint64 id) { return c.detay(id); }, true) {}
+    : CariSaglayici(
+          k, [&c = istemci(k)](qint64 id) { return c.detay(id); }, true) {}
 
 CariSeritSaglayici::CariSeritSaglayici(Kapsayici &k)
-    : CariSaglayici(k, [&c = istemci(k)](qint64 id) { return c.serit(id); }, true) {}
+    : CariSaglayici(
+          k, [&c = istemci(k)](qint64 id) { return c.serit(id); }, true) {}
 
 CariEkstreSaglayici::CariEkstreSaglayici(Kapsayici &k)
-    : CariSaglayici(k, [&c = istemci(k)](CariEkstreAnahtari a) { return c.ekstre(a.first, a.second); }, true) {}
+    : CariSaglayici(
+          k, [&c = istemci(k)](CariEkstreAnahtari a) { return c.ekstre(a.first, a.second); }, true) {}
 
 CariFaturaSaglayici::CariFaturaSaglayici(Kapsayici &k)
-    : CariSaglayici(k, [&c = istemci(k)](CariFaturaAnahtari a) { return c.faturalar(a.id, a.sayfa, a.yon); }, true) {}
+    : CariSaglayici(
+          k, [&c = istemci(k)](CariFaturaAnahtari a) { return c.faturalar(a.id, a.sayfa, a.yon); }, true) {}
 
 CariTeklifSaglayici::CariTeklifSaglayici(Kapsayici &k)
-    : CariSaglayici(k, [&c = istemci(k)](CariTeklifAnahtari a) { return c.teklifler(a.first, a.second); }, true) {}
+    : CariSaglayici(
+          k, [&c = istemci(k)](CariTeklifAnahtari a) { return c.teklifler(a.first, a.second); }, true) {}
 
 CariFormSecenekSaglayici::CariFormSecenekSaglayici(Kapsayici &k)
-    : CariSaglayici(k, [&c = istemci(k)](int) { return c.formSecenekleri(); }, false) {}
+    : CariSaglayici(
+          k, [&c = istemci(k)](int) { return c.formSecenekleri(); }, false) {}
 
 CariSiniflandirmaSaglayici::CariSiniflandirmaSaglayici(Kapsayici &k)
-    : CariSaglayici(k, [&c = istemci(k)](int) { return c.siniflandirmalar(); }, false) {}
+    : CariSaglayici(
+          k, [&c = istemci(k)](int) { return c.siniflandirmalar(); }, false) {}
 
 CariHareketSozlukSaglayici::CariHareketSozlukSaglayici(Kapsayici &k)
-    : CariSaglayici(k, [&c = istemci(k)](int) { return c.hareketTurleri(); }, false) {}
+    : CariSaglayici(
+          k, [&c = istemci(k)](int) { return c.hareketTurleri(); }, false) {}
 
 CariListeSaglayici &cariListeProvider(Kapsayici &k) {
     return k.al<CariListeSaglayici>();

@@ -38,7 +38,7 @@ protected:
 };
 
 // The families without a key are watched under 0.
-#define TARVIX_CARI_SAGLAYICI(Ad, A, T)                                                                     \
+#define TARVIX_CARI_SAGLAYICI(Ad, A, T)                                                                      \
     class Ad final : public CariSaglayici<A, T> {                                                            \
     public:                                                                                                  \
         explicit Ad(Kapsayici &kapsayici);                                                                   \

@@ -114,10 +114,11 @@ HareketSozlugu HareketSozlugu::json(const Json &m) {
         if (HareketTuru tur = HareketTuru::json(t); !tur.kod.isEmpty())
             s.turler << std::move(tur);
     if (s.turler.isEmpty())
-        s.turler = {{QStringLiteral("tahsilat"), QStringLiteral("Tahsilat"), QStringLiteral("alacak"), true},
-                    {QStringLiteral("odeme"), QStringLiteral("Ödeme"), QStringLiteral("borc"), true},
-                    {QStringLiteral("borc_fisi"), QStringLiteral("Borç Fişi"), QStringLiteral("borc"), false},
-                    {QStringLiteral("alacak_fisi"), QStringLiteral("Alacak Fişi"), QStringLiteral("alacak"), false}};
+        s.turler = {
+            {QStringLiteral("tahsilat"), QStringLiteral("Tahsilat"), QStringLiteral("alacak"), true},
+            {QStringLiteral("odeme"), QStringLiteral("Ödeme"), QStringLiteral("borc"), true},
+            {QStringLiteral("borc_fisi"), QStringLiteral("Borç Fişi"), QStringLiteral("borc"), false},
+            {QStringLiteral("alacak_fisi"), QStringLiteral("Alacak Fişi"), QStringLiteral("alacak"), false}};
     s.odemeYontemleri = metinler(crAlan(m, "odeme_yontemleri"));
     if (s.odemeYontemleri.isEmpty())
         s.odemeYontemleri = {QStringLiteral("nakit"), QStringLiteral("havale"), QStringLiteral("kart"),
@@ -174,7 +175,8 @@ MukellefBilgisi MukellefBilgisi::json(const Json &m) {
 }
 
 bool MukellefBilgisi::bos() const {
-    return baslik.isEmpty() && unvan.isEmpty() && eposta.isEmpty() && adres.isEmpty() && vergiDairesi.isEmpty();
+    return baslik.isEmpty() && unvan.isEmpty() && eposta.isEmpty() && adres.isEmpty() &&
+           vergiDairesi.isEmpty();
 }
 
 } // namespace tarvix

@@ -25,7 +25,9 @@ QString s(const Json &m, std::string_view a) {
 
 CariAylik CariAylik::json(const Json &m) {
     const QString etiket = s(m, "etiket");
-    return {.etiket = etiket.isEmpty() ? ayEtiketi(s(m, "ay")) : etiket, .borc = d(m, "borc"), .alacak = d(m, "alacak")};
+    return {.etiket = etiket.isEmpty() ? ayEtiketi(s(m, "ay")) : etiket,
+            .borc = d(m, "borc"),
+            .alacak = d(m, "alacak")};
 }
 
 CariYaslandirma CariYaslandirma::json(const Json &m) {
@@ -99,7 +101,7 @@ CariFatura CariFatura::json(const Json &m) {
     f.id = i(m, "id");
     const QString yon = crS(crYoksa(m, "yon", "direction")).toLower();
     f.yon = (yon == u"gelen" || yon == u"incoming" || yon == u"alis") ? QStringLiteral("gelen")
-                                                                       : QStringLiteral("giden");
+                                                                      : QStringLiteral("giden");
     f.faturaNo = crS(crYoksa(m, "fatura_no", "invoice_number"));
     f.tarih = crS(crYoksa(m, "tarih", "issue_date"));
     f.paraBirimi = paraBirimiNormal(crS(crYoksa(m, "para_birimi", "currency_code")));

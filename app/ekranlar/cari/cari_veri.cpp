@@ -77,7 +77,8 @@ std::optional<CariRef> CariRef::oku(const Json &v) {
 }
 
 CariBanka CariBanka::json(const Json &m) {
-    return {.bankaAdi = metin(m, "banka_adi"), .iban = metin(m, "iban"), .hesapSahibi = metin(m, "hesap_sahibi")};
+    return {
+        .bankaAdi = metin(m, "banka_adi"), .iban = metin(m, "iban"), .hesapSahibi = metin(m, "hesap_sahibi")};
 }
 
 bool CariBanka::bos() const {
@@ -85,7 +86,9 @@ bool CariBanka::bos() const {
 }
 
 Json CariBanka::toJson() const {
-    return Json{{"banka_adi", u8(bankaAdi)}, {"iban", ibanNormal(iban).toStdString()}, {"hesap_sahibi", u8(hesapSahibi)}};
+    return Json{{"banka_adi", u8(bankaAdi)},
+                {"iban", ibanNormal(iban).toStdString()},
+                {"hesap_sahibi", u8(hesapSahibi)}};
 }
 
 CariSube CariSube::json(const Json &m) {
@@ -102,7 +105,8 @@ CariSube CariSube::json(const Json &m) {
 }
 
 bool CariSube::bos() const {
-    for (const QString *s : {&subeAdi, &subeKodu, &yetkiliKisi, &telefon, &eposta, &postaKodu, &sehir, &ilce, &adres})
+    for (const QString *s :
+         {&subeAdi, &subeKodu, &yetkiliKisi, &telefon, &eposta, &postaKodu, &sehir, &ilce, &adres})
         if (!s->trimmed().isEmpty())
             return false;
     return true;

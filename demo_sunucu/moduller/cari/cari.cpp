@@ -57,10 +57,11 @@ bool yetkili(const DemoIstek &istek, const char *anahtar) {
 // Accounts enough to try the list at scale: names, codes and opening balances only.
 void cokCariUret(DemoVeri &veri, int adet) {
     Json &cariler = veri.belge(QStringLiteral("cariler"));
-    static const char *const kSoyadlar[] = {"Yılmaz", "Kaya", "Demir", "Çelik", "Yıldız", "Öztürk", "Aydın",
-                                            "Arslan", "Doğan", "Kılıç", "Koç", "Kurt", "Polat", "Güneş"};
-    static const char *const kAlanlar[] = {"Market", "Gıda", "Otelcilik", "Lojistik", "Ambalaj", "Un Sanayi",
-                                           "Kırtasiye", "Tekstil", "Yapı", "Mobilya", "Elektrik"};
+    static const char *const kSoyadlar[] = {"Yılmaz", "Kaya",  "Demir", "Çelik", "Yıldız", "Öztürk", "Aydın",
+                                            "Arslan", "Doğan", "Kılıç", "Koç",   "Kurt",   "Polat",  "Güneş"};
+    static const char *const kAlanlar[] = {"Market",  "Gıda",      "Otelcilik", "Lojistik",
+                                           "Ambalaj", "Un Sanayi", "Kırtasiye", "Tekstil",
+                                           "Yapı",    "Mobilya",   "Elektrik"};
     static const char *const kSehirler[] = {"İstanbul", "Ankara", "İzmir", "Bursa", "Antalya", "Konya"};
     QRandomGenerator r(10000);
     qint64 id = 200000;
@@ -68,10 +69,10 @@ void cokCariUret(DemoVeri &veri, int adet) {
         ++id;
         const int tip = int(r.bounded(10));
         const char *cariTipi = tip < 6 ? "musteri" : tip < 9 ? "tedarikci" : "her_ikisi";
-        const QString unvan = QStringLiteral("%1 %2 %3")
-                                  .arg(QString::fromUtf8(kSoyadlar[r.bounded(14)]),
-                                       QString::fromUtf8(kAlanlar[r.bounded(11)]))
-                                  .arg(i);
+        const QString unvan =
+            QStringLiteral("%1 %2 %3")
+                .arg(QString::fromUtf8(kSoyadlar[r.bounded(14)]), QString::fromUtf8(kAlanlar[r.bounded(11)]))
+                .arg(i);
         const double acilis = std::round(r.bounded(200000.0) - 60000.0) / 1.0;
         cariler.push_back({{"id", id},
                            {"cari_kodu", std8(QStringLiteral("G-%1").arg(i, 5, 10, QLatin1Char('0')))},
@@ -278,8 +279,8 @@ DemoYanit ekstre(const Defter &defter, const Json &c, const DemoIstek &istek) {
 
 // Newest first, a page of the account's records in one document.
 template <typename Donustur>
-DemoYanit sayfali(const DemoVeri &veri, const char *belge, qint64 cariId, const DemoIstek &istek, Donustur donustur,
-                  const std::function<bool(const Json &)> &secilir) {
+DemoYanit sayfali(const DemoVeri &veri, const char *belge, qint64 cariId, const DemoIstek &istek,
+                  Donustur donustur, const std::function<bool(const Json &)> &secilir) {
     const int sayfa = std::max(1, istek.sorguDegeri(QStringLiteral("sayfa")).toInt());
     const int limit = std::clamp(istek.sorguDegeri(QStringLiteral("limit")).toInt(), 1, 100);
     QList<const Json *> kayitlar;
@@ -294,10 +295,8 @@ DemoYanit sayfali(const DemoVeri &veri, const char *belge, qint64 cariId, const 
     const qsizetype bas = qsizetype(sayfa - 1) * limit;
     for (qsizetype i = bas; i < kayitlar.size() && i < bas + limit; ++i)
         items.push_back(donustur(*kayitlar[i]));
-    return zarfBasari({{"items", items},
-                       {"toplam", kayitlar.size()},
-                       {"sayfa", sayfa},
-                       {"sayfa_boyutu", limit}});
+    return zarfBasari(
+        {{"items", items}, {"toplam", kayitlar.size()}, {"sayfa", sayfa}, {"sayfa_boyutu", limit}});
 }
 
 DemoYanit faturalar(const DemoVeri &veri, const Defter &defter, qint64 cariId, const DemoIstek &istek) {
@@ -309,19 +308,20 @@ DemoYanit faturalar(const DemoVeri &veri, const Defter &defter, qint64 cariId, c
     const auto donustur = [&defter](const Json &f) {
         const bool iptal = Defter::iptal(f);
         const bool odendi = f.value("odendi", false) == true;
-        return Json{{"id", tam(f, "id")},
-                    {"yon", metin(f, "tur") == u"alis" ? "gelen" : "giden"},
-                    {"fatura_no", std8(metin(f, "no"))},
-                    {"tarih", std8(Defter::gun(defter.tarih(f)))},
-                    {"para_birimi", std8(metin(f, "para_birimi"))},
-                    {"durum_kodu", std8(metin(f, "durum_kodu"))},
-                    {"durum_etiket", iptal ? "İptal" : "Onaylandı"},
-                    {"tutar", sayi(f, "tutar")},
-                    {"iptal", iptal},
-                    {"hesaba_girmez", iptal},
-                    {"odendi", odendi},
-                    {"odeme_id", odendi ? Json(tam(f, "odeme_id")) : Json()},
-                    {"odeme_tarihi", odendi ? Json(std8(Defter::gun(defter.tarih(f, "odeme_gun_once")))) : Json()}};
+        return Json{
+            {"id", tam(f, "id")},
+            {"yon", metin(f, "tur") == u"alis" ? "gelen" : "giden"},
+            {"fatura_no", std8(metin(f, "no"))},
+            {"tarih", std8(Defter::gun(defter.tarih(f)))},
+            {"para_birimi", std8(metin(f, "para_birimi"))},
+            {"durum_kodu", std8(metin(f, "durum_kodu"))},
+            {"durum_etiket", iptal ? "İptal" : "Onaylandı"},
+            {"tutar", sayi(f, "tutar")},
+            {"iptal", iptal},
+            {"hesaba_girmez", iptal},
+            {"odendi", odendi},
+            {"odeme_id", odendi ? Json(tam(f, "odeme_id")) : Json()},
+            {"odeme_tarihi", odendi ? Json(std8(Defter::gun(defter.tarih(f, "odeme_gun_once")))) : Json()}};
     };
     return sayfali(veri, "faturalar", cariId, istek, donustur, secilir);
 }
@@ -401,12 +401,14 @@ DemoYanit acikOzet(const DemoVeri &veri, const DemoIstek &istek) {
         toplamAdet += n;
         toplamTutar += tutar;
     }
-    return zarfBasari({{"cariler", cariler}, {"toplam_adet", toplamAdet}, {"toplam_tutar", kurus(toplamTutar)}});
+    return zarfBasari(
+        {{"cariler", cariler}, {"toplam_adet", toplamAdet}, {"toplam_tutar", kurus(toplamTutar)}});
 }
 
 DemoYanit mukellef(const DemoVeri &veri, const DemoIstek &istek) {
     const QString vkn = jsonMetni(istek.alan("vkn"));
-    if ((vkn.size() != 10 && vkn.size() != 11) || !std::all_of(vkn.begin(), vkn.end(), [](QChar c) { return c.isDigit(); }))
+    if ((vkn.size() != 10 && vkn.size() != 11) ||
+        !std::all_of(vkn.begin(), vkn.end(), [](QChar c) { return c.isDigit(); }))
         return zarfHata(422, QStringLiteral("Vergi numarası 10, T.C. kimlik numarası 11 haneli olmalıdır."));
     for (const Json &c : veri.belge(QStringLiteral("cariler")))
         if (metin(c, "vergi_no") == vkn)
@@ -435,7 +437,7 @@ void kaydet(DemoSunucu &sunucu) {
     using Isleyici = std::function<DemoYanit(const DemoVeri &, const Defter &, const DemoIstek &)>;
     // A route that needs a right; with :id, the account must exist.
     const auto yol = [&sunucu, hazirla, durum](const char *yontem, const char *kalip, const char *yetki,
-                                              Isleyici isleyici) {
+                                               Isleyici isleyici) {
         sunucu.yol(QString::fromLatin1(yontem), QString::fromLatin1(kalip),
                    [hazirla, durum, yetki, isleyici](const DemoIstek &istek) {
                        if (!yetkili(istek, yetki))
@@ -445,16 +447,17 @@ void kaydet(DemoSunucu &sunucu) {
                        return isleyici(veri, defter, istek);
                    });
     };
-    const auto cariyle = [](std::function<DemoYanit(const DemoVeri &, const Defter &, const DemoIstek &, const Json &)> f) {
-        return [f](const DemoVeri &veri, const Defter &defter, const DemoIstek &istek) {
-            bool tamam = false;
-            const qint64 id = istek.parametre(QStringLiteral("id")).toLongLong(&tamam);
-            const Json *c = tamam ? veri.kayit(QStringLiteral("cariler"), Json(id)) : nullptr;
-            if (!c)
-                return zarfHata(404, QStringLiteral("Cari bulunamadı."));
-            return f(veri, defter, istek, *c);
+    const auto cariyle =
+        [](std::function<DemoYanit(const DemoVeri &, const Defter &, const DemoIstek &, const Json &)> f) {
+            return [f](const DemoVeri &veri, const Defter &defter, const DemoIstek &istek) {
+                bool tamam = false;
+                const qint64 id = istek.parametre(QStringLiteral("id")).toLongLong(&tamam);
+                const Json *c = tamam ? veri.kayit(QStringLiteral("cariler"), Json(id)) : nullptr;
+                if (!c)
+                    return zarfHata(404, QStringLiteral("Cari bulunamadı."));
+                return f(veri, defter, istek, *c);
+            };
         };
-    };
 
     yol("GET", "/cari", "customers.view", liste);
     yol("GET", "/cari/ozet", "customers.view",
@@ -462,11 +465,16 @@ void kaydet(DemoSunucu &sunucu) {
     yol("GET", "/cari/form-secenekleri", "customers.view",
         [](const DemoVeri &v, const Defter &, const DemoIstek &i) { return formSecenekleri(v, i); });
     yol("GET", "/cari/:id", "customers.view",
-        cariyle([](const DemoVeri &v, const Defter &d, const DemoIstek &, const Json &c) { return detay(v, d, c); }));
+        cariyle([](const DemoVeri &v, const Defter &d, const DemoIstek &, const Json &c) {
+            return detay(v, d, c);
+        }));
     yol("GET", "/cari/:id/serit", "customers.view",
-        cariyle([](const DemoVeri &, const Defter &d, const DemoIstek &, const Json &c) { return serit(d, c); }));
+        cariyle(
+            [](const DemoVeri &, const Defter &d, const DemoIstek &, const Json &c) { return serit(d, c); }));
     yol("GET", "/cari/:id/ekstre", "customers.view",
-        cariyle([](const DemoVeri &, const Defter &d, const DemoIstek &i, const Json &c) { return ekstre(d, c, i); }));
+        cariyle([](const DemoVeri &, const Defter &d, const DemoIstek &i, const Json &c) {
+            return ekstre(d, c, i);
+        }));
     yol("GET", "/cari/:id/faturalar", "customers.view",
         cariyle([](const DemoVeri &v, const Defter &d, const DemoIstek &i, const Json &c) {
             return faturalar(v, d, tam(c, "id"), i);
@@ -476,21 +484,37 @@ void kaydet(DemoSunucu &sunucu) {
             return teklifler(v, d, tam(c, "id"), i);
         }));
     yol("GET", "/cari/:id/silme-engelleri", "customers.view",
-        cariyle([](const DemoVeri &v, const Defter &, const DemoIstek &, const Json &c) { return silmeEngelleri(v, c); }));
-    yol("GET", "/cari-siniflandirma", "customers.view", [](const DemoVeri &v, const Defter &, const DemoIstek &) {
-        return zarfBasari(v.belge(QStringLiteral("cari/siniflandirma")));
-    });
-    yol("GET", "/cari-hareket/turler", "customers.view", [](const DemoVeri &, const Defter &, const DemoIstek &) {
-        return zarfBasari(
-            {{"turler", Json::array({{{"kod", "tahsilat"}, {"etiket", "Tahsilat"}, {"yon", "alacak"}, {"hesaba_islenir", true}},
-                                     {{"kod", "odeme"}, {"etiket", "Ödeme"}, {"yon", "borc"}, {"hesaba_islenir", true}},
-                                     {{"kod", "borc_fisi"}, {"etiket", "Borç Fişi"}, {"yon", "borc"}, {"hesaba_islenir", false}},
-                                     {{"kod", "alacak_fisi"}, {"etiket", "Alacak Fişi"}, {"yon", "alacak"}, {"hesaba_islenir", false}}})},
-             {"odeme_yontemleri", Json::array({"nakit", "havale", "kart", "cek", "senet", "diger"})}});
-    });
-    yol("GET", "/cari-odeme/firma", "customers.view", [](const DemoVeri &, const Defter &, const DemoIstek &) {
-        return zarfBasari({{"oto_odendi", false}, {"gun", 0}});
-    });
+        cariyle([](const DemoVeri &v, const Defter &, const DemoIstek &, const Json &c) {
+            return silmeEngelleri(v, c);
+        }));
+    yol("GET", "/cari-siniflandirma", "customers.view",
+        [](const DemoVeri &v, const Defter &, const DemoIstek &) {
+            return zarfBasari(v.belge(QStringLiteral("cari/siniflandirma")));
+        });
+    yol("GET", "/cari-hareket/turler", "customers.view",
+        [](const DemoVeri &, const Defter &, const DemoIstek &) {
+            return zarfBasari(
+                {{"turler",
+                  Json::array(
+                      {{{"kod", "tahsilat"},
+                        {"etiket", "Tahsilat"},
+                        {"yon", "alacak"},
+                        {"hesaba_islenir", true}},
+                       {{"kod", "odeme"}, {"etiket", "Ödeme"}, {"yon", "borc"}, {"hesaba_islenir", true}},
+                       {{"kod", "borc_fisi"},
+                        {"etiket", "Borç Fişi"},
+                        {"yon", "borc"},
+                        {"hesaba_islenir", false}},
+                       {{"kod", "alacak_fisi"},
+                        {"etiket", "Alacak Fişi"},
+                        {"yon", "alacak"},
+                        {"hesaba_islenir", false}}})},
+                 {"odeme_yontemleri", Json::array({"nakit", "havale", "kart", "cek", "senet", "diger"})}});
+        });
+    yol("GET", "/cari-odeme/firma", "customers.view",
+        [](const DemoVeri &, const Defter &, const DemoIstek &) {
+            return zarfBasari({{"oto_odendi", false}, {"gun", 0}});
+        });
     yol("POST", "/cari-odeme/acik-ozet", "customers.edit",
         [](const DemoVeri &v, const Defter &, const DemoIstek &i) { return acikOzet(v, i); });
     yol("POST", "/cari/mukellef-sorgu", "customers.view",

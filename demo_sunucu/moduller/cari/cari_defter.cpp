@@ -192,9 +192,14 @@ Json Defter::yaslandirma(const Json &cari) const {
         const qint64 gecen = k.vade.daysTo(bugun_);
         (gecen <= 0 ? gelmemis : gecen <= 30 ? g1 : gecen <= 60 ? g31 : gecen <= 90 ? g61 : g90) += acik;
     }
-    return Json{{"gelmemis", kurus(gelmemis)}, {"g1_30", kurus(g1)},          {"g31_60", kurus(g31)},
-                {"g61_90", kurus(g61)},        {"g90_ustu", kurus(g90)},      {"tarihsiz", kurus(tarihsiz)},
-                {"en_eski_gun", enEski},       {"vade_gun", tam(cari, "vade_gun")},
+    return Json{{"gelmemis", kurus(gelmemis)},
+                {"g1_30", kurus(g1)},
+                {"g31_60", kurus(g31)},
+                {"g61_90", kurus(g61)},
+                {"g90_ustu", kurus(g90)},
+                {"tarihsiz", kurus(tarihsiz)},
+                {"en_eski_gun", enEski},
+                {"vade_gun", tam(cari, "vade_gun")},
                 {"vadesi_gecen", kurus(g1 + g31 + g61 + g90)}};
 }
 
@@ -236,9 +241,12 @@ Json Defter::faturaOzeti(qint64 cariId) const {
             satisToplam += tlTutar(f);
         }
     }
-    return Json{{"satis_adet", satis},       {"alis_adet", alis},
-                {"iptal_adet", iptalAdet},   {"gecersiz_adet", iptalAdet},
-                {"satis_toplam", kurus(satisToplam)}, {"alis_toplam", kurus(alisToplam)}};
+    return Json{{"satis_adet", satis},
+                {"alis_adet", alis},
+                {"iptal_adet", iptalAdet},
+                {"gecersiz_adet", iptalAdet},
+                {"satis_toplam", kurus(satisToplam)},
+                {"alis_toplam", kurus(alisToplam)}};
 }
 
 qint64 Defter::pasifFatura30g(const Json &cari) const {

@@ -20,11 +20,11 @@ class DemoVeri;
 namespace tarvix::demo::cari {
 
 struct Kalem {
-    QDate tarih{};      // invalid: the opening balance
-    QDate vade{};       // when it falls due
-    QString kaynak{};   // "acilis", "fatura", "hareket"
-    QString tur{};      // invoice kind or movement kind
-    QString etiket{};   // what the statement shows
+    QDate tarih{};    // invalid: the opening balance
+    QDate vade{};     // when it falls due
+    QString kaynak{}; // "acilis", "fatura", "hareket"
+    QString tur{};    // invoice kind or movement kind
+    QString etiket{}; // what the statement shows
     QString belgeNo{};
     QString aciklama{};
     double borc = 0;

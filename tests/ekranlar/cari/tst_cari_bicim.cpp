@@ -39,7 +39,8 @@ private Q_SLOTS:
         QTest::newRow("5.0 yazılışı") << QByteArray("5.0") << true << qint64(5) << 5.0 << "5.0";
         QTest::newRow("yok") << QByteArray("yok") << false << qint64(0) << 0.0 << "";
         QTest::newRow("1e3") << QByteArray(R"("1e3")") << false << qint64(1000) << 1000.0 << "1e3";
-        QTest::newRow("Türkçe binlikli") << QByteArray(R"("1.234,56")") << false << qint64(0) << 0.0 << "1.234,56";
+        QTest::newRow("Türkçe binlikli")
+            << QByteArray(R"("1.234,56")") << false << qint64(0) << 0.0 << "1.234,56";
         QTest::newRow("0x1F") << QByteArray(R"("0x1F")") << false << qint64(31) << 0.0 << "0x1F";
         QTest::newRow("NaN metni sayı değil") << QByteArray(R"("nan")") << false << qint64(0) << 0.0 << "nan";
     }
@@ -170,16 +171,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("metin");
         QTest::addColumn<QString>("tarih");
         QTest::addColumn<QString>("tarihSaat");
-        QTest::newRow("sıfır tarih") << "0000-00-00" << "—" << "—";
-        QTest::newRow("boş") << "" << "—" << "—";
-        QTest::newRow("tarih değil") << "yarın" << "yarın" << "yarın";
-        QTest::newRow("artık gün") << "2024-02-29" << "29.02.2024" << "29.02.2024";
-        QTest::newRow("gece yarısı") << "2024-02-29 00:00:00" << "29.02.2024" << "29.02.2024";
-        QTest::newRow("00:05") << "2024-02-29 00:05" << "29.02.2024" << "29.02.2024 00:05";
-        QTest::newRow("bölgeli, UTC'ye") << "2024-02-29T10:00:00+03:00" << "29.02.2024" << "29.02.2024 07:00";
-        QTest::newRow("30 Şubat taşar") << "2023-02-30" << "02.03.2023" << "02.03.2023";
-        QTest::newRow("bölge günü geri alır") << "2024-03-01T01:30:00+03:00" << "29.02.2024" << "29.02.2024 22:30";
-        QTest::newRow("bitişik yazılış") << "20240105" << "05.01.2024" << "05.01.2024";
+        QTest::newRow("sıfır tarih") << "0000-00-00"
+                                     << "—"
+                                     << "—";
+        QTest::newRow("boş") << ""
+                             << "—"
+                             << "—";
+        QTest::newRow("tarih değil") << "yarın"
+                                     << "yarın"
+                                     << "yarın";
+        QTest::newRow("artık gün") << "2024-02-29"
+                                   << "29.02.2024"
+                                   << "29.02.2024";
+        QTest::newRow("gece yarısı") << "2024-02-29 00:00:00"
+                                     << "29.02.2024"
+                                     << "29.02.2024";
+        QTest::newRow("00:05") << "2024-02-29 00:05"
+                               << "29.02.2024"
+                               << "29.02.2024 00:05";
+        QTest::newRow("bölgeli, UTC'ye") << "2024-02-29T10:00:00+03:00"
+                                         << "29.02.2024"
+                                         << "29.02.2024 07:00";
+        QTest::newRow("30 Şubat taşar") << "2023-02-30"
+                                        << "02.03.2023"
+                                        << "02.03.2023";
+        QTest::newRow("bölge günü geri alır") << "2024-03-01T01:30:00+03:00"
+                                              << "29.02.2024"
+                                              << "29.02.2024 22:30";
+        QTest::newRow("bitişik yazılış") << "20240105"
+                                         << "05.01.2024"
+                                         << "05.01.2024";
     }
     void tarihler() {
         QFETCH(QString, metin);
@@ -193,24 +214,60 @@ private Q_SLOTS:
         QTest::addColumn<QString>("islev");
         QTest::addColumn<QString>("girdi");
         QTest::addColumn<QString>("cikti");
-        QTest::newRow("ay 2024-03") << "ay" << "2024-03" << "Mar 24";
-        QTest::newRow("ay 2024-13") << "ay" << "2024-13" << "2024-13";
-        QTest::newRow("ay 2024") << "ay" << "2024" << "2024";
-        QTest::newRow("ay 4-05") << "ay" << "4-05" << "4-05";
-        QTest::newRow("ay 2025-08") << "ay" << "2025-08" << "Ağu 25";
-        QTest::newRow("iban küçük") << "iban" << "tr12 0006 2000" << "TR12 0006 2000";
-        QTest::newRow("iban bitişik") << "iban" << "TR120006200012" << "TR12 0006 2000 12";
-        QTest::newRow("baş harf iki kelime") << "bas" << "ahmet yılmaz" << "AY";
-        QTest::newRow("baş harf i") << "bas" << "ismail" << "İ";
-        QTest::newRow("baş harf boş") << "bas" << "   " << "#";
-        QTest::newRow("küçük harf") << "kucuk" << "IŞIK İLİ" << "ışık ili";
-        QTest::newRow("rakam") << "rakam" << "12-34 56a" << "123456";
-        QTest::newRow("tip tedarikçi") << "tip" << " Tedarikçi " << "tedarikci";
-        QTest::newRow("tip her ikisi") << "tip" << "her ikisi" << "her_ikisi";
-        QTest::newRow("tip boş") << "tip" << "" << "musteri";
-        QTest::newRow("etiket ikisi") << "etiket" << "ikisi" << "Her İkisi";
-        QTest::newRow("tablo bilinen") << "tablo" << "kasa_satis" << "kasa satışı";
-        QTest::newRow("tablo bilinmeyen") << "tablo" << "stok_hareketleri" << "stok hareketleri";
+        QTest::newRow("ay 2024-03") << "ay"
+                                    << "2024-03"
+                                    << "Mar 24";
+        QTest::newRow("ay 2024-13") << "ay"
+                                    << "2024-13"
+                                    << "2024-13";
+        QTest::newRow("ay 2024") << "ay"
+                                 << "2024"
+                                 << "2024";
+        QTest::newRow("ay 4-05") << "ay"
+                                 << "4-05"
+                                 << "4-05";
+        QTest::newRow("ay 2025-08") << "ay"
+                                    << "2025-08"
+                                    << "Ağu 25";
+        QTest::newRow("iban küçük") << "iban"
+                                    << "tr12 0006 2000"
+                                    << "TR12 0006 2000";
+        QTest::newRow("iban bitişik") << "iban"
+                                      << "TR120006200012"
+                                      << "TR12 0006 2000 12";
+        QTest::newRow("baş harf iki kelime") << "bas"
+                                             << "ahmet yılmaz"
+                                             << "AY";
+        QTest::newRow("baş harf i") << "bas"
+                                    << "ismail"
+                                    << "İ";
+        QTest::newRow("baş harf boş") << "bas"
+                                      << "   "
+                                      << "#";
+        QTest::newRow("küçük harf") << "kucuk"
+                                    << "IŞIK İLİ"
+                                    << "ışık ili";
+        QTest::newRow("rakam") << "rakam"
+                               << "12-34 56a"
+                               << "123456";
+        QTest::newRow("tip tedarikçi") << "tip"
+                                       << " Tedarikçi "
+                                       << "tedarikci";
+        QTest::newRow("tip her ikisi") << "tip"
+                                       << "her ikisi"
+                                       << "her_ikisi";
+        QTest::newRow("tip boş") << "tip"
+                                 << ""
+                                 << "musteri";
+        QTest::newRow("etiket ikisi") << "etiket"
+                                      << "ikisi"
+                                      << "Her İkisi";
+        QTest::newRow("tablo bilinen") << "tablo"
+                                       << "kasa_satis"
+                                       << "kasa satışı";
+        QTest::newRow("tablo bilinmeyen") << "tablo"
+                                          << "stok_hareketleri"
+                                          << "stok hareketleri";
     }
     void metinler() {
         QFETCH(QString, islev);
@@ -235,8 +292,8 @@ private Q_SLOTS:
         QTest::newRow("boşluklu artı") << "  +90 555" << false << "\"'  +90 555\"";
         QTest::newRow("sayı sütununda eksi tutar") << "-12,50" << true << "\"-12,50\"";
         QTest::newRow("sayı sütununda binlikli") << "-1.234,56" << true << "\"-1.234,56\"";
-        QTest::newRow("sayı sütununda formül korunur") << "=HYPERLINK(\"x\")" << true
-                                                        << "\"'=HYPERLINK(\"\"x\"\")\"";
+        QTest::newRow("sayı sütununda formül korunur")
+            << "=HYPERLINK(\"x\")" << true << "\"'=HYPERLINK(\"\"x\"\")\"";
         QTest::newRow("sayı sütununda eksili söz korunur") << "-1+1" << true << "\"'-1+1\"";
         QTest::newRow("tırnak") << "a\"b" << false << "\"a\"\"b\"";
         QTest::newRow("satır sonu") << "x\r\ny" << false << "\"x y\"";
@@ -253,10 +310,11 @@ private Q_SLOTS:
     void csvMetni() {
         QCOMPARE(crCsvMetni({QStringLiteral("Ad"), QStringLiteral("Bakiye")}, {}),
                  QStringLiteral("\uFEFF\"Ad\";\"Bakiye\"\r\n"));
-        QCOMPARE(crCsvMetni({QStringLiteral("Ad"), QStringLiteral("Bakiye")},
-                            {{QStringLiteral("-Ali"), QStringLiteral("-5,00")}, {QString(), QStringLiteral("0")}},
-                            {1}),
-                 QStringLiteral("\uFEFF\"Ad\";\"Bakiye\"\r\n\"'-Ali\";\"-5,00\"\r\n\"\";\"0\"\r\n"));
+        QCOMPARE(
+            crCsvMetni({QStringLiteral("Ad"), QStringLiteral("Bakiye")},
+                       {{QStringLiteral("-Ali"), QStringLiteral("-5,00")}, {QString(), QStringLiteral("0")}},
+                       {1}),
+            QStringLiteral("\uFEFF\"Ad\";\"Bakiye\"\r\n\"'-Ali\";\"-5,00\"\r\n\"\";\"0\"\r\n"));
     }
 };
 

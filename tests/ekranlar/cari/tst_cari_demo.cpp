@@ -150,11 +150,13 @@ private Q_SLOTS:
                 break;
         }
         QCOMPARE(adet, ozet.toplam);
-        QVERIFY2(std::fabs(net - ozet.net) < 0.05, qPrintable(QStringLiteral("%1 / %2").arg(net).arg(ozet.net)));
+        QVERIFY2(std::fabs(net - ozet.net) < 0.05,
+                 qPrintable(QStringLiteral("%1 / %2").arg(net).arg(ozet.net)));
         QVERIFY(std::fabs(alacak - ozet.alacak) < 0.05);
         QVERIFY(std::fabs(borc - ozet.borc) < 0.05);
         const auto sayi = [&](const char *tip, const char *durum) {
-            return bekle(c.liste(CariSorgusu{}.kopya({.tip = QString::fromLatin1(tip), .durum = QString::fromLatin1(durum)})))
+            return bekle(c.liste(CariSorgusu{}.kopya(
+                             {.tip = QString::fromLatin1(tip), .durum = QString::fromLatin1(durum)})))
                 .toplam;
         };
         QCOMPARE(sayi("musteri", "tumu"), ozet.musteri);
@@ -186,7 +188,8 @@ private Q_SLOTS:
         QString rakam = d.telefon;
         rakam.removeIf([](QChar ch) { return !ch.isDigit(); });
         const CariListe tel = bekle(o.istemci().liste(CariSorgusu{}.kopya({.q = rakam})));
-        QVERIFY(std::any_of(tel.satirlar.begin(), tel.satirlar.end(), [&](const CariSatiri &s) { return s.id == id; }));
+        QVERIFY(std::any_of(tel.satirlar.begin(), tel.satirlar.end(),
+                            [&](const CariSatiri &s) { return s.id == id; }));
     }
 
     // A user who may only look: reads work, the open-invoice summary is refused and the edit
@@ -200,7 +203,8 @@ private Q_SLOTS:
         const auto h = istisna<CariHata>(bekle(hatasi(izleyici.istemci().acikFaturaOzeti({201}))));
         QVERIFY(h);
         QCOMPARE(h->message(), QStringLiteral("Bu işlem için yetkiniz yok."));
-        QCOMPARE(cariYetkiReddiProvider(*izleyici.oturum).reddedilenler(), QSet<QString>{QStringLiteral("customers.edit")});
+        QCOMPARE(cariYetkiReddiProvider(*izleyici.oturum).reddedilenler(),
+                 QSet<QString>{QStringLiteral("customers.edit")});
 
         DemoCariOrtami eski;
         QVERIFY(eski.kur(5));
@@ -209,7 +213,8 @@ private Q_SLOTS:
         auto izleme = detaylar.izle(201);
         QTRY_VERIFY(!izleme.durum().yukleniyor);
         QCOMPARE(cariHataMetni(izleme.durum().hata), QStringLiteral("Bu işlem için yetkiniz yok."));
-        QCOMPARE(crYetki(*eski.oturum), (CariYetki{.goruntule = false, .ekle = true, .duzenle = true, .sil = true}));
+        QCOMPARE(crYetki(*eski.oturum),
+                 (CariYetki{.goruntule = false, .ekle = true, .duzenle = true, .sil = true}));
     }
 
     void cokCari() {

@@ -35,7 +35,9 @@ struct CariOrtam {
     BetikliSunucu sunucu;
     AuthOrtami auth{sunucu.url(kCariApi)};
     QStringList reddedilenler;
-    AcikCariIstemci istemci{*auth.client, [this](const QString &a) { reddedilenler << a; }};
+    AcikCariIstemci istemci{*auth.client, [this](const QString &a) {
+                                reddedilenler << a;
+                            }};
 
     QString yol(const QString &alt) const { return kCariApi + alt; }
 };
@@ -66,76 +68,91 @@ private Q_SLOTS:
         const QByteArray html = "<html><body>Hata</body></html>";
         const QByteArray ret = R"({"success":false,"message":"Bu işlem için yetkiniz yok."})";
         const QByteArray sql = R"({"success":false,"message":"SQLSTATE[x]"})";
-        const auto mesajli = [](const QByteArray &m) { return R"({"success":false,"message":")" + m + R"("})"; };
-        QTest::newRow("200 success false") << QByteArray("GET") << "/cari/5" << bos << 200
-                                           << mesajli("Olmadı") << "Olmadı" << "unknown" << false << false << "";
+        const auto mesajli = [](const QByteArray &m) {
+            return QByteArray("{\"success\":false,\"message\":\"") + m + "\"}";
+        };
+        QTest::newRow("200 success false")
+            << QByteArray("GET") << "/cari/5" << bos << 200 << mesajli("Olmadı") << "Olmadı"
+            << "unknown" << false << false << "";
         QTest::newRow("200 success metin true")
             << QByteArray("GET") << "/cari/5" << bos << 200 << QByteArray(R"({"success":"true","data":{}})")
-            << "İşlem tamamlanamadı." << "unknown" << false << false << "";
+            << "İşlem tamamlanamadı."
+            << "unknown" << false << false << "";
         QTest::newRow("200 HTML") << QByteArray("GET") << "/cari/5" << bos << 200 << html
-                                  << "Sunucudan geçersiz yanıt alındı." << "invalidResponse" << false << false << "";
+                                  << "Sunucudan geçersiz yanıt alındı."
+                                  << "invalidResponse" << false << false << "";
         QTest::newRow("404 HTML") << QByteArray("GET") << "/cari/5" << bos << 404 << html
-                                  << "Bu özellik sunucuda henüz etkin değil." << "notFound" << false << false << "";
-        QTest::newRow("404 boş mesaj") << QByteArray("GET") << "/cari/5" << bos << 404
-                                       << QByteArray(R"({"success":false,"message":""})")
-                                       << "Cari bulunamadı ya da görüntüleme yetkiniz yok." << "notFound" << false
-                                       << false << "";
-        QTest::newRow("401") << QByteArray("GET") << "/cari/5" << bos << 401 << QByteArray(R"({"success":false})")
-                             << "Oturumunuz sona erdi. Lütfen tekrar giriş yapın." << "unauthorized" << false << false
-                             << "";
-        QTest::newRow("403 ret, okuma") << QByteArray("GET") << "/cari/5" << bos << 403 << ret << kCariYetkiYok
-                                        << "forbidden" << false << true << "customers.view";
+                                  << "Bu özellik sunucuda henüz etkin değil."
+                                  << "notFound" << false << false << "";
+        QTest::newRow("404 boş mesaj")
+            << QByteArray("GET") << "/cari/5" << bos << 404 << QByteArray(R"({"success":false,"message":""})")
+            << "Cari bulunamadı ya da görüntüleme yetkiniz yok."
+            << "notFound" << false << false << "";
+        QTest::newRow("401") << QByteArray("GET") << "/cari/5" << bos << 401
+                             << QByteArray(R"({"success":false})")
+                             << "Oturumunuz sona erdi. Lütfen tekrar giriş yapın."
+                             << "unauthorized" << false << false << "";
+        QTest::newRow("403 ret, okuma") << QByteArray("GET") << "/cari/5" << bos << 403 << ret
+                                        << kCariYetkiYok << "forbidden" << false << true << "customers.view";
         QTest::newRow("403 ret, pasife alma")
             << QByteArray("POST") << "/cari/5/durum" << QByteArray(R"({"aktif":false})") << 403 << ret
             << kCariYetkiYok << "forbidden" << false << true << "customers.delete";
         QTest::newRow("403 ret, aktife alma")
-            << QByteArray("POST") << "/cari/5/durum" << QByteArray(R"({"aktif":"1"})") << 403 << ret << kCariYetkiYok
-            << "forbidden" << false << true << "customers.edit";
+            << QByteArray("POST") << "/cari/5/durum" << QByteArray(R"({"aktif":"1"})") << 403 << ret
+            << kCariYetkiYok << "forbidden" << false << true << "customers.edit";
         QTest::newRow("403 başka söz")
             << QByteArray("POST") << "/cari/5/durum" << QByteArray(R"({"aktif":false})") << 403
-            << mesajli("Firmanızın cari modülü yok.") << "Firmanızın cari modülü yok." << "forbidden" << false
-            << false << "";
-        QTest::newRow("403 uzun söz") << QByteArray("GET") << "/cari" << bos << 403 << mesajli(QByteArray(301, 'x'))
-                                      << kCariYetkiYok << "forbidden" << false << false << "";
+            << mesajli("Firmanızın cari modülü yok.") << "Firmanızın cari modülü yok."
+            << "forbidden" << false << false << "";
+        QTest::newRow("403 uzun söz")
+            << QByteArray("GET") << "/cari" << bos << 403 << mesajli(QByteArray(301, 'x')) << kCariYetkiYok
+            << "forbidden" << false << false << "";
         QTest::newRow("403 HTML") << QByteArray("POST") << "/cari" << bos << 403 << html << kCariYetkiYok
                                   << "forbidden" << false << true << "customers.create";
         QTest::newRow("403 mükellef işaretlemez")
             << QByteArray("POST") << "/cari/mukellef-sorgu" << QByteArray(R"({"vkn":"1"})") << 403 << ret
             << kCariYetkiYok << "forbidden" << false << true << "";
-        QTest::newRow("403 hareket silme") << QByteArray("POST") << "/cari-hareket/9/sil" << bos << 403 << ret
-                                           << kCariYetkiYok << "forbidden" << false << true << "customers.edit";
-        QTest::newRow("403 kalıcı silme") << QByteArray("POST") << "/cari/9/kalici/sil/" << bos << 403 << ret
-                                          << kCariYetkiYok << "forbidden" << false << true << "customers.delete";
+        QTest::newRow("403 hareket silme")
+            << QByteArray("POST") << "/cari-hareket/9/sil" << bos << 403 << ret << kCariYetkiYok
+            << "forbidden" << false << true << "customers.edit";
+        QTest::newRow("403 kalıcı silme")
+            << QByteArray("POST") << "/cari/9/kalici/sil/" << bos << 403 << ret << kCariYetkiYok
+            << "forbidden" << false << true << "customers.delete";
         QTest::newRow("403 ödeme ayarı") << QByteArray("POST") << "/cari-odeme/firma" << bos << 403 << ret
                                          << kCariYetkiYok << "forbidden" << false << true << "customers.edit";
         QTest::newRow("409 boş") << QByteArray("POST") << "/cari/9/sil" << bos << 409
                                  << QByteArray(R"({"success":false})")
-                                 << "İşlem kaydın şu anki durumuyla çakışıyor. Yenileyip tekrar deneyin." << "conflict"
-                                 << false << false << "";
-        QTest::newRow("422 boş") << QByteArray("POST") << "/cari" << bos << 422 << QByteArray(R"({"success":false})")
-                                 << "Girilen bilgileri kontrol edin." << "validation" << false << false << "";
-        QTest::newRow("429") << QByteArray("GET") << "/cari" << bos << 429 << QByteArray(R"({"success":false})")
-                             << "Çok fazla istek gönderildi. Lütfen kısa süre sonra tekrar deneyin." << "rateLimited"
-                             << false << false << "";
+                                 << "İşlem kaydın şu anki durumuyla çakışıyor. Yenileyip tekrar deneyin."
+                                 << "conflict" << false << false << "";
+        QTest::newRow("422 boş") << QByteArray("POST") << "/cari" << bos << 422
+                                 << QByteArray(R"({"success":false})") << "Girilen bilgileri kontrol edin."
+                                 << "validation" << false << false << "";
+        QTest::newRow("429") << QByteArray("GET") << "/cari" << bos << 429
+                             << QByteArray(R"({"success":false})")
+                             << "Çok fazla istek gönderildi. Lütfen kısa süre sonra tekrar deneyin."
+                             << "rateLimited" << false << false << "";
         QTest::newRow("400 mesajlı") << QByteArray("GET") << "/cari" << bos << 400 << mesajli("Eksik alan")
-                                     << "Eksik alan" << "unknown" << false << false << "";
+                                     << "Eksik alan"
+                                     << "unknown" << false << false << "";
         QTest::newRow("500 200 harf gösterilir")
             << QByteArray("GET") << "/cari" << bos << 500 << mesajli(QByteArray(200, 'y'))
             << QString(200, u'y') << "server" << false << false << "";
-        QTest::newRow("500 201 harf gizlenir") << QByteArray("GET") << "/cari" << bos << 500
-                                               << mesajli(QByteArray(201, 'y')) << kCariSunucu << "server" << false
-                                               << false << "";
-        QTest::newRow("500 SQLSTATE") << QByteArray("GET") << "/cari" << bos << 500 << sql << kCariSunucu << "server"
-                                      << false << false << "";
+        QTest::newRow("500 201 harf gizlenir")
+            << QByteArray("GET") << "/cari" << bos << 500 << mesajli(QByteArray(201, 'y')) << kCariSunucu
+            << "server" << false << false << "";
+        QTest::newRow("500 SQLSTATE") << QByteArray("GET") << "/cari" << bos << 500 << sql << kCariSunucu
+                                      << "server" << false << false << "";
         QTest::newRow("503 okuma") << QByteArray("GET") << "/cari" << bos << 503 << mesajli("Bakım")
-                                   << "Bakım" << "server" << false << false << "";
-        QTest::newRow("503 yazma belirsiz") << QByteArray("POST") << "/cari-hareket" << bos << 503
-                                            << mesajli("Bakım") << kCariBelirsiz << "server" << true << false << "";
-        QTest::newRow("500 HTML yazma belirsiz") << QByteArray("POST") << "/cari-hareket" << bos << 500 << html
-                                                 << kCariBelirsiz << "server" << true << false << "";
+                                   << "Bakım"
+                                   << "server" << false << false << "";
+        QTest::newRow("503 yazma belirsiz")
+            << QByteArray("POST") << "/cari-hareket" << bos << 503 << mesajli("Bakım") << kCariBelirsiz
+            << "server" << true << false << "";
+        QTest::newRow("500 HTML yazma belirsiz") << QByteArray("POST") << "/cari-hareket" << bos << 500
+                                                 << html << kCariBelirsiz << "server" << true << false << "";
         QTest::newRow("500 nesne yazma belirsiz değil")
-            << QByteArray("POST") << "/cari-hareket" << bos << 500 << mesajli("Hata") << "Hata" << "server" << false
-            << false << "";
+            << QByteArray("POST") << "/cari-hareket" << bos << 500 << mesajli("Hata") << "Hata"
+            << "server" << false << false << "";
     }
     void yanitlar() {
         QFETCH(QByteArray, yontem);
@@ -152,8 +169,9 @@ private Q_SLOTS:
         const bool json = yanit.startsWith('{');
         o.sunucu.yanitla(yontem, o.yol(yol), durum, yanit,
                          json ? jsonBasliklari() : Basliklar{{"Content-Type", "text/html"}});
-        const YakalananHata h = yontem == "GET" ? bekle(hatasi(o.istemci.getir(yol)))
-                                                : bekle(hatasi(o.istemci.yaz(yol, Json::parse(govde.toStdString()))));
+        const YakalananHata h = yontem == "GET"
+                                    ? bekle(hatasi(o.istemci.getir(yol)))
+                                    : bekle(hatasi(o.istemci.yaz(yol, Json::parse(govde.toStdString()))));
         const auto hata = istisna<CariHata>(h);
         QVERIFY(hata);
         QCOMPARE(hata->message(), mesaj);
@@ -181,7 +199,8 @@ private Q_SLOTS:
         CariOrtam o;
         o.sunucu.jsonYanitla("POST", o.yol("/cari-siniflandirma/3/sil"), 403,
                              Json{{"success", false}, {"message", "Bu işlem için yetkiniz yok."}});
-        const CariHamYanit ham = bekle(o.istemci.yazHam(QStringLiteral("/cari-siniflandirma/3/sil"), Json::object()));
+        const CariHamYanit ham =
+            bekle(o.istemci.yazHam(QStringLiteral("/cari-siniflandirma/3/sil"), Json::object()));
         QCOMPARE(ham.kod, 403);
         QVERIFY(!ham.basarili());
         QCOMPARE(ham.mesaj(), QStringLiteral("Bu işlem için yetkiniz yok."));
@@ -189,11 +208,13 @@ private Q_SLOTS:
 
         o.sunucu.jsonYanitla("POST", o.yol("/cari-siniflandirma/3/sil"), 409,
                              Json{{"success", false}, {"data", {{"kullanan", 4}}}});
-        const CariHamYanit cakisma = bekle(o.istemci.yazHam(QStringLiteral("/cari-siniflandirma/3/sil"), Json::object()));
+        const CariHamYanit cakisma =
+            bekle(o.istemci.yazHam(QStringLiteral("/cari-siniflandirma/3/sil"), Json::object()));
         QCOMPARE(cakisma.kod, 409);
         QCOMPARE(cakisma.veri().value("kullanan", 0), 4);
 
-        o.sunucu.yanitla("POST", o.yol("/cari-siniflandirma/3/sil"), 200, "<html/>", {{"Content-Type", "text/html"}});
+        o.sunucu.yanitla("POST", o.yol("/cari-siniflandirma/3/sil"), 200, "<html/>",
+                         {{"Content-Type", "text/html"}});
         const auto h = istisna<CariHata>(
             bekle(hatasi(o.istemci.yazHam(QStringLiteral("/cari-siniflandirma/3/sil"), Json::object()))));
         QVERIFY(h);
@@ -212,7 +233,8 @@ private Q_SLOTS:
         QVERIFY(!h->belirsiz());
         QVERIFY(crYenidenDene(0, std::make_exception_ptr(*h)) == std::optional(1000ms));
 
-        h = istisna<CariHata>(bekle(hatasi(o.istemci.yaz(QStringLiteral("/cari-hareket"), Json::object(), {}, 300ms))));
+        h = istisna<CariHata>(
+            bekle(hatasi(o.istemci.yaz(QStringLiteral("/cari-hareket"), Json::object(), {}, 300ms))));
         QVERIFY(h);
         QCOMPARE(h->message(), kCariBelirsiz);
         QCOMPARE(h->kind(), ApiErrorKind::timeout);
@@ -260,16 +282,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("cagri");
         QTest::addColumn<QString>("yol");
         QTest::addColumn<QString>("sorgu");
-        QTest::newRow("ekstre 0") << "ekstre:0" << "/cari/7/ekstre" << "limit=1";
-        QTest::newRow("ekstre 7000") << "ekstre:7000" << "/cari/7/ekstre" << "limit=5000";
-        QTest::newRow("ekstre 500") << "ekstre:500" << "/cari/7/ekstre" << "limit=500";
-        QTest::newRow("faturalar yönsüz") << "faturalar:" << "/cari/7/faturalar" << "sayfa=2&limit=20";
-        QTest::newRow("faturalar gelen") << "faturalar:gelen" << "/cari/7/faturalar" << "sayfa=2&limit=20&yon=gelen";
-        QTest::newRow("teklifler") << "teklifler" << "/cari/7/teklifler" << "sayfa=2&limit=20";
-        QTest::newRow("detay") << "detay" << "/cari/7" << "genis=1";
-        QTest::newRow("liste") << "liste" << "/cari" << "tip=musteri&durum=aktif&q=kaya&siralama=az&limit=10&sayfa=1";
-        QTest::newRow("şerit") << "serit" << "/cari/7/serit" << "";
-        QTest::newRow("silme engelleri") << "engeller" << "/cari/7/silme-engelleri" << "";
+        QTest::newRow("ekstre 0") << "ekstre:0"
+                                  << "/cari/7/ekstre"
+                                  << "limit=1";
+        QTest::newRow("ekstre 7000") << "ekstre:7000"
+                                     << "/cari/7/ekstre"
+                                     << "limit=5000";
+        QTest::newRow("ekstre 500") << "ekstre:500"
+                                    << "/cari/7/ekstre"
+                                    << "limit=500";
+        QTest::newRow("faturalar yönsüz") << "faturalar:"
+                                          << "/cari/7/faturalar"
+                                          << "sayfa=2&limit=20";
+        QTest::newRow("faturalar gelen") << "faturalar:gelen"
+                                         << "/cari/7/faturalar"
+                                         << "sayfa=2&limit=20&yon=gelen";
+        QTest::newRow("teklifler") << "teklifler"
+                                   << "/cari/7/teklifler"
+                                   << "sayfa=2&limit=20";
+        QTest::newRow("detay") << "detay"
+                               << "/cari/7"
+                               << "genis=1";
+        QTest::newRow("liste") << "liste"
+                               << "/cari"
+                               << "tip=musteri&durum=aktif&q=kaya&siralama=az&limit=10&sayfa=1";
+        QTest::newRow("şerit") << "serit"
+                               << "/cari/7/serit"
+                               << "";
+        QTest::newRow("silme engelleri") << "engeller"
+                                         << "/cari/7/silme-engelleri"
+                                         << "";
     }
     void okumaIstekleri() {
         QFETCH(QString, cagri);
@@ -292,9 +334,10 @@ private Q_SLOTS:
         else if (cagri == u"engeller")
             h = bekle(hatasi(o.istemci.silmeEngelleri(7)));
         else
-            h = bekle(hatasi(o.istemci.liste(CariSorgusu{}.kopya(
-                {.tip = QStringLiteral("musteri"), .durum = QStringLiteral("aktif"), .q = QStringLiteral("kaya"),
-                 .limit = 10}))));
+            h = bekle(hatasi(o.istemci.liste(CariSorgusu{}.kopya({.tip = QStringLiteral("musteri"),
+                                                                  .durum = QStringLiteral("aktif"),
+                                                                  .q = QStringLiteral("kaya"),
+                                                                  .limit = 10}))));
         QVERIFY(!h);
         QCOMPARE(o.sunucu.sonIstek().yol, o.yol(yol));
         QCOMPARE(o.sunucu.sonIstek().sorgu.toString(QUrl::FullyDecoded), sorgu);
@@ -335,7 +378,8 @@ private Q_SLOTS:
         QCOMPARE(CariHata::den(HttpHatasi(HttpHataTuru::baglantiZamanAsimi)).message(),
                  QStringLiteral("Sunucuya bağlanılamadı (zaman aşımı). Lütfen tekrar deneyin."));
         QCOMPARE(CariHata::den(HttpHatasi(HttpHataTuru::iptal)).kind(), ApiErrorKind::cancelled);
-        QCOMPARE(CariHata::aktarimdan(HttpHatasi(HttpHataTuru::gecersizSertifika), true).message(), kCariBaglanti);
+        QCOMPARE(CariHata::aktarimdan(HttpHatasi(HttpHataTuru::gecersizSertifika), true).message(),
+                 kCariBaglanti);
         QVERIFY(CariHata::aktarimdan(HttpHatasi(HttpHataTuru::yanitsizKoptu), true).belirsiz());
         QVERIFY(CariHata::guvenli(QString(300, u'a'), 300));
         QVERIFY(!CariHata::guvenli(QString(), 300));
@@ -389,18 +433,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("yontem");
         QTest::addColumn<QByteArray>("govde");
         QTest::addColumn<QString>("anahtar");
-        QTest::newRow("GET") << "/cari/5/sil" << "get" << QByteArray() << "customers.view";
-        QTest::newRow("oluştur") << "/cari/" << "POST" << QByteArray() << "customers.create";
-        QTest::newRow("düzenle") << "/cari/5" << "POST" << QByteArray() << "customers.edit";
-        QTest::newRow("mükellef") << "/cari/mukellef-sorgu" << "POST" << QByteArray() << "customers.view";
-        QTest::newRow("sınıf silme") << "/cari-siniflandirma/4/sil" << "POST" << QByteArray() << "customers.edit";
-        QTest::newRow("durum gövdesiz") << "/cari/5/durum" << "POST" << QByteArray() << "customers.edit";
-        QTest::newRow("durum pasif") << "/cari/5/durum" << "POST" << QByteArray(R"({"aktif":0})") << "customers.delete";
-        QTest::newRow("durum aktif sözü") << "/cari/5/durum" << "POST" << QByteArray(R"({"aktif":"evet"})")
-                                          << "customers.edit";
-        QTest::newRow("sil") << "/cari/5/sil" << "POST" << QByteArray() << "customers.delete";
-        QTest::newRow("tip") << "/cari/5/tip" << "POST" << QByteArray() << "customers.edit";
-        QTest::newRow("açık ödeme") << "/cari-odeme/acik-ode" << "POST" << QByteArray() << "customers.edit";
+        QTest::newRow("GET") << "/cari/5/sil"
+                             << "get" << QByteArray() << "customers.view";
+        QTest::newRow("oluştur") << "/cari/"
+                                 << "POST" << QByteArray() << "customers.create";
+        QTest::newRow("düzenle") << "/cari/5"
+                                 << "POST" << QByteArray() << "customers.edit";
+        QTest::newRow("mükellef") << "/cari/mukellef-sorgu"
+                                  << "POST" << QByteArray() << "customers.view";
+        QTest::newRow("sınıf silme") << "/cari-siniflandirma/4/sil"
+                                     << "POST" << QByteArray() << "customers.edit";
+        QTest::newRow("durum gövdesiz") << "/cari/5/durum"
+                                        << "POST" << QByteArray() << "customers.edit";
+        QTest::newRow("durum pasif") << "/cari/5/durum"
+                                     << "POST" << QByteArray(R"({"aktif":0})") << "customers.delete";
+        QTest::newRow("durum aktif sözü") << "/cari/5/durum"
+                                          << "POST" << QByteArray(R"({"aktif":"evet"})") << "customers.edit";
+        QTest::newRow("sil") << "/cari/5/sil"
+                             << "POST" << QByteArray() << "customers.delete";
+        QTest::newRow("tip") << "/cari/5/tip"
+                             << "POST" << QByteArray() << "customers.edit";
+        QTest::newRow("açık ödeme") << "/cari-odeme/acik-ode"
+                                    << "POST" << QByteArray() << "customers.edit";
     }
     void yetenekler() {
         QFETCH(QString, yol);

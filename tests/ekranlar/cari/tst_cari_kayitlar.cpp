@@ -186,43 +186,59 @@ private Q_SLOTS:
         QTest::addColumn<QString>("alan");
         QTest::addColumn<QString>("beklenen");
         QTest::newRow("yalnız yer tutucu ad: başlık boş")
-            << QByteArray(R"({"ad":"İsimsiz Cari"})") << "baslik" << "";
+            << QByteArray(R"({"ad":"İsimsiz Cari"})") << "baslik"
+            << "";
         QTest::newRow("yalnız yer tutucu ad: görünen")
-            << QByteArray(R"({"ad":"İsimsiz Cari"})") << "gorunenAd" << "İsimsiz Cari";
-        QTest::newRow("boş kayıt") << QByteArray("{}") << "gorunenAd" << "İsimsiz cari";
-        QTest::newRow("boş başlık kalır")
-            << QByteArray(R"({"baslik":"","ad":"Kaya Ltd"})") << "baslik" << "";
-        QTest::newRow("boş başlıkta ham ad")
-            << QByteArray(R"({"baslik":"","ad":"Kaya Ltd"})") << "gorunenAd" << "Kaya Ltd";
-        QTest::newRow("durum false") << QByteArray(R"({"durum":false})") << "aktif" << "hayır";
-        QTest::newRow("durum 0") << QByteArray(R"({"durum":0})") << "aktif" << "hayır";
-        QTest::newRow("durum '0'") << QByteArray(R"({"durum":"0"})") << "aktif" << "hayır";
-        QTest::newRow("durum pasif") << QByteArray(R"({"durum":"pasif"})") << "aktif" << "hayır";
-        QTest::newRow("durum aktif") << QByteArray(R"({"durum":"aktif"})") << "aktif" << "evet";
-        QTest::newRow("durum yok") << QByteArray("{}") << "aktif" << "evet";
+            << QByteArray(R"({"ad":"İsimsiz Cari"})") << "gorunenAd"
+            << "İsimsiz Cari";
+        QTest::newRow("boş kayıt") << QByteArray("{}") << "gorunenAd"
+                                   << "İsimsiz cari";
+        QTest::newRow("boş başlık kalır") << QByteArray(R"({"baslik":"","ad":"Kaya Ltd"})") << "baslik"
+                                          << "";
+        QTest::newRow("boş başlıkta ham ad") << QByteArray(R"({"baslik":"","ad":"Kaya Ltd"})") << "gorunenAd"
+                                             << "Kaya Ltd";
+        QTest::newRow("durum false") << QByteArray(R"({"durum":false})") << "aktif"
+                                     << "hayır";
+        QTest::newRow("durum 0") << QByteArray(R"({"durum":0})") << "aktif"
+                                 << "hayır";
+        QTest::newRow("durum '0'") << QByteArray(R"({"durum":"0"})") << "aktif"
+                                   << "hayır";
+        QTest::newRow("durum pasif") << QByteArray(R"({"durum":"pasif"})") << "aktif"
+                                     << "hayır";
+        QTest::newRow("durum aktif") << QByteArray(R"({"durum":"aktif"})") << "aktif"
+                                     << "evet";
+        QTest::newRow("durum yok") << QByteArray("{}") << "aktif"
+                                   << "evet";
         QTest::newRow("risk: sıfır sonra kredi")
-            << QByteArray(R"({"risk_limiti":"0","kredi_limiti":"5000"})") << "riskLimiti" << "5000";
-        QTest::newRow("eski tek banka")
-            << QByteArray(R"({"bankalar":[],"banka_adi":"Ziraat"})") << "bankalar" << "Ziraat||";
+            << QByteArray(R"({"risk_limiti":"0","kredi_limiti":"5000"})") << "riskLimiti"
+            << "5000";
+        QTest::newRow("eski tek banka") << QByteArray(R"({"bankalar":[],"banka_adi":"Ziraat"})") << "bankalar"
+                                        << "Ziraat||";
         QTest::newRow("yalnız hesap sahipli banka kalır")
             << QByteArray(R"({"bankalar":[{"hesap_sahibi":"Ali"}],"banka_adi":"Ziraat"})") << "bankalar"
             << "||Ali";
-        QTest::newRow("sınıf çıplak id") << QByteArray(R"({"siniflandirma_1":7})") << "siniflandirma1" << "7|";
-        QTest::newRow("sınıf id 0") << QByteArray(R"({"siniflandirma_1":{"id":0}})") << "siniflandirma1" << "yok";
+        QTest::newRow("sınıf çıplak id") << QByteArray(R"({"siniflandirma_1":7})") << "siniflandirma1"
+                                         << "7|";
+        QTest::newRow("sınıf id 0") << QByteArray(R"({"siniflandirma_1":{"id":0}})") << "siniflandirma1"
+                                    << "yok";
         QTest::newRow("yetkililer yalnız nesneler")
             << QByteArray(R"({"yetkili_calisanlar":[5,{"id":3,"name":"Ayşe"},"x"]})") << "yetkililer"
             << "3|Ayşe";
-        QTest::newRow("boş bakiye özeti") << QByteArray(R"({"bakiye_ozet":{}})") << "bakiyeOzet" << "yok";
+        QTest::newRow("boş bakiye özeti") << QByteArray(R"({"bakiye_ozet":{}})") << "bakiyeOzet"
+                                          << "yok";
         QTest::newRow("bakiye özeti") << QByteArray(R"({"bakiye_ozet":{"bakiye":"12.5"}})") << "bakiyeOzet"
                                       << "12.5";
         QTest::newRow("e-posta ikinci anahtar") << QByteArray(R"({"email":" ","eposta":"a@b.c"})") << "eposta"
                                                 << "a@b.c";
-        QTest::newRow("tip") << QByteArray(R"({"cari_tipi":"Tedarikci"})") << "tip" << "tedarikci";
-        QTest::newRow("para birimi boş") << QByteArray(R"({"para_birimi":""})") << "paraBirimi" << "TRY";
+        QTest::newRow("tip") << QByteArray(R"({"cari_tipi":"Tedarikci"})") << "tip"
+                             << "tedarikci";
+        QTest::newRow("para birimi boş") << QByteArray(R"({"para_birimi":""})") << "paraBirimi"
+                                         << "TRY";
         QTest::newRow("şube: boş eposta email'i yener")
-            << QByteArray(R"({"subeler":[{"eposta":"","email":"x@y.z"}]})") << "subeEposta" << "";
-        QTest::newRow("şube: yalnız id boş sayılır")
-            << QByteArray(R"({"subeler":[{"id":4}]})") << "subeBos" << "evet";
+            << QByteArray(R"({"subeler":[{"eposta":"","email":"x@y.z"}]})") << "subeEposta"
+            << "";
+        QTest::newRow("şube: yalnız id boş sayılır") << QByteArray(R"({"subeler":[{"id":4}]})") << "subeBos"
+                                                     << "evet";
         QTest::newRow("kişi: telefon2 yedeği")
             << QByteArray(R"({"iletisim_kisileri":[{"telefon_2":null,"telefon2":"555"}]})") << "kisiTelefon2"
             << "555";
@@ -239,13 +255,16 @@ private Q_SLOTS:
     void yazilisBicimleri() {
         const CariSube sube = CariSube::json(kayitJson(R"({"sube_adi":" Merkez ","sehir":"İzmir"})"));
         QCOMPARE(QString::fromStdString(sube.toJson().dump()),
-                 QStringLiteral(R"({"sube_adi":"Merkez","sube_kodu":"","yetkili_kisi":"","telefon":"","eposta":"",)"
-                                R"("posta_kodu":"","sehir":"İzmir","ilce":"","adres":""})"));
-        const CariBanka banka{.bankaAdi = QStringLiteral(" Vakıf "), .iban = QStringLiteral("tr12 0001"), .hesapSahibi = {}};
+                 QStringLiteral(
+                     R"({"sube_adi":"Merkez","sube_kodu":"","yetkili_kisi":"","telefon":"","eposta":"",)"
+                     R"("posta_kodu":"","sehir":"İzmir","ilce":"","adres":""})"));
+        const CariBanka banka{
+            .bankaAdi = QStringLiteral(" Vakıf "), .iban = QStringLiteral("tr12 0001"), .hesapSahibi = {}};
         QCOMPARE(QString::fromStdString(banka.toJson().dump()),
                  QStringLiteral(R"({"banka_adi":"Vakıf","iban":"TR120001","hesap_sahibi":""})"));
         const CariIletisimKisisi kisi{.id = 9, .adSoyad = QStringLiteral("Ali")};
-        QCOMPARE(QString::fromStdString(kisi.toJson().dump()).left(24), QStringLiteral(R"({"id":9,"ad_soyad":"Ali")"));
+        QCOMPARE(QString::fromStdString(kisi.toJson().dump()).left(24),
+                 QStringLiteral(R"({"id":9,"ad_soyad":"Ali")"));
     }
 
     void liste_data() {
@@ -254,30 +273,42 @@ private Q_SLOTS:
         QTest::addColumn<QString>("alan");
         QTest::addColumn<QString>("beklenen");
         QTest::newRow("toplamsız, id 0 düşer")
-            << QByteArray(R"({"items":[{"id":1},{"id":0},{"id":2}]})") << 25 << "toplam" << "2";
+            << QByteArray(R"({"items":[{"id":1},{"id":0},{"id":2}]})") << 25 << "toplam"
+            << "2";
         QTest::newRow("51 kayıt, 25'lik")
-            << QByteArray(R"({"items":[{"id":1}],"toplam":51})") << 25 << "sayfalama" << "25/3";
+            << QByteArray(R"({"items":[{"id":1}],"toplam":51})") << 25 << "sayfalama"
+            << "25/3";
         QTest::newRow("sıfır kayıt tek sayfa")
-            << QByteArray(R"({"items":[{"id":1}],"toplam":0})") << 25 << "sayfalama" << "25/1";
-        QTest::newRow("sayfa 0") << QByteArray(R"({"items":[{"id":1}],"sayfa":0})") << 25 << "sayfa" << "1";
-        QTest::newRow("bakiye null") << QByteArray(R"({"items":[{"id":1,"bakiye":null,"acilis_bakiyesi":9}]})")
-                                     << 25 << "bakiye" << "0";
-        QTest::newRow("bakiye yok, açılış") << QByteArray(R"({"items":[{"id":1,"acilis_bakiyesi":"9.5"}]})") << 25
-                                            << "bakiye" << "9.5";
+            << QByteArray(R"({"items":[{"id":1}],"toplam":0})") << 25 << "sayfalama"
+            << "25/1";
+        QTest::newRow("sayfa 0") << QByteArray(R"({"items":[{"id":1}],"sayfa":0})") << 25 << "sayfa"
+                                 << "1";
+        QTest::newRow("bakiye null") << QByteArray(
+                                            R"({"items":[{"id":1,"bakiye":null,"acilis_bakiyesi":9}]})")
+                                     << 25 << "bakiye"
+                                     << "0";
+        QTest::newRow("bakiye yok, açılış")
+            << QByteArray(R"({"items":[{"id":1,"acilis_bakiyesi":"9.5"}]})") << 25 << "bakiye"
+            << "9.5";
         QTest::newRow("durum boş aktif") << QByteArray(R"({"items":[{"id":1,"durum":""}]})") << 25 << "aktif"
                                          << "evet";
-        QTest::newRow("durum başka söz pasif") << QByteArray(R"({"items":[{"id":1,"durum":"askıda"}]})") << 25
-                                               << "aktif" << "hayır";
-        QTest::newRow("durum aktif sözü") << QByteArray(R"({"items":[{"id":1,"durum":"aktif"}]})") << 25 << "aktif"
-                                          << "evet";
-        QTest::newRow("adsız") << QByteArray(R"({"items":[{"id":1}]})") << 25 << "ad" << "—|";
-        QTest::newRow("unvan adın kendisi") << QByteArray(R"({"items":[{"id":1,"unvan":"Kaya A.Ş."}]})") << 25
-                                            << "ad" << "Kaya A.Ş.|";
+        QTest::newRow("durum başka söz pasif")
+            << QByteArray(R"({"items":[{"id":1,"durum":"askıda"}]})") << 25 << "aktif"
+            << "hayır";
+        QTest::newRow("durum aktif sözü")
+            << QByteArray(R"({"items":[{"id":1,"durum":"aktif"}]})") << 25 << "aktif"
+            << "evet";
+        QTest::newRow("adsız") << QByteArray(R"({"items":[{"id":1}]})") << 25 << "ad"
+                               << "—|";
+        QTest::newRow("unvan adın kendisi")
+            << QByteArray(R"({"items":[{"id":1,"unvan":"Kaya A.Ş."}]})") << 25 << "ad"
+            << "Kaya A.Ş.|";
         QTest::newRow("unvan ikinci satır")
             << QByteArray(R"({"items":[{"id":1,"baslik":"Kaya","unvan":"Kaya A.Ş."}]})") << 25 << "ad"
             << "Kaya|Kaya A.Ş.";
         QTest::newRow("telefon sırası")
-            << QByteArray(R"({"items":[{"id":1,"telefon":"","sabit_telefon":"212"}]})") << 25 << "telefon" << "212";
+            << QByteArray(R"({"items":[{"id":1,"telefon":"","sabit_telefon":"212"}]})") << 25 << "telefon"
+            << "212";
     }
     void liste() {
         QFETCH(QByteArray, json);
@@ -291,13 +322,20 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("alan");
         QTest::addColumn<QString>("beklenen");
-        QTest::newRow("pasif hesaplanır") << QByteArray(R"({"toplam":10,"aktif":3})") << "pasif" << "7";
-        QTest::newRow("yüzde 30") << QByteArray(R"({"toplam":10,"aktif":3})") << "yuzde" << "30";
-        QTest::newRow("yüzde 12.5 yukarı") << QByteArray(R"({"toplam":8,"aktif":1})") << "yuzde" << "13";
-        QTest::newRow("tutarsız") << QByteArray(R"({"toplam":8})") << "bakiyeVar" << "hayır";
-        QTest::newRow("null net de sayılır") << QByteArray(R"({"net":null})") << "bakiyeVar" << "evet";
-        QTest::newRow("tüm toplam önce") << QByteArray(R"({"toplam":8,"tum_toplam":20})") << "toplam" << "20";
-        QTest::newRow("boş yüzde") << QByteArray("{}") << "yuzde" << "0";
+        QTest::newRow("pasif hesaplanır") << QByteArray(R"({"toplam":10,"aktif":3})") << "pasif"
+                                          << "7";
+        QTest::newRow("yüzde 30") << QByteArray(R"({"toplam":10,"aktif":3})") << "yuzde"
+                                  << "30";
+        QTest::newRow("yüzde 12.5 yukarı") << QByteArray(R"({"toplam":8,"aktif":1})") << "yuzde"
+                                           << "13";
+        QTest::newRow("tutarsız") << QByteArray(R"({"toplam":8})") << "bakiyeVar"
+                                  << "hayır";
+        QTest::newRow("null net de sayılır") << QByteArray(R"({"net":null})") << "bakiyeVar"
+                                             << "evet";
+        QTest::newRow("tüm toplam önce") << QByteArray(R"({"toplam":8,"tum_toplam":20})") << "toplam"
+                                         << "20";
+        QTest::newRow("boş yüzde") << QByteArray("{}") << "yuzde"
+                                   << "0";
     }
     void ozet() {
         QFETCH(QByteArray, json);
@@ -310,44 +348,59 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("alan");
         QTest::addColumn<QString>("beklenen");
-        QTest::newRow("aysız şerit") << QByteArray("{}") << "enYuksek" << "0|0";
+        QTest::newRow("aysız şerit") << QByteArray("{}") << "enYuksek"
+                                     << "0|0";
         QTest::newRow("grafik tepesi")
-            << QByteArray(R"({"aylik_ozet":[{"borc":1200,"alacak":300},{"borc":50,"alacak":4000}]})") << "enYuksek"
+            << QByteArray(R"({"aylik_ozet":[{"borc":1200,"alacak":300},{"borc":50,"alacak":4000}]})")
+            << "enYuksek"
             << "4000|2";
-        QTest::newRow("boş etiket ay'dan") << QByteArray(R"({"aylik_ozet":[{"etiket":"","ay":"2024-03"}]})")
-                                           << "etiket" << "Mar 24";
-        QTest::newRow("ay yıl-ay değil") << QByteArray(R"({"aylik_ozet":[{"ay":"Mart"}]})") << "etiket" << "Mart";
-        QTest::newRow("vadesi geçen yok") << QByteArray(R"({"yaslandirma":{}})") << "vadesiGecen" << "-1";
-        QTest::newRow("vadesi geçen null") << QByteArray(R"({"yaslandirma":{"vadesi_gecen":null}})")
-                                           << "vadesiGecen" << "0";
-        QTest::newRow("90 üstü yedeği") << QByteArray(R"({"yaslandirma":{"g90_ustu":null,"g90_arti":500}})") << "g90"
-                                        << "500";
+        QTest::newRow("boş etiket ay'dan")
+            << QByteArray(R"({"aylik_ozet":[{"etiket":"","ay":"2024-03"}]})") << "etiket"
+            << "Mar 24";
+        QTest::newRow("ay yıl-ay değil") << QByteArray(R"({"aylik_ozet":[{"ay":"Mart"}]})") << "etiket"
+                                         << "Mart";
+        QTest::newRow("vadesi geçen yok") << QByteArray(R"({"yaslandirma":{}})") << "vadesiGecen"
+                                          << "-1";
+        QTest::newRow("vadesi geçen null")
+            << QByteArray(R"({"yaslandirma":{"vadesi_gecen":null}})") << "vadesiGecen"
+            << "0";
+        QTest::newRow("90 üstü yedeği")
+            << QByteArray(R"({"yaslandirma":{"g90_ustu":null,"g90_arti":500}})") << "g90"
+            << "500";
         QTest::newRow("geçersiz iptalden") << QByteArray(R"({"fatura_ozeti":{"iptal_adet":3}})") << "gecersiz"
                                            << "3|3";
-        QTest::newRow("ekstre eski anahtar") << QByteArray(R"({"ekstre":[{"tarih":"x"},{"tarih":"y"}]})")
-                                             << "ekstreSatir" << "2";
+        QTest::newRow("ekstre eski anahtar")
+            << QByteArray(R"({"ekstre":[{"tarih":"x"},{"tarih":"y"}]})") << "ekstreSatir"
+            << "2";
         QTest::newRow("silinebilir satırlar")
             << QByteArray(
                    R"({"satirlar":[{"kaynak":"hareket","ref_id":4},{"kaynak":"Hareket","ref_id":4},{"kaynak":"hareket","ref_id":0}]})")
-            << "ekstreSilinir" << "evet;hayır;hayır";
+            << "ekstreSilinir"
+            << "evet;hayır;hayır";
         QTest::newRow("boş yön değişmez") << QByteArray(R"({"yon":"","direction":"incoming"})") << "faturaYon"
                                           << "giden";
-        QTest::newRow("gelen yedek anahtarda") << QByteArray(R"({"direction":"Incoming"})") << "faturaYon" << "gelen";
+        QTest::newRow("gelen yedek anahtarda") << QByteArray(R"({"direction":"Incoming"})") << "faturaYon"
+                                               << "gelen";
         QTest::newRow("ödeme id'siz ödenmiş değil")
-            << QByteArray(R"({"odendi":true,"tutar":10})") << "faturaDurum" << "hayır|hayır|hayır|evet";
+            << QByteArray(R"({"odendi":true,"tutar":10})") << "faturaDurum"
+            << "hayır|hayır|hayır|evet";
         QTest::newRow("305 sayı iptal") << QByteArray(R"({"durum_kodu":305,"tutar":10})") << "faturaDurum"
                                         << "evet|evet|hayır|hayır";
         QTest::newRow("305 metin iptal") << QByteArray(R"({"durum_kodu":"305","tutar":10})") << "faturaDurum"
                                          << "evet|evet|hayır|hayır";
-        QTest::newRow("USD işaretlenmez") << QByteArray(R"({"para_birimi":"usd","tutar":10})") << "faturaDurum"
-                                          << "hayır|hayır|hayır|hayır";
+        QTest::newRow("USD işaretlenmez")
+            << QByteArray(R"({"para_birimi":"usd","tutar":10})") << "faturaDurum"
+            << "hayır|hayır|hayır|hayır";
         QTest::newRow("sıfır tutar işaretlenmez") << QByteArray(R"({"tutar":0})") << "faturaDurum"
                                                   << "hayır|hayır|hayır|hayır";
         QTest::newRow("ödenmiş") << QByteArray(R"({"odendi":1,"odeme_id":"7","tutar":10})") << "faturaDurum"
                                  << "hayır|hayır|evet|hayır";
-        QTest::newRow("teklif sıfır tutar var") << QByteArray(R"({"tutar":0})") << "teklifTutarVar" << "evet";
-        QTest::newRow("teklif tutarsız") << QByteArray("{}") << "teklifTutarVar" << "hayır";
-        QTest::newRow("fatura sayfası boyutsuz") << QByteArray(R"({"items":[]})") << "sayfaBoyutu" << "20";
+        QTest::newRow("teklif sıfır tutar var") << QByteArray(R"({"tutar":0})") << "teklifTutarVar"
+                                                << "evet";
+        QTest::newRow("teklif tutarsız") << QByteArray("{}") << "teklifTutarVar"
+                                         << "hayır";
+        QTest::newRow("fatura sayfası boyutsuz") << QByteArray(R"({"items":[]})") << "sayfaBoyutu"
+                                                 << "20";
     }
     void sekmeler() {
         QFETCH(QByteArray, json);
@@ -360,22 +413,27 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("alan");
         QTest::addColumn<QString>("beklenen");
-        const QString yerlesikTipler = QStringLiteral("musteri=Müşteri;tedarikci=Tedarikçi;her_ikisi=Her İkisi");
+        const QString yerlesikTipler =
+            QStringLiteral("musteri=Müşteri;tedarikci=Tedarikçi;her_ikisi=Her İkisi");
         QTest::newRow("tipsiz") << QByteArray("{}") << "tipler" << yerlesikTipler;
-        QTest::newRow("kodsuz tipler") << QByteArray(R"({"tipler":[{"ad":"X"}]})") << "tipler" << yerlesikTipler;
+        QTest::newRow("kodsuz tipler")
+            << QByteArray(R"({"tipler":[{"ad":"X"}]})") << "tipler" << yerlesikTipler;
         QTest::newRow("para kodları")
             << QByteArray(R"({"para_birimleri":[{"kod":" tl ","ad":"Lira"},{"kod":"usd"}]})") << "paralar"
             << "TRY=Lira;USD=usd";
         QTest::newRow("hesap yetkisiz")
-            << QByteArray(R"({"hesap_yetkisi":false,"finans_hesaplar":[{"id":1,"ad":"Kasa"}]})") << "hesaplar" << "";
+            << QByteArray(R"({"hesap_yetkisi":false,"finans_hesaplar":[{"id":1,"ad":"Kasa"}]})") << "hesaplar"
+            << "";
         QTest::newRow("hesap etiketleri")
             << QByteArray(
                    R"({"hesap_yetkisi":true,"finans_hesaplari":[{"id":1,"ad":"Ana","tur":"KASA"},{"id":2,"hesap_adi":"Z","tur":"Kredi"},{"id":3,"ad":"Y"},{"id":0,"ad":"düşer"}]})")
-            << "hesaplar" << "Ana · Kasa;Z · kredi;Y";
+            << "hesaplar"
+            << "Ana · Kasa;Z · kredi;Y";
         QTest::newRow("sınıflar")
             << QByteArray(
                    R"({"tip1":[{"id":1,"genel":true,"duzenlenebilir":true},{"id":0}],"tip2":[{"id":2},{"id":3,"tip":1,"duzenlenebilir":false}]})")
-            << "siniflar" << "1:1:hayır;2:2:evet;3:1:hayır";
+            << "siniflar"
+            << "1:1:hayır;2:2:evet;3:1:hayır";
         QTest::newRow("sözlük yerleşik")
             << QByteArray(R"({"turler":[{"etiket":"x"}],"odeme_yontemleri":{"a":"nakit"}})") << "sozluk"
             << "tahsilat,odeme,borc_fisi,alacak_fisi|nakit,havale,kart,cek,senet,diger";
@@ -383,14 +441,19 @@ private Q_SLOTS:
             << QByteArray(R"({"turler":[{"kod":"virman"}],"odeme_yontemleri":["eft",""]})") << "sozluk"
             << "virman|eft";
         QTest::newRow("engeller")
-            << QByteArray(R"({"fatura":2,"teklif":1,"diger":{"kargo_gonderileri":0,"kasa_satis":3}})") << "engeller"
+            << QByteArray(R"({"fatura":2,"teklif":1,"diger":{"kargo_gonderileri":0,"kasa_satis":3}})")
+            << "engeller"
             << "hayır|2 fatura;1 teklif (çöp kutusundakiler dahil);3 kasa satışı kaydı";
-        QTest::newRow("pasif ve bağsız silinir") << QByteArray(R"({"pasif":true})") << "engeller" << "evet|";
-        QTest::newRow("aktif ve bağsız silinmez") << QByteArray(R"({"pasif":false})") << "engeller" << "hayır|";
+        QTest::newRow("pasif ve bağsız silinir") << QByteArray(R"({"pasif":true})") << "engeller"
+                                                 << "evet|";
+        QTest::newRow("aktif ve bağsız silinmez") << QByteArray(R"({"pasif":false})") << "engeller"
+                                                  << "hayır|";
         QTest::newRow("açık karar kazanır") << QByteArray(R"({"fatura":1,"silinebilir":true})") << "engeller"
                                             << "evet|1 fatura";
-        QTest::newRow("mükellef title") << QByteArray(R"({"title":"Kaya"})") << "mukellef" << "Kaya|Kaya|hayır";
-        QTest::newRow("mükellef boş") << QByteArray("{}") << "mukellef" << "||evet";
+        QTest::newRow("mükellef title") << QByteArray(R"({"title":"Kaya"})") << "mukellef"
+                                        << "Kaya|Kaya|hayır";
+        QTest::newRow("mükellef boş") << QByteArray("{}") << "mukellef"
+                                      << "||evet";
     }
     void secenekler() {
         QFETCH(QByteArray, json);
@@ -407,7 +470,8 @@ private Q_SLOTS:
 
     // What a refused delete carries, read through the error record.
     void hataEngelleri() {
-        const Json govde = kayitJson(R"({"success":false,"message":"Silinemez","data":{"fatura":1},"hatalar":{"ad":" "}})");
+        const Json govde =
+            kayitJson(R"({"success":false,"message":"Silinemez","data":{"fatura":1},"hatalar":{"ad":" "}})");
         const CariHata hata = CariHata::yanittan(409, govde, true);
         QVERIFY(hata.engeller().has_value());
         QCOMPARE(hata.engeller()->maddeler(), QStringList{QStringLiteral("1 fatura")});
@@ -417,7 +481,9 @@ private Q_SLOTS:
 
     void hataAlanlari() {
         const CariHata ic = CariHata::yanittan(
-            422, kayitJson(R"({"data":{"hatalar":{"ad":" Zorunlu ","kod":" ","adet":5}},"hatalar":{"x":"kök"}})"), true);
+            422,
+            kayitJson(R"({"data":{"hatalar":{"ad":" Zorunlu ","kod":" ","adet":5}},"hatalar":{"x":"kök"}})"),
+            true);
         QMap<QString, QString> beklenen{{QStringLiteral("ad"), QStringLiteral("Zorunlu")},
                                         {QStringLiteral("adet"), QStringLiteral("5")}};
         QCOMPARE(ic.hatalar(), beklenen);
@@ -430,36 +496,42 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sorgu");
         QTest::addColumn<bool>("filtreVar");
         QTest::addColumn<int>("ekFiltre");
-        QTest::newRow("parametresiz") << "" << R"({"durum":"tumu","siralama":"az","limit":25,"sayfa":1})" << false
-                                      << 0;
+        QTest::newRow("parametresiz")
+            << ""
+            << R"({"durum":"tumu","siralama":"az","limit":25,"sayfa":1})" << false << 0;
         QTest::newRow("tedarikçi pasif")
             << "tip=tedarikci&durum=pasif"
             << R"({"tip":"tedarikci","durum":"pasif","siralama":"az","limit":25,"sayfa":1})" << true << 0;
         QTest::newRow("her ikisi, arama, 50, sayfa 3")
             << "tip=her_ikisi&arama=%20kaya%20&limit=50&sayfa=3"
-            << R"({"cari_tipi":"her_ikisi","durum":"tumu","q":"kaya","siralama":"az","limit":50,"sayfa":3})" << true
-            << 1;
-        QTest::newRow("limit 30, sayfa 0") << "limit=30&sayfa=0"
-                                           << R"({"durum":"tumu","siralama":"az","limit":25,"sayfa":1})" << false << 0;
-        QTest::newRow("sayfa eksi, harf") << "sayfa=-2" << R"({"durum":"tumu","siralama":"az","limit":25,"sayfa":1})"
-                                          << false << 0;
-        QTest::newRow("büyük harfler geçmez") << "tip=Musteri&durum=AKTIF&siralama=ZA"
-                                              << R"({"durum":"tumu","siralama":"az","limit":25,"sayfa":1})" << false
-                                              << 0;
-        QTest::newRow("boş arama q'yu yener") << "arama=&q=kaya"
-                                              << R"({"durum":"tumu","siralama":"az","limit":25,"sayfa":1})" << false
-                                              << 0;
-        QTest::newRow("yalnız boşluk") << "q=%20%20" << R"({"durum":"tumu","siralama":"az","limit":25,"sayfa":1})"
-                                       << false << 0;
+            << R"({"cari_tipi":"her_ikisi","durum":"tumu","q":"kaya","siralama":"az","limit":50,"sayfa":3})"
+            << true << 1;
+        QTest::newRow("limit 30, sayfa 0")
+            << "limit=30&sayfa=0"
+            << R"({"durum":"tumu","siralama":"az","limit":25,"sayfa":1})" << false << 0;
+        QTest::newRow("sayfa eksi, harf")
+            << "sayfa=-2"
+            << R"({"durum":"tumu","siralama":"az","limit":25,"sayfa":1})" << false << 0;
+        QTest::newRow("büyük harfler geçmez")
+            << "tip=Musteri&durum=AKTIF&siralama=ZA"
+            << R"({"durum":"tumu","siralama":"az","limit":25,"sayfa":1})" << false << 0;
+        QTest::newRow("boş arama q'yu yener")
+            << "arama=&q=kaya"
+            << R"({"durum":"tumu","siralama":"az","limit":25,"sayfa":1})" << false << 0;
+        QTest::newRow("yalnız boşluk")
+            << "q=%20%20"
+            << R"({"durum":"tumu","siralama":"az","limit":25,"sayfa":1})" << false << 0;
         QTest::newRow("yeni ve 50") << "siralama=yeni&limit=50"
-                                    << R"({"durum":"tumu","siralama":"yeni","limit":50,"sayfa":1})" << true << 2;
+                                    << R"({"durum":"tumu","siralama":"yeni","limit":50,"sayfa":1})" << true
+                                    << 2;
     }
     void sorgu() {
         QFETCH(QString, rota);
         QFETCH(QString, sorgu);
         QFETCH(bool, filtreVar);
         QFETCH(int, ekFiltre);
-        const CariSorgusu s = CariSorgusu::rotadan(RotaParcalari::ayristir(QStringLiteral("/musteriler?") + rota).sorgu);
+        const CariSorgusu s =
+            CariSorgusu::rotadan(RotaParcalari::ayristir(QStringLiteral("/musteriler?") + rota).sorgu);
         QCOMPARE(sorguMetni(s), sorgu);
         QCOMPARE(s.filtreVar(), filtreVar);
         QCOMPARE(s.ekFiltreSayisi(), ekFiltre);
@@ -474,8 +546,8 @@ private Q_SLOTS:
         const CariSorgusu sayfa = arama.kopya({.sayfa = 4});
         QCOMPARE(sayfa.q, QStringLiteral("kaya"));
         QCOMPARE(sayfa.sayfa, 4);
-        const CariSorgusu ayri = CariSorgusu{}.kopya({.tip = QStringLiteral("musteri"), .q = QStringLiteral("kaya"),
-                                                     .sayfa = 4});
+        const CariSorgusu ayri =
+            CariSorgusu{}.kopya({.tip = QStringLiteral("musteri"), .q = QStringLiteral("kaya"), .sayfa = 4});
         QCOMPARE(ayri, sayfa);
         QCOMPARE(qHash(ayri), qHash(sayfa));
     }

@@ -35,7 +35,9 @@ struct SaglayiciOrtami {
     }
 
     QString yol(const char *alt) const { return kSaglayiciApi + QString::fromLatin1(alt); }
-    void veri(const char *alt, const Json &data) { sunucu.zarfYanitla("GET", yol(alt), 200, true, QString(), data); }
+    void veri(const char *alt, const Json &data) {
+        sunucu.zarfYanitla("GET", yol(alt), 200, true, QString(), data);
+    }
     int sayi(const char *alt) const { return sunucu.istekSayisi("GET", yol(alt)); }
 };
 
@@ -106,8 +108,9 @@ private Q_SLOTS:
         QVERIFY(yuklendi(liste) && yuklendi(detay) && yuklendi(secenek));
         QCOMPARE(o.sayi("/cari"), 1);
 
-        o.sunucu.yanitla("GET", o.yol("/cari"),
-                         Yanit::zarf(200, true, QString(), Json{{"items", Json::array()}, {"toplam", 0}}).gecikmeli(300));
+        o.sunucu.yanitla(
+            "GET", o.yol("/cari"),
+            Yanit::zarf(200, true, QString(), Json{{"items", Json::array()}, {"toplam", 0}}).gecikmeli(300));
         cariTazele(o.k);
         cariTazele(o.k);
         QTRY_VERIFY(liste.durum().yukleniyor);
@@ -152,7 +155,8 @@ private Q_SLOTS:
         SaglayiciOrtami o;
         CariYetkiReddi &ret = cariYetkiReddiProvider(o.k);
         ret.kullaniciyaGore(7);
-        const MobileUser yetkili = kullanici(7, {QStringLiteral("customers.view"), QStringLiteral("customers.edit")});
+        const MobileUser yetkili =
+            kullanici(7, {QStringLiteral("customers.view"), QStringLiteral("customers.edit")});
         QCOMPARE(CariYetki::kullanicidan(&yetkili, ret.reddedilenler()).duzenle, true);
 
         o.sunucu.jsonYanitla("POST", o.yol("/cari-odeme/acik-ozet"), 403,
@@ -182,7 +186,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("bayraklar"); // view, create, edit, delete
         QTest::newRow("yalnız görüntüleme") << true << QStringList{"customers.view"} << "1000";
         QTest::newRow("dördü") << true
-                               << QStringList{"customers.view", "customers.create", "customers.edit", "customers.delete"}
+                               << QStringList{"customers.view", "customers.create", "customers.edit",
+                                              "customers.delete"}
                                << "1111";
         QTest::newRow("tek tek değil: hepsi") << false << QStringList{} << "1111";
     }
