@@ -258,21 +258,6 @@ QString ibanGoster(const QString &metin) {
     return sonuc;
 }
 
-QString basHarfler(const QString &ad) {
-    static const QRegularExpression kBosluk(QStringLiteral("\\s+"));
-    QString sonuc;
-    for (const QString &kelime : ad.trimmed().split(kBosluk, Qt::SkipEmptyParts)) {
-        // A whole code point: a letter outside the BMP is two UTF-16 units.
-        const bool cift =
-            kelime.size() > 1 && kelime.at(0).isHighSurrogate() && kelime.at(1).isLowSurrogate();
-        const QString harf = kelime.left(cift ? 2 : 1);
-        sonuc += harf == u"i" ? QStringLiteral("İ") : harf.toUpper();
-        if (sonuc.size() >= 2)
-            break;
-    }
-    return sonuc.isEmpty() ? QStringLiteral("#") : sonuc;
-}
-
 QString cariTipNormal(const QString &metin) {
     const QString t = metin.trimmed().toLower();
     if (t == u"tedarikci" || t == u"tedarikcisi" || t == u"tedarikçi")
@@ -346,5 +331,24 @@ QString crCsvMetni(const QStringList &basliklar, const QList<QStringList> &satir
     sonuc += QStringLiteral("\r\n");
     return sonuc;
 }
+
+namespace cari {
+
+QString basHarfler(const QString &ad) {
+    static const QRegularExpression kBosluk(QStringLiteral("\\s+"));
+    QString sonuc;
+    for (const QString &kelime : ad.trimmed().split(kBosluk, Qt::SkipEmptyParts)) {
+        // A whole code point: a letter outside the BMP is two UTF-16 units.
+        const bool cift =
+            kelime.size() > 1 && kelime.at(0).isHighSurrogate() && kelime.at(1).isLowSurrogate();
+        const QString harf = kelime.left(cift ? 2 : 1);
+        sonuc += harf == u"i" ? QStringLiteral("İ") : harf.toUpper();
+        if (sonuc.size() >= 2)
+            break;
+    }
+    return sonuc.isEmpty() ? QStringLiteral("#") : sonuc;
+}
+
+} // namespace cari
 
 } // namespace tarvix

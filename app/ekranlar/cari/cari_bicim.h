@@ -49,8 +49,6 @@ QString yalnizRakam(const QString &metin);
 QString ibanNormal(const QString &metin);
 // Groups of four: "TR12 0006 2000 12".
 QString ibanGoster(const QString &metin);
-// Up to two initials, "#" for a blank name.
-QString basHarfler(const QString &ad);
 // "musteri", "tedarikci" or "her_ikisi", from the spellings the server has used.
 QString cariTipNormal(const QString &metin);
 QString cariTipEtiketi(const QString &metin);
@@ -64,5 +62,12 @@ QString crCsvHucre(const QString &metin, bool sayi = false);
 // The byte-order mark, the header line and the rows, ";" between cells, CR LF after each line.
 QString crCsvMetni(const QStringList &basliklar, const QList<QStringList> &satirlar,
                    const QSet<int> &sayiSutunlari = {});
+
+// The account tile's initials live apart: the top bar's avatar has its own rule under the same
+// name in tarvix.
+namespace cari {
+// Up to two initials, "#" for a blank name.
+QString basHarfler(const QString &ad);
+} // namespace cari
 
 } // namespace tarvix

@@ -275,7 +275,7 @@ private Q_SLOTS:
         QFETCH(QString, cikti);
         const QString sonuc = islev == u"ay"       ? ayEtiketi(girdi)
                               : islev == u"iban"   ? ibanGoster(girdi)
-                              : islev == u"bas"    ? basHarfler(girdi)
+                              : islev == u"bas"    ? cari::basHarfler(girdi)
                               : islev == u"kucuk"  ? crKucuk(girdi)
                               : islev == u"rakam"  ? yalnizRakam(girdi)
                               : islev == u"tip"    ? cariTipNormal(girdi)
