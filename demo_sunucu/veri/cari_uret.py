@@ -78,19 +78,31 @@ def logo(harfler, renk):
     return "data:image/svg+xml;base64," + base64.b64encode(svg.encode()).decode()
 
 
+KULLANILAN_ADLAR = set()
+
+
 def ad_uret(tip):
-    if tip == "tedarikci":
-        return "%s %s %s" % (R.choice(SOYADLAR), R.choice(ALANLAR_TEDARIKCI), R.choice(EKLER[:4]))
-    if R.random() < 0.25:
-        return None  # a person
-    return ("%s %s %s" % (R.choice(SOYADLAR), R.choice(ALANLAR_MUSTERI), R.choice(EKLER))).strip()
+    # Two firms of the same name would only confuse whoever picks one from a list.
+    while True:
+        if tip == "tedarikci":
+            ad = "%s %s %s" % (R.choice(SOYADLAR), R.choice(ALANLAR_TEDARIKCI), R.choice(EKLER[:4]))
+        elif R.random() < 0.25:
+            ad = "%s %s" % (R.choice(ADLAR), R.choice(SOYADLAR))
+            if ad not in KULLANILAN_ADLAR:
+                KULLANILAN_ADLAR.add(ad)
+                return None, ad  # a person
+            continue
+        else:
+            ad = ("%s %s %s" % (R.choice(SOYADLAR), R.choice(ALANLAR_MUSTERI), R.choice(EKLER))).strip()
+        cekirdek = " ".join(ad.split()[:2])
+        if cekirdek not in KULLANILAN_ADLAR:
+            KULLANILAN_ADLAR.add(cekirdek)
+            return ad, None
 
 
-def cari_uret(cid, kod, unvan, tip, sehir_adi, sira):
+def cari_uret(cid, kod, unvan, tip, sehir_adi, sira, kisi=None):
     sehir = next((s for s in SEHIRLER if s[0] == sehir_adi), None) or R.choice(SEHIRLER)
-    kisi = None
     if unvan is None:
-        kisi = "%s %s" % (R.choice(ADLAR), R.choice(SOYADLAR))
         unvan = kisi
     kisa = unvan.split(" ")[0] + " " + unvan.split(" ")[1] if len(unvan.split(" ")) > 2 else unvan
     alan = tr_ascii(unvan.split(" ")[0] + unvan.split(" ")[1] if " " in unvan else unvan)
@@ -143,6 +155,7 @@ def cari_uret(cid, kod, unvan, tip, sehir_adi, sira):
 def main():
     cariler = []
     for sira, (cid, kod, unvan, tip, sehir) in enumerate(ILK_CARILER, 1):
+        KULLANILAN_ADLAR.add(" ".join(unvan.split()[:2]))
         cariler.append(cari_uret(cid, kod, unvan, tip, sehir, sira))
     sayac = {"musteri": 4, "tedarikci": 2, "her_ikisi": 0}
     onek = {"musteri": "M", "tedarikci": "T", "her_ikisi": "H"}
@@ -151,7 +164,8 @@ def main():
         tip = R.choices(["musteri", "tedarikci", "her_ikisi"], [62, 26, 12])[0]
         sayac[tip] += 1
         cid += 1
-        cariler.append(cari_uret(cid, "%s-%04d" % (onek[tip], sayac[tip]), ad_uret(tip), tip, None, sira))
+        unvan, kisi = ad_uret(tip)
+        cariler.append(cari_uret(cid, "%s-%04d" % (onek[tip], sayac[tip]), unvan, tip, None, sira, kisi))
 
     faturalar, hareketler, teklifler = [], [], []
     fid, hid, tid = 5000, 9000, 7000
@@ -191,15 +205,29 @@ def main():
                 f["odendi"] = True
                 f["odeme_id"] = hid
                 f["odeme_gun_once"] = odeme_gun
+        # Collections and payments on account take part of what is open, never more; notes are small.
+        acik = {"satis": 0.0, "alis": 0.0}
+        for f in faturalar:
+            if f["cari_id"] == c["id"] and f["durum_kodu"] != "305" and not f["odendi"]:
+                acik[f["tur"]] += f["tutar"] * f.get("kur", 1)
         for _ in range(R.randint(0, 3)):
-            hid += 1
             if tip == "tedarikci" or (tip == "her_ikisi" and R.random() < 0.5):
                 tur = R.choice(["odeme", "odeme", "alacak_fisi"])
+                taraf = "alis"
             else:
                 tur = R.choice(["tahsilat", "tahsilat", "borc_fisi"])
+                taraf = "satis"
+            if tur in ("odeme", "tahsilat"):
+                if acik[taraf] < 500:
+                    continue
+                tutar = round(acik[taraf] * R.uniform(0.1, 0.4), 2)
+                acik[taraf] -= tutar
+            else:
+                tutar = round(R.uniform(100, 2500), 2)
+            hid += 1
             hareketler.append({"id": hid, "cari_id": c["id"], "tur": tur,
                                "gun_once": R.randint(0, min(yas - 1, 400)),
-                               "tutar": round(R.uniform(200, 20000), 2),
+                               "tutar": tutar,
                                "odeme_yontemi": R.choice(["nakit", "havale", "kart", "cek"]),
                                "aciklama": R.choice(["Hesaba mahsuben", "Cari ödeme", "Fiyat farkı", ""]),
                                "belge_no": "", "finans_hesap_id": R.choice([1, 2, 3, None])})
