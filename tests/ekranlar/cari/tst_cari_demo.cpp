@@ -9,6 +9,7 @@
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/tarvix_shared/features/auth_test_destegi.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <cmath>
@@ -200,21 +201,27 @@ private Q_SLOTS:
         QVERIFY(izleyici.kur(4));
         QCOMPARE(crYetki(*izleyici.oturum), (CariYetki{.goruntule = true}));
         QVERIFY(!bekle(izleyici.istemci().liste(CariSorgusu{})).satirlar.isEmpty());
+        // The refused right was not held anyway: the rights do not change, so nothing redraws.
+        QSignalSpy yetkiDegisti(&cariYetkiProvider(*izleyici.oturum), &CariYetkiNotifier::degisti);
+        QVERIFY(yetkiDegisti.isValid());
         const auto h = istisna<CariHata>(bekle(hatasi(izleyici.istemci().acikFaturaOzeti({201}))));
         QVERIFY(h);
         QCOMPARE(h->message(), QStringLiteral("Bu işlem için yetkiniz yok."));
         QCOMPARE(cariYetkiReddiProvider(*izleyici.oturum).reddedilenler(),
                  QSet<QString>{QStringLiteral("customers.edit")});
+        QCOMPARE(yetkiDegisti.size(), 0);
 
         DemoCariOrtami eski;
         QVERIFY(eski.kur(5));
         QCOMPARE(crYetki(*eski.oturum), (CariYetki{true, true, true, true}));
+        QSignalSpy eskiDegisti(&cariYetkiProvider(*eski.oturum), &CariYetkiNotifier::degisti);
         auto &detaylar = cariDetayProvider(*eski.oturum);
         auto izleme = detaylar.izle(201);
         QTRY_VERIFY(!izleme.durum().yukleniyor);
         QCOMPARE(cariHataMetni(izleme.durum().hata), QStringLiteral("Bu işlem için yetkiniz yok."));
         QCOMPARE(crYetki(*eski.oturum),
                  (CariYetki{.goruntule = false, .ekle = true, .duzenle = true, .sil = true}));
+        QCOMPARE(eskiDegisti.size(), 1);
     }
 
     void cokCari() {
