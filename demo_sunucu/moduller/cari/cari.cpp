@@ -165,9 +165,14 @@ DemoYanit liste(const DemoVeri &veri, const Defter &defter, const DemoIstek &ist
             return yeni ? tam(*a, "id") > tam(*b, "id") : tam(*a, "id") < tam(*b, "id");
         });
     } else {
+        // The folded names once each, not once per comparison: a list may hold thousands.
+        QHash<const Json *, QString> anahtarlar;
+        anahtarlar.reserve(secilen.size());
+        for (const Json *c : secilen)
+            anahtarlar.insert(c, katla(gorunenAd(*c)));
         const bool ters = siralama == u"za";
-        std::stable_sort(secilen.begin(), secilen.end(), [ters](const Json *a, const Json *b) {
-            const int k = QString::compare(katla(gorunenAd(*a)), katla(gorunenAd(*b)));
+        std::stable_sort(secilen.begin(), secilen.end(), [ters, &anahtarlar](const Json *a, const Json *b) {
+            const int k = QString::compare(anahtarlar.value(a), anahtarlar.value(b));
             return ters ? k > 0 : k < 0;
         });
     }
