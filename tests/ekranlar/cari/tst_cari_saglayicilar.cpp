@@ -130,6 +130,25 @@ private Q_SLOTS:
         QTRY_COMPARE(o.sayi("/cari/form-secenekleri"), 2);
     }
 
+    // A reload started while the first load runs wins, even when the first answer comes last.
+    void gecikenYanitYazmaz() {
+        SaglayiciOrtami o;
+        int n = 0;
+        o.sunucu.isle("GET", o.yol("/cari"), [&](const AlinanIstek &) {
+            const Json veri{{"items", Json::array()}, {"toplam", ++n}};
+            const Yanit y = Yanit::zarf(200, true, QString(), veri);
+            return n == 1 ? y.gecikmeli(600) : y;
+        });
+        auto izleme = cariListeProvider(o.k).izle(CariSorgusu{});
+        QVERIFY(o.sunucu.istekBekle(1));
+        cariTazele(o.k);
+        QTRY_VERIFY(izleme.durum().deger.has_value());
+        QCOMPARE(izleme.durum().deger->toplam, 2);
+        QTest::qWait(900);
+        QCOMPARE(izleme.durum().deger->toplam, 2);
+        QVERIFY(!izleme.durum().yukleniyor);
+    }
+
     // An entry nobody watches goes; the next watch loads again.
     void izlenmeyenBirakilir() {
         SaglayiciOrtami o;
