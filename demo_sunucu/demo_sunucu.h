@@ -26,6 +26,7 @@ struct DemoSunucuAyarlari {
     DemoAnahtarlari anahtarlar; // switches at start
     bool gunluk = true;         // one line per request on stderr
     int pazaryeriDemoSn = 0;    // a demo marketplace alert every this many seconds; 0: none
+    int uretilenCariSayisi = 0; // above 0: the account module serves this many generated accounts
 };
 
 // The local stand-in for the company's server: answers on 127.0.0.1 with the envelope, bearer
@@ -58,6 +59,7 @@ public:
     const DemoVeri &veri() const { return veri_; }
     OturumDeposu &oturumlar() { return oturumlar_; }
     DemoAnahtarlari &anahtarlar() { return anahtarlar_; }
+    const DemoSunucuAyarlari &ayarlar() const { return ayarlar_; }
 
     // Issues a bearer token for the user, as a sign-in would.
     QString oturumAc(qint64 kullaniciId) { return oturumlar_.ac(kullaniciId); }

@@ -47,7 +47,9 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     const QCommandLineOption pazaryeriDemo(
         QStringLiteral("pazaryeri-demo"),
         QStringLiteral("Bu kadar saniyede bir demo pazaryeri siparişi (ara sıra soru) ekler."), QStringLiteral("SN"));
-    ayristirici.addOptions({yardim, port, veri, gecikme, hataDurumu, yazVeDusur, pazaryeriDemo});
+    const QCommandLineOption cokCari(QStringLiteral("cok-cari"),
+                                     QStringLiteral("Demo cariler yerine 10.000 üretilmiş cari sunar."));
+    ayristirici.addOptions({yardim, port, veri, gecikme, hataDurumu, yazVeDusur, pazaryeriDemo, cokCari});
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());
@@ -87,6 +89,8 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
             return hata(QStringLiteral("--pazaryeri-demo 1 ile 86400 arasında olmalı."));
         k.ayarlar.pazaryeriDemoSn = int(sayi);
     }
+    if (ayristirici.isSet(cokCari))
+        k.ayarlar.uretilenCariSayisi = 10000;
     return k;
 }
 

@@ -14,6 +14,7 @@
     M(kasa)          /* /kasa/baslangic, /kasa/ayarlar/…, /kasa/islem, /kasa/refund, /kasa/day-end/kapat … */ \
     M(takvim)        /* /calendar/reminders/…, /calendar/events, /calendar/upcoming, /calendar/special-days */ \
     M(pazaryeri_bildirim) /* GET /notifications, POST /notifications/:id/read, POST /_demo/bildirim */       \
+    M(cari)          /* GET /cari…, /cari-siniflandirma, /cari-hareket/turler, /cari-odeme/firma; POST the lookups */ \
     M(giris_sayfasi) /* GET /login (the web panel's sign-in page, also at the root) */
 
 namespace tarvix::demo {

@@ -848,7 +848,8 @@ void TstDemoSunucu::varsayilanVeri() {
     QCOMPARE(
         QString::fromUtf8(jsonYaz(erisim)),
         QStringLiteral(R"({"version":2,"is_owner":true,"is_super_admin":false,"is_kasa_personeli":false,)"
-                       R"("modules":[],"permissions":["calendar.view","calendar.create","orders.view"]})"));
+                       R"("modules":[],"permissions":["calendar.view","calendar.create","orders.view","customers.view",)"
+                       R"("customers.create","customers.edit","customers.delete"]})"));
     QVERIFY(veri.kullanici((*demo)["id"].get<qint64>()) == demo);
     QVERIFY(!parolasizKullanici(*demo).contains("password"));
 }
@@ -869,7 +870,8 @@ void TstDemoSunucu::komutSatiri_data() {
     QTest::newRow("varsayılanlar") << QStringList() << calistir << 8787 << "" << 0 << 0 << false;
     QTest::newRow("boş port") << QStringList{"--port", "0"} << calistir << 0 << "" << 0 << 0 << false;
     QTest::newRow("hepsi") << QStringList{"--port=9000", "--veri", "/v",  "--gecikme",
-                                          "250",         "--hata", "503", "--yaz-ve-dusur"}
+                                          "250",         "--hata", "503", "--yaz-ve-dusur",
+                                          "--cok-cari"}
                            << calistir << 9000 << "/v" << 250 << 503 << true;
     QTest::newRow("büyük port") << QStringList{"--port", "65536"} << hata << 0 << "" << 0 << 0 << false;
     QTest::newRow("sayı olmayan port") << QStringList{"--port", "abc"} << hata << 0 << "" << 0 << 0 << false;
@@ -902,6 +904,7 @@ void TstDemoSunucu::komutSatiri() {
     QCOMPARE(k.ayarlar.anahtarlar.gecikme.deger, gecikme);
     QCOMPARE(k.ayarlar.anahtarlar.hata.deger, hata);
     QCOMPARE(k.ayarlar.anahtarlar.yazVeDusur.acik(), dusur);
+    QCOMPARE(k.ayarlar.uretilenCariSayisi, argumanlar.contains(QStringLiteral("--cok-cari")) ? 10000 : 0);
     // Given on the command line, a switch has no prefix and no count.
     QVERIFY(k.ayarlar.anahtarlar.hata.yolOneki.isEmpty());
     QVERIFY(!k.ayarlar.anahtarlar.hata.kalan);

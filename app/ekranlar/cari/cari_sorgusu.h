@@ -1,11 +1,25 @@
 #pragma once
 
+#include "app/tarvix_shared/core/json.h"
 #include "app/tarvix_shared/core/utils/rota_parcalari.h"
 
 #include <QHashFunctions>
 #include <QString>
 
+#include <optional>
+
 namespace tarvix {
+
+// What a copy of the query changes; a field not given keeps its value, except the page, which
+// goes back to 1 unless given.
+struct CariSorgusuDegisikligi {
+    std::optional<QString> tip{};
+    std::optional<QString> durum{};
+    std::optional<QString> q{};
+    std::optional<QString> siralama{};
+    std::optional<int> limit{};
+    std::optional<int> sayfa{};
+};
 
 // The filter of the customer and supplier list. The route "/musteriler" sets where the list
 // starts; it keys the list's cached query, hence value equality.
@@ -20,6 +34,16 @@ struct CariSorgusu {
     // Values outside the allowed sets fall back to the defaults; "arama", when present even
     // empty, is the search text, else "q". Never fails.
     static CariSorgusu rotadan(const RotaParametreleri &sorgu);
+
+    // Checks nothing: callers pass allowed values.
+    CariSorgusu kopya(const CariSorgusuDegisikligi &d) const;
+    // The parameters of GET "/cari", in order: "tip" or "cari_tipi" for one type, "durum", "q"
+    // when there is a search text, "siralama", "limit", "sayfa".
+    Json sorgu() const;
+    // A search text, a type, a status or an extra setting narrows the list.
+    bool filtreVar() const;
+    // How many extra settings differ from their defaults: the order and the page size.
+    int ekFiltreSayisi() const;
 
     bool operator==(const CariSorgusu &) const = default;
 };

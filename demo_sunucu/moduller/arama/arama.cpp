@@ -41,12 +41,12 @@ Json cariler(const DemoVeri &veri, const QString &q) {
     if (!liste.is_array())
         return items;
     for (const Json &k : liste) {
-        if (!eslesir(metin(k, "unvan") + u' ' + metin(k, "kod") + u' ' + metin(k, "il"), q))
+        if (!eslesir(metin(k, "unvan") + u' ' + metin(k, "cari_kodu") + u' ' + metin(k, "sehir"), q))
             continue;
-        const bool tedarikci = metin(k, "tip") == u"tedarikci";
+        const bool tedarikci = metin(k, "cari_tipi") == u"tedarikci";
         items.push_back(
             {{"title", std8(metin(k, "unvan"))},
-             {"sub", std8(metin(k, "il") + QStringLiteral(" · Bakiye ") + tutar(sayi(k, "bakiye")))},
+             {"sub", std8(metin(k, "sehir") + QStringLiteral(" · Bakiye ") + tutar(sayi(k, "bakiye")))},
              {"badge", tedarikci ? "Tedarikçi" : "Müşteri"},
              {"url", std8(QStringLiteral("/musteriler/detay?id=%1").arg(kimlik(k)))}});
         if (int(items.size()) >= kGrupBasina)

@@ -1,0 +1,261 @@
+#include "app/ekranlar/cari/cari_istemci.h"
+
+#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/ekranlar/cari/cari_okuyucular.h"
+#include "app/ekranlar/cari/cari_yetki.h"
+#include "app/tarvix_shared/core/api/http_client.h"
+#include "app/tarvix_shared/core/api/http_hatasi.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <QPointer>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace tarvix {
+
+namespace {
+
+const QString kGet = QStringLiteral("GET");
+const QString kPost = QStringLiteral("POST");
+const QString kMukellefYolu = QStringLiteral("/cari/mukellef-sorgu");
+
+// Reports a refused right and hands the error back for the caller to throw. A refused taxpayer
+// lookup never marks a right: it is not the account right that failed.
+CariHata bildir(const CariIstemci::RedBildir &redBildir, const QString &yol, const QString &yontem,
+                CariHata hata, const Json *govde = nullptr) {
+    if (!hata.yetkiReddi() || yol == kMukellefYolu || !redBildir)
+        return hata;
+    try {
+        redBildir(CariIstemci::yetenekIcin(yol, yontem, govde));
+    } catch (...) {
+    }
+    return hata;
+}
+
+bool kabul(int durum, const Json &govde) {
+    if (!govde.is_object() || durum >= 400)
+        return false;
+    const auto basari = govde.find("success");
+    if (basari == govde.end())
+        return durum >= 200;
+    return basari->is_boolean() && basari->get<bool>();
+}
+
+// The accepted envelope, or the CariHata of the answer.
+Json zarf(const CariIstemci::RedBildir &redBildir, const QString &yol, const QString &yontem,
+          const HttpYanit &yanit, const Json *govde, bool yazma) {
+    if (kabul(yanit.durum, yanit.govde))
+        return yanit.govde;
+    const std::optional<int> durum = yanit.durum ? std::optional<int>(yanit.durum) : std::nullopt;
+    throw bildir(redBildir, yol, yontem, CariHata::yanittan(durum, yanit.govde, yazma), govde);
+}
+
+QString idYolu(qint64 id, const char *alt = "") {
+    return QStringLiteral("/cari/") + QString::number(id) + QString::fromLatin1(alt);
+}
+
+// The refusal callback as the session holds it: nothing happens once the set has gone.
+CariIstemci::RedBildir kapsayicidanBildirici(Kapsayici &kapsayici) {
+    QPointer<CariYetkiReddi> ret = &cariYetkiReddiProvider(kapsayici);
+    return [ret](const QString &anahtar) {
+        if (ret)
+            ret->ekle(anahtar);
+    };
+}
+
+} // namespace
+
+QString CariHamYanit::mesaj() const {
+    return crS(crAlan(govde, "message"));
+}
+
+Json CariHamYanit::veri() const {
+    return crM(crAlan(govde, "data"));
+}
+
+bool CariHamYanit::basarili() const {
+    return kabul(kod, govde);
+}
+
+CariIstemci::CariIstemci(Kapsayici &kapsayici)
+    : CariIstemci(kapsayici.al<HttpClient>(), kapsayicidanBildirici(kapsayici)) {}
+
+CariIstemci::CariIstemci(HttpClient &istemci, RedBildir redBildir)
+    : istemci_(istemci), redBildir_(std::move(redBildir)) {}
+
+QString CariIstemci::yetenekIcin(const QString &yontemsizYol, const QString &yontem, const Json *govde) {
+    if (yontem.toUpper() == kGet)
+        return QStringLiteral("customers.view");
+    QString yol = yontemsizYol;
+    while (yol.endsWith(u'/'))
+        yol.chop(1);
+    if (yol == u"/cari")
+        return QStringLiteral("customers.create");
+    if (yol == kMukellefYolu)
+        return QStringLiteral("customers.view");
+    if (yol.startsWith(QStringLiteral("/cari-hareket")) ||
+        yol.startsWith(QStringLiteral("/cari-siniflandirma")))
+        return QStringLiteral("customers.edit");
+    static const QRegularExpression kDurum(QStringLiteral("^/cari/\\d+/durum$"));
+    if (kDurum.match(yol).hasMatch())
+        return govde && !crB(crAlan(*govde, "aktif"), true) ? QStringLiteral("customers.delete")
+                                                            : QStringLiteral("customers.edit");
+    if (yol.endsWith(QStringLiteral("/sil")))
+        return QStringLiteral("customers.delete");
+    return QStringLiteral("customers.edit");
+}
+
+Json CariIstemci::veri(const Json &zarf) {
+    return crM(crAlan(zarf, "data"));
+}
+
+QCoro::Task<Json> CariIstemci::getir(QString yol, Sorgu sorgu,
+                                     std::optional<std::chrono::milliseconds> zaman) {
+    HttpIstek istek{.yol = yol, .sorgu = std::move(sorgu)};
+    istek.sureler.alim = zaman;
+    // The client may go with its session while the request runs: after the wait only copies
+    // are used.
+    RedBildir bildirici = redBildir_;
+    HttpYanit yanit;
+    try {
+        yanit = co_await istemci_.gonder(std::move(istek));
+    } catch (const HttpHatasi &hata) {
+        throw bildir(bildirici, yol, kGet, CariHata::aktarimdan(hata));
+    }
+    co_return zarf(bildirici, yol, kGet, yanit, nullptr, false);
+}
+
+QCoro::Task<HttpYanit> CariIstemci::post(QString yol, Json govde, Sorgu sorgu,
+                                         std::optional<std::chrono::milliseconds> zaman,
+                                         RedBildir bildirici) {
+    HttpIstek istek{
+        .yontem = QByteArrayLiteral("POST"), .yol = yol, .sorgu = std::move(sorgu), .govde = govde};
+    istek.sureler.alim = zaman;
+    try {
+        HttpYanit yanit = co_await istemci_.gonder(std::move(istek));
+        co_return yanit;
+    } catch (const HttpHatasi &hata) {
+        throw bildir(bildirici, yol, kPost, CariHata::aktarimdan(hata, true), &govde);
+    }
+}
+
+QCoro::Task<Json> CariIstemci::yaz(QString yol, Json govde, Sorgu sorgu,
+                                   std::optional<std::chrono::milliseconds> zaman) {
+    RedBildir bildirici = redBildir_;
+    const HttpYanit yanit = co_await post(yol, govde, std::move(sorgu), zaman, bildirici);
+    co_return zarf(bildirici, yol, kPost, yanit, &govde, true);
+}
+
+QCoro::Task<CariHamYanit> CariIstemci::yazHam(QString yol, Json govde) {
+    RedBildir bildirici = redBildir_;
+    Sorgu sorgu;
+    const HttpYanit yanit = co_await post(yol, govde, std::move(sorgu), std::nullopt, bildirici);
+    const std::optional<int> durum = yanit.durum ? std::optional<int>(yanit.durum) : std::nullopt;
+    if (!yanit.govde.is_object())
+        throw bildir(bildirici, yol, kPost, CariHata::yanittan(durum, yanit.govde, true), &govde);
+    CariHamYanit ham{.kod = yanit.durum, .govde = yanit.govde};
+    if (yanit.durum == 403)
+        bildir(bildirici, yol, kPost, CariHata::yanittan(403, yanit.govde, true), &govde);
+    co_return ham;
+}
+
+QCoro::Task<CariListe> CariIstemci::liste(CariSorgusu sorgu) {
+    Sorgu parametreler;
+    const Json p = sorgu.sorgu();
+    for (auto it = p.begin(); it != p.end(); ++it)
+        parametreler.append({QString::fromStdString(it.key()), crMetin(it.value())});
+    const Json z = co_await getir(QStringLiteral("/cari"), std::move(parametreler));
+    co_return CariListe::json(veri(z), sorgu.limit);
+}
+
+QCoro::Task<CariOzet> CariIstemci::ozet() {
+    const Json z = co_await getir(QStringLiteral("/cari/ozet"));
+    co_return CariOzet::json(veri(z));
+}
+
+QCoro::Task<CariDetay> CariIstemci::detay(qint64 id) {
+    Sorgu sorgu{{QStringLiteral("genis"), QStringLiteral("1")}};
+    const Json z = co_await getir(idYolu(id), std::move(sorgu));
+    co_return CariDetay::json(veri(z));
+}
+
+QCoro::Task<CariSerit> CariIstemci::serit(qint64 id) {
+    const Json z = co_await getir(idYolu(id, "/serit"));
+    co_return CariSerit::json(veri(z));
+}
+
+std::optional<std::chrono::milliseconds> CariIstemci::ekstreSuresi(int limit) {
+    return limit > 500 ? std::optional(kUzunEkstreSuresi) : std::nullopt;
+}
+
+QCoro::Task<CariEkstre> CariIstemci::ekstre(qint64 id, int limit) {
+    const int gonderilen = std::clamp(limit, 1, 5000);
+    Sorgu sorgu{{QStringLiteral("limit"), QString::number(gonderilen)}};
+    const std::optional<std::chrono::milliseconds> zaman = ekstreSuresi(limit);
+    const Json z = co_await getir(idYolu(id, "/ekstre"), std::move(sorgu), zaman);
+    co_return CariEkstre::json(veri(z));
+}
+
+QCoro::Task<CariSayfa<CariFatura>> CariIstemci::faturalar(qint64 id, int sayfa, QString yon) {
+    Sorgu sorgu{{QStringLiteral("sayfa"), QString::number(sayfa)},
+                {QStringLiteral("limit"), QString::number(kSekmeSayfaBoyutu)}};
+    if (!yon.isEmpty())
+        sorgu.append({QStringLiteral("yon"), yon});
+    const Json z = co_await getir(idYolu(id, "/faturalar"), std::move(sorgu));
+    co_return CariSayfa<CariFatura>::json(veri(z));
+}
+
+QCoro::Task<CariSayfa<CariTeklif>> CariIstemci::teklifler(qint64 id, int sayfa) {
+    Sorgu sorgu{{QStringLiteral("sayfa"), QString::number(sayfa)},
+                {QStringLiteral("limit"), QString::number(kSekmeSayfaBoyutu)}};
+    const Json z = co_await getir(idYolu(id, "/teklifler"), std::move(sorgu));
+    co_return CariSayfa<CariTeklif>::json(veri(z));
+}
+
+QCoro::Task<CariFormSecenekleri> CariIstemci::formSecenekleri() {
+    const Json z = co_await getir(QStringLiteral("/cari/form-secenekleri"));
+    co_return CariFormSecenekleri::json(veri(z));
+}
+
+QCoro::Task<SiniflandirmaListesi> CariIstemci::siniflandirmalar() {
+    const Json z = co_await getir(QStringLiteral("/cari-siniflandirma"));
+    co_return SiniflandirmaListesi::json(veri(z));
+}
+
+QCoro::Task<HareketSozlugu> CariIstemci::hareketTurleri() {
+    const Json z = co_await getir(QStringLiteral("/cari-hareket/turler"));
+    co_return HareketSozlugu::json(veri(z));
+}
+
+QCoro::Task<SilmeEngelleri> CariIstemci::silmeEngelleri(qint64 id) {
+    const Json z = co_await getir(idYolu(id, "/silme-engelleri"));
+    co_return SilmeEngelleri::oku(veri(z));
+}
+
+QCoro::Task<Json> CariIstemci::acikFaturaOzeti(QList<qint64> cariIdleri) {
+    Json idler = Json::array();
+    for (qint64 id : cariIdleri)
+        idler.push_back(id);
+    Json govde{{"cari_ids", std::move(idler)}};
+    const Json z = co_await yaz(QStringLiteral("/cari-odeme/acik-ozet"), std::move(govde));
+    co_return veri(z);
+}
+
+QCoro::Task<Json> CariIstemci::otomatikOdendiFirma() {
+    const Json z = co_await getir(QStringLiteral("/cari-odeme/firma"));
+    co_return veri(z);
+}
+
+QCoro::Task<MukellefBilgisi> CariIstemci::mukellefSorgu(QString numara) {
+    Json govde{{"vkn", yalnizRakam(numara).toStdString()}};
+    Sorgu sorgu;
+    const Json z = co_await yaz(kMukellefYolu, std::move(govde), std::move(sorgu), kMukellefSuresi);
+    co_return MukellefBilgisi::json(veri(z));
+}
+
+CariIstemci &cariIstemciProvider(Kapsayici &kapsayici) {
+    return kapsayici.al<CariIstemci>();
+}
+
+} // namespace tarvix

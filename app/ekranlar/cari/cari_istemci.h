@@ -1,0 +1,102 @@
+#pragma once
+
+#include "app/ekranlar/cari/cari_hata.h"
+#include "app/ekranlar/cari/cari_liste_veri.h"
+#include "app/ekranlar/cari/cari_secenek_veri.h"
+#include "app/ekranlar/cari/cari_sekme_veri.h"
+#include "app/ekranlar/cari/cari_sorgusu.h"
+#include "app/ekranlar/cari/cari_veri.h"
+#include "app/tarvix_shared/core/json.h"
+
+#include <QList>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <utility>
+
+namespace tarvix {
+
+class HttpClient;
+struct HttpYanit;
+class Kapsayici;
+
+// A write's answer as it came, for the callers that judge a refusal themselves.
+struct CariHamYanit {
+    int kod = 0; // the status, 0 when none
+    Json govde = Json::object();
+
+    QString mesaj() const;
+    Json veri() const;
+    // Below 400 and "success" exactly true, or no "success" at all and at least 200.
+    bool basarili() const;
+};
+
+// The accounts module's client over the shared HTTP client. Every operation fails only with
+// CariHata; a 403 that refuses a right reports the right's key through redBildir, so the screens
+// hide the matching actions for the rest of the sign-in. Writes carry no operation id and are
+// never sent twice: an answer lost after sending is an uncertain CariHata.
+class CariIstemci {
+public:
+    static constexpr bool kOturumaAit = true;
+    static constexpr std::chrono::milliseconds kUzunEkstreSuresi{60000};
+    static constexpr std::chrono::milliseconds kMukellefSuresi{45000};
+    static constexpr int kSekmeSayfaBoyutu = 20;
+
+    using RedBildir = std::function<void(const QString &anahtar)>;
+    using Sorgu = QList<std::pair<QString, QString>>;
+
+    explicit CariIstemci(Kapsayici &kapsayici);
+    CariIstemci(HttpClient &istemci, RedBildir redBildir);
+
+    // The right a request needs: "customers.view", "customers.create", "customers.edit" or
+    // "customers.delete".
+    static QString yetenekIcin(const QString &yol, const QString &yontem, const Json *govde = nullptr);
+
+    QCoro::Task<CariListe> liste(CariSorgusu sorgu);
+    QCoro::Task<CariOzet> ozet();
+    QCoro::Task<CariDetay> detay(qint64 id);
+    QCoro::Task<CariSerit> serit(qint64 id);
+    // The receive limit of a statement of that many rows: a minute above 500, else the default.
+    static std::optional<std::chrono::milliseconds> ekstreSuresi(int limit);
+    // limit is held within 1…5000; above 500 rows the server gets a minute to answer.
+    QCoro::Task<CariEkstre> ekstre(qint64 id, int limit);
+    // yon: "gelen", "giden", or empty for both.
+    QCoro::Task<CariSayfa<CariFatura>> faturalar(qint64 id, int sayfa, QString yon);
+    QCoro::Task<CariSayfa<CariTeklif>> teklifler(qint64 id, int sayfa);
+    QCoro::Task<CariFormSecenekleri> formSecenekleri();
+    QCoro::Task<SiniflandirmaListesi> siniflandirmalar();
+    QCoro::Task<HareketSozlugu> hareketTurleri();
+    QCoro::Task<SilmeEngelleri> silmeEngelleri(qint64 id);
+    // Both go the write way although they store nothing: a lost answer is uncertain.
+    QCoro::Task<Json> acikFaturaOzeti(QList<qint64> cariIdleri);
+    QCoro::Task<Json> otomatikOdendiFirma();
+    // Only the digits of the number are sent.
+    QCoro::Task<MukellefBilgisi> mukellefSorgu(QString numara);
+
+protected:
+    // The request layer: each returns the accepted envelope or throws CariHata.
+    QCoro::Task<Json> getir(QString yol, Sorgu sorgu = {},
+                            std::optional<std::chrono::milliseconds> zaman = std::nullopt);
+    QCoro::Task<Json> yaz(QString yol, Json govde, Sorgu sorgu = {},
+                          std::optional<std::chrono::milliseconds> zaman = std::nullopt);
+    // A non-object answer throws; any other answer comes back whatever its status (a 403 still
+    // reports its right).
+    QCoro::Task<CariHamYanit> yazHam(QString yol, Json govde);
+
+    static Json veri(const Json &zarf);
+
+private:
+    QCoro::Task<HttpYanit> post(QString yol, Json govde, Sorgu sorgu,
+                                std::optional<std::chrono::milliseconds> zaman, RedBildir bildirici);
+
+    HttpClient &istemci_;
+    RedBildir redBildir_;
+};
+
+CariIstemci &cariIstemciProvider(Kapsayici &kapsayici);
+
+} // namespace tarvix

@@ -1,0 +1,92 @@
+#include "app/ekranlar/cari/cari_liste_veri.h"
+
+#include "app/ekranlar/cari/cari_bicim.h"
+
+#include <cmath>
+
+namespace tarvix {
+
+namespace {
+
+bool var(const Json &m, const char *anahtar) {
+    return m.is_object() && m.contains(anahtar);
+}
+
+// The key's value when present, else the other's.
+qint64 yadaI(const Json &m, const char *a, const char *b) {
+    return crI(var(m, a) ? m[a] : crAlan(m, b));
+}
+
+} // namespace
+
+CariSatiri CariSatiri::json(const Json &girdi) {
+    const Json m = crM(girdi);
+    CariSatiri s;
+    s.ham = m;
+    s.id = crI(crAlan(m, "id"));
+    s.baslik = crS(crAlan(m, "baslik"));
+    s.unvan = crS(crAlan(m, "unvan"));
+    s.cariTipi = cariTipNormal(crS(crAlan(m, "cari_tipi")));
+    s.cariKodu = crS(crAlan(m, "cari_kodu"));
+    s.telefon = crIlk(m, {"telefon", "cep_telefonu", "sabit_telefon"});
+    s.eposta = crIlk(m, {"email", "eposta"});
+    s.vergiNo = crS(crAlan(m, "vergi_no"));
+    s.bakiye = crD(var(m, "bakiye") ? m["bakiye"] : crAlan(m, "acilis_bakiyesi"));
+    s.aktif = crAktif(crAlan(m, "durum"));
+    s.pasifFatura30g = crI(crAlan(m, "pasif_fatura_30g"));
+    return s;
+}
+
+QString CariSatiri::ad() const {
+    for (const QString &s : {baslik, unvan, crS(crAlan(ham, "ad")), crS(crAlan(ham, "adi_soyadi"))})
+        if (!s.isEmpty())
+            return s;
+    return QStringLiteral("—");
+}
+
+QString CariSatiri::altUnvan() const {
+    return !unvan.isEmpty() && unvan != ad() ? unvan : QString();
+}
+
+CariListe CariListe::json(const Json &m, int sayfaBoyutu) {
+    CariListe l;
+    for (const Json &e : crL(crAlan(m, "items"))) {
+        CariSatiri s = CariSatiri::json(e);
+        if (s.id > 0)
+            l.satirlar << std::move(s);
+    }
+    l.sayfa = int(std::clamp<qint64>(crI(crAlan(m, "sayfa")), 1, 1'000'000'000));
+    l.toplam = var(m, "toplam") ? crI(m["toplam"]) : l.satirlar.size();
+    const qint64 boyut = crI(crAlan(m, "sayfa_boyutu"));
+    l.sayfaBoyutu = boyut > 0 ? int(std::min<qint64>(boyut, 1'000'000)) : std::max(1, sayfaBoyutu);
+    const qint64 sayfalar = crI(crAlan(m, "sayfa_sayisi"));
+    if (sayfalar >= 1)
+        l.sayfaSayisi = int(std::min<qint64>(sayfalar, 1'000'000'000));
+    else
+        l.sayfaSayisi =
+            int(std::clamp<qint64>((l.toplam + l.sayfaBoyutu - 1) / l.sayfaBoyutu, 1, 1'000'000'000));
+    return l;
+}
+
+CariOzet CariOzet::json(const Json &m) {
+    CariOzet o;
+    o.toplam = yadaI(m, "tum_toplam", "toplam");
+    o.aktif = yadaI(m, "aktif", "toplam");
+    o.pasif = var(m, "pasif") ? crI(m["pasif"]) : std::max<qint64>(0, o.toplam - o.aktif);
+    o.musteri = yadaI(m, "tum_musteri", "musteri");
+    o.tedarikci = yadaI(m, "tum_tedarikci", "tedarikci");
+    o.herIkisi = crI(crAlan(m, "her_ikisi"));
+    o.net = crD(crAlan(m, "net"));
+    o.alacak = crD(crAlan(m, "alacak"));
+    o.borc = crD(crAlan(m, "borc"));
+    o.bakiyeVar = var(m, "net") || var(m, "alacak") || var(m, "borc");
+    return o;
+}
+
+int CariOzet::aktifYuzde() const {
+    if (toplam < 1)
+        return 0;
+    return int(std::round(double(aktif) * 100.0 / double(toplam)));
+}
+
+} // namespace tarvix

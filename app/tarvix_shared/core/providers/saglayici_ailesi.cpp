@@ -1,0 +1,1 @@
+#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"

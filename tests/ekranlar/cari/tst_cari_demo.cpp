@@ -1,0 +1,240 @@
+#include "app/ekranlar/cari/cari_hata.h"
+#include "app/ekranlar/cari/cari_istemci.h"
+#include "app/ekranlar/cari/cari_saglayicilar.h"
+#include "app/ekranlar/cari/cari_yetki.h"
+#include "app/tarvix_shared/core/api/token_storage.h"
+#include "app/tarvix_shared/features/auth/auth_state.h"
+#include "demo_sunucu/demo_sunucu.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/tarvix_shared/features/auth_test_destegi.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace {
+
+// The account client against the stand-in server, signed in as one of its users, with a
+// session's container over the process's one.
+struct DemoCariOrtami {
+    GeciciVeriKlasoru gecici;
+    demo::DemoSunucu sunucu;
+    std::unique_ptr<AuthOrtami> auth;
+    std::unique_ptr<Kapsayici> oturum;
+
+    explicit DemoCariOrtami(int cariSayisi = 0)
+        : sunucu([cariSayisi] {
+              demo::DemoSunucuAyarlari a;
+              a.gunluk = false;
+              a.uretilenCariSayisi = cariSayisi;
+              return a;
+          }()) {}
+
+    bool kur(qint64 kullanici) {
+        if (!sunucu.baslat(0))
+            return false;
+        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
+        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(kullanici));
+        AuthNotifier &n = auth->notifier();
+        if (!QTest::qWaitFor([&] { return n.state().status == AuthStatus::authenticated; }, 5000))
+            return false;
+        oturum = std::make_unique<Kapsayici>(auth->kapsayici, nullptr);
+        return true;
+    }
+    CariIstemci &istemci() { return cariIstemciProvider(*oturum); }
+};
+
+bool kurusEsit(double a, double b) {
+    return std::fabs(a - b) < 0.011;
+}
+
+} // namespace
+
+class TstCariDemo : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Every read gives its record.
+    void okumalar() {
+        DemoCariOrtami o;
+        QVERIFY(o.kur(1));
+        CariIstemci &c = o.istemci();
+        const CariListe liste = bekle(c.liste(CariSorgusu{}));
+        QCOMPARE(liste.satirlar.size(), 25);
+        QVERIFY(liste.toplam > 300);
+        QCOMPARE(liste.sayfaSayisi, int((liste.toplam + 24) / 25));
+        const CariOzet ozet = bekle(c.ozet());
+        QCOMPARE(ozet.toplam, liste.toplam);
+        QVERIFY(ozet.pasif > 0 && ozet.herIkisi > 0 && ozet.bakiyeVar);
+
+        const CariDetay d = bekle(c.detay(201));
+        QCOMPARE(d.gorunenAd(), QStringLiteral("Şahin Market"));
+        QCOMPARE(d.unvan, QStringLiteral("Şahin Market Ltd. Şti."));
+        QVERIFY(d.aktif);
+        QVERIFY(d.bakiyeOzet);
+        QVERIFY(!d.bankalar.isEmpty());
+        QVERIFY(d.siniflandirma1 && !d.siniflandirma1->ad.isEmpty());
+
+        const CariSerit s = bekle(c.serit(201));
+        QCOMPARE(s.aylik.size(), 12);
+        QVERIFY(s.bakiyeOzet);
+        QVERIFY(kurusEsit(s.bakiyeOzet->bakiye, d.bakiyeOzet->bakiye));
+        QVERIFY(s.faturaOzeti.satisAdet > 0);
+        const CariYaslandirma &y = s.yaslandirma;
+        QVERIFY(kurusEsit(y.gelmemis + y.g1_30 + y.g31_60 + y.g61_90 + y.g90Ustu + y.tarihsiz,
+                          std::fabs(d.bakiyeOzet->bakiye)));
+
+        QVERIFY(!bekle(c.faturalar(201, 1, QString())).satirlar.isEmpty());
+        const auto gelen = bekle(c.faturalar(251, 1, QStringLiteral("gelen")));
+        QVERIFY(!gelen.satirlar.isEmpty());
+        for (const CariFatura &f : gelen.satirlar)
+            QCOMPARE(f.yon, QStringLiteral("gelen"));
+        QCOMPARE(bekle(c.teklifler(201, 1)).sayfaBoyutu, 20);
+        QCOMPARE(bekle(c.formSecenekleri()).tipler.size(), 3);
+        QVERIFY(bekle(c.formSecenekleri()).hesapYetkisi);
+        QCOMPARE(bekle(c.siniflandirmalar()).tip2.size(), 3);
+        QCOMPARE(bekle(c.hareketTurleri()).turler.size(), 4);
+        const SilmeEngelleri e = bekle(c.silmeEngelleri(201));
+        QVERIFY(e.engelVar());
+        QVERIFY(!e.silinebilir);
+        QVERIFY(bekle(c.acikFaturaOzeti({201, 202})).contains("toplam_adet"));
+        QVERIFY(bekle(c.otomatikOdendiFirma()).contains("oto_odendi"));
+        const MukellefBilgisi m = bekle(c.mukellefSorgu(QStringLiteral("  ") + d.vergiNo));
+        QCOMPARE(m.unvan, d.unvan);
+
+        const auto yok = istisna<CariHata>(bekle(hatasi(c.detay(999999))));
+        QVERIFY(yok);
+        QCOMPARE(yok->kind(), ApiErrorKind::notFound);
+    }
+
+    // What the detail says the balance is, the statement ends with and the list shows.
+    void bakiyelerTutar() {
+        DemoCariOrtami o;
+        QVERIFY(o.kur(1));
+        CariIstemci &c = o.istemci();
+        const CariListe liste = bekle(c.liste(CariSorgusu{}.kopya({.limit = 50})));
+        for (const CariSatiri &satir : liste.satirlar) {
+            const CariDetay d = bekle(c.detay(satir.id));
+            const CariEkstre e = bekle(c.ekstre(satir.id, 5000));
+            QVERIFY(!e.kesildi);
+            const double son = e.satirlar.isEmpty() ? 0.0 : e.satirlar.last().bakiye;
+            QVERIFY2(kurusEsit(son, d.bakiyeOzet->bakiye), qPrintable(QString::number(satir.id)));
+            QVERIFY(kurusEsit(satir.bakiye, d.bakiyeOzet->bakiye));
+        }
+        // A statement cut at its limit still ends on the balance, and says it was cut.
+        const CariEkstre kisa = bekle(c.ekstre(201, 2));
+        QCOMPARE(kisa.satirlar.size(), 2);
+        QVERIFY(kisa.kesildi);
+        QVERIFY(kurusEsit(kisa.satirlar.last().bakiye, kisa.bakiyeOzet->bakiye));
+    }
+
+    // The summary is the sum of the list.
+    void ozetListeToplami() {
+        DemoCariOrtami o;
+        QVERIFY(o.kur(1));
+        CariIstemci &c = o.istemci();
+        const CariOzet ozet = bekle(c.ozet());
+        double net = 0, alacak = 0, borc = 0;
+        qint64 adet = 0;
+        for (int sayfa = 1;; ++sayfa) {
+            const CariListe l = bekle(c.liste(CariSorgusu{}.kopya({.limit = 100, .sayfa = sayfa})));
+            for (const CariSatiri &s : l.satirlar) {
+                net += s.bakiye;
+                (s.bakiye >= 0 ? alacak : borc) += std::fabs(s.bakiye);
+            }
+            adet += l.satirlar.size();
+            if (sayfa >= l.sayfaSayisi)
+                break;
+        }
+        QCOMPARE(adet, ozet.toplam);
+        QVERIFY2(std::fabs(net - ozet.net) < 0.05,
+                 qPrintable(QStringLiteral("%1 / %2").arg(net).arg(ozet.net)));
+        QVERIFY(std::fabs(alacak - ozet.alacak) < 0.05);
+        QVERIFY(std::fabs(borc - ozet.borc) < 0.05);
+        const auto sayi = [&](const char *tip, const char *durum) {
+            return bekle(c.liste(CariSorgusu{}.kopya(
+                             {.tip = QString::fromLatin1(tip), .durum = QString::fromLatin1(durum)})))
+                .toplam;
+        };
+        QCOMPARE(sayi("musteri", "tumu"), ozet.musteri);
+        QCOMPARE(sayi("tedarikci", "tumu"), ozet.tedarikci);
+        QCOMPARE(sayi("her_ikisi", "tumu"), ozet.herIkisi);
+        QCOMPARE(sayi("tumu", "pasif"), ozet.pasif);
+        QCOMPARE(sayi("tumu", "aktif"), ozet.aktif);
+    }
+
+    void arama_data() {
+        QTest::addColumn<QString>("q");
+        QTest::addColumn<qint64>("id");
+        QTest::newRow("büyük harf, işaretsiz") << "SAHIN MARKET" << qint64(201);
+        QTest::newRow("kod") << "t-0002" << qint64(252);
+        QTest::newRow("e-posta") << "info@sahinmarket" << qint64(201);
+        QTest::newRow("ılgaz") << "ılgaz" << qint64(204);
+    }
+    void arama() {
+        QFETCH(QString, q);
+        QFETCH(qint64, id);
+        DemoCariOrtami o;
+        QVERIFY(o.kur(1));
+        const CariListe l = bekle(o.istemci().liste(CariSorgusu{}.kopya({.q = q})));
+        QVERIFY(!l.satirlar.isEmpty());
+        QCOMPARE(l.satirlar.first().id, id);
+        // Its tax number and telephone, typed another way, find it too.
+        const CariDetay d = bekle(o.istemci().detay(id));
+        QVERIFY(!bekle(o.istemci().liste(CariSorgusu{}.kopya({.q = d.vergiNo}))).satirlar.isEmpty());
+        QString rakam = d.telefon;
+        rakam.removeIf([](QChar ch) { return !ch.isDigit(); });
+        const CariListe tel = bekle(o.istemci().liste(CariSorgusu{}.kopya({.q = rakam})));
+        QVERIFY(std::any_of(tel.satirlar.begin(), tel.satirlar.end(),
+                            [&](const CariSatiri &s) { return s.id == id; }));
+    }
+
+    // A user who may only look: reads work, the open-invoice summary is refused and the edit
+    // right is hidden for the rest of the sign-in. A user without granular rights is refused
+    // everything by the server, and the view right goes.
+    void haklar() {
+        DemoCariOrtami izleyici;
+        QVERIFY(izleyici.kur(4));
+        QCOMPARE(crYetki(*izleyici.oturum), (CariYetki{.goruntule = true}));
+        QVERIFY(!bekle(izleyici.istemci().liste(CariSorgusu{})).satirlar.isEmpty());
+        // The refused right was not held anyway: the rights do not change, so nothing redraws.
+        QSignalSpy yetkiDegisti(&cariYetkiProvider(*izleyici.oturum), &CariYetkiNotifier::degisti);
+        QVERIFY(yetkiDegisti.isValid());
+        const auto h = istisna<CariHata>(bekle(hatasi(izleyici.istemci().acikFaturaOzeti({201}))));
+        QVERIFY(h);
+        QCOMPARE(h->message(), QStringLiteral("Bu işlem için yetkiniz yok."));
+        QCOMPARE(cariYetkiReddiProvider(*izleyici.oturum).reddedilenler(),
+                 QSet<QString>{QStringLiteral("customers.edit")});
+        QCOMPARE(yetkiDegisti.size(), 0);
+
+        DemoCariOrtami eski;
+        QVERIFY(eski.kur(5));
+        QCOMPARE(crYetki(*eski.oturum), (CariYetki{true, true, true, true}));
+        QSignalSpy eskiDegisti(&cariYetkiProvider(*eski.oturum), &CariYetkiNotifier::degisti);
+        auto &detaylar = cariDetayProvider(*eski.oturum);
+        auto izleme = detaylar.izle(201);
+        QTRY_VERIFY(!izleme.durum().yukleniyor);
+        QCOMPARE(cariHataMetni(izleme.durum().hata), QStringLiteral("Bu işlem için yetkiniz yok."));
+        QCOMPARE(crYetki(*eski.oturum),
+                 (CariYetki{.goruntule = false, .ekle = true, .duzenle = true, .sil = true}));
+        QCOMPARE(eskiDegisti.size(), 1);
+    }
+
+    void cokCari() {
+        DemoCariOrtami o(10000);
+        QVERIFY(o.kur(1));
+        const CariListe l = bekle(o.istemci().liste(CariSorgusu{}.kopya({.limit = 100, .sayfa = 100})));
+        QCOMPARE(l.toplam, 10000);
+        QCOMPARE(l.sayfaSayisi, 100);
+        QCOMPARE(l.satirlar.size(), 100);
+        QCOMPARE(bekle(o.istemci().ozet()).toplam, 10000);
+    }
+};
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(TstCariDemo)
+#include "tst_cari_demo.moc"
