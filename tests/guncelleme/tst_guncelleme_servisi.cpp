@@ -296,7 +296,8 @@ private Q_SLOTS:
 
     void eksikBilgiVeMesgul() {
         Ortam o;
-        GuncellemeBilgisi bilgi = o.yayinla(demo::tarGzYap(o.paket()));
+        const QByteArray arsiv = demo::tarGzYap(o.paket());
+        GuncellemeBilgisi bilgi = o.yayinla(arsiv);
         GuncellemeServisi servis(o.ayarlar);
         GuncellemeBilgisi ozetsiz = bilgi;
         ozetsiz.ozet.clear();
@@ -304,7 +305,7 @@ private Q_SLOTS:
         QCOMPARE(o.sunucu.istekSayisi(), 0);
 
         o.sunucu.yanitla("GET", kArsivYolu,
-                         Yanit::ham(200, demo::tarGzYap(o.paket()), {{"Content-Type", "application/gzip"}}).gecikmeli(300));
+                         Yanit::ham(200, arsiv, {{"Content-Type", "application/gzip"}}).gecikmeli(300));
         QString ilkMesaj = QStringLiteral("bitmedi");
         auto ilk = [](GuncellemeServisi *s, GuncellemeBilgisi b, QString *sonuc) -> QCoro::Task<> {
             try {
