@@ -469,6 +469,7 @@ void ZorunluGuncellemeEkrani::yenile() {
     not_->addStretch(1);
     d->addLayout(not_);
     kartDuzeni_->addWidget(ic);
+    ic->show();
 }
 
 void ZorunluGuncellemeEkrani::paintEvent(QPaintEvent *) {
@@ -523,6 +524,7 @@ void GuncellemeHazirKarti::yenile() {
     sutun->addWidget(baslik);
     QLabel *surum = yazi(kartSurumSatiri(durum), 11.2, QFont::Normal, Tema::Palet::gri400, Qt::AlignLeft, ic);
     surum->setObjectName(QStringLiteral("surumSatiri"));
+    surum->setWordWrap(false);
     sutun->addWidget(surum);
     if (!durum.bilgi.notlar.isEmpty() && !durum.asama && !durum.hata) {
         auto *notlar = new SinirliMetin(durum.bilgi.notlar, dpxYazi(11.2), Tema::Palet::gri500, 2, ic);
@@ -560,10 +562,11 @@ void GuncellemeHazirKarti::yenile() {
         satir->addWidget(guncelle, 0, Qt::AlignVCenter);
     }
     duzen_->addWidget(ic);
+    // Shown now rather than by the layout's queued show: a hidden widget counts for no height,
+    // and the layer places the card by its height at once.
+    ic->show();
     updateGeometry();
-    if (auto *ust = parentWidget())
-        QMetaObject::invokeMethod(ust, [ust] { QCoreApplication::postEvent(ust, new QEvent(QEvent::LayoutRequest)); },
-                                  Qt::QueuedConnection);
+    Q_EMIT yenilendi();
 }
 
 void GuncellemeHazirKarti::paintEvent(QPaintEvent *) {
