@@ -93,7 +93,9 @@ void kaydet(DemoSunucu &sunucu) {
         return DemoYanit::ham(imza, "application/octet-stream");
     });
     sunucu.kokYol("POST", QStringLiteral("/_demo/guncelleme"), [kip](const DemoIstek &istek) {
-        const Json yeni = istek.alan("kip");
+        // Root routes get the raw body only.
+        const Json govde = Json::parse(istek.govde.toStdString(), nullptr, false);
+        const Json yeni = govde.is_object() && govde.contains("kip") ? govde.at("kip") : Json();
         if (!yeni.is_string())
             return zarfHata(422, QStringLiteral("\"kip\" bir metin olmalı."));
         *kip = QString::fromStdString(yeni.get<std::string>());
