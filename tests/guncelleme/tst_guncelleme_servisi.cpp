@@ -309,7 +309,8 @@ private Q_SLOTS:
         QString ilkMesaj = QStringLiteral("bitmedi");
         auto ilk = [](GuncellemeServisi *s, GuncellemeBilgisi b, QString *sonuc) -> QCoro::Task<> {
             try {
-                co_await s->indirVeKur(b, {});
+                GuncellemeServisi::IlerlemeBildirimi yok;
+                co_await s->indirVeKur(b, yok);
                 *sonuc = QString();
             } catch (const GuncellemeHatasi &h) {
                 *sonuc = h.mesaj();
