@@ -127,8 +127,8 @@ std::optional<GuncellemeBilgisi> guncellemeYanitiOku(const Json &govde, const QS
     if (!indirmeAdresiUygunMu(bilgi.indirmeAdresi, hostlar))
         return GuncellemeBilgisi{};
     const QString enAz = metin(data, "min_version");
-    bilgi.zorunlu = dogruMu(azAlan(data, "mandatory")) ||
-                    (!enAz.isEmpty() && surumKarsilastir(uygulamaSurumu, enAz) < 0);
+    bilgi.zorunlu =
+        dogruMu(azAlan(data, "mandatory")) || (!enAz.isEmpty() && surumKarsilastir(uygulamaSurumu, enAz) < 0);
     const QString ozet = metin(data, "sha256").toUpper();
     if (ozetBicimindeMi(ozet))
         bilgi.ozet = ozet;

@@ -40,7 +40,9 @@ struct Ortam {
     }
     explicit Ortam(const GuncellemeBilgisi &bilgi) : cevap(bilgi) {
         kapi.denetleyiciAyarla([this] { return denetle(this); });
-        kapi.kurucuAyarla([this](GuncellemeBilgisi, GuncellemeKapisi::IlerlemeBildirimi i) { return kur(this, std::move(i)); });
+        kapi.kurucuAyarla([this](GuncellemeBilgisi, GuncellemeKapisi::IlerlemeBildirimi i) {
+            return kur(this, std::move(i));
+        });
         kapi.denetle();
     }
 };
@@ -61,14 +63,18 @@ class TstGuncellemeEkranlari : public QObject {
 private Q_SLOTS:
     void kartDurumlari_data() {
         QTest::addColumn<QString>("durum");
-        QTest::addColumn<QString>("dugme");  // empty: no buttons
+        QTest::addColumn<QString>("dugme"); // empty: no buttons
         QTest::addColumn<bool>("notlar");
         QTest::addColumn<QString>("ilerleme");
         QTest::addColumn<bool>("hata");
-        QTest::newRow("teklif") << "teklif" << "Güncelle" << true << "" << false;
-        QTest::newRow("indiriliyor") << "indiriliyor" << "" << false << "İndiriliyor  %25  ·  0,5 MB / 2,0 MB" << false;
-        QTest::newRow("doğrulanıyor") << "dogrulaniyor" << "" << false << "Dosya doğrulanıyor…" << false;
-        QTest::newRow("hata") << "hata" << "Tekrar dene" << false << "" << true;
+        QTest::newRow("teklif") << "teklif"
+                                << "Güncelle" << true << "" << false;
+        QTest::newRow("indiriliyor") << "indiriliyor"
+                                     << "" << false << "İndiriliyor  %25  ·  0,5 MB / 2,0 MB" << false;
+        QTest::newRow("doğrulanıyor") << "dogrulaniyor"
+                                      << "" << false << "Dosya doğrulanıyor…" << false;
+        QTest::newRow("hata") << "hata"
+                              << "Tekrar dene" << false << "" << true;
     }
     void kartDurumlari() {
         QFETCH(QString, durum);
@@ -76,7 +82,8 @@ private Q_SLOTS:
         QFETCH(bool, notlar);
         QFETCH(QString, ilerleme);
         QFETCH(bool, hata);
-        Ortam o(teklif(QStringLiteral("https://api.tarvix.com.tr/a.tar.gz"), 2 * 1048576, QStringLiteral("Hızlı kasa")));
+        Ortam o(teklif(QStringLiteral("https://api.tarvix.com.tr/a.tar.gz"), 2 * 1048576,
+                       QStringLiteral("Hızlı kasa")));
         QTRY_VERIFY(o.kapi.durum().bilgi.guncellemeVar);
         GuncellemeHazirKarti kart(o.kapsayici);
         kart.resize(480, 120);
@@ -92,11 +99,13 @@ private Q_SLOTS:
             o.raporlar = {{GuncellemeAsamasi::dogrulaniyor, 1.0, 0, 0}};
             o.kapi.kur();
         } else if (durum == u"hata") {
-            o.kurulumHatasi = QStringLiteral("İndirme başarısız: internet bağlantınızı denetleyip tekrar deneyin.");
+            o.kurulumHatasi =
+                QStringLiteral("İndirme başarısız: internet bağlantınızı denetleyip tekrar deneyin.");
             o.kapi.kur();
         }
         QCOMPARE(bul<QLabel>(&kart, "baslik")->text(), QStringLiteral("Yeni sürüm hazır"));
-        QCOMPARE(bul<QLabel>(&kart, "surumSatiri")->text(), QStringLiteral("Tarvix 0.9.0  ·  2,0 MB  (şu an 0.8.3)"));
+        QCOMPARE(bul<QLabel>(&kart, "surumSatiri")->text(),
+                 QStringLiteral("Tarvix 0.9.0  ·  2,0 MB  (şu an 0.8.3)"));
         QCOMPARE(dpxEtiketi(&kart, "guncelleDugmesi"), dugme);
         QCOMPARE(bul<DpxDugme>(&kart, "sonraDugmesi") != nullptr, !dugme.isEmpty());
         QCOMPARE(bul<QWidget>(&kart, "notlar") != nullptr, notlar);
@@ -152,9 +161,11 @@ private Q_SLOTS:
         QCOMPARE(bul<QLabel>(&ekran, "baslik")->text(), QStringLiteral("Yeni sürüm gerekli"));
         QVERIFY(!bul<QWidget>(&ekran, "indirmeSutunu"));
         QVERIFY(!bul<QWidget>(&ekran, "notKutusu"));
-        QCOMPARE(bul<GenisDugme>(&ekran, "guncelleDugmesi")->etiket(), QStringLiteral("Güncelle ve yeniden başlat"));
+        QCOMPARE(bul<GenisDugme>(&ekran, "guncelleDugmesi")->etiket(),
+                 QStringLiteral("Güncelle ve yeniden başlat"));
 
-        o.cevap = teklif(QStringLiteral("https://api.tarvix.com.tr/a.tar.gz"), 3 * 1048576, QStringLiteral("Notlar"));
+        o.cevap = teklif(QStringLiteral("https://api.tarvix.com.tr/a.tar.gz"), 3 * 1048576,
+                         QStringLiteral("Notlar"));
         QVERIFY(o.kapi.durum().bilgi.ozet.isEmpty());
         o.kapi.denetle();
         QTRY_VERIFY(bul<QWidget>(&ekran, "indirmeSutunu"));

@@ -49,7 +49,9 @@ struct Ortam {
         ayarlar.calismaKlasoru = calisma();
         ayarlar.programKlasoru = kok() + QStringLiteral("/surumler/0.8.3");
         ayarlar.cikisGecikmesi = std::chrono::milliseconds(10);
-        ayarlar.cikis = [this] { ++cikis; };
+        ayarlar.cikis = [this] {
+            ++cikis;
+        };
     }
 
     // A stub of the program that writes its arguments next to the installation.
@@ -82,7 +84,9 @@ struct Ortam {
 
     // The failure's message; empty when indirVeKur came back without one.
     QString kur(GuncellemeServisi &servis, const GuncellemeBilgisi &bilgi) {
-        GuncellemeServisi::IlerlemeBildirimi ilerleme = [this](const GuncellemeIlerleme &r) { raporlar << r; };
+        GuncellemeServisi::IlerlemeBildirimi ilerleme = [this](const GuncellemeIlerleme &r) {
+            raporlar << r;
+        };
         try {
             bekle(servis.indirVeKur(bilgi, ilerleme), 20000);
         } catch (const GuncellemeHatasi &h) {
@@ -95,7 +99,8 @@ struct Ortam {
         return QDir(calisma()).entryList(QDir::Files | QDir::Hidden | QDir::System);
     }
     QStringList surumler() const {
-        return QDir(kok() + QStringLiteral("/surumler")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+        return QDir(kok() + QStringLiteral("/surumler"))
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
     }
 };
 
@@ -157,16 +162,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mesaj");
         const QString imza =
             QStringLiteral("İndirilen dosyanın imzası doğrulanamadı. Dosya silindi, güncelleme kurulmadı.");
-        QTest::newRow("404") << "404" << "İndirme başarısız (sunucu yanıtı 404). Biraz sonra tekrar deneyin.";
-        QTest::newRow("yanlış özet") << "ozet"
-                                     << "İndirilen dosyanın doğrulaması başarısız oldu (özet tutmuyor). Dosya "
-                                        "silindi, güncelleme kurulmadı.";
+        QTest::newRow("404") << "404"
+                             << "İndirme başarısız (sunucu yanıtı 404). Biraz sonra tekrar deneyin.";
+        QTest::newRow("yanlış özet")
+            << "ozet"
+            << "İndirilen dosyanın doğrulaması başarısız oldu (özet tutmuyor). Dosya "
+               "silindi, güncelleme kurulmadı.";
         QTest::newRow("bozuk imza") << "imza" << imza;
         QTest::newRow("başka anahtarın imzası") << "baskaAnahtar" << imza;
         QTest::newRow("imza yok") << "imzaYok" << imza;
         QTest::newRow("yapıda anahtar yok") << "anahtarYok" << imza;
         QTest::newRow("izinsiz hosta yönlendirme")
-            << "yonlendirme" << "İndirme başarısız: internet bağlantınızı denetleyip tekrar deneyin.";
+            << "yonlendirme"
+            << "İndirme başarısız: internet bağlantınızı denetleyip tekrar deneyin.";
     }
     // Every failure leaves no file behind, installs nothing and lets a later attempt run.
     void indirmeHatalari() {
@@ -184,19 +192,23 @@ private Q_SLOTS:
         else if (durum == u"baskaAnahtar")
             o.yayinla(arsiv, demo::ed25519Imzala(demo::ed25519Uret().gizliPem, arsiv));
         else if (durum == u"imzaYok")
-            o.sunucu.zarfYanitla("GET", kArsivYolu + QStringLiteral(".sig"), 404, false, QStringLiteral("Yok"));
+            o.sunucu.zarfYanitla("GET", kArsivYolu + QStringLiteral(".sig"), 404, false,
+                                 QStringLiteral("Yok"));
         else if (durum == u"anahtarYok")
             o.ayarlar.acikAnahtar.clear();
         else if (durum == u"yonlendirme")
-            o.sunucu.yanitla("GET", kArsivYolu,
-                             Yanit::yonlendir(302, QStringLiteral("http://localhost:%1/paket/b.tar.gz").arg(o.sunucu.port())));
+            o.sunucu.yanitla(
+                "GET", kArsivYolu,
+                Yanit::yonlendir(302,
+                                 QStringLiteral("http://localhost:%1/paket/b.tar.gz").arg(o.sunucu.port())));
         GuncellemeServisi servis(o.ayarlar);
         QCOMPARE(o.kur(servis, bilgi), mesaj);
         QVERIFY2(o.calismaDosyalari().isEmpty(), qPrintable(o.calismaDosyalari().join(u' ')));
         QCOMPARE(linkHedefi(o.guncel()), o.kok() + QStringLiteral("/surumler/0.8.3"));
         QCOMPARE(o.cikis, 0);
         QVERIFY(!servis.mesgul());
-        QVERIFY((QFileInfo(o.calisma()).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup)) == 0);
+        QVERIFY((QFileInfo(o.calisma()).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup)) ==
+                0);
     }
 
     void kurulum() {
@@ -224,12 +236,18 @@ private Q_SLOTS:
     void reddedilenArsiv_data() {
         QTest::addColumn<QString>("tur");
         QTest::addColumn<QString>("kacak"); // a path under the temporary folder that must not appear
-        QTest::newRow("eski sürüm") << "eski" << "";
-        QTest::newRow("başka sürüm") << "baska" << "";
-        QTest::newRow("klasör dışına çıkan üye") << "dotdot" << "kacak.txt";
-        QTest::newRow("mutlak yol") << "mutlak" << "";
-        QTest::newRow("dışarı gösteren bağlantı") << "baglanti" << "";
-        QTest::newRow("program yok") << "programsiz" << "";
+        QTest::newRow("eski sürüm") << "eski"
+                                    << "";
+        QTest::newRow("başka sürüm") << "baska"
+                                     << "";
+        QTest::newRow("klasör dışına çıkan üye") << "dotdot"
+                                                 << "kacak.txt";
+        QTest::newRow("mutlak yol") << "mutlak"
+                                    << "";
+        QTest::newRow("dışarı gösteren bağlantı") << "baglanti"
+                                                  << "";
+        QTest::newRow("program yok") << "programsiz"
+                                     << "";
     }
     // A signed archive that does not fit is refused whole: nothing of it is left and the running
     // version stays active.
@@ -248,7 +266,8 @@ private Q_SLOTS:
         } else if (tur == u"mutlak") {
             uyeler << ArsivUyesi{.ad = o.dizin.filePath(QStringLiteral("mutlak.txt")), .icerik = "x"};
         } else if (tur == u"baglanti") {
-            uyeler.insert(2, ArsivUyesi{.ad = QStringLiteral("etc"), .tur = ArsivUyesi::Tur::baglanti,
+            uyeler.insert(2, ArsivUyesi{.ad = QStringLiteral("etc"),
+                                        .tur = ArsivUyesi::Tur::baglanti,
                                         .hedef = QStringLiteral("/etc")});
         } else if (tur == u"programsiz") {
             uyeler.removeAt(1);
@@ -264,7 +283,8 @@ private Q_SLOTS:
         QVERIFY(o.calismaDosyalari().isEmpty());
         QVERIFY(!QFileInfo::exists(o.dizin.filePath(QStringLiteral("mutlak.txt"))));
         if (!kacak.isEmpty())
-            QVERIFY(!QFileInfo::exists(QDir::temp().filePath(kacak)) && !QFileInfo::exists(o.dizin.filePath(kacak)));
+            QVERIFY(!QFileInfo::exists(QDir::temp().filePath(kacak)) &&
+                    !QFileInfo::exists(o.dizin.filePath(kacak)));
         QCOMPARE(o.cikis, 0);
     }
 
@@ -287,8 +307,10 @@ private Q_SLOTS:
         o.ayarlar.programKlasoru = o.dizin.path();
         const GuncellemeBilgisi bilgi = o.yayinla(demo::tarGzYap(o.paket()));
         GuncellemeServisi servis(o.ayarlar);
-        QCOMPARE(o.kur(servis, bilgi),
-                 QStringLiteral("Bu kurulum uygulama içinden güncellenemiyor. Yeni sürümü tarayıcıdan indirebilirsiniz."));
+        QCOMPARE(
+            o.kur(servis, bilgi),
+            QStringLiteral(
+                "Bu kurulum uygulama içinden güncellenemiyor. Yeni sürümü tarayıcıdan indirebilirsiniz."));
         QCOMPARE(o.sunucu.istekSayisi("GET", kArsivYolu + QStringLiteral(".sig")), 1);
         QVERIFY(o.calismaDosyalari().isEmpty());
         QCOMPARE(o.cikis, 0);

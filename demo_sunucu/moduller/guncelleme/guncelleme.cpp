@@ -83,9 +83,8 @@ void kaydet(DemoSunucu &sunucu) {
         };
         return zarfBasari(std::move(veri));
     });
-    sunucu.kokYol("GET", QString::fromLatin1(kArsivYolu), [](const DemoIstek &) {
-        return DemoYanit::ham(paket().arsiv, "application/gzip");
-    });
+    sunucu.kokYol("GET", QString::fromLatin1(kArsivYolu),
+                  [](const DemoIstek &) { return DemoYanit::ham(paket().arsiv, "application/gzip"); });
     sunucu.kokYol("GET", QString::fromLatin1(kArsivYolu) + QStringLiteral(".sig"), [kip](const DemoIstek &) {
         QByteArray imza = paket().imza;
         if (*kip == u"bozuk-imza" && !imza.isEmpty())
