@@ -27,6 +27,7 @@ struct DemoSunucuAyarlari {
     bool gunluk = true;         // one line per request on stderr
     int pazaryeriDemoSn = 0;    // a demo marketplace alert every this many seconds; 0: none
     int uretilenCariSayisi = 0; // above 0: the account module serves this many generated accounts
+    QString guncellemeKipi;     // what the update check offers (moduller/guncelleme); empty: nothing
 };
 
 // The local stand-in for the company's server: answers on 127.0.0.1 with the envelope, bearer

@@ -49,7 +49,11 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         QStringLiteral("Bu kadar saniyede bir demo pazaryeri siparişi (ara sıra soru) ekler."), QStringLiteral("SN"));
     const QCommandLineOption cokCari(QStringLiteral("cok-cari"),
                                      QStringLiteral("Demo cariler yerine 10.000 üretilmiş cari sunar."));
-    ayristirici.addOptions({yardim, port, veri, gecikme, hataDurumu, yazVeDusur, pazaryeriDemo, cokCari});
+    const QCommandLineOption guncelleme(
+        QStringLiteral("guncelleme"),
+        QStringLiteral("Güncelleme denetiminin sunduğu: yok, istege-bagli, zorunlu, bozuk-ozet, bozuk-imza."),
+        QStringLiteral("KIP"));
+    ayristirici.addOptions({yardim, port, veri, gecikme, hataDurumu, yazVeDusur, pazaryeriDemo, cokCari, guncelleme});
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());
@@ -91,6 +95,14 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     }
     if (ayristirici.isSet(cokCari))
         k.ayarlar.uretilenCariSayisi = 10000;
+    if (ayristirici.isSet(guncelleme)) {
+        static const QStringList kKipler{QStringLiteral("yok"), QStringLiteral("istege-bagli"),
+                                         QStringLiteral("zorunlu"), QStringLiteral("bozuk-ozet"),
+                                         QStringLiteral("bozuk-imza")};
+        if (!kKipler.contains(ayristirici.value(guncelleme)))
+            return hata(QStringLiteral("--guncelleme şunlardan biri olmalı: ") + kKipler.join(QStringLiteral(", ")));
+        k.ayarlar.guncellemeKipi = ayristirici.value(guncelleme);
+    }
     return k;
 }
 
