@@ -15,7 +15,7 @@
     M(takvim)        /* /calendar/reminders/…, /calendar/events, /calendar/upcoming, /calendar/special-days */ \
     M(pazaryeri_bildirim) /* GET /notifications, POST /notifications/:id/read, POST /_demo/bildirim */       \
     M(cari)          /* GET /cari…, /cari-siniflandirma, /cari-hareket/turler, /cari-odeme/firma; POST the lookups */ \
-        M(giris_sayfasi) /* GET /login (the web panel's sign-in page, also at the root) */                    \
+    M(giris_sayfasi) /* GET /login (the web panel's sign-in page, also at the root) */                    \
     M(guncelleme)    /* GET /api/v1/desktop-apps/tarvix/update, the offered archive and its ".sig" */
 
 namespace tarvix::demo {
