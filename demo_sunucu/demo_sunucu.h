@@ -60,7 +60,6 @@ public:
     const DemoVeri &veri() const { return veri_; }
     OturumDeposu &oturumlar() { return oturumlar_; }
     DemoAnahtarlari &anahtarlar() { return anahtarlar_; }
-    const DemoSunucuAyarlari &ayarlar() const { return ayarlar_; }
 
     // Issues a bearer token for the user, as a sign-in would.
     QString oturumAc(qint64 kullaniciId) { return oturumlar_.ac(kullaniciId); }
