@@ -12,6 +12,7 @@
     M(ust_cubuk)     /* GET /ust-cubuk */                                                                    \
     M(bildirim_tercihleri) /* GET, POST /bildirim-tercihleri */                                              \
     M(takvim)        /* /calendar/reminders/…, /calendar/events, /calendar/upcoming, /calendar/special-days */ \
+    M(kasa_urunler)  /* GET /kasa/urunler (moduller/kasa/kasa_urunler.cpp) */                               \
     M(giris_sayfasi) /* GET /login (the web panel's sign-in page, also at the root) */
 
 namespace tarvix::demo {
