@@ -1,0 +1,121 @@
+#pragma once
+
+#include "app/ekranlar/kasa/kasa_kayitlari.h"
+#include "app/ekranlar/kasa/ks_hata.h"
+#include "app/tarvix_shared/core/api/http_yanit.h"
+#include "app/tarvix_shared/core/json.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <utility>
+
+namespace tarvix {
+
+class AuthNotifier;
+class HttpClient;
+class Kapsayici;
+
+// The till's client over the one shared HTTP client: its time limits, the idempotency header of
+// its writes, what counts as a success, and every failure as a KsHata. It never retries and never
+// logs; a write without a valid transaction id is never sent.
+class KasaIstemci {
+public:
+    using Sorgu = QList<std::pair<QString, QString>>;
+    using TokenOkuyucu = std::function<QCoro::Task<std::optional<QString>>()>;
+    using OturumBittiIsleyici = std::function<QCoro::Task<>()>;
+
+    static constexpr std::chrono::milliseconds kOkumaSuresi{30000};
+    static constexpr std::chrono::milliseconds kYazmaGonderimSuresi{15000};
+    static constexpr std::chrono::milliseconds kYazmaAlimSuresi{20000};
+    static constexpr std::chrono::milliseconds kIdempotentSure{30000};
+    static constexpr std::chrono::milliseconds kUrunSuresi{60000};
+    static constexpr std::chrono::milliseconds kIslemDurumuSuresi{15000};
+    static constexpr int kUrunAdedi = 1000;
+
+    // Over the container's shared client, with the stored token as the token reader and, as the
+    // session-expired handler, deleting that token and raising the unauthorised signal.
+    explicit KasaIstemci(Kapsayici &kapsayici);
+    KasaIstemci(HttpClient &client, TokenOkuyucu tokenOku = {}, OturumBittiIsleyici oturumBitti = {});
+
+    HttpClient &client() const { return client_; }
+    // For requests that run on a client of their own (the PIN unlock).
+    const TokenOkuyucu &tokenOku() const { return tokenOku_; }
+    const OturumBittiIsleyici &oturumBitti() const { return oturumBitti_; }
+
+    QCoro::Task<KasaBaslangic> baslangic();
+    // One page of products: changed since a version when one is given; "sayfa" only above 1.
+    QCoro::Task<KasaUrunSayfasi> urunler(QString degisenSonra = {}, int sayfa = 1, QString arama = {});
+    // The settings of a kind ("fis" or "barkod").
+    QCoro::Task<Json> ayarOku(QString tur);
+    // The favourite products in the wanted order; the server's count of favourites.
+    QCoro::Task<qint64> favorilerKaydet(QList<qint64> idler);
+    // What the server knows of an idempotent write. The id is checked before any request.
+    QCoro::Task<KasaIslemDurumu> islemDurumu(QString islemId);
+    // The idempotent writes: the body goes unchanged, its "islem_id" also in "X-Istek-Kimligi";
+    // a body without a valid id fails at once with "Geçersiz islem_id: …" and sends nothing.
+    QCoro::Task<KasaHamYanit> iadeHam(Json govde);
+    QCoro::Task<KasaHamYanit> gunSonuKapatHam(Json govde);
+
+    // The plumbing every operation of the till goes through, for the Parts that add their own.
+    // A GET with the query; a transport failure becomes KsHata::aktarimdan as a read.
+    QCoro::Task<HttpYanit> _get(QString yol, Sorgu sorgu = {},
+                                std::optional<std::chrono::milliseconds> sure = {});
+    // A JSON POST; anahtar, when not empty, goes in "X-Istek-Kimligi".
+    QCoro::Task<HttpYanit> _post(QString yol, Json govde, QString anahtar = {},
+                                 std::optional<std::chrono::milliseconds> sure = {},
+                                 KsYazma yazma = KsYazma::yok);
+    // The envelope of a success (status below 400, an object whose "success" is true); anything
+    // else throws KsHata::yanittan.
+    static Json _zarf(const HttpYanit &yanit, KsYazma yazma = KsYazma::yok);
+    // An idempotent write of that kind, by the rule above.
+    QCoro::Task<KasaHamYanit> idempotentYaz(QString yol, Json govde, KsYazma yazma);
+
+private:
+    HttpClient &client_;
+    TokenOkuyucu tokenOku_;
+    OturumBittiIsleyici oturumBitti_;
+};
+
+// The till session: who is signed in, for which company. Every till file, pending write and
+// till right is keyed by firma and kullanici.
+struct KasaOturum {
+    QString ad{};
+    qint64 firma = 0;
+    bool kasaPersoneli = false;
+    qint64 kullanici = 0;
+
+    bool operator==(const KasaOturum &) const = default;
+};
+
+// The till session of the signed-in user, recomputed at every change of the session; signals
+// only when it changed.
+class KasaOturumNotifier : public QObject {
+    Q_OBJECT
+public:
+    static constexpr bool kOturumaAit = true;
+    explicit KasaOturumNotifier(Kapsayici &kapsayici);
+    explicit KasaOturumNotifier(AuthNotifier &auth, QObject *ust = nullptr);
+
+    const KasaOturum &deger() const { return deger_; }
+
+Q_SIGNALS:
+    void degisti(const tarvix::KasaOturum &oturum);
+
+private:
+    void hesapla();
+
+    AuthNotifier &auth_;
+    KasaOturum deger_;
+};
+
+KasaIstemci &kasaIstemciProvider(Kapsayici &kapsayici);
+KasaOturumNotifier &kasaOturumProvider(Kapsayici &kapsayici);
+
+} // namespace tarvix

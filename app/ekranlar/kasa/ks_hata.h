@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/json.h"
+
+#include <QString>
+
+#include <exception>
+#include <optional>
+
+namespace tarvix {
+
+class HttpHatasi;
+
+// Which of the till's idempotent writes a request is; yok for every read and for the ordinary
+// writes of the back office. A write's unclear answer may mean it was recorded.
+enum class KsYazma {
+    yok,
+    satis,
+    iade,
+    kapanis,
+};
+
+// Every failure that reaches the till's screens, with a Turkish message fit to show as it is.
+// Thrown as an exception. belirsiz: the write may have been recorded although no clear answer
+// came; it may be sent again only with the same transaction id. ucYok: the server has no such
+// till endpoint.
+class KsHata : public ApiException {
+public:
+    static inline const QString kBeklenmeyen = QStringLiteral("Sunucudan beklenmeyen bir yanıt alındı.");
+    static inline const QString kUcYok =
+        QStringLiteral("Zelpa Market masaüstü uçları sunucuda henüz etkin değil.");
+    static inline const QString kIptal = QStringLiteral("İstek iptal edildi.");
+    static inline const QString kBuyukOlasilikla = QStringLiteral(
+        "Sunucu geçici bir hata verdi; işlem büyük olasılıkla kaydedilmedi. Emin olmak için aynı "
+        "işlem numarasıyla tekrar deneyin — çift kayıt oluşmaz.");
+
+    KsHata(QString mesaj, std::optional<int> kod, ApiErrorKind tur, Json veri = Json::object(),
+           QString sunucuKodu = {}, bool belirsiz = false, bool ucYok = false, KsYazma yazma = KsYazma::yok);
+
+    const QString &mesaj() const { return message(); }
+    ApiErrorKind tur() const { return kind(); }
+    // The reply's "data" object; empty when there was none.
+    const Json &veri() const { return veri_; }
+    // The reply's "code"; empty when there was none.
+    const QString &sunucuKodu() const { return sunucuKodu_; }
+    bool belirsiz() const { return belirsiz_; }
+    bool ucYok() const { return ucYok_; }
+    // The write this failure belongs to; yok for a read.
+    KsYazma yazma() const { return yazma_; }
+    // The server code, else the data's "sebep".
+    QString sebep() const;
+
+    // Any caught error. A transport failure counts as a read; anything that is neither a till,
+    // HTTP nor API error (an argument error, a programming error) gives kBeklenmeyen.
+    static KsHata den(const std::exception &hata);
+    static KsHata den(std::exception_ptr hata);
+    // A transport failure of the shared client.
+    static KsHata aktarimdan(const HttpHatasi &hata, KsYazma yazma = KsYazma::yok);
+    // A reply that was no success: status (none when it had none) and decoded body.
+    static KsHata yanittan(std::optional<int> durum, const Json &govde, KsYazma yazma = KsYazma::yok);
+
+private:
+    Json veri_;
+    QString sunucuKodu_;
+    bool belirsiz_ = false;
+    bool ucYok_ = false;
+    KsYazma yazma_ = KsYazma::yok;
+};
+
+// The message of an uncertain write of that kind: the server may have recorded it.
+QString ksBelirsizMetni(KsYazma yazma);
+
+// The text to show for any caught error: KsHata::den(hata).mesaj().
+QString ksHataMetni(const std::exception &hata);
+QString ksHataMetni(std::exception_ptr hata);
+
+} // namespace tarvix
