@@ -11,6 +11,7 @@
     M(arama)         /* GET /arama */                                                                        \
     M(ust_cubuk)     /* GET /ust-cubuk */                                                                    \
     M(bildirim_tercihleri) /* GET, POST /bildirim-tercihleri */                                              \
+    M(kasa)          /* /kasa/baslangic, /kasa/ayarlar/…, /kasa/islem, /kasa/refund, /kasa/day-end/kapat … */ \
     M(takvim)        /* /calendar/reminders/…, /calendar/events, /calendar/upcoming, /calendar/special-days */ \
     M(kasa_urunler)  /* GET /kasa/urunler (moduller/kasa/kasa_urunler.cpp) */                               \
     M(giris_sayfasi) /* GET /login (the web panel's sign-in page, also at the root) */

@@ -243,7 +243,8 @@ KasaFis KasaFis::json(const Json &girdi) {
     const Json onay = ksM(ksAlan(m, "onay"));
 
     QString kagit = ksS(ksIlk(m, {"kagit_mm", "paper_mm", "paper_width"}));
-    kagit.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    static const QRegularExpression kRakamDisi(QStringLiteral("[^0-9]"));
+    kagit.remove(kRakamDisi);
     if (!kagit.isEmpty()) {
         bool tamam = false;
         const int mm = kagit.toInt(&tamam);

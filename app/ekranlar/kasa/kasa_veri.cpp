@@ -223,7 +223,8 @@ QString ksAramaAnahtari(const QString &metin) {
 
 std::optional<QString> ksAgirlikTuru(const QString &birim) {
     QString t = birim.toLower();
-    t.remove(QRegularExpression(QStringLiteral("\\s")));
+    static const QRegularExpression kBosluk(QStringLiteral("\\s"));
+    t.remove(kBosluk);
     if (t == u"kg" || t == u"kilogram" || t == u"kilo")
         return QStringLiteral("kg");
     if (t == u"gr" || t == u"gram" || t == u"g")

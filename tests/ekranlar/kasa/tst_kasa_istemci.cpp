@@ -1,5 +1,7 @@
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/tarvix_shared/core/api/token_storage.h"
+#include "app/tarvix_shared/core/api/unauthorized_signal.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
@@ -184,6 +186,21 @@ private Q_SLOTS:
         o.sunucu.yanitla("GET", o.yol("/kasa/baslangic"), 503, QByteArray("<html>bakım</html>"));
         const auto okuma = ksHatasi(bekle(hatasi(o.istemci.baslangic())));
         QVERIFY(okuma && !okuma->belirsiz());
+    }
+
+    // The PIN unlock runs on a client of its own: it reads the token through the till client and,
+    // on a 401, deletes it before the sign-out starts.
+    void tokenVeOturumSonu() {
+        Ortam o;
+        o.auth.depo->degerler.insert(TokenStorage::kTokenAnahtari, QStringLiteral("tok-9"));
+        KasaIstemci istemci(o.auth.kapsayici);
+        QCOMPARE(bekle(istemci.tokenOku()()), std::optional<QString>(QStringLiteral("tok-9")));
+        UnauthorizedSignal &sinyal = o.auth.kapsayici.al<UnauthorizedSignal>();
+        const int once = sinyal.deger();
+        QVERIFY(bekle(istemci.oturumBitti()()));
+        QCOMPARE(o.auth.depo->token(), std::nullopt);
+        QCOMPARE(sinyal.deger(), once + 1);
+        QCOMPARE(&kasaIstemciProvider(o.auth.kapsayici), &kasaIstemciProvider(o.auth.kapsayici));
     }
 
     void digerIslemler() {
