@@ -4,6 +4,7 @@
 // changed after that version, in pages of "adet" (at most 1000).
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/arama_katlama.h"
+#include "demo_sunucu/moduller/kasa/kasa_yetkisi.h"
 #include "demo_sunucu/moduller/moduller.h"
 
 #include <algorithm>
@@ -19,17 +20,6 @@ qint64 surumu(const Json &kayit) {
     return s.is_number_integer() ? s.get<qint64>() : 0;
 }
 
-// The owner and staff with the till's view right may read the catalogue.
-bool kasaErisimi(const Json &kullanici) {
-    const Json erisim = kullanici.value("access", Json::object());
-    if (erisim.value("is_owner", false) || erisim.value("is_super_admin", false))
-        return true;
-    const Json izinler = erisim.value("permissions", Json::array());
-    return izinler.is_array() && std::any_of(izinler.begin(), izinler.end(), [](const Json &i) {
-               return i.is_string() && i.get<std::string>() == "kasa.view";
-           });
-}
-
 int sayi(const DemoIstek &istek, const QString &ad, int varsayilan) {
     bool tamam = false;
     const int n = istek.sorguDegeri(ad).trimmed().toInt(&tamam);
@@ -40,8 +30,9 @@ int sayi(const DemoIstek &istek, const QString &ad, int varsayilan) {
 
 void kaydet(DemoSunucu &sunucu) {
     sunucu.yol("GET", "/kasa/urunler", [&sunucu](const DemoIstek &istek) {
-        if (!kasaErisimi(istek.kullanici))
-            return zarfHata(403, QStringLiteral("Kasa yetkiniz yok."), {{"code", "KASA_YETKI"}});
+        // Only users who may open the till read its catalogue.
+        if (std::optional<DemoYanit> red = kasa::kasaYetkiReddi(istek, kasa::KasaHakki::erisim))
+            return *red;
         const Json &katalog = sunucu.veri().belge(QStringLiteral("kasa/urunler"));
         const qint64 guncel = katalog.value("surum", Json(0)).get<qint64>();
         const Json &urunler = katalog.value("urunler", Json::array());
