@@ -111,8 +111,8 @@ KasaAyar KasaAyar::kasaSec(qint64 firma, qint64 kasa) const {
 }
 
 size_t qHash(const KasaAyar &a, size_t tohum) noexcept {
-    return qHashMulti(tohum, a.yazici(), int(a.kip()), a.kagitMm(), a.kes(), a.otomatikYazdir(), a.kodSayfasi(),
-                      a.bostaKilitDk(), a.ses(), a.koyuTema());
+    return qHashMulti(tohum, a.yazici(), int(a.kip()), a.kagitMm(), a.kes(), a.otomatikYazdir(),
+                      a.kodSayfasi(), a.bostaKilitDk(), a.ses(), a.koyuTema());
 }
 
 } // namespace tarvix

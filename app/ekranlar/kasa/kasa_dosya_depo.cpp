@@ -38,7 +38,8 @@ struct KasaDosyaDepo::Durum {
     quint64 sayac = 0;
 };
 
-KasaDosyaDepo::KasaDosyaDepo(QString klasor) : klasor_(std::move(klasor)), durum_(std::make_shared<Durum>()) {}
+KasaDosyaDepo::KasaDosyaDepo(QString klasor)
+    : klasor_(std::move(klasor)), durum_(std::make_shared<Durum>()) {}
 
 KasaDosyaDepo::~KasaDosyaDepo() = default;
 

@@ -19,7 +19,8 @@ namespace {
 // monospace of this system. Sizes in pixels.
 QFont fisYaziTipi(int piksel, bool kalin) {
     QFont f;
-    f.setFamilies({QStringLiteral("Consolas"), QStringLiteral("Liberation Mono"), QStringLiteral("monospace")});
+    f.setFamilies(
+        {QStringLiteral("Consolas"), QStringLiteral("Liberation Mono"), QStringLiteral("monospace")});
     f.setStyleHint(QFont::Monospace, QFont::PreferOutline);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setPixelSize(std::max(piksel, 1));
@@ -71,7 +72,8 @@ struct Satir {
 
 KasaFisCizici::Olcu KasaFisCizici::olcu(int dpi, int kagitMm) {
     const double piksel = double(dpi) / 25.4;
-    return {int(std::lround(kagitMm * piksel)), int(std::lround((kagitMm - basilabilirMm(kagitMm)) / 2.0 * piksel))};
+    return {int(std::lround(kagitMm * piksel)),
+            int(std::lround((kagitMm - basilabilirMm(kagitMm)) / 2.0 * piksel))};
 }
 
 QImage KasaFisCizici::ciz(const KasaFis &fis, int dpi, int sutun, int kagitMm) {

@@ -24,9 +24,11 @@ QString sonucMetni(IsSonucu sonuc, const QString &ad) {
     case IsSonucu::Tamam:
         return {};
     case IsSonucu::Bulunamadi:
-        return QStringLiteral("Yazıcı bulunamadı (%1). Yazıcının kurulu ve bağlı olduğunu kontrol edin.").arg(ad);
+        return QStringLiteral("Yazıcı bulunamadı (%1). Yazıcının kurulu ve bağlı olduğunu kontrol edin.")
+            .arg(ad);
     case IsSonucu::Baslatilamadi:
-        return QStringLiteral("Yazdırma işi başlatılamadı (%1). Yazıcı çevrimdışı ya da meşgul olabilir.").arg(ad);
+        return QStringLiteral("Yazdırma işi başlatılamadı (%1). Yazıcı çevrimdışı ya da meşgul olabilir.")
+            .arg(ad);
     case IsSonucu::SayfaKabulEdilmedi:
         return QStringLiteral("Yazıcı sayfayı kabul etmedi (%1).").arg(ad);
     case IsSonucu::CozunurlukYok:
@@ -63,7 +65,9 @@ QCoro::Task<> KasaHamYazici::gonder(QString yazici, QByteArray bytes, QString be
     if (bytes.isEmpty())
         co_return;
     std::shared_ptr<YaziciSistemi> sistem = yaziciSistemi();
-    auto is = [sistem, ad, belgeAdi, bytes]() -> HamSonuc { return hamYaz(sistem, ad, belgeAdi, bytes); };
+    auto is = [sistem, ad, belgeAdi, bytes]() -> HamSonuc {
+        return hamYaz(sistem, ad, belgeAdi, bytes);
+    };
     QFuture<HamSonuc> gelecek = QtConcurrent::run(arkaPlanHavuzu(), std::move(is));
     co_await gelecek;
     if (!gelecek.isValid() || gelecek.resultCount() < 1)

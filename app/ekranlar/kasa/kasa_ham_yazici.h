@@ -15,7 +15,8 @@ public:
 
     // The printer name is used trimmed, also in the failure texts. Empty bytes send nothing.
     // Every failure is a YaziciHatasi with a Turkish text that names the printer.
-    static QCoro::Task<> gonder(QString yazici, QByteArray bytes, QString belgeAdi = QStringLiteral("Kasa fişi"));
+    static QCoro::Task<> gonder(QString yazici, QByteArray bytes,
+                                QString belgeAdi = QStringLiteral("Kasa fişi"));
 };
 
 } // namespace tarvix

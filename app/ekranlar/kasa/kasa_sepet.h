@@ -17,7 +17,7 @@ struct KasaSepetSatiri {
     KasaUrun urun;
     double miktar = 0;
     QString birim;
-    QString teraziBarkod; // the scale label the line came from
+    QString teraziBarkod;              // the scale label the line came from
     std::optional<double> etiketTutar; // the amount printed on that label
 
     // None for a line without a product id or quantity above 0.

@@ -75,9 +75,9 @@ QByteArray kaynakImaji(const QList<std::pair<QString, QByteArray>> &dosyalar) {
     buyuk32(agac, 1);
     for (const auto &[ad, icerik] : sirali) {
         buyuk32(agac, quint32(adlar.size()));
-        buyuk16(agac, 0);     // a plain file, not compressed
-        buyuk16(agac, 0);     // any territory
-        buyuk16(agac, 1);     // the C locale: found whatever the user's language
+        buyuk16(agac, 0); // a plain file, not compressed
+        buyuk16(agac, 0); // any territory
+        buyuk16(agac, 1); // the C locale: found whatever the user's language
         buyuk32(agac, quint32(veri.size()));
         buyuk16(adlar, quint16(ad.size()));
         buyuk32(adlar, qt_hash(ad));
@@ -112,7 +112,9 @@ void sesleriKaydet() {
 
 KasaSesCalar::KasaSesCalar(SesCalar &calar, std::function<void()> zil) : calar_(calar), zil_(std::move(zil)) {
     if (!zil_)
-        zil_ = [] { QApplication::beep(); };
+        zil_ = [] {
+            QApplication::beep();
+        };
 }
 
 std::unique_ptr<KasaSesCalar> KasaSesCalar::olustur(Kapsayici &kapsayici) {

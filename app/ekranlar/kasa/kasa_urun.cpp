@@ -13,7 +13,9 @@ bool var(const Json &m, const char *anahtar) {
 // "barcodes", or "barkodlar" when that is absent: trimmed texts, the empty ones and the main
 // barcode left out; repeats among the rest stay as the server sent them.
 QStringList ekBarkodlar(const Json &m, const QString &barkod) {
-    const Json &liste = var(m, "barcodes") ? m.at("barcodes") : var(m, "barkodlar") ? m.at("barkodlar") : Json();
+    const Json &liste = var(m, "barcodes")    ? m.at("barcodes")
+                        : var(m, "barkodlar") ? m.at("barkodlar")
+                                              : Json();
     QStringList sonuc;
     if (!liste.is_array())
         return sonuc;

@@ -16,8 +16,8 @@ namespace tarvix {
 
 KasaUrunOnbellegi::KasaUrunOnbellegi(qint64 firma, SayfaGetir sayfaGetir, KasaYerel &yerel, Ayarlar ayarlar,
                                      QObject *ust)
-    : QObject(ust), firma_(firma), sayfaGetir_(std::move(sayfaGetir)), yerel_(yerel), ayarlar_(std::move(ayarlar)),
-      sonDisk_(QDateTime::fromMSecsSinceEpoch(0)) {
+    : QObject(ust), firma_(firma), sayfaGetir_(std::move(sayfaGetir)), yerel_(yerel),
+      ayarlar_(std::move(ayarlar)), sonDisk_(QDateTime::fromMSecsSinceEpoch(0)) {
     diskZamanlayici_ = new QTimer(this);
     diskZamanlayici_->setSingleShot(true);
     diskZamanlayici_->setTimerType(Qt::PreciseTimer);
@@ -27,7 +27,9 @@ KasaUrunOnbellegi::KasaUrunOnbellegi(qint64 firma, SayfaGetir sayfaGetir, KasaYe
 KasaUrunOnbellegi::KasaUrunOnbellegi(qint64 firma, KasaIstemci &istemci, KasaYerel &yerel, QObject *ust)
     : KasaUrunOnbellegi(
           firma,
-          [&istemci](QString degisenSonra, int sayfa) { return istemci.urunler(std::move(degisenSonra), sayfa); },
+          [&istemci](QString degisenSonra, int sayfa) {
+              return istemci.urunler(std::move(degisenSonra), sayfa);
+          },
           yerel, Ayarlar{}, ust) {}
 
 KasaUrunOnbellegi::~KasaUrunOnbellegi() {
@@ -233,7 +235,8 @@ bool KasaUrunOnbellegi::adSirasi(const KasaUrun &a, const KasaUrun &b) const {
 const QList<KasaUrun> &KasaUrunOnbellegi::tumu() const {
     if (!tumu_) {
         QList<KasaUrun> liste = urunler_.values();
-        std::sort(liste.begin(), liste.end(), [this](const KasaUrun &a, const KasaUrun &b) { return adSirasi(a, b); });
+        std::sort(liste.begin(), liste.end(),
+                  [this](const KasaUrun &a, const KasaUrun &b) { return adSirasi(a, b); });
         tumu_ = std::move(liste);
     }
     return *tumu_;
@@ -288,7 +291,8 @@ void KasaUrunOnbellegi::diskeYaz() {
     diskKirli_ = false;
     sonDisk_ = simdi();
     QList<qint64> idler = urunler_.keys();
-    std::sort(idler.begin(), idler.end(), [this](qint64 a, qint64 b) { return sira_.value(a) < sira_.value(b); });
+    std::sort(idler.begin(), idler.end(),
+              [this](qint64 a, qint64 b) { return sira_.value(a) < sira_.value(b); });
     QList<KasaUrun> liste;
     liste.reserve(idler.size());
     for (qint64 id : idler)

@@ -43,7 +43,8 @@ public:
         std::function<QDateTime()> saat;
     };
 
-    KasaUrunOnbellegi(qint64 firma, SayfaGetir sayfaGetir, KasaYerel &yerel, Ayarlar ayarlar, QObject *ust = nullptr);
+    KasaUrunOnbellegi(qint64 firma, SayfaGetir sayfaGetir, KasaYerel &yerel, Ayarlar ayarlar,
+                      QObject *ust = nullptr);
     KasaUrunOnbellegi(qint64 firma, KasaIstemci &istemci, KasaYerel &yerel, QObject *ust = nullptr);
     ~KasaUrunOnbellegi() override;
 

@@ -18,7 +18,8 @@ QString KsBaskiSonucu::durum(const QString &basariMetni) const {
     return basariMetni;
 }
 
-KasaWindowsYazdirici::KasaWindowsYazdirici(DurumSorunu durumSorunu, HamGonder hamGonder, SurucuBaski surucuBaski)
+KasaWindowsYazdirici::KasaWindowsYazdirici(DurumSorunu durumSorunu, HamGonder hamGonder,
+                                           SurucuBaski surucuBaski)
     : durumSorunu_(durumSorunu ? std::move(durumSorunu) : DurumSorunu(&WindowsYazici::durumSorunu)),
       hamGonder_(hamGonder ? std::move(hamGonder) : HamGonder(&KasaHamYazici::gonder)),
       surucuBaski_(surucuBaski ? std::move(surucuBaski) : SurucuBaski(&KasaWindowsYazdirici::gdiBas)) {}

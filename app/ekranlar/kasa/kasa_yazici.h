@@ -69,6 +69,7 @@ KasaFisYazdirici &kasaYazdiriciProvider(Kapsayici &kapsayici);
 
 // Prints the receipt on this computer's receipt printer with the given settings, or the current
 // ones; never throws: the outcome comes as text for the screen.
-QCoro::Task<KsBaskiSonucu> ksFisYazdir(Kapsayici &ref, KasaFis fis, std::optional<KasaAyar> ayar = std::nullopt);
+QCoro::Task<KsBaskiSonucu> ksFisYazdir(Kapsayici &ref, KasaFis fis,
+                                       std::optional<KasaAyar> ayar = std::nullopt);
 
 } // namespace tarvix

@@ -47,14 +47,16 @@ public:
     // Clears the lock of the session file, keeping the rest of it.
     QCoro::Task<> kilitYaz(qint64 firma, qint64 kullanici);
 
-    QCoro::Task<std::optional<KasaBekleyenIslem>> bekleyenOku(KasaBekleyenTur tur, qint64 firma, qint64 kullanici);
+    QCoro::Task<std::optional<KasaBekleyenIslem>> bekleyenOku(KasaBekleyenTur tur, qint64 firma,
+                                                              qint64 kullanici);
     // None writes {} (which reads back as none).
     QCoro::Task<> bekleyenYaz(KasaBekleyenTur tur, qint64 firma, qint64 kullanici,
                               std::optional<KasaBekleyenIslem> kayit);
 
     QCoro::Task<KasaUrunDosyasi> urunOku(qint64 firma);
     // Encoded and written off the UI thread: the catalogue may hold thousands of products.
-    QCoro::Task<> urunYaz(qint64 firma, QString surum, QList<KasaUrun> urunler, std::optional<QDateTime> sonTam);
+    QCoro::Task<> urunYaz(qint64 firma, QString surum, QList<KasaUrun> urunler,
+                          std::optional<QDateTime> sonTam);
 
 private:
     KasaYerelDepo &depo_;

@@ -48,8 +48,9 @@ void kaydet(DemoSunucu &sunucu) {
         for (const Json &u : urunler) {
             if (delta && surumu(u) <= sonra)
                 continue;
-            if (!q.isEmpty() && !eslesir(jsonMetni(u.value("title", Json())) + u' ' +
-                                             jsonMetni(u.value("barcode", Json())), q))
+            if (!q.isEmpty() &&
+                !eslesir(jsonMetni(u.value("title", Json())) + u' ' + jsonMetni(u.value("barcode", Json())),
+                         q))
                 continue;
             Json giden = u;
             giden.erase("_surum");

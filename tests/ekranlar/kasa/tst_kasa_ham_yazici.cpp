@@ -60,7 +60,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("yazici");
         QTest::addColumn<IsSonucu>("sonuc");
         QTest::addColumn<QString>("metin");
-        QTest::newRow("adsız") << QStringLiteral("   ") << IsSonucu::Tamam << QStringLiteral("Yazıcı seçilmedi.");
+        QTest::newRow("adsız") << QStringLiteral("   ") << IsSonucu::Tamam
+                               << QStringLiteral("Yazıcı seçilmedi.");
         QTest::newRow("yok") << QStringLiteral(" Olmayan ") << IsSonucu::Tamam
                              << QStringLiteral("Yazıcı bulunamadı (Olmayan). Yazıcının kurulu ve bağlı "
                                                "olduğunu kontrol edin.");

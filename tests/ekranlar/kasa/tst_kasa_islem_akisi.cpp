@@ -83,7 +83,9 @@ private Q_SLOTS:
                 ++silinen;
             return hicbirSey(id);
         };
-        auto a = std::make_unique<Akis>(kalicilik, [](QString) { return gecikmeliCevap(150ms, Json{{"id", 1}}); });
+        auto a = std::make_unique<Akis>(kalicilik, [](QString) {
+            return gecikmeliCevap(150ms, Json{{"id", 1}});
+        });
         Akis b(kalicilik, [](QString) { return gecikmeliCevap(150ms, Json{{"id", 2}}); });
         a->geriYukle(kId, gonderilmez);
         b.geriYukle(kId, gonderilmez);
@@ -106,7 +108,8 @@ private Q_SLOTS:
         // Destroying a flow that asks leaves the count right too.
         Akis c(kalicilik, [](QString) { return gecikmeliCevap(100ms, std::nullopt); });
         {
-            auto d = std::make_unique<Akis>(kalicilik, [](QString) { return gecikmeliCevap(100ms, std::nullopt); });
+            auto d = std::make_unique<Akis>(kalicilik,
+                                            [](QString) { return gecikmeliCevap(100ms, std::nullopt); });
             d->geriYukle(kId, gonderilmez);
             d->durumuSor();
             QCOMPARE(KsIslemAkisiTemel::mesgulSayisi(), once + 1);
@@ -123,15 +126,18 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("govde");
         QTest::addColumn<KsSorguSonucu>("sonuc");
         QTest::newRow("tamamlandı")
-            << 200 << QByteArray(R"({"success":true,"data":{"durum":"tamamlandi","tur":"iade","yanit":{"iade_no":"I-7"}}})")
+            << 200
+            << QByteArray(
+                   R"({"success":true,"data":{"durum":"tamamlandi","tur":"iade","yanit":{"iade_no":"I-7"}}})")
             << KsSorguSonucu::tamamlandi;
         QTest::newRow("başka tür") << 200
-                                   << QByteArray(R"({"success":true,"data":{"durum":"tamamlandi","tur":"kapanis"}})")
+                                   << QByteArray(
+                                          R"({"success":true,"data":{"durum":"tamamlandi","tur":"kapanis"}})")
                                    << KsSorguSonucu::yok;
         QTest::newRow("bilinmiyor") << 200 << QByteArray(R"({"success":true,"data":{"durum":"yok"}})")
                                     << KsSorguSonucu::yok;
-        QTest::newRow("sunucu hatası") << 500 << QByteArray(R"({"success":false,"message":"x"})")
-                                       << KsSorguSonucu::ulasilamadi;
+        QTest::newRow("sunucu hatası")
+            << 500 << QByteArray(R"({"success":false,"message":"x"})") << KsSorguSonucu::ulasilamadi;
     }
     void sunucuyaSorma() {
         QFETCH(int, durum);
@@ -145,8 +151,8 @@ private Q_SLOTS:
         AuthOrtami auth{sunucu.url(QStringLiteral("/api/mobile"))};
         KasaIstemci istemci{*auth.client};
 
-        const auto kayit = KasaBekleyenIslem::json(
-            Json{{"islem_id", kId.toStdString()}, {"govde", {{"tutar", 25}}}, {"zaman", "2025-03-01T10:00:00"}});
+        const auto kayit = KasaBekleyenIslem::json(Json{
+            {"islem_id", kId.toStdString()}, {"govde", {{"tutar", 25}}}, {"zaman", "2025-03-01T10:00:00"}});
         QVERIFY(bekle(yerel.bekleyenYaz(KasaBekleyenTur::iade, 1, 2, kayit)));
 
         const auto kalicilik = [&yerel, kayit](std::optional<QString> id) {
@@ -156,7 +162,8 @@ private Q_SLOTS:
             return ksIslemSonucuSor(istemci, std::move(id), QStringLiteral("iade"));
         };
         Akis akis(kalicilik, sorgu, KsYazma::iade);
-        const std::optional<KasaBekleyenIslem> bulunan = bekle(yerel.bekleyenOku(KasaBekleyenTur::iade, 1, 2));
+        const std::optional<KasaBekleyenIslem> bulunan =
+            bekle(yerel.bekleyenOku(KasaBekleyenTur::iade, 1, 2));
         QVERIFY(bulunan);
         akis.geriYukle(bulunan->islemId, gonderilmez);
         QCOMPARE(bekle(akis.durumuSor()), sonuc);
@@ -184,7 +191,8 @@ private Q_SLOTS:
         GeciciVeriKlasoru g;
         KasaDosyaDepo depo(KasaDosyaDepo::varsayilanKlasor());
         KasaYerel yerel(depo);
-        const QByteArray metin = QByteArray(R"({"islem_id":"@","govde":{"tutar":5}})").replace('@', kId.toUpper().toUtf8());
+        const QByteArray metin =
+            QByteArray(R"({"islem_id":"@","govde":{"tutar":5}})").replace('@', kId.toUpper().toUtf8());
         QVERIFY(KasaDosyaDepo::dosyayaYaz(depo.yol(QStringLiteral("bekleyen_kapanis_1_2")), metin));
         QVERIFY(!bekle(yerel.bekleyenOku(KasaBekleyenTur::kapanis, 1, 2)));
     }

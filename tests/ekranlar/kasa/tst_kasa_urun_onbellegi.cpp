@@ -47,7 +47,10 @@ private:
 };
 
 Json urun(qint64 id, bool acik = true, double fiyat = 10, const char *barkod = "") {
-    return {{"id", id}, {"title", "Ürün " + std::to_string(id)}, {"barcode", barkod}, {"price", fiyat},
+    return {{"id", id},
+            {"title", "Ürün " + std::to_string(id)},
+            {"barcode", barkod},
+            {"price", fiyat},
             {"satisa_acik", acik}};
 }
 
@@ -71,7 +74,9 @@ struct Ortam {
         KasaUrunOnbellegi::Ayarlar a;
         a.diskAraligi = diskAraligi;
         a.enFazlaSayfa = 5;
-        a.saat = [this] { return simdi; };
+        a.saat = [this] {
+            return simdi;
+        };
         auto b = betik;
         onbellek = std::make_unique<KasaUrunOnbellegi>(
             7, [b](QString s, int n) { return sayfaVer(b, std::move(s), n); }, yerel, a);
@@ -115,7 +120,11 @@ private Q_SLOTS:
         QTest::newRow("tek sayfa tam: kapalı ve listede olmayan gider")
             << s({p1}) << 30 << QList<qint64>{1} << false << QString() << false << true;
         const auto sayfa = [](std::initializer_list<Json> items, int toplam, bool devam) {
-            return Json{{"items", Ortam::liste(items)}, {"surum", "6"}, {"delta", false}, {"devam", devam}, {"toplam", toplam}};
+            return Json{{"items", Ortam::liste(items)},
+                        {"surum", "6"},
+                        {"delta", false},
+                        {"devam", devam},
+                        {"toplam", toplam}};
         };
         QTest::newRow("üç sayfa, toplam tutar: budanır")
             << s({sayfa({urun(1), urun(3)}, 5, true), sayfa({urun(4), urun(3)}, 5, true),
@@ -129,16 +138,17 @@ private Q_SLOTS:
             << s({sayfa({urun(1)}, 2, true), sayfa({urun(3)}, 3, false)}) << 30 << QList<qint64>{1, 2, 3, 99}
             << true << QString() << false << false;
         QTest::newRow("liste bitmedi: bayrak")
-            << s({sayfa({urun(1)}, 9, true), sayfa({urun(3)}, 9, true)}) << 30
-            << QList<qint64>{1, 2, 3, 99} << true << QString() << false << false;
-        const Json delta = {{"items", {urun(3), urun(2, false)}}, {"surum", "6"}, {"silinen", Json::array({99})}};
-        QTest::newRow("23 saat: delta") << s({delta}) << 23 << QList<qint64>{1, 3} << false << QStringLiteral("5")
-                                        << false << false;
+            << s({sayfa({urun(1)}, 9, true), sayfa({urun(3)}, 9, true)}) << 30 << QList<qint64>{1, 2, 3, 99}
+            << true << QString() << false << false;
+        const Json delta = {
+            {"items", {urun(3), urun(2, false)}}, {"surum", "6"}, {"silinen", Json::array({99})}};
+        QTest::newRow("23 saat: delta")
+            << s({delta}) << 23 << QList<qint64>{1, 3} << false << QStringLiteral("5") << false << false;
         QTest::newRow("25 saat: tam liste")
             << s({delta}) << 25 << QList<qint64>{3} << false << QString() << false << true;
         QTest::newRow("delta false yanıtı tam sayılır")
-            << s({Json{{"items", Ortam::liste({urun(3)})}, {"surum", "6"}, {"delta", false}}}) << 1 << QList<qint64>{3} << false
-            << QStringLiteral("5") << false << true;
+            << s({Json{{"items", Ortam::liste({urun(3)})}, {"surum", "6"}, {"delta", false}}}) << 1
+            << QList<qint64>{3} << false << QStringLiteral("5") << false << true;
         QTest::newRow("ikinci sayfa düşer: hiçbir şey değişmez")
             << s({sayfa({urun(3)}, 2, true), "hata"}) << 1 << QList<qint64>{1, 2, 99} << false
             << QStringLiteral("5") << true << false;
@@ -174,7 +184,8 @@ private Q_SLOTS:
 
     void barkodDizini() {
         Ortam o;
-        o.senkron({{{"items", {urun(8, true, 5, "869"), urun(3, true, 5, "869"), urun(4, true, 5, "111")}}, {"surum", "1"}}});
+        o.senkron({{{"items", {urun(8, true, 5, "869"), urun(3, true, 5, "869"), urun(4, true, 5, "111")}},
+                    {"surum", "1"}}});
         const auto adaylar = [&](const char *b) {
             QList<qint64> l;
             for (const KasaUrun &u : o.onbellek->barkodAdaylari(QString::fromLatin1(b)))
@@ -187,7 +198,8 @@ private Q_SLOTS:
         o.senkron({{{"items", Ortam::liste({urun(8, true, 7, "869")})}, {"surum", "2"}, {"delta", true}}});
         QCOMPARE(o.onbellek->urun(8)->fiyat, 7.0);
         QCOMPARE(adaylar("869"), (QList<qint64>{3, 8}));
-        o.senkron({{{"items", Json::array()}, {"silinen", Json::array({3})}, {"surum", "3"}, {"delta", true}}});
+        o.senkron(
+            {{{"items", Json::array()}, {"silinen", Json::array({3})}, {"surum", "3"}, {"delta", true}}});
         QCOMPARE(adaylar("869"), (QList<qint64>{8}));
         o.senkron({{{"items", Ortam::liste({urun(8, false)})}, {"surum", "4"}, {"delta", true}}});
         QVERIFY(adaylar("869").isEmpty());
@@ -200,8 +212,8 @@ private Q_SLOTS:
             return Json{{"id", id}, {"title", ad}, {"fav", fav}, {"fav_sira", sira}};
         };
         o.senkron({{{"items",
-                     {u(1, "Şeker", true, 2), u(2, "simit", true, 0), u(3, "Çay", false, 0), u(4, "Ekmek", true, 1),
-                      u(5, "ayran", true, 0), u(6, "Simit", false, 0)}}}});
+                     {u(1, "Şeker", true, 2), u(2, "simit", true, 0), u(3, "Çay", false, 0),
+                      u(4, "Ekmek", true, 1), u(5, "ayran", true, 0), u(6, "Simit", false, 0)}}}});
         QList<qint64> tumu, favoriler;
         for (const KasaUrun &x : o.onbellek->tumu())
             tumu << x.id;

@@ -57,7 +57,9 @@ private:
     std::unique_ptr<GeciciVeriKlasoru> klasor_;
     std::unique_ptr<Kapsayici> kapsayici_;
 
-    KsBaskiSonucu yazdir(const KasaFis &fis, const KasaAyar &a) { return bekle(ksFisYazdir(*kapsayici_, fis, a)); }
+    KsBaskiSonucu yazdir(const KasaFis &fis, const KasaAyar &a) {
+        return bekle(ksFisYazdir(*kapsayici_, fis, a));
+    }
 
 private Q_SLOTS:
     void init() {
@@ -81,12 +83,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("kabul");
         QTest::addColumn<QString>("metin");
         const QString fis = QStringLiteral("Fis");
-        QTest::newRow("duraklatılmış") << fis << int(YaziciDurumBilgisi::Durum::Durdu) << QStringList() << true
-                                       << QStringLiteral("Yazıcı duraklatılmış (Fis). Sistem yazıcı kuyruğundan "
-                                                         "\"Devam et\" deyin.");
+        QTest::newRow("duraklatılmış")
+            << fis << int(YaziciDurumBilgisi::Durum::Durdu) << QStringList() << true
+            << QStringLiteral("Yazıcı duraklatılmış (Fis). Sistem yazıcı kuyruğundan "
+                              "\"Devam et\" deyin.");
         QTest::newRow("çevrimdışı") << fis << 0 << QStringList{"offline"} << true
-                                    << QStringLiteral("Yazıcı çevrimdışı (Fis). Yazıcının açık ve bağlı olduğunu "
-                                                      "kontrol edin.");
+                                    << QStringLiteral(
+                                           "Yazıcı çevrimdışı (Fis). Yazıcının açık ve bağlı olduğunu "
+                                           "kontrol edin.");
         QTest::newRow("kağıt bitti") << fis << 0 << QStringList{"media-empty"} << true
                                      << QStringLiteral("Yazıcıda kağıt/etiket bitmiş (Fis).");
         QTest::newRow("sıkışma") << fis << 0 << QStringList{"media-jam"} << true
@@ -125,15 +129,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("sutun");
         QTest::addColumn<bool>("kes");
         QTest::addColumn<int>("kodSayfasi");
-        QTest::newRow("fiş 80, kasa 58") << QByteArray(R"("kagit_mm": 80)")
-                                         << QByteArray(R"({"kip":"escpos","kagit_mm":58})") << 48 << true << 13;
-        QTest::newRow("fiş söylemez, kasa 58") << QByteArray() << QByteArray(R"({"kip":"escpos","kagit_mm":58})")
-                                               << 32 << true << 13;
+        QTest::newRow("fiş 80, kasa 58")
+            << QByteArray(R"("kagit_mm": 80)") << QByteArray(R"({"kip":"escpos","kagit_mm":58})") << 48
+            << true << 13;
+        QTest::newRow("fiş söylemez, kasa 58")
+            << QByteArray() << QByteArray(R"({"kip":"escpos","kagit_mm":58})") << 32 << true << 13;
         QTest::newRow("76 mm geniş") << QByteArray(R"("kagit_mm": "76mm")")
-                                     << QByteArray(R"({"kip":"escpos","kagit_mm":58,"kod_sayfasi":7})") << 48 << true
-                                     << 7;
-        QTest::newRow("fiş kesme istemez") << QByteArray(R"("kes": false)") << QByteArray(R"({"kip":"escpos"})") << 48
-                                           << false << 13;
+                                     << QByteArray(R"({"kip":"escpos","kagit_mm":58,"kod_sayfasi":7})") << 48
+                                     << true << 7;
+        QTest::newRow("fiş kesme istemez")
+            << QByteArray(R"("kes": false)") << QByteArray(R"({"kip":"escpos"})") << 48 << false << 13;
     }
     void escposBaytlari() {
         QFETCH(QByteArray, fisEki);
@@ -167,7 +172,8 @@ private Q_SLOTS:
         QFETCH(bool, kes);
         KasaFis f = ornekFis();
         f.kes = kes;
-        const KsBaskiSonucu s = yazdir(f, ayar(R"({"yazici":"Fis","kip":"surucu","kes":true,"kagit_mm":80})"));
+        const KsBaskiSonucu s =
+            yazdir(f, ayar(R"({"yazici":"Fis","kip":"surucu","kes":true,"kagit_mm":80})"));
         QVERIFY2(!s.hata && !s.uyari, qPrintable(s.hata.value_or(s.uyari.value_or(QString()))));
         QCOMPARE(sistem_->sayfaIsleri().size(), 1);
         const KayitliYaziciSistemi::SayfaKaydi sayfa = sistem_->sayfaIsleri().first();
@@ -189,11 +195,12 @@ private Q_SLOTS:
 
     // A printer that refuses raw data still prints the page: the cut failure is a warning.
     void kesimUyarisi() {
-        kapsayici_->koy<KasaFisYazdirici>(
-            std::make_unique<KasaWindowsYazdirici>(KasaWindowsYazdirici::DurumSorunu(), gonderemez, sayfaBasar));
+        kapsayici_->koy<KasaFisYazdirici>(std::make_unique<KasaWindowsYazdirici>(
+            KasaWindowsYazdirici::DurumSorunu(), gonderemez, sayfaBasar));
         const KsBaskiSonucu s = yazdir(ornekFis(), ayar(R"({"yazici":"Fis","kes":true})"));
         QVERIFY(!s.hata);
-        const QString uyari = QStringLiteral("Fiş basıldı; kesme komutu gönderilemedi (ayarlardan kesmeyi kapatın).");
+        const QString uyari =
+            QStringLiteral("Fiş basıldı; kesme komutu gönderilemedi (ayarlardan kesmeyi kapatın).");
         QCOMPARE(s.uyari, uyari);
         QCOMPARE(s.durum(QStringLiteral("Fiş yazıcıya gönderildi.")), QLatin1Char('!') + uyari);
     }
@@ -204,8 +211,9 @@ private Q_SLOTS:
                  QStringLiteral("Fiş yazıcısı seçilmedi ve Windows varsayılan yazıcısı yok."));
         // The raw job's own failure text.
         sistem_->isSonucuAyarla(IsSonucu::Baslatilamadi);
-        QCOMPARE(yazdir(ornekFis(), ayar(R"({"yazici":"Fis","kip":"escpos"})")).hata,
-                 QStringLiteral("Yazdırma işi başlatılamadı (Fis). Yazıcı çevrimdışı ya da meşgul olabilir."));
+        QCOMPARE(
+            yazdir(ornekFis(), ayar(R"({"yazici":"Fis","kip":"escpos"})")).hata,
+            QStringLiteral("Yazdırma işi başlatılamadı (Fis). Yazıcı çevrimdışı ya da meşgul olabilir."));
         // A failure that is no printer error is named as a failed print.
         Kapsayici baska;
         baska.koy<KasaFisYazdirici>(std::make_unique<KasaWindowsYazdirici>(bozukDurum));
@@ -236,7 +244,8 @@ private Q_SLOTS:
         const QImage resim = KasaFisCizici::ciz(ornekFis(), dpi, sutun, kagitMm);
         QCOMPARE(resim.width(), genislik);
         if (const QByteArray klasor = qgetenv("TARVIX_FIS_PNG_KLASORU"); !klasor.isEmpty())
-            resim.save(QString::fromLocal8Bit(klasor) + QStringLiteral("/fis_%1mm_%2dpi.png").arg(kagitMm).arg(dpi));
+            resim.save(QString::fromLocal8Bit(klasor) +
+                       QStringLiteral("/fis_%1mm_%2dpi.png").arg(kagitMm).arg(dpi));
         // The separator rows run across the printable width and no ink falls in the margins.
         int sol = resim.width(), sag = -1;
         for (int y = 0; y < resim.height(); ++y)
@@ -270,7 +279,9 @@ private Q_SLOTS:
         QVERIFY(sunucu.ciktiBekle(QStringLiteral("KasaFis"), 1));
         const QByteArray alinan = sunucu.ciktilar(QStringLiteral("KasaFis")).first();
         QCOMPARE(alinan, KasaEscPos::fis(f, 48, true, 13));
-        QVERIFY(alinan.startsWith(QByteArray::fromHex("1b401b740d1b61011b45011d2111") + "\x9e" "i\x9f" "li Market\n"));
+        QVERIFY(alinan.startsWith(QByteArray::fromHex("1b401b740d1b61011b45011d2111") + "\x9e"
+                                                                                        "i\x9f"
+                                                                                        "li Market\n"));
         QVERIFY(alinan.endsWith(QByteArray::fromHex("1d564200")));
     }
 };

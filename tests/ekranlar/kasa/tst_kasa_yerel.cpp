@@ -1,6 +1,7 @@
 #include "app/ekranlar/kasa/kasa_ayar.h"
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
 #include "app/ekranlar/kasa/kasa_dosya_depo.h"
+#include "app/ekranlar/kasa/kasa_odeme.h"
 #include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
 #include "tests/destek/bekle.h"
@@ -51,12 +52,15 @@ private Q_SLOTS:
         satir("escpos, kes false", R"({"kip":"escpos","kes":false,"kagit_mm":58})",
               R"({"surum":1,"yazici":"","kip":"escpos","kagit_mm":58,"kes":false,"otomatik_yazdir":true,)"
               R"("kod_sayfasi":13,"bosta_kilit_dk":5,"ses":true,"tema":"acik","kasalar":{}})");
-        satir("sınırlar", R"({"kip":"ESCPOS","kagit_mm":0,"kod_sayfasi":300,"bosta_kilit_dk":-3,"kes":0,"ses":0})",
+        satir("sınırlar",
+              R"({"kip":"ESCPOS","kagit_mm":0,"kod_sayfasi":300,"bosta_kilit_dk":-3,"kes":0,"ses":0})",
               R"({"surum":1,"yazici":"","kip":"surucu","kagit_mm":58,"kes":true,"otomatik_yazdir":true,)"
               R"("kod_sayfasi":255,"bosta_kilit_dk":0,"ses":true,"tema":"acik","kasalar":{}})");
-        satir("metin sayılar", R"({"yazici":"  Fiş 1 ","kagit_mm":"58","kod_sayfasi":"7","bosta_kilit_dk":12.9})",
-              R"({"surum":1,"yazici":"Fiş 1","kip":"surucu","kagit_mm":58,"kes":false,"otomatik_yazdir":true,)"
-              R"("kod_sayfasi":7,"bosta_kilit_dk":12,"ses":true,"tema":"acik","kasalar":{}})");
+        satir(
+            "metin sayılar",
+            R"({"yazici":"  Fiş 1 ","kagit_mm":"58","kod_sayfasi":"7","bosta_kilit_dk":12.9})",
+            R"({"surum":1,"yazici":"Fiş 1","kip":"surucu","kagit_mm":58,"kes":false,"otomatik_yazdir":true,)"
+            R"("kod_sayfasi":7,"bosta_kilit_dk":12,"ses":true,"tema":"acik","kasalar":{}})");
         satir("76 ve 60 geniş", R"({"kagit_mm":76,"otomatik_yazdir":false,"ses":false,"tema":"koyu"})",
               R"({"surum":1,"yazici":"","kip":"surucu","kagit_mm":80,"kes":false,"otomatik_yazdir":false,)"
               R"("kod_sayfasi":13,"bosta_kilit_dk":5,"ses":false,"tema":"koyu","kasalar":{}})");
@@ -95,7 +99,8 @@ private Q_SLOTS:
         QCOMPARE(KasaYerel::urunAdi(7), QStringLiteral("urunler_7"));
         QCOMPARE(KasaYerel::oturumAdi(7, 42), QStringLiteral("oturum_7_42"));
         QCOMPARE(KasaYerel::bekleyenAdi(KasaBekleyenTur::iade, 7, 42), QStringLiteral("bekleyen_iade_7_42"));
-        QCOMPARE(KasaYerel::bekleyenAdi(KasaBekleyenTur::kapanis, 7, 42), QStringLiteral("bekleyen_kapanis_7_42"));
+        QCOMPARE(KasaYerel::bekleyenAdi(KasaBekleyenTur::kapanis, 7, 42),
+                 QStringLiteral("bekleyen_kapanis_7_42"));
     }
 
     void bekleyenKaydiOkuma_data() {
@@ -105,14 +110,17 @@ private Q_SLOTS:
         const auto idli = [](const char *metin, const QByteArray &id = QByteArray(kId)) {
             return QByteArray(metin).replace('@', id);
         };
-        QTest::newRow("gövdede aynı kimlik") << idli(R"({"islem_id":"@","govde":{"a":1,"islem_id":"@"},"kalem":2})")
-                                           << idli(R"({"a":1,"islem_id":"@"})");
+        QTest::newRow("gövdede aynı kimlik")
+            << idli(R"({"islem_id":"@","govde":{"a":1,"islem_id":"@"},"kalem":2})")
+            << idli(R"({"a":1,"islem_id":"@"})");
         QTest::newRow("gövdede kimlik yok: başa eklenir")
-            << idli(R"({"islem_id":"@","govde":{"a":1,"b":[2]}})") << idli(R"({"islem_id":"@","a":1,"b":[2]})");
-        QTest::newRow("gövdede boş kimlik") << idli(R"({"islem_id":"@","govde":{"a":1,"islem_id":""}})")
-                                          << idli(R"({"islem_id":"@","a":1})");
+            << idli(R"({"islem_id":"@","govde":{"a":1,"b":[2]}})")
+            << idli(R"({"islem_id":"@","a":1,"b":[2]})");
+        QTest::newRow("gövdede boş kimlik")
+            << idli(R"({"islem_id":"@","govde":{"a":1,"islem_id":""}})") << idli(R"({"islem_id":"@","a":1})");
         QTest::newRow("gövdede başka kimlik")
-            << idli(R"({"islem_id":"@","govde":{"islem_id":"0f2b8c1e-9a4d-4e6f-8b2a-1c3d5e7f9a0b"}})") << QByteArray();
+            << idli(R"({"islem_id":"@","govde":{"islem_id":"0f2b8c1e-9a4d-4e6f-8b2a-1c3d5e7f9a0b"}})")
+            << QByteArray();
         QTest::newRow("büyük harfli kimlik")
             << idli(R"({"islem_id":"@","govde":{"a":1}})", QByteArray(kId).toUpper()) << QByteArray();
         QTest::newRow("boş gövde") << idli(R"({"islem_id":"@","govde":{}})") << QByteArray();
@@ -146,11 +154,12 @@ private Q_SLOTS:
     }
 
     void oturumKayitlari() {
-        const QByteArray metin = R"({"surum":1,"taslak":{"satirlar":[{"urun":{"id":5,"title":"Ekmek","unit":"Adet"},)"
-                                 R"("miktar":2},{"urun":{"id":0},"miktar":1},{"urun":{"id":6},"miktar":0}],"indirim":3},)"
-                                 R"("bekletilenler":[{"ad":"Ayşe","sepet":{"satirlar":[{"urun":{"id":7,"sale_unit":"gr",)"
-                                 R"("unit":"kg"},"miktar":250}]}},{"id":"x","sepet":{"satirlar":[]}}],)"
-                                 R"("belirsiz_satis":{"islem_id":"ABC","govde":{"a":1}},"kilitli":"true"})";
+        const QByteArray metin =
+            R"({"surum":1,"taslak":{"satirlar":[{"urun":{"id":5,"title":"Ekmek","unit":"Adet"},)"
+            R"("miktar":2},{"urun":{"id":0},"miktar":1},{"urun":{"id":6},"miktar":0}],"indirim":3},)"
+            R"("bekletilenler":[{"ad":"Ayşe","sepet":{"satirlar":[{"urun":{"id":7,"sale_unit":"gr",)"
+            R"("unit":"kg"},"miktar":250}]}},{"id":"x","sepet":{"satirlar":[]}}],)"
+            R"("belirsiz_satis":{"islem_id":"ABC","govde":{"a":1}},"kilitli":"true"})";
         const KasaOturumVerisi o = KasaOturumVerisi::json(Json::parse(metin.toStdString()));
         QCOMPARE(o.taslak.satirlar.size(), 1);
         QCOMPARE(o.taslak.satirlar[0].anahtar, QStringLiteral("s5"));
@@ -165,6 +174,24 @@ private Q_SLOTS:
         QVERIFY(yazilan.at("belirsiz_satis").is_null());
         QVERIFY(!yazilan.contains("birakilan_satis"));
         QCOMPARE(KasaOturumVerisi::json(yazilan), o);
+    }
+
+    void odeme_data() {
+        QTest::addColumn<QByteArray>("girdi");
+        QTest::addColumn<QByteArray>("yazilan"); // empty: no payment
+        QTest::newRow("İngilizce") << QByteArray(R"({"type":"nakit","amount":12.345,"received":20})")
+                                   << QByteArray(R"({"type":"nakit","amount":12.35,"received":20.0})");
+        QTest::newRow("Türkçe, alınan yok") << QByteArray(R"({"tip":"kart","tutar":"7,5"})")
+                                            << QByteArray(R"({"type":"kart","amount":7.5})");
+        QTest::newRow("bilinmeyen tür") << QByteArray(R"({"type":"bitcoin","amount":5})") << QByteArray();
+    }
+    void odeme() {
+        QFETCH(QByteArray, girdi);
+        QFETCH(QByteArray, yazilan);
+        const std::optional<KasaOdeme> o = KasaOdeme::json(Json::parse(girdi.toStdString()));
+        QCOMPARE(o.has_value(), !yazilan.isEmpty());
+        if (o)
+            QCOMPARE(QByteArray::fromStdString(o->toJson().dump()), yazilan);
     }
 
     // A damaged session file must not open a locked till; a missing one is a fresh session.
@@ -207,7 +234,7 @@ private Q_SLOTS:
         KasaDosyaDepo depo(KasaDosyaDepo::varsayilanKlasor());
         KasaYerel yerel(depo);
         const auto k = KasaBekleyenIslem::json(j(R"({"islem_id":"3f2b8c1e-9a4d-4e6f-8b2a-1c3d5e7f9a0b",)"
-                                                  R"("govde":{"tutar":5},"zaman":"2025-03-01T10:00:00"})"));
+                                                 R"("govde":{"tutar":5},"zaman":"2025-03-01T10:00:00"})"));
         QVERIFY(k);
         QVERIFY(bekle(yerel.bekleyenYaz(KasaBekleyenTur::iade, 1, 2, k)));
         QCOMPARE(bekle(yerel.bekleyenOku(KasaBekleyenTur::iade, 1, 2)), k);
