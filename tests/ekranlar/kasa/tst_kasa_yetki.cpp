@@ -185,13 +185,30 @@ private Q_SLOTS:
         QCOMPARE(o.sunucu.istekSayisi("GET", kBaslangic), 1);
     }
 
+    // The session's container may go while a load runs: both callers still finish, nothing is
+    // touched afterwards.
+    void notifierYuklemeSirasindaGider() {
+        Ortam o;
+        o.sunucu.yanitla("POST", kApi + "/auth/login", girisYaniti(1, true));
+        o.sunucu.yanitla("GET", kBaslangic,
+                         Yanit::zarf(200, true, QString(), Json::object()).gecikmeli(1000));
+        QVERIFY(o.girisYap());
+        auto notifier = std::make_unique<KasaSunucuYetkiNotifier>(o.oturum, o.istemci);
+        QCoro::Task<> birinci = notifier->yukle();
+        QCoro::Task<> ikinci = notifier->yukle();
+        QVERIFY(o.sunucu.istekBekle(2));
+        notifier.reset();
+        QVERIFY(bekle(std::move(birinci)));
+        QVERIFY(bekle(std::move(ikinci)));
+    }
+
     // An answer for the user signed in before is dropped; the new user starts unloaded.
     void yeniGirisGecYanitiDusurur() {
         Ortam o;
         o.sunucu.yanitla("POST", kApi + "/auth/login",
                          QList<Yanit>{girisYaniti(1, true), girisYaniti(2, true)});
         o.sunucu.yanitla("GET", kBaslangic,
-                         Yanit::zarf(403, false, QStringLiteral("Kasa yok"), nullptr).gecikmeli(300));
+                         Yanit::zarf(403, false, QStringLiteral("Kasa yok"), nullptr).gecikmeli(1500));
         QVERIFY(o.girisYap());
         QCoro::Task<> yukleme = o.sunucuYetki.yukle();
         QVERIFY(o.sunucu.istekBekle(2));
