@@ -91,6 +91,9 @@ private Q_SLOTS:
             f.write(icerik);
         }
         QCOMPARE(bekle(depo.oku(QStringLiteral("oturum_1_2"))), Json::object());
+        // A file that is there but unreadable is told apart from a missing one.
+        QCOMPARE(bekle(depo.okuma(QStringLiteral("oturum_1_2"))).durum,
+                 icerik.isEmpty() ? KasaOkuma::Durum::yok : KasaOkuma::Durum::bozuk);
     }
 
     void klasorDisinaCikmaz() {

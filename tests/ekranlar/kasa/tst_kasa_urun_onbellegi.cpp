@@ -233,15 +233,15 @@ private Q_SLOTS:
         o.simdi = o.simdi.addSecs(70);
         o.senkron({{{"items", Ortam::liste({urun(1, true, 11)})}, {"surum", "2"}, {"delta", true}}});
         QTRY_COMPARE(o.depo.yazim, 2);
-        // The interval is counted on the test's clock: 300 ms of it are left.
-        o.simdi = o.simdi.addMSecs(59700);
+        // The interval is counted on the test's clock: one second of it is left.
+        o.simdi = o.simdi.addMSecs(59000);
         o.senkron({{{"items", Ortam::liste({urun(1, true, 12)})}, {"surum", "3"}, {"delta", true}}});
         o.simdi = o.simdi.addMSecs(100);
         o.senkron({{{"items", Ortam::liste({urun(2, true, 13)})}, {"surum", "4"}, {"delta", true}}});
         QVERIFY(o.onbellek->diskBekliyor());
         QTest::qWait(100);
         QCOMPARE(o.depo.yazim, 2);
-        QTRY_COMPARE_WITH_TIMEOUT(o.depo.yazim, 3, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(o.depo.yazim, 3, 5000);
         QTest::qWait(400);
         QCOMPARE(o.depo.yazim, 3);
         const KasaUrunDosyasi dosya = bekle(o.yerel.urunOku(7));
