@@ -13,6 +13,7 @@
     M(bildirim_tercihleri) /* GET, POST /bildirim-tercihleri */                                              \
     M(kasa)          /* /kasa/baslangic, /kasa/ayarlar/…, /kasa/islem, /kasa/refund, /kasa/day-end/kapat … */ \
     M(takvim)        /* /calendar/reminders/…, /calendar/events, /calendar/upcoming, /calendar/special-days */ \
+    M(kasa_urunler)  /* GET /kasa/urunler (moduller/kasa/kasa_urunler.cpp) */                               \
     M(pazaryeri_bildirim) /* GET /notifications, POST /notifications/:id/read, POST /_demo/bildirim */       \
     M(cari)          /* GET /cari…, /cari-siniflandirma, /cari-hareket/turler, /cari-odeme/firma; POST the lookups */ \
     M(giris_sayfasi) /* GET /login (the web panel's sign-in page, also at the root) */                    \

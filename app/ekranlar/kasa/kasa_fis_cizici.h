@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+
+namespace tarvix {
+
+struct KasaFis;
+
+// Draws a receipt as a picture for printers driven through their driver: the same rows as the
+// ESC/POS path, in a monospaced font sized so that the column count fills the printable width.
+// Runs on the UI thread.
+class KasaFisCizici {
+public:
+    KasaFisCizici() = delete;
+
+    // The whole paper width in pixels and the side margin.
+    struct Olcu {
+        int genislik = 0;
+        int kenar = 0;
+    };
+
+    static QImage ciz(const KasaFis &fis, int dpi, int sutun, int kagitMm);
+    // The printable width in mm: 72 on paper wider than 58 mm, else 48.
+    static int basilabilirMm(int kagitMm) { return kagitMm > 58 ? 72 : 48; }
+    static Olcu olcu(int dpi, int kagitMm);
+};
+
+} // namespace tarvix

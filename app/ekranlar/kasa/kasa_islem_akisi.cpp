@@ -1,0 +1,83 @@
+#include "app/ekranlar/kasa/kasa_islem_akisi.h"
+
+#include "app/ekranlar/kasa/kasa_istemci.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+namespace tarvix {
+
+namespace {
+
+// Changed only by sayaciGuncelle, on the UI thread.
+int gMesgul = 0;
+
+} // namespace
+
+KsIslemAkisiTemel::KsIslemAkisiTemel(Kalicilik kalicilik, KsYazma yazma, KsAkisAyari ayar, QObject *ust)
+    : QObject(ust), kalicilik_(std::move(kalicilik)), yazma_(yazma), ayar_(ayar) {}
+
+KsIslemAkisiTemel::~KsIslemAkisiTemel() {
+    kapat();
+}
+
+bool KsIslemAkisiTemel::yeniIslemeAcik() const {
+    return asama_ != KsAkisAsamasi::gonderiliyor && asama_ != KsAkisAsamasi::belirsiz && !sorguluyor_;
+}
+
+void KsIslemAkisiTemel::kapat() {
+    if (kapatildi_)
+        return;
+    kapatildi_ = true;
+    sayaciGuncelle();
+    disconnect(this, &KsIslemAkisiTemel::degisti, nullptr, nullptr);
+}
+
+int KsIslemAkisiTemel::mesgulSayisi() {
+    return gMesgul;
+}
+
+void KsIslemAkisiTemel::sayaciGuncelle() {
+    const bool mesgul = (asama_ == KsAkisAsamasi::gonderiliyor || sorguluyor_) && !kapatildi_;
+    if (mesgul == sayildi_)
+        return;
+    sayildi_ = mesgul;
+    gMesgul += mesgul ? 1 : -1;
+}
+
+void KsIslemAkisiTemel::bildir() {
+    sayaciGuncelle();
+    if (!kapatildi_)
+        Q_EMIT degisti();
+}
+
+QCoro::Task<> KsIslemAkisiTemel::kaydiSil() {
+    if (!kayitli_ || kapatildi_)
+        co_return;
+    kayitli_ = false;
+    try {
+        Kalicilik kalicilik = kalicilik_;
+        if (kalicilik) {
+            const std::optional<QString> yok;
+            co_await kalicilik(yok);
+        }
+    } catch (...) {
+        // The record stays on disk; the next start finds it and asks the server again.
+    }
+}
+
+KsHata KsIslemAkisiTemel::geriYuklemeHatasi() const {
+    return KsHata(ksBelirsizMetni(yazma_), std::nullopt, ApiErrorKind::unknown, Json::object(), QString(),
+                  /*belirsiz=*/true, /*ucYok=*/false, yazma_);
+}
+
+QCoro::Task<std::optional<Json>> ksIslemSonucuSor(KasaIstemci &istemci, QString islemId, QString tur) {
+    const KasaIslemDurumu durum = co_await istemci.islemDurumu(std::move(islemId));
+    if (!durum.tamamlandiMi(tur))
+        co_return std::nullopt;
+    co_return durum.yanit;
+}
+
+const KsAkisAyari &kasaAkisAyariProvider(Kapsayici &kapsayici) {
+    return kapsayici.al<KsAkisAyari>();
+}
+
+} // namespace tarvix

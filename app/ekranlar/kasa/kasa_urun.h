@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/tarvix_shared/core/json.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace tarvix {
+
+// A product the till may sell, read leniently from the server's product pages and from the
+// catalogue file, under its Turkish and English key names. A value: two products are equal when
+// every field is.
+struct KasaUrun {
+    qint64 id = 0;
+    QString ad = QStringLiteral("Adsız ürün");
+    QString barkod;
+    QStringList barkodlar; // further barcodes, without barkod itself
+    double fiyat = 0;
+    bool fiyatTanimli = false;
+    double kdv = 0; // VAT percentage
+    double stok = 0;
+    QString birim = QStringLiteral("Adet");
+    QString satisBirimi;
+    bool tartili = false; // sold by weight
+    bool favori = false;
+    int favSira = 0;
+    QString gorsel;
+    bool satisaAcik = true;
+    bool kasadaDegil = false; // kept out of the till altogether
+    QString kategori;
+    qint64 kategoriId = 0;
+
+    static KasaUrun json(const Json &deger);
+    // The catalogue file's form; reading it back gives an equal product.
+    Json toJson() const;
+
+    // barkod (when not empty) followed by barkodlar.
+    QStringList tumBarkodlar() const;
+
+    bool operator==(const KasaUrun &) const = default;
+};
+
+} // namespace tarvix

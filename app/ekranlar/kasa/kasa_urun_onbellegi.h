@@ -1,0 +1,123 @@
+#pragma once
+
+#include "app/ekranlar/kasa/kasa_urun.h"
+#include "app/ekranlar/kasa/ks_hata.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class QTimer;
+
+namespace tarvix {
+
+class KasaIstemci;
+class KasaYerel;
+struct KasaUrunSayfasi;
+
+// The sale screen's local copy of a company's sellable products: an id index in insertion
+// order, a barcode index and folded search keys, brought up to date from the server in full or
+// as a delta since the last catalogue version, and written to the company's catalogue file at
+// most once per interval. Only products open for sale are kept.
+class KasaUrunOnbellegi : public QObject {
+    Q_OBJECT
+public:
+    // One page of the product list: the changed-since version (empty for a full listing) and
+    // the page number. KasaIstemci::urunler in the program.
+    using SayfaGetir = std::function<QCoro::Task<KasaUrunSayfasi>(QString degisenSonra, int sayfa)>;
+
+    struct Ayarlar {
+        std::chrono::milliseconds diskAraligi{60000};
+        // A delta is asked for only while the last complete full sync is younger than this.
+        std::chrono::seconds tamYasi{86400};
+        int enFazlaSayfa = 200;
+        // Now; the wall clock unless a test moves its own.
+        std::function<QDateTime()> saat;
+    };
+
+    KasaUrunOnbellegi(qint64 firma, SayfaGetir sayfaGetir, KasaYerel &yerel, Ayarlar ayarlar,
+                      QObject *ust = nullptr);
+    KasaUrunOnbellegi(qint64 firma, KasaIstemci &istemci, KasaYerel &yerel, QObject *ust = nullptr);
+    ~KasaUrunOnbellegi() override;
+
+    // Brings the copy up to date; tam forces a full listing. A sync already running is shared.
+    QCoro::Task<> senkron(bool tam = false);
+
+    std::optional<KasaUrun> urun(qint64 id) const;
+    int adet() const { return int(urunler_.size()); }
+    bool bos() const { return urunler_.isEmpty(); }
+    // The products carrying exactly that barcode (trimmed), smaller ids first.
+    QList<KasaUrun> barkodAdaylari(const QString &barkod) const;
+
+    // All products in name order (folded keys by code value, then id).
+    const QList<KasaUrun> &tumu() const;
+    // The favourites by their position, those without one (0) first, then by name.
+    const QList<KasaUrun> &favoriler() const;
+
+    const QString &surum() const { return surum_; }
+    const std::optional<QDateTime> &sonTam() const { return sonTam_; }
+    bool tamGerekli() const { return tamGerekli_; }
+    bool senkronda() const { return senkronda_; }
+    const std::optional<KsHata> &hata() const { return hata_; }
+    const std::optional<QDateTime> &sonBasari() const { return sonBasari_; }
+    bool diskKirli() const { return diskKirli_; }
+    bool diskBekliyor() const;
+
+    // Puts the products of the catalogue file into an empty copy (those open for sale with an
+    // id above 0), with its version and full-sync time.
+    QCoro::Task<> dosyadanAc();
+    // The copy goes: the disk write pending is made at once, then nothing more happens.
+    void kapat();
+
+Q_SIGNALS:
+    void degisti();
+    void senkronBitti();
+
+private:
+    qint64 firma_;
+    SayfaGetir sayfaGetir_;
+    KasaYerel &yerel_;
+    Ayarlar ayarlar_;
+
+    QHash<qint64, KasaUrun> urunler_;
+    QHash<qint64, quint64> sira_; // insertion order
+    quint64 sonSira_ = 0;
+    mutable QHash<qint64, QString> anahtarlar_;
+    QHash<QString, QList<qint64>> barkodlar_;
+    mutable std::optional<QList<KasaUrun>> tumu_;
+    mutable std::optional<QList<KasaUrun>> favoriler_;
+
+    QString surum_;
+    std::optional<QDateTime> sonTam_;
+    bool tamGerekli_ = false;
+    bool senkronda_ = false;
+    std::optional<KsHata> hata_;
+    std::optional<QDateTime> sonBasari_;
+    bool kapatildi_ = false;
+
+    bool diskKirli_ = false;
+    QDateTime sonDisk_;
+    QTimer *diskZamanlayici_ = nullptr;
+
+    QDateTime simdi() const;
+    QCoro::Task<> senkronYap(bool tam);
+    bool koy(const KasaUrun &urun);
+    bool cikar(qint64 id);
+    void barkodlariSil(const KasaUrun &urun);
+    QString anahtar(const KasaUrun &urun) const;
+    bool adSirasi(const KasaUrun &a, const KasaUrun &b) const;
+    void degistiIsaretle();
+    void diskPlanla();
+    void diskeYaz();
+    void bildir();
+};
+
+} // namespace tarvix

@@ -1,0 +1,104 @@
+#include "app/ekranlar/kasa/kasa_yerel.h"
+
+#include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/ekranlar/kasa/kasa_yerel_depo.h"
+#include "app/ekranlar/kasa/kasa_zaman.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+namespace tarvix {
+
+KasaYerel::KasaYerel(Kapsayici &kapsayici) : KasaYerel(kasaYerelDepoProvider(kapsayici)) {}
+
+QString KasaYerel::oturumAdi(qint64 firma, qint64 kullanici) {
+    return QStringLiteral("oturum_%1_%2").arg(firma).arg(kullanici);
+}
+
+QString KasaYerel::bekleyenAdi(KasaBekleyenTur tur, qint64 firma, qint64 kullanici) {
+    return QStringLiteral("bekleyen_%1_%2_%3").arg(kasaBekleyenTurKelimesi(tur)).arg(firma).arg(kullanici);
+}
+
+QString KasaYerel::urunAdi(qint64 firma) {
+    return QStringLiteral("urunler_%1").arg(firma);
+}
+
+QCoro::Task<KasaAyar> KasaYerel::ayarOku() {
+    const QString ad = ayarAdi();
+    const Json veri = co_await depo_.oku(ad);
+    co_return KasaAyar::json(veri);
+}
+
+QCoro::Task<> KasaYerel::ayarYaz(KasaAyar ayar) {
+    const QString ad = ayarAdi();
+    Json veri = ayar.toJson();
+    co_await depo_.yaz(ad, std::move(veri));
+}
+
+QCoro::Task<KasaOturumVerisi> KasaYerel::oturumOku(qint64 firma, qint64 kullanici) {
+    const QString ad = oturumAdi(firma, kullanici);
+    const KasaOkuma okunan = co_await depo_.okuma(ad);
+    if (okunan.durum == KasaOkuma::Durum::bozuk) {
+        KasaOturumVerisi kilitli;
+        kilitli.kilitli = true;
+        co_return kilitli;
+    }
+    co_return KasaOturumVerisi::json(okunan.veri);
+}
+
+QCoro::Task<> KasaYerel::oturumYaz(qint64 firma, qint64 kullanici, KasaOturumVerisi oturum) {
+    const QString ad = oturumAdi(firma, kullanici);
+    Json veri = oturum.toJson();
+    co_await depo_.yaz(ad, std::move(veri));
+}
+
+QCoro::Task<> KasaYerel::kilitYaz(qint64 firma, qint64 kullanici) {
+    KasaOturumVerisi oturum = co_await oturumOku(firma, kullanici);
+    oturum.kilitli = false;
+    co_await oturumYaz(firma, kullanici, std::move(oturum));
+}
+
+QCoro::Task<std::optional<KasaBekleyenIslem>> KasaYerel::bekleyenOku(KasaBekleyenTur tur, qint64 firma,
+                                                                     qint64 kullanici) {
+    const QString ad = bekleyenAdi(tur, firma, kullanici);
+    const Json veri = co_await depo_.oku(ad);
+    co_return KasaBekleyenIslem::json(veri);
+}
+
+QCoro::Task<> KasaYerel::bekleyenYaz(KasaBekleyenTur tur, qint64 firma, qint64 kullanici,
+                                     std::optional<KasaBekleyenIslem> kayit) {
+    const QString ad = bekleyenAdi(tur, firma, kullanici);
+    // {} rather than no file: a later read then finds the record gone, not a damaged file.
+    Json veri = kayit ? kayit->toJson() : Json::object();
+    co_await depo_.yaz(ad, std::move(veri));
+}
+
+QCoro::Task<KasaUrunDosyasi> KasaYerel::urunOku(qint64 firma) {
+    const QString ad = urunAdi(firma);
+    const Json veri = co_await depo_.oku(ad);
+    KasaUrunDosyasi d;
+    d.sonTam = kasaZamanOku(ksS(veri.value("son_tam", Json())));
+    d.surum = ksS(veri.value("surum", Json()));
+    for (const Json &u : ksL(veri.value("items", Json())))
+        d.urunler.append(KasaUrun::json(u));
+    co_return d;
+}
+
+QCoro::Task<> KasaYerel::urunYaz(qint64 firma, QString surum, QList<KasaUrun> urunler,
+                                 std::optional<QDateTime> sonTam) {
+    Json items = Json::array();
+    for (const KasaUrun &u : urunler)
+        items.push_back(u.toJson());
+    Json j = Json::object();
+    j["surum"] = surum.toStdString();
+    j["kaydedildi"] = kasaZamanMetni(QDateTime::currentDateTime()).toStdString();
+    if (sonTam)
+        j["son_tam"] = kasaZamanMetni(*sonTam).toStdString();
+    j["items"] = std::move(items);
+    const QString ad = urunAdi(firma);
+    co_await depo_.yaz(ad, std::move(j), true);
+}
+
+KasaYerel &kasaYerelProvider(Kapsayici &kapsayici) {
+    return kapsayici.al<KasaYerel>();
+}
+
+} // namespace tarvix

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/ekranlar/kasa/kasa_ayar.h"
+#include "app/ekranlar/kasa/kasa_bekleyen_islem.h"
+#include "app/ekranlar/kasa/kasa_oturum_verisi.h"
+#include "app/ekranlar/kasa/kasa_urun.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+namespace tarvix {
+
+class Kapsayici;
+class KasaYerelDepo;
+
+// The catalogue file of a company as read back.
+struct KasaUrunDosyasi {
+    std::optional<QDateTime> sonTam; // the last complete full sync
+    QString surum;
+    QList<KasaUrun> urunler;
+};
+
+// The till's files by name and record, over one store. Nothing here fails towards the caller:
+// a file that cannot be read gives the record's defaults, a failed write keeps the old file.
+class KasaYerel {
+public:
+    explicit KasaYerel(KasaYerelDepo &depo) : depo_(depo) {}
+    explicit KasaYerel(Kapsayici &kapsayici);
+
+    static QString ayarAdi() { return QStringLiteral("ayar"); }
+    static QString oturumAdi(qint64 firma, qint64 kullanici);
+    static QString bekleyenAdi(KasaBekleyenTur tur, qint64 firma, qint64 kullanici);
+    static QString urunAdi(qint64 firma);
+
+    QCoro::Task<KasaAyar> ayarOku();
+    QCoro::Task<> ayarYaz(KasaAyar ayar);
+
+    // A missing file is an empty, unlocked session. A file that is there but cannot be read as
+    // an object reads as an empty session that is locked: a damaged file must not open the till.
+    QCoro::Task<KasaOturumVerisi> oturumOku(qint64 firma, qint64 kullanici);
+    QCoro::Task<> oturumYaz(qint64 firma, qint64 kullanici, KasaOturumVerisi oturum);
+    // Clears the lock of the session file, keeping the rest of it.
+    QCoro::Task<> kilitYaz(qint64 firma, qint64 kullanici);
+
+    QCoro::Task<std::optional<KasaBekleyenIslem>> bekleyenOku(KasaBekleyenTur tur, qint64 firma,
+                                                              qint64 kullanici);
+    // None writes {} (which reads back as none).
+    QCoro::Task<> bekleyenYaz(KasaBekleyenTur tur, qint64 firma, qint64 kullanici,
+                              std::optional<KasaBekleyenIslem> kayit);
+
+    QCoro::Task<KasaUrunDosyasi> urunOku(qint64 firma);
+    // Encoded and written off the UI thread: the catalogue may hold thousands of products.
+    QCoro::Task<> urunYaz(qint64 firma, QString surum, QList<KasaUrun> urunler,
+                          std::optional<QDateTime> sonTam);
+
+private:
+    KasaYerelDepo &depo_;
+};
+
+// The process's one facade over kasaYerelDepoProvider.
+KasaYerel &kasaYerelProvider(Kapsayici &kapsayici);
+
+} // namespace tarvix

@@ -1,0 +1,109 @@
+// The product cache against the stand-in server's catalogue: a full listing, then a delta after
+// the catalogue changed, and a user without the till who gets nothing.
+#include "app/ekranlar/kasa/kasa_dosya_depo.h"
+#include "app/ekranlar/kasa/kasa_istemci.h"
+#include "app/ekranlar/kasa/kasa_urun_onbellegi.h"
+#include "app/ekranlar/kasa/kasa_yerel.h"
+#include "app/tarvix_shared/core/api/token_storage.h"
+#include "app/tarvix_shared/features/auth/auth_state.h"
+#include "demo_sunucu/demo_sunucu.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/tarvix_shared/features/auth_test_destegi.h"
+
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace {
+
+struct DemoOrtami {
+    GeciciVeriKlasoru gecici;
+    demo::DemoSunucu sunucu{[] {
+        demo::DemoSunucuAyarlari a;
+        a.gunluk = false;
+        return a;
+    }()};
+    std::unique_ptr<AuthOrtami> auth;
+    std::unique_ptr<KasaIstemci> istemci;
+    KasaDosyaDepo depo{KasaDosyaDepo::varsayilanKlasor()};
+    KasaYerel yerel{depo};
+
+    bool kur(qint64 kullanici) {
+        if (!sunucu.baslat(0))
+            return false;
+        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
+        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(kullanici));
+        AuthNotifier &n = auth->notifier();
+        if (!QTest::qWaitFor([&] { return n.state().status == AuthStatus::authenticated; }, 5000))
+            return false;
+        istemci = std::make_unique<KasaIstemci>(*auth->client);
+        return true;
+    }
+};
+
+QStringList adlar(const QList<KasaUrun> &urunler) {
+    QStringList l;
+    for (const KasaUrun &u : urunler)
+        l << u.ad;
+    return l;
+}
+
+} // namespace
+
+class TstKasaUrunDemo : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void tamVeDelta() {
+        DemoOrtami o;
+        QVERIFY(o.kur(1));
+        KasaUrunOnbellegi onbellek(1, *o.istemci, o.yerel);
+        bekle(onbellek.senkron());
+        QVERIFY2(!onbellek.hata(), qPrintable(onbellek.hata() ? onbellek.hata()->mesaj() : QString()));
+        Json &katalog = o.sunucu.veri().belge(QStringLiteral("kasa/urunler"));
+        const int hepsi = int(katalog["urunler"].size());
+        QVERIFY(hepsi >= 300);
+        // All but the one closed for sale; the one without a price is kept.
+        QCOMPARE(onbellek.adet(), hepsi - 1);
+        QCOMPARE(onbellek.surum(), QStringLiteral("20"));
+        QVERIFY(!onbellek.tamGerekli());
+        QVERIFY(onbellek.sonTam());
+        // One barcode on two products; the counter's favourites in their order; goods by weight.
+        QCOMPARE(onbellek.barkodAdaylari(QStringLiteral("8690000555505")).size(), 2);
+        QCOMPARE(adlar(onbellek.favoriler()).mid(0, 3), (QStringList{"Ekmek 250 g", "Simit", "Domates"}));
+        const QList<KasaUrun> domates = onbellek.barkodAdaylari(QStringLiteral("2700001"));
+        QCOMPARE(domates.size(), 1);
+        QVERIFY(domates.first().tartili);
+        QCOMPARE(domates.first().birim, QStringLiteral("kg"));
+
+        // The catalogue moves on: one price, one new deletion.
+        Json &ilk = katalog["urunler"][0];
+        ilk["price"] = 36.5;
+        ilk["_surum"] = 21;
+        const qint64 silinecek = katalog["urunler"][5]["id"].get<qint64>();
+        katalog["silinen"].push_back({{"id", silinecek}, {"_surum", 21}});
+        katalog["surum"] = 21;
+        bekle(onbellek.senkron());
+        QVERIFY(!onbellek.hata());
+        QCOMPARE(onbellek.surum(), QStringLiteral("21"));
+        QCOMPARE(onbellek.urun(ilk["id"].get<qint64>())->fiyat, 36.5);
+        QVERIFY(!onbellek.urun(silinecek));
+        QCOMPARE(onbellek.adet(), hepsi - 2);
+    }
+
+    void kasasizKullanici() {
+        DemoOrtami o;
+        QVERIFY(o.kur(3));
+        KasaUrunOnbellegi onbellek(1, *o.istemci, o.yerel);
+        bekle(onbellek.senkron());
+        QVERIFY(onbellek.hata());
+        QCOMPARE(onbellek.hata()->kod(), 403);
+        QCOMPARE(onbellek.hata()->sunucuKodu(), QStringLiteral("KASA_YETKI"));
+        QVERIFY(onbellek.bos());
+    }
+};
+
+#include "tests/destek/test_kaydi.h"
+QTEST_GUILESS_MAIN(TstKasaUrunDemo)
+#include "tst_kasa_urun_demo.moc"
