@@ -17,6 +17,7 @@
 #include "app/giris/giris_tutucu.h"
 #include "app/guncelleme/guncelleme_kapisini_bagla.h"
 #include "app/kabuk/ana_kabuk.h"
+#include "app/kabuk/tepsi.h"
 #include "app/tarvix_shared/core/api/tls_hazirligi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -95,6 +96,8 @@ QCoro::Task<> baslat(QPointer<QWidget> kok, PencereYonetimi *yonetim, bool arkaP
         kok, *kapsayici, [&tutucu] { return tutucu.deger(); },
         [kapsayici](KapiSayfasi sayfa, QWidget *ust) { return sayfaKur(*kapsayici, sayfa, ust); });
     QObject::connect(&tutucu, &GirisTutucu::degisti, gorunum.katman, [gorunum]() mutable { gorunum.tutucuDegisti(); });
+    // With the pages in place: a start in the background stays hidden only when the tray holds it.
+    tepsiyiBaslat(*kapsayici);
 }
 
 } // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace tarvix {
+
+// One unread reminder as the tray lists it: the texts the calendar gives for it and what opens it.
+struct TepsiHatirlatmasi {
+    qint64 id = 0;
+    QString zaman{};  // when it starts, as the bell writes it ("Bugün 14:30"); empty when unknown
+    QString baslik{}; // never blank: the calendar gives "Hatırlatma" for a blank title
+    qint64 etkinlikId = 0;
+    QString gun{}; // the reminder's day, yyyy-MM-dd; empty when unknown
+
+    bool operator==(const TepsiHatirlatmasi &) const = default;
+};
+
+// What the tray shows of the signed-in user, handed over by the main shell on every change and
+// replaced whole. The empty value stands for nobody signed in.
+struct TepsiBilgisi {
+    bool girisYapildi = false;
+    bool hatirlatmaVar = false; // the reminder service runs for this user
+    qint64 hatirlatmaSayisi = 0;
+    QList<TepsiHatirlatmasi> hatirlatmalar{}; // unread, in the inbox's order
+    qint64 mesajSayisi = 0;                 // unread team messages
+
+    // Something waits for the user: the tray shows the attention icon (when signed in).
+    bool dikkat() const;
+
+    bool operator==(const TepsiBilgisi &) const = default;
+};
+
+} // namespace tarvix
