@@ -29,9 +29,10 @@ QImage tepsiResmi(bool dikkat, int boyut) {
         // mark's own colours.
         const qreal cap = std::max(7.0, boyut * 0.46);
         const QRectF daire(boyut - cap, 0, cap, cap);
-        p.setPen(QPen(QColor(0xFF, 0xFF, 0xFF), std::max(1.0, boyut / 16.0)));
+        const qreal halka = std::max(1.0, boyut / 16.0);
+        p.setPen(QPen(QColor(0xFF, 0xFF, 0xFF), halka));
         p.setBrush(QColor(0xDC, 0x26, 0x26));
-        p.drawEllipse(daire.adjusted(0.5, 0.5, -0.5, -0.5));
+        p.drawEllipse(daire.adjusted(halka / 2, halka / 2, -halka / 2, -halka / 2));
     }
     return resim;
 }

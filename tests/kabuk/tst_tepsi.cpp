@@ -1,8 +1,13 @@
 #include "app/core/yerel_ayar.h"
+#include "app/kabuk/kabuk_durumu.h"
 #include "app/kabuk/tepsi.h"
+#include "app/kabuk/tepsi_besleyici.h"
+#include "app/kabuk/tepsi_hatirlatmalari.h"
 #include "app/kabuk/tepsi_simgesi.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/test_pencere_yonetimi.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/teams/teams_okunmamis.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -119,6 +124,7 @@ private Q_SLOTS:
     void guncellemeDenetimi_data();
     void guncellemeDenetimi();
     void pencereGeriGelir();
+    void kabukBesler();
 };
 
 void TstTepsi::baslangic() {
@@ -365,6 +371,44 @@ void TstTepsi::pencereGeriGelir() {
     o.pencere.hide();
     o.tepsi->zorunluDegisti(true);
     QVERIFY(!o.pencere.isVisible());
+}
+
+void TstTepsi::kabukBesler() {
+    Ortam o;
+    o.tepsi->baslat();
+    Kapsayici oturum;
+    auto &hatirlatmalar = oturum.al<TepsiHatirlatmalari>();
+    const TepsiHatirlatmasi h{.id = 3, .zaman = QStringLiteral("Bugün"), .baslik = QStringLiteral("A"), .etkinlikId = 30};
+    hatirlatmalar.ayarla({.servisVar = true, .sayi = 4, .liste = {h}});
+    teamsOkunmamisProvider(oturum).ayarla(2);
+    auto besleyici = std::make_unique<TepsiBesleyici>(oturum, *o.tepsi);
+    const TepsiBilgisi beklenen{.girisYapildi = true,
+                                .hatirlatmaVar = true,
+                                .hatirlatmaSayisi = 4,
+                                .hatirlatmalar = {h},
+                                .mesajSayisi = 2};
+    QCOMPARE(o.tepsi->bilgi(), beklenen);
+    QTRY_COMPARE_WITH_TIMEOUT(o.simge->ipuclari.last(),
+                              QStringLiteral("Tarvix\n4 okunmamış hatırlatma\nTeams: 2 okunmamış mesaj"), 1000);
+    teamsOkunmamisProvider(oturum).ayarla(0);
+    QCOMPARE(o.tepsi->bilgi().mesajSayisi, 0);
+    hatirlatmalar.ayarla({});
+    QCOMPARE(o.tepsi->bilgi().hatirlatmaVar, false);
+
+    // The session's actions: the team panel opens (and stays open), a reminder without the
+    // calendar's own opener goes to the calendar.
+    besleyici->teamsAc();
+    besleyici->teamsAc();
+    QCOMPARE(oturum.al<SagPanelDurumu>().deger(), SagPanel::teams);
+    QVERIFY(bekle(besleyici->hatirlatmayiAc(h)));
+    QCOMPARE(oturum.al<SeciliRota>().deger(), QStringLiteral("/takvim"));
+
+    // Sign-out: the shell goes and the tray falls back to the empty snapshot.
+    teamsOkunmamisProvider(oturum).ayarla(7);
+    besleyici.reset();
+    QCOMPARE(o.tepsi->bilgi(), TepsiBilgisi{});
+    QTRY_COMPARE_WITH_TIMEOUT(o.simge->ipuclari.last(), QStringLiteral("Tarvix"), 1000);
+    QCOMPARE(o.simge->menuler.last().size(), 7);
 }
 
 #include "tests/destek/test_kaydi.h"
