@@ -147,6 +147,10 @@ void Tepsi::eylemleriKur(const QList<TepsiOgesi> &ogeler) {
     QHash<QString, TepsiHatirlatmasi> hatirlatmalar;
     for (const TepsiHatirlatmasi &h : bilgi_.hatirlatmalar)
         hatirlatmalar.insert(QStringLiteral("hat:") + QString::number(h.id), h);
+    QHash<QString, PyBildirim> pyBildirimleri;
+    for (const PyBildirim &b : bilgi_.pyBildirimleri)
+        if (!pyBildirimleri.contains(QStringLiteral("py:") + QString::number(b.id)))
+            pyBildirimleri.insert(QStringLiteral("py:") + QString::number(b.id), b);
 
     const std::function<void(const QList<TepsiOgesi> &)> ekle = [&](const QList<TepsiOgesi> &liste) {
         for (const TepsiOgesi &o : liste) {
@@ -168,6 +172,13 @@ void Tepsi::eylemleriKur(const QList<TepsiOgesi> &ogeler) {
                 eylem = [this] { return zilAc(); };
             else if (a == QLatin1String("hat_oku"))
                 eylem = [this] { return hatirlatmalariOku(); };
+            else if (a == QLatin1String("py_oku"))
+                eylem = [this] { return pyTumunuOku(); };
+            else if (a == QLatin1String("py_siparis") || a == QLatin1String("py_soru"))
+                eylem = [this, siparis = a == QLatin1String("py_siparis")] {
+                    pyTercihDegistir(siparis);
+                    return bos();
+                };
             else if (a == QLatin1String("arka"))
                 eylem = [this] { return arkaPlanDegistir(); };
             else if (a == QLatin1String("oto"))
@@ -181,6 +192,8 @@ void Tepsi::eylemleriKur(const QList<TepsiOgesi> &ogeler) {
                 };
             else if (auto it = hatirlatmalar.constFind(a); it != hatirlatmalar.cend())
                 eylem = [this, h = *it] { return hatirlatmayiAc(h); };
+            else if (auto py = pyBildirimleri.constFind(a); py != pyBildirimleri.cend())
+                eylem = [this, b = *py] { return pyAc(b); };
             if (eylem)
                 eylemler_.insert(a, std::move(eylem));
         }
@@ -298,6 +311,33 @@ QCoro::Task<> Tepsi::hatirlatmalariOku() {
     } catch (...) {
         tepsiLog(QStringLiteral("hatırlatmalar okundu yapılamadı: ") + hataMetni(std::current_exception()));
     }
+}
+
+QCoro::Task<> Tepsi::pyAc(PyBildirim bildirim) {
+    QPointer<TepsiOturumu> oturum = oturum_;
+    if (oturum)
+        co_await oturum->pyAc(std::move(bildirim));
+    else
+        oneGetir();
+}
+
+QCoro::Task<> Tepsi::pyTumunuOku() {
+    QPointer<TepsiOturumu> oturum = oturum_;
+    if (!oturum)
+        co_return;
+    try {
+        co_await oturum->pyTumunuOku();
+    } catch (...) {
+        tepsiLog(QStringLiteral("sipariş bildirimleri okundu yapılamadı: ") + hataMetni(std::current_exception()));
+    }
+}
+
+// The tray shows the change with the shell's next snapshot.
+void Tepsi::pyTercihDegistir(bool siparis) {
+    if (!oturum_)
+        return;
+    const PyTercih &t = bilgi_.pyTercihi;
+    oturum_->pyTercihAyarla(siparis ? t.copyWith(!t.siparis, std::nullopt) : t.copyWith(std::nullopt, !t.soru));
 }
 
 QCoro::Task<> Tepsi::arkaPlanDegistir() {

@@ -38,6 +38,10 @@ public:
     virtual QCoro::Task<> hatirlatmayiAc(TepsiHatirlatmasi hatirlatma) = 0;
     // Failures reach the caller.
     virtual QCoro::Task<> hatirlatmalariOku() = 0;
+    virtual QCoro::Task<> pyAc(PyBildirim bildirim) = 0;
+    // Failures reach the caller.
+    virtual QCoro::Task<> pyTumunuOku() = 0;
+    virtual void pyTercihAyarla(PyTercih tercih) = 0;
 };
 
 // What the tray controller works with; the program's come from its container (Tepsi::olustur),
@@ -108,6 +112,9 @@ private:
     QCoro::Task<> zilAc();
     QCoro::Task<> hatirlatmayiAc(TepsiHatirlatmasi hatirlatma);
     QCoro::Task<> hatirlatmalariOku();
+    QCoro::Task<> pyAc(PyBildirim bildirim);
+    QCoro::Task<> pyTumunuOku();
+    void pyTercihDegistir(bool siparis);
     QCoro::Task<> arkaPlanDegistir();
     QCoro::Task<> otoBaslatDegistir();
     QCoro::Task<> guncellemeDenetle();

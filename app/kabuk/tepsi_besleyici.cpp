@@ -1,5 +1,9 @@
 #include "app/kabuk/tepsi_besleyici.h"
 
+#include "app/bildirim/masaustu_yardimcilari.h"
+#include "app/bildirim/pazaryeri/py_kutu.h"
+#include "app/bildirim/pazaryeri/py_tercih_notifier.h"
+#include "app/bildirim/pazaryeri/siparis_bildirim_servisi.h"
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kabuk/tepsi_hatirlatmalari.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -11,6 +15,10 @@ TepsiBesleyici::TepsiBesleyici(Kapsayici &oturum, Tepsi &tepsi, QObject *ust)
     : TepsiOturumu(ust), oturum_(oturum), tepsi_(&tepsi) {
     connect(&oturum.al<TepsiHatirlatmalari>(), &TepsiHatirlatmalari::degisti, this, &TepsiBesleyici::guncelle);
     connect(&teamsOkunmamisProvider(oturum), &TeamsOkunmamis::degisti, this, &TepsiBesleyici::guncelle);
+    connect(&oturum.al<SiparisBildirimServisiKaynagi>(), &SiparisBildirimServisiKaynagi::degisti, this,
+            &TepsiBesleyici::guncelle);
+    connect(&pyKutuProvider(oturum), &PyKutu::degisti, this, &TepsiBesleyici::guncelle);
+    connect(&pyTercihProvider(oturum), &PyTercihNotifier::degisti, this, &TepsiBesleyici::guncelle);
     tepsi.oturumAta(this);
     guncelle();
 }
@@ -28,7 +36,10 @@ TepsiBilgisi TepsiBesleyici::bilgi() const {
             .hatirlatmaVar = h.servisVar,
             .hatirlatmaSayisi = h.sayi,
             .hatirlatmalar = h.liste,
-            .mesajSayisi = teamsOkunmamisProvider(oturum_).deger()};
+            .mesajSayisi = teamsOkunmamisProvider(oturum_).deger(),
+            .siparisVar = siparisBildirimServisiProvider(oturum_) != nullptr,
+            .pyBildirimleri = pyKutuProvider(oturum_).bildirimler(),
+            .pyTercihi = pyTercihProvider(oturum_).deger()};
 }
 
 void TepsiBesleyici::guncelle() {
@@ -57,6 +68,22 @@ QCoro::Task<> TepsiBesleyici::hatirlatmayiAc(TepsiHatirlatmasi hatirlatma) {
         co_await ac(std::move(hatirlatma));
     else
         git(QStringLiteral("/takvim"));
+}
+
+QCoro::Task<> TepsiBesleyici::pyAc(PyBildirim bildirim) {
+    if (SiparisBildirimServisi *servis = siparisBildirimServisiProvider(oturum_))
+        co_await servis->ac(std::move(bildirim));
+    else
+        co_await hatirlatmaPenceresiniOneGetir(oturum_);
+}
+
+QCoro::Task<> TepsiBesleyici::pyTumunuOku() {
+    if (SiparisBildirimServisi *servis = siparisBildirimServisiProvider(oturum_))
+        co_await servis->tumunuOku();
+}
+
+void TepsiBesleyici::pyTercihAyarla(PyTercih tercih) {
+    pyTercihProvider(oturum_).ayarla(tercih);
 }
 
 QCoro::Task<> TepsiBesleyici::hatirlatmalariOku() {

@@ -9,7 +9,7 @@ namespace tarvix {
 class Kapsayici;
 
 // The main shell's side of the tray: builds the snapshot of the signed-in user from the reminder
-// inbox and the unread team messages, hands it over whenever one of them changes, and carries
+// inbox, the unread team messages and the marketplace alerts with their preferences, hands it over whenever one of them changes, and carries
 // out the menu's actions inside the session. Going (sign-out) it hands over the empty snapshot.
 class TepsiBesleyici final : public TepsiOturumu {
     Q_OBJECT
@@ -24,6 +24,9 @@ public:
     void zilAc() override;
     QCoro::Task<> hatirlatmayiAc(TepsiHatirlatmasi hatirlatma) override;
     QCoro::Task<> hatirlatmalariOku() override;
+    QCoro::Task<> pyAc(PyBildirim bildirim) override;
+    QCoro::Task<> pyTumunuOku() override;
+    void pyTercihAyarla(PyTercih tercih) override;
 
 private:
     void guncelle();

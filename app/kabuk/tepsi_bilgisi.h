@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/bildirim/pazaryeri/py_bildirim.h"
+#include "app/bildirim/pazaryeri/py_tercih.h"
+
 #include <QList>
 #include <QString>
 
@@ -24,10 +27,18 @@ struct TepsiBilgisi {
     qint64 hatirlatmaSayisi = 0;
     QList<TepsiHatirlatmasi> hatirlatmalar{}; // unread, in the inbox's order
     qint64 mesajSayisi = 0;                 // unread team messages
+    bool siparisVar = false;                // the marketplace alert service runs for this user
+    QList<PyBildirim> pyBildirimleri{};     // the alert service's list for the tray, newest first
+    PyTercih pyTercihi{};
 
+    // Alerts that are not customer questions, and the questions.
+    qint64 pySiparis() const;
+    qint64 pySoru() const;
     // Something waits for the user: the tray shows the attention icon (when signed in).
     bool dikkat() const;
 
+    // Alerts compare by id and kind only: equal snapshots may still render differently, which is
+    // why the tray compares what it renders.
     bool operator==(const TepsiBilgisi &) const = default;
 };
 

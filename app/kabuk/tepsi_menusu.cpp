@@ -1,5 +1,7 @@
 #include "app/kabuk/tepsi_menusu.h"
 
+#include "app/bildirim/pazaryeri/py_kartlari.h"
+
 #include <QStringList>
 
 namespace tarvix {
@@ -40,6 +42,34 @@ QList<TepsiOgesi> hatirlatmaAltMenusu(const TepsiBilgisi &bilgi) {
     ogeler.append(oge(QStringLiteral("hat_tum"), QStringLiteral("Tümünü göster")));
     ogeler.append(oge(QStringLiteral("hat_oku"), QStringLiteral("Tümünü okundu say")));
     return ogeler;
+}
+
+QList<TepsiOgesi> pyAltMenusu(const TepsiBilgisi &bilgi) {
+    QList<TepsiOgesi> ogeler;
+    const QList<PyBildirim> &liste = bilgi.pyBildirimleri;
+    for (const PyBildirim &b : liste.first(std::min(liste.size(), kAltMenuSiniri))) {
+        const QString saat = pySaat(b);
+        const QString satir = pySatir(b);
+        ogeler.append(oge(QStringLiteral("py:") + QString::number(b.id),
+                          tepsiEtiketi(saat.isEmpty() ? satir : saat + QStringLiteral(" · ") + satir)));
+    }
+    if (liste.size() > kAltMenuSiniri)
+        ogeler.append(oge(QStringLiteral("py_daha"), u'+' + QString::number(liste.size() - kAltMenuSiniri) +
+                                                         QStringLiteral(" daha"),
+                          true));
+    ogeler.append(ayirici());
+    ogeler.append(oge(QStringLiteral("py_oku"), QStringLiteral("Tümünü okundu say")));
+    return ogeler;
+}
+
+QString pyEtiketi(const TepsiBilgisi &bilgi) {
+    const qint64 siparis = bilgi.pySiparis();
+    const qint64 soru = bilgi.pySoru();
+    if (soru == 0)
+        return QStringLiteral("Yeni siparişler (") + QString::number(siparis) + u')';
+    if (siparis == 0)
+        return QStringLiteral("Yeni müşteri soruları (") + QString::number(soru) + u')';
+    return QStringLiteral("Yeni siparişler ve sorular (") + QString::number(siparis + soru) + u')';
 }
 
 QString turAdi(TepsiOgeTuru tur) {
@@ -84,6 +114,10 @@ QString tepsiIpucu(const TepsiBilgisi &bilgi) {
     if (bilgi.girisYapildi) {
         if (bilgi.hatirlatmaSayisi > 0)
             satirlar.append(QString::number(bilgi.hatirlatmaSayisi) + QStringLiteral(" okunmamış hatırlatma"));
+        if (bilgi.siparisVar && bilgi.pySiparis() > 0)
+            satirlar.append(QString::number(bilgi.pySiparis()) + QStringLiteral(" yeni sipariş"));
+        if (bilgi.siparisVar && bilgi.pySoru() > 0)
+            satirlar.append(QString::number(bilgi.pySoru()) + QStringLiteral(" yeni müşteri sorusu"));
         if (bilgi.mesajSayisi > 0)
             satirlar.append(QStringLiteral("Teams: ") + QString::number(bilgi.mesajSayisi) +
                             QStringLiteral(" okunmamış mesaj"));
@@ -109,6 +143,19 @@ QList<TepsiOgesi> tepsiMenusu(const TepsiBilgisi &bilgi, const TepsiAnahtarlari 
             ogeler.append(hat);
         }
         ogeler.append(oge(QStringLiteral("takvim"), QStringLiteral("Takvimi aç")));
+    }
+    if (bilgi.girisYapildi && bilgi.siparisVar) {
+        ogeler.append(ayirici());
+        if (bilgi.pyBildirimleri.isEmpty()) {
+            ogeler.append(oge(QStringLiteral("py_yok"), QStringLiteral("Yeni sipariş bildirimi yok"), true));
+        } else {
+            TepsiOgesi py = oge(QStringLiteral("py"), pyEtiketi(bilgi));
+            py.tur = TepsiOgeTuru::altMenu;
+            py.altOgeler = pyAltMenusu(bilgi);
+            ogeler.append(py);
+        }
+        ogeler.append(onay(QStringLiteral("py_siparis"), QStringLiteral("Sipariş bildirimleri"), bilgi.pyTercihi.siparis));
+        ogeler.append(onay(QStringLiteral("py_soru"), QStringLiteral("Müşteri soruları"), bilgi.pyTercihi.soru));
     }
     if (bilgi.girisYapildi && bilgi.mesajSayisi > 0) {
         ogeler.append(ayirici());

@@ -51,6 +51,18 @@ public:
         throw std::runtime_error("sunucu yok");
         co_return;
     }
+    QCoro::Task<> pyAc(PyBildirim b) override {
+        olaylar.append(QStringLiteral("py %1").arg(b.id));
+        co_return;
+    }
+    QCoro::Task<> pyTumunuOku() override {
+        olaylar.append(QStringLiteral("py oku"));
+        throw std::runtime_error("bağlantı koptu");
+        co_return;
+    }
+    void pyTercihAyarla(PyTercih t) override {
+        olaylar.append(QStringLiteral("tercih %1 %2").arg(t.siparis).arg(t.soru));
+    }
 };
 
 // One controller with its window, settings and autostart folder, all of its own.
@@ -292,14 +304,26 @@ void TstTepsi::menuEylemleri() {
     bilgi.mesajSayisi = 2;
     bilgi.hatirlatmalar.append(
         {.id = 5, .zaman = QStringLiteral("Bugün"), .baslik = QStringLiteral("A"), .etkinlikId = 50, .gun = "2026-12-17"});
+    bilgi.siparisVar = true;
+    for (const auto &[id, tur] : {std::pair{21, PyBildirim::kSiparis}, std::pair{20, PyBildirim::kSoru}}) {
+        PyBildirim b;
+        b.id = id;
+        b.tur = tur;
+        bilgi.pyBildirimleri.append(b);
+    }
+    bilgi.pyTercihi = {.siparis = true, .soru = false};
     o.tepsi->guncelle(bilgi);
     QTRY_COMPARE_WITH_TIMEOUT(o.simge->menuler.size(), 2, 1000);
 
-    for (const char *anahtar : {"takvim", "teams", "hat_tum", "hat:5", "hat_yok", "yok_boyle"})
+    for (const char *anahtar : {"takvim", "teams", "hat_tum", "hat:5", "hat_yok", "yok_boyle", "py:20", "py_siparis",
+                                "py_soru", "py_daha"})
         o.tikla(QString::fromLatin1(anahtar));
     QTest::ignoreMessage(QtDebugMsg, "[tepsi] hatırlatmalar okundu yapılamadı: sunucu yok");
     o.tikla(QStringLiteral("hat_oku"));
-    QCOMPARE(oturum.olaylar, (QStringList{"git /takvim", "teams", "zil", "hatırlatma 50 2026-12-17", "oku"}));
+    QTest::ignoreMessage(QtDebugMsg, "[tepsi] sipariş bildirimleri okundu yapılamadı: bağlantı koptu");
+    o.tikla(QStringLiteral("py_oku"));
+    QCOMPARE(oturum.olaylar, (QStringList{"git /takvim", "teams", "zil", "hatırlatma 50 2026-12-17", "py 20",
+                                          "tercih 0 0", "tercih 1 1", "oku", "py oku"}));
     QCOMPARE(o.yonetim.oneGetirmeler, 3);
 
     // The switches apply at once, without waiting for the next snapshot.

@@ -43,6 +43,33 @@ TepsiHatirlatmasi hatirlatma(qint64 id, const QString &zaman, const QString &bas
     return {.id = id, .zaman = zaman, .baslik = baslik, .etkinlikId = id * 10, .gun = QStringLiteral("2026-12-17")};
 }
 
+PyBildirim siparis(qint64 id, const QString &ref = {}) {
+    PyBildirim b;
+    b.id = id;
+    b.tur = PyBildirim::kSiparis;
+    b.pazaryeriKodu = QStringLiteral("trendyol");
+    b.referansId = ref.isEmpty() ? QString::number(1000 + id) : ref;
+    b.olusturma = QStringLiteral("2026-12-17 09:%1:00").arg(id % 60, 2, 10, QLatin1Char('0'));
+    return b;
+}
+
+PyBildirim soru(qint64 id, const QString &metin) {
+    PyBildirim b;
+    b.id = id;
+    b.tur = PyBildirim::kSoru;
+    b.govde = metin;
+    b.pazaryeriKodu = QStringLiteral("hepsiburada");
+    return b;
+}
+
+// Signed in with the alert service running and these alerts.
+TepsiBilgisi uyarili(const QList<PyBildirim> &liste) {
+    return {.girisYapildi = true, .siparisVar = true, .pyBildirimleri = liste};
+}
+
+const QStringList kPyAnahtarlari{QStringLiteral("[x] py_siparis: Sipariş bildirimleri"),
+                                 QStringLiteral("[x] py_soru: Müşteri soruları")};
+
 } // namespace
 
 class TstTepsiMenusu : public QObject {
@@ -86,6 +113,11 @@ void TstTepsiMenusu::ipucu_data() {
     QTest::newRow("hatırlatmalar") << TepsiBilgisi{.girisYapildi = true, .hatirlatmaSayisi = 3}
                                    << "Tarvix\n3 okunmamış hatırlatma";
     // The count shows even when the reminder service is not running for this user.
+    QTest::newRow("sipariş ve sorular")
+        << uyarili({siparis(1), soru(2, QStringLiteral("Kargo?")), soru(3, QStringLiteral("Renk?"))})
+        << "Tarvix\n1 yeni sipariş\n2 yeni müşteri sorusu";
+    // A list the alert service no longer runs for counts for nothing.
+    QTest::newRow("uyarı servisi yok") << TepsiBilgisi{.girisYapildi = true, .pyBildirimleri = {siparis(1)}} << "Tarvix";
     QTest::newRow("hatırlatma ve mesaj")
         << TepsiBilgisi{.girisYapildi = true, .hatirlatmaVar = false, .hatirlatmaSayisi = 1, .mesajSayisi = 12}
         << "Tarvix\n1 okunmamış hatırlatma\nTeams: 12 okunmamış mesaj";
@@ -148,6 +180,50 @@ void TstTepsiMenusu::menu_data() {
     QTest::newRow("hatırlatma servisi yok, mesajlar")
         << TepsiBilgisi{.girisYapildi = true, .hatirlatmaSayisi = 2, .mesajSayisi = 5}
         << QStringList{"ac: Tarvix’u aç", "-", "teams: Teams: 5 okunmamış mesaj"} + kSon;
+
+    QList<PyBildirim> oniki;
+    for (qint64 id = 112; id > 100; --id)
+        oniki.append(siparis(id));
+    oniki[1] = soru(111, QStringLiteral("Bu ürün   & kutusu ile mi geliyor?"));
+    QTest::newRow("on iki uyarı")
+        << uyarili(oniki)
+        << QStringList{"ac: Tarvix’u aç",
+                       "-",
+                       "py: Yeni siparişler ve sorular (12) >",
+                       "  py:112: 09:52 · Trendyol #1112",
+                       "  py:111: Soru (Hepsiburada): Bu ürün && kutusu ile mi geliyor?",
+                       "  py:110: 09:50 · Trendyol #1110",
+                       "  py:109: 09:49 · Trendyol #1109",
+                       "  py:108: 09:48 · Trendyol #1108",
+                       "  py:107: 09:47 · Trendyol #1107",
+                       "  py:106: 09:46 · Trendyol #1106",
+                       "  py:105: 09:45 · Trendyol #1105",
+                       "  py_daha: +4 daha (kapalı)",
+                       "  -",
+                       "  py_oku: Tümünü okundu say"} +
+               kPyAnahtarlari + kSon;
+    QTest::newRow("yalnız sorular")
+        << uyarili({soru(5, QStringLiteral("İade?")), soru(4, QStringLiteral("Stok?"))})
+        << QStringList{"ac: Tarvix’u aç",
+                       "-",
+                       "py: Yeni müşteri soruları (2) >",
+                       "  py:5: Soru (Hepsiburada): İade?",
+                       "  py:4: Soru (Hepsiburada): Stok?",
+                       "  -",
+                       "  py_oku: Tümünü okundu say"} +
+               kPyAnahtarlari + kSon;
+    TepsiBilgisi kapali = uyarili({siparis(7, QStringLiteral("AB-7"))});
+    kapali.pyTercihi = {.siparis = true, .soru = false};
+    QTest::newRow("yalnız sipariş, soru kapalı")
+        << kapali
+        << QStringList{"ac: Tarvix’u aç",        "-",
+                       "py: Yeni siparişler (1) >", "  py:7: 09:07 · Trendyol #AB-7",
+                       "  -",                       "  py_oku: Tümünü okundu say",
+                       "[x] py_siparis: Sipariş bildirimleri", "[ ] py_soru: Müşteri soruları"} +
+               kSon;
+    QTest::newRow("uyarı yok")
+        << uyarili({})
+        << QStringList{"ac: Tarvix’u aç", "-", "py_yok: Yeni sipariş bildirimi yok (kapalı)"} + kPyAnahtarlari + kSon;
 }
 
 void TstTepsiMenusu::menu() {

@@ -85,6 +85,21 @@ TepsiBilgisi ornek() {
          .zaman = QString(),
          .baslik = QStringLiteral("Çok uzun bir hatırlatma başlığı, menüde altmış dört karakterden sonra kesilir")},
     };
+    b.siparisVar = true;
+    const auto uyari = [](qint64 id, const QString &tur, const char *kod, const QString &ref, const QString &govde) {
+        PyBildirim p;
+        p.id = id;
+        p.tur = tur;
+        p.pazaryeriKodu = QString::fromLatin1(kod);
+        p.referansId = ref;
+        p.govde = govde;
+        p.olusturma = QStringLiteral("2026-12-17 10:%1:00").arg(id % 60, 2, 10, QLatin1Char('0'));
+        return p;
+    };
+    b.pyBildirimleri = {uyari(58, PyBildirim::kSiparis, "trendyol", QStringLiteral("10293847"), {}),
+                        uyari(57, PyBildirim::kSoru, "hepsiburada", {}, QStringLiteral("Bu kupa bulaşık makinesine girer mi?")),
+                        uyari(56, PyBildirim::kSiparis, "n11", QStringLiteral("55120"), {})};
+    b.pyTercihi = {.siparis = true, .soru = true};
     return b;
 }
 

@@ -35,28 +35,6 @@ void logla(const QString &metin) {
 
 } // namespace
 
-QtHatirlatmaZamanlayicisi::QtHatirlatmaZamanlayicisi() {
-    zamanlayici_.setSingleShot(true);
-    zamanlayici_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&zamanlayici_, &QTimer::timeout, [this] {
-        // The job may plan the next run, which replaces is_: run a copy.
-        auto is = std::move(is_);
-        is_ = nullptr;
-        if (is)
-            is();
-    });
-}
-
-void QtHatirlatmaZamanlayicisi::kur(std::chrono::milliseconds gecikme, std::function<void()> is) {
-    is_ = std::move(is);
-    zamanlayici_.start(gecikme);
-}
-
-void QtHatirlatmaZamanlayicisi::iptal() {
-    zamanlayici_.stop();
-    is_ = nullptr;
-}
-
 HatirlatmaServisi::HatirlatmaServisi(HatirlatmaServisiBaglami baglam, QObject *ust)
     : QObject(ust), b_(std::move(baglam)) {
     if (!b_.zamanlayici)

@@ -2,12 +2,12 @@
 
 #include "app/bildirim/bildirim_merkezi.h"
 #include "app/bildirim/masaustu_yardimcilari.h"
+#include "app/bildirim/tek_atis_zamanlayici.h"
 #include "app/ekranlar/takvim/tk_bildirim.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QTimer>
 
 #include <qcoro/qcorotask.h>
 
@@ -26,25 +26,9 @@ class HatirlatmaKutusu;
 class Kapsayici;
 class TakvimIstemci;
 
-// The one pending timer of the reminder service; tests run it by hand.
-class HatirlatmaZamanlayicisi {
-public:
-    virtual ~HatirlatmaZamanlayicisi() = default;
-    // Replaces a pending run.
-    virtual void kur(std::chrono::milliseconds gecikme, std::function<void()> is) = 0;
-    virtual void iptal() = 0;
-};
-
-class QtHatirlatmaZamanlayicisi final : public HatirlatmaZamanlayicisi {
-public:
-    QtHatirlatmaZamanlayicisi();
-    void kur(std::chrono::milliseconds gecikme, std::function<void()> is) override;
-    void iptal() override;
-
-private:
-    QTimer zamanlayici_;
-    std::function<void()> is_;
-};
+// The reminder service's timer: the alert services' one-shot timer.
+using HatirlatmaZamanlayicisi = TekAtisZamanlayici;
+using QtHatirlatmaZamanlayicisi = QtTekAtisZamanlayici;
 
 // What the reminder service works with; the session gives the real ones, tests their own.
 struct HatirlatmaServisiBaglami {

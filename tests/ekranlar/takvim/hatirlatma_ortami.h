@@ -1,15 +1,14 @@
 #pragma once
 
 // What the reminder tests share: the scripted server behind the calendar client, and a
-// notification centre whose window end takes every card and keeps what it was sent.
+// notification centre whose window end takes every card.
 
 #include "app/bildirim/bildirim_merkezi.h"
 #include "app/bildirim/bildirim_sesi.h"
 #include "app/bildirim/ses_calar.h"
 #include "app/ekranlar/takvim/takvim_istemci.h"
 #include "app/ekranlar/takvim/tk_yetki.h"
-#include "motor/haberci.h"
-#include "motor/yontem_kanali.h"
+#include "tests/bildirim/bildirim_test_ortami.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/tarvix_shared/features/auth_test_destegi.h"
@@ -25,30 +24,6 @@ inline const QString kTakvimApi = QStringLiteral("/api/mobile");
 inline QString takvimYolu(const char *alt) {
     return kTakvimApi + QString::fromLatin1(alt);
 }
-
-// The runner's end of "zelpa/bildirim": takes every card (unless told otherwise).
-struct PencereUcu {
-    std::unique_ptr<Haberci> yerli;
-    std::unique_ptr<Haberci> uygulama;
-    std::unique_ptr<YontemKanali> kanal;
-    int durumSayisi = 0;
-    bool alir = true;
-
-    PencereUcu() {
-        auto [y, u] = Haberci::cift();
-        yerli = std::move(y);
-        uygulama = std::move(u);
-        kanal = std::make_unique<YontemKanali>(yerli.get(), QString::fromLatin1(BildirimMerkezi::kKanal));
-        kanal->isleyiciAta([this](const QString &yontem, const Json &, const YontemYaniti &yanit) {
-            if (yontem != QLatin1String("durum")) {
-                yanit.uygulanmadi();
-                return;
-            }
-            ++durumSayisi;
-            yanit.basari(alir);
-        });
-    }
-};
 
 struct TakvimOrtami {
     GeciciVeriKlasoru gecici;

@@ -1,15 +1,11 @@
 #include "app/ekranlar/takvim/gosterim_kumesi.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/yazici_oldurulunce.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtTest>
-
-#include <csignal>
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace tarvix;
 using namespace tarvix::test;
@@ -142,21 +138,9 @@ private Q_SLOTS:
         const QByteArray eski = GosterimKumesi::kodla(anahtarlar(500, 1));
         const QByteArray yeni = GosterimKumesi::kodla(anahtarlar(500, 1000));
         yaz(yol, eski);
-        const pid_t cocuk = fork();
-        QVERIFY(cocuk >= 0);
-        if (cocuk == 0) {
-            // The writer's own step, over and over, without the event loop or the thread pool a
-            // forked child cannot use.
-            const QStringList a = anahtarlar(500, 1), b = anahtarlar(500, 1000);
-            for (int i = 0;; ++i)
-                GosterimKumesi::dosyayaYaz(yol, i % 2 ? a : b);
-        }
-        QVERIFY(QTest::qWaitFor([&] { return oku(yol) == yeni; }, 5000));
-        QTest::qSleep(beklemeMs);
-        ::kill(cocuk, SIGKILL);
-        int durum = 0;
-        ::waitpid(cocuk, &durum, 0);
-        const QByteArray kalan = oku(yol);
+        const QStringList a = anahtarlar(500, 1), b = anahtarlar(500, 1000);
+        const QByteArray kalan =
+            yaziciOldurulunce(yol, yeni, beklemeMs, [&](int i) { GosterimKumesi::dosyayaYaz(yol, i % 2 ? a : b); });
         QVERIFY2(kalan == eski || kalan == yeni, kalan.left(80).constData());
     }
 };

@@ -24,25 +24,6 @@ const QString kYakin = takvimYolu("/calendar/reminders/recent");
 const QString kGosterildi = takvimYolu("/calendar/reminders/displayed");
 const QString kErtele = takvimYolu("/calendar/reminders/snooze");
 
-// The service's timer, run by hand: what it planned, and the job that waits.
-struct ElZamani {
-    QList<std::chrono::milliseconds> planlar;
-    std::function<void()> bekleyen;
-};
-
-class ElZamanlayicisi final : public HatirlatmaZamanlayicisi {
-public:
-    explicit ElZamanlayicisi(ElZamani &z) : z_(z) {}
-    void kur(std::chrono::milliseconds gecikme, std::function<void()> is) override {
-        z_.planlar << gecikme;
-        z_.bekleyen = std::move(is);
-    }
-    void iptal() override { z_.bekleyen = nullptr; }
-
-private:
-    ElZamani &z_;
-};
-
 QCoro::Task<> detayBekle(int *acik, int *acilan) {
     ++*acik;
     ++*acilan;
