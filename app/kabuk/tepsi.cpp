@@ -78,8 +78,10 @@ void Tepsi::baslat() {
     if (o_.simge && o_.simge->goster()) {
         connect(o_.simge.get(), &TepsiSimgesi::tiklandi, this, &Tepsi::oneGetir);
         connect(o_.simge.get(), &TepsiSimgesi::ogeSecildi, this, &Tepsi::ogeSecildi);
+        // After the window's close event: quitting from inside it would close the window while
+        // it is still being closed, which the toolkit ignores.
         if (pencere)
-            connect(pencere, &PencereYonetimi::kapatmaIstendi, this, &Tepsi::kapatIstendi);
+            connect(pencere, &PencereYonetimi::kapatmaIstendi, this, &Tepsi::kapatIstendi, Qt::QueuedConnection);
         otoBaslat_ = o_.oto.acikMi();
         hazir_ = true;
         uygula();

@@ -108,7 +108,12 @@ struct Ortam {
     }
 
     void tikla(const QString &anahtar) { Q_EMIT simge->ogeSecildi(anahtar); }
-    bool kapat() { return yonetim.kapatmaIstegi(); }
+    // The close request as the window makes it; the answer is handled once its event is over.
+    bool kapat() {
+        const bool devam = yonetim.kapatmaIstegi();
+        QCoreApplication::processEvents();
+        return devam;
+    }
 };
 
 TepsiBilgisi hatirlatmali(qint64 sayi) {
@@ -288,6 +293,7 @@ void TstTepsi::cikistanSonraHicbirSey() {
     o.tepsi->guncelle(hatirlatmali(9));
     o.tepsi->otoBaslatDegisti(true);
     Q_EMIT o.yonetim.kapatmaIstendi();
+    QCoreApplication::processEvents();
     o.tepsi->cik();
     QTest::qWait(400);
     QCOMPARE(o.simge->cagrilar(), once);
