@@ -183,7 +183,11 @@ DemoSunucu::Islem DemoSunucu::apiIsle(DemoIstek &istek, const QStringList &parca
     Islem islem;
     islem.karar = anahtarlar_.uygula(istek.yol);
     if (islem.karar.hataDurumu) {
-        islem.yanit = zarfHata(islem.karar.hataDurumu, QStringLiteral("Demo sunucu hatası"));
+        // A 426 says which version the server demands, as the real one does.
+        const Json ek = islem.karar.hataDurumu == 426
+                            ? Json{{"data", {{"guncelleme_gerekli", true}, {"version", "0.9.0"}}}}
+                            : Json::object();
+        islem.yanit = zarfHata(islem.karar.hataDurumu, QStringLiteral("Demo sunucu hatası"), ek);
         return islem;
     }
 

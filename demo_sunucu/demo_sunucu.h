@@ -25,6 +25,7 @@ struct DemoSunucuAyarlari {
     QString veriDizini;         // empty: the data folder of the source tree
     DemoAnahtarlari anahtarlar; // switches at start
     bool gunluk = true;         // one line per request on stderr
+    QString guncellemeKipi;     // what the update check offers (moduller/guncelleme); empty: nothing
 };
 
 // The local stand-in for the company's server: answers on 127.0.0.1 with the envelope, bearer
@@ -52,6 +53,7 @@ public:
     void kokYol(const QString &yontem, const QString &kalip, DemoIsleyici isleyici);
     const DemoYonlendirici &yonlendirici() const { return yonlendirici_; }
 
+    const DemoSunucuAyarlari &ayarlar() const { return ayarlar_; }
     DemoVeri &veri() { return veri_; }
     const DemoVeri &veri() const { return veri_; }
     OturumDeposu &oturumlar() { return oturumlar_; }

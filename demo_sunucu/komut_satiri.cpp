@@ -44,7 +44,11 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         QStringLiteral("STATUS"));
     const QCommandLineOption yazVeDusur(QStringLiteral("yaz-ve-dusur"),
                                         QStringLiteral("İsteği işler, sonra bağlantıyı yanıtsız kapatır."));
-    ayristirici.addOptions({yardim, port, veri, gecikme, hataDurumu, yazVeDusur});
+    const QCommandLineOption guncelleme(
+        QStringLiteral("guncelleme"),
+        QStringLiteral("Güncelleme denetiminin sunduğu: yok, istege-bagli, zorunlu, bozuk-ozet, bozuk-imza."),
+        QStringLiteral("KIP"));
+    ayristirici.addOptions({yardim, port, veri, gecikme, hataDurumu, yazVeDusur, guncelleme});
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());
@@ -79,6 +83,14 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     }
     if (ayristirici.isSet(yazVeDusur))
         k.ayarlar.anahtarlar.yazVeDusur.deger = 1;
+    if (ayristirici.isSet(guncelleme)) {
+        static const QStringList kKipler{QStringLiteral("yok"), QStringLiteral("istege-bagli"),
+                                         QStringLiteral("zorunlu"), QStringLiteral("bozuk-ozet"),
+                                         QStringLiteral("bozuk-imza")};
+        if (!kKipler.contains(ayristirici.value(guncelleme)))
+            return hata(QStringLiteral("--guncelleme şunlardan biri olmalı: ") + kKipler.join(QStringLiteral(", ")));
+        k.ayarlar.guncellemeKipi = ayristirici.value(guncelleme);
+    }
     return k;
 }
 

@@ -5,6 +5,9 @@
 namespace tarvix::runner {
 
 inline constexpr const char *kArkaPlanBayragi = "--arka-plan";
+// Given by the update to the version it has just installed: wait for the old copy to end.
+inline constexpr const char *kGuncellemeBayragi = "--guncelleme";
+inline constexpr int kGuncellemeBeklemesiMs = 15000;
 
 // Every argument after the program path, in order.
 QStringList uygulamaArgumanlari(const QStringList &tumArgumanlar);

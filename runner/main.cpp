@@ -23,7 +23,10 @@ int main(int argc, char *argv[]) {
     const bool arkaPlan = runner::arkaPlanda(argumanlar);
 
     runner::TekOrnek tekOrnek;
-    if (!tekOrnek.ilkKopya()) {
+    // A version started by the update waits for the one that installed it, which ends 600 ms
+    // after the start, instead of asking it to show its window.
+    const bool guncellemeden = argumanlar.contains(QLatin1String(runner::kGuncellemeBayragi));
+    if (!tekOrnek.ilkKopya(guncellemeden ? runner::kGuncellemeBeklemesiMs : 0)) {
         // A start in the background (autostart) leaves the running copy alone.
         if (!arkaPlan)
             tekOrnek.gosterIste();

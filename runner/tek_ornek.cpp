@@ -33,7 +33,7 @@ QString TekOrnek::klasor() {
     return {};
 }
 
-bool TekOrnek::ilkKopya() {
+bool TekOrnek::ilkKopya(int bekleMs) {
     const QString yer = klasor();
     if (yer.isEmpty()) {
         qWarning() << "[runner] tek örnek için özel bir klasör yok, ilk kopya olarak çalışılıyor";
@@ -42,7 +42,7 @@ bool TekOrnek::ilkKopya() {
     kilit_ = std::make_unique<QLockFile>(QDir(yer).filePath(QString::fromLatin1(kKilitAdi) + ".lock"));
     // Never count a held lock as stale by age: only a lock whose process is gone is taken over.
     kilit_->setStaleLockTime(0);
-    if (kilit_->tryLock(0)) {
+    if (kilit_->tryLock(bekleMs)) {
         dinle(yer);
         return true;
     }

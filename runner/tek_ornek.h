@@ -24,7 +24,9 @@ public:
 
     // Takes the lock. A lock left by a copy that died is taken over; a lock that cannot be
     // made at all, or no private folder to make it in, lets this copy run as the first one.
-    bool ilkKopya();
+    // bekleMs: how long to wait for a running copy to let go (a freshly installed version waits
+    // for the one that started it to end).
+    bool ilkKopya(int bekleMs = 0);
     // For a second copy: asks the running copy to show its window.
     bool gosterIste();
 

@@ -5,8 +5,9 @@ namespace tarvix {
 class Kapsayici;
 
 // Called once at start, after the container exists and before the session clean-up: makes the
-// shared HTTP client, appends the desktop-version link after the client's own (once only) and
-// makes the update gate. Never throws.
-void guncellemeKapisiniBagla(Kapsayici &kapsayici);
+// shared HTTP client, appends the desktop-version link after the client's own (once only), makes
+// the update gate and gives it the update service. With denetimleriBaslat the gate also starts
+// its checks (at once, every six hours and on focus). Never throws.
+void guncellemeKapisiniBagla(Kapsayici &kapsayici, bool denetimleriBaslat = true);
 
 } // namespace tarvix

@@ -171,7 +171,7 @@ QCoro::Task<> GuncellemeDugmesi::denetle() {
         dpxBildirim(ben, m.denetlenemedi, {.alt = m.denetlenemediAlt, .hata = true});
         break;
     case ElleDenetimSonucu::yeniSurum:
-        dpxBildirim(ben, m.yeniSurum + ben->kapi_.durum().bilgi.version, {.alt = m.yeniSurumAlt});
+        dpxBildirim(ben, m.yeniSurum + ben->kapi_.durum().bilgi.surum, {.alt = m.yeniSurumAlt});
         break;
     case ElleDenetimSonucu::guncel:
         dpxBildirim(ben, m.guncel, {.alt = m.guncelAlt});

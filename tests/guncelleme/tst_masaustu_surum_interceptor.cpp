@@ -1,5 +1,6 @@
 #include "app/guncelleme/guncelleme_kapisi.h"
 #include "app/guncelleme/guncelleme_kapisini_bagla.h"
+#include "app/guncelleme/guncelleme_servisi.h"
 #include "app/guncelleme/masaustu_surum_interceptor.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
@@ -26,7 +27,12 @@ struct Ortam {
         kapsayici.koy<KorumaliDepo>(std::make_unique<BellekKorumaliDepo>());
         client = &kapsayici.koy(
             std::make_unique<HttpClient>(kapsayici, sunucu.url(QStringLiteral("/api/mobile"))));
-        guncellemeKapisiniBagla(kapsayici);
+        // The check a 426 starts goes to the scripted server too, never out of this computer.
+        GuncellemeServisiAyarlari ayarlar;
+        ayarlar.apiTabanUrl = sunucu.url(QStringLiteral("/api/mobile"));
+        ayarlar.hostlar = {QStringLiteral("127.0.0.1")};
+        kapsayici.koy(std::make_unique<GuncellemeServisi>(ayarlar));
+        guncellemeKapisiniBagla(kapsayici, false);
     }
     GuncellemeKapisi &kapi() { return kapsayici.al<GuncellemeKapisi>(); }
 };
@@ -73,7 +79,7 @@ private Q_SLOTS:
     // Bound twice, the link is still there once: one signal per answer.
     void birKezBaglanir() {
         Ortam ortam;
-        guncellemeKapisiniBagla(ortam.kapsayici);
+        guncellemeKapisiniBagla(ortam.kapsayici, false);
         QSignalSpy talep(&ortam.kapi(), &GuncellemeKapisi::guncellemeGerekli);
         ortam.sunucu.jsonYanitla("GET", QStringLiteral("/api/mobile/x"), 426,
                                  json(R"({"success":false,"data":{"guncelleme_gerekli":true}})"));

@@ -170,15 +170,15 @@ void TstAltCubuk::guncellemeDenetimi_data() {
     QTest::addColumn<QString>("dil");
     QTest::addColumn<std::optional<GuncellemeBilgisi>>("cevap");
     QTest::addColumn<QString>("toast");
-    QTest::newRow("yeni sürüm") << "tr" << std::optional<GuncellemeBilgisi>({true, "0.9.0"})
+    QTest::newRow("yeni sürüm") << "tr" << std::optional<GuncellemeBilgisi>({.guncellemeVar = true, .surum = "0.9.0"})
                                 << "Yeni sürüm hazır: 0.9.0 | Alttaki karttan kurabilirsiniz.";
-    QTest::newRow("güncel") << "tr" << std::optional<GuncellemeBilgisi>({false, ""})
+    QTest::newRow("güncel") << "tr" << std::optional<GuncellemeBilgisi>(GuncellemeBilgisi{})
                             << "Tarvix güncel | Kullandığınız 0.8.3 en yeni sürüm.";
     QTest::newRow("denetlenemedi")
         << "tr" << std::optional<GuncellemeBilgisi>()
         << "Güncelleme denetlenemedi | İnternet bağlantınızı denetleyip tekrar deneyin. | hata";
     QTest::newRow("İngilizce yeni sürüm")
-        << "en" << std::optional<GuncellemeBilgisi>({true, "0.9.1"})
+        << "en" << std::optional<GuncellemeBilgisi>({.guncellemeVar = true, .surum = "0.9.1"})
         << "New version ready: 0.9.1 | Use the card at the bottom to install.";
     QTest::newRow("İngilizce denetlenemedi")
         << "en" << std::optional<GuncellemeBilgisi>()
@@ -243,7 +243,7 @@ void TstAltCubuk::servisYokkenDenetimYok() {
 void TstAltCubuk::denetimSurerkenTiklamaYokSayilir() {
     KabukOrtami o;
     ElleServis servis;
-    servis.cevap = GuncellemeBilgisi{false, QString()};
+    servis.cevap = GuncellemeBilgisi{};
     GuncellemeKapisi &kapi = o.kapsayici.al<GuncellemeKapisi>();
     kapi.denetleyiciAyarla(servis.denetleyici());
     QWidget pencere;
@@ -270,7 +270,7 @@ void TstAltCubuk::denetimSurerkenTiklamaYokSayilir() {
 void TstAltCubuk::cubukGidinceToastYok() {
     KabukOrtami o;
     ElleServis servis;
-    servis.cevap = GuncellemeBilgisi{true, QStringLiteral("0.9.0")};
+    servis.cevap = GuncellemeBilgisi{.guncellemeVar = true, .surum = QStringLiteral("0.9.0")};
     GuncellemeKapisi &kapi = o.kapsayici.al<GuncellemeKapisi>();
     kapi.denetleyiciAyarla(servis.denetleyici());
     auto pencere = std::make_unique<QWidget>();
@@ -283,7 +283,7 @@ void TstAltCubuk::cubukGidinceToastYok() {
     QTRY_VERIFY(!kapi.durum().denetleniyor);
     QTest::qWait(20);
     QCOMPARE(int(ToastYuvasi::ornek().liste().size()), once);
-    QCOMPARE(kapi.durum().bilgi.version, QStringLiteral("0.9.0"));
+    QCOMPARE(kapi.durum().bilgi.surum, QStringLiteral("0.9.0"));
 }
 
 #include "tests/destek/test_kaydi.h"

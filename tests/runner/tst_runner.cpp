@@ -58,6 +58,7 @@ private Q_SLOTS:
     void arkaPlandaIlkKaredeGizliKalir();
     void kapatmaEngellenebilir();
     void uygulamaYoksaCikisKoduBir();
+    void guncellemedenBaslayanEskisiniBekler();
 
 private:
     std::unique_ptr<test::GeciciVeriKlasoru> klasor_;
@@ -226,6 +227,27 @@ void TstRunner::uygulamaYoksaCikisKoduBir() {
     p.start(kopya, {});
     QVERIFY(p.waitForFinished(10000));
     QCOMPARE(p.exitCode(), 1);
+}
+
+// The version an update has just started waits for the old copy's lock instead of asking it to
+// show its window, and runs as the first copy once the old one has let go.
+void TstRunner::guncellemedenBaslayanEskisiniBekler() {
+    auto eski = std::make_unique<TekOrnek>();
+    QVERIFY(eski->ilkKopya());
+    QSignalSpy goster(eski.get(), &TekOrnek::gosterIstendi);
+    // Without a data folder the copy ends with 1 once it runs as the first copy; a copy that
+    // handed over to the old one would end with 0.
+    QTemporaryDir dizin;
+    const QString kopya = dizin.filePath(QStringLiteral("zelpa_desktop_app"));
+    QVERIFY(QFile::copy(program(), kopya));
+    QProcess yeni;
+    yeni.start(kopya, {QString::fromLatin1(kGuncellemeBayragi)});
+    QVERIFY(yeni.waitForStarted());
+    QVERIFY(!yeni.waitForFinished(800));
+    QCOMPARE(goster.count(), 0);
+    eski.reset();
+    QVERIFY(yeni.waitForFinished(10000));
+    QCOMPARE(yeni.exitCode(), 1);
 }
 
 #include "tests/destek/test_kaydi.h"

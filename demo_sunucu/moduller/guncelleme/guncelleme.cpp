@@ -1,0 +1,104 @@
+// The update check and the offered archive with its detached signature. What is offered is
+// switched by "--guncelleme" at start or POST "/_demo/guncelleme" {"kip": …} at run time:
+// "yok" (nothing newer), "istege-bagli" (0.9.0), "zorunlu" (0.9.0, mandatory), "bozuk-ozet"
+// (0.9.0 with a digest that does not match) and "bozuk-imza" (0.9.0 with a signature of other
+// bytes).
+#include "demo_sunucu/demo_sunucu.h"
+#include "demo_sunucu/moduller/guncelleme/guncelleme_paketi.h"
+#include "demo_sunucu/moduller/moduller.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <memory>
+
+namespace tarvix::demo::guncelleme {
+
+namespace {
+
+constexpr const char *kSurum = "0.9.0";
+constexpr const char *kArsivYolu = "/_demo/guncelleme/Tarvix-Beta-0.9.0-linux.tar.gz";
+
+struct Paket {
+    QByteArray arsiv;
+    QByteArray imza;
+    QByteArray ozet; // SHA-256, lower-case hex
+};
+
+// The key the program of this build trusts, made by the build beside it; a fresh one when it is
+// not there (the program then refuses the signature, as it should).
+QByteArray gizliAnahtar() {
+#ifdef TARVIX_DEMO_GUNCELLEME_ANAHTARI
+    QFile dosya(QStringLiteral(TARVIX_DEMO_GUNCELLEME_ANAHTARI));
+    if (dosya.open(QIODevice::ReadOnly))
+        if (const QByteArray pem = dosya.readAll(); ed25519Oku(pem))
+            return pem;
+#endif
+    return ed25519Uret().gizliPem;
+}
+
+const Paket &paket() {
+    static const Paket p = [] {
+        Paket sonuc;
+        // A few megabytes that do not compress, so the download has a size and a progress.
+        QByteArray dolgu(3 * 1024 * 1024 + 123457, Qt::Uninitialized);
+        QRandomGenerator uretec(20261217);
+        uretec.fillRange(reinterpret_cast<quint32 *>(dolgu.data()), dolgu.size() / 4);
+        sonuc.arsiv = tarGzYap({
+            {.ad = QStringLiteral("SURUM"), .icerik = QByteArray(kSurum) + '\n'},
+            {.ad = QStringLiteral("zelpa_desktop_app"),
+             .icerik = QByteArrayLiteral("#!/bin/sh\necho \"Tarvix 0.9.0 (demo paketi)\"\n"),
+             .mod = 0755},
+            {.ad = QStringLiteral("data"), .tur = ArsivUyesi::Tur::klasor},
+            {.ad = QStringLiteral("data/ornek.bin"), .icerik = dolgu},
+        });
+        sonuc.imza = ed25519Imzala(gizliAnahtar(), sonuc.arsiv);
+        sonuc.ozet = QCryptographicHash::hash(sonuc.arsiv, QCryptographicHash::Sha256).toHex();
+        return sonuc;
+    }();
+    return p;
+}
+
+} // namespace
+
+void kaydet(DemoSunucu &sunucu) {
+    auto kip = std::make_shared<QString>(sunucu.ayarlar().guncellemeKipi);
+    DemoSunucu *s = &sunucu;
+
+    sunucu.kokYol("GET", QStringLiteral("/api/v1/desktop-apps/tarvix/update"), [kip, s](const DemoIstek &) {
+        if (kip->isEmpty() || *kip == u"yok")
+            return zarfBasari(Json{{"update_available", false}});
+        const Paket &p = paket();
+        const QByteArray ozet = *kip == u"bozuk-ozet" ? QByteArray(64, 'a') : p.ozet;
+        Json veri = {
+            {"update_available", true},
+            {"version", kSurum},
+            {"download_url", (s->adres().toString() + QString::fromLatin1(kArsivYolu)).toStdString()},
+            {"sha256", ozet.toStdString()},
+            {"size", p.arsiv.size()},
+            {"mandatory", *kip == u"zorunlu"},
+            {"notes", "Kasa ekranında hızlı ürün arama, etiket yazdırmada yeni şablonlar ve bağlantı "
+                      "koptuğunda bekleyen satışların güvenle saklanması."},
+        };
+        return zarfBasari(std::move(veri));
+    });
+    sunucu.kokYol("GET", QString::fromLatin1(kArsivYolu), [](const DemoIstek &) {
+        return DemoYanit::ham(paket().arsiv, "application/gzip");
+    });
+    sunucu.kokYol("GET", QString::fromLatin1(kArsivYolu) + QStringLiteral(".sig"), [kip](const DemoIstek &) {
+        QByteArray imza = paket().imza;
+        if (*kip == u"bozuk-imza" && !imza.isEmpty())
+            imza[0] = char(imza.at(0) ^ 0x5A);
+        return DemoYanit::ham(imza, "application/octet-stream");
+    });
+    sunucu.kokYol("POST", QStringLiteral("/_demo/guncelleme"), [kip](const DemoIstek &istek) {
+        const Json yeni = istek.alan("kip");
+        if (!yeni.is_string())
+            return zarfHata(422, QStringLiteral("\"kip\" bir metin olmalı."));
+        *kip = QString::fromStdString(yeni.get<std::string>());
+        return zarfBasari(Json{{"kip", yeni}});
+    });
+}
+
+} // namespace tarvix::demo::guncelleme
