@@ -79,7 +79,8 @@ QWidget *sayfaKur(Kapsayici &kapsayici, KapiSayfasi sayfa, QWidget *ust) {
 
 // The steps that wait: the session clean-up, then the window and the root view. The container
 // hangs on the engine's view (kok) and goes after it, when the engine ends.
-QCoro::Task<> baslat(QPointer<QWidget> kok, PencereYonetimi *yonetim, bool arkaPlan, Kapsayici *kapsayici) {
+QCoro::Task<> baslat(QPointer<QWidget> kok, MotorBaglami *baglam, PencereYonetimi *yonetim, bool arkaPlan,
+                     Kapsayici *kapsayici) {
     co_await hatirlanmayanOturumuKapat(*kapsayici);
     if (!kok)
         co_return;
@@ -96,8 +97,9 @@ QCoro::Task<> baslat(QPointer<QWidget> kok, PencereYonetimi *yonetim, bool arkaP
         kok, *kapsayici, [&tutucu] { return tutucu.deger(); },
         [kapsayici](KapiSayfasi sayfa, QWidget *ust) { return sayfaKur(*kapsayici, sayfa, ust); });
     QObject::connect(&tutucu, &GirisTutucu::degisti, gorunum.katman, [gorunum]() mutable { gorunum.tutucuDegisti(); });
-    // With the pages in place: a start in the background stays hidden only when the tray holds it.
-    tepsiyiBaslat(*kapsayici);
+    // After the first frame of the pages: a start in the background stays hidden only when the
+    // tray holds it, and a window that must show then shows drawn.
+    baglam->sonrakiKarede([kapsayici] { tepsiyiBaslat(*kapsayici); });
 }
 
 } // namespace
@@ -116,7 +118,7 @@ void anaGiris(MotorBaglami &baglam, const QStringList &argumanlar) {
     guncellemeKapisiniBagla(*kapsayici);
     bildirimMerkeziProvider(*kapsayici).haberciAta(baglam.haberci());
     anaPencereBaglantisiProvider(*kapsayici).ata(yonetim);
-    baslat(kok, yonetim, arkaPlan, kapsayici);
+    baslat(kok, &baglam, yonetim, arkaPlan, kapsayici);
 }
 
 } // namespace tarvix

@@ -1,5 +1,7 @@
 #include "app/kabuk/oto_baslat.h"
 
+#include "app/guncelleme/guncelleme_kurulumu.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -195,15 +197,9 @@ QStringList OtoBaslat::execAyristir(const QString &exec) {
 
 QString OtoBaslat::calisanProgram() {
     const QFileInfo program(QCoreApplication::applicationFilePath());
-    QDir surumler = program.absoluteDir();
-    if (!surumler.cdUp() || surumler.dirName() != QLatin1String("surumler"))
-        return program.absoluteFilePath();
-    QDir kok = surumler;
-    kok.cdUp();
-    const QString guncel = kok.filePath(QStringLiteral("guncel"));
-    if (!QFileInfo(guncel).isSymLink())
-        return program.absoluteFilePath();
-    return guncel + u'/' + program.fileName();
+    if (const std::optional<KurulumDuzeni> duzen = KurulumDuzeni::bul(program.absolutePath()))
+        return duzen->guncelLinki() + u'/' + program.fileName();
+    return program.absoluteFilePath();
 }
 
 } // namespace tarvix

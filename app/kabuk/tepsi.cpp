@@ -375,6 +375,11 @@ QCoro::Task<> Tepsi::guncellemeDenetle() {
     if (sonuc == ElleDenetimSonucu::guncel)
         co_await o_.bilgiKarti(QStringLiteral("Tarvix güncel"),
                                QStringLiteral("Kullandığınız ") + kSurum + QStringLiteral(" en yeni sürüm."));
+    else if (sonuc == ElleDenetimSonucu::servisYok)
+        // Nothing was asked: pointing at the connection would send the user after a fault that
+        // is not there.
+        co_await o_.bilgiKarti(QStringLiteral("Bu sürümde güncelleme denetimi yok"),
+                               QStringLiteral("Kullandığınız sürüm: ") + kSurum + u'.');
     else
         co_await o_.bilgiKarti(QStringLiteral("Güncelleme denetlenemedi"),
                                QStringLiteral("İnternet bağlantınızı denetleyip tekrar deneyin."));

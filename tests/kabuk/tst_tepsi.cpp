@@ -371,6 +371,11 @@ void TstTepsi::guncellemeDenetimi_data() {
     QTest::newRow("denetlenemedi")
         << ElleDenetimSonucu::denetlenemedi
         << QStringList{QStringLiteral("Güncelleme denetlenemedi|İnternet bağlantınızı denetleyip tekrar deneyin.")} << 0;
+    QTest::newRow("bu yapıda denetim yok")
+        << ElleDenetimSonucu::servisYok
+        << QStringList{QStringLiteral("Bu sürümde güncelleme denetimi yok|Kullandığınız sürüm: ") +
+                       QStringLiteral(TARVIX_SURUM) + u'.'}
+        << 0;
 }
 
 void TstTepsi::guncellemeDenetimi() {
