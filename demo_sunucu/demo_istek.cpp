@@ -1,5 +1,7 @@
 #include "demo_sunucu/demo_istek.h"
 
+#include <algorithm>
+
 namespace tarvix::demo {
 
 QByteArray DemoIstek::baslik(QByteArrayView ad) const {
@@ -8,6 +10,16 @@ QByteArray DemoIstek::baslik(QByteArrayView ad) const {
             return deger;
     }
     return {};
+}
+
+bool demoYetkili(const DemoIstek &istek, const char *yetki) {
+    const Json &erisim = istek.kullanici.is_object() && istek.kullanici.contains("access")
+                             ? istek.kullanici["access"]
+                             : Json::object();
+    if (!erisim.is_object() || erisim.value("version", 0) != 2)
+        return true;
+    const Json izinler = erisim.value("permissions", Json::array());
+    return std::find(izinler.begin(), izinler.end(), Json(yetki)) != izinler.end();
 }
 
 QString DemoIstek::sorguDegeri(const QString &ad) const {

@@ -40,6 +40,10 @@ struct DemoIstek {
     Json alan(const std::string &ad) const;
 };
 
+// Whether the request's user holds the right ("orders.view", …): always for a user without
+// rights checked one by one ("access" "version" other than 2).
+bool demoYetkili(const DemoIstek &istek, const char *yetki);
+
 // The token of an "Authorization: Bearer <token>" header (scheme in any letter case).
 QString bearerToken(QByteArrayView authorizationDegeri);
 

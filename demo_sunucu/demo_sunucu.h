@@ -26,6 +26,7 @@ struct DemoSunucuAyarlari {
     DemoAnahtarlari anahtarlar; // switches at start
     bool gunluk = true;         // one line per request on stderr
     QString guncellemeKipi;     // what the update check offers (moduller/guncelleme); empty: nothing
+    int pazaryeriDemoSn = 0;    // a demo marketplace alert every this many seconds; 0: none
 };
 
 // The local stand-in for the company's server: answers on 127.0.0.1 with the envelope, bearer

@@ -48,7 +48,10 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         QStringLiteral("guncelleme"),
         QStringLiteral("Güncelleme denetiminin sunduğu: yok, istege-bagli, zorunlu, bozuk-ozet, bozuk-imza."),
         QStringLiteral("KIP"));
-    ayristirici.addOptions({yardim, port, veri, gecikme, hataDurumu, yazVeDusur, guncelleme});
+    const QCommandLineOption pazaryeriDemo(
+        QStringLiteral("pazaryeri-demo"),
+        QStringLiteral("Bu kadar saniyede bir demo pazaryeri siparişi (ara sıra soru) ekler."), QStringLiteral("SN"));
+    ayristirici.addOptions({yardim, port, veri, gecikme, hataDurumu, yazVeDusur, guncelleme, pazaryeriDemo});
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());
@@ -90,6 +93,11 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         if (!kKipler.contains(ayristirici.value(guncelleme)))
             return hata(QStringLiteral("--guncelleme şunlardan biri olmalı: ") + kKipler.join(QStringLiteral(", ")));
         k.ayarlar.guncellemeKipi = ayristirici.value(guncelleme);
+    }
+    if (ayristirici.isSet(pazaryeriDemo)) {
+        if (!sayiOku(ayristirici.value(pazaryeriDemo), 1, 86400, sayi))
+            return hata(QStringLiteral("--pazaryeri-demo 1 ile 86400 arasında olmalı."));
+        k.ayarlar.pazaryeriDemoSn = int(sayi);
     }
     return k;
 }

@@ -20,6 +20,7 @@ struct KomutSatiri {
 
 // tarvix-demo-sunucu [--port N] [--veri DIR] [--gecikme MS] [--hata STATUS] [--yaz-ve-dusur]
 //                    [--guncelleme yok|istege-bagli|zorunlu|bozuk-ozet|bozuk-imza]
+//                    [--pazaryeri-demo SN]
 // The switches given here apply to every request until changed at run time.
 KomutSatiri komutSatiriniCoz(const QStringList &argumanlar);
 

@@ -2,6 +2,7 @@
 
 #include "platform/ozel_klasor.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -25,6 +26,22 @@ bool ozelDosyayaYaz(const QString &yol, QByteArrayView icerik) {
         return false;
     }
     return dosya.commit();
+}
+
+DosyaIcerigi dosyaIcerigiOku(const QString &yol) {
+    DosyaIcerigi sonuc;
+    QFile dosya(yol);
+    if (!dosya.exists())
+        return sonuc;
+    sonuc.var = true;
+    if (!dosya.open(QIODevice::ReadOnly)) {
+        sonuc.hata = dosya.errorString();
+        return sonuc;
+    }
+    sonuc.icerik = dosya.readAll();
+    if (dosya.error() != QFileDevice::NoError)
+        sonuc.hata = dosya.errorString();
+    return sonuc;
 }
 
 } // namespace tarvix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -17,5 +18,13 @@ QString uygulamaVeriKlasoru();
 // others is tightened by its next write, and a failed write leaves the old file. False when the
 // folder is not private to us or the write failed.
 bool ozelDosyayaYaz(const QString &yol, QByteArrayView icerik);
+
+// A whole file as it is on disk: missing (var false), read, or unreadable (hata says why).
+struct DosyaIcerigi {
+    bool var = false;
+    QByteArray icerik;
+    QString hata;
+};
+DosyaIcerigi dosyaIcerigiOku(const QString &yol);
 
 } // namespace tarvix

@@ -1,5 +1,6 @@
 #include "app/kabuk/ana_kabuk.h"
 
+#include "app/bildirim/pazaryeri/siparis_bildirim_servisi.h"
 #include "app/bildirim/py_yerli_rota.h"
 #include "app/ekranlar/ekran_coz.h"
 #include "app/ekranlar/modul_kaydi.h"
@@ -95,6 +96,9 @@ AnaKabuk::AnaKabuk(Kapsayici &kapsayici, QWidget *ust, SagPanelBolgesi::PanelKur
     for (const ModulKaydi &modul : moduller())
         if (modul.kabukHizmetleri)
             modul.kabukHizmetleri(kapsayici, this);
+    // New marketplace orders and questions come as cards while the shell is up.
+    siparisBildirimServisiniTut(kapsayici, this,
+                                [&kapsayici](const QString &rota) { ekranaGit(kapsayici, rota); });
     // After the modules: the calendar fills the tray's reminders in its services.
     new TepsiBesleyici(kapsayici, tepsiProvider(kapsayici), this);
 

@@ -12,6 +12,7 @@
     M(ust_cubuk)     /* GET /ust-cubuk */                                                                    \
     M(bildirim_tercihleri) /* GET, POST /bildirim-tercihleri */                                              \
     M(takvim)        /* /calendar/reminders/…, /calendar/events, /calendar/upcoming, /calendar/special-days */ \
+    M(pazaryeri_bildirim) /* GET /notifications, POST /notifications/:id/read, POST /_demo/bildirim */       \
     M(giris_sayfasi) /* GET /login (the web panel's sign-in page, also at the root) */                    \
     M(guncelleme)    /* GET /api/v1/desktop-apps/tarvix/update, the offered archive and its ".sig" */
 

@@ -848,7 +848,7 @@ void TstDemoSunucu::varsayilanVeri() {
     QCOMPARE(
         QString::fromUtf8(jsonYaz(erisim)),
         QStringLiteral(R"({"version":2,"is_owner":true,"is_super_admin":false,"is_kasa_personeli":false,)"
-                       R"("modules":[],"permissions":["calendar.view","calendar.create"]})"));
+                       R"("modules":[],"permissions":["calendar.view","calendar.create","orders.view"]})"));
     QVERIFY(veri.kullanici((*demo)["id"].get<qint64>()) == demo);
     QVERIFY(!parolasizKullanici(*demo).contains("password"));
 }

@@ -6,7 +6,6 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QFuture>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -28,16 +27,11 @@ struct DosyaOkumasi {
 };
 
 DosyaOkumasi dosyaOku(const QString &yol) {
-    DosyaOkumasi sonuc;
-    QFile dosya(yol);
-    if (!dosya.exists())
+    const DosyaIcerigi dosya = dosyaIcerigiOku(yol);
+    DosyaOkumasi sonuc{.icerik = std::nullopt, .hata = dosya.hata};
+    if (!dosya.var || !dosya.hata.isEmpty())
         return sonuc;
-    if (!dosya.open(QIODevice::ReadOnly)) {
-        sonuc.hata = dosya.errorString();
-        return sonuc;
-    }
-    const QByteArray metin = dosya.readAll();
-    Json deger = jsonOku(std::string_view(metin.constData(), size_t(metin.size())));
+    Json deger = jsonOku(std::string_view(dosya.icerik.constData(), size_t(dosya.icerik.size())));
     if (deger.is_discarded())
         sonuc.hata = QStringLiteral("geçersiz JSON");
     else if (deger.is_object())

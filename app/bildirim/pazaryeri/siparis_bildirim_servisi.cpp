@@ -223,6 +223,8 @@ QCoro::Task<> SiparisBildirimServisi::goster(QList<PyBildirim> yeni) {
 }
 
 SiparisBildirimServisiKaynagi::SiparisBildirimServisiKaynagi(Kapsayici &oturum) : oturum_(oturum) {
+    // Made first, the tray list goes after the service that fills it.
+    pyKutuProvider(oturum);
     if (AuthNotifier *auth = oturum.bul<AuthNotifier>())
         connect(auth, &AuthNotifier::degisti, this, [this] { yenidenKur(); });
 }

@@ -7,7 +7,6 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QFuture>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -30,16 +29,11 @@ struct DosyaOkumasi {
 };
 
 DosyaOkumasi dosyaOku(const QString &yol) {
-    DosyaOkumasi sonuc;
-    QFile dosya(yol);
-    if (!dosya.exists())
+    const DosyaIcerigi dosya = dosyaIcerigiOku(yol);
+    DosyaOkumasi sonuc{.var = dosya.var, .anahtarlar = std::nullopt, .hata = dosya.hata};
+    if (!dosya.var || !dosya.hata.isEmpty())
         return sonuc;
-    sonuc.var = true;
-    if (!dosya.open(QIODevice::ReadOnly)) {
-        sonuc.hata = dosya.errorString();
-        return sonuc;
-    }
-    sonuc.anahtarlar = GosterimKumesi::coz(dosya.readAll());
+    sonuc.anahtarlar = GosterimKumesi::coz(dosya.icerik);
     if (!sonuc.anahtarlar)
         sonuc.hata = QStringLiteral("geçersiz JSON");
     return sonuc;

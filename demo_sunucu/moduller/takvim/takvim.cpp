@@ -183,16 +183,6 @@ std::unique_ptr<Takvim> demoTakvimi(const QDateTime &baslangic) {
     return t;
 }
 
-bool yetkili(const DemoIstek &istek, const char *yetki) {
-    const Json &erisim = istek.kullanici.is_object() && istek.kullanici.contains("access")
-                             ? istek.kullanici["access"]
-                             : Json::object();
-    if (!erisim.is_object() || erisim.value("version", 0) != 2)
-        return true;
-    const Json izinler = erisim.value("permissions", Json::array());
-    return std::find(izinler.begin(), izinler.end(), Json(yetki)) != izinler.end();
-}
-
 std::optional<QDateTime> tarihOku(const QString &metin) {
     QString t = metin.trimmed();
     if (t.size() == 10)
@@ -222,7 +212,7 @@ void kaydet(DemoSunucu &sunucu) {
 
     const auto okuma = [](auto isleyici) {
         return [isleyici](const DemoIstek &istek) {
-            if (!yetkili(istek, "calendar.view"))
+            if (!demoYetkili(istek, "calendar.view"))
                 return zarfHata(403, kYetkiYok);
             return isleyici(istek);
         };
@@ -359,7 +349,7 @@ void kaydet(DemoSunucu &sunucu) {
                }));
 
     sunucu.yol("POST", "/calendar/events", [t](const DemoIstek &istek) {
-        if (!yetkili(istek, "calendar.create"))
+        if (!demoYetkili(istek, "calendar.create"))
             return zarfHata(403, kYetkiYok);
         const Json baslik = istek.alan("title");
         const Json tarih = istek.alan("start_date");

@@ -1,6 +1,3 @@
-#include "app/bildirim/bildirim_merkezi.h"
-#include "app/bildirim/bildirim_sesi.h"
-#include "app/bildirim/ses_calar.h"
 #include "app/ekranlar/takvim/hatirlatma_kutusu.h"
 #include "app/ekranlar/takvim/hatirlatma_servisi.h"
 #include "app/ekranlar/takvim/takvim_istemci.h"
@@ -8,12 +5,8 @@
 #include "app/ekranlar/takvim/tk_hata.h"
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kabuk/tepsi_hatirlatmalari.h"
-#include "app/tarvix_shared/core/api/token_storage.h"
-#include "app/tarvix_shared/features/auth/auth_state.h"
-#include "demo_sunucu/demo_sunucu.h"
+#include "tests/bildirim/demo_oturumu.h"
 #include "tests/destek/bekle.h"
-#include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
 
 #include <QtTest>
 
@@ -22,36 +15,8 @@ using namespace tarvix::test;
 
 namespace {
 
-// The calendar against the stand-in server, signed in as one of its users, with a session's
-// container over the process's one.
-struct Ortam {
-    GeciciVeriKlasoru gecici;
-    demo::DemoSunucu sunucu{[] {
-        demo::DemoSunucuAyarlari a;
-        a.gunluk = false;
-        return a;
-    }()};
-    std::unique_ptr<AuthOrtami> auth;
-    std::unique_ptr<BildirimSesi> ses;
-    std::unique_ptr<Kapsayici> oturum;
-    QStringList istekler;
-
-    bool kur(qint64 kullanici) {
-        if (!sunucu.baslat(0))
-            return false;
-        QObject::connect(
-            &sunucu, &demo::DemoSunucu::istekIslendi,
-            [this](const QString &yontem, const QString &yol) { istekler << yontem + ' ' + yol; });
-        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
-        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(kullanici));
-        ses = std::make_unique<BildirimSesi>(std::make_unique<KayitSesCalar>());
-        auth->kapsayici.koy(std::make_unique<BildirimMerkezi>(*ses));
-        AuthNotifier &n = auth->notifier();
-        if (!QTest::qWaitFor([&] { return n.state().status == AuthStatus::authenticated; }, 5000))
-            return false;
-        oturum = std::make_unique<Kapsayici>(auth->kapsayici, nullptr);
-        return true;
-    }
+// The calendar against the stand-in server.
+struct Ortam : DemoOturumu {
     TakvimIstemci &istemci() { return takvimIstemciProvider(*oturum); }
     int sayi(const QString &istek) const { return int(istekler.count(istek)); }
 };
