@@ -4,6 +4,7 @@
 
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 namespace tarvix {
 
@@ -76,12 +77,33 @@ void QtTepsiSimgesi::ipucuAyarla(const QString &metin) {
 }
 
 void QtTepsiSimgesi::menuAyarla(const QList<TepsiOgesi> &ogeler) {
+    // Swapping the menu under the user's pointer would close it while they read it.
+    if (menu_ && menu_->isVisible()) {
+        bekleyen_ = ogeler;
+        return;
+    }
+    menuyuKoy(ogeler);
+}
+
+void QtTepsiSimgesi::menuyuKoy(const QList<TepsiOgesi> &ogeler) {
+    bekleyen_.reset();
     QMenu *yeni = menuKur(ogeler, this);
+    // After the click that closes it has been delivered.
+    connect(yeni, &QMenu::aboutToHide, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (bekleyen_)
+                menuyuKoy(*bekleyen_);
+        });
+    });
     simge_->setContextMenu(yeni);
     // The old menu may be the one whose click brought us here: it goes after that click.
     if (menu_)
         menu_->deleteLater();
     menu_ = yeni;
+}
+
+QMenu *QtTepsiSimgesi::menu() const {
+    return menu_.data();
 }
 
 void QtTepsiSimgesi::kaldir() {

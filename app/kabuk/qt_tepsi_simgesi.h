@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <optional>
+
 class QMenu;
 class QSystemTrayIcon;
 
@@ -22,12 +24,19 @@ public:
     void menuAyarla(const QList<TepsiOgesi> &ogeler) override;
     void kaldir() override;
 
+    // The menu the icon pops up now.
+    QMenu *menu() const;
+
     // The menu built from rows, as the tray shows it (also for pictures of it).
     static QMenu *menuKur(const QList<TepsiOgesi> &ogeler, QObject *alici = nullptr);
 
 private:
+    void menuyuKoy(const QList<TepsiOgesi> &ogeler);
+
     QSystemTrayIcon *simge_;
     QPointer<QMenu> menu_;
+    // A menu that came while the user had the old one open: it replaces it once that closes.
+    std::optional<QList<TepsiOgesi>> bekleyen_;
 };
 
 } // namespace tarvix

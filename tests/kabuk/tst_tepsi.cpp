@@ -1,5 +1,6 @@
 #include "app/core/yerel_ayar.h"
 #include "app/kabuk/kabuk_durumu.h"
+#include "app/kabuk/qt_tepsi_simgesi.h"
 #include "app/kabuk/tepsi.h"
 #include "app/kabuk/tepsi_besleyici.h"
 #include "app/kabuk/tepsi_hatirlatmalari.h"
@@ -10,6 +11,7 @@
 #include "app/teams/teams_okunmamis.h"
 
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
@@ -142,6 +144,7 @@ private Q_SLOTS:
     void guncellemeDenetimi();
     void pencereGeriGelir();
     void kabukBesler();
+    void acikMenuDegismez();
 };
 
 void TstTepsi::baslangic() {
@@ -444,6 +447,32 @@ void TstTepsi::kabukBesler() {
     QCOMPARE(o.tepsi->bilgi(), TepsiBilgisi{});
     QTRY_COMPARE_WITH_TIMEOUT(o.simge->ipuclari.last(), QStringLiteral("Tarvix"), 1000);
     QCOMPARE(o.simge->menuler.last().size(), 7);
+}
+
+// A menu the user holds open stays as it is; the newer one takes its place once it closes, and its
+// rows report their keys.
+void TstTepsi::acikMenuDegismez() {
+    QtTepsiSimgesi simge;
+    simge.menuAyarla(tepsiMenusu({}, {}));
+    QPointer<QMenu> ilk = simge.menu();
+    QVERIFY(ilk);
+    ilk->popup(QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(ilk));
+    simge.menuAyarla(tepsiMenusu(hatirlatmali(2), {}));
+    QVERIFY(simge.menu() == ilk);
+    ilk->hide();
+    QTRY_VERIFY(simge.menu() != ilk);
+    QTRY_VERIFY(!ilk); // the old one is gone
+
+    QSignalSpy secilen(&simge, &TepsiSimgesi::ogeSecildi);
+    const QList<QAction *> eylemler = simge.menu()->actions();
+    QAction *oto = *std::find_if(eylemler.cbegin(), eylemler.cend(),
+                                 [](QAction *a) { return a->text() == QStringLiteral("Sistem açılışında başlat"); });
+    oto->trigger();
+    QCOMPARE(secilen.size(), 1);
+    QCOMPARE(secilen[0][0].toString(), QStringLiteral("oto"));
+    // The box shows what the controller says, not the click's guess.
+    QVERIFY(!oto->isChecked());
 }
 
 #include "tests/destek/test_kaydi.h"
