@@ -82,17 +82,20 @@ void QtTepsiSimgesi::menuAyarla(const QList<TepsiOgesi> &ogeler) {
         bekleyen_ = ogeler;
         return;
     }
+    bekleyen_.reset();
     menuyuKoy(ogeler);
 }
 
 void QtTepsiSimgesi::menuyuKoy(const QList<TepsiOgesi> &ogeler) {
-    bekleyen_.reset();
     QMenu *yeni = menuKur(ogeler, this);
     // After the click that closes it has been delivered.
     connect(yeni, &QMenu::aboutToHide, this, [this] {
         QTimer::singleShot(0, this, [this] {
-            if (bekleyen_)
-                menuyuKoy(*bekleyen_);
+            if (!bekleyen_)
+                return;
+            const QList<TepsiOgesi> ogeler = std::move(*bekleyen_);
+            bekleyen_.reset();
+            menuyuKoy(ogeler);
         });
     });
     simge_->setContextMenu(yeni);
