@@ -24,7 +24,8 @@ QCoro::Task<> hatirlatmaPenceresiniOneGetir(Kapsayici &kapsayici) {
         if (PencereYonetimi *yonetim = kapsayici.al<AnaPencereBaglantisi>().yonetim())
             yonetim->oneGetir();
     } catch (const std::exception &e) {
-        qDebug().noquote() << QStringLiteral("[hatirlatma] pencere öne getirilemedi: ") + QString::fromUtf8(e.what());
+        qDebug().noquote() << QStringLiteral("[hatirlatma] pencere öne getirilemedi: ") +
+                                  QString::fromUtf8(e.what());
     }
     co_return;
 }

@@ -91,7 +91,8 @@ Giris girisOku(const QString &yol) {
 
 OtoBaslat::OtoBaslat() : OtoBaslat(varsayilanKlasor(), calisanProgram()) {}
 
-OtoBaslat::OtoBaslat(QString klasor, QString program) : klasor_(std::move(klasor)), program_(std::move(program)) {}
+OtoBaslat::OtoBaslat(QString klasor, QString program)
+    : klasor_(std::move(klasor)), program_(std::move(program)) {}
 
 QString OtoBaslat::dosyaYolu() const {
     return klasor_ + u'/' + QLatin1String(kDosyaAdi);
@@ -131,8 +132,9 @@ bool OtoBaslat::ayarla(bool acik) const {
             hata = dosya.errorString();
     }
     if (!hata.isEmpty())
-        logla(QStringLiteral("açılışta başlatma ") + (acik ? QStringLiteral("açılamadı") : QStringLiteral("kapatılamadı")) +
-              QStringLiteral(": ") + hata);
+        logla(QStringLiteral("açılışta başlatma ") +
+              (acik ? QStringLiteral("açılamadı") : QStringLiteral("kapatılamadı")) + QStringLiteral(": ") +
+              hata);
     return acikMi();
 }
 

@@ -44,7 +44,9 @@ std::unique_ptr<Tepsi> Tepsi::olustur(Kapsayici &kapsayici) {
     Kapsayici *k = &kapsayici;
     TepsiOrtami o;
     o.simge = std::make_unique<QtTepsiSimgesi>();
-    o.pencere = [k] { return k->al<AnaPencereBaglantisi>().yonetim(); };
+    o.pencere = [k] {
+        return k->al<AnaPencereBaglantisi>().yonetim();
+    };
     o.ayar = &YerelAyar::instance();
     o.oturumDurumu = [k] {
         const AuthNotifier *auth = k->bul<AuthNotifier>();
@@ -54,7 +56,9 @@ std::unique_ptr<Tepsi> Tepsi::olustur(Kapsayici &kapsayici) {
         const GuncellemeKapisi *kapi = k->bul<GuncellemeKapisi>();
         return kapi && kapi->durum().zorunlu;
     };
-    o.elleDenetle = [k] { return k->al<GuncellemeKapisi>().elleDenetle(); };
+    o.elleDenetle = [k] {
+        return k->al<GuncellemeKapisi>().elleDenetle();
+    };
     o.bilgiKarti = [k](QString baslik, QString govde) {
         return masaustuBilgiBildirimi(*k, std::move(baslik), std::move(govde));
     };
@@ -81,7 +85,8 @@ void Tepsi::baslat() {
         // After the window's close event: quitting from inside it would close the window while
         // it is still being closed, which the toolkit ignores.
         if (pencere)
-            connect(pencere, &PencereYonetimi::kapatmaIstendi, this, &Tepsi::kapatIstendi, Qt::QueuedConnection);
+            connect(pencere, &PencereYonetimi::kapatmaIstendi, this, &Tepsi::kapatIstendi,
+                    Qt::QueuedConnection);
         otoBaslat_ = o_.oto.acikMi();
         hazir_ = true;
         uygula();
@@ -125,13 +130,14 @@ void Tepsi::uygula() {
             o_.simge->ipucuAyarla(ipucu);
             sonIpucu_ = ipucu;
         }
-        const QString ikon = QString::fromLatin1(bilgi_.girisYapildi && bilgi_.dikkat() ? TepsiSimgesi::kDikkatIkonu
-                                                                                       : TepsiSimgesi::kIkon);
+        const QString ikon = QString::fromLatin1(
+            bilgi_.girisYapildi && bilgi_.dikkat() ? TepsiSimgesi::kDikkatIkonu : TepsiSimgesi::kIkon);
         if (ikon != sonIkon_) {
             o_.simge->ikonAyarla(ikon);
             sonIkon_ = ikon;
         }
-        const TepsiAnahtarlari anahtarlar{.arkaPlan = !o_.ayar || o_.ayar->tepsideCalis(), .otoBaslat = otoBaslat_};
+        const TepsiAnahtarlari anahtarlar{.arkaPlan = !o_.ayar || o_.ayar->tepsideCalis(),
+                                          .otoBaslat = otoBaslat_};
         const QList<TepsiOgesi> ogeler = tepsiMenusu(bilgi_, anahtarlar);
         eylemleriKur(ogeler);
         const QString imza = tepsiImzasi(ogeler);
@@ -147,12 +153,14 @@ void Tepsi::uygula() {
 void Tepsi::eylemleriKur(const QList<TepsiOgesi> &ogeler) {
     eylemler_.clear();
     QHash<QString, TepsiHatirlatmasi> hatirlatmalar;
+    // A key shown twice runs the first row that carries it.
     for (const TepsiHatirlatmasi &h : bilgi_.hatirlatmalar)
-        hatirlatmalar.insert(QStringLiteral("hat:") + QString::number(h.id), h);
+        if (const QString a = QStringLiteral("hat:") + QString::number(h.id); !hatirlatmalar.contains(a))
+            hatirlatmalar.insert(a, h);
     QHash<QString, PyBildirim> pyBildirimleri;
     for (const PyBildirim &b : bilgi_.pyBildirimleri)
-        if (!pyBildirimleri.contains(QStringLiteral("py:") + QString::number(b.id)))
-            pyBildirimleri.insert(QStringLiteral("py:") + QString::number(b.id), b);
+        if (const QString a = QStringLiteral("py:") + QString::number(b.id); !pyBildirimleri.contains(a))
+            pyBildirimleri.insert(a, b);
 
     const std::function<void(const QList<TepsiOgesi> &)> ekle = [&](const QList<TepsiOgesi> &liste) {
         for (const TepsiOgesi &o : liste) {
@@ -167,35 +175,55 @@ void Tepsi::eylemleriKur(const QList<TepsiOgesi> &ogeler) {
                     return bos();
                 };
             else if (a == QLatin1String("takvim"))
-                eylem = [this] { return oturumdaGit(QStringLiteral("/takvim")); };
+                eylem = [this] {
+                    return oturumdaGit(QStringLiteral("/takvim"));
+                };
             else if (a == QLatin1String("teams"))
-                eylem = [this] { return teamsAc(); };
+                eylem = [this] {
+                    return teamsAc();
+                };
             else if (a == QLatin1String("hat_tum"))
-                eylem = [this] { return zilAc(); };
+                eylem = [this] {
+                    return zilAc();
+                };
             else if (a == QLatin1String("hat_oku"))
-                eylem = [this] { return hatirlatmalariOku(); };
+                eylem = [this] {
+                    return hatirlatmalariOku();
+                };
             else if (a == QLatin1String("py_oku"))
-                eylem = [this] { return pyTumunuOku(); };
+                eylem = [this] {
+                    return pyTumunuOku();
+                };
             else if (a == QLatin1String("py_siparis") || a == QLatin1String("py_soru"))
                 eylem = [this, siparis = a == QLatin1String("py_siparis")] {
                     pyTercihDegistir(siparis);
                     return bos();
                 };
             else if (a == QLatin1String("arka"))
-                eylem = [this] { return arkaPlanDegistir(); };
+                eylem = [this] {
+                    return arkaPlanDegistir();
+                };
             else if (a == QLatin1String("oto"))
-                eylem = [this] { return otoBaslatDegistir(); };
+                eylem = [this] {
+                    return otoBaslatDegistir();
+                };
             else if (a == QLatin1String("guncelle"))
-                eylem = [this] { return guncellemeDenetle(); };
+                eylem = [this] {
+                    return guncellemeDenetle();
+                };
             else if (a == QLatin1String("cik"))
                 eylem = [this] {
                     cik();
                     return bos();
                 };
             else if (auto it = hatirlatmalar.constFind(a); it != hatirlatmalar.cend())
-                eylem = [this, h = *it] { return hatirlatmayiAc(h); };
+                eylem = [this, h = *it] {
+                    return hatirlatmayiAc(h);
+                };
             else if (auto py = pyBildirimleri.constFind(a); py != pyBildirimleri.cend())
-                eylem = [this, b = *py] { return pyAc(b); };
+                eylem = [this, b = *py] {
+                    return pyAc(b);
+                };
             if (eylem)
                 eylemler_.insert(a, std::move(eylem));
         }
@@ -330,7 +358,8 @@ QCoro::Task<> Tepsi::pyTumunuOku() {
     try {
         co_await oturum->pyTumunuOku();
     } catch (...) {
-        tepsiLog(QStringLiteral("sipariş bildirimleri okundu yapılamadı: ") + hataMetni(std::current_exception()));
+        tepsiLog(QStringLiteral("sipariş bildirimleri okundu yapılamadı: ") +
+                 hataMetni(std::current_exception()));
     }
 }
 
@@ -339,7 +368,8 @@ void Tepsi::pyTercihDegistir(bool siparis) {
     if (!oturum_)
         return;
     const PyTercih &t = bilgi_.pyTercihi;
-    oturum_->pyTercihAyarla(siparis ? t.copyWith(!t.siparis, std::nullopt) : t.copyWith(std::nullopt, !t.soru));
+    oturum_->pyTercihAyarla(siparis ? t.copyWith(!t.siparis, std::nullopt)
+                                    : t.copyWith(std::nullopt, !t.soru));
 }
 
 QCoro::Task<> Tepsi::arkaPlanDegistir() {
@@ -387,10 +417,11 @@ QCoro::Task<> Tepsi::guncellemeDenetle() {
 
 QCoro::Task<> Tepsi::ipucunuGoster() {
     if (o_.bilgiKarti)
-        co_await o_.bilgiKarti(QStringLiteral("Tarvix arka planda çalışıyor"),
-                               QStringLiteral("Hatırlatmalar, sipariş bildirimleri ve otomatik etiket yazdırma "
-                                              "sürüyor. Tamamen kapatmak için saatin yanındaki Tarvix simgesine "
-                                              "sağ tıklayıp Çıkış’ı seçin."));
+        co_await o_.bilgiKarti(
+            QStringLiteral("Tarvix arka planda çalışıyor"),
+            QStringLiteral("Hatırlatmalar, sipariş bildirimleri ve otomatik etiket yazdırma "
+                           "sürüyor. Tamamen kapatmak için saatin yanındaki Tarvix simgesine "
+                           "sağ tıklayıp Çıkış’ı seçin."));
 }
 
 Tepsi &tepsiProvider(Kapsayici &kapsayici) {

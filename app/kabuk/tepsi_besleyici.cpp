@@ -13,7 +13,8 @@ namespace tarvix {
 
 TepsiBesleyici::TepsiBesleyici(Kapsayici &oturum, Tepsi &tepsi, QObject *ust)
     : TepsiOturumu(ust), oturum_(oturum), tepsi_(&tepsi) {
-    connect(&oturum.al<TepsiHatirlatmalari>(), &TepsiHatirlatmalari::degisti, this, &TepsiBesleyici::guncelle);
+    connect(&oturum.al<TepsiHatirlatmalari>(), &TepsiHatirlatmalari::degisti, this,
+            &TepsiBesleyici::guncelle);
     connect(&teamsOkunmamisProvider(oturum), &TeamsOkunmamis::degisti, this, &TepsiBesleyici::guncelle);
     connect(&oturum.al<SiparisBildirimServisiKaynagi>(), &SiparisBildirimServisiKaynagi::degisti, this,
             &TepsiBesleyici::guncelle);

@@ -9,8 +9,9 @@ namespace tarvix {
 class Kapsayici;
 
 // The main shell's side of the tray: builds the snapshot of the signed-in user from the reminder
-// inbox, the unread team messages and the marketplace alerts with their preferences, hands it over whenever one of them changes, and carries
-// out the menu's actions inside the session. Going (sign-out) it hands over the empty snapshot.
+// inbox, the unread team messages and the marketplace alerts with their preferences, hands it over whenever
+// one of them changes, and carries out the menu's actions inside the session. Going (sign-out) it hands over
+// the empty snapshot.
 class TepsiBesleyici final : public TepsiOturumu {
     Q_OBJECT
 public:

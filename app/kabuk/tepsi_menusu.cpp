@@ -33,7 +33,8 @@ TepsiOgesi onay(const QString &anahtar, const QString &etiket, bool isaretli) {
 
 QList<TepsiOgesi> hatirlatmaAltMenusu(const TepsiBilgisi &bilgi) {
     QList<TepsiOgesi> ogeler;
-    for (const TepsiHatirlatmasi &h : bilgi.hatirlatmalar.first(std::min(bilgi.hatirlatmalar.size(), kAltMenuSiniri))) {
+    for (const TepsiHatirlatmasi &h :
+         bilgi.hatirlatmalar.first(std::min(bilgi.hatirlatmalar.size(), kAltMenuSiniri))) {
         const QString metin = h.zaman.isEmpty() ? h.baslik : h.zaman + QStringLiteral(" · ") + h.baslik;
         ogeler.append(oge(QStringLiteral("hat:") + QString::number(h.id), tepsiEtiketi(metin)));
     }
@@ -54,8 +55,8 @@ QList<TepsiOgesi> pyAltMenusu(const TepsiBilgisi &bilgi) {
                           tepsiEtiketi(saat.isEmpty() ? satir : saat + QStringLiteral(" · ") + satir)));
     }
     if (liste.size() > kAltMenuSiniri)
-        ogeler.append(oge(QStringLiteral("py_daha"), u'+' + QString::number(liste.size() - kAltMenuSiniri) +
-                                                         QStringLiteral(" daha"),
+        ogeler.append(oge(QStringLiteral("py_daha"),
+                          u'+' + QString::number(liste.size() - kAltMenuSiniri) + QStringLiteral(" daha"),
                           true));
     ogeler.append(ayirici());
     ogeler.append(oge(QStringLiteral("py_oku"), QStringLiteral("Tümünü okundu say")));
@@ -113,7 +114,8 @@ QString tepsiIpucu(const TepsiBilgisi &bilgi) {
     QStringList satirlar{QStringLiteral("Tarvix")};
     if (bilgi.girisYapildi) {
         if (bilgi.hatirlatmaSayisi > 0)
-            satirlar.append(QString::number(bilgi.hatirlatmaSayisi) + QStringLiteral(" okunmamış hatırlatma"));
+            satirlar.append(QString::number(bilgi.hatirlatmaSayisi) +
+                            QStringLiteral(" okunmamış hatırlatma"));
         if (bilgi.siparisVar && bilgi.pySiparis() > 0)
             satirlar.append(QString::number(bilgi.pySiparis()) + QStringLiteral(" yeni sipariş"));
         if (bilgi.siparisVar && bilgi.pySoru() > 0)
@@ -154,17 +156,22 @@ QList<TepsiOgesi> tepsiMenusu(const TepsiBilgisi &bilgi, const TepsiAnahtarlari 
             py.altOgeler = pyAltMenusu(bilgi);
             ogeler.append(py);
         }
-        ogeler.append(onay(QStringLiteral("py_siparis"), QStringLiteral("Sipariş bildirimleri"), bilgi.pyTercihi.siparis));
-        ogeler.append(onay(QStringLiteral("py_soru"), QStringLiteral("Müşteri soruları"), bilgi.pyTercihi.soru));
+        ogeler.append(onay(QStringLiteral("py_siparis"), QStringLiteral("Sipariş bildirimleri"),
+                           bilgi.pyTercihi.siparis));
+        ogeler.append(
+            onay(QStringLiteral("py_soru"), QStringLiteral("Müşteri soruları"), bilgi.pyTercihi.soru));
     }
     if (bilgi.girisYapildi && bilgi.mesajSayisi > 0) {
         ogeler.append(ayirici());
-        ogeler.append(oge(QStringLiteral("teams"), QStringLiteral("Teams: ") + QString::number(bilgi.mesajSayisi) +
+        ogeler.append(oge(QStringLiteral("teams"), QStringLiteral("Teams: ") +
+                                                       QString::number(bilgi.mesajSayisi) +
                                                        QStringLiteral(" okunmamış mesaj")));
     }
     ogeler.append(ayirici());
-    ogeler.append(onay(QStringLiteral("arka"), QStringLiteral("Kapatınca arka planda çalış"), anahtarlar.arkaPlan));
-    ogeler.append(onay(QStringLiteral("oto"), QStringLiteral("Sistem açılışında başlat"), anahtarlar.otoBaslat));
+    ogeler.append(
+        onay(QStringLiteral("arka"), QStringLiteral("Kapatınca arka planda çalış"), anahtarlar.arkaPlan));
+    ogeler.append(
+        onay(QStringLiteral("oto"), QStringLiteral("Sistem açılışında başlat"), anahtarlar.otoBaslat));
     ogeler.append(oge(QStringLiteral("guncelle"), QStringLiteral("Güncellemeleri denetle")));
     ogeler.append(ayirici());
     ogeler.append(oge(QStringLiteral("cik"), QStringLiteral("Çıkış")));
@@ -175,11 +182,12 @@ QString tepsiImzasi(const QList<TepsiOgesi> &ogeler) {
     QStringList parcalar;
     for (const TepsiOgesi &o : ogeler) {
         const bool ayiriciMi = o.tur == TepsiOgeTuru::ayirici;
-        parcalar.append(turAdi(o.tur) + u'|' + imzaMetni(o.anahtar, !ayiriciMi) + u'|' +
-                        imzaMetni(o.etiket, !ayiriciMi) + u'|' +
-                        (o.isaretli ? QString::fromLatin1(*o.isaretli ? "true" : "false") : QStringLiteral("null")) +
-                        u'|' + QString::fromLatin1(o.devreDisi ? "true" : "false") + u'[' + tepsiImzasi(o.altOgeler) +
-                        u']');
+        parcalar.append(
+            turAdi(o.tur) + u'|' + imzaMetni(o.anahtar, !ayiriciMi) + u'|' + imzaMetni(o.etiket, !ayiriciMi) +
+            u'|' +
+            (o.isaretli ? QString::fromLatin1(*o.isaretli ? "true" : "false") : QStringLiteral("null")) +
+            u'|' + QString::fromLatin1(o.devreDisi ? "true" : "false") + u'[' + tepsiImzasi(o.altOgeler) +
+            u']');
     }
     return parcalar.join(u';');
 }

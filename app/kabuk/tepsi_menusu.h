@@ -14,8 +14,8 @@ enum class TepsiOgeTuru { normal, ayirici, altMenu, onayKutusu };
 // One row of the tray's context menu. Separators carry no key or label and are disabled.
 struct TepsiOgesi {
     TepsiOgeTuru tur = TepsiOgeTuru::normal;
-    QString anahtar{}; // what a click reports: "ac", "hat:42" …; empty for separators
-    QString etiket{};  // as the menu shows it ("&&" for one "&")
+    QString anahtar{};              // what a click reports: "ac", "hat:42" …; empty for separators
+    QString etiket{};               // as the menu shows it ("&&" for one "&")
     std::optional<bool> isaretli{}; // check boxes only
     bool devreDisi = false;
     QList<TepsiOgesi> altOgeler{};
@@ -25,7 +25,7 @@ struct TepsiOgesi {
 
 // The switches of this computer the menu shows beside the snapshot.
 struct TepsiAnahtarlari {
-    bool arkaPlan = true;  // closing the window keeps the program in the tray
+    bool arkaPlan = true;   // closing the window keeps the program in the tray
     bool otoBaslat = false; // the program starts with the desktop session
 };
 

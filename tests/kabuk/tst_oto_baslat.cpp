@@ -37,7 +37,8 @@ private Q_SLOTS:
 
 void TstOtoBaslat::xdgKlasoru() {
     GeciciVeriKlasoru veri;
-    const QString beklenen = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/autostart/Tarvix.desktop");
+    const QString beklenen =
+        qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/autostart/Tarvix.desktop");
     QCOMPARE(OtoBaslat().dosyaYolu(), beklenen);
     // The folder is made on the way.
     OtoBaslat oto;
@@ -117,7 +118,8 @@ void TstOtoBaslat::yazilamayanKlasor() {
     QFile engel(klasor);
     QVERIFY(engel.open(QIODevice::WriteOnly));
     engel.close();
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^\\[oto-baslat\\] açılışta başlatma açılamadı: ")));
+    QTest::ignoreMessage(
+        QtDebugMsg, QRegularExpression(QStringLiteral("^\\[oto-baslat\\] açılışta başlatma açılamadı: ")));
     QVERIFY(!OtoBaslat(klasor, QStringLiteral("/opt/t")).ayarla(true));
     // A path no entry can carry is refused rather than written cut.
     QCOMPARE(OtoBaslat::komut(QStringLiteral("/tmp/a\nb")), QString());

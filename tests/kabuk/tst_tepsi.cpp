@@ -5,10 +5,10 @@
 #include "app/kabuk/tepsi_besleyici.h"
 #include "app/kabuk/tepsi_hatirlatmalari.h"
 #include "app/kabuk/tepsi_simgesi.h"
-#include "tests/destek/bekle.h"
-#include "tests/destek/test_pencere_yonetimi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/teams/teams_okunmamis.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/test_pencere_yonetimi.h"
 
 #include <QFile>
 #include <QMenu>
@@ -91,13 +91,23 @@ struct Ortam {
         auto s = std::make_unique<KayitSimgesi>();
         simge = s.get();
         o.simge = std::move(s);
-        o.pencere = [this] { return &yonetim; };
+        o.pencere = [this] {
+            return &yonetim;
+        };
         o.ayar = ayar.get();
         o.oto = OtoBaslat(dizin.filePath(QStringLiteral("autostart")), QStringLiteral("/opt/tarvix/zelpa"));
-        o.oturumDurumu = [this] { return durum; };
-        o.zorunluGuncelleme = [this] { return zorunlu; };
-        o.elleDenetle = [this] { return denetle(denetim); };
-        o.bilgiKarti = [this](QString baslik, QString govde) { return kart(this, baslik + u'|' + govde); };
+        o.oturumDurumu = [this] {
+            return durum;
+        };
+        o.zorunluGuncelleme = [this] {
+            return zorunlu;
+        };
+        o.elleDenetle = [this] {
+            return denetle(denetim);
+        };
+        o.bilgiKarti = [this](QString baslik, QString govde) {
+            return kart(this, baslik + u'|' + govde);
+        };
         return std::make_unique<Tepsi>(std::move(o));
     }
 
@@ -122,9 +132,10 @@ TepsiBilgisi hatirlatmali(qint64 sayi) {
     return {.girisYapildi = true, .hatirlatmaVar = true, .hatirlatmaSayisi = sayi};
 }
 
-const QString kIpucuKarti = QStringLiteral(
-    "Tarvix arka planda çalışıyor|Hatırlatmalar, sipariş bildirimleri ve otomatik etiket yazdırma sürüyor. Tamamen "
-    "kapatmak için saatin yanındaki Tarvix simgesine sağ tıklayıp Çıkış’ı seçin.");
+const QString kIpucuKarti =
+    QStringLiteral("Tarvix arka planda çalışıyor|Hatırlatmalar, sipariş bildirimleri ve otomatik etiket "
+                   "yazdırma sürüyor. Tamamen "
+                   "kapatmak için saatin yanındaki Tarvix simgesine sağ tıklayıp Çıkış’ı seçin.");
 
 } // namespace
 
@@ -221,7 +232,8 @@ void TstTepsi::kapatmaKurallari_data() {
     QTest::addColumn<bool>("zorunlu");
     QTest::addColumn<bool>("arkaPlanKapali");
     QTest::addColumn<bool>("cikar");
-    QTest::newRow("oturumda, ayar açık: gizlenir") << true << AuthStatus::authenticated << false << false << false;
+    QTest::newRow("oturumda, ayar açık: gizlenir")
+        << true << AuthStatus::authenticated << false << false << false;
     QTest::newRow("oturum yok") << true << AuthStatus::unauthenticated << false << false << true;
     QTest::newRow("oturum denetleniyor") << true << AuthStatus::checking << false << false << true;
     QTest::newRow("zorunlu güncelleme") << true << AuthStatus::authenticated << true << false << true;
@@ -311,8 +323,11 @@ void TstTepsi::menuEylemleri() {
     o.tepsi->baslat();
     TepsiBilgisi bilgi = hatirlatmali(1);
     bilgi.mesajSayisi = 2;
-    bilgi.hatirlatmalar.append(
-        {.id = 5, .zaman = QStringLiteral("Bugün"), .baslik = QStringLiteral("A"), .etkinlikId = 50, .gun = "2026-12-17"});
+    bilgi.hatirlatmalar.append({.id = 5,
+                                .zaman = QStringLiteral("Bugün"),
+                                .baslik = QStringLiteral("A"),
+                                .etkinlikId = 50,
+                                .gun = "2026-12-17"});
     bilgi.siparisVar = true;
     for (const auto &[id, tur] : {std::pair{21, PyBildirim::kSiparis}, std::pair{20, PyBildirim::kSoru}}) {
         PyBildirim b;
@@ -324,8 +339,8 @@ void TstTepsi::menuEylemleri() {
     o.tepsi->guncelle(bilgi);
     QTRY_COMPARE_WITH_TIMEOUT(o.simge->menuler.size(), 2, 1000);
 
-    for (const char *anahtar : {"takvim", "teams", "hat_tum", "hat:5", "hat_yok", "yok_boyle", "py:20", "py_siparis",
-                                "py_soru", "py_daha"})
+    for (const char *anahtar : {"takvim", "teams", "hat_tum", "hat:5", "hat_yok", "yok_boyle", "py:20",
+                                "py_siparis", "py_soru", "py_daha"})
         o.tikla(QString::fromLatin1(anahtar));
     QTest::ignoreMessage(QtDebugMsg, "[tepsi] hatırlatmalar okundu yapılamadı: sunucu yok");
     o.tikla(QStringLiteral("hat_oku"));
@@ -367,13 +382,15 @@ void TstTepsi::guncellemeDenetimi_data() {
     QTest::addColumn<QStringList>("kartlar");
     QTest::addColumn<int>("oneGetirme");
     QTest::newRow("güncel") << ElleDenetimSonucu::guncel
-                            << QStringList{QStringLiteral("Tarvix güncel|Kullandığınız ") + QStringLiteral(TARVIX_SURUM) +
-                                           QStringLiteral(" en yeni sürüm.")}
+                            << QStringList{QStringLiteral("Tarvix güncel|Kullandığınız ") +
+                                           QStringLiteral(TARVIX_SURUM) + QStringLiteral(" en yeni sürüm.")}
                             << 0;
     QTest::newRow("yeni sürüm") << ElleDenetimSonucu::yeniSurum << QStringList() << 1;
     QTest::newRow("denetlenemedi")
         << ElleDenetimSonucu::denetlenemedi
-        << QStringList{QStringLiteral("Güncelleme denetlenemedi|İnternet bağlantınızı denetleyip tekrar deneyin.")} << 0;
+        << QStringList{QStringLiteral(
+               "Güncelleme denetlenemedi|İnternet bağlantınızı denetleyip tekrar deneyin.")}
+        << 0;
     QTest::newRow("bu yapıda denetim yok")
         << ElleDenetimSonucu::servisYok
         << QStringList{QStringLiteral("Bu sürümde güncelleme denetimi yok|Kullandığınız sürüm: ") +
@@ -416,7 +433,8 @@ void TstTepsi::kabukBesler() {
     o.tepsi->baslat();
     Kapsayici oturum;
     auto &hatirlatmalar = oturum.al<TepsiHatirlatmalari>();
-    const TepsiHatirlatmasi h{.id = 3, .zaman = QStringLiteral("Bugün"), .baslik = QStringLiteral("A"), .etkinlikId = 30};
+    const TepsiHatirlatmasi h{
+        .id = 3, .zaman = QStringLiteral("Bugün"), .baslik = QStringLiteral("A"), .etkinlikId = 30};
     hatirlatmalar.ayarla({.servisVar = true, .sayi = 4, .liste = {h}});
     teamsOkunmamisProvider(oturum).ayarla(2);
     auto besleyici = std::make_unique<TepsiBesleyici>(oturum, *o.tepsi);
@@ -427,7 +445,8 @@ void TstTepsi::kabukBesler() {
                                 .mesajSayisi = 2};
     QCOMPARE(o.tepsi->bilgi(), beklenen);
     QTRY_COMPARE_WITH_TIMEOUT(o.simge->ipuclari.last(),
-                              QStringLiteral("Tarvix\n4 okunmamış hatırlatma\nTeams: 2 okunmamış mesaj"), 1000);
+                              QStringLiteral("Tarvix\n4 okunmamış hatırlatma\nTeams: 2 okunmamış mesaj"),
+                              1000);
     teamsOkunmamisProvider(oturum).ayarla(0);
     QCOMPARE(o.tepsi->bilgi().mesajSayisi, 0);
     hatirlatmalar.ayarla({});
@@ -466,8 +485,9 @@ void TstTepsi::acikMenuDegismez() {
 
     QSignalSpy secilen(&simge, &TepsiSimgesi::ogeSecildi);
     const QList<QAction *> eylemler = simge.menu()->actions();
-    QAction *oto = *std::find_if(eylemler.cbegin(), eylemler.cend(),
-                                 [](QAction *a) { return a->text() == QStringLiteral("Sistem açılışında başlat"); });
+    QAction *oto = *std::find_if(eylemler.cbegin(), eylemler.cend(), [](QAction *a) {
+        return a->text() == QStringLiteral("Sistem açılışında başlat");
+    });
     oto->trigger();
     QCOMPARE(secilen.size(), 1);
     QCOMPARE(secilen[0][0].toString(), QStringLiteral("oto"));

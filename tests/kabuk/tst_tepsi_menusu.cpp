@@ -34,13 +34,19 @@ QStringList ozet(const QList<TepsiOgesi> &ogeler, const QString &girinti = {}) {
     return satirlar;
 }
 
-const QStringList kSon{QStringLiteral("-"), QStringLiteral("[x] arka: Kapatınca arka planda çalış"),
+const QStringList kSon{QStringLiteral("-"),
+                       QStringLiteral("[x] arka: Kapatınca arka planda çalış"),
                        QStringLiteral("[ ] oto: Sistem açılışında başlat"),
-                       QStringLiteral("guncelle: Güncellemeleri denetle"), QStringLiteral("-"),
+                       QStringLiteral("guncelle: Güncellemeleri denetle"),
+                       QStringLiteral("-"),
                        QStringLiteral("cik: Çıkış")};
 
 TepsiHatirlatmasi hatirlatma(qint64 id, const QString &zaman, const QString &baslik) {
-    return {.id = id, .zaman = zaman, .baslik = baslik, .etkinlikId = id * 10, .gun = QStringLiteral("2026-12-17")};
+    return {.id = id,
+            .zaman = zaman,
+            .baslik = baslik,
+            .etkinlikId = id * 10,
+            .gun = QStringLiteral("2026-12-17")};
 }
 
 PyBildirim siparis(qint64 id, const QString &ref = {}) {
@@ -91,12 +97,15 @@ void TstTepsiMenusu::etiket_data() {
     const QString a64(64, u'a');
     QTest::newRow("64 karakter bütün") << a64 << a64;
     QTest::newRow("65 karakter 63 ve üç nokta") << a64 + u'b' << QString(63, u'a') + QStringLiteral("…");
-    QTest::newRow("ve işareti ikilenir") << "Ali & Veli" << "Ali && Veli";
-    QTest::newRow("boşluklar tek") << "  Toplantı\n\t saat   3 " << "Toplantı saat 3";
+    QTest::newRow("ve işareti ikilenir") << "Ali & Veli"
+                                         << "Ali && Veli";
+    QTest::newRow("boşluklar tek") << "  Toplantı\n\t saat   3 "
+                                   << "Toplantı saat 3";
     // Cutting inside a character made of two units would leave half of it.
     QTest::newRow("iki birimli karakter bölünmez")
         << QString(62, u'a') + QStringLiteral("😀😀") << QString(62, u'a') + QStringLiteral("…");
-    QTest::newRow("sınırdan sonra ikilenir") << QString(63, u'a') + QStringLiteral("&") << QString(63, u'a') + "&&";
+    QTest::newRow("sınırdan sonra ikilenir")
+        << QString(63, u'a') + QStringLiteral("&") << QString(63, u'a') + "&&";
 }
 
 void TstTepsiMenusu::etiket() {
@@ -117,10 +126,13 @@ void TstTepsiMenusu::ipucu_data() {
         << uyarili({siparis(1), soru(2, QStringLiteral("Kargo?")), soru(3, QStringLiteral("Renk?"))})
         << "Tarvix\n1 yeni sipariş\n2 yeni müşteri sorusu";
     // A list the alert service no longer runs for counts for nothing.
-    QTest::newRow("uyarı servisi yok") << TepsiBilgisi{.girisYapildi = true, .pyBildirimleri = {siparis(1)}} << "Tarvix";
-    QTest::newRow("hatırlatma ve mesaj")
-        << TepsiBilgisi{.girisYapildi = true, .hatirlatmaVar = false, .hatirlatmaSayisi = 1, .mesajSayisi = 12}
-        << "Tarvix\n1 okunmamış hatırlatma\nTeams: 12 okunmamış mesaj";
+    QTest::newRow("uyarı servisi yok")
+        << TepsiBilgisi{.girisYapildi = true, .pyBildirimleri = {siparis(1)}} << "Tarvix";
+    QTest::newRow("hatırlatma ve mesaj") << TepsiBilgisi{.girisYapildi = true,
+                                                         .hatirlatmaVar = false,
+                                                         .hatirlatmaSayisi = 1,
+                                                         .mesajSayisi = 12}
+                                         << "Tarvix\n1 okunmamış hatırlatma\nTeams: 12 okunmamış mesaj";
 }
 
 void TstTepsiMenusu::ipucu() {
@@ -136,11 +148,14 @@ void TstTepsiMenusu::menu_data() {
     QTest::addColumn<QStringList>("beklenen");
 
     // Counts without a signed-in user show nothing of them.
-    QTest::newRow("oturum yok") << TepsiBilgisi{.hatirlatmaVar = true, .hatirlatmaSayisi = 3, .mesajSayisi = 4}
+    QTest::newRow("oturum yok") << TepsiBilgisi{.hatirlatmaVar = true,
+                                                .hatirlatmaSayisi = 3,
+                                                .mesajSayisi = 4}
                                 << QStringList{QStringLiteral("ac: Tarvix’u aç")} + kSon;
     QTest::newRow("okunmamış hatırlatma yok")
         << TepsiBilgisi{.girisYapildi = true, .hatirlatmaVar = true}
-        << QStringList{"ac: Tarvix’u aç", "-", "hat_yok: Okunmamış hatırlatma yok (kapalı)", "takvim: Takvimi aç"} +
+        << QStringList{"ac: Tarvix’u aç", "-", "hat_yok: Okunmamış hatırlatma yok (kapalı)",
+                       "takvim: Takvimi aç"} +
                kSon;
     QTest::newRow("üç sayılı, liste boş")
         << TepsiBilgisi{.girisYapildi = true, .hatirlatmaVar = true, .hatirlatmaSayisi = 3}
@@ -153,26 +168,20 @@ void TstTepsiMenusu::menu_data() {
                kSon;
 
     TepsiBilgisi on{.girisYapildi = true, .hatirlatmaVar = true, .hatirlatmaSayisi = 10};
-    on.hatirlatmalar.append(hatirlatma(7, QStringLiteral("Bugün 14:30"), QStringLiteral("Tedarikçi & banka")));
+    on.hatirlatmalar.append(
+        hatirlatma(7, QStringLiteral("Bugün 14:30"), QStringLiteral("Tedarikçi & banka")));
     on.hatirlatmalar.append(hatirlatma(8, QString(), QStringLiteral("Saatsiz")));
     for (int i = 9; i < 17; ++i)
         on.hatirlatmalar.append(hatirlatma(i, QStringLiteral("Yarın"), QStringLiteral("H%1").arg(i)));
     QTest::newRow("en çok sekiz hatırlatma")
         << on
-        << QStringList{"ac: Tarvix’u aç",
-                       "-",
-                       "hat: Hatırlatmalar (10) >",
-                       "  hat:7: Bugün 14:30 · Tedarikçi && banka",
-                       "  hat:8: Saatsiz",
-                       "  hat:9: Yarın · H9",
-                       "  hat:10: Yarın · H10",
-                       "  hat:11: Yarın · H11",
-                       "  hat:12: Yarın · H12",
-                       "  hat:13: Yarın · H13",
-                       "  hat:14: Yarın · H14",
-                       "  -",
-                       "  hat_tum: Tümünü göster",
-                       "  hat_oku: Tümünü okundu say",
+        << QStringList{"ac: Tarvix’u aç",           "-",
+                       "hat: Hatırlatmalar (10) >", "  hat:7: Bugün 14:30 · Tedarikçi && banka",
+                       "  hat:8: Saatsiz",          "  hat:9: Yarın · H9",
+                       "  hat:10: Yarın · H10",     "  hat:11: Yarın · H11",
+                       "  hat:12: Yarın · H12",     "  hat:13: Yarın · H13",
+                       "  hat:14: Yarın · H14",     "  -",
+                       "  hat_tum: Tümünü göster",  "  hat_oku: Tümünü okundu say",
                        "takvim: Takvimi aç"} +
                kSon;
 
@@ -202,28 +211,32 @@ void TstTepsiMenusu::menu_data() {
                        "  -",
                        "  py_oku: Tümünü okundu say"} +
                kPyAnahtarlari + kSon;
-    QTest::newRow("yalnız sorular")
-        << uyarili({soru(5, QStringLiteral("İade?")), soru(4, QStringLiteral("Stok?"))})
-        << QStringList{"ac: Tarvix’u aç",
-                       "-",
-                       "py: Yeni müşteri soruları (2) >",
-                       "  py:5: Soru (Hepsiburada): İade?",
-                       "  py:4: Soru (Hepsiburada): Stok?",
-                       "  -",
-                       "  py_oku: Tümünü okundu say"} +
-               kPyAnahtarlari + kSon;
+    QTest::newRow("yalnız sorular") << uyarili({soru(5, QStringLiteral("İade?")),
+                                                soru(4, QStringLiteral("Stok?"))})
+                                    << QStringList{"ac: Tarvix’u aç",
+                                                   "-",
+                                                   "py: Yeni müşteri soruları (2) >",
+                                                   "  py:5: Soru (Hepsiburada): İade?",
+                                                   "  py:4: Soru (Hepsiburada): Stok?",
+                                                   "  -",
+                                                   "  py_oku: Tümünü okundu say"} +
+                                           kPyAnahtarlari + kSon;
     TepsiBilgisi kapali = uyarili({siparis(7, QStringLiteral("AB-7"))});
     kapali.pyTercihi = {.siparis = true, .soru = false};
-    QTest::newRow("yalnız sipariş, soru kapalı")
-        << kapali
-        << QStringList{"ac: Tarvix’u aç",        "-",
-                       "py: Yeni siparişler (1) >", "  py:7: 09:07 · Trendyol #AB-7",
-                       "  -",                       "  py_oku: Tümünü okundu say",
-                       "[x] py_siparis: Sipariş bildirimleri", "[ ] py_soru: Müşteri soruları"} +
-               kSon;
-    QTest::newRow("uyarı yok")
-        << uyarili({})
-        << QStringList{"ac: Tarvix’u aç", "-", "py_yok: Yeni sipariş bildirimi yok (kapalı)"} + kPyAnahtarlari + kSon;
+    QTest::newRow("yalnız sipariş, soru kapalı") << kapali
+                                                 << QStringList{"ac: Tarvix’u aç",
+                                                                "-",
+                                                                "py: Yeni siparişler (1) >",
+                                                                "  py:7: 09:07 · Trendyol #AB-7",
+                                                                "  -",
+                                                                "  py_oku: Tümünü okundu say",
+                                                                "[x] py_siparis: Sipariş bildirimleri",
+                                                                "[ ] py_soru: Müşteri soruları"} +
+                                                        kSon;
+    QTest::newRow("uyarı yok") << uyarili({})
+                               << QStringList{"ac: Tarvix’u aç", "-",
+                                              "py_yok: Yeni sipariş bildirimi yok (kapalı)"} +
+                                      kPyAnahtarlari + kSon;
 }
 
 void TstTepsiMenusu::menu() {

@@ -39,7 +39,8 @@ QImage ikonlar() {
         p.fillRect(0, satir * 80, genislik, 80, zeminler[satir / 2]);
         int x = 16;
         for (const int boyut : boyutlar) {
-            p.drawImage(x + (64 - boyut) / 2, satir * 80 + (80 - boyut) / 2, tepsiResmi(satir % 2 == 1, boyut));
+            p.drawImage(x + (64 - boyut) / 2, satir * 80 + (80 - boyut) / 2,
+                        tepsiResmi(satir % 2 == 1, boyut));
             x += 80;
         }
     }
@@ -80,13 +81,17 @@ TepsiBilgisi ornek() {
     TepsiBilgisi b{.girisYapildi = true, .hatirlatmaVar = true, .hatirlatmaSayisi = 3, .mesajSayisi = 2};
     b.hatirlatmalar = {
         {.id = 41, .zaman = QStringLiteral("Bugün 14:30"), .baslik = QStringLiteral("Müşteri toplantısı")},
-        {.id = 42, .zaman = QStringLiteral("Yarın 09:00"), .baslik = QStringLiteral("Tedarikçi & banka ödemeleri")},
+        {.id = 42,
+         .zaman = QStringLiteral("Yarın 09:00"),
+         .baslik = QStringLiteral("Tedarikçi & banka ödemeleri")},
         {.id = 43,
          .zaman = QString(),
-         .baslik = QStringLiteral("Çok uzun bir hatırlatma başlığı, menüde altmış dört karakterden sonra kesilir")},
+         .baslik =
+             QStringLiteral("Çok uzun bir hatırlatma başlığı, menüde altmış dört karakterden sonra kesilir")},
     };
     b.siparisVar = true;
-    const auto uyari = [](qint64 id, const QString &tur, const char *kod, const QString &ref, const QString &govde) {
+    const auto uyari = [](qint64 id, const QString &tur, const char *kod, const QString &ref,
+                          const QString &govde) {
         PyBildirim p;
         p.id = id;
         p.tur = tur;
@@ -97,7 +102,8 @@ TepsiBilgisi ornek() {
         return p;
     };
     b.pyBildirimleri = {uyari(58, PyBildirim::kSiparis, "trendyol", QStringLiteral("10293847"), {}),
-                        uyari(57, PyBildirim::kSoru, "hepsiburada", {}, QStringLiteral("Bu kupa bulaşık makinesine girer mi?")),
+                        uyari(57, PyBildirim::kSoru, "hepsiburada", {},
+                              QStringLiteral("Bu kupa bulaşık makinesine girer mi?")),
                         uyari(56, PyBildirim::kSiparis, "n11", QStringLiteral("55120"), {})};
     b.pyTercihi = {.siparis = true, .soru = true};
     return b;

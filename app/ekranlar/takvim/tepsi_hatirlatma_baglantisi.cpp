@@ -15,7 +15,8 @@ namespace {
 
 TepsiHatirlatmalari::Durum durum(Kapsayici &oturum) {
     const HatirlatmaKutusuDurumu &kutu = hatirlatmaKutusuProvider(oturum).durum();
-    TepsiHatirlatmalari::Durum d{.servisVar = hatirlatmaServisiProvider(oturum) != nullptr, .sayi = kutu.okunmamis};
+    TepsiHatirlatmalari::Durum d{.servisVar = hatirlatmaServisiProvider(oturum) != nullptr,
+                                 .sayi = kutu.okunmamis};
     for (const TkBildirim &item : kutu.okunmamislar)
         d.liste.append({.id = item.id(),
                         .zaman = hatirlatmaZamanMetni(item),
@@ -46,8 +47,13 @@ void tepsiHatirlatmalariniBagla(Kapsayici &oturum, QObject *kabuk) {
     Kapsayici *k = &oturum;
     tepsi.eylemleriAyarla({.ac = [k](TepsiHatirlatmasi h) { return hatirlatmayiAc(*k, std::move(h)); },
                            .tumunuOku = [k] { return tumunuOku(*k); },
-                           .zilAc = [k] { zilAcIstegiProvider(*k).istek(); }});
-    const auto yenile = [k, &tepsi] { tepsi.ayarla(durum(*k)); };
+                           .zilAc =
+                               [k] {
+                                   zilAcIstegiProvider(*k).istek();
+                               }});
+    const auto yenile = [k, &tepsi] {
+        tepsi.ayarla(durum(*k));
+    };
     QObject::connect(&hatirlatmaKutusuProvider(oturum), &HatirlatmaKutusu::degisti, kabuk, yenile);
     // The service comes and goes with the user and the calendar right; its source reacts first.
     if (AuthNotifier *auth = oturum.bul<AuthNotifier>())
