@@ -38,7 +38,11 @@ void GuncellemeKatmani::yenile() {
     const bool teklif = (durum.bilgi.guncellemeVar && !durum.ertelendi) || durum.asama.has_value();
     if (girmis && !tutuluyor_() && teklif) {
         if (!kart_) {
-            kart_ = new GuncellemeHazirKarti(kapsayici_, this);
+            auto *kart = new GuncellemeHazirKarti(kapsayici_, this);
+            // The card rebuilds itself on the same signal as this layer, maybe after it: it says
+            // when its height may have changed.
+            connect(kart, &GuncellemeHazirKarti::yenilendi, this, &GuncellemeKatmani::yerlestir);
+            kart_ = kart;
             kart_->show();
         }
         kart_->raise();
@@ -59,7 +63,8 @@ void GuncellemeKatmani::yerlestir() {
         zorunlu_->setGeometry(rect());
     if (kart_) {
         const int genislik = std::min(kart_->sizeHint().width(), width() - 2 * kYanBosluk);
-        const int yukseklik = kart_->sizeHint().height();
+        const int yukseklik =
+            kart_->hasHeightForWidth() ? kart_->heightForWidth(genislik) : kart_->sizeHint().height();
         kart_->setGeometry((width() - genislik) / 2, height() - kAltBosluk - yukseklik, genislik, yukseklik);
     }
 }

@@ -69,12 +69,16 @@ bool ozetBicimindeMi(const QString &ozet) {
 }
 
 QStringList izinliGuncellemeHostlari() {
-    QStringList hostlar;
-    for (const QString &h : QStringLiteral(TARVIX_GUNCELLEME_SUNUCULARI).split(u',', Qt::SkipEmptyParts))
-        if (!h.trimmed().isEmpty())
-            hostlar << h.trimmed();
-    if (hostlar.isEmpty())
-        hostlar << apiTabanUrl().host();
+    // Read once: the API address does not change during a run, and reading it logs a line.
+    static const QStringList hostlar = [] {
+        QStringList liste;
+        for (const QString &h : QStringLiteral(TARVIX_GUNCELLEME_SUNUCULARI).split(u',', Qt::SkipEmptyParts))
+            if (!h.trimmed().isEmpty())
+                liste << h.trimmed();
+        if (liste.isEmpty())
+            liste << apiTabanUrl().host();
+        return liste;
+    }();
     return hostlar;
 }
 
@@ -127,8 +131,8 @@ std::optional<GuncellemeBilgisi> guncellemeYanitiOku(const Json &govde, const QS
     if (!indirmeAdresiUygunMu(bilgi.indirmeAdresi, hostlar))
         return GuncellemeBilgisi{};
     const QString enAz = metin(data, "min_version");
-    bilgi.zorunlu = dogruMu(azAlan(data, "mandatory")) ||
-                    (!enAz.isEmpty() && surumKarsilastir(uygulamaSurumu, enAz) < 0);
+    bilgi.zorunlu =
+        dogruMu(azAlan(data, "mandatory")) || (!enAz.isEmpty() && surumKarsilastir(uygulamaSurumu, enAz) < 0);
     const QString ozet = metin(data, "sha256").toUpper();
     if (ozetBicimindeMi(ozet))
         bilgi.ozet = ozet;

@@ -45,7 +45,8 @@ constexpr Ikon kKalkan{0xF3ED};
 
 QColor karistir(QRgb a, QRgb b, qreal t) {
     const QColor x = QColor::fromRgba(a), y = QColor::fromRgba(b);
-    return QColor::fromRgbF(float(x.redF() + (y.redF() - x.redF()) * t), float(x.greenF() + (y.greenF() - x.greenF()) * t),
+    return QColor::fromRgbF(float(x.redF() + (y.redF() - x.redF()) * t),
+                            float(x.greenF() + (y.greenF() - x.greenF()) * t),
                             float(x.blueF() + (y.blueF() - x.blueF()) * t));
 }
 
@@ -72,7 +73,9 @@ public:
     }
     QString metin() const { return metin_; }
     bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int genislik) const override { return int(satirlar(genislik).size()) * satirYuksekligi(); }
+    int heightForWidth(int genislik) const override {
+        return int(satirlar(genislik).size()) * satirYuksekligi();
+    }
     QSize sizeHint() const override { return {200, heightForWidth(200)}; }
     QSize minimumSizeHint() const override { return {40, satirYuksekligi()}; }
 
@@ -193,7 +196,8 @@ QWidget *surumSatiri(const GuncellemeDurumu &durum, QWidget *ust) {
     d->setContentsMargins(16, 12, 16, 12);
     d->setSpacing(14);
     d->addStretch(1);
-    d->addWidget(surumKutusu(QStringLiteral("Kullandığınız"), QString::fromLatin1(kUygulamaSurumu), DpxRenk::gri, kutu));
+    d->addWidget(surumKutusu(QStringLiteral("Kullandığınız"), QString::fromLatin1(kUygulamaSurumu),
+                             DpxRenk::gri, kutu));
     d->addWidget(new IkonEtiketi(kSagOk, 13, QColor::fromRgba(Tema::Palet::gri400), kutu));
     const QString surum = durum.bilgi.surum.isEmpty() ? QStringLiteral("—") : durum.bilgi.surum;
     d->addWidget(surumKutusu(QStringLiteral("Yeni sürüm"), surum, DpxRenk::mavi, kutu));
@@ -207,7 +211,8 @@ QWidget *surumSatiri(const GuncellemeDurumu &durum, QWidget *ust) {
         auto *s = new QVBoxLayout(sutun);
         s->setContentsMargins(0, 0, 0, 0);
         s->setSpacing(4);
-        QLabel *baslik = yazi(QStringLiteral("İNDİRME"), 10.88, QFont::Bold, Tema::Palet::gri500, Qt::AlignLeft, sutun);
+        QLabel *baslik =
+            yazi(QStringLiteral("İNDİRME"), 10.88, QFont::Bold, Tema::Palet::gri500, Qt::AlignLeft, sutun);
         baslik->setWordWrap(false);
         s->addWidget(baslik);
         QLabel *deger = yazi(boyut, 13, QFont::Bold, Tema::Palet::gri800, Qt::AlignLeft, sutun);
@@ -227,12 +232,14 @@ QWidget *notKutusu(const QString &notlar, QWidget *ust) {
     auto *kaydirma = new QScrollArea(kutu);
     kaydirma->setFrameShape(QFrame::NoFrame);
     kaydirma->setWidgetResizable(true);
-    kaydirma->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    kaydirma->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto *ic = new QWidget;
     auto *i = new QVBoxLayout(ic);
     i->setContentsMargins(10, 8, 10, 8);
     i->setSpacing(4);
-    i->addWidget(yazi(QStringLiteral("BU SÜRÜMDE"), 10.88, QFont::Bold, Tema::Palet::gri500, Qt::AlignLeft, ic));
+    i->addWidget(
+        yazi(QStringLiteral("BU SÜRÜMDE"), 10.88, QFont::Bold, Tema::Palet::gri500, Qt::AlignLeft, ic));
     i->addWidget(yazi(notlar, 12.5, QFont::Normal, Tema::Palet::gri700, Qt::AlignLeft, ic));
     i->addStretch(1);
     kaydirma->setWidget(ic);
@@ -245,7 +252,8 @@ QWidget *hataKutusu(const QString &hata, QWidget *ust) {
     auto *kutu = new QWidget(ust);
     kutu->setObjectName(QStringLiteral("hataKutusu"));
     kutu->setAttribute(Qt::WA_StyledBackground);
-    kutu->setStyleSheet(QStringLiteral("#hataKutusu { background: #fef2f2; border: 1px solid #fecaca; border-radius: 10px; }"));
+    kutu->setStyleSheet(QStringLiteral(
+        "#hataKutusu { background: #fef2f2; border: 1px solid #fecaca; border-radius: 10px; }"));
     auto *d = new QHBoxLayout(kutu);
     d->setContentsMargins(12, 10, 12, 10);
     d->setSpacing(8);
@@ -260,8 +268,10 @@ QWidget *hataKutusu(const QString &hata, QWidget *ust) {
 
 // --- GenisDugme ---
 
-GenisDugme::GenisDugme(const QString &etiket, Ikon simge, bool birincil, std::function<void()> eylem, QWidget *ust)
-    : QAbstractButton(ust), etiket_(etiket), simge_(simge), birincil_(birincil), animasyon_(new QVariantAnimation(this)) {
+GenisDugme::GenisDugme(const QString &etiket, Ikon simge, bool birincil, std::function<void()> eylem,
+                       QWidget *ust)
+    : QAbstractButton(ust), etiket_(etiket), simge_(simge), birincil_(birincil),
+      animasyon_(new QVariantAnimation(this)) {
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleName(etiket);
@@ -325,7 +335,8 @@ void GenisDugme::paintEvent(QPaintEvent *) {
     ikonCiz(p, QRectF(x, 0, ikonGenisligi, height()), simge_, 13, yazi);
     p.setFont(f);
     p.setPen(yazi);
-    p.drawText(QRect(x + ikonGenisligi + bosluk, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter, metin);
+    p.drawText(QRect(x + ikonGenisligi + bosluk, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter,
+               metin);
 }
 
 // --- GuncellemeIlerlemesi ---
@@ -392,7 +403,8 @@ ZorunluGuncellemeEkrani::ZorunluGuncellemeEkrani(Kapsayici &kapsayici, QWidget *
     auto *kaydirma = new QScrollArea(this);
     kaydirma->setFrameShape(QFrame::NoFrame);
     kaydirma->setWidgetResizable(true);
-    kaydirma->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    kaydirma->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto *alan = new QWidget;
     auto *ortala = new QVBoxLayout(alan);
     ortala->setContentsMargins(24, 32, 24, 32);
@@ -425,7 +437,8 @@ void ZorunluGuncellemeEkrani::yenile() {
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(14);
     d->addWidget(new IkonKaresi(ic), 0, Qt::AlignHCenter);
-    QLabel *baslik = yazi(QStringLiteral("Yeni sürüm gerekli"), 20, QFont::ExtraBold, Tema::Palet::gri900, Qt::AlignCenter, ic);
+    QLabel *baslik = yazi(QStringLiteral("Yeni sürüm gerekli"), 20, QFont::ExtraBold, Tema::Palet::gri900,
+                          Qt::AlignCenter, ic);
     baslik->setObjectName(QStringLiteral("baslik"));
     d->addWidget(baslik);
     d->addWidget(yazi(QStringLiteral("Tarvix masaüstü uygulamasının yeni sürümü yayınlandı. Devam etmek için "
@@ -439,7 +452,8 @@ void ZorunluGuncellemeEkrani::yenile() {
     if (durum.asama) {
         d->addWidget(new GuncellemeIlerlemesi(durum, false, ic));
     } else if (!durum.hata) {
-        auto *dugme = new GenisDugme(QStringLiteral("Güncelle ve yeniden başlat"), kIndir, true, [kapi] { kapi->kur(); }, ic);
+        auto *dugme = new GenisDugme(
+            QStringLiteral("Güncelle ve yeniden başlat"), kIndir, true, [kapi] { kapi->kur(); }, ic);
         dugme->setObjectName(QStringLiteral("guncelleDugmesi"));
         d->addWidget(dugme);
     } else {
@@ -447,12 +461,14 @@ void ZorunluGuncellemeEkrani::yenile() {
         auto *dugmeler = new QHBoxLayout;
         dugmeler->setSpacing(10);
         if (tarayiciAdresiUygunMu(durum.bilgi.indirmeAdresi)) {
-            auto *tarayici = new GenisDugme(QStringLiteral("Tarayıcıdan indir"), kDisBaglanti, false,
-                                            [kapi] { kapi->tarayicidanIndir(); }, ic);
+            auto *tarayici = new GenisDugme(
+                QStringLiteral("Tarayıcıdan indir"), kDisBaglanti, false,
+                [kapi] { kapi->tarayicidanIndir(); }, ic);
             tarayici->setObjectName(QStringLiteral("tarayiciDugmesi"));
             dugmeler->addWidget(tarayici, 1);
         }
-        auto *tekrar = new GenisDugme(QStringLiteral("Tekrar dene"), kYenile, true, [kapi] { kapi->kur(); }, ic);
+        auto *tekrar = new GenisDugme(
+            QStringLiteral("Tekrar dene"), kYenile, true, [kapi] { kapi->kur(); }, ic);
         tekrar->setObjectName(QStringLiteral("guncelleDugmesi"));
         dugmeler->addWidget(tekrar, 1);
         d->addLayout(dugmeler);
@@ -462,13 +478,14 @@ void ZorunluGuncellemeEkrani::yenile() {
     not_->setSpacing(6);
     not_->addStretch(1);
     not_->addWidget(new IkonEtiketi(kKalkan, 11, QColor::fromRgba(Tema::Palet::gri400), ic));
-    QLabel *guvenlik = yazi(QStringLiteral("İndirilen dosya kurulmadan önce SHA-256 özetiyle doğrulanır."), 11,
-                            QFont::Normal, Tema::Palet::gri400, Qt::AlignCenter, ic);
+    QLabel *guvenlik = yazi(QStringLiteral("İndirilen dosya kurulmadan önce SHA-256 özetiyle doğrulanır."),
+                            11, QFont::Normal, Tema::Palet::gri400, Qt::AlignCenter, ic);
     guvenlik->setWordWrap(false);
     not_->addWidget(guvenlik);
     not_->addStretch(1);
     d->addLayout(not_);
     kartDuzeni_->addWidget(ic);
+    ic->show();
 }
 
 void ZorunluGuncellemeEkrani::paintEvent(QPaintEvent *) {
@@ -493,7 +510,8 @@ GuncellemeHazirKarti::GuncellemeHazirKarti(Kapsayici &kapsayici, QWidget *ust)
 
 QSize GuncellemeHazirKarti::sizeHint() const {
     const int genislik = kEnGenis;
-    return {genislik, duzen_->hasHeightForWidth() ? duzen_->heightForWidth(genislik) : duzen_->sizeHint().height()};
+    return {genislik,
+            duzen_->hasHeightForWidth() ? duzen_->heightForWidth(genislik) : duzen_->sizeHint().height()};
 }
 
 void GuncellemeHazirKarti::yenile() {
@@ -518,11 +536,13 @@ void GuncellemeHazirKarti::yenile() {
 
     auto *sutun = new QVBoxLayout;
     sutun->setSpacing(3);
-    QLabel *baslik = yazi(QStringLiteral("Yeni sürüm hazır"), 13, QFont::Bold, Tema::Palet::gri900, Qt::AlignLeft, ic);
+    QLabel *baslik =
+        yazi(QStringLiteral("Yeni sürüm hazır"), 13, QFont::Bold, Tema::Palet::gri900, Qt::AlignLeft, ic);
     baslik->setObjectName(QStringLiteral("baslik"));
     sutun->addWidget(baslik);
     QLabel *surum = yazi(kartSurumSatiri(durum), 11.2, QFont::Normal, Tema::Palet::gri400, Qt::AlignLeft, ic);
     surum->setObjectName(QStringLiteral("surumSatiri"));
+    surum->setWordWrap(false);
     sutun->addWidget(surum);
     if (!durum.bilgi.notlar.isEmpty() && !durum.asama && !durum.hata) {
         auto *notlar = new SinirliMetin(durum.bilgi.notlar, dpxYazi(11.2), Tema::Palet::gri500, 2, ic);
@@ -539,7 +559,8 @@ void GuncellemeHazirKarti::yenile() {
         hata->setObjectName(QStringLiteral("hataMetni"));
         sutun->addWidget(hata);
         if (tarayiciAdresiUygunMu(durum.bilgi.indirmeAdresi)) {
-            auto *baglanti = new DpxBaglanti(QStringLiteral("Tarayıcıdan indir"), [kapi] { kapi->tarayicidanIndir(); }, ic);
+            auto *baglanti = new DpxBaglanti(
+                QStringLiteral("Tarayıcıdan indir"), [kapi] { kapi->tarayicidanIndir(); }, ic);
             baglanti->setObjectName(QStringLiteral("tarayiciBaglantisi"));
             sutun->addWidget(baglanti, 0, Qt::AlignLeft);
         }
@@ -547,23 +568,33 @@ void GuncellemeHazirKarti::yenile() {
     satir->addLayout(sutun, 1);
 
     if (!durum.asama) {
-        auto *sonra = new DpxDugme({.etiket = QStringLiteral("Sonra"), .eylem = [kapi] { kapi->ertele(); }}, ic);
+        auto *sonra = new DpxDugme({.etiket = QStringLiteral("Sonra"),
+                                    .eylem =
+                                        [kapi] {
+                                            kapi->ertele();
+                                        }},
+                                   ic);
         sonra->setObjectName(QStringLiteral("sonraDugmesi"));
         satir->addWidget(sonra, 0, Qt::AlignVCenter);
         const bool hata = durum.hata.has_value();
-        auto *guncelle = new DpxDugme({.etiket = hata ? QStringLiteral("Tekrar dene") : QStringLiteral("Güncelle"),
-                                       .simge = hata ? kYenile : kIndir,
-                                       .birincil = true,
-                                       .eylem = [kapi] { kapi->kur(); }},
-                                      ic);
+        auto *guncelle =
+            new DpxDugme({.etiket = hata ? QStringLiteral("Tekrar dene") : QStringLiteral("Güncelle"),
+                          .simge = hata ? kYenile : kIndir,
+                          .birincil = true,
+                          .eylem =
+                              [kapi] {
+                                  kapi->kur();
+                              }},
+                         ic);
         guncelle->setObjectName(QStringLiteral("guncelleDugmesi"));
         satir->addWidget(guncelle, 0, Qt::AlignVCenter);
     }
     duzen_->addWidget(ic);
+    // Shown now rather than by the layout's queued show: a hidden widget counts for no height,
+    // and the layer places the card by its height at once.
+    ic->show();
     updateGeometry();
-    if (auto *ust = parentWidget())
-        QMetaObject::invokeMethod(ust, [ust] { QCoreApplication::postEvent(ust, new QEvent(QEvent::LayoutRequest)); },
-                                  Qt::QueuedConnection);
+    Q_EMIT yenilendi();
 }
 
 void GuncellemeHazirKarti::paintEvent(QPaintEvent *) {

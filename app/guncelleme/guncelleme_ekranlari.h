@@ -93,6 +93,10 @@ public:
     explicit GuncellemeHazirKarti(Kapsayici &kapsayici, QWidget *ust = nullptr);
     QSize sizeHint() const override;
 
+Q_SIGNALS:
+    // The content was rebuilt: its height may have changed.
+    void yenilendi();
+
 protected:
     void paintEvent(QPaintEvent *olay) override;
 

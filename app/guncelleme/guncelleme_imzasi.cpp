@@ -30,8 +30,9 @@ bool ed25519Dogrula(QByteArrayView acikAnahtar, QByteArrayView veri, QByteArrayV
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> baglam(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     if (!baglam || EVP_DigestVerifyInit(baglam.get(), nullptr, nullptr, nullptr, anahtar.get()) != 1)
         return false;
-    return EVP_DigestVerify(baglam.get(), reinterpret_cast<const unsigned char *>(imza.data()), size_t(imza.size()),
-                            reinterpret_cast<const unsigned char *>(veri.data()), size_t(veri.size())) == 1;
+    return EVP_DigestVerify(baglam.get(), reinterpret_cast<const unsigned char *>(imza.data()),
+                            size_t(imza.size()), reinterpret_cast<const unsigned char *>(veri.data()),
+                            size_t(veri.size())) == 1;
 }
 
 QByteArray yerlesikGuncellemeAnahtari() {

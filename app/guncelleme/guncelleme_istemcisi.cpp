@@ -54,7 +54,8 @@ QCoro::Task<GuncellemeIstemciYaniti> GuncellemeIstemcisi::getir(GuncellemeIstegi
     tlsHazirla();
     QNetworkRequest qIstek(istek.adres);
     qIstek.setRawHeader("Accept", istek.kabul);
-    qIstek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    qIstek.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                        QNetworkRequest::UserVerifiedRedirectPolicy);
     qIstek.setMaximumRedirectsAllowed(kEnFazlaYonlendirme);
     qIstek.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     qIstek.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
@@ -63,7 +64,8 @@ QCoro::Task<GuncellemeIstemciYaniti> GuncellemeIstemcisi::getir(GuncellemeIstegi
 
     QNetworkReply *yanit = ag_->get(qIstek);
     yanitlar_.insert(yanit);
-    const IstekIzleyici *izleyici = new IstekIzleyici(yanit, false, istek.baglanti, istek.baglanti, istek.alim);
+    const IstekIzleyici *izleyici =
+        new IstekIzleyici(yanit, false, istek.baglanti, istek.baglanti, istek.alim);
 
     // Aborts are queued: aborting inside one of the reply's own signals finishes it while Qt is
     // still at work in it.
@@ -124,7 +126,8 @@ QCoro::Task<GuncellemeIstemciYaniti> GuncellemeIstemcisi::getir(GuncellemeIstegi
     if (durum.isValid())
         sonuc.durum = durum.toInt();
     const bool ikiYuz = sonuc.durum >= 200 && sonuc.durum <= 299;
-    if (!*kesildi && !izleyici->asim() && yanit->error() == QNetworkReply::NoError && ikiYuz && !*yazilamadi) {
+    if (!*kesildi && !izleyici->asim() && yanit->error() == QNetworkReply::NoError && ikiYuz &&
+        !*yazilamadi) {
         const QByteArray kalan = yanit->readAll();
         if (hedef) {
             *alinan += kalan.size();

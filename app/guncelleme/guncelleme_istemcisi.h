@@ -24,12 +24,12 @@ struct GuncellemeIstegi {
     std::chrono::milliseconds baglanti{12000};
     std::chrono::milliseconds alim{20000}; // longest silence while the answer arrives
     qint64 enFazlaBayt = 1024 * 1024;
-    QIODevice *hedef = nullptr;                          // set: the body goes here, not into govde
-    std::function<void(qint64, qint64)> ilerleme;        // received, total (-1 when unknown)
+    QIODevice *hedef = nullptr;                   // set: the body goes here, not into govde
+    std::function<void(qint64, qint64)> ilerleme; // received, total (-1 when unknown)
 };
 
 struct GuncellemeIstemciYaniti {
-    int durum = 0;     // the HTTP status; 0 when none came
+    int durum = 0;         // the HTTP status; 0 when none came
     bool basarili = false; // a 2xx answer came in whole, within the limits
     QByteArray govde;
 };

@@ -30,7 +30,8 @@ qint64 monotonMs() {
 } // namespace
 
 GuncellemeKapisi::GuncellemeKapisi(QObject *ust)
-    : QObject(ust), saat_(monotonMs), tarayici_([](const QUrl &adres) { return QDesktopServices::openUrl(adres); }) {
+    : QObject(ust), saat_(monotonMs),
+      tarayici_([](const QUrl &adres) { return QDesktopServices::openUrl(adres); }) {
     periyot_.setInterval(kDenetimAraligiSn * 1000);
     connect(&periyot_, &QTimer::timeout, this, [this] { denetle(); });
 }

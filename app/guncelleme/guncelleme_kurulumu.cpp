@@ -44,7 +44,8 @@ QString linkHedefi(const QString &yol) {
 // moment finds either the old or the new target, never no link.
 bool linkiDegistir(const QString &link, const QString &hedef) {
     const QString gecici =
-        link + QStringLiteral(".yeni-%1").arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
+        link +
+        QStringLiteral(".yeni-%1").arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
     if (::symlink(yerel(hedef).constData(), yerel(gecici).constData()) != 0)
         return false;
     if (::rename(yerel(gecici).constData(), yerel(link).constData()) != 0) {
@@ -90,10 +91,9 @@ std::optional<QString> arsiviAc(const QByteArray &arsiv, const QString &hedef) {
     if (archive_read_open_memory(okuyucu.get(), arsiv.constData(), size_t(arsiv.size())) != ARCHIVE_OK)
         return arsivHatasi(okuyucu.get());
     std::unique_ptr<archive, DiskSilici> yazici(archive_write_disk_new());
-    archive_write_disk_set_options(yazici.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_PERM |
-                                                     ARCHIVE_EXTRACT_SECURE_SYMLINKS |
-                                                     ARCHIVE_EXTRACT_SECURE_NODOTDOT |
-                                                     ARCHIVE_EXTRACT_NO_OVERWRITE);
+    archive_write_disk_set_options(
+        yazici.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_SECURE_SYMLINKS |
+                          ARCHIVE_EXTRACT_SECURE_NODOTDOT | ARCHIVE_EXTRACT_NO_OVERWRITE);
     archive_entry *uye = nullptr;
     for (;;) {
         const int r = archive_read_next_header(okuyucu.get(), &uye);
@@ -187,7 +187,7 @@ QString KurulumDuzeni::temizAd(const QString &surum) {
 }
 
 std::optional<QString> KurulumDuzeni::kurVeBaslat(const QByteArray &arsiv, const QString &surum,
-                                                   const QString &calisanSurum) const {
+                                                  const QString &calisanSurum) const {
     const auto hazirlanamadi = [](const QString &neden) {
         return QStringLiteral("Kurulum dosyası hazırlanamadı: ") + neden;
     };
@@ -206,8 +206,9 @@ std::optional<QString> KurulumDuzeni::kurVeBaslat(const QByteArray &arsiv, const
         return hazirlanamadi(*hata);
     }
     QFile surumDosyasi(QDir(parca).filePath(QLatin1String(kSurumDosyasi)));
-    const QString arsivSurumu =
-        surumDosyasi.open(QIODevice::ReadOnly) ? QString::fromUtf8(surumDosyasi.read(256)).trimmed() : QString();
+    const QString arsivSurumu = surumDosyasi.open(QIODevice::ReadOnly)
+                                    ? QString::fromUtf8(surumDosyasi.read(256)).trimmed()
+                                    : QString();
     if (arsivSurumu != surum || surumKarsilastir(arsivSurumu, calisanSurum) <= 0) {
         yoluSil(parca);
         return hazirlanamadi(QStringLiteral("arşivdeki sürüm (%1) beklenen sürüm (%2) değil")
@@ -253,7 +254,8 @@ std::optional<QString> KurulumDuzeni::kurVeBaslat(const QByteArray &arsiv, const
 
 void KurulumDuzeni::eskileriSil(const QStringList &koru) const {
     const QDir klasor(surumlerKlasoru());
-    const QStringList adlar = klasor.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList adlar =
+        klasor.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QString &ad : adlar)
         if (!koru.contains(ad))
             yoluSil(klasor.filePath(ad));

@@ -23,9 +23,11 @@ QString ilerlemeMetni(const GuncellemeDurumu &durum) {
     case GuncellemeAsamasi::indiriliyor: {
         if (durum.oran <= 0.0)
             return QStringLiteral("Hazırlanıyor…");
-        QString metin = QStringLiteral("İndiriliyor  %") + QString::number(int(std::floor(durum.oran * 100.0)));
+        QString metin =
+            QStringLiteral("İndiriliyor  %") + QString::number(int(std::floor(durum.oran * 100.0)));
         if (durum.toplam >= 1)
-            metin += QStringLiteral("  ·  ") + mbMetni(durum.alinan) + QStringLiteral(" / ") + mbMetni(durum.toplam);
+            metin += QStringLiteral("  ·  ") + mbMetni(durum.alinan) + QStringLiteral(" / ") +
+                     mbMetni(durum.toplam);
         return metin;
     }
     case GuncellemeAsamasi::dogrulaniyor:

@@ -34,8 +34,8 @@ const QString kOzetTutmuyor = QStringLiteral(
     "İndirilen dosyanın doğrulaması başarısız oldu (özet tutmuyor). Dosya silindi, güncelleme kurulmadı.");
 const QString kImzaYok =
     QStringLiteral("İndirilen dosyanın imzası doğrulanamadı. Dosya silindi, güncelleme kurulmadı.");
-const QString kDuzenDisi = QStringLiteral(
-    "Bu kurulum uygulama içinden güncellenemiyor. Yeni sürümü tarayıcıdan indirebilirsiniz.");
+const QString kDuzenDisi =
+    QStringLiteral("Bu kurulum uygulama içinden güncellenemiyor. Yeni sürümü tarayıcıdan indirebilirsiniz.");
 
 constexpr qint64 kEnBuyukImza = 4096;
 
@@ -64,7 +64,8 @@ struct Dogrulama {
 
 // Reads the downloaded file once and checks exactly those bytes: what is unpacked later is this
 // copy in memory, never the file again, which something else could have changed in between.
-Dogrulama dogrula(const QString &yol, const QString &ozet, const QByteArray &anahtar, const QByteArray &imza) {
+Dogrulama dogrula(const QString &yol, const QString &ozet, const QByteArray &anahtar,
+                  const QByteArray &imza) {
     Dogrulama d;
     QFile dosya(yol);
     if (!dosya.open(QIODevice::ReadOnly)) {
@@ -102,11 +103,14 @@ GuncellemeServisiAyarlari GuncellemeServisiAyarlari::varsayilan() {
     const QString gecici = ozelGeciciKlasor();
     a.calismaKlasoru = gecici.isEmpty() ? QString() : QDir(gecici).filePath(QStringLiteral("guncelleme"));
     a.programKlasoru = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
-    a.cikis = [] { QCoreApplication::exit(0); };
+    a.cikis = [] {
+        QCoreApplication::exit(0);
+    };
     return a;
 }
 
-GuncellemeServisi::GuncellemeServisi(QObject *ust) : GuncellemeServisi(GuncellemeServisiAyarlari::varsayilan(), ust) {}
+GuncellemeServisi::GuncellemeServisi(QObject *ust)
+    : GuncellemeServisi(GuncellemeServisiAyarlari::varsayilan(), ust) {}
 
 GuncellemeServisi::GuncellemeServisi(GuncellemeServisiAyarlari ayarlar, QObject *ust)
     : QObject(ust), ayarlar_(std::move(ayarlar)), istemci_(new GuncellemeIstemcisi(ayarlar_.hostlar, this)) {}
@@ -216,9 +220,11 @@ QCoro::Task<> GuncellemeServisi::indirVeKur(GuncellemeBilgisi bilgi, IlerlemeBil
     if (!yanit.basarili) {
         sil(parcaYolu);
         if (yanit.durum != 0)
-            throw GuncellemeHatasi(QStringLiteral("İndirme başarısız (sunucu yanıtı %1). Biraz sonra tekrar deneyin.")
-                                       .arg(yanit.durum));
-        throw GuncellemeHatasi(QStringLiteral("İndirme başarısız: internet bağlantınızı denetleyip tekrar deneyin."));
+            throw GuncellemeHatasi(
+                QStringLiteral("İndirme başarısız (sunucu yanıtı %1). Biraz sonra tekrar deneyin.")
+                    .arg(yanit.durum));
+        throw GuncellemeHatasi(
+            QStringLiteral("İndirme başarısız: internet bağlantınızı denetleyip tekrar deneyin."));
     }
 
     // Verify: the digest the check announced, then the signature beside the archive.
@@ -235,8 +241,9 @@ QCoro::Task<> GuncellemeServisi::indirVeKur(GuncellemeBilgisi bilgi, IlerlemeBil
     const QByteArray imza = imzaYaniti.basarili ? imzaCoz(imzaYaniti.govde) : QByteArray();
     const QString ozet = bilgi.ozet;
     const QByteArray anahtar = ayarlar.acikAnahtar;
-    QFuture<Dogrulama> dogrulamaIsi =
-        QtConcurrent::run(arkaPlanHavuzu(), [parcaYolu, ozet, anahtar, imza] { return dogrula(parcaYolu, ozet, anahtar, imza); });
+    QFuture<Dogrulama> dogrulamaIsi = QtConcurrent::run(arkaPlanHavuzu(), [parcaYolu, ozet, anahtar, imza] {
+        return dogrula(parcaYolu, ozet, anahtar, imza);
+    });
     Dogrulama dogrulama = co_await dogrulamaIsi;
     if (!dogrulama.okundu) {
         sil(parcaYolu);
@@ -272,8 +279,10 @@ QCoro::Task<> GuncellemeServisi::indirVeKur(GuncellemeBilgisi bilgi, IlerlemeBil
     const QString surum = bilgi.surum;
     const QString calisan = ayarlar.uygulamaSurumu;
     const KurulumDuzeni kurulum = *duzen;
-    QFuture<std::optional<QString>> kurulumIsi = QtConcurrent::run(
-        arkaPlanHavuzu(), [kurulum, arsiv, surum, calisan] { return kurulum.kurVeBaslat(arsiv, surum, calisan); });
+    QFuture<std::optional<QString>> kurulumIsi =
+        QtConcurrent::run(arkaPlanHavuzu(), [kurulum, arsiv, surum, calisan] {
+            return kurulum.kurVeBaslat(arsiv, surum, calisan);
+        });
     const std::optional<QString> kurulumHatasi = co_await kurulumIsi;
     sil(dosyaYolu);
     if (kurulumHatasi)

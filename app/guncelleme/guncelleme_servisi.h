@@ -19,11 +19,11 @@ namespace tarvix {
 class GuncellemeIstemcisi;
 
 struct GuncellemeServisiAyarlari {
-    QUrl apiTabanUrl;           // the check goes to its scheme, host and port
-    QStringList hostlar;        // where updates may come from
-    QByteArray acikAnahtar;     // raw Ed25519 public key; empty: nothing is ever installed
-    QString calismaKlasoru;     // private (0700) folder for the downloads
-    QString programKlasoru;     // where the running program lies; its layout decides the install
+    QUrl apiTabanUrl;       // the check goes to its scheme, host and port
+    QStringList hostlar;    // where updates may come from
+    QByteArray acikAnahtar; // raw Ed25519 public key; empty: nothing is ever installed
+    QString calismaKlasoru; // private (0700) folder for the downloads
+    QString programKlasoru; // where the running program lies; its layout decides the install
     QString uygulamaSurumu = QString::fromLatin1(kUygulamaSurumu);
     std::chrono::milliseconds indirmeAlimi{60000}; // longest silence during a download
     std::chrono::milliseconds cikisGecikmesi{600};

@@ -18,7 +18,9 @@ Json cevap(Json data) {
 }
 
 Json teklif(Json ek = Json::object()) {
-    Json data = {{"update_available", true}, {"version", "0.9.0"}, {"download_url", kAdres.toStdString()},
+    Json data = {{"update_available", true},
+                 {"version", "0.9.0"},
+                 {"download_url", kAdres.toStdString()},
                  {"sha256", kOzet.toStdString()}};
     for (auto it = ek.begin(); it != ek.end(); ++it)
         data[it.key()] = it.value();
@@ -37,17 +39,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<int>("sonuc");
-        QTest::newRow("eşit") << "0.8.3" << "0.8.3" << 0;
-        QTest::newRow("beta eki") << "0.8.3-beta" << "0.8.3" << 0;
-        QTest::newRow("yapı eki") << "0.8.3+12" << "0.8.3" << 0;
-        QTest::newRow("dördüncü parça sayılmaz") << "0.8.3.7" << "0.8.3" << 0;
-        QTest::newRow("boşluktan sonrası") << " 0.8.3 (test)" << "0.8.3" << 0;
-        QTest::newRow("sayısal sıra") << "0.8.10" << "0.8.9" << 1;
-        QTest::newRow("iki parça") << "0.9" << "0.8.3" << 1;
-        QTest::newRow("eski") << "0.8.2" << "0.8.3" << -1;
-        QTest::newRow("harfli parça sıfır") << "0.x.5" << "0.0.5" << 0;
-        QTest::newRow("boş") << "" << "0.0.0" << 0;
-        QTest::newRow("büyük ana sürüm") << "1.0.0" << "0.99.99" << 1;
+        QTest::newRow("eşit") << "0.8.3"
+                              << "0.8.3" << 0;
+        QTest::newRow("beta eki") << "0.8.3-beta"
+                                  << "0.8.3" << 0;
+        QTest::newRow("yapı eki") << "0.8.3+12"
+                                  << "0.8.3" << 0;
+        QTest::newRow("dördüncü parça sayılmaz") << "0.8.3.7"
+                                                 << "0.8.3" << 0;
+        QTest::newRow("boşluktan sonrası") << " 0.8.3 (test)"
+                                           << "0.8.3" << 0;
+        QTest::newRow("sayısal sıra") << "0.8.10"
+                                      << "0.8.9" << 1;
+        QTest::newRow("iki parça") << "0.9"
+                                   << "0.8.3" << 1;
+        QTest::newRow("eski") << "0.8.2"
+                              << "0.8.3" << -1;
+        QTest::newRow("harfli parça sıfır") << "0.x.5"
+                                            << "0.0.5" << 0;
+        QTest::newRow("boş") << ""
+                             << "0.0.0" << 0;
+        QTest::newRow("büyük ana sürüm") << "1.0.0"
+                                         << "0.99.99" << 1;
     }
     void surumKarsilastirma() {
         QFETCH(QString, a);
@@ -67,42 +80,43 @@ private Q_SLOTS:
         QTest::addColumn<bool>("kurulabilir");
 
         QTest::newRow("teklif") << teklif() << true << true << false << kOzet.toUpper() << qint64(0) << true;
-        QTest::newRow("envelope değil") << Json::array() << false << false << false << QString() << qint64(0) << false;
-        QTest::newRow("success metin") << Json{{"success", "true"}, {"data", Json::object()}} << false << false
-                                       << false << QString() << qint64(0) << false;
-        QTest::newRow("güncelleme yok") << cevap({{"update_available", false}}) << true << false << false << QString()
-                                        << qint64(0) << false;
-        QTest::newRow("update_available metin") << teklif({{"update_available", "true"}}) << true << false << false
-                                                << QString() << qint64(0) << false;
-        QTest::newRow("update_available 1") << teklif({{"update_available", 1}}) << true << false << false
-                                            << QString() << qint64(0) << false;
-        QTest::newRow("eki dışında aynı sürüm") << teklif({{"version", "0.8.3-beta"}}) << true << false << false
-                                                << QString() << qint64(0) << false;
+        QTest::newRow("envelope değil")
+            << Json::array() << false << false << false << QString() << qint64(0) << false;
+        QTest::newRow("success metin") << Json{{"success", "true"}, {"data", Json::object()}} << false
+                                       << false << false << QString() << qint64(0) << false;
+        QTest::newRow("güncelleme yok") << cevap({{"update_available", false}}) << true << false << false
+                                        << QString() << qint64(0) << false;
+        QTest::newRow("update_available metin") << teklif({{"update_available", "true"}}) << true << false
+                                                << false << QString() << qint64(0) << false;
+        QTest::newRow("update_available 1")
+            << teklif({{"update_available", 1}}) << true << false << false << QString() << qint64(0) << false;
+        QTest::newRow("eki dışında aynı sürüm") << teklif({{"version", "0.8.3-beta"}}) << true << false
+                                                << false << QString() << qint64(0) << false;
         QTest::newRow("düz http") << teklif({{"download_url", "http://guncelleme.tarvix.example/a.tar.gz"},
                                              {"mandatory", true}})
                                   << true << false << false << QString() << qint64(0) << false;
         QTest::newRow("http yalnız bu bilgisayara")
             << teklif({{"download_url", "http://127.0.0.1:8787/a.tar.gz"}}) << true << true << false
             << kOzet.toUpper() << qint64(0) << true;
-        QTest::newRow("izinsiz host") << teklif({{"download_url", "https://baska.example/a.tar.gz"}}) << true << false
-                                      << false << QString() << qint64(0) << false;
-        QTest::newRow("mandatory 1 zorunlu yapmaz") << teklif({{"mandatory", 1}}) << true << true << false
-                                                    << kOzet.toUpper() << qint64(0) << true;
-        QTest::newRow("min_version zorunlu yapar") << teklif({{"min_version", "0.8.4"}}) << true << true << true
-                                                   << kOzet.toUpper() << qint64(0) << true;
+        QTest::newRow("izinsiz host") << teklif({{"download_url", "https://baska.example/a.tar.gz"}}) << true
+                                      << false << false << QString() << qint64(0) << false;
+        QTest::newRow("mandatory 1 zorunlu yapmaz")
+            << teklif({{"mandatory", 1}}) << true << true << false << kOzet.toUpper() << qint64(0) << true;
+        QTest::newRow("min_version zorunlu yapar") << teklif({{"min_version", "0.8.4"}}) << true << true
+                                                   << true << kOzet.toUpper() << qint64(0) << true;
         QTest::newRow("min_version eski") << teklif({{"min_version", "0.8.3"}}) << true << true << false
                                           << kOzet.toUpper() << qint64(0) << true;
-        QTest::newRow("63 haneli özet") << teklif({{"sha256", QString(63, u'A').toStdString()}}) << true << false
-                                        << false << QString() << qint64(0) << false;
+        QTest::newRow("63 haneli özet") << teklif({{"sha256", QString(63, u'A').toStdString()}}) << true
+                                        << false << false << QString() << qint64(0) << false;
         QTest::newRow("63 haneli özet, zorunlu")
-            << teklif({{"sha256", QString(63, u'A').toStdString()}, {"mandatory", true}}) << true << true << true
-            << QString() << qint64(0) << false;
-        QTest::newRow("boyut metin") << teklif({{"size", "1048576"}}) << true << true << false << kOzet.toUpper()
-                                     << qint64(1048576) << true;
-        QTest::newRow("boyut kesirli") << teklif({{"size", 1048576.9}}) << true << true << false << kOzet.toUpper()
-                                       << qint64(1048576) << true;
-        QTest::newRow("boyut okunamaz") << teklif({{"size", "çok"}}) << true << true << false << kOzet.toUpper()
-                                        << qint64(0) << true;
+            << teklif({{"sha256", QString(63, u'A').toStdString()}, {"mandatory", true}}) << true << true
+            << true << QString() << qint64(0) << false;
+        QTest::newRow("boyut metin") << teklif({{"size", "1048576"}}) << true << true << false
+                                     << kOzet.toUpper() << qint64(1048576) << true;
+        QTest::newRow("boyut kesirli") << teklif({{"size", 1048576.9}}) << true << true << false
+                                       << kOzet.toUpper() << qint64(1048576) << true;
+        QTest::newRow("boyut okunamaz")
+            << teklif({{"size", "çok"}}) << true << true << false << kOzet.toUpper() << qint64(0) << true;
     }
     void yanitSatirlari() {
         QFETCH(Json, govde);
@@ -112,7 +126,8 @@ private Q_SLOTS:
         QFETCH(QString, ozet);
         QFETCH(qint64, boyut);
         QFETCH(bool, kurulabilir);
-        const std::optional<GuncellemeBilgisi> bilgi = guncellemeYanitiOku(govde, QStringLiteral("0.8.3"), kHostlar);
+        const std::optional<GuncellemeBilgisi> bilgi =
+            guncellemeYanitiOku(govde, QStringLiteral("0.8.3"), kHostlar);
         QCOMPARE(bilgi.has_value(), gecerli);
         if (!bilgi)
             return;
@@ -136,7 +151,8 @@ private Q_SLOTS:
         QCOMPARE(bilgi->notlar, QStringLiteral("Hızlı kasa"));
         QCOMPARE(bilgi->surum, QStringLiteral("1.2.3 (test)"));
         QCOMPARE(bilgi->indirmeAdresi, kAdres);
-        QCOMPARE(GuncellemeServisi::arsivAdi(bilgi->surum), QStringLiteral("Tarvix-Beta-1.2.3__test_-linux.tar.gz"));
+        QCOMPARE(GuncellemeServisi::arsivAdi(bilgi->surum),
+                 QStringLiteral("Tarvix-Beta-1.2.3__test_-linux.tar.gz"));
     }
 
     void adresKurallari_data() {
@@ -188,10 +204,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("belirli");
         using A = GuncellemeAsamasi;
         QTest::newRow("aşama yok") << std::optional<A>() << 0.0 << qint64(0) << qint64(0) << "" << false;
-        QTest::newRow("hazırlanıyor") << std::optional<A>(A::indiriliyor) << 0.0 << qint64(0) << qint64(0)
-                                      << "Hazırlanıyor…" << false;
-        QTest::newRow("toplamsız yüzde") << std::optional<A>(A::indiriliyor) << 0.429 << qint64(0) << qint64(0)
-                                         << "İndiriliyor  %42" << true;
+        QTest::newRow("hazırlanıyor")
+            << std::optional<A>(A::indiriliyor) << 0.0 << qint64(0) << qint64(0) << "Hazırlanıyor…" << false;
+        QTest::newRow("toplamsız yüzde") << std::optional<A>(A::indiriliyor) << 0.429 << qint64(0)
+                                         << qint64(0) << "İndiriliyor  %42" << true;
         QTest::newRow("baytlarla") << std::optional<A>(A::indiriliyor) << 0.5 << qint64(1048576)
                                    << qint64(2 * 1048576) << "İndiriliyor  %50  ·  1,0 MB / 2,0 MB" << true;
         QTest::newRow("doğrulanıyor") << std::optional<A>(A::dogrulaniyor) << 1.0 << qint64(0) << qint64(0)

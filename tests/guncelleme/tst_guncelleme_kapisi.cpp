@@ -43,7 +43,8 @@ struct SahteServis {
             throw GuncellemeHatasi(QStringLiteral("bağlantı yok"));
         co_return *c;
     }
-    static QCoro::Task<> kur(SahteServis *s, GuncellemeBilgisi bilgi, GuncellemeKapisi::IlerlemeBildirimi ilerleme) {
+    static QCoro::Task<> kur(SahteServis *s, GuncellemeBilgisi bilgi,
+                             GuncellemeKapisi::IlerlemeBildirimi ilerleme) {
         s->kurulanlar << bilgi;
         for (const GuncellemeIlerleme &r : s->raporlar)
             ilerleme(r);
@@ -178,7 +179,7 @@ private Q_SLOTS:
     }
 
     void sunucuGuncellemeIster_data() {
-        QTest::addColumn<QString>("bilinen");   // empty: nothing known
+        QTest::addColumn<QString>("bilinen"); // empty: nothing known
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<QString>("surum");
         QTest::addColumn<QString>("adres");
@@ -189,18 +190,20 @@ private Q_SLOTS:
             << true << 0;
         QTest::newRow("sürümsüz talep bilineni zorunlu yapar")
             << "0.9.0" << QByteArray(R"({"min_version":"0.9.0"})") << "0.9.0" << kAdres << true << 0;
-        QTest::newRow("başka sürüm")
-            << "0.9.0"
-            << QByteArray::fromStdString(
-                   Json{{"guncelleme_gerekli", true}, {"version", "1.0.0"}, {"download_url", kAdres.toStdString()}}
-                       .dump())
-            << "1.0.0" << kAdres << false << 1;
+        QTest::newRow("başka sürüm") << "0.9.0"
+                                     << QByteArray::fromStdString(Json{
+                                            {"guncelleme_gerekli", true},
+                                            {"version", "1.0.0"},
+                                            {"download_url",
+                                             kAdres.toStdString()}}.dump())
+                                     << "1.0.0" << kAdres << false << 1;
         QTest::newRow("düz http adresi alınmaz")
             << ""
-            << QByteArray::fromStdString(
-                   Json{{"guncelleme_gerekli", true}, {"version", "0.9.0"}, {"download_url", "http://x.example/a"}}
-                       .dump())
-            << "0.9.0" << "" << false << 1;
+            << QByteArray::fromStdString(Json{
+                   {"guncelleme_gerekli", true}, {"version", "0.9.0"}, {"download_url", "http://x.example/a"}}
+                                             .dump())
+            << "0.9.0"
+            << "" << false << 1;
     }
     void sunucuGuncellemeIster() {
         QFETCH(QString, bilinen);
@@ -243,7 +246,8 @@ private Q_SLOTS:
         SahteServis servis;
         servis.cevaplar = {teklif(QStringLiteral("0.9.0"))};
         for (int i = 0; i <= 1000; ++i)
-            servis.raporlar << GuncellemeIlerleme{GuncellemeAsamasi::indiriliyor, i / 1000.0, i * 2097, 2097152};
+            servis.raporlar << GuncellemeIlerleme{GuncellemeAsamasi::indiriliyor, i / 1000.0, i * 2097,
+                                                  2097152};
         servis.raporlar << GuncellemeIlerleme{GuncellemeAsamasi::dogrulaniyor, 1.0, 0, 0}
                         << GuncellemeIlerleme{GuncellemeAsamasi::dogrulaniyor, 1.0, 0, 0}
                         << GuncellemeIlerleme{GuncellemeAsamasi::baslatiliyor, 1.0, 0, 0};
@@ -261,8 +265,8 @@ private Q_SLOTS:
     void kurulumHatasi_data() {
         QTest::addColumn<std::optional<QString>>("servisHatasi");
         QTest::addColumn<QString>("hata");
-        QTest::newRow("kullanıcıya yönelik") << std::optional<QString>(QStringLiteral("İndirme başarısız: x"))
-                                             << "İndirme başarısız: x";
+        QTest::newRow("kullanıcıya yönelik")
+            << std::optional<QString>(QStringLiteral("İndirme başarısız: x")) << "İndirme başarısız: x";
         QTest::newRow("başka bir hata") << std::optional<QString>() << "Güncelleme tamamlanamadı: disk dolu";
     }
     void kurulumHatasi() {
@@ -305,7 +309,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("acildi");
         QTest::addColumn<QString>("hata");
         QTest::newRow("izinli https") << kAdres << true << true << "";
-        QTest::newRow("tarayıcı açılamadı") << kAdres << false << true << "Tarayıcı açılamadı. Adres: " + kAdres;
+        QTest::newRow("tarayıcı açılamadı")
+            << kAdres << false << true << "Tarayıcı açılamadı. Adres: " + kAdres;
         QTest::newRow("izinsiz host") << "https://kotu.example/a" << true << false << "";
     }
     void tarayicidanIndir() {
@@ -322,8 +327,8 @@ private Q_SLOTS:
         QVERIFY(bekle(kapi.denetle()));
         // What the check rejects cannot be known; set the state through a 426 to reach the gate.
         if (!kapi.durum().bilgi.guncellemeVar)
-            kapi.guncellemeGerekliBildir(Json{{"guncelleme_gerekli", true}, {"version", "0.9.0"},
-                                              {"download_url", adres.toStdString()}});
+            kapi.guncellemeGerekliBildir(Json{
+                {"guncelleme_gerekli", true}, {"version", "0.9.0"}, {"download_url", adres.toStdString()}});
         QList<QUrl> acilan;
         kapi.tarayiciAciciAyarla([&](const QUrl &u) {
             acilan << u;

@@ -83,9 +83,8 @@ void kaydet(DemoSunucu &sunucu) {
         };
         return zarfBasari(std::move(veri));
     });
-    sunucu.kokYol("GET", QString::fromLatin1(kArsivYolu), [](const DemoIstek &) {
-        return DemoYanit::ham(paket().arsiv, "application/gzip");
-    });
+    sunucu.kokYol("GET", QString::fromLatin1(kArsivYolu),
+                  [](const DemoIstek &) { return DemoYanit::ham(paket().arsiv, "application/gzip"); });
     sunucu.kokYol("GET", QString::fromLatin1(kArsivYolu) + QStringLiteral(".sig"), [kip](const DemoIstek &) {
         QByteArray imza = paket().imza;
         if (*kip == u"bozuk-imza" && !imza.isEmpty())
@@ -93,7 +92,9 @@ void kaydet(DemoSunucu &sunucu) {
         return DemoYanit::ham(imza, "application/octet-stream");
     });
     sunucu.kokYol("POST", QStringLiteral("/_demo/guncelleme"), [kip](const DemoIstek &istek) {
-        const Json yeni = istek.alan("kip");
+        // Root routes get the raw body only.
+        const Json govde = Json::parse(istek.govde.toStdString(), nullptr, false);
+        const Json yeni = govde.is_object() && govde.contains("kip") ? govde.at("kip") : Json();
         if (!yeni.is_string())
             return zarfHata(422, QStringLiteral("\"kip\" bir metin olmalı."));
         *kip = QString::fromStdString(yeni.get<std::string>());

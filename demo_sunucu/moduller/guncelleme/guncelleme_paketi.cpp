@@ -15,8 +15,10 @@ namespace {
 using Anahtar = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
 
 Anahtar pemOku(const QByteArray &pem) {
-    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.constData(), int(pem.size())), &BIO_free);
-    return Anahtar(bio ? PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr) : nullptr, &EVP_PKEY_free);
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.constData(), int(pem.size())),
+                                                  &BIO_free);
+    return Anahtar(bio ? PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr) : nullptr,
+                   &EVP_PKEY_free);
 }
 
 std::optional<Ed25519Anahtari> ciftYap(EVP_PKEY *anahtar) {
@@ -48,7 +50,8 @@ QByteArray tarGzYap(const QList<ArsivUyesi> &uyeler) {
     if (archive_write_open_memory(a.get(), tampon.data(), tampon.size(), &yazilan) != ARCHIVE_OK)
         return {};
     for (const ArsivUyesi &u : uyeler) {
-        std::unique_ptr<archive_entry, decltype(&archive_entry_free)> e(archive_entry_new(), &archive_entry_free);
+        std::unique_ptr<archive_entry, decltype(&archive_entry_free)> e(archive_entry_new(),
+                                                                        &archive_entry_free);
         const QByteArray ad = u.ad.toUtf8();
         archive_entry_set_pathname(e.get(), ad.constData());
         archive_entry_set_mtime(e.get(), 1'700'000'000, 0);
@@ -99,8 +102,8 @@ QByteArray ed25519Imzala(const QByteArray &gizliPem, const QByteArray &veri) {
     unsigned char imza[64];
     size_t uzunluk = sizeof(imza);
     if (!baglam || EVP_DigestSignInit(baglam.get(), nullptr, nullptr, nullptr, anahtar.get()) != 1 ||
-        EVP_DigestSign(baglam.get(), imza, &uzunluk, reinterpret_cast<const unsigned char *>(veri.constData()),
-                       size_t(veri.size())) != 1)
+        EVP_DigestSign(baglam.get(), imza, &uzunluk,
+                       reinterpret_cast<const unsigned char *>(veri.constData()), size_t(veri.size())) != 1)
         return {};
     return QByteArray(reinterpret_cast<const char *>(imza), int(uzunluk));
 }
