@@ -17,6 +17,7 @@
 #include "app/giris/giris_tutucu.h"
 #include "app/guncelleme/guncelleme_kapisini_bagla.h"
 #include "app/kabuk/ana_kabuk.h"
+#include "app/kabuk/tepsi.h"
 #include "app/tarvix_shared/core/api/tls_hazirligi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
@@ -135,6 +136,9 @@ QCoro::Task<> baslat(QPointer<QWidget> kok, MotorBaglami *baglam, PencereYonetim
         [kapsayici](KapiSayfasi sayfa, QWidget *ust) { return sayfaKur(*kapsayici, sayfa, ust); });
     QObject::connect(&tutucu, &GirisTutucu::degisti, gorunum.katman, [gorunum]() mutable { gorunum.tutucuDegisti(); });
     ilkSayfadaGoster(kok, pencere && !arkaPlan ? pencere : nullptr, baglam, kapsayici->al<AuthNotifier>());
+    // After the first frame of the pages: a start in the background stays hidden only when the
+    // tray holds it, and a window that must show then shows drawn.
+    baglam->sonrakiKarede([kapsayici] { tepsiyiBaslat(*kapsayici); });
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "app/kabuk/kenar_cubugu.h"
 #include "app/kabuk/menu_durumu.h"
 #include "app/kabuk/sag_paneller.h"
+#include "app/kabuk/tepsi_besleyici.h"
 #include "app/kabuk/ust_cubuk.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/menu/rota_bul.h"
@@ -98,6 +99,8 @@ AnaKabuk::AnaKabuk(Kapsayici &kapsayici, QWidget *ust, SagPanelBolgesi::PanelKur
     // New marketplace orders and questions come as cards while the shell is up.
     siparisBildirimServisiniTut(kapsayici, this,
                                 [&kapsayici](const QString &rota) { ekranaGit(kapsayici, rota); });
+    // After the modules: the calendar fills the tray's reminders in its services.
+    new TepsiBesleyici(kapsayici, tepsiProvider(kapsayici), this);
 
     // The shell is the focus's home: when a control inside it gives the focus up (the search
     // field after Esc or after running an entry, a screen that is dropped) and nothing else takes

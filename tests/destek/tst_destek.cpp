@@ -637,13 +637,18 @@ void TstDestek::anaGirisNoktasi() {
 void TstDestek::arkaPlandaBaslama() {
     GeciciVeriKlasoru klasor;
     UygulamaBaslatici uygulama;
+    bool ilkKaredeGorunur = true;
+    connect(&uygulama, &UygulamaBaslatici::ilkKareHazir, this,
+            [&] { ilkKaredeGorunur = uygulama.pencere()->isVisible(); });
     QVERIFY2(uygulama.baslat(QStringLiteral("main"), {QStringLiteral("--arka-plan")}),
              qPrintable(uygulama.hata()));
     QVERIFY(uygulama.ilkKareyiBekle());
     QCOMPARE(uygulama.kok()->objectName(), QStringLiteral("ZelpaMasaustu"));
     QCOMPARE(uygulama.pencere()->minimumSize(), QSize(1100, 700));
-    QTest::qWait(50);
-    QVERIFY(!uygulama.pencere()->isVisible());
+    QVERIFY(!ilkKaredeGorunur);
+    // Then the application shows it after all: nobody is signed in, and the offscreen desktop has
+    // no tray for the program to wait in.
+    QTRY_VERIFY(uygulama.pencere()->isVisible());
 }
 
 void TstDestek::kapatmaEngeli() {

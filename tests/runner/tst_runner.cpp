@@ -169,7 +169,10 @@ void TstRunner::ikinciKopyaPencereyiOneGetirir() {
     QVERIFY(pencere.ac(QStringLiteral("zelpa_desktop_app"), QPoint(10, 10), QSize(1280, 720)));
     QSignalSpy ilkKare(pencere.motor(), &Motor::ilkKareHazir);
     QTRY_COMPARE(ilkKare.count(), 1);
-    QVERIFY(!pencere.isVisible());
+    // Hidden as in the tray (the application itself shows it here: nobody is signed in and the
+    // offscreen desktop has no tray to wait in).
+    QTest::qWait(100);
+    pencere.hide();
     QCOMPARE(kopyaCalistir({}), 0);
     QTRY_VERIFY(pencere.isVisible());
 
@@ -188,9 +191,13 @@ void TstRunner::arkaPlandaIlkKaredeGizliKalir() {
     AnaPencere arkada(anaAyarlar({QStringLiteral("--arka-plan")}), true);
     QVERIFY(arkada.ac(QStringLiteral("zelpa_desktop_app"), QPoint(10, 10), QSize(1280, 720)));
     QSignalSpy ilkKare(arkada.motor(), &Motor::ilkKareHazir);
+    bool ilkKaredeGorunur = true;
+    connect(arkada.motor(), &Motor::ilkKareHazir, this, [&] { ilkKaredeGorunur = arkada.isVisible(); });
     QTRY_COMPARE(ilkKare.count(), 1);
-    QTest::qWait(100);
-    QVERIFY(!arkada.isVisible());
+    QVERIFY(!ilkKaredeGorunur);
+    // Then the application shows it after all: nobody is signed in, and the offscreen desktop has
+    // no tray for the program to wait in.
+    QTRY_VERIFY(arkada.isVisible());
     // The application still set the window up as it starts.
     QCOMPARE(arkada.windowTitle(), QStringLiteral("Tarvix"));
     QCOMPARE(arkada.minimumSize(), QSize(1100, 700));

@@ -33,12 +33,6 @@ void logla(const QString &metin) {
     qDebug().noquote() << QStringLiteral("[hatirlatma] ") + metin;
 }
 
-const QString kTepsi = QStringLiteral("tepsi");
-
-QCoro::Task<> hicbirSey() {
-    co_return;
-}
-
 } // namespace
 
 HatirlatmaServisi::HatirlatmaServisi(HatirlatmaServisiBaglami baglam, QObject *ust)
@@ -320,36 +314,6 @@ HatirlatmaServisi *hatirlatmaServisiProvider(Kapsayici &oturum) {
 
 void hatirlatmaServisiniTut(Kapsayici &oturum, QObject *izleyici) {
     oturum.al<HatirlatmaServisiKaynagi>().tut(izleyici);
-}
-
-QCoro::Task<> hatirlatmaPenceresiniOneGetir(Kapsayici &kapsayici) {
-    try {
-        if (PencereYonetimi *yonetim = kapsayici.al<AnaPencereBaglantisi>().yonetim())
-            yonetim->oneGetir();
-    } catch (const std::exception &e) {
-        logla(QStringLiteral("pencere öne getirilemedi: ") + QString::fromUtf8(e.what()));
-    }
-    co_return;
-}
-
-QCoro::Task<bool> masaustuBilgiBildirimi(Kapsayici &kapsayici, QString baslik, QString govde) {
-    BildirimMerkezi &merkez = bildirimMerkeziProvider(kapsayici);
-    Kapsayici *k = &kapsayici;
-    merkez.isleyiciKaydet(kTepsi, [k](BildirimOlayi olay) -> QCoro::Task<> {
-        if (olay.eylem == QLatin1String("ac"))
-            return hatirlatmaPenceresiniOneGetir(*k);
-        return hicbirSey();
-    });
-    ZelpaBildirim kart;
-    kart.id = QStringLiteral("tepsi:bilgi");
-    kart.kaynak = kTepsi;
-    kart.tur = BildirimTuru::bilgi;
-    kart.baslik = std::move(baslik);
-    kart.govde = std::move(govde);
-    kart.zaman = QDateTime::currentDateTime();
-    kart.ses = QStringLiteral("nazik");
-    const bool gosterildi = co_await merkez.goster(std::move(kart));
-    co_return gosterildi;
 }
 
 ZilAcIstegi &zilAcIstegiProvider(Kapsayici &kapsayici) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/bildirim/bildirim_merkezi.h"
+#include "app/bildirim/masaustu_yardimcilari.h"
 #include "app/bildirim/tek_atis_zamanlayici.h"
 #include "app/ekranlar/takvim/tk_bildirim.h"
 
@@ -91,11 +92,6 @@ private:
 HatirlatmaServisi *hatirlatmaServisiProvider(Kapsayici &oturum);
 // Keeps the session's reminder service running for as long as izleyici lives.
 void hatirlatmaServisiniTut(Kapsayici &oturum, QObject *izleyici);
-
-// Restores, shows and focuses the main window; never fails.
-QCoro::Task<> hatirlatmaPenceresiniOneGetir(Kapsayici &kapsayici);
-// A plain information card of the source "tepsi"; whether it was shown.
-QCoro::Task<bool> masaustuBilgiBildirimi(Kapsayici &kapsayici, QString baslik, QString govde);
 
 // Asks the bell to open its panel: each istek() adds one.
 class ZilAcIstegi : public QObject {

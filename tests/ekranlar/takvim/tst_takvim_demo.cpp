@@ -1,6 +1,10 @@
+#include "app/ekranlar/takvim/hatirlatma_kutusu.h"
 #include "app/ekranlar/takvim/hatirlatma_servisi.h"
 #include "app/ekranlar/takvim/takvim_istemci.h"
+#include "app/ekranlar/takvim/tepsi_hatirlatma_baglantisi.h"
 #include "app/ekranlar/takvim/tk_hata.h"
+#include "app/kabuk/kabuk_durumu.h"
+#include "app/kabuk/tepsi_hatirlatmalari.h"
 #include "tests/bildirim/demo_oturumu.h"
 #include "tests/destek/bekle.h"
 
@@ -41,6 +45,27 @@ private Q_SLOTS:
             QTRY_COMPARE(o.sayi(QStringLiteral("GET /api/mobile/calendar/reminders/due")), 1);
         kabuk.reset();
         QVERIFY(!hatirlatmaServisiProvider(*o.oturum));
+    }
+
+    // The tray's share follows the service and the inbox while the shell keeps them; a reminder
+    // without a running service opens the calendar.
+    void tepsiPayi_data() { servisKimeCalisir_data(); }
+    void tepsiPayi() {
+        QFETCH(qint64, kullanici);
+        QFETCH(bool, servis);
+        Ortam o;
+        QVERIFY(o.kur(kullanici));
+        auto kabuk = std::make_unique<QObject>();
+        hatirlatmaServisiniTut(*o.oturum, kabuk.get());
+        tepsiHatirlatmalariniBagla(*o.oturum, kabuk.get());
+        const TepsiHatirlatmalari &tepsi = o.oturum->al<TepsiHatirlatmalari>();
+        QCOMPARE(tepsi.durum().servisVar, servis);
+        hatirlatmaKutusuProvider(*o.oturum).okunmamisAyarla(3);
+        QCOMPARE(tepsi.durum().sayi, 3);
+        if (!servis) {
+            QVERIFY(bekle(tepsi.eylemler().ac(TepsiHatirlatmasi{.id = 1, .etkinlikId = 5})));
+            QCOMPARE(o.oturum->al<SeciliRota>().deger(), QStringLiteral("/takvim"));
+        }
     }
 
     void kasaPersoneliReddedilir() {
