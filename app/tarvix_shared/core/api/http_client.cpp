@@ -314,10 +314,10 @@ QCoro::Task<HttpYanit> aktar(QPointer<QNetworkAccessManager> ag, QUrl adres, Htt
             throw HttpHatasi(HttpHataTuru::iptal);
         const bool govdeVar = bayt && !bayt->isEmpty();
         const YanitTutucu yanit{istegiBaslat(*ag, qIstek, adimYontemi, bayt)};
-        auto *izleyici = new IstekIzleyici(
-            yanit.yanit, govdeVar, istek.sureler.baglanti.value_or(HttpClient::kBaglantiSuresi),
-            istek.sureler.gonderim.value_or(HttpClient::kGonderimSuresi),
-            istek.sureler.alim.value_or(HttpClient::kAlimSuresi));
+        auto *izleyici = new IstekIzleyici(yanit.yanit, govdeVar,
+                                           istek.sureler.baglanti.value_or(HttpClient::kBaglantiSuresi),
+                                           istek.sureler.gonderim.value_or(HttpClient::kGonderimSuresi),
+                                           istek.sureler.alim.value_or(HttpClient::kAlimSuresi));
         if (!okumaMi(adimYontemi) && !govdeVar)
             izleyici->isaretsizYazma();
 
@@ -333,15 +333,17 @@ QCoro::Task<HttpYanit> aktar(QPointer<QNetworkAccessManager> ag, QUrl adres, Htt
             throw aktarimHatasi(*yanit.yanit, *izleyici);
         }
         if (!durum.isValid())
-            throw HttpHatasi(HttpHataTuru::bilinmeyen, std::nullopt,
-                             AltHata{AltHata::Tur::diger, QStringLiteral("Yanıtta HTTP durum kodu yok."), {}});
+            throw HttpHatasi(
+                HttpHataTuru::bilinmeyen, std::nullopt,
+                AltHata{AltHata::Tur::diger, QStringLiteral("Yanıtta HTTP durum kodu yok."), {}});
 
         // The server answered and carried nothing out: the write may go on to the new address.
         if (!okumaMi(yontem)) {
             if (const std::optional<QUrl> hedef = yazmaYonlendirmesi(*yanit.yanit, durum.toInt())) {
                 if (yonlendirme >= kEnFazlaYonlendirme)
-                    throw HttpHatasi(HttpHataTuru::bilinmeyen, std::nullopt,
-                                     AltHata{AltHata::Tur::diger, QStringLiteral("Çok fazla yönlendirme."), {}});
+                    throw HttpHatasi(
+                        HttpHataTuru::bilinmeyen, std::nullopt,
+                        AltHata{AltHata::Tur::diger, QStringLiteral("Çok fazla yönlendirme."), {}});
                 qIstek.setUrl(*hedef);
                 // Only 307 and 308 keep the method and the body; the others lead on to a read.
                 if (durum.toInt() != 307 && durum.toInt() != 308 && !okumaMi(adimYontemi)) {
