@@ -941,6 +941,66 @@ private Q_SLOTS:
         QCOMPARE(ortam.sunucu.istekSayisi("POST", QStringLiteral("/api/mobile/yeni")), 1);
     }
 
+    // A write's redirect is followed, one request per hop, only within the same origin: 307 and
+    // 308 keep the method and the body, the others go on as a read without the body.
+    void yazmaYonlendirmeleri_data() {
+        QTest::addColumn<int>("durum");
+        QTest::addColumn<bool>("baskaKaynak");
+        QTest::addColumn<QByteArray>("yeniYontem");
+        QTest::newRow("308 aynı kaynak") << 308 << false << QByteArray("POST");
+        QTest::newRow("303 aynı kaynak") << 303 << false << QByteArray("GET");
+        QTest::newRow("302 aynı kaynak") << 302 << false << QByteArray("GET");
+        QTest::newRow("307 başka kaynak") << 307 << true << QByteArray();
+    }
+    void yazmaYonlendirmeleri() {
+        QFETCH(int, durum);
+        QFETCH(bool, baskaKaynak);
+        QFETCH(QByteArray, yeniYontem);
+        Ortam ortam;
+        ortam.tokenKoy(QStringLiteral("gizli"));
+        BetikliSunucu baska;
+        BetikliSunucu &hedef = baskaKaynak ? baska : ortam.sunucu;
+        const QString yeni = QStringLiteral("/api/mobile/yeni");
+        ortam.sunucu.yanitla("POST", QStringLiteral("/api/mobile/eski"),
+                             Yanit::yonlendir(durum, hedef.url(yeni).toString()));
+        hedef.zarfYanitla("POST", yeni, 200, true, {});
+        hedef.zarfYanitla("GET", yeni, 200, true, {});
+        HttpIstek istek{.yontem = "POST", .yol = QStringLiteral("/eski"), .govde = Json{{"tutar", 7}}};
+        const Sonuc sonuc = gonder(ortam.client, istek);
+        QVERIFY2(sonuc.yanit, sonuc.hata ? sonuc.hata->what() : "");
+        QCOMPARE(ortam.sunucu.istekSayisi("POST", QStringLiteral("/api/mobile/eski")), 1);
+        if (baskaKaynak) {
+            QCOMPARE(sonuc.yanit->durum, durum);
+            QCOMPARE(baska.istekSayisi(), 0);
+            return;
+        }
+        QCOMPARE(sonuc.yanit->durum, 200);
+        QCOMPARE(sonuc.yanit->adres, ortam.sunucu.url(yeni));
+        const QList<AlinanIstek> gelen = ortam.sunucu.istekler(yeniYontem, yeni);
+        // Qt may send a read twice when a kept-alive connection closes under it; a write never.
+        QVERIFY(!gelen.isEmpty());
+        QCOMPARE(ortam.sunucu.istekSayisi("POST", yeni), yeniYontem == "POST" ? 1 : 0);
+        QCOMPARE(gelen.first().baslik("Authorization"), QByteArray("Bearer gizli"));
+        if (yeniYontem == "POST") {
+            QCOMPARE(gelen.first().json()["tutar"].get<int>(), 7);
+        } else {
+            QVERIFY(gelen.first().govde.isEmpty());
+            QVERIFY(!gelen.first().baslikVar("Content-Type"));
+        }
+    }
+
+    // A write sent round in a circle stops after five redirects instead of going on for ever.
+    void yazmaYonlendirmeDongusuSonlanir() {
+        Ortam ortam;
+        const QString yol = QStringLiteral("/api/mobile/dongu");
+        ortam.sunucu.yanitla("POST", yol, Yanit::yonlendir(307, ortam.sunucu.url(yol).toString()));
+        HttpIstek istek{.yontem = "POST", .yol = QStringLiteral("/dongu"), .govde = Json{{"tutar", 7}}};
+        const Sonuc sonuc = gonder(ortam.client, istek);
+        QVERIFY(sonuc.hata);
+        QCOMPARE(sonuc.hata->tur(), HttpHataTuru::bilinmeyen);
+        QCOMPARE(ortam.sunucu.istekSayisi("POST", yol), 6);
+    }
+
     void kendindenImzaliSertifikaReddedilir() {
         const OzImzaliSertifika sertifika = OzImzaliSertifika::olustur();
         QVERIFY(sertifika.gecerli());

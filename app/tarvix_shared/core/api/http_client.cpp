@@ -233,11 +233,10 @@ bool okumaMi(const QByteArray &yontem) {
     return yontem == "GET" || yontem == "HEAD";
 }
 
-// Starts the request; govdeVar tells whether any body bytes go out.
-QNetworkReply *istegiBaslat(QNetworkAccessManager &ag, QNetworkRequest istek, const QByteArray &yontem,
-                            HttpGovde govde, bool &govdeVar) {
-    std::optional<QByteArray> bayt = govdeBaytlari(istek, std::move(govde));
-    govdeVar = bayt && !bayt->isEmpty();
+// Starts the request; the bytes, if any, are the body. Writes go with a body Qt cannot send twice.
+QNetworkReply *istegiBaslat(QNetworkAccessManager &ag, const QNetworkRequest &istek, const QByteArray &yontem,
+                            const std::optional<QByteArray> &bayt) {
+    const bool govdeVar = bayt && !bayt->isEmpty();
     if (okumaMi(yontem)) {
         // An empty body would make Qt give no sign of the request going out: none is sent.
         if (govdeVar)
@@ -250,6 +249,28 @@ QNetworkReply *istegiBaslat(QNetworkAccessManager &ag, QNetworkRequest istek, co
     QNetworkReply *yanit = ag.sendCustomRequest(istek, yontem, aygit);
     aygit->yanitaBagla(yanit);
     return yanit;
+}
+
+bool ayniKaynak(const QUrl &a, const QUrl &b) {
+    const auto varsayilanPort = [](const QUrl &url) {
+        return url.port(url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80);
+    };
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
+           a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && varsayilanPort(a) == varsayilanPort(b);
+}
+
+// Where a write's redirect leads, if it is to be followed: within the same origin only, so the
+// token never goes elsewhere.
+std::optional<QUrl> yazmaYonlendirmesi(const QNetworkReply &yanit, int durum) {
+    if (durum != 301 && durum != 302 && durum != 303 && durum != 307 && durum != 308)
+        return std::nullopt;
+    const QByteArray konum = yanit.rawHeader("Location");
+    if (konum.isEmpty())
+        return std::nullopt;
+    const QUrl hedef = yanit.url().resolved(QUrl::fromEncoded(konum));
+    if (!hedef.isValid() || !ayniKaynak(hedef, yanit.url()))
+        return std::nullopt;
+    return hedef;
 }
 
 QCoro::Task<HttpYanit> aktar(QPointer<QNetworkAccessManager> ag, QUrl adres, HttpIstek istek) {
@@ -271,7 +292,13 @@ QCoro::Task<HttpYanit> aktar(QPointer<QNetworkAccessManager> ag, QUrl adres, Htt
 
     tlsHazirla();
     QNetworkRequest qIstek(adres);
-    qIstek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    // Qt follows a 307 or 308 by rewinding the body and sending it again from the reply it already
+    // has; under load its bookkeeping of the rewound upload can go wrong and fail the write after
+    // the new address has taken it. A write's redirects are followed here instead, each as a
+    // request of its own.
+    qIstek.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                        okumaMi(yontem) ? QNetworkRequest::SameOriginRedirectPolicy
+                                        : QNetworkRequest::ManualRedirectPolicy);
     qIstek.setMaximumRedirectsAllowed(kEnFazlaYonlendirme);
     // The phase limits are built on HTTP/1.1's signals.
     qIstek.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
@@ -280,45 +307,70 @@ QCoro::Task<HttpYanit> aktar(QPointer<QNetworkAccessManager> ag, QUrl adres, Htt
     for (const auto &[ad, deger] : istek.basliklar)
         qIstek.setRawHeader(ad, deger);
 
-    bool govdeVar = false;
-    const YanitTutucu yanit{istegiBaslat(*ag, qIstek, yontem, std::exchange(istek.govde, {}), govdeVar)};
-    auto *izleyici =
-        new IstekIzleyici(yanit.yanit, govdeVar, istek.sureler.baglanti.value_or(HttpClient::kBaglantiSuresi),
-                          istek.sureler.gonderim.value_or(HttpClient::kGonderimSuresi),
-                          istek.sureler.alim.value_or(HttpClient::kAlimSuresi));
-    if (!okumaMi(yontem) && !govdeVar)
-        izleyici->isaretsizYazma();
+    QByteArray adimYontemi = yontem;
+    std::optional<QByteArray> bayt = govdeBaytlari(qIstek, std::exchange(istek.govde, {}));
+    for (int yonlendirme = 0;; ++yonlendirme) {
+        if (!ag)
+            throw HttpHatasi(HttpHataTuru::iptal);
+        const bool govdeVar = bayt && !bayt->isEmpty();
+        const YanitTutucu yanit{istegiBaslat(*ag, qIstek, adimYontemi, bayt)};
+        auto *izleyici = new IstekIzleyici(yanit.yanit, govdeVar,
+                                           istek.sureler.baglanti.value_or(HttpClient::kBaglantiSuresi),
+                                           istek.sureler.gonderim.value_or(HttpClient::kGonderimSuresi),
+                                           istek.sureler.alim.value_or(HttpClient::kAlimSuresi));
+        if (!okumaMi(adimYontemi) && !govdeVar)
+            izleyici->isaretsizYazma();
 
-    co_await yanit.yanit.data();
+        co_await yanit.yanit.data();
 
-    if (const std::optional<HttpHataTuru> asim = izleyici->asim())
-        throw HttpHatasi(*asim, std::nullopt, AltHata{AltHata::Tur::diger, izleyici->asimMetni(), {}});
-    const QVariant durum = yanit->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (aktarimHatasiMi(yanit->error(), durum.isValid())) {
-        if (!okumaMi(yontem) && yazmaGittiMi(yanit->error(), *izleyici, govdeVar))
-            throw HttpHatasi(HttpHataTuru::yanitsizKoptu, std::nullopt,
-                             AltHata{AltHata::Tur::soket, yanit->errorString(), {}});
-        throw aktarimHatasi(*yanit.yanit, *izleyici);
+        if (const std::optional<HttpHataTuru> asim = izleyici->asim())
+            throw HttpHatasi(*asim, std::nullopt, AltHata{AltHata::Tur::diger, izleyici->asimMetni(), {}});
+        const QVariant durum = yanit->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (aktarimHatasiMi(yanit->error(), durum.isValid())) {
+            if (!okumaMi(adimYontemi) && yazmaGittiMi(yanit->error(), *izleyici, govdeVar))
+                throw HttpHatasi(HttpHataTuru::yanitsizKoptu, std::nullopt,
+                                 AltHata{AltHata::Tur::soket, yanit->errorString(), {}});
+            throw aktarimHatasi(*yanit.yanit, *izleyici);
+        }
+        if (!durum.isValid())
+            throw HttpHatasi(
+                HttpHataTuru::bilinmeyen, std::nullopt,
+                AltHata{AltHata::Tur::diger, QStringLiteral("Yanıtta HTTP durum kodu yok."), {}});
+
+        // The server answered and carried nothing out: the write may go on to the new address.
+        if (!okumaMi(yontem)) {
+            if (const std::optional<QUrl> hedef = yazmaYonlendirmesi(*yanit.yanit, durum.toInt())) {
+                if (yonlendirme >= kEnFazlaYonlendirme)
+                    throw HttpHatasi(
+                        HttpHataTuru::bilinmeyen, std::nullopt,
+                        AltHata{AltHata::Tur::diger, QStringLiteral("Çok fazla yönlendirme."), {}});
+                qIstek.setUrl(*hedef);
+                // Only 307 and 308 keep the method and the body; the others lead on to a read.
+                if (durum.toInt() != 307 && durum.toInt() != 308 && !okumaMi(adimYontemi)) {
+                    adimYontemi = "GET";
+                    bayt.reset();
+                    qIstek.setRawHeader("Content-Type", QByteArray());
+                }
+                continue;
+            }
+        }
+
+        HttpYanit sonuc;
+        sonuc.durum = durum.toInt();
+        for (const auto &[ad, deger] : yanit->rawHeaderPairs())
+            sonuc.basliklar.append({ad, deger});
+        sonuc.bayt = yanit->readAll();
+        sonuc.adres = yanit->url();
+        sonuc.istekBasliklari = std::move(istek.basliklar);
+        if (istek.yanitTuru == HttpYanitTuru::otomatik)
+            sonuc.govde = govdeyiCoz(yanit->rawHeader("Content-Type"), sonuc.bayt);
+        if (sonuc.durum > 599) {
+            const QString neden = QStringLiteral("Geçersiz HTTP durum kodu: %1").arg(sonuc.durum);
+            throw HttpHatasi(HttpHataTuru::gecersizYanit, std::move(sonuc),
+                             AltHata{AltHata::Tur::diger, neden, {}});
+        }
+        co_return sonuc;
     }
-    if (!durum.isValid())
-        throw HttpHatasi(HttpHataTuru::bilinmeyen, std::nullopt,
-                         AltHata{AltHata::Tur::diger, QStringLiteral("Yanıtta HTTP durum kodu yok."), {}});
-
-    HttpYanit sonuc;
-    sonuc.durum = durum.toInt();
-    for (const auto &[ad, deger] : yanit->rawHeaderPairs())
-        sonuc.basliklar.append({ad, deger});
-    sonuc.bayt = yanit->readAll();
-    sonuc.adres = yanit->url();
-    sonuc.istekBasliklari = std::move(istek.basliklar);
-    if (istek.yanitTuru == HttpYanitTuru::otomatik)
-        sonuc.govde = govdeyiCoz(yanit->rawHeader("Content-Type"), sonuc.bayt);
-    if (sonuc.durum > 599) {
-        const QString neden = QStringLiteral("Geçersiz HTTP durum kodu: %1").arg(sonuc.durum);
-        throw HttpHatasi(HttpHataTuru::gecersizYanit, std::move(sonuc),
-                         AltHata{AltHata::Tur::diger, neden, {}});
-    }
-    co_return sonuc;
 }
 
 HttpHatasi beklenmeyenHata(const std::exception &hata) {

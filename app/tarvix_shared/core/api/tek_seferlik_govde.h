@@ -13,9 +13,10 @@ namespace tarvix {
 // gives up with ContentReSendError instead and the write reaches the server at most once. (A body
 // Qt holds itself, a QByteArray, a QBuffer or a QHttpMultiPart, can always be rewound.)
 //
-// The one rewind allowed is for an answer of 307 or 308, which Qt follows with the same body:
-// the server has answered, and carried nothing out. Qt rewinds right after the answer's head has
-// reached the reply, so each such head allows one rewind.
+// The one rewind allowed is for an answer of 307 or 308: Qt's HTTP layer rewinds the body at every
+// such head, followed or not, and fails the reply when it cannot. HttpClient follows a write's
+// redirects with a new request of its own, so the rewound body is not sent again. Qt rewinds
+// right after the answer's head has reached the reply, so each such head allows one rewind.
 class TekSeferlikGovde : public QIODevice {
     Q_OBJECT
 public:
