@@ -1,9 +1,11 @@
 #include "app/bildirim/pazaryeri/py_bildirim.h"
 #include "app/bildirim/pazaryeri/py_dosya_deposu.h"
 #include "app/bildirim/pazaryeri/py_tercih_notifier.h"
+#include "app/core/is_havuzlari.h"
 #include "app/core/uygulama_veri_klasoru.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/havuz_tikaci.h"
 #include "tests/destek/yazici_oldurulunce.h"
 
 #include <QDir>
@@ -197,9 +199,11 @@ private Q_SLOTS:
                          R"({"tercihler":{"7":{"siparis":false,"soru":true}}})");
         PyDosyaDeposu depo(dosyaYolu(g));
         PyTercihNotifier n(depo);
+        test::HavuzTikaci tikac(arkaPlanHavuzu());
         n.kullaniciDegisti(7);
         n.soruAyarla(false);
         QCOMPARE(n.deger(), (PyTercih{.siparis = true, .soru = false}));
+        tikac.ac();
         QVERIFY(QTest::qWaitFor([&] { return depo.yazimSayisi() == 1; }));
         QTest::qWait(20);
         QCOMPARE(n.deger(), (PyTercih{.siparis = true, .soru = false}));

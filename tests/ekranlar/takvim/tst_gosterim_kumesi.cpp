@@ -2,12 +2,11 @@
 #include "app/ekranlar/takvim/gosterim_kumesi.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/havuz_tikaci.h"
 #include "tests/destek/yazici_oldurulunce.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSemaphore>
-#include <QThreadPool>
 #include <QtTest>
 
 using namespace tarvix;
@@ -30,32 +29,6 @@ QByteArray oku(const QString &yol) {
     QFile f(yol);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-
-// Keeps every background worker busy until released: a read started meanwhile cannot end
-// before the test has done what it means to do "during" it, however the threads are scheduled.
-class HavuzTikaci {
-public:
-    HavuzTikaci() {
-        QThreadPool *havuz = tarvix::arkaPlanHavuzu();
-        adet_ = havuz->maxThreadCount();
-        for (int i = 0; i < adet_; ++i)
-            havuz->start([this] {
-                basladi_.release();
-                birak_.acquire();
-            });
-        basladi_.acquire(adet_);
-    }
-    ~HavuzTikaci() { ac(); }
-    void ac() {
-        birak_.release(adet_);
-        adet_ = 0;
-    }
-
-private:
-    int adet_ = 0;
-    QSemaphore basladi_;
-    QSemaphore birak_;
-};
 
 QStringList anahtarlar(int adet, int ilk = 1) {
     QStringList l;
@@ -95,7 +68,7 @@ private Q_SLOTS:
         if (!icerik.isEmpty())
             yaz(yol, icerik);
         GosterimKumesi k(yol);
-        HavuzTikaci tikac;
+        test::HavuzTikaci tikac(arkaPlanHavuzu());
         k.yukle(); // the read starts; keys come in before it ends
         for (const QString &a : bellekte)
             k.ekle(a);
