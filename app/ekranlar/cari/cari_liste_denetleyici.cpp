@@ -12,8 +12,14 @@ namespace tarvix {
 namespace {
 
 // Fire and forget: the screen does not wait for the settings file.
-QCoro::Task<> kolonlariSakla(QStringList anahtarlar) {
-    co_await cariGizliKolonlarAyarla(YerelAyar::instance(), anahtarlar);
+QCoro::Task<> kolonlariSakla(YerelAyar &ayar, QStringList anahtarlar) {
+    co_await cariGizliKolonlarAyarla(ayar, anahtarlar);
+}
+
+// The container's settings when it holds its own (tests, tools), else the process's.
+YerelAyar &ayarlar(Kapsayici &kapsayici) {
+    YerelAyar *ayar = kapsayici.bul<YerelAyar>();
+    return ayar ? *ayar : YerelAyar::instance();
 }
 
 } // namespace
@@ -21,7 +27,7 @@ QCoro::Task<> kolonlariSakla(QStringList anahtarlar) {
 CariListeDenetleyici::CariListeDenetleyici(Kapsayici &kapsayici, CariSorgusu baslangic, QObject *ust)
     : QObject(ust), kapsayici_(kapsayici), sorgu_(std::move(baslangic)), ara_(sorgu_.q),
       ekFiltre_(sorgu_.ekFiltreSayisi() > 0) {
-    for (const QString &k : cariGizliKolonlar(YerelAyar::instance()))
+    for (const QString &k : cariGizliKolonlar(ayarlar(kapsayici_)))
         gizli_.insert(k);
     aramaSaati_.setSingleShot(true);
     aramaSaati_.setInterval(kAramaBeklemesiMs);
@@ -158,7 +164,7 @@ void CariListeDenetleyici::kolonDegistir(const QString &anahtar) {
         gizli_.insert(anahtar);
     QStringList liste(gizli_.begin(), gizli_.end());
     liste.sort();
-    kolonlariSakla(liste);
+    kolonlariSakla(ayarlar(kapsayici_), liste);
     Q_EMIT degisti();
 }
 

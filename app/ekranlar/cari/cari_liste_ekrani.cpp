@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -157,13 +156,6 @@ CariListeEkrani::CariListeEkrani(Kapsayici &kapsayici, CariSorgusu baslangic, QW
     dizi_->addWidget(p_->gorunum);
     dizi_->addStretch(1);
 
-    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    f5->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f5, &QShortcut::activated, d, &CariListeDenetleyici::tazele);
-    auto *yeni = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
-    yeni->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(yeni, &QShortcut::activated, d, &CariListeDenetleyici::yeni);
-
     connect(d, &CariListeDenetleyici::degisti, this, &CariListeEkrani::ciz);
     connect(d, &CariListeDenetleyici::aramaMetniDegisti, this,
             [this](const QString &m) { p_->filtre->aramaMetniAyarla(m); });
@@ -180,6 +172,14 @@ void CariListeEkrani::showEvent(QShowEvent *olay) {
 }
 
 void CariListeEkrani::keyPressEvent(QKeyEvent *olay) {
+    if (olay->key() == Qt::Key_F5 && !(olay->modifiers() & ~Qt::KeypadModifier)) {
+        denetleyici_->tazele();
+        return;
+    }
+    if (olay->key() == Qt::Key_N && (olay->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+        denetleyici_->yeni();
+        return;
+    }
     QWidget::keyPressEvent(olay);
 }
 

@@ -35,6 +35,7 @@ public:
     DpxGirdi *aramaAlani() const { return ara_; }
 
 protected:
+    // F5 and Ctrl+N, also while a field of the page has the focus.
     void keyPressEvent(QKeyEvent *olay) override;
     void showEvent(QShowEvent *olay) override;
 
