@@ -1,6 +1,7 @@
 #include "app/ekranlar/cari/cari_pencere_parcalari.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/cari/cari_ortak.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -11,30 +12,13 @@
 namespace tarvix {
 
 QWidget *cariNotKutusu(const QString &metin, CariNotTonu ton, QWidget *ust) {
-    QRgb zemin = Tema::Palet::gri100, kenar = Tema::Palet::gri200, yazi = Tema::Palet::gri600;
-    Ikon simge{0xf05a};
-    if (ton == CariNotTonu::hata) {
-        zemin = Tema::Palet::kirmizi50, kenar = Tema::Palet::kirmizi200, yazi = Tema::Palet::kirmizi700;
-        simge = Ikon{0xf071};
-    } else if (ton == CariNotTonu::uyari) {
-        zemin = Tema::Palet::amber50, kenar = Tema::Palet::amber200, yazi = Tema::Palet::amber700;
+    if (ton == CariNotTonu::sade) {
+        QLabel *e = cariKucukYazi(metin, false, ust);
+        e->setObjectName(QStringLiteral("cariNot"));
+        return e;
     }
-    auto *kutu = new QFrame(ust);
-    kutu->setObjectName(QStringLiteral("cariNot"));
-    kutu->setStyleSheet(QStringLiteral("QFrame#cariNot { background: %1; border: 1px solid %2; border-radius: 10px; }")
-                            .arg(Tema::stilRengi(zemin), Tema::stilRengi(kenar)));
-    auto *satir = new QHBoxLayout(kutu);
-    satir->setContentsMargins(12, 10, 12, 10);
-    satir->setSpacing(10);
-    satir->addWidget(new IkonEtiketi(simge, 15, QColor::fromRgba(yazi), kutu), 0, Qt::AlignTop);
-    auto *etiket = new QLabel(metin, kutu);
-    etiket->setObjectName(QStringLiteral("metin"));
-    etiket->setTextFormat(Qt::PlainText);
-    etiket->setWordWrap(true);
-    etiket->setFont(dpxYazi(13));
-    etiket->setStyleSheet(QStringLiteral("color: %1; background: transparent; border: none;").arg(Tema::stilRengi(yazi)));
-    satir->addWidget(etiket, 1);
-    return kutu;
+    const bool hata = ton == CariNotTonu::hata;
+    return new CariUyari(metin, hata ? Ikon{0xf071} : Ikon{0xf05a}, nullptr, hata, ust);
 }
 
 QLabel *cariKucukYazi(const QString &metin, bool kirmizi, QWidget *ust) {

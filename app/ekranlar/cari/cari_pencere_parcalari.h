@@ -11,7 +11,8 @@ namespace tarvix {
 
 enum class CariNotTonu { hata, uyari, sade };
 
-// A rounded notice box with an icon: red for errors, amber for warnings, grey for plain notes.
+// The account notice (CariUyari) in its danger tone with a warning triangle, or its amber tone
+// with an information icon; a plain note is small grey text.
 QWidget *cariNotKutusu(const QString &metin, CariNotTonu ton, QWidget *ust = nullptr);
 // Small grey or red text, word-wrapped.
 QLabel *cariKucukYazi(const QString &metin, bool kirmizi = false, QWidget *ust = nullptr);
