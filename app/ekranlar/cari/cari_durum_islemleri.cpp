@@ -187,7 +187,8 @@ QCoro::Task<bool> cariTipDegistir(QWidget *baglam, Kapsayici &kapsayici, qint64 
 }
 
 QString cariHareketSilMaddesi(const EkstreSatiri &satir) {
-    QString m = crTarih(satir.tarih) + QStringLiteral(" · ") + crPara(satir.borc > 0 ? satir.borc : satir.alacak);
+    QString m =
+        crTarih(satir.tarih) + QStringLiteral(" · ") + crPara(satir.borc > 0 ? satir.borc : satir.alacak);
     if (!satir.belgeNo.isEmpty())
         m += QStringLiteral(" · ") + satir.belgeNo;
     return m;
@@ -200,7 +201,8 @@ QCoro::Task<bool> cariHareketSil(QWidget *baglam, Kapsayici &kapsayici, EkstreSa
     DpxOnayAyari ayar;
     ayar.tehlike = true;
     // The general Unicode rule on purpose: the kind label is a name, not running Turkish text.
-    ayar.metin = QStringLiteral("Bu ") + satir.tur.toLower() + QStringLiteral(" kaydı ekstreden kaldırılacak.");
+    ayar.metin =
+        QStringLiteral("Bu ") + satir.tur.toLower() + QStringLiteral(" kaydı ekstreden kaldırılacak.");
     ayar.maddeler = {cariHareketSilMaddesi(satir),
                      QStringLiteral("Kasa/banka hesabına işlenmişse o hareket de geri alınır.")};
     const bool evet = co_await dpxOnay(baglam, QStringLiteral("Hareket silinsin mi?"),

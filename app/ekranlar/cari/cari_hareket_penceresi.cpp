@@ -44,7 +44,8 @@ const HareketSozlugu &CariHareketPenceresi::yerlesikSozluk() {
         .turler = {{QStringLiteral("tahsilat"), QStringLiteral("Tahsilat"), QStringLiteral("alacak"), true},
                    {QStringLiteral("odeme"), QStringLiteral("Ödeme"), QStringLiteral("borc"), true},
                    {QStringLiteral("borc_fisi"), QStringLiteral("Borç Fişi"), QStringLiteral("borc"), false},
-                   {QStringLiteral("alacak_fisi"), QStringLiteral("Alacak Fişi"), QStringLiteral("alacak"), false}},
+                   {QStringLiteral("alacak_fisi"), QStringLiteral("Alacak Fişi"), QStringLiteral("alacak"),
+                    false}},
         .odemeYontemleri = {QStringLiteral("nakit"), QStringLiteral("havale"), QStringLiteral("kart"),
                             QStringLiteral("cek"), QStringLiteral("senet"), QStringLiteral("diger")}};
     return s;
@@ -73,7 +74,8 @@ QString CariHareketPenceresi::yontemEtiketi(const QString &kod) {
 }
 
 qint64 CariHareketPenceresi::secilenHesap(const std::optional<CariFormSecenekleri> &secenekler,
-                                          const std::optional<HareketTuru> &tur, std::optional<qint64> secim) {
+                                          const std::optional<HareketTuru> &tur,
+                                          std::optional<qint64> secim) {
     if (!secenekler || !secenekler->hesapYetkisi || !tur || !tur->hesabaIslenir)
         return 0;
     if (secenekler->finansHesaplari.isEmpty())
@@ -86,7 +88,8 @@ qint64 CariHareketPenceresi::secilenHesap(const std::optional<CariFormSecenekler
     return 0;
 }
 
-CariHareketPenceresi::CariHareketPenceresi(Kapsayici &kapsayici, QString ad, qint64 id, QString tur, QWidget *ust)
+CariHareketPenceresi::CariHareketPenceresi(Kapsayici &kapsayici, QString ad, qint64 id, QString tur,
+                                           QWidget *ust)
     : QWidget(ust), kapsayici_(kapsayici), ad_(std::move(ad)), id_(id), tur_(std::move(tur)),
       tarih_(QDate::currentDate()) {
     setObjectName(QStringLiteral("cari-hareket-govde"));
@@ -106,19 +109,22 @@ CariHareketPenceresi::CariHareketPenceresi(Kapsayici &kapsayici, QString ad, qin
     tarihKutusu_->setCursor(Qt::PointingHandCursor);
     tarihKutusu_->setIcon({});
     tarihKutusu_->setFont(dpxYazi(13));
-    tarihKutusu_->setStyleSheet(QStringLiteral("QPushButton { text-align: left; ") +
-                                kAlanStili.arg(Tema::stilRengi(Tema::Palet::gri200),
-                                               Tema::stilRengi(Tema::Palet::gri900)) +
-                                QStringLiteral(" }"));
+    tarihKutusu_->setStyleSheet(
+        QStringLiteral("QPushButton { text-align: left; ") +
+        kAlanStili.arg(Tema::stilRengi(Tema::Palet::gri200), Tema::stilRengi(Tema::Palet::gri900)) +
+        QStringLiteral(" }"));
     connect(tarihKutusu_, &QPushButton::clicked, this, [this] { tarihSec(); });
-    dizi->addWidget(new DpxIkili(alan(QStringLiteral("İşlem Türü"), turSecici_, QStringLiteral("islem_turu")),
-                                 alan(QStringLiteral("Tarih"), tarihKutusu_, QStringLiteral("islem_tarihi"))));
+    dizi->addWidget(
+        new DpxIkili(alan(QStringLiteral("İşlem Türü"), turSecici_, QStringLiteral("islem_turu")),
+                     alan(QStringLiteral("Tarih"), tarihKutusu_, QStringLiteral("islem_tarihi"))));
 
     DpxGirdiAyari tutarAyari;
     tutarAyari.ipucu = QStringLiteral("0,00");
     tutarAyari.sayisal = true;
     tutarAyari.otomatikOdak = true;
-    tutarAyari.enter = [this] { kaydet(); };
+    tutarAyari.enter = [this] {
+        kaydet();
+    };
     tutarAyari.degisti = [this](const QString &) {
         if (alanHatalari_.contains(QStringLiteral("tutar"))) {
             alanHatalari_.clear();
@@ -132,10 +138,12 @@ CariHareketPenceresi::CariHareketPenceresi(Kapsayici &kapsayici, QString ad, qin
     kalin.setBold(true);
     tutar_->alan()->setFont(kalin);
     QList<DpxSecenek<QString>> yontemler;
-    yontemSecici_ = new DpxSecici<QString>(QString(), yontemler, [this](const QString &kod) { yontem_ = kod; });
+    yontemSecici_ =
+        new DpxSecici<QString>(QString(), yontemler, [this](const QString &kod) { yontem_ = kod; });
     yontemSecici_->setObjectName(QStringLiteral("odemeYontemi"));
-    dizi->addWidget(new DpxIkili(alan(QStringLiteral("Tutar (₺)"), tutar_, QStringLiteral("tutar"), true),
-                                 alan(QStringLiteral("Ödeme Yöntemi"), yontemSecici_, QStringLiteral("odeme_yontemi"))));
+    dizi->addWidget(
+        new DpxIkili(alan(QStringLiteral("Tutar (₺)"), tutar_, QStringLiteral("tutar"), true),
+                     alan(QStringLiteral("Ödeme Yöntemi"), yontemSecici_, QStringLiteral("odeme_yontemi"))));
 
     hesapSecici_ = new DpxSecici<qint64>(0, {}, [this](const qint64 &id) {
         hesapSecimi_ = id;
@@ -146,13 +154,15 @@ CariHareketPenceresi::CariHareketPenceresi(Kapsayici &kapsayici, QString ad, qin
     auto *hesapDizi = new QVBoxLayout(hesapBolumu_);
     hesapDizi->setContentsMargins(0, 0, 0, 0);
     hesapDizi->setSpacing(4);
-    hesapDizi->addWidget(alan(QStringLiteral("Hesap (kasa/banka)"), hesapSecici_, QStringLiteral("hesap_id")));
+    hesapDizi->addWidget(
+        alan(QStringLiteral("Hesap (kasa/banka)"), hesapSecici_, QStringLiteral("hesap_id")));
     hesapNotu_ = cariKucukYazi(QStringLiteral("Seçilen kasa/banka hesabının bakiyesi de değişir."));
     hesapNotu_->setObjectName(QStringLiteral("hesapNotu"));
     hesapDizi->addWidget(hesapNotu_);
     dizi->addWidget(hesapBolumu_);
-    yetkiNotu_ = cariKucukYazi(QStringLiteral("Hareket yalnız cari hesaba işlenir. Kasa/banka hesabına işlemek için "
-                                              "Kasa & Banka ekleme yetkisi gerekir."));
+    yetkiNotu_ =
+        cariKucukYazi(QStringLiteral("Hareket yalnız cari hesaba işlenir. Kasa/banka hesabına işlemek için "
+                                     "Kasa & Banka ekleme yetkisi gerekir."));
     yetkiNotu_->setObjectName(QStringLiteral("yetkiNotu"));
     dizi->addWidget(yetkiNotu_);
 
@@ -168,10 +178,11 @@ CariHareketPenceresi::CariHareketPenceresi(Kapsayici &kapsayici, QString ad, qin
     aciklama_->setTabChangesFocus(true);
     aciklama_->setFont(dpxYazi(13));
     aciklama_->setFixedHeight(QFontMetrics(aciklama_->font()).lineSpacing() * 2 + 18);
-    aciklama_->setStyleSheet(QStringLiteral("QPlainTextEdit { ") +
-                             kAlanStili.arg(Tema::stilRengi(Tema::Palet::gri200), Tema::stilRengi(Tema::Palet::gri900)) +
-                             QStringLiteral(" } QPlainTextEdit:focus { border-color: %1; }")
-                                 .arg(Tema::stilRengi(Tema::Palet::mavi200)));
+    aciklama_->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { ") +
+        kAlanStili.arg(Tema::stilRengi(Tema::Palet::gri200), Tema::stilRengi(Tema::Palet::gri900)) +
+        QStringLiteral(" } QPlainTextEdit:focus { border-color: %1; }")
+            .arg(Tema::stilRengi(Tema::Palet::mavi200)));
     connect(aciklama_, &QPlainTextEdit::textChanged, this, [this] {
         const QString m = aciklama_->toPlainText();
         if (m.size() > kAciklamaEnFazla) {
@@ -205,7 +216,9 @@ DpxPencere *CariHareketPenceresi::pencereKur() {
     ayar.enFazlaGenislik = 560;
     ayar.birincilEtiket = QStringLiteral("Kaydet");
     ayar.mesgulEtiket = QStringLiteral("Kaydediliyor");
-    ayar.birincilEylem = [this] { kaydet(); };
+    ayar.birincilEylem = [this] {
+        kaydet();
+    };
     pencere_ = new DpxPencere(std::move(ayar));
     pencere_->setObjectName(QStringLiteral("cari-hareket-pencere"));
     if (auto *b = pencere_->findChild<QWidget *>(QStringLiteral("birincil")))
@@ -216,7 +229,8 @@ DpxPencere *CariHareketPenceresi::pencereKur() {
     return pencere_;
 }
 
-QWidget *CariHareketPenceresi::alan(const QString &etiket, QWidget *kontrol, const QString &anahtar, bool zorunlu) {
+QWidget *CariHareketPenceresi::alan(const QString &etiket, QWidget *kontrol, const QString &anahtar,
+                                    bool zorunlu) {
     auto *blok = new QWidget;
     auto *d = new QVBoxLayout(blok);
     d->setContentsMargins(0, 0, 0, 0);
@@ -408,7 +422,8 @@ QCoro::Task<> CariHareketPenceresi::tarihSec() {
     tarihAyarla(secilen.toDate());
 }
 
-QCoro::Task<bool> cariHareketPenceresi(QWidget *baglam, Kapsayici &kapsayici, QString ad, qint64 id, QString tur) {
+QCoro::Task<bool> cariHareketPenceresi(QWidget *baglam, Kapsayici &kapsayici, QString ad, qint64 id,
+                                       QString tur) {
     QPointer<QWidget> acan = baglam;
     auto *govde = new CariHareketPenceresi(kapsayici, std::move(ad), id, std::move(tur));
     QPointer<CariHareketPenceresi> g = govde;
@@ -418,7 +433,9 @@ QCoro::Task<bool> cariHareketPenceresi(QWidget *baglam, Kapsayici &kapsayici, QS
     DpxPencere *pencere = govde->pencereKur();
     DpxDiyalogAyari ayar;
     ayar.disariTiklaKapatir = false;
-    ayar.kapatmaIzni = [g] { return !g || !g->mesgul(); };
+    ayar.kapatmaIzni = [g] {
+        return !g || !g->mesgul();
+    };
     co_await dpxDiyalogAc(baglam, pencere, std::move(ayar));
     if (!*cikti)
         co_return false;

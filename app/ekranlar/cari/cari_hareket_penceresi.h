@@ -28,7 +28,8 @@ template <class T> class DpxSecici;
 // Records one collection, payment, debit or credit note on an account, optionally also on a
 // cash or bank account. tur is the starting kind ("tahsilat" or "odeme"). Completes with true
 // when a movement was saved; reports it over baglam (a warning dialog, else a toast).
-QCoro::Task<bool> cariHareketPenceresi(QWidget *baglam, Kapsayici &kapsayici, QString ad, qint64 id, QString tur);
+QCoro::Task<bool> cariHareketPenceresi(QWidget *baglam, Kapsayici &kapsayici, QString ad, qint64 id,
+                                       QString tur);
 
 // The date picker's first and last selectable days for a given today: 1 January ten years back
 // to 31 December of the year after next.
@@ -60,7 +61,9 @@ public:
     const QMap<QString, QString> &alanHatalari() const { return alanHatalari_; }
     const std::optional<HareketSonucu> &sonuc() const { return sonuc_; }
     QString baslik() const;
-    void sonucKutusuAyarla(std::shared_ptr<std::optional<HareketSonucu>> kutu) { sonucKutusu_ = std::move(kutu); }
+    void sonucKutusuAyarla(std::shared_ptr<std::optional<HareketSonucu>> kutu) {
+        sonucKutusu_ = std::move(kutu);
+    }
 
     void turSec(const QString &kod);
     void tarihAyarla(const QDate &tarih) {

@@ -46,21 +46,23 @@ QWidget *engelKutusu(const SilmeEngelleri &e) {
     auto *kutu = new QFrame;
     kutu->setObjectName(QStringLiteral("cari-kalici-sil-engeller"));
     kutu->setStyleSheet(
-        QStringLiteral("QFrame#cari-kalici-sil-engeller { background: %1; border: 1px solid %2; border-radius: 10px; }")
+        QStringLiteral(
+            "QFrame#cari-kalici-sil-engeller { background: %1; border: 1px solid %2; border-radius: 10px; }")
             .arg(Tema::stilRengi(Tema::Palet::amber50), Tema::stilRengi(Tema::Palet::amber200)));
     auto *dizi = new QVBoxLayout(kutu);
     dizi->setContentsMargins(14, 12, 14, 12);
     dizi->setSpacing(6);
-    dizi->addWidget(yazi(QStringLiteral("Bu cari kalıcı olarak silinemez; bağlı kayıtları var:"), 13, QFont::Bold,
-                         Tema::Palet::amber700));
+    dizi->addWidget(yazi(QStringLiteral("Bu cari kalıcı olarak silinemez; bağlı kayıtları var:"), 13,
+                         QFont::Bold, Tema::Palet::amber700));
     for (const QString &satir : CariKaliciSilPenceresi::engelSatirlari(e)) {
         QLabel *m = yazi(QStringLiteral("• ") + satir, 13, QFont::Normal, Tema::Palet::gri800);
         m->setObjectName(QStringLiteral("engel"));
         m->setProperty("satir", satir);
         dizi->addWidget(m);
     }
-    dizi->addWidget(yazi(QStringLiteral("Mali kayıtlar korunur: bağlı kaydı olan cari yalnız pasif tutulabilir."),
-                         12, QFont::Normal, Tema::Palet::gri600));
+    dizi->addWidget(
+        yazi(QStringLiteral("Mali kayıtlar korunur: bağlı kaydı olan cari yalnız pasif tutulabilir."), 12,
+             QFont::Normal, Tema::Palet::gri600));
     return kutu;
 }
 
@@ -92,10 +94,11 @@ CariKaliciSilPenceresi::CariKaliciSilPenceresi(Kapsayici &kapsayici, QString ad,
         QStringLiteral("background: %1; border-radius: 26px;").arg(Tema::stilRengi(Tema::Palet::kirmizi50)));
     auto *daireDizi = new QVBoxLayout(daire);
     daireDizi->setContentsMargins(0, 0, 0, 0);
-    daireDizi->addWidget(new IkonEtiketi(Ikon{0xf1f8}, 22, QColor::fromRgba(Tema::Palet::kirmizi600), daire), 0,
-                         Qt::AlignCenter);
+    daireDizi->addWidget(new IkonEtiketi(Ikon{0xf1f8}, 22, QColor::fromRgba(Tema::Palet::kirmizi600), daire),
+                         0, Qt::AlignCenter);
     dizi->addWidget(daire, 0, Qt::AlignHCenter);
-    QLabel *baslik = yazi(QStringLiteral("Cari kalıcı olarak silinsin mi?"), 16, QFont::Bold, Tema::Palet::gri900);
+    QLabel *baslik =
+        yazi(QStringLiteral("Cari kalıcı olarak silinsin mi?"), 16, QFont::Bold, Tema::Palet::gri900);
     baslik->setAlignment(Qt::AlignCenter);
     dizi->addWidget(baslik);
     QLabel *adEtiketi = yazi(ad_, 13, QFont::Normal, Tema::Palet::gri500);
@@ -128,8 +131,9 @@ void CariKaliciSilPenceresi::ciz() {
         icerik_->addWidget(engelKutusu(*engeller_));
     } else {
         icerik_->addWidget(cariNotKutusu(
-            QStringLiteral("Carinin bağlı faturası, hareketi ya da teklifi yok. Şubeleri, iletişim kişileri ve "
-                           "kullanıcı yetkileriyle birlikte kalıcı olarak silinir. Bu işlem geri alınamaz."),
+            QStringLiteral(
+                "Carinin bağlı faturası, hareketi ya da teklifi yok. Şubeleri, iletişim kişileri ve "
+                "kullanıcı yetkileriyle birlikte kalıcı olarak silinir. Bu işlem geri alınamaz."),
             CariNotTonu::hata));
     }
     if (!silHatasi_.isEmpty()) {
@@ -204,9 +208,10 @@ QCoro::Task<> CariKaliciSilPenceresi::sil() {
     QPointer<CariKaliciSilPenceresi> ben = this;
     DpxOnayAyari ayar;
     ayar.tehlike = true;
-    ayar.metin = QStringLiteral("«") + ad_ + QStringLiteral("» kalıcı olarak silinecek. Bu işlem geri alınamaz.");
-    const bool evet = co_await dpxOnay(this, QStringLiteral("Emin misiniz?"), QStringLiteral("Evet, sil"),
-                                       std::move(ayar));
+    ayar.metin =
+        QStringLiteral("«") + ad_ + QStringLiteral("» kalıcı olarak silinecek. Bu işlem geri alınamaz.");
+    const bool evet =
+        co_await dpxOnay(this, QStringLiteral("Emin misiniz?"), QStringLiteral("Evet, sil"), std::move(ayar));
     if (!evet || !ben || siliniyor_)
         co_return;
     siliniyor_ = true;
@@ -249,7 +254,9 @@ QCoro::Task<bool> cariKaliciSil(QWidget *baglam, Kapsayici &kapsayici, QString a
     auto *pencere = new CariKaliciSilPenceresi(kapsayici, std::move(ad), id);
     QPointer<CariKaliciSilPenceresi> p = pencere;
     DpxDiyalogAyari ayar;
-    ayar.kapatmaIzni = [p] { return !p || !p->siliniyor(); };
+    ayar.kapatmaIzni = [p] {
+        return !p || !p->siliniyor();
+    };
     pencere->yukle();
     const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, std::move(ayar));
     const bool silindi = sonuc.isValid() && sonuc.toBool();

@@ -32,14 +32,15 @@ QCoro::Task<> tazeleyerek(QPointer<QWidget> ekran, Kapsayici *kapsayici, QCoro::
         cariTazele(*kapsayici);
 }
 
-QCoro::Task<> kaliciSil(QPointer<CariListeDenetleyici> d, QWidget *ekran, Kapsayici *kapsayici, CariSatiri satir) {
+QCoro::Task<> kaliciSil(QPointer<CariListeDenetleyici> d, QWidget *ekran, Kapsayici *kapsayici,
+                        CariSatiri satir) {
     const bool silindi = co_await cariKaliciSil(ekran, *kapsayici, satir.ad(), satir.id);
     if (silindi && d)
         d->secimdenCikar(satir.id);
 }
 
-void satirEylemi(QPointer<CariListeDenetleyici> d, QPointer<QWidget> ekran, Kapsayici *k, const CariSatiri &satir,
-                 const QString &eylem) {
+void satirEylemi(QPointer<CariListeDenetleyici> d, QPointer<QWidget> ekran, Kapsayici *k,
+                 const CariSatiri &satir, const QString &eylem) {
     if (!d || !ekran)
         return;
     const qint64 id = satir.id;
@@ -71,12 +72,14 @@ void cariListeEylemleriniBagla(Kapsayici &kapsayici, CariListeDenetleyici &denet
     QPointer<CariListeDenetleyici> d = &denetleyici;
     QPointer<QWidget> e = ekran;
     Kapsayici *k = &kapsayici;
-    QObject::connect(&denetleyici, &CariListeDenetleyici::satirEylemi, ekran,
-                     [d, e, k](const CariSatiri &satir, const QString &eylem) { satirEylemi(d, e, k, satir, eylem); });
-    QObject::connect(&denetleyici, &CariListeDenetleyici::topluAcikKapat, ekran, [e, k](const QList<qint64> &idler) {
-        if (e)
-            tazeleyerek(e, k, cariAcikFaturalariKapat(e, *k, idler));
-    });
+    QObject::connect(
+        &denetleyici, &CariListeDenetleyici::satirEylemi, ekran,
+        [d, e, k](const CariSatiri &satir, const QString &eylem) { satirEylemi(d, e, k, satir, eylem); });
+    QObject::connect(&denetleyici, &CariListeDenetleyici::topluAcikKapat, ekran,
+                     [e, k](const QList<qint64> &idler) {
+                         if (e)
+                             tazeleyerek(e, k, cariAcikFaturalariKapat(e, *k, idler));
+                     });
     QObject::connect(&denetleyici, &CariListeDenetleyici::topluOtoOdendi, ekran,
                      [e, k](const QList<qint64> &idler, int secim) {
                          if (e)

@@ -61,9 +61,10 @@ QWidget *not_(const QString &metin, bool uyari = false) {
     e->setWordWrap(true);
     e->setTextFormat(Qt::PlainText);
     e->setFont(dpxYazi(12));
-    e->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px; padding: 8px 10px; }")
-                         .arg(Tema::stilRengi(uyari ? Tema::Palet::kirmizi700 : Tema::Palet::gri600),
-                              Tema::stilRengi(uyari ? Tema::Palet::kirmizi50 : Tema::Palet::gri100)));
+    e->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px; padding: 8px 10px; }")
+            .arg(Tema::stilRengi(uyari ? Tema::Palet::kirmizi700 : Tema::Palet::gri600),
+                 Tema::stilRengi(uyari ? Tema::Palet::kirmizi50 : Tema::Palet::gri100)));
     return e;
 }
 
@@ -107,9 +108,10 @@ void dugmeler(Kutu k, const QString &onayEtiketi, const QString &onayAnahtari, Q
     onay->setObjectName(onayAnahtari);
     onay->setCursor(Qt::PointingHandCursor);
     onay->setFont(dpxYazi(13, QFont::DemiBold));
-    onay->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 8px; "
-                                       "padding: 8px 16px; }")
-                            .arg(Tema::stilRengi(renk)));
+    onay->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 8px; "
+                       "padding: 8px 16px; }")
+            .arg(Tema::stilRengi(renk)));
     QObject::connect(onay, &QPushButton::clicked, k.kutu, [kutu] {
         if (kutu)
             dpxDiyalogKapat(kutu, true);
@@ -140,7 +142,8 @@ AcikKapatOzeti AcikKapatOzeti::oku(const Json &o) {
     const QList<Json> cariler = crL(crAlan(o, "cariler"));
     z.cariSayisi = int(cariler.size());
     z.atlanacak = crI(crAlan(o, "atlanacak"));
-    z.zorla = cariler.size() == 1 && crB(crAlan(cariler.first(), "tasma")) && crI(crAlan(cariler.first(), "adet")) >= 1;
+    z.zorla = cariler.size() == 1 && crB(crAlan(cariler.first(), "tasma")) &&
+              crI(crAlan(cariler.first(), "adet")) >= 1;
     const qint64 onizlemeAdedi = crI(crAlan(o, "adet"));
     for (const Json &c : cariler) {
         const bool tasma = crB(crAlan(c, "tasma"));
@@ -165,7 +168,8 @@ QString AcikKapatOzeti::bosMetni() const {
     if (atlanacak < 1)
         return QStringLiteral("Seçilen carilerin açık faturası bulunmuyor.");
     return QString::number(atlanacak) +
-           QStringLiteral(" cari atlandı: faturaya bağlı olmayan ödeme/tahsilatı var, cari kartından kontrol edin.");
+           QStringLiteral(
+               " cari atlandı: faturaya bağlı olmayan ödeme/tahsilatı var, cari kartından kontrol edin.");
 }
 
 QCoro::Task<bool> cariAcikFaturalariKapat(QWidget *baglam, Kapsayici &kapsayici, QList<qint64> idler) {
@@ -190,7 +194,8 @@ QCoro::Task<bool> cariAcikFaturalariKapat(QWidget *baglam, Kapsayici &kapsayici,
         co_await dpxHata(ekran, QStringLiteral("Kapatılacak açık fatura yok"), z.bosMetni());
         co_return false;
     }
-    Kutu k = kutuYap(QStringLiteral("cari-acik-kapat-pencere"), QStringLiteral("Açık faturalar kapatılsın mı?"), 420);
+    Kutu k = kutuYap(QStringLiteral("cari-acik-kapat-pencere"),
+                     QStringLiteral("Açık faturalar kapatılsın mı?"), 420);
     if (z.cariSayisi > 1)
         k.icerik->addWidget(satir(QStringLiteral("İşlenecek cari"), QString::number(z.islenecekCari)));
     k.icerik->addWidget(satir(QStringLiteral("Açık fatura"), QString::number(z.adet)));
@@ -199,24 +204,31 @@ QCoro::Task<bool> cariAcikFaturalariKapat(QWidget *baglam, Kapsayici &kapsayici,
     if (z.giden > 0)
         k.icerik->addWidget(satir(QStringLiteral("Satış faturaları → tahsil edildi"), crPara(z.giden)));
     k.icerik->addWidget(satir(QStringLiteral("Bakiye şimdi"), crPara(z.bakiye), bakiyeRengi(z.bakiye)));
-    k.icerik->addWidget(satir(QStringLiteral("İşlemden sonra"), crPara(z.yeniBakiye), bakiyeRengi(z.yeniBakiye)));
+    k.icerik->addWidget(
+        satir(QStringLiteral("İşlemden sonra"), crPara(z.yeniBakiye), bakiyeRengi(z.yeniBakiye)));
     if (z.zorla) {
         k.icerik->addWidget(not_(
-            QStringLiteral("Dikkat: bu caride faturaya bağlı olmayan, elle girilmiş ödeme/tahsilat var. Faturaları da "
-                           "kapatırsanız aynı para iki kez sayılır ve bakiye ") +
+            QStringLiteral(
+                "Dikkat: bu caride faturaya bağlı olmayan, elle girilmiş ödeme/tahsilat var. Faturaları da "
+                "kapatırsanız aynı para iki kez sayılır ve bakiye ") +
                 crPara(z.yeniBakiye) +
-                QStringLiteral(" olur. Önce Hesap Ekstresi'ni kontrol edin; elle girilen kayıt faturaların ödemesiyse onu silin."),
+                QStringLiteral(" olur. Önce Hesap Ekstresi'ni kontrol edin; elle girilen kayıt faturaların "
+                               "ödemesiyse onu silin."),
             true));
     } else if (z.atlanacak > 0) {
-        k.icerik->addWidget(not_(QString::number(z.atlanacak) +
-                                     QStringLiteral(" cari ATLANACAK: faturaya bağlı olmayan elle girilmiş ödeme/tahsilatı "
-                                                    "var (kapatırsak aynı para iki kez sayılır). Onları cari kartından kontrol edin."),
-                                 true));
+        k.icerik->addWidget(
+            not_(QString::number(z.atlanacak) +
+                     QStringLiteral(
+                         " cari ATLANACAK: faturaya bağlı olmayan elle girilmiş ödeme/tahsilatı "
+                         "var (kapatırsak aynı para iki kez sayılır). Onları cari kartından kontrol edin."),
+                 true));
     }
-    k.icerik->addWidget(not_(QStringLiteral("Her fatura kendi tarihiyle kapatılır (ekstreye ödeme/tahsilat satırı). "
-                                            "Kasa/banka bakiyesine işlenmez. Fatura bazında geri alınabilir.")));
+    k.icerik->addWidget(
+        not_(QStringLiteral("Her fatura kendi tarihiyle kapatılır (ekstreye ödeme/tahsilat satırı). "
+                            "Kasa/banka bakiyesine işlenmez. Fatura bazında geri alınabilir.")));
     dugmeler(k, z.zorla ? QStringLiteral("Yine de kapat") : QStringLiteral("Evet, kapat"),
-             QStringLiteral("cari-acik-kapat-onay"), z.zorla ? Tema::Palet::kirmizi600 : Tema::Palet::yesil600);
+             QStringLiteral("cari-acik-kapat-onay"),
+             z.zorla ? Tema::Palet::kirmizi600 : Tema::Palet::yesil600);
     const bool evet = co_await sor(ekran, k.kutu);
     if (!evet || !ekran)
         co_return false;
@@ -246,9 +258,11 @@ QCoro::Task<bool> cariOtomatikOdendi(QWidget *baglam, Kapsayici &kapsayici, QLis
                                              "Otomatik kapatma bu caride kapatılsın mı?"};
     static const char *const kNotlar[] = {
         "Bu cari, Cari listesindeki \"Otomatik ödendi ayarı\"nı (gelen/kestiğiniz faturalar) izler.",
-        "Bu cariye bağlanan her fatura (gelen → ödendi, kestiğiniz → tahsil edildi) sisteme düştüğü anda fatura "
+        "Bu cariye bağlanan her fatura (gelen → ödendi, kestiğiniz → tahsil edildi) sisteme düştüğü anda "
+        "fatura "
         "tarihiyle otomatik kapanır; bakiye birikmez. Peşin çalıştığınız cariler içindir.",
-        "Firma varsayılanı açık olsa bile bu carinin faturaları açık bakiye olarak birikir (vadeli çalışılan cariler)."};
+        "Firma varsayılanı açık olsa bile bu carinin faturaları açık bakiye olarak birikir (vadeli çalışılan "
+        "cariler)."};
     Kutu k = kutuYap(QStringLiteral("cari-oto-pencere"), QString::fromUtf8(kBasliklar[mod]), 420);
     if (idler.size() > 1)
         k.icerik->addWidget(satir(QStringLiteral("Seçili cari"), QString::number(idler.size())));
@@ -301,9 +315,10 @@ QCoro::Task<bool> cariOtomatikOdendiFirma(QWidget *baglam, Kapsayici &kapsayici)
     auto giden = std::make_shared<bool>(crB(crAlan(crAlan(ayar, "giden"), "aktif")));
     auto gecmis = std::make_shared<bool>(false);
     Kutu k = kutuYap(QStringLiteral("cari-oto-firma-pencere"), QStringLiteral("Otomatik ödendi ayarı"), 440);
-    k.icerik->addWidget(not_(QStringLiteral(
-        "Açık olan türde her fatura, cariye bağlandığı anda fatura tarihiyle otomatik kapanır; bakiye birikmez. Tek "
-        "tek cariler için cari kartından \"Her zaman\" / \"Hiçbir zaman\" seçebilirsiniz.")));
+    k.icerik->addWidget(not_(
+        QStringLiteral("Açık olan türde her fatura, cariye bağlandığı anda fatura tarihiyle otomatik "
+                       "kapanır; bakiye birikmez. Tek "
+                       "tek cariler için cari kartından \"Her zaman\" / \"Hiçbir zaman\" seçebilirsiniz.")));
     k.icerik->addWidget(onayKutusu(QStringLiteral("Gelen faturalar otomatik ödendi"),
                                    QStringLiteral("cari-oto-firma-gelen"), gelen.get()));
     k.icerik->addWidget(onayKutusu(QStringLiteral("Kestiğim faturalar otomatik tahsil edildi"),
@@ -314,9 +329,9 @@ QCoro::Task<bool> cariOtomatikOdendiFirma(QWidget *baglam, Kapsayici &kapsayici)
     k.icerik->addWidget(cizgi);
     k.icerik->addWidget(onayKutusu(QStringLiteral("Yeni açılan türde mevcut açık faturaları da şimdi kapat"),
                                    QStringLiteral("cari-oto-firma-gecmis"), gecmis.get()));
-    k.icerik->addWidget(not_(QStringLiteral(
-        "İşaretlemezseniz yalnız bundan sonra gelen/kesilen faturalar kapanır. Faturaya bağlı olmayan elle ödeme "
-        "girdiğiniz carilerde eski faturalar çift sayılabilir.")));
+    k.icerik->addWidget(not_(QStringLiteral("İşaretlemezseniz yalnız bundan sonra gelen/kesilen faturalar "
+                                            "kapanır. Faturaya bağlı olmayan elle ödeme "
+                                            "girdiğiniz carilerde eski faturalar çift sayılabilir.")));
     dugmeler(k, QStringLiteral("Kaydet"), QStringLiteral("cari-oto-firma-kaydet"), Tema::Palet::yesil600);
     const bool evet = co_await sor(ekran, k.kutu);
     if (!evet || !ekran)

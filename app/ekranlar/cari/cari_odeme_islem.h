@@ -19,11 +19,11 @@ class Kapsayici;
 
 // The sums of an open-invoice preview as the confirmation shows them.
 struct AcikKapatOzeti {
-    bool zorla = false;      // one account holding unlinked payments, closed all the same
-    qint64 adet = 0;         // invoices to close
-    qint64 atlanacak = 0;    // accounts the closing skips
-    int cariSayisi = 0;      // accounts in the preview
-    int islenecekCari = 0;   // accounts with invoices and without unlinked payments
+    bool zorla = false;    // one account holding unlinked payments, closed all the same
+    qint64 adet = 0;       // invoices to close
+    qint64 atlanacak = 0;  // accounts the closing skips
+    int cariSayisi = 0;    // accounts in the preview
+    int islenecekCari = 0; // accounts with invoices and without unlinked payments
     double giden = 0;
     double gelen = 0;
     double bakiye = 0;

@@ -26,8 +26,8 @@ QLabel *cariKucukYazi(const QString &metin, bool kirmizi, QWidget *ust) {
     e->setTextFormat(Qt::PlainText);
     e->setWordWrap(true);
     e->setFont(dpxYazi(12));
-    e->setStyleSheet(QStringLiteral("color: %1;").arg(
-        Tema::stilRengi(kirmizi ? Tema::Palet::kirmizi600 : Tema::Palet::gri500)));
+    e->setStyleSheet(QStringLiteral("color: %1;")
+                         .arg(Tema::stilRengi(kirmizi ? Tema::Palet::kirmizi600 : Tema::Palet::gri500)));
     return e;
 }
 

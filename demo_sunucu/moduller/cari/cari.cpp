@@ -407,7 +407,8 @@ DemoYanit acikOzet(const DemoVeri &veri, const Defter &defter, const DemoIstek &
         bool tasma = false;
         for (const Json &m : veri.belge(QStringLiteral("cari/hareketler"))) {
             const QString tur = metin(m, "tur");
-            if (m.value("cari_id", Json()) == id && (tur == u"tahsilat" || tur == u"odeme") && tam(m, "fatura_id") == 0)
+            if (m.value("cari_id", Json()) == id && (tur == u"tahsilat" || tur == u"odeme") &&
+                tam(m, "fatura_id") == 0)
                 tasma = true;
         }
         const double bakiye = defter.hesap(id.is_number_integer() ? id.get<qint64>() : 0).bakiye();
@@ -554,8 +555,7 @@ void kaydet(DemoSunucu &sunucu) {
         [](const DemoVeri &v, const Defter &d, const DemoIstek &i) { return acikOzet(v, d, i); });
     yol("POST", "/cari/mukellef-sorgu", "customers.view",
         [](const DemoVeri &v, const Defter &, const DemoIstek &i) { return mukellef(v, i); });
-    yazmalariKaydet(
-        sunucu, hazirla, [durum] { return durum->bugun; });
+    yazmalariKaydet(sunucu, hazirla, [durum] { return durum->bugun; });
 }
 
 } // namespace tarvix::demo::cari

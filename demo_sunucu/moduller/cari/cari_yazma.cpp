@@ -68,14 +68,15 @@ bool tasar(const DemoVeri &veri, qint64 cariId) {
 void faturayiKapat(DemoVeri &veri, Json &fatura) {
     Json &hareketler = dizi(veri, "cari/hareketler");
     const bool alis = jsonMetni(fatura.value("tur", Json())) == u"alis";
-    hareketler.push_back({{"id", yeniId(hareketler)},
-                          {"cari_id", fatura.value("cari_id", Json())},
-                          {"tur", alis ? "odeme" : "tahsilat"},
-                          {"gun_once", fatura.value("gun_once", 0)},
-                          {"tutar", kurus(Defter::tlTutar(fatura))},
-                          {"aciklama", std8(jsonMetni(fatura.value("no", Json())) + QStringLiteral(" nolu fatura"))},
-                          {"belge_no", ""},
-                          {"fatura_id", fatura.value("id", Json())}});
+    hareketler.push_back(
+        {{"id", yeniId(hareketler)},
+         {"cari_id", fatura.value("cari_id", Json())},
+         {"tur", alis ? "odeme" : "tahsilat"},
+         {"gun_once", fatura.value("gun_once", 0)},
+         {"tutar", kurus(Defter::tlTutar(fatura))},
+         {"aciklama", std8(jsonMetni(fatura.value("no", Json())) + QStringLiteral(" nolu fatura"))},
+         {"belge_no", ""},
+         {"fatura_id", fatura.value("id", Json())}});
     fatura["odendi"] = true;
 }
 
@@ -99,12 +100,9 @@ Json engeller(const DemoVeri &veri, const Json &c) {
     };
     const bool pasif = jsonMetni(c.value("durum", Json())) == u"pasif";
     const qint64 fatura = say("faturalar"), hareket = say("cari/hareketler"), teklif = say("cari/teklifler");
-    return {{"pasif", pasif},
-            {"fatura", fatura},
-            {"hareket", hareket},
-            {"teklif", teklif},
-            {"diger", Json::object()},
-            {"silinebilir", pasif && fatura == 0 && hareket == 0 && teklif == 0}};
+    return {{"pasif", pasif},          {"fatura", fatura},
+            {"hareket", hareket},      {"teklif", teklif},
+            {"diger", Json::object()}, {"silinebilir", pasif && fatura == 0 && hareket == 0 && teklif == 0}};
 }
 
 } // namespace
@@ -139,16 +137,18 @@ bool turkceSayiOku(const QString &metin, double *sonuc) {
 void yazmalariKaydet(DemoSunucu &sunucu, std::function<DemoVeri &()> hazirla, std::function<QDate()> bugun) {
     using Isleyici = std::function<DemoYanit(DemoVeri &, const DemoIstek &)>;
     const auto yol = [&sunucu, hazirla](const char *kalip, const char *yetki, Isleyici isleyici) {
-        sunucu.yol(QStringLiteral("POST"), QString::fromLatin1(kalip), [hazirla, yetki, isleyici](const DemoIstek &istek) {
-            if (!yetkili(istek, yetki))
-                return zarfHata(403, kYetkiYok);
-            return isleyici(hazirla(), istek);
-        });
+        sunucu.yol(QStringLiteral("POST"), QString::fromLatin1(kalip),
+                   [hazirla, yetki, isleyici](const DemoIstek &istek) {
+                       if (!yetkili(istek, yetki))
+                           return zarfHata(403, kYetkiYok);
+                       return isleyici(hazirla(), istek);
+                   });
     };
     // With :id, the account must exist.
     const auto cariyle = [](std::function<DemoYanit(DemoVeri &, const DemoIstek &, Json &)> f) {
         return [f](DemoVeri &veri, const DemoIstek &istek) {
-            Json *c = veri.kayit(QStringLiteral("cariler"), Json(istek.parametre(QStringLiteral("id")).toLongLong()));
+            Json *c = veri.kayit(QStringLiteral("cariler"),
+                                 Json(istek.parametre(QStringLiteral("id")).toLongLong()));
             if (!c)
                 return zarfHata(404, QStringLiteral("Cari bulunamadı."));
             return f(veri, istek, *c);
@@ -163,20 +163,24 @@ void yazmalariKaydet(DemoSunucu &sunucu, std::function<DemoVeri &()> hazirla, st
             if (tip != u"musteri" && tip != u"tedarikci" && tip != u"her_ikisi")
                 return zarfHata(422, QStringLiteral("Geçersiz cari tipi."));
             c["cari_tipi"] = std8(tip);
-            return zarfBasari({{"id", c.value("id", Json())}, {"cari_tipi", std8(tip)}}, QStringLiteral("Cari tipi güncellendi."));
+            return zarfBasari({{"id", c.value("id", Json())}, {"cari_tipi", std8(tip)}},
+                              QStringLiteral("Cari tipi güncellendi."));
         }));
     yol("/cari/:id/durum", "customers.edit", cariyle([](DemoVeri &, const DemoIstek &, Json &c) {
             c["durum"] = "aktif";
-            return zarfBasari({{"id", c.value("id", Json())}, {"durum", "aktif"}}, QStringLiteral("Cari aktif edildi."));
+            return zarfBasari({{"id", c.value("id", Json())}, {"durum", "aktif"}},
+                              QStringLiteral("Cari aktif edildi."));
         }));
     yol("/cari/:id/sil", "customers.delete", cariyle([](DemoVeri &, const DemoIstek &, Json &c) {
             c["durum"] = "pasif";
-            return zarfBasari({{"id", c.value("id", Json())}, {"durum", "pasif"}}, QStringLiteral("Cari pasife alındı."));
+            return zarfBasari({{"id", c.value("id", Json())}, {"durum", "pasif"}},
+                              QStringLiteral("Cari pasife alındı."));
         }));
     yol("/cari/:id/kalici/sil", "customers.delete", cariyle([](DemoVeri &veri, const DemoIstek &, Json &c) {
             const Json e = engeller(veri, c);
             if (!e.value("pasif", false))
-                return zarfHata(409, QStringLiteral("Kalıcı silme yalnız pasif carilerde yapılabilir."), {{"data", e}});
+                return zarfHata(409, QStringLiteral("Kalıcı silme yalnız pasif carilerde yapılabilir."),
+                                {{"data", e}});
             if (!e.value("silinebilir", false))
                 return zarfHata(409, QStringLiteral("Cari silinemez; bağlı kayıtları var."), {{"data", e}});
             Json &cariler = dizi(veri, "cariler");
@@ -196,7 +200,8 @@ void yazmalariKaydet(DemoSunucu &sunucu, std::function<DemoVeri &()> hazirla, st
                 return zarfHata(409, QStringLiteral("Fatura zaten kapalı."));
             faturayiKapat(veri, *f);
             const qint64 cariId = tam(f->value("cari_id", Json()));
-            return zarfBasari({{"bakiye_ozet", bakiye(veri, cariId).ozetJson()}}, QStringLiteral("Fatura ödendi olarak işaretlendi."));
+            return zarfBasari({{"bakiye_ozet", bakiye(veri, cariId).ozetJson()}},
+                              QStringLiteral("Fatura ödendi olarak işaretlendi."));
         }
         const qint64 cariId = tam(i.alan("cari_id"));
         if (!veri.kayit(QStringLiteral("cariler"), Json(cariId)))
@@ -209,7 +214,8 @@ void yazmalariKaydet(DemoSunucu &sunucu, std::function<DemoVeri &()> hazirla, st
         if (!turkceSayiOku(jsonMetni(i.alan("tutar")), &tutar) || tutar <= 0)
             return zarfHata(422, QStringLiteral("Lütfen alanları kontrol edin."),
                             {{"hatalar", {{"tutar", "Tutar sıfırdan büyük olmalı."}}}});
-        const QDate tarih = QDate::fromString(jsonMetni(i.alan("islem_tarihi")), QStringLiteral("yyyy-MM-dd"));
+        const QDate tarih =
+            QDate::fromString(jsonMetni(i.alan("islem_tarihi")), QStringLiteral("yyyy-MM-dd"));
         if (!tarih.isValid())
             return zarfHata(422, QStringLiteral("Lütfen alanları kontrol edin."),
                             {{"hatalar", {{"islem_tarihi", "Geçerli bir tarih girin."}}}});
@@ -249,7 +255,8 @@ void yazmalariKaydet(DemoSunucu &sunucu, std::function<DemoVeri &()> hazirla, st
             if (Json *f = veri.kayit(QStringLiteral("faturalar"), Json(faturaId)))
                 (*f)["odendi"] = false;
         hareketler.erase(it);
-        return zarfBasari({{"bakiye_ozet", bakiye(veri, cariId).ozetJson()}}, QStringLiteral("Hareket silindi."));
+        return zarfBasari({{"bakiye_ozet", bakiye(veri, cariId).ozetJson()}},
+                          QStringLiteral("Hareket silindi."));
     });
 
     yol("/cari-odeme/acik-ode", "customers.edit", [](DemoVeri &veri, const DemoIstek &i) {
@@ -313,8 +320,10 @@ void yazmalariKaydet(DemoSunucu &sunucu, std::function<DemoVeri &()> hazirla, st
                     ++kapanan;
                 }
             }
-        return zarfBasari(Json::object(), kapanan > 0 ? QStringLiteral("Ayar kaydedildi; %1 açık fatura kapatıldı.").arg(kapanan)
-                                                      : QStringLiteral("Ayar kaydedildi."));
+        return zarfBasari(Json::object(),
+                          kapanan > 0
+                              ? QStringLiteral("Ayar kaydedildi; %1 açık fatura kapatıldı.").arg(kapanan)
+                              : QStringLiteral("Ayar kaydedildi."));
     });
 }
 

@@ -1,6 +1,8 @@
 #include "app/ekranlar/cari/cari_hareket_penceresi.h"
 #include "app/ekranlar/cari/cari_istemci.h"
 #include "app/ekranlar/cari/cari_kalici_sil_penceresi.h"
+#include "app/ekranlar/cari/cari_liste_denetleyici.h"
+#include "app/ekranlar/cari/cari_liste_eylemleri.h"
 #include "app/ekranlar/cari/cari_saglayicilar.h"
 #include "app/ekranlar/cari/cari_yetki.h"
 #include "app/kit/dpx_girdi.h"
@@ -136,7 +138,8 @@ private Q_SLOTS:
         const qsizetype once = o.hareketSayisi();
         tutarYaz(g, metin);
         g->kaydet();
-        QCOMPARE(g->alanHatalari().value(QStringLiteral("tutar")), QStringLiteral("Tutar sıfırdan büyük olmalı."));
+        QCOMPARE(g->alanHatalari().value(QStringLiteral("tutar")),
+                 QStringLiteral("Tutar sıfırdan büyük olmalı."));
         auto *hata = g->findChild<QLabel *>(QStringLiteral("hata-tutar"));
         QVERIFY(hata && hata->isVisible());
         QVERIFY(!g->mesgul());
@@ -157,7 +160,8 @@ private Q_SLOTS:
         tutarYaz(g, QStringLiteral("99.999.999"));
         g->kaydet();
         QWidget *uyari = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((uyari = o.ekran.findChild<QWidget *>(QStringLiteral("cari-uyari-pencere"))), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT((uyari = o.ekran.findChild<QWidget *>(QStringLiteral("cari-uyari-pencere"))),
+                                 5000);
         QCOMPARE(uyari->findChild<QLabel *>(QStringLiteral("baslik"))->text(),
                  QStringLiteral("Hareket kaydedildi, ancak…"));
         QVERIFY(!bitis->deger);
@@ -174,7 +178,8 @@ private Q_SLOTS:
         std::shared_ptr<Bitis> bitis;
         CariHareketPenceresi *g = hareketAc(o, bitis);
         QVERIFY(g);
-        o.sunucu.anahtarlar().yazVeDusur = {.deger = 1, .yolOneki = QStringLiteral("/cari-hareket"), .kalan = 1};
+        o.sunucu.anahtarlar().yazVeDusur = {
+            .deger = 1, .yolOneki = QStringLiteral("/cari-hareket"), .kalan = 1};
         const qsizetype once = o.hareketSayisi();
         QSignalSpy tazele(&cariTazelemeProvider(*o.oturum), &CariTazeleme::degisti);
         tutarYaz(g, QStringLiteral("10"));
@@ -221,7 +226,8 @@ private Q_SLOTS:
                              {.id = 2, .ad = QStringLiteral("Banka"), .varsayilan = varsayilanVar},
                              {.id = 3, .ad = QStringLiteral("POS"), .varsayilan = varsayilanVar}};
         const HareketTuru tur{.kod = QStringLiteral("t"), .hesabaIslenir = hesabaIslenir};
-        QCOMPARE(CariHareketPenceresi::secilenHesap(s, tur, secim < 0 ? std::nullopt : std::optional(secim)), beklenen);
+        QCOMPARE(CariHareketPenceresi::secilenHesap(s, tur, secim < 0 ? std::nullopt : std::optional(secim)),
+                 beklenen);
         QCOMPARE(CariHareketPenceresi::secilenHesap(std::nullopt, tur, std::nullopt), qint64(0));
     }
 
@@ -234,9 +240,8 @@ private Q_SLOTS:
     void engelSatirlari_data() {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QStringList>("satirlar");
-        QTest::newRow("fatura ve teklif")
-            << QByteArray(R"({"pasif":true,"fatura":2,"teklif":1})")
-            << QStringList{"2 fatura", "1 teklif (çöp kutusundakiler dahil)"};
+        QTest::newRow("fatura ve teklif") << QByteArray(R"({"pasif":true,"fatura":2,"teklif":1})")
+                                          << QStringList{"2 fatura", "1 teklif (çöp kutusundakiler dahil)"};
         QTest::newRow("tekrarlanan neden")
             << QByteArray(R"({"pasif":true,"fatura":2,"nedenler":["2 fatura","Açık sipariş var"]})")
             << QStringList{"2 fatura", "Açık sipariş var"};
@@ -246,7 +251,8 @@ private Q_SLOTS:
     void engelSatirlari() {
         QFETCH(QByteArray, json);
         QFETCH(QStringList, satirlar);
-        QCOMPARE(CariKaliciSilPenceresi::engelSatirlari(SilmeEngelleri::oku(Json::parse(json.toStdString()))), satirlar);
+        QCOMPARE(CariKaliciSilPenceresi::engelSatirlari(SilmeEngelleri::oku(Json::parse(json.toStdString()))),
+                 satirlar);
     }
 
     // A passive account with invoices: the blocker lines and no delete button.
@@ -276,9 +282,16 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(p->engeller().has_value(), 5000);
         QVERIFY(p->silinebilir());
         // An invoice arrives for the account before the user confirms.
-        o.sunucu.veri().belge(QStringLiteral("faturalar")).push_back(
-            {{"id", 99001}, {"cari_id", 1095}, {"tur", "satis"}, {"gun_once", 1}, {"tutar", 10.0},
-             {"para_birimi", "TRY"}, {"durum_kodu", "100"}, {"odendi", false}});
+        o.sunucu.veri()
+            .belge(QStringLiteral("faturalar"))
+            .push_back({{"id", 99001},
+                        {"cari_id", 1095},
+                        {"tur", "satis"},
+                        {"gun_once", 1},
+                        {"tutar", 10.0},
+                        {"para_birimi", "TRY"},
+                        {"durum_kodu", "100"},
+                        {"odendi", false}});
         QSignalSpy tazele(&cariTazelemeProvider(*o.oturum), &CariTazeleme::degisti);
         QCoreApplication::processEvents();
         p->findChild<QAbstractButton *>(QStringLiteral("cari-kalici-sil-onay"))->click();
@@ -296,6 +309,35 @@ private Q_SLOTS:
         QVERIFY(tazele.isEmpty());
         QVERIFY(o.sunucu.veri().kayit(QStringLiteral("cariler"), Json(1095)));
         QVERIFY(!bitis->deger);
+    }
+
+    // The list's type menu: the row's own type sends nothing; another type marks the row busy
+    // while it runs, a second row's change moves the mark, and the end clears it.
+    void listeTipEylemi() {
+        Ortam o;
+        QVERIFY(o.kur());
+        CariListeDenetleyici d(*o.oturum, CariSorgusu{});
+        cariListeEylemleriniBagla(*o.oturum, d, &o.ekran);
+        o.sunucu.anahtarlar().gecikme = {.deger = 300, .yolOneki = QStringLiteral("/cari")};
+        CariSatiri a;
+        a.id = 201;
+        a.cariTipi = QStringLiteral("musteri");
+        CariSatiri b = a;
+        b.id = 202;
+        Q_EMIT d.satirEylemi(a, QStringLiteral("tip:musteri"));
+        QCOMPARE(d.mesgulSatir(), qint64(0));
+        Q_EMIT d.satirEylemi(a, QStringLiteral("tip:tedarikci"));
+        QCOMPARE(d.mesgulSatir(), qint64(201));
+        Q_EMIT d.satirEylemi(b, QStringLiteral("tip:her_ikisi"));
+        QCOMPARE(d.mesgulSatir(), qint64(202));
+        QTRY_COMPARE_WITH_TIMEOUT(d.mesgulSatir(), qint64(0), 5000);
+        const auto tip = [&](qint64 id) {
+            return o.sunucu.veri()
+                .kayit(QStringLiteral("cariler"), Json(id))
+                ->value("cari_tipi", std::string());
+        };
+        QTRY_COMPARE(tip(202), std::string("her_ikisi"));
+        QCOMPARE(tip(201), std::string("tedarikci"));
     }
 
     // A deletion that succeeds closes with true, reloads the views and the account is gone.

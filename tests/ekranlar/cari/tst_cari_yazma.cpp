@@ -20,7 +20,9 @@ struct Ortam {
     BetikliSunucu sunucu;
     AuthOrtami auth{sunucu.url(kApi)};
     QStringList reddedilenler;
-    CariIstemci istemci{*auth.client, [this](const QString &a) { reddedilenler << a; }};
+    CariIstemci istemci{*auth.client, [this](const QString &a) {
+                            reddedilenler << a;
+                        }};
 };
 
 Json govdesi(const AlinanIstek &i) {
@@ -40,30 +42,43 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("govde");
         QTest::addColumn<QString>("sonuc");
         const QByteArray bos = R"({"success":true,"data":{}})";
-        QTest::newRow("tip tedarikçi") << "tip:Tedarikçi" << "/cari/7/tip" << bos
-                                       << QByteArray(R"({"cari_tipi":"tedarikci"})") << "yok";
-        QTest::newRow("tip bilinmeyen") << "tip:xyz" << "/cari/7/tip" << QByteArray(R"({"data":{"id":7}})")
+        QTest::newRow("tip tedarikçi")
+            << "tip:Tedarikçi"
+            << "/cari/7/tip" << bos << QByteArray(R"({"cari_tipi":"tedarikci"})") << "yok";
+        QTest::newRow("tip bilinmeyen") << "tip:xyz"
+                                        << "/cari/7/tip" << QByteArray(R"({"data":{"id":7}})")
                                         << QByteArray(R"({"cari_tipi":"musteri"})") << "7";
-        QTest::newRow("durum yok") << "durum" << "/cari/7/durum" << bos << QByteArray(R"({"aktif":true})") << "true";
-        QTest::newRow("durum false") << "durum" << "/cari/7/durum" << QByteArray(R"({"data":{"durum":false}})")
+        QTest::newRow("durum yok") << "durum"
+                                   << "/cari/7/durum" << bos << QByteArray(R"({"aktif":true})") << "true";
+        QTest::newRow("durum false") << "durum"
+                                     << "/cari/7/durum" << QByteArray(R"({"data":{"durum":false}})")
                                      << QByteArray(R"({"aktif":true})") << "false";
-        QTest::newRow("durum aktif metni") << "durum" << "/cari/7/durum" << QByteArray(R"({"data":{"durum":"aktif"}})")
+        QTest::newRow("durum aktif metni") << "durum"
+                                           << "/cari/7/durum" << QByteArray(R"({"data":{"durum":"aktif"}})")
                                            << QByteArray(R"({"aktif":true})") << "true";
-        QTest::newRow("pasif") << "pasif" << "/cari/7/sil" << bos << QByteArray("{}") << "Cari pasife alındı.";
-        QTest::newRow("kalıcı") << "kalici" << "/cari/7/kalici/sil" << QByteArray(R"({"message":"Silindi."})")
+        QTest::newRow("pasif") << "pasif"
+                               << "/cari/7/sil" << bos << QByteArray("{}") << "Cari pasife alındı.";
+        QTest::newRow("kalıcı") << "kalici"
+                                << "/cari/7/kalici/sil" << QByteArray(R"({"message":"Silindi."})")
                                 << QByteArray("{}") << "Silindi.";
-        QTest::newRow("kalıcı boş") << "kalici" << "/cari/7/kalici/sil" << bos << QByteArray("{}")
+        QTest::newRow("kalıcı boş") << "kalici"
+                                    << "/cari/7/kalici/sil" << bos << QByteArray("{}")
                                     << "Cari kalıcı olarak silindi.";
-        QTest::newRow("açık kapat") << "acik" << "/cari-odeme/acik-ode" << bos
+        QTest::newRow("açık kapat") << "acik"
+                                    << "/cari-odeme/acik-ode" << bos
                                     << QByteArray(R"({"cari_ids":[3,4],"zorla":true})") << "";
-        QTest::newRow("oto") << "oto" << "/cari-odeme/oto-odendi" << QByteArray(R"({"message":"Tamam"})")
+        QTest::newRow("oto") << "oto"
+                             << "/cari-odeme/oto-odendi" << QByteArray(R"({"message":"Tamam"})")
                              << QByteArray(R"({"cari_ids":[3,4],"mod":1,"gecmis":true})") << "Tamam";
-        QTest::newRow("firma") << "firma" << "/cari-odeme/firma" << bos
+        QTest::newRow("firma") << "firma"
+                               << "/cari-odeme/firma" << bos
                                << QByteArray(R"({"gelen":true,"giden":false,"gecmis":false})") << "";
-        QTest::newRow("fatura ödendi") << "fatura" << "/cari-hareket" << bos
-                                       << QByteArray(R"({"fatura_id":9,"islem_tarihi":"2026-03-05"})") << "";
-        QTest::newRow("sınıf düzenle") << "sinif" << "/cari-siniflandirma/5" << bos
-                                       << QByteArray(R"({"baslik":"Toptan"})") << "5 Toptan";
+        QTest::newRow("fatura ödendi")
+            << "fatura"
+            << "/cari-hareket" << bos << QByteArray(R"({"fatura_id":9,"islem_tarihi":"2026-03-05"})") << "";
+        QTest::newRow("sınıf düzenle")
+            << "sinif"
+            << "/cari-siniflandirma/5" << bos << QByteArray(R"({"baslik":"Toptan"})") << "5 Toptan";
     }
     void yazmalar() {
         QFETCH(QString, islem);
@@ -106,7 +121,8 @@ private Q_SLOTS:
     // answer without an account fails.
     void kaydet() {
         Ortam o;
-        o.sunucu.yanitla("POST", kApi + QStringLiteral("/cari"), 200, R"({"data":{"id":12,"baslik":"Yeni"}})");
+        o.sunucu.yanitla("POST", kApi + QStringLiteral("/cari"), 200,
+                         R"({"data":{"id":12,"baslik":"Yeni"}})");
         o.sunucu.yanitla("POST", kApi + QStringLiteral("/cari/12"), 200, R"({"data":{}})");
         QCOMPARE(bekle(o.istemci.kaydet(std::nullopt, Json{{"baslik", "Yeni"}})).id, qint64(12));
         QVERIFY(o.sunucu.sonIstek().sorgu.queryItemValue(QStringLiteral("genis")) == u"1");
@@ -117,10 +133,11 @@ private Q_SLOTS:
     void siniflandirmaSil() {
         Ortam o;
         const QString yol = kApi + QStringLiteral("/cari-siniflandirma/5/sil");
-        o.sunucu.yanitla("POST", yol,
-                         QList<Yanit>{Yanit::ham(409, R"({"success":false,"data":{"onay_gerekli":true,"kullanan":4}})"),
-                                      Yanit::ham(200, R"({"success":true,"data":{"kaldirilan_cari":4}})"),
-                                      Yanit::ham(409, R"({"success":false,"message":"Çakışma."})")});
+        o.sunucu.yanitla(
+            "POST", yol,
+            QList<Yanit>{Yanit::ham(409, R"({"success":false,"data":{"onay_gerekli":true,"kullanan":4}})"),
+                         Yanit::ham(200, R"({"success":true,"data":{"kaldirilan_cari":4}})"),
+                         Yanit::ham(409, R"({"success":false,"message":"Çakışma."})")});
         const SiniflandirmaSilmeSonucu ilk = bekle(o.istemci.siniflandirmaSil(5));
         QVERIFY(ilk.onayGerekli);
         QCOMPARE(ilk.kullanan, qint64(4));
@@ -155,17 +172,20 @@ private Q_SLOTS:
         QTest::addColumn<double>("yeniBakiye");
         QTest::addColumn<QString>("bosMetni");
         QTest::newRow("tek taşan")
-            << QByteArray(R"({"adet":0,"atlanacak":1,"cariler":[{"adet":4,"tasma":true,"giden":100,"bakiye":50,"yeni_bakiye":-50}]})")
+            << QByteArray(
+                   R"({"adet":0,"atlanacak":1,"cariler":[{"adet":4,"tasma":true,"giden":100,"bakiye":50,"yeni_bakiye":-50}]})")
             << true << false << 0 << qint64(4) << -50.0 << "";
-        QTest::newRow("taşan boş")
-            << QByteArray(R"({"adet":0,"atlanacak":0,"cariler":[{"adet":0,"tasma":true}]})") << false << true << 0
-            << qint64(0) << 0.0 << "Seçilen carilerin açık faturası bulunmuyor.";
+        QTest::newRow("taşan boş") << QByteArray(
+                                          R"({"adet":0,"atlanacak":0,"cariler":[{"adet":0,"tasma":true}]})")
+                                   << false << true << 0 << qint64(0) << 0.0
+                                   << "Seçilen carilerin açık faturası bulunmuyor.";
         QTest::newRow("taşan atlanan")
-            << QByteArray(R"({"adet":0,"atlanacak":2,"cariler":[{"adet":0,"tasma":true}]})") << false << true << 0
-            << qint64(0) << 0.0
+            << QByteArray(R"({"adet":0,"atlanacak":2,"cariler":[{"adet":0,"tasma":true}]})") << false << true
+            << 0 << qint64(0) << 0.0
             << "2 cari atlandı: faturaya bağlı olmayan ödeme/tahsilatı var, cari kartından kontrol edin.";
         QTest::newRow("iki cari")
-            << QByteArray(R"({"adet":3,"atlanacak":1,"cariler":[{"adet":2,"tasma":true,"giden":999,"yeni_bakiye":7},
+            << QByteArray(
+                   R"({"adet":3,"atlanacak":1,"cariler":[{"adet":2,"tasma":true,"giden":999,"yeni_bakiye":7},
                             {"adet":3,"tasma":false,"giden":300,"bakiye":300,"yeni_bakiye":0}]})")
             << false << false << 1 << qint64(3) << 0.0 << "";
     }
