@@ -242,9 +242,12 @@ private Q_SLOTS:
         QCOMPARE(bul<DpxDugme>(e.get(), "cari-yeni") != nullptr, yeniDugmesi);
         QCOMPARE(bul<DpxDugme>(e.get(), "cari-oto-firma") != nullptr, otoDugmesi);
 
+        e->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(e.get()));
         SeciliRota &rota = o.auth.kapsayici.al<SeciliRota>();
         const QString once = rota.deger();
         QTest::keySequence(e.get(), QKeySequence(Qt::CTRL | Qt::Key_N));
+        QTest::keyClick(e->aramaAlani()->alan(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(rota.deger(), yeniDugmesi ? QStringLiteral("/musteriler/yeni?tip=tedarikci") : once);
     }
 
