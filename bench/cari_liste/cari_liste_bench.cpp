@@ -10,7 +10,6 @@
 #include "app/ekranlar/cari/cari_liste_denetleyici.h"
 #include "app/ekranlar/cari/cari_liste_ekrani.h"
 #include "app/ekranlar/ekran_coz.h"
-#include "app/tarvix_shared/core/http/http_client.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "tests/destek/bekle.h"
@@ -123,7 +122,8 @@ int main(int argc, char **argv) {
             QTest::qWait(CariListeDenetleyici::kAramaBeklemesiMs - 1);
             QElapsedTimer saat;
             saat.start();
-            QTest::qWaitFor([&] { return d.sorgu().q == QString::fromLatin1(s) && !d.yukleniyor(); }, 20000);
+            if (!QTest::qWaitFor([&] { return d.sorgu().q == QString::fromLatin1(s) && !d.yukleniyor(); }, 20000))
+                return 1;
             e->repaint();
             arama.push_back(ms(saat));
         }

@@ -11,9 +11,9 @@
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
 
-#include <QKeyEvent>
 #include <QProgressBar>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -82,7 +82,6 @@ CariListeEkrani::CariListeEkrani(Kapsayici &kapsayici, CariSorgusu baslangic, QW
     : QWidget(ust), denetleyici_(new CariListeDenetleyici(kapsayici, std::move(baslangic), this)),
       csv_(new CariListeCsv(*denetleyici_, this)) {
     setObjectName(s("cari-liste-ekrani"));
-    setFocusPolicy(Qt::StrongFocus);
     auto *dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
     kaydirma_ = new QScrollArea(this);
@@ -156,6 +155,15 @@ CariListeEkrani::CariListeEkrani(Kapsayici &kapsayici, CariSorgusu baslangic, QW
     dizi_->addWidget(p_->gorunum);
     dizi_->addStretch(1);
 
+    // Window-wide: the shell keeps the keyboard focus on itself, and the keys must work without
+    // a click into the page.
+    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    f5->setContext(Qt::WindowShortcut);
+    connect(f5, &QShortcut::activated, d, &CariListeDenetleyici::tazele);
+    auto *yeni = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
+    yeni->setContext(Qt::WindowShortcut);
+    connect(yeni, &QShortcut::activated, d, &CariListeDenetleyici::yeni);
+
     connect(d, &CariListeDenetleyici::degisti, this, &CariListeEkrani::ciz);
     connect(d, &CariListeDenetleyici::aramaMetniDegisti, this,
             [this](const QString &m) { p_->filtre->aramaMetniAyarla(m); });
@@ -164,24 +172,6 @@ CariListeEkrani::CariListeEkrani(Kapsayici &kapsayici, CariSorgusu baslangic, QW
 }
 
 CariListeEkrani::~CariListeEkrani() = default;
-
-void CariListeEkrani::showEvent(QShowEvent *olay) {
-    QWidget::showEvent(olay);
-    if (!focusWidget())
-        setFocus(Qt::OtherFocusReason);
-}
-
-void CariListeEkrani::keyPressEvent(QKeyEvent *olay) {
-    if (olay->key() == Qt::Key_F5 && !(olay->modifiers() & ~Qt::KeypadModifier)) {
-        denetleyici_->tazele();
-        return;
-    }
-    if (olay->key() == Qt::Key_N && (olay->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
-        denetleyici_->yeni();
-        return;
-    }
-    QWidget::keyPressEvent(olay);
-}
 
 void CariListeEkrani::ciz() {
     CariListeDenetleyici *d = denetleyici_;

@@ -34,11 +34,6 @@ public:
     CariListeCsv &csv() const { return *csv_; }
     DpxGirdi *aramaAlani() const { return ara_; }
 
-protected:
-    // F5 and Ctrl+N, also while a field of the page has the focus.
-    void keyPressEvent(QKeyEvent *olay) override;
-    void showEvent(QShowEvent *olay) override;
-
 private:
     void ciz();
 

@@ -57,9 +57,12 @@ public:
         dizi->setContentsMargins(14, 12, 14, 12);
         dizi->setSpacing(4);
         auto *ust1 = new QHBoxLayout;
-        auto *simge = new QLabel(this);
+        auto *simge = new QLabel(tarvix::ikon(v.ikon.kod), this);
+        simge->setFont(ikonYaziTipi(v.ikon.stil, 12));
+        simge->setAlignment(Qt::AlignCenter);
         simge->setFixedSize(26, 26);
-        simge->setStyleSheet(QStringLiteral("background:%1;border-radius:7px;").arg(v.ton.acik().name()));
+        simge->setStyleSheet(QStringLiteral("background:%1;color:%2;border-radius:7px;")
+                                 .arg(v.ton.acik().name(), v.ton.koyu().name()));
         ust1->addWidget(simge);
         ust1->addWidget(etiket(buyukHarf(v.baslik), 11, QFont::Bold, kGri, this), 1);
         dizi->addLayout(ust1);
@@ -169,9 +172,12 @@ CariKartYerlesimi CariKartYerlesimi::hesapla(qreal genislik) {
     return y;
 }
 
-QList<CariOzetKartiVerisi> cariOzetKartlari(const std::optional<CariOzet> &o) {
+namespace {
+
+QList<CariOzetKartiVerisi> simgesizKartlar(const std::optional<CariOzet> &o) {
     const QString yok = s("—");
     QList<CariOzetKartiVerisi> k;
+
     if (!o) {
         k.append({s("Toplam Cari"), DpxRenk::mavi, yok, {}, {}, s("tumu")});
         k.append({s("Aktif Cari"), DpxRenk::yesil, yok, {}, {}, s("aktif")});
@@ -182,13 +188,14 @@ QList<CariOzetKartiVerisi> cariOzetKartlari(const std::optional<CariOzet> &o) {
     }
     const qint64 musteri = std::max<qint64>(0, o->musteri - o->herIkisi);
     const qint64 tedarikci = std::max<qint64>(0, o->tedarikci - o->herIkisi);
-    QString alt = s("Müşteri: <b>") + sayi(musteri) + s("</b> · Tedarikçi: <b>") + sayi(tedarikci) + s("</b>");
+    QString alt = QString(s("Müşteri: <b>") + sayi(musteri) + s("</b> · Tedarikçi: <b>") + sayi(tedarikci) + s("</b>"));
     if (o->herIkisi > 0)
         alt += s(" · Her ikisi: <b>") + sayi(o->herIkisi) + s("</b>");
+    // Built apart: a QStringBuilder inside an aggregate's initialiser outlives its operands with GCC 12.
+    const QString aktifAlt = QString(s("%") + QString::number(o->aktifYuzde()) + s(" aktif · Pasif: <b>") +
+                                     sayi(o->pasif) + s("</b>"));
     k.append({s("Toplam Cari"), DpxRenk::mavi, sayi(o->toplam), {}, alt, s("tumu")});
-    k.append({s("Aktif Cari"), DpxRenk::yesil, sayi(o->aktif), {},
-              s("%") + QString::number(o->aktifYuzde()) + s(" aktif · Pasif: <b>") + sayi(o->pasif) + s("</b>"),
-              s("aktif")});
+    k.append({s("Aktif Cari"), DpxRenk::yesil, sayi(o->aktif), {}, aktifAlt, s("aktif")});
     std::optional<QColor> netRenk;
     if (o->bakiyeVar)
         netRenk = o->net > 0.004 ? kYesil : o->net < -0.004 ? kKirmizi : kGri;
@@ -198,6 +205,16 @@ QList<CariOzetKartiVerisi> cariOzetKartlari(const std::optional<CariOzet> &o) {
               o->bakiyeVar ? std::optional<QColor>(kYesil) : std::nullopt, s("Bakiyesi artı olan cariler"), {}});
     k.append({s("Toplam Borç"), DpxRenk::kirmizi, o->bakiyeVar ? crPara(o->borc) : yok,
               o->bakiyeVar ? std::optional<QColor>(kKirmizi) : std::nullopt, s("Bakiyesi eksi olan cariler"), {}});
+    return k;
+}
+
+} // namespace
+
+QList<CariOzetKartiVerisi> cariOzetKartlari(const std::optional<CariOzet> &o) {
+    QList<CariOzetKartiVerisi> k = simgesizKartlar(o);
+    const Ikon simgeler[] = {cari_ikon::kKullanicilar, Ikon{0xf058}, Ikon{0xf24e}, Ikon{0xf062}, Ikon{0xf063}};
+    for (int i = 0; i < k.size() && i < 5; ++i)
+        k[i].ikon = simgeler[i];
     return k;
 }
 
@@ -229,6 +246,9 @@ QSize CariOzetKartlari::sizeHint() const {
 }
 
 void CariOzetKartlari::resizeEvent(QResizeEvent *) {
+    const int h = heightForWidth(width());
+    if (minimumHeight() != h)
+        setFixedHeight(h);
     yerlestir();
 }
 
@@ -272,6 +292,17 @@ CariFiltrePaneli::CariFiltrePaneli(Geri geri, const QString &arama, QWidget *ust
     degisken_ = nullptr;
     dizi->addWidget(ust_);
     setObjectName(s("cari-filtre-paneli"));
+}
+
+void CariFiltrePaneli::resizeEvent(QResizeEvent *olay) {
+    QWidget::resizeEvent(olay);
+    const int h = layout()->heightForWidth(width());
+    if (h > 0 && minimumHeight() != h)
+        QMetaObject::invokeMethod(this, [this] {
+            const int yeni = layout()->heightForWidth(width());
+            if (yeni > 0)
+                setMinimumHeight(yeni);
+        }, Qt::QueuedConnection);
 }
 
 void CariFiltrePaneli::aramaMetniAyarla(const QString &metin) {
@@ -331,7 +362,10 @@ void CariFiltrePaneli::guncelle(const CariSorgusu &q, const std::optional<CariOz
     satir->addWidget(durum);
 
     const int ekSayi = q.ekFiltreSayisi();
-    auto *ekDugme = new DpxDugme({.etiket = s("Diğer Filtreler") + (ekSayi > 0 ? s(" (") + QString::number(ekSayi) + s(")") : QString()),
+    // Built apart: a QStringBuilder inside an aggregate's initialiser outlives its operands with GCC 12.
+    const QString ekEtiket =
+        ekSayi > 0 ? QString(s("Diğer Filtreler (") + QString::number(ekSayi) + s(")")) : s("Diğer Filtreler");
+    auto *ekDugme = new DpxDugme({.etiket = ekEtiket,
                                   .simge = ekAcik ? cari_ikon::kYukari : cari_ikon::kHuni,
                                   .eylem = geri_.ekFiltreDegistir},
                                  ust_);

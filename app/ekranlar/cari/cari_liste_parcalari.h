@@ -6,6 +6,7 @@
 #include "app/ekranlar/cari/cari_liste_veri.h"
 #include "app/ekranlar/cari/cari_sorgusu.h"
 #include "app/kit/dpx_renk.h"
+#include "app/kit/ikon_yazi_tipi.h"
 
 #include <QList>
 #include <QString>
@@ -38,6 +39,7 @@ struct CariOzetKartiVerisi {
     std::optional<QColor> renk;
     QString alt; // rich text; empty while the summary is missing
     QString durum; // the status a click applies; empty: no click
+    Ikon ikon{};
 };
 QList<CariOzetKartiVerisi> cariOzetKartlari(const std::optional<CariOzet> &ozet);
 
@@ -74,6 +76,10 @@ public:
     void guncelle(const CariSorgusu &sorgu, const std::optional<CariOzet> &ozet, bool ekAcik);
     DpxGirdi *arama() const { return ara_; }
     void aramaMetniAyarla(const QString &metin);
+
+protected:
+    // The card around it sizes by the panel's minimum: the wrapped rows must count.
+    void resizeEvent(QResizeEvent *olay) override;
 
 private:
     Geri geri_;

@@ -228,7 +228,8 @@ DpxPill::Veri CariRozet::durum(bool aktif) {
 }
 
 DpxPill::Veri PasifFaturaRozeti::veri(qint64 adet) {
-    return {QString::number(adet) + QStringLiteral(" yeni fatura"), QColor(0xFF, 0xF7, 0xED),
+    const QString metin = QString::number(adet) + QStringLiteral(" yeni fatura");
+    return {metin, QColor(0xFF, 0xF7, 0xED),
             QColor(0xC2, 0x41, 0x0C), cari_ikon::kFatura};
 }
 

@@ -2,6 +2,7 @@
 #include "app/ekranlar/cari/cari_liste_csv.h"
 #include "app/ekranlar/cari/cari_liste_denetleyici.h"
 #include "app/ekranlar/cari/cari_liste_ekrani.h"
+#include "app/ekranlar/cari/cari_liste_parcalari.h"
 #include "app/ekranlar/cari/cari_liste_tablosu.h"
 #include "app/ekranlar/cari/cari_ortak.h"
 #include "app/ekranlar/ekran_coz.h"
@@ -241,9 +242,12 @@ private Q_SLOTS:
         QCOMPARE(bul<DpxDugme>(e.get(), "cari-yeni") != nullptr, yeniDugmesi);
         QCOMPARE(bul<DpxDugme>(e.get(), "cari-oto-firma") != nullptr, otoDugmesi);
 
+        e->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(e.get()));
         SeciliRota &rota = o.auth.kapsayici.al<SeciliRota>();
         const QString once = rota.deger();
         QTest::keySequence(e.get(), QKeySequence(Qt::CTRL | Qt::Key_N));
+        QTest::keyClick(e->aramaAlani()->alan(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(rota.deger(), yeniDugmesi ? QStringLiteral("/musteriler/yeni?tip=tedarikci") : once);
     }
 
@@ -411,6 +415,47 @@ private Q_SLOTS:
         QCOMPARE(u.path(), QStringLiteral("a?cc=x@y.z&subject=hi"));
         QVERIFY(!u.hasQuery());
         QVERIFY(u.toEncoded().contains("%3F"));
+    }
+
+    void kartYerlesimi_data() {
+        QTest::addColumn<qreal>("genislik");
+        QTest::addColumn<int>("sutun");
+        QTest::addColumn<qreal>("kart");
+        QTest::newRow("1000") << 1000.0 << 4 << 241.0;
+        QTest::newRow("1200") << 1200.0 << 5 << 230.4;
+        QTest::newRow("180") << 180.0 << 1 << 180.0;
+    }
+    void kartYerlesimi() {
+        QFETCH(qreal, genislik);
+        QFETCH(int, sutun);
+        QFETCH(qreal, kart);
+        const CariKartYerlesimi y = CariKartYerlesimi::hesapla(genislik);
+        QCOMPARE(y.sutun, sutun);
+        QCOMPARE(y.genislik, kart);
+    }
+
+    // The cards' values and second lines; money only when the server sent it.
+    void ozetKartlari() {
+        CariOzet o;
+        o.toplam = 17;
+        o.musteri = 13;
+        o.tedarikci = 4;
+        o.herIkisi = 3;
+        const auto k = cariOzetKartlari(o);
+        QCOMPARE(k[0].alt, QStringLiteral("Müşteri: <b>10</b> · Tedarikçi: <b>1</b> · Her ikisi: <b>3</b>"));
+        QCOMPARE(k[1].alt, QStringLiteral("%0 aktif · Pasif: <b>0</b>"));
+        QCOMPARE(k[2].deger, QStringLiteral("—"));
+        QVERIFY(!k[2].renk);
+        o.herIkisi = 0;
+        o.musteri = 2;
+        o.net = -0.003;
+        o.bakiyeVar = true;
+        const auto m = cariOzetKartlari(o);
+        QCOMPARE(m[0].alt, QStringLiteral("Müşteri: <b>2</b> · Tedarikçi: <b>4</b>"));
+        QCOMPARE(m[2].renk, std::optional<QColor>(QColor(0x64, 0x74, 0x8B)));
+        const auto yok = cariOzetKartlari(std::nullopt);
+        QCOMPARE(yok[0].deger, QStringLiteral("—"));
+        QVERIFY(yok[0].alt.isEmpty());
     }
 
     void tumunuSecKutusu() {
