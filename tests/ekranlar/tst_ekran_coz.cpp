@@ -137,9 +137,6 @@ void TstEkranCoz::tablo_data() {
                                 << "DepoHareketlerEkrani"
                                 << QStringList{"q=",      "tip=giris", "kaynak=", "tarih1=2024-01-01",
                                                "tarih2=", "depoId=0",  "sayfa=2", "sayfaBoyutu=50"};
-    QTest::newRow("cari liste") << "/musteriler?tip=tedarikci&arama=+Ali+&limit=50"
-                                << "CariListeEkrani" << QStringList{"tip=tedarikci", "durum=tumu", "q=Ali",
-                                                                    "siralama=az",   "limit=50",   "sayfa=1"};
     QTest::newRow("yeni cari") << "/musteriler/yeni?tip=musteri"
                                << "CariFormEkrani" << QStringList{"id=0", "tip=musteri"};
     QTest::newRow("cari düzenle") << "/musteriler/duzenle?id=7&tip=musteri"

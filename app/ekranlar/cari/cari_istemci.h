@@ -8,6 +8,7 @@
 #include "app/ekranlar/cari/cari_veri.h"
 #include "app/tarvix_shared/core/json.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -33,6 +34,22 @@ struct CariHamYanit {
     Json veri() const;
     // Below 400 and "success" exactly true, or no "success" at all and at least 200.
     bool basarili() const;
+};
+
+// The answer of a movement write (entry, deletion, invoice paid).
+struct HareketSonucu {
+    QString mesaj{}; // the server's confirmation, empty when none
+    QString uyari{}; // something the user must look at although the write was stored
+    std::optional<CariBakiyeOzet> bakiyeOzet{};
+
+    static HareketSonucu json(const Json &zarf);
+};
+
+// The answer of a classification delete: either a confirmation is needed first, or it is done.
+struct SiniflandirmaSilmeSonucu {
+    bool onayGerekli = false;
+    qint64 kullanan = 0;   // accounts using it, when onayGerekli
+    qint64 kaldirilan = 0; // accounts it was removed from, when deleted
 };
 
 // The accounts module's client over the shared HTTP client. Every operation fails only with
@@ -76,6 +93,26 @@ public:
     QCoro::Task<Json> otomatikOdendiFirma();
     // Only the digits of the number are sent.
     QCoro::Task<MukellefBilgisi> mukellefSorgu(QString numara);
+
+    // Writes: each one POST, never repeated (cari_istemci_yazma.cpp).
+    // id none: a new account.
+    QCoro::Task<CariDetay> kaydet(std::optional<qint64> id, Json govde);
+    // None when the answer holds no account.
+    QCoro::Task<std::optional<CariDetay>> tipDegistir(qint64 id, QString tip);
+    // The active state afterwards.
+    QCoro::Task<bool> durumDegistir(qint64 id);
+    QCoro::Task<QString> pasifeAl(qint64 id);
+    QCoro::Task<QString> kaliciSil(qint64 id);
+    QCoro::Task<HareketSonucu> hareketEkle(Json govde);
+    QCoro::Task<HareketSonucu> hareketSil(qint64 hareketId);
+    QCoro::Task<HareketSonucu> faturaOdendi(qint64 faturaId, QDate tarih);
+    QCoro::Task<QString> acikFaturalariKapat(QList<qint64> cariIdleri, bool zorla);
+    // mod: 0 the company default, 1 always, 2 never.
+    QCoro::Task<QString> otomatikOdendi(QList<qint64> cariIdleri, int mod, bool gecmis);
+    QCoro::Task<QString> otomatikOdendiFirmaKaydet(bool gecmis, bool gelen, bool giden);
+    QCoro::Task<SiniflandirmaSatiri> siniflandirmaEkle(int yuva, QString ad);
+    QCoro::Task<SiniflandirmaSatiri> siniflandirmaDuzenle(qint64 id, int yuva, QString ad);
+    QCoro::Task<SiniflandirmaSilmeSonucu> siniflandirmaSil(qint64 id, bool onay = false);
 
 protected:
     // The request layer: each returns the accepted envelope or throws CariHata.

@@ -1,5 +1,6 @@
 #include "app/ekranlar/modul_kaydi.h"
 
+#include "app/ekranlar/cari/cari_liste_ekrani.h"
 #include "app/ekranlar/cari/cari_sorgusu.h"
 #include "app/ekranlar/ekran_tablosu.h"
 #include "app/ekranlar/rota_satirlari.h"
@@ -12,15 +13,12 @@ using namespace rota_satirlari;
 
 const QString kCari = QStringLiteral("Müşteriler ve Tedarikçiler");
 
-EkranArgumanlari cariArgumanlari(const CariSorgusu &s) {
-    return {a("tip", s.tip),           a("durum", s.durum), a("q", s.q),
-            a("siralama", s.siralama), a("limit", s.limit), a("sayfa", s.sayfa)};
-}
-
 void rotalar(EkranTablosu &t) {
     t.yol({QStringLiteral("/musteriler")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("CariListeEkrani"), kCari,
-                          cariArgumanlari(CariSorgusu::rotadan(r.sorgu)));
+        const CariSorgusu sorgu = CariSorgusu::rotadan(r.sorgu);
+        return EkranKurucu{[sorgu](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new CariListeEkrani(kapsayici, sorgu, ust);
+        }};
     });
     t.yol({QStringLiteral("/musteriler/yeni")}, [](const RotaParcalari &r) {
         return hazirlanan(r, QStringLiteral("CariFormEkrani"), kCari,

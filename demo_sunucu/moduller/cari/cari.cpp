@@ -9,6 +9,7 @@
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/arama_katlama.h"
 #include "demo_sunucu/moduller/cari/cari_defter.h"
+#include "demo_sunucu/moduller/cari/cari_yazma.h"
 #include "demo_sunucu/moduller/moduller.h"
 
 #include <QRandomGenerator>
@@ -386,28 +387,52 @@ DemoYanit formSecenekleri(const DemoVeri &veri, const DemoIstek &istek) {
          {"efatura_sorgu_aktif", true}});
 }
 
-DemoYanit acikOzet(const DemoVeri &veri, const DemoIstek &istek) {
+// What closing the open invoices of the accounts would do. An account holding manual payments or
+// collections linked to no invoice ("tasma") is skipped: its money would count twice.
+DemoYanit acikOzet(const DemoVeri &veri, const Defter &defter, const DemoIstek &istek) {
     const Json idler = istek.alan("cari_ids");
     if (!idler.is_array())
         return zarfHata(422, QStringLiteral("Cari seçin."));
     Json cariler = Json::array();
-    qint64 toplamAdet = 0;
+    qint64 toplamAdet = 0, atlanacak = 0;
     double toplamTutar = 0;
     for (const Json &id : idler) {
         qint64 n = 0;
-        double tutar = 0;
+        double giden = 0, gelen = 0;
         for (const Json &f : veri.belge(QStringLiteral("faturalar")))
-            if (f.value("cari_id", Json()) == id && metin(f, "tur") == u"satis" && !Defter::iptal(f) &&
-                metin(f, "para_birimi") == u"TRY" && f.value("odendi", false) != true) {
+            if (f.value("cari_id", Json()) == id && !Defter::iptal(f) && f.value("odendi", false) != true) {
                 ++n;
-                tutar += sayi(f, "tutar");
+                (metin(f, "tur") == u"alis" ? gelen : giden) += Defter::tlTutar(f);
             }
-        cariler.push_back({{"cari_id", id}, {"acik_fatura", n}, {"acik_tutar", kurus(tutar)}});
+        bool tasma = false;
+        for (const Json &m : veri.belge(QStringLiteral("cari/hareketler"))) {
+            const QString tur = metin(m, "tur");
+            if (m.value("cari_id", Json()) == id && (tur == u"tahsilat" || tur == u"odeme") &&
+                tam(m, "fatura_id") == 0)
+                tasma = true;
+        }
+        const double bakiye = defter.hesap(id.is_number_integer() ? id.get<qint64>() : 0).bakiye();
+        cariler.push_back({{"cari_id", id},
+                           {"adet", n},
+                           {"tasma", tasma && n > 0},
+                           {"giden", kurus(giden)},
+                           {"gelen", kurus(gelen)},
+                           {"bakiye", kurus(bakiye)},
+                           {"yeni_bakiye", kurus(bakiye - giden + gelen)},
+                           {"acik_fatura", n},
+                           {"acik_tutar", kurus(giden + gelen)}});
+        if (tasma && n > 0) {
+            ++atlanacak;
+            continue;
+        }
         toplamAdet += n;
-        toplamTutar += tutar;
+        toplamTutar += giden + gelen;
     }
-    return zarfBasari(
-        {{"cariler", cariler}, {"toplam_adet", toplamAdet}, {"toplam_tutar", kurus(toplamTutar)}});
+    return zarfBasari({{"adet", toplamAdet},
+                       {"atlanacak", atlanacak},
+                       {"cariler", cariler},
+                       {"toplam_adet", toplamAdet},
+                       {"toplam_tutar", kurus(toplamTutar)}});
 }
 
 DemoYanit mukellef(const DemoVeri &veri, const DemoIstek &istek) {
@@ -517,13 +542,20 @@ void kaydet(DemoSunucu &sunucu) {
                  {"odeme_yontemleri", Json::array({"nakit", "havale", "kart", "cek", "senet", "diger"})}});
         });
     yol("GET", "/cari-odeme/firma", "customers.view",
-        [](const DemoVeri &, const Defter &, const DemoIstek &) {
-            return zarfBasari({{"oto_odendi", false}, {"gun", 0}});
+        [](const DemoVeri &v, const Defter &, const DemoIstek &) {
+            const Json &a = v.belge(QStringLiteral("cari/oto_odendi_firma"));
+            const bool gelen = a.is_object() && a.value("gelen", false);
+            const bool giden = a.is_object() && a.value("giden", false);
+            return zarfBasari({{"gelen", {{"aktif", gelen}}},
+                               {"giden", {{"aktif", giden}}},
+                               {"oto_odendi", gelen || giden},
+                               {"gun", 0}});
         });
     yol("POST", "/cari-odeme/acik-ozet", "customers.edit",
-        [](const DemoVeri &v, const Defter &, const DemoIstek &i) { return acikOzet(v, i); });
+        [](const DemoVeri &v, const Defter &d, const DemoIstek &i) { return acikOzet(v, d, i); });
     yol("POST", "/cari/mukellef-sorgu", "customers.view",
         [](const DemoVeri &v, const Defter &, const DemoIstek &i) { return mukellef(v, i); });
+    yazmalariKaydet(sunucu, hazirla, [durum] { return durum->bugun; });
 }
 
 } // namespace tarvix::demo::cari

@@ -1,0 +1,236 @@
+#include "app/ekranlar/cari/cari_durum_islemleri.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/ekranlar/cari/cari_hata.h"
+#include "app/ekranlar/cari/cari_istemci.h"
+#include "app/ekranlar/cari/cari_yetki.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_onay.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_etiketi.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+constexpr Ikon kUcgen{0xf071};
+
+// The amber notice box: Enter and Esc close it as its one button does.
+class UyariKutusu : public QWidget {
+public:
+    UyariKutusu(const QString &baslik, const QString &metin) {
+        setObjectName(QStringLiteral("cari-uyari-pencere"));
+        setFixedWidth(400);
+        setAttribute(Qt::WA_NoSystemBackground);
+        auto *dizi = new QVBoxLayout(this);
+        dizi->setContentsMargins(24, 24, 24, 20);
+        dizi->setSpacing(10);
+        auto *daire = new QWidget(this);
+        daire->setFixedSize(52, 52);
+        daire->setStyleSheet(QStringLiteral("background: %1; border-radius: 26px;")
+                                 .arg(Tema::stilRengi(Tema::Palet::amber50)));
+        auto *daireDizi = new QVBoxLayout(daire);
+        daireDizi->setContentsMargins(0, 0, 0, 0);
+        daireDizi->addWidget(new IkonEtiketi(kUcgen, 22, QColor::fromRgba(Tema::Palet::amber600), daire), 0,
+                             Qt::AlignCenter);
+        dizi->addWidget(daire, 0, Qt::AlignHCenter);
+        auto *b = new QLabel(baslik, this);
+        b->setObjectName(QStringLiteral("baslik"));
+        b->setTextFormat(Qt::PlainText);
+        b->setWordWrap(true);
+        b->setAlignment(Qt::AlignCenter);
+        b->setFont(dpxYazi(16, QFont::Bold));
+        b->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri900)));
+        dizi->addWidget(b);
+        auto *m = new QLabel(metin, this);
+        m->setObjectName(QStringLiteral("metin"));
+        m->setTextFormat(Qt::PlainText);
+        m->setWordWrap(true);
+        m->setAlignment(Qt::AlignCenter);
+        m->setFont(dpxYazi(13));
+        m->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri600)));
+        dizi->addWidget(m);
+        dugme_ = new QPushButton(QStringLiteral("Anladım"), this);
+        dugme_->setObjectName(QStringLiteral("cari-uyari-tamam"));
+        dugme_->setCursor(Qt::PointingHandCursor);
+        dugme_->setFont(dpxYazi(13, QFont::DemiBold));
+        dugme_->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
+                                             "border-radius: 8px; padding: 9px 18px; }")
+                                  .arg(Tema::stilRengi(Tema::Palet::amber600)));
+        QObject::connect(dugme_, &QPushButton::clicked, this, [this] { dpxDiyalogKapat(this); });
+        dizi->addSpacing(6);
+        dizi->addWidget(dugme_, 0, Qt::AlignHCenter);
+        setFocusProxy(dugme_);
+    }
+    QPushButton *dugme() const { return dugme_; }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(rect(), 16, 16);
+    }
+    void keyPressEvent(QKeyEvent *olay) override {
+        if (olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) {
+            dpxDiyalogKapat(this);
+            return;
+        }
+        QWidget::keyPressEvent(olay);
+    }
+
+private:
+    QPushButton *dugme_;
+};
+
+QString paraSatiri(const std::optional<CariBakiyeOzet> &ozet) {
+    return ozet ? QStringLiteral("Güncel bakiye: ") + crPara(ozet->bakiye) : QString();
+}
+
+} // namespace
+
+QCoro::Task<> cariUyariPenceresi(QWidget *baglam, QString baslik, QString metin) {
+    auto *kutu = new UyariKutusu(baslik, metin);
+    QPointer<QPushButton> dugme = kutu->dugme();
+    QMetaObject::invokeMethod(
+        kutu,
+        [dugme] {
+            if (dugme)
+                dugme->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
+    co_await dpxDiyalogAc(baglam, kutu);
+}
+
+QCoro::Task<bool> cariPasifeAl(QWidget *baglam, Kapsayici &kapsayici, QString ad, qint64 id) {
+    QPointer<QWidget> ekran = baglam;
+    DpxOnayAyari ayar;
+    ayar.tehlike = true;
+    ayar.metin = QStringLiteral("«") + ad + QStringLiteral("» pasife alınır; kayıt silinmez.");
+    ayar.maddeler = {
+        QStringLiteral("Bakiyesi, faturaları, hareketleri ve teklifleri korunur."),
+        QStringLiteral("Listede \"Durum: Pasif\" süzgeciyle görünür; istediğiniz zaman aktif edebilirsiniz."),
+        QStringLiteral("VKN'si eşleşen yeni faturalar bu cariye bağlanmaya devam eder."),
+        QStringLiteral("Kalıcı silme yalnız pasif ve bağlı kaydı olmayan caride yapılabilir.")};
+    const bool evet = co_await dpxOnay(baglam, QStringLiteral("Cari pasife alınsın mı?"),
+                                       QStringLiteral("Pasife al"), std::move(ayar));
+    if (!evet || !ekran)
+        co_return false;
+    QString mesaj;
+    std::exception_ptr hata;
+    try {
+        mesaj = co_await cariIstemciProvider(kapsayici).pasifeAl(id);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (hata) {
+        if (ekran)
+            co_await dpxHata(ekran, QStringLiteral("Cari pasife alınamadı"), cariHataMetni(hata));
+        co_return false;
+    }
+    if (!ekran)
+        co_return true;
+    dpxBildirim(ekran, mesaj, {.alt = ad});
+    cariTazele(kapsayici);
+    co_return true;
+}
+
+QCoro::Task<bool> cariAktifEt(QWidget *baglam, Kapsayici &kapsayici, QString ad, qint64 id) {
+    QPointer<QWidget> ekran = baglam;
+    std::exception_ptr hata;
+    try {
+        co_await cariIstemciProvider(kapsayici).durumDegistir(id);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (hata) {
+        if (ekran)
+            co_await dpxHata(ekran, QStringLiteral("Cari aktif edilemedi"), cariHataMetni(hata));
+        co_return false;
+    }
+    if (!ekran)
+        co_return true;
+    dpxBildirim(ekran, QStringLiteral("Cari aktif edildi"), {.alt = ad});
+    cariTazele(kapsayici);
+    co_return true;
+}
+
+QCoro::Task<bool> cariTipDegistir(QWidget *baglam, Kapsayici &kapsayici, qint64 id, QString tip) {
+    QPointer<QWidget> ekran = baglam;
+    std::exception_ptr hata;
+    try {
+        co_await cariIstemciProvider(kapsayici).tipDegistir(id, tip);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (hata) {
+        if (ekran)
+            co_await dpxHata(ekran, QStringLiteral("Tip değiştirilemedi"), cariHataMetni(hata));
+        co_return false;
+    }
+    if (!ekran)
+        co_return true;
+    dpxBildirim(ekran, QStringLiteral("Cari tipi güncellendi"), {.alt = cariTipEtiketi(tip)});
+    cariTazele(kapsayici);
+    co_return true;
+}
+
+QString cariHareketSilMaddesi(const EkstreSatiri &satir) {
+    QString m =
+        crTarih(satir.tarih) + QStringLiteral(" · ") + crPara(satir.borc > 0 ? satir.borc : satir.alacak);
+    if (!satir.belgeNo.isEmpty())
+        m += QStringLiteral(" · ") + satir.belgeNo;
+    return m;
+}
+
+QCoro::Task<bool> cariHareketSil(QWidget *baglam, Kapsayici &kapsayici, EkstreSatiri satir) {
+    if (!satir.silinebilir())
+        co_return false;
+    QPointer<QWidget> ekran = baglam;
+    DpxOnayAyari ayar;
+    ayar.tehlike = true;
+    // The general Unicode rule on purpose: the kind label is a name, not running Turkish text.
+    ayar.metin =
+        QStringLiteral("Bu ") + satir.tur.toLower() + QStringLiteral(" kaydı ekstreden kaldırılacak.");
+    ayar.maddeler = {cariHareketSilMaddesi(satir),
+                     QStringLiteral("Kasa/banka hesabına işlenmişse o hareket de geri alınır.")};
+    const bool evet = co_await dpxOnay(baglam, QStringLiteral("Hareket silinsin mi?"),
+                                       QStringLiteral("Evet, sil"), std::move(ayar));
+    if (!evet || !ekran)
+        co_return false;
+    HareketSonucu sonuc;
+    std::exception_ptr hata;
+    try {
+        sonuc = co_await cariIstemciProvider(kapsayici).hareketSil(satir.refId);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (hata) {
+        if (ekran)
+            co_await dpxHata(ekran, QStringLiteral("Hareket silinemedi"), cariHataMetni(hata));
+        co_return false;
+    }
+    if (!ekran)
+        co_return true;
+    cariTazele(kapsayici);
+    if (!sonuc.uyari.isEmpty()) {
+        co_await cariUyariPenceresi(ekran, QStringLiteral("Hareket silindi, ancak…"), sonuc.uyari);
+    } else {
+        dpxBildirim(ekran, sonuc.mesaj.isEmpty() ? QStringLiteral("Hareket silindi.") : sonuc.mesaj,
+                    {.alt = paraSatiri(sonuc.bakiyeOzet)});
+    }
+    co_return true;
+}
+
+} // namespace tarvix

@@ -1,0 +1,456 @@
+#include "app/ekranlar/cari/cari_hareket_penceresi.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/ekranlar/cari/cari_durum_islemleri.h"
+#include "app/ekranlar/cari/cari_hata.h"
+#include "app/ekranlar/cari/cari_pencere_parcalari.h"
+#include "app/ekranlar/cari/cari_yetki.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_etiket.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_ikili.h"
+#include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_yazi.h"
+
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+constexpr int kBelgeNoEnFazla = 60;
+constexpr int kAciklamaEnFazla = 500;
+
+const QString kAlanStili = QStringLiteral(
+    "background: white; border: 1px solid %1; border-radius: 8px; padding: 6px 10px; color: %2;");
+
+} // namespace
+
+std::pair<QDate, QDate> cariHareketTarihAraligi(const QDate &bugun) {
+    return {QDate(bugun.year() - 10, 1, 1), QDate(bugun.year() + 2, 12, 31)};
+}
+
+const HareketSozlugu &CariHareketPenceresi::yerlesikSozluk() {
+    static const HareketSozlugu s{
+        .turler = {{QStringLiteral("tahsilat"), QStringLiteral("Tahsilat"), QStringLiteral("alacak"), true},
+                   {QStringLiteral("odeme"), QStringLiteral("Ödeme"), QStringLiteral("borc"), true},
+                   {QStringLiteral("borc_fisi"), QStringLiteral("Borç Fişi"), QStringLiteral("borc"), false},
+                   {QStringLiteral("alacak_fisi"), QStringLiteral("Alacak Fişi"), QStringLiteral("alacak"),
+                    false}},
+        .odemeYontemleri = {QStringLiteral("nakit"), QStringLiteral("havale"), QStringLiteral("kart"),
+                            QStringLiteral("cek"), QStringLiteral("senet"), QStringLiteral("diger")}};
+    return s;
+}
+
+QString CariHareketPenceresi::turEtiketi(const HareketTuru &tur) {
+    if (tur.kod == u"tahsilat")
+        return QStringLiteral("Tahsilat (para aldık)");
+    if (tur.kod == u"odeme")
+        return QStringLiteral("Ödeme (para verdik)");
+    if (tur.kod == u"borc_fisi")
+        return QStringLiteral("Borç Fişi (bakiye artar)");
+    if (tur.kod == u"alacak_fisi")
+        return QStringLiteral("Alacak Fişi (bakiye azalır)");
+    return tur.etiket;
+}
+
+QString CariHareketPenceresi::yontemEtiketi(const QString &kod) {
+    static const QHash<QString, QString> k{{QStringLiteral("nakit"), QStringLiteral("Nakit")},
+                                           {QStringLiteral("havale"), QStringLiteral("Havale/EFT")},
+                                           {QStringLiteral("kart"), QStringLiteral("Kart")},
+                                           {QStringLiteral("cek"), QStringLiteral("Çek")},
+                                           {QStringLiteral("senet"), QStringLiteral("Senet")},
+                                           {QStringLiteral("diger"), QStringLiteral("Diğer")}};
+    return k.value(kod, kod);
+}
+
+qint64 CariHareketPenceresi::secilenHesap(const std::optional<CariFormSecenekleri> &secenekler,
+                                          const std::optional<HareketTuru> &tur,
+                                          std::optional<qint64> secim) {
+    if (!secenekler || !secenekler->hesapYetkisi || !tur || !tur->hesabaIslenir)
+        return 0;
+    if (secenekler->finansHesaplari.isEmpty())
+        return 0;
+    if (secim)
+        return *secim;
+    for (const FinansHesabi &h : secenekler->finansHesaplari)
+        if (h.varsayilan)
+            return h.id;
+    return 0;
+}
+
+CariHareketPenceresi::CariHareketPenceresi(Kapsayici &kapsayici, QString ad, qint64 id, QString tur,
+                                           QWidget *ust)
+    : QWidget(ust), kapsayici_(kapsayici), ad_(std::move(ad)), id_(id), tur_(std::move(tur)),
+      tarih_(QDate::currentDate()) {
+    setObjectName(QStringLiteral("cari-hareket-govde"));
+    sozlukIzleme_ = cariHareketSozlukProvider(kapsayici).izle(0);
+    secenekIzleme_ = cariFormSecenekProvider(kapsayici).izle(0);
+    connect(&sozlukIzleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { yenile(); });
+    connect(&secenekIzleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { yenile(); });
+
+    auto *dizi = new QVBoxLayout(this);
+    dizi->setContentsMargins(0, 0, 0, 0);
+    dizi->setSpacing(14);
+
+    turSecici_ = new DpxSecici<QString>(tur_, {}, [this](const QString &kod) { turSec(kod); });
+    turSecici_->setObjectName(QStringLiteral("tur"));
+    tarihKutusu_ = new QPushButton;
+    tarihKutusu_->setObjectName(QStringLiteral("tarih"));
+    tarihKutusu_->setCursor(Qt::PointingHandCursor);
+    tarihKutusu_->setIcon({});
+    tarihKutusu_->setFont(dpxYazi(13));
+    tarihKutusu_->setStyleSheet(
+        QStringLiteral("QPushButton { text-align: left; ") +
+        kAlanStili.arg(Tema::stilRengi(Tema::Palet::gri200), Tema::stilRengi(Tema::Palet::gri900)) +
+        QStringLiteral(" }"));
+    connect(tarihKutusu_, &QPushButton::clicked, this, [this] { tarihSec(); });
+    dizi->addWidget(
+        new DpxIkili(alan(QStringLiteral("İşlem Türü"), turSecici_, QStringLiteral("islem_turu")),
+                     alan(QStringLiteral("Tarih"), tarihKutusu_, QStringLiteral("islem_tarihi"))));
+
+    DpxGirdiAyari tutarAyari;
+    tutarAyari.ipucu = QStringLiteral("0,00");
+    tutarAyari.sayisal = true;
+    tutarAyari.otomatikOdak = true;
+    tutarAyari.enter = [this] {
+        kaydet();
+    };
+    tutarAyari.degisti = [this](const QString &) {
+        if (alanHatalari_.contains(QStringLiteral("tutar"))) {
+            alanHatalari_.clear();
+            yenile();
+        }
+    };
+    tutar_ = new DpxGirdi(tutarAyari);
+    tutar_->setObjectName(QStringLiteral("tutar"));
+    tutar_->alan()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    QFont kalin = tutar_->alan()->font();
+    kalin.setBold(true);
+    tutar_->alan()->setFont(kalin);
+    QList<DpxSecenek<QString>> yontemler;
+    yontemSecici_ =
+        new DpxSecici<QString>(QString(), yontemler, [this](const QString &kod) { yontem_ = kod; });
+    yontemSecici_->setObjectName(QStringLiteral("odemeYontemi"));
+    dizi->addWidget(
+        new DpxIkili(alan(QStringLiteral("Tutar (₺)"), tutar_, QStringLiteral("tutar"), true),
+                     alan(QStringLiteral("Ödeme Yöntemi"), yontemSecici_, QStringLiteral("odeme_yontemi"))));
+
+    hesapSecici_ = new DpxSecici<qint64>(0, {}, [this](const qint64 &id) {
+        hesapSecimi_ = id;
+        yenile();
+    });
+    hesapSecici_->setObjectName(QStringLiteral("hesap"));
+    hesapBolumu_ = new QWidget;
+    auto *hesapDizi = new QVBoxLayout(hesapBolumu_);
+    hesapDizi->setContentsMargins(0, 0, 0, 0);
+    hesapDizi->setSpacing(4);
+    hesapDizi->addWidget(
+        alan(QStringLiteral("Hesap (kasa/banka)"), hesapSecici_, QStringLiteral("hesap_id")));
+    hesapNotu_ = cariKucukYazi(QStringLiteral("Seçilen kasa/banka hesabının bakiyesi de değişir."));
+    hesapNotu_->setObjectName(QStringLiteral("hesapNotu"));
+    hesapDizi->addWidget(hesapNotu_);
+    dizi->addWidget(hesapBolumu_);
+    yetkiNotu_ =
+        cariKucukYazi(QStringLiteral("Hareket yalnız cari hesaba işlenir. Kasa/banka hesabına işlemek için "
+                                     "Kasa & Banka ekleme yetkisi gerekir."));
+    yetkiNotu_->setObjectName(QStringLiteral("yetkiNotu"));
+    dizi->addWidget(yetkiNotu_);
+
+    DpxGirdiAyari belgeAyari;
+    belgeAyari.ipucu = QStringLiteral("Makbuz, dekont no …");
+    belgeNo_ = new DpxGirdi(belgeAyari);
+    belgeNo_->setObjectName(QStringLiteral("belgeNo"));
+    belgeNo_->alan()->setMaxLength(kBelgeNoEnFazla);
+    dizi->addWidget(alan(QStringLiteral("Belge No"), belgeNo_, QStringLiteral("belge_no")));
+
+    aciklama_ = new QPlainTextEdit;
+    aciklama_->setObjectName(QStringLiteral("aciklama"));
+    aciklama_->setTabChangesFocus(true);
+    aciklama_->setFont(dpxYazi(13));
+    aciklama_->setFixedHeight(QFontMetrics(aciklama_->font()).lineSpacing() * 2 + 18);
+    aciklama_->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { ") +
+        kAlanStili.arg(Tema::stilRengi(Tema::Palet::gri200), Tema::stilRengi(Tema::Palet::gri900)) +
+        QStringLiteral(" } QPlainTextEdit:focus { border-color: %1; }")
+            .arg(Tema::stilRengi(Tema::Palet::mavi200)));
+    connect(aciklama_, &QPlainTextEdit::textChanged, this, [this] {
+        const QString m = aciklama_->toPlainText();
+        if (m.size() > kAciklamaEnFazla) {
+            aciklama_->setPlainText(m.left(kAciklamaEnFazla));
+            aciklama_->moveCursor(QTextCursor::End);
+        }
+    });
+    dizi->addWidget(alan(QStringLiteral("Açıklama"), aciklama_, QStringLiteral("aciklama")));
+
+    hataYeri_ = new QVBoxLayout;
+    hataYeri_->setContentsMargins(0, 0, 0, 0);
+    dizi->addLayout(hataYeri_);
+
+    auto *kisayol = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
+    kisayol->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(kisayol, &QShortcut::activated, this, [this] { kaydet(); });
+    auto *kisayol2 = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Enter), this);
+    kisayol2->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(kisayol2, &QShortcut::activated, this, [this] { kaydet(); });
+    yenile();
+}
+
+CariHareketPenceresi::~CariHareketPenceresi() = default;
+
+DpxPencere *CariHareketPenceresi::pencereKur() {
+    if (pencere_)
+        return pencere_;
+    DpxPencere::Ayar ayar;
+    ayar.baslik = baslik();
+    ayar.govde = this;
+    ayar.enFazlaGenislik = 560;
+    ayar.birincilEtiket = QStringLiteral("Kaydet");
+    ayar.mesgulEtiket = QStringLiteral("Kaydediliyor");
+    ayar.birincilEylem = [this] {
+        kaydet();
+    };
+    pencere_ = new DpxPencere(std::move(ayar));
+    pencere_->setObjectName(QStringLiteral("cari-hareket-pencere"));
+    if (auto *b = pencere_->findChild<QWidget *>(QStringLiteral("birincil")))
+        b->setObjectName(QStringLiteral("cari-hareket-kaydet"));
+    if (auto *v = pencere_->findChild<QWidget *>(QStringLiteral("vazgec")))
+        v->setObjectName(QStringLiteral("cari-hareket-vazgec"));
+    yenile();
+    return pencere_;
+}
+
+QWidget *CariHareketPenceresi::alan(const QString &etiket, QWidget *kontrol, const QString &anahtar,
+                                    bool zorunlu) {
+    auto *blok = new QWidget;
+    auto *d = new QVBoxLayout(blok);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(4);
+    d->addWidget(new DpxEtiket(etiket, zorunlu));
+    d->addWidget(kontrol);
+    QLabel *hata = cariKucukYazi(QString(), true);
+    hata->setObjectName(QStringLiteral("hata-") + anahtar);
+    hata->hide();
+    d->addWidget(hata);
+    hataEtiketleri_.insert(anahtar, hata);
+    return blok;
+}
+
+const HareketSozlugu &CariHareketPenceresi::sozluk() const {
+    const auto &d = sozlukIzleme_.durum();
+    if (d.deger && !d.deger->turler.isEmpty())
+        return *d.deger;
+    return yerlesikSozluk();
+}
+
+std::optional<CariFormSecenekleri> CariHareketPenceresi::secenekler() const {
+    return secenekIzleme_.durum().deger;
+}
+
+std::optional<HareketTuru> CariHareketPenceresi::gecerliTur() const {
+    const HareketSozlugu &s = sozluk();
+    if (std::optional<HareketTuru> t = s.tur(tur_))
+        return t;
+    if (s.turler.isEmpty())
+        return std::nullopt;
+    return s.turler.first();
+}
+
+QString CariHareketPenceresi::baslik() const {
+    QString b = QStringLiteral("Cari Hareketi");
+    if (tur_ == u"tahsilat")
+        b = QStringLiteral("Tahsilat Al");
+    else if (tur_ == u"odeme")
+        b = QStringLiteral("Ödeme Yap");
+    return b + QStringLiteral(" · ") + ad_;
+}
+
+void CariHareketPenceresi::turSec(const QString &kod) {
+    tur_ = kod;
+    hesapSecimi_.reset();
+    yenile();
+}
+
+void CariHareketPenceresi::yenile() {
+    const HareketSozlugu &s = sozluk();
+    // The picker shows its first kind when the starting one is not listed: that is what gets sent.
+    const std::optional<HareketTuru> tur = gecerliTur();
+    if (tur && tur->kod != tur_)
+        tur_ = tur->kod;
+    QList<DpxSecenek<QString>> turler;
+    for (const HareketTuru &t : s.turler)
+        turler.append({t.kod, turEtiketi(t)});
+    turSecici_->setOgeler(turler);
+    turSecici_->setDeger(tur_);
+
+    tarihKutusu_->setText(QStringLiteral("📅  ") + crTarih(crGun(tarih_)));
+
+    QList<DpxSecenek<QString>> yontemler{{QString(), QStringLiteral("Seçilmedi")}};
+    const QStringList kodlar =
+        s.odemeYontemleri.isEmpty() ? yerlesikSozluk().odemeYontemleri : s.odemeYontemleri;
+    for (const QString &k : kodlar)
+        yontemler.append({k, yontemEtiketi(k)});
+    yontemSecici_->setOgeler(yontemler);
+    yontemSecici_->setDeger(yontem_);
+
+    const std::optional<CariFormSecenekleri> sec = secenekler();
+    const bool hesabaIslenir = tur && tur->hesabaIslenir;
+    hesapBolumu_->setVisible(sec && sec->hesapYetkisi && hesabaIslenir);
+    yetkiNotu_->setVisible(sec && !sec->hesapYetkisi && hesabaIslenir);
+    const qint64 hesap = secilenHesap(sec, tur, hesapSecimi_);
+    if (sec) {
+        QList<DpxSecenek<qint64>> hesaplar{{0, QStringLiteral("Hesaba işleme")}};
+        for (const FinansHesabi &h : sec->finansHesaplari)
+            hesaplar.append({h.id, h.etiket()});
+        hesapSecici_->setOgeler(hesaplar);
+    }
+    hesapSecici_->setDeger(hesap);
+    hesapNotu_->setVisible(hesap > 0);
+
+    for (auto it = hataEtiketleri_.begin(); it != hataEtiketleri_.end(); ++it) {
+        const QString m = alanHatalari_.value(it.key());
+        it.value()->setText(m);
+        it.value()->setVisible(!m.isEmpty());
+    }
+    while (QLayoutItem *oge = hataYeri_->takeAt(0)) {
+        delete oge->widget();
+        delete oge;
+    }
+    if (!hata_.isEmpty()) {
+        QWidget *kutu = cariNotKutusu(hata_, CariNotTonu::hata);
+        kutu->setObjectName(QStringLiteral("hataKutusu"));
+        hataYeri_->addWidget(kutu);
+    }
+    if (pencere_) {
+        if (auto *b = pencere_->findChild<QLabel *>(QStringLiteral("baslik")))
+            b->setText(baslik());
+        pencere_->mesgulAyarla(mesgul_);
+    }
+}
+
+void CariHareketPenceresi::kaydet() {
+    if (mesgul_)
+        return;
+    const QString tutarMetni = tutar_->metin().trimmed();
+    const std::optional<double> tutar = crSayiOku(tutarMetni);
+    if (!tutar || *tutar <= 0) {
+        alanHatalari_ = {{QStringLiteral("tutar"), QStringLiteral("Tutar sıfırdan büyük olmalı.")}};
+        yenile();
+        return;
+    }
+    const qint64 hesap = secilenHesap(secenekler(), gecerliTur(), hesapSecimi_);
+    mesgul_ = true;
+    hata_.clear();
+    alanHatalari_.clear();
+    Json govde{{"cari_id", id_},
+               {"islem_turu", tur_.toStdString()},
+               {"tutar", tutarMetni.toStdString()},
+               {"islem_tarihi", crGun(tarih_).toStdString()}};
+    if (!yontem_.isEmpty())
+        govde["odeme_yontemi"] = yontem_.toStdString();
+    if (const QString b = belgeNo_->metin().trimmed(); !b.isEmpty())
+        govde["belge_no"] = b.toStdString();
+    if (const QString a = aciklama_->toPlainText().trimmed(); !a.isEmpty())
+        govde["aciklama"] = a.toStdString();
+    if (hesap > 0)
+        govde["hesap_id"] = hesap;
+    yenile();
+    gonder(std::move(govde));
+}
+
+QCoro::Task<> CariHareketPenceresi::gonder(Json govde) {
+    QPointer<CariHareketPenceresi> ben = this;
+    try {
+        HareketSonucu sonuc = co_await cariIstemciProvider(kapsayici_).hareketEkle(std::move(govde));
+        if (!ben || !isVisible())
+            co_return;
+        cariTazele(kapsayici_);
+        sonuc_ = std::move(sonuc);
+        if (sonucKutusu_)
+            *sonucKutusu_ = sonuc_;
+        mesgul_ = false;
+        if (pencere_)
+            pencere_->mesgulAyarla(false);
+        dpxDiyalogKapat(this, true);
+    } catch (...) {
+        if (!ben)
+            co_return;
+        const CariHata hata = CariHata::den(std::current_exception());
+        mesgul_ = false;
+        hata_ = hata.message();
+        alanHatalari_ = hata.hatalar();
+        yenile();
+    }
+}
+
+QCoro::Task<> CariHareketPenceresi::tarihSec() {
+    if (mesgul_)
+        co_return;
+    QPointer<CariHareketPenceresi> ben = this;
+    auto *takvim = new QCalendarWidget;
+    takvim->setObjectName(QStringLiteral("takvim"));
+    takvim->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
+    takvim->setFirstDayOfWeek(Qt::Monday);
+    const auto [ilk, son] = cariHareketTarihAraligi(QDate::currentDate());
+    takvim->setDateRange(ilk, son);
+    takvim->setSelectedDate(tarih_);
+    takvim->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    DpxPencere::Ayar ayar;
+    ayar.baslik = QStringLiteral("İşlem tarihi");
+    ayar.govde = takvim;
+    ayar.enFazlaGenislik = 380;
+    ayar.birincilEtiket = QStringLiteral("Seç");
+    QPointer<QCalendarWidget> t = takvim;
+    ayar.birincilEylem = [t] {
+        if (t)
+            dpxDiyalogKapat(t, t->selectedDate());
+    };
+    auto *pencere = new DpxPencere(std::move(ayar));
+    pencere->setObjectName(QStringLiteral("cari-hareket-tarih-pencere"));
+    const QVariant secilen = co_await dpxDiyalogAc(window(), pencere);
+    if (!ben || !secilen.isValid())
+        co_return;
+    tarihAyarla(secilen.toDate());
+}
+
+QCoro::Task<bool> cariHareketPenceresi(QWidget *baglam, Kapsayici &kapsayici, QString ad, qint64 id,
+                                       QString tur) {
+    QPointer<QWidget> acan = baglam;
+    auto *govde = new CariHareketPenceresi(kapsayici, std::move(ad), id, std::move(tur));
+    QPointer<CariHareketPenceresi> g = govde;
+    // The body goes with the box when it closes: its result is kept here.
+    auto cikti = std::make_shared<std::optional<HareketSonucu>>();
+    govde->sonucKutusuAyarla(cikti);
+    DpxPencere *pencere = govde->pencereKur();
+    DpxDiyalogAyari ayar;
+    ayar.disariTiklaKapatir = false;
+    ayar.kapatmaIzni = [g] {
+        return !g || !g->mesgul();
+    };
+    co_await dpxDiyalogAc(baglam, pencere, std::move(ayar));
+    if (!*cikti)
+        co_return false;
+    if (!acan || !acan->isVisible())
+        co_return true;
+    const HareketSonucu sonuc = **cikti;
+    if (!sonuc.uyari.isEmpty()) {
+        co_await cariUyariPenceresi(acan, QStringLiteral("Hareket kaydedildi, ancak…"), sonuc.uyari);
+    } else {
+        DpxBildirimAyari b;
+        if (sonuc.bakiyeOzet)
+            b.alt = QStringLiteral("Güncel bakiye: ") + crPara(sonuc.bakiyeOzet->bakiye);
+        dpxBildirim(acan, sonuc.mesaj.isEmpty() ? QStringLiteral("Hareket kaydedildi.") : sonuc.mesaj, b);
+    }
+    co_return true;
+}
+
+} // namespace tarvix

@@ -1,0 +1,137 @@
+// The account list against the stand-in started with 10,000 generated accounts. For pages of 25
+// and 100 rows it reports
+// - the client's work once a page has arrived: decoding it, building the rows and painting
+//   the screen (the part the client can make faster);
+// - a page turn and a search after its pause as the user waits for them, request included;
+// - the memory the process holds after 50 page turns, against the memory after the first.
+// Runs without a display: QT_QPA_PLATFORM=offscreen.
+#include "app/core/yerel_ayar.h"
+#include "app/ekranlar/cari/cari_istemci.h"
+#include "app/ekranlar/cari/cari_liste_denetleyici.h"
+#include "app/ekranlar/cari/cari_liste_ekrani.h"
+#include "app/ekranlar/ekran_coz.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/demo_sunucu_sureci.h"
+#include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/tarvix_shared/features/auth_test_destegi.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <malloc.h>
+#include <vector>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace {
+
+double ms(const QElapsedTimer &saat) {
+    return double(saat.nsecsElapsed()) / 1e6;
+}
+
+double ayrilanMb() {
+    const struct mallinfo2 m = mallinfo2();
+    return (double(m.uordblks) + double(m.hblkhd)) / (1024.0 * 1024.0);
+}
+
+double ortanca(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+bool yuklendi(const CariListeEkrani &e) {
+    return QTest::qWaitFor([&] { return e.denetleyici().sonSayfa() && !e.denetleyici().yukleniyor(); }, 20000);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication uygulama(argc, argv);
+    GeciciVeriKlasoru gecici;
+    DemoSunucuSureci sunucu;
+    if (!sunucu.baslat({QStringLiteral("--cok-cari")}, 30000)) {
+        std::fprintf(stderr, "stand-in did not start: %s\n", qPrintable(sunucu.hata()));
+        return 1;
+    }
+    AuthOrtami auth(sunucu.apiAdresi());
+    AuthNotifier &oturum = auth.notifier();
+    if (!bekle(oturum.login(QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!")), 20000)) {
+        std::fprintf(stderr, "sign-in failed\n");
+        return 1;
+    }
+    YerelAyar::instance().yukle();
+
+    for (int boyut : {25, 100}) {
+        const QString rota = QStringLiteral("/musteriler?limit=") + QString::number(boyut);
+        std::unique_ptr<QWidget> w(ekranUret(auth.kapsayici, rota));
+        auto *e = qobject_cast<CariListeEkrani *>(w.get());
+        e->resize(1400, 860);
+        e->show();
+        if (!yuklendi(*e))
+            return 1;
+        CariListeDenetleyici &d = e->denetleyici();
+        const double ilkBellek = ayrilanMb();
+
+        // Client work: decode the page as the client does, then draw it as its arrival does.
+        const CariSorgusu sorgu = d.sorgu();
+        std::vector<double> cozme, cizim;
+        for (int i = 0; i < 15; ++i) {
+            QElapsedTimer saat;
+            // The page's own rows, taken again from the stand-in; decoding is timed without the wire.
+            std::optional<CariListe> alinan =
+                sinirliBekle<CariListe>(cariIstemciProvider(auth.kapsayici).liste(sorgu), 20000);
+            if (!alinan)
+                return 1;
+            const CariListe &sayfa = *alinan;
+            Json kopya = Json::array();
+            for (const CariSatiri &r : sayfa.satirlar)
+                kopya.push_back(r.ham);
+            const Json govde{{"items", kopya}, {"sayfa", 1}, {"toplam", sayfa.toplam}, {"sayfa_boyutu", boyut}};
+            saat.start();
+            const CariListe cozulen = CariListe::json(govde, boyut);
+            cozme.push_back(ms(saat));
+            Q_UNUSED(cozulen);
+            saat.restart();
+            Q_EMIT d.degisti();
+            e->repaint();
+            cizim.push_back(ms(saat));
+        }
+
+        // A page turn and a search after its pause, as the user waits for them.
+        std::vector<double> cevirme;
+        for (int i = 0; i < 50; ++i) {
+            QElapsedTimer saat;
+            saat.start();
+            d.filtrele(d.sorgu().kopya({.sayfa = 2 + i}));
+            if (!yuklendi(*e))
+                return 1;
+            e->repaint();
+            cevirme.push_back(ms(saat));
+        }
+        const double sonBellek = ayrilanMb();
+        std::vector<double> arama;
+        for (const char *s : {"ah", "ak", "ka", "ye", "de"}) {
+            d.aramaDegisti(QString::fromLatin1(s));
+            QTest::qWait(CariListeDenetleyici::kAramaBeklemesiMs - 1);
+            QElapsedTimer saat;
+            saat.start();
+            if (!QTest::qWaitFor([&] { return d.sorgu().q == QString::fromLatin1(s) && !d.yukleniyor(); }, 20000))
+                return 1;
+            e->repaint();
+            arama.push_back(ms(saat));
+        }
+        std::printf("%3d rows: decode %.2f ms, build+paint %.2f ms (client %.2f ms); page turn %.1f ms; "
+                    "search after pause %.1f ms; memory %.1f MB after 1 page, %.1f MB after 50 turns\n",
+                    boyut, ortanca(cozme), ortanca(cizim), ortanca(cozme) + ortanca(cizim), ortanca(cevirme),
+                    ortanca(arama), ilkBellek, sonBellek);
+        std::fflush(stdout);
+    }
+    return 0;
+}

@@ -1,0 +1,366 @@
+#include "app/ekranlar/cari/cari_hareket_penceresi.h"
+#include "app/ekranlar/cari/cari_istemci.h"
+#include "app/ekranlar/cari/cari_kalici_sil_penceresi.h"
+#include "app/ekranlar/cari/cari_liste_denetleyici.h"
+#include "app/ekranlar/cari/cari_liste_eylemleri.h"
+#include "app/ekranlar/cari/cari_saglayicilar.h"
+#include "app/ekranlar/cari/cari_yetki.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/tarvix_shared/core/api/token_storage.h"
+#include "app/tarvix_shared/features/auth/auth_state.h"
+#include "demo_sunucu/demo_sunucu.h"
+#include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/tarvix_shared/features/auth_test_destegi.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace {
+
+const QString kBelirsiz =
+    QStringLiteral("Sunucudan yanıt alınamadı; işlemin kaydedilip kaydedilmediğini kontrol edin.");
+
+// The dialogs over a shown window, against the stand-in server signed in as its demo user.
+struct Ortam {
+    GeciciVeriKlasoru gecici;
+    demo::DemoSunucu sunucu{[] {
+        demo::DemoSunucuAyarlari a;
+        a.gunluk = false;
+        return a;
+    }()};
+    std::unique_ptr<AuthOrtami> auth;
+    std::unique_ptr<Kapsayici> oturum;
+    QWidget ekran;
+
+    bool kur() {
+        if (!sunucu.baslat(0))
+            return false;
+        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
+        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(1));
+        AuthNotifier &n = auth->notifier();
+        if (!QTest::qWaitFor([&] { return n.state().status == AuthStatus::authenticated; }, 5000))
+            return false;
+        oturum = std::make_unique<Kapsayici>(auth->kapsayici, nullptr);
+        ekran.resize(1200, 800);
+        ekran.show();
+        return QTest::qWaitForWindowExposed(&ekran);
+    }
+    qsizetype hareketSayisi() { return sunucu.veri().belge(QStringLiteral("cari/hareketler")).size(); }
+    const Json &sonHareket() { return sunucu.veri().belge(QStringLiteral("cari/hareketler")).back(); }
+};
+
+struct Bitis {
+    std::optional<bool> deger;
+};
+QCoro::Task<> kos(QCoro::Task<bool> g, std::shared_ptr<Bitis> b) {
+    b->deger = co_await g;
+}
+std::shared_ptr<Bitis> baslat(QCoro::Task<bool> g) {
+    auto b = std::make_shared<Bitis>();
+    kos(std::move(g), b);
+    return b;
+}
+
+// The movement dialog open over the window, with its dictionary and form options loaded.
+CariHareketPenceresi *hareketAc(Ortam &o, std::shared_ptr<Bitis> &bitis, qint64 id = 201) {
+    bitis = baslat(cariHareketPenceresi(&o.ekran, *o.oturum, QStringLiteral("Şahin Market"), id,
+                                        QStringLiteral("tahsilat")));
+    CariHareketPenceresi *g = nullptr;
+    QTest::qWaitFor([&] { return (g = o.ekran.findChild<CariHareketPenceresi *>()) != nullptr; }, 3000);
+    if (g) {
+        auto izS = cariHareketSozlukProvider(*o.oturum).izle(0);
+        auto izF = cariFormSecenekProvider(*o.oturum).izle(0);
+        QTest::qWaitFor([&] { return izS.durum().deger && izF.durum().deger; }, 5000);
+        QCoreApplication::processEvents();
+    }
+    return g;
+}
+
+void tutarYaz(CariHareketPenceresi *g, const QString &metin) {
+    auto *tutar = g->findChild<DpxGirdi *>(QStringLiteral("tutar"));
+    tutar->alan()->clear();
+    QTest::keyClicks(tutar->alan(), metin);
+}
+
+} // namespace
+
+class TstCariPencereleri : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Typed as "1.250,50", today, onto the first default cash account: the stand-in reads the
+    // Turkish amount and the balance follows; the dialog closes and the opener completes true.
+    void hareketKaydedilir() {
+        Ortam o;
+        QVERIFY(o.kur());
+        std::shared_ptr<Bitis> bitis;
+        CariHareketPenceresi *g = hareketAc(o, bitis);
+        QVERIFY(g);
+        QCOMPARE(g->baslik(), QStringLiteral("Tahsilat Al · Şahin Market"));
+        QCOMPARE(g->tarih(), QDate::currentDate());
+        const qsizetype once = o.hareketSayisi();
+        QSignalSpy tazele(&cariTazelemeProvider(*o.oturum), &CariTazeleme::degisti);
+        tutarYaz(g, QStringLiteral("1.250,50"));
+        auto *alan = g->findChild<DpxGirdi *>(QStringLiteral("tutar"))->alan();
+        // Enter twice at once: one request.
+        QTest::keyClick(alan, Qt::Key_Return);
+        QTest::keyClick(alan, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(bitis->deger.has_value(), 5000);
+        QCOMPARE(*bitis->deger, true);
+        QCOMPARE(o.hareketSayisi(), once + 1);
+        const Json &h = o.sonHareket();
+        QCOMPARE(h.value("tutar", 0.0), 1250.5);
+        QCOMPARE(h.value("gun_once", -1), 0);
+        QCOMPARE(h.value("tur", std::string()), std::string("tahsilat"));
+        QCOMPARE(h.value("finans_hesap_id", 0), 1);
+        QVERIFY(!tazele.isEmpty());
+    }
+
+    void tutarHatasi_data() {
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("sıfır") << "0,00";
+        QTest::newRow("virgül") << ",";
+        QTest::newRow("boş") << "";
+    }
+    // Nothing above zero: the message under the amount and no request; typing clears it.
+    void tutarHatasi() {
+        QFETCH(QString, metin);
+        Ortam o;
+        QVERIFY(o.kur());
+        std::shared_ptr<Bitis> bitis;
+        CariHareketPenceresi *g = hareketAc(o, bitis);
+        QVERIFY(g);
+        const qsizetype once = o.hareketSayisi();
+        tutarYaz(g, metin);
+        g->kaydet();
+        QCOMPARE(g->alanHatalari().value(QStringLiteral("tutar")),
+                 QStringLiteral("Tutar sıfırdan büyük olmalı."));
+        auto *hata = g->findChild<QLabel *>(QStringLiteral("hata-tutar"));
+        QVERIFY(hata && hata->isVisible());
+        QVERIFY(!g->mesgul());
+        QTest::qWait(100);
+        QCOMPARE(o.hareketSayisi(), once);
+        QTest::keyClicks(g->findChild<DpxGirdi *>(QStringLiteral("tutar"))->alan(), QStringLiteral("5"));
+        QVERIFY(g->alanHatalari().isEmpty());
+        QVERIFY(!hata->isVisible());
+    }
+
+    // A collection above the open balance is stored with a warning: the warning dialog, no toast.
+    void uyariGosterilir() {
+        Ortam o;
+        QVERIFY(o.kur());
+        std::shared_ptr<Bitis> bitis;
+        CariHareketPenceresi *g = hareketAc(o, bitis);
+        QVERIFY(g);
+        tutarYaz(g, QStringLiteral("99.999.999"));
+        g->kaydet();
+        QWidget *uyari = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((uyari = o.ekran.findChild<QWidget *>(QStringLiteral("cari-uyari-pencere"))),
+                                 5000);
+        QCOMPARE(uyari->findChild<QLabel *>(QStringLiteral("baslik"))->text(),
+                 QStringLiteral("Hareket kaydedildi, ancak…"));
+        QVERIFY(!bitis->deger);
+        uyari->findChild<QAbstractButton *>(QStringLiteral("cari-uyari-tamam"))->click();
+        QTRY_VERIFY(bitis->deger.has_value());
+        QVERIFY(*bitis->deger);
+    }
+
+    // The server stores the movement and the answer is lost: the uncertain text, the dialog stays
+    // with its input, nothing reloads, and exactly one movement was stored.
+    void yazVeDusur() {
+        Ortam o;
+        QVERIFY(o.kur());
+        std::shared_ptr<Bitis> bitis;
+        CariHareketPenceresi *g = hareketAc(o, bitis);
+        QVERIFY(g);
+        o.sunucu.anahtarlar().yazVeDusur = {
+            .deger = 1, .yolOneki = QStringLiteral("/cari-hareket"), .kalan = 1};
+        const qsizetype once = o.hareketSayisi();
+        QSignalSpy tazele(&cariTazelemeProvider(*o.oturum), &CariTazeleme::degisti);
+        tutarYaz(g, QStringLiteral("10"));
+        g->kaydet();
+        QTRY_VERIFY_WITH_TIMEOUT(!g->mesgul(), 8000);
+        QCOMPARE(g->hataMetni(), kBelirsiz);
+        QVERIFY(g->findChild<QWidget *>(QStringLiteral("hataKutusu")));
+        QCOMPARE(g->findChild<DpxGirdi *>(QStringLiteral("tutar"))->metin(), QStringLiteral("10"));
+        QVERIFY(!bitis->deger);
+        QVERIFY(tazele.isEmpty());
+        QCOMPARE(o.hareketSayisi(), once + 1);
+    }
+
+    // A starting kind the dictionary lacks: the first kind is shown, and it is what is sent.
+    void bilinmeyenTurIlkTurOlur() {
+        Ortam o;
+        QVERIFY(o.kur());
+        CariHareketPenceresi g(*o.oturum, QStringLiteral("X"), 201, QStringLiteral("virman"));
+        QCOMPARE(g.tur(), QStringLiteral("tahsilat"));
+    }
+
+    void hesapSecimi_data() {
+        QTest::addColumn<bool>("yetki");
+        QTest::addColumn<bool>("varsayilanVar");
+        QTest::addColumn<bool>("hesabaIslenir");
+        QTest::addColumn<qint64>("secim"); // -1: none picked
+        QTest::addColumn<qint64>("beklenen");
+        QTest::newRow("ilk varsayılan") << true << true << true << qint64(-1) << qint64(2);
+        QTest::newRow("varsayılan yok") << true << false << true << qint64(-1) << qint64(0);
+        QTest::newRow("seçilen") << true << true << true << qint64(3) << qint64(3);
+        QTest::newRow("hesaba işleme") << true << true << true << qint64(0) << qint64(0);
+        QTest::newRow("fiş") << true << true << false << qint64(3) << qint64(0);
+        QTest::newRow("yetkisiz") << false << true << true << qint64(3) << qint64(0);
+    }
+    void hesapSecimi() {
+        QFETCH(bool, yetki);
+        QFETCH(bool, varsayilanVar);
+        QFETCH(bool, hesabaIslenir);
+        QFETCH(qint64, secim);
+        QFETCH(qint64, beklenen);
+        CariFormSecenekleri s;
+        s.hesapYetkisi = yetki;
+        s.finansHesaplari = {{.id = 1, .ad = QStringLiteral("Kasa")},
+                             {.id = 2, .ad = QStringLiteral("Banka"), .varsayilan = varsayilanVar},
+                             {.id = 3, .ad = QStringLiteral("POS"), .varsayilan = varsayilanVar}};
+        const HareketTuru tur{.kod = QStringLiteral("t"), .hesabaIslenir = hesabaIslenir};
+        QCOMPARE(CariHareketPenceresi::secilenHesap(s, tur, secim < 0 ? std::nullopt : std::optional(secim)),
+                 beklenen);
+        QCOMPARE(CariHareketPenceresi::secilenHesap(std::nullopt, tur, std::nullopt), qint64(0));
+    }
+
+    void tarihAraligi() {
+        const auto [ilk, son] = cariHareketTarihAraligi(QDate(2026, 6, 15));
+        QCOMPARE(ilk, QDate(2016, 1, 1));
+        QCOMPARE(son, QDate(2028, 12, 31));
+    }
+
+    void engelSatirlari_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QStringList>("satirlar");
+        QTest::newRow("fatura ve teklif") << QByteArray(R"({"pasif":true,"fatura":2,"teklif":1})")
+                                          << QStringList{"2 fatura", "1 teklif (çöp kutusundakiler dahil)"};
+        QTest::newRow("tekrarlanan neden")
+            << QByteArray(R"({"pasif":true,"fatura":2,"nedenler":["2 fatura","Açık sipariş var"]})")
+            << QStringList{"2 fatura", "Açık sipariş var"};
+        QTest::newRow("izin yok") << QByteArray(R"({"pasif":true,"silinebilir":false})")
+                                  << QStringList{"Sunucu silmeye izin vermedi."};
+    }
+    void engelSatirlari() {
+        QFETCH(QByteArray, json);
+        QFETCH(QStringList, satirlar);
+        QCOMPARE(CariKaliciSilPenceresi::engelSatirlari(SilmeEngelleri::oku(Json::parse(json.toStdString()))),
+                 satirlar);
+    }
+
+    // A passive account with invoices: the blocker lines and no delete button.
+    void engelliCari() {
+        Ortam o;
+        QVERIFY(o.kur());
+        auto bitis = baslat(cariKaliciSil(&o.ekran, *o.oturum, QStringLiteral("Eski"), 1006));
+        CariKaliciSilPenceresi *p = nullptr;
+        QTRY_VERIFY((p = o.ekran.findChild<CariKaliciSilPenceresi *>()));
+        QTRY_VERIFY_WITH_TIMEOUT(p->engeller().has_value(), 5000);
+        QCoreApplication::processEvents();
+        QVERIFY(p->findChild<QWidget *>(QStringLiteral("cari-kalici-sil-engeller")));
+        QVERIFY(!p->findChild<QWidget *>(QStringLiteral("cari-kalici-sil-onay")));
+        p->findChild<QAbstractButton *>(QStringLiteral("cari-kalici-sil-kapat"))->click();
+        QTRY_VERIFY(bitis->deger.has_value());
+        QVERIFY(!*bitis->deger);
+    }
+
+    // Someone linked a record meanwhile: the 409's blockers replace the shown ones, "Kalıcı sil"
+    // goes and the server's message stands in red. Nothing reloads.
+    void silme409() {
+        Ortam o;
+        QVERIFY(o.kur());
+        auto bitis = baslat(cariKaliciSil(&o.ekran, *o.oturum, QStringLiteral("Boş"), 1095));
+        CariKaliciSilPenceresi *p = nullptr;
+        QTRY_VERIFY((p = o.ekran.findChild<CariKaliciSilPenceresi *>()));
+        QTRY_VERIFY_WITH_TIMEOUT(p->engeller().has_value(), 5000);
+        QVERIFY(p->silinebilir());
+        // An invoice arrives for the account before the user confirms.
+        o.sunucu.veri()
+            .belge(QStringLiteral("faturalar"))
+            .push_back({{"id", 99001},
+                        {"cari_id", 1095},
+                        {"tur", "satis"},
+                        {"gun_once", 1},
+                        {"tutar", 10.0},
+                        {"para_birimi", "TRY"},
+                        {"durum_kodu", "100"},
+                        {"odendi", false}});
+        QSignalSpy tazele(&cariTazelemeProvider(*o.oturum), &CariTazeleme::degisti);
+        QCoreApplication::processEvents();
+        p->findChild<QAbstractButton *>(QStringLiteral("cari-kalici-sil-onay"))->click();
+        QAbstractButton *evet = nullptr;
+        QTRY_VERIFY((evet = o.ekran.findChild<QAbstractButton *>(QStringLiteral("onay"))));
+        evet->click();
+        QTRY_VERIFY_WITH_TIMEOUT(p->findChild<QLabel *>(QStringLiteral("silHatasi")), 5000);
+        QCOMPARE(p->findChild<QLabel *>(QStringLiteral("silHatasi"))->text(),
+                 QStringLiteral("Cari silinemez; bağlı kayıtları var."));
+        QVERIFY(!p->silinebilir());
+        QTRY_VERIFY(!p->findChild<QWidget *>(QStringLiteral("cari-kalici-sil-onay")));
+        const QList<QLabel *> engeller = p->findChildren<QLabel *>(QStringLiteral("engel"));
+        QCOMPARE(engeller.size(), 1);
+        QCOMPARE(engeller.first()->property("satir").toString(), QStringLiteral("1 fatura"));
+        QVERIFY(tazele.isEmpty());
+        QVERIFY(o.sunucu.veri().kayit(QStringLiteral("cariler"), Json(1095)));
+        QVERIFY(!bitis->deger);
+    }
+
+    // The list's type menu: the row's own type sends nothing; another type marks the row busy
+    // while it runs, a second row's change moves the mark, and the end clears it.
+    void listeTipEylemi() {
+        Ortam o;
+        QVERIFY(o.kur());
+        CariListeDenetleyici d(*o.oturum, CariSorgusu{});
+        cariListeEylemleriniBagla(*o.oturum, d, &o.ekran);
+        o.sunucu.anahtarlar().gecikme = {.deger = 300, .yolOneki = QStringLiteral("/cari")};
+        CariSatiri a;
+        a.id = 201;
+        a.cariTipi = QStringLiteral("musteri");
+        CariSatiri b = a;
+        b.id = 202;
+        Q_EMIT d.satirEylemi(a, QStringLiteral("tip:musteri"));
+        QCOMPARE(d.mesgulSatir(), qint64(0));
+        Q_EMIT d.satirEylemi(a, QStringLiteral("tip:tedarikci"));
+        QCOMPARE(d.mesgulSatir(), qint64(201));
+        Q_EMIT d.satirEylemi(b, QStringLiteral("tip:her_ikisi"));
+        QCOMPARE(d.mesgulSatir(), qint64(202));
+        QTRY_COMPARE_WITH_TIMEOUT(d.mesgulSatir(), qint64(0), 5000);
+        const auto tip = [&](qint64 id) {
+            return o.sunucu.veri()
+                .kayit(QStringLiteral("cariler"), Json(id))
+                ->value("cari_tipi", std::string());
+        };
+        QTRY_COMPARE(tip(202), std::string("her_ikisi"));
+        QCOMPARE(tip(201), std::string("tedarikci"));
+    }
+
+    // A deletion that succeeds closes with true, reloads the views and the account is gone.
+    void silinir() {
+        Ortam o;
+        QVERIFY(o.kur());
+        auto bitis = baslat(cariKaliciSil(&o.ekran, *o.oturum, QStringLiteral("Boş"), 1095));
+        CariKaliciSilPenceresi *p = nullptr;
+        QTRY_VERIFY((p = o.ekran.findChild<CariKaliciSilPenceresi *>()));
+        QTRY_VERIFY_WITH_TIMEOUT(p->silinebilir(), 5000);
+        QSignalSpy tazele(&cariTazelemeProvider(*o.oturum), &CariTazeleme::degisti);
+        QCoreApplication::processEvents();
+        p->findChild<QAbstractButton *>(QStringLiteral("cari-kalici-sil-onay"))->click();
+        QAbstractButton *evet = nullptr;
+        QTRY_VERIFY((evet = o.ekran.findChild<QAbstractButton *>(QStringLiteral("onay"))));
+        evet->click();
+        QTRY_VERIFY_WITH_TIMEOUT(bitis->deger.has_value(), 5000);
+        QVERIFY(*bitis->deger);
+        QCOMPARE(tazele.size(), 1);
+        QVERIFY(!o.sunucu.veri().kayit(QStringLiteral("cariler"), Json(1095)));
+    }
+};
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(TstCariPencereleri)
+#include "tst_cari_pencereleri.moc"
