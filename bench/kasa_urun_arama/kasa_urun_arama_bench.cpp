@@ -88,7 +88,10 @@ int main(int argc, char **argv) {
     std::printf("%d products loaded in %lld ms\n", onbellek.adet(), t.elapsed());
     t.restart();
     onbellek.tumu();
-    std::printf("name order built in %lld ms (once per change)\n\n", t.elapsed());
+    std::printf("name order built in %lld ms (once per change)\n", t.elapsed());
+    t.restart();
+    onbellek.ara(QStringLiteral("x"));
+    std::printf("search memo built in %lld ms (with the first search after a change)\n\n", t.elapsed());
 
     // barkodAdaylari: a million lookups of scanned codes, timed in batches of 1000.
     Olcum isabet, iska;

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QSet>
+#include <QStringMatcher>
 #include <QTimer>
 
 #include <qcoro/qcorosignal.h>
@@ -61,8 +62,13 @@ std::optional<KasaUrun> KasaUrunOnbellegi::urun(qint64 id) const {
 
 QList<KasaUrun> KasaUrunOnbellegi::barkodAdaylari(const QString &barkod) const {
     QList<KasaUrun> sonuc;
-    for (qint64 id : barkodlar_.value(barkod.trimmed()))
-        sonuc.append(urunler_.value(id));
+    const auto it = barkodlar_.constFind(barkod.trimmed());
+    if (it == barkodlar_.constEnd())
+        return sonuc;
+    sonuc.reserve(it->size());
+    for (const qint64 id : *it)
+        if (const auto u = urunler_.constFind(id); u != urunler_.constEnd())
+            sonuc.append(*u);
     return sonuc;
 }
 
@@ -285,6 +291,9 @@ void KasaUrunOnbellegi::memolariBirak() {
     tumu_.reset();
     favoriler_.reset();
     tumuAnahtar_.clear();
+    anahtarMetni_.clear();
+    anahtarBaslari_.clear();
+    siraliBarkodlar_.clear();
     kategoriler_.reset();
     kategoriListeleri_.clear();
 }
@@ -367,31 +376,99 @@ QCoro::Task<> KasaUrunOnbellegi::baslangicYukle() {
         bildir();
 }
 
+void KasaUrunOnbellegi::aramaMemosu() const {
+    const QList<KasaUrun> &liste = tumu();
+    if (!anahtarBaslari_.empty() || liste.isEmpty())
+        return;
+    anahtarBaslari_.reserve(size_t(liste.size()));
+    qsizetype uzunluk = 0;
+    for (const QString &k : std::as_const(tumuAnahtar_))
+        uzunluk += k.size() + 1;
+    anahtarMetni_.reserve(uzunluk);
+    for (const QString &k : std::as_const(tumuAnahtar_)) {
+        anahtarBaslari_.push_back(anahtarMetni_.size());
+        anahtarMetni_.append(k);
+        anahtarMetni_.append(QLatin1Char('\n'));
+    }
+    for (qsizetype i = 0; i < liste.size(); ++i)
+        for (const QString &b : liste.at(i).tumBarkodlar())
+            siraliBarkodlar_.emplace_back(b, i);
+    std::sort(siraliBarkodlar_.begin(), siraliBarkodlar_.end());
+}
+
+// The same result as walking the name order product by product (a barcode that begins with the
+// typed text first, else a title holding every word; stop at kAramaDurak hits), without the
+// walk: the barcode hits come from the sorted barcodes, the title candidates from one search of
+// the longest word through all titles at once.
 QList<KasaUrun> KasaUrunOnbellegi::ara(const QString &metin) const {
     const QString aranan = ksAramaAnahtari(metin);
     if (aranan.isEmpty())
         return {};
-    const QStringList kelimeler = aranan.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList kelimeler = aranan.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QString ham = metin.trimmed();
+    aramaMemosu();
     const QList<KasaUrun> &liste = tumu();
-    QList<qsizetype> barkodIsabet, adIsabet;
-    for (qsizetype i = 0; i < liste.size(); ++i) {
-        const KasaUrun &u = liste.at(i);
-        bool barkodla = u.barkod.startsWith(ham);
-        for (qsizetype b = 0; !barkodla && b < u.barkodlar.size(); ++b)
-            barkodla = u.barkodlar.at(b).startsWith(ham);
-        if (barkodla) {
-            barkodIsabet.append(i);
-        } else {
-            const QString &k = tumuAnahtar_.at(i);
-            const bool hepsi = std::all_of(kelimeler.cbegin(), kelimeler.cend(),
-                                           [&k](const QString &w) { return k.contains(w); });
-            if (hepsi)
-                adIsabet.append(i);
+    if (liste.isEmpty())
+        return {};
+
+    std::vector<qsizetype> barkodla;
+    for (auto it = std::lower_bound(siraliBarkodlar_.cbegin(), siraliBarkodlar_.cend(),
+                                    std::pair<QString, qsizetype>(ham, -1));
+         it != siraliBarkodlar_.cend() && it->first.startsWith(ham); ++it)
+        barkodla.push_back(it->second);
+    if (qsizetype(barkodla.size()) > kAramaDurak) {
+        // A short prefix ("8") matches nearly every barcode; only the first kAramaDurak products
+        // in name order can be reached before the walk stops.
+        std::vector<char> gorulen(size_t(liste.size()), 0);
+        barkodla.erase(std::remove_if(barkodla.begin(), barkodla.end(),
+                                      [&gorulen](qsizetype i) { return std::exchange(gorulen[size_t(i)], 1) != 0; }),
+                       barkodla.end());
+        if (qsizetype(barkodla.size()) > kAramaDurak) {
+            std::nth_element(barkodla.begin(), barkodla.begin() + kAramaDurak, barkodla.end());
+            barkodla.resize(size_t(kAramaDurak));
         }
-        if (barkodIsabet.size() + adIsabet.size() >= kAramaDurak)
-            break;
     }
+    std::sort(barkodla.begin(), barkodla.end());
+    barkodla.erase(std::unique(barkodla.begin(), barkodla.end()), barkodla.end());
+
+    // The longest word narrows the most; the others are checked on its candidates.
+    std::stable_sort(kelimeler.begin(), kelimeler.end(),
+                     [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    const QString &ilk = kelimeler.first();
+    const QStringMatcher arayici(ilk);
+    const QStringView metinGorunumu(anahtarMetni_);
+    qsizetype konum = 0;
+    // The next product, in name order, whose title holds every word; -1 when none is left.
+    const auto sonrakiAd = [&]() -> qsizetype {
+        while (konum < anahtarMetni_.size()) {
+            const qsizetype yer = arayici.indexIn(metinGorunumu, konum);
+            if (yer < 0)
+                return -1;
+            const auto ust = std::upper_bound(anahtarBaslari_.cbegin(), anahtarBaslari_.cend(), yer);
+            const qsizetype i = (ust - anahtarBaslari_.cbegin()) - 1;
+            konum = size_t(i + 1) < anahtarBaslari_.size() ? anahtarBaslari_[size_t(i + 1)] : anahtarMetni_.size();
+            const QString &k = tumuAnahtar_.at(i);
+            if (std::all_of(kelimeler.cbegin() + 1, kelimeler.cend(), [&k](const QString &w) { return k.contains(w); }))
+                return i;
+        }
+        return -1;
+    };
+
+    QList<qsizetype> barkodIsabet, adIsabet;
+    const auto sayi = [&] { return barkodIsabet.size() + adIsabet.size(); };
+    size_t b = 0;
+    while (sayi() < kAramaDurak) {
+        const qsizetype i = sonrakiAd();
+        while (b < barkodla.size() && (i < 0 || barkodla[b] < i) && sayi() < kAramaDurak)
+            barkodIsabet.append(barkodla[b++]);
+        if (i < 0 || sayi() >= kAramaDurak)
+            break;
+        if (b < barkodla.size() && barkodla[b] == i)
+            barkodIsabet.append(barkodla[b++]);
+        else
+            adIsabet.append(i);
+    }
+
     QList<KasaUrun> sonuc;
     sonuc.reserve(kAramaSonuc);
     for (const QList<qsizetype> *grup : {&barkodIsabet, &adIsabet})

@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QTimer;
 
@@ -133,6 +135,11 @@ private:
     mutable std::optional<QList<KasaUrun>> tumu_;
     mutable std::optional<QList<KasaUrun>> favoriler_;
     mutable QList<QString> tumuAnahtar_; // the folded titles of tumu_, in its order
+    // The search's memo: every folded title of tumu_ in one text, "\n" between them, with where
+    // each begins; and every barcode sorted, with its product's place in tumu_.
+    mutable QString anahtarMetni_;
+    mutable std::vector<qsizetype> anahtarBaslari_;
+    mutable std::vector<std::pair<QString, qsizetype>> siraliBarkodlar_;
     mutable std::optional<QStringList> kategoriler_;
     mutable QHash<QString, QList<KasaUrun>> kategoriListeleri_;
     std::optional<KasaBaslangic> baslangic_;
@@ -155,6 +162,7 @@ private:
     bool koy(const KasaUrun &urun);
     bool kaldir(qint64 id);
     void memolariBirak();
+    void aramaMemosu() const;
     void barkodlariSil(const KasaUrun &urun);
     QString anahtar(const KasaUrun &urun) const;
     bool adSirasi(const KasaUrun &a, const KasaUrun &b) const;

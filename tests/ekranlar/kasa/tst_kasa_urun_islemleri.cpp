@@ -61,7 +61,8 @@ OJson ornekKatalog() {
     return OJson::array({urun(1, "SÜT 1 LT", "8690001", "Süt"), urun(2, "Süt Tozu 1kg", "1111", "Süt"),
                          urun(3, "Ayran 8690 ml", "2222"), urun(4, "Sabun", "8690002", "Sabun"),
                          urun(5, "Salam", "", "Şarküteri", {"5555"}), urun(6, "Pırasa", "7777", "Sebze"),
-                         urun(7, "Çiğ Köfte", "7777", "Şarküteri"), urun(8, "Kıyma", "7777")});
+                         urun(7, "Çiğ Köfte", "7777", "Şarküteri"), urun(8, "Kıyma", "7777"),
+                         urun(9, "Su 8690", "86905")});
 }
 
 } // namespace
@@ -74,7 +75,8 @@ private Q_SLOTS:
         QTest::addColumn<QList<qint64>>("bulunan");
         QTest::newRow("yalnız boşluk") << "   " << QList<qint64>{};
         QTest::newRow("süt 1 iki kelime") << "süt 1" << QList<qint64>{1, 2};
-        QTest::newRow("barkod öneki addan önce") << "8690" << QList<qint64>{4, 1, 3};
+        // Product 9 matches both ways and counts once, as a barcode hit.
+        QTest::newRow("barkod öneki addan önce") << "8690" << QList<qint64>{4, 9, 1, 3};
         QTest::newRow("ek barkod öneki") << "555" << QList<qint64>{5};
         QTest::newRow("Türkçe katlama") << "CIG kof" << QList<qint64>{7};
     }
@@ -214,7 +216,7 @@ private Q_SLOTS:
         bekle(std::move(a));
         QVERIFY(bekle(std::move(b)));
         QCOMPARE(o.sunucu.istekler("GET", kApi + "/kasa/urunler").size(), 1);
-        QCOMPARE(o.onbellek.adet(), 8);
+        QCOMPARE(o.onbellek.adet(), 9);
     }
 
     // The file's closed product stays out; the start-up data reaches the owner once.
