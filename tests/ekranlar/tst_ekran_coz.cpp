@@ -269,7 +269,7 @@ void TstEkranCoz::tablo_data() {
                             << "destekEkraniUret" << yok;
     QTest::newRow("destek yeni") << "/destek/yeni"
                                  << "destekEkraniUret" << yok;
-    QTest::newRow("kasa") << "/kasa-satis/day-end"
+    QTest::newRow("kasa") << "/kasa-satis"
                           << "kasaEkraniUret" << yok;
     QTest::newRow("satış hazırlık") << "/depo/satis-hazirlik?sekme=bekleyen"
                                     << "satisEmriEkraniUret" << QStringList{"sekme=bekleyen"};

@@ -2,13 +2,13 @@
 
 #include "app/ekranlar/kasa/kasa_kabugu.h"
 #include "app/ekranlar/kasa/kasa_menu_eklemesi.h"
-#include "app/ekranlar/yer_tutucu_fabrikalar.h"
+#include "app/ekranlar/kasa/kasa_rotalari.h"
 
 namespace tarvix {
 
 ModulKaydi kasaKaydi() {
     return {.ad = QStringLiteral("kasa"),
-            .rotaFabrikasi = kasaYerTutucusu,
+            .rotaFabrikasi = kasaEkraniUret,
             .menuEklemesi = kasaMenuyeSatisEkle,
             .kabukAdi = QStringLiteral("kasa"),
             .kabuk = [](Kapsayici &oturum, QWidget *ust) -> QWidget * {

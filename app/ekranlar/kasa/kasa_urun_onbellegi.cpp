@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QSet>
+#include <QStringMatcher>
 #include <QTimer>
 
 #include <qcoro/qcorosignal.h>
@@ -24,13 +25,21 @@ KasaUrunOnbellegi::KasaUrunOnbellegi(qint64 firma, SayfaGetir sayfaGetir, KasaYe
     connect(diskZamanlayici_, &QTimer::timeout, this, [this] { diskeYaz(); });
 }
 
-KasaUrunOnbellegi::KasaUrunOnbellegi(qint64 firma, KasaIstemci &istemci, KasaYerel &yerel, QObject *ust)
+KasaUrunOnbellegi::KasaUrunOnbellegi(qint64 firma, KasaIstemci &istemci, KasaYerel &yerel, Ayarlar ayarlar,
+                                     BaslangicAlici baslangicAlici, QObject *ust)
     : KasaUrunOnbellegi(
           firma,
           [&istemci](QString degisenSonra, int sayfa) {
               return istemci.urunler(std::move(degisenSonra), sayfa);
           },
-          yerel, Ayarlar{}, ust) {}
+          yerel, std::move(ayarlar), ust) {
+    baslangicGetir_ = [&istemci] { return istemci.baslangic(); };
+    tara_ = [&istemci](QString kod) { return istemci.tara(std::move(kod)); };
+    baslangicAlici_ = std::move(baslangicAlici);
+}
+
+KasaUrunOnbellegi::KasaUrunOnbellegi(qint64 firma, KasaIstemci &istemci, KasaYerel &yerel, QObject *ust)
+    : KasaUrunOnbellegi(firma, istemci, yerel, Ayarlar{}, BaslangicAlici{}, ust) {}
 
 KasaUrunOnbellegi::~KasaUrunOnbellegi() {
     kapat();
@@ -53,8 +62,13 @@ std::optional<KasaUrun> KasaUrunOnbellegi::urun(qint64 id) const {
 
 QList<KasaUrun> KasaUrunOnbellegi::barkodAdaylari(const QString &barkod) const {
     QList<KasaUrun> sonuc;
-    for (qint64 id : barkodlar_.value(barkod.trimmed()))
-        sonuc.append(urunler_.value(id));
+    const auto it = barkodlar_.constFind(barkod.trimmed());
+    if (it == barkodlar_.constEnd())
+        return sonuc;
+    sonuc.reserve(it->size());
+    for (const qint64 id : *it)
+        if (const auto u = urunler_.constFind(id); u != urunler_.constEnd())
+            sonuc.append(*u);
     return sonuc;
 }
 
@@ -135,7 +149,7 @@ QCoro::Task<> KasaUrunOnbellegi::senkronYap(bool tam) {
                     tutulan.insert(u.id);
                     degisti = koy(u) || degisti;
                 } else {
-                    degisti = cikar(u.id) || degisti;
+                    degisti = kaldir(u.id) || degisti;
                 }
             }
             // Products missing from the listing are dropped only when it is certain the
@@ -146,7 +160,7 @@ QCoro::Task<> KasaUrunOnbellegi::senkronYap(bool tam) {
                 const QList<qint64> idler = urunler_.keys();
                 for (qint64 id : idler)
                     if (!tutulan.contains(id))
-                        degisti = cikar(id) || degisti;
+                        degisti = kaldir(id) || degisti;
                 sonTam_ = simdi();
                 tamGerekli_ = false;
                 diskKirli_ = true;
@@ -157,11 +171,11 @@ QCoro::Task<> KasaUrunOnbellegi::senkronYap(bool tam) {
             for (const KasaUrun &u : std::as_const(gelenler)) {
                 if (u.id < 1)
                     continue;
-                degisti = (u.satisaAcik ? koy(u) : cikar(u.id)) || degisti;
+                degisti = (u.satisaAcik ? koy(u) : kaldir(u.id)) || degisti;
             }
         }
         for (qint64 id : std::as_const(silinenler))
-            degisti = cikar(id) || degisti;
+            degisti = kaldir(id) || degisti;
         surum_ = yeniSurum;
         hata_.reset();
         sonBasari_ = simdi();
@@ -197,7 +211,7 @@ bool KasaUrunOnbellegi::koy(const KasaUrun &urun) {
     return true;
 }
 
-bool KasaUrunOnbellegi::cikar(qint64 id) {
+bool KasaUrunOnbellegi::kaldir(qint64 id) {
     const auto it = urunler_.constFind(id);
     if (it == urunler_.constEnd())
         return false;
@@ -237,6 +251,10 @@ const QList<KasaUrun> &KasaUrunOnbellegi::tumu() const {
         QList<KasaUrun> liste = urunler_.values();
         std::sort(liste.begin(), liste.end(),
                   [this](const KasaUrun &a, const KasaUrun &b) { return adSirasi(a, b); });
+        tumuAnahtar_.clear();
+        tumuAnahtar_.reserve(liste.size());
+        for (const KasaUrun &u : std::as_const(liste))
+            tumuAnahtar_.append(anahtar(u));
         tumu_ = std::move(liste);
     }
     return *tumu_;
@@ -265,14 +283,23 @@ QCoro::Task<> KasaUrunOnbellegi::dosyadanAc() {
             koy(u);
     surum_ = dosya.surum;
     sonTam_ = dosya.sonTam;
-    tumu_.reset();
-    favoriler_.reset();
+    memolariBirak();
     bildir();
 }
 
-void KasaUrunOnbellegi::degistiIsaretle() {
+void KasaUrunOnbellegi::memolariBirak() {
     tumu_.reset();
     favoriler_.reset();
+    tumuAnahtar_.clear();
+    anahtarMetni_.clear();
+    anahtarBaslari_.clear();
+    siraliBarkodlar_.clear();
+    kategoriler_.reset();
+    kategoriListeleri_.clear();
+}
+
+void KasaUrunOnbellegi::degistiIsaretle() {
+    memolariBirak();
     diskKirli_ = true;
     diskPlanla();
 }
@@ -313,6 +340,218 @@ void KasaUrunOnbellegi::kapat() {
     if (diskKirli_)
         diskeYaz();
     kapatildi_ = true;
+}
+
+QCoro::Task<> KasaUrunOnbellegi::ac() {
+    QPointer<KasaUrunOnbellegi> ben(this);
+    co_await dosyadanAc();
+    if (!ben || kapatildi_)
+        co_return;
+    // Both start before either is awaited.
+    QCoro::Task<> baslangicIsi = baslangicYukle();
+    QCoro::Task<> senkronIsi = senkron();
+    co_await std::move(baslangicIsi);
+    co_await std::move(senkronIsi);
+}
+
+QCoro::Task<> KasaUrunOnbellegi::baslangicYukle() {
+    if (!baslangicGetir_ || kapatildi_)
+        co_return;
+    QPointer<KasaUrunOnbellegi> ben(this);
+    std::optional<KasaBaslangic> gelen;
+    std::optional<KsHata> hata;
+    try {
+        auto getir = baslangicGetir_;
+        gelen = co_await getir();
+    } catch (...) {
+        hata = KsHata::den(std::current_exception());
+    }
+    if (!ben || kapatildi_)
+        co_return;
+    if (gelen)
+        baslangic_ = gelen;
+    if (baslangicAlici_)
+        baslangicAlici_(gelen, hata);
+    if (gelen)
+        bildir();
+}
+
+void KasaUrunOnbellegi::aramaMemosu() const {
+    const QList<KasaUrun> &liste = tumu();
+    if (!anahtarBaslari_.empty() || liste.isEmpty())
+        return;
+    anahtarBaslari_.reserve(size_t(liste.size()));
+    qsizetype uzunluk = 0;
+    for (const QString &k : std::as_const(tumuAnahtar_))
+        uzunluk += k.size() + 1;
+    anahtarMetni_.reserve(uzunluk);
+    for (const QString &k : std::as_const(tumuAnahtar_)) {
+        anahtarBaslari_.push_back(anahtarMetni_.size());
+        anahtarMetni_.append(k);
+        anahtarMetni_.append(QLatin1Char('\n'));
+    }
+    for (qsizetype i = 0; i < liste.size(); ++i)
+        for (const QString &b : liste.at(i).tumBarkodlar())
+            siraliBarkodlar_.emplace_back(b, i);
+    std::sort(siraliBarkodlar_.begin(), siraliBarkodlar_.end());
+}
+
+// The same result as walking the name order product by product (a barcode that begins with the
+// typed text first, else a title holding every word; stop at kAramaDurak hits), without the
+// walk: the barcode hits come from the sorted barcodes, the title candidates from one search of
+// the longest word through all titles at once.
+QList<KasaUrun> KasaUrunOnbellegi::ara(const QString &metin) const {
+    const QString aranan = ksAramaAnahtari(metin);
+    if (aranan.isEmpty())
+        return {};
+    QStringList kelimeler = aranan.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString ham = metin.trimmed();
+    aramaMemosu();
+    const QList<KasaUrun> &liste = tumu();
+    if (liste.isEmpty())
+        return {};
+
+    std::vector<qsizetype> barkodla;
+    for (auto it = std::lower_bound(siraliBarkodlar_.cbegin(), siraliBarkodlar_.cend(),
+                                    std::pair<QString, qsizetype>(ham, -1));
+         it != siraliBarkodlar_.cend() && it->first.startsWith(ham); ++it)
+        barkodla.push_back(it->second);
+    if (qsizetype(barkodla.size()) > kAramaDurak) {
+        // A short prefix ("8") matches nearly every barcode; only the first kAramaDurak products
+        // in name order can be reached before the walk stops.
+        std::vector<char> gorulen(size_t(liste.size()), 0);
+        barkodla.erase(std::remove_if(barkodla.begin(), barkodla.end(),
+                                      [&gorulen](qsizetype i) { return std::exchange(gorulen[size_t(i)], 1) != 0; }),
+                       barkodla.end());
+        if (qsizetype(barkodla.size()) > kAramaDurak) {
+            std::nth_element(barkodla.begin(), barkodla.begin() + kAramaDurak, barkodla.end());
+            barkodla.resize(size_t(kAramaDurak));
+        }
+    }
+    std::sort(barkodla.begin(), barkodla.end());
+    barkodla.erase(std::unique(barkodla.begin(), barkodla.end()), barkodla.end());
+
+    // The longest word narrows the most; the others are checked on its candidates.
+    std::stable_sort(kelimeler.begin(), kelimeler.end(),
+                     [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    const QString &ilk = kelimeler.first();
+    const QStringMatcher arayici(ilk);
+    const QStringView metinGorunumu(anahtarMetni_);
+    qsizetype konum = 0;
+    // The next product, in name order, whose title holds every word; -1 when none is left.
+    const auto sonrakiAd = [&]() -> qsizetype {
+        while (konum < anahtarMetni_.size()) {
+            const qsizetype yer = arayici.indexIn(metinGorunumu, konum);
+            if (yer < 0)
+                return -1;
+            const auto ust = std::upper_bound(anahtarBaslari_.cbegin(), anahtarBaslari_.cend(), yer);
+            const qsizetype i = (ust - anahtarBaslari_.cbegin()) - 1;
+            konum = size_t(i + 1) < anahtarBaslari_.size() ? anahtarBaslari_[size_t(i + 1)] : anahtarMetni_.size();
+            const QString &k = tumuAnahtar_.at(i);
+            if (std::all_of(kelimeler.cbegin() + 1, kelimeler.cend(), [&k](const QString &w) { return k.contains(w); }))
+                return i;
+        }
+        return -1;
+    };
+
+    QList<qsizetype> barkodIsabet, adIsabet;
+    const auto sayi = [&] { return barkodIsabet.size() + adIsabet.size(); };
+    size_t b = 0;
+    while (sayi() < kAramaDurak) {
+        const qsizetype i = sonrakiAd();
+        while (b < barkodla.size() && (i < 0 || barkodla[b] < i) && sayi() < kAramaDurak)
+            barkodIsabet.append(barkodla[b++]);
+        if (i < 0 || sayi() >= kAramaDurak)
+            break;
+        if (b < barkodla.size() && barkodla[b] == i)
+            barkodIsabet.append(barkodla[b++]);
+        else
+            adIsabet.append(i);
+    }
+
+    QList<KasaUrun> sonuc;
+    sonuc.reserve(kAramaSonuc);
+    for (const QList<qsizetype> *grup : {&barkodIsabet, &adIsabet})
+        for (qsizetype i : *grup) {
+            if (sonuc.size() >= kAramaSonuc)
+                return sonuc;
+            sonuc.append(liste.at(i));
+        }
+    return sonuc;
+}
+
+void KasaUrunOnbellegi::isle(const KasaUrun &urun) {
+    if (urun.id <= 0 || urun.kasadaDegil || kapatildi_)
+        return;
+    const bool degisti = urun.satisaAcik ? koy(urun) : kaldir(urun.id);
+    if (!degisti)
+        return;
+    degistiIsaretle();
+    bildir();
+}
+
+void KasaUrunOnbellegi::cikar(qint64 id) {
+    if (kapatildi_ || !kaldir(id))
+        return;
+    degistiIsaretle();
+    bildir();
+}
+
+QCoro::Task<> KasaUrunOnbellegi::urunTazele(qint64 id) {
+    const std::optional<KasaUrun> eski = urun(id);
+    if (!eski)
+        co_return;
+    const QStringList barkodlar = eski->tumBarkodlar();
+    const QString kod = barkodlar.isEmpty() ? QString() : barkodlar.first();
+    std::optional<KasaUrun> gelen;
+    if (!kod.isEmpty()) {
+        if (!tara_)
+            co_return;
+        QPointer<KasaUrunOnbellegi> ben(this);
+        try {
+            auto tara = tara_;
+            const KasaTaramaSonucu sonuc = co_await tara(kod);
+            gelen = sonuc.urun;
+        } catch (...) {
+            co_return; // a failed refresh changes nothing
+        }
+        if (!ben || kapatildi_)
+            co_return;
+    }
+    if (gelen && gelen->id == id) {
+        isle(*gelen);
+        co_return;
+    }
+    if (gelen)
+        isle(*gelen);
+    cikar(id);
+}
+
+const QStringList &KasaUrunOnbellegi::kategoriler() const {
+    if (!kategoriler_) {
+        QHash<QString, QString> katlanmis; // name → folded
+        for (const KasaUrun &u : urunler_)
+            if (!u.kategori.isEmpty() && !katlanmis.contains(u.kategori))
+                katlanmis.insert(u.kategori, ksAramaAnahtari(u.kategori));
+        QStringList adlar = katlanmis.keys();
+        std::sort(adlar.begin(), adlar.end(), [&katlanmis](const QString &a, const QString &b) {
+            return katlanmis.value(a) < katlanmis.value(b);
+        });
+        kategoriler_ = std::move(adlar);
+    }
+    return *kategoriler_;
+}
+
+const QList<KasaUrun> &KasaUrunOnbellegi::kategoride(const QString &ad) const {
+    auto it = kategoriListeleri_.find(ad);
+    if (it == kategoriListeleri_.end()) {
+        QList<KasaUrun> liste;
+        for (const KasaUrun &u : tumu())
+            if (u.kategori == ad)
+                liste.append(u);
+        it = kategoriListeleri_.insert(ad, std::move(liste));
+    }
+    return *it;
 }
 
 } // namespace tarvix

@@ -1,0 +1,201 @@
+#include "app/ekranlar/kasa/kasa_modul_sayfasi.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/kasa/kasa_istemci.h"
+#include "app/ekranlar/kasa/kasa_yerel.h"
+#include "app/ekranlar/kasa/kasa_yetki.h"
+#include "app/kabuk/cikis_yap.h"
+#include "app/kabuk/kabuk_durumu.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_kart.h"
+#include "app/kit/ikon_etiketi.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+constexpr Ikon kKilitIkonu{0xF023, IkonStili::Dolu};
+constexpr Ikon kSatisIkonu{0xF788, IkonStili::Dolu}; // cash register
+
+QCoro::Task<bool> kilitliMi(KasaYerel *yerel, qint64 firma, qint64 kullanici) {
+    try {
+        const KasaOturumVerisi oturum = co_await yerel->oturumOku(firma, kullanici);
+        co_return oturum.kilitli;
+    } catch (...) {
+        co_return false; // an unreadable read is no lock here; the file store reports its own
+    }
+}
+
+QCoro::Task<> cikisYapVeBildir(QPointer<QWidget> ekran, Kapsayici *kapsayici) {
+    QString hata;
+    try {
+        co_await cikisYap(*kapsayici);
+    } catch (const std::exception &e) {
+        hata = QString::fromUtf8(e.what());
+    }
+    if (!hata.isEmpty() && ekran)
+        co_await dpxHata(ekran, QStringLiteral("Çıkış yapılamadı"), hata);
+}
+
+QLabel *yazi(const QString &metin, int boyut, bool kalin, QRgb renk, QWidget *ust) {
+    auto *l = new QLabel(metin, ust);
+    QFont f = l->font();
+    f.setPixelSize(boyut);
+    f.setWeight(kalin ? QFont::DemiBold : QFont::Normal);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
+    return l;
+}
+
+// A subtitle on one line, cut with an ellipsis to the width it gets.
+class TekSatirEtiket : public QLabel {
+public:
+    TekSatirEtiket(QString metin, QWidget *ust) : QLabel(ust), tam_(std::move(metin)) {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        setToolTip(tam_);
+        setText(tam_);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *olay) override {
+        QLabel::resizeEvent(olay);
+        setText(fontMetrics().elidedText(tam_, Qt::ElideRight, width()));
+    }
+
+private:
+    QString tam_;
+};
+
+} // namespace
+
+KasaModulSayfasi::KasaModulSayfasi(Kapsayici &kapsayici, QString baslik, QString altBaslik, Ikon ikon,
+                                   GovdeKurucu govde, QWidget *ust)
+    : QWidget(ust), kapsayici_(kapsayici), baslik_(std::move(baslik)), altBaslik_(std::move(altBaslik)),
+      ikon_(ikon), govdeKurucu_(std::move(govde)) {
+    setObjectName(QStringLiteral("KasaModulSayfasi"));
+    const KasaOturum &oturum = kasaOturumProvider(kapsayici_).deger();
+    firma_ = oturum.firma;
+    kullanici_ = oturum.kullanici;
+    kasiyer_ = oturum.ad;
+    yigin_ = new QStackedLayout(this);
+    yigin_->addWidget(new QWidget(this)); // nothing until the lock is read
+    kilitOku();
+}
+
+void KasaModulSayfasi::kilitOku() {
+    QPointer<KasaModulSayfasi> ben(this);
+    [](QPointer<KasaModulSayfasi> sayfa, KasaYerel *yerel, qint64 firma, qint64 kullanici) -> QCoro::Task<> {
+        const bool kilitli = co_await kilitliMi(yerel, firma, kullanici);
+        if (sayfa && sayfa->durum_ == Durum::okunuyor)
+            sayfa->durumAyarla(kilitli ? Durum::kilitli : Durum::acik);
+    }(ben, &kasaYerelProvider(kapsayici_), firma_, kullanici_);
+}
+
+void KasaModulSayfasi::durumAyarla(Durum durum) {
+    durum_ = durum;
+    if (durum == Durum::kilitli) {
+        if (!kilitKapagi_)
+            yigin_->addWidget(kilitKapagi_ = kilitKapagiKur());
+        yigin_->setCurrentWidget(kilitKapagi_);
+    } else if (durum == Durum::acik) {
+        if (!icerik_)
+            yigin_->addWidget(icerik_ = icerikKur());
+        yigin_->setCurrentWidget(icerik_);
+    }
+    Q_EMIT durumDegisti(durum);
+}
+
+void KasaModulSayfasi::kilitAcildi() {
+    if (durum_ != Durum::kilitli)
+        return;
+    durumAyarla(Durum::acik);
+    // Not awaited: a failed write goes unreported and the page stays open while it is shown.
+    kasaYerelProvider(kapsayici_).kilitYaz(firma_, kullanici_);
+}
+
+QWidget *KasaModulSayfasi::kilitKapagiKur() {
+    auto *kapak = new QWidget(this);
+    kapak->setObjectName(QStringLiteral("kasa-sayfa-kilit"));
+    auto *dizi = new QVBoxLayout(kapak);
+    dizi->setAlignment(Qt::AlignCenter);
+    dizi->setSpacing(10);
+    auto *simge = new IkonEtiketi(kKilitIkonu, 40, QColor(Tema::Palet::gri500), kapak);
+    dizi->addWidget(simge, 0, Qt::AlignHCenter);
+    auto *baslik = yazi(QStringLiteral("Kasa kilitli"), 20, true, Tema::Palet::gri900, kapak);
+    dizi->addWidget(baslik, 0, Qt::AlignHCenter);
+    if (!kasiyer_.isEmpty())
+        dizi->addWidget(yazi(kasiyer_, 14, false, Tema::Palet::gri700, kapak), 0, Qt::AlignHCenter);
+    auto *aciklama = yazi(QStringLiteral("Kilidi satış ekranında PIN ile açın ya da çıkış yapın."), 13, false,
+                          Tema::Palet::gri500, kapak);
+    dizi->addWidget(aciklama, 0, Qt::AlignHCenter);
+    dizi->addSpacing(8);
+    auto *cikis = new DpxDugme(DpxDugmeAyari{.etiket = QStringLiteral("Çıkış Yap"),
+                                             .birincil = true,
+                                             .eylem =
+                                                 [this] {
+                                                     cikisYapVeBildir(this, &kapsayici_);
+                                                 }},
+                               kapak);
+    cikis->setObjectName(QStringLiteral("kasa-sayfa-cikis"));
+    dizi->addWidget(cikis, 0, Qt::AlignHCenter);
+    return kapak;
+}
+
+QWidget *KasaModulSayfasi::icerikKur() {
+    auto *icerik = new QWidget(this);
+    auto *dizi = new QVBoxLayout(icerik);
+    dizi->setContentsMargins(16, 16, 16, 16);
+    dizi->setSpacing(12);
+
+    auto *baslikGovde = new QWidget;
+    auto *satir = new QHBoxLayout(baslikGovde);
+    satir->setContentsMargins(16, 12, 16, 12);
+    satir->setSpacing(12);
+    satir->addWidget(new IkonEtiketi(ikon_, 22, QColor(Tema::Palet::mavi600), baslikGovde));
+    auto *metinler = new QVBoxLayout;
+    metinler->setSpacing(2);
+    auto *baslik = yazi(baslik_, 17, true, Tema::Palet::gri900, baslikGovde);
+    baslik->setObjectName(QStringLiteral("kasa-sayfa-baslik"));
+    metinler->addWidget(baslik);
+    auto *alt = new TekSatirEtiket(altBaslik_, baslikGovde);
+    alt->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri500)));
+    metinler->addWidget(alt);
+    satir->addLayout(metinler, 1);
+    satisDugmesi_ = new DpxDugme(DpxDugmeAyari{.etiket = QStringLiteral("Satış ekranı"),
+                                               .simge = kSatisIkonu,
+                                               .birincil = true,
+                                               .eylem =
+                                                   [this] {
+                                                       ekranaGit(kapsayici_, QStringLiteral("/kasa-satis"));
+                                                   }},
+                                 baslikGovde);
+    satisDugmesi_->setObjectName(QStringLiteral("kasa-sayfa-satis-ekrani"));
+    satir->addWidget(satisDugmesi_);
+    dizi->addWidget(new DpxKart(baslikGovde));
+
+    govde_ = govdeKurucu_ ? govdeKurucu_(kapsayici_, nullptr) : new QWidget;
+    auto *govdeKart = new DpxKart(govde_);
+    govdeKart->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    dizi->addWidget(govdeKart, 1);
+
+    // The header follows the rights as they change (the server's word arrives later).
+    KasaYetkiNotifier &yetki = kasaYetkiProvider(kapsayici_);
+    connect(&yetki, &KasaYetkiNotifier::degisti, this, [this](const KasaYetki &y) { yetkiUygula(y); });
+    yetkiUygula(yetki.deger());
+    return icerik;
+}
+
+void KasaModulSayfasi::yetkiUygula(const KasaYetki &yetki) {
+    if (satisDugmesi_)
+        satisDugmesi_->setVisible(yetki.satis);
+}
+
+} // namespace tarvix

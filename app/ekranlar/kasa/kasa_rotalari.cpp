@@ -1,0 +1,115 @@
+#include "app/ekranlar/kasa/kasa_rotalari.h"
+
+#include "app/ekranlar/hazirlanan_ekran.h"
+#include "app/ekranlar/kasa/kasa_ayar_notifier.h"
+#include "app/ekranlar/kasa/kasa_istemci.h"
+#include "app/ekranlar/kasa/kasa_modul_sayfasi.h"
+#include "app/ekranlar/kasa/kasa_yetki.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+const QString kModul = QStringLiteral("Zelpa Market");
+
+// The view of a later issue, for now its stand-in.
+QWidget *yerTutucu(Kapsayici &k, const QString &rota, const QString &tur, EkranArgumanlari argumanlar,
+                   QWidget *ust) {
+    return new HazirlananEkran(k, rota, tur, kModul, std::move(argumanlar), ust);
+}
+
+struct Sayfa {
+    const char *yol;
+    const char *baslik;
+    const char *altBaslik;
+    Ikon ikon;
+    const char *gorunum; // the later view's type; null for the wrappers below
+};
+
+// Font Awesome: receipt, calendar-check, boxes-stacked, star, chart-line, barcode.
+const Sayfa kSayfalar[] = {
+    {"/kasa-satis/history", "Satış geçmişi", "Zelpa Market fişleri · yeniden yazdır · iade", {0xF543}, nullptr},
+    {"/kasa-satis/day-end", "Gün sonu", "Zelpa Market günlük özet · nakit sayımı ve kapanış", {0xF274}, nullptr},
+    {"/kasa-satis/urun-yonetimi", "Kasa ürün yönetimi", "Satışa açma, kasa fiyatı, stok, barkod ve hızlı ürün",
+     {0xF468}, "KasaUrunYonetimiGorunumu"},
+    {"/kasa-satis/favori-yonetimi", "Favori ürünler", "Satış ekranındaki favori listesi", {0xF005},
+     "KasaFavoriGorunumu"},
+    {"/kasa-satis/yonetici-istatistik", "Zelpa Market istatistik", "Ciro, kullanıcı performansı ve en çok satanlar",
+     {0xF201}, "KasaIstatistikGorunumu"},
+    {"/kasa-satis/ayarlar/barkod", "Barkod stil ayarları", "Etiket ölçüleri, yazı boyutu ve logo", {0xF02A},
+     "KasaBarkodAyarGorunumu"},
+    {"/kasa-satis/ayarlar/fis", "Kasa fiş ayarları", "Fiş görünümü, kağıt, logo ve QR", {0xF543},
+     "KasaFisAyarGorunumu"},
+};
+
+} // namespace
+
+EkranKurucu kasaEkraniUret(const RotaParcalari &rota) {
+    if (rota.yol == u"/kasa-satis") {
+        EkranKurucu satis = hazirlanan(rota, QStringLiteral("kasaEkraniUret"), kModul, sorguArgumanlari(rota));
+        return satis;
+    }
+    for (const Sayfa &s : kSayfalar) {
+        if (rota.yol != QLatin1String(s.yol))
+            continue;
+        const QString yol = QString::fromLatin1(s.yol);
+        const QString metin = rota.metin.isEmpty() ? rota.yol : rota.metin;
+        KasaModulSayfasi::GovdeKurucu govde;
+        if (yol == u"/kasa-satis/history") {
+            const QString q = rota.sorgu.value(QStringLiteral("q"));
+            govde = [q](Kapsayici &k, QWidget *ust) -> QWidget * { return new KasaGecmisSayfasi(k, q, ust); };
+        } else if (yol == u"/kasa-satis/day-end") {
+            govde = [](Kapsayici &k, QWidget *ust) -> QWidget * { return new KasaGunSonuSayfasi(k, ust); };
+        } else {
+            const QString tur = QString::fromLatin1(s.gorunum);
+            govde = [metin, tur](Kapsayici &k, QWidget *ust) { return yerTutucu(k, metin, tur, {}, ust); };
+        }
+        const QString baslik = QString::fromUtf8(s.baslik);
+        const QString altBaslik = QString::fromUtf8(s.altBaslik);
+        const Ikon ikon = s.ikon;
+        return {[baslik, altBaslik, ikon, govde](Kapsayici &k, QWidget *ust) -> QWidget * {
+            return new KasaModulSayfasi(k, baslik, altBaslik, ikon, govde, ust);
+        }};
+    }
+    return {};
+}
+
+KasaGecmisSayfasi::KasaGecmisSayfasi(Kapsayici &kapsayici, QString q, QWidget *ust)
+    : QWidget(ust), q_(std::move(q)) {
+    auto *dizi = new QVBoxLayout(this);
+    dizi->setContentsMargins(0, 0, 0, 0);
+    dizi->addWidget(yerTutucu(kapsayici, QStringLiteral("/kasa-satis/history"),
+                              QStringLiteral("KasaGecmisGorunumu"), {arguman(QStringLiteral("q"), q_)}, this));
+    KasaYetkiNotifier &yetki = kasaYetkiProvider(kapsayici);
+    const auto uygula = [this](const KasaYetki &y) { iadeEylemiVar_ = y.iade || y.satis; };
+    connect(&yetki, &KasaYetkiNotifier::degisti, this, uygula);
+    uygula(yetki.deger());
+}
+
+KasaGunSonuSayfasi::KasaGunSonuSayfasi(Kapsayici &kapsayici, QWidget *ust) : QWidget(ust), kapsayici_(kapsayici) {
+    dizi_ = new QVBoxLayout(this);
+    dizi_->setContentsMargins(0, 0, 0, 0);
+    connect(&kasaAyarProvider(kapsayici_), &KasaAyarNotifier::degisti, this, [this] { kur(); });
+    connect(&kasaOturumProvider(kapsayici_), &KasaOturumNotifier::degisti, this, [this] { kur(); });
+    kur();
+}
+
+void KasaGunSonuSayfasi::kur() {
+    const qint64 firma = kasaOturumProvider(kapsayici_).deger().firma;
+    const qint64 kasa = kasaAyarProvider(kapsayici_).deger().kasaId(firma);
+    if (kasa == kasaId_)
+        return;
+    kasaId_ = kasa;
+    // A new view for another till, so nothing of the last one's state carries over.
+    delete gorunum_;
+    gorunum_ = yerTutucu(kapsayici_, QStringLiteral("/kasa-satis/day-end"), QStringLiteral("KasaGunSonuGorunumu"),
+                         {arguman(QStringLiteral("kasa"), kasa), arguman(QStringLiteral("kasa_adi"), QString())},
+                         this);
+    gorunum_->setObjectName(QStringLiteral("gunsonu-%1").arg(kasa));
+    dizi_->addWidget(gorunum_);
+}
+
+} // namespace tarvix
