@@ -23,6 +23,8 @@ struct KasaSepetSatiri {
     // None for a line without a product id or quantity above 0.
     static std::optional<KasaSepetSatiri> json(const Json &deger);
     Json toJson() const;
+    // The line as a sale request carries it (kasa_satis_istegi.cpp).
+    Json istek() const;
 
     bool operator==(const KasaSepetSatiri &) const = default;
 };
