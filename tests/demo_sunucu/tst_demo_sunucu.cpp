@@ -654,7 +654,9 @@ void TstDemoSunucu::ayarBicimleri() {
     const QString beklenen =
         QStringLiteral(R"({"gecikme_ms":{"deger":0,"yol_oneki":null,"kalan":null},)"
                        R"("hata_durumu":{"deger":503,"yol_oneki":"/kasa/complete","kalan":2},)"
-                       R"("yaz_ve_dusur":{"deger":true,"yol_oneki":null,"kalan":null}})");
+                       R"("yaz_ve_dusur":{"deger":true,"yol_oneki":null,"kalan":null})"
+                       R"(,"yaz_ve_hata":{"deger":0,"yol_oneki":null,"kalan":null},)"
+                       R"("yaz_ve_yarim_kes":{"deger":false,"yol_oneki":null,"kalan":null}})");
     QCOMPARE(QString::fromUtf8(jsonYaz(c.govde["data"])), beklenen);
 
     // What GET gives can be posted back as it is.
@@ -671,7 +673,9 @@ void TstDemoSunucu::ayarBicimleri() {
     QCOMPARE(QString::fromUtf8(jsonYaz(c.govde["data"])),
              QStringLiteral(R"({"gecikme_ms":{"deger":50,"yol_oneki":"/x","kalan":1},)"
                             R"("hata_durumu":{"deger":503,"yol_oneki":"/kasa/complete","kalan":2},)"
-                            R"("yaz_ve_dusur":{"deger":false,"yol_oneki":null,"kalan":null}})"));
+                            R"("yaz_ve_dusur":{"deger":false,"yol_oneki":null,"kalan":null})"
+                            R"(,"yaz_ve_hata":{"deger":0,"yol_oneki":null,"kalan":null},)"
+                            R"("yaz_ve_yarim_kes":{"deger":false,"yol_oneki":null,"kalan":null}})"));
 }
 
 void TstDemoSunucu::hataliAyarHicbirSeyiDegistirmez_data() {
