@@ -14,6 +14,7 @@
     M(kasa)          /* /kasa/baslangic, /kasa/ayarlar/…, /kasa/islem, /kasa/refund, /kasa/day-end/kapat … */ \
     M(takvim)        /* /calendar/reminders/…, /calendar/events, /calendar/upcoming, /calendar/special-days */ \
     M(kasa_urunler)  /* GET /kasa/urunler (moduller/kasa/kasa_urunler.cpp) */                               \
+    M(kasa_tarama)   /* POST /kasa/scan (moduller/kasa/kasa_tarama.cpp) */                                  \
     M(pazaryeri_bildirim) /* GET /notifications, POST /notifications/:id/read, POST /_demo/bildirim */       \
     M(cari)          /* GET /cari…, /cari-siniflandirma, /cari-hareket/turler, /cari-odeme/firma; POST the lookups */ \
     M(giris_sayfasi) /* GET /login (the web panel's sign-in page, also at the root) */                    \

@@ -132,6 +132,28 @@ QCoro::Task<KasaIslemDurumu> KasaIstemci::islemDurumu(QString islemId) {
     co_return KasaIslemDurumu::json(veriNesnesi(_zarf(yanit)));
 }
 
+QCoro::Task<KasaTaramaSonucu> KasaIstemci::tara(QString barkod, bool stoktaAra) {
+    Json govde{{"barcode", barkod.toStdString()}};
+    if (stoktaAra)
+        govde["stokta_ara"] = 1;
+    const HttpYanit yanit = co_await _post(QStringLiteral("/kasa/scan"), std::move(govde));
+    const std::optional<int> durum = yanit.durum == 0 ? std::nullopt : std::optional<int>(yanit.durum);
+    if (!yanit.govde.is_object())
+        throw KsHata::yanittan(durum, yanit.govde);
+    const Json &g = yanit.govde;
+    const QString mesaj = ksS(ksAlan(g, "message"));
+    if (yanit.durum < 400 && ksAlan(g, "success").is_boolean() && ksAlan(g, "success").get<bool>())
+        co_return KasaTaramaSonucu::json(ksAlan(g, "data"), mesaj);
+    const bool yonlendirici404 =
+        mesaj.startsWith(QStringLiteral("404 -")) || mesaj.startsWith(QStringLiteral("404 \u2013"));
+    const bool bulunamadi = yanit.durum < 400 || (yanit.durum == 404 && !yonlendirici404) ||
+                            ksS(ksAlan(g, "code")) == QLatin1String("URUN_YOK") ||
+                            ksS(ksAlan(ksAlan(g, "data"), "sebep")) == QLatin1String("bulunamadi");
+    if (!bulunamadi)
+        throw KsHata::yanittan(durum, g);
+    co_return KasaTaramaSonucu::bulunamadi(mesaj);
+}
+
 QCoro::Task<KasaHamYanit> KasaIstemci::iadeHam(Json govde) {
     return idempotentYaz(QStringLiteral("/kasa/refund"), std::move(govde), KsYazma::iade);
 }

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/kasa/kasa_kayitlari.h"
 #include "app/ekranlar/kasa/kasa_satis_istegi.h"
+#include "app/ekranlar/kasa/kasa_tarama.h"
 #include "app/ekranlar/kasa/ks_hata.h"
 #include "app/tarvix_shared/core/api/http_yanit.h"
 #include "app/tarvix_shared/core/json.h"
@@ -61,6 +62,9 @@ public:
     QCoro::Task<qint64> favorilerKaydet(QList<qint64> idler);
     // What the server knows of an idempotent write. The id is checked before any request.
     QCoro::Task<KasaIslemDurumu> islemDurumu(QString islemId);
+    // Asks the server about a code the product cache cannot resolve; a not-found answer is a
+    // result without product, not a failure.
+    QCoro::Task<KasaTaramaSonucu> tara(QString barkod, bool stoktaAra = false);
     // The idempotent writes: the body goes unchanged, its "islem_id" also in "X-Istek-Kimligi";
     // a body without a valid id fails at once with "Geçersiz islem_id: …" and sends nothing.
     QCoro::Task<KasaHamYanit> iadeHam(Json govde);

@@ -125,4 +125,8 @@ QStringList KasaUrun::tumBarkodlar() const {
     return hepsi;
 }
 
+double KasaUrun::birimFiyat() const {
+    return ksFiyatCevir(birim, gecerliBirim(), fiyat);
+}
+
 } // namespace tarvix

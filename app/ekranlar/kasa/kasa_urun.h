@@ -36,6 +36,10 @@ struct KasaUrun {
 
     // barkod (when not empty) followed by barkodlar.
     QStringList tumBarkodlar() const;
+    // The unit the product is sold in: satisBirimi when set, else birim.
+    QString gecerliBirim() const { return satisBirimi.isEmpty() ? birim : satisBirimi; }
+    // The price per gecerliBirim.
+    double birimFiyat() const;
 
     bool operator==(const KasaUrun &) const = default;
 };

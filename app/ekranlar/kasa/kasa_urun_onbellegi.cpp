@@ -24,13 +24,21 @@ KasaUrunOnbellegi::KasaUrunOnbellegi(qint64 firma, SayfaGetir sayfaGetir, KasaYe
     connect(diskZamanlayici_, &QTimer::timeout, this, [this] { diskeYaz(); });
 }
 
-KasaUrunOnbellegi::KasaUrunOnbellegi(qint64 firma, KasaIstemci &istemci, KasaYerel &yerel, QObject *ust)
+KasaUrunOnbellegi::KasaUrunOnbellegi(qint64 firma, KasaIstemci &istemci, KasaYerel &yerel, Ayarlar ayarlar,
+                                     BaslangicAlici baslangicAlici, QObject *ust)
     : KasaUrunOnbellegi(
           firma,
           [&istemci](QString degisenSonra, int sayfa) {
               return istemci.urunler(std::move(degisenSonra), sayfa);
           },
-          yerel, Ayarlar{}, ust) {}
+          yerel, std::move(ayarlar), ust) {
+    baslangicGetir_ = [&istemci] { return istemci.baslangic(); };
+    tara_ = [&istemci](QString kod) { return istemci.tara(std::move(kod)); };
+    baslangicAlici_ = std::move(baslangicAlici);
+}
+
+KasaUrunOnbellegi::KasaUrunOnbellegi(qint64 firma, KasaIstemci &istemci, KasaYerel &yerel, QObject *ust)
+    : KasaUrunOnbellegi(firma, istemci, yerel, Ayarlar{}, BaslangicAlici{}, ust) {}
 
 KasaUrunOnbellegi::~KasaUrunOnbellegi() {
     kapat();
@@ -135,7 +143,7 @@ QCoro::Task<> KasaUrunOnbellegi::senkronYap(bool tam) {
                     tutulan.insert(u.id);
                     degisti = koy(u) || degisti;
                 } else {
-                    degisti = cikar(u.id) || degisti;
+                    degisti = kaldir(u.id) || degisti;
                 }
             }
             // Products missing from the listing are dropped only when it is certain the
@@ -146,7 +154,7 @@ QCoro::Task<> KasaUrunOnbellegi::senkronYap(bool tam) {
                 const QList<qint64> idler = urunler_.keys();
                 for (qint64 id : idler)
                     if (!tutulan.contains(id))
-                        degisti = cikar(id) || degisti;
+                        degisti = kaldir(id) || degisti;
                 sonTam_ = simdi();
                 tamGerekli_ = false;
                 diskKirli_ = true;
@@ -157,11 +165,11 @@ QCoro::Task<> KasaUrunOnbellegi::senkronYap(bool tam) {
             for (const KasaUrun &u : std::as_const(gelenler)) {
                 if (u.id < 1)
                     continue;
-                degisti = (u.satisaAcik ? koy(u) : cikar(u.id)) || degisti;
+                degisti = (u.satisaAcik ? koy(u) : kaldir(u.id)) || degisti;
             }
         }
         for (qint64 id : std::as_const(silinenler))
-            degisti = cikar(id) || degisti;
+            degisti = kaldir(id) || degisti;
         surum_ = yeniSurum;
         hata_.reset();
         sonBasari_ = simdi();
@@ -197,7 +205,7 @@ bool KasaUrunOnbellegi::koy(const KasaUrun &urun) {
     return true;
 }
 
-bool KasaUrunOnbellegi::cikar(qint64 id) {
+bool KasaUrunOnbellegi::kaldir(qint64 id) {
     const auto it = urunler_.constFind(id);
     if (it == urunler_.constEnd())
         return false;
@@ -237,6 +245,10 @@ const QList<KasaUrun> &KasaUrunOnbellegi::tumu() const {
         QList<KasaUrun> liste = urunler_.values();
         std::sort(liste.begin(), liste.end(),
                   [this](const KasaUrun &a, const KasaUrun &b) { return adSirasi(a, b); });
+        tumuAnahtar_.clear();
+        tumuAnahtar_.reserve(liste.size());
+        for (const KasaUrun &u : std::as_const(liste))
+            tumuAnahtar_.append(anahtar(u));
         tumu_ = std::move(liste);
     }
     return *tumu_;
@@ -265,14 +277,20 @@ QCoro::Task<> KasaUrunOnbellegi::dosyadanAc() {
             koy(u);
     surum_ = dosya.surum;
     sonTam_ = dosya.sonTam;
-    tumu_.reset();
-    favoriler_.reset();
+    memolariBirak();
     bildir();
 }
 
-void KasaUrunOnbellegi::degistiIsaretle() {
+void KasaUrunOnbellegi::memolariBirak() {
     tumu_.reset();
     favoriler_.reset();
+    tumuAnahtar_.clear();
+    kategoriler_.reset();
+    kategoriListeleri_.clear();
+}
+
+void KasaUrunOnbellegi::degistiIsaretle() {
+    memolariBirak();
     diskKirli_ = true;
     diskPlanla();
 }
@@ -313,6 +331,150 @@ void KasaUrunOnbellegi::kapat() {
     if (diskKirli_)
         diskeYaz();
     kapatildi_ = true;
+}
+
+QCoro::Task<> KasaUrunOnbellegi::ac() {
+    QPointer<KasaUrunOnbellegi> ben(this);
+    co_await dosyadanAc();
+    if (!ben || kapatildi_)
+        co_return;
+    // Both start before either is awaited.
+    QCoro::Task<> baslangicIsi = baslangicYukle();
+    QCoro::Task<> senkronIsi = senkron();
+    co_await std::move(baslangicIsi);
+    co_await std::move(senkronIsi);
+}
+
+QCoro::Task<> KasaUrunOnbellegi::baslangicYukle() {
+    if (!baslangicGetir_ || kapatildi_)
+        co_return;
+    QPointer<KasaUrunOnbellegi> ben(this);
+    std::optional<KasaBaslangic> gelen;
+    std::optional<KsHata> hata;
+    try {
+        auto getir = baslangicGetir_;
+        gelen = co_await getir();
+    } catch (...) {
+        hata = KsHata::den(std::current_exception());
+    }
+    if (!ben || kapatildi_)
+        co_return;
+    if (gelen)
+        baslangic_ = gelen;
+    if (baslangicAlici_)
+        baslangicAlici_(gelen, hata);
+    if (gelen)
+        bildir();
+}
+
+QList<KasaUrun> KasaUrunOnbellegi::ara(const QString &metin) const {
+    const QString aranan = ksAramaAnahtari(metin);
+    if (aranan.isEmpty())
+        return {};
+    const QStringList kelimeler = aranan.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString ham = metin.trimmed();
+    const QList<KasaUrun> &liste = tumu();
+    QList<qsizetype> barkodIsabet, adIsabet;
+    for (qsizetype i = 0; i < liste.size(); ++i) {
+        const KasaUrun &u = liste.at(i);
+        bool barkodla = u.barkod.startsWith(ham);
+        for (qsizetype b = 0; !barkodla && b < u.barkodlar.size(); ++b)
+            barkodla = u.barkodlar.at(b).startsWith(ham);
+        if (barkodla) {
+            barkodIsabet.append(i);
+        } else {
+            const QString &k = tumuAnahtar_.at(i);
+            const bool hepsi = std::all_of(kelimeler.cbegin(), kelimeler.cend(),
+                                           [&k](const QString &w) { return k.contains(w); });
+            if (hepsi)
+                adIsabet.append(i);
+        }
+        if (barkodIsabet.size() + adIsabet.size() >= kAramaDurak)
+            break;
+    }
+    QList<KasaUrun> sonuc;
+    sonuc.reserve(kAramaSonuc);
+    for (const QList<qsizetype> *grup : {&barkodIsabet, &adIsabet})
+        for (qsizetype i : *grup) {
+            if (sonuc.size() >= kAramaSonuc)
+                return sonuc;
+            sonuc.append(liste.at(i));
+        }
+    return sonuc;
+}
+
+void KasaUrunOnbellegi::isle(const KasaUrun &urun) {
+    if (urun.id <= 0 || urun.kasadaDegil || kapatildi_)
+        return;
+    const bool degisti = urun.satisaAcik ? koy(urun) : kaldir(urun.id);
+    if (!degisti)
+        return;
+    degistiIsaretle();
+    bildir();
+}
+
+void KasaUrunOnbellegi::cikar(qint64 id) {
+    if (kapatildi_ || !kaldir(id))
+        return;
+    degistiIsaretle();
+    bildir();
+}
+
+QCoro::Task<> KasaUrunOnbellegi::urunTazele(qint64 id) {
+    const std::optional<KasaUrun> eski = urun(id);
+    if (!eski)
+        co_return;
+    const QStringList barkodlar = eski->tumBarkodlar();
+    const QString kod = barkodlar.isEmpty() ? QString() : barkodlar.first();
+    std::optional<KasaUrun> gelen;
+    if (!kod.isEmpty()) {
+        if (!tara_)
+            co_return;
+        QPointer<KasaUrunOnbellegi> ben(this);
+        try {
+            auto tara = tara_;
+            const KasaTaramaSonucu sonuc = co_await tara(kod);
+            gelen = sonuc.urun;
+        } catch (...) {
+            co_return; // a failed refresh changes nothing
+        }
+        if (!ben || kapatildi_)
+            co_return;
+    }
+    if (gelen && gelen->id == id) {
+        isle(*gelen);
+        co_return;
+    }
+    if (gelen)
+        isle(*gelen);
+    cikar(id);
+}
+
+const QStringList &KasaUrunOnbellegi::kategoriler() const {
+    if (!kategoriler_) {
+        QHash<QString, QString> katlanmis; // name → folded
+        for (const KasaUrun &u : urunler_)
+            if (!u.kategori.isEmpty() && !katlanmis.contains(u.kategori))
+                katlanmis.insert(u.kategori, ksAramaAnahtari(u.kategori));
+        QStringList adlar = katlanmis.keys();
+        std::sort(adlar.begin(), adlar.end(), [&katlanmis](const QString &a, const QString &b) {
+            return katlanmis.value(a) < katlanmis.value(b);
+        });
+        kategoriler_ = std::move(adlar);
+    }
+    return *kategoriler_;
+}
+
+const QList<KasaUrun> &KasaUrunOnbellegi::kategoride(const QString &ad) const {
+    auto it = kategoriListeleri_.find(ad);
+    if (it == kategoriListeleri_.end()) {
+        QList<KasaUrun> liste;
+        for (const KasaUrun &u : tumu())
+            if (u.kategori == ad)
+                liste.append(u);
+        it = kategoriListeleri_.insert(ad, std::move(liste));
+    }
+    return *it;
 }
 
 } // namespace tarvix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/kasa/kasa_kayitlari.h"
 #include "app/ekranlar/kasa/kasa_urun.h"
 #include "app/ekranlar/kasa/ks_hata.h"
 
@@ -8,11 +9,13 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <qcoro/qcorotask.h>
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QTimer;
@@ -21,6 +24,7 @@ namespace tarvix {
 
 class KasaIstemci;
 class KasaYerel;
+struct KasaTaramaSonucu;
 struct KasaUrunSayfasi;
 
 // The sale screen's local copy of a company's sellable products: an id index in insertion
@@ -33,6 +37,11 @@ public:
     // One page of the product list: the changed-since version (empty for a full listing) and
     // the page number. KasaIstemci::urunler in the program.
     using SayfaGetir = std::function<QCoro::Task<KasaUrunSayfasi>(QString degisenSonra, int sayfa)>;
+    // The owner's receiver of the till start-up data: the payload, or the error of its load.
+    using BaslangicAlici = std::function<void(const std::optional<KasaBaslangic> &, const std::optional<KsHata> &)>;
+
+    static constexpr int kAramaDurak = 120; // the walk stops after this many hits
+    static constexpr int kAramaSonuc = 60;
 
     struct Ayarlar {
         std::chrono::milliseconds diskAraligi{60000};
@@ -45,11 +54,37 @@ public:
 
     KasaUrunOnbellegi(qint64 firma, SayfaGetir sayfaGetir, KasaYerel &yerel, Ayarlar ayarlar,
                       QObject *ust = nullptr);
+    // Over the till client: its product pages, start-up data and scans.
+    KasaUrunOnbellegi(qint64 firma, KasaIstemci &istemci, KasaYerel &yerel, Ayarlar ayarlar,
+                      BaslangicAlici baslangicAlici, QObject *ust = nullptr);
     KasaUrunOnbellegi(qint64 firma, KasaIstemci &istemci, KasaYerel &yerel, QObject *ust = nullptr);
     ~KasaUrunOnbellegi() override;
 
+    // The catalogue file first (listeners see it at once), then the start-up data and a sync
+    // together; done when both are.
+    QCoro::Task<> ac();
     // Brings the copy up to date; tam forces a full listing. A sync already running is shared.
     QCoro::Task<> senkron(bool tam = false);
+    // Never fails: the payload or the error goes to the start-up receiver.
+    QCoro::Task<> baslangicYukle();
+    const std::optional<KasaBaslangic> &baslangic() const { return baslangic_; }
+
+    // Barcode prefix hits first, then titles holding every word; at most kAramaSonuc.
+    QList<KasaUrun> ara(const QString &metin) const;
+    // A product record the server sent outside a sync (a scan answer): kept when open for
+    // sale, dropped when closed, ignored when kept out of the till.
+    void isle(const KasaUrun &urun);
+    // Asks the server about a cached product by its first barcode and applies the answer; a
+    // product with no barcode, or whose barcode now names another, leaves the copy.
+    QCoro::Task<> urunTazele(qint64 id);
+    void cikar(qint64 id);
+
+    // Category names by their folded form; the products of one in name order.
+    const QStringList &kategoriler() const;
+    const QList<KasaUrun> &kategoride(const QString &ad) const;
+
+    void pinTanimlandi() { pinTanimlandiMi_ = true; }
+    bool pinTanimlandiMi() const { return pinTanimlandiMi_; }
 
     std::optional<KasaUrun> urun(qint64 id) const;
     int adet() const { return int(urunler_.size()); }
@@ -84,6 +119,9 @@ Q_SIGNALS:
 private:
     qint64 firma_;
     SayfaGetir sayfaGetir_;
+    std::function<QCoro::Task<KasaBaslangic>()> baslangicGetir_;
+    std::function<QCoro::Task<KasaTaramaSonucu>(QString kod)> tara_;
+    BaslangicAlici baslangicAlici_;
     KasaYerel &yerel_;
     Ayarlar ayarlar_;
 
@@ -94,6 +132,11 @@ private:
     QHash<QString, QList<qint64>> barkodlar_;
     mutable std::optional<QList<KasaUrun>> tumu_;
     mutable std::optional<QList<KasaUrun>> favoriler_;
+    mutable QList<QString> tumuAnahtar_; // the folded titles of tumu_, in its order
+    mutable std::optional<QStringList> kategoriler_;
+    mutable QHash<QString, QList<KasaUrun>> kategoriListeleri_;
+    std::optional<KasaBaslangic> baslangic_;
+    bool pinTanimlandiMi_ = false;
 
     QString surum_;
     std::optional<QDateTime> sonTam_;
@@ -110,7 +153,8 @@ private:
     QDateTime simdi() const;
     QCoro::Task<> senkronYap(bool tam);
     bool koy(const KasaUrun &urun);
-    bool cikar(qint64 id);
+    bool kaldir(qint64 id);
+    void memolariBirak();
     void barkodlariSil(const KasaUrun &urun);
     QString anahtar(const KasaUrun &urun) const;
     bool adSirasi(const KasaUrun &a, const KasaUrun &b) const;

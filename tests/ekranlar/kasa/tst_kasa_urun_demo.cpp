@@ -55,6 +55,36 @@ QStringList adlar(const QList<KasaUrun> &urunler) {
 class TstKasaUrunDemo : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The stand-in's scan: scale labels carry the weight or the amount of the weighed product.
+    void tarama_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<qint64>("urunId"); // 0: not found
+        QTest::addColumn<double>("miktar");
+        QTest::addColumn<int>("aday");
+        QTest::newRow("ağırlık etiketi 1,250 kg") << "2700001012505" << qint64(1) << 1.25 << 0;
+        QTest::newRow("tutar etiketi 69,80 TL") << "2900001069801" << qint64(1) << 2.0 << 0;
+        QTest::newRow("ek barkod") << "8695826002240" << qint64(21) << -1.0 << 0;
+        QTest::newRow("iki ürünün barkodu") << "8690000555505" << qint64(179) << -1.0 << 2;
+        QTest::newRow("bilinmeyen") << "8690000000001" << qint64(0) << -1.0 << 0;
+    }
+    void tarama() {
+        QFETCH(QString, kod);
+        QFETCH(qint64, urunId);
+        QFETCH(double, miktar);
+        QFETCH(int, aday);
+        DemoOrtami o;
+        QVERIFY(o.kur(1));
+        const KasaTaramaSonucu s = bekle(o.istemci->tara(kod));
+        QCOMPARE(s.urun ? s.urun->id : 0, urunId);
+        QCOMPARE(s.adaylar.size(), aday);
+        if (!s.urun) {
+            QVERIFY(s.mesaj.contains(kod));
+            return;
+        }
+        const auto m = s.teraziMiktari(*s.urun);
+        QCOMPARE(m ? m->first : -1.0, miktar);
+    }
+
     void tamVeDelta() {
         DemoOrtami o;
         QVERIFY(o.kur(1));
