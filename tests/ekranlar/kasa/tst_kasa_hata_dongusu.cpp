@@ -67,7 +67,7 @@ QCoro::Task<int> surucuCalistir() {
     AuthOrtami auth{QUrl(qEnvironmentVariable("TARVIX_API_URL"))};
     auth.depo->degerler.insert(TokenStorage::kTokenAnahtari, qEnvironmentVariable("TARVIX_SURUCU_TOKEN"));
     KasaIstemci istemci{auth.kapsayici.al<HttpClient>()};
-    istemci.idempotentSureAyarla(1500ms);
+    istemci.idempotentSureAyarla(400ms);
     KasaDosyaDepo depo(KasaDosyaDepo::varsayilanKlasor());
     KasaYerel yerel(depo);
 
@@ -195,7 +195,7 @@ private Q_SLOTS:
             const std::string ad = hatalar[QRandomGenerator::global()->bounded(5)];
             const Json deger = ad == "hata_durumu" ? Json(503)
                                : ad == "yaz_ve_hata" ? Json(500)
-                               : ad == "gecikme_ms"  ? Json(2500)
+                               : ad == "gecikme_ms"  ? Json(700)
                                                      : Json(true);
             QString hata;
             QVERIFY2(sunucu.anahtarlar().guncelle(Json{{ad, deger}, {"yol_oneki", "/kasa/complete"}, {"kalan", 1}},
