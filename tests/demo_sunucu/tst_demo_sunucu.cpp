@@ -606,7 +606,8 @@ void TstDemoSunucu::hataAnahtariOnekVeSayiyla() {
         if (durum == 503) {
             QCOMPARE(c.govde["success"].get<bool>(), false);
             QCOMPARE(metin(c.govde["message"]), QStringLiteral("Demo sunucu hatası"));
-            QVERIFY(c.govde["data"].is_null());
+            // The handler did not run, and the answer says that nothing was written.
+            QCOMPARE(c.govde["data"].dump(), std::string(R"({"yazildi":false})"));
         }
     }
     // The error took the place of the answer: the handler ran only for the three 200s.
