@@ -6,7 +6,7 @@ namespace tarvix::demo {
 
 namespace {
 
-enum class Tur { Sure, HataDurumu, Bayrak };
+enum class Tur { Sure, HataDurumu, SunucuHatasi, Bayrak };
 
 bool basarisiz(QString *hata, const QString &metin) {
     if (hata)
@@ -36,6 +36,11 @@ bool degerOku(Tur tur, const std::string &ad, const Json &j, int &deger, QString
             return basarisiz(hata, QStringLiteral("%1 0 ile %2 arasında bir tamsayı olmalı.")
                                        .arg(qad)
                                        .arg(DemoAnahtarlari::kEnUzunGecikmeMs));
+        deger = int(j.get<qint64>());
+        return true;
+    case Tur::SunucuHatasi:
+        if (!tamsayiMi(j) || (j.get<qint64>() != 0 && (j.get<qint64>() < 500 || j.get<qint64>() > 599)))
+            return basarisiz(hata, QStringLiteral("%1 0 ya da 500 ile 599 arasında olmalı.").arg(qad));
         deger = int(j.get<qint64>());
         return true;
     case Tur::HataDurumu:
@@ -102,6 +107,10 @@ AnahtarKarari DemoAnahtarlari::uygula(const QString &yol) {
     if (hata.tuket(yol))
         karar.hataDurumu = hataDurumu;
     karar.dusur = yazVeDusur.tuket(yol);
+    const int yazVeHataDurumu = yazVeHata.deger;
+    if (yazVeHata.tuket(yol))
+        karar.yazVeHataDurumu = yazVeHataDurumu;
+    karar.yarimKes = yazVeYarimKes.tuket(yol);
     return karar;
 }
 
@@ -110,6 +119,8 @@ Json DemoAnahtarlari::json() const {
     j["gecikme_ms"] = anahtarJson(gecikme, false);
     j["hata_durumu"] = anahtarJson(hata, false);
     j["yaz_ve_dusur"] = anahtarJson(yazVeDusur, true);
+    j["yaz_ve_hata"] = anahtarJson(yazVeHata, false);
+    j["yaz_ve_yarim_kes"] = anahtarJson(yazVeYarimKes, true);
     return j;
 }
 
@@ -149,9 +160,11 @@ bool DemoAnahtarlari::guncelle(const Json &govde, QString *hataMetni) {
         Tur tur;
         DemoAnahtari *hedef;
     };
-    const std::array<Tanim, 3> tanimlar{{{"gecikme_ms", Tur::Sure, &yeni.gecikme},
+    const std::array<Tanim, 5> tanimlar{{{"gecikme_ms", Tur::Sure, &yeni.gecikme},
                                          {"hata_durumu", Tur::HataDurumu, &yeni.hata},
-                                         {"yaz_ve_dusur", Tur::Bayrak, &yeni.yazVeDusur}}};
+                                         {"yaz_ve_dusur", Tur::Bayrak, &yeni.yazVeDusur},
+                                         {"yaz_ve_hata", Tur::SunucuHatasi, &yeni.yazVeHata},
+                                         {"yaz_ve_yarim_kes", Tur::Bayrak, &yeni.yazVeYarimKes}}};
 
     int anahtarSayisi = 0;
     for (const auto &[ad, deger] : govde.items()) {

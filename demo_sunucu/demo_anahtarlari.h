@@ -29,15 +29,21 @@ struct AnahtarKarari {
     int gecikmeMs = 0;
     int hataDurumu = 0;
     bool dusur = false;
+    int yazVeHataDurumu = 0; // the handler ran; this error status goes out instead of its answer
+    bool yarimKes = false;   // the handler ran; its head and half its body go out, then the close
 };
 
-// The three switches. On the command line they apply to every request; at run time
+// The switches. On the command line they apply to every request; at run time
 // POST "/_demo/ayar" sets them, each with its own prefix and count.
 class DemoAnahtarlari {
 public:
     DemoAnahtari gecikme;    // "gecikme_ms": wait this long before answering
     DemoAnahtari hata;       // "hata_durumu": answer this error status instead, handler not run
     DemoAnahtari yazVeDusur; // "yaz_ve_dusur": run the handler, then close without a reply
+    DemoAnahtari yazVeHata;  // "yaz_ve_hata": run the handler, then answer this 5xx status
+    // "yaz_ve_yarim_kes": run the handler, then send the reply's head and part of its body and
+    // close. Unlike a close before the first byte, no network layer sends the request again.
+    DemoAnahtari yazVeYarimKes;
 
     static constexpr int kEnUzunGecikmeMs = 600000;
 
@@ -45,7 +51,7 @@ public:
     AnahtarKarari uygula(const QString &yol);
 
     // {"gecikme_ms": {"deger": 0, "yol_oneki": null, "kalan": null}, "hata_durumu": {…},
-    //  "yaz_ve_dusur": {"deger": false, …}}
+    //  "yaz_ve_dusur": {"deger": false, …}, "yaz_ve_hata": {…}, "yaz_ve_yarim_kes": {…}}
     Json json() const;
 
     // Applies a body of POST "/_demo/ayar". A switch is given as a bare value, limited by the

@@ -30,6 +30,7 @@ struct DemoIstek {
     QString token;
     std::optional<qint64> kullaniciId; // set when the token belongs to a demo user
     Json kullanici;                    // that user's record (with its password); else null
+    int yanitGecikmesiMs = 0;          // the delay switch holds this request's answer this long
 
     // Header value by name, any letter case; empty when absent.
     QByteArray baslik(QByteArrayView ad) const;

@@ -163,13 +163,13 @@ bool DemoSunucu::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
     }
 
     if (islem.karar.gecikmeMs <= 0) {
-        bitir(yanitlayici, soket, islem.yanit, islem.karar.dusur, istek.yontem, gunlukYolu, baslangic);
+        bitir(yanitlayici, soket, islem.yanit, islem.karar, istek.yontem, gunlukYolu, baslangic);
         return true;
     }
     QTimer::singleShot(islem.karar.gecikmeMs, Qt::PreciseTimer, this,
-                       [this, yanitlayici, soket, yanit = std::move(islem.yanit), dusur = islem.karar.dusur,
+                       [this, yanitlayici, soket, yanit = std::move(islem.yanit), karar = islem.karar,
                         yontem = istek.yontem, gunlukYolu, baslangic] {
-                           bitir(yanitlayici, soket, yanit, dusur, yontem, gunlukYolu, baslangic);
+                           bitir(yanitlayici, soket, yanit, karar, yontem, gunlukYolu, baslangic);
                        });
     return true;
 }
@@ -184,9 +184,11 @@ DemoSunucu::Islem DemoSunucu::apiIsle(DemoIstek &istek, const QStringList &parca
     islem.karar = anahtarlar_.uygula(istek.yol);
     if (islem.karar.hataDurumu) {
         // A 426 says which version the server demands, as the real one does.
+        // A server error before the handler ran says that nothing was written.
         const Json ek = islem.karar.hataDurumu == 426
                             ? Json{{"data", {{"guncelleme_gerekli", true}, {"version", "0.9.0"}}}}
-                            : Json::object();
+                        : islem.karar.hataDurumu >= 500 ? Json{{"data", {{"yazildi", false}}}}
+                                                        : Json::object();
         islem.yanit = zarfHata(islem.karar.hataDurumu, QStringLiteral("Demo sunucu hatası"), ek);
         return islem;
     }
@@ -213,6 +215,7 @@ DemoSunucu::Islem DemoSunucu::apiIsle(DemoIstek &istek, const QStringList &parca
         islem.yanit = zarfHata(422, QStringLiteral("Geçersiz JSON gövdesi."));
         return islem;
     }
+    istek.yanitGecikmesiMs = islem.karar.gecikmeMs;
 
     // A copy: a handler that adds routes may move the rule it came from.
     const DemoIsleyici isleyici = eslesme.kural->isleyici;
@@ -225,6 +228,8 @@ DemoSunucu::Islem DemoSunucu::apiIsle(DemoIstek &istek, const QStringList &parca
     }
     if (islem.yanit.durum < 200 || islem.yanit.durum > 599)
         islem.yanit = zarfHata(500, QStringLiteral("Sunucu hatası."));
+    if (islem.karar.yazVeHataDurumu)
+        islem.yanit = zarfHata(islem.karar.yazVeHataDurumu, QStringLiteral("Demo sunucu hatası"));
     return islem;
 }
 
@@ -257,16 +262,27 @@ DemoYanit DemoSunucu::ayarIsle(const DemoIstek &istek, bool yerelden) {
 }
 
 void DemoSunucu::bitir(const std::shared_ptr<QHttpServerResponder> &yanitlayici,
-                       const QPointer<QTcpSocket> &soket, const DemoYanit &yanit, bool dusur,
+                       const QPointer<QTcpSocket> &soket, const DemoYanit &yanit, const AnahtarKarari &karar,
                        const QString &yontem, const QString &gunlukYolu, qint64 baslangic) {
     const qint64 sure = saat_.elapsed() - baslangic;
     if (!soket || soket->state() != QAbstractSocket::ConnectedState) {
         gunlukYaz(yontem, gunlukYolu, QStringLiteral("istemci ayrıldı"), sure);
         return;
     }
-    if (dusur) {
+    if (karar.dusur) {
         soket->abort();
         gunlukYaz(yontem, gunlukYolu, QStringLiteral("%1 düşürüldü").arg(yanit.durum), sure);
+        return;
+    }
+    if (karar.yarimKes) {
+        const QByteArray govde = yanit.gonderilecekGovde();
+        yanitlayici->writeStatusLine(QHttpServerResponder::StatusCode(yanit.durum));
+        yanitlayici->writeHeader("Content-Type", yanit.gonderilecekTur());
+        yanitlayici->writeHeader("Content-Length", QByteArray::number(govde.size()));
+        yanitlayici->writeBody(govde.left(govde.size() / 2));
+        // A graceful close: the head and the half reach the client, then the connection ends.
+        soket->disconnectFromHost();
+        gunlukYaz(yontem, gunlukYolu, QStringLiteral("%1 yarıda kesildi").arg(yanit.durum), sure);
         return;
     }
     yanitYaz(*yanitlayici, yanit);

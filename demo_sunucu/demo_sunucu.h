@@ -86,7 +86,7 @@ private:
     DemoYanit ayarIsle(const DemoIstek &istek, bool yerelden);
     void kullaniciyiBagla(DemoIstek &istek) const;
     void bitir(const std::shared_ptr<QHttpServerResponder> &yanitlayici, const QPointer<QTcpSocket> &soket,
-               const DemoYanit &yanit, bool dusur, const QString &yontem, const QString &gunlukYolu,
+               const DemoYanit &yanit, const AnahtarKarari &karar, const QString &yontem, const QString &gunlukYolu,
                qint64 baslangicMs);
     void gunlukYaz(const QString &yontem, const QString &yol, const QString &sonuc, qint64 ms);
 

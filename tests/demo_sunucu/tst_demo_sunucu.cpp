@@ -606,7 +606,8 @@ void TstDemoSunucu::hataAnahtariOnekVeSayiyla() {
         if (durum == 503) {
             QCOMPARE(c.govde["success"].get<bool>(), false);
             QCOMPARE(metin(c.govde["message"]), QStringLiteral("Demo sunucu hatası"));
-            QVERIFY(c.govde["data"].is_null());
+            // The handler did not run, and the answer says that nothing was written.
+            QCOMPARE(c.govde["data"].dump(), std::string(R"({"yazildi":false})"));
         }
     }
     // The error took the place of the answer: the handler ran only for the three 200s.
@@ -654,7 +655,9 @@ void TstDemoSunucu::ayarBicimleri() {
     const QString beklenen =
         QStringLiteral(R"({"gecikme_ms":{"deger":0,"yol_oneki":null,"kalan":null},)"
                        R"("hata_durumu":{"deger":503,"yol_oneki":"/kasa/complete","kalan":2},)"
-                       R"("yaz_ve_dusur":{"deger":true,"yol_oneki":null,"kalan":null}})");
+                       R"("yaz_ve_dusur":{"deger":true,"yol_oneki":null,"kalan":null})"
+                       R"(,"yaz_ve_hata":{"deger":0,"yol_oneki":null,"kalan":null},)"
+                       R"("yaz_ve_yarim_kes":{"deger":false,"yol_oneki":null,"kalan":null}})");
     QCOMPARE(QString::fromUtf8(jsonYaz(c.govde["data"])), beklenen);
 
     // What GET gives can be posted back as it is.
@@ -671,7 +674,9 @@ void TstDemoSunucu::ayarBicimleri() {
     QCOMPARE(QString::fromUtf8(jsonYaz(c.govde["data"])),
              QStringLiteral(R"({"gecikme_ms":{"deger":50,"yol_oneki":"/x","kalan":1},)"
                             R"("hata_durumu":{"deger":503,"yol_oneki":"/kasa/complete","kalan":2},)"
-                            R"("yaz_ve_dusur":{"deger":false,"yol_oneki":null,"kalan":null}})"));
+                            R"("yaz_ve_dusur":{"deger":false,"yol_oneki":null,"kalan":null})"
+                            R"(,"yaz_ve_hata":{"deger":0,"yol_oneki":null,"kalan":null},)"
+                            R"("yaz_ve_yarim_kes":{"deger":false,"yol_oneki":null,"kalan":null}})"));
 }
 
 void TstDemoSunucu::hataliAyarHicbirSeyiDegistirmez_data() {

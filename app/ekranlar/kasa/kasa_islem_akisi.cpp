@@ -3,6 +3,8 @@
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
+#include <qcoro/qcorotimer.h>
+
 namespace tarvix {
 
 namespace {
@@ -13,7 +15,8 @@ int gMesgul = 0;
 } // namespace
 
 KsIslemAkisiTemel::KsIslemAkisiTemel(Kalicilik kalicilik, KsYazma yazma, KsAkisAyari ayar, QObject *ust)
-    : QObject(ust), kalicilik_(std::move(kalicilik)), yazma_(yazma), ayar_(ayar) {}
+    : QObject(ust), kalicilik_(std::move(kalicilik)), yazma_(yazma), ayar_(ayar),
+      bekleme_([](std::chrono::milliseconds sure) { return QCoro::sleepFor(sure); }) {}
 
 KsIslemAkisiTemel::~KsIslemAkisiTemel() {
     kapat();
@@ -69,11 +72,54 @@ KsHata KsIslemAkisiTemel::geriYuklemeHatasi() const {
                   /*belirsiz=*/true, /*ucYok=*/false, yazma_);
 }
 
+KsHata KsIslemAkisiTemel::siniflandir(std::exception_ptr hata) const {
+    try {
+        if (hata)
+            std::rethrow_exception(hata);
+    } catch (const KsHata &h) {
+        if (h.sunucuKodu() == u"ISLEM_ID_CAKISMA")
+            return h.belirsizOlarak(kCakisma);
+        if (!h.belirsiz() && oncedenGonderildi_ && !h.yazilmadiginaKanit())
+            return h.belirsizOlarak();
+        return h;
+    } catch (...) {
+    }
+    // Anything else broke while sending or reading the answer: nobody knows what the server did.
+    return KsHata(ksBelirsizMetni(yazma_), std::nullopt, ApiErrorKind::invalidResponse, Json::object(),
+                  QString(), /*belirsiz=*/true, /*ucYok=*/false, yazma_);
+}
+
+QCoro::Task<> KsIslemAkisiTemel::kaydiYaz(QString islemId) {
+    try {
+        Kalicilik kalicilik = kalicilik_;
+        if (kalicilik) {
+            const std::optional<QString> id = islemId;
+            co_await kalicilik(id);
+        }
+    } catch (...) {
+        // The write goes ahead: losing the record only costs the recovery after a crash.
+    }
+}
+
+void KsIslemAkisiTemel::baslatilabilir() const {
+    if (asama_ == KsAkisAsamasi::gonderiliyor || asama_ == KsAkisAsamasi::belirsiz || sorguluyor_)
+        throw std::logic_error(kSurenIslem.toStdString());
+}
+
 QCoro::Task<std::optional<Json>> ksIslemSonucuSor(KasaIstemci &istemci, QString islemId, QString tur) {
     const KasaIslemDurumu durum = co_await istemci.islemDurumu(std::move(islemId));
     if (!durum.tamamlandiMi(tur))
         co_return std::nullopt;
     co_return durum.yanit;
+}
+
+QCoro::Task<std::optional<KasaSatisSonucu>> ksSatisSorgula(KasaIstemci &istemci, QString islemId) {
+    const std::optional<Json> yanit = co_await ksIslemSonucuSor(istemci, std::move(islemId), QStringLiteral("satis"));
+    if (!yanit)
+        co_return std::nullopt;
+    KasaSatisSonucu sonuc = KasaSatisSonucu::json(*yanit);
+    sonuc.tekrar = true;
+    co_return sonuc;
 }
 
 const KsAkisAyari &kasaAkisAyariProvider(Kapsayici &kapsayici) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ekranlar/kasa/kasa_satis_istegi.h"
+#include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/ekranlar/kasa/ks_hata.h"
 
 #include <QObject>
@@ -9,8 +11,10 @@
 #include <qcoro/qcorotask.h>
 
 #include <chrono>
+#include <exception>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 namespace tarvix {
 
@@ -41,6 +45,9 @@ const KsAkisAyari &kasaAkisAyariProvider(Kapsayici &kapsayici);
 // throws KsHata when it cannot tell. Each kind's flow reads its own result from that reply.
 QCoro::Task<std::optional<Json>> ksIslemSonucuSor(KasaIstemci &istemci, QString islemId, QString tur);
 
+// The status question of a sale: its result from the first answer, marked as a repeat.
+QCoro::Task<std::optional<KasaSatisSonucu>> ksSatisSorgula(KasaIstemci &istemci, QString islemId);
+
 // The state of one idempotent write (a sale, a return, a day-end close) that must never be
 // recorded twice and never be lost: its id and body are stored before it is sent, and a write
 // whose outcome is unclear keeps them until the server is asked or the same write is sent again.
@@ -52,6 +59,14 @@ public:
     // Called with the id when a write starts (store the pending record) and with none when the
     // record is to go. Its failures are ignored: they never stop a write.
     using Kalicilik = std::function<QCoro::Task<>(std::optional<QString> islemId)>;
+    // The pause before the automatic resend; a timer by default, replaced by tests.
+    using Bekleme = std::function<QCoro::Task<>(std::chrono::milliseconds sure)>;
+
+    static inline const QString kSurenIslem =
+        QStringLiteral("Sonucu belirsiz ya da süren bir işlem var; önce onu sonuçlandırın.");
+    static inline const QString kCakisma = QStringLiteral(
+        "Bu işlem numarasıyla sunucuda zaten bir kayıt var — işlem yapılmış olabilir. Fiş geçmişine "
+        "bakın; aynı işlem numarasıyla tekrar denemek çift kayıt oluşturmaz.");
 
     ~KsIslemAkisiTemel() override;
 
@@ -71,7 +86,10 @@ public:
     bool yeniIslemeAcik() const;
 
     // The flow goes: it stops counting as busy and signals nothing more. Also on destruction.
+    // A waiting resend is not sent and the pending record stays for the next start.
     void kapat();
+
+    void beklemeAyarla(Bekleme bekleme) { bekleme_ = std::move(bekleme); }
 
     // The number of flows of the process that are sending or asking and not closed. The sale
     // screen's idle lock waits while it is above 0.
@@ -90,6 +108,14 @@ protected:
     QCoro::Task<> kaydiSil();
     // The error of a write restored from disk, whose outcome nobody knows yet.
     KsHata geriYuklemeHatasi() const;
+    // Whether a failure of a send leaves the write unclear, and with which message. A refusal of
+    // an id that went out before with an unclear outcome settles nothing unless it proves that
+    // nothing was written.
+    KsHata siniflandir(std::exception_ptr hata) const;
+    // Stores the pending record before the first send; its failure is ignored.
+    QCoro::Task<> kaydiYaz(QString islemId);
+    // The checks that open a new write; throws the state error otherwise.
+    void baslatilabilir() const;
 
     Kalicilik kalicilik_;
     KsYazma yazma_;
@@ -102,6 +128,10 @@ protected:
     bool kayitli_ = false;
     bool oncedenGonderildi_ = false;
     bool sorguluyor_ = false;
+    // Advances with every send loop and release, so a resend that waited finds out that the
+    // cashier acted meanwhile.
+    quint64 nesil_ = 0;
+    Bekleme bekleme_;
 
 private:
     bool sayildi_ = false;
@@ -122,6 +152,72 @@ public:
 
     const std::optional<T> &sonuc() const { return sonuc_; }
     bool gonderimVar() const { return bool(gonderim_); }
+
+    // Starts a new write whose body already carries islemId: the pending record is stored, then
+    // the write is sent, once more after the pause when its outcome is unclear. The result when
+    // it was recorded (also when the server confirmed it on asking), else none: the phase tells
+    // the rest. Throws the state error (kSurenIslem) while a write is sending, asking or unclear.
+    // oncedenGonderildi: the id went out before with an unclear outcome (a released sale paid
+    // again unchanged).
+    QCoro::Task<std::optional<T>> baslat(Gonderim gonderim, QString islemId, bool oncedenGonderildi = false) {
+        baslatilabilir();
+        if (!ksIslemIdGecerli(islemId)) {
+            // Only a broken stored id gets here; the new one was never sent.
+            islemId = ksIslemIdUret();
+            oncedenGonderildi = false;
+        }
+        islemId_ = islemId;
+        gonderim_ = std::move(gonderim);
+        sonuc_.reset();
+        hata_.reset();
+        kayitli_ = false;
+        oncedenGonderildi_ = oncedenGonderildi;
+        gonderimSayisi_ = 0;
+        asama_ = KsAkisAsamasi::gonderiliyor;
+        ++nesil_;
+        bildir();
+        QPointer<KsIslemAkisiTemel> ben(this);
+        co_await kaydiYaz(islemId);
+        if (!ben || kapatildi_)
+            co_return std::nullopt;
+        kayitli_ = true;
+        co_return co_await calistir(ayar_.otomatikTekrar);
+    }
+
+    // Sends the unclear write again, same id and body, without an automatic resend.
+    QCoro::Task<std::optional<T>> tekrarDene() {
+        if (asama_ != KsAkisAsamasi::belirsiz || sorguluyor_ || !islemId_ || !gonderim_ || kapatildi_)
+            co_return std::nullopt;
+        co_return co_await calistir(0);
+    }
+
+    // Drops the pending write and its record: the server said it has no such record, or the
+    // owner no longer holds it. Not while sending or asking.
+    QCoro::Task<> birak() {
+        if (asama_ == KsAkisAsamasi::gonderiliyor || sorguluyor_ || kapatildi_)
+            co_return;
+        asama_ = KsAkisAsamasi::bos;
+        islemId_.reset();
+        gonderim_ = {};
+        hata_.reset();
+        sonuc_.reset();
+        oncedenGonderildi_ = false;
+        ++nesil_;
+        bildir();
+        co_await kaydiSil();
+    }
+
+    // Back to idle after a final outcome.
+    void sifirla() {
+        if (sorguluyor_ || (asama_ != KsAkisAsamasi::bos && asama_ != KsAkisAsamasi::basarili &&
+                            asama_ != KsAkisAsamasi::hata))
+            return;
+        asama_ = KsAkisAsamasi::bos;
+        hata_.reset();
+        sonuc_.reset();
+        gonderim_ = {};
+        bildir();
+    }
 
     // Asks the server what became of the unclear write. Only one question at a time; an answer
     // that finds the flow closed, on another id or no longer unclear changes nothing.
@@ -174,6 +270,66 @@ public:
     }
 
 protected:
+    // Sends the current write, with n automatic resends still allowed.
+    QCoro::Task<std::optional<T>> calistir(int n) {
+        QPointer<KsIslemAkisiTemel> ben(this);
+        const QString id = *islemId_;
+        const Gonderim gonderim = gonderim_;
+        const quint64 nesil = ++nesil_;
+        for (;;) {
+            asama_ = KsAkisAsamasi::gonderiliyor;
+            hata_.reset();
+            ++gonderimSayisi_;
+            bildir();
+            std::optional<T> sonuc;
+            std::exception_ptr hata;
+            try {
+                if (!gonderim)
+                    throw std::logic_error("no send action");
+                T alinan = co_await gonderim(id);
+                sonuc = std::move(alinan);
+            } catch (...) {
+                hata = std::current_exception();
+            }
+            if (!ben)
+                co_return std::nullopt;
+            if (sonuc) {
+                T kopya = *sonuc;
+                co_await basariya(std::move(*sonuc));
+                co_return kopya;
+            }
+            KsHata sinif = siniflandir(hata);
+            const bool cakisma = sinif.sunucuKodu() == u"ISLEM_ID_CAKISMA";
+            const bool belirsiz = sinif.belirsiz();
+            hata_ = std::move(sinif);
+            if (!belirsiz) {
+                asama_ = KsAkisAsamasi::hata;
+                bildir();
+                co_await kaydiSil();
+                co_return std::nullopt;
+            }
+            asama_ = KsAkisAsamasi::belirsiz;
+            oncedenGonderildi_ = true;
+            if (cakisma && !kapatildi_) {
+                // The server holds something under this id: ask at once, never send again.
+                bildir();
+                const KsSorguSonucu bulunan = co_await durumuSor();
+                if (!ben || bulunan != KsSorguSonucu::tamamlandi)
+                    co_return std::nullopt;
+                co_return sonuc_;
+            }
+            bildir();
+            if (n < 1 || kapatildi_)
+                co_return std::nullopt;
+            Bekleme bekleme = bekleme_;
+            const std::chrono::milliseconds gecikme = ayar_.gecikme;
+            co_await bekleme(gecikme);
+            if (!ben || kapatildi_ || asama_ != KsAkisAsamasi::belirsiz || islemId_ != id || nesil_ != nesil)
+                co_return std::nullopt;
+            --n;
+        }
+    }
+
     // The write is recorded: its result is kept and its pending record goes.
     QCoro::Task<> basariya(T sonuc) {
         sonuc_ = std::move(sonuc);

@@ -86,7 +86,7 @@ Json KasaIstemci::_zarf(const HttpYanit &yanit, KsYazma yazma) {
 
 QCoro::Task<KasaHamYanit> KasaIstemci::idempotentYaz(QString yol, Json govde, KsYazma yazma) {
     const QString islemId = islemIdDenetle(ksS(ksAlan(govde, "islem_id")));
-    const HttpYanit yanit = co_await _post(std::move(yol), std::move(govde), islemId, kIdempotentSure, yazma);
+    const HttpYanit yanit = co_await _post(std::move(yol), std::move(govde), islemId, idempotentSure_, yazma);
     const Json zarf = _zarf(yanit, yazma);
     KasaHamYanit sonuc{.veri = veriNesnesi(zarf), .mesaj = ksS(ksAlan(zarf, "message"))};
     co_return sonuc;
@@ -160,6 +160,15 @@ QCoro::Task<KasaHamYanit> KasaIstemci::iadeHam(Json govde) {
 
 QCoro::Task<KasaHamYanit> KasaIstemci::gunSonuKapatHam(Json govde) {
     return idempotentYaz(QStringLiteral("/kasa/day-end/kapat"), std::move(govde), KsYazma::kapanis);
+}
+
+QCoro::Task<KasaSatisSonucu> KasaIstemci::tamamlaHam(Json govde) {
+    const KasaHamYanit ham = co_await idempotentYaz(QStringLiteral("/kasa/complete"), std::move(govde), KsYazma::satis);
+    KasaSatisSonucu sonuc = KasaSatisSonucu::json(ham.veri);
+    if (!sonuc.tanimli())
+        throw KsHata(ksBelirsizMetni(KsYazma::satis), std::nullopt, ApiErrorKind::invalidResponse, Json::object(),
+                     QString(), /*belirsiz=*/true, /*ucYok=*/false, KsYazma::satis);
+    co_return sonuc;
 }
 
 KasaOturumNotifier::KasaOturumNotifier(Kapsayici &kapsayici)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/kasa/kasa_kayitlari.h"
+#include "app/ekranlar/kasa/kasa_satis_istegi.h"
 #include "app/ekranlar/kasa/kasa_tarama.h"
 #include "app/ekranlar/kasa/ks_hata.h"
 #include "app/tarvix_shared/core/api/http_yanit.h"
@@ -46,6 +47,8 @@ public:
     KasaIstemci(HttpClient &client, TokenOkuyucu tokenOku = {}, OturumBittiIsleyici oturumBitti = {});
 
     HttpClient &client() const { return client_; }
+    // The reply limit of the idempotent writes (kIdempotentSure); fault tests shorten it.
+    void idempotentSureAyarla(std::chrono::milliseconds sure) { idempotentSure_ = sure; }
     // For requests that run on a client of their own (the PIN unlock).
     const TokenOkuyucu &tokenOku() const { return tokenOku_; }
     const OturumBittiIsleyici &oturumBitti() const { return oturumBitti_; }
@@ -66,6 +69,9 @@ public:
     // a body without a valid id fails at once with "Geçersiz islem_id: …" and sends nothing.
     QCoro::Task<KasaHamYanit> iadeHam(Json govde);
     QCoro::Task<KasaHamYanit> gunSonuKapatHam(Json govde);
+    // The sale, POST "/kasa/complete", by the same rule. A success that names no sale (neither
+    // number nor id) is no proof of a recording: it fails as unclear.
+    QCoro::Task<KasaSatisSonucu> tamamlaHam(Json govde);
 
     // The plumbing every operation of the till goes through, for the Parts that add their own.
     // A GET with the query; a transport failure becomes KsHata::aktarimdan as a read.
@@ -85,6 +91,7 @@ private:
     HttpClient &client_;
     TokenOkuyucu tokenOku_;
     OturumBittiIsleyici oturumBitti_;
+    std::chrono::milliseconds idempotentSure_ = kIdempotentSure;
 };
 
 // The till session: who is signed in, for which company. Every till file, pending write and

@@ -24,6 +24,8 @@ struct KasaSepetSatiri {
     // None for a line without a product id or quantity above 0.
     static std::optional<KasaSepetSatiri> json(const Json &deger);
     Json toJson() const;
+    // The line as a sale request carries it (kasa_satis_istegi.cpp).
+    Json istek() const;
 
     // Only the quantity and the product change; key, unit and label data stay.
     KasaSepetSatiri copyWith(std::optional<double> miktar,

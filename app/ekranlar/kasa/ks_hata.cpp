@@ -36,6 +36,23 @@ QString KsHata::sebep() const {
     return sunucuKodu_.isEmpty() ? ksS(ksAlan(veri_, "sebep")) : sunucuKodu_;
 }
 
+bool KsHata::yazilmadiginaKanit() const {
+    if (belirsiz_ || ucYok_ || !kod())
+        return false;
+    const int d = *kod();
+    if (d == 409)
+        return sunucuKodu_ == u"TUTAR_DEGISTI" || sunucuKodu_ == u"FIYAT_DEGISTI";
+    if (d == 422)
+        return sunucuKodu_ != u"ONAY_GEREKLI" && sunucuKodu_ != u"ONAY_KULLANICI_YOK" &&
+               sunucuKodu_ != u"ELLE_SATIS_KAPALI";
+    return d == 404 && !sunucuKodu_.isEmpty();
+}
+
+KsHata KsHata::belirsizOlarak(std::optional<QString> mesaj) const {
+    QString metin = mesaj ? *mesaj : message() + QLatin1Char('\n') + kOncekiBelirsiz;
+    return KsHata(std::move(metin), kod(), kind(), veri_, sunucuKodu_, true, ucYok_, yazma_);
+}
+
 QString ksBelirsizMetni(KsYazma yazma) {
     switch (yazma) {
     case KsYazma::iade:

@@ -31,6 +31,9 @@ public:
     static inline const QString kUcYok =
         QStringLiteral("Zelpa Market masaüstü uçları sunucuda henüz etkin değil.");
     static inline const QString kIptal = QStringLiteral("İstek iptal edildi.");
+    static inline const QString kOncekiBelirsiz =
+        QStringLiteral("Önceki denemenin sonucu hâlâ belirsiz (kaydedilmiş olabilir): aynı işlem "
+                       "numarasıyla tekrar deneyin — çift kayıt oluşmaz.");
     static inline const QString kBuyukOlasilikla = QStringLiteral(
         "Sunucu geçici bir hata verdi; işlem büyük olasılıkla kaydedilmedi. Emin olmak için aynı "
         "işlem numarasıyla tekrar deneyin — çift kayıt oluşmaz.");
@@ -50,6 +53,14 @@ public:
     KsYazma yazma() const { return yazma_; }
     // The server code, else the data's "sebep".
     QString sebep() const;
+
+    // The refusal shows that the server wrote nothing under the id: a changed amount or price,
+    // a validation failure other than a pending approval, an unknown record. Only then may an
+    // id that was sent before with an unclear outcome be settled as not recorded.
+    bool yazilmadiginaKanit() const;
+    // The same failure marked unclear, with mesaj, or by default the old message followed by a
+    // line saying that an earlier attempt may have been recorded.
+    KsHata belirsizOlarak(std::optional<QString> mesaj = std::nullopt) const;
 
     // Any caught error. A transport failure counts as a read; anything that is neither a till,
     // HTTP nor API error (an argument error, a programming error) gives kBeklenmeyen.

@@ -1,6 +1,7 @@
 // The till of the demo company: its start-up payload per user (tills "Merkez Kasa" and "Kasa 2",
 // scale prefixes, receipt settings, the user's till rights), the settings reads, the favourites,
-// and the two idempotent back-office writes (return and day-end close) with the outcome query.
+// the sale (POST "/kasa/complete") and the two idempotent back-office writes (return and day-end
+// close) with the outcome query, and GET "/_demo/kasa/satislar", the sales recorded so far.
 // Every till write and management call checks the user's right first (kasa_yetkisi.h) and
 // refuses with 403 "KASA_YETKI", whatever the client showed. A write is recorded once per
 // transaction id: the same id again gives the first answer back.
@@ -10,6 +11,9 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+
+#include <cmath>
+#include <vector>
 
 #include <map>
 #include <memory>
@@ -21,13 +25,19 @@ namespace {
 struct KayitliIslem {
     QString tur;
     Json yanit;
+    std::string govde;  // the body without its id: the same id must bring the same sale
+    qint64 hazirMs = 0; // until then the first request's answer is still on its way
 };
 
 struct Kayitlar {
     std::map<QString, KayitliIslem> islemler;
     qint64 sonIade = 0;
     qint64 sonZ = 0;
+    qint64 sonSatis = 0;
+    Json satislar = Json::array(); // what "/_demo/kasa/satislar" lists
 };
+
+
 
 bool islemIdGecerli(const QString &id) {
     static const QRegularExpression desen(QRegularExpression::anchoredPattern(
@@ -41,6 +51,130 @@ QString metin(const Json &v) {
 
 double sayi(const Json &v) {
     return v.is_number() ? v.get<double>() : 0.0;
+}
+
+double yuvarla(double x) {
+    return std::round(x * 100.0) / 100.0;
+}
+
+std::string kimliksiz(const Json &govde) {
+    Json kopya = govde;
+    if (kopya.is_object())
+        kopya.erase("islem_id");
+    return kopya.dump();
+}
+
+DemoYanit kalemHatasi(int durum, const char *kod, const QString &mesaj, const Json &urunId) {
+    return zarfHata(durum, mesaj, Json{{"code", kod}, {"data", {{"stok_kart_id", urunId}}}});
+}
+
+Json *urunBul(Json &katalog, const Json &id) {
+    if (!katalog.is_object() || !katalog.contains("urunler") || !id.is_number_integer())
+        return nullptr;
+    for (Json &u : katalog["urunler"])
+        if (u.value("id", Json(0)) == id)
+            return &u;
+    return nullptr;
+}
+
+// One sale: priced here from the catalogue, refused when a line cannot be sold or the total the
+// till showed differs, recorded once per transaction id.
+DemoYanit satisYap(DemoSunucu &s, Kayitlar &k, const DemoIstek &istek) {
+    const QString id = metin(istek.alan("islem_id"));
+    if (!islemIdGecerli(id))
+        return zarfHata(422, QStringLiteral("Geçersiz işlem numarası."), Json{{"code", "ISLEM_ID_GECERSIZ"}});
+    if (QString::fromUtf8(istek.baslik("X-Istek-Kimligi")) != id)
+        return zarfHata(422, QStringLiteral("İstek kimliği işlem numarasıyla aynı değil."),
+                        Json{{"code", "ISLEM_ID_GECERSIZ"}});
+    const std::string govde = kimliksiz(istek.govdeJson);
+    const qint64 simdi = QDateTime::currentMSecsSinceEpoch();
+    if (const auto it = k.islemler.find(id); it != k.islemler.end()) {
+        if (it->second.tur != u"satis" || it->second.govde != govde)
+            return zarfHata(409, QStringLiteral("Bu işlem numarasıyla başka bir kayıt var."),
+                            Json{{"code", "ISLEM_ID_CAKISMA"}});
+        if (simdi < it->second.hazirMs)
+            return zarfHata(409, QStringLiteral("Bu satış hâlâ işleniyor; biraz sonra sorun."),
+                            Json{{"code", "ISLEM_SURUYOR"}, {"data", {{"sebep", "devam_ediyor"}}}});
+        Json yanit = it->second.yanit;
+        yanit["tekrar"] = true;
+        return zarfBasari(std::move(yanit), QStringLiteral("Satış daha önce kaydedildi."));
+    }
+
+    const Json kalemler = istek.alan("items");
+    if (!kalemler.is_array() || kalemler.empty())
+        return zarfHata(422, QStringLiteral("Sepet boş."), Json{{"code", "SEPET_BOS"}});
+    Json &katalog = s.veri().belge(QStringLiteral("kasa/urunler"));
+    Json fisKalemleri = Json::array();
+    std::vector<std::pair<Json *, double>> dusulecek;
+    double araToplam = 0;
+    for (const Json &kalem : kalemler) {
+        const Json urunId = kalem.value("product_id", Json());
+        const double miktar = sayi(kalem.value("quantity", Json()));
+        Json *urun = urunBul(katalog, urunId);
+        if (!urun || miktar <= 0)
+            return kalemHatasi(422, "URUN_YOK", QStringLiteral("Ürün bulunamadı."), urunId);
+        const QString ad = metin(urun->value("title", Json()));
+        if (!urun->value("satisa_acik", true))
+            return kalemHatasi(422, "SATISA_KAPALI", ad + QStringLiteral(" satışa kapalı."), urunId);
+        if (!urun->value("fiyat_tanimli", true))
+            return kalemHatasi(422, "FIYAT_TANIMSIZ", ad + QStringLiteral(" için fiyat tanımlı değil."), urunId);
+        if (sayi(urun->value("stock", Json())) + 1e-9 < miktar)
+            return kalemHatasi(422, "STOK_YETERSIZ", ad + QStringLiteral(" için stok yetersiz."), urunId);
+        const double fiyat = sayi(urun->value("price", Json()));
+        const double tutar = yuvarla(fiyat * miktar);
+        araToplam += tutar;
+        dusulecek.emplace_back(urun, miktar);
+        fisKalemleri.push_back({{"ad", ad.toStdString()},
+                                {"miktar", miktar},
+                                {"birim", urun->value("unit", "Adet")},
+                                {"birim_fiyat", fiyat},
+                                {"tutar", tutar}});
+    }
+    const double indirim = yuvarla(sayi(istek.alan("discount")));
+    const double toplam = yuvarla(araToplam - indirim);
+    const Json beklenen = istek.alan("expected_total");
+    if (beklenen.is_number() && std::abs(beklenen.get<double>() - toplam) > 0.005)
+        return zarfHata(409, QStringLiteral("Satış tutarı değişti; yeni tutar %1 ₺.").arg(toplam, 0, 'f', 2),
+                        Json{{"code", "TUTAR_DEGISTI"}, {"data", {{"toplam", toplam}}}});
+
+    for (auto &[urun, miktar] : dusulecek)
+        (*urun)["stock"] = sayi(urun->value("stock", Json())) - miktar;
+    const qint64 satisId = ++k.sonSatis;
+    const std::string no = QStringLiteral("S-%1").arg(satisId, 6, 10, QLatin1Char('0')).toStdString();
+    const std::string tarih =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+    const Json odemeler = istek.alan("payments").is_array() ? istek.alan("payments") : Json::array();
+    double odenen = 0;
+    for (const Json &o : odemeler)
+        odenen += sayi(o.value("received", o.value("amount", Json(0))));
+    const double paraUstu = std::max(0.0, yuvarla(odenen - toplam));
+    const Json yontem = odemeler.size() == 1 ? odemeler[0].value("type", Json("nakit")) : Json("karma");
+    Json yanit{{"sale_id", satisId},
+               {"sale_no", no},
+               {"total", toplam},
+               {"discount", indirim},
+               {"change", paraUstu},
+               {"payment_method", yontem},
+               {"created_at", tarih},
+               {"tekrar", false},
+               {"fis",
+                {{"fis_no", no},
+                 {"tarih", tarih},
+                 {"kasiyer", istek.kullanici.value("name", "")},
+                 {"kalemler", fisKalemleri},
+                 {"indirim", indirim},
+                 {"toplam", toplam},
+                 {"odemeler", odemeler},
+                 {"para_ustu", paraUstu}}}};
+    k.islemler[id] = KayitliIslem{
+        .tur = QStringLiteral("satis"), .yanit = yanit, .govde = govde, .hazirMs = simdi + istek.yanitGecikmesiMs};
+    k.satislar.push_back({{"islem_id", id.toStdString()},
+                          {"sale_id", satisId},
+                          {"sale_no", no},
+                          {"total", toplam},
+                          {"kullanici", istek.kullaniciId.value_or(0)},
+                          {"created_at", tarih}});
+    return zarfBasari(std::move(yanit), QStringLiteral("Satış kaydedildi."));
 }
 
 Json yetkiler(const DemoIstek &istek) {
@@ -70,7 +204,7 @@ DemoIsleyici idempotent(std::shared_ptr<Kayitlar> k, QString tur, QString mesaj,
             return zarfBasari(it->second.yanit, mesaj);
         }
         Json veri = uret(istek, *k);
-        k->islemler[id] = KayitliIslem{.tur = tur, .yanit = veri};
+        k->islemler[id] = KayitliIslem{.tur = tur, .yanit = veri, .govde = {}, .hazirMs = 0};
         return zarfBasari(std::move(veri), mesaj);
     };
 }
@@ -146,6 +280,14 @@ void kaydet(DemoSunucu &sunucu) {
                                          {"tarih", simdi.toStdString()}}}};
                        })));
 
+    sunucu.yol("POST", "/kasa/complete", kasaYetkili(KasaHakki::satis, [s, kayitlar](const DemoIstek &istek) {
+                   return satisYap(*s, *kayitlar, istek);
+               }));
+
+    sunucu.kokYol("GET", "/_demo/kasa/satislar", [kayitlar](const DemoIstek &) {
+        return zarfBasari(Json{{"satislar", kayitlar->satislar}, {"adet", kayitlar->satislar.size()}});
+    });
+
     sunucu.yol("GET", "/kasa/islem", kasaYetkili(KasaHakki::erisim, [kayitlar](const DemoIstek &istek) {
                    const QString id = istek.sorguDegeri(QStringLiteral("islem_id"));
                    if (!islemIdGecerli(id))
@@ -154,9 +296,12 @@ void kaydet(DemoSunucu &sunucu) {
                    const auto it = kayitlar->islemler.find(id);
                    if (it == kayitlar->islemler.end())
                        return zarfBasari(Json{{"durum", "yok"}});
-                   return zarfBasari(Json{{"durum", "tamamlandi"},
-                                          {"tur", it->second.tur.toStdString()},
-                                          {"yanit", it->second.yanit}});
+                   Json veri{{"durum", "tamamlandi"},
+                             {"tur", it->second.tur.toStdString()},
+                             {"yanit", it->second.yanit}};
+                   if (it->second.tur == u"satis")
+                       veri["satis_id"] = it->second.yanit.value("sale_id", Json(0));
+                   return zarfBasari(std::move(veri));
                }));
 }
 

@@ -117,6 +117,92 @@ private Q_SLOTS:
         QVERIFY(!ks->belirsiz());
     }
 
+    // A sale is recorded once per transaction id: the same body again gives the first answer
+    // marked as a repeat, another body under the id is a clash; the server prices the sale and
+    // refuses a changed total or a line it cannot sell, and each sale has its receipt.
+    void satisBirKezKaydedilir() {
+        Ortam o;
+        QVERIFY(o.kur(1));
+        const auto satis = [](qint64 urun, double miktar, double toplam) {
+            return Ortam::govde({{"items", {{{"product_id", urun}, {"quantity", miktar}, {"unit", "Adet"}}}},
+                                 {"payments", {{{"type", "nakit"}, {"amount", toplam}}}},
+                                 {"expected_total", toplam}});
+        };
+        const Json g = satis(51, 2, 655.4);
+        const QString id = QString::fromStdString(g["islem_id"].get<std::string>());
+        const KasaIslemDurumu once = bekle(o.istemci().islemDurumu(id));
+        QVERIFY(!once.tamamlandi);
+        const KasaSatisSonucu ilk = bekle(o.istemci().tamamlaHam(g));
+        QVERIFY(ilk.satisNo.startsWith(QStringLiteral("S-")));
+        QCOMPARE(ilk.toplam, 655.4);
+        QVERIFY(!ilk.tekrar);
+        QCOMPARE(ksS(ksAlan(ilk.fis, "fis_no")), ilk.satisNo);
+        const KasaSatisSonucu tekrar = bekle(o.istemci().tamamlaHam(g));
+        QCOMPARE(tekrar.satisId, ilk.satisId);
+        QVERIFY(tekrar.tekrar);
+        const KasaIslemDurumu sonra = bekle(o.istemci().islemDurumu(id));
+        QVERIFY(sonra.tamamlandiMi(QStringLiteral("satis")));
+        QCOMPARE(sonra.satisId, ilk.satisId);
+
+        Json baska = satis(51, 1, 327.7);
+        baska["islem_id"] = g["islem_id"];
+        const auto cakisma = istisna<KsHata>(bekle(hatasi(o.istemci().tamamlaHam(baska))));
+        QVERIFY(cakisma);
+        QCOMPARE(cakisma->sunucuKodu(), QStringLiteral("ISLEM_ID_CAKISMA"));
+
+        const auto tutar = istisna<KsHata>(bekle(hatasi(o.istemci().tamamlaHam(satis(51, 1, 300)))));
+        QVERIFY(tutar);
+        QCOMPARE(tutar->sunucuKodu(), QStringLiteral("TUTAR_DEGISTI"));
+        QCOMPARE(ksD(ksAlan(tutar->veri(), "toplam")), 327.7);
+        QVERIFY(tutar->yazilmadiginaKanit());
+
+        const auto stok = istisna<KsHata>(bekle(hatasi(o.istemci().tamamlaHam(satis(51, 1000, 327700)))));
+        QVERIFY(stok);
+        QCOMPARE(stok->sunucuKodu(), QStringLiteral("STOK_YETERSIZ"));
+        QCOMPARE(ksI(ksAlan(stok->veri(), "stok_kart_id")), 51);
+
+        // The cashier-only user may sell.
+        Ortam kasiyer;
+        QVERIFY(kasiyer.kur(2));
+        QVERIFY(bekle(kasiyer.istemci().tamamlaHam(satis(51, 1, 327.7))).satisId > 0);
+    }
+
+    // The fault switches: a server error before the write says nothing was written; one after it
+    // and a reply cut after its head leave the sale recorded once, which a resend confirms.
+    void hataAnahtarlari_data() {
+        QTest::addColumn<QByteArray>("anahtar");
+        QTest::addColumn<bool>("yazilir");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("yazmadan 503") << QByteArray(R"({"hata_durumu":503})") << false << KsHata::kBuyukOlasilikla;
+        QTest::newRow("yazıp 500") << QByteArray(R"({"yaz_ve_hata":500})") << true << ksBelirsizMetni(KsYazma::satis);
+        QTest::newRow("yazıp düşür") << QByteArray(R"({"yaz_ve_dusur":true})") << true
+                                     << ksBelirsizMetni(KsYazma::satis);
+        QTest::newRow("yazıp yarıda kes") << QByteArray(R"({"yaz_ve_yarim_kes":true})") << true
+                                          << ksBelirsizMetni(KsYazma::satis);
+    }
+    void hataAnahtarlari() {
+        QFETCH(QByteArray, anahtar);
+        QFETCH(bool, yazilir);
+        QFETCH(QString, mesaj);
+        Ortam o;
+        QVERIFY(o.kur(1));
+        Json ayar = Json::parse(anahtar.toStdString());
+        ayar["yol_oneki"] = "/kasa/complete";
+        ayar["kalan"] = 1;
+        QString hata;
+        QVERIFY2(o.sunucu.anahtarlar().guncelle(ayar, &hata), qPrintable(hata));
+        const Json g = Ortam::govde({{"items", {{{"product_id", 51}, {"quantity", 1}, {"unit", "Adet"}}}},
+                                     {"expected_total", 327.7}});
+        const QString id = QString::fromStdString(g["islem_id"].get<std::string>());
+        const auto ilk = istisna<KsHata>(bekle(hatasi(o.istemci().tamamlaHam(g))));
+        QVERIFY(ilk);
+        QVERIFY(ilk->belirsiz());
+        QCOMPARE(ilk->mesaj(), mesaj);
+        QCOMPARE(bekle(o.istemci().islemDurumu(id)).tamamlandi, yazilir);
+        const KasaSatisSonucu ikinci = bekle(o.istemci().tamamlaHam(g));
+        QCOMPARE(ikinci.tekrar, yazilir);
+    }
+
     // The owner's return is recorded once per transaction id, and the outcome can be asked for.
     void sahibinIadesiBirKezKaydedilir() {
         Ortam o;

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <qcoro/qcorosignal.h>
 #include <qcoro/qcorotimer.h>
 
 #include <stdexcept>
@@ -20,6 +21,17 @@ using namespace tarvix::test;
 using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(tarvix::KsSorguSonucu)
+Q_DECLARE_METATYPE(tarvix::KsAkisAsamasi)
+
+// The pause before a resend, run by hand: it records what was asked and ends on ilerle().
+class ElleBekleme : public QObject {
+    Q_OBJECT
+public:
+    QList<std::chrono::milliseconds> istenen;
+    void ilerle() { Q_EMIT tetik(); }
+Q_SIGNALS:
+    void tetik();
+};
 
 namespace {
 
@@ -41,6 +53,52 @@ QCoro::Task<std::optional<Json>> gecikmeliCevap(std::chrono::milliseconds sure, 
 QCoro::Task<> hicbirSey(std::optional<QString>) {
     co_return;
 }
+
+QCoro::Task<KasaSatisSonucu> gecikmeliSonuc(KasaSatisSonucu sonuc) {
+    co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+    co_return sonuc;
+}
+
+QCoro::Task<> elleBekle(ElleBekleme *b, std::chrono::milliseconds sure) {
+    b->istenen.append(sure);
+    co_await qCoro(b, &ElleBekleme::tetik);
+}
+
+// One scripted answer: "dusur" or "<status> <body>".
+Yanit betik(const QString &satir) {
+    if (satir == u"dusur")
+        return Yanit::dusur();
+    const qsizetype bosluk = satir.indexOf(QLatin1Char(' '));
+    return Yanit::ham(satir.left(bosluk).toInt(), satir.mid(bosluk + 1).toUtf8());
+}
+
+// A sale flow on the scripted server, with the pause run by hand and every call of the
+// persistence callback recorded.
+struct SatisOrtami {
+    BetikliSunucu sunucu;
+    AuthOrtami auth{sunucu.url(QStringLiteral("/api/mobile"))};
+    KasaIstemci istemci{*auth.client};
+    ElleBekleme bekleme;
+    QList<std::optional<QString>> kayitlar;
+    const QString id = ksIslemIdUret();
+    const Json govde{{"islem_id", id.toStdString()}, {"items", Json::array()}, {"expected_total", 10.0}};
+    KsIslemAkisi<KasaSatisSonucu> akis{
+        [this](std::optional<QString> k) {
+            kayitlar.append(k);
+            return hicbirSey(k);
+        },
+        [this](QString k) { return ksSatisSorgula(istemci, std::move(k)); }};
+
+    SatisOrtami() {
+        akis.beklemeAyarla([this](std::chrono::milliseconds sure) { return elleBekle(&bekleme, sure); });
+    }
+    KsIslemAkisi<KasaSatisSonucu>::Gonderim gonderim() {
+        return [this](QString) { return istemci.tamamlaHam(govde); };
+    }
+    QList<AlinanIstek> satislar() const {
+        return sunucu.istekler("POST", QStringLiteral("/api/mobile/kasa/complete"));
+    }
+};
 
 } // namespace
 
@@ -184,6 +242,184 @@ private Q_SLOTS:
             QVERIFY(akis.kayitli());
             QCOMPARE(bekle(yerel.bekleyenOku(KasaBekleyenTur::iade, 1, 2)), kayit);
         }
+    }
+
+    // Every outcome of the first send, and of the automatic resend after an unclear one: the
+    // resend goes once, after the 2 s pause, with the same id in body and header; a refusal of
+    // an id sent before settles the sale only when it proves nothing was written.
+    void gonderimSonuclari_data() {
+        QTest::addColumn<QStringList>("yanitlar");
+        QTest::addColumn<KsAkisAsamasi>("asama");
+        QTest::addColumn<QString>("mesaj");
+        QTest::addColumn<int>("gonderim");
+        const QString satis = ksBelirsizMetni(KsYazma::satis);
+        const QString kayit = R"(200 {"success":true,"data":{"sale_no":"S-1","total":10}})";
+        const QString onceki = QStringLiteral("\n") + KsHata::kOncekiBelirsiz;
+        QTest::newRow("kaydedildi") << QStringList{kayit} << KsAkisAsamasi::basarili << QString() << 1;
+        QTest::newRow("success false")
+            << QStringList{R"(200 {"success":false,"message":"Satış reddedildi"})"} << KsAkisAsamasi::hata
+            << QStringLiteral("Satış reddedildi") << 1;
+        QTest::newRow("ilk 404 sayfası") << QStringList{"404 <html>Not Found</html>"} << KsAkisAsamasi::hata
+                                         << KsHata::kUcYok << 1;
+        QTest::newRow("JSON değil") << QStringList{"200 <html>"} << KsAkisAsamasi::belirsiz << satis << 2;
+        QTest::newRow("satış numarasız başarı")
+            << QStringList{R"(200 {"success":true,"data":{}})"} << KsAkisAsamasi::belirsiz << satis << 2;
+        QTest::newRow("500 yazılmadı")
+            << QStringList{R"(500 {"success":false,"message":"x","data":{"yazildi":false}})"}
+            << KsAkisAsamasi::belirsiz << KsHata::kBuyukOlasilikla << 2;
+        QTest::newRow("yanıtsız iki kez") << QStringList{"dusur"} << KsAkisAsamasi::belirsiz << satis << 2;
+        QTest::newRow("sonra kaydedildi") << QStringList{"dusur", kayit} << KsAkisAsamasi::basarili << QString()
+                                          << 2;
+        QTest::newRow("sonra TUTAR_DEGISTI")
+            << QStringList{"dusur", R"(409 {"success":false,"message":"Tutar değişti","code":"TUTAR_DEGISTI","data":{"toplam":12.5}})"}
+            << KsAkisAsamasi::hata << QStringLiteral("Tutar değişti") << 2;
+        QTest::newRow("sonra 403")
+            << QStringList{"dusur", R"(403 {"success":false,"message":"Yetkiniz yok"})"}
+            << KsAkisAsamasi::belirsiz << QStringLiteral("Yetkiniz yok") + onceki << 2;
+        QTest::newRow("sonra 422 ONAY_GEREKLI")
+            << QStringList{"dusur", R"(422 {"success":false,"message":"Onay gerekli","code":"ONAY_GEREKLI"})"}
+            << KsAkisAsamasi::belirsiz << QStringLiteral("Onay gerekli") + onceki << 2;
+        QTest::newRow("sonra 422 stok")
+            << QStringList{"dusur", R"(422 {"success":false,"message":"Stok yetersiz","code":"STOK_YETERSIZ"})"}
+            << KsAkisAsamasi::hata << QStringLiteral("Stok yetersiz") << 2;
+        QTest::newRow("sonra 404 sayfası") << QStringList{"dusur", "404 <html>"} << KsAkisAsamasi::belirsiz
+                                           << KsHata::kUcYok + onceki << 2;
+    }
+    void gonderimSonuclari() {
+        QFETCH(QStringList, yanitlar);
+        QFETCH(KsAkisAsamasi, asama);
+        QFETCH(QString, mesaj);
+        QFETCH(int, gonderim);
+        SatisOrtami o;
+        QList<int> denemeler;
+        QList<Yanit> sira;
+        for (const QString &y : yanitlar)
+            sira.append(betik(y));
+        o.sunucu.isle("POST", QStringLiteral("/api/mobile/kasa/complete"),
+                      [&, sira, n = 0](const AlinanIstek &) mutable {
+                          denemeler.append(o.akis.gonderimSayisi());
+                          return sira.at(std::min<qsizetype>(n++, sira.size() - 1));
+                      });
+
+        auto gorev = o.akis.baslat(o.gonderim(), o.id);
+        QCOMPARE(o.akis.asama(), KsAkisAsamasi::gonderiliyor);
+        QVERIFY(QTest::qWaitFor([&] { return o.akis.asama() != KsAkisAsamasi::gonderiliyor; }, 5000));
+        if (gonderim == 2) {
+            QCOMPARE(o.akis.asama(), KsAkisAsamasi::belirsiz);
+            QCOMPARE(o.bekleme.istenen, (QList<std::chrono::milliseconds>{std::chrono::milliseconds(2000)}));
+            QCOMPARE(o.satislar().size(), 1);
+            o.bekleme.ilerle();
+        }
+        const std::optional<KasaSatisSonucu> sonuc = bekle(std::move(gorev));
+        QTest::qWait(20);
+
+        QCOMPARE(o.akis.asama(), asama);
+        QCOMPARE(o.satislar().size(), gonderim);
+        QCOMPARE(denemeler, gonderim == 2 ? (QList<int>{1, 2}) : QList<int>{1});
+        QCOMPARE(o.bekleme.istenen.size(), gonderim - 1); // never a second automatic resend
+        for (const AlinanIstek &istek : o.satislar()) {
+            QCOMPARE(QString::fromUtf8(istek.baslik("X-Istek-Kimligi")), o.id);
+            QCOMPARE(istek.json().value("islem_id", ""), o.id.toStdString());
+        }
+        QCOMPARE(bool(sonuc), asama == KsAkisAsamasi::basarili);
+        if (!mesaj.isEmpty())
+            QCOMPARE(o.akis.hata() ? o.akis.hata()->mesaj() : QString(), mesaj);
+        QCOMPARE(o.akis.islemId(), o.id);
+        // The record is stored before the first send and goes only with a final outcome.
+        const bool kesin = asama != KsAkisAsamasi::belirsiz;
+        QCOMPARE(o.kayitlar.first(), std::optional<QString>(o.id));
+        QCOMPARE(o.kayitlar.size(), kesin ? 2 : 1);
+        QCOMPARE(o.akis.kayitli(), !kesin);
+        QCOMPARE(o.akis.yeniIslemeAcik(), kesin);
+    }
+
+    // The server already holds the id: no resend, the status question goes at once and its
+    // record settles the sale.
+    void cakismadaHemenSorar() {
+        SatisOrtami o;
+        o.sunucu.jsonYanitla("POST", QStringLiteral("/api/mobile/kasa/complete"), 409,
+                             {{"success", false}, {"message", "Çakışma"}, {"code", "ISLEM_ID_CAKISMA"}});
+        o.sunucu.zarfYanitla("GET", QStringLiteral("/api/mobile/kasa/islem"), 200, true, QString(),
+                             {{"durum", "tamamlandi"}, {"tur", "satis"}, {"yanit", {{"sale_no", "S-9"}}}});
+        const std::optional<KasaSatisSonucu> sonuc = bekle(o.akis.baslat(o.gonderim(), o.id));
+        QVERIFY(sonuc);
+        QCOMPARE(sonuc->satisNo, QStringLiteral("S-9"));
+        QVERIFY(sonuc->tekrar);
+        QCOMPARE(o.akis.asama(), KsAkisAsamasi::basarili);
+        QCOMPARE(o.satislar().size(), 1);
+        QVERIFY(o.bekleme.istenen.isEmpty());
+        QCOMPARE(o.sunucu.istekSayisi("GET", QStringLiteral("/api/mobile/kasa/islem")), 1);
+        QCOMPARE(o.kayitlar.last(), std::nullopt);
+    }
+
+    // Releasing or closing the flow during the pause: nothing more is sent. A release drops the
+    // record; a closed flow keeps it for the next start and stops counting as busy.
+    void bekleyisteVazgecme_data() {
+        QTest::addColumn<bool>("birakilir");
+        QTest::newRow("bırak") << true;
+        QTest::newRow("kapat") << false;
+    }
+    void bekleyisteVazgecme() {
+        QFETCH(bool, birakilir);
+        const int once = KsIslemAkisiTemel::mesgulSayisi();
+        SatisOrtami o;
+        o.sunucu.yanitla("POST", QStringLiteral("/api/mobile/kasa/complete"), Yanit::dusur());
+        auto gorev = o.akis.baslat(o.gonderim(), o.id);
+        QVERIFY(QTest::qWaitFor([&] { return o.bekleme.istenen.size() == 1; }, 5000));
+        QCOMPARE(o.akis.asama(), KsAkisAsamasi::belirsiz);
+        if (birakilir)
+            QVERIFY(bekle(o.akis.birak()));
+        else
+            o.akis.kapat();
+        o.bekleme.ilerle();
+        QVERIFY(!bekle(std::move(gorev)));
+        QTest::qWait(50);
+        QCOMPARE(o.satislar().size(), 1);
+        QCOMPARE(KsIslemAkisiTemel::mesgulSayisi(), once);
+        if (birakilir) {
+            QCOMPARE(o.akis.asama(), KsAkisAsamasi::bos);
+            QCOMPARE(o.akis.islemId(), std::nullopt);
+            QCOMPARE(o.kayitlar, (QList<std::optional<QString>>{o.id, std::nullopt}));
+        } else {
+            QCOMPARE(o.kayitlar, (QList<std::optional<QString>>{o.id}));
+        }
+    }
+
+    // A manual resend after the automatic one sends once more with the same id; a new write is
+    // refused while one is open; a broken id is replaced and counts as never sent.
+    void elleTekrarVeBaslatKurallari() {
+        SatisOrtami o;
+        o.sunucu.yanitla("POST", QStringLiteral("/api/mobile/kasa/complete"),
+                         QList<Yanit>{Yanit::dusur(), Yanit::dusur(),
+                                      Yanit::zarf(200, true, QString(), {{"sale_id", 41}})});
+        auto gorev = o.akis.baslat(o.gonderim(), o.id);
+        QVERIFY(QTest::qWaitFor([&] { return o.bekleme.istenen.size() == 1; }, 5000));
+        o.bekleme.ilerle();
+        QVERIFY(!bekle(std::move(gorev)));
+        QCOMPARE(o.akis.asama(), KsAkisAsamasi::belirsiz);
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, bekle(o.akis.baslat(o.gonderim(), ksIslemIdUret())));
+        QCOMPARE(o.akis.islemId(), o.id);
+        const std::optional<KasaSatisSonucu> sonuc = bekle(o.akis.tekrarDene());
+        QVERIFY(sonuc);
+        QCOMPARE(sonuc->satisId, 41);
+        QCOMPARE(o.satislar().size(), 3);
+        QCOMPARE(o.akis.gonderimSayisi(), 3);
+        QCOMPARE(o.akis.asama(), KsAkisAsamasi::basarili);
+        o.akis.sifirla();
+        QCOMPARE(o.akis.asama(), KsAkisAsamasi::bos);
+
+        QString gonderilen;
+        const QString bozuk = o.id.toUpper();
+        const std::optional<KasaSatisSonucu> yeni = bekle(o.akis.baslat(
+            [&gonderilen](QString id) {
+                gonderilen = id;
+                return gecikmeliSonuc(KasaSatisSonucu{.satisId = 1});
+            },
+            bozuk, /*oncedenGonderildi=*/true));
+        QVERIFY(yeni);
+        QVERIFY(ksIslemIdGecerli(gonderilen));
+        QVERIFY(gonderilen != o.id);
+        QVERIFY(!o.akis.oncedenGonderildi());
     }
 
     // A record stored with an upper-case id is never taken up, so nothing is asked or resent.
