@@ -72,11 +72,12 @@ CariHareketPenceresi *hareketAc(Ortam &o, std::shared_ptr<Bitis> &bitis, qint64 
     bitis = baslat(cariHareketPenceresi(&o.ekran, *o.oturum, QStringLiteral("Şahin Market"), id,
                                         QStringLiteral("tahsilat")));
     CariHareketPenceresi *g = nullptr;
-    QTest::qWaitFor([&] { return (g = o.ekran.findChild<CariHareketPenceresi *>()) != nullptr; }, 3000);
+    // A dialog that never opens is caught by the caller's check of the result.
+    (void)QTest::qWaitFor([&] { return (g = o.ekran.findChild<CariHareketPenceresi *>()) != nullptr; }, 3000);
     if (g) {
         auto izS = cariHareketSozlukProvider(*o.oturum).izle(0);
         auto izF = cariFormSecenekProvider(*o.oturum).izle(0);
-        QTest::qWaitFor([&] { return izS.durum().deger && izF.durum().deger; }, 5000);
+        (void)QTest::qWaitFor([&] { return izS.durum().deger && izF.durum().deger; }, 5000);
         QCoreApplication::processEvents();
     }
     return g;
@@ -318,7 +319,7 @@ private Q_SLOTS:
         QVERIFY(o.kur());
         CariListeDenetleyici d(*o.oturum, CariSorgusu{});
         cariListeEylemleriniBagla(*o.oturum, d, &o.ekran);
-        o.sunucu.anahtarlar().gecikme = {.deger = 300, .yolOneki = QStringLiteral("/cari")};
+        o.sunucu.anahtarlar().gecikme = {.deger = 300, .yolOneki = QStringLiteral("/cari"), .kalan = std::nullopt};
         CariSatiri a;
         a.id = 201;
         a.cariTipi = QStringLiteral("musteri");
