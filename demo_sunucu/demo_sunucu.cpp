@@ -166,11 +166,10 @@ bool DemoSunucu::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
         bitir(yanitlayici, soket, islem.yanit, islem.karar, istek.yontem, gunlukYolu, baslangic);
         return true;
     }
-    QTimer::singleShot(islem.karar.gecikmeMs, Qt::PreciseTimer, this,
-                       [this, yanitlayici, soket, yanit = std::move(islem.yanit), karar = islem.karar,
-                        yontem = istek.yontem, gunlukYolu, baslangic] {
-                           bitir(yanitlayici, soket, yanit, karar, yontem, gunlukYolu, baslangic);
-                       });
+    QTimer::singleShot(
+        islem.karar.gecikmeMs, Qt::PreciseTimer, this,
+        [this, yanitlayici, soket, yanit = std::move(islem.yanit), karar = islem.karar, yontem = istek.yontem,
+         gunlukYolu, baslangic] { bitir(yanitlayici, soket, yanit, karar, yontem, gunlukYolu, baslangic); });
     return true;
 }
 

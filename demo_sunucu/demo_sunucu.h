@@ -86,8 +86,8 @@ private:
     DemoYanit ayarIsle(const DemoIstek &istek, bool yerelden);
     void kullaniciyiBagla(DemoIstek &istek) const;
     void bitir(const std::shared_ptr<QHttpServerResponder> &yanitlayici, const QPointer<QTcpSocket> &soket,
-               const DemoYanit &yanit, const AnahtarKarari &karar, const QString &yontem, const QString &gunlukYolu,
-               qint64 baslangicMs);
+               const DemoYanit &yanit, const AnahtarKarari &karar, const QString &yontem,
+               const QString &gunlukYolu, qint64 baslangicMs);
     void gunlukYaz(const QString &yontem, const QString &yol, const QString &sonuc, qint64 ms);
 
     DemoSunucuAyarlari ayarlar_;

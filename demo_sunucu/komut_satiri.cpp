@@ -46,14 +46,16 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
                                         QStringLiteral("İsteği işler, sonra bağlantıyı yanıtsız kapatır."));
     const QCommandLineOption pazaryeriDemo(
         QStringLiteral("pazaryeri-demo"),
-        QStringLiteral("Bu kadar saniyede bir demo pazaryeri siparişi (ara sıra soru) ekler."), QStringLiteral("SN"));
+        QStringLiteral("Bu kadar saniyede bir demo pazaryeri siparişi (ara sıra soru) ekler."),
+        QStringLiteral("SN"));
     const QCommandLineOption cokCari(QStringLiteral("cok-cari"),
                                      QStringLiteral("Demo cariler yerine 10.000 üretilmiş cari sunar."));
     const QCommandLineOption guncelleme(
         QStringLiteral("guncelleme"),
         QStringLiteral("Güncelleme denetiminin sunduğu: yok, istege-bagli, zorunlu, bozuk-ozet, bozuk-imza."),
         QStringLiteral("KIP"));
-    ayristirici.addOptions({yardim, port, veri, gecikme, hataDurumu, yazVeDusur, pazaryeriDemo, cokCari, guncelleme});
+    ayristirici.addOptions(
+        {yardim, port, veri, gecikme, hataDurumu, yazVeDusur, pazaryeriDemo, cokCari, guncelleme});
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());
@@ -100,7 +102,8 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
                                          QStringLiteral("zorunlu"), QStringLiteral("bozuk-ozet"),
                                          QStringLiteral("bozuk-imza")};
         if (!kKipler.contains(ayristirici.value(guncelleme)))
-            return hata(QStringLiteral("--guncelleme şunlardan biri olmalı: ") + kKipler.join(QStringLiteral(", ")));
+            return hata(QStringLiteral("--guncelleme şunlardan biri olmalı: ") +
+                        kKipler.join(QStringLiteral(", ")));
         k.ayarlar.guncellemeKipi = ayristirici.value(guncelleme);
     }
     return k;

@@ -46,7 +46,8 @@ double ortanca(std::vector<double> v) {
 }
 
 bool yuklendi(const CariListeEkrani &e) {
-    return QTest::qWaitFor([&] { return e.denetleyici().sonSayfa() && !e.denetleyici().yukleniyor(); }, 20000);
+    return QTest::qWaitFor([&] { return e.denetleyici().sonSayfa() && !e.denetleyici().yukleniyor(); },
+                           20000);
 }
 
 } // namespace
@@ -93,7 +94,8 @@ int main(int argc, char **argv) {
             Json kopya = Json::array();
             for (const CariSatiri &r : sayfa.satirlar)
                 kopya.push_back(r.ham);
-            const Json govde{{"items", kopya}, {"sayfa", 1}, {"toplam", sayfa.toplam}, {"sayfa_boyutu", boyut}};
+            const Json govde{
+                {"items", kopya}, {"sayfa", 1}, {"toplam", sayfa.toplam}, {"sayfa_boyutu", boyut}};
             saat.start();
             const CariListe cozulen = CariListe::json(govde, boyut);
             cozme.push_back(ms(saat));
@@ -122,7 +124,8 @@ int main(int argc, char **argv) {
             QTest::qWait(CariListeDenetleyici::kAramaBeklemesiMs - 1);
             QElapsedTimer saat;
             saat.start();
-            if (!QTest::qWaitFor([&] { return d.sorgu().q == QString::fromLatin1(s) && !d.yukleniyor(); }, 20000))
+            if (!QTest::qWaitFor([&] { return d.sorgu().q == QString::fromLatin1(s) && !d.yukleniyor(); },
+                                 20000))
                 return 1;
             e->repaint();
             arama.push_back(ms(saat));

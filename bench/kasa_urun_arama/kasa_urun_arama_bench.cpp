@@ -35,12 +35,14 @@ QString barkod(int i) {
 }
 
 Json katalog() {
-    const char *markalar[] = {"Pınar", "Sütaş", "Ülker", "Eti", "Torku", "Şölen", "Yörsan", "Tukaş",
-                              "Tat", "Dr. Oetker", "Çaykur", "Doğuş", "Öncü", "Tariş", "Kızılay", "Uludağ"};
-    const char *urunler[] = {"Süt", "Tam Yağlı Süt", "Beyaz Peynir", "Kaşar Peyniri", "Yoğurt", "Ayran",
-                             "Bisküvi", "Çikolata", "Gofret", "Salça", "Zeytinyağı", "Ayçiçek Yağı",
-                             "Makarna", "Pirinç", "Mercimek", "Şeker", "Çay", "Kahve", "Maden Suyu",
-                             "Gazoz", "Sucuk", "Kıyma", "Deterjan", "Şampuan", "Diş Macunu"};
+    const char *markalar[] = {"Pınar",  "Sütaş", "Ülker",   "Eti",        "Torku",  "Şölen",
+                              "Yörsan", "Tukaş", "Tat",     "Dr. Oetker", "Çaykur", "Doğuş",
+                              "Öncü",   "Tariş", "Kızılay", "Uludağ"};
+    const char *urunler[] = {"Süt",        "Tam Yağlı Süt", "Beyaz Peynir", "Kaşar Peyniri", "Yoğurt",
+                             "Ayran",      "Bisküvi",       "Çikolata",     "Gofret",        "Salça",
+                             "Zeytinyağı", "Ayçiçek Yağı",  "Makarna",      "Pirinç",        "Mercimek",
+                             "Şeker",      "Çay",           "Kahve",        "Maden Suyu",    "Gazoz",
+                             "Sucuk",      "Kıyma",         "Deterjan",     "Şampuan",       "Diş Macunu"};
     const char *olculer[] = {"1 L", "500 ml", "200 g", "1 kg", "5 kg", "330 ml", "750 g", "12'li"};
     QRandomGenerator r(26);
     Json items = Json::array();
@@ -50,7 +52,10 @@ Json katalog() {
                                .arg(QString::fromUtf8(urunler[r.bounded(25)]))
                                .arg(QString::fromUtf8(olculer[r.bounded(8)]))
                                .arg(i % 97);
-        Json u{{"id", i}, {"title", ad.toStdString()}, {"barcode", barkod(i).toStdString()}, {"price", 10 + i % 300}};
+        Json u{{"id", i},
+               {"title", ad.toStdString()},
+               {"barcode", barkod(i).toStdString()},
+               {"price", 10 + i % 300}};
         if (i % 10 == 0)
             u["barcodes"] = Json::array({barkod(kUrun + i).toStdString()});
         items.push_back(std::move(u));
@@ -118,9 +123,9 @@ int main(int argc, char **argv) {
     std::printf("\n");
 
     // ara: every prefix of each query, as the cashier types it.
-    const char *sorgular[] = {"süt",          "peynir",       "beyaz peynir",    "tam yağlı süt",
-                              "pınar süt 1",  "çikolata 12",  "şampuan 500 ml",  "869000001",
-                              "kahve",        "zeytinyağı 1", "olmayan ürün",    "ülker gofret 750"};
+    const char *sorgular[] = {"süt",         "peynir",       "beyaz peynir",   "tam yağlı süt",
+                              "pınar süt 1", "çikolata 12",  "şampuan 500 ml", "869000001",
+                              "kahve",       "zeytinyağı 1", "olmayan ürün",   "ülker gofret 750"};
     Olcum hepsi;
     for (const char *sorgu : sorgular) {
         const QString q = QString::fromUtf8(sorgu);

@@ -2,22 +2,22 @@
 
 // The modules of the stand-in server, one line each, in the order their routes are added: the
 // folder moduller/<ad>/ defines `void <ad>::kaydet(DemoSunucu &)`.
-#define TARVIX_DEMO_MODULLER(M)                                                                              \
-    M(saglik)        /* GET /saglik, GET /demo/ben */                                                        \
-    M(menu)          /* GET /menu */                                                                         \
-    M(auth)          /* POST /auth/login, GET /auth/me, POST /auth/logout */                                 \
-    M(asistan)       /* GET /asistan/ozet */                                                                 \
-    M(depo)          /* GET /depo/kart-ara */                                                                \
-    M(arama)         /* GET /arama */                                                                        \
-    M(ust_cubuk)     /* GET /ust-cubuk */                                                                    \
-    M(bildirim_tercihleri) /* GET, POST /bildirim-tercihleri */                                              \
-    M(kasa)          /* /kasa/baslangic, /kasa/ayarlar/…, /kasa/islem, /kasa/refund, /kasa/day-end/kapat … */ \
-    M(takvim)        /* /calendar/reminders/…, /calendar/events, /calendar/upcoming, /calendar/special-days */ \
-    M(kasa_urunler)  /* GET /kasa/urunler (moduller/kasa/kasa_urunler.cpp) */                               \
-    M(kasa_tarama)   /* POST /kasa/scan (moduller/kasa/kasa_tarama.cpp) */                                  \
-    M(pazaryeri_bildirim) /* GET /notifications, POST /notifications/:id/read, POST /_demo/bildirim */       \
-    M(cari)          /* GET /cari…, /cari-siniflandirma, /cari-hareket/turler, /cari-odeme/firma; POST the lookups */ \
-    M(giris_sayfasi) /* GET /login (the web panel's sign-in page, also at the root) */                    \
+#define TARVIX_DEMO_MODULLER(M)                                                                                \
+    M(saglik)              /* GET /saglik, GET /demo/ben */                                                    \
+    M(menu)                /* GET /menu */                                                                     \
+    M(auth)                /* POST /auth/login, GET /auth/me, POST /auth/logout */                             \
+    M(asistan)             /* GET /asistan/ozet */                                                             \
+    M(depo)                /* GET /depo/kart-ara */                                                            \
+    M(arama)               /* GET /arama */                                                                    \
+    M(ust_cubuk)           /* GET /ust-cubuk */                                                                \
+    M(bildirim_tercihleri) /* GET, POST /bildirim-tercihleri */                                                \
+    M(kasa)   /* /kasa/baslangic, /kasa/ayarlar/…, /kasa/islem, /kasa/refund, /kasa/day-end/kapat … */     \
+    M(takvim) /* /calendar/reminders/…, /calendar/events, /calendar/upcoming, /calendar/special-days */      \
+    M(kasa_urunler)       /* GET /kasa/urunler (moduller/kasa/kasa_urunler.cpp) */                             \
+    M(kasa_tarama)        /* POST /kasa/scan (moduller/kasa/kasa_tarama.cpp) */                                \
+    M(pazaryeri_bildirim) /* GET /notifications, POST /notifications/:id/read, POST /_demo/bildirim */         \
+    M(cari) /* GET /cari…, /cari-siniflandirma, /cari-hareket/turler, /cari-odeme/firma; POST the lookups */ \
+    M(giris_sayfasi) /* GET /login (the web panel's sign-in page, also at the root) */                         \
     M(guncelleme)    /* GET /api/v1/desktop-apps/tarvix/update, the offered archive and its ".sig" */
 
 namespace tarvix::demo {

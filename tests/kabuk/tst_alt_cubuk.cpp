@@ -170,7 +170,8 @@ void TstAltCubuk::guncellemeDenetimi_data() {
     QTest::addColumn<QString>("dil");
     QTest::addColumn<std::optional<GuncellemeBilgisi>>("cevap");
     QTest::addColumn<QString>("toast");
-    QTest::newRow("yeni sürüm") << "tr" << std::optional<GuncellemeBilgisi>({.guncellemeVar = true, .surum = "0.9.0"})
+    QTest::newRow("yeni sürüm") << "tr"
+                                << std::optional<GuncellemeBilgisi>({.guncellemeVar = true, .surum = "0.9.0"})
                                 << "Yeni sürüm hazır: 0.9.0 | Alttaki karttan kurabilirsiniz.";
     QTest::newRow("güncel") << "tr" << std::optional<GuncellemeBilgisi>(GuncellemeBilgisi{})
                             << "Tarvix güncel | Kullandığınız 0.8.3 en yeni sürüm.";

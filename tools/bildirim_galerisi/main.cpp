@@ -2,9 +2,9 @@
 // payloads. With "--png-klasoru DIR" each state is drawn offscreen into DIR and the program exits;
 // without it the five-card state stays open to try by hand.
 #include "app/bildirim/bildirim_penceresi_durumu.h"
+#include "app/bildirim/pazaryeri/py_kartlari.h"
 #include "app/bildirim/pencere/bildirim_paneli.h"
 #include "app/bildirim/pencere/bildirim_paneli_denetleyici.h"
-#include "app/bildirim/pazaryeri/py_kartlari.h"
 #include "app/bildirim/pencere/kart.h"
 #include "app/core/tema.h"
 
@@ -204,14 +204,16 @@ int pngYaz(const QString &klasor) {
     }
     {
         // The marketplace alerts' own cards: one order, a group, and the could-not-open card.
-        const auto uyari = [&simdi](qint64 id, const char *tur, const char *kod, const char *ref, const char *govde) {
-            return PyBildirim::fromJson(Json{{"id", id},
-                                             {"type", tur},
-                                             {"title", std::string(tur) == "new_order" ? "Yeni sipariş: Trendyol" : ""},
-                                             {"body", govde},
-                                             {"marketplace_code", kod},
-                                             {"reference_id", ref},
-                                             {"created_at", simdi.toString(Qt::ISODate).toStdString()}});
+        const auto uyari = [&simdi](qint64 id, const char *tur, const char *kod, const char *ref,
+                                    const char *govde) {
+            return PyBildirim::fromJson(
+                Json{{"id", id},
+                     {"type", tur},
+                     {"title", std::string(tur) == "new_order" ? "Yeni sipariş: Trendyol" : ""},
+                     {"body", govde},
+                     {"marketplace_code", kod},
+                     {"reference_id", ref},
+                     {"created_at", simdi.toString(Qt::ISODate).toStdString()}});
         };
         const QList<PyBildirim> grup{
             uyari(41, "new_order", "trendyol", "10293847561", "Ayşe Y. · Seramik kupa seti · 349,90 ₺"),
@@ -220,10 +222,11 @@ int pngYaz(const QString &klasor) {
             uyari(44, "new_order", "pttavm", "PTT5512", "Emre Ş. · Çelik termos ×2 · 758,00 ₺"),
             uyari(45, "new_question", "pazarama", "", "“Kargo ne zaman çıkar?” — Elif Ç.")};
         Pencere p;
-        tamam &= kaydet(p.ciz(yuk({pyAcilamadiKarti(simdi, QStringLiteral("/n11/siparisler")),
-                                   pyGrupKarti(grup, std::nullopt, simdi), pyKart(grup.first(), std::nullopt)},
-                                  0)),
-                        klasor, QStringLiteral("pazaryeri.png"));
+        tamam &=
+            kaydet(p.ciz(yuk({pyAcilamadiKarti(simdi, QStringLiteral("/n11/siparisler")),
+                              pyGrupKarti(grup, std::nullopt, simdi), pyKart(grup.first(), std::nullopt)},
+                             0)),
+                   klasor, QStringLiteral("pazaryeri.png"));
     }
     return tamam ? 0 : 1;
 }

@@ -30,7 +30,8 @@ QCoro::Task<bool> onaydanCevap(QWidget *ust, QString yol) {
     DpxOnayAyari ayar;
     ayar.metin = QFileInfo(yol).fileName() + QStringLiteral(" zaten var. Yerine bu liste yazılsın mı?");
     ayar.tehlike = true;
-    const bool evet = co_await dpxOnay(ust, QStringLiteral("Dosya zaten var"), QStringLiteral("Üzerine yaz"), ayar);
+    const bool evet =
+        co_await dpxOnay(ust, QStringLiteral("Dosya zaten var"), QStringLiteral("Üzerine yaz"), ayar);
     co_return evet;
 }
 

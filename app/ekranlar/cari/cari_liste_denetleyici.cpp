@@ -31,10 +31,9 @@ CariListeDenetleyici::CariListeDenetleyici(Kapsayici &kapsayici, CariSorgusu bas
         gizli_.insert(k);
     aramaSaati_.setSingleShot(true);
     aramaSaati_.setInterval(kAramaBeklemesiMs);
-    connect(&aramaSaati_, &QTimer::timeout, this, [this] {
-        filtrele(sorgu_.kopya({.q = ara_.trimmed()}));
-    });
-    connect(&cariYetkiProvider(kapsayici_), &CariYetkiNotifier::degisti, this, &CariListeDenetleyici::degisti);
+    connect(&aramaSaati_, &QTimer::timeout, this, [this] { filtrele(sorgu_.kopya({.q = ara_.trimmed()})); });
+    connect(&cariYetkiProvider(kapsayici_), &CariYetkiNotifier::degisti, this,
+            &CariListeDenetleyici::degisti);
     ozet_ = cariOzetProvider(kapsayici_).izle(0);
     connect(&ozet_.sinyal(), &SaglayiciSinyali::degisti, this, &CariListeDenetleyici::degisti);
     izle();

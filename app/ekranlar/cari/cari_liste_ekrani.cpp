@@ -109,13 +109,15 @@ CariListeEkrani::CariListeEkrani(Kapsayici &kapsayici, CariSorgusu baslangic, QW
     g->setSpacing(14);
     p_->kartlar = new Yuva(p_->gorunum);
     g->addWidget(p_->kartlar);
-    p_->filtre = new CariFiltrePaneli(
-        {.ekFiltreDegistir = [d] { d->ekFiltreDegistir(); },
-         .aramaDegisti = [d](const QString &m) { d->aramaDegisti(m); },
-         .aramayiUygula = [d](const QString &m) { d->aramayiUygula(m); },
-         .uygula = [d](const CariSorgusu &q) { d->filtrele(q); },
-         .temizle = [d] { d->temizle(); }},
-        d->aramaMetni());
+    p_->filtre = new CariFiltrePaneli({.ekFiltreDegistir = [d] { d->ekFiltreDegistir(); },
+                                       .aramaDegisti = [d](const QString &m) { d->aramaDegisti(m); },
+                                       .aramayiUygula = [d](const QString &m) { d->aramayiUygula(m); },
+                                       .uygula = [d](const CariSorgusu &q) { d->filtrele(q); },
+                                       .temizle =
+                                           [d] {
+                                               d->temizle();
+                                           }},
+                                      d->aramaMetni());
     ara_ = p_->filtre->arama();
     g->addWidget(new DpxKart(p_->filtre));
 
@@ -128,7 +130,8 @@ CariListeEkrani::CariListeEkrani(Kapsayici &kapsayici, CariSorgusu baslangic, QW
     p_->bar->setRange(0, 0);
     p_->bar->setTextVisible(false);
     p_->bar->setFixedHeight(2);
-    p_->bar->setStyleSheet(s("QProgressBar{border:0;background:#EFF6FF;}QProgressBar::chunk{background:#2563EB;}"));
+    p_->bar->setStyleSheet(
+        s("QProgressBar{border:0;background:#EFF6FF;}QProgressBar::chunk{background:#2563EB;}"));
     gd->addWidget(p_->bar);
     p_->durum = new Yuva(govde);
     gd->addWidget(p_->durum);
@@ -138,12 +141,14 @@ CariListeEkrani::CariListeEkrani(Kapsayici &kapsayici, CariSorgusu baslangic, QW
     p_->serit = new Yuva(govde);
     p_->serit->layout()->setContentsMargins(12, 12, 12, 4);
     gd->addWidget(p_->serit);
-    p_->tablo = new CariListeTablosu(
-        {.satirSec = [d](qint64 id, bool sec) { d->satirSec(id, sec); },
-         .tumunuSec = [d](bool sec) { d->tumunuSec(sec); },
-         .kolonDegistir = [d](const QString &k) { d->kolonDegistir(k); },
-         .eylem = [d](const CariSatiri &r, const QString &k) { d->eylem(r, k); }},
-        govde);
+    p_->tablo = new CariListeTablosu({.satirSec = [d](qint64 id, bool sec) { d->satirSec(id, sec); },
+                                      .tumunuSec = [d](bool sec) { d->tumunuSec(sec); },
+                                      .kolonDegistir = [d](const QString &k) { d->kolonDegistir(k); },
+                                      .eylem =
+                                          [d](const CariSatiri &r, const QString &k) {
+                                              d->eylem(r, k);
+                                          }},
+                                     govde);
     gd->addWidget(p_->tablo);
     p_->sayfalama = new Yuva(govde);
     gd->addWidget(p_->sayfalama);
@@ -183,10 +188,11 @@ void CariListeEkrani::ciz() {
         sonYetki_ = yetki;
         QList<QWidget *> eylemler;
         if (yetki.duzenle) {
-            auto *oto = new DpxDugme({.etiket = s("Otomatik ödendi ayarı"),
-                                      .simge = Ikon{0xf0d0},
-                                      .eylem = [d] { d->otoFirmaIste(); },
-                                      .ipucu = s("Gelen / kestiğiniz faturalar cariye bağlanınca otomatik kapansın")});
+            auto *oto = new DpxDugme(
+                {.etiket = s("Otomatik ödendi ayarı"),
+                 .simge = Ikon{0xf0d0},
+                 .eylem = [d] { d->otoFirmaIste(); },
+                 .ipucu = s("Gelen / kestiğiniz faturalar cariye bağlanınca otomatik kapansın")});
             oto->setObjectName(s("cari-oto-firma"));
             eylemler << oto;
         }
@@ -199,15 +205,15 @@ void CariListeEkrani::ciz() {
             yeni->setObjectName(s("cari-yeni"));
             eylemler << yeni;
         }
-        p_->baslik->koy(new CariBaslik(s("Cari"), s("Müşteri ve tedarikçilerinizi yönetin."), cari_ikon::kKullanicilar,
-                                       {}, eylemler));
+        p_->baslik->koy(new CariBaslik(s("Cari"), s("Müşteri ve tedarikçilerinizi yönetin."),
+                                       cari_ikon::kKullanicilar, {}, eylemler));
     }
 
     if (!gorebilir) {
         p_->gorunum->hide();
         if (!p_->yetkisiz->ic()) {
-            auto hata = std::make_exception_ptr(CariHata(s("Cari listesini görüntüleme yetkiniz yok."), 403,
-                                                         ApiErrorKind::forbidden));
+            auto hata = std::make_exception_ptr(
+                CariHata(s("Cari listesini görüntüleme yetkiniz yok."), 403, ApiErrorKind::forbidden));
             auto *kart = new CariDurumKarti(hata);
             kart->setObjectName(s("cari-yetki-yok"));
             p_->yetkisiz->koy(kart);
@@ -218,16 +224,16 @@ void CariListeEkrani::ciz() {
     p_->gorunum->show();
 
     const std::optional<CariOzet> ozet = d->ozet();
-    const bool ozetDegisti = !ozetCizildi_ || sonOzet_.has_value() != ozet.has_value() ||
-                             (ozet && (sonOzet_->toplam != ozet->toplam || sonOzet_->aktif != ozet->aktif ||
-                                       sonOzet_->net != ozet->net || sonOzet_->alacak != ozet->alacak ||
-                                       sonOzet_->borc != ozet->borc || sonOzet_->musteri != ozet->musteri ||
-                                       sonOzet_->tedarikci != ozet->tedarikci || sonOzet_->herIkisi != ozet->herIkisi ||
-                                       sonOzet_->bakiyeVar != ozet->bakiyeVar));
+    const bool ozetDegisti =
+        !ozetCizildi_ || sonOzet_.has_value() != ozet.has_value() ||
+        (ozet &&
+         (sonOzet_->toplam != ozet->toplam || sonOzet_->aktif != ozet->aktif || sonOzet_->net != ozet->net ||
+          sonOzet_->alacak != ozet->alacak || sonOzet_->borc != ozet->borc ||
+          sonOzet_->musteri != ozet->musteri || sonOzet_->tedarikci != ozet->tedarikci ||
+          sonOzet_->herIkisi != ozet->herIkisi || sonOzet_->bakiyeVar != ozet->bakiyeVar));
     if (ozetDegisti) {
-        p_->kartlar->koy(new CariOzetKartlari(ozet, [d](const QString &durum) {
-            d->filtrele(d->sorgu().kopya({.durum = durum}));
-        }));
+        p_->kartlar->koy(new CariOzetKartlari(
+            ozet, [d](const QString &durum) { d->filtrele(d->sorgu().kopya({.durum = durum})); }));
     }
     // The filter row is made anew only when what it shows changed: an open drop-down stays.
     if (ozetDegisti || !filtreCizildi_ || sonSorgu_ != d->sorgu() || sonEkAcik_ != d->ekFiltreAcik()) {
@@ -254,7 +260,8 @@ void CariListeEkrani::ciz() {
     }
     p_->durum->koy(nullptr);
     if (d->hata() && !d->yukleniyor()) {
-        auto *u = new CariUyari(s("Liste tazelenemedi: ") + cariHataMetni(d->hata()), cari_ikon::kUyari, nullptr, true);
+        auto *u = new CariUyari(s("Liste tazelenemedi: ") + cariHataMetni(d->hata()), cari_ikon::kUyari,
+                                nullptr, true);
         u->setObjectName(s("cari-liste-uyari"));
         p_->uyari->koy(u);
     } else {
@@ -264,10 +271,14 @@ void CariListeEkrani::ciz() {
     if (!d->secim().isEmpty()) {
         p_->serit->koy(new CariSecimSeridi(
             int(secili.size()), d->kaydediliyor(), yetki.duzenle,
-            {.csv = [this, d] { csv_->disaAktar(d->sonSayfa() ? d->sonSayfa()->satirlar : QList<CariSatiri>{}); },
+            {.csv = [this,
+                     d] { csv_->disaAktar(d->sonSayfa() ? d->sonSayfa()->satirlar : QList<CariSatiri>{}); },
              .temizle = [d] { d->secimiTemizle(); },
              .acikKapat = [d] { d->topluAcikKapatIste(); },
-             .otoOdendi = [d](int secim) { d->topluOtoOdendiIste(secim); }}));
+             .otoOdendi =
+                 [d](int secim) {
+                     d->topluOtoOdendiIste(secim);
+                 }}));
     } else {
         p_->serit->koy(nullptr);
     }
@@ -281,9 +292,13 @@ void CariListeEkrani::ciz() {
         a.toplam = sayfa->toplam;
         a.bas = sayfa->toplam == 0 ? 0 : qint64(sayfa->sayfa - 1) * boyut + 1;
         a.bit = std::min<qint64>(qint64(sayfa->sayfa) * boyut, sayfa->toplam);
-        a.sayfaDegisti = [d](int n) { d->filtrele(d->sorgu().kopya({.sayfa = n})); };
+        a.sayfaDegisti = [d](int n) {
+            d->filtrele(d->sorgu().kopya({.sayfa = n}));
+        };
         a.boyut = d->sorgu().limit;
-        a.boyutDegisti = [d](int b) { d->filtrele(d->sorgu().kopya({.limit = b})); };
+        a.boyutDegisti = [d](int b) {
+            d->filtrele(d->sorgu().kopya({.limit = b}));
+        };
         auto *pager = new CariSayfalama(a);
         pager->setObjectName(s("cari-sayfalama"));
         p_->sayfalama->koy(pager);
@@ -291,7 +306,8 @@ void CariListeEkrani::ciz() {
     } else {
         p_->tablo->hide();
         p_->sayfalama->koy(nullptr);
-        p_->bos->koy(new CariBosDurum(d->sorgu().filtreVar(), yetki.ekle, [d] { d->temizle(); }, [d] { d->yeni(); }));
+        p_->bos->koy(new CariBosDurum(
+            d->sorgu().filtreVar(), yetki.ekle, [d] { d->temizle(); }, [d] { d->yeni(); }));
     }
 }
 

@@ -100,7 +100,8 @@ private:
 
 class Pill : public QAbstractButton {
 public:
-    Pill(const QString &etiket, std::optional<qint64> sayi, bool secili, std::function<void()> tik, QWidget *ust)
+    Pill(const QString &etiket, std::optional<qint64> sayi, bool secili, std::function<void()> tik,
+         QWidget *ust)
         : QAbstractButton(ust), sayi_(sayi ? crSayi(double(*sayi), 0) : s("…")), secili_(secili) {
         setText(etiket);
         setCursor(Qt::PointingHandCursor);
@@ -125,7 +126,9 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         p.setPen(secili_ ? QColor(0x25, 0x63, 0xEB) : QColor(0xE2, 0xE8, 0xF0));
-        p.setBrush(secili_ ? QColor(0x25, 0x63, 0xEB) : uzerinde_ ? QColor(0xF1, 0xF5, 0xF9) : QColor(Qt::white));
+        p.setBrush(secili_     ? QColor(0x25, 0x63, 0xEB)
+                   : uzerinde_ ? QColor(0xF1, 0xF5, 0xF9)
+                               : QColor(Qt::white));
         p.drawRoundedRect(r, 16, 16);
         QFont f = font();
         f.setPixelSize(13);
@@ -188,7 +191,8 @@ QList<CariOzetKartiVerisi> simgesizKartlar(const std::optional<CariOzet> &o) {
     }
     const qint64 musteri = std::max<qint64>(0, o->musteri - o->herIkisi);
     const qint64 tedarikci = std::max<qint64>(0, o->tedarikci - o->herIkisi);
-    QString alt = QString(s("Müşteri: <b>") + sayi(musteri) + s("</b> · Tedarikçi: <b>") + sayi(tedarikci) + s("</b>"));
+    QString alt =
+        QString(s("Müşteri: <b>") + sayi(musteri) + s("</b> · Tedarikçi: <b>") + sayi(tedarikci) + s("</b>"));
     if (o->herIkisi > 0)
         alt += s(" · Her ikisi: <b>") + sayi(o->herIkisi) + s("</b>");
     // Built apart: a QStringBuilder inside an aggregate's initialiser outlives its operands with GCC 12.
@@ -199,12 +203,24 @@ QList<CariOzetKartiVerisi> simgesizKartlar(const std::optional<CariOzet> &o) {
     std::optional<QColor> netRenk;
     if (o->bakiyeVar)
         netRenk = o->net > 0.004 ? kYesil : o->net < -0.004 ? kKirmizi : kGri;
-    k.append({s("Net Bakiye"), DpxRenk::camgobegi, o->bakiyeVar ? crPara(o->net) : yok, netRenk,
-              s("Alacak − borç farkı"), {}});
-    k.append({s("Toplam Alacak"), DpxRenk::yesil, o->bakiyeVar ? crPara(o->alacak) : yok,
-              o->bakiyeVar ? std::optional<QColor>(kYesil) : std::nullopt, s("Bakiyesi artı olan cariler"), {}});
-    k.append({s("Toplam Borç"), DpxRenk::kirmizi, o->bakiyeVar ? crPara(o->borc) : yok,
-              o->bakiyeVar ? std::optional<QColor>(kKirmizi) : std::nullopt, s("Bakiyesi eksi olan cariler"), {}});
+    k.append({s("Net Bakiye"),
+              DpxRenk::camgobegi,
+              o->bakiyeVar ? crPara(o->net) : yok,
+              netRenk,
+              s("Alacak − borç farkı"),
+              {}});
+    k.append({s("Toplam Alacak"),
+              DpxRenk::yesil,
+              o->bakiyeVar ? crPara(o->alacak) : yok,
+              o->bakiyeVar ? std::optional<QColor>(kYesil) : std::nullopt,
+              s("Bakiyesi artı olan cariler"),
+              {}});
+    k.append({s("Toplam Borç"),
+              DpxRenk::kirmizi,
+              o->bakiyeVar ? crPara(o->borc) : yok,
+              o->bakiyeVar ? std::optional<QColor>(kKirmizi) : std::nullopt,
+              s("Bakiyesi eksi olan cariler"),
+              {}});
     return k;
 }
 
@@ -212,19 +228,22 @@ QList<CariOzetKartiVerisi> simgesizKartlar(const std::optional<CariOzet> &o) {
 
 QList<CariOzetKartiVerisi> cariOzetKartlari(const std::optional<CariOzet> &o) {
     QList<CariOzetKartiVerisi> k = simgesizKartlar(o);
-    const Ikon simgeler[] = {cari_ikon::kKullanicilar, Ikon{0xf058}, Ikon{0xf24e}, Ikon{0xf062}, Ikon{0xf063}};
+    const Ikon simgeler[] = {cari_ikon::kKullanicilar, Ikon{0xf058}, Ikon{0xf24e}, Ikon{0xf062},
+                             Ikon{0xf063}};
     for (int i = 0; i < k.size() && i < 5; ++i)
         k[i].ikon = simgeler[i];
     return k;
 }
 
-CariOzetKartlari::CariOzetKartlari(const std::optional<CariOzet> &ozet, std::function<void(const QString &)> durumSec,
-                                   QWidget *ust)
+CariOzetKartlari::CariOzetKartlari(const std::optional<CariOzet> &ozet,
+                                   std::function<void(const QString &)> durumSec, QWidget *ust)
     : QWidget(ust) {
     for (const CariOzetKartiVerisi &v : cariOzetKartlari(ozet)) {
         std::function<void()> tik;
         if (!v.durum.isEmpty() && durumSec)
-            tik = [durumSec, d = v.durum] { durumSec(d); };
+            tik = [durumSec, d = v.durum] {
+                durumSec(d);
+            };
         kartlar_ << new OzetKarti(v, tik, this);
     }
     QSizePolicy p(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -264,7 +283,8 @@ void CariOzetKartlari::yerlestir() {
     }
 }
 
-CariFiltrePaneli::CariFiltrePaneli(Geri geri, const QString &arama, QWidget *ust) : QWidget(ust), geri_(std::move(geri)) {
+CariFiltrePaneli::CariFiltrePaneli(Geri geri, const QString &arama, QWidget *ust)
+    : QWidget(ust), geri_(std::move(geri)) {
     auto *dizi = new QVBoxLayout(this);
     dizi->setContentsMargins(14, 12, 14, 12);
     dizi->setSpacing(10);
@@ -278,14 +298,16 @@ CariFiltrePaneli::CariFiltrePaneli(Geri geri, const QString &arama, QWidget *ust
     ara_ = new DpxGirdi({.metin = arama,
                          .ipucu = s("İsim, kod, vergi no, e-posta, telefon ara…"),
                          .onEk = buyutec,
-                         .degisti = [this](const QString &m) {
-                             if (geri_.aramaDegisti)
-                                 geri_.aramaDegisti(m);
-                         },
-                         .enter = [this] {
-                             if (geri_.aramayiUygula)
-                                 geri_.aramayiUygula(ara_->metin());
-                         }},
+                         .degisti =
+                             [this](const QString &m) {
+                                 if (geri_.aramaDegisti)
+                                     geri_.aramaDegisti(m);
+                             },
+                         .enter =
+                             [this] {
+                                 if (geri_.aramayiUygula)
+                                     geri_.aramayiUygula(ara_->metin());
+                             }},
                         ust_);
     ara_->setObjectName(s("cari-arama"));
     ara_->setFixedWidth(320);
@@ -298,11 +320,14 @@ void CariFiltrePaneli::resizeEvent(QResizeEvent *olay) {
     QWidget::resizeEvent(olay);
     const int h = layout()->heightForWidth(width());
     if (h > 0 && minimumHeight() != h)
-        QMetaObject::invokeMethod(this, [this] {
-            const int yeni = layout()->heightForWidth(width());
-            if (yeni > 0)
-                setMinimumHeight(yeni);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const int yeni = layout()->heightForWidth(width());
+                if (yeni > 0)
+                    setMinimumHeight(yeni);
+            },
+            Qt::QueuedConnection);
 }
 
 void CariFiltrePaneli::aramaMetniAyarla(const QString &metin) {
@@ -340,22 +365,25 @@ void CariFiltrePaneli::guncelle(const CariSorgusu &q, const std::optional<CariOz
     };
     for (const PillTanimi &p : pilller) {
         const QString anahtar = s(p.anahtar);
-        auto *pill = new Pill(s(p.etiket), p.sayi, q.tip == anahtar, [kopyala, anahtar] { kopyala({.tip = anahtar}); },
-                              ust_);
+        auto *pill = new Pill(
+            s(p.etiket), p.sayi, q.tip == anahtar, [kopyala, anahtar] { kopyala({.tip = anahtar}); }, ust_);
         pill->setObjectName(s("cari-pill-") + anahtar);
         satir->addWidget(pill);
     }
     satir->addWidget(ara_);
     auto *tip = new DpxSecici<QString>(
         q.tip,
-        {{s("tumu"), s("Tüm Tipler")}, {s("musteri"), s("Müşteri")}, {s("tedarikci"), s("Tedarikçi")},
+        {{s("tumu"), s("Tüm Tipler")},
+         {s("musteri"), s("Müşteri")},
+         {s("tedarikci"), s("Tedarikçi")},
          {s("her_ikisi"), s("Her İkisi")}},
         [kopyala](const QString &v) { kopyala({.tip = v.isEmpty() ? s("tumu") : v}); }, ust_);
     tip->setObjectName(s("cari-tip-secici"));
     tip->setFixedWidth(150);
     satir->addWidget(tip);
     auto *durum = new DpxSecici<QString>(
-        q.durum, {{s("tumu"), s("Durum: Tümü")}, {s("aktif"), s("Durum: Aktif")}, {s("pasif"), s("Durum: Pasif")}},
+        q.durum,
+        {{s("tumu"), s("Durum: Tümü")}, {s("aktif"), s("Durum: Aktif")}, {s("pasif"), s("Durum: Pasif")}},
         [kopyala](const QString &v) { kopyala({.durum = v.isEmpty() ? s("tumu") : v}); }, ust_);
     durum->setObjectName(s("cari-durum-secici"));
     durum->setFixedWidth(150);
@@ -363,8 +391,8 @@ void CariFiltrePaneli::guncelle(const CariSorgusu &q, const std::optional<CariOz
 
     const int ekSayi = q.ekFiltreSayisi();
     // Built apart: a QStringBuilder inside an aggregate's initialiser outlives its operands with GCC 12.
-    const QString ekEtiket =
-        ekSayi > 0 ? QString(s("Diğer Filtreler (") + QString::number(ekSayi) + s(")")) : s("Diğer Filtreler");
+    const QString ekEtiket = ekSayi > 0 ? QString(s("Diğer Filtreler (") + QString::number(ekSayi) + s(")"))
+                                        : s("Diğer Filtreler");
     auto *ekDugme = new DpxDugme({.etiket = ekEtiket,
                                   .simge = ekAcik ? cari_ikon::kYukari : cari_ikon::kHuni,
                                   .eylem = geri_.ekFiltreDegistir},
@@ -373,7 +401,9 @@ void CariFiltrePaneli::guncelle(const CariSorgusu &q, const std::optional<CariOz
     ekDugme->setProperty("rozet", ekSayi);
     satir->addWidget(ekDugme);
     if (q.filtreVar()) {
-        auto *temizle = new DpxDugme({.etiket = s("Temizle"), .simge = Ikon{0xf00d}, .eylem = geri_.temizle,
+        auto *temizle = new DpxDugme({.etiket = s("Temizle"),
+                                      .simge = Ikon{0xf00d},
+                                      .eylem = geri_.temizle,
                                       .ipucu = s("Süzgeçleri varsayılana döndür")},
                                      ust_);
         temizle->setObjectName(s("cari-temizle"));
@@ -388,7 +418,9 @@ void CariFiltrePaneli::guncelle(const CariSorgusu &q, const std::optional<CariOz
         ekDizi->setSpacing(12);
         auto *siralama = new DpxSecici<QString>(
             q.siralama,
-            {{s("az"), s("İsim (A → Z)")}, {s("za"), s("İsim (Z → A)")}, {s("yeni"), s("En yeni kayıt")},
+            {{s("az"), s("İsim (A → Z)")},
+             {s("za"), s("İsim (Z → A)")},
+             {s("yeni"), s("En yeni kayıt")},
              {s("eski"), s("En eski kayıt")}},
             [kopyala](const QString &v) { kopyala({.siralama = v.isEmpty() ? s("az") : v}); });
         siralama->setObjectName(s("cari-siralama"));
@@ -398,7 +430,8 @@ void CariFiltrePaneli::guncelle(const CariSorgusu &q, const std::optional<CariOz
         QList<DpxSecenek<int>> boyutlar;
         for (int b : {10, 25, 50, 100})
             boyutlar.append({b, QString::number(b) + s(" kayıt")});
-        auto *limit = new DpxSecici<int>(q.limit, boyutlar, [kopyala](const int &v) { kopyala({.limit = v}); });
+        auto *limit =
+            new DpxSecici<int>(q.limit, boyutlar, [kopyala](const int &v) { kopyala({.limit = v}); });
         limit->setObjectName(s("cari-limit"));
         auto *a2 = new DpxAlan(s("Sayfa başına"), false, limit, {}, ek_);
         a2->setFixedWidth(150);
@@ -409,7 +442,8 @@ void CariFiltrePaneli::guncelle(const CariSorgusu &q, const std::optional<CariOz
     }
 }
 
-CariSecimSeridi::CariSecimSeridi(int adet, bool kaydediliyor, bool duzenle, Geri geri, QWidget *ust) : QWidget(ust) {
+CariSecimSeridi::CariSecimSeridi(int adet, bool kaydediliyor, bool duzenle, Geri geri, QWidget *ust)
+    : QWidget(ust) {
     setObjectName(s("cari-secim-seridi"));
     auto *dizi = new SarmaliDuzen(8, 8, false, this);
     dizi->setContentsMargins(14, 8, 14, 8);
@@ -427,9 +461,12 @@ CariSecimSeridi::CariSecimSeridi(int adet, bool kaydediliyor, bool duzenle, Geri
     csv->setEnabled(!kaydediliyor);
     dizi->addWidget(csv);
     if (duzenle) {
-        auto *kapat = new DpxDugme({.etiket = s("Açık faturaları kapat"), .simge = Ikon{0xf560}, .eylem = geri.acikKapat,
-                                    .ipucu = s("Seçili carilerin tüm açık faturaları fatura tarihiyle Ödendi / Tahsil edildi")},
-                                   this);
+        auto *kapat = new DpxDugme(
+            {.etiket = s("Açık faturaları kapat"),
+             .simge = Ikon{0xf560},
+             .eylem = geri.acikKapat,
+             .ipucu = s("Seçili carilerin tüm açık faturaları fatura tarihiyle Ödendi / Tahsil edildi")},
+            this);
         kapat->setObjectName(s("cari-toplu-acik-kapat"));
         dizi->addWidget(kapat);
         auto *oto = new DpxDugme({.etiket = s("Otomatik ödendi ▾"), .ipucu = s("Otomatik ödendi")}, this);
@@ -438,7 +475,8 @@ CariSecimSeridi::CariSecimSeridi(int adet, bool kaydediliyor, bool duzenle, Geri
         oto->setEylem([oto, otoGeri] {
             auto *m = new QMenu(oto);
             m->setAttribute(Qt::WA_DeleteOnClose);
-            const std::pair<int, const char *> secenekler[] = {{0, "Firma varsayılanı"}, {1, "Her zaman"}, {2, "Hiçbir zaman"}};
+            const std::pair<int, const char *> secenekler[] = {
+                {0, "Firma varsayılanı"}, {1, "Her zaman"}, {2, "Hiçbir zaman"}};
             for (const auto &[deger, metin] : secenekler) {
                 QAction *a = m->addAction(s(metin));
                 a->setData(deger);
@@ -451,7 +489,8 @@ CariSecimSeridi::CariSecimSeridi(int adet, bool kaydediliyor, bool duzenle, Geri
         });
         dizi->addWidget(oto);
     }
-    auto *temizle = new DpxDugme({.etiket = s("Seçimi temizle"), .simge = Ikon{0xf00d}, .eylem = geri.temizle}, this);
+    auto *temizle =
+        new DpxDugme({.etiket = s("Seçimi temizle"), .simge = Ikon{0xf00d}, .eylem = geri.temizle}, this);
     temizle->setObjectName(s("cari-secimi-temizle"));
     dizi->addWidget(temizle);
 }
@@ -464,27 +503,29 @@ void CariSecimSeridi::paintEvent(QPaintEvent *) {
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
 }
 
-CariBosDurum::CariBosDurum(bool filtreVar, bool ekle, std::function<void()> temizle, std::function<void()> yeni,
-                           QWidget *ust)
+CariBosDurum::CariBosDurum(bool filtreVar, bool ekle, std::function<void()> temizle,
+                           std::function<void()> yeni, QWidget *ust)
     : QWidget(ust) {
     setObjectName(s("cari-bos-durum"));
     auto *dizi = new QVBoxLayout(this);
     dizi->setContentsMargins(24, 40, 24, 40);
     dizi->setSpacing(8);
     dizi->setAlignment(Qt::AlignHCenter);
-    auto *simge = new QLabel(tarvix::ikon((filtreVar ? cari_ikon::kAra : cari_ikon::kKullanicilar).kod), this);
+    auto *simge =
+        new QLabel(tarvix::ikon((filtreVar ? cari_ikon::kAra : cari_ikon::kKullanicilar).kod), this);
     simge->setFont(ikonYaziTipi(IkonStili::Dolu, 22));
     simge->setAlignment(Qt::AlignCenter);
     simge->setFixedSize(56, 56);
     simge->setStyleSheet(QStringLiteral("background:#F1F5F9;color:#94A3B8;border-radius:28px;"));
     dizi->addWidget(simge, 0, Qt::AlignHCenter);
-    auto *baslik = etiket(filtreVar ? s("Bu filtreyle eşleşen cari yok") : s("Henüz cari kaydı yok"), 16, QFont::Bold,
-                          QColor(0x0F, 0x17, 0x2A), this);
+    auto *baslik = etiket(filtreVar ? s("Bu filtreyle eşleşen cari yok") : s("Henüz cari kaydı yok"), 16,
+                          QFont::Bold, QColor(0x0F, 0x17, 0x2A), this);
     baslik->setAlignment(Qt::AlignCenter);
     dizi->addWidget(baslik);
-    auto *metin = etiket(filtreVar ? s("Arama sözcüğünü ya da tip/durum filtrelerini değiştirip yeniden deneyin.")
-                                   : s("Müşteri ve tedarikçilerinizi ekleyerek bakiye, fatura ve ekstre takibine başlayın."),
-                         13, QFont::Normal, kGri, this);
+    auto *metin = etiket(
+        filtreVar ? s("Arama sözcüğünü ya da tip/durum filtrelerini değiştirip yeniden deneyin.")
+                  : s("Müşteri ve tedarikçilerinizi ekleyerek bakiye, fatura ve ekstre takibine başlayın."),
+        13, QFont::Normal, kGri, this);
     metin->setAlignment(Qt::AlignCenter);
     metin->setWordWrap(true);
     dizi->addWidget(metin);
@@ -493,7 +534,9 @@ CariBosDurum::CariBosDurum(bool filtreVar, bool ekle, std::function<void()> temi
         d->setObjectName(s("cari-filtreleri-temizle"));
         dizi->addWidget(d, 0, Qt::AlignHCenter);
     } else if (ekle) {
-        auto *d = new DpxDugme({.etiket = s("İlk cariyi ekle"), .simge = cari_ikon::kArti, .birincil = true,
+        auto *d = new DpxDugme({.etiket = s("İlk cariyi ekle"),
+                                .simge = cari_ikon::kArti,
+                                .birincil = true,
                                 .eylem = std::move(yeni)},
                                this);
         d->setObjectName(s("cari-ilk-cari"));

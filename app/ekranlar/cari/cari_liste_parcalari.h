@@ -37,7 +37,7 @@ struct CariOzetKartiVerisi {
     DpxRenk ton;
     QString deger;
     std::optional<QColor> renk;
-    QString alt; // rich text; empty while the summary is missing
+    QString alt;   // rich text; empty while the summary is missing
     QString durum; // the status a click applies; empty: no click
     Ikon ikon{};
 };
@@ -84,7 +84,7 @@ protected:
 private:
     Geri geri_;
     DpxGirdi *ara_;
-    QWidget *ust_;  // the first row without the search field
+    QWidget *ust_; // the first row without the search field
     QWidget *ek_ = nullptr;
     QWidget *degisken_ = nullptr;
 };

@@ -56,8 +56,12 @@ QList<CariMenuGirdisi> cariSatirMenusu(const CariSatiri &satir, const CariYetki 
     auto oge = [&](QString anahtar, Ikon ikon, QString etiket, bool secili = false, bool tehlike = false) {
         g.append({T::oge, std::move(anahtar), std::move(etiket), ikon, secili, tehlike});
     };
-    auto ayirici = [&] { g.append({T::ayirici}); };
-    auto baslik = [&](QString etiket) { g.append({T::baslik, {}, std::move(etiket)}); };
+    auto ayirici = [&] {
+        g.append({T::ayirici});
+    };
+    auto baslik = [&](QString etiket) {
+        g.append({T::baslik, {}, std::move(etiket)});
+    };
     oge(s("detay"), Ikon{0xf06e}, s("Detayı aç"));
     if (y.duzenle) {
         oge(s("duzenle"), cari_ikon::kKalem, s("Düzenle"));
@@ -73,9 +77,9 @@ QList<CariMenuGirdisi> cariSatirMenusu(const CariSatiri &satir, const CariYetki 
         ayirici();
         baslik(s("Tipi değiştir"));
         const QString tip = cariTipNormal(satir.cariTipi);
-        for (const auto &[anahtar, etiket] : {std::pair{s("musteri"), s("Müşteri")},
-                                             std::pair{s("tedarikci"), s("Tedarikçi")},
-                                             std::pair{s("her_ikisi"), s("Her İkisi")}}) {
+        for (const auto &[anahtar, etiket] :
+             {std::pair{s("musteri"), s("Müşteri")}, std::pair{s("tedarikci"), s("Tedarikçi")},
+              std::pair{s("her_ikisi"), s("Her İkisi")}}) {
             const bool secili = tip == anahtar;
             oge(s("tip:") + anahtar, secili ? cari_ikon::kTik : cari_ikon::kDaire, etiket, secili);
         }
@@ -142,9 +146,9 @@ QList<CariListeSutunu> cariGorunenSutunlar(const QSet<QString> &gizli) {
 Qt::CheckState cariTumunuSecDurumu(const QList<CariSatiri> &satirlar, const QSet<qint64> &secim) {
     if (secim.isEmpty())
         return Qt::Unchecked;
-    const bool hepsi = !satirlar.isEmpty() && std::all_of(satirlar.begin(), satirlar.end(), [&](const CariSatiri &r) {
-        return secim.contains(r.id);
-    });
+    const bool hepsi =
+        !satirlar.isEmpty() && std::all_of(satirlar.begin(), satirlar.end(),
+                                           [&](const CariSatiri &r) { return secim.contains(r.id); });
     return hepsi ? Qt::Checked : Qt::PartiallyChecked;
 }
 
@@ -157,8 +161,9 @@ CariListeTablosu::CariListeTablosu(Geri geri, QWidget *ust) : QWidget(ust), geri
     tumu_ = new DpxDugme({.simge = kKutuBos, .ipucu = s("Tümünü seç"), .ic = QMargins(5, 4, 5, 4)},
                          tablo_->viewport());
     tumu_->setObjectName(s("cari-tumunu-sec"));
-    kolon_ = new DpxDugme({.simge = cari_ikon::kDisli, .ipucu = s("Kolonları düzenle"), .ic = QMargins(6, 4, 6, 4)},
-                          tablo_->viewport());
+    kolon_ = new DpxDugme(
+        {.simge = cari_ikon::kDisli, .ipucu = s("Kolonları düzenle"), .ic = QMargins(6, 4, 6, 4)},
+        tablo_->viewport());
     kolon_->setObjectName(s("cari-kolonlar"));
     kolon_->setEylem([this] {
         QMenu *m = kolonMenusuKur(this);
@@ -227,10 +232,13 @@ DpxSatir CariListeTablosu::satirKur(const CariSatiri &r) const {
             const bool secili = secim_.contains(r.id);
             auto sec = geri_.satirSec;
             const qint64 id = r.id;
-            hucreler << DpxHucre::parca(kutu(secili ? Qt::Checked : Qt::Unchecked, [sec, id, secili] {
-                if (sec)
-                    sec(id, !secili);
-            }, r.ad() + s(" seç")));
+            hucreler << DpxHucre::parca(kutu(
+                secili ? Qt::Checked : Qt::Unchecked,
+                [sec, id, secili] {
+                    if (sec)
+                        sec(id, !secili);
+                },
+                r.ad() + s(" seç")));
         } else if (k == s("ad")) {
             DpxHucreSatiri ust;
             ust << DpxParca::ozel(QSizeF(34, 34), [ad = r.ad(), id = r.id](QPainter &p, const QRectF &a) {
@@ -246,12 +254,14 @@ DpxSatir CariListeTablosu::satirKur(const CariSatiri &r) const {
             if (!r.vergiNo.isEmpty())
                 alt << s("VN ") + r.vergiNo;
             if (!alt.isEmpty())
-                satirlar << DpxHucreSatiri{DpxParca::metin(alt.join(s(" · ")), {.boyut = 11.5, .renk = kGri})};
+                satirlar << DpxHucreSatiri{
+                    DpxParca::metin(alt.join(s(" · ")), {.boyut = 11.5, .renk = kGri})};
             hucreler << DpxHucre::satirlar(satirlar);
         } else if (k == s("kod")) {
             hucreler << (r.cariKodu.isEmpty()
                              ? DpxHucre::metin(s("—"), {.renk = kGri})
-                             : DpxHucre::pill({r.cariKodu, QColor(0xF1, 0xF5, 0xF9), QColor(0x33, 0x41, 0x55), {}}));
+                             : DpxHucre::pill(
+                                   {r.cariKodu, QColor(0xF1, 0xF5, 0xF9), QColor(0x33, 0x41, 0x55), {}}));
         } else if (k == s("tip")) {
             hucreler << DpxHucre::pill(CariRozet::tip(r.cariTipi));
         } else if (k == s("iletisim")) {
@@ -260,21 +270,23 @@ DpxSatir CariListeTablosu::satirKur(const CariSatiri &r) const {
                 DpxParca p = DpxParca::ad(r.telefon, [tel = r.telefon, bu] {
                     QGuiApplication::clipboard()->setText(tel);
                     if (bu)
-                        dpxBildirim(const_cast<CariListeTablosu *>(bu.data()), s("Telefon kopyalandı"), {.alt = tel});
+                        dpxBildirim(const_cast<CariListeTablosu *>(bu.data()), s("Telefon kopyalandı"),
+                                    {.alt = tel});
                 });
                 std::get<DpxParca::Baglanti>(p.icerik).ipucu = s("Telefonu kopyala");
                 satirlar << DpxHucreSatiri{p};
             }
             if (!r.eposta.isEmpty()) {
-                DpxParca p = DpxParca::baglanti(r.eposta, [adres = cariEpostaAdresi(r.eposta)] {
-                    QDesktopServices::openUrl(adres);
-                });
+                DpxParca p = DpxParca::baglanti(
+                    r.eposta, [adres = cariEpostaAdresi(r.eposta)] { QDesktopServices::openUrl(adres); });
                 std::get<DpxParca::Baglanti>(p.icerik).ipucu = s("E-posta gönder");
                 satirlar << DpxHucreSatiri{p};
             }
-            hucreler << (satirlar.isEmpty() ? DpxHucre::metin(s("—"), {.renk = kGri}) : DpxHucre::satirlar(satirlar));
+            hucreler << (satirlar.isEmpty() ? DpxHucre::metin(s("—"), {.renk = kGri})
+                                            : DpxHucre::satirlar(satirlar));
         } else if (k == s("bakiye")) {
-            hucreler << DpxHucre::metin(crPara(r.bakiye), {.agirlik = QFont::Bold, .renk = bakiyeRengi(r.bakiye)});
+            hucreler << DpxHucre::metin(crPara(r.bakiye),
+                                        {.agirlik = QFont::Bold, .renk = bakiyeRengi(r.bakiye)});
         } else if (k == s("durum")) {
             hucreler << DpxHucre::pill(CariRozet::durum(r.aktif));
         } else if (k == s("islem")) {
@@ -313,8 +325,8 @@ DpxSatir CariListeTablosu::satirKur(const CariSatiri &r) const {
     return hucreler;
 }
 
-void CariListeTablosu::ayarla(QList<CariSatiri> satirlar, QSet<qint64> secim, QSet<QString> gizli, qint64 mesgul,
-                              CariYetki yetki) {
+void CariListeTablosu::ayarla(QList<CariSatiri> satirlar, QSet<qint64> secim, QSet<QString> gizli,
+                              qint64 mesgul, CariYetki yetki) {
     const bool sutunDegisti = gizli != gizli_ || sutunlar_.isEmpty();
     satirlar_ = std::move(satirlar);
     secim_ = std::move(secim);
@@ -347,7 +359,8 @@ void CariListeTablosu::ayarla(QList<CariSatiri> satirlar, QSet<qint64> secim, QS
 
 bool CariListeTablosu::eventFilter(QObject *nesne, QEvent *olay) {
     if (nesne == tablo_->viewport() && olay->type() == QEvent::Resize)
-        QMetaObject::invokeMethod(this, [this] { baslikParcalariniYerlestir(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { baslikParcalariniYerlestir(); }, Qt::QueuedConnection);
     return QWidget::eventFilter(nesne, olay);
 }
 

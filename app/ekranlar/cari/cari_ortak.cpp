@@ -229,8 +229,7 @@ DpxPill::Veri CariRozet::durum(bool aktif) {
 
 DpxPill::Veri PasifFaturaRozeti::veri(qint64 adet) {
     const QString metin = QString::number(adet) + QStringLiteral(" yeni fatura");
-    return {metin, QColor(0xFF, 0xF7, 0xED),
-            QColor(0xC2, 0x41, 0x0C), cari_ikon::kFatura};
+    return {metin, QColor(0xFF, 0xF7, 0xED), QColor(0xC2, 0x41, 0x0C), cari_ikon::kFatura};
 }
 
 QString PasifFaturaRozeti::ipucu(qint64 adet) {
@@ -277,7 +276,9 @@ CariBaslik::CariBaslik(const QString &baslik, const QString &altBaslik, Ikon iko
     solDizi->setContentsMargins(0, 0, 0, 0);
     solDizi->setSpacing(12);
     if (geri) {
-        auto *d = new DpxDugme({.simge = cari_ikon::kGeri, .eylem = geri, .ipucu = QStringLiteral("Geri"),
+        auto *d = new DpxDugme({.simge = cari_ikon::kGeri,
+                                .eylem = geri,
+                                .ipucu = QStringLiteral("Geri"),
                                 .ic = QMargins(9, 7, 9, 7)},
                                sol);
         solDizi->addWidget(d);
@@ -329,7 +330,8 @@ CariDurumKarti::CariDurumKarti(std::exception_ptr hata, std::function<void()> te
     yazi->setWordWrap(true);
     dizi->addWidget(yazi);
     if (tekrarDene)
-        dizi->addWidget(new DpxDugme({.etiket = QStringLiteral("Tekrar dene"), .simge = cari_ikon::kYenile,
+        dizi->addWidget(new DpxDugme({.etiket = QStringLiteral("Tekrar dene"),
+                                      .simge = cari_ikon::kYenile,
                                       .eylem = std::move(tekrarDene)},
                                      govde()),
                         0, Qt::AlignCenter);
@@ -377,10 +379,13 @@ CariSekmeSeridi::CariSekmeSeridi(QList<CariSekme> sekmeler, int secili, std::fun
     dizi->setContentsMargins(0, 0, 0, 0);
     dizi->setSpacing(2);
     for (int i = 0; i < sekmeler.size(); ++i) {
-        auto *d = new SekmeDugmesi(sekmeler[i], i == secili, [secildi, i] {
-            if (secildi)
-                secildi(i);
-        }, satir);
+        auto *d = new SekmeDugmesi(
+            sekmeler[i], i == secili,
+            [secildi, i] {
+                if (secildi)
+                    secildi(i);
+            },
+            satir);
         dugmeler_ << d;
         dizi->addWidget(d);
     }
@@ -434,7 +439,8 @@ CariSayfalama::CariSayfalama(Ayar a, QWidget *ust) : QWidget(ust) {
         for (int b : {10, 25, 50, 100})
             ogeler.append({b, QString::number(b) + QStringLiteral(" / sayfa")});
         auto degisti = a.boyutDegisti;
-        auto *s = new DpxSecici<int>(*a.boyut, ogeler, [degisti](const int &b) { degisti(b); }, sol);
+        auto *s = new DpxSecici<int>(
+            *a.boyut, ogeler, [degisti](const int &b) { degisti(b); }, sol);
         boyutSecici_ = s;
         solDizi->addWidget(s);
     }
@@ -462,7 +468,8 @@ CariSayfalama::CariSayfalama(Ayar a, QWidget *ust) : QWidget(ust) {
     };
     const bool basta = a.sayfa <= 1, sonda = a.sayfa >= a.sayfaSayisi;
     dugme({}, cari_ikon::kIlk, false, basta ? nullptr : sayfayaGit(1), QStringLiteral("İlk sayfa"));
-    dugme({}, cari_ikon::kOnceki, false, basta ? nullptr : sayfayaGit(a.sayfa - 1), QStringLiteral("Önceki sayfa"));
+    dugme({}, cari_ikon::kOnceki, false, basta ? nullptr : sayfayaGit(a.sayfa - 1),
+          QStringLiteral("Önceki sayfa"));
     for (const std::optional<int> &n : pencere(a.sayfa, a.sayfaSayisi)) {
         if (!n)
             dugme(QStringLiteral("…"), {}, false, nullptr, {});
@@ -471,7 +478,8 @@ CariSayfalama::CariSayfalama(Ayar a, QWidget *ust) : QWidget(ust) {
     }
     dugme({}, cari_ikon::kSonraki, false, sonda ? nullptr : sayfayaGit(a.sayfa + 1),
           QStringLiteral("Sonraki sayfa"));
-    dugme({}, cari_ikon::kSon, false, sonda ? nullptr : sayfayaGit(a.sayfaSayisi), QStringLiteral("Son sayfa"));
+    dugme({}, cari_ikon::kSon, false, sonda ? nullptr : sayfayaGit(a.sayfaSayisi),
+          QStringLiteral("Son sayfa"));
     dizi->addWidget(sag);
 }
 

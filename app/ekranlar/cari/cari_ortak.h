@@ -168,7 +168,7 @@ private:
 // A disabled caption in a popup menu that heads a group.
 QAction *cariMenuBasligi(QMenu *menu, const QString &metin);
 // A menu entry whose data is deger; tehlike wins over secili.
-QAction *cariMenuOgesi(QMenu *menu, const QString &deger, Ikon ikon, const QString &etiket, bool secili = false,
-                       bool tehlike = false);
+QAction *cariMenuOgesi(QMenu *menu, const QString &deger, Ikon ikon, const QString &etiket,
+                       bool secili = false, bool tehlike = false);
 
 } // namespace tarvix

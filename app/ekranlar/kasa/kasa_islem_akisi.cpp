@@ -114,7 +114,8 @@ QCoro::Task<std::optional<Json>> ksIslemSonucuSor(KasaIstemci &istemci, QString 
 }
 
 QCoro::Task<std::optional<KasaSatisSonucu>> ksSatisSorgula(KasaIstemci &istemci, QString islemId) {
-    const std::optional<Json> yanit = co_await ksIslemSonucuSor(istemci, std::move(islemId), QStringLiteral("satis"));
+    const std::optional<Json> yanit =
+        co_await ksIslemSonucuSor(istemci, std::move(islemId), QStringLiteral("satis"));
     if (!yanit)
         co_return std::nullopt;
     KasaSatisSonucu sonuc = KasaSatisSonucu::json(*yanit);

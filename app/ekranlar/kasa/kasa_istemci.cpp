@@ -163,11 +163,12 @@ QCoro::Task<KasaHamYanit> KasaIstemci::gunSonuKapatHam(Json govde) {
 }
 
 QCoro::Task<KasaSatisSonucu> KasaIstemci::tamamlaHam(Json govde) {
-    const KasaHamYanit ham = co_await idempotentYaz(QStringLiteral("/kasa/complete"), std::move(govde), KsYazma::satis);
+    const KasaHamYanit ham =
+        co_await idempotentYaz(QStringLiteral("/kasa/complete"), std::move(govde), KsYazma::satis);
     KasaSatisSonucu sonuc = KasaSatisSonucu::json(ham.veri);
     if (!sonuc.tanimli())
-        throw KsHata(ksBelirsizMetni(KsYazma::satis), std::nullopt, ApiErrorKind::invalidResponse, Json::object(),
-                     QString(), /*belirsiz=*/true, /*ucYok=*/false, KsYazma::satis);
+        throw KsHata(ksBelirsizMetni(KsYazma::satis), std::nullopt, ApiErrorKind::invalidResponse,
+                     Json::object(), QString(), /*belirsiz=*/true, /*ucYok=*/false, KsYazma::satis);
     co_return sonuc;
 }
 

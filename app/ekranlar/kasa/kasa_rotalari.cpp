@@ -31,17 +31,40 @@ struct Sayfa {
 
 // Font Awesome: receipt, calendar-check, boxes-stacked, star, chart-line, barcode.
 const Sayfa kSayfalar[] = {
-    {"/kasa-satis/history", "Satış geçmişi", "Zelpa Market fişleri · yeniden yazdır · iade", {0xF543}, nullptr},
-    {"/kasa-satis/day-end", "Gün sonu", "Zelpa Market günlük özet · nakit sayımı ve kapanış", {0xF274}, nullptr},
-    {"/kasa-satis/urun-yonetimi", "Kasa ürün yönetimi", "Satışa açma, kasa fiyatı, stok, barkod ve hızlı ürün",
-     {0xF468}, "KasaUrunYonetimiGorunumu"},
-    {"/kasa-satis/favori-yonetimi", "Favori ürünler", "Satış ekranındaki favori listesi", {0xF005},
+    {"/kasa-satis/history",
+     "Satış geçmişi",
+     "Zelpa Market fişleri · yeniden yazdır · iade",
+     {0xF543},
+     nullptr},
+    {"/kasa-satis/day-end",
+     "Gün sonu",
+     "Zelpa Market günlük özet · nakit sayımı ve kapanış",
+     {0xF274},
+     nullptr},
+    {"/kasa-satis/urun-yonetimi",
+     "Kasa ürün yönetimi",
+     "Satışa açma, kasa fiyatı, stok, barkod ve hızlı ürün",
+     {0xF468},
+     "KasaUrunYonetimiGorunumu"},
+    {"/kasa-satis/favori-yonetimi",
+     "Favori ürünler",
+     "Satış ekranındaki favori listesi",
+     {0xF005},
      "KasaFavoriGorunumu"},
-    {"/kasa-satis/yonetici-istatistik", "Zelpa Market istatistik", "Ciro, kullanıcı performansı ve en çok satanlar",
-     {0xF201}, "KasaIstatistikGorunumu"},
-    {"/kasa-satis/ayarlar/barkod", "Barkod stil ayarları", "Etiket ölçüleri, yazı boyutu ve logo", {0xF02A},
+    {"/kasa-satis/yonetici-istatistik",
+     "Zelpa Market istatistik",
+     "Ciro, kullanıcı performansı ve en çok satanlar",
+     {0xF201},
+     "KasaIstatistikGorunumu"},
+    {"/kasa-satis/ayarlar/barkod",
+     "Barkod stil ayarları",
+     "Etiket ölçüleri, yazı boyutu ve logo",
+     {0xF02A},
      "KasaBarkodAyarGorunumu"},
-    {"/kasa-satis/ayarlar/fis", "Kasa fiş ayarları", "Fiş görünümü, kağıt, logo ve QR", {0xF543},
+    {"/kasa-satis/ayarlar/fis",
+     "Kasa fiş ayarları",
+     "Fiş görünümü, kağıt, logo ve QR",
+     {0xF543},
      "KasaFisAyarGorunumu"},
 };
 
@@ -49,7 +72,8 @@ const Sayfa kSayfalar[] = {
 
 EkranKurucu kasaEkraniUret(const RotaParcalari &rota) {
     if (rota.yol == u"/kasa-satis") {
-        EkranKurucu satis = hazirlanan(rota, QStringLiteral("kasaEkraniUret"), kModul, sorguArgumanlari(rota));
+        EkranKurucu satis =
+            hazirlanan(rota, QStringLiteral("kasaEkraniUret"), kModul, sorguArgumanlari(rota));
         return satis;
     }
     for (const Sayfa &s : kSayfalar) {
@@ -60,12 +84,18 @@ EkranKurucu kasaEkraniUret(const RotaParcalari &rota) {
         KasaModulSayfasi::GovdeKurucu govde;
         if (yol == u"/kasa-satis/history") {
             const QString q = rota.sorgu.value(QStringLiteral("q"));
-            govde = [q](Kapsayici &k, QWidget *ust) -> QWidget * { return new KasaGecmisSayfasi(k, q, ust); };
+            govde = [q](Kapsayici &k, QWidget *ust) -> QWidget * {
+                return new KasaGecmisSayfasi(k, q, ust);
+            };
         } else if (yol == u"/kasa-satis/day-end") {
-            govde = [](Kapsayici &k, QWidget *ust) -> QWidget * { return new KasaGunSonuSayfasi(k, ust); };
+            govde = [](Kapsayici &k, QWidget *ust) -> QWidget * {
+                return new KasaGunSonuSayfasi(k, ust);
+            };
         } else {
             const QString tur = QString::fromLatin1(s.gorunum);
-            govde = [metin, tur](Kapsayici &k, QWidget *ust) { return yerTutucu(k, metin, tur, {}, ust); };
+            govde = [metin, tur](Kapsayici &k, QWidget *ust) {
+                return yerTutucu(k, metin, tur, {}, ust);
+            };
         }
         const QString baslik = QString::fromUtf8(s.baslik);
         const QString altBaslik = QString::fromUtf8(s.altBaslik);
@@ -82,14 +112,18 @@ KasaGecmisSayfasi::KasaGecmisSayfasi(Kapsayici &kapsayici, QString q, QWidget *u
     auto *dizi = new QVBoxLayout(this);
     dizi->setContentsMargins(0, 0, 0, 0);
     dizi->addWidget(yerTutucu(kapsayici, QStringLiteral("/kasa-satis/history"),
-                              QStringLiteral("KasaGecmisGorunumu"), {arguman(QStringLiteral("q"), q_)}, this));
+                              QStringLiteral("KasaGecmisGorunumu"), {arguman(QStringLiteral("q"), q_)},
+                              this));
     KasaYetkiNotifier &yetki = kasaYetkiProvider(kapsayici);
-    const auto uygula = [this](const KasaYetki &y) { iadeEylemiVar_ = y.iade || y.satis; };
+    const auto uygula = [this](const KasaYetki &y) {
+        iadeEylemiVar_ = y.iade || y.satis;
+    };
     connect(&yetki, &KasaYetkiNotifier::degisti, this, uygula);
     uygula(yetki.deger());
 }
 
-KasaGunSonuSayfasi::KasaGunSonuSayfasi(Kapsayici &kapsayici, QWidget *ust) : QWidget(ust), kapsayici_(kapsayici) {
+KasaGunSonuSayfasi::KasaGunSonuSayfasi(Kapsayici &kapsayici, QWidget *ust)
+    : QWidget(ust), kapsayici_(kapsayici) {
     dizi_ = new QVBoxLayout(this);
     dizi_->setContentsMargins(0, 0, 0, 0);
     connect(&kasaAyarProvider(kapsayici_), &KasaAyarNotifier::degisti, this, [this] { kur(); });
@@ -105,9 +139,9 @@ void KasaGunSonuSayfasi::kur() {
     kasaId_ = kasa;
     // A new view for another till, so nothing of the last one's state carries over.
     delete gorunum_;
-    gorunum_ = yerTutucu(kapsayici_, QStringLiteral("/kasa-satis/day-end"), QStringLiteral("KasaGunSonuGorunumu"),
-                         {arguman(QStringLiteral("kasa"), kasa), arguman(QStringLiteral("kasa_adi"), QString())},
-                         this);
+    gorunum_ = yerTutucu(
+        kapsayici_, QStringLiteral("/kasa-satis/day-end"), QStringLiteral("KasaGunSonuGorunumu"),
+        {arguman(QStringLiteral("kasa"), kasa), arguman(QStringLiteral("kasa_adi"), QString())}, this);
     gorunum_->setObjectName(QStringLiteral("gunsonu-%1").arg(kasa));
     dizi_->addWidget(gorunum_);
 }

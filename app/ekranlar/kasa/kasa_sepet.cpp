@@ -193,8 +193,7 @@ KasaSepet KasaSepet::indirimAyarla(double tutar) const {
     return yeni;
 }
 
-KasaSepet KasaSepet::urunleriTazele(
-    const std::function<std::optional<KasaUrun>(qint64)> &bul) const {
+KasaSepet KasaSepet::urunleriTazele(const std::function<std::optional<KasaUrun>(qint64)> &bul) const {
     KasaSepet yeni = *this;
     bool degisti = false;
     for (qsizetype i = 0; i < satirlar.size(); ++i) {

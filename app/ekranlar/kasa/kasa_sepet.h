@@ -28,8 +28,7 @@ struct KasaSepetSatiri {
     Json istek() const;
 
     // Only the quantity and the product change; key, unit and label data stay.
-    KasaSepetSatiri copyWith(std::optional<double> miktar,
-                             std::optional<KasaUrun> urun = std::nullopt) const;
+    KasaSepetSatiri copyWith(std::optional<double> miktar, std::optional<KasaUrun> urun = std::nullopt) const;
 
     // Estimates for display only: the server prices the sale.
     double tahminiBrut() const;  // price in the line's unit times quantity, unrounded
@@ -57,8 +56,7 @@ struct KasaSepet {
     // An empty birim takes the product's sale unit; etiketTutar is kept only with a scale barcode.
     // Ordinary products merge into their first matching line; weighed goods and scale labels never.
     KasaSepet ekle(const KasaUrun &urun, double miktar, const QString &birim = {},
-                   const QString &teraziBarkod = {},
-                   std::optional<double> etiketTutar = std::nullopt) const;
+                   const QString &teraziBarkod = {}, std::optional<double> etiketTutar = std::nullopt) const;
     KasaSepet sil(const QString &anahtar) const;
     KasaSepet miktarAyarla(const QString &anahtar, double miktar) const;
     KasaSepet notAyarla(const QString &metin) const;

@@ -81,7 +81,8 @@ KasaTaramaSonucu KasaTaramaSonucu::json(const Json &veriHam, const QString &mesa
     if (ksI(ksIlk(urunJ, {"id", "product_id", "stok_kart_id"})) >= 1)
         s.urun = KasaUrun::json(urunJ);
 
-    const Json terazi = ksAlan(veri, "terazi").is_object() ? ksAlan(veri, "terazi") : ksM(ksAlan(veri, "scale"));
+    const Json terazi =
+        ksAlan(veri, "terazi").is_object() ? ksAlan(veri, "terazi") : ksM(ksAlan(veri, "scale"));
     s.teraziMiktar = ksDn(ksIlk(terazi, {"miktar", "quantity", "agirlik"}));
     s.teraziBirim = ksS(ksIlk(terazi, {"birim", "unit"}));
     s.teraziTutar = ksDn(ksIlk(terazi, {"tutar", "amount"}));
@@ -89,12 +90,14 @@ KasaTaramaSonucu KasaTaramaSonucu::json(const Json &veriHam, const QString &mesa
 
     if (s.urun) {
         QList<KasaUrun> liste{*s.urun};
-        const Json &adayJ = ksAlan(veri, "adaylar").is_null() ? ksAlan(veri, "candidates") : ksAlan(veri, "adaylar");
+        const Json &adayJ =
+            ksAlan(veri, "adaylar").is_null() ? ksAlan(veri, "candidates") : ksAlan(veri, "adaylar");
         for (const Json &a : ksL(adayJ)) {
             KasaUrun u = KasaUrun::json(a);
             if (u.id <= 0)
                 continue;
-            const bool varMi = std::any_of(liste.cbegin(), liste.cend(), [&](const KasaUrun &x) { return x.id == u.id; });
+            const bool varMi =
+                std::any_of(liste.cbegin(), liste.cend(), [&](const KasaUrun &x) { return x.id == u.id; });
             if (!varMi)
                 liste.append(std::move(u));
         }

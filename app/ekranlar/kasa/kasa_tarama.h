@@ -18,7 +18,7 @@ struct KasaTaramaSonucu {
     std::optional<double> teraziMiktar;
     QString teraziBirim;
     std::optional<double> teraziTutar;
-    QString teraziTip; // "tutar" for amount labels
+    QString teraziTip;       // "tutar" for amount labels
     QList<KasaUrun> adaylar; // the product first; empty unless two or more
     QString mesaj;
 

@@ -33,8 +33,12 @@ KasaUrunOnbellegi::KasaUrunOnbellegi(qint64 firma, KasaIstemci &istemci, KasaYer
               return istemci.urunler(std::move(degisenSonra), sayfa);
           },
           yerel, std::move(ayarlar), ust) {
-    baslangicGetir_ = [&istemci] { return istemci.baslangic(); };
-    tara_ = [&istemci](QString kod) { return istemci.tara(std::move(kod)); };
+    baslangicGetir_ = [&istemci] {
+        return istemci.baslangic();
+    };
+    tara_ = [&istemci](QString kod) {
+        return istemci.tara(std::move(kod));
+    };
     baslangicAlici_ = std::move(baslangicAlici);
 }
 
@@ -420,9 +424,10 @@ QList<KasaUrun> KasaUrunOnbellegi::ara(const QString &metin) const {
         // A short prefix ("8") matches nearly every barcode; only the first kAramaDurak products
         // in name order can be reached before the walk stops.
         std::vector<char> gorulen(size_t(liste.size()), 0);
-        barkodla.erase(std::remove_if(barkodla.begin(), barkodla.end(),
-                                      [&gorulen](qsizetype i) { return std::exchange(gorulen[size_t(i)], 1) != 0; }),
-                       barkodla.end());
+        barkodla.erase(
+            std::remove_if(barkodla.begin(), barkodla.end(),
+                           [&gorulen](qsizetype i) { return std::exchange(gorulen[size_t(i)], 1) != 0; }),
+            barkodla.end());
         if (qsizetype(barkodla.size()) > kAramaDurak) {
             std::nth_element(barkodla.begin(), barkodla.begin() + kAramaDurak, barkodla.end());
             barkodla.resize(size_t(kAramaDurak));
@@ -446,16 +451,20 @@ QList<KasaUrun> KasaUrunOnbellegi::ara(const QString &metin) const {
                 return -1;
             const auto ust = std::upper_bound(anahtarBaslari_.cbegin(), anahtarBaslari_.cend(), yer);
             const qsizetype i = (ust - anahtarBaslari_.cbegin()) - 1;
-            konum = size_t(i + 1) < anahtarBaslari_.size() ? anahtarBaslari_[size_t(i + 1)] : anahtarMetni_.size();
+            konum = size_t(i + 1) < anahtarBaslari_.size() ? anahtarBaslari_[size_t(i + 1)]
+                                                           : anahtarMetni_.size();
             const QString &k = tumuAnahtar_.at(i);
-            if (std::all_of(kelimeler.cbegin() + 1, kelimeler.cend(), [&k](const QString &w) { return k.contains(w); }))
+            if (std::all_of(kelimeler.cbegin() + 1, kelimeler.cend(),
+                            [&k](const QString &w) { return k.contains(w); }))
                 return i;
         }
         return -1;
     };
 
     QList<qsizetype> barkodIsabet, adIsabet;
-    const auto sayi = [&] { return barkodIsabet.size() + adIsabet.size(); };
+    const auto sayi = [&] {
+        return barkodIsabet.size() + adIsabet.size();
+    };
     size_t b = 0;
     while (sayi() < kAramaDurak) {
         const qsizetype i = sonrakiAd();

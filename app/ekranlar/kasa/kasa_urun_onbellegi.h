@@ -40,7 +40,8 @@ public:
     // the page number. KasaIstemci::urunler in the program.
     using SayfaGetir = std::function<QCoro::Task<KasaUrunSayfasi>(QString degisenSonra, int sayfa)>;
     // The owner's receiver of the till start-up data: the payload, or the error of its load.
-    using BaslangicAlici = std::function<void(const std::optional<KasaBaslangic> &, const std::optional<KsHata> &)>;
+    using BaslangicAlici =
+        std::function<void(const std::optional<KasaBaslangic> &, const std::optional<KsHata> &)>;
 
     static constexpr int kAramaDurak = 120; // the walk stops after this many hits
     static constexpr int kAramaSonuc = 60;

@@ -37,8 +37,6 @@ struct Kayitlar {
     Json satislar = Json::array(); // what "/_demo/kasa/satislar" lists
 };
 
-
-
 bool islemIdGecerli(const QString &id) {
     static const QRegularExpression desen(QRegularExpression::anchoredPattern(
         QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
@@ -117,7 +115,8 @@ DemoYanit satisYap(DemoSunucu &s, Kayitlar &k, const DemoIstek &istek) {
         if (!urun->value("satisa_acik", true))
             return kalemHatasi(422, "SATISA_KAPALI", ad + QStringLiteral(" satışa kapalı."), urunId);
         if (!urun->value("fiyat_tanimli", true))
-            return kalemHatasi(422, "FIYAT_TANIMSIZ", ad + QStringLiteral(" için fiyat tanımlı değil."), urunId);
+            return kalemHatasi(422, "FIYAT_TANIMSIZ", ad + QStringLiteral(" için fiyat tanımlı değil."),
+                               urunId);
         if (sayi(urun->value("stock", Json())) + 1e-9 < miktar)
             return kalemHatasi(422, "STOK_YETERSIZ", ad + QStringLiteral(" için stok yetersiz."), urunId);
         const double fiyat = sayi(urun->value("price", Json()));
@@ -166,8 +165,10 @@ DemoYanit satisYap(DemoSunucu &s, Kayitlar &k, const DemoIstek &istek) {
                  {"toplam", toplam},
                  {"odemeler", odemeler},
                  {"para_ustu", paraUstu}}}};
-    k.islemler[id] = KayitliIslem{
-        .tur = QStringLiteral("satis"), .yanit = yanit, .govde = govde, .hazirMs = simdi + istek.yanitGecikmesiMs};
+    k.islemler[id] = KayitliIslem{.tur = QStringLiteral("satis"),
+                                  .yanit = yanit,
+                                  .govde = govde,
+                                  .hazirMs = simdi + istek.yanitGecikmesiMs};
     k.satislar.push_back({{"islem_id", id.toStdString()},
                           {"sale_id", satisId},
                           {"sale_no", no},

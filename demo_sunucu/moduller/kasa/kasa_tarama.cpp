@@ -24,7 +24,8 @@ QString metin(const Json &v) {
 
 QStringList onekler(const Json &baslangic, const char *anahtar) {
     QStringList liste;
-    const Json kurallar = baslangic.is_object() ? baslangic.value("satis_kurallari", Json::object()) : Json::object();
+    const Json kurallar =
+        baslangic.is_object() ? baslangic.value("satis_kurallari", Json::object()) : Json::object();
     for (const Json &o : kurallar.value(anahtar, Json::array()))
         liste.append(metin(o));
     return liste;
@@ -45,59 +46,64 @@ Json giden(Json u) {
 }
 
 DemoYanit bulunamadi(const QString &kod) {
-    return zarfHata(404, QStringLiteral("Bu barkoda ait ürün bulunamadı: %1").arg(kod), Json{{"code", "URUN_YOK"}});
+    return zarfHata(404, QStringLiteral("Bu barkoda ait ürün bulunamadı: %1").arg(kod),
+                    Json{{"code", "URUN_YOK"}});
 }
 
 } // namespace
 
 void kaydet(DemoSunucu &sunucu) {
-    sunucu.yol("POST", "/kasa/scan", kasa::kasaYetkili(kasa::KasaHakki::erisim, [&sunucu](const DemoIstek &istek) {
-        static const QRegularExpression kontrol(QStringLiteral("[\\x00-\\x1f\\x7f]"));
-        const QString kod = metin(istek.alan("barcode")).remove(kontrol);
-        if (kod.isEmpty())
-            return zarfHata(422, QStringLiteral("Barkod boş olamaz."), Json{{"code", "BARKOD_BOS"}});
-        // Products kept out of the till are found only when the till searches the stock too.
-        const bool stokta = metin(istek.alan("stokta_ara")) == u"1" || istek.alan("stokta_ara") == Json(true);
-        const Json &katalog = sunucu.veri().belge(QStringLiteral("kasa/urunler"));
-        const Json &urunler = katalog.value("urunler", Json::array());
-        const auto uygun = [stokta](const Json &u) { return stokta || !u.value("kasada_degil", false); };
+    sunucu.yol(
+        "POST", "/kasa/scan", kasa::kasaYetkili(kasa::KasaHakki::erisim, [&sunucu](const DemoIstek &istek) {
+            static const QRegularExpression kontrol(QStringLiteral("[\\x00-\\x1f\\x7f]"));
+            const QString kod = metin(istek.alan("barcode")).remove(kontrol);
+            if (kod.isEmpty())
+                return zarfHata(422, QStringLiteral("Barkod boş olamaz."), Json{{"code", "BARKOD_BOS"}});
+            // Products kept out of the till are found only when the till searches the stock too.
+            const bool stokta =
+                metin(istek.alan("stokta_ara")) == u"1" || istek.alan("stokta_ara") == Json(true);
+            const Json &katalog = sunucu.veri().belge(QStringLiteral("kasa/urunler"));
+            const Json &urunler = katalog.value("urunler", Json::array());
+            const auto uygun = [stokta](const Json &u) {
+                return stokta || !u.value("kasada_degil", false);
+            };
 
-        const Json &baslangic = sunucu.veri().belge(QStringLiteral("kasa/baslangic"));
-        const QStringList agirlik = onekler(baslangic, "terazi_agirlik_onekleri");
-        const QStringList tutar = onekler(baslangic, "terazi_tutar_onekleri");
-        static const QRegularExpression onucHane(QStringLiteral("^\\d{13}$"));
-        const QString onek = kod.left(2);
-        if (onucHane.match(kod).hasMatch() && (agirlik.contains(onek) || tutar.contains(onek))) {
-            const QString urunKodu = QStringLiteral("27") + kod.mid(2, 5);
-            const double deger = kod.mid(7, 5).toDouble();
-            for (const Json &u : urunler) {
-                if (!uygun(u) || !barkoduVar(u, urunKodu))
-                    continue;
-                const double fiyat = u.value("price", 0.0);
-                Json terazi;
-                if (tutar.contains(onek)) {
-                    const double tl = deger / 100.0;
-                    const double kg = fiyat > 0 ? std::round(tl / fiyat * 1000.0) / 1000.0 : 0.0;
-                    terazi = Json{{"tip", "tutar"}, {"tutar", tl}, {"miktar", kg}, {"birim", "kg"}};
-                } else {
-                    terazi = Json{{"tip", "agirlik"}, {"miktar", deger / 1000.0}, {"birim", "kg"}};
+            const Json &baslangic = sunucu.veri().belge(QStringLiteral("kasa/baslangic"));
+            const QStringList agirlik = onekler(baslangic, "terazi_agirlik_onekleri");
+            const QStringList tutar = onekler(baslangic, "terazi_tutar_onekleri");
+            static const QRegularExpression onucHane(QStringLiteral("^\\d{13}$"));
+            const QString onek = kod.left(2);
+            if (onucHane.match(kod).hasMatch() && (agirlik.contains(onek) || tutar.contains(onek))) {
+                const QString urunKodu = QStringLiteral("27") + kod.mid(2, 5);
+                const double deger = kod.mid(7, 5).toDouble();
+                for (const Json &u : urunler) {
+                    if (!uygun(u) || !barkoduVar(u, urunKodu))
+                        continue;
+                    const double fiyat = u.value("price", 0.0);
+                    Json terazi;
+                    if (tutar.contains(onek)) {
+                        const double tl = deger / 100.0;
+                        const double kg = fiyat > 0 ? std::round(tl / fiyat * 1000.0) / 1000.0 : 0.0;
+                        terazi = Json{{"tip", "tutar"}, {"tutar", tl}, {"miktar", kg}, {"birim", "kg"}};
+                    } else {
+                        terazi = Json{{"tip", "agirlik"}, {"miktar", deger / 1000.0}, {"birim", "kg"}};
+                    }
+                    return zarfBasari(Json{{"product", giden(u)}, {"terazi", terazi}});
                 }
-                return zarfBasari(Json{{"product", giden(u)}, {"terazi", terazi}});
+                return bulunamadi(kod);
             }
-            return bulunamadi(kod);
-        }
 
-        Json bulunan = Json::array();
-        for (const Json &u : urunler)
-            if (uygun(u) && barkoduVar(u, kod))
-                bulunan.push_back(giden(u));
-        if (bulunan.empty())
-            return bulunamadi(kod);
-        Json veri{{"product", bulunan[0]}};
-        if (bulunan.size() > 1)
-            veri["adaylar"] = bulunan;
-        return zarfBasari(std::move(veri));
-    }));
+            Json bulunan = Json::array();
+            for (const Json &u : urunler)
+                if (uygun(u) && barkoduVar(u, kod))
+                    bulunan.push_back(giden(u));
+            if (bulunan.empty())
+                return bulunamadi(kod);
+            Json veri{{"product", bulunan[0]}};
+            if (bulunan.size() > 1)
+                veri["adaylar"] = bulunan;
+            return zarfBasari(std::move(veri));
+        }));
 }
 
 } // namespace tarvix::demo::kasa_tarama

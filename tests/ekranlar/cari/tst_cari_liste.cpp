@@ -42,7 +42,10 @@ Json kullaniciJson(int id, const QStringList &izinler) {
 const QStringList kHepsi{"customers.view", "customers.create", "customers.edit", "customers.delete"};
 
 Json satirJson(qint64 id, const char *ad, bool aktif = true, double bakiye = 0) {
-    return Json{{"id", id}, {"unvan", ad}, {"cari_tipi", "musteri"}, {"durum", aktif ? "aktif" : "pasif"},
+    return Json{{"id", id},
+                {"unvan", ad},
+                {"cari_tipi", "musteri"},
+                {"durum", aktif ? "aktif" : "pasif"},
                 {"bakiye", bakiye}};
 }
 
@@ -53,7 +56,11 @@ Json sayfaJson(int sayfa, int limit, int toplam) {
     for (int i = bas; i < std::min(toplam, bas + limit); ++i)
         items.push_back(satirJson(i + 1, ("Cari " + std::to_string(i + 1)).c_str()));
     const int sayfalar = std::max(1, (toplam + limit - 1) / limit);
-    return Json{{"items", items}, {"sayfa", sayfa}, {"toplam", toplam}, {"sayfa_boyutu", limit}, {"sayfa_sayisi", sayfalar}};
+    return Json{{"items", items},
+                {"sayfa", sayfa},
+                {"toplam", toplam},
+                {"sayfa_boyutu", limit},
+                {"sayfa_sayisi", sayfalar}};
 }
 
 // A signed-in session over the scripted server that answers the list from the query.
@@ -73,14 +80,21 @@ struct Ortam {
             return Yanit::zarf(200, true, QString(), sayfaJson(sayfa, limit, toplam));
         });
         sunucu.zarfYanitla("GET", kApi + "/cari/ozet", 200, true, QString(),
-                           Json{{"toplam", 60}, {"aktif", 50}, {"musteri", 40}, {"tedarikci", 25}, {"her_ikisi", 5},
-                                {"net", 100.5}, {"alacak", 300}, {"borc", 199.5}});
+                           Json{{"toplam", 60},
+                                {"aktif", 50},
+                                {"musteri", 40},
+                                {"tedarikci", 25},
+                                {"her_ikisi", 5},
+                                {"net", 100.5},
+                                {"alacak", 300},
+                                {"borc", 199.5}});
         girisYap(izinler, id);
     }
     bool girisYap(const QStringList &izinler, int id) {
-        sunucu.yanitla("POST", kApi + "/auth/login",
-                       Yanit::zarf(200, true, QString(),
-                                   Json{{"token", "tok-" + std::to_string(id)}, {"user", kullaniciJson(id, izinler)}}));
+        sunucu.yanitla(
+            "POST", kApi + "/auth/login",
+            Yanit::zarf(200, true, QString(),
+                        Json{{"token", "tok-" + std::to_string(id)}, {"user", kullaniciJson(id, izinler)}}));
         return bekle(oturum.login(QStringLiteral("k@tarvix.local"), QStringLiteral("123456")));
     }
     int listeIstekleri() const { return sunucu.istekSayisi("GET", kApi + "/cari"); }
@@ -208,21 +222,22 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("menu");
         QTest::addColumn<bool>("yeniDugmesi");
         QTest::addColumn<bool>("otoDugmesi");
-        const QStringList duzenleme{"duzenle", "tahsilat", "odeme", "acik-kapat", "oto:0", "oto:1", "oto:2",
-                                    "tip:musteri", "tip:tedarikci", "tip:her_ikisi"};
-        QTest::newRow("hepsi, aktif") << kHepsi << true << (QStringList{"detay"} + duzenleme + QStringList{"pasif"})
-                                      << true << true;
-        QTest::newRow("hepsi, pasif") << kHepsi << false
-                                      << (QStringList{"detay"} + duzenleme + QStringList{"aktif", "kalici"}) << true
-                                      << true;
+        const QStringList duzenleme{"duzenle", "tahsilat", "odeme",       "acik-kapat",    "oto:0",
+                                    "oto:1",   "oto:2",    "tip:musteri", "tip:tedarikci", "tip:her_ikisi"};
+        QTest::newRow("hepsi, aktif")
+            << kHepsi << true << (QStringList{"detay"} + duzenleme + QStringList{"pasif"}) << true << true;
+        QTest::newRow("hepsi, pasif")
+            << kHepsi << false << (QStringList{"detay"} + duzenleme + QStringList{"aktif", "kalici"}) << true
+            << true;
         QTest::newRow("silmesiz, aktif") << QStringList{"customers.view", "customers.edit"} << true
                                          << (QStringList{"detay"} + duzenleme) << false << true;
-        QTest::newRow("silmesiz, pasif") << QStringList{"customers.view", "customers.edit"} << false
-                                         << (QStringList{"detay"} + duzenleme + QStringList{"aktif"}) << false << true;
+        QTest::newRow("silmesiz, pasif")
+            << QStringList{"customers.view", "customers.edit"} << false
+            << (QStringList{"detay"} + duzenleme + QStringList{"aktif"}) << false << true;
         QTest::newRow("yalnız silme, pasif") << QStringList{"customers.view", "customers.delete"} << false
                                              << QStringList{"detay", "kalici"} << false << false;
-        QTest::newRow("yalnız görüntüleme") << QStringList{"customers.view"} << true << QStringList{"detay"} << false
-                                            << false;
+        QTest::newRow("yalnız görüntüleme")
+            << QStringList{"customers.view"} << true << QStringList{"detay"} << false << false;
     }
     void yetkiler() {
         QFETCH(QStringList, izinler);
@@ -264,7 +279,8 @@ private Q_SLOTS:
         e.reset();
 
         o.sunucu.isle("GET", kApi + "/cari", [&o](const AlinanIstek &i) {
-            return Yanit::zarf(200, true, QString(), sayfaJson(1, std::max(1, i.sorguDegeri("limit").toInt()), o.toplam));
+            return Yanit::zarf(200, true, QString(),
+                               sayfaJson(1, std::max(1, i.sorguDegeri("limit").toInt()), o.toplam));
         });
         QVERIFY(bekle(o.oturum.logout()));
         QVERIFY(o.girisYap(kHepsi, 2));
@@ -291,17 +307,21 @@ private Q_SLOTS:
         c.cariTipi = QStringLiteral("her_ikisi");
         c.eposta = QStringLiteral("a@b.c");
         c.bakiye = 0.5;
-        const QByteArray beklenen =
-            "\xEF\xBB\xBF"
-            "\"Cari Adı\";\"Cari Kodu\";\"Tipi\";\"Vergi No\";\"Telefon\";\"E-posta\";\"Bakiye\";\"Durum\"\r\n";
+        const QByteArray beklenen = "\xEF\xBB\xBF"
+                                    "\"Cari Adı\";\"Cari Kodu\";\"Tipi\";\"Vergi "
+                                    "No\";\"Telefon\";\"E-posta\";\"Bakiye\";\"Durum\"\r\n";
         const QByteArray bayt = cariListeCsvMetni({a, b, c}).toUtf8();
         QVERIFY2(bayt.startsWith(beklenen), bayt.constData());
         const QList<QByteArray> satirlar = bayt.mid(beklenen.size()).split('\n');
         QCOMPARE(satirlar.size(), 4);
         QCOMPARE(satirlar[3], QByteArray());
-        QCOMPARE(satirlar[0], QByteArray("\"'=SUM(A1)\";\"'@x\";\"Müşteri\";\"\";\"\";\"\";\"-1.234,50\";\"Aktif\"\r"));
-        QCOMPARE(satirlar[1], QByteArray("\"'\tSekme\";\"\";\"Tedarikçi\";\"\";\"'+90 555\";\"\";\"0,00\";\"Pasif\"\r"));
-        QCOMPARE(satirlar[2], QByteArray("\"Ali \"\"Usta\"\"\";\"\";\"Her İkisi\";\"\";\"\";\"a@b.c\";\"0,50\";\"Aktif\"\r"));
+        QCOMPARE(satirlar[0],
+                 QByteArray("\"'=SUM(A1)\";\"'@x\";\"Müşteri\";\"\";\"\";\"\";\"-1.234,50\";\"Aktif\"\r"));
+        QCOMPARE(satirlar[1],
+                 QByteArray("\"'\tSekme\";\"\";\"Tedarikçi\";\"\";\"'+90 555\";\"\";\"0,00\";\"Pasif\"\r"));
+        QCOMPARE(
+            satirlar[2],
+            QByteArray("\"Ali \"\"Usta\"\"\";\"\";\"Her İkisi\";\"\";\"\";\"a@b.c\";\"0,50\";\"Aktif\"\r"));
     }
 
     // The export: suffix appended, the question before appending onto an existing file, the
@@ -331,15 +351,14 @@ private Q_SLOTS:
         }
         QString onerilen;
         int soruldu = 0;
-        cariKayitSorulari() = {
-            [&](QWidget *, QString ad) -> QCoro::Task<QString> {
-                onerilen = ad;
-                co_return yol;
-            },
-            [&](QWidget *, QString) -> QCoro::Task<bool> {
-                ++soruldu;
-                co_return cevap;
-            }};
+        cariKayitSorulari() = {[&](QWidget *, QString ad) -> QCoro::Task<QString> {
+                                   onerilen = ad;
+                                   co_return yol;
+                               },
+                               [&](QWidget *, QString) -> QCoro::Task<bool> {
+                                   ++soruldu;
+                                   co_return cevap;
+                               }};
         Ortam o;
         auto e = o.ekran();
         QVERIFY(yuklendi(*e));
@@ -390,8 +409,10 @@ private Q_SLOTS:
     // The pager's text and which buttons work.
     void sayfalama() {
         int gidilen = 0;
-        CariSayfalama son({.sayfa = 3, .sayfaSayisi = 3, .toplam = 2350, .bas = 51, .bit = 75,
-                           .sayfaDegisti = [&](int n) { gidilen = n; }});
+        CariSayfalama son(
+            {.sayfa = 3, .sayfaSayisi = 3, .toplam = 2350, .bas = 51, .bit = 75, .sayfaDegisti = [&](int n) {
+                 gidilen = n;
+             }});
         QCOMPARE(son.sayimMetni(), QStringLiteral("Toplam 2.350 kayıt · 51–75 arası"));
         QVERIFY(!son.boyutSecici());
         const auto d = son.dugmeler();
@@ -400,7 +421,8 @@ private Q_SLOTS:
         QVERIFY(!d[5]->isEnabled() && !d[6]->isEnabled());
         d[0]->click();
         QCOMPARE(gidilen, 1);
-        CariSayfalama bos({.toplam = 0, .boyut = 25, .boyutDegisti = [](int) {}});
+        CariSayfalama bos({.toplam = 0, .boyut = 25, .boyutDegisti = [](int) {
+                           }});
         QCOMPARE(bos.sayimMetni(), QStringLiteral("Toplam 0 kayıt"));
         QVERIFY(bos.dugmeler().isEmpty());
         QVERIFY(bos.boyutSecici());

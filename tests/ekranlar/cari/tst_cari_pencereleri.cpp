@@ -319,7 +319,8 @@ private Q_SLOTS:
         QVERIFY(o.kur());
         CariListeDenetleyici d(*o.oturum, CariSorgusu{});
         cariListeEylemleriniBagla(*o.oturum, d, &o.ekran);
-        o.sunucu.anahtarlar().gecikme = {.deger = 300, .yolOneki = QStringLiteral("/cari"), .kalan = std::nullopt};
+        o.sunucu.anahtarlar().gecikme = {
+            .deger = 300, .yolOneki = QStringLiteral("/cari"), .kalan = std::nullopt};
         CariSatiri a;
         a.id = 201;
         a.cariTipi = QStringLiteral("musteri");

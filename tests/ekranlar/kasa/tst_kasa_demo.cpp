@@ -173,12 +173,14 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("anahtar");
         QTest::addColumn<bool>("yazilir");
         QTest::addColumn<QString>("mesaj");
-        QTest::newRow("yazmadan 503") << QByteArray(R"({"hata_durumu":503})") << false << KsHata::kBuyukOlasilikla;
-        QTest::newRow("yazıp 500") << QByteArray(R"({"yaz_ve_hata":500})") << true << ksBelirsizMetni(KsYazma::satis);
+        QTest::newRow("yazmadan 503")
+            << QByteArray(R"({"hata_durumu":503})") << false << KsHata::kBuyukOlasilikla;
+        QTest::newRow("yazıp 500") << QByteArray(R"({"yaz_ve_hata":500})") << true
+                                   << ksBelirsizMetni(KsYazma::satis);
         QTest::newRow("yazıp düşür") << QByteArray(R"({"yaz_ve_dusur":true})") << true
                                      << ksBelirsizMetni(KsYazma::satis);
-        QTest::newRow("yazıp yarıda kes") << QByteArray(R"({"yaz_ve_yarim_kes":true})") << true
-                                          << ksBelirsizMetni(KsYazma::satis);
+        QTest::newRow("yazıp yarıda kes")
+            << QByteArray(R"({"yaz_ve_yarim_kes":true})") << true << ksBelirsizMetni(KsYazma::satis);
     }
     void hataAnahtarlari() {
         QFETCH(QByteArray, anahtar);

@@ -76,21 +76,27 @@ QCoro::Task<int> surucuCalistir() {
     const auto kaydet = [&](std::optional<QString> id) -> QCoro::Task<> {
         return [](KasaYerel *y, QString gunluk, Json g, std::optional<QString> id) -> QCoro::Task<> {
             KasaOturumVerisi oturum = co_await y->oturumOku(kFirma, kKasiyer);
-            oturum.belirsizSatis = id ? KasaBekleyenIslem::json(Json{{"islem_id", id->toStdString()},
-                                                                       {"govde", g},
-                                                                       {"tahmini_toplam", g.value("expected_total", 0.0)},
-                                                                       {"kalem", 1}})
-                                      : std::nullopt;
+            oturum.belirsizSatis =
+                id ? KasaBekleyenIslem::json(Json{{"islem_id", id->toStdString()},
+                                                  {"govde", g},
+                                                  {"tahmini_toplam", g.value("expected_total", 0.0)},
+                                                  {"kalem", 1}})
+                   : std::nullopt;
             co_await y->oturumYaz(kFirma, kKasiyer, oturum);
             if (id)
                 gunluge(gunluk, QStringLiteral("kayit ") + *id);
         }(&yerel, gunluk, govde, std::move(id));
     };
-    KsIslemAkisi<KasaSatisSonucu> akis(kaydet, [&istemci](QString id) { return ksSatisSorgula(istemci, id); },
-                                       KsYazma::satis, KsAkisAyari{.gecikme = 40ms, .otomatikTekrar = 1});
-    const auto gonderim = [&istemci, &govde](QString) { return istemci.tamamlaHam(govde); };
+    KsIslemAkisi<KasaSatisSonucu> akis(
+        kaydet, [&istemci](QString id) { return ksSatisSorgula(istemci, id); }, KsYazma::satis,
+        KsAkisAyari{.gecikme = 40ms, .otomatikTekrar = 1});
+    const auto gonderim = [&istemci, &govde](QString) {
+        return istemci.tamamlaHam(govde);
+    };
     const auto bitti = [&](const QString &id) {
-        gunluge(gunluk, (akis.asama() == KsAkisAsamasi::basarili ? QStringLiteral("tamam ") : QStringLiteral("hata ")) + id);
+        gunluge(gunluk, (akis.asama() == KsAkisAsamasi::basarili ? QStringLiteral("tamam ")
+                                                                 : QStringLiteral("hata ")) +
+                            id);
     };
 
     // An open sale of the last run first, under its own id.
@@ -107,7 +113,8 @@ QCoro::Task<int> surucuCalistir() {
     QList<std::pair<qint64, double>> urunler;
     const KasaUrunSayfasi sayfa = co_await istemci.urunler();
     for (const Json &j : sayfa.urunler)
-        if (const std::optional<KasaUrun> u = KasaUrun::json(j); u->satisaAcik && u->fiyatTanimli && !u->tartili && u->stok >= 20)
+        if (const std::optional<KasaUrun> u = KasaUrun::json(j);
+            u->satisaAcik && u->fiyatTanimli && !u->tartili && u->stok >= 20)
             urunler.append({u->id, u->fiyat});
 
     const int hedef = qEnvironmentVariableIntValue("TARVIX_SURUCU_ADET");
@@ -191,15 +198,15 @@ private Q_SLOTS:
             if (!hataVer || QRandomGenerator::global()->bounded(3) != 0)
                 return;
             static const char *const hatalar[] = {"yaz_ve_dusur", "hata_durumu", "yaz_ve_hata",
-                                                 "yaz_ve_yarim_kes", "gecikme_ms"};
+                                                  "yaz_ve_yarim_kes", "gecikme_ms"};
             const std::string ad = hatalar[QRandomGenerator::global()->bounded(5)];
-            const Json deger = ad == "hata_durumu" ? Json(503)
+            const Json deger = ad == "hata_durumu"   ? Json(503)
                                : ad == "yaz_ve_hata" ? Json(500)
                                : ad == "gecikme_ms"  ? Json(700)
                                                      : Json(true);
             QString hata;
-            QVERIFY2(sunucu.anahtarlar().guncelle(Json{{ad, deger}, {"yol_oneki", "/kasa/complete"}, {"kalan", 1}},
-                                                 &hata),
+            QVERIFY2(sunucu.anahtarlar().guncelle(
+                         Json{{ad, deger}, {"yol_oneki", "/kasa/complete"}, {"kalan", 1}}, &hata),
                      qPrintable(hata));
         });
 
@@ -214,7 +221,9 @@ private Q_SLOTS:
             p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("kasa_satis_surucusu")});
             return p.waitForStarted(5000);
         };
-        const auto satisSayisi = [&] { return gunlukOku(gunluk).tamamSatiri; };
+        const auto satisSayisi = [&] {
+            return gunlukOku(gunluk).tamamSatiri;
+        };
 
         // First run: killed while a sale it sent is recorded and its reply still held back.
         {

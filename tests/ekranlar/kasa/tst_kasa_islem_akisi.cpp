@@ -82,18 +82,21 @@ struct SatisOrtami {
     QList<std::optional<QString>> kayitlar;
     const QString id = ksIslemIdUret();
     const Json govde{{"islem_id", id.toStdString()}, {"items", Json::array()}, {"expected_total", 10.0}};
-    KsIslemAkisi<KasaSatisSonucu> akis{
-        [this](std::optional<QString> k) {
-            kayitlar.append(k);
-            return hicbirSey(k);
-        },
-        [this](QString k) { return ksSatisSorgula(istemci, std::move(k)); }};
+    KsIslemAkisi<KasaSatisSonucu> akis{[this](std::optional<QString> k) {
+                                           kayitlar.append(k);
+                                           return hicbirSey(k);
+                                       },
+                                       [this](QString k) {
+                                           return ksSatisSorgula(istemci, std::move(k));
+                                       }};
 
     SatisOrtami() {
         akis.beklemeAyarla([this](std::chrono::milliseconds sure) { return elleBekle(&bekleme, sure); });
     }
     KsIslemAkisi<KasaSatisSonucu>::Gonderim gonderim() {
-        return [this](QString) { return istemci.tamamlaHam(govde); };
+        return [this](QString) {
+            return istemci.tamamlaHam(govde);
+        };
     }
     QList<AlinanIstek> satislar() const {
         return sunucu.istekler("POST", QStringLiteral("/api/mobile/kasa/complete"));
@@ -256,11 +259,10 @@ private Q_SLOTS:
         const QString kayit = R"(200 {"success":true,"data":{"sale_no":"S-1","total":10}})";
         const QString onceki = QStringLiteral("\n") + KsHata::kOncekiBelirsiz;
         QTest::newRow("kaydedildi") << QStringList{kayit} << KsAkisAsamasi::basarili << QString() << 1;
-        QTest::newRow("success false")
-            << QStringList{R"(200 {"success":false,"message":"Satış reddedildi"})"} << KsAkisAsamasi::hata
-            << QStringLiteral("Satış reddedildi") << 1;
-        QTest::newRow("ilk 404 sayfası") << QStringList{"404 <html>Not Found</html>"} << KsAkisAsamasi::hata
-                                         << KsHata::kUcYok << 1;
+        QTest::newRow("success false") << QStringList{R"(200 {"success":false,"message":"Satış reddedildi"})"}
+                                       << KsAkisAsamasi::hata << QStringLiteral("Satış reddedildi") << 1;
+        QTest::newRow("ilk 404 sayfası")
+            << QStringList{"404 <html>Not Found</html>"} << KsAkisAsamasi::hata << KsHata::kUcYok << 1;
         QTest::newRow("JSON değil") << QStringList{"200 <html>"} << KsAkisAsamasi::belirsiz << satis << 2;
         QTest::newRow("satış numarasız başarı")
             << QStringList{R"(200 {"success":true,"data":{}})"} << KsAkisAsamasi::belirsiz << satis << 2;
@@ -268,22 +270,24 @@ private Q_SLOTS:
             << QStringList{R"(500 {"success":false,"message":"x","data":{"yazildi":false}})"}
             << KsAkisAsamasi::belirsiz << KsHata::kBuyukOlasilikla << 2;
         QTest::newRow("yanıtsız iki kez") << QStringList{"dusur"} << KsAkisAsamasi::belirsiz << satis << 2;
-        QTest::newRow("sonra kaydedildi") << QStringList{"dusur", kayit} << KsAkisAsamasi::basarili << QString()
-                                          << 2;
+        QTest::newRow("sonra kaydedildi")
+            << QStringList{"dusur", kayit} << KsAkisAsamasi::basarili << QString() << 2;
         QTest::newRow("sonra TUTAR_DEGISTI")
-            << QStringList{"dusur", R"(409 {"success":false,"message":"Tutar değişti","code":"TUTAR_DEGISTI","data":{"toplam":12.5}})"}
+            << QStringList{"dusur",
+                           R"(409 {"success":false,"message":"Tutar değişti","code":"TUTAR_DEGISTI","data":{"toplam":12.5}})"}
             << KsAkisAsamasi::hata << QStringLiteral("Tutar değişti") << 2;
-        QTest::newRow("sonra 403")
-            << QStringList{"dusur", R"(403 {"success":false,"message":"Yetkiniz yok"})"}
-            << KsAkisAsamasi::belirsiz << QStringLiteral("Yetkiniz yok") + onceki << 2;
+        QTest::newRow("sonra 403") << QStringList{"dusur",
+                                                  R"(403 {"success":false,"message":"Yetkiniz yok"})"}
+                                   << KsAkisAsamasi::belirsiz << QStringLiteral("Yetkiniz yok") + onceki << 2;
         QTest::newRow("sonra 422 ONAY_GEREKLI")
             << QStringList{"dusur", R"(422 {"success":false,"message":"Onay gerekli","code":"ONAY_GEREKLI"})"}
             << KsAkisAsamasi::belirsiz << QStringLiteral("Onay gerekli") + onceki << 2;
         QTest::newRow("sonra 422 stok")
-            << QStringList{"dusur", R"(422 {"success":false,"message":"Stok yetersiz","code":"STOK_YETERSIZ"})"}
+            << QStringList{"dusur",
+                           R"(422 {"success":false,"message":"Stok yetersiz","code":"STOK_YETERSIZ"})"}
             << KsAkisAsamasi::hata << QStringLiteral("Stok yetersiz") << 2;
-        QTest::newRow("sonra 404 sayfası") << QStringList{"dusur", "404 <html>"} << KsAkisAsamasi::belirsiz
-                                           << KsHata::kUcYok + onceki << 2;
+        QTest::newRow("sonra 404 sayfası")
+            << QStringList{"dusur", "404 <html>"} << KsAkisAsamasi::belirsiz << KsHata::kUcYok + onceki << 2;
     }
     void gonderimSonuclari() {
         QFETCH(QStringList, yanitlar);

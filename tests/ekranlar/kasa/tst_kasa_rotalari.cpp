@@ -56,13 +56,20 @@ private Q_SLOTS:
     void rotalar_data() {
         QTest::addColumn<QString>("rota");
         QTest::addColumn<QString>("baslik"); // "" none; "satış" the sale screen's stand-in
-        QTest::newRow("satış ekranı") << "/kasa-satis" << "satış";
-        QTest::newRow("sondaki eğik çizgi") << "/kasa-satis/" << "";
-        QTest::newRow("listede olmayan") << "/kasa-satis/ozel?x=1" << "";
-        QTest::newRow("önek değil") << "/kasa-satisx" << "";
-        QTest::newRow("gün sonu") << "/kasa-satis/day-end" << "Gün sonu";
-        QTest::newRow("fiş ayarları") << "/kasa-satis/ayarlar/fis" << "Kasa fiş ayarları";
-        QTest::newRow("istatistik") << "/kasa-satis/yonetici-istatistik" << "Zelpa Market istatistik";
+        QTest::newRow("satış ekranı") << "/kasa-satis"
+                                      << "satış";
+        QTest::newRow("sondaki eğik çizgi") << "/kasa-satis/"
+                                            << "";
+        QTest::newRow("listede olmayan") << "/kasa-satis/ozel?x=1"
+                                         << "";
+        QTest::newRow("önek değil") << "/kasa-satisx"
+                                    << "";
+        QTest::newRow("gün sonu") << "/kasa-satis/day-end"
+                                  << "Gün sonu";
+        QTest::newRow("fiş ayarları") << "/kasa-satis/ayarlar/fis"
+                                      << "Kasa fiş ayarları";
+        QTest::newRow("istatistik") << "/kasa-satis/yonetici-istatistik"
+                                    << "Zelpa Market istatistik";
     }
     void rotalar() {
         QFETCH(QString, rota);
@@ -94,9 +101,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("rota");
         QTest::addColumn<QString>("q");
         QTest::addColumn<bool>("satabilir");
-        QTest::newRow("sahip q 123") << qint64(1) << "/kasa-satis/history?q=123" << "123" << true;
-        QTest::newRow("sahip q yok") << qint64(1) << "/kasa-satis/history" << "" << true;
-        QTest::newRow("kasa yetkisiz") << qint64(4) << "/kasa-satis/history?q=a" << "a" << false;
+        QTest::newRow("sahip q 123") << qint64(1) << "/kasa-satis/history?q=123"
+                                     << "123" << true;
+        QTest::newRow("sahip q yok") << qint64(1) << "/kasa-satis/history"
+                                     << "" << true;
+        QTest::newRow("kasa yetkisiz") << qint64(4) << "/kasa-satis/history?q=a"
+                                       << "a" << false;
     }
     void gecmisVeYetki() {
         QFETCH(qint64, kullanici);

@@ -48,28 +48,31 @@ private Q_SLOTS:
         KasaSepet tartili;
         tartili.satirlar = {satir(1, 1.25, QStringLiteral("kg"), QStringLiteral("2700001012500"))};
         QTest::newRow("tartılı nakit")
-            << KasaSatisIstegi::sepetten(tartili, {odeme(KsOdemeTipi::nakit, 43.63, 50)}, 2, 43.625).kimlikle(kId)
-            << QByteArray(R"({"islem_id":"@","kasa_id":2,"items":[{"product_id":1,"quantity":1.25,"unit":"kg",)"
-                          R"("barcode":"2700001012500"}],"payments":[{"type":"nakit","amount":43.63,"received":50.0}],)"
-                          R"("payment_method":"nakit","expected_total":43.63})");
+            << KasaSatisIstegi::sepetten(tartili, {odeme(KsOdemeTipi::nakit, 43.63, 50)}, 2, 43.625)
+                   .kimlikle(kId)
+            << QByteArray(
+                   R"({"islem_id":"@","kasa_id":2,"items":[{"product_id":1,"quantity":1.25,"unit":"kg",)"
+                   R"("barcode":"2700001012500"}],"payments":[{"type":"nakit","amount":43.63,"received":50.0}],)"
+                   R"("payment_method":"nakit","expected_total":43.63})");
         KasaSepet adetli;
         adetli.satirlar = {satir(7, 2, QStringLiteral("Adet"))};
         QTest::newRow("kart, kasa yok")
             << KasaSatisIstegi::sepetten(adetli, {odeme(KsOdemeTipi::kart, 20)}, 0, 20).kimlikle(kId)
-            << QByteArray(R"({"islem_id":"@","items":[{"product_id":7,"quantity":2.0,"unit":"Adet"}],)"
-                          R"("payments":[{"type":"kart","amount":20.0}],"payment_method":"kart","expected_total":20.0})");
+            << QByteArray(
+                   R"({"islem_id":"@","items":[{"product_id":7,"quantity":2.0,"unit":"Adet"}],)"
+                   R"("payments":[{"type":"kart","amount":20.0}],"payment_method":"kart","expected_total":20.0})");
         KasaSepet indirimli = adetli;
         indirimli.satirlar = {satir(7, 0.3333333, QStringLiteral("kg"))};
         indirimli.indirim = 10.005;
         indirimli.not_ = QStringLiteral("Müşteri: Ayşe");
         QTest::newRow("parçalı, yuvarlama")
-            << KasaSatisIstegi::sepetten(indirimli,
-                                         {odeme(KsOdemeTipi::nakit, 1, 1), odeme(KsOdemeTipi::kart, 1.675)}, 1,
-                                         2.675)
+            << KasaSatisIstegi::sepetten(
+                   indirimli, {odeme(KsOdemeTipi::nakit, 1, 1), odeme(KsOdemeTipi::kart, 1.675)}, 1, 2.675)
                    .kimlikle(kId)
-            << QByteArray(R"({"islem_id":"@","kasa_id":1,"items":[{"product_id":7,"quantity":0.333,"unit":"kg"}],)"
-                          R"("payments":[{"type":"nakit","amount":1.0,"received":1.0},{"type":"kart","amount":1.68}],)"
-                          R"("discount":10.01,"note":"Müşteri: Ayşe","expected_total":2.68})");
+            << QByteArray(
+                   R"({"islem_id":"@","kasa_id":1,"items":[{"product_id":7,"quantity":0.333,"unit":"kg"}],)"
+                   R"("payments":[{"type":"nakit","amount":1.0,"received":1.0},{"type":"kart","amount":1.68}],)"
+                   R"("discount":10.01,"note":"Müşteri: Ayşe","expected_total":2.68})");
     }
     void govde() {
         QFETCH(KasaSatisIstegi, istek);
@@ -82,19 +85,23 @@ private Q_SLOTS:
         QTest::addColumn<bool>("ayni");
         QTest::addColumn<QByteArray>("b");
         QTest::newRow("yalnız kimlik farklı")
-            << true << QByteArray(R"({"islem_id":"x","items":[{"product_id":1},{"product_id":2}],"expected_total":5.0})");
-        QTest::newRow("kalem sırası") << false
-                                      << QByteArray(R"({"islem_id":"@","items":[{"product_id":2},{"product_id":1}],)"
-                                                    R"("expected_total":5.0})");
+            << true
+            << QByteArray(
+                   R"({"islem_id":"x","items":[{"product_id":1},{"product_id":2}],"expected_total":5.0})");
+        QTest::newRow("kalem sırası")
+            << false
+            << QByteArray(R"({"islem_id":"@","items":[{"product_id":2},{"product_id":1}],)"
+                          R"("expected_total":5.0})");
         QTest::newRow("toplam 0,01") << false
-                                     << QByteArray(R"({"islem_id":"@","items":[{"product_id":1},{"product_id":2}],)"
-                                                   R"("expected_total":5.01})");
+                                     << QByteArray(
+                                            R"({"islem_id":"@","items":[{"product_id":1},{"product_id":2}],)"
+                                            R"("expected_total":5.01})");
     }
     void ayniSatis() {
         QFETCH(bool, ayni);
         QFETCH(QByteArray, b);
-        const Json a =
-            Json::parse(R"({"islem_id":"@","items":[{"product_id":1},{"product_id":2}],"expected_total":5.0})");
+        const Json a = Json::parse(
+            R"({"islem_id":"@","items":[{"product_id":1},{"product_id":2}],"expected_total":5.0})");
         QCOMPARE(ksGovdeEsit(a, Json::parse(b.replace('@', kId.toUtf8()).toStdString())), ayni);
     }
 
@@ -125,13 +132,15 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("veri");
         QTest::addColumn<KasaSatisSonucu>("beklenen");
         QTest::newRow("üstteki kazanır")
-            << QByteArray(R"({"total":48,"sale":{"sale_no":"S-1","total":50},"satis":{"sale_no":"X","kdv":3}})")
+            << QByteArray(
+                   R"({"total":48,"sale":{"sale_no":"S-1","total":50},"satis":{"sale_no":"X","kdv":3}})")
             << KasaSatisSonucu{.satisNo = "S-1", .toplam = 48, .kdv = 3};
         QTest::newRow("metin sayılar")
             << QByteArray(R"({"satis_id":"42","toplam":"1.234,56","replay":"1","para_ustu":" "})")
             << KasaSatisSonucu{.satisId = 42, .toplam = 1234.56, .tekrar = true};
         QTest::newRow("fiş yoksa receipt")
-            << QByteArray(R"({"id":7,"fis":null,"receipt":{"fis_no":"F"},"fis_no":"  ","created_at":"2025-01-02"})")
+            << QByteArray(
+                   R"({"id":7,"fis":null,"receipt":{"fis_no":"F"},"fis_no":"  ","created_at":"2025-01-02"})")
             << KasaSatisSonucu{.satisId = 7, .tarih = "2025-01-02", .fis = Json{{"fis_no", "F"}}};
         QTest::newRow("boş") << QByteArray("[]") << KasaSatisSonucu{};
     }

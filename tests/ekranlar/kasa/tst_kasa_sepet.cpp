@@ -73,10 +73,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("birim2");
         QTest::addColumn<QString>("terazi2");
         QTest::addColumn<int>("kalem");
-        QTest::newRow("aynı birim birleşir") << false << "kg" << " kg " << "" << 1;
-        QTest::newRow("kg ve gr ayrı") << false << "kg" << "gr" << "" << 2;
-        QTest::newRow("tartılı ürün hep ayrı") << true << "kg" << "kg" << "" << 2;
-        QTest::newRow("terazi etiketi ayrı") << false << "kg" << "kg" << "2712345012508" << 2;
+        QTest::newRow("aynı birim birleşir") << false << "kg"
+                                             << " kg "
+                                             << "" << 1;
+        QTest::newRow("kg ve gr ayrı") << false << "kg"
+                                       << "gr"
+                                       << "" << 2;
+        QTest::newRow("tartılı ürün hep ayrı") << true << "kg"
+                                               << "kg"
+                                               << "" << 2;
+        QTest::newRow("terazi etiketi ayrı") << false << "kg"
+                                             << "kg"
+                                             << "2712345012508" << 2;
     }
     void ayriSatirlar() {
         QFETCH(bool, tartili);
@@ -100,11 +108,8 @@ private Q_SLOTS:
     }
 
     void miktarVeSilme() {
-        const KasaSepet s = KasaSepet()
-                                .ekle(urun(1), 1)
-                                .ekle(urun(2), 1)
-                                .indirimAyarla(15)
-                                .notAyarla(QStringLiteral("not"));
+        const KasaSepet s =
+            KasaSepet().ekle(urun(1), 1).ekle(urun(2), 1).indirimAyarla(15).notAyarla(QStringLiteral("not"));
         const QString a = s.satirlar[0].anahtar;
         QCOMPARE(s.miktarAyarla(a, 2.0005).satirlar[0].miktar, 2.001);
         QCOMPARE(s.miktarAyarla(a, 0).kalem(), 1);
@@ -123,9 +128,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("satirBirimi");
         QTest::addColumn<double>("miktar");
         QTest::addColumn<double>("brut");
-        QTest::newRow("kg fiyatı gr satırda") << 100.0 << "kg" << "gr" << 250.0 << 25.0;
-        QTest::newRow("gr fiyatı kg satırda") << 0.1 << "gr" << "Kilo" << 2.0 << 200.0;
-        QTest::newRow("adet") << 7.5 << "Adet" << "Adet" << 3.0 << 22.5;
+        QTest::newRow("kg fiyatı gr satırda") << 100.0 << "kg"
+                                              << "gr" << 250.0 << 25.0;
+        QTest::newRow("gr fiyatı kg satırda") << 0.1 << "gr"
+                                              << "Kilo" << 2.0 << 200.0;
+        QTest::newRow("adet") << 7.5 << "Adet"
+                              << "Adet" << 3.0 << 22.5;
     }
     void tahminler() {
         QFETCH(double, fiyat);
@@ -140,8 +148,8 @@ private Q_SLOTS:
 
     void toplamHicEksiOlmaz() {
         // Totals come from unrounded lines: 3 × 0.333 is 0.999, shown 1.00.
-        const KasaSepet s = KasaSepet().ekle(urun(1, 0.333), 1).ekle(urun(2, 0.333), 1).ekle(
-            urun(3, 0.333), 1);
+        const KasaSepet s =
+            KasaSepet().ekle(urun(1, 0.333), 1).ekle(urun(2, 0.333), 1).ekle(urun(3, 0.333), 1);
         QCOMPARE(s.tahminiAraToplam(), 1.0);
         QCOMPARE(s.indirimAyarla(0.5).tahminiToplam(), 0.5);
         QCOMPARE(s.indirimAyarla(50).tahminiToplam(), 0.0);
@@ -158,8 +166,7 @@ private Q_SLOTS:
         QFETCH(double, fiyat);
         QFETCH(double, etiket);
         QFETCH(bool, farkli);
-        const KasaSepet s =
-            KasaSepet().ekle(urun(1, fiyat), 1, {}, QStringLiteral("2900001012504"), etiket);
+        const KasaSepet s = KasaSepet().ekle(urun(1, fiyat), 1, {}, QStringLiteral("2900001012504"), etiket);
         QCOMPARE(s.satirlar[0].etiketFarkli(), farkli);
     }
 
@@ -188,11 +195,11 @@ private Q_SLOTS:
     }
 
     void kayitOkuma() {
-        const KasaSepet s = oku(
-            R"({"satirlar":[{"urun":{"id":1,"birim":"kg","sale_unit":"gr"},"miktar":"1,5"},)"
-            R"({"urun":{"id":0},"miktar":1},{"urun":{"id":2},"miktar":"0"},5,)"
-            R"({"anahtar":"x","urun":{"id":3},"miktar":1,"birim":"Adet","terazi_barkod":" 27 ",)"
-            R"("etiket_tutar":""}],"indirim":"1.234,5","not":12})");
+        const KasaSepet s =
+            oku(R"({"satirlar":[{"urun":{"id":1,"birim":"kg","sale_unit":"gr"},"miktar":"1,5"},)"
+                R"({"urun":{"id":0},"miktar":1},{"urun":{"id":2},"miktar":"0"},5,)"
+                R"({"anahtar":"x","urun":{"id":3},"miktar":1,"birim":"Adet","terazi_barkod":" 27 ",)"
+                R"("etiket_tutar":""}],"indirim":"1.234,5","not":12})");
         QCOMPARE(s.kalem(), 2);
         QCOMPARE(s.satirlar[0].anahtar, QStringLiteral("s1"));
         QCOMPARE(s.satirlar[0].birim, QStringLiteral("gr"));

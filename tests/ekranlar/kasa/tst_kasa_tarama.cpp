@@ -41,10 +41,15 @@ private Q_SLOTS:
     void normalize_data() {
         QTest::addColumn<QString>("girdi");
         QTest::addColumn<QString>("cikti");
-        QTest::newRow("CR LF") << "A100\r\n" << "A100";
-        QTest::newRow("sekme ve boşluk") << " \tA1\x7f" "00 " << "A100";
-        QTest::newRow("noktasız ı") << "ıSBN-1" << "iSBN-1";
-        QTest::newRow("noktalı İ") << "İSBN" << "ISBN";
+        QTest::newRow("CR LF") << "A100\r\n"
+                               << "A100";
+        QTest::newRow("sekme ve boşluk") << " \tA1\x7f"
+                                            "00 "
+                                         << "A100";
+        QTest::newRow("noktasız ı") << "ıSBN-1"
+                                    << "iSBN-1";
+        QTest::newRow("noktalı İ") << "İSBN"
+                                   << "ISBN";
     }
     void normalize() {
         QFETCH(QString, girdi);
@@ -119,8 +124,8 @@ private Q_SLOTS:
         QCOMPARE(cok.adaylar.size(), 3);
         QCOMPARE(cok.secenekler()[2].id, 7);
         // "data" itself as the product; the scale read from "scale" with blank values skipped.
-        const KasaTaramaSonucu duz =
-            sonuc(R"({"stok_kart_id":"9","scale":{"miktar":"","quantity":"0,75","unit":" kg ","type":"agirlik"}})");
+        const KasaTaramaSonucu duz = sonuc(
+            R"({"stok_kart_id":"9","scale":{"miktar":"","quantity":"0,75","unit":" kg ","type":"agirlik"}})");
         QCOMPARE(duz.urun->id, 9);
         QCOMPARE(duz.teraziMiktar, std::optional<double>(0.75));
         QCOMPARE(duz.teraziBirim, QStringLiteral("kg"));
@@ -165,8 +170,8 @@ private Q_SLOTS:
     void sunucuTaramasi_data() {
         QTest::addColumn<int>("durum");
         QTest::addColumn<QByteArray>("govde");
-        QTest::addColumn<QString>("mesaj");     // the not-found result's message
-        QTest::addColumn<bool>("ucYok");        // fails as a missing endpoint
+        QTest::addColumn<QString>("mesaj"); // the not-found result's message
+        QTest::addColumn<bool>("ucYok");    // fails as a missing endpoint
         QTest::newRow("404 URUN_YOK")
             << 404 << QByteArray(R"({"success":false,"code":"URUN_YOK","message":"Kod tanımsız."})")
             << "Kod tanımsız." << false;
@@ -175,8 +180,8 @@ private Q_SLOTS:
         QTest::newRow("422 sebep bulunamadi")
             << 422 << QByteArray(R"({"success":false,"data":{"sebep":"bulunamadi"}})") << "Ürün bulunamadı."
             << false;
-        QTest::newRow("yönlendirici 404") << 404 << QByteArray(R"({"message":"404 - Not Found"})") << ""
-                                         << true;
+        QTest::newRow("yönlendirici 404")
+            << 404 << QByteArray(R"({"message":"404 - Not Found"})") << "" << true;
         QTest::newRow("500") << 500 << QByteArray(R"({"success":false,"message":"Hata"})") << "" << false;
     }
     void sunucuTaramasi() {

@@ -22,7 +22,7 @@ using OJson = nlohmann::ordered_json;
 
 OJson urun(qint64 id, const std::string &ad, const std::string &barkod = "", const std::string &kategori = "",
            OJson ek = OJson::array()) {
-    return {{"id", id}, {"title", ad},      {"barcode", barkod}, {"barcodes", std::move(ek)},
+    return {{"id", id},    {"title", ad},          {"barcode", barkod},  {"barcodes", std::move(ek)},
             {"price", 10}, {"kategori", kategori}, {"satisa_acik", true}};
 }
 
@@ -35,7 +35,8 @@ struct Ortam {
     KasaYerel yerel{depo};
     QList<std::optional<KasaBaslangic>> baslangiclar;
     QList<std::optional<KsHata>> hatalar;
-    KasaUrunOnbellegi onbellek{7, istemci, yerel, KasaUrunOnbellegi::Ayarlar{}, [this](const auto &b, const auto &h) {
+    KasaUrunOnbellegi onbellek{7, istemci, yerel, KasaUrunOnbellegi::Ayarlar{},
+                               [this](const auto &b, const auto &h) {
                                    baslangiclar << b;
                                    hatalar << h;
                                }};
@@ -138,10 +139,11 @@ private Q_SLOTS:
         QTest::newRow("aynı kayıt") << QByteArray(R"({"id":4,"title":"Sabun","barcode":"8690002","price":10,)"
                                                   R"("kategori":"Sabun"})")
                                     << true << 10.0 << 0;
-        QTest::newRow("yeni fiyat") << QByteArray(R"({"id":4,"title":"Sabun","price":12})") << true << 12.0 << 1;
+        QTest::newRow("yeni fiyat") << QByteArray(R"({"id":4,"title":"Sabun","price":12})") << true << 12.0
+                                    << 1;
         QTest::newRow("satışa kapalı") << QByteArray(R"({"id":4,"satisa_acik":false})") << false << 0.0 << 1;
-        QTest::newRow("kasada değil") << QByteArray(R"({"id":4,"satisa_acik":false,"kasada_degil":1})") << true
-                                      << 10.0 << 0;
+        QTest::newRow("kasada değil")
+            << QByteArray(R"({"id":4,"satisa_acik":false,"kasada_degil":1})") << true << 10.0 << 0;
     }
     void isle() {
         QFETCH(QByteArray, kayit);
@@ -166,10 +168,12 @@ private Q_SLOTS:
         QTest::addColumn<double>("fiyat4");
         QTest::newRow("aynı ürün yeni fiyat")
             << qint64(4) << 200
-            << QByteArray(R"({"success":true,"data":{"product":{"id":4,"title":"Sabun","barcode":"8690002","price":15}}})")
+            << QByteArray(
+                   R"({"success":true,"data":{"product":{"id":4,"title":"Sabun","barcode":"8690002","price":15}}})")
             << QList<qint64>{4, 5} << 15.0;
         QTest::newRow("barkod artık başka ürünün")
-            << qint64(4) << 200 << QByteArray(R"({"success":true,"data":{"product":{"id":9,"title":"Yeni"}}})")
+            << qint64(4) << 200
+            << QByteArray(R"({"success":true,"data":{"product":{"id":9,"title":"Yeni"}}})")
             << QList<qint64>{5, 9} << 0.0;
         QTest::newRow("bulunamadı") << qint64(4) << 404
                                     << QByteArray(R"({"success":false,"code":"URUN_YOK","message":"Yok"})")
@@ -179,7 +183,8 @@ private Q_SLOTS:
             << 10.0;
         QTest::newRow("ek barkodla sorulur")
             << qint64(5) << 200
-            << QByteArray(R"({"success":true,"data":{"product":{"id":5,"title":"Salam","barcodes":["5555"]}}})")
+            << QByteArray(
+                   R"({"success":true,"data":{"product":{"id":5,"title":"Salam","barcodes":["5555"]}}})")
             << QList<qint64>{4, 5} << 10.0;
     }
     void urunTazele() {

@@ -181,8 +181,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("yazilan"); // empty: no payment
         QTest::newRow("İngilizce") << QByteArray(R"({"type":"nakit","amount":12.345,"received":20})")
                                    << QByteArray(R"({"type":"nakit","amount":12.35,"received":20.0})");
-        QTest::newRow("Türkçe, alınan yok") << QByteArray(R"({"tip":"kart","tutar":"7,5"})")
-                                            << QByteArray(R"({"type":"kart","amount":7.5})");
+        QTest::newRow("Türkçe, alınan yok")
+            << QByteArray(R"({"tip":"kart","tutar":"7,5"})") << QByteArray(R"({"type":"kart","amount":7.5})");
         QTest::newRow("bilinmeyen tür") << QByteArray(R"({"type":"bitcoin","amount":5})") << QByteArray();
     }
     void odeme() {

@@ -143,8 +143,8 @@ private Q_SLOTS:
         const QByteArray yeni = GosterimKumesi::kodla(anahtarlar(500, 1000));
         yaz(yol, eski);
         const QStringList a = anahtarlar(500, 1), b = anahtarlar(500, 1000);
-        const QByteArray kalan =
-            yaziciOldurulunce(yol, yeni, beklemeMs, [&](int i) { GosterimKumesi::dosyayaYaz(yol, i % 2 ? a : b); });
+        const QByteArray kalan = yaziciOldurulunce(
+            yol, yeni, beklemeMs, [&](int i) { GosterimKumesi::dosyayaYaz(yol, i % 2 ? a : b); });
         QVERIFY2(kalan == eski || kalan == yeni, kalan.left(80).constData());
     }
 };
