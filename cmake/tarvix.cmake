@@ -175,6 +175,20 @@ endfunction()
 # twin (and app.so), not every program that uses it.
 set(TARVIX_IKIZ_DIZINI "${CMAKE_BINARY_DIR}/lib")
 
+# tarvix_yan_kutuphane(TARGET DOSYA <name> SOURCES ... [LIBS ...]): a library the program loads
+# on first use (platform/yan_kutuphane.h), so what it links stays out of start-up: data/<name>.so
+# beside app.so, and a copy beside the shared twins, where tests and tools look for it.
+function(tarvix_yan_kutuphane hedef)
+    cmake_parse_arguments(K "" "DOSYA" "SOURCES;LIBS" ${ARGN})
+    add_library(${hedef} MODULE ${K_SOURCES})
+    target_link_libraries(${hedef} PRIVATE tarvix_ortak ${K_LIBS})
+    set_target_properties(${hedef} PROPERTIES PREFIX "" SUFFIX ".so" OUTPUT_NAME "${K_DOSYA}"
+        LIBRARY_OUTPUT_DIRECTORY "${TARVIX_DATA_DIZINI}" CXX_VISIBILITY_PRESET hidden)
+    add_custom_command(TARGET ${hedef} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E make_directory "${TARVIX_IKIZ_DIZINI}"
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different "$<TARGET_FILE:${hedef}>" "${TARVIX_IKIZ_DIZINI}/")
+endfunction()
+
 # tarvix_kutuphane(NAME SOURCES ... [LIBS ...]): a static library for one folder, and its twin.
 function(tarvix_kutuphane ad)
     cmake_parse_arguments(K "" "" "SOURCES;LIBS" ${ARGN})

@@ -307,3 +307,8 @@ IsSonucu CupsYaziciSistemi::sayfaIsi(const QString &ad, const QString &belgeAdi,
 }
 
 } // namespace tarvix
+
+// The entry point of yazici_sistemi.so, loaded on first use by yaziciSistemi().
+extern "C" Q_DECL_EXPORT tarvix::YaziciSistemi *tarvix_yazici_sistemi_olustur() {
+    return new tarvix::CupsYaziciSistemi;
+}

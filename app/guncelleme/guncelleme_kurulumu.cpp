@@ -1,6 +1,7 @@
 #include "app/guncelleme/guncelleme_kurulumu.h"
 
 #include "app/guncelleme/guncelleme_bilgisi.h"
+#include "platform/yan_kutuphane.h"
 
 #include <QDebug>
 #include <QDir>
@@ -8,9 +9,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
-
-#include <archive.h>
-#include <archive_entry.h>
 
 #include <cerrno>
 #include <cstring>
@@ -55,87 +53,18 @@ bool linkiDegistir(const QString &link, const QString &hedef) {
     return true;
 }
 
-// A member name that stays inside the folder it is unpacked into.
-bool iceridekiAdMi(const QString &ad) {
-    if (ad.isEmpty() || ad.startsWith(u'/'))
-        return false;
-    for (const QString &parca : ad.split(u'/', Qt::SkipEmptyParts))
-        if (parca == QLatin1String(".."))
-            return false;
-    return true;
-}
-
-struct ArsivSilici {
-    void operator()(archive *a) const { archive_read_free(a); }
-};
-struct DiskSilici {
-    void operator()(archive *a) const { archive_write_free(a); }
-};
-
-QString arsivHatasi(archive *a) {
-    const char *metin = archive_error_string(a);
-    return metin ? QString::fromLocal8Bit(metin) : QStringLiteral("bilinmeyen arşiv hatası");
-}
-
 } // namespace
 
 std::optional<QString> arsiviAc(const QByteArray &arsiv, const QString &hedef) {
-    // Written under the folder's real path: the secure-link check must not trip over a link
-    // somewhere above the installation.
-    const QString kok = QFileInfo(hedef).canonicalFilePath();
-    if (kok.isEmpty())
-        return QStringLiteral("hedef klasör yok");
-    std::unique_ptr<archive, ArsivSilici> okuyucu(archive_read_new());
-    archive_read_support_filter_gzip(okuyucu.get());
-    archive_read_support_format_tar(okuyucu.get());
-    if (archive_read_open_memory(okuyucu.get(), arsiv.constData(), size_t(arsiv.size())) != ARCHIVE_OK)
-        return arsivHatasi(okuyucu.get());
-    std::unique_ptr<archive, DiskSilici> yazici(archive_write_disk_new());
-    archive_write_disk_set_options(
-        yazici.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_SECURE_SYMLINKS |
-                          ARCHIVE_EXTRACT_SECURE_NODOTDOT | ARCHIVE_EXTRACT_NO_OVERWRITE);
-    archive_entry *uye = nullptr;
-    for (;;) {
-        const int r = archive_read_next_header(okuyucu.get(), &uye);
-        if (r == ARCHIVE_EOF)
-            break;
-        if (r != ARCHIVE_OK)
-            return arsivHatasi(okuyucu.get());
-        const QString ad = QString::fromUtf8(archive_entry_pathname(uye));
-        if (!iceridekiAdMi(ad))
-            return QStringLiteral("arşivde klasör dışına çıkan bir öğe var: ") + ad;
-        const mode_t tur = archive_entry_filetype(uye);
-        if (archive_entry_hardlink(uye) || (tur != AE_IFREG && tur != AE_IFDIR && tur != AE_IFLNK))
-            return QStringLiteral("arşivde izin verilmeyen bir öğe var: ") + ad;
-        if (tur == AE_IFLNK) {
-            const char *hedefAdi = archive_entry_symlink(uye);
-            if (!hedefAdi || !iceridekiAdMi(QString::fromUtf8(hedefAdi)))
-                return QStringLiteral("arşivde klasör dışına çıkan bir bağlantı var: ") + ad;
-        }
-        archive_entry_set_perm(uye, archive_entry_perm(uye) & 0755);
-        archive_entry_set_uid(uye, ::geteuid());
-        archive_entry_set_gid(uye, ::getegid());
-        const QByteArray tam = yerel(kok + u'/' + ad);
-        archive_entry_copy_pathname(uye, tam.constData());
-        if (archive_write_header(yazici.get(), uye) != ARCHIVE_OK)
-            return arsivHatasi(yazici.get());
-        const void *blok = nullptr;
-        size_t boyut = 0;
-        la_int64_t konum = 0;
-        for (;;) {
-            const int v = archive_read_data_block(okuyucu.get(), &blok, &boyut, &konum);
-            if (v == ARCHIVE_EOF)
-                break;
-            if (v != ARCHIVE_OK)
-                return arsivHatasi(okuyucu.get());
-            if (archive_write_data_block(yazici.get(), blok, boyut, konum) != ARCHIVE_OK)
-                return arsivHatasi(yazici.get());
-        }
-        if (archive_write_finish_entry(yazici.get()) != ARCHIVE_OK)
-            return arsivHatasi(yazici.get());
-    }
-    if (archive_write_close(yazici.get()) != ARCHIVE_OK)
-        return arsivHatasi(yazici.get());
+    using Ac = bool (*)(const QByteArray *, const QString *, QString *);
+    const QString yol =
+        yanKutuphaneYolu(reinterpret_cast<const void *>(&arsiviAc), QStringLiteral("guncelleme_arsivi.so"));
+    QString hata;
+    const auto ac = reinterpret_cast<Ac>(yanKutuphaneSembolu(yol, "tarvix_arsivi_ac", &hata));
+    if (!ac)
+        return QStringLiteral("arşiv okuyucu yüklenemedi: ") + hata;
+    if (!ac(&arsiv, &hedef, &hata))
+        return hata;
     return std::nullopt;
 }
 

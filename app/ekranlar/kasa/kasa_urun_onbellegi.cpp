@@ -61,19 +61,12 @@ std::optional<KasaUrun> KasaUrunOnbellegi::urun(qint64 id) const {
     const auto it = urunler_.constFind(id);
     if (it == urunler_.constEnd())
         return std::nullopt;
-    return *it;
+    return it->first();
 }
 
 QList<KasaUrun> KasaUrunOnbellegi::barkodAdaylari(const QString &barkod) const {
-    QList<KasaUrun> sonuc;
     const auto it = barkodlar_.constFind(barkod.trimmed());
-    if (it == barkodlar_.constEnd())
-        return sonuc;
-    sonuc.reserve(it->size());
-    for (const qint64 id : *it)
-        if (const auto u = urunler_.constFind(id); u != urunler_.constEnd())
-            sonuc.append(*u);
-    return sonuc;
+    return it == barkodlar_.constEnd() ? QList<KasaUrun>() : *it;
 }
 
 QCoro::Task<> KasaUrunOnbellegi::senkron(bool tam) {
@@ -196,21 +189,22 @@ QCoro::Task<> KasaUrunOnbellegi::senkronYap(bool tam) {
 bool KasaUrunOnbellegi::koy(const KasaUrun &urun) {
     const auto it = urunler_.constFind(urun.id);
     const bool vardi = it != urunler_.constEnd();
-    if (vardi && *it == urun)
+    if (vardi && it->first() == urun)
         return false;
-    const bool adDegisti = !vardi || it->ad != urun.ad;
+    const bool adDegisti = !vardi || it->first().ad != urun.ad;
     if (vardi)
-        barkodlariSil(*it);
-    urunler_.insert(urun.id, urun);
+        barkodlariSil(it->first());
+    urunler_.insert(urun.id, QList<KasaUrun>{urun});
     if (!vardi)
         sira_.insert(urun.id, ++sonSira_);
     if (adDegisti)
         anahtarlar_.insert(urun.id, ksAramaAnahtari(urun.ad));
     for (const QString &b : urun.tumBarkodlar()) {
-        QList<qint64> &idler = barkodlar_[b];
+        QList<qint64> idler = barkodIdleri(b);
         if (idler.contains(urun.id))
             continue;
         idler.insert(std::lower_bound(idler.begin(), idler.end(), urun.id), urun.id);
+        barkodYaz(b, idler);
     }
     return true;
 }
@@ -219,7 +213,7 @@ bool KasaUrunOnbellegi::kaldir(qint64 id) {
     const auto it = urunler_.constFind(id);
     if (it == urunler_.constEnd())
         return false;
-    const KasaUrun eski = *it;
+    const KasaUrun eski = it->first();
     urunler_.erase(it);
     sira_.remove(id);
     anahtarlar_.remove(id);
@@ -229,12 +223,30 @@ bool KasaUrunOnbellegi::kaldir(qint64 id) {
 
 void KasaUrunOnbellegi::barkodlariSil(const KasaUrun &urun) {
     for (const QString &b : urun.tumBarkodlar()) {
-        const auto it = barkodlar_.find(b);
-        if (it == barkodlar_.end())
-            continue;
-        it->removeAll(urun.id);
-        if (it->isEmpty())
-            barkodlar_.erase(it);
+        QList<qint64> idler = barkodIdleri(b);
+        if (idler.removeAll(urun.id) > 0)
+            barkodYaz(b, idler);
+    }
+}
+
+QList<qint64> KasaUrunOnbellegi::barkodIdleri(const QString &barkod) const {
+    QList<qint64> idler;
+    for (const KasaUrun &u : barkodlar_.value(barkod))
+        idler.append(u.id);
+    return idler;
+}
+
+void KasaUrunOnbellegi::barkodYaz(const QString &barkod, const QList<qint64> &idler) {
+    if (idler.isEmpty()) {
+        barkodlar_.remove(barkod);
+    } else if (idler.size() == 1) {
+        barkodlar_.insert(barkod, urunler_.value(idler.first()));
+    } else {
+        QList<KasaUrun> adaylar;
+        adaylar.reserve(idler.size());
+        for (const qint64 id : idler)
+            adaylar.append(urunler_.value(id).first());
+        barkodlar_.insert(barkod, adaylar);
     }
 }
 
@@ -252,7 +264,10 @@ bool KasaUrunOnbellegi::adSirasi(const KasaUrun &a, const KasaUrun &b) const {
 
 const QList<KasaUrun> &KasaUrunOnbellegi::tumu() const {
     if (!tumu_) {
-        QList<KasaUrun> liste = urunler_.values();
+        QList<KasaUrun> liste;
+        liste.reserve(urunler_.size());
+        for (const QList<KasaUrun> &tek : urunler_)
+            liste.append(tek.first());
         std::sort(liste.begin(), liste.end(),
                   [this](const KasaUrun &a, const KasaUrun &b) { return adSirasi(a, b); });
         tumuAnahtar_.clear();
@@ -327,7 +342,7 @@ void KasaUrunOnbellegi::diskeYaz() {
     QList<KasaUrun> liste;
     liste.reserve(idler.size());
     for (qint64 id : idler)
-        liste.append(urunler_.value(id));
+        liste.append(urunler_.value(id).first());
     // Not waited for: the store chains it before any later write or read of the file.
     yerel_.urunYaz(firma_, surum_, std::move(liste), sonTam_);
 }
@@ -539,9 +554,11 @@ QCoro::Task<> KasaUrunOnbellegi::urunTazele(qint64 id) {
 const QStringList &KasaUrunOnbellegi::kategoriler() const {
     if (!kategoriler_) {
         QHash<QString, QString> katlanmis; // name → folded
-        for (const KasaUrun &u : urunler_)
+        for (const QList<KasaUrun> &tek : urunler_) {
+            const KasaUrun &u = tek.first();
             if (!u.kategori.isEmpty() && !katlanmis.contains(u.kategori))
                 katlanmis.insert(u.kategori, ksAramaAnahtari(u.kategori));
+        }
         QStringList adlar = katlanmis.keys();
         std::sort(adlar.begin(), adlar.end(), [&katlanmis](const QString &a, const QString &b) {
             return katlanmis.value(a) < katlanmis.value(b);

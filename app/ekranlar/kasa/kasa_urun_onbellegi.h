@@ -128,11 +128,13 @@ private:
     KasaYerel &yerel_;
     Ayarlar ayarlar_;
 
-    QHash<qint64, KasaUrun> urunler_;
+    // Each product is a list of one, so a barcode with one product hands out a shared copy:
+    // a scan costs a lookup and a reference count, not a copy of every text of the product.
+    QHash<qint64, QList<KasaUrun>> urunler_;
     QHash<qint64, quint64> sira_; // insertion order
     quint64 sonSira_ = 0;
     mutable QHash<qint64, QString> anahtarlar_;
-    QHash<QString, QList<qint64>> barkodlar_;
+    QHash<QString, QList<KasaUrun>> barkodlar_; // barcode → its products by id
     mutable std::optional<QList<KasaUrun>> tumu_;
     mutable std::optional<QList<KasaUrun>> favoriler_;
     mutable QList<QString> tumuAnahtar_; // the folded titles of tumu_, in its order
@@ -165,6 +167,8 @@ private:
     void memolariBirak();
     void aramaMemosu() const;
     void barkodlariSil(const KasaUrun &urun);
+    QList<qint64> barkodIdleri(const QString &barkod) const;
+    void barkodYaz(const QString &barkod, const QList<qint64> &idler);
     QString anahtar(const KasaUrun &urun) const;
     bool adSirasi(const KasaUrun &a, const KasaUrun &b) const;
     void degistiIsaretle();

@@ -121,6 +121,33 @@ private Q_SLOTS:
         QCOMPARE(idler(o.onbellek.barkodAdaylari(barkod)), adaylar);
     }
 
+    // A scan hands out the product as it is now: after a new price, a moved barcode and a
+    // removal, no candidate list keeps an old copy.
+    void barkodAdaylariGuncelKalir() {
+        Ortam o;
+        o.doldur(ornekKatalog());
+        const QList<KasaUrun> once = o.onbellek.barkodAdaylari(QStringLiteral("7777"));
+        o.onbellek.isle(KasaUrun::json(
+            Json::parse(R"({"id":7,"title":"Çiğ Köfte","barcode":"7777","price":15,"kategori":"Şarküteri"})")));
+        const QList<KasaUrun> ortak = o.onbellek.barkodAdaylari(QStringLiteral("7777"));
+        QCOMPARE(idler(ortak), (QList<qint64>{6, 7, 8}));
+        QCOMPARE(ortak.at(1).fiyat, 15.0);
+        QCOMPARE(once.at(1).fiyat, 10.0); // what was handed out before stays as it was
+
+        o.onbellek.isle(KasaUrun::json(Json::parse(R"({"id":1,"title":"SÜT 1 LT","barcode":"8690009","price":21})")));
+        QVERIFY(o.onbellek.barkodAdaylari(QStringLiteral("8690001")).isEmpty());
+        const QList<KasaUrun> tasinan = o.onbellek.barkodAdaylari(QStringLiteral("8690009"));
+        QCOMPARE(idler(tasinan), QList<qint64>{1});
+        QCOMPARE(tasinan.first().fiyat, 21.0);
+
+        o.onbellek.cikar(7);
+        QCOMPARE(idler(o.onbellek.barkodAdaylari(QStringLiteral("7777"))), (QList<qint64>{6, 8}));
+        o.onbellek.cikar(6);
+        const QList<KasaUrun> tek = o.onbellek.barkodAdaylari(QStringLiteral("7777"));
+        QCOMPARE(idler(tek), QList<qint64>{8});
+        QCOMPARE(tek.first(), *o.onbellek.urun(8));
+    }
+
     void kategoriler() {
         Ortam o;
         o.doldur(ornekKatalog());

@@ -1,0 +1,25 @@
+#include "platform/yan_kutuphane.h"
+
+#include <QFileInfo>
+#include <QLibrary>
+
+#include <dlfcn.h>
+
+namespace tarvix {
+
+QString yanKutuphaneYolu(const void *adres, const QString &dosya) {
+    Dl_info bilgi{};
+    if (!dladdr(adres, &bilgi) || !bilgi.dli_fname)
+        return {};
+    return QFileInfo(QString::fromLocal8Bit(bilgi.dli_fname)).absolutePath() + u'/' + dosya;
+}
+
+QFunctionPointer yanKutuphaneSembolu(const QString &yol, const char *sembol, QString *hata) {
+    QLibrary kutuphane(yol);
+    const QFunctionPointer sonuc = kutuphane.resolve(sembol);
+    if (!sonuc && hata)
+        *hata = kutuphane.errorString();
+    return sonuc;
+}
+
+} // namespace tarvix
