@@ -1,5 +1,6 @@
 #include "app/ana_giris.h"
 
+#include "app/baslangic/pencere_alani.h"
 #include "app/baslangic/acilis.h"
 #include "app/baslangic/guncelleme_katmani.h"
 #include "app/baslangic/hatirlanmayan_oturum.h"
@@ -41,23 +42,18 @@ namespace tarvix {
 
 namespace {
 
-constexpr QSize kPencereBoyutu(1400, 860);
-constexpr QSize kEnKucukBoyut(1100, 700);
-
-// Normal title bar, not full screen, maximised or minimised, 1400 × 860, centred on the display
+// Normal title bar, not full screen, maximised or minimised, placed by pencereAlani on the display
 // under the mouse cursor, at least 1100 × 700, titled "Tarvix".
 void pencereyiHazirla(QWidget *pencere) {
     pencere->setWindowState(Qt::WindowNoState);
-    pencere->setMinimumSize(kEnKucukBoyut);
-    pencere->resize(kPencereBoyutu);
+    pencere->setMinimumSize(kEnKucukPencere);
     QScreen *ekran = QGuiApplication::screenAt(QCursor::pos());
     if (!ekran)
         ekran = QGuiApplication::primaryScreen();
-    if (ekran) {
-        QRect alan(QPoint(), kPencereBoyutu);
-        alan.moveCenter(ekran->availableGeometry().center());
-        pencere->move(alan.topLeft());
-    }
+    if (ekran)
+        pencere->setGeometry(pencereAlani(ekran->availableGeometry()));
+    else
+        pencere->resize(kPencereBoyutu);
     pencere->setWindowTitle(QStringLiteral("Tarvix"));
 }
 
