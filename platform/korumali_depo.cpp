@@ -26,4 +26,23 @@ std::unique_ptr<KorumaliDepo> KorumaliDepo::olustur(Kapsayici &) {
     return std::make_unique<KeychainKorumaliDepo>();
 }
 
+QCoro::Task<std::optional<QString>> depodanOku(KorumaliDepo &depo, QString anahtar) {
+    const KorumaliOkuma okuma = co_await depo.oku(std::move(anahtar));
+    if (!okuma.basarili())
+        throw KorumaliDepoHatasi(okuma.hata);
+    co_return okuma.deger;
+}
+
+QCoro::Task<> depoyaYaz(KorumaliDepo &depo, QString anahtar, QString deger) {
+    const QString hata = co_await depo.yaz(std::move(anahtar), std::move(deger));
+    if (!hata.isEmpty())
+        throw KorumaliDepoHatasi(hata);
+}
+
+QCoro::Task<> depodanSil(KorumaliDepo &depo, QString anahtar) {
+    const QString hata = co_await depo.sil(std::move(anahtar));
+    if (!hata.isEmpty())
+        throw KorumaliDepoHatasi(hata);
+}
+
 } // namespace tarvix

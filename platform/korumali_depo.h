@@ -57,4 +57,11 @@ public:
     explicit KorumaliDepoHatasi(const QString &neden) : std::runtime_error(neden.toStdString()) {}
 };
 
+// The store's reads and writes for callers that treat a failure as an error: KorumaliDepoHatasi
+// instead of a result to look at. Free functions over the store, so a caller's wrapper is not
+// touched after a suspension.
+QCoro::Task<std::optional<QString>> depodanOku(KorumaliDepo &depo, QString anahtar);
+QCoro::Task<> depoyaYaz(KorumaliDepo &depo, QString anahtar, QString deger);
+QCoro::Task<> depodanSil(KorumaliDepo &depo, QString anahtar);
+
 } // namespace tarvix

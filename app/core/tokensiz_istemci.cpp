@@ -1,5 +1,6 @@
 #include "app/core/tokensiz_istemci.h"
 
+#include "app/core/kimliksiz_indirme.h"
 #include "app/tarvix_shared/core/api/istek_izleyici.h"
 #include "app/tarvix_shared/core/api/tls_hazirligi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -21,7 +22,6 @@ namespace tarvix {
 
 namespace {
 
-constexpr int kEnFazlaYonlendirme = 5;
 constexpr int kOnbellekKb = 64 * 1024; // pictures kept, in kilobytes of decoded image
 
 bool httpMi(const QUrl &adres) {
@@ -39,18 +39,6 @@ bool ayniKaynakMi(const QUrl &a, const QUrl &b) {
            a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
            a.port(varsayilanPort(a)) == b.port(varsayilanPort(b));
 }
-
-// Resumes the coroutine from the event loop, so that the caller never goes on inside a signal
-// of a reply: whatever it does then (drop the client, start the next request) cannot pull the
-// reply away from under Qt's own code.
-struct OlayDongusundenDevam {
-    bool await_ready() const noexcept { return QCoreApplication::instance() == nullptr; }
-    void await_suspend(std::coroutine_handle<> devam) const {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [devam] { devam.resume(); }, Qt::QueuedConnection);
-    }
-    void await_resume() const noexcept {}
-};
 
 // A picture from the network. One larger than kGorselKenari on either side is read scaled down
 // (what cannot be read within Qt's allocation limit comes back null).
@@ -86,31 +74,14 @@ QCoro::Task<std::optional<TokensizYanit>> TokensizIstemci::getir(TokensizIstek i
     QPointer<TokensizIstemci> ben(this);
 
     tlsHazirla();
-    QNetworkRequest qIstek(istek.adres);
-    qIstek.setRawHeader("Accept", istek.kabul);
-    qIstek.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                        QNetworkRequest::UserVerifiedRedirectPolicy);
-    qIstek.setMaximumRedirectsAllowed(kEnFazlaYonlendirme);
-    qIstek.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    qIstek.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    qIstek.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
-    // The phase limits are built on HTTP/1.1's signals.
-    qIstek.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-
-    QNetworkReply *yanit = ag_->get(qIstek);
+    QNetworkReply *yanit = ag_->get(kimliksizGetIstegi(istek.adres, istek.kabul));
     yanitlar_.insert(yanit);
     const IstekIzleyici *izleyici =
         new IstekIzleyici(yanit, false, istek.baglanti, istek.baglanti, istek.alim);
 
-    // Cut off: too large, or a redirect that is not followed. The abort is queued: aborting
-    // inside one of the reply's own signals finishes the reply while Qt is still at work in it.
+    // Cut off: too large, or a redirect that is not followed.
     auto kesildi = std::make_shared<bool>(false);
-    auto kes = [yanit, kesildi] {
-        if (*kesildi)
-            return;
-        *kesildi = true;
-        QMetaObject::invokeMethod(yanit, &QNetworkReply::abort, Qt::QueuedConnection);
-    };
+    const std::function<void()> kes = yanitKesici(yanit, kesildi);
     const QUrl ilk = istek.adres;
     const bool ayni = istek.ayniKaynak;
     connect(yanit, &QNetworkReply::redirected, yanit, [yanit, ilk, ayni, kes](const QUrl &hedef) {
@@ -120,16 +91,7 @@ QCoro::Task<std::optional<TokensizYanit>> TokensizIstemci::getir(TokensizIstek i
             kes();
     });
     const qint64 sinir = istek.enFazlaBayt;
-    connect(yanit, &QNetworkReply::metaDataChanged, yanit, [yanit, sinir, kes] {
-        bool tamam = false;
-        const qint64 uzunluk = yanit->header(QNetworkRequest::ContentLengthHeader).toLongLong(&tamam);
-        if (tamam && uzunluk > sinir)
-            kes();
-    });
-    connect(yanit, &QNetworkReply::downloadProgress, yanit, [sinir, kes](qint64 alinan, qint64 toplam) {
-        if (alinan > sinir || toplam > sinir)
-            kes();
-    });
+    boyutSiniriKoy(yanit, sinir, kes);
 
     co_await yanit;
 

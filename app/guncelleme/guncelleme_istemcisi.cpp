@@ -1,5 +1,6 @@
 #include "app/guncelleme/guncelleme_istemcisi.h"
 
+#include "app/core/kimliksiz_indirme.h"
 #include "app/guncelleme/guncelleme_bilgisi.h"
 #include "app/tarvix_shared/core/api/istek_izleyici.h"
 #include "app/tarvix_shared/core/api/tls_hazirligi.h"
@@ -19,18 +20,6 @@
 namespace tarvix {
 
 namespace {
-
-constexpr int kEnFazlaYonlendirme = 5;
-
-// Resumes from the event loop, so the caller never goes on inside a signal of the reply.
-struct OlayDongusundenDevam {
-    bool await_ready() const noexcept { return QCoreApplication::instance() == nullptr; }
-    void await_suspend(std::coroutine_handle<> devam) const {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [devam] { devam.resume(); }, Qt::QueuedConnection);
-    }
-    void await_resume() const noexcept {}
-};
 
 } // namespace
 
@@ -52,30 +41,13 @@ QCoro::Task<GuncellemeIstemciYaniti> GuncellemeIstemcisi::getir(GuncellemeIstegi
     QPointer<GuncellemeIstemcisi> ben(this);
 
     tlsHazirla();
-    QNetworkRequest qIstek(istek.adres);
-    qIstek.setRawHeader("Accept", istek.kabul);
-    qIstek.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                        QNetworkRequest::UserVerifiedRedirectPolicy);
-    qIstek.setMaximumRedirectsAllowed(kEnFazlaYonlendirme);
-    qIstek.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    qIstek.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    qIstek.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
-    qIstek.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-
-    QNetworkReply *yanit = ag_->get(qIstek);
+    QNetworkReply *yanit = ag_->get(kimliksizGetIstegi(istek.adres, istek.kabul));
     yanitlar_.insert(yanit);
     const IstekIzleyici *izleyici =
         new IstekIzleyici(yanit, false, istek.baglanti, istek.baglanti, istek.alim);
 
-    // Aborts are queued: aborting inside one of the reply's own signals finishes it while Qt is
-    // still at work in it.
     auto kesildi = std::make_shared<bool>(false);
-    auto kes = [yanit, kesildi] {
-        if (*kesildi)
-            return;
-        *kesildi = true;
-        QMetaObject::invokeMethod(yanit, &QNetworkReply::abort, Qt::QueuedConnection);
-    };
+    const std::function<void()> kes = yanitKesici(yanit, kesildi);
     const QStringList hostlar = hostlar_;
     connect(yanit, &QNetworkReply::redirected, yanit, [yanit, hostlar, kes](const QUrl &hedef) {
         if (indirmeAdresiUygunMu(hedef.toString(QUrl::FullyEncoded), hostlar)) {
@@ -90,12 +62,7 @@ QCoro::Task<GuncellemeIstemciYaniti> GuncellemeIstemcisi::getir(GuncellemeIstegi
     auto yazilamadi = std::make_shared<bool>(false);
     QIODevice *hedef = istek.hedef;
     const auto ilerleme = istek.ilerleme;
-    connect(yanit, &QNetworkReply::metaDataChanged, yanit, [yanit, sinir, kes] {
-        bool tamam = false;
-        const qint64 uzunluk = yanit->header(QNetworkRequest::ContentLengthHeader).toLongLong(&tamam);
-        if (tamam && uzunluk > sinir)
-            kes();
-    });
+    boyutSiniriKoy(yanit, sinir, kes);
     if (hedef) {
         // Only a 2xx body is written: an error page never lands in the file.
         connect(yanit, &QNetworkReply::readyRead, yanit, [yanit, hedef, kes, yazilamadi, alinan, sinir] {
@@ -110,14 +77,11 @@ QCoro::Task<GuncellemeIstemciYaniti> GuncellemeIstemcisi::getir(GuncellemeIstegi
             }
         });
     }
-    connect(yanit, &QNetworkReply::downloadProgress, yanit, [sinir, kes, ilerleme](qint64 al, qint64 toplam) {
-        if (al > sinir || toplam > sinir) {
-            kes();
-            return;
-        }
-        if (ilerleme)
-            ilerleme(al, toplam);
-    });
+    if (ilerleme)
+        connect(yanit, &QNetworkReply::downloadProgress, yanit, [kesildi, ilerleme](qint64 al, qint64 toplam) {
+            if (!*kesildi)
+                ilerleme(al, toplam);
+        });
 
     co_await yanit;
 

@@ -7,38 +7,14 @@ namespace tarvix {
 
 namespace {
 
-// Free functions over the store itself: nothing of the wrapper is touched after a suspension.
-QCoro::Task<std::optional<QString>> oku(KorumaliDepo &depo, QString anahtar) {
-    const KorumaliOkuma okuma = co_await depo.oku(std::move(anahtar));
-    if (!okuma.basarili())
-        throw KorumaliDepoHatasi(okuma.hata);
-    co_return okuma.deger;
-}
-
-QCoro::Task<> yaz(KorumaliDepo &depo, QString anahtar, QString deger) {
-    const QString hata = co_await depo.yaz(std::move(anahtar), std::move(deger));
-    if (!hata.isEmpty())
-        throw KorumaliDepoHatasi(hata);
-}
-
-QCoro::Task<> sil(KorumaliDepo &depo, QString anahtar) {
-    const QString hata = co_await depo.sil(std::move(anahtar));
-    if (!hata.isEmpty())
-        throw KorumaliDepoHatasi(hata);
-}
-
 QCoro::Task<bool> buysaSil(KorumaliDepo &depo, QString anahtar, QString beklenen) {
-    const KorumaliOkuma okuma = co_await depo.oku(anahtar);
-    if (!okuma.basarili())
-        throw KorumaliDepoHatasi(okuma.hata);
-    const QString simdiki = okuma.deger.value_or(QString());
+    const std::optional<QString> okunan = co_await depodanOku(depo, anahtar);
+    const QString simdiki = okunan.value_or(QString());
     if (simdiki.isEmpty())
         co_return true;
     if (simdiki != beklenen)
         co_return false;
-    const QString hata = co_await depo.sil(std::move(anahtar));
-    if (!hata.isEmpty())
-        throw KorumaliDepoHatasi(hata);
+    co_await depodanSil(depo, std::move(anahtar));
     co_return true;
 }
 
@@ -47,15 +23,15 @@ QCoro::Task<bool> buysaSil(KorumaliDepo &depo, QString anahtar, QString beklenen
 TokenStorage::TokenStorage(Kapsayici &kapsayici) : depo_(kapsayici.al<KorumaliDepo>()) {}
 
 QCoro::Task<std::optional<QString>> TokenStorage::readToken() {
-    return oku(depo_, kTokenAnahtari);
+    return depodanOku(depo_, kTokenAnahtari);
 }
 
 QCoro::Task<> TokenStorage::saveToken(QString token) {
-    return yaz(depo_, kTokenAnahtari, std::move(token));
+    return depoyaYaz(depo_, kTokenAnahtari, std::move(token));
 }
 
 QCoro::Task<> TokenStorage::clearToken() {
-    return sil(depo_, kTokenAnahtari);
+    return depodanSil(depo_, kTokenAnahtari);
 }
 
 QCoro::Task<bool> TokenStorage::clearTokenIfCurrent(QString token) {
@@ -63,11 +39,11 @@ QCoro::Task<bool> TokenStorage::clearTokenIfCurrent(QString token) {
 }
 
 QCoro::Task<std::optional<QString>> TokenStorage::readDeviceUid() {
-    return oku(depo_, kCihazAnahtari);
+    return depodanOku(depo_, kCihazAnahtari);
 }
 
 QCoro::Task<> TokenStorage::saveDeviceUid(QString uid) {
-    return yaz(depo_, kCihazAnahtari, std::move(uid));
+    return depoyaYaz(depo_, kCihazAnahtari, std::move(uid));
 }
 
 } // namespace tarvix

@@ -7,47 +7,27 @@ namespace tarvix {
 
 namespace {
 
-// Free functions over the store itself: nothing of the wrapper is touched after a suspension.
-QCoro::Task<std::optional<QString>> oku(KorumaliDepo &depo, QString anahtar) {
-    const KorumaliOkuma okuma = co_await depo.oku(std::move(anahtar));
-    if (!okuma.basarili())
-        throw KorumaliDepoHatasi(okuma.hata);
-    co_return okuma.deger;
-}
-
-QCoro::Task<> yaz(KorumaliDepo &depo, QString anahtar, QString deger) {
-    const QString hata = co_await depo.yaz(std::move(anahtar), std::move(deger));
-    if (!hata.isEmpty())
-        throw KorumaliDepoHatasi(hata);
-}
-
-QCoro::Task<> sil(KorumaliDepo &depo, QString anahtar) {
-    const QString hata = co_await depo.sil(std::move(anahtar));
-    if (!hata.isEmpty())
-        throw KorumaliDepoHatasi(hata);
-}
-
 QCoro::Task<bool> birMi(KorumaliDepo &depo, QString anahtar) {
-    const std::optional<QString> deger = co_await oku(depo, std::move(anahtar));
+    const std::optional<QString> deger = co_await depodanOku(depo, std::move(anahtar));
     co_return deger == QStringLiteral("1");
 }
 
 QCoro::Task<bool> yokVeyaBirMi(KorumaliDepo &depo, QString anahtar) {
-    const std::optional<QString> deger = co_await oku(depo, std::move(anahtar));
+    const std::optional<QString> deger = co_await depodanOku(depo, std::move(anahtar));
     co_return !deger || *deger == QStringLiteral("1");
 }
 
 QCoro::Task<int> tamsayi(KorumaliDepo &depo, QString anahtar, int varsayilan) {
-    const std::optional<QString> deger = co_await oku(depo, std::move(anahtar));
+    const std::optional<QString> deger = co_await depodanOku(depo, std::move(anahtar));
     bool tamam = false;
     const int sayi = deger ? deger->toInt(&tamam) : 0;
     co_return tamam ? sayi : varsayilan;
 }
 
 QCoro::Task<> sifirla(KorumaliDepo &depo) {
-    co_await yaz(depo, SecurityStorage::kPinFailCount, QStringLiteral("0"));
-    co_await yaz(depo, SecurityStorage::kPinLockStage, QStringLiteral("0"));
-    co_await sil(depo, SecurityStorage::kPinLockUntil);
+    co_await depoyaYaz(depo, SecurityStorage::kPinFailCount, QStringLiteral("0"));
+    co_await depoyaYaz(depo, SecurityStorage::kPinLockStage, QStringLiteral("0"));
+    co_await depodanSil(depo, SecurityStorage::kPinLockUntil);
 }
 
 } // namespace

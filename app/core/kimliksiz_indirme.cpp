@@ -1,0 +1,44 @@
+#include "app/core/kimliksiz_indirme.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include <memory>
+
+namespace tarvix {
+
+QNetworkRequest kimliksizGetIstegi(const QUrl &adres, const QByteArray &kabul) {
+    QNetworkRequest istek(adres);
+    istek.setRawHeader("Accept", kabul);
+    istek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    istek.setMaximumRedirectsAllowed(5);
+    istek.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    istek.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    istek.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
+    istek.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    return istek;
+}
+
+std::function<void()> yanitKesici(QNetworkReply *yanit, std::shared_ptr<bool> kesildi) {
+    return [yanit, kesildi = std::move(kesildi)] {
+        if (*kesildi)
+            return;
+        *kesildi = true;
+        QMetaObject::invokeMethod(yanit, &QNetworkReply::abort, Qt::QueuedConnection);
+    };
+}
+
+void boyutSiniriKoy(QNetworkReply *yanit, qint64 sinir, const std::function<void()> &kes) {
+    QObject::connect(yanit, &QNetworkReply::metaDataChanged, yanit, [yanit, sinir, kes] {
+        bool tamam = false;
+        const qint64 uzunluk = yanit->header(QNetworkRequest::ContentLengthHeader).toLongLong(&tamam);
+        if (tamam && uzunluk > sinir)
+            kes();
+    });
+    QObject::connect(yanit, &QNetworkReply::downloadProgress, yanit, [sinir, kes](qint64 alinan, qint64 toplam) {
+        if (alinan > sinir || toplam > sinir)
+            kes();
+    });
+}
+
+} // namespace tarvix
