@@ -371,7 +371,13 @@ QCoro::Task<> KasaSatisDenetleyici::tamEkranDegistir() {
         co_return;
     }
     if (tamEkran_) {
-        const bool simdi = sorular_.osTamEkranda ? sorular_.osTamEkranda() : pencereTamEkran_;
+        bool simdi = pencereTamEkran_;
+        if (sorular_.osTamEkranda) {
+            auto sor = sorular_.osTamEkranda;
+            simdi = co_await sor();
+            if (!ben || bitti_)
+                co_return;
+        }
         pencereTamEkran_ = !simdi;
         if (sorular_.osTamEkran)
             sorular_.osTamEkran(!simdi);

@@ -195,9 +195,9 @@ QCoro::Task<bool> KasaSatisDenetleyici::urunEkle(KasaUrun urun, KasaUrunEklemesi
     if (urun.tartili && ekleme.teraziBarkod.isEmpty()) {
         QPointer<KasaSatisDenetleyici> ben(this);
         KasaSayiSorusu soru;
-        soru.baslik = urun.ad + QStringLiteral(" · ") + ksPara(urun.birimFiyat()) + QStringLiteral(" / ") +
-                      urun.gecerliBirim();
-        soru.etiket = QStringLiteral("Ağırlık / miktar");
+        soru.baslik = QStringLiteral("Ağırlık / miktar");
+        soru.altBaslik = urun.ad + QStringLiteral(" · ") + ksPara(urun.birimFiyat()) + QStringLiteral(" / ") +
+                         urun.gecerliBirim();
         soru.birim = urun.gecerliBirim();
         soru.ondalik = 3;
         std::optional<double> girilen;

@@ -16,9 +16,8 @@ namespace tarvix {
 
 // The number dialog's question.
 struct KasaSayiSorusu {
-    QString baslik;
-    QString altBaslik; // a line under the title; empty for none
-    QString etiket;
+    QString baslik;    // the bold title ("Miktar")
+    QString altBaslik; // the grey line under it (the product); empty for none
     QString birim;
     int ondalik = 0;
     std::optional<double> baslangic;
@@ -51,7 +50,7 @@ struct KasaSatisSorulari {
 
     // The window's full screen: switched, and asked.
     std::function<QCoro::Task<>(bool tam)> osTamEkran;
-    std::function<bool()> osTamEkranda;
+    std::function<QCoro::Task<bool>()> osTamEkranda;
     // Signs the user out through the shell.
     std::function<QCoro::Task<>()> cikisYap;
 

@@ -16,7 +16,7 @@ namespace tarvix::test {
 class ElleSaat final : public KasaSatisSaati, public std::enable_shared_from_this<ElleSaat> {
 public:
     qint64 ms() const override { return simdiMs_; }
-    QDateTime simdi() const override { return baslangic_.addMSecs(simdiMs_); }
+    QDateTime simdi() const override { return baslangic_.addMSecs(simdiMs_ - kIlk); }
     std::unique_ptr<KasaSatisZamanlayici> zamanlayici() override;
 
     // Moves time forward, firing due timers; the event loop turns after each so what they start
@@ -69,7 +69,8 @@ private:
         bool kurulu_ = false;
     };
 
-    qint64 simdiMs_ = 1000000;
+    static constexpr qint64 kIlk = 1000000;
+    qint64 simdiMs_ = kIlk;
     std::set<Zamanlayici *> kayitli_;
 };
 

@@ -9,6 +9,7 @@
 #include "app/ekranlar/kasa/kasa_satis_denetleyici.h"
 #include "app/ekranlar/kasa/kasa_satis_gorunumu.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
+#include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/ekranlar/kasa/elle_saat.h"
@@ -90,7 +91,8 @@ struct SatisOrtami {
     int cikis = 0;
     std::unique_ptr<KasaSatisDenetleyici> d;
 
-    explicit SatisOrtami(Json baslangic = Json{{"pin_tanimli", true}}, Json urunler = satisUrunleri()) {
+    explicit SatisOrtami(bool pin = true, Json urunler = satisUrunleri()) {
+        const Json baslangic{{"kullanici", {{"id", 7}, {"pin_tanimli", pin}}}};
         sunucu.zarfYanitla("GET", QStringLiteral("/api/mobile/kasa/baslangic"), 200, true, QString(), baslangic);
         sunucu.zarfYanitla("GET", QStringLiteral("/api/mobile/kasa/urunler"), 200, true, QString(),
                            Json{{"urunler", urunler}, {"surum", "1"}, {"tam", true}});
@@ -169,24 +171,8 @@ struct SatisOrtami {
     }
 
     // The session file as it is on disk.
-    KasaOturumVerisi dosya() {
-        KasaOturumVerisi o;
-        bool bitti = false;
-        [](KasaYerel *y, KasaOturumVerisi *o, bool *bitti) -> QCoro::Task<> {
-            *o = co_await y->oturumOku(1, 7);
-            *bitti = true;
-        }(&yerel, &o, &bitti);
-        QTest::qWaitFor([&] { return bitti; }, 5000);
-        return o;
-    }
-    void dosyaYaz(const KasaOturumVerisi &o) {
-        bool bitti = false;
-        [](KasaYerel *y, KasaOturumVerisi o, bool *bitti) -> QCoro::Task<> {
-            co_await y->oturumYaz(1, 7, o);
-            *bitti = true;
-        }(&yerel, o, &bitti);
-        QTest::qWaitFor([&] { return bitti; }, 5000);
-    }
+    KasaOturumVerisi dosya() { return bekle(yerel.oturumOku(1, 7)); }
+    void dosyaYaz(const KasaOturumVerisi &o) { bekle(yerel.oturumYaz(1, 7, o)); }
 
     // A product's sale line quantity, 0 when none.
     double miktar(qint64 urunId) const {

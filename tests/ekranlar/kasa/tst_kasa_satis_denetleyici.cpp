@@ -26,7 +26,7 @@ KasaOturumVerisi belirsizOturum() {
     KasaOturumVerisi o;
     o.taslak = KasaSepet{}.ekle(urunOku(satisUrunleri()[0]), 2);
     KasaSatisIstegi istek = KasaSatisIstegi::sepetten(
-        o.taslak, {KasaOdeme{.tip = KsOdemeTipi::nakit, .tutar = 20, .alinan = 20}}, 1, 20);
+        o.taslak, {KasaOdeme{.tip = KsOdemeTipi::nakit, .tutar = 20, .alinan = 20}}, 0, 20);
     o.belirsizSatis = KasaBekleyenIslem::json(
         Json{{"islem_id", kIslem.toStdString()}, {"govde", istek.kimlikle(kIslem).toJson()}, {"kalem", 1}});
     return o;
@@ -53,12 +53,7 @@ void islemRotasi(SatisOrtami &o, const QString &durum) {
 void bostaDakika(SatisOrtami &o, int dk) {
     KasaAyar::Degisiklik d;
     d.bostaKilitDk = dk;
-    bool bitti = false;
-    [](KasaAyarNotifier *a, KasaAyar yeni, bool *bitti) -> QCoro::Task<> {
-        co_await a->kaydet(yeni);
-        *bitti = true;
-    }(&o.ayar, o.ayar.deger().copyWith(d), &bitti);
-    QTest::qWaitFor([&] { return bitti; }, 5000);
+    bekle(o.ayar.kaydet(o.ayar.deger().copyWith(d)));
 }
 
 // Another till write of the process that keeps sending until told to finish.
@@ -213,7 +208,7 @@ private Q_SLOTS:
         QFETCH(bool, pin);
         QFETCH(QString, durum);
         QFETCH(int, kilitDakikasi);
-        SatisOrtami o(Json{{"pin_tanimli", pin}});
+        SatisOrtami o(pin);
         bostaDakika(o, dakika);
         QVERIFY(o.baslat());
         o.d->bostaKur(); // the start-up data is in now
@@ -238,8 +233,10 @@ private Q_SLOTS:
         QCOMPARE(o.d->kilitli(), kilitDakikasi > 0);
         if (durum == u"diyalog")
             QCOMPARE(o.gorunum.kapatma, 1);
-        if (kilitDakikasi)
+        if (kilitDakikasi) {
+            o.saat->ilerle(KasaSatisDenetleyici::kKaydetMs);
             QTRY_VERIFY(o.dosya().kilitli);
+        }
     }
 
     // Esc: first the search text, then (asked) the basket; on an empty basket nothing.
@@ -385,7 +382,7 @@ private Q_SLOTS:
 
     // Ctrl+L without a PIN asks for one first; cancelled, the till stays open.
     void pinsizKilit() {
-        SatisOrtami o(Json{{"pin_tanimli", false}});
+        SatisOrtami o(false);
         QVERIFY(o.baslat());
         int soruldu = 0;
         o.d->sorular().pinTanimla = [&soruldu]() -> QCoro::Task<bool> {

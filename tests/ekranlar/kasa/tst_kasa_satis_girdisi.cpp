@@ -136,8 +136,8 @@ private Q_SLOTS:
         if (agirlik > 0) {
             QCOMPARE(o.sayiSorulari.size(), 1);
             QCOMPARE(o.sayiSorulari.first().ondalik, 3);
-            QCOMPARE(o.sayiSorulari.first().etiket, QStringLiteral("Ağırlık / miktar"));
-            QCOMPARE(o.sayiSorulari.first().baslik, QStringLiteral("Domates · 40,00 ₺ / kg"));
+            QCOMPARE(o.sayiSorulari.first().baslik, QStringLiteral("Ağırlık / miktar"));
+            QCOMPARE(o.sayiSorulari.first().altBaslik, QStringLiteral("Domates · 40,00 ₺ / kg"));
         }
         // A scale label went to the server although the cache knows the code; a cached barcode
         // never did.
