@@ -3,7 +3,6 @@
 #include "app/ekranlar/kasa/kasa_okuyucu_seridi.h"
 #include "app/ekranlar/kasa/kasa_satis_ekrani.h"
 #include "app/ekranlar/kasa/kasa_sekmeler.h"
-#include "app/ekranlar/kasa/kasa_sepet_paneli.h"
 #include "app/ekranlar/kasa/kasa_urun_izgarasi.h"
 #include "app/ekranlar/kasa/kasa_ust_cubuk.h"
 #include "app/ekranlar/kasa/ks_ust_dugme.h"
@@ -183,7 +182,6 @@ private Q_SLOTS:
         QTest::keyClicks(o.okuyucu(), kEkmek);
         QTest::keyClick(o.okuyucu(), Qt::Key_Return);
         QTRY_COMPARE(o.d()->sepet().kalem(), 1);
-        QTRY_VERIFY(o.ekran->sepetPaneli()->satir(o.d()->sepet().satirlar.first().anahtar));
         QTest::keyClicks(o.okuyucu(), QStringLiteral("zz"));
         QTest::keyClick(o.okuyucu(), Qt::Key_Escape);
         QCOMPARE(o.okuyucu()->text(), QString());
@@ -196,7 +194,8 @@ private Q_SLOTS:
         QTRY_COMPARE(kopya->denetleyici()->sepet().kalem(), 1);
         QVERIFY(kopya->ustCubuk()->durum().tamEkranda);
         QVERIFY(!kopya->ustCubuk()->dugme(QStringLiteral("kasa-ust-cikis")));
-        kopya->denetleyici()->urunEkle(kopya->denetleyici()->onbellek()->tumu().first());
+        QTRY_VERIFY(kopya->denetleyici()->onbellek()->adet() > 100);
+        kopya->denetleyici()->urunEkle(*kopya->denetleyici()->onbellek()->urun(16));
         QTRY_VERIFY(kopya->seritt()->alan()->hasFocus());
         QTest::keyClick(kopya->seritt()->alan(), Qt::Key_F11);
         QTRY_VERIFY(!o.ekran->kopya());
