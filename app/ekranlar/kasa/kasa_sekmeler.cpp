@@ -77,6 +77,9 @@ KasaSekmeler::KasaSekmeler(std::function<void(const QString &)> secildi, QWidget
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::NoFocus);
+    // The sale screen's own background shows through, in either palette.
+    setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget, QScrollArea > QWidget > QWidget "
+                                 "{ background: transparent; }"));
     viewport()->setAutoFillBackground(false);
     satir_ = new QWidget;
     satir_->setAutoFillBackground(false);

@@ -206,6 +206,39 @@ private Q_SLOTS:
         QVERIFY(o.d()->sepet().isEmpty());
         QCOMPARE(o.ekran->ustCubuk()->durum().bekleyen, 1);
     }
+
+    // For a reviewer: with TARVIX_KASA_PNG_KLASORU set, the screen as the owner sees it at
+    // 1100×700 and 1400×860, with a basket, while searching and in the dark palette.
+    void gorunumler() {
+        const QString klasor = qEnvironmentVariable("TARVIX_KASA_PNG_KLASORU");
+        if (klasor.isEmpty())
+            QSKIP("TARVIX_KASA_PNG_KLASORU not set");
+        EkranOrtami o;
+        QVERIFY(o.kur());
+        for (const char *kod : {"8693855907093", "8690744673381", "8692211036194"}) {
+            o.d()->araDegisti(QString::fromLatin1(kod));
+            o.d()->enterBasildi();
+        }
+        QTRY_COMPARE(o.d()->sepet().kalem(), 3);
+        QTest::qWait(800); // the pictures
+        const auto kaydet = [&](const QString &ad) {
+            for (const QSize boyut : {QSize(1100, 700), QSize(1400, 860)}) {
+                o.pencere.resize(boyut);
+                QTest::qWait(100);
+                QVERIFY(o.pencere.grab().save(
+                    QStringLiteral("%1/%2-%3x%4.png").arg(klasor, ad).arg(boyut.width()).arg(boyut.height())));
+            }
+        };
+        kaydet(QStringLiteral("satis"));
+        o.okuyucu()->setText(QStringLiteral("süt"));
+        o.d()->araDegisti(QStringLiteral("süt"));
+        kaydet(QStringLiteral("arama"));
+        o.d()->iptal();
+        o.d()->temaDegistir();
+        QTRY_VERIFY(o.d()->koyuTema());
+        kaydet(QStringLiteral("koyu"));
+        o.d()->temaDegistir();
+    }
 };
 
 #include "tests/destek/test_kaydi.h"
