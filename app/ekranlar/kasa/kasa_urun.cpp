@@ -142,7 +142,8 @@ QString ksGorselAdresi(const QString &gorsel, const QUrl &webKoku) {
         return {};
     if (yol.startsWith(QLatin1String("http://")) || yol.startsWith(QLatin1String("https://")))
         return yol;
-    if (yol.startsWith(QLatin1String("//")))
+    // "//host/x" names a host; "///x" has none and is a path like "/x".
+    if (yol.startsWith(QLatin1String("//")) && !yol.startsWith(QLatin1String("///")))
         return QStringLiteral("https:") + yol;
     static const QRegularExpression bastakiEgikler(QStringLiteral("^/+"));
     QString kok = webKoku.toString(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment);

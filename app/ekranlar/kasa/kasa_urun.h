@@ -48,7 +48,7 @@ struct KasaUrun {
 };
 
 // A picture path of the server as an address: empty when blank; a full http(s) address as it is;
-// "//host/x" gains the secure scheme; anything else is a path under webKoku.
+// "//host/x" gains the secure scheme; anything else ("/x", "///x") is a path under webKoku.
 QString ksGorselAdresi(const QString &gorsel, const QUrl &webKoku);
 
 } // namespace tarvix
