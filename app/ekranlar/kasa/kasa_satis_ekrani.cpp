@@ -10,6 +10,8 @@
 #include "app/ekranlar/kasa/kasa_urun_izgarasi.h"
 #include "app/ekranlar/kasa/kasa_ust_cubuk.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
+#include "app/ekranlar/kasa/ks_diyaloglar.h"
+#include "app/ekranlar/kasa/ks_durum_karti.h"
 #include "app/ekranlar/kasa/ks_palet.h"
 #include "app/ekranlar/kasa/ks_tam_ekran.h"
 #include "app/kabuk/cikis_yap.h"
@@ -39,14 +41,6 @@ namespace tarvix {
 namespace {
 
 const QString kModul = QStringLiteral("Zelpa Market");
-
-// Stands in for the till's status card until it is there.
-QWidget *yerTutucuKart(const QString &baslik, const QString &metin) {
-    auto *kart = new QLabel(QStringLiteral("<b>%1</b><br>%2").arg(baslik.toHtmlEscaped(), metin.toHtmlEscaped()));
-    kart->setAlignment(Qt::AlignCenter);
-    kart->setWordWrap(true);
-    return kart;
-}
 
 QString renk(QRgb r) {
     return QColor::fromRgba(r).name(QColor::HexArgb);
@@ -115,6 +109,21 @@ KasaSatisSorulari KasaSatisEkrani::sorular() {
     KasaSatisSorulari s;
     QPointer<KasaSatisEkrani> ben(this);
     Kapsayici *oturum = &oturum_;
+    s.sayiSor = [ben](KasaSayiSorusu soru) -> QCoro::Task<std::optional<double>> {
+        KsSayiAyari ayar;
+        ayar.baslangic = soru.baslangic;
+        return ksSayiSor(ben, soru.altBaslik, soru.baslik, soru.birim, soru.ondalik, ayar);
+    };
+    s.onay = [ben](KasaOnaySorusu soru) -> QCoro::Task<bool> {
+        KsOnayAyari ayar;
+        ayar.metin = soru.metin;
+        ayar.tehlike = soru.tehlike;
+        return ksOnay(ben, soru.baslik, soru.dugme, ayar);
+    };
+    s.urunSec = [ben](QList<KasaUrun> adaylar, QString kod) {
+        return ksUrunSec(ben, std::move(adaylar), std::move(kod));
+    };
+    s.indirimSor = [ben](double araToplam, double mevcut) { return ksIndirimSor(ben, araToplam, mevcut); };
     s.metinSor = [ben](QString baslik, QString ipucu, QString bosHata) {
         DpxSorAyari ayar;
         ayar.bosHata = bosHata;
@@ -332,20 +341,28 @@ void KasaSatisEkrani::govdeyiSec() {
     if (!yetki.erisim) {
         anahtar = QStringLiteral("erisim");
         kartKur = [] {
-            return yerTutucuKart(QStringLiteral("Zelpa Market kullanılamıyor"),
-                                 QStringLiteral("Bu firmada Zelpa Market açık değil ya da hesabınıza kasa yetkisi "
-                                                "verilmemiş. Yöneticinize başvurun."));
+            return new KsDurumKarti(KsDurumKarti::Ayar{
+                .simge = Ikon{0xF788},
+                .baslik = QStringLiteral("Zelpa Market kullanılamıyor"),
+                .metin = QStringLiteral("Bu firmada Zelpa Market açık değil ya da hesabınıza kasa yetkisi "
+                                        "verilmemiş. Yöneticinize başvurun."),
+                .renk = KsDurumKarti::kKirmizi,
+                .eylemler = {}});
         };
     } else if (!yetki.satis) {
         anahtar = QStringLiteral("satis");
         kartKur = [] {
-            return yerTutucuKart(QStringLiteral("Kasa satış yetkiniz yok"),
-                                 QStringLiteral("Yöneticinizden \"Kasada satış\" (cash.sell) izni isteyin."));
+            return new KsDurumKarti(KsDurumKarti::Ayar{
+                .simge = Ikon{0xF023},
+                .baslik = QStringLiteral("Kasa satış yetkiniz yok"),
+                .metin = QStringLiteral("Yöneticinizden \"Kasada satış\" (cash.sell) izni isteyin."),
+                .renk = KsDurumKarti::kKirmizi,
+                .eylemler = {}});
         };
     } else if (onbellek && onbellek->bos() && onbellek->hata() && !onbellek->senkronda()) {
         const KsHata hata = *onbellek->hata();
         anahtar = QStringLiteral("hata:") + hata.mesaj();
-        kartKur = [hata] { return yerTutucuKart(QStringLiteral("Ürünler yüklenemedi"), hata.mesaj()); };
+        kartKur = [hata, d] { return KsDurumKarti::hatadan(hata, [d] { d->onbellek()->senkron(true); }); };
     }
     if (anahtar.isEmpty()) {
         govde_->setCurrentWidget(satisDuzeni_);
