@@ -49,10 +49,11 @@ bool KasaOkuyucuAlani::event(QEvent *olay) {
 
 void KasaOkuyucuAlani::renkleriAyarla() {
     const KsPalet &p = KsPalet::of(this);
-    setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 8px;"
-                                 " padding: 0 10px; }"
-                                 "QLineEdit:focus { border: 2px solid %4; }")
-                      .arg(renk(p.okuyucuZemin), renk(p.okuyucuMetin), renk(p.okuyucuKenar), renk(p.vurgu)));
+    setStyleSheet(
+        QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 8px;"
+                       " padding: 0 10px; }"
+                       "QLineEdit:focus { border: 2px solid %4; }")
+            .arg(renk(p.okuyucuZemin), renk(p.okuyucuMetin), renk(p.okuyucuKenar), renk(p.vurgu)));
     QPalette renkler = palette();
     renkler.setColor(QPalette::PlaceholderText, QColor::fromRgba(p.okuyucuIpucu));
     setPalette(renkler);

@@ -225,7 +225,8 @@ void KasaSatisDenetleyici::bostaKur() {
     const int dk = ayar_->deger().bostaKilitDk();
     if (dk <= 0 || kilitli_)
         return;
-    if (onbellek_ && !onbellek_->pinTanimlandiMi() && onbellek_->baslangic() && !onbellek_->baslangic()->pinTanimli)
+    if (onbellek_ && !onbellek_->pinTanimlandiMi() && onbellek_->baslangic() &&
+        !onbellek_->baslangic()->pinTanimli)
         return;
     bostaZ_->kur(std::chrono::minutes(dk), [this] { bostaKilitle(); });
 }
@@ -366,7 +367,9 @@ void KasaSatisDenetleyici::tumunuTazele() {
 
 KsIslemAkisi<KasaSatisSonucu>::Gonderim KasaSatisDenetleyici::gonderim(Json govde) const {
     KasaIstemci *istemci = istemci_;
-    return [istemci, govde](QString) { return istemci->tamamlaHam(govde); };
+    return [istemci, govde](QString) {
+        return istemci->tamamlaHam(govde);
+    };
 }
 
 QCoro::Task<> KasaSatisDenetleyici::islemKaydet(std::optional<QString> islemId) {

@@ -123,7 +123,9 @@ KasaSatisSorulari KasaSatisEkrani::sorular() {
     s.urunSec = [ben](QList<KasaUrun> adaylar, QString kod) {
         return ksUrunSec(ben, std::move(adaylar), std::move(kod));
     };
-    s.indirimSor = [ben](double araToplam, double mevcut) { return ksIndirimSor(ben, araToplam, mevcut); };
+    s.indirimSor = [ben](double araToplam, double mevcut) {
+        return ksIndirimSor(ben, araToplam, mevcut);
+    };
     s.metinSor = [ben](QString baslik, QString ipucu, QString bosHata) {
         DpxSorAyari ayar;
         ayar.bosHata = bosHata;
@@ -138,9 +140,15 @@ KasaSatisSorulari KasaSatisEkrani::sorular() {
         calar.sesAcikAyarla(kasaAyarProvider(*oturum).deger().ses());
         calar.cal(ses);
     };
-    s.osTamEkran = [](bool tam) { return ksOsTamEkran(tam); };
-    s.osTamEkranda = [] { return ksOsTamEkranda(); };
-    s.cikisYap = [ben, oturum]() { return cikisVeBildir(QPointer<QWidget>(ben.data()), oturum); };
+    s.osTamEkran = [](bool tam) {
+        return ksOsTamEkran(tam);
+    };
+    s.osTamEkranda = [] {
+        return ksOsTamEkranda();
+    };
+    s.cikisYap = [ben, oturum]() {
+        return cikisVeBildir(QPointer<QWidget>(ben.data()), oturum);
+    };
     return s;
 }
 
@@ -156,15 +164,33 @@ void KasaSatisEkrani::kur() {
 
     KasaSatisDenetleyici *d = denetleyici_.get();
     KasaUstCubukEylemleri ust;
-    ust.iade = [d] { d->iadeAc(); };
-    ust.gecmis = [d] { d->gecmisAc(); };
-    ust.bekleyenler = [d] { d->bekleyenleriAc(); };
-    ust.gunSonu = [d] { d->gunSonuAc(); };
-    ust.tema = [d] { d->temaDegistir(); };
-    ust.ayarlar = [d] { d->ayarAc(); };
-    ust.kilitle = [d] { d->kilitle(); };
-    ust.tamEkran = [d] { d->tamEkranDegistir(); };
-    ust.cikis = [d] { d->oturumuKapat(); };
+    ust.iade = [d] {
+        d->iadeAc();
+    };
+    ust.gecmis = [d] {
+        d->gecmisAc();
+    };
+    ust.bekleyenler = [d] {
+        d->bekleyenleriAc();
+    };
+    ust.gunSonu = [d] {
+        d->gunSonuAc();
+    };
+    ust.tema = [d] {
+        d->temaDegistir();
+    };
+    ust.ayarlar = [d] {
+        d->ayarAc();
+    };
+    ust.kilitle = [d] {
+        d->kilitle();
+    };
+    ust.tamEkran = [d] {
+        d->tamEkranDegistir();
+    };
+    ust.cikis = [d] {
+        d->oturumuKapat();
+    };
     ustCubuk_ = new KasaUstCubuk(ust, kapsam_);
     dizi->addWidget(ustCubuk_);
 
@@ -199,7 +225,8 @@ void KasaSatisEkrani::kur() {
     durumSatiri_ = new QLabel(durum);
     durumSatiri_->setObjectName(QStringLiteral("kasa-durum-satiri"));
     durumSatiri_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    tazele_ = new DpxBaglanti(QStringLiteral("Tümünü tazele"), [d] { d->tumunuTazele(); }, durum);
+    tazele_ = new DpxBaglanti(
+        QStringLiteral("Tümünü tazele"), [d] { d->tumunuTazele(); }, durum);
     tazele_->setObjectName(QStringLiteral("kasa-tumunu-tazele"));
     durumDizi->addWidget(durumSatiri_, 1);
     durumDizi->addWidget(tazele_);
@@ -241,7 +268,10 @@ void KasaSatisEkrani::kur() {
     kilit->addWidget(kasiyer, 0, Qt::AlignHCenter);
     auto *cikis = new DpxDugme(DpxDugmeAyari{.etiket = QStringLiteral("Oturumu kapat"),
                                              .birincil = true,
-                                             .eylem = [d] { d->oturumuKapat(); }},
+                                             .eylem =
+                                                 [d] {
+                                                     d->oturumuKapat();
+                                                 }},
                                kilitKapagi_);
     cikis->setObjectName(QStringLiteral("kasa-kilit-cikis"));
     kilit->addSpacing(8);
@@ -362,7 +392,9 @@ void KasaSatisEkrani::govdeyiSec() {
     } else if (onbellek && onbellek->bos() && onbellek->hata() && !onbellek->senkronda()) {
         const KsHata hata = *onbellek->hata();
         anahtar = QStringLiteral("hata:") + hata.mesaj();
-        kartKur = [hata, d] { return KsDurumKarti::hatadan(hata, [d] { d->onbellek()->senkron(true); }); };
+        kartKur = [hata, d] {
+            return KsDurumKarti::hatadan(hata, [d] { d->onbellek()->senkron(true); });
+        };
     }
     if (anahtar.isEmpty()) {
         govde_->setCurrentWidget(satisDuzeni_);
@@ -435,7 +467,9 @@ QString KasaSatisEkrani::durumMetni() const {
     }
     if (o->bos())
         return o->hata()->mesaj();
-    return QStringLiteral("Sunucuya ulaşılamadı — %1 ürün önbellekten (%2)").arg(o->adet()).arg(o->hata()->mesaj());
+    return QStringLiteral("Sunucuya ulaşılamadı — %1 ürün önbellekten (%2)")
+        .arg(o->adet())
+        .arg(o->hata()->mesaj());
 }
 
 QString KasaSatisEkrani::aramaBasligi() const {

@@ -144,8 +144,9 @@ QCoro::Task<> KasaSatisDenetleyici::notEkle() {
         co_return;
     QPointer<KasaSatisDenetleyici> ben(this);
     auto sor = sorular_.metinSor;
-    const std::optional<QString> not_ = co_await sor(QStringLiteral("Satış notu"), QStringLiteral("Fişe/kayda eklenecek not"),
-                                                     QStringLiteral("Not boş olamaz."));
+    const std::optional<QString> not_ =
+        co_await sor(QStringLiteral("Satış notu"), QStringLiteral("Fişe/kayda eklenecek not"),
+                     QStringLiteral("Not boş olamaz."));
     if (!ben || bitti_)
         co_return;
     odakla();
@@ -191,8 +192,8 @@ QCoro::Task<> KasaSatisDenetleyici::belirsizBirak() {
         co_return;
     switch (sonuc) {
     case KsSorguSonucu::tamamlandi:
-        bildir(QStringLiteral("Satış sunucuda kayıtlıymış"), QStringLiteral("Yeniden satılmadı; sepet temizlendi."),
-               false);
+        bildir(QStringLiteral("Satış sunucuda kayıtlıymış"),
+               QStringLiteral("Yeniden satılmadı; sepet temizlendi."), false);
         break;
     case KsSorguSonucu::yok: {
         if (id && govde) {
@@ -215,7 +216,8 @@ QCoro::Task<> KasaSatisDenetleyici::belirsizBirak() {
     case KsSorguSonucu::ulasilamadi:
         cal(KasaSes::uyari);
         bildir(QStringLiteral("Sunucuya sorulamadı — satış bırakılmadı"),
-               QStringLiteral("Bağlantı gelince \"Aynı işlemle tekrar dene\"yi ya da yeniden \"Bırak\"ı kullanın."));
+               QStringLiteral(
+                   "Bağlantı gelince \"Aynı işlemle tekrar dene\"yi ya da yeniden \"Bırak\"ı kullanın."));
         break;
     }
 }
@@ -260,11 +262,12 @@ QCoro::Task<> KasaSatisDenetleyici::oturumuKapat() {
     QPointer<KasaSatisDenetleyici> ben(this);
     const bool belirsiz = akis_ && akis_->asama() == KsAkisAsamasi::belirsiz;
     if (sepet_.isNotEmpty() || belirsiz) {
-        KasaOnaySorusu soru{QStringLiteral("Oturum kapatılsın mı?"), QStringLiteral("Oturumu kapat"),
-                            belirsiz ? QStringLiteral("Sonucu belirsiz bir satış var; bu bilgisayarda saklanır ve "
-                                                      "yeniden girişte sorulur.")
-                                     : QStringLiteral("Sepet bu bilgisayarda saklanır ve yeniden girişte geri gelir."),
-                            false};
+        KasaOnaySorusu soru{
+            QStringLiteral("Oturum kapatılsın mı?"), QStringLiteral("Oturumu kapat"),
+            belirsiz ? QStringLiteral("Sonucu belirsiz bir satış var; bu bilgisayarda saklanır ve "
+                                      "yeniden girişte sorulur.")
+                     : QStringLiteral("Sepet bu bilgisayarda saklanır ve yeniden girişte geri gelir."),
+            false};
         bool evet = false;
         if (sorular_.onay) {
             auto sor = sorular_.onay;

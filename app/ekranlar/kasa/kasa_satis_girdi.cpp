@@ -255,7 +255,8 @@ void KasaSatisDenetleyici::sepetDegisti(KasaSepet yeni, std::optional<QString> s
         secili_ = secili;
     if (secili_ && !std::any_of(sepet_.satirlar.begin(), sepet_.satirlar.end(),
                                 [this](const KasaSepetSatiri &s) { return s.anahtar == *secili_; }))
-        secili_ = sepet_.satirlar.isEmpty() ? std::nullopt : std::optional<QString>(sepet_.satirlar.last().anahtar);
+        secili_ =
+            sepet_.satirlar.isEmpty() ? std::nullopt : std::optional<QString>(sepet_.satirlar.last().anahtar);
     Q_EMIT degisti();
     kaydetPlanla();
 }
@@ -306,8 +307,7 @@ QCoro::Task<> KasaSatisDenetleyici::urunHatasi(KsHata hata) {
     co_await onbellek->urunTazele(id);
     if (!ben || bitti_ || sepetKilitli())
         co_return;
-    const KasaSepet yeni =
-        sepet_.urunleriTazele([onbellek](qint64 uid) { return onbellek->urun(uid); });
+    const KasaSepet yeni = sepet_.urunleriTazele([onbellek](qint64 uid) { return onbellek->urun(uid); });
     sepetDegisti(yeni);
 }
 

@@ -43,7 +43,8 @@ struct KasaSatisSorulari {
     // The discount amount for that subtotal, starting from the current one.
     std::function<QCoro::Task<std::optional<double>>(double araToplam, double mevcut)> indirimSor;
     // A line of text (the sale note): title, hint, the text shown for a blank answer.
-    std::function<QCoro::Task<std::optional<QString>>(QString baslik, QString ipucu, QString bosHata)> metinSor;
+    std::function<QCoro::Task<std::optional<QString>>(QString baslik, QString ipucu, QString bosHata)>
+        metinSor;
     // A toast: title, optional second line, error style.
     std::function<void(QString baslik, QString alt, bool hata)> bildirim;
     std::function<void(KasaSes ses)> ses;

@@ -19,7 +19,8 @@ class KaroCizici final : public QStyledItemDelegate {
 public:
     explicit KaroCizici(KasaUrunIzgarasi *izgara) : QStyledItemDelegate(izgara), izgara_(izgara) {}
 
-    void paint(QPainter *ressam, const QStyleOptionViewItem &secenek, const QModelIndex &konum) const override {
+    void paint(QPainter *ressam, const QStyleOptionViewItem &secenek,
+               const QModelIndex &konum) const override {
         const KasaUrun *urun = static_cast<const KasaUrunModeli *>(konum.model())->urun(konum.row());
         if (!urun)
             return;
@@ -148,8 +149,8 @@ void KasaUrunIzgarasi::resizeEvent(QResizeEvent *olay) {
 
 void KasaUrunIzgarasi::izgarayiAyarla() {
     // The view lays cells out as though its scroll bar were there: leave its room.
-    const int genislik =
-        std::max(1, viewport()->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) - 2);
+    const int genislik = std::max(1, viewport()->width() -
+                                         style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) - 2);
     // As many columns as tiles of at most 190 need; each cell holds a tile and its share of the
     // 8 between tiles.
     const int sutun = std::max(1, int(std::ceil(double(genislik) / double(kEnGenis + kAralik))));

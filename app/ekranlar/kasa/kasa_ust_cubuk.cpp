@@ -112,7 +112,8 @@ void KasaUstCubuk::kur() {
     else
         ekle("kasa-ust-tema", Ikon{0xF186}, QStringLiteral("Koyu tema"), {}, eylemler_.tema);
     ekle("kasa-ust-ayarlar", Ikon{0xF013}, QStringLiteral("Ayarlar"), {}, eylemler_.ayarlar);
-    ekle("kasa-ust-kilit", Ikon{0xF023}, QStringLiteral("Kilitle"), QStringLiteral("Ctrl+L"), eylemler_.kilitle);
+    ekle("kasa-ust-kilit", Ikon{0xF023}, QStringLiteral("Kilitle"), QStringLiteral("Ctrl+L"),
+         eylemler_.kilitle);
     if (durum_.tamEkranda)
         ekle("kasa-ust-tamekran", Ikon{0xF066}, QStringLiteral("Tam ekrandan çık"), QStringLiteral("F11"),
              eylemler_.tamEkran);

@@ -12,12 +12,12 @@ class KsUstDugme;
 
 // What the sale screen's top bar shows.
 struct KasaUstCubukDurumu {
-    QString baslik;           // "Zelpa Market  ·  <till>  ·  <user>"
-    bool satabilir = false;   // till access and the sell right: returns, history, held, day end
-    bool koyu = false;        // the dark palette: the theme button offers the light one
-    bool tamEkranda = false;  // "Tam ekrandan çık" instead of "Tam ekran"
-    bool cikisVar = false;    // the cashier-only shell: sign-out in the bar
-    int bekleyen = 0;         // held baskets, the badge of "Bekleyenler"
+    QString baslik;          // "Zelpa Market  ·  <till>  ·  <user>"
+    bool satabilir = false;  // till access and the sell right: returns, history, held, day end
+    bool koyu = false;       // the dark palette: the theme button offers the light one
+    bool tamEkranda = false; // "Tam ekrandan çık" instead of "Tam ekran"
+    bool cikisVar = false;   // the cashier-only shell: sign-out in the bar
+    int bekleyen = 0;        // held baskets, the badge of "Bekleyenler"
 
     bool operator==(const KasaUstCubukDurumu &) const = default;
 };

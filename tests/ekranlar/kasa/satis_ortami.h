@@ -22,10 +22,16 @@
 
 namespace tarvix::test {
 
-inline Json satisUrunu(qint64 id, const char *ad, const char *barkod, double fiyat, const char *birim = "Adet",
-                       bool tartili = false) {
-    return {{"id", id},    {"title", ad},         {"barcode", barkod},  {"price", fiyat},
-            {"fiyat_tanimli", fiyat > 0}, {"unit", birim}, {"weighted", tartili}, {"satisa_acik", true},
+inline Json satisUrunu(qint64 id, const char *ad, const char *barkod, double fiyat,
+                       const char *birim = "Adet", bool tartili = false) {
+    return {{"id", id},
+            {"title", ad},
+            {"barcode", barkod},
+            {"price", fiyat},
+            {"fiyat_tanimli", fiyat > 0},
+            {"unit", birim},
+            {"weighted", tartili},
+            {"satisa_acik", true},
             {"kategori", tartili ? "Manav" : "Market"}};
 }
 
@@ -93,7 +99,8 @@ struct SatisOrtami {
 
     explicit SatisOrtami(bool pin = true, Json urunler = satisUrunleri()) {
         const Json baslangic{{"kullanici", {{"id", 7}, {"pin_tanimli", pin}}}};
-        sunucu.zarfYanitla("GET", QStringLiteral("/api/mobile/kasa/baslangic"), 200, true, QString(), baslangic);
+        sunucu.zarfYanitla("GET", QStringLiteral("/api/mobile/kasa/baslangic"), 200, true, QString(),
+                           baslangic);
         sunucu.zarfYanitla("GET", QStringLiteral("/api/mobile/kasa/urunler"), 200, true, QString(),
                            Json{{"urunler", urunler}, {"surum", "1"}, {"tam", true}});
         sunucu.zarfYanitla("POST", QStringLiteral("/api/mobile/kasa/scan"), 404, false,
@@ -104,8 +111,12 @@ struct SatisOrtami {
 
     KasaSatisSorulari sorular() {
         KasaSatisSorulari s;
-        s.bildirim = [this](QString b, QString a, bool) { bildirimler << b + QLatin1Char('|') + a; };
-        s.ses = [this](KasaSes k) { sesler << k; };
+        s.bildirim = [this](QString b, QString a, bool) {
+            bildirimler << b + QLatin1Char('|') + a;
+        };
+        s.ses = [this](KasaSes k) {
+            sesler << k;
+        };
         s.sayiSor = [this](KasaSayiSorusu soru) -> QCoro::Task<std::optional<double>> {
             sayiSorulari << soru;
             const std::optional<double> c = sayiCevaplari.isEmpty() ? std::nullopt : sayiCevaplari.dequeue();
@@ -155,9 +166,9 @@ struct SatisOrtami {
         d = std::make_unique<KasaSatisDenetleyici>(bagimliliklar(), sorular(), tamEkran);
         d->gorunumAyarla(&gorunum);
         d->baslat();
-        return QTest::qWaitFor([this] { return d->oturumYuklendi() && d->onbellek()->adet() > 0 &&
-                                               d->onbellek()->baslangic(); },
-                               5000);
+        return QTest::qWaitFor(
+            [this] { return d->oturumYuklendi() && d->onbellek()->adet() > 0 && d->onbellek()->baslangic(); },
+            5000);
     }
 
     // Types the text one change at a time, adim ms apart on the controller's clock.

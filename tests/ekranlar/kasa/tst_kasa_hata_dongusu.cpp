@@ -127,7 +127,8 @@ QCoro::Task<int> surucuCalistir() {
         const KasaUrun urun = urunler.at(QRandomGenerator::global()->bounded(int(urunler.size())));
         co_await satis.urunEkle(urun);
         const double fiyat = satis.sepet().tahminiToplam();
-        const QList<KasaOdeme> odemeler{KasaOdeme{.tip = KsOdemeTipi::nakit, .tutar = fiyat, .alinan = fiyat}};
+        const QList<KasaOdeme> odemeler{
+            KasaOdeme{.tip = KsOdemeTipi::nakit, .tutar = fiyat, .alinan = fiyat}};
         co_await satis.gonder(odemeler, fiyat);
         if (!akis->islemId())
             co_return 1;

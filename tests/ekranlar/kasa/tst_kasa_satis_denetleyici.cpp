@@ -99,8 +99,9 @@ private Q_SLOTS:
         QVERIFY(o.baslat());
         QTRY_VERIFY(o.sunucu.istekSayisi("GET", QStringLiteral("/api/mobile/kasa/islem")) >= 1);
         QTRY_VERIFY(!o.d->akis()->sorguluyor());
-        QCOMPARE(o.sunucu.istekler("GET", QStringLiteral("/api/mobile/kasa/islem")).first().sorguDegeri(
-                     QStringLiteral("islem_id")),
+        QCOMPARE(o.sunucu.istekler("GET", QStringLiteral("/api/mobile/kasa/islem"))
+                     .first()
+                     .sorguDegeri(QStringLiteral("islem_id")),
                  kIslem);
         QCOMPARE(o.d->sepet().isEmpty(), sepetBos);
         if (sepetBos) {
@@ -122,7 +123,8 @@ private Q_SLOTS:
                                  Json{{"satis_id", 9}, {"satis_no", "F-9"}});
             o.d->tekrarDene();
             QTRY_COMPARE(o.d->akis()->asama(), KsAkisAsamasi::basarili);
-            const AlinanIstek istek = o.sunucu.istekler("POST", QStringLiteral("/api/mobile/kasa/complete")).last();
+            const AlinanIstek istek =
+                o.sunucu.istekler("POST", QStringLiteral("/api/mobile/kasa/complete")).last();
             QCOMPARE(istek.baslik("X-Istek-Kimligi"), kIslem.toUtf8());
             QVERIFY(ksGovdeEsit(istek.json(), belirsizOturum().belirsizSatis->govde));
             QVERIFY(o.d->sepet().isEmpty());
@@ -195,7 +197,7 @@ private Q_SLOTS:
     void bostaKilit_data() {
         QTest::addColumn<int>("dakika");
         QTest::addColumn<bool>("pin");
-        QTest::addColumn<QString>("durum"); // "", "diyalog", "mesgul"
+        QTest::addColumn<QString>("durum");     // "", "diyalog", "mesgul"
         QTest::addColumn<int>("kilitDakikasi"); // 0: never within an hour
         QTest::newRow("1 dakika") << 1 << true << "" << 1;
         QTest::newRow("0 dakika") << 0 << true << "" << 0;
@@ -290,9 +292,10 @@ private Q_SLOTS:
         QTest::newRow("kayıtlı") << "tamamlandi" << KsAkisAsamasi::basarili << false
                                  << "Satış sunucuda kayıtlıymış|Yeniden satılmadı; sepet temizlendi.";
         QTest::newRow("yok") << "yok" << KsAkisAsamasi::bos << true << "";
-        QTest::newRow("ulaşılamadı") << "ulasilamadi" << KsAkisAsamasi::belirsiz << false
-                                     << "Sunucuya sorulamadı — satış bırakılmadı|Bağlantı gelince \"Aynı işlemle "
-                                        "tekrar dene\"yi ya da yeniden \"Bırak\"ı kullanın.";
+        QTest::newRow("ulaşılamadı")
+            << "ulasilamadi" << KsAkisAsamasi::belirsiz << false
+            << "Sunucuya sorulamadı — satış bırakılmadı|Bağlantı gelince \"Aynı işlemle "
+               "tekrar dene\"yi ya da yeniden \"Bırak\"ı kullanın.";
     }
     void belirsizBirak() {
         QFETCH(QString, durum);
@@ -325,8 +328,9 @@ private Q_SLOTS:
                                  Json{{"satis_id", 9}, {"satis_no", "F-9"}});
             o.d->gonder({KasaOdeme{.tip = KsOdemeTipi::nakit, .tutar = 20, .alinan = 20}}, 20);
             QTRY_COMPARE(o.d->akis()->asama(), KsAkisAsamasi::basarili);
-            QCOMPARE(o.sunucu.istekler("POST", QStringLiteral("/api/mobile/kasa/complete")).last().baslik(
-                         "X-Istek-Kimligi"),
+            QCOMPARE(o.sunucu.istekler("POST", QStringLiteral("/api/mobile/kasa/complete"))
+                         .last()
+                         .baslik("X-Istek-Kimligi"),
                      kIslem.toUtf8());
         } else if (asama == KsAkisAsamasi::basarili) {
             QVERIFY(o.d->sepet().isEmpty());

@@ -49,7 +49,8 @@ struct EkranOrtami {
         pencere.show();
         QApplication::setActiveWindow(&pencere);
         return QTest::qWaitForWindowActive(&pencere) &&
-               QTest::qWaitFor([this] { return d()->oturumYuklendi() && d()->onbellek()->adet() > 100; }, 8000);
+               QTest::qWaitFor([this] { return d()->oturumYuklendi() && d()->onbellek()->adet() > 100; },
+                               8000);
     }
     KasaSatisDenetleyici *d() const { return ekran->denetleyici(); }
     QLineEdit *okuyucu() const { return ekran->seritt()->alan(); }
@@ -225,8 +226,10 @@ private Q_SLOTS:
             for (const QSize boyut : {QSize(1100, 700), QSize(1400, 860)}) {
                 o.pencere.resize(boyut);
                 QTest::qWait(100);
-                QVERIFY(o.pencere.grab().save(
-                    QStringLiteral("%1/%2-%3x%4.png").arg(klasor, ad).arg(boyut.width()).arg(boyut.height())));
+                QVERIFY(o.pencere.grab().save(QStringLiteral("%1/%2-%3x%4.png")
+                                                  .arg(klasor, ad)
+                                                  .arg(boyut.width())
+                                                  .arg(boyut.height())));
             }
         };
         kaydet(QStringLiteral("satis"));

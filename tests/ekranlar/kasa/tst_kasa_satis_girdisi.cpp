@@ -79,23 +79,37 @@ private Q_SLOTS:
         QTest::addColumn<QString>("beklenen");     // lines afterwards
         QTest::addColumn<QString>("bildirim");     // last toast; "" none
         QTest::addColumn<QString>("okuyucu");      // the reader field afterwards
-        QTest::newRow("3* ve okutma tek satır") << QStringList{"3*8690000000017", "8690000000017"} << -1 << 0.0
-                                                << "1:4:Adet" << "" << "";
+        QTest::newRow("3* ve okutma tek satır")
+            << QStringList{"3*8690000000017", "8690000000017"} << -1 << 0.0 << "1:4:Adet"
+            << ""
+            << "";
         QTest::newRow("adet ürüne 2,5") << QStringList{"2,5*8690000000017"} << -1 << 0.0 << ""
-                                        << "Adetle satılan üründe miktar tam sayı olmalı|Ekmek" << "";
-        QTest::newRow("ortak barkod seçimi") << QStringList{"8690000000031"} << 1 << 0.0 << "4:1:Adet" << ""
+                                        << "Adetle satılan üründe miktar tam sayı olmalı|Ekmek"
+                                        << "";
+        QTest::newRow("ortak barkod seçimi") << QStringList{"8690000000031"} << 1 << 0.0 << "4:1:Adet"
+                                             << ""
                                              << "";
         QTest::newRow("terazi etiketi sunucuya") << QStringList{"2712345000000"} << -1 << 0.0 << "5:0,75:kg"
-                                                 << "" << "";
-        QTest::newRow("tartılı ürün 2 kat") << QStringList{"2*domates"} << -1 << 0.5 << "5:1:kg" << "" << "";
-        QTest::newRow("tek eşleşen arama") << QStringList{"süt"} << -1 << 0.0 << "2:1:Adet" << "" << "";
+                                                 << ""
+                                                 << "";
+        QTest::newRow("tartılı ürün 2 kat") << QStringList{"2*domates"} << -1 << 0.5 << "5:1:kg"
+                                            << ""
+                                            << "";
+        QTest::newRow("tek eşleşen arama") << QStringList{"süt"} << -1 << 0.0 << "2:1:Adet"
+                                           << ""
+                                           << "";
         QTest::newRow("eşleşmeyen arama") << QStringList{"kereviz"} << -1 << 0.0 << ""
-                                          << "Ürün bulunamadı|kereviz" << "kereviz";
-        QTest::newRow("çok eşleşen arama") << QStringList{"çay"} << -1 << 0.0 << "" << "" << "çay";
+                                          << "Ürün bulunamadı|kereviz"
+                                          << "kereviz";
+        QTest::newRow("çok eşleşen arama") << QStringList{"çay"} << -1 << 0.0 << ""
+                                           << ""
+                                           << "çay";
         QTest::newRow("fiyatsız ürün") << QStringList{"8690000000079"} << -1 << 0.0 << ""
-                                       << "Fiyatı girilmemiş ürün satılamaz|Lokum" << "";
+                                       << "Fiyatı girilmemiş ürün satılamaz|Lokum"
+                                       << "";
         QTest::newRow("bilinmeyen barkod") << QStringList{"4000000000001"} << -1 << 0.0 << ""
-                                           << "Ürün bulunamadı.|4000000000001" << "";
+                                           << "Ürün bulunamadı.|4000000000001"
+                                           << "";
     }
     void girdiler() {
         QFETCH(QStringList, girdiler);
@@ -193,7 +207,8 @@ private Q_SLOTS:
     void kilitlenincekiTaramaEklemez() {
         SatisOrtami o;
         o.sunucu.isle("POST", QStringLiteral("/api/mobile/kasa/scan"), [](const AlinanIstek &) {
-            return Yanit::zarf(200, true, QString(), Json{{"product", satisUrunu(9, "Yeni", "5000000000009", 5)}})
+            return Yanit::zarf(200, true, QString(),
+                               Json{{"product", satisUrunu(9, "Yeni", "5000000000009", 5)}})
                 .gecikmeli(200);
         });
         QVERIFY(o.baslat());
