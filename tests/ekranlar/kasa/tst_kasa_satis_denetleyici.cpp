@@ -384,6 +384,32 @@ private Q_SLOTS:
         QCOMPARE(o.dosya().taslak.kalem(), 1);
     }
 
+    // A sale refused for a product's stock selects that product's line and brings its new
+    // state into the basket.
+    void urunHatasi() {
+        SatisOrtami o;
+        o.sunucu.jsonYanitla("POST", QStringLiteral("/api/mobile/kasa/complete"), 409,
+                             Json{{"success", false},
+                                  {"message", "Stokta yeterli ürün yok."},
+                                  {"code", "STOK_YETERSIZ"},
+                                  {"data", {{"stok_kart_id", 2}}}});
+        Json yeniSut = satisUrunu(2, "Süt 1 L", "8690000000024", 32);
+        yeniSut["stock"] = 0;
+        o.sunucu.zarfYanitla("POST", QStringLiteral("/api/mobile/kasa/scan"), 200, true, QString(),
+                             Json{{"product", yeniSut}});
+        QVERIFY(o.baslat());
+        o.d->urunEkle(urunOku(satisUrunleri()[1]));
+        o.d->urunEkle(urunOku(satisUrunleri()[0]));
+        QCOMPARE(o.d->secili(), QStringLiteral("s1"));
+        o.d->gonder({KasaOdeme{.tip = KsOdemeTipi::nakit, .tutar = 40, .alinan = 40}}, 40);
+        QTRY_COMPARE(o.d->akis()->asama(), KsAkisAsamasi::hata);
+        QTRY_COMPARE(o.d->secili(), QStringLiteral("s2"));
+        QTRY_COMPARE(o.d->sepet().satirlar.first().urun.fiyat, 32.0);
+        QCOMPARE(o.d->sepet().satirlar.first().urun.stok, 0.0);
+        QVERIFY(o.sesler.contains(KasaSes::hata));
+        QVERIFY(!o.d->sepetKilitli());
+    }
+
     // Ctrl+L without a PIN asks for one first; cancelled, the till stays open.
     void pinsizKilit() {
         SatisOrtami o(false);
