@@ -76,20 +76,22 @@ public:
 
 protected:
     bool event(QEvent *olay) override {
-        if (olay->type() == ksPaletOlayi() || olay->type() == QEvent::ParentChange ||
-            olay->type() == QEvent::Polish)
+        if (olay->type() == ksPaletOlayi() || olay->type() == QEvent::Show)
             renklendir();
         return QLabel::event(olay);
     }
 
 private:
+    // A style sheet, not the palette: a sheet set above the card would override a palette.
     void renklendir() {
         const QRgb renk = KsPalet::of(this).*rol_;
-        QPalette p = palette();
-        p.setColor(QPalette::WindowText, QColor::fromRgba(renk));
-        setPalette(p);
+        if (renk == renk_)
+            return;
+        renk_ = renk;
+        setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
     }
     QRgb KsPalet::*rol_;
+    QRgb renk_ = 0;
 };
 
 DpxDugme *dugme(const QString &etiket, Ikon simge, bool birincil, std::function<void()> eylem) {
@@ -111,7 +113,8 @@ KsDurumKarti::KsDurumKarti(Ayar ayar, QWidget *ust)
     auto *kaydirma = new QScrollArea(this);
     kaydirma->setFrameShape(QFrame::NoFrame);
     kaydirma->setWidgetResizable(true);
-    kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    // The view's background shows through: the palette's, whichever it is.
+    kaydirma->setAutoFillBackground(false);
     kaydirma->viewport()->setAutoFillBackground(false);
     dis->addWidget(kaydirma);
 
@@ -126,6 +129,7 @@ KsDurumKarti::KsDurumKarti(Ayar ayar, QWidget *ust)
     ortala->addWidget(kart, 100, Qt::AlignVCenter);
     ortala->addStretch(1);
     kaydirma->setWidget(alan);
+    alan->setAutoFillBackground(false); // setWidget turned it on
 
     auto *d = new QVBoxLayout(kart);
     d->setContentsMargins(28, 28, 28, 28);

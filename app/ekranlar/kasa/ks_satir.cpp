@@ -25,7 +25,10 @@ void KsSatir::degerAyarla(const QString &deger) {
 }
 
 QRgb KsSatir::degerRengi() const {
-    return ayar_.degerRengi.value_or(KsPalet::of(this).metin);
+    const KsPalet &p = KsPalet::of(this);
+    if (ayar_.degerRolu)
+        return p.*ayar_.degerRolu;
+    return ayar_.degerRengi.value_or(p.metin);
 }
 
 QFont KsSatir::etiketYazisi() const {

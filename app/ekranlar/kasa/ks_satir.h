@@ -7,6 +7,8 @@
 
 namespace tarvix {
 
+struct KsPalet;
+
 // A label and its value in one line: the label takes the free width (cut with an ellipsis), the
 // value stands at the right. Emphasised rows (totals) are bolder and darker.
 class KsSatir : public QWidget {
@@ -18,6 +20,8 @@ public:
         bool vurgulu = false;
         std::optional<QRgb> degerRengi; // none: the palette's text colour
         qreal yaziBoyu = 13;
+        // The value's colour as a palette role, ahead of degerRengi; it follows the palette.
+        QRgb KsPalet::*degerRolu = nullptr;
     };
 
     explicit KsSatir(Ayar ayar, QWidget *ust = nullptr);

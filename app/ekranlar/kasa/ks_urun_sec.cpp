@@ -3,6 +3,7 @@
 #include "app/ekranlar/kasa/ks_diyaloglar.h"
 #include "app/ekranlar/kasa/ks_pencere.h"
 #include "app/ekranlar/kasa/ks_tus.h"
+#include "app/ekranlar/kasa/ks_yazi.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -54,7 +55,12 @@ public:
         }
         auto *sutun = new QVBoxLayout;
         sutun->setSpacing(2);
-        sutun->addWidget(yazi(u.ad, 14, QFont::DemiBold, Tema::Palet::gri900, this));
+        // A long name is cut with an ellipsis; the price keeps its place at the right.
+        auto *ad = new KsYazi(
+            u.ad, dpxYazi(14, QFont::DemiBold), [](const KsPalet &) { return Tema::Palet::gri900; }, this);
+        ad->setObjectName(QStringLiteral("ad"));
+        ad->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        sutun->addWidget(ad);
         QStringList ayrinti{u.gecerliBirim()};
         if (!u.kategori.trimmed().isEmpty())
             ayrinti << u.kategori.trimmed();
@@ -62,6 +68,7 @@ public:
             ayrinti << QStringLiteral("satılamaz");
         auto *alt = yazi(ayrinti.join(QStringLiteral(" · ")), 12, QFont::Normal, Tema::Palet::gri500, this);
         alt->setObjectName(QStringLiteral("ayrinti"));
+        alt->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         sutun->addWidget(alt);
         d->addLayout(sutun, 1);
         auto *fiyat =
@@ -116,6 +123,7 @@ public:
         kaydirma->setFrameShape(QFrame::NoFrame);
         kaydirma->setWidgetResizable(true);
         kaydirma->setFocusPolicy(Qt::NoFocus);
+        kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
         auto *liste = new QWidget;
         liste->setStyleSheet(QStringLiteral("background: white;"));

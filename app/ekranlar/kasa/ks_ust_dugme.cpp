@@ -47,6 +47,11 @@ KsUstDugme::KsUstDugme(Ayar ayar, QWidget *ust)
 
 KsUstDugme::~KsUstDugme() = default;
 
+int KsUstDugme::ara() const {
+    // The count's pill reaches past the icon: the label steps aside for it.
+    return ayar_.rozet > 0 ? kAra + 6 : kAra;
+}
+
 void KsUstDugme::genisAyarla(bool genis) {
     if (ayar_.genis == genis)
         return;
@@ -59,6 +64,7 @@ void KsUstDugme::rozetAyarla(int rozet) {
     if (ayar_.rozet == rozet)
         return;
     ayar_.rozet = rozet;
+    updateGeometry();
     update();
 }
 
@@ -66,7 +72,7 @@ QSize KsUstDugme::sizeHint() const {
     const int yatay = ayar_.genis ? 11 : 9;
     qreal genislik = kIkonBoyu + 2 * yatay;
     if (ayar_.genis && !ayar_.etiket.isEmpty())
-        genislik += kAra + QFontMetricsF(etiketYazisi()).horizontalAdvance(ayar_.etiket);
+        genislik += ara() + QFontMetricsF(etiketYazisi()).horizontalAdvance(ayar_.etiket);
     const qreal yukseklik = std::max<qreal>(kIkonBoyu, QFontMetricsF(etiketYazisi()).height()) + 2 * kDikey;
     return QSize(qCeil(genislik), qCeil(yukseklik));
 }
@@ -88,14 +94,14 @@ void KsUstDugme::paintEvent(QPaintEvent *) {
     const QFontMetricsF fm(etiketYazisi());
     const bool etiketli = ayar_.genis && !ayar_.etiket.isEmpty();
     if (etiketli)
-        icerik += kAra + fm.horizontalAdvance(ayar_.etiket);
+        icerik += ara() + fm.horizontalAdvance(ayar_.etiket);
     const qreal x0 = std::max<qreal>(yatay, (width() - icerik) / 2);
     const QRectF ikonAlani(x0, (height() - kIkonBoyu) / 2, kIkonBoyu, kIkonBoyu);
     ikonCiz(ressam, ikonAlani, ayar_.simge, 15, renk);
     if (etiketli) {
         ressam.setFont(etiketYazisi());
         ressam.setPen(renk);
-        const QRectF metinAlani(ikonAlani.right() + kAra, 0, width() - ikonAlani.right() - kAra - yatay + 1,
+        const QRectF metinAlani(ikonAlani.right() + ara(), 0, width() - ikonAlani.right() - ara() - yatay + 1,
                                 height());
         ressam.drawText(metinAlani, Qt::AlignVCenter | Qt::AlignLeft,
                         fm.elidedText(ayar_.etiket, Qt::ElideRight, metinAlani.width()));

@@ -46,6 +46,7 @@ protected:
 
 private:
     void uzerindeAyarla(bool uzerinde);
+    int ara() const;
 
     Ayar ayar_;
     bool uzerinde_ = false;
