@@ -5,6 +5,7 @@
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_okuyucu_seridi.h"
 #include "app/ekranlar/kasa/kasa_sekmeler.h"
+#include "app/ekranlar/kasa/kasa_sepet_paneli.h"
 #include "app/ekranlar/kasa/kasa_ses.h"
 #include "app/ekranlar/kasa/kasa_tarama.h"
 #include "app/ekranlar/kasa/kasa_urun_izgarasi.h"
@@ -248,8 +249,41 @@ void KasaSatisEkrani::kur() {
     solDizi->addWidget(urunler_, 1);
     satir->addWidget(sol, 1);
 
-    sepetPaneli_ = new QWidget(satisDuzeni_);
-    sepetPaneli_->setObjectName(QStringLiteral("kasa-sepet-yer-tutucu"));
+    KasaSepetPaneliEylemleri sepet;
+    sepet.satirSec = [d](const QString &a) {
+        d->satirSec(a);
+    };
+    sepet.miktarAyarla = [d](const QString &a, double m) {
+        d->miktarAyarla(a, m);
+    };
+    sepet.satirSil = [d](const QString &a) {
+        d->satirSil(a);
+    };
+    sepet.ode = [d] {
+        d->odemeAl();
+    };
+    sepet.beklet = [d] {
+        d->beklet();
+    };
+    sepet.indirim = [d] {
+        d->indirim();
+    };
+    sepet.not_ = [d] {
+        d->notEkle();
+    };
+    sepet.temizle = [d] {
+        d->iptal();
+    };
+    sepet.tekrarDene = [d] {
+        d->tekrarDene();
+    };
+    sepet.birak = [d] {
+        d->belirsizBirak();
+    };
+    sepet.gecmis = [d] {
+        d->gecmisAc();
+    };
+    sepetPaneli_ = new KasaSepetPaneli(sepet, &tokensizIstemciProvider(oturum_), satisDuzeni_);
     satir->addWidget(sepetPaneli_);
 
     // Locked: the till's lock cover over everything, with the way out.
@@ -348,6 +382,8 @@ void KasaSatisEkrani::yenile() {
 
     if (govde_->currentWidget() == satisDuzeni_) {
         solPaneliYenile();
+        sepetPaneli_->ayarla(
+            KasaSepetPaneliDurumu::akistan(d->sepet(), d->secili(), d->sepetKilitli(), *d->akis()));
     }
 
     const bool kilitli = d->kilitli();

@@ -43,7 +43,7 @@ public:
     KasaOkuyucuSeridi *seritt() const { return serit_; }
     KasaUrunIzgarasi *izgara() const { return izgara_; }
     KasaSekmeler *sekmeler() const { return sekmeler_; }
-    QWidget *sepetPaneli() const { return sepetPaneli_; }
+    KasaSepetPaneli *sepetPaneli() const { return sepetPaneli_; }
     // The status row's text, and the search caption when searching.
     QString durumMetni() const;
     QString aramaBasligi() const;
@@ -102,7 +102,7 @@ private:
     QStackedWidget *urunler_ = nullptr;
     KasaUrunIzgarasi *izgara_ = nullptr;
     DpxBos *bos_ = nullptr;
-    QWidget *sepetPaneli_ = nullptr;
+    KasaSepetPaneli *sepetPaneli_ = nullptr;
     QWidget *kilitKapagi_ = nullptr;
     QList<QShortcut *> kisayollar_;
     QPointer<KasaSatisEkrani> kopya_;

@@ -3,6 +3,7 @@
 #include "app/ekranlar/kasa/kasa_okuyucu_seridi.h"
 #include "app/ekranlar/kasa/kasa_satis_ekrani.h"
 #include "app/ekranlar/kasa/kasa_sekmeler.h"
+#include "app/ekranlar/kasa/kasa_sepet_paneli.h"
 #include "app/ekranlar/kasa/kasa_urun_izgarasi.h"
 #include "app/ekranlar/kasa/kasa_ust_cubuk.h"
 #include "app/ekranlar/kasa/ks_ust_dugme.h"
@@ -183,6 +184,7 @@ private Q_SLOTS:
         QTest::keyClicks(o.okuyucu(), kEkmek);
         QTest::keyClick(o.okuyucu(), Qt::Key_Return);
         QTRY_COMPARE(o.d()->sepet().kalem(), 1);
+        QTRY_VERIFY(o.ekran->sepetPaneli()->satir(o.d()->sepet().satirlar.first().anahtar));
         QTest::keyClicks(o.okuyucu(), QStringLiteral("zz"));
         QTest::keyClick(o.okuyucu(), Qt::Key_Escape);
         QCOMPARE(o.okuyucu()->text(), QString());
