@@ -312,7 +312,14 @@ void TstUctanUca::kasaPersoneliSatisEkranindaOkutur() {
     QTRY_VERIFY(okuyucu->hasFocus());
     QTest::qWait(300);
     QTest::keyClicks(okuyucu, QStringLiteral("8693855907093"));
-    QTRY_VERIFY_WITH_TIMEOUT(gorunenAd(kok, QStringLiteral("kasa-satir-s75")), 5000);
+    // The basket panel's row of the product (its key begins with the product's id).
+    const auto satirVar = [] {
+        for (QWidget *w : QApplication::allWidgets())
+            if (w->isVisible() && w->objectName().startsWith(u"kasa-satir-s75-"))
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(satirVar(), 5000);
     QCOMPARE(okuyucu->text(), QString());
     uygulama.kapat();
 }

@@ -400,10 +400,11 @@ private Q_SLOTS:
         QVERIFY(o.baslat());
         o.d->urunEkle(urunOku(satisUrunleri()[1]));
         o.d->urunEkle(urunOku(satisUrunleri()[0]));
-        QCOMPARE(o.d->secili(), QStringLiteral("s1"));
+        const QString sut = o.d->sepet().satirlar.at(0).anahtar;
+        QCOMPARE(o.d->secili(), o.d->sepet().satirlar.at(1).anahtar);
         o.d->gonder({KasaOdeme{.tip = KsOdemeTipi::nakit, .tutar = 40, .alinan = 40}}, 40);
         QTRY_COMPARE(o.d->akis()->asama(), KsAkisAsamasi::hata);
-        QTRY_COMPARE(o.d->secili(), QStringLiteral("s2"));
+        QTRY_COMPARE(o.d->secili(), sut);
         QTRY_COMPARE(o.d->sepet().satirlar.first().urun.fiyat, 32.0);
         QCOMPARE(o.d->sepet().satirlar.first().urun.stok, 0.0);
         QVERIFY(o.sesler.contains(KasaSes::hata));
