@@ -76,6 +76,8 @@ int main(int argc, char *argv[]) {
     b.yerel = &yerel;
     b.istemci = &istemci;
     b.ayar = &ayar;
+    QElapsedTimer hazir;
+    hazir.start();
     KasaSatisDenetleyici satis(b, {});
     satis.baslat();
 
@@ -95,8 +97,6 @@ int main(int argc, char *argv[]) {
     });
     pencere.show();
 
-    QElapsedTimer hazir;
-    hazir.start();
     while (satis.onbellek()->adet() < kUrun || !satis.oturumYuklendi()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         if (hazir.elapsed() > 60000) {
