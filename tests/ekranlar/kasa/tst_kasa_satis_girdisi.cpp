@@ -203,6 +203,25 @@ private Q_SLOTS:
         QVERIFY(!o.d->tusYakala(&tekrar));
     }
 
+    // With "Stokta ara" on, the server also looks among stock products not open at the till; such
+    // a product is refused and leaves the cache.
+    void stoktaAra() {
+        SatisOrtami o;
+        Json kapali = satisUrunu(2, "Süt 1 L", "8690000000024", 30);
+        kapali["satisa_acik"] = false;
+        o.sunucu.zarfYanitla("POST", QStringLiteral("/api/mobile/kasa/scan"), 200, true, QString(),
+                             Json{{"product", kapali}});
+        QVERIFY(o.baslat());
+        o.d->stoktaAraAyarla(true);
+        o.yaz(QStringLiteral("7000000000002"), 60);
+        o.d->enterBasildi();
+        QTRY_COMPARE(o.bildirimler.size(), 1);
+        QCOMPARE(o.bildirimler.last(), QStringLiteral("Ürün kasada satışa açık değil|Süt 1 L"));
+        QCOMPARE(o.sunucu.sonIstek().json().value("stokta_ara", 0), 1);
+        QVERIFY(!o.d->onbellek()->urun(2));
+        QVERIFY(o.d->sepet().isEmpty());
+    }
+
     // A scan answered after the basket locked adds nothing.
     void kilitlenincekiTaramaEklemez() {
         SatisOrtami o;
