@@ -44,7 +44,7 @@ IlkKareOlcer::IlkKareOlcer(const QElapsedTimer &saat, bool kapat, QObject *ust)
 
 const QStringList &IlkKareOlcer::ekranlar() {
     static const QStringList adlar{QStringLiteral("girisEkrani"), QStringLiteral("AnaKabuk"),
-                                   QStringLiteral("KasaKabugu")};
+                                   QStringLiteral("KasaSatisEkrani")};
     return adlar;
 }
 

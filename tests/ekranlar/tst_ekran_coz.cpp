@@ -269,8 +269,6 @@ void TstEkranCoz::tablo_data() {
                             << "destekEkraniUret" << yok;
     QTest::newRow("destek yeni") << "/destek/yeni"
                                  << "destekEkraniUret" << yok;
-    QTest::newRow("kasa") << "/kasa-satis"
-                          << "kasaEkraniUret" << yok;
     QTest::newRow("satış hazırlık") << "/depo/satis-hazirlik?sekme=bekleyen"
                                     << "satisEmriEkraniUret" << QStringList{"sekme=bekleyen"};
     QTest::newRow("satış kuyruğu") << "/faturalar/satis-kuyrugu"
@@ -382,6 +380,7 @@ void TstEkranCoz::masaustuEkrani_data() {
     // Stand-ins of modules not written yet are no desktop screen either: the web panel serves better.
     QTest::newRow("yazılmamış modül") << "/trendyol/siparisler" << false;
     QTest::newRow("yazılmamış ekran") << "/depo/urunler" << false;
+    QTest::newRow("kasa satış ekranı") << "/kasa-satis" << true;
 }
 
 void TstEkranCoz::masaustuEkrani() {

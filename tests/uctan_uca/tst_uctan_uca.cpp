@@ -98,6 +98,7 @@ private Q_SLOTS:
     void girisKabukAramaVeCikis();
     void hatirlananOturumlaKabukAcilir();
     void hatirlanmayanOturumBaslangictaKapanir();
+    void kasaPersoneliSatisEkranindaOkutur();
 
 private:
     bool girisYap(UygulamaBaslatici &uygulama, const QString &eposta, const QString &sifre, bool hatirla);
@@ -284,6 +285,42 @@ void TstUctanUca::hatirlanmayanOturumBaslangictaKapanir() {
     QVERIFY(sunucu.istekler("POST", QStringLiteral("/api/mobile/auth/logout")).first().baslik("Authorization").startsWith("Bearer "));
     // No token is left, so the session restore asks nothing.
     QCOMPARE(sunucu.istekSayisi("GET", QStringLiteral("/api/mobile/auth/me")), 0);
+    uygulama.kapat();
+}
+
+// Cashier-only staff sign in straight onto the sale screen, the window's whole content; a scanner's
+// burst without Enter puts the product in the basket.
+void TstUctanUca::kasaPersoneliSatisEkranindaOkutur() {
+    tarvix::demo::DemoSunucu sunucu;
+    sunucu.gunlukAc(false);
+    QVERIFY(sunucu.baslat());
+    qputenv("TARVIX_API_URL", sunucu.apiAdresi().toString().toUtf8());
+    UygulamaBaslatici uygulama;
+    QVERIFY2(uygulama.baslat(), qPrintable(uygulama.hata()));
+    QVERIFY(uygulama.ilkKareyiBekle());
+    QWidget *kok = uygulama.kok();
+    QVERIFY(girisYap(uygulama, QStringLiteral("kasa@tarvix.local"), QStringLiteral("Kasa1234!"), false));
+    QTRY_VERIFY_WITH_TIMEOUT(gorunenSinif(kok, "tarvix::KasaSatisEkrani"), 10000);
+    QVERIFY(!gorunenSinif(kok, "tarvix::AnaKabuk"));
+    QVERIFY(gorunenAd(kok, QStringLiteral("kasa-ust-cikis")));
+    auto *okuyucu = qobject_cast<QLineEdit *>(gorunenAd(kok, QStringLiteral("kasa-okuyucu")));
+    QVERIFY(okuyucu);
+    // The catalogue is in once the grid shows "Ekmek 250 g".
+    QTRY_VERIFY_WITH_TIMEOUT(gorunenAd(kok, QStringLiteral("kasa-urun-izgarasi")), 10000);
+    uygulama.pencere()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(uygulama.pencere()));
+    QTRY_VERIFY(okuyucu->hasFocus());
+    QTest::qWait(300);
+    QTest::keyClicks(okuyucu, QStringLiteral("8693855907093"));
+    // The basket panel's row of the product (its key begins with the product's id).
+    const auto satirVar = [] {
+        for (QWidget *w : QApplication::allWidgets())
+            if (w->isVisible() && w->objectName().startsWith(u"kasa-satir-s75-"))
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(satirVar(), 5000);
+    QCOMPARE(okuyucu->text(), QString());
     uygulama.kapat();
 }
 

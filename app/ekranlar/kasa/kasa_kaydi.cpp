@@ -1,8 +1,8 @@
 #include "app/ekranlar/modul_kaydi.h"
 
-#include "app/ekranlar/kasa/kasa_kabugu.h"
 #include "app/ekranlar/kasa/kasa_menu_eklemesi.h"
 #include "app/ekranlar/kasa/kasa_rotalari.h"
+#include "app/ekranlar/kasa/kasa_satis_ekrani.h"
 
 namespace tarvix {
 
@@ -11,8 +11,9 @@ ModulKaydi kasaKaydi() {
             .rotaFabrikasi = kasaEkraniUret,
             .menuEklemesi = kasaMenuyeSatisEkle,
             .kabukAdi = QStringLiteral("kasa"),
+            // Cashier-only staff get the sale screen as their whole shell, with nothing behind it.
             .kabuk = [](Kapsayici &oturum, QWidget *ust) -> QWidget * {
-                return new KasaKabugu(oturum, ust);
+                return new KasaSatisEkrani(oturum, true, ust);
             }};
 }
 

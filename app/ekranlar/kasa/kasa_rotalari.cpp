@@ -4,6 +4,7 @@
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_modul_sayfasi.h"
+#include "app/ekranlar/kasa/kasa_satis_ekrani.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -71,11 +72,8 @@ const Sayfa kSayfalar[] = {
 } // namespace
 
 EkranKurucu kasaEkraniUret(const RotaParcalari &rota) {
-    if (rota.yol == u"/kasa-satis") {
-        EkranKurucu satis =
-            hazirlanan(rota, QStringLiteral("kasaEkraniUret"), kModul, sorguArgumanlari(rota));
-        return satis;
-    }
+    if (rota.yol == u"/kasa-satis")
+        return {[](Kapsayici &k, QWidget *ust) -> QWidget * { return new KasaSatisEkrani(k, false, ust); }};
     for (const Sayfa &s : kSayfalar) {
         if (rota.yol != QLatin1String(s.yol))
             continue;

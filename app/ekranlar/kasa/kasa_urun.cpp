@@ -1,6 +1,9 @@
 #include "app/ekranlar/kasa/kasa_urun.h"
 
+#include "app/core/siteyi_ac.h"
 #include "app/ekranlar/kasa/kasa_veri.h"
+
+#include <QRegularExpression>
 
 namespace tarvix {
 
@@ -127,6 +130,26 @@ QStringList KasaUrun::tumBarkodlar() const {
 
 double KasaUrun::birimFiyat() const {
     return ksFiyatCevir(birim, gecerliBirim(), fiyat);
+}
+
+QString KasaUrun::gorselUrl() const {
+    return ksGorselAdresi(gorsel, webPanelAdresi());
+}
+
+QString ksGorselAdresi(const QString &gorsel, const QUrl &webKoku) {
+    const QString yol = gorsel.trimmed();
+    if (yol.isEmpty())
+        return {};
+    if (yol.startsWith(QLatin1String("http://")) || yol.startsWith(QLatin1String("https://")))
+        return yol;
+    // "//host/x" names a host; "///x" has none and is a path like "/x".
+    if (yol.startsWith(QLatin1String("//")) && !yol.startsWith(QLatin1String("///")))
+        return QStringLiteral("https:") + yol;
+    static const QRegularExpression bastakiEgikler(QStringLiteral("^/+"));
+    QString kok = webKoku.toString(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment);
+    while (kok.endsWith(QLatin1Char('/')))
+        kok.chop(1);
+    return kok + QLatin1Char('/') + QString(yol).remove(bastakiEgikler);
 }
 
 } // namespace tarvix

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 namespace tarvix {
 
@@ -40,8 +41,14 @@ struct KasaUrun {
     QString gecerliBirim() const { return satisBirimi.isEmpty() ? birim : satisBirimi; }
     // The price per gecerliBirim.
     double birimFiyat() const;
+    // The address of its picture (ksGorselAdresi under the web panel); empty for none.
+    QString gorselUrl() const;
 
     bool operator==(const KasaUrun &) const = default;
 };
+
+// A picture path of the server as an address: empty when blank; a full http(s) address as it is;
+// "//host/x" gains the secure scheme; anything else ("/x", "///x") is a path under webKoku.
+QString ksGorselAdresi(const QString &gorsel, const QUrl &webKoku);
 
 } // namespace tarvix

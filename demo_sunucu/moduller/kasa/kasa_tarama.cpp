@@ -3,6 +3,7 @@
 // A 13-digit scale label (prefix, 5-digit item code, 5-digit value, check digit) names the
 // weighed product "27" + item code: weight prefixes carry grams, amount prefixes kuruş.
 #include "demo_sunucu/demo_sunucu.h"
+#include "demo_sunucu/moduller/kasa/kasa_gorsel.h"
 #include "demo_sunucu/moduller/kasa/kasa_yetkisi.h"
 #include "demo_sunucu/moduller/moduller.h"
 
@@ -38,11 +39,6 @@ bool barkoduVar(const Json &u, const QString &kod) {
         if (metin(b) == kod)
             return true;
     return false;
-}
-
-Json giden(Json u) {
-    u.erase("_surum");
-    return u;
 }
 
 DemoYanit bulunamadi(const QString &kod) {
@@ -88,7 +84,7 @@ void kaydet(DemoSunucu &sunucu) {
                     } else {
                         terazi = Json{{"tip", "agirlik"}, {"miktar", deger / 1000.0}, {"birim", "kg"}};
                     }
-                    return zarfBasari(Json{{"product", giden(u)}, {"terazi", terazi}});
+                    return zarfBasari(Json{{"product", kasaGidenUrun(u, sunucu.adres())}, {"terazi", terazi}});
                 }
                 return bulunamadi(kod);
             }
@@ -96,7 +92,7 @@ void kaydet(DemoSunucu &sunucu) {
             Json bulunan = Json::array();
             for (const Json &u : urunler)
                 if (uygun(u) && barkoduVar(u, kod))
-                    bulunan.push_back(giden(u));
+                    bulunan.push_back(kasaGidenUrun(u, sunucu.adres()));
             if (bulunan.empty())
                 return bulunamadi(kod);
             Json veri{{"product", bulunan[0]}};

@@ -4,6 +4,7 @@
 // changed after that version, in pages of "adet" (at most 1000).
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/arama_katlama.h"
+#include "demo_sunucu/moduller/kasa/kasa_gorsel.h"
 #include "demo_sunucu/moduller/kasa/kasa_yetkisi.h"
 #include "demo_sunucu/moduller/moduller.h"
 
@@ -52,9 +53,7 @@ void kaydet(DemoSunucu &sunucu) {
                 !eslesir(jsonMetni(u.value("title", Json())) + u' ' + jsonMetni(u.value("barcode", Json())),
                          q))
                 continue;
-            Json giden = u;
-            giden.erase("_surum");
-            secilen.push_back(std::move(giden));
+            secilen.push_back(kasaGidenUrun(u, sunucu.adres()));
         }
         Json silinen = Json::array();
         if (delta) {

@@ -1,11 +1,14 @@
 // A few hundred sales from a till process against the stand-in, with random faults on the sale
 // endpoint and one SIGKILL of the till between the pending record and the reply. The till side is
-// this program again under the entry "kasa_satis_surucusu": the flow, the sale request and the
-// session file's open sale, as the sale screen uses them. At the end every sale the till started
+// this program again under the entry "kasa_satis_surucusu": the sale screen's controller without
+// a window, which fills the basket, sends the sale, keeps the open sale in the session file and
+// takes it up again after the kill. At the end every sale the till started
 // is on the server exactly once or was refused for certain, and no open sale is left on disk.
+#include "app/ekranlar/kasa/kasa_ayar_notifier.h"
 #include "app/ekranlar/kasa/kasa_dosya_depo.h"
 #include "app/ekranlar/kasa/kasa_islem_akisi.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
+#include "app/ekranlar/kasa/kasa_satis_denetleyici.h"
 #include "app/ekranlar/kasa/kasa_satis_istegi.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
@@ -62,6 +65,11 @@ QCoro::Task<> sonuclandir(KsIslemAkisi<KasaSatisSonucu> *akis) {
     }
 }
 
+QCoro::Task<> bekleYoklayarak(std::function<bool()> kosul) {
+    while (!kosul())
+        co_await QCoro::sleepFor(20ms);
+}
+
 QCoro::Task<int> surucuCalistir() {
     const QString gunluk = qEnvironmentVariable("TARVIX_SURUCU_GUNLUK");
     AuthOrtami auth{QUrl(qEnvironmentVariable("TARVIX_API_URL"))};
@@ -70,69 +78,64 @@ QCoro::Task<int> surucuCalistir() {
     istemci.idempotentSureAyarla(400ms);
     KasaDosyaDepo depo(KasaDosyaDepo::varsayilanKlasor());
     KasaYerel yerel(depo);
+    KasaAyarNotifier ayar(yerel);
 
-    // The pending sale lives in the session file, written before every send.
-    Json govde;
-    const auto kaydet = [&](std::optional<QString> id) -> QCoro::Task<> {
-        return [](KasaYerel *y, QString gunluk, Json g, std::optional<QString> id) -> QCoro::Task<> {
-            KasaOturumVerisi oturum = co_await y->oturumOku(kFirma, kKasiyer);
-            oturum.belirsizSatis =
-                id ? KasaBekleyenIslem::json(Json{{"islem_id", id->toStdString()},
-                                                  {"govde", g},
-                                                  {"tahmini_toplam", g.value("expected_total", 0.0)},
-                                                  {"kalem", 1}})
-                   : std::nullopt;
-            co_await y->oturumYaz(kFirma, kKasiyer, oturum);
-            if (id)
-                gunluge(gunluk, QStringLiteral("kayit ") + *id);
-        }(&yerel, gunluk, govde, std::move(id));
-    };
-    KsIslemAkisi<KasaSatisSonucu> akis(
-        kaydet, [&istemci](QString id) { return ksSatisSorgula(istemci, id); }, KsYazma::satis,
-        KsAkisAyari{.gecikme = 40ms, .otomatikTekrar = 1});
-    const auto gonderim = [&istemci, &govde](QString) {
-        return istemci.tamamlaHam(govde);
-    };
+    // An open sale of the last run: the controller takes it up and asks the server at once.
+    const KasaOturumVerisi onceki = co_await yerel.oturumOku(kFirma, kKasiyer);
+    if (onceki.belirsizSatis)
+        gunluge(gunluk, QStringLiteral("kayit ") + onceki.belirsizSatis->islemId);
+
+    KasaSatisDenetleyici::Bagimliliklar b;
+    b.firma = kFirma;
+    b.kullanici = kKasiyer;
+    b.yerel = &yerel;
+    b.istemci = &istemci;
+    b.ayar = &ayar;
+    b.akisAyari = KsAkisAyari{.gecikme = 40ms, .otomatikTekrar = 1};
+    KasaSatisDenetleyici satis(b, {});
+    // The pending sale is in the session file before each send.
+    QObject::connect(&satis, &KasaSatisDenetleyici::oturumYazildi, &satis, [&] {
+        if (satis.belirsizSatis())
+            gunluge(gunluk, QStringLiteral("kayit ") + satis.belirsizSatis()->islemId);
+    });
+    satis.baslat();
+    KsIslemAkisi<KasaSatisSonucu> *akis = satis.akis();
     const auto bitti = [&](const QString &id) {
-        gunluge(gunluk, (akis.asama() == KsAkisAsamasi::basarili ? QStringLiteral("tamam ")
-                                                                 : QStringLiteral("hata ")) +
+        gunluge(gunluk, (akis->asama() == KsAkisAsamasi::basarili ? QStringLiteral("tamam ")
+                                                                  : QStringLiteral("hata ")) +
                             id);
     };
+    const std::function<bool()> hazir = [&] {
+        return satis.oturumYuklendi() && satis.onbellek()->adet() > 0 && !akis->sorguluyor();
+    };
+    co_await bekleYoklayarak(hazir);
 
-    // An open sale of the last run first, under its own id.
-    const KasaOturumVerisi onceki = co_await yerel.oturumOku(kFirma, kKasiyer);
     if (onceki.belirsizSatis) {
-        govde = onceki.belirsizSatis->govde;
-        gunluge(gunluk, QStringLiteral("kayit ") + onceki.belirsizSatis->islemId);
-        akis.geriYukle(onceki.belirsizSatis->islemId, gonderim);
-        co_await sonuclandir(&akis);
+        co_await sonuclandir(akis);
         bitti(onceki.belirsizSatis->islemId);
-        akis.sifirla();
+        akis->sifirla();
     }
 
-    QList<std::pair<qint64, double>> urunler;
-    const KasaUrunSayfasi sayfa = co_await istemci.urunler();
-    for (const Json &j : sayfa.urunler)
-        if (const std::optional<KasaUrun> u = KasaUrun::json(j);
-            u->satisaAcik && u->fiyatTanimli && !u->tartili && u->stok >= 20)
-            urunler.append({u->id, u->fiyat});
+    QList<KasaUrun> urunler;
+    for (const KasaUrun &u : satis.onbellek()->tumu())
+        if (u.satisaAcik && u.fiyatTanimli && !u.tartili && u.stok >= 20)
+            urunler.append(u);
 
     const int hedef = qEnvironmentVariableIntValue("TARVIX_SURUCU_ADET");
     for (int i = 0; i < hedef; ++i) {
-        const auto &[urunId, fiyat] = urunler.at(QRandomGenerator::global()->bounded(int(urunler.size())));
-        KasaSepet sepet;
-        KasaSepetSatiri satir;
-        satir.urun.id = urunId;
-        satir.miktar = 1;
-        satir.birim = QStringLiteral("Adet");
-        sepet.satirlar = {satir};
-        const KasaOdeme odeme{.tip = KsOdemeTipi::nakit, .tutar = fiyat, .alinan = fiyat};
-        const QString id = ksIslemIdUret();
-        govde = KasaSatisIstegi::sepetten(sepet, {odeme}, 0, fiyat).kimlikle(id).toJson();
-        co_await akis.baslat(gonderim, id);
-        co_await sonuclandir(&akis);
+        satis.sepetDegisti(KasaSepet{});
+        const KasaUrun urun = urunler.at(QRandomGenerator::global()->bounded(int(urunler.size())));
+        co_await satis.urunEkle(urun);
+        const double fiyat = satis.sepet().tahminiToplam();
+        const QList<KasaOdeme> odemeler{
+            KasaOdeme{.tip = KsOdemeTipi::nakit, .tutar = fiyat, .alinan = fiyat}};
+        co_await satis.gonder(odemeler, fiyat);
+        if (!akis->islemId())
+            co_return 1;
+        const QString id = *akis->islemId();
+        co_await sonuclandir(akis);
         bitti(id);
-        akis.sifirla();
+        akis->sifirla();
     }
     co_return 0;
 }

@@ -3,6 +3,7 @@
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_modul_sayfasi.h"
 #include "app/ekranlar/kasa/kasa_rotalari.h"
+#include "app/ekranlar/kasa/kasa_satis_ekrani.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
 #include "app/kit/dpx_dugme.h"
@@ -55,7 +56,7 @@ class TstKasaRotalari : public QObject {
 private Q_SLOTS:
     void rotalar_data() {
         QTest::addColumn<QString>("rota");
-        QTest::addColumn<QString>("baslik"); // "" none; "satış" the sale screen's stand-in
+        QTest::addColumn<QString>("baslik"); // "" none; "satış" the embedded sale screen
         QTest::newRow("satış ekranı") << "/kasa-satis"
                                       << "satış";
         QTest::newRow("sondaki eğik çizgi") << "/kasa-satis/"
@@ -83,7 +84,9 @@ private Q_SLOTS:
         }
         QVERIFY(ekran);
         if (baslik == u"satış") {
-            QVERIFY(qobject_cast<HazirlananEkran *>(ekran.get()));
+            auto *satis = qobject_cast<KasaSatisEkrani *>(ekran.get());
+            QVERIFY(satis);
+            QVERIFY(!satis->denetleyici()->tamEkran());
             return;
         }
         auto *sayfa = qobject_cast<KasaModulSayfasi *>(ekran.get());

@@ -1,0 +1,494 @@
+#include "app/ekranlar/kasa/kasa_satis_denetleyici.h"
+
+#include "app/ekranlar/kasa/kasa_ayar_notifier.h"
+#include "app/ekranlar/kasa/kasa_istemci.h"
+#include "app/ekranlar/kasa/kasa_oturum_verisi.h"
+#include "app/ekranlar/kasa/kasa_satis_gorunumu.h"
+#include "app/ekranlar/kasa/kasa_satis_saati.h"
+#include "app/ekranlar/kasa/kasa_tarama.h"
+#include "app/ekranlar/kasa/kasa_yerel.h"
+#include "app/ekranlar/kasa/kasa_yetki.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+
+namespace tarvix {
+
+using namespace std::chrono_literals;
+
+KasaSatisDenetleyici::Bagimliliklar KasaSatisDenetleyici::oturumdan(Kapsayici &oturum) {
+    const KasaOturum &o = kasaOturumProvider(oturum).deger();
+    Bagimliliklar b;
+    b.firma = o.firma;
+    b.kullanici = o.kullanici;
+    b.kasiyerAdi = o.ad;
+    b.yerel = &kasaYerelProvider(oturum);
+    b.istemci = &kasaIstemciProvider(oturum);
+    b.ayar = &kasaAyarProvider(oturum);
+    b.sunucuYetki = &kasaSunucuYetkiProvider(oturum);
+    b.akisAyari = kasaAkisAyariProvider(oturum);
+    return b;
+}
+
+KasaSatisDenetleyici::KasaSatisDenetleyici(Bagimliliklar b, KasaSatisSorulari sorular, bool tamEkran,
+                                           QObject *ust)
+    : QObject(ust), firma_(b.firma), kullanici_(b.kullanici), kasiyerAdi_(std::move(b.kasiyerAdi)),
+      yerel_(b.yerel), istemci_(b.istemci), ayar_(b.ayar), sunucuYetki_(b.sunucuYetki),
+      saat_(b.saat ? std::move(b.saat) : kasaGercekSaat()), onbellekAyari_(std::move(b.onbellekAyari)),
+      akisAyari_(b.akisAyari), sorular_(std::move(sorular)), tamEkran_(tamEkran) {
+    okumaZ_ = saat_->zamanlayici();
+    kaydetZ_ = saat_->zamanlayici();
+    tazeleZ_ = saat_->zamanlayici();
+    bostaZ_ = saat_->zamanlayici();
+    if (!onbellekAyari_.saat) {
+        std::weak_ptr<KasaSatisSaati> saat = saat_;
+        onbellekAyari_.saat = [saat] {
+            const auto s = saat.lock();
+            return s ? s->simdi() : QDateTime::currentDateTime();
+        };
+    }
+}
+
+KasaSatisDenetleyici::~KasaSatisDenetleyici() {
+    bitir();
+}
+
+void KasaSatisDenetleyici::baslat() {
+    if (basladi_ || bitti_)
+        return;
+    basladi_ = true;
+    QPointer<KasaSatisDenetleyici> ben(this);
+    const qint64 firma = firma_, kullanici = kullanici_;
+    KasaSunucuYetkiNotifier *yetki = sunucuYetki_;
+    auto alici = [ben, yetki, firma, kullanici](const std::optional<KasaBaslangic> &veri,
+                                                const std::optional<KsHata> &hata) {
+        if (!ben || ben->bitti_)
+            return;
+        if (yetki && veri)
+            yetki->alindi(firma, kullanici, *veri);
+        else if (yetki && hata)
+            yetki->hata(firma, kullanici, *hata);
+        Q_EMIT ben->degisti();
+    };
+    onbellek_ = std::make_unique<KasaUrunOnbellegi>(firma_, *istemci_, *yerel_, onbellekAyari_, alici);
+    connect(onbellek_.get(), &KasaUrunOnbellegi::degisti, this, &KasaSatisDenetleyici::degisti);
+    connect(onbellek_.get(), &KasaUrunOnbellegi::senkronBitti, this, &KasaSatisDenetleyici::degisti);
+
+    akis_ = std::make_unique<KsIslemAkisi<KasaSatisSonucu>>(
+        [this](std::optional<QString> id) { return islemKaydet(std::move(id)); },
+        [this](QString id) { return islemSorgula(std::move(id)); }, KsYazma::satis, akisAyari_);
+    connect(akis_.get(), &KsIslemAkisiTemel::degisti, this, &KasaSatisDenetleyici::akisDegisti);
+
+    if (ayar_) {
+        bostaDk_ = ayar_->deger().bostaKilitDk();
+        connect(ayar_, &KasaAyarNotifier::degisti, this, [this](const KasaAyar &a) {
+            if (a.bostaKilitDk() != bostaDk_) {
+                bostaDk_ = a.bostaKilitDk();
+                bostaKur();
+            }
+            Q_EMIT degisti();
+        });
+    }
+
+    QCoreApplication::instance()->installEventFilter(this);
+    yerelYukle(false);
+    onbellek_->ac();
+    tazeleKur();
+    QTimer::singleShot(0, this, [this] { odakla(); });
+}
+
+void KasaSatisDenetleyici::bitir() {
+    if (bitti_)
+        return;
+    bitti_ = true;
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
+    okumaZ_->iptal();
+    tazeleZ_->iptal();
+    bostaZ_->iptal();
+    if ((tamEkranKopyasiAcik_ || pencereTamEkran_) && sorular_.osTamEkran)
+        sorular_.osTamEkran(false);
+    if (kaydetZ_->kurulu() && basladi_) {
+        kaydetZ_->iptal();
+        // Without waiting: the store outlives the screen and keeps the order of the writes.
+        yerel_->oturumYaz(firma_, kullanici_, oturumVerisi());
+    }
+    kaydetZ_->iptal();
+    if (akis_) {
+        disconnect(akis_.get(), nullptr, this, nullptr);
+        akis_->kapat();
+    }
+    if (onbellek_) {
+        disconnect(onbellek_.get(), nullptr, this, nullptr);
+        onbellek_->kapat();
+    }
+}
+
+bool KasaSatisDenetleyici::akisMesgul() const {
+    return akis_ && (akis_->asama() == KsAkisAsamasi::gonderiliyor || akis_->sorguluyor());
+}
+
+bool KasaSatisDenetleyici::koyuTema() const {
+    return ayar_ && ayar_->deger().koyuTema();
+}
+
+// ---- The session file ----
+
+KasaOturumVerisi KasaSatisDenetleyici::oturumVerisi() const {
+    KasaOturumVerisi o;
+    o.taslak = sepet_;
+    o.bekletilenler = bekletilenler_;
+    o.belirsizSatis = belirsizSatis_;
+    o.birakilanSatis = birakilanSatis_;
+    o.kilitli = kilitli_;
+    return o;
+}
+
+QCoro::Task<> KasaSatisDenetleyici::yerelYukle(bool yeniden) {
+    QPointer<KasaSatisDenetleyici> ben(this);
+    KasaYerel *yerel = yerel_;
+    const KasaOturumVerisi o = co_await yerel->oturumOku(firma_, kullanici_);
+    if (!ben || bitti_)
+        co_return;
+    const bool mesgul = akisMesgul();
+    if (!mesgul) {
+        sepet_ = o.taslak;
+        belirsizSatis_ = o.belirsizSatis;
+    }
+    bekletilenler_ = o.bekletilenler;
+    kilitli_ = o.kilitli;
+    birakilanSatis_ = o.birakilanSatis;
+    oturumYuklendi_ = true;
+    if (secili_ && !std::any_of(sepet_.satirlar.begin(), sepet_.satirlar.end(),
+                                [this](const KasaSepetSatiri &s) { return s.anahtar == *secili_; }))
+        secili_.reset();
+    if (o.belirsizSatis && !mesgul) {
+        sonGovde_ = o.belirsizSatis->govde;
+        odenenSepet_ = o.taslak;
+        odemeler_.clear();
+        const Json odemeler = o.belirsizSatis->govde.value("payments", Json::array());
+        if (odemeler.is_array())
+            for (const Json &j : odemeler)
+                if (std::optional<KasaOdeme> od = KasaOdeme::json(j))
+                    odemeler_.append(*od);
+        akis_->geriYukle(o.belirsizSatis->islemId, gonderim(o.belirsizSatis->govde));
+        if (!yeniden)
+            geriYukleneniSor();
+    } else if (yeniden && !o.belirsizSatis && akis_->asama() == KsAkisAsamasi::belirsiz && !mesgul) {
+        // The other copy of the screen settled the sale.
+        sonGovde_.reset();
+        co_await akis_->birak();
+        if (!ben || bitti_)
+            co_return;
+    }
+    Q_EMIT degisti();
+    bostaKur();
+}
+
+QCoro::Task<> KasaSatisDenetleyici::geriYukleneniSor() {
+    QPointer<KasaSatisDenetleyici> ben(this);
+    const KsSorguSonucu sonuc = co_await akis_->durumuSor();
+    if (!ben || bitti_)
+        co_return;
+    if (sonuc == KsSorguSonucu::tamamlandi)
+        bildir(QStringLiteral("Önceki satış sunucuda kayıtlıymış"),
+               QStringLiteral("Yeniden satılmadı; sepet temizlendi."), false);
+}
+
+void KasaSatisDenetleyici::kaydetPlanla() {
+    if (!oturumYuklendi_ || bitti_)
+        return;
+    kaydetZ_->kur(std::chrono::milliseconds(kKaydetMs), [this] { oturumKaydet(); });
+}
+
+QCoro::Task<> KasaSatisDenetleyici::oturumKaydet() {
+    kaydetZ_->iptal();
+    QPointer<KasaSatisDenetleyici> ben(this);
+    KasaYerel *yerel = yerel_;
+    const qint64 firma = firma_, kullanici = kullanici_;
+    KasaOturumVerisi veri = oturumVerisi();
+    co_await yerel->oturumYaz(firma, kullanici, std::move(veri));
+    if (ben)
+        Q_EMIT oturumYazildi();
+}
+
+// ---- Idle lock ----
+
+void KasaSatisDenetleyici::bostaKur() {
+    bostaZ_->iptal();
+    if (bitti_ || !ayar_)
+        return;
+    const int dk = ayar_->deger().bostaKilitDk();
+    if (dk <= 0 || kilitli_)
+        return;
+    if (onbellek_ && !onbellek_->pinTanimlandiMi() && onbellek_->baslangic() &&
+        !onbellek_->baslangic()->pinTanimli)
+        return;
+    bostaZ_->kur(std::chrono::minutes(dk), [this] { bostaKilitle(); });
+}
+
+void KasaSatisDenetleyici::bostaKilitle() {
+    if (bitti_ || kilitli_)
+        return;
+    if (akisMesgul() || KsIslemAkisiTemel::mesgulSayisi() > 0 || odemeHazirlaniyor_ || tamEkranKopyasiAcik_) {
+        bostaKur();
+        return;
+    }
+    if (gorunum_) {
+        gorunum_->usttekileriKapat();
+        gorunum_->odagiBirak();
+    }
+    kilitli_ = true;
+    okumaZ_->iptal();
+    Q_EMIT degisti();
+    kaydetPlanla();
+}
+
+void KasaSatisDenetleyici::aktivite() {
+    if (!kilitli_ && !bitti_)
+        bostaKur();
+}
+
+void KasaSatisDenetleyici::kilitAcildi() {
+    if (bitti_)
+        return;
+    kilitli_ = false;
+    Q_EMIT degisti();
+    kaydetPlanla();
+    bostaKur();
+    QTimer::singleShot(0, this, [this] { odakla(); });
+}
+
+void KasaSatisDenetleyici::odakla() {
+    if (bitti_ || !gorunum_ || kilitli_ || !gorunum_->gorunur() || gorunum_->ustteBaskaSeyVar())
+        return;
+    gorunum_->okuyucuyaOdaklan(false);
+}
+
+bool KasaSatisDenetleyici::tusYakala(QKeyEvent *olay) {
+    if (bitti_ || olay->type() != QEvent::KeyPress || olay->isAutoRepeat())
+        return false;
+    aktivite();
+    if (!gorunum_ || gorunum_->ustteBaskaSeyVar() || kilitli_)
+        return false;
+    if (gorunum_->okuyucuOdakta() || !gorunum_->okuyucuYerlesik() || gorunum_->baskaMetinAlaniOdakta())
+        return false;
+    if (olay->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString metin = olay->text();
+    if (metin.isEmpty() || metin.at(0).unicode() < 32 || metin.at(0).unicode() == 127)
+        return false;
+    gorunum_->okuyucuyaOdaklan(false);
+    const QString yeni = okuyucu_ + metin;
+    okuyucuAyarla(yeni);
+    araDegisti(yeni);
+    return true;
+}
+
+bool KasaSatisDenetleyici::eventFilter(QObject *nesne, QEvent *olay) {
+    switch (olay->type()) {
+    case QEvent::KeyPress: {
+        // A key travels from the window to the focus widget and up its parents, and the
+        // application's filters see every step: take it once, where it is first delivered to a
+        // widget.
+        if (!nesne->isWidgetType())
+            return false;
+        const QWidget *odak = QApplication::focusWidget();
+        if (odak ? nesne != odak : !static_cast<QWidget *>(nesne)->isWindow())
+            return false;
+        return tusYakala(static_cast<QKeyEvent *>(olay));
+    }
+    case QEvent::MouseButtonPress:
+        if (gorunum_ && gorunum_->gorunur())
+            aktivite();
+        return false;
+    case QEvent::MouseButtonRelease:
+        if (nesne->isWidgetType() && gorunum_ && gorunum_->icinde(nesne))
+            tiklamaSonrasi();
+        return false;
+    default:
+        return false;
+    }
+}
+
+// ---- Till identity ----
+
+qint64 KasaSatisDenetleyici::kasaId() const {
+    const qint64 yerel = ayar_ ? ayar_->deger().kasaId(firma_) : 0;
+    const std::optional<KasaBaslangic> *b = onbellek_ ? &onbellek_->baslangic() : nullptr;
+    if (yerel > 0) {
+        if (!b || !*b || (*b)->kasalar.isEmpty())
+            return yerel;
+        for (const KasaTanim &k : (*b)->kasalar)
+            if (k.id == yerel)
+                return yerel;
+    }
+    return b && *b ? (*b)->varsayilanKasaId : 0;
+}
+
+QString KasaSatisDenetleyici::kasaAdi() const {
+    if (!onbellek_ || !onbellek_->baslangic())
+        return {};
+    const qint64 id = kasaId();
+    for (const KasaTanim &k : onbellek_->baslangic()->kasalar)
+        if (k.id == id)
+            return k.ad;
+    return {};
+}
+
+// ---- Refresh ----
+
+void KasaSatisDenetleyici::tazeleKur() {
+    tazeleZ_->kur(std::chrono::milliseconds(kTazeleMs), [this] { tazele(); });
+}
+
+void KasaSatisDenetleyici::tazele() {
+    if (bitti_)
+        return;
+    if (!akisMesgul() && onbellek_) {
+        onbellek_->senkron();
+        if (!onbellek_->baslangic())
+            onbellek_->baslangicYukle();
+    }
+    tazeleKur();
+}
+
+void KasaSatisDenetleyici::tumunuTazele() {
+    if (onbellek_ && !onbellek_->senkronda())
+        onbellek_->senkron(true);
+    Q_EMIT degisti();
+}
+
+// ---- The sale's write flow ----
+
+KsIslemAkisi<KasaSatisSonucu>::Gonderim KasaSatisDenetleyici::gonderim(Json govde) const {
+    KasaIstemci *istemci = istemci_;
+    return [istemci, govde](QString) {
+        return istemci->tamamlaHam(govde);
+    };
+}
+
+QCoro::Task<> KasaSatisDenetleyici::islemKaydet(std::optional<QString> islemId) {
+    if (islemId && sonGovde_) {
+        KasaBekleyenIslem kayit;
+        kayit.islemId = *islemId;
+        kayit.govde = *sonGovde_;
+        kayit.zaman = saat_->simdi();
+        kayit.tahminiToplam = odenenSepet_.tahminiToplam();
+        kayit.kalem = odenenSepet_.kalem();
+        belirsizSatis_ = kayit;
+    } else if (!islemId) {
+        belirsizSatis_.reset();
+    }
+    co_await oturumKaydet();
+}
+
+QCoro::Task<std::optional<KasaSatisSonucu>> KasaSatisDenetleyici::islemSorgula(QString islemId) {
+    KasaIstemci *istemci = istemci_;
+    const KasaIslemDurumu durum = co_await istemci->islemDurumu(islemId);
+    if (!durum.tamamlandiMi(QStringLiteral("satis")))
+        co_return std::nullopt;
+    Json yanit = durum.yanit.is_object() ? durum.yanit : Json::object();
+    yanit["tekrar"] = true;
+    KasaSatisSonucu sonuc = KasaSatisSonucu::json(yanit);
+    if (!sonuc.tanimli()) {
+        // The server keeps no reply for it: what the status names is enough to settle the sale.
+        sonuc = KasaSatisSonucu{};
+        sonuc.satisId = durum.satisId;
+        sonuc.tekrar = true;
+    }
+    co_return sonuc;
+}
+
+void KasaSatisDenetleyici::akisDegisti() {
+    if (bitti_ || !akis_)
+        return;
+    const KsAkisAsamasi asama = akis_->asama();
+    if (asama == KsAkisAsamasi::basarili && akis_->sonuc() && akis_->sonuc() != sonGorulenSonuc_) {
+        sonGorulenSonuc_ = akis_->sonuc();
+        satisBasarili(*akis_->sonuc());
+    } else if (asama == KsAkisAsamasi::hata && akis_->hata()) {
+        const KsHata &h = *akis_->hata();
+        const QString anahtar =
+            QStringLiteral("%1|%2|%3").arg(akis_->gonderimSayisi()).arg(h.sunucuKodu(), h.mesaj());
+        if (anahtar != sonGorulenHata_) {
+            sonGorulenHata_ = anahtar;
+            cal(KasaSes::hata);
+            urunHatasi(h);
+        }
+    } else if (asama == KsAkisAsamasi::belirsiz && sonGorulenAsama_ != KsAkisAsamasi::belirsiz &&
+               !akis_->sorguluyor()) {
+        cal(KasaSes::uyari);
+    }
+    sonGorulenAsama_ = asama;
+    Q_EMIT degisti();
+}
+
+void KasaSatisDenetleyici::satisBasarili(const KasaSatisSonucu &sonuc) {
+    sepet_ = KasaSepet{};
+    secili_.reset();
+    sonGovde_.reset();
+    birakilanSatis_.reset();
+    cal(KasaSes::tamam);
+    Q_EMIT satisTamamlandi(sonuc);
+    if (onbellek_)
+        onbellek_->senkron();
+}
+
+QCoro::Task<> KasaSatisDenetleyici::odemeAl() {
+    if (kilitli_ || odemePenceresiAcik_ || odemeHazirlaniyor_ || akisMesgul() || !oturumYuklendi_)
+        co_return;
+    if (!sorular_.odemePenceresi)
+        co_return;
+    QPointer<KasaSatisDenetleyici> ben(this);
+    auto pencere = sorular_.odemePenceresi;
+    co_await pencere();
+    if (ben)
+        odakla();
+}
+
+QCoro::Task<> KasaSatisDenetleyici::gonder(QList<KasaOdeme> odemeler, double beklenenToplam) {
+    if (!akis_ || !akis_->yeniIslemeAcik() || kilitli_)
+        co_return;
+    const KasaSatisIstegi istek = KasaSatisIstegi::sepetten(sepet_, odemeler, kasaId(), beklenenToplam);
+    QString id;
+    bool oncedenGonderildi = false;
+    const Json yeniGovde = istek.kimlikle(ksIslemIdUret()).toJson();
+    if (birakilanSatis_ && ksGovdeEsit(birakilanSatis_->govde, yeniGovde)) {
+        id = birakilanSatis_->islemId;
+        oncedenGonderildi = true;
+    } else {
+        id = ksIslemIdUret();
+    }
+    const Json govde = istek.kimlikle(id).toJson();
+    sonGovde_ = govde;
+    odenenSepet_ = sepet_;
+    odemeler_ = odemeler;
+    auto g = gonderim(govde);
+    co_await akis_->baslat(std::move(g), id, oncedenGonderildi);
+}
+
+// ---- Small helpers ----
+
+void KasaSatisDenetleyici::bildir(const QString &baslik, const QString &alt, bool hata) {
+    if (sorular_.bildirim)
+        sorular_.bildirim(baslik, alt, hata);
+}
+
+void KasaSatisDenetleyici::cal(KasaSes ses) {
+    if (sorular_.ses)
+        sorular_.ses(ses);
+}
+
+void KasaSatisDenetleyici::okuyucuAyarla(const QString &metin) {
+    if (okuyucu_ == metin)
+        return;
+    okuyucu_ = metin;
+    Q_EMIT okuyucuDegisti(okuyucu_);
+}
+
+} // namespace tarvix

@@ -1,0 +1,148 @@
+#pragma once
+
+// The basket panel's own pieces: the small icon button, the action button, the pay button, the
+// line row and the empty basket.
+
+#include "app/ekranlar/kasa/kasa_sepet.h"
+#include "app/kit/ikon_yazi_tipi.h"
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <QRgb>
+
+#include <functional>
+#include <optional>
+
+class QVariantAnimation;
+
+namespace tarvix {
+
+struct KsPalet;
+class KsTus;
+class KsYazi;
+class KsUrunGorseli;
+class TokensizIstemci;
+
+namespace kasa_sepet_paneli {
+
+// A 26 × 28 icon button; without an action it is disabled and its icon faint.
+class MiniDugme : public QAbstractButton {
+    Q_OBJECT
+public:
+    // renk: the palette's colour of the icon while enabled; null: the secondary text colour.
+    MiniDugme(Ikon simge, const QString &ipucu, QRgb KsPalet::*renk, QWidget *ust);
+    void eylemAyarla(std::function<void()> eylem);
+
+    QSize sizeHint() const override { return QSize(26, 28); }
+
+protected:
+    void paintEvent(QPaintEvent *olay) override;
+
+private:
+    Ikon simge_;
+    QRgb KsPalet::*renk_;
+    std::function<void()> eylem_;
+};
+
+// An outlined button of the footer: icon, label and, when given, the shortcut's key cap.
+class Eylem : public QAbstractButton {
+    Q_OBJECT
+public:
+    Eylem(const QString &etiket, const QString &kisayol, Ikon simge, QWidget *ust);
+    void eylemAyarla(std::function<void()> eylem);
+    const QString &etiket() const { return etiket_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *olay) override;
+    void resizeEvent(QResizeEvent *olay) override;
+
+private:
+    QString etiket_;
+    Ikon simge_;
+    KsTus *tus_ = nullptr;
+    std::function<void()> eylem_;
+};
+
+// "ÖDEME AL" in green, or "SONUCU BELİRSİZ SATIŞ" in amber while the last sale is unclear.
+class OdemeDugmesi : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit OdemeDugmesi(QWidget *ust);
+    void ayarla(bool belirsiz, std::function<void()> eylem);
+    bool belirsiz() const { return belirsiz_; }
+    QString etiket() const;
+    QRgb dolgu() const;
+
+    QSize sizeHint() const override { return QSize(200, 54); }
+
+protected:
+    void paintEvent(QPaintEvent *olay) override;
+    void resizeEvent(QResizeEvent *olay) override;
+
+private:
+    bool belirsiz_ = false;
+    KsTus *tus_;
+    std::function<void()> eylem_;
+};
+
+// One basket line: picture, name, quantity × unit price, the label's amount when it differs,
+// the stepper (not for weighed lines), the estimate and "Sil". A tap anywhere else selects it.
+class SepetSatiri : public QWidget {
+    Q_OBJECT
+public:
+    struct Eylemler {
+        std::function<void()> sec;
+        std::function<void(double)> miktar;
+        std::function<void()> sil;
+    };
+
+    SepetSatiri(const KasaSepetSatiri &satir, TokensizIstemci *gorseller, QWidget *ust);
+    void ayarla(const KasaSepetSatiri &satir, bool secili, bool kilitli, Eylemler eylemler);
+
+    const KasaSepetSatiri &satir() const { return satir_; }
+    bool secili() const { return secili_; }
+    // A weighed product or a scale label: no stepper.
+    static bool tartili(const KasaSepetSatiri &satir);
+    // "2 Adet × 12,50 ₺".
+    static QString ayrintiMetni(const KasaSepetSatiri &satir);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *olay) override;
+    void mouseReleaseEvent(QMouseEvent *olay) override;
+    void mousePressEvent(QMouseEvent *olay) override;
+
+private:
+    KasaSepetSatiri satir_;
+    bool secili_ = false;
+    qreal gecis_ = 0; // 0 plain … 1 selected
+    QVariantAnimation *animasyon_;
+    Eylemler eylemler_;
+    KsUrunGorseli *gorsel_;
+    KsYazi *ad_;
+    KsYazi *ayrinti_;
+    KsYazi *etiket_;
+    QWidget *adimlayici_;
+    MiniDugme *azalt_;
+    KsYazi *miktar_;
+    MiniDugme *artir_;
+    KsYazi *tutar_;
+    MiniDugme *sil_;
+};
+
+// Nothing in the basket yet: what to do and the shortcuts.
+class BosSepet : public QWidget {
+    Q_OBJECT
+public:
+    explicit BosSepet(QWidget *ust);
+
+protected:
+    void paintEvent(QPaintEvent *olay) override;
+};
+
+} // namespace kasa_sepet_paneli
+} // namespace tarvix

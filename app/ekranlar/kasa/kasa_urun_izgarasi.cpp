@@ -1,0 +1,165 @@
+#include "app/ekranlar/kasa/kasa_urun_izgarasi.h"
+
+#include "app/core/tokensiz_istemci.h"
+#include "app/ekranlar/kasa/kasa_urun_karti.h"
+#include "app/ekranlar/kasa/ks_palet.h"
+
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include <cmath>
+
+namespace tarvix {
+
+namespace {
+
+class KaroCizici final : public QStyledItemDelegate {
+public:
+    explicit KaroCizici(KasaUrunIzgarasi *izgara) : QStyledItemDelegate(izgara), izgara_(izgara) {}
+
+    void paint(QPainter *ressam, const QStyleOptionViewItem &secenek,
+               const QModelIndex &konum) const override {
+        const KasaUrun *urun = static_cast<const KasaUrunModeli *>(konum.model())->urun(konum.row());
+        if (!urun)
+            return;
+        const QImage resim = konum.data(KasaUrunModeli::kGorselRolu).value<QImage>();
+        const QRectF alan(secenek.rect.x() + (secenek.rect.width() - izgara_->karoGenisligi()) / 2.0,
+                          secenek.rect.y() + (secenek.rect.height() - KasaUrunIzgarasi::kYukseklik) / 2.0,
+                          izgara_->karoGenisligi(), KasaUrunIzgarasi::kYukseklik);
+        const bool uzerinde = (secenek.state & QStyle::State_MouseOver) && KasaUrunKarti::fiyatliMi(*urun);
+        ressam->save();
+        ressam->setRenderHint(QPainter::Antialiasing);
+        KasaUrunKarti::ciz(*ressam, alan, *urun, KsPalet::of(izgara_), uzerinde ? 1.0 : 0.0,
+                           resim.isNull() ? nullptr : &resim);
+        ressam->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override {
+        return {izgara_->karoGenisligi(), KasaUrunIzgarasi::kYukseklik};
+    }
+
+private:
+    KasaUrunIzgarasi *izgara_;
+};
+
+} // namespace
+
+KasaUrunModeli::KasaUrunModeli(TokensizIstemci *gorseller, QObject *ust)
+    : QAbstractListModel(ust), gorseller_(gorseller) {}
+
+void KasaUrunModeli::ayarla(const QList<KasaUrun> &urunler) {
+    if (urunler.isSharedWith(urunler_) || urunler == urunler_)
+        return;
+    beginResetModel();
+    urunler_ = urunler;
+    endResetModel();
+}
+
+const KasaUrun *KasaUrunModeli::urun(int satir) const {
+    return satir >= 0 && satir < urunler_.size() ? &urunler_.at(satir) : nullptr;
+}
+
+int KasaUrunModeli::rowCount(const QModelIndex &ust) const {
+    return ust.isValid() ? 0 : int(urunler_.size());
+}
+
+QVariant KasaUrunModeli::data(const QModelIndex &konum, int rol) const {
+    const KasaUrun *u = urun(konum.row());
+    if (!u)
+        return {};
+    switch (rol) {
+    case Qt::DisplayRole:
+        return u->ad;
+    case Qt::ToolTipRole:
+        return u->ad;
+    case kUrunRolu:
+        return QVariant::fromValue(u->id);
+    case kGorselRolu: {
+        const QString adres = u->gorselUrl();
+        if (adres.isEmpty())
+            return {};
+        const auto bulunan = resimler_.constFind(adres);
+        if (bulunan != resimler_.cend())
+            return *bulunan;
+        gorselIste(adres);
+        return {};
+    }
+    default:
+        return {};
+    }
+}
+
+void KasaUrunModeli::gorselIste(const QString &adres) const {
+    if (!gorseller_ || istenen_.contains(adres))
+        return;
+    istenen_.insert(adres);
+    auto *ben = const_cast<KasaUrunModeli *>(this);
+    gorseller_->gorselGetir(QUrl(adres), ben, [ben, adres](const QImage &resim) {
+        if (resim.isNull())
+            return;
+        ben->resimler_.insert(adres, resim);
+        for (int i = 0; i < ben->urunler_.size(); ++i)
+            if (ben->urunler_.at(i).gorselUrl() == adres) {
+                const QModelIndex k = ben->index(i);
+                Q_EMIT ben->dataChanged(k, k, {kGorselRolu});
+            }
+    });
+}
+
+KasaUrunIzgarasi::KasaUrunIzgarasi(TokensizIstemci *gorseller, QWidget *ust)
+    : QListView(ust), model_(new KasaUrunModeli(gorseller, this)) {
+    setModel(model_);
+    setItemDelegate(new KaroCizici(this));
+    setViewMode(QListView::IconMode);
+    setFlow(QListView::LeftToRight);
+    setWrapping(true);
+    setResizeMode(QListView::Adjust);
+    setMovement(QListView::Static);
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_Hover);
+    viewport()->setAutoFillBackground(false);
+    setFocusPolicy(Qt::NoFocus);
+    setObjectName(QStringLiteral("kasa-urun-izgarasi"));
+    connect(this, &QListView::clicked, this, [this](const QModelIndex &konum) {
+        if (const KasaUrun *u = model_->urun(konum.row()))
+            Q_EMIT urunSecildi(*u);
+    });
+    izgarayiAyarla();
+}
+
+QRect KasaUrunIzgarasi::karoAlani(qint64 urunId) const {
+    for (int i = 0; i < model_->rowCount(); ++i)
+        if (model_->urun(i)->id == urunId)
+            return visualRect(model_->index(i));
+    return {};
+}
+
+void KasaUrunIzgarasi::resizeEvent(QResizeEvent *olay) {
+    izgarayiAyarla();
+    QListView::resizeEvent(olay);
+}
+
+void KasaUrunIzgarasi::izgarayiAyarla() {
+    // The view lays cells out as though its scroll bar were there: leave its room.
+    const int genislik = std::max(1, viewport()->width() -
+                                         style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) - 2);
+    // As many columns as tiles of at most 190 need; each cell holds a tile and its share of the
+    // 8 between tiles.
+    const int sutun = std::max(1, int(std::ceil(double(genislik) / double(kEnGenis + kAralik))));
+    const int hucre = genislik / sutun;
+    const int eski = karoGenisligi_;
+    karoGenisligi_ = std::clamp(hucre - kAralik, 40, int(kEnGenis));
+    setGridSize(QSize(karoGenisligi_ + kAralik, kYukseklik + kAralik));
+    if (eski != karoGenisligi_)
+        doItemsLayout();
+}
+
+} // namespace tarvix

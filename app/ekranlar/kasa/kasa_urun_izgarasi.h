@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/ekranlar/kasa/kasa_urun.h"
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QListView>
+#include <QPointer>
+#include <QSet>
+
+namespace tarvix {
+
+class TokensizIstemci;
+
+// The products of the sale screen's grid, each with its picture once loaded. Pictures are asked
+// for only when a tile is drawn, so thousands of products cost nothing until they scroll into
+// view.
+class KasaUrunModeli : public QAbstractListModel {
+    Q_OBJECT
+public:
+    static constexpr int kUrunRolu = Qt::UserRole + 1;
+    static constexpr int kGorselRolu = Qt::UserRole + 2;
+
+    explicit KasaUrunModeli(TokensizIstemci *gorseller, QObject *ust = nullptr);
+
+    void ayarla(const QList<KasaUrun> &urunler);
+    const QList<KasaUrun> &urunler() const { return urunler_; }
+    const KasaUrun *urun(int satir) const;
+
+    int rowCount(const QModelIndex &ust = {}) const override;
+    QVariant data(const QModelIndex &konum, int rol) const override;
+
+private:
+    void gorselIste(const QString &adres) const;
+
+    QPointer<TokensizIstemci> gorseller_;
+    QList<KasaUrun> urunler_;
+    mutable QHash<QString, QImage> resimler_;
+    mutable QSet<QString> istenen_;
+};
+
+// The grid of product tiles: at most 190 wide and exactly 100 high, 8 apart, as many columns as
+// fit. A click on a tile reports its product.
+class KasaUrunIzgarasi : public QListView {
+    Q_OBJECT
+public:
+    static constexpr int kEnGenis = 190;
+    static constexpr int kYukseklik = 100;
+    static constexpr int kAralik = 8;
+
+    explicit KasaUrunIzgarasi(TokensizIstemci *gorseller, QWidget *ust = nullptr);
+
+    KasaUrunModeli *model() const { return model_; }
+    void ayarla(const QList<KasaUrun> &urunler) { model_->ayarla(urunler); }
+    // The width of one tile at the view's width now.
+    int karoGenisligi() const { return karoGenisligi_; }
+    // The tile of a product, for tests and tools: its place in the viewport.
+    QRect karoAlani(qint64 urunId) const;
+
+Q_SIGNALS:
+    void urunSecildi(const tarvix::KasaUrun &urun);
+
+protected:
+    void resizeEvent(QResizeEvent *olay) override;
+
+private:
+    void izgarayiAyarla();
+
+    KasaUrunModeli *model_;
+    int karoGenisligi_ = kEnGenis;
+};
+
+} // namespace tarvix

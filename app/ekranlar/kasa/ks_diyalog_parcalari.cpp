@@ -1,0 +1,31 @@
+#include "app/ekranlar/kasa/ks_diyalog_parcalari.h"
+
+#include "app/core/tema.h"
+#include "app/kit/dpx_yazi.h"
+
+namespace tarvix {
+
+QLabel *ksHataSatiri(QWidget *ust) {
+    auto *e = new QLabel(ust);
+    e->setObjectName(QStringLiteral("hata"));
+    e->setTextFormat(Qt::PlainText);
+    e->setWordWrap(true);
+    e->setFont(dpxYazi(12.5, QFont::Medium));
+    e->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(Tema::Palet::kirmizi600)));
+    e->hide();
+    return e;
+}
+
+void ksHataGoster(QLabel *satir, const QString &metin) {
+    satir->setText(metin);
+    satir->setVisible(!metin.isEmpty());
+}
+
+KutuDugmesi *ksKutuDugmesi(const QString &etiket, QColor dolgu, QWidget *ust, std::function<void()> tik) {
+    auto *d = new KutuDugmesi({etiket, dolgu, 13.5, QMargins(18, 10, 18, 10)}, ust);
+    QObject::connect(d, &QAbstractButton::clicked, ust, [tik = std::move(tik)] { tik(); });
+    return d;
+}
+
+} // namespace tarvix

@@ -1,0 +1,251 @@
+// The sale screen offscreen against the stand-in: what its body and bars show, the key hook on
+// real widgets, the keys, and the full-screen copy.
+#include "app/ekranlar/kasa/kasa_okuyucu_seridi.h"
+#include "app/ekranlar/kasa/kasa_satis_ekrani.h"
+#include "app/ekranlar/kasa/kasa_sekmeler.h"
+#include "app/ekranlar/kasa/kasa_sepet_paneli.h"
+#include "app/ekranlar/kasa/kasa_urun_izgarasi.h"
+#include "app/ekranlar/kasa/kasa_ust_cubuk.h"
+#include "app/ekranlar/kasa/ks_ust_dugme.h"
+#include "app/tarvix_shared/core/api/token_storage.h"
+#include "app/tarvix_shared/features/auth/auth_state.h"
+#include "demo_sunucu/demo_sunucu.h"
+#include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/tarvix_shared/features/auth_test_destegi.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace {
+
+const QString kEkmek = QStringLiteral("8693855907093");
+
+struct EkranOrtami {
+    GeciciVeriKlasoru gecici;
+    demo::DemoSunucu sunucu{[] {
+        demo::DemoSunucuAyarlari a;
+        a.gunluk = false;
+        return a;
+    }()};
+    std::unique_ptr<AuthOrtami> auth;
+    QWidget pencere;
+    KasaSatisEkrani *ekran = nullptr;
+
+    bool kur(qint64 kullanici = 1, bool tamEkran = false) {
+        if (!sunucu.baslat(0))
+            return false;
+        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
+        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(kullanici));
+        AuthNotifier &n = auth->notifier();
+        if (!QTest::qWaitFor([&] { return n.state().status == AuthStatus::authenticated; }, 5000))
+            return false;
+        pencere.resize(1400, 860);
+        auto *dizi = new QVBoxLayout(&pencere);
+        dizi->setContentsMargins(0, 0, 0, 0);
+        ekran = new KasaSatisEkrani(auth->kapsayici, tamEkran, &pencere);
+        dizi->addWidget(ekran);
+        pencere.show();
+        QApplication::setActiveWindow(&pencere);
+        return QTest::qWaitForWindowActive(&pencere) &&
+               QTest::qWaitFor([this] { return d()->oturumYuklendi() && d()->onbellek()->adet() > 100; },
+                               8000);
+    }
+    KasaSatisDenetleyici *d() const { return ekran->denetleyici(); }
+    QLineEdit *okuyucu() const { return ekran->seritt()->alan(); }
+};
+
+} // namespace
+
+class TstKasaSatisEkrani : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // From 1280 wide the top bar's buttons carry their labels; the theme button never does.
+    void ustCubukGenisligi_data() {
+        QTest::addColumn<int>("genislik");
+        QTest::addColumn<bool>("genis");
+        QTest::newRow("1279") << 1279 << false;
+        QTest::newRow("1280") << 1280 << true;
+    }
+    void ustCubukGenisligi() {
+        QFETCH(int, genislik);
+        QFETCH(bool, genis);
+        KasaUstCubuk cubuk({});
+        cubuk.ayarla(KasaUstCubukDurumu{.baslik = QStringLiteral("Zelpa Market"), .satabilir = true});
+        cubuk.resize(genislik, KasaUstCubuk::kYukseklik);
+        cubuk.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cubuk));
+        QCOMPARE(cubuk.genis(), genis);
+        QCOMPARE(cubuk.dugme(QStringLiteral("kasa-ust-iade"))->genis(), genis);
+        QCOMPARE(cubuk.dugme(QStringLiteral("kasa-ust-tamekran"))->genis(), genis);
+        QVERIFY(!cubuk.dugme(QStringLiteral("kasa-ust-tema"))->genis());
+        QVERIFY(!cubuk.dugme(QStringLiteral("kasa-ust-cikis")));
+    }
+
+    // Who sees what: the owner the sale layout, a user without the till a refusal card; the
+    // sign-out button only on the cashier-only shell.
+    void govdeVeUstCubuk_data() {
+        QTest::addColumn<qint64>("kullanici");
+        QTest::addColumn<bool>("tamEkran");
+        QTest::addColumn<QString>("govde");
+        QTest::addColumn<bool>("cikis");
+        QTest::newRow("sahip gömülü") << qint64(1) << false << "satis" << false;
+        QTest::newRow("kasiyer kabuğu") << qint64(2) << true << "satis" << true;
+        QTest::newRow("kasasız kullanıcı") << qint64(4) << false << "kart" << false;
+    }
+    void govdeVeUstCubuk() {
+        QFETCH(qint64, kullanici);
+        QFETCH(bool, tamEkran);
+        QFETCH(QString, govde);
+        QFETCH(bool, cikis);
+        EkranOrtami o;
+        if (govde == u"kart") {
+            QVERIFY(o.sunucu.baslat(0));
+            o.auth = std::make_unique<AuthOrtami>(o.sunucu.apiAdresi());
+            o.auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, o.sunucu.oturumAc(kullanici));
+            AuthNotifier &n = o.auth->notifier();
+            QTRY_VERIFY(n.state().status == AuthStatus::authenticated);
+            KasaSatisEkrani ekran(o.auth->kapsayici, tamEkran);
+            QTRY_COMPARE(ekran.govde(), govde);
+            QVERIFY(ekran.durumKarti());
+            return;
+        }
+        QVERIFY(o.kur(kullanici, tamEkran));
+        QTRY_COMPARE(o.ekran->govde(), govde);
+        QCOMPARE(bool(o.ekran->ustCubuk()->dugme(QStringLiteral("kasa-ust-cikis"))), cikis);
+        QVERIFY(o.ekran->ustCubuk()->durum().baslik.startsWith(u"Zelpa Market  ·  "));
+        QVERIFY(o.okuyucu()->hasFocus());
+    }
+
+    // A code after a quantity never filters the grid; two letters do, with the caption.
+    void aramaKipi_data() {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<bool>("arama");
+        QTest::newRow("3* ve barkod") << "3*" + kEkmek << false;
+        QTest::newRow("iki harf") << "ek" << true;
+        QTest::newRow("boş") << "" << false;
+    }
+    void aramaKipi() {
+        QFETCH(QString, metin);
+        QFETCH(bool, arama);
+        EkranOrtami o;
+        QVERIFY(o.kur());
+        o.okuyucu()->setText(metin);
+        o.d()->araDegisti(metin);
+        QCOMPARE(o.ekran->sekmeler()->isVisible(), !arama);
+        if (arama) {
+            const int adet = o.ekran->izgara()->model()->rowCount();
+            QVERIFY(adet > 0);
+            QCOMPARE(o.ekran->aramaBasligi(), QStringLiteral("\"%1\" için %2 ürün").arg(metin).arg(adet));
+        } else {
+            QCOMPARE(o.ekran->sekmeler()->anahtarlar().mid(0, 2), (QStringList{"fav", "tumu"}));
+        }
+    }
+
+    // The application's key hook on real widgets: a letter typed while another part of the
+    // screen holds the focus goes into the reader; a shortcut, Alt and another text field keep
+    // their keys.
+    void tusYakala() {
+        EkranOrtami o;
+        QVERIFY(o.kur());
+        QWidget *izgara = o.ekran->izgara();
+        izgara->setFocusPolicy(Qt::StrongFocus);
+        izgara->setFocus();
+        QTRY_VERIFY(izgara->hasFocus());
+        QTest::keyClick(izgara, Qt::Key_E);
+        QCOMPARE(o.okuyucu()->text(), QStringLiteral("e"));
+        QVERIFY(o.okuyucu()->hasFocus());
+        QTest::keyClick(o.okuyucu(), Qt::Key_K);
+        QCOMPARE(o.okuyucu()->text(), QStringLiteral("ek"));
+        QCOMPARE(o.d()->okuyucu(), QStringLiteral("ek"));
+
+        izgara->setFocus();
+        QTest::keyClick(izgara, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(izgara, Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(o.okuyucu()->text(), QStringLiteral("ek"));
+
+        auto *baska = new QLineEdit(o.ekran);
+        baska->show();
+        baska->setFocus();
+        QTRY_VERIFY(baska->hasFocus());
+        QTest::keyClick(baska, Qt::Key_X);
+        QCOMPARE(baska->text(), QStringLiteral("x"));
+        QCOMPARE(o.okuyucu()->text(), QStringLiteral("ek"));
+    }
+
+    // Keys: Esc clears the search first; F8 holds; F11 pushes the full-screen copy, which takes
+    // the basket over and hands it back when it closes.
+    void tuslarVeTamEkran() {
+        EkranOrtami o;
+        QVERIFY(o.kur());
+        o.okuyucu()->setFocus();
+        QTest::keyClicks(o.okuyucu(), kEkmek);
+        QTest::keyClick(o.okuyucu(), Qt::Key_Return);
+        QTRY_COMPARE(o.d()->sepet().kalem(), 1);
+        QTRY_VERIFY(o.ekran->sepetPaneli()->satir(o.d()->sepet().satirlar.first().anahtar));
+        QTest::keyClicks(o.okuyucu(), QStringLiteral("zz"));
+        QTest::keyClick(o.okuyucu(), Qt::Key_Escape);
+        QCOMPARE(o.okuyucu()->text(), QString());
+        QCOMPARE(o.d()->sepet().kalem(), 1);
+
+        QTest::keyClick(o.okuyucu(), Qt::Key_F11);
+        QTRY_VERIFY(o.ekran->kopya());
+        KasaSatisEkrani *kopya = o.ekran->kopya();
+        QVERIFY(kopya->geriSayfa());
+        QTRY_COMPARE(kopya->denetleyici()->sepet().kalem(), 1);
+        QVERIFY(kopya->ustCubuk()->durum().tamEkranda);
+        QVERIFY(!kopya->ustCubuk()->dugme(QStringLiteral("kasa-ust-cikis")));
+        QTRY_VERIFY(kopya->denetleyici()->onbellek()->adet() > 100);
+        kopya->denetleyici()->urunEkle(*kopya->denetleyici()->onbellek()->urun(16));
+        QTRY_VERIFY(kopya->seritt()->alan()->hasFocus());
+        QTest::keyClick(kopya->seritt()->alan(), Qt::Key_F11);
+        QTRY_VERIFY(!o.ekran->kopya());
+        QTRY_COMPARE(o.d()->sepet().kalem(), 2);
+
+        QTest::keyClick(o.okuyucu(), Qt::Key_F8);
+        QTRY_COMPARE(o.d()->bekletilenler().size(), 1);
+        QVERIFY(o.d()->sepet().isEmpty());
+        QCOMPARE(o.ekran->ustCubuk()->durum().bekleyen, 1);
+    }
+
+    // For a reviewer: with TARVIX_KASA_PNG_KLASORU set, the screen as the owner sees it at
+    // 1100×700 and 1400×860, with a basket, while searching and in the dark palette.
+    void gorunumler() {
+        const QString klasor = qEnvironmentVariable("TARVIX_KASA_PNG_KLASORU");
+        if (klasor.isEmpty())
+            QSKIP("TARVIX_KASA_PNG_KLASORU not set");
+        EkranOrtami o;
+        QVERIFY(o.kur());
+        for (const char *kod : {"8693855907093", "8690744673381", "8692211036194"}) {
+            o.d()->araDegisti(QString::fromLatin1(kod));
+            o.d()->enterBasildi();
+        }
+        QTRY_COMPARE(o.d()->sepet().kalem(), 3);
+        QTest::qWait(800); // the pictures
+        const auto kaydet = [&](const QString &ad) {
+            for (const QSize boyut : {QSize(1100, 700), QSize(1400, 860)}) {
+                o.pencere.resize(boyut);
+                QTest::qWait(100);
+                QVERIFY(o.pencere.grab().save(QStringLiteral("%1/%2-%3x%4.png")
+                                                  .arg(klasor, ad)
+                                                  .arg(boyut.width())
+                                                  .arg(boyut.height())));
+            }
+        };
+        kaydet(QStringLiteral("satis"));
+        o.okuyucu()->setText(QStringLiteral("süt"));
+        o.d()->araDegisti(QStringLiteral("süt"));
+        kaydet(QStringLiteral("arama"));
+        o.d()->iptal();
+        o.d()->temaDegistir();
+        QTRY_VERIFY(o.d()->koyuTema());
+        kaydet(QStringLiteral("koyu"));
+        o.d()->temaDegistir();
+    }
+};
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(TstKasaSatisEkrani)
+#include "tst_kasa_satis_ekrani.moc"

@@ -1,0 +1,490 @@
+#include "app/ekranlar/kasa/ks_diyaloglar.h"
+#include "app/ekranlar/kasa/ks_sayi_oku.h"
+#include "app/ekranlar/kasa/ks_tus.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_mini_secim.h"
+#include "tests/destek/bekle.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace tarvix;
+
+namespace {
+
+QWidget *kutu(QWidget *pencere) {
+    DpxDiyalogKatmani *k = DpxDiyalogKatmani::enUstteki(pencere);
+    return k ? k->kutu() : nullptr;
+}
+
+template <class T = QWidget> T *parca(QWidget *pencere, const QString &ad) {
+    QWidget *k = kutu(pencere);
+    return k ? k->findChild<T *>(ad) : nullptr;
+}
+
+void tus(int t, const QString &metin = {}) {
+    QWidget *odak = QApplication::focusWidget();
+    QVERIFY(odak);
+    QTest::sendKeyEvent(QTest::Press, odak, Qt::Key(t), metin, Qt::NoModifier);
+    if (QApplication::focusWidget())
+        QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), Qt::Key(t), metin, Qt::NoModifier);
+}
+
+QString hataMetni(QWidget *pencere) {
+    auto *h = parca<QLabel>(pencere, QStringLiteral("hata"));
+    return h && h->isVisible() ? h->text() : QString();
+}
+
+QList<KasaUrun> urunler(int adet) {
+    QList<KasaUrun> liste;
+    for (int i = 1; i <= adet; ++i) {
+        KasaUrun u;
+        u.id = 100 + i;
+        u.ad = QStringLiteral("Ürün %1").arg(i);
+        u.fiyat = i;
+        u.fiyatTanimli = true;
+        liste << u;
+    }
+    return liste;
+}
+
+} // namespace
+
+class TstKsDiyaloglar : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void sayiOku_data();
+    void sayiOku();
+    void zamanMetinleri();
+    void sayiSor_data();
+    void sayiSor();
+    void sayiSorBaslangic_data();
+    void sayiSorBaslangic();
+    void onayBekcisi_data();
+    void onayBekcisi();
+    void onayGorunumu();
+    void urunSec_data();
+    void urunSec();
+    void urunSecGorunumu();
+    void indirim_data();
+    void indirim();
+    void indirimKaldir();
+
+private:
+    KsAnSaati saat() {
+        return [this] {
+            return simdi_;
+        };
+    }
+
+    std::unique_ptr<QWidget> pencere_;
+    qint64 simdi_ = 0;
+};
+
+void TstKsDiyaloglar::init() {
+    simdi_ = 1000;
+    pencere_ = std::make_unique<QWidget>();
+    pencere_->resize(1000, 760);
+    auto *alt = new QLineEdit(pencere_.get());
+    alt->setObjectName(QStringLiteral("alttaki"));
+    alt->setGeometry(10, 10, 200, 30);
+    pencere_->show();
+    pencere_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(pencere_.get()));
+    alt->setFocus();
+}
+
+void TstKsDiyaloglar::cleanup() {
+    pencere_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TstKsDiyaloglar::sayiOku_data() {
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<bool>("binlik");
+    QTest::addColumn<double>("beklenen"); // NaN: none
+    const double yok = std::nan("");
+    QTest::newRow("Türkçe") << "1.234,5" << true << 1234.5;
+    QTest::newRow("binlik 1.500") << "1.500" << true << 1500.0;
+    QTest::newRow("binliksiz 1.500") << "1.500" << false << 1.5;
+    QTest::newRow("virgül") << "2,5" << true << 2.5;
+    QTest::newRow("boşluk ve ₺") << "  1.234,56 ₺ " << true << 1234.56;
+    QTest::newRow("12,345") << "12,345" << true << 12.345;
+    QTest::newRow("üç grup") << "12.345.678" << true << 12345678.0;
+    QTest::newRow("iki hane nokta") << "1.50" << true << 1.5;
+    QTest::newRow("eksi binlik") << "-1.500" << true << -1500.0;
+    QTest::newRow("boş") << "  " << true << yok;
+    QTest::newRow("yalnız ₺") << "₺" << true << yok;
+    QTest::newRow("harf") << "abc" << true << yok;
+    QTest::newRow("iki virgül") << "1,2,3" << true << yok;
+    QTest::newRow("eksi yalnız") << "-" << true << yok;
+}
+
+void TstKsDiyaloglar::sayiOku() {
+    QFETCH(QString, metin);
+    QFETCH(bool, binlik);
+    QFETCH(double, beklenen);
+    const std::optional<double> deger = ksSayiOku(metin, binlik);
+    if (std::isnan(beklenen)) {
+        QVERIFY(!deger);
+    } else {
+        QVERIFY(deger);
+        QCOMPARE(*deger, beklenen);
+    }
+}
+
+void TstKsDiyaloglar::zamanMetinleri() {
+    const QDateTime z(QDate(2025, 3, 5), QTime(9, 5, 59));
+    QCOMPARE(ksGunTr(z), QStringLiteral("05.03.2025"));
+    QCOMPARE(ksSaat(z), QStringLiteral("09:05"));
+    // The time's own fields, whatever its zone.
+    const QDateTime utc(QDate(2025, 12, 31), QTime(23, 59), Qt::UTC);
+    QCOMPARE(ksGunTr(utc), QStringLiteral("31.12.2025"));
+    QCOMPARE(ksSaat(utc), QStringLiteral("23:59"));
+    // 400 digits read as infinite: left to the caller to refuse.
+    const std::optional<double> cok = ksSayiOku(QString(400, QLatin1Char('9')));
+    QVERIFY(cok && std::isinf(*cok));
+}
+
+void TstKsDiyaloglar::sayiSor_data() {
+    QTest::addColumn<int>("ondalik");
+    QTest::addColumn<QString>("birim");
+    QTest::addColumn<bool>("sifirOlur");
+    QTest::addColumn<double>("enFazla"); // 0: none
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<double>("cevap");
+    QTest::addColumn<QString>("hata");
+    QTest::newRow("0 ondalık 2,5 yuvarlanır") << 0 << "Adet" << false << 0.0 << "2,5" << 3.0 << "";
+    QTest::newRow("0 ondalık 1.500 binlik") << 0 << "Adet" << false << 0.0 << "1.500" << 1500.0 << "";
+    QTest::newRow("3 ondalık 1.500 buçuk") << 3 << "kg" << false << 0.0 << "1.500" << 1.5 << "";
+    QTest::newRow("3 ondalık yuvarlama") << 3 << "kg" << false << 0.0 << "0,12345" << 0.123 << "";
+    QTest::newRow("sıfır reddedilir")
+        << 3 << "kg" << false << 0.0 << "0" << 0.0 << "Değer sıfırdan büyük olmalı.";
+    QTest::newRow("sıfır olur") << 0 << "Adet" << true << 0.0 << "0" << 0.0 << "";
+    QTest::newRow("üst sınırı aşan") << 0 << "Adet" << false << 3.0 << "4" << 0.0 << "En fazla 3 Adet";
+    QTest::newRow("üst sınır birimsiz") << 0 << "" << false << 3.0 << "4" << 0.0 << "En fazla 3";
+    QTest::newRow("üst sınırda") << 0 << "Adet" << false << 3.0 << "3" << 3.0 << "";
+    QTest::newRow("sınır yuvarlanmadan") << 0 << "Adet" << false << 3.0 << "3,4" << 0.0 << "En fazla 3 Adet";
+    QTest::newRow("boş") << 0 << "Adet" << false << 0.0 << "" << 0.0 << "Geçerli bir sayı girin.";
+    QTest::newRow("400 hane") << 0 << "Adet" << false << 0.0 << QString(400, QLatin1Char('9')) << 0.0
+                              << "Geçerli bir sayı girin.";
+    QTest::newRow("harfler girmez") << 0 << "Adet" << false << 0.0 << "a-5" << 5.0 << "";
+}
+
+void TstKsDiyaloglar::sayiSor() {
+    QFETCH(int, ondalik);
+    QFETCH(QString, birim);
+    QFETCH(bool, sifirOlur);
+    QFETCH(double, enFazla);
+    QFETCH(QString, yazilan);
+    QFETCH(double, cevap);
+    QFETCH(QString, hata);
+    KsSayiAyari ayar;
+    ayar.sifirOlur = sifirOlur;
+    if (enFazla > 0)
+        ayar.enFazla = enFazla;
+    auto gorev = ksSayiSor(pencere_.get(), QStringLiteral("Elma · 12,50 ₺ / kg"), QStringLiteral("Miktar"),
+                           birim, ondalik, ayar);
+    auto *girdi = parca<DpxGirdi>(pencere_.get(), QStringLiteral("ks-sayi-girdi"));
+    QVERIFY(girdi);
+    QCOMPARE(QApplication::focusWidget(), girdi->alan());
+    QTest::keyClicks(girdi->alan(), yazilan);
+    tus(Qt::Key_Return);
+    if (!hata.isEmpty()) {
+        QVERIFY(kutu(pencere_.get()));
+        QCOMPARE(hataMetni(pencere_.get()), hata);
+        // Typing clears the message.
+        QTest::keyClick(girdi->alan(), Qt::Key_1);
+        QCOMPARE(hataMetni(pencere_.get()), QString());
+        tus(Qt::Key_Escape);
+        QCOMPARE(test::bekle(std::move(gorev), 2000), std::optional<double>());
+        return;
+    }
+    QCOMPARE(test::bekle(std::move(gorev), 2000), std::optional<double>(cevap));
+}
+
+void TstKsDiyaloglar::sayiSorBaslangic_data() {
+    QTest::addColumn<int>("ondalik");
+    QTest::addColumn<double>("baslangic");
+    QTest::addColumn<bool>("sifirOlur");
+    QTest::addColumn<QString>("gorunen");
+    QTest::addColumn<QString>("yazilan"); // empty: Enter on the initial text
+    QTest::addColumn<double>("cevap");
+    QTest::addColumn<QString>("hata");
+    QTest::newRow("3 ondalık 1,5 seçili, 2,75 yazılır") << 3 << 1.5 << false << "1,5"
+                                                        << "2,75" << 2.75 << "";
+    QTest::newRow("0 ondalık binlik gösterim") << 0 << 1500.0 << false << "1.500"
+                                               << "" << 1500.0 << "";
+    QTest::newRow("3 ondalık binliksiz gösterim") << 3 << 1500.0 << false << "1500"
+                                                  << "" << 1500.0 << "";
+    QTest::newRow("eksi başlangıç değiştirilmeden") << 0 << -2.0 << true << "-2"
+                                                    << "" << 0.0 << "Değer sıfırdan küçük olamaz.";
+}
+
+void TstKsDiyaloglar::sayiSorBaslangic() {
+    QFETCH(int, ondalik);
+    QFETCH(double, baslangic);
+    QFETCH(bool, sifirOlur);
+    QFETCH(QString, gorunen);
+    QFETCH(QString, yazilan);
+    QFETCH(double, cevap);
+    QFETCH(QString, hata);
+    KsSayiAyari ayar;
+    ayar.baslangic = baslangic;
+    ayar.sifirOlur = sifirOlur;
+    auto gorev = ksSayiSor(pencere_.get(), QString(), QStringLiteral("Ağırlık / miktar"),
+                           QStringLiteral("kg"), ondalik, ayar);
+    auto *girdi = parca<DpxGirdi>(pencere_.get(), QStringLiteral("ks-sayi-girdi"));
+    QVERIFY(girdi);
+    QCOMPARE(girdi->metin(), gorunen);
+    QCOMPARE(girdi->alan()->selectedText(), gorunen);
+    if (!yazilan.isEmpty())
+        QTest::keyClicks(girdi->alan(), yazilan); // replaces the selected text
+    tus(Qt::Key_Return);
+    if (!hata.isEmpty()) {
+        QCOMPARE(hataMetni(pencere_.get()), hata);
+        tus(Qt::Key_Escape);
+        QCOMPARE(test::bekle(std::move(gorev), 2000), std::optional<double>());
+        return;
+    }
+    QCOMPARE(test::bekle(std::move(gorev), 2000), std::optional<double>(cevap));
+}
+
+void TstKsDiyaloglar::onayBekcisi_data() {
+    QTest::addColumn<QList<int>>("araliklar"); // ms before each press of yazilan
+    QTest::addColumn<QString>("yazilan");      // "\r" Enter, " " Space, "\t" Tab
+    QTest::addColumn<int>("sonuc");            // -1 still open, 0 no, 1 yes
+    QTest::newRow("açılışta Enter") << QList<int>{100} << "\r" << -1;
+    QTest::newRow("açılışta Space") << QList<int>{299} << " " << -1;
+    QTest::newRow("yarım saniye sonra Enter: Vazgeç") << QList<int>{500} << "\r" << 0;
+    QTest::newRow("tarama sonu Enter") << QList<int>{500, 10, 10, 10, 10} << "1234\r" << -1;
+    QTest::newRow("taramadan 300 ms sonra Enter") << QList<int>{500, 10, 10, 10, 310} << "1234\r" << 0;
+    QTest::newRow("iki hızlı tuş susturmaz") << QList<int>{500, 10} << "1\r" << 0;
+    QTest::newRow("Tab ile onay, sonra Enter") << QList<int>{500, 200} << "\t\r" << 1;
+}
+
+void TstKsDiyaloglar::onayBekcisi() {
+    QFETCH(QList<int>, araliklar);
+    QFETCH(QString, yazilan);
+    QFETCH(int, sonuc);
+    KsOnayAyari ayar;
+    ayar.saat = saat();
+    auto gorev =
+        ksOnay(pencere_.get(), QStringLiteral("Sepet temizlensin mi?"), QStringLiteral("Temizle"), ayar);
+    QVERIFY(kutu(pencere_.get()));
+    QCOMPARE(QApplication::focusWidget(), parca(pencere_.get(), QStringLiteral("ks-onay-vazgec")));
+    for (int i = 0; i < yazilan.size(); ++i) {
+        simdi_ += araliklar.at(i);
+        const QChar c = yazilan.at(i);
+        if (c == QLatin1Char('\r'))
+            tus(Qt::Key_Return);
+        else if (c == QLatin1Char(' '))
+            tus(Qt::Key_Space, QStringLiteral(" "));
+        else if (c == QLatin1Char('\t'))
+            tus(Qt::Key_Tab);
+        else
+            tus(Qt::Key_0 + (c.unicode() - '0'), QString(c));
+    }
+    if (sonuc < 0) {
+        QTest::qWait(20);
+        QVERIFY(kutu(pencere_.get()));
+        tus(Qt::Key_Escape);
+        QCOMPARE(test::bekle(std::move(gorev), 2000), false);
+        return;
+    }
+    QCOMPARE(test::bekle(std::move(gorev), 2000), sonuc == 1);
+}
+
+void TstKsDiyaloglar::onayGorunumu() {
+    auto *ek = new QLabel(QStringLiteral("ek içerik"));
+    ek->setObjectName(QStringLiteral("ek"));
+    KsOnayAyari ayar;
+    ayar.metin = QStringLiteral("Bu işlem geri alınamaz.");
+    ayar.maddeler = {QStringLiteral("3 kalem"), QStringLiteral("Toplam 45,00 ₺")};
+    ayar.ek = ek;
+    ayar.tehlike = true;
+    ayar.saat = saat();
+    auto gorev = ksOnay(pencere_.get(), QStringLiteral("Sepet silinsin mi?"), QStringLiteral("Sil"), ayar);
+    QWidget *k = kutu(pencere_.get());
+    QVERIFY(k);
+    QCOMPARE(k->width(), 440);
+    QVERIFY(parca(pencere_.get(), QStringLiteral("ek")));
+    QStringList maddeler;
+    for (QLabel *e : parca(pencere_.get(), QStringLiteral("maddeler"))->findChildren<QLabel *>())
+        maddeler << e->text();
+    QCOMPARE(maddeler, (QStringList{QStringLiteral("•  3 kalem"), QStringLiteral("•  Toplam 45,00 ₺")}));
+    QTest::mouseClick(parca<QAbstractButton>(pencere_.get(), QStringLiteral("ks-onay-evet")), Qt::LeftButton);
+    QCOMPARE(test::bekle(std::move(gorev), 2000), true);
+}
+
+void TstKsDiyaloglar::urunSec_data() {
+    QTest::addColumn<QList<int>>("araliklar");
+    QTest::addColumn<QString>("yazilan"); // "\r" Enter, "\x1b" Esc
+    QTest::addColumn<int>("secilen");     // row number 1…, 0 no answer, -1 still open
+    QTest::newRow("9 dokuzuncu") << QList<int>{500} << "9" << 9;
+    QTest::newRow("Enter ilki") << QList<int>{500} << "\r" << 1;
+    QTest::newRow("0 bir şey yapmaz") << QList<int>{500} << "0" << -1;
+    QTest::newRow("harf bir şey yapmaz") << QList<int>{500} << "a" << -1;
+    QTest::newRow("açılışta rakam yok sayılır") << QList<int>{200} << "2" << -1;
+    QTest::newRow("açılışta Enter yok sayılır") << QList<int>{0} << "\r" << -1;
+    QTest::newRow("Esc hemen kapatır") << QList<int>{0} << "\x1b" << 0;
+    // The opening's hold covers the first keys, the burst's hold the Enter after it.
+    QTest::newRow("tarama sonu Enter yok sayılır") << QList<int>{250, 10, 10, 60} << "123\r" << -1;
+    QTest::newRow("taramadan sonra 3") << QList<int>{100, 10, 10, 350} << "1233" << 3;
+}
+
+void TstKsDiyaloglar::urunSec() {
+    QFETCH(QList<int>, araliklar);
+    QFETCH(QString, yazilan);
+    QFETCH(int, secilen);
+    const QList<KasaUrun> liste = urunler(12);
+    auto gorev = ksUrunSec(pencere_.get(), liste, QStringLiteral("8690001"), saat());
+    QVERIFY(kutu(pencere_.get()));
+    for (int i = 0; i < yazilan.size(); ++i) {
+        simdi_ += araliklar.at(i);
+        const QChar c = yazilan.at(i);
+        if (c == QLatin1Char('\r'))
+            tus(Qt::Key_Return);
+        else if (c == QLatin1Char('\x1b'))
+            tus(Qt::Key_Escape);
+        else if (c.isDigit())
+            tus(Qt::Key_0 + (c.unicode() - '0'), QString(c));
+        else
+            tus(Qt::Key_A + (c.unicode() - 'a'), QString(c));
+    }
+    if (secilen < 0) {
+        QTest::qWait(20);
+        QVERIFY(kutu(pencere_.get()));
+        // Nothing beneath got the keys.
+        QCOMPARE(pencere_->findChild<QLineEdit *>(QStringLiteral("alttaki"))->text(), QString());
+        tus(Qt::Key_Escape);
+        QCOMPARE(test::bekle(std::move(gorev), 2000), std::optional<KasaUrun>());
+        return;
+    }
+    const std::optional<KasaUrun> sonuc = test::bekle(std::move(gorev), 2000);
+    if (secilen == 0) {
+        QVERIFY(!sonuc);
+        return;
+    }
+    QVERIFY(sonuc);
+    QCOMPARE(sonuc->id, liste.at(secilen - 1).id);
+}
+
+void TstKsDiyaloglar::urunSecGorunumu() {
+    QList<KasaUrun> liste = urunler(12);
+    liste[1].satisaAcik = false;
+    liste[2].kategori = QStringLiteral("Süt ürünleri");
+    liste[3].birim = QStringLiteral("kg");
+    liste[3].satisBirimi = QStringLiteral("gr");
+    liste[3].fiyat = 120;
+    auto gorev = ksUrunSec(pencere_.get(), liste, QString(), saat());
+    QWidget *k = kutu(pencere_.get());
+    QVERIFY(k);
+    QCOMPARE(k->width(), 520);
+    QVERIFY(parca<QLabel>(pencere_.get(), QStringLiteral("aciklama"))
+                ->text()
+                .startsWith(QStringLiteral("Bu barkod birden çok kasa ürününde kayıtlı.")));
+    // Number keys only on the first nine rows.
+    QCOMPARE(k->findChildren<KsTus *>().size(), 9);
+    auto ayrinti = [&](int sira) {
+        QWidget *satir = parca(pencere_.get(), QStringLiteral("kasa-aday-%1").arg(100 + sira));
+        return satir->findChild<QLabel *>(QStringLiteral("ayrinti"))->text();
+    };
+    QCOMPARE(ayrinti(1), QStringLiteral("Adet"));
+    QCOMPARE(ayrinti(2), QStringLiteral("Adet · satılamaz"));
+    QCOMPARE(ayrinti(3), QStringLiteral("Adet · Süt ürünleri"));
+    QCOMPARE(ayrinti(4), QStringLiteral("gr"));
+    QWidget *dorduncu = parca(pencere_.get(), QStringLiteral("kasa-aday-104"));
+    QCOMPARE(dorduncu->findChild<QLabel *>(QStringLiteral("fiyat"))->text(), QStringLiteral("0,12 ₺"));
+    // A click picks, also a product that cannot be sold: the caller refuses it.
+    QTest::mouseClick(parca(pencere_.get(), QStringLiteral("kasa-aday-102")), Qt::LeftButton, {},
+                      QPoint(40, 10));
+    const std::optional<KasaUrun> sonuc = test::bekle(std::move(gorev), 2000);
+    QVERIFY(sonuc);
+    QCOMPARE(sonuc->id, 102);
+}
+
+void TstKsDiyaloglar::indirim_data() {
+    QTest::addColumn<bool>("yuzde");
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<double>("cevap");
+    QTest::addColumn<QString>("hata");
+    QTest::addColumn<QString>("yaklasik");
+    QTest::newRow("yüzde 10") << true << "10" << 20.0 << ""
+                              << "≈ 20,00 ₺";
+    QTest::newRow("yüzde 12,5") << true << "12,5" << 25.0 << ""
+                                << "≈ 25,00 ₺";
+    QTest::newRow("yüzde 150") << true << "150" << 0.0 << "Yüzde 100'den büyük olamaz."
+                               << "≈ 300,00 ₺";
+    QTest::newRow("tutar 250") << false << "250" << 0.0 << "İndirim ara toplamdan (200,00 ₺) büyük olamaz."
+                               << "";
+    QTest::newRow("tutar 200") << false << "200" << 200.0 << ""
+                               << "";
+    QTest::newRow("tutar 12,345 yuvarlanır") << false << "12,345" << 12.35 << ""
+                                             << "";
+    QTest::newRow("boş 0") << false << "" << 0.0 << ""
+                           << "";
+    QTest::newRow("okunmaz") << false << "1,2,3" << 0.0 << "Geçerli bir değer girin."
+                             << "";
+    QTest::newRow("yüzde boş") << true << "" << 0.0 << ""
+                               << "";
+}
+
+void TstKsDiyaloglar::indirim() {
+    QFETCH(bool, yuzde);
+    QFETCH(QString, yazilan);
+    QFETCH(double, cevap);
+    QFETCH(QString, hata);
+    QFETCH(QString, yaklasik);
+    auto gorev = ksIndirimSor(pencere_.get(), 200, 0);
+    auto *girdi = parca<DpxGirdi>(pencere_.get(), QStringLiteral("kasa-indirim-girdi"));
+    QVERIFY(girdi);
+    QCOMPARE(girdi->metin(), QString());
+    QCOMPARE(QApplication::focusWidget(), girdi->alan());
+    QVERIFY(!parca(pencere_.get(), QStringLiteral("kaldir")));
+    if (yuzde) {
+        auto *kip = parca<DpxMiniSecimTaban>(pencere_.get(), QStringLiteral("kasa-indirim-kip"));
+        QTest::mouseClick(kip, Qt::LeftButton, {}, kip->cipAlani(1).center().toPoint());
+        QCOMPARE(parca<QLabel>(pencere_.get(), QStringLiteral("ek"))->text(), QStringLiteral("%"));
+        girdi->alan()->setFocus();
+    }
+    QTest::keyClicks(girdi->alan(), yazilan);
+    auto *yaklasikSatiri = parca<QLabel>(pencere_.get(), QStringLiteral("kasa-indirim-yaklasik"));
+    QCOMPARE(yaklasikSatiri->isVisible() ? yaklasikSatiri->text() : QString(), yaklasik);
+    tus(Qt::Key_Return);
+    if (!hata.isEmpty()) {
+        QCOMPARE(hataMetni(pencere_.get()), hata);
+        tus(Qt::Key_Escape);
+        QCOMPARE(test::bekle(std::move(gorev), 2000), std::optional<double>());
+        return;
+    }
+    QCOMPARE(test::bekle(std::move(gorev), 2000), std::optional<double>(cevap));
+}
+
+void TstKsDiyaloglar::indirimKaldir() {
+    auto gorev = ksIndirimSor(pencere_.get(), 200, 15);
+    auto *girdi = parca<DpxGirdi>(pencere_.get(), QStringLiteral("kasa-indirim-girdi"));
+    QCOMPARE(girdi->metin(), QStringLiteral("15,00"));
+    // Switching the mode keeps the text and clears a message.
+    QTest::keyClicks(girdi->alan(), QStringLiteral("999"));
+    tus(Qt::Key_Return);
+    QVERIFY(!hataMetni(pencere_.get()).isEmpty());
+    auto *kip = parca<DpxMiniSecimTaban>(pencere_.get(), QStringLiteral("kasa-indirim-kip"));
+    QTest::mouseClick(kip, Qt::LeftButton, {}, kip->cipAlani(1).center().toPoint());
+    QCOMPARE(hataMetni(pencere_.get()), QString());
+    QCOMPARE(girdi->metin(), QStringLiteral("999"));
+    QTest::mouseClick(parca<QAbstractButton>(pencere_.get(), QStringLiteral("kaldir")), Qt::LeftButton);
+    QCOMPARE(test::bekle(std::move(gorev), 2000), std::optional<double>(0.0));
+}
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(TstKsDiyaloglar)
+#include "tst_ks_diyaloglar.moc"
