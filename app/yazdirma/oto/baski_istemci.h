@@ -24,7 +24,7 @@ class Kapsayici;
 // and whether it has given the order up.
 struct BaskiHataYaniti {
     qint64 deneme = 0;
-    QString durum;
+    QString durum{};
     bool kalici = false;
 };
 

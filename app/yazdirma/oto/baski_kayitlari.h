@@ -61,13 +61,13 @@ size_t qHash(const YaziciCihaz &c, size_t tohum = 0);
 
 // The answer of the waiting-orders call.
 struct BekleyenListe {
-    QList<BekleyenSiparis> yeni;
-    QList<BekleyenSiparis> birikmis; // arrived before automatic printing began
+    QList<BekleyenSiparis> yeni{};
+    QList<BekleyenSiparis> birikmis{}; // arrived before automatic printing began
     bool aktif = false;
     qint64 yoklamaSn = 30;
     qint64 yeniToplam = 0;
     qint64 birikmisToplam = 0;
-    std::optional<YaziciCihaz> yaziciCihaz;
+    std::optional<YaziciCihaz> yaziciCihaz{};
     bool buCihaz = false;
     bool otoYetki = false;
     bool yazdirabilir = false;
@@ -78,14 +78,14 @@ struct BekleyenListe {
 // The firm's settings of automatic printing.
 struct BaskiAyarlari {
     bool aktif = false;
-    QList<QString> kanallar;
+    QList<QString> kanallar{};
     qint64 geriGun = 7;
-    QString baslangicAt;
-    QList<std::pair<QString, QString>> tumKanallar; // code → name, in the server's order
+    QString baslangicAt{};
+    QList<std::pair<QString, QString>> tumKanallar{}; // code → name, in the server's order
     bool yazabilir = false;
     Json sablon = Json::object();
-    QList<QString> durumEslemesiYok;
-    std::optional<YaziciCihaz> yaziciCihaz;
+    QList<QString> durumEslemesiYok{};
+    std::optional<YaziciCihaz> yaziciCihaz{};
     bool otoYetki = false;
     bool buCihaz = false;
 
@@ -94,13 +94,13 @@ struct BaskiAyarlari {
 
 // One row of the automatic print history.
 struct BaskiGecmisSatiri {
-    QString kanal;
-    QString kanalAdi;
-    QString siparisNo;
-    QString durum;
-    QString cihaz;
-    QString hata;
-    QString guncelleme;
+    QString kanal{};
+    QString kanalAdi{};
+    QString siparisNo{};
+    QString durum{};
+    QString cihaz{};
+    QString hata{};
+    QString guncelleme{};
     qint64 deneme = 0;
     bool kiraAktif = false;
 
@@ -111,9 +111,9 @@ class EtiketSablonAyari;
 
 // The label job of one leased order.
 struct EtiketIsi {
-    QList<Json> etiketler;
+    QList<Json> etiketler{};
     Json sablon = Json::object();
-    QList<QString> uyarilar;
+    QList<QString> uyarilar{};
 
     static EtiketIsi alYanitindan(const Json &veri);
     EtiketSablonAyari sablonAyari() const;

@@ -30,7 +30,7 @@ class YerelBaskiAyariNotifier;
 // What a printer check found: the resolution to draw at, or a problem that stops printing.
 struct YaziciDenetimSonucu {
     int dpi = 0;
-    QString sorun;
+    QString sorun{};
 };
 
 // What the automatic print service takes from its surroundings; tests give their own clock,
@@ -40,10 +40,10 @@ struct OtoBaskiOrtami {
     BildirimMerkezi &merkez;
     EtiketBildirilecekDeposu &bildirilecek; // the process's, outlives every build
     YerelBaskiAyariNotifier &yerelAyar;
-    QString cihaz; // this computer's device key
+    QString cihaz{}; // this computer's device key
     qint64 firmaId = 0;
-    BaskiYetki yetki;
-    QPointer<PencereYonetimi> pencere; // the main window's plug-in; none counts as in front
+    BaskiYetki yetki{};
+    QPointer<PencereYonetimi> pencere{}; // the main window's plug-in; none counts as in front
     std::function<QCoro::Task<>()> pencereyiOneGetir;
     std::function<void(const QString &rota)> rotaGit;
     std::function<QDateTime()> saat;
@@ -179,7 +179,7 @@ private:
     struct Anahtar {
         qint64 kullanici = 0;
         qint64 firma = 0;
-        BaskiYetki yetki;
+        BaskiYetki yetki{};
         bool operator==(const Anahtar &) const = default;
     };
     std::optional<Anahtar> anahtar() const;
