@@ -913,7 +913,7 @@ void OtomatikBaskiKaynagi::yenidenKur() {
     anahtar_ = yeni;
     if (yeni) {
         Kapsayici *surec = oturum_.surec() ? oturum_.surec() : &oturum_;
-        Kapsayici &k = oturum_;
+        Kapsayici *k = &oturum_;
         OtoBaskiOrtami ortam{.istemci = baskiIstemciProvider(oturum_),
                              .merkez = bildirimMerkeziProvider(oturum_),
                              .bildirilecek = etiketBildirilecekProvider(*surec),
@@ -922,7 +922,7 @@ void OtomatikBaskiKaynagi::yenidenKur() {
                              .firmaId = yeni->firma,
                              .yetki = yeni->yetki,
                              .pencere = anaPencereBaglantisiProvider(oturum_).yonetim(),
-                             .pencereyiOneGetir = [&k] { return hatirlatmaPenceresiniOneGetir(k); },
+                             .pencereyiOneGetir = [k] { return hatirlatmaPenceresiniOneGetir(*k); },
                              .rotaGit = rotaGit_,
                              .saat = {},
                              .bekle = {}};
