@@ -16,27 +16,6 @@ QString veya(const QString &m, const QString &yedek) {
     return m.isEmpty() ? yedek : m;
 }
 
-ApiErrorKind turu(int d) {
-    if (d >= 500)
-        return ApiErrorKind::server;
-    switch (d) {
-    case 401:
-        return ApiErrorKind::unauthorized;
-    case 403:
-        return ApiErrorKind::forbidden;
-    case 404:
-        return ApiErrorKind::notFound;
-    case 409:
-        return ApiErrorKind::conflict;
-    case 422:
-        return ApiErrorKind::validation;
-    case 429:
-        return ApiErrorKind::rateLimited;
-    default:
-        return ApiErrorKind::unknown;
-    }
-}
-
 } // namespace
 
 BaskiHata::BaskiHata(QString message, std::optional<int> kod, ApiErrorKind kind, Json veri, bool belirsiz,
@@ -62,7 +41,7 @@ BaskiHata BaskiHata::yanittan(int d, const Json &govde, bool yazma) {
     Json veri = nesne && azAlan(govde, "data").is_object() ? azAlan(govde, "data") : Json::object();
     if (nesne && !veri.contains("sebep") && !azAlan(govde, "sebep").is_null())
         veri["sebep"] = govde["sebep"];
-    ApiErrorKind tur = turu(d);
+    ApiErrorKind tur = durumTuru(d > 0 ? std::optional<int>(d) : std::nullopt);
     const std::optional<int> kod = d > 0 ? std::optional<int>(d) : std::nullopt;
 
     if (yazma && d >= 500 && (d == 502 || d == 503 || d == 504 || d == 522 || d == 524 || !nesne))
