@@ -26,6 +26,9 @@ struct DemoSunucuAyarlari {
     DemoAnahtarlari anahtarlar; // switches at start
     bool gunluk = true;         // one line per request on stderr
     int pazaryeriDemoSn = 0;    // a demo marketplace alert every this many seconds; 0: none
+    // Above 0: the first device that asks for labels becomes the printer computer, and a new
+    // order waits for its label every this many seconds (moduller/etiket_baski).
+    int etiketDemoSn = 0;
     int uretilenCariSayisi = 0; // above 0: the account module serves this many generated accounts
     QString guncellemeKipi;     // what the update check offers (moduller/guncelleme); empty: nothing
 };

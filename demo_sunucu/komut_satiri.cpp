@@ -48,6 +48,10 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         QStringLiteral("pazaryeri-demo"),
         QStringLiteral("Bu kadar saniyede bir demo pazaryeri siparişi (ara sıra soru) ekler."),
         QStringLiteral("SN"));
+    const QCommandLineOption etiketDemo(
+        QStringLiteral("etiket-demo"),
+        QStringLiteral("Etiket soran ilk cihazı etiket yazıcısı yapar; bu kadar saniyede bir yeni sipariş ekler."),
+        QStringLiteral("SN"));
     const QCommandLineOption cokCari(QStringLiteral("cok-cari"),
                                      QStringLiteral("Demo cariler yerine 10.000 üretilmiş cari sunar."));
     const QCommandLineOption guncelleme(
@@ -55,7 +59,7 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         QStringLiteral("Güncelleme denetiminin sunduğu: yok, istege-bagli, zorunlu, bozuk-ozet, bozuk-imza."),
         QStringLiteral("KIP"));
     ayristirici.addOptions(
-        {yardim, port, veri, gecikme, hataDurumu, yazVeDusur, pazaryeriDemo, cokCari, guncelleme});
+        {yardim, port, veri, gecikme, hataDurumu, yazVeDusur, pazaryeriDemo, etiketDemo, cokCari, guncelleme});
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());
@@ -94,6 +98,11 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         if (!sayiOku(ayristirici.value(pazaryeriDemo), 1, 86400, sayi))
             return hata(QStringLiteral("--pazaryeri-demo 1 ile 86400 arasında olmalı."));
         k.ayarlar.pazaryeriDemoSn = int(sayi);
+    }
+    if (ayristirici.isSet(etiketDemo)) {
+        if (!sayiOku(ayristirici.value(etiketDemo), 1, 86400, sayi))
+            return hata(QStringLiteral("--etiket-demo 1 ile 86400 arasında olmalı."));
+        k.ayarlar.etiketDemoSn = int(sayi);
     }
     if (ayristirici.isSet(cokCari))
         k.ayarlar.uretilenCariSayisi = 10000;

@@ -14,6 +14,11 @@ bool PencereYonetimi::kucultulmus() const {
     return p && p->isMinimized();
 }
 
+bool PencereYonetimi::odakta() const {
+    const QWidget *p = pencere();
+    return p && p->isActiveWindow();
+}
+
 void PencereYonetimi::oneGetir() {
     QWidget *p = pencere();
     if (!p)

@@ -24,11 +24,15 @@ public:
     // Whether the window is on the screen (not hidden in the tray), and whether it is minimised.
     virtual bool gorunur() const;
     virtual bool kucultulmus() const;
+    // Whether the window has the keyboard focus (is the active window).
+    virtual bool odakta() const;
     // Restores a minimised window, shows a hidden one and gives it the focus.
     virtual void oneGetir();
 
 Q_SIGNALS:
     void kapatmaIstendi();
+    // The window became the active window.
+    void odakAlindi();
 };
 
 } // namespace tarvix

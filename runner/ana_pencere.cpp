@@ -71,6 +71,12 @@ void AnaPencere::closeEvent(QCloseEvent *olay) {
     Q_EMIT yokEdildi();
 }
 
+void AnaPencere::changeEvent(QEvent *olay) {
+    QWidget::changeEvent(olay);
+    if (olay->type() == QEvent::ActivationChange && isActiveWindow() && eklenti_)
+        Q_EMIT eklenti_->odakAlindi();
+}
+
 void AnaPencere::kapat() {
     // The popup and its engine go before the main engine.
     bildirim_.reset();

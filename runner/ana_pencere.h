@@ -34,6 +34,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *olay) override;
+    void changeEvent(QEvent *olay) override;
 
 private:
     void kapat();

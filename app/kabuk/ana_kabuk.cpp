@@ -14,6 +14,7 @@
 #include "app/kabuk/ust_cubuk.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/menu/rota_bul.h"
+#include "app/yazdirma/oto/otomatik_baski_servisi.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -99,6 +100,8 @@ AnaKabuk::AnaKabuk(Kapsayici &kapsayici, QWidget *ust, SagPanelBolgesi::PanelKur
     // New marketplace orders and questions come as cards while the shell is up.
     siparisBildirimServisiniTut(kapsayici, this,
                                 [&kapsayici](const QString &rota) { ekranaGit(kapsayici, rota); });
+    // This computer prints the firm's shipping labels while the shell is up, when it is the one.
+    otomatikBaskiyiTut(kapsayici, this, [&kapsayici](const QString &rota) { ekranaGit(kapsayici, rota); });
     // After the modules: the calendar fills the tray's reminders in its services.
     new TepsiBesleyici(kapsayici, tepsiProvider(kapsayici), this);
 

@@ -182,6 +182,10 @@ void Tepsi::eylemleriKur(const QList<TepsiOgesi> &ogeler) {
                 eylem = [this] {
                     return teamsAc();
                 };
+            else if (a == QLatin1String("etiket"))
+                eylem = [this] {
+                    return oturumdaGit(QStringLiteral("/kargo-etiket"));
+                };
             else if (a == QLatin1String("hat_tum"))
                 eylem = [this] {
                     return zilAc();

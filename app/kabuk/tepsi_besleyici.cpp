@@ -8,6 +8,7 @@
 #include "app/kabuk/tepsi_hatirlatmalari.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/teams/teams_okunmamis.h"
+#include "app/yazdirma/oto/otomatik_baski_servisi.h"
 
 namespace tarvix {
 
@@ -19,6 +20,7 @@ TepsiBesleyici::TepsiBesleyici(Kapsayici &oturum, Tepsi &tepsi, QObject *ust)
     connect(&oturum.al<SiparisBildirimServisiKaynagi>(), &SiparisBildirimServisiKaynagi::degisti, this,
             &TepsiBesleyici::guncelle);
     connect(&pyKutuProvider(oturum), &PyKutu::degisti, this, &TepsiBesleyici::guncelle);
+    connect(&oturum.al<OtomatikBaskiKaynagi>(), &OtomatikBaskiKaynagi::degisti, this, &TepsiBesleyici::guncelle);
     connect(&pyTercihProvider(oturum), &PyTercihNotifier::degisti, this, &TepsiBesleyici::guncelle);
     tepsi.oturumAta(this);
     guncelle();
@@ -33,10 +35,14 @@ TepsiBesleyici::~TepsiBesleyici() {
 
 TepsiBilgisi TepsiBesleyici::bilgi() const {
     const TepsiHatirlatmalari::Durum &h = oturum_.al<TepsiHatirlatmalari>().durum();
+    const OtomatikBaskiDurumu baski = oturum_.al<OtomatikBaskiKaynagi>().durum();
     return {.girisYapildi = true,
             .hatirlatmaVar = h.servisVar,
             .hatirlatmaSayisi = h.sayi,
             .hatirlatmalar = h.liste,
+            .etiketCihazi = baski.buCihaz,
+            .yaziciRozeti = baski.rozetMetni(),
+            .rozetHatali = baski.rozet() == BaskiRozeti::hata,
             .mesajSayisi = teamsOkunmamisProvider(oturum_).deger(),
             .siparisVar = siparisBildirimServisiProvider(oturum_) != nullptr,
             .pyBildirimleri = pyKutuProvider(oturum_).bildirimler(),

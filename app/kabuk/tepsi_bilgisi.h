@@ -26,6 +26,9 @@ struct TepsiBilgisi {
     bool hatirlatmaVar = false; // the reminder service runs for this user
     qint64 hatirlatmaSayisi = 0;
     QList<TepsiHatirlatmasi> hatirlatmalar{}; // unread, in the inbox's order
+    bool etiketCihazi = false;                // this computer prints the firm's labels automatically
+    QString yaziciRozeti{};                   // the automatic printing badge's text
+    bool rozetHatali = false;                 // that badge shows an error
     qint64 mesajSayisi = 0;                   // unread team messages
     bool siparisVar = false;                  // the marketplace alert service runs for this user
     QList<PyBildirim> pyBildirimleri{};       // the alert service's list for the tray, newest first

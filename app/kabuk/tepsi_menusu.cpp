@@ -123,6 +123,8 @@ QString tepsiIpucu(const TepsiBilgisi &bilgi) {
         if (bilgi.mesajSayisi > 0)
             satirlar.append(QStringLiteral("Teams: ") + QString::number(bilgi.mesajSayisi) +
                             QStringLiteral(" okunmamış mesaj"));
+        if (bilgi.etiketCihazi)
+            satirlar.append(QStringLiteral("Etiket yazıcısı: ") + bilgi.yaziciRozeti);
     }
     return tepsiIpucuSiniri(satirlar.join(u'\n'));
 }
@@ -160,6 +162,12 @@ QList<TepsiOgesi> tepsiMenusu(const TepsiBilgisi &bilgi, const TepsiAnahtarlari 
                            bilgi.pyTercihi.siparis));
         ogeler.append(
             onay(QStringLiteral("py_soru"), QStringLiteral("Müşteri soruları"), bilgi.pyTercihi.soru));
+    }
+    if (bilgi.girisYapildi && bilgi.etiketCihazi) {
+        ogeler.append(ayirici());
+        ogeler.append(oge(QStringLiteral("etiket_durum"),
+                          tepsiEtiketi(QStringLiteral("Etiket yazıcısı: ") + bilgi.yaziciRozeti), true));
+        ogeler.append(oge(QStringLiteral("etiket"), QStringLiteral("Kargo Etiketi’ni aç")));
     }
     if (bilgi.girisYapildi && bilgi.mesajSayisi > 0) {
         ogeler.append(ayirici());

@@ -854,7 +854,8 @@ void TstDemoSunucu::varsayilanVeri() {
         QString::fromUtf8(jsonYaz(erisim)),
         QStringLiteral(
             R"({"version":2,"is_owner":true,"is_super_admin":false,"is_kasa_personeli":false,)"
-            R"("modules":[],"permissions":["calendar.view","calendar.create","orders.view","customers.view",)"
+            R"("modules":[],"permissions":["calendar.view","calendar.create","orders.view","orders.edit",)"
+            R"("orders.auto_print","customers.view",)"
             R"("customers.create","customers.edit","customers.delete"]})"));
     QVERIFY(veri.kullanici((*demo)["id"].get<qint64>()) == demo);
     QVERIFY(!parolasizKullanici(*demo).contains("password"));

@@ -15,6 +15,7 @@ void TestPencereYonetimi::oneGetir() {
     ++oneGetirmeler;
     gorunurYaniti.reset();
     kucultulmusYaniti.reset();
+    odaktaYaniti.reset();
     PencereYonetimi::oneGetir();
 }
 

@@ -23,10 +23,12 @@ public:
     // The window's own answers unless a test set one.
     bool gorunur() const override { return gorunurYaniti.value_or(PencereYonetimi::gorunur()); }
     bool kucultulmus() const override { return kucultulmusYaniti.value_or(PencereYonetimi::kucultulmus()); }
+    bool odakta() const override { return odaktaYaniti.value_or(PencereYonetimi::odakta()); }
     void oneGetir() override;
 
     std::optional<bool> gorunurYaniti;
     std::optional<bool> kucultulmusYaniti;
+    std::optional<bool> odaktaYaniti;
     int oneGetirmeler = 0;
 
     bool yokEdildi() const { return yokEdildi_; }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/yazdirma/oto/baski_kayitlari.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+namespace tarvix {
+
+class Kapsayici;
+
+// The orders whose label this computer printed but whose printed report the server has not
+// taken yet ("etiket_bildirilecek.json"). It outlives a crash or a restart: an order enters as
+// soon as the printer accepted its job and leaves only when a report was accepted or rejected,
+// so a label is never printed twice and no report is lost. Read at first use, replaced whole on
+// every change; this object is the file's one writer.
+class EtiketBildirilecekDeposu {
+public:
+    static constexpr const char *kDosyaAdi = "etiket_bildirilecek.json";
+
+    struct Kayit {
+        qint64 firma = 0;
+        BekleyenSiparis siparis;
+        QDateTime zaman;
+
+        // company id, "|", the order's key
+        QString anahtar() const;
+    };
+
+    explicit EtiketBildirilecekDeposu(Kapsayici &kapsayici);
+    explicit EtiketBildirilecekDeposu(QString yol);
+
+    static QString anahtar(qint64 firma, const BekleyenSiparis &siparis);
+
+    bool iceriyor(const QString &anahtar);
+    // Adds or refreshes an entry and writes the file.
+    void ekle(qint64 firma, const BekleyenSiparis &siparis, const QDateTime &zaman);
+    void cikar(const QString &anahtar);
+    // The company's entries, oldest first.
+    QList<Kayit> firmaninKayitlari(qint64 firma);
+    const QString &yol() const { return yol_; }
+
+private:
+    void yukle();
+    void yaz();
+
+    QString yol_;
+    bool yuklendi_ = false;
+    QList<Kayit> kayitlar_;
+};
+
+EtiketBildirilecekDeposu &etiketBildirilecekProvider(Kapsayici &kapsayici);
+
+} // namespace tarvix

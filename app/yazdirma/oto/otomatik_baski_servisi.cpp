@@ -1,0 +1,946 @@
+#include "app/yazdirma/oto/otomatik_baski_servisi.h"
+
+#include "app/bildirim/ana_pencere_baglantisi.h"
+#include "app/bildirim/masaustu_yardimcilari.h"
+#include "app/bildirim/tek_atis_zamanlayici.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "app/tarvix_shared/features/auth/auth_state.h"
+#include "app/yazdirma/etiket/code128.h"
+#include "app/yazdirma/etiket/etiket_cizici.h"
+#include "app/yazdirma/etiket/etiket_cizim_hatasi.h"
+#include "app/yazdirma/etiket/etiket_sablon_ayari.h"
+#include "app/yazdirma/etiket/etiket_verisi.h"
+#include "app/yazdirma/oto/baski_hata.h"
+#include "app/yazdirma/oto/etiket_bildirilecek_deposu.h"
+#include "app/yazdirma/windows_yazici.h"
+#include "app/yazdirma/yazici_hatasi.h"
+#include "app/yazdirma/yerel_baski_ayari_notifier.h"
+#include "motor/pencere_yonetimi.h"
+
+#include <QDebug>
+#include <QRegularExpression>
+
+#include <qcoro/qcorotimer.h>
+
+#include <algorithm>
+
+namespace tarvix {
+
+namespace {
+
+using namespace std::chrono_literals;
+using ms = std::chrono::milliseconds;
+
+constexpr int kVarsayilanDpi = 203;
+
+void logla(const QString &metin) {
+    qDebug().noquote() << QStringLiteral("[oto-etiket] ") + metin;
+}
+
+QString cizimHataMetni(std::exception_ptr hata) {
+    try {
+        std::rethrow_exception(hata);
+    } catch (const EtiketCizimHatasi &e) {
+        return e.mesaj();
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+    }
+    return QStringLiteral("bilinmeyen hata");
+}
+
+QString hataYazisi(std::exception_ptr hata) {
+    try {
+        std::rethrow_exception(hata);
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+    }
+    return QStringLiteral("bilinmeyen hata");
+}
+
+} // namespace
+
+bool OtomatikBaskiServisi::turSuruyor_ = false;
+QPointer<OtomatikBaskiServisi> OtomatikBaskiServisi::etkinServis_;
+OtomatikBaskiServisi::Denetim OtomatikBaskiServisi::yaziciDenetimi = &OtomatikBaskiServisi::yaziciDenetle;
+
+OtomatikBaskiServisi::OtomatikBaskiServisi(OtoBaskiOrtami ortam,
+                                           std::unique_ptr<TekAtisZamanlayici> zamanlayici, QObject *ust)
+    : QObject(ust), ortam_(std::move(ortam)), zamanlayici_(std::move(zamanlayici)) {
+    if (!zamanlayici_)
+        zamanlayici_ = std::make_unique<QtTekAtisZamanlayici>();
+    if (!ortam_.saat)
+        ortam_.saat = [] {
+            return QDateTime::currentDateTime();
+        };
+    if (!ortam_.bekle)
+        ortam_.bekle = [](ms sure) {
+            return QCoro::sleepFor(sure);
+        };
+    durum_.etkin = ortam_.yetki.gorebilir && !ortam_.cihaz.isEmpty();
+    durum_.gorebilir = ortam_.yetki.gorebilir;
+    durum_.duzenleyebilir = ortam_.yetki.duzenleyebilir;
+    durum_.cihazAnahtari = ortam_.cihaz;
+}
+
+OtomatikBaskiServisi::~OtomatikBaskiServisi() {
+    durdur();
+}
+
+void OtomatikBaskiServisi::baslat() {
+    if (basladi_ || !canli() || !durum_.etkin)
+        return;
+    basladi_ = true;
+    sonYazici_ = ortam_.yerelAyar.deger().yazici();
+    connect(&ortam_.yerelAyar, &YerelBaskiAyariNotifier::degisti, this, [this](const YerelBaskiAyari &a) {
+        if (a.yazici() == sonYazici_)
+            return;
+        sonYazici_ = a.yazici();
+        yaziciyiYenidenDene();
+    });
+    if (ortam_.pencere)
+        odakBaglantisi_ = connect(ortam_.pencere.data(), &PencereYonetimi::odakAlindi, this,
+                                  &OtomatikBaskiServisi::pencereOneGeldi);
+    else
+        logla(QStringLiteral("pencere dinleyicisi eklenemedi: pencere eklentisi yok"));
+    etkinServis_ = this;
+    planla(0ms);
+}
+
+void OtomatikBaskiServisi::durdur() {
+    if (durduruldu_)
+        return;
+    durduruldu_ = true;
+    zamanlayici_->iptal();
+    if (odakBaglantisi_)
+        disconnect(odakBaglantisi_);
+    if (etkinServis_ == this) {
+        etkinServis_ = nullptr;
+        ortam_.merkez.kaynagiTemizle(kKaynak);
+    }
+}
+
+QDateTime OtomatikBaskiServisi::simdi() const {
+    return ortam_.saat();
+}
+
+void OtomatikBaskiServisi::durumYaz(const OtomatikBaskiDurumu::Degisiklik &d) {
+    if (!canli())
+        return;
+    durum_ = durum_.copyWith(d);
+    Q_EMIT degisti(durum_);
+}
+
+std::chrono::seconds OtomatikBaskiServisi::yoklamaAraligi(const BekleyenListe &liste) {
+    qint64 sn = std::clamp<qint64>(liste.yoklamaSn, 10, 600);
+    if (!liste.yazdirabilir)
+        sn = std::max<qint64>(sn, 120);
+    return std::chrono::seconds(sn);
+}
+
+QString OtomatikBaskiServisi::kisalt(const QString &metin, int n) {
+    if (metin.size() <= n)
+        return metin;
+    return metin.left(n - 1) + QStringLiteral("…");
+}
+
+QString OtomatikBaskiServisi::yaziciMesaji(std::exception_ptr hata) {
+    QString metin;
+    try {
+        std::rethrow_exception(hata);
+    } catch (const YaziciHatasi &e) {
+        metin = e.mesaj();
+    } catch (const std::exception &e) {
+        metin = QString::fromUtf8(e.what());
+    } catch (...) {
+    }
+    static const QRegularExpression kOnek(QStringLiteral("^(YaziciHatasi|Exception)\\s*:\\s*"));
+    metin.replace(kOnek, QString());
+    metin = metin.trimmed();
+    return metin.isEmpty() ? QStringLiteral("Yazıcıya gönderilemedi.") : kisalt(metin, 400);
+}
+
+void OtomatikBaskiServisi::planla(ms gecikme) {
+    zamanlayici_->iptal();
+    if (canli())
+        zamanlayici_->kur(gecikme, [this] { yokla(); });
+}
+
+void OtomatikBaskiServisi::yoklaSimdi() {
+    if (!canli() || !durum_.etkin)
+        return;
+    if (calisiyor_)
+        tekrarIstendi_ = true;
+    else
+        planla(0ms);
+}
+
+void OtomatikBaskiServisi::yaziciyiYenidenDene() {
+    if (!canli())
+        return;
+    sonYaziciHatasi_.reset();
+    bildirilenSorun_.clear();
+    yoklaSimdi();
+}
+
+QCoro::Task<> OtomatikBaskiServisi::yokla() {
+    if (!canli() || calisiyor_)
+        co_return;
+    if (turSuruyor_) {
+        planla(3s);
+        co_return;
+    }
+    QPointer<OtomatikBaskiServisi> ben(this);
+    turSuruyor_ = true;
+    calisiyor_ = true;
+    ms gecikme = 60s;
+    std::exception_ptr hata;
+    try {
+        gecikme = co_await tur();
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    turSuruyor_ = false;
+    if (!ben)
+        co_return;
+    calisiyor_ = false;
+    if (hata) {
+        logla(QStringLiteral("beklenmeyen hata: ") + hataYazisi(hata));
+        gecikme = canli() ? agHatasi(hata) : ms(60s);
+    }
+    if (!canli())
+        co_return;
+    if (tekrarIstendi_) {
+        tekrarIstendi_ = false;
+        gecikme = 0ms;
+    }
+    planla(gecikme);
+}
+
+QList<BekleyenSiparis> OtomatikBaskiServisi::suz(const QList<BekleyenSiparis> &liste) {
+    QList<BekleyenSiparis> sonuc;
+    for (const BekleyenSiparis &s : liste)
+        if (!ortam_.bildirilecek.iceriyor(EtiketBildirilecekDeposu::anahtar(ortam_.firmaId, s)))
+            sonuc << s;
+    return sonuc;
+}
+
+QCoro::Task<ms> OtomatikBaskiServisi::tur() {
+    QPointer<OtomatikBaskiServisi> ben(this);
+    co_await bildirilemeyenleriGonder();
+    if (!ben || !canli())
+        co_return 0ms;
+
+    BaskiIstemci &istemci = ortam_.istemci;
+    const QString cihaz = ortam_.cihaz;
+    BekleyenListe liste;
+    std::exception_ptr hata;
+    try {
+        liste = co_await istemci.bekleyenler(cihaz);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben || !canli())
+        co_return 0ms;
+    if (hata)
+        co_return agHatasi(hata);
+    agHataSayisi_ = 0;
+    const ms normal = yoklamaAraligi(liste);
+    if (!liste.yazdirabilir) {
+        basamiyor(liste);
+        co_return normal;
+    }
+
+    const QList<BekleyenSiparis> yeni = suz(liste.yeni);
+    const QList<BekleyenSiparis> birikmis = suz(liste.birikmis);
+    const auto [yazici, adSorunu] = yaziciAdi();
+    OtomatikBaskiDurumu::Degisiklik d{.buCihaz = liste.buCihaz,
+                                      .otoYetki = liste.otoYetki,
+                                      .yazdirabilir = true,
+                                      .yaziciCihaz = liste.yaziciCihaz,
+                                      .firmaAktif = liste.aktif,
+                                      .yazici = yazici,
+                                      .sonYoklama = simdi(),
+                                      .yeni = yeni,
+                                      .birikmis = birikmis,
+                                      .toplamYeni = liste.yeniToplam,
+                                      .toplamBirikmis = liste.birikmisToplam,
+                                      .birikmisOnayBekliyor =
+                                          !birikmis.isEmpty() && durum_.birikmisOnayBekliyor};
+    if (durum_.hataTuru == BaskiHataTuru::ag || durum_.hataTuru == BaskiHataTuru::yetki) {
+        d.hataTuru = BaskiHataTuru::yok;
+        d.sonHata = QString();
+    }
+    durumYaz(d);
+
+    if (!durum_.duzenleyebilir) {
+        hataYaz(BaskiHataTuru::yetki,
+                QStringLiteral("Etiket basmak için sipariş düzenleme yetkisi gerekiyor; bu "
+                               "kullanıcıyla otomatik yazdırma yapılamaz."));
+        co_return 300s;
+    }
+
+    QList<BekleyenSiparis> kuyruk = yeni;
+    if (birikmisYazdirilsin_)
+        kuyruk += birikmis;
+
+    int dpi = kVarsayilanDpi;
+    if (!kuyruk.isEmpty() || onKontrol_) {
+        YaziciDenetimSonucu sonuc{.dpi = 0, .sorun = adSorunu};
+        if (adSorunu.isEmpty()) {
+            const Denetim denetim = yaziciDenetimi;
+            sonuc = co_await denetim(yazici);
+            if (!ben || !canli())
+                co_return 0ms;
+        }
+        if (!sonuc.sorun.isEmpty()) {
+            yaziciHatasi(sonuc.sorun, std::nullopt, true, !kuyruk.isEmpty());
+            co_return normal;
+        }
+        if (onKontrol_)
+            yaziciDuzeldi();
+        dpi = sonuc.dpi < 1 ? kVarsayilanDpi : sonuc.dpi;
+    }
+
+    if (sonYaziciHatasi_ && !kuyruk.isEmpty()) {
+        const qint64 kalan = 60000 - sonYaziciHatasi_->msecsTo(simdi());
+        if (kalan > 1000)
+            co_return std::min(ms(kalan), normal);
+    }
+
+    if (!kuyruk.isEmpty()) {
+        const Sonuc sonuc = co_await kuyruguBas(kuyruk, yazici, dpi);
+        if (!ben || !canli())
+            co_return 0ms;
+        switch (sonuc) {
+        case Sonuc::yaziciHatasi:
+            co_return 60s;
+        case Sonuc::agHatasi:
+            co_return geriCekilme();
+        case Sonuc::durdur:
+            co_return 300s;
+        case Sonuc::yaziciDegil:
+            co_return yaziciDegilSayisi_ < 2 ? 0ms : normal;
+        case Sonuc::basildi:
+        case Sonuc::atlandi:
+            break;
+        }
+    }
+
+    const QList<BekleyenSiparis> kalanBirikmis = durum_.birikmis;
+    if (!kalanBirikmis.isEmpty() && birikmisAtlansin_ && !birikmisYazdirilsin_) {
+        try {
+            co_await istemci.atla(kalanBirikmis);
+            if (!ben)
+                co_return 0ms;
+            durumYaz(
+                {.birikmis = QList<BekleyenSiparis>{}, .toplamBirikmis = 0, .birikmisOnayBekliyor = false});
+        } catch (...) {
+            hata = std::current_exception();
+        }
+        if (!ben || !canli())
+            co_return 0ms;
+        if (hata)
+            logla(QStringLiteral("kalan birikmişler atlanamadı: ") + baskiHataMetni(hata));
+    } else if (!kalanBirikmis.isEmpty() && !birikmisYazdirilsin_) {
+        birikmisiSor();
+    } else if (kalanBirikmis.isEmpty() && durum_.birikmisOnayBekliyor) {
+        durumYaz({.birikmisOnayBekliyor = false});
+    }
+    co_return normal;
+}
+
+QCoro::Task<OtomatikBaskiServisi::Sonuc> OtomatikBaskiServisi::kuyruguBas(QList<BekleyenSiparis> kuyruk,
+                                                                          QString yazici, int dpi) {
+    QPointer<OtomatikBaskiServisi> ben(this);
+    for (const BekleyenSiparis &s : kuyruk) {
+        if (!ben || !canli())
+            co_return Sonuc::durdur;
+        const Sonuc sonuc = co_await birBas(s, yazici, dpi);
+        if (sonuc != Sonuc::basildi && sonuc != Sonuc::atlandi)
+            co_return sonuc;
+    }
+    co_return Sonuc::basildi;
+}
+
+QCoro::Task<OtomatikBaskiServisi::Sonuc> OtomatikBaskiServisi::birBas(BekleyenSiparis siparis, QString yazici,
+                                                                      int dpi) {
+    QPointer<OtomatikBaskiServisi> ben(this);
+    durumYaz(
+        {.basiyor = true, .basilanSiparis = siparis.kanalAdi + QStringLiteral(" · ") + siparis.siparisNo});
+    std::exception_ptr hata;
+    Sonuc sonuc = Sonuc::durdur;
+    try {
+        sonuc = co_await birBasIc(siparis, yazici, dpi);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (ben)
+        durumYaz({.basiyor = false, .basilanSiparis = QString()});
+    if (hata)
+        std::rethrow_exception(hata);
+    co_return sonuc;
+}
+
+QCoro::Task<OtomatikBaskiServisi::Sonuc> OtomatikBaskiServisi::birBasIc(BekleyenSiparis siparis,
+                                                                        QString yazici, int dpi) {
+    QPointer<OtomatikBaskiServisi> ben(this);
+    const QString anahtar = siparis.anahtar();
+    BaskiIstemci &istemci = ortam_.istemci;
+    EtiketBildirilecekDeposu &bildirilecek = ortam_.bildirilecek;
+    const qint64 firma = ortam_.firmaId;
+
+    EtiketIsi is;
+    std::exception_ptr hata;
+    try {
+        is = co_await istemci.al(siparis.kanal, siparis.siparisNo, ortam_.cihaz);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben || !canli())
+        co_return Sonuc::durdur;
+    if (hata) {
+        const BaskiHata h = BaskiHata::den(hata);
+        if (h.yaziciDegil()) {
+            ++yaziciDegilSayisi_;
+            logla(anahtar + QStringLiteral(" kiralanmadı: bu bilgisayar basamaz (") + h.sebep() +
+                  QStringLiteral("); kuyruk durdu."));
+            OtomatikBaskiDurumu::Degisiklik d{.yazdirabilir = false};
+            if (h.cihazTanimsiz())
+                d.buCihaz = false;
+            else
+                d.otoYetki = false;
+            durumYaz(d);
+            co_return Sonuc::yaziciDegil;
+        }
+        if (h.durum() == 403) {
+            hataYaz(BaskiHataTuru::yetki, h.message());
+            co_return Sonuc::durdur;
+        }
+        if (h.durum() == 404 || h.durum() == 422) {
+            logla(anahtar + QStringLiteral(" atlandı (HTTP ") + QString::number(h.durum()) +
+                  QStringLiteral(": ") + h.message() + QLatin1Char(')'));
+            listedenDus(siparis);
+            co_return Sonuc::atlandi;
+        }
+        if (h.durum() == 409) {
+            logla(anahtar + QStringLiteral(" atlandı (") + (h.sebep().isEmpty() ? h.message() : h.sebep()) +
+                  QLatin1Char(')'));
+            listedenDus(siparis);
+            co_return Sonuc::atlandi;
+        }
+        agHatasi(hata);
+        co_return Sonuc::agHatasi;
+    }
+    yaziciDegilSayisi_ = 0;
+    for (const QString &uyari : is.uyarilar)
+        logla(anahtar + QStringLiteral(" uyarı: ") + uyari);
+
+    QList<Json> basilacaklar;
+    for (const Json &m : is.etiketler) {
+        const EtiketVerisi v = EtiketVerisi::oku(m);
+        if (v.resmiVar() || !Code128::phpTrim(v.takipNo()).isEmpty())
+            basilacaklar << m;
+    }
+    if (basilacaklar.isEmpty()) {
+        co_await hataBildir(siparis, QStringLiteral("Etikette kargo barkodu yok; basılmadı."));
+        if (!ben)
+            co_return Sonuc::durdur;
+        listedenDus(siparis);
+        co_return Sonuc::atlandi;
+    }
+
+    const EtiketSablonAyari ayar = is.sablonAyari();
+    const int kopya = ortam_.yerelAyar.deger().kopya();
+    QList<QImage> resimler;
+    for (const Json &m : basilacaklar) {
+        try {
+            QImage resim = co_await EtiketCizici::ciz(m, is.sablon, dpi);
+            resimler << std::move(resim);
+        } catch (...) {
+            hata = std::current_exception();
+        }
+        if (!ben)
+            co_return Sonuc::durdur;
+        if (hata)
+            break;
+    }
+    if (hata) {
+        resimler.clear();
+        const QString metin = cizimHataMetni(hata);
+        logla(anahtar + QStringLiteral(" çizilemedi: ") + metin);
+        co_await hataBildir(siparis, QStringLiteral("Etiket çizilemedi: ") + kisalt(metin, 300));
+        if (!ben)
+            co_return Sonuc::durdur;
+        listedenDus(siparis);
+        co_return Sonuc::atlandi;
+    }
+    if (!canli())
+        co_return Sonuc::durdur;
+
+    try {
+        co_await WindowsYazici::yazdir(yazici, resimler, QStringLiteral("Kargo etiketi ") + siparis.siparisNo,
+                                       ayar.boyMm(), ayar.enMm(), kopya);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    resimler.clear();
+    if (hata) {
+        if (!ben)
+            co_return Sonuc::durdur;
+        const QString mesaj = yaziciMesaji(hata);
+        logla(anahtar + QStringLiteral(" basılamadı: ") + mesaj);
+        co_await hataBildir(siparis, mesaj);
+        if (!ben)
+            co_return Sonuc::durdur;
+        yaziciHatasi(mesaj, siparis, false, true);
+        co_return Sonuc::yaziciHatasi;
+    }
+    // The label is out: from here on the order must not print again, even after a crash,
+    // until the server has heard of it.
+    bildirilecek.ekle(firma, siparis, QDateTime::currentDateTime());
+    if (!ben)
+        co_return Sonuc::durdur;
+    sonYaziciHatasi_.reset();
+    bildirilenSorun_.clear();
+    if (canli()) {
+        listedenDus(siparis);
+        OtomatikBaskiDurumu::Degisiklik d{
+            .basilanSayisi = durum_.basilanSayisi + 1, .sonBaski = simdi(), .sonSablon = is.sablon};
+        for (const Json &m : basilacaklar)
+            if (!(azAlan(m, "resmi_png").is_boolean() && azAlan(m, "resmi_png").get<bool>())) {
+                d.sonEtiket = m;
+                break;
+            }
+        if (durum_.hataTuru == BaskiHataTuru::yazici) {
+            d.hataTuru = BaskiHataTuru::yok;
+            d.sonHata = QString();
+        }
+        durumYaz(d);
+    }
+    co_await basildiBildir(siparis);
+    co_return Sonuc::basildi;
+}
+
+void OtomatikBaskiServisi::listedenDus(const BekleyenSiparis &siparis) {
+    if (!canli())
+        return;
+    const QString a = siparis.anahtar();
+    QList<BekleyenSiparis> yeni = durum_.yeni, birikmis = durum_.birikmis;
+    const qsizetype y = yeni.removeIf([&a](const BekleyenSiparis &s) { return s.anahtar() == a; });
+    const qsizetype b = birikmis.removeIf([&a](const BekleyenSiparis &s) { return s.anahtar() == a; });
+    if (y == 0 && b == 0)
+        return;
+    durumYaz({.yeni = yeni,
+              .birikmis = birikmis,
+              .toplamYeni = std::max<qint64>(yeni.size(), durum_.toplamYeni - y),
+              .toplamBirikmis = std::max<qint64>(birikmis.size(), durum_.toplamBirikmis - b)});
+}
+
+ms OtomatikBaskiServisi::agHatasi(std::exception_ptr hata) {
+    const BaskiHata h = BaskiHata::den(hata);
+    ++agHataSayisi_;
+    const int d = h.durum();
+    hataYaz(d == 403 || d == 426 ? BaskiHataTuru::yetki : BaskiHataTuru::ag, h.message());
+    const ms gecikme = d == 403 || d == 426 || d == 404 ? ms(300s) : geriCekilme();
+    logla(QStringLiteral("yoklama başarısız (") + QString::number(agHataSayisi_) + QStringLiteral(". kez, ") +
+          QString::number(std::chrono::duration_cast<std::chrono::seconds>(gecikme).count()) +
+          QStringLiteral(" sn sonra): ") + h.message());
+    return gecikme;
+}
+
+ms OtomatikBaskiServisi::geriCekilme() const {
+    const int k = std::min(std::max(agHataSayisi_, 1) - 1, 3);
+    return std::chrono::seconds(std::min(60 << k, 300));
+}
+
+void OtomatikBaskiServisi::hataYaz(BaskiHataTuru tur, const QString &metin) {
+    durumYaz({.hataTuru = tur, .sonHata = metin, .sonHataZamani = simdi()});
+}
+
+void OtomatikBaskiServisi::basamiyor(const BekleyenListe &liste) {
+    yaziciDegilSayisi_ = 0;
+    sonYaziciHatasi_.reset();
+    onKontrol_ = false;
+    bildirilenSorun_.clear();
+    if (!liste.buCihaz) {
+        birikmisSoruldu_ = birikmisYazdirilsin_ = birikmisAtlansin_ = odaktaSor_ = false;
+    }
+    const bool yetkiEksik = liste.buCihaz && liste.aktif && !liste.otoYetki;
+    const QString mesaj =
+        yetkiEksik ? QStringLiteral(
+                         "Bu bilgisayar yazıcı olarak tanımlı; ancak giriş yapan kullanıcının "
+                         "\"Kargo Etiketini Otomatik Yazdırabilir\" yetkisi olmadığı için etiket basılmıyor.")
+                   : QString();
+    OtomatikBaskiDurumu::Degisiklik d{.buCihaz = liste.buCihaz,
+                                      .otoYetki = liste.otoYetki,
+                                      .yazdirabilir = false,
+                                      .yaziciCihaz = liste.yaziciCihaz,
+                                      .firmaAktif = liste.aktif,
+                                      .sonYoklama = simdi(),
+                                      .birikmisOnayBekliyor = false,
+                                      .hataTuru = yetkiEksik ? BaskiHataTuru::yetki : BaskiHataTuru::yok,
+                                      .sonHata = mesaj};
+    if (liste.buCihaz) {
+        d.yeni = suz(liste.yeni);
+        d.birikmis = suz(liste.birikmis);
+        d.toplamYeni = liste.yeniToplam;
+        d.toplamBirikmis = liste.birikmisToplam;
+        d.yazici = yaziciAdi().first;
+    } else {
+        d.yeni = QList<BekleyenSiparis>{};
+        d.birikmis = QList<BekleyenSiparis>{};
+        d.toplamYeni = 0;
+        d.toplamBirikmis = 0;
+    }
+    if (yetkiEksik && mesaj != durum_.sonHata)
+        d.sonHataZamani = simdi();
+    durumYaz(d);
+}
+
+std::pair<QString, QString> OtomatikBaskiServisi::yaziciAdi() const {
+    const QString secili = ortam_.yerelAyar.deger().yazici();
+    if (!secili.isEmpty())
+        return {secili, QString()};
+    const QString varsayilan = WindowsYazici::varsayilanYazici().value_or(QString()).trimmed();
+    if (!varsayilan.isEmpty())
+        return {varsayilan, QString()};
+    return {QString(),
+            QStringLiteral("Windows varsayılan yazıcısı yok. Kargo Etiketi ekranından bir yazıcı seçin.")};
+}
+
+QCoro::Task<YaziciDenetimSonucu> OtomatikBaskiServisi::yaziciDenetle(QString yazici) {
+    try {
+        const std::optional<QString> sorun = co_await WindowsYazici::durumSorunu(yazici);
+        if (sorun && !sorun->trimmed().isEmpty())
+            co_return YaziciDenetimSonucu{.dpi = 0, .sorun = sorun->trimmed()};
+        const int dpi = co_await WindowsYazici::yaziciDpi(yazici);
+        co_return YaziciDenetimSonucu{.dpi = dpi, .sorun = QString()};
+    } catch (const YaziciHatasi &e) {
+        co_return YaziciDenetimSonucu{.dpi = 0, .sorun = e.mesaj()};
+    } catch (const std::exception &e) {
+        logla(QStringLiteral("yazıcı ön denetimi yapılamadı (") + yazici + QStringLiteral("): ") +
+              QString::fromUtf8(e.what()));
+    } catch (...) {
+        logla(QStringLiteral("yazıcı ön denetimi yapılamadı (") + yazici + QStringLiteral(")"));
+    }
+    co_return YaziciDenetimSonucu{};
+}
+
+void OtomatikBaskiServisi::yaziciHatasi(const QString &sorun, const std::optional<BekleyenSiparis> &siparis,
+                                        bool onKontrol, bool bildir) {
+    if (!onKontrol)
+        sonYaziciHatasi_ = simdi();
+    onKontrol_ = onKontrol;
+    const QString metin = QStringLiteral("Etiket basılamadı: ") + sorun;
+    hataYaz(BaskiHataTuru::yazici, metin);
+    if (bildir && sorun != bildirilenSorun_ && canli()) {
+        bildirilenSorun_ = sorun;
+        const QString govde = siparis
+                                  ? siparis->kanalAdi + QStringLiteral(" · Sipariş ") + siparis->siparisNo +
+                                        QStringLiteral(". Yazıcı düzelene kadar yazdırma bekliyor.")
+                                  : QStringLiteral("Otomatik etiket yazdırma durdu. Yazıcıyı kontrol edin.");
+        kartGoster(metin, govde, kHataKarti, true);
+    }
+}
+
+void OtomatikBaskiServisi::yaziciDuzeldi() {
+    onKontrol_ = false;
+    bildirilenSorun_.clear();
+    if (canli() && durum_.hataTuru == BaskiHataTuru::yazici)
+        durumYaz({.hataTuru = BaskiHataTuru::yok, .sonHata = QString()});
+}
+
+QCoro::Task<> OtomatikBaskiServisi::basildiBildir(BekleyenSiparis siparis) {
+    QPointer<OtomatikBaskiServisi> ben(this);
+    BaskiIstemci &istemci = ortam_.istemci;
+    EtiketBildirilecekDeposu &bildirilecek = ortam_.bildirilecek;
+    const QString cihaz = ortam_.cihaz;
+    const QString anahtar = siparis.anahtar();
+    const QString kayit = EtiketBildirilecekDeposu::anahtar(ortam_.firmaId, siparis);
+    const auto bekle = ortam_.bekle;
+    std::exception_ptr son;
+    for (int deneme = 0; deneme < 3; ++deneme) {
+        if (deneme > 0) {
+            co_await bekle(deneme == 1 ? ms(2s) : ms(5s));
+            // The session's client goes with the service; the entry waits in the file.
+            if (!ben)
+                co_return;
+        }
+        son = nullptr;
+        try {
+            co_await istemci.basildi(siparis.kanal, siparis.siparisNo, cihaz);
+        } catch (...) {
+            son = std::current_exception();
+        }
+        if (!ben)
+            co_return;
+        if (!son) {
+            bildirilecek.cikar(kayit);
+            co_return;
+        }
+        const BaskiHata h = BaskiHata::den(son);
+        if (h.durum() == 404 || h.durum() == 409 || h.durum() == 422) {
+            logla(anahtar + QStringLiteral(" basıldı bildirimi reddedildi (HTTP ") +
+                  QString::number(h.durum()) + QStringLiteral("): ") + h.message());
+            bildirilecek.cikar(kayit);
+            co_return;
+        }
+        if (h.durum() == 401)
+            break;
+    }
+    logla(anahtar + QStringLiteral(" basıldı ama sunucuya bildirilemedi: ") + baskiHataMetni(son));
+}
+
+QCoro::Task<> OtomatikBaskiServisi::bildirilemeyenleriGonder() {
+    QPointer<OtomatikBaskiServisi> ben(this);
+    BaskiIstemci &istemci = ortam_.istemci;
+    EtiketBildirilecekDeposu &bildirilecek = ortam_.bildirilecek;
+    const QString cihaz = ortam_.cihaz;
+    const QList<EtiketBildirilecekDeposu::Kayit> kayitlar = bildirilecek.firmaninKayitlari(ortam_.firmaId);
+    for (const EtiketBildirilecekDeposu::Kayit &k : kayitlar) {
+        std::exception_ptr hata;
+        try {
+            co_await istemci.basildi(k.siparis.kanal, k.siparis.siparisNo, cihaz);
+        } catch (...) {
+            hata = std::current_exception();
+        }
+        if (!ben)
+            co_return;
+        if (!hata) {
+            bildirilecek.cikar(k.anahtar());
+            continue;
+        }
+        const BaskiHata h = BaskiHata::den(hata);
+        if (h.durum() == 404 || h.durum() == 409 || h.durum() == 422) {
+            bildirilecek.cikar(k.anahtar());
+            continue;
+        }
+        logla(QStringLiteral("basıldı bildirimi yine gönderilemedi (") + k.siparis.anahtar() +
+              QStringLiteral("): ") + h.message());
+        co_return;
+    }
+}
+
+QCoro::Task<> OtomatikBaskiServisi::hataBildir(BekleyenSiparis siparis, QString sebep) {
+    BaskiIstemci &istemci = ortam_.istemci;
+    const QString anahtar = siparis.anahtar();
+    try {
+        const BaskiHataYaniti y =
+            co_await istemci.hata(siparis.kanal, siparis.siparisNo, sebep, ortam_.cihaz);
+        if (y.kalici)
+            logla(anahtar + QLatin1Char(' ') + QString::number(y.deneme) +
+                  QStringLiteral(". hatada kalıcı hataya düştü (\"Tekrar dene\"ye kadar basılmaz)."));
+    } catch (...) {
+        logla(QStringLiteral("hata bildirilemedi (") + anahtar + QStringLiteral("): ") +
+              baskiHataMetni(std::current_exception()));
+    }
+}
+
+QCoro::Task<> OtomatikBaskiServisi::kartGoster(QString baslik, QString govde, QString id, bool hata) {
+    BildirimMerkezi &merkez = ortam_.merkez;
+    try {
+        merkez.isleyiciKaydet(kKaynak, [](BildirimOlayi o) { return olay(std::move(o)); });
+        ZelpaBildirim kart;
+        kart.id = id;
+        kart.kaynak = kKaynak;
+        kart.tur = BildirimTuru::etiket;
+        kart.baslik = kisalt(baslik, 160);
+        kart.govde = kisalt(govde, 240);
+        kart.zaman = simdi();
+        kart.eylemler = {BildirimEylemi{
+            .id = QStringLiteral("ac"), .etiket = QStringLiteral("Kargo Etiketi’ni aç"), .birincil = true}};
+        kart.ses = QStringLiteral("nazik");
+        if (hata)
+            kart.renk = 0xFFDC2626u;
+        co_await merkez.goster(std::move(kart));
+    } catch (...) {
+        logla(QStringLiteral("bildirim gösterilemedi: ") + hataYazisi(std::current_exception()));
+    }
+}
+
+QCoro::Task<> OtomatikBaskiServisi::olay(BildirimOlayi olay) {
+    if (olay.eylem != QLatin1String("ac"))
+        co_return;
+    if (OtomatikBaskiServisi *servis = etkinServis_.data())
+        co_await servis->bildirimTiklandi();
+}
+
+QCoro::Task<> OtomatikBaskiServisi::bildirimTiklandi() {
+    QPointer<OtomatikBaskiServisi> ben(this);
+    const auto oneGetir = ortam_.pencereyiOneGetir;
+    if (oneGetir)
+        co_await oneGetir();
+    if (!ben || !canli())
+        co_return;
+    if (ortam_.rotaGit)
+        ortam_.rotaGit(kRota);
+    if (durum_.birikmisOnayBekliyor && !durum_.birikmis.isEmpty()) {
+        odaktaSor_ = false;
+        durumYaz({.onayIstegi = durum_.onayIstegi + 1});
+    }
+}
+
+bool OtomatikBaskiServisi::uygulamaOnde() const {
+    const PencereYonetimi *p = ortam_.pencere.data();
+    if (!p)
+        return true;
+    if (!p->gorunur() || p->kucultulmus())
+        return false;
+    return p->odakta();
+}
+
+void OtomatikBaskiServisi::birikmisiSor() {
+    if (!durum_.birikmisOnayBekliyor)
+        durumYaz({.birikmisOnayBekliyor = true});
+    if (birikmisSoruldu_)
+        return;
+    birikmisSoruldu_ = true;
+    if (uygulamaOnde()) {
+        durumYaz({.onayIstegi = durum_.onayIstegi + 1});
+        return;
+    }
+    odaktaSor_ = true;
+    kartGoster(
+        QString::number(durum_.birikmisSayisi()) + QStringLiteral(" kargo etiketi onayınızı bekliyor"),
+        QStringLiteral("Otomatik yazdırma açılmadan önce gelen, basılmamış siparişler var. Yazdırmak ya da "
+                       "atlamak için Tarvix penceresine dönün."),
+        kBirikmisKarti, false);
+}
+
+void OtomatikBaskiServisi::pencereOneGeldi() {
+    if (!odaktaSor_ || !canli())
+        return;
+    odaktaSor_ = false;
+    if (durum_.birikmisOnayBekliyor && !durum_.birikmis.isEmpty())
+        durumYaz({.onayIstegi = durum_.onayIstegi + 1});
+}
+
+void OtomatikBaskiServisi::birikmisiYazdir() {
+    if (!canli())
+        return;
+    birikmisYazdirilsin_ = true;
+    birikmisAtlansin_ = false;
+    birikmisSoruldu_ = true;
+    odaktaSor_ = false;
+    durumYaz({.birikmisOnayBekliyor = false});
+    yoklaSimdi();
+}
+
+QCoro::Task<qint64> OtomatikBaskiServisi::birikmisiAtla() {
+    const QList<BekleyenSiparis> liste = durum_.birikmis;
+    if (liste.isEmpty())
+        co_return 0;
+    QPointer<OtomatikBaskiServisi> ben(this);
+    BaskiIstemci &istemci = ortam_.istemci;
+    const qint64 atlanan = co_await istemci.atla(liste);
+    if (!ben || !canli())
+        co_return atlanan;
+    birikmisAtlansin_ = true;
+    birikmisYazdirilsin_ = false;
+    birikmisSoruldu_ = true;
+    odaktaSor_ = false;
+    QSet<QString> gonderilen;
+    for (const BekleyenSiparis &s : liste)
+        gonderilen.insert(s.anahtar());
+    QList<BekleyenSiparis> kalan = durum_.birikmis;
+    kalan.removeIf([&gonderilen](const BekleyenSiparis &s) { return gonderilen.contains(s.anahtar()); });
+    durumYaz({.birikmis = kalan,
+              .toplamBirikmis = std::max<qint64>(kalan.size(), durum_.toplamBirikmis - gonderilen.size()),
+              .birikmisOnayBekliyor = false});
+    yoklaSimdi();
+    co_return atlanan;
+}
+
+void OtomatikBaskiServisi::sonraSor() {
+    birikmisSoruldu_ = true;
+    odaktaSor_ = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+OtomatikBaskiKaynagi::OtomatikBaskiKaynagi(Kapsayici &oturum) : oturum_(oturum) {
+    // Made first, the client and the refused set go after the service that uses them.
+    baskiIstemciProvider(oturum);
+    connect(&baskiYetkiReddiProvider(oturum), &BaskiYetkiReddi::degisti, this, [this] { yenidenKur(); });
+    if (AuthNotifier *auth = oturum.bul<AuthNotifier>())
+        connect(auth, &AuthNotifier::degisti, this, [this] { yenidenKur(); });
+}
+
+OtomatikBaskiKaynagi::~OtomatikBaskiKaynagi() {
+    servis_.reset();
+}
+
+OtomatikBaskiDurumu OtomatikBaskiKaynagi::durum() const {
+    return servis_ ? servis_->durum() : OtomatikBaskiDurumu{};
+}
+
+void OtomatikBaskiKaynagi::tut(QObject *izleyici, std::function<void(const QString &)> rotaGit) {
+    if (!izleyici || izleyiciler_.contains(izleyici))
+        return;
+    izleyiciler_.append(izleyici);
+    rotaGit_ = std::move(rotaGit);
+    connect(izleyici, &QObject::destroyed, this, [this, izleyici] {
+        izleyiciler_.removeAll(izleyici);
+        yenidenKur();
+    });
+    yenidenKur();
+}
+
+std::optional<OtomatikBaskiKaynagi::Anahtar> OtomatikBaskiKaynagi::anahtar() const {
+    const AuthNotifier *auth = oturum_.bul<AuthNotifier>();
+    if (!auth)
+        return std::nullopt;
+    const AuthState &d = auth->state();
+    if (d.status != AuthStatus::authenticated || !d.user || d.user->isKasaPersoneli)
+        return std::nullopt;
+    const BaskiYetki y = baskiYetkiProvider(oturum_);
+    if (!y.gorebilir)
+        return std::nullopt;
+    return Anahtar{.kullanici = d.user->id,
+                   .firma = d.user->companyId,
+                   .yetki = {.gorebilir = y.gorebilir, .duzenleyebilir = y.duzenleyebilir}};
+}
+
+void OtomatikBaskiKaynagi::yenidenKur() {
+    const std::optional<Anahtar> yeni = izleyiciler_.isEmpty() ? std::nullopt : anahtar();
+    if (yeni == anahtar_ && (bool(servis_) == bool(yeni)))
+        return;
+    const bool vardi = bool(servis_);
+    servis_.reset();
+    anahtar_ = yeni;
+    if (yeni) {
+        Kapsayici *surec = oturum_.surec() ? oturum_.surec() : &oturum_;
+        Kapsayici *k = &oturum_;
+        OtoBaskiOrtami ortam{.istemci = baskiIstemciProvider(oturum_),
+                             .merkez = bildirimMerkeziProvider(oturum_),
+                             .bildirilecek = etiketBildirilecekProvider(*surec),
+                             .yerelAyar = yerelBaskiAyariProvider(oturum_),
+                             .cihaz = cihazAnahtariProvider(oturum_),
+                             .firmaId = yeni->firma,
+                             .yetki = yeni->yetki,
+                             .pencere = anaPencereBaglantisiProvider(oturum_).yonetim(),
+                             .pencereyiOneGetir = [k] { return hatirlatmaPenceresiniOneGetir(*k); },
+                             .rotaGit = rotaGit_,
+                             .saat = {},
+                             .bekle = {}};
+        servis_ = std::make_unique<OtomatikBaskiServisi>(std::move(ortam));
+        connect(servis_.get(), &OtomatikBaskiServisi::degisti, this, &OtomatikBaskiKaynagi::degisti);
+        servis_->baslat();
+    }
+    if (vardi || servis_)
+        Q_EMIT degisti();
+}
+
+OtomatikBaskiServisi *otomatikBaskiProvider(Kapsayici &oturum) {
+    auto *kaynak = oturum.bul<OtomatikBaskiKaynagi>();
+    return kaynak ? kaynak->servis() : nullptr;
+}
+
+void otomatikBaskiyiTut(Kapsayici &oturum, QObject *izleyici, std::function<void(const QString &)> rotaGit) {
+    oturum.al<OtomatikBaskiKaynagi>().tut(izleyici, std::move(rotaGit));
+}
+
+} // namespace tarvix
