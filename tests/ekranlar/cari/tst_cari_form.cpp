@@ -1,6 +1,7 @@
 #include "app/ekranlar/cari/cari_form_denetleyici.h"
 #include "app/ekranlar/cari/cari_form_ekrani.h"
 #include "app/ekranlar/cari/cari_yetki.h"
+#include "app/ekranlar/ekran_coz.h"
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/toast_katmani.h"
@@ -124,6 +125,34 @@ class TstCariForm : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The route rows: the type of a new account, the id of an edit, and an id that is no whole
+    // number, which opens a new-account form.
+    void rotalar_data() {
+        QTest::addColumn<QString>("rota");
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("tedarikçi") << "/musteriler/yeni?tip=tedarikci" << qint64(0) << "tedarikci";
+        QTest::newRow("tipsiz") << "/musteriler/yeni" << qint64(0) << "musteri";
+        QTest::newRow("bilinmeyen tip") << "/musteriler/yeni?tip=bayi" << qint64(0) << "musteri";
+        QTest::newRow("düzenle") << "/musteriler/duzenle?id=7&tip=tedarikci" << qint64(7) << "musteri";
+        QTest::newRow("okunmaz id") << "/musteriler/duzenle?id=x" << qint64(0) << "musteri";
+    }
+    void rotalar() {
+        QFETCH(QString, rota);
+        QFETCH(qint64, id);
+        QFETCH(QString, tip);
+        Ortam o;
+        QVERIFY(o.kur());
+        o.sunucu.zarfYanitla("GET", yol("/cari/7"), 200, true, QString(), detayJson(7, "Acme"));
+        o.oturum->al<SeciliRota>().git(rota);
+        std::unique_ptr<QWidget> w(ekranUret(*o.oturum, rota, &o.pencere));
+        auto *e = qobject_cast<CariFormEkrani *>(w.get());
+        QVERIFY(e);
+        QCOMPARE(e->denetleyici().id(), id);
+        QCOMPARE(e->denetleyici().rota(), rota);
+        QTRY_VERIFY(e->denetleyici().dolduruldu());
+        QCOMPARE(e->denetleyici().degerler().tip, tip);
+    }
     // "/musteriler/yeni?tip=tedarikci", a short name and Ctrl+S twice: one POST with the whole
     // snapshot and "ad", the toast and the new account's detail.
     void yeniTedarikci() {
