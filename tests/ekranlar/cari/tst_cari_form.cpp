@@ -344,6 +344,35 @@ private Q_SLOTS:
         QTRY_COMPARE(o.postSayisi("/cari"), 2);
     }
 
+    // Typing into a field takes its error away, the short name also the server's "ad"; other
+    // aliases and row errors stay until the next save.
+    void yazmaHatayiSiler() {
+        Ortam o;
+        QVERIFY(o.kur());
+        o.sunucu.yanitla("POST", yol("/cari"),
+                         Yanit::json(422, Json{{"success", false},
+                                               {"message", "Geçersiz"},
+                                               {"data",
+                                                {{"hatalar",
+                                                  {{"ad", "Ad kullanımda."},
+                                                   {"eposta", "E-posta kullanımda."},
+                                                   {"subeler.0.adres", "Adres eksik."}}}}}}));
+        CariFormDenetleyici &d = o.ekran(QStringLiteral("/musteriler/yeni"), 0)->denetleyici();
+        yaz(d, "baslik", QStringLiteral("Acme"));
+        d.kaydet();
+        QTRY_COMPARE(d.hatalar().boyut(), 3);
+        QCOMPARE(cariAlanHatasi(d.hatalar(), QStringLiteral("baslik")).value_or(QString()),
+                 QStringLiteral("Ad kullanımda."));
+        QCOMPARE(d.sekme(), 0);
+        QSignalSpy ciz(&d, &CariFormDenetleyici::degisti);
+        yaz(d, "unvan", QStringLiteral("Acme A.Ş."));
+        QCOMPARE(ciz.size(), 0); // a field without an error redraws nothing
+        yaz(d, "email", QStringLiteral("a@b.co"));
+        yaz(d, "baslik", QStringLiteral("Acme 2"));
+        QCOMPARE(d.hatalar().anahtarlar(), (QStringList{"eposta", "subeler.0.adres"}));
+        QCOMPARE(ciz.size(), 1);
+    }
+
     // A failed load shows its text until "Tekrar dene" loads it; the filled form starts with one
     // empty contact and bank row, the stored IBAN grouped, and is clean.
     void yuklemeHatasi() {
