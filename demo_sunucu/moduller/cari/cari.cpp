@@ -9,6 +9,7 @@
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/arama_katlama.h"
 #include "demo_sunucu/moduller/cari/cari_defter.h"
+#include "demo_sunucu/moduller/cari/cari_siniflandirma.h"
 #include "demo_sunucu/moduller/cari/cari_yazma.h"
 #include "demo_sunucu/moduller/moduller.h"
 
@@ -556,6 +557,7 @@ void kaydet(DemoSunucu &sunucu) {
     yol("POST", "/cari/mukellef-sorgu", "customers.view",
         [](const DemoVeri &v, const Defter &, const DemoIstek &i) { return mukellef(v, i); });
     yazmalariKaydet(sunucu, hazirla, [durum] { return durum->bugun; });
+    siniflandirmaYazmalariniKaydet(sunucu, hazirla);
 }
 
 } // namespace tarvix::demo::cari
