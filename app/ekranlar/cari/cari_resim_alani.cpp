@@ -75,10 +75,13 @@ QCoro::Task<> uzakGorev(QPointer<CariResimKutusu> kutu, QPointer<TokensizIstemci
 bool cariGenelAdres(const QHostAddress &adres) {
     if (adres.isNull())
         return false;
-    bool eslenik = false;
-    const quint32 v4 = adres.toIPv4Address(&eslenik);
-    if (eslenik)
-        return cariGenelAdres(QHostAddress(v4));
+    if (adres.protocol() == QAbstractSocket::IPv6Protocol) {
+        // An IPv4 address written as IPv6 ("::ffff:10.0.0.1") is judged as the IPv4 one.
+        bool eslenik = false;
+        const quint32 v4 = adres.toIPv4Address(&eslenik);
+        if (eslenik)
+            return cariGenelAdres(QHostAddress(v4));
+    }
     if (adres.isLoopback() || adres.isLinkLocal() || adres.isSiteLocal() || adres.isUniqueLocalUnicast() ||
         adres.isMulticast() || adres.isBroadcast() || adres == QHostAddress::AnyIPv4 ||
         adres == QHostAddress::AnyIPv6)

@@ -70,10 +70,13 @@ private Q_SLOTS:
         kutu.metinAyarla(once);
         QLineEdit *e = kutu.satirEditoru();
         e->setCursorPosition(int(once.size()));
-        if (yapistir)
+        if (yapistir) {
             e->insert(yazilan);
-        else
-            QTest::keyClicks(e, yazilan);
+        } else {
+            // One key press per character, Turkish letters included.
+            for (const QChar c : yazilan)
+                QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
         QCOMPARE(kutu.metin(), sonra);
         QVERIFY(!duzenleme.isEmpty());
     }
