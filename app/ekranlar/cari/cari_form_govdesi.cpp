@@ -136,9 +136,14 @@ CariFormGovdesi::CariFormGovdesi(Kapsayici &oturum, qint64 id, QWidget *ust)
     : QWidget(ust), oturum_(oturum), id_(id), seceneklerIzleme_(cariFormSecenekProvider(oturum).izle(0)),
       secenekler_(yerlesikSecenekler()), yetki_(crYetki(oturum)) {
     setObjectName(QStringLiteral("cari-form"));
-    kok_ = new QVBoxLayout(this);
+    // The bottom bar spans the screen; everything above it keeps the page's margins.
+    auto *dis = new QVBoxLayout(this);
+    dis->setContentsMargins(0, 0, 0, 0);
+    dis->setSpacing(0);
+    kok_ = new QVBoxLayout;
     kok_->setContentsMargins(20, 16, 20, 0);
     kok_->setSpacing(12);
+    dis->addLayout(kok_, 1);
 
     basligiKur();
     seridiKur();
@@ -189,7 +194,7 @@ CariFormGovdesi::CariFormGovdesi(Kapsayici &oturum, qint64 id, QWidget *ust)
                                               Q_EMIT ben->kaydetIstendi();
                                       }},
                                  this);
-    kok_->addWidget(alt_);
+    dis->addWidget(alt_);
 
     // Ctrl+S saves wherever the focus is in the form.
     auto *kisayol = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);

@@ -237,8 +237,9 @@ QWidget *CariFormGovdesi::cariSekmesi() {
     CariAlanBlogu *acilis = alanYap(
         QStringLiteral("acilis_bakiyesi"), QStringLiteral("Açılış Bakiyesi"), QStringLiteral("0,00"), 1, true, false,
         QStringLiteral("Bakiyenin bileşenidir: değiştirmek cari bakiyesini değiştirir. Eksi değer = cariye borç."));
-    acilis->setFixedWidth(320);
-    dizi->addWidget(acilis, 0, Qt::AlignLeft);
+    // 320 pixels wide; left unaligned in the column so its note wraps within that width.
+    acilis->setMaximumWidth(320);
+    dizi->addWidget(acilis);
     dizi->addSpacing(22);
 
     dizi->addWidget(cariBolumBasligi(QStringLiteral("Banka Hesapları"),
