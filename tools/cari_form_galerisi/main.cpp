@@ -137,9 +137,10 @@ int pngYaz(const QString &klasor) {
             govde->sekmeAyarla(i);
             tamam = kaydet(p.get(), klasor + QStringLiteral("/cari_form_") + adlar[i] + ek) && tamam;
         }
-        govde->hatalarAyarla(CariHatalar{{QStringLiteral("baslik"), QStringLiteral("Kısa isim / firma adı zorunludur.")},
-                                         {QStringLiteral("eposta"), QStringLiteral("Geçerli bir e-posta adresi girin.")},
-                                         {QStringLiteral("bankalar.0.iban"), QStringLiteral("IBAN geçersiz.")}});
+        govde->hatalarAyarla(
+            CariHatalar{{QStringLiteral("baslik"), QStringLiteral("Kısa isim / firma adı zorunludur.")},
+                        {QStringLiteral("eposta"), QStringLiteral("Geçerli bir e-posta adresi girin.")},
+                        {QStringLiteral("bankalar.0.iban"), QStringLiteral("IBAN geçersiz.")}});
         govde->formMesajiAyarla(QStringLiteral("Formda düzeltilmesi gereken alanlar var."));
         govde->sekmeAyarla(0);
         tamam = kaydet(p.get(), klasor + QStringLiteral("/cari_form_hatali_kimlik") + ek) && tamam;

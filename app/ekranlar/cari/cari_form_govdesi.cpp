@@ -34,8 +34,8 @@ constexpr Ikon kBina{0xf1ad};
 constexpr Ikon kKalemliKisi{0xf4ff};
 constexpr Ikon kArtiliKisi{0xf234};
 
-QWidget *cerceve(const QString &baslik, const QString &altBaslik, CariDurumKarti *kart, std::function<void()> geri,
-                 QWidget *ust) {
+QWidget *cerceve(const QString &baslik, const QString &altBaslik, CariDurumKarti *kart,
+                 std::function<void()> geri, QWidget *ust) {
     auto *kaydirma = new QScrollArea(ust);
     kaydirma->setFrameShape(QFrame::NoFrame);
     kaydirma->setWidgetResizable(true);
@@ -54,7 +54,8 @@ QWidget *cerceve(const QString &baslik, const QString &altBaslik, CariDurumKarti
 }
 
 bool bankaEsit(const CariBanka &a, const CariBanka &b) {
-    return a.bankaAdi == b.bankaAdi && ibanNormal(a.iban) == ibanNormal(b.iban) && a.hesapSahibi == b.hesapSahibi;
+    return a.bankaAdi == b.bankaAdi && ibanNormal(a.iban) == ibanNormal(b.iban) &&
+           a.hesapSahibi == b.hesapSahibi;
 }
 
 bool kisiEsit(const CariIletisimKisisi &a, const CariIletisimKisisi &b) {
@@ -83,14 +84,23 @@ QWidget *cariFormCercevesi(const QString &baslik, const QString &altBaslik, std:
     return cerceve(baslik, altBaslik, kart, std::move(geri), ust);
 }
 
+QWidget *cariFormCercevesi(const QString &baslik, const QString &altBaslik,
+                           const std::optional<QString> &hataMetni, std::function<void()> tekrar,
+                           std::function<void()> geri, QWidget *ust) {
+    std::exception_ptr hata;
+    if (hataMetni)
+        hata = std::make_exception_ptr(CariHata(*hataMetni, std::nullopt, ApiErrorKind::unknown));
+    return cariFormCercevesi(baslik, altBaslik, hata, std::move(tekrar), std::move(geri), ust);
+}
+
 QWidget *cariFormYetkiCercevesi(bool yeni, std::function<void()> geri, QWidget *ust) {
     const QString mesaj = yeni ? QStringLiteral("Yeni cari ekleme yetkiniz yok.")
                                : QStringLiteral("Cari düzenleme yetkiniz yok.");
     auto hata = std::make_exception_ptr(CariHata(mesaj, 403, ApiErrorKind::forbidden));
     auto *kart = new CariDurumKarti(hata, {});
     return cerceve(yeni ? QStringLiteral("Yeni Cari") : QStringLiteral("Cariyi Düzenle"),
-                   yeni ? QStringLiteral("Müşteri ya da tedarikçi kaydı oluşturun.") : QString(), kart, std::move(geri),
-                   ust);
+                   yeni ? QStringLiteral("Müşteri ya da tedarikçi kaydı oluşturun.") : QString(), kart,
+                   std::move(geri), ust);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -113,11 +123,12 @@ bool CariFormGovdesi::kendiniDislamaUyarisi(const MobileUser *kullanici, const Q
            !kullanici->isSuperAdmin;
 }
 
-QList<std::pair<qint64, QString>> CariFormGovdesi::siniflandirmaOgeleri(const QList<SiniflandirmaSatiri> &liste,
-                                                                         qint64 secili,
-                                                                         const std::optional<CariRef> &kayitli) {
+QList<std::pair<qint64, QString>>
+CariFormGovdesi::siniflandirmaOgeleri(const QList<SiniflandirmaSatiri> &liste, qint64 secili,
+                                      const std::optional<CariRef> &kayitli) {
     QList<std::pair<qint64, QString>> ogeler;
-    ogeler.append({0, liste.isEmpty() ? QStringLiteral("— Henüz kayıt yok —") : QStringLiteral("— Seçiniz —")});
+    ogeler.append(
+        {0, liste.isEmpty() ? QStringLiteral("— Henüz kayıt yok —") : QStringLiteral("— Seçiniz —")});
     bool var = false;
     for (const SiniflandirmaSatiri &s : liste) {
         ogeler.append({s.id, s.genel ? s.baslik + QStringLiteral(" (genel)") : s.baslik});
@@ -171,10 +182,12 @@ CariFormGovdesi::CariFormGovdesi(Kapsayici &oturum, qint64 id, QWidget *ust)
     kok_->addWidget(kaydirma_, 1);
 
     // Built in reading order, so Tab walks the fields as they stand.
-    sayfalar_ = {kimlikSekmesi(), iletisimSekmesi(), cariSekmesi(), siniflandirmaSekmesi(), yetkiSekmesi(),
-                 subeSekmesi()};
-    for (QWidget *s : sayfalar_)
+    sayfalar_ = {kimlikSekmesi(),        iletisimSekmesi(), cariSekmesi(),
+                 siniflandirmaSekmesi(), yetkiSekmesi(),    subeSekmesi()};
+    for (QWidget *s : sayfalar_) {
         sayfaDizisi_->addWidget(s);
+        s->setVisible(s == sayfalar_.first());
+    }
 
     QPointer<CariFormGovdesi> ben = this;
     alt_ = new CariFormAltCubugu(id_ < 1,
@@ -201,7 +214,8 @@ CariFormGovdesi::CariFormGovdesi(Kapsayici &oturum, qint64 id, QWidget *ust)
     kisayol->setContext(Qt::WidgetWithChildrenShortcut);
     connect(kisayol, &QShortcut::activated, this, [this] { Q_EMIT kaydetIstendi(); });
 
-    connect(&seceneklerIzleme_.sinyal(), &SaglayiciSinyali::degisti, this, &CariFormGovdesi::seceneklerDegisti);
+    connect(&seceneklerIzleme_.sinyal(), &SaglayiciSinyali::degisti, this,
+            &CariFormGovdesi::seceneklerDegisti);
     yetkiBaglantisi_ = connect(&cariYetkiProvider(oturum_), &CariYetkiNotifier::degisti, this, [this] {
         yetki_ = crYetki(oturum_);
         yenile();
@@ -223,13 +237,14 @@ void CariFormGovdesi::basligiKur() {
     if (!yeni)
         alt = detay_ ? detay_->gorunenAd() : QStringLiteral("Yükleniyor…");
     QPointer<CariFormGovdesi> ben = this;
-    auto *b = new CariBaslik(yeni ? QStringLiteral("Yeni Cari") : QStringLiteral("Cariyi Düzenle"), alt,
-                             yeni ? kArtiliKisi : kKalemliKisi,
-                             [ben] {
-                                 if (ben)
-                                     Q_EMIT ben->vazgecIstendi();
-                             },
-                             {}, this);
+    auto *b = new CariBaslik(
+        yeni ? QStringLiteral("Yeni Cari") : QStringLiteral("Cariyi Düzenle"), alt,
+        yeni ? kArtiliKisi : kKalemliKisi,
+        [ben] {
+            if (ben)
+                Q_EMIT ben->vazgecIstendi();
+        },
+        {}, this);
     b->setObjectName(QStringLiteral("cari-form-baslik"));
     if (baslik_) {
         kok_->replaceWidget(baslik_, b);
@@ -242,7 +257,9 @@ void CariFormGovdesi::basligiKur() {
 
 QList<CariSekme> CariFormGovdesi::sekmeler() const {
     const QMap<int, int> hatalar = cariSekmeHatalari(hatalar_);
-    const auto sayi = [](qsizetype n) { return n > 0 ? std::optional<QString>(QString::number(n)) : std::nullopt; };
+    const auto sayi = [](qsizetype n) {
+        return n > 0 ? std::optional<QString>(QString::number(n)) : std::nullopt;
+    };
     return {
         {QStringLiteral("Kimlik"), kKimlikKarti, std::nullopt, hatalar.value(0)},
         {QStringLiteral("İletişim"), kRehber, std::nullopt, hatalar.value(1)},
@@ -258,12 +275,13 @@ void CariFormGovdesi::seridiKur() {
     auto *seritGovdesi = new QWidget;
     auto *d = new QVBoxLayout(seritGovdesi);
     d->setContentsMargins(8, 4, 8, 0);
-    auto *serit = new CariSekmeSeridi(sekmeler(), sekme_,
-                                      [ben](int s) {
-                                          if (ben)
-                                              ben->sekmeAyarla(s);
-                                      },
-                                      seritGovdesi);
+    auto *serit = new CariSekmeSeridi(
+        sekmeler(), sekme_,
+        [ben](int s) {
+            if (ben)
+                ben->sekmeAyarla(s);
+        },
+        seritGovdesi);
     serit->setObjectName(QStringLiteral("cari-form-sekmeler"));
     d->addWidget(serit);
     auto *kart = new DpxKart(seritGovdesi);
@@ -280,6 +298,9 @@ void CariFormGovdesi::seridiKur() {
 void CariFormGovdesi::sekmeAyarla(int sekme) {
     const int yeni = sekme >= 0 && sekme < sayfalar_.size() ? sekme : 0;
     const bool degisti = yeni != sekme_;
+    // The controller hands its whole state back after every change: the same tab redraws nothing.
+    if (!degisti && sayfalar_.value(sekme_) && !sayfalar_[sekme_]->isHidden())
+        return;
     sekme_ = yeni;
     for (int i = 0; i < sayfalar_.size(); ++i)
         sayfalar_[i]->setVisible(i == sekme_);
@@ -310,9 +331,10 @@ void CariFormGovdesi::seceneklerDegisti() {
             if (ben)
                 cariFormSecenekProvider(ben->oturum_).yenile();
         });
-        auto *u = new CariUyari(QStringLiteral("Form seçenekleri alınamadı (") + cariHataMetni(d.hata) +
-                                    QStringLiteral("). Sınıflandırma ve kullanıcı listeleri boş görünebilir."),
-                                cari_ikon::kUyari, baglanti);
+        auto *u =
+            new CariUyari(QStringLiteral("Form seçenekleri alınamadı (") + cariHataMetni(d.hata) +
+                              QStringLiteral("). Sınıflandırma ve kullanıcı listeleri boş görünebilir."),
+                          cari_ikon::kUyari, baglanti);
         u->setObjectName(QStringLiteral("cari-form-secenek-uyarisi"));
         dizi->addWidget(u);
     }
@@ -378,8 +400,9 @@ void CariFormGovdesi::yenile() {
         sorguCarki_->setVisible(sorgulaniyor_);
     }
     if (CariAlanBlogu *vergi = alanlar_.value(QStringLiteral("vergi_no")))
-        vergi->notAyarla(sorgulanamaz ? QStringLiteral("E-Fatura entegrasyonu aktif değil; VKN sorgulanamıyor.")
-                                      : QStringLiteral("E-Fatura aktifse VKN/TCKN otomatik sorgulanır."));
+        vergi->notAyarla(sorgulanamaz
+                             ? QStringLiteral("E-Fatura entegrasyonu aktif değil; VKN sorgulanamıyor.")
+                             : QStringLiteral("E-Fatura aktifse VKN/TCKN otomatik sorgulanır."));
     // Group error boxes and the empty lines.
     const auto hataKutusu = [this](QVBoxLayout *dizi, const QString &onek, const QString &etiket) {
         if (!dizi)
@@ -411,7 +434,8 @@ void CariFormGovdesi::yenile() {
     const auto sinifHata = [this](QLabel *e, int tip) {
         if (!e)
             return;
-        const std::optional<QString> h = cariAlanHatasi(hatalar_, QStringLiteral("siniflandirma_%1").arg(tip));
+        const std::optional<QString> h =
+            cariAlanHatasi(hatalar_, QStringLiteral("siniflandirma_%1").arg(tip));
         e->setText(h.value_or(QString()));
         e->setVisible(h.has_value() && !h->isEmpty());
     };
@@ -436,11 +460,15 @@ void CariFormGovdesi::hatalarAyarla(const CariHatalar &hatalar) {
 }
 
 void CariFormGovdesi::formMesajiAyarla(const std::optional<QString> &mesaj) {
+    if (formMesaji_ == mesaj)
+        return;
     formMesaji_ = mesaj;
     alt_->ayarla(kaydediliyor_, formMesaji_, sekme_);
 }
 
 void CariFormGovdesi::kaydediliyorAyarla(bool kaydediliyor) {
+    if (kaydediliyor_ == kaydediliyor)
+        return;
     kaydediliyor_ = kaydediliyor;
     alt_->ayarla(kaydediliyor_, formMesaji_, sekme_);
 }
@@ -450,6 +478,9 @@ void CariFormGovdesi::kirliAyarla(bool kirli) {
 }
 
 void CariFormGovdesi::sorguAyarla(bool kapali, bool suruyor, const QString &ton, const QString &metin) {
+    if (sorguSatiri_ && kapali == sorguKapali_ && suruyor == sorgulaniyor_ && sorguSatiri_->text() == metin &&
+        sorguSatiri_->property("ton").toString() == ton)
+        return;
     sorguKapali_ = kapali;
     sorgulaniyor_ = suruyor;
     if (sorguSatiri_) {
@@ -462,7 +493,8 @@ void CariFormGovdesi::sorguAyarla(bool kapali, bool suruyor, const QString &ton,
             renk = Tema::Palet::kirmizi600;
         sorguSatiri_->setText(metin);
         sorguSatiri_->setProperty("ton", ton);
-        sorguSatiri_->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
+        sorguSatiri_->setStyleSheet(
+            QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
         sorguSatiri_->setVisible(!metin.isEmpty());
     }
     yenile();
@@ -492,12 +524,13 @@ void CariFormGovdesi::durumSeceneleriniKur() {
         ogeler.append({false, QStringLiteral("Pasif")});
     durumSecici_->setOgeler(ogeler);
     durumSecici_->setDeger(aktif_);
-    durumNotu_->setText(pasifGizli ? QStringLiteral("Pasife almak için silme yetkisi gerekir.")
-                                   : QStringLiteral("Pasif cari listede \"Durum: Pasif\" süzgeciyle görünür."));
+    durumNotu_->setText(pasifGizli
+                            ? QStringLiteral("Pasife almak için silme yetkisi gerekir.")
+                            : QStringLiteral("Pasif cari listede \"Durum: Pasif\" süzgeciyle görünür."));
 }
 
-CariAlanBlogu *CariFormGovdesi::alanYap(const QString &anahtar, const QString &baslik, const QString &ipucu, int satir,
-                                        bool sayi, bool zorunlu, QString notMetni) {
+CariAlanBlogu *CariFormGovdesi::alanYap(const QString &anahtar, const QString &baslik, const QString &ipucu,
+                                        int satir, bool sayi, bool zorunlu, QString notMetni) {
     CariMetinKutusu::Ayar a;
     a.ipucu = ipucu;
     a.satir = satir;

@@ -47,6 +47,10 @@ template <class T> class DpxSecici;
 // and a status card. hata none: a spinner; with tekrar, the card offers "Tekrar dene".
 QWidget *cariFormCercevesi(const QString &baslik, const QString &altBaslik, std::exception_ptr hata,
                            std::function<void()> tekrar, std::function<void()> geri, QWidget *ust = nullptr);
+// The same with the load error as its text (none: the spinner).
+QWidget *cariFormCercevesi(const QString &baslik, const QString &altBaslik,
+                           const std::optional<QString> &hataMetni, std::function<void()> tekrar,
+                           std::function<void()> geri, QWidget *ust = nullptr);
 // The frame for a user without the right: "Cari düzenleme yetkiniz yok." when editing, "Yeni
 // cari ekleme yetkiniz yok." for a new account; no retry.
 QWidget *cariFormYetkiCercevesi(bool yeni, std::function<void()> geri, QWidget *ust = nullptr);
@@ -66,7 +70,8 @@ public:
     // The picker items of one classification kind: (0, "— Seçiniz —" or "— Henüz kayıt yok —"), the
     // rows, then the stored choice when no row has it.
     static QList<std::pair<qint64, QString>> siniflandirmaOgeleri(const QList<SiniflandirmaSatiri> &liste,
-                                                                   qint64 secili, const std::optional<CariRef> &kayitli);
+                                                                  qint64 secili,
+                                                                  const std::optional<CariRef> &kayitli);
 
     // Puts values into the controls without reporting them back. Texts that already read the
     // same are left alone (the caret stays); rows are rebuilt only when they differ.
@@ -128,8 +133,8 @@ private:
     void basligiKur();
     void seridiKur();
 
-    CariAlanBlogu *alanYap(const QString &anahtar, const QString &baslik, const QString &ipucu = {}, int satir = 1,
-                           bool sayi = false, bool zorunlu = false, QString notMetni = {});
+    CariAlanBlogu *alanYap(const QString &anahtar, const QString &baslik, const QString &ipucu = {},
+                           int satir = 1, bool sayi = false, bool zorunlu = false, QString notMetni = {});
     // One of the 25 text fields: kept by its key, its typing reported as an edit.
     CariAlanBlogu *alanYapIle(const QString &anahtar, const QString &baslik, CariMetinKutusuAyari ayar,
                               bool zorunlu = false, QString notMetni = {});

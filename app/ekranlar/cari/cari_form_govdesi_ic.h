@@ -31,7 +31,12 @@ struct CariFormGovdesi::KisiSatiri {
 
     ~KisiSatiri() { delete kart; }
     CariIletisimKisisi deger() const {
-        return {id, adSoyad->metin(), gorev->metin(), eposta->metin(), telefon->metin(), telefon2->metin(),
+        return {id,
+                adSoyad->metin(),
+                gorev->metin(),
+                eposta->metin(),
+                telefon->metin(),
+                telefon2->metin(),
                 notlar->metin()};
     }
 };

@@ -54,7 +54,8 @@ bool rakam(QChar c) {
 }
 
 bool asciiHarf(QChar c) {
-    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+           (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
 }
 
 constexpr int kKutuYuksekligi = 36;
@@ -64,7 +65,9 @@ constexpr int kKutuYuksekligi = 36;
 QValidator::State CariSayiSuzgeci::validate(QString &metin, int &konum) const {
     return suz(
         metin, konum,
-        [](QChar c) { return rakam(c) || c == QLatin1Char('.') || c == QLatin1Char(',') || c == QLatin1Char('-'); },
+        [](QChar c) {
+            return rakam(c) || c == QLatin1Char('.') || c == QLatin1Char(',') || c == QLatin1Char('-');
+        },
         [](QChar) { return false; }, 0);
 }
 
@@ -80,7 +83,8 @@ QValidator::State CariIbanSuzgeci::validate(QString &metin, int &konum) const {
 
 // ---------------------------------------------------------------------------------------------
 
-CariMetinKutusu::CariMetinKutusu(Ayar ayar, QWidget *ust) : QWidget(ust), satirSayisi_(std::max(1, ayar.satir)) {
+CariMetinKutusu::CariMetinKutusu(Ayar ayar, QWidget *ust)
+    : QWidget(ust), satirSayisi_(std::max(1, ayar.satir)) {
     setAttribute(Qt::WA_NoSystemBackground);
     auto *dizi = new QHBoxLayout(this);
     dizi->setSpacing(4);
@@ -382,8 +386,9 @@ QWidget *cariBilgiKutusu(const QString &metin, QWidget *ust) {
     dd->setContentsMargins(0, 0, 0, 14);
     auto *kutu = new QFrame(dis);
     kutu->setObjectName(QStringLiteral("cariBilgi"));
-    kutu->setStyleSheet(QStringLiteral("QFrame#cariBilgi { background: %1; border: 1px solid %2; border-radius: 8px; }")
-                            .arg(Tema::stilRengi(Tema::Palet::gri50), Tema::stilRengi(Tema::Palet::gri200)));
+    kutu->setStyleSheet(
+        QStringLiteral("QFrame#cariBilgi { background: %1; border: 1px solid %2; border-radius: 8px; }")
+            .arg(Tema::stilRengi(Tema::Palet::gri50), Tema::stilRengi(Tema::Palet::gri200)));
     auto *kd = new QVBoxLayout(kutu);
     kd->setContentsMargins(12, 10, 12, 10);
     QLabel *y = cariFormYazisi(metin, Tema::Palet::gri600, 12.5, kutu);

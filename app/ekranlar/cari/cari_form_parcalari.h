@@ -204,7 +204,8 @@ private:
 class CariTekrarKarti : public QWidget {
     Q_OBJECT
 public:
-    CariTekrarKarti(const QString &baslik, std::function<void()> kaldir, QWidget *icerik, QWidget *ust = nullptr);
+    CariTekrarKarti(const QString &baslik, std::function<void()> kaldir, QWidget *icerik,
+                    QWidget *ust = nullptr);
 
     void baslikAyarla(const QString &baslik);
     QString baslik() const;

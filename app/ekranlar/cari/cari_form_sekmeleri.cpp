@@ -1,6 +1,7 @@
 // The bodies of the account form's six tabs.
 
 #include "app/core/tema.h"
+#include "app/core/tokensiz_istemci.h"
 #include "app/ekranlar/cari/cari_bicim.h"
 #include "app/ekranlar/cari/cari_form_govdesi.h"
 #include "app/ekranlar/cari/cari_form_govdesi_ic.h"
@@ -8,7 +9,6 @@
 #include "app/ekranlar/cari/cari_istemci.h"
 #include "app/ekranlar/cari/cari_resim_alani.h"
 #include "app/ekranlar/cari/cari_siniflandirma_penceresi.h"
-#include "app/core/tokensiz_istemci.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_mini_secim.h"
@@ -53,7 +53,8 @@ QLabel *griSatir(const QString &metin) {
 }
 
 DpxDugme *ekleDugmesi(const QString &etiket, Ikon simge, std::function<void()> eylem, const QString &ad) {
-    auto *d = new DpxDugme({.etiket = etiket, .simge = simge, .eylem = std::move(eylem), .ic = {12, 5, 12, 5}});
+    auto *d =
+        new DpxDugme({.etiket = etiket, .simge = simge, .eylem = std::move(eylem), .ic = {12, 5, 12, 5}});
     d->setObjectName(ad);
     return d;
 }
@@ -82,8 +83,8 @@ void temizle(QLayout *duzen) {
 
 } // namespace
 
-CariAlanBlogu *CariFormGovdesi::alanYapIle(const QString &anahtar, const QString &baslik, CariMetinKutusuAyari ayar,
-                                           bool zorunlu, QString notMetni) {
+CariAlanBlogu *CariFormGovdesi::alanYapIle(const QString &anahtar, const QString &baslik,
+                                           CariMetinKutusuAyari ayar, bool zorunlu, QString notMetni) {
     auto *kutu = new CariMetinKutusu(ayar);
     auto *blok = new CariAlanBlogu(baslik, kutu, zorunlu, std::move(notMetni));
     blok->setObjectName(anahtar);
@@ -142,15 +143,17 @@ QWidget *CariFormGovdesi::kimlikSekmesi() {
 
     CariAlanBlogu *baslik = alanYap(QStringLiteral("baslik"), QStringLiteral("Kısa İsim / Firma Adı"),
                                     QStringLiteral("Örn: Acme A.Ş."), 1, false, true);
-    CariAlanBlogu *unvan =
-        alanYap(QStringLiteral("unvan"), QStringLiteral("Tam Ünvan"), QStringLiteral("Tüzel kişiliğin tam adı"));
+    CariAlanBlogu *unvan = alanYap(QStringLiteral("unvan"), QStringLiteral("Tam Ünvan"),
+                                   QStringLiteral("Tüzel kişiliğin tam adı"));
     sutun->addWidget(cariSatir({baslik, unvan}, 260));
 
-    CariAlanBlogu *adiSoyadi = alanYap(QStringLiteral("adi_soyadi"), QStringLiteral("Adı Soyadı (şahıs ise)"));
+    CariAlanBlogu *adiSoyadi =
+        alanYap(QStringLiteral("adi_soyadi"), QStringLiteral("Adı Soyadı (şahıs ise)"));
     auto *sonEk = new QWidget;
     auto *sonEkDizi = new QHBoxLayout(sonEk);
     sonEkDizi->setContentsMargins(0, 0, 0, 0);
-    sorgulaDugmesi_ = new CariMetinDugmesi(QStringLiteral("Sorgula"), kBuyutec, Tema::Palet::mavi600, {}, sonEk);
+    sorgulaDugmesi_ =
+        new CariMetinDugmesi(QStringLiteral("Sorgula"), kBuyutec, Tema::Palet::mavi600, {}, sonEk);
     sorgulaDugmesi_->setObjectName(QStringLiteral("sorgula"));
     sonEkDizi->addWidget(sorgulaDugmesi_);
     sorguCarki_ = new CariCark(16, sonEk);
@@ -160,8 +163,8 @@ QWidget *CariFormGovdesi::kimlikSekmesi() {
     vergiAyari.ipucu = QStringLiteral("10 veya 11 hane");
     vergiAyari.suzgec = new CariVergiNoSuzgeci;
     vergiAyari.sonEk = sonEk;
-    CariAlanBlogu *vergiNo = alanYapIle(QStringLiteral("vergi_no"), QStringLiteral("Vergi No / TC Kimlik No"),
-                                        vergiAyari);
+    CariAlanBlogu *vergiNo =
+        alanYapIle(QStringLiteral("vergi_no"), QStringLiteral("Vergi No / TC Kimlik No"), vergiAyari);
     connect(vergiNo->kutu(), &CariMetinKutusu::odakBitti, this, [this] { Q_EMIT vergiNoBirakildi(); });
     sutun->addWidget(cariSatir({adiSoyadi, vergiNo}, 260));
 
@@ -170,11 +173,11 @@ QWidget *CariFormGovdesi::kimlikSekmesi() {
     sorguSatiri_->hide();
     sutun->addWidget(sorguSatiri_);
 
-    CariAlanBlogu *vergiDairesi =
-        alanYap(QStringLiteral("vergi_dairesi"), QStringLiteral("Vergi Dairesi"), QStringLiteral("Örn: Kadıköy VD"));
-    CariAlanBlogu *cariKodu = alanYap(QStringLiteral("cari_kodu"), QStringLiteral("Cari Kodu"),
-                                      QStringLiteral("MUS-001"), 1, false, false,
-                                      id_ < 1 ? QStringLiteral("Boş bırakılırsa otomatik verilir.") : QString());
+    CariAlanBlogu *vergiDairesi = alanYap(QStringLiteral("vergi_dairesi"), QStringLiteral("Vergi Dairesi"),
+                                          QStringLiteral("Örn: Kadıköy VD"));
+    CariAlanBlogu *cariKodu =
+        alanYap(QStringLiteral("cari_kodu"), QStringLiteral("Cari Kodu"), QStringLiteral("MUS-001"), 1, false,
+                false, id_ < 1 ? QStringLiteral("Boş bırakılırsa otomatik verilir.") : QString());
     auto *durumBlogu = new QWidget;
     auto *durumDizi = new QVBoxLayout(durumBlogu);
     durumDizi->setContentsMargins(0, 0, 0, 0);
@@ -204,8 +207,8 @@ QWidget *CariFormGovdesi::cariSekmesi() {
     w->setObjectName(QStringLiteral("sekme-cari"));
     QPointer<CariFormGovdesi> ben = this;
     dizi->addWidget(cariBolumBasligi(QStringLiteral("Cari & Finansal Bilgiler")));
-    dizi->addWidget(
-        cariBilgiKutusu(QStringLiteral("Kimlik bilgileri (VKN/TCKN ve vergi dairesi) Kimlik sekmesinde yönetilir.")));
+    dizi->addWidget(cariBilgiKutusu(
+        QStringLiteral("Kimlik bilgileri (VKN/TCKN ve vergi dairesi) Kimlik sekmesinde yönetilir.")));
     muafKutusu_ = new DpxOnayKutusu(false, QStringLiteral("Vergiden muaf"), {}, [ben](bool deger) {
         if (ben)
             ben->degistir([ben, deger] { ben->vergidenMuaf_ = deger; });
@@ -226,17 +229,20 @@ QWidget *CariFormGovdesi::cariSekmesi() {
     paraSecici_->setObjectName(QStringLiteral("para_birimi"));
     paraDizi->addWidget(paraSecici_);
     paraDizi->addStretch(1);
-    CariAlanBlogu *risk =
-        alanYap(QStringLiteral("risk_limiti"), QStringLiteral("Risk Limiti (Açık Hesap)"), QStringLiteral("0,00"), 1,
-                true, false, QStringLiteral("Künyedeki risk çubuğu bu limite göre çizilir."));
-    CariAlanBlogu *vade = alanYap(QStringLiteral("vade_gun"), QStringLiteral("Vade (Gün)"), QStringLiteral("0"), 1, true);
-    CariAlanBlogu *iskonto =
-        alanYap(QStringLiteral("sabit_iskonto"), QStringLiteral("Sabit İskonto (%)"), QStringLiteral("0"), 1, true);
+    CariAlanBlogu *risk = alanYap(QStringLiteral("risk_limiti"), QStringLiteral("Risk Limiti (Açık Hesap)"),
+                                  QStringLiteral("0,00"), 1, true, false,
+                                  QStringLiteral("Künyedeki risk çubuğu bu limite göre çizilir."));
+    CariAlanBlogu *vade =
+        alanYap(QStringLiteral("vade_gun"), QStringLiteral("Vade (Gün)"), QStringLiteral("0"), 1, true);
+    CariAlanBlogu *iskonto = alanYap(QStringLiteral("sabit_iskonto"), QStringLiteral("Sabit İskonto (%)"),
+                                     QStringLiteral("0"), 1, true);
     dizi->addWidget(cariSatir({paraBlogu, risk, vade, iskonto}, 180));
     dizi->addSpacing(12);
     CariAlanBlogu *acilis = alanYap(
-        QStringLiteral("acilis_bakiyesi"), QStringLiteral("Açılış Bakiyesi"), QStringLiteral("0,00"), 1, true, false,
-        QStringLiteral("Bakiyenin bileşenidir: değiştirmek cari bakiyesini değiştirir. Eksi değer = cariye borç."));
+        QStringLiteral("acilis_bakiyesi"), QStringLiteral("Açılış Bakiyesi"), QStringLiteral("0,00"), 1, true,
+        false,
+        QStringLiteral(
+            "Bakiyenin bileşenidir: değiştirmek cari bakiyesini değiştirir. Eksi değer = cariye borç."));
     // 320 pixels wide; left unaligned in the column so its note wraps within that width.
     acilis->setMaximumWidth(320);
     dizi->addWidget(acilis);
@@ -314,32 +320,35 @@ QWidget *CariFormGovdesi::iletisimSekmesi() {
     alanlar->setSpacing(12);
     const QString cep = QStringLiteral("+90 5XX XXX XX XX");
     const QString sabit = QStringLiteral("(0XXX) XXX XX XX");
-    alanlar->addWidget(cariSatir({alanYap(QStringLiteral("yetkili_adi"), QStringLiteral("Yetkili Kişi")),
-                                  alanYap(QStringLiteral("email"), QStringLiteral("E-Posta"),
-                                          QStringLiteral("ornek@firma.com.tr"))},
-                                 260));
+    alanlar->addWidget(cariSatir(
+        {alanYap(QStringLiteral("yetkili_adi"), QStringLiteral("Yetkili Kişi")),
+         alanYap(QStringLiteral("email"), QStringLiteral("E-Posta"), QStringLiteral("ornek@firma.com.tr"))},
+        260));
     alanlar->addWidget(cariSatir({alanYap(QStringLiteral("telefon"), QStringLiteral("Cep Telefonu"), cep),
                                   alanYap(QStringLiteral("telefon2"), QStringLiteral("Cep Telefonu 2"), cep)},
                                  260));
-    alanlar->addWidget(cariSatir({alanYap(QStringLiteral("sabit_telefon"), QStringLiteral("Sabit Telefon"), sabit),
-                                  alanYap(QStringLiteral("faks"), QStringLiteral("Faks"), sabit)},
-                                 260));
-    alanlar->addWidget(cariSatir({alanYap(QStringLiteral("website"), QStringLiteral("Web Sitesi"),
-                                          QStringLiteral("www.firma.com.tr")),
-                                  alanYap(QStringLiteral("diger_iletisim"), QStringLiteral("Diğer Erişim Bilgileri"),
-                                          QStringLiteral("Skype, WhatsApp …"))},
-                                 260));
     alanlar->addWidget(
-        alanYap(QStringLiteral("adres"), QStringLiteral("Adres"), QStringLiteral("Fatura / yazışma adresi"), 2));
-    alanlar->addWidget(cariSatir({alanYap(QStringLiteral("ilce"), QStringLiteral("İlçe")),
-                                  alanYap(QStringLiteral("sehir"), QStringLiteral("Şehir")),
-                                  alanYap(QStringLiteral("ulke"), QStringLiteral("Ülke"), QStringLiteral("Türkiye")),
-                                  alanYap(QStringLiteral("posta_kodu"), QStringLiteral("Posta Kodu"))},
-                                 160));
-    sevkKutusu_ = new DpxOnayKutusu(false, QStringLiteral("Farklı sevk / teslimat adresi var"), {}, [ben](bool deger) {
-        if (ben)
-            ben->degistir([ben, deger] { ben->ayriSevk_ = deger; });
-    });
+        cariSatir({alanYap(QStringLiteral("sabit_telefon"), QStringLiteral("Sabit Telefon"), sabit),
+                   alanYap(QStringLiteral("faks"), QStringLiteral("Faks"), sabit)},
+                  260));
+    alanlar->addWidget(cariSatir(
+        {alanYap(QStringLiteral("website"), QStringLiteral("Web Sitesi"), QStringLiteral("www.firma.com.tr")),
+         alanYap(QStringLiteral("diger_iletisim"), QStringLiteral("Diğer Erişim Bilgileri"),
+                 QStringLiteral("Skype, WhatsApp …"))},
+        260));
+    alanlar->addWidget(alanYap(QStringLiteral("adres"), QStringLiteral("Adres"),
+                               QStringLiteral("Fatura / yazışma adresi"), 2));
+    alanlar->addWidget(
+        cariSatir({alanYap(QStringLiteral("ilce"), QStringLiteral("İlçe")),
+                   alanYap(QStringLiteral("sehir"), QStringLiteral("Şehir")),
+                   alanYap(QStringLiteral("ulke"), QStringLiteral("Ülke"), QStringLiteral("Türkiye")),
+                   alanYap(QStringLiteral("posta_kodu"), QStringLiteral("Posta Kodu"))},
+                  160));
+    sevkKutusu_ =
+        new DpxOnayKutusu(false, QStringLiteral("Farklı sevk / teslimat adresi var"), {}, [ben](bool deger) {
+            if (ben)
+                ben->degistir([ben, deger] { ben->ayriSevk_ = deger; });
+        });
     sevkKutusu_->setObjectName(QStringLiteral("ayriSevk"));
     alanlar->addWidget(sevkKutusu_, 0, Qt::AlignLeft);
     CariAlanBlogu *sevk = alanYap(QStringLiteral("sevk_adresi"), QStringLiteral("Sevk Adresi"),
@@ -439,7 +448,8 @@ QWidget *CariFormGovdesi::siniflandirmaSekmesi() {
         satir->setSpacing(8);
         auto *s = new DpxSecici<qint64>(std::nullopt, {}, [ben, tip](const qint64 &id) {
             if (ben)
-                ben->degistir([ben, tip, id] { (tip == 2 ? ben->siniflandirma2_ : ben->siniflandirma1_) = id; });
+                ben->degistir(
+                    [ben, tip, id] { (tip == 2 ? ben->siniflandirma2_ : ben->siniflandirma1_) = id; });
         });
         s->setObjectName(QStringLiteral("siniflandirma_%1").arg(tip));
         satir->addWidget(s, 1);
@@ -562,7 +572,8 @@ void CariFormGovdesi::kullanicilariCiz() {
     QList<CariRef> liste = secenekler_.kullanicilar;
     if (detay_)
         for (const CariRef &r : detay_->yetkiliCalisanlar) {
-            const bool listede = std::any_of(liste.cbegin(), liste.cend(), [&r](const CariRef &k) { return k.id == r.id; });
+            const bool listede =
+                std::any_of(liste.cbegin(), liste.cend(), [&r](const CariRef &k) { return k.id == r.id; });
             if (!listede && yetkililer_.contains(r.id))
                 liste.append(r);
         }
@@ -600,11 +611,12 @@ void CariFormGovdesi::kullanicilariCiz() {
     hic->setObjectName(QStringLiteral("tumunuKaldir"));
     ust->addWidget(hepsi);
     ust->addWidget(hic);
-    QLabel *sayi = cariFormYazisi(yetkililer_.isEmpty()
-                                      ? QStringLiteral("Kısıt yok")
-                                      : QString::number(QSet<qint64>(yetkililer_.cbegin(), yetkililer_.cend()).size()) +
-                                            QStringLiteral(" çalışan seçili"),
-                                  Tema::Palet::gri500, 12.5);
+    QLabel *sayi =
+        cariFormYazisi(yetkililer_.isEmpty()
+                           ? QStringLiteral("Kısıt yok")
+                           : QString::number(QSet<qint64>(yetkililer_.cbegin(), yetkililer_.cend()).size()) +
+                                 QStringLiteral(" çalışan seçili"),
+                       Tema::Palet::gri500, 12.5);
     sayi->setObjectName(QStringLiteral("seciliSayisi"));
     ust->addWidget(sayi, 1);
     kullaniciDizisi_->addLayout(ust);
@@ -615,10 +627,12 @@ void CariFormGovdesi::kullanicilariCiz() {
         const bool secili = yetkililer_.contains(r.id);
         auto *kutu = new QFrame;
         kutu->setObjectName(QStringLiteral("kullanici-%1").arg(r.id));
-        kutu->setStyleSheet(QStringLiteral("QFrame#kullanici-%1 { background: %2; border: 1px solid %3; border-radius: 8px; }")
-                                .arg(r.id)
-                                .arg(Tema::stilRengi(secili ? Tema::Palet::mavi50 : Tema::Palet::beyaz),
-                                     Tema::stilRengi(secili ? Tema::Palet::mavi300 : Tema::Palet::gri200)));
+        kutu->setStyleSheet(
+            QStringLiteral(
+                "QFrame#kullanici-%1 { background: %2; border: 1px solid %3; border-radius: 8px; }")
+                .arg(r.id)
+                .arg(Tema::stilRengi(secili ? Tema::Palet::mavi50 : Tema::Palet::beyaz),
+                     Tema::stilRengi(secili ? Tema::Palet::mavi300 : Tema::Palet::gri200)));
         auto *kd = new QVBoxLayout(kutu);
         kd->setContentsMargins(10, 8, 10, 8);
         const QString ad = r.ad.isEmpty() ? QStringLiteral("Kullanıcı #") + QString::number(r.id) : r.ad;
@@ -662,9 +676,10 @@ QWidget *CariFormGovdesi::subeSekmesi() {
                                                  ben->degistir([ben] { ben->subeEkle({}); });
                                          },
                                          QStringLiteral("subeEkle"))));
-    dizi->addWidget(cariBilgiKutusu(QStringLiteral(
-        "Bu carinin birden fazla şubesi varsa her şube adresini ayrı ekleyebilirsiniz. Şubelere yapılan satışların "
-        "carisi bu kayda yansır. Mevcut şubelerin kimliği korunur.")));
+    dizi->addWidget(
+        cariBilgiKutusu(QStringLiteral("Bu carinin birden fazla şubesi varsa her şube adresini ayrı "
+                                       "ekleyebilirsiniz. Şubelere yapılan satışların "
+                                       "carisi bu kayda yansır. Mevcut şubelerin kimliği korunur.")));
     subeHata_ = new QVBoxLayout;
     dizi->addLayout(subeHata_);
     subeYok_ = griSatir(QStringLiteral("Şube eklenmedi."));
@@ -727,8 +742,8 @@ void CariFormGovdesi::subeEkle(const CariSube &sube) {
             ben->satirlariNumarala();
         });
     });
-    for (CariMetinKutusu *k : {s->subeAdi, s->subeKodu, s->yetkiliKisi, s->telefon, s->eposta, s->postaKodu, s->sehir,
-                               s->ilce, s->adres})
+    for (CariMetinKutusu *k : {s->subeAdi, s->subeKodu, s->yetkiliKisi, s->telefon, s->eposta, s->postaKodu,
+                               s->sehir, s->ilce, s->adres})
         connect(k, &CariMetinKutusu::duzenlendi, this, [this] {
             if (!gosteriliyor_)
                 Q_EMIT duzenlendi();

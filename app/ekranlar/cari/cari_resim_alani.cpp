@@ -87,8 +87,9 @@ bool cariGenelAdres(const QHostAddress &adres) {
         adres == QHostAddress::AnyIPv6)
         return false;
     if (adres.protocol() == QAbstractSocket::IPv4Protocol) {
-        for (const char *ag : {"0.0.0.0/8", "10.0.0.0/8", "100.64.0.0/10", "127.0.0.0/8", "169.254.0.0/16",
-                               "172.16.0.0/12", "192.0.0.0/24", "192.168.0.0/16", "198.18.0.0/15", "240.0.0.0/4"})
+        for (const char *ag :
+             {"0.0.0.0/8", "10.0.0.0/8", "100.64.0.0/10", "127.0.0.0/8", "169.254.0.0/16", "172.16.0.0/12",
+              "192.0.0.0/24", "192.168.0.0/16", "198.18.0.0/15", "240.0.0.0/4"})
             if (altAgda(adres, ag))
                 return false;
         return true;
@@ -117,8 +118,8 @@ std::optional<QByteArray> cariDataBaytlari(const QString &deger) {
     if (virgul < 0)
         return std::nullopt;
     const QByteArray ham = deger.mid(virgul + 1).trimmed().toLatin1();
-    const QByteArray::FromBase64Result r =
-        QByteArray::fromBase64Encoding(ham, QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+    const QByteArray::FromBase64Result r = QByteArray::fromBase64Encoding(
+        ham, QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
     if (!r)
         return std::nullopt;
     return r.decoded;
@@ -252,7 +253,8 @@ void CariResimKutusu::paintEvent(QPaintEvent *) {
                 QColor::fromRgba(Tema::Palet::gri300));
         p.setPen(QColor::fromRgba(Tema::Palet::gri400));
         p.setFont(dpxYazi(12));
-        p.drawText(QRectF(0, alan.height() / 2 + 8, width(), 20), Qt::AlignCenter, QStringLiteral("Resim yok"));
+        p.drawText(QRectF(0, alan.height() / 2 + 8, width(), 20), Qt::AlignCenter,
+                   QStringLiteral("Resim yok"));
     }
     p.setPen(QPen(QColor::fromRgba(Tema::Palet::gri200), 1));
     p.setBrush(Qt::NoBrush);

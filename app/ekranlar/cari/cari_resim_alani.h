@@ -44,7 +44,7 @@ public:
 
     static constexpr qint64 kEnFazlaBayt = 4 * 1024 * 1024;
     static constexpr qint64 kEnFazlaPiksel = 24 * 1000 * 1000;
-    static constexpr int kBekleme = 450;     // ms after the last keystroke before an address is asked
+    static constexpr int kBekleme = 450;      // ms after the last keystroke before an address is asked
     static constexpr int kToplamSure = 15000; // ms for the whole download
 
     // gorseller may be null: then no address is ever fetched.

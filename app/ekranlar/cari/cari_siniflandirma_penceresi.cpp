@@ -106,8 +106,8 @@ CariSiniflandirmaPenceresi::CariSiniflandirmaPenceresi(Kapsayici &oturum, int ti
         ekleAlani_ = new DpxGirdi(a, this);
         ekleAlani_->setObjectName(QStringLiteral("cari-siniflandirma-ad"));
         ekleSatiri->addWidget(ekleAlani_, 1);
-        auto *ekleDugmesi = new DpxDugme({.etiket = QStringLiteral("Ekle"), .simge = Ikon{0xf067}, .birincil = true},
-                                         this);
+        auto *ekleDugmesi =
+            new DpxDugme({.etiket = QStringLiteral("Ekle"), .simge = Ikon{0xf067}, .birincil = true}, this);
         ekleDugmesi->setObjectName(QStringLiteral("cari-siniflandirma-ekle"));
         ekleSatiri->addWidget(ekleDugmesi);
         ust_->addLayout(ekleSatiri);
@@ -121,7 +121,8 @@ CariSiniflandirmaPenceresi::CariSiniflandirmaPenceresi(Kapsayici &oturum, int ti
     kaydirma->setFrameShape(QFrame::NoFrame);
     kaydirma->setWidgetResizable(true);
     kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    kaydirma->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    kaydirma->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto *listeKutusu = new QWidget;
     liste_ = new QVBoxLayout(listeKutusu);
     liste_->setContentsMargins(0, 0, 0, 0);
@@ -219,9 +220,10 @@ void CariSiniflandirmaPenceresi::listeyiCiz() {
 QWidget *CariSiniflandirmaPenceresi::satirCiz(const SiniflandirmaSatiri &satir, bool yetki) {
     auto *w = new QFrame;
     w->setObjectName(QStringLiteral("satir-%1").arg(satir.id));
-    w->setStyleSheet(QStringLiteral("QFrame#satir-%1 { background: %2; border: 1px solid %3; border-radius: 8px; }")
-                         .arg(satir.id)
-                         .arg(Tema::stilRengi(Tema::Palet::gri50), Tema::stilRengi(Tema::Palet::gri200)));
+    w->setStyleSheet(
+        QStringLiteral("QFrame#satir-%1 { background: %2; border: 1px solid %3; border-radius: 8px; }")
+            .arg(satir.id)
+            .arg(Tema::stilRengi(Tema::Palet::gri50), Tema::stilRengi(Tema::Palet::gri200)));
     auto *d = new QHBoxLayout(w);
     d->setContentsMargins(12, 6, 8, 6);
     d->setSpacing(8);
@@ -247,7 +249,8 @@ QWidget *CariSiniflandirmaPenceresi::satirCiz(const SiniflandirmaSatiri &satir, 
         ad->setObjectName(QStringLiteral("ad"));
         ad->setTextFormat(Qt::PlainText);
         ad->setFont(dpxYazi(13.5, QFont::Medium));
-        ad->setStyleSheet(QStringLiteral("color: %1; border: none;").arg(Tema::stilRengi(Tema::Palet::gri800)));
+        ad->setStyleSheet(
+            QStringLiteral("color: %1; border: none;").arg(Tema::stilRengi(Tema::Palet::gri800)));
         d->addWidget(ad);
         if (satir.genel) {
             auto *pill = new DpxPill(QStringLiteral("Genel"), QColor::fromRgba(Tema::Palet::gri100),
@@ -377,22 +380,23 @@ QCoro::Task<> CariSiniflandirmaPenceresi::sil(SiniflandirmaSatiri satir) {
     DpxOnayAyari ilk;
     ilk.tehlike = true;
     ilk.metin = QStringLiteral("«") + satir.baslik + QStringLiteral("»");
-    const bool evet =
-        co_await dpxOnay(this, QStringLiteral("Sınıflandırma silinsin mi?"), QStringLiteral("Sil"), std::move(ilk));
+    const bool evet = co_await dpxOnay(this, QStringLiteral("Sınıflandırma silinsin mi?"),
+                                       QStringLiteral("Sil"), std::move(ilk));
     if (!evet || !ben)
         co_return;
     suren_ = satir.id;
     hata_.clear();
     ciz();
     try {
-        SiniflandirmaSilmeSonucu sonuc = co_await cariIstemciProvider(oturum_).siniflandirmaSil(satir.id, false);
+        SiniflandirmaSilmeSonucu sonuc =
+            co_await cariIstemciProvider(oturum_).siniflandirmaSil(satir.id, false);
         if (!ben)
             co_return;
         if (sonuc.onayGerekli) {
             DpxOnayAyari ikinci;
             ikinci.tehlike = true;
-            ikinci.metin = QStringLiteral("«") + satir.baslik + QStringLiteral("» ") + QString::number(sonuc.kullanan) +
-                           QStringLiteral(" caride seçili.");
+            ikinci.metin = QStringLiteral("«") + satir.baslik + QStringLiteral("» ") +
+                           QString::number(sonuc.kullanan) + QStringLiteral(" caride seçili.");
             ikinci.maddeler = {QStringLiteral("Silinirse bu carilerin sınıflandırması boşaltılır."),
                                QStringLiteral("Bu işlem geri alınamaz.")};
             const bool yine = co_await dpxOnay(this, QStringLiteral("Bu sınıflandırma kullanılıyor"),

@@ -85,11 +85,12 @@ DemoYanit alanHatasi(const QString &mesaj) {
 void siniflandirmaYazmalariniKaydet(DemoSunucu &sunucu, std::function<DemoVeri &()> hazirla) {
     using Isleyici = std::function<DemoYanit(DemoVeri &, const DemoIstek &)>;
     const auto yol = [&sunucu, hazirla](const char *kalip, Isleyici isleyici) {
-        sunucu.yol(QStringLiteral("POST"), QString::fromLatin1(kalip), [hazirla, isleyici](const DemoIstek &istek) {
-            if (!duzenleyebilir(istek))
-                return zarfHata(403, kYetkiYok);
-            return isleyici(hazirla(), istek);
-        });
+        sunucu.yol(QStringLiteral("POST"), QString::fromLatin1(kalip),
+                   [hazirla, isleyici](const DemoIstek &istek) {
+                       if (!duzenleyebilir(istek))
+                           return zarfHata(403, kYetkiYok);
+                       return isleyici(hazirla(), istek);
+                   });
     };
 
     yol("/cari-siniflandirma", [](DemoVeri &veri, const DemoIstek &i) {
@@ -138,9 +139,11 @@ void siniflandirmaYazmalariniKaydet(DemoSunucu &sunucu, std::function<DemoVeri &
             if (tam(c.value(anahtar, Json())) == id)
                 c[anahtar] = nullptr;
         Json &l = liste(veri, b.tip);
-        l.erase(std::remove_if(l.begin(), l.end(), [id](const Json &s) { return tam(s.value("id", Json())) == id; }),
+        l.erase(std::remove_if(l.begin(), l.end(),
+                               [id](const Json &s) { return tam(s.value("id", Json())) == id; }),
                 l.end());
-        return zarfBasari({{"id", id}, {"kaldirilan_cari", kullanan}}, QStringLiteral("Sınıflandırma silindi."));
+        return zarfBasari({{"id", id}, {"kaldirilan_cari", kullanan}},
+                          QStringLiteral("Sınıflandırma silindi."));
     });
 }
 

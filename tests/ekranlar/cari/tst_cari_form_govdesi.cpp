@@ -98,8 +98,9 @@ private Q_SLOTS:
         for (const CariSekme &k : s)
             QCOMPARE(k.hataSayisi, 0);
 
-        o.govde->hatalarAyarla(CariHatalar{{QStringLiteral("eposta"), QStringLiteral("Geçerli bir e-posta adresi girin.")},
-                                           {QStringLiteral("bankalar.1.iban"), QStringLiteral("IBAN geçersiz.")}});
+        o.govde->hatalarAyarla(
+            CariHatalar{{QStringLiteral("eposta"), QStringLiteral("Geçerli bir e-posta adresi girin.")},
+                        {QStringLiteral("bankalar.1.iban"), QStringLiteral("IBAN geçersiz.")}});
         s = o.govde->sekmeler();
         QCOMPARE(s[1].hataSayisi, 1);
         QCOMPARE(s[2].hataSayisi, 1);
@@ -121,7 +122,8 @@ private Q_SLOTS:
         const QString suzgec = QStringLiteral("Pasif cari listede \"Durum: Pasif\" süzgeciyle görünür.");
         QTest::newRow("silme yetkisi, aktif") << qint64(1) << true << QStringList{"Aktif", "Pasif"} << suzgec;
         QTest::newRow("silme yetkisi yok, aktif") << qint64(4) << true << QStringList{"Aktif"} << gerekir;
-        QTest::newRow("silme yetkisi yok, pasif") << qint64(4) << false << QStringList{"Aktif", "Pasif"} << suzgec;
+        QTest::newRow("silme yetkisi yok, pasif")
+            << qint64(4) << false << QStringList{"Aktif", "Pasif"} << suzgec;
     }
     // Without the delete right an active account cannot be set passive; a passive one can still be
     // set active, and then "Pasif" goes.
@@ -167,7 +169,8 @@ private Q_SLOTS:
         Ortam o;
         QVERIFY(o.kur());
         CariFormDegerleri d = CariFormDegerleri::bos(QString());
-        d.bankalar = {banka(QStringLiteral("Ziraat")), banka(QStringLiteral("Garanti"), QStringLiteral("TR330006100519786457841326"))};
+        d.bankalar = {banka(QStringLiteral("Ziraat")),
+                      banka(QStringLiteral("Garanti"), QStringLiteral("TR330006100519786457841326"))};
         o.govde->degerleriGoster(d);
         QCOMPARE(o.govde->bankaKartlari().size(), 2);
         QCOMPARE(o.govde->bankaKartlari()[1]->findChild<QLineEdit *>(QStringLiteral("iban"))->text(),
@@ -181,7 +184,9 @@ private Q_SLOTS:
         QCOMPARE(sonra.bankalar.size(), 1);
         QCOMPARE(sonra.bankalar[0].bankaAdi, QStringLiteral("Garanti"));
         o.govde->bankaKartlari()[0]->kaldirDugmesi()->click();
-        QTRY_VERIFY(o.govde->sekmeSayfasi(2)->findChild<QLabel *>(QStringLiteral("bosSatir"))->isVisibleTo(o.govde->sekmeSayfasi(2)));
+        QTRY_VERIFY(o.govde->sekmeSayfasi(2)
+                        ->findChild<QLabel *>(QStringLiteral("bosSatir"))
+                        ->isVisibleTo(o.govde->sekmeSayfasi(2)));
     }
 
     // Off, the shipping switch hides the field but keeps its text; the values then read it empty.
@@ -224,7 +229,8 @@ private Q_SLOTS:
         DpxOnayKutusu *son = kutular.last();
         QCOMPARE(son->property("kullaniciId").toLongLong(), qint64(99));
         QVERIFY(son->deger());
-        QCOMPARE(gorunen<QLabel>(sayfa, QStringLiteral("seciliSayisi"))->text(), QStringLiteral("2 çalışan seçili"));
+        QCOMPARE(gorunen<QLabel>(sayfa, QStringLiteral("seciliSayisi"))->text(),
+                 QStringLiteral("2 çalışan seçili"));
         gorunen<QAbstractButton>(sayfa, QStringLiteral("tumunuKaldir"))->click();
         QCOMPARE(o.govde->degerler().yetkiliCalisanlar, QList<qint64>{});
         QCOMPARE(gorunen<QLabel>(sayfa, QStringLiteral("seciliSayisi"))->text(), QStringLiteral("Kısıt yok"));
@@ -257,7 +263,8 @@ private Q_SLOTS:
             return [](Ortam *ortam, bool sonuc) -> QCoro::Task<bool> {
                 if (sonuc) {
                     Json &l = ortam->sunucu.veri().belge(QStringLiteral("cari/siniflandirma"))["tip1"];
-                    l.erase(std::remove_if(l.begin(), l.end(), [](const Json &s) { return s.value("id", 0) == 3; }),
+                    l.erase(std::remove_if(l.begin(), l.end(),
+                                           [](const Json &s) { return s.value("id", 0) == 3; }),
                             l.end());
                     cariFormSecenekProvider(*ortam->oturum).yenile();
                 }
@@ -290,7 +297,8 @@ private Q_SLOTS:
         QVERIFY(!alt->onceki()->isHidden());
         QCOMPARE(alt->durumMetni(), QStringLiteral("Değişiklik yok."));
         o.govde->kirliAyarla(true);
-        QCOMPARE(alt->durumMetni(), QStringLiteral("Kaydedilmemiş değişiklikler var. Kaydetmek için Ctrl+S."));
+        QCOMPARE(alt->durumMetni(),
+                 QStringLiteral("Kaydedilmemiş değişiklikler var. Kaydetmek için Ctrl+S."));
         o.govde->formMesajiAyarla(QStringLiteral("Formda düzeltilmesi gereken alanlar var."));
         QCOMPARE(alt->durumMetni(), QStringLiteral("Formda düzeltilmesi gereken alanlar var."));
 
@@ -317,7 +325,8 @@ private Q_SLOTS:
         Ortam o;
         QVERIFY(o.kur());
         QSignalSpy duzenleme(o.govde.get(), &CariFormGovdesi::duzenlendi);
-        QTest::keyClicks(o.govde->alan(QStringLiteral("baslik"))->kutu()->satirEditoru(), QStringLiteral("Acme"));
+        QTest::keyClicks(o.govde->alan(QStringLiteral("baslik"))->kutu()->satirEditoru(),
+                         QStringLiteral("Acme"));
         QCOMPARE(o.govde->degerler().baslik, QStringLiteral("Acme"));
         QCOMPARE(duzenleme.size(), 4);
         // Putting values in reports nothing.

@@ -2,11 +2,14 @@
 #include "app/ekranlar/cari/cari_form_govdesi.h"
 #include "app/ekranlar/cari/cari_form_parcalari.h"
 #include "app/ekranlar/cari/cari_resim_alani.h"
+#include "app/kit/dpx_dugme.h"
 #include "app/tarvix_shared/features/auth/mobile_user.h"
 #include "tests/destek/betikli_sunucu.h"
 
+#include <QAbstractButton>
 #include <QBuffer>
 #include <QHostAddress>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
@@ -39,17 +42,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("yazilan");
         QTest::addColumn<bool>("yapistir");
         QTest::addColumn<QString>("sonra");
-        QTest::newRow("vergi: harf düşer") << "vergi" << "" << "12a34" << false << "1234";
-        QTest::newRow("vergi: 12 hane yapıştırılır, 11 kalır") << "vergi" << "" << "123456789012" << true
-                                                                << "12345678901";
-        QTest::newRow("vergi: boşluk ve tire düşer") << "vergi" << "" << "123 456-7890" << true << "1234567890";
-        QTest::newRow("iban: ş ve tire düşer") << "iban" << "TR12" << "ş-3" << false << "TR123";
+        QTest::newRow("vergi: harf düşer") << "vergi"
+                                           << ""
+                                           << "12a34" << false << "1234";
+        QTest::newRow("vergi: 12 hane yapıştırılır, 11 kalır") << "vergi"
+                                                               << ""
+                                                               << "123456789012" << true << "12345678901";
+        QTest::newRow("vergi: boşluk ve tire düşer") << "vergi"
+                                                     << ""
+                                                     << "123 456-7890" << true << "1234567890";
+        QTest::newRow("iban: ş ve tire düşer") << "iban"
+                                               << "TR12"
+                                               << "ş-3" << false << "TR123";
         const QString otuzUc = QStringLiteral("TR1234567890123456789012345678901");
-        QTest::newRow("iban: 35. karakter düşer") << "iban" << otuzUc << "23" << false << otuzUc + QStringLiteral("2");
-        QTest::newRow("iban: boşluklar sayılmaz") << "iban" << "" << "TR12 3456 7890 1234 5678 9012 3456 7890 12"
-                                                  << true << "TR12 3456 7890 1234 5678 9012 3456 7890 12";
-        QTest::newRow("sayı: harf düşer, eksi nokta virgül kalır") << "sayi" << "" << "-1.2a34,5x" << false
-                                                                     << "-1.234,5";
+        QTest::newRow("iban: 35. karakter düşer")
+            << "iban" << otuzUc << "23" << false << otuzUc + QStringLiteral("2");
+        QTest::newRow("iban: boşluklar sayılmaz") << "iban"
+                                                  << ""
+                                                  << "TR12 3456 7890 1234 5678 9012 3456 7890 12" << true
+                                                  << "TR12 3456 7890 1234 5678 9012 3456 7890 12";
+        QTest::newRow("sayı: harf düşer, eksi nokta virgül kalır") << "sayi"
+                                                                   << ""
+                                                                   << "-1.2a34,5x" << false << "-1.234,5";
     }
     // What the user types or pastes passes the field's filter as it goes in.
     void suzgecler() {
@@ -145,7 +159,8 @@ private Q_SLOTS:
         QTest::newRow("localhost") << "https://localhost/logo.png" << false;
         QTest::newRow("tek etiketli ad") << "https://intranet/logo.png" << false;
         QTest::newRow(".local") << "https://yazici.local/logo.png" << false;
-        QTest::newRow("kullanıcı bilgili") << "https://kullanici:parola@cdn.ornekfirma.com.tr/logo.png" << false;
+        QTest::newRow("kullanıcı bilgili")
+            << "https://kullanici:parola@cdn.ornekfirma.com.tr/logo.png" << false;
         QTest::newRow("ftp") << "ftp://cdn.ornekfirma.com.tr/logo.png" << false;
         QTest::newRow("kısaltılmış IPv4 (127.1)") << "https://127.1/logo.png" << false;
     }
@@ -159,13 +174,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("deger");
         QTest::addColumn<int>("durum");
         const QString png = QString::fromLatin1(pngBaytlari().toBase64());
-        QTest::newRow("data: PNG") << QStringLiteral("data:image/png;base64,") + png << int(CariResimKutusu::Durum::resim);
-        QTest::newRow("data: virgülsüz") << QStringLiteral("data:image/png;base64") << int(CariResimKutusu::Durum::yok);
-        QTest::newRow("data: bozuk Base64") << QStringLiteral("data:image/png;base64,@@@!") << int(CariResimKutusu::Durum::yok);
+        QTest::newRow("data: PNG") << QStringLiteral("data:image/png;base64,") + png
+                                   << int(CariResimKutusu::Durum::resim);
+        QTest::newRow("data: virgülsüz")
+            << QStringLiteral("data:image/png;base64") << int(CariResimKutusu::Durum::yok);
+        QTest::newRow("data: bozuk Base64")
+            << QStringLiteral("data:image/png;base64,@@@!") << int(CariResimKutusu::Durum::yok);
         QTest::newRow("data: resim olmayan bayt") << QStringLiteral("data:image/png;base64,") +
-                                                          QString::fromLatin1(QByteArray("merhaba").toBase64())
-                                                   << int(CariResimKutusu::Durum::bozuk);
-        QTest::newRow("başka şema") << QStringLiteral("ftp://ornek.com/a.png") << int(CariResimKutusu::Durum::yok);
+                                                         QString::fromLatin1(QByteArray("merhaba").toBase64())
+                                                  << int(CariResimKutusu::Durum::bozuk);
+        QTest::newRow("başka şema") << QStringLiteral("ftp://ornek.com/a.png")
+                                    << int(CariResimKutusu::Durum::yok);
         QTest::newRow("boş") << QString() << int(CariResimKutusu::Durum::yok);
     }
     // What the box shows for a value that needs no network.
@@ -249,6 +268,40 @@ private Q_SLOTS:
                  uyari);
     }
 
+    void cerceveler_data() {
+        QTest::addColumn<int>("tur");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<bool>("tekrar");
+        QTest::newRow("düzenleme yetkisi yok")
+            << 0 << QStringLiteral("Cari düzenleme yetkiniz yok.") << false;
+        QTest::newRow("ekleme yetkisi yok") << 1 << QStringLiteral("Yeni cari ekleme yetkiniz yok.") << false;
+        QTest::newRow("yüklenemedi") << 2 << QStringLiteral("Cari bulunamadı.") << true;
+    }
+    // The frames before the fields: the access message without a retry, a failed load with one.
+    void cerceveler() {
+        QFETCH(int, tur);
+        QFETCH(QString, metin);
+        QFETCH(bool, tekrar);
+        int tekrarSayisi = 0;
+        std::unique_ptr<QWidget> c(
+            tur < 2 ? cariFormYetkiCercevesi(tur == 1, [] {})
+                    : cariFormCercevesi(
+                          QStringLiteral("Cariyi Düzenle"), QStringLiteral("Cari açılamadı"),
+                          std::optional<QString>(metin), [&tekrarSayisi] { ++tekrarSayisi; }, [] {}));
+        auto *yazi = c->findChild<QLabel *>(QStringLiteral("cari-hata-metni"));
+        QVERIFY(yazi);
+        QCOMPARE(yazi->text(), metin);
+        DpxDugme *dugme = nullptr;
+        for (DpxDugme *d : c->findChildren<DpxDugme *>())
+            if (d->etiket() == QStringLiteral("Tekrar dene"))
+                dugme = d;
+        QCOMPARE(dugme != nullptr, tekrar);
+        if (dugme) {
+            dugme->click();
+            QCOMPARE(tekrarSayisi, 1);
+        }
+    }
+
     void siniflandirmaOgeleri_data() {
         QTest::addColumn<QList<SiniflandirmaSatiri>>("liste");
         QTest::addColumn<qint64>("secili");
@@ -264,15 +317,15 @@ private Q_SLOTS:
         QTest::newRow("boş liste") << QList<SiniflandirmaSatiri>{} << qint64(0) << QString()
                                    << QStringList{QStringLiteral("— Henüz kayıt yok —")};
         QTest::newRow("genel satır") << QList<SiniflandirmaSatiri>{toptan, vip} << qint64(5) << QString()
-                                     << QStringList{QStringLiteral("— Seçiniz —"), QStringLiteral("Toptan (genel)"),
-                                                    QStringLiteral("VIP")};
-        QTest::newRow("listede olmayan kayıtlı, adıyla") << QList<SiniflandirmaSatiri>{vip} << qint64(12)
-                                                          << QStringLiteral("Ege Bölgesi")
-                                                          << QStringList{QStringLiteral("— Seçiniz —"), QStringLiteral("VIP"),
-                                                                         QStringLiteral("Ege Bölgesi")};
-        QTest::newRow("listede olmayan kayıtlı, adsız") << QList<SiniflandirmaSatiri>{} << qint64(12) << QString()
-                                                         << QStringList{QStringLiteral("— Henüz kayıt yok —"),
-                                                                        QStringLiteral("Sınıflandırma #12")};
+                                     << QStringList{QStringLiteral("— Seçiniz —"),
+                                                    QStringLiteral("Toptan (genel)"), QStringLiteral("VIP")};
+        QTest::newRow("listede olmayan kayıtlı, adıyla")
+            << QList<SiniflandirmaSatiri>{vip} << qint64(12) << QStringLiteral("Ege Bölgesi")
+            << QStringList{QStringLiteral("— Seçiniz —"), QStringLiteral("VIP"),
+                           QStringLiteral("Ege Bölgesi")};
+        QTest::newRow("listede olmayan kayıtlı, adsız")
+            << QList<SiniflandirmaSatiri>{} << qint64(12) << QString()
+            << QStringList{QStringLiteral("— Henüz kayıt yok —"), QStringLiteral("Sınıflandırma #12")};
     }
     void siniflandirmaOgeleri() {
         QFETCH(QList<SiniflandirmaSatiri>, liste);
@@ -288,7 +341,8 @@ private Q_SLOTS:
         QCOMPARE(sonuc, etiketler);
         QCOMPARE(ogeler.first().first, qint64(0));
         if (secili > 0)
-            QVERIFY(std::any_of(ogeler.cbegin(), ogeler.cend(), [secili](const auto &o) { return o.first == secili; }));
+            QVERIFY(std::any_of(ogeler.cbegin(), ogeler.cend(),
+                                [secili](const auto &o) { return o.first == secili; }));
     }
 };
 

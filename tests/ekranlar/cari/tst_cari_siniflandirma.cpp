@@ -64,7 +64,8 @@ CariSiniflandirmaPenceresi *ac(Ortam &o, std::shared_ptr<Bitis> &bitis, int tip)
     bitis = std::make_shared<Bitis>();
     kos(siniflandirmaYonetimi(&o.ekran, *o.oturum, tip), bitis);
     CariSiniflandirmaPenceresi *p = nullptr;
-    (void)QTest::qWaitFor([&] { return (p = o.ekran.findChild<CariSiniflandirmaPenceresi *>()) != nullptr; }, 3000);
+    (void)QTest::qWaitFor([&] { return (p = o.ekran.findChild<CariSiniflandirmaPenceresi *>()) != nullptr; },
+                          3000);
     if (p)
         (void)QTest::qWaitFor([&] { return !p->satirlar().isEmpty(); }, 5000);
     return p;
@@ -118,8 +119,8 @@ private Q_SLOTS:
         QTRY_VERIFY((ilk = onayDugmesi(&o.ekran, QStringLiteral("«Deneme Grubu»"))));
         ilk->click();
         QAbstractButton *ikinci = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((ikinci = onayDugmesi(&o.ekran, QStringLiteral("«Deneme Grubu» 3 caride seçili."))),
-                                 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (ikinci = onayDugmesi(&o.ekran, QStringLiteral("«Deneme Grubu» 3 caride seçili."))), 5000);
         // Nothing is deleted before the second answer.
         QVERIFY(o.listedeVar(1, 90));
         ikinci->click();
@@ -183,7 +184,8 @@ private Q_SLOTS:
             QTest::keyClicks(alan, QStringLiteral("  Karadeniz  "));
             QTest::keyClick(alan, Qt::Key_Return);
             QTRY_COMPARE_WITH_TIMEOUT(qsizetype(o.siniflandirma()["tip2"].size()), once + 1, 5000);
-            QCOMPARE(o.siniflandirma()["tip2"].back().value("baslik", std::string()), std::string("Karadeniz"));
+            QCOMPARE(o.siniflandirma()["tip2"].back().value("baslik", std::string()),
+                     std::string("Karadeniz"));
             QTRY_VERIFY(!p->ekleniyor());
             QVERIFY(p->degisti());
             QCOMPARE(p->ekleAlani()->metin(), QString());
@@ -231,7 +233,8 @@ private Q_SLOTS:
         QTest::keyClicks(p->adAlani()->alan(), QStringLiteral("Otel ve Restoran"));
         QTest::keyClick(p->adAlani()->alan(), Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(p->degisti(), 5000);
-        QCOMPARE(o.siniflandirma()["tip1"][2].value("baslik", std::string()), std::string("Otel ve Restoran"));
+        QCOMPARE(o.siniflandirma()["tip1"][2].value("baslik", std::string()),
+                 std::string("Otel ve Restoran"));
         QTRY_COMPARE(p->adlandirilan(), qint64(0));
 
         // A system-wide name has no buttons.
