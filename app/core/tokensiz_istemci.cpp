@@ -10,6 +10,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 #include <qcoro/qcoronetworkreply.h>
 
@@ -111,6 +112,9 @@ QCoro::Task<std::optional<TokensizYanit>> TokensizIstemci::getir(TokensizIstek i
         *kesildi = true;
         QMetaObject::invokeMethod(yanit, &QNetworkReply::abort, Qt::QueuedConnection);
     };
+    // A slow trickle stays under the silence limit for ever; the whole limit ends it.
+    if (istek.toplam.count() > 0)
+        QTimer::singleShot(istek.toplam, yanit, kes);
     const QUrl ilk = istek.adres;
     const bool ayni = istek.ayniKaynak;
     connect(yanit, &QNetworkReply::redirected, yanit, [yanit, ilk, ayni, kes](const QUrl &hedef) {

@@ -11,6 +11,7 @@
 #include "demo_sunucu/moduller/arama_katlama.h"
 #include "demo_sunucu/moduller/cari/cari_defter.h"
 #include "demo_sunucu/moduller/cari/cari_kayit.h"
+#include "demo_sunucu/moduller/cari/cari_siniflandirma.h"
 #include "demo_sunucu/moduller/cari/cari_yazma.h"
 #include "demo_sunucu/moduller/moduller.h"
 
@@ -600,6 +601,7 @@ void kaydet(DemoSunucu &sunucu) {
     kayit("/cari", "customers.create");
     kayit("/cari/:id", "customers.edit");
     yazmalariKaydet(sunucu, hazirla, [durum] { return durum->bugun; });
+    siniflandirmaYazmalariniKaydet(sunucu, hazirla);
 }
 
 } // namespace tarvix::demo::cari
