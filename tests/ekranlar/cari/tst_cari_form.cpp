@@ -1,5 +1,7 @@
 #include "app/ekranlar/cari/cari_form_denetleyici.h"
 #include "app/ekranlar/cari/cari_form_ekrani.h"
+#include "app/ekranlar/cari/cari_form_govdesi.h"
+#include "app/ekranlar/cari/cari_form_parcalari.h"
 #include "app/ekranlar/cari/cari_yetki.h"
 #include "app/ekranlar/ekran_coz.h"
 #include "app/kabuk/kabuk_durumu.h"
@@ -52,17 +54,16 @@ struct Ortam {
     std::unique_ptr<Kapsayici> oturum;
     QWidget pencere;
     bool efatura = true;
+    QStringList izinler{"customers.view", "customers.create", "customers.edit", "customers.delete"};
 
     bool kur() {
-        const Json kullanici{
-            {"id", 1},
-            {"company_id", 1},
-            {"email", "k@tarvix.local"},
-            {"name", "K"},
-            {"access",
-             {{"version", 2},
-              {"permissions",
-               {"customers.view", "customers.create", "customers.edit", "customers.delete"}}}}};
+        Json kullanici{{"id", 1},
+                       {"company_id", 1},
+                       {"email", "k@tarvix.local"},
+                       {"name", "K"},
+                       {"access", {{"version", 2}, {"permissions", Json::array()}}}};
+        for (const QString &i : izinler)
+            kullanici["access"]["permissions"].push_back(i.toStdString());
         sunucu.zarfYanitla("POST", yol("/auth/login"), 200, true, QString(),
                            Json{{"token", "tok-1"}, {"user", kullanici}});
         sunucu.isle("GET", yol("/cari/form-secenekleri"), [this](const AlinanIstek &) {
@@ -168,13 +169,16 @@ private Q_SLOTS:
         QCOMPARE(d.degerler().bankalar.size(), 1);
         QVERIFY(!d.kirli());
         QSignalSpy kirli(&d, &CariFormDenetleyici::kirliDegisti);
-        yaz(d, "baslik", QStringLiteral("Acme"));
+        QVERIFY(e->govde());
+        QWidget *kisaIsim = e->govde()->alan(QStringLiteral("baslik"))->kutu()->editor();
+        kisaIsim->setFocus();
+        QTest::keyClicks(kisaIsim, QStringLiteral("Acme"));
+        QCOMPARE(d.degerler().baslik, QStringLiteral("Acme"));
         QVERIFY(d.kirli());
         QCOMPARE(kirli.size(), 1);
 
-        e->setFocus();
-        QTest::keyClick(e, Qt::Key_S, Qt::ControlModifier);
-        QTest::keyClick(e, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(kisaIsim, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(kisaIsim, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(d.kaydediliyor());
         QTRY_COMPARE(o.rota(), QStringLiteral("/musteriler/detay?id=41"));
         QCOMPARE(o.postSayisi("/cari"), 1);
@@ -344,6 +348,93 @@ private Q_SLOTS:
         QTRY_COMPARE(o.postSayisi("/cari"), 2);
     }
 
+    // Typing into a field takes its error away, the short name also the server's "ad"; other
+    // aliases and row errors stay until the next save.
+    void yazmaHatayiSiler() {
+        Ortam o;
+        QVERIFY(o.kur());
+        o.sunucu.yanitla("POST", yol("/cari"),
+                         Yanit::json(422, Json{{"success", false},
+                                               {"message", "Geçersiz"},
+                                               {"data",
+                                                {{"hatalar",
+                                                  {{"ad", "Ad kullanımda."},
+                                                   {"eposta", "E-posta kullanımda."},
+                                                   {"subeler.0.adres", "Adres eksik."}}}}}}));
+        CariFormDenetleyici &d = o.ekran(QStringLiteral("/musteriler/yeni"), 0)->denetleyici();
+        yaz(d, "baslik", QStringLiteral("Acme"));
+        d.kaydet();
+        QTRY_COMPARE(d.hatalar().boyut(), 3);
+        QCOMPARE(cariAlanHatasi(d.hatalar(), QStringLiteral("baslik")).value_or(QString()),
+                 QStringLiteral("Ad kullanımda."));
+        QCOMPARE(d.sekme(), 0);
+        QSignalSpy ciz(&d, &CariFormDenetleyici::degisti);
+        yaz(d, "unvan", QStringLiteral("Acme A.Ş."));
+        QCOMPARE(ciz.size(), 0); // a field without an error redraws nothing
+        yaz(d, "email", QStringLiteral("a@b.co"));
+        yaz(d, "baslik", QStringLiteral("Acme 2"));
+        QCOMPARE(d.hatalar().anahtarlar(), (QStringList{"eposta", "subeler.0.adres"}));
+        QCOMPARE(ciz.size(), 1);
+    }
+
+    // The screen shows the page only with the right its route needs; without it the frame names
+    // the missing right, and a failed load shows its text until "Tekrar dene" brings the page.
+    void erisimCercevesi_data() {
+        QTest::addColumn<QStringList>("izinler");
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<QString>("metin"); // empty: the page shows
+        const QStringList ekle{"customers.view", "customers.create"};
+        const QStringList duzenle{"customers.view", "customers.edit"};
+        QTest::newRow("ekleyen yeni") << ekle << qint64(0) << "";
+        QTest::newRow("ekleyen düzenler") << ekle << qint64(7) << "Cari düzenleme yetkiniz yok.";
+        QTest::newRow("düzenleyen yeni") << duzenle << qint64(0) << "Yeni cari ekleme yetkiniz yok.";
+        QTest::newRow("düzenleyen düzenler") << duzenle << qint64(7) << "";
+    }
+    void erisimCercevesi() {
+        QFETCH(QStringList, izinler);
+        QFETCH(qint64, id);
+        QFETCH(QString, metin);
+        Ortam o;
+        o.izinler = izinler;
+        QVERIFY(o.kur());
+        o.sunucu.zarfYanitla("GET", yol("/cari/7"), 200, true, QString(), detayJson(7, "Acme"));
+        CariFormEkrani *e =
+            o.ekran(id ? QStringLiteral("/musteriler/duzenle?id=7") : QStringLiteral("/musteriler/yeni"), id);
+        QCOMPARE(e->govde() != nullptr, metin.isEmpty());
+        if (!metin.isEmpty()) {
+            QStringList yazilar;
+            for (const QLabel *l : e->findChildren<QLabel *>())
+                if (l->isVisibleTo(e))
+                    yazilar << l->text();
+            QVERIFY2(yazilar.contains(metin), qPrintable(yazilar.join(u'|')));
+        }
+    }
+
+    void yuklemeHatasiCercevesi() {
+        Ortam o;
+        QVERIFY(o.kur());
+        o.sunucu.yanitla("GET", yol("/cari/7"),
+                         QList<Yanit>{Yanit::zarf(404, false, QStringLiteral("Cari bulunamadı.")),
+                                      Yanit::zarf(200, true, QString(), detayJson(7, "Acme"))});
+        o.oturum->al<SeciliRota>().git(QStringLiteral("/musteriler/duzenle?id=7"));
+        auto *e = new CariFormEkrani(*o.oturum, 7, QString(), &o.pencere);
+        e->resize(o.pencere.size());
+        e->show();
+        const auto yazilar = [e] {
+            QStringList l;
+            for (const QLabel *y : e->findChildren<QLabel *>())
+                if (y->isVisibleTo(e))
+                    l << y->text();
+            return l;
+        };
+        QTRY_VERIFY(yazilar().contains(QStringLiteral("Cari bulunamadı.")));
+        QVERIFY(yazilar().contains(QStringLiteral("Cari açılamadı")));
+        QVERIFY(!e->govde());
+        e->denetleyici().yukle();
+        QTRY_VERIFY(e->govde());
+        QCOMPARE(e->govde()->alan(QStringLiteral("baslik"))->kutu()->metin(), QStringLiteral("Acme"));
+    }
+
     // A failed load shows its text until "Tekrar dene" loads it; the filled form starts with one
     // empty contact and bank row, the stored IBAN grouped, and is clean.
     void yuklemeHatasi() {
@@ -467,8 +558,12 @@ private Q_SLOTS:
             QVERIFY(!d.sorguMetni().isEmpty());
         QCOMPARE(d.sorguKapali(), kapandi);
         d.vknSorgula(true);
-        QTest::qWait(50);
-        QCOMPARE(o.postSayisi("/cari/mukellef-sorgu"), kapandi ? 1 : 2);
+        if (kapandi) {
+            QTest::qWait(50);
+            QCOMPARE(o.postSayisi("/cari/mukellef-sorgu"), 1);
+        } else {
+            QTRY_COMPARE(o.postSayisi("/cari/mukellef-sorgu"), 2);
+        }
     }
 
     // Options that say e-invoicing is off stop the lookup before any request.
