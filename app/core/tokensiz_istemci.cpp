@@ -11,6 +11,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 #include <qcoro/qcoronetworkreply.h>
 
@@ -82,6 +83,9 @@ QCoro::Task<std::optional<TokensizYanit>> TokensizIstemci::getir(TokensizIstek i
     // Cut off: too large, or a redirect that is not followed.
     auto kesildi = std::make_shared<bool>(false);
     const std::function<void()> kes = yanitKesici(yanit, kesildi);
+    // A slow trickle stays under the silence limit for ever; the whole limit ends it.
+    if (istek.toplam.count() > 0)
+        QTimer::singleShot(istek.toplam, yanit, kes);
     const QUrl ilk = istek.adres;
     const bool ayni = istek.ayniKaynak;
     connect(yanit, &QNetworkReply::redirected, yanit, [yanit, ilk, ayni, kes](const QUrl &hedef) {

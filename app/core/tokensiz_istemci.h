@@ -27,6 +27,7 @@ struct TokensizIstek {
     QByteArray kabul = QByteArrayLiteral("*/*"); // Accept
     std::chrono::milliseconds baglanti{8000};    // until the request is written
     std::chrono::milliseconds alim{10000};       // longest silence while the answer arrives
+    std::chrono::milliseconds toplam{0};         // the whole request; zero: no such limit
     qint64 enFazlaBayt = 2 * 1024 * 1024;        // a longer answer is cut off and fails
     // Redirects: true follows only those to the same scheme, host and port; false follows
     // those to any http(s) address.

@@ -69,6 +69,8 @@ AnaKabuk::AnaKabuk(Kapsayici &kapsayici, QWidget *ust, SagPanelBolgesi::PanelKur
 
     auto &rota = kapsayici.al<SeciliRota>();
     connect(&rota, &SeciliRota::degisti, this, [this] {
+        // The title follows every change, a route set back included.
+        basligiGuncelle();
         // A screen with unsaved edits may set the route back within this turn of the event
         // loop; the screen is swapped only if the route still differs on the next turn.
         if (icerikBekliyor_)
@@ -78,7 +80,6 @@ AnaKabuk::AnaKabuk(Kapsayici &kapsayici, QWidget *ust, SagPanelBolgesi::PanelKur
             icerikBekliyor_ = false;
             icerigiGuncelle();
         });
-        basligiGuncelle();
     });
     auto &panel = kapsayici.al<SagPanelDurumu>();
     connect(&panel, &SagPanelDurumu::degisti, sagPanel_, &SagPanelBolgesi::ayarla);

@@ -11,11 +11,16 @@ namespace tarvix {
 
 QCoro::Task<> cikisYap(Kapsayici &kapsayici) {
     QPointer<Kapsayici> kap(&kapsayici);
+    // The route is the process's: a shell's session container may be gone by the time the
+    // sign-out completes (the gate drops the shell on the signed-out state), and the next user
+    // must still start on "/dashboard".
+    QPointer<SeciliRota> rota(&kapsayici.al<SeciliRota>());
     kapsayici.al<SagPanelDurumu>().kapat();
     co_await kapsayici.al<AuthNotifier>().logout();
+    if (rota)
+        rota->sifirla();
     if (!kap)
         co_return;
-    kap->al<SeciliRota>().sifirla();
     if (kap->var<MenuDurumu>())
         kap->al<MenuDurumu>().kullaniciAyarla(std::nullopt);
 }

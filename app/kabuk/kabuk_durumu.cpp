@@ -15,7 +15,9 @@ void SeciliRota::git(const QString &rota) {
 }
 
 void SeciliRota::sifirla() {
+    sifirlaniyor_ = true;
     ayarla(QString::fromLatin1(kBaslangic));
+    sifirlaniyor_ = false;
 }
 
 void SeciliRota::ayarla(const QString &rota) {

@@ -27,6 +27,9 @@ public:
     void git(const QString &rota);
     // Back to "/dashboard", as at sign-out.
     void sifirla();
+    // True while a reset tells its change: a screen that holds the user on unsaved edits lets a
+    // sign-out go.
+    bool sifirlaniyor() const { return sifirlaniyor_; }
 
 Q_SIGNALS:
     void degisti(const QString &rota);
@@ -35,6 +38,7 @@ private:
     void ayarla(const QString &rota);
 
     QString rota_;
+    bool sifirlaniyor_ = false;
 };
 
 // How modules navigate: the selected route of their container becomes rota.

@@ -155,6 +155,7 @@ private Q_SLOTS:
     void yonlendirmeKurallari_data();
     void yonlendirmeKurallari();
     void zamanAsimi();
+    void toplamSure();
     void sinirdaBirakilanIstemci();
     void istemciGiderkenBekleyenlerBiter();
     void gidenAliciyaCagriYok();
@@ -341,6 +342,21 @@ void TstTokensizIstemci::zamanAsimi() {
     sure.start();
     QVERIFY(!bekle(istemci.getir(istek)));
     QVERIFY(sure.elapsed() < 3000);
+}
+
+// The whole limit ends a request that the silence limit would let run on.
+void TstTokensizIstemci::toplamSure() {
+    BetikliSunucu sunucu;
+    sunucu.yanitla("GET", QStringLiteral("/x"), Yanit::askida());
+    TokensizIstemci istemci;
+    TokensizIstek istek = istekKur(sunucu.url(QStringLiteral("/x")));
+    istek.alim = std::chrono::milliseconds(20000);
+    istek.toplam = std::chrono::milliseconds(300);
+    QElapsedTimer sure;
+    sure.start();
+    QVERIFY(!bekle(istemci.getir(istek)));
+    QVERIFY2(sure.elapsed() < 3000, qPrintable(QString::number(sure.elapsed()) + QStringLiteral(" ms")));
+    QCOMPARE(istemci.suren(), 0);
 }
 
 // A caller that drops the client the moment its answer is there, for answers that are cut off

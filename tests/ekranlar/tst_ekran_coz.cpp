@@ -137,10 +137,6 @@ void TstEkranCoz::tablo_data() {
                                 << "DepoHareketlerEkrani"
                                 << QStringList{"q=",      "tip=giris", "kaynak=", "tarih1=2024-01-01",
                                                "tarih2=", "depoId=0",  "sayfa=2", "sayfaBoyutu=50"};
-    QTest::newRow("yeni cari") << "/musteriler/yeni?tip=musteri"
-                               << "CariFormEkrani" << QStringList{"id=0", "tip=musteri"};
-    QTest::newRow("cari düzenle") << "/musteriler/duzenle?id=7&tip=musteri"
-                                  << "CariFormEkrani" << QStringList{"id=7", "tip="};
     QTest::newRow("cari detay okunamayan id") << "/musteriler/detay?id=x&sekme=ekstre"
                                               << "CariDetayEkrani" << QStringList{"id=0", "sekme=ekstre"};
     QTest::newRow("kasa banka") << "/kasa-banka?hesap_id=3&yon=giris&q=+kira+"
@@ -498,9 +494,9 @@ void TstEkranCoz::yerTutucuGorunumu_data() {
                                                 << "Ana Sayfa"
                                                 << "" << QStringList{"AnaSayfaEkrani"};
     QTest::newRow("yazılmamış ekran, sorgulu")
-        << "/musteriler/yeni?tip=musteri"
-        << "+ Yeni Müşteri/Tedarikçi"
-        << "Müşteriler ve Tedarikçiler" << QStringList{"CariFormEkrani", "tip", "musteri"};
+        << "/depo/hareketler?tip=giris"
+        << "Depo Hareketleri"
+        << "Stok & Depo Yönetimi" << QStringList{"DepoHareketlerEkrani", "tip", "giris"};
     QTest::newRow("modül fabrikası") << "/faturalar/gelen?limit=25&tip=alis"
                                      << "Gelen Faturalar"
                                      << "Faturalar" << QStringList{"faturaEkraniUret", "limit", "25", "alis"};

@@ -1,5 +1,6 @@
 #include "app/ekranlar/modul_kaydi.h"
 
+#include "app/ekranlar/cari/cari_form_ekrani.h"
 #include "app/ekranlar/cari/cari_liste_ekrani.h"
 #include "app/ekranlar/cari/cari_sorgusu.h"
 #include "app/ekranlar/ekran_tablosu.h"
@@ -13,6 +14,12 @@ using namespace rota_satirlari;
 
 const QString kCari = QStringLiteral("Müşteriler ve Tedarikçiler");
 
+EkranKurucu formKurucu(qint64 id, const QString &tip) {
+    return EkranKurucu{[id, tip](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+        return new CariFormEkrani(kapsayici, id, tip, ust);
+    }};
+}
+
 void rotalar(EkranTablosu &t) {
     t.yol({QStringLiteral("/musteriler")}, [](const RotaParcalari &r) {
         const CariSorgusu sorgu = CariSorgusu::rotadan(r.sorgu);
@@ -20,13 +27,11 @@ void rotalar(EkranTablosu &t) {
             return new CariListeEkrani(kapsayici, sorgu, ust);
         }};
     });
-    t.yol({QStringLiteral("/musteriler/yeni")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("CariFormEkrani"), kCari,
-                          {a("id", qint64(0)), a("tip", metin(r, "tip"))});
-    });
+    t.yol({QStringLiteral("/musteriler/yeni")},
+          [](const RotaParcalari &r) { return formKurucu(0, metin(r, "tip")); });
     t.yol({QStringLiteral("/musteriler/duzenle")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("CariFormEkrani"), kCari,
-                          {a("id", sayi(r, "id")), a("tip", QString())});
+        // An id that is no whole number reads as 0: the form then opens as a new account.
+        return formKurucu(sayi(r, "id"), QString());
     });
     t.yol({QStringLiteral("/musteriler/detay")}, [](const RotaParcalari &r) {
         return hazirlanan(r, QStringLiteral("CariDetayEkrani"), kCari,

@@ -1,14 +1,17 @@
 // The customer and supplier accounts of the demo company: the list with its Turkish-folded search,
 // the summary, an account's card, strip, statement, invoices and quotes, the form's choices, the
-// classifications, the movement kinds, the delete blockers, the open-invoice summary and the
-// taxpayer lookup (veri/cariler.json, veri/faturalar.json, veri/cari/*.json; the files come from
-// veri/cari_uret.py). Every route needs the user's "customers.view" ("customers.edit" for the
-// open-invoice summary); a user whose rights are not granted one by one is refused, as the
-// company's server refuses the old access records. Started with --cok-cari it serves 10,000
+// classifications, the movement kinds, the delete blockers, the open-invoice summary, the
+// taxpayer lookup and the saving of an account (veri/cariler.json, veri/faturalar.json,
+// veri/cari/*.json; the files come from veri/cari_uret.py, but for the taxpayer registry
+// veri/cari/mukellefler.json). Every route needs the user's "customers.view" ("customers.edit"
+// for the open-invoice summary); a user whose rights are not granted one by one is refused, as
+// the company's server refuses the old access records. Started with --cok-cari it serves 10,000
 // generated accounts.
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/arama_katlama.h"
 #include "demo_sunucu/moduller/cari/cari_defter.h"
+#include "demo_sunucu/moduller/cari/cari_kayit.h"
+#include "demo_sunucu/moduller/cari/cari_siniflandirma.h"
 #include "demo_sunucu/moduller/cari/cari_yazma.h"
 #include "demo_sunucu/moduller/moduller.h"
 
@@ -366,6 +369,13 @@ DemoYanit silmeEngelleri(const DemoVeri &veri, const Json &c) {
                        {"silinebilir", pasif && fatura == 0 && hareket == 0 && teklif == 0}});
 }
 
+// E-invoicing is on unless the company document says "efatura_aktif": false; without it the
+// taxpayer registry cannot be asked.
+bool efaturaAktif(const DemoVeri &veri) {
+    const Json &firma = veri.belge(QStringLiteral("firma"));
+    return !firma.is_object() || firma.value("efatura_aktif", true) != false;
+}
+
 DemoYanit formSecenekleri(const DemoVeri &veri, const DemoIstek &istek) {
     Json kullanicilar = Json::array();
     const qint64 firma = istek.kullanici.value("company_id", 0);
@@ -384,7 +394,7 @@ DemoYanit formSecenekleri(const DemoVeri &veri, const DemoIstek &istek) {
          {"kullanicilar", kullanicilar},
          {"finans_hesaplar", hesap ? veri.belge(QStringLiteral("cari/finans_hesaplari")) : Json::array()},
          {"hesap_yetkisi", hesap},
-         {"efatura_sorgu_aktif", true}});
+         {"efatura_sorgu_aktif", efaturaAktif(veri)}});
 }
 
 // What closing the open invoices of the accounts would do. An account holding manual payments or
@@ -436,10 +446,21 @@ DemoYanit acikOzet(const DemoVeri &veri, const Defter &defter, const DemoIstek &
 }
 
 DemoYanit mukellef(const DemoVeri &veri, const DemoIstek &istek) {
+    if (!efaturaAktif(veri))
+        return zarfHata(424, QStringLiteral("E-Fatura entegrasyonu aktif değil."));
     const QString vkn = jsonMetni(istek.alan("vkn"));
     if ((vkn.size() != 10 && vkn.size() != 11) ||
         !std::all_of(vkn.begin(), vkn.end(), [](QChar c) { return c.isDigit(); }))
         return zarfHata(422, QStringLiteral("Vergi numarası 10, T.C. kimlik numarası 11 haneli olmalıdır."));
+    // The registry first (veri/cari/mukellefler.json: some numbers known with all their data, some
+    // with only a name), then the company's own accounts, which the registry knows as well.
+    for (const Json &m : veri.belge(QStringLiteral("cari/mukellefler")))
+        if (metin(m, "vkn") == vkn)
+            return zarfBasari({{"baslik", std8(metin(m, "baslik"))},
+                               {"unvan", std8(metin(m, "unvan"))},
+                               {"eposta", std8(metin(m, "eposta"))},
+                               {"adres", std8(metin(m, "adres"))},
+                               {"vergi_dairesi", std8(metin(m, "vergi_dairesi"))}});
     for (const Json &c : veri.belge(QStringLiteral("cariler")))
         if (metin(c, "vergi_no") == vkn)
             return zarfBasari({{"baslik", std8(gorunenAd(c))},
@@ -555,7 +576,32 @@ void kaydet(DemoSunucu &sunucu) {
         [](const DemoVeri &v, const Defter &d, const DemoIstek &i) { return acikOzet(v, d, i); });
     yol("POST", "/cari/mukellef-sorgu", "customers.view",
         [](const DemoVeri &v, const Defter &, const DemoIstek &i) { return mukellef(v, i); });
+    // The account itself, new or edited; the answer is its card as GET /cari/{id} gives it.
+    const auto kayit = [&sunucu, hazirla, durum](const char *kalip, const char *yetki) {
+        sunucu.yol(QStringLiteral("POST"), QString::fromLatin1(kalip),
+                   [hazirla, durum, yetki](const DemoIstek &istek) {
+                       if (!yetkili(istek, yetki))
+                           return zarfHata(403, kYetkiYok);
+                       DemoVeri &veri = hazirla();
+                       std::optional<qint64> id;
+                       if (const QString p = istek.parametre(QStringLiteral("id")); !p.isEmpty()) {
+                           bool tamam = false;
+                           id = p.toLongLong(&tamam);
+                           if (!tamam)
+                               return zarfHata(404, QStringLiteral("Cari bulunamadı."));
+                       }
+                       const auto sonuc = cariKaydet(veri, istek.govdeJson, id);
+                       if (const DemoYanit *ret = std::get_if<DemoYanit>(&sonuc))
+                           return *ret;
+                       const Json *c = veri.kayit(QStringLiteral("cariler"), Json(std::get<qint64>(sonuc)));
+                       DemoYanit y = detay(veri, Defter(veri, durum->bugun), *c);
+                       return y;
+                   });
+    };
+    kayit("/cari", "customers.create");
+    kayit("/cari/:id", "customers.edit");
     yazmalariKaydet(sunucu, hazirla, [durum] { return durum->bugun; });
+    siniflandirmaYazmalariniKaydet(sunucu, hazirla);
 }
 
 } // namespace tarvix::demo::cari

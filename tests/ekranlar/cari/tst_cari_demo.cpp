@@ -1,3 +1,4 @@
+#include "app/ekranlar/cari/cari_form_mantigi.h"
 #include "app/ekranlar/cari/cari_hata.h"
 #include "app/ekranlar/cari/cari_istemci.h"
 #include "app/ekranlar/cari/cari_saglayicilar.h"
@@ -222,6 +223,74 @@ private Q_SLOTS:
         QCOMPARE(crYetki(*eski.oturum),
                  (CariYetki{.goruntule = false, .ekle = true, .duzenle = true, .sil = true}));
         QCOMPARE(eskiDegisti.size(), 1);
+    }
+
+    // The stand-in saves accounts as the company's server does: a new one gets an id and a code
+    // and shows in the list, an edit changes only the keys it sends, a code in use is a 409
+    // without field errors, a bad IBAN a 422 filed under its row.
+    void hesapKaydi() {
+        DemoCariOrtami o;
+        QVERIFY(o.kur(1));
+        CariIstemci &c = o.istemci();
+        CariFormDegerleri d = CariFormDegerleri::bos(QStringLiteral("tedarikci"));
+        d.baslik = QStringLiteral("Kuzey Kırtasiye");
+        d.riskLimiti = QStringLiteral("2.500");
+        d.bankalar = {
+            {QStringLiteral("Ziraat"), QStringLiteral("TR33 0006 1005 1978 6457 8413 26"), QString()}};
+        d.iletisimKisileri = {{.adSoyad = QStringLiteral("Deniz Ak")}};
+        const CariDetay yeni = bekle(c.kaydet(std::nullopt, cariKayitGovdesi(d)));
+        QVERIFY(yeni.id > 0);
+        QCOMPARE(yeni.tip, QStringLiteral("tedarikci"));
+        QVERIFY(yeni.cariKodu.startsWith(u"T-"));
+        QCOMPARE(yeni.riskLimiti, 2500.0);
+        QCOMPARE(yeni.bankalar.size(), 1);
+        QVERIFY(yeni.iletisimKisileri.value(0).id > 0);
+        CariSorgusu sorgu;
+        sorgu.q = QStringLiteral("kuzey kırtasiye");
+        QCOMPARE(bekle(c.liste(sorgu)).satirlar.size(), 1);
+
+        const CariDetay duzenlenen = bekle(
+            c.kaydet(yeni.id, Json{{"baslik", "Kuzey Kırtasiye A.Ş."}, {"ad", "Kuzey Kırtasiye A.Ş."}}));
+        QCOMPARE(duzenlenen.baslik, QStringLiteral("Kuzey Kırtasiye A.Ş."));
+        QCOMPARE(duzenlenen.bankalar.size(), 1);
+        QCOMPARE(duzenlenen.cariKodu, yeni.cariKodu);
+        QCOMPARE(bekle(c.detay(yeni.id)).riskLimiti, 2500.0);
+
+        const auto cakisma =
+            istisna<CariHata>(bekle(hatasi(c.kaydet(yeni.id, Json{{"cari_kodu", "m-0001"}}))));
+        QVERIFY(cakisma);
+        QCOMPARE(cakisma->kod(), std::optional(409));
+        QVERIFY(cakisma->hatalar().isEmpty());
+        QCOMPARE(bekle(c.detay(yeni.id)).cariKodu, yeni.cariKodu);
+
+        const auto iban = istisna<CariHata>(bekle(hatasi(c.kaydet(
+            yeni.id, Json{{"bankalar",
+                           Json::array({{{"banka_adi", "A"}, {"iban", "TR12"}, {"hesap_sahibi", ""}}})}}))));
+        QVERIFY(iban);
+        QCOMPARE(iban->kod(), std::optional(422));
+        QCOMPARE(iban->hatalar().keys(), QStringList{"bankalar.0.iban"});
+        QCOMPARE(bekle(c.detay(yeni.id)).bankalar.value(0).bankaAdi, QStringLiteral("Ziraat"));
+    }
+
+    // The taxpayer registry: a known number with all its data, one with a name only, an unknown
+    // one empty; with e-invoicing off the lookup is refused with 424 and the options say so.
+    void mukellef() {
+        DemoCariOrtami o;
+        QVERIFY(o.kur(1));
+        CariIstemci &c = o.istemci();
+        const MukellefBilgisi tam = bekle(c.mukellefSorgu(QStringLiteral("456 001 2345")));
+        QCOMPARE(tam.baslik, QStringLiteral("Ege Ambalaj"));
+        QCOMPARE(tam.vergiDairesi, QStringLiteral("Kordon"));
+        const MukellefBilgisi yalnizUnvan = bekle(c.mukellefSorgu(QStringLiteral("3210098765")));
+        QVERIFY(yalnizUnvan.baslik.isEmpty() && !yalnizUnvan.unvan.isEmpty());
+        QVERIFY(bekle(c.mukellefSorgu(QStringLiteral("1111111111"))).bos());
+        QVERIFY(bekle(c.formSecenekleri()).efaturaSorguAktif);
+
+        o.sunucu.veri().belge(QStringLiteral("firma"))["efatura_aktif"] = false;
+        const auto kapali = istisna<CariHata>(bekle(hatasi(c.mukellefSorgu(QStringLiteral("4560012345")))));
+        QVERIFY(kapali);
+        QCOMPARE(kapali->kod(), std::optional(424));
+        QVERIFY(!bekle(c.formSecenekleri()).efaturaSorguAktif);
     }
 
     void cokCari() {

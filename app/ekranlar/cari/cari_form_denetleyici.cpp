@@ -1,0 +1,459 @@
+#include "app/ekranlar/cari/cari_form_denetleyici.h"
+
+#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/ekranlar/cari/cari_hata.h"
+#include "app/ekranlar/cari/cari_istemci.h"
+#include "app/ekranlar/cari/cari_saglayicilar.h"
+#include "app/ekranlar/cari/cari_secenek_veri.h"
+#include "app/ekranlar/cari/cari_yetki.h"
+#include "app/kabuk/kabuk_durumu.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_onay.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include <algorithm>
+#include <functional>
+
+namespace tarvix {
+
+namespace {
+
+const QString kVknHane = QStringLiteral("VKN/TCKN 10 veya 11 hane olmalıdır.");
+const QString kSorguKapali =
+    QStringLiteral("E-Fatura entegrasyonu aktif değil; VKN otomatik sorgulanamıyor.");
+
+// A task for the next turn that runs ahead of the ordinary queued work of this turn: the shell
+// swaps its screen in such work, and a dirty form must have put the route back before that.
+class OncelikliGorev : public QEvent {
+public:
+    static QEvent::Type tur() {
+        static const int t = QEvent::registerEventType();
+        return static_cast<QEvent::Type>(t);
+    }
+    explicit OncelikliGorev(std::function<void()> is) : QEvent(tur()), is_(std::move(is)) {}
+    void calistir() const { is_(); }
+
+private:
+    std::function<void()> is_;
+};
+
+int enKucukSekme(const CariHatalar &hatalar) {
+    int sekme = cari_sekme::sayi;
+    for (const CariHatalar::Satir &s : hatalar)
+        sekme = std::min(sekme, cariAlanSekmesi(s.first));
+    return sekme == cari_sekme::sayi ? cari_sekme::kimlik : sekme;
+}
+
+// The form's starting rows: one empty contact and one empty bank row when the account has none,
+// and stored IBANs in groups of four as the field shows them.
+CariFormDegerleri formaHazirla(CariFormDegerleri d) {
+    for (CariBanka &b : d.bankalar)
+        b.iban = ibanGoster(b.iban);
+    if (d.iletisimKisileri.isEmpty())
+        d.iletisimKisileri.append(CariIletisimKisisi{});
+    if (d.bankalar.isEmpty())
+        d.bankalar.append(CariBanka{});
+    return d;
+}
+
+} // namespace
+
+struct CariFormDenetleyici::Secenekler {
+    CariFormSecenekSaglayici::Izleme izleme;
+};
+
+CariFormDenetleyici::CariFormDenetleyici(Kapsayici &kapsayici, qint64 id, QString tip, QWidget *baglam,
+                                         QObject *ust)
+    : QObject(ust), kapsayici_(&kapsayici), id_(id), tip_(std::move(tip)), baglam_(baglam),
+      secenekler_(std::make_unique<Secenekler>()) {
+    auto &rota = kapsayici.al<SeciliRota>();
+    rota_ = rota.deger();
+    connect(&rota, &SeciliRota::degisti, this, &CariFormDenetleyici::rotaDegisti);
+    // Watched for the form's life: the lookup asks whether e-invoicing is on, the body shows them.
+    secenekler_->izleme = cariFormSecenekProvider(kapsayici).izle(0);
+    connect(&secenekler_->izleme.sinyal(), &SaglayiciSinyali::degisti, this, &CariFormDenetleyici::degisti);
+    yukle();
+}
+
+CariFormDenetleyici::~CariFormDenetleyici() = default;
+
+QString CariFormDenetleyici::geriRota() const {
+    return yeni() ? QStringLiteral("/musteriler")
+                  : QStringLiteral("/musteriler/detay?id=") + QString::number(id_);
+}
+
+const CariFormSecenekleri *CariFormDenetleyici::secenekler() const {
+    const auto &d = secenekler_->izleme.durum().deger;
+    return d ? &*d : nullptr;
+}
+
+void CariFormDenetleyici::yukle() {
+    yukleGorevi();
+}
+
+QCoro::Task<> CariFormDenetleyici::yukleGorevi() {
+    if (yeni()) {
+        doldur(CariFormDegerleri::bos(tip_.isEmpty() ? QStringLiteral("musteri") : tip_), true);
+        co_return;
+    }
+    QPointer<CariFormDenetleyici> ben(this);
+    yuklemeHatasi_.reset();
+    Q_EMIT degisti();
+    if (!ben || !kapsayici_)
+        co_return;
+    std::optional<CariDetay> detay;
+    std::exception_ptr hata;
+    try {
+        detay = co_await cariIstemciProvider(*kapsayici_).detay(id_);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return;
+    if (hata) {
+        yuklemeHatasi_ = cariHataMetni(hata);
+        Q_EMIT degisti();
+        co_return;
+    }
+    detay_ = detay;
+    doldur(CariFormDegerleri::detaydan(*detay), detay->aktif);
+}
+
+void CariFormDenetleyici::doldur(CariFormDegerleri degerler, bool aktif) {
+    degerler_ = formaHazirla(std::move(degerler));
+    aktif_ = aktif;
+    ilk_ = degerler_;
+    Q_EMIT degerlerDegisti();
+    Q_EMIT degisti();
+    kirliyiGuncelle();
+}
+
+bool CariFormDenetleyici::durumDegisti() const {
+    if (yeni())
+        return !aktif_;
+    return detay_ && aktif_ != detay_->aktif;
+}
+
+bool CariFormDenetleyici::hesaplaKirli() const {
+    if (!ilk_)
+        return false;
+    return cariFormDegisti(degerler_, ilk_) || durumDegisti();
+}
+
+void CariFormDenetleyici::kirliyiGuncelle() {
+    const bool k = hesaplaKirli();
+    if (k == kirli_)
+        return;
+    kirli_ = k;
+    Q_EMIT kirliDegisti(k);
+}
+
+void CariFormDenetleyici::degerleriAyarla(const CariFormDegerleri &degerler) {
+    const CariFormDegerleri eski = std::exchange(degerler_, degerler);
+    kirliyiGuncelle();
+    // Typing into a field takes its error away; the short name also the server's "ad". Other
+    // aliases and the rows' errors stay until the next save.
+    bool silindi = false;
+    for (const QString &anahtar : cariFormMetinAnahtarlari()) {
+        if (eski.metin(anahtar) == degerler_.metin(anahtar))
+            continue;
+        silindi |= hatalar_.sil(anahtar);
+        if (anahtar == u"baslik")
+            silindi |= hatalar_.sil(QStringLiteral("ad"));
+    }
+    if (silindi)
+        Q_EMIT degisti();
+}
+
+void CariFormDenetleyici::aktifAyarla(bool aktif) {
+    if (aktif == aktif_)
+        return;
+    aktif_ = aktif;
+    Q_EMIT degisti();
+    kirliyiGuncelle();
+}
+
+void CariFormDenetleyici::sekmeAyarla(int sekme) {
+    sekme = std::clamp(sekme, 0, cari_sekme::sayi - 1);
+    if (sekme == sekme_)
+        return;
+    sekme_ = sekme;
+    Q_EMIT degisti();
+}
+
+void CariFormDenetleyici::sorguDurum(const QString &ton, const QString &metin) {
+    sorguTonu_ = ton;
+    sorguMetni_ = metin;
+    Q_EMIT degisti();
+}
+
+void CariFormDenetleyici::vergiNoBirakildi() {
+    const qsizetype n = yalnizRakam(degerler_.vergiNo).size();
+    if (n == 10 || n == 11)
+        vknSorgula(false);
+}
+
+void CariFormDenetleyici::vknSorgula(bool zorla) {
+    sorguGorevi(zorla);
+}
+
+QCoro::Task<> CariFormDenetleyici::sorguGorevi(bool zorla) {
+    if (sorgulaniyor_ || sorguKapali_ || !kapsayici_)
+        co_return;
+    const QString rakamlar = yalnizRakam(degerler_.vergiNo);
+    if (rakamlar.size() != 10 && rakamlar.size() != 11) {
+        if (zorla)
+            sorguDurum(kUyari, kVknHane);
+        co_return;
+    }
+    if (const CariFormSecenekleri *s = secenekler(); s && !s->efaturaSorguAktif) {
+        sorguDurum(kSoluk,
+                   QStringLiteral("E-Fatura entegrasyonu aktif olmadığı için otomatik sorgu yapılamıyor."));
+        co_return;
+    }
+    if (!zorla && rakamlar == sonSorgulanan_)
+        co_return;
+
+    QPointer<CariFormDenetleyici> ben(this);
+    sorgulaniyor_ = true;
+    sorguDurum(kSoluk, QStringLiteral("Mükellef bilgileri sorgulanıyor…"));
+    MukellefBilgisi bilgi;
+    std::exception_ptr hata;
+    try {
+        bilgi = co_await cariIstemciProvider(*kapsayici_).mukellefSorgu(rakamlar);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return;
+    if (!hata) {
+        sonSorgulanan_ = rakamlar;
+        if (bilgi.bos())
+            sorguDurum(kUyari, QStringLiteral("Bu VKN/TCKN için mükellef kaydı bulunamadı."));
+        else
+            mukellefiYaz(bilgi);
+    } else {
+        const CariHata h = CariHata::den(hata);
+        const int kod = h.kod().value_or(0);
+        if (kod == 401 || kod == 403 || kod == 424) {
+            sorguKapali_ = true;
+            sorguDurum(kSoluk, kSorguKapali);
+        } else if (kod == 404 && !h.message().trimmed().isEmpty()) {
+            sorguDurum(kUyari, h.message());
+        } else {
+            sorguDurum(zorla ? kHata : kSoluk, h.message().trimmed().isEmpty()
+                                                   ? QStringLiteral("VKN sorgulaması başarısız.")
+                                                   : h.message());
+        }
+    }
+    sorgulaniyor_ = false;
+    Q_EMIT degisti();
+}
+
+void CariFormDenetleyici::mukellefiYaz(const MukellefBilgisi &bilgi) {
+    struct Doldurulacak {
+        const char *anahtar;
+        const QString *deger;
+        const char *etiket;
+    };
+    const Doldurulacak alanlar[] = {
+        {"baslik", &bilgi.baslik, "kısa isim"},
+        {"unvan", &bilgi.unvan, "ünvan"},
+        {"email", &bilgi.eposta, "e-posta"},
+        {"adres", &bilgi.adres, "adres"},
+        {"vergi_dairesi", &bilgi.vergiDairesi, "vergi dairesi"},
+    };
+    CariFormDegerleri yeniDegerler = degerler_;
+    QStringList dolan;
+    for (const Doldurulacak &a : alanlar) {
+        const QString anahtar = QString::fromLatin1(a.anahtar);
+        const QString deger = a.deger->trimmed();
+        if (!yeniDegerler.metin(anahtar).trimmed().isEmpty() || deger.isEmpty())
+            continue;
+        yeniDegerler = yeniDegerler.metinle(anahtar, deger);
+        dolan << QString::fromUtf8(a.etiket);
+    }
+    if (!dolan.isEmpty()) {
+        degerleriAyarla(yeniDegerler);
+        Q_EMIT degerlerDegisti();
+        sorguDurum(kBasari, QStringLiteral("Mükellef bulundu. Boş alanlar dolduruldu: ") +
+                                dolan.join(QStringLiteral(", ")) + u'.');
+    } else {
+        sorguDurum(kBasari,
+                   QStringLiteral("Mükellef bulundu. Alanlar zaten dolu olduğu için değiştirilmedi."));
+    }
+}
+
+void CariFormDenetleyici::kaydet() {
+    kaydetGorevi();
+}
+
+QCoro::Task<> CariFormDenetleyici::kaydetGorevi() {
+    if (kaydediliyor_ || !ilk_ || !kapsayici_)
+        co_return;
+    const CariFormDegerleri degerler = degerler_;
+    const std::optional<CariFormDegerleri> ilk = yeni() ? std::nullopt : ilk_;
+    const CariHatalar hatalar = cariFormDogrula(degerler, ilk);
+    if (!hatalar.bos()) {
+        hatalar_ = hatalar;
+        formMesaji_ = QStringLiteral("Formda düzeltilmesi gereken alanlar var.");
+        sekme_ = enKucukSekme(hatalar);
+        Q_EMIT degisti();
+        co_return;
+    }
+    const Json govde = cariKayitGovdesi(degerler, ilk);
+    if (!yeni() && govde.empty() && !durumDegisti()) {
+        dpxBildirim(baglam_, QStringLiteral("Değişiklik yok"),
+                    {.alt = QStringLiteral("Kaydedilecek bir değişiklik bulunmuyor.")});
+        co_return;
+    }
+
+    QPointer<CariFormDenetleyici> ben(this);
+    QPointer<Kapsayici> kapsayici = kapsayici_;
+    QPointer<QWidget> baglam = baglam_;
+    const bool yeniKayit = yeni();
+    const bool aktif = aktif_;
+    const qint64 id = id_;
+    kaydediliyor_ = true;
+    formMesaji_.reset();
+    hatalar_ = {};
+    Q_EMIT degisti();
+
+    std::exception_ptr hata;
+    CariDetay kayitli;
+    try {
+        if (!yeniKayit && govde.empty()) {
+            kayitli = *detay_; // only the status changed
+        } else {
+            std::optional<qint64> hedef;
+            if (!yeniKayit)
+                hedef = id;
+            kayitli = co_await cariIstemciProvider(*kapsayici).kaydet(hedef, govde);
+        }
+    } catch (...) {
+        hata = std::current_exception();
+    }
+
+    if (hata) {
+        if (!ben)
+            co_return;
+        const CariHata h = CariHata::den(hata);
+        CariHatalar alanlar = CariHatalar::sunucudan(h.veri());
+        // A conflict without field errors is most often the account code already in use.
+        if (h.kod() == 409 && alanlar.bos())
+            alanlar.koy(QStringLiteral("cari_kodu"), h.message());
+        kaydediliyor_ = false;
+        hatalar_ = alanlar;
+        formMesaji_ = h.message();
+        if (!alanlar.bos())
+            sekme_ = enKucukSekme(alanlar);
+        Q_EMIT degisti();
+        co_return;
+    }
+
+    // The status goes after the account, also when the form has gone meanwhile: the user chose
+    // it together with what was saved.
+    std::optional<QString> durumHatasi;
+    if (kayitli.aktif != aktif && kapsayici) {
+        try {
+            if (aktif)
+                co_await cariIstemciProvider(*kapsayici).durumDegistir(kayitli.id);
+            else
+                co_await cariIstemciProvider(*kapsayici).pasifeAl(kayitli.id);
+        } catch (...) {
+            durumHatasi = cariHataMetni(std::current_exception());
+        }
+    }
+    // The lists learn of the account even when the form has gone.
+    if (kapsayici)
+        cariTazele(*kapsayici);
+    if (!ben || !kapsayici)
+        co_return;
+    ayriliyor_ = true;
+    dpxBildirim(baglam,
+                yeniKayit ? QStringLiteral("Cari eklendi") : QStringLiteral("Değişiklikler kaydedildi"),
+                {.alt = kayitli.gorunenAd()});
+    if (durumHatasi) {
+        co_await dpxHata(baglam, QStringLiteral("Kayıt kaydedildi, durum değiştirilemedi"), *durumHatasi);
+        if (!ben || !kapsayici)
+            co_return;
+    }
+    ekranaGit(*kapsayici, QStringLiteral("/musteriler/detay?id=") + QString::number(kayitli.id));
+}
+
+void CariFormDenetleyici::vazgec() {
+    vazgecGorevi();
+}
+
+QCoro::Task<> CariFormDenetleyici::vazgecGorevi() {
+    QPointer<CariFormDenetleyici> ben(this);
+    if (hesaplaKirli()) {
+        const bool tamam = co_await ayrilmayiOnayla();
+        if (!tamam || !ben)
+            co_return;
+    }
+    if (!kapsayici_)
+        co_return;
+    ayriliyor_ = true;
+    ekranaGit(*kapsayici_, geriRota());
+}
+
+void CariFormDenetleyici::rotaDegisti(const QString &yeni) {
+    if (ayriliyor_ || yeni == rota_ || !hesaplaKirli() || !kapsayici_)
+        return;
+    // A sign-out resets the route once the shell is already put aside: nothing left to guard.
+    if (kapsayici_->al<SeciliRota>().sifirlaniyor())
+        return;
+    QPointer<CariFormDenetleyici> ben(this);
+    QCoreApplication::postEvent(this, new OncelikliGorev([ben, yeni] {
+                                    if (!ben || !ben->kapsayici_)
+                                        return;
+                                    ben->kapsayici_->al<SeciliRota>().git(ben->rota_);
+                                    ben->cikisiSor(yeni);
+                                }),
+                                Qt::HighEventPriority);
+}
+
+void CariFormDenetleyici::customEvent(QEvent *olay) {
+    if (olay->type() == OncelikliGorev::tur()) {
+        static_cast<OncelikliGorev *>(olay)->calistir();
+        return;
+    }
+    QObject::customEvent(olay);
+}
+
+QCoro::Task<> CariFormDenetleyici::cikisiSor(QString rota) {
+    QPointer<CariFormDenetleyici> ben(this);
+    const bool tamam = co_await ayrilmayiOnayla();
+    if (!tamam || !ben || !kapsayici_)
+        co_return;
+    ayriliyor_ = true;
+    ekranaGit(*kapsayici_, rota);
+}
+
+QCoro::Task<bool> CariFormDenetleyici::ayrilmayiOnayla() {
+    if (onayAcik_)
+        co_return false;
+    QPointer<CariFormDenetleyici> ben(this);
+    onayAcik_ = true;
+    DpxOnayAyari ayar;
+    ayar.metin = yeni() ? QStringLiteral("Yeni cari formundaki bilgiler kaydedilmedi.")
+                        : QStringLiteral("Bu caride kaydetmediğiniz değişiklikler var.");
+    ayar.maddeler = {
+        QStringLiteral("Ayrılırsanız bu değişiklikler kaybolur."),
+        QStringLiteral("Kaydetmek için \"Vazgeç\"i seçip alttaki kaydet düğmesini kullanın (Ctrl+S).")};
+    ayar.tehlike = true;
+    const bool tamam = co_await dpxOnay(baglam_, QStringLiteral("Kaydedilmemiş değişiklikler var"),
+                                        QStringLiteral("Kaydetmeden ayrıl"), ayar);
+    if (!ben)
+        co_return false;
+    onayAcik_ = false;
+    co_return tamam;
+}
+
+} // namespace tarvix

@@ -1,0 +1,149 @@
+#pragma once
+
+// The account form's logic without its drawing: loading and filling, the dirty flag, the guard
+// on leaving, the taxpayer lookup and the save with its status requests, toast and route.
+//
+// The form's body shows `degerler()` and hands every edit back through `degerleriAyarla` (the
+// whole values, read from its controls: the shipping address empty while its switch is off). When
+// the controller itself changes the values (filling after a load, the lookup filling empty
+// fields) it emits `degerlerDegisti`, and the body puts them into its controls without handing
+// them back. `degisti` asks for a redraw of the rest of the state (errors, tab, messages, lookup
+// line, load state); `kirliDegisti` alone tells the bottom bar's indicator.
+
+#include "app/ekranlar/cari/cari_form_mantigi.h"
+#include "app/ekranlar/cari/cari_veri.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace tarvix {
+
+class Kapsayici;
+class CariFormSecenekSaglayici;
+struct CariFormSecenekleri;
+struct MukellefBilgisi;
+
+class CariFormDenetleyici : public QObject {
+    Q_OBJECT
+public:
+    // The lookup line's tones.
+    static inline const QString kSoluk = QStringLiteral("muted");
+    static inline const QString kUyari = QStringLiteral("warning");
+    static inline const QString kBasari = QStringLiteral("success");
+    static inline const QString kHata = QStringLiteral("error");
+
+    // id above 0 edits that account, else a new one of type tip. baglam: the widget the form's
+    // dialogs and toasts show over (the screen). Loads at once.
+    CariFormDenetleyici(Kapsayici &kapsayici, qint64 id, QString tip, QWidget *baglam,
+                        QObject *ust = nullptr);
+    ~CariFormDenetleyici() override;
+
+    qint64 id() const { return id_; }
+    bool yeni() const { return id_ < 1; }
+    // Where the header's arrow and "Vazgeç" lead: the account's detail, or the list for a new one.
+    QString geriRota() const;
+    // The route the form was opened on; a dirty form holds the shell there.
+    const QString &rota() const { return rota_; }
+
+    // Load state: the values are not there until the form is filled.
+    bool dolduruldu() const { return ilk_.has_value(); }
+    const std::optional<CariFormDegerleri> &ilkDegerler() const { return ilk_; }
+    const std::optional<CariDetay> &detay() const { return detay_; }
+    const std::optional<QString> &yuklemeHatasi() const { return yuklemeHatasi_; }
+
+    const CariFormDegerleri &degerler() const { return degerler_; }
+    bool aktif() const { return aktif_; }
+    int sekme() const { return sekme_; }
+    const CariHatalar &hatalar() const { return hatalar_; }
+    const std::optional<QString> &formMesaji() const { return formMesaji_; }
+    bool kaydediliyor() const { return kaydediliyor_; }
+    bool kirli() const { return kirli_; }
+    bool ayriliyor() const { return ayriliyor_; }
+
+    bool sorguKapali() const { return sorguKapali_; }
+    bool sorgulaniyor() const { return sorgulaniyor_; }
+    const QString &sorguMetni() const { return sorguMetni_; }
+    const QString &sorguTonu() const { return sorguTonu_; }
+    // The options the form shows, while they are loaded (none until then and after a failure).
+    const CariFormSecenekleri *secenekler() const;
+
+    // The body's edits: the whole values as its controls now read. A text field that changed
+    // loses its error (the short name also the server's "ad").
+    void degerleriAyarla(const CariFormDegerleri &degerler);
+    // The status choice; not part of the values, it is saved by requests of its own.
+    void aktifAyarla(bool aktif);
+    void sekmeAyarla(int sekme);
+
+    // The tax number field lost the focus: a lookup when it holds 10 or 11 digits.
+    void vergiNoBirakildi();
+    // zorla: the "Sorgula" button, which asks again for the same digits and says why it cannot.
+    void vknSorgula(bool zorla = false);
+    // Ctrl+S and the save button; one save at a time.
+    void kaydet();
+    // The header's arrow and "Vazgeç": asks first when the form is dirty.
+    void vazgec();
+    // Loads the account again after a failed load ("Tekrar dene").
+    void yukle();
+
+Q_SIGNALS:
+    void degisti();
+    void degerlerDegisti();
+    void kirliDegisti(bool kirli);
+
+protected:
+    void customEvent(QEvent *olay) override;
+
+private:
+    QCoro::Task<> yukleGorevi();
+    QCoro::Task<> sorguGorevi(bool zorla);
+    QCoro::Task<> kaydetGorevi();
+    QCoro::Task<> vazgecGorevi();
+    QCoro::Task<> cikisiSor(QString rota);
+    QCoro::Task<bool> ayrilmayiOnayla();
+
+    void doldur(CariFormDegerleri degerler, bool aktif);
+    bool durumDegisti() const;
+    bool hesaplaKirli() const;
+    void kirliyiGuncelle();
+    void rotaDegisti(const QString &yeni);
+    void sorguDurum(const QString &ton, const QString &metin);
+    void mukellefiYaz(const MukellefBilgisi &bilgi);
+
+    QPointer<Kapsayici> kapsayici_;
+    const qint64 id_;
+    const QString tip_;
+    QPointer<QWidget> baglam_;
+    QString rota_;
+
+    std::optional<CariFormDegerleri> ilk_;
+    std::optional<CariDetay> detay_;
+    std::optional<QString> yuklemeHatasi_;
+    CariFormDegerleri degerler_;
+    bool aktif_ = true;
+    int sekme_ = cari_sekme::kimlik;
+    CariHatalar hatalar_;
+    std::optional<QString> formMesaji_;
+    bool kaydediliyor_ = false;
+    bool kirli_ = false;
+    bool ayriliyor_ = false;
+    bool onayAcik_ = false;
+
+    bool sorguKapali_ = false;
+    bool sorgulaniyor_ = false;
+    QString sorguMetni_;
+    QString sorguTonu_ = kSoluk;
+    QString sonSorgulanan_;
+
+    struct Secenekler;
+    std::unique_ptr<Secenekler> secenekler_;
+};
+
+} // namespace tarvix

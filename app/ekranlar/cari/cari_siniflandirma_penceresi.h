@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/ekranlar/cari/cari_saglayicilar.h"
+#include "app/ekranlar/cari/cari_secenek_veri.h"
+#include "app/kit/dpx_girdi.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QVBoxLayout;
+class QLabel;
+
+namespace tarvix {
+
+class Kapsayici;
+
+// Opens the classification window over baglam's window for classification tip (1 or 2; any
+// other number shows 1). Completes with true only when the window was closed with its close icon
+// after at least one change; Esc or a click outside give false, even after a change.
+QCoro::Task<bool> siniflandirmaYonetimi(QWidget *baglam, Kapsayici &oturum, int tip);
+
+// The window: one classification's names, with adding, renaming in place and deleting for a
+// user with the edit right. Each change reloads the cached classifications and form options.
+class CariSiniflandirmaPenceresi : public QWidget {
+    Q_OBJECT
+public:
+    CariSiniflandirmaPenceresi(Kapsayici &oturum, int tip, QWidget *ust = nullptr);
+
+    int tip() const { return tip_; }
+    bool degisti() const { return degisti_; }
+    QString hata() const { return hata_; }
+    bool ekleniyor() const { return ekleniyor_; }
+    qint64 adlandirilan() const { return adlandirilan_; }
+    qint64 suren() const { return suren_; }
+    DpxGirdi *ekleAlani() const { return ekleAlani_; }
+    DpxGirdi *adAlani() const { return adAlani_; }
+
+    void tipAyarla(int tip);
+    void adlandirmayaBasla(const SiniflandirmaSatiri &satir);
+    void adlandirmadanCik();
+    // The rows of the shown classification (empty until loaded).
+    QList<SiniflandirmaSatiri> satirlar() const;
+
+    QCoro::Task<> ekle();
+    QCoro::Task<> adlandir(SiniflandirmaSatiri satir);
+    QCoro::Task<> sil(SiniflandirmaSatiri satir);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
+
+private:
+    void ciz();
+    void listeyiCiz();
+    void tazele();
+    bool duzenleyebilir() const;
+    QWidget *satirCiz(const SiniflandirmaSatiri &satir, bool yetki);
+
+    Kapsayici &oturum_;
+    int tip_;
+    bool degisti_ = false;
+    bool ekleniyor_ = false;
+    qint64 adlandirilan_ = 0;
+    qint64 suren_ = 0;
+    QString hata_;
+    QString adTaslagi_; // the rename field's text, kept across redraws
+    CariSiniflandirmaSaglayici::Izleme izleme_;
+    QVBoxLayout *ust_;
+    QVBoxLayout *liste_;
+    QLabel *hataYazisi_;
+    DpxGirdi *ekleAlani_ = nullptr;
+    QPointer<DpxGirdi> adAlani_;
+};
+
+} // namespace tarvix
