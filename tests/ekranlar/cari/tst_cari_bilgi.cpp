@@ -32,7 +32,7 @@ cari_sekme::Kart *kart(const QWidget *w, const QString &baslik) {
 class TstCariBilgi : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void iskonto_data() {
         QTest::addColumn<double>("deger");
         QTest::addColumn<QString>("beklenen");
@@ -228,7 +228,7 @@ private slots:
         cari_sekme::Yukleniyor hata(std::make_exception_ptr(std::runtime_error("x")),
                                     [&tekrar] { ++tekrar; });
         QVERIFY(!hata.hataMetni().isEmpty());
-        auto *dugmeler = hata.findChildren<QAbstractButton *>();
+        const auto dugmeler = hata.findChildren<QAbstractButton *>();
         QCOMPARE(dugmeler.size(), 1);
         dugmeler.first()->click();
         QCOMPARE(tekrar, 1);
