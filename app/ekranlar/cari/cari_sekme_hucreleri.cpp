@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/cari/cari_bicim.h"
+#include "app/ekranlar/cari/cari_sekme_parcalari.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QFontMetricsF>
@@ -53,25 +54,8 @@ const QFont &cipYazisi() {
 } // namespace
 
 DpxPill::Veri cariEtiketVerisi(const QString &ton, const QString &metin) {
-    QRgb arka = Tema::Palet::gri100;
-    QRgb yazi = Tema::Palet::gri600;
-    if (ton == u"out") {
-        arka = Tema::Palet::mavi50;
-        yazi = Tema::Palet::mavi700;
-    } else if (ton == u"in") {
-        arka = Tema::Palet::mor50;
-        yazi = Tema::Palet::mor700;
-    } else if (ton == u"cash") {
-        arka = Tema::Palet::yesil50;
-        yazi = Tema::Palet::yesil700;
-    } else if (ton == u"pay") {
-        arka = Tema::Palet::turuncu50;
-        yazi = Tema::Palet::turuncu700;
-    } else if (ton == u"iptal") {
-        arka = Tema::Palet::kirmizi50;
-        yazi = Tema::Palet::kirmizi600;
-    }
-    return {metin, QColor::fromRgba(arka), QColor::fromRgba(yazi), {}};
+    const auto [arka, yazi] = cari_sekme::Etiket::renkler(ton);
+    return {metin, arka, yazi, {}};
 }
 
 QString ekstreTonu(const EkstreSatiri &s) {

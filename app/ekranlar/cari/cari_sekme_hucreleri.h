@@ -19,7 +19,7 @@ class QRectF;
 
 namespace tarvix {
 
-// A tone chip's look: "out", "in", "cash", "pay", "iptal"; any other tone the neutral slate.
+// The tab chip's look (cari_sekme::Etiket) as a table pill.
 DpxPill::Veri cariEtiketVerisi(const QString &ton, const QString &metin);
 
 // Statement.
