@@ -3,12 +3,14 @@
 #include "app/ekranlar/cari/cari_bicim.h"
 #include "app/ekranlar/cari/cari_bilgi_sekmesi.h"
 #include "app/ekranlar/cari/cari_detay_denetleyici.h"
-#include "app/ekranlar/cari/cari_detay_sekmeleri.h"
+#include "app/ekranlar/cari/cari_ekstre_sekmesi.h"
+#include "app/ekranlar/cari/cari_fatura_sekmesi.h"
 #include "app/ekranlar/cari/cari_hata.h"
 #include "app/ekranlar/cari/cari_kpi_seridi.h"
 #include "app/ekranlar/cari/cari_kunye.h"
 #include "app/ekranlar/cari/cari_ortak.h"
 #include "app/ekranlar/cari/cari_ozet_sekmesi.h"
+#include "app/ekranlar/cari/cari_teklif_sekmesi.h"
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kit/dpx_baglanti.h"
 
@@ -232,38 +234,31 @@ void CariDetayEkrani::icerikCiz() {
     const CariDetay &cari = *d->detay()->deger;
     Kapsayici &k = d->kapsayici();
     const int sekme = d->sekme();
-    // The hosted tabs keep their own view state: they are made anew only when what they are
-    // given changes. The summary and the information only draw, so they follow every change.
-    QString anahtar;
-    switch (sekme) {
-    case 1:
-        anahtar = QStringLiteral("1:%1").arg(d->ekstreLimiti());
-        break;
-    case 2:
-        anahtar = QStringLiteral("2:%1").arg(d->gecersizAdet());
-        break;
-    case 3:
-        anahtar = QStringLiteral("3");
-        break;
-    default:
-        break;
-    }
-    if (!anahtar.isEmpty() && anahtar == icerikAnahtari_ && icerik_->ic())
+    // The statement, invoices and quotes keep their own search, filters and page: they are made
+    // anew only when selected again and are handed what changed meanwhile. The summary and the
+    // information only draw, so they follow every change.
+    const QString anahtar = sekme >= 1 && sekme <= 3 ? QString::number(sekme) : QString();
+    if (!anahtar.isEmpty() && anahtar == icerikAnahtari_ && icerik_->ic()) {
+        if (auto *e = qobject_cast<CariEkstreSekmesi *>(icerik_->ic()))
+            e->limitAyarla(d->ekstreLimiti());
+        else if (auto *f = qobject_cast<CariFaturaSekmesi *>(icerik_->ic()))
+            f->gecersizAdetAyarla(d->gecersizAdet());
         return;
+    }
     icerikAnahtari_ = anahtar;
 
     QWidget *w = nullptr;
     switch (sekme) {
     case 1:
-        w = cariEkstreSekmesiKur(k, cari, {.limit = d->ekstreLimiti(), .tumunuYukle = [d] {
-                                               d->tumunuYukle();
-                                           }});
+        w = new CariEkstreSekmesi(k, cari, {.limit = d->ekstreLimiti(), .tumunuYukle = [d] {
+                                                d->tumunuYukle();
+                                            }});
         break;
     case 2:
-        w = cariFaturaSekmesiKur(k, cari, d->gecersizAdet());
+        w = new CariFaturaSekmesi(k, cari, {.gecersizAdet = d->gecersizAdet()});
         break;
     case 3:
-        w = cariTeklifSekmesiKur(k, cari);
+        w = new CariTeklifSekmesi(k, cari);
         break;
     case 4:
         w = new CariBilgiSekmesi(cari);

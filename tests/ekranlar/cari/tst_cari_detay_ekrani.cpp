@@ -1,6 +1,9 @@
 #include "app/ekranlar/cari/cari_bilgi_sekmesi.h"
 #include "app/ekranlar/cari/cari_detay_denetleyici.h"
 #include "app/ekranlar/cari/cari_detay_ekrani.h"
+#include "app/ekranlar/cari/cari_ekstre_sekmesi.h"
+#include "app/ekranlar/cari/cari_fatura_sekmesi.h"
+#include "app/ekranlar/cari/cari_teklif_sekmesi.h"
 #include "app/ekranlar/cari/cari_kunye.h"
 #include "app/ekranlar/cari/cari_ortak.h"
 #include "app/ekranlar/cari/cari_ozet_sekmesi.h"
@@ -118,6 +121,18 @@ private Q_SLOTS:
 
         auto ekstre = o.ekran("/musteriler/detay?id=201&sekme=ekstre");
         QCOMPARE(ekstre->denetleyici().sekme(), 1);
+        QVERIFY(yuklendi(*ekstre));
+        auto *tab = qobject_cast<CariEkstreSekmesi *>(ekstre->icerik());
+        QVERIFY(tab);
+        // All rows: the same tab, given the new limit; its own search stays.
+        tab->aramaAyarla("fatura");
+        ekstre->denetleyici().tumunuYukle();
+        QCOMPARE(ekstre->icerik(), tab);
+        QCOMPARE(tab->limit(), CariDetayDenetleyici::kTumLimit);
+        ekstre->sekmeSeridi()->dugmeler().at(2)->click();
+        QTRY_VERIFY(qobject_cast<CariFaturaSekmesi *>(ekstre->icerik()));
+        ekstre->sekmeSeridi()->dugmeler().at(3)->click();
+        QTRY_VERIFY(qobject_cast<CariTeklifSekmesi *>(ekstre->icerik()));
         auto buyuk = o.ekran("/musteriler/detay?id=201&sekme=Ekstre");
         QCOMPARE(buyuk->denetleyici().sekme(), 0);
     }
