@@ -72,10 +72,10 @@ class CariKpiSeridi : public QWidget {
     Q_OBJECT
 public:
     struct Ayar {
-        std::optional<CariSerit> serit;
-        std::exception_ptr hata; // only when the strip failed and has no value
-        std::function<void(const QString &)> faturaAc;
-        std::function<void(int)> sekmeSec;
+        std::optional<CariSerit> serit{};
+        std::exception_ptr hata{}; // only when the strip failed and has no value
+        std::function<void(const QString &)> faturaAc{};
+        std::function<void(int)> sekmeSec{};
     };
     explicit CariKpiSeridi(Ayar ayar, QWidget *ust = nullptr);
 

@@ -353,7 +353,9 @@ CariKoyuTip CariKoyuTip::icin(const QString &tip) {
 CariKunye::CariKunye(Ayar a, QWidget *ust) : QWidget(ust) {
     using cari_kunye::BakiyeKutusu;
     setObjectName(s("cari-kunye"));
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    // As tall as its wrapped chips and buttons need at the given width: a Maximum policy would
+    // cap it at the unwrapped height and clip the second line.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     dizi_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
     dizi_->setContentsMargins(0, 0, 0, 0);
     dizi_->setSpacing(0);

@@ -386,8 +386,12 @@ CariKv::CariKv(QList<Satir> satirlar, QSet<QString> kopyalanabilir, QWidget *ust
         e->setFixedWidth(kEtiketGenisligi);
         e->setWordWrap(true);
         e->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // Label and value share a first line, also beside the taller copy button.
+        e->setContentsMargins(0, 3, 0, 0);
         s->addWidget(e, 0, Qt::AlignTop);
         QLabel *d = cari_sekme::secilebilirYazi(deger, 13, cari_sekme::kKoyu, satir);
+        d->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        d->setContentsMargins(0, 3, 0, 0);
         d->setObjectName(QStringLiteral("cari-kv-deger"));
         s->addWidget(d, 1);
         if (kopyalanabilir.contains(etiket)) {
