@@ -151,8 +151,10 @@ CariEkstreSekmesi::CariEkstreSekmesi(Kapsayici &kapsayici, CariDetay detay, Ayar
 CariEkstreSekmesi::~CariEkstreSekmesi() = default;
 
 void CariEkstreSekmesi::izle() {
+    // The entry of the previous key may live on for another watcher: stop following it.
+    disconnect(izlemeBaglantisi_);
     izleme_ = cariEkstreProvider(kapsayici_).izle({detay_.id, ayar_.limit});
-    connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { yenile(); });
+    izlemeBaglantisi_ = connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { yenile(); });
     yenile();
 }
 

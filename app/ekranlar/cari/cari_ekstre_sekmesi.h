@@ -73,6 +73,7 @@ private:
     CariDetay detay_;
     Ayar ayar_;
     CariEkstreSaglayici::Izleme izleme_;
+    QMetaObject::Connection izlemeBaglantisi_;
     std::optional<CariEkstre> son_;
     QString arama_;
     QString tur_;

@@ -45,8 +45,10 @@ CariFaturaSekmesi::CariFaturaSekmesi(Kapsayici &kapsayici, CariDetay detay, Ayar
 CariFaturaSekmesi::~CariFaturaSekmesi() = default;
 
 void CariFaturaSekmesi::izle() {
+    // The entry of the previous key may live on for another watcher: stop following it.
+    disconnect(izlemeBaglantisi_);
     izleme_ = cariFaturaProvider(kapsayici_).izle({detay_.id, sayfa_, yon_});
-    connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { yenile(); });
+    izlemeBaglantisi_ = connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { yenile(); });
     yenile();
 }
 

@@ -55,6 +55,7 @@ private:
     int sayfa_ = 1;
     QString yon_;
     CariFaturaSaglayici::Izleme izleme_;
+    QMetaObject::Connection izlemeBaglantisi_;
     std::optional<CariSayfa<CariFatura>> son_;
     QVBoxLayout *dizi_;
     QPointer<QWidget> kart_;

@@ -46,8 +46,10 @@ QString CariTeklifSekmesi::yeniTeklifYolu() const {
 }
 
 void CariTeklifSekmesi::izle() {
+    // The entry of the previous key may live on for another watcher: stop following it.
+    disconnect(izlemeBaglantisi_);
     izleme_ = cariTeklifProvider(kapsayici_).izle({detay_.id, sayfa_});
-    connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { yenile(); });
+    izlemeBaglantisi_ = connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { yenile(); });
     yenile();
 }
 

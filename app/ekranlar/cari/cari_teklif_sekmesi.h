@@ -42,6 +42,7 @@ private:
     std::function<void(const QString &)> baglantiAc_;
     int sayfa_ = 1;
     CariTeklifSaglayici::Izleme izleme_;
+    QMetaObject::Connection izlemeBaglantisi_;
     std::optional<CariSayfa<CariTeklif>> son_;
     QVBoxLayout *dizi_;
     QPointer<QWidget> kart_;

@@ -1,6 +1,7 @@
 #include "app/ekranlar/cari/cari_ekstre_sekmesi.h"
 #include "app/ekranlar/cari/cari_fatura_odeme.h"
 #include "app/ekranlar/cari/cari_fatura_sekmesi.h"
+#include "app/ekranlar/cari/cari_hareket_penceresi.h"
 #include "app/ekranlar/cari/cari_istemci.h"
 #include "app/ekranlar/cari/cari_ortak.h"
 #include "app/ekranlar/cari/cari_sekme_parcalari.h"
@@ -153,6 +154,42 @@ private Q_SLOTS:
         QVERIFY(s->findChild<DpxDugme *>(QStringLiteral("cari-ekstre-csv"))->eylemVar());
     }
 
+    void ekstreYetkisi_data() {
+        QTest::addColumn<qint64>("kullanici");
+        QTest::addColumn<bool>("duzenle");
+        QTest::newRow("tüm yetkiler") << qint64(1) << true;
+        QTest::newRow("yalnız görüntüleme") << qint64(4) << false;
+    }
+    // Collections, payments and deletions only with the edit right; "Tahsilat" opens the
+    // movement dialog for this account.
+    void ekstreYetkisi() {
+        QFETCH(qint64, kullanici);
+        QFETCH(bool, duzenle);
+        Ortam o;
+        QVERIFY(o.kur(kullanici));
+        auto *s = o.yerlestir(new CariEkstreSekmesi(*o.oturum, o.detay(201)));
+        QTRY_VERIFY_WITH_TIMEOUT(s->sonEkstre().has_value(), 5000);
+        QCoreApplication::processEvents();
+        auto *tahsilat = s->findChild<QAbstractButton *>(QStringLiteral("cari-ekstre-tahsilat"));
+        QCOMPARE(tahsilat->isVisible(), duzenle);
+        QCOMPARE(s->findChild<QWidget *>(QStringLiteral("cari-ekstre-odeme"))->isVisible(), duzenle);
+        int silinebilir = 0, silDugmesi = 0;
+        const QList<EkstreSatiri> satirlar = s->gorunenler();
+        for (int i = 0; i < satirlar.size(); ++i) {
+            silinebilir += satirlar[i].silinebilir() ? 1 : 0;
+            silDugmesi += s->tablo()->tabloModeli()->hucre(i, 7).etkilesimliVar() ? 1 : 0;
+        }
+        QVERIFY(silinebilir > 0);
+        QCOMPARE(silDugmesi, duzenle ? silinebilir : 0);
+        if (!duzenle)
+            return;
+        tahsilat->click();
+        CariHareketPenceresi *g = nullptr;
+        QTRY_VERIFY((g = o.ekran.findChild<CariHareketPenceresi *>()));
+        QCOMPARE(g->tur(), QStringLiteral("tahsilat"));
+        QVERIFY(g->baslik().startsWith(QStringLiteral("Tahsilat Al · ")));
+    }
+
     // Cut at the row limit: the warning names the limit and offers all rows; at 5000 a fixed
     // text without the link. An invoice link opens the invoice's path.
     void ekstreKesildi() {
@@ -240,11 +277,15 @@ private Q_SLOTS:
         QTRY_VERIFY((g = o.ekran.findChild<CariFaturaOdendiPenceresi *>()));
         resim(g, QStringLiteral("odendi-penceresi"));
         g->kaydet();
-        QTRY_VERIFY_WITH_TIMEOUT(!ToastYuvasi::ornek().liste().isEmpty(), 5000);
-        QCOMPARE(ToastYuvasi::ornek().liste().last().mesaj,
-                 QStringLiteral("Fatura ödendi olarak işaretlendi."));
-        QVERIFY(ToastYuvasi::ornek().liste().last().alt.startsWith(QStringLiteral("Güncel bakiye: ")));
-        QTRY_VERIFY_WITH_TIMEOUT(f->sonSayfa()->satirlar[faturaSatiri(f, 5003)].odendi, 5000);
+        const auto sonToast = [] {
+            const QList<ToastYuvasi::Toast> &l = ToastYuvasi::ornek().liste();
+            return l.isEmpty() ? ToastYuvasi::Toast{} : l.last();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(sonToast().mesaj, QStringLiteral("Fatura ödendi olarak işaretlendi."),
+                                  5000);
+        QVERIFY(sonToast().alt.startsWith(QStringLiteral("Güncel bakiye: ")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            faturaSatiri(f, 5003) >= 0 && f->sonSayfa()->satirlar[faturaSatiri(f, 5003)].odendi, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(e->sonEkstre()->satirlar.size(), ekstreOnce + 1, 5000);
 
         cip = cipEylemi(f->tablo(), faturaSatiri(f, 5003));
@@ -253,9 +294,9 @@ private Q_SLOTS:
         QAbstractButton *evet = nullptr;
         QTRY_VERIFY((evet = o.ekran.findChild<QAbstractButton *>(QStringLiteral("onay"))));
         evet->click();
-        QTRY_COMPARE_WITH_TIMEOUT(ToastYuvasi::ornek().liste().last().mesaj,
-                                  QStringLiteral("Ödendi işareti kaldırıldı."), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!f->sonSayfa()->satirlar[faturaSatiri(f, 5003)].odendi, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(sonToast().mesaj, QStringLiteral("Ödendi işareti kaldırıldı."), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            faturaSatiri(f, 5003) >= 0 && !f->sonSayfa()->satirlar[faturaSatiri(f, 5003)].odendi, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(e->sonEkstre()->satirlar.size(), ekstreOnce, 5000);
     }
 
