@@ -124,12 +124,15 @@ EkranTablosu tabloKur() {
     return t;
 }
 
+const EkranTablosu &tablo() {
+    static const EkranTablosu t = tabloKur();
+    return t;
+}
+
 } // namespace
 
 EkranKurucu ekranCoz(const QString &rota) {
-    static const EkranTablosu tablo = tabloKur();
-    const RotaParcalari parcalar = RotaParcalari::ayristir(rota);
-    if (EkranKurucu kurucu = tablo.coz(parcalar))
+    if (EkranKurucu kurucu = tablo().coz(RotaParcalari::ayristir(rota)))
         return kurucu;
     return {[rota](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
                 return new TasinmadiEkrani(kapsayici, rota, ust);
@@ -143,6 +146,15 @@ QWidget *ekranUret(Kapsayici &kapsayici, const QString &rota, QWidget *ust) {
 
 bool masaustuEkraniVar(const QString &rota) {
     return !ekranCoz(rota).yerTutucu;
+}
+
+RotaTuru rotaTuruCoz(const QString &rota) {
+    // Only the table's fall-through is the path the desktop never has; every row of the table,
+    // the modules' stand-ins included, is a screen of the desktop to navigate to.
+    const EkranKurucu kurucu = tablo().coz(RotaParcalari::ayristir(rota));
+    if (!kurucu)
+        return RotaTuru::tasinmadi;
+    return kurucu.yerTutucu ? RotaTuru::hazirlanan : RotaTuru::ekran;
 }
 
 } // namespace tarvix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/ekran_kurucu.h"
+#include "app/ekranlar/rota_turu.h"
 
 #include <QString>
 
@@ -21,7 +22,12 @@ EkranKurucu ekranCoz(const QString &rota);
 QWidget *ekranUret(Kapsayici &kapsayici, const QString &rota, QWidget *ust = nullptr);
 
 // Whether the desktop shows this route itself rather than a placeholder. The notification
-// services ask it, and open the web panel where it says no.
+// services ask it, and open the web panel where it says no. Both kinds of placeholder count as
+// none here; rotaTuruCoz tells them apart.
 bool masaustuEkraniVar(const QString &rota);
+
+// Which of the three the route gives: a screen, a module's stand-in or the placeholder of a path
+// the desktop never has. Links inside module screens open the last kind in the web panel.
+RotaTuru rotaTuruCoz(const QString &rota);
 
 } // namespace tarvix

@@ -66,6 +66,8 @@ AnaKabuk::AnaKabuk(Kapsayici &kapsayici, QWidget *ust, SagPanelBolgesi::PanelKur
 
     // The alert services ask through this whether a clicked alert opens here or in the web panel.
     kapsayici.al<PyYerliRota>().testiKaydet([](const QString &r) { return masaustuEkraniVar(r); });
+    // Module screens ask through this whether a link they open is a desktop screen.
+    kapsayici.al<RotaTuruTesti>().kaydet([](const QString &r) { return rotaTuruCoz(r); });
 
     auto &rota = kapsayici.al<SeciliRota>();
     connect(&rota, &SeciliRota::degisti, this, [this] {

@@ -50,6 +50,8 @@ std::function<void()> DpxParca::eylem() const {
         return d->eylem;
     if (const auto *b = std::get_if<Baglanti>(&icerik))
         return b->eylem;
+    if (const auto *o = std::get_if<Ozel>(&icerik))
+        return o->eylem;
     return {};
 }
 
@@ -58,6 +60,12 @@ QString DpxParca::ipucu() const {
         return d->ipucu;
     if (const auto *b = std::get_if<Baglanti>(&icerik))
         return b->ipucu;
+    if (const auto *m = std::get_if<Metin>(&icerik))
+        return m->ipucu;
+    if (const auto *p = std::get_if<Pill>(&icerik))
+        return p->ipucu;
+    if (const auto *o = std::get_if<Ozel>(&icerik))
+        return o->ipucu;
     return {};
 }
 
@@ -78,7 +86,8 @@ DpxHucre DpxHucre::satirlar(QList<DpxHucreSatiri> satirlar) {
     if (satirlar.size() == 1 && satirlar.constFirst().size() == 1) {
         if (const auto *m = std::get_if<DpxParca::Metin>(&satirlar.constFirst().constFirst().icerik)) {
             const DpxYaziStili &s = m->stil;
-            if (s.boyut == 0 && s.agirlik == 0 && !s.renk.isValid() && !s.mono && s.enFazlaSatir <= 1)
+            if (s.boyut == 0 && s.agirlik == 0 && !s.renk.isValid() && !s.mono && s.enFazlaSatir <= 1 &&
+                !s.ustuCizili && m->ipucu.isEmpty())
                 return DpxHucre(m->metin);
         }
     }
@@ -91,6 +100,8 @@ DpxHucre DpxHucre::satirlar(QList<DpxHucreSatiri> satirlar) {
                 ic->cokSatirli = true;
             if (p.etkilesimli())
                 ic->etkilesimli = true;
+            if (!p.ipucu().isEmpty())
+                ic->ipuculu = true;
         }
     }
     ic->satirlar = std::move(satirlar);

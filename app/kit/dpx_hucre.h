@@ -22,11 +22,12 @@ namespace tarvix {
 // Text look inside a table cell. Unset fields take the table's: slate 12.8 px, normal weight in
 // the body and bold in the footer row.
 struct DpxYaziStili {
-    qreal boyut = 0;      // px; 0: the table's size
-    int agirlik = 0;      // QFont::Weight; 0: the row's weight
-    QColor renk;          // invalid: the table's colour
-    bool mono = false;    // "Consolas" with a little letter spacing, for codes and barcodes
-    int enFazlaSatir = 1; // wraps up to this many lines; the last one ends with an ellipsis
+    qreal boyut = 0;         // px; 0: the table's size
+    int agirlik = 0;         // QFont::Weight; 0: the row's weight
+    QColor renk;             // invalid: the table's colour
+    bool mono = false;       // "Consolas" with a little letter spacing, for codes and barcodes
+    int enFazlaSatir = 1;    // wraps up to this many lines; the last one ends with an ellipsis
+    bool ustuCizili = false; // struck through: an amount that does not count
 };
 
 // One piece of a cell line. A table draws its cells instead of hosting a widget per cell, so a
@@ -39,6 +40,7 @@ struct DpxParca {
         // The text's width as rows are measured (body, footer), kept so that a resized table
         // counts its wrapped lines again without measuring every text anew; -1 until known.
         mutable float olculen[2] = {-1, -1};
+        QString ipucu{}; // shown under the mouse, e.g. the whole of a shortened text
     };
     struct Simge {
         Ikon ikon;
@@ -47,6 +49,7 @@ struct DpxParca {
     };
     struct Pill {
         DpxPill::Veri veri;
+        QString ipucu{};
     };
     // Takes the rest of its line, at least the bar's minimum width.
     struct Bar {
@@ -71,9 +74,14 @@ struct DpxParca {
         QString ipucu;
         mutable float olculen[2] = {-1, -1}; // as Metin's
     };
+    // With an action it is clickable (hand cursor) and drawn by uzerindeCiz, when given, while
+    // the mouse is over it.
     struct Ozel {
         QSizeF boyut;
         std::function<void(QPainter &, const QRectF &)> ciz;
+        std::function<void()> eylem{};
+        QString ipucu{};
+        std::function<void(QPainter &, const QRectF &)> uzerindeCiz{};
     };
 
     std::variant<Metin, Simge, Pill, Bar, Dugme, Baglanti, Ozel> icerik;
@@ -92,6 +100,7 @@ struct DpxParca {
     bool etkilesimli() const;
     // The action of an interactive piece, or an empty function.
     std::function<void()> eylem() const;
+    // Its tooltip; a piece without an action may have one too.
     QString ipucu() const;
 };
 
@@ -123,12 +132,15 @@ public:
     QString metinHali() const;
     bool cokSatirliVar() const { return ic_ && ic_->cokSatirli; }
     bool etkilesimliVar() const { return ic_ && ic_->etkilesimli; }
+    // A piece of the cell has a tooltip, whether or not it can be clicked.
+    bool ipucuVar() const { return ic_ && ic_->ipuculu; }
 
 private:
     struct Ic {
         QList<DpxHucreSatiri> satirlar;
         bool cokSatirli = false;
         bool etkilesimli = false;
+        bool ipuculu = false;
     };
     QString metin_;
     std::shared_ptr<const Ic> ic_;

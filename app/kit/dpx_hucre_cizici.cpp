@@ -19,9 +19,10 @@ constexpr qreal kDugmeYazisi = 12.8;
 constexpr qreal kDugmeArasi = 6;
 constexpr qreal kDugmeKosesi = 10;
 
-quint64 yaziAnahtari(qreal boyut, int agirlik, bool mono, bool ikonMu = false, int ikonStili = 0) {
-    return (quint64(qRound(boyut * 100)) << 32) | (quint64(agirlik) << 8) | (quint64(ikonStili) << 2) |
-           (quint64(ikonMu) << 1) | quint64(mono);
+quint64 yaziAnahtari(qreal boyut, int agirlik, bool mono, bool ikonMu = false, int ikonStili = 0,
+                     bool cizili = false) {
+    return (quint64(qRound(boyut * 100)) << 32) | (quint64(cizili) << 24) | (quint64(agirlik) << 8) |
+           (quint64(ikonStili) << 2) | (quint64(ikonMu) << 1) | quint64(mono);
 }
 
 QFont monoYazi(qreal boyut, int agirlik) {
@@ -70,11 +71,12 @@ DpxHucreCizici::~DpxHucreCizici() = default;
 const DpxHucreCizici::Yazi &DpxHucreCizici::yazi(const DpxYaziStili &stil, bool alt) const {
     const qreal boyut = stil.boyut > 0 ? stil.boyut : kYaziBoyu;
     const int agirlik = stil.agirlik > 0 ? stil.agirlik : (alt ? QFont::Bold : QFont::Normal);
-    const quint64 anahtar = yaziAnahtari(boyut, agirlik, stil.mono);
+    const quint64 anahtar = yaziAnahtari(boyut, agirlik, stil.mono, false, 0, stil.ustuCizili);
     auto it = yazilar_.constFind(anahtar);
     if (it != yazilar_.constEnd())
         return **it;
     QFont f = stil.mono ? monoYazi(boyut, agirlik) : dpxYazi(boyut, static_cast<QFont::Weight>(agirlik));
+    f.setStrikeOut(stil.ustuCizili);
     auto y = std::make_shared<Yazi>(Yazi{f, QFontMetricsF(f), boyut * kSatirYuksekligi, {}});
     yazilar_.insert(anahtar, y);
     return *y;
@@ -329,6 +331,18 @@ int DpxHucreCizici::parcaBul(const DpxHucre &hucre, const QRectF &hucreAlani, bo
     return -1;
 }
 
+QString DpxHucreCizici::ipucuBul(const DpxHucre &hucre, const QRectF &hucreAlani, bool sagaYasli,
+                                 const QPointF &nokta) const {
+    if (!hucre.ipucuVar())
+        return {};
+    const Yerlesim yerler = yerlestir(hucre, hucreAlani, sagaYasli, false);
+    for (const ParcaYeri &yer : yerler) {
+        if (yer.parca && yer.alan.contains(nokta))
+            return yer.parca->ipucu();
+    }
+    return {};
+}
+
 void DpxHucreCizici::metinCiz(QPainter &ressam, const ParcaYeri &yer, const QString &metin, const Yazi &y,
                               const QColor &renk) const {
     ressam.setFont(y.font);
@@ -417,9 +431,10 @@ void DpxHucreCizici::ciz(QPainter &ressam, const QRectF &hucreAlani, const DpxHu
                                 Qt::AlignLeft | Qt::AlignVCenter, d->etiket);
             }
         } else if (const auto *o = std::get_if<DpxParca::Ozel>(&p.icerik)) {
-            if (o->ciz) {
+            const auto &cizim = uzerinde && o->eylem && o->uzerindeCiz ? o->uzerindeCiz : o->ciz;
+            if (cizim) {
                 ressam.save();
-                o->ciz(ressam, yer.alan);
+                cizim(ressam, yer.alan);
                 ressam.restore();
             }
         }

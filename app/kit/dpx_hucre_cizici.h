@@ -55,6 +55,9 @@ public:
     void ciz(QPainter &ressam, const QRectF &hucreAlani, const DpxHucre &hucre, const Durum &durum) const;
     // Index of the interactive piece at nokta (counted over the whole cell), or -1.
     int parcaBul(const DpxHucre &hucre, const QRectF &hucreAlani, bool sagaYasli, const QPointF &nokta) const;
+    // The tooltip of the piece at nokta, clickable or not; empty when none.
+    QString ipucuBul(const DpxHucre &hucre, const QRectF &hucreAlani, bool sagaYasli,
+                     const QPointF &nokta) const;
     // The piece with that index, or null.
     static const DpxParca *parcaAl(const DpxHucre &hucre, int sira);
 

@@ -596,7 +596,10 @@ bool DpxTablo::viewportEvent(QEvent *olay) {
         const Konum k = konumBul(yardim->pos());
         const DpxParca *parca =
             k.parca >= 0 ? DpxHucreCizici::parcaAl(model_->hucre(k.satir, k.sutun), k.parca) : nullptr;
-        const QString ipucu = parca ? parca->ipucu() : QString();
+        QString ipucu = parca ? parca->ipucu() : QString();
+        if (ipucu.isEmpty() && k.satir >= 0 && k.sutun >= 0)
+            ipucu = cizici_->ipucuBul(model_->hucre(k.satir, k.sutun), hucreAlani(k.satir, k.sutun),
+                                      model_->sutunlar()[k.sutun].sagaYasli, QPointF(yardim->pos()));
         if (ipucu.isEmpty())
             QToolTip::hideText();
         else

@@ -137,8 +137,6 @@ void TstEkranCoz::tablo_data() {
                                 << "DepoHareketlerEkrani"
                                 << QStringList{"q=",      "tip=giris", "kaynak=", "tarih1=2024-01-01",
                                                "tarih2=", "depoId=0",  "sayfa=2", "sayfaBoyutu=50"};
-    QTest::newRow("cari detay okunamayan id") << "/musteriler/detay?id=x&sekme=ekstre"
-                                              << "CariDetayEkrani" << QStringList{"id=0", "sekme=ekstre"};
     QTest::newRow("kasa banka") << "/kasa-banka?hesap_id=3&yon=giris&q=+kira+"
                                 << "KasaBankaEkrani"
                                 << QStringList{"hesapId=3", "bas=",   "bit=",    "tur=",
@@ -371,18 +369,26 @@ void TstEkranCoz::ayniRotaEsitEkran() {
 void TstEkranCoz::masaustuEkrani_data() {
     QTest::addColumn<QString>("rota");
     QTest::addColumn<bool>("var");
-    QTest::newRow("bilinmeyen") << "/bilinmeyen" << false;
-    QTest::newRow("boş") << "" << false;
+    QTest::addColumn<int>("tur");
+    QTest::newRow("bilinmeyen") << "/bilinmeyen" << false << int(RotaTuru::tasinmadi);
+    QTest::newRow("boş") << "" << false << int(RotaTuru::tasinmadi);
     // Stand-ins of modules not written yet are no desktop screen either: the web panel serves better.
-    QTest::newRow("yazılmamış modül") << "/trendyol/siparisler" << false;
-    QTest::newRow("yazılmamış ekran") << "/depo/urunler" << false;
-    QTest::newRow("kasa satış ekranı") << "/kasa-satis" << true;
+    QTest::newRow("yazılmamış modül") << "/trendyol/siparisler" << false << int(RotaTuru::hazirlanan);
+    QTest::newRow("yazılmamış ekran") << "/depo/urunler" << false << int(RotaTuru::hazirlanan);
+    // Links inside screens tell the two kinds of placeholder apart: a module's stand-in is a
+    // desktop path, the other only the web panel has.
+    QTest::newRow("fatura listesi") << "/faturalar/giden?cari_id=3" << false << int(RotaTuru::hazirlanan);
+    QTest::newRow("yeni teklif") << "/teklif/yeni?cari_id=3" << false << int(RotaTuru::hazirlanan);
+    QTest::newRow("cari detay") << "/musteriler/detay?id=3&sekme=ekstre" << true << int(RotaTuru::ekran);
+    QTest::newRow("kasa satış ekranı") << "/kasa-satis" << true << int(RotaTuru::ekran);
 }
 
 void TstEkranCoz::masaustuEkrani() {
     QFETCH(QString, rota);
     QFETCH(bool, var);
+    QFETCH(int, tur);
     QCOMPARE(masaustuEkraniVar(rota), var);
+    QCOMPARE(int(rotaTuruCoz(rota)), tur);
     QVERIFY(ekranCoz(rota)); // never empty
 }
 

@@ -1,7 +1,10 @@
 #include "app/kit/dpx_hucre_cizici.h"
 #include "app/kit/dpx_tablo.h"
 
+#include <QHelpEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace tarvix;
@@ -56,6 +59,7 @@ private Q_SLOTS:
     void altSatir();
     void uzerindekiSatir();
     void hucreDugmesiVeBaglanti();
+    void cizilenParcaVeIpuclari();
     void icerikKadarUzun();
     void kendiKaydirir();
     void cokSatirliMetinSatiriUzatir();
@@ -255,6 +259,55 @@ void TstDpxTablo::hucreDugmesiVeBaglanti() {
     QCOMPARE(m->index(0, 0).data().toString(), QStringLiteral("yeni"));
 }
 
+// A drawn piece with an action is clicked like a button and drawn in its hover look under the
+// mouse; a text or a pill without an action still shows its tooltip. A struck-through text is
+// no plain cell.
+void TstDpxTablo::cizilenParcaVeIpuclari() {
+    int tiklandi = 0;
+    int uzerindeCizildi = 0;
+    DpxParca cip = DpxParca::ozel(QSizeF(40, 16), [](QPainter &, const QRectF &) {});
+    auto &o = std::get<DpxParca::Ozel>(cip.icerik);
+    o.eylem = [&tiklandi] {
+        ++tiklandi;
+    };
+    o.ipucu = QStringLiteral("Çip");
+    o.uzerindeCiz = [&uzerindeCizildi](QPainter &, const QRectF &) {
+        ++uzerindeCizildi;
+    };
+    DpxParca pill = DpxParca::pill({QStringLiteral("İptal"), Qt::white, Qt::red, {}});
+    std::get<DpxParca::Pill>(pill.icerik).ipucu = QStringLiteral("Hesaba girmez");
+    DpxYaziStili cizili;
+    cizili.ustuCizili = true;
+    const DpxHucre ciziliHucre = DpxHucre::metin(QStringLiteral("5,00"), cizili);
+    QVERIFY(!ciziliHucre.duz());
+    QVERIFY(!DpxHucre::parca(pill).etkilesimliVar());
+    QVERIFY(DpxHucre::parca(pill).ipucuVar());
+
+    DpxTablo tablo({{QStringLiteral("A"), 120.0}, {QStringLiteral("B"), 120.0}, {QStringLiteral("C")}});
+    tablo.satirlariAyarla({{DpxHucre::parca(cip), DpxHucre::parca(pill), ciziliHucre}});
+    goster(tablo, 500);
+    QWidget *vp = tablo.viewport();
+    const DpxTabloModeli *m = tablo.tabloModeli();
+    const QRect cipHucresi = tablo.visualRect(m->index(0, 0));
+    const QPoint cipNoktasi(cipHucresi.left() + 8 + 10, cipHucresi.center().y());
+    fareGonder(vp, QEvent::MouseMove, cipNoktasi);
+    QCOMPARE(vp->cursor().shape(), Qt::PointingHandCursor);
+    (void)ciz(tablo);
+    QVERIFY(uzerindeCizildi > 0);
+    tikla(vp, cipNoktasi);
+    QCOMPARE(tiklandi, 1);
+
+    const QRect pillHucresi = tablo.visualRect(m->index(0, 1));
+    const QPoint pillNoktasi(pillHucresi.left() + 8 + 6, pillHucresi.center().y());
+    fareGonder(vp, QEvent::MouseMove, pillNoktasi);
+    QVERIFY(vp->cursor().shape() != Qt::PointingHandCursor);
+    QHelpEvent yardim(QEvent::ToolTip, pillNoktasi, vp->mapToGlobal(pillNoktasi));
+    QApplication::sendEvent(vp, &yardim);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Hesaba girmez"));
+    tikla(vp, pillNoktasi);
+    QCOMPARE(tiklandi, 1);
+}
+
 void TstDpxTablo::icerikKadarUzun() {
     DpxTablo tablo(dortSutun(), 1100);
     QList<DpxSatir> satirlar(30, DpxSatir{QStringLiteral("a"), QStringLiteral("b")});
@@ -401,9 +454,9 @@ void TstDpxTablo::kurulanSatirlarGosterildikceYapilir() {
         ++cagri;
         yapilan.insert(i);
         if (i >= 50000 && i % 2 == 0)
-            return DpxSatir{DpxHucre::satirlar(
-                               {{DpxParca::metin(QString::number(i))}, {DpxParca::metin(QStringLiteral("alt"), gri)}}),
-                           QStringLiteral("b%1").arg(i)};
+            return DpxSatir{DpxHucre::satirlar({{DpxParca::metin(QString::number(i))},
+                                                {DpxParca::metin(QStringLiteral("alt"), gri)}}),
+                            QStringLiteral("b%1").arg(i)};
         return DpxSatir{QString::number(i), QStringLiteral("b%1").arg(i)};
     };
     DpxTablo tablo(QList<DpxSutun>{DpxSutun(QStringLiteral("A")), DpxSutun(QStringLiteral("B"))});

@@ -1,5 +1,6 @@
 #include "app/ekranlar/modul_kaydi.h"
 
+#include "app/ekranlar/cari/cari_detay_ekrani.h"
 #include "app/ekranlar/cari/cari_form_ekrani.h"
 #include "app/ekranlar/cari/cari_liste_ekrani.h"
 #include "app/ekranlar/cari/cari_sorgusu.h"
@@ -34,8 +35,11 @@ void rotalar(EkranTablosu &t) {
         return formKurucu(sayi(r, "id"), QString());
     });
     t.yol({QStringLiteral("/musteriler/detay")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("CariDetayEkrani"), kCari,
-                          {a("id", sayi(r, "id")), a("sekme", metin(r, "sekme"))});
+        const qint64 id = sayi(r, "id");
+        const QString sekme = metin(r, "sekme");
+        return EkranKurucu{[id, sekme](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new CariDetayEkrani(kapsayici, id, sekme, ust);
+        }};
     });
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace tarvix::demo::cari {
 
@@ -64,20 +65,25 @@ bool tasar(const DemoVeri &veri, qint64 cariId) {
     return false;
 }
 
-// Books the invoice as paid (purchase) or collected (sale) on its own date.
-void faturayiKapat(DemoVeri &veri, Json &fatura) {
+// Books the invoice's whole amount as paid (purchase) or collected (sale), gunOnce days before
+// today (its own date unless given), and marks it paid by that movement.
+void faturayiKapat(DemoVeri &veri, Json &fatura, std::optional<qint64> gunOnce = std::nullopt) {
     Json &hareketler = dizi(veri, "cari/hareketler");
     const bool alis = jsonMetni(fatura.value("tur", Json())) == u"alis";
+    const qint64 id = yeniId(hareketler);
+    const Json gun = gunOnce ? Json(*gunOnce) : fatura.value("gun_once", Json(0));
     hareketler.push_back(
-        {{"id", yeniId(hareketler)},
+        {{"id", id},
          {"cari_id", fatura.value("cari_id", Json())},
          {"tur", alis ? "odeme" : "tahsilat"},
-         {"gun_once", fatura.value("gun_once", 0)},
+         {"gun_once", gun},
          {"tutar", kurus(Defter::tlTutar(fatura))},
          {"aciklama", std8(jsonMetni(fatura.value("no", Json())) + QStringLiteral(" nolu fatura"))},
          {"belge_no", ""},
          {"fatura_id", fatura.value("id", Json())}});
     fatura["odendi"] = true;
+    fatura["odeme_id"] = id;
+    fatura["odeme_gun_once"] = gun;
 }
 
 QList<qint64> idler(const Json &v) {
@@ -196,9 +202,19 @@ void yazmalariKaydet(DemoSunucu &sunucu, std::function<DemoVeri &()> hazirla, st
             Json *f = veri.kayit(QStringLiteral("faturalar"), Json(faturaId));
             if (!f)
                 return zarfHata(404, QStringLiteral("Fatura bulunamadı."));
+            if (Defter::iptal(*f))
+                return zarfHata(409, QStringLiteral("Fatura iptal edilmiş; ödendi olarak işaretlenemez."));
             if (!acik(*f))
-                return zarfHata(409, QStringLiteral("Fatura zaten kapalı."));
-            faturayiKapat(veri, *f);
+                return zarfHata(409, QStringLiteral("Fatura zaten ödendi olarak işaretli."));
+            std::optional<qint64> gunOnce;
+            if (const QString t = jsonMetni(i.alan("islem_tarihi")); !t.isEmpty()) {
+                const QDate tarih = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
+                if (!tarih.isValid())
+                    return zarfHata(422, QStringLiteral("Lütfen alanları kontrol edin."),
+                                    {{"hatalar", {{"islem_tarihi", "Geçerli bir tarih girin."}}}});
+                gunOnce = tarih.daysTo(bugun());
+            }
+            faturayiKapat(veri, *f, gunOnce);
             const qint64 cariId = tam(f->value("cari_id", Json()));
             return zarfBasari({{"bakiye_ozet", bakiye(veri, cariId).ozetJson()}},
                               QStringLiteral("Fatura ödendi olarak işaretlendi."));
@@ -251,9 +267,16 @@ void yazmalariKaydet(DemoSunucu &sunucu, std::function<DemoVeri &()> hazirla, st
         if (it == hareketler.end())
             return zarfHata(404, QStringLiteral("Hareket bulunamadı."));
         const qint64 cariId = tam(it->value("cari_id", Json()));
-        if (const qint64 faturaId = tam(it->value("fatura_id", Json())); faturaId > 0)
-            if (Json *f = veri.kayit(QStringLiteral("faturalar"), Json(faturaId)))
-                (*f)["odendi"] = false;
+        // The invoice it settled, by its link or by the invoice's own record, is open again.
+        const qint64 faturaId = tam(it->value("fatura_id", Json()));
+        for (Json &f : dizi(veri, "faturalar")) {
+            if ((faturaId > 0 && tam(f.value("id", Json())) == faturaId) ||
+                tam(f.value("odeme_id", Json())) == id) {
+                f["odendi"] = false;
+                f.erase("odeme_id");
+                f.erase("odeme_gun_once");
+            }
+        }
         hareketler.erase(it);
         return zarfBasari({{"bakiye_ozet", bakiye(veri, cariId).ozetJson()}},
                           QStringLiteral("Hareket silindi."));

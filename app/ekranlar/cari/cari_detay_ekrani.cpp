@@ -1,0 +1,284 @@
+#include "app/ekranlar/cari/cari_detay_ekrani.h"
+
+#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/ekranlar/cari/cari_bilgi_sekmesi.h"
+#include "app/ekranlar/cari/cari_detay_denetleyici.h"
+#include "app/ekranlar/cari/cari_ekstre_sekmesi.h"
+#include "app/ekranlar/cari/cari_fatura_sekmesi.h"
+#include "app/ekranlar/cari/cari_hata.h"
+#include "app/ekranlar/cari/cari_kpi_seridi.h"
+#include "app/ekranlar/cari/cari_kunye.h"
+#include "app/ekranlar/cari/cari_ortak.h"
+#include "app/ekranlar/cari/cari_ozet_sekmesi.h"
+#include "app/ekranlar/cari/cari_teklif_sekmesi.h"
+#include "app/kabuk/kabuk_durumu.h"
+#include "app/kit/dpx_baglanti.h"
+
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+QString s(const char *m) {
+    return QString::fromUtf8(m);
+}
+
+} // namespace
+
+// A place in the column whose one widget is replaced as a whole.
+class CariDetayEkrani::Yuva : public QWidget {
+public:
+    explicit Yuva(QWidget *ust) : QWidget(ust) {
+        auto *d = new QVBoxLayout(this);
+        d->setContentsMargins(0, 0, 0, 0);
+        d->setSpacing(0);
+        hide();
+    }
+    void koy(QWidget *w) {
+        if (ic_) {
+            ic_->hide();
+            ic_->deleteLater();
+        }
+        ic_ = w;
+        if (w) {
+            w->setParent(this);
+            layout()->addWidget(w);
+        }
+        setVisible(w != nullptr);
+    }
+    QWidget *ic() const { return ic_; }
+
+private:
+    QPointer<QWidget> ic_;
+};
+
+CariDetayEkrani::CariDetayEkrani(Kapsayici &kapsayici, qint64 cariId, const QString &sekme, QWidget *ust)
+    : QWidget(ust), denetleyici_(new CariDetayDenetleyici(kapsayici, cariId, sekme, this)) {
+    setObjectName(s("cari-detay-ekrani"));
+    setFocusPolicy(Qt::StrongFocus);
+    auto *dis = new QVBoxLayout(this);
+    dis->setContentsMargins(0, 0, 0, 0);
+    dis->setSpacing(0);
+
+    CariDetayDenetleyici *d = denetleyici_;
+    if (!d->gecerli()) {
+        // Nothing to load: the way back to the list is all there is.
+        auto *icerik = new QWidget(this);
+        auto *dizi = new QVBoxLayout(icerik);
+        dizi->setContentsMargins(20, 18, 20, 24);
+        auto hata = std::make_exception_ptr(CariHata(s("Geçersiz cari."), 422, ApiErrorKind::unknown));
+        auto *kart = new CariDurumKarti(
+            hata, [d] { d->listeyeDon(); }, icerik);
+        kart->setObjectName(s("cari-detay-gecersiz"));
+        dizi->addWidget(kart);
+        dizi->addStretch(1);
+        dis->addWidget(icerik);
+        return;
+    }
+
+    bar_ = new QProgressBar(this);
+    bar_->setObjectName(s("cari-ilerleme"));
+    bar_->setRange(0, 0);
+    bar_->setTextVisible(false);
+    bar_->setFixedHeight(2);
+    bar_->setStyleSheet(
+        s("QProgressBar{border:0;background:#EFF6FF;}QProgressBar::chunk{background:#2563EB;}"));
+    bar_->hide();
+    dis->addWidget(bar_);
+
+    kaydirma_ = new QScrollArea(this);
+    kaydirma_->setFrameShape(QFrame::NoFrame);
+    kaydirma_->setWidgetResizable(true);
+    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    dis->addWidget(kaydirma_);
+    auto *sutun = new QWidget;
+    sutun->setObjectName(s("cari-detay-icerik"));
+    auto *dizi = new QVBoxLayout(sutun);
+    dizi->setContentsMargins(20, 18, 20, 24);
+    dizi->setSpacing(14);
+    durum_ = new Yuva(sutun);
+    kunye_ = new Yuva(sutun);
+    uyari_ = new Yuva(sutun);
+    kpi_ = new Yuva(sutun);
+    auto *sekmeler = new QWidget(sutun);
+    auto *sd = new QVBoxLayout(sekmeler);
+    sd->setContentsMargins(0, 0, 0, 0);
+    sd->setSpacing(14);
+    seritYuvasi_ = new Yuva(sekmeler);
+    icerik_ = new Yuva(sekmeler);
+    sd->addWidget(seritYuvasi_);
+    sd->addWidget(icerik_);
+    for (QWidget *w : {static_cast<QWidget *>(durum_), static_cast<QWidget *>(kunye_),
+                       static_cast<QWidget *>(uyari_), static_cast<QWidget *>(kpi_), sekmeler})
+        dizi->addWidget(w);
+    dizi->addStretch(1);
+    kaydirma_->setWidget(sutun);
+
+    // Window-wide: the shell keeps the focus on itself, and F5 must work without a click.
+    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    f5->setContext(Qt::WindowShortcut);
+    connect(f5, &QShortcut::activated, this, [d] {
+        // Before the first value the state card's button is the way to retry.
+        if (const auto *x = d->detay(); x && x->deger)
+            d->tazele();
+    });
+    connect(d, &CariDetayDenetleyici::degisti, this, &CariDetayEkrani::ciz);
+    ciz();
+}
+
+CariDetayEkrani::~CariDetayEkrani() = default;
+
+QWidget *CariDetayEkrani::icerik() const {
+    return icerik_ ? icerik_->ic() : nullptr;
+}
+
+CariSekmeSeridi *CariDetayEkrani::sekmeSeridi() const {
+    return seritYuvasi_ ? qobject_cast<CariSekmeSeridi *>(seritYuvasi_->ic()) : nullptr;
+}
+
+void CariDetayEkrani::showEvent(QShowEvent *olay) {
+    QWidget::showEvent(olay);
+    setFocus(Qt::OtherFocusReason);
+}
+
+void CariDetayEkrani::ciz() {
+    CariDetayDenetleyici *d = denetleyici_;
+    const SaglayiciDurumu<CariDetay> *detay = d->detay();
+    if (!detay || !detay->deger) {
+        const bool yukleniyor = !detay || detay->yukleniyor || !detay->hata;
+        auto *kutu = new QWidget;
+        auto *kd = new QVBoxLayout(kutu);
+        kd->setContentsMargins(0, 0, 0, 0);
+        kd->setSpacing(14);
+        kd->addWidget(new CariBaslik(
+            s("Cari Kartı"), yukleniyor ? s("Yükleniyor…") : s("Cari açılamadı"), cari_ikon::kKullanicilar,
+            [d] { d->listeyeDon(); }, {}, kutu));
+        auto *kart = new CariDurumKarti(
+            yukleniyor ? nullptr : detay->hata, [d] { d->tazele(); }, kutu);
+        kart->setObjectName(yukleniyor ? s("cari-detay-yukleniyor") : s("cari-detay-hata"));
+        kd->addWidget(kart);
+        durum_->koy(kutu);
+        bar_->hide();
+        for (Yuva *y : {kunye_, uyari_, kpi_, seritYuvasi_, icerik_})
+            y->koy(nullptr);
+        icerikAnahtari_.clear();
+        return;
+    }
+    durum_->koy(nullptr);
+    const CariDetay &cari = *detay->deger;
+    const CariYetki yetki = d->yetki();
+    bar_->setVisible(d->ilerlemeVar());
+
+    kunye_->koy(new CariKunye({.detay = cari,
+                               .bakiye = d->bakiye(),
+                               .sonHareket = d->sonHareketTarihi(),
+                               .yetki = yetki,
+                               .mesgul = d->mesgul(),
+                               .eylem = [this, d](const QString &k) { d->eylem(k, QPointer<QWidget>(this)); },
+                               .geri =
+                                   [d] {
+                                       d->listeyeDon();
+                                   }}));
+
+    if (!cari.aktif && cari.pasifFatura30g > 0) {
+        QWidget *link = nullptr;
+        if (yetki.duzenle) {
+            auto *b =
+                new DpxBaglanti(s("Aktif et"), [this, d] { d->eylem(s("aktif"), QPointer<QWidget>(this)); });
+            b->setObjectName(s("cari-detay-uyari-aktif"));
+            link = b;
+        }
+        auto *u =
+            new CariUyari(s("Bu cari pasif, ancak son 30 günde ") + QString::number(cari.pasifFatura30g) +
+                              s(" fatura VKN eşleşmesiyle bu cariye bağlandı. Pasif cariye fatura bağlanmaya "
+                                "devam eder; bakiye değişebilir."),
+                          cari_ikon::kUyari, link);
+        u->setObjectName(s("cari-detay-pasif-uyari"));
+        uyari_->koy(u);
+    } else {
+        uyari_->koy(nullptr);
+    }
+
+    const SaglayiciDurumu<CariSerit> *serit = d->serit();
+    kpi_->koy(new CariKpiSeridi({.serit = serit ? serit->deger : std::nullopt,
+                                 .hata = serit && !serit->deger && !serit->yukleniyor ? serit->hata : nullptr,
+                                 .faturaAc = [d](const QString &yon) { d->faturalariAc(yon); },
+                                 .sekmeSec =
+                                     [d](int i) {
+                                         d->sekmeSec(i);
+                                     }}));
+
+    auto sayi = [d](int i) -> std::optional<QString> {
+        const auto n = d->sekmeSayisi(i);
+        return n ? std::optional<QString>(crSayi(double(*n), 0)) : std::nullopt;
+    };
+    const QList<CariSekme> sekmeler{
+        {s("Özet"), Ikon{0xf201}},
+        {s("Hesap Ekstresi"), Ikon{0xf03a}, sayi(1)},
+        {s("Faturalar"), Ikon{0xf570}, sayi(2)},
+        {s("Teklifler"), Ikon{0xf15c}, sayi(3)},
+        {s("Bilgiler"), Ikon{0xf05a}},
+    };
+    auto *sr = new CariSekmeSeridi(sekmeler, d->sekme(), [d](int i) { d->sekmeSec(i); });
+    sr->setObjectName(s("cari-detay-sekmeler"));
+    seritYuvasi_->koy(sr);
+    icerikCiz();
+}
+
+void CariDetayEkrani::icerikCiz() {
+    CariDetayDenetleyici *d = denetleyici_;
+    const CariDetay &cari = *d->detay()->deger;
+    Kapsayici &k = d->kapsayici();
+    const int sekme = d->sekme();
+    // The statement, invoices and quotes keep their own search, filters and page: they are made
+    // anew only when selected again and are handed what changed meanwhile. The summary and the
+    // information only draw, so they follow every change.
+    const QString anahtar = sekme >= 1 && sekme <= 3 ? QString::number(sekme) : QString();
+    if (!anahtar.isEmpty() && anahtar == icerikAnahtari_ && icerik_->ic()) {
+        if (auto *e = qobject_cast<CariEkstreSekmesi *>(icerik_->ic()))
+            e->limitAyarla(d->ekstreLimiti());
+        else if (auto *f = qobject_cast<CariFaturaSekmesi *>(icerik_->ic()))
+            f->gecersizAdetAyarla(d->gecersizAdet());
+        return;
+    }
+    icerikAnahtari_ = anahtar;
+
+    QWidget *w = nullptr;
+    switch (sekme) {
+    case 1:
+        w = new CariEkstreSekmesi(k, cari, {.limit = d->ekstreLimiti(), .tumunuYukle = [d] {
+                                                d->tumunuYukle();
+                                            }});
+        break;
+    case 2:
+        w = new CariFaturaSekmesi(k, cari, {.gecersizAdet = d->gecersizAdet()});
+        break;
+    case 3:
+        w = new CariTeklifSekmesi(k, cari);
+        break;
+    case 4:
+        w = new CariBilgiSekmesi(cari);
+        break;
+    default: {
+        const auto *serit = d->serit();
+        const auto *ekstre = d->ekstre();
+        w = new CariOzetSekmesi({.detay = cari,
+                                 .serit = serit ? serit->deger : std::nullopt,
+                                 .seritHata = serit && !serit->yukleniyor ? serit->hata : nullptr,
+                                 .ekstre = ekstre ? ekstre->deger : std::nullopt,
+                                 .ekstreHata = ekstre && !ekstre->yukleniyor ? ekstre->hata : nullptr,
+                                 .bakiyeOzet = d->bakiyeOzet(),
+                                 .ekstreAc = [d] {
+                                     d->sekmeSec(1);
+                                 }});
+        break;
+    }
+    }
+    icerik_->koy(w);
+}
+
+} // namespace tarvix

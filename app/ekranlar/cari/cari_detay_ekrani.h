@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QProgressBar;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace tarvix {
+
+class CariDetayDenetleyici;
+class CariSekmeSeridi;
+class Kapsayici;
+
+// The screen of "/musteriler/detay": the dark header with the balance box, the KPI strip, five
+// tabs and the selected tab's content, one page that scrolls. A thin view over
+// CariDetayDenetleyici; it never changes the route of its own accord.
+class CariDetayEkrani : public QWidget {
+    Q_OBJECT
+public:
+    CariDetayEkrani(Kapsayici &kapsayici, qint64 cariId, const QString &sekme, QWidget *ust = nullptr);
+    ~CariDetayEkrani() override;
+
+    CariDetayDenetleyici &denetleyici() const { return *denetleyici_; }
+    // The selected tab's content, or null.
+    QWidget *icerik() const;
+    CariSekmeSeridi *sekmeSeridi() const;
+
+protected:
+    void showEvent(QShowEvent *olay) override;
+
+private:
+    class Yuva;
+    void ciz();
+    void icerikCiz();
+
+    CariDetayDenetleyici *denetleyici_;
+    QScrollArea *kaydirma_ = nullptr;
+    QProgressBar *bar_ = nullptr;
+    Yuva *durum_ = nullptr;
+    Yuva *kunye_ = nullptr;
+    Yuva *uyari_ = nullptr;
+    Yuva *kpi_ = nullptr;
+    Yuva *seritYuvasi_ = nullptr;
+    Yuva *icerik_ = nullptr;
+    QString icerikAnahtari_;
+};
+
+} // namespace tarvix

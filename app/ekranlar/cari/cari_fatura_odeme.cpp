@@ -1,0 +1,312 @@
+#include "app/ekranlar/cari/cari_fatura_odeme.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/ekranlar/cari/cari_durum_islemleri.h"
+#include "app/ekranlar/cari/cari_hata.h"
+#include "app/ekranlar/cari/cari_istemci.h"
+#include "app/ekranlar/cari/cari_pencere_parcalari.h"
+#include "app/ekranlar/cari/cari_yetki.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_etiket.h"
+#include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_onay.h"
+#include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_yazi.h"
+
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+QString bakiyeSatiri(const std::optional<CariBakiyeOzet> &ozet) {
+    return ozet ? QStringLiteral("Güncel bakiye: ") + crPara(ozet->bakiye) : QString();
+}
+
+QDate faturaGunu(const CariFatura &f) {
+    const std::optional<QDateTime> an = crTarihOku(f.tarih);
+    return an ? an->date() : QDate();
+}
+
+} // namespace
+
+QString cariFaturaBasligi(const CariFatura &f) {
+    const QString no = f.faturaNo.isEmpty() ? QStringLiteral("#") + QString::number(f.id) : f.faturaNo;
+    return no + QStringLiteral(" · ") + crPara(f.tutar, f.paraBirimi);
+}
+
+std::pair<QDate, QDate> cariFaturaTarihAraligi(const QDate &bugun, const QDate &faturaTarihi) {
+    QDate ilk(bugun.year() - 10, 1, 1);
+    QDate son(bugun.year() + 2, 12, 31);
+    if (faturaTarihi.isValid()) {
+        ilk = std::min(ilk, faturaTarihi);
+        // An invoice dated further ahead keeps its own day selectable, as an old one does.
+        son = std::max(son, faturaTarihi);
+    }
+    return {ilk, son};
+}
+
+CariFaturaOdendiPenceresi::CariFaturaOdendiPenceresi(Kapsayici &kapsayici, CariFatura fatura, QWidget *ust)
+    : QWidget(ust), kapsayici_(kapsayici), fatura_(std::move(fatura)) {
+    setObjectName(QStringLiteral("cari-fatura-odendi-govde"));
+    const QDate gun = faturaGunu(fatura_);
+    tarih_ = gun.isValid() ? gun : QDate::currentDate();
+
+    auto *dizi = new QVBoxLayout(this);
+    dizi->setContentsMargins(0, 0, 0, 0);
+    dizi->setSpacing(12);
+
+    auto *baslik = new QLabel(cariFaturaBasligi(fatura_));
+    baslik->setObjectName(QStringLiteral("faturaBasligi"));
+    baslik->setTextFormat(Qt::PlainText);
+    baslik->setWordWrap(true);
+    baslik->setFont(dpxYazi(14, QFont::Bold));
+    baslik->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri900)));
+    auto *ust1 = new QVBoxLayout;
+    ust1->setSpacing(2);
+    ust1->addWidget(baslik);
+    QLabel *tur = cariKucukYazi((satisMi() ? QStringLiteral("Satış") : QStringLiteral("Alış")) +
+                                QStringLiteral(" faturası · ") + crTarih(fatura_.tarih));
+    tur->setObjectName(QStringLiteral("faturaTuru"));
+    ust1->addWidget(tur);
+    dizi->addLayout(ust1);
+
+    auto *alan = new QVBoxLayout;
+    alan->setSpacing(4);
+    auto *etiket =
+        new DpxEtiket(satisMi() ? QStringLiteral("Tahsilat Tarihi") : QStringLiteral("Ödeme Tarihi"));
+    etiket->setObjectName(QStringLiteral("tarihEtiketi"));
+    alan->addWidget(etiket);
+    tarihKutusu_ = new QPushButton;
+    tarihKutusu_->setObjectName(QStringLiteral("tarih"));
+    tarihKutusu_->setCursor(Qt::PointingHandCursor);
+    tarihKutusu_->setFont(dpxYazi(13));
+    tarihKutusu_->setStyleSheet(
+        QStringLiteral("QPushButton { text-align: left; background: white; border: 1px solid %1; "
+                       "border-radius: 8px; padding: 6px 10px; color: %2; }")
+            .arg(Tema::stilRengi(Tema::Palet::gri200), Tema::stilRengi(Tema::Palet::gri900)));
+    connect(tarihKutusu_, &QPushButton::clicked, this, [this] { tarihSec(); });
+    alan->addWidget(tarihKutusu_);
+    dizi->addLayout(alan);
+
+    QLabel *aciklama = cariKucukYazi(
+        satisMi()
+            ? QStringLiteral("Faturanın tamamı cariden tahsilat olarak ekstreye işlenir; cari bakiyesi bu "
+                             "tutar kadar azalır.")
+            : QStringLiteral("Faturanın tamamı cariye ödeme olarak ekstreye işlenir; bu cariye borcumuz bu "
+                             "tutar kadar azalır."));
+    aciklama->setObjectName(QStringLiteral("aciklama"));
+    dizi->addWidget(aciklama);
+
+    hataYeri_ = new QVBoxLayout;
+    hataYeri_->setContentsMargins(0, 0, 0, 0);
+    dizi->addLayout(hataYeri_);
+
+    for (const auto tus : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto *kisayol = new QShortcut(QKeySequence(Qt::CTRL | tus), this);
+        kisayol->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(kisayol, &QShortcut::activated, this, [this] { kaydet(); });
+    }
+    yenile();
+}
+
+CariFaturaOdendiPenceresi::~CariFaturaOdendiPenceresi() = default;
+
+DpxPencere *CariFaturaOdendiPenceresi::pencereKur() {
+    if (pencere_)
+        return pencere_;
+    DpxPencere::Ayar ayar;
+    ayar.baslik = QStringLiteral("Ödendi olarak işaretle");
+    ayar.govde = this;
+    ayar.enFazlaGenislik = kGenislik;
+    ayar.birincilEtiket = QStringLiteral("Kaydet");
+    ayar.mesgulEtiket = QStringLiteral("Kaydediliyor");
+    ayar.birincilEylem = [this] {
+        kaydet();
+    };
+    pencere_ = new DpxPencere(std::move(ayar));
+    pencere_->setObjectName(QStringLiteral("cari-fatura-odendi-pencere"));
+    if (auto *b = pencere_->findChild<QWidget *>(QStringLiteral("birincil")))
+        b->setObjectName(QStringLiteral("cari-fatura-odendi-kaydet"));
+    if (auto *v = pencere_->findChild<QWidget *>(QStringLiteral("vazgec")))
+        v->setObjectName(QStringLiteral("cari-fatura-odendi-vazgec"));
+    yenile();
+    return pencere_;
+}
+
+std::pair<QDate, QDate> CariFaturaOdendiPenceresi::tarihAraligi() const {
+    return cariFaturaTarihAraligi(QDate::currentDate(), tarih_);
+}
+
+void CariFaturaOdendiPenceresi::tarihAyarla(const QDate &tarih) {
+    if (!tarih.isValid())
+        return;
+    tarih_ = tarih;
+    yenile();
+}
+
+void CariFaturaOdendiPenceresi::yenile() {
+    tarihKutusu_->setText(QStringLiteral("📅  ") + crTarih(crGun(tarih_)));
+    while (QLayoutItem *oge = hataYeri_->takeAt(0)) {
+        delete oge->widget();
+        delete oge;
+    }
+    if (!hata_.isEmpty()) {
+        QWidget *kutu = cariNotKutusu(hata_, CariNotTonu::hata);
+        kutu->setObjectName(QStringLiteral("hataKutusu"));
+        hataYeri_->addWidget(kutu);
+    }
+    if (pencere_)
+        pencere_->mesgulAyarla(mesgul_);
+}
+
+void CariFaturaOdendiPenceresi::kaydet() {
+    if (mesgul_)
+        return;
+    mesgul_ = true;
+    hata_.clear();
+    yenile();
+    gonder(fatura_.id, tarih_);
+}
+
+QCoro::Task<> CariFaturaOdendiPenceresi::gonder(qint64 faturaId, QDate tarih) {
+    QPointer<CariFaturaOdendiPenceresi> ben = this;
+    try {
+        HareketSonucu sonuc = co_await cariIstemciProvider(kapsayici_).faturaOdendi(faturaId, tarih);
+        if (!ben || !isVisible())
+            co_return;
+        cariTazele(kapsayici_);
+        if (sonucKutusu_)
+            *sonucKutusu_ = std::move(sonuc);
+        mesgul_ = false;
+        if (pencere_)
+            pencere_->mesgulAyarla(false);
+        dpxDiyalogKapat(this, true);
+    } catch (...) {
+        const CariHata hata = CariHata::den(std::current_exception());
+        if (!ben)
+            co_return;
+        // Paid or cancelled meanwhile, or stored without our knowing: the tab behind should show
+        // what the server holds now.
+        if (hata.kod() == 409 || hata.belirsiz())
+            cariTazele(kapsayici_);
+        mesgul_ = false;
+        hata_ = hata.message();
+        yenile();
+    }
+}
+
+QCoro::Task<> CariFaturaOdendiPenceresi::tarihSec() {
+    if (mesgul_)
+        co_return;
+    QPointer<CariFaturaOdendiPenceresi> ben = this;
+    auto *takvim = new QCalendarWidget;
+    takvim->setObjectName(QStringLiteral("takvim"));
+    takvim->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
+    takvim->setFirstDayOfWeek(Qt::Monday);
+    const auto [ilk, son] = tarihAraligi();
+    takvim->setDateRange(ilk, son);
+    takvim->setSelectedDate(tarih_);
+    takvim->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    DpxPencere::Ayar ayar;
+    ayar.baslik = satisMi() ? QStringLiteral("Tahsilat tarihi") : QStringLiteral("Ödeme tarihi");
+    ayar.govde = takvim;
+    ayar.enFazlaGenislik = 380;
+    ayar.birincilEtiket = QStringLiteral("Seç");
+    QPointer<QCalendarWidget> t = takvim;
+    ayar.birincilEylem = [t] {
+        if (t)
+            dpxDiyalogKapat(t, t->selectedDate());
+    };
+    auto *pencere = new DpxPencere(std::move(ayar));
+    pencere->setObjectName(QStringLiteral("cari-fatura-odendi-tarih-pencere"));
+    const QVariant secilen = co_await dpxDiyalogAc(window(), pencere);
+    if (!ben || !secilen.isValid())
+        co_return;
+    tarihAyarla(secilen.toDate());
+}
+
+QCoro::Task<bool> cariFaturaOdendiPenceresi(QWidget *baglam, Kapsayici &kapsayici, CariFatura fatura) {
+    QPointer<QWidget> acan = baglam;
+    auto *govde = new CariFaturaOdendiPenceresi(kapsayici, std::move(fatura));
+    QPointer<CariFaturaOdendiPenceresi> g = govde;
+    // The body goes with the box when it closes: its result is kept here.
+    auto cikti = std::make_shared<std::optional<HareketSonucu>>();
+    govde->sonucKutusuAyarla(cikti);
+    DpxPencere *pencere = govde->pencereKur();
+    DpxDiyalogAyari ayar;
+    ayar.disariTiklaKapatir = false;
+    ayar.kapatmaIzni = [g] {
+        return !g || !g->mesgul();
+    };
+    co_await dpxDiyalogAc(baglam, pencere, std::move(ayar));
+    if (!*cikti)
+        co_return false;
+    if (!acan || !acan->isVisible())
+        co_return true;
+    const HareketSonucu sonuc = **cikti;
+    if (!sonuc.uyari.isEmpty()) {
+        co_await cariUyariPenceresi(acan, QStringLiteral("Kaydedildi, ancak…"), sonuc.uyari);
+    } else {
+        DpxBildirimAyari b;
+        b.alt = bakiyeSatiri(sonuc.bakiyeOzet);
+        dpxBildirim(acan,
+                    sonuc.mesaj.isEmpty() ? QStringLiteral("Fatura ödendi olarak işaretlendi.") : sonuc.mesaj,
+                    b);
+    }
+    co_return true;
+}
+
+QCoro::Task<bool> cariFaturaOdemeGeriAl(QWidget *baglam, Kapsayici &kapsayici, CariFatura fatura) {
+    if (!fatura.odendi)
+        co_return false;
+    QPointer<QWidget> ekran = baglam;
+    const bool satis = fatura.yon == u"giden";
+    DpxOnayAyari ayar;
+    ayar.tehlike = true;
+    ayar.metin = QStringLiteral("Bu faturaya bağlı ") +
+                 (satis ? QStringLiteral("tahsilat") : QStringLiteral("ödeme")) +
+                 QStringLiteral(" kaydı ekstreden silinir; fatura yeniden ödenmedi görünür.");
+    ayar.maddeler = {cariFaturaBasligi(fatura)};
+    if (!fatura.odemeTarihi.isEmpty())
+        ayar.maddeler << (satis ? QStringLiteral("Tahsilat") : QStringLiteral("Ödeme")) +
+                             QStringLiteral(" tarihi: ") + crTarih(fatura.odemeTarihi);
+    const QString baslik = QStringLiteral("Ödendi işareti kaldırılsın mı?");
+    const QString onay = QStringLiteral("Evet, kaldır");
+    const bool evet = co_await dpxOnay(baglam, baslik, onay, std::move(ayar));
+    if (!evet || !ekran)
+        co_return false;
+    HareketSonucu sonuc;
+    std::exception_ptr hata;
+    try {
+        sonuc = co_await cariIstemciProvider(kapsayici).hareketSil(fatura.odemeId);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (hata) {
+        if (CariHata::den(hata).kod() == 409)
+            cariTazele(kapsayici);
+        if (ekran)
+            co_await dpxHata(ekran, QStringLiteral("Kaldırılamadı"), cariHataMetni(hata));
+        co_return false;
+    }
+    if (!ekran)
+        co_return true;
+    cariTazele(kapsayici);
+    if (!sonuc.uyari.isEmpty()) {
+        co_await cariUyariPenceresi(ekran, QStringLiteral("Kaldırıldı, ancak…"), sonuc.uyari);
+    } else {
+        DpxBildirimAyari b;
+        b.alt = bakiyeSatiri(sonuc.bakiyeOzet);
+        dpxBildirim(ekran, QStringLiteral("Ödendi işareti kaldırıldı."), b);
+    }
+    co_return true;
+}
+
+} // namespace tarvix

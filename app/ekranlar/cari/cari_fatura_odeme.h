@@ -1,0 +1,87 @@
+#pragma once
+
+// Settling one invoice in full from the invoices tab, and taking that settlement back.
+
+#include "app/ekranlar/cari/cari_istemci.h"
+#include "app/ekranlar/cari/cari_sekme_veri.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <QDate>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+namespace tarvix {
+
+class DpxPencere;
+class Kapsayici;
+
+// Asks for the date and has the server book the invoice's whole amount as a collection (sale) or
+// payment (purchase). True when it was marked paid; reports over baglam (a warning dialog, else a
+// toast with the new balance).
+QCoro::Task<bool> cariFaturaOdendiPenceresi(QWidget *baglam, Kapsayici &kapsayici, CariFatura fatura);
+
+// Asks, then deletes the movement that settled a paid invoice. True when it was deleted; an
+// invoice that is not paid gives false at once, without asking.
+QCoro::Task<bool> cariFaturaOdemeGeriAl(QWidget *baglam, Kapsayici &kapsayici, CariFatura fatura);
+
+// "<number or #id> · <total with its currency>".
+QString cariFaturaBasligi(const CariFatura &fatura);
+
+// The picker's first and last day: 1 January ten years back and 31 December of the year after
+// next, stretched to the invoice's own date when that lies outside.
+std::pair<QDate, QDate> cariFaturaTarihAraligi(const QDate &bugun, const QDate &faturaTarihi);
+
+// The body of "Ödendi olarak işaretle", inside a DpxPencere. Public for tests.
+class CariFaturaOdendiPenceresi : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kGenislik = 460;
+
+    CariFaturaOdendiPenceresi(Kapsayici &kapsayici, CariFatura fatura, QWidget *ust = nullptr);
+    ~CariFaturaOdendiPenceresi() override;
+
+    DpxPencere *pencereKur();
+
+    const CariFatura &fatura() const { return fatura_; }
+    bool satisMi() const { return fatura_.yon == u"giden"; }
+    const QDate &tarih() const { return tarih_; }
+    // The range the picker offers.
+    std::pair<QDate, QDate> tarihAraligi() const;
+    bool mesgul() const { return mesgul_; }
+    const QString &hataMetni() const { return hata_; }
+    void sonucKutusuAyarla(std::shared_ptr<std::optional<HareketSonucu>> kutu) {
+        sonucKutusu_ = std::move(kutu);
+    }
+
+    void tarihAyarla(const QDate &tarih);
+    // Ignored while a save runs.
+    void kaydet();
+
+private:
+    QCoro::Task<> gonder(qint64 faturaId, QDate tarih);
+    QCoro::Task<> tarihSec();
+    void yenile();
+
+    Kapsayici &kapsayici_;
+    CariFatura fatura_;
+    QDate tarih_;
+    bool mesgul_ = false;
+    QString hata_;
+    std::shared_ptr<std::optional<HareketSonucu>> sonucKutusu_;
+
+    QPointer<DpxPencere> pencere_;
+    QPushButton *tarihKutusu_;
+    QVBoxLayout *hataYeri_;
+};
+
+} // namespace tarvix

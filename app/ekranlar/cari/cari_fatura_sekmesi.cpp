@@ -1,0 +1,208 @@
+#include "app/ekranlar/cari/cari_fatura_sekmesi.h"
+
+#include "app/ekranlar/cari/cari_fatura_odeme.h"
+#include "app/ekranlar/cari/cari_ortak.h"
+#include "app/ekranlar/cari/cari_sekme_hucreleri.h"
+#include "app/ekranlar/cari/cari_sekme_parcalari.h"
+#include "app/ekranlar/cari/cari_yetki.h"
+#include "app/ekranlar/teklif/teklif_baglanti.h"
+#include "app/kit/dpx_mini_secim.h"
+#include "app/kit/dpx_tablo.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+constexpr Ikon kFaturaIkonu{0xf570};
+
+QProgressBar *inceBar() {
+    auto *bar = new QProgressBar;
+    bar->setObjectName(QStringLiteral("cari-ilerleme"));
+    bar->setRange(0, 0);
+    bar->setTextVisible(false);
+    bar->setFixedHeight(2);
+    bar->setStyleSheet(
+        QStringLiteral("QProgressBar{border:0;background:#EFF6FF;}QProgressBar::chunk{background:#2563EB;}"));
+    return bar;
+}
+
+} // namespace
+
+CariFaturaSekmesi::CariFaturaSekmesi(Kapsayici &kapsayici, CariDetay detay, Ayar ayar, QWidget *ust)
+    : QWidget(ust), kapsayici_(kapsayici), detay_(std::move(detay)), ayar_(std::move(ayar)) {
+    setObjectName(QStringLiteral("cari-fatura-sekmesi"));
+    dizi_ = new QVBoxLayout(this);
+    dizi_->setContentsMargins(0, 0, 0, 0);
+    connect(&cariYetkiProvider(kapsayici_), &CariYetkiNotifier::degisti, this, [this] { yenile(); });
+    izle();
+}
+
+CariFaturaSekmesi::~CariFaturaSekmesi() = default;
+
+void CariFaturaSekmesi::izle() {
+    // The entry of the previous key may live on for another watcher: stop following it.
+    disconnect(izlemeBaglantisi_);
+    izleme_ = cariFaturaProvider(kapsayici_).izle({detay_.id, sayfa_, yon_});
+    izlemeBaglantisi_ = connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { yenile(); });
+    yenile();
+}
+
+void CariFaturaSekmesi::gecersizAdetAyarla(qint64 adet) {
+    if (adet == ayar_.gecersizAdet)
+        return;
+    ayar_.gecersizAdet = adet;
+    yenile();
+}
+
+void CariFaturaSekmesi::yonAyarla(const QString &yon) {
+    if (yon == yon_ && sayfa_ == 1)
+        return;
+    yon_ = yon;
+    sayfa_ = 1;
+    izle();
+}
+
+void CariFaturaSekmesi::sayfaAyarla(int sayfa) {
+    if (sayfa == sayfa_)
+        return;
+    sayfa_ = std::max(1, sayfa);
+    izle();
+}
+
+void CariFaturaSekmesi::yenile() {
+    const SaglayiciDurumu<CariSayfa<CariFatura>> &d = izleme_.durum();
+    if (d.deger)
+        son_ = d.deger;
+    const bool duzenle = crYetki(kapsayici_).duzenle;
+    QPointer<CariFaturaSekmesi> ben = this;
+    // Every control here is rebuilt with the card: their changes are queued, so none is removed
+    // inside its own click.
+    const auto sonra = [ben](std::function<void(CariFaturaSekmesi &)> f) {
+        return [ben, f] {
+            QMetaObject::invokeMethod(
+                ben.data(),
+                [ben, f] {
+                    if (ben)
+                        f(*ben);
+                },
+                Qt::QueuedConnection);
+        };
+    };
+
+    auto *govde = new QWidget;
+    auto *gd = new QVBoxLayout(govde);
+    gd->setContentsMargins(0, 0, 0, 0);
+    gd->setSpacing(10);
+    if (d.yukleniyor && son_)
+        gd->addWidget(inceBar());
+    tablo_ = nullptr;
+    bool iptalVar = false;
+    if (!son_) {
+        Kapsayici *k = &kapsayici_;
+        gd->addWidget(new cari_sekme::Yukleniyor(d.yukleniyor ? nullptr : d.hata, [k] { cariTazele(*k); }));
+    } else if (son_->satirlar.isEmpty()) {
+        auto *bos = new cari_sekme::Bos(yon_.isEmpty() ? QStringLiteral("Bu cariye bağlı fatura bulunmuyor.")
+                                                       : QStringLiteral("Bu yönde bağlı fatura yok."));
+        bos->setObjectName(QStringLiteral("cari-fatura-bos"));
+        gd->addWidget(bos);
+    } else {
+        FaturaHucreEylemleri e;
+        e.ac = [ben](const CariFatura &f) {
+            if (ben)
+                ben->baglantiAc(QStringLiteral("/faturalar/detay?id=") + QString::number(f.id));
+        };
+        e.isaretle = [ben](const CariFatura &f) {
+            if (ben)
+                ben->odendiIsaretle(f);
+        };
+        e.geriAl = [ben](const CariFatura &f) {
+            if (ben)
+                ben->odemeyiGeriAl(f);
+        };
+        QList<DpxSatir> satirlar;
+        QList<double> opakliklar;
+        for (const CariFatura &f : son_->satirlar) {
+            satirlar << faturaSatiri(f, duzenle, e);
+            opakliklar << faturaOpakligi(f);
+            iptalVar = iptalVar || f.hesabaGirmez;
+        }
+        auto *tablo = new DpxTablo(faturaSutunlari(), 900);
+        tablo->setObjectName(QStringLiteral("cari-fatura-tablo"));
+        tablo->satirlariAyarla(std::move(satirlar), std::nullopt, std::move(opakliklar));
+        tablo_ = tablo;
+        gd->addWidget(tablo);
+        auto *sayfalama =
+            new CariSayfalama(cariSekmeSayfalamasi(sayfa_, son_->toplam, son_->sayfaBoyutu, [sonra](int s) {
+                sonra([s](CariFaturaSekmesi &t) { t.sayfaAyarla(s); })();
+            }));
+        sayfalama->setObjectName(QStringLiteral("cari-fatura-sayfalama"));
+        gd->addWidget(sayfalama);
+    }
+    if (ayar_.gecersizAdet >= 1 || iptalVar) {
+        QLabel *not_ =
+            cari_sekme::yazi(QStringLiteral("İptal edilen ve reddedilen faturalar listede işaretli görünür; "
+                                            "bakiyeye ve fatura toplamlarına dahil edilmez."),
+                             12, QFont::Normal, cari_sekme::kGri);
+        not_->setWordWrap(true);
+        not_->setContentsMargins(14, 0, 14, 12);
+        not_->setObjectName(QStringLiteral("cari-fatura-iptal-notu"));
+        gd->addWidget(not_);
+    }
+
+    auto *eylemler = new QWidget;
+    auto *ed = new QHBoxLayout(eylemler);
+    ed->setContentsMargins(0, 0, 0, 0);
+    ed->setSpacing(12);
+    auto *secim = new DpxMiniSecim<QString>(
+        yon_,
+        {{QString(), QStringLiteral("Tümü")},
+         {QStringLiteral("giden"), QStringLiteral("Satış")},
+         {QStringLiteral("gelen"), QStringLiteral("Alış")}},
+        [sonra](const QString &y) { sonra([y](CariFaturaSekmesi &t) { t.yonAyarla(y); })(); });
+    secim->setObjectName(QStringLiteral("cari-fatura-yon"));
+    ed->addWidget(secim);
+    auto *ekran = new cari_sekme::Baglanti(QStringLiteral("Faturalar ekranında aç ›"), [ben] {
+        if (ben)
+            ben->baglantiAc(QStringLiteral("/faturalar/") +
+                            (ben->yon_ == u"gelen" ? QStringLiteral("gelen") : QStringLiteral("giden")) +
+                            QStringLiteral("?cari_id=") + QString::number(ben->detay_.id));
+    });
+    ekran->setObjectName(QStringLiteral("cari-fatura-ekrani"));
+    ed->addWidget(ekran);
+
+    auto *kart = new cari_sekme::Kart(QStringLiteral("Bağlı Faturalar"), kFaturaIkonu, govde,
+                                      son_ ? std::optional<qint64>(son_->toplam) : std::nullopt, eylemler);
+    kart->setObjectName(QStringLiteral("cari-fatura-kart"));
+    if (kart_) {
+        dizi_->replaceWidget(kart_, kart);
+        // Out of the tab at once, so nothing finds the old card; deleted once its click is over.
+        kart_->hide();
+        kart_->setParent(nullptr);
+        kart_->deleteLater();
+    } else {
+        dizi_->addWidget(kart);
+    }
+    kart_ = kart;
+}
+
+void CariFaturaSekmesi::baglantiAc(const QString &yol) {
+    if (ayar_.baglantiAc)
+        ayar_.baglantiAc(yol);
+    else
+        tklBaglantiAc(kapsayici_, yol);
+}
+
+void CariFaturaSekmesi::odendiIsaretle(const CariFatura &fatura) {
+    cariFaturaOdendiPenceresi(this, kapsayici_, fatura);
+}
+
+void CariFaturaSekmesi::odemeyiGeriAl(const CariFatura &fatura) {
+    cariFaturaOdemeGeriAl(this, kapsayici_, fatura);
+}
+
+} // namespace tarvix

@@ -1,0 +1,243 @@
+#include "app/ekranlar/cari/cari_kpi_seridi.h"
+
+#include "app/core/metin.h"
+#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/ekranlar/cari/cari_detay_kurallari.h"
+#include "app/ekranlar/cari/cari_hata.h"
+#include "app/ekranlar/cari/cari_ortak.h"
+#include "app/kit/dpx_yazi.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvix {
+
+namespace {
+
+QString s(const char *m) {
+    return QString::fromUtf8(m);
+}
+
+constexpr int kYukseklik = 96;
+
+} // namespace
+
+CariKpi::CariKpi(Veri veri, std::function<void()> eylem, QWidget *ust)
+    : QAbstractButton(ust), veri_(std::move(veri)), animasyon_(new QVariantAnimation(this)) {
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    if (!veri_.ipucu.isEmpty())
+        setToolTip(veri_.ipucu);
+    setMinimumHeight(kYukseklik);
+    animasyon_->setDuration(150);
+    connect(animasyon_, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+        gecis_ = v.toReal();
+        update();
+    });
+    connect(this, &QAbstractButton::clicked, this, [eylem = std::move(eylem)] {
+        if (eylem)
+            eylem();
+    });
+}
+
+QSize CariKpi::sizeHint() const {
+    return {192, kYukseklik};
+}
+
+QSize CariKpi::minimumSizeHint() const {
+    return {100, kYukseklik};
+}
+
+void CariKpi::enterEvent(QEnterEvent *) {
+    animasyon_->stop();
+    animasyon_->setStartValue(gecis_);
+    animasyon_->setEndValue(1.0);
+    animasyon_->start();
+}
+
+void CariKpi::leaveEvent(QEvent *) {
+    animasyon_->stop();
+    animasyon_->setStartValue(gecis_);
+    animasyon_->setEndValue(0.0);
+    animasyon_->start();
+}
+
+void CariKpi::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF kutu = QRectF(rect()).adjusted(2, 1, -2, -3);
+    if (gecis_ > 0) {
+        // A soft shadow under the mouse.
+        for (int i = 1; i <= 3; ++i) {
+            QColor g(15, 23, 42);
+            g.setAlphaF(float(0.035 * gecis_));
+            p.setPen(Qt::NoPen);
+            p.setBrush(g);
+            p.drawRoundedRect(kutu.adjusted(-i * 0.5, i * 0.7, i * 0.5, i * 0.9), 12, 12);
+        }
+    }
+    QColor kenar = veri_.uyari ? QColor(0xFE, 0xCA, 0xCA) : QColor(0xE2, 0xE8, 0xF0);
+    if (!veri_.uyari && gecis_ > 0)
+        kenar = QColor::fromRgbF(float(0.886 - 0.09 * gecis_), float(0.910 - 0.09 * gecis_),
+                                 float(0.941 - 0.08 * gecis_));
+    p.setPen(QPen(kenar, 1));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(kutu.adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+
+    const QColor gri(0x64, 0x74, 0x8B);
+    const qreal x = kutu.left() + 14;
+    const qreal w = kutu.width() - 28;
+    ikonCiz(p, QRectF(x, kutu.top() + 12, 14, 16), veri_.ikon, 11.5, gri);
+    QFont f = dpxYazi(11, QFont::Bold);
+    p.setFont(f);
+    p.setPen(gri);
+    p.drawText(QRectF(x + 20, kutu.top() + 12, w - 20, 16), Qt::AlignVCenter | Qt::AlignLeft,
+               QFontMetrics(f).elidedText(buyukHarf(veri_.baslik), Qt::ElideRight, int(w - 20)));
+
+    qreal boyut = 21;
+    QFont d = dpxYazi(boyut, QFont::Bold);
+    while (boyut > 11 && QFontMetrics(d).horizontalAdvance(veri_.deger) > w) {
+        boyut -= 1;
+        d = dpxYazi(boyut, QFont::Bold);
+    }
+    p.setFont(d);
+    p.setPen(veri_.renk.value_or(QColor(0x0F, 0x17, 0x2A)));
+    p.drawText(QRectF(x, kutu.top() + 32, w, 30), Qt::AlignVCenter | Qt::AlignLeft, veri_.deger);
+
+    QFont n = dpxYazi(11.5, QFont::Normal);
+    p.setFont(n);
+    p.setPen(QColor(0x94, 0xA3, 0xB8));
+    p.drawText(QRectF(x, kutu.top() + 64, w, 18), Qt::AlignVCenter | Qt::AlignLeft,
+               QFontMetrics(n).elidedText(veri_.not_, Qt::ElideRight, int(w)));
+}
+
+CariKpiDuzeni::CariKpiDuzeni(QWidget *ust) : QLayout(ust) {
+    setContentsMargins(0, 0, 0, 0);
+}
+
+CariKpiDuzeni::~CariKpiDuzeni() {
+    while (QLayoutItem *o = takeAt(0))
+        delete o;
+}
+
+QLayoutItem *CariKpiDuzeni::takeAt(int i) {
+    return i >= 0 && i < ogeler_.size() ? ogeler_.takeAt(i) : nullptr;
+}
+
+void CariKpiDuzeni::setGeometry(const QRect &alan) {
+    QLayout::setGeometry(alan);
+    yerlestir(alan, true);
+}
+
+int CariKpiDuzeni::yerlestir(const QRect &alan, bool uygula) const {
+    const int n = cariKpiSutunSayisi(alan.width());
+    const double w = cariKpiGenisligi(alan.width());
+    int satirlar = 0;
+    for (int i = 0; i < ogeler_.size(); ++i) {
+        const int satir = i / n;
+        const int sutun = i % n;
+        satirlar = satir + 1;
+        if (uygula) {
+            const int x0 = alan.x() + int(std::lround(sutun * (w + 12)));
+            const int x1 = alan.x() + int(std::lround(sutun * (w + 12) + w));
+            ogeler_[i]->setGeometry(QRect(x0, alan.y() + satir * (kYukseklik + 12), x1 - x0, kYukseklik));
+        }
+    }
+    return satirlar == 0 ? 0 : satirlar * kYukseklik + (satirlar - 1) * 12;
+}
+
+QString CariKpiSeridi::faturaNotu(qint64 gecersizAdet) {
+    if (gecersizAdet >= 1)
+        return s("İptal edilen ve reddedilen faturalar toplama dahil değildir — ") +
+               QString::number(gecersizAdet) + s(" fatura.");
+    return s("İptal edilen ve reddedilen faturalar toplama dahil değildir.");
+}
+
+CariKpiSeridi::CariKpiSeridi(Ayar a, QWidget *ust) : QWidget(ust) {
+    setObjectName(s("cari-kpi-seridi"));
+    auto *dizi = new QVBoxLayout(this);
+    dizi->setContentsMargins(0, 0, 0, 0);
+    dizi->setSpacing(10);
+    if (a.hata) {
+        hataMetni_ = s("Özet bilgiler alınamadı: ") + cariHataMetni(a.hata);
+        dizi->addWidget(new CariUyari(hataMetni_, cari_ikon::kUyari, nullptr, true, this));
+    }
+    const std::optional<CariSerit> &sr = a.serit;
+    const QString tire = s("—");
+    auto para = [&](bool var, double x) {
+        return var ? crPara(x) : tire;
+    };
+    const bool serit = sr.has_value();
+    const bool bakiye = serit && sr->bakiyeOzet.has_value();
+    const CariFaturaOzeti fo = serit ? sr->faturaOzeti : CariFaturaOzeti{};
+    const QString ipucu = faturaNotu(fo.gecersizAdet) + s("\nFaturalar ekranında açılır.");
+    const bool gecikme = serit && cariGecikmeVar(sr->yaslandirma);
+
+    auto *alan = new QWidget(this);
+    auto *duzen = new CariKpiDuzeni(alan);
+    auto ekle = [&](CariKpi::Veri v, std::function<void()> eylem) {
+        auto *k = new CariKpi(std::move(v), std::move(eylem), alan);
+        kutular_ << k;
+        duzen->addWidget(k);
+    };
+    auto ac = a.faturaAc;
+    auto sekme = a.sekmeSec;
+    ekle({Ikon{0xf201}, s("Satış Faturası"), para(serit, fo.satisToplam),
+          serit ? QString::number(fo.satisAdet) + s(" fatura") : QString(), ipucu},
+         [ac] {
+             if (ac)
+                 ac(QStringLiteral("giden"));
+         });
+    ekle({Ikon{0xf07a}, s("Alış Faturası"), para(serit, fo.alisToplam),
+          serit ? QString::number(fo.alisAdet) + s(" fatura") : QString(), ipucu},
+         [ac] {
+             if (ac)
+                 ac(QStringLiteral("gelen"));
+         });
+    ekle({Ikon{0xf4c0},
+          s("Tahsilat"),
+          para(bakiye, bakiye ? sr->bakiyeOzet->hareketAlacak : 0),
+          s("Bu cariden alınan"),
+          {},
+          QColor(0x15, 0x80, 0x3D)},
+         [sekme] {
+             if (sekme)
+                 sekme(1);
+         });
+    ekle({Ikon{0xf555},
+          s("Ödeme"),
+          para(bakiye, bakiye ? sr->bakiyeOzet->hareketBorc : 0),
+          s("Bu cariye verilen"),
+          {},
+          QColor(0xB4, 0x53, 0x09)},
+         [sekme] {
+             if (sekme)
+                 sekme(1);
+         });
+    QString gecikmeNotu;
+    if (serit)
+        gecikmeNotu = gecikme ? s("En eski ") + QString::number(sr->yaslandirma.enEskiGun) + s(" gün")
+                              : s("Gecikme yok");
+    ekle({Ikon{0xf071},
+          s("Vadesi Geçen"),
+          para(serit, serit ? cariVadesiGecen(sr->yaslandirma) : 0),
+          gecikmeNotu,
+          {},
+          gecikme ? std::optional<QColor>(QColor(0xDC, 0x26, 0x26)) : std::nullopt,
+          gecikme},
+         [sekme] {
+             if (sekme)
+                 sekme(0);
+         });
+    QSizePolicy sp(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    sp.setHeightForWidth(true);
+    alan->setSizePolicy(sp);
+    dizi->addWidget(alan);
+}
+
+} // namespace tarvix

@@ -1,0 +1,559 @@
+#include "app/ekranlar/cari/cari_kunye.h"
+
+#include "app/core/metin.h"
+#include "app/core/siteyi_ac.h"
+#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/ekranlar/cari/cari_detay_kurallari.h"
+#include "app/ekranlar/cari/cari_liste_tablosu.h"
+#include "app/ekranlar/cari/cari_sekme_parcalari.h"
+#include "app/ekranlar/teklif/teklif_baglanti.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/sarmali_duzen.h"
+
+#include <QBoxLayout>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QProgressBar>
+#include <QVariantAnimation>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvix {
+
+namespace {
+
+QString s(const char *m) {
+    return QString::fromUtf8(m);
+}
+
+QColor saydam(QRgb renk, qreal oran) {
+    QColor c = QColor::fromRgb(renk);
+    c.setAlphaF(float(oran));
+    return c;
+}
+
+QColor karistir(const QColor &a, const QColor &b, qreal t) {
+    return QColor::fromRgbF(
+        float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+        float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+}
+
+namespace kunye_ikon {
+constexpr Ikon kGeri{0xf060};
+constexpr Ikon kTelefon{0xf095};
+constexpr Ikon kWhatsapp{0xf232, IkonStili::Marka};
+constexpr Ikon kZarf{0xf0e0};
+constexpr Ikon kHarita{0xf279};
+constexpr Ikon kDunya{0xf0ac};
+constexpr Ikon kPara{0xf3d1};
+constexpr Ikon kOdeme{0xf555};
+constexpr Ikon kBelge{0xf15c};
+constexpr Ikon kKalem{0xf303};
+constexpr Ikon kDurdur{0xf28b};
+constexpr Ikon kOynat{0xf144};
+constexpr Ikon kCop{0xf2ed};
+constexpr Ikon kSaat{0xf017, IkonStili::Cizgi};
+constexpr Ikon kKopya{0xf0c5, IkonStili::Cizgi};
+} // namespace kunye_ikon
+
+QLabel *yazi(const QString &metin, qreal boyut, int agirlik, const QColor &renk, QWidget *ust) {
+    return cari_sekme::yazi(metin, boyut, agirlik, renk, ust);
+}
+
+// One line of text that shrinks its font until it fits the width.
+class SiganYazi : public QWidget {
+public:
+    SiganYazi(QString metin, qreal boyut, QColor renk, QWidget *ust)
+        : QWidget(ust), metin_(std::move(metin)), boyut_(boyut), renk_(std::move(renk)) {
+        setMinimumHeight(int(std::ceil(boyut * 1.3)));
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override {
+        const QFont f = dpxYazi(boyut_, QFont::Bold);
+        return {QFontMetrics(f).horizontalAdvance(metin_), int(std::ceil(boyut_ * 1.3))};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        qreal boyut = boyut_;
+        QFont f = dpxYazi(boyut, QFont::Bold);
+        while (boyut > 10 && QFontMetrics(f).horizontalAdvance(metin_) > width()) {
+            boyut -= 1;
+            f = dpxYazi(boyut, QFont::Bold);
+        }
+        p.setFont(f);
+        p.setPen(renk_);
+        p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, metin_);
+    }
+
+private:
+    QString metin_;
+    qreal boyut_;
+    QColor renk_;
+};
+
+// The risk bar: a faint track and a filled share.
+class RiskCubugu : public QWidget {
+public:
+    RiskCubugu(int yuzde, bool asildi, QWidget *ust) : QWidget(ust), yuzde_(yuzde), asildi_(asildi) {
+        setFixedHeight(5);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(saydam(0xFFFFFF, 0.12));
+        p.drawRoundedRect(QRectF(rect()), 2.5, 2.5);
+        p.setBrush(asildi_ ? QColor(0xF8, 0x71, 0x71) : QColor(0x4A, 0xDE, 0x80));
+        p.drawRoundedRect(QRectF(0, 0, width() * yuzde_ / 100.0, height()), 2.5, 2.5);
+    }
+
+private:
+    int yuzde_;
+    bool asildi_;
+};
+
+class Avatar : public QWidget {
+public:
+    Avatar(QString harf, QWidget *ust) : QWidget(ust), harf_(std::move(harf)) { setFixedSize(46, 46); }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient g(0, 0, width(), height());
+        g.setColorAt(0, QColor(0x3B, 0x82, 0xF6));
+        g.setColorAt(1, QColor(0x63, 0x66, 0xF1));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawRoundedRect(QRectF(rect()), 12, 12);
+        p.setFont(dpxYazi(19, QFont::Bold));
+        p.setPen(Qt::white);
+        p.drawText(rect(), Qt::AlignCenter, harf_);
+    }
+
+private:
+    QString harf_;
+};
+
+QString avatarHarfi(const QString &ad) {
+    const QString bas = cari::basHarfler(ad);
+    for (const QChar c : bas)
+        if (c.isLetter())
+            return bas.left(bas.at(0).isHighSurrogate() ? 2 : 1);
+    return QStringLiteral("#");
+}
+
+} // namespace
+
+namespace cari_kunye {
+
+KoyuPill::KoyuPill(QString metin, QColor arka, QColor yazi, QWidget *ust)
+    : QWidget(ust), metin_(std::move(metin)), arka_(std::move(arka)), yazi_(std::move(yazi)) {
+    setFont(dpxYazi(11.5, QFont::DemiBold));
+    setFixedSize(sizeHint());
+}
+
+QSize KoyuPill::sizeHint() const {
+    return {QFontMetrics(font()).horizontalAdvance(metin_) + 16, 20};
+}
+
+void KoyuPill::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(arka_);
+    p.drawRoundedRect(QRectF(rect()), 10, 10);
+    p.setPen(yazi_);
+    p.drawText(rect(), Qt::AlignCenter, metin_);
+}
+
+KoyuTemel::KoyuTemel(int sure, std::function<void()> eylem, QWidget *ust)
+    : QAbstractButton(ust), eylem_(std::move(eylem)), animasyon_(new QVariantAnimation(this)) {
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    animasyon_->setDuration(sure);
+    connect(animasyon_, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+        gecis_ = v.toReal();
+        update();
+    });
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (eylem_)
+            eylem_();
+    });
+}
+
+void KoyuTemel::git(qreal hedef) {
+    animasyon_->stop();
+    animasyon_->setStartValue(gecis_);
+    animasyon_->setEndValue(hedef);
+    animasyon_->start();
+}
+
+void KoyuTemel::enterEvent(QEnterEvent *) {
+    git(1);
+}
+
+void KoyuTemel::leaveEvent(QEvent *) {
+    git(0);
+}
+
+Cip::Cip(Ikon ikon, QString metin, const QString &ipucu, std::function<void()> eylem, QWidget *ust)
+    : KoyuTemel(140, std::move(eylem), ust), ikon_(ikon), metin_(std::move(metin)) {
+    setFont(dpxYazi(12.5, QFont::Medium));
+    if (!ipucu.isEmpty())
+        setToolTip(ipucu);
+    setFixedSize(sizeHint());
+}
+
+QSize Cip::sizeHint() const {
+    const int yaziW = std::min(260, QFontMetrics(font()).horizontalAdvance(metin_) + 1);
+    return {10 + 14 + 6 + yaziW + 12, 28};
+}
+
+void Cip::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal t = gecis();
+    p.setPen(saydam(0xFFFFFF, 0.12 + 0.08 * t));
+    p.setBrush(saydam(0xFFFFFF, 0.06 + 0.10 * t));
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
+    const QColor renk = karistir(QColor(0xCB, 0xD5, 0xE1), Qt::white, t);
+    ikonCiz(p, QRectF(10, 0, 14, height()), ikon_, 11.5, renk);
+    p.setPen(renk);
+    const QRect alan(30, 0, width() - 30 - 12, height());
+    p.drawText(alan, Qt::AlignVCenter | Qt::AlignLeft,
+               QFontMetrics(font()).elidedText(metin_, Qt::ElideRight, alan.width()));
+}
+
+namespace {
+
+struct DugmeRenkleri {
+    QColor arka, arkaUzerinde, kenar, yazi, yaziUzerinde;
+};
+
+DugmeRenkleri renkler(DugmeTuru tur) {
+    switch (tur) {
+    case DugmeTuru::tahsilat:
+        return {saydam(0x22C55E, 0.16), saydam(0x22C55E, 0.26), saydam(0x22C55E, 0.34),
+                QColor(0x86, 0xEF, 0xAC), QColor(0xBB, 0xF7, 0xD0)};
+    case DugmeTuru::odeme:
+        return {saydam(0xF97316, 0.15), saydam(0xF97316, 0.25), saydam(0xF97316, 0.32),
+                QColor(0xFD, 0xBA, 0x74), QColor(0xFE, 0xD7, 0xAA)};
+    case DugmeTuru::hayalet:
+        return {saydam(0xF87171, 0), saydam(0xF87171, 0.16), saydam(0xF87171, 0.30), QColor(0xFC, 0xA5, 0xA5),
+                QColor(0xFE, 0xCA, 0xCA)};
+    case DugmeTuru::normal:
+        break;
+    }
+    return {saydam(0xFFFFFF, 0.08), saydam(0xFFFFFF, 0.16), saydam(0xFFFFFF, 0.14), QColor(0xE2, 0xE8, 0xF0),
+            Qt::white};
+}
+
+} // namespace
+
+KoyuDugme::KoyuDugme(QString etiket, Ikon ikon, DugmeTuru tur, std::function<void()> eylem, QWidget *ust)
+    : KoyuTemel(140, std::move(eylem), ust), etiket_(std::move(etiket)), ikon_(ikon), tur_(tur) {
+    setFont(dpxYazi(13, QFont::DemiBold));
+    setFixedSize(sizeHint());
+}
+
+QSize KoyuDugme::sizeHint() const {
+    if (etiket_.isEmpty())
+        return {34, 34};
+    return {14 + 14 + 7 + QFontMetrics(font()).horizontalAdvance(etiket_) + 14, 34};
+}
+
+void KoyuDugme::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const DugmeRenkleri r = renkler(tur_);
+    const qreal t = gecis();
+    p.setPen(r.kenar);
+    p.setBrush(karistir(r.arka, r.arkaUzerinde, t));
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 9, 9);
+    const QColor yazi = karistir(r.yazi, r.yaziUzerinde, t);
+    if (etiket_.isEmpty()) {
+        ikonCiz(p, QRectF(rect()), ikon_, 13, yazi);
+        return;
+    }
+    ikonCiz(p, QRectF(14, 0, 14, height()), ikon_, 12, yazi);
+    p.setPen(yazi);
+    p.drawText(QRect(35, 0, width() - 35, height()), Qt::AlignVCenter | Qt::AlignLeft, etiket_);
+}
+
+BakiyeKutusu::BakiyeKutusu(std::optional<double> bakiye, double riskLimiti, const QString &sonHareket,
+                           QWidget *ust)
+    : QWidget(ust) {
+    setObjectName(s("cari-bakiye-kutusu"));
+    auto *d = new QVBoxLayout(this);
+    d->setContentsMargins(20, 18, 20, 18);
+    d->setSpacing(6);
+    const QString durum = cariBakiyeDurumu(bakiye);
+    d->addWidget(yazi(buyukHarf(s("Güncel Bakiye")), 11.5, QFont::Bold, QColor(0x94, 0xA3, 0xB8), this));
+    tutar_ = bakiye ? crPara(std::abs(*bakiye)) : s("—");
+    const QColor renk = durum == u"alacak" ? QColor(0x4A, 0xDE, 0x80)
+                        : durum == u"borc" ? QColor(0xF8, 0x71, 0x71)
+                                           : QColor(Qt::white);
+    auto *tutar = new SiganYazi(tutar_, 28, renk, this);
+    tutar->setObjectName(s("cari-bakiye-tutari"));
+    d->addWidget(tutar);
+    aciklama_ = durum == u"alacak" ? s("Cari size borçlu (alacağınız)")
+                : durum == u"borc" ? s("Bu cariye borçlusunuz")
+                                   : s("Bakiye kapalı");
+    d->addWidget(yazi(aciklama_, 12.5, QFont::Medium, QColor(0xCB, 0xD5, 0xE1), this));
+
+    const CariRisk risk = CariRisk::hesapla(bakiye.value_or(0), riskLimiti);
+    if (risk.gosterilir) {
+        auto *satir = new QWidget(this);
+        auto *h = new QHBoxLayout(satir);
+        h->setContentsMargins(0, 8, 0, 0);
+        h->addWidget(yazi(s("Risk limiti ") + crSayi(risk.limit, 0) + s(" ₺"), 12, QFont::Normal,
+                          QColor(0xCB, 0xD5, 0xE1), satir));
+        h->addStretch(1);
+        risk_ =
+            QStringLiteral("%") + QString::number(risk.yuzde) + (risk.asildi ? s(" · AŞILDI") : QString());
+        h->addWidget(yazi(risk_, 12, QFont::Bold,
+                          risk.asildi ? QColor(0xFE, 0xCA, 0xCA) : QColor(0x94, 0xA3, 0xB8), satir));
+        d->addWidget(satir);
+        d->addWidget(new RiskCubugu(risk.yuzde, risk.asildi, this));
+    }
+    d->addStretch(1);
+    auto *son = new QWidget(this);
+    auto *h = new QHBoxLayout(son);
+    h->setContentsMargins(0, 6, 0, 0);
+    h->setSpacing(6);
+    const QColor gri(0x94, 0xA3, 0xB8);
+    auto *saat = yazi(ikon(kunye_ikon::kSaat.kod), 11, QFont::Normal, gri, son);
+    saat->setFont(ikonYaziTipi(kunye_ikon::kSaat.stil, 11));
+    h->addWidget(saat);
+    sonHareket_ = sonHareket.trimmed().isEmpty() ? s("Hareket yok") : s("Son hareket ") + crTarih(sonHareket);
+    h->addWidget(new cari_sekme::KisaYazi(sonHareket_, 12, QFont::Normal, gri, son), 1);
+    d->addWidget(son);
+}
+
+} // namespace cari_kunye
+
+CariKoyuTip CariKoyuTip::icin(const QString &tip) {
+    const QString t = cariTipNormal(tip);
+    if (t == u"tedarikci")
+        return {cariTipEtiketi(t), saydam(0x8B5CF6, 0.20), QColor(0xC4, 0xB5, 0xFD)};
+    if (t == u"her_ikisi")
+        return {s("Müşteri & Tedarikçi"), saydam(0x06B6D4, 0.20), QColor(0x67, 0xE8, 0xF9)};
+    return {cariTipEtiketi(QStringLiteral("musteri")), saydam(0x3B82F6, 0.20), QColor(0x93, 0xC5, 0xFD)};
+}
+
+CariKunye::CariKunye(Ayar a, QWidget *ust) : QWidget(ust) {
+    using cari_kunye::BakiyeKutusu;
+    setObjectName(s("cari-kunye"));
+    // As tall as its wrapped chips and buttons need at the given width: a Maximum policy would
+    // cap it at the unwrapped height and clip the second line.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    dizi_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
+    dizi_->setContentsMargins(0, 0, 0, 0);
+    dizi_->setSpacing(0);
+    dizi_->addWidget(kimlik(a), 1);
+    cizgi_ = new QFrame(this);
+    cizgi_->setStyleSheet(s("background:rgba(255,255,255,0.10);border:none;"));
+    dizi_->addWidget(cizgi_);
+    kutu_ = new BakiyeKutusu(a.bakiye, a.detay.riskLimiti, a.sonHareket, this);
+    dizi_->addWidget(kutu_);
+    resizeEvent(nullptr);
+}
+
+bool CariKunye::yanYana() const {
+    return dizi_->direction() == QBoxLayout::LeftToRight;
+}
+
+void CariKunye::resizeEvent(QResizeEvent *) {
+    const bool yan = width() >= kYanYana;
+    dizi_->setDirection(yan ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    if (yan) {
+        cizgi_->setFixedSize(1, QWIDGETSIZE_MAX);
+        cizgi_->setMinimumHeight(0);
+        kutu_->setFixedWidth(300);
+    } else {
+        cizgi_->setMinimumWidth(0);
+        cizgi_->setMaximumWidth(QWIDGETSIZE_MAX);
+        cizgi_->setFixedHeight(1);
+        kutu_->setMinimumWidth(0);
+        kutu_->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+}
+
+void CariKunye::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, width(), height());
+    g.setColorAt(0, QColor(0x0F, 0x17, 0x2A));
+    g.setColorAt(1, QColor(0x1E, 0x29, 0x3B));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(rect()), 14, 14);
+}
+
+QWidget *CariKunye::kimlik(const Ayar &a) {
+    using namespace cari_kunye;
+    const CariDetay &d = a.detay;
+    auto *w = new QWidget(this);
+    auto *dikey = new QVBoxLayout(w);
+    dikey->setContentsMargins(20, 18, 20, 18);
+    dikey->setSpacing(12);
+
+    // Back, avatar, name.
+    auto *ust = new QWidget(w);
+    auto *u = new QHBoxLayout(ust);
+    u->setContentsMargins(0, 0, 0, 0);
+    u->setSpacing(12);
+    auto *geri = new KoyuDugme(QString(), kunye_ikon::kGeri, DugmeTuru::normal, a.geri, ust);
+    geri->setToolTip(s("Cari listesi"));
+    geri->setObjectName(s("cari-detay-geri"));
+    u->addWidget(geri, 0, Qt::AlignTop);
+    u->addWidget(new Avatar(avatarHarfi(d.gorunenAd()), ust), 0, Qt::AlignTop);
+    auto *sag = new QWidget(ust);
+    auto *sd = new QVBoxLayout(sag);
+    sd->setContentsMargins(0, 0, 0, 0);
+    sd->setSpacing(6);
+    QLabel *ad = cari_sekme::secilebilirYazi(d.gorunenAd(), 21, Qt::white, sag);
+    ad->setFont(dpxYazi(21, QFont::Bold));
+    ad->setObjectName(s("cari-detay-adi"));
+    sd->addWidget(ad);
+
+    auto *rozetler = new QWidget(sag);
+    auto *r = new SarmaliDuzen(8, 6, false, rozetler);
+    r->setContentsMargins(0, 0, 0, 0);
+    r->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
+    const CariKoyuTip tip = CariKoyuTip::icin(d.tip);
+    r->addWidget(new KoyuPill(tip.metin, tip.arka, tip.yazi, rozetler));
+    r->addWidget(d.aktif
+                     ? new KoyuPill(s("Aktif"), saydam(0x22C55E, 0.18), QColor(0x86, 0xEF, 0xAC), rozetler)
+                     : new KoyuPill(s("Pasif"), saydam(0x94A3B8, 0.20), QColor(0xCB, 0xD5, 0xE1), rozetler));
+    const QColor gri(0x94, 0xA3, 0xB8);
+    r->addWidget(yazi(QStringLiteral("#") + QString::number(d.id), 12.5, QFont::Medium, gri, rozetler));
+    if (!d.cariKodu.isEmpty())
+        r->addWidget(yazi(d.cariKodu, 12.5, QFont::Medium, gri, rozetler));
+    if (!d.vergiNo.isEmpty()) {
+        auto *vkn = new QWidget(rozetler);
+        auto *v = new QHBoxLayout(vkn);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(2);
+        v->addWidget(yazi(s("VKN ") + d.vergiNo, 12.5, QFont::Medium, gri, vkn));
+        const QString no = d.vergiNo;
+        QAbstractButton *k = cari_sekme::kopyaDugmesi(
+            s("VKN kopyala"), [vkn, no] { tklKopyala(vkn, no, s("VKN kopyalandı")); }, vkn);
+        k->setObjectName(s("cari-vkn-kopyala"));
+        v->addWidget(k);
+        r->addWidget(vkn);
+    }
+    if (!d.vergiDairesi.isEmpty())
+        r->addWidget(yazi(d.vergiDairesi, 12.5, QFont::Medium, gri, rozetler));
+    sd->addWidget(rozetler);
+    u->addWidget(sag, 1);
+    dikey->addWidget(ust);
+
+    // Contact chips.
+    auto *cipAlani = new QWidget(w);
+    auto *c = new SarmaliDuzen(8, 8, false, cipAlani);
+    c->setContentsMargins(0, 0, 0, 0);
+    auto cip = [&](Ikon ikon, const QString &metin, const QString &ipucu, std::function<void()> eylem) {
+        auto *x = new Cip(ikon, metin, ipucu, std::move(eylem), cipAlani);
+        cipler_ << x;
+        c->addWidget(x);
+    };
+    const QString telefon = d.anaTelefon();
+    if (!telefon.isEmpty())
+        cip(kunye_ikon::kTelefon, telefon, s("Telefonu kopyala"),
+            [cipAlani, telefon] { tklKopyala(cipAlani, telefon, s("Telefon kopyalandı")); });
+    const QString wa = cariWhatsappNumarasi(telefon);
+    if (!wa.isEmpty())
+        cip(kunye_ikon::kWhatsapp, s("WhatsApp"), {},
+            [wa] { QDesktopServices::openUrl(cariWhatsappAdresi(wa)); });
+    if (!d.eposta.isEmpty()) {
+        const QString e = d.eposta;
+        cip(kunye_ikon::kZarf, e, {}, [e] { QDesktopServices::openUrl(cariEpostaAdresi(e)); });
+    }
+    if (!d.adres.isEmpty()) {
+        const QString adres = d.adres;
+        cip(kunye_ikon::kHarita, s("Haritada aç"), {},
+            [adres] { QDesktopServices::openUrl(cariHaritaAdresi(adres)); });
+    }
+    if (!d.website.isEmpty()) {
+        const QString site = d.website;
+        cip(kunye_ikon::kDunya, s("Web sitesi"), site, [site] { siteyiAc(cariWebAdresi(site)); });
+    }
+    if (!cipler_.isEmpty())
+        dikey->addWidget(cipAlani);
+    else
+        cipAlani->hide();
+
+    // Actions, by rights and status.
+    auto *eylemAlani = new QWidget(w);
+    auto *e = new SarmaliDuzen(8, 8, false, eylemAlani);
+    e->setContentsMargins(0, 0, 0, 0);
+    e->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
+    auto dugme = [&](const char *anahtar, const char *etiket, Ikon ikon, DugmeTuru tur) {
+        const QString k = QString::fromLatin1(anahtar);
+        auto eylem = a.eylem;
+        auto *x = new KoyuDugme(
+            s(etiket), ikon, tur,
+            [eylem, k] {
+                if (eylem)
+                    eylem(k);
+            },
+            eylemAlani);
+        x->setObjectName(QStringLiteral("cari-detay-") + k);
+        dugmeler_.append({k, x});
+        e->addWidget(x);
+    };
+    if (a.yetki.duzenle) {
+        dugme("tahsilat", "Tahsilat Al", kunye_ikon::kPara, DugmeTuru::tahsilat);
+        dugme("odeme", "Ödeme Yap", kunye_ikon::kOdeme, DugmeTuru::odeme);
+    }
+    dugme("teklif", "Teklif Hazırla", kunye_ikon::kBelge, DugmeTuru::normal);
+    if (a.yetki.duzenle)
+        dugme("duzenle", "Düzenle", kunye_ikon::kKalem, DugmeTuru::normal);
+    if (a.mesgul) {
+        auto *bar = new QProgressBar(eylemAlani);
+        bar->setObjectName(s("cari-detay-mesgul"));
+        bar->setRange(0, 0);
+        bar->setTextVisible(false);
+        bar->setFixedSize(40, 4);
+        bar->setStyleSheet(s("QProgressBar{border:0;background:rgba(255,255,255,0.15);}"
+                             "QProgressBar::chunk{background:white;}"));
+        e->addWidget(bar);
+    } else if (d.aktif) {
+        if (a.yetki.sil)
+            dugme("pasif", "Pasife al", kunye_ikon::kDurdur, DugmeTuru::hayalet);
+    } else {
+        if (a.yetki.duzenle)
+            dugme("aktif", "Aktif et", kunye_ikon::kOynat, DugmeTuru::normal);
+        if (a.yetki.sil)
+            dugme("kalici", "Kalıcı sil", kunye_ikon::kCop, DugmeTuru::hayalet);
+    }
+    dikey->addWidget(eylemAlani);
+    dikey->addStretch(1);
+    return w;
+}
+
+QStringList CariKunye::eylemAnahtarlari() const {
+    QStringList sonuc;
+    for (const auto &[k, d] : dugmeler_)
+        sonuc << k;
+    return sonuc;
+}
+
+QAbstractButton *CariKunye::eylemDugmesi(const QString &anahtar) const {
+    for (const auto &[k, d] : dugmeler_)
+        if (k == anahtar)
+            return d;
+    return nullptr;
+}
+
+} // namespace tarvix

@@ -1,0 +1,453 @@
+#include "app/ekranlar/cari/cari_ozet_sekmesi.h"
+
+#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/ekranlar/cari/cari_sekme_parcalari.h"
+#include "app/kit/dpx_baglanti.h"
+#include "app/kit/dpx_yazi.h"
+
+#include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvix {
+
+namespace {
+
+QString s(const char *m) {
+    return QString::fromUtf8(m);
+}
+
+constexpr double kSifirSiniri = 0.004;
+// The minus of the components: U+2212, as typeset amounts have it.
+const QString kEksi = QStringLiteral("\u2212 ");
+
+QString para(double x) {
+    return crSayi(x, 2) + u' ' + paraSimgesi(QStringLiteral("TRY"));
+}
+
+const QColor kKirmiziYazi(0xB9, 0x1C, 0x1C);
+const QColor kYesilYazi(0x15, 0x80, 0x3D);
+
+// A 9 px rounded colour square before a text in small grey type.
+QWidget *lejant(const QColor &renk, const QString &metin, QWidget *ust = nullptr) {
+    auto *w = new QWidget(ust);
+    auto *d = new QHBoxLayout(w);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(4);
+    auto *kare = new QLabel(w);
+    kare->setFixedSize(9, 9);
+    kare->setStyleSheet(QStringLiteral("background:%1;border-radius:2px;").arg(renk.name()));
+    d->addWidget(kare);
+    d->addWidget(cari_sekme::yazi(metin, 11.5, QFont::Normal, cari_sekme::kGri, w));
+    return w;
+}
+
+QWidget *lejantlar(QWidget *ust = nullptr) {
+    auto *w = new QWidget(ust);
+    auto *d = new QHBoxLayout(w);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(12);
+    d->addWidget(lejant(QColor(0xF8, 0x71, 0x71), s("Borç"), w));
+    d->addWidget(lejant(QColor(0x4A, 0xDE, 0x80), s("Alacak"), w));
+    return w;
+}
+
+// The stacked bar of the ageing card; a segment's tooltip names its bucket.
+class VadeCubugu : public QWidget {
+public:
+    VadeCubugu(QList<CariVadeDilimi> dilimler, QWidget *ust) : QWidget(ust), dilimler_(std::move(dilimler)) {
+        setFixedHeight(12);
+        setMouseTracking(true);
+    }
+
+protected:
+    QList<QRectF> parcalar() const {
+        int toplam = 0;
+        for (const CariVadeDilimi &d : dilimler_)
+            toplam += d.agirlik;
+        QList<QRectF> sonuc;
+        qreal x = 0;
+        for (const CariVadeDilimi &d : dilimler_) {
+            const qreal w = toplam > 0 ? width() * qreal(d.agirlik) / toplam : 0;
+            sonuc << QRectF(x, 0, w, height());
+            x += w;
+        }
+        return sonuc;
+    }
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath kalip;
+        kalip.addRoundedRect(QRectF(rect()), 6, 6);
+        p.setClipPath(kalip);
+        p.fillRect(rect(), QColor(0xF1, 0xF5, 0xF9));
+        const QList<QRectF> r = parcalar();
+        for (int i = 0; i < dilimler_.size(); ++i)
+            p.fillRect(r[i], dilimler_[i].renk);
+    }
+    bool event(QEvent *olay) override {
+        if (olay->type() == QEvent::ToolTip) {
+            auto *y = static_cast<QHelpEvent *>(olay);
+            const QList<QRectF> r = parcalar();
+            for (int i = 0; i < r.size(); ++i)
+                if (r[i].contains(y->pos())) {
+                    QToolTip::showText(y->globalPos(),
+                                       dilimler_[i].etiket + s(": ") + para(dilimler_[i].tutar), this);
+                    return true;
+                }
+            QToolTip::hideText();
+            olay->ignore();
+            return true;
+        }
+        return QWidget::event(olay);
+    }
+
+private:
+    QList<CariVadeDilimi> dilimler_;
+};
+
+// A row of label and amount with a rule under it, or the strong last row.
+QWidget *tutarSatiri(const QString &etiket, const QString &tutar, const QColor &renk, bool son,
+                     QWidget *ust) {
+    auto *w = new QWidget(ust);
+    auto *dikey = new QVBoxLayout(w);
+    dikey->setContentsMargins(0, 0, 0, 0);
+    dikey->setSpacing(0);
+    auto cizgi = [w](int h, const char *renk) {
+        auto *c = new QFrame(w);
+        c->setFixedHeight(h);
+        c->setStyleSheet(QStringLiteral("background:%1;border:none;").arg(QLatin1String(renk)));
+        return c;
+    };
+    if (son)
+        dikey->addWidget(cizgi(2, "#CBD5E1"));
+    auto *satir = new QWidget(w);
+    auto *h = new QHBoxLayout(satir);
+    h->setContentsMargins(0, 9, 0, 9);
+    const int agirlik = son ? QFont::Bold : QFont::Normal;
+    h->addWidget(
+        cari_sekme::yazi(etiket, 13, agirlik, son ? cari_sekme::kKoyu : QColor(0x33, 0x41, 0x55), satir), 1);
+    QLabel *t = cari_sekme::yazi(tutar, 13, son ? QFont::Bold : QFont::DemiBold, renk, satir);
+    t->setObjectName(s("cari-bilesen-tutari"));
+    h->addWidget(t);
+    dikey->addWidget(satir);
+    if (!son)
+        dikey->addWidget(cizgi(1, "#F1F5F9"));
+    return w;
+}
+
+QWidget *kutuIcinde(QWidget *ic, QMargins m = QMargins(16, 12, 16, 12)) {
+    auto *w = new QWidget;
+    auto *d = new QVBoxLayout(w);
+    d->setContentsMargins(m);
+    d->setSpacing(0);
+    ic->setParent(w);
+    d->addWidget(ic);
+    return w;
+}
+
+// One of the last movements: kind and date on the left, amount and running balance on the right.
+QWidget *sonHareket(const EkstreSatiri &r) {
+    auto *w = new QWidget;
+    auto *h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(10);
+    auto *sol = new QWidget(w);
+    auto *sd = new QVBoxLayout(sol);
+    sd->setContentsMargins(0, 0, 0, 0);
+    sd->setSpacing(2);
+    sd->addWidget(new cari_sekme::KisaYazi(r.tur, 13, QFont::DemiBold, cari_sekme::kKoyu, sol));
+    QString alt = r.tarih.trimmed().isEmpty() ? s("—") : crTarih(r.tarih);
+    if (!r.belgeNo.isEmpty())
+        alt += s(" · ") + r.belgeNo;
+    sd->addWidget(new cari_sekme::KisaYazi(alt, 12, QFont::Normal, cari_sekme::kGri, sol));
+    h->addWidget(sol, 1);
+    auto *sag = new QWidget(w);
+    auto *rd = new QVBoxLayout(sag);
+    rd->setContentsMargins(0, 0, 0, 0);
+    rd->setSpacing(2);
+    const bool borc = r.borc > 0;
+    QLabel *t = cari_sekme::yazi(borc ? s("+ ") + para(r.borc) : kEksi + para(r.alacak), 13, QFont::Bold,
+                                 borc ? kKirmiziYazi : kYesilYazi, sag);
+    t->setAlignment(Qt::AlignRight);
+    t->setObjectName(s("cari-son-hareket-tutari"));
+    rd->addWidget(t);
+    QLabel *b = cari_sekme::yazi(s("Bakiye ") + para(r.bakiye), 11.5, QFont::Normal, cari_sekme::kGri, sag);
+    b->setAlignment(Qt::AlignRight);
+    rd->addWidget(b);
+    h->addWidget(sag);
+    return new cari_sekme::ListeSatiri(w);
+}
+
+} // namespace
+
+CariAylikGrafik::CariAylikGrafik(QList<CariAylik> aylar, double enYuksek, QWidget *ust)
+    : QWidget(ust), aylar_(std::move(aylar)), enYuksek_(enYuksek) {
+    setObjectName(s("cari-aylik-grafik"));
+    setMinimumHeight(kAlan + 22);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QSize CariAylikGrafik::sizeHint() const {
+    return {int(aylar_.size()) * 36, kAlan + 22};
+}
+
+QSize CariAylikGrafik::minimumSizeHint() const {
+    return {int(aylar_.size()) * 12, kAlan + 22};
+}
+
+double CariAylikGrafik::cubukYuksekligi(double tutar, double enYuksek, double alan) {
+    if (tutar <= 0 || enYuksek <= 0)
+        return 0;
+    return std::max(alan * 0.04, std::min(1.0, tutar / enYuksek) * alan);
+}
+
+QString CariAylikGrafik::ipucu(const CariAylik &ay) {
+    return ay.etiket + s(" — Borç: ") + para(ay.borc) + s(" · Alacak: ") + para(ay.alacak);
+}
+
+int CariAylikGrafik::sutun(int x) const {
+    if (aylar_.isEmpty() || x < 0 || x >= width())
+        return -1;
+    return std::min(int(aylar_.size()) - 1, int(qreal(x) * aylar_.size() / width()));
+}
+
+void CariAylikGrafik::paintEvent(QPaintEvent *) {
+    if (aylar_.isEmpty())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal sw = qreal(width()) / aylar_.size();
+    const qreal taban = kAlan;
+    p.fillRect(QRectF(0, taban, width(), 1), QColor(0xE2, 0xE8, 0xF0));
+    const qreal cubukW = std::min<qreal>(14, std::max<qreal>(2, (sw - 3) / 2 - 4));
+    auto cubuk = [&](qreal x, double tutar, const QColor &ust, const QColor &alt) {
+        const double h = cubukYuksekligi(tutar, enYuksek_, kAlan);
+        if (h <= 0)
+            return;
+        const QRectF r(x, taban - h, cubukW, h);
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0, ust);
+        g.setColorAt(1, alt);
+        QPainterPath yol;
+        const qreal k = std::min<qreal>(4, std::min(cubukW / 2, h));
+        // Rounded at the top only.
+        yol.moveTo(r.left(), r.bottom());
+        yol.lineTo(r.left(), r.top() + k);
+        yol.quadTo(r.left(), r.top(), r.left() + k, r.top());
+        yol.lineTo(r.right() - k, r.top());
+        yol.quadTo(r.right(), r.top(), r.right(), r.top() + k);
+        yol.lineTo(r.right(), r.bottom());
+        yol.closeSubpath();
+        p.fillPath(yol, g);
+    };
+    QFont f = dpxYazi(11, QFont::Normal);
+    for (int i = 0; i < aylar_.size(); ++i) {
+        const CariAylik &ay = aylar_[i];
+        const qreal orta = sw * i + sw / 2;
+        cubuk(orta - 1.5 - cubukW, ay.borc, QColor(0xFC, 0xA5, 0xA5), QColor(0xEF, 0x44, 0x44));
+        cubuk(orta + 1.5, ay.alacak, QColor(0x86, 0xEF, 0xAC), QColor(0x22, 0xC5, 0x5E));
+        // The label shrinks to fit its column.
+        qreal boyut = 11;
+        f = dpxYazi(boyut, QFont::Normal);
+        while (boyut > 7 && QFontMetrics(f).horizontalAdvance(ay.etiket) > sw - 2) {
+            boyut -= 0.5;
+            f = dpxYazi(boyut, QFont::Normal);
+        }
+        p.setFont(f);
+        p.setPen(QColor(0x94, 0xA3, 0xB8));
+        p.drawText(QRectF(sw * i, taban + 4, sw, 16), Qt::AlignCenter, ay.etiket);
+    }
+}
+
+bool CariAylikGrafik::event(QEvent *olay) {
+    if (olay->type() == QEvent::ToolTip) {
+        auto *y = static_cast<QHelpEvent *>(olay);
+        const int i = sutun(y->pos().x());
+        if (i >= 0)
+            QToolTip::showText(y->globalPos(), ipucu(aylar_[i]), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(olay);
+}
+
+double CariVadeDagilimi::toplam(const CariYaslandirma &y) {
+    return y.gelmemis + y.g1_30 + y.g31_60 + y.g61_90 + y.g90Ustu + y.tarihsiz;
+}
+
+QList<CariVadeDilimi> CariVadeDagilimi::dilimler(const CariYaslandirma &y) {
+    const double t = toplam(y);
+    const QList<CariVadeDilimi> hepsi{
+        {s("Vadesi gelmemiş"), y.gelmemis, QColor(0x0E, 0xA5, 0xE9)},
+        {s("1–30 gün geçmiş"), y.g1_30, QColor(0xFA, 0xCC, 0x15)},
+        {s("31–60 gün"), y.g31_60, QColor(0xFB, 0x92, 0x3C)},
+        {s("61–90 gün"), y.g61_90, QColor(0xF4, 0x3F, 0x5E)},
+        {s("90+ gün"), y.g90Ustu, QColor(0xB9, 0x1C, 0x1C)},
+        {s("Tarihsiz (açılış)"), y.tarihsiz, QColor(0x94, 0xA3, 0xB8)},
+    };
+    QList<CariVadeDilimi> sonuc;
+    for (CariVadeDilimi d : hepsi) {
+        if (d.tutar <= kSifirSiniri)
+            continue;
+        d.agirlik = t > 0 ? std::max(1, int(std::lround(d.tutar * 1000 / t))) : 1;
+        sonuc << d;
+    }
+    return sonuc;
+}
+
+CariVadeDagilimi::CariVadeDagilimi(const CariYaslandirma &yas, QWidget *ust)
+    : QWidget(ust), dilimler_(dilimler(yas)) {
+    setObjectName(s("cari-vade-dagilimi"));
+    auto *d = new QVBoxLayout(this);
+    d->setContentsMargins(16, 14, 16, 14);
+    d->setSpacing(10);
+    d->addWidget(new VadeCubugu(dilimler_, this));
+    auto *satirlar = new QWidget(this);
+    auto *sd = new QVBoxLayout(satirlar);
+    sd->setContentsMargins(0, 0, 0, 0);
+    sd->setSpacing(0);
+    for (int i = 0; i < dilimler_.size(); ++i) {
+        const CariVadeDilimi &x = dilimler_[i];
+        auto *satir = new QWidget(satirlar);
+        auto *h = new QHBoxLayout(satir);
+        h->setContentsMargins(0, 7, 0, 7);
+        h->setSpacing(8);
+        auto *kare = new QLabel(satir);
+        kare->setFixedSize(9, 9);
+        kare->setStyleSheet(QStringLiteral("background:%1;border-radius:2px;").arg(x.renk.name()));
+        h->addWidget(kare);
+        h->addWidget(cari_sekme::yazi(x.etiket, 12.5, QFont::Normal, QColor(0x33, 0x41, 0x55), satir), 1);
+        h->addWidget(cari_sekme::yazi(para(x.tutar), 12.5, QFont::Bold, cari_sekme::kKoyu, satir));
+        sd->addWidget(satir);
+        if (i + 1 < dilimler_.size()) {
+            auto *c = new QFrame(satirlar);
+            c->setFixedHeight(1);
+            c->setStyleSheet(s("background:#F1F5F9;border:none;"));
+            sd->addWidget(c);
+        }
+    }
+    d->addWidget(satirlar);
+    QLabel *n = cari_sekme::yazi(s("Tahsilatın en eski borcu kapattığı (FIFO) varsayımıyla hesaplanır."),
+                                 11.5, QFont::Normal, QColor(0x94, 0xA3, 0xB8), this);
+    n->setWordWrap(true);
+    d->addWidget(n);
+}
+
+QList<std::pair<QString, QString>> CariOzetSekmesi::bilesenler(const CariBakiyeOzet &o) {
+    return {{s("Açılış bakiyesi"), crPara(o.acilis)},
+            {s("Satış faturaları"), s("+ ") + crPara(o.faturaBorc)},
+            {s("Alış faturaları"), kEksi + crPara(o.faturaAlacak)},
+            {s("Ödemeler / borç fişi"), s("+ ") + crPara(o.hareketBorc)},
+            {s("Tahsilat / alacak fişi"), kEksi + crPara(o.hareketAlacak)},
+            {s("Bakiye"), crPara(o.bakiye)}};
+}
+
+QString CariOzetSekmesi::vadeBasligi(const std::optional<CariSerit> &serit, const CariDetay &detay) {
+    const qint64 n = serit && serit->yaslandirma.vadeGun >= 1 ? serit->yaslandirma.vadeGun : detay.vadeGun;
+    return s("Vade ") + QString::number(n) + s(" gün");
+}
+
+CariOzetSekmesi::CariOzetSekmesi(Ayar a, QWidget *ust) : QWidget(ust) {
+    namespace ik = cari_ikon_sekme;
+    using cari_sekme::Kart;
+    setObjectName(s("cari-ozet-sekmesi"));
+    auto *dizi = new QVBoxLayout(this);
+    dizi->setContentsMargins(0, 0, 0, 0);
+    dizi->setSpacing(12);
+
+    // Son 12 Ay Hareketi
+    QWidget *grafik = nullptr;
+    if (!a.serit) {
+        grafik = new cari_sekme::Yukleniyor(a.seritHata);
+    } else if (a.serit->grafikEnYuksek() > 0) {
+        auto *g = new QWidget;
+        auto *gd = new QVBoxLayout(g);
+        gd->setContentsMargins(16, 14, 16, 12);
+        gd->setSpacing(8);
+        gd->addWidget(new CariAylikGrafik(a.serit->aylik, a.serit->grafikEnYuksek(), g));
+        gd->addWidget(cari_sekme::yazi(s("En yüksek ay: ") + para(a.serit->grafikEnYuksek()), 12,
+                                       QFont::Normal, cari_sekme::kGri, g));
+        grafik = g;
+    } else {
+        grafik = new cari_sekme::Bos(s("Son 12 ayda bu cariye ait hareket yok."));
+    }
+    auto *k1 = new Kart(s("Son 12 Ay Hareketi"), ik::kGrafik, grafik, std::nullopt, lejantlar());
+
+    // Vade Dağılımı
+    QWidget *vade = nullptr;
+    if (!a.serit)
+        vade = new cari_sekme::Yukleniyor(a.seritHata);
+    else if (CariVadeDagilimi::toplam(a.serit->yaslandirma) > kSifirSiniri)
+        vade = new CariVadeDagilimi(a.serit->yaslandirma);
+    else
+        vade = new cari_sekme::Bos(s("Açık bakiye yok — yaşlandırılacak tutar bulunmuyor."));
+    QLabel *vadeYazi = cari_sekme::yazi(vadeBasligi(a.serit, a.detay), 12, QFont::Normal, cari_sekme::kGri);
+    vadeYazi->setObjectName(s("cari-vade-basligi"));
+    auto *k2 = new Kart(s("Vade Dağılımı"), ik::kKum, vade, std::nullopt, vadeYazi);
+
+    // Son Hareketler
+    QWidget *son = nullptr;
+    if (!a.ekstre) {
+        son = new cari_sekme::Yukleniyor(a.ekstreHata);
+    } else if (!a.ekstre->satirlar.isEmpty()) {
+        QList<QWidget *> satirlar;
+        for (int i = 0; i < std::min<qsizetype>(6, a.ekstre->satirlar.size()); ++i)
+            satirlar << sonHareket(a.ekstre->satirlar[i]);
+        auto *w = new QWidget;
+        auto *d = new QVBoxLayout(w);
+        d->setContentsMargins(0, 0, 0, 0);
+        d->setSpacing(0);
+        for (QWidget *x : satirlar)
+            d->addWidget(x);
+        son = w;
+    } else {
+        son = new cari_sekme::Bos(s("Henüz hareket yok."));
+    }
+    auto ac = a.ekstreAc;
+    auto *tumu = new DpxBaglanti(s("Tüm ekstre ›"), [ac] {
+        if (ac)
+            ac();
+    });
+    tumu->setObjectName(s("cari-tum-ekstre"));
+    auto *k3 = new Kart(s("Son Hareketler"), ik::kListe, son, std::nullopt, tumu);
+
+    // Bakiye Bileşenleri
+    QWidget *bilesen = nullptr;
+    if (!a.bakiyeOzet) {
+        bilesen = new cari_sekme::Yukleniyor(a.seritHata ? a.seritHata : a.ekstreHata);
+    } else {
+        auto *w = new QWidget;
+        auto *d = new QVBoxLayout(w);
+        d->setContentsMargins(0, 0, 0, 0);
+        d->setSpacing(0);
+        const auto satirlar = bilesenler(*a.bakiyeOzet);
+        const QList<QColor> renkler{
+            QColor(0x33, 0x41, 0x55), kKirmiziYazi, kYesilYazi, kKirmiziYazi, kYesilYazi, cari_sekme::kKoyu};
+        for (int i = 0; i < satirlar.size(); ++i)
+            d->addWidget(
+                tutarSatiri(satirlar[i].first, satirlar[i].second, renkler[i], i + 1 == satirlar.size(), w));
+        bilesen = kutuIcinde(w, QMargins(16, 4, 16, 8));
+    }
+    auto *k4 = new Kart(s("Bakiye Bileşenleri"), ik::kTerazi, bilesen);
+
+    dizi->addWidget(new cari_sekme::Izgara({k1, k2, k3, k4}, this));
+
+    if (!a.detay.notlar.trimmed().isEmpty()) {
+        QLabel *n = cari_sekme::secilebilirYazi(a.detay.notlar, 13, cari_sekme::kKoyu);
+        n->setObjectName(s("cari-notlar"));
+        dizi->addWidget(new Kart(s("Notlar"), ik::kNot, kutuIcinde(n), std::nullopt, nullptr, this));
+    }
+    dizi->addStretch(1);
+}
+
+} // namespace tarvix

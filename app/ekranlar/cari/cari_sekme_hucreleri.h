@@ -1,0 +1,85 @@
+#pragma once
+
+// The table rows of the detail screen's statement, invoices and quotes tabs, as kit table cells,
+// and the small decisions behind them (tones, the payment chip, shortened titles, the pager).
+// Pure: the tabs hand in the actions a cell runs.
+
+#include "app/ekranlar/cari/cari_ortak.h"
+#include "app/ekranlar/cari/cari_sekme_veri.h"
+#include "app/kit/dpx_tablo_modeli.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QPainter;
+class QRectF;
+
+namespace tarvix {
+
+// The tab chip's look (cari_sekme::Etiket) as a table pill.
+DpxPill::Veri cariEtiketVerisi(const QString &ton, const QString &metin);
+
+// Statement.
+// The kind chip's tone of a row: invoices blue with a debit, else violet; the opening balance
+// neutral; movements orange with a debit, else green.
+QString ekstreTonu(const EkstreSatiri &satir);
+QList<DpxSutun> ekstreSutunlari();
+struct EkstreHucreEylemleri {
+    std::function<void(const EkstreSatiri &)> faturaAc; // the invoice link
+    std::function<void(const EkstreSatiri &)> sil;      // the delete button
+};
+// duzenle: the edit right, which alone decides the delete button.
+DpxSatir ekstreSatiri(const EkstreSatiri &satir, bool duzenle, const EkstreHucreEylemleri &eylemler);
+// "12,50 ₺", the statement's amounts being lira.
+QString ekstreTutari(double tutar);
+
+// Invoices.
+// The payment chip of an invoice's date cell: the paid look with its date, or the unpaid look
+// offering to mark it paid. Clickable only with the edit right.
+struct OdemeCipi {
+    bool odendi = false;
+    QString metin;
+    QString ipucu;
+    std::function<void()> dokunma; // empty: not clickable
+
+    // The chip an invoice gets, if any: a paid invoice always; an open one only with the edit
+    // right and when it may be marked paid (counted, in lira, above zero).
+    static std::optional<OdemeCipi> icin(const CariFatura &fatura, bool duzenle,
+                                         std::function<void()> isaretle, std::function<void()> geriAl);
+    bool tiklanir() const { return static_cast<bool>(dokunma); }
+    // As a piece of a table cell: its hover look while clickable, the tooltip always.
+    DpxParca parca() const;
+    static QSizeF boyut(const QString &metin);
+    static void ciz(QPainter &ressam, const QRectF &alan, const QString &metin, bool odendi, bool uzerinde);
+};
+QList<DpxSutun> faturaSutunlari();
+struct FaturaHucreEylemleri {
+    std::function<void(const CariFatura &)> ac;       // "Gör ›"
+    std::function<void(const CariFatura &)> isaretle; // mark paid
+    std::function<void(const CariFatura &)> geriAl;   // undo the payment
+};
+DpxSatir faturaSatiri(const CariFatura &fatura, bool duzenle, const FaturaHucreEylemleri &eylemler);
+DpxHucre faturaDurumHucresi(const CariFatura &fatura);
+DpxHucre faturaTutarHucresi(const CariFatura &fatura);
+// Invoices left out of the balance are dimmed.
+double faturaOpakligi(const CariFatura &fatura);
+inline const QString kFaturaIptalIpucu =
+    QStringLiteral("İptal edilen ve reddedilen faturalar bakiyeye ve toplamlara dahil edilmez.");
+
+// Quotes.
+// The title cut to 48 characters and "…"; "—" when empty.
+QString teklifBasligiKisa(const QString &baslik);
+// "Tutar" only when a quote of the page carries an amount.
+bool teklifTutarVar(const QList<CariTeklif> &teklifler);
+QList<DpxSutun> teklifSutunlari(bool tutarVar);
+DpxSatir teklifSatiri(const CariTeklif &teklif, bool tutarVar,
+                      const std::function<void(const CariTeklif &)> &ac);
+
+// The pager of a tab page: page count rounded up (at least 1), the range shown.
+CariSayfalama::Ayar cariSekmeSayfalamasi(int sayfa, qint64 toplam, int sayfaBoyutu,
+                                         std::function<void(int)> sayfaDegisti);
+
+} // namespace tarvix

@@ -1,0 +1,414 @@
+#include "app/ekranlar/cari/cari_sekme_parcalari.h"
+
+#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/ekranlar/cari/cari_hata.h"
+#include "app/ekranlar/teklif/teklif_baglanti.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_etiketi.h"
+
+#include <QEnterEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tarvix {
+
+namespace cari_sekme {
+
+QLabel *yazi(const QString &metin, qreal boyut, int agirlik, const QColor &renk, QWidget *ust) {
+    auto *l = new QLabel(metin, ust);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(dpxYazi(boyut, QFont::Weight(agirlik)));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, renk);
+    l->setPalette(p);
+    return l;
+}
+
+QLabel *secilebilirYazi(const QString &metin, qreal boyut, const QColor &renk, QWidget *ust) {
+    QLabel *l = yazi(metin, boyut, QFont::Normal, renk, ust);
+    l->setWordWrap(true);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    l->setCursor(Qt::IBeamCursor);
+    return l;
+}
+
+KisaYazi::KisaYazi(QString metin, qreal boyut, int agirlik, QColor renk, QWidget *ust)
+    : QWidget(ust), metin_(std::move(metin)), yazi_(dpxYazi(boyut, QFont::Weight(agirlik))),
+      renk_(std::move(renk)) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setToolTip(QString());
+}
+
+QSize KisaYazi::sizeHint() const {
+    const QFontMetrics m(yazi_);
+    return {m.horizontalAdvance(metin_) + 2, m.height()};
+}
+
+QSize KisaYazi::minimumSizeHint() const {
+    return {std::min(24, sizeHint().width()), QFontMetrics(yazi_).height()};
+}
+
+void KisaYazi::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setFont(yazi_);
+    p.setPen(renk_);
+    const QString gorunen = QFontMetrics(yazi_).elidedText(metin_, Qt::ElideRight, width());
+    p.drawText(rect(), Qt::AlignVCenter | Qt::AlignLeft, gorunen);
+}
+
+namespace {
+
+// The grey count pill of a card header.
+class SayiPili : public QWidget {
+public:
+    SayiPili(QString metin, QWidget *ust)
+        : QWidget(ust), metin_(std::move(metin)), yazi_(dpxYazi(11, QFont::Bold)) {
+        setFixedSize(sizeHint());
+    }
+    QSize sizeHint() const override { return {QFontMetrics(yazi_).horizontalAdvance(metin_) + 14, 18}; }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xF1, 0xF5, 0xF9));
+        p.drawRoundedRect(QRectF(rect()), 9, 9);
+        p.setFont(yazi_);
+        p.setPen(kGri);
+        p.drawText(rect(), Qt::AlignCenter, metin_);
+    }
+
+private:
+    QString metin_;
+    QFont yazi_;
+};
+
+} // namespace
+
+Kart::Kart(const QString &baslik, Ikon ikon, QWidget *govde, std::optional<qint64> sayi, QWidget *eylemler,
+           QWidget *ust)
+    : DpxKart(new QWidget, govde, QMargins(), ust), baslik_(baslik) {
+    QWidget *b = DpxKart::baslik();
+    auto *dizi = new QHBoxLayout(b);
+    dizi->setContentsMargins(0, 0, 0, 0);
+    dizi->setSpacing(8);
+    dizi->addWidget(new IkonEtiketi(ikon, 12, kGri, b));
+    auto *ad = new KisaYazi(baslik, 13.6, QFont::Bold, kKoyu, b);
+    ad->setObjectName(QStringLiteral("cari-kart-basligi"));
+    dizi->addWidget(ad, 0);
+    if (sayi) {
+        sayiMetni_ = crSayi(double(*sayi), 0);
+        dizi->addWidget(new SayiPili(sayiMetni_, b));
+    }
+    dizi->addStretch(1);
+    if (eylemler) {
+        eylemler->setParent(b);
+        dizi->addWidget(eylemler);
+    }
+    setObjectName(QStringLiteral("cari-kart"));
+}
+
+IzgaraDuzeni::IzgaraDuzeni(QWidget *ust) : QLayout(ust) {
+    setContentsMargins(0, 0, 0, 0);
+}
+
+IzgaraDuzeni::~IzgaraDuzeni() {
+    while (QLayoutItem *o = takeAt(0))
+        delete o;
+}
+
+void IzgaraDuzeni::addItem(QLayoutItem *oge) {
+    ogeler_ << oge;
+}
+
+QLayoutItem *IzgaraDuzeni::takeAt(int i) {
+    return i >= 0 && i < ogeler_.size() ? ogeler_.takeAt(i) : nullptr;
+}
+
+void IzgaraDuzeni::setGeometry(const QRect &alan) {
+    QLayout::setGeometry(alan);
+    yerlestir(alan, true);
+}
+
+QSize IzgaraDuzeni::sizeHint() const {
+    return minimumSize();
+}
+
+QSize IzgaraDuzeni::minimumSize() const {
+    int w = 0;
+    for (QLayoutItem *o : ogeler_)
+        w = std::max(w, o->minimumSize().width());
+    return {w, 0};
+}
+
+int IzgaraDuzeni::yerlestir(const QRect &alan, bool uygula) const {
+    const int sutun = sutunSayisi(alan.width());
+    const int kartW = kartGenisligi(alan.width());
+    int y = alan.y();
+    int i = 0;
+    QList<QLayoutItem *> gorunen;
+    for (QLayoutItem *o : ogeler_)
+        if (!o->isEmpty())
+            gorunen << o;
+    while (i < gorunen.size()) {
+        const int son = std::min(int(gorunen.size()), i + sutun);
+        int satirH = 0;
+        for (int k = i; k < son; ++k) {
+            QLayoutItem *o = gorunen[k];
+            const int h = o->hasHeightForWidth() ? o->heightForWidth(kartW) : o->sizeHint().height();
+            satirH = std::max(satirH, h);
+        }
+        if (uygula)
+            for (int k = i; k < son; ++k) {
+                QLayoutItem *o = gorunen[k];
+                const int h = o->hasHeightForWidth() ? o->heightForWidth(kartW) : o->sizeHint().height();
+                o->setGeometry(QRect(alan.x() + (k - i) * (kartW + kAra), y, kartW, h));
+            }
+        y += satirH;
+        i = son;
+        if (i < gorunen.size())
+            y += kAra;
+    }
+    return y - alan.y();
+}
+
+Izgara::Izgara(QList<QWidget *> kartlar, QWidget *ust) : QWidget(ust), kartlar_(std::move(kartlar)) {
+    auto *d = new IzgaraDuzeni(this);
+    for (QWidget *k : kartlar_)
+        d->addWidget(k);
+    QSizePolicy sp(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    sp.setHeightForWidth(true);
+    setSizePolicy(sp);
+}
+
+Bos::Bos(const QString &metin, QWidget *baglanti, QWidget *ust) : QWidget(ust), metin_(metin) {
+    auto *dizi = new QHBoxLayout(this);
+    dizi->setContentsMargins(18, 18, 18, 18);
+    dizi->setSpacing(8);
+    QLabel *l = yazi(metin, 13, QFont::Normal, kGri, this);
+    l->setWordWrap(true);
+    l->setObjectName(QStringLiteral("cari-bos"));
+    dizi->addWidget(l, 1);
+    if (baglanti) {
+        baglanti->setParent(this);
+        dizi->addWidget(baglanti);
+    }
+}
+
+Yukleniyor::Yukleniyor(std::exception_ptr hata, std::function<void()> tekrarDene, QWidget *ust)
+    : QWidget(ust) {
+    auto *dizi = new QVBoxLayout(this);
+    dizi->setContentsMargins(18, 24, 18, 24);
+    dizi->setSpacing(10);
+    dizi->setAlignment(Qt::AlignCenter);
+    if (!hata) {
+        auto *bar = new QProgressBar(this);
+        bar->setRange(0, 0);
+        bar->setTextVisible(false);
+        bar->setFixedSize(96, 4);
+        bar->setObjectName(QStringLiteral("cari-yukleniyor"));
+        dizi->addWidget(bar, 0, Qt::AlignCenter);
+        return;
+    }
+    hataMetni_ = cariHataMetni(hata);
+    QLabel *l = yazi(hataMetni_, 13, QFont::Medium, kKirmizi, this);
+    l->setObjectName(QStringLiteral("cari-hata-metni"));
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    dizi->addWidget(l);
+    if (tekrarDene)
+        dizi->addWidget(new DpxDugme({.etiket = QStringLiteral("Tekrar dene"),
+                                      .simge = cari_ikon_sekme::kYenile,
+                                      .eylem = std::move(tekrarDene)},
+                                     this),
+                        0, Qt::AlignCenter);
+}
+
+std::pair<QColor, QColor> Etiket::renkler(const QString &ton) {
+    if (ton == u"out")
+        return {QColor(0xEF, 0xF6, 0xFF), QColor(0x1D, 0x4E, 0xD8)};
+    if (ton == u"in")
+        return {QColor(0xF5, 0xF3, 0xFF), QColor(0x6D, 0x28, 0xD9)};
+    if (ton == u"cash")
+        return {QColor(0xF0, 0xFD, 0xF4), QColor(0x15, 0x80, 0x3D)};
+    if (ton == u"pay")
+        return {QColor(0xFF, 0xF7, 0xED), QColor(0xC2, 0x41, 0x0C)};
+    if (ton == u"iptal")
+        return {QColor(0xFE, 0xF2, 0xF2), QColor(0xB9, 0x1C, 0x1C)};
+    return {QColor(0xF1, 0xF5, 0xF9), QColor(0x47, 0x55, 0x69)};
+}
+
+Etiket::Etiket(QString ton, QString metin, QWidget *ust)
+    : QWidget(ust), ton_(std::move(ton)), metin_(std::move(metin)) {
+    setFont(dpxYazi(11.5, QFont::DemiBold));
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+}
+
+QSize Etiket::sizeHint() const {
+    return {QFontMetrics(font()).horizontalAdvance(metin_) + 16, 20};
+}
+
+QSize Etiket::minimumSizeHint() const {
+    return {std::min(sizeHint().width(), 36), 20};
+}
+
+void Etiket::paintEvent(QPaintEvent *) {
+    const auto [arka, yazi] = renkler(ton_);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(arka);
+    p.drawRoundedRect(QRectF(rect()), 10, 10);
+    p.setPen(yazi);
+    const QRect ic = rect().adjusted(8, 0, -8, 0);
+    p.drawText(ic, Qt::AlignCenter, QFontMetrics(font()).elidedText(metin_, Qt::ElideRight, ic.width()));
+}
+
+Baglanti::Baglanti(QString metin, std::function<void()> eylem, const QString &ipucu, QWidget *ust)
+    : QAbstractButton(ust), metin_(std::move(metin)), eylem_(std::move(eylem)) {
+    setFont(dpxYazi(13, QFont::DemiBold));
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    if (!ipucu.isEmpty())
+        setToolTip(ipucu);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (eylem_)
+            eylem_();
+    });
+}
+
+QSize Baglanti::sizeHint() const {
+    const QFontMetrics m(font());
+    return {m.horizontalAdvance(metin_) + 2, m.height() + 2};
+}
+
+QSize Baglanti::minimumSizeHint() const {
+    return {std::min(32, sizeHint().width()), sizeHint().height()};
+}
+
+void Baglanti::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    QFont f = font();
+    f.setUnderline(uzerinde_);
+    p.setFont(f);
+    p.setPen(kLinkMavi);
+    p.drawText(rect(), Qt::AlignVCenter | Qt::AlignLeft,
+               QFontMetrics(f).elidedText(metin_, Qt::ElideRight, width()));
+}
+
+void Baglanti::enterEvent(QEnterEvent *) {
+    uzerinde_ = true;
+    update();
+}
+
+void Baglanti::leaveEvent(QEvent *) {
+    uzerinde_ = false;
+    update();
+}
+
+ListeSatiri::ListeSatiri(QWidget *icerik, QWidget *ust) : QWidget(ust), icerik_(icerik) {
+    auto *dizi = new QVBoxLayout(this);
+    dizi->setContentsMargins(16, 10, 16, 11);
+    icerik->setParent(this);
+    dizi->addWidget(icerik);
+}
+
+void ListeSatiri::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.fillRect(QRect(0, height() - 1, width(), 1), QColor(0xF1, 0xF5, 0xF9));
+}
+
+namespace {
+
+class KopyaDugmesi : public QAbstractButton {
+public:
+    KopyaDugmesi(std::function<void()> eylem, QWidget *ust) : QAbstractButton(ust) {
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::TabFocus);
+        setFixedSize(24, 24);
+        connect(this, &QAbstractButton::clicked, this, std::move(eylem));
+    }
+
+protected:
+    void enterEvent(QEnterEvent *) override {
+        uzerinde_ = true;
+        update();
+    }
+    void leaveEvent(QEvent *) override {
+        uzerinde_ = false;
+        update();
+    }
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (uzerinde_) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0xF1, 0xF5, 0xF9));
+            p.drawRoundedRect(QRectF(rect()), 6, 6);
+        }
+        ikonCiz(p, QRectF(rect()), cari_ikon_sekme::kKopyala, 12, uzerinde_ ? kLinkMavi : kGri);
+    }
+
+private:
+    bool uzerinde_ = false;
+};
+
+} // namespace
+
+QAbstractButton *kopyaDugmesi(const QString &ipucu, std::function<void()> eylem, QWidget *ust) {
+    auto *d = new KopyaDugmesi(std::move(eylem), ust);
+    d->setToolTip(ipucu);
+    return d;
+}
+
+} // namespace cari_sekme
+
+CariKv::CariKv(QList<Satir> satirlar, QSet<QString> kopyalanabilir, QWidget *ust)
+    : QWidget(ust), satirlar_(std::move(satirlar)) {
+    auto *dizi = new QVBoxLayout(this);
+    dizi->setContentsMargins(16, 4, 16, 4);
+    dizi->setSpacing(0);
+    for (int i = 0; i < satirlar_.size(); ++i) {
+        const auto &[etiket, deger] = satirlar_[i];
+        auto *satir = new QWidget(this);
+        auto *s = new QHBoxLayout(satir);
+        s->setContentsMargins(0, 8, 0, 8);
+        s->setSpacing(8);
+        QLabel *e = cari_sekme::yazi(etiket, 12.5, QFont::Normal, cari_sekme::kGri, satir);
+        e->setFixedWidth(kEtiketGenisligi);
+        e->setWordWrap(true);
+        e->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // Label and value share a first line, also beside the taller copy button.
+        e->setContentsMargins(0, 3, 0, 0);
+        s->addWidget(e, 0, Qt::AlignTop);
+        QLabel *d = cari_sekme::secilebilirYazi(deger, 13, cari_sekme::kKoyu, satir);
+        d->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        d->setContentsMargins(0, 3, 0, 0);
+        d->setObjectName(QStringLiteral("cari-kv-deger"));
+        s->addWidget(d, 1);
+        if (kopyalanabilir.contains(etiket)) {
+            const QString metin = deger;
+            QAbstractButton *k = cari_sekme::kopyaDugmesi(
+                etiket + QStringLiteral(" kopyala"), [this, metin] { tklKopyala(this, metin); }, satir);
+            kopyaDugmeleri_ << k;
+            s->addWidget(k, 0, Qt::AlignTop);
+        }
+        dizi->addWidget(satir);
+        if (i + 1 < satirlar_.size()) {
+            auto *cizgi = new QFrame(this);
+            cizgi->setFixedHeight(1);
+            cizgi->setStyleSheet(QStringLiteral("background:#F1F5F9;border:none;"));
+            dizi->addWidget(cizgi);
+        }
+    }
+}
+
+} // namespace tarvix

@@ -1,0 +1,242 @@
+#pragma once
+
+// The pieces every tab of the account detail screen is built from: the key-value list CariKv,
+// and, in cari_sekme, the card, the card grid, the empty line, the loading or error block, the
+// tone chip, the text link and the list row. They draw what they are given and keep no state.
+
+#include "app/kit/dpx_kart.h"
+#include "app/kit/ikon_yazi_tipi.h"
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QLayout>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QWidget>
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <utility>
+
+class QLabel;
+
+namespace tarvix {
+
+namespace cari_ikon_sekme {
+inline constexpr Ikon kKopyala{0xf0c5, IkonStili::Cizgi};
+inline constexpr Ikon kKullanici{0xf007};
+inline constexpr Ikon kTelefon{0xf095};
+inline constexpr Ikon kKonum{0xf3c5};
+inline constexpr Ikon kBelge{0xf15c};
+inline constexpr Ikon kKartlar{0xf09d};
+inline constexpr Ikon kEtiket{0xf02b};
+inline constexpr Ikon kKalkan{0xf3ed};
+inline constexpr Ikon kBanka{0xf19c};
+inline constexpr Ikon kKisiler{0xf0c0};
+inline constexpr Ikon kSube{0xf1ad};
+inline constexpr Ikon kSaat{0xf017};
+inline constexpr Ikon kNot{0xf249};
+inline constexpr Ikon kGrafik{0xf080};
+inline constexpr Ikon kKum{0xf252};
+inline constexpr Ikon kListe{0xf03a};
+inline constexpr Ikon kTerazi{0xf24e};
+inline constexpr Ikon kYenile{0xf2f9};
+} // namespace cari_ikon_sekme
+
+// A read-only list of (label, value) lines: the label grey in a 132 px column, the value as
+// selectable text. A line whose label is in kopyalanabilir gets a copy button that puts the value
+// on the clipboard with the toast "Kopyalandı".
+class CariKv : public QWidget {
+    Q_OBJECT
+public:
+    using Satir = std::pair<QString, QString>;
+    static constexpr int kEtiketGenisligi = 132;
+
+    CariKv(QList<Satir> satirlar, QSet<QString> kopyalanabilir = {}, QWidget *ust = nullptr);
+
+    const QList<Satir> &satirlar() const { return satirlar_; }
+    // The copy buttons, in line order.
+    QList<QAbstractButton *> kopyaDugmeleri() const { return kopyaDugmeleri_; }
+
+private:
+    QList<Satir> satirlar_;
+    QList<QAbstractButton *> kopyaDugmeleri_;
+};
+
+// The shared pieces of the detail tabs; only the account module's tabs use them.
+namespace cari_sekme {
+
+inline const QColor kGri{0x64, 0x74, 0x8B};
+inline const QColor kKoyu{0x0F, 0x17, 0x2A};
+inline const QColor kCizgi{0xE2, 0xE8, 0xF0};
+inline const QColor kKirmizi{0xDC, 0x26, 0x26};
+inline const QColor kLinkMavi{0x25, 0x63, 0xEB};
+
+// A label in the application's font (fonts are not inherited under the style sheet).
+QLabel *yazi(const QString &metin, qreal boyut, int agirlik, const QColor &renk, QWidget *ust = nullptr);
+// A label whose text the mouse can select and copy.
+QLabel *secilebilirYazi(const QString &metin, qreal boyut, const QColor &renk, QWidget *ust = nullptr);
+
+// One line of text cut with an ellipsis at the end when it does not fit.
+class KisaYazi : public QWidget {
+    Q_OBJECT
+public:
+    KisaYazi(QString metin, qreal boyut, int agirlik, QColor renk, QWidget *ust = nullptr);
+    QString metin() const { return metin_; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QString metin_;
+    QFont yazi_;
+    QColor renk_;
+};
+
+// A tab card: a header with a small grey icon, the title, an optional grey count pill and,
+// at the right end, optional actions; the body under it.
+class Kart : public DpxKart {
+    Q_OBJECT
+public:
+    Kart(const QString &baslik, Ikon ikon, QWidget *govde, std::optional<qint64> sayi = std::nullopt,
+         QWidget *eylemler = nullptr, QWidget *ust = nullptr);
+    QString baslikMetni() const { return baslik_; }
+    // The count pill's text ("1.250"); empty when there is none.
+    QString sayiMetni() const { return sayiMetni_; }
+
+private:
+    QString baslik_;
+    QString sayiMetni_;
+};
+
+// Lays cards out two per line, each (width − 12) / 2 wide, from 860 px of width; below that one
+// per line at full width. 12 px between cards both ways; a line is as tall as its tallest card.
+class IzgaraDuzeni : public QLayout {
+public:
+    static constexpr int kAra = 12;
+    static constexpr int kIkiSutun = 860;
+
+    explicit IzgaraDuzeni(QWidget *ust = nullptr);
+    ~IzgaraDuzeni() override;
+
+    static int sutunSayisi(int genislik) { return genislik >= kIkiSutun ? 2 : 1; }
+    static int kartGenisligi(int genislik) {
+        return sutunSayisi(genislik) == 2 ? (genislik - kAra) / 2 : genislik;
+    }
+
+    void addItem(QLayoutItem *oge) override;
+    int count() const override { return int(ogeler_.size()); }
+    QLayoutItem *itemAt(int i) const override { return ogeler_.value(i); }
+    QLayoutItem *takeAt(int i) override;
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int genislik) const override { return yerlestir(QRect(0, 0, genislik, 0), false); }
+    void setGeometry(const QRect &alan) override;
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+
+private:
+    int yerlestir(const QRect &alan, bool uygula) const;
+    QList<QLayoutItem *> ogeler_;
+};
+
+class Izgara : public QWidget {
+    Q_OBJECT
+public:
+    explicit Izgara(QList<QWidget *> kartlar, QWidget *ust = nullptr);
+    QList<QWidget *> kartlar() const { return kartlar_; }
+
+private:
+    QList<QWidget *> kartlar_;
+};
+
+// The grey empty line of a card (13 px, 18 px around), with an optional link after it.
+class Bos : public QWidget {
+    Q_OBJECT
+public:
+    explicit Bos(const QString &metin, QWidget *baglanti = nullptr, QWidget *ust = nullptr);
+    QString metin() const { return metin_; }
+
+private:
+    QString metin_;
+};
+
+// No error: a centred busy indicator. An error: its text (cariHataMetni) in red, and "Tekrar dene"
+// when a retry is given.
+class Yukleniyor : public QWidget {
+    Q_OBJECT
+public:
+    explicit Yukleniyor(std::exception_ptr hata = nullptr, std::function<void()> tekrarDene = {},
+                        QWidget *ust = nullptr);
+    // The error's text; empty while loading.
+    QString hataMetni() const { return hataMetni_; }
+
+private:
+    QString hataMetni_;
+};
+
+// A small pill in a tone: "out", "in", "cash", "pay", "iptal"; any other tone is slate.
+class Etiket : public QWidget {
+    Q_OBJECT
+public:
+    Etiket(QString ton, QString metin, QWidget *ust = nullptr);
+    // (background, text) of the tone.
+    static std::pair<QColor, QColor> renkler(const QString &ton);
+    QString ton() const { return ton_; }
+    QString metin() const { return metin_; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QString ton_;
+    QString metin_;
+};
+
+// A one-line text link in blue, semi-bold, cut with an ellipsis; the pointer is the hand and a
+// click runs the action.
+class Baglanti : public QAbstractButton {
+    Q_OBJECT
+public:
+    Baglanti(QString metin, std::function<void()> eylem, const QString &ipucu = {}, QWidget *ust = nullptr);
+    QString metin() const { return metin_; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void enterEvent(QEnterEvent *) override;
+    void leaveEvent(QEvent *) override;
+
+private:
+    QString metin_;
+    std::function<void()> eylem_;
+    bool uzerinde_ = false;
+};
+
+// A padded full-width row with a thin rule under it, for the lists inside cards.
+class ListeSatiri : public QWidget {
+    Q_OBJECT
+public:
+    explicit ListeSatiri(QWidget *icerik, QWidget *ust = nullptr);
+    QWidget *icerik() const { return icerik_; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QWidget *icerik_;
+};
+
+// A small icon button that copies; the tooltip names what it copies.
+QAbstractButton *kopyaDugmesi(const QString &ipucu, std::function<void()> eylem, QWidget *ust = nullptr);
+
+} // namespace cari_sekme
+
+} // namespace tarvix

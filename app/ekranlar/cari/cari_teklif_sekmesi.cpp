@@ -1,0 +1,143 @@
+#include "app/ekranlar/cari/cari_teklif_sekmesi.h"
+
+#include "app/ekranlar/cari/cari_ortak.h"
+#include "app/ekranlar/cari/cari_sekme_hucreleri.h"
+#include "app/ekranlar/cari/cari_sekme_parcalari.h"
+#include "app/ekranlar/cari/cari_yetki.h"
+#include "app/ekranlar/teklif/teklif_baglanti.h"
+#include "app/kit/dpx_baglanti.h"
+#include "app/kit/dpx_tablo.h"
+
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+constexpr Ikon kTeklifIkonu{0xf15c};
+
+QProgressBar *inceBar() {
+    auto *bar = new QProgressBar;
+    bar->setObjectName(QStringLiteral("cari-ilerleme"));
+    bar->setRange(0, 0);
+    bar->setTextVisible(false);
+    bar->setFixedHeight(2);
+    bar->setStyleSheet(
+        QStringLiteral("QProgressBar{border:0;background:#EFF6FF;}QProgressBar::chunk{background:#2563EB;}"));
+    return bar;
+}
+
+} // namespace
+
+CariTeklifSekmesi::CariTeklifSekmesi(Kapsayici &kapsayici, CariDetay detay,
+                                     std::function<void(const QString &)> baglantiAc, QWidget *ust)
+    : QWidget(ust), kapsayici_(kapsayici), detay_(std::move(detay)), baglantiAc_(std::move(baglantiAc)) {
+    setObjectName(QStringLiteral("cari-teklif-sekmesi"));
+    dizi_ = new QVBoxLayout(this);
+    dizi_->setContentsMargins(0, 0, 0, 0);
+    izle();
+}
+
+CariTeklifSekmesi::~CariTeklifSekmesi() = default;
+
+QString CariTeklifSekmesi::yeniTeklifYolu() const {
+    return QStringLiteral("/teklif/yeni?cari_id=") + QString::number(detay_.id);
+}
+
+void CariTeklifSekmesi::izle() {
+    // The entry of the previous key may live on for another watcher: stop following it.
+    disconnect(izlemeBaglantisi_);
+    izleme_ = cariTeklifProvider(kapsayici_).izle({detay_.id, sayfa_});
+    izlemeBaglantisi_ = connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, [this] { yenile(); });
+    yenile();
+}
+
+void CariTeklifSekmesi::sayfaAyarla(int sayfa) {
+    if (sayfa == sayfa_)
+        return;
+    sayfa_ = std::max(1, sayfa);
+    izle();
+}
+
+void CariTeklifSekmesi::yenile() {
+    const SaglayiciDurumu<CariSayfa<CariTeklif>> &d = izleme_.durum();
+    if (d.deger)
+        son_ = d.deger;
+    QPointer<CariTeklifSekmesi> ben = this;
+    const auto yeni = [ben] {
+        if (ben)
+            ben->baglantiAc(ben->yeniTeklifYolu());
+    };
+
+    auto *govde = new QWidget;
+    auto *gd = new QVBoxLayout(govde);
+    gd->setContentsMargins(0, 0, 0, 0);
+    gd->setSpacing(10);
+    if (d.yukleniyor && son_)
+        gd->addWidget(inceBar());
+    tablo_ = nullptr;
+    if (!son_) {
+        Kapsayici *k = &kapsayici_;
+        gd->addWidget(new cari_sekme::Yukleniyor(d.yukleniyor ? nullptr : d.hata, [k] { cariTazele(*k); }));
+    } else if (son_->satirlar.isEmpty()) {
+        auto *ilk = new cari_sekme::Baglanti(QStringLiteral("İlk teklifi hazırla"), yeni);
+        ilk->setObjectName(QStringLiteral("cari-teklif-ilk"));
+        auto *bos = new cari_sekme::Bos(QStringLiteral("Bu cariye hazırlanmış teklif yok."), ilk);
+        bos->setObjectName(QStringLiteral("cari-teklif-bos"));
+        gd->addWidget(bos);
+    } else {
+        const bool tutarVar = teklifTutarVar(son_->satirlar);
+        const auto ac = [ben](const CariTeklif &t) {
+            if (ben)
+                ben->baglantiAc(QStringLiteral("/teklif/goster?id=") + QString::number(t.id));
+        };
+        QList<DpxSatir> satirlar;
+        for (const CariTeklif &t : son_->satirlar)
+            satirlar << teklifSatiri(t, tutarVar, ac);
+        auto *tablo = new DpxTablo(teklifSutunlari(tutarVar), 720);
+        tablo->setObjectName(QStringLiteral("cari-teklif-tablo"));
+        tablo->satirlariAyarla(std::move(satirlar));
+        tablo_ = tablo;
+        gd->addWidget(tablo);
+        // Queued: the page's rebuild removes the pager that was clicked.
+        auto *sayfalama =
+            new CariSayfalama(cariSekmeSayfalamasi(sayfa_, son_->toplam, son_->sayfaBoyutu, [ben](int s) {
+                QMetaObject::invokeMethod(
+                    ben.data(),
+                    [ben, s] {
+                        if (ben)
+                            ben->sayfaAyarla(s);
+                    },
+                    Qt::QueuedConnection);
+            }));
+        sayfalama->setObjectName(QStringLiteral("cari-teklif-sayfalama"));
+        gd->addWidget(sayfalama);
+    }
+
+    auto *yeniBaglanti = new DpxBaglanti(QStringLiteral("Yeni teklif +"), yeni);
+    yeniBaglanti->setObjectName(QStringLiteral("cari-teklif-yeni"));
+    auto *kart =
+        new cari_sekme::Kart(QStringLiteral("Teklifler"), kTeklifIkonu, govde,
+                             son_ ? std::optional<qint64>(son_->toplam) : std::nullopt, yeniBaglanti);
+    kart->setObjectName(QStringLiteral("cari-teklif-kart"));
+    if (kart_) {
+        dizi_->replaceWidget(kart_, kart);
+        // Out of the tab at once, so nothing finds the old card; deleted once its click is over.
+        kart_->hide();
+        kart_->setParent(nullptr);
+        kart_->deleteLater();
+    } else {
+        dizi_->addWidget(kart);
+    }
+    kart_ = kart;
+}
+
+void CariTeklifSekmesi::baglantiAc(const QString &yol) {
+    if (baglantiAc_)
+        baglantiAc_(yol);
+    else
+        tklBaglantiAc(kapsayici_, yol);
+}
+
+} // namespace tarvix

@@ -1,0 +1,209 @@
+#include "app/ekranlar/cari/cari_bilgi_sekmesi.h"
+#include "app/ekranlar/cari/cari_detay_denetleyici.h"
+#include "app/ekranlar/cari/cari_detay_ekrani.h"
+#include "app/ekranlar/cari/cari_ekstre_sekmesi.h"
+#include "app/ekranlar/cari/cari_fatura_sekmesi.h"
+#include "app/ekranlar/cari/cari_teklif_sekmesi.h"
+#include "app/ekranlar/cari/cari_kunye.h"
+#include "app/ekranlar/cari/cari_ortak.h"
+#include "app/ekranlar/cari/cari_ozet_sekmesi.h"
+#include "app/ekranlar/cari/cari_saglayicilar.h"
+#include "app/ekranlar/ekran_coz.h"
+#include "app/kabuk/kabuk_durumu.h"
+#include "app/tarvix_shared/core/api/token_storage.h"
+#include "app/tarvix_shared/features/auth/auth_state.h"
+#include "demo_sunucu/demo_sunucu.h"
+#include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/tarvix_shared/features/auth_test_destegi.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QProgressBar>
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace {
+
+// The detail screens of the shell's routes, against the stand-in server signed in as its demo
+// user.
+struct DetayOrtami {
+    GeciciVeriKlasoru gecici;
+    demo::DemoSunucu sunucu{[] {
+        demo::DemoSunucuAyarlari a;
+        a.gunluk = false;
+        return a;
+    }()};
+    std::unique_ptr<AuthOrtami> auth;
+    std::unique_ptr<Kapsayici> oturum;
+
+    bool kur() {
+        if (!sunucu.baslat(0))
+            return false;
+        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
+        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(1));
+        AuthNotifier &n = auth->notifier();
+        if (!QTest::qWaitFor([&] { return n.state().status == AuthStatus::authenticated; }, 5000))
+            return false;
+        oturum = std::make_unique<Kapsayici>(auth->kapsayici, nullptr);
+        return true;
+    }
+    std::unique_ptr<CariDetayEkrani> ekran(const QString &rota) {
+        std::unique_ptr<QWidget> w(ekranUret(*oturum, rota));
+        auto *e = qobject_cast<CariDetayEkrani *>(w.get());
+        if (!e)
+            return nullptr;
+        w.release();
+        e->resize(1300, 900);
+        e->show();
+        return std::unique_ptr<CariDetayEkrani>(e);
+    }
+    SeciliRota &rota() { return auth->kapsayici.al<SeciliRota>(); }
+};
+
+bool yuklendi(CariDetayEkrani &e) {
+    return QTest::qWaitFor(
+        [&] {
+            const auto *d = e.denetleyici().detay();
+            const auto *s = e.denetleyici().serit();
+            return d && d->deger && !d->yukleniyor && s && s->deger && !s->yukleniyor &&
+                   e.findChild<CariKunye *>();
+        },
+        8000);
+}
+
+QString tutar(const CariDetayEkrani &e) {
+    const auto *k = e.findChild<CariKunye *>();
+    return k ? k->bakiyeKutusu()->tutarMetni() : QString();
+}
+
+} // namespace
+
+class TstCariDetayEkrani : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void gecersizCari_data() {
+        QTest::addColumn<QString>("rota");
+        QTest::newRow("id yok") << "/musteriler/detay";
+        QTest::newRow("okunamayan") << "/musteriler/detay?id=x&sekme=ekstre";
+        QTest::newRow("sıfır") << "/musteriler/detay?id=0";
+        QTest::newRow("eksi") << "/musteriler/detay?id=-4";
+    }
+    void gecersizCari() {
+        QFETCH(QString, rota);
+        DetayOrtami o;
+        QVERIFY(o.kur());
+        auto e = o.ekran(rota);
+        QVERIFY(e);
+        QVERIFY(!e->denetleyici().gecerli());
+        QVERIFY(!e->denetleyici().detay());
+        auto *kart = e->findChild<CariDurumKarti *>("cari-detay-gecersiz");
+        QVERIFY(kart);
+        QCOMPARE(kart->findChild<QLabel *>("cari-hata-metni")->text(), QString("Geçersiz cari."));
+        kart->findChild<QAbstractButton *>()->click();
+        QCOMPARE(o.rota().deger(), QString("/musteriler"));
+    }
+
+    // The route's tab opens; changing tabs leaves the route alone; the counts follow the reads.
+    void sekmeler() {
+        DetayOrtami o;
+        QVERIFY(o.kur());
+        o.rota().git("/musteriler/detay?id=201&sekme=bilgiler");
+        auto e = o.ekran(o.rota().deger());
+        QVERIFY(yuklendi(*e));
+        QCOMPARE(e->denetleyici().sekme(), 4);
+        QVERIFY(qobject_cast<CariBilgiSekmesi *>(e->icerik()));
+        QVERIFY(QTest::qWaitFor([&] { return e->denetleyici().sekmeSayisi(2).has_value(); }, 5000));
+        e->sekmeSeridi()->dugmeler().at(0)->click();
+        QTRY_VERIFY(qobject_cast<CariOzetSekmesi *>(e->icerik()));
+        QCOMPARE(o.rota().deger(), QString("/musteriler/detay?id=201&sekme=bilgiler"));
+
+        auto ekstre = o.ekran("/musteriler/detay?id=201&sekme=ekstre");
+        QCOMPARE(ekstre->denetleyici().sekme(), 1);
+        QVERIFY(yuklendi(*ekstre));
+        auto *tab = qobject_cast<CariEkstreSekmesi *>(ekstre->icerik());
+        QVERIFY(tab);
+        // All rows: the same tab, given the new limit; its own search stays.
+        tab->aramaAyarla("fatura");
+        ekstre->denetleyici().tumunuYukle();
+        QCOMPARE(ekstre->icerik(), tab);
+        QCOMPARE(tab->limit(), CariDetayDenetleyici::kTumLimit);
+        ekstre->sekmeSeridi()->dugmeler().at(2)->click();
+        QTRY_VERIFY(qobject_cast<CariFaturaSekmesi *>(ekstre->icerik()));
+        ekstre->sekmeSeridi()->dugmeler().at(3)->click();
+        QTRY_VERIFY(qobject_cast<CariTeklifSekmesi *>(ekstre->icerik()));
+        auto buyuk = o.ekran("/musteriler/detay?id=201&sekme=Ekstre");
+        QCOMPARE(buyuk->denetleyici().sekme(), 0);
+    }
+
+    // F5 reloads every read; meanwhile the old values stay and the thin line shows.
+    void f5EskiDegerleriKorur() {
+        DetayOrtami o;
+        QVERIFY(o.kur());
+        auto e = o.ekran("/musteriler/detay?id=201");
+        QVERIFY(yuklendi(*e));
+        const QString once = tutar(*e);
+        QVERIFY(!once.isEmpty());
+        const int yukleme = cariDetayProvider(*o.oturum).yuklemeSayisi(201);
+        QString hata;
+        QVERIFY(o.sunucu.anahtarlar().guncelle(Json{{"gecikme_ms", 700}, {"yol_oneki", "/cari"}}, &hata));
+
+        e->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(e.get()));
+        QTest::keyClick(e.get(), Qt::Key_F5);
+        QVERIFY(QTest::qWaitFor(
+            [&] { return cariDetayProvider(*o.oturum).yuklemeSayisi(201) == yukleme + 1; }, 3000));
+        auto *bar = e->findChild<QProgressBar *>("cari-ilerleme");
+        QTRY_VERIFY(bar->isVisible());
+        QCOMPARE(tutar(*e), once);
+        QVERIFY(e->findChild<CariKunye *>());
+        QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), 5000);
+        QCOMPARE(tutar(*e), once);
+    }
+
+    // The first load failed: no F5, the state card's button retries.
+    void ilkYuklemeHatasi() {
+        DetayOrtami o;
+        QVERIFY(o.kur());
+        QString hata;
+        QVERIFY(
+            o.sunucu.anahtarlar().guncelle(Json{{"hata_durumu", 404}, {"yol_oneki", "/cari/201"}}, &hata));
+        auto e = o.ekran("/musteriler/detay?id=201");
+        QVERIFY(QTest::qWaitFor([&] { return e->findChild<CariDurumKarti *>("cari-detay-hata") != nullptr; },
+                                8000));
+        QVERIFY(e->findChild<CariBaslik *>());
+        const int yukleme = cariDetayProvider(*o.oturum).yuklemeSayisi(201);
+        e->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(e.get()));
+        QTest::keyClick(e.get(), Qt::Key_F5);
+        QTest::qWait(50);
+        QCOMPARE(cariDetayProvider(*o.oturum).yuklemeSayisi(201), yukleme);
+
+        QVERIFY(o.sunucu.anahtarlar().guncelle(Json{{"sifirla", true}}, &hata));
+        e->findChild<CariDurumKarti *>("cari-detay-hata")->findChild<QAbstractButton *>()->click();
+        QVERIFY(yuklendi(*e));
+    }
+
+    // The header's actions that only navigate.
+    void gezinme() {
+        DetayOrtami o;
+        QVERIFY(o.kur());
+        o.oturum->al<RotaTuruTesti>().kaydet([](const QString &r) { return rotaTuruCoz(r); });
+        auto e = o.ekran("/musteriler/detay?id=201");
+        QVERIFY(yuklendi(*e));
+        auto *k = e->findChild<CariKunye *>();
+        k->eylemDugmesi("duzenle")->click();
+        QCOMPARE(o.rota().deger(), QString("/musteriler/duzenle?id=201"));
+        k->eylemDugmesi("teklif")->click();
+        QCOMPARE(o.rota().deger(), QString("/teklif/yeni?cari_id=201"));
+        e->denetleyici().faturalariAc("gelen");
+        QCOMPARE(o.rota().deger(), QString("/faturalar/gelen?cari_id=201"));
+        e->findChild<QAbstractButton *>("cari-detay-geri")->click();
+        QCOMPARE(o.rota().deger(), QString("/musteriler"));
+    }
+};
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(TstCariDetayEkrani)
+#include "tst_cari_detay_ekrani.moc"
