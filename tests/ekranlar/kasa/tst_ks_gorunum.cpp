@@ -1,6 +1,7 @@
 #include "app/core/tokensiz_istemci.h"
 #include "app/ekranlar/kasa/kasa_urun.h"
 #include "app/ekranlar/kasa/kasa_urun_karti.h"
+#include "app/ekranlar/kasa/ks_bekliyor.h"
 #include "app/ekranlar/kasa/ks_palet.h"
 #include "app/ekranlar/kasa/ks_pencere.h"
 #include "app/ekranlar/kasa/ks_tam_ekran.h"
@@ -12,6 +13,7 @@
 #include <QBuffer>
 #include <QEnterEvent>
 #include <QGraphicsEffect>
+#include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -133,6 +135,8 @@ private Q_SLOTS:
     void tamEkran_data();
     void tamEkran();
     void tamEkranBozukPencere();
+    void bekliyor_data();
+    void bekliyor();
 };
 
 void TstKsGorunum::gorselAdresi_data() {
@@ -472,6 +476,30 @@ void TstKsGorunum::tamEkranBozukPencere() {
     test::bekle(ksOsTamEkran(false, &p), 2000);
     QVERIFY(!test::bekle(ksOsTamEkranda(&p), 2000));
     QVERIFY(p.cagrilar.isEmpty());
+}
+
+void TstKsGorunum::bekliyor_data() {
+    QTest::addColumn<int>("deneme");
+    QTest::addColumn<bool>("tekrar");
+    QTest::newRow("ilk deneme") << 1 << false;
+    QTest::newRow("ikinci deneme") << 2 << true;
+}
+
+void TstKsGorunum::bekliyor() {
+    QFETCH(int, deneme);
+    QFETCH(bool, tekrar);
+    KsBekliyor b(deneme);
+    QCOMPARE(b.yenidenDeneniyor(), tekrar);
+    QStringList metinler;
+    for (QLabel *e : b.findChildren<QLabel *>())
+        if (!e->isHidden())
+            metinler << e->text();
+    QStringList beklenen{QStringLiteral("Satış kaydediliyor…")};
+    if (tekrar)
+        beklenen << QStringLiteral("Bağlantı yeniden deneniyor (aynı işlem numarası).");
+    QCOMPARE(metinler, beklenen);
+    b.denemeAyarla(1);
+    QVERIFY(!b.yenidenDeneniyor());
 }
 
 #include "tests/destek/test_kaydi.h"
