@@ -7,6 +7,7 @@
 #include "app/ekranlar/kasa/ks_tam_ekran.h"
 #include "app/ekranlar/kasa/ks_urun_gorseli.h"
 #include "app/ekranlar/kasa/ks_ust_dugme.h"
+#include "app/kit/dpx_diyalog.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 
@@ -135,6 +136,7 @@ private Q_SLOTS:
     void tamEkran_data();
     void tamEkran();
     void tamEkranBozukPencere();
+    void pencereKapatmaIzni();
     void bekliyor_data();
     void bekliyor();
 };
@@ -476,6 +478,30 @@ void TstKsGorunum::tamEkranBozukPencere() {
     test::bekle(ksOsTamEkran(false, &p), 2000);
     QVERIFY(!test::bekle(ksOsTamEkranda(&p), 2000));
     QVERIFY(p.cagrilar.isEmpty());
+}
+
+void TstKsGorunum::pencereKapatmaIzni() {
+    QWidget pencere;
+    pencere.resize(900, 700);
+    pencere.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+    bool izin = false;
+    DpxDiyalogAyari ayar;
+    ayar.kapatmaIzni = [&izin] {
+        return izin;
+    };
+    KsPencere::Ayar a;
+    a.baslik = QStringLiteral("Gün sonu");
+    a.govde = new QWidget;
+    auto *cerceve = new KsPencere(a);
+    auto gorev = dpxDiyalogAc(&pencere, cerceve, ayar);
+    // A window that is writing refuses: the close button goes the way of Esc and stays.
+    QTest::mouseClick(cerceve->kapatDugmesi(), Qt::LeftButton);
+    QVERIFY(DpxDiyalogKatmani::enUstteki(&pencere));
+    izin = true;
+    QTest::mouseClick(cerceve->kapatDugmesi(), Qt::LeftButton);
+    QVERIFY(!test::bekle(std::move(gorev), 2000).isValid());
+    QTRY_VERIFY(!DpxDiyalogKatmani::enUstteki(&pencere));
 }
 
 void TstKsGorunum::bekliyor_data() {
