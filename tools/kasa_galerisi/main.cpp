@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/kasa/kasa_sepet_paneli.h"
 #include "app/ekranlar/kasa/kasa_urun_karti.h"
+#include "app/ekranlar/kasa/ks_bekliyor.h"
 #include "app/ekranlar/kasa/ks_diyaloglar.h"
 #include "app/ekranlar/kasa/ks_durum_karti.h"
 #include "app/ekranlar/kasa/ks_hata.h"
@@ -275,5 +276,13 @@ int main(int argc, char *argv[]) {
         a.eylemler = {new QLabel(QStringLiteral("Eylem 1")), new QLabel(QStringLiteral("Eylem 2"))};
         return dpxDiyalogAc(p, new KsPencere(a));
     });
+    {
+        QWidget kutu;
+        kutu.resize(420, 200);
+        kutu.setAutoFillBackground(true);
+        auto *d = new QVBoxLayout(&kutu);
+        d->addWidget(new KsBekliyor(2));
+        tamam &= yaz(kutu, klasor + QStringLiteral("/bekliyor.png"));
+    }
     return tamam ? 0 : 1;
 }

@@ -1,17 +1,20 @@
 #include "app/core/tokensiz_istemci.h"
 #include "app/ekranlar/kasa/kasa_urun.h"
 #include "app/ekranlar/kasa/kasa_urun_karti.h"
+#include "app/ekranlar/kasa/ks_bekliyor.h"
 #include "app/ekranlar/kasa/ks_palet.h"
 #include "app/ekranlar/kasa/ks_pencere.h"
 #include "app/ekranlar/kasa/ks_tam_ekran.h"
 #include "app/ekranlar/kasa/ks_urun_gorseli.h"
 #include "app/ekranlar/kasa/ks_ust_dugme.h"
+#include "app/kit/dpx_diyalog.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 
 #include <QBuffer>
 #include <QEnterEvent>
 #include <QGraphicsEffect>
+#include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -133,6 +136,9 @@ private Q_SLOTS:
     void tamEkran_data();
     void tamEkran();
     void tamEkranBozukPencere();
+    void pencereKapatmaIzni();
+    void bekliyor_data();
+    void bekliyor();
 };
 
 void TstKsGorunum::gorselAdresi_data() {
@@ -472,6 +478,54 @@ void TstKsGorunum::tamEkranBozukPencere() {
     test::bekle(ksOsTamEkran(false, &p), 2000);
     QVERIFY(!test::bekle(ksOsTamEkranda(&p), 2000));
     QVERIFY(p.cagrilar.isEmpty());
+}
+
+void TstKsGorunum::pencereKapatmaIzni() {
+    QWidget pencere;
+    pencere.resize(900, 700);
+    pencere.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+    bool izin = false;
+    DpxDiyalogAyari ayar;
+    ayar.kapatmaIzni = [&izin] {
+        return izin;
+    };
+    KsPencere::Ayar a;
+    a.baslik = QStringLiteral("Gün sonu");
+    a.govde = new QWidget;
+    auto *cerceve = new KsPencere(a);
+    auto gorev = dpxDiyalogAc(&pencere, cerceve, ayar);
+    // A window that is writing refuses: the close button goes the way of Esc and stays.
+    QTest::mouseClick(cerceve->kapatDugmesi(), Qt::LeftButton);
+    QVERIFY(DpxDiyalogKatmani::enUstteki(&pencere));
+    izin = true;
+    QTest::mouseClick(cerceve->kapatDugmesi(), Qt::LeftButton);
+    QVERIFY(!test::bekle(std::move(gorev), 2000).isValid());
+    QTRY_VERIFY(!DpxDiyalogKatmani::enUstteki(&pencere));
+}
+
+void TstKsGorunum::bekliyor_data() {
+    QTest::addColumn<int>("deneme");
+    QTest::addColumn<bool>("tekrar");
+    QTest::newRow("ilk deneme") << 1 << false;
+    QTest::newRow("ikinci deneme") << 2 << true;
+}
+
+void TstKsGorunum::bekliyor() {
+    QFETCH(int, deneme);
+    QFETCH(bool, tekrar);
+    KsBekliyor b(deneme);
+    QCOMPARE(b.yenidenDeneniyor(), tekrar);
+    QStringList metinler;
+    for (QLabel *e : b.findChildren<QLabel *>())
+        if (!e->isHidden())
+            metinler << e->text();
+    QStringList beklenen{QStringLiteral("Satış kaydediliyor…")};
+    if (tekrar)
+        beklenen << QStringLiteral("Bağlantı yeniden deneniyor (aynı işlem numarası).");
+    QCOMPARE(metinler, beklenen);
+    b.denemeAyarla(1);
+    QVERIFY(!b.yenidenDeneniyor());
 }
 
 #include "tests/destek/test_kaydi.h"
