@@ -1,11 +1,11 @@
 #include "app/ana_giris.h"
 
-#include "app/baslangic/pencere_alani.h"
 #include "app/baslangic/acilis.h"
 #include "app/baslangic/guncelleme_katmani.h"
 #include "app/baslangic/hatirlanmayan_oturum.h"
 #include "app/baslangic/kapsayici_omru.h"
 #include "app/baslangic/oturum_kapsami.h"
+#include "app/baslangic/pencere_alani.h"
 #include "app/baslangic/zelpa_masaustu.h"
 #include "app/bildirim/ana_pencere_baglantisi.h"
 #include "app/bildirim/bildirim_merkezi.h"

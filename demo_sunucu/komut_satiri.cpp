@@ -50,7 +50,8 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         QStringLiteral("SN"));
     const QCommandLineOption etiketDemo(
         QStringLiteral("etiket-demo"),
-        QStringLiteral("Etiket soran ilk cihazı etiket yazıcısı yapar; bu kadar saniyede bir yeni sipariş ekler."),
+        QStringLiteral(
+            "Etiket soran ilk cihazı etiket yazıcısı yapar; bu kadar saniyede bir yeni sipariş ekler."),
         QStringLiteral("SN"));
     const QCommandLineOption cokCari(QStringLiteral("cok-cari"),
                                      QStringLiteral("Demo cariler yerine 10.000 üretilmiş cari sunar."));
@@ -58,8 +59,8 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         QStringLiteral("guncelleme"),
         QStringLiteral("Güncelleme denetiminin sunduğu: yok, istege-bagli, zorunlu, bozuk-ozet, bozuk-imza."),
         QStringLiteral("KIP"));
-    ayristirici.addOptions(
-        {yardim, port, veri, gecikme, hataDurumu, yazVeDusur, pazaryeriDemo, etiketDemo, cokCari, guncelleme});
+    ayristirici.addOptions({yardim, port, veri, gecikme, hataDurumu, yazVeDusur, pazaryeriDemo, etiketDemo,
+                            cokCari, guncelleme});
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());

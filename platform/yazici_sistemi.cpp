@@ -22,7 +22,9 @@ public:
     QString varsayilan() override { return {}; }
     YaziciBulma durum(const QString &, YaziciDurumBilgisi *) override { return YaziciBulma::SistemYanitsiz; }
     std::optional<int> dpi(const QString &) override { return std::nullopt; }
-    IsSonucu hamIs(const QString &, const QString &, const QByteArray &) override { return IsSonucu::Baslatilamadi; }
+    IsSonucu hamIs(const QString &, const QString &, const QByteArray &) override {
+        return IsSonucu::Baslatilamadi;
+    }
     IsSonucu sayfaIsi(const QString &, const QString &, QSizeF, int, const QList<BaskiSayfasi> &) override {
         return IsSonucu::Baslatilamadi;
     }
@@ -34,9 +36,11 @@ std::shared_ptr<YaziciSistemi> zamanlayicininki() {
     const QString yol = yanKutuphaneYolu(reinterpret_cast<const void *>(&zamanlayicininki),
                                          QStringLiteral("yazici_sistemi.so"));
     QString hata;
-    if (const auto olustur = reinterpret_cast<Olustur>(yanKutuphaneSembolu(yol, "tarvix_yazici_sistemi_olustur", &hata)))
+    if (const auto olustur =
+            reinterpret_cast<Olustur>(yanKutuphaneSembolu(yol, "tarvix_yazici_sistemi_olustur", &hata)))
         return std::shared_ptr<YaziciSistemi>(olustur());
-    qWarning().noquote() << QStringLiteral("[yazdırma] yazıcı sistemi yüklenemedi, yazdırılamayacak: ") + hata;
+    qWarning().noquote() << QStringLiteral("[yazdırma] yazıcı sistemi yüklenemedi, yazdırılamayacak: ") +
+                                hata;
     return std::make_shared<YanitsizYaziciSistemi>();
 }
 

@@ -25,7 +25,9 @@ bool TembelSesCalar::cal(const QString &kod, const QString &dosya) {
                 reinterpret_cast<Olustur>(yanKutuphaneSembolu(kutuphane_, "tarvix_ses_calar_olustur", &hata)))
             gercek_.reset(olustur());
         else
-            qWarning().noquote() << QStringLiteral("[bildirim] ses çalıcı yüklenemedi, sesler duyulmayacak: ") + hata;
+            qWarning().noquote() << QStringLiteral(
+                                        "[bildirim] ses çalıcı yüklenemedi, sesler duyulmayacak: ") +
+                                        hata;
     }
     return gercek_ && gercek_->cal(kod, dosya);
 }

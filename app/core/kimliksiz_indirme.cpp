@@ -35,10 +35,11 @@ void boyutSiniriKoy(QNetworkReply *yanit, qint64 sinir, const std::function<void
         if (tamam && uzunluk > sinir)
             kes();
     });
-    QObject::connect(yanit, &QNetworkReply::downloadProgress, yanit, [sinir, kes](qint64 alinan, qint64 toplam) {
-        if (alinan > sinir || toplam > sinir)
-            kes();
-    });
+    QObject::connect(yanit, &QNetworkReply::downloadProgress, yanit,
+                     [sinir, kes](qint64 alinan, qint64 toplam) {
+                         if (alinan > sinir || toplam > sinir)
+                             kes();
+                     });
 }
 
 } // namespace tarvix

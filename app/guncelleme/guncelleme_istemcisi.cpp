@@ -78,10 +78,11 @@ QCoro::Task<GuncellemeIstemciYaniti> GuncellemeIstemcisi::getir(GuncellemeIstegi
         });
     }
     if (ilerleme)
-        connect(yanit, &QNetworkReply::downloadProgress, yanit, [kesildi, ilerleme](qint64 al, qint64 toplam) {
-            if (!*kesildi)
-                ilerleme(al, toplam);
-        });
+        connect(yanit, &QNetworkReply::downloadProgress, yanit,
+                [kesildi, ilerleme](qint64 al, qint64 toplam) {
+                    if (!*kesildi)
+                        ilerleme(al, toplam);
+                });
 
     co_await yanit;
 

@@ -20,7 +20,8 @@ TepsiBesleyici::TepsiBesleyici(Kapsayici &oturum, Tepsi &tepsi, QObject *ust)
     connect(&oturum.al<SiparisBildirimServisiKaynagi>(), &SiparisBildirimServisiKaynagi::degisti, this,
             &TepsiBesleyici::guncelle);
     connect(&pyKutuProvider(oturum), &PyKutu::degisti, this, &TepsiBesleyici::guncelle);
-    connect(&oturum.al<OtomatikBaskiKaynagi>(), &OtomatikBaskiKaynagi::degisti, this, &TepsiBesleyici::guncelle);
+    connect(&oturum.al<OtomatikBaskiKaynagi>(), &OtomatikBaskiKaynagi::degisti, this,
+            &TepsiBesleyici::guncelle);
     connect(&pyTercihProvider(oturum), &PyTercihNotifier::degisti, this, &TepsiBesleyici::guncelle);
     tepsi.oturumAta(this);
     guncelle();

@@ -14,7 +14,8 @@ qint64 TepsiBilgisi::pySiparis() const {
 }
 
 bool TepsiBilgisi::dikkat() const {
-    return hatirlatmaSayisi > 0 || mesajSayisi > 0 || rozetHatali || (siparisVar && !pyBildirimleri.isEmpty());
+    return hatirlatmaSayisi > 0 || mesajSayisi > 0 || rozetHatali ||
+           (siparisVar && !pyBildirimleri.isEmpty());
 }
 
 } // namespace tarvix

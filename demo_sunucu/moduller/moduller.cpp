@@ -19,8 +19,9 @@
     M(pazaryeri_bildirim) /* GET /notifications, POST /notifications/:id/read, POST /_demo/bildirim */         \
     M(cari) /* GET /cari…, /cari-siniflandirma, /cari-hareket/turler, /cari-odeme/firma; POST the lookups */ \
     M(giris_sayfasi) /* GET /login (the web panel's sign-in page, also at the root) */                         \
-    M(guncelleme)    /* GET /api/v1/desktop-apps/tarvix/update, the offered archive and its ".sig" */         \
-    M(etiket_baski)  /* /etiket-baski/…: the automatic label queue; GET /demo/etiket-logo.png, POST /_demo/etiket-baski */
+    M(guncelleme)    /* GET /api/v1/desktop-apps/tarvix/update, the offered archive and its ".sig" */          \
+    M(etiket_baski)  /* /etiket-baski/…: the automatic label queue; GET /demo/etiket-logo.png, POST          \
+                        /_demo/etiket-baski */
 
 namespace tarvix::demo {
 

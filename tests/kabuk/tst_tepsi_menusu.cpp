@@ -133,13 +133,15 @@ void TstTepsiMenusu::ipucu_data() {
                                                          .hatirlatmaSayisi = 1,
                                                          .mesajSayisi = 12}
                                          << "Tarvix\n1 okunmamış hatırlatma\nTeams: 12 okunmamış mesaj";
-    QTest::newRow("etiket yazıcısı") << TepsiBilgisi{.girisYapildi = true,
-                                                     .etiketCihazi = true,
-                                                     .yaziciRozeti = QStringLiteral("2 etiket basılmayı bekliyor."),
-                                                     .mesajSayisi = 1}
-                                     << "Tarvix\nTeams: 1 okunmamış mesaj\nEtiket yazıcısı: 2 etiket basılmayı bekliyor.";
+    QTest::newRow("etiket yazıcısı")
+        << TepsiBilgisi{.girisYapildi = true,
+                        .etiketCihazi = true,
+                        .yaziciRozeti = QStringLiteral("2 etiket basılmayı bekliyor."),
+                        .mesajSayisi = 1}
+        << "Tarvix\nTeams: 1 okunmamış mesaj\nEtiket yazıcısı: 2 etiket basılmayı bekliyor.";
     QTest::newRow("başka bilgisayar basar")
-        << TepsiBilgisi{.girisYapildi = true, .etiketCihazi = false, .yaziciRozeti = QStringLiteral("x")} << "Tarvix";
+        << TepsiBilgisi{.girisYapildi = true, .etiketCihazi = false, .yaziciRozeti = QStringLiteral("x")}
+        << "Tarvix";
 }
 
 void TstTepsiMenusu::ipucu() {
@@ -245,7 +247,8 @@ void TstTepsiMenusu::menu_data() {
                         .etiketCihazi = true,
                         .yaziciRozeti = QStringLiteral("Etiket basılamadı: Yazıcı  &  kağıt"),
                         .rozetHatali = true}
-        << QStringList{"ac: Tarvix’u aç", "-", "etiket_durum: Etiket yazıcısı: Etiket basılamadı: Yazıcı && kağıt (kapalı)",
+        << QStringList{"ac: Tarvix’u aç", "-",
+                       "etiket_durum: Etiket yazıcısı: Etiket basılamadı: Yazıcı && kağıt (kapalı)",
                        "etiket: Kargo Etiketi’ni aç"} +
                kSon;
     QTest::newRow("uyarı yok") << uyarili({})

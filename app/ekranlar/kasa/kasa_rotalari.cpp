@@ -73,7 +73,9 @@ const Sayfa kSayfalar[] = {
 
 EkranKurucu kasaEkraniUret(const RotaParcalari &rota) {
     if (rota.yol == u"/kasa-satis")
-        return {[](Kapsayici &k, QWidget *ust) -> QWidget * { return new KasaSatisEkrani(k, false, ust); }};
+        return {[](Kapsayici &k, QWidget *ust) -> QWidget * {
+            return new KasaSatisEkrani(k, false, ust);
+        }};
     for (const Sayfa &s : kSayfalar) {
         if (rota.yol != QLatin1String(s.yol))
             continue;

@@ -84,7 +84,8 @@ void kaydet(DemoSunucu &sunucu) {
                     } else {
                         terazi = Json{{"tip", "agirlik"}, {"miktar", deger / 1000.0}, {"birim", "kg"}};
                     }
-                    return zarfBasari(Json{{"product", kasaGidenUrun(u, sunucu.adres())}, {"terazi", terazi}});
+                    return zarfBasari(
+                        Json{{"product", kasaGidenUrun(u, sunucu.adres())}, {"terazi", terazi}});
                 }
                 return bulunamadi(kod);
             }

@@ -127,14 +127,15 @@ private Q_SLOTS:
         Ortam o;
         o.doldur(ornekKatalog());
         const QList<KasaUrun> once = o.onbellek.barkodAdaylari(QStringLiteral("7777"));
-        o.onbellek.isle(KasaUrun::json(
-            Json::parse(R"({"id":7,"title":"Çiğ Köfte","barcode":"7777","price":15,"kategori":"Şarküteri"})")));
+        o.onbellek.isle(KasaUrun::json(Json::parse(
+            R"({"id":7,"title":"Çiğ Köfte","barcode":"7777","price":15,"kategori":"Şarküteri"})")));
         const QList<KasaUrun> ortak = o.onbellek.barkodAdaylari(QStringLiteral("7777"));
         QCOMPARE(idler(ortak), (QList<qint64>{6, 7, 8}));
         QCOMPARE(ortak.at(1).fiyat, 15.0);
         QCOMPARE(once.at(1).fiyat, 10.0); // what was handed out before stays as it was
 
-        o.onbellek.isle(KasaUrun::json(Json::parse(R"({"id":1,"title":"SÜT 1 LT","barcode":"8690009","price":21})")));
+        o.onbellek.isle(
+            KasaUrun::json(Json::parse(R"({"id":1,"title":"SÜT 1 LT","barcode":"8690009","price":21})")));
         QVERIFY(o.onbellek.barkodAdaylari(QStringLiteral("8690001")).isEmpty());
         const QList<KasaUrun> tasinan = o.onbellek.barkodAdaylari(QStringLiteral("8690009"));
         QCOMPARE(idler(tasinan), QList<qint64>{1});
