@@ -187,6 +187,10 @@ function(tarvix_yan_kutuphane hedef)
     add_custom_command(TARGET ${hedef} POST_BUILD
         COMMAND ${CMAKE_COMMAND} -E make_directory "${TARVIX_IKIZ_DIZINI}"
         COMMAND ${CMAKE_COMMAND} -E copy_if_different "$<TARGET_FILE:${hedef}>" "${TARVIX_IKIZ_DIZINI}/")
+    # The program loads it beside app.so, whose symbols are hidden: it must need none of ours.
+    # (Tests alone would not tell: there the shared twins export them.)
+    add_test(NAME ${hedef}_kendi_basina COMMAND sh -c
+        "! nm -DC --undefined-only \"$1\" | grep -q 'tarvix::'" sh "$<TARGET_FILE:${hedef}>")
 endfunction()
 
 # tarvix_kutuphane(NAME SOURCES ... [LIBS ...]): a static library for one folder, and its twin.

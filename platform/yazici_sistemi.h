@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/yazici_adi.h"
+
 #include <memory>
 #include <optional>
 
@@ -74,10 +76,6 @@ public:
                               const QList<BaskiSayfasi> &sayfalar) = 0;
 };
 
-// Whether the printer system could ever hold a queue of this name: 1 to 127 bytes of UTF-8 with
-// no space, control character, "/", "\", "?", "'", "\"" or "#". Names that fail are never handed
-// to the printer system, so no name can reach another resource or an option of it.
-bool yaziciAdiGecerli(const QString &ad);
 
 // The printer system the program uses: the scheduler's unless one was set. Shared, so a job
 // that runs keeps the one it started on.

@@ -1,8 +1,16 @@
-#include "platform/yazici_sistemi.h"
+#pragma once
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
 
 namespace tarvix {
 
-bool yaziciAdiGecerli(const QString &ad) {
+// Whether the printer system could ever hold a queue of this name: 1 to 127 bytes of UTF-8 with
+// no space, control character, "/", "\\", "?", "'", "\"" or "#". Names that fail are never handed
+// to the printer system, so no name can reach another resource or an option of it. Inline: the
+// printer system's own library (yazici_sistemi.so) needs it too, and sees nothing of app.so.
+inline bool yaziciAdiGecerli(const QString &ad) {
     const QByteArray u8 = ad.toUtf8();
     if (u8.isEmpty() || u8.size() > 127)
         return false;
