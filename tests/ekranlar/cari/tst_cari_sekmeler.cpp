@@ -134,8 +134,8 @@ private Q_SLOTS:
         QVERIFY(!faturalar.isEmpty());
         for (const EkstreSatiri &r : faturalar)
             QCOMPARE(r.kaynak, QStringLiteral("fatura"));
-        QVERIFY(sayac->isVisible());
-        QCOMPARE(sayac->text(), QString::number(faturalar.size()) + QStringLiteral(" / ") +
+        QTRY_VERIFY(sayac->isVisible());
+        QTRY_COMPARE(sayac->text(), QString::number(faturalar.size()) + QStringLiteral(" / ") +
                                     QString::number(hepsi) + QStringLiteral(" satır"));
         QCOMPARE(s->tablo()->tabloModeli()->veriSatiriSayisi(), int(faturalar.size()));
         // The count on the card stays the number of all rows.

@@ -56,22 +56,34 @@ void bostaDakika(SatisOrtami &o, int dk) {
     bekle(o.ayar.kaydet(o.ayar.deger().copyWith(d)));
 }
 
+} // namespace
+
+// The signal a long write waits for. Not QObject's own objectNameChanged: awaiting a signal with a
+// private-signal tag makes QCoro bind a reference to a null pointer.
+class SurenYazmaTetigi : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void bitti();
+};
+
+namespace {
+
 // Another till write of the process that keeps sending until told to finish.
 struct SurenYazma {
-    QObject tetik;
+    SurenYazmaTetigi tetik;
     KsIslemAkisi<int> akis{[](std::optional<QString>) -> QCoro::Task<> { return bos(); },
                            [](QString) -> QCoro::Task<std::optional<int>> { return hic(); }, KsYazma::iade};
     static QCoro::Task<> bos() { co_return; }
     static QCoro::Task<std::optional<int>> hic() { co_return std::nullopt; }
-    static QCoro::Task<int> bekle(QObject *t) {
-        co_await qCoro(t, &QObject::objectNameChanged);
+    static QCoro::Task<int> bekle(SurenYazmaTetigi *t) {
+        co_await qCoro(t, &SurenYazmaTetigi::bitti);
         co_return 1;
     }
     void baslat() {
-        QObject *t = &tetik;
+        SurenYazmaTetigi *t = &tetik;
         akis.baslat([t](QString) { return bekle(t); }, ksIslemIdUret());
     }
-    void bitir() { tetik.setObjectName(QStringLiteral("bitti")); }
+    void bitir() { Q_EMIT tetik.bitti(); }
 };
 
 } // namespace
