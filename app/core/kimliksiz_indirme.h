@@ -6,6 +6,7 @@
 
 #include <coroutine>
 #include <functional>
+#include <memory>
 
 class QNetworkReply;
 class QNetworkRequest;
