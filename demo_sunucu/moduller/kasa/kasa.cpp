@@ -6,61 +6,19 @@
 // refuses with 403 "KASA_YETKI", whatever the client showed. A write is recorded once per
 // transaction id: the same id again gives the first answer back.
 #include "demo_sunucu/demo_sunucu.h"
+#include "demo_sunucu/moduller/kasa/kasa_ortak.h"
 #include "demo_sunucu/moduller/kasa/kasa_yetkisi.h"
 #include "demo_sunucu/moduller/moduller.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 
 #include <cmath>
 #include <vector>
 
-#include <map>
-#include <memory>
 
 namespace tarvix::demo::kasa {
 
 namespace {
-
-struct KayitliIslem {
-    QString tur;
-    Json yanit;
-    std::string govde;  // the body without its id: the same id must bring the same sale
-    qint64 hazirMs = 0; // until then the first request's answer is still on its way
-};
-
-struct Kayitlar {
-    std::map<QString, KayitliIslem> islemler;
-    qint64 sonIade = 0;
-    qint64 sonZ = 0;
-    qint64 sonSatis = 0;
-    Json satislar = Json::array(); // what "/_demo/kasa/satislar" lists
-};
-
-bool islemIdGecerli(const QString &id) {
-    static const QRegularExpression desen(QRegularExpression::anchoredPattern(
-        QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
-    return desen.match(id).hasMatch();
-}
-
-QString metin(const Json &v) {
-    return v.is_string() ? QString::fromStdString(v.get_ref<const std::string &>()) : QString();
-}
-
-double sayi(const Json &v) {
-    return v.is_number() ? v.get<double>() : 0.0;
-}
-
-double yuvarla(double x) {
-    return std::round(x * 100.0) / 100.0;
-}
-
-std::string kimliksiz(const Json &govde) {
-    Json kopya = govde;
-    if (kopya.is_object())
-        kopya.erase("islem_id");
-    return kopya.dump();
-}
 
 DemoYanit kalemHatasi(int durum, const char *kod, const QString &mesaj, const Json &urunId) {
     return zarfHata(durum, mesaj, Json{{"code", kod}, {"data", {{"stok_kart_id", urunId}}}});
@@ -77,23 +35,20 @@ Json *urunBul(Json &katalog, const Json &id) {
 
 // One sale: priced here from the catalogue, refused when a line cannot be sold or the total the
 // till showed differs, recorded once per transaction id.
-DemoYanit satisYap(DemoSunucu &s, Kayitlar &k, const DemoIstek &istek) {
+DemoYanit satisYap(DemoSunucu &s, const DemoIstek &istek) {
+    if (std::optional<DemoYanit> red = islemIdReddi(istek))
+        return *red;
     const QString id = metin(istek.alan("islem_id"));
-    if (!islemIdGecerli(id))
-        return zarfHata(422, QStringLiteral("Geçersiz işlem numarası."), Json{{"code", "ISLEM_ID_GECERSIZ"}});
-    if (QString::fromUtf8(istek.baslik("X-Istek-Kimligi")) != id)
-        return zarfHata(422, QStringLiteral("İstek kimliği işlem numarasıyla aynı değil."),
-                        Json{{"code", "ISLEM_ID_GECERSIZ"}});
     const std::string govde = kimliksiz(istek.govdeJson);
     const qint64 simdi = QDateTime::currentMSecsSinceEpoch();
-    if (const auto it = k.islemler.find(id); it != k.islemler.end()) {
-        if (it->second.tur != u"satis" || it->second.govde != govde)
+    if (const Json *kayit = kayitliIslem(s, id)) {
+        if (metin(kayit->value("tur", Json())) != u"satis" || kayit->value("govde", Json()) != Json(govde))
             return zarfHata(409, QStringLiteral("Bu işlem numarasıyla başka bir kayıt var."),
                             Json{{"code", "ISLEM_ID_CAKISMA"}});
-        if (simdi < it->second.hazirMs)
+        if (simdi < kayit->value("hazir_ms", Json(0)).get<qint64>())
             return zarfHata(409, QStringLiteral("Bu satış hâlâ işleniyor; biraz sonra sorun."),
                             Json{{"code", "ISLEM_SURUYOR"}, {"data", {{"sebep", "devam_ediyor"}}}});
-        Json yanit = it->second.yanit;
+        Json yanit = kayit->value("yanit", Json());
         yanit["tekrar"] = true;
         return zarfBasari(std::move(yanit), QStringLiteral("Satış daha önce kaydedildi."));
     }
@@ -103,6 +58,7 @@ DemoYanit satisYap(DemoSunucu &s, Kayitlar &k, const DemoIstek &istek) {
         return zarfHata(422, QStringLiteral("Sepet boş."), Json{{"code", "SEPET_BOS"}});
     Json &katalog = s.veri().belge(QStringLiteral("kasa/urunler"));
     Json fisKalemleri = Json::array();
+    Json satirlar = Json::array();
     std::vector<std::pair<Json *, double>> dusulecek;
     double araToplam = 0;
     for (const Json &kalem : kalemler) {
@@ -123,6 +79,15 @@ DemoYanit satisYap(DemoSunucu &s, Kayitlar &k, const DemoIstek &istek) {
         const double tutar = yuvarla(fiyat * miktar);
         araToplam += tutar;
         dusulecek.emplace_back(urun, miktar);
+        satirlar.push_back({{"line_id", qint64(satirlar.size()) + 1},
+                            {"product_id", urunId},
+                            {"name", ad.toStdString()},
+                            {"quantity", miktar},
+                            {"unit", urun->value("unit", "Adet")},
+                            {"taban_birim", urun->value("unit", "Adet")},
+                            {"price", fiyat},
+                            {"total", tutar},
+                            {"iade_edilen", 0}});
         fisKalemleri.push_back({{"ad", ad.toStdString()},
                                 {"miktar", miktar},
                                 {"birim", urun->value("unit", "Adet")},
@@ -138,10 +103,9 @@ DemoYanit satisYap(DemoSunucu &s, Kayitlar &k, const DemoIstek &istek) {
 
     for (auto &[urun, miktar] : dusulecek)
         (*urun)["stock"] = sayi(urun->value("stock", Json())) - miktar;
-    const qint64 satisId = ++k.sonSatis;
+    const qint64 satisId = yeniFisId(s);
     const std::string no = QStringLiteral("S-%1").arg(satisId, 6, 10, QLatin1Char('0')).toStdString();
-    const std::string tarih =
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+    const std::string tarih = simdiMetni().toStdString();
     const Json odemeler = istek.alan("payments").is_array() ? istek.alan("payments") : Json::array();
     double odenen = 0;
     for (const Json &o : odemeler)
@@ -165,16 +129,25 @@ DemoYanit satisYap(DemoSunucu &s, Kayitlar &k, const DemoIstek &istek) {
                  {"toplam", toplam},
                  {"odemeler", odemeler},
                  {"para_ustu", paraUstu}}}};
-    k.islemler[id] = KayitliIslem{.tur = QStringLiteral("satis"),
-                                  .yanit = yanit,
-                                  .govde = govde,
-                                  .hazirMs = simdi + istek.yanitGecikmesiMs};
-    k.satislar.push_back({{"islem_id", id.toStdString()},
-                          {"sale_id", satisId},
-                          {"sale_no", no},
-                          {"total", toplam},
-                          {"kullanici", istek.kullaniciId.value_or(0)},
-                          {"created_at", tarih}});
+    islemKaydet(s, id, QStringLiteral("satis"), yanit, govde, simdi + istek.yanitGecikmesiMs);
+    fisler(s).push_back({{"id", satisId},
+                         {"sale_no", no},
+                         {"tip", "satis"},
+                         {"islem_id", id.toStdString()},
+                         {"kullanici", istek.kullaniciId.value_or(0)},
+                         {"kullanici_adi", istek.kullanici.value("name", "")},
+                         {"kasa_id", istek.alan("kasa_id")},
+                         {"created_at", tarih},
+                         {"subtotal", yuvarla(araToplam)},
+                         {"discount", indirim},
+                         {"tax", 0},
+                         {"total", toplam},
+                         {"change", paraUstu},
+                         {"payment_method", yontem},
+                         {"notlar", istek.alan("note").is_string() ? istek.alan("note") : Json("")},
+                         {"lines", satirlar},
+                         {"payments", odemeler},
+                         {"fis", yanit["fis"]}});
     return zarfBasari(std::move(yanit), QStringLiteral("Satış kaydedildi."));
 }
 
@@ -186,34 +159,9 @@ Json yetkiler(const DemoIstek &istek) {
                 {"manage", kasaHakkiVar(istek, KasaHakki::yonetim)}};
 }
 
-using Uretici = std::function<Json(const DemoIstek &, Kayitlar &)>;
-
-// An idempotent write: the id of the body, also in "X-Istek-Kimligi", records it once.
-DemoIsleyici idempotent(std::shared_ptr<Kayitlar> k, QString tur, QString mesaj, Uretici uret) {
-    return [k, tur, mesaj, uret](const DemoIstek &istek) {
-        const QString id = metin(istek.alan("islem_id"));
-        if (!islemIdGecerli(id))
-            return zarfHata(422, QStringLiteral("Geçersiz işlem numarası."),
-                            Json{{"code", "ISLEM_ID_GECERSIZ"}});
-        if (QString::fromUtf8(istek.baslik("X-Istek-Kimligi")) != id)
-            return zarfHata(422, QStringLiteral("İstek kimliği işlem numarasıyla aynı değil."),
-                            Json{{"code", "ISLEM_ID_GECERSIZ"}});
-        if (const auto it = k->islemler.find(id); it != k->islemler.end()) {
-            if (it->second.tur != tur)
-                return zarfHata(409, QStringLiteral("Bu işlem numarasıyla başka bir kayıt var."),
-                                Json{{"code", "ISLEM_ID_CAKISMA"}});
-            return zarfBasari(it->second.yanit, mesaj);
-        }
-        Json veri = uret(istek, *k);
-        k->islemler[id] = KayitliIslem{.tur = tur, .yanit = veri, .govde = {}, .hazirMs = 0};
-        return zarfBasari(std::move(veri), mesaj);
-    };
-}
-
 } // namespace
 
 void kaydet(DemoSunucu &sunucu) {
-    auto kayitlar = std::make_shared<Kayitlar>();
     DemoSunucu *s = &sunucu;
 
     sunucu.yol("GET", "/kasa/baslangic", kasaYetkili(KasaHakki::erisim, [s](const DemoIstek &istek) {
@@ -249,59 +197,66 @@ void kaydet(DemoSunucu &sunucu) {
             return zarfBasari(Json{{"favori_sayisi", ids.size()}}, QStringLiteral("Favoriler kaydedildi."));
         }));
 
-    sunucu.yol(
-        "POST", "/kasa/refund",
-        kasaYetkili(
-            KasaHakki::iade,
-            idempotent(kayitlar, QStringLiteral("iade"), QStringLiteral("İade kaydedildi."),
-                       [](const DemoIstek &istek, Kayitlar &k) {
-                           const std::string no =
-                               QStringLiteral("I-%1").arg(++k.sonIade, 5, 10, QLatin1Char('0')).toStdString();
-                           const Json odeme = istek.alan("odeme_tipi");
-                           return Json{{"iade", {{"id", k.sonIade}, {"fis_no", no}}},
-                                       {"fis_no", no},
-                                       {"iade_tutari", sayi(istek.alan("tutar"))},
-                                       {"odeme_tipi", odeme.is_string() ? odeme : Json("nakit")}};
-                       })));
+    sunucu.yol("POST", "/kasa/refund",
+               kasaYetkili(KasaHakki::iade,
+                           idempotent(sunucu, QStringLiteral("iade"), QStringLiteral("İade kaydedildi."),
+                                      [s](const DemoIstek &istek) {
+                                          const qint64 n = sayacArtir(*s, "iade");
+                                          const std::string no =
+                                              QStringLiteral("I-%1").arg(n, 5, 10, QLatin1Char('0')).toStdString();
+                                          const Json odeme = istek.alan("odeme_tipi");
+                                          return zarfBasari(Json{{"iade", {{"id", n}, {"fis_no", no}}},
+                                                                 {"fis_no", no},
+                                                                 {"iade_tutari", sayi(istek.alan("tutar"))},
+                                                                 {"odeme_tipi", odeme.is_string() ? odeme : Json("nakit")}},
+                                                            QStringLiteral("İade kaydedildi."));
+                                      })));
 
-    sunucu.yol(
-        "POST", "/kasa/day-end/kapat",
-        kasaYetkili(
-            KasaHakki::gunSonu,
-            idempotent(kayitlar, QStringLiteral("kapanis"), QStringLiteral("Gün sonu kapatıldı."),
-                       [](const DemoIstek &istek, Kayitlar &k) {
-                           const std::string no =
-                               QStringLiteral("Z-%1").arg(++k.sonZ, 4, 10, QLatin1Char('0')).toStdString();
-                           const QString simdi =
-                               QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-                           return Json{{"kapanis",
-                                        {{"z_no", no},
-                                         {"sayilan_nakit", sayi(istek.alan("sayilan_nakit"))},
-                                         {"kapatan", istek.kullanici.value("name", "")},
-                                         {"tarih", simdi.toStdString()}}}};
-                       })));
+    sunucu.yol("POST", "/kasa/day-end/kapat",
+               kasaYetkili(KasaHakki::gunSonu,
+                           idempotent(sunucu, QStringLiteral("kapanis"), QStringLiteral("Gün sonu kapatıldı."),
+                                      [s](const DemoIstek &istek) {
+                                          const std::string no = QStringLiteral("Z-%1")
+                                                                     .arg(sayacArtir(*s, "z"), 4, 10, QLatin1Char('0'))
+                                                                     .toStdString();
+                                          return zarfBasari(Json{{"kapanis",
+                                                                  {{"z_no", no},
+                                                                   {"sayilan_nakit", sayi(istek.alan("sayilan_nakit"))},
+                                                                   {"kapatan", istek.kullanici.value("name", "")},
+                                                                   {"tarih", simdiMetni().toStdString()}}}},
+                                                            QStringLiteral("Gün sonu kapatıldı."));
+                                      })));
 
-    sunucu.yol("POST", "/kasa/complete", kasaYetkili(KasaHakki::satis, [s, kayitlar](const DemoIstek &istek) {
-                   return satisYap(*s, *kayitlar, istek);
+    sunucu.yol("POST", "/kasa/complete", kasaYetkili(KasaHakki::satis, [s](const DemoIstek &istek) {
+                   return satisYap(*s, istek);
                }));
 
-    sunucu.kokYol("GET", "/_demo/kasa/satislar", [kayitlar](const DemoIstek &) {
-        return zarfBasari(Json{{"satislar", kayitlar->satislar}, {"adet", kayitlar->satislar.size()}});
+    // The sales made through the API (not the demo history), for the fault tests.
+    sunucu.kokYol("GET", "/_demo/kasa/satislar", [s](const DemoIstek &) {
+        Json satislar = Json::array();
+        for (const Json &f : fisler(*s))
+            if (f.value("tip", "") == "satis" && f.contains("islem_id"))
+                satislar.push_back({{"islem_id", f["islem_id"]},
+                                    {"sale_id", f["id"]},
+                                    {"sale_no", f["sale_no"]},
+                                    {"total", f["total"]},
+                                    {"kullanici", f["kullanici"]},
+                                    {"created_at", f["created_at"]}});
+        const auto adet = satislar.size();
+        return zarfBasari(Json{{"satislar", std::move(satislar)}, {"adet", adet}});
     });
 
-    sunucu.yol("GET", "/kasa/islem", kasaYetkili(KasaHakki::erisim, [kayitlar](const DemoIstek &istek) {
+    sunucu.yol("GET", "/kasa/islem", kasaYetkili(KasaHakki::erisim, [s](const DemoIstek &istek) {
                    const QString id = istek.sorguDegeri(QStringLiteral("islem_id"));
                    if (!islemIdGecerli(id))
                        return zarfHata(422, QStringLiteral("Geçersiz işlem numarası."),
                                        Json{{"code", "ISLEM_ID_GECERSIZ"}});
-                   const auto it = kayitlar->islemler.find(id);
-                   if (it == kayitlar->islemler.end())
+                   const Json *kayit = kayitliIslem(*s, id);
+                   if (!kayit)
                        return zarfBasari(Json{{"durum", "yok"}});
-                   Json veri{{"durum", "tamamlandi"},
-                             {"tur", it->second.tur.toStdString()},
-                             {"yanit", it->second.yanit}};
-                   if (it->second.tur == u"satis")
-                       veri["satis_id"] = it->second.yanit.value("sale_id", Json(0));
+                   Json veri{{"durum", "tamamlandi"}, {"tur", kayit->value("tur", Json())}, {"yanit", kayit->value("yanit", Json())}};
+                   if (veri["tur"] == "satis")
+                       veri["satis_id"] = veri["yanit"].value("sale_id", Json(0));
                    return zarfBasari(std::move(veri));
                }));
 }

@@ -1,0 +1,120 @@
+#include "demo_sunucu/moduller/kasa/kasa_ortak.h"
+
+#include "demo_sunucu/demo_sunucu.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace tarvix::demo::kasa {
+
+bool islemIdGecerli(const QString &id) {
+    static const QRegularExpression desen(QRegularExpression::anchoredPattern(
+        QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
+    return desen.match(id).hasMatch();
+}
+
+QString metin(const Json &v) {
+    return v.is_string() ? QString::fromStdString(v.get_ref<const std::string &>()) : QString();
+}
+
+double sayi(const Json &v) {
+    return v.is_number() ? v.get<double>() : 0.0;
+}
+
+double yuvarla(double x) {
+    return std::round(x * 100.0) / 100.0;
+}
+
+QString simdiMetni() {
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+std::string kimliksiz(const Json &govde) {
+    Json kopya = govde;
+    if (kopya.is_object())
+        kopya.erase("islem_id");
+    return kopya.dump();
+}
+
+std::optional<DemoYanit> islemIdReddi(const DemoIstek &istek) {
+    const QString id = metin(istek.alan("islem_id"));
+    if (!islemIdGecerli(id))
+        return zarfHata(422, QStringLiteral("Geçersiz işlem numarası."), Json{{"code", "ISLEM_ID_GECERSIZ"}});
+    if (QString::fromUtf8(istek.baslik("X-Istek-Kimligi")) != id)
+        return zarfHata(422, QStringLiteral("İstek kimliği işlem numarasıyla aynı değil."),
+                        Json{{"code", "ISLEM_ID_GECERSIZ"}});
+    return std::nullopt;
+}
+
+Json *kayitliIslem(DemoSunucu &s, const QString &id) {
+    Json &islemler = s.veri().belge(QStringLiteral("kasa/islemler"));
+    if (!islemler.is_object())
+        return nullptr;
+    const auto it = islemler.find(id.toStdString());
+    return it == islemler.end() ? nullptr : &*it;
+}
+
+void islemKaydet(DemoSunucu &s, const QString &id, const QString &tur, const Json &yanit,
+                 const std::string &govde, qint64 hazirMs) {
+    Json &islemler = s.veri().belge(QStringLiteral("kasa/islemler"));
+    if (!islemler.is_object())
+        islemler = Json::object();
+    islemler[id.toStdString()] =
+        Json{{"tur", tur.toStdString()}, {"yanit", yanit}, {"govde", govde}, {"hazir_ms", hazirMs}};
+}
+
+Json &fisler(DemoSunucu &s) {
+    Json &liste = s.veri().belge(QStringLiteral("kasa/fisler"));
+    if (!liste.is_array())
+        liste = Json::array();
+    return liste;
+}
+
+Json *fisBul(DemoSunucu &s, qint64 id) {
+    for (Json &f : fisler(s))
+        if (f.value("id", Json(0)) == Json(id))
+            return &f;
+    return nullptr;
+}
+
+qint64 yeniFisId(DemoSunucu &s) {
+    qint64 enBuyuk = 0;
+    for (const Json &f : fisler(s)) {
+        const Json id = f.value("id", Json(0));
+        if (id.is_number_integer())
+            enBuyuk = std::max(enBuyuk, id.get<qint64>());
+    }
+    return enBuyuk + 1;
+}
+
+qint64 sayacArtir(DemoSunucu &s, const char *ad) {
+    Json &sayaclar = s.veri().belge(QStringLiteral("kasa/sayaclar"));
+    if (!sayaclar.is_object())
+        sayaclar = Json::object();
+    const qint64 n = sayaclar.value(ad, Json(0)).get<qint64>() + 1;
+    sayaclar[ad] = n;
+    return n;
+}
+
+DemoIsleyici idempotent(DemoSunucu &s, QString tur, QString mesaj, KasaUretici uret) {
+    DemoSunucu *sunucu = &s;
+    return [sunucu, tur, mesaj, uret](const DemoIstek &istek) {
+        if (std::optional<DemoYanit> red = islemIdReddi(istek))
+            return *red;
+        const QString id = metin(istek.alan("islem_id"));
+        if (const Json *kayit = kayitliIslem(*sunucu, id)) {
+            if (metin(kayit->value("tur", Json())) != tur)
+                return zarfHata(409, QStringLiteral("Bu işlem numarasıyla başka bir kayıt var."),
+                                Json{{"code", "ISLEM_ID_CAKISMA"}});
+            return zarfBasari(kayit->value("yanit", Json()), mesaj);
+        }
+        DemoYanit yanit = uret(istek);
+        if (yanit.durum < 400 && yanit.govde.is_object() && yanit.govde.value("success", false))
+            islemKaydet(*sunucu, id, tur, yanit.govde.value("data", Json()), kimliksiz(istek.govdeJson));
+        return yanit;
+    };
+}
+
+} // namespace tarvix::demo::kasa
