@@ -77,15 +77,15 @@ QCoro::Task<> baslat(KsIslemAkisi<KasaSatisSonucu> *akis, KsIslemAkisi<KasaSatis
 }
 
 struct Durum {
-    QString ad;
+    QString ad{};
     int kip = Qt::Key_F1; // the mode's key; the modes without one are picked by their chip (cip)
-    QString cip;
-    QString alinan;
-    QString nakit;
-    std::optional<KasaPosNotu> pos;
+    QString cip{};
+    QString alinan{};
+    QString nakit{};
+    std::optional<KasaPosNotu> pos{};
     enum Akis { yok, bekliyor, sonuc, hata, belirsiz } akis = yok;
     bool onayla = false;
-    QString baski;
+    QString baski{};
 };
 
 void yaz(QLineEdit *e, const QString &metin) {
@@ -146,6 +146,8 @@ bool ciz(const Durum &d, QSize boyut, bool koyu, const QString &klasor) {
     if (d.onayla)
         tusla(pencere, Qt::Key_F10);
     bekle(320); // the wait's ring and the focus after the frame
+    if (qEnvironmentVariableIsSet("ODEME_OLCU"))
+        std::printf("%s hint %d h %d\n", qPrintable(d.ad), pencere->sizeHint().height(), pencere->height());
     const QString yol = klasor + QStringLiteral("/odeme_%1_%2x%3_%4.png")
                                      .arg(d.ad)
                                      .arg(boyut.width())

@@ -627,9 +627,12 @@ void TstKasaOdemePenceresi::baskiDurumu() {
     o_->sunucu.yanitla("POST", kSatisYolu, kayit(50, 0, true));
     auto gorev = ac(50);
     tus(Qt::Key_F2);
+    QTRY_COMPARE(odeme()->height(), odeme()->sizeHint().height());
     tus(Qt::Key_F10);
     gorunumBekle(KasaOdemePenceresi::Gorunum::sonuc);
     QCOMPARE(metin(parca(QStringLiteral("kasa-sonuc-baslik"))), QStringLiteral("Satış zaten kaydedilmişti"));
+    // The box takes the result's height: nothing of it is cut off below.
+    QTRY_COMPARE(odeme()->height(), odeme()->sizeHint().height());
     QVERIFY(!gorunur(QStringLiteral("kasa-para-ustu-bandi")));
     QVERIFY(!gorunur(QStringLiteral("kasa-baski-durumu")));
     tikla(QStringLiteral("kasa-fisi-yazdir"));

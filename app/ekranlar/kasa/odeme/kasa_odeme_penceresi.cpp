@@ -3,7 +3,6 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/ekranlar/kasa/ks_bekliyor.h"
-#include "app/ekranlar/kasa/ks_satir.h"
 #include "app/ekranlar/kasa/odeme/kasa_odeme_parcalari.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_girdi.h"
@@ -182,13 +181,17 @@ public:
                 delete o->widget();
                 delete o;
             }
+            // Plain labels: the window keeps its light colours whatever palette the screen has.
             auto satir = [this](const QString &etiket, const QString &deger, bool vurgulu) {
-                KsSatir::Ayar a;
-                a.etiket = etiket;
-                a.deger = deger;
-                a.vurgulu = vurgulu;
-                a.yaziBoyu = vurgulu ? 15 : 13.5;
-                ozetDizi_->addWidget(new KsSatir(a, ozet_));
+                auto *w = new QWidget(ozet_);
+                auto *sd = new QHBoxLayout(w);
+                sd->setContentsMargins(0, 0, 0, 0);
+                sd->addWidget(yazi(etiket, vurgulu ? 15 : 13.5, vurgulu ? QFont::Bold : QFont::Medium,
+                                   vurgulu ? Tema::Palet::gri900 : Tema::Palet::gri500, w),
+                              1);
+                sd->addWidget(yazi(deger, vurgulu ? 15 : 13.5, vurgulu ? QFont::ExtraBold : QFont::DemiBold,
+                                   Tema::Palet::gri900, w));
+                ozetDizi_->addWidget(w);
             };
             satir(QStringLiteral("Toplam"), ksPara(s.toplam), true);
             if (s.indirim > 0)
@@ -277,6 +280,7 @@ KasaOdemePenceresi::KasaOdemePenceresi(KasaOdemeBaglami baglam, KsAnSaati saat, 
     d->addStretch(1);
     kaydirma_->setWidget(icerik_);
     icerik_->setAutoFillBackground(false);
+    icerik_->installEventFilter(this);
     dis->addWidget(kaydirma_);
 
     if (akis_) {
@@ -705,9 +709,6 @@ void KasaOdemePenceresi::ciz() {
         break;
     }
     if (degisti) {
-        updateGeometry();
-        // The frame around places the box anew when its size wish changes.
-        QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
         if (yeni == Gorunum::form || yeni == Gorunum::belirsiz)
             odakSonra();
         else if (yeni == Gorunum::bekliyor)
@@ -904,6 +905,24 @@ bool KasaOdemePenceresi::event(QEvent *olay) {
         return true;
     }
     return QWidget::event(olay);
+}
+
+bool KasaOdemePenceresi::eventFilter(QObject *nesne, QEvent *olay) {
+    // The content's layout changed (a view, a mode, a message): once it is laid out, the box
+    // may need another height.
+    if (nesne == icerik_ && olay->type() == QEvent::LayoutRequest)
+        QMetaObject::invokeMethod(this, &KasaOdemePenceresi::boyutDenetle, Qt::QueuedConnection);
+    return QWidget::eventFilter(nesne, olay);
+}
+
+void KasaOdemePenceresi::boyutDenetle() {
+    const int h = sizeHint().height();
+    if (h == sonYukseklik_)
+        return;
+    sonYukseklik_ = h;
+    updateGeometry();
+    // The dialog's frame places its box anew on this event.
+    QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
 }
 
 void KasaOdemePenceresi::keyPressEvent(QKeyEvent *olay) {

@@ -55,6 +55,7 @@ public:
 
 protected:
     bool event(QEvent *olay) override;
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
     void keyPressEvent(QKeyEvent *olay) override;
     void paintEvent(QPaintEvent *olay) override;
 
@@ -91,6 +92,8 @@ private:
     // the result, the resend.
     void odakla();
     void odakSonra();
+    // Asks the frame around to place the box anew when the content's height changed.
+    void boyutDenetle();
     void cal(KasaSes ses);
     std::optional<KasaPosNotu> pos() const;
 
@@ -157,6 +160,7 @@ private:
     KasaOdemeDugmesi *belirsizKapat_ = nullptr;
     QWidget *kapatDugmesi_ = nullptr;
     QWidget *icerik_ = nullptr;
+    int sonYukseklik_ = -1;
 };
 
 } // namespace tarvix
