@@ -113,13 +113,21 @@ bool ciz(const Durum &d, QSize boyut, bool koyu, const QString &klasor) {
     KasaOdemeBaglami b;
     b.akis = &akis;
     b.toplam = 312.4;
-    b.baskiDurumu = [&baski] { return baski; };
-    b.pos = [&pos] { return pos; };
-    b.posAyarla = [&pos](std::optional<KasaPosNotu> n) { pos = n; };
+    b.baskiDurumu = [&baski] {
+        return baski;
+    };
+    b.pos = [&pos] {
+        return pos;
+    };
+    b.posAyarla = [&pos](std::optional<KasaPosNotu> n) {
+        pos = n;
+    };
     b.gonder = [&akis, &d, &kapi](QList<KasaOdeme>, double) -> QCoro::Task<> {
         KsIslemAkisi<KasaSatisSonucu>::Gonderim g;
         if (d.akis == Durum::bekliyor)
-            g = [&kapi](QString id) { return askida(&kapi, id); };
+            g = [&kapi](QString id) {
+                return askida(&kapi, id);
+            };
         else if (d.akis == Durum::sonuc)
             g = kaydedildi;
         else
@@ -189,7 +197,8 @@ int main(int argc, char *argv[]) {
     durumlar << Durum{.ad = QStringLiteral("diger"), .cip = QStringLiteral("kasa-kip-diger")};
     durumlar << Durum{.ad = QStringLiteral("yuksek"), .alinan = QStringLiteral("31240"), .onayla = true};
     durumlar << Durum{.ad = QStringLiteral("okutma"), .alinan = QStringLiteral("8690504012345")};
-    durumlar << Durum{.ad = QStringLiteral("bekliyor"), .kip = Qt::Key_F2, .akis = Durum::bekliyor, .onayla = true};
+    durumlar << Durum{
+        .ad = QStringLiteral("bekliyor"), .kip = Qt::Key_F2, .akis = Durum::bekliyor, .onayla = true};
     durumlar << Durum{.ad = QStringLiteral("sonuc"),
                       .alinan = QStringLiteral("500"),
                       .akis = Durum::sonuc,
@@ -200,11 +209,17 @@ int main(int argc, char *argv[]) {
                       .akis = Durum::sonuc,
                       .onayla = true,
                       .baski = QStringLiteral("!Yazıcı yanıt vermiyor: kağıt bitmiş olabilir.")};
-    durumlar << Durum{.ad = QStringLiteral("hata_nakit"), .alinan = QStringLiteral("500"), .akis = Durum::hata,
+    durumlar << Durum{.ad = QStringLiteral("hata_nakit"),
+                      .alinan = QStringLiteral("500"),
+                      .akis = Durum::hata,
                       .onayla = true};
-    durumlar << Durum{.ad = QStringLiteral("pos_kart"), .kip = Qt::Key_F2, .akis = Durum::hata, .onayla = true};
-    durumlar << Durum{.ad = QStringLiteral("pos_parcali"), .kip = Qt::Key_F3, .nakit = QStringLiteral("100"),
-                      .akis = Durum::hata, .onayla = true};
+    durumlar << Durum{
+        .ad = QStringLiteral("pos_kart"), .kip = Qt::Key_F2, .akis = Durum::hata, .onayla = true};
+    durumlar << Durum{.ad = QStringLiteral("pos_parcali"),
+                      .kip = Qt::Key_F3,
+                      .nakit = QStringLiteral("100"),
+                      .akis = Durum::hata,
+                      .onayla = true};
     durumlar << Durum{.ad = QStringLiteral("belirsiz"), .akis = Durum::belirsiz};
     bool tamam = true;
     for (const Durum &d : durumlar) {

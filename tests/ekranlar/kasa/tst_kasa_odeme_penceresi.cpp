@@ -45,7 +45,9 @@ public:
     KasaIstemci istemci{*auth.client};
     OdemeBeklemesi bekleme;
     KsIslemAkisi<KasaSatisSonucu> akis{[](std::optional<QString>) { return hicbirSey(); },
-                                       [this](QString id) { return ksSatisSorgula(istemci, std::move(id)); }};
+                                       [this](QString id) {
+                                           return ksSatisSorgula(istemci, std::move(id));
+                                       }};
     bool gonderir = true; // false: the payments are only recorded, the flow stays idle
     QList<QList<KasaOdeme>> verilen;
     QList<double> beklenen;
@@ -63,7 +65,9 @@ public:
         KasaOdemeBaglami b;
         b.akis = &akis;
         b.toplam = toplam;
-        b.gonder = [this](QList<KasaOdeme> odemeler, double t) { return satisGonder(this, std::move(odemeler), t); };
+        b.gonder = [this](QList<KasaOdeme> odemeler, double t) {
+            return satisGonder(this, std::move(odemeler), t);
+        };
         b.yazdir = [this] {
             ++yazdir;
             return hicbirSey();
@@ -72,8 +76,12 @@ public:
             ++gecmis;
             return hicbirSey();
         };
-        b.baskiDurumu = [this] { return baski; };
-        b.pos = [this] { return pos; };
+        b.baskiDurumu = [this] {
+            return baski;
+        };
+        b.pos = [this] {
+            return pos;
+        };
         b.posAyarla = [this](std::optional<KasaPosNotu> n) {
             pos = std::move(n);
             Q_EMIT degisti();
@@ -81,7 +89,9 @@ public:
         b.izle = [this](QObject *alici, std::function<void()> f) {
             return connect(this, &EkranTarafi::degisti, alici, std::move(f));
         };
-        b.ses = [this](KasaSes s) { sesler << s; };
+        b.ses = [this](KasaSes s) {
+            sesler << s;
+        };
         return b;
     }
 
@@ -110,7 +120,9 @@ public:
         const QString id = ksIslemIdUret();
         const Json govde = KasaSatisIstegi::sepetten(KasaSepet{}, odemeler, 1, toplam).kimlikle(id).toJson();
         KasaIstemci *istemci = &o->istemci;
-        KsIslemAkisi<KasaSatisSonucu>::Gonderim g = [istemci, govde](QString) { return istemci->tamamlaHam(govde); };
+        KsIslemAkisi<KasaSatisSonucu>::Gonderim g = [istemci, govde](QString) {
+            return istemci->tamamlaHam(govde);
+        };
         co_await o->akis.baslat(std::move(g), id);
     }
 
@@ -183,7 +195,9 @@ private Q_SLOTS:
 
 private:
     KsAnSaati saat() {
-        return [this] { return simdi_; };
+        return [this] {
+            return simdi_;
+        };
     }
     // Opens the window over the test's window; the task ends when it closes.
     QCoro::Task<std::optional<QString>> ac(double toplam) {
@@ -218,7 +232,8 @@ private:
         QVERIFY(odak);
         QTest::sendKeyEvent(QTest::Press, odak, Qt::Key(t), metin, Qt::NoModifier);
         if (QApplication::focusWidget())
-            QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), Qt::Key(t), metin, Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), Qt::Key(t), metin,
+                                Qt::NoModifier);
     }
     void tikla(const QString &ad) {
         auto *d = parca<QAbstractButton>(ad);
@@ -274,9 +289,12 @@ void TstKasaOdemePenceresi::hizliTutarlar_data() {
     QTest::addColumn<QString>("paraUstu");
     QTest::newRow("37,50") << 37.5 << QStringList{"Tam: 37,50", "40", "50", "100", "200"} << 1 << "40,00"
                            << "2,50 ₺";
-    QTest::newRow("yuvarlak 100") << 100.0 << QStringList{"Tam: 100,00", "200", "500"} << 0 << "100,00" << "—";
-    QTest::newRow("beşte durur") << 1234.56 << QStringList{"Tam: 1.234,56", "1.240", "1.250", "1.300", "1.400"}
-                                 << 4 << "1.400,00" << "165,44 ₺";
+    QTest::newRow("yuvarlak 100") << 100.0 << QStringList{"Tam: 100,00", "200", "500"} << 0 << "100,00"
+                                  << "—";
+    QTest::newRow("beşte durur") << 1234.56
+                                 << QStringList{"Tam: 1.234,56", "1.240", "1.250", "1.300", "1.400"} << 4
+                                 << "1.400,00"
+                                 << "165,44 ₺";
 }
 
 void TstKasaOdemePenceresi::hizliTutarlar() {
@@ -302,7 +320,7 @@ void TstKasaOdemePenceresi::hizliTutarlar() {
 void TstKasaOdemePenceresi::nakit_data() {
     QTest::addColumn<double>("toplam");
     QTest::addColumn<QString>("alinan");
-    QTest::addColumn<double>("odenen");    // the cash payment handed on; 0: none
+    QTest::addColumn<double>("odenen");     // the cash payment handed on; 0: none
     QTest::addColumn<double>("alinanPara"); // its amount received
     QTest::addColumn<QString>("mesaj");
     QTest::newRow("boş alan tam tutar") << 100.0 << "" << 100.0 << 100.0 << "";
@@ -313,13 +331,15 @@ void TstKasaOdemePenceresi::nakit_data() {
     QTest::newRow("5010 sınırda") << 10.0 << "5010" << 10.0 << 5010.0 << "";
     QTest::newRow("5011 sorulur")
         << 10.0 << "5011" << 0.0 << 0.0
-        << "Alınan para (5.011,00 ₺) ödenecek tutara (10,00 ₺) göre olağan dışı yüksek — okutulmuş barkod ya da "
+        << "Alınan para (5.011,00 ₺) ödenecek tutara (10,00 ₺) göre olağan dışı yüksek — okutulmuş barkod ya "
+           "da "
            "fazladan sıfır olabilir. Tutar doğruysa \"Tutar doğru, tamamla\"ya basın.";
     // A dot between groups of three is a thousands separator in Turkish.
-    QTest::newRow("99.997 doksan dokuz bin") << 100.0 << "99.997" << 0.0 << 0.0
-                                             << "Alınan para (99.997,00 ₺) ödenecek tutara (100,00 ₺) göre olağan "
-                                                "dışı yüksek — okutulmuş barkod ya da fazladan sıfır olabilir. Tutar "
-                                                "doğruysa \"Tutar doğru, tamamla\"ya basın.";
+    QTest::newRow("99.997 doksan dokuz bin")
+        << 100.0 << "99.997" << 0.0 << 0.0
+        << "Alınan para (99.997,00 ₺) ödenecek tutara (100,00 ₺) göre olağan "
+           "dışı yüksek — okutulmuş barkod ya da fazladan sıfır olabilir. Tutar "
+           "doğruysa \"Tutar doğru, tamamla\"ya basın.";
 }
 
 void TstKasaOdemePenceresi::nakit() {
@@ -387,17 +407,32 @@ void TstKasaOdemePenceresi::parcali_data() {
     QTest::addColumn<QString>("mesaj");
     using O = QList<KasaOdeme>;
     QTest::newRow("nakit 30, kart kendiliğinden")
-        << "30" << "-" << "70,00" << O{{KsOdemeTipi::nakit, 30, 30}, {KsOdemeTipi::kart, 70, std::nullopt}} << "";
-    QTest::newRow("nakit 120, kart 0") << "120" << "0" << "0" << O{{KsOdemeTipi::nakit, 100, 120}} << "";
-    QTest::newRow("ikisi boş") << "" << "-" << "" << O{{KsOdemeTipi::kart, 100, std::nullopt}} << "";
-    QTest::newRow("kart 101") << "" << "101" << "101" << O{}
-                              << "Kart tutarı (101,00 ₺) ödenecek tutarı aşamaz; para üstü yalnız nakitte verilir.";
-    QTest::newRow("parçalar eksik") << "20" << "30" << "30" << O{} << "Parçaların toplamı (50,00 ₺) ödenecek tutardan az.";
-    QTest::newRow("ikisi sıfır") << "0" << "0" << "0" << O{} << "Nakit ve kart tutarlarını girin.";
-    QTest::newRow("nakit olağan dışı") << "6000" << "0" << "0" << O{}
-                                       << "Alınan para (6.000,00 ₺) ödenecek tutara (100,00 ₺) göre olağan dışı "
-                                          "yüksek — okutulmuş barkod ya da fazladan sıfır olabilir. Tutar doğruysa "
-                                          "\"Tutar doğru, tamamla\"ya basın.";
+        << "30"
+        << "-"
+        << "70,00" << O{{KsOdemeTipi::nakit, 30, 30}, {KsOdemeTipi::kart, 70, std::nullopt}} << "";
+    QTest::newRow("nakit 120, kart 0") << "120"
+                                       << "0"
+                                       << "0" << O{{KsOdemeTipi::nakit, 100, 120}} << "";
+    QTest::newRow("ikisi boş") << ""
+                               << "-"
+                               << "" << O{{KsOdemeTipi::kart, 100, std::nullopt}} << "";
+    QTest::newRow("kart 101")
+        << ""
+        << "101"
+        << "101" << O{} << "Kart tutarı (101,00 ₺) ödenecek tutarı aşamaz; para üstü yalnız nakitte verilir.";
+    QTest::newRow("parçalar eksik") << "20"
+                                    << "30"
+                                    << "30" << O{} << "Parçaların toplamı (50,00 ₺) ödenecek tutardan az.";
+    QTest::newRow("ikisi sıfır") << "0"
+                                 << "0"
+                                 << "0" << O{} << "Nakit ve kart tutarlarını girin.";
+    QTest::newRow("nakit olağan dışı")
+        << "6000"
+        << "0"
+        << "0" << O{}
+        << "Alınan para (6.000,00 ₺) ödenecek tutara (100,00 ₺) göre olağan dışı "
+           "yüksek — okutulmuş barkod ya da fazladan sıfır olabilir. Tutar doğruysa "
+           "\"Tutar doğru, tamamla\"ya basın.";
 }
 
 void TstKasaOdemePenceresi::parcali() {
@@ -436,13 +471,20 @@ void TstKasaOdemePenceresi::okutma_data() {
     QTest::addColumn<QString>("girdi");
     QTest::addColumn<int>("aralik");
     QTest::addColumn<bool>("okutma");
-    QTest::newRow("13 haneli barkod") << "kasa-alinan" << "8690504012345" << 20 << true;
-    QTest::newRow("barkod yavaş da olsa 8. hanede") << "kasa-alinan" << "8690504012345" << 100 << true;
-    QTest::newRow("dört hızlı tuş") << "kasa-alinan" << "1234" << 10 << true;
-    QTest::newRow("üç hızlı tuş geçer") << "kasa-alinan" << "120" << 10 << false;
-    QTest::newRow("elle yazılan tutar") << "kasa-alinan" << "1250,50" << 120 << false;
-    QTest::newRow("parçalı nakit alanına barkod") << "kasa-parcali-nakit" << "8690504012345" << 20 << true;
-    QTest::newRow("parçalı kart alanına barkod") << "kasa-parcali-kart" << "8690504012345" << 20 << true;
+    QTest::newRow("13 haneli barkod") << "kasa-alinan"
+                                      << "8690504012345" << 20 << true;
+    QTest::newRow("barkod yavaş da olsa 8. hanede") << "kasa-alinan"
+                                                    << "8690504012345" << 100 << true;
+    QTest::newRow("dört hızlı tuş") << "kasa-alinan"
+                                    << "1234" << 10 << true;
+    QTest::newRow("üç hızlı tuş geçer") << "kasa-alinan"
+                                        << "120" << 10 << false;
+    QTest::newRow("elle yazılan tutar") << "kasa-alinan"
+                                        << "1250,50" << 120 << false;
+    QTest::newRow("parçalı nakit alanına barkod") << "kasa-parcali-nakit"
+                                                  << "8690504012345" << 20 << true;
+    QTest::newRow("parçalı kart alanına barkod") << "kasa-parcali-kart"
+                                                 << "8690504012345" << 20 << true;
 }
 
 void TstKasaOdemePenceresi::okutma() {
@@ -483,17 +525,21 @@ void TstKasaOdemePenceresi::posUyarisi_data() {
     QTest::addColumn<double>("yeniToplam");
     QTest::addColumn<QString>("etiket"); // the card note's; empty: none
     QTest::addColumn<QString>("metinParcasi");
-    QTest::newRow("kart, toplam düştü") << int(Qt::Key_F2) << "" << 90.0 << "Kart"
-                                         << "POS'tan 100,00 ₺ çekildiyse: fark 10,00 ₺ için iade yapın ya da POS "
-                                            "işlemini iptal edip 90,00 ₺ çekin. Müşteriden iki kez çekmeyin.";
+    QTest::newRow("kart, toplam düştü")
+        << int(Qt::Key_F2) << "" << 90.0 << "Kart"
+        << "POS'tan 100,00 ₺ çekildiyse: fark 10,00 ₺ için iade yapın ya da POS "
+           "işlemini iptal edip 90,00 ₺ çekin. Müşteriden iki kez çekmeyin.";
     QTest::newRow("kart, toplam arttı") << int(Qt::Key_F2) << "" << 112.5 << "Kart"
-                                         << "fark 12,50 ₺ için ek çekim yapın";
-    QTest::newRow("yemek kartı") << 0 << "" << 90.0 << "Yemek kartı" << "için iade yapın";
-    QTest::newRow("parçalı") << int(Qt::Key_F3) << "30" << 90.0 << "Kart kısmı"
-                             << "Kart kısmı olarak POS'tan 70,00 ₺ çekildiyse formdaki kart tutarı bununla AYNI "
-                                "olmalı; değiştirdiyseniz POS'ta farkı düzeltin. Güncel toplam 90,00 ₺; kalanı nakit "
-                                "alınır.";
-    QTest::newRow("nakitte POS yok") << int(Qt::Key_F1) << "" << 90.0 << "" << "";
+                                        << "fark 12,50 ₺ için ek çekim yapın";
+    QTest::newRow("yemek kartı") << 0 << "" << 90.0 << "Yemek kartı"
+                                 << "için iade yapın";
+    QTest::newRow("parçalı")
+        << int(Qt::Key_F3) << "30" << 90.0 << "Kart kısmı"
+        << "Kart kısmı olarak POS'tan 70,00 ₺ çekildiyse formdaki kart tutarı bununla AYNI "
+           "olmalı; değiştirdiyseniz POS'ta farkı düzeltin. Güncel toplam 90,00 ₺; kalanı nakit "
+           "alınır.";
+    QTest::newRow("nakitte POS yok") << int(Qt::Key_F1) << "" << 90.0 << ""
+                                     << "";
 }
 
 void TstKasaOdemePenceresi::posUyarisi() {
@@ -534,8 +580,8 @@ void TstKasaOdemePenceresi::posUyarisi() {
     QCOMPARE(o_->sesler, QList<KasaSes>{KasaSes::uyari});
     QVERIFY(gorunur(QStringLiteral("kasa-pos-uyari")));
     QVERIFY(metin(parca(QStringLiteral("kasa-pos-baslik")))
-                .startsWith(QStringLiteral("Tutar değişti: ") + ksPara(o_->pos->cekilen) + QStringLiteral(" → ") +
-                            ksPara(yeniToplam)));
+                .startsWith(QStringLiteral("Tutar değişti: ") + ksPara(o_->pos->cekilen) +
+                            QStringLiteral(" → ") + ksPara(yeniToplam)));
     QVERIFY2(metin(parca(QStringLiteral("kasa-pos-metin"))).contains(metinParcasi),
              qPrintable(metin(parca(QStringLiteral("kasa-pos-metin")))));
     QTRY_COMPARE(QApplication::focusWidget(), parca(QStringLiteral("kasa-pos-vazgec")));

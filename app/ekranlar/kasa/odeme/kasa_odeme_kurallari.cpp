@@ -49,7 +49,8 @@ bool KasaOdemePenceresi::yuksekMi(double x) {
     if (yuksekOnayli_ && *yuksekOnayli_ == x)
         return false;
     yuksekBekleyen_ = x;
-    mesaj_ = QStringLiteral("Alınan para (") + ksPara(x) + QStringLiteral(") ödenecek tutara (") + ksPara(tutar_) +
+    mesaj_ = QStringLiteral("Alınan para (") + ksPara(x) + QStringLiteral(") ödenecek tutara (") +
+             ksPara(tutar_) +
              QStringLiteral(") göre olağan dışı yüksek — okutulmuş barkod ya da fazladan sıfır olabilir. "
                             "Tutar doğruysa \"Tutar doğru, tamamla\"ya basın.");
     return true;
@@ -61,7 +62,8 @@ KasaOdemePenceresi::Karar KasaOdemePenceresi::odemeler() {
     case Kip::nakit: {
         const double r = alinan();
         if (due > r + kPay)
-            return {{}, QStringLiteral("Alınan para (") + ksPara(r) + QStringLiteral(") ödenecek tutardan az.")};
+            return {{},
+                    QStringLiteral("Alınan para (") + ksPara(r) + QStringLiteral(") ödenecek tutardan az.")};
         if (yuksekMi(r))
             return {{}, mesaj_};
         return {{KasaOdeme{KsOdemeTipi::nakit, due, r}}, {}};
@@ -84,8 +86,9 @@ KasaOdemePenceresi::Karar KasaOdemePenceresi::odemeler() {
                     QStringLiteral("Kart tutarı (") + ksPara(k) +
                         QStringLiteral(") ödenecek tutarı aşamaz; para üstü yalnız nakitte verilir.")};
         if (c + k + kPay < due)
-            return {{}, QStringLiteral("Parçaların toplamı (") + ksPara(c + k) +
-                            QStringLiteral(") ödenecek tutardan az.")};
+            return {{},
+                    QStringLiteral("Parçaların toplamı (") + ksPara(c + k) +
+                        QStringLiteral(") ödenecek tutardan az.")};
         if (yuksekMi(c))
             return {{}, mesaj_};
         const double p = ksYuvarla(due - k);

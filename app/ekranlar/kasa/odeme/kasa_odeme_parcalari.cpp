@@ -76,8 +76,8 @@ void KasaOdemeDugmesi::paintEvent(QPaintEvent *) {
     }
     ressam.drawRoundedRect(kutu, 10, 10);
     if (hasFocus()) {
-        ressam.setPen(QPen(dolu && isEnabled() ? QColor(255, 255, 255, 170) : QColor::fromRgba(Tema::Palet::mavi300),
-                           2));
+        ressam.setPen(QPen(
+            dolu && isEnabled() ? QColor(255, 255, 255, 170) : QColor::fromRgba(Tema::Palet::mavi300), 2));
         ressam.setBrush(Qt::NoBrush);
         ressam.drawRoundedRect(kutu.adjusted(3, 3, -3, -3), 8, 8);
     }
@@ -98,7 +98,8 @@ void KasaOdemeDugmesi::paintEvent(QPaintEvent *) {
 }
 
 void KasaOdemeDugmesi::keyPressEvent(QKeyEvent *olay) {
-    if ((olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) && olay->modifiers() == Qt::NoModifier) {
+    if ((olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) &&
+        olay->modifiers() == Qt::NoModifier) {
         olay->accept();
         click();
         return;
@@ -132,13 +133,15 @@ void KasaOdemeCipi::paintEvent(QPaintEvent *) {
     QPainter ressam(this);
     ressam.setRenderHint(QPainter::Antialiasing);
     const QRectF kutu = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    ressam.setPen(QPen(QColor::fromRgba(secili_ ? Tema::Palet::mavi600 : Tema::Palet::gri200), secili_ ? 1.5 : 1));
+    ressam.setPen(
+        QPen(QColor::fromRgba(secili_ ? Tema::Palet::mavi600 : Tema::Palet::gri200), secili_ ? 1.5 : 1));
     ressam.setBrush(QColor::fromRgba(secili_ ? Tema::Palet::mavi50 : Tema::Palet::beyaz));
     ressam.drawRoundedRect(kutu, 18, 18);
     ressam.setPen(QColor::fromRgba(secili_ ? Tema::Palet::mavi700 : Tema::Palet::gri700));
     ressam.setFont(font());
     const qreal tus = tusGenisligi(tus_);
-    ressam.drawText(QRectF(12, 0, width() - 24 - (tus > 0 ? tus + 6 : 0), height()), Qt::AlignCenter, etiket_);
+    ressam.drawText(QRectF(12, 0, width() - 24 - (tus > 0 ? tus + 6 : 0), height()), Qt::AlignCenter,
+                    etiket_);
     if (tus > 0) {
         const qreal h = QFontMetricsF(tusYazisi()).height() + 4;
         tusCiz(ressam, QRectF(width() - 12 - tus, (height() - h) / 2, tus, h), tus_, false);

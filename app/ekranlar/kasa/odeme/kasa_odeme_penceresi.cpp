@@ -31,10 +31,10 @@ const QString KasaOdemePenceresi::kOkutmaUyarisi =
 
 namespace {
 
-constexpr Ikon kKapatSimgesi{0xF00D, IkonStili::Dolu};   // xmark
-constexpr Ikon kTamamSimgesi{0xF058, IkonStili::Dolu};   // circle-check
-constexpr Ikon kUyariSimgesi{0xF071, IkonStili::Dolu};   // triangle-exclamation
-constexpr Ikon kYaziciSimgesi{0xF02F, IkonStili::Dolu};  // print
+constexpr Ikon kKapatSimgesi{0xF00D, IkonStili::Dolu};    // xmark
+constexpr Ikon kTamamSimgesi{0xF058, IkonStili::Dolu};    // circle-check
+constexpr Ikon kUyariSimgesi{0xF071, IkonStili::Dolu};    // triangle-exclamation
+constexpr Ikon kYaziciSimgesi{0xF02F, IkonStili::Dolu};   // print
 constexpr Ikon kBelirsizSimgesi{0xF059, IkonStili::Dolu}; // circle-question
 
 const char *const kOnceki = "ksOncekiMetin";
@@ -174,7 +174,8 @@ public:
     void ayarla(const KasaSatisSonucu &s, const QString &baski) {
         if (s != cizilen_) {
             cizilen_ = s;
-            baslik_->setText(s.tekrar ? QStringLiteral("Satış zaten kaydedilmişti") : QStringLiteral("Satış tamamlandı"));
+            baslik_->setText(s.tekrar ? QStringLiteral("Satış zaten kaydedilmişti")
+                                      : QStringLiteral("Satış tamamlandı"));
             fisNo_->setText(QStringLiteral("Fiş No: ") + s.satisNo);
             fisNo_->setVisible(!s.satisNo.isEmpty());
             while (QLayoutItem *o = ozetDizi_->takeAt(0)) {
@@ -242,16 +243,18 @@ private:
 };
 
 KasaOdemePenceresi::KasaOdemePenceresi(KasaOdemeBaglami baglam, KsAnSaati saat, QWidget *ust)
-    : QWidget(ust), b_(std::move(baglam)), akis_(b_.akis),
-      tutar_(std::isfinite(b_.toplam) ? b_.toplam : 0) {
+    : QWidget(ust), b_(std::move(baglam)), akis_(b_.akis), tutar_(std::isfinite(b_.toplam) ? b_.toplam : 0) {
     setObjectName(QStringLiteral("kasa-odeme-penceresi"));
     setFocusPolicy(Qt::ClickFocus);
     setMaximumWidth(kGenislik);
     KsOkuyucuSuzgeci::Ayar sa;
     sa.saat = saat;
-    alinanSuzgec_ = std::make_unique<KsOkuyucuSuzgeci>(kTamHaneSiniri, [this] { okutmaUyarisi(); }, sa);
-    nakitSuzgec_ = std::make_unique<KsOkuyucuSuzgeci>(kTamHaneSiniri, [this] { okutmaUyarisi(); }, sa);
-    kartSuzgec_ = std::make_unique<KsOkuyucuSuzgeci>(kTamHaneSiniri, [this] { okutmaUyarisi(); }, sa);
+    alinanSuzgec_ = std::make_unique<KsOkuyucuSuzgeci>(
+        kTamHaneSiniri, [this] { okutmaUyarisi(); }, sa);
+    nakitSuzgec_ = std::make_unique<KsOkuyucuSuzgeci>(
+        kTamHaneSiniri, [this] { okutmaUyarisi(); }, sa);
+    kartSuzgec_ = std::make_unique<KsOkuyucuSuzgeci>(
+        kTamHaneSiniri, [this] { okutmaUyarisi(); }, sa);
 
     auto *dis = new QVBoxLayout(this);
     dis->setContentsMargins(2, 6, 2, 6);
@@ -304,7 +307,9 @@ QCoro::Task<std::optional<QString>> KasaOdemePenceresi::ac(QWidget *baglam, Kasa
     std::function<QCoro::Task<>()> gecmis = pencere->b_.gecmisAc;
     DpxDiyalogAyari ayar;
     ayar.disariTiklaKapatir = false;
-    ayar.kapatmaIzni = [p] { return !p || p->kapatilabilir(); };
+    ayar.kapatmaIzni = [p] {
+        return !p || p->kapatilabilir();
+    };
     const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, ayar);
     // "Fiş geçmişine bak" closes with true: the history opens once the window is gone.
     if (sonuc.typeId() == QMetaType::Bool) {
@@ -397,7 +402,8 @@ QWidget *KasaOdemePenceresi::formKur() {
     auto *nd = new QVBoxLayout(nakitBolumu_);
     nd->setContentsMargins(0, 0, 0, 0);
     nd->setSpacing(8);
-    nd->addWidget(yazi(QStringLiteral("Alınan para"), 13, QFont::DemiBold, Tema::Palet::gri700, nakitBolumu_));
+    nd->addWidget(
+        yazi(QStringLiteral("Alınan para"), 13, QFont::DemiBold, Tema::Palet::gri700, nakitBolumu_));
     alinanAlani_ = tutarAlani(QStringLiteral("kasa-alinan"), {}, alinanSuzgec_.get());
     alinanAlani_->setParent(nakitBolumu_);
     alinanAlani_->alan()->setProperty("dpxIlkOdak", true);
@@ -428,7 +434,8 @@ QWidget *KasaOdemePenceresi::formKur() {
         s->addWidget(alan);
         return s;
     };
-    nakitAlani_ = tutarAlani(QStringLiteral("kasa-parcali-nakit"), QStringLiteral("0,00"), nakitSuzgec_.get());
+    nakitAlani_ =
+        tutarAlani(QStringLiteral("kasa-parcali-nakit"), QStringLiteral("0,00"), nakitSuzgec_.get());
     kartAlani_ = tutarAlani(QStringLiteral("kasa-parcali-kart"), QStringLiteral("0,00"), kartSuzgec_.get());
     pd->addLayout(sutun(QStringLiteral("Nakit"), nakitAlani_), 1);
     pd->addLayout(sutun(QStringLiteral("Kart"), kartAlani_), 1);
@@ -459,7 +466,8 @@ QWidget *KasaOdemePenceresi::formKur() {
     posVazgec_ = vazgec;
     pdu->addWidget(vazgec);
     auto *duzeltildi = new KasaOdemeDugmesi(
-        {QStringLiteral("POS düzeltildi, tamamla"), QColor::fromRgba(Tema::Palet::amber600), {}, 13.5, 38}, posKutusu_);
+        {QStringLiteral("POS düzeltildi, tamamla"), QColor::fromRgba(Tema::Palet::amber600), {}, 13.5, 38},
+        posKutusu_);
     duzeltildi->setObjectName(QStringLiteral("kasa-pos-tamamla"));
     connect(duzeltildi, &QAbstractButton::clicked, this, [this] { onayla(true); });
     pdu->addWidget(duzeltildi, 1);
@@ -473,9 +481,10 @@ QWidget *KasaOdemePenceresi::formKur() {
     hata_ = yazi({}, 13, QFont::Medium, Tema::Palet::kirmizi700, f, true);
     hata_->setObjectName(QStringLiteral("kasa-odeme-hata"));
     hata_->setContentsMargins(12, 10, 12, 10);
-    hata_->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid %3; border-radius: 10px; }")
-                             .arg(Tema::stilRengi(Tema::Palet::kirmizi700), Tema::stilRengi(Tema::Palet::kirmizi50),
-                                  Tema::stilRengi(Tema::Palet::kirmizi200)));
+    hata_->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid %3; border-radius: 10px; }")
+            .arg(Tema::stilRengi(Tema::Palet::kirmizi700), Tema::stilRengi(Tema::Palet::kirmizi50),
+                 Tema::stilRengi(Tema::Palet::kirmizi200)));
     d->addWidget(hata_);
 
     tutarDogru_ = new KasaOdemeDugmesi(
@@ -487,8 +496,10 @@ QWidget *KasaOdemePenceresi::formKur() {
     });
     d->addWidget(tutarDogru_);
 
-    tamamla_ = new KasaOdemeDugmesi(
-        {QStringLiteral("Satışı tamamla"), QColor::fromRgba(Tema::Palet::yesil600), QStringLiteral("Enter"), 16, 52}, f);
+    tamamla_ =
+        new KasaOdemeDugmesi({QStringLiteral("Satışı tamamla"), QColor::fromRgba(Tema::Palet::yesil600),
+                              QStringLiteral("Enter"), 16, 52},
+                             f);
     tamamla_->setObjectName(QStringLiteral("kasa-tamamla"));
     connect(tamamla_, &QAbstractButton::clicked, this, [this] { onayla(); });
     d->addWidget(tamamla_);
@@ -504,7 +515,8 @@ QWidget *KasaOdemePenceresi::belirsizKur() {
     auto *ust = new QHBoxLayout;
     ust->setSpacing(10);
     ust->addWidget(new IkonEtiketi(kBelirsizSimgesi, 24, QColor::fromRgba(Tema::Palet::amber600), w));
-    ust->addWidget(yazi(QStringLiteral("Satışın sonucu belirsiz"), 19, QFont::Bold, Tema::Palet::gri900, w), 1);
+    ust->addWidget(yazi(QStringLiteral("Satışın sonucu belirsiz"), 19, QFont::Bold, Tema::Palet::gri900, w),
+                   1);
     d->addLayout(ust);
     belirsizMesaj_ = yazi({}, 13.5, QFont::Medium, Tema::Palet::gri700, w, true);
     belirsizMesaj_->setObjectName(QStringLiteral("kasa-belirsiz-mesaj"));
@@ -513,8 +525,13 @@ QWidget *KasaOdemePenceresi::belirsizKur() {
     islemNo_->setObjectName(QStringLiteral("kasa-islem-no"));
     d->addWidget(islemNo_);
     d->addSpacing(4);
-    tekrarDene_ = new KasaOdemeDugmesi(
-        {QStringLiteral("Aynı işlemle tekrar dene"), QColor::fromRgba(Tema::Palet::mavi600), {}, 15, 48, true}, w);
+    tekrarDene_ = new KasaOdemeDugmesi({QStringLiteral("Aynı işlemle tekrar dene"),
+                                        QColor::fromRgba(Tema::Palet::mavi600),
+                                        {},
+                                        15,
+                                        48,
+                                        true},
+                                       w);
     tekrarDene_->setObjectName(QStringLiteral("kasa-ayni-islemle"));
     connect(tekrarDene_, &QAbstractButton::clicked, this, [this] {
         if (akis_)
@@ -595,7 +612,8 @@ void KasaOdemePenceresi::alanDuzenlendi(DpxGirdi *alan, KsOkuyucuSuzgeci *suzgec
     QString temiz;
     temiz.reserve(suzulen.size());
     for (const QChar c : suzulen) {
-        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char(','))
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') ||
+            c == QLatin1Char(','))
             temiz += c;
     }
     if (temiz != yeni) {
@@ -645,8 +663,7 @@ void KasaOdemePenceresi::akisDegisti() {
     const KsAkisAsamasi asama = akis_->asama();
     if (asama == KsAkisAsamasi::hata && akis_->hata()) {
         const KsHata &h = *akis_->hata();
-        const std::optional<double> toplam =
-            ksDn(ksIlk(h.veri(), {"toplam", "total", "grand_total"}));
+        const std::optional<double> toplam = ksDn(ksIlk(h.veri(), {"toplam", "total", "grand_total"}));
         if (toplam && std::isfinite(*toplam) && *toplam > 0) {
             // A card charge made for the old amount must not be forgotten when the window closes.
             if (h.sunucuKodu() == u"TUTAR_DEGISTI" && sonKip_ &&
@@ -747,8 +764,9 @@ void KasaOdemePenceresi::formuCiz() {
                                ksPara(tutar_) + QStringLiteral("; kalanı nakit alınır."));
         } else {
             const double fark = ksYuvarla(tutar_ - n.cekilen);
-            posMetin_->setText(QStringLiteral("POS'tan ") + ksPara(n.cekilen) + QStringLiteral(" çekildiyse: fark ") +
-                               ksPara(std::abs(fark)) + QStringLiteral(" için ") +
+            posMetin_->setText(QStringLiteral("POS'tan ") + ksPara(n.cekilen) +
+                               QStringLiteral(" çekildiyse: fark ") + ksPara(std::abs(fark)) +
+                               QStringLiteral(" için ") +
                                (fark > 0 ? QStringLiteral("ek çekim") : QStringLiteral("iade")) +
                                QStringLiteral(" yapın ya da POS işlemini iptal edip ") + ksPara(tutar_) +
                                QStringLiteral(" çekin. Müşteriden iki kez çekmeyin."));
@@ -780,10 +798,11 @@ void KasaOdemePenceresi::formuCiz() {
 
 void KasaOdemePenceresi::belirsiziCiz() {
     const std::optional<KsHata> &h = akis_ ? akis_->hata() : std::optional<KsHata>();
-    belirsizMesaj_->setText(h && !h->mesaj().isEmpty()
-                                ? h->mesaj()
-                                : QStringLiteral("Sunucudan kesin yanıt alınamadı; satış kaydedilmiş olabilir. Aynı "
-                                                 "işlem numarasıyla tekrar deneyin — çift satış oluşmaz."));
+    belirsizMesaj_->setText(
+        h && !h->mesaj().isEmpty()
+            ? h->mesaj()
+            : QStringLiteral("Sunucudan kesin yanıt alınamadı; satış kaydedilmiş olabilir. Aynı "
+                             "işlem numarasıyla tekrar deneyin — çift satış oluşmaz."));
     const QString id = akis_ && akis_->islemId() ? *akis_->islemId() : QString();
     islemNo_->setText(QStringLiteral("İşlem no: ") + id.left(8));
     islemNo_->setVisible(!id.isEmpty());
@@ -845,8 +864,8 @@ void KasaOdemePenceresi::cal(KasaSes ses) {
 void KasaOdemePenceresi::onayla(bool posOnaylandi) {
     if (akis_) {
         const KsAkisAsamasi a = akis_->asama();
-        if (a == KsAkisAsamasi::gonderiliyor || a == KsAkisAsamasi::belirsiz || a == KsAkisAsamasi::basarili ||
-            akis_->sorguluyor())
+        if (a == KsAkisAsamasi::gonderiliyor || a == KsAkisAsamasi::belirsiz ||
+            a == KsAkisAsamasi::basarili || akis_->sorguluyor())
             return;
     }
     if (posUyarisiGorunur() && !posOnaylandi) {
@@ -889,8 +908,8 @@ QCoro::Task<> KasaOdemePenceresi::gonder(QList<KasaOdeme> odemeler, double tutar
 // ---- Events ----
 
 QSize KasaOdemePenceresi::sizeHint() const {
-    const int h = icerik_->hasHeightForWidth() ? icerik_->heightForWidth(kGenislik - 4)
-                                                : icerik_->sizeHint().height();
+    const int h =
+        icerik_->hasHeightForWidth() ? icerik_->heightForWidth(kGenislik - 4) : icerik_->sizeHint().height();
     return {kGenislik, h + 14};
 }
 
