@@ -15,11 +15,13 @@
 #include "app/ekranlar/kasa/ks_durum_karti.h"
 #include "app/ekranlar/kasa/ks_palet.h"
 #include "app/ekranlar/kasa/ks_tam_ekran.h"
+#include "app/ekranlar/kasa/tahsilat/ks_bekleyenler.h"
 #include "app/kabuk/cikis_yap.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_sor.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -56,6 +58,14 @@ QCoro::Task<> cikisVeBildir(QPointer<QWidget> ekran, Kapsayici *oturum) {
     }
     if (!hata.isEmpty() && ekran)
         dpxBildirim(ekran, QStringLiteral("Çıkış yapılamadı"), DpxBildirimAyari{.alt = hata, .hata = true});
+}
+
+QCoro::Task<> uyariGoster(QPointer<KasaSatisEkrani> ben, KasaOnaySorusu soru, QStringList maddeler) {
+    DpxOnayAyari ayar;
+    ayar.metin = soru.metin;
+    ayar.maddeler = std::move(maddeler);
+    ayar.tehlike = soru.tehlike;
+    co_await dpxOnay(ben, soru.baslik, soru.dugme, std::move(ayar));
 }
 
 // The sale area's background in the palette's colour.
@@ -120,6 +130,12 @@ KasaSatisSorulari KasaSatisEkrani::sorular() {
         ayar.metin = soru.metin;
         ayar.tehlike = soru.tehlike;
         return ksOnay(ben, soru.baslik, soru.dugme, ayar);
+    };
+    s.uyariKutusu = [ben](KasaOnaySorusu soru, QStringList maddeler) -> QCoro::Task<> {
+        return uyariGoster(ben, std::move(soru), std::move(maddeler));
+    };
+    s.bekleyenler = [ben](QList<KasaBekleyenSepet> bekleyenler) {
+        return ksBekleyenlerAc(ben, std::move(bekleyenler));
     };
     s.urunSec = [ben](QList<KasaUrun> adaylar, QString kod) {
         return ksUrunSec(ben, std::move(adaylar), std::move(kod));
