@@ -448,6 +448,7 @@ void KasaSatisDenetleyici::satisBasarili(const KasaSatisSonucu &sonuc) {
     secili_.reset();
     sonGovde_.reset();
     birakilanSatis_.reset();
+    posNotuAyarla(std::nullopt);
     cal(KasaSes::tamam);
     Q_EMIT satisTamamlandi(sonuc);
 
@@ -637,7 +638,14 @@ void KasaSatisDenetleyici::fisDurumuAyarla(const QString &metin) {
     if (fisDurumu_ == metin)
         return;
     fisDurumu_ = metin;
-    Q_EMIT fisDurumuDegisti(fisDurumu_);
+    Q_EMIT odemeDurumuDegisti();
+}
+
+void KasaSatisDenetleyici::posNotuAyarla(std::optional<KasaPosNotu> not_) {
+    if (posNotu_ == not_)
+        return;
+    posNotu_ = std::move(not_);
+    Q_EMIT odemeDurumuDegisti();
 }
 
 KasaBekleyenSepet KasaSatisDenetleyici::bekleyenYap(const KasaSepet &sepet, qsizetype sira) const {

@@ -8,6 +8,7 @@
 #include "app/ekranlar/kasa/kasa_sepet.h"
 #include "app/ekranlar/kasa/kasa_urun_onbellegi.h"
 #include "app/ekranlar/kasa/kasa_yazici.h"
+#include "app/ekranlar/kasa/odeme/kasa_odeme_baglami.h"
 
 #include <QList>
 #include <QObject>
@@ -189,6 +190,10 @@ public:
     bool pencereTamEkran() const { return pencereTamEkran_; }
     const QString &fisDurumu() const { return fisDurumu_; }
     const std::optional<KasaFis> &sonFis() const { return sonFis_; }
+    // A card charge the payment window noted for a total the server refused; kept across its
+    // openings until the sale succeeds or the basket is cancelled, held or swapped.
+    const std::optional<KasaPosNotu> &posNotu() const { return posNotu_; }
+    void posNotuAyarla(std::optional<KasaPosNotu> not_);
     const KasaSepet &odenenSepet() const { return odenenSepet_; }
     KsIslemAkisi<KasaSatisSonucu> *akis() const { return akis_.get(); }
     KasaUrunOnbellegi *onbellek() const { return onbellek_.get(); }
@@ -209,8 +214,8 @@ Q_SIGNALS:
     void satisTamamlandi(const tarvix::KasaSatisSonucu &sonuc);
     // A server scan ended.
     void taramaBitti(int no, bool basarili);
-    // The receipt's print status text changed.
-    void fisDurumuDegisti(const QString &metin);
+    // The receipt's print status text or the card charge note changed.
+    void odemeDurumuDegisti();
 
 protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
@@ -259,6 +264,7 @@ private:
     KsAkisAsamasi sonGorulenAsama_ = KsAkisAsamasi::bos;
     QString fisDurumu_;
     std::optional<KasaFis> sonFis_;
+    std::optional<KasaPosNotu> posNotu_;
     bool odemePenceresiAcik_ = false;
     bool odemeHazirlaniyor_ = false;
     bool tamEkranKopyasiAcik_ = false;

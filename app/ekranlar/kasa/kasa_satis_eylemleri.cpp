@@ -77,6 +77,7 @@ QCoro::Task<> KasaSatisDenetleyici::beklet() {
     bekletilenler_ = yeni;
     sepetDegisti(KasaSepet{});
     akis_->sifirla();
+    posNotuAyarla(std::nullopt);
     bildir(QStringLiteral("Sepet beklemeye alındı"), bekleyen.ad, false);
     odakla();
 }
@@ -142,6 +143,7 @@ QCoro::Task<> KasaSatisDenetleyici::bekleyenleriAc() {
     KasaUrunOnbellegi *onbellek = onbellek_.get();
     sepetDegisti(secilen->sepet.urunleriTazele([onbellek](qint64 uid) { return onbellek->urun(uid); }));
     akis_->sifirla();
+    posNotuAyarla(std::nullopt);
     odakla();
 }
 
@@ -184,6 +186,7 @@ QCoro::Task<> KasaSatisDenetleyici::iptal() {
         co_return;
     sepetDegisti(KasaSepet{});
     akis_->sifirla();
+    posNotuAyarla(std::nullopt);
 }
 
 QCoro::Task<> KasaSatisDenetleyici::notEkle() {
