@@ -1,0 +1,103 @@
+// The payment window's rules: quick amounts, the payments of each mode and the check against an
+// amount that is far too high to have been handed over.
+#include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/ekranlar/kasa/ks_sayi_oku.h"
+#include "app/ekranlar/kasa/odeme/kasa_odeme_penceresi.h"
+#include "app/kit/dpx_girdi.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvix {
+
+namespace {
+
+// Half a kuruş and a little less: amounts this close count as equal.
+constexpr double kPay = 0.004;
+
+} // namespace
+
+std::optional<double> KasaOdemePenceresi::deger(const DpxGirdi *alan) {
+    if (!alan)
+        return std::nullopt;
+    const std::optional<double> d = ksSayiOku(alan->metin());
+    if (!d || !std::isfinite(*d))
+        return std::nullopt;
+    return d;
+}
+
+QList<double> KasaOdemePenceresi::hizliTutarlar(double tutar) {
+    QList<double> l{tutar};
+    for (const double adim : {10.0, 50.0, 100.0, 200.0, 500.0}) {
+        if (l.size() >= 5)
+            break;
+        const double yuvarlak = std::ceil(tutar / adim) * adim;
+        if (yuvarlak > tutar + kPay && !l.contains(yuvarlak))
+            l << yuvarlak;
+    }
+    return l;
+}
+
+double KasaOdemePenceresi::alinan() const {
+    return deger(alinanAlani_).value_or(tutar_);
+}
+
+bool KasaOdemePenceresi::yuksekMi(double x) {
+    const double sinir = std::max(20 * tutar_, tutar_ + 5000);
+    if (x <= sinir)
+        return false;
+    if (yuksekOnayli_ && *yuksekOnayli_ == x)
+        return false;
+    yuksekBekleyen_ = x;
+    mesaj_ = QStringLiteral("Alınan para (") + ksPara(x) + QStringLiteral(") ödenecek tutara (") + ksPara(tutar_) +
+             QStringLiteral(") göre olağan dışı yüksek — okutulmuş barkod ya da fazladan sıfır olabilir. "
+                            "Tutar doğruysa \"Tutar doğru, tamamla\"ya basın.");
+    return true;
+}
+
+KasaOdemePenceresi::Karar KasaOdemePenceresi::odemeler() {
+    const double due = tutar_;
+    switch (kip_) {
+    case Kip::nakit: {
+        const double r = alinan();
+        if (due > r + kPay)
+            return {{}, QStringLiteral("Alınan para (") + ksPara(r) + QStringLiteral(") ödenecek tutardan az.")};
+        if (yuksekMi(r))
+            return {{}, mesaj_};
+        return {{KasaOdeme{KsOdemeTipi::nakit, due, r}}, {}};
+    }
+    case Kip::kart:
+        return {{KasaOdeme{KsOdemeTipi::kart, due, std::nullopt}}, {}};
+    case Kip::yemek:
+        return {{KasaOdeme{KsOdemeTipi::yemekKarti, due, std::nullopt}}, {}};
+    case Kip::havale:
+        return {{KasaOdeme{KsOdemeTipi::havale, due, std::nullopt}}, {}};
+    case Kip::diger:
+        return {{KasaOdeme{KsOdemeTipi::diger, due, std::nullopt}}, {}};
+    case Kip::parcali: {
+        const double c = deger(nakitAlani_).value_or(0);
+        const double k = deger(kartAlani_).value_or(std::max(0.0, ksYuvarla(due - c)));
+        if (c < 0 || k < 0 || (c == 0 && k == 0))
+            return {{}, QStringLiteral("Nakit ve kart tutarlarını girin.")};
+        if (k > due + kPay)
+            return {{},
+                    QStringLiteral("Kart tutarı (") + ksPara(k) +
+                        QStringLiteral(") ödenecek tutarı aşamaz; para üstü yalnız nakitte verilir.")};
+        if (c + k + kPay < due)
+            return {{}, QStringLiteral("Parçaların toplamı (") + ksPara(c + k) +
+                            QStringLiteral(") ödenecek tutardan az.")};
+        if (yuksekMi(c))
+            return {{}, mesaj_};
+        const double p = ksYuvarla(due - k);
+        QList<KasaOdeme> l;
+        if (p > kPay)
+            l << KasaOdeme{KsOdemeTipi::nakit, p, c};
+        if (k > 0)
+            l << KasaOdeme{KsOdemeTipi::kart, k, std::nullopt};
+        return {l, {}};
+    }
+    }
+    return {};
+}
+
+} // namespace tarvix

@@ -1,0 +1,952 @@
+#include "app/ekranlar/kasa/odeme/kasa_odeme_penceresi.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/ekranlar/kasa/ks_bekliyor.h"
+#include "app/ekranlar/kasa/ks_satir.h"
+#include "app/ekranlar/kasa/odeme/kasa_odeme_parcalari.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_etiketi.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvix {
+
+const QString KasaOdemePenceresi::kOkutmaUyarisi =
+    QStringLiteral("Ödeme penceresi açıkken ürün okutulamaz — okutulan barkod tutar sayılmadı. Ürünü eklemek "
+                   "için pencereyi kapatın (Esc).");
+
+namespace {
+
+constexpr Ikon kKapatSimgesi{0xF00D, IkonStili::Dolu};   // xmark
+constexpr Ikon kTamamSimgesi{0xF058, IkonStili::Dolu};   // circle-check
+constexpr Ikon kUyariSimgesi{0xF071, IkonStili::Dolu};   // triangle-exclamation
+constexpr Ikon kYaziciSimgesi{0xF02F, IkonStili::Dolu};  // print
+constexpr Ikon kBelirsizSimgesi{0xF059, IkonStili::Dolu}; // circle-question
+
+const char *const kOnceki = "ksOncekiMetin";
+
+QLabel *yazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust,
+             bool sarar = false) {
+    auto *e = new QLabel(metin, ust);
+    e->setTextFormat(Qt::PlainText);
+    e->setFont(dpxYazi(boyut, agirlik));
+    e->setWordWrap(sarar);
+    e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
+    return e;
+}
+
+void renkAyarla(QLabel *e, QRgb renk) {
+    e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
+}
+
+// A box with a fill and a border, for the amount band, the warnings and the summary.
+class Kutu : public QWidget {
+public:
+    Kutu(QRgb dolgu, QRgb kenar, QWidget *ust = nullptr) : QWidget(ust), dolgu_(dolgu), kenar_(kenar) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter ressam(this);
+        ressam.setRenderHint(QPainter::Antialiasing);
+        ressam.setPen(QPen(QColor::fromRgba(kenar_), 1));
+        ressam.setBrush(QColor::fromRgba(dolgu_));
+        ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+    }
+
+private:
+    QRgb dolgu_, kenar_;
+};
+
+class KapatDugmesi : public QAbstractButton {
+public:
+    explicit KapatDugmesi(QWidget *ust) : QAbstractButton(ust) {
+        setFixedSize(32, 32);
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::NoFocus);
+        setToolTip(QStringLiteral("Vazgeç (Esc)"));
+        setAccessibleName(QStringLiteral("Vazgeç"));
+        setAttribute(Qt::WA_Hover);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter ressam(this);
+        ressam.setRenderHint(QPainter::Antialiasing);
+        if (isEnabled() && underMouse()) {
+            ressam.setPen(Qt::NoPen);
+            ressam.setBrush(QColor::fromRgba(Tema::Palet::gri100));
+            ressam.drawRoundedRect(QRectF(rect()), 8, 8);
+        }
+        ikonCiz(ressam, QRectF(rect()), kKapatSimgesi, 15,
+                QColor::fromRgba(isEnabled() ? Tema::Palet::gri500 : Tema::Palet::gri300));
+    }
+};
+
+bool enterMi(const QKeyEvent *olay) {
+    return olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+// The sale's result. It holds the keyboard: the next scan's first character closes the window
+// and goes on into the sale screen's reader field, so the cashier can scan straight away.
+class KasaOdemePenceresi::SonucGorunumu : public QWidget {
+public:
+    SonucGorunumu(KasaOdemePenceresi *pencere) : pencere_(pencere) {
+        setObjectName(QStringLiteral("kasa-odeme-sonuc"));
+        setFocusPolicy(Qt::StrongFocus);
+        auto *d = new QVBoxLayout(this);
+        d->setContentsMargins(0, 0, 0, 0);
+        d->setSpacing(12);
+        auto *ust = new QHBoxLayout;
+        ust->setSpacing(10);
+        ust->addWidget(new IkonEtiketi(kTamamSimgesi, 26, QColor::fromRgba(Tema::Palet::yesil600), this));
+        baslik_ = yazi({}, 20, QFont::Bold, Tema::Palet::gri900, this);
+        baslik_->setObjectName(QStringLiteral("kasa-sonuc-baslik"));
+        ust->addWidget(baslik_, 1);
+        d->addLayout(ust);
+        fisNo_ = yazi({}, 13.5, QFont::Medium, Tema::Palet::gri600, this);
+        fisNo_->setObjectName(QStringLiteral("kasa-fis-no"));
+        d->addWidget(fisNo_);
+
+        ozet_ = new Kutu(Tema::Palet::gri50, Tema::Palet::gri200, this);
+        ozet_->setObjectName(QStringLiteral("kasa-sonuc-ozet"));
+        ozetDizi_ = new QVBoxLayout(ozet_);
+        ozetDizi_->setContentsMargins(16, 12, 16, 12);
+        ozetDizi_->setSpacing(8);
+        d->addWidget(ozet_);
+
+        paraUstu_ = new Kutu(Tema::Palet::yesil50, 0xFF86EFAC, this);
+        paraUstu_->setObjectName(QStringLiteral("kasa-para-ustu-bandi"));
+        auto *pd = new QVBoxLayout(paraUstu_);
+        pd->setContentsMargins(16, 12, 16, 14);
+        pd->setSpacing(2);
+        pd->addWidget(yazi(QStringLiteral("PARA ÜSTÜ"), 12.5, QFont::Bold, Tema::Palet::yesil700, paraUstu_));
+        paraUstuTutari_ = yazi({}, 40, QFont::ExtraBold, Tema::Palet::yesil700, paraUstu_);
+        paraUstuTutari_->setObjectName(QStringLiteral("kasa-para-ustu-tutari"));
+        pd->addWidget(paraUstuTutari_);
+        d->addWidget(paraUstu_);
+
+        baski_ = new QWidget(this);
+        baski_->setObjectName(QStringLiteral("kasa-baski-durumu"));
+        auto *bd = new QHBoxLayout(baski_);
+        bd->setContentsMargins(0, 0, 0, 0);
+        bd->setSpacing(8);
+        baskiSimgesi_ = new IkonEtiketi(kYaziciSimgesi, 14, QColor::fromRgba(Tema::Palet::gri500), baski_);
+        bd->addWidget(baskiSimgesi_, 0, Qt::AlignTop);
+        baskiMetni_ = yazi({}, 13, QFont::Medium, Tema::Palet::gri500, baski_, true);
+        baskiMetni_->setObjectName(QStringLiteral("kasa-baski-metni"));
+        bd->addWidget(baskiMetni_, 1);
+        d->addWidget(baski_);
+
+        auto *dugmeler = new QHBoxLayout;
+        dugmeler->setSpacing(10);
+        auto *yazdir = new KasaOdemeDugmesi({QStringLiteral("Fişi yazdır"), QColor()}, this);
+        yazdir->setObjectName(QStringLiteral("kasa-fisi-yazdir"));
+        connect(yazdir, &QAbstractButton::clicked, this, [this] {
+            if (pencere_->b_.yazdir)
+                pencere_->b_.yazdir();
+        });
+        dugmeler->addWidget(yazdir, 1);
+        auto *yeni = new KasaOdemeDugmesi(
+            {QStringLiteral("Yeni satış  ↵"), QColor::fromRgba(Tema::Palet::yesil600)}, this);
+        yeni->setObjectName(QStringLiteral("kasa-yeni-satis"));
+        connect(yeni, &QAbstractButton::clicked, this, [this] { pencere_->kapat(); });
+        dugmeler->addWidget(yeni, 1);
+        d->addSpacing(4);
+        d->addLayout(dugmeler);
+    }
+
+    void ayarla(const KasaSatisSonucu &s, const QString &baski) {
+        if (s != cizilen_) {
+            cizilen_ = s;
+            baslik_->setText(s.tekrar ? QStringLiteral("Satış zaten kaydedilmişti") : QStringLiteral("Satış tamamlandı"));
+            fisNo_->setText(QStringLiteral("Fiş No: ") + s.satisNo);
+            fisNo_->setVisible(!s.satisNo.isEmpty());
+            while (QLayoutItem *o = ozetDizi_->takeAt(0)) {
+                delete o->widget();
+                delete o;
+            }
+            auto satir = [this](const QString &etiket, const QString &deger, bool vurgulu) {
+                KsSatir::Ayar a;
+                a.etiket = etiket;
+                a.deger = deger;
+                a.vurgulu = vurgulu;
+                a.yaziBoyu = vurgulu ? 15 : 13.5;
+                ozetDizi_->addWidget(new KsSatir(a, ozet_));
+            };
+            satir(QStringLiteral("Toplam"), ksPara(s.toplam), true);
+            if (s.indirim > 0)
+                satir(QStringLiteral("İndirim"), ksPara(s.indirim), false);
+            if (s.kdv > 0)
+                satir(QStringLiteral("KDV (dahil)"), ksPara(s.kdv), false);
+            if (!s.odemeYontemi.trimmed().isEmpty())
+                satir(QStringLiteral("Ödeme"), KsOdemeTipi::etiketi(s.odemeYontemi), false);
+            paraUstu_->setVisible(s.paraUstu > 0);
+            paraUstuTutari_->setText(ksPara(s.paraUstu));
+        }
+        // A text beginning with "!" is a failure of the printer.
+        const bool hata = baski.startsWith(QLatin1Char('!'));
+        baski_->setVisible(!baski.isEmpty());
+        baskiMetni_->setText(hata ? baski.mid(1) : baski);
+        renkAyarla(baskiMetni_, hata ? Tema::Palet::kirmizi600 : Tema::Palet::gri500);
+        baskiSimgesi_->simgeAyarla(hata ? kUyariSimgesi : kYaziciSimgesi);
+        baskiSimgesi_->renkAyarla(QColor::fromRgba(hata ? Tema::Palet::kirmizi600 : Tema::Palet::gri500));
+    }
+
+    // Enter, Esc and Space close; a printable character closes and is handed on; the rest is
+    // ignored.
+    static void tus(KasaOdemePenceresi *pencere, QKeyEvent *olay) {
+        olay->accept();
+        if (enterMi(olay) || olay->key() == Qt::Key_Escape || olay->key() == Qt::Key_Space) {
+            pencere->kapat();
+            return;
+        }
+        const QString t = olay->text();
+        if (!t.isEmpty() && t.at(0).unicode() > 31 && t.at(0).unicode() != 127)
+            pencere->kapat(t);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *olay) override { tus(pencere_, olay); }
+
+private:
+    KasaOdemePenceresi *pencere_;
+    std::optional<KasaSatisSonucu> cizilen_;
+    QLabel *baslik_, *fisNo_;
+    QWidget *ozet_;
+    QVBoxLayout *ozetDizi_;
+    QWidget *paraUstu_;
+    QLabel *paraUstuTutari_;
+    QWidget *baski_;
+    IkonEtiketi *baskiSimgesi_;
+    QLabel *baskiMetni_;
+};
+
+KasaOdemePenceresi::KasaOdemePenceresi(KasaOdemeBaglami baglam, KsAnSaati saat, QWidget *ust)
+    : QWidget(ust), b_(std::move(baglam)), akis_(b_.akis),
+      tutar_(std::isfinite(b_.toplam) ? b_.toplam : 0) {
+    setObjectName(QStringLiteral("kasa-odeme-penceresi"));
+    setFocusPolicy(Qt::ClickFocus);
+    setMaximumWidth(kGenislik);
+    KsOkuyucuSuzgeci::Ayar sa;
+    sa.saat = saat;
+    alinanSuzgec_ = std::make_unique<KsOkuyucuSuzgeci>(kTamHaneSiniri, [this] { okutmaUyarisi(); }, sa);
+    nakitSuzgec_ = std::make_unique<KsOkuyucuSuzgeci>(kTamHaneSiniri, [this] { okutmaUyarisi(); }, sa);
+    kartSuzgec_ = std::make_unique<KsOkuyucuSuzgeci>(kTamHaneSiniri, [this] { okutmaUyarisi(); }, sa);
+
+    auto *dis = new QVBoxLayout(this);
+    dis->setContentsMargins(2, 6, 2, 6);
+    dis->setSpacing(0);
+    kaydirma_ = new QScrollArea(this);
+    kaydirma_->setFrameShape(QFrame::NoFrame);
+    kaydirma_->setWidgetResizable(true);
+    kaydirma_->setFocusPolicy(Qt::NoFocus);
+    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    kaydirma_->viewport()->setAutoFillBackground(false);
+    icerik_ = new QWidget;
+    icerik_->setObjectName(QStringLiteral("kasa-odeme-icerik"));
+    auto *d = new QVBoxLayout(icerik_);
+    d->setContentsMargins(22, 14, 22, 20);
+    d->setSpacing(0);
+    form_ = formKur();
+    d->addWidget(form_);
+    bekliyor_ = new KsBekliyor(1, icerik_);
+    bekliyor_->setObjectName(QStringLiteral("kasa-odeme-bekliyor"));
+    d->addWidget(bekliyor_);
+    sonuc_ = new SonucGorunumu(this);
+    d->addWidget(sonuc_);
+    belirsiz_ = belirsizKur();
+    d->addWidget(belirsiz_);
+    d->addStretch(1);
+    kaydirma_->setWidget(icerik_);
+    icerik_->setAutoFillBackground(false);
+    dis->addWidget(kaydirma_);
+
+    if (akis_) {
+        connect(akis_, &KsIslemAkisiTemel::degisti, this, &KasaOdemePenceresi::akisDegisti);
+        // Opened on a sale whose outcome is open: straight to the resend.
+        if (akis_->asama() == KsAkisAsamasi::belirsiz)
+            gonderdi_ = true;
+    }
+    if (b_.izle)
+        b_.izle(this, [this] { ciz(); });
+    ciz();
+    odakSonra();
+}
+
+KasaOdemePenceresi::~KasaOdemePenceresi() = default;
+
+QCoro::Task<std::optional<QString>> KasaOdemePenceresi::ac(QWidget *baglam, KasaOdemePenceresi *pencere) {
+    if (!pencere)
+        co_return std::nullopt;
+    QPointer<KasaOdemePenceresi> p(pencere);
+    std::function<QCoro::Task<>()> gecmis = pencere->b_.gecmisAc;
+    DpxDiyalogAyari ayar;
+    ayar.disariTiklaKapatir = false;
+    ayar.kapatmaIzni = [p] { return !p || p->kapatilabilir(); };
+    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, ayar);
+    // "Fiş geçmişine bak" closes with true: the history opens once the window is gone.
+    if (sonuc.typeId() == QMetaType::Bool) {
+        if (sonuc.toBool() && gecmis)
+            co_await gecmis();
+        co_return std::nullopt;
+    }
+    if (sonuc.typeId() == QMetaType::QString && !sonuc.toString().isEmpty())
+        co_return sonuc.toString();
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> ksOdemeAl(QWidget *baglam, KasaOdemeBaglami b) {
+    if (!baglam)
+        co_return std::nullopt;
+    auto *pencere = new KasaOdemePenceresi(std::move(b));
+    std::optional<QString> sonuc = co_await KasaOdemePenceresi::ac(baglam, pencere);
+    co_return sonuc;
+}
+
+// ---- Building ----
+
+QWidget *KasaOdemePenceresi::formKur() {
+    auto *f = new QWidget(icerik_);
+    f->setObjectName(QStringLiteral("kasa-odeme-form"));
+    auto *d = new QVBoxLayout(f);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(14);
+
+    auto *baslik = new QHBoxLayout;
+    baslik->setSpacing(8);
+    auto *b = yazi(QStringLiteral("Ödeme al"), 18, QFont::Bold, Tema::Palet::gri900, f);
+    b->setObjectName(QStringLiteral("kasa-odeme-baslik"));
+    baslik->addWidget(b, 1);
+    auto *kapat = new KapatDugmesi(f);
+    kapat->setObjectName(QStringLiteral("kasa-odeme-kapat"));
+    connect(kapat, &QAbstractButton::clicked, this, &KasaOdemePenceresi::kapatIste);
+    kapatDugmesi_ = kapat;
+    baslik->addWidget(kapat);
+    d->addLayout(baslik);
+
+    auto *bant = new Kutu(Tema::Palet::gri50, Tema::Palet::gri200, f);
+    bant->setObjectName(QStringLiteral("kasa-odenecek-bandi"));
+    auto *bd = new QVBoxLayout(bant);
+    bd->setContentsMargins(16, 12, 16, 12);
+    bd->setSpacing(2);
+    odenecekEtiketi_ = yazi({}, 12, QFont::Bold, Tema::Palet::gri500, bant);
+    odenecekEtiketi_->setObjectName(QStringLiteral("kasa-odenecek-etiketi"));
+    bd->addWidget(odenecekEtiketi_);
+    odenecek_ = yazi({}, 34, QFont::ExtraBold, Tema::Palet::gri900, bant);
+    odenecek_->setObjectName(QStringLiteral("kasa-odenecek"));
+    bd->addWidget(odenecek_);
+    tahminNotu_ = yazi(QStringLiteral("Kesin tutarı satış sırasında sunucu hesaplar."), 12, QFont::Normal,
+                       Tema::Palet::gri500, bant, true);
+    tahminNotu_->setObjectName(QStringLiteral("kasa-tahmin-notu"));
+    bd->addWidget(tahminNotu_);
+    d->addWidget(bant);
+
+    auto *cipler = new QGridLayout;
+    cipler->setHorizontalSpacing(8);
+    cipler->setVerticalSpacing(8);
+    const struct {
+        Kip kip;
+        const char *ad;
+        QString etiket;
+        QString tus;
+    } kipler[] = {
+        {Kip::nakit, "nakit", QStringLiteral("Nakit"), QStringLiteral("F1")},
+        {Kip::kart, "kart", QStringLiteral("Kart"), QStringLiteral("F2")},
+        {Kip::parcali, "parcali", QStringLiteral("Nakit + Kart"), QStringLiteral("F3")},
+        {Kip::yemek, "yemek", QStringLiteral("Yemek Kartı"), {}},
+        {Kip::havale, "havale", QStringLiteral("Havale/EFT"), {}},
+        {Kip::diger, "diger", QStringLiteral("Diğer"), {}},
+    };
+    int i = 0;
+    for (const auto &k : kipler) {
+        auto *c = new KasaOdemeCipi(k.etiket, k.tus, f);
+        c->setObjectName(QStringLiteral("kasa-kip-") + QLatin1String(k.ad));
+        c->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        const Kip kip = k.kip;
+        connect(c, &QAbstractButton::clicked, this, [this, kip] { kipSec(kip); });
+        cipler->addWidget(c, i / 3, i % 3);
+        cipler_ << c;
+        ++i;
+    }
+    d->addLayout(cipler);
+
+    // Cash: what was handed over, the quick amounts, the change.
+    nakitBolumu_ = new QWidget(f);
+    auto *nd = new QVBoxLayout(nakitBolumu_);
+    nd->setContentsMargins(0, 0, 0, 0);
+    nd->setSpacing(8);
+    nd->addWidget(yazi(QStringLiteral("Alınan para"), 13, QFont::DemiBold, Tema::Palet::gri700, nakitBolumu_));
+    alinanAlani_ = tutarAlani(QStringLiteral("kasa-alinan"), {}, alinanSuzgec_.get());
+    alinanAlani_->setParent(nakitBolumu_);
+    alinanAlani_->alan()->setProperty("dpxIlkOdak", true);
+    nd->addWidget(alinanAlani_);
+    hizliSatiri_ = new QHBoxLayout;
+    hizliSatiri_->setSpacing(6);
+    nd->addLayout(hizliSatiri_);
+    auto *pu = new QHBoxLayout;
+    paraUstuEtiketi_ = yazi({}, 14, QFont::DemiBold, Tema::Palet::gri600, nakitBolumu_);
+    pu->addWidget(paraUstuEtiketi_, 1);
+    paraUstu_ = yazi({}, 20, QFont::Bold, Tema::Palet::gri900, nakitBolumu_);
+    paraUstu_->setObjectName(QStringLiteral("kasa-para-ustu"));
+    pu->addWidget(paraUstu_);
+    nd->addSpacing(2);
+    nd->addLayout(pu);
+    d->addWidget(nakitBolumu_);
+
+    // Split: the cash part and the card part side by side.
+    parcaliBolumu_ = new QWidget(f);
+    auto *pd = new QHBoxLayout(parcaliBolumu_);
+    pd->setContentsMargins(0, 0, 0, 0);
+    pd->setSpacing(12);
+    auto sutun = [this](const QString &etiket, DpxGirdi *alan) {
+        auto *s = new QVBoxLayout;
+        s->setSpacing(8);
+        s->addWidget(yazi(etiket, 13, QFont::DemiBold, Tema::Palet::gri700, parcaliBolumu_));
+        alan->setParent(parcaliBolumu_);
+        s->addWidget(alan);
+        return s;
+    };
+    nakitAlani_ = tutarAlani(QStringLiteral("kasa-parcali-nakit"), QStringLiteral("0,00"), nakitSuzgec_.get());
+    kartAlani_ = tutarAlani(QStringLiteral("kasa-parcali-kart"), QStringLiteral("0,00"), kartSuzgec_.get());
+    pd->addLayout(sutun(QStringLiteral("Nakit"), nakitAlani_), 1);
+    pd->addLayout(sutun(QStringLiteral("Kart"), kartAlani_), 1);
+    d->addWidget(parcaliBolumu_);
+
+    // The card charge made for an amount the server refused.
+    posKutusu_ = new Kutu(Tema::Palet::amber50, Tema::Palet::amber200, f);
+    posKutusu_->setObjectName(QStringLiteral("kasa-pos-uyari"));
+    auto *kd = new QVBoxLayout(posKutusu_);
+    kd->setContentsMargins(14, 12, 14, 12);
+    kd->setSpacing(8);
+    auto *pb = new QHBoxLayout;
+    pb->setSpacing(8);
+    pb->addWidget(new IkonEtiketi(kUyariSimgesi, 15, QColor::fromRgba(Tema::Palet::amber600), posKutusu_), 0,
+                  Qt::AlignTop);
+    posBaslik_ = yazi({}, 14, QFont::Bold, Tema::Palet::amber700, posKutusu_, true);
+    posBaslik_->setObjectName(QStringLiteral("kasa-pos-baslik"));
+    pb->addWidget(posBaslik_, 1);
+    kd->addLayout(pb);
+    posMetin_ = yazi({}, 13, QFont::Medium, Tema::Palet::gri800, posKutusu_, true);
+    posMetin_->setObjectName(QStringLiteral("kasa-pos-metin"));
+    kd->addWidget(posMetin_);
+    auto *pdu = new QHBoxLayout;
+    pdu->setSpacing(8);
+    auto *vazgec = new KasaOdemeDugmesi({QStringLiteral("Vazgeç"), QColor(), {}, 13.5, 38, true}, posKutusu_);
+    vazgec->setObjectName(QStringLiteral("kasa-pos-vazgec"));
+    connect(vazgec, &QAbstractButton::clicked, this, &KasaOdemePenceresi::kapatIste);
+    posVazgec_ = vazgec;
+    pdu->addWidget(vazgec);
+    auto *duzeltildi = new KasaOdemeDugmesi(
+        {QStringLiteral("POS düzeltildi, tamamla"), QColor::fromRgba(Tema::Palet::amber600), {}, 13.5, 38}, posKutusu_);
+    duzeltildi->setObjectName(QStringLiteral("kasa-pos-tamamla"));
+    connect(duzeltildi, &QAbstractButton::clicked, this, [this] { onayla(true); });
+    pdu->addWidget(duzeltildi, 1);
+    kd->addLayout(pdu);
+    d->addWidget(posKutusu_);
+
+    bilgi_ = yazi({}, 13.5, QFont::Medium, Tema::Palet::gri700, f, true);
+    bilgi_->setObjectName(QStringLiteral("kasa-odeme-bilgi"));
+    d->addWidget(bilgi_);
+
+    hata_ = yazi({}, 13, QFont::Medium, Tema::Palet::kirmizi700, f, true);
+    hata_->setObjectName(QStringLiteral("kasa-odeme-hata"));
+    hata_->setContentsMargins(12, 10, 12, 10);
+    hata_->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid %3; border-radius: 10px; }")
+                             .arg(Tema::stilRengi(Tema::Palet::kirmizi700), Tema::stilRengi(Tema::Palet::kirmizi50),
+                                  Tema::stilRengi(Tema::Palet::kirmizi200)));
+    d->addWidget(hata_);
+
+    tutarDogru_ = new KasaOdemeDugmesi(
+        {QStringLiteral("Tutar doğru, tamamla"), QColor::fromRgba(Tema::Palet::amber600), {}, 14, 42}, f);
+    tutarDogru_->setObjectName(QStringLiteral("kasa-tutar-dogru"));
+    connect(tutarDogru_, &QAbstractButton::clicked, this, [this] {
+        yuksekOnayli_ = yuksekBekleyen_;
+        onayla();
+    });
+    d->addWidget(tutarDogru_);
+
+    tamamla_ = new KasaOdemeDugmesi(
+        {QStringLiteral("Satışı tamamla"), QColor::fromRgba(Tema::Palet::yesil600), QStringLiteral("Enter"), 16, 52}, f);
+    tamamla_->setObjectName(QStringLiteral("kasa-tamamla"));
+    connect(tamamla_, &QAbstractButton::clicked, this, [this] { onayla(); });
+    d->addWidget(tamamla_);
+    return f;
+}
+
+QWidget *KasaOdemePenceresi::belirsizKur() {
+    auto *w = new QWidget(icerik_);
+    w->setObjectName(QStringLiteral("kasa-odeme-belirsiz"));
+    auto *d = new QVBoxLayout(w);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(12);
+    auto *ust = new QHBoxLayout;
+    ust->setSpacing(10);
+    ust->addWidget(new IkonEtiketi(kBelirsizSimgesi, 24, QColor::fromRgba(Tema::Palet::amber600), w));
+    ust->addWidget(yazi(QStringLiteral("Satışın sonucu belirsiz"), 19, QFont::Bold, Tema::Palet::gri900, w), 1);
+    d->addLayout(ust);
+    belirsizMesaj_ = yazi({}, 13.5, QFont::Medium, Tema::Palet::gri700, w, true);
+    belirsizMesaj_->setObjectName(QStringLiteral("kasa-belirsiz-mesaj"));
+    d->addWidget(belirsizMesaj_);
+    islemNo_ = yazi({}, 13, QFont::DemiBold, Tema::Palet::gri500, w);
+    islemNo_->setObjectName(QStringLiteral("kasa-islem-no"));
+    d->addWidget(islemNo_);
+    d->addSpacing(4);
+    tekrarDene_ = new KasaOdemeDugmesi(
+        {QStringLiteral("Aynı işlemle tekrar dene"), QColor::fromRgba(Tema::Palet::mavi600), {}, 15, 48, true}, w);
+    tekrarDene_->setObjectName(QStringLiteral("kasa-ayni-islemle"));
+    connect(tekrarDene_, &QAbstractButton::clicked, this, [this] {
+        if (akis_)
+            akis_->tekrarDene();
+    });
+    d->addWidget(tekrarDene_);
+    auto *alt = new QHBoxLayout;
+    alt->setSpacing(10);
+    auto *gecmis = new KasaOdemeDugmesi({QStringLiteral("Fiş geçmişine bak"), QColor()}, w);
+    gecmis->setObjectName(QStringLiteral("kasa-gecmise-bak"));
+    connect(gecmis, &QAbstractButton::clicked, this, &KasaOdemePenceresi::gecmiseBak);
+    alt->addWidget(gecmis, 1);
+    belirsizKapat_ = new KasaOdemeDugmesi({QStringLiteral("Kapat"), QColor()}, w);
+    belirsizKapat_->setObjectName(QStringLiteral("kasa-belirsiz-kapat"));
+    connect(belirsizKapat_, &QAbstractButton::clicked, this, &KasaOdemePenceresi::kapatIste);
+    alt->addWidget(belirsizKapat_, 1);
+    d->addLayout(alt);
+    return w;
+}
+
+DpxGirdi *KasaOdemePenceresi::tutarAlani(const QString &ad, const QString &ipucu, KsOkuyucuSuzgeci *suzgec) {
+    DpxGirdi::Ayar g;
+    g.ipucu = ipucu;
+    // The Enter that ends a scan must not complete the sale.
+    g.enter = [this] {
+        if (!bastiriliyor())
+            onayla();
+    };
+    g.stil = DpxGirdiYazisi{dpxYazi(20, QFont::Bold), QColor::fromRgba(Tema::Palet::gri900)};
+    auto *birim = yazi(QStringLiteral("₺"), 16, QFont::DemiBold, Tema::Palet::gri500, nullptr);
+    g.sonEk = birim;
+    auto *alan = new DpxGirdi(g);
+    alan->setObjectName(ad);
+    alan->alan()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    connect(alan->alan(), &QLineEdit::textEdited, this,
+            [this, alan, suzgec](const QString &yeni) { alanDuzenlendi(alan, suzgec, yeni); });
+    return alan;
+}
+
+void KasaOdemePenceresi::hizliTutarlariKur() {
+    hizliIcin_ = tutar_;
+    while (QLayoutItem *o = hizliSatiri_->takeAt(0)) {
+        delete o->widget();
+        delete o;
+    }
+    const QList<double> tutarlar = hizliTutarlar(tutar_);
+    for (int i = 0; i < tutarlar.size(); ++i) {
+        const double x = tutarlar.at(i);
+        const QString etiket = i == 0 ? QStringLiteral("Tam: ") + ksSayi(x, 2) : ksSayi(x, 0);
+        auto *d = new KasaOdemeDugmesi({etiket, QColor(), {}, 13.5, 38}, nakitBolumu_);
+        d->setObjectName(QStringLiteral("kasa-hizli-%1").arg(i));
+        connect(d, &QAbstractButton::clicked, this, [this, x] {
+            alinanAlani_->setMetin(ksSayi(x, 2));
+            alinanAlani_->setProperty(kOnceki, alinanAlani_->metin());
+            mesaj_.clear();
+            yuksekBekleyen_.reset();
+            formuCiz();
+            alinanAlani_->alan()->setFocus(Qt::OtherFocusReason);
+        });
+        hizliSatiri_->addWidget(d, 1);
+    }
+}
+
+// ---- State ----
+
+void KasaOdemePenceresi::kipSec(Kip kip) {
+    kip_ = kip;
+    mesaj_.clear();
+    formuCiz();
+    odakla();
+}
+
+void KasaOdemePenceresi::alanDuzenlendi(DpxGirdi *alan, KsOkuyucuSuzgeci *suzgec, const QString &yeni) {
+    QLineEdit *e = alan->alan();
+    const QString eski = alan->property(kOnceki).toString();
+    const QString suzulen = suzgec->duzenle(eski, yeni);
+    // Only digits and the two separators get in, after the scanner's check.
+    QString temiz;
+    temiz.reserve(suzulen.size());
+    for (const QChar c : suzulen) {
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char(','))
+            temiz += c;
+    }
+    if (temiz != yeni) {
+        const qsizetype imlec = e->cursorPosition() - (yeni.size() - temiz.size());
+        e->setText(temiz);
+        e->setCursorPosition(int(std::clamp<qsizetype>(imlec, 0, temiz.size())));
+    }
+    alan->setProperty(kOnceki, temiz);
+    if (temiz != eski && !bastiriliyor()) {
+        mesaj_.clear();
+        yuksekBekleyen_.reset();
+        if (alan == nakitAlani_) {
+            const double c = deger(nakitAlani_).value_or(0);
+            kartAlani_->setMetin(ksSayi(std::max(0.0, tutar_ - c)));
+            kartAlani_->setProperty(kOnceki, kartAlani_->metin());
+        }
+    }
+    formuCiz();
+}
+
+bool KasaOdemePenceresi::bastiriliyor() const {
+    return alinanSuzgec_->bastiriyor() || nakitSuzgec_->bastiriyor() || kartSuzgec_->bastiriyor();
+}
+
+void KasaOdemePenceresi::okutmaUyarisi() {
+    mesaj_ = kOkutmaUyarisi;
+    yuksekBekleyen_.reset();
+    cal(KasaSes::uyari);
+}
+
+bool KasaOdemePenceresi::kapatilabilir() const {
+    return !akis_ || (akis_->asama() != KsAkisAsamasi::gonderiliyor && !akis_->sorguluyor());
+}
+
+std::optional<KasaPosNotu> KasaOdemePenceresi::pos() const {
+    return b_.pos ? b_.pos() : std::nullopt;
+}
+
+bool KasaOdemePenceresi::posUyarisiGorunur() const {
+    const std::optional<KasaPosNotu> n = pos();
+    return n && (n->parcali || std::abs(n->cekilen - tutar_) >= 0.005);
+}
+
+void KasaOdemePenceresi::akisDegisti() {
+    if (!akis_)
+        return;
+    const KsAkisAsamasi asama = akis_->asama();
+    if (asama == KsAkisAsamasi::hata && akis_->hata()) {
+        const KsHata &h = *akis_->hata();
+        const std::optional<double> toplam =
+            ksDn(ksIlk(h.veri(), {"toplam", "total", "grand_total"}));
+        if (toplam && std::isfinite(*toplam) && *toplam > 0) {
+            // A card charge made for the old amount must not be forgotten when the window closes.
+            if (h.sunucuKodu() == u"TUTAR_DEGISTI" && sonKip_ &&
+                (*sonKip_ == Kip::kart || *sonKip_ == Kip::yemek || *sonKip_ == Kip::parcali) && !pos()) {
+                KasaPosNotu n;
+                n.cekilen = sonCekilen_;
+                n.etiket = *sonKip_ == Kip::yemek  ? QStringLiteral("Yemek kartı")
+                           : *sonKip_ == Kip::kart ? QStringLiteral("Kart")
+                                                   : QStringLiteral("Kart kısmı");
+                n.parcali = *sonKip_ == Kip::parcali;
+                if (b_.posAyarla)
+                    b_.posAyarla(n);
+                cal(KasaSes::uyari);
+            }
+            tutar_ = ksYuvarla(*toplam);
+            tahmini_ = false;
+        }
+    }
+    ciz();
+    if (asama == KsAkisAsamasi::basarili || (asama == KsAkisAsamasi::hata && posUyarisiGorunur()))
+        odakSonra();
+}
+
+void KasaOdemePenceresi::ciz() {
+    Gorunum yeni = Gorunum::form;
+    if (gonderdi_ && akis_) {
+        switch (akis_->asama()) {
+        case KsAkisAsamasi::gonderiliyor:
+            yeni = Gorunum::bekliyor;
+            break;
+        case KsAkisAsamasi::basarili:
+            yeni = akis_->sonuc() ? Gorunum::sonuc : Gorunum::form;
+            break;
+        case KsAkisAsamasi::belirsiz:
+            yeni = Gorunum::belirsiz;
+            break;
+        case KsAkisAsamasi::bos:
+        case KsAkisAsamasi::hata:
+            break;
+        }
+    }
+    const bool degisti = yeni != gorunum_;
+    gorunum_ = yeni;
+    form_->setVisible(yeni == Gorunum::form);
+    bekliyor_->setVisible(yeni == Gorunum::bekliyor);
+    sonuc_->setVisible(yeni == Gorunum::sonuc);
+    belirsiz_->setVisible(yeni == Gorunum::belirsiz);
+    switch (yeni) {
+    case Gorunum::form:
+        formuCiz();
+        break;
+    case Gorunum::bekliyor:
+        bekliyor_->denemeAyarla(akis_ ? akis_->gonderimSayisi() : 1);
+        break;
+    case Gorunum::sonuc:
+        sonuc_->ayarla(*akis_->sonuc(), b_.baskiDurumu ? b_.baskiDurumu() : QString());
+        break;
+    case Gorunum::belirsiz:
+        belirsiziCiz();
+        break;
+    }
+    if (degisti) {
+        updateGeometry();
+        // The frame around places the box anew when its size wish changes.
+        QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+        if (yeni == Gorunum::form || yeni == Gorunum::belirsiz)
+            odakSonra();
+        else if (yeni == Gorunum::bekliyor)
+            setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void KasaOdemePenceresi::formuCiz() {
+    const bool posVar = posUyarisiGorunur();
+    odenecekEtiketi_->setText(tahmini_ ? QStringLiteral("ÖDENECEK (TAHMİNİ)") : QStringLiteral("ÖDENECEK"));
+    tahminNotu_->setVisible(tahmini_);
+    odenecek_->setText(ksPara(tutar_));
+    const Kip sira[] = {Kip::nakit, Kip::kart, Kip::parcali, Kip::yemek, Kip::havale, Kip::diger};
+    for (int i = 0; i < cipler_.size(); ++i)
+        cipler_.at(i)->seciliAyarla(sira[i] == kip_);
+    kapatDugmesi_->setEnabled(kapatilabilir());
+
+    nakitBolumu_->setVisible(kip_ == Kip::nakit);
+    parcaliBolumu_->setVisible(kip_ == Kip::parcali);
+    alinanAlani_->setIpucu(ksSayi(tutar_));
+    if (hizliIcin_ != tutar_)
+        hizliTutarlariKur();
+    paraUstuEtiketi_->setText(tahmini_ ? QStringLiteral("Para üstü (tahmini)") : QStringLiteral("Para üstü"));
+    const double fark = alinan() - tutar_;
+    paraUstu_->setText(fark > 0.004 ? ksPara(fark) : QStringLiteral("—"));
+
+    posKutusu_->setVisible(posVar);
+    if (posVar) {
+        const KasaPosNotu n = *pos();
+        posBaslik_->setText(QStringLiteral("Tutar değişti: ") + ksPara(n.cekilen) + QStringLiteral(" → ") +
+                            ksPara(tutar_) + QStringLiteral(" — POS'u kontrol edin"));
+        if (n.parcali) {
+            posMetin_->setText(n.etiket + QStringLiteral(" olarak POS'tan ") + ksPara(n.cekilen) +
+                               QStringLiteral(" çekildiyse formdaki kart tutarı bununla AYNI olmalı; "
+                                              "değiştirdiyseniz POS'ta farkı düzeltin. Güncel toplam ") +
+                               ksPara(tutar_) + QStringLiteral("; kalanı nakit alınır."));
+        } else {
+            const double fark = ksYuvarla(tutar_ - n.cekilen);
+            posMetin_->setText(QStringLiteral("POS'tan ") + ksPara(n.cekilen) + QStringLiteral(" çekildiyse: fark ") +
+                               ksPara(std::abs(fark)) + QStringLiteral(" için ") +
+                               (fark > 0 ? QStringLiteral("ek çekim") : QStringLiteral("iade")) +
+                               QStringLiteral(" yapın ya da POS işlemini iptal edip ") + ksPara(tutar_) +
+                               QStringLiteral(" çekin. Müşteriden iki kez çekmeyin."));
+        }
+    }
+
+    QString bilgi;
+    if (!posVar) {
+        if (kip_ == Kip::kart || kip_ == Kip::yemek)
+            bilgi = (kip_ == Kip::kart ? QStringLiteral("POS") : QStringLiteral("Yemek kartı")) +
+                    QStringLiteral(" cihazından ") + ksPara(tutar_) +
+                    QStringLiteral(" çekin, onay fişi çıktıktan sonra satışı tamamlayın.");
+        else if (kip_ == Kip::havale || kip_ == Kip::diger)
+            bilgi = ksPara(tutar_) + QStringLiteral(" ") +
+                    (kip_ == Kip::havale ? QStringLiteral("havale/EFT") : QStringLiteral("diğer ödeme")) +
+                    QStringLiteral(" olarak kaydedilecek.");
+    }
+    bilgi_->setText(bilgi);
+    bilgi_->setVisible(!bilgi.isEmpty());
+
+    QString hata = mesaj_;
+    if (hata.isEmpty() && gonderdi_ && akis_ && akis_->asama() == KsAkisAsamasi::hata && akis_->hata())
+        hata = akis_->hata()->mesaj();
+    hata_->setText(hata);
+    hata_->setVisible(!hata.isEmpty());
+    tutarDogru_->setVisible(yuksekBekleyen_ && !mesaj_.isEmpty());
+    tamamla_->setEnabled(!posVar);
+}
+
+void KasaOdemePenceresi::belirsiziCiz() {
+    const std::optional<KsHata> &h = akis_ ? akis_->hata() : std::optional<KsHata>();
+    belirsizMesaj_->setText(h && !h->mesaj().isEmpty()
+                                ? h->mesaj()
+                                : QStringLiteral("Sunucudan kesin yanıt alınamadı; satış kaydedilmiş olabilir. Aynı "
+                                                 "işlem numarasıyla tekrar deneyin — çift satış oluşmaz."));
+    const QString id = akis_ && akis_->islemId() ? *akis_->islemId() : QString();
+    islemNo_->setText(QStringLiteral("İşlem no: ") + id.left(8));
+    islemNo_->setVisible(!id.isEmpty());
+    // While the sale screen asks the server, nothing here may start another request or close.
+    const bool soruyor = akis_ && akis_->sorguluyor();
+    tekrarDene_->setEnabled(!soruyor);
+    belirsizKapat_->setEnabled(!soruyor);
+}
+
+void KasaOdemePenceresi::kapat(const std::optional<QString> &metin) {
+    dpxDiyalogKapat(this, metin ? QVariant(*metin) : QVariant());
+}
+
+void KasaOdemePenceresi::kapatIste() {
+    if (kapatilabilir())
+        kapat();
+}
+
+void KasaOdemePenceresi::gecmiseBak() {
+    if (kapatilabilir())
+        dpxDiyalogKapat(this, QVariant(true));
+}
+
+void KasaOdemePenceresi::odakla() {
+    switch (gorunum_) {
+    case Gorunum::form:
+        if (posUyarisiGorunur())
+            posVazgec_->setFocus(Qt::OtherFocusReason);
+        else if (kip_ == Kip::nakit)
+            alinanAlani_->alan()->setFocus(Qt::OtherFocusReason);
+        else if (kip_ == Kip::parcali)
+            nakitAlani_->alan()->setFocus(Qt::OtherFocusReason);
+        else
+            setFocus(Qt::OtherFocusReason);
+        break;
+    case Gorunum::bekliyor:
+        setFocus(Qt::OtherFocusReason);
+        break;
+    case Gorunum::sonuc:
+        sonuc_->setFocus(Qt::OtherFocusReason);
+        break;
+    case Gorunum::belirsiz:
+        tekrarDene_->setFocus(Qt::OtherFocusReason);
+        break;
+    }
+}
+
+void KasaOdemePenceresi::odakSonra() {
+    QTimer::singleShot(0, this, [this] { odakla(); });
+}
+
+void KasaOdemePenceresi::cal(KasaSes ses) {
+    if (b_.ses)
+        b_.ses(ses);
+}
+
+// ---- Confirming ----
+
+void KasaOdemePenceresi::onayla(bool posOnaylandi) {
+    if (akis_) {
+        const KsAkisAsamasi a = akis_->asama();
+        if (a == KsAkisAsamasi::gonderiliyor || a == KsAkisAsamasi::belirsiz || a == KsAkisAsamasi::basarili ||
+            akis_->sorguluyor())
+            return;
+    }
+    if (posUyarisiGorunur() && !posOnaylandi) {
+        cal(KasaSes::uyari);
+        posVazgec_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    yuksekBekleyen_.reset();
+    const Karar k = odemeler();
+    if (!k.mesaj.isEmpty()) {
+        mesaj_ = k.mesaj;
+        formuCiz();
+        return;
+    }
+    sonKip_ = kip_;
+    sonCekilen_ = 0;
+    if (kip_ == Kip::kart || kip_ == Kip::yemek) {
+        sonCekilen_ = tutar_;
+    } else if (kip_ == Kip::parcali) {
+        for (const KasaOdeme &o : k.odemeler) {
+            if (o.tip == KsOdemeTipi::kart)
+                sonCekilen_ += o.tutar;
+        }
+    }
+    if (posOnaylandi && b_.posAyarla)
+        b_.posAyarla(std::nullopt);
+    mesaj_.clear();
+    gonderdi_ = true;
+    ciz();
+    gonder(k.odemeler, tutar_);
+}
+
+QCoro::Task<> KasaOdemePenceresi::gonder(QList<KasaOdeme> odemeler, double tutar) {
+    // A copy: the window may be gone before the sale is.
+    const auto g = b_.gonder;
+    if (g)
+        co_await g(std::move(odemeler), tutar);
+}
+
+// ---- Events ----
+
+QSize KasaOdemePenceresi::sizeHint() const {
+    const int h = icerik_->hasHeightForWidth() ? icerik_->heightForWidth(kGenislik - 4)
+                                                : icerik_->sizeHint().height();
+    return {kGenislik, h + 14};
+}
+
+QSize KasaOdemePenceresi::minimumSizeHint() const {
+    return {320, 160};
+}
+
+bool KasaOdemePenceresi::event(QEvent *olay) {
+    if (olay->type() == QEvent::ShortcutOverride) {
+        // No shortcut of the sale screen beneath fires while the window is open.
+        olay->accept();
+        return true;
+    }
+    return QWidget::event(olay);
+}
+
+void KasaOdemePenceresi::keyPressEvent(QKeyEvent *olay) {
+    olay->accept();
+    if (gorunum_ == Gorunum::sonuc) {
+        SonucGorunumu::tus(this, olay);
+        return;
+    }
+    if (olay->key() == Qt::Key_Escape) {
+        kapatIste();
+        return;
+    }
+    if (gorunum_ != Gorunum::form || olay->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return;
+    switch (olay->key()) {
+    case Qt::Key_F1:
+        kipSec(Kip::nakit);
+        break;
+    case Qt::Key_F2:
+        kipSec(Kip::kart);
+        break;
+    case Qt::Key_F3:
+        kipSec(Kip::parcali);
+        break;
+    case Qt::Key_F10:
+        onayla();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!bastiriliyor())
+            onayla();
+        break;
+    default:
+        break;
+    }
+}
+
+void KasaOdemePenceresi::paintEvent(QPaintEvent *) {
+    QPainter ressam(this);
+    ressam.setRenderHint(QPainter::Antialiasing);
+    ressam.setPen(QPen(QColor::fromRgba(Tema::Palet::gri200), 1));
+    ressam.setBrush(QColor::fromRgba(Tema::Palet::beyaz));
+    ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
+}
+
+} // namespace tarvix
