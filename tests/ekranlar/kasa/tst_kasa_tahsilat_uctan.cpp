@@ -7,7 +7,10 @@
 #include "app/ekranlar/kasa/kasa_oturum_verisi.h"
 #include "app/ekranlar/kasa/kasa_satis_denetleyici.h"
 #include "app/ekranlar/kasa/kasa_satis_ekrani.h"
+#include "app/ekranlar/kasa/kasa_okuyucu_seridi.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
+#include "app/ekranlar/kasa/odeme/kasa_odeme_penceresi.h"
+#include "app/kit/dpx_girdi.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
 #include "app/tarvix_shared/features/auth/auth_state.h"
 #include "demo_sunucu/demo_sunucu.h"
@@ -24,6 +27,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -202,6 +207,92 @@ struct Oturum {
 class TstKasaTahsilatUctan : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // At the sale screen: three parsley and one more scanned, F10, 100 in cash and Enter. One
+    // request carries the sale under one id in body and header; the result shows 50,00 change,
+    // the receipt is printed, and a digit typed on the result starts the next sale.
+    void nakitSatis() {
+        Ortam o;
+        QVERIFY(o.sunucu.baslat(0));
+        int satisIstegi = 0;
+        connect(&o.sunucu, &demo::DemoSunucu::istekIslendi, this, [&](const QString &, const QString &yol) {
+            if (yol.endsWith(u"/kasa/complete"))
+                ++satisIstegi;
+        });
+        Oturum oturum;
+        QVERIFY(oturum.ac(o.sunucu));
+        QWidget pencere;
+        pencere.resize(1400, 860);
+        auto *dizi = new QVBoxLayout(&pencere);
+        dizi->setContentsMargins(0, 0, 0, 0);
+        auto *ekran = new KasaSatisEkrani(oturum.auth->kapsayici, false, &pencere);
+        dizi->addWidget(ekran);
+        pencere.show();
+        QApplication::setActiveWindow(&pencere);
+        QVERIFY(QTest::qWaitForWindowActive(&pencere));
+        KasaSatisDenetleyici *d = ekran->denetleyici();
+        QVERIFY(QTest::qWaitFor([&] { return d->oturumYuklendi() && d->onbellek()->adet() > 100; }, 8000));
+
+        QLineEdit *okuyucu = ekran->seritt()->alan();
+        QTRY_VERIFY(okuyucu->hasFocus());
+        QTest::keyClicks(okuyucu, QStringLiteral("3*") + kMaydanoz);
+        QTest::keyClick(okuyucu, Qt::Key_Return);
+        QTRY_COMPARE(miktar(d->sepet()), 3.0);
+        QTest::keyClicks(okuyucu, kMaydanoz);
+        QTest::keyClick(okuyucu, Qt::Key_Return);
+        QTRY_COMPARE(miktar(d->sepet()), 4.0);
+        QTest::qWait(400); // past the guard that keeps a scanner's Enter from opening payment
+
+        QTest::keyClick(okuyucu, Qt::Key_F10);
+        KasaOdemePenceresi *odeme = nullptr;
+        QVERIFY(QTest::qWaitFor([&] {
+            odeme = pencere.findChild<KasaOdemePenceresi *>();
+            return odeme && odeme->isVisible();
+        }, 8000));
+        QCOMPARE(odeme->tutar(), 50.0);
+        auto *alinan = odeme->findChild<DpxGirdi *>(QStringLiteral("kasa-alinan"));
+        QVERIFY(alinan);
+        QTRY_VERIFY(alinan->alan()->hasFocus());
+        QTest::keyClicks(alinan->alan(), QStringLiteral("100"), Qt::NoModifier, 60);
+        QTest::keyClick(alinan->alan(), Qt::Key_Return);
+
+        QTRY_COMPARE(odeme->gorunum(), KasaOdemePenceresi::Gorunum::sonuc);
+        auto *paraUstu = odeme->findChild<QLabel *>(QStringLiteral("kasa-para-ustu-tutari"));
+        QVERIFY(paraUstu);
+        QCOMPARE(paraUstu->text(), ksPara(50));
+        QTRY_COMPARE(o.yazicilar->sayfaIsleri().size(), 1);
+        QTRY_COMPARE(d->fisDurumu(), QStringLiteral("Fiş yazıcıya gönderildi."));
+        QVERIFY(d->sepet().isEmpty());
+
+        // One request; the server keeps its body under the id it came with.
+        QCOMPARE(satisIstegi, 1);
+        const Json islemler = o.sunucu.veri().belge(QStringLiteral("kasa/islemler"));
+        QCOMPARE(islemler.size(), 1u);
+        const QString id = QString::fromStdString(islemler.begin().key());
+        QVERIFY2(QRegularExpression(QStringLiteral(
+                     "^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"))
+                     .match(id)
+                     .hasMatch(),
+                 qPrintable(id));
+        const Json govde = Json::parse(islemler.begin().value()["govde"].get<std::string>());
+        QCOMPARE(govde["items"].size(), 1u);
+        QCOMPARE(govde["items"][0]["quantity"].get<double>(), 4.0);
+        QCOMPARE(govde["payments"],
+                 Json::array({Json{{"type", "nakit"}, {"amount", 50.0}, {"received", 100.0}}}));
+        QCOMPARE(govde["payment_method"], Json("nakit"));
+        QCOMPARE(govde["expected_total"].get<double>(), 50.0);
+        QCOMPARE(QString::fromStdString(satislar(o.sunucu)[0]["islem_id"].get<std::string>()), id);
+
+        // A digit on the result closes the window and starts the next input.
+        QWidget *sonuc = odeme->findChild<QWidget *>(QStringLiteral("kasa-odeme-sonuc"));
+        QVERIFY(sonuc);
+        QTRY_VERIFY(sonuc->hasFocus());
+        QTest::keyClick(sonuc, Qt::Key_8);
+        QTRY_VERIFY(!d->odemePenceresiAcik());
+        QCOMPARE(d->okuyucu(), QStringLiteral("8"));
+        QCOMPARE(okuyucu->text(), QStringLiteral("8"));
+        QCOMPARE(d->akis()->asama(), KsAkisAsamasi::bos);
+    }
+
     // Both replies to a sale are lost: the till sends once more after 2 s with the same id and
     // the sale stays unclear, with its basket shut. Killed and started again, the till finds the
     // sale on the server, says so and starts with an empty basket; the server holds one sale.
@@ -326,8 +417,8 @@ private Q_SLOTS:
         QVERIFY(o.anahtar(Json{{"hata_durumu", 503}, {"yol_oneki", "/kasa/complete"}, {"kalan", 2}}));
         const QList<KasaOdeme> odemeler{KasaOdeme{.tip = KsOdemeTipi::nakit, .tutar = 50, .alinan = 100}};
         d.gonder(odemeler, 50);
-        QTRY_COMPARE(d.akis()->asama(), KsAkisAsamasi::belirsiz);
-        QTRY_VERIFY(!d.akis()->sorguluyor() && d.akis()->gonderimSayisi() == 2);
+        QTRY_VERIFY(d.akis()->gonderimSayisi() == 2 && d.akis()->asama() == KsAkisAsamasi::belirsiz &&
+                    !d.akis()->sorguluyor());
         const QString eskiId = *d.akis()->islemId();
 
         d.belirsizBirak();
