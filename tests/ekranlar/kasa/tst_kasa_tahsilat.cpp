@@ -306,6 +306,62 @@ private Q_SLOTS:
         QTRY_COMPARE(o.dosya().bekletilenler.size(), onay ? 2 : 3);
     }
 
+    // The receipt made here when the answer names the sale but carries no receipt: the sold lines
+    // without prices, the server's totals; a missing date is now, a discount or change of 0 is
+    // left out while a tax of 0 is passed on.
+    void fisSatistan_data() {
+        QTest::addColumn<QString>("tarih");
+        QTest::addColumn<double>("indirim");
+        QTest::addColumn<double>("paraUstu");
+        QTest::newRow("tarihsiz, indirimsiz") << "" << 0.0 << 0.0;
+        QTest::newRow("tarihli, indirimli, para üstü") << "2026-12-17 10:00:00" << 5.0 << 2.5;
+    }
+    void fisSatistan() {
+        QFETCH(QString, tarih);
+        QFETCH(double, indirim);
+        QFETCH(double, paraUstu);
+        KasaSatisSonucu sonuc;
+        sonuc.satisId = 9;
+        sonuc.satisNo = QStringLiteral("S-9");
+        sonuc.toplam = 47.5;
+        sonuc.kdv = 0;
+        sonuc.indirim = indirim;
+        sonuc.paraUstu = paraUstu;
+        sonuc.tarih = tarih;
+        const KasaSepet sepet = KasaSepet{}.ekle(urunNo(0), 1).ekle(urunNo(4), 0.75, QStringLiteral("kg"));
+        const QList<KasaOdeme> odemeler{KasaOdeme{.tip = KsOdemeTipi::nakit, .tutar = 20, .alinan = 50},
+                                        KasaOdeme{.tip = KsOdemeTipi::kart, .tutar = 27.5, .alinan = std::nullopt}};
+        const QDateTime once = QDateTime::currentDateTime().addSecs(-1);
+        const KasaFis f = KasaFis::satistan(sonuc, QStringLiteral("Ön Kasa"), QStringLiteral("Ayşe"), odemeler,
+                                            sepet.satirlar);
+        QCOMPARE(f.tur, QStringLiteral("satis"));
+        QCOMPARE(f.baslik, QStringLiteral("Zelpa Market"));
+        QVERIFY(f.ustSatirlar.isEmpty());
+        QCOMPARE(f.fisNo, QStringLiteral("S-9"));
+        if (tarih.isEmpty()) {
+            const QDateTime okunan = QDateTime::fromString(f.tarih, Qt::ISODate);
+            QVERIFY2(okunan.isValid() && okunan >= once && okunan <= QDateTime::currentDateTime().addSecs(1),
+                     qPrintable(f.tarih));
+        } else {
+            QCOMPARE(f.tarih, tarih);
+        }
+        QCOMPARE(f.kasiyer, QStringLiteral("Ayşe"));
+        QCOMPARE(f.kasa, QStringLiteral("Ön Kasa"));
+        QCOMPARE(f.kalemler.size(), 2);
+        QCOMPARE(f.kalemler.at(1), (KasaFisKalemi{.ad = QStringLiteral("Domates"), .miktar = 0.75,
+                                                  .birim = QStringLiteral("kg"), .birimFiyat = 0, .tutar = -1}));
+        QCOMPARE(f.indirim, indirim > 0 ? std::optional<double>(indirim) : std::nullopt);
+        QCOMPARE(f.paraUstu, paraUstu > 0 ? std::optional<double>(paraUstu) : std::nullopt);
+        QCOMPARE(f.kdvToplam, std::optional<double>(0));
+        QCOMPARE(f.toplam, std::optional<double>(47.5));
+        QVERIFY(!f.araToplam);
+        QVERIFY(f.kdvDokumu.isEmpty() && f.bilgiler.isEmpty() && f.ozet.isEmpty());
+        QCOMPARE(f.odemeler, (QList<KasaFisOdemesi>{{QStringLiteral("Nakit"), 20, 50},
+                                                    {QStringLiteral("Kart"), 27.5, std::nullopt}}));
+        QCOMPARE(f.altSatirlar, QStringList{QStringLiteral("Mali değeri yoktur.")});
+        QVERIFY(!f.kagitMm && !f.kes && !f.otomatikYazdir);
+    }
+
 private:
     static QCoro::Task<std::optional<QString>> tekrarDe(KasaSatisDenetleyici *d) {
         co_await d->tekrarDene();
