@@ -215,15 +215,18 @@ private Q_SLOTS:
 
         o.sunucu.zarfYanitla("POST", kSatisYolu, 200, true, QString(), Json{{"satis_id", 4}, {"satis_no", "F-4"}});
         KasaSatisDenetleyici *d = o.d.get();
-        o.odemePenceresi = [d](double) {
+        int pencerede = -1;
+        SatisOrtami *op = &o;
+        o.odemePenceresi = [d, op, &pencerede](double) {
+            pencerede = op->sunucu.istekSayisi("GET", QStringLiteral("/api/mobile/kasa/urunler"));
             return tekrarDe(d);
         };
         o.d->odemeAl();
         QTRY_COMPARE(o.odemeAcilisi, 1);
         QCOMPARE(o.odemeToplamlari, QList<double>{19.5});
         QTRY_VERIFY(!o.d->odemePenceresiAcik());
-        // No preparation: no sync before the window.
-        QCOMPARE(o.sunucu.istekSayisi("GET", QStringLiteral("/api/mobile/kasa/urunler")), urunIstegi);
+        // No preparation: no sync before the window (the one after the sale is for the stock).
+        QCOMPARE(pencerede, urunIstegi);
         QCOMPARE(o.sunucu.istekler("POST", kSatisYolu).last().baslik("X-Istek-Kimligi"), kIslem.toUtf8());
         QCOMPARE(o.d->akis()->asama(), KsAkisAsamasi::bos);
         QCOMPARE(o.d->okuyucu(), QStringLiteral("8"));

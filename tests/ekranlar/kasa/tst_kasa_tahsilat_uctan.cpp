@@ -128,15 +128,30 @@ QCoro::Task<int> surucuCalistir() {
     };
     satis.sorular() = sorular;
     satis.baslat();
-    co_await bekleYoklayarak([d] { return d->oturumYuklendi() && d->onbellek()->adet() > 0; });
+    const std::function<bool()> hazir = [d] {
+        return d->oturumYuklendi() && d->onbellek()->adet() > 0;
+    };
+    co_await bekleYoklayarak(hazir);
 
     okut(satis, QStringLiteral("3*") + kMaydanoz);
-    co_await bekleYoklayarak([d] { return miktar(d->sepet()) == 3; });
+    const std::function<bool()> ucAdet = [d] {
+        return miktar(d->sepet()) == 3;
+    };
+    co_await bekleYoklayarak(ucAdet);
     okut(satis, kMaydanoz);
-    co_await bekleYoklayarak([d] { return miktar(d->sepet()) == 4; });
+    const std::function<bool()> dortAdet = [d] {
+        return miktar(d->sepet()) == 4;
+    };
+    co_await bekleYoklayarak(dortAdet);
     satis.odemeAl();
-    co_await bekleYoklayarak([d] { return d->odemePenceresiAcik(); });
-    co_await bekleYoklayarak([d] { return !d->odemePenceresiAcik(); });
+    const std::function<bool()> acik = [d] {
+        return d->odemePenceresiAcik();
+    };
+    const std::function<bool()> kapali = [d] {
+        return !d->odemePenceresiAcik();
+    };
+    co_await bekleYoklayarak(acik);
+    co_await bekleYoklayarak(kapali);
     if (satis.akis()->asama() != KsAkisAsamasi::belirsiz || !satis.akis()->islemId())
         co_return 1;
     gunluge(gunluk, QStringLiteral("belirsiz ") + *satis.akis()->islemId());
