@@ -1,5 +1,8 @@
 #include "app/ekranlar/kasa/kasa_fis.h"
 
+#include "app/ekranlar/kasa/kasa_odeme.h"
+#include "app/ekranlar/kasa/kasa_satis_istegi.h"
+#include "app/ekranlar/kasa/kasa_sepet.h"
 #include "app/ekranlar/kasa/kasa_veri.h"
 
 #include <QDateTime>
@@ -8,6 +11,8 @@
 namespace tarvix {
 
 namespace {
+
+const QString kFirmaBasligi = QStringLiteral("Zelpa Market");
 
 const QString kZRaporu = QStringLiteral("Z RAPORU");
 const QString kMaliDegeriYok = QStringLiteral("Mali değeri yoktur.");
@@ -354,6 +359,30 @@ KasaFis KasaFis::zRaporu(const KasaGunSonu &g, const KasaKapanis &k, const QStri
     o.append({QStringLiteral("Fark"), ksSayi(k.fark)});
     o.append({QStringLiteral("Kasada bırakılan"), ksSayi(k.kasadaBirakilan)});
     o.append({QStringLiteral("Kasadan alınan"), ksSayi(k.kasadanAlinan)});
+    f.altSatirlar = {kMaliDegeriYok};
+    return f;
+}
+
+KasaFis KasaFis::satistan(const KasaSatisSonucu &sonuc, const QString &kasaAdi, const QString &kasiyer,
+                          const QList<KasaOdeme> &odemeler, const QList<KasaSepetSatiri> &satirlar) {
+    KasaFis f;
+    f.tur = QStringLiteral("satis");
+    f.baslik = kFirmaBasligi;
+    f.fisNo = sonuc.satisNo;
+    f.tarih = sonuc.tarih.trimmed().isEmpty() ? QDateTime::currentDateTime().toString(Qt::ISODate) : sonuc.tarih;
+    f.kasiyer = kasiyer;
+    f.kasa = kasaAdi;
+    for (const KasaSepetSatiri &s : satirlar)
+        f.kalemler.append(KasaFisKalemi{.ad = s.urun.ad, .miktar = s.miktar, .birim = s.birim, .birimFiyat = 0,
+                                        .tutar = -1});
+    if (sonuc.indirim > 0)
+        f.indirim = sonuc.indirim;
+    f.kdvToplam = sonuc.kdv;
+    f.toplam = sonuc.toplam;
+    if (sonuc.paraUstu > 0)
+        f.paraUstu = sonuc.paraUstu;
+    for (const KasaOdeme &o : odemeler)
+        f.odemeler.append(KasaFisOdemesi{.etiket = o.tip.etiket(), .tutar = o.tutar, .alinan = o.alinan});
     f.altSatirlar = {kMaliDegeriYok};
     return f;
 }

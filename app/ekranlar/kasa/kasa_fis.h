@@ -11,6 +11,10 @@
 
 namespace tarvix {
 
+struct KasaOdeme;
+struct KasaSatisSonucu;
+struct KasaSepetSatiri;
+
 // The till's payment types, each with its key on the wire and its printed label.
 class KsOdemeTipi {
 public:
@@ -118,6 +122,10 @@ struct KasaFis {
     // A Z report built here from the day-end figures when the server sent no receipt.
     static KasaFis zRaporu(const KasaGunSonu &gunSonu, const KasaKapanis &kapanis,
                            const QString &kullaniciAdi, const QString &kasaAdi);
+    // The receipt of a sale whose answer named it but carried no receipt: the sold lines without
+    // prices (the server priced them), the server's totals and the payments handed on.
+    static KasaFis satistan(const KasaSatisSonucu &sonuc, const QString &kasaAdi, const QString &kasiyer,
+                            const QList<KasaOdeme> &odemeler, const QList<KasaSepetSatiri> &satirlar);
 
     bool operator==(const KasaFis &) const = default;
 };

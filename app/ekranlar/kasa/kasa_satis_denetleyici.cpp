@@ -8,6 +8,7 @@
 #include "app/ekranlar/kasa/kasa_tarama.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
+#include "app/ekranlar/kasa/ks_sayi_oku.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
+
+#include <qcoro/qcorosignal.h>
 
 namespace tarvix {
 
@@ -31,6 +34,10 @@ KasaSatisDenetleyici::Bagimliliklar KasaSatisDenetleyici::oturumdan(Kapsayici &o
     b.ayar = &kasaAyarProvider(oturum);
     b.sunucuYetki = &kasaSunucuYetkiProvider(oturum);
     b.akisAyari = kasaAkisAyariProvider(oturum);
+    Kapsayici *kapsayici = &oturum;
+    b.yazdir = [kapsayici](KasaFis fis) {
+        return ksFisYazdir(*kapsayici, std::move(fis));
+    };
     return b;
 }
 
@@ -39,7 +46,7 @@ KasaSatisDenetleyici::KasaSatisDenetleyici(Bagimliliklar b, KasaSatisSorulari so
     : QObject(ust), firma_(b.firma), kullanici_(b.kullanici), kasiyerAdi_(std::move(b.kasiyerAdi)),
       yerel_(b.yerel), istemci_(b.istemci), ayar_(b.ayar), sunucuYetki_(b.sunucuYetki),
       saat_(b.saat ? std::move(b.saat) : kasaGercekSaat()), onbellekAyari_(std::move(b.onbellekAyari)),
-      akisAyari_(b.akisAyari), sorular_(std::move(sorular)), tamEkran_(tamEkran) {
+      akisAyari_(b.akisAyari), yazdir_(std::move(b.yazdir)), sorular_(std::move(sorular)), tamEkran_(tamEkran) {
     okumaZ_ = saat_->zamanlayici();
     kaydetZ_ = saat_->zamanlayici();
     tazeleZ_ = saat_->zamanlayici();
@@ -429,26 +436,179 @@ void KasaSatisDenetleyici::akisDegisti() {
 }
 
 void KasaSatisDenetleyici::satisBasarili(const KasaSatisSonucu &sonuc) {
+    const QList<KasaSepetSatiri> satirlar = odenenSepet_.isEmpty() ? sepet_.satirlar : odenenSepet_.satirlar;
+    std::optional<KasaFis> fis;
+    if (sonuc.fis.is_object() && !sonuc.fis.empty())
+        fis = KasaFis::json(sonuc.fis);
+    else if (!sonuc.satisNo.isEmpty())
+        fis = KasaFis::satistan(sonuc, kasaAdi(), kasiyerAdi_, odemeler_, satirlar);
+    sonFis_ = fis;
+
     sepet_ = KasaSepet{};
     secili_.reset();
     sonGovde_.reset();
     birakilanSatis_.reset();
+    posNotuAyarla(std::nullopt);
     cal(KasaSes::tamam);
     Q_EMIT satisTamamlandi(sonuc);
+
+    if (!fis) {
+        fisDurumuAyarla(kFisYok);
+    } else {
+        bool firma = true;
+        if (fis->otomatikYazdir)
+            firma = *fis->otomatikYazdir;
+        else if (onbellek_ && onbellek_->baslangic())
+            firma = onbellek_->baslangic()->otomatikYazdir;
+        const bool yerel = !ayar_ || ayar_->deger().otomatikYazdir();
+        if (yerel && firma)
+            fisBas();
+        else
+            fisDurumuAyarla(firma ? kYerelYazdirmaKapali : kFirmaYazdirmaKapali);
+    }
+    // Stock has changed.
     if (onbellek_)
         onbellek_->senkron();
 }
 
-QCoro::Task<> KasaSatisDenetleyici::odemeAl() {
-    if (kilitli_ || odemePenceresiAcik_ || odemeHazirlaniyor_ || akisMesgul() || !oturumYuklendi_)
+QCoro::Task<> KasaSatisDenetleyici::fisBas() {
+    if (!sonFis_ || bitti_)
         co_return;
-    if (!sorular_.odemePenceresi)
+    fisDurumuAyarla(QStringLiteral("Fiş yazdırılıyor…"));
+    QPointer<KasaSatisDenetleyici> ben(this);
+    KsBaskiSonucu sonuc;
+    if (yazdir_) {
+        auto yazdir = yazdir_;
+        KasaFis fis = *sonFis_;
+        sonuc = co_await yazdir(std::move(fis));
+    } else {
+        sonuc.hata = QStringLiteral("Fiş yazıcısı seçilmedi ve Windows varsayılan yazıcısı yok.");
+    }
+    if (!ben || bitti_)
+        co_return;
+    fisDurumuAyarla(sonuc.durum(QStringLiteral("Fiş yazıcıya gönderildi.")));
+    // The open payment window shows the failure in its own status line.
+    if (sonuc.hata && !odemePenceresiAcik_)
+        bildir(QStringLiteral("Fiş yazdırılamadı"), *sonuc.hata);
+}
+
+// ---- Payment ----
+
+QCoro::Task<> KasaSatisDenetleyici::odemeAl() {
+    if (bitti_ || kilitli_ || odemePenceresiAcik_ || odemeHazirlaniyor_ || akisMesgul() || !oturumYuklendi_)
         co_return;
     QPointer<KasaSatisDenetleyici> ben(this);
-    auto pencere = sorular_.odemePenceresi;
-    co_await pencere();
-    if (ben)
-        odakla();
+    // An unclear sale's basket is fixed: it goes to the window as it was sent.
+    const bool belirsiz = akis_->asama() == KsAkisAsamasi::belirsiz;
+    if (!belirsiz) {
+        const bool hazir = co_await odemeyeHazirla();
+        if (!ben || bitti_ || !hazir)
+            co_return;
+        if (kilitli_ || odemePenceresiAcik_ || akisMesgul())
+            co_return;
+        if (sepet_.isEmpty()) {
+            cal(KasaSes::uyari);
+            co_return;
+        }
+        QStringList fiyatsiz;
+        for (const KasaSepetSatiri &s : sepet_.satirlar)
+            if (!s.urun.fiyatTanimli || !(s.urun.fiyat > 0))
+                fiyatsiz.append(s.urun.ad);
+        if (!fiyatsiz.isEmpty()) {
+            if (sorular_.uyariKutusu) {
+                auto kutu = sorular_.uyariKutusu;
+                KasaOnaySorusu soru{QStringLiteral("Fiyatsız ürün sepette"), QStringLiteral("Tamam"),
+                                    QStringLiteral("Fiyatı girilmemiş ürün satılamaz; satırı silin."), false};
+                co_await kutu(std::move(soru), std::move(fiyatsiz));
+                if (ben && !bitti_)
+                    odakla();
+            }
+            co_return;
+        }
+        akis_->sifirla();
+    }
+
+    odemePenceresiAcik_ = true;
+    fisDurumuAyarla(QString());
+    double toplam = 0;
+    if (belirsiz) {
+        std::optional<double> gonderilen;
+        if (sonGovde_ && sonGovde_->is_object() && sonGovde_->contains("expected_total"))
+            gonderilen = ksDn((*sonGovde_)["expected_total"]);
+        toplam = gonderilen ? *gonderilen : odenenSepet_.tahminiToplam();
+    } else {
+        toplam = sepet_.tahminiToplam();
+    }
+    Q_EMIT degisti();
+
+    std::optional<QString> metin;
+    if (sorular_.odemePenceresi) {
+        auto pencere = sorular_.odemePenceresi;
+        metin = co_await pencere(toplam);
+    }
+    if (!ben || bitti_)
+        co_return;
+    odemePenceresiAcik_ = false;
+    if (akis_->asama() == KsAkisAsamasi::basarili)
+        akis_->sifirla();
+    Q_EMIT degisti();
+    odakla();
+    // A code scanned over the result view goes on into the next sale.
+    if (metin && !metin->isEmpty()) {
+        okuyucuAyarla(*metin);
+        araDegisti(*metin);
+    }
+}
+
+QCoro::Task<bool> KasaSatisDenetleyici::taramalariBekle() {
+    QPointer<KasaSatisDenetleyici> ben(this);
+    bool basarili = true;
+    while (ben && !bitti_ && !bekleyenTaramalar_.isEmpty()) {
+        QSet<int> beklenen = bekleyenTaramalar_;
+        while (!beklenen.isEmpty()) {
+            const auto [no, tamam] = co_await qCoro(this, &KasaSatisDenetleyici::taramaBitti);
+            if (!ben || bitti_)
+                co_return false;
+            if (beklenen.remove(no) && !tamam)
+                basarili = false;
+        }
+    }
+    co_return ben && !bitti_ && basarili;
+}
+
+QCoro::Task<bool> KasaSatisDenetleyici::odemeyeHazirla() {
+    QPointer<KasaSatisDenetleyici> ben(this);
+    odemeHazirlaniyor_ = true;
+    Q_EMIT degisti();
+    // The mark goes however the preparation ends.
+    struct Isaret {
+        QPointer<KasaSatisDenetleyici> d;
+        ~Isaret() {
+            if (d && !d->bitti_) {
+                d->odemeHazirlaniyor_ = false;
+                Q_EMIT d->degisti();
+            }
+        }
+    } isaret{ben};
+
+    if (!co_await taramalariBekle())
+        co_return false;
+    if (sepet_.isEmpty())
+        co_return true;
+    KasaUrunOnbellegi *onbellek = onbellek_.get();
+    onbellek->senkron();
+    if (onbellek->senkronda())
+        co_await qCoro(onbellek, &KasaUrunOnbellegi::senkronBitti, std::chrono::milliseconds(kOdemeSenkronMs));
+    if (!ben || bitti_)
+        co_return false;
+    if (!co_await taramalariBekle())
+        co_return false;
+    if (!kilitli_ && !sepetKilitli()) {
+        const KasaSepet yeni = sepet_.urunleriTazele([onbellek](qint64 id) { return onbellek->urun(id); });
+        if (!(yeni == sepet_))
+            sepetDegisti(yeni);
+    }
+    co_return true;
 }
 
 QCoro::Task<> KasaSatisDenetleyici::gonder(QList<KasaOdeme> odemeler, double beklenenToplam) {
@@ -473,6 +633,30 @@ QCoro::Task<> KasaSatisDenetleyici::gonder(QList<KasaOdeme> odemeler, double bek
 }
 
 // ---- Small helpers ----
+
+void KasaSatisDenetleyici::fisDurumuAyarla(const QString &metin) {
+    if (fisDurumu_ == metin)
+        return;
+    fisDurumu_ = metin;
+    Q_EMIT odemeDurumuDegisti();
+}
+
+void KasaSatisDenetleyici::posNotuAyarla(std::optional<KasaPosNotu> not_) {
+    if (posNotu_ == not_)
+        return;
+    posNotu_ = std::move(not_);
+    Q_EMIT odemeDurumuDegisti();
+}
+
+KasaBekleyenSepet KasaSatisDenetleyici::bekleyenYap(const KasaSepet &sepet, qsizetype sira) const {
+    const QDateTime simdi = saat_->simdi();
+    KasaBekleyenSepet b;
+    b.id = ksIslemIdUret();
+    b.ad = QStringLiteral("Fiş %1 · %2").arg(sira).arg(ksSaat(simdi));
+    b.zaman = simdi;
+    b.sepet = sepet;
+    return b;
+}
 
 void KasaSatisDenetleyici::bildir(const QString &baslik, const QString &alt, bool hata) {
     if (sorular_.bildirim)

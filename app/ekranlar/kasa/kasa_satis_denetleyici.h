@@ -7,6 +7,8 @@
 #include "app/ekranlar/kasa/kasa_satis_sorulari.h"
 #include "app/ekranlar/kasa/kasa_sepet.h"
 #include "app/ekranlar/kasa/kasa_urun_onbellegi.h"
+#include "app/ekranlar/kasa/kasa_yazici.h"
+#include "app/ekranlar/kasa/odeme/kasa_odeme_baglami.h"
 
 #include <QList>
 #include <QObject>
@@ -57,6 +59,15 @@ public:
     static constexpr int kKaydetMs = 400;
     static constexpr int kTazeleMs = 180000;
     static constexpr int kEnFazlaBekleyen = 20;
+    // The product sync before payment is waited for this long at most.
+    static constexpr int kOdemeSenkronMs = 4000;
+
+    static inline const QString kFisYok = QStringLiteral(
+        "Satış sunucuda kayıtlı; fişi \"Fiş geçmişi\"nden yazdırabilirsiniz.");
+    static inline const QString kYerelYazdirmaKapali = QStringLiteral(
+        "Otomatik yazdırma bu bilgisayarda kapalı — \"Fişi yazdır\" ile basabilirsiniz.");
+    static inline const QString kFirmaYazdirmaKapali = QStringLiteral(
+        "Firmanın fiş ayarında otomatik yazdırma kapalı — \"Fişi yazdır\" ile basabilirsiniz.");
 
     struct Bagimliliklar {
         qint64 firma = 0;
@@ -69,6 +80,8 @@ public:
         std::shared_ptr<KasaSatisSaati> saat;           // the machine's when none
         KasaUrunOnbellegi::Ayarlar onbellekAyari;       // its clock follows saat when unset
         KsAkisAyari akisAyari;
+        // Prints a receipt on this computer's receipt printer; none: there is no printer.
+        std::function<QCoro::Task<KsBaskiSonucu>(KasaFis fis)> yazdir;
     };
     // The signed-in cashier's, from the session's container.
     static Bagimliliklar oturumdan(Kapsayici &oturum);
@@ -116,10 +129,17 @@ public:
     QCoro::Task<> urunHatasi(KsHata hata);
     void stoktaAraAyarla(bool acik);
 
-    // ---- Payment (the checkout's windows come later) ----
+    // ---- Payment ----
+    // F10, an empty Enter, the pay button: prepares, checks the basket and opens the payment
+    // window; an unclear sale goes to it at once.
     QCoro::Task<> odemeAl();
+    // Waits for the server scans and a product sync, then brings the basket's products up to
+    // date; false when a scan failed or the screen went.
+    QCoro::Task<bool> odemeyeHazirla();
     // Sends the basket as a sale with these payments and the total shown to the cashier.
     QCoro::Task<> gonder(QList<KasaOdeme> odemeler, double beklenenToplam);
+    // Prints the receipt of the last sale.
+    QCoro::Task<> fisBas();
 
     // ---- The screen's actions ----
     void sekmeSec(const QString &sekme);
@@ -169,6 +189,12 @@ public:
     bool tamEkranKopyasiAcik() const { return tamEkranKopyasiAcik_; }
     bool pencereTamEkran() const { return pencereTamEkran_; }
     const QString &fisDurumu() const { return fisDurumu_; }
+    const std::optional<KasaFis> &sonFis() const { return sonFis_; }
+    // A card charge the payment window noted for a total the server refused; kept across its
+    // openings until the sale succeeds or the basket is cancelled, held or swapped.
+    const std::optional<KasaPosNotu> &posNotu() const { return posNotu_; }
+    void posNotuAyarla(std::optional<KasaPosNotu> not_);
+    const KasaSepet &odenenSepet() const { return odenenSepet_; }
     KsIslemAkisi<KasaSatisSonucu> *akis() const { return akis_.get(); }
     KasaUrunOnbellegi *onbellek() const { return onbellek_.get(); }
     bool koyuTema() const;
@@ -188,6 +214,8 @@ Q_SIGNALS:
     void satisTamamlandi(const tarvix::KasaSatisSonucu &sonuc);
     // A server scan ended.
     void taramaBitti(int no, bool basarili);
+    // The receipt's print status text or the card charge note changed.
+    void odemeDurumuDegisti();
 
 protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
@@ -203,6 +231,7 @@ private:
     std::shared_ptr<KasaSatisSaati> saat_;
     KasaUrunOnbellegi::Ayarlar onbellekAyari_;
     KsAkisAyari akisAyari_;
+    std::function<QCoro::Task<KsBaskiSonucu>(KasaFis fis)> yazdir_;
     KasaSatisSorulari sorular_;
     bool tamEkran_;
     KasaSatisGorunumu *gorunum_ = nullptr;
@@ -234,6 +263,8 @@ private:
     std::optional<QString> sonGorulenHata_;
     KsAkisAsamasi sonGorulenAsama_ = KsAkisAsamasi::bos;
     QString fisDurumu_;
+    std::optional<KasaFis> sonFis_;
+    std::optional<KasaPosNotu> posNotu_;
     bool odemePenceresiAcik_ = false;
     bool odemeHazirlaniyor_ = false;
     bool tamEkranKopyasiAcik_ = false;
@@ -247,6 +278,9 @@ private:
     QCoro::Task<> geriYukleneniSor();
     void akisDegisti();
     void satisBasarili(const KasaSatisSonucu &sonuc);
+    QCoro::Task<bool> taramalariBekle();
+    void fisDurumuAyarla(const QString &metin);
+    KasaBekleyenSepet bekleyenYap(const KasaSepet &sepet, qsizetype sira) const;
     QCoro::Task<bool> sunucudaAraIc(QString kod, double miktar);
     void okuyucuAyarla(const QString &metin);
     void tazeleKur();

@@ -15,11 +15,15 @@
 #include "app/ekranlar/kasa/ks_durum_karti.h"
 #include "app/ekranlar/kasa/ks_palet.h"
 #include "app/ekranlar/kasa/ks_tam_ekran.h"
+#include "app/ekranlar/kasa/odeme/kasa_odeme_baglami.h"
+#include "app/ekranlar/kasa/tahsilat/ks_bekleyenler.h"
 #include "app/kabuk/cikis_yap.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_sor.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -56,6 +60,57 @@ QCoro::Task<> cikisVeBildir(QPointer<QWidget> ekran, Kapsayici *oturum) {
     }
     if (!hata.isEmpty() && ekran)
         dpxBildirim(ekran, QStringLiteral("Çıkış yapılamadı"), DpxBildirimAyari{.alt = hata, .hata = true});
+}
+
+QCoro::Task<> uyariGoster(QPointer<KasaSatisEkrani> ben, KasaOnaySorusu soru, QStringList maddeler) {
+    DpxOnayAyari ayar;
+    ayar.metin = soru.metin;
+    ayar.maddeler = std::move(maddeler);
+    ayar.tehlike = soru.tehlike;
+    co_await dpxOnay(ben, soru.baslik, soru.dugme, std::move(ayar));
+}
+
+QCoro::Task<> hicbiri() {
+    co_return;
+}
+
+// The payment window over the controller's flow, print status and card note. The window may
+// outlive nothing of the controller: each call checks that it is still there.
+QCoro::Task<std::optional<QString>> odemeAc(QPointer<KasaSatisEkrani> ben, double toplam) {
+    if (!ben || !ben->denetleyici())
+        co_return std::nullopt;
+    QPointer<KasaSatisDenetleyici> d(ben->denetleyici());
+    KasaOdemeBaglami b;
+    b.akis = d->akis();
+    b.toplam = toplam;
+    b.gonder = [d](QList<KasaOdeme> odemeler, double beklenenToplam) {
+        return d ? d->gonder(std::move(odemeler), beklenenToplam) : hicbiri();
+    };
+    b.yazdir = [d] {
+        return d ? d->fisBas() : hicbiri();
+    };
+    b.gecmisAc = [d] {
+        return d ? d->gecmisAc() : hicbiri();
+    };
+    b.baskiDurumu = [d] {
+        return d ? d->fisDurumu() : QString();
+    };
+    b.pos = [d] {
+        return d ? d->posNotu() : std::optional<KasaPosNotu>();
+    };
+    b.posAyarla = [d](std::optional<KasaPosNotu> not_) {
+        if (d)
+            d->posNotuAyarla(std::move(not_));
+    };
+    b.izle = [d](QObject *alici, std::function<void()> degisti) {
+        return d ? QObject::connect(d, &KasaSatisDenetleyici::odemeDurumuDegisti, alici, std::move(degisti))
+                 : QMetaObject::Connection();
+    };
+    b.ses = [d](KasaSes ses) {
+        if (d && d->sorular().ses)
+            d->sorular().ses(ses);
+    };
+    co_return co_await ksOdemeAl(ben, std::move(b));
 }
 
 // The sale area's background in the palette's colour.
@@ -120,6 +175,15 @@ KasaSatisSorulari KasaSatisEkrani::sorular() {
         ayar.metin = soru.metin;
         ayar.tehlike = soru.tehlike;
         return ksOnay(ben, soru.baslik, soru.dugme, ayar);
+    };
+    s.uyariKutusu = [ben](KasaOnaySorusu soru, QStringList maddeler) -> QCoro::Task<> {
+        return uyariGoster(ben, std::move(soru), std::move(maddeler));
+    };
+    s.odemePenceresi = [ben](double toplam) {
+        return odemeAc(ben, toplam);
+    };
+    s.bekleyenler = [ben](QList<KasaBekleyenSepet> bekleyenler) {
+        return ksBekleyenlerAc(ben, std::move(bekleyenler));
     };
     s.urunSec = [ben](QList<KasaUrun> adaylar, QString kod) {
         return ksUrunSec(ben, std::move(adaylar), std::move(kod));
@@ -528,6 +592,9 @@ bool KasaSatisEkrani::gorunur() const {
 
 bool KasaSatisEkrani::ustteBaskaSeyVar() const {
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return true;
+    // The till's windows are boxes inside the program's window, not windows of their own.
+    if (DpxDiyalogKatmani::enUstteki(window()))
         return true;
     return kopya_ && kopya_->isVisible();
 }

@@ -71,31 +71,80 @@ QCoro::Task<> KasaSatisDenetleyici::beklet() {
         bildir(QStringLiteral("En fazla 20 fiş bekletilebilir"));
         co_return;
     }
-    const QDateTime simdi = saat_->simdi();
-    KasaBekleyenSepet bekleyen;
-    bekleyen.id = ksIslemIdUret();
-    bekleyen.ad = QStringLiteral("Fiş %1 · %2")
-                      .arg(bekletilenler_.size() + 1)
-                      .arg(simdi.time().toString(QStringLiteral("HH:mm")));
-    bekleyen.zaman = simdi;
-    bekleyen.sepet = sepet_;
+    const KasaBekleyenSepet bekleyen = bekleyenYap(sepet_, bekletilenler_.size() + 1);
     QList<KasaBekleyenSepet> yeni = bekletilenler_;
     yeni.append(bekleyen);
     bekletilenler_ = yeni;
     sepetDegisti(KasaSepet{});
     akis_->sifirla();
+    posNotuAyarla(std::nullopt);
     bildir(QStringLiteral("Sepet beklemeye alındı"), bekleyen.ad, false);
     odakla();
 }
 
 QCoro::Task<> KasaSatisDenetleyici::bekleyenleriAc() {
-    if (kilitli_ || odemePenceresiAcik_ || !sorular_.bekleyenler)
+    if (bitti_ || kilitli_ || odemePenceresiAcik_)
         co_return;
     QPointer<KasaSatisDenetleyici> ben(this);
-    auto ac = sorular_.bekleyenler;
-    co_await ac();
-    if (ben)
+    std::optional<KasaBekleyenSecimi> secim;
+    if (sorular_.bekleyenler) {
+        auto ac = sorular_.bekleyenler;
+        QList<KasaBekleyenSepet> liste = bekletilenler_;
+        secim = co_await ac(std::move(liste));
+    }
+    if (!ben || bitti_)
+        co_return;
+    odakla();
+    if (!secim)
+        co_return;
+    const QString id = secim->id;
+    const auto bul = [this, &id]() -> std::optional<KasaBekleyenSepet> {
+        for (const KasaBekleyenSepet &b : bekletilenler_)
+            if (b.id == id)
+                return b;
+        return std::nullopt;
+    };
+    const std::optional<KasaBekleyenSepet> secilen = bul();
+    if (!secilen)
+        co_return;
+
+    if (secim->eylem == u"sil") {
+        bool evet = false;
+        if (sorular_.onay) {
+            auto sor = sorular_.onay;
+            KasaOnaySorusu soru{QStringLiteral("Bekleyen fiş silinsin mi?"), QStringLiteral("Sil"), secilen->ad,
+                                true};
+            evet = co_await sor(std::move(soru));
+        }
+        if (!ben || bitti_)
+            co_return;
         odakla();
+        if (!evet)
+            co_return;
+        QList<KasaBekleyenSepet> yeni;
+        for (const KasaBekleyenSepet &b : bekletilenler_)
+            if (b.id != id)
+                yeni.append(b);
+        bekletilenler_ = yeni;
+        Q_EMIT degisti();
+        kaydetPlanla();
+        co_return;
+    }
+    if (secim->eylem != u"al" || kilitliyseUyar())
+        co_return;
+    // Taken up in exchange: the current basket is held in its place, so the list never grows.
+    QList<KasaBekleyenSepet> yeni;
+    for (const KasaBekleyenSepet &b : bekletilenler_)
+        if (b.id != id)
+            yeni.append(b);
+    if (sepet_.isNotEmpty())
+        yeni.append(bekleyenYap(sepet_, yeni.size() + 1));
+    bekletilenler_ = yeni;
+    KasaUrunOnbellegi *onbellek = onbellek_.get();
+    sepetDegisti(secilen->sepet.urunleriTazele([onbellek](qint64 uid) { return onbellek->urun(uid); }));
+    akis_->sifirla();
+    posNotuAyarla(std::nullopt);
+    odakla();
 }
 
 QCoro::Task<> KasaSatisDenetleyici::indirim() {
@@ -137,6 +186,7 @@ QCoro::Task<> KasaSatisDenetleyici::iptal() {
         co_return;
     sepetDegisti(KasaSepet{});
     akis_->sifirla();
+    posNotuAyarla(std::nullopt);
 }
 
 QCoro::Task<> KasaSatisDenetleyici::notEkle() {

@@ -233,7 +233,7 @@ QCoro::Task<bool> KasaSatisDenetleyici::urunEkle(KasaUrun urun, KasaUrunEklemesi
     }
     sepetDegisti(yeni, secilecek);
     cal(KasaSes::ekle);
-    fisDurumu_.clear();
+    fisDurumuAyarla(QString());
     co_return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/kasa/kasa_kayitlari.h"
+#include "app/ekranlar/kasa/kasa_sepet.h"
 #include "app/ekranlar/kasa/kasa_ses.h"
 #include "app/ekranlar/kasa/kasa_urun.h"
 
@@ -31,6 +32,12 @@ struct KasaOnaySorusu {
     bool tehlike = false;
 };
 
+// What the held-baskets window gave back: "al" (take up) or "sil" (delete), and the basket's id.
+struct KasaBekleyenSecimi {
+    QString eylem;
+    QString id;
+};
+
 // Everything the sale screen's controller asks of the person at the till or of the window around
 // it: dialogs, toasts, sounds, the full-screen switch, sign-out and the windows of the back
 // office. The screen fills them with the till's dialogs; tests with recordings. A hook left empty
@@ -38,6 +45,8 @@ struct KasaOnaySorusu {
 struct KasaSatisSorulari {
     std::function<QCoro::Task<std::optional<double>>(KasaSayiSorusu soru)> sayiSor;
     std::function<QCoro::Task<bool>(KasaOnaySorusu soru)> onay;
+    // A notice with one button (the question's dugme) and a list of points under its text.
+    std::function<QCoro::Task<>(KasaOnaySorusu soru, QStringList maddeler)> uyariKutusu;
     // The product the cashier picked among those carrying the code, which the dialog names.
     std::function<QCoro::Task<std::optional<KasaUrun>>(QList<KasaUrun> adaylar, QString kod)> urunSec;
     // The discount amount for that subtotal, starting from the current one.
@@ -57,8 +66,10 @@ struct KasaSatisSorulari {
 
     // The windows and overlays of the checkout and the back office.
     std::function<QCoro::Task<bool>()> pinTanimla;
-    std::function<QCoro::Task<>()> odemePenceresi;
-    std::function<QCoro::Task<>()> bekleyenler;
+    // The payment window for that amount due; the text typed on its result view, if any.
+    std::function<QCoro::Task<std::optional<QString>>(double toplam)> odemePenceresi;
+    std::function<QCoro::Task<std::optional<KasaBekleyenSecimi>>(QList<KasaBekleyenSepet> bekleyenler)>
+        bekleyenler;
     std::function<QCoro::Task<>()> gecmis;
     std::function<QCoro::Task<>()> iade;
     std::function<QCoro::Task<>()> gunSonu;

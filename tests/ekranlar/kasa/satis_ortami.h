@@ -94,6 +94,15 @@ struct SatisOrtami {
     QQueue<int> secimCevaplari; // index; -1 closes
     QList<QPair<QStringList, QString>> secimSorulari;
     int odemeAcilisi = 0;
+    QList<double> odemeToplamlari;
+    // What the payment window does once open, given the amount due; none: it closes at once.
+    std::function<QCoro::Task<std::optional<QString>>(double toplam)> odemePenceresi;
+    QList<QPair<KasaOnaySorusu, QStringList>> uyariKutulari;
+    QQueue<std::optional<KasaBekleyenSecimi>> bekleyenCevaplari;
+    QList<QList<KasaBekleyenSepet>> bekleyenPencereleri;
+    // The receipts printed, and the failure the printer reports, if any.
+    QList<KasaFis> basilanlar;
+    std::optional<QString> baskiHatasi;
     int cikis = 0;
     std::unique_ptr<KasaSatisDenetleyici> d;
 
@@ -134,9 +143,20 @@ struct SatisOrtami {
             const int i = secimCevaplari.isEmpty() ? -1 : secimCevaplari.dequeue();
             return hazir(i < 0 ? std::nullopt : std::optional<KasaUrun>(adaylar.at(i)));
         };
-        s.odemePenceresi = [this]() -> QCoro::Task<> {
+        s.odemePenceresi = [this](double toplam) -> QCoro::Task<std::optional<QString>> {
             ++odemeAcilisi;
+            odemeToplamlari << toplam;
+            if (odemePenceresi)
+                return odemePenceresi(toplam);
+            return hazir(std::optional<QString>());
+        };
+        s.uyariKutusu = [this](KasaOnaySorusu soru, QStringList maddeler) -> QCoro::Task<> {
+            uyariKutulari << qMakePair(soru, maddeler);
             return bos();
+        };
+        s.bekleyenler = [this](QList<KasaBekleyenSepet> liste) -> QCoro::Task<std::optional<KasaBekleyenSecimi>> {
+            bekleyenPencereleri << liste;
+            return hazir(bekleyenCevaplari.isEmpty() ? std::nullopt : bekleyenCevaplari.dequeue());
         };
         s.cikisYap = [this]() -> QCoro::Task<> {
             ++cikis;
@@ -158,6 +178,10 @@ struct SatisOrtami {
         b.ayar = &ayar;
         b.saat = saat;
         b.akisAyari = KsAkisAyari{.gecikme = std::chrono::milliseconds(10), .otomatikTekrar = 0};
+        b.yazdir = [this](KasaFis fis) -> QCoro::Task<KsBaskiSonucu> {
+            basilanlar << fis;
+            return hazir(KsBaskiSonucu{.hata = baskiHatasi, .uyari = std::nullopt});
+        };
         return b;
     }
 

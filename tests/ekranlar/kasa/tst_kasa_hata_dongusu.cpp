@@ -1,8 +1,9 @@
 // A few hundred sales from a till process against the stand-in, with random faults on the sale
 // endpoint and one SIGKILL of the till between the pending record and the reply. The till side is
 // this program again under the entry "kasa_satis_surucusu": the sale screen's controller without
-// a window, which fills the basket, sends the sale, keeps the open sale in the session file and
-// takes it up again after the kill. At the end every sale the till started
+// a window, which fills the basket, takes payment through its checkout (F10 and a payment window
+// that pays in cash), keeps the open sale in the session file and takes it up again after the
+// kill. At the end every sale the till started
 // is on the server exactly once or was refused for certain, and no open sale is left on disk.
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
 #include "app/ekranlar/kasa/kasa_dosya_depo.h"
@@ -65,6 +66,21 @@ QCoro::Task<> sonuclandir(KsIslemAkisi<KasaSatisSonucu> *akis) {
     }
 }
 
+// The payment window of the driver: the cashier pays the total in cash, and the window closes
+// once the sale is recorded, refused or unclear.
+struct SurucuPenceresi {
+    int acilis = 0;
+    KsAkisAsamasi asama = KsAkisAsamasi::bos;
+};
+
+QCoro::Task<std::optional<QString>> tamOde(KasaSatisDenetleyici *d, SurucuPenceresi *p, double toplam) {
+    ++p->acilis;
+    const QList<KasaOdeme> odemeler{KasaOdeme{.tip = KsOdemeTipi::nakit, .tutar = toplam, .alinan = toplam}};
+    co_await d->gonder(odemeler, toplam);
+    p->asama = d->akis()->asama();
+    co_return std::nullopt;
+}
+
 QCoro::Task<> bekleYoklayarak(std::function<bool()> kosul) {
     while (!kosul())
         co_await QCoro::sleepFor(20ms);
@@ -93,6 +109,12 @@ QCoro::Task<int> surucuCalistir() {
     b.ayar = &ayar;
     b.akisAyari = KsAkisAyari{.gecikme = 40ms, .otomatikTekrar = 1};
     KasaSatisDenetleyici satis(b, {});
+    KasaSatisDenetleyici *d = &satis;
+    SurucuPenceresi pencere;
+    SurucuPenceresi *p = &pencere;
+    satis.sorular().odemePenceresi = [d, p](double toplam) {
+        return tamOde(d, p, toplam);
+    };
     // The pending sale is in the session file before each send.
     QObject::connect(&satis, &KasaSatisDenetleyici::oturumYazildi, &satis, [&] {
         if (satis.belirsizSatis())
@@ -100,10 +122,9 @@ QCoro::Task<int> surucuCalistir() {
     });
     satis.baslat();
     KsIslemAkisi<KasaSatisSonucu> *akis = satis.akis();
-    const auto bitti = [&](const QString &id) {
-        gunluge(gunluk, (akis->asama() == KsAkisAsamasi::basarili ? QStringLiteral("tamam ")
-                                                                  : QStringLiteral("hata ")) +
-                            id);
+    const auto bitti = [&](const QString &id, KsAkisAsamasi asama) {
+        gunluge(gunluk,
+                (asama == KsAkisAsamasi::basarili ? QStringLiteral("tamam ") : QStringLiteral("hata ")) + id);
     };
     const std::function<bool()> hazir = [&] {
         return satis.oturumYuklendi() && satis.onbellek()->adet() > 0 && !akis->sorguluyor();
@@ -112,7 +133,7 @@ QCoro::Task<int> surucuCalistir() {
 
     if (onceki.belirsizSatis) {
         co_await sonuclandir(akis);
-        bitti(onceki.belirsizSatis->islemId);
+        bitti(onceki.belirsizSatis->islemId, akis->asama());
         akis->sifirla();
     }
 
@@ -126,15 +147,18 @@ QCoro::Task<int> surucuCalistir() {
         satis.sepetDegisti(KasaSepet{});
         const KasaUrun urun = urunler.at(QRandomGenerator::global()->bounded(int(urunler.size())));
         co_await satis.urunEkle(urun);
-        const double fiyat = satis.sepet().tahminiToplam();
-        const QList<KasaOdeme> odemeler{
-            KasaOdeme{.tip = KsOdemeTipi::nakit, .tutar = fiyat, .alinan = fiyat}};
-        co_await satis.gonder(odemeler, fiyat);
-        if (!akis->islemId())
+        // Through the checkout: F10, the payment window, the send.
+        const int acilis = pencere.acilis;
+        co_await satis.odemeAl();
+        if (pencere.acilis != acilis + 1 || !akis->islemId())
             co_return 1;
         const QString id = *akis->islemId();
-        co_await sonuclandir(akis);
-        bitti(id);
+        KsAkisAsamasi asama = pencere.asama;
+        if (akis->asama() == KsAkisAsamasi::belirsiz) {
+            co_await sonuclandir(akis);
+            asama = akis->asama();
+        }
+        bitti(id, asama);
         akis->sifirla();
     }
     co_return 0;
