@@ -6,6 +6,7 @@
 #include "app/ekranlar/kasa/kasa_yetki.h"
 #include "app/ekranlar/kasa/ks_durum_karti.h"
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_favori_listesi.h"
+#include "app/ekranlar/kasa/urun_yonetimi/kasa_yonetim_parcalari.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
@@ -196,7 +197,7 @@ void KasaFavoriGorunumu::ciz() {
     sol_->modeli()->ayarla(sol);
     sag_->modeli()->ayarla(sag);
     kaydet_->setEtiket(d.kaydediliyor() ? QStringLiteral("Kaydediliyor") : QStringLiteral("Kaydet"));
-    kaydet_->setEnabled(d.degisti() && !d.kaydediliyor());
+    ksDugmeKullanilabilir(kaydet_, d.degisti() && !d.kaydediliyor());
 }
 
 } // namespace tarvix

@@ -98,6 +98,7 @@ KasaFavoriListesi::KasaFavoriListesi(bool favoriler, QString bosMetni, QWidget *
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setCursor(Qt::PointingHandCursor);
     connect(this, &QListView::clicked, this,
             [this](const QModelIndex &i) { Q_EMIT secildi(i.data(KasaFavoriModeli::IdRolu).toLongLong()); });

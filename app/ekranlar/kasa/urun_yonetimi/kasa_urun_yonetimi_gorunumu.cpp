@@ -390,8 +390,8 @@ void KasaUrunYonetimiGorunumu::ciz() {
     if (sayfaliVar) {
         sayfaYazisi_->setText(QString::number(sayfa->toplam) + QStringLiteral(" ürün · Sayfa ") +
                               QString::number(sayfa->sayfa) + u'/' + QString::number(sayfa->sayfaSayisi()));
-        onceki_->setEnabled(sayfa->sayfa >= 2);
-        sonraki_->setEnabled(sayfa->sayfa < sayfa->sayfaSayisi());
+        ksDugmeKullanilabilir(onceki_, sayfa->sayfa >= 2);
+        ksDugmeKullanilabilir(sonraki_, sayfa->sayfa < sayfa->sayfaSayisi());
     }
 }
 

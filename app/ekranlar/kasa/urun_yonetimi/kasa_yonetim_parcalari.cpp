@@ -1,9 +1,11 @@
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_yonetim_parcalari.h"
 
 #include "app/core/tema.h"
+#include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
@@ -13,6 +15,18 @@
 namespace tarvix {
 
 namespace P = Tema::Palet;
+
+void ksDugmeKullanilabilir(DpxDugme *dugme, bool acik) {
+    dugme->setEnabled(acik);
+    auto *etki = qobject_cast<QGraphicsOpacityEffect *>(dugme->graphicsEffect());
+    if (acik && etki) {
+        dugme->setGraphicsEffect(nullptr);
+    } else if (!acik && !etki) {
+        etki = new QGraphicsOpacityEffect(dugme);
+        etki->setOpacity(0.45);
+        dugme->setGraphicsEffect(etki);
+    }
+}
 
 KasaSecimCipi::KasaSecimCipi(const QString &etiket, QWidget *ust) : QAbstractButton(ust) {
     setText(etiket);

@@ -12,6 +12,12 @@ class QTimer;
 
 namespace tarvix {
 
+class DpxDugme;
+
+// Enables or disables a kit button and shows it faded while it cannot be used: the kit's button
+// keeps its look when disabled.
+void ksDugmeKullanilabilir(DpxDugme *dugme, bool acik);
+
 // A choice chip: a rounded label, blue when chosen.
 class KasaSecimCipi : public QAbstractButton {
     Q_OBJECT
