@@ -220,9 +220,9 @@ private Q_SLOTS:
         QElapsedTimer saat;
         saat.start();
         o.d->aramaDegisti(QStringLiteral("s"));
-        QTest::qWait(100);
+        QTest::qWait(50);
         o.d->aramaDegisti(QStringLiteral("sü"));
-        QTest::qWait(100);
+        QTest::qWait(50);
         o.d->aramaDegisti(QStringLiteral("süt"));
         const qint64 son = saat.elapsed();
         QTRY_COMPARE(o.listeSayisi(), 1);
