@@ -6,6 +6,8 @@
 #include "app/ekranlar/kasa/kasa_modul_sayfasi.h"
 #include "app/ekranlar/kasa/kasa_satis_ekrani.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
+#include "app/ekranlar/kasa/urun_yonetimi/kasa_favori_gorunumu.h"
+#include "app/ekranlar/kasa/urun_yonetimi/kasa_urun_yonetimi_gorunumu.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QVBoxLayout>
@@ -91,6 +93,10 @@ EkranKurucu kasaEkraniUret(const RotaParcalari &rota) {
             govde = [](Kapsayici &k, QWidget *ust) -> QWidget * {
                 return new KasaGunSonuSayfasi(k, ust);
             };
+        } else if (yol == u"/kasa-satis/urun-yonetimi") {
+            govde = [](Kapsayici &k, QWidget *ust) -> QWidget * { return new KasaUrunYonetimiGorunumu(k, ust); };
+        } else if (yol == u"/kasa-satis/favori-yonetimi") {
+            govde = [](Kapsayici &k, QWidget *ust) -> QWidget * { return new KasaFavoriGorunumu(k, ust); };
         } else {
             const QString tur = QString::fromLatin1(s.gorunum);
             govde = [metin, tur](Kapsayici &k, QWidget *ust) {
