@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QMap>
 
 #include <cmath>
@@ -233,8 +234,9 @@ DemoYanit gunSonu(DemoSunucu &s, const DemoIstek &istek) {
     return zarfBasari(std::move(veri));
 }
 
+// An amount as the receipt prints it: "1.250,50".
 QString para(double x) {
-    return QString::number(yuvarla(x), 'f', 2);
+    return QLocale(QLocale::Turkish, QLocale::Turkey).toString(yuvarla(x), 'f', 2);
 }
 
 DemoYanit kapat(DemoSunucu &s, const DemoIstek &istek) {

@@ -353,7 +353,11 @@ private Q_SLOTS:
         GunSonuOrtami kasiyer;
         QVERIFY(kasiyer.kur(2));
         kasiyer.sunucu.veri().belge(QStringLiteral("kasa/fisler")) =
-            Json::array({{{"id", 1}, {"tip", "satis"}, {"kullanici", 1}, {"kasa_id", 1}, {"total", 100},
+            Json::array({{{"id", 1},
+                          {"tip", "satis"},
+                          {"kullanici", 1},
+                          {"kasa_id", 1},
+                          {"total", 100},
                           {"payments", {{{"type", "nakit"}, {"amount", 100}}}}}});
         QVERIFY(kasiyer.satisYap());
         const KasaGunSonu kendi = bekle(kasiyer.istemci().gunSonu(1));

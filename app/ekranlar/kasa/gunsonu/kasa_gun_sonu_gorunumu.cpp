@@ -371,8 +371,9 @@ QWidget *KasaGunSonuGorunumu::kapatKartiKur() {
     acilisKutusu_ = alanKutusu(
         QStringLiteral("Açılış nakdi (ilk Z)"), acilis_, true,
         etiket(QStringLiteral("Bu kasanın ilk kapanışı: güne başlarken konan nakit"), kGri, 9, false, k), k);
-    satir2->addWidget(acilisKutusu_, 1);
-    satir2->addWidget(alanKutusu(QStringLiteral("Not (isteğe bağlı)"), not_, false, nullptr, k), 1);
+    satir2->addWidget(acilisKutusu_, 1, Qt::AlignTop);
+    satir2->addWidget(alanKutusu(QStringLiteral("Not (isteğe bağlı)"), not_, false, nullptr, k), 1,
+                      Qt::AlignTop);
     dizi->addLayout(satir2);
 
     onizleme_ = etiket({}, KasaGunSonuDenetleyici::kYesil, 10.5, true, k);
