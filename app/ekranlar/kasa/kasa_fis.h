@@ -61,7 +61,17 @@ struct KasaFisOdemesi {
 using KsEtiketliMetin = std::pair<QString, QString>;
 using KsEtiketliTutar = std::pair<QString, double>;
 
-// The day-end figures a Z report prints.
+// One user's share of a day's figures.
+struct KasaGunSonuKullanicisi {
+    QString ad{};
+    double satis = 0;
+    double iade = 0;
+    double net = 0;
+
+    bool operator==(const KasaGunSonuKullanicisi &) const = default;
+};
+
+// The day-end figures of one till and one day (GET "/kasa/day-end"), which the Z report prints.
 struct KasaGunSonu {
     qint64 satisAdedi = 0;
     qint64 iadeAdedi = 0;
@@ -76,9 +86,25 @@ struct KasaGunSonu {
     double iadeToplam = 0;
     QString donemBaslangic{}; // the period start as the server sent it
     QString kasaAdi{};
+    double beklenenNakit = 0; // the drawer's expected cash, as the server counts it
+    double devredenNakit = 0;
+    double kafeNakit = 0;
+    bool ilkZ = false;
+    QString kapsam{}; // "kendi": only the user's own sales and returns
+    QString donemTipi = QStringLiteral("acik");
+    qint64 kasaId = 0;
+    std::optional<bool> kapatabilir{}; // none: the server did not say
+    bool hareketVar = false;
+    QString sonZNo{};
+    QString sonZTarihi{};
+    QList<KasaGunSonuKullanicisi> kullanicilar{};
+
+    // The reply's "data" object; never fails.
+    static KasaGunSonu json(const Json &veri);
+    bool operator==(const KasaGunSonu &) const = default;
 };
 
-// The result of closing the day, as far as the Z report prints it.
+// One Z closing as the server reports it.
 struct KasaKapanis {
     QString zNo{};
     double beklenenNakit = 0;
@@ -90,6 +116,10 @@ struct KasaKapanis {
     double kasadanAlinan = 0;
     QString kapatan{};
     QString tarih{};
+
+    // None unless a non-empty object.
+    static std::optional<KasaKapanis> json(const Json &m);
+    bool operator==(const KasaKapanis &) const = default;
 };
 
 // The one printable form of every till document: a sale or return receipt, or a Z report.

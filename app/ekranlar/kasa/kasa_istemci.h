@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/kasa/kasa_fis.h"
 #include "app/ekranlar/kasa/kasa_kayitlari.h"
 #include "app/ekranlar/kasa/kasa_satis_istegi.h"
 #include "app/ekranlar/kasa/kasa_tarama.h"
@@ -82,6 +83,9 @@ public:
     QCoro::Task<KasaSatisaAcSonucu> urunSatisaAc(QList<qint64> idler, bool acik);
     QCoro::Task<> urunAlanKaydet(qint64 stokKartId, Json alanlar);
     QCoro::Task<QString> urunBarkodKaydet(qint64 stokKartId, QString barkod = {}, bool otomatik = false);
+    // Day end (gunsonu/): the figures of a till for today's open period, or of a past day
+    // ("yyyy-MM-dd"); the till only when above 0, the day only when not blank.
+    QCoro::Task<KasaGunSonu> gunSonu(qint64 kasaId, QString tarih = {});
 
     // The plumbing every operation of the till goes through, for the Parts that add their own.
     // A GET with the query; a transport failure becomes KsHata::aktarimdan as a read.

@@ -1,6 +1,7 @@
 #include "app/ekranlar/kasa/kasa_rotalari.h"
 
 #include "app/ekranlar/hazirlanan_ekran.h"
+#include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_gorunumu.h"
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_modul_sayfasi.h"
@@ -145,9 +146,7 @@ void KasaGunSonuSayfasi::kur() {
     kasaId_ = kasa;
     // A new view for another till, so nothing of the last one's state carries over.
     delete gorunum_;
-    gorunum_ = yerTutucu(
-        kapsayici_, QStringLiteral("/kasa-satis/day-end"), QStringLiteral("KasaGunSonuGorunumu"),
-        {arguman(QStringLiteral("kasa"), kasa), arguman(QStringLiteral("kasa_adi"), QString())}, this);
+    gorunum_ = new KasaGunSonuGorunumu(kapsayici_, kasa, QString(), this);
     gorunum_->setObjectName(QStringLiteral("gunsonu-%1").arg(kasa));
     dizi_->addWidget(gorunum_);
 }

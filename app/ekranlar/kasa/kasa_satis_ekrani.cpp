@@ -1,6 +1,7 @@
 #include "app/ekranlar/kasa/kasa_satis_ekrani.h"
 
 #include "app/core/tokensiz_istemci.h"
+#include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_penceresi.h"
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_okuyucu_seridi.h"
@@ -213,6 +214,10 @@ KasaSatisSorulari KasaSatisEkrani::sorular() {
     };
     s.cikisYap = [ben, oturum]() {
         return cikisVeBildir(QPointer<QWidget>(ben.data()), oturum);
+    };
+    s.gunSonu = [ben, oturum]() {
+        const KasaSatisDenetleyici *d = ben ? ben->denetleyici() : nullptr;
+        return ksGunSonuAc(ben, *oturum, d ? d->kasaAdi() : QString(), d ? d->kasaId() : 0);
     };
     return s;
 }

@@ -203,21 +203,6 @@ void kaydet(DemoSunucu &sunucu) {
                                                             QStringLiteral("İade kaydedildi."));
                                       })));
 
-    sunucu.yol("POST", "/kasa/day-end/kapat",
-               kasaYetkili(KasaHakki::gunSonu,
-                           idempotent(sunucu, QStringLiteral("kapanis"), QStringLiteral("Gün sonu kapatıldı."),
-                                      [s](const DemoIstek &istek) {
-                                          const std::string no = QStringLiteral("Z-%1")
-                                                                     .arg(sayacArtir(*s, "z"), 4, 10, QLatin1Char('0'))
-                                                                     .toStdString();
-                                          return zarfBasari(Json{{"kapanis",
-                                                                  {{"z_no", no},
-                                                                   {"sayilan_nakit", sayi(istek.alan("sayilan_nakit"))},
-                                                                   {"kapatan", istek.kullanici.value("name", "")},
-                                                                   {"tarih", simdiMetni().toStdString()}}}},
-                                                            QStringLiteral("Gün sonu kapatıldı."));
-                                      })));
-
     sunucu.yol("POST", "/kasa/complete", kasaYetkili(KasaHakki::satis, [s](const DemoIstek &istek) {
                    return satisYap(*s, istek);
                }));

@@ -224,7 +224,12 @@ private Q_SLOTS:
         const auto cakisma = istisna<KsHata>(bekle(hatasi(o.istemci().gunSonuKapatHam(g))));
         QVERIFY(cakisma);
         QCOMPARE(cakisma->sunucuKodu(), QStringLiteral("ISLEM_ID_CAKISMA"));
-        const KasaHamYanit z = bekle(o.istemci().gunSonuKapatHam(Ortam::govde()));
+        // A close needs something sold since the last one.
+        QVERIFY(bekle(o.istemci().tamamlaHam(Ortam::govde(
+                          {{"items", {{{"product_id", 51}, {"quantity", 1}, {"unit", "Adet"}}}},
+                           {"expected_total", 327.7}})))
+                    .satisId > 0);
+        const KasaHamYanit z = bekle(o.istemci().gunSonuKapatHam(Ortam::govde({{"sayilan_nakit", 0}})));
         QVERIFY(ksS(ksAlan(ksAlan(z.veri, "kapanis"), "z_no")).startsWith(QStringLiteral("Z-")));
         QCOMPARE(bekle(o.istemci().ayarOku(QStringLiteral("fis")))["autoPrint"], Json(true));
     }

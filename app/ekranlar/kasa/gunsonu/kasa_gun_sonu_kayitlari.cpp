@@ -1,0 +1,102 @@
+#include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_kayitlari.h"
+
+#include "app/ekranlar/kasa/kasa_veri.h"
+
+namespace tarvix {
+
+KasaGunSonu KasaGunSonu::json(const Json &veri) {
+    const Json m = ksM(veri);
+    const auto tutar = [&m](std::initializer_list<std::string_view> anahtarlar) {
+        return ksD(ksIlk(m, anahtarlar));
+    };
+    KasaGunSonu g;
+    g.satisAdedi = ksI(ksIlk(m, {"sale_count", "satis_sayisi", "satis_adedi"}));
+    g.iadeAdedi = ksI(ksIlk(m, {"refund_count", "iade_sayisi"}));
+    g.netToplam = tutar({"total", "toplam", "net_satis"});
+    g.brutToplam = tutar({"gross", "brut_satis"});
+    g.nakit = tutar({"cash", "nakit"});
+    g.kart = tutar({"card", "kart"});
+    g.yemekKarti = tutar({"yemek_karti"});
+    g.havale = tutar({"transfer", "havale"});
+    g.cari = tutar({"veresiye", "cari"});
+    g.diger = tutar({"diger", "other"});
+    g.iadeToplam = tutar({"refund", "iade", "iade_toplam"});
+    g.beklenenNakit = ksD(ksIlk(m, {"expected_cash", "beklenen_nakit"}), g.nakit);
+    g.devredenNakit = tutar({"devreden_nakit"});
+    g.kafeNakit = tutar({"kafe_nakit"});
+    g.ilkZ = ksB(ksAlan(m, "ilk_z"));
+    g.kapsam = ksS(ksAlan(m, "kapsam"));
+    const Json donem = ksM(ksAlan(m, "donem"));
+    g.donemTipi = ksS(ksAlan(donem, "tip"));
+    if (g.donemTipi.isEmpty())
+        g.donemTipi = QStringLiteral("acik");
+    g.donemBaslangic = ksS(ksAlan(donem, "baslangic"));
+    const Json kasa = ksM(ksAlan(m, "kasa"));
+    g.kasaAdi = ksS(ksAlan(kasa, "ad"));
+    g.kasaId = ksI(ksAlan(kasa, "id"));
+    if (const Json &k = ksAlan(m, "kapatabilir"); !k.is_null())
+        g.kapatabilir = ksB(k);
+    const Json &hareket = ksAlan(m, "hareket_var");
+    g.hareketVar = hareket.is_null() ? g.satisAdedi + g.iadeAdedi > 0 : ksB(hareket);
+    const Json son = ksM(ksAlan(m, "son_kapanis"));
+    g.sonZNo = ksS(ksAlan(son, "z_no"));
+    g.sonZTarihi = ksS(ksAlan(son, "tarih"));
+    for (const Json &k : ksL(ksIlk(m, {"kullanicilar", "users"})))
+        g.kullanicilar.append({.ad = ksS(ksIlk(k, {"kullanici_adi", "ad", "name"})),
+                               .satis = ksD(ksAlan(k, "satis")),
+                               .iade = ksD(ksAlan(k, "iade")),
+                               .net = ksD(ksIlk(k, {"net", "total", "toplam"}))});
+    return g;
+}
+
+std::optional<KasaKapanis> KasaKapanis::json(const Json &m) {
+    if (!m.is_object() || m.empty())
+        return std::nullopt;
+    KasaKapanis k;
+    k.zNo = ksS(ksAlan(m, "z_no"));
+    k.beklenenNakit = ksD(ksIlk(m, {"beklenen_nakit", "expected_cash"}));
+    k.sayilanNakit = ksD(ksIlk(m, {"sayilan_nakit", "counted_cash"}));
+    k.fark = ksD(ksIlk(m, {"fark", "difference"}));
+    k.devredenNakit = ksD(ksAlan(m, "devreden_nakit"));
+    k.kafeNakit = ksD(ksIlk(m, {"kafe_nakit", "kafe_nakit_net"}));
+    k.kasadaBirakilan = ksD(ksIlk(m, {"kasada_birakilan", "float"}));
+    k.kasadanAlinan = ksD(ksAlan(m, "kasadan_alinan"), ksYuvarla(k.sayilanNakit - k.kasadaBirakilan));
+    k.kapatan = ksS(ksIlk(m, {"kapatan", "user_name", "kullanici"}));
+    k.tarih = ksS(ksIlk(m, {"tarih", "created_at", "zaman"}));
+    return k;
+}
+
+KasaKapanisSonucu KasaKapanisSonucu::json(const Json &veri, const QString &mesaj) {
+    const Json m = ksM(veri);
+    KasaKapanisSonucu s;
+    std::optional<KasaKapanis> k = KasaKapanis::json(ksIlk(m, {"kapanis", "closing"}));
+    if (!k)
+        k = KasaKapanis::json(m);
+    s.kapanis = k.value_or(KasaKapanis{});
+    s.z = ksM(ksIlk(m, {"z", "z_raporu", "fis"}));
+    const Json finans = ksM(ksAlan(m, "finans"));
+    s.finansUyarisi = ksS(ksAlan(finans, "uyari"));
+    s.finansDurumu = ksS(ksAlan(finans, "durum"));
+    s.mesaj = mesaj.trimmed();
+    return s;
+}
+
+Json ksKapanisGovdesi(std::optional<double> acilisNakdi, const QString &islemId, qint64 kasaId,
+                      const QString &not_, double kasadaBirakilan, double sayilanNakit) {
+    Json g = Json::object();
+    g["islem_id"] = islemId.toStdString();
+    if (kasaId > 0)
+        g["kasa_id"] = kasaId;
+    g["sayilan_nakit"] = ksYuvarla(sayilanNakit);
+    if (const double b = ksYuvarla(kasadaBirakilan); b > 0)
+        g["kasada_birakilan"] = b;
+    if (acilisNakdi) {
+        if (const double a = ksYuvarla(*acilisNakdi); a > 0)
+            g["acilis_nakdi"] = a;
+    }
+    if (const QString n = not_.trimmed(); !n.isEmpty())
+        g["not"] = n.toStdString();
+    return g;
+}
+
+} // namespace tarvix

@@ -1,0 +1,101 @@
+#pragma once
+
+// The day end against the stand-in, signed in as one of its users: a sale to give the period
+// something to close, and a controller whose questions and printer are recordings.
+#include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_denetleyici.h"
+#include "app/ekranlar/kasa/kasa_istemci.h"
+#include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/tarvix_shared/core/api/token_storage.h"
+#include "app/tarvix_shared/features/auth/auth_state.h"
+#include "demo_sunucu/demo_sunucu.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/tarvix_shared/features/auth_test_destegi.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace tarvix::test {
+
+inline QCoro::Task<bool> hazirCevap(bool cevap) {
+    co_return cevap;
+}
+
+inline QCoro::Task<> hemen(std::chrono::milliseconds) {
+    co_return;
+}
+
+inline QCoro::Task<KsBaskiSonucu> basildi(KasaFis) {
+    co_return KsBaskiSonucu{};
+}
+
+struct GunSonuOrtami {
+    GeciciVeriKlasoru gecici;
+    demo::DemoSunucu sunucu{[] {
+        demo::DemoSunucuAyarlari a;
+        a.gunluk = false;
+        return a;
+    }()};
+    std::unique_ptr<AuthOrtami> auth;
+
+    // What the controller asked and printed.
+    QList<KasaKapanisOnayi> sorulanlar;
+    QStringList bildirimler;
+    QList<KasaFis> basilanlar;
+    bool onayCevabi = true;
+
+    bool kur(qint64 kullanici = 1) {
+        if (!sunucu.baslat(0))
+            return false;
+        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
+        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(kullanici));
+        AuthNotifier &n = auth->notifier();
+        return QTest::qWaitFor([&] { return n.state().status == AuthStatus::authenticated; }, 5000);
+    }
+    Kapsayici &k() { return auth->kapsayici; }
+    KasaIstemci &istemci() { return kasaIstemciProvider(k()); }
+    qint64 firma() { return kasaOturumProvider(k()).deger().firma; }
+    qint64 kullanici() { return kasaOturumProvider(k()).deger().kullanici; }
+
+    // One cash sale of a loaf at 327,70 ₺ on the default till.
+    bool satisYap() {
+        Json g{{"islem_id", ksIslemIdUret().toStdString()},
+               {"kasa_id", 1},
+               {"items", {{{"product_id", 51}, {"quantity", 1}, {"unit", "Adet"}}}},
+               {"payments", {{{"type", "nakit"}, {"amount", 327.7}}}},
+               {"expected_total", 327.7}};
+        return bekle(istemci().tamamlaHam(std::move(g))).satisId > 0;
+    }
+
+    KasaGunSonuSorulari sorular() {
+        KasaGunSonuSorulari s;
+        s.onay = [this](const KasaKapanisOnayi &soru) {
+            sorulanlar.append(soru);
+            return hazirCevap(onayCevabi);
+        };
+        s.bildirim = [this](QString metin, bool) {
+            bildirimler.append(metin);
+        };
+        return s;
+    }
+
+    // A controller over the session, with the pause before the resend skipped.
+    std::unique_ptr<KasaGunSonuDenetleyici> denetleyici(qint64 kasa = 1) {
+        KasaGunSonuDenetleyici::Bagimliliklar b = KasaGunSonuDenetleyici::oturumdan(k());
+        b.yazdir = [this](KasaFis fis) {
+            basilanlar.append(fis);
+            return basildi(fis);
+        };
+        auto d = std::make_unique<KasaGunSonuDenetleyici>(b, kasa, QStringLiteral("Merkez Kasa"), sorular());
+        d->akis()->beklemeAyarla(&hemen);
+        return d;
+    }
+
+    // The controller has its figures and is asking nothing.
+    static bool hazir(const KasaGunSonuDenetleyici &d) {
+        return QTest::qWaitFor([&] { return d.ozet() && !d.yukleniyor() && !d.akis()->sorguluyor(); }, 5000);
+    }
+};
+
+} // namespace tarvix::test
