@@ -1,6 +1,7 @@
 #include "app/ekranlar/kasa/kasa_rotalari.h"
 
 #include "app/ekranlar/hazirlanan_ekran.h"
+#include "app/ekranlar/kasa/firma_ayar/kasa_firma_ayar_sayfalari.h"
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_modul_sayfasi.h"
@@ -91,6 +92,8 @@ EkranKurucu kasaEkraniUret(const RotaParcalari &rota) {
             govde = [](Kapsayici &k, QWidget *ust) -> QWidget * {
                 return new KasaGunSonuSayfasi(k, ust);
             };
+        } else if (KasaModulSayfasi::GovdeKurucu ayar = kasaFirmaAyarGovdesi(yol)) {
+            govde = std::move(ayar);
         } else {
             const QString tur = QString::fromLatin1(s.gorunum);
             govde = [metin, tur](Kapsayici &k, QWidget *ust) {
