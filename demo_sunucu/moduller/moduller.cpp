@@ -17,6 +17,7 @@
     M(kasa_tarama)        /* POST /kasa/scan (moduller/kasa/kasa_tarama.cpp) */                                \
     M(kasa_gorsel)        /* GET /kasa-gorsel/:ad, product pictures (moduller/kasa/kasa_gorsel.cpp) */         \
     M(kasa_firma) /* /kasa/ayarlar/… writes, /kasa-barkod-logo/…, /kasa/urun-yonetimi/hizli (kasa_firma.cpp) */ \
+    M(kasa_urun_yonetimi) /* GET /kasa/urun-yonetimi, POST …/satisa-ac, …/alan, …/barkod, …/favoriler */    \
     M(pazaryeri_bildirim) /* GET /notifications, POST /notifications/:id/read, POST /_demo/bildirim */         \
     M(cari) /* GET /cari…, /cari-siniflandirma, /cari-hareket/turler, /cari-odeme/firma; POST the lookups */ \
     M(giris_sayfasi) /* GET /login (the web panel's sign-in page, also at the root) */                         \

@@ -21,6 +21,9 @@
 namespace tarvix {
 
 class AuthNotifier;
+struct KasaSatisaAcSonucu;
+struct KasaYonetimSayfasi;
+struct KasaYonetimSorgusu;
 class HttpClient;
 class Kapsayici;
 
@@ -88,6 +91,12 @@ public:
     QCoro::Task<> urunHizliOlustur(QList<std::pair<QString, QString>> alanlar, QString islemId,
                                    std::optional<QString> gorselAdi = {},
                                    std::optional<QByteArray> gorsel = {});
+    // Product management (urun_yonetimi/): one page of the list, opening or closing products for
+    // sale, the till fields of a product in the caller's order, and its barcode (the one saved).
+    QCoro::Task<KasaYonetimSayfasi> urunYonetimi(KasaYonetimSorgusu sorgu);
+    QCoro::Task<KasaSatisaAcSonucu> urunSatisaAc(QList<qint64> idler, bool acik);
+    QCoro::Task<> urunAlanKaydet(qint64 stokKartId, Json alanlar);
+    QCoro::Task<QString> urunBarkodKaydet(qint64 stokKartId, QString barkod = {}, bool otomatik = false);
 
     // The plumbing every operation of the till goes through, for the Parts that add their own.
     // A GET with the query; a transport failure becomes KsHata::aktarimdan as a read.

@@ -1,7 +1,7 @@
 // The till of the demo company: its start-up payload per user (tills "Merkez Kasa" and "Kasa 2",
-// scale prefixes, receipt settings, the user's till rights), the settings reads, the favourites,
-// the sale (POST "/kasa/complete") and the two idempotent back-office writes (return and day-end
-// close) with the outcome query, and GET "/_demo/kasa/satislar", the sales recorded so far.
+// scale prefixes, receipt settings, the user's till rights), the settings reads, the sale
+// (POST "/kasa/complete") and the two idempotent back-office writes (return and day-end close)
+// with the outcome query, and GET "/_demo/kasa/satislar", the sales recorded so far.
 // Every till write and management call checks the user's right first (kasa_yetkisi.h) and
 // refuses with 403 "KASA_YETKI", whatever the client showed. A write is recorded once per
 // transaction id: the same id again gives the first answer back.
@@ -187,15 +187,6 @@ void kaydet(DemoSunucu &sunucu) {
                        baslangic.is_object() ? baslangic.value(anahtar, Json::object()) : Json::object();
                    return zarfBasari(Json{{"ayarlar", ayarlar}});
                }));
-
-    sunucu.yol(
-        "POST", "/kasa/urun-yonetimi/favoriler", kasaYetkili(KasaHakki::yonetim, [s](const DemoIstek &istek) {
-            const Json ids = istek.alan("ids");
-            if (!ids.is_array())
-                return zarfHata(422, QStringLiteral("Favori ürünler bir liste olmalı."));
-            s->veri().belge(QStringLiteral("kasa/favoriler")) = ids;
-            return zarfBasari(Json{{"favori_sayisi", ids.size()}}, QStringLiteral("Favoriler kaydedildi."));
-        }));
 
     sunucu.yol("POST", "/kasa/refund",
                kasaYetkili(KasaHakki::iade,
