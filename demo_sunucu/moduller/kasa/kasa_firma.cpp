@@ -16,6 +16,7 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
 #include <memory>
 
 namespace tarvix::demo::kasa_firma {
@@ -71,6 +72,15 @@ std::optional<QList<Parca>> cokParca(const DemoIstek &istek) {
         konum = sonraki + 2;
     }
     return std::nullopt;
+}
+
+// A form field's number: multipart parts are texts ("7.50").
+double formSayisi(const Json &v) {
+    if (v.is_number())
+        return v.get<double>();
+    bool tamam = false;
+    const double d = kasa::metin(v).toDouble(&tamam);
+    return tamam && std::isfinite(d) ? d : 0.0;
 }
 
 // The image type by its first bytes; empty for anything else.
@@ -183,7 +193,7 @@ struct HizliIstek {
 
 DemoYanit hizliUrunUret(DemoSunucu &s, const DemoIstek &istek, const HizliIstek &ek) {
     const QString ad = kasa::metin(istek.alan("ad"));
-    const double fiyat = kasa::sayi(istek.alan("kasa_fiyati"));
+    const double fiyat = formSayisi(istek.alan("kasa_fiyati"));
     if (ad.isEmpty())
         return zarfHata(422, QStringLiteral("Ürün adı zorunlu."));
     if (!(fiyat > 0))
@@ -226,8 +236,8 @@ DemoYanit hizliUrunUret(DemoSunucu &s, const DemoIstek &istek, const HizliIstek 
               {"barcode", barkod.toStdString()},
               {"price", kasa::yuvarla(fiyat)},
               {"fiyat_tanimli", true},
-              {"kdv", kdv.isEmpty() ? 20.0 : kasa::sayi(istek.alan("kdv_orani"))},
-              {"stock", kasa::sayi(istek.alan("baslangic_miktar"))},
+              {"kdv", kdv.isEmpty() ? 20.0 : formSayisi(istek.alan("kdv_orani"))},
+              {"stock", formSayisi(istek.alan("baslangic_miktar"))},
               {"unit", (birim.isEmpty() ? QStringLiteral("Adet") : birim).toStdString()},
               {"weighted", kasa::metin(istek.alan("tartilarak_satilir")) == u"1"},
               {"fav", kasa::metin(istek.alan("is_favori")) == u"1"},

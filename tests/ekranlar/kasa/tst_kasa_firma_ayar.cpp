@@ -88,8 +88,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, okunan);
         QFETCH(QByteArray, beklenenler);
         const Json govde = KasaFisAyari::json(Json::parse(okunan.toStdString())).toJson();
-        for (const auto &[anahtar, deger] : Json::parse(beklenenler.toStdString()).items())
-            QCOMPARE(QString::fromStdString(govde[anahtar].dump()), QString::fromStdString(deger.dump()));
+        const Json beklenen = Json::parse(beklenenler.toStdString());
+        for (const auto &[anahtar, deger] : beklenen.items())
+            QCOMPARE(QString::fromStdString(govde.at(anahtar).dump()), QString::fromStdString(deger.dump()));
         QCOMPARE(govde.size(), size_t(17));
     }
 
@@ -276,6 +277,7 @@ private Q_SLOTS:
         QVERIFY(o.kur(1));
         KasaFisAyarGorunumu g(o.k());
         g.resize(genislik, 600);
+        g.show();
         QVERIFY(formda(&g));
         QCOMPARE(g.onizlemeGorunur(), var);
     }

@@ -86,14 +86,4 @@ QCoro::Task<> KasaHizliAyarPenceresi::kaydet() {
     kapat();
 }
 
-QCoro::Task<bool> ksHizliAyarAc(QWidget *baglam, KasaIstemci *istemci) {
-    auto *govde = new KasaHizliAyarPenceresi(*istemci);
-    KasaFormPenceresiAyari ayar;
-    ayar.baslik = QStringLiteral("Hızlı ürün ayarları");
-    ayar.genislik = 420;
-    ayar.birincil = QStringLiteral("Kaydet");
-    const bool sonuc = co_await ksFormPenceresiAc(baglam, govde, std::move(ayar));
-    co_return sonuc;
-}
-
 } // namespace tarvix

@@ -35,6 +35,4 @@ private:
     std::optional<Json> okunan_;
 };
 
-QCoro::Task<bool> ksHizliAyarAc(QWidget *baglam, KasaIstemci *istemci);
-
 } // namespace tarvix

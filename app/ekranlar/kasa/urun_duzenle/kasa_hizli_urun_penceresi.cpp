@@ -179,14 +179,4 @@ QCoro::Task<> KasaHizliUrunPenceresi::kaydet() {
     Q_EMIT kaydetmeBitti();
 }
 
-QCoro::Task<bool> ksHizliUrunAc(QWidget *baglam, KasaIstemci *istemci, std::function<void()> listeYenile) {
-    auto *govde = new KasaHizliUrunPenceresi(*istemci, std::move(listeYenile));
-    KasaFormPenceresiAyari ayar;
-    ayar.baslik = QStringLiteral("Hızlı ürün oluştur");
-    ayar.genislik = 600;
-    ayar.birincil = QStringLiteral("Oluştur ve satışa aç");
-    const bool sonuc = co_await ksFormPenceresiAc(baglam, govde, std::move(ayar));
-    co_return sonuc;
-}
-
 } // namespace tarvix

@@ -67,7 +67,4 @@ private:
     QByteArray gonderilenImza_; // what the key was last sent with
 };
 
-// Opens the dialog; true when the product was made.
-QCoro::Task<bool> ksHizliUrunAc(QWidget *baglam, KasaIstemci *istemci, std::function<void()> listeYenile);
-
 } // namespace tarvix
