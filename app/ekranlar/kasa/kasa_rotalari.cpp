@@ -7,6 +7,8 @@
 #include "app/ekranlar/kasa/kasa_modul_sayfasi.h"
 #include "app/ekranlar/kasa/kasa_satis_ekrani.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
+#include "app/ekranlar/kasa/urun_yonetimi/kasa_favori_gorunumu.h"
+#include "app/ekranlar/kasa/urun_yonetimi/kasa_urun_yonetimi_gorunumu.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QVBoxLayout>
@@ -92,6 +94,10 @@ EkranKurucu kasaEkraniUret(const RotaParcalari &rota) {
             govde = [](Kapsayici &k, QWidget *ust) -> QWidget * {
                 return new KasaGunSonuSayfasi(k, ust);
             };
+        } else if (yol == u"/kasa-satis/urun-yonetimi") {
+            govde = [](Kapsayici &k, QWidget *ust) -> QWidget * { return new KasaUrunYonetimiGorunumu(k, ust); };
+        } else if (yol == u"/kasa-satis/favori-yonetimi") {
+            govde = [](Kapsayici &k, QWidget *ust) -> QWidget * { return new KasaFavoriGorunumu(k, ust); };
         } else if (KasaModulSayfasi::GovdeKurucu ayar = kasaFirmaAyarGovdesi(yol)) {
             govde = std::move(ayar);
         } else {

@@ -1,0 +1,128 @@
+#include "app/ekranlar/kasa/urun_yonetimi/kasa_favori_denetleyici.h"
+
+#include "app/ekranlar/kasa/kasa_istemci.h"
+#include "app/ekranlar/kasa/kasa_veri.h"
+
+#include <QPointer>
+#include <QSet>
+
+namespace tarvix {
+
+KasaFavoriDenetleyici::KasaFavoriDenetleyici(KasaIstemci &istemci, KasaFavoriSorulari sorular, QObject *ust)
+    : QObject(ust), istemci_(istemci), sorular_(std::move(sorular)) {}
+
+bool KasaFavoriDenetleyici::degisti() const {
+    if (favoriler_.size() != kayitli_.size())
+        return true;
+    for (const qint64 id : kayitli_)
+        if (!favoriler_.contains(id))
+            return true;
+    return false;
+}
+
+QList<KasaYonetimUrun> KasaFavoriDenetleyici::solSutun() const {
+    const QString anahtar = ksAramaAnahtari(arama_);
+    const QSet<qint64> favori(favoriler_.cbegin(), favoriler_.cend());
+    QList<KasaYonetimUrun> sonuc;
+    for (const KasaYonetimUrun &u : urunler_) {
+        if (!u.satisaAcik || favori.contains(u.stokKartId))
+            continue;
+        if (!anahtar.isEmpty() && !ksAramaAnahtari(u.ad + u' ' + u.kod + u' ' + u.barkod).contains(anahtar))
+            continue;
+        sonuc.append(u);
+    }
+    return sonuc;
+}
+
+QList<KasaYonetimUrun> KasaFavoriDenetleyici::sagSutun() const {
+    const QSet<qint64> favori(favoriler_.cbegin(), favoriler_.cend());
+    QList<KasaYonetimUrun> sonuc;
+    for (const KasaYonetimUrun &u : urunler_)
+        if (favori.contains(u.stokKartId))
+            sonuc.append(u);
+    return sonuc;
+}
+
+QCoro::Task<> KasaFavoriDenetleyici::yukle() {
+    QPointer<KasaFavoriDenetleyici> ben(this);
+    const quint64 sira = ++sira_;
+    yukleniyor_ = true;
+    hata_.reset();
+    Q_EMIT guncellendi();
+    QList<KasaYonetimUrun> yeni;
+    try {
+        // One page after another: a store of 30,000 products is known up to its first 20,000.
+        for (int sayfa = 1; sayfa <= kEnFazlaSayfa; ++sayfa) {
+            const KasaYonetimSorgusu sorgu{
+                .durum = QStringLiteral("tum"), .sayfa = sayfa, .adet = kSayfaBoyutu};
+            const KasaYonetimSayfasi s = co_await istemci_.urunYonetimi(sorgu);
+            if (!ben || sira != sira_)
+                co_return;
+            yeni.append(s.urunler);
+            if (sayfa >= s.sayfaSayisi())
+                break;
+        }
+        urunler_ = std::move(yeni);
+        favoriler_.clear();
+        QSet<qint64> gorulen;
+        for (const KasaYonetimUrun &u : urunler_)
+            if (u.isFavori && !gorulen.contains(u.stokKartId)) {
+                gorulen.insert(u.stokKartId);
+                favoriler_.append(u.stokKartId);
+            }
+        kayitli_ = favoriler_;
+    } catch (...) {
+        if (!ben || sira != sira_)
+            co_return;
+        hata_ = KsHata::den(std::current_exception());
+    }
+    yukleniyor_ = false;
+    Q_EMIT guncellendi();
+}
+
+QCoro::Task<> KasaFavoriDenetleyici::kaydet() {
+    QPointer<KasaFavoriDenetleyici> ben(this);
+    if (kaydediliyor_)
+        co_return;
+    kaydediliyor_ = true;
+    Q_EMIT guncellendi();
+    const QList<qint64> gonderilen = favoriler_;
+    std::optional<QString> hataMetni;
+    try {
+        QList<qint64> idler = gonderilen;
+        const qint64 sayi = co_await istemci_.favorilerKaydet(std::move(idler));
+        if (!ben)
+            co_return;
+        kayitli_ = gonderilen;
+        if (sorular_.bildirim)
+            sorular_.bildirim(QStringLiteral("Favoriler kaydedildi"),
+                              QString::number(sayi) + QStringLiteral(" ürün"));
+    } catch (...) {
+        if (!ben)
+            co_return;
+        hataMetni = ksHataMetni(std::current_exception());
+    }
+    kaydediliyor_ = false;
+    Q_EMIT guncellendi();
+    if (hataMetni && sorular_.uyari)
+        sorular_.uyari(QStringLiteral("Favoriler kaydedilemedi"), *hataMetni);
+}
+
+void KasaFavoriDenetleyici::aramaAyarla(QString metin) {
+    arama_ = std::move(metin);
+    Q_EMIT guncellendi();
+}
+
+void KasaFavoriDenetleyici::ekle(qint64 id) {
+    if (favoriler_.contains(id))
+        return;
+    favoriler_.append(id);
+    Q_EMIT guncellendi();
+}
+
+void KasaFavoriDenetleyici::cikar(qint64 id) {
+    if (favoriler_.removeAll(id) > 0)
+        Q_EMIT guncellendi();
+}
+
+} // namespace tarvix

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "app/ekranlar/kasa/ks_hata.h"
+#include "app/ekranlar/kasa/urun_yonetimi/kasa_yonetim_kayitlari.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class QTimer;
+
+namespace tarvix {
+
+class KasaIstemci;
+
+// What the product management asks of its window: confirmations, warnings, toasts and the
+// product dialogs. The view fills them with the kit's dialogs; tests with recordings.
+struct KasaUrunYonetimiSorulari {
+    struct Onay {
+        QString baslik;
+        QString dugme;
+        QString metin;
+        bool tehlike = false;
+    };
+    std::function<QCoro::Task<bool>(Onay)> onay;
+    std::function<void(QString baslik, QString mesaj)> uyari;
+    std::function<void(QString mesaj, QString alt, bool hata)> bildirim;
+    // True when the product was saved.
+    std::function<QCoro::Task<bool>(KasaYonetimUrun urun, QString aciklama, bool sonraAc)> duzenle;
+    // True when a product was created.
+    std::function<QCoro::Task<bool>()> hizliUrun;
+    std::function<QCoro::Task<>()> hizliAyar;
+};
+
+// Which of the company's products the till sells: one page of 100 at a time, filtered, counted
+// and cut by the server. Loads are numbered so that only the newest may change the page, the
+// error or the loading flag; the search waits 350 ms after the last key.
+class KasaUrunYonetimiDenetleyici : public QObject {
+    Q_OBJECT
+public:
+    static constexpr std::chrono::milliseconds kAramaGecikmesi{350};
+    static constexpr int kSayfaBoyutu = 100;
+
+    KasaUrunYonetimiDenetleyici(KasaIstemci &istemci, KasaUrunYonetimiSorulari sorular,
+                                QObject *ust = nullptr);
+    ~KasaUrunYonetimiDenetleyici() override;
+
+    const QString &arama() const { return arama_; }
+    const QString &durum() const { return durum_; }
+    qint64 sayfaNo() const { return sayfaNo_; }
+    const std::optional<KasaYonetimSayfasi> &sayfa() const { return sayfa_; }
+    const std::optional<KsHata> &hata() const { return hata_; }
+    bool yukleniyor() const { return yukleniyor_; }
+    // The selected ids in the order they were picked.
+    const QList<qint64> &secim() const { return secim_; }
+    bool secili(qint64 id) const { return secim_.contains(id); }
+    // Every row of the page is selected (false for an empty page).
+    bool hepsiSecili() const;
+    // A request for that product is running.
+    bool mesgul(qint64 id) const { return mesgul_.value(id) > 0; }
+
+    QCoro::Task<> yukle();
+    void aramaDegisti(QString metin);
+    void durumSec(QString anahtar);
+    void onceki();
+    void sonraki();
+    void secimAyarla(qint64 id, bool secili);
+    // Ticks every row of the page, or clears the whole selection.
+    void hepsiniSec(bool secili);
+
+    // The sale switch of a row: a product without a till price goes to its edit dialog first.
+    QCoro::Task<> anahtar(KasaYonetimUrun urun, bool acik);
+    QCoro::Task<> satisaAc(QList<qint64> idler, bool acik);
+    // The selection, after a confirmation.
+    QCoro::Task<> toplu(bool acik);
+    QCoro::Task<> favori(KasaYonetimUrun urun);
+    QCoro::Task<> duzenle(KasaYonetimUrun urun, QString aciklama = {}, bool sonraAc = false);
+    QCoro::Task<> hizliUrun();
+    QCoro::Task<> hizliAyar();
+
+Q_SIGNALS:
+    void degisti();
+
+private:
+    void sayfaGit(qint64 sayfa);
+    void mesgulEkle(const QList<qint64> &idler, int fark);
+
+    KasaIstemci &istemci_;
+    KasaUrunYonetimiSorulari sorular_;
+    QString arama_;
+    QString durum_ = QStringLiteral("tum");
+    qint64 sayfaNo_ = 1;
+    std::optional<KasaYonetimSayfasi> sayfa_;
+    std::optional<KsHata> hata_;
+    bool yukleniyor_ = false;
+    quint64 sira_ = 0;
+    QTimer *aramaZamanlayici_;
+    QList<qint64> secim_;
+    QHash<qint64, int> mesgul_;
+};
+
+// The toast of an open or close: the message, its sub-line and whether it is an error.
+struct KasaSatisaAcBildirimi {
+    QString mesaj;
+    QString alt;
+    bool hata = false;
+};
+KasaSatisaAcBildirimi ksSatisaAcBildirimi(const KasaSatisaAcSonucu &sonuc, bool acik);
+
+} // namespace tarvix
