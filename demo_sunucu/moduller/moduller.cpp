@@ -16,6 +16,7 @@
     M(kasa_urunler)       /* GET /kasa/urunler (moduller/kasa/kasa_urunler.cpp) */                             \
     M(kasa_tarama)        /* POST /kasa/scan (moduller/kasa/kasa_tarama.cpp) */                                \
     M(kasa_gorsel)        /* GET /kasa-gorsel/:ad, product pictures (moduller/kasa/kasa_gorsel.cpp) */         \
+    M(kasa_firma) /* /kasa/ayarlar/… writes, /kasa-barkod-logo/…, /kasa/urun-yonetimi/hizli (kasa_firma.cpp) */ \
     M(kasa_urun_yonetimi) /* GET /kasa/urun-yonetimi, POST …/satisa-ac, …/alan, …/barkod, …/favoriler */    \
     M(kasa_gunsonu)       /* GET /kasa/day-end, POST /kasa/day-end/kapat (moduller/kasa/kasa_gun_sonu.cpp) */ \
     M(pazaryeri_bildirim) /* GET /notifications, POST /notifications/:id/read, POST /_demo/bildirim */         \

@@ -77,6 +77,21 @@ public:
     // number nor id) is no proof of a recording: it fails as unclear.
     QCoro::Task<KasaSatisSonucu> tamamlaHam(Json govde);
 
+    // Company settings and quick products (area firma_ayar / urun_duzenle).
+    // Saves the settings of a kind ("fis", "barkod", "hizli") whole; the server's stored map back.
+    QCoro::Task<Json> ayarKaydet(QString tur, Json degerler);
+    // The label logo: uploaded as the multipart file part "logo"; the stored path back.
+    QCoro::Task<QString> barkodLogoYukle(QString dosyaAdi, QByteArray icerik);
+    QCoro::Task<> barkodLogoSil();
+    // A quick product, multipart: the text parts in order, then "islem_id", then the image as
+    // "gorsel" when there is one. The same islemId (also in "X-Istek-Kimligi") brings back the
+    // product it made first, so a retry after a lost reply makes no second product; an unclear
+    // outcome fails with kHizliUrunBelirsiz.
+    static inline const QString kHizliUrunBelirsiz =
+        QStringLiteral("Ürün oluşturulmuş olabilir; listeyi yenileyip kontrol edin.");
+    QCoro::Task<> urunHizliOlustur(QList<std::pair<QString, QString>> alanlar, QString islemId,
+                                   std::optional<QString> gorselAdi = {},
+                                   std::optional<QByteArray> gorsel = {});
     // Product management (urun_yonetimi/): one page of the list, opening or closing products for
     // sale, the till fields of a product in the caller's order, and its barcode (the one saved).
     QCoro::Task<KasaYonetimSayfasi> urunYonetimi(KasaYonetimSorgusu sorgu);

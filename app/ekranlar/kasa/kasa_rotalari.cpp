@@ -1,6 +1,7 @@
 #include "app/ekranlar/kasa/kasa_rotalari.h"
 
 #include "app/ekranlar/hazirlanan_ekran.h"
+#include "app/ekranlar/kasa/firma_ayar/kasa_firma_ayar_sayfalari.h"
 #include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_gorunumu.h"
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
@@ -98,6 +99,8 @@ EkranKurucu kasaEkraniUret(const RotaParcalari &rota) {
             govde = [](Kapsayici &k, QWidget *ust) -> QWidget * { return new KasaUrunYonetimiGorunumu(k, ust); };
         } else if (yol == u"/kasa-satis/favori-yonetimi") {
             govde = [](Kapsayici &k, QWidget *ust) -> QWidget * { return new KasaFavoriGorunumu(k, ust); };
+        } else if (KasaModulSayfasi::GovdeKurucu ayar = kasaFirmaAyarGovdesi(yol)) {
+            govde = std::move(ayar);
         } else {
             const QString tur = QString::fromLatin1(s.gorunum);
             govde = [metin, tur](Kapsayici &k, QWidget *ust) {

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <qcoro/qcorotask.h>
 
 class QWidget;
@@ -20,8 +22,10 @@ class Kapsayici;
 // sonraAc asks for a till price and opens the product for sale with the save. True when saved.
 QCoro::Task<bool> ksUrunDuzenleAc(QWidget *baglam, Kapsayici &kapsayici, KasaYonetimUrun urun,
                                   QString aciklama = {}, bool sonraAc = false);
-// True when a product was created (and opened for sale).
-QCoro::Task<bool> ksHizliUrunAc(QWidget *baglam, Kapsayici &kapsayici);
+// True when a product was created (and opened for sale). listeYenile runs while the dialog stays
+// open when the outcome of a save is unclear, so the list shows whether the product was made.
+QCoro::Task<bool> ksHizliUrunAc(QWidget *baglam, Kapsayici &kapsayici,
+                                std::function<void()> listeYenile = {});
 QCoro::Task<> ksHizliAyarAc(QWidget *baglam, Kapsayici &kapsayici);
 
 } // namespace tarvix

@@ -131,7 +131,11 @@ KasaUrunYonetimiSorulari KasaUrunYonetimiGorunumu::kitSorulari() {
         return ksUrunDuzenleAc(this, kapsayici_, std::move(urun), std::move(aciklama), sonraAc);
     };
     s.hizliUrun = [this] {
-        return ksHizliUrunAc(this, kapsayici_);
+        // An unclear outcome reloads the list while the dialog stays open.
+        return ksHizliUrunAc(this, kapsayici_, [ben = QPointer<KasaUrunYonetimiGorunumu>(this)] {
+            if (ben && ben->denetleyici())
+                ben->denetleyici()->yukle();
+        });
     };
     s.hizliAyar = [this] {
         return ksHizliAyarAc(this, kapsayici_);

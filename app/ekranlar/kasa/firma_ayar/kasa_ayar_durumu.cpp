@@ -1,0 +1,222 @@
+#include "app/ekranlar/kasa/firma_ayar/kasa_ayar_durumu.h"
+
+#include "app/ekranlar/kasa/firma_ayar/ks_donen_halka.h"
+#include "app/ekranlar/kasa/kasa_istemci.h"
+#include "app/ekranlar/kasa/kasa_yetki.h"
+#include "app/ekranlar/kasa/ks_durum_karti.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_hata.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+constexpr Ikon kKilit{0xF023, IkonStili::Dolu};
+constexpr Ikon kOnay{0xF00C, IkonStili::Dolu};
+
+const QString kKaydet = QStringLiteral("Kaydet");
+const QString kKaydediliyor = QStringLiteral("Kaydediliyor");
+
+} // namespace
+
+KasaAyarDurumu::KasaAyarDurumu(Kapsayici &kapsayici, QString tur, QString webYolu, QWidget *ust)
+    : QWidget(ust), kapsayici_(kapsayici), istemci_(kasaIstemciProvider(kapsayici)), tur_(std::move(tur)),
+      webYolu_(std::move(webYolu)) {}
+
+KasaAyarDurumu::~KasaAyarDurumu() = default;
+
+void KasaAyarDurumu::baslat() {
+    yigin_ = new QStackedLayout(this);
+    bekleme_ = new QWidget(this);
+    auto *b = new QVBoxLayout(bekleme_);
+    b->addStretch();
+    b->addWidget(new KsDonenHalka(bekleme_), 0, Qt::AlignHCenter);
+    b->addStretch();
+    yigin_->addWidget(bekleme_);
+    formSayfasi_ = formSayfasiKur();
+    yigin_->addWidget(formSayfasi_);
+
+    KasaYetkiNotifier &yetki = kasaYetkiProvider(kapsayici_);
+    const auto uygula = [this](const KasaYetki &y) {
+        yetkili_ = y.yonetim;
+        gorunumGuncelle();
+    };
+    connect(&yetki, &KasaYetkiNotifier::degisti, this, uygula);
+    yetkili_ = yetki.deger().yonetim;
+    // The rights and the settings load side by side; without the right the settings are still
+    // asked for, the card shows either way.
+    kasaSunucuYetkiProvider(kapsayici_).yukle();
+    yukle();
+}
+
+QWidget *KasaAyarDurumu::formSayfasiKur() {
+    auto *sayfa = new QWidget(this);
+    auto *yatay = new QHBoxLayout(sayfa);
+    yatay->setContentsMargins(0, 0, 0, 0);
+    yatay->setSpacing(0);
+
+    auto *sol = new QWidget(sayfa);
+    auto *dikey = new QVBoxLayout(sol);
+    dikey->setContentsMargins(0, 0, 0, 0);
+    dikey->setSpacing(0);
+    auto *kaydirma = new QScrollArea(sol);
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    kaydirma->setWidget(formKur());
+    dikey->addWidget(kaydirma, 1);
+
+    auto *cizgi = new QFrame(sol);
+    cizgi->setFrameShape(QFrame::HLine);
+    cizgi->setStyleSheet(QStringLiteral("color: #E2E8F0;"));
+    dikey->addWidget(cizgi);
+    auto *bar = new QWidget(sol);
+    auto *barDizi = new QHBoxLayout(bar);
+    barDizi->setContentsMargins(16, 10, 16, 10);
+    barDizi->addStretch();
+    kaydet_ = new DpxDugme({.etiket = kKaydet, .simge = kOnay, .birincil = true}, bar);
+    kaydet_->setObjectName(QStringLiteral("ks-ayar-kaydet"));
+    kaydet_->setEylem([this] { kaydet(); });
+    barDizi->addWidget(kaydet_);
+    dikey->addWidget(bar);
+    yatay->addWidget(sol, 1);
+
+    onizlemeAlani_ = new QWidget(sayfa);
+    auto *onDizi = new QHBoxLayout(onizlemeAlani_);
+    onDizi->setContentsMargins(0, 0, 0, 0);
+    onDizi->setSpacing(0);
+    auto *dik = new QFrame(onizlemeAlani_);
+    dik->setFrameShape(QFrame::VLine);
+    dik->setStyleSheet(QStringLiteral("color: #E2E8F0;"));
+    onDizi->addWidget(dik);
+    auto *onKaydirma = new QScrollArea(onizlemeAlani_);
+    onKaydirma->setWidgetResizable(true);
+    onKaydirma->setFrameShape(QFrame::NoFrame);
+    onKaydirma->setWidget(onizlemeKur());
+    onDizi->addWidget(onKaydirma, 1);
+    onizlemeAlani_->setFixedWidth(kOnizlemeGenisligi);
+    onizlemeAlani_->setVisible(width() >= kOnizlemeEsigi);
+    yatay->addWidget(onizlemeAlani_);
+    return sayfa;
+}
+
+bool KasaAyarDurumu::onizlemeGorunur() const {
+    return onizlemeAlani_ && !onizlemeAlani_->isHidden();
+}
+
+void KasaAyarDurumu::resizeEvent(QResizeEvent *olay) {
+    QWidget::resizeEvent(olay);
+    if (onizlemeAlani_)
+        onizlemeAlani_->setVisible(width() >= kOnizlemeEsigi);
+}
+
+void KasaAyarDurumu::gorunumGuncelle() {
+    if (!yigin_)
+        return;
+    Gorunum yeni = Gorunum::form;
+    if (!yetkili_)
+        yeni = Gorunum::yetkisiz;
+    else if (hata_)
+        yeni = Gorunum::hata;
+    else if (yukleniyor_)
+        yeni = Gorunum::yukleniyor;
+    const bool kartDegisir = yeni != gorunum_ || yeni == Gorunum::hata;
+    gorunum_ = yeni;
+    if (yeni == Gorunum::yetkisiz || yeni == Gorunum::hata) {
+        if (!kartDegisir && kart_)
+            return;
+        if (kart_) {
+            yigin_->removeWidget(kart_);
+            kart_->deleteLater();
+        }
+        if (yeni == Gorunum::yetkisiz)
+            kart_ =
+                new KsDurumKarti({.simge = kKilit,
+                                  .baslik = QStringLiteral("Yetkiniz yok"),
+                                  .metin = QStringLiteral("Bu ayarlar için kasa yönetim yetkisi gerekir."),
+                                  .renk = KsDurumKarti::kKirmizi,
+                                  .eylemler = {}},
+                                 this);
+        else
+            kart_ = KsDurumKarti::hatadan(
+                *hata_, [this] { yukle(); }, webYolu_, this);
+        yigin_->addWidget(kart_);
+        yigin_->setCurrentWidget(kart_);
+        return;
+    }
+    yigin_->setCurrentWidget(yeni == Gorunum::yukleniyor ? bekleme_ : formSayfasi_);
+}
+
+QCoro::Task<> KasaAyarDurumu::yukle() {
+    const quint64 no = ++yuklemeNo_;
+    yukleniyor_ = true;
+    hata_.reset();
+    gorunumGuncelle();
+    QPointer<KasaAyarDurumu> ben(this);
+    KasaIstemci *istemci = &istemci_;
+    const QString tur = tur_;
+    std::optional<Json> ayarlar;
+    std::optional<KsHata> hata;
+    try {
+        ayarlar = co_await istemci->ayarOku(tur);
+    } catch (const std::exception &e) {
+        hata = KsHata::den(e);
+    }
+    if (!ben || no != yuklemeNo_)
+        co_return;
+    if (ayarlar)
+        doldur(*ayarlar);
+    hata_ = hata;
+    yukleniyor_ = false;
+    gorunumGuncelle();
+    Q_EMIT yuklemeBitti();
+}
+
+QCoro::Task<> KasaAyarDurumu::kaydet() {
+    if (kaydediliyor_ || gorunum_ != Gorunum::form)
+        co_return;
+    kaydediliyor_ = true;
+    kaydet_->setEtiket(kKaydediliyor);
+    kaydet_->setEylem({});
+    QPointer<KasaAyarDurumu> ben(this);
+    KasaIstemci *istemci = &istemci_;
+    const QString tur = tur_;
+    Json govde = degerler();
+    std::optional<Json> yeni;
+    QString hata;
+    try {
+        yeni = co_await istemci->ayarKaydet(tur, std::move(govde));
+    } catch (const std::exception &e) {
+        hata = ksHataMetni(e);
+    }
+    if (!ben)
+        co_return;
+    if (yeni) {
+        doldur(*yeni);
+        bildir(QStringLiteral("Ayarlar kaydedildi"));
+    } else {
+        // The form keeps the user's edits; the button returns once the notice is read.
+        co_await dpxHata(this, QStringLiteral("Ayarlar kaydedilemedi"), hata);
+        if (!ben)
+            co_return;
+    }
+    kaydediliyor_ = false;
+    kaydet_->setEtiket(kKaydet);
+    kaydet_->setEylem([this] { kaydet(); });
+    Q_EMIT kaydetmeBitti();
+}
+
+void KasaAyarDurumu::bildir(const QString &mesaj, const QString &alt, bool hata) {
+    dpxBildirim(this, mesaj, {.alt = alt, .hata = hata});
+    Q_EMIT bildirildi(mesaj, alt, hata);
+}
+
+} // namespace tarvix

@@ -1,0 +1,39 @@
+#include "app/ekranlar/kasa/firma_ayar/kasa_ayar_parcalari.h"
+
+#include "app/kit/dpx_girdi.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+QVBoxLayout *ksAyarBolumu(QVBoxLayout *form, const QString &baslik) {
+    auto *bolum = new QWidget;
+    auto *dizi = new QVBoxLayout(bolum);
+    dizi->setContentsMargins(0, 0, 0, 8);
+    dizi->setSpacing(10);
+    dizi->addWidget(ksAyarYazisi(baslik, 15, "#0F172A", true));
+    form->addWidget(bolum);
+    return dizi;
+}
+
+DpxGirdi *ksAyarGirdisi(const QString &anahtar, bool sayisal, std::function<void(const QString &)> degisti,
+                        const QString &ipucu) {
+    auto *g = new DpxGirdi({.ipucu = ipucu, .sayisal = sayisal, .degisti = std::move(degisti)});
+    if (!anahtar.isEmpty())
+        g->setObjectName(anahtar);
+    return g;
+}
+
+QLabel *ksAyarYazisi(const QString &metin, int boyut, const char *renk, bool kalin) {
+    auto *l = new QLabel(metin);
+    QFont f = l->font();
+    f.setPixelSize(boyut);
+    f.setWeight(kalin ? QFont::DemiBold : QFont::Normal);
+    l->setFont(f);
+    l->setWordWrap(true);
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(renk)));
+    return l;
+}
+
+} // namespace tarvix

@@ -1,0 +1,89 @@
+#include "app/ekranlar/kasa/urun_duzenle/kasa_hizli_ayar_penceresi.h"
+
+#include "app/ekranlar/kasa/kasa_istemci.h"
+#include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_ikili.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace tarvix {
+
+KasaHizliAyarPenceresi::KasaHizliAyarPenceresi(KasaIstemci &istemci, QWidget *ust)
+    : KasaFormGovdesi(ust), istemci_(istemci), kdv_(new DpxGirdi({.sayisal = true})), para_(new DpxGirdi()) {
+    kdv_->setObjectName(QStringLiteral("ks-hz-ayar-kdv"));
+    para_->setObjectName(QStringLiteral("ks-hz-ayar-para"));
+    auto *dizi = new QVBoxLayout(this);
+    dizi->setContentsMargins(0, 0, 0, 0);
+    dizi->setSpacing(12);
+    dizi->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Varsayılan KDV %"), false, kdv_),
+                                 new DpxAlan(QStringLiteral("Para birimi"), false, para_)));
+    dizi->addWidget(hataEtiketi());
+    oku();
+}
+
+KasaHizliAyarPenceresi::~KasaHizliAyarPenceresi() = default;
+
+QCoro::Task<> KasaHizliAyarPenceresi::oku() {
+    QPointer<KasaHizliAyarPenceresi> ben(this);
+    KasaIstemci *istemci = &istemci_;
+    const QString tur = QStringLiteral("hizli");
+    std::optional<Json> ayarlar;
+    QString hata;
+    try {
+        ayarlar = co_await istemci->ayarOku(tur);
+    } catch (const std::exception &e) {
+        hata = ksHataMetni(e);
+    }
+    if (!ben)
+        co_return;
+    if (ayarlar) {
+        const std::optional<double> kdv = ksDn(ksAlan(*ayarlar, "kdv_orani"));
+        kdv_->setMetin(QString::number(qint64(std::round(kdv.value_or(20)))));
+        para_->setMetin(ksS(ksAlan(*ayarlar, "para_birimi")));
+        okunan_ = *ayarlar;
+    } else {
+        hataGoster(hata);
+    }
+    Q_EMIT okumaBitti();
+}
+
+QCoro::Task<> KasaHizliAyarPenceresi::kaydet() {
+    if (!okunan_ || mesgul())
+        co_return;
+    mesgulAyarla(true);
+    hataGoster({});
+    const Json &lokasyon = ksAlan(*okunan_, "lokasyon_id");
+    Json govde{
+        {"kdv_orani", kdv_->metin().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toStdString()},
+        {"para_birimi", para_->metin().trimmed().toStdString()},
+        {"lokasyon_id", lokasyon.is_null() ? Json(0) : lokasyon}};
+    QPointer<KasaHizliAyarPenceresi> ben(this);
+    KasaIstemci *istemci = &istemci_;
+    const QString tur = QStringLiteral("hizli");
+    QString hata;
+    bool tamam = false;
+    try {
+        co_await istemci->ayarKaydet(tur, std::move(govde));
+        tamam = true;
+    } catch (const std::exception &e) {
+        hata = ksHataMetni(e);
+    }
+    if (!ben)
+        co_return;
+    mesgulAyarla(false);
+    Q_EMIT kaydetmeBitti();
+    if (!tamam) {
+        hataGoster(hata);
+        co_return;
+    }
+    dpxBildirim(this, QStringLiteral("Ayarlar kaydedildi"));
+    kapat();
+}
+
+} // namespace tarvix

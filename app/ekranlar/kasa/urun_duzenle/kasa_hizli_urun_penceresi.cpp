@@ -1,0 +1,182 @@
+#include "app/ekranlar/kasa/urun_duzenle/kasa_hizli_urun_penceresi.h"
+
+#include "app/ekranlar/kasa/kasa_istemci.h"
+#include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/ekranlar/kasa/urun_duzenle/kasa_urun_sayilari.h"
+#include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_gorsel_alani.h"
+#include "app/kit/dpx_ikili.h"
+#include "app/kit/dpx_onay_kutusu.h"
+
+#include <QCryptographicHash>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace tarvix {
+
+namespace {
+
+DpxGirdi *girdi(const QString &anahtar, bool sayisal, const QString &metin = {}, bool odak = false,
+                bool esAralikli = false) {
+    auto *g =
+        new DpxGirdi({.metin = metin, .sayisal = sayisal, .esAralikli = esAralikli, .otomatikOdak = odak});
+    if (!anahtar.isEmpty())
+        g->setObjectName(anahtar);
+    return g;
+}
+
+QString kdvMetni(const std::optional<double> &kdv) {
+    return QString::number(qint64(std::round(kdv.value_or(20))));
+}
+
+} // namespace
+
+KasaHizliUrunPenceresi::KasaHizliUrunPenceresi(KasaIstemci &istemci, std::function<void()> listeYenile,
+                                               QWidget *ust)
+    : KasaFormGovdesi(ust), istemci_(istemci), listeYenile_(std::move(listeYenile)) {
+    auto *dizi = new QVBoxLayout(this);
+    dizi->setContentsMargins(0, 0, 0, 0);
+    dizi->setSpacing(12);
+    ad_ = girdi(QStringLiteral("ks-hz-ad"), false, {}, true);
+    dizi->addWidget(new DpxAlan(QStringLiteral("Ürün adı"), true, ad_));
+    fiyat_ = girdi(QStringLiteral("ks-hz-fiyat"), true);
+    kdv_ = girdi(QStringLiteral("ks-hz-kdv"), true);
+    dizi->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Kasa fiyatı (KDV dahil)"), true, fiyat_),
+                                 new DpxAlan(QStringLiteral("KDV %"), false, kdv_)));
+    birim_ = girdi(QStringLiteral("ks-hz-birim"), false, QStringLiteral("Adet"));
+    stok_ = girdi(QStringLiteral("ks-hz-stok"), true, QStringLiteral("0"));
+    dizi->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Birim"), false, birim_),
+                                 new DpxAlan(QStringLiteral("Başlangıç stoğu"), false, stok_)));
+    kod_ = girdi(QStringLiteral("ks-hz-kod"), false);
+    kategori_ = girdi(QStringLiteral("ks-hz-kategori"), false);
+    dizi->addWidget(new DpxIkili(
+        new DpxAlan(QStringLiteral("Ürün kodu"), false, kod_, QStringLiteral("Boşsa otomatik üretilir.")),
+        new DpxAlan(QStringLiteral("Kategori"), false, kategori_)));
+    otomatik_ = new DpxOnayKutusu(true, QStringLiteral("Otomatik barkod üret"), {},
+                                  [this](bool acik) { barkodAlani_->setVisible(!acik); });
+    dizi->addWidget(otomatik_);
+    barkod_ = girdi(QStringLiteral("ks-hz-barkod"), false, {}, false, true);
+    barkodAlani_ = new DpxAlan(QStringLiteral("Barkod"), false, barkod_);
+    barkodAlani_->hide();
+    dizi->addWidget(barkodAlani_);
+    tartili_ = new DpxOnayKutusu(false, QStringLiteral("Tartılarak satılır"));
+    favori_ = new DpxOnayKutusu(false, QStringLiteral("Favorilere ekle"));
+    dizi->addWidget(tartili_);
+    dizi->addWidget(favori_);
+    gorselAlani_ =
+        new DpxGorselAlani({.gorseller = {},
+                            .degisti = [this](const YuklenecekGorseller &g) { gorselleriAyarla(g); },
+                            .enFazla = 1});
+    dizi->addWidget(new DpxAlan(QStringLiteral("Görsel"), false, gorselAlani_));
+    dizi->addWidget(hataEtiketi());
+    varsayilanKdvOku();
+}
+
+KasaHizliUrunPenceresi::~KasaHizliUrunPenceresi() = default;
+
+void KasaHizliUrunPenceresi::gorselleriAyarla(const YuklenecekGorseller &gorseller) {
+    gorseller_ = gorseller;
+    gorselAlani_->gorselleriAyarla(gorseller);
+}
+
+QCoro::Task<> KasaHizliUrunPenceresi::varsayilanKdvOku() {
+    QPointer<KasaHizliUrunPenceresi> ben(this);
+    KasaIstemci *istemci = &istemci_;
+    const QString tur = QStringLiteral("hizli");
+    QString kdv = QStringLiteral("20");
+    try {
+        const Json ayarlar = co_await istemci->ayarOku(tur);
+        kdv = kdvMetni(ksDn(ksAlan(ayarlar, "kdv_orani")));
+    } catch (const std::exception &) {
+    }
+    // What the user typed meanwhile stays.
+    if (ben && ben->kdv_->metin().isEmpty())
+        ben->kdv_->setMetin(kdv);
+}
+
+KasaHizliUrunPenceresi::Alanlar KasaHizliUrunPenceresi::alanlar() const {
+    const std::optional<double> fiyat = ksUrunSayisi(fiyat_->metin());
+    const std::optional<double> kdv = ksUrunSayisi(kdv_->metin());
+    Alanlar a;
+    a.append({QStringLiteral("ad"), ad_->metin().trimmed()});
+    a.append({QStringLiteral("kasa_fiyati"), ksIkiOndalik(fiyat.value_or(0))});
+    a.append({QStringLiteral("kdv_orani"), kdvMetni(kdv)});
+    a.append({QStringLiteral("birim"), birim_->metin().trimmed()});
+    if (otomatik_->deger())
+        a.append({QStringLiteral("otomatik_barkod"), QStringLiteral("1")});
+    else
+        a.append({QStringLiteral("barkod"), barkod_->metin().trimmed()});
+    a.append({QStringLiteral("kod"), kod_->metin().trimmed()});
+    a.append({QStringLiteral("kategori"), kategori_->metin().trimmed()});
+    a.append({QStringLiteral("baslangic_miktar"), ksKisaOndalik(ksUrunSayisi(stok_->metin()).value_or(0))});
+    a.append({QStringLiteral("tartilarak_satilir"),
+              tartili_->deger() ? QStringLiteral("1") : QStringLiteral("0")});
+    a.append({QStringLiteral("is_favori"), favori_->deger() ? QStringLiteral("1") : QStringLiteral("0")});
+    return a;
+}
+
+QCoro::Task<> KasaHizliUrunPenceresi::kaydet() {
+    if (mesgul())
+        co_return;
+    const std::optional<double> fiyat = ksUrunSayisi(fiyat_->metin());
+    if (ad_->metin().trimmed().isEmpty()) {
+        hataGoster(QStringLiteral("Ürün adı zorunlu."));
+        co_return;
+    }
+    if (!fiyat || *fiyat <= 0) {
+        hataGoster(QStringLiteral("Kasa fiyatı 0'dan büyük olmalı."));
+        co_return;
+    }
+    mesgulAyarla(true);
+    gorselAlani_->devreDisiAyarla(true);
+    hataGoster({});
+    const Alanlar gidecek = alanlar();
+    std::optional<QString> gorselAdi;
+    std::optional<QByteArray> gorsel;
+    if (!gorseller_.isEmpty()) {
+        gorselAdi = gorseller_.constFirst().ad;
+        gorsel = gorseller_.constFirst().icerik;
+    }
+
+    // The same fields and picture keep the key, so a repeat after an unclear answer cannot make
+    // a second product; anything changed is another product and gets a new one.
+    QCryptographicHash imza(QCryptographicHash::Sha256);
+    for (const auto &[ad, deger] : gidecek) {
+        imza.addData(ad.toUtf8() + '\0' + deger.toUtf8() + '\0');
+    }
+    imza.addData(gorselAdi.value_or(QString()).toUtf8() + '\0');
+    imza.addData(gorsel.value_or(QByteArray()));
+    const QByteArray yeniImza = imza.result();
+    if (anahtar_.isEmpty() || yeniImza != gonderilenImza_) {
+        anahtar_ = ksIslemIdUret();
+        gonderilenImza_ = yeniImza;
+    }
+
+    QPointer<KasaHizliUrunPenceresi> ben(this);
+    KasaIstemci *istemci = &istemci_;
+    const QString anahtar = anahtar_;
+    std::optional<KsHata> hata;
+    try {
+        co_await istemci->urunHizliOlustur(gidecek, anahtar, gorselAdi, gorsel);
+    } catch (const std::exception &e) {
+        hata = KsHata::den(e);
+    }
+    if (!ben)
+        co_return;
+    mesgulAyarla(false);
+    gorselAlani_->devreDisiAyarla(false);
+    if (!hata) {
+        Q_EMIT kaydetmeBitti();
+        kapat();
+        co_return;
+    }
+    hataGoster(hata->mesaj());
+    if (hata->belirsiz() && listeYenile_)
+        listeYenile_();
+    Q_EMIT kaydetmeBitti();
+}
+
+} // namespace tarvix

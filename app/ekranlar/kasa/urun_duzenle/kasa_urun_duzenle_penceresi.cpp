@@ -1,0 +1,143 @@
+#include "app/ekranlar/kasa/urun_duzenle/kasa_urun_duzenle_penceresi.h"
+
+#include "app/ekranlar/kasa/kasa_istemci.h"
+#include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/ekranlar/kasa/urun_duzenle/kasa_urun_sayilari.h"
+#include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_ikili.h"
+#include "app/kit/dpx_onay_kutusu.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+const QString kOtomatikIpucu = QStringLiteral("Kaydedince 20 önekli barkod üretilir.");
+
+QString ilkMetin(const std::optional<double> &d) {
+    return d ? ksSayi(*d, 2).remove(QLatin1Char('.')) : QString();
+}
+
+DpxGirdi *girdi(const QString &anahtar, bool sayisal, const QString &metin, bool odak = false,
+                bool esAralikli = false) {
+    auto *g =
+        new DpxGirdi({.metin = metin, .sayisal = sayisal, .esAralikli = esAralikli, .otomatikOdak = odak});
+    if (!anahtar.isEmpty())
+        g->setObjectName(anahtar);
+    return g;
+}
+
+// A number field's value to send: its shortest decimal text, or empty for the card's value.
+Json sayiAlani(const DpxGirdi *g) {
+    const std::optional<double> d = ksUrunSayisi(g->metin());
+    return d ? ksKisaOndalik(*d).toStdString() : std::string();
+}
+
+} // namespace
+
+KasaUrunDuzenlePenceresi::KasaUrunDuzenlePenceresi(KasaIstemci &istemci, KasaYonetimUrun urun,
+                                                   QString aciklama, bool sonraAc, QWidget *ust)
+    : KasaFormGovdesi(ust), istemci_(istemci), urun_(std::move(urun)), sonraAc_(sonraAc),
+      fiyat_(girdi(QStringLiteral("ks-du-fiyat"), true, ilkMetin(urun_.kasaFiyati), true)),
+      kdv_(girdi(QStringLiteral("ks-du-kdv"), true, ilkMetin(urun_.kasaKdvOrani))),
+      stok_(girdi(QStringLiteral("ks-du-stok"), true, ilkMetin(urun_.satisStokMiktar))),
+      limit_(girdi(QStringLiteral("ks-du-limit"), true, ilkMetin(urun_.dusukStokLimiti))),
+      birim_(girdi(QStringLiteral("ks-du-birim"), false, urun_.satisBirim)),
+      barkod_(girdi(QStringLiteral("ks-du-barkod"), false, urun_.barkod, false, true)),
+      otomatik_(new DpxOnayKutusu(false, QStringLiteral("Otomatik barkod üret"))),
+      tartili_(new DpxOnayKutusu(urun_.tartilarakSatilir, QStringLiteral("Tartılarak satılır"),
+                                 QStringLiteral("Kasada miktar sorulur ya da terazi barkodundan okunur."))) {
+    auto *dizi = new QVBoxLayout(this);
+    dizi->setContentsMargins(0, 0, 0, 0);
+    dizi->setSpacing(12);
+    if (!aciklama.isEmpty()) {
+        auto *not_ = new QLabel(aciklama);
+        not_->setWordWrap(true);
+        not_->setStyleSheet(QStringLiteral("color: #D97706;"));
+        not_->setObjectName(QStringLiteral("ks-du-aciklama"));
+        dizi->addWidget(not_);
+    }
+    dizi->addWidget(
+        new DpxIkili(new DpxAlan(QStringLiteral("Kasa fiyatı (KDV dahil)"), sonraAc_, fiyat_),
+                     new DpxAlan(QStringLiteral("KDV %"), false, kdv_,
+                                 QStringLiteral("Boşsa kart KDV'si: %") + ksSayi(urun_.kartKdv, 0))));
+    dizi->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Kasa stoğu"), false, stok_,
+                                             QStringLiteral("Boşsa depo stoğu: ") + ksMiktar(urun_.anaStok) +
+                                                 QLatin1Char(' ') + urun_.birim),
+                                 new DpxAlan(QStringLiteral("Düşük stok limiti"), false, limit_)));
+    auto *barkodAlani = new DpxAlan(QStringLiteral("Barkod"), false, barkod_);
+    dizi->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Satış birimi"), false, birim_,
+                                             QStringLiteral("Boşsa kart birimi: ") + urun_.birim),
+                                 barkodAlani));
+    otomatik_->setDegisti([this, barkodAlani](bool acik) {
+        barkod_->setSaltOkunur(acik);
+        barkodAlani->setIpucu(acik ? kOtomatikIpucu : QString());
+    });
+    dizi->addWidget(otomatik_);
+    dizi->addWidget(tartili_);
+    dizi->addWidget(hataEtiketi());
+}
+
+KasaUrunDuzenlePenceresi::~KasaUrunDuzenlePenceresi() = default;
+
+Json KasaUrunDuzenlePenceresi::alanlar() const {
+    const QString fiyatMetni = fiyat_->metin().trimmed();
+    const std::optional<double> fiyat = ksUrunSayisi(fiyatMetni);
+    Json a = Json::object();
+    a["kasa_fiyati"] = fiyatMetni.isEmpty() || !fiyat ? std::string() : ksIkiOndalik(*fiyat).toStdString();
+    a["kasa_kdv_orani"] = sayiAlani(kdv_);
+    a["satis_stok_miktar"] = sayiAlani(stok_);
+    a["dusuk_stok_limiti"] = sayiAlani(limit_);
+    a["satis_birim"] = birim_->metin().trimmed().toStdString();
+    a["tartilarak_satilir"] = tartili_->deger() ? 1 : 0;
+    if (sonraAc_)
+        a["durum"] = 1;
+    return a;
+}
+
+QCoro::Task<> KasaUrunDuzenlePenceresi::kaydet() {
+    if (mesgul())
+        co_return;
+    const QString fiyatMetni = fiyat_->metin().trimmed();
+    const std::optional<double> fiyat = ksUrunSayisi(fiyatMetni);
+    if (!fiyatMetni.isEmpty() && (!fiyat || *fiyat < 0)) {
+        hataGoster(QStringLiteral("Fiyat geçerli bir sayı olmalı."));
+        co_return;
+    }
+    if (sonraAc_ && (!fiyat || *fiyat <= 0)) {
+        hataGoster(QStringLiteral("Satışa açmak için kasa fiyatı girin."));
+        co_return;
+    }
+    mesgulAyarla(true);
+    hataGoster({});
+    QPointer<KasaUrunDuzenlePenceresi> ben(this);
+    KasaIstemci *istemci = &istemci_;
+    const qint64 id = urun_.stokKartId;
+    const bool otomatik = otomatik_->deger();
+    const QString barkod = barkod_->metin().trimmed();
+    const bool barkodGider = otomatik || barkod != urun_.barkod;
+    Json govde = alanlar();
+    QString hata;
+    try {
+        if (barkodGider)
+            co_await istemci->urunBarkodKaydet(id, barkod, otomatik);
+        co_await istemci->urunAlanKaydet(id, std::move(govde));
+    } catch (const std::exception &e) {
+        hata = ksHataMetni(e);
+    }
+    if (!ben)
+        co_return;
+    mesgulAyarla(false);
+    Q_EMIT kaydetmeBitti();
+    if (hata.isEmpty()) {
+        kapat();
+        co_return;
+    }
+    hataGoster(hata);
+}
+
+} // namespace tarvix
