@@ -101,7 +101,7 @@ private Q_SLOTS:
         QTest::newRow("arama parçası") << ""
                                        << ""
                                        << "S-00004"
-                                       << "" << qint64(0) << "" << 4;
+                                       << "" << qint64(0) << "" << 5;
         QTest::newRow("fiş no tam eşleşir") << ""
                                             << ""
                                             << ""
