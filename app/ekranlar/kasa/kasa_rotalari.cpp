@@ -1,6 +1,7 @@
 #include "app/ekranlar/kasa/kasa_rotalari.h"
 
 #include "app/ekranlar/hazirlanan_ekran.h"
+#include "app/ekranlar/kasa/gecmis/kasa_gecmis_gorunumu.h"
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_modul_sayfasi.h"
@@ -111,9 +112,7 @@ KasaGecmisRotaSayfasi::KasaGecmisRotaSayfasi(Kapsayici &kapsayici, QString q, QW
     : QWidget(ust), q_(std::move(q)) {
     auto *dizi = new QVBoxLayout(this);
     dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->addWidget(yerTutucu(kapsayici, QStringLiteral("/kasa-satis/history"),
-                              QStringLiteral("KasaGecmisGorunumu"), {arguman(QStringLiteral("q"), q_)},
-                              this));
+    dizi->addWidget(new KasaGecmisGorunumu(kapsayici, {}, q_, this));
     KasaYetkiNotifier &yetki = kasaYetkiProvider(kapsayici);
     const auto uygula = [this](const KasaYetki &y) {
         iadeEylemiVar_ = y.iade || y.satis;

@@ -1,6 +1,7 @@
 #include "app/ekranlar/kasa/kasa_satis_ekrani.h"
 
 #include "app/core/tokensiz_istemci.h"
+#include "app/ekranlar/kasa/gecmis/kasa_gecmis_gorunumu.h"
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_okuyucu_seridi.h"
@@ -149,6 +150,9 @@ KasaSatisSorulari KasaSatisEkrani::sorular() {
     };
     s.cikisYap = [ben, oturum]() {
         return cikisVeBildir(QPointer<QWidget>(ben.data()), oturum);
+    };
+    s.gecmis = [ben, oturum]() {
+        return ksGecmisAc(ben, *oturum);
     };
     return s;
 }
