@@ -135,6 +135,9 @@ KasaFisDetayGorunumu::KasaFisDetayGorunumu(const KasaFisDetayi &d, bool yazdiril
     }
     g->addStretch(1);
     kaydirma->setWidget(govde);
+    // The frame's white shows through, not the style's window grey.
+    kaydirma->viewport()->setAutoFillBackground(false);
+    kaydirma->widget()->setAutoFillBackground(false);
     dizi->addWidget(kaydirma, 1);
 
     // Buttons.

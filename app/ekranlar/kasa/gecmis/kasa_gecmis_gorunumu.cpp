@@ -352,6 +352,9 @@ QWidget *KasaGecmisGorunumu::listeAlaniKur() {
     satirlar_->setContentsMargins(0, 0, 0, 0);
     satirlar_->setSpacing(0);
     kaydirma->setWidget(liste_);
+    // The frame's white shows through, not the style's window grey.
+    kaydirma->viewport()->setAutoFillBackground(false);
+    kaydirma->widget()->setAutoFillBackground(false);
     listeYigini_->addWidget(kaydirma);
     listeKaydirma_ = kaydirma;
     d->addWidget(yiginKutusu, 1);
