@@ -485,7 +485,7 @@ QCoro::Task<> detayPenceresiAc(QPointer<QWidget> baglam, QWidget *panel) {
     ayar.simge = kFisSimgesi;
     ayar.govde = panel;
     ayar.genislik = 460;
-    ayar.yukseklik = 620;
+    ayar.yukseklik = baglam ? std::clamp(baglam->window()->height() - 48, 360, 620) : 620;
     co_await dpxDiyalogAc(baglam, new KsPencere(std::move(ayar)));
 }
 
@@ -512,9 +512,10 @@ QCoro::Task<> ksGecmisAc(QWidget *baglam, Kapsayici &oturum, KasaIadeBaslat iade
     ayar.baslik = QStringLiteral("Fiş geçmişi");
     ayar.simge = kFisSimgesi;
     ayar.govde = new KasaGecmisGorunumu(oturum, std::move(eylem), QString());
-    // A program window narrower than the frame gets a narrower frame, and with it the list alone.
+    // A program window smaller than the frame gets a smaller frame (narrower: the list alone), so
+    // neither its bottom nor its close button falls outside the window.
     ayar.genislik = baglam ? std::clamp(baglam->window()->width() - 48, 360, 1000) : 1000;
-    ayar.yukseklik = 700;
+    ayar.yukseklik = baglam ? std::clamp(baglam->window()->height() - 48, 360, 700) : 700;
     co_await dpxDiyalogAc(baglam, new KsPencere(std::move(ayar)));
 }
 
