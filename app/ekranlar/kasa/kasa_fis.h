@@ -11,6 +11,7 @@
 
 namespace tarvix {
 
+struct KasaFisDetayi;
 struct KasaOdeme;
 struct KasaSatisSonucu;
 struct KasaSepetSatiri;
@@ -156,6 +157,10 @@ struct KasaFis {
     // prices (the server priced them), the server's totals and the payments handed on.
     static KasaFis satistan(const KasaSatisSonucu &sonuc, const QString &kasaAdi, const QString &kasiyer,
                             const QList<KasaOdeme> &odemeler, const QList<KasaSepetSatiri> &satirlar);
+
+    // A reprint from the history when the server kept no receipt object for it: marked
+    // "*** YENİDEN BASIM ***", so a copy is never taken for the original.
+    static KasaFis detaydan(const KasaFisDetayi &detay);
 
     bool operator==(const KasaFis &) const = default;
 };

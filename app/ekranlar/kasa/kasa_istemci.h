@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/kasa/kasa_fis.h"
+#include "app/ekranlar/kasa/gecmis/kasa_gecmis_kayitlari.h"
 #include "app/ekranlar/kasa/kasa_kayitlari.h"
 #include "app/ekranlar/kasa/kasa_satis_istegi.h"
 #include "app/ekranlar/kasa/kasa_tarama.h"
@@ -101,6 +102,10 @@ public:
     // Day end (gunsonu/): the figures of a till for today's open period, or of a past day
     // ("yyyy-MM-dd"); the till only when above 0, the day only when not blank.
     QCoro::Task<KasaGunSonu> gunSonu(qint64 kasaId, QString tarih = {});
+    // Receipt history (gecmis/): one page of the history, GET "/kasa/history" with the query's
+    // pairs, and one receipt in full, GET "/kasa/history/{id}".
+    QCoro::Task<KasaGecmisSayfasi> gecmis(KasaGecmisSorgusu sorgu);
+    QCoro::Task<KasaFisDetayi> fisDetay(qint64 satisId);
 
     // The plumbing every operation of the till goes through, for the Parts that add their own.
     // A GET with the query; a transport failure becomes KsHata::aktarimdan as a read.

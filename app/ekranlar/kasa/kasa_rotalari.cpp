@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/hazirlanan_ekran.h"
 #include "app/ekranlar/kasa/firma_ayar/kasa_firma_ayar_sayfalari.h"
+#include "app/ekranlar/kasa/gecmis/kasa_gecmis_gorunumu.h"
 #include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_gorunumu.h"
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
@@ -89,7 +90,7 @@ EkranKurucu kasaEkraniUret(const RotaParcalari &rota) {
         if (yol == u"/kasa-satis/history") {
             const QString q = rota.sorgu.value(QStringLiteral("q"));
             govde = [q](Kapsayici &k, QWidget *ust) -> QWidget * {
-                return new KasaGecmisSayfasi(k, q, ust);
+                return new KasaGecmisRotaSayfasi(k, q, ust);
             };
         } else if (yol == u"/kasa-satis/day-end") {
             govde = [](Kapsayici &k, QWidget *ust) -> QWidget * {
@@ -117,13 +118,11 @@ EkranKurucu kasaEkraniUret(const RotaParcalari &rota) {
     return {};
 }
 
-KasaGecmisSayfasi::KasaGecmisSayfasi(Kapsayici &kapsayici, QString q, QWidget *ust)
+KasaGecmisRotaSayfasi::KasaGecmisRotaSayfasi(Kapsayici &kapsayici, QString q, QWidget *ust)
     : QWidget(ust), q_(std::move(q)) {
     auto *dizi = new QVBoxLayout(this);
     dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->addWidget(yerTutucu(kapsayici, QStringLiteral("/kasa-satis/history"),
-                              QStringLiteral("KasaGecmisGorunumu"), {arguman(QStringLiteral("q"), q_)},
-                              this));
+    dizi->addWidget(new KasaGecmisGorunumu(kapsayici, {}, q_, this));
     KasaYetkiNotifier &yetki = kasaYetkiProvider(kapsayici);
     const auto uygula = [this](const KasaYetki &y) {
         iadeEylemiVar_ = y.iade || y.satis;

@@ -1,6 +1,7 @@
 #include "app/ekranlar/kasa/kasa_satis_ekrani.h"
 
 #include "app/core/tokensiz_istemci.h"
+#include "app/ekranlar/kasa/gecmis/kasa_gecmis_gorunumu.h"
 #include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_penceresi.h"
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
@@ -218,6 +219,9 @@ KasaSatisSorulari KasaSatisEkrani::sorular() {
     s.gunSonu = [ben, oturum]() {
         const KasaSatisDenetleyici *d = ben ? ben->denetleyici() : nullptr;
         return ksGunSonuAc(ben, *oturum, d ? d->kasaAdi() : QString(), d ? d->kasaId() : 0);
+    };
+    s.gecmis = [ben, oturum]() {
+        return ksGecmisAc(ben, *oturum);
     };
     return s;
 }

@@ -1,0 +1,196 @@
+#include "app/ekranlar/kasa/gecmis/kasa_gecmis_denetleyici.h"
+
+#include "app/ekranlar/kasa/kasa_istemci.h"
+#include "app/ekranlar/kasa/kasa_veri.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace tarvix {
+
+namespace {
+
+constexpr qint64 kGunSaniye = 24 * 3600;
+
+} // namespace
+
+KasaGecmisBaglami KasaGecmisBaglami::oturumdan(Kapsayici &oturum) {
+    KasaGecmisBaglami b;
+    b.istemci = &kasaIstemciProvider(oturum);
+    b.kullanici = [o = &oturum] {
+        return kasaOturumProvider(*o).deger().kullanici;
+    };
+    b.yazdir = [o = &oturum](KasaFis fis) {
+        return ksFisYazdir(*o, std::move(fis));
+    };
+    return b;
+}
+
+KasaGecmisDenetleyici::KasaGecmisDenetleyici(KasaGecmisBaglami baglam, QString ilkArama, QObject *ust)
+    : QObject(ust), baglam_(std::move(baglam)),
+      aralik_(ilkArama.isEmpty() ? KasaGecmisAraligi::bugun : KasaGecmisAraligi::otuz),
+      arama_(std::move(ilkArama)) {
+    aramaZamanlayici_.setSingleShot(true);
+    aramaZamanlayici_.setInterval(kAramaBeklemesiMs);
+    connect(&aramaZamanlayici_, &QTimer::timeout, this, [this] {
+        sayfa_ = 1;
+        yukle();
+    });
+}
+
+KasaGecmisSorgusu KasaGecmisDenetleyici::sorgu() const {
+    const QDateTime simdi = baglam_.simdi ? baglam_.simdi() : QDateTime::currentDateTime();
+    qint64 geri = 0;
+    switch (aralik_) {
+    case KasaGecmisAraligi::bugun:
+        break;
+    case KasaGecmisAraligi::dun:
+        geri = kGunSaniye;
+        break;
+    case KasaGecmisAraligi::yedi:
+        geri = 6 * kGunSaniye;
+        break;
+    case KasaGecmisAraligi::otuz:
+        geri = 29 * kGunSaniye;
+        break;
+    }
+    const QString ilk = ksGun(simdi.addSecs(-geri).date());
+    KasaGecmisSorgusu s;
+    s.ilkGun = ilk;
+    s.sonGun = aralik_ == KasaGecmisAraligi::dun ? ilk : ksGun(simdi.date());
+    s.arama = arama_;
+    s.kullanici = yalnizBenim_ && baglam_.kullanici ? baglam_.kullanici() : 0;
+    s.sayfa = sayfa_;
+    return s;
+}
+
+void KasaGecmisDenetleyici::araligiSec(KasaGecmisAraligi aralik) {
+    aralik_ = aralik;
+    sayfa_ = 1;
+    yukle();
+}
+
+void KasaGecmisDenetleyici::yalnizBenimSec(bool acik) {
+    yalnizBenim_ = acik;
+    sayfa_ = 1;
+    yukle();
+}
+
+void KasaGecmisDenetleyici::aramaYazildi(const QString &metin) {
+    arama_ = metin;
+    aramaZamanlayici_.start();
+}
+
+void KasaGecmisDenetleyici::oncekiSayfa() {
+    if (sayfa_ < 2)
+        return;
+    --sayfa_;
+    yukle();
+}
+
+void KasaGecmisDenetleyici::sonrakiSayfa() {
+    if (!yuklenen_ || sayfa_ >= yuklenen_->sayfaSayisi)
+        return;
+    ++sayfa_;
+    yukle();
+}
+
+QCoro::Task<> KasaGecmisDenetleyici::yukle() {
+    QPointer<KasaGecmisDenetleyici> ben(this);
+    const int no = ++yuklemeNo_;
+    yukleniyor_ = true;
+    yuklemeHatasi_.reset();
+    Q_EMIT degisti();
+    const KasaGecmisSorgusu istek = sorgu();
+    KasaIstemci *istemci = baglam_.istemci;
+    std::optional<KasaGecmisSayfasi> sayfa;
+    std::optional<KsHata> hata;
+    try {
+        sayfa = co_await istemci->gecmis(istek);
+    } catch (...) {
+        hata = KsHata::den(std::current_exception());
+    }
+    if (!ben || no != yuklemeNo_)
+        co_return;
+    if (sayfa) {
+        yuklenen_ = std::move(sayfa);
+        if (secili_) {
+            const qint64 id = secili_->satisId;
+            const auto &satirlar = yuklenen_->satirlar;
+            if (std::none_of(satirlar.begin(), satirlar.end(),
+                             [id](const KasaGecmisSatiri &s) { return s.satisId == id; }))
+                secimiBirak();
+        }
+    } else {
+        yuklemeHatasi_ = std::move(hata);
+    }
+    yukleniyor_ = false;
+    Q_EMIT degisti();
+}
+
+void KasaGecmisDenetleyici::secimiBirak() {
+    ++detayNo_; // a detail still on its way belongs to a row no longer chosen
+    secili_.reset();
+    detay_.reset();
+    detayHatasi_.reset();
+    detayYukleniyor_ = false;
+    detayDegistir();
+}
+
+void KasaGecmisDenetleyici::detayDegistir() {
+    ++detaySayaci_;
+    Q_EMIT detayDegisti();
+    Q_EMIT degisti();
+}
+
+QCoro::Task<> KasaGecmisDenetleyici::sec(KasaGecmisSatiri satir) {
+    QPointer<KasaGecmisDenetleyici> ben(this);
+    const int no = ++detayNo_;
+    const qint64 id = satir.satisId;
+    secili_ = std::move(satir);
+    detay_.reset();
+    detayHatasi_.reset();
+    detayYukleniyor_ = true;
+    detayDegistir();
+    KasaIstemci *istemci = baglam_.istemci;
+    std::optional<KasaFisDetayi> detay;
+    std::optional<KsHata> hata;
+    try {
+        detay = co_await istemci->fisDetay(id);
+    } catch (...) {
+        hata = KsHata::den(std::current_exception());
+    }
+    if (!ben || no != detayNo_ || !secili_ || secili_->satisId != id)
+        co_return;
+    if (detay)
+        detay_ = std::move(detay);
+    else
+        detayHatasi_ = std::move(hata);
+    detayYukleniyor_ = false;
+    detayDegistir();
+}
+
+QCoro::Task<> KasaGecmisDenetleyici::yazdir() {
+    if (yazdiriliyor_ || !detay_ || !baglam_.yazdir)
+        co_return;
+    QPointer<KasaGecmisDenetleyici> ben(this);
+    yazdiriliyor_ = true;
+    detayDegistir();
+    const KasaFisDetayi detay = *detay_;
+    // The server's own receipt goes out as it made it; only one built here says it is a copy.
+    KasaFis fis = detay.fis.empty() ? KasaFis::detaydan(detay) : KasaFis::json(detay.fis);
+    const auto yazdirici = baglam_.yazdir;
+    const KsBaskiSonucu sonuc = co_await yazdirici(std::move(fis));
+    if (!ben)
+        co_return;
+    yazdiriliyor_ = false;
+    detayDegistir();
+    if (sonuc.hata)
+        Q_EMIT bildirim(QStringLiteral("Fiş yazdırılamadı"), *sonuc.hata, true);
+    else
+        Q_EMIT bildirim(QStringLiteral("Fiş yazıcıya gönderildi"), sonuc.uyari.value_or(detay.satir.fisNo),
+                        false);
+}
+
+} // namespace tarvix

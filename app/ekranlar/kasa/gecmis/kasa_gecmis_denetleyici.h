@@ -1,0 +1,105 @@
+#pragma once
+
+#include "app/ekranlar/kasa/gecmis/kasa_gecmis_kayitlari.h"
+#include "app/ekranlar/kasa/kasa_fis.h"
+#include "app/ekranlar/kasa/kasa_yazici.h"
+#include "app/ekranlar/kasa/ks_hata.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QTimer>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <optional>
+
+namespace tarvix {
+
+class Kapsayici;
+class KasaIstemci;
+
+enum class KasaGecmisAraligi { bugun, dun, yedi, otuz };
+
+// What the history needs from around it; the session's container gives the real ones, tests
+// their own clock and printer.
+struct KasaGecmisBaglami {
+    KasaIstemci *istemci = nullptr;
+    std::function<qint64()> kullanici;                             // the till session's user id
+    std::function<QCoro::Task<KsBaskiSonucu>(KasaFis fis)> yazdir; // this computer's receipt printer
+    std::function<QDateTime()> simdi;                              // none: the system clock
+
+    static KasaGecmisBaglami oturumdan(Kapsayici &oturum);
+};
+
+// The state and steps of the receipt history: the range, search and page asked for, the page
+// shown, the chosen receipt with its detail, and its reprint. Loads are numbered, so only the
+// newest answer lands; a detail lands only while its receipt is still the chosen one.
+class KasaGecmisDenetleyici : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kAramaBeklemesiMs = 400;
+
+    // A non-empty search text (a route's "q") starts on the last 30 days.
+    KasaGecmisDenetleyici(KasaGecmisBaglami baglam, QString ilkArama, QObject *ust = nullptr);
+
+    KasaGecmisAraligi aralik() const { return aralik_; }
+    const QString &arama() const { return arama_; }
+    bool yalnizBenim() const { return yalnizBenim_; }
+    int istenenSayfa() const { return sayfa_; }
+    const std::optional<KasaGecmisSayfasi> &yuklenen() const { return yuklenen_; }
+    const std::optional<KsHata> &yuklemeHatasi() const { return yuklemeHatasi_; }
+    bool yukleniyor() const { return yukleniyor_; }
+    const std::optional<KasaGecmisSatiri> &secili() const { return secili_; }
+    const std::optional<KasaFisDetayi> &detay() const { return detay_; }
+    const std::optional<KsHata> &detayHatasi() const { return detayHatasi_; }
+    bool detayYukleniyor() const { return detayYukleniyor_; }
+    bool yazdiriliyor() const { return yazdiriliyor_; }
+    int detaySayaci() const { return detaySayaci_; }
+
+    // The query of the next load, made from the clock and the state as they are now.
+    KasaGecmisSorgusu sorgu() const;
+
+    // Each of these starts over at page 1 and loads, the current range chosen again too.
+    void araligiSec(KasaGecmisAraligi aralik);
+    void yalnizBenimSec(bool acik);
+    // Every change restarts the search timer; the load waits for a pause in the typing.
+    void aramaYazildi(const QString &metin);
+    void oncekiSayfa();
+    void sonrakiSayfa();
+
+    QCoro::Task<> yukle();
+    QCoro::Task<> sec(KasaGecmisSatiri satir);
+    // Ignored while a print runs or without a detail.
+    QCoro::Task<> yazdir();
+
+Q_SIGNALS:
+    void degisti();
+    // The chosen receipt, its detail or the printing changed; detaySayaci() counts these.
+    void detayDegisti();
+    void bildirim(const QString &baslik, const QString &alt, bool hata);
+
+private:
+    void detayDegistir();
+    void secimiBirak();
+
+    KasaGecmisBaglami baglam_;
+    KasaGecmisAraligi aralik_;
+    QString arama_;
+    bool yalnizBenim_ = false;
+    int sayfa_ = 1;
+    std::optional<KasaGecmisSayfasi> yuklenen_;
+    std::optional<KsHata> yuklemeHatasi_;
+    bool yukleniyor_ = false;
+    int yuklemeNo_ = 0;
+    std::optional<KasaGecmisSatiri> secili_;
+    std::optional<KasaFisDetayi> detay_;
+    std::optional<KsHata> detayHatasi_;
+    bool detayYukleniyor_ = false;
+    int detayNo_ = 0;
+    bool yazdiriliyor_ = false;
+    int detaySayaci_ = 0;
+    QTimer aramaZamanlayici_;
+};
+
+} // namespace tarvix
