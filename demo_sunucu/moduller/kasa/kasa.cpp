@@ -1,7 +1,7 @@
 // The till of the demo company: its start-up payload per user (tills "Merkez Kasa" and "Kasa 2",
 // scale prefixes, receipt settings, the user's till rights), the settings reads, the favourites,
-// the sale (POST "/kasa/complete") and the two idempotent back-office writes (return and day-end
-// close) with the outcome query, and GET "/_demo/kasa/satislar", the sales recorded so far.
+// the sale (POST "/kasa/complete") and the day-end close, idempotent writes, with the outcome
+// query (returns: kasa_iade.cpp), and GET "/_demo/kasa/satislar", the sales recorded so far.
 // Every till write and management call checks the user's right first (kasa_yetkisi.h) and
 // refuses with 403 "KASA_YETKI", whatever the client showed. A write is recorded once per
 // transaction id: the same id again gives the first answer back.
@@ -196,21 +196,6 @@ void kaydet(DemoSunucu &sunucu) {
             s->veri().belge(QStringLiteral("kasa/favoriler")) = ids;
             return zarfBasari(Json{{"favori_sayisi", ids.size()}}, QStringLiteral("Favoriler kaydedildi."));
         }));
-
-    sunucu.yol("POST", "/kasa/refund",
-               kasaYetkili(KasaHakki::iade,
-                           idempotent(sunucu, QStringLiteral("iade"), QStringLiteral("İade kaydedildi."),
-                                      [s](const DemoIstek &istek) {
-                                          const qint64 n = sayacArtir(*s, "iade");
-                                          const std::string no =
-                                              QStringLiteral("I-%1").arg(n, 5, 10, QLatin1Char('0')).toStdString();
-                                          const Json odeme = istek.alan("odeme_tipi");
-                                          return zarfBasari(Json{{"iade", {{"id", n}, {"fis_no", no}}},
-                                                                 {"fis_no", no},
-                                                                 {"iade_tutari", sayi(istek.alan("tutar"))},
-                                                                 {"odeme_tipi", odeme.is_string() ? odeme : Json("nakit")}},
-                                                            QStringLiteral("İade kaydedildi."));
-                                      })));
 
     sunucu.yol("POST", "/kasa/day-end/kapat",
                kasaYetkili(KasaHakki::gunSonu,
