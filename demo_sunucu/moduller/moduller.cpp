@@ -16,6 +16,7 @@
     M(kasa_urunler)       /* GET /kasa/urunler (moduller/kasa/kasa_urunler.cpp) */                             \
     M(kasa_tarama)        /* POST /kasa/scan (moduller/kasa/kasa_tarama.cpp) */                                \
     M(kasa_gorsel)        /* GET /kasa-gorsel/:ad, product pictures (moduller/kasa/kasa_gorsel.cpp) */         \
+    M(kasa_gecmis)        /* GET /kasa/history, /kasa/history/:id (moduller/kasa/kasa_gecmis.cpp) */          \
     M(kasa_iade)          /* POST /kasa/refund, GET /_demo/kasa/iadeler (moduller/kasa/kasa_iade.cpp) */      \
     M(pazaryeri_bildirim) /* GET /notifications, POST /notifications/:id/read, POST /_demo/bildirim */         \
     M(cari) /* GET /cari…, /cari-siniflandirma, /cari-hareket/turler, /cari-odeme/firma; POST the lookups */ \

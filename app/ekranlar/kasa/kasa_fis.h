@@ -11,6 +11,8 @@
 
 namespace tarvix {
 
+struct KasaFisDetayi;
+
 // The till's payment types, each with its key on the wire and its printed label.
 class KsOdemeTipi {
 public:
@@ -118,6 +120,9 @@ struct KasaFis {
     // A Z report built here from the day-end figures when the server sent no receipt.
     static KasaFis zRaporu(const KasaGunSonu &gunSonu, const KasaKapanis &kapanis,
                            const QString &kullaniciAdi, const QString &kasaAdi);
+    // A reprint from the history when the server kept no receipt object for it: marked
+    // "*** YENİDEN BASIM ***", so a copy is never taken for the original.
+    static KasaFis detaydan(const KasaFisDetayi &detay);
 
     bool operator==(const KasaFis &) const = default;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/kasa/gecmis/kasa_gecmis_kayitlari.h"
 #include "app/ekranlar/kasa/kasa_kayitlari.h"
 #include "app/ekranlar/kasa/kasa_satis_istegi.h"
 #include "app/ekranlar/kasa/kasa_tarama.h"
@@ -72,6 +73,11 @@ public:
     // The sale, POST "/kasa/complete", by the same rule. A success that names no sale (neither
     // number nor id) is no proof of a recording: it fails as unclear.
     QCoro::Task<KasaSatisSonucu> tamamlaHam(Json govde);
+
+    // Receipt history (gecmis/): one page of the history, GET "/kasa/history" with the query's
+    // pairs, and one receipt in full, GET "/kasa/history/{id}".
+    QCoro::Task<KasaGecmisSayfasi> gecmis(KasaGecmisSorgusu sorgu);
+    QCoro::Task<KasaFisDetayi> fisDetay(qint64 satisId);
 
     // The plumbing every operation of the till goes through, for the Parts that add their own.
     // A GET with the query; a transport failure becomes KsHata::aktarimdan as a read.

@@ -85,7 +85,7 @@ EkranKurucu kasaEkraniUret(const RotaParcalari &rota) {
         if (yol == u"/kasa-satis/history") {
             const QString q = rota.sorgu.value(QStringLiteral("q"));
             govde = [q](Kapsayici &k, QWidget *ust) -> QWidget * {
-                return new KasaGecmisSayfasi(k, q, ust);
+                return new KasaGecmisRotaSayfasi(k, q, ust);
             };
         } else if (yol == u"/kasa-satis/day-end") {
             govde = [](Kapsayici &k, QWidget *ust) -> QWidget * {
@@ -107,7 +107,7 @@ EkranKurucu kasaEkraniUret(const RotaParcalari &rota) {
     return {};
 }
 
-KasaGecmisSayfasi::KasaGecmisSayfasi(Kapsayici &kapsayici, QString q, QWidget *ust)
+KasaGecmisRotaSayfasi::KasaGecmisRotaSayfasi(Kapsayici &kapsayici, QString q, QWidget *ust)
     : QWidget(ust), q_(std::move(q)) {
     auto *dizi = new QVBoxLayout(this);
     dizi->setContentsMargins(0, 0, 0, 0);

@@ -17,10 +17,10 @@ EkranKurucu kasaEkraniUret(const RotaParcalari &rota);
 
 // The receipt history inside the module page: the search text, and the return action for
 // users who may refund or sell.
-class KasaGecmisSayfasi : public QWidget {
+class KasaGecmisRotaSayfasi : public QWidget {
     Q_OBJECT
 public:
-    KasaGecmisSayfasi(Kapsayici &kapsayici, QString q, QWidget *ust = nullptr);
+    KasaGecmisRotaSayfasi(Kapsayici &kapsayici, QString q, QWidget *ust = nullptr);
     const QString &q() const { return q_; }
     bool iadeEylemiVar() const { return iadeEylemiVar_; }
 

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <vector>
 
 namespace tarvix::demo::kasa {
 
@@ -65,10 +66,39 @@ void islemKaydet(DemoSunucu &s, const QString &id, const QString &tur, const Jso
         Json{{"tur", tur.toStdString()}, {"yanit", yanit}, {"govde", govde}, {"hazir_ms", hazirMs}};
 }
 
+namespace {
+
+// Seed rows dated by day offset and time get their date of this run. Today's rows still ahead of
+// now move to the minutes just before it, in their order, so none lies in the future.
+void tohumTarihleri(Json &liste) {
+    const QDateTime simdi = QDateTime::currentDateTime();
+    std::vector<Json *> ileride;
+    for (Json &f : liste) {
+        if (!f.is_object() || f.contains("created_at") || !f.contains("gun"))
+            continue;
+        const Json gun = f["gun"];
+        const QTime saat = QTime::fromString(metin(f.value("saat", Json())), QStringLiteral("HH:mm"));
+        const QDateTime an(simdi.date().addDays(gun.is_number_integer() ? gun.get<int>() : 0),
+                           saat.isValid() ? saat : QTime(12, 0));
+        f["created_at"] = an.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+        if (an > simdi)
+            ileride.push_back(&f);
+        f.erase("gun");
+        f.erase("saat");
+    }
+    for (std::size_t i = 0; i < ileride.size(); ++i)
+        (*ileride[i])["created_at"] = simdi.addSecs(-60 * qint64(ileride.size() - i))
+                                          .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                          .toStdString();
+}
+
+} // namespace
+
 Json &fisler(DemoSunucu &s) {
     Json &liste = s.veri().belge(QStringLiteral("kasa/fisler"));
     if (!liste.is_array())
         liste = Json::array();
+    tohumTarihleri(liste);
     return liste;
 }
 

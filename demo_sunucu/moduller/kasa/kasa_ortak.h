@@ -15,6 +15,10 @@
 //    "lines": [{"line_id", "product_id" (0 for a manual line), "name", "quantity", "unit",
 //               "taban_birim", "price", "total", "iade_edilen"}],
 //    "payments": [{"type", "amount", "received"?}], "fis" (the receipt object printed)}
+//   The seed rows of fisler.json carry "gun" (day offset from today, 0 or below) and "saat"
+//   ("HH:mm") in place of "created_at", so the demo history always ends today; fisler() turns them
+//   into "created_at" on first use (a time of today still ahead moves to just before now). Their
+//   return numbers go up to the "iade" counter seeded in veri/kasa/sayaclar.json.
 #include "demo_sunucu/demo_istek.h"
 #include "demo_sunucu/demo_json.h"
 #include "demo_sunucu/demo_yanit.h"

@@ -122,7 +122,7 @@ private Q_SLOTS:
         auto *sayfa = qobject_cast<KasaModulSayfasi *>(ekran.get());
         QVERIFY(sayfa);
         QVERIFY(okundu(sayfa));
-        auto *gecmis = qobject_cast<KasaGecmisSayfasi *>(sayfa->govde());
+        auto *gecmis = qobject_cast<KasaGecmisRotaSayfasi *>(sayfa->govde());
         QVERIFY(gecmis);
         QCOMPARE(gecmis->q(), q);
         auto *dugme = sayfa->findChild<DpxDugme *>(QStringLiteral("kasa-sayfa-satis-ekrani"));

@@ -1,0 +1,17 @@
+#include "app/ekranlar/kasa/kasa_istemci.h"
+
+#include "app/ekranlar/kasa/kasa_veri.h"
+
+namespace tarvix {
+
+QCoro::Task<KasaGecmisSayfasi> KasaIstemci::gecmis(KasaGecmisSorgusu sorgu) {
+    const HttpYanit yanit = co_await _get(QStringLiteral("/kasa/history"), sorgu.parametreler());
+    co_return KasaGecmisSayfasi::json(ksAlan(_zarf(yanit), "data"));
+}
+
+QCoro::Task<KasaFisDetayi> KasaIstemci::fisDetay(qint64 satisId) {
+    const HttpYanit yanit = co_await _get(QStringLiteral("/kasa/history/") + QString::number(satisId));
+    co_return KasaFisDetayi::json(ksM(ksAlan(_zarf(yanit), "data")));
+}
+
+} // namespace tarvix
