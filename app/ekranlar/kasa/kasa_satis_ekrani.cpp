@@ -1,6 +1,7 @@
 #include "app/ekranlar/kasa/kasa_satis_ekrani.h"
 
 #include "app/core/tokensiz_istemci.h"
+#include "app/ekranlar/kasa/iade/kasa_iade_penceresi.h"
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_okuyucu_seridi.h"
@@ -68,6 +69,16 @@ protected:
         QPainter(this).fillRect(rect(), QColor::fromRgba(KsPalet::of(this).zemin));
     }
 };
+
+// The returns window for the sale screen's till and product cache, when the user may refund or
+// sell; with a receipt when it comes from the history.
+QCoro::Task<> iadeAc(QPointer<KasaSatisEkrani> ekran, Kapsayici *oturum, const KasaFisDetayi *fis) {
+    const KasaYetki yetki = kasaYetkiProvider(*oturum).deger();
+    if (!ekran || (!yetki.iade && !yetki.satis))
+        co_return;
+    KasaSatisDenetleyici *d = ekran->denetleyici();
+    co_await ksIadeAc(ekran, *oturum, d->kasaId(), fis, d->onbellek());
+}
 
 } // namespace
 
@@ -149,6 +160,9 @@ KasaSatisSorulari KasaSatisEkrani::sorular() {
     };
     s.cikisYap = [ben, oturum]() {
         return cikisVeBildir(QPointer<QWidget>(ben.data()), oturum);
+    };
+    s.iade = [ben, oturum]() {
+        return iadeAc(ben, oturum, nullptr);
     };
     return s;
 }

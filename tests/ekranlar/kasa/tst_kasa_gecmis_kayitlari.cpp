@@ -12,7 +12,7 @@ Q_DECLARE_METATYPE(std::optional<double>)
 
 namespace {
 
-Json jsonOku(const QByteArray &metin) {
+Json kayitJsonu(const QByteArray &metin) {
     return Json::parse(metin.toStdString());
 }
 
@@ -121,7 +121,7 @@ private Q_SLOTS:
         QFETCH(QString, fisNo);
         QFETCH(QString, kasiyer);
         QFETCH(QString, tur);
-        const KasaGecmisSatiri s = KasaGecmisSatiri::json(jsonOku(veri));
+        const KasaGecmisSatiri s = KasaGecmisSatiri::json(kayitJsonu(veri));
         QCOMPARE(s.satisId, id);
         QCOMPARE(s.fisNo, fisNo);
         QCOMPARE(s.kasiyer, kasiyer);
@@ -131,7 +131,7 @@ private Q_SLOTS:
 
     void satirTutarVeTarih() {
         const KasaGecmisSatiri s = KasaGecmisSatiri::json(
-            jsonOku(R"({"toplam":"1.234,50","odeme_yontemi":"kart","tarih":"2026-03-01 10:00:00"})"));
+            kayitJsonu(R"({"toplam":"1.234,50","odeme_yontemi":"kart","tarih":"2026-03-01 10:00:00"})"));
         QCOMPARE(s.toplam, 1234.5);
         QCOMPARE(s.odemeYontemi, QStringLiteral("kart"));
         QCOMPARE(s.tarih, QStringLiteral("2026-03-01 10:00:00"));
@@ -173,7 +173,7 @@ private Q_SLOTS:
         QFETCH(qint64, sayfaSayisi);
         QFETCH(qint64, sayfa);
         QFETCH(QString, kapsam);
-        const KasaGecmisSayfasi p = KasaGecmisSayfasi::json(jsonOku(veri));
+        const KasaGecmisSayfasi p = KasaGecmisSayfasi::json(kayitJsonu(veri));
         QCOMPARE(p.satirlar.size(), satirAdedi);
         QCOMPARE(p.toplam, toplam);
         QCOMPARE(p.sayfaSayisi, sayfaSayisi);
@@ -229,7 +229,7 @@ private Q_SLOTS:
         QFETCH(double, iadeEdilebilir);
         QFETCH(QString, ad);
         QFETCH(std::optional<double>, iadeEdilebilirTutar);
-        const KasaFisSatiri s = KasaFisSatiri::json(jsonOku(veri));
+        const KasaFisSatiri s = KasaFisSatiri::json(kayitJsonu(veri));
         QCOMPARE(s.elle, elle);
         QCOMPARE(s.iadeEdilen, iadeEdilen);
         QCOMPARE(s.iadeEdilebilir, iadeEdilebilir);
@@ -239,7 +239,7 @@ private Q_SLOTS:
     }
 
     void fisSatiriAlanlari() {
-        const KasaFisSatiri s = KasaFisSatiri::json(jsonOku(
+        const KasaFisSatiri s = KasaFisSatiri::json(kayitJsonu(
             R"({"product_id":4,"title":"Domates","birim":"kg","taban_birim":"gr","unit_price":"34,90","line_total":52.35,"miktar":1.5})"));
         QCOMPARE(s.ad, QStringLiteral("Domates"));
         QCOMPARE(s.birim, QStringLiteral("kg"));
@@ -270,7 +270,7 @@ private Q_SLOTS:
         QFETCH(qint64, satisId);
         QFETCH(double, paraUstu);
         QFETCH(bool, fisVar);
-        const KasaFisDetayi d = KasaFisDetayi::json(jsonOku(veri));
+        const KasaFisDetayi d = KasaFisDetayi::json(kayitJsonu(veri));
         QCOMPARE(d.satir.satisId, satisId);
         QCOMPARE(d.paraUstu, paraUstu);
         QCOMPARE(!d.fis.empty(), fisVar);
@@ -278,7 +278,7 @@ private Q_SLOTS:
     }
 
     void detayAlanlari() {
-        const KasaFisDetayi d = KasaFisDetayi::json(jsonOku(R"({
+        const KasaFisDetayi d = KasaFisDetayi::json(kayitJsonu(R"({
             "sale":{"id":3,"sale_no":"S-3","total":90,"ara_toplam":100,"indirim_toplam":10,"kdv":15,"not":" kapıda "},
             "satirlar":[{"product_id":1,"quantity":1},"x",{"line_id":2,"quantity":2}],
             "items":[{"product_id":9}],
@@ -318,7 +318,7 @@ private Q_SLOTS:
         QFETCH(std::optional<double>, araToplam);
         QFETCH(std::optional<double>, indirim);
         QFETCH(std::optional<double>, paraUstu);
-        const KasaFisDetayi d = KasaFisDetayi::json(jsonOku(veri));
+        const KasaFisDetayi d = KasaFisDetayi::json(kayitJsonu(veri));
         const KasaFis f = KasaFis::detaydan(d);
         QCOMPARE(f.tur, tur);
         QCOMPARE(f.baslik, QStringLiteral("Zelpa Market"));
@@ -332,7 +332,7 @@ private Q_SLOTS:
     }
 
     void detaydanKalemVeOdemeler() {
-        const KasaFisDetayi d = KasaFisDetayi::json(jsonOku(R"({
+        const KasaFisDetayi d = KasaFisDetayi::json(kayitJsonu(R"({
             "sale":{"id":3,"sale_no":"S-3","created_at":"2026-03-01 10:00:00","kullanici_adi":"Ece","total":60},
             "lines":[{"product_id":1,"name":"Süt","quantity":2,"unit":"Adet","price":20,"total":40},
                      {"line_id":2,"quantity":1,"price":20,"total":20}],

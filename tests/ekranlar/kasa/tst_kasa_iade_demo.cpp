@@ -233,7 +233,7 @@ private Q_SLOTS:
         QCOMPARE(sonra, once + 1);
         int iadeler = 0;
         for (const Json &f : o.sunucu.veri().belge(QStringLiteral("kasa/fisler")))
-            if (f.value("tip", "") == "iade")
+            if (f.value("tip", "") == "iade" && f.value("islem_id", Json()) == g["islem_id"])
                 ++iadeler;
         QCOMPARE(iadeler, 1);
     }

@@ -5,6 +5,7 @@
 #include "app/ekranlar/kasa/kasa_dosya_depo.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_urun_onbellegi.h"
+#include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
@@ -45,8 +46,8 @@ KasaIadeFisi fis() {
                         .fisNo = QStringLiteral("S-000007"),
                         .tarih = QStringLiteral("2026-12-17 10:00:00"),
                         .toplam = 70,
-                        .odemeler = {KasaOdeme{.tip = KsOdemeTipi::nakit, .tutar = 30},
-                                     KasaOdeme{.tip = KsOdemeTipi::kart, .tutar = 40}}};
+                        .odemeler = {KasaOdeme{.tip = KsOdemeTipi::nakit, .tutar = 30, .alinan = std::nullopt},
+                                     KasaOdeme{.tip = KsOdemeTipi::kart, .tutar = 40, .alinan = std::nullopt}}};
 }
 
 QList<KasaIadeFisSatiri> fisSatirlari() {
@@ -351,6 +352,80 @@ private Q_SLOTS:
         QCOMPARE(o.basilan.size(), 1);
         QCOMPARE(o.basilan.first().tur, QStringLiteral("iade"));
         QCOMPARE(d->baskiDurumu(), QStringLiteral("İade fişi yazıcıya gönderildi."));
+    }
+
+    // The receipt search of the last 90 days: an exact number loads its receipt at once, several
+    // or only similar ones are offered, return receipts never; a refused search says why.
+    void fisArama_data() {
+        QTest::addColumn<int>("durum");
+        QTest::addColumn<QByteArray>("liste");
+        QTest::addColumn<QString>("mesaj");
+        QTest::addColumn<int>("aday");
+        QTest::addColumn<bool>("yuklendi");
+        const QByteArray satir7 =
+            R"({"id":7,"sale_no":"s-000007","total":70,"created_at":"2026-12-17 10:00:00"})";
+        const QByteArray iade = R"({"id":9,"sale_no":"S-000007","tip":"iade","total":10})";
+        QTest::newRow("tam eşleşme") << 200 << QByteArray("[" + satir7 + "," + iade + "]") << QString() << 0
+                                     << true;
+        QTest::newRow("iki eşleşme")
+            << 200 << QByteArray(R"({"items":[)" + satir7 + R"(,{"id":8,"sale_no":"S-000007 "}]})")
+            << QStringLiteral("Bu numarayla birden çok fiş var; iade edilecek fişi seçin.") << 2 << false;
+        QTest::newRow("benzer")
+            << 200 << QByteArray(R"([{"id":70,"sale_no":"S-0000071"}])")
+            << QStringLiteral("Tam eşleşen fiş yok (numarayı eksiksiz okutun) — benzer fişlerden seçin.") << 1
+            << false;
+        QTest::newRow("kendi fişleri")
+            << 200 << QByteArray("{\"items\":[" + iade + "],\"kapsam\":\"kendi\"}")
+            << QStringLiteral("Bu numarayla satış fişi bulunamadı. Fiş araması yalnız kendi "
+                              "fişlerinizde (son 48 saat) yapılabiliyor; başka kasiyerin ya "
+                              "da daha eski bir fiş için rapor yetkisi gerekir.")
+            << 0 << false;
+        QTest::newRow("yetki yok") << 403 << QByteArray("null")
+                                   << QStringLiteral(
+                                          "Fiş arama yetkiniz yok (sunucu fiş listesini yalnız satış ya da "
+                                          "rapor yetkisine açıyor). Fişi \"Fiş geçmişi\"nden açtırın ya da "
+                                          "yöneticinize başvurun.")
+                                   << 0 << false;
+    }
+    void fisArama() {
+        QFETCH(int, durum);
+        QFETCH(QByteArray, liste);
+        QFETCH(QString, mesaj);
+        QFETCH(int, aday);
+        QFETCH(bool, yuklendi);
+        Ortam o;
+        o.sunucu.yanitla("GET", QStringLiteral("/api/mobile/kasa/history"), durum,
+                         R"({"success":)" + QByteArray(durum == 200 ? "true" : "false") + R"(,"data":)" +
+                             liste + "}");
+        o.sunucu.zarfYanitla("GET", QStringLiteral("/api/mobile/kasa/history/7"), 200, true, QString(),
+                             Json{{"sale", {{"id", 7}, {"sale_no", "S-000007"}, {"total", 70}}},
+                                  {"lines", Json::array({{{"product_id", 5},
+                                                          {"name", "Elma"},
+                                                          {"quantity", 1},
+                                                          {"unit", "kg"},
+                                                          {"taban_birim", "kg"},
+                                                          {"total", 40},
+                                                          {"iade_edilebilir_stok", 1}}})},
+                                  {"payments", Json::array({{{"type", "kart"}, {"amount", 70}}})}});
+        auto d = o.ac();
+        d->fisNoAyarla(QStringLiteral(" s-000007 "));
+        bekle(d->fisGetir());
+        QTRY_VERIFY(!d->yukleniyor());
+        const AlinanIstek arama =
+            o.sunucu.istekler("GET", QStringLiteral("/api/mobile/kasa/history")).first();
+        QCOMPARE(arama.sorguDegeri(QStringLiteral("fis_no")), QStringLiteral("s-000007"));
+        QCOMPARE(arama.sorguDegeri(QStringLiteral("tip")), QStringLiteral("satis"));
+        QCOMPARE(arama.sorguDegeri(QStringLiteral("tarih1")),
+                 ksGun(QDateTime::currentDateTime().addSecs(-7776000).date()));
+        QCOMPARE(d->aramaMesaji(), mesaj);
+        QCOMPARE(d->adaylar().size(), aday);
+        QCOMPARE(bool(d->fis()), yuklendi);
+        if (yuklendi) {
+            QCOMPARE(d->fisNoMetni(), QStringLiteral("S-000007"));
+            QCOMPARE(d->satirlar().size(), 1);
+            QCOMPARE(d->satirlar().first().enFazla, 1.0);
+            QCOMPARE(d->tipSecenekleri(), (QList<KsOdemeTipi>{KsOdemeTipi::nakit, KsOdemeTipi::kart}));
+        }
     }
 
     // A wrong PIN on a resend after a restart proves nothing was written: the pending view goes

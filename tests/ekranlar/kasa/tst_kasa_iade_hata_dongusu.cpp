@@ -156,7 +156,7 @@ QCoro::Task<int> surucuCalistir() {
         p->fisKoy(KasaIadeFisi{.satisId = satildi.satisId,
                                .fisNo = satildi.satisNo,
                                .toplam = satildi.toplam,
-                               .odemeler = {KasaOdeme{.tip = KsOdemeTipi::nakit, .tutar = satildi.toplam}}},
+                               .odemeler = {KasaOdeme{.tip = KsOdemeTipi::nakit, .tutar = satildi.toplam, .alinan = std::nullopt}}},
                   {KasaIadeFisSatiri{.urunId = urunId,
                                      .ad = ksS(ksAlan(urun, "title")),
                                      .birim = QStringLiteral("Adet"),

@@ -293,16 +293,16 @@ private Q_SLOTS:
         QTest::addColumn<bool>("fissiz");
         QTest::addColumn<QList<KasaOdeme>>("odemeler");
         QTest::addColumn<QStringList>("beklenen");
-        QTest::newRow("fişsiz") << true << QList<KasaOdeme>{KasaOdeme{.tip = KsOdemeTipi::kart, .tutar = 10}}
+        QTest::newRow("fişsiz") << true << QList<KasaOdeme>{KasaOdeme{.tip = KsOdemeTipi::kart, .tutar = 10, .alinan = std::nullopt}}
                                 << QStringList{"nakit"};
         QTest::newRow("kart ve veresiye")
             << false
-            << QList<KasaOdeme>{KasaOdeme{.tip = KsOdemeTipi::cari, .tutar = 5},
-                                KasaOdeme{.tip = KsOdemeTipi::kart, .tutar = 10},
-                                KasaOdeme{.tip = KsOdemeTipi::havale, .tutar = 0}}
+            << QList<KasaOdeme>{KasaOdeme{.tip = KsOdemeTipi::cari, .tutar = 5, .alinan = std::nullopt},
+                                KasaOdeme{.tip = KsOdemeTipi::kart, .tutar = 10, .alinan = std::nullopt},
+                                KasaOdeme{.tip = KsOdemeTipi::havale, .tutar = 0, .alinan = std::nullopt}}
             << QStringList{"nakit", "kart"};
         QTest::newRow("yalnız veresiye: hepsi")
-            << false << QList<KasaOdeme>{KasaOdeme{.tip = KsOdemeTipi::cari, .tutar = 5}}
+            << false << QList<KasaOdeme>{KasaOdeme{.tip = KsOdemeTipi::cari, .tutar = 5, .alinan = std::nullopt}}
             << QStringList{"nakit", "kart", "yemek_karti", "havale", "diger"};
     }
     void tipSecenekleri() {
@@ -316,15 +316,15 @@ private Q_SLOTS:
     }
 
     void asilOdeme() {
-        const QList<KasaOdeme> o{KasaOdeme{.tip = KsOdemeTipi::nakit, .tutar = 50},
-                                 KasaOdeme{.tip = KsOdemeTipi::kart, .tutar = 20.5},
-                                 KasaOdeme{.tip = KsOdemeTipi::cari, .tutar = 0}};
+        const QList<KasaOdeme> o{KasaOdeme{.tip = KsOdemeTipi::nakit, .tutar = 50, .alinan = std::nullopt},
+                                 KasaOdeme{.tip = KsOdemeTipi::kart, .tutar = 20.5, .alinan = std::nullopt},
+                                 KasaOdeme{.tip = KsOdemeTipi::cari, .tutar = 0, .alinan = std::nullopt}};
         QCOMPARE(ksIadeAsilOdemeMetni(o), QStringLiteral("Nakit 50,00 ₺ + Kart 20,50 ₺"));
         QVERIFY(ksIadeAsilNakitDisi(o));
         QVERIFY(!ksIadeAsilVeresiyeli(o));
-        QVERIFY(ksIadeAsilVeresiyeli({KasaOdeme{.tip = KsOdemeTipi::cari, .tutar = 1}}));
-        QVERIFY(!ksIadeAsilNakitDisi({KasaOdeme{.tip = KsOdemeTipi::cari, .tutar = 1},
-                                      KasaOdeme{.tip = KsOdemeTipi::nakit, .tutar = 3}}));
+        QVERIFY(ksIadeAsilVeresiyeli({KasaOdeme{.tip = KsOdemeTipi::cari, .tutar = 1, .alinan = std::nullopt}}));
+        QVERIFY(!ksIadeAsilNakitDisi({KasaOdeme{.tip = KsOdemeTipi::cari, .tutar = 1, .alinan = std::nullopt},
+                                      KasaOdeme{.tip = KsOdemeTipi::nakit, .tutar = 3, .alinan = std::nullopt}}));
     }
 };
 

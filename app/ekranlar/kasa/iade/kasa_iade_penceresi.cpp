@@ -2,6 +2,8 @@
 
 #include "app/ekranlar/kasa/iade/kasa_iade_denetleyici.h"
 #include "app/ekranlar/kasa/iade/kasa_iade_kurallari.h"
+#include "app/ekranlar/kasa/kasa_ayar_notifier.h"
+#include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/ekranlar/kasa/ks_pencere.h"
 #include "app/kit/dpx_diyalog.h"
@@ -123,7 +125,7 @@ KasaIadePenceresi::KasaIadePenceresi(KasaIadeDenetleyici *denetleyici, QWidget *
 }
 
 QList<QWidget *> KasaIadePenceresi::eylemler() const {
-    return {kapat_, birak_, yazdir_, tekrar_, gonder_};
+    return {sol_, birak_, sag_};
 }
 
 void KasaIadePenceresi::kur() {
@@ -156,17 +158,10 @@ void KasaIadePenceresi::kur() {
     durumAlani_->setWidget(durum_);
     dizi->addWidget(durumAlani_);
 
-    kapat_ = dugme(
-        "kasa-iade-kapat", QStringLiteral("Vazgeç"), false, [this] { kapat(); }, this);
+    sol_ = dugme("kasa-iade-kapat", QStringLiteral("Vazgeç"), false, {}, this);
     birak_ = dugme(
         "kasa-iade-birak", QStringLiteral("Bırak"), false, [this] { d_->birak(); }, this);
-    yazdir_ = dugme(
-        "kasa-iade-yazdir", QStringLiteral("İade fişini yazdır"), false, [this] { d_->elleYazdir(); }, this);
-    tekrar_ = dugme(
-        "kasa-iade-tekrar", QStringLiteral("Aynı işlemle tekrar dene"), true, [this] { d_->tekrarDene(); },
-        this);
-    gonder_ = dugme(
-        "kasa-iade-gonder", QStringLiteral("İade et"), true, [this] { d_->gonder(); }, this);
+    sag_ = dugme("kasa-iade-gonder", QStringLiteral("İade et"), true, {}, this);
 }
 
 QWidget *KasaIadePenceresi::formKur() {
@@ -396,6 +391,7 @@ void KasaIadePenceresi::adaylariYenile() {
         return;
     adayImzasi_ = imza;
     bosalt(adaylar_);
+    adaylar_->hide();
     auto *d = new QVBoxLayout(adaylar_);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(4);
@@ -424,6 +420,7 @@ void KasaIadePenceresi::satirlariYenile() {
         return;
     satirImzasi_ = imza;
     bosalt(satirlar_);
+    satirlar_->hide();
     auto *d = new QVBoxLayout(satirlar_);
     d->setContentsMargins(0, 4, 0, 0);
     d->setSpacing(6);
@@ -499,7 +496,7 @@ void KasaIadePenceresi::odemeyiYenile() {
         return;
     odemeImzasi_ = imza;
     bosalt(odeme_);
-    odeme_->setVisible(!d_->satirlar().isEmpty());
+    odeme_->hide();
     if (d_->satirlar().isEmpty())
         return;
     auto *d = new QVBoxLayout(odeme_);
@@ -564,6 +561,7 @@ void KasaIadePenceresi::odemeyiYenile() {
     deger->setWordWrap(false);
     tutar->addWidget(deger);
     d->addLayout(tutar);
+    odeme_->show();
 }
 
 void KasaIadePenceresi::bekleyeniYenile() {
@@ -662,6 +660,10 @@ void KasaIadePenceresi::sonucuYenile() {
             ->setObjectName(QStringLiteral("kasa-iade-baski"));
     }
     d->addStretch(2);
+    // The page is on screen already: what was just made shows now, not at the next turn.
+    for (QWidget *w : sonuc_->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (!w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            w->show();
 }
 
 void KasaIadePenceresi::durumuYenile() {
@@ -687,26 +689,32 @@ void KasaIadePenceresi::durumuYenile() {
 }
 
 void KasaIadePenceresi::dugmeleriYenile() {
+    // Three buttons whose task follows the state, so the footer never holds hidden ones.
     const KsAkisAsamasi a = d_->akis()->asama();
     const bool sorguluyor = d_->akis()->sorguluyor();
     const bool gonderiyor = a == KsAkisAsamasi::gonderiliyor;
-    const bool basarili = a == KsAkisAsamasi::basarili;
-    const bool belirsiz = a == KsAkisAsamasi::belirsiz;
-    kapat_->setEtiket(basarili   ? QStringLiteral("Kapat")
-                      : belirsiz ? QStringLiteral("Kapat (işlem saklanır)")
-                                 : QStringLiteral("Vazgeç"));
-    kapat_->setBirincil(basarili);
-    kapat_->setEnabled(!gonderiyor && !sorguluyor);
-    yazdir_->setVisible(basarili);
-    birak_->setVisible(belirsiz);
+    const auto ayarla = [](DpxDugme *b, const char *anahtar, const QString &etiket, std::function<void()> eylem,
+                           bool acik) {
+        b->setObjectName(QString::fromLatin1(anahtar));
+        b->setEtiket(etiket);
+        b->setEylem(std::move(eylem));
+        b->setEnabled(acik);
+    };
+    if (a == KsAkisAsamasi::basarili) {
+        ayarla(sol_, "kasa-iade-yazdir", QStringLiteral("İade fişini yazdır"), [this] { d_->elleYazdir(); }, true);
+        ayarla(sag_, "kasa-iade-kapat", QStringLiteral("Kapat"), [this] { kapat(); }, true);
+    } else if (a == KsAkisAsamasi::belirsiz) {
+        ayarla(sol_, "kasa-iade-kapat", QStringLiteral("Kapat (işlem saklanır)"), [this] { kapat(); }, !sorguluyor);
+        ayarla(sag_, "kasa-iade-tekrar",
+               sorguluyor ? QStringLiteral("Sorgulanıyor…") : QStringLiteral("Aynı işlemle tekrar dene"),
+               [this] { d_->tekrarDene(); }, !sorguluyor);
+    } else {
+        ayarla(sol_, "kasa-iade-kapat", QStringLiteral("Vazgeç"), [this] { kapat(); }, !gonderiyor && !sorguluyor);
+        ayarla(sag_, "kasa-iade-gonder", gonderiyor ? QStringLiteral("Gönderiliyor…") : QStringLiteral("İade et"),
+               [this] { d_->gonder(); }, !gonderiyor && !sorguluyor && d_->bekleyenKontrolEdildi());
+    }
+    birak_->setVisible(a == KsAkisAsamasi::belirsiz);
     birak_->setEnabled(!sorguluyor);
-    tekrar_->setVisible(belirsiz);
-    tekrar_->setEnabled(!sorguluyor);
-    tekrar_->setEtiket(sorguluyor ? QStringLiteral("Sorgulanıyor…")
-                                  : QStringLiteral("Aynı işlemle tekrar dene"));
-    gonder_->setVisible(!basarili && !belirsiz);
-    gonder_->setEnabled(!gonderiyor && !sorguluyor && d_->bekleyenKontrolEdildi());
-    gonder_->setEtiket(gonderiyor ? QStringLiteral("Gönderiliyor…") : QStringLiteral("İade et"));
 }
 
 void KasaIadePenceresi::kapat() {
@@ -744,6 +752,12 @@ QCoro::Task<> ksIadeAc(QWidget *baglam, Kapsayici &oturum, qint64 kasaId, const 
     };
     d->baslat();
     co_await dpxDiyalogAc(baglam, pencere, diyalog);
+}
+
+QCoro::Task<> ksIadeAcFisle(QWidget *baglam, Kapsayici &oturum, KasaFisDetayi detay) {
+    const qint64 firma = kasaOturumProvider(oturum).deger().firma;
+    const qint64 kasaId = kasaAyarProvider(oturum).deger().kasaId(firma);
+    co_await ksIadeAc(baglam, oturum, kasaId, &detay, nullptr);
 }
 
 } // namespace tarvix

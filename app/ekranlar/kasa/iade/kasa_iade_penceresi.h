@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "app/ekranlar/kasa/gecmis/kasa_gecmis_kayitlari.h"
+
 #include <qcoro/qcorotask.h>
 
 class QLabel;
@@ -18,7 +20,6 @@ class DpxDugme;
 class Kapsayici;
 class KasaIadeDenetleyici;
 class KasaUrunOnbellegi;
-struct KasaFisDetayi;
 
 // The returns window's body: a thin view over KasaIadeDenetleyici with three views (the form, the
 // pending return restored from disk, the result) and the footer buttons of each. It takes the
@@ -86,11 +87,9 @@ private:
     QLabel *bekleyenMesaj_ = nullptr;
     QLabel *bekleyenHata_ = nullptr;
 
-    DpxDugme *kapat_ = nullptr;
+    DpxDugme *sol_ = nullptr;
     DpxDugme *birak_ = nullptr;
-    DpxDugme *tekrar_ = nullptr;
-    DpxDugme *yazdir_ = nullptr;
-    DpxDugme *gonder_ = nullptr;
+    DpxDugme *sag_ = nullptr;
     // What the rebuilt parts were drawn from, so they are rebuilt only when it changed.
     QString satirImzasi_, adayImzasi_, odemeImzasi_;
     bool sonucCizildi_ = false;
@@ -101,5 +100,9 @@ private:
 // the receipt (baslangic). The window cannot close while the return is being sent or asked about.
 QCoro::Task<> ksIadeAc(QWidget *baglam, Kapsayici &oturum, qint64 kasaId, const KasaFisDetayi *baslangic,
                        KasaUrunOnbellegi *onbellek);
+
+// "İade et" of a receipt in the history, away from the sale screen: the returns window with that
+// receipt and the till chosen on this computer for the company, without receipt-less returns.
+QCoro::Task<> ksIadeAcFisle(QWidget *baglam, Kapsayici &oturum, KasaFisDetayi detay);
 
 } // namespace tarvix
