@@ -352,8 +352,9 @@ void KasaIadePenceresi::formuYenile() {
     aramaMesaji_->setVisible(!d_->aramaMesaji().isEmpty());
     adaylariYenile();
     if (const auto &f = d_->fis()) {
-        fisBilgisi_->setText(
-            QStringList{f->fisNo, ksTarihSaat(f->tarih), ksPara(f->toplam)}.join(QStringLiteral(" · ")));
+        QStringList parcalar{f->fisNo, ksTarihSaat(f->tarih), ksPara(f->toplam)};
+        parcalar.removeAll(QString());
+        fisBilgisi_->setText(parcalar.join(QStringLiteral(" · ")));
         fisBilgisi_->show();
     } else {
         fisBilgisi_->hide();
@@ -693,25 +694,35 @@ void KasaIadePenceresi::dugmeleriYenile() {
     const KsAkisAsamasi a = d_->akis()->asama();
     const bool sorguluyor = d_->akis()->sorguluyor();
     const bool gonderiyor = a == KsAkisAsamasi::gonderiliyor;
-    const auto ayarla = [](DpxDugme *b, const char *anahtar, const QString &etiket, std::function<void()> eylem,
-                           bool acik) {
+    const auto ayarla = [](DpxDugme *b, const char *anahtar, const QString &etiket,
+                           std::function<void()> eylem, bool acik) {
         b->setObjectName(QString::fromLatin1(anahtar));
         b->setEtiket(etiket);
         b->setEylem(std::move(eylem));
         b->setEnabled(acik);
     };
     if (a == KsAkisAsamasi::basarili) {
-        ayarla(sol_, "kasa-iade-yazdir", QStringLiteral("İade fişini yazdır"), [this] { d_->elleYazdir(); }, true);
-        ayarla(sag_, "kasa-iade-kapat", QStringLiteral("Kapat"), [this] { kapat(); }, true);
+        ayarla(
+            sol_, "kasa-iade-yazdir", QStringLiteral("İade fişini yazdır"), [this] { d_->elleYazdir(); },
+            true);
+        ayarla(
+            sag_, "kasa-iade-kapat", QStringLiteral("Kapat"), [this] { kapat(); }, true);
     } else if (a == KsAkisAsamasi::belirsiz) {
-        ayarla(sol_, "kasa-iade-kapat", QStringLiteral("Kapat (işlem saklanır)"), [this] { kapat(); }, !sorguluyor);
-        ayarla(sag_, "kasa-iade-tekrar",
-               sorguluyor ? QStringLiteral("Sorgulanıyor…") : QStringLiteral("Aynı işlemle tekrar dene"),
-               [this] { d_->tekrarDene(); }, !sorguluyor);
+        ayarla(
+            sol_, "kasa-iade-kapat", QStringLiteral("Kapat (işlem saklanır)"), [this] { kapat(); },
+            !sorguluyor);
+        ayarla(
+            sag_, "kasa-iade-tekrar",
+            sorguluyor ? QStringLiteral("Sorgulanıyor…") : QStringLiteral("Aynı işlemle tekrar dene"),
+            [this] { d_->tekrarDene(); }, !sorguluyor);
     } else {
-        ayarla(sol_, "kasa-iade-kapat", QStringLiteral("Vazgeç"), [this] { kapat(); }, !gonderiyor && !sorguluyor);
-        ayarla(sag_, "kasa-iade-gonder", gonderiyor ? QStringLiteral("Gönderiliyor…") : QStringLiteral("İade et"),
-               [this] { d_->gonder(); }, !gonderiyor && !sorguluyor && d_->bekleyenKontrolEdildi());
+        ayarla(
+            sol_, "kasa-iade-kapat", QStringLiteral("Vazgeç"), [this] { kapat(); },
+            !gonderiyor && !sorguluyor);
+        ayarla(
+            sag_, "kasa-iade-gonder",
+            gonderiyor ? QStringLiteral("Gönderiliyor…") : QStringLiteral("İade et"),
+            [this] { d_->gonder(); }, !gonderiyor && !sorguluyor && d_->bekleyenKontrolEdildi());
     }
     birak_->setVisible(a == KsAkisAsamasi::belirsiz);
     birak_->setEnabled(!sorguluyor);
