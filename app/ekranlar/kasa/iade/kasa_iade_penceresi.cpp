@@ -138,6 +138,7 @@ void KasaIadePenceresi::kur() {
     formKaydirma_ = new QScrollArea(sayfalar_);
     formKaydirma_->setWidgetResizable(true);
     formKaydirma_->setFrameShape(QFrame::NoFrame);
+    formKaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     formKaydirma_->setWidget(formKur());
     sayfalar_->addWidget(formKaydirma_);
     sayfalar_->addWidget(bekleyenKur());
