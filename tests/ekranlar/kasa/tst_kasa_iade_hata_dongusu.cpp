@@ -121,7 +121,10 @@ QCoro::Task<int> surucuCalistir() {
         auto d = s.pencere();
         d->baslat();
         KasaIadeDenetleyici *p = d.get();
-        co_await bekleYoklayarak([p] { return p->bekleyenKontrolEdildi() && !p->akis()->sorguluyor(); });
+        const std::function<bool()> soruldu = [p] {
+            return p->bekleyenKontrolEdildi() && !p->akis()->sorguluyor();
+        };
+        co_await bekleYoklayarak(soruldu);
         co_await sonuclandir(p->akis());
         s.bitti(*p, onceki->islemId);
     }
@@ -152,18 +155,23 @@ QCoro::Task<int> surucuCalistir() {
         auto d = s.pencere();
         d->baslat();
         KasaIadeDenetleyici *p = d.get();
-        co_await bekleYoklayarak([p] { return p->bekleyenKontrolEdildi(); });
-        p->fisKoy(KasaIadeFisi{.satisId = satildi.satisId,
-                               .fisNo = satildi.satisNo,
-                               .toplam = satildi.toplam,
-                               .odemeler = {KasaOdeme{.tip = KsOdemeTipi::nakit, .tutar = satildi.toplam, .alinan = std::nullopt}}},
-                  {KasaIadeFisSatiri{.urunId = urunId,
-                                     .ad = ksS(ksAlan(urun, "title")),
-                                     .birim = QStringLiteral("Adet"),
-                                     .tabanBirim = QStringLiteral("Adet"),
-                                     .miktar = 3,
-                                     .iadeEdilebilir = 3,
-                                     .tutar = satildi.toplam}});
+        const std::function<bool()> bakildi = [p] {
+            return p->bekleyenKontrolEdildi();
+        };
+        co_await bekleYoklayarak(bakildi);
+        p->fisKoy(
+            KasaIadeFisi{.satisId = satildi.satisId,
+                         .fisNo = satildi.satisNo,
+                         .toplam = satildi.toplam,
+                         .odemeler = {KasaOdeme{
+                             .tip = KsOdemeTipi::nakit, .tutar = satildi.toplam, .alinan = std::nullopt}}},
+            {KasaIadeFisSatiri{.urunId = urunId,
+                               .ad = ksS(ksAlan(urun, "title")),
+                               .birim = QStringLiteral("Adet"),
+                               .tabanBirim = QStringLiteral("Adet"),
+                               .miktar = 3,
+                               .iadeEdilebilir = 3,
+                               .tutar = satildi.toplam}});
         p->miktarAyarla(0, 1 + QRandomGenerator::global()->bounded(2));
         co_await p->gonder();
         if (!p->akis()->islemId())
