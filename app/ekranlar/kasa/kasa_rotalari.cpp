@@ -4,6 +4,7 @@
 #include "app/ekranlar/kasa/firma_ayar/kasa_firma_ayar_sayfalari.h"
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_gorunumu.h"
 #include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_gorunumu.h"
+#include "app/ekranlar/kasa/iade/kasa_iade_penceresi.h"
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_modul_sayfasi.h"
@@ -122,7 +123,10 @@ KasaGecmisRotaSayfasi::KasaGecmisRotaSayfasi(Kapsayici &kapsayici, QString q, QW
     : QWidget(ust), q_(std::move(q)) {
     auto *dizi = new QVBoxLayout(this);
     dizi->setContentsMargins(0, 0, 0, 0);
-    dizi->addWidget(new KasaGecmisGorunumu(kapsayici, {}, q_, this));
+    KasaIadeBaslat iadeEt = [this, &kapsayici](KasaFisDetayi detay) {
+        ksIadeAcFisle(this, kapsayici, std::move(detay));
+    };
+    dizi->addWidget(new KasaGecmisGorunumu(kapsayici, std::move(iadeEt), q_, this));
     KasaYetkiNotifier &yetki = kasaYetkiProvider(kapsayici);
     const auto uygula = [this](const KasaYetki &y) {
         iadeEylemiVar_ = y.iade || y.satis;

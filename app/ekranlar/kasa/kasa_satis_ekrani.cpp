@@ -3,6 +3,7 @@
 #include "app/core/tokensiz_istemci.h"
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_gorunumu.h"
 #include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_penceresi.h"
+#include "app/ekranlar/kasa/iade/kasa_iade_penceresi.h"
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_okuyucu_seridi.h"
@@ -126,6 +127,21 @@ protected:
     }
 };
 
+// The returns window for the sale screen's till and product cache, when the user may refund or
+// sell; with a receipt when it comes from the history.
+QCoro::Task<> iadeAc(QPointer<KasaSatisEkrani> ekran, Kapsayici *oturum, const KasaFisDetayi *fis) {
+    const KasaYetki yetki = kasaYetkiProvider(*oturum).deger();
+    if (!ekran || (!yetki.iade && !yetki.satis))
+        co_return;
+    KasaSatisDenetleyici *d = ekran->denetleyici();
+    co_await ksIadeAc(ekran, *oturum, d->kasaId(), fis, d->onbellek());
+}
+
+// "İade et" in the history: the receipt is kept in this coroutine's frame while the window runs.
+QCoro::Task<> fisleIadeAc(QPointer<KasaSatisEkrani> ekran, Kapsayici *oturum, KasaFisDetayi fis) {
+    co_await iadeAc(ekran, oturum, &fis);
+}
+
 } // namespace
 
 KasaSatisEkrani::KasaSatisEkrani(Kapsayici &oturum, bool tamEkran, QWidget *ust)
@@ -221,7 +237,11 @@ KasaSatisSorulari KasaSatisEkrani::sorular() {
         return ksGunSonuAc(ben, *oturum, d ? d->kasaAdi() : QString(), d ? d->kasaId() : 0);
     };
     s.gecmis = [ben, oturum]() {
-        return ksGecmisAc(ben, *oturum);
+        KasaIadeBaslat iadeEt = [ben, oturum](KasaFisDetayi detay) { fisleIadeAc(ben, oturum, std::move(detay)); };
+        return ksGecmisAc(ben, *oturum, std::move(iadeEt));
+    };
+    s.iade = [ben, oturum]() {
+        return iadeAc(ben, oturum, nullptr);
     };
     return s;
 }

@@ -1,7 +1,8 @@
 // The till of the demo company: its start-up payload per user (tills "Merkez Kasa" and "Kasa 2",
 // scale prefixes, receipt settings, the user's till rights), the settings reads, the sale
-// (POST "/kasa/complete") and the two idempotent back-office writes (return and day-end close)
-// with the outcome query, and GET "/_demo/kasa/satislar", the sales recorded so far.
+// (POST "/kasa/complete") with the outcome query of every idempotent till write, and GET
+// "/_demo/kasa/satislar", the sales recorded so far. Returns, the day-end close, history and the
+// back office live in the other files of this folder.
 // Every till write and management call checks the user's right first (kasa_yetkisi.h) and
 // refuses with 403 "KASA_YETKI", whatever the client showed. A write is recorded once per
 // transaction id: the same id again gives the first answer back.
@@ -187,21 +188,6 @@ void kaydet(DemoSunucu &sunucu) {
                        baslangic.is_object() ? baslangic.value(anahtar, Json::object()) : Json::object();
                    return zarfBasari(Json{{"ayarlar", ayarlar}});
                }));
-
-    sunucu.yol("POST", "/kasa/refund",
-               kasaYetkili(KasaHakki::iade,
-                           idempotent(sunucu, QStringLiteral("iade"), QStringLiteral("İade kaydedildi."),
-                                      [s](const DemoIstek &istek) {
-                                          const qint64 n = sayacArtir(*s, "iade");
-                                          const std::string no =
-                                              QStringLiteral("I-%1").arg(n, 5, 10, QLatin1Char('0')).toStdString();
-                                          const Json odeme = istek.alan("odeme_tipi");
-                                          return zarfBasari(Json{{"iade", {{"id", n}, {"fis_no", no}}},
-                                                                 {"fis_no", no},
-                                                                 {"iade_tutari", sayi(istek.alan("tutar"))},
-                                                                 {"odeme_tipi", odeme.is_string() ? odeme : Json("nakit")}},
-                                                            QStringLiteral("İade kaydedildi."));
-                                      })));
 
     sunucu.yol("POST", "/kasa/complete", kasaYetkili(KasaHakki::satis, [s](const DemoIstek &istek) {
                    return satisYap(*s, istek);

@@ -104,9 +104,17 @@ private Q_SLOTS:
         Ortam o;
         QVERIFY(o.kur(2));
         YakalananHata h;
-        if (cagri == u"iade")
-            h = bekle(hatasi(o.istemci().iadeHam(Ortam::govde({{"tutar", 10}}))));
-        else if (cagri == u"kapat")
+        if (cagri == u"iade") {
+            // A cashier may return only with a manager's approval, which the server asks for.
+            h = bekle(hatasi(o.istemci().iadeHam(
+                Ortam::govde({{"items", {{{"product_id", 1}, {"quantity", 1}}}}, {"payment_method", "nakit"}}))));
+            const auto onay = istisna<KsHata>(h);
+            QVERIFY(onay);
+            QCOMPARE(onay->kod(), std::optional<int>(422));
+            QCOMPARE(onay->sunucuKodu(), QStringLiteral("ONAY_GEREKLI"));
+            QVERIFY(!onay->belirsiz());
+            return;
+        } else if (cagri == u"kapat")
             h = bekle(hatasi(o.istemci().gunSonuKapatHam(Ortam::govde({{"sayilan_nakit", 100}}))));
         else
             h = bekle(hatasi(o.istemci().favorilerKaydet({1, 2})));
@@ -209,14 +217,18 @@ private Q_SLOTS:
     void sahibinIadesiBirKezKaydedilir() {
         Ortam o;
         QVERIFY(o.kur(1));
-        const Json g = Ortam::govde({{"tutar", 12.5}});
+        // A receipt-less return of one product, approved with the owner's own till PIN.
+        const Json g = Ortam::govde({{"items", {{{"product_id", 1}, {"quantity", 1}}}},
+                                     {"payment_method", "nakit"},
+                                     {"onay_pin", "246810"}});
         const QString id = QString::fromStdString(g["islem_id"].get<std::string>());
         const KasaIslemDurumu once = bekle(o.istemci().islemDurumu(id));
         QVERIFY(!once.tamamlandi);
         const KasaHamYanit ilk = bekle(o.istemci().iadeHam(g));
         const KasaHamYanit tekrar = bekle(o.istemci().iadeHam(g));
-        QCOMPARE(tekrar.veri, ilk.veri);
-        QCOMPARE(ilk.veri["iade_tutari"], Json(12.5));
+        QCOMPARE(tekrar.veri["iade"], ilk.veri["iade"]);
+        QCOMPARE(tekrar.veri["tekrar"], Json(true));
+        QVERIFY(ksD(ilk.veri["iade_tutari"]) > 0);
         const KasaIslemDurumu sonra = bekle(o.istemci().islemDurumu(id));
         QVERIFY(sonra.tamamlandiMi(QStringLiteral("iade")));
         QCOMPARE(sonra.yanit, ilk.veri);
