@@ -16,6 +16,8 @@
     M(kasa_urunler)       /* GET /kasa/urunler (moduller/kasa/kasa_urunler.cpp) */                             \
     M(kasa_tarama)        /* POST /kasa/scan (moduller/kasa/kasa_tarama.cpp) */                                \
     M(kasa_gorsel)        /* GET /kasa-gorsel/:ad, product pictures (moduller/kasa/kasa_gorsel.cpp) */         \
+    M(kasa_kilit)         /* POST /kasa/kilit/ac, /kasa/pin (moduller/kasa/kasa_kilit.cpp) */                  \
+    M(kasa_istatistik)    /* GET /kasa/istatistik (moduller/kasa/kasa_istatistik.cpp) */                       \
     M(pazaryeri_bildirim) /* GET /notifications, POST /notifications/:id/read, POST /_demo/bildirim */         \
     M(cari) /* GET /cari…, /cari-siniflandirma, /cari-hareket/turler, /cari-odeme/firma; POST the lookups */ \
     M(giris_sayfasi) /* GET /login (the web panel's sign-in page, also at the root) */                         \

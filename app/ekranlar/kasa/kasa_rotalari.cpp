@@ -1,6 +1,7 @@
 #include "app/ekranlar/kasa/kasa_rotalari.h"
 
 #include "app/ekranlar/hazirlanan_ekran.h"
+#include "app/ekranlar/kasa/istatistik/kasa_istatistik_gorunumu.h"
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_modul_sayfasi.h"
@@ -90,6 +91,10 @@ EkranKurucu kasaEkraniUret(const RotaParcalari &rota) {
         } else if (yol == u"/kasa-satis/day-end") {
             govde = [](Kapsayici &k, QWidget *ust) -> QWidget * {
                 return new KasaGunSonuSayfasi(k, ust);
+            };
+        } else if (yol == u"/kasa-satis/yonetici-istatistik") {
+            govde = [](Kapsayici &k, QWidget *ust) -> QWidget * {
+                return new KasaIstatistikGorunumu(k, ust);
             };
         } else {
             const QString tur = QString::fromLatin1(s.gorunum);
