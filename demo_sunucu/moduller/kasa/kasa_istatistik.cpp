@@ -46,21 +46,27 @@ DemoYanit istatistik(DemoSunucu &s, const DemoIstek &istek) {
 
     QHash<qint64, const Json *> katalog;
     const Json &urunler = s.veri().belge(QStringLiteral("kasa/urunler"));
-    if (urunler.is_object())
-        for (const Json &u : urunler.value("urunler", Json::array()))
-            katalog.insert(u.value("id", Json(0)).get<qint64>(), &u);
+    // Pointers into the document itself, not into a copy of the list.
+    if (urunler.is_object() && urunler.contains("urunler") && urunler["urunler"].is_array())
+        for (const Json &u : urunler["urunler"])
+            if (u.is_object() && u.value("id", Json(0)).is_number_integer())
+                katalog.insert(u.value("id", Json(0)).get<qint64>(), &u);
 
     Toplam genel;
     std::map<std::string, Toplam> kisiler; // by name: the table shows names
     std::vector<std::string> kisiSirasi;
     std::map<std::string, UrunToplami> urunToplamlari;
     for (const Json &f : kasa::fisler(s)) {
+        if (!f.is_object())
+            continue;
         const QDate gun = QDate::fromString(metin(f.value("created_at", Json())).left(10), Qt::ISODate);
         if (!gun.isValid() || gun < bas || gun > bit)
             continue;
         const bool iade = metin(f.value("tip", Json())) == u"iade";
         double kdv = 0;
         for (const Json &satir : f.value("lines", Json::array())) {
+            if (!satir.is_object())
+                continue;
             const double tutar = sayi(satir.value("total", Json()));
             const qint64 urunId = satir.value("product_id", Json(0)).is_number_integer()
                                       ? satir.value("product_id", Json(0)).get<qint64>()

@@ -26,6 +26,8 @@ struct Ortam {
     BetikliSunucu sunucu;
     AuthOrtami auth{sunucu.url(QStringLiteral("/api/mobile"))};
     std::shared_ptr<KayitliYaziciSistemi> sistem = std::make_shared<KayitliYaziciSistemi>();
+    // Shared with the dialog's task, which may finish after the window (and this) are gone.
+    std::shared_ptr<bool> kapandi = std::make_shared<bool>(false);
     QWidget pencere;
 
     Ortam() {
@@ -41,9 +43,10 @@ struct Ortam {
     KasaAyarNotifier &ayar() { return kasaAyarProvider(auth.kapsayici); }
     void kaydet(const KasaAyar &a) { bekle(ayar().kaydet(a)); }
 
-    // Opens the dialog; done turns true when it closed.
-    KasaAyarPenceresi *ac(bool *kapandi, QList<KasaTanim> kasalar = {}) {
-        [](QWidget *p, Kapsayici *k, QList<KasaTanim> l, bool *b) -> QCoro::Task<> {
+    // Opens the dialog; kapandi turns true when it closed.
+    KasaAyarPenceresi *ac(QList<KasaTanim> kasalar = {}) {
+        kapandi = std::make_shared<bool>(false);
+        [](QWidget *p, Kapsayici *k, QList<KasaTanim> l, std::shared_ptr<bool> b) -> QCoro::Task<> {
             co_await ksAyarAc(p, *k, std::move(l));
             *b = true;
         }(&pencere, &auth.kapsayici, std::move(kasalar), kapandi);
@@ -90,8 +93,7 @@ private Q_SLOTS:
         QFETCH(int, sutun);
         QFETCH(QString, altSatir);
         Ortam o;
-        bool kapandi = false;
-        KasaAyarPenceresi *p = o.ac(&kapandi);
+        KasaAyarPenceresi *p = o.ac();
         QVERIFY(p);
         p->kipSecimi()->dugme(1)->click(); // ESC/POS ham
         p->kagitSecimi()->dugme(kagit)->click();
@@ -119,14 +121,13 @@ private Q_SLOTS:
         QVERIFY(veri.endsWith(QByteArray("\x1dVB", 3) + '\0'));
         // Nothing was saved by printing.
         QCOMPARE(o.ayar().deger(), KasaAyar());
-        QVERIFY(!kapandi);
+        QVERIFY(!*o.kapandi);
     }
 
     // "Vazgeç" drops every edit but the theme, which was saved the moment it was picked.
     void vazgec() {
         Ortam o;
-        bool kapandi = false;
-        KasaAyarPenceresi *p = o.ac(&kapandi);
+        KasaAyarPenceresi *p = o.ac();
         QVERIFY(p);
         p->kipSecimi()->dugme(1)->click();
         p->kagitSecimi()->dugme(1)->click();
@@ -135,7 +136,7 @@ private Q_SLOTS:
         p->temaSecimi()->dugme(1)->click();
         QVERIFY(o.ayar().deger().koyuTema());
         p->vazgecDugmesi()->click();
-        QTRY_VERIFY(kapandi);
+        QTRY_VERIFY(*o.kapandi);
         KasaAyar::Degisiklik d;
         d.koyuTema = true;
         QCOMPARE(o.ayar().deger(), KasaAyar().copyWith(d));
@@ -149,25 +150,23 @@ private Q_SLOTS:
         d.bostaKilitDk = 60;
         d.yazici = QStringLiteral("Eski Yazıcı");
         o.kaydet(KasaAyar().copyWith(d));
-        bool kapandi = false;
-        KasaAyarPenceresi *p = o.ac(&kapandi);
+        KasaAyarPenceresi *p = o.ac();
         QVERIFY(p);
         QCOMPARE(p->bostaSecici()->currentText(), QStringLiteral("5 dakika"));
         QCOMPARE(p->yaziciSecici()->currentText(), QStringLiteral("Windows varsayılan yazıcısı"));
         QCOMPARE(p->yaziciSecici()->count(), 3);
         p->kaydetDugmesi()->click();
-        QTRY_VERIFY(kapandi);
+        QTRY_VERIFY(*o.kapandi);
         QCOMPARE(o.ayar().deger().bostaKilitDk(), 60);
         QCOMPARE(o.ayar().deger().yazici(), QStringLiteral("Eski Yazıcı"));
 
-        kapandi = false;
-        p = o.ac(&kapandi);
+        p = o.ac();
         QVERIFY(p);
         QTest::qWait(0);
         p->bostaSecici()->setCurrentIndex(1);
         Q_EMIT p->bostaSecici()->activated(1); // "1 dakika"
         p->kaydetDugmesi()->click();
-        QTRY_VERIFY(kapandi);
+        QTRY_VERIFY(*o.kapandi);
         QCOMPARE(o.ayar().deger().bostaKilitDk(), 1);
     }
 
@@ -184,8 +183,7 @@ private Q_SLOTS:
         QList<KasaTanim> kasalar;
         for (int i = 1; i <= adet; ++i)
             kasalar.append(KasaTanim{i, QStringLiteral("Kasa %1").arg(i), i == 1});
-        bool kapandi = false;
-        KasaAyarPenceresi *p = o.ac(&kapandi, kasalar);
+        KasaAyarPenceresi *p = o.ac(kasalar);
         QVERIFY(p);
         QCOMPARE(p->kasaSecici()->isVisibleTo(p), adet >= 2);
         QCOMPARE(p->kasaSecici()->currentIndex(), -1);

@@ -5,6 +5,7 @@
 #include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/ekranlar/kasa/ks_durum_karti.h"
 #include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_kpi.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
@@ -39,7 +40,14 @@ Json fis(qint64 id, int gunOnce, const char *tip, double toplam, const char *kul
 }
 
 Json satir(qint64 urun, const char *ad, double miktar, double tutar) {
-    return Json::array({{{"product_id", urun}, {"name", ad}, {"quantity", miktar}, {"total", tutar}}});
+    Json s = Json::object();
+    s["product_id"] = urun;
+    s["name"] = ad;
+    s["quantity"] = miktar;
+    s["total"] = tutar;
+    Json l = Json::array();
+    l.push_back(std::move(s));
+    return l;
 }
 
 // Sales today, 6, 7 and 29 days ago; returns today and 10 days ago (that day only a return).
@@ -92,7 +100,8 @@ struct Ortam {
         return QTest::qWaitFor([this] { return !v->yukleniyor(); }, 5000);
     }
     QString kpi(int sira) const {
-        return v->findChild<DpxKpi *>(QStringLiteral("ks-ist-kpi-%1").arg(sira))->ayar().deger;
+        const auto *k = v->findChild<DpxKpi *>(QStringLiteral("ks-ist-kpi-%1").arg(sira));
+        return k ? k->ayar().deger : QStringLiteral("(yok)");
     }
     QStringList seciliCipler() const {
         QStringList l;
@@ -191,18 +200,28 @@ private Q_SLOTS:
         QCOMPARE(o.kpi(1), QStringLiteral("0"));
         QCOMPARE(o.kpi(2), QStringLiteral("1"));
         auto *kar = o.v->findChild<DpxKpi *>(QStringLiteral("ks-ist-kpi-9"));
+        QVERIFY(kar);
         QVERIFY(kar->ayar().deger.startsWith(u'-'));
         QCOMPARE(kar->ayar().ton, DpxRenk(DpxRenk::kirmizi));
-        QCOMPARE(o.v->findChild<DpxBos *>(QStringLiteral("ks-ist-kullanicilar"))->metin(),
-                 QStringLiteral("Bu dönemde satış yok."));
-        QCOMPARE(o.v->findChild<DpxBos *>(QStringLiteral("ks-ist-urunler"))->metin(),
-                 QStringLiteral("Bu dönemde ürün satışı yok."));
+        auto *bosUrun = o.v->findChild<DpxBos *>(QStringLiteral("ks-ist-urunler"));
+        QVERIFY(bosUrun);
+        QCOMPARE(bosUrun->metin(), QStringLiteral("Bu dönemde ürün satışı yok."));
+
+        // A day without any receipt: no user rows either.
+        o.secilecek = KasaIstatistikGorunumu::Aralik{kBugun.addDays(-20), kBugun.addDays(-20)};
+        o.v->aralikDugmesi()->click();
+        QTRY_COMPARE(o.v->bas().date(), kBugun.addDays(-20));
+        QVERIFY(o.yuklendi());
+        auto *bosKullanici = o.v->findChild<DpxBos *>(QStringLiteral("ks-ist-kullanicilar"));
+        QVERIFY(bosKullanici);
+        QCOMPARE(bosKullanici->metin(), QStringLiteral("Bu dönemde satış yok."));
+        QCOMPARE(o.kpi(9), QStringLiteral("0,00 ₺"));
 
         o.secilecek.reset(); // cancelled: nothing changes
         o.v->aralikDugmesi()->click();
         QTest::qWait(50);
         QVERIFY(!o.v->yukleniyor());
-        QCOMPARE(o.v->bas().date(), kBugun.addDays(-10));
+        QCOMPARE(o.v->bas().date(), kBugun.addDays(-20));
 
         o.v->cip(QStringLiteral("ay"))->click();
         QVERIFY(o.yuklendi());
@@ -240,7 +259,7 @@ private Q_SLOTS:
         QVERIFY(kart);
         QCOMPARE(kart->baslik(), QStringLiteral("Yetkiniz yok"));
         QVERIFY(kart->eylemEtiketleri().isEmpty());
-        QVERIFY(o.yuklendi());
+        QTRY_VERIFY(!o.v->yukleniyor());
         QVERIFY(o.v->hata());
         QCOMPARE(o.v->hata()->kod(), std::optional<int>(403));
     }

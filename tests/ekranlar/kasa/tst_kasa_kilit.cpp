@@ -329,7 +329,7 @@ private Q_SLOTS:
         }
         auto *hataSatiri = pencere.findChild<QLabel *>(QStringLiteral("hata"));
         QTRY_COMPARE(hataSatiri->text(), hata);
-        QCOMPARE(o.sunucu.istekSayisi(yol), durum == 200 ? 0 : 1);
+        QCOMPARE(o.sunucu.istekSayisi("POST", yol), durum == 200 ? 0 : 1);
         QCOMPARE(a->text(), yeni);
         QCOMPARE(b->text(), tekrar);
         QVERIFY(!cevap);
