@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -95,6 +96,9 @@ KasaKilitKatmani::KasaKilitKatmani(QString ad, KilitAc kilitAc, std::function<vo
                                        "border: 1px solid rgba(255,255,255,0.25);"
                                        " border-radius: 12px; lineedit-password-character: 8226; }"
                                        "QLineEdit:focus { border: 2px solid #60A5FA; }"));
+    QPalette ipucu = pin_->palette();
+    ipucu.setColor(QPalette::PlaceholderText, QColor(255, 255, 255, 90)); // readable on the dark cover
+    pin_->setPalette(ipucu);
     pin_->installEventFilter(this);
     connect(pin_, &QLineEdit::textEdited, this, &KasaKilitKatmani::duzenlendi);
     connect(pin_, &QLineEdit::returnPressed, this, [this] {
