@@ -26,6 +26,10 @@ Json veriNesnesi(const Json &govde) {
 MasaustuSurumInterceptor::MasaustuSurumInterceptor(QUrl tabanUrl, GuncellemeKapisi *kapi)
     : tabanUrl_(std::move(tabanUrl)), kapi_(kapi) {}
 
+std::unique_ptr<HttpInterceptor> MasaustuSurumInterceptor::kopya() const {
+    return std::make_unique<MasaustuSurumInterceptor>(tabanUrl_, kapi_.data());
+}
+
 QCoro::Task<HttpIstek> MasaustuSurumInterceptor::onRequest(HttpIstek istek) {
     const QString istekHost = istek.adres(tabanUrl_).host();
     const QString apiHost = tabanUrl_.host();

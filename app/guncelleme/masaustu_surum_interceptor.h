@@ -26,6 +26,7 @@ public:
     QCoro::Task<HttpIstek> onRequest(HttpIstek istek) override;
     QCoro::Task<HttpYanit> onResponse(HttpYanit yanit) override;
     QCoro::Task<HttpHatasi> onError(HttpHatasi hata) override;
+    std::unique_ptr<HttpInterceptor> kopya() const override;
 
 private:
     void bildir(const HttpYanit &yanit) const;

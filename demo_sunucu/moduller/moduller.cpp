@@ -21,6 +21,8 @@
     M(kasa_gunsonu)       /* GET /kasa/day-end, POST /kasa/day-end/kapat (moduller/kasa/kasa_gun_sonu.cpp) */ \
     M(kasa_gecmis)        /* GET /kasa/history, /kasa/history/:id (moduller/kasa/kasa_gecmis.cpp) */          \
     M(kasa_iade)          /* POST /kasa/refund, GET /_demo/kasa/iadeler (moduller/kasa/kasa_iade.cpp) */      \
+    M(kasa_kilit)         /* POST /kasa/kilit/ac, /kasa/pin (moduller/kasa/kasa_kilit.cpp) */                  \
+    M(kasa_istatistik)    /* GET /kasa/istatistik (moduller/kasa/kasa_istatistik.cpp) */                       \
     M(pazaryeri_bildirim) /* GET /notifications, POST /notifications/:id/read, POST /_demo/bildirim */         \
     M(cari) /* GET /cari…, /cari-siniflandirma, /cari-hareket/turler, /cari-odeme/firma; POST the lookups */ \
     M(giris_sayfasi) /* GET /login (the web panel's sign-in page, also at the root) */                         \

@@ -28,6 +28,7 @@ struct KasaYonetimSayfasi;
 struct KasaYonetimSorgusu;
 class HttpClient;
 class Kapsayici;
+struct KasaIstatistik;
 
 // The till's client over the one shared HTTP client: its time limits, the idempotency header of
 // its writes, what counts as a success, and every failure as a KsHata. It never retries and never
@@ -106,6 +107,17 @@ public:
     // pairs, and one receipt in full, GET "/kasa/history/{id}".
     QCoro::Task<KasaGecmisSayfasi> gecmis(KasaGecmisSorgusu sorgu);
     QCoro::Task<KasaFisDetayi> fisDetay(qint64 satisId);
+    // ---- kilit: the PIN lock ----
+    // POST "/kasa/kilit/ac" on a client of its own (HttpClient::oturumsuz) carrying the stored
+    // token and the shared client's copyable links. A wrong PIN (401 "PIN_HATALI") fails as a
+    // refusal (403, forbidden) and keeps the session; any other 401 ends the session.
+    QCoro::Task<> kilitAc(QString pin);
+    // POST "/kasa/pin": the signed-in user's till PIN, when none is set yet.
+    QCoro::Task<> pinTanimla(QString pin);
+
+    // ---- istatistik: till statistics ----
+    // GET "/kasa/istatistik" over the dates (yyyy-MM-dd; each sent only when not empty).
+    QCoro::Task<KasaIstatistik> istatistik(QString bas, QString bit);
 
     // The plumbing every operation of the till goes through, for the Parts that add their own.
     // A GET with the query; a transport failure becomes KsHata::aktarimdan as a read.

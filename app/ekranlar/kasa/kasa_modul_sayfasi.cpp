@@ -4,6 +4,7 @@
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
+#include "app/ekranlar/kasa/kilit/kasa_kilit_katmani.h"
 #include "app/kabuk/cikis_yap.h"
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kit/dpx_dugme.h"
@@ -22,7 +23,6 @@ namespace tarvix {
 
 namespace {
 
-constexpr Ikon kKilitIkonu{0xF023, IkonStili::Dolu};
 constexpr Ikon kSatisIkonu{0xF788, IkonStili::Dolu}; // cash register
 
 QCoro::Task<bool> kilitliMi(KasaYerel *yerel, qint64 firma, qint64 kullanici) {
@@ -122,30 +122,20 @@ void KasaModulSayfasi::kilitAcildi() {
 }
 
 QWidget *KasaModulSayfasi::kilitKapagiKur() {
-    auto *kapak = new QWidget(this);
+    KasaIstemci *istemci = &kasaIstemciProvider(kapsayici_);
+    QPointer<KasaModulSayfasi> ben(this);
+    auto *kapak = new KasaKilitKatmani(
+        kasiyer_, [istemci](QString pin) { return istemci->kilitAc(std::move(pin)); },
+        [ben] {
+            if (ben)
+                ben->kilitAcildi();
+        },
+        [ben] {
+            if (ben)
+                cikisYapVeBildir(ben.data(), &ben->kapsayici_);
+        },
+        this);
     kapak->setObjectName(QStringLiteral("kasa-sayfa-kilit"));
-    auto *dizi = new QVBoxLayout(kapak);
-    dizi->setAlignment(Qt::AlignCenter);
-    dizi->setSpacing(10);
-    auto *simge = new IkonEtiketi(kKilitIkonu, 40, QColor(Tema::Palet::gri500), kapak);
-    dizi->addWidget(simge, 0, Qt::AlignHCenter);
-    auto *baslik = yazi(QStringLiteral("Kasa kilitli"), 20, true, Tema::Palet::gri900, kapak);
-    dizi->addWidget(baslik, 0, Qt::AlignHCenter);
-    if (!kasiyer_.isEmpty())
-        dizi->addWidget(yazi(kasiyer_, 14, false, Tema::Palet::gri700, kapak), 0, Qt::AlignHCenter);
-    auto *aciklama = yazi(QStringLiteral("Kilidi satış ekranında PIN ile açın ya da çıkış yapın."), 13, false,
-                          Tema::Palet::gri500, kapak);
-    dizi->addWidget(aciklama, 0, Qt::AlignHCenter);
-    dizi->addSpacing(8);
-    auto *cikis = new DpxDugme(DpxDugmeAyari{.etiket = QStringLiteral("Çıkış Yap"),
-                                             .birincil = true,
-                                             .eylem =
-                                                 [this] {
-                                                     cikisYapVeBildir(this, &kapsayici_);
-                                                 }},
-                               kapak);
-    cikis->setObjectName(QStringLiteral("kasa-sayfa-cikis"));
-    dizi->addWidget(cikis, 0, Qt::AlignHCenter);
     return kapak;
 }
 

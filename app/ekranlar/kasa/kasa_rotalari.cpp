@@ -5,6 +5,7 @@
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_gorunumu.h"
 #include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_gorunumu.h"
 #include "app/ekranlar/kasa/iade/kasa_iade_penceresi.h"
+#include "app/ekranlar/kasa/istatistik/kasa_istatistik_gorunumu.h"
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_modul_sayfasi.h"
@@ -103,6 +104,10 @@ EkranKurucu kasaEkraniUret(const RotaParcalari &rota) {
             govde = [](Kapsayici &k, QWidget *ust) -> QWidget * { return new KasaFavoriGorunumu(k, ust); };
         } else if (KasaModulSayfasi::GovdeKurucu ayar = kasaFirmaAyarGovdesi(yol)) {
             govde = std::move(ayar);
+        } else if (yol == u"/kasa-satis/yonetici-istatistik") {
+            govde = [](Kapsayici &k, QWidget *ust) -> QWidget * {
+                return new KasaIstatistikGorunumu(k, ust);
+            };
         } else {
             const QString tur = QString::fromLatin1(s.gorunum);
             govde = [metin, tur](Kapsayici &k, QWidget *ust) {

@@ -1,6 +1,7 @@
 #include "app/ekranlar/kasa/kasa_satis_ekrani.h"
 
 #include "app/core/tokensiz_istemci.h"
+#include "app/ekranlar/kasa/ayar/kasa_ayar_penceresi.h"
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_gorunumu.h"
 #include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_penceresi.h"
 #include "app/ekranlar/kasa/iade/kasa_iade_penceresi.h"
@@ -14,6 +15,8 @@
 #include "app/ekranlar/kasa/kasa_urun_izgarasi.h"
 #include "app/ekranlar/kasa/kasa_ust_cubuk.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
+#include "app/ekranlar/kasa/kilit/kasa_kilit_katmani.h"
+#include "app/ekranlar/kasa/kilit/ks_pin_tanimla.h"
 #include "app/ekranlar/kasa/ks_diyaloglar.h"
 #include "app/ekranlar/kasa/ks_durum_karti.h"
 #include "app/ekranlar/kasa/ks_palet.h"
@@ -243,6 +246,12 @@ KasaSatisSorulari KasaSatisEkrani::sorular() {
     s.iade = [ben, oturum]() {
         return iadeAc(ben, oturum, nullptr);
     };
+    s.pinTanimla = [ben, oturum]() {
+        return ksPinTanimla(ben.data(), kasaIstemciProvider(*oturum));
+    };
+    s.ayarlar = [ben, oturum](QList<KasaTanim> kasalar) {
+        return ksAyarAc(ben.data(), *oturum, std::move(kasalar));
+    };
     return s;
 }
 
@@ -379,30 +388,12 @@ void KasaSatisEkrani::kur() {
     sepetPaneli_ = new KasaSepetPaneli(sepet, &tokensizIstemciProvider(oturum_), satisDuzeni_);
     satir->addWidget(sepetPaneli_);
 
-    // Locked: the till's lock cover over everything, with the way out.
-    kilitKapagi_ = new QWidget(this);
+    // Locked: the PIN overlay over everything, the only way back besides signing out.
+    KasaIstemci *istemci = &kasaIstemciProvider(oturum_);
+    kilitKapagi_ = new KasaKilitKatmani(
+        denetleyici_->kasiyerAdi(), [istemci](QString pin) { return istemci->kilitAc(std::move(pin)); },
+        [d] { d->kilitAcildi(); }, [d] { d->oturumuKapat(); }, this);
     kilitKapagi_->setObjectName(QStringLiteral("kasa-kilit-kapagi"));
-    kilitKapagi_->setAutoFillBackground(true);
-    auto *kilit = new QVBoxLayout(kilitKapagi_);
-    kilit->setAlignment(Qt::AlignCenter);
-    kilit->setSpacing(10);
-    kilit->addWidget(new IkonEtiketi(Ikon{0xF023}, 40, QColor(0x64748B), kilitKapagi_), 0, Qt::AlignHCenter);
-    auto *kilitBaslik = new QLabel(QStringLiteral("Kasa kilitli"), kilitKapagi_);
-    kilitBaslik->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 600; color: #0F172A;"));
-    kilit->addWidget(kilitBaslik, 0, Qt::AlignHCenter);
-    auto *kasiyer = new QLabel(denetleyici_->kasiyerAdi(), kilitKapagi_);
-    kasiyer->setStyleSheet(QStringLiteral("font-size: 14px; color: #334155;"));
-    kilit->addWidget(kasiyer, 0, Qt::AlignHCenter);
-    auto *cikis = new DpxDugme(DpxDugmeAyari{.etiket = QStringLiteral("Oturumu kapat"),
-                                             .birincil = true,
-                                             .eylem =
-                                                 [d] {
-                                                     d->oturumuKapat();
-                                                 }},
-                               kilitKapagi_);
-    cikis->setObjectName(QStringLiteral("kasa-kilit-cikis"));
-    kilit->addSpacing(8);
-    kilit->addWidget(cikis, 0, Qt::AlignHCenter);
     kilitKapagi_->hide();
     installEventFilter(this);
     kisayollariKur();

@@ -169,9 +169,12 @@ void kaydet(DemoSunucu &sunucu) {
                    Json veri = s->veri().belge(QStringLiteral("kasa/baslangic"));
                    if (!veri.is_object())
                        veri = Json::object();
-                   veri["kullanici"] = Json{{"id", *istek.kullaniciId},
-                                            {"ad", istek.kullanici.value("name", "")},
-                                            {"pin_tanimli", false}};
+                   veri["kullanici"] =
+                       Json{{"id", *istek.kullaniciId},
+                            {"ad", istek.kullanici.value("name", "")},
+                            {"pin_tanimli", s->veri()
+                                                .belge(QStringLiteral("kasa/pinler"))
+                                                .contains(std::to_string(*istek.kullaniciId))}};
                    veri["yetkiler"] = yetkiler(istek);
                    return zarfBasari(std::move(veri));
                }));

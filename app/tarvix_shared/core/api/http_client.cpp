@@ -387,7 +387,28 @@ HttpClient::HttpClient(Kapsayici &kapsayici, QUrl tabanUrl)
     interceptorlar_.push_back(std::make_unique<ApiInterceptor>(kapsayici, tabanUrl_));
 }
 
+HttpClient::HttpClient(QUrl tabanUrl)
+    : tabanUrl_(std::move(tabanUrl)), ag_(new QNetworkAccessManager(this)) {}
+
 HttpClient::~HttpClient() = default;
+
+std::unique_ptr<HttpClient> HttpClient::oturumsuz(const HttpClient &kaynak,
+                                                  std::unique_ptr<HttpInterceptor> ilkLink) {
+    std::unique_ptr<HttpClient> client(new HttpClient(kaynak.tabanUrl_));
+    client->interceptorEkle(std::move(ilkLink));
+    for (std::size_t i = 1; i < kaynak.interceptorlar_.size(); ++i) {
+        std::unique_ptr<HttpInterceptor> kopya = kaynak.interceptorlar_[i]->kopya();
+        if (!kopya)
+            continue;
+        const HttpInterceptor &yeni = *kopya;
+        bool var = false;
+        for (const auto &mevcut : client->interceptorlar_)
+            var = var || typeid(*mevcut) == typeid(yeni);
+        if (!var)
+            client->interceptorEkle(std::move(kopya));
+    }
+    return client;
+}
 
 void HttpClient::interceptorEkle(std::unique_ptr<HttpInterceptor> interceptor) {
     if (interceptor)

@@ -54,6 +54,12 @@ public:
     HttpClient(Kapsayici &kapsayici, QUrl tabanUrl);
     ~HttpClient() override;
 
+    // A client of its own over the same base address and the copyable links of kaynak (each
+    // kind once), without kaynak's own first link: no stored token and no sign-out on a 401.
+    // For requests that decide for themselves what a 401 means and add their own token link.
+    static std::unique_ptr<HttpClient> oturumsuz(const HttpClient &kaynak,
+                                                 std::unique_ptr<HttpInterceptor> ilkLink = {});
+
     // "https://<API host>/api/mobile", or what TARVIX_API_URL was allowed to set.
     const QUrl &tabanUrl() const { return tabanUrl_; }
 
@@ -69,6 +75,8 @@ public:
     }
 
 private:
+    explicit HttpClient(QUrl tabanUrl);
+
     QUrl tabanUrl_;
     QNetworkAccessManager *ag_;
     std::vector<std::unique_ptr<HttpInterceptor>> interceptorlar_;

@@ -16,4 +16,8 @@ QCoro::Task<HttpHatasi> HttpInterceptor::onError(HttpHatasi hata) {
     co_return hata;
 }
 
+std::unique_ptr<HttpInterceptor> HttpInterceptor::kopya() const {
+    return nullptr;
+}
+
 } // namespace tarvix

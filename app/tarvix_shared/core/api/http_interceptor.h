@@ -6,6 +6,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <memory>
+
 namespace tarvix {
 
 // A link in the shared client's chain. Request handlers run in list order before the request
@@ -19,6 +21,9 @@ public:
     virtual QCoro::Task<HttpIstek> onRequest(HttpIstek istek);
     virtual QCoro::Task<HttpYanit> onResponse(HttpYanit yanit);
     virtual QCoro::Task<HttpHatasi> onError(HttpHatasi hata);
+    // A fresh link of the same kind for another client (HttpClient::oturumsuz); none for a link
+    // that belongs to this client alone.
+    virtual std::unique_ptr<HttpInterceptor> kopya() const;
 };
 
 } // namespace tarvix

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "app/ekranlar/kasa/kasa_ayar.h"
+#include "app/ekranlar/kasa/kasa_fis.h"
+#include "app/ekranlar/kasa/kasa_kayitlari.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+class QAbstractButton;
+class QComboBox;
+class QLabel;
+
+namespace tarvix {
+
+class DpxDugme;
+class Kapsayici;
+class KasaAnahtar;
+template <class T> class DpxSecici;
+
+// A choice of two, side by side, the chosen one filled.
+class KasaIkiliSecim : public QWidget {
+    Q_OBJECT
+public:
+    KasaIkiliSecim(const QString &sol, const QString &sag, QWidget *ust = nullptr);
+    // 0: the left one, 1: the right one. Setting reports nothing.
+    int secili() const { return secili_; }
+    void seciliAyarla(int secili);
+    QAbstractButton *dugme(int sira) const;
+
+Q_SIGNALS:
+    void secildi(int sira);
+
+private:
+    QList<QAbstractButton *> dugmeler_;
+    int secili_ = 0;
+};
+
+// The till settings of this computer as the cashier edits them: which till this is, the receipt
+// printer and how it prints, the paper, the cut, automatic printing, theme, sounds and idle
+// lock. Every control changes a working copy that "Kaydet" stores; the theme alone is saved at
+// once. "Test fişi yazdır" prints with the copy as it stands. Nothing goes to the server.
+class KasaAyarPenceresi : public QWidget {
+    Q_OBJECT
+public:
+    static inline const QList<int> kBostaDakikalari{0, 1, 2, 5, 10, 15, 30};
+
+    KasaAyarPenceresi(Kapsayici &oturum, QList<KasaTanim> kasalar, QWidget *ust = nullptr);
+
+    const KasaAyar &calisma() const { return calisma_; }
+    bool testSuruyor() const { return testSuruyor_; }
+    QComboBox *kasaSecici() const { return kasa_; }
+    DpxSecici<QString> *yaziciSecici() const { return yazici_; }
+    KasaIkiliSecim *kipSecimi() const { return kip_; }
+    KasaIkiliSecim *kagitSecimi() const { return kagit_; }
+    KasaIkiliSecim *temaSecimi() const { return tema_; }
+    KasaAnahtar *kesAnahtari() const { return kes_; }
+    KasaAnahtar *otomatikAnahtari() const { return otomatik_; }
+    KasaAnahtar *sesAnahtari() const { return ses_; }
+    DpxSecici<int> *bostaSecici() const { return bosta_; }
+    DpxDugme *testDugmesi() const { return test_; }
+    DpxDugme *vazgecDugmesi() const { return vazgec_; }
+    DpxDugme *kaydetDugmesi() const { return kaydetDugme_; }
+
+    // Stores the working copy and closes the dialog once written.
+    QCoro::Task<> kaydet();
+    QCoro::Task<> testYazdir();
+
+private:
+    void kasalariKur();
+    void kipGoster();
+
+    Kapsayici &oturum_;
+    QList<KasaTanim> kasalar_;
+    KasaAyar calisma_;
+    qint64 firma_ = 0;
+    bool testSuruyor_ = false;
+
+    QComboBox *kasa_ = nullptr;
+    QWidget *kasaSatiri_ = nullptr;
+    DpxSecici<QString> *yazici_ = nullptr;
+    KasaIkiliSecim *kip_ = nullptr;
+    QLabel *kipNotu_ = nullptr;
+    KasaIkiliSecim *kagit_ = nullptr;
+    KasaAnahtar *kes_ = nullptr;
+    KasaAnahtar *otomatik_ = nullptr;
+    KasaIkiliSecim *tema_ = nullptr;
+    KasaAnahtar *ses_ = nullptr;
+    DpxSecici<int> *bosta_ = nullptr;
+    DpxDugme *test_ = nullptr;
+    DpxDugme *vazgec_ = nullptr;
+    DpxDugme *kaydetDugme_ = nullptr;
+};
+
+// The test receipt for those settings: the Turkish letters, one item, the mode and the paper.
+KasaFis ksTestFisi(const KasaAyar &ayar);
+
+// Opens the settings of this computer as a modal till window; completes when it closes.
+QCoro::Task<> ksAyarAc(QWidget *baglam, Kapsayici &oturum, QList<KasaTanim> kasalar);
+
+} // namespace tarvix

@@ -1,0 +1,90 @@
+#include "app/ekranlar/kasa/kasa_istemci.h"
+
+#include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/tarvix_shared/core/api/http_client.h"
+#include "app/tarvix_shared/core/api/http_hatasi.h"
+
+#include <memory>
+
+namespace tarvix {
+
+namespace {
+
+const QString kPinHatali = QStringLiteral("PIN hatalı.");
+
+// The unlock client's own first link: the stored bearer token, read afresh, only to the API. A
+// token that cannot be read leaves the request without one (the server then refuses it).
+class KilitTokenLinki final : public HttpInterceptor {
+public:
+    KilitTokenLinki(KasaIstemci::TokenOkuyucu oku, QUrl taban)
+        : oku_(std::move(oku)), taban_(std::move(taban)) {}
+
+    QCoro::Task<HttpIstek> onRequest(HttpIstek istek) override {
+        if (!oku_ || !ayniKaynak(istek.adres(taban_), taban_))
+            co_return istek;
+        std::optional<QString> token;
+        try {
+            token = co_await oku_();
+        } catch (...) {
+            token.reset();
+        }
+        if (token && !token->isEmpty())
+            istek.baslikKoy(QByteArrayLiteral("Authorization"), "Bearer " + token->toUtf8());
+        co_return istek;
+    }
+
+private:
+    KasaIstemci::TokenOkuyucu oku_;
+    QUrl taban_;
+};
+
+// A server text may be shown in place of the fixed one only when short and free of database
+// errors.
+bool gosterilebilir(const QString &mesaj) {
+    return !mesaj.isEmpty() && mesaj.size() <= 200 && !mesaj.contains(QLatin1String("SQLSTATE"));
+}
+
+} // namespace
+
+QCoro::Task<> KasaIstemci::kilitAc(QString pin) {
+    // A client per request: it dies with the request and shares nothing but the base address and
+    // the copyable links of the shared one.
+    std::unique_ptr<HttpClient> istemci =
+        HttpClient::oturumsuz(client_, std::make_unique<KilitTokenLinki>(tokenOku_, client_.tabanUrl()));
+    HttpIstek istek{.yontem = QByteArrayLiteral("POST"),
+                    .yol = QStringLiteral("/kasa/kilit/ac"),
+                    .govde = Json{{"pin", pin.toStdString()}}};
+    istek.sureler.gonderim = kYazmaGonderimSuresi;
+    istek.sureler.alim = kYazmaAlimSuresi;
+    HttpYanit yanit;
+    try {
+        yanit = co_await istemci->gonder(std::move(istek));
+    } catch (const HttpHatasi &hata) {
+        throw KsHata::aktarimdan(hata, KsYazma::yok);
+    }
+    if (yanit.durum == 401) {
+        const Json &g = yanit.govde;
+        if (g.is_object() && ksS(ksAlan(g, "code")) == u"PIN_HATALI") {
+            const QString mesaj = ksS(ksAlan(g, "message"));
+            // 403 and forbidden: nothing downstream may take a wrong PIN for a lost session.
+            throw KsHata(gosterilebilir(mesaj) ? mesaj : kPinHatali, 403, ApiErrorKind::forbidden,
+                         ksM(ksAlan(g, "data")), QStringLiteral("PIN_HATALI"));
+        }
+        if (oturumBitti_) {
+            try {
+                co_await oturumBitti_();
+            } catch (...) {
+                // The refusal below still reaches the overlay.
+            }
+        }
+    }
+    _zarf(yanit);
+}
+
+QCoro::Task<> KasaIstemci::pinTanimla(QString pin) {
+    Json govde{{"pin", pin.toStdString()}};
+    const HttpYanit yanit = co_await _post(QStringLiteral("/kasa/pin"), std::move(govde));
+    _zarf(yanit);
+}
+
+} // namespace tarvix

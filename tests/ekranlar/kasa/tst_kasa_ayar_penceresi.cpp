@@ -1,0 +1,195 @@
+// The till settings dialog of this computer: the test receipt with the choices on screen,
+// closing without saving, and values the controls cannot show.
+#include "app/ekranlar/kasa/ayar/kasa_ayar_penceresi.h"
+#include "app/ekranlar/kasa/kasa_ayar_notifier.h"
+#include "app/ekranlar/kasa/kasa_escpos.h"
+#include "app/ekranlar/kasa/kasa_okuyucu_seridi.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_secici.h"
+#include "platform/kayitli_yazici_sistemi.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/betikli_sunucu.h"
+#include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/tarvix_shared/features/auth_test_destegi.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace {
+
+struct Ortam {
+    GeciciVeriKlasoru gecici;
+    BetikliSunucu sunucu;
+    AuthOrtami auth{sunucu.url(QStringLiteral("/api/mobile"))};
+    std::shared_ptr<KayitliYaziciSistemi> sistem = std::make_shared<KayitliYaziciSistemi>();
+    // Shared with the dialog's task, which may finish after the window (and this) are gone.
+    std::shared_ptr<bool> kapandi = std::make_shared<bool>(false);
+    QWidget pencere;
+
+    Ortam() {
+        sistem->yaziciEkle(QStringLiteral("Fis"));
+        sistem->yaziciEkle(QStringLiteral("Mutfak"));
+        sistem->varsayilaniAyarla(QStringLiteral("Fis"));
+        yaziciSisteminiAyarla(sistem);
+        pencere.resize(1100, 800);
+        pencere.show();
+    }
+    ~Ortam() { yaziciSisteminiAyarla(nullptr); }
+
+    KasaAyarNotifier &ayar() { return kasaAyarProvider(auth.kapsayici); }
+    void kaydet(const KasaAyar &a) { bekle(ayar().kaydet(a)); }
+
+    // Opens the dialog; kapandi turns true when it closed.
+    KasaAyarPenceresi *ac(QList<KasaTanim> kasalar = {}) {
+        kapandi = std::make_shared<bool>(false);
+        [](QWidget *p, Kapsayici *k, QList<KasaTanim> l, std::shared_ptr<bool> b) -> QCoro::Task<> {
+            co_await ksAyarAc(p, *k, std::move(l));
+            *b = true;
+        }(&pencere, &auth.kapsayici, std::move(kasalar), kapandi);
+        return pencere.findChild<KasaAyarPenceresi *>();
+    }
+};
+
+// The printed lines of an ESC/POS job with their width in columns (double size counts twice).
+QList<QPair<QByteArray, int>> satirlar(QByteArray veri) {
+    QList<QPair<QByteArray, int>> sonuc;
+    if (veri.startsWith("\x1b@"))
+        veri.remove(0, 2);
+    int carpan = 1;
+    for (QByteArray parca : veri.split('\n')) {
+        while (parca.size() >= 3 && (parca[0] == '\x1b' || parca[0] == '\x1d')) {
+            if (parca[0] == '\x1d' && parca[1] == '!')
+                carpan = (parca[2] & 0x0F) ? 2 : 1;
+            if (parca[0] == '\x1d' && parca[1] == 'V')
+                break;
+            parca.remove(0, 3);
+        }
+        if (!parca.isEmpty() && !parca.startsWith('\x1d'))
+            sonuc.append({parca, int(parca.size()) * carpan});
+    }
+    return sonuc;
+}
+
+} // namespace
+
+class TstKasaAyarPenceresi : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The test receipt prints with what the dialog shows, saved or not: its columns follow the
+    // paper, its footer names mode and paper.
+    void testFisi_data() {
+        QTest::addColumn<int>("kagit"); // 0: 80 mm, 1: 58 mm
+        QTest::addColumn<int>("sutun");
+        QTest::addColumn<QString>("altSatir");
+        QTest::newRow("58 mm") << 1 << 32 << "58 mm";
+        QTest::newRow("80 mm") << 0 << 48 << "80 mm";
+    }
+    void testFisi() {
+        QFETCH(int, kagit);
+        QFETCH(int, sutun);
+        QFETCH(QString, altSatir);
+        Ortam o;
+        KasaAyarPenceresi *p = o.ac();
+        QVERIFY(p);
+        p->kipSecimi()->dugme(1)->click(); // ESC/POS ham
+        p->kagitSecimi()->dugme(kagit)->click();
+        QVERIFY(p->kesAnahtari()->acik()); // the raw mode brings the cut
+        p->testDugmesi()->click();
+        QVERIFY(p->testSuruyor());
+        QCOMPARE(p->testDugmesi()->etiket(), QStringLiteral("Gönderiliyor…"));
+        QTRY_VERIFY(!p->testSuruyor());
+        QCOMPARE(o.sistem->hamIsler().size(), 1);
+        const QByteArray veri = o.sistem->hamIsler().first().veri;
+        QCOMPARE(o.sistem->hamIsler().first().yazici, QStringLiteral("Fis"));
+        const auto basilan = satirlar(veri);
+        int enGenis = 0;
+        QByteArrayList metinler;
+        for (const auto &[metin, genislik] : basilan) {
+            QVERIFY2(genislik <= sutun, metin.constData());
+            enGenis = std::max(enGenis, genislik);
+            metinler << metin.trimmed();
+        }
+        QCOMPARE(enGenis, sutun);
+        QVERIFY(metinler.contains(ksCp857(QStringLiteral("Tarvix test fişi"))));
+        QVERIFY(metinler.contains(ksCp857(QStringLiteral("Türkçe: ÇĞİÖŞÜ çğıöşü"))));
+        QVERIFY(metinler.contains("ESC/POS ham bas\x8Dm"));
+        QCOMPARE(metinler.last(), altSatir.toLatin1());
+        QVERIFY(veri.endsWith(QByteArray("\x1dVB", 3) + '\0'));
+        // Nothing was saved by printing.
+        QCOMPARE(o.ayar().deger(), KasaAyar());
+        QVERIFY(!*o.kapandi);
+    }
+
+    // "Vazgeç" drops every edit but the theme, which was saved the moment it was picked.
+    void vazgec() {
+        Ortam o;
+        KasaAyarPenceresi *p = o.ac();
+        QVERIFY(p);
+        p->kipSecimi()->dugme(1)->click();
+        p->kagitSecimi()->dugme(1)->click();
+        QTest::mouseClick(p->sesAnahtari(), Qt::LeftButton);
+        QVERIFY(!p->calisma().ses());
+        p->temaSecimi()->dugme(1)->click();
+        QVERIFY(o.ayar().deger().koyuTema());
+        p->vazgecDugmesi()->click();
+        QTRY_VERIFY(*o.kapandi);
+        KasaAyar::Degisiklik d;
+        d.koyuTema = true;
+        QCOMPARE(o.ayar().deger(), KasaAyar().copyWith(d));
+    }
+
+    // Values the lists lack: an idle lock of 60 minutes shows as 5 and is saved as 60, a printer
+    // no longer installed shows as the default one and stays stored; what the user picks wins.
+    void listedeOlmayan() {
+        Ortam o;
+        KasaAyar::Degisiklik d;
+        d.bostaKilitDk = 60;
+        d.yazici = QStringLiteral("Eski Yazıcı");
+        o.kaydet(KasaAyar().copyWith(d));
+        KasaAyarPenceresi *p = o.ac();
+        QVERIFY(p);
+        QCOMPARE(p->bostaSecici()->currentText(), QStringLiteral("5 dakika"));
+        QCOMPARE(p->yaziciSecici()->currentText(), QStringLiteral("Windows varsayılan yazıcısı"));
+        QCOMPARE(p->yaziciSecici()->count(), 3);
+        p->kaydetDugmesi()->click();
+        QTRY_VERIFY(*o.kapandi);
+        QCOMPARE(o.ayar().deger().bostaKilitDk(), 60);
+        QCOMPARE(o.ayar().deger().yazici(), QStringLiteral("Eski Yazıcı"));
+
+        p = o.ac();
+        QVERIFY(p);
+        QTest::qWait(0);
+        p->bostaSecici()->setCurrentIndex(1);
+        Q_EMIT p->bostaSecici()->activated(1); // "1 dakika"
+        p->kaydetDugmesi()->click();
+        QTRY_VERIFY(*o.kapandi);
+        QCOMPARE(o.ayar().deger().bostaKilitDk(), 1);
+    }
+
+    // The till field shows only for two tills or more, and with none stored selects none.
+    void kasaAlani_data() {
+        QTest::addColumn<int>("adet");
+        QTest::newRow("yok") << 0;
+        QTest::newRow("bir") << 1;
+        QTest::newRow("iki") << 2;
+    }
+    void kasaAlani() {
+        QFETCH(int, adet);
+        Ortam o;
+        QList<KasaTanim> kasalar;
+        for (int i = 1; i <= adet; ++i)
+            kasalar.append(KasaTanim{i, QStringLiteral("Kasa %1").arg(i), i == 1});
+        KasaAyarPenceresi *p = o.ac(kasalar);
+        QVERIFY(p);
+        QCOMPARE(p->kasaSecici()->isVisibleTo(p), adet >= 2);
+        QCOMPARE(p->kasaSecici()->currentIndex(), -1);
+    }
+};
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(TstKasaAyarPenceresi)
+#include "tst_kasa_ayar_penceresi.moc"

@@ -1,0 +1,401 @@
+// The PIN lock: the unlock request on its own client (token, version header, what a 401 means),
+// the overlay's keys, scanner guard and texts, the PIN definition dialog, and the idle lock of
+// the sale screen against the stand-in.
+#include "app/ekranlar/kasa/kasa_ayar_notifier.h"
+#include "app/ekranlar/kasa/kasa_istemci.h"
+#include "app/ekranlar/kasa/kasa_satis_ekrani.h"
+#include "app/ekranlar/kasa/kilit/kasa_kilit_katmani.h"
+#include "app/ekranlar/kasa/kilit/ks_pin_tanimla.h"
+#include "app/guncelleme/masaustu_surum_interceptor.h"
+#include "app/tarvix_shared/core/api/token_storage.h"
+#include "app/tarvix_shared/core/api/unauthorized_signal.h"
+#include "app/tarvix_shared/features/auth/auth_state.h"
+#include "demo_sunucu/demo_sunucu.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/betikli_sunucu.h"
+#include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/ekranlar/kasa/elle_saat.h"
+#include "tests/tarvix_shared/features/auth_test_destegi.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace {
+
+const QString kApi = QStringLiteral("/api/mobile");
+const QString kKilitYolu = QStringLiteral("/api/mobile/kasa/kilit/ac");
+const QString kToken = QStringLiteral("tok-kasiyer-1");
+
+struct Ortam {
+    GeciciVeriKlasoru gecici;
+    BetikliSunucu sunucu;
+    AuthOrtami auth{sunucu.url(kApi)};
+    KasaIstemci istemci{auth.kapsayici};
+
+    Ortam() {
+        auth.depo->degerler.insert(TokenStorage::kTokenAnahtari, kToken);
+        auth.client->interceptorEkle(
+            std::make_unique<MasaustuSurumInterceptor>(auth.client->tabanUrl(), nullptr));
+    }
+    int cikislar() { return auth.kapsayici.al<UnauthorizedSignal>().deger(); }
+};
+
+// The overlay in a window of its own, unlocking through the given client.
+struct Katman {
+    QWidget pencere;
+    KasaKilitKatmani *k = nullptr;
+    int acildi = 0;
+    int cikis = 0;
+
+    explicit Katman(KasaKilitKatmani::KilitAc ac, KsAnSaati saat = {}) {
+        pencere.resize(600, 700);
+        auto *dizi = new QVBoxLayout(&pencere);
+        k = new KasaKilitKatmani(
+            QStringLiteral("Ayşe"), std::move(ac), [this] { ++acildi; }, [this] { ++cikis; }, &pencere,
+            std::move(saat));
+        dizi->addWidget(k);
+        pencere.show();
+        QApplication::setActiveWindow(&pencere);
+    }
+    void bas(const QString &tuslar) {
+        for (const QChar c : tuslar)
+            k->tus(QString(c))->click();
+    }
+    QString alan() const { return k->pinAlani()->text(); }
+};
+
+KasaKilitKatmani::KilitAc istemcidenAc(KasaIstemci &istemci) {
+    return [&istemci](QString pin) {
+        return istemci.kilitAc(std::move(pin));
+    };
+}
+
+QCoro::Task<> hicBitmez(QString) {
+    co_await QCoro::sleepFor(std::chrono::hours(1));
+}
+
+} // namespace
+
+class TstKasaKilit : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // What the overlay shows for each answer, and which answers end the session: only a 401
+    // that is not a wrong PIN does.
+    void kilitAcYaniti_data() {
+        QTest::addColumn<int>("durum");
+        QTest::addColumn<QByteArray>("govde");
+        QTest::addColumn<QString>("metin"); // empty: unlocked
+        QTest::addColumn<bool>("oturumBitti");
+        const QByteArray uzun = QByteArray(R"({"success":false,"code":"PIN_HATALI","message":")") +
+                                QByteArray(201, 'x') + QByteArray(R"("})");
+        QTest::newRow("kabul") << 200 << QByteArray(R"({"success":true,"data":null})") << "" << false;
+        QTest::newRow("yanlış PIN, sunucu metni")
+            << 401
+            << QByteArray(R"({"success":false,"code":"PIN_HATALI","message":"PIN hatalı. Kalan deneme: 4"})")
+            << "PIN hatalı. Kalan deneme: 4" << false;
+        QTest::newRow("yanlış PIN, boş metin")
+            << 401 << QByteArray(R"({"success":false,"code":"PIN_HATALI","message":""})") << "PIN hatalı."
+            << false;
+        QTest::newRow("yanlış PIN, 201 karakter") << 401 << uzun << "PIN hatalı." << false;
+        QTest::newRow("yanlış PIN, veritabanı hatası")
+            << 401 << QByteArray(R"({"success":false,"code":"PIN_HATALI","message":"SQLSTATE[42S22] x"})")
+            << "PIN hatalı." << false;
+        QTest::newRow("düz 401") << 401 << QByteArray(R"({"success":false,"message":"Unauthenticated."})")
+                                 << "Unauthenticated." << true;
+        QTest::newRow("PIN yok")
+            << 422 << QByteArray(R"({"success":false,"code":"PIN_YOK","message":"Yok."})")
+            << "Bu kullanıcı için kasa PIN'i tanımlı değil. Oturumu kapatıp yeniden giriş yapın." << false;
+        QTest::newRow("uç yok")
+            << 404 << QByteArray(R"({"success":false,"message":"404 - Not Found"})")
+            << "PIN doğrulaması sunucuda henüz etkin değil. Kilidi açmak için oturumu kapatıp "
+               "yeniden giriş yapın."
+            << false;
+        QTest::newRow("çok deneme, metinsiz")
+            << 423 << QByteArray(R"({"success":false,"message":""})")
+            << "Çok fazla hatalı deneme. Bir süre sonra tekrar deneyin." << false;
+        QTest::newRow("çok deneme, sunucu metni")
+            << 423 << QByteArray(R"({"success":false,"message":"Bir dakika bekleyin."})")
+            << "Bir dakika bekleyin." << false;
+    }
+    void kilitAcYaniti() {
+        QFETCH(int, durum);
+        QFETCH(QByteArray, govde);
+        QFETCH(QString, metin);
+        QFETCH(bool, oturumBitti);
+        Ortam o;
+        o.sunucu.yanitla("POST", kKilitYolu, durum, govde);
+        Katman k(istemcidenAc(o.istemci));
+        k.bas(QStringLiteral("123456✓"));
+        QVERIFY(k.k->mesgul());
+        QTRY_VERIFY(!k.k->mesgul());
+        QCOMPARE(k.acildi, metin.isEmpty() ? 1 : 0);
+        QCOMPARE(k.k->hata(), metin);
+        if (!metin.isEmpty())
+            QCOMPARE(k.alan(), QString()); // emptied after every failure
+        QCOMPARE(o.cikislar(), oturumBitti ? 1 : 0);
+        QCOMPARE(o.auth.depo->token().has_value(), !oturumBitti);
+        QCOMPARE(o.sunucu.istekSayisi(), 1);
+    }
+
+    // A wrong PIN is a refusal, never a lost session, to anything that looks at the error.
+    void yanlisPinHatasi() {
+        Ortam o;
+        o.sunucu.jsonYanitla(
+            "POST", kKilitYolu, 401,
+            {{"success", false}, {"code", "PIN_HATALI"}, {"message", "Hatalı."}, {"data", {{"kalan", 2}}}});
+        const YakalananHata h = bekle(hatasi(o.istemci.kilitAc(QStringLiteral("111111"))));
+        const auto ks = istisna<KsHata>(h);
+        QVERIFY(ks);
+        QCOMPARE(ks->kod(), std::optional<int>(403));
+        QCOMPARE(ks->tur(), ApiErrorKind::forbidden);
+        QCOMPARE(ks->sunucuKodu(), QStringLiteral("PIN_HATALI"));
+        QCOMPARE(ks->veri().value("kalan", 0), 2);
+        QVERIFY(!ks->belirsiz());
+    }
+
+    // The unlock goes on a client of its own yet carries the token and the version header; the
+    // PIN travels only in the body.
+    void kilitAcBasliklari() {
+        Ortam o;
+        o.sunucu.zarfYanitla("POST", kKilitYolu, 200, true, QString());
+        bekle(o.istemci.kilitAc(QStringLiteral("123456")));
+        const AlinanIstek istek = o.sunucu.sonIstek();
+        QCOMPARE(istek.baslik("Authorization"), "Bearer " + kToken.toUtf8());
+        QCOMPARE(istek.baslik(MasaustuSurumInterceptor::kBaslik), MasaustuSurumInterceptor::kSurum);
+        QCOMPARE(istek.json(), nlohmann::ordered_json({{"pin", "123456"}}));
+        QVERIFY(!istek.sorgu.toString().contains(u"123456"));
+    }
+
+    // The keypad: a short PIN is refused and kept, a seventh digit is ignored, "⌫" on an empty
+    // field only clears the error.
+    void tuslar_data() {
+        QTest::addColumn<QString>("tuslar");
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<QString>("hata");
+        QTest::newRow("beş hane") << "12345✓"
+                                  << "12345"
+                                  << "Kasa PIN'i 6 haneli olmalı.";
+        QTest::newRow("yedinci hane") << "1234567"
+                                      << "123456"
+                                      << "";
+        QTest::newRow("boşta sil") << "✓⌫"
+                                   << ""
+                                   << "";
+        QTest::newRow("sil") << "125⌫3"
+                             << "123"
+                             << "";
+    }
+    void tuslar() {
+        QFETCH(QString, tuslar);
+        QFETCH(QString, alan);
+        QFETCH(QString, hata);
+        int gonderilen = 0;
+        Katman k([&gonderilen](QString) -> QCoro::Task<> {
+            ++gonderilen;
+            return hicBitmez({});
+        });
+        k.bas(tuslar);
+        QCOMPARE(k.alan(), alan);
+        QCOMPARE(k.k->hata(), hata);
+        QCOMPARE(gonderilen, 0);
+        QVERIFY(k.k->pinAlani()->hasFocus());
+    }
+
+    // A barcode typed into the field is no PIN: the field empties, the overlay says why, and the
+    // scanner's Enter sends nothing. A person typing after the hold unlocks as usual.
+    void tarayiciGirdisi() {
+        qint64 an = 1000;
+        QStringList gonderilen;
+        Katman k(
+            [&gonderilen](QString pin) -> QCoro::Task<> {
+                gonderilen << pin;
+                return hicBitmez({});
+            },
+            [&an] { return an; });
+        QTRY_VERIFY(k.k->pinAlani()->hasFocus());
+        for (const QChar c : QStringLiteral("8690000")) {
+            QTest::keyClick(k.k->pinAlani(), c.toLatin1());
+            an += 8;
+        }
+        QCOMPARE(k.alan(), QString());
+        QCOMPARE(k.k->hata(), KasaKilitKatmani::kTaramaMetni);
+        an += 100;
+        QTest::keyClick(k.k->pinAlani(), Qt::Key_Return);
+        QVERIFY(gonderilen.isEmpty());
+        QCOMPARE(k.k->hata(), KasaKilitKatmani::kTaramaMetni);
+
+        an += 400;
+        for (const QChar c : QStringLiteral("654321")) {
+            QTest::keyClick(k.k->pinAlani(), c.toLatin1());
+            an += 150;
+        }
+        QCOMPARE(k.k->hata(), QString()); // typing cleared the message
+        QTest::keyClick(k.k->pinAlani(), Qt::Key_Return);
+        QCOMPARE(gonderilen, QStringList{QStringLiteral("654321")});
+    }
+
+    // While locked no key reaches a shortcut or a handler of the screen beneath; digits still
+    // reach the field.
+    void tuslarAltaGecmez() {
+        QWidget pencere;
+        pencere.resize(600, 700);
+        int kisayol = 0;
+        for (const QKeySequence &ks : {QKeySequence(Qt::Key_F5), QKeySequence(Qt::Key_Escape),
+                                       QKeySequence(Qt::Key_A), QKeySequence(Qt::CTRL | Qt::Key_L)}) {
+            auto *k = new QShortcut(ks, &pencere);
+            k->setContext(Qt::WindowShortcut);
+            connect(k, &QShortcut::activated, &pencere, [&kisayol] { ++kisayol; });
+        }
+        auto *katman = new KasaKilitKatmani(QString(), hicBitmez, {}, {}, &pencere);
+        katman->resize(pencere.size());
+        pencere.show();
+        QApplication::setActiveWindow(&pencere);
+        QVERIFY(QTest::qWaitForWindowActive(&pencere));
+        QTRY_VERIFY(katman->pinAlani()->hasFocus());
+        QTest::keyClick(katman->pinAlani(), Qt::Key_F5);
+        QTest::keyClick(katman->pinAlani(), Qt::Key_Escape);
+        QTest::keyClick(katman->pinAlani(), Qt::Key_A);
+        QTest::keyClick(katman->pinAlani(), Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(kisayol, 0);
+        QTest::keyClick(katman->pinAlani(), Qt::Key_5);
+        QCOMPARE(katman->pinAlani()->text(), QStringLiteral("5"));
+        QVERIFY(!katman->findChild<QLabel *>(QStringLiteral("kasa-kilit-satir"))->text().contains(u"·"));
+    }
+
+    // The owner going while the request runs: nothing is applied afterwards.
+    void sahibiGiderken() {
+        Ortam o;
+        o.sunucu.yanitla("POST", kKilitYolu, Yanit::zarf(200, true, QString()).gecikmeli(200));
+        auto k = std::make_unique<Katman>(istemcidenAc(o.istemci));
+        k->bas(QStringLiteral("123456✓"));
+        QVERIFY(o.sunucu.istekBekle(1));
+        k.reset();
+        QTest::qWait(400); // the answer arrives to no one
+        QCOMPARE(o.cikislar(), 0);
+    }
+
+    // Definition: both entries must be the same six digits; the server's refusal is shown and
+    // the fields keep their text; only a saved PIN answers true.
+    void pinTanimla_data() {
+        QTest::addColumn<QString>("yeni");
+        QTest::addColumn<QString>("tekrar");
+        QTest::addColumn<int>("durum"); // the server's answer, when asked
+        QTest::addColumn<QString>("hata");
+        QTest::addColumn<bool>("sonuc");
+        QTest::newRow("farklı") << "123456"
+                                << "654321" << 200 << "PIN tekrarı eşleşmiyor." << false;
+        QTest::newRow("beş hane") << "12345"
+                                  << "12345" << 200 << "PIN 6 rakam olmalı." << false;
+        QTest::newRow("kabul") << "246810"
+                               << "246810" << 200 << "" << true;
+        QTest::newRow("zaten tanımlı") << "246810"
+                                       << "246810" << 409 << "Kasa PIN'iniz zaten tanımlı." << false;
+    }
+    void pinTanimla() {
+        QFETCH(QString, yeni);
+        QFETCH(QString, tekrar);
+        QFETCH(int, durum);
+        QFETCH(QString, hata);
+        QFETCH(bool, sonuc);
+        Ortam o;
+        const QString yol = QStringLiteral("/api/mobile/kasa/pin");
+        o.sunucu.zarfYanitla("POST", yol, durum, durum == 200, durum == 200 ? QString() : hata);
+        QWidget pencere;
+        pencere.resize(900, 700);
+        pencere.show();
+        std::optional<bool> cevap;
+        auto gorev = [](QWidget *p, KasaIstemci *i, std::optional<bool> *c) -> QCoro::Task<> {
+            *c = co_await ksPinTanimla(p, *i);
+        };
+        gorev(&pencere, &o.istemci, &cevap);
+        QLineEdit *a = nullptr;
+        QTRY_VERIFY((a = pencere.findChild<QLineEdit *>(QStringLiteral("ks-pin-yeni"))));
+        auto *b = pencere.findChild<QLineEdit *>(QStringLiteral("ks-pin-tekrar"));
+        QTRY_VERIFY(a->hasFocus());
+        a->setText(yeni);
+        b->setText(tekrar);
+        QTest::keyClick(b, Qt::Key_Return);
+        if (sonuc) {
+            QTRY_COMPARE(cevap, std::optional<bool>(true));
+            QCOMPARE(o.sunucu.sonIstek().json(), nlohmann::ordered_json({{"pin", "246810"}}));
+            return;
+        }
+        auto *hataSatiri = pencere.findChild<QLabel *>(QStringLiteral("hata"));
+        QTRY_COMPARE(hataSatiri->text(), hata);
+        QCOMPARE(o.sunucu.istekSayisi("POST", yol), durum == 200 ? 0 : 1);
+        QCOMPARE(a->text(), yeni);
+        QCOMPARE(b->text(), tekrar);
+        QVERIFY(!cevap);
+        QTest::keyClick(b, Qt::Key_Escape);
+        QTRY_COMPARE(cevap, std::optional<bool>(false));
+    }
+
+    // The cashier-only demo user has a PIN: a minute without input locks the till, and the demo
+    // PIN opens it again.
+    void bostaKilitVeAcma() {
+        GeciciVeriKlasoru gecici;
+        demo::DemoSunucu sunucu{[] {
+            demo::DemoSunucuAyarlari a;
+            a.gunluk = false;
+            return a;
+        }()};
+        QVERIFY(sunucu.baslat(0));
+        AuthOrtami auth(sunucu.apiAdresi());
+        auth.depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(2));
+        AuthNotifier &n = auth.notifier();
+        QTRY_VERIFY(n.state().status == AuthStatus::authenticated);
+        KasaAyarNotifier &ayar = kasaAyarProvider(auth.kapsayici);
+        KasaAyar::Degisiklik dk;
+        dk.bostaKilitDk = 1;
+        bekle(ayar.kaydet(ayar.deger().copyWith(dk)));
+
+        auto saat = std::make_shared<ElleSaat>();
+        KasaSatisDenetleyici::Bagimliliklar b = KasaSatisDenetleyici::oturumdan(auth.kapsayici);
+        b.saat = saat;
+        QWidget pencere;
+        pencere.resize(1100, 700);
+        auto *dizi = new QVBoxLayout(&pencere);
+        dizi->setContentsMargins(0, 0, 0, 0);
+        auto *ekran = new KasaSatisEkrani(auth.kapsayici, true, std::move(b), &pencere);
+        dizi->addWidget(ekran);
+        pencere.show();
+        QApplication::setActiveWindow(&pencere);
+        QVERIFY(QTest::qWaitForWindowActive(&pencere));
+        KasaSatisDenetleyici *d = ekran->denetleyici();
+        QTRY_VERIFY_WITH_TIMEOUT(d->oturumYuklendi() && d->onbellek()->baslangic(), 8000);
+        d->bostaKur();
+
+        saat->ilerle(59 * 1000);
+        QVERIFY(!d->kilitli());
+        saat->ilerle(1000);
+        QVERIFY(d->kilitli());
+        auto *katman = qobject_cast<KasaKilitKatmani *>(ekran->kilitKapagi());
+        QVERIFY(katman);
+        QVERIFY(katman->isVisible());
+        QCOMPARE(katman->findChild<QLabel *>(QStringLiteral("kasa-kilit-baslik"))->text(),
+                 QStringLiteral("Kasa kilitli"));
+        QTRY_VERIFY(katman->pinAlani()->hasFocus());
+
+        for (const QChar c : QStringLiteral("123457✓"))
+            katman->tus(QString(c))->click();
+        QTRY_VERIFY(katman->hata().startsWith(u"PIN hatalı."));
+        QVERIFY(d->kilitli());
+        QCOMPARE(n.state().status, AuthStatus::authenticated);
+
+        for (const QChar c : QStringLiteral("123456✓"))
+            katman->tus(QString(c))->click();
+        QTRY_VERIFY(!d->kilitli());
+        QTRY_VERIFY(!katman->isVisible());
+    }
+};
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(TstKasaKilit)
+#include "tst_kasa_kilit.moc"
