@@ -148,8 +148,13 @@ Rakamlar say(const Json &fisler, const std::function<bool(const Json &, qsizetyp
 Rakamlar acikDonem(DemoSunucu &s, qint64 kasaId, std::optional<qint64> kullanici) {
     const Json *son = sonKapanis(s, kasaId);
     const qsizetype konum = son ? son->value("fis_konumu", Json(0)).get<qsizetype>() : 0;
+    // Before the first close here, the demo history's earlier days count as closed: the open
+    // period is today's.
+    const std::string bugun = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
     return say(fisler(s), [&](const Json &f, qsizetype i) {
         if (i < konum || !kasaninFisi(s, f, kasaId))
+            return false;
+        if (!son && metin(f.value("created_at", Json())).toStdString().rfind(bugun, 0) != 0)
             return false;
         return !kullanici || f.value("kullanici", Json(0)) == Json(*kullanici);
     });

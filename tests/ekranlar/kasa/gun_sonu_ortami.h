@@ -48,6 +48,8 @@ struct GunSonuOrtami {
     bool kur(qint64 kullanici = 1) {
         if (!sunucu.baslat(0))
             return false;
+        // The figures these tests check are those of the sales they make, not the demo history.
+        sunucu.veri().belge(QStringLiteral("kasa/fisler")) = demo::Json::array();
         auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
         auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(kullanici));
         AuthNotifier &n = auth->notifier();
