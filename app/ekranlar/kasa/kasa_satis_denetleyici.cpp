@@ -482,7 +482,7 @@ QCoro::Task<> KasaSatisDenetleyici::fisBas() {
         KasaFis fis = *sonFis_;
         sonuc = co_await yazdir(std::move(fis));
     } else {
-        sonuc.hata = QStringLiteral("Fiş yazıcısı seçilmedi ve Windows varsayılan yazıcısı yok.");
+        sonuc.hata = QStringLiteral("Fiş yazıcısı seçilmedi ve bu bilgisayarda varsayılan yazıcı yok.");
     }
     if (!ben || bitti_)
         co_return;

@@ -608,7 +608,7 @@ std::pair<QString, QString> OtomatikBaskiServisi::yaziciAdi() const {
     if (!varsayilan.isEmpty())
         return {varsayilan, QString()};
     return {QString(),
-            QStringLiteral("Windows varsayılan yazıcısı yok. Kargo Etiketi ekranından bir yazıcı seçin.")};
+            QStringLiteral("Bu bilgisayarda varsayılan yazıcı yok. Kargo Etiketi ekranından bir yazıcı seçin.")};
 }
 
 QCoro::Task<YaziciDenetimSonucu> OtomatikBaskiServisi::yaziciDenetle(QString yazici) {

@@ -153,7 +153,7 @@ private Q_SLOTS:
         KasaAyarPenceresi *p = o.ac();
         QVERIFY(p);
         QCOMPARE(p->bostaSecici()->currentText(), QStringLiteral("5 dakika"));
-        QCOMPARE(p->yaziciSecici()->currentText(), QStringLiteral("Windows varsayılan yazıcısı"));
+        QCOMPARE(p->yaziciSecici()->currentText(), QStringLiteral("Bu bilgisayarın varsayılan yazıcısı"));
         QCOMPARE(p->yaziciSecici()->count(), 3);
         p->kaydetDugmesi()->click();
         QTRY_VERIFY(*o.kapandi);

@@ -208,7 +208,7 @@ private Q_SLOTS:
     void hatalar() {
         // Neither a printer set nor a default one.
         QCOMPARE(yazdir(ornekFis(), ayar(R"({"kip":"escpos"})")).hata,
-                 QStringLiteral("Fiş yazıcısı seçilmedi ve Windows varsayılan yazıcısı yok."));
+                 QStringLiteral("Fiş yazıcısı seçilmedi ve bu bilgisayarda varsayılan yazıcı yok."));
         // The raw job's own failure text.
         sistem_->isSonucuAyarla(IsSonucu::Baslatilamadi);
         QCOMPARE(

@@ -372,7 +372,7 @@ private Q_SLOTS:
         o.tur();
         QCOMPARE(
             o.servis->durum().sonHata,
-            QStringLiteral("Etiket basılamadı: Windows varsayılan yazıcısı yok. Kargo Etiketi ekranından bir "
+            QStringLiteral("Etiket basılamadı: Bu bilgisayarda varsayılan yazıcı yok. Kargo Etiketi ekranından bir "
                            "yazıcı seçin."));
         QCOMPARE(o.kartSayisi(), 1);
     }

@@ -30,7 +30,7 @@ constexpr Ikon kDisli{0xF013, IkonStili::Dolu};
 constexpr Ikon kYazici{0xF02F, IkonStili::Dolu};
 constexpr Ikon kOnay{0xF00C, IkonStili::Dolu};
 
-const QString kVarsayilanYazici = QStringLiteral("Windows varsayılan yazıcısı");
+const QString kVarsayilanYazici = QStringLiteral("Bu bilgisayarın varsayılan yazıcısı");
 
 QLabel *etiket(const QString &metin, QWidget *ust) {
     auto *l = new QLabel(metin, ust);
