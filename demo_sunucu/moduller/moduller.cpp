@@ -2,32 +2,33 @@
 
 // The modules of the stand-in server, one line each, in the order their routes are added: the
 // folder moduller/<ad>/ defines `void <ad>::kaydet(DemoSunucu &)`.
-#define TARVIX_DEMO_MODULLER(M)                                                                                \
-    M(saglik)              /* GET /saglik, GET /demo/ben */                                                    \
-    M(menu)                /* GET /menu */                                                                     \
-    M(auth)                /* POST /auth/login, GET /auth/me, POST /auth/logout */                             \
-    M(asistan)             /* GET /asistan/ozet */                                                             \
-    M(depo)                /* GET /depo/kart-ara */                                                            \
-    M(arama)               /* GET /arama */                                                                    \
-    M(ust_cubuk)           /* GET /ust-cubuk */                                                                \
-    M(bildirim_tercihleri) /* GET, POST /bildirim-tercihleri */                                                \
-    M(kasa)   /* /kasa/baslangic, /kasa/ayarlar/…, /kasa/islem, /kasa/refund, /kasa/day-end/kapat … */     \
-    M(takvim) /* /calendar/reminders/…, /calendar/events, /calendar/upcoming, /calendar/special-days */      \
-    M(kasa_urunler)       /* GET /kasa/urunler (moduller/kasa/kasa_urunler.cpp) */                             \
-    M(kasa_tarama)        /* POST /kasa/scan (moduller/kasa/kasa_tarama.cpp) */                                \
-    M(kasa_gorsel)        /* GET /kasa-gorsel/:ad, product pictures (moduller/kasa/kasa_gorsel.cpp) */         \
-    M(kasa_firma) /* /kasa/ayarlar/… writes, /kasa-barkod-logo/…, /kasa/urun-yonetimi/hizli (kasa_firma.cpp) */ \
-    M(kasa_urun_yonetimi) /* GET /kasa/urun-yonetimi, POST …/satisa-ac, …/alan, …/barkod, …/favoriler */    \
-    M(kasa_gunsonu)       /* GET /kasa/day-end, POST /kasa/day-end/kapat (moduller/kasa/kasa_gun_sonu.cpp) */ \
-    M(kasa_gecmis)        /* GET /kasa/history, /kasa/history/:id (moduller/kasa/kasa_gecmis.cpp) */          \
-    M(kasa_iade)          /* POST /kasa/refund, GET /_demo/kasa/iadeler (moduller/kasa/kasa_iade.cpp) */      \
-    M(kasa_kilit)         /* POST /kasa/kilit/ac, /kasa/pin (moduller/kasa/kasa_kilit.cpp) */                  \
-    M(kasa_istatistik)    /* GET /kasa/istatistik (moduller/kasa/kasa_istatistik.cpp) */                       \
-    M(pazaryeri_bildirim) /* GET /notifications, POST /notifications/:id/read, POST /_demo/bildirim */         \
-    M(cari) /* GET /cari…, /cari-siniflandirma, /cari-hareket/turler, /cari-odeme/firma; POST the lookups */ \
-    M(giris_sayfasi) /* GET /login (the web panel's sign-in page, also at the root) */                         \
-    M(guncelleme)    /* GET /api/v1/desktop-apps/tarvix/update, the offered archive and its ".sig" */          \
-    M(etiket_baski)  /* /etiket-baski/…: the automatic label queue; GET /demo/etiket-logo.png, POST          \
+#define TARVIX_DEMO_MODULLER(M)                                                                                  \
+    M(saglik)              /* GET /saglik, GET /demo/ben */                                                      \
+    M(menu)                /* GET /menu */                                                                       \
+    M(auth)                /* POST /auth/login, GET /auth/me, POST /auth/logout */                               \
+    M(asistan)             /* GET /asistan/ozet */                                                               \
+    M(depo)                /* GET /depo/kart-ara */                                                              \
+    M(arama)               /* GET /arama */                                                                      \
+    M(ust_cubuk)           /* GET /ust-cubuk */                                                                  \
+    M(bildirim_tercihleri) /* GET, POST /bildirim-tercihleri */                                                  \
+    M(kasa)   /* /kasa/baslangic, /kasa/ayarlar/…, /kasa/islem, /kasa/refund, /kasa/day-end/kapat … */       \
+    M(takvim) /* /calendar/reminders/…, /calendar/events, /calendar/upcoming, /calendar/special-days */        \
+    M(kasa_urunler) /* GET /kasa/urunler (moduller/kasa/kasa_urunler.cpp) */                                     \
+    M(kasa_tarama)  /* POST /kasa/scan (moduller/kasa/kasa_tarama.cpp) */                                        \
+    M(kasa_gorsel)  /* GET /kasa-gorsel/:ad, product pictures (moduller/kasa/kasa_gorsel.cpp) */                 \
+    M(kasa_firma) /* /kasa/ayarlar/… writes, /kasa-barkod-logo/…, /kasa/urun-yonetimi/hizli (kasa_firma.cpp) \
+                   */                                                                                            \
+    M(kasa_urun_yonetimi) /* GET /kasa/urun-yonetimi, POST …/satisa-ac, …/alan, …/barkod, …/favoriler */ \
+    M(kasa_gunsonu)    /* GET /kasa/day-end, POST /kasa/day-end/kapat (moduller/kasa/kasa_gun_sonu.cpp) */       \
+    M(kasa_gecmis)     /* GET /kasa/history, /kasa/history/:id (moduller/kasa/kasa_gecmis.cpp) */                \
+    M(kasa_iade)       /* POST /kasa/refund, GET /_demo/kasa/iadeler (moduller/kasa/kasa_iade.cpp) */            \
+    M(kasa_kilit)      /* POST /kasa/kilit/ac, /kasa/pin (moduller/kasa/kasa_kilit.cpp) */                       \
+    M(kasa_istatistik) /* GET /kasa/istatistik (moduller/kasa/kasa_istatistik.cpp) */                            \
+    M(pazaryeri_bildirim) /* GET /notifications, POST /notifications/:id/read, POST /_demo/bildirim */           \
+    M(cari) /* GET /cari…, /cari-siniflandirma, /cari-hareket/turler, /cari-odeme/firma; POST the lookups */   \
+    M(giris_sayfasi) /* GET /login (the web panel's sign-in page, also at the root) */                           \
+    M(guncelleme)    /* GET /api/v1/desktop-apps/tarvix/update, the offered archive and its ".sig" */            \
+    M(etiket_baski)  /* /etiket-baski/…: the automatic label queue; GET /demo/etiket-logo.png, POST            \
                         /_demo/etiket-baski */
 
 namespace tarvix::demo {

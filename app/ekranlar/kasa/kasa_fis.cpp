@@ -370,12 +370,13 @@ KasaFis KasaFis::satistan(const KasaSatisSonucu &sonuc, const QString &kasaAdi, 
     f.tur = QStringLiteral("satis");
     f.baslik = kFirmaBasligi;
     f.fisNo = sonuc.satisNo;
-    f.tarih = sonuc.tarih.trimmed().isEmpty() ? QDateTime::currentDateTime().toString(Qt::ISODate) : sonuc.tarih;
+    f.tarih =
+        sonuc.tarih.trimmed().isEmpty() ? QDateTime::currentDateTime().toString(Qt::ISODate) : sonuc.tarih;
     f.kasiyer = kasiyer;
     f.kasa = kasaAdi;
     for (const KasaSepetSatiri &s : satirlar)
-        f.kalemler.append(KasaFisKalemi{.ad = s.urun.ad, .miktar = s.miktar, .birim = s.birim, .birimFiyat = 0,
-                                        .tutar = -1});
+        f.kalemler.append(KasaFisKalemi{
+            .ad = s.urun.ad, .miktar = s.miktar, .birim = s.birim, .birimFiyat = 0, .tutar = -1});
     if (sonuc.indirim > 0)
         f.indirim = sonuc.indirim;
     f.kdvToplam = sonuc.kdv;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ekranlar/kasa/kasa_fis.h"
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_kayitlari.h"
+#include "app/ekranlar/kasa/kasa_fis.h"
 #include "app/ekranlar/kasa/kasa_kayitlari.h"
 #include "app/ekranlar/kasa/kasa_satis_istegi.h"
 #include "app/ekranlar/kasa/kasa_tarama.h"

@@ -99,9 +99,13 @@ EkranKurucu kasaEkraniUret(const RotaParcalari &rota) {
                 return new KasaGunSonuSayfasi(k, ust);
             };
         } else if (yol == u"/kasa-satis/urun-yonetimi") {
-            govde = [](Kapsayici &k, QWidget *ust) -> QWidget * { return new KasaUrunYonetimiGorunumu(k, ust); };
+            govde = [](Kapsayici &k, QWidget *ust) -> QWidget * {
+                return new KasaUrunYonetimiGorunumu(k, ust);
+            };
         } else if (yol == u"/kasa-satis/favori-yonetimi") {
-            govde = [](Kapsayici &k, QWidget *ust) -> QWidget * { return new KasaFavoriGorunumu(k, ust); };
+            govde = [](Kapsayici &k, QWidget *ust) -> QWidget * {
+                return new KasaFavoriGorunumu(k, ust);
+            };
         } else if (KasaModulSayfasi::GovdeKurucu ayar = kasaFirmaAyarGovdesi(yol)) {
             govde = std::move(ayar);
         } else if (yol == u"/kasa-satis/yonetici-istatistik") {

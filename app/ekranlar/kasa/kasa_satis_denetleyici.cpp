@@ -46,7 +46,8 @@ KasaSatisDenetleyici::KasaSatisDenetleyici(Bagimliliklar b, KasaSatisSorulari so
     : QObject(ust), firma_(b.firma), kullanici_(b.kullanici), kasiyerAdi_(std::move(b.kasiyerAdi)),
       yerel_(b.yerel), istemci_(b.istemci), ayar_(b.ayar), sunucuYetki_(b.sunucuYetki),
       saat_(b.saat ? std::move(b.saat) : kasaGercekSaat()), onbellekAyari_(std::move(b.onbellekAyari)),
-      akisAyari_(b.akisAyari), yazdir_(std::move(b.yazdir)), sorular_(std::move(sorular)), tamEkran_(tamEkran) {
+      akisAyari_(b.akisAyari), yazdir_(std::move(b.yazdir)), sorular_(std::move(sorular)),
+      tamEkran_(tamEkran) {
     okumaZ_ = saat_->zamanlayici();
     kaydetZ_ = saat_->zamanlayici();
     tazeleZ_ = saat_->zamanlayici();
@@ -598,7 +599,8 @@ QCoro::Task<bool> KasaSatisDenetleyici::odemeyeHazirla() {
     KasaUrunOnbellegi *onbellek = onbellek_.get();
     onbellek->senkron();
     if (onbellek->senkronda())
-        co_await qCoro(onbellek, &KasaUrunOnbellegi::senkronBitti, std::chrono::milliseconds(kOdemeSenkronMs));
+        co_await qCoro(onbellek, &KasaUrunOnbellegi::senkronBitti,
+                       std::chrono::milliseconds(kOdemeSenkronMs));
     if (!ben || bitti_)
         co_return false;
     if (!co_await taramalariBekle())

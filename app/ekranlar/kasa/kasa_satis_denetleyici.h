@@ -62,10 +62,10 @@ public:
     // The product sync before payment is waited for this long at most.
     static constexpr int kOdemeSenkronMs = 4000;
 
-    static inline const QString kFisYok = QStringLiteral(
-        "Satış sunucuda kayıtlı; fişi \"Fiş geçmişi\"nden yazdırabilirsiniz.");
-    static inline const QString kYerelYazdirmaKapali = QStringLiteral(
-        "Otomatik yazdırma bu bilgisayarda kapalı — \"Fişi yazdır\" ile basabilirsiniz.");
+    static inline const QString kFisYok =
+        QStringLiteral("Satış sunucuda kayıtlı; fişi \"Fiş geçmişi\"nden yazdırabilirsiniz.");
+    static inline const QString kYerelYazdirmaKapali =
+        QStringLiteral("Otomatik yazdırma bu bilgisayarda kapalı — \"Fişi yazdır\" ile basabilirsiniz.");
     static inline const QString kFirmaYazdirmaKapali = QStringLiteral(
         "Firmanın fiş ayarında otomatik yazdırma kapalı — \"Fişi yazdır\" ile basabilirsiniz.");
 

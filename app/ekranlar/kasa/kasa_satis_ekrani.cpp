@@ -240,7 +240,9 @@ KasaSatisSorulari KasaSatisEkrani::sorular() {
         return ksGunSonuAc(ben, *oturum, d ? d->kasaAdi() : QString(), d ? d->kasaId() : 0);
     };
     s.gecmis = [ben, oturum]() {
-        KasaIadeBaslat iadeEt = [ben, oturum](KasaFisDetayi detay) { fisleIadeAc(ben, oturum, std::move(detay)); };
+        KasaIadeBaslat iadeEt = [ben, oturum](KasaFisDetayi detay) {
+            fisleIadeAc(ben, oturum, std::move(detay));
+        };
         return ksGecmisAc(ben, *oturum, std::move(iadeEt));
     };
     s.iade = [ben, oturum]() {

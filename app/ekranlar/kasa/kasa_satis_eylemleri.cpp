@@ -112,8 +112,8 @@ QCoro::Task<> KasaSatisDenetleyici::bekleyenleriAc() {
         bool evet = false;
         if (sorular_.onay) {
             auto sor = sorular_.onay;
-            KasaOnaySorusu soru{QStringLiteral("Bekleyen fiş silinsin mi?"), QStringLiteral("Sil"), secilen->ad,
-                                true};
+            KasaOnaySorusu soru{QStringLiteral("Bekleyen fiş silinsin mi?"), QStringLiteral("Sil"),
+                                secilen->ad, true};
             evet = co_await sor(std::move(soru));
         }
         if (!ben || bitti_)

@@ -29,7 +29,8 @@ QCoro::Task<std::optional<QString>> KasaWindowsYazdirici::yazdir(KasaFis fis, Ka
     if (yazici.isEmpty())
         yazici = WindowsYazici::varsayilanYazici().value_or(QString());
     if (yazici.isEmpty())
-        throw YaziciHatasi(QStringLiteral("Fiş yazıcısı seçilmedi ve bu bilgisayarda varsayılan yazıcı yok."));
+        throw YaziciHatasi(
+            QStringLiteral("Fiş yazıcısı seçilmedi ve bu bilgisayarda varsayılan yazıcı yok."));
     const int kagitMm = fis.kagitMm.value_or(ayar.kagitMm());
     const int sutun = sutunSayisi(kagitMm);
     const bool kes = fis.kes.value_or(ayar.kes());

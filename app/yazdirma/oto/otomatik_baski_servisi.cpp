@@ -607,8 +607,9 @@ std::pair<QString, QString> OtomatikBaskiServisi::yaziciAdi() const {
     const QString varsayilan = WindowsYazici::varsayilanYazici().value_or(QString()).trimmed();
     if (!varsayilan.isEmpty())
         return {varsayilan, QString()};
-    return {QString(),
-            QStringLiteral("Bu bilgisayarda varsayılan yazıcı yok. Kargo Etiketi ekranından bir yazıcı seçin.")};
+    return {
+        QString(),
+        QStringLiteral("Bu bilgisayarda varsayılan yazıcı yok. Kargo Etiketi ekranından bir yazıcı seçin.")};
 }
 
 QCoro::Task<YaziciDenetimSonucu> OtomatikBaskiServisi::yaziciDenetle(QString yazici) {

@@ -16,7 +16,6 @@
 #include <cmath>
 #include <vector>
 
-
 namespace tarvix::demo::kasa {
 
 namespace {
@@ -192,9 +191,8 @@ void kaydet(DemoSunucu &sunucu) {
                    return zarfBasari(Json{{"ayarlar", ayarlar}});
                }));
 
-    sunucu.yol("POST", "/kasa/complete", kasaYetkili(KasaHakki::satis, [s](const DemoIstek &istek) {
-                   return satisYap(*s, istek);
-               }));
+    sunucu.yol("POST", "/kasa/complete",
+               kasaYetkili(KasaHakki::satis, [s](const DemoIstek &istek) { return satisYap(*s, istek); }));
 
     // The sales made through the API (not the demo history), for the fault tests.
     sunucu.kokYol("GET", "/_demo/kasa/satislar", [s](const DemoIstek &) {
@@ -219,7 +217,9 @@ void kaydet(DemoSunucu &sunucu) {
                    const Json *kayit = kayitliIslem(*s, id);
                    if (!kayit)
                        return zarfBasari(Json{{"durum", "yok"}});
-                   Json veri{{"durum", "tamamlandi"}, {"tur", kayit->value("tur", Json())}, {"yanit", kayit->value("yanit", Json())}};
+                   Json veri{{"durum", "tamamlandi"},
+                             {"tur", kayit->value("tur", Json())},
+                             {"yanit", kayit->value("yanit", Json())}};
                    if (veri["tur"] == "satis")
                        veri["satis_id"] = veri["yanit"].value("sale_id", Json(0));
                    return zarfBasari(std::move(veri));

@@ -154,7 +154,8 @@ struct SatisOrtami {
             uyariKutulari << qMakePair(soru, maddeler);
             return bos();
         };
-        s.bekleyenler = [this](QList<KasaBekleyenSepet> liste) -> QCoro::Task<std::optional<KasaBekleyenSecimi>> {
+        s.bekleyenler =
+            [this](QList<KasaBekleyenSepet> liste) -> QCoro::Task<std::optional<KasaBekleyenSecimi>> {
             bekleyenPencereleri << liste;
             return hazir(bekleyenCevaplari.isEmpty() ? std::nullopt : bekleyenCevaplari.dequeue());
         };

@@ -106,8 +106,8 @@ private Q_SLOTS:
         YakalananHata h;
         if (cagri == u"iade") {
             // A cashier may return only with a manager's approval, which the server asks for.
-            h = bekle(hatasi(o.istemci().iadeHam(
-                Ortam::govde({{"items", {{{"product_id", 1}, {"quantity", 1}}}}, {"payment_method", "nakit"}}))));
+            h = bekle(hatasi(o.istemci().iadeHam(Ortam::govde(
+                {{"items", {{{"product_id", 1}, {"quantity", 1}}}}, {"payment_method", "nakit"}}))));
             const auto onay = istisna<KsHata>(h);
             QVERIFY(onay);
             QCOMPARE(onay->kod(), std::optional<int>(422));
@@ -237,9 +237,9 @@ private Q_SLOTS:
         QVERIFY(cakisma);
         QCOMPARE(cakisma->sunucuKodu(), QStringLiteral("ISLEM_ID_CAKISMA"));
         // A close needs something sold since the last one.
-        QVERIFY(bekle(o.istemci().tamamlaHam(Ortam::govde(
-                          {{"items", {{{"product_id", 51}, {"quantity", 1}, {"unit", "Adet"}}}},
-                           {"expected_total", 327.7}})))
+        QVERIFY(bekle(o.istemci().tamamlaHam(
+                          Ortam::govde({{"items", {{{"product_id", 51}, {"quantity", 1}, {"unit", "Adet"}}}},
+                                        {"expected_total", 327.7}})))
                     .satisId > 0);
         const KasaHamYanit z = bekle(o.istemci().gunSonuKapatHam(Ortam::govde({{"sayilan_nakit", 0}})));
         QVERIFY(ksS(ksAlan(ksAlan(z.veri, "kapanis"), "z_no")).startsWith(QStringLiteral("Z-")));

@@ -42,12 +42,13 @@ QCoro::Task<bool> evetDe(bool cevap) {
 
 // A receipt of two products paid in cash and by card.
 KasaIadeFisi fis() {
-    return KasaIadeFisi{.satisId = 7,
-                        .fisNo = QStringLiteral("S-000007"),
-                        .tarih = QStringLiteral("2026-12-17 10:00:00"),
-                        .toplam = 70,
-                        .odemeler = {KasaOdeme{.tip = KsOdemeTipi::nakit, .tutar = 30, .alinan = std::nullopt},
-                                     KasaOdeme{.tip = KsOdemeTipi::kart, .tutar = 40, .alinan = std::nullopt}}};
+    return KasaIadeFisi{
+        .satisId = 7,
+        .fisNo = QStringLiteral("S-000007"),
+        .tarih = QStringLiteral("2026-12-17 10:00:00"),
+        .toplam = 70,
+        .odemeler = {KasaOdeme{.tip = KsOdemeTipi::nakit, .tutar = 30, .alinan = std::nullopt},
+                     KasaOdeme{.tip = KsOdemeTipi::kart, .tutar = 40, .alinan = std::nullopt}}};
 }
 
 QList<KasaIadeFisSatiri> fisSatirlari() {

@@ -293,7 +293,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("fissiz");
         QTest::addColumn<QList<KasaOdeme>>("odemeler");
         QTest::addColumn<QStringList>("beklenen");
-        QTest::newRow("fişsiz") << true << QList<KasaOdeme>{KasaOdeme{.tip = KsOdemeTipi::kart, .tutar = 10, .alinan = std::nullopt}}
+        QTest::newRow("fişsiz") << true
+                                << QList<KasaOdeme>{KasaOdeme{
+                                       .tip = KsOdemeTipi::kart, .tutar = 10, .alinan = std::nullopt}}
                                 << QStringList{"nakit"};
         QTest::newRow("kart ve veresiye")
             << false
@@ -302,7 +304,8 @@ private Q_SLOTS:
                                 KasaOdeme{.tip = KsOdemeTipi::havale, .tutar = 0, .alinan = std::nullopt}}
             << QStringList{"nakit", "kart"};
         QTest::newRow("yalnız veresiye: hepsi")
-            << false << QList<KasaOdeme>{KasaOdeme{.tip = KsOdemeTipi::cari, .tutar = 5, .alinan = std::nullopt}}
+            << false
+            << QList<KasaOdeme>{KasaOdeme{.tip = KsOdemeTipi::cari, .tutar = 5, .alinan = std::nullopt}}
             << QStringList{"nakit", "kart", "yemek_karti", "havale", "diger"};
     }
     void tipSecenekleri() {
@@ -322,9 +325,11 @@ private Q_SLOTS:
         QCOMPARE(ksIadeAsilOdemeMetni(o), QStringLiteral("Nakit 50,00 ₺ + Kart 20,50 ₺"));
         QVERIFY(ksIadeAsilNakitDisi(o));
         QVERIFY(!ksIadeAsilVeresiyeli(o));
-        QVERIFY(ksIadeAsilVeresiyeli({KasaOdeme{.tip = KsOdemeTipi::cari, .tutar = 1, .alinan = std::nullopt}}));
-        QVERIFY(!ksIadeAsilNakitDisi({KasaOdeme{.tip = KsOdemeTipi::cari, .tutar = 1, .alinan = std::nullopt},
-                                      KasaOdeme{.tip = KsOdemeTipi::nakit, .tutar = 3, .alinan = std::nullopt}}));
+        QVERIFY(
+            ksIadeAsilVeresiyeli({KasaOdeme{.tip = KsOdemeTipi::cari, .tutar = 1, .alinan = std::nullopt}}));
+        QVERIFY(
+            !ksIadeAsilNakitDisi({KasaOdeme{.tip = KsOdemeTipi::cari, .tutar = 1, .alinan = std::nullopt},
+                                  KasaOdeme{.tip = KsOdemeTipi::nakit, .tutar = 3, .alinan = std::nullopt}}));
     }
 };
 

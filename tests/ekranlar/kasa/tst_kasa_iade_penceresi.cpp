@@ -56,7 +56,8 @@ struct Ortam {
         cerceve.reset(new KsPencere(std::move(ayar)));
         cerceve->show();
         d->baslat();
-        [[maybe_unused]] const bool hazir = QTest::qWaitFor([d] { return d->bekleyenKontrolEdildi() && !d->akis()->sorguluyor(); }, 5000);
+        [[maybe_unused]] const bool hazir =
+            QTest::qWaitFor([d] { return d->bekleyenKontrolEdildi() && !d->akis()->sorguluyor(); }, 5000);
         return p;
     }
 };

@@ -72,9 +72,10 @@ private Q_SLOTS:
         }
         if (durum.startsWith(u"tarama")) {
             const bool var = durum == u"tarama-var";
-            Yanit y = var ? Yanit::zarf(200, true, QString(),
-                                        Json{{"product", satisUrunu(8, "Simit", "8690000000086", 7.5)}})
-                          : Yanit::zarf(404, false, QStringLiteral("Ürün bulunamadı."), Json{{"code", "URUN_YOK"}});
+            Yanit y =
+                var ? Yanit::zarf(200, true, QString(),
+                                  Json{{"product", satisUrunu(8, "Simit", "8690000000086", 7.5)}})
+                    : Yanit::zarf(404, false, QStringLiteral("Ürün bulunamadı."), Json{{"code", "URUN_YOK"}});
             y.gecikmeMs = 300;
             o.sunucu.yanitla("POST", QStringLiteral("/api/mobile/kasa/scan"), y);
         }
@@ -116,9 +117,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("basilan");
         QTest::addColumn<QString>("durumMetni");
         QTest::addColumn<QString>("bildirim");
-        const Json fisli{{"satis_id", 9}, {"satis_no", "F-9"}, {"toplam", 30},
+        const Json fisli{{"satis_id", 9},
+                         {"satis_no", "F-9"},
+                         {"toplam", 30},
                          {"fis", {{"fis_no", "F-9"}, {"toplam", 30}}}};
-        const Json firmaKapali{{"satis_id", 9}, {"satis_no", "F-9"}, {"toplam", 30},
+        const Json firmaKapali{{"satis_id", 9},
+                               {"satis_no", "F-9"},
+                               {"toplam", 30},
                                {"fis", {{"fis_no", "F-9"}, {"otomatik_yazdir", false}}}};
         const Json numarali{{"satis_id", 9}, {"satis_no", "F-9"}, {"toplam", 30}};
         const Json numarasiz{{"satis_id", 9}, {"toplam", 30}};
@@ -127,8 +132,8 @@ private Q_SLOTS:
         QTest::newRow("fiş burada yapılır") << numarali << true << 1 << true << "" << 1 << basildi << "";
         QTest::newRow("bu bilgisayarda kapalı")
             << fisli << false << -1 << true << "" << 0 << KasaSatisDenetleyici::kYerelYazdirmaKapali << "";
-        QTest::newRow("fiş ayarında kapalı")
-            << firmaKapali << true << 1 << true << "" << 0 << KasaSatisDenetleyici::kFirmaYazdirmaKapali << "";
+        QTest::newRow("fiş ayarında kapalı") << firmaKapali << true << 1 << true << "" << 0
+                                             << KasaSatisDenetleyici::kFirmaYazdirmaKapali << "";
         QTest::newRow("başlangıçta kapalı")
             << numarali << true << 0 << true << "" << 0 << KasaSatisDenetleyici::kFirmaYazdirmaKapali << "";
         QTest::newRow("ikisi de kapalı")
@@ -136,9 +141,11 @@ private Q_SLOTS:
         QTest::newRow("fiş yok") << numarasiz << true << 1 << true << "" << 0 << KasaSatisDenetleyici::kFisYok
                                  << "";
         QTest::newRow("yazıcı hatası, pencere açık")
-            << fisli << true << -1 << true << "Kağıt bitti." << 1 << "!Kağıt bitti." << "";
-        QTest::newRow("yazıcı hatası, pencere kapalı") << fisli << true << -1 << false << "Kağıt bitti." << 1
-                                                       << "!Kağıt bitti." << "Fiş yazdırılamadı|Kağıt bitti.";
+            << fisli << true << -1 << true << "Kağıt bitti." << 1 << "!Kağıt bitti."
+            << "";
+        QTest::newRow("yazıcı hatası, pencere kapalı")
+            << fisli << true << -1 << false << "Kağıt bitti." << 1 << "!Kağıt bitti."
+            << "Fiş yazdırılamadı|Kağıt bitti.";
     }
     void otomatikYazdirma() {
         QFETCH(Json, yanit);
@@ -204,8 +211,8 @@ private Q_SLOTS:
         KasaOturumVerisi v;
         v.taslak = KasaSepet{}.ekle(urunNo(0), 2);
         const KasaSatisIstegi istek = KasaSatisIstegi::sepetten(v.taslak, nakit(25), 0, 19.5);
-        v.belirsizSatis = KasaBekleyenIslem::json(
-            Json{{"islem_id", kIslem.toStdString()}, {"govde", istek.kimlikle(kIslem).toJson()}, {"kalem", 1}});
+        v.belirsizSatis = KasaBekleyenIslem::json(Json{
+            {"islem_id", kIslem.toStdString()}, {"govde", istek.kimlikle(kIslem).toJson()}, {"kalem", 1}});
         o.dosyaYaz(v);
         QVERIFY(o.baslat());
         QTRY_VERIFY(o.sunucu.istekSayisi("GET", QStringLiteral("/api/mobile/kasa/islem")) == 1);
@@ -213,7 +220,8 @@ private Q_SLOTS:
         QCOMPARE(o.d->akis()->asama(), KsAkisAsamasi::belirsiz);
         const int urunIstegi = o.sunucu.istekSayisi("GET", QStringLiteral("/api/mobile/kasa/urunler"));
 
-        o.sunucu.zarfYanitla("POST", kSatisYolu, 200, true, QString(), Json{{"satis_id", 4}, {"satis_no", "F-4"}});
+        o.sunucu.zarfYanitla("POST", kSatisYolu, 200, true, QString(),
+                             Json{{"satis_id", 4}, {"satis_no", "F-4"}});
         KasaSatisDenetleyici *d = o.d.get();
         int pencerede = -1;
         SatisOrtami *op = &o;
@@ -332,11 +340,12 @@ private Q_SLOTS:
         sonuc.paraUstu = paraUstu;
         sonuc.tarih = tarih;
         const KasaSepet sepet = KasaSepet{}.ekle(urunNo(0), 1).ekle(urunNo(4), 0.75, QStringLiteral("kg"));
-        const QList<KasaOdeme> odemeler{KasaOdeme{.tip = KsOdemeTipi::nakit, .tutar = 20, .alinan = 50},
-                                        KasaOdeme{.tip = KsOdemeTipi::kart, .tutar = 27.5, .alinan = std::nullopt}};
+        const QList<KasaOdeme> odemeler{
+            KasaOdeme{.tip = KsOdemeTipi::nakit, .tutar = 20, .alinan = 50},
+            KasaOdeme{.tip = KsOdemeTipi::kart, .tutar = 27.5, .alinan = std::nullopt}};
         const QDateTime once = QDateTime::currentDateTime().addSecs(-1);
-        const KasaFis f = KasaFis::satistan(sonuc, QStringLiteral("Ön Kasa"), QStringLiteral("Ayşe"), odemeler,
-                                            sepet.satirlar);
+        const KasaFis f = KasaFis::satistan(sonuc, QStringLiteral("Ön Kasa"), QStringLiteral("Ayşe"),
+                                            odemeler, sepet.satirlar);
         QCOMPARE(f.tur, QStringLiteral("satis"));
         QCOMPARE(f.baslik, QStringLiteral("Zelpa Market"));
         QVERIFY(f.ustSatirlar.isEmpty());
@@ -351,8 +360,11 @@ private Q_SLOTS:
         QCOMPARE(f.kasiyer, QStringLiteral("Ayşe"));
         QCOMPARE(f.kasa, QStringLiteral("Ön Kasa"));
         QCOMPARE(f.kalemler.size(), 2);
-        QCOMPARE(f.kalemler.at(1), (KasaFisKalemi{.ad = QStringLiteral("Domates"), .miktar = 0.75,
-                                                  .birim = QStringLiteral("kg"), .birimFiyat = 0, .tutar = -1}));
+        QCOMPARE(f.kalemler.at(1), (KasaFisKalemi{.ad = QStringLiteral("Domates"),
+                                                  .miktar = 0.75,
+                                                  .birim = QStringLiteral("kg"),
+                                                  .birimFiyat = 0,
+                                                  .tutar = -1}));
         QCOMPARE(f.indirim, indirim > 0 ? std::optional<double>(indirim) : std::nullopt);
         QCOMPARE(f.paraUstu, paraUstu > 0 ? std::optional<double>(paraUstu) : std::nullopt);
         QCOMPARE(f.kdvToplam, std::optional<double>(0));

@@ -4,10 +4,10 @@
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
 #include "app/ekranlar/kasa/kasa_dosya_depo.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
+#include "app/ekranlar/kasa/kasa_okuyucu_seridi.h"
 #include "app/ekranlar/kasa/kasa_oturum_verisi.h"
 #include "app/ekranlar/kasa/kasa_satis_denetleyici.h"
 #include "app/ekranlar/kasa/kasa_satis_ekrani.h"
-#include "app/ekranlar/kasa/kasa_okuyucu_seridi.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
 #include "app/ekranlar/kasa/odeme/kasa_odeme_penceresi.h"
 #include "app/kit/dpx_girdi.h"
@@ -22,13 +22,13 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
-#include <QLabel>
-#include <QLineEdit>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -43,7 +43,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr qint64 kFirma = 1;
-constexpr qint64 kKasiyer = 2; // kasa@tarvix.local: open and sell only
+constexpr qint64 kKasiyer = 2;                             // kasa@tarvix.local: open and sell only
 const QString kMaydanoz = QStringLiteral("8696448363726"); // 12,50 ₺ a piece
 
 void gunluge(const QString &yol, const QString &satir) {
@@ -259,10 +259,12 @@ private Q_SLOTS:
 
         QTest::keyClick(okuyucu, Qt::Key_F10);
         KasaOdemePenceresi *odeme = nullptr;
-        QVERIFY(QTest::qWaitFor([&] {
-            odeme = pencere.findChild<KasaOdemePenceresi *>();
-            return odeme && odeme->isVisible();
-        }, 8000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                odeme = pencere.findChild<KasaOdemePenceresi *>();
+                return odeme && odeme->isVisible();
+            },
+            8000));
         QCOMPARE(odeme->tutar(), 50.0);
         auto *alinan = odeme->findChild<DpxGirdi *>(QStringLiteral("kasa-alinan"));
         QVERIFY(alinan);
@@ -283,8 +285,8 @@ private Q_SLOTS:
         const Json islemler = o.sunucu.veri().belge(QStringLiteral("kasa/islemler"));
         QCOMPARE(islemler.size(), 1u);
         const QString id = QString::fromStdString(islemler.begin().key());
-        QVERIFY2(QRegularExpression(QStringLiteral(
-                     "^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"))
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"))
                      .match(id)
                      .hasMatch(),
                  qPrintable(id));
@@ -337,15 +339,16 @@ private Q_SLOTS:
 
         // One resend, 2 s after the first send.
         QCOMPARE(satisZamanlari.size(), 2);
-        QVERIFY2(satisZamanlari[1] - satisZamanlari[0] >= 1900, qPrintable(QString::number(satisZamanlari[1])));
+        QVERIFY2(satisZamanlari[1] - satisZamanlari[0] >= 1900,
+                 qPrintable(QString::number(satisZamanlari[1])));
         const QStringList satirlar = gunlukOku(gunluk);
-        QVERIFY(satirlar.contains(QStringLiteral(
-            "bildirim Önce sonucu belirsiz satışı sonuçlandırın|\"Aynı işlemle tekrar dene\" ya da \"Bırak\"")));
+        QVERIFY(satirlar.contains(QStringLiteral("bildirim Önce sonucu belirsiz satışı sonuçlandırın|\"Aynı "
+                                                 "işlemle tekrar dene\" ya da \"Bırak\"")));
         const QStringList belirsiz = satirlar.filter(QRegularExpression(QStringLiteral("^belirsiz ")));
         QCOMPARE(belirsiz.size(), 1);
         const QString id = belirsiz.first().mid(9);
-        QVERIFY2(QRegularExpression(QStringLiteral(
-                     "^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"))
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"))
                      .match(id)
                      .hasMatch(),
                  qPrintable(id));

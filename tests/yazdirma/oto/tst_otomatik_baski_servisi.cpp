@@ -370,10 +370,10 @@ private Q_SLOTS:
         o.yeni = {QStringLiteral("1")};
         o.servis->yoklaSimdi();
         o.tur();
-        QCOMPARE(
-            o.servis->durum().sonHata,
-            QStringLiteral("Etiket basılamadı: Bu bilgisayarda varsayılan yazıcı yok. Kargo Etiketi ekranından bir "
-                           "yazıcı seçin."));
+        QCOMPARE(o.servis->durum().sonHata,
+                 QStringLiteral(
+                     "Etiket basılamadı: Bu bilgisayarda varsayılan yazıcı yok. Kargo Etiketi ekranından bir "
+                     "yazıcı seçin."));
         QCOMPARE(o.kartSayisi(), 1);
     }
 

@@ -63,15 +63,19 @@ public:
         const QString id = b.id;
         auto *al = new DpxDugme(DpxDugmeAyari{.etiket = QStringLiteral("Geri al"),
                                               .birincil = true,
-                                              .eylem = [this, id] { dpxDiyalogKapat(this, sonuc(QStringLiteral("al"), id)); }},
+                                              .eylem =
+                                                  [this, id] {
+                                                      dpxDiyalogKapat(this, sonuc(QStringLiteral("al"), id));
+                                                  }},
                                 this);
         al->setObjectName(QStringLiteral("geri-al"));
         d->addWidget(al);
-        auto *sil = new DpxDugme(DpxDugmeAyari{.simge = kSil,
-                                               .eylem = [this, id] { dpxDiyalogKapat(this, sonuc(QStringLiteral("sil"), id)); },
-                                               .ipucu = QStringLiteral("Sil"),
-                                               .ic = QMargins(9, 7, 9, 7)},
-                                 this);
+        auto *sil = new DpxDugme(
+            DpxDugmeAyari{.simge = kSil,
+                          .eylem = [this, id] { dpxDiyalogKapat(this, sonuc(QStringLiteral("sil"), id)); },
+                          .ipucu = QStringLiteral("Sil"),
+                          .ic = QMargins(9, 7, 9, 7)},
+            this);
         sil->setObjectName(QStringLiteral("sil"));
         d->addWidget(sil);
     }
@@ -94,7 +98,8 @@ private:
 QWidget *ayrac(QWidget *ust) {
     auto *c = new QFrame(ust);
     c->setFixedHeight(1);
-    c->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(Tema::stilRengi(Tema::Palet::gri200)));
+    c->setStyleSheet(
+        QStringLiteral("background: %1; border: none;").arg(Tema::stilRengi(Tema::Palet::gri200)));
     return c;
 }
 
@@ -105,8 +110,8 @@ QWidget *govdeKur(const QList<KasaBekleyenSepet> &bekleyenler) {
     d->setContentsMargins(12, 8, 12, 16);
     d->setSpacing(0);
     if (bekleyenler.isEmpty()) {
-        auto *bos = new DpxBos(kDuraklat, QStringLiteral("Bekletilen fiş yok. Sepeti F8 ile bekletebilirsiniz."),
-                               govde);
+        auto *bos = new DpxBos(kDuraklat,
+                               QStringLiteral("Bekletilen fiş yok. Sepeti F8 ile bekletebilirsiniz."), govde);
         bos->setObjectName(QStringLiteral("kasa-bekleyen-bos"));
         bos->setMinimumHeight(160);
         d->addWidget(bos);
