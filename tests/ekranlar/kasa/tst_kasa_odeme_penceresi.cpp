@@ -4,7 +4,7 @@
 #include "app/ekranlar/kasa/ks_bekliyor.h"
 #include "app/ekranlar/kasa/odeme/kasa_odeme_parcalari.h"
 #include "app/ekranlar/kasa/odeme/kasa_odeme_penceresi.h"
-#include "app/ekranlar/kasa/odeme/ks_okuyucu_suzgeci.h"
+#include "app/ekranlar/kasa/ks_okuyucu_suzgeci.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_girdi.h"
 #include "tests/destek/bekle.h"

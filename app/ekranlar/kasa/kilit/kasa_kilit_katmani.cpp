@@ -51,7 +51,7 @@ bool ksKilitTusuGecer(const QKeyEvent *olay) {
 KasaKilitKatmani::KasaKilitKatmani(QString ad, KilitAc kilitAc, std::function<void()> acildi,
                                    std::function<void()> oturumuKapat, QWidget *ust, KsAnSaati saat)
     : QWidget(ust), kilitAc_(std::move(kilitAc)), acildi_(std::move(acildi)),
-      oturumuKapat_(std::move(oturumuKapat)), suzgec_(kPinUzunlugu, kPinUzunlugu, std::move(saat)) {
+      oturumuKapat_(std::move(oturumuKapat)), suzgec_(kPinUzunlugu, {}, {.azamiUzunluk = kPinUzunlugu, .saat = std::move(saat)}) {
     setObjectName(QStringLiteral("kasa-kilit-katmani"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_StyledBackground, false);
@@ -230,8 +230,8 @@ void KasaKilitKatmani::mesgulAyarla(bool mesgul) {
 }
 
 void KasaKilitKatmani::duzenlendi(const QString &metin) {
-    const KasaPinSuzgeci::Sonuc sonuc = suzgec_.degisti(oncekiMetin_, metin);
-    if (sonuc != KasaPinSuzgeci::Sonuc::kabul) {
+    // The filter hands back the text unchanged when it lets the edit through.
+    if (suzgec_.duzenle(oncekiMetin_, metin) != metin) {
         pin_->clear();
         oncekiMetin_.clear();
         hataAyarla(kTaramaMetni);

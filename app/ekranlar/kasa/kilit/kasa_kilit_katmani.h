@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ekranlar/kasa/kilit/kasa_pin_suzgeci.h"
+#include "app/ekranlar/kasa/ks_okuyucu_suzgeci.h"
 
 #include <QList>
 #include <QWidget>
@@ -59,7 +59,7 @@ private:
     KilitAc kilitAc_;
     std::function<void()> acildi_;
     std::function<void()> oturumuKapat_;
-    KasaPinSuzgeci suzgec_;
+    KsOkuyucuSuzgeci suzgec_;
     QLineEdit *pin_ = nullptr;
     QLabel *hata_ = nullptr;
     QList<QPushButton *> tuslar_;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/kasa/odeme/kasa_odeme_baglami.h"
-#include "app/ekranlar/kasa/odeme/ks_okuyucu_suzgeci.h"
+#include "app/ekranlar/kasa/ks_okuyucu_suzgeci.h"
 
 #include <QPointer>
 #include <QWidget>

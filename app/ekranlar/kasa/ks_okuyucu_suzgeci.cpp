@@ -1,4 +1,4 @@
-#include "app/ekranlar/kasa/odeme/ks_okuyucu_suzgeci.h"
+#include "app/ekranlar/kasa/ks_okuyucu_suzgeci.h"
 
 namespace tarvix {
 
