@@ -11,6 +11,7 @@
 #include "app/bildirim/bildirim_merkezi.h"
 #include "app/bildirim/bildirim_tercihleri_notifier.h"
 #include "app/core/guvenilir_kokler.h"
+#include "app/core/is_havuzlari.h"
 #include "app/core/vekil_sunucu.h"
 #include "app/core/yerel_ayar.h"
 #include "app/ekranlar/modul_kaydi.h"
@@ -127,14 +128,21 @@ QCoro::Task<> baslat(QPointer<QWidget> kok, MotorBaglami *baglam, PencereYonetim
     if (pencere)
         pencereyiHazirla(pencere);
     GirisTutucu &tutucu = girisTutucuProvider(*kapsayici);
+    // Until the first frame is out the painter may use a few workers (is_havuzlari.h).
+    cizimHavuzunuAyarla(kIlkKareIscileri);
     ZelpaMasaustu gorunum = zelpaMasaustuKur(
         kok, *kapsayici, [&tutucu] { return tutucu.deger(); },
         [kapsayici](KapiSayfasi sayfa, QWidget *ust) { return sayfaKur(*kapsayici, sayfa, ust); });
     QObject::connect(&tutucu, &GirisTutucu::degisti, gorunum.katman, [gorunum]() mutable { gorunum.tutucuDegisti(); });
     ilkSayfadaGoster(kok, pencere && !arkaPlan ? pencere : nullptr, baglam, kapsayici->al<AuthNotifier>());
     // After the first frame of the pages: a start in the background stays hidden only when the
-    // tray holds it, and a window that must show then shows drawn.
-    baglam->sonrakiKarede([kapsayici] { tepsiyiBaslat(*kapsayici); });
+    // tray holds it, and a window that must show then shows drawn. The update check starts then
+    // too: its first request loads the TLS library, which the first frame does not need.
+    baglam->sonrakiKarede([kapsayici] {
+        cizimHavuzunuAyarla();
+        tepsiyiBaslat(*kapsayici);
+        guncellemeDenetimleriniBaslat(*kapsayici);
+    });
 }
 
 } // namespace
@@ -150,7 +158,7 @@ void anaGiris(MotorBaglami &baglam, const QStringList &argumanlar) {
     kok->setObjectName(QStringLiteral("ZelpaMasaustu"));
     auto *kapsayici = new Kapsayici;
     kapsayiciyiGorunumeBagla(kok, kapsayici);
-    guncellemeKapisiniBagla(*kapsayici);
+    guncellemeKapisiniBagla(*kapsayici, false);
     bildirimMerkeziProvider(*kapsayici).haberciAta(baglam.haberci());
     anaPencereBaglantisiProvider(*kapsayici).ata(yonetim);
     baglam.ilkKareyiErtele();

@@ -1,8 +1,8 @@
 #include "app/baslangic/zelpa_masaustu.h"
 
 #include "app/baslangic/guncelleme_katmani.h"
-#include "app/core/is_havuzlari.h"
 #include "app/core/tema.h"
+#include "app/kit/ikon_yazi_tipi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 
@@ -22,7 +22,7 @@ ZelpaMasaustu zelpaMasaustuKur(QWidget *kok, Kapsayici &kapsayici, std::function
     // The locale stays Turkish whatever the interface language: numbers, dates and the standard
     // controls' texts follow tr_TR; the language setting chooses only the program's own texts.
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    cizimHavuzunuAyarla();
+    ikonYaziTipleriniYukle();
     if (auto *uygulama = qobject_cast<QApplication *>(QCoreApplication::instance()))
         temayiUygula(*uygulama);
     kok->setObjectName(QStringLiteral("ZelpaMasaustu"));

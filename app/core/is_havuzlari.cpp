@@ -7,9 +7,9 @@
 
 namespace tarvix {
 
-void cizimHavuzunuAyarla() {
+void cizimHavuzunuAyarla(int isciler) {
     QThreadPool *havuz = QThreadPool::globalInstance();
-    havuz->setMaxThreadCount(1);
+    havuz->setMaxThreadCount(std::clamp(isciler, 1, std::max(1, QThread::idealThreadCount())));
     // The worker stays: starting a thread again after each quiet spell costs more than it sleeps.
     havuz->setExpiryTimeout(-1);
 }

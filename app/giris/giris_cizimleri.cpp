@@ -294,18 +294,36 @@ void golgeCiz(QPainter &p, const QRectF &kutu, double yaricap, const QColor &ren
     p.drawPixmap(QPointF(sekil.left() + dx - pay, sekil.top() + dy - pay), golge);
 }
 
-void IzgaraBoyayici::ciz(QPainter &p, const QSizeF &alan, const QRectF &sinir) {
+// One 40 px cell: its left and top lines, the corner where they cross blended twice, as two
+// crossing lines are. Tiled, it draws the whole grid as one fill: each line drawn on its own
+// was a tall one-pixel blend of its own.
+static QPixmap izgaraKaresi(qreal dpr) {
+    const QString anahtar = QStringLiteral("giris-izgara-%1").arg(dpr);
+    QPixmap kare;
+    if (QPixmapCache::find(anahtar, &kare))
+        return kare;
+    const int kenar = qMax(1, qRound(IzgaraBoyayici::kAralik * dpr));
+    kare = QPixmap(kenar, kenar);
+    kare.setDevicePixelRatio(dpr);
+    kare.fill(Qt::transparent);
+    QPainter p(&kare);
     const QColor cizgi = opak(Tema::Palet::beyaz, 0.03);
-    // Only the lines in the part being painted, cut to it: a small repaint draws a few pixels.
+    p.fillRect(QRectF(0, 0, 1, IzgaraBoyayici::kAralik), cizgi);
+    p.fillRect(QRectF(0, 0, IzgaraBoyayici::kAralik, 1), cizgi);
+    p.end();
+    QPixmapCache::insert(anahtar, kare);
+    return kare;
+}
+
+void IzgaraBoyayici::ciz(QPainter &p, const QSizeF &alan, const QRectF &sinir) {
+    // Only the part being painted: a small repaint draws a few pixels. The tiles stay anchored at
+    // the area's corner, so parts painted apart meet without a seam.
     const QRectF bolge = sinir.isValid() ? sinir & QRectF(QPointF(), alan) : QRectF(QPointF(), alan);
     if (bolge.isEmpty())
         return;
-    for (double x = std::ceil(bolge.left() / 40 - 1) * 40; x <= bolge.right(); x += 40)
-        if (x >= 0 && x <= alan.width() && x + 1 > bolge.left())
-            p.fillRect(QRectF(x, bolge.top(), 1, bolge.height()), cizgi);
-    for (double y = std::ceil(bolge.top() / 40 - 1) * 40; y <= bolge.bottom(); y += 40)
-        if (y >= 0 && y <= alan.height() && y + 1 > bolge.top())
-            p.fillRect(QRectF(bolge.left(), y, bolge.width(), 1), cizgi);
+    const QPixmap kare = izgaraKaresi(p.device() ? p.device()->devicePixelRatioF() : 1.0);
+    p.drawTiledPixmap(bolge, kare,
+                      QPointF(std::fmod(bolge.left(), kAralik), std::fmod(bolge.top(), kAralik)));
 }
 
 void panelIsiklariCiz(QPainter &p, const QSizeF &alan) {

@@ -14,6 +14,7 @@ namespace tarvix {
 
 // The faint 40 px grid of the brand panel and the login column, filling an area of that size.
 struct IzgaraBoyayici {
+    static constexpr double kAralik = 40;
     // sinir: the part to draw (a repaint's area); all of it when invalid.
     static void ciz(QPainter &p, const QSizeF &alan, const QRectF &sinir = QRectF());
 };

@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVariantAnimation>
 
 #include <algorithm>
@@ -162,14 +163,13 @@ GirisEkrani::GirisEkrani(Kapsayici &kapsayici, QWidget *ust)
     (new AnimasyonSaati(this))->setObjectName(QLatin1String(AnimasyonSaati::kEkranSaati));
 
     // The card's callbacks: the hold flag keeps the gate on this screen from the start of a request.
-    GirisGeriCagrilari geriCagrilar;
-    geriCagrilar.onStart = [this] {
+    geriCagrilar_.onStart = [this] {
         girisTutucuProvider(kapsayici_).tut();
     };
-    geriCagrilar.onSuccess = [this] {
+    geriCagrilar_.onSuccess = [this] {
         gecisiBaslat();
     };
-    geriCagrilar.onFailure = [this] {
+    geriCagrilar_.onFailure = [this] {
         girisTutucuProvider(kapsayici_).birak();
     };
 
@@ -188,20 +188,17 @@ GirisEkrani::GirisEkrani(Kapsayici &kapsayici, QWidget *ust)
     kaydirma_->setWidgetResizable(true);
     kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma_->viewport()->setAutoFillBackground(false);
-    auto *sutun = new SutunIcerigi;
-    sutun->setObjectName(QStringLiteral("girisSutunu"));
-    sutun->setAutoFillBackground(false);
-    kart_ = new GirisKarti(kapsayici_, std::move(geriCagrilar), sutun);
-    rozetler_ = new MagazaRozetleri(kapsayici_, sutun);
-    auto *duzen = new QVBoxLayout(sutun);
+    sutun_ = new SutunIcerigi;
+    sutun_->setObjectName(QStringLiteral("girisSutunu"));
+    sutun_->setAutoFillBackground(false);
+    auto *duzen = new QVBoxLayout(sutun_);
+    sutunDuzeni_ = duzen;
     duzen->setContentsMargins(32, 40, 32, 40);
     duzen->setSpacing(0);
+    // The card, a 20 px gap and the mobile-app block go between the stretches (sutunuKur).
     duzen->addStretch(1);
-    duzen->addWidget(kart_, 0, Qt::AlignHCenter);
-    duzen->addSpacing(20);
-    duzen->addWidget(rozetler_, 0, Qt::AlignHCenter);
     duzen->addStretch(1);
-    kaydirma_->setWidget(sutun);
+    kaydirma_->setWidget(sutun_);
 
     ustEylemler_ = new GirisUstEylemler(kapsayici_);
     authSutunu_ = new AuthSutunu(kaydirma_, ustEylemler_, satir_);
@@ -212,6 +209,8 @@ GirisEkrani::GirisEkrani(Kapsayici &kapsayici, QWidget *ust)
 
     arkaPlan_ = new GirisArkaPlan(satir_, this);
     sahne_ = new GecisSahnesi(this);
+    // The background paints every frame of the screen, the first one included.
+    arkaPlan_->installEventFilter(this);
 
     gecis_->setStartValue(0.0);
     gecis_->setEndValue(1.0);
@@ -224,6 +223,40 @@ GirisEkrani::GirisEkrani(Kapsayici &kapsayici, QWidget *ust)
 }
 
 GirisEkrani::~GirisEkrani() = default;
+
+GirisKarti *GirisEkrani::kart() const {
+    const_cast<GirisEkrani *>(this)->sutunuKur();
+    return kart_;
+}
+
+MagazaRozetleri *GirisEkrani::rozetler() const {
+    const_cast<GirisEkrani *>(this)->sutunuKur();
+    return rozetler_;
+}
+
+bool GirisEkrani::eventFilter(QObject *nesne, QEvent *olay) {
+    if (nesne == arkaPlan_ && olay->type() == QEvent::Paint && !kart_ && !sutunKurulacak_) {
+        sutunKurulacak_ = true;
+        // Runs once this frame is painted and flushed.
+        QTimer::singleShot(0, this, &GirisEkrani::sutunuKur);
+    }
+    return QWidget::eventFilter(nesne, olay);
+}
+
+void GirisEkrani::sutunuKur() {
+    if (kart_)
+        return;
+    arkaPlan_->removeEventFilter(this);
+    kart_ = new GirisKarti(kapsayici_, std::move(geriCagrilar_), sutun_);
+    rozetler_ = new MagazaRozetleri(kapsayici_, sutun_);
+    sutunDuzeni_->insertWidget(1, kart_, 0, Qt::AlignHCenter);
+    sutunDuzeni_->insertSpacing(2, 20);
+    sutunDuzeni_->insertWidget(3, rozetler_, 0, Qt::AlignHCenter);
+    // Shown and placed now, not at the next turn of the event loop: a caller may use them at once.
+    kart_->show();
+    rozetler_->show();
+    sutunDuzeni_->activate();
+}
 
 QWidget *GirisEkrani::authSutunu() const {
     return authSutunu_;

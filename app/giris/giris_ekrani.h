@@ -1,7 +1,10 @@
 #pragma once
 
+#include "app/giris/giris_akisi.h"
+
 #include <QWidget>
 
+class QBoxLayout;
 class QLabel;
 class QScrollArea;
 class QVariantAnimation;
@@ -20,6 +23,9 @@ class MagazaRozetleri;
 // language and accountant-portal actions at the top right), all on the animated dark background.
 // It holds the session gate on itself through the hold flag from the start of a sign-in until
 // it fails, or until the 1550 ms closing transition after a successful one has played.
+// The card and the mobile-app block enter from full transparency, so the first frame shows
+// neither: they are built right after it (or when asked for), which keeps their fonts and text
+// layout off the way to that frame.
 class GirisEkrani : public QWidget {
     Q_OBJECT
 public:
@@ -30,8 +36,8 @@ public:
     explicit GirisEkrani(Kapsayici &kapsayici, QWidget *ust = nullptr);
     ~GirisEkrani() override;
 
-    GirisKarti *kart() const { return kart_; }
-    MagazaRozetleri *rozetler() const { return rozetler_; }
+    GirisKarti *kart() const;
+    MagazaRozetleri *rozetler() const;
     GirisUstEylemler *ustEylemler() const { return ustEylemler_; }
     GecisSahnesi *sahne() const { return sahne_; }
     QWidget *markaKutusu() const { return markaKutusu_; }
@@ -42,11 +48,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *olay) override;
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
     class Satir;
     class AuthSutunu;
 
+    void sutunuKur();
     void gecisiBaslat();
     void gecisDegisti(qreal t);
     void metinleriYenile();
@@ -58,8 +66,12 @@ private:
     QLabel *surum_;
     AuthSutunu *authSutunu_;
     QScrollArea *kaydirma_;
-    GirisKarti *kart_;
-    MagazaRozetleri *rozetler_;
+    QWidget *sutun_;
+    QBoxLayout *sutunDuzeni_;
+    GirisGeriCagrilari geriCagrilar_;
+    GirisKarti *kart_ = nullptr;
+    MagazaRozetleri *rozetler_ = nullptr;
+    bool sutunKurulacak_ = false;
     GirisUstEylemler *ustEylemler_;
     GecisSahnesi *sahne_;
     QVariantAnimation *gecis_;

@@ -50,4 +50,13 @@ void guncellemeKapisiniBagla(Kapsayici &kapsayici, bool denetimleriBaslat) {
     }
 }
 
+void guncellemeDenetimleriniBaslat(Kapsayici &kapsayici) {
+    try {
+        kapsayici.al<GuncellemeKapisi>().baslat();
+    } catch (const std::exception &hata) {
+        qWarning().noquote() << "[guncelleme] güncelleme denetimleri başlatılamadı:"
+                             << QString::fromUtf8(hata.what());
+    }
+}
+
 } // namespace tarvix

@@ -10,4 +10,8 @@ class Kapsayici;
 // its checks (at once, every six hours and on focus). Never throws.
 void guncellemeKapisiniBagla(Kapsayici &kapsayici, bool denetimleriBaslat = true);
 
+// Starts the checks of a gate linked without them (start-up does so after its first frame).
+// Never throws.
+void guncellemeDenetimleriniBaslat(Kapsayici &kapsayici);
+
 } // namespace tarvix

@@ -43,6 +43,10 @@ const IkonAileleri &aileler() {
 
 } // namespace
 
+void ikonYaziTipleriniYukle() {
+    aileler();
+}
+
 QFont ikonYaziTipi(IkonStili stil, qreal boyut) {
     const IkonAileleri &a = aileler();
     QFont yazi(stil == IkonStili::Marka ? a.marka : a.ozgur);

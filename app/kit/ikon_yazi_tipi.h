@@ -22,6 +22,11 @@ struct Ikon {
     friend constexpr bool operator==(const Ikon &, const Ikon &) = default;
 };
 
+// Registers the icon fonts with the font database now rather than at the first icon. Every
+// registration empties the database's caches, the loaded fonts included, so start-up does it
+// before any text is measured or drawn.
+void ikonYaziTipleriniYukle();
+
 // The icon font at the given size in logical pixels. The faces are registered with the font
 // database on the first call; later calls only build the QFont.
 QFont ikonYaziTipi(IkonStili stil, qreal boyut);

@@ -131,6 +131,8 @@ private Q_SLOTS:
     void katmanlarSaatleBaslarDurur();
     void ekranKatmanlariTekSaatle();
     void ortamIsigiYalnizKendiAlaniniBoyatir();
+    void izgaraParcalariDikissiz_data();
+    void izgaraParcalariDikissiz();
 };
 
 void TstGirisGorunum::parcaliAraDegerler_data() {
@@ -534,6 +536,46 @@ void TstGirisGorunum::ortamIsigiYalnizKendiAlaniniBoyatir() {
     QVERIFY(alt.sayi > 3);
     QVERIFY(kendi.sayi > 3);
     QVERIFY(isik->geometry().contains(alt.bolge.boundingRect()));
+}
+
+void TstGirisGorunum::izgaraParcalariDikissiz_data() {
+    QTest::addColumn<qreal>("dpr");
+    QTest::newRow("1x") << 1.0;
+    QTest::newRow("1.5x") << 1.5;
+    QTest::newRow("2x") << 2.0;
+}
+
+void TstGirisGorunum::izgaraParcalariDikissiz() {
+    // The grid painted whole and painted as four repaints that do not fall on its lines are the
+    // same picture: lines every 40 px, the crossings blended twice, nothing in between.
+    QFETCH(qreal, dpr);
+    const QSizeF alan(203, 131);
+    auto tuval = [&] {
+        QImage resim((alan * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        resim.setDevicePixelRatio(dpr);
+        resim.fill(Qt::transparent);
+        return resim;
+    };
+    QImage butun = tuval(), parcali = tuval();
+    {
+        QPainter p(&butun);
+        IzgaraBoyayici::ciz(p, alan);
+    }
+    for (const QRectF &parca :
+         {QRectF(0, 0, 57, 33), QRectF(57, 0, 146, 33), QRectF(0, 33, 57, 98), QRectF(57, 33, 146, 98)}) {
+        QPainter p(&parcali);
+        p.setClipRect(parca);
+        IzgaraBoyayici::ciz(p, alan, parca);
+    }
+    QCOMPARE(parcali, butun);
+    const auto alfa = [&](double x, double y) {
+        return qAlpha(butun.pixel(qFloor(x * dpr), qFloor(y * dpr)));
+    };
+    QVERIFY(alfa(40, 10) > 0);
+    QCOMPARE(alfa(42, 10), 0);
+    QCOMPARE(alfa(60, 60), 0);
+    QVERIFY(alfa(80, 80) > alfa(80, 82));
+    QVERIFY(alfa(120, 120) > 0);
 }
 
 #include "tests/destek/test_kaydi.h"

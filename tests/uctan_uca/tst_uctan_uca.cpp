@@ -42,7 +42,9 @@ QStringList aramaSonuclari() {
 // screen and the start-up chain that carries it (window, engine view, update layer, session
 // gate, and the splash it replaced): a shell or module screen built before the first frame would
 // show up here. It also lists what the window painted before: a frame of the empty view or of the
-// splash, when the session's answer came at once, is one the user did not need.
+// splash, when the session's answer came at once, is one the user did not need. The login
+// card and the mobile-app block enter from full transparency: built before the first frame they
+// would only have cost it time (kurulanGorunmezler).
 class IlkKareGozcusu : public QObject {
 public:
     explicit IlkKareGozcusu(QWidget *pencere) : pencere_(pencere) { qApp->installEventFilter(this); }
@@ -50,6 +52,7 @@ public:
     bool goruldu = false;
     QStringList fazlalar;
     QStringList oncekiKareler;
+    QStringList kurulanGorunmezler;
 
 protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override {
@@ -66,6 +69,10 @@ protected:
             return false;
         }
         goruldu = true;
+        for (const char *sinif : {"tarvix::GirisKarti", "tarvix::MagazaRozetleri"})
+            for (QWidget *w : ekran->findChildren<QWidget *>())
+                if (qstrcmp(w->metaObject()->className(), sinif) == 0)
+                    kurulanGorunmezler << QString::fromLatin1(sinif);
         for (QWidget *w : QApplication::allWidgets()) {
             if (w->window() != pencere_ || w == ekran || ekran->isAncestorOf(w) || w->isAncestorOf(ekran))
                 continue;
@@ -136,7 +143,11 @@ bool TstUctanUca::girisYap(UygulamaBaslatici &uygulama, const QString &eposta, c
     QWidget *ekran = nullptr;
     if (!QTest::qWaitFor([&] { return (ekran = gorunenAd(kok, QStringLiteral("girisEkrani"))) != nullptr; }, 10000))
         return false;
-    auto *epostaAlani = ekran->findChild<QLineEdit *>(QStringLiteral("eposta"));
+    // The card is built right after the screen's first frame.
+    QLineEdit *epostaAlani = nullptr;
+    if (!QTest::qWaitFor(
+            [&] { return (epostaAlani = ekran->findChild<QLineEdit *>(QStringLiteral("eposta"))); }, 5000))
+        return false;
     auto *sifreAlani = ekran->findChild<QLineEdit *>(QStringLiteral("sifre"));
     // Unticked whenever the card is made.
     auto *hatirlaKutusu = ekran->findChild<QWidget *>(QStringLiteral("beniHatirla"));
@@ -161,10 +172,21 @@ void TstUctanUca::girisKaresindenOnceBaskaEkranKurulmaz() {
     qputenv("TARVIX_API_URL", sunucu.apiAdresi().toString().toUtf8());
     UygulamaBaslatici uygulama;
     IlkKareGozcusu gozcu(uygulama.pencere());
+    // The update check waits for the first frame (its first request loads the TLS library),
+    // but it does run.
+    bool guncellemeSoruldu = false;
+    connect(&sunucu, &tarvix::demo::DemoSunucu::istekIslendi, this, [&](const QString &, const QString &yol) {
+        guncellemeSoruldu |= yol.contains(u"/desktop-apps/tarvix/update");
+    });
     QVERIFY2(uygulama.baslat(), qPrintable(uygulama.hata()));
     QTRY_VERIFY_WITH_TIMEOUT(gozcu.goruldu, 10000);
     QVERIFY2(gozcu.fazlalar.isEmpty(), qPrintable(gozcu.fazlalar.join(QStringLiteral(", "))));
     QVERIFY2(gozcu.oncekiKareler.isEmpty(), qPrintable(gozcu.oncekiKareler.join(QStringLiteral(", "))));
+    QVERIFY2(gozcu.kurulanGorunmezler.isEmpty(),
+             qPrintable(gozcu.kurulanGorunmezler.join(QStringLiteral(", "))));
+    // Right after it the card is there, and the update check asks the server.
+    QTRY_VERIFY_WITH_TIMEOUT(uygulama.kok()->findChild<QLineEdit *>(QStringLiteral("eposta")), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(guncellemeSoruldu, 5000);
     uygulama.kapat();
 }
 
