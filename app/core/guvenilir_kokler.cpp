@@ -1,5 +1,7 @@
 #include "app/core/guvenilir_kokler.h"
 
+#include "app/core/kripto.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -7,11 +9,6 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslSocket>
-
-#include <openssl/pem.h>
-#include <openssl/x509.h>
-
-#include <memory>
 
 namespace tarvix {
 
@@ -60,14 +57,15 @@ void GuvenilirKokler::yukle() {
 }
 
 bool GuvenilirKokler::sistemdeVar(const QSslCertificate &sertifika) {
-    const QByteArray der = sertifika.toDer();
-    const unsigned char *p = reinterpret_cast<const unsigned char *>(der.constData());
-    const std::unique_ptr<X509, decltype(&X509_free)> x509(d2i_X509(nullptr, &p, der.size()), &X509_free);
-    if (!x509)
+    const std::optional<unsigned long> ozet = kripto::konuOzeti(sertifika.toDer());
+    if (!ozet)
         return false;
-    const QString ad = QStringLiteral("%1").arg(X509_subject_name_hash(x509.get()), 8, 16, QLatin1Char('0'));
-    QStringList klasorler{QString::fromLocal8Bit(X509_get_default_cert_dir()), QStringLiteral("/etc/ssl/certs")};
-    if (const QString ortam = qEnvironmentVariable(X509_get_default_cert_dir_env()); !ortam.isEmpty())
+    const QString ad = QStringLiteral("%1").arg(*ozet, 8, 16, QLatin1Char('0'));
+    QStringList klasorler{kripto::sertifikaKlasoru(), QStringLiteral("/etc/ssl/certs")};
+    klasorler.removeAll(QString());
+    const QString ortamAdi = kripto::sertifikaKlasoruOrtami();
+    if (const QString ortam = ortamAdi.isEmpty() ? QString() : qEnvironmentVariable(qPrintable(ortamAdi));
+        !ortam.isEmpty())
         klasorler = ortam.split(QLatin1Char(':'), Qt::SkipEmptyParts) + klasorler;
     for (const QString &klasor : klasorler) {
         // Certificates with the same subject hash are numbered .0, .1, … in that folder.
