@@ -55,10 +55,15 @@ QPixmap uygulamaIkonu(int kenar, qreal dpr) {
     QPixmap ikon;
     if (QPixmapCache::find(anahtar, &ikon))
         return ikon;
-    const QImage kaynak = gomuluPng(QStringLiteral(":/assets/images/tarvix-icon.png"));
+    // The smallest drawing of the icon that is at least this big: the 256 px one takes a few
+    // milliseconds of the first frame to read and shrink, the 64 px one a tenth of that.
+    const int piksel = qMax(1, qRound(kenar * dpr));
+    const QString dosya = piksel <= 64    ? QStringLiteral(":/assets/images/tarvix-icon-64.png")
+                          : piksel <= 128 ? QStringLiteral(":/assets/images/tarvix-icon-128.png")
+                                          : QStringLiteral(":/assets/images/tarvix-icon.png");
+    const QImage kaynak = gomuluPng(dosya);
     if (kaynak.isNull())
         return {};
-    const int piksel = qMax(1, qRound(kenar * dpr));
     QImage olcekli = kaynak.scaled(piksel, piksel, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     olcekli.setDevicePixelRatio(dpr);
     ikon = QPixmap::fromImage(olcekli);

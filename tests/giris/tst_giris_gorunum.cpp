@@ -133,6 +133,8 @@ private Q_SLOTS:
     void ortamIsigiYalnizKendiAlaniniBoyatir();
     void izgaraParcalariDikissiz_data();
     void izgaraParcalariDikissiz();
+    void uygulamaIkonuBoyutlari_data();
+    void uygulamaIkonuBoyutlari();
 };
 
 void TstGirisGorunum::parcaliAraDegerler_data() {
@@ -576,6 +578,27 @@ void TstGirisGorunum::izgaraParcalariDikissiz() {
     QCOMPARE(alfa(60, 60), 0);
     QVERIFY(alfa(80, 80) > alfa(80, 82));
     QVERIFY(alfa(120, 120) > 0);
+}
+
+void TstGirisGorunum::uygulamaIkonuBoyutlari_data() {
+    // Each row reads a different drawing of the icon: 64 px, 128 px, 256 px.
+    QTest::addColumn<int>("kenar");
+    QTest::addColumn<qreal>("dpr");
+    QTest::newRow("40 px 1x") << 40 << 1.0;
+    QTest::newRow("40 px 2x") << 40 << 2.0;
+    QTest::newRow("100 px 2x") << 100 << 2.0;
+}
+
+void TstGirisGorunum::uygulamaIkonuBoyutlari() {
+    QFETCH(int, kenar);
+    QFETCH(qreal, dpr);
+    const QPixmap ikon = uygulamaIkonu(kenar, dpr);
+    QCOMPARE(ikon.size(), QSize(qRound(kenar * dpr), qRound(kenar * dpr)));
+    QCOMPARE(ikon.devicePixelRatio(), dpr);
+    // Opaque in the middle of the tile, transparent in the rounded corner.
+    const QImage resim = ikon.toImage();
+    QCOMPARE(qAlpha(resim.pixel(resim.width() / 2, resim.height() / 2)), 255);
+    QCOMPARE(qAlpha(resim.pixel(0, 0)), 0);
 }
 
 #include "tests/destek/test_kaydi.h"
