@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # CPU while nobody touches anything, measured on the real program from outside: the full login
 # screen with all its animations (background, ambient light, brand panel, slides, card) over
-# 30 s after its entrance has played; the program started in the background (window hidden)
-# over 10 s; and the minimal Qt Widgets program, idle, for reference. Also the peak memory of
-# each. Under a private Xvfb display unless QT_QPA_PLATFORM is set; against the local
-# stand-in server with the in-memory protected store.
+# 30 s after its entrance has played; the program started in the background over 10 s; and the
+# minimal Qt Widgets program, idle, for reference. Also the peak memory of each. A start in the
+# background stays hidden only while a system tray holds the program: on a display without one
+# (a bare Xvfb) it shows its window, and that row measures the login screen again. The hidden
+# window's CPU is measured in process by kabuk_acilisi.sh. Under a private Xvfb display unless
+# QT_QPA_PLATFORM is set; against the local stand-in server with the in-memory protected store.
 # Usage: bench/islemci.sh [seconds for the login screen, default 30]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/ortam.sh"
@@ -49,7 +51,7 @@ read -r a_yuzde a_tepe < <(olc 10 kare "$kok/build/bench/asgari_pencere")
 echo "boştayken işlemci — platform: $QT_QPA_PLATFORM"
 printf "%-40s %14s %13s\n" "durum" "bir çekirdeğin" "tepe bellek"
 printf "%-40s %12s %% %9d KiB\n" "giriş ekranı, animasyonlarıyla (${sure} s)" "$g_yuzde" "$g_tepe"
-printf "%-40s %12s %% %9d KiB\n" "arka planda başlamış, pencere gizli (10 s)" "$h_yuzde" "$h_tepe"
+printf "%-40s %12s %% %9d KiB\n" "arka planda başlamış (10 s; tepsi yoksa görünür)" "$h_yuzde" "$h_tepe"
 printf "%-40s %12s %% %9d KiB\n" "asgari_pencere, boşta (10 s)" "$a_yuzde" "$a_tepe"
-awk -v g="$g_yuzde" -v h="$h_yuzde" -v gt="$g_tepe" -v at="$a_tepe" 'BEGIN {
-    printf "hedefler: giriş ekranı en çok %%10 (%s), gizli pencere ≈ 0 (%s); tepe bellek oranı %.2fx\n", g, h, gt/at }'
+awk -v g="$g_yuzde" -v gt="$g_tepe" -v at="$a_tepe" 'BEGIN {
+    printf "hedefler: giriş ekranı en çok %%10 (%s); gizli pencere ≈ 0: kabuk_acilisi.sh; tepe bellek oranı %.2fx\n", g, gt/at }'

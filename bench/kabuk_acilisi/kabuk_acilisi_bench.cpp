@@ -78,9 +78,8 @@ QWidget *kabukBul(UygulamaBaslatici &uygulama) {
 }
 
 bool girisYap(UygulamaBaslatici &uygulama) {
-    QWidget *ekran = nullptr;
-    if (!QTest::qWaitFor([&] { return (ekran = gorunenAd(uygulama.kok(), QStringLiteral("girisEkrani"))); },
-                         15000))
+    QWidget *ekran = girisEkraniniBekle(uygulama.kok(), 15000);
+    if (!ekran)
         return false;
     ekran->findChild<QLineEdit *>(QStringLiteral("eposta"))->setText(QStringLiteral("demo@tarvix.local"));
     ekran->findChild<QLineEdit *>(QStringLiteral("sifre"))->setText(QStringLiteral("Demo1234!"));

@@ -1,5 +1,7 @@
 #include "tests/destek/gorunen_ogeler.h"
 
+#include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 
 namespace tarvix::test {
@@ -16,6 +18,17 @@ QWidget *gorunenAd(QWidget *kok, const QString &ad) {
         if (w->isVisible())
             return w;
     return nullptr;
+}
+
+QWidget *girisEkraniniBekle(QWidget *kok, int ms) {
+    QWidget *ekran = nullptr;
+    const bool geldi = QTest::qWaitFor(
+        [&] {
+            ekran = gorunenAd(kok, QStringLiteral("girisEkrani"));
+            return ekran && ekran->findChild<QLineEdit *>(QStringLiteral("eposta"));
+        },
+        ms);
+    return geldi ? ekran : nullptr;
 }
 
 } // namespace tarvix::test

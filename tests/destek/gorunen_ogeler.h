@@ -11,4 +11,8 @@ namespace tarvix::test {
 QWidget *gorunenSinif(QWidget *kok, const char *sinif);
 QWidget *gorunenAd(QWidget *kok, const QString &ad);
 
+// The visible login screen under kok once its card is there (the card is built right after the
+// screen's first frame), waiting up to ms; null if it does not come.
+QWidget *girisEkraniniBekle(QWidget *kok, int ms);
+
 } // namespace tarvix::test

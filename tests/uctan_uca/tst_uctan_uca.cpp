@@ -140,14 +140,10 @@ void TstUctanUca::programSunucuyaKarsiIlkKareyiCizer() {
 
 bool TstUctanUca::girisYap(UygulamaBaslatici &uygulama, const QString &eposta, const QString &sifre, bool hatirla) {
     QWidget *kok = uygulama.kok();
-    QWidget *ekran = nullptr;
-    if (!QTest::qWaitFor([&] { return (ekran = gorunenAd(kok, QStringLiteral("girisEkrani"))) != nullptr; }, 10000))
+    QWidget *ekran = girisEkraniniBekle(kok, 10000);
+    if (!ekran)
         return false;
-    // The card is built right after the screen's first frame.
-    QLineEdit *epostaAlani = nullptr;
-    if (!QTest::qWaitFor(
-            [&] { return (epostaAlani = ekran->findChild<QLineEdit *>(QStringLiteral("eposta"))); }, 5000))
-        return false;
+    auto *epostaAlani = ekran->findChild<QLineEdit *>(QStringLiteral("eposta"));
     auto *sifreAlani = ekran->findChild<QLineEdit *>(QStringLiteral("sifre"));
     // Unticked whenever the card is made.
     auto *hatirlaKutusu = ekran->findChild<QWidget *>(QStringLiteral("beniHatirla"));

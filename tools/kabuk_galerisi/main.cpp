@@ -56,9 +56,8 @@ bool kaydet(QWidget *pencere, const QString &klasor, const QString &ad) {
 
 bool girisYap(UygulamaBaslatici &uygulama) {
     QWidget *kok = uygulama.kok();
-    QWidget *ekran = nullptr;
-    if (!QTest::qWaitFor([&] { return (ekran = gorunenAd(kok, QStringLiteral("girisEkrani"))) != nullptr; },
-                         15000))
+    QWidget *ekran = girisEkraniniBekle(kok, 15000);
+    if (!ekran)
         return hata("the login screen did not come");
     auto *eposta = ekran->findChild<QLineEdit *>(QStringLiteral("eposta"));
     auto *sifre = ekran->findChild<QLineEdit *>(QStringLiteral("sifre"));
