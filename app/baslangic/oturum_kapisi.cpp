@@ -55,16 +55,18 @@ void OturumKapisi::yenile() {
     QWidget *eski = sayfa_;
     gosterilen_ = yeni;
     kimlik_ = kimlik;
+    // The old page is hidden before the new one is built: a hidden page lets its pictures go, so
+    // the two are never whole in memory at once. Nothing is drawn in between.
+    if (eski)
+        eski->hide();
     sayfa_ = kurucu_(yeni, this);
     // The layout hands back the item that held the old page; it is ours to delete.
     if (QLayoutItem *eskiYer = eski ? layout()->replaceWidget(eski, sayfa_) : nullptr)
         delete eskiYer;
     else
         layout()->addWidget(sayfa_);
-    if (eski) {
-        eski->hide();
+    if (eski)
         eski->deleteLater();
-    }
     sayfa_->show();
     // The main shell names the window after the screen it shows; every other page leaves the
     // product's name, so a sign-out does not keep the last screen's caption.

@@ -80,6 +80,9 @@ void GirisArkaPlan::showEvent(QShowEvent *) {
 
 void GirisArkaPlan::hideEvent(QHideEvent *) {
     saat_->gizle();
+    // Hidden it keeps no full-size layers: the first paint after it shows again draws the
+    // preview and builds them anew.
+    govde_ = parlama_ = taban_ = kare_ = QPixmap();
 }
 
 GirisArkaPlan::Zemin GirisArkaPlan::zeminDurumu(qint64 ms) const {

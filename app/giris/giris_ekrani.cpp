@@ -266,6 +266,13 @@ bool GirisEkrani::gecisEtkin() const {
     return gecis_->state() == QAbstractAnimation::Running || gecis_->currentTime() > 0;
 }
 
+void GirisEkrani::hideEvent(QHideEvent *) {
+    // Once the closing transition has played the screen is on its way out: the halves' pictures go
+    // now, before the next page is built. (Hidden in the middle of it, the transition keeps them.)
+    if (gecisEtkin() && gecis_->state() != QAbstractAnimation::Running)
+        sahne_->yarilariAyarla({}, {}, {}, {});
+}
+
 void GirisEkrani::resizeEvent(QResizeEvent *) {
     arkaPlan_->setGeometry(rect());
     sahne_->setGeometry(rect());

@@ -48,6 +48,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *olay) override;
+    void hideEvent(QHideEvent *olay) override;
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:

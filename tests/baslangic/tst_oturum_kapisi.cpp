@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QPointer>
 #include <QtTest>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -55,6 +56,7 @@ private Q_SLOTS:
     void kasaPersoneliKasaKabugunuGorur();
     void pencereBasligi();
     void sayfaDegisimiIzBirakmaz();
+    void eskiSayfaYenisindenOnceGizlenir();
 };
 
 void TstOturumKapisi::sayfaSecimi_data() {
@@ -193,6 +195,35 @@ void TstOturumKapisi::sayfaDegisimiIzBirakmaz() {
 #ifdef __SANITIZE_ADDRESS__
     QCOMPARE(__lsan_do_recoverable_leak_check(), 0);
 #endif
+}
+
+// A hidden page lets its pictures go (the login screen's background and transition halves): the
+// old page is hidden before the new one is built, so the two are never whole in memory at once.
+void TstOturumKapisi::eskiSayfaYenisindenOnceGizlenir() {
+    AuthOrtami ortam(QUrl(QStringLiteral("http://127.0.0.1:9/api/mobile")));
+    ortam.depo->askidaOneki = TokenStorage::kTokenAnahtari;
+    bool tutuluyor = false;
+    QPointer<QWidget> onceki;
+    QList<bool> kurulurkenGorunur;
+    QWidget pencere;
+    OturumKapisi *kapi = nullptr;
+    kapi = new OturumKapisi(
+        ortam.notifier(), [&] { return tutuluyor; },
+        [&](KapiSayfasi, QWidget *ust) {
+            if (onceki)
+                kurulurkenGorunur << onceki->isVisible();
+            return onceki = new QWidget(ust);
+        },
+        &pencere);
+    pencere.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+    QVERIFY(onceki && onceki->isVisible());
+    tutuluyor = true;
+    kapi->yenile();
+    tutuluyor = false;
+    kapi->yenile();
+    QCOMPARE(kurulurkenGorunur, (QList<bool>{false, false}));
+    QVERIFY(kapi->sayfa()->isVisible());
 }
 
 #include "tests/destek/test_kaydi.h"
