@@ -192,7 +192,6 @@ GirisEkrani::GirisEkrani(Kapsayici &kapsayici, QWidget *ust)
     sutun_->setObjectName(QStringLiteral("girisSutunu"));
     sutun_->setAutoFillBackground(false);
     auto *duzen = new QVBoxLayout(sutun_);
-    sutunDuzeni_ = duzen;
     duzen->setContentsMargins(32, 40, 32, 40);
     duzen->setSpacing(0);
     // The card, a 20 px gap and the mobile-app block go between the stretches (sutunuKur).
@@ -235,8 +234,8 @@ MagazaRozetleri *GirisEkrani::rozetler() const {
 }
 
 bool GirisEkrani::eventFilter(QObject *nesne, QEvent *olay) {
-    if (nesne == arkaPlan_ && olay->type() == QEvent::Paint && !kart_ && !sutunKurulacak_) {
-        sutunKurulacak_ = true;
+    if (nesne == arkaPlan_ && olay->type() == QEvent::Paint) {
+        arkaPlan_->removeEventFilter(this);
         // Runs once this frame is painted and flushed.
         QTimer::singleShot(0, this, &GirisEkrani::sutunuKur);
     }
@@ -249,13 +248,14 @@ void GirisEkrani::sutunuKur() {
     arkaPlan_->removeEventFilter(this);
     kart_ = new GirisKarti(kapsayici_, std::move(geriCagrilar_), sutun_);
     rozetler_ = new MagazaRozetleri(kapsayici_, sutun_);
-    sutunDuzeni_->insertWidget(1, kart_, 0, Qt::AlignHCenter);
-    sutunDuzeni_->insertSpacing(2, 20);
-    sutunDuzeni_->insertWidget(3, rozetler_, 0, Qt::AlignHCenter);
+    auto *duzen = static_cast<QBoxLayout *>(sutun_->layout());
+    duzen->insertWidget(1, kart_, 0, Qt::AlignHCenter);
+    duzen->insertSpacing(2, 20);
+    duzen->insertWidget(3, rozetler_, 0, Qt::AlignHCenter);
     // Shown and placed now, not at the next turn of the event loop: a caller may use them at once.
     kart_->show();
     rozetler_->show();
-    sutunDuzeni_->activate();
+    duzen->activate();
 }
 
 QWidget *GirisEkrani::authSutunu() const {
@@ -269,7 +269,7 @@ bool GirisEkrani::gecisEtkin() const {
 void GirisEkrani::hideEvent(QHideEvent *) {
     // Once the closing transition has played the screen is on its way out: the halves' pictures go
     // now, before the next page is built. (Hidden in the middle of it, the transition keeps them.)
-    if (gecisEtkin() && gecis_->state() != QAbstractAnimation::Running)
+    if (gecis_->state() != QAbstractAnimation::Running && gecis_->currentTime() > 0)
         sahne_->yarilariAyarla({}, {}, {}, {});
 }
 

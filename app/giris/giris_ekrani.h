@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-class QBoxLayout;
 class QLabel;
 class QScrollArea;
 class QVariantAnimation;
@@ -68,11 +67,9 @@ private:
     AuthSutunu *authSutunu_;
     QScrollArea *kaydirma_;
     QWidget *sutun_;
-    QBoxLayout *sutunDuzeni_;
     GirisGeriCagrilari geriCagrilar_;
     GirisKarti *kart_ = nullptr;
     MagazaRozetleri *rozetler_ = nullptr;
-    bool sutunKurulacak_ = false;
     GirisUstEylemler *ustEylemler_;
     GecisSahnesi *sahne_;
     QVariantAnimation *gecis_;

@@ -1,7 +1,5 @@
 #include "app/guncelleme/guncelleme_imzasi.h"
 
-#include "app/core/kripto.h"
-
 #include <QCryptographicHash>
 
 #ifndef TARVIX_GUNCELLEME_ANAHTARI
@@ -12,10 +10,6 @@ namespace tarvix {
 
 QByteArray sha256Onaltilik(QByteArrayView veri) {
     return QCryptographicHash::hash(veri, QCryptographicHash::Sha256).toHex().toUpper();
-}
-
-bool ed25519Dogrula(QByteArrayView acikAnahtar, QByteArrayView veri, QByteArrayView imza) {
-    return kripto::ed25519Dogrula(acikAnahtar, veri, imza);
 }
 
 QByteArray yerlesikGuncellemeAnahtari() {

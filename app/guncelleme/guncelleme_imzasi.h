@@ -8,9 +8,6 @@ namespace tarvix {
 // SHA-256 of the bytes as 64 upper-case hexadecimal digits.
 QByteArray sha256Onaltilik(QByteArrayView veri);
 
-// True only when imza is a valid Ed25519 signature of veri under the raw 32-byte public key.
-bool ed25519Dogrula(QByteArrayView acikAnahtar, QByteArrayView veri, QByteArrayView imza);
-
 // The public key updates are signed for, from the build setting TARVIX_GUNCELLEME_ANAHTARI (64
 // hexadecimal digits of the raw Ed25519 key); empty when the build has none, and then nothing
 // is ever installed.

@@ -1,6 +1,7 @@
 #include "app/guncelleme/guncelleme_servisi.h"
 
 #include "app/core/is_havuzlari.h"
+#include "app/core/kripto.h"
 #include "app/guncelleme/guncelleme_imzasi.h"
 #include "app/guncelleme/guncelleme_istemcisi.h"
 #include "app/guncelleme/guncelleme_kurulumu.h"
@@ -79,7 +80,7 @@ Dogrulama dogrula(const QString &yol, const QString &ozet, const QByteArray &ana
     }
     d.okundu = true;
     d.ozetTutuyor = QString::fromLatin1(sha256Onaltilik(d.veri)) == ozet;
-    d.imzaGecerli = d.ozetTutuyor && ed25519Dogrula(anahtar, d.veri, imza);
+    d.imzaGecerli = d.ozetTutuyor && kripto::ed25519Dogrula(anahtar, d.veri, imza);
     if (!d.imzaGecerli)
         d.veri.clear();
     return d;
