@@ -65,9 +65,9 @@ bool CariHata::guvenli(const QString &mesaj, int enFazla) {
 CariHata CariHata::yanittan(std::optional<int> durum, const Json &govde, bool yazma) {
     const bool nesne = govde.is_object();
     const Json &m = nesne ? govde : Json::object();
-    const QString mesaj = crS(crAlan(m, "message"));
-    Json veri = crM(crAlan(m, "data"));
-    if (const Json &kok = crAlan(m, "hatalar"); kok.is_object())
+    const QString mesaj = crS(azAlan(m, "message"));
+    Json veri = azM(azAlan(m, "data"));
+    if (const Json &kok = azAlan(m, "hatalar"); kok.is_object())
         veri["_kok_hatalar"] = kok;
     const int d = durum.value_or(0);
     const ApiErrorKind kind = durumTuru(durum);
@@ -157,8 +157,8 @@ CariHata CariHata::den(std::exception_ptr hata) {
 }
 
 QMap<QString, QString> CariHata::hatalar() const {
-    const Json &ic = crAlan(veri_, "hatalar");
-    const Json kaynak = crM(ic.is_object() ? ic : crAlan(veri_, "_kok_hatalar"));
+    const Json &ic = azAlan(veri_, "hatalar");
+    const Json kaynak = azM(ic.is_object() ? ic : azAlan(veri_, "_kok_hatalar"));
     QMap<QString, QString> sonuc;
     for (auto it = kaynak.begin(); it != kaynak.end(); ++it)
         if (const QString t = crS(it.value()); !t.isEmpty())

@@ -67,11 +67,11 @@ CariIstemci::RedBildir kapsayicidanBildirici(Kapsayici &kapsayici) {
 } // namespace
 
 QString CariHamYanit::mesaj() const {
-    return crS(crAlan(govde, "message"));
+    return crS(azAlan(govde, "message"));
 }
 
 Json CariHamYanit::veri() const {
-    return crM(crAlan(govde, "data"));
+    return azM(azAlan(govde, "data"));
 }
 
 bool CariHamYanit::basarili() const {
@@ -99,7 +99,7 @@ QString CariIstemci::yetenekIcin(const QString &yontemsizYol, const QString &yon
         return QStringLiteral("customers.edit");
     static const QRegularExpression kDurum(QStringLiteral("^/cari/\\d+/durum$"));
     if (kDurum.match(yol).hasMatch())
-        return govde && !crB(crAlan(*govde, "aktif"), true) ? QStringLiteral("customers.delete")
+        return govde && !crB(azAlan(*govde, "aktif"), true) ? QStringLiteral("customers.delete")
                                                             : QStringLiteral("customers.edit");
     if (yol.endsWith(QStringLiteral("/sil")))
         return QStringLiteral("customers.delete");
@@ -107,7 +107,7 @@ QString CariIstemci::yetenekIcin(const QString &yontemsizYol, const QString &yon
 }
 
 Json CariIstemci::veri(const Json &zarf) {
-    return crM(crAlan(zarf, "data"));
+    return azM(azAlan(zarf, "data"));
 }
 
 QCoro::Task<Json> CariIstemci::getir(QString yol, Sorgu sorgu,

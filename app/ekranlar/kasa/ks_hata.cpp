@@ -29,11 +29,11 @@ QString doluVeya(const QString &mesaj, const QString &yedek) {
 
 KsHata::KsHata(QString mesaj, std::optional<int> kod, ApiErrorKind tur, Json veri, QString sunucuKodu,
                bool belirsiz, bool ucYok, KsYazma yazma)
-    : ApiException(std::move(mesaj), kod, tur), veri_(ksM(veri)), sunucuKodu_(std::move(sunucuKodu)),
+    : ApiException(std::move(mesaj), kod, tur), veri_(azM(veri)), sunucuKodu_(std::move(sunucuKodu)),
       belirsiz_(belirsiz), ucYok_(ucYok), yazma_(yazma) {}
 
 QString KsHata::sebep() const {
-    return sunucuKodu_.isEmpty() ? ksS(ksAlan(veri_, "sebep")) : sunucuKodu_;
+    return sunucuKodu_.isEmpty() ? ksS(azAlan(veri_, "sebep")) : sunucuKodu_;
 }
 
 bool KsHata::yazilmadiginaKanit() const {
@@ -97,10 +97,10 @@ KsHata KsHata::aktarimdan(const HttpHatasi &hata, KsYazma yazma) {
 
 KsHata KsHata::yanittan(std::optional<int> durum, const Json &govde, KsYazma yazma) {
     const bool nesne = govde.is_object();
-    const Json zarf = ksM(govde);
-    const QString sunucu = ksS(ksAlan(zarf, "message"));
-    const Json veri = ksM(ksAlan(zarf, "data"));
-    const QString kod = ksS(ksAlan(zarf, "code"));
+    const Json zarf = azM(govde);
+    const QString sunucu = ksS(azAlan(zarf, "message"));
+    const Json veri = azM(azAlan(zarf, "data"));
+    const QString kod = ksS(azAlan(zarf, "code"));
     const int d = durum.value_or(0);
     ApiErrorKind tur = durum ? durumTuru(durum) : ApiErrorKind::unknown;
 
@@ -110,7 +110,7 @@ KsHata KsHata::yanittan(std::optional<int> durum, const Json &govde, KsYazma yaz
 
     if (yazma != KsYazma::yok) {
         const bool suruyor = (d == 409 && (kod == u"ISLEM_SURUYOR" || kod == u"KILIT_BEKLEME")) ||
-                             ksS(ksAlan(veri, "sebep")) == u"devam_ediyor";
+                             ksS(azAlan(veri, "sebep")) == u"devam_ediyor";
         if (!durum || d >= 500 || !nesne || suruyor) {
             QString mesaj;
             if (suruyor && guvenli(sunucu, 300))

@@ -24,7 +24,7 @@ BaskiHata::BaskiHata(QString message, std::optional<int> kod, ApiErrorKind kind,
       belirsiz_(belirsiz), yetkiReddedildi_(yetkiReddedildi) {}
 
 QString BaskiHata::sebep() const {
-    return bsS(azAlan(veri_, "sebep")).trimmed();
+    return azS(azAlan(veri_, "sebep")).trimmed();
 }
 
 bool BaskiHata::yetkiYok() const {
@@ -37,7 +37,7 @@ bool BaskiHata::cihazTanimsiz() const {
 
 BaskiHata BaskiHata::yanittan(int d, const Json &govde, bool yazma) {
     const bool nesne = govde.is_object();
-    const QString m = nesne ? bsS(azAlan(govde, "message")).trimmed() : QString();
+    const QString m = nesne ? azS(azAlan(govde, "message")).trimmed() : QString();
     Json veri = nesne && azAlan(govde, "data").is_object() ? azAlan(govde, "data") : Json::object();
     if (nesne && !veri.contains("sebep") && !azAlan(govde, "sebep").is_null())
         veri["sebep"] = govde["sebep"];
@@ -77,7 +77,7 @@ BaskiHata BaskiHata::yanittan(int d, const Json &govde, bool yazma) {
 
     if (!nesne && d < 400)
         tur = ApiErrorKind::invalidResponse;
-    const bool red = d == 403 && m == kYetkiYok && bsS(azAlan(veri, "sebep")).trimmed().isEmpty();
+    const bool red = d == 403 && m == kYetkiYok && azS(azAlan(veri, "sebep")).trimmed().isEmpty();
     return BaskiHata(mesaj, kod, tur, std::move(veri), false, red);
 }
 

@@ -137,7 +137,7 @@ QCoro::Task<BaskiHataYaniti> BaskiIstemci::hata(QString kanal, QString siparisNo
         govde["cihaz"] = cihaz.toStdString();
     const Json veri = co_await yaz(kKok + QStringLiteral("/hata"), std::move(govde));
     co_return BaskiHataYaniti{.deneme = bsI(azAlan(veri, "deneme")),
-                              .durum = bsS(azAlan(veri, "durum")),
+                              .durum = azS(azAlan(veri, "durum")),
                               .kalici = bsB(azAlan(veri, "kalici"))};
 }
 
@@ -161,7 +161,7 @@ QCoro::Task<QList<BaskiGecmisSatiri>> BaskiIstemci::gecmis() {
     Sorgu sorgu{{QStringLiteral("limit"), QStringLiteral("100")}};
     const Json veri = co_await getir(kKok + QStringLiteral("/gecmis"), std::move(sorgu));
     QList<BaskiGecmisSatiri> sonuc;
-    for (const Json &m : bsL(azAlan(veri, "satirlar")))
+    for (const Json &m : azL(azAlan(veri, "satirlar")))
         sonuc << BaskiGecmisSatiri::json(m);
     co_return sonuc;
 }

@@ -64,11 +64,11 @@ QCoro::Task<> KasaIstemci::kilitAc(QString pin) {
     }
     if (yanit.durum == 401) {
         const Json &g = yanit.govde;
-        if (g.is_object() && ksS(ksAlan(g, "code")) == u"PIN_HATALI") {
-            const QString mesaj = ksS(ksAlan(g, "message"));
+        if (g.is_object() && ksS(azAlan(g, "code")) == u"PIN_HATALI") {
+            const QString mesaj = ksS(azAlan(g, "message"));
             // 403 and forbidden: nothing downstream may take a wrong PIN for a lost session.
             throw KsHata(gosterilebilir(mesaj) ? mesaj : kPinHatali, 403, ApiErrorKind::forbidden,
-                         ksM(ksAlan(g, "data")), QStringLiteral("PIN_HATALI"));
+                         azM(azAlan(g, "data")), QStringLiteral("PIN_HATALI"));
         }
         if (oturumBitti_) {
             try {
