@@ -2,7 +2,7 @@
 
 #include "app/ekranlar/cari/cari_bicim.h"
 #include "app/ekranlar/cari/cari_okuyucular.h"
-#include "app/ekranlar/cari/cari_yetki.h"
+#include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -57,7 +57,7 @@ QString idYolu(qint64 id, const char *alt = "") {
 
 // The refusal callback as the session holds it: nothing happens once the set has gone.
 CariIstemci::RedBildir kapsayicidanBildirici(Kapsayici &kapsayici) {
-    QPointer<CariYetkiReddi> ret = &cariYetkiReddiProvider(kapsayici);
+    QPointer<YetkiReddi> ret = &yetkiReddiProvider(kapsayici);
     return [ret](const QString &anahtar) {
         if (ret)
             ret->ekle(anahtar);

@@ -38,12 +38,6 @@ private:
     QUrl taban_;
 };
 
-// A server text may be shown in place of the fixed one only when short and free of database
-// errors.
-bool gosterilebilir(const QString &mesaj) {
-    return !mesaj.isEmpty() && mesaj.size() <= 200 && !mesaj.contains(QLatin1String("SQLSTATE"));
-}
-
 } // namespace
 
 QCoro::Task<> KasaIstemci::kilitAc(QString pin) {
@@ -67,7 +61,7 @@ QCoro::Task<> KasaIstemci::kilitAc(QString pin) {
         if (g.is_object() && ksS(azAlan(g, "code")) == u"PIN_HATALI") {
             const QString mesaj = ksS(azAlan(g, "message"));
             // 403 and forbidden: nothing downstream may take a wrong PIN for a lost session.
-            throw KsHata(gosterilebilir(mesaj) ? mesaj : kPinHatali, 403, ApiErrorKind::forbidden,
+            throw KsHata(KsHata::guvenli(mesaj, 200) ? mesaj : kPinHatali, 403, ApiErrorKind::forbidden,
                          azM(azAlan(g, "data")), QStringLiteral("PIN_HATALI"));
         }
         if (oturumBitti_) {
