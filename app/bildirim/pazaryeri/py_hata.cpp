@@ -6,7 +6,7 @@
 
 namespace tarvix {
 
-PyHata::PyHata(QString message, int kod, ApiErrorKind kind) : ApiException(std::move(message), kod, kind) {}
+PyHata::PyHata(QString message, int kod, ApiErrorKind kind) : ModulHatasi(std::move(message), kod, kind) {}
 
 ApiErrorKind pyHataTuru(int durum) {
     return durum > 0 ? durumTuru(durum) : ApiErrorKind::unknown;

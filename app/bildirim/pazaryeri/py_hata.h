@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/ekranlar/ortak/modul_hatasi.h"
 
 namespace tarvix {
 
@@ -8,8 +8,9 @@ class HttpHatasi;
 struct HttpYanit;
 
 // A failure of the marketplace alert client: the Turkish text, the status (0 when no answer
-// came with one) and the kind.
-class PyHata : public ApiException {
+// came with one) and the kind. Its texts are its own (a status in the fallback, the shared
+// client's transport texts), so it takes no rule table.
+class PyHata : public ModulHatasi {
 public:
     static inline const QString kOkumaYedegi = QStringLiteral("Bildirimler alınamadı.");
     static inline const QString kOkunduYedegi = QStringLiteral("Okundu olarak işaretlenemedi.");

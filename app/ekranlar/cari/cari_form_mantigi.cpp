@@ -218,8 +218,8 @@ CariHatalar::CariHatalar(std::initializer_list<Satir> satirlar) {
 }
 
 CariHatalar CariHatalar::sunucudan(const Json &veri) {
-    const Json &ic = crAlan(veri, "hatalar");
-    const Json kaynak = crM(ic.is_object() ? ic : crAlan(veri, "_kok_hatalar"));
+    const Json &ic = azAlan(veri, "hatalar");
+    const Json kaynak = azM(ic.is_object() ? ic : azAlan(veri, "_kok_hatalar"));
     CariHatalar h;
     for (auto it = kaynak.begin(); it != kaynak.end(); ++it)
         h.koy(QString::fromStdString(it.key()), crS(it.value()));

@@ -2,7 +2,9 @@
 
 #include "app/ekranlar/cari/cari_okuyucular.h"
 #include "app/ekranlar/cari/cari_secenek_veri.h"
+#include "app/ekranlar/ortak/modul_hata_kurallari.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <functional>
 #include <stdexcept>
@@ -13,12 +15,6 @@ namespace tarvix {
 
 namespace {
 
-const QString kSunucu = QStringLiteral("Sunucu geçici olarak yanıt veremiyor. Lütfen tekrar deneyin.");
-
-bool belirsizDurum(int durum) {
-    return durum == 502 || durum == 503 || durum == 504 || durum == 522 || durum == 524;
-}
-
 // A fault in the program rather than a failed request: trying again cannot help.
 bool programHatasi(const std::exception &e) {
     return dynamic_cast<const std::logic_error *>(&e) || dynamic_cast<const std::bad_cast *>(&e) ||
@@ -28,137 +24,81 @@ bool programHatasi(const std::exception &e) {
            dynamic_cast<const Json::invalid_iterator *>(&e) || dynamic_cast<const Json::out_of_range *>(&e);
 }
 
+// The data object, with the root "hatalar" kept beside it: a form's field errors come in either.
+Json cariVerisi(const Json &govde) {
+    Json veri = azM(azAlan(govde, "data"));
+    if (const Json &kok = azAlan(govde, "hatalar"); kok.is_object())
+        veri["_kok_hatalar"] = kok;
+    return veri;
+}
+
 } // namespace
 
+const ModulHataKurallari &CariHata::kurallar() {
+    static const ModulHataKurallari k{
+        .durumlar = {{404, QStringLiteral("Cari bulunamadı ya da görüntüleme yetkiniz yok.")},
+                     {409, ModulHataKurallari::kCakisma},
+                     {422, QStringLiteral("Girilen bilgileri kontrol edin.")},
+                     {429, ModulHataKurallari::kCokIstek, SunucuMetni::genel}},
+        .ucYok = ModulHataKurallari::kOzellikYok,
+        .veriOku = cariVerisi,
+        // A refusal without a word of its own, or in the server's standard words, is about the
+        // right; any other text names another reason (a module the firm lacks …).
+        .yetkiReddi = [](const QString &mesaj, const Json &) {
+            return mesaj.isEmpty() || mesaj == kYetkiYok;
+        }};
+    return k;
+}
+
 const CariHata &CariHata::zamanAsimi() {
-    static const CariHata k(QStringLiteral("Sunucuya bağlanılamadı (zaman aşımı). Lütfen tekrar deneyin."),
-                            std::nullopt, ApiErrorKind::timeout);
+    static const CariHata k(kurallar().zamanAsimi, std::nullopt, ApiErrorKind::timeout);
     return k;
 }
 
 const CariHata &CariHata::baglanti() {
-    static const CariHata k(QStringLiteral("Sunucuya bağlanılamadı. İnternet bağlantınızı kontrol edin."),
-                            std::nullopt, ApiErrorKind::network);
+    static const CariHata k(kurallar().baglanti, std::nullopt, ApiErrorKind::network);
     return k;
 }
 
 const CariHata &CariHata::iptal() {
-    static const CariHata k(QStringLiteral("İstek iptal edildi."), std::nullopt, ApiErrorKind::cancelled);
+    static const CariHata k(kurallar().iptal, std::nullopt, ApiErrorKind::cancelled);
     return k;
 }
 
 const CariHata &CariHata::beklenmeyen() {
-    static const CariHata k(QStringLiteral("Sunucudan beklenmeyen bir yanıt alındı."), std::nullopt,
-                            ApiErrorKind::invalidResponse);
+    static const CariHata k(ModulHatasi::beklenmeyen(kurallar()));
     return k;
 }
 
 CariHata::CariHata(QString message, std::optional<int> kod, ApiErrorKind kind, Json veri, bool belirsiz,
                    bool yetkiReddi)
-    : ApiException(std::move(message), kod, kind), veri_(veri.is_object() ? std::move(veri) : Json::object()),
-      belirsiz_(belirsiz), yetkiReddi_(yetkiReddi) {}
-
-bool CariHata::guvenli(const QString &mesaj, int enFazla) {
-    return !mesaj.isEmpty() && mesaj.size() <= enFazla && !mesaj.contains(QStringLiteral("SQLSTATE"));
-}
+    : ModulHatasi(std::move(message), kod, kind, std::move(veri), {}, belirsiz, yetkiReddi) {}
 
 CariHata CariHata::yanittan(std::optional<int> durum, const Json &govde, bool yazma) {
-    const bool nesne = govde.is_object();
-    const Json &m = nesne ? govde : Json::object();
-    const QString mesaj = crS(crAlan(m, "message"));
-    Json veri = crM(crAlan(m, "data"));
-    if (const Json &kok = crAlan(m, "hatalar"); kok.is_object())
-        veri["_kok_hatalar"] = kok;
-    const int d = durum.value_or(0);
-    const ApiErrorKind kind = durumTuru(durum);
-
-    if (yazma && d >= 500 && (belirsizDurum(d) || !nesne))
-        return CariHata(kBelirsiz, durum, ApiErrorKind::server, std::move(veri), true, false);
-
-    QString metin;
-    const bool durumYokYaDaAlti = !durum || d < 500;
-    if (d == 401)
-        metin = mesaj.isEmpty() ? QStringLiteral("Oturumunuz sona erdi. Lütfen tekrar giriş yapın.") : mesaj;
-    else if (d == 403)
-        metin = guvenli(mesaj, 300) ? mesaj : kYetkiYok;
-    else if (d == 404 && !nesne)
-        metin = QStringLiteral("Bu özellik sunucuda henüz etkin değil.");
-    else if (d == 404)
-        metin = mesaj.isEmpty() ? QStringLiteral("Cari bulunamadı ya da görüntüleme yetkiniz yok.") : mesaj;
-    else if (d == 409)
-        metin = mesaj.isEmpty()
-                    ? QStringLiteral("İşlem kaydın şu anki durumuyla çakışıyor. Yenileyip tekrar deneyin.")
-                    : mesaj;
-    else if (d == 422)
-        metin = mesaj.isEmpty() ? QStringLiteral("Girilen bilgileri kontrol edin.") : mesaj;
-    else if (durumYokYaDaAlti && !nesne)
-        metin = ApiException::kGecersizYanit;
-    else if (durumYokYaDaAlti && !mesaj.isEmpty())
-        metin = mesaj;
-    else if (d == 429)
-        metin = QStringLiteral("Çok fazla istek gönderildi. Lütfen kısa süre sonra tekrar deneyin.");
-    else if (durumYokYaDaAlti)
-        metin = ApiException::kIslemTamamlanamadi;
-    else
-        metin = guvenli(mesaj, 200) ? mesaj : kSunucu;
-
-    const ApiErrorKind sonTur = (!nesne && (!durum || d < 400)) ? ApiErrorKind::invalidResponse : kind;
-    const bool ret = d == 403 && (mesaj.isEmpty() || mesaj == kYetkiYok);
-    return CariHata(metin, durum, sonTur, std::move(veri), false, ret);
+    return CariHata(ModulHatasi::yanittan(kurallar(), durum, govde, yazma));
 }
 
 CariHata CariHata::aktarimdan(const HttpHatasi &hata, bool yazma) {
     if (const auto &yanit = hata.yanit())
         return yanittan(yanit->durum, yanit->govde, yazma);
-    ApiErrorKind tur = ApiErrorKind::network;
-    switch (hata.tur()) {
-    case HttpHataTuru::baglantiZamanAsimi:
-        return zamanAsimi();
-    case HttpHataTuru::gecersizSertifika:
-    case HttpHataTuru::baglantiHatasi:
-        return baglanti();
-    case HttpHataTuru::iptal:
-        return iptal();
-    case HttpHataTuru::gonderimZamanAsimi:
-    case HttpHataTuru::alimZamanAsimi:
-        tur = ApiErrorKind::timeout;
-        break;
-    // The request went out and the connection was lost before a whole answer came: for a write
-    // this is the uncertain case below, never "could not connect".
-    case HttpHataTuru::yanitsizKoptu:
-    case HttpHataTuru::gecersizYanit:
-    case HttpHataTuru::bilinmeyen:
-        break;
-    }
-    if (yazma)
-        return CariHata(kBelirsiz, std::nullopt, tur, Json::object(), true);
-    return CariHata(kYanitYok, std::nullopt, tur);
+    return CariHata(ModulHatasi::aktarimdan(kurallar(), hata, yazma));
 }
 
 CariHata CariHata::den(const std::exception &hata) {
     if (const auto *cari = dynamic_cast<const CariHata *>(&hata))
         return *cari;
-    if (const auto *api = dynamic_cast<const ApiException *>(&hata))
-        return CariHata(api->message(), api->kod(), api->kind());
     if (const auto *http = dynamic_cast<const HttpHatasi *>(&hata))
         return aktarimdan(*http);
-    return beklenmeyen();
+    return CariHata(ModulHatasi::den(kurallar(), hata));
 }
 
 CariHata CariHata::den(std::exception_ptr hata) {
-    try {
-        if (hata)
-            std::rethrow_exception(hata);
-    } catch (const std::exception &e) {
-        return den(e);
-    } catch (...) {
-    }
-    return beklenmeyen();
+    return yakala<CariHata>(std::move(hata));
 }
 
 QMap<QString, QString> CariHata::hatalar() const {
-    const Json &ic = crAlan(veri_, "hatalar");
-    const Json kaynak = crM(ic.is_object() ? ic : crAlan(veri_, "_kok_hatalar"));
+    const Json &ic = azAlan(veri(), "hatalar");
+    const Json kaynak = azM(ic.is_object() ? ic : azAlan(veri(), "_kok_hatalar"));
     QMap<QString, QString> sonuc;
     for (auto it = kaynak.begin(); it != kaynak.end(); ++it)
         if (const QString t = crS(it.value()); !t.isEmpty())
@@ -167,9 +107,9 @@ QMap<QString, QString> CariHata::hatalar() const {
 }
 
 std::optional<SilmeEngelleri> CariHata::engeller() const {
-    if (kod() != 409 || !(veri_.contains("fatura") || veri_.contains("silinebilir")))
+    if (kod() != 409 || !(veri().contains("fatura") || veri().contains("silinebilir")))
         return std::nullopt;
-    return SilmeEngelleri::oku(veri_);
+    return SilmeEngelleri::oku(veri());
 }
 
 QString cariHataMetni(std::exception_ptr hata) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/ekranlar/ortak/modul_hatasi.h"
 #include "app/tarvix_shared/core/json.h"
 
 #include <QMap>
@@ -18,13 +18,8 @@ struct SilmeEngelleri;
 // A failure of the account client, with the Turkish text to show. belirsiz: a write whose outcome
 // is unknown, the server may have stored it; yetkiReddi: the server refused the right itself.
 // veri holds the answer's "data" object (and its root "hatalar" under "_kok_hatalar").
-class CariHata : public ApiException {
+class CariHata : public ModulHatasi {
 public:
-    static inline const QString kBelirsiz =
-        QStringLiteral("Sunucudan yanıt alınamadı; işlemin kaydedilip kaydedilmediğini kontrol edin.");
-    static inline const QString kYetkiYok = QStringLiteral("Bu işlem için yetkiniz yok.");
-    static inline const QString kYanitYok = QStringLiteral("Sunucu yanıt vermedi. Lütfen tekrar deneyin.");
-
     // The fixed records of failures without an answer.
     static const CariHata &zamanAsimi();
     static const CariHata &baglanti();
@@ -33,10 +28,10 @@ public:
 
     CariHata(QString message, std::optional<int> kod, ApiErrorKind kind, Json veri = Json::object(),
              bool belirsiz = false, bool yetkiReddi = false);
+    // The base's record as the account module's.
+    explicit CariHata(ModulHatasi temel) : ModulHatasi(std::move(temel)) {}
 
-    const Json &veri() const { return veri_; }
-    bool belirsiz() const { return belirsiz_; }
-    bool yetkiReddi() const { return yetkiReddi_; }
+    bool yetkiReddi() const { return reddedildi(); }
 
     // Field name → the server's text for it: "data"."hatalar", else the root "hatalar"; blank
     // texts left out.
@@ -44,6 +39,8 @@ public:
     // What blocks a permanent delete, when a 409 carries it.
     std::optional<SilmeEngelleri> engeller() const;
 
+    // The account module's rule table.
+    static const ModulHataKurallari &kurallar();
     // An answer that failed the envelope check; yazma: the request was a write.
     static CariHata yanittan(std::optional<int> durum, const Json &govde, bool yazma);
     // A failure of the shared HTTP client.
@@ -51,15 +48,6 @@ public:
     // Any caught error, as the screens show it.
     static CariHata den(std::exception_ptr hata);
     static CariHata den(const std::exception &hata);
-
-    // Whether a server text may be shown: not empty, at most `enFazla` UTF-16 units, free of
-    // "SQLSTATE". Every module's error record decides with this test.
-    static bool guvenli(const QString &mesaj, int enFazla);
-
-private:
-    Json veri_;
-    bool belirsiz_ = false;
-    bool yetkiReddi_ = false;
 };
 
 // The text of any caught error.

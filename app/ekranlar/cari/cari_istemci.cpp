@@ -2,7 +2,7 @@
 
 #include "app/ekranlar/cari/cari_bicim.h"
 #include "app/ekranlar/cari/cari_okuyucular.h"
-#include "app/ekranlar/cari/cari_yetki.h"
+#include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -57,7 +57,7 @@ QString idYolu(qint64 id, const char *alt = "") {
 
 // The refusal callback as the session holds it: nothing happens once the set has gone.
 CariIstemci::RedBildir kapsayicidanBildirici(Kapsayici &kapsayici) {
-    QPointer<CariYetkiReddi> ret = &cariYetkiReddiProvider(kapsayici);
+    QPointer<YetkiReddi> ret = &yetkiReddiProvider(kapsayici);
     return [ret](const QString &anahtar) {
         if (ret)
             ret->ekle(anahtar);
@@ -67,11 +67,11 @@ CariIstemci::RedBildir kapsayicidanBildirici(Kapsayici &kapsayici) {
 } // namespace
 
 QString CariHamYanit::mesaj() const {
-    return crS(crAlan(govde, "message"));
+    return crS(azAlan(govde, "message"));
 }
 
 Json CariHamYanit::veri() const {
-    return crM(crAlan(govde, "data"));
+    return azM(azAlan(govde, "data"));
 }
 
 bool CariHamYanit::basarili() const {
@@ -99,7 +99,7 @@ QString CariIstemci::yetenekIcin(const QString &yontemsizYol, const QString &yon
         return QStringLiteral("customers.edit");
     static const QRegularExpression kDurum(QStringLiteral("^/cari/\\d+/durum$"));
     if (kDurum.match(yol).hasMatch())
-        return govde && !crB(crAlan(*govde, "aktif"), true) ? QStringLiteral("customers.delete")
+        return govde && !crB(azAlan(*govde, "aktif"), true) ? QStringLiteral("customers.delete")
                                                             : QStringLiteral("customers.edit");
     if (yol.endsWith(QStringLiteral("/sil")))
         return QStringLiteral("customers.delete");
@@ -107,7 +107,7 @@ QString CariIstemci::yetenekIcin(const QString &yontemsizYol, const QString &yon
 }
 
 Json CariIstemci::veri(const Json &zarf) {
-    return crM(crAlan(zarf, "data"));
+    return azM(azAlan(zarf, "data"));
 }
 
 QCoro::Task<Json> CariIstemci::getir(QString yol, Sorgu sorgu,

@@ -20,17 +20,17 @@ Json idDizisi(const QList<qint64> &idler) {
 }
 
 QString mesajYoksa(const Json &zarf, const QString &yedek) {
-    const QString m = crS(crAlan(zarf, "message"));
+    const QString m = crS(azAlan(zarf, "message"));
     return m.isEmpty() ? yedek : m;
 }
 
 } // namespace
 
 HareketSonucu HareketSonucu::json(const Json &zarf) {
-    const Json veri = crM(crAlan(zarf, "data"));
-    return {.mesaj = crS(crAlan(zarf, "message")),
-            .uyari = crS(crAlan(veri, "uyari")),
-            .bakiyeOzet = CariBakiyeOzet::oku(crAlan(veri, "bakiye_ozet"))};
+    const Json veri = azM(azAlan(zarf, "data"));
+    return {.mesaj = crS(azAlan(zarf, "message")),
+            .uyari = crS(azAlan(veri, "uyari")),
+            .bakiyeOzet = CariBakiyeOzet::oku(azAlan(veri, "bakiye_ozet"))};
 }
 
 QCoro::Task<CariDetay> CariIstemci::kaydet(std::optional<qint64> id, Json govde) {
@@ -88,19 +88,19 @@ QCoro::Task<HareketSonucu> CariIstemci::faturaOdendi(qint64 faturaId, QDate tari
 QCoro::Task<QString> CariIstemci::acikFaturalariKapat(QList<qint64> cariIdleri, bool zorla) {
     Json govde{{"cari_ids", idDizisi(cariIdleri)}, {"zorla", zorla}};
     const Json z = co_await yaz(QStringLiteral("/cari-odeme/acik-ode"), std::move(govde));
-    co_return crS(crAlan(z, "message"));
+    co_return crS(azAlan(z, "message"));
 }
 
 QCoro::Task<QString> CariIstemci::otomatikOdendi(QList<qint64> cariIdleri, int mod, bool gecmis) {
     Json govde{{"cari_ids", idDizisi(cariIdleri)}, {"mod", mod}, {"gecmis", gecmis}};
     const Json z = co_await yaz(QStringLiteral("/cari-odeme/oto-odendi"), std::move(govde));
-    co_return crS(crAlan(z, "message"));
+    co_return crS(azAlan(z, "message"));
 }
 
 QCoro::Task<QString> CariIstemci::otomatikOdendiFirmaKaydet(bool gecmis, bool gelen, bool giden) {
     Json govde{{"gelen", gelen}, {"giden", giden}, {"gecmis", gecmis}};
     const Json z = co_await yaz(QStringLiteral("/cari-odeme/firma"), std::move(govde));
-    co_return crS(crAlan(z, "message"));
+    co_return crS(azAlan(z, "message"));
 }
 
 QCoro::Task<SiniflandirmaSatiri> CariIstemci::siniflandirmaEkle(int yuva, QString ad) {
@@ -127,9 +127,9 @@ QCoro::Task<SiniflandirmaSilmeSonucu> CariIstemci::siniflandirmaSil(qint64 id, b
     const CariHamYanit ham = co_await yazHam(yol, govde);
     const Json v = ham.veri();
     if (ham.basarili())
-        co_return SiniflandirmaSilmeSonucu{.kaldirilan = crI(crAlan(v, "kaldirilan_cari"))};
-    if (ham.kod == 409 && crB(crAlan(v, "onay_gerekli")))
-        co_return SiniflandirmaSilmeSonucu{.onayGerekli = true, .kullanan = crI(crAlan(v, "kullanan"))};
+        co_return SiniflandirmaSilmeSonucu{.kaldirilan = crI(azAlan(v, "kaldirilan_cari"))};
+    if (ham.kod == 409 && crB(azAlan(v, "onay_gerekli")))
+        co_return SiniflandirmaSilmeSonucu{.onayGerekli = true, .kullanan = crI(azAlan(v, "kullanan"))};
     throw CariHata::yanittan(ham.kod ? std::optional<int>(ham.kod) : std::nullopt, ham.govde, true);
 }
 

@@ -73,11 +73,11 @@ template <typename T> struct CariSayfa {
 
     static CariSayfa json(const Json &m) {
         CariSayfa s;
-        for (const Json &e : crL(crAlan(m, "items")))
+        for (const Json &e : crL(azAlan(m, "items")))
             s.satirlar << T::json(e);
-        s.sayfa = int(std::clamp<qint64>(crI(crAlan(m, "sayfa")), 1, 1'000'000'000));
+        s.sayfa = int(std::clamp<qint64>(crI(azAlan(m, "sayfa")), 1, 1'000'000'000));
         s.toplam = m.is_object() && m.contains("toplam") ? crI(m["toplam"]) : s.satirlar.size();
-        const qint64 boyut = crI(crAlan(m, "sayfa_boyutu"));
+        const qint64 boyut = crI(azAlan(m, "sayfa_boyutu"));
         s.sayfaBoyutu = boyut >= 1 ? int(std::min<qint64>(boyut, 1'000'000)) : 20;
         return s;
     }

@@ -139,23 +139,23 @@ QCoro::Task<bool> sor(QWidget *baglam, QWidget *kutu) {
 
 AcikKapatOzeti AcikKapatOzeti::oku(const Json &o) {
     AcikKapatOzeti z;
-    const QList<Json> cariler = crL(crAlan(o, "cariler"));
+    const QList<Json> cariler = crL(azAlan(o, "cariler"));
     z.cariSayisi = int(cariler.size());
-    z.atlanacak = crI(crAlan(o, "atlanacak"));
-    z.zorla = cariler.size() == 1 && crB(crAlan(cariler.first(), "tasma")) &&
-              crI(crAlan(cariler.first(), "adet")) >= 1;
-    const qint64 onizlemeAdedi = crI(crAlan(o, "adet"));
+    z.atlanacak = crI(azAlan(o, "atlanacak"));
+    z.zorla = cariler.size() == 1 && crB(azAlan(cariler.first(), "tasma")) &&
+              crI(azAlan(cariler.first(), "adet")) >= 1;
+    const qint64 onizlemeAdedi = crI(azAlan(o, "adet"));
     for (const Json &c : cariler) {
-        const bool tasma = crB(crAlan(c, "tasma"));
-        const qint64 adet = crI(crAlan(c, "adet"));
+        const bool tasma = crB(azAlan(c, "tasma"));
+        const qint64 adet = crI(azAlan(c, "adet"));
         if (adet >= 1 && !tasma)
             ++z.islenecekCari;
         if (tasma && !z.zorla)
             continue;
-        z.giden += crD(crAlan(c, "giden"));
-        z.gelen += crD(crAlan(c, "gelen"));
-        z.bakiye += crD(crAlan(c, "bakiye"));
-        z.yeniBakiye += crD(crAlan(c, "yeni_bakiye"));
+        z.giden += crD(azAlan(c, "giden"));
+        z.gelen += crD(azAlan(c, "gelen"));
+        z.bakiye += crD(azAlan(c, "bakiye"));
+        z.yeniBakiye += crD(azAlan(c, "yeni_bakiye"));
         z.adet += adet;
     }
     // The preview's own count decides whether anything is to be closed at all.
@@ -311,8 +311,8 @@ QCoro::Task<bool> cariOtomatikOdendiFirma(QWidget *baglam, Kapsayici &kapsayici)
         co_await dpxHata(ekran, QStringLiteral("Ayar alınamadı"), cariHataMetni(hata));
         co_return false;
     }
-    auto gelen = std::make_shared<bool>(crB(crAlan(crAlan(ayar, "gelen"), "aktif")));
-    auto giden = std::make_shared<bool>(crB(crAlan(crAlan(ayar, "giden"), "aktif")));
+    auto gelen = std::make_shared<bool>(crB(azAlan(azAlan(ayar, "gelen"), "aktif")));
+    auto giden = std::make_shared<bool>(crB(azAlan(azAlan(ayar, "giden"), "aktif")));
     auto gecmis = std::make_shared<bool>(false);
     Kutu k = kutuYap(QStringLiteral("cari-oto-firma-pencere"), QStringLiteral("Otomatik ödendi ayarı"), 440);
     k.icerik->addWidget(not_(

@@ -67,14 +67,6 @@ std::optional<qint64> tamOku(const QString &metin) {
 
 } // namespace
 
-const Json &crAlan(const Json &m, std::string_view anahtar) {
-    static const Json kYok;
-    if (!m.is_object())
-        return kYok;
-    const auto it = m.find(anahtar);
-    return it == m.end() ? kYok : *it;
-}
-
 QString crMetin(const Json &v) {
     switch (v.type()) {
     case Json::value_t::null:
@@ -157,10 +149,6 @@ double crD(const Json &v) {
     return 0;
 }
 
-Json crM(const Json &v) {
-    return v.is_object() ? v : Json::object();
-}
-
 QList<Json> crL(const Json &v) {
     QList<Json> sonuc;
     if (v.is_array() || v.is_object())
@@ -180,7 +168,7 @@ QString crIlk(std::initializer_list<const Json *> degerler) {
 
 QString crIlk(const Json &m, std::initializer_list<std::string_view> anahtarlar) {
     for (std::string_view a : anahtarlar)
-        if (QString t = crS(crAlan(m, a)); !t.isEmpty())
+        if (QString t = crS(azAlan(m, a)); !t.isEmpty())
             return t;
     return {};
 }
@@ -197,8 +185,8 @@ bool crAktif(const Json &v) {
 }
 
 const Json &crYoksa(const Json &m, std::string_view a, std::string_view b) {
-    const Json &ilk = crAlan(m, a);
-    return ilk.is_null() ? crAlan(m, b) : ilk;
+    const Json &ilk = azAlan(m, a);
+    return ilk.is_null() ? azAlan(m, b) : ilk;
 }
 
 } // namespace tarvix

@@ -2,10 +2,13 @@
 
 // The account module's lenient readers. Many modules read server replies through them, so their
 // rules are fixed here once; they differ on purpose from the az… readers of the shared core (a
-// decimal comma is read here, an integer text such as "12,9" gives 12, and so on). None of them
-// fails: a missing or odd value gives an empty text, zero, false, an empty list or map.
+// decimal comma is read here, an integer text such as "12,9" gives 12, and so on). Where the rule
+// is the same (a field of an object, an object or nothing) the core's azAlan and azM, which come
+// along, serve. None of them fails: a missing or odd value gives an empty text, zero, false, an
+// empty list or map.
 
 #include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <QList>
 #include <QString>
@@ -15,9 +18,6 @@
 #include <string_view>
 
 namespace tarvix {
-
-// The value under a key, null when the key is missing or m is no object.
-const Json &crAlan(const Json &m, std::string_view anahtar);
 
 // The text form of a value: a text unchanged, an integer in decimal digits, a real in its
 // shortest round-trip form with ".0" for whole values, true/false, lists and objects as JSON;
@@ -35,8 +35,6 @@ QString crS(const Json &v);
 // A number's value; a text read as a real (exponent allowed), else again with "," as "."; else 0.
 // Thousands separators are not known: "1.234,56" gives 0.
 double crD(const Json &v);
-// An object copied; anything else an empty object.
-Json crM(const Json &v);
 // The objects of a list, or of an object's values, in order; everything else is left out.
 QList<Json> crL(const Json &v);
 // The first value whose trimmed text form is not empty, trimmed; "" when none is.

@@ -12,7 +12,7 @@ namespace {
 QList<CariSecenek> secenekler(const Json &v) {
     QList<CariSecenek> sonuc;
     for (const Json &m : crL(v)) {
-        const QString kod = crS(crAlan(m, "kod"));
+        const QString kod = crS(azAlan(m, "kod"));
         if (kod.isEmpty())
             continue;
         sonuc << CariSecenek{kod, crIlk(m, {"ad", "kod"})};
@@ -43,10 +43,10 @@ QList<SiniflandirmaSatiri> siniflar(const Json &v, int yuva) {
 } // namespace
 
 FinansHesabi FinansHesabi::json(const Json &m) {
-    return {.id = crI(crAlan(m, "id")),
+    return {.id = crI(azAlan(m, "id")),
             .ad = crIlk(m, {"ad", "hesap_adi"}),
-            .tur = crS(crAlan(m, "tur")),
-            .varsayilan = crB(crAlan(m, "varsayilan"))};
+            .tur = crS(azAlan(m, "tur")),
+            .varsayilan = crB(azAlan(m, "varsayilan"))};
 }
 
 QString FinansHesabi::etiket() const {
@@ -60,27 +60,27 @@ QString FinansHesabi::etiket() const {
 
 SiniflandirmaSatiri SiniflandirmaSatiri::json(const Json &m, int yuva) {
     SiniflandirmaSatiri s;
-    s.id = crI(crAlan(m, "id"));
-    const qint64 tip = crI(crAlan(m, "tip"));
+    s.id = crI(azAlan(m, "id"));
+    const qint64 tip = crI(azAlan(m, "tip"));
     s.tip = tip > 0 ? int(std::min<qint64>(tip, 1000)) : yuva;
-    s.baslik = crS(crAlan(m, "baslik"));
-    s.genel = crB(crAlan(m, "genel"));
-    s.duzenlenebilir = !s.genel && crB(crAlan(m, "duzenlenebilir"), !s.genel);
+    s.baslik = crS(azAlan(m, "baslik"));
+    s.genel = crB(azAlan(m, "genel"));
+    s.duzenlenebilir = !s.genel && crB(azAlan(m, "duzenlenebilir"), !s.genel);
     return s;
 }
 
 SiniflandirmaListesi SiniflandirmaListesi::json(const Json &m) {
-    return {.tip1 = siniflar(crAlan(m, "tip1"), 1), .tip2 = siniflar(crAlan(m, "tip2"), 2)};
+    return {.tip1 = siniflar(azAlan(m, "tip1"), 1), .tip2 = siniflar(azAlan(m, "tip2"), 2)};
 }
 
 CariFormSecenekleri CariFormSecenekleri::json(const Json &m) {
     CariFormSecenekleri f;
-    f.tipler = secenekler(crAlan(m, "tipler"));
+    f.tipler = secenekler(azAlan(m, "tipler"));
     if (f.tipler.isEmpty())
         f.tipler = {{QStringLiteral("musteri"), QStringLiteral("Müşteri")},
                     {QStringLiteral("tedarikci"), QStringLiteral("Tedarikçi")},
                     {QStringLiteral("her_ikisi"), QStringLiteral("Her İkisi")}};
-    f.paraBirimleri = secenekler(crAlan(m, "para_birimleri"));
+    f.paraBirimleri = secenekler(azAlan(m, "para_birimleri"));
     if (f.paraBirimleri.isEmpty())
         f.paraBirimleri = {{QStringLiteral("TRY"), QStringLiteral("TL (₺)")},
                            {QStringLiteral("USD"), QStringLiteral("USD ($)")},
@@ -88,12 +88,12 @@ CariFormSecenekleri CariFormSecenekleri::json(const Json &m) {
                            {QStringLiteral("GBP"), QStringLiteral("GBP (£)")}};
     for (CariSecenek &s : f.paraBirimleri)
         s.kod = paraBirimiNormal(s.kod);
-    f.siniflandirma = SiniflandirmaListesi::json(crM(crAlan(m, "siniflandirma")));
-    for (const Json &k : crL(crAlan(m, "kullanicilar")))
+    f.siniflandirma = SiniflandirmaListesi::json(azM(azAlan(m, "siniflandirma")));
+    for (const Json &k : crL(azAlan(m, "kullanicilar")))
         if (auto ref = CariRef::oku(k))
             f.kullanicilar << *ref;
-    f.hesapYetkisi = crB(crAlan(m, "hesap_yetkisi"));
-    f.efaturaSorguAktif = crB(crAlan(m, "efatura_sorgu_aktif"));
+    f.hesapYetkisi = crB(azAlan(m, "hesap_yetkisi"));
+    f.efaturaSorguAktif = crB(azAlan(m, "efatura_sorgu_aktif"));
     if (f.hesapYetkisi)
         for (const Json &h : crL(crYoksa(m, "finans_hesaplar", "finans_hesaplari")))
             if (FinansHesabi hesap = FinansHesabi::json(h); hesap.id > 0)
@@ -102,15 +102,15 @@ CariFormSecenekleri CariFormSecenekleri::json(const Json &m) {
 }
 
 HareketTuru HareketTuru::json(const Json &m) {
-    return {.kod = crS(crAlan(m, "kod")),
+    return {.kod = crS(azAlan(m, "kod")),
             .etiket = crIlk(m, {"etiket", "kod"}),
-            .yon = crS(crAlan(m, "yon")),
-            .hesabaIslenir = crB(crAlan(m, "hesaba_islenir"))};
+            .yon = crS(azAlan(m, "yon")),
+            .hesabaIslenir = crB(azAlan(m, "hesaba_islenir"))};
 }
 
 HareketSozlugu HareketSozlugu::json(const Json &m) {
     HareketSozlugu s;
-    for (const Json &t : crL(crAlan(m, "turler")))
+    for (const Json &t : crL(azAlan(m, "turler")))
         if (HareketTuru tur = HareketTuru::json(t); !tur.kod.isEmpty())
             s.turler << std::move(tur);
     if (s.turler.isEmpty())
@@ -119,7 +119,7 @@ HareketSozlugu HareketSozlugu::json(const Json &m) {
             {QStringLiteral("odeme"), QStringLiteral("Ödeme"), QStringLiteral("borc"), true},
             {QStringLiteral("borc_fisi"), QStringLiteral("Borç Fişi"), QStringLiteral("borc"), false},
             {QStringLiteral("alacak_fisi"), QStringLiteral("Alacak Fişi"), QStringLiteral("alacak"), false}};
-    s.odemeYontemleri = metinler(crAlan(m, "odeme_yontemleri"));
+    s.odemeYontemleri = metinler(azAlan(m, "odeme_yontemleri"));
     if (s.odemeYontemleri.isEmpty())
         s.odemeYontemleri = {QStringLiteral("nakit"), QStringLiteral("havale"), QStringLiteral("kart"),
                              QStringLiteral("cek"),   QStringLiteral("senet"),  QStringLiteral("diger")};
@@ -135,17 +135,17 @@ std::optional<HareketTuru> HareketSozlugu::tur(const QString &kod) const {
 
 SilmeEngelleri SilmeEngelleri::oku(const Json &m) {
     SilmeEngelleri e;
-    e.pasif = crB(crAlan(m, "pasif"));
-    e.fatura = crI(crAlan(m, "fatura"));
-    e.hareket = crI(crAlan(m, "hareket"));
-    e.teklif = crI(crAlan(m, "teklif"));
-    const Json diger = crM(crAlan(m, "diger"));
+    e.pasif = crB(azAlan(m, "pasif"));
+    e.fatura = crI(azAlan(m, "fatura"));
+    e.hareket = crI(azAlan(m, "hareket"));
+    e.teklif = crI(azAlan(m, "teklif"));
+    const Json diger = azM(azAlan(m, "diger"));
     for (auto it = diger.begin(); it != diger.end(); ++it)
         if (const qint64 adet = crI(it.value()); adet >= 1)
             e.diger.append({QString::fromStdString(it.key()), adet});
-    e.nedenler = metinler(crAlan(m, "nedenler"));
+    e.nedenler = metinler(azAlan(m, "nedenler"));
     const bool varsayilan = e.pasif && e.fatura == 0 && e.hareket == 0 && e.teklif == 0 && e.diger.isEmpty();
-    e.silinebilir = crB(crAlan(m, "silinebilir"), varsayilan);
+    e.silinebilir = crB(azAlan(m, "silinebilir"), varsayilan);
     return e;
 }
 

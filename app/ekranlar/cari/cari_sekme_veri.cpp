@@ -10,15 +10,15 @@ namespace tarvix {
 namespace {
 
 double d(const Json &m, std::string_view a) {
-    return crD(crAlan(m, a));
+    return crD(azAlan(m, a));
 }
 
 qint64 i(const Json &m, std::string_view a) {
-    return crI(crAlan(m, a));
+    return crI(azAlan(m, a));
 }
 
 QString s(const Json &m, std::string_view a) {
-    return crS(crAlan(m, a));
+    return crS(azAlan(m, a));
 }
 
 } // namespace
@@ -55,11 +55,11 @@ CariFaturaOzeti CariFaturaOzeti::json(const Json &m) {
 
 CariSerit CariSerit::json(const Json &m) {
     CariSerit r;
-    for (const Json &a : crL(crAlan(m, "aylik_ozet")))
+    for (const Json &a : crL(azAlan(m, "aylik_ozet")))
         r.aylik << CariAylik::json(a);
-    r.yaslandirma = CariYaslandirma::json(crM(crAlan(m, "yaslandirma")));
-    r.bakiyeOzet = CariBakiyeOzet::oku(crAlan(m, "bakiye_ozet"));
-    r.faturaOzeti = CariFaturaOzeti::json(crM(crAlan(m, "fatura_ozeti")));
+    r.yaslandirma = CariYaslandirma::json(azM(azAlan(m, "yaslandirma")));
+    r.bakiyeOzet = CariBakiyeOzet::oku(azAlan(m, "bakiye_ozet"));
+    r.faturaOzeti = CariFaturaOzeti::json(azM(azAlan(m, "fatura_ozeti")));
     r.sonHareketTarihi = s(m, "son_hareket_tarihi");
     return r;
 }
@@ -89,10 +89,10 @@ bool EkstreSatiri::silinebilir() const {
 
 CariEkstre CariEkstre::json(const Json &m) {
     CariEkstre e;
-    e.bakiyeOzet = CariBakiyeOzet::oku(crAlan(m, "bakiye_ozet"));
+    e.bakiyeOzet = CariBakiyeOzet::oku(azAlan(m, "bakiye_ozet"));
     for (const Json &r : crL(crYoksa(m, "satirlar", "ekstre")))
         e.satirlar << EkstreSatiri::json(r);
-    e.kesildi = crB(crAlan(m, "kesildi"));
+    e.kesildi = crB(azAlan(m, "kesildi"));
     return e;
 }
 
@@ -108,11 +108,11 @@ CariFatura CariFatura::json(const Json &m) {
     f.durumKodu = crS(crYoksa(m, "durum_kodu", "status_code"));
     f.durumEtiketi = crS(crYoksa(m, "durum_etiket", "durum"));
     f.tutar = d(m, "tutar");
-    const bool iptalBayragi = crB(crAlan(m, "iptal"));
+    const bool iptalBayragi = crB(azAlan(m, "iptal"));
     f.iptal = iptalBayragi || f.durumKodu == u"305";
-    f.hesabaGirmez = crB(crAlan(m, "hesaba_girmez")) || f.iptal;
+    f.hesabaGirmez = crB(azAlan(m, "hesaba_girmez")) || f.iptal;
     f.odemeId = i(m, "odeme_id");
-    f.odendi = crB(crAlan(m, "odendi")) && f.odemeId > 0;
+    f.odendi = crB(azAlan(m, "odendi")) && f.odemeId > 0;
     f.odemeTarihi = s(m, "odeme_tarihi");
     return f;
 }

@@ -10,7 +10,7 @@ namespace tarvix {
 namespace {
 
 QString metin(const Json &m, std::string_view anahtar) {
-    return crS(crAlan(m, anahtar));
+    return crS(azAlan(m, anahtar));
 }
 
 std::string u8(const QString &s) {
@@ -19,7 +19,7 @@ std::string u8(const QString &s) {
 
 QList<CariBanka> bankaListesi(const Json &m) {
     QList<CariBanka> sonuc;
-    for (const Json &b : crL(crAlan(m, "bankalar"))) {
+    for (const Json &b : crL(azAlan(m, "bankalar"))) {
         const CariBanka banka = CariBanka::json(b);
         if (!banka.bos() || !banka.hesapSahibi.isEmpty())
             sonuc << banka;
@@ -35,7 +35,7 @@ QList<CariBanka> bankaListesi(const Json &m) {
 
 double riskLimitiOku(const Json &m) {
     for (const char *a : {"risk_limiti", "acik_hesap_risk_limiti", "kredi_limiti"})
-        if (const double d = crD(crAlan(m, a)); d > 0)
+        if (const double d = crD(azAlan(m, a)); d > 0)
             return d;
     return 0;
 }
@@ -48,16 +48,16 @@ QString yoksa(const Json &m, const char *a, const char *b) {
 } // namespace
 
 CariBakiyeOzet CariBakiyeOzet::json(const Json &m) {
-    return {.bakiye = crD(crAlan(m, "bakiye")),
-            .acilis = crD(crAlan(m, "acilis")),
-            .faturaBorc = crD(crAlan(m, "fatura_borc")),
-            .faturaAlacak = crD(crAlan(m, "fatura_alacak")),
-            .hareketBorc = crD(crAlan(m, "hareket_borc")),
-            .hareketAlacak = crD(crAlan(m, "hareket_alacak"))};
+    return {.bakiye = crD(azAlan(m, "bakiye")),
+            .acilis = crD(azAlan(m, "acilis")),
+            .faturaBorc = crD(azAlan(m, "fatura_borc")),
+            .faturaAlacak = crD(azAlan(m, "fatura_alacak")),
+            .hareketBorc = crD(azAlan(m, "hareket_borc")),
+            .hareketAlacak = crD(azAlan(m, "hareket_alacak"))};
 }
 
 std::optional<CariBakiyeOzet> CariBakiyeOzet::oku(const Json &v) {
-    const Json m = crM(v);
+    const Json m = azM(v);
     if (m.empty())
         return std::nullopt;
     return json(m);
@@ -65,7 +65,7 @@ std::optional<CariBakiyeOzet> CariBakiyeOzet::oku(const Json &v) {
 
 std::optional<CariRef> CariRef::oku(const Json &v) {
     if (v.is_object()) {
-        const qint64 id = crI(crAlan(v, "id"));
+        const qint64 id = crI(azAlan(v, "id"));
         if (id <= 0)
             return std::nullopt;
         return CariRef{id, crIlk(v, {"baslik", "ad", "name"})};
@@ -92,7 +92,7 @@ Json CariBanka::toJson() const {
 }
 
 CariSube CariSube::json(const Json &m) {
-    return {.id = crI(crAlan(m, "id")),
+    return {.id = crI(azAlan(m, "id")),
             .subeAdi = metin(m, "sube_adi"),
             .subeKodu = metin(m, "sube_kodu"),
             .yetkiliKisi = metin(m, "yetkili_kisi"),
@@ -129,7 +129,7 @@ Json CariSube::toJson() const {
 }
 
 CariIletisimKisisi CariIletisimKisisi::json(const Json &m) {
-    return {.id = crI(crAlan(m, "id")),
+    return {.id = crI(azAlan(m, "id")),
             .adSoyad = metin(m, "ad_soyad"),
             .gorev = metin(m, "gorev"),
             .eposta = yoksa(m, "eposta", "email"),
@@ -159,11 +159,11 @@ Json CariIletisimKisisi::toJson() const {
 }
 
 CariDetay CariDetay::json(const Json &girdi) {
-    const Json m = crM(girdi);
+    const Json m = azM(girdi);
     CariDetay d;
     d.ham = m;
-    d.id = crI(crAlan(m, "id"));
-    if (const Json &b = crAlan(m, "baslik"); !b.is_null()) {
+    d.id = crI(azAlan(m, "id"));
+    if (const Json &b = azAlan(m, "baslik"); !b.is_null()) {
         d.baslik = crS(b);
     } else {
         const QString ad = metin(m, "ad");
@@ -174,7 +174,7 @@ CariDetay CariDetay::json(const Json &girdi) {
     d.tip = cariTipNormal(metin(m, "cari_tipi"));
     d.cariKodu = metin(m, "cari_kodu");
     d.resim = metin(m, "resim");
-    d.aktif = crAktif(crAlan(m, "durum"));
+    d.aktif = crAktif(azAlan(m, "durum"));
     d.yetkiliAdi = crIlk(m, {"yetkili_adi", "yetkili_kisi"});
     d.telefon = crIlk(m, {"telefon", "cep_telefonu"});
     d.telefon2 = crIlk(m, {"telefon2", "cep_telefonu_2"});
@@ -193,31 +193,31 @@ CariDetay CariDetay::json(const Json &girdi) {
     d.vergiDairesi = metin(m, "vergi_dairesi");
     d.paraBirimi = paraBirimiNormal(metin(m, "para_birimi"));
     d.notlar = metin(m, "notlar");
-    d.vergidenMuaf = crB(crAlan(m, "vergiden_muaf"));
-    d.acilisBakiyesi = crD(crAlan(m, "acilis_bakiyesi"));
+    d.vergidenMuaf = crB(azAlan(m, "vergiden_muaf"));
+    d.acilisBakiyesi = crD(azAlan(m, "acilis_bakiyesi"));
     d.riskLimiti = riskLimitiOku(m);
-    d.sabitIskonto = crD(crAlan(m, "sabit_iskonto"));
-    d.vadeGun = crI(crAlan(m, "vade_gun"));
+    d.sabitIskonto = crD(azAlan(m, "sabit_iskonto"));
+    d.vadeGun = crI(azAlan(m, "vade_gun"));
     d.bankalar = bankaListesi(m);
-    d.siniflandirma1 = CariRef::oku(crAlan(m, "siniflandirma_1"));
-    d.siniflandirma2 = CariRef::oku(crAlan(m, "siniflandirma_2"));
-    for (const Json &k : crL(crAlan(m, "iletisim_kisileri")))
+    d.siniflandirma1 = CariRef::oku(azAlan(m, "siniflandirma_1"));
+    d.siniflandirma2 = CariRef::oku(azAlan(m, "siniflandirma_2"));
+    for (const Json &k : crL(azAlan(m, "iletisim_kisileri")))
         d.iletisimKisileri << CariIletisimKisisi::json(k);
-    for (const Json &s : crL(crAlan(m, "subeler")))
+    for (const Json &s : crL(azAlan(m, "subeler")))
         d.subeler << CariSube::json(s);
-    for (const Json &c : crL(crAlan(m, "yetkili_calisanlar")))
+    for (const Json &c : crL(azAlan(m, "yetkili_calisanlar")))
         if (auto ref = CariRef::oku(c))
             d.yetkiliCalisanlar << *ref;
     d.sonHareketTarihi = metin(m, "son_hareket_tarihi");
     d.olusturma = crIlk(m, {"olusturma", "created_at", "tarih"});
     d.guncelleme = crIlk(m, {"guncelleme", "guncelleme_tarihi", "updated_at"});
-    d.pasifFatura30g = crI(crAlan(m, "pasif_fatura_30g"));
-    d.bakiyeOzet = CariBakiyeOzet::oku(crAlan(m, "bakiye_ozet"));
+    d.pasifFatura30g = crI(azAlan(m, "pasif_fatura_30g"));
+    d.bakiyeOzet = CariBakiyeOzet::oku(azAlan(m, "bakiye_ozet"));
     return d;
 }
 
 QString CariDetay::gorunenAd() const {
-    for (const QString &s : {baslik, unvan, adiSoyadi, crMetin(crAlan(ham, "ad")).trimmed()})
+    for (const QString &s : {baslik, unvan, adiSoyadi, crMetin(azAlan(ham, "ad")).trimmed()})
         if (!s.isEmpty())
             return s;
     return QStringLiteral("İsimsiz cari");

@@ -10,14 +10,6 @@ namespace tarvix {
 
 namespace {
 
-const Json &alan(const Json &m, const char *anahtar) {
-    static const Json yok;
-    if (!m.is_object())
-        return yok;
-    const auto it = m.find(anahtar);
-    return it == m.end() ? yok : *it;
-}
-
 // Only the JSON value false turns a switch off: a missing key, null, 0 or any text keep it on.
 bool yanlisDegilse(const Json &deger) {
     return !(deger.is_boolean() && !deger.get<bool>());
@@ -40,17 +32,17 @@ QString kasaBaskiKipiMetni(KasaBaskiKipi kip) {
 KasaAyar KasaAyar::json(const Json &deger) {
     const Json m = deger.is_object() ? deger : Json::object();
     KasaAyar a;
-    a.yazici_ = ksS(alan(m, "yazici"));
-    a.kip_ = kasaBaskiKipiOku(ksS(alan(m, "kip")));
-    a.kagitMm_ = kagit(ksI(alan(m, "kagit_mm"), 80));
+    a.yazici_ = ksS(azAlan(m, "yazici"));
+    a.kip_ = kasaBaskiKipiOku(ksS(azAlan(m, "kip")));
+    a.kagitMm_ = kagit(ksI(azAlan(m, "kagit_mm"), 80));
     a.kes_ = m.contains("kes") ? yanlisDegilse(m.at("kes")) : a.kip_ == KasaBaskiKipi::escpos;
-    a.otomatikYazdir_ = yanlisDegilse(alan(m, "otomatik_yazdir"));
-    a.kodSayfasi_ = int(std::clamp<qint64>(ksI(alan(m, "kod_sayfasi"), 13), 0, 255));
-    a.bostaKilitDk_ = int(std::clamp<qint64>(ksI(alan(m, "bosta_kilit_dk"), 5), 0, 120));
-    a.ses_ = yanlisDegilse(alan(m, "ses"));
-    const Json &tema = alan(m, "tema");
+    a.otomatikYazdir_ = yanlisDegilse(azAlan(m, "otomatik_yazdir"));
+    a.kodSayfasi_ = int(std::clamp<qint64>(ksI(azAlan(m, "kod_sayfasi"), 13), 0, 255));
+    a.bostaKilitDk_ = int(std::clamp<qint64>(ksI(azAlan(m, "bosta_kilit_dk"), 5), 0, 120));
+    a.ses_ = yanlisDegilse(azAlan(m, "ses"));
+    const Json &tema = azAlan(m, "tema");
     a.koyuTema_ = tema.is_string() && tema.get<std::string>() == "koyu";
-    const Json &kasalar = alan(m, "kasalar");
+    const Json &kasalar = azAlan(m, "kasalar");
     if (kasalar.is_object()) {
         for (auto it = kasalar.begin(); it != kasalar.end(); ++it) {
             const qint64 firma = ksI(Json(it.key()));

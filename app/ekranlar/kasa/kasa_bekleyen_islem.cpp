@@ -10,11 +10,11 @@ QString kasaBekleyenTurKelimesi(KasaBekleyenTur tur) {
 }
 
 std::optional<KasaBekleyenIslem> KasaBekleyenIslem::json(const Json &deger) {
-    const Json m = ksM(deger);
+    const Json m = azM(deger);
     const QString id = ksS(m.value("islem_id", Json()));
     if (!ksIslemIdGecerli(id))
         return std::nullopt;
-    Json govde = ksM(m.value("govde", Json()));
+    Json govde = azM(m.value("govde", Json()));
     if (govde.empty())
         return std::nullopt;
     const QString govdeId = ksS(govde.value("islem_id", Json()));

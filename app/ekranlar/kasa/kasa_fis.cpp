@@ -44,47 +44,47 @@ QString tutar(const Json &v) {
 // The summary of a Z object that came without summary lines.
 QList<KsEtiketliMetin> zOzeti(const Json &m) {
     QList<KsEtiketliMetin> ozet;
-    const Json donem = ksM(ksAlan(m, "donem"));
-    if (const QString t = yazi(ksAlan(donem, "baslangic")); !t.isEmpty())
+    const Json donem = azM(azAlan(m, "donem"));
+    if (const QString t = yazi(azAlan(donem, "baslangic")); !t.isEmpty())
         ozet.append({QStringLiteral("Dönem başı"), ksTarihSaat(t)});
-    if (const QString t = yazi(ksAlan(donem, "bitis")); !t.isEmpty())
+    if (const QString t = yazi(azAlan(donem, "bitis")); !t.isEmpty())
         ozet.append({QStringLiteral("Dönem sonu"), ksTarihSaat(t)});
-    ozet.append({QStringLiteral("Satış adedi"), QString::number(ksI(ksAlan(m, "satis_adedi")))});
-    ozet.append({QStringLiteral("Brüt satış"), tutar(ksAlan(m, "brut_satis"))});
+    ozet.append({QStringLiteral("Satış adedi"), QString::number(ksI(azAlan(m, "satis_adedi")))});
+    ozet.append({QStringLiteral("Brüt satış"), tutar(azAlan(m, "brut_satis"))});
     ozet.append(
-        {QStringLiteral("İade (%1)").arg(ksI(ksAlan(m, "iade_adedi"))), tutar(ksAlan(m, "iade_toplam"))});
-    if (ksD(ksAlan(m, "indirim")) != 0)
-        ozet.append({QStringLiteral("İndirim"), tutar(ksAlan(m, "indirim"))});
-    ozet.append({QStringLiteral("Net satış"), tutar(ksAlan(m, "net_satis"))});
-    if (ksD(ksAlan(m, "kdv")) != 0)
-        ozet.append({QStringLiteral("KDV (dahil)"), tutar(ksAlan(m, "kdv"))});
-    for (const Json &o : ksL(ksAlan(m, "odeme_kirilimi"))) {
-        if (ksD(ksAlan(o, "net")) == 0 && ksD(ksAlan(o, "satis")) == 0)
+        {QStringLiteral("İade (%1)").arg(ksI(azAlan(m, "iade_adedi"))), tutar(azAlan(m, "iade_toplam"))});
+    if (ksD(azAlan(m, "indirim")) != 0)
+        ozet.append({QStringLiteral("İndirim"), tutar(azAlan(m, "indirim"))});
+    ozet.append({QStringLiteral("Net satış"), tutar(azAlan(m, "net_satis"))});
+    if (ksD(azAlan(m, "kdv")) != 0)
+        ozet.append({QStringLiteral("KDV (dahil)"), tutar(azAlan(m, "kdv"))});
+    for (const Json &o : ksL(azAlan(m, "odeme_kirilimi"))) {
+        if (ksD(azAlan(o, "net")) == 0 && ksD(azAlan(o, "satis")) == 0)
             continue;
-        QString etiket = yazi(ksAlan(o, "etiket"));
+        QString etiket = yazi(azAlan(o, "etiket"));
         if (etiket.isEmpty())
-            etiket = KsOdemeTipi::etiketi(yazi(ksAlan(o, "tip")));
-        ozet.append({etiket, tutar(ksAlan(o, "net"))});
+            etiket = KsOdemeTipi::etiketi(yazi(azAlan(o, "tip")));
+        ozet.append({etiket, tutar(azAlan(o, "net"))});
     }
-    const double devreden = ksD(ksAlan(m, "devreden_nakit"));
-    const double kafe = ksD(ksAlan(m, "kafe_nakit"));
+    const double devreden = ksD(azAlan(m, "devreden_nakit"));
+    const double kafe = ksD(azAlan(m, "kafe_nakit"));
     if (devreden != 0)
         ozet.append({QStringLiteral("Devreden nakit"), ksSayi(devreden)});
     if (m.contains("market_nakit") && (devreden != 0 || kafe != 0))
         ozet.append({QStringLiteral("Market nakit"), tutar(m["market_nakit"])});
     if (kafe != 0)
         ozet.append({QStringLiteral("Kafe nakit"), ksSayi(kafe)});
-    ozet.append({QStringLiteral("Beklenen nakit"), tutar(ksAlan(m, "beklenen_nakit"))});
-    ozet.append({QStringLiteral("Sayılan nakit"), tutar(ksAlan(m, "sayilan_nakit"))});
-    ozet.append({QStringLiteral("Fark"), tutar(ksAlan(m, "fark"))});
+    ozet.append({QStringLiteral("Beklenen nakit"), tutar(azAlan(m, "beklenen_nakit"))});
+    ozet.append({QStringLiteral("Sayılan nakit"), tutar(azAlan(m, "sayilan_nakit"))});
+    ozet.append({QStringLiteral("Fark"), tutar(azAlan(m, "fark"))});
     if (m.contains("kasada_birakilan"))
         ozet.append({QStringLiteral("Kasada bırakılan"), tutar(m["kasada_birakilan"])});
     if (m.contains("kasadan_alinan"))
         ozet.append({QStringLiteral("Kasadan alınan"), tutar(m["kasadan_alinan"])});
-    for (const Json &k : ksL(ksAlan(m, "kullanicilar")))
-        if (const QString ad = yazi(ksAlan(k, "kullanici_adi")); !ad.isEmpty())
-            ozet.append({QStringLiteral("  ") + ad, tutar(ksAlan(k, "net"))});
-    if (const QString not_ = yazi(ksAlan(m, "not")); !not_.isEmpty())
+    for (const Json &k : ksL(azAlan(m, "kullanicilar")))
+        if (const QString ad = yazi(azAlan(k, "kullanici_adi")); !ad.isEmpty())
+            ozet.append({QStringLiteral("  ") + ad, tutar(azAlan(k, "net"))});
+    if (const QString not_ = yazi(azAlan(m, "not")); !not_.isEmpty())
         ozet.append({QStringLiteral("Not"), not_});
     return ozet;
 }
@@ -180,19 +180,19 @@ KasaFisKalemi KasaFisKalemi::json(const Json &m) {
 }
 
 KasaFis KasaFis::json(const Json &girdi) {
-    const Json p = ksM(girdi);
+    const Json p = azM(girdi);
     Json m = p;
-    const Json &icerik = ksAlan(p, "receipt");
+    const Json &icerik = azAlan(p, "receipt");
     if (icerik.is_object())
         m.update(icerik);
-    const bool icIce = (icerik.is_object() && !icerik.empty()) || ksAlan(p, "totals").is_object() ||
-                       ksAlan(p, "company").is_object();
-    const Json t = ksAlan(p, "totals").is_object() ? p["totals"] : ksM(ksAlan(m, "toplamlar"));
-    const Json e = ksM(ksAlan(p, "meta"));
-    const Json c = ksAlan(p, "company").is_object() ? p["company"] : ksM(ksAlan(m, "firma"));
+    const bool icIce = (icerik.is_object() && !icerik.empty()) || azAlan(p, "totals").is_object() ||
+                       azAlan(p, "company").is_object();
+    const Json t = azAlan(p, "totals").is_object() ? p["totals"] : azM(azAlan(m, "toplamlar"));
+    const Json e = azM(azAlan(p, "meta"));
+    const Json c = azAlan(p, "company").is_object() ? p["company"] : azM(azAlan(m, "firma"));
 
     const QString firma =
-        ksAlan(m, "firma").is_string() ? ksS(m["firma"]) : ilkYazi(c, {"ad", "name", "unvan"});
+        azAlan(m, "firma").is_string() ? ksS(m["firma"]) : ilkYazi(c, {"ad", "name", "unvan"});
 
     KasaFis f;
     const QString turAnahtari = ksAramaAnahtari(ilkYazi(m, {"tur", "tip", "type", "fis_tipi"}));
@@ -204,7 +204,7 @@ KasaFis KasaFis::json(const Json &girdi) {
     const bool z = f.tur == u"z";
 
     const bool kdvGoster = !m.contains("kdv_goster") || ksB(m["kdv_goster"]);
-    const std::optional<double> fisAlinan = ksDn(ksAlan(m, "alinan"));
+    const std::optional<double> fisAlinan = ksDn(azAlan(m, "alinan"));
 
     if (!z) {
         for (const Json &o : ksL(ksIlk(m, {"odemeler", "payments"}))) {
@@ -241,12 +241,12 @@ KasaFis KasaFis::json(const Json &girdi) {
 
     for (const char *anahtar :
          {"alt_bilgi", "footer", "yasal_not", "legal_note", "web_sitesi", "web", "website_url"})
-        if (const QString s = yazi(ksAlan(m, anahtar)); !s.isEmpty())
+        if (const QString s = yazi(azAlan(m, anahtar)); !s.isEmpty())
             f.altSatirlar.append(s);
-    listeEkle(f.altSatirlar, ksAlan(m, "alt_satirlar"));
+    listeEkle(f.altSatirlar, azAlan(m, "alt_satirlar"));
 
-    const Json cari = ksM(ksAlan(m, "cari"));
-    const Json onay = ksM(ksAlan(m, "onay"));
+    const Json cari = azM(azAlan(m, "cari"));
+    const Json onay = azM(azAlan(m, "onay"));
 
     QString kagit = ksS(ksIlk(m, {"kagit_mm", "paper_mm", "paper_width"}));
     static const QRegularExpression kRakamDisi(QStringLiteral("[^0-9]"));
@@ -265,14 +265,14 @@ KasaFis KasaFis::json(const Json &girdi) {
     if (z && !baslikMetni.isEmpty())
         f.ustSatirlar.append(kZRaporu);
     for (const char *anahtar : {"adres", "address", "telefon", "phone", "vergi", "tax_info"}) {
-        QString s = yazi(ksAlan(c, anahtar));
+        QString s = yazi(azAlan(c, anahtar));
         if (s.isEmpty())
-            s = yazi(ksAlan(m, anahtar));
+            s = yazi(azAlan(m, anahtar));
         if (!s.isEmpty())
             f.ustSatirlar.append(s);
     }
-    listeEkle(f.ustSatirlar, ksAlan(m, "ust_satirlar"));
-    if (ksB(ksAlan(m, "yeniden_basim")))
+    listeEkle(f.ustSatirlar, azAlan(m, "ust_satirlar"));
+    if (ksB(azAlan(m, "yeniden_basim")))
         f.ustSatirlar.append(QStringLiteral("*** YENİDEN BASIM ***"));
 
     f.fisNo = ilkYazi(m, {"fis_no", "z_no", "satis_no", "sale_no"});
@@ -280,21 +280,21 @@ KasaFis KasaFis::json(const Json &girdi) {
         f.fisNo = ilkYazi(e, {"sale_no", "satis_no"});
     f.tarih = ilkYazi(m, {"tarih", "created_at"});
     if (f.tarih.isEmpty())
-        f.tarih = yazi(ksAlan(e, "created_at"));
+        f.tarih = yazi(azAlan(e, "created_at"));
     f.kasiyer = ilkYazi(m, {"kasiyer", "kapatan", "cashier", "user_name"});
     f.kasa = ilkYazi(m, {"kasa", "kasa_adi", "register", "terminal_name"});
     if (f.kasa.isEmpty())
-        f.kasa = yazi(ksAlan(e, "terminal_name"));
+        f.kasa = yazi(azAlan(e, "terminal_name"));
 
-    if (const QString s = yazi(ksAlan(m, "asil_fis_no")); !s.isEmpty())
+    if (const QString s = yazi(azAlan(m, "asil_fis_no")); !s.isEmpty())
         f.bilgiler.append({QStringLiteral("Asıl fiş"), s});
-    if (const QString s = yazi(ksAlan(cari, "ad")); !s.isEmpty())
+    if (const QString s = yazi(azAlan(cari, "ad")); !s.isEmpty())
         f.bilgiler.append({QStringLiteral("Müşteri"), s});
-    if (const QString s = yazi(ksAlan(onay, "ad")); !s.isEmpty())
+    if (const QString s = yazi(azAlan(onay, "ad")); !s.isEmpty())
         f.bilgiler.append({QStringLiteral("Onaylayan"), s});
 
     if (!z) {
-        const Json &disSatirlar = ksAlan(p, "lines");
+        const Json &disSatirlar = azAlan(p, "lines");
         const Json satirlar =
             disSatirlar.is_null() ? ksIlk(m, {"satirlar", "kalemler", "items"}) : disSatirlar;
         for (const Json &s : ksL(satirlar))
@@ -302,9 +302,9 @@ KasaFis KasaFis::json(const Json &girdi) {
     }
 
     if (icIce) {
-        f.araToplam = ksDn(ksAlan(t, "subtotal"));
-        f.indirim = ksDn(ksAlan(t, "discount"));
-        f.kdvToplam = ksDn(ksAlan(t, "tax"));
+        f.araToplam = ksDn(azAlan(t, "subtotal"));
+        f.indirim = ksDn(azAlan(t, "discount"));
+        f.kdvToplam = ksDn(azAlan(t, "tax"));
         f.toplam = ilkSayi(t, {"grand_total", "total"});
     } else {
         f.araToplam = ilkSayi(m, {"ara_toplam", "subtotal"});

@@ -31,7 +31,7 @@ QCoro::Task<> oturumuBitir(TokenStorage *tokenlar, UnauthorizedSignal *sinyal) {
 }
 
 Json veriNesnesi(const Json &zarf) {
-    return ksM(ksAlan(zarf, "data"));
+    return azM(azAlan(zarf, "data"));
 }
 
 } // namespace
@@ -81,14 +81,14 @@ Json KasaIstemci::_zarf(const HttpYanit &yanit, KsYazma yazma) {
     if (!basari)
         throw KsHata::yanittan(yanit.durum == 0 ? std::nullopt : std::optional<int>(yanit.durum), govde,
                                yazma);
-    return ksM(govde);
+    return azM(govde);
 }
 
 QCoro::Task<KasaHamYanit> KasaIstemci::idempotentYaz(QString yol, Json govde, KsYazma yazma) {
-    const QString islemId = islemIdDenetle(ksS(ksAlan(govde, "islem_id")));
+    const QString islemId = islemIdDenetle(ksS(azAlan(govde, "islem_id")));
     const HttpYanit yanit = co_await _post(std::move(yol), std::move(govde), islemId, idempotentSure_, yazma);
     const Json zarf = _zarf(yanit, yazma);
-    KasaHamYanit sonuc{.veri = veriNesnesi(zarf), .mesaj = ksS(ksAlan(zarf, "message"))};
+    KasaHamYanit sonuc{.veri = veriNesnesi(zarf), .mesaj = ksS(azAlan(zarf, "message"))};
     co_return sonuc;
 }
 
@@ -107,12 +107,12 @@ QCoro::Task<KasaUrunSayfasi> KasaIstemci::urunler(QString degisenSonra, int sayf
         sorgu.append({QStringLiteral("sayfa"), QString::number(sayfa)});
     sorgu.append({QStringLiteral("adet"), QString::number(kUrunAdedi)});
     const HttpYanit yanit = co_await _get(QStringLiteral("/kasa/urunler"), std::move(sorgu), kUrunSuresi);
-    co_return KasaUrunSayfasi::json(ksAlan(_zarf(yanit), "data"));
+    co_return KasaUrunSayfasi::json(azAlan(_zarf(yanit), "data"));
 }
 
 QCoro::Task<Json> KasaIstemci::ayarOku(QString tur) {
     const HttpYanit yanit = co_await _get(QStringLiteral("/kasa/ayarlar/") + tur);
-    co_return ksM(ksAlan(veriNesnesi(_zarf(yanit)), "ayarlar"));
+    co_return azM(azAlan(veriNesnesi(_zarf(yanit)), "ayarlar"));
 }
 
 QCoro::Task<qint64> KasaIstemci::favorilerKaydet(QList<qint64> idler) {
@@ -121,7 +121,7 @@ QCoro::Task<qint64> KasaIstemci::favorilerKaydet(QList<qint64> idler) {
         liste.push_back(id);
     Json govde{{"ids", std::move(liste)}};
     const HttpYanit yanit = co_await _post(QStringLiteral("/kasa/urun-yonetimi/favoriler"), std::move(govde));
-    co_return ksI(ksAlan(veriNesnesi(_zarf(yanit)), "favori_sayisi"));
+    co_return ksI(azAlan(veriNesnesi(_zarf(yanit)), "favori_sayisi"));
 }
 
 QCoro::Task<KasaIslemDurumu> KasaIstemci::islemDurumu(QString islemId) {
@@ -141,14 +141,14 @@ QCoro::Task<KasaTaramaSonucu> KasaIstemci::tara(QString barkod, bool stoktaAra) 
     if (!yanit.govde.is_object())
         throw KsHata::yanittan(durum, yanit.govde);
     const Json &g = yanit.govde;
-    const QString mesaj = ksS(ksAlan(g, "message"));
-    if (yanit.durum < 400 && ksAlan(g, "success").is_boolean() && ksAlan(g, "success").get<bool>())
-        co_return KasaTaramaSonucu::json(ksAlan(g, "data"), mesaj);
+    const QString mesaj = ksS(azAlan(g, "message"));
+    if (yanit.durum < 400 && azAlan(g, "success").is_boolean() && azAlan(g, "success").get<bool>())
+        co_return KasaTaramaSonucu::json(azAlan(g, "data"), mesaj);
     const bool yonlendirici404 =
         mesaj.startsWith(QStringLiteral("404 -")) || mesaj.startsWith(QStringLiteral("404 \u2013"));
     const bool bulunamadi = yanit.durum < 400 || (yanit.durum == 404 && !yonlendirici404) ||
-                            ksS(ksAlan(g, "code")) == QLatin1String("URUN_YOK") ||
-                            ksS(ksAlan(ksAlan(g, "data"), "sebep")) == QLatin1String("bulunamadi");
+                            ksS(azAlan(g, "code")) == QLatin1String("URUN_YOK") ||
+                            ksS(azAlan(azAlan(g, "data"), "sebep")) == QLatin1String("bulunamadi");
     if (!bulunamadi)
         throw KsHata::yanittan(durum, g);
     co_return KasaTaramaSonucu::bulunamadi(mesaj);

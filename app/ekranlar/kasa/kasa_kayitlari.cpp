@@ -35,7 +35,7 @@ std::optional<KasaTanim> KasaTanim::json(const Json &m) {
     k.ad = ksS(ksIlk(m, {"ad", "name", "kasa_adi", "title"}));
     if (k.ad.isEmpty())
         k.ad = QStringLiteral("Kasa #") + QString::number(id);
-    k.varsayilan = ksB(ksAlan(m, "varsayilan"));
+    k.varsayilan = ksB(azAlan(m, "varsayilan"));
     return k;
 }
 
@@ -53,13 +53,13 @@ std::optional<KasaSunucuYetki> KasaSunucuYetki::json(const Json &yetkiler) {
 
 KasaBaslangic KasaBaslangic::json(const Json &veri) {
     KasaBaslangic b;
-    const Json kullanici = ksM(ksAlan(veri, "kullanici"));
+    const Json kullanici = azM(azAlan(veri, "kullanici"));
     b.pinTanimli = !kullanici.contains("pin_tanimli") || ksB(kullanici["pin_tanimli"]);
-    b.yetkiler = KasaSunucuYetki::json(ksAlan(veri, "yetkiler"));
-    for (const Json &m : ksL(ksAlan(veri, "kasalar")))
+    b.yetkiler = KasaSunucuYetki::json(azAlan(veri, "yetkiler"));
+    for (const Json &m : ksL(azAlan(veri, "kasalar")))
         if (auto k = KasaTanim::json(m))
             b.kasalar.append(*k);
-    b.varsayilanKasaId = ksI(ksAlan(veri, "varsayilan_kasa_id"));
+    b.varsayilanKasaId = ksI(azAlan(veri, "varsayilan_kasa_id"));
     if (b.varsayilanKasaId < 1) {
         b.varsayilanKasaId = b.kasalar.isEmpty() ? 0 : b.kasalar.first().id;
         for (const KasaTanim &k : b.kasalar)
@@ -68,10 +68,10 @@ KasaBaslangic KasaBaslangic::json(const Json &veri) {
                 break;
             }
     }
-    const Json kurallar = ksM(ksAlan(veri, "satis_kurallari"));
-    onekleriEkle(b.teraziOnekleri, ksAlan(kurallar, "terazi_agirlik_onekleri"));
-    onekleriEkle(b.teraziOnekleri, ksAlan(kurallar, "terazi_tutar_onekleri"));
-    const Json fis = ksM(ksAlan(veri, "fis_ayarlari"));
+    const Json kurallar = azM(azAlan(veri, "satis_kurallari"));
+    onekleriEkle(b.teraziOnekleri, azAlan(kurallar, "terazi_agirlik_onekleri"));
+    onekleriEkle(b.teraziOnekleri, azAlan(kurallar, "terazi_tutar_onekleri"));
+    const Json fis = azM(azAlan(veri, "fis_ayarlari"));
     b.otomatikYazdir = !fis.contains("autoPrint") || ksB(fis["autoPrint"]);
     return b;
 }
@@ -83,12 +83,12 @@ KasaUrunSayfasi KasaUrunSayfasi::json(const Json &veri) {
         s.tam = true;
         return s;
     }
-    const Json m = ksM(veri);
-    s.urunler = ksL(m.contains("items") ? m["items"] : ksAlan(m, "urunler"));
+    const Json m = azM(veri);
+    s.urunler = ksL(m.contains("items") ? m["items"] : azAlan(m, "urunler"));
     s.surum = ksS(ksIlk(m, {"surum", "version"}));
     const qint64 sayfa = ksI(ksIlk(m, {"sayfa", "page"}), 1);
     const qint64 sayfaSayisi = ksI(ksIlk(m, {"sayfa_sayisi", "page_count"}), 0);
-    const Json &silinen = m.contains("silinen") ? m["silinen"] : ksAlan(m, "deleted");
+    const Json &silinen = m.contains("silinen") ? m["silinen"] : azAlan(m, "deleted");
     if (silinen.is_array())
         for (const Json &e : silinen)
             if (const qint64 id = ksI(e); id >= 1)
@@ -96,7 +96,7 @@ KasaUrunSayfasi KasaUrunSayfasi::json(const Json &veri) {
     s.devam =
         ksB(ksIlk(m, {"devam"})) || ksB(ksIlk(m, {"has_more"})) || (sayfaSayisi >= 1 && sayfa < sayfaSayisi);
     s.tam = m.contains("delta") && !ksB(m["delta"]);
-    if (!ksS(ksAlan(m, "toplam")).isEmpty())
+    if (!ksS(azAlan(m, "toplam")).isEmpty())
         s.toplam = ksI(m["toplam"]);
     return s;
 }
@@ -107,10 +107,10 @@ bool KasaIslemDurumu::tamamlandiMi(const QString &beklenenTur) const {
 
 KasaIslemDurumu KasaIslemDurumu::json(const Json &veri) {
     KasaIslemDurumu d;
-    d.tamamlandi = ksS(ksAlan(veri, "durum")) == u"tamamlandi";
-    d.tur = ksS(ksAlan(veri, "tur"));
-    d.satisId = ksI(ksAlan(veri, "satis_id"));
-    d.yanit = ksM(ksAlan(veri, "yanit"));
+    d.tamamlandi = ksS(azAlan(veri, "durum")) == u"tamamlandi";
+    d.tur = ksS(azAlan(veri, "tur"));
+    d.satisId = ksI(azAlan(veri, "satis_id"));
+    d.yanit = azM(azAlan(veri, "yanit"));
     return d;
 }
 

@@ -5,7 +5,7 @@
 namespace tarvix {
 
 std::optional<KasaOdeme> KasaOdeme::json(const Json &deger) {
-    const Json m = ksM(deger);
+    const Json m = azM(deger);
     const std::optional<KsOdemeTipi> tip = KsOdemeTipi::oku(ksS(ksIlk(m, {"type", "tip"})));
     if (!tip)
         return std::nullopt;

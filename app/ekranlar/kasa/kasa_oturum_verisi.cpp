@@ -5,9 +5,9 @@
 namespace tarvix {
 
 KasaOturumVerisi KasaOturumVerisi::json(const Json &deger) {
-    const Json m = ksM(deger);
+    const Json m = azM(deger);
     KasaOturumVerisi o;
-    o.taslak = KasaSepet::json(ksM(m.value("taslak", Json())));
+    o.taslak = KasaSepet::json(azM(m.value("taslak", Json())));
     for (const Json &b : ksL(m.value("bekletilenler", Json())))
         if (std::optional<KasaBekleyenSepet> sepet = KasaBekleyenSepet::json(b))
             o.bekletilenler.append(std::move(*sepet));

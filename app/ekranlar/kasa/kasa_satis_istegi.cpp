@@ -67,9 +67,9 @@ bool ksGovdeEsit(const Json &a, const Json &b) {
 }
 
 KasaSatisSonucu KasaSatisSonucu::json(const Json &veri) {
-    const Json d = ksM(veri);
-    Json bak = ksM(ksAlan(d, "satis"));
-    for (const Json &ust : {ksM(ksAlan(d, "sale")), d})
+    const Json d = azM(veri);
+    Json bak = azM(azAlan(d, "satis"));
+    for (const Json &ust : {azM(azAlan(d, "sale")), d})
         for (const auto &[anahtar, deger] : ust.items())
             bak[anahtar] = deger;
 
@@ -83,8 +83,8 @@ KasaSatisSonucu KasaSatisSonucu::json(const Json &veri) {
     s.odemeYontemi = ksS(ksIlk(bak, {"payment_method", "odeme_yontemi"}));
     s.tarih = ksS(ksIlk(bak, {"created_at", "tarih"}));
     s.tekrar = ksB(ksIlk(bak, {"tekrar", "replay"}));
-    const Json &fis = ksAlan(d, "fis");
-    s.fis = ksM(fis.is_null() ? ksAlan(d, "receipt") : fis);
+    const Json &fis = azAlan(d, "fis");
+    s.fis = azM(fis.is_null() ? azAlan(d, "receipt") : fis);
     return s;
 }
 

@@ -9,9 +9,9 @@
 namespace tarvix {
 
 std::optional<KasaSepetSatiri> KasaSepetSatiri::json(const Json &deger) {
-    const Json m = ksM(deger);
+    const Json m = azM(deger);
     KasaSepetSatiri s;
-    s.urun = KasaUrun::json(ksM(m.value("urun", Json())));
+    s.urun = KasaUrun::json(azM(m.value("urun", Json())));
     s.miktar = ksD(m.value("miktar", Json()));
     if (s.urun.id <= 0 || !(s.miktar > 0))
         return std::nullopt;
@@ -41,7 +41,7 @@ Json KasaSepetSatiri::toJson() const {
 }
 
 KasaSepet KasaSepet::json(const Json &deger) {
-    const Json m = ksM(deger);
+    const Json m = azM(deger);
     KasaSepet s;
     for (const Json &satir : ksL(m.value("satirlar", Json())))
         if (std::optional<KasaSepetSatiri> okunan = KasaSepetSatiri::json(satir))
@@ -66,7 +66,7 @@ Json KasaSepet::toJson() const {
 }
 
 std::optional<KasaBekleyenSepet> KasaBekleyenSepet::json(const Json &deger) {
-    const Json m = ksM(deger);
+    const Json m = azM(deger);
     KasaBekleyenSepet b;
     b.sepet = KasaSepet::json(m.value("sepet", Json()));
     if (b.sepet.isEmpty())

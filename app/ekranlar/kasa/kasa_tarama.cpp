@@ -72,17 +72,17 @@ bool ksTeraziBarkodu(const QString &kod, const QStringList &onekler) {
 }
 
 KasaTaramaSonucu KasaTaramaSonucu::json(const Json &veriHam, const QString &mesaj) {
-    const Json veri = ksM(veriHam);
+    const Json veri = azM(veriHam);
     KasaTaramaSonucu s;
     s.mesaj = mesaj;
-    const Json &urunJ = ksAlan(veri, "product").is_object() ? ksAlan(veri, "product")
-                        : ksAlan(veri, "urun").is_object()  ? ksAlan(veri, "urun")
+    const Json &urunJ = azAlan(veri, "product").is_object() ? azAlan(veri, "product")
+                        : azAlan(veri, "urun").is_object()  ? azAlan(veri, "urun")
                                                             : veri;
     if (ksI(ksIlk(urunJ, {"id", "product_id", "stok_kart_id"})) >= 1)
         s.urun = KasaUrun::json(urunJ);
 
     const Json terazi =
-        ksAlan(veri, "terazi").is_object() ? ksAlan(veri, "terazi") : ksM(ksAlan(veri, "scale"));
+        azAlan(veri, "terazi").is_object() ? azAlan(veri, "terazi") : azM(azAlan(veri, "scale"));
     s.teraziMiktar = ksDn(ksIlk(terazi, {"miktar", "quantity", "agirlik"}));
     s.teraziBirim = ksS(ksIlk(terazi, {"birim", "unit"}));
     s.teraziTutar = ksDn(ksIlk(terazi, {"tutar", "amount"}));
@@ -91,7 +91,7 @@ KasaTaramaSonucu KasaTaramaSonucu::json(const Json &veriHam, const QString &mesa
     if (s.urun) {
         QList<KasaUrun> liste{*s.urun};
         const Json &adayJ =
-            ksAlan(veri, "adaylar").is_null() ? ksAlan(veri, "candidates") : ksAlan(veri, "adaylar");
+            azAlan(veri, "adaylar").is_null() ? azAlan(veri, "candidates") : azAlan(veri, "adaylar");
         for (const Json &a : ksL(adayJ)) {
             KasaUrun u = KasaUrun::json(a);
             if (u.id <= 0)

@@ -58,7 +58,7 @@ bool satisaAcikOku(const Json &m) {
 } // namespace
 
 KasaUrun KasaUrun::json(const Json &deger) {
-    const Json m = ksM(deger);
+    const Json m = azM(deger);
     KasaUrun u;
     u.id = ksI(ksIlk(m, {"id", "product_id", "stok_kart_id"}));
     const QString ad = ksS(ksIlk(m, {"title", "ad", "name"}));

@@ -92,10 +92,6 @@ bool ksB(const Json &v) {
     return false;
 }
 
-Json ksM(const Json &v) {
-    return v.is_object() ? v : Json::object();
-}
-
 QList<Json> ksL(const Json &v) {
     QList<Json> sonuc;
     if (!v.is_array())
@@ -105,10 +101,6 @@ QList<Json> ksL(const Json &v) {
         if (e.is_object())
             sonuc.append(e);
     return sonuc;
-}
-
-const Json &ksAlan(const Json &m, std::string_view anahtar) {
-    return azAlan(m, anahtar);
 }
 
 Json ksIlk(const Json &m, std::initializer_list<std::string_view> anahtarlar) {

@@ -1,11 +1,13 @@
 #pragma once
 
-// The till's small helpers: lenient readers of the server's loosely typed JSON, the texts of
-// amounts, quantities and dates, the search key, weight units and transaction ids. The back
-// office and the cafe use the same ones. None of them keeps state or throws: a value that cannot
-// be read becomes the stated default.
+// The till's small helpers: lenient readers of the server's loosely typed JSON (where the till's
+// rule differs from the shared core's az… readers, which come along), the texts of amounts,
+// quantities and dates, the search key, weight units and transaction ids. The back office and the
+// cafe use the same ones. None of them keeps state or throws: a value that cannot be read becomes
+// the stated default.
 
 #include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -32,16 +34,12 @@ std::optional<double> ksDn(const Json &v);
 double ksD(const Json &v, double varsayilan = 0.0);
 // True only for the flag true, a number equal to 1 and the texts "1" and "true".
 bool ksB(const Json &v);
-// An object as it is (its keys are texts already); anything else a new empty object.
-Json ksM(const Json &v);
 // The object items of a list, in order, other items skipped; anything else an empty list.
 QList<Json> ksL(const Json &v);
 // The value under the first key that is present, not null and, when it is text, not blank; as
 // stored (not trimmed). Null when no key qualifies. How a record takes the same field under
 // Turkish and English names.
 Json ksIlk(const Json &m, std::initializer_list<std::string_view> anahtarlar);
-// The value under one key of an object, null when missing or m is no object.
-const Json &ksAlan(const Json &m, std::string_view anahtar);
 // A server timestamp ("2025-03-01", "2025-03-01 14:05:00", ISO 8601 with or without a zone) as
 // local time; none for an empty text, one beginning with "0000" or one that does not parse.
 std::optional<QDateTime> ksTarihOku(const QString &metin);

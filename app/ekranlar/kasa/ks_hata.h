@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/ekranlar/ortak/modul_hatasi.h"
 #include "app/tarvix_shared/core/json.h"
 
 #include <QString>
@@ -25,12 +25,10 @@ enum class KsYazma {
 // Thrown as an exception. belirsiz: the write may have been recorded although no clear answer
 // came; it may be sent again only with the same transaction id. ucYok: the server has no such
 // till endpoint.
-class KsHata : public ApiException {
+class KsHata : public ModulHatasi {
 public:
-    static inline const QString kBeklenmeyen = QStringLiteral("Sunucudan beklenmeyen bir yanıt alındı.");
     static inline const QString kUcYok =
         QStringLiteral("Zelpa Market masaüstü uçları sunucuda henüz etkin değil.");
-    static inline const QString kIptal = QStringLiteral("İstek iptal edildi.");
     static inline const QString kOncekiBelirsiz =
         QStringLiteral("Önceki denemenin sonucu hâlâ belirsiz (kaydedilmiş olabilir): aynı işlem "
                        "numarasıyla tekrar deneyin — çift kayıt oluşmaz.");
@@ -40,14 +38,11 @@ public:
 
     KsHata(QString mesaj, std::optional<int> kod, ApiErrorKind tur, Json veri = Json::object(),
            QString sunucuKodu = {}, bool belirsiz = false, bool ucYok = false, KsYazma yazma = KsYazma::yok);
+    // The base's record as the till's, for that write.
+    explicit KsHata(ModulHatasi temel, KsYazma yazma = KsYazma::yok, bool ucYok = false);
 
     const QString &mesaj() const { return message(); }
     ApiErrorKind tur() const { return kind(); }
-    // The reply's "data" object; empty when there was none.
-    const Json &veri() const { return veri_; }
-    // The reply's "code"; empty when there was none.
-    const QString &sunucuKodu() const { return sunucuKodu_; }
-    bool belirsiz() const { return belirsiz_; }
     bool ucYok() const { return ucYok_; }
     // The write this failure belongs to; yok for a read.
     KsYazma yazma() const { return yazma_; }
@@ -62,6 +57,8 @@ public:
     // line saying that an earlier attempt may have been recorded.
     KsHata belirsizOlarak(std::optional<QString> mesaj = std::nullopt) const;
 
+    // The till's rule table; a write's kind names itself in the uncertain texts.
+    static const ModulHataKurallari &kurallar(KsYazma yazma = KsYazma::yok);
     // Any caught error. A transport failure counts as a read; anything that is neither a till,
     // HTTP nor API error (an argument error, a programming error) gives kBeklenmeyen.
     static KsHata den(const std::exception &hata);
@@ -72,9 +69,6 @@ public:
     static KsHata yanittan(std::optional<int> durum, const Json &govde, KsYazma yazma = KsYazma::yok);
 
 private:
-    Json veri_;
-    QString sunucuKodu_;
-    bool belirsiz_ = false;
     bool ucYok_ = false;
     KsYazma yazma_ = KsYazma::yok;
 };

@@ -1,8 +1,8 @@
 #include "app/ekranlar/takvim/takvim_istemci.h"
 
+#include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/takvim/tk_hata.h"
 #include "app/ekranlar/takvim/tk_yardimcilar.h"
-#include "app/ekranlar/takvim/tk_yetki.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
@@ -97,15 +97,15 @@ QList<std::pair<QString, QString>> tkSorguTemizle(const QList<std::pair<QString,
 }
 
 TakvimIstemci::TakvimIstemci(Kapsayici &kapsayici)
-    : TakvimIstemci(kapsayici.al<HttpClient>(), &kapsayici.al<TakvimYetkiReddi>()) {}
+    : TakvimIstemci(kapsayici.al<HttpClient>(), &kapsayici.al<YetkiReddi>()) {}
 
-TakvimIstemci::TakvimIstemci(HttpClient &client, TakvimYetkiReddi *ret) : client_(client), ret_(ret) {}
+TakvimIstemci::TakvimIstemci(HttpClient &client, YetkiReddi *ret) : client_(client), ret_(ret) {}
 
 QCoro::Task<Json> TakvimIstemci::oku(QString yol, QList<std::pair<QString, QVariant>> sorgu) {
     HttpIstek istek{.yol = std::move(yol), .sorgu = tkSorguTemizle(sorgu)};
     // The client may go with its session while the request runs: nothing of it is touched after
     // the wait but this guarded set.
-    const QPointer<TakvimYetkiReddi> ret = ret_;
+    const QPointer<YetkiReddi> ret = ret_;
     HttpYanit yanit;
     try {
         yanit = co_await client_.gonder(std::move(istek));
@@ -124,7 +124,7 @@ QCoro::Task<Json> TakvimIstemci::oku(QString yol, QList<std::pair<QString, QVari
 
 QCoro::Task<TkKayit> TakvimIstemci::yaz(QString yol, Json govde, QString yetki) {
     HttpIstek istek{.yontem = QByteArrayLiteral("POST"), .yol = std::move(yol), .govde = std::move(govde)};
-    const QPointer<TakvimYetkiReddi> ret = ret_;
+    const QPointer<YetkiReddi> ret = ret_;
     HttpYanit yanit;
     try {
         yanit = co_await client_.gonder(std::move(istek));

@@ -19,7 +19,7 @@ namespace tarvix {
 
 class HttpClient;
 class Kapsayici;
-class TakvimYetkiReddi;
+class YetkiReddi;
 
 // The due reminders and when to ask again.
 struct TkVadesiGelenler {
@@ -54,7 +54,7 @@ class TakvimIstemci {
 public:
     static constexpr bool kOturumaAit = true;
     explicit TakvimIstemci(Kapsayici &kapsayici);
-    explicit TakvimIstemci(HttpClient &client, TakvimYetkiReddi *ret = nullptr);
+    explicit TakvimIstemci(HttpClient &client, YetkiReddi *ret = nullptr);
 
     QCoro::Task<TkVadesiGelenler> vadesiGelenler();
     QCoro::Task<TkYakinGecmis> yakinGecmis();
@@ -75,7 +75,7 @@ private:
     QCoro::Task<TkKayit> yaz(QString yol, Json govde, QString yetki);
 
     HttpClient &client_;
-    QPointer<TakvimYetkiReddi> ret_;
+    QPointer<YetkiReddi> ret_;
 };
 
 TakvimIstemci &takvimIstemciProvider(Kapsayici &kapsayici);

@@ -7,14 +7,6 @@
 
 namespace tarvix {
 
-namespace {
-
-const Json &alan(const Json &m, const char *anahtar) {
-    return azAlan(m, anahtar);
-}
-
-} // namespace
-
 QString tkGunMetni(const QString &metin) {
     static const QRegularExpression gun(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}"));
     const QString t = metin.trimmed();
@@ -22,15 +14,15 @@ QString tkGunMetni(const QString &metin) {
 }
 
 qint64 TkEtkinlik::id() const {
-    return tkSayi(alan(json_, "id"));
+    return tkSayi(azAlan(json_, "id"));
 }
 
 QString TkEtkinlik::baslik() const {
-    return tkMetin(alan(json_, "title")).trimmed();
+    return tkMetin(azAlan(json_, "title")).trimmed();
 }
 
 QString TkEtkinlik::baslangicTarihi() const {
-    return tkGunMetni(tkMetin(alan(json_, "start_date")));
+    return tkGunMetni(tkMetin(azAlan(json_, "start_date")));
 }
 
 std::optional<QDateTime> TkEtkinlik::baslangicGunu() const {
@@ -41,37 +33,37 @@ std::optional<QDateTime> TkEtkinlik::baslangicGunu() const {
 }
 
 QString TkEtkinlik::baslangicSaati() const {
-    return tkSaatKes(tkMetin(alan(json_, "start_time")));
+    return tkSaatKes(tkMetin(azAlan(json_, "start_time")));
 }
 
 QString TkEtkinlik::bitisTarihi() const {
-    return tkGunMetni(tkMetin(alan(json_, "end_date")));
+    return tkGunMetni(tkMetin(azAlan(json_, "end_date")));
 }
 
 QString TkEtkinlik::durum() const {
-    const QString d = tkMetin(alan(json_, "status")).trimmed();
+    const QString d = tkMetin(azAlan(json_, "status")).trimmed();
     return d.isEmpty() ? QStringLiteral("active") : d;
 }
 
 bool TkEtkinlik::tumGun() const {
-    return tkBayrak(alan(json_, "all_day"));
+    return tkBayrak(azAlan(json_, "all_day"));
 }
 
 QString TkEtkinlik::tur() const {
-    const QString t = tkMetin(alan(json_, "event_type")).trimmed();
+    const QString t = tkMetin(azAlan(json_, "event_type")).trimmed();
     return t.isEmpty() ? QStringLiteral("reminder") : t;
 }
 
 quint32 TkEtkinlik::renk() const {
-    return tkRenkVeyaTur(tkMetin(alan(json_, "color")), tur());
+    return tkRenkVeyaTur(tkMetin(azAlan(json_, "color")), tur());
 }
 
 QString TkOzelGun::baslik() const {
-    return tkMetin(alan(json_, "title")).trimmed();
+    return tkMetin(azAlan(json_, "title")).trimmed();
 }
 
 qint64 TkOzelGun::kalan() const {
-    return tkSayi(alan(json_, "kalan"));
+    return tkSayi(azAlan(json_, "kalan"));
 }
 
 } // namespace tarvix

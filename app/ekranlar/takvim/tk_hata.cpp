@@ -1,5 +1,6 @@
 #include "app/ekranlar/takvim/tk_hata.h"
 
+#include "app/ekranlar/ortak/modul_hata_kurallari.h"
 #include "app/ekranlar/takvim/tk_yardimcilar.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
@@ -8,20 +9,7 @@ namespace tarvix {
 
 namespace {
 
-const QString kZamanAsimi = QStringLiteral("Sunucuya bağlanılamadı (zaman aşımı). Lütfen tekrar deneyin.");
-const QString kBaglanti = QStringLiteral("Sunucuya bağlanılamadı. İnternet bağlantınızı kontrol edin.");
-const QString kIptal = QStringLiteral("İstek iptal edildi.");
-const QString kYanitYok = QStringLiteral("Sunucu yanıt vermedi. Lütfen tekrar deneyin.");
-const QString kReddedildi1 = QStringLiteral("Bu işlem için yetkiniz yok.");
-const QString kReddedildi2 = QStringLiteral("Takvim ayarlarını değiştirme yetkiniz yok.");
-
-bool guvenli(const QString &m, int sinir) {
-    return !m.isEmpty() && m.size() <= sinir && !m.contains(QLatin1String("SQLSTATE"));
-}
-
-QString veya(const QString &m, const QString &yedek) {
-    return m.isEmpty() ? yedek : m;
-}
+const QString kAyarReddi = QStringLiteral("Takvim ayarlarını değiştirme yetkiniz yok.");
 
 QMap<QString, QString> alanHatalariOku(const Json &govde) {
     QMap<QString, QString> sonuc;
@@ -46,92 +34,50 @@ QMap<QString, QString> alanHatalariOku(const Json &govde) {
 
 } // namespace
 
+const ModulHataKurallari &TkHata::kurallar() {
+    static const ModulHataKurallari k{
+        .durumlar = {{404, QStringLiteral("Kayıt bulunamadı ya da artık görüntülenemiyor.")},
+                     {409, ModulHataKurallari::kCakisma},
+                     {422, QStringLiteral("Girilen bilgiler geçersiz.")},
+                     {429, ModulHataKurallari::kCokIstek, SunucuMetni::genel}},
+        .ucYok = ModulHataKurallari::kOzellikYok,
+        .nesnesizGecersiz = false,
+        .beklenmeyenTuru = ApiErrorKind::unknown,
+        // Only the server's own words for a refused right mark it; a 403 with any other text (or
+        // none) is about something else.
+        .yetkiReddi = [](const QString &mesaj, const Json &) {
+            return mesaj == kYetkiYok || mesaj == kAyarReddi;
+        }};
+    return k;
+}
+
 TkHata::TkHata(QString message, std::optional<int> kod, ApiErrorKind kind,
                QMap<QString, QString> alanHatalari, bool belirsiz, bool reddedildi)
-    : ApiException(std::move(message), kod, kind), alanHatalari_(std::move(alanHatalari)),
-      belirsiz_(belirsiz), reddedildi_(reddedildi) {}
+    : ModulHatasi(std::move(message), kod, kind, Json::object(), {}, belirsiz, reddedildi),
+      alanHatalari_(std::move(alanHatalari)) {}
+
+TkHata::TkHata(ModulHatasi temel, QMap<QString, QString> alanHatalari)
+    : ModulHatasi(std::move(temel)), alanHatalari_(std::move(alanHatalari)) {}
 
 TkHata TkHata::yanittan(const HttpYanit &yanit, bool yazma) {
-    const int d = yanit.durum;
-    const bool nesne = yanit.govde.is_object();
-    const QString sunucu = nesne ? tkMetin(azAlan(yanit.govde, "message")).trimmed() : QString();
-    const ApiErrorKind tur = durumTuru(d);
-    const QMap<QString, QString> alanlar = nesne ? alanHatalariOku(yanit.govde) : QMap<QString, QString>{};
-
-    if (yazma && (d == 502 || d == 503 || d == 504 || d == 522 || d == 524 || (d >= 500 && !nesne)))
-        return TkHata(kBelirsiz, d, tur, alanlar, true);
-    QString mesaj;
-    bool red = false;
-    if (d == 401) {
-        mesaj = veya(sunucu, QStringLiteral("Oturumunuz sona erdi. Lütfen tekrar giriş yapın."));
-    } else if (d == 403) {
-        mesaj = guvenli(sunucu, 300) ? sunucu : kReddedildi1;
-        red = sunucu == kReddedildi1 || sunucu == kReddedildi2;
-    } else if (d == 404 && !nesne) {
-        mesaj = QStringLiteral("Bu özellik sunucuda henüz etkin değil.");
-    } else if (d == 404) {
-        mesaj = veya(sunucu, QStringLiteral("Kayıt bulunamadı ya da artık görüntülenemiyor."));
-    } else if (d == 409) {
-        mesaj = veya(sunucu,
-                     QStringLiteral("İşlem kaydın şu anki durumuyla çakışıyor. Yenileyip tekrar deneyin."));
-    } else if (d == 422) {
-        mesaj = veya(sunucu, QStringLiteral("Girilen bilgiler geçersiz."));
-    } else if (d < 500) {
-        if (!nesne)
-            mesaj = ApiException::kGecersizYanit;
-        else
-            mesaj = veya(sunucu,
-                         d == 429 ? QStringLiteral(
-                                        "Çok fazla istek gönderildi. Lütfen kısa süre sonra tekrar deneyin.")
-                                  : ApiException::kIslemTamamlanamadi);
-    } else {
-        mesaj = guvenli(sunucu, 200)
-                    ? sunucu
-                    : QStringLiteral("Sunucu geçici olarak yanıt veremiyor. Lütfen tekrar deneyin.");
-    }
-    return TkHata(mesaj, d, tur, alanlar, false, red);
+    return TkHata(ModulHatasi::yanittan(kurallar(), yanit.durum, yanit.govde, yazma),
+                  alanHatalariOku(yanit.govde));
 }
 
 TkHata TkHata::aktarimdan(const HttpHatasi &hata, bool yazma) {
-    switch (hata.tur()) {
-    case HttpHataTuru::baglantiZamanAsimi:
-        return TkHata(kZamanAsimi, std::nullopt, ApiErrorKind::timeout);
-    case HttpHataTuru::gecersizSertifika:
-    case HttpHataTuru::baglantiHatasi:
-        return TkHata(kBaglanti, std::nullopt, ApiErrorKind::network);
-    case HttpHataTuru::iptal:
-        return TkHata(kIptal, std::nullopt, ApiErrorKind::cancelled);
-    default:
-        break;
-    }
-    const ApiErrorKind tur =
-        hata.tur() == HttpHataTuru::gonderimZamanAsimi || hata.tur() == HttpHataTuru::alimZamanAsimi
-            ? ApiErrorKind::timeout
-            : ApiErrorKind::network;
-    if (yazma)
-        return TkHata(kBelirsiz, std::nullopt, tur, {}, true);
-    return TkHata(kYanitYok, std::nullopt, tur);
+    return TkHata(ModulHatasi::aktarimdan(kurallar(), hata, yazma));
 }
 
 TkHata TkHata::den(const std::exception &hata) {
     if (const auto *tk = dynamic_cast<const TkHata *>(&hata))
         return *tk;
-    if (const auto *api = dynamic_cast<const ApiException *>(&hata))
-        return TkHata(api->message(), api->kod(), api->kind());
     if (const auto *http = dynamic_cast<const HttpHatasi *>(&hata))
         return aktarimdan(*http, false);
-    return TkHata(kBeklenmeyen, std::nullopt, ApiErrorKind::unknown);
+    return TkHata(ModulHatasi::den(kurallar(), hata));
 }
 
 TkHata TkHata::den(std::exception_ptr hata) {
-    try {
-        if (hata)
-            std::rethrow_exception(hata);
-    } catch (const std::exception &e) {
-        return den(e);
-    } catch (...) {
-    }
-    return TkHata(kBeklenmeyen, std::nullopt, ApiErrorKind::unknown);
+    return yakala<TkHata>(std::move(hata));
 }
 
 QString tkHataMetni(std::exception_ptr hata) {

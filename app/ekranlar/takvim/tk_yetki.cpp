@@ -1,25 +1,19 @@
 #include "app/ekranlar/takvim/tk_yetki.h"
 
+#include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/tarvix_shared/features/auth/auth_state.h"
 
 namespace tarvix {
 
-void TakvimYetkiReddi::ekle(const QString &yetki) {
-    if (yetki.isEmpty() || reddedilenler_.contains(yetki))
-        return;
-    reddedilenler_.insert(yetki);
-    Q_EMIT degisti();
-}
-
 TkYetkiNotifier::TkYetkiNotifier(Kapsayici &kapsayici)
-    : TkYetkiNotifier(kapsayici.al<AuthNotifier>(), kapsayici.al<TakvimYetkiReddi>()) {}
+    : TkYetkiNotifier(kapsayici.al<AuthNotifier>(), kapsayici.al<YetkiReddi>()) {}
 
-TkYetkiNotifier::TkYetkiNotifier(AuthNotifier &auth, TakvimYetkiReddi &ret, QObject *ust)
+TkYetkiNotifier::TkYetkiNotifier(AuthNotifier &auth, YetkiReddi &ret, QObject *ust)
     : QObject(ust), auth_(auth), ret_(ret) {
     connect(&auth_, &AuthNotifier::degisti, this, &TkYetkiNotifier::hesapla);
-    connect(&ret_, &TakvimYetkiReddi::degisti, this, &TkYetkiNotifier::hesapla);
+    connect(&ret_, &YetkiReddi::degisti, this, &TkYetkiNotifier::hesapla);
     hesapla();
 }
 
@@ -41,17 +35,8 @@ void TkYetkiNotifier::hesapla() {
     Q_EMIT degisti(deger_);
 }
 
-TakvimYetkiReddi &takvimYetkiReddiProvider(Kapsayici &kapsayici) {
-    return kapsayici.al<TakvimYetkiReddi>();
-}
-
 TkYetkiNotifier &takvimYetkiProvider(Kapsayici &kapsayici) {
     return kapsayici.al<TkYetkiNotifier>();
-}
-
-void TakvimYenile::artir() {
-    ++deger_;
-    Q_EMIT degisti(deger_);
 }
 
 TakvimYenile &takvimYenileProvider(Kapsayici &kapsayici) {

@@ -1,33 +1,14 @@
 #pragma once
 
+#include "app/ekranlar/ortak/tazeleme_sayaci.h"
+
 #include <QObject>
-#include <QSet>
-#include <QString>
 
 namespace tarvix {
 
 class AuthNotifier;
 class Kapsayici;
-struct AuthState;
-
-// The calendar rights the server refused this session (a 403 that refuses the right itself);
-// they count as not held until the next sign-in, whatever the user record says.
-class TakvimYetkiReddi : public QObject {
-    Q_OBJECT
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit TakvimYetkiReddi(Kapsayici &) {}
-    TakvimYetkiReddi() = default;
-
-    const QSet<QString> &reddedilenler() const { return reddedilenler_; }
-    void ekle(const QString &yetki);
-
-Q_SIGNALS:
-    void degisti();
-
-private:
-    QSet<QString> reddedilenler_;
-};
+class YetkiReddi;
 
 // What the signed-in user may do in the calendar.
 struct TkYetki {
@@ -41,13 +22,14 @@ struct TkYetki {
     bool operator==(const TkYetki &) const = default;
 };
 
-// TkYetki of the session, recomputed whenever the user or the refused set changes.
+// TkYetki of the session, recomputed whenever the user or the session's refused rights
+// (YetkiReddi) change.
 class TkYetkiNotifier : public QObject {
     Q_OBJECT
 public:
     static constexpr bool kOturumaAit = true;
     explicit TkYetkiNotifier(Kapsayici &kapsayici);
-    TkYetkiNotifier(AuthNotifier &auth, TakvimYetkiReddi &ret, QObject *ust = nullptr);
+    TkYetkiNotifier(AuthNotifier &auth, YetkiReddi &ret, QObject *ust = nullptr);
 
     const TkYetki &deger() const { return deger_; }
 
@@ -58,29 +40,18 @@ private:
     void hesapla();
 
     AuthNotifier &auth_;
-    TakvimYetkiReddi &ret_;
+    YetkiReddi &ret_;
     TkYetki deger_;
 };
 
-TakvimYetkiReddi &takvimYetkiReddiProvider(Kapsayici &kapsayici);
 TkYetkiNotifier &takvimYetkiProvider(Kapsayici &kapsayici);
 
 // The refresh counter of the calendar views: adding one makes the open views reload.
-class TakvimYenile : public QObject {
+class TakvimYenile : public TazelemeSayaci {
     Q_OBJECT
 public:
-    static constexpr bool kOturumaAit = true;
     explicit TakvimYenile(Kapsayici &) {}
     TakvimYenile() = default;
-
-    int deger() const { return deger_; }
-    void artir();
-
-Q_SIGNALS:
-    void degisti(int deger);
-
-private:
-    int deger_ = 0;
 };
 
 TakvimYenile &takvimYenileProvider(Kapsayici &kapsayici);

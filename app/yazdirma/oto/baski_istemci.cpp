@@ -1,5 +1,6 @@
 #include "app/yazdirma/oto/baski_istemci.h"
 
+#include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
@@ -7,8 +8,6 @@
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/tarvix_shared/features/auth/auth_state.h"
 #include "app/yazdirma/oto/baski_hata.h"
-
-#include <QSet>
 
 namespace tarvix {
 
@@ -41,7 +40,7 @@ Json veriOf(const Json &govde) {
 
 BaskiIstemci::BaskiIstemci(Kapsayici &oturum)
     : BaskiIstemci(oturum.al<HttpClient>(),
-                   [&oturum](const QString &yetenek) { baskiYetkiReddiProvider(oturum).ekle(yetenek); }) {}
+                   [&oturum](const QString &yetenek) { yetkiReddiProvider(oturum).ekle(yetenek); }) {}
 
 BaskiIstemci::BaskiIstemci(HttpClient &client, Bildirici bildirici)
     : client_(client), bildirici_(std::move(bildirici)) {}
@@ -137,7 +136,7 @@ QCoro::Task<BaskiHataYaniti> BaskiIstemci::hata(QString kanal, QString siparisNo
         govde["cihaz"] = cihaz.toStdString();
     const Json veri = co_await yaz(kKok + QStringLiteral("/hata"), std::move(govde));
     co_return BaskiHataYaniti{.deneme = bsI(azAlan(veri, "deneme")),
-                              .durum = bsS(azAlan(veri, "durum")),
+                              .durum = azS(azAlan(veri, "durum")),
                               .kalici = bsB(azAlan(veri, "kalici"))};
 }
 
@@ -161,7 +160,7 @@ QCoro::Task<QList<BaskiGecmisSatiri>> BaskiIstemci::gecmis() {
     Sorgu sorgu{{QStringLiteral("limit"), QStringLiteral("100")}};
     const Json veri = co_await getir(kKok + QStringLiteral("/gecmis"), std::move(sorgu));
     QList<BaskiGecmisSatiri> sonuc;
-    for (const Json &m : bsL(azAlan(veri, "satirlar")))
+    for (const Json &m : azL(azAlan(veri, "satirlar")))
         sonuc << BaskiGecmisSatiri::json(m);
     co_return sonuc;
 }
@@ -204,19 +203,8 @@ QCoro::Task<BaskiAyarlari> BaskiIstemci::cihazBirak() {
     co_return BaskiAyarlari::json(veri);
 }
 
-void BaskiYetkiReddi::ekle(const QString &yetenek) {
-    if (yetenek.isEmpty() || deger_.contains(yetenek))
-        return;
-    deger_.insert(yetenek);
-    Q_EMIT degisti();
-}
-
 BaskiIstemci &baskiIstemciProvider(Kapsayici &oturum) {
     return oturum.al<BaskiIstemci>();
-}
-
-BaskiYetkiReddi &baskiYetkiReddiProvider(Kapsayici &oturum) {
-    return oturum.al<BaskiYetkiReddi>();
 }
 
 BaskiYetki baskiYetkiProvider(Kapsayici &oturum) {
@@ -224,10 +212,10 @@ BaskiYetki baskiYetkiProvider(Kapsayici &oturum) {
     if (!auth || auth->state().status != AuthStatus::authenticated || !auth->state().user)
         return {};
     const MobileUser &u = *auth->state().user;
-    const QSet<QString> &red = baskiYetkiReddiProvider(oturum).deger();
+    const YetkiReddi &red = yetkiReddiProvider(oturum);
     auto hak = [&](const char *k) {
         const QString anahtar = QString::fromLatin1(k);
-        return u.can(anahtar) && !red.contains(anahtar);
+        return u.can(anahtar) && !red.reddedildi(anahtar);
     };
     return {.gorebilir = hak("orders.view"),
             .duzenleyebilir = hak("orders.edit"),

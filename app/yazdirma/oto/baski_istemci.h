@@ -4,8 +4,6 @@
 #include "app/yazdirma/oto/baski_kayitlari.h"
 
 #include <QList>
-#include <QObject>
-#include <QSet>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -77,27 +75,9 @@ struct BaskiYetki {
     bool operator==(const BaskiYetki &) const = default;
 };
 
-// The rights the server refused during this sign-in; the session's container makes it empty.
-class BaskiYetkiReddi : public QObject {
-    Q_OBJECT
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit BaskiYetkiReddi(Kapsayici &) {}
-    BaskiYetkiReddi() = default;
-
-    const QSet<QString> &deger() const { return deger_; }
-    void ekle(const QString &yetenek);
-
-Q_SIGNALS:
-    void degisti();
-
-private:
-    QSet<QString> deger_;
-};
-
 BaskiIstemci &baskiIstemciProvider(Kapsayici &oturum);
-BaskiYetkiReddi &baskiYetkiReddiProvider(Kapsayici &oturum);
-// The signed-in user's rights less those refused; all false when nobody is signed in.
+// The signed-in user's rights less those the session's YetkiReddi holds; all false when nobody
+// is signed in.
 BaskiYetki baskiYetkiProvider(Kapsayici &oturum);
 
 } // namespace tarvix

@@ -18,7 +18,7 @@ constexpr qint64 kToplamSiniri = 1073741824;
 
 QList<BekleyenSiparis> siparisler(const Json &v) {
     QList<BekleyenSiparis> sonuc;
-    for (const Json &m : bsL(v)) {
+    for (const Json &m : azL(v)) {
         BekleyenSiparis s = BekleyenSiparis::json(m);
         if (!s.siparisNo.isEmpty())
             sonuc << std::move(s);
@@ -27,7 +27,7 @@ QList<BekleyenSiparis> siparisler(const Json &v) {
 }
 
 qint64 toplam(const Json &m, const char *anahtar, qsizetype adet) {
-    const Json t = bsM(azAlan(m, "toplam"));
+    const Json t = azM(azAlan(m, "toplam"));
     if (!t.contains(anahtar))
         return adet;
     return std::min(std::max(bsI(t[anahtar]), qint64(adet)), kToplamSiniri);
@@ -38,14 +38,14 @@ QList<QString> metinler(const Json &v) {
     if (!v.is_array())
         return sonuc;
     for (const Json &e : v)
-        if (QString s = bsS(e); !s.isEmpty())
+        if (QString s = azS(e); !s.isEmpty())
             sonuc << s;
     return sonuc;
 }
 
 QString kanalAdiOku(const Json &m) {
-    const QString ad = bsS(azAlan(m, "kanal_adi"));
-    return ad.trimmed().isEmpty() ? bsS(azAlan(m, "kanal")) : ad;
+    const QString ad = azS(azAlan(m, "kanal_adi"));
+    return ad.trimmed().isEmpty() ? azS(azAlan(m, "kanal")) : ad;
 }
 
 // Parses the text; the time's fields as written, with the zone when one was given.
@@ -71,12 +71,6 @@ std::optional<QDateTime> ayristir(const QString &metin, bool *bolgeli) {
 
 } // namespace
 
-QString bsS(const Json &v) {
-    if (v.is_string())
-        return QString::fromStdString(v.get<std::string>());
-    return azS(v);
-}
-
 qint64 bsI(const Json &v, qint64 varsayilan) {
     if (v.is_number_integer())
         return v.is_number_unsigned() ? qint64(std::min<quint64>(v.get<quint64>(), quint64(INT64_MAX)))
@@ -88,7 +82,7 @@ qint64 bsI(const Json &v, qint64 varsayilan) {
         return qint64(std::clamp(std::trunc(d), -9.2e18, 9.2e18));
     }
     bool tamam = false;
-    const qint64 sonuc = bsS(v).trimmed().toLongLong(&tamam);
+    const qint64 sonuc = azS(v).trimmed().toLongLong(&tamam);
     return tamam ? sonuc : varsayilan;
 }
 
@@ -102,19 +96,6 @@ bool bsB(const Json &v) {
         return s == "1" || s == "true";
     }
     return false;
-}
-
-Json bsM(const Json &v) {
-    return v.is_object() ? v : Json::object();
-}
-
-QList<Json> bsL(const Json &v) {
-    QList<Json> sonuc;
-    if (!v.is_array())
-        return sonuc;
-    for (const Json &e : v)
-        sonuc << bsM(e);
-    return sonuc;
 }
 
 std::optional<QDateTime> bsTarih(const QString &metin) {
@@ -145,23 +126,23 @@ QString bsTarihSaat(const QString &metin) {
 }
 
 BekleyenSiparis BekleyenSiparis::json(const Json &m) {
-    return {.kanal = bsS(azAlan(m, "kanal")),
+    return {.kanal = azS(azAlan(m, "kanal")),
             .kanalAdi = kanalAdiOku(m),
-            .siparisNo = bsS(azAlan(m, "siparis_no")),
-            .tarih = bsS(azAlan(m, "tarih")),
-            .alici = bsS(azAlan(m, "alici")),
-            .takipNo = bsS(azAlan(m, "takip_no"))};
+            .siparisNo = azS(azAlan(m, "siparis_no")),
+            .tarih = azS(azAlan(m, "tarih")),
+            .alici = azS(azAlan(m, "alici")),
+            .takipNo = azS(azAlan(m, "takip_no"))};
 }
 
 std::optional<YaziciCihaz> YaziciCihaz::oku(const Json &v) {
     if (!v.is_object())
         return std::nullopt;
-    YaziciCihaz c{.anahtar = bsS(azAlan(v, "anahtar")).trimmed(),
-                  .ad = bsS(azAlan(v, "ad")).trimmed(),
+    YaziciCihaz c{.anahtar = azS(azAlan(v, "anahtar")).trimmed(),
+                  .ad = azS(azAlan(v, "ad")).trimmed(),
                   .atayanId = bsI(azAlan(v, "atayan_id")),
-                  .atayanAd = bsS(azAlan(v, "atayan_ad")).trimmed(),
-                  .atamaAt = bsS(azAlan(v, "atama_at")).trimmed(),
-                  .sonGorulme = bsS(azAlan(v, "son_gorulme")).trimmed()};
+                  .atayanAd = azS(azAlan(v, "atayan_ad")).trimmed(),
+                  .atamaAt = azS(azAlan(v, "atama_at")).trimmed(),
+                  .sonGorulme = azS(azAlan(v, "son_gorulme")).trimmed()};
     if (c.anahtar.isEmpty())
         return std::nullopt;
     return c;
@@ -200,7 +181,7 @@ BaskiAyarlari BaskiAyarlari::json(const Json &m) {
     a.aktif = bsB(azAlan(m, "aktif"));
     a.kanallar = metinler(azAlan(m, "kanallar"));
     a.geriGun = std::clamp<qint64>(bsI(azAlan(m, "geri_gun"), 7), 1, 30);
-    a.baslangicAt = bsS(azAlan(m, "baslangic_at"));
+    a.baslangicAt = azS(azAlan(m, "baslangic_at"));
     const Json &tum = azAlan(m, "tum_kanallar");
     auto koy = [&a](const QString &kod, const QString &ad) {
         for (auto &[k, v] : a.tumKanallar)
@@ -213,23 +194,23 @@ BaskiAyarlari BaskiAyarlari::json(const Json &m) {
     if (tum.is_object()) {
         for (auto it = tum.begin(); it != tum.end(); ++it) {
             const QString kod = QString::fromStdString(it.key());
-            const QString ad = bsS(it.value());
+            const QString ad = azS(it.value());
             koy(kod, ad.trimmed().isEmpty() ? kod : ad);
         }
     } else if (tum.is_array()) {
-        for (const Json &e : bsL(tum)) {
+        for (const Json &e : azL(tum)) {
             const Json &kodD = azAlan(e, "kod");
-            const QString kod = bsS(kodD.is_null() ? azAlan(e, "kanal") : kodD);
+            const QString kod = azS(kodD.is_null() ? azAlan(e, "kanal") : kodD);
             if (kod.isEmpty())
                 continue;
             const Json &adD = azAlan(e, "ad");
             const Json &yedek = azAlan(e, "kanal_adi");
-            const QString ad = !adD.is_null() ? bsS(adD) : !yedek.is_null() ? bsS(yedek) : kod;
+            const QString ad = !adD.is_null() ? azS(adD) : !yedek.is_null() ? azS(yedek) : kod;
             koy(kod, ad);
         }
     }
     a.yazabilir = bsB(azAlan(m, "yazabilir"));
-    a.sablon = bsM(azAlan(m, "sablon"));
+    a.sablon = azM(azAlan(m, "sablon"));
     a.durumEslemesiYok = metinler(azAlan(m, "durum_eslemesi_yok"));
     a.yaziciCihaz = YaziciCihaz::oku(azAlan(m, "yazici_cihaz"));
     a.otoYetki = bsB(azAlan(m, "oto_yetki"));
@@ -239,13 +220,13 @@ BaskiAyarlari BaskiAyarlari::json(const Json &m) {
 
 BaskiGecmisSatiri BaskiGecmisSatiri::json(const Json &m) {
     const Json &g = azAlan(m, "guncelleme");
-    return {.kanal = bsS(azAlan(m, "kanal")),
+    return {.kanal = azS(azAlan(m, "kanal")),
             .kanalAdi = kanalAdiOku(m),
-            .siparisNo = bsS(azAlan(m, "siparis_no")),
-            .durum = bsS(azAlan(m, "durum")),
-            .cihaz = bsS(azAlan(m, "cihaz")),
-            .hata = bsS(azAlan(m, "hata")),
-            .guncelleme = bsS(g.is_null() ? azAlan(m, "updated_at") : g),
+            .siparisNo = azS(azAlan(m, "siparis_no")),
+            .durum = azS(azAlan(m, "durum")),
+            .cihaz = azS(azAlan(m, "cihaz")),
+            .hata = azS(azAlan(m, "hata")),
+            .guncelleme = azS(g.is_null() ? azAlan(m, "updated_at") : g),
             .deneme = bsI(azAlan(m, "deneme")),
             .kiraAktif = bsB(azAlan(m, "kira_aktif"))};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/tarvix_shared/core/json.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <QDateTime>
 #include <QList>
@@ -11,12 +12,10 @@
 
 namespace tarvix {
 
-// The lenient readers of the automatic printing answers; none of them ever fails.
-QString bsS(const Json &v);
+// The lenient readers of the automatic printing answers that differ from the shared core's (whose
+// az… readers come along); none of them ever fails.
 qint64 bsI(const Json &v, qint64 varsayilan = 0);
 bool bsB(const Json &v);
-Json bsM(const Json &v);
-QList<Json> bsL(const Json &v);
 // A server date or date-time ("2025-03-07", "2025-03-07 09:05:00", ISO with zone); none for a
 // blank text, one that begins with "0000" or one that does not parse. A zoned value is held in
 // UTC, one without a zone in local time.

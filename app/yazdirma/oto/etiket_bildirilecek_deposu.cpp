@@ -30,12 +30,12 @@ void EtiketBildirilecekDeposu::yukle() {
     if (!dosya.var)
         return;
     const Json kok = jsonOku(std::string_view(dosya.icerik.constData(), size_t(dosya.icerik.size())));
-    for (const Json &m : bsL(azAlan(kok, "bekleyenler"))) {
+    for (const Json &m : azL(azAlan(kok, "bekleyenler"))) {
         Kayit k{.firma = bsI(azAlan(m, "firma")),
-                .siparis = {.kanal = bsS(azAlan(m, "kanal")),
-                            .kanalAdi = bsS(azAlan(m, "kanal_adi")),
-                            .siparisNo = bsS(azAlan(m, "siparis_no"))},
-                .zaman = QDateTime::fromString(bsS(azAlan(m, "zaman")), Qt::ISODateWithMs)};
+                .siparis = {.kanal = azS(azAlan(m, "kanal")),
+                            .kanalAdi = azS(azAlan(m, "kanal_adi")),
+                            .siparisNo = azS(azAlan(m, "siparis_no"))},
+                .zaman = QDateTime::fromString(azS(azAlan(m, "zaman")), Qt::ISODateWithMs)};
         if (k.siparis.siparisNo.isEmpty() || iceriyor(k.anahtar()))
             continue;
         if (k.siparis.kanalAdi.trimmed().isEmpty())

@@ -3,6 +3,7 @@
 #include "app/bildirim/ana_pencere_baglantisi.h"
 #include "app/bildirim/masaustu_yardimcilari.h"
 #include "app/bildirim/tek_atis_zamanlayici.h"
+#include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/tarvix_shared/features/auth/auth_state.h"
@@ -865,7 +866,7 @@ void OtomatikBaskiServisi::sonraSor() {
 OtomatikBaskiKaynagi::OtomatikBaskiKaynagi(Kapsayici &oturum) : oturum_(oturum) {
     // Made first, the client and the refused set go after the service that uses them.
     baskiIstemciProvider(oturum);
-    connect(&baskiYetkiReddiProvider(oturum), &BaskiYetkiReddi::degisti, this, [this] { yenidenKur(); });
+    connect(&yetkiReddiProvider(oturum), &YetkiReddi::degisti, this, [this] { yenidenKur(); });
     if (AuthNotifier *auth = oturum.bul<AuthNotifier>())
         connect(auth, &AuthNotifier::degisti, this, [this] { yenidenKur(); });
 }

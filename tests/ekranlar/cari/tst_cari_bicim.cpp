@@ -68,8 +68,8 @@ private Q_SLOTS:
         QCOMPARE(crL(Json::parse(R"({"a":{"x":1},"b":5})")).size(), 1);
         QCOMPARE(crL(Json::parse(R"([1,{"y":2},"t"])")).size(), 1);
         QCOMPARE(crL(Json("liste değil")).size(), 0);
-        QVERIFY(crM(Json::parse("[1]")).is_object());
-        QVERIFY(crM(Json::parse("[1]")).empty());
+        QVERIFY(azM(Json::parse("[1]")).is_object());
+        QVERIFY(azM(Json::parse("[1]")).empty());
         const Json ilkler = Json::parse(R"([null, "  ", " kelime "])");
         QCOMPARE(crIlk({&ilkler[0], &ilkler[1], &ilkler[2]}), QStringLiteral("kelime"));
         QCOMPARE(crIlk({&ilkler[0]}), QString());

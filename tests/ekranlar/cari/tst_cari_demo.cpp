@@ -3,6 +3,7 @@
 #include "app/ekranlar/cari/cari_istemci.h"
 #include "app/ekranlar/cari/cari_saglayicilar.h"
 #include "app/ekranlar/cari/cari_yetki.h"
+#include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
 #include "app/tarvix_shared/features/auth/auth_state.h"
 #include "demo_sunucu/demo_sunucu.h"
@@ -208,7 +209,7 @@ private Q_SLOTS:
         const auto h = istisna<CariHata>(bekle(hatasi(izleyici.istemci().acikFaturaOzeti({201}))));
         QVERIFY(h);
         QCOMPARE(h->message(), QStringLiteral("Bu işlem için yetkiniz yok."));
-        QCOMPARE(cariYetkiReddiProvider(*izleyici.oturum).reddedilenler(),
+        QCOMPARE(yetkiReddiProvider(*izleyici.oturum).reddedilenler(),
                  QSet<QString>{QStringLiteral("customers.edit")});
         QCOMPARE(yetkiDegisti.size(), 0);
 

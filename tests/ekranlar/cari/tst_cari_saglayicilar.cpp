@@ -1,6 +1,7 @@
 #include "app/ekranlar/cari/cari_istemci.h"
 #include "app/ekranlar/cari/cari_saglayicilar.h"
 #include "app/ekranlar/cari/cari_yetki.h"
+#include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/tarvix_shared/features/auth/mobile_user.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
@@ -26,8 +27,8 @@ struct SaglayiciOrtami {
     Kapsayici &k = auth.kapsayici;
 
     SaglayiciOrtami() {
-        CariYetkiReddi &ret = k.koy(std::make_unique<CariYetkiReddi>());
-        QPointer<CariYetkiReddi> zayif = &ret;
+        YetkiReddi &ret = k.koy(std::make_unique<YetkiReddi>());
+        QPointer<YetkiReddi> zayif = &ret;
         k.koy(std::make_unique<CariIstemci>(*auth.client, [zayif](const QString &a) {
             if (zayif)
                 zayif->ekle(a);
@@ -172,7 +173,7 @@ private Q_SLOTS:
     // signed-in user's id changes.
     void reddedilenYetki() {
         SaglayiciOrtami o;
-        CariYetkiReddi &ret = cariYetkiReddiProvider(o.k);
+        YetkiReddi &ret = yetkiReddiProvider(o.k);
         ret.kullaniciyaGore(7);
         const MobileUser yetkili =
             kullanici(7, {QStringLiteral("customers.view"), QStringLiteral("customers.edit")});
@@ -180,7 +181,7 @@ private Q_SLOTS:
 
         o.sunucu.jsonYanitla("POST", o.yol("/cari-odeme/acik-ozet"), 403,
                              Json{{"success", false}, {"message", "Bu işlem için yetkiniz yok."}});
-        QSignalSpy degisti(&ret, &CariYetkiReddi::degisti);
+        QSignalSpy degisti(&ret, &YetkiReddi::degisti);
         QVERIFY(bekle(hatasi(cariIstemciProvider(o.k).acikFaturaOzeti({1}))));
         QCOMPARE(ret.reddedilenler(), QSet<QString>{QStringLiteral("customers.edit")});
         QCOMPARE(degisti.size(), 1);

@@ -144,7 +144,7 @@ private Q_SLOTS:
         QVERIFY(ilk.satisNo.startsWith(QStringLiteral("S-")));
         QCOMPARE(ilk.toplam, 655.4);
         QVERIFY(!ilk.tekrar);
-        QCOMPARE(ksS(ksAlan(ilk.fis, "fis_no")), ilk.satisNo);
+        QCOMPARE(ksS(azAlan(ilk.fis, "fis_no")), ilk.satisNo);
         const KasaSatisSonucu tekrar = bekle(o.istemci().tamamlaHam(g));
         QCOMPARE(tekrar.satisId, ilk.satisId);
         QVERIFY(tekrar.tekrar);
@@ -161,13 +161,13 @@ private Q_SLOTS:
         const auto tutar = istisna<KsHata>(bekle(hatasi(o.istemci().tamamlaHam(satis(51, 1, 300)))));
         QVERIFY(tutar);
         QCOMPARE(tutar->sunucuKodu(), QStringLiteral("TUTAR_DEGISTI"));
-        QCOMPARE(ksD(ksAlan(tutar->veri(), "toplam")), 327.7);
+        QCOMPARE(ksD(azAlan(tutar->veri(), "toplam")), 327.7);
         QVERIFY(tutar->yazilmadiginaKanit());
 
         const auto stok = istisna<KsHata>(bekle(hatasi(o.istemci().tamamlaHam(satis(51, 1000, 327700)))));
         QVERIFY(stok);
         QCOMPARE(stok->sunucuKodu(), QStringLiteral("STOK_YETERSIZ"));
-        QCOMPARE(ksI(ksAlan(stok->veri(), "stok_kart_id")), 51);
+        QCOMPARE(ksI(azAlan(stok->veri(), "stok_kart_id")), 51);
 
         // The cashier-only user may sell.
         Ortam kasiyer;
@@ -242,7 +242,7 @@ private Q_SLOTS:
                                         {"expected_total", 327.7}})))
                     .satisId > 0);
         const KasaHamYanit z = bekle(o.istemci().gunSonuKapatHam(Ortam::govde({{"sayilan_nakit", 0}})));
-        QVERIFY(ksS(ksAlan(ksAlan(z.veri, "kapanis"), "z_no")).startsWith(QStringLiteral("Z-")));
+        QVERIFY(ksS(azAlan(azAlan(z.veri, "kapanis"), "z_no")).startsWith(QStringLiteral("Z-")));
         QCOMPARE(bekle(o.istemci().ayarOku(QStringLiteral("fis")))["autoPrint"], Json(true));
     }
 };

@@ -178,9 +178,9 @@ private Q_SLOTS:
             QVERIFY(h);
             QCOMPARE(h->sunucuKodu(), kod);
             QVERIFY(h->yazilmadiginaKanit() || kod == u"ONAY_GEREKLI" || kod == u"ONAY_KULLANICI_YOK");
-            QCOMPARE(ksS(ksAlan(h->veri(), "neden")), neden);
+            QCOMPARE(ksS(azAlan(h->veri(), "neden")), neden);
             if (neden == u"nakit_yerine")
-                QVERIFY(ksD(ksAlan(ksAlan(h->veri(), "kalan"), "kart")) > 0);
+                QVERIFY(ksD(azAlan(azAlan(h->veri(), "kalan"), "kart")) > 0);
             QVERIFY(!bekle(istemci.islemDurumu(ksS(g["islem_id"]))).tamamlandi);
             return;
         }

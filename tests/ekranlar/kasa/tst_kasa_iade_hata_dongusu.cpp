@@ -132,8 +132,8 @@ QCoro::Task<int> surucuCalistir() {
     QList<Json> urunler;
     const KasaUrunSayfasi sayfa = co_await istemci.urunler();
     for (const Json &u : sayfa.urunler)
-        if (ksB(ksAlan(u, "satisa_acik")) && ksB(ksAlan(u, "fiyat_tanimli")) &&
-            ksD(ksAlan(u, "stock")) >= 50 && ksS(ksAlan(u, "unit")) == u"Adet")
+        if (ksB(azAlan(u, "satisa_acik")) && ksB(azAlan(u, "fiyat_tanimli")) &&
+            ksD(azAlan(u, "stock")) >= 50 && ksS(azAlan(u, "unit")) == u"Adet")
             urunler.append(u);
     if (urunler.isEmpty())
         co_return 2;
@@ -142,7 +142,7 @@ QCoro::Task<int> surucuCalistir() {
     for (int i = 0; i < hedef; ++i) {
         // The receipt to take back from: three pieces of one product.
         const Json urun = urunler.at(QRandomGenerator::global()->bounded(int(urunler.size())));
-        const qint64 urunId = ksI(ksAlan(urun, "id"));
+        const qint64 urunId = ksI(azAlan(urun, "id"));
         const Json satis{{"islem_id", ksIslemIdUret().toStdString()},
                          {"items", Json::array({{{"product_id", urunId}, {"quantity", 3}}})},
                          {"kasa_id", 1}};
@@ -166,7 +166,7 @@ QCoro::Task<int> surucuCalistir() {
                          .odemeler = {KasaOdeme{
                              .tip = KsOdemeTipi::nakit, .tutar = satildi.toplam, .alinan = std::nullopt}}},
             {KasaIadeFisSatiri{.urunId = urunId,
-                               .ad = ksS(ksAlan(urun, "title")),
+                               .ad = ksS(azAlan(urun, "title")),
                                .birim = QStringLiteral("Adet"),
                                .tabanBirim = QStringLiteral("Adet"),
                                .miktar = 3,

@@ -66,7 +66,7 @@ private:
 QList<qint64> idler(const QList<Json> &urunler) {
     QList<qint64> l;
     for (const Json &u : urunler)
-        l << ksI(ksAlan(u, "id"));
+        l << ksI(azAlan(u, "id"));
     return l;
 }
 
@@ -183,8 +183,8 @@ private Q_SLOTS:
         QVERIFY(u.stokDusuk());
         const QList<Json> degisen = o.degisenler(surum).urunler;
         QCOMPARE(idler(degisen), (QList<qint64>{kFiyatsiz}));
-        QCOMPARE(ksD(ksAlan(degisen[0], "price")), 12.5);
-        QCOMPARE(ksD(ksAlan(degisen[0], "kdv")), 10.0);
+        QCOMPARE(ksD(azAlan(degisen[0], "price")), 12.5);
+        QCOMPARE(ksD(azAlan(degisen[0], "kdv")), 10.0);
 
         // Cleared fields fall back to the card's.
         Json bos{{"kasa_kdv_orani", ""}, {"satis_stok_miktar", ""}};
@@ -216,8 +216,8 @@ private Q_SLOTS:
         bekle(o.istemci().urunAlanKaydet(kSalatalik, Json{{"is_favori", 0}}));
         QList<std::pair<qint64, qint64>> favoriler;
         for (const Json &u : bekle(o.istemci().urunler()).urunler)
-            if (ksB(ksAlan(u, "fav")))
-                favoriler.append({ksI(ksAlan(u, "fav_sira")), ksI(ksAlan(u, "id"))});
+            if (ksB(azAlan(u, "fav")))
+                favoriler.append({ksI(azAlan(u, "fav_sira")), ksI(azAlan(u, "id"))});
         std::sort(favoriler.begin(), favoriler.end());
         QList<qint64> sira;
         for (const auto &f : favoriler)

@@ -68,9 +68,9 @@ private Q_SLOTS:
     }
 
     void haritaVeListe() {
-        QCOMPARE(ksM(oku(R"({"a":1})")), oku(R"({"a":1})"));
+        QCOMPARE(azM(oku(R"({"a":1})")), oku(R"({"a":1})"));
         for (const char *v : {"null", "[1]", "\"x\"", "3"})
-            QVERIFY(ksM(oku(v)).is_object() && ksM(oku(v)).empty());
+            QVERIFY(azM(oku(v)).is_object() && azM(oku(v)).empty());
         const QList<Json> l = ksL(oku(R"([{"a":1}, 2, "x", null, [], {"b":2}])"));
         QCOMPARE(l.size(), 2);
         QCOMPARE(l[0], oku(R"({"a":1})"));

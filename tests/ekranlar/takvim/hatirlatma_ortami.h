@@ -6,6 +6,7 @@
 #include "app/bildirim/bildirim_merkezi.h"
 #include "app/bildirim/bildirim_sesi.h"
 #include "app/bildirim/ses_calar.h"
+#include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/takvim/takvim_istemci.h"
 #include "app/ekranlar/takvim/tk_yetki.h"
 #include "tests/bildirim/bildirim_test_ortami.h"
@@ -29,7 +30,7 @@ struct TakvimOrtami {
     GeciciVeriKlasoru gecici;
     BetikliSunucu sunucu;
     AuthOrtami auth{sunucu.url(kTakvimApi)};
-    TakvimYetkiReddi ret;
+    YetkiReddi ret;
     TakvimYenile yenile;
     TakvimIstemci istemci{*auth.client, &ret};
     KayitSesCalar *sesler = nullptr;

@@ -1,6 +1,6 @@
+#include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/takvim/takvim_istemci.h"
 #include "app/ekranlar/takvim/tk_hata.h"
-#include "app/ekranlar/takvim/tk_yetki.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
@@ -24,7 +24,7 @@ struct Ortam {
     GeciciVeriKlasoru gecici;
     BetikliSunucu sunucu;
     AuthOrtami auth{sunucu.url(kApi)};
-    TakvimYetkiReddi ret;
+    YetkiReddi ret;
     TakvimIstemci istemci{*auth.client, &ret};
 
     QString yol(const char *alt) const { return kApi + QString::fromLatin1(alt); }

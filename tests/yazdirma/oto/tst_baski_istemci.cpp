@@ -1,5 +1,6 @@
 // The automatic printing client against the scripted server: the envelope, the error model with
 // its uncertain writes and refused rights, and the bodies it sends.
+#include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/yazdirma/oto/baski_hata.h"
 #include "app/yazdirma/oto/baski_istemci.h"
@@ -222,13 +223,13 @@ private Q_SLOTS:
     }
 
     void yetkiReddiSetiOturumBoyu() {
-        BaskiYetkiReddi red;
-        QSignalSpy degisti(&red, &BaskiYetkiReddi::degisti);
+        YetkiReddi red;
+        QSignalSpy degisti(&red, &YetkiReddi::degisti);
         red.ekle(QStringLiteral("orders.auto_print"));
         red.ekle(QStringLiteral("orders.auto_print"));
         red.ekle(QString());
         QCOMPARE(degisti.count(), 1);
-        QCOMPARE(red.deger(), QSet<QString>{QStringLiteral("orders.auto_print")});
+        QCOMPARE(red.reddedilenler(), QSet<QString>{QStringLiteral("orders.auto_print")});
     }
 
     void cihazTanimsizUstSeviyede() {

@@ -23,7 +23,7 @@ QStringList metinAnahtarlari() {
 
 // A value of any JSON type as trimmed text: numbers as written, not quoted.
 QString metin(const Json &ayarlar, const QString &anahtar) {
-    const Json &v = ksAlan(ayarlar, anahtar.toStdString());
+    const Json &v = azAlan(ayarlar, anahtar.toStdString());
     if (v.is_null())
         return {};
     if (v.is_string())

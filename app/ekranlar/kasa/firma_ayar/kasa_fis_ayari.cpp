@@ -10,12 +10,12 @@ namespace tarvix {
 namespace {
 
 QString metin(const Json &ayarlar, const char *anahtar) {
-    return ksS(ksAlan(ayarlar, anahtar));
+    return ksS(azAlan(ayarlar, anahtar));
 }
 
 // A JSON number cut to a whole number, or a text that reads as one; else the default.
 QString tamSayi(const Json &ayarlar, const char *anahtar, int varsayilan) {
-    const Json &v = ksAlan(ayarlar, anahtar);
+    const Json &v = azAlan(ayarlar, anahtar);
     if (v.is_number_integer())
         return QString::number(v.get<qint64>());
     if (v.is_number_float() && std::isfinite(v.get<double>()))
@@ -63,7 +63,7 @@ KasaFisAyari KasaFisAyari::json(const Json &a) {
     f.logoGoster = bayrak(a, "showLogo");
     f.webGoster = bayrak(a, "showWebsite");
     f.qrGoster = bayrak(a, "showQr");
-    const Json &kip = ksAlan(a, "templateMode");
+    const Json &kip = azAlan(a, "templateMode");
     f.anlik = kip.is_string() && kip.get<std::string>() == "instant";
     f.logo = metin(a, "logoSvg");
     return f;

@@ -25,7 +25,7 @@ QByteArray resimTuru(const QString &dosyaAdi) {
 
 QCoro::Task<Json> KasaIstemci::ayarKaydet(QString tur, Json degerler) {
     const HttpYanit yanit = co_await _post(QStringLiteral("/kasa/ayarlar/") + tur, std::move(degerler));
-    co_return ksM(ksAlan(ksM(ksAlan(_zarf(yanit), "data")), "ayarlar"));
+    co_return azM(azAlan(azM(azAlan(_zarf(yanit), "data")), "ayarlar"));
 }
 
 QCoro::Task<QString> KasaIstemci::barkodLogoYukle(QString dosyaAdi, QByteArray icerik) {
@@ -43,7 +43,7 @@ QCoro::Task<QString> KasaIstemci::barkodLogoYukle(QString dosyaAdi, QByteArray i
     } catch (const HttpHatasi &hata) {
         throw KsHata::aktarimdan(hata);
     }
-    co_return ksS(ksAlan(ksM(ksAlan(_zarf(yanit), "data")), "path"));
+    co_return ksS(azAlan(azM(azAlan(_zarf(yanit), "data")), "path"));
 }
 
 QCoro::Task<> KasaIstemci::barkodLogoSil() {

@@ -41,7 +41,7 @@ size_t qHash(const KasaGecmisSorgusu &s, size_t tohum) {
 }
 
 KasaGecmisSatiri KasaGecmisSatiri::json(const Json &deger) {
-    const Json m = ksM(deger);
+    const Json m = azM(deger);
     KasaGecmisSatiri s;
     s.satisId = ksI(ksIlk(m, {"id", "sale_id", "satis_id"}));
     s.fisNo = metinOku(m, {"sale_no", "satis_no", "fis_no"});
@@ -63,7 +63,7 @@ KasaGecmisSayfasi KasaGecmisSayfasi::json(const Json &veri) {
         p.toplam = p.satirlar.size();
         return p;
     }
-    const Json m = ksM(veri);
+    const Json m = azM(veri);
     for (const Json &s : ksL(ksIlk(m, {"items", "satirlar"})))
         p.satirlar.append(KasaGecmisSatiri::json(s));
     p.toplam = ksI(ksIlk(m, {"toplam", "total_count", "count"}), p.satirlar.size());
@@ -78,7 +78,7 @@ KasaGecmisSayfasi KasaGecmisSayfasi::json(const Json &veri) {
 }
 
 KasaFisSatiri KasaFisSatiri::json(const Json &deger) {
-    const Json m = ksM(deger);
+    const Json m = azM(deger);
     KasaFisSatiri s;
     s.miktar = ksD(ksIlk(m, {"quantity", "miktar", "adet", "qty"}));
     s.urunId = ksI(ksIlk(m, {"stok_kart_id", "product_id", "urun_id"}));
@@ -111,13 +111,13 @@ KasaFisSatiri KasaFisSatiri::json(const Json &deger) {
 }
 
 KasaFisDetayi KasaFisDetayi::json(const Json &deger) {
-    const Json veri = ksM(deger);
-    const Json &saleAlani = ksAlan(veri, "sale");
-    const Json &satisAlani = ksAlan(veri, "satis");
+    const Json veri = azM(deger);
+    const Json &saleAlani = azAlan(veri, "sale");
+    const Json &satisAlani = azAlan(veri, "satis");
     const Json &satis = saleAlani.is_object() ? saleAlani : satisAlani.is_object() ? satisAlani : veri;
 
     KasaFisDetayi d;
-    d.fis = ksM(ksIlk(veri, {"fis", "receipt"}));
+    d.fis = azM(ksIlk(veri, {"fis", "receipt"}));
     d.satir = KasaGecmisSatiri::json(satis);
     d.araToplam = tutarOku(satis, {"subtotal", "ara_toplam"});
     d.indirim = tutarOku(satis, {"discount", "indirim", "indirim_toplam"});

@@ -6,12 +6,12 @@ namespace tarvix {
 
 QCoro::Task<KasaGecmisSayfasi> KasaIstemci::gecmis(KasaGecmisSorgusu sorgu) {
     const HttpYanit yanit = co_await _get(QStringLiteral("/kasa/history"), sorgu.parametreler());
-    co_return KasaGecmisSayfasi::json(ksAlan(_zarf(yanit), "data"));
+    co_return KasaGecmisSayfasi::json(azAlan(_zarf(yanit), "data"));
 }
 
 QCoro::Task<KasaFisDetayi> KasaIstemci::fisDetay(qint64 satisId) {
     const HttpYanit yanit = co_await _get(QStringLiteral("/kasa/history/") + QString::number(satisId));
-    co_return KasaFisDetayi::json(ksM(ksAlan(_zarf(yanit), "data")));
+    co_return KasaFisDetayi::json(azM(azAlan(_zarf(yanit), "data")));
 }
 
 } // namespace tarvix

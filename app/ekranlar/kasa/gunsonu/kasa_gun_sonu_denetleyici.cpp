@@ -385,7 +385,7 @@ QCoro::Task<> KasaGunSonuDenetleyici::islemKaydet(std::optional<QString> islemId
         kayit = KasaBekleyenIslem{.islemId = *islemId,
                                   .govde = *bekleyenGovde_,
                                   .zaman = simdi(),
-                                  .tahminiToplam = ksD(ksAlan(*bekleyenGovde_, "sayilan_nakit")),
+                                  .tahminiToplam = ksD(azAlan(*bekleyenGovde_, "sayilan_nakit")),
                                   .kalem = 0,
                                   .aciklama = kAciklama};
     }

@@ -520,7 +520,7 @@ void KasaGunSonuGorunumu::yenile() {
     const bool belirsiz = asama == KsAkisAsamasi::belirsiz;
     belirsiz_->setVisible(belirsiz);
     if (belirsiz) {
-        const double sayilan = d->bekleyenGovde() ? ksD(ksAlan(*d->bekleyenGovde(), "sayilan_nakit")) : 0;
+        const double sayilan = d->bekleyenGovde() ? ksD(azAlan(*d->bekleyenGovde(), "sayilan_nakit")) : 0;
         belirsiz_->setText(QStringLiteral("Kapanışın sonucu belirsiz (sayılan nakit ") + ksPara(sayilan) +
                            QStringLiteral("). Aynı işlemle tekrar deneyin — çift kapanış oluşmaz — ya da "
                                           "sunucuya sorup bırakın."));

@@ -5,7 +5,7 @@
 namespace tarvix {
 
 KasaGunSonu KasaGunSonu::json(const Json &veri) {
-    const Json m = ksM(veri);
+    const Json m = azM(veri);
     const auto tutar = [&m](std::initializer_list<std::string_view> anahtarlar) {
         return ksD(ksIlk(m, anahtarlar));
     };
@@ -24,27 +24,27 @@ KasaGunSonu KasaGunSonu::json(const Json &veri) {
     g.beklenenNakit = ksD(ksIlk(m, {"expected_cash", "beklenen_nakit"}), g.nakit);
     g.devredenNakit = tutar({"devreden_nakit"});
     g.kafeNakit = tutar({"kafe_nakit"});
-    g.ilkZ = ksB(ksAlan(m, "ilk_z"));
-    g.kapsam = ksS(ksAlan(m, "kapsam"));
-    const Json donem = ksM(ksAlan(m, "donem"));
-    g.donemTipi = ksS(ksAlan(donem, "tip"));
+    g.ilkZ = ksB(azAlan(m, "ilk_z"));
+    g.kapsam = ksS(azAlan(m, "kapsam"));
+    const Json donem = azM(azAlan(m, "donem"));
+    g.donemTipi = ksS(azAlan(donem, "tip"));
     if (g.donemTipi.isEmpty())
         g.donemTipi = QStringLiteral("acik");
-    g.donemBaslangic = ksS(ksAlan(donem, "baslangic"));
-    const Json kasa = ksM(ksAlan(m, "kasa"));
-    g.kasaAdi = ksS(ksAlan(kasa, "ad"));
-    g.kasaId = ksI(ksAlan(kasa, "id"));
-    if (const Json &k = ksAlan(m, "kapatabilir"); !k.is_null())
+    g.donemBaslangic = ksS(azAlan(donem, "baslangic"));
+    const Json kasa = azM(azAlan(m, "kasa"));
+    g.kasaAdi = ksS(azAlan(kasa, "ad"));
+    g.kasaId = ksI(azAlan(kasa, "id"));
+    if (const Json &k = azAlan(m, "kapatabilir"); !k.is_null())
         g.kapatabilir = ksB(k);
-    const Json &hareket = ksAlan(m, "hareket_var");
+    const Json &hareket = azAlan(m, "hareket_var");
     g.hareketVar = hareket.is_null() ? g.satisAdedi + g.iadeAdedi > 0 : ksB(hareket);
-    const Json son = ksM(ksAlan(m, "son_kapanis"));
-    g.sonZNo = ksS(ksAlan(son, "z_no"));
-    g.sonZTarihi = ksS(ksAlan(son, "tarih"));
+    const Json son = azM(azAlan(m, "son_kapanis"));
+    g.sonZNo = ksS(azAlan(son, "z_no"));
+    g.sonZTarihi = ksS(azAlan(son, "tarih"));
     for (const Json &k : ksL(ksIlk(m, {"kullanicilar", "users"})))
         g.kullanicilar.append({.ad = ksS(ksIlk(k, {"kullanici_adi", "ad", "name"})),
-                               .satis = ksD(ksAlan(k, "satis")),
-                               .iade = ksD(ksAlan(k, "iade")),
+                               .satis = ksD(azAlan(k, "satis")),
+                               .iade = ksD(azAlan(k, "iade")),
                                .net = ksD(ksIlk(k, {"net", "total", "toplam"}))});
     return g;
 }
@@ -53,30 +53,30 @@ std::optional<KasaKapanis> KasaKapanis::json(const Json &m) {
     if (!m.is_object() || m.empty())
         return std::nullopt;
     KasaKapanis k;
-    k.zNo = ksS(ksAlan(m, "z_no"));
+    k.zNo = ksS(azAlan(m, "z_no"));
     k.beklenenNakit = ksD(ksIlk(m, {"beklenen_nakit", "expected_cash"}));
     k.sayilanNakit = ksD(ksIlk(m, {"sayilan_nakit", "counted_cash"}));
     k.fark = ksD(ksIlk(m, {"fark", "difference"}));
-    k.devredenNakit = ksD(ksAlan(m, "devreden_nakit"));
+    k.devredenNakit = ksD(azAlan(m, "devreden_nakit"));
     k.kafeNakit = ksD(ksIlk(m, {"kafe_nakit", "kafe_nakit_net"}));
     k.kasadaBirakilan = ksD(ksIlk(m, {"kasada_birakilan", "float"}));
-    k.kasadanAlinan = ksD(ksAlan(m, "kasadan_alinan"), ksYuvarla(k.sayilanNakit - k.kasadaBirakilan));
+    k.kasadanAlinan = ksD(azAlan(m, "kasadan_alinan"), ksYuvarla(k.sayilanNakit - k.kasadaBirakilan));
     k.kapatan = ksS(ksIlk(m, {"kapatan", "user_name", "kullanici"}));
     k.tarih = ksS(ksIlk(m, {"tarih", "created_at", "zaman"}));
     return k;
 }
 
 KasaKapanisSonucu KasaKapanisSonucu::json(const Json &veri, const QString &mesaj) {
-    const Json m = ksM(veri);
+    const Json m = azM(veri);
     KasaKapanisSonucu s;
     std::optional<KasaKapanis> k = KasaKapanis::json(ksIlk(m, {"kapanis", "closing"}));
     if (!k)
         k = KasaKapanis::json(m);
     s.kapanis = k.value_or(KasaKapanis{});
-    s.z = ksM(ksIlk(m, {"z", "z_raporu", "fis"}));
-    const Json finans = ksM(ksAlan(m, "finans"));
-    s.finansUyarisi = ksS(ksAlan(finans, "uyari"));
-    s.finansDurumu = ksS(ksAlan(finans, "durum"));
+    s.z = azM(ksIlk(m, {"z", "z_raporu", "fis"}));
+    const Json finans = azM(azAlan(m, "finans"));
+    s.finansUyarisi = ksS(azAlan(finans, "uyari"));
+    s.finansDurumu = ksS(azAlan(finans, "durum"));
     s.mesaj = mesaj.trimmed();
     return s;
 }

@@ -12,7 +12,7 @@ QCoro::Task<KasaGunSonu> KasaIstemci::gunSonu(qint64 kasaId, QString tarih) {
     if (const QString gun = tarih.trimmed(); !gun.isEmpty())
         sorgu.append({QStringLiteral("tarih"), gun});
     const HttpYanit yanit = co_await _get(QStringLiteral("/kasa/day-end"), std::move(sorgu));
-    co_return KasaGunSonu::json(ksAlan(_zarf(yanit), "data"));
+    co_return KasaGunSonu::json(azAlan(_zarf(yanit), "data"));
 }
 
 } // namespace tarvix

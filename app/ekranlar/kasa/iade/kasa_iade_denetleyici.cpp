@@ -253,7 +253,7 @@ QCoro::Task<> KasaIadeDenetleyici::islemKaydet(std::optional<QString> islemId) {
         kayit.kalem = ksIadeSecilen(satirlar_).size();
         kayit.aciklama = ksIadeGovdesiFissiz(*govde_)
                              ? QStringLiteral("Fişsiz iade")
-                             : QStringLiteral("Fiş ") + (fis_ ? fis_->fisNo : ksS(ksAlan(*govde_, "fis_no")));
+                             : QStringLiteral("Fiş ") + (fis_ ? fis_->fisNo : ksS(azAlan(*govde_, "fis_no")));
         kayit_ = kayit;
         co_await yerel->bekleyenYaz(KasaBekleyenTur::iade, firma, kullanici, kayit);
         co_return;
@@ -321,7 +321,7 @@ void KasaIadeDenetleyici::odemeHatasiniIsle(const KsHata &hata) {
     const QString kod = hata.sunucuKodu();
     if (kod != u"ODEME_GECERSIZ" && kod != u"ONAY_GEREKLI")
         return;
-    const Json &kalan = ksAlan(hata.veri(), "kalan");
+    const Json &kalan = azAlan(hata.veri(), "kalan");
     if (kalan.is_object()) {
         QMap<int, double> yeni;
         for (auto it = kalan.begin(); it != kalan.end(); ++it)
@@ -329,7 +329,7 @@ void KasaIadeDenetleyici::odemeHatasiniIsle(const KsHata &hata) {
                 yeni.insert(int(tip->deger()), ksD(it.value()));
         kalan_ = yeni;
     }
-    if (kod == u"ONAY_GEREKLI" && ksS(ksAlan(hata.veri(), "neden")) == u"nakit_yerine") {
+    if (kod == u"ONAY_GEREKLI" && ksS(azAlan(hata.veri(), "neden")) == u"nakit_yerine") {
         nakitYerine_ = true;
         odemeTipi_ = KsOdemeTipi::nakit;
     }

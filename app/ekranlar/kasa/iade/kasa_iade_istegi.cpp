@@ -62,30 +62,30 @@ Json KasaIadeIstegi::toJson() const {
 }
 
 bool ksIadeGovdesiFissiz(const Json &govde) {
-    return ksS(ksAlan(govde, "fis_no")).isEmpty() && ksI(ksAlan(govde, "satis_id")) <= 0;
+    return ksS(azAlan(govde, "fis_no")).isEmpty() && ksI(azAlan(govde, "satis_id")) <= 0;
 }
 
 KasaIadeSonucu KasaIadeSonucu::json(const Json &veri, std::optional<bool> tekrar) {
-    const Json v = ksM(veri);
-    const Json iade = ksM(ksAlan(v, "iade"));
+    const Json v = azM(veri);
+    const Json iade = azM(azAlan(v, "iade"));
     KasaIadeSonucu s;
     s.iadeNo = ksS(ksIlk(iade, {"satis_no", "iade_no"}));
     if (s.iadeNo.isEmpty())
-        s.iadeNo = ksS(ksAlan(ksAlan(v, "fis"), "fis_no"));
+        s.iadeNo = ksS(azAlan(azAlan(v, "fis"), "fis_no"));
     const std::optional<double> toplam = ksDn(ksIlk(iade, {"toplam", "total"}));
-    s.tutar = toplam ? *toplam : ksD(ksAlan(v, "iade_tutari"));
-    s.odemeTipiMetni = ksS(ksAlan(iade, "odeme_tipi"));
-    for (const Json &o : ksL(ksAlan(iade, "odemeler"))) {
+    s.tutar = toplam ? *toplam : ksD(azAlan(v, "iade_tutari"));
+    s.odemeTipiMetni = ksS(azAlan(iade, "odeme_tipi"));
+    for (const Json &o : ksL(azAlan(iade, "odemeler"))) {
         if (ksD(ksIlk(o, {"tutar", "amount"})) == 0)
             continue;
         if (const std::optional<KasaOdeme> odeme = KasaOdeme::json(o))
             s.odemeler.append(*odeme);
     }
-    s.nakitYerine = ksB(ksAlan(iade, "nakit_yerine"));
-    s.onaylayan = ksS(ksAlan(ksAlan(iade, "onay"), "ad"));
-    s.tekrar = tekrar ? *tekrar : ksB(ksAlan(v, "tekrar"));
-    const Json &fis = ksAlan(v, "fis");
-    s.fis = fis.is_object() ? fis : ksM(ksAlan(v, "receipt"));
+    s.nakitYerine = ksB(azAlan(iade, "nakit_yerine"));
+    s.onaylayan = ksS(azAlan(azAlan(iade, "onay"), "ad"));
+    s.tekrar = tekrar ? *tekrar : ksB(azAlan(v, "tekrar"));
+    const Json &fis = azAlan(v, "fis");
+    s.fis = fis.is_object() ? fis : azM(azAlan(v, "receipt"));
     return s;
 }
 

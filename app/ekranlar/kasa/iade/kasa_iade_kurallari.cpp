@@ -59,7 +59,7 @@ bool ksIadeOnayGerekli(bool fissiz, bool iadeYetkisi, bool nakitYerine, std::opt
 bool ksIadePinGerekli(const Json &govde, bool iadeYetkisi, bool nakitYerine) {
     if (ksIadeGovdesiFissiz(govde) || !iadeYetkisi)
         return true;
-    return nakitYerine && ksS(ksAlan(govde, "payment_method")) == u"nakit";
+    return nakitYerine && ksS(azAlan(govde, "payment_method")) == u"nakit";
 }
 
 Json ksIadePinli(const Json &govde, bool pinGerekli, const QString &pin) {

@@ -572,7 +572,7 @@ void KasaIadePenceresi::bekleyeniYenile() {
     const Json govde = d_->saklananGovde().value_or(Json::object());
     if (k && !k->aciklama.isEmpty())
         parcalar.append(k->aciklama);
-    parcalar.append(QString::number(ksL(ksAlan(govde, "items")).size()) + QStringLiteral(" kalem"));
+    parcalar.append(QString::number(ksL(azAlan(govde, "items")).size()) + QStringLiteral(" kalem"));
     if (k && k->tahminiToplam > 0)
         parcalar.append(QStringLiteral("~") + ksPara(k->tahminiToplam));
     if (k && k->zaman.isValid())
@@ -580,7 +580,7 @@ void KasaIadePenceresi::bekleyeniYenile() {
     bekleyenSatiri_->setText(parcalar.join(QStringLiteral(" · ")));
     const bool pinli = d_->kayitPinGerekli();
     bekleyenPinBolumu_->setVisible(pinli);
-    const QString onaylayan = ksS(ksAlan(govde, "onay_kullanici"));
+    const QString onaylayan = ksS(azAlan(govde, "onay_kullanici"));
     bekleyenOnaylayan_->setText(QStringLiteral("Onaylayan: ") + onaylayan);
     bekleyenOnaylayan_->setVisible(!onaylayan.isEmpty());
     bekleyenPinYardimi_->setText(

@@ -7,11 +7,11 @@ namespace tarvix {
 namespace {
 
 double tutar(const Json &m, std::string_view anahtar) {
-    return ksD(ksAlan(m, anahtar));
+    return ksD(azAlan(m, anahtar));
 }
 
 qint64 adet(const Json &m, std::string_view anahtar) {
-    return ksI(ksAlan(m, anahtar));
+    return ksI(azAlan(m, anahtar));
 }
 
 } // namespace
@@ -33,7 +33,7 @@ KasaIstatistikOzet KasaIstatistikOzet::json(const Json &m) {
 
 KasaIstatistikKullanici KasaIstatistikKullanici::json(const Json &m) {
     KasaIstatistikKullanici k;
-    k.ad = ksS(ksAlan(m, "kullanici_adi"));
+    k.ad = ksS(azAlan(m, "kullanici_adi"));
     k.satisAdedi = adet(m, "sale_count");
     k.iadeAdedi = adet(m, "refund_count");
     k.netToplam = tutar(m, "net_total");
@@ -44,8 +44,8 @@ KasaIstatistikKullanici KasaIstatistikKullanici::json(const Json &m) {
 
 KasaIstatistikUrun KasaIstatistikUrun::json(const Json &m) {
     KasaIstatistikUrun u;
-    u.ad = ksS(ksAlan(m, "urun_adi"));
-    u.barkod = ksS(ksAlan(m, "barkod"));
+    u.ad = ksS(azAlan(m, "urun_adi"));
+    u.barkod = ksS(azAlan(m, "barkod"));
     u.miktar = tutar(m, "miktar");
     u.ciro = tutar(m, "ciro");
     u.netCiro = tutar(m, "net_ciro");
@@ -55,10 +55,10 @@ KasaIstatistikUrun KasaIstatistikUrun::json(const Json &m) {
 
 KasaIstatistik KasaIstatistik::json(const Json &m) {
     KasaIstatistik s;
-    s.ozet = KasaIstatistikOzet::json(ksM(ksAlan(m, "summary")));
-    for (const Json &k : ksL(ksAlan(m, "users")))
+    s.ozet = KasaIstatistikOzet::json(azM(azAlan(m, "summary")));
+    for (const Json &k : ksL(azAlan(m, "users")))
         s.kullanicilar.append(KasaIstatistikKullanici::json(k));
-    for (const Json &u : ksL(ksAlan(m, "top")))
+    for (const Json &u : ksL(azAlan(m, "top")))
         s.urunler.append(KasaIstatistikUrun::json(u));
     return s;
 }

@@ -11,7 +11,7 @@ QCoro::Task<KasaIstatistik> KasaIstemci::istatistik(QString bas, QString bit) {
     if (!bit.isEmpty())
         sorgu.append({QStringLiteral("bit"), bit});
     const HttpYanit yanit = co_await _get(QStringLiteral("/kasa/istatistik"), std::move(sorgu));
-    co_return KasaIstatistik::json(ksM(ksAlan(_zarf(yanit), "data")));
+    co_return KasaIstatistik::json(azM(azAlan(_zarf(yanit), "data")));
 }
 
 } // namespace tarvix

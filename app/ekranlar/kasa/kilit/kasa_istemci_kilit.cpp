@@ -38,12 +38,6 @@ private:
     QUrl taban_;
 };
 
-// A server text may be shown in place of the fixed one only when short and free of database
-// errors.
-bool gosterilebilir(const QString &mesaj) {
-    return !mesaj.isEmpty() && mesaj.size() <= 200 && !mesaj.contains(QLatin1String("SQLSTATE"));
-}
-
 } // namespace
 
 QCoro::Task<> KasaIstemci::kilitAc(QString pin) {
@@ -64,11 +58,11 @@ QCoro::Task<> KasaIstemci::kilitAc(QString pin) {
     }
     if (yanit.durum == 401) {
         const Json &g = yanit.govde;
-        if (g.is_object() && ksS(ksAlan(g, "code")) == u"PIN_HATALI") {
-            const QString mesaj = ksS(ksAlan(g, "message"));
+        if (g.is_object() && ksS(azAlan(g, "code")) == u"PIN_HATALI") {
+            const QString mesaj = ksS(azAlan(g, "message"));
             // 403 and forbidden: nothing downstream may take a wrong PIN for a lost session.
-            throw KsHata(gosterilebilir(mesaj) ? mesaj : kPinHatali, 403, ApiErrorKind::forbidden,
-                         ksM(ksAlan(g, "data")), QStringLiteral("PIN_HATALI"));
+            throw KsHata(KsHata::guvenli(mesaj, 200) ? mesaj : kPinHatali, 403, ApiErrorKind::forbidden,
+                         azM(azAlan(g, "data")), QStringLiteral("PIN_HATALI"));
         }
         if (oturumBitti_) {
             try {

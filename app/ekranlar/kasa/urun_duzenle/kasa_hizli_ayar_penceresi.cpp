@@ -43,9 +43,9 @@ QCoro::Task<> KasaHizliAyarPenceresi::oku() {
     if (!ben)
         co_return;
     if (ayarlar) {
-        const std::optional<double> kdv = ksDn(ksAlan(*ayarlar, "kdv_orani"));
+        const std::optional<double> kdv = ksDn(azAlan(*ayarlar, "kdv_orani"));
         kdv_->setMetin(QString::number(qint64(std::round(kdv.value_or(20)))));
-        para_->setMetin(ksS(ksAlan(*ayarlar, "para_birimi")));
+        para_->setMetin(ksS(azAlan(*ayarlar, "para_birimi")));
         okunan_ = *ayarlar;
     } else {
         hataGoster(hata);
@@ -58,7 +58,7 @@ QCoro::Task<> KasaHizliAyarPenceresi::kaydet() {
         co_return;
     mesgulAyarla(true);
     hataGoster({});
-    const Json &lokasyon = ksAlan(*okunan_, "lokasyon_id");
+    const Json &lokasyon = azAlan(*okunan_, "lokasyon_id");
     Json govde{
         {"kdv_orani", kdv_->metin().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toStdString()},
         {"para_birimi", para_->metin().trimmed().toStdString()},

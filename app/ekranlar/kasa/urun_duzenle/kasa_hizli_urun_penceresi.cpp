@@ -89,7 +89,7 @@ QCoro::Task<> KasaHizliUrunPenceresi::varsayilanKdvOku() {
     QString kdv = QStringLiteral("20");
     try {
         const Json ayarlar = co_await istemci->ayarOku(tur);
-        kdv = kdvMetni(ksDn(ksAlan(ayarlar, "kdv_orani")));
+        kdv = kdvMetni(ksDn(azAlan(ayarlar, "kdv_orani")));
     } catch (const std::exception &) {
     }
     // What the user typed meanwhile stays.

@@ -7,7 +7,7 @@ namespace tarvix {
 namespace {
 
 Json veriNesnesi(const Json &zarf) {
-    return ksM(ksAlan(zarf, "data"));
+    return azM(azAlan(zarf, "data"));
 }
 
 } // namespace
@@ -45,7 +45,7 @@ QCoro::Task<QString> KasaIstemci::urunBarkodKaydet(qint64 stokKartId, QString ba
     else
         govde["barkod"] = barkod.toStdString();
     const HttpYanit yanit = co_await _post(QStringLiteral("/kasa/urun-yonetimi/barkod"), std::move(govde));
-    co_return ksS(ksAlan(veriNesnesi(_zarf(yanit)), "barkod"));
+    co_return ksS(azAlan(veriNesnesi(_zarf(yanit)), "barkod"));
 }
 
 } // namespace tarvix

@@ -11,7 +11,7 @@ namespace {
 // The flags of a row hold only for the JSON value true: a "1" from an older server must not
 // open a product for sale on the screen that the server keeps closed.
 bool dogru(const Json &m, std::string_view anahtar) {
-    const Json &v = ksAlan(m, anahtar);
+    const Json &v = azAlan(m, anahtar);
     return v.is_boolean() && v.get<bool>();
 }
 
@@ -32,19 +32,19 @@ bool KasaYonetimUrun::stokDusuk() const {
 
 KasaYonetimUrun KasaYonetimUrun::json(const Json &m) {
     KasaYonetimUrun u;
-    u.stokKartId = ksI(ksAlan(m, "stok_kart_id"));
-    u.ad = ksS(ksAlan(m, "ad"));
-    u.kod = ksS(ksAlan(m, "kod"));
-    u.barkod = ksS(ksAlan(m, "barkod"));
-    if (const QString birim = ksS(ksAlan(m, "birim")); !birim.isEmpty())
+    u.stokKartId = ksI(azAlan(m, "stok_kart_id"));
+    u.ad = ksS(azAlan(m, "ad"));
+    u.kod = ksS(azAlan(m, "kod"));
+    u.barkod = ksS(azAlan(m, "barkod"));
+    if (const QString birim = ksS(azAlan(m, "birim")); !birim.isEmpty())
         u.birim = birim;
-    u.satisBirim = ksS(ksAlan(m, "satis_birim"));
-    u.anaStok = ksD(ksAlan(m, "ana_stok"));
-    u.kartKdv = ksD(ksAlan(m, "kart_kdv"), 20);
-    u.kasaFiyati = ksDn(ksAlan(m, "kasa_fiyati"));
-    u.kasaKdvOrani = ksDn(ksAlan(m, "kasa_kdv_orani"));
-    u.satisStokMiktar = ksDn(ksAlan(m, "satis_stok_miktar"));
-    u.dusukStokLimiti = ksDn(ksAlan(m, "dusuk_stok_limiti"));
+    u.satisBirim = ksS(azAlan(m, "satis_birim"));
+    u.anaStok = ksD(azAlan(m, "ana_stok"));
+    u.kartKdv = ksD(azAlan(m, "kart_kdv"), 20);
+    u.kasaFiyati = ksDn(azAlan(m, "kasa_fiyati"));
+    u.kasaKdvOrani = ksDn(azAlan(m, "kasa_kdv_orani"));
+    u.satisStokMiktar = ksDn(azAlan(m, "satis_stok_miktar"));
+    u.dusukStokLimiti = ksDn(azAlan(m, "dusuk_stok_limiti"));
     u.satisaAcik = dogru(m, "satisa_acik");
     u.fiyatTanimli = dogru(m, "fiyat_tanimli");
     u.tartilarakSatilir = dogru(m, "tartilarak_satilir");
@@ -53,11 +53,11 @@ KasaYonetimUrun KasaYonetimUrun::json(const Json &m) {
 }
 
 KasaYonetimKpi KasaYonetimKpi::json(const Json &m) {
-    return KasaYonetimKpi{.toplam = ksI(ksAlan(m, "toplam")),
-                          .acik = ksI(ksAlan(m, "acik")),
-                          .acilacak = ksI(ksAlan(m, "acilacak")),
-                          .fiyatsizAcik = ksI(ksAlan(m, "fiyatsiz_acik")),
-                          .dusuk = ksI(ksAlan(m, "dusuk"))};
+    return KasaYonetimKpi{.toplam = ksI(azAlan(m, "toplam")),
+                          .acik = ksI(azAlan(m, "acik")),
+                          .acilacak = ksI(azAlan(m, "acilacak")),
+                          .fiyatsizAcik = ksI(azAlan(m, "fiyatsiz_acik")),
+                          .dusuk = ksI(azAlan(m, "dusuk"))};
 }
 
 qint64 KasaYonetimSayfasi::sayfaSayisi() const {
@@ -68,12 +68,12 @@ qint64 KasaYonetimSayfasi::sayfaSayisi() const {
 
 KasaYonetimSayfasi KasaYonetimSayfasi::json(const Json &veri) {
     KasaYonetimSayfasi s;
-    for (const Json &m : ksL(ksAlan(veri, "items")))
+    for (const Json &m : ksL(azAlan(veri, "items")))
         s.urunler.append(KasaYonetimUrun::json(m));
-    s.sayfa = ksI(ksAlan(veri, "sayfa"), 1);
-    s.sayfaBoyutu = ksI(ksAlan(veri, "sayfa_boyutu"), 100);
-    s.toplam = ksI(ksAlan(veri, "toplam"));
-    s.kpi = KasaYonetimKpi::json(ksM(ksAlan(veri, "kpi")));
+    s.sayfa = ksI(azAlan(veri, "sayfa"), 1);
+    s.sayfaBoyutu = ksI(azAlan(veri, "sayfa_boyutu"), 100);
+    s.toplam = ksI(azAlan(veri, "toplam"));
+    s.kpi = KasaYonetimKpi::json(azM(azAlan(veri, "kpi")));
     return s;
 }
 
@@ -100,9 +100,9 @@ QList<std::pair<QString, QString>> KasaYonetimSorgusu::parametreler() const {
 }
 
 KasaSatisaAcSonucu KasaSatisaAcSonucu::json(const Json &veri) {
-    return KasaSatisaAcSonucu{.acilan = sayim(ksAlan(veri, "acilan")),
-                              .kapatilan = sayim(ksAlan(veri, "kapatilan")),
-                              .atlananFiyatsiz = sayim(ksAlan(veri, "atlanan_fiyatsiz"))};
+    return KasaSatisaAcSonucu{.acilan = sayim(azAlan(veri, "acilan")),
+                              .kapatilan = sayim(azAlan(veri, "kapatilan")),
+                              .atlananFiyatsiz = sayim(azAlan(veri, "atlanan_fiyatsiz"))};
 }
 
 } // namespace tarvix
