@@ -10,9 +10,9 @@
 #include "app/ekranlar/kasa/kasa_yerel.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
 #include "demo_sunucu/demo_sunucu.h"
+#include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
 
 #include <QCoreApplication>
 #include <QFile>
