@@ -12,10 +12,10 @@
 #include "app/ekranlar/ekran_coz.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_sunucu_sureci.h"
 #include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 #include "app/baslangic/oturum_kapisi.h"
 #include "app/tarvix_shared/features/auth/auth_state.h"
+#include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
 
 #include <QLabel>
 #include <QLayout>

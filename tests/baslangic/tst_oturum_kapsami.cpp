@@ -3,10 +3,10 @@
 #include "app/kabuk/menu_durumu.h"
 #include "app/kabuk/oturum_kimligi.h"
 #include "app/kabuk/ust_cubuk_ozeti_notifier.h"
+#include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # The layer check on a small tree of its own: a clean tree passes; an include from the shell into a
 # module, or from one module into another it does not link (by a root or a relative path), fails
-# with the line; a listed known violation passes; the project's own tree passes.
+# with the line; so do an include from a lower layer into a higher one, an include from a library
+# that does not link the header's library, a folder the table lacks and an include cycle between
+# folders, also through a chain; a listed known violation, link or cycle passes; with a build
+# folder, a twin that uses a symbol of a library it does not link fails; the project's own tree
+# passes.
 set -uo pipefail
 betik="$1"
 kok="$(mktemp -d)"
@@ -15,17 +19,20 @@ yaz app/CMakeLists.txt <<'KOD'
 add_subdirectory(core)
 add_subdirectory(kabuk)
 add_subdirectory(ekranlar)
+add_library(app SHARED ana_giris.cpp)
 KOD
 yaz app/core/CMakeLists.txt <<<'tarvix_kutuphane(app_core SOURCES ayar.h ayar.cpp)'
 yaz app/core/ayar.h <<<'#pragma once'
-yaz app/kabuk/CMakeLists.txt <<<'tarvix_kutuphane(app_kabuk SOURCES kabuk.cpp LIBS app_core)'
+yaz app/kabuk/CMakeLists.txt <<<'tarvix_kutuphane(app_kabuk SOURCES kabuk.cpp kabuk.h LIBS app_core app_modul)'
+yaz app/kabuk/kabuk.h <<<'#pragma once'
 yaz app/kabuk/kabuk.cpp <<'KOD'
 #include "app/core/ayar.h"
 #include "app/ekranlar/ekran_coz.h"
 KOD
+yaz app/ekranlar/CMakeLists.txt <<<'tarvix_kutuphane(app_modul SOURCES ekran_coz.h LIBS app_core)'
 yaz app/ekranlar/ekran_coz.h <<'KOD'
 #pragma once
-#include "app/ekranlar/stok/stok.h"
+#include "app/core/ayar.h"
 KOD
 yaz app/ekranlar/ortak/CMakeLists.txt <<'KOD'
 # app_cari would be named here in a comment only
@@ -112,6 +119,85 @@ denetle
 [ "$kod" -eq 2 ] || basarisiz "bozuk istisna satırı için çıkış kodu $kod"
 "$betik" "$kok/yok" >/dev/null 2>&1
 [ $? -eq 2 ] || basarisiz "olmayan kök 2 ile bitmedi"
+
+rm "$kok/scripts/denetle_katmanlar.istisnalar" "$kok/app/ana_giris.cpp"
+denetle
+[ "$kod" -eq 0 ] || basarisiz "ağaç temize dönmedi ($kod): $cikti"
+
+# An include into a higher layer: the seam into a module, a module into the shell.
+for satir in "app/ekranlar/ekran_coz.h|app/ekranlar/stok/stok.h|modül katmanının" \
+    "app/ekranlar/stok/stok.cpp|app/kabuk/kabuk.h|kabuğun başlığını"; do
+    IFS='|' read -r dosya baslik beklenen <<<"$satir"
+    cp "$kok/$dosya" "$kok/yedek"
+    echo "#include \"$baslik\"" >>"$kok/$dosya"
+    n="$(wc -l <"$kok/$dosya")"
+    denetle
+    [ "$kod" -eq 1 ] || basarisiz "$dosya → $baslik için çıkış kodu $kod"
+    printf '%s\n' "$cikti" | grep -q "^$dosya:$n: .*$beklenen" || basarisiz "$dosya:$n bildirilmedi: $cikti"
+    mv "$kok/yedek" "$kok/$dosya"
+done
+
+# A folder the layer table lacks.
+yaz app/yeni/yeni.cpp <<<'#include "app/core/ayar.h"'
+denetle
+[ "$kod" -eq 1 ] || basarisiz "tabloda olmayan klasör için çıkış kodu $kod"
+printf '%s\n' "$cikti" | grep -q "'app/yeni' klasörü katman tablosunda yok" || basarisiz "yeni klasör söylenmedi: $cikti"
+rm -r "$kok/app/yeni"
+
+# Three services of the same layer that include one another in a ring, each linking the next: no
+# include breaks the layers or the links, but every edge of the ring is a cycle. One of them also
+# includes the core's header without linking the core.
+for k in bildirim:guncelleme guncelleme:teams teams:bildirim; do
+    a="${k%%:*}" b="${k##*:}"
+    yaz "app/$a/CMakeLists.txt" <<<"tarvix_kutuphane(app_$a SOURCES $a.h LIBS app_$b)"
+    printf '#pragma once\n#include "app/%s/%s.h"\n' "$b" "$b" >"$kok/app/$a/$a.h"
+done
+echo '#include "app/core/ayar.h"' >>"$kok/app/teams/teams.h"
+denetle
+[ "$kod" -eq 1 ] || basarisiz "döngü ve bağsız içerme için çıkış kodu $kod"
+printf '%s\n' "$cikti" | grep -qF "döngü app/bildirim app/guncelleme: app/bildirim → app/guncelleme → app/teams → app/bildirim" ||
+    basarisiz "zincirle kapanan döngü söylenmedi: $cikti"
+satirlar="$(printf '%s\n' "$cikti" | grep -c '^döngü ')"
+[ "$satirlar" -eq 3 ] || basarisiz "döngüde $satirlar kenar bildirildi, 3 bekleniyordu: $cikti"
+printf '%s\n' "$cikti" | grep -q "^app/teams/teams.h:3: .*'app_teams'.*'app_core'.*(bağ app_teams app_core)" ||
+    basarisiz "bağlanmadan içerme söylenmedi: $cikti"
+yaz scripts/denetle_katmanlar.istisnalar <<'KOD'
+döngü app/bildirim app/guncelleme
+döngü app/guncelleme app/teams
+döngü app/teams   app/bildirim
+bağ app_teams app_core
+KOD
+denetle
+[ "$kod" -eq 0 ] || basarisiz "listedeki döngü ve bağ geçmedi ($kod): $cikti"
+printf '%s\n' "$cikti" | grep -q "4 bilinen ihlal" || basarisiz "hoş görülen döngüler sayılmadı: $cikti"
+# Linking the core takes the link finding away; its listing is then stale.
+yaz app/teams/CMakeLists.txt <<<'tarvix_kutuphane(app_teams SOURCES teams.h LIBS app_bildirim app_core)'
+denetle
+[ "$kod" -eq 0 ] || basarisiz "bağlanınca çıkış kodu $kod: $cikti"
+printf '%s\n' "$cikti" | grep -q "silinebilir: bağ app_teams app_core" && basarisiz "derleme klasörü olmadan bağ eskimiş sayıldı: $cikti"
+rm -r "$kok/app/bildirim" "$kok/app/guncelleme" "$kok/app/teams" "$kok/scripts/denetle_katmanlar.istisnalar"
+
+# With a build folder: a twin that needs a symbol of a library it does not link.
+if command -v g++ >/dev/null && command -v nm >/dev/null; then
+    yaz app/asistan/CMakeLists.txt <<<'tarvix_kutuphane(app_asistan SOURCES asistan.cpp)'
+    yaz app/asistan/asistan.cpp <<<'namespace tarvix { int asistanSayisi() { return 1; } }'
+    yaz app/teams/CMakeLists.txt <<<'tarvix_kutuphane(app_teams SOURCES teams.cpp)'
+    yaz app/teams/teams.cpp <<<'namespace tarvix { int asistanSayisi(); int teamsSayisi() { return asistanSayisi(); } }'
+    mkdir -p "$kok/derleme/lib"
+    g++ -shared -fPIC -o "$kok/derleme/lib/libapp_asistan_paylasimli.so" "$kok/app/asistan/asistan.cpp"
+    g++ -shared -fPIC -o "$kok/derleme/lib/libapp_teams_paylasimli.so" "$kok/app/teams/teams.cpp"
+    cikti="$("$betik" --derleme "$kok/derleme" "$kok" 2>&1)"
+    kod=$?
+    [ "$kod" -eq 1 ] || basarisiz "bağlanmayan sembol için çıkış kodu $kod: $cikti"
+    printf '%s\n' "$cikti" | grep -q "^bağ app_teams app_asistan: .*tarvix::asistanSayisi()" ||
+        basarisiz "bağlanmayan sembol söylenmedi: $cikti"
+    yaz app/teams/CMakeLists.txt <<<'tarvix_kutuphane(app_teams SOURCES teams.cpp LIBS app_asistan)'
+    cikti="$("$betik" --derleme "$kok/derleme" "$kok" 2>&1)"
+    kod=$?
+    [ "$kod" -eq 0 ] || basarisiz "bağlanan sembol için çıkış kodu $kod: $cikti"
+fi
+"$betik" --derleme "$kok/yok" "$kok" >/dev/null 2>&1
+[ $? -eq 2 ] || basarisiz "olmayan derleme klasörü 2 ile bitmedi"
 
 cikti="$("$betik" 2>&1)"
 kod=$?

@@ -1,10 +1,11 @@
 #include "app/bildirim/bildirim_tercih_hatasi.h"
 #include "app/bildirim/bildirim_tercih_istemci.h"
 #include "app/bildirim/bildirim_tercihleri_notifier.h"
+#include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
+#include "tests/destek/yakalanan_hata.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>

@@ -3,8 +3,8 @@
 #include "app/tarvix_shared/core/api/token_storage.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/bekle.h"
-#include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
+#include "tests/destek/demo_oturumu.h"
+#include "tests/destek/yakalanan_hata.h"
 
 #include <QtTest>
 
@@ -13,25 +13,14 @@ using namespace tarvix::test;
 
 namespace {
 
-demo::DemoSunucuAyarlari sessizAyarlar() {
-    demo::DemoSunucuAyarlari a;
-    a.gunluk = false;
-    return a;
-}
-
 // The preference client against the stand-in server, signed in as its first demo user.
-struct Ortam {
-    GeciciVeriKlasoru gecici;
-    demo::DemoSunucu sunucu{sessizAyarlar()};
-    std::unique_ptr<AuthOrtami> auth;
+struct Ortam : DemoOturumu {
     std::unique_ptr<BildirimTercihIstemci> istemci;
 
     bool kur(qint64 kullanici = 1) {
-        QString hata;
-        if (!sunucu.baslat(0, &hata))
+        if (!baslat())
             return false;
-        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
-        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(kullanici));
+        auth = tokenli(kullanici);
         istemci = std::make_unique<BildirimTercihIstemci>(*auth->client);
         return true;
     }

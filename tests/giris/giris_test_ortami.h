@@ -4,8 +4,8 @@
 // server, a short-time-out link for the HTTP client, and the sign-in answers.
 
 #include "app/tarvix_shared/core/api/http_interceptor.h"
+#include "tests/destek/auth_ortami.h"
 #include "tests/destek/betikli_sunucu.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
 
 #include <chrono>
 

@@ -9,8 +9,8 @@
 #include "app/tarvix_shared/core/api/token_storage.h"
 #include "app/tarvix_shared/features/auth/auth_state.h"
 #include "demo_sunucu/demo_sunucu.h"
+#include "tests/destek/auth_ortami.h"
 #include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
 
 #include <QApplication>
 #include <QDir>

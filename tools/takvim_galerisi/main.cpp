@@ -7,14 +7,14 @@
 #include "app/ekranlar/takvim/takvim_istemci.h"
 #include "app/ekranlar/takvim_ust/hatirlatma_paneli.h"
 #include "app/ekranlar/takvim_ust/hatirlatma_zili.h"
-#include "app/ekranlar/takvim_ust/zil_servisi.h"
-#include "tests/destek/betikli_sunucu.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
 #include "app/ekranlar/takvim_ust/mini_takvim_aylari.h"
 #include "app/ekranlar/takvim_ust/mini_takvim_dugmesi.h"
 #include "app/ekranlar/takvim_ust/mini_takvim_hesap.h"
 #include "app/ekranlar/takvim_ust/mini_takvim_kaynagi.h"
 #include "app/ekranlar/takvim_ust/mini_takvim_paneli.h"
+#include "app/ekranlar/takvim_ust/zil_servisi.h"
+#include "tests/destek/auth_ortami.h"
+#include "tests/destek/betikli_sunucu.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,8 +3,10 @@
 #include "app/bildirim/pazaryeri/siparis_bildirim_servisi.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/komut_satiri.h"
-#include "tests/bildirim/demo_oturumu.h"
 #include "tests/destek/bekle.h"
+#include "tests/destek/demo_oturumu.h"
+#include "tests/destek/sessiz_bildirim_merkezi.h"
+#include "tests/destek/yakalanan_hata.h"
 
 #include <QtTest>
 
@@ -16,6 +18,8 @@ namespace {
 // The marketplace alerts against the stand-in server; demoSn: a demo alert every so many seconds.
 struct Ortam : DemoOturumu {
     explicit Ortam(int demoSn = 0) : DemoOturumu(ayarlar(demoSn)) {}
+    // Signed in with a notification centre that plays nothing.
+    bool kur(qint64 kullanici) { return DemoOturumu::kur(kullanici, sessizBildirimMerkezi); }
 
     static demo::DemoSunucuAyarlari ayarlar(int demoSn) {
         demo::DemoSunucuAyarlari a = sessizAyarlar();

@@ -1,9 +1,10 @@
 #include "app/bildirim/pazaryeri/py_hata.h"
 #include "app/bildirim/pazaryeri/py_istemci.h"
+#include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
+#include "tests/destek/yakalanan_hata.h"
 
 #include <QTcpServer>
 #include <QtTest>

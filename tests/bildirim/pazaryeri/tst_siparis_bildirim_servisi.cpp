@@ -7,10 +7,10 @@
 #include "app/bildirim/pazaryeri/siparis_bildirim_servisi.h"
 #include "app/bildirim/ses_calar.h"
 #include "tests/bildirim/bildirim_test_ortami.h"
+#include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
 
 #include <QDir>
 #include <QElapsedTimer>

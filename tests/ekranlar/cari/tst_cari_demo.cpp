@@ -4,12 +4,10 @@
 #include "app/ekranlar/cari/cari_saglayicilar.h"
 #include "app/ekranlar/cari/cari_yetki.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
-#include "app/tarvix_shared/core/api/token_storage.h"
-#include "app/tarvix_shared/features/auth/auth_state.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/bekle.h"
-#include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
+#include "tests/destek/demo_oturumu.h"
+#include "tests/destek/yakalanan_hata.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -23,31 +21,14 @@ namespace {
 
 // The account client against the stand-in server, signed in as one of its users, with a
 // session's container over the process's one.
-struct DemoCariOrtami {
-    GeciciVeriKlasoru gecici;
-    demo::DemoSunucu sunucu;
-    std::unique_ptr<AuthOrtami> auth;
-    std::unique_ptr<Kapsayici> oturum;
-
+struct DemoCariOrtami : DemoOturumu {
     explicit DemoCariOrtami(int cariSayisi = 0)
-        : sunucu([cariSayisi] {
-              demo::DemoSunucuAyarlari a;
-              a.gunluk = false;
+        : DemoOturumu([cariSayisi] {
+              demo::DemoSunucuAyarlari a = sessizAyarlar();
               a.uretilenCariSayisi = cariSayisi;
               return a;
           }()) {}
 
-    bool kur(qint64 kullanici) {
-        if (!sunucu.baslat(0))
-            return false;
-        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
-        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(kullanici));
-        AuthNotifier &n = auth->notifier();
-        if (!QTest::qWaitFor([&] { return n.state().status == AuthStatus::authenticated; }, 5000))
-            return false;
-        oturum = std::make_unique<Kapsayici>(auth->kapsayici, nullptr);
-        return true;
-    }
     CariIstemci &istemci() { return cariIstemciProvider(*oturum); }
 };
 

@@ -10,11 +10,8 @@
 #include "app/ekranlar/cari/cari_teklif_sekmesi.h"
 #include "app/ekranlar/ekran_coz.h"
 #include "app/kabuk/kabuk_durumu.h"
-#include "app/tarvix_shared/core/api/token_storage.h"
-#include "app/tarvix_shared/features/auth/auth_state.h"
 #include "demo_sunucu/demo_sunucu.h"
-#include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
+#include "tests/destek/demo_oturumu.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -28,27 +25,7 @@ namespace {
 
 // The detail screens of the shell's routes, against the stand-in server signed in as its demo
 // user.
-struct DetayOrtami {
-    GeciciVeriKlasoru gecici;
-    demo::DemoSunucu sunucu{[] {
-        demo::DemoSunucuAyarlari a;
-        a.gunluk = false;
-        return a;
-    }()};
-    std::unique_ptr<AuthOrtami> auth;
-    std::unique_ptr<Kapsayici> oturum;
-
-    bool kur() {
-        if (!sunucu.baslat(0))
-            return false;
-        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
-        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(1));
-        AuthNotifier &n = auth->notifier();
-        if (!QTest::qWaitFor([&] { return n.state().status == AuthStatus::authenticated; }, 5000))
-            return false;
-        oturum = std::make_unique<Kapsayici>(auth->kapsayici, nullptr);
-        return true;
-    }
+struct DetayOrtami : DemoOturumu {
     std::unique_ptr<CariDetayEkrani> ekran(const QString &rota) {
         std::unique_ptr<QWidget> w(ekranUret(*oturum, rota));
         auto *e = qobject_cast<CariDetayEkrani *>(w.get());

@@ -6,11 +6,8 @@
 #include "app/ekranlar/cari/cari_saglayicilar.h"
 #include "app/ekranlar/cari/cari_yetki.h"
 #include "app/kit/dpx_girdi.h"
-#include "app/tarvix_shared/core/api/token_storage.h"
-#include "app/tarvix_shared/features/auth/auth_state.h"
 #include "demo_sunucu/demo_sunucu.h"
-#include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
+#include "tests/destek/demo_oturumu.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -27,26 +24,12 @@ const QString kBelirsiz =
     QStringLiteral("Sunucudan yanıt alınamadı; işlemin kaydedilip kaydedilmediğini kontrol edin.");
 
 // The dialogs over a shown window, against the stand-in server signed in as its demo user.
-struct Ortam {
-    GeciciVeriKlasoru gecici;
-    demo::DemoSunucu sunucu{[] {
-        demo::DemoSunucuAyarlari a;
-        a.gunluk = false;
-        return a;
-    }()};
-    std::unique_ptr<AuthOrtami> auth;
-    std::unique_ptr<Kapsayici> oturum;
+struct Ortam : DemoOturumu {
     QWidget ekran;
 
     bool kur() {
-        if (!sunucu.baslat(0))
+        if (!DemoOturumu::kur(1))
             return false;
-        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
-        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(1));
-        AuthNotifier &n = auth->notifier();
-        if (!QTest::qWaitFor([&] { return n.state().status == AuthStatus::authenticated; }, 5000))
-            return false;
-        oturum = std::make_unique<Kapsayici>(auth->kapsayici, nullptr);
         ekran.resize(1200, 800);
         ekran.show();
         return QTest::qWaitForWindowExposed(&ekran);

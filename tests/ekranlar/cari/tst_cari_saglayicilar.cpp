@@ -3,10 +3,11 @@
 #include "app/ekranlar/cari/cari_yetki.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/tarvix_shared/features/auth/mobile_user.h"
+#include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
+#include "tests/destek/yakalanan_hata.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

@@ -10,12 +10,9 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/toast_yuvasi.h"
-#include "app/tarvix_shared/core/api/token_storage.h"
-#include "app/tarvix_shared/features/auth/auth_state.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/bekle.h"
-#include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
+#include "tests/destek/demo_oturumu.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -30,27 +27,13 @@ using namespace tarvix::test;
 namespace {
 
 // The tabs in a shown window over the stand-in server, signed in as its demo user.
-struct Ortam {
-    GeciciVeriKlasoru gecici;
-    demo::DemoSunucu sunucu{[] {
-        demo::DemoSunucuAyarlari a;
-        a.gunluk = false;
-        return a;
-    }()};
-    std::unique_ptr<AuthOrtami> auth;
-    std::unique_ptr<Kapsayici> oturum;
+struct Ortam : DemoOturumu {
     QScrollArea ekran;
     QStringList acilan;
 
     bool kur(qint64 kullanici = 1) {
-        if (!sunucu.baslat(0))
+        if (!DemoOturumu::kur(kullanici))
             return false;
-        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
-        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(kullanici));
-        AuthNotifier &n = auth->notifier();
-        if (!QTest::qWaitFor([&] { return n.state().status == AuthStatus::authenticated; }, 5000))
-            return false;
-        oturum = std::make_unique<Kapsayici>(auth->kapsayici, nullptr);
         ekran.setWidgetResizable(true);
         ekran.resize(1200, 900);
         ekran.show();

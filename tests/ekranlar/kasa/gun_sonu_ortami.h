@@ -5,12 +5,9 @@
 #include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_denetleyici.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_veri.h"
-#include "app/tarvix_shared/core/api/token_storage.h"
-#include "app/tarvix_shared/features/auth/auth_state.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/bekle.h"
-#include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
+#include "tests/destek/demo_oturumu.h"
 
 #include <QtTest>
 
@@ -30,15 +27,7 @@ inline QCoro::Task<KsBaskiSonucu> basildi(KasaFis) {
     co_return KsBaskiSonucu{};
 }
 
-struct GunSonuOrtami {
-    GeciciVeriKlasoru gecici;
-    demo::DemoSunucu sunucu{[] {
-        demo::DemoSunucuAyarlari a;
-        a.gunluk = false;
-        return a;
-    }()};
-    std::unique_ptr<AuthOrtami> auth;
-
+struct GunSonuOrtami : DemoOturumu {
     // What the controller asked and printed.
     QList<KasaKapanisOnayi> sorulanlar;
     QStringList bildirimler;
@@ -46,16 +35,12 @@ struct GunSonuOrtami {
     bool onayCevabi = true;
 
     bool kur(qint64 kullanici = 1) {
-        if (!sunucu.baslat(0))
+        if (!baslat())
             return false;
         // The figures these tests check are those of the sales they make, not the demo history.
         sunucu.veri().belge(QStringLiteral("kasa/fisler")) = demo::Json::array();
-        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
-        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(kullanici));
-        AuthNotifier &n = auth->notifier();
-        return QTest::qWaitFor([&] { return n.state().status == AuthStatus::authenticated; }, 5000);
+        return girisYap(kullanici);
     }
-    Kapsayici &k() { return auth->kapsayici; }
     KasaIstemci &istemci() { return kasaIstemciProvider(k()); }
     qint64 firma() { return kasaOturumProvider(k()).deger().firma; }
     qint64 kullanici() { return kasaOturumProvider(k()).deger().kullanici; }

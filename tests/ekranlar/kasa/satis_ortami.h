@@ -9,11 +9,11 @@
 #include "app/ekranlar/kasa/kasa_satis_denetleyici.h"
 #include "app/ekranlar/kasa/kasa_satis_gorunumu.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
+#include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/ekranlar/kasa/elle_saat.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
 
 #include <QKeyEvent>
 #include <QQueue>

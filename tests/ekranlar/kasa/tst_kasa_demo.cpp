@@ -1,12 +1,10 @@
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
-#include "app/tarvix_shared/core/api/token_storage.h"
-#include "app/tarvix_shared/features/auth/auth_state.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/bekle.h"
-#include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
+#include "tests/destek/demo_oturumu.h"
+#include "tests/destek/yakalanan_hata.h"
 
 #include <QtTest>
 
@@ -19,27 +17,7 @@ namespace {
 
 // The till against the stand-in server, signed in as one of its users, with a session's
 // container over the process's one.
-struct Ortam {
-    GeciciVeriKlasoru gecici;
-    demo::DemoSunucu sunucu{[] {
-        demo::DemoSunucuAyarlari a;
-        a.gunluk = false;
-        return a;
-    }()};
-    std::unique_ptr<AuthOrtami> auth;
-    std::unique_ptr<Kapsayici> oturum;
-
-    bool kur(qint64 kullanici) {
-        if (!sunucu.baslat(0))
-            return false;
-        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
-        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(kullanici));
-        AuthNotifier &n = auth->notifier();
-        if (!QTest::qWaitFor([&] { return n.state().status == AuthStatus::authenticated; }, 5000))
-            return false;
-        oturum = std::make_unique<Kapsayici>(auth->kapsayici, nullptr);
-        return true;
-    }
+struct Ortam : DemoOturumu {
     KasaIstemci &istemci() { return kasaIstemciProvider(*oturum); }
     // A write body with a fresh transaction id.
     static Json govde(Json g = Json::object()) {

@@ -8,12 +8,9 @@
 #include "app/ekranlar/kasa/kasa_yetki.h"
 #include "app/ekranlar/kasa/ks_durum_karti.h"
 #include "app/kit/dpx_girdi.h"
-#include "app/tarvix_shared/core/api/token_storage.h"
-#include "app/tarvix_shared/features/auth/auth_state.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/bekle.h"
-#include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
+#include "tests/destek/demo_oturumu.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -23,30 +20,19 @@ using namespace tarvix::test;
 
 namespace {
 
-struct DemoOrtami {
-    GeciciVeriKlasoru gecici;
-    demo::DemoSunucu sunucu{[] {
-        demo::DemoSunucuAyarlari a;
-        a.gunluk = false;
-        return a;
-    }()};
-    std::unique_ptr<AuthOrtami> auth;
+struct DemoOrtami : DemoOturumu {
     int ayarOkuma = 0;
 
     bool kur(qint64 kullanici) {
-        if (!sunucu.baslat(0))
+        if (!baslat())
             return false;
         QObject::connect(&sunucu, &demo::DemoSunucu::istekIslendi,
                          [this](const QString &yontem, const QString &yol) {
                              if (yontem == u"GET" && yol.contains(u"/kasa/ayarlar/"))
                                  ++ayarOkuma;
                          });
-        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
-        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(kullanici));
-        AuthNotifier &n = auth->notifier();
-        return QTest::qWaitFor([&] { return n.state().status == AuthStatus::authenticated; }, 5000);
+        return girisYap(kullanici);
     }
-    Kapsayici &k() { return auth->kapsayici; }
     Json &fisBelgesi() { return sunucu.veri().belge(QStringLiteral("kasa/baslangic"))["fis_ayarlari"]; }
 };
 

@@ -1,11 +1,9 @@
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_veri.h"
-#include "app/tarvix_shared/core/api/token_storage.h"
-#include "app/tarvix_shared/features/auth/auth_state.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/bekle.h"
-#include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
+#include "tests/destek/demo_oturumu.h"
+#include "tests/destek/yakalanan_hata.h"
 
 #include <QtTest>
 
@@ -18,26 +16,12 @@ const QString kSahip = QStringLiteral("Demo Kullanıcı");
 const QString kKasiyer = QStringLiteral("Kasa Personeli");
 
 // The stand-in's history, read through the till client as one of its demo users.
-struct GecmisDemoOrtami {
-    GeciciVeriKlasoru gecici;
-    demo::DemoSunucu sunucu{[] {
-        demo::DemoSunucuAyarlari a;
-        a.gunluk = false;
-        return a;
-    }()};
-    std::unique_ptr<AuthOrtami> auth;
-    std::unique_ptr<Kapsayici> oturum;
+struct GecmisDemoOrtami : DemoOturumu {
     KasaIstemci *istemci = nullptr;
 
     bool kur(qint64 kullanici) {
-        if (!sunucu.baslat(0))
+        if (!DemoOturumu::kur(kullanici))
             return false;
-        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
-        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(kullanici));
-        AuthNotifier &n = auth->notifier();
-        if (!QTest::qWaitFor([&] { return n.state().status == AuthStatus::authenticated; }, 5000))
-            return false;
-        oturum = std::make_unique<Kapsayici>(auth->kapsayici, nullptr);
         istemci = &kasaIstemciProvider(*oturum);
         return true;
     }

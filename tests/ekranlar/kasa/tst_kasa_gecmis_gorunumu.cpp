@@ -12,12 +12,9 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_pill.h"
-#include "app/tarvix_shared/core/api/token_storage.h"
-#include "app/tarvix_shared/features/auth/auth_state.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/bekle.h"
-#include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
+#include "tests/destek/demo_oturumu.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -28,25 +25,9 @@ using namespace tarvix::test;
 
 namespace {
 
-struct GecmisGorunumOrtami {
-    GeciciVeriKlasoru gecici;
-    demo::DemoSunucu sunucu{[] {
-        demo::DemoSunucuAyarlari a;
-        a.gunluk = false;
-        return a;
-    }()};
-    std::unique_ptr<AuthOrtami> auth;
+struct GecmisGorunumOrtami : DemoOturumu {
     QList<KasaFis> basilanlar;
 
-    bool kur(qint64 kullanici) {
-        if (!sunucu.baslat(0))
-            return false;
-        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
-        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(kullanici));
-        AuthNotifier &n = auth->notifier();
-        return QTest::qWaitFor([&] { return n.state().status == AuthStatus::authenticated; }, 5000);
-    }
-    Kapsayici &k() { return auth->kapsayici; }
     static QCoro::Task<KsBaskiSonucu> basildi() { co_return KsBaskiSonucu{}; }
     // The view over the session with a recording printer.
     std::unique_ptr<KasaGecmisGorunumu> gorunum(KasaIadeBaslat iadeEt = {}, QString q = {}) {

@@ -5,12 +5,11 @@
 #include "app/ekranlar/kasa/urun_duzenle/kasa_hizli_urun_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay_kutusu.h"
-#include "app/tarvix_shared/core/api/token_storage.h"
-#include "app/tarvix_shared/features/auth/auth_state.h"
 #include "demo_sunucu/demo_sunucu.h"
+#include "tests/destek/auth_ortami.h"
 #include "tests/destek/betikli_sunucu.h"
+#include "tests/destek/demo_oturumu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -71,23 +70,11 @@ struct BetikliOrtam {
     KasaIstemci istemci{*auth.client};
 };
 
-struct DemoOrtami {
-    GeciciVeriKlasoru gecici;
-    demo::DemoSunucu sunucu{[] {
-        demo::DemoSunucuAyarlari a;
-        a.gunluk = false;
-        return a;
-    }()};
-    std::unique_ptr<AuthOrtami> auth;
+struct DemoOrtami : DemoOturumu {
     std::unique_ptr<KasaIstemci> istemci;
 
     bool kur(qint64 kullanici) {
-        if (!sunucu.baslat(0))
-            return false;
-        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
-        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(kullanici));
-        AuthNotifier &n = auth->notifier();
-        if (!QTest::qWaitFor([&] { return n.state().status == AuthStatus::authenticated; }, 5000))
+        if (!DemoOturumu::kur(kullanici))
             return false;
         istemci = std::make_unique<KasaIstemci>(*auth->client);
         return true;

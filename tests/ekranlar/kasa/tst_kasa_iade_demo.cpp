@@ -4,12 +4,12 @@
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
-#include "app/tarvix_shared/features/auth/auth_state.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/demo_veri.h"
+#include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
-#include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
+#include "tests/destek/demo_oturumu.h"
+#include "tests/destek/yakalanan_hata.h"
 
 #include <QtTest>
 
@@ -20,25 +20,15 @@ namespace {
 
 const char *const kPin = "246810";
 
-struct Ortam {
-    GeciciVeriKlasoru gecici;
-    demo::DemoSunucu sunucu{[] {
-        demo::DemoSunucuAyarlari a;
-        a.gunluk = false;
-        return a;
-    }()};
+// The owner and the cashier, each with a token of the stand-in's.
+struct Ortam : DemoOturumu {
     std::unique_ptr<AuthOrtami> sahip, kasiyer;
 
-    static std::unique_ptr<AuthOrtami> girisYap(demo::DemoSunucu &s, qint64 kullanici) {
-        auto a = std::make_unique<AuthOrtami>(s.apiAdresi());
-        a->depo->degerler.insert(TokenStorage::kTokenAnahtari, s.oturumAc(kullanici));
-        return a;
-    }
     bool kur() {
-        if (!sunucu.baslat(0))
+        if (!baslat())
             return false;
-        sahip = girisYap(sunucu, 1);
-        kasiyer = girisYap(sunucu, 2);
+        sahip = tokenli(1);
+        kasiyer = tokenli(2);
         return true;
     }
     static KasaIstemci istemci(AuthOrtami &a) {

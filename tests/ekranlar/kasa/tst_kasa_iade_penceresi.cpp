@@ -7,10 +7,10 @@
 #include "app/ekranlar/kasa/kasa_yerel.h"
 #include "app/ekranlar/kasa/ks_pencere.h"
 #include "app/kit/dpx_dugme.h"
+#include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -8,11 +8,8 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_kpi.h"
 #include "app/kit/dpx_tablo.h"
-#include "app/tarvix_shared/core/api/token_storage.h"
-#include "app/tarvix_shared/features/auth/auth_state.h"
 #include "demo_sunucu/demo_sunucu.h"
-#include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
+#include "tests/destek/demo_oturumu.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -60,26 +57,16 @@ Json fisler() {
                         fis(6, 10, "iade", 30, "Ayşe", satir(1, "Ekmek", 1, 30))});
 }
 
-struct Ortam {
-    GeciciVeriKlasoru gecici;
-    demo::DemoSunucu sunucu{[] {
-        demo::DemoSunucuAyarlari a;
-        a.gunluk = false;
-        return a;
-    }()};
-    std::unique_ptr<AuthOrtami> auth;
+struct Ortam : DemoOturumu {
     QWidget pencere;
     KasaIstatistikGorunumu *v = nullptr;
     std::optional<KasaIstatistikGorunumu::Aralik> secilecek;
 
     bool kur(qint64 kullanici = 1) {
-        if (!sunucu.baslat(0))
+        if (!baslat())
             return false;
         sunucu.veri().belge(QStringLiteral("kasa/fisler")) = fisler();
-        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
-        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(kullanici));
-        AuthNotifier &n = auth->notifier();
-        if (!QTest::qWaitFor([&] { return n.state().status == AuthStatus::authenticated; }, 5000))
+        if (!girisYap(kullanici))
             return false;
         pencere.resize(1100, 700);
         auto *dizi = new QVBoxLayout(&pencere);

@@ -2,10 +2,11 @@
 #include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
 #include "app/tarvix_shared/core/api/unauthorized_signal.h"
+#include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
+#include "tests/destek/yakalanan_hata.h"
 
 #include <QtTest>
 

@@ -5,27 +5,10 @@
 // At the end every close the till started is on the server exactly once or was refused for
 // certain, and no pending close is left on disk.
 #include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_denetleyici.h"
-#include "app/ekranlar/kasa/kasa_dosya_depo.h"
-#include "app/ekranlar/kasa/kasa_istemci.h"
-#include "app/ekranlar/kasa/kasa_yerel.h"
-#include "app/tarvix_shared/core/api/token_storage.h"
-#include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/bekle.h"
-#include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
+#include "tests/ekranlar/kasa/kasa_hata_dongusu.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QMap>
-#include <QProcess>
-#include <QRandomGenerator>
-#include <QSet>
-#include <QTimer>
 #include <QtTest>
-
-#include <qcoro/qcorotimer.h>
-
-#include <csignal>
 
 using namespace tarvix;
 using namespace tarvix::test;
@@ -40,37 +23,12 @@ const QString kYol = QStringLiteral("/kasa/day-end/kapat");
 
 // ---- The till side ----
 
-void gunluge(const QString &yol, const QString &satir) {
-    QFile f(yol);
-    if (f.open(QIODevice::Append)) {
-        f.write(satir.toUtf8() + '\n');
-        f.flush();
-    }
-}
-
 QCoro::Task<bool> evet(const KasaKapanisOnayi &) {
     co_return true;
 }
 
 QCoro::Task<KsBaskiSonucu> yazdirma(KasaFis) {
     co_return KsBaskiSonucu{};
-}
-
-// Drives one open close to its end: asks the server, sends the same id again while it has no
-// record, and stops at a final outcome.
-QCoro::Task<> sonuclandir(KsIslemAkisi<KasaKapanisSonucu> *akis) {
-    while (akis->asama() == KsAkisAsamasi::belirsiz) {
-        const KsSorguSonucu s = co_await akis->durumuSor();
-        if (s == KsSorguSonucu::yok)
-            co_await akis->tekrarDene();
-        else if (s == KsSorguSonucu::ulasilamadi)
-            co_await QCoro::sleepFor(30ms);
-    }
-}
-
-QCoro::Task<> bekleYoklayarak(std::function<bool()> kosul) {
-    while (!kosul())
-        co_await QCoro::sleepFor(20ms);
 }
 
 // A cash sale, so the period has something to close; sent again under the same id until it is
@@ -93,26 +51,20 @@ QCoro::Task<bool> sat(KasaIstemci *istemci) {
     co_return false;
 }
 
-QCoro::Task<int> surucuCalistir() {
-    const QString gunluk = qEnvironmentVariable("TARVIX_SURUCU_GUNLUK");
-    AuthOrtami auth{QUrl(qEnvironmentVariable("TARVIX_API_URL"))};
-    auth.depo->degerler.insert(TokenStorage::kTokenAnahtari, qEnvironmentVariable("TARVIX_SURUCU_TOKEN"));
-    KasaIstemci istemci{auth.kapsayici.al<HttpClient>()};
-    istemci.idempotentSureAyarla(400ms);
-    KasaDosyaDepo depo(KasaDosyaDepo::varsayilanKlasor());
-    KasaYerel yerel(depo);
+QCoro::Task<int> kapanisSurucusu() {
+    KasaSurucusu k;
 
     // An open close of the last run: the controller takes it up and asks the server at once.
     const std::optional<KasaBekleyenIslem> onceki =
-        co_await yerel.bekleyenOku(KasaBekleyenTur::kapanis, kFirma, kKullanici);
+        co_await k.yerel.bekleyenOku(KasaBekleyenTur::kapanis, kFirma, kKullanici);
     if (onceki)
-        gunluge(gunluk, QStringLiteral("kayit ") + onceki->islemId);
+        k.yaz(QStringLiteral("kayit ") + onceki->islemId);
 
     KasaGunSonuDenetleyici::Bagimliliklar b;
     b.firma = kFirma;
     b.kullanici = kKullanici;
-    b.yerel = &yerel;
-    b.istemci = &istemci;
+    b.yerel = &k.yerel;
+    b.istemci = &k.istemci;
     b.yazdir = &yazdirma;
     b.akisAyari = KsAkisAyari{.gecikme = 40ms, .otomatikTekrar = 1};
     KasaGunSonuSorulari sorular;
@@ -124,14 +76,9 @@ QCoro::Task<int> surucuCalistir() {
     QObject::connect(akis, &KsIslemAkisiTemel::degisti, akis, [&] {
         if (akis->kayitli() && akis->islemId() && !yazilan.contains(*akis->islemId())) {
             yazilan.insert(*akis->islemId());
-            gunluge(gunluk, QStringLiteral("kayit ") + *akis->islemId());
+            k.yaz(QStringLiteral("kayit ") + *akis->islemId());
         }
     });
-    const auto bitti = [&](const QString &id) {
-        gunluge(gunluk, (akis->asama() == KsAkisAsamasi::basarili ? QStringLiteral("tamam ")
-                                                                  : QStringLiteral("hata ")) +
-                            id);
-    };
     const std::function<bool()> hazir = [&] {
         return gunSonu.ozet().has_value() && !akis->sorguluyor();
     };
@@ -139,13 +86,12 @@ QCoro::Task<int> surucuCalistir() {
 
     if (onceki) {
         co_await sonuclandir(akis);
-        bitti(onceki->islemId);
+        k.bitti(onceki->islemId, akis->asama());
         akis->sifirla();
     }
 
-    const int hedef = qEnvironmentVariableIntValue("TARVIX_SURUCU_ADET");
-    for (int i = 0; i < hedef; ++i) {
-        if (!co_await sat(&istemci))
+    for (int i = 0; i < k.adet; ++i) {
+        if (!co_await sat(&k.istemci))
             co_return 2;
         gunSonu.sayilanAyarla(QStringLiteral("300"));
         co_await gunSonu.kapatGonder();
@@ -153,49 +99,13 @@ QCoro::Task<int> surucuCalistir() {
             co_return 1;
         const QString id = *akis->islemId();
         co_await sonuclandir(akis);
-        bitti(id);
+        k.bitti(id, akis->asama());
         akis->sifirla();
     }
     co_return 0;
 }
 
-int surucuAna(int argc, char *argv[]) {
-    QCoreApplication uygulama(argc, argv);
-    QTimer::singleShot(0, &uygulama, [] {
-        [](int) -> QCoro::Task<> {
-            const int sonuc = co_await surucuCalistir();
-            QCoreApplication::exit(sonuc);
-        }(0);
-    });
-    return uygulama.exec();
-}
-
-[[maybe_unused]] const bool kSurucuKaydi = testKaydet("kasa_kapanis_surucusu", &surucuAna);
-
-// ---- The test side ----
-
-struct Gunluk {
-    QSet<QString> kayitli, tamam, hata;
-    int tamamSatiri = 0;
-};
-
-Gunluk gunlukOku(const QString &yol) {
-    Gunluk g;
-    QFile f(yol);
-    if (!f.open(QIODevice::ReadOnly))
-        return g;
-    for (const QByteArray &satir : f.readAll().split('\n')) {
-        const QString s = QString::fromUtf8(satir);
-        if (s.startsWith(u"kayit "))
-            g.kayitli.insert(s.mid(6));
-        else if (s.startsWith(u"tamam ")) {
-            g.tamam.insert(s.mid(6));
-            ++g.tamamSatiri;
-        } else if (s.startsWith(u"hata "))
-            g.hata.insert(s.mid(5));
-    }
-    return g;
-}
+[[maybe_unused]] const bool kSurucuKaydi = testKaydet("kasa_kapanis_surucusu", &surucuAna<&kapanisSurucusu>);
 
 } // namespace
 
@@ -203,103 +113,21 @@ class TstKasaKapanisDongusu : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void hicbirKapanisKaybolmazVeCiftlenmez() {
-        GeciciVeriKlasoru gecici;
-        demo::DemoSunucuAyarlari ayar;
-        ayar.gunluk = false;
-        demo::DemoSunucu sunucu(ayar);
-        QVERIFY(sunucu.baslat(0));
-        const QString gunluk = gecici.yol() + QStringLiteral("/surucu.log");
+        KasaHataDongusu dongu({.surucu = QStringLiteral("kasa_kapanis_surucusu"),
+                               .yol = kYol,
+                               .kullanici = kKullanici,
+                               .adet = kKapanisSayisi,
+                               .sonrakiKaydiBekle = true,
+                               .ikinciCalismaMs = 60000});
+        dongu.calistir();
+        if (QTest::currentTestFailed())
+            return;
 
-        // A random fault on about a third of the close requests, each for one request.
-        int kapanisIstegi = 0;
-        bool hataVer = true;
-        connect(&sunucu, &demo::DemoSunucu::istekIslendi, this, [&](const QString &, const QString &yol) {
-            if (!yol.endsWith(kYol))
-                return;
-            ++kapanisIstegi;
-            if (!hataVer || QRandomGenerator::global()->bounded(3) != 0)
-                return;
-            static const char *const hatalar[] = {"yaz_ve_dusur", "hata_durumu", "yaz_ve_hata",
-                                                  "yaz_ve_yarim_kes", "gecikme_ms"};
-            const std::string ad = hatalar[QRandomGenerator::global()->bounded(5)];
-            const Json deger = ad == "hata_durumu"   ? Json(503)
-                               : ad == "yaz_ve_hata" ? Json(500)
-                               : ad == "gecikme_ms"  ? Json(700)
-                                                     : Json(true);
-            QString hata;
-            QVERIFY2(sunucu.anahtarlar().guncelle(
-                         Json{{ad, deger}, {"yol_oneki", kYol.toStdString()}, {"kalan", 1}}, &hata),
-                     qPrintable(hata));
-        });
-
-        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
-        ortam.insert(QStringLiteral("TARVIX_API_URL"), sunucu.apiAdresi().toString());
-        ortam.insert(QStringLiteral("TARVIX_SURUCU_TOKEN"), sunucu.oturumAc(kKullanici));
-        ortam.insert(QStringLiteral("TARVIX_SURUCU_GUNLUK"), gunluk);
-        ortam.insert(QStringLiteral("TARVIX_SURUCU_ADET"), QString::number(kKapanisSayisi / 2));
-        const auto baslat = [&](QProcess &p) {
-            p.setProcessEnvironment(ortam);
-            p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("kasa_kapanis_surucusu")});
-            return p.waitForStarted(5000);
-        };
-        const auto kapanisSayisi = [&] {
-            return gunlukOku(gunluk).tamamSatiri;
-        };
-
-        // First run: killed while a close it sent is recorded and its reply still held back.
-        {
-            QProcess ilk;
-            QVERIFY(baslat(ilk));
-            QVERIFY(QTest::qWaitFor([&] { return kapanisSayisi() >= kKapanisSayisi / 4; }, 30000));
-            hataVer = false;
-            QTest::qWait(50);
-            const int oncekiKayit = gunlukOku(gunluk).kayitli.size();
-            QVERIFY(QTest::qWaitFor([&] { return gunlukOku(gunluk).kayitli.size() > oncekiKayit; }, 5000));
-            QString hata;
-            QVERIFY(sunucu.anahtarlar().guncelle(
-                Json{{"gecikme_ms", 5000}, {"yol_oneki", kYol.toStdString()}, {"kalan", 1}}, &hata));
-            QVERIFY(QTest::qWaitFor([&] { return !sunucu.anahtarlar().gecikme.acik(); }, 10000));
-            ::kill(pid_t(ilk.processId()), SIGKILL);
-            QVERIFY(QTest::qWaitFor([&] { return ilk.state() == QProcess::NotRunning; }, 5000));
-        }
-        hataVer = true;
-
-        // Second run: takes up the open close first, then closes the rest.
-        ortam.insert(QStringLiteral("TARVIX_SURUCU_ADET"), QString::number(kKapanisSayisi - kapanisSayisi()));
-        QProcess ikinci;
-        QVERIFY(baslat(ikinci));
-        QVERIFY(QTest::qWaitFor([&] { return ikinci.state() == QProcess::NotRunning; }, 60000));
-        QCOMPARE(ikinci.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(ikinci.exitCode(), 0);
-
-        // What the server recorded, by transaction id.
-        QMap<QString, int> sunucuda;
-        const Json kapanislar = sunucu.veri().belge(QStringLiteral("kasa/kapanislar"));
-        for (const Json &k : kapanislar)
-            ++sunucuda[QString::fromStdString(k.value("islem_id", ""))];
-
-        const Gunluk g = gunlukOku(gunluk);
-        int kayip = 0, cift = 0;
-        for (const QString &id : g.kayitli) {
-            const int adet = sunucuda.value(id);
-            if (adet > 1)
-                ++cift;
-            if (adet == 0 && !g.hata.contains(id))
-                ++kayip;
-        }
-        for (auto it = sunucuda.cbegin(); it != sunucuda.cend(); ++it)
-            if (!g.kayitli.contains(it.key()))
-                ++kayip; // written on the server, unknown to the till
-        qInfo("%d kapanış isteği, %lld kayıtlı kapanış, %lld kesin ret: %d kayıp, %d çift", kapanisIstegi,
-              qlonglong(sunucuda.size()), qlonglong(g.hata.size()), kayip, cift);
-        QCOMPARE(kayip, 0);
-        QCOMPARE(cift, 0);
-        QCOMPARE(qsizetype(kapanislar.size()), sunucuda.size());
-        QVERIFY(g.tamam.size() + g.hata.size() >= kKapanisSayisi);
-        for (const QString &id : g.tamam)
-            QVERIFY(sunucuda.contains(id));
-        QVERIFY(kapanisIstegi > kKapanisSayisi); // faults made the till resend
+        const Json kapanislar = dongu.demo().sunucu.veri().belge(QStringLiteral("kasa/kapanislar"));
+        dongu.kayipVeCiftYok(kapanislar, "kapanış");
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(qsizetype(kapanislar.size()), dongu.sunucuda().size());
 
         // No open close is left on disk.
         KasaDosyaDepo depo(KasaDosyaDepo::varsayilanKlasor());

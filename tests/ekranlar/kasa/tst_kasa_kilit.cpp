@@ -11,11 +11,13 @@
 #include "app/tarvix_shared/core/api/unauthorized_signal.h"
 #include "app/tarvix_shared/features/auth/auth_state.h"
 #include "demo_sunucu/demo_sunucu.h"
+#include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
+#include "tests/destek/demo_oturumu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/yakalanan_hata.h"
 #include "tests/ekranlar/kasa/elle_saat.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -340,30 +342,22 @@ private Q_SLOTS:
     // The cashier-only demo user has a PIN: a minute without input locks the till, and the demo
     // PIN opens it again.
     void bostaKilitVeAcma() {
-        GeciciVeriKlasoru gecici;
-        demo::DemoSunucu sunucu{[] {
-            demo::DemoSunucuAyarlari a;
-            a.gunluk = false;
-            return a;
-        }()};
-        QVERIFY(sunucu.baslat(0));
-        AuthOrtami auth(sunucu.apiAdresi());
-        auth.depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(2));
-        AuthNotifier &n = auth.notifier();
-        QTRY_VERIFY(n.state().status == AuthStatus::authenticated);
-        KasaAyarNotifier &ayar = kasaAyarProvider(auth.kapsayici);
+        DemoOturumu o;
+        QVERIFY(o.kur(2));
+        const AuthNotifier &n = o.k().al<AuthNotifier>();
+        KasaAyarNotifier &ayar = kasaAyarProvider(o.k());
         KasaAyar::Degisiklik dk;
         dk.bostaKilitDk = 1;
         bekle(ayar.kaydet(ayar.deger().copyWith(dk)));
 
         auto saat = std::make_shared<ElleSaat>();
-        KasaSatisDenetleyici::Bagimliliklar b = KasaSatisDenetleyici::oturumdan(auth.kapsayici);
+        KasaSatisDenetleyici::Bagimliliklar b = KasaSatisDenetleyici::oturumdan(o.k());
         b.saat = saat;
         QWidget pencere;
         pencere.resize(1100, 700);
         auto *dizi = new QVBoxLayout(&pencere);
         dizi->setContentsMargins(0, 0, 0, 0);
-        auto *ekran = new KasaSatisEkrani(auth.kapsayici, true, std::move(b), &pencere);
+        auto *ekran = new KasaSatisEkrani(o.k(), true, std::move(b), &pencere);
         dizi->addWidget(ekran);
         pencere.show();
         QApplication::setActiveWindow(&pencere);

@@ -2,14 +2,14 @@
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_satis_istegi.h"
 #include "app/ekranlar/kasa/ks_bekliyor.h"
+#include "app/ekranlar/kasa/ks_okuyucu_suzgeci.h"
 #include "app/ekranlar/kasa/odeme/kasa_odeme_parcalari.h"
 #include "app/ekranlar/kasa/odeme/kasa_odeme_penceresi.h"
-#include "app/ekranlar/kasa/ks_okuyucu_suzgeci.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_girdi.h"
+#include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
 
 #include <QAbstractButton>
 #include <QLabel>

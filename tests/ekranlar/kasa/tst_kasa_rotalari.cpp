@@ -7,12 +7,9 @@
 #include "app/ekranlar/kasa/kasa_yerel.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
 #include "app/kit/dpx_dugme.h"
-#include "app/tarvix_shared/core/api/token_storage.h"
-#include "app/tarvix_shared/features/auth/auth_state.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/bekle.h"
-#include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
+#include "tests/destek/demo_oturumu.h"
 
 #include <QtTest>
 
@@ -21,24 +18,7 @@ using namespace tarvix::test;
 
 namespace {
 
-struct DemoOrtami {
-    GeciciVeriKlasoru gecici;
-    demo::DemoSunucu sunucu{[] {
-        demo::DemoSunucuAyarlari a;
-        a.gunluk = false;
-        return a;
-    }()};
-    std::unique_ptr<AuthOrtami> auth;
-
-    bool kur(qint64 kullanici) {
-        if (!sunucu.baslat(0))
-            return false;
-        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
-        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(kullanici));
-        AuthNotifier &n = auth->notifier();
-        return QTest::qWaitFor([&] { return n.state().status == AuthStatus::authenticated; }, 5000);
-    }
-    Kapsayici &k() { return auth->kapsayici; }
+struct DemoOrtami : DemoOturumu {
     QWidget *ac(const QString &rota) {
         const EkranKurucu kurucu = kasaEkraniUret(RotaParcalari::ayristir(rota));
         return kurucu ? kurucu.kur(k(), nullptr) : nullptr;

@@ -7,11 +7,8 @@
 #include "app/ekranlar/kasa/kasa_urun_izgarasi.h"
 #include "app/ekranlar/kasa/kasa_ust_cubuk.h"
 #include "app/ekranlar/kasa/ks_ust_dugme.h"
-#include "app/tarvix_shared/core/api/token_storage.h"
-#include "app/tarvix_shared/features/auth/auth_state.h"
 #include "demo_sunucu/demo_sunucu.h"
-#include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
+#include "tests/destek/demo_oturumu.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -23,24 +20,12 @@ namespace {
 
 const QString kEkmek = QStringLiteral("8693855907093");
 
-struct EkranOrtami {
-    GeciciVeriKlasoru gecici;
-    demo::DemoSunucu sunucu{[] {
-        demo::DemoSunucuAyarlari a;
-        a.gunluk = false;
-        return a;
-    }()};
-    std::unique_ptr<AuthOrtami> auth;
+struct EkranOrtami : DemoOturumu {
     QWidget pencere;
     KasaSatisEkrani *ekran = nullptr;
 
     bool kur(qint64 kullanici = 1, bool tamEkran = false) {
-        if (!sunucu.baslat(0))
-            return false;
-        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
-        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(kullanici));
-        AuthNotifier &n = auth->notifier();
-        if (!QTest::qWaitFor([&] { return n.state().status == AuthStatus::authenticated; }, 5000))
+        if (!DemoOturumu::kur(kullanici))
             return false;
         pencere.resize(1400, 860);
         auto *dizi = new QVBoxLayout(&pencere);
@@ -102,11 +87,7 @@ private Q_SLOTS:
         QFETCH(bool, cikis);
         EkranOrtami o;
         if (govde == u"kart") {
-            QVERIFY(o.sunucu.baslat(0));
-            o.auth = std::make_unique<AuthOrtami>(o.sunucu.apiAdresi());
-            o.auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, o.sunucu.oturumAc(kullanici));
-            AuthNotifier &n = o.auth->notifier();
-            QTRY_VERIFY(n.state().status == AuthStatus::authenticated);
+            QVERIFY(o.DemoOturumu::kur(kullanici));
             KasaSatisEkrani ekran(o.auth->kapsayici, tamEkran);
             QTRY_COMPARE(ekran.govde(), govde);
             QVERIFY(ekran.durumKarti());

@@ -12,12 +12,11 @@
 #include "app/ekranlar/kasa/odeme/kasa_odeme_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
-#include "app/tarvix_shared/features/auth/auth_state.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "platform/kayitli_yazici_sistemi.h"
+#include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
-#include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
+#include "tests/destek/demo_oturumu.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -183,13 +182,9 @@ Json satislar(const demo::DemoSunucu &sunucu) {
     return Json::parse(cevap->readAll().toStdString(), nullptr, false)["data"]["satislar"];
 }
 
-struct Ortam {
-    GeciciVeriKlasoru gecici;
-    demo::DemoSunucu sunucu{[] {
-        demo::DemoSunucuAyarlari a;
-        a.gunluk = false;
-        return a;
-    }()};
+// The stand-in with a recording receipt printer; girisYap(kKasiyer) signs the cashier in in this
+// process.
+struct Ortam : DemoOturumu {
     std::shared_ptr<KayitliYaziciSistemi> yazicilar = std::make_shared<KayitliYaziciSistemi>();
 
     Ortam() {
@@ -202,18 +197,6 @@ struct Ortam {
     bool anahtar(const Json &ayar) {
         QString hata;
         return sunucu.anahtarlar().guncelle(ayar, &hata);
-    }
-};
-
-// The cashier's signed-in session in this process.
-struct Oturum {
-    std::unique_ptr<AuthOrtami> auth;
-
-    bool ac(demo::DemoSunucu &sunucu) {
-        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
-        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(kKasiyer));
-        AuthNotifier &n = auth->notifier();
-        return QTest::qWaitFor([&] { return n.state().status == AuthStatus::authenticated; }, 5000);
     }
 };
 
@@ -233,13 +216,12 @@ private Q_SLOTS:
             if (yol.endsWith(u"/kasa/complete"))
                 ++satisIstegi;
         });
-        Oturum oturum;
-        QVERIFY(oturum.ac(o.sunucu));
+        QVERIFY(o.girisYap(kKasiyer));
         QWidget pencere;
         pencere.resize(1400, 860);
         auto *dizi = new QVBoxLayout(&pencere);
         dizi->setContentsMargins(0, 0, 0, 0);
-        auto *ekran = new KasaSatisEkrani(oturum.auth->kapsayici, false, &pencere);
+        auto *ekran = new KasaSatisEkrani(o.k(), false, &pencere);
         dizi->addWidget(ekran);
         pencere.show();
         QApplication::setActiveWindow(&pencere);
@@ -376,13 +358,12 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return kasa.state() == QProcess::NotRunning; }, 5000));
 
         // Started again: the sale screen asks the server about the open sale.
-        Oturum oturum;
-        QVERIFY(oturum.ac(o.sunucu));
+        QVERIFY(o.girisYap(kKasiyer));
         QStringList bildirimler;
         QWidget pencere;
         pencere.resize(1400, 860);
         auto *dizi = new QVBoxLayout(&pencere);
-        auto *ekran = new KasaSatisEkrani(oturum.auth->kapsayici, false, &pencere);
+        auto *ekran = new KasaSatisEkrani(o.k(), false, &pencere);
         dizi->addWidget(ekran);
         ekran->denetleyici()->sorular().bildirim = [&bildirimler](QString b, QString a, bool) {
             bildirimler << b + QLatin1Char('|') + a;
@@ -415,9 +396,8 @@ private Q_SLOTS:
         QFETCH(bool, degisti);
         Ortam o;
         QVERIFY(o.sunucu.baslat(0));
-        Oturum oturum;
-        QVERIFY(oturum.ac(o.sunucu));
-        KasaSatisDenetleyici::Bagimliliklar b = KasaSatisDenetleyici::oturumdan(oturum.auth->kapsayici);
+        QVERIFY(o.girisYap(kKasiyer));
+        KasaSatisDenetleyici::Bagimliliklar b = KasaSatisDenetleyici::oturumdan(o.k());
         b.akisAyari.gecikme = 50ms;
         KasaSatisSorulari sorular;
         sorular.onay = &evet;

@@ -3,9 +3,9 @@
 #include "app/ekranlar/kasa/urun_duzenle/kasa_urun_duzenle_penceresi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay_kutusu.h"
+#include "tests/destek/auth_ortami.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
 
 #include <QtTest>
 

@@ -2,10 +2,10 @@
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_favori_denetleyici.h"
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_urun_yonetimi_denetleyici.h"
+#include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
 
 #include <QElapsedTimer>
 #include <QtTest>

@@ -1,12 +1,10 @@
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_yonetim_kayitlari.h"
-#include "app/tarvix_shared/core/api/token_storage.h"
-#include "app/tarvix_shared/features/auth/auth_state.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/bekle.h"
-#include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
+#include "tests/destek/demo_oturumu.h"
+#include "tests/destek/yakalanan_hata.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -24,23 +22,7 @@ constexpr qint64 kFiyatsiz = 278; // open for sale without a till price
 constexpr qint64 kKapali = 290;   // priced, closed
 constexpr qint64 kSalatalik = 2;
 
-struct Ortam {
-    GeciciVeriKlasoru gecici;
-    demo::DemoSunucu sunucu{[] {
-        demo::DemoSunucuAyarlari a;
-        a.gunluk = false;
-        return a;
-    }()};
-    std::unique_ptr<AuthOrtami> auth;
-
-    bool kur(qint64 kullanici) {
-        if (!sunucu.baslat(0))
-            return false;
-        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
-        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(kullanici));
-        AuthNotifier &n = auth->notifier();
-        return QTest::qWaitFor([&] { return n.state().status == AuthStatus::authenticated; }, 5000);
-    }
+struct Ortam : DemoOturumu {
     KasaIstemci &istemci() {
         if (!istemci_)
             istemci_ = std::make_unique<KasaIstemci>(*auth->client);

@@ -7,11 +7,8 @@
 #include "app/kit/dpx_hucre.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_tablo_modeli.h"
-#include "app/tarvix_shared/core/api/token_storage.h"
-#include "app/tarvix_shared/features/auth/auth_state.h"
 #include "demo_sunucu/demo_sunucu.h"
-#include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
+#include "tests/destek/demo_oturumu.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -22,25 +19,7 @@ using namespace tarvix::test;
 
 namespace {
 
-struct DemoOrtami {
-    GeciciVeriKlasoru gecici;
-    demo::DemoSunucu sunucu{[] {
-        demo::DemoSunucuAyarlari a;
-        a.gunluk = false;
-        return a;
-    }()};
-    std::unique_ptr<AuthOrtami> auth;
-
-    bool kur(qint64 kullanici) {
-        if (!sunucu.baslat(0))
-            return false;
-        auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
-        auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(kullanici));
-        AuthNotifier &n = auth->notifier();
-        return QTest::qWaitFor([&] { return n.state().status == AuthStatus::authenticated; }, 5000);
-    }
-    Kapsayici &k() { return auth->kapsayici; }
-};
+using DemoOrtami = DemoOturumu;
 
 // Runs the action of the first interactive piece of a cell, as a click on it would.
 bool hucreTikla(DpxTablo *tablo, int satir, int sutun) {

@@ -10,9 +10,9 @@
 #include "app/ekranlar/takvim/takvim_istemci.h"
 #include "app/ekranlar/takvim/tk_yetki.h"
 #include "tests/bildirim/bildirim_test_ortami.h"
+#include "tests/destek/auth_ortami.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
 
 #include <QStringList>
 

@@ -2,6 +2,7 @@
 #include "app/ekranlar/takvim/hatirlatma_kutusu.h"
 #include "app/ekranlar/takvim/tk_hata.h"
 #include "tests/destek/bekle.h"
+#include "tests/destek/yakalanan_hata.h"
 #include "tests/ekranlar/takvim/hatirlatma_ortami.h"
 
 #include <QSignalSpy>

@@ -5,8 +5,10 @@
 #include "app/ekranlar/takvim/tk_hata.h"
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kabuk/tepsi_hatirlatmalari.h"
-#include "tests/bildirim/demo_oturumu.h"
 #include "tests/destek/bekle.h"
+#include "tests/destek/demo_oturumu.h"
+#include "tests/destek/sessiz_bildirim_merkezi.h"
+#include "tests/destek/yakalanan_hata.h"
 
 #include <QtTest>
 
@@ -17,6 +19,8 @@ namespace {
 
 // The calendar against the stand-in server.
 struct Ortam : DemoOturumu {
+    // Signed in with a notification centre that plays nothing.
+    bool kur(qint64 kullanici) { return DemoOturumu::kur(kullanici, sessizBildirimMerkezi); }
     TakvimIstemci &istemci() { return takvimIstemciProvider(*oturum); }
     int sayi(const QString &istek) const { return int(istekler.count(istek)); }
 };

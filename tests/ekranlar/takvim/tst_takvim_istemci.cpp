@@ -1,10 +1,11 @@
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/takvim/takvim_istemci.h"
 #include "app/ekranlar/takvim/tk_hata.h"
+#include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
+#include "tests/destek/yakalanan_hata.h"
 
 #include <QTcpServer>
 #include <QtTest>

@@ -3,9 +3,9 @@
 #include "app/ekranlar/takvim_ust/mini_takvim_aylari.h"
 #include "app/ekranlar/takvim_ust/mini_takvim_hesap.h"
 #include "app/ekranlar/takvim_ust/mini_takvim_kaynagi.h"
+#include "tests/destek/auth_ortami.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
 
 #include <QtTest>
 

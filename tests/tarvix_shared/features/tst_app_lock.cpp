@@ -1,3 +1,4 @@
+#include "app/tarvix_shared/core/json.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/security/app_lock_notifier.h"
 #include "app/tarvix_shared/features/security/screen_security.h"
@@ -5,7 +6,7 @@
 #include "motor/haberci.h"
 #include "motor/yontem_kanali.h"
 #include "tests/destek/bekle.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
+#include "tests/destek/denetimli_depo.h"
 
 #include <QtTest>
 

@@ -2,8 +2,8 @@
 // can show, and a restore across a server that comes up late.
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "demo_sunucu/demo_sunucu.h"
+#include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
 
 #include <QTcpServer>
 #include <QtTest>

@@ -3,9 +3,10 @@
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/tarvix_shared/features/security/app_lock_notifier.h"
 #include "app/tarvix_shared/features/security/security_storage.h"
+#include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
+#include "tests/destek/yakalanan_hata.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>

@@ -3,9 +3,10 @@
 #include "app/tarvix_shared/features/auth/device_info_helper.h"
 #include "app/tarvix_shared/features/auth/login_verification_required.h"
 #include "app/tarvix_shared/features/auth/yanit_bicimi_hatasi.h"
+#include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
+#include "tests/destek/yakalanan_hata.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>

@@ -4,9 +4,9 @@
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/yazdirma/oto/baski_hata.h"
 #include "app/yazdirma/oto/baski_istemci.h"
+#include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
 
 #include <QtTest>
 

@@ -1,17 +1,14 @@
 // Automatic label printing end to end: the session's service against the stand-in server, its
 // labels printed on a file queue of the test's own print scheduler and read back as PDF.
-#include "app/bildirim/bildirim_merkezi.h"
-#include "app/bildirim/bildirim_sesi.h"
-#include "app/bildirim/ses_calar.h"
-#include "app/tarvix_shared/core/api/token_storage.h"
 #include "app/yazdirma/oto/baski_istemci.h"
 #include "app/yazdirma/oto/otomatik_baski_servisi.h"
 #include "app/yazdirma/yerel_baski_ayari_notifier.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/bekle.h"
+#include "tests/destek/demo_oturumu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/ozel_yazici_sunucusu.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
+#include "tests/destek/sessiz_bildirim_merkezi.h"
 #include "tests/yazdirma/etiket/barkod_cozucu.h"
 
 #include <QBuffer>
@@ -54,18 +51,11 @@ private Q_SLOTS:
         QCOMPARE(yazici.kuyrukEkle(kKuyruk), QString());
         QCOMPARE(yazici.yonet(QStringLiteral("lpadmin"), {QStringLiteral("-d"), kKuyruk}), QString());
 
-        demo::DemoSunucuAyarlari ayarlar;
-        ayarlar.gunluk = false;
+        demo::DemoSunucuAyarlari ayarlar = DemoOturumu::sessizAyarlar();
         ayarlar.etiketDemoSn = 3600;
-        demo::DemoSunucu sunucu(std::move(ayarlar));
-        QVERIFY(sunucu.baslat(0));
-        AuthOrtami auth(sunucu.apiAdresi());
-        auth.depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(1));
-        BildirimSesi ses(std::make_unique<KayitSesCalar>());
-        auth.kapsayici.koy(std::make_unique<BildirimMerkezi>(ses));
-        AuthNotifier &n = auth.notifier();
-        QTRY_VERIFY_WITH_TIMEOUT(n.state().status == AuthStatus::authenticated, 5000);
-        Kapsayici oturum(auth.kapsayici, nullptr);
+        DemoOturumu o(std::move(ayarlar));
+        QVERIFY(o.kur(1, sessizBildirimMerkezi));
+        Kapsayici &oturum = *o.oturum;
 
         QObject kabuk;
         QStringList rotalar;

@@ -12,11 +12,11 @@
 #include "app/yazdirma/yerel_baski_ayari_notifier.h"
 #include "platform/kayitli_yazici_sistemi.h"
 #include "tests/bildirim/bildirim_test_ortami.h"
+#include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/test_pencere_yonetimi.h"
-#include "tests/tarvix_shared/features/auth_test_destegi.h"
 
 #include <QDir>
 #include <QWidget>
