@@ -3,6 +3,7 @@
 #include "app/ekranlar/cari/cari_bicim.h"
 #include "app/ekranlar/cari/cari_ortak.h"
 #include "app/ekranlar/teklif/teklif_baglanti.h"
+#include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -164,7 +165,7 @@ CariBilgiSekmesi::CariBilgiSekmesi(const CariDetay &d, QWidget *ust) : QWidget(u
             siniflar.append({s("Sınıflandırma 2"), refAdi(*d.siniflandirma2, QStringLiteral("#"))});
         siniflar = dolu(siniflar);
         QWidget *govde = siniflar.isEmpty()
-                             ? static_cast<QWidget *>(new cari_sekme::Bos(s("Sınıflandırma atanmamış.")))
+                             ? static_cast<QWidget *>(new DpxBos({.metin = s("Sınıflandırma atanmamış.")}))
                              : new CariKv(siniflar);
         ekle(new cari_sekme::Kart(s("Sınıflandırma"), ik::kEtiket, govde));
     }
@@ -173,7 +174,7 @@ CariBilgiSekmesi::CariBilgiSekmesi(const CariDetay &d, QWidget *ust) : QWidget(u
         const qsizetype n = d.yetkiliCalisanlar.size();
         QWidget *govde = nullptr;
         if (n == 0) {
-            govde = new cari_sekme::Bos(s("Kısıt yok — bu cariyi tüm çalışanlar görebilir."));
+            govde = new DpxBos({.metin = s("Kısıt yok — bu cariyi tüm çalışanlar görebilir.")});
         } else {
             govde = new QWidget;
             auto *g = new QVBoxLayout(govde);

@@ -2,21 +2,22 @@
 
 #include "app/core/metin.h"
 #include "app/core/siteyi_ac.h"
+#include "app/core/tema.h"
 #include "app/ekranlar/cari/cari_bicim.h"
 #include "app/ekranlar/cari/cari_detay_kurallari.h"
 #include "app/ekranlar/cari/cari_liste_tablosu.h"
 #include "app/ekranlar/cari/cari_sekme_parcalari.h"
 #include "app/ekranlar/teklif/teklif_baglanti.h"
+#include "app/kit/dpx_iki_sutun.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
 
-#include <QBoxLayout>
 #include <QDesktopServices>
-#include <QFrame>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QProgressBar>
+#include <QVBoxLayout>
 #include <QVariantAnimation>
 
 #include <algorithm>
@@ -356,36 +357,24 @@ CariKunye::CariKunye(Ayar a, QWidget *ust) : QWidget(ust) {
     // As tall as its wrapped chips and buttons need at the given width: a Maximum policy would
     // cap it at the unwrapped height and clip the second line.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    dizi_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
-    dizi_->setContentsMargins(0, 0, 0, 0);
-    dizi_->setSpacing(0);
-    dizi_->addWidget(kimlik(a), 1);
-    cizgi_ = new QFrame(this);
-    cizgi_->setStyleSheet(s("background:rgba(255,255,255,0.10);border:none;"));
-    dizi_->addWidget(cizgi_);
+    auto *dis = new QVBoxLayout(this);
+    dis->setContentsMargins(0, 0, 0, 0);
+    dis->setSpacing(0);
+    QWidget *sol = kimlik(a);
     kutu_ = new BakiyeKutusu(a.bakiye, a.detay.riskLimiti, a.sonHareket, this);
-    dizi_->addWidget(kutu_);
-    resizeEvent(nullptr);
+    // The balance box beside the identity, under it when narrow.
+    iki_ = new DpxIkiSutun({.ana = sol,
+                            .yan = kutu_,
+                            .esik = kYanYana,
+                            .yanGenislik = 300,
+                            .dar = DpxIkiSutun::Dar::alta,
+                            .ayracRengi = Tema::saydam(Tema::Palet::beyaz, 25)},
+                           this);
+    dis->addWidget(iki_);
 }
 
 bool CariKunye::yanYana() const {
-    return dizi_->direction() == QBoxLayout::LeftToRight;
-}
-
-void CariKunye::resizeEvent(QResizeEvent *) {
-    const bool yan = width() >= kYanYana;
-    dizi_->setDirection(yan ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    if (yan) {
-        cizgi_->setFixedSize(1, QWIDGETSIZE_MAX);
-        cizgi_->setMinimumHeight(0);
-        kutu_->setFixedWidth(300);
-    } else {
-        cizgi_->setMinimumWidth(0);
-        cizgi_->setMaximumWidth(QWIDGETSIZE_MAX);
-        cizgi_->setFixedHeight(1);
-        kutu_->setMinimumWidth(0);
-        kutu_->setMaximumWidth(QWIDGETSIZE_MAX);
-    }
+    return iki_->yanYana();
 }
 
 void CariKunye::paintEvent(QPaintEvent *) {

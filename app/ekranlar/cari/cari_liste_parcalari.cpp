@@ -4,6 +4,7 @@
 #include "app/ekranlar/cari/cari_bicim.h"
 #include "app/ekranlar/cari/cari_ortak.h"
 #include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
@@ -503,45 +504,28 @@ void CariSecimSeridi::paintEvent(QPaintEvent *) {
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
 }
 
-CariBosDurum::CariBosDurum(bool filtreVar, bool ekle, std::function<void()> temizle,
-                           std::function<void()> yeni, QWidget *ust)
-    : QWidget(ust) {
-    setObjectName(s("cari-bos-durum"));
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(24, 40, 24, 40);
-    dizi->setSpacing(8);
-    dizi->setAlignment(Qt::AlignHCenter);
-    auto *simge =
-        new QLabel(tarvix::ikon((filtreVar ? cari_ikon::kAra : cari_ikon::kKullanicilar).kod), this);
-    simge->setFont(ikonYaziTipi(IkonStili::Dolu, 22));
-    simge->setAlignment(Qt::AlignCenter);
-    simge->setFixedSize(56, 56);
-    simge->setStyleSheet(QStringLiteral("background:#F1F5F9;color:#94A3B8;border-radius:28px;"));
-    dizi->addWidget(simge, 0, Qt::AlignHCenter);
-    auto *baslik = etiket(filtreVar ? s("Bu filtreyle eşleşen cari yok") : s("Henüz cari kaydı yok"), 16,
-                          QFont::Bold, QColor(0x0F, 0x17, 0x2A), this);
-    baslik->setAlignment(Qt::AlignCenter);
-    dizi->addWidget(baslik);
-    auto *metin = etiket(
-        filtreVar ? s("Arama sözcüğünü ya da tip/durum filtrelerini değiştirip yeniden deneyin.")
-                  : s("Müşteri ve tedarikçilerinizi ekleyerek bakiye, fatura ve ekstre takibine başlayın."),
-        13, QFont::Normal, kGri, this);
-    metin->setAlignment(Qt::AlignCenter);
-    metin->setWordWrap(true);
-    dizi->addWidget(metin);
+DpxBos *cariBosDurum(bool filtreVar, bool ekle, std::function<void()> temizle, std::function<void()> yeni) {
+    DpxBos::Ayar a;
+    a.simge = filtreVar ? cari_ikon::kAra : cari_ikon::kKullanicilar;
+    a.baslik = filtreVar ? s("Bu filtreyle eşleşen cari yok") : s("Henüz cari kaydı yok");
+    a.metin = filtreVar
+                  ? s("Arama sözcüğünü ya da tip/durum filtrelerini değiştirip yeniden deneyin.")
+                  : s("Müşteri ve tedarikçilerinizi ekleyerek bakiye, fatura ve ekstre takibine başlayın.");
     if (filtreVar) {
-        auto *d = new DpxDugme({.etiket = s("Filtreleri temizle"), .eylem = std::move(temizle)}, this);
+        auto *d = new DpxDugme({.etiket = s("Filtreleri temizle"), .eylem = std::move(temizle)});
         d->setObjectName(s("cari-filtreleri-temizle"));
-        dizi->addWidget(d, 0, Qt::AlignHCenter);
+        a.eylemler << d;
     } else if (ekle) {
         auto *d = new DpxDugme({.etiket = s("İlk cariyi ekle"),
                                 .simge = cari_ikon::kArti,
                                 .birincil = true,
-                                .eylem = std::move(yeni)},
-                               this);
+                                .eylem = std::move(yeni)});
         d->setObjectName(s("cari-ilk-cari"));
-        dizi->addWidget(d, 0, Qt::AlignHCenter);
+        a.eylemler << d;
     }
+    auto *bos = new DpxBos(std::move(a));
+    bos->setObjectName(s("cari-bos-durum"));
+    return bos;
 }
 
 } // namespace tarvix

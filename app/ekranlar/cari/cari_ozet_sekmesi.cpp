@@ -1,8 +1,10 @@
 #include "app/ekranlar/cari/cari_ozet_sekmesi.h"
 
 #include "app/ekranlar/cari/cari_bicim.h"
+#include "app/ekranlar/cari/cari_ortak.h"
 #include "app/ekranlar/cari/cari_sekme_parcalari.h"
 #include "app/kit/dpx_baglanti.h"
+#include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QHBoxLayout>
@@ -368,7 +370,7 @@ CariOzetSekmesi::CariOzetSekmesi(Ayar a, QWidget *ust) : QWidget(ust) {
     // Son 12 Ay Hareketi
     QWidget *grafik = nullptr;
     if (!a.serit) {
-        grafik = new cari_sekme::Yukleniyor(a.seritHata);
+        grafik = cariDurumKarti(a.seritHata, {}, DpxDurumKarti::Cerceve::yok);
     } else if (a.serit->grafikEnYuksek() > 0) {
         auto *g = new QWidget;
         auto *gd = new QVBoxLayout(g);
@@ -379,18 +381,18 @@ CariOzetSekmesi::CariOzetSekmesi(Ayar a, QWidget *ust) : QWidget(ust) {
                                        QFont::Normal, cari_sekme::kGri, g));
         grafik = g;
     } else {
-        grafik = new cari_sekme::Bos(s("Son 12 ayda bu cariye ait hareket yok."));
+        grafik = new DpxBos({.metin = s("Son 12 ayda bu cariye ait hareket yok.")});
     }
     auto *k1 = new Kart(s("Son 12 Ay Hareketi"), ik::kGrafik, grafik, std::nullopt, lejantlar());
 
     // Vade Dağılımı
     QWidget *vade = nullptr;
     if (!a.serit)
-        vade = new cari_sekme::Yukleniyor(a.seritHata);
+        vade = cariDurumKarti(a.seritHata, {}, DpxDurumKarti::Cerceve::yok);
     else if (CariVadeDagilimi::toplam(a.serit->yaslandirma) > kSifirSiniri)
         vade = new CariVadeDagilimi(a.serit->yaslandirma);
     else
-        vade = new cari_sekme::Bos(s("Açık bakiye yok — yaşlandırılacak tutar bulunmuyor."));
+        vade = new DpxBos({.metin = s("Açık bakiye yok — yaşlandırılacak tutar bulunmuyor.")});
     QLabel *vadeYazi = cari_sekme::yazi(vadeBasligi(a.serit, a.detay), 12, QFont::Normal, cari_sekme::kGri);
     vadeYazi->setObjectName(s("cari-vade-basligi"));
     auto *k2 = new Kart(s("Vade Dağılımı"), ik::kKum, vade, std::nullopt, vadeYazi);
@@ -398,7 +400,7 @@ CariOzetSekmesi::CariOzetSekmesi(Ayar a, QWidget *ust) : QWidget(ust) {
     // Son Hareketler
     QWidget *son = nullptr;
     if (!a.ekstre) {
-        son = new cari_sekme::Yukleniyor(a.ekstreHata);
+        son = cariDurumKarti(a.ekstreHata, {}, DpxDurumKarti::Cerceve::yok);
     } else if (!a.ekstre->satirlar.isEmpty()) {
         QList<QWidget *> satirlar;
         for (int i = 0; i < std::min<qsizetype>(6, a.ekstre->satirlar.size()); ++i)
@@ -411,7 +413,7 @@ CariOzetSekmesi::CariOzetSekmesi(Ayar a, QWidget *ust) : QWidget(ust) {
             d->addWidget(x);
         son = w;
     } else {
-        son = new cari_sekme::Bos(s("Henüz hareket yok."));
+        son = new DpxBos({.metin = s("Henüz hareket yok.")});
     }
     auto ac = a.ekstreAc;
     auto *tumu = new DpxBaglanti(s("Tüm ekstre ›"), [ac] {
@@ -424,7 +426,7 @@ CariOzetSekmesi::CariOzetSekmesi(Ayar a, QWidget *ust) : QWidget(ust) {
     // Bakiye Bileşenleri
     QWidget *bilesen = nullptr;
     if (!a.bakiyeOzet) {
-        bilesen = new cari_sekme::Yukleniyor(a.seritHata ? a.seritHata : a.ekstreHata);
+        bilesen = cariDurumKarti(a.seritHata ? a.seritHata : a.ekstreHata, {}, DpxDurumKarti::Cerceve::yok);
     } else {
         auto *w = new QWidget;
         auto *d = new QVBoxLayout(w);

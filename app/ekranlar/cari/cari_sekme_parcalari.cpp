@@ -1,9 +1,7 @@
 #include "app/ekranlar/cari/cari_sekme_parcalari.h"
 
 #include "app/ekranlar/cari/cari_bicim.h"
-#include "app/ekranlar/cari/cari_hata.h"
 #include "app/ekranlar/teklif/teklif_baglanti.h"
-#include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -11,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QProgressBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -186,49 +183,6 @@ Izgara::Izgara(QList<QWidget *> kartlar, QWidget *ust) : QWidget(ust), kartlar_(
     QSizePolicy sp(QSizePolicy::Preferred, QSizePolicy::Preferred);
     sp.setHeightForWidth(true);
     setSizePolicy(sp);
-}
-
-Bos::Bos(const QString &metin, QWidget *baglanti, QWidget *ust) : QWidget(ust), metin_(metin) {
-    auto *dizi = new QHBoxLayout(this);
-    dizi->setContentsMargins(18, 18, 18, 18);
-    dizi->setSpacing(8);
-    QLabel *l = yazi(metin, 13, QFont::Normal, kGri, this);
-    l->setWordWrap(true);
-    l->setObjectName(QStringLiteral("cari-bos"));
-    dizi->addWidget(l, 1);
-    if (baglanti) {
-        baglanti->setParent(this);
-        dizi->addWidget(baglanti);
-    }
-}
-
-Yukleniyor::Yukleniyor(std::exception_ptr hata, std::function<void()> tekrarDene, QWidget *ust)
-    : QWidget(ust) {
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(18, 24, 18, 24);
-    dizi->setSpacing(10);
-    dizi->setAlignment(Qt::AlignCenter);
-    if (!hata) {
-        auto *bar = new QProgressBar(this);
-        bar->setRange(0, 0);
-        bar->setTextVisible(false);
-        bar->setFixedSize(96, 4);
-        bar->setObjectName(QStringLiteral("cari-yukleniyor"));
-        dizi->addWidget(bar, 0, Qt::AlignCenter);
-        return;
-    }
-    hataMetni_ = cariHataMetni(hata);
-    QLabel *l = yazi(hataMetni_, 13, QFont::Medium, kKirmizi, this);
-    l->setObjectName(QStringLiteral("cari-hata-metni"));
-    l->setAlignment(Qt::AlignCenter);
-    l->setWordWrap(true);
-    dizi->addWidget(l);
-    if (tekrarDene)
-        dizi->addWidget(new DpxDugme({.etiket = QStringLiteral("Tekrar dene"),
-                                      .simge = cari_ikon_sekme::kYenile,
-                                      .eylem = std::move(tekrarDene)},
-                                     this),
-                        0, Qt::AlignCenter);
 }
 
 std::pair<QColor, QColor> Etiket::renkler(const QString &ton) {

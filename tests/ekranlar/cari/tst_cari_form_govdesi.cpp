@@ -7,6 +7,7 @@
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_sekme_seridi.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
 #include "app/tarvix_shared/features/auth/auth_state.h"
 #include "demo_sunucu/demo_sunucu.h"
@@ -92,10 +93,10 @@ private Q_SLOTS:
         d.subeler = {CariSube{}};
         d.yetkiliCalisanlar = {1, 2};
         o.govde->degerleriGoster(d);
-        QList<CariSekme> s = o.govde->sekmeler();
+        QList<DpxSekme> s = o.govde->sekmeler();
         QCOMPARE(s[4].rozet, std::optional<QString>(QStringLiteral("2")));
         QCOMPARE(s[5].rozet, std::optional<QString>(QStringLiteral("1")));
-        for (const CariSekme &k : s)
+        for (const DpxSekme &k : s)
             QCOMPARE(k.hataSayisi, 0);
 
         o.govde->hatalarAyarla(

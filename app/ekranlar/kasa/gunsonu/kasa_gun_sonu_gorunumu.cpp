@@ -1,5 +1,6 @@
 #include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_gorunumu.h"
 
+#include "app/core/tema.h"
 #include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
 #include "app/ekranlar/kasa/ks_diyaloglar.h"
@@ -191,12 +192,12 @@ void KasaGunSonuGorunumu::kur() {
     yigin_ = new QStackedWidget(this);
     dis->addWidget(yigin_);
 
-    KsDurumKarti::Ayar y;
+    DpxDurumKarti::Ayar y;
     y.simge = Ikon{0xF023};
     y.baslik = QStringLiteral("Yetkiniz yok");
     y.metin = QStringLiteral("Gün sonu özeti için kasa satış yetkisi gerekir.");
-    y.renk = KsDurumKarti::kKirmizi;
-    yetkiKarti_ = new KsDurumKarti(std::move(y), yigin_);
+    y.ton = Tema::hata;
+    yetkiKarti_ = ksDurumKarti(std::move(y), yigin_);
     yigin_->addWidget(yetkiKarti_);
 
     bekliyor_ = new QWidget(yigin_);
@@ -423,7 +424,7 @@ void KasaGunSonuGorunumu::yenile() {
     if (!d->ozet()) {
         if (d->yuklemeHatasi() && !d->yukleniyor()) {
             delete hataKarti_;
-            hataKarti_ = KsDurumKarti::hatadan(
+            hataKarti_ = ksHataKarti(
                 *d->yuklemeHatasi(), [d] { d->yukle(); }, QStringLiteral("/kasa-satis/day-end"), hataYeri_);
             hataYeri_->layout()->addWidget(hataKarti_);
             yigin_->setCurrentWidget(hataYeri_);

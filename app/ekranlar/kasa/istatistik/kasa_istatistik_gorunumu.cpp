@@ -368,15 +368,15 @@ void KasaIstatistikGorunumu::yenile() {
     if (tur != kartTuru_ || tur == u"hata") {
         delete kart_;
         if (tur == u"yetki") {
-            kart_ = new KsDurumKarti(KsDurumKarti::Ayar{
+            kart_ = ksDurumKarti(DpxDurumKarti::Ayar{
                 .simge = Ikon{0xF023, IkonStili::Dolu},
                 .baslik = QStringLiteral("Yetkiniz yok"),
                 .metin = QStringLiteral(
                     "İstatistik için kasa raporu yetkisi gerekir. Yöneticinizden izin isteyin."),
-                .renk = KsDurumKarti::kKirmizi,
+                .ton = Tema::hata,
                 .eylemler = {}});
         } else {
-            kart_ = KsDurumKarti::hatadan(*hata_, [this] { yukle(); });
+            kart_ = ksHataKarti(*hata_, [this] { yukle(); });
         }
         kart_->setObjectName(QStringLiteral("ks-ist-kart"));
         kartYeri_->layout()->addWidget(kart_);

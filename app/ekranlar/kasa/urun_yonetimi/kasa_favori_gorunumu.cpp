@@ -157,11 +157,11 @@ void KasaFavoriGorunumu::ciz() {
     if (!yetkili_) {
         if (hal_ != Hal::yetkisiz || !kart_) {
             hal_ = Hal::yetkisiz;
-            kartKoy(new KsDurumKarti(
+            kartKoy(ksDurumKarti(
                 {.simge = kKilit,
                  .baslik = QStringLiteral("Yetkiniz yok"),
                  .metin = QStringLiteral("Favori yönetimi için kasa ürün yönetimi yetkisi gerekir."),
-                 .renk = KsDurumKarti::kKirmizi,
+                 .ton = Tema::hata,
                  .eylemler = {}},
                 this));
         }
@@ -172,7 +172,7 @@ void KasaFavoriGorunumu::ciz() {
         if (hal_ != Hal::hataKarti || !kart_) {
             hal_ = Hal::hataKarti;
             QPointer<KasaFavoriDenetleyici> den(denetleyici_);
-            kartKoy(KsDurumKarti::hatadan(
+            kartKoy(ksHataKarti(
                 *d.hata(),
                 [den] {
                     if (den)

@@ -335,14 +335,13 @@ void KasaUrunYonetimiGorunumu::ciz() {
     if (!yetkili_) {
         if (hal_ != Hal::yetkisiz || !kart_) {
             hal_ = Hal::yetkisiz;
-            kartKoy(new KsDurumKarti(
-                {.simge = kKilit,
-                 .baslik = QStringLiteral("Yetkiniz yok"),
-                 .metin =
-                     QStringLiteral("Kasa ürün yönetimi için yetki gerekir. Yöneticinizden izin isteyin."),
-                 .renk = KsDurumKarti::kKirmizi,
-                 .eylemler = {}},
-                this));
+            kartKoy(ksDurumKarti({.simge = kKilit,
+                                  .baslik = QStringLiteral("Yetkiniz yok"),
+                                  .metin = QStringLiteral(
+                                      "Kasa ürün yönetimi için yetki gerekir. Yöneticinizden izin isteyin."),
+                                  .ton = Tema::hata,
+                                  .eylemler = {}},
+                                 this));
         }
         return;
     }
@@ -350,7 +349,7 @@ void KasaUrunYonetimiGorunumu::ciz() {
     if (d.hata() && !d.sayfa()) {
         hal_ = Hal::hataKarti;
         QPointer<KasaUrunYonetimiDenetleyici> den(denetleyici_);
-        kartKoy(KsDurumKarti::hatadan(
+        kartKoy(ksHataKarti(
             *d.hata(),
             [den] {
                 if (den)
