@@ -105,7 +105,8 @@ DpxModulBaslik::DpxModulBaslik(Ayar ayar, QWidget *ust)
                                          if (secildi)
                                              secildi(sekmeler.at(i));
                                      },
-                                 .altCizgi = false},
+                                 .altCizgi = false,
+                                 .saydam = true},
                                 g);
     dis->addWidget(serit_);
 }

@@ -200,6 +200,11 @@ DpxSekmeSeridi::DpxSekmeSeridi(Ayar ayar, QWidget *ust)
     dizi->setContentsMargins(0, 0, 0, 0);
     dizi->setSpacing(2);
     kaydirma_->setWidget(satir_);
+    if (ayar_.saydam) {
+        kaydirma_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+        kaydirma_->viewport()->setAutoFillBackground(false);
+        satir_->setAutoFillBackground(false); // setWidget turned it on
+    }
     dis->addWidget(kaydirma_);
     if (ayar_.altCizgi) {
         auto *cizgi = new QFrame(this);

@@ -43,6 +43,7 @@ public:
         int secili = 0;
         std::function<void(int)> secildi{};
         bool altCizgi = true; // the rule under the row
+        bool saydam = false;  // the row lets what is under it show through, instead of the window's colour
     };
 
     explicit DpxSekmeSeridi(Ayar ayar, QWidget *ust = nullptr);
