@@ -20,9 +20,9 @@ QWidget *araclarPaneli(QWidget *sahip) {
     // sees the key.
     auto *panel = new DpxAcilirCerceve(sahip);
     panel->setObjectName(QStringLiteral("araclarPaneli"));
-    panel->setStyleSheet(QStringLiteral("#araclarPaneli { background: white; border: 1px solid %1; "
+    panel->setStyleSheet(QStringLiteral("#araclarPaneli { background: %2; border: 1px solid %1; "
                                         "border-radius: 10px; }")
-                             .arg(Tema::stilRengi(Tema::kabukCizgisi)));
+                             .arg(Tema::stilRengi(Tema::kabukCizgisi), Tema::stilRengi(Tema::Palet::beyaz)));
     auto *duzen = new QVBoxLayout(panel);
     duzen->setContentsMargins(16, 14, 16, 14);
     auto *baslik = new QLabel(QStringLiteral("Araçlar"), panel);

@@ -158,7 +158,7 @@ void DpxPencere::paintEvent(QPaintEvent *) {
     QPainter ressam(this);
     ressam.setRenderHint(QPainter::Antialiasing);
     ressam.setPen(Qt::NoPen);
-    ressam.setBrush(Qt::white);
+    ressam.setBrush(QColor(Tema::Palet::beyaz));
     ressam.drawRoundedRect(QRectF(rect()), kKose, kKose);
 }
 

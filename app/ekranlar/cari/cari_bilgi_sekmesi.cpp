@@ -1,5 +1,6 @@
 #include "app/ekranlar/cari/cari_bilgi_sekmesi.h"
 
+#include "app/core/tema.h"
 #include "app/ekranlar/cari/cari_bicim.h"
 #include "app/ekranlar/cari/cari_ortak.h"
 #include "app/ekranlar/teklif/teklif_baglanti.h"
@@ -184,8 +185,8 @@ CariBilgiSekmesi::CariBilgiSekmesi(const CariDetay &d, QWidget *ust) : QWidget(u
             auto *p = new SarmaliDuzen(6, 6, false, piller);
             p->setContentsMargins(0, 0, 0, 0);
             for (const CariRef &r : d.yetkiliCalisanlar)
-                p->addWidget(new DpxPill(refAdi(r, s("Kullanıcı #")), QColor(0xEF, 0xF6, 0xFF),
-                                         QColor(0x1D, 0x4E, 0xD8), ik::kKullanici, piller));
+                p->addWidget(new DpxPill(refAdi(r, s("Kullanıcı #")), QColor(Tema::Palet::mavi50),
+                                         QColor(Tema::Palet::mavi700), ik::kKullanici, piller));
             g->addWidget(piller);
             QLabel *not_ = cari_sekme::yazi(
                 s("Bu cariyi yalnız seçili çalışanlar, firma sahibi ve kullanıcı yöneticileri görebilir."),
@@ -255,7 +256,7 @@ CariBankaSatiri::CariBankaSatiri(const CariBanka &b, QWidget *ust)
         auto *h = new QHBoxLayout(satir);
         h->setContentsMargins(0, 0, 0, 0);
         h->setSpacing(6);
-        QLabel *l = cari_sekme::secilebilirYazi(iban_, 13, QColor(0x33, 0x41, 0x55), satir);
+        QLabel *l = cari_sekme::secilebilirYazi(iban_, 13, QColor(Tema::Palet::gri700), satir);
         l->setWordWrap(false);
         QFont f(QStringLiteral("Consolas"));
         f.setStyleHint(QFont::Monospace);

@@ -82,13 +82,7 @@ CariDetayEkrani::CariDetayEkrani(Kapsayici &kapsayici, qint64 cariId, const QStr
         return;
     }
 
-    bar_ = new QProgressBar(this);
-    bar_->setObjectName(s("cari-ilerleme"));
-    bar_->setRange(0, 0);
-    bar_->setTextVisible(false);
-    bar_->setFixedHeight(2);
-    bar_->setStyleSheet(
-        s("QProgressBar{border:0;background:#EFF6FF;}QProgressBar::chunk{background:#2563EB;}"));
+    bar_ = cariInceBar(this);
     bar_->hide();
     dis->addWidget(bar_);
 

@@ -35,17 +35,6 @@ constexpr Ikon kYazici{0xf02f};
 constexpr Ikon kIndir{0xf019};
 constexpr Ikon kBilgi{0xf05a};
 
-QProgressBar *inceBar(QWidget *ust) {
-    auto *bar = new QProgressBar(ust);
-    bar->setObjectName(QStringLiteral("cari-ilerleme"));
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    bar->setFixedHeight(2);
-    bar->setStyleSheet(
-        QStringLiteral("QProgressBar{border:0;background:#EFF6FF;}QProgressBar::chunk{background:#2563EB;}"));
-    return bar;
-}
-
 void bosalt(QVBoxLayout *yer) {
     while (QLayoutItem *oge = yer->takeAt(0)) {
         delete oge->widget();
@@ -100,7 +89,7 @@ CariEkstreSekmesi::CariEkstreSekmesi(Kapsayici &kapsayici, CariDetay detay, Ayar
     auto *gd = new QVBoxLayout(govde_);
     gd->setContentsMargins(0, 0, 0, 0);
     gd->setSpacing(10);
-    bar_ = inceBar(govde_);
+    bar_ = cariInceBar(govde_);
     gd->addWidget(bar_);
     durumYeri_ = new QVBoxLayout;
     durumYeri_->setContentsMargins(0, 0, 0, 0);

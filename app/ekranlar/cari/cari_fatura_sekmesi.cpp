@@ -22,17 +22,6 @@ namespace {
 
 constexpr Ikon kFaturaIkonu{0xf570};
 
-QProgressBar *inceBar() {
-    auto *bar = new QProgressBar;
-    bar->setObjectName(QStringLiteral("cari-ilerleme"));
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    bar->setFixedHeight(2);
-    bar->setStyleSheet(
-        QStringLiteral("QProgressBar{border:0;background:#EFF6FF;}QProgressBar::chunk{background:#2563EB;}"));
-    return bar;
-}
-
 } // namespace
 
 CariFaturaSekmesi::CariFaturaSekmesi(Kapsayici &kapsayici, CariDetay detay, Ayar ayar, QWidget *ust)
@@ -101,7 +90,7 @@ void CariFaturaSekmesi::yenile() {
     gd->setContentsMargins(0, 0, 0, 0);
     gd->setSpacing(10);
     if (d.yukleniyor && son_)
-        gd->addWidget(inceBar());
+        gd->addWidget(cariInceBar());
     tablo_ = nullptr;
     bool iptalVar = false;
     if (!son_) {

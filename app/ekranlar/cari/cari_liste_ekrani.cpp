@@ -128,13 +128,7 @@ CariListeEkrani::CariListeEkrani(Kapsayici &kapsayici, CariSorgusu baslangic, QW
     auto *gd = new QVBoxLayout(govde);
     gd->setContentsMargins(0, 0, 0, 0);
     gd->setSpacing(0);
-    p_->bar = new QProgressBar(govde);
-    p_->bar->setObjectName(s("cari-ilerleme"));
-    p_->bar->setRange(0, 0);
-    p_->bar->setTextVisible(false);
-    p_->bar->setFixedHeight(2);
-    p_->bar->setStyleSheet(
-        s("QProgressBar{border:0;background:#EFF6FF;}QProgressBar::chunk{background:#2563EB;}"));
+    p_->bar = cariInceBar(govde);
     gd->addWidget(p_->bar);
     p_->durum = new Yuva(govde);
     gd->addWidget(p_->durum);

@@ -1,6 +1,7 @@
 #include "app/ekranlar/cari/cari_ortak.h"
 
 #include "app/core/metin.h"
+#include "app/core/tema.h"
 #include "app/ekranlar/cari/cari_bicim.h"
 #include "app/ekranlar/cari/cari_hata.h"
 
@@ -9,14 +10,15 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QProgressBar>
 #include <QWidgetAction>
 
 namespace tarvix {
 
 namespace {
 
-const QColor kVurgu(0x25, 0x63, 0xEB);
-const QColor kGri(0x64, 0x74, 0x8B);
+const QColor kVurgu(Tema::Palet::mavi600);
+const QColor kGri(Tema::Palet::gri500);
 
 QLabel *etiket(const QString &metin, qreal boyut, int agirlik, const QColor &renk, QWidget *ust = nullptr) {
     auto *l = new QLabel(metin, ust);
@@ -35,16 +37,18 @@ QLabel *etiket(const QString &metin, qreal boyut, int agirlik, const QColor &ren
 std::pair<QColor, QColor> cariTipRenkleri(const QString &tip) {
     const QString t = cariTipNormal(tip);
     if (t == QStringLiteral("tedarikci"))
-        return {QColor(0xF5, 0xF3, 0xFF), QColor(0x6D, 0x28, 0xD9)};
+        return {QColor(Tema::Palet::mor50), QColor(Tema::Palet::mor700)};
     if (t == QStringLiteral("her_ikisi"))
-        return {QColor(0xEC, 0xFE, 0xFF), QColor(0x0E, 0x74, 0x90)};
-    return {QColor(0xEF, 0xF6, 0xFF), QColor(0x1D, 0x4E, 0xD8)};
+        return {QColor(Tema::Palet::turkuaz50), QColor(Tema::Palet::turkuaz700)};
+    return {QColor(Tema::Palet::mavi50), QColor(Tema::Palet::mavi700)};
 }
 
 std::pair<QColor, QColor> cariAvatarRenkleri(qint64 tohum) {
     static const std::pair<QRgb, QRgb> kCiftler[8] = {
-        {0xEEF2FF, 0x4F46E5}, {0xECFEFF, 0x0E7490}, {0xFEF3C7, 0xB45309}, {0xFCE7F3, 0xBE185D},
-        {0xDCFCE7, 0x15803D}, {0xEDE9FE, 0x6D28D9}, {0xFFEDD5, 0xC2410C}, {0xE0F2FE, 0x0369A1},
+        {Tema::Palet::civit50, Tema::Palet::civit600},      {Tema::Palet::turkuaz50, Tema::Palet::turkuaz700},
+        {Tema::Palet::amber100, Tema::Palet::amber700},     {Tema::Palet::pembe100, Tema::Palet::pembe700},
+        {Tema::Palet::yesil100, Tema::Palet::yesil700},     {Tema::Palet::mor100, Tema::Palet::mor700},
+        {Tema::Palet::turuncu100, Tema::Palet::turuncu700}, {Tema::Palet::gok100, Tema::Palet::gok700},
     };
     // Unsigned so that the most negative id has a magnitude too.
     const quint64 buyukluk = tohum < 0 ? quint64(0) - quint64(tohum) : quint64(tohum);
@@ -62,13 +66,13 @@ DpxPill::Veri CariRozet::tip(const QString &tip) {
 }
 
 DpxPill::Veri CariRozet::durum(bool aktif) {
-    return aktif ? veri(QStringLiteral("Aktif"), QColor(0xF0, 0xFD, 0xF4), QColor(0x15, 0x80, 0x3D))
-                 : veri(QStringLiteral("Pasif"), QColor(0xF1, 0xF5, 0xF9), QColor(0x64, 0x74, 0x8B));
+    return aktif ? veri(QStringLiteral("Aktif"), QColor(Tema::Palet::yesil50), QColor(Tema::Palet::yesil700))
+                 : veri(QStringLiteral("Pasif"), QColor(Tema::Palet::gri100), QColor(Tema::Palet::gri500));
 }
 
 DpxPill::Veri PasifFaturaRozeti::veri(qint64 adet) {
     const QString metin = QString::number(adet) + QStringLiteral(" yeni fatura");
-    return {metin, QColor(0xFF, 0xF7, 0xED), QColor(0xC2, 0x41, 0x0C), cari_ikon::kFatura};
+    return {metin, QColor(Tema::Palet::turuncu50), QColor(Tema::Palet::turuncu700), cari_ikon::kFatura};
 }
 
 QString PasifFaturaRozeti::ipucu(qint64 adet) {
@@ -109,9 +113,21 @@ DpxDurumKarti *cariDurumKarti(std::exception_ptr hata, std::function<void()> tek
     return DpxDurumKarti::hata(cariHataMetni(hata), std::move(tekrarDene), cerceve, ust);
 }
 
+QProgressBar *cariInceBar(QWidget *ust) {
+    auto *bar = new QProgressBar(ust);
+    bar->setObjectName(QStringLiteral("cari-ilerleme"));
+    bar->setRange(0, 0);
+    bar->setTextVisible(false);
+    bar->setFixedHeight(2);
+    bar->setStyleSheet(
+        QStringLiteral("QProgressBar{border:0;background:%1;}QProgressBar::chunk{background:%2;}")
+            .arg(Tema::stilRengi(Tema::Palet::mavi50), Tema::stilRengi(Tema::birincil)));
+    return bar;
+}
+
 CariUyari::CariUyari(const QString &metin, Ikon ikon, QWidget *baglanti, bool tehlike, QWidget *ust)
     : QWidget(ust), metin_(metin), tehlike_(tehlike) {
-    const QColor yazi = tehlike ? QColor(0xB9, 0x1C, 0x1C) : QColor(0x92, 0x40, 0x0E);
+    const QColor yazi = tehlike ? QColor(Tema::Palet::kirmizi700) : QColor(Tema::Palet::amber800);
     auto *dizi = new QHBoxLayout(this);
     dizi->setContentsMargins(12, 9, 12, 9);
     dizi->setSpacing(10);
@@ -130,13 +146,13 @@ CariUyari::CariUyari(const QString &metin, Ikon ikon, QWidget *baglanti, bool te
 void CariUyari::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(tehlike_ ? QColor(0xFE, 0xCA, 0xCA) : QColor(0xFD, 0xE6, 0x8A));
-    p.setBrush(tehlike_ ? QColor(0xFE, 0xF2, 0xF2) : QColor(0xFF, 0xFB, 0xEB));
+    p.setPen(tehlike_ ? QColor(Tema::Palet::kirmizi200) : QColor(Tema::Palet::amber200));
+    p.setBrush(tehlike_ ? QColor(Tema::Palet::kirmizi50) : QColor(Tema::Palet::amber50));
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
 }
 
 QAction *cariMenuBasligi(QMenu *menu, const QString &metin) {
-    auto *l = etiket(buyukHarf(metin), 10.5, QFont::Bold, QColor(0x94, 0xA3, 0xB8));
+    auto *l = etiket(buyukHarf(metin), 10.5, QFont::Bold, QColor(Tema::Palet::gri400));
     QFont f = l->font();
     f.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
     l->setFont(f);
@@ -154,7 +170,7 @@ QAction *cariMenuOgesi(QMenu *menu, const QString &deger, Ikon ikon, const QStri
                        bool tehlike) {
     QAction *a = menu->addAction(etiketMetni);
     a->setData(deger);
-    const QColor renk = tehlike ? QColor(0xDC, 0x26, 0x26) : secili ? kVurgu : kGri;
+    const QColor renk = tehlike ? QColor(Tema::Palet::kirmizi600) : secili ? kVurgu : kGri;
     if (!ikon.bos()) {
         QPixmap resim(QSize(16, 16) * menu->devicePixelRatioF());
         resim.setDevicePixelRatio(menu->devicePixelRatioF());

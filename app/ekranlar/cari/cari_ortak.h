@@ -18,6 +18,7 @@
 
 class QAction;
 class QMenu;
+class QProgressBar;
 class QPainter;
 class QRectF;
 
@@ -77,6 +78,9 @@ private:
 DpxDurumKarti *cariDurumKarti(std::exception_ptr hata, std::function<void()> tekrarDene = {},
                               DpxDurumKarti::Cerceve cerceve = DpxDurumKarti::Cerceve::kart,
                               QWidget *ust = nullptr);
+
+// The thin busy line over an account view whose data is being read again ("cari-ilerleme").
+QProgressBar *cariInceBar(QWidget *ust = nullptr);
 
 // A full-width notice in the amber warning or the red danger tone.
 class CariUyari : public QWidget {

@@ -5,6 +5,7 @@
 // empty line and the loading or error block are the kit's DpxBos and DpxDurumKarti). They draw
 // what they are given and keep no state.
 
+#include "app/core/tema.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -67,11 +68,11 @@ private:
 // The shared pieces of the detail tabs; only the account module's tabs use them.
 namespace cari_sekme {
 
-inline const QColor kGri{0x64, 0x74, 0x8B};
-inline const QColor kKoyu{0x0F, 0x17, 0x2A};
-inline const QColor kCizgi{0xE2, 0xE8, 0xF0};
-inline const QColor kKirmizi{0xDC, 0x26, 0x26};
-inline const QColor kLinkMavi{0x25, 0x63, 0xEB};
+inline const QColor kGri{Tema::Palet::gri500};
+inline const QColor kKoyu{Tema::Palet::gri900};
+inline const QColor kCizgi{Tema::Palet::gri200};
+inline const QColor kKirmizi{Tema::Palet::kirmizi600};
+inline const QColor kLinkMavi{Tema::Palet::mavi600};
 
 // A label in the application's font (fonts are not inherited under the style sheet).
 QLabel *yazi(const QString &metin, qreal boyut, int agirlik, const QColor &renk, QWidget *ust = nullptr);

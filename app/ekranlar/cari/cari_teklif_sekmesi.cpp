@@ -19,17 +19,6 @@ namespace {
 
 constexpr Ikon kTeklifIkonu{0xf15c};
 
-QProgressBar *inceBar() {
-    auto *bar = new QProgressBar;
-    bar->setObjectName(QStringLiteral("cari-ilerleme"));
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    bar->setFixedHeight(2);
-    bar->setStyleSheet(
-        QStringLiteral("QProgressBar{border:0;background:#EFF6FF;}QProgressBar::chunk{background:#2563EB;}"));
-    return bar;
-}
-
 } // namespace
 
 CariTeklifSekmesi::CariTeklifSekmesi(Kapsayici &kapsayici, CariDetay detay,
@@ -77,7 +66,7 @@ void CariTeklifSekmesi::yenile() {
     gd->setContentsMargins(0, 0, 0, 0);
     gd->setSpacing(10);
     if (d.yukleniyor && son_)
-        gd->addWidget(inceBar());
+        gd->addWidget(cariInceBar());
     tablo_ = nullptr;
     if (!son_) {
         Kapsayici *k = &kapsayici_;

@@ -153,7 +153,7 @@ void KsPencere::paintEvent(QPaintEvent *) {
     ressam.setRenderHint(QPainter::Antialiasing);
     QPainterPath sekil;
     sekil.addRoundedRect(QRectF(rect()), kKose, kKose);
-    ressam.fillPath(sekil, Qt::white);
+    ressam.fillPath(sekil, QColor(Tema::Palet::beyaz));
 }
 
 } // namespace tarvix

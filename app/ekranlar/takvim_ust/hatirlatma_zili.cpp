@@ -36,7 +36,7 @@ HatirlatmaZili::HatirlatmaZili(HatirlatmaKutusu &kutu, ZilServisi &servis, Git g
       servis_(servis), git_(std::move(git)) {
     setObjectName(QStringLiteral("hatirlatma-zili"));
 
-    rozet_ = new KoseRozeti(this, kare(), QStringLiteral("#EF4444"));
+    rozet_ = new KoseRozeti(this, kare(), Tema::Palet::kirmizi500);
     rozet_->setObjectName(QStringLiteral("hatirlatma-zili-rozet"));
 
     sallanma_ = new QVariantAnimation(this);

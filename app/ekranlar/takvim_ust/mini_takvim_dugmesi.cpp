@@ -1,5 +1,6 @@
 #include "app/ekranlar/takvim_ust/mini_takvim_dugmesi.h"
 
+#include "app/core/tema.h"
 #include "app/ekranlar/takvim_ust/kose_rozeti.h"
 #include "app/ekranlar/takvim_ust/mini_takvim_aylari.h"
 #include "app/ekranlar/takvim_ust/mini_takvim_hesap.h"
@@ -23,7 +24,7 @@ MiniTakvimDugmesi::MiniTakvimDugmesi(MiniTakvimAylari &aylar, MiniTakvimKaynagi 
     setObjectName(QStringLiteral("mini-takvim-dugme"));
     setToolTip(QStringLiteral("Takvim"));
 
-    rozet_ = new KoseRozeti(this, kare(), QStringLiteral("#2563EB"));
+    rozet_ = new KoseRozeti(this, kare(), Tema::Palet::mavi600);
     rozet_->setObjectName(QStringLiteral("mini-takvim-rozet"));
 
     connect(&kaynak_, &MiniTakvimKaynagi::yetkiDegisti, this, &MiniTakvimDugmesi::yetkiGuncelle);

@@ -73,7 +73,7 @@ QWidget *KasaAyarDurumu::formSayfasiKur() {
 
     auto *cizgi = new QFrame(sol);
     cizgi->setFrameShape(QFrame::HLine);
-    cizgi->setStyleSheet(QStringLiteral("color: #E2E8F0;"));
+    cizgi->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri200)));
     dikey->addWidget(cizgi);
     auto *bar = new QWidget(sol);
     auto *barDizi = new QHBoxLayout(bar);
@@ -91,7 +91,7 @@ QWidget *KasaAyarDurumu::formSayfasiKur() {
     onDizi->setSpacing(0);
     auto *dik = new QFrame(onizlemeAlani_);
     dik->setFrameShape(QFrame::VLine);
-    dik->setStyleSheet(QStringLiteral("color: #E2E8F0;"));
+    dik->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri200)));
     onDizi->addWidget(dik);
     auto *onKaydirma = new QScrollArea(onizlemeAlani_);
     onKaydirma->setWidgetResizable(true);

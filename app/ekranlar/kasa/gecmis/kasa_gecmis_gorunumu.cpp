@@ -1,5 +1,6 @@
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_gorunumu.h"
 
+#include "app/core/tema.h"
 #include "app/ekranlar/kasa/gecmis/kasa_fis_detay_gorunumu.h"
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_denetleyici.h"
 #include "app/ekranlar/kasa/kasa_fis.h"
@@ -39,11 +40,11 @@ namespace tarvix {
 namespace {
 
 constexpr Ikon kFisSimgesi{0xF543};
-constexpr QRgb kMetin = 0xFF0F172A;
-constexpr QRgb kSoluk = 0xFF64748B;
-constexpr QRgb kAyracRengi = 0xFFE2E8F0;
-constexpr QRgb kSeciliZemin = 0xFFEFF6FF;
-constexpr QRgb kIadeRengi = 0xFFDC2626;
+constexpr QRgb kMetin = Tema::Palet::gri900;
+constexpr QRgb kSoluk = Tema::Palet::gri500;
+constexpr QRgb kAyracRengi = Tema::Palet::gri200;
+constexpr QRgb kSeciliZemin = Tema::Palet::mavi50;
+constexpr QRgb kIadeRengi = Tema::Palet::kirmizi600;
 
 QString renkAdi(QRgb r) {
     return QColor::fromRgba(r).name();
@@ -302,10 +303,13 @@ QWidget *KasaGecmisGorunumu::suzgecCubuguKur() {
     benim_->setObjectName(QStringLiteral("kasa-gecmis-benim"));
     benim_->setCheckable(true);
     benim_->setCursor(Qt::PointingHandCursor);
-    benim_->setStyleSheet(QStringLiteral(
-        "QPushButton { padding: 4px 12px; border-radius: 13px; border: 1px solid #CBD5E1; background: white;"
-        " color: #334155; } QPushButton:checked { background: #DBEAFE; border-color: #2563EB; color: "
-        "#1D4ED8; }"));
+    benim_->setStyleSheet(
+        QStringLiteral(
+            "QPushButton { padding: 4px 12px; border-radius: 13px; border: 1px solid %1; background: %2;"
+            " color: %3; } QPushButton:checked { background: %4; border-color: %5; color: %6; }")
+            .arg(Tema::stilRengi(Tema::Palet::gri300), Tema::stilRengi(Tema::Palet::beyaz),
+                 Tema::stilRengi(Tema::Palet::gri700), Tema::stilRengi(Tema::Palet::mavi100),
+                 Tema::stilRengi(Tema::Palet::mavi600), Tema::stilRengi(Tema::Palet::mavi700)));
     connect(benim_, &QPushButton::toggled, this, [this](bool acik) {
         if (acik != denetleyici_->yalnizBenim())
             denetleyici_->yalnizBenimSec(acik);

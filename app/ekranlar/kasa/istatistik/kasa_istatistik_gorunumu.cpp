@@ -179,12 +179,12 @@ QWidget *urunKarti(const QList<KasaIstatistikUrun> &urunler) {
 
 QString cipStili() {
     return QStringLiteral(
-               "QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: 15px;"
+               "QPushButton { background: %4; color: %1; border: 1px solid %2; border-radius: 15px;"
                " padding: 0 14px; }"
                "QPushButton:hover { border-color: %3; }"
-               "QPushButton:checked { background: %3; color: white; border-color: %3; }")
+               "QPushButton:checked { background: %3; color: %4; border-color: %3; }")
         .arg(Tema::stilRengi(Tema::Palet::gri700), Tema::stilRengi(Tema::Palet::gri300),
-             Tema::stilRengi(Tema::Palet::mavi600));
+             Tema::stilRengi(Tema::Palet::mavi600), Tema::stilRengi(Tema::Palet::beyaz));
 }
 
 } // namespace

@@ -105,7 +105,7 @@ public:
         ozetDizi_->setSpacing(8);
         d->addWidget(ozet_);
 
-        paraUstu_ = new Kutu(Tema::Palet::yesil50, 0xFF86EFAC, this);
+        paraUstu_ = new Kutu(Tema::Palet::yesil50, Tema::Palet::yesil300, this);
         paraUstu_->setObjectName(QStringLiteral("kasa-para-ustu-bandi"));
         auto *pd = new QVBoxLayout(paraUstu_);
         pd->setContentsMargins(16, 12, 16, 14);

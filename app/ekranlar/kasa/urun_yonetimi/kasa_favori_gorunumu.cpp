@@ -34,14 +34,16 @@ QFrame *cizgi(QFrame::Shape sekil, QWidget *ust) {
         c->setFixedWidth(1);
     else
         c->setFixedHeight(1);
-    c->setStyleSheet(QStringLiteral("background: #E2E8F0; border: none;"));
+    c->setStyleSheet(
+        QStringLiteral("background: %1; border: none;").arg(Tema::stilRengi(Tema::Palet::gri200)));
     return c;
 }
 
 QLabel *sutunBasligi(QWidget *ust) {
     auto *b = new QLabel(ust);
     b->setFont(dpxYazi(11.2, QFont::Bold));
-    b->setStyleSheet(QStringLiteral("color: #64748B; background: #F8FAFC; padding: 8px 12px;"));
+    b->setStyleSheet(QStringLiteral("color: %1; background: %2; padding: 8px 12px;")
+                         .arg(Tema::stilRengi(Tema::Palet::gri500), Tema::stilRengi(Tema::Palet::gri50)));
     return b;
 }
 
