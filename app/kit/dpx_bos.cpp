@@ -10,23 +10,6 @@
 
 namespace tarvix {
 
-namespace {
-
-// A label in the widget font at a whole pixel size.
-QLabel *pikselEtiketi(const QString &metin, int piksel, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
-    auto *l = new QLabel(metin, ust);
-    QFont f = l->font();
-    f.setPixelSize(piksel);
-    f.setWeight(agirlik);
-    l->setFont(f);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor::fromRgba(renk));
-    l->setPalette(p);
-    return l;
-}
-
-} // namespace
-
 DpxBos::DpxBos(Ayar ayar, QWidget *ust) : QWidget(ust), baslik_(ayar.baslik) {
     if (ayar.simge.bos())
         satirKur(ayar);
@@ -73,10 +56,10 @@ void DpxBos::baslikliKur(const Ayar &ayar) {
         QStringLiteral("background:%1;color:%2;border-radius:28px;")
             .arg(Tema::stilRengi(Tema::Palet::gri100), Tema::stilRengi(Tema::Palet::gri400)));
     dizi->addWidget(simge, 0, Qt::AlignHCenter);
-    auto *baslik = pikselEtiketi(ayar.baslik, 16, QFont::Bold, Tema::Palet::gri900, this);
+    auto *baslik = dpxPikselEtiketi(ayar.baslik, 16, QFont::Bold, Tema::Palet::gri900, this);
     baslik->setAlignment(Qt::AlignCenter);
     dizi->addWidget(baslik);
-    metin_ = pikselEtiketi(ayar.metin, 13, QFont::Normal, Tema::Palet::gri500, this);
+    metin_ = dpxPikselEtiketi(ayar.metin, 13, QFont::Normal, Tema::Palet::gri500, this);
     metin_->setAlignment(Qt::AlignCenter);
     metin_->setWordWrap(true);
     dizi->addWidget(metin_);

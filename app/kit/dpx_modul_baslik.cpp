@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_yazi.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,18 +13,6 @@ namespace tarvix {
 namespace {
 
 constexpr Ikon kGeri{0xf060};
-
-QLabel *yazi(const QString &metin, int piksel, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
-    auto *l = new QLabel(metin, ust);
-    QFont f = l->font();
-    f.setPixelSize(piksel);
-    f.setWeight(agirlik);
-    l->setFont(f);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor::fromRgba(renk));
-    l->setPalette(p);
-    return l;
-}
 
 int sira(const QList<DpxSekme> &sekmeler, const QString &anahtar) {
     for (int i = 0; i < sekmeler.size(); ++i)
@@ -70,10 +59,10 @@ DpxModulBaslik::DpxModulBaslik(Ayar ayar, QWidget *ust)
     solDizi->addWidget(karo);
     auto *yazilar = new QVBoxLayout;
     yazilar->setSpacing(2);
-    auto *baslik = yazi(ayar.baslik, 20, QFont::Bold, Tema::Palet::gri900, sol);
+    auto *baslik = dpxPikselEtiketi(ayar.baslik, 20, QFont::Bold, Tema::Palet::gri900, sol);
     baslik->setObjectName(QStringLiteral("baslik"));
     yazilar->addWidget(baslik);
-    auto *alt = yazi(ayar.altBaslik, 13, QFont::Normal, Tema::Palet::gri500, sol);
+    auto *alt = dpxPikselEtiketi(ayar.altBaslik, 13, QFont::Normal, Tema::Palet::gri500, sol);
     alt->setObjectName(QStringLiteral("altBaslik"));
     yazilar->addWidget(alt);
     solDizi->addLayout(yazilar);

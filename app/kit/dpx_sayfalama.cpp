@@ -3,11 +3,12 @@
 #include "app/core/tema.h"
 #include "app/kit/dpx_sayi.h"
 #include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
+#include "app/kit/uzerinde_dugmesi.h"
 
 #include <QAbstractButton>
-#include <QEnterEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -30,10 +31,10 @@ QFont dugmeYazisi(const QFont &taban) {
     return f;
 }
 
-class SayfaDugmesi : public QAbstractButton {
+class SayfaDugmesi : public UzerindeDugmesi {
 public:
     SayfaDugmesi(QString metin, Ikon ikon, bool secili, std::function<void()> basildi, QWidget *ust)
-        : QAbstractButton(ust), ikon_(ikon), secili_(secili), basildi_(std::move(basildi)) {
+        : UzerindeDugmesi(ust), ikon_(ikon), secili_(secili), basildi_(std::move(basildi)) {
         setText(metin);
         setEnabled(secili_ || basildi_);
         setCursor(basildi_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -48,14 +49,6 @@ public:
     }
 
 protected:
-    void enterEvent(QEnterEvent *) override {
-        uzerinde_ = true;
-        update();
-    }
-    void leaveEvent(QEvent *) override {
-        uzerinde_ = false;
-        update();
-    }
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -87,7 +80,6 @@ private:
     Ikon ikon_;
     bool secili_;
     std::function<void()> basildi_;
-    bool uzerinde_ = false;
 };
 
 } // namespace
@@ -137,14 +129,7 @@ DpxSayfalama::DpxSayfalama(Ayar a, QWidget *ust) : QWidget(ust) {
         zengin += aralik;
         sayim_ += aralik;
     }
-    auto *l = new QLabel(zengin, sol);
-    QFont f = l->font();
-    f.setPixelSize(13);
-    f.setWeight(QFont::Normal);
-    l->setFont(f);
-    QPalette renkler = l->palette();
-    renkler.setColor(QPalette::WindowText, QColor::fromRgba(Tema::Palet::gri500));
-    l->setPalette(renkler);
+    auto *l = dpxPikselEtiketi(zengin, 13, QFont::Normal, Tema::Palet::gri500, sol);
     l->setTextFormat(Qt::RichText);
     l->setObjectName(QStringLiteral("dpx-sayfa-sayimi"));
     solDizi->addWidget(l);

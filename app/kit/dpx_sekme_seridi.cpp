@@ -1,9 +1,9 @@
 #include "dpx_sekme_seridi.h"
 
 #include "app/core/tema.h"
+#include "app/kit/uzerinde_dugmesi.h"
 
 #include <QAbstractButton>
-#include <QEnterEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLinearGradient>
@@ -33,10 +33,10 @@ QColor renk(QRgb r) {
     return QColor::fromRgba(r);
 }
 
-class SekmeDugmesi : public QAbstractButton {
+class SekmeDugmesi : public UzerindeDugmesi {
 public:
     SekmeDugmesi(DpxSekme sekme, bool secili, std::function<void()> basildi, QWidget *ust)
-        : QAbstractButton(ust), sekme_(std::move(sekme)), secili_(secili) {
+        : UzerindeDugmesi(ust), sekme_(std::move(sekme)), secili_(secili) {
         setText(sekme_.etiket);
         setObjectName(QStringLiteral("sekme:") + sekme_.anahtar);
         setAccessibleName(sekme_.etiket);
@@ -62,14 +62,6 @@ public:
     }
 
 protected:
-    void enterEvent(QEnterEvent *) override {
-        uzerinde_ = true;
-        update();
-    }
-    void leaveEvent(QEvent *) override {
-        uzerinde_ = false;
-        update();
-    }
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -136,7 +128,6 @@ private:
 
     DpxSekme sekme_;
     bool secili_;
-    bool uzerinde_ = false;
 };
 
 // An arrow over one end of the row: fades from white at the edge to transparent toward the
