@@ -1,10 +1,9 @@
 #include "app/asistan/araclar_dugmesi.h"
 
 #include "app/core/tema.h"
+#include "app/kit/dpx_acilir_dugme.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
-#include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -15,40 +14,15 @@ namespace {
 
 constexpr Ikon kAnahtar{0xF0AD, IkonStili::Dolu}; // wrench
 
-// A pop-over that Esc closes, as a menu does. Esc is claimed before the shortcuts see it:
-// the shell's own Esc (closing the right-hand panel) would otherwise take the key while the
-// pop-over stays open.
-class AraclarPaneli : public QFrame {
-public:
-    explicit AraclarPaneli(QWidget *sahip) : QFrame(sahip, Qt::Popup) {}
-
-protected:
-    bool event(QEvent *olay) override {
-        if (olay->type() == QEvent::ShortcutOverride &&
-            static_cast<QKeyEvent *>(olay)->key() == Qt::Key_Escape) {
-            olay->accept();
-            return true;
-        }
-        return QFrame::event(olay);
-    }
-    void keyPressEvent(QKeyEvent *olay) override {
-        if (olay->key() == Qt::Key_Escape && olay->modifiers() == Qt::NoModifier) {
-            olay->accept();
-            close();
-            return;
-        }
-        QFrame::keyPressEvent(olay);
-    }
-};
-
 // The tools are not on the desktop yet: the pop-over says so.
 QWidget *araclarPaneli(QWidget *sahip) {
-    auto *panel = new AraclarPaneli(sahip);
+    // Esc closes it, as a menu does, before the shell's own Esc (closing the right-hand panel)
+    // sees the key.
+    auto *panel = new DpxAcilirCerceve(sahip);
     panel->setObjectName(QStringLiteral("araclarPaneli"));
-    panel->setAttribute(Qt::WA_DeleteOnClose);
-    panel->setStyleSheet(QStringLiteral("#araclarPaneli { background: white; border: 1px solid %1; "
+    panel->setStyleSheet(QStringLiteral("#araclarPaneli { background: %2; border: 1px solid %1; "
                                         "border-radius: 10px; }")
-                             .arg(Tema::stilRengi(Tema::kabukCizgisi)));
+                             .arg(Tema::stilRengi(Tema::kabukCizgisi), Tema::stilRengi(Tema::Palet::beyaz)));
     auto *duzen = new QVBoxLayout(panel);
     duzen->setContentsMargins(16, 14, 16, 14);
     auto *baslik = new QLabel(QStringLiteral("Araçlar"), panel);

@@ -28,7 +28,7 @@ QPixmap kutuResmi(qreal olcek) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF kutu(kParilti, kParilti, kKutu, kKutu);
     for (int i = kParilti; i > 0; i -= 2) {
-        QColor renk(0x38, 0xBD, 0xF8);
+        QColor renk(Tema::Palet::gok400);
         renk.setAlphaF(0.018 * (1.0 - qreal(i) / kParilti) + 0.004);
         QPainterPath yol;
         yol.addRoundedRect(kutu.adjusted(-i, -i, i, i), 20 + i, 20 + i);
@@ -36,7 +36,7 @@ QPixmap kutuResmi(qreal olcek) {
     }
     QPainterPath yol;
     yol.addRoundedRect(kutu, 20, 20);
-    p.fillPath(yol, Qt::white);
+    p.fillPath(yol, QColor(Tema::Palet::beyaz));
     const QImage ikon = gomuluPng(QStringLiteral(":/assets/images/tarvix-icon.png"));
     if (!ikon.isNull()) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);

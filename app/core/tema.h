@@ -51,36 +51,58 @@ inline constexpr QRgb mavi400 = 0xFF60A5FA;
 inline constexpr QRgb mavi500 = 0xFF3B82F6;
 inline constexpr QRgb mavi600 = 0xFF2563EB;
 inline constexpr QRgb mavi700 = 0xFF1D4ED8;
+inline constexpr QRgb mavi900 = 0xFF1E3A8A;
 
+inline constexpr QRgb gok100 = 0xFFE0F2FE;
 inline constexpr QRgb gok300 = 0xFF7DD3FC;
 inline constexpr QRgb gok400 = 0xFF38BDF8;
+inline constexpr QRgb gok500 = 0xFF0EA5E9;
+inline constexpr QRgb gok700 = 0xFF0369A1;
 
 inline constexpr QRgb civit50 = 0xFFEEF2FF;
 inline constexpr QRgb civit500 = 0xFF6366F1;
 inline constexpr QRgb civit600 = 0xFF4F46E5;
 
 inline constexpr QRgb mor50 = 0xFFF5F3FF;
+inline constexpr QRgb mor100 = 0xFFEDE9FE;
+inline constexpr QRgb mor300 = 0xFFC4B5FD;
+inline constexpr QRgb mor500 = 0xFF8B5CF6;
 inline constexpr QRgb mor600 = 0xFF7C3AED;
 inline constexpr QRgb mor700 = 0xFF6D28D9;
 
 inline constexpr QRgb kirmizi50 = 0xFFFEF2F2;
 inline constexpr QRgb kirmizi200 = 0xFFFECACA;
 inline constexpr QRgb kirmizi300 = 0xFFFCA5A5;
+inline constexpr QRgb kirmizi400 = 0xFFF87171;
 inline constexpr QRgb kirmizi500 = 0xFFEF4444;
 inline constexpr QRgb kirmizi600 = 0xFFDC2626;
 inline constexpr QRgb kirmizi700 = 0xFFB91C1C;
 inline constexpr QRgb kirmizi800 = 0xFF991B1B;
 
 inline constexpr QRgb turuncu50 = 0xFFFFF7ED;
+inline constexpr QRgb turuncu100 = 0xFFFFEDD5;
+inline constexpr QRgb turuncu200 = 0xFFFED7AA;
+inline constexpr QRgb turuncu300 = 0xFFFDBA74;
+inline constexpr QRgb turuncu400 = 0xFFFB923C;
+inline constexpr QRgb turuncu500 = 0xFFF97316;
 inline constexpr QRgb turuncu700 = 0xFFC2410C;
 
 inline constexpr QRgb amber50 = 0xFFFFFBEB;
+inline constexpr QRgb amber100 = 0xFFFEF3C7;
 inline constexpr QRgb amber200 = 0xFFFDE68A;
 inline constexpr QRgb amber500 = 0xFFF59E0B;
 inline constexpr QRgb amber600 = 0xFFD97706;
 inline constexpr QRgb amber700 = 0xFFB45309;
+inline constexpr QRgb amber800 = 0xFF92400E;
+
+inline constexpr QRgb sari400 = 0xFFFACC15;
+inline constexpr QRgb sari500 = 0xFFEAB308;
 
 inline constexpr QRgb yesil50 = 0xFFF0FDF4;
+inline constexpr QRgb yesil100 = 0xFFDCFCE7;
+inline constexpr QRgb yesil200 = 0xFFBBF7D0;
+inline constexpr QRgb yesil300 = 0xFF86EFAC;
+inline constexpr QRgb yesil400 = 0xFF4ADE80;
 inline constexpr QRgb yesil500 = 0xFF22C55E;
 inline constexpr QRgb yesil600 = 0xFF16A34A;
 inline constexpr QRgb yesil700 = 0xFF15803D;
@@ -93,7 +115,17 @@ inline constexpr QRgb zumrut700 = 0xFF047857;
 inline constexpr QRgb camgobegi50 = 0xFFF0FDFA;
 inline constexpr QRgb camgobegi700 = 0xFF0F766E;
 
+inline constexpr QRgb turkuaz50 = 0xFFECFEFF;
+inline constexpr QRgb turkuaz300 = 0xFF67E8F9;
 inline constexpr QRgb turkuaz400 = 0xFF22D3EE;
+inline constexpr QRgb turkuaz500 = 0xFF06B6D4;
+inline constexpr QRgb turkuaz600 = 0xFF0891B2;
+inline constexpr QRgb turkuaz700 = 0xFF0E7490;
+
+inline constexpr QRgb pembe100 = 0xFFFCE7F3;
+inline constexpr QRgb pembe700 = 0xFFBE185D;
+
+inline constexpr QRgb gul500 = 0xFFF43F5E;
 
 // The brand's orange.
 inline constexpr QRgb marka50 = 0xFFFFF4EC;
@@ -147,6 +179,13 @@ inline constexpr QRgb alanKenari = 0xFFE7E9EE;        // inputs and pickers at r
 inline constexpr QRgb alanIpucu = 0xFFADB5C2;         // an input's placeholder
 inline constexpr QRgb tabloSatirZemini = 0xFFFAFBFC;
 inline constexpr QRgb tabloSatirCizgisi = 0xFFF6F7FA;
+
+// Shades of their own, each for one place.
+inline constexpr QRgb satirUzerinde = 0xFFF5F8FF;     // a row of the calendar's pop-overs under the pointer
+inline constexpr QRgb bildirimUzerinde = 0xFFF8FAFD;  // a notification card under the pointer
+inline constexpr QRgb hatirlatmaVurgusu = 0xFF5B4AF5; // the reminders' kind colour in the notifications
+inline constexpr QRgb takvimHatasi = 0xFFD32F2F;      // the mini calendar's load error
+inline constexpr QRgb kargoDigerKenari = 0xFFDBE4EE;  // the carrier strip's "Diğerleri" outline
 
 inline constexpr const char *yaziAilesi = "Inter";
 inline constexpr qreal govdeYaziBoyu = 14;

@@ -44,7 +44,7 @@ QWidget *yerTutucuDugmeleri(Kapsayici &kapsayici, const QString &rota, QWidget *
     auto *panelde = new QPushButton(QStringLiteral("Panelde Aç"), satir);
     panelde->setObjectName(QStringLiteral("paneldeAcDugmesi"));
     panelde->setProperty(Tema::dugmeTuruOzelligi, QStringLiteral("dolu"));
-    panelde->setIcon(yeniSekmeIkonu(Qt::white));
+    panelde->setIcon(yeniSekmeIkonu(QColor(Tema::Palet::beyaz)));
     QObject::connect(panelde, &QPushButton::clicked, satir, [rota] { siteyiAc(rota); });
 
     yerlesim->addStretch();

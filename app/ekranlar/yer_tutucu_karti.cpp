@@ -33,10 +33,11 @@ YerTutucuKarti::YerTutucuKarti(Kapsayici &kapsayici, QString rota, QWidget *ust)
     : QFrame(ust), rota_(std::move(rota)) {
     setObjectName(QStringLiteral("yerTutucuKarti"));
     setFixedWidth(kGenislik);
-    setStyleSheet(QStringLiteral("#yerTutucuKarti { background: white; border: 1px solid %1; "
+    setStyleSheet(QStringLiteral("#yerTutucuKarti { background: %3; border: 1px solid %1; "
                                  "border-radius: 14px; } #ikonKutusu { background: %2; "
                                  "border-radius: 14px; }")
-                      .arg(Tema::stilRengi(Tema::Palet::kul200), Tema::stilRengi(Tema::Palet::civit50)));
+                      .arg(Tema::stilRengi(Tema::Palet::kul200), Tema::stilRengi(Tema::Palet::civit50),
+                           Tema::stilRengi(Tema::Palet::beyaz)));
     auto *icerik = new QVBoxLayout(this);
     icerik->setContentsMargins(28, 28, 28, 24);
     icerik->setSpacing(8);

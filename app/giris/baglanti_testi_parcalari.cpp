@@ -129,7 +129,7 @@ void AdimIsareti::paintEvent(QPaintEvent *) {
     const QRectF alan = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
     const QPointF m = alan.center();
     const qreal y = alan.width() / 2;
-    QPen beyaz(Qt::white, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen beyaz(QColor(Tema::Palet::beyaz), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 
     switch (durum_) {
     case AdimDurumu::bekliyor:

@@ -97,7 +97,7 @@ void sahneCiz(QPainter &p, const QPointF &merkez, std::optional<double> dongu, d
     golgeCiz(p, kutu, 20, QColor(Tema::saydam(GirisRenk::gece, 0x8C)), 0, 18, 42, -14);
     golgeCiz(p, kutu, 20, QColor::fromRgba(Tema::saydam(GirisRenk::odakMavi, 0x66)), 0, 0, 56, -6);
     p.setPen(QPen(QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, 41)), 1));
-    p.setBrush(Qt::white);
+    p.setBrush(QColor(Tema::Palet::beyaz));
     p.drawRoundedRect(kutu.adjusted(0.5, 0.5, -0.5, -0.5), 20, 20);
     const QRectF ikonAlani = kutu.adjusted(12, 12, -12, -12);
     const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;

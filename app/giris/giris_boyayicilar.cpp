@@ -32,7 +32,7 @@ void onayIsaretiCiz(QPainter &p, const QRectF &kare, qreal ilerleme) {
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(kare.topLeft());
     p.scale(olcek, olcek);
-    p.setPen(QPen(Qt::white, 2.7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(QColor(Tema::Palet::beyaz), 2.7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(yol);
     p.restore();
@@ -53,16 +53,16 @@ void playLogosuCiz(QPainter &p, const QRectF &kare) {
         yol.closeSubpath();
         p.fillPath(yol, QColor::fromRgba(renk));
     };
-    ucgen(0xFF00D6C7, {7, 5.2}, {7, 42.8}, {28.5, 24});
+    ucgen(GirisRenk::magazaTurkuaz, {7, 5.2}, {7, 42.8}, {28.5, 24});
     QPainterPath sari(QPointF(28.5, 24));
     sari.lineTo(35.3, 18.1);
     sari.lineTo(42.9, 22.4);
     sari.quadTo(QPointF(45.15, 24), QPointF(42.9, 25.6));
     sari.lineTo(35.3, 29.9);
     sari.closeSubpath();
-    p.fillPath(sari, QColor::fromRgba(0xFFFFCA28));
-    ucgen(0xFFFF5370, {7, 42.8}, {35.3, 30}, {28.5, 24});
-    ucgen(0xFF3D7BFF, {7, 5.2}, {35.3, 18}, {28.5, 24});
+    p.fillPath(sari, QColor::fromRgba(GirisRenk::magazaSari));
+    ucgen(GirisRenk::magazaKirmizi, {7, 42.8}, {35.3, 30}, {28.5, 24});
+    ucgen(GirisRenk::magazaMavi, {7, 5.2}, {35.3, 18}, {28.5, 24});
     p.restore();
 }
 

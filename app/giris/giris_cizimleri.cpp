@@ -259,7 +259,7 @@ void golgeCiz(QPainter &p, const QRectF &kutu, double yaricap, const QColor &ren
             m.setRenderHint(QPainter::Antialiasing);
             m.scale(dpr, dpr);
             m.setPen(Qt::NoPen);
-            m.setBrush(Qt::black);
+            m.setBrush(QColor(Tema::Palet::siyah));
             const double r = std::max(0.0, yaricap + yayilma);
             m.drawRoundedRect(QRectF(pay, pay, sekil.width(), sekil.height()), r, r);
         }

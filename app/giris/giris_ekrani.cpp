@@ -68,18 +68,20 @@ public:
 
 const QString kStil =
     QStringLiteral(
-        "QToolTip { background-color: %1; color: white; border: 1px solid rgba(255,255,255,0.16);"
+        "QToolTip { background-color: %1; color: %2; border: 1px solid %3;"
         " border-radius: 6px; padding: 5px 8px; font-family: Inter; font-size: 12px; }"
         "QScrollArea#girisKaydirma, QWidget#girisSutunu { background: transparent; border: none; }"
         "QScrollArea#girisKaydirma QScrollBar:vertical { background: transparent; width: 8px; margin: 4px "
         "2px; }"
-        "QScrollArea#girisKaydirma QScrollBar::handle:vertical { background: rgba(255,255,255,0.18);"
+        "QScrollArea#girisKaydirma QScrollBar::handle:vertical { background: %4;"
         " border-radius: 2px; min-height: 24px; }"
         "QScrollArea#girisKaydirma QScrollBar::add-line:vertical, QScrollArea#girisKaydirma "
         "QScrollBar::sub-line:vertical { height: 0; }"
         "QScrollArea#girisKaydirma QScrollBar::add-page:vertical, QScrollArea#girisKaydirma "
         "QScrollBar::sub-page:vertical { background: transparent; }")
-        .arg(Tema::stilRengi(GirisRenk::sayfa));
+        .arg(Tema::stilRengi(GirisRenk::sayfa), Tema::stilRengi(Tema::Palet::beyaz),
+             Tema::stilRengi(Tema::saydam(Tema::Palet::beyaz, 40)),
+             Tema::stilRengi(Tema::saydam(Tema::Palet::beyaz, 45)));
 
 } // namespace
 
@@ -150,12 +152,12 @@ GirisEkrani::GirisEkrani(Kapsayici &kapsayici, QWidget *ust)
     setAutoFillBackground(true);
     QPalette palet = palette();
     palet.setColor(QPalette::Window, QColor::fromRgba(GirisRenk::sayfa));
-    palet.setColor(QPalette::WindowText, Qt::white);
-    palet.setColor(QPalette::Text, Qt::white);
+    palet.setColor(QPalette::WindowText, QColor(Tema::Palet::beyaz));
+    palet.setColor(QPalette::Text, QColor(Tema::Palet::beyaz));
     palet.setColor(QPalette::Highlight, renk(GirisRenk::odakMavi, 0.45));
-    palet.setColor(QPalette::HighlightedText, Qt::white);
+    palet.setColor(QPalette::HighlightedText, QColor(Tema::Palet::beyaz));
     palet.setColor(QPalette::ToolTipBase, QColor::fromRgba(GirisRenk::sayfa));
-    palet.setColor(QPalette::ToolTipText, Qt::white);
+    palet.setColor(QPalette::ToolTipText, QColor(Tema::Palet::beyaz));
     setPalette(palet);
     setFont(kartYazisi(14));
     setStyleSheet(kStil);
@@ -177,7 +179,8 @@ GirisEkrani::GirisEkrani(Kapsayici &kapsayici, QWidget *ust)
     surum_ = new QLabel(kSurumSatiri);
     surum_->setObjectName(QStringLiteral("surumSatiri"));
     surum_->setFont(kartYazisi(11.5));
-    surum_->setStyleSheet(QStringLiteral("color: rgba(255,255,255,0.42);"));
+    surum_->setStyleSheet(
+        QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::saydam(Tema::Palet::beyaz, 107))));
     surum_->setAttribute(Qt::WA_TransparentForMouseEvents);
     markaKutusu_ = new MarkaKutusu(new GirisMarkaPaneli(kapsayici_), surum_, satir_);
     markaKutusu_->setObjectName(QStringLiteral("markaKutusu"));

@@ -59,7 +59,8 @@ class BilgiSatiri : public QWidget {
 public:
     explicit BilgiSatiri(QWidget *ust) : QWidget(ust), yazi(new QLabel(this)) {
         yazi->setFont(kartYazisi(12));
-        yazi->setStyleSheet(QStringLiteral("color: rgba(253,230,138,0.88);"));
+        yazi->setStyleSheet(
+            QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::saydam(GirisRenk::uyariSarisi, 224))));
         yazi->setWordWrap(true);
         auto *duzen = new QHBoxLayout(this);
         duzen->setContentsMargins(0, 2, 0, 0);
@@ -193,7 +194,7 @@ GirisKarti::GirisKarti(Kapsayici &kapsayici, GirisGeriCagrilari geriCagrilar, QW
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     baslik_ = yazi(24, 700, Tema::stilRengi(Tema::Palet::beyaz), govde_);
-    altBaslik_ = yazi(14, 400, QStringLiteral("rgba(255,255,255,0.62)"), govde_);
+    altBaslik_ = yazi(14, 400, Tema::stilRengi(Tema::saydam(Tema::Palet::beyaz, 158)), govde_);
 
     eposta_ = new KoyuAlan(kZarf, true, nullptr, govde_);
     eposta_->girdi()->setObjectName(QStringLiteral("eposta"));
@@ -212,7 +213,7 @@ GirisKarti::GirisKarti(Kapsayici &kapsayici, GirisGeriCagrilari geriCagrilar, QW
     sifremiUnuttum_->setObjectName(QStringLiteral("sifremiUnuttum"));
     dugme_ = new GirisDugmesi([this] { gonder(); }, govde_);
     dugme_->setObjectName(QStringLiteral("girisDugmesi"));
-    hesabinYokMu_ = yazi(13.5, 400, QStringLiteral("rgba(255,255,255,0.6)"), govde_);
+    hesabinYokMu_ = yazi(13.5, 400, Tema::stilRengi(Tema::saydam(Tema::Palet::beyaz, 153)), govde_);
     hesabinYokMu_->setWordWrap(false);
     kayitOl_ = new ParlakBaglanti(
         14, true, [] { siteyiAc(QStringLiteral("/register")); }, govde_);

@@ -208,7 +208,7 @@ void GirisDugmesi::paintEvent(QPaintEvent *) {
         p.setPen(QPen(beyaz(0.25), 2));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(halka);
-        p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QColor(Tema::Palet::beyaz), 2, Qt::SolidLine, Qt::RoundCap));
         const int aci = int(donme_->currentValue().toReal() * 16);
         p.drawArc(halka, -aci, 100 * 16);
     } else if (durum_ == Durum::basarili) {
@@ -216,12 +216,13 @@ void GirisDugmesi::paintEvent(QPaintEvent *) {
     }
     x += onGenislik;
     p.setFont(yazi);
-    p.setPen(Qt::white);
+    p.setPen(QColor(Tema::Palet::beyaz));
     p.drawText(QRectF(x, kutu.top(), yaziGenisligi + 2, kutu.height()), Qt::AlignVCenter | Qt::AlignLeft,
                yazi_);
     x += yaziGenisligi + ara;
     if (durum_ == Durum::bosta)
-        ikonCiz(p, QRectF(x + 4 * h, orta - 8, 14, 16), Ikon{kSagOk, IkonStili::Dolu}, 13, Qt::white);
+        ikonCiz(p, QRectF(x + 4 * h, orta - 8, 14, 16), Ikon{kSagOk, IkonStili::Dolu}, 13,
+                QColor(Tema::Palet::beyaz));
 }
 
 // --- GozDugmesi -----------------------------------------------------------------------------
@@ -372,7 +373,8 @@ KoyuAlan::KoyuAlan(char32_t ikonKodu, bool ikonCizgi, QWidget *sondaki, QWidget 
       girdi_(new QLineEdit(kutu_)), hataEtiketi_(new QLabel(this)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     etiket_->setFont(kartYazisi(12, 500));
-    etiket_->setStyleSheet(QStringLiteral("color: rgba(255,255,255,0.72);"));
+    etiket_->setStyleSheet(
+        QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::saydam(Tema::Palet::beyaz, 183))));
     hataEtiketi_->setFont(kartYazisi(11.5));
     hataEtiketi_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(GirisRenk::hataAcik)));
     hataEtiketi_->setWordWrap(true);
@@ -383,9 +385,11 @@ KoyuAlan::KoyuAlan(char32_t ikonKodu, bool ikonCizgi, QWidget *sondaki, QWidget 
     girdi_->setAttribute(Qt::WA_MacShowFocusRect, false);
     girdi_->setStyleSheet(
         QStringLiteral("QLineEdit { background: transparent; border: none; color: %1; padding: 0;"
-                       " selection-background-color: rgba(56,189,248,0.45); selection-color: white;"
+                       " selection-background-color: %2; selection-color: %3;"
                        " lineedit-password-character: 8226; }")
-            .arg(Tema::stilRengi(GirisRenk::girdiYazisi)));
+            .arg(Tema::stilRengi(GirisRenk::girdiYazisi),
+                 Tema::stilRengi(Tema::saydam(GirisRenk::odakMavi, 114)),
+                 Tema::stilRengi(Tema::Palet::beyaz)));
     QPalette palet = girdi_->palette();
     palet.setColor(QPalette::PlaceholderText, beyaz(0.32));
     palet.setColor(QPalette::Text, QColor::fromRgba(GirisRenk::girdiYazisi));
@@ -522,7 +526,8 @@ void OnayKutusu::paintEvent(QPaintEvent *) {
     p.drawRoundedRect(kutu, 5, 5);
     if (tikOpaklik_->deger() > 0.01) {
         p.setOpacity(tikOpaklik_->deger());
-        ikonCiz(p, kutu, Ikon{kTik, IkonStili::Dolu}, std::max<qreal>(1, 10 * tikBoyu_->deger()), Qt::white);
+        ikonCiz(p, kutu, Ikon{kTik, IkonStili::Dolu}, std::max<qreal>(1, 10 * tikBoyu_->deger()),
+                QColor(Tema::Palet::beyaz));
         p.setOpacity(1);
     }
     p.setFont(kartYazisi(13));

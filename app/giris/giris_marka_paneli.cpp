@@ -182,8 +182,8 @@ void GirisMarkaPaneli::ilerle() {
 // wash the faint grid out) and the edge line.
 void GirisMarkaPaneli::yuzeyiCiz(QPainter &p) {
     QLinearGradient egim(QPointF(0, 0), QPointF(width(), height()));
-    egim.setColorAt(0, QColor(255, 255, 255, int(std::lround(0.025 * 255))));
-    egim.setColorAt(1, QColor(255, 255, 255, int(std::lround(0.01 * 255))));
+    egim.setColorAt(0, QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, int(std::lround(0.025 * 255)))));
+    egim.setColorAt(1, QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, int(std::lround(0.01 * 255)))));
     p.fillRect(rect(), egim);
     p.save();
     if (!bulanikAlan_.isEmpty()) {
@@ -230,10 +230,10 @@ void GirisMarkaPaneli::logoyuHazirla() {
 
     const QRectF karo(0, 0, kKaro, kKaro);
     golgeCiz(p, karo, 16, QColor::fromRgba(Tema::saydam(GirisRenk::perde, 0x4D)), 0, 10, 28, 0);
-    QColor kenar(Qt::white);
+    QColor kenar(QColor(Tema::Palet::beyaz));
     kenar.setAlphaF(0.55f);
     p.setPen(QPen(kenar, 1));
-    p.setBrush(Qt::white);
+    p.setBrush(QColor(Tema::Palet::beyaz));
     p.drawRoundedRect(karo.adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
     p.drawPixmap(karo.adjusted(9, 9, -9, -9), uygulamaIkonu(kKaro - 18, dpr), QRectF());
 
@@ -245,7 +245,7 @@ void GirisMarkaPaneli::logoyuHazirla() {
     const double x = kKaro + 14;
     const double y = (kKaro - sutun) / 2;
     p.setFont(iy);
-    p.setPen(Qt::white);
+    p.setPen(QColor(Tema::Palet::beyaz));
     p.drawText(QPointF(x, y + isaretTabani), isaret.ilk);
     p.setPen(QColor(GirisRenk::cizgiMavi));
     p.drawText(QPointF(x + io.horizontalAdvance(isaret.ilk), y + isaretTabani), isaret.son);

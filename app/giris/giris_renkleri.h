@@ -33,6 +33,13 @@ inline constexpr QRgb uyariSarisi = 0xFFFDE68A; // notices on the card
 inline constexpr QRgb hataZemini = 0xFFEF4444;  // the error box's tint
 inline constexpr QRgb gece = 0xFF020617;        // the transition card's drop shadow
 inline constexpr QRgb kiyi = 0xFF08142C;        // where the vignette fades out
+inline constexpr QRgb karoSonu =
+    0xFF1E4ED8; // the far end of an icon tile's gradient, a step off the selection blue
+// The store badge's logo, in the store's own colours.
+inline constexpr QRgb magazaTurkuaz = 0xFF00D6C7;
+inline constexpr QRgb magazaSari = 0xFFFFCA28;
+inline constexpr QRgb magazaKirmizi = 0xFFFF5370;
+inline constexpr QRgb magazaMavi = 0xFF3D7BFF;
 } // namespace GirisRenk
 
 } // namespace tarvix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/tema.h"
 #include "app/giris/giris_renkleri.h"
 
 #include <QColor>
@@ -9,7 +10,7 @@ namespace tarvix {
 
 // White at the given opacity (0..1).
 inline QColor beyaz(qreal opaklik) {
-    return QColor(255, 255, 255, int(opaklik * 255 + 0.5));
+    return QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, int(opaklik * 255 + 0.5)));
 }
 inline QColor renk(QRgb argb, qreal opaklik = 1) {
     QColor c = QColor::fromRgba(argb);

@@ -160,7 +160,7 @@ void PortalDugmesi::paintEvent(QPaintEvent *) {
     ikonCiz(p, QRectF(kutu.left() + 20, kutu.top(), 16, kutu.height()), Ikon{kPortalIkonu, IkonStili::Dolu},
             16, renk(GirisRenk::vurgu));
     p.setFont(kartYazisi(13, 600));
-    p.setPen(Qt::white);
+    p.setPen(QColor(Tema::Palet::beyaz));
     p.drawText(kutu.adjusted(20 + 16 + 10, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, yazi_);
 }
 
@@ -210,7 +210,7 @@ void MagazaDugmesi::paintEvent(QPaintEvent *) {
     p.drawRoundedRect(kutu, 12, 12);
     const QRectF logo(kutu.left() + 14, kutu.center().y() - 12, 24, 24);
     if (logo_ == Logo::apple)
-        ikonCiz(p, logo, Ikon{kApple, IkonStili::Marka}, 22, Qt::white);
+        ikonCiz(p, logo, Ikon{kApple, IkonStili::Marka}, 22, QColor(Tema::Palet::beyaz));
     else
         playLogosuCiz(p, logo);
     const qreal x = logo.right() + 9;
@@ -222,7 +222,7 @@ void MagazaDugmesi::paintEvent(QPaintEvent *) {
     p.setPen(beyaz(0.62));
     p.drawText(QPointF(x, ust + k.ascent()), kucukYazi_);
     p.setFont(buyuk);
-    p.setPen(Qt::white);
+    p.setPen(QColor(Tema::Palet::beyaz));
     p.drawText(QPointF(x, ust + k.height() + b.ascent()), magaza_);
 }
 

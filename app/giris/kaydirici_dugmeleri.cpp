@@ -1,7 +1,8 @@
 #include "app/giris/kaydirici_dugmeleri.h"
 
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/core/tema.h"
 #include "app/giris/animasyon_saati.h"
+#include "app/kit/ikon_yazi_tipi.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,7 +18,7 @@ constexpr double kCubuk = 26;
 constexpr double kAralik = 8;
 
 QColor beyaz(double opaklik) {
-    QColor c(Qt::white);
+    QColor c(QColor(Tema::Palet::beyaz));
     c.setAlphaF(float(opaklik));
     return c;
 }
@@ -75,7 +76,8 @@ void NavDugme::paintEvent(QPaintEvent *) {
     p.setPen(QPen(beyaz(0.24), 1));
     p.setBrush(beyaz(dolgu));
     p.drawEllipse(daire);
-    ikonCiz(p, daire, Ikon{char32_t(sola_ ? 0xF053 : 0xF054), IkonStili::Dolu}, 13, Qt::white);
+    ikonCiz(p, daire, Ikon{char32_t(sola_ ? 0xF053 : 0xF054), IkonStili::Dolu}, 13,
+            QColor(Tema::Palet::beyaz));
 }
 
 NoktaSatiri::NoktaSatiri(int adet, std::function<void(int)> eylem, QWidget *ust)

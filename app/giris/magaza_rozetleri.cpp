@@ -1,5 +1,6 @@
 #include "app/giris/magaza_rozetleri.h"
 
+#include "app/core/tema.h"
 #include "app/giris/dil_notifier.h"
 #include "app/giris/giris_hareketi.h"
 #include "app/giris/giris_metni.h"
@@ -42,10 +43,11 @@ MagazaRozetleri::MagazaRozetleri(Kapsayici &kapsayici, QWidget *ust)
     appStore_->setObjectName(QStringLiteral("appStore"));
     googlePlay_->setObjectName(QStringLiteral("googlePlay"));
     baslik_->setFont(kartYazisi(13, 600));
-    baslik_->setStyleSheet(QStringLiteral("color: white;"));
+    baslik_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::beyaz)));
     baslik_->setAlignment(Qt::AlignCenter);
     aciklama_->setFont(kartYazisi(11.5));
-    aciklama_->setStyleSheet(QStringLiteral("color: rgba(255,255,255,0.6);"));
+    aciklama_->setStyleSheet(
+        QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::saydam(Tema::Palet::beyaz, 153))));
     aciklama_->setAlignment(Qt::AlignCenter);
     aciklama_->setWordWrap(true);
 

@@ -1,5 +1,6 @@
 #include "app/giris/senaryo_kaydirici.h"
 
+#include "app/core/tema.h"
 #include "app/giris/giris_renkleri.h"
 #include "app/giris/kaydirici_dugmeleri.h"
 #include "app/giris/senaryo_slayti.h"
@@ -238,7 +239,7 @@ void SenaryoKaydirici::paintEvent(QPaintEvent *) {
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath iz;
     iz.addRoundedRect(kutu, kCubukBoyu / 2.0, kCubukBoyu / 2.0);
-    QColor izRengi(Qt::white);
+    QColor izRengi(QColor(Tema::Palet::beyaz));
     izRengi.setAlphaF(0.22f);
     p.fillPath(iz, izRengi);
     cizilenDolu_ = int(std::lround(ilerleme() * width()));
@@ -248,7 +249,7 @@ void SenaryoKaydirici::paintEvent(QPaintEvent *) {
     const QRectF dolgu(kutu.left(), kutu.top(), dolu, kutu.height());
     QLinearGradient egim(dolgu.topLeft(), dolgu.topRight());
     egim.setColorAt(0, QColor(GirisRenk::cizgiMavi));
-    egim.setColorAt(1, Qt::white);
+    egim.setColorAt(1, QColor(Tema::Palet::beyaz));
     QPainterPath yol;
     yol.addRoundedRect(dolgu, kCubukBoyu / 2.0, kCubukBoyu / 2.0);
     p.fillPath(yol, egim);

@@ -24,8 +24,8 @@ namespace tarvix {
 
 namespace {
 
-// The far end of an icon tile's gradient: a shade of its own, a step off the selection blue.
-constexpr QRgb kSonMavi = 0xFF1E4ED8;
+// The far end of an icon tile's gradient.
+constexpr QRgb kSonMavi = GirisRenk::karoSonu;
 
 constexpr double kAltGenislik = 340;
 constexpr int kMedyaBoyu = 174;
@@ -47,7 +47,7 @@ struct Olcu {
 };
 
 QColor beyaz(double opaklik) {
-    QColor c(Qt::white);
+    QColor c(Tema::Palet::beyaz);
     c.setAlphaF(float(opaklik));
     return c;
 }
@@ -174,7 +174,7 @@ SenaryoSlayti::Duzen SenaryoSlayti::duzenle(int genislik, SlaytOlcegi slaytOlceg
         baslik += s.vurgu;
     }
     d.baslik.emplace(baslik, u.baslikYazisi(), u.baslikSatiri(), genislik, slaytOlcegi.baslikSatiri, bicimler,
-                     Qt::white);
+                     QColor(Tema::Palet::beyaz));
     double y = d.baslik->yukseklik() + 20 * olcek;
 
     if (!s.altMetin.isEmpty()) {
@@ -264,7 +264,7 @@ void SenaryoSlayti::resmiHazirla() {
         u.degerSatiri() * degerOlcu.ascent() / (degerOlcu.ascent() + degerOlcu.descent());
     for (const Duzen::Metrik &m : d.metrikler) {
         p.setFont(dy);
-        p.setPen(Qt::white);
+        p.setPen(QColor(Tema::Palet::beyaz));
         p.drawText(m.konum + QPointF(0, degerTabani), m.deger);
         p.setFont(ey);
         p.setPen(beyaz(0.5));
@@ -296,7 +296,7 @@ void SenaryoSlayti::resmiHazirla() {
         QPainterPath karoYolu;
         karoYolu.addRoundedRect(karo, 18, 18);
         p.fillPath(karoYolu, egim);
-        ikonCiz(p, karo, girdi_.senaryo.ikon(), 26, Qt::white);
+        ikonCiz(p, karo, girdi_.senaryo.ikon(), 26, QColor(Tema::Palet::beyaz));
     }
     p.restore();
     p.setPen(QPen(beyaz(0.16), 1));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/tema.h"
+
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -19,7 +21,8 @@ namespace tarvix {
 class SinirliMetin {
 public:
     SinirliMetin(const QString &metin, const QFont &yazi, double satirBoyu, double genislik, int enFazlaSatir,
-                 const QList<QTextLayout::FormatRange> &bicimler = {}, const QColor &renk = Qt::white);
+                 const QList<QTextLayout::FormatRange> &bicimler = {},
+                 const QColor &renk = QColor(Tema::Palet::beyaz));
     ~SinirliMetin();
     SinirliMetin(SinirliMetin &&) noexcept;
     SinirliMetin &operator=(SinirliMetin &&) noexcept;

@@ -28,12 +28,12 @@ namespace tarvix {
 
 namespace {
 
-constexpr QRgb kGeceMavisi = 0xFF0D1B3E;
-constexpr QRgb kVurgu = 0xFF2563EB;
-constexpr QRgb kVurguKoyu = 0xFF1D4ED8;
-constexpr QRgb kIz = 0xFFF1F5F9;
-constexpr QRgb kIlerlemeYazisi = 0xFF64748B;
-constexpr QRgb kHataYazisi = 0xFFDC2626;
+constexpr QRgb kGeceMavisi = Tema::Palet::gece;
+constexpr QRgb kVurgu = Tema::Palet::mavi600;
+constexpr QRgb kVurguKoyu = Tema::Palet::mavi700;
+constexpr QRgb kIz = Tema::Palet::gri100;
+constexpr QRgb kIlerlemeYazisi = Tema::Palet::gri500;
+constexpr QRgb kHataYazisi = Tema::Palet::kirmizi600;
 
 constexpr Ikon kIndir{0xF019};
 constexpr Ikon kYenile{0xF2F9};
@@ -149,7 +149,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
+        p.setBrush(QColor(Tema::Palet::beyaz));
         p.drawRoundedRect(QRectF(rect()), 16, 16);
     }
 };
@@ -165,7 +165,7 @@ protected:
         QPainter p(this);
         p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         p.setPen(QColor::fromRgba(Tema::Palet::gri200));
-        p.setBrush(Qt::white);
+        p.setBrush(QColor(Tema::Palet::beyaz));
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
         if (!ikon.isNull())
             p.drawImage(QRectF(rect()).adjusted(10, 10, -10, -10), ikon);
@@ -252,13 +252,15 @@ QWidget *hataKutusu(const QString &hata, QWidget *ust) {
     auto *kutu = new QWidget(ust);
     kutu->setObjectName(QStringLiteral("hataKutusu"));
     kutu->setAttribute(Qt::WA_StyledBackground);
-    kutu->setStyleSheet(QStringLiteral(
-        "#hataKutusu { background: #fef2f2; border: 1px solid #fecaca; border-radius: 10px; }"));
+    kutu->setStyleSheet(
+        QStringLiteral("#hataKutusu { background: %1; border: 1px solid %2; border-radius: 10px; }")
+            .arg(Tema::stilRengi(Tema::Palet::kirmizi50), Tema::stilRengi(Tema::Palet::kirmizi200)));
     auto *d = new QHBoxLayout(kutu);
     d->setContentsMargins(12, 10, 12, 10);
     d->setSpacing(8);
-    d->addWidget(new IkonEtiketi(kUyari, 13, QColor::fromRgba(0xFFB91C1C), kutu), 0, Qt::AlignTop);
-    QLabel *metin = yazi(hata, 12.3, QFont::Normal, 0xFFB91C1C, Qt::AlignLeft, kutu);
+    d->addWidget(new IkonEtiketi(kUyari, 13, QColor::fromRgba(Tema::Palet::kirmizi700), kutu), 0,
+                 Qt::AlignTop);
+    QLabel *metin = yazi(hata, 12.3, QFont::Normal, Tema::Palet::kirmizi700, Qt::AlignLeft, kutu);
     metin->setObjectName(QStringLiteral("hataMetni"));
     d->addWidget(metin, 1);
     return kutu;
@@ -315,11 +317,11 @@ void GenisDugme::paintEvent(QPaintEvent *) {
     QColor dolgu, kenar, yazi;
     if (birincil_) {
         dolgu = kenar = karistir(kVurgu, kVurguKoyu, gecis_);
-        yazi = Qt::white;
+        yazi = QColor(Tema::Palet::beyaz);
     } else {
-        dolgu = karistir(0xFFFFFFFF, 0xFFF8FAFC, gecis_);
-        kenar = karistir(0xFFE2E8F0, 0xFFCBD5E1, gecis_);
-        yazi = karistir(0xFF334155, 0xFF0F172A, gecis_);
+        dolgu = karistir(Tema::Palet::beyaz, Tema::Palet::gri50, gecis_);
+        kenar = karistir(Tema::Palet::gri200, Tema::Palet::gri300, gecis_);
+        yazi = karistir(Tema::Palet::gri700, Tema::Palet::gri900, gecis_);
     }
     p.setPen(QPen(kenar, 1));
     p.setBrush(dolgu);
@@ -528,7 +530,8 @@ void GuncellemeHazirKarti::yenile() {
     kare->setFixedSize(34, 34);
     kare->setObjectName(QStringLiteral("ikonKaresi"));
     kare->setAttribute(Qt::WA_StyledBackground);
-    kare->setStyleSheet(QStringLiteral("#ikonKaresi { background: #eff6ff; border-radius: 9px; }"));
+    kare->setStyleSheet(QStringLiteral("#ikonKaresi { background: %1; border-radius: 9px; }")
+                            .arg(Tema::stilRengi(Tema::Palet::mavi50)));
     auto *kareDuzeni = new QHBoxLayout(kare);
     kareDuzeni->setContentsMargins(0, 0, 0, 0);
     kareDuzeni->addWidget(new IkonEtiketi(kYukariOk, 16, QColor::fromRgba(kVurgu), kare), 0, Qt::AlignCenter);
@@ -603,13 +606,13 @@ void GuncellemeHazirKarti::paintEvent(QPaintEvent *) {
     const QRectF kart = QRectF(rect()).adjusted(kGolge, kGolge - 2, -kGolge, -kGolge - 2);
     // A soft shadow: a few widening, fading outlines under the card.
     for (int i = kGolge; i > 0; --i) {
-        QColor g(15, 23, 42, int(14.0 * (kGolge - i + 1) / kGolge));
+        QColor g = QColor::fromRgba(Tema::saydam(Tema::Palet::gri900, int(14.0 * (kGolge - i + 1) / kGolge)));
         p.setPen(Qt::NoPen);
         p.setBrush(g);
         p.drawRoundedRect(kart.adjusted(-i, -i + 3, i, i + 3), 12 + i, 12 + i);
     }
     p.setPen(QPen(QColor::fromRgba(Tema::Palet::gri200), 1));
-    p.setBrush(Qt::white);
+    p.setBrush(QColor(Tema::Palet::beyaz));
     p.drawRoundedRect(kart.adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
 }
 

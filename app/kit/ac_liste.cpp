@@ -97,7 +97,7 @@ void AcListe::paintEvent(QPaintEvent *) {
     QPainter ressam(this);
     ressam.setRenderHint(QPainter::Antialiasing);
     ressam.setPen(QPen(QColor(kKenar), 1));
-    ressam.setBrush(Qt::white);
+    ressam.setBrush(QColor(Tema::Palet::beyaz));
     ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kKose, kKose);
 }
 

@@ -4,14 +4,27 @@
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace tarvix {
 
+DpxBos::DpxBos(Ayar ayar, QWidget *ust) : QWidget(ust), baslik_(ayar.baslik) {
+    if (ayar.simge.bos())
+        satirKur(ayar);
+    else if (!ayar.baslik.isEmpty())
+        baslikliKur(ayar);
+    else
+        simgeliKur(ayar);
+}
+
 DpxBos::DpxBos(Ikon simge, const QString &metin, QWidget *ust)
-    : QWidget(ust), simge_(new IkonEtiketi(simge, 26, QColor(Tema::Palet::gri300), this)),
-      metin_(new QLabel(metin, this)) {
+    : DpxBos(Ayar{.simge = simge, .metin = metin}, ust) {}
+
+void DpxBos::simgeliKur(const Ayar &ayar) {
+    simge_ = new IkonEtiketi(ayar.simge, 26, QColor(Tema::Palet::gri300), this);
+    metin_ = new QLabel(ayar.metin, this);
     auto *dizi = new QVBoxLayout(this);
     dizi->setContentsMargins(16, 40, 16, 40);
     dizi->setSpacing(0);
@@ -24,6 +37,55 @@ DpxBos::DpxBos(Ikon simge, const QString &metin, QWidget *ust)
     metin_->setWordWrap(true);
     metin_->setTextFormat(Qt::PlainText);
     dizi->addWidget(metin_);
+    for (QWidget *e : ayar.eylemler) {
+        e->setParent(this);
+        dizi->addWidget(e, 0, Qt::AlignHCenter);
+    }
+}
+
+void DpxBos::baslikliKur(const Ayar &ayar) {
+    auto *dizi = new QVBoxLayout(this);
+    dizi->setContentsMargins(24, 40, 24, 40);
+    dizi->setSpacing(8);
+    dizi->setAlignment(Qt::AlignHCenter);
+    auto *simge = new QLabel(tarvix::ikon(ayar.simge.kod), this);
+    simge->setFont(ikonYaziTipi(ayar.simge.stil, 22));
+    simge->setAlignment(Qt::AlignCenter);
+    simge->setFixedSize(56, 56);
+    simge->setStyleSheet(
+        QStringLiteral("background:%1;color:%2;border-radius:28px;")
+            .arg(Tema::stilRengi(Tema::Palet::gri100), Tema::stilRengi(Tema::Palet::gri400)));
+    dizi->addWidget(simge, 0, Qt::AlignHCenter);
+    auto *baslik = dpxPikselEtiketi(ayar.baslik, 16, QFont::Bold, Tema::Palet::gri900, this);
+    baslik->setAlignment(Qt::AlignCenter);
+    dizi->addWidget(baslik);
+    metin_ = dpxPikselEtiketi(ayar.metin, 13, QFont::Normal, Tema::Palet::gri500, this);
+    metin_->setAlignment(Qt::AlignCenter);
+    metin_->setWordWrap(true);
+    dizi->addWidget(metin_);
+    for (QWidget *e : ayar.eylemler) {
+        e->setParent(this);
+        dizi->addWidget(e, 0, Qt::AlignHCenter);
+    }
+}
+
+void DpxBos::satirKur(const Ayar &ayar) {
+    auto *dizi = new QHBoxLayout(this);
+    dizi->setContentsMargins(18, 18, 18, 18);
+    dizi->setSpacing(8);
+    metin_ = new QLabel(ayar.metin, this);
+    metin_->setTextFormat(Qt::PlainText);
+    metin_->setFont(dpxYazi(13));
+    QPalette p = metin_->palette();
+    p.setColor(QPalette::WindowText, QColor::fromRgba(Tema::Palet::gri500));
+    metin_->setPalette(p);
+    metin_->setWordWrap(true);
+    metin_->setObjectName(QStringLiteral("dpx-bos-metin"));
+    dizi->addWidget(metin_, 1);
+    for (QWidget *e : ayar.eylemler) {
+        e->setParent(this);
+        dizi->addWidget(e);
+    }
 }
 
 QString DpxBos::metin() const {
@@ -31,7 +93,8 @@ QString DpxBos::metin() const {
 }
 
 void DpxBos::ayarla(Ikon simge, const QString &metin) {
-    simge_->simgeAyarla(simge);
+    if (simge_)
+        simge_->simgeAyarla(simge);
     metin_->setText(metin);
 }
 

@@ -328,7 +328,7 @@ void DpxGorselAlani::suruklemeAyarla(bool surukleniyor) {
 
 void DpxGorselAlani::renkleriGuncelle(bool anlik) {
     kenarBaslangic_ = kenar_.isValid() ? kenar_ : QColor(kGriKenar);
-    zeminBaslangic_ = zemin_.isValid() ? zemin_ : QColor(Qt::white);
+    zeminBaslangic_ = zemin_.isValid() ? zemin_ : QColor(Tema::Palet::beyaz);
     renkGecisi_->stop();
     if (anlik) {
         renkGecisi_->setCurrentTime(kRenkGecisiMs);

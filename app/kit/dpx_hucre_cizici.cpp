@@ -406,7 +406,7 @@ void DpxHucreCizici::ciz(QPainter &ressam, const QRectF &hucreAlani, const DpxHu
             QColor dolgu, kenar, renk;
             if (d->birincil) {
                 dolgu = kenar = QColor(uzerinde ? Tema::Palet::mavi700 : Tema::Palet::mavi600);
-                renk = Qt::white;
+                renk = QColor(Tema::Palet::beyaz);
             } else {
                 dolgu = QColor(uzerinde ? Tema::Palet::gri50 : Tema::Palet::beyaz);
                 kenar = QColor(uzerinde ? Tema::Palet::gri300 : Tema::Palet::gri200);

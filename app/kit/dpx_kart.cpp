@@ -92,7 +92,7 @@ void DpxKart::paintEvent(QPaintEvent *) {
     ressam.setRenderHint(QPainter::Antialiasing);
     const QRectF kutu = QRectF(rect().marginsRemoved(disBosluk_)).adjusted(0.5, 0.5, -0.5, -0.5);
     ressam.setPen(QPen(QColor::fromRgba(kKenar), 1));
-    ressam.setBrush(Qt::white);
+    ressam.setBrush(QColor(Tema::Palet::beyaz));
     ressam.drawRoundedRect(kutu, kKose, kKose);
 }
 

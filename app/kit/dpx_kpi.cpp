@@ -88,7 +88,7 @@ void DpxKpi::paintEvent(QPaintEvent *) {
     ressam.setRenderHint(QPainter::TextAntialiasing);
 
     ressam.setPen(QPen(QColor(Tema::kartKenari), 1));
-    ressam.setBrush(Qt::white);
+    ressam.setBrush(QColor(Tema::Palet::beyaz));
     ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kKose, kKose);
 
     const DpxRenk ton = ayar_.ton;

@@ -103,12 +103,12 @@ void DpxOnayKutusu::paintEvent(QPaintEvent *) {
         tik.moveTo(kutu.left() + kutu.width() * 0.24, kutu.top() + kutu.height() * 0.52);
         tik.lineTo(kutu.left() + kutu.width() * 0.42, kutu.top() + kutu.height() * 0.70);
         tik.lineTo(kutu.left() + kutu.width() * 0.77, kutu.top() + kutu.height() * 0.32);
-        ressam.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        ressam.setPen(QPen(QColor(Tema::Palet::beyaz), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         ressam.setBrush(Qt::NoBrush);
         ressam.drawPath(tik);
     } else {
         ressam.setPen(QPen(QColor(kBosKenar), 1.5));
-        ressam.setBrush(Qt::white);
+        ressam.setBrush(QColor(Tema::Palet::beyaz));
         ressam.drawRoundedRect(kutu.adjusted(0.25, 0.25, -0.25, -0.25), 3, 3);
     }
 

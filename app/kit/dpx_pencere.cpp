@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_kapat_dugmesi.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -21,38 +22,7 @@ namespace {
 
 constexpr QRgb kCizgi = Tema::kartKenari;
 constexpr QMargins kGovdeBoslugu{20, 18, 20, 18};
-constexpr Ikon kCarpi{0xF00D, IkonStili::Dolu};
 constexpr Ikon kOnayIsareti{0xF00C, IkonStili::Dolu};
-
-// The round icon button of the title bar; disabled it greys out and does nothing.
-class KapatDugmesi : public QAbstractButton {
-public:
-    explicit KapatDugmesi(QWidget *ust) : QAbstractButton(ust) {
-        setFixedSize(32, 32);
-        setToolTip(QStringLiteral("Kapat"));
-        setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::TabFocus);
-        setAttribute(Qt::WA_Hover);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter ressam(this);
-        ressam.setRenderHint(QPainter::Antialiasing);
-        if (isEnabled() && (underMouse() || hasFocus())) {
-            ressam.setPen(Qt::NoPen);
-            ressam.setBrush(QColor(Tema::Palet::gri100));
-            ressam.drawEllipse(QRectF(rect()));
-        }
-        ikonCiz(ressam, QRectF(rect()), kCarpi, 14,
-                QColor(isEnabled() ? Tema::Palet::gri500 : Tema::Palet::gri300));
-    }
-    void changeEvent(QEvent *olay) override {
-        if (olay->type() == QEvent::EnabledChange)
-            setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        QAbstractButton::changeEvent(olay);
-    }
-};
 
 // A thin rule between the bands.
 class Cizgi : public QWidget {
@@ -85,7 +55,7 @@ DpxPencere::DpxPencere(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(
     baslik->setStyleSheet(
         QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(Tema::Palet::gri900)));
     baslikSatiri->addWidget(baslik, 1);
-    auto *kapatma = new KapatDugmesi(baslikBandi_);
+    auto *kapatma = new DpxKapatDugmesi(baslikBandi_);
     kapatma->setObjectName(QStringLiteral("kapat"));
     connect(kapatma, &QAbstractButton::clicked, this, [this] { kapat(); });
     kapatDugmesi_ = kapatma;
@@ -188,7 +158,7 @@ void DpxPencere::paintEvent(QPaintEvent *) {
     QPainter ressam(this);
     ressam.setRenderHint(QPainter::Antialiasing);
     ressam.setPen(Qt::NoPen);
-    ressam.setBrush(Qt::white);
+    ressam.setBrush(QColor(Tema::Palet::beyaz));
     ressam.drawRoundedRect(QRectF(rect()), kKose, kKose);
 }
 

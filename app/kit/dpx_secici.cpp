@@ -71,7 +71,7 @@ void DpxSeciciTaban::paintEvent(QPaintEvent *) {
     QPainter ressam(this);
     ressam.setRenderHint(QPainter::Antialiasing);
     ressam.setPen(QPen(QColor(hasFocus() ? kOdakKenari : kKenar), 1));
-    ressam.setBrush(Qt::white);
+    ressam.setBrush(QColor(Tema::Palet::beyaz));
     ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kKose, kKose);
 
     const qreal chevron = chevronGenisligi();

@@ -1,6 +1,7 @@
 #include "dpx_yazi.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 
 namespace tarvix {
@@ -17,6 +18,18 @@ QFont dpxYazi(qreal piksel, QFont::Weight agirlik) {
     dpxBoyutAyarla(yazi, piksel);
     yazi.setWeight(agirlik);
     return yazi;
+}
+
+QLabel *dpxPikselEtiketi(const QString &metin, int piksel, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
+    auto *l = new QLabel(metin, ust);
+    QFont f = l->font();
+    f.setPixelSize(piksel);
+    f.setWeight(agirlik);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor::fromRgba(renk));
+    l->setPalette(p);
+    return l;
 }
 
 } // namespace tarvix

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QFont>
+#include <QRgb>
+
+class QLabel;
+class QString;
+class QWidget;
 
 namespace tarvix {
 
@@ -10,5 +15,9 @@ void dpxBoyutAyarla(QFont &yazi, qreal piksel);
 
 // The application's font (the theme's family) at the given size and weight.
 QFont dpxYazi(qreal piksel, QFont::Weight agirlik = QFont::Normal);
+
+// A label in its own widget font at a whole pixel size, weight and colour: the headers, empty
+// states and status texts the module screens drew this way keep their look.
+QLabel *dpxPikselEtiketi(const QString &metin, int piksel, QFont::Weight agirlik, QRgb renk, QWidget *ust);
 
 } // namespace tarvix

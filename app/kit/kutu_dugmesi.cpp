@@ -37,10 +37,10 @@ void KutuDugmesi::paintEvent(QPaintEvent *) {
         const QColor dolgu = uzerinde_ || isDown() ? ayar_.dolgu.darker(112) : ayar_.dolgu;
         ressam.setPen(QPen(dolgu, 1));
         ressam.setBrush(dolgu);
-        yazi = Qt::white;
+        yazi = QColor(Tema::Palet::beyaz);
     } else {
         ressam.setPen(QPen(QColor::fromRgba(Tema::ayirici), 1));
-        ressam.setBrush(uzerinde_ || isDown() ? QColor(Tema::Palet::gri50) : QColor(Qt::white));
+        ressam.setBrush(uzerinde_ || isDown() ? QColor(Tema::Palet::gri50) : QColor(Tema::Palet::beyaz));
         yazi = QColor::fromRgba(Tema::metin);
     }
     ressam.drawRoundedRect(kutu, kose, kose);

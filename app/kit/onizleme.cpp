@@ -109,7 +109,7 @@ void Onizleme::paintEvent(QPaintEvent *) {
         ressam.setBrush(QColor(Tema::Palet::mavi600));
         ressam.drawRoundedRect(rozet, 6, 6);
         ressam.setFont(yazi);
-        ressam.setPen(Qt::white);
+        ressam.setPen(QColor(Tema::Palet::beyaz));
         ressam.drawText(rozet, Qt::AlignCenter, metin);
     } else {
         ressam.setPen(QPen(QColor(Tema::Palet::gri200), 1));
@@ -119,7 +119,7 @@ void Onizleme::paintEvent(QPaintEvent *) {
     if (kaldir_) {
         const QRectF d = QRectF(kaldirmaDugmesi()).adjusted(0.5, 0.5, -0.5, -0.5);
         ressam.setPen(QPen(QColor(dugmeUzerinde_ ? Tema::Palet::kirmizi300 : Tema::Palet::gri200), 1));
-        ressam.setBrush(Qt::white);
+        ressam.setBrush(QColor(Tema::Palet::beyaz));
         ressam.drawEllipse(d);
         ikonCiz(ressam, d, Ikon{0xF00D, IkonStili::Dolu}, 10, QColor(Tema::Palet::kirmizi600));
     }

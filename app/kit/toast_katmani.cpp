@@ -83,13 +83,14 @@ void ToastKarti::paintEvent(QPaintEvent *) {
     // A soft shadow: a few widening, fading rounded outlines under the card.
     ressam.setPen(Qt::NoPen);
     for (int i = kGolge; i >= 1; --i) {
-        ressam.setBrush(QColor(15, 23, 42, static_cast<int>(7.0 * (kGolge - i + 1) / kGolge)));
+        ressam.setBrush(QColor::fromRgba(
+            Tema::saydam(Tema::Palet::gri900, static_cast<int>(7.0 * (kGolge - i + 1) / kGolge))));
         ressam.drawRoundedRect(kart.adjusted(-i, -i + 2, i, i + 2), kKose + i, kKose + i);
     }
 
     QPainterPath sekil;
     sekil.addRoundedRect(kart, kKose, kKose);
-    ressam.fillPath(sekil, Qt::white);
+    ressam.fillPath(sekil, QColor(Tema::Palet::beyaz));
     ressam.save();
     ressam.setClipPath(sekil);
     ressam.fillRect(QRectF(kart.left(), kart.top(), kVurgu, kart.height()), vurguRengi());

@@ -145,11 +145,11 @@ bool durumKartlari(bool koyu, const QString &klasor) {
     KsPaletKapsami kapsam(KsPalet::sec(koyu));
     kapsam.resize(1400, 420);
     auto *d = new QHBoxLayout(&kapsam);
-    d->addWidget(KsDurumKarti::hatadan(
+    d->addWidget(ksHataKarti(
         KsHata(KsHata::kUcYok, 404, ApiErrorKind::notFound, Json::object(), {}, false, true), [] {}));
-    d->addWidget(KsDurumKarti::hatadan(
+    d->addWidget(ksHataKarti(
         KsHata(QStringLiteral("Bu ekran için kasa yetkiniz yok."), 403, ApiErrorKind::forbidden), [] {}));
-    d->addWidget(KsDurumKarti::hatadan(
+    d->addWidget(ksHataKarti(
         KsHata(QStringLiteral("Sunucu zamanında yanıt vermedi. Bağlantınızı kontrol edip tekrar deneyin."),
                std::nullopt, ApiErrorKind::timeout),
         [] {}));

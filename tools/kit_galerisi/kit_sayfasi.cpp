@@ -2,7 +2,14 @@
 
 #include "app/kit/depo_form.h"
 #include "app/kit/depo_stil.h"
+#include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_gorsel_alani.h"
+#include "app/kit/dpx_iki_sutun.h"
+#include "app/kit/dpx_kapat_dugmesi.h"
+#include "app/kit/dpx_modul_baslik.h"
+#include "app/kit/dpx_sayfalama.h"
+#include "app/kit/dpx_sekme_seridi.h"
 
 #include <QBuffer>
 #include <QEventLoop>
@@ -318,6 +325,77 @@ QWidget *diyalogDugmeleri(QWidget *ust) {
         ust);
 }
 
+// The pieces a module screen is built from: header with tabs, tab strip, pager, status cards,
+// empty states, two columns and the close buttons.
+QWidget *ekranParcalari(QWidget *ust) {
+    auto *w = new QWidget(ust);
+    auto *d = new QVBoxLayout(w);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(12);
+    DpxDugmeAyari yeni;
+    yeni.etiket = QStringLiteral("Yeni sipariş");
+    yeni.birincil = true;
+    yeni.eylem = [] {
+    };
+    const QList<DpxSekme> sekmeler{{.etiket = QStringLiteral("Tümü"),
+                                    .simge = Ikon{0xF03A},
+                                    .rozet = QStringLiteral("128"),
+                                    .anahtar = QStringLiteral("tumu")},
+                                   {.etiket = QStringLiteral("Bekleyen"),
+                                    .simge = Ikon{0xF017},
+                                    .rozet = QStringLiteral("12"),
+                                    .rozetRengi = QColor(0xFFD97706),
+                                    .anahtar = QStringLiteral("bekleyen")},
+                                   {.etiket = QStringLiteral("Hatalı"),
+                                    .simge = Ikon{0xF071},
+                                    .hataSayisi = 2,
+                                    .anahtar = QStringLiteral("hatali")},
+                                   {.etiket = QStringLiteral("Raporlar"),
+                                    .simge = Ikon{0xF080},
+                                    .web = true,
+                                    .anahtar = QStringLiteral("rapor")}};
+    d->addWidget(new DpxModulBaslik({.simge = Ikon{0xF07A},
+                                     .baslik = QStringLiteral("Siparişler"),
+                                     .altBaslik = QStringLiteral("Pazaryeri siparişleri"),
+                                     .geri = [] {},
+                                     .eylemler = {new DpxDugme(yeni)},
+                                     .sekmeler = sekmeler,
+                                     .seciliAnahtar = QStringLiteral("bekleyen")},
+                                    w));
+    d->addWidget(new DpxKart(new DpxSekmeSeridi(sekmeler, 0, [](int) {})));
+    d->addWidget(new DpxKart(new DpxSayfalama(DpxSayfalama::Ayar::hesapla(5, 490, 25, [](int) {}))));
+    auto *durumlar = new QWidget(w);
+    auto *dd = new QHBoxLayout(durumlar);
+    dd->setContentsMargins(0, 0, 0, 0);
+    dd->setSpacing(12);
+    dd->addWidget(DpxDurumKarti::yukleniyor(DpxDurumKarti::Cerceve::kart), 1, Qt::AlignTop);
+    dd->addWidget(DpxDurumKarti::hata(
+                      QStringLiteral("Sunucuya ulaşılamadı."), [] {}, DpxDurumKarti::Cerceve::kart),
+                  1, Qt::AlignTop);
+    dd->addWidget(new DpxKart(new DpxBos({.metin = QStringLiteral("Bu süzgeçle eşleşen satır yok.")})), 1,
+                  Qt::AlignTop);
+    d->addWidget(durumlar);
+    DpxDugmeAyari temizle;
+    temizle.etiket = QStringLiteral("Filtreleri temizle");
+    auto *bos = new DpxBos({.simge = Ikon{0xF002},
+                            .baslik = QStringLiteral("Bu filtreyle eşleşen kayıt yok"),
+                            .metin = QStringLiteral("Arama sözcüğünü değiştirip yeniden deneyin."),
+                            .eylemler = {new DpxDugme(temizle)}});
+    auto *kart = new DpxDurumKarti({.simge = Ikon{0xF023},
+                                    .baslik = QStringLiteral("Yetkiniz yok"),
+                                    .metin = QStringLiteral("Bu ekran için yöneticinizden izin isteyin."),
+                                    .cerceve = DpxDurumKarti::Cerceve::ortali});
+    kart->setMinimumHeight(300);
+    auto *iki = new DpxIkiSutun(
+        {.ana = new DpxKart(bos), .yan = kart, .esik = 900, .yanGenislik = 460, .ayracRengi = 0xFFE2E8F0});
+    d->addWidget(iki);
+    d->addWidget(satir({new DpxKapatDugmesi(w), new DpxKapatDugmesi({.bicim = DpxKapatDugmesi::Bicim::kare,
+                                                                     .ipucu = QStringLiteral("Kapat (Esc)")},
+                                                                    w)},
+                       w));
+    return w;
+}
+
 void bekle(int ms) {
     QEventLoop dongu;
     QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
@@ -348,6 +426,8 @@ QWidget *kitSayfasi(QWidget *ust) {
     d->addWidget(gorselAlanlari(sayfa));
     d->addWidget(bolumBasligi(QStringLiteral("Bildirimler ve diyaloglar"), sayfa));
     d->addWidget(diyalogDugmeleri(sayfa));
+    d->addWidget(bolumBasligi(QStringLiteral("Modül ekranı parçaları"), sayfa));
+    d->addWidget(ekranParcalari(sayfa));
     d->addStretch(1);
     return sayfa;
 }

@@ -1,23 +1,24 @@
 #include "app/bildirim/pencere/bildirim_vurgusu.h"
 
 #include "app/bildirim/zelpa_bildirim.h"
+#include "app/core/tema.h"
 
 namespace tarvix {
 
 QRgb bildirimTurRengi(BildirimTuru tur) {
     switch (tur) {
     case BildirimTuru::hatirlatma:
-        return 0xFF5B4AF5;
+        return Tema::hatirlatmaVurgusu;
     case BildirimTuru::etiket:
-        return 0xFFD97706;
+        return Tema::Palet::amber600;
     case BildirimTuru::bilgi:
-        return 0xFF2563EB;
+        return Tema::Palet::mavi600;
     case BildirimTuru::siparis:
-        return 0xFF16A34A;
+        return Tema::Palet::yesil600;
     case BildirimTuru::soru:
-        return 0xFF0891B2;
+        return Tema::Palet::turkuaz600;
     }
-    return 0xFF2563EB;
+    return Tema::Palet::mavi600;
 }
 
 Ikon bildirimTurIkonu(BildirimTuru tur) {

@@ -32,7 +32,7 @@ constexpr int kSag = 8;
 constexpr int kAlt = 13;
 constexpr int kEylemGirintisi = 45; // under the texts, past the kind box and its gap
 constexpr int kUzerindeGecisMs = 120;
-constexpr QRgb kUzerindeZemin = 0xFFF8FAFD;
+constexpr QRgb kUzerindeZemin = Tema::bildirimUzerinde;
 constexpr qreal kGirisKaymasi = 0.18;
 constexpr qreal kAyrilmaKaymasi = 0.12;
 

@@ -91,8 +91,8 @@ void Dugme::paintEvent(QPaintEvent *) {
     QColor yazi;
     QColor kenar = Qt::transparent;
     if (birincil_) {
-        zemin = karistir(vurgu, Qt::black, 0.12 * t);
-        yazi = Qt::white;
+        zemin = karistir(vurgu, QColor(Tema::Palet::siyah), 0.12 * t);
+        yazi = QColor(Tema::Palet::beyaz);
     } else {
         zemin = karistir(QColor::fromRgba(Tema::Palet::gri100), QColor::fromRgba(Tema::Palet::gri200), t);
         yazi = QColor::fromRgba(Tema::Palet::gri700);

@@ -1,8 +1,10 @@
 #include "app/ekranlar/cari/cari_bilgi_sekmesi.h"
 
+#include "app/core/tema.h"
 #include "app/ekranlar/cari/cari_bicim.h"
 #include "app/ekranlar/cari/cari_ortak.h"
 #include "app/ekranlar/teklif/teklif_baglanti.h"
+#include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -164,7 +166,7 @@ CariBilgiSekmesi::CariBilgiSekmesi(const CariDetay &d, QWidget *ust) : QWidget(u
             siniflar.append({s("Sınıflandırma 2"), refAdi(*d.siniflandirma2, QStringLiteral("#"))});
         siniflar = dolu(siniflar);
         QWidget *govde = siniflar.isEmpty()
-                             ? static_cast<QWidget *>(new cari_sekme::Bos(s("Sınıflandırma atanmamış.")))
+                             ? static_cast<QWidget *>(new DpxBos({.metin = s("Sınıflandırma atanmamış.")}))
                              : new CariKv(siniflar);
         ekle(new cari_sekme::Kart(s("Sınıflandırma"), ik::kEtiket, govde));
     }
@@ -173,7 +175,7 @@ CariBilgiSekmesi::CariBilgiSekmesi(const CariDetay &d, QWidget *ust) : QWidget(u
         const qsizetype n = d.yetkiliCalisanlar.size();
         QWidget *govde = nullptr;
         if (n == 0) {
-            govde = new cari_sekme::Bos(s("Kısıt yok — bu cariyi tüm çalışanlar görebilir."));
+            govde = new DpxBos({.metin = s("Kısıt yok — bu cariyi tüm çalışanlar görebilir.")});
         } else {
             govde = new QWidget;
             auto *g = new QVBoxLayout(govde);
@@ -183,8 +185,8 @@ CariBilgiSekmesi::CariBilgiSekmesi(const CariDetay &d, QWidget *ust) : QWidget(u
             auto *p = new SarmaliDuzen(6, 6, false, piller);
             p->setContentsMargins(0, 0, 0, 0);
             for (const CariRef &r : d.yetkiliCalisanlar)
-                p->addWidget(new DpxPill(refAdi(r, s("Kullanıcı #")), QColor(0xEF, 0xF6, 0xFF),
-                                         QColor(0x1D, 0x4E, 0xD8), ik::kKullanici, piller));
+                p->addWidget(new DpxPill(refAdi(r, s("Kullanıcı #")), QColor(Tema::Palet::mavi50),
+                                         QColor(Tema::Palet::mavi700), ik::kKullanici, piller));
             g->addWidget(piller);
             QLabel *not_ = cari_sekme::yazi(
                 s("Bu cariyi yalnız seçili çalışanlar, firma sahibi ve kullanıcı yöneticileri görebilir."),
@@ -254,7 +256,7 @@ CariBankaSatiri::CariBankaSatiri(const CariBanka &b, QWidget *ust)
         auto *h = new QHBoxLayout(satir);
         h->setContentsMargins(0, 0, 0, 0);
         h->setSpacing(6);
-        QLabel *l = cari_sekme::secilebilirYazi(iban_, 13, QColor(0x33, 0x41, 0x55), satir);
+        QLabel *l = cari_sekme::secilebilirYazi(iban_, 13, QColor(Tema::Palet::gri700), satir);
         l->setWordWrap(false);
         QFont f(QStringLiteral("Consolas"));
         f.setStyleHint(QFont::Monospace);

@@ -13,6 +13,8 @@
 #include "app/ekranlar/cari/cari_teklif_sekmesi.h"
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kit/dpx_baglanti.h"
+#include "app/kit/dpx_modul_baslik.h"
+#include "app/kit/dpx_sekme_seridi.h"
 
 #include <QProgressBar>
 #include <QScrollArea>
@@ -71,8 +73,8 @@ CariDetayEkrani::CariDetayEkrani(Kapsayici &kapsayici, qint64 cariId, const QStr
         auto *dizi = new QVBoxLayout(icerik);
         dizi->setContentsMargins(20, 18, 20, 24);
         auto hata = std::make_exception_ptr(CariHata(s("Geçersiz cari."), 422, ApiErrorKind::unknown));
-        auto *kart = new CariDurumKarti(
-            hata, [d] { d->listeyeDon(); }, icerik);
+        auto *kart = cariDurumKarti(
+            hata, [d] { d->listeyeDon(); }, DpxDurumKarti::Cerceve::kart, icerik);
         kart->setObjectName(s("cari-detay-gecersiz"));
         dizi->addWidget(kart);
         dizi->addStretch(1);
@@ -80,13 +82,7 @@ CariDetayEkrani::CariDetayEkrani(Kapsayici &kapsayici, qint64 cariId, const QStr
         return;
     }
 
-    bar_ = new QProgressBar(this);
-    bar_->setObjectName(s("cari-ilerleme"));
-    bar_->setRange(0, 0);
-    bar_->setTextVisible(false);
-    bar_->setFixedHeight(2);
-    bar_->setStyleSheet(
-        s("QProgressBar{border:0;background:#EFF6FF;}QProgressBar::chunk{background:#2563EB;}"));
+    bar_ = cariInceBar(this);
     bar_->hide();
     dis->addWidget(bar_);
 
@@ -136,8 +132,8 @@ QWidget *CariDetayEkrani::icerik() const {
     return icerik_ ? icerik_->ic() : nullptr;
 }
 
-CariSekmeSeridi *CariDetayEkrani::sekmeSeridi() const {
-    return seritYuvasi_ ? qobject_cast<CariSekmeSeridi *>(seritYuvasi_->ic()) : nullptr;
+DpxSekmeSeridi *CariDetayEkrani::sekmeSeridi() const {
+    return seritYuvasi_ ? qobject_cast<DpxSekmeSeridi *>(seritYuvasi_->ic()) : nullptr;
 }
 
 void CariDetayEkrani::showEvent(QShowEvent *olay) {
@@ -154,11 +150,16 @@ void CariDetayEkrani::ciz() {
         auto *kd = new QVBoxLayout(kutu);
         kd->setContentsMargins(0, 0, 0, 0);
         kd->setSpacing(14);
-        kd->addWidget(new CariBaslik(
-            s("Cari Kartı"), yukleniyor ? s("Yükleniyor…") : s("Cari açılamadı"), cari_ikon::kKullanicilar,
-            [d] { d->listeyeDon(); }, {}, kutu));
-        auto *kart = new CariDurumKarti(
-            yukleniyor ? nullptr : detay->hata, [d] { d->tazele(); }, kutu);
+        kd->addWidget(new DpxModulBaslik({.simge = cari_ikon::kKullanicilar,
+                                          .baslik = s("Cari Kartı"),
+                                          .altBaslik = yukleniyor ? s("Yükleniyor…") : s("Cari açılamadı"),
+                                          .geri =
+                                              [d] {
+                                                  d->listeyeDon();
+                                              }},
+                                         kutu));
+        auto *kart = cariDurumKarti(
+            yukleniyor ? nullptr : detay->hata, [d] { d->tazele(); }, DpxDurumKarti::Cerceve::kart, kutu);
         kart->setObjectName(yukleniyor ? s("cari-detay-yukleniyor") : s("cari-detay-hata"));
         kd->addWidget(kart);
         durum_->koy(kutu);
@@ -216,14 +217,14 @@ void CariDetayEkrani::ciz() {
         const auto n = d->sekmeSayisi(i);
         return n ? std::optional<QString>(crSayi(double(*n), 0)) : std::nullopt;
     };
-    const QList<CariSekme> sekmeler{
-        {s("Özet"), Ikon{0xf201}},
-        {s("Hesap Ekstresi"), Ikon{0xf03a}, sayi(1)},
-        {s("Faturalar"), Ikon{0xf570}, sayi(2)},
-        {s("Teklifler"), Ikon{0xf15c}, sayi(3)},
-        {s("Bilgiler"), Ikon{0xf05a}},
+    const QList<DpxSekme> sekmeler{
+        {.etiket = s("Özet"), .simge = Ikon{0xf201}},
+        {.etiket = s("Hesap Ekstresi"), .simge = Ikon{0xf03a}, .rozet = sayi(1)},
+        {.etiket = s("Faturalar"), .simge = Ikon{0xf570}, .rozet = sayi(2)},
+        {.etiket = s("Teklifler"), .simge = Ikon{0xf15c}, .rozet = sayi(3)},
+        {.etiket = s("Bilgiler"), .simge = Ikon{0xf05a}},
     };
-    auto *sr = new CariSekmeSeridi(sekmeler, d->sekme(), [d](int i) { d->sekmeSec(i); });
+    auto *sr = new DpxSekmeSeridi(sekmeler, d->sekme(), [d](int i) { d->sekmeSec(i); });
     sr->setObjectName(s("cari-detay-sekmeler"));
     seritYuvasi_->koy(sr);
     icerikCiz();

@@ -11,7 +11,7 @@ class QVBoxLayout;
 namespace tarvix {
 
 class CariDetayDenetleyici;
-class CariSekmeSeridi;
+class DpxSekmeSeridi;
 class Kapsayici;
 
 // The screen of "/musteriler/detay": the dark header with the balance box, the KPI strip, five
@@ -26,7 +26,7 @@ public:
     CariDetayDenetleyici &denetleyici() const { return *denetleyici_; }
     // The selected tab's content, or null.
     QWidget *icerik() const;
-    CariSekmeSeridi *sekmeSeridi() const;
+    DpxSekmeSeridi *sekmeSeridi() const;
 
 protected:
     void showEvent(QShowEvent *olay) override;

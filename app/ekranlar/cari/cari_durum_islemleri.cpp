@@ -64,9 +64,10 @@ public:
         dugme_->setObjectName(QStringLiteral("cari-uyari-tamam"));
         dugme_->setCursor(Qt::PointingHandCursor);
         dugme_->setFont(dpxYazi(13, QFont::DemiBold));
-        dugme_->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
-                                             "border-radius: 8px; padding: 9px 18px; }")
-                                  .arg(Tema::stilRengi(Tema::Palet::amber600)));
+        dugme_->setStyleSheet(
+            QStringLiteral("QPushButton { background: %1; color: %2; border: none; "
+                           "border-radius: 8px; padding: 9px 18px; }")
+                .arg(Tema::stilRengi(Tema::Palet::amber600), Tema::stilRengi(Tema::Palet::beyaz)));
         QObject::connect(dugme_, &QPushButton::clicked, this, [this] { dpxDiyalogKapat(this); });
         dizi->addSpacing(6);
         dizi->addWidget(dugme_, 0, Qt::AlignHCenter);
@@ -79,7 +80,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
+        p.setBrush(QColor(Tema::Palet::beyaz));
         p.drawRoundedRect(rect(), 16, 16);
     }
     void keyPressEvent(QKeyEvent *olay) override {

@@ -1,5 +1,6 @@
 #include "app/ekranlar/cari/cari_ekstre_metinleri.h"
 
+#include "app/core/tema.h"
 #include "app/ekranlar/cari/cari_bicim.h"
 
 #include <QRegularExpression>
@@ -10,16 +11,19 @@ namespace tarvix {
 
 namespace {
 
-const QString kStil = QStringLiteral(
-    "body{font-family:\"Segoe UI\",Arial,sans-serif;color:#0f172a;margin:24px;font-size:12px}"
-    "h1{font-size:18px;margin:0 0 2px}"
-    ".alt{color:#64748b;margin-bottom:14px}"
-    "table{width:100%;border-collapse:collapse}"
-    "th,td{padding:6px 8px;border-bottom:1px solid #e2e8f0;text-align:left}"
-    "th{font-size:10.5px;text-transform:uppercase;letter-spacing:.04em;color:#64748b;background:#f8fafc}"
-    "td.n,th.n{text-align:right;white-space:nowrap}"
-    "tfoot td{font-weight:700;border-top:2px solid #cbd5e1}"
-    "@page{margin:14mm}");
+const QString kStil =
+    QStringLiteral("body{font-family:\"Segoe UI\",Arial,sans-serif;color:%1;margin:24px;font-size:12px}"
+                   "h1{font-size:18px;margin:0 0 2px}"
+                   ".alt{color:%2;margin-bottom:14px}"
+                   "table{width:100%;border-collapse:collapse}"
+                   "th,td{padding:6px 8px;border-bottom:1px solid %3;text-align:left}"
+                   "th{font-size:10.5px;text-transform:uppercase;letter-spacing:.04em;color:%2;background:%4}"
+                   "td.n,th.n{text-align:right;white-space:nowrap}"
+                   "tfoot td{font-weight:700;border-top:2px solid %5}"
+                   "@page{margin:14mm}")
+        .arg(Tema::stilRengi(Tema::Palet::gri900), Tema::stilRengi(Tema::Palet::gri500),
+             Tema::stilRengi(Tema::Palet::gri200), Tema::stilRengi(Tema::Palet::gri50),
+             Tema::stilRengi(Tema::Palet::gri300));
 
 QString ikiHane(int n) {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));

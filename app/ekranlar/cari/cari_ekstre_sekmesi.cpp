@@ -11,6 +11,7 @@
 #include "app/ekranlar/cari/cari_sekme_parcalari.h"
 #include "app/ekranlar/cari/cari_yetki.h"
 #include "app/ekranlar/teklif/teklif_baglanti.h"
+#include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_secici.h"
@@ -33,17 +34,6 @@ constexpr Ikon kEkstreIkonu{0xf03a};
 constexpr Ikon kYazici{0xf02f};
 constexpr Ikon kIndir{0xf019};
 constexpr Ikon kBilgi{0xf05a};
-
-QProgressBar *inceBar(QWidget *ust) {
-    auto *bar = new QProgressBar(ust);
-    bar->setObjectName(QStringLiteral("cari-ilerleme"));
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    bar->setFixedHeight(2);
-    bar->setStyleSheet(
-        QStringLiteral("QProgressBar{border:0;background:#EFF6FF;}QProgressBar::chunk{background:#2563EB;}"));
-    return bar;
-}
 
 void bosalt(QVBoxLayout *yer) {
     while (QLayoutItem *oge = yer->takeAt(0)) {
@@ -99,7 +89,7 @@ CariEkstreSekmesi::CariEkstreSekmesi(Kapsayici &kapsayici, CariDetay detay, Ayar
     auto *gd = new QVBoxLayout(govde_);
     gd->setContentsMargins(0, 0, 0, 0);
     gd->setSpacing(10);
-    bar_ = inceBar(govde_);
+    bar_ = cariInceBar(govde_);
     gd->addWidget(bar_);
     durumYeri_ = new QVBoxLayout;
     durumYeri_->setContentsMargins(0, 0, 0, 0);
@@ -200,13 +190,13 @@ void CariEkstreSekmesi::yenile() {
     QList<EkstreSatiri> gorunen;
     if (!son_) {
         Kapsayici *k = &kapsayici_;
-        durumYeri_->addWidget(
-            new cari_sekme::Yukleniyor(d.yukleniyor ? nullptr : d.hata, [k] { cariTazele(*k); }));
+        durumYeri_->addWidget(cariDurumKarti(
+            d.yukleniyor ? nullptr : d.hata, [k] { cariTazele(*k); }, DpxDurumKarti::Cerceve::yok));
         suzgec_->hide();
         tablo_->hide();
     } else if (son_->satirlar.isEmpty()) {
-        auto *bos = new cari_sekme::Bos(QStringLiteral("Henüz hareket yok. Faturalar cariye bağlandıkça ve "
-                                                       "tahsilat/ödeme girdikçe ekstre burada oluşur."));
+        auto *bos = new DpxBos({.metin = QStringLiteral("Henüz hareket yok. Faturalar cariye bağlandıkça ve "
+                                                        "tahsilat/ödeme girdikçe ekstre burada oluşur.")});
         bos->setObjectName(QStringLiteral("cari-ekstre-bos"));
         durumYeri_->addWidget(bos);
         suzgec_->hide();
@@ -219,7 +209,7 @@ void CariEkstreSekmesi::yenile() {
         sayac_->setText(QString::number(gorunen.size()) + QStringLiteral(" / ") +
                         QString::number(son_->satirlar.size()) + QStringLiteral(" satır"));
         if (gorunen.isEmpty()) {
-            auto *bos = new cari_sekme::Bos(QStringLiteral("Bu süzgeçle eşleşen satır yok."));
+            auto *bos = new DpxBos({.metin = QStringLiteral("Bu süzgeçle eşleşen satır yok.")});
             bos->setObjectName(QStringLiteral("cari-ekstre-eslesmeyok"));
             tabloYeri_->addWidget(bos);
             tablo_->hide();

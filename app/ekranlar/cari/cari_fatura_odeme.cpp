@@ -88,9 +88,10 @@ CariFaturaOdendiPenceresi::CariFaturaOdendiPenceresi(Kapsayici &kapsayici, CariF
     tarihKutusu_->setCursor(Qt::PointingHandCursor);
     tarihKutusu_->setFont(dpxYazi(13));
     tarihKutusu_->setStyleSheet(
-        QStringLiteral("QPushButton { text-align: left; background: white; border: 1px solid %1; "
+        QStringLiteral("QPushButton { text-align: left; background: %3; border: 1px solid %1; "
                        "border-radius: 8px; padding: 6px 10px; color: %2; }")
-            .arg(Tema::stilRengi(Tema::Palet::gri200), Tema::stilRengi(Tema::Palet::gri900)));
+            .arg(Tema::stilRengi(Tema::Palet::gri200), Tema::stilRengi(Tema::Palet::gri900),
+                 Tema::stilRengi(Tema::Palet::beyaz)));
     connect(tarihKutusu_, &QPushButton::clicked, this, [this] { tarihSec(); });
     alan->addWidget(tarihKutusu_);
     dizi->addLayout(alan);

@@ -6,7 +6,9 @@
 #include "app/ekranlar/cari/cari_sekme_parcalari.h"
 #include "app/ekranlar/cari/cari_yetki.h"
 #include "app/ekranlar/teklif/teklif_baglanti.h"
+#include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_mini_secim.h"
+#include "app/kit/dpx_sayfalama.h"
 #include "app/kit/dpx_tablo.h"
 
 #include <QHBoxLayout>
@@ -19,17 +21,6 @@ namespace tarvix {
 namespace {
 
 constexpr Ikon kFaturaIkonu{0xf570};
-
-QProgressBar *inceBar() {
-    auto *bar = new QProgressBar;
-    bar->setObjectName(QStringLiteral("cari-ilerleme"));
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    bar->setFixedHeight(2);
-    bar->setStyleSheet(
-        QStringLiteral("QProgressBar{border:0;background:#EFF6FF;}QProgressBar::chunk{background:#2563EB;}"));
-    return bar;
-}
 
 } // namespace
 
@@ -99,15 +90,16 @@ void CariFaturaSekmesi::yenile() {
     gd->setContentsMargins(0, 0, 0, 0);
     gd->setSpacing(10);
     if (d.yukleniyor && son_)
-        gd->addWidget(inceBar());
+        gd->addWidget(cariInceBar());
     tablo_ = nullptr;
     bool iptalVar = false;
     if (!son_) {
         Kapsayici *k = &kapsayici_;
-        gd->addWidget(new cari_sekme::Yukleniyor(d.yukleniyor ? nullptr : d.hata, [k] { cariTazele(*k); }));
+        gd->addWidget(cariDurumKarti(
+            d.yukleniyor ? nullptr : d.hata, [k] { cariTazele(*k); }, DpxDurumKarti::Cerceve::yok));
     } else if (son_->satirlar.isEmpty()) {
-        auto *bos = new cari_sekme::Bos(yon_.isEmpty() ? QStringLiteral("Bu cariye bağlı fatura bulunmuyor.")
-                                                       : QStringLiteral("Bu yönde bağlı fatura yok."));
+        auto *bos = new DpxBos({.metin = yon_.isEmpty() ? QStringLiteral("Bu cariye bağlı fatura bulunmuyor.")
+                                                        : QStringLiteral("Bu yönde bağlı fatura yok.")});
         bos->setObjectName(QStringLiteral("cari-fatura-bos"));
         gd->addWidget(bos);
     } else {
@@ -136,8 +128,8 @@ void CariFaturaSekmesi::yenile() {
         tablo->satirlariAyarla(std::move(satirlar), std::nullopt, std::move(opakliklar));
         tablo_ = tablo;
         gd->addWidget(tablo);
-        auto *sayfalama =
-            new CariSayfalama(cariSekmeSayfalamasi(sayfa_, son_->toplam, son_->sayfaBoyutu, [sonra](int s) {
+        auto *sayfalama = new DpxSayfalama(
+            DpxSayfalama::Ayar::hesapla(sayfa_, son_->toplam, son_->sayfaBoyutu, [sonra](int s) {
                 sonra([s](CariFaturaSekmesi &t) { t.sayfaAyarla(s); })();
             }));
         sayfalama->setObjectName(QStringLiteral("cari-fatura-sayfalama"));

@@ -116,7 +116,7 @@ void CariFormAltCubugu::kirliyiCiz() {
 
 void CariFormAltCubugu::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
+    p.fillRect(rect(), QColor(Tema::Palet::beyaz));
     p.setPen(QColor::fromRgba(Tema::Palet::gri200));
     p.drawLine(0, 0, width(), 0);
 }

@@ -10,8 +10,10 @@
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_mini_secim.h"
+#include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_sekme_seridi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 
@@ -34,7 +36,7 @@ constexpr Ikon kBina{0xf1ad};
 constexpr Ikon kKalemliKisi{0xf4ff};
 constexpr Ikon kArtiliKisi{0xf234};
 
-QWidget *cerceve(const QString &baslik, const QString &altBaslik, CariDurumKarti *kart,
+QWidget *cerceve(const QString &baslik, const QString &altBaslik, DpxDurumKarti *kart,
                  std::function<void()> geri, QWidget *ust) {
     auto *kaydirma = new QScrollArea(ust);
     kaydirma->setFrameShape(QFrame::NoFrame);
@@ -43,7 +45,11 @@ QWidget *cerceve(const QString &baslik, const QString &altBaslik, CariDurumKarti
     auto *d = new QVBoxLayout(ic);
     d->setContentsMargins(20, 20, 20, 20);
     d->setSpacing(14);
-    auto *b = new CariBaslik(baslik, altBaslik, cari_ikon::kKullanicilar, std::move(geri), {}, ic);
+    auto *b = new DpxModulBaslik({.simge = cari_ikon::kKullanicilar,
+                                  .baslik = baslik,
+                                  .altBaslik = altBaslik,
+                                  .geri = std::move(geri)},
+                                 ic);
     b->setObjectName(QStringLiteral("cari-form-baslik"));
     d->addWidget(b);
     kart->setParent(ic);
@@ -80,7 +86,7 @@ template <class T, class E> bool listeEsit(const QList<T> &a, const QList<T> &b,
 
 QWidget *cariFormCercevesi(const QString &baslik, const QString &altBaslik, std::exception_ptr hata,
                            std::function<void()> tekrar, std::function<void()> geri, QWidget *ust) {
-    auto *kart = new CariDurumKarti(hata, hata ? std::move(tekrar) : std::function<void()>{});
+    auto *kart = cariDurumKarti(hata, hata ? std::move(tekrar) : std::function<void()>{});
     return cerceve(baslik, altBaslik, kart, std::move(geri), ust);
 }
 
@@ -97,7 +103,7 @@ QWidget *cariFormYetkiCercevesi(bool yeni, std::function<void()> geri, QWidget *
     const QString mesaj = yeni ? QStringLiteral("Yeni cari ekleme yetkiniz yok.")
                                : QStringLiteral("Cari düzenleme yetkiniz yok.");
     auto hata = std::make_exception_ptr(CariHata(mesaj, 403, ApiErrorKind::forbidden));
-    auto *kart = new CariDurumKarti(hata, {});
+    auto *kart = cariDurumKarti(hata);
     return cerceve(yeni ? QStringLiteral("Yeni Cari") : QStringLiteral("Cariyi Düzenle"),
                    yeni ? QStringLiteral("Müşteri ya da tedarikçi kaydı oluşturun.") : QString(), kart,
                    std::move(geri), ust);
@@ -237,14 +243,16 @@ void CariFormGovdesi::basligiKur() {
     if (!yeni)
         alt = detay_ ? detay_->gorunenAd() : QStringLiteral("Yükleniyor…");
     QPointer<CariFormGovdesi> ben = this;
-    auto *b = new CariBaslik(
-        yeni ? QStringLiteral("Yeni Cari") : QStringLiteral("Cariyi Düzenle"), alt,
-        yeni ? kArtiliKisi : kKalemliKisi,
-        [ben] {
-            if (ben)
-                Q_EMIT ben->vazgecIstendi();
-        },
-        {}, this);
+    auto *b =
+        new DpxModulBaslik({.simge = yeni ? kArtiliKisi : kKalemliKisi,
+                            .baslik = yeni ? QStringLiteral("Yeni Cari") : QStringLiteral("Cariyi Düzenle"),
+                            .altBaslik = alt,
+                            .geri =
+                                [ben] {
+                                    if (ben)
+                                        Q_EMIT ben->vazgecIstendi();
+                                }},
+                           this);
     b->setObjectName(QStringLiteral("cari-form-baslik"));
     if (baslik_) {
         kok_->replaceWidget(baslik_, b);
@@ -255,18 +263,24 @@ void CariFormGovdesi::basligiKur() {
     baslik_ = b;
 }
 
-QList<CariSekme> CariFormGovdesi::sekmeler() const {
+QList<DpxSekme> CariFormGovdesi::sekmeler() const {
     const QMap<int, int> hatalar = cariSekmeHatalari(hatalar_);
     const auto sayi = [](qsizetype n) {
         return n > 0 ? std::optional<QString>(QString::number(n)) : std::nullopt;
     };
     return {
-        {QStringLiteral("Kimlik"), kKimlikKarti, std::nullopt, hatalar.value(0)},
-        {QStringLiteral("İletişim"), kRehber, std::nullopt, hatalar.value(1)},
-        {QStringLiteral("Cari"), kTerazi, std::nullopt, hatalar.value(2)},
-        {QStringLiteral("Sınıflandırma"), kEtiketler, std::nullopt, hatalar.value(3)},
-        {QStringLiteral("Yetkiler"), kKravatliKisi, sayi(yetkililer_.size()), hatalar.value(4)},
-        {QStringLiteral("Şubeler"), kBina, sayi(subeler_.size()), hatalar.value(5)},
+        {.etiket = QStringLiteral("Kimlik"), .simge = kKimlikKarti, .hataSayisi = hatalar.value(0)},
+        {.etiket = QStringLiteral("İletişim"), .simge = kRehber, .hataSayisi = hatalar.value(1)},
+        {.etiket = QStringLiteral("Cari"), .simge = kTerazi, .hataSayisi = hatalar.value(2)},
+        {.etiket = QStringLiteral("Sınıflandırma"), .simge = kEtiketler, .hataSayisi = hatalar.value(3)},
+        {.etiket = QStringLiteral("Yetkiler"),
+         .simge = kKravatliKisi,
+         .rozet = sayi(yetkililer_.size()),
+         .hataSayisi = hatalar.value(4)},
+        {.etiket = QStringLiteral("Şubeler"),
+         .simge = kBina,
+         .rozet = sayi(subeler_.size()),
+         .hataSayisi = hatalar.value(5)},
     };
 }
 
@@ -275,7 +289,7 @@ void CariFormGovdesi::seridiKur() {
     auto *seritGovdesi = new QWidget;
     auto *d = new QVBoxLayout(seritGovdesi);
     d->setContentsMargins(8, 4, 8, 0);
-    auto *serit = new CariSekmeSeridi(
+    auto *serit = new DpxSekmeSeridi(
         sekmeler(), sekme_,
         [ben](int s) {
             if (ben)

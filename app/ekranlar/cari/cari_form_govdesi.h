@@ -30,6 +30,7 @@ class QScrollArea;
 
 namespace tarvix {
 
+struct DpxSekme;
 class CariAlanBlogu;
 class CariFormAltCubugu;
 class CariMetinKutusu;
@@ -96,7 +97,7 @@ public:
     // For tests and the galleries.
     CariAlanBlogu *alan(const QString &anahtar) const { return alanlar_.value(anahtar); }
     QWidget *sekmeSayfasi(int sekme) const { return sayfalar_.value(sekme); }
-    QList<CariSekme> sekmeler() const;
+    QList<DpxSekme> sekmeler() const;
     CariFormAltCubugu *altCubuk() const { return alt_; }
     CariResimAlani *resimAlani() const { return resim_; }
     QScrollArea *kaydirma() const { return kaydirma_; }

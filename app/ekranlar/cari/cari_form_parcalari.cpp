@@ -219,7 +219,7 @@ void CariMetinKutusu::paintEvent(QPaintEvent *) {
     else if (odak)
         kenar = Tema::Palet::mavi400;
     p.setPen(QPen(QColor::fromRgba(kenar), odak ? 1.5 : 1.0));
-    p.setBrush(Qt::white);
+    p.setBrush(QColor(Tema::Palet::beyaz));
     p.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 8, 8);
 }
 

@@ -30,8 +30,8 @@ namespace {
 constexpr int kBelgeNoEnFazla = 60;
 constexpr int kAciklamaEnFazla = 500;
 
-const QString kAlanStili = QStringLiteral(
-    "background: white; border: 1px solid %1; border-radius: 8px; padding: 6px 10px; color: %2;");
+const QString kAlanStili =
+    QStringLiteral("background: %3; border: 1px solid %1; border-radius: 8px; padding: 6px 10px; color: %2;");
 
 } // namespace
 
@@ -109,10 +109,11 @@ CariHareketPenceresi::CariHareketPenceresi(Kapsayici &kapsayici, QString ad, qin
     tarihKutusu_->setCursor(Qt::PointingHandCursor);
     tarihKutusu_->setIcon({});
     tarihKutusu_->setFont(dpxYazi(13));
-    tarihKutusu_->setStyleSheet(
-        QStringLiteral("QPushButton { text-align: left; ") +
-        kAlanStili.arg(Tema::stilRengi(Tema::Palet::gri200), Tema::stilRengi(Tema::Palet::gri900)) +
-        QStringLiteral(" }"));
+    tarihKutusu_->setStyleSheet(QStringLiteral("QPushButton { text-align: left; ") +
+                                kAlanStili.arg(Tema::stilRengi(Tema::Palet::gri200),
+                                               Tema::stilRengi(Tema::Palet::gri900),
+                                               Tema::stilRengi(Tema::Palet::beyaz)) +
+                                QStringLiteral(" }"));
     connect(tarihKutusu_, &QPushButton::clicked, this, [this] { tarihSec(); });
     dizi->addWidget(
         new DpxIkili(alan(QStringLiteral("İşlem Türü"), turSecici_, QStringLiteral("islem_turu")),
@@ -178,11 +179,12 @@ CariHareketPenceresi::CariHareketPenceresi(Kapsayici &kapsayici, QString ad, qin
     aciklama_->setTabChangesFocus(true);
     aciklama_->setFont(dpxYazi(13));
     aciklama_->setFixedHeight(QFontMetrics(aciklama_->font()).lineSpacing() * 2 + 18);
-    aciklama_->setStyleSheet(
-        QStringLiteral("QPlainTextEdit { ") +
-        kAlanStili.arg(Tema::stilRengi(Tema::Palet::gri200), Tema::stilRengi(Tema::Palet::gri900)) +
-        QStringLiteral(" } QPlainTextEdit:focus { border-color: %1; }")
-            .arg(Tema::stilRengi(Tema::Palet::mavi200)));
+    aciklama_->setStyleSheet(QStringLiteral("QPlainTextEdit { ") +
+                             kAlanStili.arg(Tema::stilRengi(Tema::Palet::gri200),
+                                            Tema::stilRengi(Tema::Palet::gri900),
+                                            Tema::stilRengi(Tema::Palet::beyaz)) +
+                             QStringLiteral(" } QPlainTextEdit:focus { border-color: %1; }")
+                                 .arg(Tema::stilRengi(Tema::Palet::mavi200)));
     connect(aciklama_, &QPlainTextEdit::textChanged, this, [this] {
         const QString m = aciklama_->toPlainText();
         if (m.size() > kAciklamaEnFazla) {

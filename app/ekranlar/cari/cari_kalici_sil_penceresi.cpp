@@ -172,9 +172,10 @@ void CariKaliciSilPenceresi::ciz() {
         sil->setObjectName(QStringLiteral("cari-kalici-sil-onay"));
         sil->setCursor(Qt::PointingHandCursor);
         sil->setFont(dpxYazi(13, QFont::DemiBold));
-        sil->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
-                                          "border-radius: 8px; padding: 8px 16px; }")
-                               .arg(Tema::stilRengi(Tema::Palet::kirmizi600)));
+        sil->setStyleSheet(
+            QStringLiteral("QPushButton { background: %1; color: %2; border: none; "
+                           "border-radius: 8px; padding: 8px 16px; }")
+                .arg(Tema::stilRengi(Tema::Palet::kirmizi600), Tema::stilRengi(Tema::Palet::beyaz)));
         connect(sil, &QPushButton::clicked, this, [ben] {
             if (ben && !ben->siliniyor_)
                 ben->sil();
@@ -245,7 +246,7 @@ void CariKaliciSilPenceresi::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
+    p.setBrush(QColor(Tema::Palet::beyaz));
     p.drawRoundedRect(rect(), 16, 16);
 }
 

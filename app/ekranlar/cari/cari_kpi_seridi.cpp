@@ -1,6 +1,7 @@
 #include "app/ekranlar/cari/cari_kpi_seridi.h"
 
 #include "app/core/metin.h"
+#include "app/core/tema.h"
 #include "app/ekranlar/cari/cari_bicim.h"
 #include "app/ekranlar/cari/cari_detay_kurallari.h"
 #include "app/ekranlar/cari/cari_hata.h"
@@ -74,22 +75,22 @@ void CariKpi::paintEvent(QPaintEvent *) {
     if (gecis_ > 0) {
         // A soft shadow under the mouse.
         for (int i = 1; i <= 3; ++i) {
-            QColor g(15, 23, 42);
+            QColor g(Tema::Palet::gri900);
             g.setAlphaF(float(0.035 * gecis_));
             p.setPen(Qt::NoPen);
             p.setBrush(g);
             p.drawRoundedRect(kutu.adjusted(-i * 0.5, i * 0.7, i * 0.5, i * 0.9), 12, 12);
         }
     }
-    QColor kenar = veri_.uyari ? QColor(0xFE, 0xCA, 0xCA) : QColor(0xE2, 0xE8, 0xF0);
+    QColor kenar = veri_.uyari ? QColor(Tema::Palet::kirmizi200) : QColor(Tema::Palet::gri200);
     if (!veri_.uyari && gecis_ > 0)
         kenar = QColor::fromRgbF(float(0.886 - 0.09 * gecis_), float(0.910 - 0.09 * gecis_),
                                  float(0.941 - 0.08 * gecis_));
     p.setPen(QPen(kenar, 1));
-    p.setBrush(Qt::white);
+    p.setBrush(QColor(Tema::Palet::beyaz));
     p.drawRoundedRect(kutu.adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
 
-    const QColor gri(0x64, 0x74, 0x8B);
+    const QColor gri(Tema::Palet::gri500);
     const qreal x = kutu.left() + 14;
     const qreal w = kutu.width() - 28;
     ikonCiz(p, QRectF(x, kutu.top() + 12, 14, 16), veri_.ikon, 11.5, gri);
@@ -106,12 +107,12 @@ void CariKpi::paintEvent(QPaintEvent *) {
         d = dpxYazi(boyut, QFont::Bold);
     }
     p.setFont(d);
-    p.setPen(veri_.renk.value_or(QColor(0x0F, 0x17, 0x2A)));
+    p.setPen(veri_.renk.value_or(QColor(Tema::Palet::gri900)));
     p.drawText(QRectF(x, kutu.top() + 32, w, 30), Qt::AlignVCenter | Qt::AlignLeft, veri_.deger);
 
     QFont n = dpxYazi(11.5, QFont::Normal);
     p.setFont(n);
-    p.setPen(QColor(0x94, 0xA3, 0xB8));
+    p.setPen(QColor(Tema::Palet::gri400));
     p.drawText(QRectF(x, kutu.top() + 64, w, 18), Qt::AlignVCenter | Qt::AlignLeft,
                QFontMetrics(n).elidedText(veri_.not_, Qt::ElideRight, int(w)));
 }
@@ -204,7 +205,7 @@ CariKpiSeridi::CariKpiSeridi(Ayar a, QWidget *ust) : QWidget(ust) {
           para(bakiye, bakiye ? sr->bakiyeOzet->hareketAlacak : 0),
           s("Bu cariden alınan"),
           {},
-          QColor(0x15, 0x80, 0x3D)},
+          QColor(Tema::Palet::yesil700)},
          [sekme] {
              if (sekme)
                  sekme(1);
@@ -214,7 +215,7 @@ CariKpiSeridi::CariKpiSeridi(Ayar a, QWidget *ust) : QWidget(ust) {
           para(bakiye, bakiye ? sr->bakiyeOzet->hareketBorc : 0),
           s("Bu cariye verilen"),
           {},
-          QColor(0xB4, 0x53, 0x09)},
+          QColor(Tema::Palet::amber700)},
          [sekme] {
              if (sekme)
                  sekme(1);
@@ -228,7 +229,7 @@ CariKpiSeridi::CariKpiSeridi(Ayar a, QWidget *ust) : QWidget(ust) {
           para(serit, serit ? cariVadesiGecen(sr->yaslandirma) : 0),
           gecikmeNotu,
           {},
-          gecikme ? std::optional<QColor>(QColor(0xDC, 0x26, 0x26)) : std::nullopt,
+          gecikme ? std::optional<QColor>(QColor(Tema::Palet::kirmizi600)) : std::nullopt,
           gecikme},
          [sekme] {
              if (sekme)

@@ -2,21 +2,22 @@
 
 #include "app/core/metin.h"
 #include "app/core/siteyi_ac.h"
+#include "app/core/tema.h"
 #include "app/ekranlar/cari/cari_bicim.h"
 #include "app/ekranlar/cari/cari_detay_kurallari.h"
 #include "app/ekranlar/cari/cari_liste_tablosu.h"
 #include "app/ekranlar/cari/cari_sekme_parcalari.h"
 #include "app/ekranlar/teklif/teklif_baglanti.h"
+#include "app/kit/dpx_iki_sutun.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
 
-#include <QBoxLayout>
 #include <QDesktopServices>
-#include <QFrame>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QProgressBar>
+#include <QVBoxLayout>
 #include <QVariantAnimation>
 
 #include <algorithm>
@@ -109,9 +110,9 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(saydam(0xFFFFFF, 0.12));
+        p.setBrush(saydam(Tema::Palet::beyaz, 0.12));
         p.drawRoundedRect(QRectF(rect()), 2.5, 2.5);
-        p.setBrush(asildi_ ? QColor(0xF8, 0x71, 0x71) : QColor(0x4A, 0xDE, 0x80));
+        p.setBrush(asildi_ ? QColor(Tema::Palet::kirmizi400) : QColor(Tema::Palet::yesil400));
         p.drawRoundedRect(QRectF(0, 0, width() * yuzde_ / 100.0, height()), 2.5, 2.5);
     }
 
@@ -129,13 +130,13 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         QLinearGradient g(0, 0, width(), height());
-        g.setColorAt(0, QColor(0x3B, 0x82, 0xF6));
-        g.setColorAt(1, QColor(0x63, 0x66, 0xF1));
+        g.setColorAt(0, QColor(Tema::Palet::mavi500));
+        g.setColorAt(1, QColor(Tema::Palet::civit500));
         p.setPen(Qt::NoPen);
         p.setBrush(g);
         p.drawRoundedRect(QRectF(rect()), 12, 12);
         p.setFont(dpxYazi(19, QFont::Bold));
-        p.setPen(Qt::white);
+        p.setPen(QColor(Tema::Palet::beyaz));
         p.drawText(rect(), Qt::AlignCenter, harf_);
     }
 
@@ -222,10 +223,10 @@ void Cip::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal t = gecis();
-    p.setPen(saydam(0xFFFFFF, 0.12 + 0.08 * t));
-    p.setBrush(saydam(0xFFFFFF, 0.06 + 0.10 * t));
+    p.setPen(saydam(Tema::Palet::beyaz, 0.12 + 0.08 * t));
+    p.setBrush(saydam(Tema::Palet::beyaz, 0.06 + 0.10 * t));
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
-    const QColor renk = karistir(QColor(0xCB, 0xD5, 0xE1), Qt::white, t);
+    const QColor renk = karistir(QColor(Tema::Palet::gri300), QColor(Tema::Palet::beyaz), t);
     ikonCiz(p, QRectF(10, 0, 14, height()), ikon_, 11.5, renk);
     p.setPen(renk);
     const QRect alan(30, 0, width() - 30 - 12, height());
@@ -242,19 +243,22 @@ struct DugmeRenkleri {
 DugmeRenkleri renkler(DugmeTuru tur) {
     switch (tur) {
     case DugmeTuru::tahsilat:
-        return {saydam(0x22C55E, 0.16), saydam(0x22C55E, 0.26), saydam(0x22C55E, 0.34),
-                QColor(0x86, 0xEF, 0xAC), QColor(0xBB, 0xF7, 0xD0)};
+        return {saydam(Tema::Palet::yesil500, 0.16), saydam(Tema::Palet::yesil500, 0.26),
+                saydam(Tema::Palet::yesil500, 0.34), QColor(Tema::Palet::yesil300),
+                QColor(Tema::Palet::yesil200)};
     case DugmeTuru::odeme:
-        return {saydam(0xF97316, 0.15), saydam(0xF97316, 0.25), saydam(0xF97316, 0.32),
-                QColor(0xFD, 0xBA, 0x74), QColor(0xFE, 0xD7, 0xAA)};
+        return {saydam(Tema::Palet::turuncu500, 0.15), saydam(Tema::Palet::turuncu500, 0.25),
+                saydam(Tema::Palet::turuncu500, 0.32), QColor(Tema::Palet::turuncu300),
+                QColor(Tema::Palet::turuncu200)};
     case DugmeTuru::hayalet:
-        return {saydam(0xF87171, 0), saydam(0xF87171, 0.16), saydam(0xF87171, 0.30), QColor(0xFC, 0xA5, 0xA5),
-                QColor(0xFE, 0xCA, 0xCA)};
+        return {saydam(Tema::Palet::kirmizi400, 0), saydam(Tema::Palet::kirmizi400, 0.16),
+                saydam(Tema::Palet::kirmizi400, 0.30), QColor(Tema::Palet::kirmizi300),
+                QColor(Tema::Palet::kirmizi200)};
     case DugmeTuru::normal:
         break;
     }
-    return {saydam(0xFFFFFF, 0.08), saydam(0xFFFFFF, 0.16), saydam(0xFFFFFF, 0.14), QColor(0xE2, 0xE8, 0xF0),
-            Qt::white};
+    return {saydam(Tema::Palet::beyaz, 0.08), saydam(Tema::Palet::beyaz, 0.16),
+            saydam(Tema::Palet::beyaz, 0.14), QColor(Tema::Palet::gri200), QColor(Tema::Palet::beyaz)};
 }
 
 } // namespace
@@ -297,18 +301,18 @@ BakiyeKutusu::BakiyeKutusu(std::optional<double> bakiye, double riskLimiti, cons
     d->setContentsMargins(20, 18, 20, 18);
     d->setSpacing(6);
     const QString durum = cariBakiyeDurumu(bakiye);
-    d->addWidget(yazi(buyukHarf(s("Güncel Bakiye")), 11.5, QFont::Bold, QColor(0x94, 0xA3, 0xB8), this));
+    d->addWidget(yazi(buyukHarf(s("Güncel Bakiye")), 11.5, QFont::Bold, QColor(Tema::Palet::gri400), this));
     tutar_ = bakiye ? crPara(std::abs(*bakiye)) : s("—");
-    const QColor renk = durum == u"alacak" ? QColor(0x4A, 0xDE, 0x80)
-                        : durum == u"borc" ? QColor(0xF8, 0x71, 0x71)
-                                           : QColor(Qt::white);
+    const QColor renk = durum == u"alacak" ? QColor(Tema::Palet::yesil400)
+                        : durum == u"borc" ? QColor(Tema::Palet::kirmizi400)
+                                           : QColor(Tema::Palet::beyaz);
     auto *tutar = new SiganYazi(tutar_, 28, renk, this);
     tutar->setObjectName(s("cari-bakiye-tutari"));
     d->addWidget(tutar);
     aciklama_ = durum == u"alacak" ? s("Cari size borçlu (alacağınız)")
                 : durum == u"borc" ? s("Bu cariye borçlusunuz")
                                    : s("Bakiye kapalı");
-    d->addWidget(yazi(aciklama_, 12.5, QFont::Medium, QColor(0xCB, 0xD5, 0xE1), this));
+    d->addWidget(yazi(aciklama_, 12.5, QFont::Medium, QColor(Tema::Palet::gri300), this));
 
     const CariRisk risk = CariRisk::hesapla(bakiye.value_or(0), riskLimiti);
     if (risk.gosterilir) {
@@ -316,12 +320,13 @@ BakiyeKutusu::BakiyeKutusu(std::optional<double> bakiye, double riskLimiti, cons
         auto *h = new QHBoxLayout(satir);
         h->setContentsMargins(0, 8, 0, 0);
         h->addWidget(yazi(s("Risk limiti ") + crSayi(risk.limit, 0) + s(" ₺"), 12, QFont::Normal,
-                          QColor(0xCB, 0xD5, 0xE1), satir));
+                          QColor(Tema::Palet::gri300), satir));
         h->addStretch(1);
         risk_ =
             QStringLiteral("%") + QString::number(risk.yuzde) + (risk.asildi ? s(" · AŞILDI") : QString());
         h->addWidget(yazi(risk_, 12, QFont::Bold,
-                          risk.asildi ? QColor(0xFE, 0xCA, 0xCA) : QColor(0x94, 0xA3, 0xB8), satir));
+                          risk.asildi ? QColor(Tema::Palet::kirmizi200) : QColor(Tema::Palet::gri400),
+                          satir));
         d->addWidget(satir);
         d->addWidget(new RiskCubugu(risk.yuzde, risk.asildi, this));
     }
@@ -330,7 +335,7 @@ BakiyeKutusu::BakiyeKutusu(std::optional<double> bakiye, double riskLimiti, cons
     auto *h = new QHBoxLayout(son);
     h->setContentsMargins(0, 6, 0, 0);
     h->setSpacing(6);
-    const QColor gri(0x94, 0xA3, 0xB8);
+    const QColor gri(Tema::Palet::gri400);
     auto *saat = yazi(ikon(kunye_ikon::kSaat.kod), 11, QFont::Normal, gri, son);
     saat->setFont(ikonYaziTipi(kunye_ikon::kSaat.stil, 11));
     h->addWidget(saat);
@@ -344,10 +349,12 @@ BakiyeKutusu::BakiyeKutusu(std::optional<double> bakiye, double riskLimiti, cons
 CariKoyuTip CariKoyuTip::icin(const QString &tip) {
     const QString t = cariTipNormal(tip);
     if (t == u"tedarikci")
-        return {cariTipEtiketi(t), saydam(0x8B5CF6, 0.20), QColor(0xC4, 0xB5, 0xFD)};
+        return {cariTipEtiketi(t), saydam(Tema::Palet::mor500, 0.20), QColor(Tema::Palet::mor300)};
     if (t == u"her_ikisi")
-        return {s("Müşteri & Tedarikçi"), saydam(0x06B6D4, 0.20), QColor(0x67, 0xE8, 0xF9)};
-    return {cariTipEtiketi(QStringLiteral("musteri")), saydam(0x3B82F6, 0.20), QColor(0x93, 0xC5, 0xFD)};
+        return {s("Müşteri & Tedarikçi"), saydam(Tema::Palet::turkuaz500, 0.20),
+                QColor(Tema::Palet::turkuaz300)};
+    return {cariTipEtiketi(QStringLiteral("musteri")), saydam(Tema::Palet::mavi500, 0.20),
+            QColor(Tema::Palet::mavi300)};
 }
 
 CariKunye::CariKunye(Ayar a, QWidget *ust) : QWidget(ust) {
@@ -356,44 +363,32 @@ CariKunye::CariKunye(Ayar a, QWidget *ust) : QWidget(ust) {
     // As tall as its wrapped chips and buttons need at the given width: a Maximum policy would
     // cap it at the unwrapped height and clip the second line.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    dizi_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
-    dizi_->setContentsMargins(0, 0, 0, 0);
-    dizi_->setSpacing(0);
-    dizi_->addWidget(kimlik(a), 1);
-    cizgi_ = new QFrame(this);
-    cizgi_->setStyleSheet(s("background:rgba(255,255,255,0.10);border:none;"));
-    dizi_->addWidget(cizgi_);
+    auto *dis = new QVBoxLayout(this);
+    dis->setContentsMargins(0, 0, 0, 0);
+    dis->setSpacing(0);
+    QWidget *sol = kimlik(a);
     kutu_ = new BakiyeKutusu(a.bakiye, a.detay.riskLimiti, a.sonHareket, this);
-    dizi_->addWidget(kutu_);
-    resizeEvent(nullptr);
+    // The balance box beside the identity, under it when narrow.
+    iki_ = new DpxIkiSutun({.ana = sol,
+                            .yan = kutu_,
+                            .esik = kYanYana,
+                            .yanGenislik = 300,
+                            .dar = DpxIkiSutun::Dar::alta,
+                            .ayracRengi = Tema::saydam(Tema::Palet::beyaz, 25)},
+                           this);
+    dis->addWidget(iki_);
 }
 
 bool CariKunye::yanYana() const {
-    return dizi_->direction() == QBoxLayout::LeftToRight;
-}
-
-void CariKunye::resizeEvent(QResizeEvent *) {
-    const bool yan = width() >= kYanYana;
-    dizi_->setDirection(yan ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    if (yan) {
-        cizgi_->setFixedSize(1, QWIDGETSIZE_MAX);
-        cizgi_->setMinimumHeight(0);
-        kutu_->setFixedWidth(300);
-    } else {
-        cizgi_->setMinimumWidth(0);
-        cizgi_->setMaximumWidth(QWIDGETSIZE_MAX);
-        cizgi_->setFixedHeight(1);
-        kutu_->setMinimumWidth(0);
-        kutu_->setMaximumWidth(QWIDGETSIZE_MAX);
-    }
+    return iki_->yanYana();
 }
 
 void CariKunye::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, width(), height());
-    g.setColorAt(0, QColor(0x0F, 0x17, 0x2A));
-    g.setColorAt(1, QColor(0x1E, 0x29, 0x3B));
+    g.setColorAt(0, QColor(Tema::Palet::gri900));
+    g.setColorAt(1, QColor(Tema::Palet::gri800));
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawRoundedRect(QRectF(rect()), 14, 14);
@@ -421,7 +416,7 @@ QWidget *CariKunye::kimlik(const Ayar &a) {
     auto *sd = new QVBoxLayout(sag);
     sd->setContentsMargins(0, 0, 0, 0);
     sd->setSpacing(6);
-    QLabel *ad = cari_sekme::secilebilirYazi(d.gorunenAd(), 21, Qt::white, sag);
+    QLabel *ad = cari_sekme::secilebilirYazi(d.gorunenAd(), 21, QColor(Tema::Palet::beyaz), sag);
     ad->setFont(dpxYazi(21, QFont::Bold));
     ad->setObjectName(s("cari-detay-adi"));
     sd->addWidget(ad);
@@ -432,10 +427,11 @@ QWidget *CariKunye::kimlik(const Ayar &a) {
     r->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
     const CariKoyuTip tip = CariKoyuTip::icin(d.tip);
     r->addWidget(new KoyuPill(tip.metin, tip.arka, tip.yazi, rozetler));
-    r->addWidget(d.aktif
-                     ? new KoyuPill(s("Aktif"), saydam(0x22C55E, 0.18), QColor(0x86, 0xEF, 0xAC), rozetler)
-                     : new KoyuPill(s("Pasif"), saydam(0x94A3B8, 0.20), QColor(0xCB, 0xD5, 0xE1), rozetler));
-    const QColor gri(0x94, 0xA3, 0xB8);
+    r->addWidget(d.aktif ? new KoyuPill(s("Aktif"), saydam(Tema::Palet::yesil500, 0.18),
+                                        QColor(Tema::Palet::yesil300), rozetler)
+                         : new KoyuPill(s("Pasif"), saydam(Tema::Palet::gri400, 0.20),
+                                        QColor(Tema::Palet::gri300), rozetler));
+    const QColor gri(Tema::Palet::gri400);
     r->addWidget(yazi(QStringLiteral("#") + QString::number(d.id), 12.5, QFont::Medium, gri, rozetler));
     if (!d.cariKodu.isEmpty())
         r->addWidget(yazi(d.cariKodu, 12.5, QFont::Medium, gri, rozetler));
@@ -525,8 +521,9 @@ QWidget *CariKunye::kimlik(const Ayar &a) {
         bar->setRange(0, 0);
         bar->setTextVisible(false);
         bar->setFixedSize(40, 4);
-        bar->setStyleSheet(s("QProgressBar{border:0;background:rgba(255,255,255,0.15);}"
-                             "QProgressBar::chunk{background:white;}"));
+        bar->setStyleSheet(s("QProgressBar{border:0;background:%1;}QProgressBar::chunk{background:%2;}")
+                               .arg(Tema::stilRengi(Tema::saydam(Tema::Palet::beyaz, 38)),
+                                    Tema::stilRengi(Tema::Palet::beyaz)));
         e->addWidget(bar);
     } else if (d.aktif) {
         if (a.yetki.sil)

@@ -16,11 +16,11 @@
 #include <functional>
 #include <optional>
 
-class QBoxLayout;
-class QFrame;
 class QVariantAnimation;
 
 namespace tarvix {
+
+class DpxIkiSutun;
 
 namespace cari_kunye {
 
@@ -147,13 +147,11 @@ public:
     bool yanYana() const;
 
 protected:
-    void resizeEvent(QResizeEvent *) override;
     void paintEvent(QPaintEvent *) override;
 
 private:
     QWidget *kimlik(const Ayar &a);
-    QBoxLayout *dizi_;
-    QFrame *cizgi_;
+    DpxIkiSutun *iki_;
     cari_kunye::BakiyeKutusu *kutu_;
     QList<cari_kunye::Cip *> cipler_;
     QList<std::pair<QString, QAbstractButton *>> dugmeler_;

@@ -7,9 +7,12 @@
 #include "app/ekranlar/cari/cari_liste_parcalari.h"
 #include "app/ekranlar/cari/cari_liste_tablosu.h"
 #include "app/ekranlar/cari/cari_ortak.h"
+#include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_modul_baslik.h"
+#include "app/kit/dpx_sayfalama.h"
 
 #include <QProgressBar>
 #include <QScrollArea>
@@ -125,13 +128,7 @@ CariListeEkrani::CariListeEkrani(Kapsayici &kapsayici, CariSorgusu baslangic, QW
     auto *gd = new QVBoxLayout(govde);
     gd->setContentsMargins(0, 0, 0, 0);
     gd->setSpacing(0);
-    p_->bar = new QProgressBar(govde);
-    p_->bar->setObjectName(s("cari-ilerleme"));
-    p_->bar->setRange(0, 0);
-    p_->bar->setTextVisible(false);
-    p_->bar->setFixedHeight(2);
-    p_->bar->setStyleSheet(
-        s("QProgressBar{border:0;background:#EFF6FF;}QProgressBar::chunk{background:#2563EB;}"));
+    p_->bar = cariInceBar(govde);
     gd->addWidget(p_->bar);
     p_->durum = new Yuva(govde);
     gd->addWidget(p_->durum);
@@ -205,8 +202,11 @@ void CariListeEkrani::ciz() {
             yeni->setObjectName(s("cari-yeni"));
             eylemler << yeni;
         }
-        p_->baslik->koy(new CariBaslik(s("Cari"), s("Müşteri ve tedarikçilerinizi yönetin."),
-                                       cari_ikon::kKullanicilar, {}, eylemler));
+        p_->baslik->koy(new DpxModulBaslik({.simge = cari_ikon::kKullanicilar,
+                                            .baslik = s("Cari"),
+                                            .altBaslik = s("Müşteri ve tedarikçilerinizi yönetin."),
+                                            .eylemler = eylemler,
+                                            .eylemHizasi = SarmaliDuzen::SatirHizasi::orta}));
     }
 
     if (!gorebilir) {
@@ -214,7 +214,7 @@ void CariListeEkrani::ciz() {
         if (!p_->yetkisiz->ic()) {
             auto hata = std::make_exception_ptr(
                 CariHata(s("Cari listesini görüntüleme yetkiniz yok."), 403, ApiErrorKind::forbidden));
-            auto *kart = new CariDurumKarti(hata);
+            auto *kart = cariDurumKarti(hata);
             kart->setObjectName(s("cari-yetki-yok"));
             p_->yetkisiz->koy(kart);
         }
@@ -248,7 +248,7 @@ void CariListeEkrani::ciz() {
     const std::optional<CariListe> &sayfa = d->sonSayfa();
     p_->bar->setVisible(d->yukleniyor() && sayfa.has_value());
     if (!sayfa) {
-        auto *durum = new CariDurumKarti(d->yukleniyor() ? nullptr : d->hata(), [d] { d->tazele(); });
+        auto *durum = cariDurumKarti(d->yukleniyor() ? nullptr : d->hata(), [d] { d->tazele(); });
         durum->setObjectName(d->yukleniyor() ? s("cari-liste-yukleniyor") : s("cari-liste-hata"));
         p_->durum->koy(durum);
         p_->uyari->koy(nullptr);
@@ -285,28 +285,23 @@ void CariListeEkrani::ciz() {
     if (!sayfa->satirlar.isEmpty()) {
         p_->tablo->ayarla(sayfa->satirlar, d->secim(), d->gizliKolonlar(), d->mesgulSatir(), yetki);
         p_->tablo->show();
-        const int boyut = sayfa->sayfaBoyutu;
-        CariSayfalama::Ayar a;
-        a.sayfa = sayfa->sayfa;
+        DpxSayfalama::Ayar a =
+            DpxSayfalama::Ayar::hesapla(sayfa->sayfa, sayfa->toplam, sayfa->sayfaBoyutu,
+                                        [d](int n) { d->filtrele(d->sorgu().kopya({.sayfa = n})); });
+        // The server's page count, not the one the arithmetic gives.
         a.sayfaSayisi = sayfa->sayfaSayisi;
-        a.toplam = sayfa->toplam;
-        a.bas = sayfa->toplam == 0 ? 0 : qint64(sayfa->sayfa - 1) * boyut + 1;
-        a.bit = std::min<qint64>(qint64(sayfa->sayfa) * boyut, sayfa->toplam);
-        a.sayfaDegisti = [d](int n) {
-            d->filtrele(d->sorgu().kopya({.sayfa = n}));
-        };
         a.boyut = d->sorgu().limit;
         a.boyutDegisti = [d](int b) {
             d->filtrele(d->sorgu().kopya({.limit = b}));
         };
-        auto *pager = new CariSayfalama(a);
+        auto *pager = new DpxSayfalama(a);
         pager->setObjectName(s("cari-sayfalama"));
         p_->sayfalama->koy(pager);
         p_->bos->koy(nullptr);
     } else {
         p_->tablo->hide();
         p_->sayfalama->koy(nullptr);
-        p_->bos->koy(new CariBosDurum(
+        p_->bos->koy(cariBosDurum(
             d->sorgu().filtreVar(), yetki.ekle, [d] { d->temizle(); }, [d] { d->yeni(); }));
     }
 }

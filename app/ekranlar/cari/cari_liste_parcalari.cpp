@@ -1,9 +1,11 @@
 #include "app/ekranlar/cari/cari_liste_parcalari.h"
 
 #include "app/core/metin.h"
+#include "app/core/tema.h"
 #include "app/ekranlar/cari/cari_bicim.h"
 #include "app/ekranlar/cari/cari_ortak.h"
 #include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
@@ -27,9 +29,9 @@ QString s(const char *m) {
     return QString::fromUtf8(m);
 }
 
-const QColor kGri(0x64, 0x74, 0x8B);
-const QColor kYesil(0x15, 0x80, 0x3D);
-const QColor kKirmizi(0xDC, 0x26, 0x26);
+const QColor kGri(Tema::Palet::gri500);
+const QColor kYesil(Tema::Palet::yesil700);
+const QColor kKirmizi(Tema::Palet::kirmizi600);
 
 QLabel *etiket(const QString &metin, qreal boyut, int agirlik, const QColor &renk, QWidget *ust) {
     auto *l = new QLabel(metin, ust);
@@ -66,7 +68,8 @@ public:
         ust1->addWidget(simge);
         ust1->addWidget(etiket(buyukHarf(v.baslik), 11, QFont::Bold, kGri, this), 1);
         dizi->addLayout(ust1);
-        auto *deger = etiket(v.deger, 21, QFont::ExtraBold, v.renk.value_or(QColor(0x0F, 0x17, 0x2A)), this);
+        auto *deger =
+            etiket(v.deger, 21, QFont::ExtraBold, v.renk.value_or(QColor(Tema::Palet::gri900)), this);
         deger->setObjectName(s("deger"));
         dizi->addWidget(deger);
         if (!v.alt.isEmpty()) {
@@ -84,8 +87,8 @@ protected:
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QColor(0xE2, 0xE8, 0xF0));
-        p.setBrush(Qt::white);
+        p.setPen(QColor(Tema::Palet::gri200));
+        p.setBrush(QColor(Tema::Palet::beyaz));
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
     }
     void mouseReleaseEvent(QMouseEvent *e) override {
@@ -125,26 +128,27 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        p.setPen(secili_ ? QColor(0x25, 0x63, 0xEB) : QColor(0xE2, 0xE8, 0xF0));
-        p.setBrush(secili_     ? QColor(0x25, 0x63, 0xEB)
-                   : uzerinde_ ? QColor(0xF1, 0xF5, 0xF9)
-                               : QColor(Qt::white));
+        p.setPen(secili_ ? QColor(Tema::Palet::mavi600) : QColor(Tema::Palet::gri200));
+        p.setBrush(secili_     ? QColor(Tema::Palet::mavi600)
+                   : uzerinde_ ? QColor(Tema::Palet::gri100)
+                               : QColor(Tema::Palet::beyaz));
         p.drawRoundedRect(r, 16, 16);
         QFont f = font();
         f.setPixelSize(13);
         f.setWeight(QFont::DemiBold);
         p.setFont(f);
-        p.setPen(secili_ ? QColor(Qt::white) : QColor(0x33, 0x41, 0x55));
+        p.setPen(secili_ ? QColor(Tema::Palet::beyaz) : QColor(Tema::Palet::gri700));
         const int w = QFontMetrics(f).horizontalAdvance(text());
         p.drawText(QRectF(14, 0, w + 1, height()), Qt::AlignVCenter, text());
         const QRectF e(14 + w + 8, (height() - 18) / 2.0, etiketGenisligi(), 18);
         p.setPen(Qt::NoPen);
-        p.setBrush(secili_ ? QColor(255, 255, 255, 60) : QColor(0xF1, 0xF5, 0xF9));
+        p.setBrush(secili_ ? QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, 0x3C))
+                           : QColor(Tema::Palet::gri100));
         p.drawRoundedRect(e, 9, 9);
         f.setPixelSize(11);
         f.setWeight(QFont::Bold);
         p.setFont(f);
-        p.setPen(secili_ ? QColor(Qt::white) : kGri);
+        p.setPen(secili_ ? QColor(Tema::Palet::beyaz) : kGri);
         p.drawText(e, Qt::AlignCenter, sayi_);
     }
 
@@ -294,7 +298,7 @@ CariFiltrePaneli::CariFiltrePaneli(Geri geri, const QString &arama, QWidget *ust
     satir->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
     auto *buyutec = new QLabel(tarvix::ikon(cari_ikon::kAra.kod));
     buyutec->setFont(ikonYaziTipi(IkonStili::Dolu, 12));
-    buyutec->setStyleSheet(QStringLiteral("color:#94A3B8;"));
+    buyutec->setStyleSheet(QStringLiteral("color:%1;").arg(Tema::stilRengi(Tema::Palet::gri400)));
     ara_ = new DpxGirdi({.metin = arama,
                          .ipucu = s("İsim, kod, vergi no, e-posta, telefon ara…"),
                          .onEk = buyutec,
@@ -449,7 +453,7 @@ CariSecimSeridi::CariSecimSeridi(int adet, bool kaydediliyor, bool duzenle, Geri
     dizi->setContentsMargins(14, 8, 14, 8);
     dizi->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
     auto *sayi = etiket(s("<b>") + QString::number(adet) + s("</b> kayıt seçildi"), 13, QFont::Normal,
-                        QColor(0x1E, 0x3A, 0x8A), this);
+                        QColor(Tema::Palet::mavi900), this);
     sayi->setObjectName(s("cari-secim-sayisi"));
     dizi->addWidget(sayi);
     auto *csv = new DpxDugme({.etiket = kaydediliyor ? s("Kaydediliyor") : s("CSV indir"),
@@ -498,50 +502,33 @@ CariSecimSeridi::CariSecimSeridi(int adet, bool kaydediliyor, bool duzenle, Geri
 void CariSecimSeridi::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QColor(0xBF, 0xDB, 0xFE));
-    p.setBrush(QColor(0xEF, 0xF6, 0xFF));
+    p.setPen(QColor(Tema::Palet::mavi200));
+    p.setBrush(QColor(Tema::Palet::mavi50));
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
 }
 
-CariBosDurum::CariBosDurum(bool filtreVar, bool ekle, std::function<void()> temizle,
-                           std::function<void()> yeni, QWidget *ust)
-    : QWidget(ust) {
-    setObjectName(s("cari-bos-durum"));
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(24, 40, 24, 40);
-    dizi->setSpacing(8);
-    dizi->setAlignment(Qt::AlignHCenter);
-    auto *simge =
-        new QLabel(tarvix::ikon((filtreVar ? cari_ikon::kAra : cari_ikon::kKullanicilar).kod), this);
-    simge->setFont(ikonYaziTipi(IkonStili::Dolu, 22));
-    simge->setAlignment(Qt::AlignCenter);
-    simge->setFixedSize(56, 56);
-    simge->setStyleSheet(QStringLiteral("background:#F1F5F9;color:#94A3B8;border-radius:28px;"));
-    dizi->addWidget(simge, 0, Qt::AlignHCenter);
-    auto *baslik = etiket(filtreVar ? s("Bu filtreyle eşleşen cari yok") : s("Henüz cari kaydı yok"), 16,
-                          QFont::Bold, QColor(0x0F, 0x17, 0x2A), this);
-    baslik->setAlignment(Qt::AlignCenter);
-    dizi->addWidget(baslik);
-    auto *metin = etiket(
-        filtreVar ? s("Arama sözcüğünü ya da tip/durum filtrelerini değiştirip yeniden deneyin.")
-                  : s("Müşteri ve tedarikçilerinizi ekleyerek bakiye, fatura ve ekstre takibine başlayın."),
-        13, QFont::Normal, kGri, this);
-    metin->setAlignment(Qt::AlignCenter);
-    metin->setWordWrap(true);
-    dizi->addWidget(metin);
+DpxBos *cariBosDurum(bool filtreVar, bool ekle, std::function<void()> temizle, std::function<void()> yeni) {
+    DpxBos::Ayar a;
+    a.simge = filtreVar ? cari_ikon::kAra : cari_ikon::kKullanicilar;
+    a.baslik = filtreVar ? s("Bu filtreyle eşleşen cari yok") : s("Henüz cari kaydı yok");
+    a.metin = filtreVar
+                  ? s("Arama sözcüğünü ya da tip/durum filtrelerini değiştirip yeniden deneyin.")
+                  : s("Müşteri ve tedarikçilerinizi ekleyerek bakiye, fatura ve ekstre takibine başlayın.");
     if (filtreVar) {
-        auto *d = new DpxDugme({.etiket = s("Filtreleri temizle"), .eylem = std::move(temizle)}, this);
+        auto *d = new DpxDugme({.etiket = s("Filtreleri temizle"), .eylem = std::move(temizle)});
         d->setObjectName(s("cari-filtreleri-temizle"));
-        dizi->addWidget(d, 0, Qt::AlignHCenter);
+        a.eylemler << d;
     } else if (ekle) {
         auto *d = new DpxDugme({.etiket = s("İlk cariyi ekle"),
                                 .simge = cari_ikon::kArti,
                                 .birincil = true,
-                                .eylem = std::move(yeni)},
-                               this);
+                                .eylem = std::move(yeni)});
         d->setObjectName(s("cari-ilk-cari"));
-        dizi->addWidget(d, 0, Qt::AlignHCenter);
+        a.eylemler << d;
     }
+    auto *bos = new DpxBos(std::move(a));
+    bos->setObjectName(s("cari-bos-durum"));
+    return bos;
 }
 
 } // namespace tarvix

@@ -20,6 +20,7 @@ class QHBoxLayout;
 
 namespace tarvix {
 
+class DpxBos;
 class DpxDugme;
 class DpxGirdi;
 template <class T> class DpxSecici;
@@ -105,12 +106,7 @@ protected:
     void paintEvent(QPaintEvent *) override;
 };
 
-// No rows: with a filter, the way back; without, the first account.
-class CariBosDurum : public QWidget {
-    Q_OBJECT
-public:
-    CariBosDurum(bool filtreVar, bool ekle, std::function<void()> temizle, std::function<void()> yeni,
-                 QWidget *ust = nullptr);
-};
+// No rows: with a filter, the way back; without, the first account (when it may be added).
+DpxBos *cariBosDurum(bool filtreVar, bool ekle, std::function<void()> temizle, std::function<void()> yeni);
 
 } // namespace tarvix

@@ -1,5 +1,6 @@
 #include "app/ekranlar/cari/cari_liste_tablosu.h"
 
+#include "app/core/tema.h"
 #include "app/ekranlar/cari/cari_bicim.h"
 #include "app/ekranlar/cari/cari_ortak.h"
 #include "app/kit/dpx_bildirim.h"
@@ -21,7 +22,7 @@ namespace tarvix {
 
 namespace {
 
-const QColor kGri(0x64, 0x74, 0x8B);
+const QColor kGri(Tema::Palet::gri500);
 const Ikon kKutuBos{0xf0c8, IkonStili::Cizgi};
 const Ikon kKutuDolu{0xf14a};
 const Ikon kKutuYarim{0xf146};
@@ -33,7 +34,7 @@ QString s(const char *m) {
 DpxParca kutu(Qt::CheckState durum, std::function<void()> eylem, QString ipucu) {
     DpxParca::Dugme d;
     d.simge = durum == Qt::Checked ? kKutuDolu : durum == Qt::PartiallyChecked ? kKutuYarim : kKutuBos;
-    d.renk = durum == Qt::Unchecked ? QColor(0x94, 0xA3, 0xB8) : QColor(0x25, 0x63, 0xEB);
+    d.renk = durum == Qt::Unchecked ? QColor(Tema::Palet::gri400) : QColor(Tema::Palet::mavi600);
     d.eylem = std::move(eylem);
     d.ipucu = std::move(ipucu);
     d.ic = QMargins(5, 4, 5, 4);
@@ -42,9 +43,9 @@ DpxParca kutu(Qt::CheckState durum, std::function<void()> eylem, QString ipucu) 
 
 QColor bakiyeRengi(double b) {
     if (b > 0.004)
-        return QColor(0x15, 0x80, 0x3D);
+        return QColor(Tema::Palet::yesil700);
     if (b < -0.004)
-        return QColor(0xDC, 0x26, 0x26);
+        return QColor(Tema::Palet::kirmizi600);
     return kGri;
 }
 
@@ -258,10 +259,11 @@ DpxSatir CariListeTablosu::satirKur(const CariSatiri &r) const {
                     DpxParca::metin(alt.join(s(" · ")), {.boyut = 11.5, .renk = kGri})};
             hucreler << DpxHucre::satirlar(satirlar);
         } else if (k == s("kod")) {
-            hucreler << (r.cariKodu.isEmpty()
-                             ? DpxHucre::metin(s("—"), {.renk = kGri})
-                             : DpxHucre::pill(
-                                   {r.cariKodu, QColor(0xF1, 0xF5, 0xF9), QColor(0x33, 0x41, 0x55), {}}));
+            hucreler << (r.cariKodu.isEmpty() ? DpxHucre::metin(s("—"), {.renk = kGri})
+                                              : DpxHucre::pill({r.cariKodu,
+                                                                QColor(Tema::Palet::gri100),
+                                                                QColor(Tema::Palet::gri700),
+                                                                {}}));
         } else if (k == s("tip")) {
             hucreler << DpxHucre::pill(CariRozet::tip(r.cariTipi));
         } else if (k == s("iletisim")) {
@@ -292,7 +294,7 @@ DpxSatir CariListeTablosu::satirKur(const CariSatiri &r) const {
         } else if (k == s("islem")) {
             DpxHucreSatiri satir;
             if (mesgul_ != 0 && r.id == mesgul_) {
-                satir << DpxParca::simge(Ikon{0xf110}, QColor(0x25, 0x63, 0xEB), 13);
+                satir << DpxParca::simge(Ikon{0xf110}, QColor(Tema::Palet::mavi600), 13);
             } else {
                 if (yetki_.duzenle) {
                     DpxParca::Dugme d;

@@ -109,9 +109,9 @@ void dugmeler(Kutu k, const QString &onayEtiketi, const QString &onayAnahtari, Q
     onay->setCursor(Qt::PointingHandCursor);
     onay->setFont(dpxYazi(13, QFont::DemiBold));
     onay->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 8px; "
+        QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 8px; "
                        "padding: 8px 16px; }")
-            .arg(Tema::stilRengi(renk)));
+            .arg(Tema::stilRengi(renk), Tema::stilRengi(Tema::Palet::beyaz)));
     QObject::connect(onay, &QPushButton::clicked, k.kutu, [kutu] {
         if (kutu)
             dpxDiyalogKapat(kutu, true);

@@ -1,27 +1,24 @@
 #pragma once
 
-// The small display pieces the account screens are built from; the pager and the tab strip are
-// also used by the finance screens. They keep no state beyond the mouse-over look and report
-// taps through callbacks.
+// The small display pieces the account screens are built from: icons, badge colours, the initials
+// tile, the notice band and the popup menu entries. They keep no state and report taps through
+// callbacks.
 
-#include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
-#include <QAbstractButton>
 #include <QColor>
-#include <QList>
 #include <QString>
 #include <QWidget>
 
 #include <exception>
 #include <functional>
-#include <optional>
 #include <utility>
 
 class QAction;
-class QHBoxLayout;
 class QMenu;
+class QProgressBar;
 class QPainter;
 class QRectF;
 
@@ -30,15 +27,9 @@ namespace tarvix {
 namespace cari_ikon {
 inline constexpr Ikon kKullanicilar{0xf0c0};
 inline constexpr Ikon kAra{0xf002};
-inline constexpr Ikon kGeri{0xf060};
-inline constexpr Ikon kYenile{0xf2f9};
 inline constexpr Ikon kUyari{0xf071};
 inline constexpr Ikon kTik{0xf00c};
 inline constexpr Ikon kDaire{0xf111, IkonStili::Cizgi};
-inline constexpr Ikon kIlk{0xf100};
-inline constexpr Ikon kOnceki{0xf104};
-inline constexpr Ikon kSonraki{0xf105};
-inline constexpr Ikon kSon{0xf101};
 inline constexpr Ikon kKalem{0xf303};
 inline constexpr Ikon kDahaFazla{0xf142};
 inline constexpr Ikon kDisli{0xf013};
@@ -82,22 +73,14 @@ private:
     qint64 tohum_;
 };
 
-// The page header card: optional back button, icon tile, title and subtitle on the left, the
-// action buttons on the right; the two groups wrap under each other when narrow.
-class CariBaslik : public DpxKart {
-    Q_OBJECT
-public:
-    CariBaslik(const QString &baslik, const QString &altBaslik, Ikon ikon, std::function<void()> geri,
-               QList<QWidget *> eylemler, QWidget *ust = nullptr);
-};
+// The status of an account view: hata none, loading; else the error's text (cariHataMetni) in red,
+// with "Tekrar dene" when a retry is given.
+DpxDurumKarti *cariDurumKarti(std::exception_ptr hata, std::function<void()> tekrarDene = {},
+                              DpxDurumKarti::Cerceve cerceve = DpxDurumKarti::Cerceve::kart,
+                              QWidget *ust = nullptr);
 
-// A view that loads (hata none: a spinner) or failed (the error's text in red, "Tekrar dene"
-// when a retry is given).
-class CariDurumKarti : public DpxKart {
-    Q_OBJECT
-public:
-    CariDurumKarti(std::exception_ptr hata, std::function<void()> tekrarDene = {}, QWidget *ust = nullptr);
-};
+// The thin busy line over an account view whose data is being read again ("cari-ilerleme").
+QProgressBar *cariInceBar(QWidget *ust = nullptr);
 
 // A full-width notice in the amber warning or the red danger tone.
 class CariUyari : public QWidget {
@@ -113,56 +96,6 @@ protected:
 private:
     QString metin_;
     bool tehlike_;
-};
-
-struct CariSekme {
-    QString etiket;
-    Ikon ikon;
-    std::optional<QString> rozet{};
-    int hataSayisi = 0;
-};
-
-// A row of tabs over a thin rule; tapping a tab reports its index, the selected one too.
-class CariSekmeSeridi : public QWidget {
-    Q_OBJECT
-public:
-    CariSekmeSeridi(QList<CariSekme> sekmeler, int secili, std::function<void(int)> secildi,
-                    QWidget *ust = nullptr);
-    QList<QAbstractButton *> dugmeler() const { return dugmeler_; }
-
-private:
-    QList<QAbstractButton *> dugmeler_;
-};
-
-// The pager bar under a table: the count text, the page size choice and the page buttons. It
-// never changes the page itself: the owner decides and builds it anew.
-class CariSayfalama : public QWidget {
-    Q_OBJECT
-public:
-    struct Ayar {
-        int sayfa = 1;
-        int sayfaSayisi = 1;
-        qint64 toplam = 0;
-        qint64 bas = 0;
-        qint64 bit = 0;
-        std::function<void(int)> sayfaDegisti{};
-        std::optional<int> boyut{};
-        std::function<void(int)> boyutDegisti{};
-    };
-    explicit CariSayfalama(Ayar ayar, QWidget *ust = nullptr);
-
-    // The page numbers to show around sayfa; std::nullopt stands for a gap.
-    static QList<std::optional<int>> pencere(int sayfa, int sayfaSayisi);
-    // "Toplam 2.350 kayıt · 51–75 arası", as plain text.
-    QString sayimMetni() const { return sayim_; }
-    // The page buttons in order; a gap is a disabled "…". Empty with one page.
-    QList<QAbstractButton *> dugmeler() const { return dugmeler_; }
-    QWidget *boyutSecici() const { return boyutSecici_; }
-
-private:
-    QString sayim_;
-    QList<QAbstractButton *> dugmeler_;
-    QWidget *boyutSecici_ = nullptr;
 };
 
 // A disabled caption in a popup menu that heads a group.

@@ -1,8 +1,11 @@
 #include "app/ekranlar/cari/cari_ozet_sekmesi.h"
 
+#include "app/core/tema.h"
 #include "app/ekranlar/cari/cari_bicim.h"
+#include "app/ekranlar/cari/cari_ortak.h"
 #include "app/ekranlar/cari/cari_sekme_parcalari.h"
 #include "app/kit/dpx_baglanti.h"
+#include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QHBoxLayout>
@@ -33,8 +36,8 @@ QString para(double x) {
     return crSayi(x, 2) + u' ' + paraSimgesi(QStringLiteral("TRY"));
 }
 
-const QColor kKirmiziYazi(0xB9, 0x1C, 0x1C);
-const QColor kYesilYazi(0x15, 0x80, 0x3D);
+const QColor kKirmiziYazi(Tema::Palet::kirmizi700);
+const QColor kYesilYazi(Tema::Palet::yesil700);
 
 // A 9 px rounded colour square before a text in small grey type.
 QWidget *lejant(const QColor &renk, const QString &metin, QWidget *ust = nullptr) {
@@ -55,8 +58,8 @@ QWidget *lejantlar(QWidget *ust = nullptr) {
     auto *d = new QHBoxLayout(w);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(12);
-    d->addWidget(lejant(QColor(0xF8, 0x71, 0x71), s("Borç"), w));
-    d->addWidget(lejant(QColor(0x4A, 0xDE, 0x80), s("Alacak"), w));
+    d->addWidget(lejant(QColor(Tema::Palet::kirmizi400), s("Borç"), w));
+    d->addWidget(lejant(QColor(Tema::Palet::yesil400), s("Alacak"), w));
     return w;
 }
 
@@ -88,7 +91,7 @@ protected:
         QPainterPath kalip;
         kalip.addRoundedRect(QRectF(rect()), 6, 6);
         p.setClipPath(kalip);
-        p.fillRect(rect(), QColor(0xF1, 0xF5, 0xF9));
+        p.fillRect(rect(), QColor(Tema::Palet::gri100));
         const QList<QRectF> r = parcalar();
         for (int i = 0; i < dilimler_.size(); ++i)
             p.fillRect(r[i], dilimler_[i].renk);
@@ -121,26 +124,27 @@ QWidget *tutarSatiri(const QString &etiket, const QString &tutar, const QColor &
     auto *dikey = new QVBoxLayout(w);
     dikey->setContentsMargins(0, 0, 0, 0);
     dikey->setSpacing(0);
-    auto cizgi = [w](int h, const char *renk) {
+    auto cizgi = [w](int h, QRgb renk) {
         auto *c = new QFrame(w);
         c->setFixedHeight(h);
-        c->setStyleSheet(QStringLiteral("background:%1;border:none;").arg(QLatin1String(renk)));
+        c->setStyleSheet(QStringLiteral("background:%1;border:none;").arg(Tema::stilRengi(renk)));
         return c;
     };
     if (son)
-        dikey->addWidget(cizgi(2, "#CBD5E1"));
+        dikey->addWidget(cizgi(2, Tema::Palet::gri300));
     auto *satir = new QWidget(w);
     auto *h = new QHBoxLayout(satir);
     h->setContentsMargins(0, 9, 0, 9);
     const int agirlik = son ? QFont::Bold : QFont::Normal;
     h->addWidget(
-        cari_sekme::yazi(etiket, 13, agirlik, son ? cari_sekme::kKoyu : QColor(0x33, 0x41, 0x55), satir), 1);
+        cari_sekme::yazi(etiket, 13, agirlik, son ? cari_sekme::kKoyu : QColor(Tema::Palet::gri700), satir),
+        1);
     QLabel *t = cari_sekme::yazi(tutar, 13, son ? QFont::Bold : QFont::DemiBold, renk, satir);
     t->setObjectName(s("cari-bilesen-tutari"));
     h->addWidget(t);
     dikey->addWidget(satir);
     if (!son)
-        dikey->addWidget(cizgi(1, "#F1F5F9"));
+        dikey->addWidget(cizgi(1, Tema::Palet::gri100));
     return w;
 }
 
@@ -227,7 +231,7 @@ void CariAylikGrafik::paintEvent(QPaintEvent *) {
     p.setRenderHint(QPainter::Antialiasing);
     const qreal sw = qreal(width()) / aylar_.size();
     const qreal taban = kAlan;
-    p.fillRect(QRectF(0, taban, width(), 1), QColor(0xE2, 0xE8, 0xF0));
+    p.fillRect(QRectF(0, taban, width(), 1), QColor(Tema::Palet::gri200));
     const qreal cubukW = std::min<qreal>(14, std::max<qreal>(2, (sw - 3) / 2 - 4));
     auto cubuk = [&](qreal x, double tutar, const QColor &ust, const QColor &alt) {
         const double h = cubukYuksekligi(tutar, enYuksek_, kAlan);
@@ -253,8 +257,8 @@ void CariAylikGrafik::paintEvent(QPaintEvent *) {
     for (int i = 0; i < aylar_.size(); ++i) {
         const CariAylik &ay = aylar_[i];
         const qreal orta = sw * i + sw / 2;
-        cubuk(orta - 1.5 - cubukW, ay.borc, QColor(0xFC, 0xA5, 0xA5), QColor(0xEF, 0x44, 0x44));
-        cubuk(orta + 1.5, ay.alacak, QColor(0x86, 0xEF, 0xAC), QColor(0x22, 0xC5, 0x5E));
+        cubuk(orta - 1.5 - cubukW, ay.borc, QColor(Tema::Palet::kirmizi300), QColor(Tema::Palet::kirmizi500));
+        cubuk(orta + 1.5, ay.alacak, QColor(Tema::Palet::yesil300), QColor(Tema::Palet::yesil500));
         // The label shrinks to fit its column.
         qreal boyut = 11;
         f = dpxYazi(boyut, QFont::Normal);
@@ -263,7 +267,7 @@ void CariAylikGrafik::paintEvent(QPaintEvent *) {
             f = dpxYazi(boyut, QFont::Normal);
         }
         p.setFont(f);
-        p.setPen(QColor(0x94, 0xA3, 0xB8));
+        p.setPen(QColor(Tema::Palet::gri400));
         p.drawText(QRectF(sw * i, taban + 4, sw, 16), Qt::AlignCenter, ay.etiket);
     }
 }
@@ -288,12 +292,12 @@ double CariVadeDagilimi::toplam(const CariYaslandirma &y) {
 QList<CariVadeDilimi> CariVadeDagilimi::dilimler(const CariYaslandirma &y) {
     const double t = toplam(y);
     const QList<CariVadeDilimi> hepsi{
-        {s("Vadesi gelmemiş"), y.gelmemis, QColor(0x0E, 0xA5, 0xE9)},
-        {s("1–30 gün geçmiş"), y.g1_30, QColor(0xFA, 0xCC, 0x15)},
-        {s("31–60 gün"), y.g31_60, QColor(0xFB, 0x92, 0x3C)},
-        {s("61–90 gün"), y.g61_90, QColor(0xF4, 0x3F, 0x5E)},
-        {s("90+ gün"), y.g90Ustu, QColor(0xB9, 0x1C, 0x1C)},
-        {s("Tarihsiz (açılış)"), y.tarihsiz, QColor(0x94, 0xA3, 0xB8)},
+        {s("Vadesi gelmemiş"), y.gelmemis, QColor(Tema::Palet::gok500)},
+        {s("1–30 gün geçmiş"), y.g1_30, QColor(Tema::Palet::sari400)},
+        {s("31–60 gün"), y.g31_60, QColor(Tema::Palet::turuncu400)},
+        {s("61–90 gün"), y.g61_90, QColor(Tema::Palet::gul500)},
+        {s("90+ gün"), y.g90Ustu, QColor(Tema::Palet::kirmizi700)},
+        {s("Tarihsiz (açılış)"), y.tarihsiz, QColor(Tema::Palet::gri400)},
     };
     QList<CariVadeDilimi> sonuc;
     for (CariVadeDilimi d : hepsi) {
@@ -326,19 +330,19 @@ CariVadeDagilimi::CariVadeDagilimi(const CariYaslandirma &yas, QWidget *ust)
         kare->setFixedSize(9, 9);
         kare->setStyleSheet(QStringLiteral("background:%1;border-radius:2px;").arg(x.renk.name()));
         h->addWidget(kare);
-        h->addWidget(cari_sekme::yazi(x.etiket, 12.5, QFont::Normal, QColor(0x33, 0x41, 0x55), satir), 1);
+        h->addWidget(cari_sekme::yazi(x.etiket, 12.5, QFont::Normal, QColor(Tema::Palet::gri700), satir), 1);
         h->addWidget(cari_sekme::yazi(para(x.tutar), 12.5, QFont::Bold, cari_sekme::kKoyu, satir));
         sd->addWidget(satir);
         if (i + 1 < dilimler_.size()) {
             auto *c = new QFrame(satirlar);
             c->setFixedHeight(1);
-            c->setStyleSheet(s("background:#F1F5F9;border:none;"));
+            c->setStyleSheet(s("background:%1;border:none;").arg(Tema::stilRengi(Tema::Palet::gri100)));
             sd->addWidget(c);
         }
     }
     d->addWidget(satirlar);
     QLabel *n = cari_sekme::yazi(s("Tahsilatın en eski borcu kapattığı (FIFO) varsayımıyla hesaplanır."),
-                                 11.5, QFont::Normal, QColor(0x94, 0xA3, 0xB8), this);
+                                 11.5, QFont::Normal, QColor(Tema::Palet::gri400), this);
     n->setWordWrap(true);
     d->addWidget(n);
 }
@@ -368,7 +372,7 @@ CariOzetSekmesi::CariOzetSekmesi(Ayar a, QWidget *ust) : QWidget(ust) {
     // Son 12 Ay Hareketi
     QWidget *grafik = nullptr;
     if (!a.serit) {
-        grafik = new cari_sekme::Yukleniyor(a.seritHata);
+        grafik = cariDurumKarti(a.seritHata, {}, DpxDurumKarti::Cerceve::yok);
     } else if (a.serit->grafikEnYuksek() > 0) {
         auto *g = new QWidget;
         auto *gd = new QVBoxLayout(g);
@@ -379,18 +383,18 @@ CariOzetSekmesi::CariOzetSekmesi(Ayar a, QWidget *ust) : QWidget(ust) {
                                        QFont::Normal, cari_sekme::kGri, g));
         grafik = g;
     } else {
-        grafik = new cari_sekme::Bos(s("Son 12 ayda bu cariye ait hareket yok."));
+        grafik = new DpxBos({.metin = s("Son 12 ayda bu cariye ait hareket yok.")});
     }
     auto *k1 = new Kart(s("Son 12 Ay Hareketi"), ik::kGrafik, grafik, std::nullopt, lejantlar());
 
     // Vade Dağılımı
     QWidget *vade = nullptr;
     if (!a.serit)
-        vade = new cari_sekme::Yukleniyor(a.seritHata);
+        vade = cariDurumKarti(a.seritHata, {}, DpxDurumKarti::Cerceve::yok);
     else if (CariVadeDagilimi::toplam(a.serit->yaslandirma) > kSifirSiniri)
         vade = new CariVadeDagilimi(a.serit->yaslandirma);
     else
-        vade = new cari_sekme::Bos(s("Açık bakiye yok — yaşlandırılacak tutar bulunmuyor."));
+        vade = new DpxBos({.metin = s("Açık bakiye yok — yaşlandırılacak tutar bulunmuyor.")});
     QLabel *vadeYazi = cari_sekme::yazi(vadeBasligi(a.serit, a.detay), 12, QFont::Normal, cari_sekme::kGri);
     vadeYazi->setObjectName(s("cari-vade-basligi"));
     auto *k2 = new Kart(s("Vade Dağılımı"), ik::kKum, vade, std::nullopt, vadeYazi);
@@ -398,7 +402,7 @@ CariOzetSekmesi::CariOzetSekmesi(Ayar a, QWidget *ust) : QWidget(ust) {
     // Son Hareketler
     QWidget *son = nullptr;
     if (!a.ekstre) {
-        son = new cari_sekme::Yukleniyor(a.ekstreHata);
+        son = cariDurumKarti(a.ekstreHata, {}, DpxDurumKarti::Cerceve::yok);
     } else if (!a.ekstre->satirlar.isEmpty()) {
         QList<QWidget *> satirlar;
         for (int i = 0; i < std::min<qsizetype>(6, a.ekstre->satirlar.size()); ++i)
@@ -411,7 +415,7 @@ CariOzetSekmesi::CariOzetSekmesi(Ayar a, QWidget *ust) : QWidget(ust) {
             d->addWidget(x);
         son = w;
     } else {
-        son = new cari_sekme::Bos(s("Henüz hareket yok."));
+        son = new DpxBos({.metin = s("Henüz hareket yok.")});
     }
     auto ac = a.ekstreAc;
     auto *tumu = new DpxBaglanti(s("Tüm ekstre ›"), [ac] {
@@ -424,15 +428,19 @@ CariOzetSekmesi::CariOzetSekmesi(Ayar a, QWidget *ust) : QWidget(ust) {
     // Bakiye Bileşenleri
     QWidget *bilesen = nullptr;
     if (!a.bakiyeOzet) {
-        bilesen = new cari_sekme::Yukleniyor(a.seritHata ? a.seritHata : a.ekstreHata);
+        bilesen = cariDurumKarti(a.seritHata ? a.seritHata : a.ekstreHata, {}, DpxDurumKarti::Cerceve::yok);
     } else {
         auto *w = new QWidget;
         auto *d = new QVBoxLayout(w);
         d->setContentsMargins(0, 0, 0, 0);
         d->setSpacing(0);
         const auto satirlar = bilesenler(*a.bakiyeOzet);
-        const QList<QColor> renkler{
-            QColor(0x33, 0x41, 0x55), kKirmiziYazi, kYesilYazi, kKirmiziYazi, kYesilYazi, cari_sekme::kKoyu};
+        const QList<QColor> renkler{QColor(Tema::Palet::gri700),
+                                    kKirmiziYazi,
+                                    kYesilYazi,
+                                    kKirmiziYazi,
+                                    kYesilYazi,
+                                    cari_sekme::kKoyu};
         for (int i = 0; i < satirlar.size(); ++i)
             d->addWidget(
                 tutarSatiri(satirlar[i].first, satirlar[i].second, renkler[i], i + 1 == satirlar.size(), w));

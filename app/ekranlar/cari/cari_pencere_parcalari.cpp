@@ -39,7 +39,7 @@ void CariBeyazKutu::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
+    p.setBrush(QColor(Tema::Palet::beyaz));
     p.drawRoundedRect(rect(), 16, 16);
 }
 

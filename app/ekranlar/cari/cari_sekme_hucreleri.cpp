@@ -322,17 +322,4 @@ DpxSatir teklifSatiri(const CariTeklif &t, bool tutarVar, const std::function<vo
     return h;
 }
 
-CariSayfalama::Ayar cariSekmeSayfalamasi(int sayfa, qint64 toplam, int sayfaBoyutu,
-                                         std::function<void(int)> sayfaDegisti) {
-    const qint64 boyut = std::max(1, sayfaBoyutu);
-    CariSayfalama::Ayar a;
-    a.sayfa = sayfa;
-    a.sayfaSayisi = int(std::max<qint64>(1, (toplam + boyut - 1) / boyut));
-    a.toplam = toplam;
-    a.bas = toplam == 0 ? 0 : boyut * (sayfa - 1) + 1;
-    a.bit = std::min<qint64>(qint64(sayfa) * boyut, toplam);
-    a.sayfaDegisti = std::move(sayfaDegisti);
-    return a;
-}
-
 } // namespace tarvix

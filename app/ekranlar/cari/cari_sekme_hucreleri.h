@@ -78,8 +78,4 @@ QList<DpxSutun> teklifSutunlari(bool tutarVar);
 DpxSatir teklifSatiri(const CariTeklif &teklif, bool tutarVar,
                       const std::function<void(const CariTeklif &)> &ac);
 
-// The pager of a tab page: page count rounded up (at least 1), the range shown.
-CariSayfalama::Ayar cariSekmeSayfalamasi(int sayfa, qint64 toplam, int sayfaBoyutu,
-                                         std::function<void(int)> sayfaDegisti);
-
 } // namespace tarvix

@@ -1,9 +1,8 @@
 #include "app/ekranlar/cari/cari_sekme_parcalari.h"
 
+#include "app/core/tema.h"
 #include "app/ekranlar/cari/cari_bicim.h"
-#include "app/ekranlar/cari/cari_hata.h"
 #include "app/ekranlar/teklif/teklif_baglanti.h"
-#include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -11,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QProgressBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -78,7 +76,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xF1, 0xF5, 0xF9));
+        p.setBrush(QColor(Tema::Palet::gri100));
         p.drawRoundedRect(QRectF(rect()), 9, 9);
         p.setFont(yazi_);
         p.setPen(kGri);
@@ -188,61 +186,18 @@ Izgara::Izgara(QList<QWidget *> kartlar, QWidget *ust) : QWidget(ust), kartlar_(
     setSizePolicy(sp);
 }
 
-Bos::Bos(const QString &metin, QWidget *baglanti, QWidget *ust) : QWidget(ust), metin_(metin) {
-    auto *dizi = new QHBoxLayout(this);
-    dizi->setContentsMargins(18, 18, 18, 18);
-    dizi->setSpacing(8);
-    QLabel *l = yazi(metin, 13, QFont::Normal, kGri, this);
-    l->setWordWrap(true);
-    l->setObjectName(QStringLiteral("cari-bos"));
-    dizi->addWidget(l, 1);
-    if (baglanti) {
-        baglanti->setParent(this);
-        dizi->addWidget(baglanti);
-    }
-}
-
-Yukleniyor::Yukleniyor(std::exception_ptr hata, std::function<void()> tekrarDene, QWidget *ust)
-    : QWidget(ust) {
-    auto *dizi = new QVBoxLayout(this);
-    dizi->setContentsMargins(18, 24, 18, 24);
-    dizi->setSpacing(10);
-    dizi->setAlignment(Qt::AlignCenter);
-    if (!hata) {
-        auto *bar = new QProgressBar(this);
-        bar->setRange(0, 0);
-        bar->setTextVisible(false);
-        bar->setFixedSize(96, 4);
-        bar->setObjectName(QStringLiteral("cari-yukleniyor"));
-        dizi->addWidget(bar, 0, Qt::AlignCenter);
-        return;
-    }
-    hataMetni_ = cariHataMetni(hata);
-    QLabel *l = yazi(hataMetni_, 13, QFont::Medium, kKirmizi, this);
-    l->setObjectName(QStringLiteral("cari-hata-metni"));
-    l->setAlignment(Qt::AlignCenter);
-    l->setWordWrap(true);
-    dizi->addWidget(l);
-    if (tekrarDene)
-        dizi->addWidget(new DpxDugme({.etiket = QStringLiteral("Tekrar dene"),
-                                      .simge = cari_ikon_sekme::kYenile,
-                                      .eylem = std::move(tekrarDene)},
-                                     this),
-                        0, Qt::AlignCenter);
-}
-
 std::pair<QColor, QColor> Etiket::renkler(const QString &ton) {
     if (ton == u"out")
-        return {QColor(0xEF, 0xF6, 0xFF), QColor(0x1D, 0x4E, 0xD8)};
+        return {QColor(Tema::Palet::mavi50), QColor(Tema::Palet::mavi700)};
     if (ton == u"in")
-        return {QColor(0xF5, 0xF3, 0xFF), QColor(0x6D, 0x28, 0xD9)};
+        return {QColor(Tema::Palet::mor50), QColor(Tema::Palet::mor700)};
     if (ton == u"cash")
-        return {QColor(0xF0, 0xFD, 0xF4), QColor(0x15, 0x80, 0x3D)};
+        return {QColor(Tema::Palet::yesil50), QColor(Tema::Palet::yesil700)};
     if (ton == u"pay")
-        return {QColor(0xFF, 0xF7, 0xED), QColor(0xC2, 0x41, 0x0C)};
+        return {QColor(Tema::Palet::turuncu50), QColor(Tema::Palet::turuncu700)};
     if (ton == u"iptal")
-        return {QColor(0xFE, 0xF2, 0xF2), QColor(0xB9, 0x1C, 0x1C)};
-    return {QColor(0xF1, 0xF5, 0xF9), QColor(0x47, 0x55, 0x69)};
+        return {QColor(Tema::Palet::kirmizi50), QColor(Tema::Palet::kirmizi700)};
+    return {QColor(Tema::Palet::gri100), QColor(Tema::Palet::gri600)};
 }
 
 Etiket::Etiket(QString ton, QString metin, QWidget *ust)
@@ -323,7 +278,7 @@ ListeSatiri::ListeSatiri(QWidget *icerik, QWidget *ust) : QWidget(ust), icerik_(
 
 void ListeSatiri::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    p.fillRect(QRect(0, height() - 1, width(), 1), QColor(0xF1, 0xF5, 0xF9));
+    p.fillRect(QRect(0, height() - 1, width(), 1), QColor(Tema::Palet::gri100));
 }
 
 namespace {
@@ -351,7 +306,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         if (uzerinde_) {
             p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0xF1, 0xF5, 0xF9));
+            p.setBrush(QColor(Tema::Palet::gri100));
             p.drawRoundedRect(QRectF(rect()), 6, 6);
         }
         ikonCiz(p, QRectF(rect()), cari_ikon_sekme::kKopyala, 12, uzerinde_ ? kLinkMavi : kGri);
@@ -405,7 +360,8 @@ CariKv::CariKv(QList<Satir> satirlar, QSet<QString> kopyalanabilir, QWidget *ust
         if (i + 1 < satirlar_.size()) {
             auto *cizgi = new QFrame(this);
             cizgi->setFixedHeight(1);
-            cizgi->setStyleSheet(QStringLiteral("background:#F1F5F9;border:none;"));
+            cizgi->setStyleSheet(
+                QStringLiteral("background:%1;border:none;").arg(Tema::stilRengi(Tema::Palet::gri100)));
             dizi->addWidget(cizgi);
         }
     }

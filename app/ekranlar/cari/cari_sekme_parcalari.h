@@ -1,9 +1,11 @@
 #pragma once
 
 // The pieces every tab of the account detail screen is built from: the key-value list CariKv,
-// and, in cari_sekme, the card, the card grid, the empty line, the loading or error block, the
-// tone chip, the text link and the list row. They draw what they are given and keep no state.
+// and, in cari_sekme, the card, the card grid, the tone chip, the text link and the list row (the
+// empty line and the loading or error block are the kit's DpxBos and DpxDurumKarti). They draw
+// what they are given and keep no state.
 
+#include "app/core/tema.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -15,7 +17,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <exception>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -42,7 +43,6 @@ inline constexpr Ikon kGrafik{0xf080};
 inline constexpr Ikon kKum{0xf252};
 inline constexpr Ikon kListe{0xf03a};
 inline constexpr Ikon kTerazi{0xf24e};
-inline constexpr Ikon kYenile{0xf2f9};
 } // namespace cari_ikon_sekme
 
 // A read-only list of (label, value) lines: the label grey in a 132 px column, the value as
@@ -68,11 +68,11 @@ private:
 // The shared pieces of the detail tabs; only the account module's tabs use them.
 namespace cari_sekme {
 
-inline const QColor kGri{0x64, 0x74, 0x8B};
-inline const QColor kKoyu{0x0F, 0x17, 0x2A};
-inline const QColor kCizgi{0xE2, 0xE8, 0xF0};
-inline const QColor kKirmizi{0xDC, 0x26, 0x26};
-inline const QColor kLinkMavi{0x25, 0x63, 0xEB};
+inline const QColor kGri{Tema::Palet::gri500};
+inline const QColor kKoyu{Tema::Palet::gri900};
+inline const QColor kCizgi{Tema::Palet::gri200};
+inline const QColor kKirmizi{Tema::Palet::kirmizi600};
+inline const QColor kLinkMavi{Tema::Palet::mavi600};
 
 // A label in the application's font (fonts are not inherited under the style sheet).
 QLabel *yazi(const QString &metin, qreal boyut, int agirlik, const QColor &renk, QWidget *ust = nullptr);
@@ -152,31 +152,6 @@ public:
 
 private:
     QList<QWidget *> kartlar_;
-};
-
-// The grey empty line of a card (13 px, 18 px around), with an optional link after it.
-class Bos : public QWidget {
-    Q_OBJECT
-public:
-    explicit Bos(const QString &metin, QWidget *baglanti = nullptr, QWidget *ust = nullptr);
-    QString metin() const { return metin_; }
-
-private:
-    QString metin_;
-};
-
-// No error: a centred busy indicator. An error: its text (cariHataMetni) in red, and "Tekrar dene"
-// when a retry is given.
-class Yukleniyor : public QWidget {
-    Q_OBJECT
-public:
-    explicit Yukleniyor(std::exception_ptr hata = nullptr, std::function<void()> tekrarDene = {},
-                        QWidget *ust = nullptr);
-    // The error's text; empty while loading.
-    QString hataMetni() const { return hataMetni_; }
-
-private:
-    QString hataMetni_;
 };
 
 // A small pill in a tone: "out", "in", "cash", "pay", "iptal"; any other tone is slate.

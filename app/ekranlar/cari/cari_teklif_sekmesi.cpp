@@ -6,6 +6,8 @@
 #include "app/ekranlar/cari/cari_yetki.h"
 #include "app/ekranlar/teklif/teklif_baglanti.h"
 #include "app/kit/dpx_baglanti.h"
+#include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_sayfalama.h"
 #include "app/kit/dpx_tablo.h"
 
 #include <QProgressBar>
@@ -16,17 +18,6 @@ namespace tarvix {
 namespace {
 
 constexpr Ikon kTeklifIkonu{0xf15c};
-
-QProgressBar *inceBar() {
-    auto *bar = new QProgressBar;
-    bar->setObjectName(QStringLiteral("cari-ilerleme"));
-    bar->setRange(0, 0);
-    bar->setTextVisible(false);
-    bar->setFixedHeight(2);
-    bar->setStyleSheet(
-        QStringLiteral("QProgressBar{border:0;background:#EFF6FF;}QProgressBar::chunk{background:#2563EB;}"));
-    return bar;
-}
 
 } // namespace
 
@@ -75,15 +66,17 @@ void CariTeklifSekmesi::yenile() {
     gd->setContentsMargins(0, 0, 0, 0);
     gd->setSpacing(10);
     if (d.yukleniyor && son_)
-        gd->addWidget(inceBar());
+        gd->addWidget(cariInceBar());
     tablo_ = nullptr;
     if (!son_) {
         Kapsayici *k = &kapsayici_;
-        gd->addWidget(new cari_sekme::Yukleniyor(d.yukleniyor ? nullptr : d.hata, [k] { cariTazele(*k); }));
+        gd->addWidget(cariDurumKarti(
+            d.yukleniyor ? nullptr : d.hata, [k] { cariTazele(*k); }, DpxDurumKarti::Cerceve::yok));
     } else if (son_->satirlar.isEmpty()) {
         auto *ilk = new cari_sekme::Baglanti(QStringLiteral("İlk teklifi hazırla"), yeni);
         ilk->setObjectName(QStringLiteral("cari-teklif-ilk"));
-        auto *bos = new cari_sekme::Bos(QStringLiteral("Bu cariye hazırlanmış teklif yok."), ilk);
+        auto *bos =
+            new DpxBos({.metin = QStringLiteral("Bu cariye hazırlanmış teklif yok."), .eylemler = {ilk}});
         bos->setObjectName(QStringLiteral("cari-teklif-bos"));
         gd->addWidget(bos);
     } else {
@@ -101,8 +94,8 @@ void CariTeklifSekmesi::yenile() {
         tablo_ = tablo;
         gd->addWidget(tablo);
         // Queued: the page's rebuild removes the pager that was clicked.
-        auto *sayfalama =
-            new CariSayfalama(cariSekmeSayfalamasi(sayfa_, son_->toplam, son_->sayfaBoyutu, [ben](int s) {
+        auto *sayfalama = new DpxSayfalama(
+            DpxSayfalama::Ayar::hesapla(sayfa_, son_->toplam, son_->sayfaBoyutu, [ben](int s) {
                 QMetaObject::invokeMethod(
                     ben.data(),
                     [ben, s] {

@@ -1,5 +1,6 @@
 #include "app/ekranlar/kasa/kasa_fis_cizici.h"
 
+#include "app/core/tema.h"
 #include "app/ekranlar/kasa/ks_fis_satiri.h"
 
 #include <QFont>
@@ -117,10 +118,10 @@ QImage KasaFisCizici::ciz(const KasaFis &fis, int dpi, int sutun, int kagitMm) {
     QImage resim(o.genislik, std::max(h, 1), QImage::Format_RGB32);
     resim.setDotsPerMeterX(olcum.dotsPerMeterX());
     resim.setDotsPerMeterY(olcum.dotsPerMeterY());
-    resim.fill(Qt::white);
+    resim.fill(QColor(Tema::Palet::beyaz));
     QPainter ressam(&resim);
     ressam.setRenderHint(QPainter::TextAntialiasing);
-    ressam.setPen(Qt::black);
+    ressam.setPen(QColor(Tema::Palet::siyah));
     // Text beyond the row's width is cut off, as a receipt printer would.
     ressam.setClipRect(QRectF(o.kenar, 0, basilabilir + 2 * f, resim.height()));
     for (Satir &s : satirlar) {

@@ -1,5 +1,6 @@
 #include "app/ekranlar/kasa/kasa_okuyucu_seridi.h"
 
+#include "app/core/tema.h"
 #include "app/ekranlar/kasa/ks_palet.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -82,7 +83,7 @@ void KasaAnahtar::paintEvent(QPaintEvent *) {
     ressam.drawRoundedRect(alan, alan.height() / 2, alan.height() / 2);
     const qreal cap = alan.height() - 4;
     const qreal x = acik_ ? alan.right() - cap - 2 : alan.left() + 2;
-    ressam.setBrush(Qt::white);
+    ressam.setBrush(QColor(Tema::Palet::beyaz));
     ressam.drawEllipse(QRectF(x, alan.top() + 2, cap, cap));
 }
 

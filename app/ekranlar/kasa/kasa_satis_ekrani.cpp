@@ -1,5 +1,6 @@
 #include "app/ekranlar/kasa/kasa_satis_ekrani.h"
 
+#include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
 #include "app/ekranlar/kasa/ayar/kasa_ayar_penceresi.h"
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_gorunumu.h"
@@ -493,29 +494,29 @@ void KasaSatisEkrani::govdeyiSec() {
     if (!yetki.erisim) {
         anahtar = QStringLiteral("erisim");
         kartKur = [] {
-            return new KsDurumKarti(KsDurumKarti::Ayar{
+            return ksDurumKarti(DpxDurumKarti::Ayar{
                 .simge = Ikon{0xF788},
                 .baslik = QStringLiteral("Zelpa Market kullanılamıyor"),
                 .metin = QStringLiteral("Bu firmada Zelpa Market açık değil ya da hesabınıza kasa yetkisi "
                                         "verilmemiş. Yöneticinize başvurun."),
-                .renk = KsDurumKarti::kKirmizi,
+                .ton = Tema::hata,
                 .eylemler = {}});
         };
     } else if (!yetki.satis) {
         anahtar = QStringLiteral("satis");
         kartKur = [] {
-            return new KsDurumKarti(KsDurumKarti::Ayar{
+            return ksDurumKarti(DpxDurumKarti::Ayar{
                 .simge = Ikon{0xF023},
                 .baslik = QStringLiteral("Kasa satış yetkiniz yok"),
                 .metin = QStringLiteral("Yöneticinizden \"Kasada satış\" (cash.sell) izni isteyin."),
-                .renk = KsDurumKarti::kKirmizi,
+                .ton = Tema::hata,
                 .eylemler = {}});
         };
     } else if (onbellek && onbellek->bos() && onbellek->hata() && !onbellek->senkronda()) {
         const KsHata hata = *onbellek->hata();
         anahtar = QStringLiteral("hata:") + hata.mesaj();
         kartKur = [hata, d] {
-            return KsDurumKarti::hatadan(hata, [d] { d->onbellek()->senkron(true); });
+            return ksHataKarti(hata, [d] { d->onbellek()->senkron(true); });
         };
     }
     if (anahtar.isEmpty()) {

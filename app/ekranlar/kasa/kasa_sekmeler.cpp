@@ -1,5 +1,6 @@
 #include "app/ekranlar/kasa/kasa_sekmeler.h"
 
+#include "app/core/tema.h"
 #include "app/ekranlar/kasa/ks_palet.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
@@ -41,10 +42,10 @@ protected:
         QColor zemin = QColor::fromRgba(p.yuzey), kenar = QColor::fromRgba(p.kenar),
                yazi = QColor::fromRgba(p.ikincilMetin), simge = QColor::fromRgba(p.ikincilSoluk);
         if (secili) {
-            zemin = p.koyu ? QColor(0x1E3A8A) : QColor(0xDBEAFE);
+            zemin = p.koyu ? QColor(Tema::Palet::mavi900) : QColor(Tema::Palet::mavi100);
             kenar = QColor::fromRgba(p.vurgu);
-            yazi = p.koyu ? QColor(Qt::white) : QColor(0x1E3A8A);
-            simge = p.koyu ? QColor(Qt::white) : QColor(0x1D4ED8);
+            yazi = p.koyu ? QColor(Tema::Palet::beyaz) : QColor(Tema::Palet::mavi900);
+            simge = p.koyu ? QColor(Tema::Palet::beyaz) : QColor(Tema::Palet::mavi700);
         } else if (underMouse()) {
             zemin = QColor::fromRgba(p.ustDugmeUzerinde);
         }

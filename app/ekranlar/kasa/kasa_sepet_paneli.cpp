@@ -1,5 +1,6 @@
 #include "app/ekranlar/kasa/kasa_sepet_paneli.h"
 
+#include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
 #include "app/ekranlar/kasa/kasa_sepet_paneli_parcalari.h"
 #include "app/ekranlar/kasa/kasa_veri.h"
@@ -34,9 +35,9 @@ constexpr Ikon kDuraklat{0xF04C, IkonStili::Dolu};
 constexpr Ikon kYuzde{0x25, IkonStili::Dolu};
 constexpr Ikon kNot{0xF249, IkonStili::Dolu}; // note
 
-constexpr QRgb kSeritZemin = 0xFFFFFBEB;
-constexpr QRgb kSeritKenar = 0xFFFDE68A;
-constexpr QRgb kSeritYazi = 0xFF92400E;
+constexpr QRgb kSeritZemin = Tema::Palet::amber50;
+constexpr QRgb kSeritKenar = Tema::Palet::amber200;
+constexpr QRgb kSeritYazi = Tema::Palet::amber800;
 
 // A palette colour for KsYazi.
 KsYazi::Renk rol(QRgb KsPalet::*r) {

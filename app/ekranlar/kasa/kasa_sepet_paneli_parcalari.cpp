@@ -1,5 +1,6 @@
 #include "app/ekranlar/kasa/kasa_sepet_paneli_parcalari.h"
 
+#include "app/core/tema.h"
 #include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/ekranlar/kasa/ks_palet.h"
 #include "app/ekranlar/kasa/ks_tus.h"
@@ -24,9 +25,9 @@ constexpr Ikon kCarpi{0xF00D, IkonStili::Dolu};
 constexpr Ikon kKasa{0xF788, IkonStili::Dolu};    // cash register
 constexpr Ikon kDonenOk{0xF021, IkonStili::Dolu}; // arrows rotating
 constexpr Ikon kBarkod{0xF02A, IkonStili::Dolu};
-constexpr QRgb kYesil = 0xFF16A34A;
-constexpr QRgb kAmber = 0xFFD97706;
-constexpr QRgb kEtiketAcik = 0xFF92400E;
+constexpr QRgb kYesil = Tema::Palet::yesil600;
+constexpr QRgb kAmber = Tema::Palet::amber600;
+constexpr QRgb kEtiketAcik = Tema::Palet::amber800;
 
 QColor renk(QRgb r) {
     return QColor::fromRgba(r);
@@ -209,7 +210,7 @@ void OdemeDugmesi::paintEvent(QPaintEvent *) {
     ressam.setPen(Qt::NoPen);
     ressam.setBrush(zemin);
     ressam.drawRoundedRect(QRectF(rect()), 12, 12);
-    const QColor yazi = isEnabled() ? QColor(Qt::white) : renk(p.koyu ? p.soluk : p.ikincilSoluk);
+    const QColor yazi = isEnabled() ? QColor(Tema::Palet::beyaz) : renk(p.koyu ? p.soluk : p.ikincilSoluk);
     tus_->doluAyarla(isEnabled());
     const QFont f = dpxYazi(16, QFont::ExtraBold);
     const QFontMetricsF fm(f);

@@ -1,5 +1,6 @@
 #include "app/ekranlar/kasa/kasa_urun_karti.h"
 
+#include "app/core/tema.h"
 #include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/ekranlar/kasa/ks_palet.h"
 #include "app/ekranlar/kasa/ks_urun_gorseli.h"
@@ -20,8 +21,8 @@ namespace {
 
 constexpr qreal kIc = 10;
 constexpr qreal kKose = 12;
-constexpr QRgb kYildiz = 0xFFF59E0B;
-constexpr QRgb kGolge = 0x142563EB;
+constexpr QRgb kYildiz = Tema::Palet::amber500;
+constexpr QRgb kGolge = Tema::saydam(Tema::Palet::mavi600, 0x14);
 constexpr Ikon kYildizSimgesi{0xF005, IkonStili::Dolu}; // star
 constexpr Ikon kTeraziSimgesi{0xF24E, IkonStili::Dolu}; // scale
 

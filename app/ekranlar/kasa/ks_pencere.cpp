@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_kapat_dugmesi.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -20,8 +21,6 @@
 namespace tarvix {
 
 namespace {
-
-constexpr Ikon kKapatSimgesi{0xF00D, IkonStili::Dolu}; // xmark
 
 // The title in one line, cut with an ellipsis when the header is narrow.
 class BaslikYazisi : public QWidget {
@@ -50,31 +49,6 @@ private:
     QString metin_;
 };
 
-class KapatDugmesi : public QAbstractButton {
-public:
-    explicit KapatDugmesi(QWidget *ust) : QAbstractButton(ust) {
-        setFixedSize(32, 32);
-        setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::NoFocus);
-        setToolTip(QStringLiteral("Kapat (Esc)"));
-        setAccessibleName(QStringLiteral("Kapat"));
-        setAttribute(Qt::WA_Hover);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter ressam(this);
-        ressam.setRenderHint(QPainter::Antialiasing);
-        if (isEnabled() && underMouse()) {
-            ressam.setPen(Qt::NoPen);
-            ressam.setBrush(QColor::fromRgba(Tema::Palet::gri100));
-            ressam.drawRoundedRect(QRectF(rect()), 8, 8);
-        }
-        ikonCiz(ressam, QRectF(rect()), kKapatSimgesi, 15,
-                QColor::fromRgba(isEnabled() ? Tema::Palet::gri500 : Tema::Palet::gri300));
-    }
-};
-
 // A light line across the frame.
 QWidget *cizgi(QWidget *ust) {
     auto *c = new QWidget(ust);
@@ -90,7 +64,11 @@ QWidget *cizgi(QWidget *ust) {
 
 KsPencere::KsPencere(Ayar ayar, QWidget *ust)
     : QWidget(ust), baslik_(ayar.baslik), govde_(ayar.govde ? ayar.govde : new QWidget),
-      genislik_(ayar.genislik), yukseklik_(ayar.yukseklik), kapat_(new KapatDugmesi(this)) {
+      genislik_(ayar.genislik), yukseklik_(ayar.yukseklik),
+      kapat_(new DpxKapatDugmesi({.bicim = DpxKapatDugmesi::Bicim::kare,
+                                  .ipucu = QStringLiteral("Kapat (Esc)"),
+                                  .erisimAdi = QStringLiteral("Kapat")},
+                                 this)) {
     setObjectName(QStringLiteral("ksPencere"));
     setAttribute(Qt::WA_StyledBackground, false);
     auto *dizi = new QVBoxLayout(this);
@@ -175,7 +153,7 @@ void KsPencere::paintEvent(QPaintEvent *) {
     ressam.setRenderHint(QPainter::Antialiasing);
     QPainterPath sekil;
     sekil.addRoundedRect(QRectF(rect()), kKose, kKose);
-    ressam.fillPath(sekil, Qt::white);
+    ressam.fillPath(sekil, QColor(Tema::Palet::beyaz));
 }
 
 } // namespace tarvix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/tema.h"
 #include "app/kit/ikon_yazi_tipi.h"
 
 #include <QList>
@@ -44,7 +45,7 @@ public:
     QSize minimumSizeHint() const override;
 
     static constexpr int kKose = 16;
-    static constexpr QRgb kSimgeRengi = 0xFF2563EB;
+    static constexpr QRgb kSimgeRengi = Tema::Palet::mavi600;
 
 protected:
     void paintEvent(QPaintEvent *olay) override;

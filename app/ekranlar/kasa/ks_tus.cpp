@@ -1,5 +1,6 @@
 #include "app/ekranlar/kasa/ks_tus.h"
 
+#include "app/core/tema.h"
 #include "app/ekranlar/kasa/ks_palet.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -37,9 +38,11 @@ void KsTus::paintEvent(QPaintEvent *) {
     const KsPalet &p = KsPalet::of(this);
     QPainter ressam(this);
     ressam.setRenderHint(QPainter::Antialiasing);
-    const QColor zemin = dolu_ ? QColor::fromRgba(0x33FFFFFF) : QColor::fromRgba(p.tusZemin);
-    const QColor kenar = dolu_ ? QColor::fromRgba(0x44FFFFFF) : QColor::fromRgba(p.tusKenar);
-    const QColor yazi = dolu_ ? QColor(Qt::white) : QColor::fromRgba(p.tusMetin);
+    const QColor zemin =
+        dolu_ ? QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, 0x33)) : QColor::fromRgba(p.tusZemin);
+    const QColor kenar =
+        dolu_ ? QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, 0x44)) : QColor::fromRgba(p.tusKenar);
+    const QColor yazi = dolu_ ? QColor(Tema::Palet::beyaz) : QColor::fromRgba(p.tusMetin);
     ressam.setPen(QPen(kenar, 1));
     ressam.setBrush(zemin);
     ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);

@@ -1,5 +1,6 @@
 #include "app/ekranlar/kasa/ks_ust_dugme.h"
 
+#include "app/core/tema.h"
 #include "app/ekranlar/kasa/ks_palet.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -113,9 +114,9 @@ void KsUstDugme::paintEvent(QPaintEvent *) {
         const qreal w = std::max(h, rf.horizontalAdvance(sayi) + 8);
         const QRectF hap(ikonAlani.right() - w / 2 + 1, ikonAlani.top() - h / 2, w, h);
         ressam.setPen(QPen(QColor::fromRgba(p.ustCubuk), 1.5));
-        ressam.setBrush(QColor(0xFFD97706));
+        ressam.setBrush(QColor(Tema::Palet::amber600));
         ressam.drawRoundedRect(hap, h / 2, h / 2);
-        ressam.setPen(Qt::white);
+        ressam.setPen(QColor(Tema::Palet::beyaz));
         ressam.setFont(rozetYazisi());
         ressam.drawText(hap, Qt::AlignCenter, sayi);
     }

@@ -27,7 +27,7 @@ constexpr Ikon kKamyon{0xF0D1, IkonStili::Dolu}; // the free font has the truck 
 constexpr QRgb kYazi = Tema::Palet::gri700;
 constexpr QRgb kKenar = Tema::Palet::gri200;
 // The "Diğerleri" button's outline: a shade of its own, between the strip's chips and its frame.
-constexpr QRgb kDigerKenari = 0xFFDBE4EE;
+constexpr QRgb kDigerKenari = Tema::kargoDigerKenari;
 const QString kTumu = QStringLiteral("Tümü");
 
 // One chip: a mark (the carrier's badge, or a truck for "Tümü"), the label and the count.
@@ -61,10 +61,11 @@ protected:
         QPainter ressam(this);
         ressam.setRenderHint(QPainter::Antialiasing);
         const bool tumu = etiket_ == kTumu;
-        QColor dolgu = Qt::white, kenar = QColor::fromRgba(kKenar), yazi = QColor::fromRgba(kYazi);
+        QColor dolgu = QColor(Tema::Palet::beyaz), kenar = QColor::fromRgba(kKenar),
+               yazi = QColor::fromRgba(kYazi);
         if (secili_ && tumu) {
             dolgu = kenar = vurgu_;
-            yazi = Qt::white;
+            yazi = QColor(Tema::Palet::beyaz);
         } else if (secili_) {
             dolgu = vurgu_;
             dolgu.setAlphaF(0.08);

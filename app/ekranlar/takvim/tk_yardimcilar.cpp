@@ -1,5 +1,7 @@
 #include "app/ekranlar/takvim/tk_yardimcilar.h"
 
+#include "app/core/tema.h"
+
 #include <QList>
 #include <QRegularExpression>
 
@@ -22,14 +24,14 @@ qint64 kes(double d) {
 
 const QList<TkTur> &turlar() {
     static const QList<TkTur> liste{
-        {QStringLiteral("reminder"), QStringLiteral("Hatırlatma"), 0xFFEAB308u},
-        {QStringLiteral("meeting"), QStringLiteral("Toplantı"), 0xFF334155u},
-        {QStringLiteral("task"), QStringLiteral("Görev"), 0xFFF59E0Bu},
-        {QStringLiteral("milestone"), QStringLiteral("Kilometre taşı"), 0xFF334155u},
-        {QStringLiteral("payment"), QStringLiteral("Ödeme"), 0xFF10B981u},
-        {QStringLiteral("birthday"), QStringLiteral("Doğum günü"), 0xFF3B82F6u},
-        {QStringLiteral("other"), QStringLiteral("Diğer"), 0xFF3B82F6u},
-        {QStringLiteral("holiday"), QStringLiteral("Tatil"), 0xFFEF4444u},
+        {QStringLiteral("reminder"), QStringLiteral("Hatırlatma"), Tema::Palet::sari500},
+        {QStringLiteral("meeting"), QStringLiteral("Toplantı"), Tema::Palet::gri700},
+        {QStringLiteral("task"), QStringLiteral("Görev"), Tema::Palet::amber500},
+        {QStringLiteral("milestone"), QStringLiteral("Kilometre taşı"), Tema::Palet::gri700},
+        {QStringLiteral("payment"), QStringLiteral("Ödeme"), Tema::Palet::zumrut500},
+        {QStringLiteral("birthday"), QStringLiteral("Doğum günü"), Tema::Palet::mavi500},
+        {QStringLiteral("other"), QStringLiteral("Diğer"), Tema::Palet::mavi500},
+        {QStringLiteral("holiday"), QStringLiteral("Tatil"), Tema::Palet::kirmizi500},
     };
     return liste;
 }

@@ -24,11 +24,11 @@ namespace tarvix {
 
 namespace {
 
-constexpr QRgb kMavi = 0xFF2563EB;
-constexpr QRgb kKoyu = 0xFF1F2937;
-constexpr QRgb kGri = 0xFF64748B;
-constexpr QRgb kYesil = 0xFF15803D;
-constexpr QRgb kCizgi = 0xFFE6E9EF;
+constexpr QRgb kMavi = Tema::Palet::mavi600;
+constexpr QRgb kKoyu = Tema::Palet::kul800;
+constexpr QRgb kGri = Tema::Palet::gri500;
+constexpr QRgb kYesil = Tema::Palet::yesil700;
+constexpr QRgb kCizgi = Tema::kabukCizgisi;
 
 QLabel *yazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
     auto *e = new QLabel(metin, ust);
@@ -69,10 +69,10 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const bool etkin = isEnabled();
-        QColor renk = QColor::fromRgba(etkin ? renk_ : 0xFF6B7280);
+        QColor renk = QColor::fromRgba(etkin ? renk_ : Tema::Palet::kul500);
         if (!etkin)
             p.setOpacity(0.6);
-        QColor zemin = Qt::white, kenar = QColor(0xFFE5E7EB);
+        QColor zemin = QColor(Tema::Palet::beyaz), kenar = QColor(Tema::Palet::kul200);
         if (etkin && underMouse()) {
             zemin = renk;
             zemin.setAlphaF(0.08);
@@ -111,7 +111,7 @@ protected:
         if (!underMouse())
             return;
         QPainter p(this);
-        p.fillRect(rect(), QColor(0xFFF5F8FF));
+        p.fillRect(rect(), QColor(Tema::satirUzerinde));
     }
     void enterEvent(QEnterEvent *) override { update(); }
     void leaveEvent(QEvent *) override { update(); }
@@ -133,10 +133,12 @@ QPushButton *metinDugmesi(const QString &metin, char32_t ikonKodu, const QString
     d->setFont(dpxYazi(12, QFont::DemiBold));
     d->setCursor(Qt::PointingHandCursor);
     d->setFlat(true);
-    d->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; background: transparent; padding: 6px 8px; }"
-                                    "QPushButton:hover { background: #EFF6FF; border-radius: 6px; }"
-                                    "QPushButton:disabled { color: #9CA3AF; }")
-                         .arg(Tema::stilRengi(kMavi)));
+    d->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; border: none; background: transparent; padding: 6px 8px; }"
+                       "QPushButton:hover { background: %2; border-radius: 6px; }"
+                       "QPushButton:disabled { color: %3; }")
+            .arg(Tema::stilRengi(kMavi), Tema::stilRengi(Tema::Palet::mavi50),
+                 Tema::stilRengi(Tema::Palet::kul400)));
     return d;
 }
 
@@ -146,8 +148,8 @@ HatirlatmaPaneli::HatirlatmaPaneli(HatirlatmaZili &zil, HatirlatmaKutusu &kutu, 
     : QWidget(ust), zil_(zil), kutu_(kutu) {
     setObjectName(QStringLiteral("zil-panel"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#zil-panel { background: white; border: 1px solid %1; border-radius: 12px; }")
-                      .arg(Tema::stilRengi(kCizgi)));
+    setStyleSheet(QStringLiteral("#zil-panel { background: %2; border: 1px solid %1; border-radius: 12px; }")
+                      .arg(Tema::stilRengi(kCizgi), Tema::stilRengi(Tema::Palet::beyaz)));
     setFixedWidth(kGenislik);
     duzen_ = new QVBoxLayout(this);
     duzen_->setContentsMargins(1, 1, 1, 1);
@@ -188,7 +190,8 @@ void HatirlatmaPaneli::kur() {
     kaydirma->setFrameShape(QFrame::NoFrame);
     kaydirma->setWidgetResizable(true);
     kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    kaydirma->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: white; }"));
+    kaydirma->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: %1; }")
+                                .arg(Tema::stilRengi(Tema::Palet::beyaz)));
     kaydirma->setWidget(govde(kaydirma));
     duzen_->addWidget(kaydirma, 1);
     duzen_->addWidget(alt(this));
@@ -208,8 +211,8 @@ QWidget *HatirlatmaPaneli::baslik(QWidget *ust) {
     if (d.okunmamis > 0) {
         auto *hap = yazi(QStringLiteral("%1 okunmamış").arg(d.okunmamis), 11, QFont::DemiBold, kMavi, w);
         hap->setObjectName(QStringLiteral("zil-okunmamis"));
-        hap->setStyleSheet(QStringLiteral("color: %1; background: #EFF6FF; border-radius: 9px; padding: 2px 8px;")
-                               .arg(Tema::stilRengi(kMavi)));
+        hap->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 9px; padding: 2px 8px;")
+                               .arg(Tema::stilRengi(kMavi), Tema::stilRengi(Tema::Palet::mavi50)));
         s->addWidget(hap);
     }
     if (d.yukleniyor && d.yuklendi) {
@@ -249,7 +252,7 @@ QWidget *HatirlatmaPaneli::govde(QWidget *ust) {
     }
     if (!d.yuklendi && !d.hata.isEmpty()) {
         s->addSpacing(12);
-        auto *uyari = simge(0xF071, IkonStili::Dolu, 18, 0xFFD97706, w);
+        auto *uyari = simge(0xF071, IkonStili::Dolu, 18, Tema::Palet::amber600, w);
         uyari->setAlignment(Qt::AlignCenter);
         s->addWidget(uyari);
         auto *metin = yazi(d.hata, 12.5, QFont::Normal, kKoyu, w);
@@ -264,10 +267,13 @@ QWidget *HatirlatmaPaneli::govde(QWidget *ust) {
         return w;
     }
     if (!d.hata.isEmpty()) {
-        auto *bant = yazi(QStringLiteral("Liste yenilenemedi: ") + d.hata, 11.5, QFont::Normal, 0xFF92400E, w);
+        auto *bant = yazi(QStringLiteral("Liste yenilenemedi: ") + d.hata, 11.5, QFont::Normal,
+                          Tema::Palet::amber800, w);
         bant->setObjectName(QStringLiteral("zil-uyari"));
         bant->setWordWrap(true);
-        bant->setStyleSheet(QStringLiteral("color: #92400E; background: #FFFBEB; border-radius: 6px; padding: 6px 8px;"));
+        bant->setStyleSheet(
+            QStringLiteral("color: %1; background: %2; border-radius: 6px; padding: 6px 8px;")
+                .arg(Tema::stilRengi(Tema::Palet::amber800), Tema::stilRengi(Tema::Palet::amber50)));
         s->addWidget(bant);
     }
     auto *okunmamisBasligi = yazi(QStringLiteral("OKUNMAMIŞ (%1)").arg(d.okunmamislar.size()), 10.5, QFont::Bold,
@@ -275,7 +281,8 @@ QWidget *HatirlatmaPaneli::govde(QWidget *ust) {
     okunmamisBasligi->setObjectName(QStringLiteral("zil-bolum"));
     s->addWidget(okunmamisBasligi);
     if (d.okunmamislar.isEmpty()) {
-        auto *bos = yazi(QStringLiteral("Okunmamış hatırlatma yok."), 12, QFont::Normal, 0xFF94A3B8, w);
+        auto *bos =
+            yazi(QStringLiteral("Okunmamış hatırlatma yok."), 12, QFont::Normal, Tema::Palet::gri400, w);
         bos->setObjectName(QStringLiteral("zil-bos"));
         s->addWidget(bos);
     }
@@ -369,7 +376,7 @@ QWidget *HatirlatmaPaneli::satir(const TkBildirim &h, bool okunan, QWidget *ust)
                     [this, anahtar, id, dakika] { calistir(anahtar, Eylem::ertele, id, dakika); });
             dugmeler << d;
         }
-        auto *vazgec = new KucukDugme(QStringLiteral("Vazgeç"), 0, 0xFF64748B, eylemSatiri);
+        auto *vazgec = new KucukDugme(QStringLiteral("Vazgeç"), 0, Tema::Palet::gri500, eylemSatiri);
         vazgec->setObjectName(QStringLiteral("zil-vazgec"));
         connect(vazgec, &QAbstractButton::clicked, this, [this, anahtar] { ertelemeAc(anahtar, false); });
         dugmeler << vazgec;

@@ -1,5 +1,6 @@
 #include "app/ekranlar/takvim_ust/hatirlatma_zili.h"
 
+#include "app/core/tema.h"
 #include "app/ekranlar/takvim/hatirlatma_bildirimi.h"
 #include "app/ekranlar/takvim/hatirlatma_kutusu.h"
 #include "app/ekranlar/takvim/tk_bildirim.h"
@@ -15,48 +16,13 @@
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QFrame>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QVariantAnimation>
 
 #include <cmath>
 
 namespace tarvix {
-
-namespace {
-
-// The popup frame: closes on a click outside and on Escape. A press on the bell closes it without
-// reaching the bell, so that click does not open it again.
-class ZilAcilir : public QFrame {
-public:
-    explicit ZilAcilir(QWidget *zil) : QFrame(zil, Qt::Popup), zil_(zil) {
-        setObjectName(QStringLiteral("zil-acilir"));
-        setAttribute(Qt::WA_DeleteOnClose);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent *olay) override {
-        if (zil_ && zil_->rect().contains(zil_->mapFromGlobal(olay->globalPosition().toPoint())))
-            setAttribute(Qt::WA_NoMouseReplay);
-        QFrame::mousePressEvent(olay);
-    }
-    void keyPressEvent(QKeyEvent *olay) override {
-        if (olay->key() == Qt::Key_Escape) {
-            close();
-            return;
-        }
-        QFrame::keyPressEvent(olay);
-    }
-
-private:
-    QPointer<QWidget> zil_;
-};
-
-} // namespace
 
 HatirlatmaZili::HatirlatmaZili(Kapsayici &oturum, QWidget *ust)
     : HatirlatmaZili(hatirlatmaKutusuProvider(oturum), oturum.al<ZilServisi>(),
@@ -66,12 +32,11 @@ HatirlatmaZili::HatirlatmaZili(Kapsayici &oturum, QWidget *ust)
 }
 
 HatirlatmaZili::HatirlatmaZili(HatirlatmaKutusu &kutu, ZilServisi &servis, Git git, QWidget *ust)
-    : QAbstractButton(ust), kutu_(&kutu), servis_(servis), git_(std::move(git)) {
+    : DpxAcilirDugme({0xF0F3, IkonStili::Cizgi}, QStringLiteral("zil-acilir"), ust), kutu_(&kutu),
+      servis_(servis), git_(std::move(git)) {
     setObjectName(QStringLiteral("hatirlatma-zili"));
-    setCursor(Qt::PointingHandCursor);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
-    rozet_ = new KoseRozeti(this, kare(), QStringLiteral("#EF4444"));
+    rozet_ = new KoseRozeti(this, kare(), Tema::Palet::kirmizi500);
     rozet_->setObjectName(QStringLiteral("hatirlatma-zili-rozet"));
 
     sallanma_ = new QVariantAnimation(this);
@@ -81,7 +46,6 @@ HatirlatmaZili::HatirlatmaZili(HatirlatmaKutusu &kutu, ZilServisi &servis, Git g
     connect(sallanma_, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
 
     sonYeniSayaci_ = kutu.durum().yeniSayaci;
-    connect(this, &QAbstractButton::clicked, this, &HatirlatmaZili::degistir);
     connect(&kutu, &HatirlatmaKutusu::degisti, this, &HatirlatmaZili::durumDegisti);
     connect(&servis_, &ZilServisi::varDegisti, this, &HatirlatmaZili::servisDegisti);
     connect(&servis_, &ZilServisi::acIstegi, this, [this] {
@@ -93,7 +57,7 @@ HatirlatmaZili::HatirlatmaZili(HatirlatmaKutusu &kutu, ZilServisi &servis, Git g
 }
 
 HatirlatmaZili::~HatirlatmaZili() {
-    delete acilir_.data();
+    delete acilirNesnesi(); // its panel uses this bell
     delete rozet_.data();
     if (oturum_)
         hatirlatmaBaglamiBirak(*oturum_, this);
@@ -122,9 +86,9 @@ qreal HatirlatmaZili::aci() const {
 
 void HatirlatmaZili::servisDegisti() {
     setVisible(servis_.var());
-    if (!servis_.var() && acilir_) {
+    if (!servis_.var() && acilirNesnesi()) {
         // After the current frame: the change may come from inside the panel.
-        QPointer<QFrame> acilir = acilir_;
+        QPointer<QFrame> acilir = acilirNesnesi();
         QTimer::singleShot(0, this, [acilir] {
             if (acilir)
                 acilir->close();
@@ -151,45 +115,21 @@ void HatirlatmaZili::durumDegisti() {
     update();
 }
 
-QFrame *HatirlatmaZili::acilir() const {
-    return acilir_ && acilir_->isVisible() ? acilir_.data() : nullptr;
-}
-
 HatirlatmaPaneli *HatirlatmaZili::panel() const {
     return acilir() ? panel_.data() : nullptr;
 }
 
-void HatirlatmaZili::ac() {
+QWidget *HatirlatmaZili::paneliKur(QWidget *acilir) {
     if (!kutu_)
-        return;
-    delete acilir_.data();
-    auto *acilir = new ZilAcilir(this);
-    acilir_ = acilir;
-    connect(acilir, &QObject::destroyed, this, qOverload<>(&QWidget::update));
-    auto *d = new QVBoxLayout(acilir);
-    d->setContentsMargins(0, 0, 0, 0);
+        return nullptr;
     auto *panel = new HatirlatmaPaneli(*this, *kutu_, acilir);
     panel_ = panel;
-    d->addWidget(panel);
-    acilir->resize(panel->sizeHint());
-    const QPoint sagAlt = mapToGlobal(QPoint(kare().right() + 1, kare().bottom() + 1));
-    acilir->move(sagAlt.x() - acilir->width(), sagAlt.y() + 8);
-    acilir->show();
-    acilir->setFocus();
-    update();
+    return panel;
+}
+
+void HatirlatmaZili::acildi() {
+    acilir()->setFocus();
     kutu_->tazele();
-}
-
-void HatirlatmaZili::kapat() {
-    if (acilir_)
-        acilir_->close();
-}
-
-void HatirlatmaZili::degistir() {
-    if (acilir())
-        kapat();
-    else
-        ac();
 }
 
 void HatirlatmaZili::yenile() {
@@ -254,32 +194,15 @@ QCoro::Task<> HatirlatmaZili::tumunuOku() {
         isaretleniyor_ = false;
 }
 
-void HatirlatmaZili::paintEvent(QPaintEvent *) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const bool vurgulu = acilir() || uzerinde_;
-    const QRectF kutu = QRectF(kare()).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.setPen(QPen(QColor(0xFFE6E9EF), 1));
-    p.setBrush(vurgulu ? QColor(0xFFF8F9FB) : QColor(Qt::white));
-    p.drawRoundedRect(kutu, 9, 9);
-    QColor renk(dolu() ? 0xFF2563EB : (vurgulu ? 0xFF1F2937 : 0xFF4B5563));
-    const QPointF orta = QRectF(kare()).center();
+void HatirlatmaZili::simgeCiz(QPainter &p, const QRectF &alan, bool vurgu) {
+    const QColor renk = QColor::fromRgba(dolu()  ? Tema::birincil
+                                         : vurgu ? Tema::Palet::kul800
+                                                 : Tema::Palet::kul600);
+    const QPointF orta = alan.center();
     p.translate(orta);
     p.rotate(aci() * 180.0 / M_PI);
     p.translate(-orta);
-    ikonCiz(p, QRectF(kare()), {0xF0F3, dolu() ? IkonStili::Dolu : IkonStili::Cizgi}, 15, renk);
-}
-
-void HatirlatmaZili::enterEvent(QEnterEvent *olay) {
-    uzerinde_ = true;
-    update();
-    QAbstractButton::enterEvent(olay);
-}
-
-void HatirlatmaZili::leaveEvent(QEvent *olay) {
-    uzerinde_ = false;
-    update();
-    QAbstractButton::leaveEvent(olay);
+    ikonCiz(p, alan, {0xF0F3, dolu() ? IkonStili::Dolu : IkonStili::Cizgi}, 15, renk);
 }
 
 } // namespace tarvix

@@ -1,19 +1,20 @@
 #include "app/ekranlar/takvim_ust/kose_rozeti.h"
 
+#include "app/core/tema.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QEvent>
 
 namespace tarvix {
 
-KoseRozeti::KoseRozeti(QWidget *hedef, QRect kare, const QString &zemin)
+KoseRozeti::KoseRozeti(QWidget *hedef, QRect kare, QRgb zemin)
     : QLabel(hedef->parentWidget() ? hedef->parentWidget() : hedef), hedef_(hedef), kare_(kare) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAlignment(Qt::AlignCenter);
     setFont(dpxYazi(10, QFont::Bold));
-    setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; border: 2px solid white; "
+    setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: 2px solid %2; "
                                  "border-radius: 9px; padding: 0 3px; }")
-                      .arg(zemin));
+                      .arg(Tema::stilRengi(zemin), Tema::stilRengi(Tema::Palet::beyaz)));
     QLabel::hide();
     hedef->installEventFilter(this);
     if (parentWidget() != hedef)

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QRect>
+#include <QRgb>
 
 namespace tarvix {
 
@@ -12,8 +13,8 @@ namespace tarvix {
 // visibility.
 class KoseRozeti : public QLabel {
 public:
-    // kare: the square inside hedef that the badge sits on; zemin as a style-sheet colour.
-    KoseRozeti(QWidget *hedef, QRect kare, const QString &zemin);
+    // kare: the square inside hedef that the badge sits on.
+    KoseRozeti(QWidget *hedef, QRect kare, QRgb zemin);
 
     // Shown while the text is not empty and the button is shown.
     void metinAyarla(const QString &metin);

@@ -1,5 +1,7 @@
 #include "app/ekranlar/takvim_ust/mini_takvim_hesap.h"
 
+#include "app/core/tema.h"
+
 namespace tarvix {
 
 QString gunAnahtari(const QDate &gun) {
@@ -68,11 +70,15 @@ QMap<QString, QList<int>> gunlereDagit(const QList<EtkinlikGunleri> &etkinlikler
 
 const QList<HizliTur> &hizliTurler() {
     static const QList<HizliTur> turler{
-        {QStringLiteral("reminder"), QStringLiteral("Hatırlatma"), 0xFFEAB308, QStringLiteral("Ne hatırlatılsın?")},
-        {QStringLiteral("meeting"), QStringLiteral("Toplantı"), 0xFF334155, QStringLiteral("Toplantı konusu…")},
-        {QStringLiteral("task"), QStringLiteral("Görev"), 0xFFF59E0B, QStringLiteral("Yapılacak iş…")},
-        {QStringLiteral("payment"), QStringLiteral("Ödeme"), 0xFF10B981, QStringLiteral("Ödeme / tahsilat…")},
-        {QStringLiteral("birthday"), QStringLiteral("Özel gün"), 0xFF3B82F6,
+        {QStringLiteral("reminder"), QStringLiteral("Hatırlatma"), Tema::Palet::sari500,
+         QStringLiteral("Ne hatırlatılsın?")},
+        {QStringLiteral("meeting"), QStringLiteral("Toplantı"), Tema::Palet::gri700,
+         QStringLiteral("Toplantı konusu…")},
+        {QStringLiteral("task"), QStringLiteral("Görev"), Tema::Palet::amber500,
+         QStringLiteral("Yapılacak iş…")},
+        {QStringLiteral("payment"), QStringLiteral("Ödeme"), Tema::Palet::zumrut500,
+         QStringLiteral("Ödeme / tahsilat…")},
+        {QStringLiteral("birthday"), QStringLiteral("Özel gün"), Tema::Palet::mavi500,
          QStringLiteral("Doğum günü, yıl dönümü…")},
     };
     return turler;

@@ -25,13 +25,13 @@ namespace tarvix {
 
 namespace {
 
-constexpr QRgb kMavi = 0xFF2563EB;
-constexpr QRgb kKoyu = 0xFF1F2937;
-constexpr QRgb kSoluk = 0xFFCBD5E1;
-constexpr QRgb kGri = 0xFF64748B;
-constexpr QRgb kAcikGri = 0xFF94A3B8;
-constexpr QRgb kCizgi = 0xFFE6E9EF;
-constexpr QRgb kKahve = 0xFF92400E;
+constexpr QRgb kMavi = Tema::Palet::mavi600;
+constexpr QRgb kKoyu = Tema::Palet::kul800;
+constexpr QRgb kSoluk = Tema::Palet::gri300;
+constexpr QRgb kGri = Tema::Palet::gri500;
+constexpr QRgb kAcikGri = Tema::Palet::gri400;
+constexpr QRgb kCizgi = Tema::kabukCizgisi;
+constexpr QRgb kKahve = Tema::Palet::amber800;
 constexpr int kGenislik = 330;
 constexpr int kEnFazlaYukseklik = 640;
 
@@ -88,7 +88,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         if (underMouse() && isEnabled()) {
             p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0xFFF1F5F9));
+            p.setBrush(QColor(Tema::Palet::gri100));
             p.drawRoundedRect(QRectF(rect()), 6, 6);
         }
         p.setFont(font());
@@ -130,11 +130,11 @@ protected:
             p.setPen(Qt::NoPen);
             p.setBrush(QColor::fromRgba(kMavi));
             p.drawRoundedRect(kutu, 8, 8);
-            yazi = Qt::white;
+            yazi = QColor(Tema::Palet::beyaz);
         } else {
             if (underMouse()) {
                 p.setPen(Qt::NoPen);
-                p.setBrush(QColor(0xFFF1F5F9));
+                p.setBrush(QColor(Tema::Palet::gri100));
                 p.drawRoundedRect(kutu, 8, 8);
             }
             if (bugun_) {
@@ -151,7 +151,7 @@ protected:
         qreal x = kutu.center().x() - genislik / 2;
         p.setPen(Qt::NoPen);
         for (QRgb r : noktalar_) {
-            p.setBrush(secili_ ? QColor(Qt::white) : QColor::fromRgba(r));
+            p.setBrush(secili_ ? QColor(Tema::Palet::beyaz) : QColor::fromRgba(r));
             p.drawEllipse(QRectF(x, y, 4, 4));
             x += 6;
         }
@@ -193,7 +193,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         if (underMouse()) {
             p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0xFFF5F8FF));
+            p.setBrush(QColor(Tema::satirUzerinde));
             p.drawRoundedRect(QRectF(rect()), 6, 6);
         }
         const qreal orta = height() / 2.0;
@@ -241,8 +241,8 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF kutu = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        p.setPen(QPen(QColor::fromRgba(secili_ ? kMavi : 0xFFE2E8F0), 1));
-        p.setBrush(QColor::fromRgba(secili_ ? 0xFFEEF2FF : 0xFFFFFFFF));
+        p.setPen(QPen(QColor::fromRgba(secili_ ? kMavi : Tema::Palet::gri200), 1));
+        p.setBrush(QColor::fromRgba(secili_ ? Tema::Palet::civit50 : Tema::Palet::beyaz));
         p.drawRoundedRect(kutu, kutu.height() / 2, kutu.height() / 2);
         qreal x = 9;
         if (renk_) {
@@ -252,7 +252,7 @@ protected:
             x += 12;
         }
         p.setFont(font());
-        p.setPen(QColor::fromRgba(secili_ ? kMavi : 0xFF334155));
+        p.setPen(QColor::fromRgba(secili_ ? kMavi : Tema::Palet::gri700));
         p.drawText(QRectF(x, 0, width() - x - 6, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
     }
 
@@ -269,9 +269,9 @@ MiniTakvimPaneli::MiniTakvimPaneli(MiniTakvimAylari &aylar, MiniTakvimKaynagi &k
       git_(std::move(git)), bugun_(QDate::currentDate()), ay_(tarvix::ayKaydir(bugun_, 0)), secili_(bugun_) {
     setObjectName(QStringLiteral("mini-takvim-panel"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#mini-takvim-panel { background: white; border: 1px solid %1; "
+    setStyleSheet(QStringLiteral("#mini-takvim-panel { background: %2; border: 1px solid %1; "
                                  "border-radius: 12px; }")
-                      .arg(Tema::stilRengi(kCizgi)));
+                      .arg(Tema::stilRengi(kCizgi), Tema::stilRengi(Tema::Palet::beyaz)));
     setFixedWidth(kGenislik);
 
     baslik_ = new QLineEdit(this);
@@ -288,7 +288,8 @@ MiniTakvimPaneli::MiniTakvimPaneli(MiniTakvimAylari &aylar, MiniTakvimKaynagi &k
     kaydirma->setFrameShape(QFrame::NoFrame);
     kaydirma->setWidgetResizable(true);
     kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    kaydirma->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: white; }"));
+    kaydirma->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: %1; }")
+                                .arg(Tema::stilRengi(Tema::Palet::beyaz)));
     icerik_ = new QWidget(kaydirma);
     icerikDuzeni_ = new QVBoxLayout(icerik_);
     icerikDuzeni_->setContentsMargins(14, 12, 14, 12);
@@ -370,7 +371,8 @@ void MiniTakvimPaneli::kur() {
     icerikDuzeni_->addWidget(baslikSatiri(icerik_));
     icerikDuzeni_->addWidget(izgara(icerik_));
     if (aylar_.durum(ay_).hata) {
-        auto *hata = etiket(QStringLiteral("Takvim alınamadı"), 12, QFont::Normal, 0xFFD32F2F, icerik_);
+        auto *hata =
+            etiket(QStringLiteral("Takvim alınamadı"), 12, QFont::Normal, Tema::takvimHatasi, icerik_);
         hata->setObjectName(QStringLiteral("mini-takvim-hata"));
         icerikDuzeni_->addWidget(hata);
     }
@@ -453,9 +455,9 @@ QWidget *MiniTakvimPaneli::izgara(QWidget *ust) {
 QWidget *MiniTakvimPaneli::ekleKutusu(QWidget *ust) {
     auto *kutu = new QFrame(ust);
     kutu->setObjectName(QStringLiteral("mini-takvim-ekle"));
-    kutu->setStyleSheet(QStringLiteral("#mini-takvim-ekle { background: #F8FAFC; border: 1px solid %1; "
+    kutu->setStyleSheet(QStringLiteral("#mini-takvim-ekle { background: %2; border: 1px solid %1; "
                                        "border-radius: 10px; }")
-                            .arg(Tema::stilRengi(kCizgi)));
+                            .arg(Tema::stilRengi(kCizgi), Tema::stilRengi(Tema::Palet::gri50)));
     auto *d = new QVBoxLayout(kutu);
     d->setContentsMargins(10, 8, 10, 10);
     d->setSpacing(6);
@@ -510,15 +512,16 @@ QWidget *MiniTakvimPaneli::ekleKutusu(QWidget *ust) {
     kaydet->setEnabled(!gonderiliyor_);
     kaydet->setCursor(Qt::PointingHandCursor);
     kaydet->setFont(dpxYazi(12.5, QFont::DemiBold));
-    kaydet->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
-                                         "border-radius: 8px; padding: 6px 14px; }"
-                                         "QPushButton:disabled { background: %2; }")
-                              .arg(Tema::stilRengi(kMavi), Tema::stilRengi(kAcikGri)));
+    kaydet->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: %3; border: none; "
+                       "border-radius: 8px; padding: 6px 14px; }"
+                       "QPushButton:disabled { background: %2; }")
+            .arg(Tema::stilRengi(kMavi), Tema::stilRengi(kAcikGri), Tema::stilRengi(Tema::Palet::beyaz)));
     connect(kaydet, &QAbstractButton::clicked, this, &MiniTakvimPaneli::ekle);
     d->addWidget(kaydet);
 
     if (!mesaj_.isEmpty()) {
-        auto *mesaj = etiket(mesaj_, 12, QFont::Normal, 0xFF334155, kutu);
+        auto *mesaj = etiket(mesaj_, 12, QFont::Normal, Tema::Palet::gri700, kutu);
         mesaj->setObjectName(QStringLiteral("mini-takvim-mesaj"));
         mesaj->setWordWrap(true);
         d->addWidget(mesaj);
@@ -573,7 +576,8 @@ QWidget *MiniTakvimPaneli::yaklasanBolumu(QWidget *ust) {
 QWidget *MiniTakvimPaneli::ozelGunler(QWidget *ust) {
     auto *kutu = new QFrame(ust);
     kutu->setObjectName(QStringLiteral("mini-takvim-ozel-kutu"));
-    kutu->setStyleSheet(QStringLiteral("#mini-takvim-ozel-kutu { background: #FFFBEB; border-radius: 10px; }"));
+    kutu->setStyleSheet(QStringLiteral("#mini-takvim-ozel-kutu { background: %1; border-radius: 10px; }")
+                            .arg(Tema::stilRengi(Tema::Palet::amber50)));
     auto *d = new QVBoxLayout(kutu);
     d->setContentsMargins(10, 6, 10, 8);
     d->setSpacing(2);
@@ -587,7 +591,7 @@ QWidget *MiniTakvimPaneli::ozelGunler(QWidget *ust) {
     bd->setContentsMargins(0, 2, 0, 2);
     auto *yildiz = new QLabel(ikon(0xF005), baslik);
     yildiz->setFont(ikonYaziTipi(IkonStili::Dolu, 12));
-    yildiz->setStyleSheet(QStringLiteral("color: #F59E0B;"));
+    yildiz->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::amber500)));
     bd->addWidget(yildiz);
     bd->addWidget(etiket(QStringLiteral("Özel Günler"), 12.5, QFont::Bold, kKoyu, baslik), 1);
     bd->addWidget(etiket(QStringLiteral("Tümü →"), 11.5, QFont::DemiBold, kKahve, baslik));

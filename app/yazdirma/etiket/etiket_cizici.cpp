@@ -1,5 +1,6 @@
 #include "app/yazdirma/etiket/etiket_cizici.h"
 
+#include "app/core/tema.h"
 #include "app/yazdirma/etiket/code128.h"
 #include "app/yazdirma/etiket/etiket_cizim_hatasi.h"
 #include "app/yazdirma/etiket/etiket_logolari.h"
@@ -140,7 +141,7 @@ QImage EtiketCizici::testSayfasiCiz(int dpi, const QString &yaziciAdi, double bo
     QImage tuval = etiketTuvali(w, h);
     if (tuval.isNull())
         throw EtiketCizimHatasi(QStringLiteral("Test sayfası çizilemedi: bellek yetmedi."));
-    const QColor siyah(0, 0, 0);
+    const QColor siyah(Tema::Palet::siyah);
     {
         QPainter ressam(&tuval);
         ressam.setRenderHint(QPainter::Antialiasing, false);
@@ -167,8 +168,9 @@ QImage EtiketCizici::testSayfasiCiz(int dpi, const QString &yaziciAdi, double bo
         const double sol = (w - k) / 2;
         double y = r + olcek.mm(4);
         for (const Satir &satir : satirlar) {
-            const Paragraf p = paragraf(satir.metin, satir.kalin ? 800 : 600, Qt::AlignHCenter,
-                                        satir.nokta * dpi / 72.0, k, std::nullopt, 0, Qt::black, 1.2);
+            const Paragraf p =
+                paragraf(satir.metin, satir.kalin ? 800 : 600, Qt::AlignHCenter, satir.nokta * dpi / 72.0, k,
+                         std::nullopt, 0, QColor(Tema::Palet::siyah), 1.2);
             p.ciz(ressam, QPointF(sol, yuvarla(y)));
             y += p.yukseklik() + olcek.mm(1.5);
         }

@@ -1,5 +1,6 @@
 #include "app/yazdirma/etiket/etiket_logolari.h"
 
+#include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
 #include "app/yazdirma/etiket/etiket_cizim_hatasi.h"
 #include "app/yazdirma/etiket/sinirli_bekleme.h"
@@ -168,7 +169,7 @@ QImage EtiketLogolari::logoHazirla(const QImage &resim, int genislik, int yuksek
     QImage tuval(w, h, QImage::Format_RGBA8888);
     if (tuval.isNull() || resim.isNull())
         throw EtiketCizimHatasi(QStringLiteral("Logo okunamadı."));
-    tuval.fill(Qt::white);
+    tuval.fill(QColor(Tema::Palet::beyaz));
     {
         QPainter ressam(&tuval);
         ressam.setRenderHint(QPainter::SmoothPixmapTransform);

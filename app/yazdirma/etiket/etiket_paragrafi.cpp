@@ -1,5 +1,7 @@
 #include "app/yazdirma/etiket/etiket_paragrafi.h"
 
+#include "app/core/tema.h"
+
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -129,7 +131,7 @@ QImage etiketTuvali(int w, int h) {
         return tuval;
     tuval.setDotsPerMeterX(kNoktaBasinaMetre);
     tuval.setDotsPerMeterY(kNoktaBasinaMetre);
-    tuval.fill(0xFFFFFFFF);
+    tuval.fill(Tema::Palet::beyaz);
     return tuval;
 }
 

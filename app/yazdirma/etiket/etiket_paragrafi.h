@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/tema.h"
+
 // The drawing primitives of the label renderer: units, the text paragraph and the pixel-exact
 // frame. Labels go to thermal printers, so bars and frames are whole pixels without
 // anti-aliasing; only text and rounded shapes are smoothed.
@@ -66,7 +68,7 @@ private:
 // line (none: the font's own). Laid out at max(genislik, 1) px.
 Paragraf paragraf(const QString &metin, int agirlik, Qt::Alignment hiza, double boyut, double genislik,
                   std::optional<int> enFazlaSatir = std::nullopt, double harfAraligi = 0,
-                  QColor renk = Qt::black, std::optional<double> satirYuk = std::nullopt);
+                  QColor renk = QColor(Tema::Palet::siyah), std::optional<double> satirYuk = std::nullopt);
 
 // The labels' typeface at a size in pixels (for a 96 dpi device) and a CSS weight.
 QFont etiketYaziTipi(int agirlik, double boyut, double harfAraligi = 0);

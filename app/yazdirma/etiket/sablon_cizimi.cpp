@@ -1,6 +1,7 @@
 #include "app/yazdirma/etiket/sablon_cizimi.h"
 
 #include "app/core/metin.h"
+#include "app/core/tema.h"
 #include "app/yazdirma/etiket/etiket_logolari.h"
 
 #include <QPainter>
@@ -74,7 +75,8 @@ double SablonCizim::ustSerit(double x, double y, double u) {
     double bw = 0;
     double bh = 0;
     if (rozetVar) {
-        rozet.emplace(p(pazaryeri, 0.8 * olcek_.em(), 100000, 1, 0, Qt::AlignLeft, Qt::black, std::nullopt));
+        rozet.emplace(p(pazaryeri, 0.8 * olcek_.em(), 100000, 1, 0, Qt::AlignLeft, QColor(Tema::Palet::siyah),
+                        std::nullopt));
         bw = std::ceil(rozet->enUzunSatir()) + 2 * px + 2 * s;
         bh = rozet->yukseklik() + 2 * py + 2 * s;
     }
@@ -88,7 +90,7 @@ double SablonCizim::ustSerit(double x, double y, double u) {
     if (firmaVar) {
         const double cmax = std::max(olcek_.mm(10), u - r - (logoVar ? lw + px : 0));
         firmaYazisi.emplace(p(buyukHarf(firma, QStringLiteral("tr")), 0.92 * olcek_.em(), cmax, 2, 0.2,
-                              Qt::AlignLeft, Qt::black, 1.08));
+                              Qt::AlignLeft, QColor(Tema::Palet::siyah), 1.08));
         cw = std::min(std::ceil(firmaYazisi->enUzunSatir()), cmax);
         ch = firmaYazisi->yukseklik();
     }
@@ -158,7 +160,7 @@ double SablonCizim::hediyeBandi(double x, double y, double u) {
     if (!veri_.hediyePaketi() || !ayar_.acik(QStringLiteral("hediye")))
         return y;
     const Paragraf yazi = p(QStringLiteral("HED\u0130YE PAKET\u0130 \u0130STEND\u0130"), 0.85 * olcek_.em(),
-                            u, std::nullopt, 0.6, Qt::AlignHCenter, Qt::white, std::nullopt);
+                            u, std::nullopt, 0.6, Qt::AlignHCenter, QColor(Tema::Palet::beyaz), std::nullopt);
     const double th = yazi.yukseklik();
     const double ic = olcek_.mm(0.8);
     tuval_.save();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/tema.h"
 #include "app/yazdirma/etiket/code128.h"
 #include "app/yazdirma/etiket/etiket_paragrafi.h"
 #include "app/yazdirma/etiket/etiket_sablon_ayari.h"
@@ -48,8 +49,8 @@ private:
     };
 
     Paragraf p(const QString &metin, double boyut, double genislik, std::optional<int> enFazlaSatir = {},
-               double harf = 0.2, Qt::Alignment hiza = Qt::AlignLeft, QColor renk = Qt::black,
-               std::optional<double> satirYuk = 1.24) const;
+               double harf = 0.2, Qt::Alignment hiza = Qt::AlignLeft,
+               QColor renk = QColor(Tema::Palet::siyah), std::optional<double> satirYuk = 1.24) const;
 
     double ustSerit(double x, double y, double u);
     void yatayBarkod(double x, double y, double u);
@@ -67,7 +68,7 @@ private:
     QString takipNo_;
     QImage logo_;
     int agirlik_;
-    QColor siyah_ = QColor(0, 0, 0);
+    QColor siyah_ = QColor(Tema::Palet::siyah);
     Yerlesim yerlesim_;
 };
 

@@ -3,6 +3,7 @@
 #include "app/bildirim/ana_pencere_baglantisi.h"
 #include "app/bildirim/masaustu_yardimcilari.h"
 #include "app/bildirim/tek_atis_zamanlayici.h"
+#include "app/core/tema.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
@@ -756,7 +757,7 @@ QCoro::Task<> OtomatikBaskiServisi::kartGoster(QString baslik, QString govde, QS
             .id = QStringLiteral("ac"), .etiket = QStringLiteral("Kargo Etiketi’ni aç"), .birincil = true}};
         kart.ses = QStringLiteral("nazik");
         if (hata)
-            kart.renk = 0xFFDC2626u;
+            kart.renk = Tema::Palet::kirmizi600;
         co_await merkez.goster(std::move(kart));
     } catch (...) {
         logla(QStringLiteral("bildirim gösterilemedi: ") + hataYazisi(std::current_exception()));

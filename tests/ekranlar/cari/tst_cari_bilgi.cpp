@@ -225,16 +225,17 @@ private Q_SLOTS:
 
     void yukleniyorVeBaglanti() {
         int tekrar = 0;
-        cari_sekme::Yukleniyor hata(std::make_exception_ptr(std::runtime_error("x")),
-                                    [&tekrar] { ++tekrar; });
-        QVERIFY(!hata.hataMetni().isEmpty());
-        const auto dugmeler = hata.findChildren<QAbstractButton *>();
+        std::unique_ptr<DpxDurumKarti> hata(cariDurumKarti(
+            std::make_exception_ptr(std::runtime_error("x")), [&tekrar] { ++tekrar; },
+            DpxDurumKarti::Cerceve::yok));
+        QVERIFY(!hata->metin().isEmpty());
+        const auto dugmeler = hata->findChildren<QAbstractButton *>();
         QCOMPARE(dugmeler.size(), 1);
         dugmeler.first()->click();
         QCOMPARE(tekrar, 1);
-        cari_sekme::Yukleniyor bekliyor;
-        QVERIFY(bekliyor.hataMetni().isEmpty());
-        QVERIFY(bekliyor.findChildren<QAbstractButton *>().isEmpty());
+        std::unique_ptr<DpxDurumKarti> bekliyor(cariDurumKarti(nullptr, {}, DpxDurumKarti::Cerceve::yok));
+        QVERIFY(bekliyor->metin().isEmpty());
+        QVERIFY(bekliyor->findChildren<QAbstractButton *>().isEmpty());
 
         int tik = 0;
         cari_sekme::Baglanti b(

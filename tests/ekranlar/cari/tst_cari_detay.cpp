@@ -533,7 +533,7 @@ private Q_SLOTS:
                                    ++acildi;
                                }});
         QStringList bos;
-        for (const QLabel *l : sekme.findChildren<QLabel *>("cari-bos"))
+        for (const QLabel *l : sekme.findChildren<QLabel *>("dpx-bos-metin"))
             bos << l->text();
         QCOMPARE(bos, (QStringList{"Son 12 ayda bu cariye ait hareket yok.",
                                    "Açık bakiye yok — yaşlandırılacak tutar bulunmuyor."}));
@@ -544,7 +544,7 @@ private Q_SLOTS:
         QCOMPARE(tutarlar.first(), QString("+ 10,00 ₺")); // debit and credit: the debit only
         QCOMPARE(tutarlar.at(1), QString("\u2212 5,00 ₺"));
         // No balance summary anywhere: that card waits.
-        QVERIFY(sekme.findChild<QWidget *>("cari-yukleniyor"));
+        QVERIFY(sekme.findChild<QWidget *>("dpx-yukleniyor"));
         QVERIFY(!sekme.findChild<QLabel *>("cari-notlar"));
         sekme.findChild<QAbstractButton *>("cari-tum-ekstre")->click();
         QCOMPARE(acildi, 1);

@@ -10,6 +10,8 @@
 #include "app/ekranlar/cari/cari_teklif_sekmesi.h"
 #include "app/ekranlar/ekran_coz.h"
 #include "app/kabuk/kabuk_durumu.h"
+#include "app/kit/dpx_modul_baslik.h"
+#include "app/kit/dpx_sekme_seridi.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/demo_oturumu.h"
 
@@ -75,9 +77,9 @@ private Q_SLOTS:
         QVERIFY(e);
         QVERIFY(!e->denetleyici().gecerli());
         QVERIFY(!e->denetleyici().detay());
-        auto *kart = e->findChild<CariDurumKarti *>("cari-detay-gecersiz");
+        auto *kart = e->findChild<DpxDurumKarti *>("cari-detay-gecersiz");
         QVERIFY(kart);
-        QCOMPARE(kart->findChild<QLabel *>("cari-hata-metni")->text(), QString("Geçersiz cari."));
+        QCOMPARE(kart->findChild<QLabel *>("dpx-durum-metni")->text(), QString("Geçersiz cari."));
         kart->findChild<QAbstractButton *>()->click();
         QCOMPARE(o.rota().deger(), QString("/musteriler"));
     }
@@ -147,9 +149,9 @@ private Q_SLOTS:
         QVERIFY(
             o.sunucu.anahtarlar().guncelle(Json{{"hata_durumu", 404}, {"yol_oneki", "/cari/201"}}, &hata));
         auto e = o.ekran("/musteriler/detay?id=201");
-        QVERIFY(QTest::qWaitFor([&] { return e->findChild<CariDurumKarti *>("cari-detay-hata") != nullptr; },
+        QVERIFY(QTest::qWaitFor([&] { return e->findChild<DpxDurumKarti *>("cari-detay-hata") != nullptr; },
                                 8000));
-        QVERIFY(e->findChild<CariBaslik *>());
+        QVERIFY(e->findChild<DpxModulBaslik *>());
         const int yukleme = cariDetayProvider(*o.oturum).yuklemeSayisi(201);
         e->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(e.get()));
@@ -158,7 +160,7 @@ private Q_SLOTS:
         QCOMPARE(cariDetayProvider(*o.oturum).yuklemeSayisi(201), yukleme);
 
         QVERIFY(o.sunucu.anahtarlar().guncelle(Json{{"sifirla", true}}, &hata));
-        e->findChild<CariDurumKarti *>("cari-detay-hata")->findChild<QAbstractButton *>()->click();
+        e->findChild<DpxDurumKarti *>("cari-detay-hata")->findChild<QAbstractButton *>()->click();
         QVERIFY(yuklendi(*e));
     }
 

@@ -7,6 +7,7 @@
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_sekme_seridi.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/demo_oturumu.h"
 
@@ -75,10 +76,10 @@ private Q_SLOTS:
         d.subeler = {CariSube{}};
         d.yetkiliCalisanlar = {1, 2};
         o.govde->degerleriGoster(d);
-        QList<CariSekme> s = o.govde->sekmeler();
+        QList<DpxSekme> s = o.govde->sekmeler();
         QCOMPARE(s[4].rozet, std::optional<QString>(QStringLiteral("2")));
         QCOMPARE(s[5].rozet, std::optional<QString>(QStringLiteral("1")));
-        for (const CariSekme &k : s)
+        for (const DpxSekme &k : s)
             QCOMPARE(k.hataSayisi, 0);
 
         o.govde->hatalarAyarla(

@@ -288,7 +288,7 @@ private Q_SLOTS:
                     : cariFormCercevesi(
                           QStringLiteral("Cariyi Düzenle"), QStringLiteral("Cari açılamadı"),
                           std::optional<QString>(metin), [&tekrarSayisi] { ++tekrarSayisi; }, [] {}));
-        auto *yazi = c->findChild<QLabel *>(QStringLiteral("cari-hata-metni"));
+        auto *yazi = c->findChild<QLabel *>(QStringLiteral("dpx-durum-metni"));
         QVERIFY(yazi);
         QCOMPARE(yazi->text(), metin);
         DpxDugme *dugme = nullptr;

@@ -9,6 +9,7 @@
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_sayfalama.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "tests/destek/auth_ortami.h"
@@ -401,7 +402,7 @@ private Q_SLOTS:
         QFETCH(int, n);
         QFETCH(QString, beklenen);
         QStringList p;
-        for (const auto &s : CariSayfalama::pencere(sayfa, n))
+        for (const auto &s : DpxSayfalama::pencere(sayfa, n))
             p << (s ? QString::number(*s) : QStringLiteral("…"));
         QCOMPARE(p.join(QLatin1Char(' ')), beklenen);
     }
@@ -409,7 +410,7 @@ private Q_SLOTS:
     // The pager's text and which buttons work.
     void sayfalama() {
         int gidilen = 0;
-        CariSayfalama son(
+        DpxSayfalama son(
             {.sayfa = 3, .sayfaSayisi = 3, .toplam = 2350, .bas = 51, .bit = 75, .sayfaDegisti = [&](int n) {
                  gidilen = n;
              }});
@@ -421,8 +422,8 @@ private Q_SLOTS:
         QVERIFY(!d[5]->isEnabled() && !d[6]->isEnabled());
         d[0]->click();
         QCOMPARE(gidilen, 1);
-        CariSayfalama bos({.toplam = 0, .boyut = 25, .boyutDegisti = [](int) {
-                           }});
+        DpxSayfalama bos({.toplam = 0, .boyut = 25, .boyutDegisti = [](int) {
+                          }});
         QCOMPARE(bos.sayimMetni(), QStringLiteral("Toplam 0 kayıt"));
         QVERIFY(bos.dugmeler().isEmpty());
         QVERIFY(bos.boyutSecici());

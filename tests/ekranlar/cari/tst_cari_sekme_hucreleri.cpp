@@ -1,4 +1,5 @@
 #include "app/ekranlar/cari/cari_sekme_hucreleri.h"
+#include "app/kit/dpx_sayfalama.h"
 
 #include <QtTest>
 
@@ -337,7 +338,7 @@ private Q_SLOTS:
         QFETCH(int, sayfaSayisi);
         QFETCH(qint64, bas);
         QFETCH(qint64, bit);
-        const CariSayfalama::Ayar a = cariSekmeSayfalamasi(sayfa, toplam, 20, {});
+        const DpxSayfalama::Ayar a = DpxSayfalama::Ayar::hesapla(sayfa, toplam, 20, {});
         QCOMPARE(a.sayfaSayisi, sayfaSayisi);
         QCOMPARE(a.bas, bas);
         QCOMPARE(a.bit, bit);

@@ -7,6 +7,7 @@
 #include "app/ekranlar/cari/cari_sekme_parcalari.h"
 #include "app/ekranlar/cari/cari_teklif_sekmesi.h"
 #include "app/ekranlar/cari/cari_yetki.h"
+#include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/toast_yuvasi.h"
@@ -296,8 +297,8 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(f->sonSayfa()->sayfa, 2, 5000);
         f->yonAyarla(QStringLiteral("gelen"));
         QCOMPARE(f->sayfa(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(f->findChild<cari_sekme::Bos *>(QStringLiteral("cari-fatura-bos")), 5000);
-        QCOMPARE(f->findChild<cari_sekme::Bos *>(QStringLiteral("cari-fatura-bos"))->metin(),
+        QTRY_VERIFY_WITH_TIMEOUT(f->findChild<DpxBos *>(QStringLiteral("cari-fatura-bos")), 5000);
+        QCOMPARE(f->findChild<DpxBos *>(QStringLiteral("cari-fatura-bos"))->metin(),
                  QStringLiteral("Bu yönde bağlı fatura yok."));
         f->findChild<QAbstractButton *>(QStringLiteral("cari-fatura-ekrani"))->click();
         QCOMPARE(o.acilan, QStringList{QStringLiteral("/faturalar/gelen?cari_id=201")});
@@ -329,7 +330,7 @@ private Q_SLOTS:
         o.sunucu.veri().belge(QStringLiteral("cari/teklifler")) = Json::array();
         auto *t = o.yerlestir(new CariTeklifSekmesi(*o.oturum, o.detay(201), o.kaydedici()));
         QTRY_VERIFY_WITH_TIMEOUT(t->sonSayfa().has_value(), 5000);
-        QVERIFY(t->findChild<cari_sekme::Bos *>(QStringLiteral("cari-teklif-bos")));
+        QVERIFY(t->findChild<DpxBos *>(QStringLiteral("cari-teklif-bos")));
         t->findChild<QAbstractButton *>(QStringLiteral("cari-teklif-ilk"))->click();
         t->findChild<QAbstractButton *>(QStringLiteral("cari-teklif-yeni"))->click();
         QCOMPARE(o.acilan, (QStringList{QStringLiteral("/teklif/yeni?cari_id=201"),

@@ -226,7 +226,7 @@ private Q_SLOTS:
         QTRY_VERIFY(o.ayarOkuma == 1);
         QTRY_VERIFY(!g.yukleniyor());
         QCOMPARE(g.gorunum(), KasaAyarDurumu::Gorunum::yetkisiz);
-        auto *kart = g.findChild<KsDurumKarti *>();
+        auto *kart = g.findChild<DpxDurumKarti *>();
         QVERIFY(kart);
         QCOMPARE(kart->baslik(), QStringLiteral("Yetkiniz yok"));
         QVERIFY(kart->eylemEtiketleri().isEmpty());

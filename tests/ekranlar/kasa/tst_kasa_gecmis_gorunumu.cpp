@@ -116,7 +116,7 @@ private Q_SLOTS:
         auto g = o.gorunum();
         g->resize(1100, 700);
         g->show();
-        auto *kart = g->findChild<KsDurumKarti *>("kasa-gecmis-yetkisiz");
+        auto *kart = g->findChild<DpxDurumKarti *>("kasa-gecmis-yetkisiz");
         QVERIFY(kart);
         QTRY_VERIFY(kart->isVisible());
         QCOMPARE(kart->baslik(), QStringLiteral("Yetkiniz yok"));

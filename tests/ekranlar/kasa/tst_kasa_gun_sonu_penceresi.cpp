@@ -99,7 +99,7 @@ private Q_SLOTS:
         if (!sayfa) {
             QVERIFY(QTest::qWaitFor([&] { return p.gorunum->kip() == KasaGunSonuGorunumu::Kip::yetkiYok; },
                                     3000));
-            auto *kart = p.gorunum->findChild<KsDurumKarti *>();
+            auto *kart = p.gorunum->findChild<DpxDurumKarti *>();
             QVERIFY(kart);
             QCOMPARE(kart->baslik(), QStringLiteral("Yetkiniz yok"));
             return;

@@ -242,7 +242,7 @@ private Q_SLOTS:
         Ortam o;
         QVERIFY(o.kur(2));
         QTRY_COMPARE(o.v->gorunum(), QStringLiteral("yetki"));
-        auto *kart = o.v->findChild<KsDurumKarti *>(QStringLiteral("ks-ist-kart"));
+        auto *kart = o.v->findChild<DpxDurumKarti *>(QStringLiteral("ks-ist-kart"));
         QVERIFY(kart);
         QCOMPARE(kart->baslik(), QStringLiteral("Yetkiniz yok"));
         QVERIFY(kart->eylemEtiketleri().isEmpty());

@@ -1,4 +1,5 @@
 // The product management and favourites views, offscreen against the stand-in server.
+#include "app/core/tema.h"
 #include "app/ekranlar/kasa/ks_durum_karti.h"
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_favori_gorunumu.h"
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_favori_listesi.h"
@@ -71,11 +72,11 @@ private Q_SLOTS:
             QVERIFY(!g->denetleyici()->sayfa());
             kart = g->durumKarti();
         }
-        auto *ks = qobject_cast<KsDurumKarti *>(kart);
+        auto *ks = qobject_cast<DpxDurumKarti *>(kart);
         QVERIFY(ks);
         QCOMPARE(ks->baslik(), QStringLiteral("Yetkiniz yok"));
         QCOMPARE(ks->metin(), metin);
-        QCOMPARE(ks->renk(), KsDurumKarti::kKirmizi);
+        QCOMPARE(ks->ton(), Tema::hata);
     }
 
     // The owner's list: counts, one page of 100 in the table, the pager, a selection that

@@ -93,13 +93,13 @@ private Q_SLOTS:
             yenile = [&yenilendi] {
                 ++yenilendi;
             };
-        std::unique_ptr<KsDurumKarti> kart(
-            KsDurumKarti::hatadan(hataKur(tur), yenile, QStringLiteral("/kasa-satis/day-end")));
+        std::unique_ptr<DpxDurumKarti> kart(
+            ksHataKarti(hataKur(tur), yenile, QStringLiteral("/kasa-satis/day-end")));
         QCOMPARE(kart->baslik(), baslik);
         QCOMPARE(kart->metin(), metin);
-        QCOMPARE(kart->renk(), QRgb(renk));
+        QCOMPARE(kart->ton(), QRgb(renk));
         QCOMPARE(kart->eylemEtiketleri(), eylemler);
-        QCOMPARE(kart->findChild<QLabel *>(QStringLiteral("ks-durum-metin"))->text(), metin);
+        QCOMPARE(kart->findChild<QLabel *>(QStringLiteral("dpx-durum-metni"))->text(), metin);
         if (DpxDugme *d = dugme(kart.get(), QStringLiteral("Tekrar dene"))) {
             QTest::mouseClick(d, Qt::LeftButton);
             QCOMPARE(yenilendi, 1);
@@ -112,7 +112,7 @@ private Q_SLOTS:
     }
 
     void varsayilanWebYolu() {
-        std::unique_ptr<KsDurumKarti> kart(KsDurumKarti::hatadan(hataKur(Tur::ucYok)));
+        std::unique_ptr<DpxDurumKarti> kart(ksHataKarti(hataKur(Tur::ucYok)));
         QTest::mouseClick(dugme(kart.get(), QStringLiteral("Web panelinde aç")), Qt::LeftButton);
         QCOMPARE(acilanlar, QList<QUrl>{*siteAdresi(QStringLiteral("/kasa-satis/history"))});
     }

@@ -1,8 +1,8 @@
 // The date and money texts of the screens, and the envelope client against a scripted server:
 // envelopes, error bodies of every shape, downloads and their long receive limit.
 #include "app/ekranlar/ortak/api_zarf.h"
-#include "app/ekranlar/ortak/az_durum.h"
 #include "app/ekranlar/ortak/az_istemci.h"
+#include "app/kit/dpx_durum_alani.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/api/http_interceptor.h"
@@ -334,25 +334,25 @@ private Q_SLOTS:
 
     void durumIcerikHatayaUstun() {
         int kurulan = 0, yeniden = 0;
-        AzDurum durum(
+        DpxDurumAlani durum(
             [&] {
                 ++kurulan;
                 return new QLabel(QStringLiteral("veri"));
             },
             [&] { ++yeniden; });
-        QCOMPARE(durum.gorunum(), AzDurum::Gorunum::yukleniyor);
+        QCOMPARE(durum.gorunum(), DpxDurumAlani::Gorunum::yukleniyor);
         QCOMPARE(kurulan, 0);
 
         durum.ayarla(QStringLiteral("Bağlantı koptu."), false);
-        QCOMPARE(durum.gorunum(), AzDurum::Gorunum::hata);
+        QCOMPARE(durum.gorunum(), DpxDurumAlani::Gorunum::hata);
         QVERIFY(durum.gosterilen()->findChild<QLabel *>() != nullptr);
-        auto *dugme = durum.gosterilen()->findChild<QAbstractButton *>(QStringLiteral("yenidenDene"));
+        auto *dugme = durum.gosterilen()->findChild<QAbstractButton *>(QStringLiteral("dpx-tekrar-dene"));
         QVERIFY(dugme);
         dugme->click();
         QCOMPARE(yeniden, 1);
 
         durum.ayarla(QStringLiteral("Bağlantı koptu."), true);
-        QCOMPARE(durum.gorunum(), AzDurum::Gorunum::icerik);
+        QCOMPARE(durum.gorunum(), DpxDurumAlani::Gorunum::icerik);
         QCOMPARE(kurulan, 1);
         QCOMPARE(qobject_cast<QLabel *>(durum.gosterilen())->text(), QStringLiteral("veri"));
     }

@@ -1,8 +1,9 @@
 // The module header offscreen: tabs choose routes or open the web panel, badges, and the tab
 // strip's scrolling, arrows and wheel.
 #include "app/core/siteyi_ac.h"
-#include "app/ekranlar/ortak/modul_baslik.h"
+#include "app/ekranlar/ortak/modul_sekmesi.h"
 #include "app/kabuk/kabuk_durumu.h"
+#include "app/kit/dpx_modul_baslik.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QDesktopServices>
@@ -27,28 +28,29 @@ namespace {
 
 constexpr Ikon kSimge{0xF07A, IkonStili::Dolu};
 
-QList<ModulSekme> sekmeler(int adet) {
-    QList<ModulSekme> liste;
+QList<DpxSekme> sekmeler(int adet) {
+    QList<DpxSekme> liste;
     for (int i = 0; i < adet; ++i)
-        liste << ModulSekme{.anahtar = QStringLiteral("s%1").arg(i),
-                            .etiket = QStringLiteral("Sekme %1").arg(i),
-                            .rota = QStringLiteral("/modul/s%1").arg(i),
-                            .simge = kSimge};
+        liste << DpxSekme{.etiket = QStringLiteral("Sekme %1").arg(i),
+                          .simge = kSimge,
+                          .anahtar = QStringLiteral("s%1").arg(i),
+                          .hedef = QStringLiteral("/modul/s%1").arg(i)};
     return liste;
 }
 
 struct Ortam {
     Kapsayici kapsayici;
-    std::unique_ptr<ModulBaslik> baslik;
+    std::unique_ptr<DpxModulBaslik> baslik;
 
-    Ortam(QList<ModulSekme> liste, const QString &secili, int genislik, QList<QWidget *> eylemler = {}) {
-        baslik = std::make_unique<ModulBaslik>(
-            kapsayici, ModulBaslik::Ayar{.simge = kSimge,
-                                         .baslik = QStringLiteral("Siparişler"),
-                                         .altBaslik = QStringLiteral("Pazaryeri siparişleri"),
-                                         .seciliAnahtar = secili,
-                                         .sekmeler = std::move(liste),
-                                         .eylemler = std::move(eylemler)});
+    Ortam(QList<DpxSekme> liste, const QString &secili, int genislik, QList<QWidget *> eylemler = {}) {
+        baslik = std::make_unique<DpxModulBaslik>(
+            DpxModulBaslik::Ayar{.simge = kSimge,
+                                 .baslik = QStringLiteral("Siparişler"),
+                                 .altBaslik = QStringLiteral("Pazaryeri siparişleri"),
+                                 .eylemler = std::move(eylemler),
+                                 .sekmeler = std::move(liste),
+                                 .seciliAnahtar = secili,
+                                 .sekmeSecildi = modulSekmesineGit(kapsayici)});
         baslik->resize(genislik,
                        baslik->heightForWidth(genislik) > 0 ? baslik->heightForWidth(genislik) : 200);
         baslik->show();
@@ -122,9 +124,9 @@ private Q_SLOTS:
     }
 
     void sekmeSecimi() {
-        QList<ModulSekme> liste = sekmeler(3);
+        QList<DpxSekme> liste = sekmeler(3);
         liste[2].web = true;
-        liste[2].rota = QStringLiteral("/raporlar?tur=siparis");
+        liste[2].hedef = QStringLiteral("/raporlar?tur=siparis");
         Ortam o(liste, QStringLiteral("s1"), 900);
         o.kapsayici.al<SeciliRota>().git(QStringLiteral("/modul/s1"));
 
@@ -146,12 +148,12 @@ private Q_SLOTS:
     }
 
     void rozetler() {
-        QList<ModulSekme> liste = sekmeler(4);
+        QList<DpxSekme> liste = sekmeler(4);
         liste[1].rozet = QStringLiteral("0");
         liste[2].rozet = QString();
         liste[3].rozet = QStringLiteral("12");
         liste[3].rozetRengi = QColor(0xFFDC2626);
-        for (ModulSekme &s : liste)
+        for (DpxSekme &s : liste)
             s.etiket = QStringLiteral("Aynı");
         Ortam o(liste, QStringLiteral("s0"), 900);
         const int yalin = o.sekme(QStringLiteral("s0"))->sizeHint().width();

@@ -100,11 +100,11 @@ KasaIkiliSecim::KasaIkiliSecim(const QString &sol, const QString &sag, QWidget *
                       : QStringLiteral("border-top-right-radius: 8px; border-bottom-right-radius: 8px;"
                                        " border-left: none;");
         d->setStyleSheet(
-            QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2; %3"
+            QStringLiteral("QPushButton { background: %5; color: %1; border: 1px solid %2; %3"
                            " padding: 0 14px; }"
-                           "QPushButton:checked { background: %4; color: white; border-color: %4; }")
+                           "QPushButton:checked { background: %4; color: %5; border-color: %4; }")
                 .arg(Tema::stilRengi(Tema::Palet::gri700), Tema::stilRengi(Tema::Palet::gri300), kose,
-                     Tema::stilRengi(Tema::Palet::mavi600)));
+                     Tema::stilRengi(Tema::Palet::mavi600), Tema::stilRengi(Tema::Palet::beyaz)));
         grup->addButton(d, sira);
         s->addWidget(d, 1);
         dugmeler_.append(d);
@@ -141,7 +141,8 @@ KasaAyarPenceresi::KasaAyarPenceresi(Kapsayici &oturum, QList<KasaTanim> kasalar
     dis->addWidget(kaydirma);
     auto *icerik = new QWidget;
     icerik->setObjectName(QStringLiteral("kasa-ayar-icerik"));
-    icerik->setStyleSheet(QStringLiteral("#kasa-ayar-icerik { background: white; }"));
+    icerik->setStyleSheet(
+        QStringLiteral("#kasa-ayar-icerik { background: %1; }").arg(Tema::stilRengi(Tema::Palet::beyaz)));
     kaydirma->setWidget(icerik);
     auto *d = new QVBoxLayout(icerik);
     d->setContentsMargins(20, 16, 20, 16);

@@ -1,5 +1,6 @@
 #include "app/ekranlar/kasa/firma_ayar/kasa_ayar_durumu.h"
 
+#include "app/core/tema.h"
 #include "app/ekranlar/kasa/firma_ayar/ks_donen_halka.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
@@ -7,6 +8,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_iki_sutun.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QFrame>
@@ -59,12 +61,7 @@ void KasaAyarDurumu::baslat() {
 }
 
 QWidget *KasaAyarDurumu::formSayfasiKur() {
-    auto *sayfa = new QWidget(this);
-    auto *yatay = new QHBoxLayout(sayfa);
-    yatay->setContentsMargins(0, 0, 0, 0);
-    yatay->setSpacing(0);
-
-    auto *sol = new QWidget(sayfa);
+    auto *sol = new QWidget;
     auto *dikey = new QVBoxLayout(sol);
     dikey->setContentsMargins(0, 0, 0, 0);
     dikey->setSpacing(0);
@@ -76,7 +73,7 @@ QWidget *KasaAyarDurumu::formSayfasiKur() {
 
     auto *cizgi = new QFrame(sol);
     cizgi->setFrameShape(QFrame::HLine);
-    cizgi->setStyleSheet(QStringLiteral("color: #E2E8F0;"));
+    cizgi->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri200)));
     dikey->addWidget(cizgi);
     auto *bar = new QWidget(sol);
     auto *barDizi = new QHBoxLayout(bar);
@@ -87,35 +84,26 @@ QWidget *KasaAyarDurumu::formSayfasiKur() {
     kaydet_->setEylem([this] { kaydet(); });
     barDizi->addWidget(kaydet_);
     dikey->addWidget(bar);
-    yatay->addWidget(sol, 1);
 
-    onizlemeAlani_ = new QWidget(sayfa);
+    onizlemeAlani_ = new QWidget;
     auto *onDizi = new QHBoxLayout(onizlemeAlani_);
     onDizi->setContentsMargins(0, 0, 0, 0);
     onDizi->setSpacing(0);
     auto *dik = new QFrame(onizlemeAlani_);
     dik->setFrameShape(QFrame::VLine);
-    dik->setStyleSheet(QStringLiteral("color: #E2E8F0;"));
+    dik->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri200)));
     onDizi->addWidget(dik);
     auto *onKaydirma = new QScrollArea(onizlemeAlani_);
     onKaydirma->setWidgetResizable(true);
     onKaydirma->setFrameShape(QFrame::NoFrame);
     onKaydirma->setWidget(onizlemeKur());
     onDizi->addWidget(onKaydirma, 1);
-    onizlemeAlani_->setFixedWidth(kOnizlemeGenisligi);
-    onizlemeAlani_->setVisible(width() >= kOnizlemeEsigi);
-    yatay->addWidget(onizlemeAlani_);
-    return sayfa;
+    return new DpxIkiSutun(
+        {.ana = sol, .yan = onizlemeAlani_, .esik = kOnizlemeEsigi, .yanGenislik = kOnizlemeGenisligi}, this);
 }
 
 bool KasaAyarDurumu::onizlemeGorunur() const {
     return onizlemeAlani_ && !onizlemeAlani_->isHidden();
-}
-
-void KasaAyarDurumu::resizeEvent(QResizeEvent *olay) {
-    QWidget::resizeEvent(olay);
-    if (onizlemeAlani_)
-        onizlemeAlani_->setVisible(width() >= kOnizlemeEsigi);
 }
 
 void KasaAyarDurumu::gorunumGuncelle() {
@@ -138,15 +126,14 @@ void KasaAyarDurumu::gorunumGuncelle() {
             kart_->deleteLater();
         }
         if (yeni == Gorunum::yetkisiz)
-            kart_ =
-                new KsDurumKarti({.simge = kKilit,
+            kart_ = ksDurumKarti({.simge = kKilit,
                                   .baslik = QStringLiteral("Yetkiniz yok"),
                                   .metin = QStringLiteral("Bu ayarlar için kasa yönetim yetkisi gerekir."),
-                                  .renk = KsDurumKarti::kKirmizi,
+                                  .ton = Tema::hata,
                                   .eylemler = {}},
                                  this);
         else
-            kart_ = KsDurumKarti::hatadan(
+            kart_ = ksHataKarti(
                 *hata_, [this] { yukle(); }, webYolu_, this);
         yigin_->addWidget(kart_);
         yigin_->setCurrentWidget(kart_);

@@ -59,8 +59,6 @@ protected:
     void bildir(const QString &mesaj, const QString &alt = {}, bool hata = false);
     KasaIstemci &istemci() const { return istemci_; }
 
-    void resizeEvent(QResizeEvent *olay) override;
-
 private:
     void gorunumGuncelle();
     QWidget *formSayfasiKur();

@@ -1,5 +1,6 @@
 #include "app/ekranlar/kasa/firma_ayar/kasa_ayar_parcalari.h"
 
+#include "app/core/tema.h"
 #include "app/kit/dpx_girdi.h"
 
 #include <QLabel>
@@ -12,7 +13,7 @@ QVBoxLayout *ksAyarBolumu(QVBoxLayout *form, const QString &baslik) {
     auto *dizi = new QVBoxLayout(bolum);
     dizi->setContentsMargins(0, 0, 0, 8);
     dizi->setSpacing(10);
-    dizi->addWidget(ksAyarYazisi(baslik, 15, "#0F172A", true));
+    dizi->addWidget(ksAyarYazisi(baslik, 15, Tema::Palet::gri900, true));
     form->addWidget(bolum);
     return dizi;
 }
@@ -25,14 +26,14 @@ DpxGirdi *ksAyarGirdisi(const QString &anahtar, bool sayisal, std::function<void
     return g;
 }
 
-QLabel *ksAyarYazisi(const QString &metin, int boyut, const char *renk, bool kalin) {
+QLabel *ksAyarYazisi(const QString &metin, int boyut, QRgb renk, bool kalin) {
     auto *l = new QLabel(metin);
     QFont f = l->font();
     f.setPixelSize(boyut);
     f.setWeight(kalin ? QFont::DemiBold : QFont::Normal);
     l->setFont(f);
     l->setWordWrap(true);
-    l->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(renk)));
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
     return l;
 }
 

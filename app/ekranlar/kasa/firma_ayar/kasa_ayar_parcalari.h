@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRgb>
 #include <QString>
 
 #include <functional>
@@ -19,6 +20,6 @@ QVBoxLayout *ksAyarBolumu(QVBoxLayout *form, const QString &baslik);
 DpxGirdi *ksAyarGirdisi(const QString &anahtar, bool sayisal, std::function<void(const QString &)> degisti,
                         const QString &ipucu = {});
 // A line of text in a colour, at a pixel size.
-QLabel *ksAyarYazisi(const QString &metin, int boyut, const char *renk, bool kalin = false);
+QLabel *ksAyarYazisi(const QString &metin, int boyut, QRgb renk, bool kalin = false);
 
 } // namespace tarvix

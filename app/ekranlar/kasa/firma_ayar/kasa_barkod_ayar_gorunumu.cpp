@@ -1,5 +1,6 @@
 #include "app/ekranlar/kasa/firma_ayar/kasa_barkod_ayar_gorunumu.h"
 
+#include "app/core/tema.h"
 #include "app/ekranlar/kasa/firma_ayar/kasa_ayar_parcalari.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/kit/dpx_alan.h"
@@ -59,8 +60,8 @@ protected:
         const qreal w = olcu_.genislikMm * kMm;
         const qreal h = olcu_.yukseklikMm * kMm;
         const QRectF kutu(0, 0, w, h);
-        p.fillRect(kutu, Qt::white);
-        p.setPen(QColor(0x94, 0xA3, 0xB8));
+        p.fillRect(kutu, QColor(Tema::Palet::beyaz));
+        p.setPen(QColor(Tema::Palet::gri400));
         p.drawRect(kutu.adjusted(0.5, 0.5, -0.5, -0.5));
         p.setClipRect(kutu);
 
@@ -84,7 +85,7 @@ protected:
 
         const auto satir = [&](const QString &metin, qreal boyut, bool kalin = false) {
             p.setFont(harf(boyut, kalin));
-            p.setPen(QColor(0x0F, 0x17, 0x2A));
+            p.setPen(QColor(Tema::Palet::gri900));
             const qreal sh = yukseklik(boyut, kalin);
             const QString kisa = QFontMetricsF(p.font()).elidedText(metin, Qt::ElideRight, w - 8);
             p.drawText(QRectF(4, y, w - 8, sh), Qt::AlignHCenter | Qt::AlignVCenter, kisa);
@@ -93,9 +94,9 @@ protected:
         if (logolu) {
             const qreal lw = logoH * 1.6;
             const qreal x = ayar_.konum == u"left" ? 6 : ayar_.konum == u"right" ? w - lw - 6 : (w - lw) / 2;
-            p.setPen(QPen(QColor(0xCB, 0xD5, 0xE1), 1, Qt::DashLine));
+            p.setPen(QPen(QColor(Tema::Palet::gri300), 1, Qt::DashLine));
             p.drawRect(QRectF(x, y, lw, logoH));
-            ikonCiz(p, QRectF(x, y, lw, logoH), kResim, logoH * 0.6, QColor(0x94, 0xA3, 0xB8));
+            ikonCiz(p, QRectF(x, y, lw, logoH), kResim, logoH * 0.6, QColor(Tema::Palet::gri400));
             y += logoH + 2;
         }
         satir(QStringLiteral("Örnek Ürün"), yazi);
@@ -107,7 +108,7 @@ protected:
         qreal x = (w - bw) / 2;
         for (int i = 0; i < 28; ++i) {
             const qreal cubuk = i % 2 == 0 ? 2.0 : 1.2;
-            p.fillRect(QRectF(x, y, cubuk, barkodH), Qt::black);
+            p.fillRect(QRectF(x, y, cubuk, barkodH), QColor(Tema::Palet::siyah));
             x += cubuk + 1.2;
         }
         y += barkodH + 2;
@@ -203,7 +204,7 @@ QWidget *KasaBarkodAyarGorunumu::formKur() {
     auto *durum = new QWidget;
     auto *durumDizi = new QHBoxLayout(durum);
     durumDizi->setContentsMargins(0, 0, 0, 0);
-    logoDurumu_ = ksAyarYazisi({}, 13, "#475569");
+    logoDurumu_ = ksAyarYazisi({}, 13, Tema::Palet::gri600);
     durumDizi->addWidget(logoDurumu_, 1);
     logoKaldir_ = new DpxDugme({.etiket = QStringLiteral("Kaldır"), .eylem = [this] {
                                     logoKaldir();
@@ -211,8 +212,9 @@ QWidget *KasaBarkodAyarGorunumu::formKur() {
     logoKaldir_->setObjectName(QStringLiteral("ks-barkod-logo-kaldir"));
     durumDizi->addWidget(logoKaldir_);
     logo->addWidget(durum);
-    logo->addWidget(ksAyarYazisi(
-        QStringLiteral("PNG, JPG ya da WEBP, en fazla 2 MB. Seçilen logo hemen kaydedilir."), 12, "#64748B"));
+    logo->addWidget(
+        ksAyarYazisi(QStringLiteral("PNG, JPG ya da WEBP, en fazla 2 MB. Seçilen logo hemen kaydedilir."), 12,
+                     Tema::Palet::gri500));
     dizi->addStretch();
     return form;
 }
@@ -222,10 +224,10 @@ QWidget *KasaBarkodAyarGorunumu::onizlemeKur() {
     auto *dizi = new QVBoxLayout(panel);
     dizi->setContentsMargins(16, 16, 16, 16);
     dizi->setSpacing(8);
-    onizlemeBasligi_ = ksAyarYazisi({}, 15, "#0F172A", true);
+    onizlemeBasligi_ = ksAyarYazisi({}, 15, Tema::Palet::gri900, true);
     dizi->addWidget(onizlemeBasligi_);
-    dizi->addWidget(
-        ksAyarYazisi(QStringLiteral("Yaklaşık görünüm; ölçek ekrana göre küçültülür."), 12, "#64748B"));
+    dizi->addWidget(ksAyarYazisi(QStringLiteral("Yaklaşık görünüm; ölçek ekrana göre küçültülür."), 12,
+                                 Tema::Palet::gri500));
     etiket_ = new EtiketKutusu(panel);
     dizi->addWidget(etiket_, 0, Qt::AlignHCenter);
     dizi->addStretch();

@@ -1,5 +1,6 @@
 #include "app/ekranlar/kasa/firma_ayar/kasa_fis_ayar_gorunumu.h"
 
+#include "app/core/tema.h"
 #include "app/ekranlar/kasa/firma_ayar/kasa_ayar_parcalari.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_dugme.h"
@@ -42,8 +43,8 @@ protected:
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.fillRect(rect(), Qt::white);
-        p.setPen(QColor(0xE2, 0xE8, 0xF0));
+        p.fillRect(rect(), QColor(Tema::Palet::beyaz));
+        p.setPen(QColor(Tema::Palet::gri200));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
         qreal y = kKenar;
         const qreal g = width() - 2 * kKenar;
@@ -52,7 +53,7 @@ protected:
             if (metin.isEmpty())
                 return;
             p.setFont(yazi(boyut, kalin));
-            p.setPen(QColor(0x0F, 0x17, 0x2A));
+            p.setPen(QColor(Tema::Palet::gri900));
             const QRectF alan(kKenar, y, g, 10000);
             const QRectF sinir = p.boundingRect(alan, int(hiza) | Qt::TextWordWrap, metin);
             p.drawText(QRectF(kKenar, y, g, sinir.height()), int(hiza) | Qt::TextWordWrap, metin);
@@ -60,7 +61,7 @@ protected:
         };
         const auto ikili = [&](const QString &sol, const QString &sag, bool kalin = false) {
             p.setFont(yazi(kYazi, kalin));
-            p.setPen(QColor(0x0F, 0x17, 0x2A));
+            p.setPen(QColor(Tema::Palet::gri900));
             const qreal h = QFontMetricsF(p.font()).height();
             p.drawText(QRectF(kKenar, y, g, h), Qt::AlignLeft | Qt::AlignVCenter, sol);
             p.drawText(QRectF(kKenar, y, g, h), Qt::AlignRight | Qt::AlignVCenter, sag);
@@ -68,12 +69,12 @@ protected:
         };
         const auto ayrac = [&] {
             y += 3;
-            p.setPen(QPen(QColor(0x94, 0xA3, 0xB8), 1, Qt::DashLine));
+            p.setPen(QPen(QColor(Tema::Palet::gri400), 1, Qt::DashLine));
             p.drawLine(QPointF(kKenar, y), QPointF(width() - kKenar, y));
             y += 5;
         };
         const auto simge = [&](Ikon ikon) {
-            ikonCiz(p, QRectF(0, y, width(), kSimge), ikon, kSimge * 0.8, QColor(0x64, 0x74, 0x8B));
+            ikonCiz(p, QRectF(0, y, width(), kSimge), ikon, kSimge * 0.8, QColor(Tema::Palet::gri500));
             y += kSimge + 4;
         };
 
@@ -203,7 +204,7 @@ QWidget *KasaFisAyarGorunumu::formKur() {
     auto *durum = new QWidget;
     auto *durumDizi = new QHBoxLayout(durum);
     durumDizi->setContentsMargins(0, 0, 0, 0);
-    logoDurumu_ = ksAyarYazisi({}, 13, "#475569");
+    logoDurumu_ = ksAyarYazisi({}, 13, Tema::Palet::gri600);
     durumDizi->addWidget(logoDurumu_, 1);
     logoKaldir_ = new DpxDugme({.etiket = QStringLiteral("Kaldır"), .eylem = [this] {
                                     ayar_.logo.clear();
@@ -235,9 +236,9 @@ QWidget *KasaFisAyarGorunumu::onizlemeKur() {
     auto *dizi = new QVBoxLayout(panel);
     dizi->setContentsMargins(16, 16, 16, 16);
     dizi->setSpacing(8);
-    dizi->addWidget(ksAyarYazisi(QStringLiteral("Fiş önizleme"), 15, "#0F172A", true));
-    dizi->addWidget(
-        ksAyarYazisi(QStringLiteral("Yaklaşık görünüm; gerçek baskı yazıcıya göre değişir."), 12, "#64748B"));
+    dizi->addWidget(ksAyarYazisi(QStringLiteral("Fiş önizleme"), 15, Tema::Palet::gri900, true));
+    dizi->addWidget(ksAyarYazisi(QStringLiteral("Yaklaşık görünüm; gerçek baskı yazıcıya göre değişir."), 12,
+                                 Tema::Palet::gri500));
     onizleme_ = new FisKagidi(panel);
     dizi->addWidget(onizleme_, 0, Qt::AlignHCenter);
     dizi->addStretch();

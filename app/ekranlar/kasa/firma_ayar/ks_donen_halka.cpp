@@ -1,5 +1,7 @@
 #include "app/ekranlar/kasa/firma_ayar/ks_donen_halka.h"
 
+#include "app/core/tema.h"
+
 #include <QPainter>
 #include <QVariantAnimation>
 
@@ -22,9 +24,9 @@ void KsDonenHalka::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(4, 4, -4, -4);
-    p.setPen(QPen(QColor(0xE2, 0xE8, 0xF0), 3));
+    p.setPen(QPen(QColor(Tema::Palet::gri200), 3));
     p.drawEllipse(r);
-    p.setPen(QPen(QColor(0x25, 0x63, 0xEB), 3, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(QColor(Tema::Palet::mavi600), 3, Qt::SolidLine, Qt::RoundCap));
     p.drawArc(r, int(-aci_ * 16), 90 * 16);
 }
 

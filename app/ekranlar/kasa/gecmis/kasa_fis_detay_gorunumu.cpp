@@ -1,5 +1,6 @@
 #include "app/ekranlar/kasa/gecmis/kasa_fis_detay_gorunumu.h"
 
+#include "app/core/tema.h"
 #include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/ekranlar/kasa/ks_satir.h"
 #include "app/kit/dpx_dugme.h"
@@ -16,10 +17,10 @@ namespace tarvix {
 
 namespace {
 
-constexpr QRgb kSoluk = 0xFF64748B;
-constexpr QRgb kAyrac = 0xFFE2E8F0;
+constexpr QRgb kSoluk = Tema::Palet::gri500;
+constexpr QRgb kAyrac = Tema::Palet::gri200;
 
-QLabel *yazi(const QString &metin, int boy, bool kalin = false, QRgb renk = 0xFF0F172A) {
+QLabel *yazi(const QString &metin, int boy, bool kalin = false, QRgb renk = Tema::Palet::gri900) {
     auto *l = new QLabel(metin);
     QFont f = l->font();
     f.setPixelSize(boy);

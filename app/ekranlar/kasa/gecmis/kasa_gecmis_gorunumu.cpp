@@ -1,5 +1,6 @@
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_gorunumu.h"
 
+#include "app/core/tema.h"
 #include "app/ekranlar/kasa/gecmis/kasa_fis_detay_gorunumu.h"
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_denetleyici.h"
 #include "app/ekranlar/kasa/kasa_fis.h"
@@ -11,6 +12,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_iki_sutun.h"
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/ikon_etiketi.h"
@@ -38,11 +40,11 @@ namespace tarvix {
 namespace {
 
 constexpr Ikon kFisSimgesi{0xF543};
-constexpr QRgb kMetin = 0xFF0F172A;
-constexpr QRgb kSoluk = 0xFF64748B;
-constexpr QRgb kAyracRengi = 0xFFE2E8F0;
-constexpr QRgb kSeciliZemin = 0xFFEFF6FF;
-constexpr QRgb kIadeRengi = 0xFFDC2626;
+constexpr QRgb kMetin = Tema::Palet::gri900;
+constexpr QRgb kSoluk = Tema::Palet::gri500;
+constexpr QRgb kAyracRengi = Tema::Palet::gri200;
+constexpr QRgb kSeciliZemin = Tema::Palet::mavi50;
+constexpr QRgb kIadeRengi = Tema::Palet::kirmizi600;
 
 QString renkAdi(QRgb r) {
     return QColor::fromRgba(r).name();
@@ -169,7 +171,7 @@ public:
         else if (d.detayHatasi()) {
             QPointer<KasaGecmisDenetleyici> den(&d);
             const KasaGecmisSatiri satir = *d.secili();
-            icerik_ = KsDurumKarti::hatadan(*d.detayHatasi(), [den, satir] {
+            icerik_ = ksHataKarti(*d.detayHatasi(), [den, satir] {
                 if (den)
                     den->sec(satir);
             });
@@ -223,6 +225,10 @@ KasaGecmisGorunumu::KasaGecmisGorunumu(Kapsayici &oturum, KasaGecmisBaglami bagl
 
 KasaGecmisGorunumu::~KasaGecmisGorunumu() = default;
 
+bool KasaGecmisGorunumu::genis() const {
+    return iki_->yanYana();
+}
+
 std::function<void()> KasaGecmisGorunumu::iadeEylemi() const {
     const std::optional<KasaFisDetayi> &detay = denetleyici_->detay();
     if (!iadeEt_ || !(yetki_.iade || yetki_.satis) || !detay || detay->satir.iadeMi())
@@ -235,33 +241,34 @@ std::function<void()> KasaGecmisGorunumu::iadeEylemi() const {
 void KasaGecmisGorunumu::kur() {
     yigin_ = new QStackedLayout(this);
 
-    KsDurumKarti::Ayar yok;
+    DpxDurumKarti::Ayar yok;
     yok.simge = {0xF023};
     yok.baslik = QStringLiteral("Yetkiniz yok");
     yok.metin =
         QStringLiteral("Fiş geçmişi için kasa satış ya da kasa raporu yetkisi gerekir. Yöneticinizden izin "
                        "isteyin.");
-    yetkisiz_ = new KsDurumKarti(std::move(yok));
+    yetkisiz_ = ksDurumKarti(std::move(yok));
     yetkisiz_->setObjectName(QStringLiteral("kasa-gecmis-yetkisiz"));
     yigin_->addWidget(yetkisiz_);
 
-    icerik_ = new QWidget;
-    auto *yatay = new QHBoxLayout(icerik_);
-    yatay->setContentsMargins(0, 0, 0, 0);
-    yatay->setSpacing(0);
-    auto *sutun = new QVBoxLayout;
+    auto *listeSutunu = new QWidget;
+    auto *sutun = new QVBoxLayout(listeSutunu);
+    sutun->setContentsMargins(0, 0, 0, 0);
     sutun->setSpacing(0);
     sutun->addWidget(suzgecCubuguKur());
     sutun->addWidget(ayracCizgisi(false));
     sutun->addWidget(listeAlaniKur(), 1);
     sutun->addWidget(sayfaCubuguKur());
-    yatay->addLayout(sutun, 1);
-    ayrac_ = ayracCizgisi(true);
-    yatay->addWidget(ayrac_);
     panel_ = new DetayPaneli(this);
-    yatay->addWidget(panel_);
+    iki_ = new DpxIkiSutun({.ana = listeSutunu,
+                            .yan = panel_,
+                            .esik = kGenisEsik,
+                            .yanPayi = 0.4,
+                            .yanEnAz = 340,
+                            .yanEnCok = 460,
+                            .ayracRengi = kAyracRengi});
+    icerik_ = iki_;
     yigin_->addWidget(icerik_);
-    yerlesimiAyarla();
     yenile();
 }
 
@@ -296,10 +303,13 @@ QWidget *KasaGecmisGorunumu::suzgecCubuguKur() {
     benim_->setObjectName(QStringLiteral("kasa-gecmis-benim"));
     benim_->setCheckable(true);
     benim_->setCursor(Qt::PointingHandCursor);
-    benim_->setStyleSheet(QStringLiteral(
-        "QPushButton { padding: 4px 12px; border-radius: 13px; border: 1px solid #CBD5E1; background: white;"
-        " color: #334155; } QPushButton:checked { background: #DBEAFE; border-color: #2563EB; color: "
-        "#1D4ED8; }"));
+    benim_->setStyleSheet(
+        QStringLiteral(
+            "QPushButton { padding: 4px 12px; border-radius: 13px; border: 1px solid %1; background: %2;"
+            " color: %3; } QPushButton:checked { background: %4; border-color: %5; color: %6; }")
+            .arg(Tema::stilRengi(Tema::Palet::gri300), Tema::stilRengi(Tema::Palet::beyaz),
+                 Tema::stilRengi(Tema::Palet::gri700), Tema::stilRengi(Tema::Palet::mavi100),
+                 Tema::stilRengi(Tema::Palet::mavi600), Tema::stilRengi(Tema::Palet::mavi700)));
     connect(benim_, &QPushButton::toggled, this, [this](bool acik) {
         if (acik != denetleyici_->yalnizBenim())
             denetleyici_->yalnizBenimSec(acik);
@@ -390,7 +400,7 @@ void KasaGecmisGorunumu::yenile() {
     birak(tumHata_);
     if (hata && !d.yuklenen() && (hata->kod() == 403 || hata->ucYok())) {
         QPointer<KasaGecmisDenetleyici> den(&d);
-        tumHata_ = KsDurumKarti::hatadan(*hata, [den] {
+        tumHata_ = ksHataKarti(*hata, [den] {
             if (den)
                 den->yukle();
         });
@@ -429,7 +439,7 @@ void KasaGecmisGorunumu::listeyiYenile() {
     if (!d.yuklenen()) {
         if (const std::optional<KsHata> &hata = d.yuklemeHatasi()) {
             QPointer<KasaGecmisDenetleyici> den(&d);
-            listeHata_ = KsDurumKarti::hatadan(*hata, [den] {
+            listeHata_ = ksHataKarti(*hata, [den] {
                 if (den)
                     den->yukle();
             });
@@ -463,19 +473,6 @@ void KasaGecmisGorunumu::listeyiYenile() {
     listeYigini_->setCurrentWidget(listeKaydirma_);
 }
 
-void KasaGecmisGorunumu::resizeEvent(QResizeEvent *olay) {
-    QWidget::resizeEvent(olay);
-    yerlesimiAyarla();
-}
-
-void KasaGecmisGorunumu::yerlesimiAyarla() {
-    genis_ = width() >= kGenisEsik;
-    ayrac_->setVisible(genis_);
-    panel_->setVisible(genis_);
-    if (genis_)
-        panel_->setFixedWidth(std::clamp(int(width() * 0.4), 340, 460));
-}
-
 namespace {
 
 // The narrow layout's detail window; its panel follows the chosen receipt until it closes.
@@ -493,7 +490,7 @@ QCoro::Task<> detayPenceresiAc(QPointer<QWidget> baglam, QWidget *panel) {
 
 void KasaGecmisGorunumu::satirTiklandi(const KasaGecmisSatiri &satir) {
     denetleyici_->sec(satir);
-    if (!genis_)
+    if (!genis())
         detayPenceresiAc(this, new DetayPaneli(this));
 }
 

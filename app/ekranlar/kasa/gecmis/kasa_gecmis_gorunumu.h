@@ -16,6 +16,7 @@ class QVBoxLayout;
 namespace tarvix {
 
 class DpxDugme;
+class DpxIkiSutun;
 class DpxGirdi;
 class Kapsayici;
 class KasaGecmisDenetleyici;
@@ -40,12 +41,10 @@ public:
     ~KasaGecmisGorunumu() override;
 
     KasaGecmisDenetleyici &denetleyici() const { return *denetleyici_; }
-    bool genis() const { return genis_; }
+    // The chosen receipt beside the list.
+    bool genis() const;
     // The start-a-return action the chosen receipt offers now; empty when none.
     std::function<void()> iadeEylemi() const;
-
-protected:
-    void resizeEvent(QResizeEvent *olay) override;
 
 private:
     class DetayPaneli;
@@ -54,7 +53,6 @@ private:
     KasaIadeBaslat iadeEt_;
     KasaYetki yetki_;
     KasaGecmisDenetleyici *denetleyici_ = nullptr;
-    bool genis_ = false;
 
     QStackedLayout *yigin_ = nullptr;
     QWidget *yetkisiz_ = nullptr;
@@ -76,7 +74,7 @@ private:
     QLabel *sayfaMetni_ = nullptr;
     DpxDugme *geri_ = nullptr;
     DpxDugme *ileri_ = nullptr;
-    QWidget *ayrac_ = nullptr;
+    DpxIkiSutun *iki_ = nullptr;
     DetayPaneli *panel_ = nullptr;
 
     void kur();
@@ -85,7 +83,6 @@ private:
     QWidget *sayfaCubuguKur();
     void yenile();
     void listeyiYenile();
-    void yerlesimiAyarla();
     void satirTiklandi(const KasaGecmisSatiri &satir);
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/tema.h"
 #include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_kayitlari.h"
 #include "app/ekranlar/kasa/kasa_islem_akisi.h"
 #include "app/ekranlar/kasa/kasa_yazici.h"
@@ -65,8 +66,8 @@ public:
     };
     static Bagimliliklar oturumdan(Kapsayici &oturum);
 
-    static constexpr QRgb kKirmizi = 0xFFDC2626;
-    static constexpr QRgb kYesil = 0xFF15803D;
+    static constexpr QRgb kKirmizi = Tema::Palet::kirmizi600;
+    static constexpr QRgb kYesil = Tema::Palet::yesil700;
     static inline const QString kBirakmaUyarisi =
         QStringLiteral("Sunucuya sorulamadı — kapanış bırakılmadı. Bağlantı gelince yeniden deneyin.");
 

@@ -1,5 +1,6 @@
 #include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_gorunumu.h"
 
+#include "app/core/tema.h"
 #include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
 #include "app/ekranlar/kasa/ks_diyaloglar.h"
@@ -26,10 +27,10 @@ namespace tarvix {
 
 namespace {
 
-constexpr QRgb kGri = 0xFF64748B;
-constexpr QRgb kKoyu = 0xFF0F172A;
-constexpr QRgb kAmber = 0xFFB45309;
-constexpr QRgb kMavi = 0xFF2563EB;
+constexpr QRgb kGri = Tema::Palet::gri500;
+constexpr QRgb kKoyu = Tema::Palet::gri900;
+constexpr QRgb kAmber = Tema::Palet::amber700;
+constexpr QRgb kMavi = Tema::Palet::mavi600;
 const QString kDegisenRenk = QStringLiteral("color: %1;");
 
 QString renkCss(QRgb r) {
@@ -55,9 +56,9 @@ void renkVer(QLabel *e, QRgb renk) {
 QFrame *kart(const QString &ad, QWidget *ust) {
     auto *k = new QFrame(ust);
     k->setObjectName(ad);
-    k->setStyleSheet(QStringLiteral("QFrame#%1 { background: #FFFFFF; border: 1px solid #E2E8F0; "
-                                    "border-radius: 12px; }")
-                         .arg(ad));
+    k->setStyleSheet(
+        QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }")
+            .arg(ad, Tema::stilRengi(Tema::Palet::beyaz), Tema::stilRengi(Tema::Palet::gri200)));
     return k;
 }
 
@@ -65,8 +66,9 @@ QFrame *kart(const QString &ad, QWidget *ust) {
 QWidget *karo(Ikon simge, const QString &ad, const QString &deger, QWidget *ust) {
     auto *k = new QFrame(ust);
     k->setObjectName(QStringLiteral("karo"));
-    k->setStyleSheet(QStringLiteral("QFrame#karo { background: #F8FAFC; border: 1px solid #E2E8F0; "
-                                    "border-radius: 10px; }"));
+    k->setStyleSheet(
+        QStringLiteral("QFrame#karo { background: %1; border: 1px solid %2; border-radius: 10px; }")
+            .arg(Tema::stilRengi(Tema::Palet::gri50), Tema::stilRengi(Tema::Palet::gri200)));
     k->setMinimumWidth(150);
     auto *dizi = new QHBoxLayout(k);
     dizi->setContentsMargins(12, 10, 14, 10);
@@ -191,12 +193,12 @@ void KasaGunSonuGorunumu::kur() {
     yigin_ = new QStackedWidget(this);
     dis->addWidget(yigin_);
 
-    KsDurumKarti::Ayar y;
+    DpxDurumKarti::Ayar y;
     y.simge = Ikon{0xF023};
     y.baslik = QStringLiteral("Yetkiniz yok");
     y.metin = QStringLiteral("Gün sonu özeti için kasa satış yetkisi gerekir.");
-    y.renk = KsDurumKarti::kKirmizi;
-    yetkiKarti_ = new KsDurumKarti(std::move(y), yigin_);
+    y.ton = Tema::hata;
+    yetkiKarti_ = ksDurumKarti(std::move(y), yigin_);
     yigin_->addWidget(yetkiKarti_);
 
     bekliyor_ = new QWidget(yigin_);
@@ -384,8 +386,11 @@ QWidget *KasaGunSonuGorunumu::kapatKartiKur() {
     dizi->addWidget(hata_);
     belirsiz_ = etiket({}, kAmber, 10, false, k);
     belirsiz_->setObjectName(QStringLiteral("kasa-gunsonu-belirsiz"));
-    belirsiz_->setStyleSheet(QStringLiteral("QLabel { color: #92400E; background: #FEF3C7; border: 1px solid "
-                                            "#F59E0B; border-radius: 8px; padding: 8px 10px; }"));
+    belirsiz_->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid %3; "
+                                            "border-radius: 8px; padding: 8px 10px; }")
+                                 .arg(Tema::stilRengi(Tema::Palet::amber800),
+                                      Tema::stilRengi(Tema::Palet::amber100),
+                                      Tema::stilRengi(Tema::Palet::amber500)));
     dizi->addWidget(belirsiz_);
     uyari_ = etiket({}, KasaGunSonuDenetleyici::kKirmizi, 10, false, k);
     uyari_->setObjectName(QStringLiteral("kasa-gunsonu-birakma-uyarisi"));
@@ -423,7 +428,7 @@ void KasaGunSonuGorunumu::yenile() {
     if (!d->ozet()) {
         if (d->yuklemeHatasi() && !d->yukleniyor()) {
             delete hataKarti_;
-            hataKarti_ = KsDurumKarti::hatadan(
+            hataKarti_ = ksHataKarti(
                 *d->yuklemeHatasi(), [d] { d->yukle(); }, QStringLiteral("/kasa-satis/day-end"), hataYeri_);
             hataYeri_->layout()->addWidget(hataKarti_);
             yigin_->setCurrentWidget(hataYeri_);

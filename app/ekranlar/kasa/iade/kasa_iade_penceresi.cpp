@@ -1,5 +1,6 @@
 #include "app/ekranlar/kasa/iade/kasa_iade_penceresi.h"
 
+#include "app/core/tema.h"
 #include "app/ekranlar/kasa/iade/kasa_iade_denetleyici.h"
 #include "app/ekranlar/kasa/iade/kasa_iade_kurallari.h"
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
@@ -25,11 +26,11 @@ namespace tarvix {
 
 namespace {
 
-const QString kHata = QStringLiteral("#DC2626");
-const QString kGri = QStringLiteral("#64748B");
-const QString kUyari = QStringLiteral("#B45309");
+const QString kHata = Tema::stilRengi(Tema::Palet::kirmizi600);
+const QString kGri = Tema::stilRengi(Tema::Palet::gri500);
+const QString kUyari = Tema::stilRengi(Tema::Palet::amber700);
 
-QLabel *etiket(const QString &metin, QWidget *ust, const QString &renk = QStringLiteral("#0F172A"),
+QLabel *etiket(const QString &metin, QWidget *ust, const QString &renk = Tema::stilRengi(Tema::Palet::gri900),
                qreal boy = 13, bool kalin = false) {
     auto *e = new QLabel(metin, ust);
     e->setTextFormat(Qt::PlainText);
@@ -45,10 +46,12 @@ QLineEdit *alan(const char *anahtar, const QString &ipucu, QWidget *ust) {
     a->setPlaceholderText(ipucu);
     a->setFont(dpxYazi(13.5));
     a->setMinimumHeight(36);
-    a->setStyleSheet(
-        QStringLiteral("QLineEdit { border: 1px solid #CBD5E1; border-radius: 8px; padding: 0 10px; "
-                       "background: white; color: #0F172A; } QLineEdit:focus { border-color: #2563EB; } "
-                       "QLineEdit:disabled { background: #F1F5F9; color: #94A3B8; }"));
+    a->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 8px; padding: 0 10px; "
+                                    "background: %2; color: %3; } QLineEdit:focus { border-color: %4; } "
+                                    "QLineEdit:disabled { background: %5; color: %6; }")
+                         .arg(Tema::stilRengi(Tema::Palet::gri300), Tema::stilRengi(Tema::Palet::beyaz),
+                              Tema::stilRengi(Tema::Palet::gri900), Tema::stilRengi(Tema::Palet::mavi600),
+                              Tema::stilRengi(Tema::Palet::gri100), Tema::stilRengi(Tema::Palet::gri400)));
     return a;
 }
 
@@ -74,15 +77,16 @@ QFrame *uyariKutusu(const char *anahtar, QWidget *ust) {
     auto *k = new QFrame(ust);
     k->setObjectName(QString::fromLatin1(anahtar));
     k->setStyleSheet(
-        QStringLiteral("QFrame#%1 { background: #FFFBEB; border: 1px solid #FDE68A; border-radius: 10px; }")
-            .arg(QString::fromLatin1(anahtar)));
+        QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 10px; }")
+            .arg(QString::fromLatin1(anahtar), Tema::stilRengi(Tema::Palet::amber50),
+                 Tema::stilRengi(Tema::Palet::amber200)));
     return k;
 }
 
 QFrame *cizgi(QWidget *ust) {
     auto *c = new QFrame(ust);
     c->setFixedHeight(1);
-    c->setStyleSheet(QStringLiteral("background: #E2E8F0;"));
+    c->setStyleSheet(QStringLiteral("background: %1;").arg(Tema::stilRengi(Tema::Palet::gri200)));
     return c;
 }
 
@@ -283,17 +287,17 @@ QWidget *KasaIadePenceresi::bekleyenKur() {
     k->setSpacing(8);
     k->addWidget(
         etiket(QStringLiteral("Önceki iade tamamlanmadı ya da sonucu belirsiz"), kutu, kUyari, 15, true));
-    bekleyenSatiri_ = etiket(QString(), kutu, QStringLiteral("#334155"));
+    bekleyenSatiri_ = etiket(QString(), kutu, Tema::stilRengi(Tema::Palet::gri700));
     k->addWidget(bekleyenSatiri_);
     k->addWidget(etiket(
         QStringLiteral("Yeni iade yapılamaz. Müşteriye para vermeden önce \"Aynı işlemle tekrar dene\" "
                        "(çift iade oluşmaz) ya da sunucuya sorup \"Bırak\"."),
-        kutu, QStringLiteral("#334155")));
+        kutu, Tema::stilRengi(Tema::Palet::gri700)));
     bekleyenPinBolumu_ = new QWidget(kutu);
     auto *p = new QVBoxLayout(bekleyenPinBolumu_);
     p->setContentsMargins(0, 4, 0, 0);
     p->setSpacing(4);
-    bekleyenOnaylayan_ = etiket(QString(), bekleyenPinBolumu_, QStringLiteral("#334155"));
+    bekleyenOnaylayan_ = etiket(QString(), bekleyenPinBolumu_, Tema::stilRengi(Tema::Palet::gri700));
     p->addWidget(bekleyenOnaylayan_);
     p->addWidget(etiket(QStringLiteral("Yönetici PIN'i"), bekleyenPinBolumu_, kGri, 12.5, true));
     bekleyenPin_ = pinAlani(bekleyenPinBolumu_);
@@ -432,15 +436,16 @@ void KasaIadePenceresi::satirlariYenile() {
         auto *satir = new QFrame(satirlar_);
         satir->setObjectName(QStringLiteral("kasa-iade-satir-%1").arg(i));
         satir->setStyleSheet(
-            QStringLiteral("QFrame#kasa-iade-satir-%1 { border: 1px solid #E2E8F0; border-radius: 10px; "
-                           "background: white; }")
-                .arg(i));
+            QStringLiteral("QFrame#kasa-iade-satir-%1 { border: 1px solid %2; border-radius: 10px; "
+                           "background: %3; }")
+                .arg(QString::number(i), Tema::stilRengi(Tema::Palet::gri200),
+                     Tema::stilRengi(Tema::Palet::beyaz)));
         auto *h = new QHBoxLayout(satir);
         h->setContentsMargins(12, 8, 8, 8);
         h->setSpacing(8);
         auto *sol = new QVBoxLayout;
         sol->setSpacing(2);
-        QLabel *ad = etiket(s.ad, satir, QStringLiteral("#0F172A"), 13.5, true);
+        QLabel *ad = etiket(s.ad, satir, Tema::stilRengi(Tema::Palet::gri900), 13.5, true);
         ad->setWordWrap(false);
         ad->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         ad->setText(QFontMetrics(ad->font()).elidedText(s.ad, Qt::ElideRight, 330));
@@ -457,7 +462,7 @@ void KasaIadePenceresi::satirlariYenile() {
             "azalt", QStringLiteral("−"), false, [this, i] { d_->azalt(i); }, satir);
         azalt->setToolTip(QStringLiteral("Azalt"));
         azalt->setEnabled(!mesgul && s.miktar > 0);
-        QLabel *miktar = etiket(ksMiktar(s.miktar), satir, QStringLiteral("#0F172A"), 15, true);
+        QLabel *miktar = etiket(ksMiktar(s.miktar), satir, Tema::stilRengi(Tema::Palet::gri900), 15, true);
         miktar->setObjectName(QStringLiteral("miktar"));
         miktar->setWordWrap(false);
         miktar->setAlignment(Qt::AlignCenter);
@@ -507,7 +512,8 @@ void KasaIadePenceresi::odemeyiYenile() {
     d->addWidget(cizgi(odeme_));
     auto *satir = new QHBoxLayout;
     satir->setSpacing(6);
-    satir->addWidget(etiket(QStringLiteral("İade ödemesi"), odeme_, QStringLiteral("#334155"), 13, true));
+    satir->addWidget(
+        etiket(QStringLiteral("İade ödemesi"), odeme_, Tema::stilRengi(Tema::Palet::gri700), 13, true));
     if (!fissiz) {
         DpxDugme *asilDugme = dugme(
             "kasa-iade-odeme-asil", QStringLiteral("Asıl ödemeye göre"), !d_->odemeTipi(),
@@ -558,7 +564,7 @@ void KasaIadePenceresi::odemeyiYenile() {
     tutar->addWidget(
         etiket(QStringLiteral("İade tutarı (tahmini — kesin tutarı sunucu hesaplar)"), odeme_, kGri, 12.5),
         1);
-    QLabel *deger = etiket(ksPara(d_->tahmini()), odeme_, QStringLiteral("#0F172A"), 16, true);
+    QLabel *deger = etiket(ksPara(d_->tahmini()), odeme_, Tema::stilRengi(Tema::Palet::gri900), 16, true);
     deger->setObjectName(QStringLiteral("kasa-iade-tahmini"));
     deger->setWordWrap(false);
     tutar->addWidget(deger);
@@ -611,20 +617,21 @@ void KasaIadePenceresi::sonucuYenile() {
         d->addWidget(e);
         return e;
     };
-    orta(etiket(QStringLiteral("✔"), sonuc_, QStringLiteral("#16A34A"), 40, true));
-    orta(etiket(d_->sonucBasligi(), sonuc_, QStringLiteral("#0F172A"), 20, true))
+    orta(etiket(QStringLiteral("✔"), sonuc_, Tema::stilRengi(Tema::Palet::yesil600), 40, true));
+    orta(etiket(d_->sonucBasligi(), sonuc_, Tema::stilRengi(Tema::Palet::gri900), 20, true))
         ->setObjectName(QStringLiteral("kasa-iade-sonuc-baslik"));
     if (!s->iadeNo.isEmpty())
-        orta(etiket(QStringLiteral("İade No: ") + s->iadeNo, sonuc_, QStringLiteral("#334155"), 14));
+        orta(etiket(QStringLiteral("İade No: ") + s->iadeNo, sonuc_, Tema::stilRengi(Tema::Palet::gri700),
+                    14));
     const auto tutarSatiri = [&](const QString &anahtar, const QString &baslik, const QString &tutar,
                                  bool vurgulu) {
         auto *satir = new QWidget(sonuc_);
         satir->setObjectName(anahtar);
         auto *h = new QHBoxLayout(satir);
         h->setContentsMargins(40, 0, 40, 0);
-        h->addWidget(etiket(baslik, satir, QStringLiteral("#334155"), 14), 1);
-        QLabel *t =
-            etiket(tutar, satir, vurgulu ? kHata : QStringLiteral("#0F172A"), vurgulu ? 20 : 15, true);
+        h->addWidget(etiket(baslik, satir, Tema::stilRengi(Tema::Palet::gri700), 14), 1);
+        QLabel *t = etiket(tutar, satir, vurgulu ? kHata : Tema::stilRengi(Tema::Palet::gri900),
+                           vurgulu ? 20 : 15, true);
         t->setWordWrap(false);
         h->addWidget(t);
         d->addWidget(satir);
@@ -682,8 +689,8 @@ void KasaIadePenceresi::durumuYenile() {
             QString metin = d_->belirsizMetni().toHtmlEscaped();
             if (const auto &id = d_->akis()->islemId())
                 metin += QStringLiteral("<br>İşlem no: ") + id->left(8);
-            parcalar.append(
-                QStringLiteral("<div style='color:%1; background:#FFFBEB'>%2</div>").arg(kUyari, metin));
+            parcalar.append(QStringLiteral("<div style='color:%1; background:%3'>%2</div>")
+                                .arg(kUyari, metin, Tema::stilRengi(Tema::Palet::amber50)));
         }
     }
     durum_->setText(parcalar.join(QStringLiteral("<br>")).replace(QLatin1Char('\n'), QStringLiteral("<br>")));

@@ -179,12 +179,12 @@ QWidget *urunKarti(const QList<KasaIstatistikUrun> &urunler) {
 
 QString cipStili() {
     return QStringLiteral(
-               "QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: 15px;"
+               "QPushButton { background: %4; color: %1; border: 1px solid %2; border-radius: 15px;"
                " padding: 0 14px; }"
                "QPushButton:hover { border-color: %3; }"
-               "QPushButton:checked { background: %3; color: white; border-color: %3; }")
+               "QPushButton:checked { background: %3; color: %4; border-color: %3; }")
         .arg(Tema::stilRengi(Tema::Palet::gri700), Tema::stilRengi(Tema::Palet::gri300),
-             Tema::stilRengi(Tema::Palet::mavi600));
+             Tema::stilRengi(Tema::Palet::mavi600), Tema::stilRengi(Tema::Palet::beyaz));
 }
 
 } // namespace
@@ -368,15 +368,15 @@ void KasaIstatistikGorunumu::yenile() {
     if (tur != kartTuru_ || tur == u"hata") {
         delete kart_;
         if (tur == u"yetki") {
-            kart_ = new KsDurumKarti(KsDurumKarti::Ayar{
+            kart_ = ksDurumKarti(DpxDurumKarti::Ayar{
                 .simge = Ikon{0xF023, IkonStili::Dolu},
                 .baslik = QStringLiteral("Yetkiniz yok"),
                 .metin = QStringLiteral(
                     "İstatistik için kasa raporu yetkisi gerekir. Yöneticinizden izin isteyin."),
-                .renk = KsDurumKarti::kKirmizi,
+                .ton = Tema::hata,
                 .eylemler = {}});
         } else {
-            kart_ = KsDurumKarti::hatadan(*hata_, [this] { yukle(); });
+            kart_ = ksHataKarti(*hata_, [this] { yukle(); });
         }
         kart_->setObjectName(QStringLiteral("ks-ist-kart"));
         kartYeri_->layout()->addWidget(kart_);

@@ -26,15 +26,19 @@ const QString kSil = QStringLiteral("⌫");
 const QString kTamam = QStringLiteral("✓");
 constexpr int kSutun = 320;
 
+// White at the given opacity (0 … 255), as a style sheet writes it: the cover is dark.
+QString beyaz(int opaklik) {
+    return Tema::stilRengi(Tema::saydam(Tema::Palet::beyaz, opaklik));
+}
+
 QString tusStili(bool yesil) {
-    const QString zemin = yesil ? QStringLiteral("#16A34A") : QStringLiteral("rgba(255,255,255,0.10)");
-    const QString ustunde = yesil ? QStringLiteral("#15803D") : QStringLiteral("rgba(255,255,255,0.18)");
-    return QStringLiteral(
-               "QPushButton { background: %1; color: white; border: 1px solid rgba(255,255,255,0.14);"
-               " border-radius: 12px; font-size: 22px; font-weight: 600; }"
-               "QPushButton:hover { background: %2; }"
-               "QPushButton:disabled { color: rgba(255,255,255,0.35); }")
-        .arg(zemin, ustunde);
+    const QString zemin = yesil ? Tema::stilRengi(Tema::Palet::yesil600) : beyaz(25);
+    const QString ustunde = yesil ? Tema::stilRengi(Tema::Palet::yesil700) : beyaz(45);
+    return QStringLiteral("QPushButton { background: %1; color: %3; border: 1px solid %4;"
+                          " border-radius: 12px; font-size: 22px; font-weight: 600; }"
+                          "QPushButton:hover { background: %2; }"
+                          "QPushButton:disabled { color: %5; }")
+        .arg(zemin, ustunde, beyaz(255), beyaz(35), beyaz(89));
 }
 
 } // namespace
@@ -65,12 +69,12 @@ KasaKilitKatmani::KasaKilitKatmani(QString ad, KilitAc kilitAc, std::function<vo
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(10);
 
-    d->addWidget(new IkonEtiketi(Ikon{0xF023, IkonStili::Dolu}, 40, QColor(Qt::white), sutun), 0,
+    d->addWidget(new IkonEtiketi(Ikon{0xF023, IkonStili::Dolu}, 40, QColor(Tema::Palet::beyaz), sutun), 0,
                  Qt::AlignHCenter);
     auto *baslik = new QLabel(QStringLiteral("Kasa kilitli"), sutun);
     baslik->setObjectName(QStringLiteral("kasa-kilit-baslik"));
     baslik->setFont(dpxYazi(22, QFont::DemiBold));
-    baslik->setStyleSheet(QStringLiteral("color: white;"));
+    baslik->setStyleSheet(QStringLiteral("color: %1;").arg(beyaz(255)));
     d->addWidget(baslik, 0, Qt::AlignHCenter);
     auto *satir = new QLabel(ad.isEmpty() ? QStringLiteral("Kasa PIN'inizi girin")
                                           : ad + QStringLiteral(" · kasa PIN'inizi girin"),
@@ -80,7 +84,7 @@ KasaKilitKatmani::KasaKilitKatmani(QString ad, KilitAc kilitAc, std::function<vo
     satir->setAlignment(Qt::AlignHCenter);
     satir->setWordWrap(true);
     satir->setFont(dpxYazi(14));
-    satir->setStyleSheet(QStringLiteral("color: rgba(255,255,255,0.75);"));
+    satir->setStyleSheet(QStringLiteral("color: %1;").arg(beyaz(191)));
     d->addWidget(satir);
     d->addSpacing(6);
 
@@ -92,12 +96,13 @@ KasaKilitKatmani::KasaKilitKatmani(QString ad, KilitAc kilitAc, std::function<vo
     pin_->setFixedHeight(52);
     pin_->setFont(dpxYazi(24, QFont::DemiBold));
     pin_->setContextMenuPolicy(Qt::NoContextMenu);
-    pin_->setStyleSheet(QStringLiteral("QLineEdit { background: rgba(255,255,255,0.08); color: white; "
-                                       "border: 1px solid rgba(255,255,255,0.25);"
+    pin_->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid %3;"
                                        " border-radius: 12px; lineedit-password-character: 8226; }"
-                                       "QLineEdit:focus { border: 2px solid #60A5FA; }"));
+                                       "QLineEdit:focus { border: 2px solid %4; }")
+                            .arg(beyaz(20), beyaz(255), beyaz(63), Tema::stilRengi(Tema::Palet::mavi400)));
     QPalette ipucu = pin_->palette();
-    ipucu.setColor(QPalette::PlaceholderText, QColor(255, 255, 255, 90)); // readable on the dark cover
+    ipucu.setColor(QPalette::PlaceholderText,
+                   QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, 0x5A))); // readable on the dark cover
     pin_->setPalette(ipucu);
     pin_->installEventFilter(this);
     connect(pin_, &QLineEdit::textEdited, this, &KasaKilitKatmani::duzenlendi);
@@ -118,7 +123,7 @@ KasaKilitKatmani::KasaKilitKatmani(QString ad, KilitAc kilitAc, std::function<vo
     hata_->setWordWrap(true);
     hata_->setAlignment(Qt::AlignHCenter);
     hata_->setFont(dpxYazi(13, QFont::Medium));
-    hata_->setStyleSheet(QStringLiteral("color: #FCA5A5;"));
+    hata_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::kirmizi300)));
     hata_->hide();
     d->addWidget(hata_);
     d->addSpacing(4);
@@ -151,10 +156,10 @@ KasaKilitKatmani::KasaKilitKatmani(QString ad, KilitAc kilitAc, std::function<vo
     cikis_->setFocusPolicy(Qt::NoFocus);
     cikis_->setCursor(Qt::PointingHandCursor);
     cikis_->setFlat(true);
-    cikis_->setStyleSheet(
-        QStringLiteral("QPushButton { color: rgba(255,255,255,0.8); background: transparent;"
-                       " border: none; font-size: 14px; text-decoration: underline; }"
-                       "QPushButton:disabled { color: rgba(255,255,255,0.35); }"));
+    cikis_->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent;"
+                                         " border: none; font-size: 14px; text-decoration: underline; }"
+                                         "QPushButton:disabled { color: %2; }")
+                              .arg(beyaz(204), beyaz(89)));
     connect(cikis_, &QPushButton::clicked, this, [this] {
         if (!mesgul_ && oturumuKapat_)
             oturumuKapat_();
@@ -187,7 +192,7 @@ void KasaKilitKatmani::showEvent(QShowEvent *olay) {
 }
 
 void KasaKilitKatmani::paintEvent(QPaintEvent *) {
-    QPainter(this).fillRect(rect(), QColor(15, 23, 42, 245));
+    QPainter(this).fillRect(rect(), QColor::fromRgba(Tema::saydam(Tema::Palet::gri900, 0xF5)));
 }
 
 void KasaKilitKatmani::keyPressEvent(QKeyEvent *olay) {

@@ -24,10 +24,13 @@ qreal tusGenisligi(const QString &tus) {
 
 // A key hint in a small rounded box; on a filled button translucent white.
 void tusCiz(QPainter &ressam, const QRectF &alan, const QString &tus, bool dolu) {
-    ressam.setPen(QPen(dolu ? QColor(255, 255, 255, 0x44) : QColor::fromRgba(Tema::Palet::gri300), 1));
-    ressam.setBrush(dolu ? QColor(255, 255, 255, 0x33) : QColor::fromRgba(Tema::Palet::gri50));
+    ressam.setPen(QPen(dolu ? QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, 0x44))
+                            : QColor::fromRgba(Tema::Palet::gri300),
+                       1));
+    ressam.setBrush(dolu ? QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, 0x33))
+                         : QColor::fromRgba(Tema::Palet::gri50));
     ressam.drawRoundedRect(alan.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-    ressam.setPen(dolu ? QColor(Qt::white) : QColor::fromRgba(Tema::Palet::gri600));
+    ressam.setPen(dolu ? QColor(Tema::Palet::beyaz) : QColor::fromRgba(Tema::Palet::gri600));
     ressam.setFont(tusYazisi());
     ressam.drawText(alan, Qt::AlignCenter, tus);
 }
@@ -68,7 +71,7 @@ void KasaOdemeDugmesi::paintEvent(QPaintEvent *) {
         const QColor c = uzerinde ? ayar_.dolgu.darker(110) : ayar_.dolgu;
         ressam.setPen(Qt::NoPen);
         ressam.setBrush(c);
-        yazi = Qt::white;
+        yazi = QColor(Tema::Palet::beyaz);
     } else {
         ressam.setPen(QPen(QColor::fromRgba(Tema::Palet::gri300), 1));
         ressam.setBrush(QColor::fromRgba(uzerinde ? Tema::Palet::gri50 : Tema::Palet::beyaz));
@@ -76,8 +79,9 @@ void KasaOdemeDugmesi::paintEvent(QPaintEvent *) {
     }
     ressam.drawRoundedRect(kutu, 10, 10);
     if (hasFocus()) {
-        ressam.setPen(QPen(
-            dolu && isEnabled() ? QColor(255, 255, 255, 170) : QColor::fromRgba(Tema::Palet::mavi300), 2));
+        ressam.setPen(QPen(dolu && isEnabled() ? QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, 0xAA))
+                                               : QColor::fromRgba(Tema::Palet::mavi300),
+                           2));
         ressam.setBrush(Qt::NoBrush);
         ressam.drawRoundedRect(kutu.adjusted(3, 3, -3, -3), 8, 8);
     }

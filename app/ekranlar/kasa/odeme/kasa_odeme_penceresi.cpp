@@ -6,6 +6,7 @@
 #include "app/ekranlar/kasa/odeme/kasa_odeme_parcalari.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_kapat_dugmesi.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -31,7 +32,6 @@ const QString KasaOdemePenceresi::kOkutmaUyarisi =
 
 namespace {
 
-constexpr Ikon kKapatSimgesi{0xF00D, IkonStili::Dolu};    // xmark
 constexpr Ikon kTamamSimgesi{0xF058, IkonStili::Dolu};    // circle-check
 constexpr Ikon kUyariSimgesi{0xF071, IkonStili::Dolu};    // triangle-exclamation
 constexpr Ikon kYaziciSimgesi{0xF02F, IkonStili::Dolu};   // print
@@ -71,31 +71,6 @@ private:
     QRgb dolgu_, kenar_;
 };
 
-class KapatDugmesi : public QAbstractButton {
-public:
-    explicit KapatDugmesi(QWidget *ust) : QAbstractButton(ust) {
-        setFixedSize(32, 32);
-        setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::NoFocus);
-        setToolTip(QStringLiteral("Vazgeç (Esc)"));
-        setAccessibleName(QStringLiteral("Vazgeç"));
-        setAttribute(Qt::WA_Hover);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter ressam(this);
-        ressam.setRenderHint(QPainter::Antialiasing);
-        if (isEnabled() && underMouse()) {
-            ressam.setPen(Qt::NoPen);
-            ressam.setBrush(QColor::fromRgba(Tema::Palet::gri100));
-            ressam.drawRoundedRect(QRectF(rect()), 8, 8);
-        }
-        ikonCiz(ressam, QRectF(rect()), kKapatSimgesi, 15,
-                QColor::fromRgba(isEnabled() ? Tema::Palet::gri500 : Tema::Palet::gri300));
-    }
-};
-
 bool enterMi(const QKeyEvent *olay) {
     return olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter;
 }
@@ -130,7 +105,7 @@ public:
         ozetDizi_->setSpacing(8);
         d->addWidget(ozet_);
 
-        paraUstu_ = new Kutu(Tema::Palet::yesil50, 0xFF86EFAC, this);
+        paraUstu_ = new Kutu(Tema::Palet::yesil50, Tema::Palet::yesil300, this);
         paraUstu_->setObjectName(QStringLiteral("kasa-para-ustu-bandi"));
         auto *pd = new QVBoxLayout(paraUstu_);
         pd->setContentsMargins(16, 12, 16, 14);
@@ -344,7 +319,10 @@ QWidget *KasaOdemePenceresi::formKur() {
     auto *b = yazi(QStringLiteral("Ödeme al"), 18, QFont::Bold, Tema::Palet::gri900, f);
     b->setObjectName(QStringLiteral("kasa-odeme-baslik"));
     baslik->addWidget(b, 1);
-    auto *kapat = new KapatDugmesi(f);
+    auto *kapat = new DpxKapatDugmesi({.bicim = DpxKapatDugmesi::Bicim::kare,
+                                       .ipucu = QStringLiteral("Vazgeç (Esc)"),
+                                       .erisimAdi = QStringLiteral("Vazgeç")},
+                                      f);
     kapat->setObjectName(QStringLiteral("kasa-odeme-kapat"));
     connect(kapat, &QAbstractButton::clicked, this, &KasaOdemePenceresi::kapatIste);
     kapatDugmesi_ = kapat;

@@ -123,7 +123,7 @@ QWidget *govdeKur(const QList<KasaBekleyenSepet> &bekleyenler) {
     kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     auto *liste = new QWidget;
-    liste->setStyleSheet(QStringLiteral("background: white;"));
+    liste->setStyleSheet(QStringLiteral("background: %1;").arg(Tema::stilRengi(Tema::Palet::beyaz)));
     auto *ld = new QVBoxLayout(liste);
     ld->setContentsMargins(0, 0, 0, 0);
     ld->setSpacing(0);

@@ -1,5 +1,6 @@
 #include "app/ekranlar/kasa/urun_duzenle/kasa_form_penceresi.h"
 
+#include "app/core/tema.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_pencere.h"
 
@@ -9,7 +10,7 @@ namespace tarvix {
 
 KasaFormGovdesi::KasaFormGovdesi(QWidget *ust) : QWidget(ust), hata_(new QLabel(this)) {
     hata_->setWordWrap(true);
-    hata_->setStyleSheet(QStringLiteral("color: #DC2626;"));
+    hata_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::kirmizi600)));
     hata_->setObjectName(QStringLiteral("ks-form-hata"));
     hata_->hide();
 }

@@ -1,5 +1,6 @@
 #include "app/ekranlar/kasa/urun_duzenle/kasa_urun_duzenle_penceresi.h"
 
+#include "app/core/tema.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/ekranlar/kasa/urun_duzenle/kasa_urun_sayilari.h"
@@ -57,7 +58,7 @@ KasaUrunDuzenlePenceresi::KasaUrunDuzenlePenceresi(KasaIstemci &istemci, KasaYon
     if (!aciklama.isEmpty()) {
         auto *not_ = new QLabel(aciklama);
         not_->setWordWrap(true);
-        not_->setStyleSheet(QStringLiteral("color: #D97706;"));
+        not_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::amber600)));
         not_->setObjectName(QStringLiteral("ks-du-aciklama"));
         dizi->addWidget(not_);
     }

@@ -34,14 +34,16 @@ QFrame *cizgi(QFrame::Shape sekil, QWidget *ust) {
         c->setFixedWidth(1);
     else
         c->setFixedHeight(1);
-    c->setStyleSheet(QStringLiteral("background: #E2E8F0; border: none;"));
+    c->setStyleSheet(
+        QStringLiteral("background: %1; border: none;").arg(Tema::stilRengi(Tema::Palet::gri200)));
     return c;
 }
 
 QLabel *sutunBasligi(QWidget *ust) {
     auto *b = new QLabel(ust);
     b->setFont(dpxYazi(11.2, QFont::Bold));
-    b->setStyleSheet(QStringLiteral("color: #64748B; background: #F8FAFC; padding: 8px 12px;"));
+    b->setStyleSheet(QStringLiteral("color: %1; background: %2; padding: 8px 12px;")
+                         .arg(Tema::stilRengi(Tema::Palet::gri500), Tema::stilRengi(Tema::Palet::gri50)));
     return b;
 }
 
@@ -157,11 +159,11 @@ void KasaFavoriGorunumu::ciz() {
     if (!yetkili_) {
         if (hal_ != Hal::yetkisiz || !kart_) {
             hal_ = Hal::yetkisiz;
-            kartKoy(new KsDurumKarti(
+            kartKoy(ksDurumKarti(
                 {.simge = kKilit,
                  .baslik = QStringLiteral("Yetkiniz yok"),
                  .metin = QStringLiteral("Favori yönetimi için kasa ürün yönetimi yetkisi gerekir."),
-                 .renk = KsDurumKarti::kKirmizi,
+                 .ton = Tema::hata,
                  .eylemler = {}},
                 this));
         }
@@ -172,7 +174,7 @@ void KasaFavoriGorunumu::ciz() {
         if (hal_ != Hal::hataKarti || !kart_) {
             hal_ = Hal::hataKarti;
             QPointer<KasaFavoriDenetleyici> den(denetleyici_);
-            kartKoy(KsDurumKarti::hatadan(
+            kartKoy(ksHataKarti(
                 *d.hata(),
                 [den] {
                     if (den)

@@ -14,8 +14,8 @@ namespace {
 
 namespace P = Tema::Palet;
 
-constexpr QRgb kAmber = 0xFFD97706;
-constexpr QRgb kGriYildiz = 0xFF94A3B8;
+constexpr QRgb kAmber = Tema::Palet::amber600;
+constexpr QRgb kGriYildiz = Tema::Palet::gri400;
 constexpr Ikon kYildiz{0xF005, IkonStili::Dolu};
 constexpr Ikon kYildizCizgi{0xF005, IkonStili::Cizgi};
 

@@ -35,10 +35,10 @@ namespace {
 
 namespace P = Tema::Palet;
 
-constexpr QRgb kKirmizi = 0xFFDC2626;
-constexpr QRgb kAmber = 0xFFD97706;
-constexpr QRgb kGriYildiz = 0xFF94A3B8;
-constexpr QRgb kAcikTuruncu = 0xFFFFF7ED;
+constexpr QRgb kKirmizi = Tema::Palet::kirmizi600;
+constexpr QRgb kAmber = Tema::Palet::amber600;
+constexpr QRgb kGriYildiz = Tema::Palet::gri400;
+constexpr QRgb kAcikTuruncu = Tema::Palet::turuncu50;
 
 constexpr Ikon kKilit{0xF023};
 constexpr Ikon kKutular{0xF468};
@@ -266,7 +266,7 @@ QWidget *KasaUrunYonetimiGorunumu::listeKur() {
     hataYazisi_ = new QLabel(sayfa);
     hataYazisi_->setObjectName(QStringLiteral("ks-uy-hata"));
     hataYazisi_->setWordWrap(true);
-    hataYazisi_->setStyleSheet(QStringLiteral("color: #DC2626;"));
+    hataYazisi_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::kirmizi600)));
     hataYazisi_->setFont(dpxYazi(12.8));
     hataYazisi_->hide();
     dizi->addWidget(hataYazisi_);
@@ -295,7 +295,7 @@ QWidget *KasaUrunYonetimiGorunumu::listeKur() {
     sayfaYazisi_ = new QLabel(sayfalayici_);
     sayfaYazisi_->setObjectName(QStringLiteral("ks-uy-sayfa"));
     sayfaYazisi_->setFont(dpxYazi(12.8));
-    sayfaYazisi_->setStyleSheet(QStringLiteral("color: #64748B;"));
+    sayfaYazisi_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri500)));
     onceki_ = new DpxDugme({.etiket = QStringLiteral("Önceki"),
                             .eylem =
                                 [this] {
@@ -335,14 +335,13 @@ void KasaUrunYonetimiGorunumu::ciz() {
     if (!yetkili_) {
         if (hal_ != Hal::yetkisiz || !kart_) {
             hal_ = Hal::yetkisiz;
-            kartKoy(new KsDurumKarti(
-                {.simge = kKilit,
-                 .baslik = QStringLiteral("Yetkiniz yok"),
-                 .metin =
-                     QStringLiteral("Kasa ürün yönetimi için yetki gerekir. Yöneticinizden izin isteyin."),
-                 .renk = KsDurumKarti::kKirmizi,
-                 .eylemler = {}},
-                this));
+            kartKoy(ksDurumKarti({.simge = kKilit,
+                                  .baslik = QStringLiteral("Yetkiniz yok"),
+                                  .metin = QStringLiteral(
+                                      "Kasa ürün yönetimi için yetki gerekir. Yöneticinizden izin isteyin."),
+                                  .ton = Tema::hata,
+                                  .eylemler = {}},
+                                 this));
         }
         return;
     }
@@ -350,7 +349,7 @@ void KasaUrunYonetimiGorunumu::ciz() {
     if (d.hata() && !d.sayfa()) {
         hal_ = Hal::hataKarti;
         QPointer<KasaUrunYonetimiDenetleyici> den(denetleyici_);
-        kartKoy(KsDurumKarti::hatadan(
+        kartKoy(ksHataKarti(
             *d.hata(),
             [den] {
                 if (den)

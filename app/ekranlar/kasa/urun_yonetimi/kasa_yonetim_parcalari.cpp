@@ -94,7 +94,7 @@ void ksOnayKutusuCiz(QPainter &ressam, const QRectF &alan, bool isaretli, bool e
         ressam.setPen(Qt::NoPen);
         ressam.setBrush(vurgu);
         ressam.drawRoundedRect(kutu, 3, 3);
-        QPen kalem(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        QPen kalem(QColor(Tema::Palet::beyaz), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         ressam.setPen(kalem);
         QPainterPath tik;
         tik.moveTo(kutu.left() + k * 0.25, kutu.top() + k * 0.52);
@@ -103,7 +103,7 @@ void ksOnayKutusuCiz(QPainter &ressam, const QRectF &alan, bool isaretli, bool e
         ressam.drawPath(tik);
     } else {
         ressam.setPen(QPen(QColor::fromRgba(etkin ? P::gri400 : P::gri300), 1.5));
-        ressam.setBrush(Qt::white);
+        ressam.setBrush(QColor(Tema::Palet::beyaz));
         ressam.drawRoundedRect(kutu.adjusted(0.75, 0.75, -0.75, -0.75), 3, 3);
     }
     ressam.restore();
@@ -123,7 +123,7 @@ void ksAnahtarCiz(QPainter &ressam, const QRectF &alan, bool acik, bool etkin) {
     ressam.drawRoundedRect(iz, h / 2, h / 2);
     const qreal cap = h - 4;
     const qreal x = acik ? iz.right() - cap - 2 : iz.left() + 2;
-    ressam.setBrush(Qt::white);
+    ressam.setBrush(QColor(Tema::Palet::beyaz));
     ressam.drawEllipse(QRectF(x, iz.top() + 2, cap, cap));
     ressam.restore();
 }

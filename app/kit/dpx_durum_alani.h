@@ -11,16 +11,16 @@ class QVBoxLayout;
 
 namespace tarvix {
 
-// What a small screen shows while it loads: the content once data is present (whatever the error
-// text), a small spinning ring while there is neither data nor an error, and with an error and no
-// data the error in the kit's empty-state block with a "Yeniden dene" button.
-class AzDurum : public QWidget {
+// The place of a view's content while it loads: the content once data is there (whatever the
+// error), the busy status while there is neither data nor an error, and with an error and no
+// data the error's status with "Tekrar dene" (DpxDurumKarti, without a frame).
+class DpxDurumAlani : public QWidget {
     Q_OBJECT
 public:
     enum class Gorunum { yukleniyor, hata, icerik };
 
-    AzDurum(std::function<QWidget *()> icerikKurucu, std::function<void()> yenidenDene,
-            QWidget *ust = nullptr);
+    DpxDurumAlani(std::function<QWidget *()> icerikKurucu, std::function<void()> yenidenDene,
+                  QWidget *ust = nullptr);
 
     // hata: none while loading or after success. The content is built anew on every call that
     // shows it.

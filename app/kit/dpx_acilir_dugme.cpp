@@ -1,0 +1,120 @@
+#include "dpx_acilir_dugme.h"
+
+#include "app/core/tema.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+DpxAcilirCerceve::DpxAcilirCerceve(QWidget *dugme) : QFrame(dugme, Qt::Popup), dugme_(dugme) {
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+bool DpxAcilirCerceve::event(QEvent *olay) {
+    if (olay->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(olay)->key() == Qt::Key_Escape) {
+        olay->accept();
+        return true;
+    }
+    return QFrame::event(olay);
+}
+
+void DpxAcilirCerceve::mousePressEvent(QMouseEvent *olay) {
+    if (dugme_ && dugme_->rect().contains(dugme_->mapFromGlobal(olay->globalPosition().toPoint())))
+        setAttribute(Qt::WA_NoMouseReplay);
+    QFrame::mousePressEvent(olay);
+}
+
+void DpxAcilirCerceve::keyPressEvent(QKeyEvent *olay) {
+    if (olay->key() == Qt::Key_Escape) {
+        olay->accept();
+        close();
+        return;
+    }
+    QFrame::keyPressEvent(olay);
+}
+
+DpxAcilirDugme::DpxAcilirDugme(Ikon simge, QString acilirAdi, QWidget *ust)
+    : QAbstractButton(ust), simge_(simge), acilirAdi_(std::move(acilirAdi)) {
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(this, &QAbstractButton::clicked, this, &DpxAcilirDugme::degistir);
+}
+
+DpxAcilirDugme::~DpxAcilirDugme() {
+    delete acilir_.data();
+}
+
+QFrame *DpxAcilirDugme::acilir() const {
+    return acilir_ && acilir_->isVisible() ? acilir_.data() : nullptr;
+}
+
+void DpxAcilirDugme::degistir() {
+    if (acilir())
+        kapat();
+    else
+        ac();
+}
+
+void DpxAcilirDugme::kapat() {
+    if (acilir_)
+        acilir_->close();
+}
+
+void DpxAcilirDugme::ac() {
+    auto *acilir = new DpxAcilirCerceve(this);
+    acilir->setObjectName(acilirAdi_);
+    auto *d = new QVBoxLayout(acilir);
+    d->setContentsMargins(0, 0, 0, 0);
+    QWidget *panel = paneliKur(acilir);
+    if (!panel) {
+        delete acilir;
+        return;
+    }
+    delete acilir_.data();
+    acilir_ = acilir;
+    connect(acilir, &QObject::destroyed, this, qOverload<>(&QWidget::update));
+    d->addWidget(panel);
+    acilir->adjustSize();
+    acilir->resize(panel->sizeHint());
+    const QPoint sagAlt = mapToGlobal(QPoint(kare().right() + 1, kare().bottom() + 1));
+    acilir->move(sagAlt.x() - acilir->width(), sagAlt.y() + 8);
+    acilir->show();
+    update();
+    acildi();
+}
+
+bool DpxAcilirDugme::hitButton(const QPoint &konum) const {
+    return rect().contains(konum);
+}
+
+void DpxAcilirDugme::simgeCiz(QPainter &ressam, const QRectF &alan, bool vurgu) {
+    ikonCiz(ressam, alan, simge_, 15, QColor::fromRgba(vurgu ? Tema::Palet::kul800 : Tema::Palet::kul600));
+}
+
+void DpxAcilirDugme::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool vurgu = vurgulu();
+    const QRectF kutu = QRectF(kare()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setPen(QPen(QColor::fromRgba(Tema::kabukCizgisi), 1));
+    p.setBrush(QColor::fromRgba(vurgu ? Tema::kabukUzerinde : Tema::yuzey));
+    p.drawRoundedRect(kutu, 9, 9);
+    simgeCiz(p, QRectF(kare()), vurgu);
+}
+
+void DpxAcilirDugme::enterEvent(QEnterEvent *olay) {
+    uzerinde_ = true;
+    update();
+    QAbstractButton::enterEvent(olay);
+}
+
+void DpxAcilirDugme::leaveEvent(QEvent *olay) {
+    uzerinde_ = false;
+    update();
+    QAbstractButton::leaveEvent(olay);
+}
+
+} // namespace tarvix

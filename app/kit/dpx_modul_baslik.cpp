@@ -1,0 +1,109 @@
+#include "dpx_modul_baslik.h"
+
+#include "app/core/tema.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_yazi.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+constexpr Ikon kGeri{0xf060};
+
+int sira(const QList<DpxSekme> &sekmeler, const QString &anahtar) {
+    for (int i = 0; i < sekmeler.size(); ++i)
+        if (sekmeler[i].anahtar == anahtar)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+DpxModulBaslik::DpxModulBaslik(Ayar ayar, QWidget *ust)
+    : DpxKart(nullptr, new QWidget, QMargins(), ust), seciliAnahtar_(ayar.seciliAnahtar) {
+    setObjectName(QStringLiteral("modulBaslik"));
+    QWidget *g = govde();
+    auto *dis = new QVBoxLayout(g);
+    dis->setContentsMargins(18, 14, 18, ayar.sekmeler.isEmpty() ? 14 : 0);
+    dis->setSpacing(0);
+
+    auto *ustSatir = new QWidget(g);
+    ustSatir->setObjectName(QStringLiteral("baslikSatiri"));
+    auto *dizi = new SarmaliDuzen(12, 10, true, ustSatir);
+    dizi->setContentsMargins(0, 0, 0, 0);
+    dizi->satirHizasiAyarla(ayar.eylemHizasi);
+
+    auto *sol = new QWidget(ustSatir);
+    sol->setObjectName(QStringLiteral("baslikBlogu"));
+    auto *solDizi = new QHBoxLayout(sol);
+    solDizi->setContentsMargins(0, 0, 0, 0);
+    solDizi->setSpacing(12);
+    if (ayar.geri) {
+        auto *d = new DpxDugme(
+            {.simge = kGeri, .eylem = ayar.geri, .ipucu = QStringLiteral("Geri"), .ic = QMargins(9, 7, 9, 7)},
+            sol);
+        d->setObjectName(QStringLiteral("geri"));
+        solDizi->addWidget(d);
+    }
+    auto *karo = new QLabel(sol);
+    karo->setFixedSize(40, 40);
+    karo->setAlignment(Qt::AlignCenter);
+    karo->setFont(ikonYaziTipi(ayar.simge.stil, 17));
+    karo->setText(tarvix::ikon(ayar.simge.kod));
+    karo->setStyleSheet(QStringLiteral("background:%1;color:%2;border-radius:10px;")
+                            .arg(Tema::stilRengi(Tema::Palet::mavi50), Tema::stilRengi(Tema::birincil)));
+    solDizi->addWidget(karo);
+    auto *yazilar = new QVBoxLayout;
+    yazilar->setSpacing(2);
+    auto *baslik = dpxPikselEtiketi(ayar.baslik, 20, QFont::Bold, Tema::Palet::gri900, sol);
+    baslik->setObjectName(QStringLiteral("baslik"));
+    yazilar->addWidget(baslik);
+    auto *alt = dpxPikselEtiketi(ayar.altBaslik, 13, QFont::Normal, Tema::Palet::gri500, sol);
+    alt->setObjectName(QStringLiteral("altBaslik"));
+    yazilar->addWidget(alt);
+    solDizi->addLayout(yazilar);
+    dizi->addWidget(sol);
+
+    ayar.eylemler.removeAll(nullptr);
+    if (!ayar.eylemler.isEmpty()) {
+        auto *sag = new QWidget(ustSatir);
+        sag->setObjectName(QStringLiteral("eylemler"));
+        auto *sagDizi = new SarmaliDuzen(8, 8, false, sag);
+        sagDizi->setContentsMargins(0, 0, 0, 0);
+        for (QWidget *e : ayar.eylemler) {
+            e->setParent(sag);
+            sagDizi->addWidget(e);
+        }
+        dizi->addWidget(sag);
+    }
+    dis->addWidget(ustSatir);
+
+    if (ayar.sekmeler.isEmpty())
+        return;
+    dis->addSpacing(10);
+    const QList<DpxSekme> sekmeler = ayar.sekmeler;
+    auto secildi = ayar.sekmeSecildi;
+    serit_ = new DpxSekmeSeridi({.sekmeler = ayar.sekmeler,
+                                 .secili = sira(ayar.sekmeler, seciliAnahtar_),
+                                 .secildi =
+                                     [sekmeler, secildi](int i) {
+                                         if (secildi)
+                                             secildi(sekmeler.at(i));
+                                     },
+                                 .altCizgi = false,
+                                 .saydam = true},
+                                g);
+    dis->addWidget(serit_);
+}
+
+void DpxModulBaslik::seciliAnahtarAyarla(const QString &anahtar) {
+    seciliAnahtar_ = anahtar;
+    if (serit_)
+        serit_->seciliAyarla(sira(serit_->sekmeler(), anahtar));
+}
+
+} // namespace tarvix

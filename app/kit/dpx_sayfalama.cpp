@@ -1,0 +1,182 @@
+#include "dpx_sayfalama.h"
+
+#include "app/core/tema.h"
+#include "app/kit/dpx_sayi.h"
+#include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/sarmali_duzen.h"
+#include "app/kit/uzerinde_dugmesi.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+#include <cstdlib>
+
+namespace tarvix {
+
+namespace {
+
+constexpr Ikon kIlk{0xf100};
+constexpr Ikon kOnceki{0xf104};
+constexpr Ikon kSonraki{0xf105};
+constexpr Ikon kSon{0xf101};
+
+QFont dugmeYazisi(const QFont &taban) {
+    QFont f = taban;
+    f.setPixelSize(13);
+    f.setWeight(QFont::DemiBold);
+    return f;
+}
+
+class SayfaDugmesi : public UzerindeDugmesi {
+public:
+    SayfaDugmesi(QString metin, Ikon ikon, bool secili, std::function<void()> basildi, QWidget *ust)
+        : UzerindeDugmesi(ust), ikon_(ikon), secili_(secili), basildi_(std::move(basildi)) {
+        setText(metin);
+        setEnabled(secili_ || basildi_);
+        setCursor(basildi_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        setFocusPolicy(Qt::TabFocus);
+        connect(this, &QAbstractButton::clicked, this, [this] {
+            if (basildi_)
+                basildi_();
+        });
+    }
+    QSize sizeHint() const override {
+        return {std::max(30, QFontMetrics(dugmeYazisi(font())).horizontalAdvance(text()) + 16), 30};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QColor zemin = QColor::fromRgba(Tema::yuzey), kenar = QColor::fromRgba(Tema::Palet::gri200),
+               yazi = QColor::fromRgba(Tema::Palet::gri700);
+        if (secili_) {
+            zemin = kenar = QColor::fromRgba(Tema::birincil);
+            yazi = QColor::fromRgba(Tema::Palet::beyaz);
+        } else if (!basildi_) {
+            yazi = QColor::fromRgba(Tema::Palet::gri300);
+        } else if (uzerinde_) {
+            zemin = QColor::fromRgba(Tema::Palet::gri100);
+            yazi = QColor::fromRgba(Tema::Palet::gri900);
+        }
+        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.setPen(kenar);
+        p.setBrush(zemin);
+        p.drawRoundedRect(r, 7, 7);
+        if (!text().isEmpty()) {
+            p.setFont(dugmeYazisi(font()));
+            p.setPen(yazi);
+            p.drawText(r, Qt::AlignCenter, text());
+        } else {
+            ikonCiz(p, r, ikon_, 12, yazi);
+        }
+    }
+
+private:
+    Ikon ikon_;
+    bool secili_;
+    std::function<void()> basildi_;
+};
+
+} // namespace
+
+DpxSayfalama::Ayar DpxSayfalama::Ayar::hesapla(int sayfa, qint64 toplam, int sayfaBoyutu,
+                                               std::function<void(int)> sayfaDegisti) {
+    const qint64 boyut = std::max(1, sayfaBoyutu);
+    Ayar a;
+    a.sayfa = sayfa;
+    a.sayfaSayisi = int(std::max<qint64>(1, (toplam + boyut - 1) / boyut));
+    a.toplam = toplam;
+    a.bas = toplam == 0 ? 0 : boyut * (sayfa - 1) + 1;
+    a.bit = std::min<qint64>(qint64(sayfa) * boyut, toplam);
+    a.sayfaDegisti = std::move(sayfaDegisti);
+    return a;
+}
+
+QList<std::optional<int>> DpxSayfalama::pencere(int sayfa, int n) {
+    QList<std::optional<int>> sonuc;
+    int onceki = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (i != 1 && i != n && std::abs(i - sayfa) > 2)
+            continue;
+        if (onceki && i - onceki > 1)
+            sonuc << std::nullopt;
+        sonuc << i;
+        onceki = i;
+    }
+    return sonuc;
+}
+
+DpxSayfalama::DpxSayfalama(Ayar a, QWidget *ust) : QWidget(ust) {
+    auto *dizi = new SarmaliDuzen(12, 8, true, this);
+    dizi->setContentsMargins(16, 10, 16, 10);
+    dizi->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
+
+    auto *sol = new QWidget(this);
+    auto *solDizi = new QHBoxLayout(sol);
+    solDizi->setContentsMargins(0, 0, 0, 0);
+    solDizi->setSpacing(12);
+    const QString sayi = dpxSay(double(a.toplam));
+    QString zengin = QStringLiteral("Toplam <b>") + sayi + QStringLiteral("</b> kayıt");
+    sayim_ = QStringLiteral("Toplam ") + sayi + QStringLiteral(" kayıt");
+    if (a.toplam >= 1) {
+        const QString aralik = QStringLiteral(" · ") + QString::number(a.bas) + QStringLiteral("–") +
+                               QString::number(a.bit) + QStringLiteral(" arası");
+        zengin += aralik;
+        sayim_ += aralik;
+    }
+    auto *l = dpxPikselEtiketi(zengin, 13, QFont::Normal, Tema::Palet::gri500, sol);
+    l->setTextFormat(Qt::RichText);
+    l->setObjectName(QStringLiteral("dpx-sayfa-sayimi"));
+    solDizi->addWidget(l);
+    if (a.boyut && a.boyutDegisti) {
+        QList<DpxSecenek<int>> ogeler;
+        for (int b : {10, 25, 50, 100})
+            ogeler.append({b, QString::number(b) + QStringLiteral(" / sayfa")});
+        auto degisti = a.boyutDegisti;
+        auto *s = new DpxSecici<int>(
+            *a.boyut, ogeler, [degisti](const int &b) { degisti(b); }, sol);
+        boyutSecici_ = s;
+        solDizi->addWidget(s);
+    }
+    dizi->addWidget(sol);
+
+    if (a.sayfaSayisi <= 1)
+        return;
+    auto *sag = new QWidget(this);
+    auto *sagDizi = new QHBoxLayout(sag);
+    sagDizi->setContentsMargins(0, 0, 0, 0);
+    sagDizi->setSpacing(4);
+    const auto git = a.sayfaDegisti;
+    auto dugme = [&](const QString &metin, Ikon ikon, bool secili, std::function<void()> basildi,
+                     const QString &ipucu) {
+        auto *d = new SayfaDugmesi(metin, ikon, secili, std::move(basildi), sag);
+        d->setToolTip(ipucu);
+        dugmeler_ << d;
+        sagDizi->addWidget(d);
+    };
+    auto sayfayaGit = [git](int n) -> std::function<void()> {
+        return [git, n] {
+            if (git)
+                git(n);
+        };
+    };
+    const bool basta = a.sayfa <= 1, sonda = a.sayfa >= a.sayfaSayisi;
+    dugme({}, kIlk, false, basta ? nullptr : sayfayaGit(1), QStringLiteral("İlk sayfa"));
+    dugme({}, kOnceki, false, basta ? nullptr : sayfayaGit(a.sayfa - 1), QStringLiteral("Önceki sayfa"));
+    for (const std::optional<int> &n : pencere(a.sayfa, a.sayfaSayisi)) {
+        if (!n)
+            dugme(QStringLiteral("…"), {}, false, nullptr, {});
+        else
+            dugme(QString::number(*n), {}, *n == a.sayfa, *n == a.sayfa ? nullptr : sayfayaGit(*n), {});
+    }
+    dugme({}, kSonraki, false, sonda ? nullptr : sayfayaGit(a.sayfa + 1), QStringLiteral("Sonraki sayfa"));
+    dugme({}, kSon, false, sonda ? nullptr : sayfayaGit(a.sayfaSayisi), QStringLiteral("Son sayfa"));
+    dizi->addWidget(sag);
+}
+
+} // namespace tarvix

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QAbstractButton>
+
+namespace tarvix {
+
+// A button that paints itself and knows whether the pointer is over it: the pager's and the tab
+// strip's buttons draw their hover look from uzerinde_.
+class UzerindeDugmesi : public QAbstractButton {
+public:
+    using QAbstractButton::QAbstractButton;
+
+protected:
+    void enterEvent(QEnterEvent *) override {
+        uzerinde_ = true;
+        update();
+    }
+    void leaveEvent(QEvent *) override {
+        uzerinde_ = false;
+        update();
+    }
+
+    bool uzerinde_ = false;
+};
+
+} // namespace tarvix

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The colour check on a small tree of its own: colours from the token files pass, and so do
+# comments, masks and Qt::transparent; each kind of colour literal outside the token files fails
+# with its line; a listed file or literal passes, and a listed one that is gone fails; the
+# project's own tree passes.
+set -uo pipefail
+betik="$1"
+kok="$(mktemp -d)"
+trap 'rm -rf "$kok"' EXIT
+hata=0
+basarisiz() { echo "BAŞARISIZ: $*"; hata=1; }
+
+yaz() { mkdir -p "$(dirname "$kok/$1")"; cat >"$kok/$1"; }
+
+yaz app/core/tema.h <<'KOD'
+#pragma once
+inline constexpr unsigned gri200 = 0xFFE2E8F0;
+KOD
+yaz app/ekranlar/cari/cari.cpp <<'KOD'
+// The border was #E2E8F0 and QColor(1, 2, 3) before; see Qt::white.
+#include "app/core/tema.h"
+void ciz(QPainter &p, unsigned argb, int kod) {
+    p.setPen(QColor::fromRgba(gri200));
+    p.setBrush(Qt::transparent);
+    const unsigned opak = 0xFF000000u | (argb & 0x00FFFFFFu);
+    const bool gecerli = kod <= 0x10FFFF;
+    /* rgba(0, 0, 0, 0.5) */
+    w->setStyleSheet(QStringLiteral("#cariKarti { color: %1; white-space: nowrap; }").arg(renk(gri200)));
+}
+KOD
+
+# Runs the check; sets kod and cikti.
+denetle() { cikti="$("$betik" "$kok" 2>&1)"; kod=$?; }
+
+denetle
+[ "$kod" -eq 0 ] || basarisiz "temiz ağaç için çıkış kodu $kod: $cikti"
+
+# Each form, planted as the last line of the file: the literal the check reports for it.
+while IFS='|' read -r satir beklenen; do
+    echo "$satir" >>"$kok/app/ekranlar/cari/cari.cpp"
+    denetle
+    [ "$kod" -eq 1 ] || basarisiz "'$satir' için çıkış kodu $kod"
+    printf '%s\n' "$cikti" | grep -qF "app/ekranlar/cari/cari.cpp:11: $beklenen" ||
+        basarisiz "'$satir' satırıyla bildirilmedi: $cikti"
+    sed -i '$d' "$kok/app/ekranlar/cari/cari.cpp"
+done <<'SATIRLAR'
+auto s = QStringLiteral("background:#E2E8F0;");|#E2E8F0
+auto s = QStringLiteral("border: 1px solid rgba(255,255,255,0.10);");|rgba(255,255,255,0.10)
+auto s = QStringLiteral("QLabel { color: white; }");|white
+QColor c(0x25, 0x63, 0xEB);|QColor c(0x25, 0x63, 0xEB
+QColor c = QColor(15, 23, 42, alfa);|QColor(15, 23, 42
+constexpr QRgb kKenar = 0xFFE6E9EF;|0xFFE6E9EF
+const QRgb ciftler[] = {0xEEF2FF};|0xEEF2FF
+p.setPen(Qt::white);|Qt::white
+SATIRLAR
+
+# A listed literal passes, a listed file passes whole; an entry that is gone fails.
+cat >>"$kok/app/ekranlar/cari/cari.cpp" <<'KOD'
+constexpr QRgb kMarka = 0xFFF27A1A;
+p.setPen(Qt::black);
+KOD
+yaz scripts/denetle_renkler.istisnalar <<'KOD'
+# the carrier's own colour
+app/ekranlar/cari/cari.cpp:0xFFF27A1A
+app/ekranlar/cari/cari.cpp:Qt::black   # printed in black
+KOD
+denetle
+[ "$kod" -eq 0 ] || basarisiz "istisna listesindeki sabitler geçmedi ($kod): $cikti"
+echo 'app/ekranlar/cari/cari.cpp' >"$kok/scripts/denetle_renkler.istisnalar"
+denetle
+[ "$kod" -eq 0 ] || basarisiz "listedeki dosya geçmedi ($kod): $cikti"
+printf '%s\n' 'app/ekranlar/cari/cari.cpp:0xFFF27A1A' 'app/ekranlar/cari/cari.cpp:Qt::black' \
+    'app/ekranlar/cari/cari.cpp:#ABCDEF' >"$kok/scripts/denetle_renkler.istisnalar"
+denetle
+[ "$kod" -eq 1 ] || basarisiz "eşleşmeyen istisna ile çıkış kodu $kod"
+printf '%s\n' "$cikti" | grep -q "silinmeli: app/ekranlar/cari/cari.cpp:#ABCDEF" ||
+    basarisiz "eşleşmeyen istisna söylenmedi: $cikti"
+
+echo 'iki sözcük' >>"$kok/scripts/denetle_renkler.istisnalar"
+denetle
+[ "$kod" -eq 2 ] || basarisiz "bozuk istisna satırı için çıkış kodu $kod"
+"$betik" "$kok/yok" >/dev/null 2>&1
+[ $? -eq 2 ] || basarisiz "olmayan kök 2 ile bitmedi"
+
+cikti="$("$betik" 2>&1)"
+kod=$?
+[ "$kod" -eq 0 ] || basarisiz "projenin kendi ağacı geçmiyor: $cikti"
+
+exit $hata

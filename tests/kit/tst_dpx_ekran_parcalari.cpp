@@ -1,0 +1,86 @@
+// What the screen pieces gained when their copies were merged: a tab strip reports only a tab
+// other than the selected one, and the two-column split places, sizes, hides or stacks its side.
+#include "app/kit/dpx_iki_sutun.h"
+#include "app/kit/dpx_sekme_seridi.h"
+
+#include <QAbstractButton>
+#include <QBoxLayout>
+#include <QtTest>
+
+using namespace tarvix;
+
+class TstDpxEkranParcalari : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void sekmeSecimi_data() {
+        QTest::addColumn<int>("secili");
+        QTest::addColumn<int>("tiklanan");
+        QTest::addColumn<int>("bildirilen");
+        QTest::newRow("başka sekme") << 1 << 2 << 2;
+        QTest::newRow("seçili sekme") << 1 << 1 << -1;
+    }
+    void sekmeSecimi() {
+        QFETCH(int, secili);
+        QFETCH(int, tiklanan);
+        QFETCH(int, bildirilen);
+        int bildirim = -1;
+        DpxSekmeSeridi serit({{.etiket = QStringLiteral("Özet")},
+                              {.etiket = QStringLiteral("Ekstre"), .rozet = QStringLiteral("12")},
+                              {.etiket = QStringLiteral("Bilgiler"), .hataSayisi = 2}},
+                             secili, [&bildirim](int i) { bildirim = i; });
+        QCOMPARE(serit.dugmeler().size(), 3);
+        serit.dugmeler().at(tiklanan)->click();
+        QCOMPARE(bildirim, bildirilen);
+        QCOMPARE(serit.secili(), secili); // the owner decides
+    }
+
+    void ikiSutun_data() {
+        QTest::addColumn<int>("genislik");
+        QTest::addColumn<int>("dar"); // DpxIkiSutun::Dar
+        QTest::addColumn<bool>("yanYana");
+        QTest::addColumn<bool>("yanGorunur");
+        QTest::addColumn<int>("yanGenisligi"); // beside: the share within its bounds
+        const int gizle = int(DpxIkiSutun::Dar::gizle), alta = int(DpxIkiSutun::Dar::alta);
+        QTest::newRow("eşikte") << 900 << gizle << true << true << 360;
+        QTest::newRow("üst sınır") << 1400 << gizle << true << true << 460;
+        QTest::newRow("eşiğin altı, gizli") << 899 << gizle << false << false << -1;
+        QTest::newRow("eşiğin altı, altta") << 899 << alta << false << true << 899;
+    }
+    void ikiSutun() {
+        QFETCH(int, genislik);
+        QFETCH(int, dar);
+        QFETCH(bool, yanYana);
+        QFETCH(bool, yanGorunur);
+        QFETCH(int, yanGenisligi);
+        auto *ana = new QWidget;
+        auto *yan = new QWidget;
+        DpxIkiSutun iki({.ana = ana,
+                         .yan = yan,
+                         .esik = 900,
+                         .yanPayi = 0.4,
+                         .yanEnAz = 340,
+                         .yanEnCok = 460,
+                         .dar = DpxIkiSutun::Dar(dar),
+                         .ayracRengi = 0xFF000000});
+        iki.resize(genislik, 400);
+        iki.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&iki));
+        QCOMPARE(iki.yanYana(), yanYana);
+        QCOMPARE(yan->isVisible(), yanGorunur);
+        if (yanGorunur)
+            QCOMPARE(yan->width(), yanGenisligi);
+        auto *ayrac = iki.findChild<QWidget *>(QStringLiteral("dpx-iki-sutun-ayrac"));
+        QCOMPARE(ayrac->isVisible(), yanGorunur);
+        if (yanYana) {
+            QCOMPARE(yan->x(), genislik - yanGenisligi);
+            QCOMPARE(ana->width(), genislik - yanGenisligi - 1);
+        } else if (yanGorunur) {
+            QVERIFY(yan->y() > ana->geometry().bottom()); // under the main part, the rule between
+            QCOMPARE(ayrac->height(), 1);
+        }
+    }
+};
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(TstDpxEkranParcalari)
+#include "tst_dpx_ekran_parcalari.moc"
