@@ -3,7 +3,7 @@
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
 #include "app/kit/ikon_yazi_tipi.h"
-#include "app/kabuk/kabuk_durumu.h"
+#include "app/ekranlar/secili_rota.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

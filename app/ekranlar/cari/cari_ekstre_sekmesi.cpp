@@ -10,7 +10,7 @@
 #include "app/ekranlar/cari/cari_sekme_hucreleri.h"
 #include "app/ekranlar/cari/cari_sekme_parcalari.h"
 #include "app/ekranlar/cari/cari_yetki.h"
-#include "app/ekranlar/teklif/teklif_baglanti.h"
+#include "app/ekranlar/baglanti_ac.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_secici.h"

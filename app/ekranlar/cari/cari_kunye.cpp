@@ -6,7 +6,7 @@
 #include "app/ekranlar/cari/cari_detay_kurallari.h"
 #include "app/ekranlar/cari/cari_liste_tablosu.h"
 #include "app/ekranlar/cari/cari_sekme_parcalari.h"
-#include "app/ekranlar/teklif/teklif_baglanti.h"
+#include "app/ekranlar/baglanti_ac.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
 

@@ -23,7 +23,7 @@
 #include "app/ekranlar/kasa/ks_tam_ekran.h"
 #include "app/ekranlar/kasa/odeme/kasa_odeme_baglami.h"
 #include "app/ekranlar/kasa/tahsilat/ks_bekleyenler.h"
-#include "app/kabuk/cikis_yap.h"
+#include "app/ekranlar/cikis_yap.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"

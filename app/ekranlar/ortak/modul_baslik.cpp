@@ -5,7 +5,7 @@
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
-#include "app/kabuk/kabuk_durumu.h"
+#include "app/ekranlar/secili_rota.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QEnterEvent>

@@ -9,7 +9,7 @@
 #include "app/ekranlar/takvim/takvim_istemci.h"
 #include "app/ekranlar/takvim/tk_hata.h"
 #include "app/ekranlar/takvim/tk_yetki.h"
-#include "app/kabuk/kabuk_durumu.h"
+#include "app/ekranlar/secili_rota.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/tarvix_shared/features/auth/auth_state.h"

@@ -4,8 +4,8 @@
 #include "app/ekranlar/takvim/hatirlatma_servisi.h"
 #include "app/ekranlar/takvim/tk_bildirim.h"
 #include "app/ekranlar/takvim/tk_yetki.h"
-#include "app/kabuk/kabuk_durumu.h"
-#include "app/kabuk/tepsi_hatirlatmalari.h"
+#include "app/ekranlar/secili_rota.h"
+#include "app/ekranlar/takvim/tepsi_hatirlatmalari.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 

@@ -9,7 +9,9 @@
 #include "app/ekranlar/cari/cari_saglayicilar.h"
 #include "app/ekranlar/cari/cari_teklif_sekmesi.h"
 #include "app/ekranlar/ekran_coz.h"
-#include "app/kabuk/kabuk_durumu.h"
+#include "app/ekranlar/modul_listesi.h"
+#include "app/ekranlar/moduller.h"
+#include "app/ekranlar/secili_rota.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
 #include "app/tarvix_shared/features/auth/auth_state.h"
 #include "demo_sunucu/demo_sunucu.h"
@@ -42,6 +44,7 @@ struct DetayOrtami {
         if (!sunucu.baslat(0))
             return false;
         auth = std::make_unique<AuthOrtami>(sunucu.apiAdresi());
+        modulListesiniKoy(auth->kapsayici, {cariKaydi()});
         auth->depo->degerler.insert(TokenStorage::kTokenAnahtari, sunucu.oturumAc(1));
         AuthNotifier &n = auth->notifier();
         if (!QTest::qWaitFor([&] { return n.state().status == AuthStatus::authenticated; }, 5000))
@@ -189,7 +192,6 @@ private Q_SLOTS:
     void gezinme() {
         DetayOrtami o;
         QVERIFY(o.kur());
-        o.oturum->al<RotaTuruTesti>().kaydet([](const QString &r) { return rotaTuruCoz(r); });
         auto e = o.ekran("/musteriler/detay?id=201");
         QVERIFY(yuklendi(*e));
         auto *k = e->findChild<CariKunye *>();

@@ -3,8 +3,8 @@
 #include "app/ekranlar/takvim/takvim_istemci.h"
 #include "app/ekranlar/takvim/tepsi_hatirlatma_baglantisi.h"
 #include "app/ekranlar/takvim/tk_hata.h"
-#include "app/kabuk/kabuk_durumu.h"
-#include "app/kabuk/tepsi_hatirlatmalari.h"
+#include "app/ekranlar/secili_rota.h"
+#include "app/ekranlar/takvim/tepsi_hatirlatmalari.h"
 #include "tests/bildirim/demo_oturumu.h"
 #include "tests/destek/bekle.h"
 
