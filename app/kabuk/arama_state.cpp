@@ -2,13 +2,13 @@
 
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
+#include "app/ekranlar/cikis_yap.h"
+#include "app/ekranlar/menu_durumu.h"
 #include "app/ekranlar/modul_listesi.h"
 #include "app/kabuk/arama_normal.h"
-#include "app/ekranlar/cikis_yap.h"
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kabuk/kabuk_ikonlari.h"
 #include "app/kabuk/menu_cipi.h"
-#include "app/ekranlar/menu_durumu.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QDebug>

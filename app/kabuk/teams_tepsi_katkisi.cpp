@@ -17,8 +17,10 @@ QCoro::Task<> bos() {
 TepsiKatkisi teamsTepsiKatkisi(qint64 okunmamis, std::function<void()> teamsAc) {
     if (okunmamis <= 0)
         return {};
-    const QString metin = QStringLiteral("Teams: ") + QString::number(okunmamis) + QStringLiteral(" okunmamış mesaj");
-    TepsiKatkisi k{.bekleyenler = {metin}, .ogeler = {tepsiOgesi(QStringLiteral("teams"), metin)}, .dikkat = true};
+    const QString metin =
+        QStringLiteral("Teams: ") + QString::number(okunmamis) + QStringLiteral(" okunmamış mesaj");
+    TepsiKatkisi k{
+        .bekleyenler = {metin}, .ogeler = {tepsiOgesi(QStringLiteral("teams"), metin)}, .dikkat = true};
     k.eylem = [teamsAc = std::move(teamsAc)](const QString &anahtar, const std::function<void()> &oneGetir) {
         if (anahtar == u"teams") {
             oneGetir();

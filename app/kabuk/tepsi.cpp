@@ -206,7 +206,7 @@ QCoro::Task<> Tepsi::eylemCalistir(QString anahtar, Eylem eylem) {
         co_await eylem();
     } catch (...) {
         tepsiLogla(QStringLiteral("menü eylemi (") + anahtar + QStringLiteral(") başarısız: ") +
-                 tepsiHataMetni(std::current_exception()));
+                   tepsiHataMetni(std::current_exception()));
     }
 }
 

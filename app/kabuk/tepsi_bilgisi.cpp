@@ -9,7 +9,8 @@ bool TepsiBilgisi::dikkat() const {
 }
 
 bool tepsideGorunur(const TepsiKatkisi &katki) {
-    return !katki.bekleyenler.isEmpty() || !katki.durumlar.isEmpty() || !katki.ogeler.isEmpty() || katki.dikkat;
+    return !katki.bekleyenler.isEmpty() || !katki.durumlar.isEmpty() || !katki.ogeler.isEmpty() ||
+           katki.dikkat;
 }
 
 } // namespace tarvix

@@ -21,13 +21,19 @@ void TstSeciliRota::bekci_data() {
     QTest::addColumn<QString>("islem");
     QTest::addColumn<QString>("beklenen");
     QTest::addColumn<QStringList>("sorulan");
-    QTest::newRow("izin verir") << true << "git" << "/b" << QStringList{"/b"};
-    QTest::newRow("reddeder") << false << "git" << "/a" << QStringList{"/b"};
-    QTest::newRow("sahibi gitti") << false << "sahipsiz" << "/b" << QStringList{};
-    QTest::newRow("kaldırıldı") << false << "kaldir" << "/b" << QStringList{};
-    QTest::newRow("aynı rota sorulmaz") << false << "ayni" << "/a" << QStringList{};
+    QTest::newRow("izin verir") << true << "git"
+                                << "/b" << QStringList{"/b"};
+    QTest::newRow("reddeder") << false << "git"
+                              << "/a" << QStringList{"/b"};
+    QTest::newRow("sahibi gitti") << false << "sahipsiz"
+                                  << "/b" << QStringList{};
+    QTest::newRow("kaldırıldı") << false << "kaldir"
+                                << "/b" << QStringList{};
+    QTest::newRow("aynı rota sorulmaz") << false << "ayni"
+                                        << "/a" << QStringList{};
     // A sign-out is never held.
-    QTest::newRow("sıfırlama geçer") << false << "sifirla" << "/dashboard" << QStringList{};
+    QTest::newRow("sıfırlama geçer") << false << "sifirla"
+                                     << "/dashboard" << QStringList{};
 }
 
 void TstSeciliRota::bekci() {

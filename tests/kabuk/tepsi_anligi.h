@@ -45,26 +45,42 @@ struct TepsiAnligi {
     // The snapshot; with kayit, the rows act on it.
     TepsiBilgisi bilgi(TepsiOturumKaydi *kayit = nullptr) const {
         TepsiHatirlatmalari::Eylemler takvim;
-        PyTepsiEylemleri py{.tercih = [t = pyTercihi] { return t; }};
+        PyTepsiEylemleri py{.tercih = [t = pyTercihi] {
+            return t;
+        }};
         std::function<void(const QString &)> git;
         std::function<void()> teams;
         if (kayit) {
             takvim = {.ac = [kayit](TepsiHatirlatmasi h) { return kayit->hatirlatmayiAc(std::move(h)); },
                       .tumunuOku = [kayit] { return kayit->hatirlatmalariOku(); },
-                      .zilAc = [kayit] { kayit->zilAc(); }};
-            py.ac = [kayit](PyBildirim b) { return kayit->pyAc(std::move(b)); };
-            py.tumunuOku = [kayit] { return kayit->pyTumunuOku(); };
-            py.tercihAyarla = [kayit](PyTercih t) { kayit->pyTercihAyarla(t); };
-            git = [kayit](const QString &rota) { kayit->git(rota); };
-            teams = [kayit] { kayit->teamsAc(); };
+                      .zilAc =
+                          [kayit] {
+                              kayit->zilAc();
+                          }};
+            py.ac = [kayit](PyBildirim b) {
+                return kayit->pyAc(std::move(b));
+            };
+            py.tumunuOku = [kayit] {
+                return kayit->pyTumunuOku();
+            };
+            py.tercihAyarla = [kayit](PyTercih t) {
+                kayit->pyTercihAyarla(t);
+            };
+            git = [kayit](const QString &rota) {
+                kayit->git(rota);
+            };
+            teams = [kayit] {
+                kayit->teamsAc();
+            };
         }
         const TepsiHatirlatmalari::Durum hatirlatma{
             .servisVar = hatirlatmaVar, .sayi = hatirlatmaSayisi, .liste = hatirlatmalar};
         TepsiBilgisi b{.girisYapildi = girisYapildi};
-        for (TepsiKatkisi &k : QList<TepsiKatkisi>{hatirlatmaTepsiKatkisi(hatirlatma, takvim, git),
-                                                   pyTepsiKatkisi(siparisVar, pyBildirimleri, py),
-                                                   otoBaskiTepsiKatkisi(etiketCihazi, yaziciRozeti, rozetHatali, git),
-                                                   teamsTepsiKatkisi(mesajSayisi, teams)})
+        for (TepsiKatkisi &k :
+             QList<TepsiKatkisi>{hatirlatmaTepsiKatkisi(hatirlatma, takvim, git),
+                                 pyTepsiKatkisi(siparisVar, pyBildirimleri, py),
+                                 otoBaskiTepsiKatkisi(etiketCihazi, yaziciRozeti, rozetHatali, git),
+                                 teamsTepsiKatkisi(mesajSayisi, teams)})
             if (tepsideGorunur(k))
                 b.katkilar.append(std::move(k));
         return b;

@@ -232,7 +232,8 @@ void TstAnaKabuk::yerliRotaTestiniKaydeder() {
     AnaKabuk kabuk(o.kapsayici);
     // The shell's test is the resolver's: whatever has a screen of its own here, not a placeholder.
     for (const char *rota : {"/musteriler", "/dashboard", "/depo", "/boyle-bir-ekran-yok"})
-        QCOMPARE(pyYerliRota(o.kapsayici, QString::fromLatin1(rota)), masaustuEkraniVar(o.kapsayici, QString::fromLatin1(rota)));
+        QCOMPARE(pyYerliRota(o.kapsayici, QString::fromLatin1(rota)),
+                 masaustuEkraniVar(o.kapsayici, QString::fromLatin1(rota)));
     QVERIFY(!pyYerliRota(o.kapsayici, QStringLiteral("/boyle-bir-ekran-yok")));
 }
 

@@ -1,4 +1,5 @@
 #include "app/ekranlar/destek/destek_okunmamis_canli.h"
+#include "app/ekranlar/menu_durumu.h"
 #include "app/ekranlar/modul_listesi.h"
 #include "app/ekranlar/moduller.h"
 #include "app/kabuk/kabuk_durumu.h"
@@ -8,7 +9,6 @@
 #include "app/kabuk/kenar_kartlari.h"
 #include "app/kabuk/kenar_listesi.h"
 #include "app/kabuk/kenar_ogeleri.h"
-#include "app/ekranlar/menu_durumu.h"
 #include "app/kabuk/ust_cubuk_ozeti_notifier.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/api/token_storage.h"

@@ -1,11 +1,11 @@
 #include "app/core/yerel_ayar.h"
 #include "app/ekranlar/modul_listesi.h"
 #include "app/ekranlar/moduller.h"
+#include "app/ekranlar/takvim/tepsi_hatirlatmalari.h"
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kabuk/qt_tepsi_simgesi.h"
 #include "app/kabuk/tepsi.h"
 #include "app/kabuk/tepsi_besleyici.h"
-#include "app/ekranlar/takvim/tepsi_hatirlatmalari.h"
 #include "app/kabuk/tepsi_simgesi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/teams/teams_okunmamis.h"
@@ -523,13 +523,15 @@ void TstTepsi::katkilarSirayla() {
     alt.tur = TepsiOgeTuru::altMenu;
     alt.altOgeler = {tepsiOgesi(QStringLiteral("x2"), QStringLiteral("X2")),
                      tepsiOgesi(QStringLiteral("kapali"), QStringLiteral("K"), true)};
-    const TepsiKatkisi a = katki(QStringLiteral("A"), {.bekleyenler = {QStringLiteral("A bekliyor")},
-                                                      .durumlar = {QStringLiteral("A durumu")},
-                                                      .ogeler = {tepsiOgesi(QStringLiteral("x"), QStringLiteral("X")), alt}});
-    const TepsiKatkisi b = katki(QStringLiteral("B"), {.bekleyenler = {QStringLiteral("B bekliyor")},
-                                                      .ogeler = {tepsiOgesi(QStringLiteral("x"), QStringLiteral("X yine")),
-                                                                 tepsiOgesi(QStringLiteral("y"), QStringLiteral("Y"))},
-                                                      .dikkat = true});
+    const TepsiKatkisi a =
+        katki(QStringLiteral("A"), {.bekleyenler = {QStringLiteral("A bekliyor")},
+                                    .durumlar = {QStringLiteral("A durumu")},
+                                    .ogeler = {tepsiOgesi(QStringLiteral("x"), QStringLiteral("X")), alt}});
+    const TepsiKatkisi b =
+        katki(QStringLiteral("B"), {.bekleyenler = {QStringLiteral("B bekliyor")},
+                                    .ogeler = {tepsiOgesi(QStringLiteral("x"), QStringLiteral("X yine")),
+                                               tepsiOgesi(QStringLiteral("y"), QStringLiteral("Y"))},
+                                    .dikkat = true});
     o.tepsi->guncelle({.girisYapildi = true, .katkilar = {a, b}});
     QTRY_COMPARE_WITH_TIMEOUT(o.simge->menuler.size(), 2, 1000);
     QCOMPARE(o.simge->ipuclari.last(), QStringLiteral("Tarvix\nA bekliyor\nB bekliyor\nA durumu"));

@@ -130,19 +130,20 @@ void TstTepsiMenusu::ipucu_data() {
     // A list the alert service no longer runs for counts for nothing.
     QTest::newRow("uyarı servisi yok")
         << TepsiAnligi{.girisYapildi = true, .pyBildirimleri = {siparis(1)}}.bilgi() << "Tarvix";
-    QTest::newRow("hatırlatma ve mesaj") << TepsiAnligi{.girisYapildi = true,
-                                                         .hatirlatmaVar = false,
-                                                         .hatirlatmaSayisi = 1,
-                                                         .mesajSayisi = 12}.bilgi()
-                                         << "Tarvix\n1 okunmamış hatırlatma\nTeams: 12 okunmamış mesaj";
+    QTest::newRow("hatırlatma ve mesaj")
+        << TepsiAnligi{.girisYapildi = true, .hatirlatmaVar = false, .hatirlatmaSayisi = 1, .mesajSayisi = 12}
+               .bilgi()
+        << "Tarvix\n1 okunmamış hatırlatma\nTeams: 12 okunmamış mesaj";
     QTest::newRow("etiket yazıcısı")
         << TepsiAnligi{.girisYapildi = true,
-                        .etiketCihazi = true,
-                        .yaziciRozeti = QStringLiteral("2 etiket basılmayı bekliyor."),
-                        .mesajSayisi = 1}.bilgi()
+                       .etiketCihazi = true,
+                       .yaziciRozeti = QStringLiteral("2 etiket basılmayı bekliyor."),
+                       .mesajSayisi = 1}
+               .bilgi()
         << "Tarvix\nTeams: 1 okunmamış mesaj\nEtiket yazıcısı: 2 etiket basılmayı bekliyor.";
     QTest::newRow("başka bilgisayar basar")
-        << TepsiAnligi{.girisYapildi = true, .etiketCihazi = false, .yaziciRozeti = QStringLiteral("x")}.bilgi()
+        << TepsiAnligi{.girisYapildi = true, .etiketCihazi = false, .yaziciRozeti = QStringLiteral("x")}
+               .bilgi()
         << "Tarvix";
 }
 
@@ -159,10 +160,9 @@ void TstTepsiMenusu::menu_data() {
     QTest::addColumn<QStringList>("beklenen");
 
     // Counts without a signed-in user show nothing of them.
-    QTest::newRow("oturum yok") << TepsiAnligi{.hatirlatmaVar = true,
-                                                .hatirlatmaSayisi = 3,
-                                                .mesajSayisi = 4}.bilgi()
-                                << QStringList{QStringLiteral("ac: Tarvix’u aç")} + kSon;
+    QTest::newRow("oturum yok")
+        << TepsiAnligi{.hatirlatmaVar = true, .hatirlatmaSayisi = 3, .mesajSayisi = 4}.bilgi()
+        << QStringList{QStringLiteral("ac: Tarvix’u aç")} + kSon;
     QTest::newRow("okunmamış hatırlatma yok")
         << TepsiAnligi{.girisYapildi = true, .hatirlatmaVar = true}.bilgi()
         << QStringList{"ac: Tarvix’u aç", "-", "hat_yok: Okunmamış hatırlatma yok (kapalı)",
@@ -222,16 +222,16 @@ void TstTepsiMenusu::menu_data() {
                        "  -",
                        "  py_oku: Tümünü okundu say"} +
                kPyAnahtarlari + kSon;
-    QTest::newRow("yalnız sorular") << uyarili({soru(5, QStringLiteral("İade?")),
-                                                soru(4, QStringLiteral("Stok?"))}).bilgi()
-                                    << QStringList{"ac: Tarvix’u aç",
-                                                   "-",
-                                                   "py: Yeni müşteri soruları (2) >",
-                                                   "  py:5: Soru (Hepsiburada): İade?",
-                                                   "  py:4: Soru (Hepsiburada): Stok?",
-                                                   "  -",
-                                                   "  py_oku: Tümünü okundu say"} +
-                                           kPyAnahtarlari + kSon;
+    QTest::newRow("yalnız sorular")
+        << uyarili({soru(5, QStringLiteral("İade?")), soru(4, QStringLiteral("Stok?"))}).bilgi()
+        << QStringList{"ac: Tarvix’u aç",
+                       "-",
+                       "py: Yeni müşteri soruları (2) >",
+                       "  py:5: Soru (Hepsiburada): İade?",
+                       "  py:4: Soru (Hepsiburada): Stok?",
+                       "  -",
+                       "  py_oku: Tümünü okundu say"} +
+               kPyAnahtarlari + kSon;
     TepsiAnligi kapali = uyarili({siparis(7, QStringLiteral("AB-7"))});
     kapali.pyTercihi = {.siparis = true, .soru = false};
     QTest::newRow("yalnız sipariş, soru kapalı") << kapali.bilgi()
@@ -246,9 +246,10 @@ void TstTepsiMenusu::menu_data() {
                                                         kSon;
     QTest::newRow("etiket yazıcısı")
         << TepsiAnligi{.girisYapildi = true,
-                        .etiketCihazi = true,
-                        .yaziciRozeti = QStringLiteral("Etiket basılamadı: Yazıcı  &  kağıt"),
-                        .rozetHatali = true}.bilgi()
+                       .etiketCihazi = true,
+                       .yaziciRozeti = QStringLiteral("Etiket basılamadı: Yazıcı  &  kağıt"),
+                       .rozetHatali = true}
+               .bilgi()
         << QStringList{"ac: Tarvix’u aç", "-",
                        "etiket_durum: Etiket yazıcısı: Etiket basılamadı: Yazıcı && kağıt (kapalı)",
                        "etiket: Kargo Etiketi’ni aç"} +

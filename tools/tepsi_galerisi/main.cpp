@@ -86,7 +86,9 @@ TepsiBilgisi ornek() {
         .servisVar = true,
         .sayi = 3,
         .liste = {
-            {.id = 41, .zaman = QStringLiteral("Bugün 14:30"), .baslik = QStringLiteral("Müşteri toplantısı")},
+            {.id = 41,
+             .zaman = QStringLiteral("Bugün 14:30"),
+             .baslik = QStringLiteral("Müşteri toplantısı")},
             {.id = 42,
              .zaman = QStringLiteral("Yarın 09:00"),
              .baslik = QStringLiteral("Tedarikçi & banka ödemeleri")},
@@ -106,13 +108,18 @@ TepsiBilgisi ornek() {
         p.olusturma = QStringLiteral("2026-12-17 10:%1:00").arg(id % 60, 2, 10, QLatin1Char('0'));
         return p;
     };
-    const QList<PyBildirim> uyarilar{uyari(58, PyBildirim::kSiparis, "trendyol", QStringLiteral("10293847"), {}),
-                                     uyari(57, PyBildirim::kSoru, "hepsiburada", {},
-                                           QStringLiteral("Bu kupa bulaşık makinesine girer mi?")),
-                                     uyari(56, PyBildirim::kSiparis, "n11", QStringLiteral("55120"), {})};
+    const QList<PyBildirim> uyarilar{
+        uyari(58, PyBildirim::kSiparis, "trendyol", QStringLiteral("10293847"), {}),
+        uyari(57, PyBildirim::kSoru, "hepsiburada", {},
+              QStringLiteral("Bu kupa bulaşık makinesine girer mi?")),
+        uyari(56, PyBildirim::kSiparis, "n11", QStringLiteral("55120"), {})};
     return {.girisYapildi = true,
             .katkilar = {hatirlatmaTepsiKatkisi(hatirlatmalar, {}, {}),
-                         pyTepsiKatkisi(true, uyarilar, {.tercih = [] { return PyTercih{.siparis = true, .soru = true}; }}),
+                         pyTepsiKatkisi(true, uyarilar,
+                                        {.tercih =
+                                             [] {
+                                                 return PyTercih{.siparis = true, .soru = true};
+                                             }}),
                          teamsTepsiKatkisi(2, {})}};
 }
 

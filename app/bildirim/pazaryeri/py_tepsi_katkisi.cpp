@@ -13,7 +13,8 @@ namespace tarvix {
 namespace {
 
 qint64 sorular(const QList<PyBildirim> &liste) {
-    return std::count_if(liste.cbegin(), liste.cend(), [](const PyBildirim &b) { return b.tur == PyBildirim::kSoru; });
+    return std::count_if(liste.cbegin(), liste.cend(),
+                         [](const PyBildirim &b) { return b.tur == PyBildirim::kSoru; });
 }
 
 QString baslik(qint64 siparis, qint64 soru) {
@@ -29,14 +30,14 @@ QList<TepsiOgesi> altMenu(const QList<PyBildirim> &liste) {
     for (const PyBildirim &b : liste.first(std::min(liste.size(), kTepsiAltMenuSiniri))) {
         const QString saat = pySaat(b);
         const QString satir = pySatir(b);
-        ogeler.append(tepsiOgesi(QStringLiteral("py:") + QString::number(b.id),
-                                 tepsiEtiketi(saat.isEmpty() ? satir : saat + QStringLiteral(" · ") + satir)));
+        ogeler.append(
+            tepsiOgesi(QStringLiteral("py:") + QString::number(b.id),
+                       tepsiEtiketi(saat.isEmpty() ? satir : saat + QStringLiteral(" · ") + satir)));
     }
     if (liste.size() > kTepsiAltMenuSiniri)
-        ogeler.append(tepsiOgesi(QStringLiteral("py_daha"),
-                                 u'+' + QString::number(liste.size() - kTepsiAltMenuSiniri) +
-                                     QStringLiteral(" daha"),
-                                 true));
+        ogeler.append(tepsiOgesi(
+            QStringLiteral("py_daha"),
+            u'+' + QString::number(liste.size() - kTepsiAltMenuSiniri) + QStringLiteral(" daha"), true));
     ogeler.append(tepsiAyirici());
     ogeler.append(tepsiOgesi(QStringLiteral("py_oku"), QStringLiteral("Tümünü okundu say")));
     return ogeler;
@@ -63,7 +64,7 @@ QCoro::Task<> eylem(QString anahtar, QList<PyBildirim> liste, PyTepsiEylemleri e
             co_return;
         const PyTercih t = e.tercih ? e.tercih() : PyTercih{};
         e.tercihAyarla(anahtar == u"py_siparis" ? t.copyWith(!t.siparis, std::nullopt)
-                                                 : t.copyWith(std::nullopt, !t.soru));
+                                                : t.copyWith(std::nullopt, !t.soru));
         co_return;
     }
     // A key shown twice opens the first alert that carries it.
@@ -102,7 +103,8 @@ TepsiKatkisi pyTepsiKatkisi(bool servisVar, const QList<PyBildirim> &liste, PyTe
     if (soru > 0)
         k.bekleyenler.append(QString::number(soru) + QStringLiteral(" yeni müşteri sorusu"));
     if (liste.isEmpty()) {
-        k.ogeler.append(tepsiOgesi(QStringLiteral("py_yok"), QStringLiteral("Yeni sipariş bildirimi yok"), true));
+        k.ogeler.append(
+            tepsiOgesi(QStringLiteral("py_yok"), QStringLiteral("Yeni sipariş bildirimi yok"), true));
     } else {
         TepsiOgesi py = tepsiOgesi(QStringLiteral("py"), baslik(siparis, soru));
         py.tur = TepsiOgeTuru::altMenu;
@@ -111,7 +113,8 @@ TepsiKatkisi pyTepsiKatkisi(bool servisVar, const QList<PyBildirim> &liste, PyTe
     }
     k.ogeler.append(tepsiOnayKutusu(QStringLiteral("py_siparis"), QStringLiteral("Sipariş bildirimleri"),
                                     tercih.siparis));
-    k.ogeler.append(tepsiOnayKutusu(QStringLiteral("py_soru"), QStringLiteral("Müşteri soruları"), tercih.soru));
+    k.ogeler.append(
+        tepsiOnayKutusu(QStringLiteral("py_soru"), QStringLiteral("Müşteri soruları"), tercih.soru));
     k.dikkat = !liste.isEmpty();
     k.eylem = [liste, eylemler](QString anahtar, std::function<void()>) {
         return eylem(std::move(anahtar), liste, eylemler);
@@ -124,9 +127,12 @@ TepsiKatkisi pyTepsiKatkisi(Kapsayici &oturum) {
     PyTepsiEylemleri eylemler{.ac = [k](PyBildirim b) { return ac(k, std::move(b)); },
                               .tumunuOku = [k] { return oku(k); },
                               .tercih = [k] { return pyTercihProvider(*k).deger(); },
-                              .tercihAyarla = [k](PyTercih t) { pyTercihProvider(*k).ayarla(t); }};
-    return pyTepsiKatkisi(siparisBildirimServisiProvider(oturum) != nullptr, pyKutuProvider(oturum).bildirimler(),
-                          std::move(eylemler));
+                              .tercihAyarla =
+                                  [k](PyTercih t) {
+                                      pyTercihProvider(*k).ayarla(t);
+                                  }};
+    return pyTepsiKatkisi(siparisBildirimServisiProvider(oturum) != nullptr,
+                          pyKutuProvider(oturum).bildirimler(), std::move(eylemler));
 }
 
 } // namespace tarvix

@@ -1,8 +1,8 @@
 #include "app/ekranlar/cari/cari_bilgi_sekmesi.h"
 
+#include "app/ekranlar/baglanti_ac.h"
 #include "app/ekranlar/cari/cari_bicim.h"
 #include "app/ekranlar/cari/cari_ortak.h"
-#include "app/ekranlar/baglanti_ac.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/sarmali_duzen.h"
 

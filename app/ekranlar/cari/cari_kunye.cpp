@@ -2,11 +2,11 @@
 
 #include "app/core/metin.h"
 #include "app/core/siteyi_ac.h"
+#include "app/ekranlar/baglanti_ac.h"
 #include "app/ekranlar/cari/cari_bicim.h"
 #include "app/ekranlar/cari/cari_detay_kurallari.h"
 #include "app/ekranlar/cari/cari_liste_tablosu.h"
 #include "app/ekranlar/cari/cari_sekme_parcalari.h"
-#include "app/ekranlar/baglanti_ac.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
 

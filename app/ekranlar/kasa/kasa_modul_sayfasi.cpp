@@ -1,11 +1,11 @@
 #include "app/ekranlar/kasa/kasa_modul_sayfasi.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/cikis_yap.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
 #include "app/ekranlar/kasa/kilit/kasa_kilit_katmani.h"
-#include "app/ekranlar/cikis_yap.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_hata.h"

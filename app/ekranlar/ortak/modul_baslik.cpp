@@ -2,10 +2,10 @@
 
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
+#include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
-#include "app/ekranlar/secili_rota.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QEnterEvent>

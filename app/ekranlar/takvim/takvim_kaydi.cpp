@@ -19,8 +19,8 @@ ModulKaydi takvimKaydi() {
             .tepsi = {.katki = [](Kapsayici &oturum) { return hatirlatmaTepsiKatkisi(oturum); },
                       .izle =
                           [](Kapsayici &oturum, QObject *baglam, std::function<void()> degisti) {
-                              QObject::connect(&oturum.al<TepsiHatirlatmalari>(), &TepsiHatirlatmalari::degisti,
-                                               baglam, std::move(degisti));
+                              QObject::connect(&oturum.al<TepsiHatirlatmalari>(),
+                                               &TepsiHatirlatmalari::degisti, baglam, std::move(degisti));
                           }}};
 }
 

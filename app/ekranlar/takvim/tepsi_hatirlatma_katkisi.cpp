@@ -28,7 +28,8 @@ QCoro::Task<> tumunuOku(std::function<QCoro::Task<>()> oku) {
     try {
         co_await oku();
     } catch (...) {
-        tepsiLogla(QStringLiteral("hatırlatmalar okundu yapılamadı: ") + tepsiHataMetni(std::current_exception()));
+        tepsiLogla(QStringLiteral("hatırlatmalar okundu yapılamadı: ") +
+                   tepsiHataMetni(std::current_exception()));
     }
 }
 
@@ -60,7 +61,8 @@ QCoro::Task<> eylem(QString anahtar, std::function<void()> oneGetir, QList<Tepsi
 
 } // namespace
 
-TepsiKatkisi hatirlatmaTepsiKatkisi(const TepsiHatirlatmalari::Durum &durum, TepsiHatirlatmalari::Eylemler eylemler,
+TepsiKatkisi hatirlatmaTepsiKatkisi(const TepsiHatirlatmalari::Durum &durum,
+                                    TepsiHatirlatmalari::Eylemler eylemler,
                                     std::function<void(const QString &rota)> git) {
     TepsiKatkisi k;
     if (durum.sayi > 0)
@@ -89,7 +91,8 @@ TepsiKatkisi hatirlatmaTepsiKatkisi(const TepsiHatirlatmalari::Durum &durum, Tep
 TepsiKatkisi hatirlatmaTepsiKatkisi(Kapsayici &oturum) {
     const TepsiHatirlatmalari &tepsi = oturum.al<TepsiHatirlatmalari>();
     Kapsayici *k = &oturum;
-    return hatirlatmaTepsiKatkisi(tepsi.durum(), tepsi.eylemler(), [k](const QString &rota) { ekranaGit(*k, rota); });
+    return hatirlatmaTepsiKatkisi(tepsi.durum(), tepsi.eylemler(),
+                                  [k](const QString &rota) { ekranaGit(*k, rota); });
 }
 
 } // namespace tarvix

@@ -1,5 +1,6 @@
 #include "app/ekranlar/takvim_ust/hatirlatma_zili.h"
 
+#include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/takvim/hatirlatma_bildirimi.h"
 #include "app/ekranlar/takvim/hatirlatma_kutusu.h"
 #include "app/ekranlar/takvim/tk_bildirim.h"
@@ -7,7 +8,6 @@
 #include "app/ekranlar/takvim_ust/hatirlatma_paneli.h"
 #include "app/ekranlar/takvim_ust/kose_rozeti.h"
 #include "app/ekranlar/takvim_ust/zil_servisi.h"
-#include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_yazi.h"

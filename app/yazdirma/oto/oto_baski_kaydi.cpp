@@ -19,8 +19,8 @@ ModulKaydi oto_baskiKaydi() {
             .tepsi = {.katki = [](Kapsayici &oturum) { return otoBaskiTepsiKatkisi(oturum); },
                       .izle =
                           [](Kapsayici &oturum, QObject *baglam, std::function<void()> degisti) {
-                              QObject::connect(&oturum.al<OtomatikBaskiKaynagi>(), &OtomatikBaskiKaynagi::degisti,
-                                               baglam, std::move(degisti));
+                              QObject::connect(&oturum.al<OtomatikBaskiKaynagi>(),
+                                               &OtomatikBaskiKaynagi::degisti, baglam, std::move(degisti));
                           }}};
 }
 

@@ -1,10 +1,10 @@
+#include "app/ekranlar/baglanti_ac.h"
 #include "app/ekranlar/cari/cari_detay_denetleyici.h"
 #include "app/ekranlar/cari/cari_detay_kurallari.h"
 #include "app/ekranlar/cari/cari_kpi_seridi.h"
 #include "app/ekranlar/cari/cari_kunye.h"
 #include "app/ekranlar/cari/cari_ozet_sekmesi.h"
 #include "app/ekranlar/cari/cari_sekme_parcalari.h"
-#include "app/ekranlar/baglanti_ac.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 

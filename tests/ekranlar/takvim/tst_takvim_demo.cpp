@@ -1,10 +1,10 @@
+#include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/takvim/hatirlatma_kutusu.h"
 #include "app/ekranlar/takvim/hatirlatma_servisi.h"
 #include "app/ekranlar/takvim/takvim_istemci.h"
 #include "app/ekranlar/takvim/tepsi_hatirlatma_baglantisi.h"
-#include "app/ekranlar/takvim/tk_hata.h"
-#include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/takvim/tepsi_hatirlatmalari.h"
+#include "app/ekranlar/takvim/tk_hata.h"
 #include "tests/bildirim/demo_oturumu.h"
 #include "tests/destek/bekle.h"
 
