@@ -54,7 +54,7 @@ struct Ortam {
     BetikliSunucu sunucu;
     Kapsayici kapsayici;
     HttpClient *client = nullptr;
-    const ModulListesi moduller{tarvix::moduller()}; // the program's, whose own entries the menu adds
+    const ModulListesi moduller{{kasaKaydi(), kafeKaydi()}}; // the modules with entries of their own
 
     Ortam() {
         kapsayici.koy<KorumaliDepo>(std::make_unique<BellekKorumaliDepo>());
@@ -335,7 +335,7 @@ void TstMenuDurumu::demoSunucuMenusu() {
     kapsayici.koy<KorumaliDepo>(std::move(depo));
     QVERIFY(bekle(bellek->yaz(TokenStorage::kTokenAnahtari, sunucu.oturumAc(1))).isEmpty());
     HttpClient client(kapsayici, sunucu.apiAdresi());
-    const ModulListesi moduller{tarvix::moduller()};
+    const ModulListesi moduller{{kasaKaydi(), kafeKaydi()}};
     MenuDurumu menu(client, gecici.veriKlasoru(), &moduller);
     menu.kullaniciAyarla(MenuKimligi{1, 1});
     QVERIFY(bekle(menu.yenile()));
