@@ -63,8 +63,10 @@ AnaKabuk::AnaKabuk(Kapsayici &kapsayici, QWidget *ust, SagPanelBolgesi::PanelKur
     yerlesim->addLayout(sutun, 1);
 
     // The alert services ask through this whether a clicked alert opens here or in the web panel.
-    Kapsayici *k = &kapsayici;
-    kapsayici.al<PyYerliRota>().testiKaydet([k](const QString &r) { return masaustuEkraniVar(*k, r); });
+    // The test outlives the session: it asks the process's container, whose table it is.
+    Kapsayici *surec = kapsayici.surec() ? kapsayici.surec() : &kapsayici;
+    kapsayici.al<PyYerliRota>().testiKaydet(
+        [surec](const QString &r) { return masaustuEkraniVar(*surec, r); });
 
     auto &rota = kapsayici.al<SeciliRota>();
     connect(&rota, &SeciliRota::degisti, this, [this] {
