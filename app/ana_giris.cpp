@@ -14,7 +14,8 @@
 #include "app/core/is_havuzlari.h"
 #include "app/core/vekil_sunucu.h"
 #include "app/core/yerel_ayar.h"
-#include "app/ekranlar/modul_kaydi.h"
+#include "app/ekranlar/modul_listesi.h"
+#include "app/ekranlar/moduller.h"
 #include "app/giris/giris_ekrani.h"
 #include "app/giris/giris_tutucu.h"
 #include "app/guncelleme/guncelleme_kapisini_bagla.h"
@@ -73,7 +74,9 @@ QWidget *sayfaKur(Kapsayici &kapsayici, KapiSayfasi sayfa, QWidget *ust) {
     Kapsayici *oturum = oturumKapsayicisiKur(kapsayici);
     // The user's notification sounds are read at sign-in, before a source needs one.
     bildirimTercihleriProvider(*oturum);
-    QWidget *kabuk = sayfa == KapiSayfasi::kasa ? modulKabugu(QStringLiteral("kasa"), *oturum, ust) : nullptr;
+    QWidget *kabuk = sayfa == KapiSayfasi::kasa
+                         ? modulListesi(kapsayici).kabuk(QStringLiteral("kasa"), *oturum, ust)
+                         : nullptr;
     if (!kabuk)
         kabuk = new AnaKabuk(*oturum, ust);
     oturumuKabugaBagla(kabuk, oturum);
@@ -158,6 +161,8 @@ void anaGiris(MotorBaglami &baglam, const QStringList &argumanlar) {
     kok->setObjectName(QStringLiteral("ZelpaMasaustu"));
     auto *kapsayici = new Kapsayici;
     kapsayiciyiGorunumeBagla(kok, kapsayici);
+    // The frame reaches the modules only through this list.
+    modulListesiniKoy(*kapsayici, moduller());
     guncellemeKapisiniBagla(*kapsayici, false);
     bildirimMerkeziProvider(*kapsayici).haberciAta(baglam.haberci());
     anaPencereBaglantisiProvider(*kapsayici).ata(yonetim);

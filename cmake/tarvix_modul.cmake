@@ -1,8 +1,56 @@
 # tarvix_modul(<ad> SOURCES ... [LIBS ...]): the library app_<ad> of one business module, from its
-# folder app/ekranlar/<ad>/. It sees the seam (app_modul: the route table, the placeholder screens
-# and ModulKaydi) and is linked into the module list (app_moduller), which the shell reaches.
+# folder app/ekranlar/<ad>/. It sees the seam (app_modul: the module record and list, the route
+# table and resolver, navigation, sign-out, the placeholder screens and the tray's shares) and
+# nothing of the shell; the module list (app_moduller), which only the program links, links it.
 function(tarvix_modul ad)
     cmake_parse_arguments(M "" "" "SOURCES;LIBS" ${ARGN})
     tarvix_kutuphane(app_${ad} SOURCES ${M_SOURCES} LIBS app_modul ${M_LIBS})
     set_property(GLOBAL APPEND PROPERTY TARVIX_MODUL_KUTUPHANELERI app_${ad})
+endfunction()
+
+# The libraries kutuphane links, directly or through others, into the variable named by degisken.
+function(_tarvix_baglanti_kapanisi kutuphane degisken)
+    get_property(kutuphaneler GLOBAL PROPERTY TARVIX_KUTUPHANELER)
+    set(gorulen "")
+    set(sira ${kutuphane})
+    while(sira)
+        list(POP_FRONT sira k)
+        get_target_property(baglar ${k} LINK_LIBRARIES)
+        foreach(bag IN LISTS baglar)
+            if(bag IN_LIST kutuphaneler AND NOT bag IN_LIST gorulen)
+                list(APPEND gorulen ${bag})
+                list(APPEND sira ${bag})
+            endif()
+        endforeach()
+    endwhile()
+    set(${degisken} "${gorulen}" PARENT_SCOPE)
+endfunction()
+
+# tarvix_modul_test_baglari(<kutuphane>): a test that this folder's test program (tests_<folder>)
+# loads no module library but kutuphane and those it links, nothing of the shell (app/kabuk,
+# app/baslangic, app/giris) and not the module list: a module is tested with the seam, the kit,
+# the core, itself and what it declares. It reads what the program needs with readelf -d.
+function(tarvix_modul_test_baglari kutuphane)
+    file(RELATIVE_PATH klasor "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}")
+    string(REPLACE "/" "_" klasor "${klasor}")
+    set(program "tests_${klasor}")
+    _tarvix_baglanti_kapanisi(${kutuphane} izinli)
+    list(APPEND izinli ${kutuphane})
+    get_property(moduller GLOBAL PROPERTY TARVIX_MODUL_KUTUPHANELERI)
+    get_property(kutuphaneler GLOBAL PROPERTY TARVIX_KUTUPHANELER)
+    set(yasak app_moduller)
+    foreach(k IN LISTS kutuphaneler)
+        get_target_property(kaynak ${k} SOURCE_DIR)
+        if(kaynak MATCHES "/app/(kabuk|baslangic|giris)(/|$)")
+            list(APPEND yasak ${k})
+        endif()
+    endforeach()
+    foreach(m IN LISTS moduller)
+        if(NOT m IN_LIST izinli)
+            list(APPEND yasak ${m})
+        endif()
+    endforeach()
+    list(JOIN yasak "," yasak_metni)
+    add_test(NAME ${program}_baglari COMMAND ${CMAKE_COMMAND} "-DPROGRAM=$<TARGET_FILE:${program}>"
+        "-DKENDI=${kutuphane}" "-DYASAK=${yasak_metni}" -P "${CMAKE_SOURCE_DIR}/cmake/test_baglari.cmake")
 endfunction()

@@ -2,10 +2,11 @@
 
 #include "app/ekranlar/ek_rotalar.h"
 #include "app/ekranlar/ekran_tablosu.h"
-#include "app/ekranlar/modul_kaydi.h"
+#include "app/ekranlar/modul_listesi.h"
 #include "app/ekranlar/rota_satirlari.h"
 #include "app/ekranlar/tasinmadi_ekrani.h"
 #include "app/ekranlar/yer_tutucu_fabrikalar.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QDate>
 
@@ -37,7 +38,7 @@ std::optional<QDate> takvimTarihi(const QString &tarih) {
     return gun.isValid() ? std::optional<QDate>(gun) : std::nullopt;
 }
 
-EkranTablosu tabloKur() {
+EkranTablosu tabloKur(const ModulListesi &liste) {
     EkranTablosu t;
     t.yol({QStringLiteral("/dashboard")}, yalinSatir("AnaSayfaEkrani", kAnaSayfa));
     t.yol({QStringLiteral("/eticaret")}, yalinSatir("EticaretGenelBakisEkrani", kEticaret));
@@ -107,10 +108,10 @@ EkranTablosu tabloKur() {
           personelYerTutucusu);
 
     // Then the modules: their exact paths, and their route factories in the order of the list.
-    for (const ModulKaydi &modul : moduller())
+    for (const ModulKaydi &modul : liste.moduller())
         if (modul.rotalar)
             modul.rotalar(t);
-    for (const ModulKaydi &modul : moduller())
+    for (const ModulKaydi &modul : liste.moduller())
         if (modul.rotaFabrikasi)
             t.fabrika(modul.rotaFabrikasi);
 
@@ -124,34 +125,41 @@ EkranTablosu tabloKur() {
     return t;
 }
 
-const EkranTablosu &tablo() {
-    static const EkranTablosu t = tabloKur();
-    return t;
+// The process's table, made from its list at the first question.
+class RotaTablosu {
+public:
+    explicit RotaTablosu(Kapsayici &kapsayici) : tablo_(tabloKur(modulListesi(kapsayici))) {}
+    const EkranTablosu &tablo() const { return tablo_; }
+
+private:
+    EkranTablosu tablo_;
+};
+
+const EkranTablosu &tablo(Kapsayici &kapsayici) {
+    return kapsayici.al<RotaTablosu>().tablo();
 }
 
 } // namespace
 
-EkranKurucu ekranCoz(const QString &rota) {
-    if (EkranKurucu kurucu = tablo().coz(RotaParcalari::ayristir(rota)))
+EkranKurucu ekranCoz(Kapsayici &kapsayici, const QString &rota) {
+    if (EkranKurucu kurucu = tablo(kapsayici).coz(RotaParcalari::ayristir(rota)))
         return kurucu;
-    return {[rota](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
-                return new TasinmadiEkrani(kapsayici, rota, ust);
-            },
+    return {[rota](Kapsayici &k, QWidget *ust) -> QWidget * { return new TasinmadiEkrani(k, rota, ust); },
             true};
 }
 
 QWidget *ekranUret(Kapsayici &kapsayici, const QString &rota, QWidget *ust) {
-    return ekranCoz(rota).kur(kapsayici, ust);
+    return ekranCoz(kapsayici, rota).kur(kapsayici, ust);
 }
 
-bool masaustuEkraniVar(const QString &rota) {
-    return !ekranCoz(rota).yerTutucu;
+bool masaustuEkraniVar(Kapsayici &kapsayici, const QString &rota) {
+    return !ekranCoz(kapsayici, rota).yerTutucu;
 }
 
-RotaTuru rotaTuruCoz(const QString &rota) {
+RotaTuru rotaTuru(Kapsayici &kapsayici, const QString &rota) {
     // Only the table's fall-through is the path the desktop never has; every row of the table,
     // the modules' stand-ins included, is a screen of the desktop to navigate to.
-    const EkranKurucu kurucu = tablo().coz(RotaParcalari::ayristir(rota));
+    const EkranKurucu kurucu = tablo(kapsayici).coz(RotaParcalari::ayristir(rota));
     if (!kurucu)
         return RotaTuru::tasinmadi;
     return kurucu.yerTutucu ? RotaTuru::hazirlanan : RotaTuru::ekran;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/ekran_kurucu.h"
+#include "app/ekranlar/tepsi_katkisi.h"
 
 #include <QList>
 #include <QString>
@@ -51,9 +52,20 @@ struct PaletKaynagi {
     std::function<void(Kapsayici &oturum, QWidget *pencere, qint64 id)> ac{};
 };
 
-// What a business module adds to the frame. The shell, the resolver, the palette and the sidebar
-// know modules only through these records (moduller()), never through a module's own headers, so
-// a module is its own folder and one line in the list. Every part is optional.
+// A module's share of the desktop's tray while the main shell is up (the shell's tray feeder reads
+// it on every change it tells).
+struct TepsiPayi {
+    // The share now, for the signed-in session.
+    std::function<TepsiKatkisi(Kapsayici &oturum)> katki{};
+    // Calls degisti on every change of the share, for as long as baglam lives.
+    std::function<void(Kapsayici &oturum, QObject *baglam, std::function<void()> degisti)> izle{};
+};
+
+// What a business module (or a background feature of the shell's, such as the marketplace alerts)
+// adds to the frame. The shell, the resolver, the palette, the sidebar, the menu, the session gate
+// and the tray know modules only through these records (ModulListesi, in the process's container),
+// never through a module's own headers, so a module is its own folder and one line in the list.
+// Every part is optional.
 struct ModulKaydi {
     QString ad; // the module's folder, e.g. "kasa"
 
@@ -73,6 +85,8 @@ struct ModulKaydi {
     // Services the main shell keeps running while it is shown: called when the shell is built;
     // what it starts ends when kabuk goes.
     std::function<void(Kapsayici &oturum, QObject *kabuk)> kabukHizmetleri{};
+    // Its share of the tray while the main shell is up, after those services started.
+    TepsiPayi tepsi{};
 
     // Its sources for the command palette.
     std::vector<PaletKaynagi> paletKaynaklari{};
@@ -89,17 +103,5 @@ struct ModulKaydi {
     QString kabukAdi{};
     std::function<QWidget *(Kapsayici &oturum, QWidget *ust)> kabuk{};
 };
-
-// Every module of the application, in the order of app/ekranlar/moduller.cpp.
-const std::vector<ModulKaydi> &moduller();
-
-// The count a module registered for that place in the shell; null when none did.
-const ModulRozeti *modulRozeti(const QString &yer);
-
-// Every module's top-bar buttons, in the order of the list.
-QList<QWidget *> modulUstCubukDugmeleri(Kapsayici &oturum, QWidget *ust);
-
-// The shell a module registered under that name; null when none did.
-QWidget *modulKabugu(const QString &ad, Kapsayici &oturum, QWidget *ust);
 
 } // namespace tarvix

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <functional>
-
 namespace tarvix {
 
 class Kapsayici;
@@ -13,19 +11,9 @@ class Kapsayici;
 // only the web panel shows.
 enum class RotaTuru { ekran, hazirlanan, tasinmadi };
 
-// The resolver's answer for modules, which cannot link the resolver (it links them). The shell
-// registers the resolver's test; without one every route counts as a screen of the desktop.
-class RotaTuruTesti {
-public:
-    using Test = std::function<RotaTuru(const QString &rota)>;
-
-    void kaydet(Test test) { test_ = std::move(test); }
-    RotaTuru operator()(const QString &rota) const { return test_ ? test_(rota) : RotaTuru::ekran; }
-
-private:
-    Test test_;
-};
-
+// Which of the three the route gives in the resolver's table (ekran_coz.h), made from the list of
+// the container's process: a screen, a module's stand-in or the placeholder of a path the desktop
+// never has. Links inside module screens open the last kind in the web panel.
 RotaTuru rotaTuru(Kapsayici &kapsayici, const QString &rota);
 
 } // namespace tarvix

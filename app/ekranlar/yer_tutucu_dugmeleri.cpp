@@ -2,8 +2,8 @@
 
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
+#include "app/ekranlar/secili_rota.h"
 #include "app/kit/ikon_yazi_tipi.h"
-#include "app/kabuk/kabuk_durumu.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

@@ -1,9 +1,9 @@
 #include "app/ekranlar/yer_tutucu_karti.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/menu_durumu.h"
 #include "app/ekranlar/yer_tutucu_dugmeleri.h"
-#include "app/kabuk/menu_durumu.h"
-#include "app/kabuk/svg_ikon.h"
+#include "app/kit/svg_ikon.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/core/utils/rota_parcalari.h"
 #include "app/tarvix_shared/features/menu/rota_bul.h"

@@ -1,20 +1,18 @@
 #include "app/kabuk/ana_kabuk.h"
 
-#include "app/bildirim/pazaryeri/siparis_bildirim_servisi.h"
 #include "app/bildirim/py_yerli_rota.h"
 #include "app/ekranlar/ekran_coz.h"
-#include "app/ekranlar/modul_kaydi.h"
+#include "app/ekranlar/menu_durumu.h"
+#include "app/ekranlar/modul_listesi.h"
 #include "app/kabuk/alt_cubuk.h"
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kabuk/kenar_acilir_panel.h"
 #include "app/kabuk/kenar_cubugu.h"
-#include "app/kabuk/menu_durumu.h"
 #include "app/kabuk/sag_paneller.h"
 #include "app/kabuk/tepsi_besleyici.h"
 #include "app/kabuk/ust_cubuk.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/menu/rota_bul.h"
-#include "app/yazdirma/oto/otomatik_baski_servisi.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -65,23 +63,16 @@ AnaKabuk::AnaKabuk(Kapsayici &kapsayici, QWidget *ust, SagPanelBolgesi::PanelKur
     yerlesim->addLayout(sutun, 1);
 
     // The alert services ask through this whether a clicked alert opens here or in the web panel.
-    kapsayici.al<PyYerliRota>().testiKaydet([](const QString &r) { return masaustuEkraniVar(r); });
-    // Module screens ask through this whether a link they open is a desktop screen.
-    kapsayici.al<RotaTuruTesti>().kaydet([](const QString &r) { return rotaTuruCoz(r); });
+    // The test outlives the session: it asks the process's container, whose table it is.
+    Kapsayici *surec = kapsayici.surec() ? kapsayici.surec() : &kapsayici;
+    kapsayici.al<PyYerliRota>().testiKaydet(
+        [surec](const QString &r) { return masaustuEkraniVar(*surec, r); });
 
     auto &rota = kapsayici.al<SeciliRota>();
     connect(&rota, &SeciliRota::degisti, this, [this] {
-        // The title follows every change, a route set back included.
         basligiGuncelle();
-        // A screen with unsaved edits may set the route back within this turn of the event
-        // loop; the screen is swapped only if the route still differs on the next turn.
-        if (icerikBekliyor_)
-            return;
-        icerikBekliyor_ = true;
-        QTimer::singleShot(0, this, [this] {
-            icerikBekliyor_ = false;
-            icerigiGuncelle();
-        });
+        // On the next turn: what moved the route (often the screen that goes) finishes first.
+        QTimer::singleShot(0, this, &AnaKabuk::icerigiGuncelle);
     });
     auto &panel = kapsayici.al<SagPanelDurumu>();
     connect(&panel, &SagPanelDurumu::degisti, sagPanel_, &SagPanelBolgesi::ayarla);
@@ -97,15 +88,11 @@ AnaKabuk::AnaKabuk(Kapsayici &kapsayici, QWidget *ust, SagPanelBolgesi::PanelKur
     kisayollariKur();
     icerigiGuncelle();
 
-    for (const ModulKaydi &modul : moduller())
+    // The modules' and background features' services (reminders, marketplace alerts, label
+    // printing) run while the shell is up; the tray reads their shares once they have started.
+    for (const ModulKaydi &modul : modulListesi(kapsayici).moduller())
         if (modul.kabukHizmetleri)
             modul.kabukHizmetleri(kapsayici, this);
-    // New marketplace orders and questions come as cards while the shell is up.
-    siparisBildirimServisiniTut(kapsayici, this,
-                                [&kapsayici](const QString &rota) { ekranaGit(kapsayici, rota); });
-    // This computer prints the firm's shipping labels while the shell is up, when it is the one.
-    otomatikBaskiyiTut(kapsayici, this, [&kapsayici](const QString &rota) { ekranaGit(kapsayici, rota); });
-    // After the modules: the calendar fills the tray's reminders in its services.
     new TepsiBesleyici(kapsayici, tepsiProvider(kapsayici), this);
 
     // The shell is the focus's home: when a control inside it gives the focus up (the search

@@ -52,7 +52,6 @@ private:
     QWidget *icerikAlani_;
     QWidget *icerik_ = nullptr;
     QString icerikRotasi_;
-    bool icerikBekliyor_ = false;
     bool ilkGosterim_ = true;
 };
 

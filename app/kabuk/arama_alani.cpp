@@ -6,7 +6,7 @@
 #include "app/ekranlar/modul_kaydi.h"
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kabuk/menu_cipi.h"
-#include "app/kabuk/svg_ikon.h"
+#include "app/kit/svg_ikon.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QEvent>

@@ -2,12 +2,13 @@
 
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
+#include "app/ekranlar/cikis_yap.h"
+#include "app/ekranlar/menu_durumu.h"
+#include "app/ekranlar/modul_listesi.h"
 #include "app/kabuk/arama_normal.h"
-#include "app/kabuk/cikis_yap.h"
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kabuk/kabuk_ikonlari.h"
 #include "app/kabuk/menu_cipi.h"
-#include "app/kabuk/menu_durumu.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QDebug>
@@ -156,7 +157,7 @@ QCoro::Task<> AramaState::ara(QString q) {
     QCoro::Task<QList<AramaSonucu>> sunucuGorevi = sunucuAra(&genelAramaProvider(kapsayici_), q);
     std::vector<const PaletKaynagi *> kaynaklar;
     std::vector<QCoro::Task<QList<PaletSatiri>>> gorevler;
-    for (const ModulKaydi &modul : moduller())
+    for (const ModulKaydi &modul : modulListesi(kapsayici_).moduller())
         for (const PaletKaynagi &kaynak : modul.paletKaynaklari)
             if (kaynak.ara) {
                 kaynaklar.push_back(&kaynak);

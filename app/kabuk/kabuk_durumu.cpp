@@ -1,36 +1,10 @@
 #include "app/kabuk/kabuk_durumu.h"
 
 #include "app/core/yerel_ayar.h"
+#include "app/ekranlar/cikis_yap.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 namespace tarvix {
-
-SeciliRota::SeciliRota(QObject *ust) : QObject(ust), rota_(QString::fromLatin1(kBaslangic)) {}
-
-void SeciliRota::git(const QString &rota) {
-    const QString temiz = rota.trimmed();
-    if (temiz.isEmpty() || temiz == u"#")
-        return;
-    ayarla(temiz);
-}
-
-void SeciliRota::sifirla() {
-    sifirlaniyor_ = true;
-    ayarla(QString::fromLatin1(kBaslangic));
-    sifirlaniyor_ = false;
-}
-
-void SeciliRota::ayarla(const QString &rota) {
-    // The same text keeps the screen and its state: no change to tell.
-    if (rota == rota_)
-        return;
-    rota_ = rota;
-    Q_EMIT degisti(rota_);
-}
-
-void ekranaGit(Kapsayici &kapsayici, const QString &rota) {
-    kapsayici.al<SeciliRota>().git(rota);
-}
 
 QString sagPanelMetni(SagPanel panel) {
     switch (panel) {
@@ -42,6 +16,10 @@ QString sagPanelMetni(SagPanel panel) {
         return QStringLiteral("SagPanel.teams");
     }
     return QString();
+}
+
+SagPanelDurumu::SagPanelDurumu(Kapsayici &kapsayici) : QObject() {
+    cikistaKapat(kapsayici, this, [this] { kapat(); });
 }
 
 SagPanel SagPanelDurumu::degistir(SagPanel panel) {

@@ -1,5 +1,8 @@
 #pragma once
 
+// The shell's own state; the selected route (SeciliRota, ekranaGit) is the seam's and comes along.
+#include "app/ekranlar/secili_rota.h"
+
 #include <QObject>
 #include <QString>
 
@@ -9,40 +12,6 @@ namespace tarvix {
 
 class Kapsayici;
 class YerelAyar;
-
-// The selected route (path and optional query, e.g. "/musteriler?tip=musteri"): the one piece
-// of navigation state. The shell shows the screen of this text; modules move the user by
-// replacing it. Lives as long as the container, starting on "/dashboard".
-class SeciliRota : public QObject {
-    Q_OBJECT
-public:
-    static constexpr const char *kBaslangic = "/dashboard";
-
-    explicit SeciliRota(QObject *ust = nullptr);
-
-    const QString &deger() const { return rota_; }
-
-    // The text trimmed becomes the route, whether a screen exists for it or not; an empty
-    // text and "#" leave the route as it is.
-    void git(const QString &rota);
-    // Back to "/dashboard", as at sign-out.
-    void sifirla();
-    // True while a reset tells its change: a screen that holds the user on unsaved edits lets a
-    // sign-out go.
-    bool sifirlaniyor() const { return sifirlaniyor_; }
-
-Q_SIGNALS:
-    void degisti(const QString &rota);
-
-private:
-    void ayarla(const QString &rota);
-
-    QString rota_;
-    bool sifirlaniyor_ = false;
-};
-
-// How modules navigate: the selected route of their container becomes rota.
-void ekranaGit(Kapsayici &kapsayici, const QString &rota);
 
 // The right-hand panel of the shell.
 enum class SagPanel { yok, asistan, teams };
@@ -54,6 +23,8 @@ class SagPanelDurumu : public QObject {
     Q_OBJECT
 public:
     explicit SagPanelDurumu(QObject *ust = nullptr) : QObject(ust) {}
+    // The container's: closes at the start of every sign-out (cikisYap).
+    explicit SagPanelDurumu(Kapsayici &kapsayici);
 
     SagPanel deger() const { return panel_; }
 

@@ -1,7 +1,7 @@
 #include "app/kabuk/kenar_cizim.h"
 
 #include "app/core/tema.h"
-#include "app/kabuk/svg_ikon.h"
+#include "app/kit/svg_ikon.h"
 
 #include <QCache>
 #include <QFontMetricsF>

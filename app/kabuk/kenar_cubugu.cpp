@@ -3,14 +3,14 @@
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
-#include "app/ekranlar/modul_kaydi.h"
+#include "app/ekranlar/menu_durumu.h"
+#include "app/ekranlar/modul_listesi.h"
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kabuk/kenar_acilir_panel.h"
 #include "app/kabuk/kenar_basligi.h"
 #include "app/kabuk/kenar_cizim.h"
 #include "app/kabuk/kenar_kartlari.h"
 #include "app/kabuk/kenar_listesi.h"
-#include "app/kabuk/menu_durumu.h"
 #include "app/kabuk/ust_cubuk_ozeti_notifier.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -40,8 +40,9 @@ QString kaydirmaStili(bool gorunur) {
 KenarCubugu::KenarCubugu(Kapsayici &kapsayici, QWidget *ust)
     : QWidget(ust), kapsayici_(kapsayici), menu_(kapsayici.al<MenuDurumu>()),
       rota_(kapsayici.al<SeciliRota>()), darBayragi_(kapsayici.al<KenarDar>()),
-      ozet_(ustCubukOzetiProvider(kapsayici)), destekRozeti_(modulRozeti(QStringLiteral("destekKarti"))),
-      dar_(darBayragi_.deger()), genisletilen_(kenar::rotaninModulu(menu_.agac(), rota_.deger())),
+      ozet_(ustCubukOzetiProvider(kapsayici)),
+      destekRozeti_(modulListesi(kapsayici).rozet(QStringLiteral("destekKarti"))), dar_(darBayragi_.deger()),
+      genisletilen_(kenar::rotaninModulu(menu_.agac(), rota_.deger())),
       gorseller_(&tokensizIstemciProvider(kapsayici)), icerik_(new QWidget(this)), cizgi_(new QWidget(this)),
       baslik_(new KenarBasligi(*gorseller_)), kaydirma_(new QScrollArea), liste_(new KenarListesi),
       altAlan_(new QWidget), destek_(new DestekKarti), bosluk_(new QWidget),

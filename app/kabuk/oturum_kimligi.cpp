@@ -11,12 +11,6 @@
 
 namespace tarvix {
 
-std::optional<OturumKimligi> OturumKimligi::durumdan(const AuthState &durum) {
-    if (durum.status != AuthStatus::authenticated || !durum.user)
-        return std::nullopt;
-    return OturumKimligi{.kullaniciId = durum.user->id, .firmaId = durum.user->companyId};
-}
-
 QString oturumKimligiHesapla(const std::optional<QString> &token, std::optional<qint64> kullaniciId) {
     const QString metin =
         token.value_or(QString()) + (kullaniciId ? QString::number(*kullaniciId) : QString());

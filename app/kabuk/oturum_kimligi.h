@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ekranlar/oturum_kimligi.h"
+
 #include <QObject>
 #include <QString>
 
@@ -13,18 +15,6 @@ class Kapsayici;
 class AuthNotifier;
 class TokenStorage;
 struct AuthState;
-
-// Who is signed in: the user and the company they signed in to. What belongs to one sign-in
-// (the top-bar summary, the session identifier of the bottom bar) is keyed by it.
-struct OturumKimligi {
-    qint64 kullaniciId = 0;
-    qint64 firmaId = 0;
-
-    bool operator==(const OturumKimligi &) const = default;
-
-    // None unless the state is signed in.
-    static std::optional<OturumKimligi> durumdan(const AuthState &durum);
-};
 
 // The short identifier of a sign-in that the bottom bar shows: the first 12 hexadecimal digits
 // of SHA-256 over the stored token followed by the user's id in decimal (either part empty when

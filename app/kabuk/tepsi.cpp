@@ -18,20 +18,6 @@ namespace tarvix {
 
 namespace {
 
-void tepsiLog(const QString &metin) {
-    qDebug().noquote() << QStringLiteral("[tepsi] ") + metin;
-}
-
-QString hataMetni(std::exception_ptr hata) {
-    try {
-        std::rethrow_exception(hata);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("bilinmeyen hata");
-    }
-}
-
 QCoro::Task<> bos() {
     co_return;
 }
@@ -93,7 +79,7 @@ void Tepsi::baslat() {
         if (pencere)
             pencere->kapatmayiEngelle(true);
     } else {
-        tepsiLog(QStringLiteral("tepsi simgesi kurulamadı: masaüstünde sistem tepsisi yok"));
+        tepsiLogla(QStringLiteral("tepsi simgesi kurulamadı: masaüstünde sistem tepsisi yok"));
         if (pencere)
             pencere->kapatmayiEngelle(false);
         // Started in the background with nowhere to show the icon: the window is the only way in.
@@ -112,7 +98,7 @@ void Tepsi::guncelle(TepsiBilgisi bilgi) {
     bekleme_.start();
 }
 
-void Tepsi::oturumAta(TepsiOturumu *oturum) {
+void Tepsi::oturumAta(QObject *oturum) {
     oturum_ = oturum;
 }
 
@@ -146,21 +132,26 @@ void Tepsi::uygula() {
             sonImza_ = imza;
         }
     } catch (...) {
-        tepsiLog(QStringLiteral("tepsi güncellenemedi: ") + hataMetni(std::current_exception()));
+        tepsiLogla(QStringLiteral("tepsi güncellenemedi: ") + tepsiHataMetni(std::current_exception()));
     }
 }
 
 void Tepsi::eylemleriKur(const QList<TepsiOgesi> &ogeler) {
     eylemler_.clear();
-    QHash<QString, TepsiHatirlatmasi> hatirlatmalar;
-    // A key shown twice runs the first row that carries it.
-    for (const TepsiHatirlatmasi &h : bilgi_.hatirlatmalar)
-        if (const QString a = QStringLiteral("hat:") + QString::number(h.id); !hatirlatmalar.contains(a))
-            hatirlatmalar.insert(a, h);
-    QHash<QString, PyBildirim> pyBildirimleri;
-    for (const PyBildirim &b : bilgi_.pyBildirimleri)
-        if (const QString a = QStringLiteral("py:") + QString::number(b.id); !pyBildirimleri.contains(a))
-            pyBildirimleri.insert(a, b);
+    // A share's rows act through that share; a key shown by two runs the first share's row.
+    QHash<QString, TepsiKatkisi::Eylem> katkiEylemleri;
+    const std::function<void(const QList<TepsiOgesi> &, const TepsiKatkisi::Eylem &)> topla =
+        [&](const QList<TepsiOgesi> &liste, const TepsiKatkisi::Eylem &eylem) {
+            for (const TepsiOgesi &o : liste) {
+                topla(o.altOgeler, eylem);
+                if (!o.anahtar.isEmpty() && !katkiEylemleri.contains(o.anahtar))
+                    katkiEylemleri.insert(o.anahtar, eylem);
+            }
+        };
+    if (bilgi_.girisYapildi)
+        for (const TepsiKatkisi &k : bilgi_.katkilar)
+            if (k.eylem)
+                topla(k.ogeler, k.eylem);
 
     const std::function<void(const QList<TepsiOgesi> &)> ekle = [&](const QList<TepsiOgesi> &liste) {
         for (const TepsiOgesi &o : liste) {
@@ -172,35 +163,6 @@ void Tepsi::eylemleriKur(const QList<TepsiOgesi> &ogeler) {
             if (a == QLatin1String("ac"))
                 eylem = [this] {
                     oneGetir();
-                    return bos();
-                };
-            else if (a == QLatin1String("takvim"))
-                eylem = [this] {
-                    return oturumdaGit(QStringLiteral("/takvim"));
-                };
-            else if (a == QLatin1String("teams"))
-                eylem = [this] {
-                    return teamsAc();
-                };
-            else if (a == QLatin1String("etiket"))
-                eylem = [this] {
-                    return oturumdaGit(QStringLiteral("/kargo-etiket"));
-                };
-            else if (a == QLatin1String("hat_tum"))
-                eylem = [this] {
-                    return zilAc();
-                };
-            else if (a == QLatin1String("hat_oku"))
-                eylem = [this] {
-                    return hatirlatmalariOku();
-                };
-            else if (a == QLatin1String("py_oku"))
-                eylem = [this] {
-                    return pyTumunuOku();
-                };
-            else if (a == QLatin1String("py_siparis") || a == QLatin1String("py_soru"))
-                eylem = [this, siparis = a == QLatin1String("py_siparis")] {
-                    pyTercihDegistir(siparis);
                     return bos();
                 };
             else if (a == QLatin1String("arka"))
@@ -220,13 +182,9 @@ void Tepsi::eylemleriKur(const QList<TepsiOgesi> &ogeler) {
                     cik();
                     return bos();
                 };
-            else if (auto it = hatirlatmalar.constFind(a); it != hatirlatmalar.cend())
-                eylem = [this, h = *it] {
-                    return hatirlatmayiAc(h);
-                };
-            else if (auto py = pyBildirimleri.constFind(a); py != pyBildirimleri.cend())
-                eylem = [this, b = *py] {
-                    return pyAc(b);
+            else if (auto it = katkiEylemleri.constFind(a); it != katkiEylemleri.cend())
+                eylem = [this, a, katki = *it] {
+                    return katkiEylemi(katki, a);
                 };
             if (eylem)
                 eylemler_.insert(a, std::move(eylem));
@@ -247,8 +205,8 @@ QCoro::Task<> Tepsi::eylemCalistir(QString anahtar, Eylem eylem) {
     try {
         co_await eylem();
     } catch (...) {
-        tepsiLog(QStringLiteral("menü eylemi (") + anahtar + QStringLiteral(") başarısız: ") +
-                 hataMetni(std::current_exception()));
+        tepsiLogla(QStringLiteral("menü eylemi (") + anahtar + QStringLiteral(") başarısız: ") +
+                   tepsiHataMetni(std::current_exception()));
     }
 }
 
@@ -309,71 +267,16 @@ void Tepsi::oneGetir() {
         pencere->oneGetir();
 }
 
-QCoro::Task<> Tepsi::oturumdaGit(QString rota) {
-    oneGetir();
-    if (oturum_)
-        oturum_->git(rota);
-    co_return;
-}
-
-QCoro::Task<> Tepsi::teamsAc() {
-    oneGetir();
-    if (oturum_)
-        oturum_->teamsAc();
-    co_return;
-}
-
-QCoro::Task<> Tepsi::zilAc() {
-    oneGetir();
-    if (oturum_)
-        oturum_->zilAc();
-    co_return;
-}
-
-QCoro::Task<> Tepsi::hatirlatmayiAc(TepsiHatirlatmasi hatirlatma) {
-    QPointer<TepsiOturumu> oturum = oturum_;
-    if (oturum)
-        co_await oturum->hatirlatmayiAc(std::move(hatirlatma));
-}
-
-QCoro::Task<> Tepsi::hatirlatmalariOku() {
-    QPointer<TepsiOturumu> oturum = oturum_;
-    if (!oturum)
-        co_return;
-    try {
-        co_await oturum->hatirlatmalariOku();
-    } catch (...) {
-        tepsiLog(QStringLiteral("hatırlatmalar okundu yapılamadı: ") + hataMetni(std::current_exception()));
-    }
-}
-
-QCoro::Task<> Tepsi::pyAc(PyBildirim bildirim) {
-    QPointer<TepsiOturumu> oturum = oturum_;
-    if (oturum)
-        co_await oturum->pyAc(std::move(bildirim));
-    else
-        oneGetir();
-}
-
-QCoro::Task<> Tepsi::pyTumunuOku() {
-    QPointer<TepsiOturumu> oturum = oturum_;
-    if (!oturum)
-        co_return;
-    try {
-        co_await oturum->pyTumunuOku();
-    } catch (...) {
-        tepsiLog(QStringLiteral("sipariş bildirimleri okundu yapılamadı: ") +
-                 hataMetni(std::current_exception()));
-    }
-}
-
-// The tray shows the change with the shell's next snapshot.
-void Tepsi::pyTercihDegistir(bool siparis) {
+QCoro::Task<> Tepsi::katkiEylemi(TepsiKatkisi::Eylem eylem, QString anahtar) {
+    // A share's rows act inside the signed-in session, and only while it holds the tray.
     if (!oturum_)
-        return;
-    const PyTercih &t = bilgi_.pyTercihi;
-    oturum_->pyTercihAyarla(siparis ? t.copyWith(!t.siparis, std::nullopt)
-                                    : t.copyWith(std::nullopt, !t.soru));
+        co_return;
+    QPointer<Tepsi> ben(this);
+    std::function<void()> oneGetir = [ben] {
+        if (ben)
+            ben->oneGetir();
+    };
+    co_await eylem(std::move(anahtar), std::move(oneGetir));
 }
 
 QCoro::Task<> Tepsi::arkaPlanDegistir() {

@@ -24,26 +24,6 @@ class PencereYonetimi;
 class TepsiSimgesi;
 class YerelAyar;
 
-// What the tray menu does inside the signed-in session: the main shell gives one while it is up.
-class TepsiOturumu : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-
-    // The shell's selected route becomes rota.
-    virtual void git(const QString &rota) = 0;
-    virtual void teamsAc() = 0;
-    // The reminder bell opens its panel.
-    virtual void zilAc() = 0;
-    virtual QCoro::Task<> hatirlatmayiAc(TepsiHatirlatmasi hatirlatma) = 0;
-    // Failures reach the caller.
-    virtual QCoro::Task<> hatirlatmalariOku() = 0;
-    virtual QCoro::Task<> pyAc(PyBildirim bildirim) = 0;
-    // Failures reach the caller.
-    virtual QCoro::Task<> pyTumunuOku() = 0;
-    virtual void pyTercihAyarla(PyTercih tercih) = 0;
-};
-
 // What the tray controller works with; the program's come from its container (Tepsi::olustur),
 // tests give their own.
 struct TepsiOrtami {
@@ -77,8 +57,9 @@ public:
     void baslat();
     // A new snapshot; shown 300 ms after the last of a burst.
     void guncelle(TepsiBilgisi bilgi);
-    // The session whose services the menu reaches; none while nobody is signed in.
-    void oturumAta(TepsiOturumu *oturum);
+    // The session the shares' rows act in (the main shell's tray feeder): while none is given, or
+    // once it has gone, those rows do nothing.
+    void oturumAta(QObject *oturum);
     // Another screen switched autostart and reports the resulting state: shown at once.
     void otoBaslatDegisti(bool acik);
     // Quits the program: the icon goes, the window is destroyed and the process ends with it.
@@ -107,21 +88,14 @@ private:
     void logla(const QString &metin) const;
 
     QCoro::Task<> eylemCalistir(QString anahtar, Eylem eylem);
-    QCoro::Task<> oturumdaGit(QString rota);
-    QCoro::Task<> teamsAc();
-    QCoro::Task<> zilAc();
-    QCoro::Task<> hatirlatmayiAc(TepsiHatirlatmasi hatirlatma);
-    QCoro::Task<> hatirlatmalariOku();
-    QCoro::Task<> pyAc(PyBildirim bildirim);
-    QCoro::Task<> pyTumunuOku();
-    void pyTercihDegistir(bool siparis);
+    QCoro::Task<> katkiEylemi(TepsiKatkisi::Eylem eylem, QString anahtar);
     QCoro::Task<> arkaPlanDegistir();
     QCoro::Task<> otoBaslatDegistir();
     QCoro::Task<> guncellemeDenetle();
     QCoro::Task<> ipucunuGoster();
 
     TepsiOrtami o_;
-    QPointer<TepsiOturumu> oturum_;
+    QPointer<QObject> oturum_;
     bool baslatildi_ = false;
     bool hazir_ = false;
     bool cikiliyor_ = false;

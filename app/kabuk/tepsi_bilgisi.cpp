@@ -4,18 +4,13 @@
 
 namespace tarvix {
 
-qint64 TepsiBilgisi::pySoru() const {
-    return std::count_if(pyBildirimleri.cbegin(), pyBildirimleri.cend(),
-                         [](const PyBildirim &b) { return b.tur == PyBildirim::kSoru; });
-}
-
-qint64 TepsiBilgisi::pySiparis() const {
-    return pyBildirimleri.size() - pySoru();
-}
-
 bool TepsiBilgisi::dikkat() const {
-    return hatirlatmaSayisi > 0 || mesajSayisi > 0 || rozetHatali ||
-           (siparisVar && !pyBildirimleri.isEmpty());
+    return std::any_of(katkilar.cbegin(), katkilar.cend(), [](const TepsiKatkisi &k) { return k.dikkat; });
+}
+
+bool tepsideGorunur(const TepsiKatkisi &katki) {
+    return !katki.bekleyenler.isEmpty() || !katki.durumlar.isEmpty() || !katki.ogeler.isEmpty() ||
+           katki.dikkat;
 }
 
 } // namespace tarvix

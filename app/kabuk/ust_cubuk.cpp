@@ -5,15 +5,15 @@
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
-#include "app/ekranlar/modul_kaydi.h"
+#include "app/ekranlar/cikis_yap.h"
+#include "app/ekranlar/menu_durumu.h"
+#include "app/ekranlar/modul_listesi.h"
 #include "app/giris/dil_notifier.h"
 #include "app/kabuk/arama_alani.h"
-#include "app/kabuk/cikis_yap.h"
 #include "app/kabuk/kabuk_ikonlari.h"
-#include "app/kabuk/menu_durumu.h"
-#include "app/kabuk/svg_ikon.h"
 #include "app/kabuk/ust_cubuk_duzeni.h"
 #include "app/kabuk/ust_cubuk_rozetleri.h"
+#include "app/kit/svg_ikon.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/tarvix_shared/features/menu/rota_bul.h"
@@ -580,7 +580,7 @@ UstCubuk::UstCubuk(Kapsayici &kapsayici, QWidget *ust) : QWidget(ust), kapsayici
     duzen->sagaEkle(asistan_);
     teams_ = new TeamsDugmesi(panel, kapsayici, this);
     duzen->sagaEkle(teams_);
-    for (QWidget *dugme : modulUstCubukDugmeleri(kapsayici, this))
+    for (QWidget *dugme : modulListesi(kapsayici).ustCubukDugmeleri(kapsayici, this))
         duzen->sagaEkle(dugme);
     profil_ = new Profil(kapsayici, *gorseller, this);
     duzen->sagaEkle(profil_);

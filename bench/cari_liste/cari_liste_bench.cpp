@@ -10,6 +10,8 @@
 #include "app/ekranlar/cari/cari_liste_denetleyici.h"
 #include "app/ekranlar/cari/cari_liste_ekrani.h"
 #include "app/ekranlar/ekran_coz.h"
+#include "app/ekranlar/modul_listesi.h"
+#include "app/ekranlar/moduller.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "tests/destek/auth_ortami.h"
@@ -62,6 +64,8 @@ int main(int argc, char **argv) {
         return 1;
     }
     AuthOrtami auth(sunucu.apiAdresi());
+    // The route resolves through the account module's record, as in the program.
+    modulListesiniKoy(auth.kapsayici, {cariKaydi()});
     AuthNotifier &oturum = auth.notifier();
     if (!bekle(oturum.login(QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!")), 20000)) {
         std::fprintf(stderr, "sign-in failed\n");

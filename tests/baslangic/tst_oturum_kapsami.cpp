@@ -1,6 +1,6 @@
 #include "app/baslangic/oturum_kapisi.h"
 #include "app/baslangic/oturum_kapsami.h"
-#include "app/kabuk/menu_durumu.h"
+#include "app/ekranlar/menu_durumu.h"
 #include "app/kabuk/oturum_kimligi.h"
 #include "app/kabuk/ust_cubuk_ozeti_notifier.h"
 #include "tests/destek/auth_ortami.h"

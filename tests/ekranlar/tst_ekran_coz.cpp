@@ -2,9 +2,12 @@
 #include "app/ekranlar/ek_rotalar.h"
 #include "app/ekranlar/ekran_coz.h"
 #include "app/ekranlar/hazirlanan_ekran.h"
+#include "app/ekranlar/menu_durumu.h"
+#include "app/ekranlar/modul_listesi.h"
+#include "app/ekranlar/moduller.h"
+#include "app/ekranlar/rota_turu.h"
+#include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/tasinmadi_ekrani.h"
-#include "app/kabuk/kabuk_durumu.h"
-#include "app/kabuk/menu_durumu.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/menu/yerlesik_menu.h"
@@ -67,6 +70,8 @@ private:
 void TstEkranCoz::init() {
     gecici_ = std::make_unique<GeciciVeriKlasoru>();
     kapsayici_ = std::make_unique<Kapsayici>();
+    // The program's list: the table is the program's.
+    modulListesiniKoy(*kapsayici_, moduller());
     kapsayici_->koy<KorumaliDepo>(std::make_unique<BellekKorumaliDepo>());
     kapsayici_->koy(
         std::make_unique<HttpClient>(*kapsayici_, QUrl(QStringLiteral("http://127.0.0.1:1/api/mobile"))));
@@ -345,7 +350,7 @@ void TstEkranCoz::tablo() {
         auto *tasinmadi = qobject_cast<TasinmadiEkrani *>(ekran.get());
         QVERIFY(tasinmadi);
         QCOMPARE(tasinmadi->rota(), rota);
-        QVERIFY(!masaustuEkraniVar(rota));
+        QVERIFY(!masaustuEkraniVar(*kapsayici_, rota));
         return;
     }
     auto *hazirlanan = qobject_cast<HazirlananEkran *>(ekran.get());
@@ -387,9 +392,9 @@ void TstEkranCoz::masaustuEkrani() {
     QFETCH(QString, rota);
     QFETCH(bool, var);
     QFETCH(int, tur);
-    QCOMPARE(masaustuEkraniVar(rota), var);
-    QCOMPARE(int(rotaTuruCoz(rota)), tur);
-    QVERIFY(ekranCoz(rota)); // never empty
+    QCOMPARE(masaustuEkraniVar(*kapsayici_, rota), var);
+    QCOMPARE(int(rotaTuru(*kapsayici_, rota)), tur);
+    QVERIFY(ekranCoz(*kapsayici_, rota)); // never empty
 }
 
 void TstEkranCoz::ekEkranUretYalnizKendiYollari() {

@@ -4,9 +4,9 @@
 // settings file, an in-memory protected store and a menu of our choosing.
 
 #include "app/core/yerel_ayar.h"
+#include "app/ekranlar/menu_durumu.h"
 #include "app/giris/dil_notifier.h"
 #include "app/kabuk/kabuk_durumu.h"
-#include "app/kabuk/menu_durumu.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"

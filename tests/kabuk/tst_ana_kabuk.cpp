@@ -1,5 +1,7 @@
 #include "app/bildirim/py_yerli_rota.h"
 #include "app/ekranlar/ekran_coz.h"
+#include "app/ekranlar/modul_listesi.h"
+#include "app/ekranlar/moduller.h"
 #include "app/kabuk/ana_kabuk.h"
 #include "app/kabuk/arama_alani.h"
 #include "app/kabuk/kenar_acilir_panel.h" // kenar_cubugu.h inlines a pointer to it
@@ -18,6 +20,12 @@ using namespace tarvix;
 using namespace tarvix::test;
 
 namespace {
+
+// The shell's environment with the calendar's records in the module list: its top-bar buttons and
+// its reminders, as in the program.
+struct AnaKabukOrtami : KabukOrtami {
+    AnaKabukOrtami() { modulListesiniKoy(kapsayici, {takvimKaydi(), takvim_ustKaydi()}); }
+};
 
 // Signs the user in as a session restore would: a stored token and GET "/auth/me".
 bool oturumAc(KabukOrtami &o, const char *ad) {
@@ -109,7 +117,7 @@ void TstAnaKabuk::pencereBasligi_data() {
 void TstAnaKabuk::pencereBasligi() {
     QFETCH(QString, rota);
     QFETCH(QString, beklenen);
-    KabukOrtami o;
+    AnaKabukOrtami o;
     QVERIFY(o.menuKur());
     QCOMPARE(AnaKabuk::pencereBasligi(o.menu->agac(), rota), beklenen);
 }
@@ -117,7 +125,7 @@ void TstAnaKabuk::pencereBasligi() {
 // The whole route text is the key: the same text keeps the screen (and what is typed in it),
 // another query builds a fresh one.
 void TstAnaKabuk::ayniRotaEkraniKorur() {
-    KabukOrtami o;
+    AnaKabukOrtami o;
     AnaKabuk kabuk(o.kapsayici);
     auto &rota = o.kapsayici.al<SeciliRota>();
     rota.git(QStringLiteral("/musteriler"));
@@ -134,7 +142,7 @@ void TstAnaKabuk::ayniRotaEkraniKorur() {
 
 // A screen with unsaved edits puts the route back within the same turn: it is not rebuilt.
 void TstAnaKabuk::geriAlinanRotaEkraniBozmaz() {
-    KabukOrtami o;
+    AnaKabukOrtami o;
     AnaKabuk kabuk(o.kapsayici);
     auto &rota = o.kapsayici.al<SeciliRota>();
     rota.git(QStringLiteral("/musteriler"));
@@ -147,7 +155,7 @@ void TstAnaKabuk::geriAlinanRotaEkraniBozmaz() {
 }
 
 void TstAnaKabuk::basligiMenuVeRotaIzler() {
-    KabukOrtami o;
+    AnaKabukOrtami o;
     AnaKabuk kabuk(o.kapsayici);
     kabuk.resize(1400, 860);
     kabuk.show();
@@ -161,7 +169,7 @@ void TstAnaKabuk::basligiMenuVeRotaIzler() {
 }
 
 void TstAnaKabuk::kisayollar() {
-    KabukOrtami o;
+    AnaKabukOrtami o;
     AnaKabuk kabuk(o.kapsayici);
     kabuk.resize(1400, 860);
     kabuk.show();
@@ -192,7 +200,7 @@ void TstAnaKabuk::kisayollar() {
 // Assistant then team panel: the region moves from 418 to 438 without closing; the wide mode
 // makes it 778; closing keeps the panel visible until the slide ends.
 void TstAnaKabuk::sagPanelGenislikleri() {
-    KabukOrtami o;
+    AnaKabukOrtami o;
     AnaKabuk kabuk(o.kapsayici);
     kabuk.resize(1400, 860);
     kabuk.show();
@@ -219,12 +227,13 @@ void TstAnaKabuk::sagPanelGenislikleri() {
 }
 
 void TstAnaKabuk::yerliRotaTestiniKaydeder() {
-    KabukOrtami o;
+    AnaKabukOrtami o;
     QVERIFY(!pyYerliRota(o.kapsayici, QStringLiteral("/musteriler")));
     AnaKabuk kabuk(o.kapsayici);
     // The shell's test is the resolver's: whatever has a screen of its own here, not a placeholder.
     for (const char *rota : {"/musteriler", "/dashboard", "/depo", "/boyle-bir-ekran-yok"})
-        QCOMPARE(pyYerliRota(o.kapsayici, QString::fromLatin1(rota)), masaustuEkraniVar(QString::fromLatin1(rota)));
+        QCOMPARE(pyYerliRota(o.kapsayici, QString::fromLatin1(rota)),
+                 masaustuEkraniVar(o.kapsayici, QString::fromLatin1(rota)));
     QVERIFY(!pyYerliRota(o.kapsayici, QStringLiteral("/boyle-bir-ekran-yok")));
 }
 
@@ -254,7 +263,7 @@ void TstAnaKabuk::ustCubukSigar() {
     QFETCH(QString, kullanici);
     QFETCH(int, enAzKur);
     QFETCH(int, enAzArama);
-    KabukOrtami o;
+    AnaKabukOrtami o;
     QVERIFY(o.menuKur());
     o.sunucu.zarfYanitla("GET", KabukOrtami::api("/ust-cubuk"), 200, true, QString(), ucKurluOzet());
     QVERIFY(oturumAc(o, kullanici.toUtf8().constData()));
@@ -287,7 +296,7 @@ void TstAnaKabuk::ustCubukSigar() {
 
 // The search field sits after a slot of fixed width: moving between screens does not shift it.
 void TstAnaKabuk::baslikDegisinceAramaYerindeKalir() {
-    KabukOrtami o;
+    AnaKabukOrtami o;
     QVERIFY(o.menuKur());
     AnaKabuk kabuk(o.kapsayici);
     kabuk.resize(1400, 860);
@@ -307,7 +316,7 @@ void TstAnaKabuk::baslikDegisinceAramaYerindeKalir() {
 // Esc in the search field and running an entry give the focus back to the shell: its shortcuts
 // work at once, without a click.
 void TstAnaKabuk::odakKabugaDoner() {
-    KabukOrtami o;
+    AnaKabukOrtami o;
     QVERIFY(o.menuKur());
     AnaKabuk kabuk(o.kapsayici);
     kabuk.resize(1400, 860);
@@ -343,7 +352,7 @@ void TstAnaKabuk::odakKabugaDoner() {
 // Once the session gate has put the shell aside (sign-out), the reset of the route must not put
 // the last screen's caption back on the window.
 void TstAnaKabuk::kenaraKonanKabukBasligaDokunmaz() {
-    KabukOrtami o;
+    AnaKabukOrtami o;
     QVERIFY(o.menuKur());
     QWidget pencere;
     auto *kabuk = new AnaKabuk(o.kapsayici, &pencere);
@@ -363,7 +372,7 @@ void TstAnaKabuk::kenaraKonanKabukBasligaDokunmaz() {
 // 300 s, and which ends with the shell. A new shell (the next sign-in) takes it over, and the old
 // one going away late does not stop it.
 void TstAnaKabuk::menuYalnizKendiZamanlayicisiyla() {
-    KabukOrtami o;
+    AnaKabukOrtami o;
     QVERIFY(o.menuKur());
     auto istekler = [&o] { return o.sunucu.istekSayisi("GET", KabukOrtami::api("/menu")); };
     QCOMPARE(istekler(), 1);
@@ -387,7 +396,7 @@ void TstAnaKabuk::menuYalnizKendiZamanlayicisiyla() {
 
 // The calendar's two buttons come from its module and stand between the team pill and the profile.
 void TstAnaKabuk::takvimDugmeleriTeamsIleProfilArasinda() {
-    KabukOrtami o;
+    AnaKabukOrtami o;
     QVERIFY(o.menuKur());
     o.sunucu.zarfYanitla("GET", KabukOrtami::api("/ust-cubuk"), 200, true, QString(), ucKurluOzet());
     QVERIFY(oturumAc(o, "Ayşe Yılmaz"));

@@ -1,4 +1,4 @@
-#include "app/kabuk/cikis_yap.h"
+#include "app/ekranlar/cikis_yap.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "tests/kabuk/kabuk_ust_ortami.h"
 

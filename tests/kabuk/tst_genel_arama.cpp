@@ -1,3 +1,5 @@
+#include "app/ekranlar/modul_listesi.h"
+#include "app/ekranlar/moduller.h"
 #include "app/kabuk/arama_alani.h"
 #include "app/kabuk/arama_normal.h"
 #include "app/kabuk/arama_state.h"
@@ -59,6 +61,8 @@ struct PaletOrtami : KabukOrtami {
     std::unique_ptr<AramaState> durum;
 
     explicit PaletOrtami(std::chrono::milliseconds bekleme = 20ms) {
+        // The warehouse module's record: its product search is a source of the palette.
+        modulListesiniKoy(kapsayici, {depoKaydi()});
         QVERIFY(menuKur());
         durum = std::make_unique<AramaState>(kapsayici);
         durum->beklemeAyarla(bekleme);
@@ -531,6 +535,7 @@ void TstGenelArama::demoSunucudaUrunVeCari() {
     QString hata;
     QVERIFY2(demo.baslat(0, &hata), qPrintable(hata));
     KabukOrtami o(demo.apiAdresi());
+    modulListesiniKoy(o.kapsayici, {depoKaydi()});
     QVERIFY(bekle(o.depo->yaz(TokenStorage::kTokenAnahtari, demo.oturumAc(1))).isEmpty());
     AramaState durum(o.kapsayici);
     durum.beklemeAyarla(10ms);
@@ -588,6 +593,7 @@ void TstGenelArama::listeEkrandaGorunur() {
     QFETCH(QSize, pencere);
     QFETCH(bool, onceAc);
     KabukOrtami o;
+    modulListesiniKoy(o.kapsayici, {depoKaydi()});
     QVERIFY(o.menuKur());
     const Json urunler =
         Json::array({kartJson(1, "Ayçiçek Yağı 5 L"), kartJson(2, "Ayran 1 L"), kartJson(3, "Ayva Reçeli"),

@@ -1,4 +1,7 @@
 #include "app/ekranlar/destek/destek_okunmamis_canli.h"
+#include "app/ekranlar/menu_durumu.h"
+#include "app/ekranlar/modul_listesi.h"
+#include "app/ekranlar/moduller.h"
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kabuk/kenar_acilir_panel.h"
 #include "app/kabuk/kenar_basligi.h"
@@ -6,7 +9,6 @@
 #include "app/kabuk/kenar_kartlari.h"
 #include "app/kabuk/kenar_listesi.h"
 #include "app/kabuk/kenar_ogeleri.h"
-#include "app/kabuk/menu_durumu.h"
 #include "app/kabuk/ust_cubuk_ozeti_notifier.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
@@ -96,6 +98,8 @@ struct Ortam {
 
     explicit Ortam(const QString &veriKlasoru, const Json &menuJson = ornekMenu()) {
         kapsayici.koy<KorumaliDepo>(std::make_unique<BellekKorumaliDepo>());
+        // The support module's record gives the support card its live count.
+        modulListesiniKoy(kapsayici, {destekKaydi()});
         client = &kapsayici.koy(
             std::make_unique<HttpClient>(kapsayici, sunucu.url(QStringLiteral("/api/mobile"))));
         menu = &kapsayici.koy(std::make_unique<MenuDurumu>(*client, veriKlasoru));

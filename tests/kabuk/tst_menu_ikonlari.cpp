@@ -1,6 +1,6 @@
 #include "app/kabuk/kabuk_ikonlari.h"
 #include "app/kabuk/menu_cipi.h"
-#include "app/kabuk/svg_ikon.h"
+#include "app/kit/svg_ikon.h"
 #include "app/tarvix_shared/features/menu/yerlesik_menu.h"
 
 #include <QFontMetricsF>

@@ -1,14 +1,17 @@
 #include "app/core/yerel_ayar.h"
+#include "app/ekranlar/modul_listesi.h"
+#include "app/ekranlar/moduller.h"
+#include "app/ekranlar/takvim/tepsi_hatirlatmalari.h"
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kabuk/qt_tepsi_simgesi.h"
 #include "app/kabuk/tepsi.h"
 #include "app/kabuk/tepsi_besleyici.h"
-#include "app/kabuk/tepsi_hatirlatmalari.h"
 #include "app/kabuk/tepsi_simgesi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/teams/teams_okunmamis.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/test_pencere_yonetimi.h"
+#include "tests/kabuk/tepsi_anligi.h"
 
 #include <QFile>
 #include <QMenu>
@@ -38,7 +41,7 @@ public:
     int cagrilar() const { return int(ipuclari.size() + ikonlar.size() + menuler.size()) + kaldirmalar; }
 };
 
-class KayitOturumu final : public TepsiOturumu {
+class KayitOturumu final : public TepsiOturumKaydi {
 public:
     QStringList olaylar;
     void git(const QString &rota) override { olaylar.append(QStringLiteral("git ") + rota); }
@@ -128,8 +131,27 @@ struct Ortam {
     }
 };
 
-TepsiBilgisi hatirlatmali(qint64 sayi) {
+TepsiAnligi hatirlatmali(qint64 sayi) {
     return {.girisYapildi = true, .hatirlatmaVar = true, .hatirlatmaSayisi = sayi};
+}
+
+// The keys of a menu's rows, a separator as an empty one.
+QStringList anahtarlar(const QList<TepsiOgesi> &ogeler) {
+    QStringList sonuc;
+    for (const TepsiOgesi &o : ogeler)
+        sonuc << o.anahtar;
+    return sonuc;
+}
+
+bool menudeVar(const QList<TepsiOgesi> &ogeler, const QString &anahtar) {
+    return std::any_of(ogeler.cbegin(), ogeler.cend(), [&](const TepsiOgesi &o) {
+        return o.anahtar == anahtar || menudeVar(o.altOgeler, anahtar);
+    });
+}
+
+QCoro::Task<> kaydet(QStringList *olaylar, QString olay) {
+    olaylar->append(olay);
+    co_return;
 }
 
 const QString kIpucuKarti =
@@ -155,6 +177,7 @@ private Q_SLOTS:
     void guncellemeDenetimi();
     void pencereGeriGelir();
     void kabukBesler();
+    void katkilarSirayla();
     void acikMenuDegismez();
 };
 
@@ -182,7 +205,7 @@ void TstTepsi::tepsiYok() {
     QVERIFY(!o.yonetim.kapatmaEngelli());
     // With nowhere to show the icon, a background start must not leave the window out of reach.
     QVERIFY(o.pencere.isVisible());
-    o.tepsi->guncelle(hatirlatmali(3));
+    o.tepsi->guncelle(hatirlatmali(3).bilgi());
     QTest::qWait(400);
     QCOMPARE(o.simge->cagrilar(), 0);
 }
@@ -190,9 +213,9 @@ void TstTepsi::tepsiYok() {
 void TstTepsi::ikiAnlikGoruntuBirKezUygulanir() {
     Ortam o;
     o.tepsi->baslat();
-    o.tepsi->guncelle(hatirlatmali(3));
+    o.tepsi->guncelle(hatirlatmali(3).bilgi());
     QTest::qWait(100);
-    o.tepsi->guncelle(hatirlatmali(5));
+    o.tepsi->guncelle(hatirlatmali(5).bilgi());
     QTRY_COMPARE_WITH_TIMEOUT(o.simge->ipuclari.size(), 2, 1000);
     QCOMPARE(o.simge->ipuclari.last(), QStringLiteral("Tarvix\n5 okunmamış hatırlatma"));
     QTest::qWait(400);
@@ -200,7 +223,7 @@ void TstTepsi::ikiAnlikGoruntuBirKezUygulanir() {
     QCOMPARE(o.simge->menuler.size(), 2);
     QCOMPARE(o.simge->ikonlar, (QStringList{QStringLiteral("tepsi"), QStringLiteral("tepsi_bildirim")}));
     // Nothing at all before the 300 ms are over.
-    o.tepsi->guncelle(hatirlatmali(0));
+    o.tepsi->guncelle(hatirlatmali(0).bilgi());
     QTest::qWait(200);
     QCOMPARE(o.simge->ipuclari.size(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(o.simge->ikonlar.last(), QStringLiteral("tepsi"), 1000);
@@ -208,19 +231,19 @@ void TstTepsi::ikiAnlikGoruntuBirKezUygulanir() {
 
 void TstTepsi::ayniGorunumCagriYapmaz() {
     Ortam o;
+    KayitOturumu oturum;
     o.tepsi->baslat();
-    TepsiBilgisi bilgi = hatirlatmali(2);
+    TepsiAnligi bilgi = hatirlatmali(2);
     bilgi.hatirlatmalar.append({.id = 4, .zaman = QStringLiteral("Bugün"), .baslik = QStringLiteral("A")});
-    o.tepsi->guncelle(bilgi);
+    o.tepsi->guncelle(bilgi.bilgi(&oturum));
     QTRY_COMPARE_WITH_TIMEOUT(o.simge->menuler.size(), 2, 1000);
     const int once = o.simge->cagrilar();
     // Another event behind the same row renders the same.
     bilgi.hatirlatmalar[0].etkinlikId = 77;
-    o.tepsi->guncelle(bilgi);
+    o.tepsi->guncelle(bilgi.bilgi(&oturum));
     QTest::qWait(400);
     QCOMPARE(o.simge->cagrilar(), once);
     // ...but the row opens the new one: the actions follow the latest snapshot.
-    KayitOturumu oturum;
     o.tepsi->oturumAta(&oturum);
     o.tikla(QStringLiteral("hat:4"));
     QCOMPARE(oturum.olaylar, QStringList{QStringLiteral("hatırlatma 77 ")});
@@ -297,7 +320,7 @@ void TstTepsi::ipucuBirKezHepten() {
 void TstTepsi::cikistanSonraHicbirSey() {
     Ortam o;
     o.tepsi->baslat();
-    o.tepsi->guncelle(hatirlatmali(4)); // pending when the quit comes
+    o.tepsi->guncelle(hatirlatmali(4).bilgi()); // pending when the quit comes
     o.tikla(QStringLiteral("cik"));
     QVERIFY(o.yonetim.yokEdildi());
     QVERIFY(!o.yonetim.kapatmaEngelli());
@@ -305,7 +328,7 @@ void TstTepsi::cikistanSonraHicbirSey() {
     const int once = o.simge->cagrilar();
     QSignalSpy yokEtme(&o.yonetim, &TestPencereYonetimi::yokEtmeIstendi);
 
-    o.tepsi->guncelle(hatirlatmali(9));
+    o.tepsi->guncelle(hatirlatmali(9).bilgi());
     o.tepsi->otoBaslatDegisti(true);
     Q_EMIT o.yonetim.kapatmaIstendi();
     QCoreApplication::processEvents();
@@ -321,7 +344,7 @@ void TstTepsi::menuEylemleri() {
     KayitOturumu oturum;
     o.tepsi->oturumAta(&oturum);
     o.tepsi->baslat();
-    TepsiBilgisi bilgi = hatirlatmali(1);
+    TepsiAnligi bilgi = hatirlatmali(1);
     bilgi.mesajSayisi = 2;
     bilgi.hatirlatmalar.append({.id = 5,
                                 .zaman = QStringLiteral("Bugün"),
@@ -336,7 +359,7 @@ void TstTepsi::menuEylemleri() {
         bilgi.pyBildirimleri.append(b);
     }
     bilgi.pyTercihi = {.siparis = true, .soru = false};
-    o.tepsi->guncelle(bilgi);
+    o.tepsi->guncelle(bilgi.bilgi(&oturum));
     QTRY_COMPARE_WITH_TIMEOUT(o.simge->menuler.size(), 2, 1000);
 
     for (const char *anahtar : {"takvim", "teams", "hat_tum", "hat:5", "hat_yok", "yok_boyle", "py:20",
@@ -432,32 +455,45 @@ void TstTepsi::kabukBesler() {
     Ortam o;
     o.tepsi->baslat();
     Kapsayici oturum;
+    // The calendar registers its share of the tray; the team messages are the shell's own.
+    modulListesiniKoy(oturum, {takvimKaydi()});
     auto &hatirlatmalar = oturum.al<TepsiHatirlatmalari>();
     const TepsiHatirlatmasi h{
         .id = 3, .zaman = QStringLiteral("Bugün"), .baslik = QStringLiteral("A"), .etkinlikId = 30};
     hatirlatmalar.ayarla({.servisVar = true, .sayi = 4, .liste = {h}});
     teamsOkunmamisProvider(oturum).ayarla(2);
     auto besleyici = std::make_unique<TepsiBesleyici>(oturum, *o.tepsi);
-    const TepsiBilgisi beklenen{.girisYapildi = true,
-                                .hatirlatmaVar = true,
-                                .hatirlatmaSayisi = 4,
-                                .hatirlatmalar = {h},
-                                .mesajSayisi = 2};
+    const TepsiBilgisi beklenen = TepsiAnligi{.girisYapildi = true,
+                                              .hatirlatmaVar = true,
+                                              .hatirlatmaSayisi = 4,
+                                              .hatirlatmalar = {h},
+                                              .mesajSayisi = 2}
+                                      .bilgi();
     QCOMPARE(o.tepsi->bilgi(), beklenen);
     QTRY_COMPARE_WITH_TIMEOUT(o.simge->ipuclari.last(),
                               QStringLiteral("Tarvix\n4 okunmamış hatırlatma\nTeams: 2 okunmamış mesaj"),
                               1000);
     teamsOkunmamisProvider(oturum).ayarla(0);
-    QCOMPARE(o.tepsi->bilgi().mesajSayisi, 0);
+    QCOMPARE(o.tepsi->bilgi(), (TepsiAnligi{.girisYapildi = true,
+                                            .hatirlatmaVar = true,
+                                            .hatirlatmaSayisi = 4,
+                                            .hatirlatmalar = {h},
+                                            .mesajSayisi = 0}
+                                    .bilgi()));
     hatirlatmalar.ayarla({});
-    QCOMPARE(o.tepsi->bilgi().hatirlatmaVar, false);
+    QCOMPARE(o.tepsi->bilgi(), (TepsiAnligi{.girisYapildi = true, .hatirlatmaVar = false}.bilgi()));
 
-    // The session's actions: the team panel opens (and stays open), a reminder without the
-    // calendar's own opener goes to the calendar.
-    besleyici->teamsAc();
-    besleyici->teamsAc();
+    // The session's actions, through the tray's rows: the team panel opens (and stays open), a
+    // reminder without the calendar's own opener goes to the calendar.
+    teamsOkunmamisProvider(oturum).ayarla(1);
+    hatirlatmalar.ayarla({.servisVar = true, .sayi = 1, .liste = {h}});
+    QTRY_VERIFY_WITH_TIMEOUT(menudeVar(o.simge->menuler.last(), QStringLiteral("teams")) &&
+                                 menudeVar(o.simge->menuler.last(), QStringLiteral("hat:3")),
+                             1000);
+    o.tikla(QStringLiteral("teams"));
+    o.tikla(QStringLiteral("teams"));
     QCOMPARE(oturum.al<SagPanelDurumu>().deger(), SagPanel::teams);
-    QVERIFY(bekle(besleyici->hatirlatmayiAc(h)));
+    o.tikla(QStringLiteral("hat:3"));
     QCOMPARE(oturum.al<SeciliRota>().deger(), QStringLiteral("/takvim"));
 
     // Sign-out: the shell goes and the tray falls back to the empty snapshot.
@@ -466,6 +502,49 @@ void TstTepsi::kabukBesler() {
     QCOMPARE(o.tepsi->bilgi(), TepsiBilgisi{});
     QTRY_COMPARE_WITH_TIMEOUT(o.simge->ipuclari.last(), QStringLiteral("Tarvix"), 1000);
     QCOMPARE(o.simge->menuler.last().size(), 7);
+}
+
+// Shares of any source, as the tray shows them: their waiting lines, then their state lines, their
+// sections in the order given, the attention icon when one asks for it; a row's key reaches the
+// share that shows it (the first, when two show one), and only while a session holds the tray.
+void TstTepsi::katkilarSirayla() {
+    Ortam o;
+    QObject oturum;
+    o.tepsi->oturumAta(&oturum);
+    o.tepsi->baslat();
+    QStringList olaylar;
+    const auto katki = [&olaylar](const QString &ad, TepsiKatkisi k) {
+        k.eylem = [&olaylar, ad](QString anahtar, std::function<void()>) {
+            return kaydet(&olaylar, ad + u' ' + anahtar);
+        };
+        return k;
+    };
+    TepsiOgesi alt = tepsiOgesi(QStringLiteral("alt"), QStringLiteral("Alt"));
+    alt.tur = TepsiOgeTuru::altMenu;
+    alt.altOgeler = {tepsiOgesi(QStringLiteral("x2"), QStringLiteral("X2")),
+                     tepsiOgesi(QStringLiteral("kapali"), QStringLiteral("K"), true)};
+    const TepsiKatkisi a =
+        katki(QStringLiteral("A"), {.bekleyenler = {QStringLiteral("A bekliyor")},
+                                    .durumlar = {QStringLiteral("A durumu")},
+                                    .ogeler = {tepsiOgesi(QStringLiteral("x"), QStringLiteral("X")), alt}});
+    const TepsiKatkisi b =
+        katki(QStringLiteral("B"), {.bekleyenler = {QStringLiteral("B bekliyor")},
+                                    .ogeler = {tepsiOgesi(QStringLiteral("x"), QStringLiteral("X yine")),
+                                               tepsiOgesi(QStringLiteral("y"), QStringLiteral("Y"))},
+                                    .dikkat = true});
+    o.tepsi->guncelle({.girisYapildi = true, .katkilar = {a, b}});
+    QTRY_COMPARE_WITH_TIMEOUT(o.simge->menuler.size(), 2, 1000);
+    QCOMPARE(o.simge->ipuclari.last(), QStringLiteral("Tarvix\nA bekliyor\nB bekliyor\nA durumu"));
+    QCOMPARE(o.simge->ikonlar.last(), QStringLiteral("tepsi_bildirim"));
+    QCOMPARE(anahtarlar(o.simge->menuler.last()),
+             (QStringList{"ac", "", "x", "alt", "", "x", "y", "", "arka", "oto", "guncelle", "", "cik"}));
+
+    for (const char *anahtar : {"x", "x2", "kapali", "alt", "y"})
+        o.tikla(QString::fromLatin1(anahtar));
+    QCOMPARE(olaylar, (QStringList{"A x", "A x2", "B y"}));
+    o.tepsi->oturumAta(nullptr);
+    o.tikla(QStringLiteral("y"));
+    QCOMPARE(olaylar.size(), 3);
 }
 
 // A menu the user holds open stays as it is; the newer one takes its place once it closes, and its
@@ -477,7 +556,7 @@ void TstTepsi::acikMenuDegismez() {
     QVERIFY(ilk);
     ilk->popup(QPoint(10, 10));
     QVERIFY(QTest::qWaitForWindowExposed(ilk));
-    simge.menuAyarla(tepsiMenusu(hatirlatmali(2), {}));
+    simge.menuAyarla(tepsiMenusu(hatirlatmali(2).bilgi(), {}));
     QVERIFY(simge.menu() == ilk);
     ilk->hide();
     QTRY_VERIFY(simge.menu() != ilk);

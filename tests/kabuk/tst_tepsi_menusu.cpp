@@ -1,8 +1,10 @@
 #include "app/kabuk/tepsi_menusu.h"
+#include "tests/kabuk/tepsi_anligi.h"
 
 #include <QtTest>
 
 using namespace tarvix;
+using namespace tarvix::test;
 
 namespace {
 
@@ -69,7 +71,7 @@ PyBildirim soru(qint64 id, const QString &metin) {
 }
 
 // Signed in with the alert service running and these alerts.
-TepsiBilgisi uyarili(const QList<PyBildirim> &liste) {
+TepsiAnligi uyarili(const QList<PyBildirim> &liste) {
     return {.girisYapildi = true, .siparisVar = true, .pyBildirimleri = liste};
 }
 
@@ -117,30 +119,31 @@ void TstTepsiMenusu::etiket() {
 void TstTepsiMenusu::ipucu_data() {
     QTest::addColumn<TepsiBilgisi>("bilgi");
     QTest::addColumn<QString>("beklenen");
-    QTest::newRow("oturum yok") << TepsiBilgisi{.hatirlatmaSayisi = 3, .mesajSayisi = 2} << "Tarvix";
-    QTest::newRow("boş oturum") << TepsiBilgisi{.girisYapildi = true} << "Tarvix";
-    QTest::newRow("hatırlatmalar") << TepsiBilgisi{.girisYapildi = true, .hatirlatmaSayisi = 3}
+    QTest::newRow("oturum yok") << TepsiAnligi{.hatirlatmaSayisi = 3, .mesajSayisi = 2}.bilgi() << "Tarvix";
+    QTest::newRow("boş oturum") << TepsiAnligi{.girisYapildi = true}.bilgi() << "Tarvix";
+    QTest::newRow("hatırlatmalar") << TepsiAnligi{.girisYapildi = true, .hatirlatmaSayisi = 3}.bilgi()
                                    << "Tarvix\n3 okunmamış hatırlatma";
     // The count shows even when the reminder service is not running for this user.
     QTest::newRow("sipariş ve sorular")
-        << uyarili({siparis(1), soru(2, QStringLiteral("Kargo?")), soru(3, QStringLiteral("Renk?"))})
+        << uyarili({siparis(1), soru(2, QStringLiteral("Kargo?")), soru(3, QStringLiteral("Renk?"))}).bilgi()
         << "Tarvix\n1 yeni sipariş\n2 yeni müşteri sorusu";
     // A list the alert service no longer runs for counts for nothing.
     QTest::newRow("uyarı servisi yok")
-        << TepsiBilgisi{.girisYapildi = true, .pyBildirimleri = {siparis(1)}} << "Tarvix";
-    QTest::newRow("hatırlatma ve mesaj") << TepsiBilgisi{.girisYapildi = true,
-                                                         .hatirlatmaVar = false,
-                                                         .hatirlatmaSayisi = 1,
-                                                         .mesajSayisi = 12}
-                                         << "Tarvix\n1 okunmamış hatırlatma\nTeams: 12 okunmamış mesaj";
+        << TepsiAnligi{.girisYapildi = true, .pyBildirimleri = {siparis(1)}}.bilgi() << "Tarvix";
+    QTest::newRow("hatırlatma ve mesaj")
+        << TepsiAnligi{.girisYapildi = true, .hatirlatmaVar = false, .hatirlatmaSayisi = 1, .mesajSayisi = 12}
+               .bilgi()
+        << "Tarvix\n1 okunmamış hatırlatma\nTeams: 12 okunmamış mesaj";
     QTest::newRow("etiket yazıcısı")
-        << TepsiBilgisi{.girisYapildi = true,
-                        .etiketCihazi = true,
-                        .yaziciRozeti = QStringLiteral("2 etiket basılmayı bekliyor."),
-                        .mesajSayisi = 1}
+        << TepsiAnligi{.girisYapildi = true,
+                       .etiketCihazi = true,
+                       .yaziciRozeti = QStringLiteral("2 etiket basılmayı bekliyor."),
+                       .mesajSayisi = 1}
+               .bilgi()
         << "Tarvix\nTeams: 1 okunmamış mesaj\nEtiket yazıcısı: 2 etiket basılmayı bekliyor.";
     QTest::newRow("başka bilgisayar basar")
-        << TepsiBilgisi{.girisYapildi = true, .etiketCihazi = false, .yaziciRozeti = QStringLiteral("x")}
+        << TepsiAnligi{.girisYapildi = true, .etiketCihazi = false, .yaziciRozeti = QStringLiteral("x")}
+               .bilgi()
         << "Tarvix";
 }
 
@@ -157,17 +160,16 @@ void TstTepsiMenusu::menu_data() {
     QTest::addColumn<QStringList>("beklenen");
 
     // Counts without a signed-in user show nothing of them.
-    QTest::newRow("oturum yok") << TepsiBilgisi{.hatirlatmaVar = true,
-                                                .hatirlatmaSayisi = 3,
-                                                .mesajSayisi = 4}
-                                << QStringList{QStringLiteral("ac: Tarvix’u aç")} + kSon;
+    QTest::newRow("oturum yok")
+        << TepsiAnligi{.hatirlatmaVar = true, .hatirlatmaSayisi = 3, .mesajSayisi = 4}.bilgi()
+        << QStringList{QStringLiteral("ac: Tarvix’u aç")} + kSon;
     QTest::newRow("okunmamış hatırlatma yok")
-        << TepsiBilgisi{.girisYapildi = true, .hatirlatmaVar = true}
+        << TepsiAnligi{.girisYapildi = true, .hatirlatmaVar = true}.bilgi()
         << QStringList{"ac: Tarvix’u aç", "-", "hat_yok: Okunmamış hatırlatma yok (kapalı)",
                        "takvim: Takvimi aç"} +
                kSon;
     QTest::newRow("üç sayılı, liste boş")
-        << TepsiBilgisi{.girisYapildi = true, .hatirlatmaVar = true, .hatirlatmaSayisi = 3}
+        << TepsiAnligi{.girisYapildi = true, .hatirlatmaVar = true, .hatirlatmaSayisi = 3}.bilgi()
         << QStringList{"ac: Tarvix’u aç",
                        "-",
                        "hat: Hatırlatmalar (3) >",
@@ -176,14 +178,14 @@ void TstTepsiMenusu::menu_data() {
                        "takvim: Takvimi aç"} +
                kSon;
 
-    TepsiBilgisi on{.girisYapildi = true, .hatirlatmaVar = true, .hatirlatmaSayisi = 10};
+    TepsiAnligi on{.girisYapildi = true, .hatirlatmaVar = true, .hatirlatmaSayisi = 10};
     on.hatirlatmalar.append(
         hatirlatma(7, QStringLiteral("Bugün 14:30"), QStringLiteral("Tedarikçi & banka")));
     on.hatirlatmalar.append(hatirlatma(8, QString(), QStringLiteral("Saatsiz")));
     for (int i = 9; i < 17; ++i)
         on.hatirlatmalar.append(hatirlatma(i, QStringLiteral("Yarın"), QStringLiteral("H%1").arg(i)));
     QTest::newRow("en çok sekiz hatırlatma")
-        << on
+        << on.bilgi()
         << QStringList{"ac: Tarvix’u aç",           "-",
                        "hat: Hatırlatmalar (10) >", "  hat:7: Bugün 14:30 · Tedarikçi && banka",
                        "  hat:8: Saatsiz",          "  hat:9: Yarın · H9",
@@ -196,7 +198,7 @@ void TstTepsiMenusu::menu_data() {
 
     // No reminder service (the calendar may not be viewed): no reminder rows, the messages stay.
     QTest::newRow("hatırlatma servisi yok, mesajlar")
-        << TepsiBilgisi{.girisYapildi = true, .hatirlatmaSayisi = 2, .mesajSayisi = 5}
+        << TepsiAnligi{.girisYapildi = true, .hatirlatmaSayisi = 2, .mesajSayisi = 5}.bilgi()
         << QStringList{"ac: Tarvix’u aç", "-", "teams: Teams: 5 okunmamış mesaj"} + kSon;
 
     QList<PyBildirim> oniki;
@@ -204,7 +206,7 @@ void TstTepsiMenusu::menu_data() {
         oniki.append(siparis(id));
     oniki[1] = soru(111, QStringLiteral("Bu ürün   & kutusu ile mi geliyor?"));
     QTest::newRow("on iki uyarı")
-        << uyarili(oniki)
+        << uyarili(oniki).bilgi()
         << QStringList{"ac: Tarvix’u aç",
                        "-",
                        "py: Yeni siparişler ve sorular (12) >",
@@ -220,19 +222,19 @@ void TstTepsiMenusu::menu_data() {
                        "  -",
                        "  py_oku: Tümünü okundu say"} +
                kPyAnahtarlari + kSon;
-    QTest::newRow("yalnız sorular") << uyarili({soru(5, QStringLiteral("İade?")),
-                                                soru(4, QStringLiteral("Stok?"))})
-                                    << QStringList{"ac: Tarvix’u aç",
-                                                   "-",
-                                                   "py: Yeni müşteri soruları (2) >",
-                                                   "  py:5: Soru (Hepsiburada): İade?",
-                                                   "  py:4: Soru (Hepsiburada): Stok?",
-                                                   "  -",
-                                                   "  py_oku: Tümünü okundu say"} +
-                                           kPyAnahtarlari + kSon;
-    TepsiBilgisi kapali = uyarili({siparis(7, QStringLiteral("AB-7"))});
+    QTest::newRow("yalnız sorular")
+        << uyarili({soru(5, QStringLiteral("İade?")), soru(4, QStringLiteral("Stok?"))}).bilgi()
+        << QStringList{"ac: Tarvix’u aç",
+                       "-",
+                       "py: Yeni müşteri soruları (2) >",
+                       "  py:5: Soru (Hepsiburada): İade?",
+                       "  py:4: Soru (Hepsiburada): Stok?",
+                       "  -",
+                       "  py_oku: Tümünü okundu say"} +
+               kPyAnahtarlari + kSon;
+    TepsiAnligi kapali = uyarili({siparis(7, QStringLiteral("AB-7"))});
     kapali.pyTercihi = {.siparis = true, .soru = false};
-    QTest::newRow("yalnız sipariş, soru kapalı") << kapali
+    QTest::newRow("yalnız sipariş, soru kapalı") << kapali.bilgi()
                                                  << QStringList{"ac: Tarvix’u aç",
                                                                 "-",
                                                                 "py: Yeni siparişler (1) >",
@@ -243,15 +245,16 @@ void TstTepsiMenusu::menu_data() {
                                                                 "[ ] py_soru: Müşteri soruları"} +
                                                         kSon;
     QTest::newRow("etiket yazıcısı")
-        << TepsiBilgisi{.girisYapildi = true,
-                        .etiketCihazi = true,
-                        .yaziciRozeti = QStringLiteral("Etiket basılamadı: Yazıcı  &  kağıt"),
-                        .rozetHatali = true}
+        << TepsiAnligi{.girisYapildi = true,
+                       .etiketCihazi = true,
+                       .yaziciRozeti = QStringLiteral("Etiket basılamadı: Yazıcı  &  kağıt"),
+                       .rozetHatali = true}
+               .bilgi()
         << QStringList{"ac: Tarvix’u aç", "-",
                        "etiket_durum: Etiket yazıcısı: Etiket basılamadı: Yazıcı && kağıt (kapalı)",
                        "etiket: Kargo Etiketi’ni aç"} +
                kSon;
-    QTest::newRow("uyarı yok") << uyarili({})
+    QTest::newRow("uyarı yok") << uyarili({}).bilgi()
                                << QStringList{"ac: Tarvix’u aç", "-",
                                               "py_yok: Yeni sipariş bildirimi yok (kapalı)"} +
                                       kPyAnahtarlari + kSon;
@@ -270,26 +273,26 @@ void TstTepsiMenusu::anahtarlar() {
 }
 
 void TstTepsiMenusu::imza() {
-    TepsiBilgisi bilgi{.girisYapildi = true, .hatirlatmaVar = true, .hatirlatmaSayisi = 1};
+    TepsiAnligi bilgi{.girisYapildi = true, .hatirlatmaVar = true, .hatirlatmaSayisi = 1};
     bilgi.hatirlatmalar.append(hatirlatma(1, QStringLiteral("Bugün"), QStringLiteral("A")));
-    const QString ilk = tepsiImzasi(tepsiMenusu(bilgi, {}));
-    QCOMPARE(tepsiImzasi(tepsiMenusu(bilgi, {})), ilk);
+    const QString ilk = tepsiImzasi(tepsiMenusu(bilgi.bilgi(), {}));
+    QCOMPARE(tepsiImzasi(tepsiMenusu(bilgi.bilgi(), {})), ilk);
 
     // What the menu does not show (the event behind a row) does not count.
-    TepsiBilgisi ayniGorunen = bilgi;
+    TepsiAnligi ayniGorunen = bilgi;
     ayniGorunen.hatirlatmalar[0].etkinlikId = 99;
-    QCOMPARE(tepsiImzasi(tepsiMenusu(ayniGorunen, {})), ilk);
+    QCOMPARE(tepsiImzasi(tepsiMenusu(ayniGorunen.bilgi(), {})), ilk);
 
-    TepsiBilgisi baskaEtiket = bilgi;
+    TepsiAnligi baskaEtiket = bilgi;
     baskaEtiket.hatirlatmalar[0].baslik = QStringLiteral("B");
-    QVERIFY(tepsiImzasi(tepsiMenusu(baskaEtiket, {})) != ilk);
-    QVERIFY(tepsiImzasi(tepsiMenusu(bilgi, {.otoBaslat = true})) != ilk);
+    QVERIFY(tepsiImzasi(tepsiMenusu(baskaEtiket.bilgi(), {})) != ilk);
+    QVERIFY(tepsiImzasi(tepsiMenusu(bilgi.bilgi(), {.otoBaslat = true})) != ilk);
 
     // The signature's own marks inside a label cannot make two menus meet.
-    TepsiBilgisi x = bilgi, y = bilgi;
+    TepsiAnligi x = bilgi, y = bilgi;
     x.hatirlatmalar[0].baslik = QStringLiteral("a|b");
     y.hatirlatmalar[0].baslik = QStringLiteral("a\\|b");
-    QVERIFY(tepsiImzasi(tepsiMenusu(x, {})) != tepsiImzasi(tepsiMenusu(y, {})));
+    QVERIFY(tepsiImzasi(tepsiMenusu(x.bilgi(), {})) != tepsiImzasi(tepsiMenusu(y.bilgi(), {})));
 }
 
 #include "tests/destek/test_kaydi.h"

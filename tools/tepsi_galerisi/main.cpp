@@ -1,7 +1,10 @@
 // The tray's gallery: the plain and the attention icon at tray sizes, and the context menu of
 // sample snapshots as the tray shows it. "--png-klasoru DIR" draws them into DIR and exits.
+#include "app/bildirim/pazaryeri/py_tepsi_katkisi.h"
 #include "app/core/tema.h"
+#include "app/ekranlar/takvim/tepsi_hatirlatma_katkisi.h"
 #include "app/kabuk/qt_tepsi_simgesi.h"
+#include "app/kabuk/teams_tepsi_katkisi.h"
 #include "app/kabuk/tepsi_ikonu.h"
 #include "app/kabuk/tepsi_menusu.h"
 
@@ -77,19 +80,23 @@ QImage menuVeAltlari(const QList<TepsiOgesi> &ogeler) {
     return sonuc;
 }
 
+// Signed in, with the reminders, the marketplace alerts and the team messages each showing.
 TepsiBilgisi ornek() {
-    TepsiBilgisi b{.girisYapildi = true, .hatirlatmaVar = true, .hatirlatmaSayisi = 3, .mesajSayisi = 2};
-    b.hatirlatmalar = {
-        {.id = 41, .zaman = QStringLiteral("Bugün 14:30"), .baslik = QStringLiteral("Müşteri toplantısı")},
-        {.id = 42,
-         .zaman = QStringLiteral("Yarın 09:00"),
-         .baslik = QStringLiteral("Tedarikçi & banka ödemeleri")},
-        {.id = 43,
-         .zaman = QString(),
-         .baslik =
-             QStringLiteral("Çok uzun bir hatırlatma başlığı, menüde altmış dört karakterden sonra kesilir")},
-    };
-    b.siparisVar = true;
+    const TepsiHatirlatmalari::Durum hatirlatmalar{
+        .servisVar = true,
+        .sayi = 3,
+        .liste = {
+            {.id = 41,
+             .zaman = QStringLiteral("Bugün 14:30"),
+             .baslik = QStringLiteral("Müşteri toplantısı")},
+            {.id = 42,
+             .zaman = QStringLiteral("Yarın 09:00"),
+             .baslik = QStringLiteral("Tedarikçi & banka ödemeleri")},
+            {.id = 43,
+             .zaman = QString(),
+             .baslik = QStringLiteral(
+                 "Çok uzun bir hatırlatma başlığı, menüde altmış dört karakterden sonra kesilir")},
+        }};
     const auto uyari = [](qint64 id, const QString &tur, const char *kod, const QString &ref,
                           const QString &govde) {
         PyBildirim p;
@@ -101,12 +108,19 @@ TepsiBilgisi ornek() {
         p.olusturma = QStringLiteral("2026-12-17 10:%1:00").arg(id % 60, 2, 10, QLatin1Char('0'));
         return p;
     };
-    b.pyBildirimleri = {uyari(58, PyBildirim::kSiparis, "trendyol", QStringLiteral("10293847"), {}),
-                        uyari(57, PyBildirim::kSoru, "hepsiburada", {},
-                              QStringLiteral("Bu kupa bulaşık makinesine girer mi?")),
-                        uyari(56, PyBildirim::kSiparis, "n11", QStringLiteral("55120"), {})};
-    b.pyTercihi = {.siparis = true, .soru = true};
-    return b;
+    const QList<PyBildirim> uyarilar{
+        uyari(58, PyBildirim::kSiparis, "trendyol", QStringLiteral("10293847"), {}),
+        uyari(57, PyBildirim::kSoru, "hepsiburada", {},
+              QStringLiteral("Bu kupa bulaşık makinesine girer mi?")),
+        uyari(56, PyBildirim::kSiparis, "n11", QStringLiteral("55120"), {})};
+    return {.girisYapildi = true,
+            .katkilar = {hatirlatmaTepsiKatkisi(hatirlatmalar, {}, {}),
+                         pyTepsiKatkisi(true, uyarilar,
+                                        {.tercih =
+                                             [] {
+                                                 return PyTercih{.siparis = true, .soru = true};
+                                             }}),
+                         teamsTepsiKatkisi(2, {})}};
 }
 
 } // namespace

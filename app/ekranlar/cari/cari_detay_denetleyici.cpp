@@ -1,11 +1,11 @@
 #include "app/ekranlar/cari/cari_detay_denetleyici.h"
 
+#include "app/ekranlar/baglanti_ac.h"
 #include "app/ekranlar/cari/cari_durum_islemleri.h"
 #include "app/ekranlar/cari/cari_hareket_penceresi.h"
 #include "app/ekranlar/cari/cari_kalici_sil_penceresi.h"
 #include "app/ekranlar/cari/cari_okuyucular.h"
-#include "app/ekranlar/teklif/teklif_baglanti.h"
-#include "app/kabuk/kabuk_durumu.h"
+#include "app/ekranlar/secili_rota.h"
 
 #include <QWidget>
 

@@ -11,7 +11,7 @@
 #include "app/ekranlar/cari/cari_ortak.h"
 #include "app/ekranlar/cari/cari_ozet_sekmesi.h"
 #include "app/ekranlar/cari/cari_teklif_sekmesi.h"
-#include "app/kabuk/kabuk_durumu.h"
+#include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_sekme_seridi.h"

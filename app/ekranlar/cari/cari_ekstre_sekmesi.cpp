@@ -1,6 +1,7 @@
 #include "app/ekranlar/cari/cari_ekstre_sekmesi.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/baglanti_ac.h"
 #include "app/ekranlar/cari/cari_bicim.h"
 #include "app/ekranlar/cari/cari_durum_islemleri.h"
 #include "app/ekranlar/cari/cari_ekstre_ciktisi.h"
@@ -10,7 +11,7 @@
 #include "app/ekranlar/cari/cari_sekme_hucreleri.h"
 #include "app/ekranlar/cari/cari_sekme_parcalari.h"
 #include "app/ekranlar/cari/cari_yetki.h"
-#include "app/ekranlar/teklif/teklif_baglanti.h"
+#include "app/ekranlar/baglanti_ac.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"

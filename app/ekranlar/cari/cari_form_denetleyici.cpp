@@ -6,18 +6,15 @@
 #include "app/ekranlar/cari/cari_saglayicilar.h"
 #include "app/ekranlar/cari/cari_secenek_veri.h"
 #include "app/ekranlar/cari/cari_yetki.h"
-#include "app/kabuk/kabuk_durumu.h"
+#include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QWidget>
 
 #include <algorithm>
-#include <functional>
 
 namespace tarvix {
 
@@ -26,21 +23,6 @@ namespace {
 const QString kVknHane = QStringLiteral("VKN/TCKN 10 veya 11 hane olmalıdır.");
 const QString kSorguKapali =
     QStringLiteral("E-Fatura entegrasyonu aktif değil; VKN otomatik sorgulanamıyor.");
-
-// A task for the next turn that runs ahead of the ordinary queued work of this turn: the shell
-// swaps its screen in such work, and a dirty form must have put the route back before that.
-class OncelikliGorev : public QEvent {
-public:
-    static QEvent::Type tur() {
-        static const int t = QEvent::registerEventType();
-        return static_cast<QEvent::Type>(t);
-    }
-    explicit OncelikliGorev(std::function<void()> is) : QEvent(tur()), is_(std::move(is)) {}
-    void calistir() const { is_(); }
-
-private:
-    std::function<void()> is_;
-};
 
 int enKucukSekme(const CariHatalar &hatalar) {
     int sekme = cari_sekme::sayi;
@@ -71,9 +53,7 @@ CariFormDenetleyici::CariFormDenetleyici(Kapsayici &kapsayici, qint64 id, QStrin
                                          QObject *ust)
     : QObject(ust), kapsayici_(&kapsayici), id_(id), tip_(std::move(tip)), baglam_(baglam),
       secenekler_(std::make_unique<Secenekler>()) {
-    auto &rota = kapsayici.al<SeciliRota>();
-    rota_ = rota.deger();
-    connect(&rota, &SeciliRota::degisti, this, &CariFormDenetleyici::rotaDegisti);
+    rota_ = kapsayici.al<SeciliRota>().deger();
     // Watched for the form's life: the lookup asks whether e-invoicing is on, the body shows them.
     secenekler_->izleme = cariFormSecenekProvider(kapsayici).izle(0);
     connect(&secenekler_->izleme.sinyal(), &SaglayiciSinyali::degisti, this, &CariFormDenetleyici::degisti);
@@ -150,6 +130,14 @@ void CariFormDenetleyici::kirliyiGuncelle() {
     if (k == kirli_)
         return;
     kirli_ = k;
+    // A dirty form holds the route: leaving it asks first.
+    if (kapsayici_) {
+        SeciliRota &rota = kapsayici_->al<SeciliRota>();
+        if (k)
+            rota.bekciEkle(this, [this](const QString &yeni) { return birakilsinMi(yeni); });
+        else
+            rota.bekciKaldir(this);
+    }
     Q_EMIT kirliDegisti(k);
 }
 
@@ -403,28 +391,12 @@ QCoro::Task<> CariFormDenetleyici::vazgecGorevi() {
     ekranaGit(*kapsayici_, geriRota());
 }
 
-void CariFormDenetleyici::rotaDegisti(const QString &yeni) {
-    if (ayriliyor_ || yeni == rota_ || !hesaplaKirli() || !kapsayici_)
-        return;
-    // A sign-out resets the route once the shell is already put aside: nothing left to guard.
-    if (kapsayici_->al<SeciliRota>().sifirlaniyor())
-        return;
-    QPointer<CariFormDenetleyici> ben(this);
-    QCoreApplication::postEvent(this, new OncelikliGorev([ben, yeni] {
-                                    if (!ben || !ben->kapsayici_)
-                                        return;
-                                    ben->kapsayici_->al<SeciliRota>().git(ben->rota_);
-                                    ben->cikisiSor(yeni);
-                                }),
-                                Qt::HighEventPriority);
-}
-
-void CariFormDenetleyici::customEvent(QEvent *olay) {
-    if (olay->type() == OncelikliGorev::tur()) {
-        static_cast<OncelikliGorev *>(olay)->calistir();
-        return;
-    }
-    QObject::customEvent(olay);
+bool CariFormDenetleyici::birakilsinMi(const QString &yeni) {
+    if (ayriliyor_ || !hesaplaKirli())
+        return true;
+    // The user is asked (once, however often they try); agreeing moves the route to yeni.
+    cikisiSor(yeni);
+    return false;
 }
 
 QCoro::Task<> CariFormDenetleyici::cikisiSor(QString rota) {

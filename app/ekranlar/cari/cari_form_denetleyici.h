@@ -50,7 +50,7 @@ public:
     bool yeni() const { return id_ < 1; }
     // Where the header's arrow and "Vazgeç" lead: the account's detail, or the list for a new one.
     QString geriRota() const;
-    // The route the form was opened on; a dirty form holds the shell there.
+    // The route the form was opened on; a dirty form holds the shell there (a guard on the route).
     const QString &rota() const { return rota_; }
 
     // Load state: the values are not there until the form is filled.
@@ -98,9 +98,6 @@ Q_SIGNALS:
     void degerlerDegisti();
     void kirliDegisti(bool kirli);
 
-protected:
-    void customEvent(QEvent *olay) override;
-
 private:
     QCoro::Task<> yukleGorevi();
     QCoro::Task<> sorguGorevi(bool zorla);
@@ -113,7 +110,7 @@ private:
     bool durumDegisti() const;
     bool hesaplaKirli() const;
     void kirliyiGuncelle();
-    void rotaDegisti(const QString &yeni);
+    bool birakilsinMi(const QString &yeni);
     void sorguDurum(const QString &ton, const QString &metin);
     void mukellefiYaz(const MukellefBilgisi &bilgi);
 

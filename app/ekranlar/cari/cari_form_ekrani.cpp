@@ -3,7 +3,7 @@
 #include "app/ekranlar/cari/cari_form_denetleyici.h"
 #include "app/ekranlar/cari/cari_form_govdesi.h"
 #include "app/ekranlar/cari/cari_yetki.h"
-#include "app/kabuk/kabuk_durumu.h"
+#include "app/ekranlar/secili_rota.h"
 
 #include <QVBoxLayout>
 

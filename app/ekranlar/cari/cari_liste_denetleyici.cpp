@@ -2,7 +2,7 @@
 
 #include "app/core/yerel_ayar.h"
 #include "app/ekranlar/cari/cari_ayarlari.h"
-#include "app/kabuk/kabuk_durumu.h"
+#include "app/ekranlar/secili_rota.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QPointer>

@@ -1,10 +1,10 @@
 #include "app/ekranlar/cari/cari_teklif_sekmesi.h"
 
+#include "app/ekranlar/baglanti_ac.h"
 #include "app/ekranlar/cari/cari_ortak.h"
 #include "app/ekranlar/cari/cari_sekme_hucreleri.h"
 #include "app/ekranlar/cari/cari_sekme_parcalari.h"
 #include "app/ekranlar/cari/cari_yetki.h"
-#include "app/ekranlar/teklif/teklif_baglanti.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_sayfalama.h"

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
+#include "app/ekranlar/cikis_yap.h"
 #include "app/ekranlar/kasa/ayar/kasa_ayar_penceresi.h"
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_gorunumu.h"
 #include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_penceresi.h"
@@ -24,7 +25,6 @@
 #include "app/ekranlar/kasa/ks_tam_ekran.h"
 #include "app/ekranlar/kasa/odeme/kasa_odeme_baglami.h"
 #include "app/ekranlar/kasa/tahsilat/ks_bekleyenler.h"
-#include "app/kabuk/cikis_yap.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"

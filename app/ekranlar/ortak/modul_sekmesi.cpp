@@ -1,7 +1,7 @@
 #include "app/ekranlar/ortak/modul_sekmesi.h"
 
 #include "app/core/siteyi_ac.h"
-#include "app/kabuk/kabuk_durumu.h"
+#include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_sekme_seridi.h"
 
 namespace tarvix {

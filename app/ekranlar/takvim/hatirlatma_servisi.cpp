@@ -2,6 +2,7 @@
 
 #include "app/bildirim/ana_pencere_baglantisi.h"
 #include "app/bildirim/bildirim_tercihleri_notifier.h"
+#include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/takvim/etkinlik_detay_penceresi.h"
 #include "app/ekranlar/takvim/gosterim_kumesi.h"
 #include "app/ekranlar/takvim/hatirlatma_bildirimi.h"
@@ -9,7 +10,6 @@
 #include "app/ekranlar/takvim/takvim_istemci.h"
 #include "app/ekranlar/takvim/tk_hata.h"
 #include "app/ekranlar/takvim/tk_yetki.h"
-#include "app/kabuk/kabuk_durumu.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/tarvix_shared/features/auth/auth_state.h"

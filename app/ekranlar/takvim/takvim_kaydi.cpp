@@ -2,16 +2,26 @@
 
 #include "app/ekranlar/takvim/hatirlatma_servisi.h"
 #include "app/ekranlar/takvim/tepsi_hatirlatma_baglantisi.h"
+#include "app/ekranlar/takvim/tepsi_hatirlatma_katkisi.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
 
 namespace tarvix {
 
-// The company calendar: its client, rights and reminders. The reminder service, and the tray's
-// share of the reminders, run while the main shell is up.
+// The company calendar: its client, rights and reminders. The reminder service, and what the tray
+// shows of the reminders, run while the main shell is up.
 ModulKaydi takvimKaydi() {
-    return {.ad = QStringLiteral("takvim"), .kabukHizmetleri = [](Kapsayici &oturum, QObject *kabuk) {
-                hatirlatmaServisiniTut(oturum, kabuk);
-                tepsiHatirlatmalariniBagla(oturum, kabuk);
-            }};
+    return {.ad = QStringLiteral("takvim"),
+            .kabukHizmetleri =
+                [](Kapsayici &oturum, QObject *kabuk) {
+                    hatirlatmaServisiniTut(oturum, kabuk);
+                    tepsiHatirlatmalariniBagla(oturum, kabuk);
+                },
+            .tepsi = {.katki = [](Kapsayici &oturum) { return hatirlatmaTepsiKatkisi(oturum); },
+                      .izle =
+                          [](Kapsayici &oturum, QObject *baglam, std::function<void()> degisti) {
+                              QObject::connect(&oturum.al<TepsiHatirlatmalari>(),
+                                               &TepsiHatirlatmalari::degisti, baglam, std::move(degisti));
+                          }}};
 }
 
 } // namespace tarvix

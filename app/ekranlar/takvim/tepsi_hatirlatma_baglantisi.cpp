@@ -1,11 +1,11 @@
 #include "app/ekranlar/takvim/tepsi_hatirlatma_baglantisi.h"
 
+#include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/takvim/hatirlatma_kutusu.h"
 #include "app/ekranlar/takvim/hatirlatma_servisi.h"
+#include "app/ekranlar/takvim/tepsi_hatirlatmalari.h"
 #include "app/ekranlar/takvim/tk_bildirim.h"
 #include "app/ekranlar/takvim/tk_yetki.h"
-#include "app/kabuk/kabuk_durumu.h"
-#include "app/kabuk/tepsi_hatirlatmalari.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 

@@ -1,6 +1,7 @@
 #include "app/ekranlar/takvim_ust/hatirlatma_zili.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/takvim/hatirlatma_bildirimi.h"
 #include "app/ekranlar/takvim/hatirlatma_kutusu.h"
 #include "app/ekranlar/takvim/tk_bildirim.h"
@@ -8,7 +9,6 @@
 #include "app/ekranlar/takvim_ust/hatirlatma_paneli.h"
 #include "app/ekranlar/takvim_ust/kose_rozeti.h"
 #include "app/ekranlar/takvim_ust/zil_servisi.h"
-#include "app/kabuk/kabuk_durumu.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_yazi.h"

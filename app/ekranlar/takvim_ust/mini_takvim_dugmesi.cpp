@@ -1,12 +1,15 @@
 #include "app/ekranlar/takvim_ust/mini_takvim_dugmesi.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/secili_rota.h"
 #include "app/ekranlar/takvim_ust/kose_rozeti.h"
 #include "app/ekranlar/takvim_ust/mini_takvim_aylari.h"
 #include "app/ekranlar/takvim_ust/mini_takvim_hesap.h"
 #include "app/ekranlar/takvim_ust/mini_takvim_kaynagi.h"
 #include "app/ekranlar/takvim_ust/mini_takvim_paneli.h"
-#include "app/kabuk/kabuk_durumu.h"
+#include "app/ekranlar/secili_rota.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QLabel>

@@ -1,13 +1,11 @@
+#include "app/ekranlar/baglanti_ac.h"
 #include "app/ekranlar/cari/cari_detay_denetleyici.h"
 #include "app/ekranlar/cari/cari_detay_kurallari.h"
 #include "app/ekranlar/cari/cari_kpi_seridi.h"
 #include "app/ekranlar/cari/cari_kunye.h"
 #include "app/ekranlar/cari/cari_ozet_sekmesi.h"
 #include "app/ekranlar/cari/cari_sekme_parcalari.h"
-#include "app/ekranlar/ekran_coz.h"
-#include "app/ekranlar/rota_turu.h"
-#include "app/ekranlar/teklif/teklif_baglanti.h"
-#include "app/kabuk/kabuk_durumu.h"
+#include "app/ekranlar/secili_rota.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QAbstractButton>
@@ -439,7 +437,6 @@ private Q_SLOTS:
     // opens in the web panel and the route stays.
     void baglantiAc() {
         Kapsayici k;
-        k.al<RotaTuruTesti>().kaydet([](const QString &r) { return rotaTuruCoz(r); });
         AcilanAdresler kayit;
         SeciliRota &rota = k.al<SeciliRota>();
         tklBaglantiAc(k, "/faturalar/giden?cari_id=3");

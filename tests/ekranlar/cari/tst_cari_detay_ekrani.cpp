@@ -9,7 +9,9 @@
 #include "app/ekranlar/cari/cari_saglayicilar.h"
 #include "app/ekranlar/cari/cari_teklif_sekmesi.h"
 #include "app/ekranlar/ekran_coz.h"
-#include "app/kabuk/kabuk_durumu.h"
+#include "app/ekranlar/modul_listesi.h"
+#include "app/ekranlar/moduller.h"
+#include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_sekme_seridi.h"
 #include "demo_sunucu/demo_sunucu.h"
@@ -28,6 +30,9 @@ namespace {
 // The detail screens of the shell's routes, against the stand-in server signed in as its demo
 // user.
 struct DetayOrtami : DemoOturumu {
+    bool kur() {
+        return DemoOturumu::kur(1, [](Kapsayici &k) { modulListesiniKoy(k, {cariKaydi()}); });
+    }
     std::unique_ptr<CariDetayEkrani> ekran(const QString &rota) {
         std::unique_ptr<QWidget> w(ekranUret(*oturum, rota));
         auto *e = qobject_cast<CariDetayEkrani *>(w.get());
@@ -168,7 +173,6 @@ private Q_SLOTS:
     void gezinme() {
         DetayOrtami o;
         QVERIFY(o.kur());
-        o.oturum->al<RotaTuruTesti>().kaydet([](const QString &r) { return rotaTuruCoz(r); });
         auto e = o.ekran("/musteriler/detay?id=201");
         QVERIFY(yuklendi(*e));
         auto *k = e->findChild<CariKunye *>();

@@ -4,7 +4,9 @@
 #include "app/ekranlar/cari/cari_form_parcalari.h"
 #include "app/ekranlar/cari/cari_yetki.h"
 #include "app/ekranlar/ekran_coz.h"
-#include "app/kabuk/kabuk_durumu.h"
+#include "app/ekranlar/modul_listesi.h"
+#include "app/ekranlar/moduller.h"
+#include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/toast_katmani.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -57,6 +59,7 @@ struct Ortam {
     QStringList izinler{"customers.view", "customers.create", "customers.edit", "customers.delete"};
 
     bool kur() {
+        modulListesiniKoy(auth.kapsayici, {cariKaydi()});
         Json kullanici{{"id", 1},
                        {"company_id", 1},
                        {"email", "k@tarvix.local"},

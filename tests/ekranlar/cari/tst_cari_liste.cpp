@@ -6,7 +6,9 @@
 #include "app/ekranlar/cari/cari_liste_tablosu.h"
 #include "app/ekranlar/cari/cari_ortak.h"
 #include "app/ekranlar/ekran_coz.h"
-#include "app/kabuk/kabuk_durumu.h"
+#include "app/ekranlar/modul_listesi.h"
+#include "app/ekranlar/moduller.h"
+#include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_sayfalama.h"
@@ -74,6 +76,7 @@ struct Ortam {
     int toplam = 60;
 
     explicit Ortam(const QStringList &izinler = kHepsi, int id = 1) {
+        modulListesiniKoy(auth.kapsayici, {cariKaydi()});
         ayar.yukle();
         sunucu.isle("GET", kApi + "/cari", [this](const AlinanIstek &i) {
             const int sayfa = std::max(1, i.sorguDegeri("sayfa").toInt());

@@ -2,7 +2,7 @@
 // strip's scrolling, arrows and wheel.
 #include "app/core/siteyi_ac.h"
 #include "app/ekranlar/ortak/modul_sekmesi.h"
-#include "app/kabuk/kabuk_durumu.h"
+#include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 

@@ -1,5 +1,7 @@
-#include "app/kabuk/menu_durumu.h"
-#include "app/kabuk/menu_onbellegi.h"
+#include "app/ekranlar/menu_durumu.h"
+#include "app/ekranlar/menu_onbellegi.h"
+#include "app/ekranlar/modul_listesi.h"
+#include "app/ekranlar/moduller.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -52,6 +54,7 @@ struct Ortam {
     BetikliSunucu sunucu;
     Kapsayici kapsayici;
     HttpClient *client = nullptr;
+    const ModulListesi moduller{{kasaKaydi(), kafeKaydi()}}; // the modules with entries of their own
 
     Ortam() {
         kapsayici.koy<KorumaliDepo>(std::make_unique<BellekKorumaliDepo>());
@@ -59,7 +62,7 @@ struct Ortam {
             std::make_unique<HttpClient>(kapsayici, sunucu.url(QStringLiteral("/api/mobile"))));
     }
     std::unique_ptr<MenuDurumu> menu(std::optional<MenuKimligi> kimlik = kKullanici5Firma2) {
-        auto m = std::make_unique<MenuDurumu>(*client, gecici.veriKlasoru());
+        auto m = std::make_unique<MenuDurumu>(*client, gecici.veriKlasoru(), &moduller);
         m->kullaniciAyarla(kimlik);
         return m;
     }
@@ -141,7 +144,7 @@ void TstMenuDurumu::yeniBaslangictaSunucuKapaliykenOnbellek() {
 
     // The next start, with the server gone: the cached menu shows at once and stays.
     HttpClient kapali(o.kapsayici, QUrl(QStringLiteral("http://127.0.0.1:1/api/mobile")));
-    MenuDurumu menu(kapali, o.gecici.veriKlasoru());
+    MenuDurumu menu(kapali, o.gecici.veriKlasoru(), &o.moduller);
     menu.kullaniciAyarla(kKullanici5Firma2);
     QCOMPARE(menu.agac(), onceki);
     QCOMPARE(menu.agac().moduller.first().etiket, QStringLiteral("Depo"));
@@ -332,7 +335,8 @@ void TstMenuDurumu::demoSunucuMenusu() {
     kapsayici.koy<KorumaliDepo>(std::move(depo));
     QVERIFY(bekle(bellek->yaz(TokenStorage::kTokenAnahtari, sunucu.oturumAc(1))).isEmpty());
     HttpClient client(kapsayici, sunucu.apiAdresi());
-    MenuDurumu menu(client, gecici.veriKlasoru());
+    const ModulListesi moduller{{kasaKaydi(), kafeKaydi()}};
+    MenuDurumu menu(client, gecici.veriKlasoru(), &moduller);
     menu.kullaniciAyarla(MenuKimligi{1, 1});
     QVERIFY(bekle(menu.yenile()));
     const SunucuMenuAgaci &agac = menu.agac();

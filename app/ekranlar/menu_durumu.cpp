@@ -1,8 +1,8 @@
-#include "app/kabuk/menu_durumu.h"
+#include "app/ekranlar/menu_durumu.h"
 
 #include "app/core/uygulama_veri_klasoru.h"
-#include "app/ekranlar/modul_kaydi.h"
-#include "app/kabuk/oturum_kimligi.h"
+#include "app/ekranlar/modul_listesi.h"
+#include "app/ekranlar/oturum_kimligi.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
@@ -22,14 +22,15 @@ void yenilenemedi(const QString &hata) {
 
 } // namespace
 
-MenuDurumu::MenuDurumu(Kapsayici &kapsayici) : MenuDurumu(kapsayici.al<HttpClient>(), uygulamaVeriKlasoru()) {
+MenuDurumu::MenuDurumu(Kapsayici &kapsayici)
+    : MenuDurumu(kapsayici.al<HttpClient>(), uygulamaVeriKlasoru(), &modulListesi(kapsayici)) {
     // A session's container knows who signed in: its menu is theirs for as long as it lives.
     if (const OturumKimligi *oturum = kapsayici.bul<OturumKimligi>())
         kullaniciAyarla(MenuKimligi{oturum->kullaniciId, oturum->firmaId});
 }
 
-MenuDurumu::MenuDurumu(HttpClient &client, QString veriKlasoru, QObject *ust)
-    : QObject(ust), client_(client), onbellek_(std::move(veriKlasoru)) {
+MenuDurumu::MenuDurumu(HttpClient &client, QString veriKlasoru, const ModulListesi *moduller, QObject *ust)
+    : QObject(ust), client_(client), moduller_(moduller), onbellek_(std::move(veriKlasoru)) {
     agac_ = kur();
     zamanlayici_.setInterval(kYenilemeAraligi);
     connect(&zamanlayici_, &QTimer::timeout, this, [this] { yenile(); });
@@ -37,12 +38,8 @@ MenuDurumu::MenuDurumu(HttpClient &client, QString veriKlasoru, QObject *ust)
 
 MenuDurumu::~MenuDurumu() = default;
 
-SunucuMenuAgaci MenuDurumu::yerelEklemeler(const SunucuMenuAgaci &agac) {
-    SunucuMenuAgaci sonuc = agac;
-    for (const ModulKaydi &modul : moduller())
-        if (modul.menuEklemesi)
-            sonuc = modul.menuEklemesi(sonuc);
-    return sonuc;
+SunucuMenuAgaci MenuDurumu::yerelEklemeler(const SunucuMenuAgaci &agac) const {
+    return moduller_ ? moduller_->menuyeEkle(agac) : agac;
 }
 
 SunucuMenuAgaci MenuDurumu::kur() const {

@@ -2,8 +2,10 @@
 #include "app/baslangic/oturum_kapsami.h"
 #include "app/ekranlar/cari/cari_form_denetleyici.h"
 #include "app/ekranlar/cari/cari_form_ekrani.h"
+#include "app/ekranlar/cikis_yap.h"
+#include "app/ekranlar/modul_listesi.h"
+#include "app/ekranlar/moduller.h"
 #include "app/kabuk/ana_kabuk.h"
-#include "app/kabuk/cikis_yap.h"
 #include "app/kabuk/kenar_acilir_panel.h" // kenar_cubugu.h inlines a pointer to it
 #include "app/kabuk/kenar_cubugu.h"
 #include "app/kabuk/kenar_listesi.h"
@@ -40,6 +42,8 @@ struct Ortam {
         if (!bekle(kabukOrtami->depo->yaz(TokenStorage::kTokenAnahtari, sunucu.oturumAc(1))).isEmpty())
             return false;
         Kapsayici &surec = kabukOrtami->kapsayici;
+        // The account module's record: its routes in the resolver.
+        modulListesiniKoy(surec, {cariKaydi()});
         kapi = new OturumKapisi(
             surec.al<AuthNotifier>(), [] { return false; },
             [this, &surec](KapiSayfasi sayfa, QWidget *ust) -> QWidget * {

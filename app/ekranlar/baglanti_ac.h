@@ -1,7 +1,7 @@
 #pragma once
 
-// The quote module's helpers that other modules share: opening an application path where it
-// lives and copying a text with a toast.
+// What module screens do with the links and texts they show: open an application path where it
+// lives, and copy a text with a toast.
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/kabuk/menu_onbellegi.h"
+#include "app/ekranlar/menu_onbellegi.h"
 #include "app/tarvix_shared/features/menu/sunucu_menu_agaci.h"
 
 #include <QObject>
@@ -16,11 +16,13 @@ namespace tarvix {
 
 class HttpClient;
 class Kapsayici;
+class ModulListesi;
 
 // The menu of the signed-in user (one per container): the sidebar, the window title
 // and the placeholder screen follow it. It starts from the menu cached for that user and
 // company, or the built-in one, and is replaced by what GET "/menu" answers. The modules' own
-// entries (ModulKaydi::menuEklemesi) are added to every tree it holds.
+// entries (ModulKaydi::menuEklemesi, from the list of the container's process) are added to every
+// tree it holds.
 //
 // The session is handed in from outside (kullaniciAyarla) so the shell can wire it to the
 // sign-in state; a new user or a sign-out discards the tree and builds it afresh.
@@ -30,10 +32,12 @@ public:
     static constexpr bool kOturumaAit = true;
     static constexpr std::chrono::seconds kYenilemeAraligi{300};
 
-    // On the container's HTTP client and the application-data folder; in a session's container,
-    // for the user and company it was made for.
+    // On the container's HTTP client, module list and the application-data folder; in a session's
+    // container, for the user and company it was made for.
     explicit MenuDurumu(Kapsayici &kapsayici);
-    MenuDurumu(HttpClient &client, QString veriKlasoru, QObject *ust = nullptr);
+    // moduller: whose entries to add (none without), a list that outlives the menu.
+    MenuDurumu(HttpClient &client, QString veriKlasoru, const ModulListesi *moduller = nullptr,
+               QObject *ust = nullptr);
     ~MenuDurumu() override;
 
     const SunucuMenuAgaci &agac() const { return agac_; }
@@ -61,11 +65,12 @@ Q_SIGNALS:
     void degisti(const tarvix::SunucuMenuAgaci &agac);
 
 private:
-    static SunucuMenuAgaci yerelEklemeler(const SunucuMenuAgaci &agac);
+    SunucuMenuAgaci yerelEklemeler(const SunucuMenuAgaci &agac) const;
     SunucuMenuAgaci kur() const;
     void ayarla(SunucuMenuAgaci agac);
 
     HttpClient &client_;
+    const ModulListesi *moduller_;
     MenuOnbellegi onbellek_;
     std::optional<MenuKimligi> kimlik_;
     SunucuMenuAgaci agac_;

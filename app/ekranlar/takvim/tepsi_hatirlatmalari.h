@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/kabuk/tepsi_bilgisi.h"
-
+#include <QList>
 #include <QObject>
+#include <QString>
 
 #include <qcoro/qcorotask.h>
 
@@ -10,9 +10,20 @@
 
 namespace tarvix {
 
-// The reminders' share of the tray for the signed-in session: the calendar module fills it while
-// the main shell keeps its reminder service (the shell itself knows no module), the shell reads it
-// into the tray's snapshot.
+// One unread reminder as the tray lists it: the texts the calendar gives for it and what opens it.
+struct TepsiHatirlatmasi {
+    qint64 id = 0;
+    QString zaman{};  // when it starts, as the bell writes it ("Bugün 14:30"); empty when unknown
+    QString baslik{}; // never blank: the calendar gives "Hatırlatma" for a blank title
+    qint64 etkinlikId = 0;
+    QString gun{}; // the reminder's day, yyyy-MM-dd; empty when unknown
+
+    bool operator==(const TepsiHatirlatmasi &) const = default;
+};
+
+// What the tray shows of the reminders for the signed-in session: the calendar fills it while the
+// main shell keeps its reminder service, and makes its share of the tray from it
+// (hatirlatmaTepsiKatkisi).
 class TepsiHatirlatmalari : public QObject {
     Q_OBJECT
 public:

@@ -1,8 +1,8 @@
-#include "app/ekranlar/teklif/teklif_baglanti.h"
+#include "app/ekranlar/baglanti_ac.h"
 
 #include "app/core/siteyi_ac.h"
 #include "app/ekranlar/rota_turu.h"
-#include "app/kabuk/kabuk_durumu.h"
+#include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_bildirim.h"
 
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "app/kabuk/svg_ikon.h"
+#include "app/kit/svg_ikon.h"
 
 #include <QImage>
 #include <QPainter>

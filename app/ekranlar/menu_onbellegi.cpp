@@ -1,4 +1,4 @@
-#include "app/kabuk/menu_onbellegi.h"
+#include "app/ekranlar/menu_onbellegi.h"
 
 #include "app/core/uygulama_veri_klasoru.h"
 

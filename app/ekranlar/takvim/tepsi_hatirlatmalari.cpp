@@ -1,4 +1,4 @@
-#include "app/kabuk/tepsi_hatirlatmalari.h"
+#include "app/ekranlar/takvim/tepsi_hatirlatmalari.h"
 
 namespace tarvix {
 
