@@ -171,6 +171,7 @@ inline constexpr QRgb kabukUzerinde = 0xFFF8F9FB;   // a button or row under the
 inline constexpr QRgb kenarUzerinde = 0xFFF6F7F9;   // a sidebar row under the pointer; a found match
 inline constexpr QRgb kenarAktif = 0xFFF1F3F6;      // the sidebar's current row
 inline constexpr QRgb kenarAktifVurgu = 0xFFE9ECF1; // the current row while it is pointed at
+inline constexpr QRgb menuAyiraci = 0xFFEEF0F3;     // the rules between a bar menu's groups
 
 // The kit's cards, tables and inputs.
 inline constexpr QRgb kartKenari = 0xFFEEF0F4;

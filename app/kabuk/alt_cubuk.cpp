@@ -1,10 +1,10 @@
 #include "app/kabuk/alt_cubuk.h"
 
 #include "app/core/tema.h"
-#include "app/kit/dpx_bildirim.h"
-#include "app/kit/ikon_yazi_tipi.h"
 #include "app/giris/dil_notifier.h"
 #include "app/kabuk/oturum_kimligi.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/ikon_yazi_tipi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QHBoxLayout>
@@ -187,7 +187,7 @@ void GuncellemeDugmesi::paintEvent(QPaintEvent *) {
     p.setRenderHint(QPainter::Antialiasing);
     if (uzerinde_ || isDown()) {
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, isDown() ? 20 : 10));
+        p.setBrush(QColor::fromRgba(Tema::saydam(Tema::Palet::siyah, isDown() ? 20 : 10)));
         p.drawRoundedRect(QRectF(rect()), 6, 6);
     }
     if (!denetleniyor())

@@ -212,9 +212,9 @@ AramaSonuclari::AramaSonuclari(TokensizIstemci &gorseller, QWidget *ust)
     setObjectName(QStringLiteral("aramaSonuclari"));
     setFocusPolicy(Qt::NoFocus);
     setFixedWidth(kGenislik);
-    setStyleSheet(QStringLiteral("#aramaSonuclari { background: white; border: 1px solid %1; "
+    setStyleSheet(QStringLiteral("#aramaSonuclari { background: %1; border: 1px solid %2; "
                                  "border-radius: 12px; }")
-                      .arg(Tema::stilRengi(Tema::kabukCizgisi)));
+                      .arg(Tema::stilRengi(Tema::yuzey), Tema::stilRengi(Tema::kabukCizgisi)));
     auto *golge = new QGraphicsDropShadowEffect(this);
     golge->setBlurRadius(24);
     golge->setOffset(0, 8);
@@ -230,7 +230,8 @@ AramaSonuclari::AramaSonuclari(TokensizIstemci &gorseller, QWidget *ust)
     kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma_->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
     kaydirma_->setStyleSheet(
-        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: white; }"));
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: %1; }")
+            .arg(Tema::stilRengi(Tema::yuzey)));
     icerik_ = new QWidget;
     icerik_->setFocusPolicy(Qt::NoFocus);
     duzen_ = new QVBoxLayout(icerik_);

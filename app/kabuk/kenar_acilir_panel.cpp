@@ -241,12 +241,12 @@ void KenarAcilirPanel::paintEvent(QPaintEvent *) {
         ressam.setBrush(QColor::fromRgba(Tema::Palet::kul800));
         ressam.drawRoundedRect(kutu, 8, 8);
         ressam.setFont(yazi(font(), 12.5, 600));
-        ressam.setPen(Qt::white);
+        ressam.setPen(QColor(Tema::Palet::beyaz));
         ressam.drawText(rect(), Qt::AlignCenter, modul_.etiket);
         return;
     }
     ressam.setPen(QPen(QColor::fromRgba(kCizgi), 1));
-    ressam.setBrush(Qt::white);
+    ressam.setBrush(QColor(Tema::Palet::beyaz));
     ressam.drawRoundedRect(kutu, 12, 12);
     const QFont f = yazi(font(), 10.5, 700);
     ressam.setFont(f);

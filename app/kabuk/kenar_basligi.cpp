@@ -55,7 +55,7 @@ void KenarBasligi::isaretCiz(QPainter &ressam, const QRectF &kare) const {
     QPainterPath yol;
     yol.addRoundedRect(kare, 9, 9);
     if (!firma_.logoUrl.isEmpty()) {
-        ressam.fillPath(yol, Qt::white);
+        ressam.fillPath(yol, QColor(Tema::Palet::beyaz));
         ressam.setPen(QPen(QColor::fromRgba(kCizgi), 1));
         ressam.drawPath(yol);
         if (!logo_.isNull()) {
@@ -71,7 +71,7 @@ void KenarBasligi::isaretCiz(QPainter &ressam, const QRectF &kare) const {
         return;
     }
     ressam.fillPath(yol, QColor::fromRgba(Tema::Palet::kul800));
-    svgCiz(ressam, kare, KabukIkonlari::katmanlar(), 18, Qt::white);
+    svgCiz(ressam, kare, KabukIkonlari::katmanlar(), 18, QColor(Tema::Palet::beyaz));
 }
 
 void KenarBasligi::paintEvent(QPaintEvent *) {

@@ -61,7 +61,7 @@ void sayiRozetiCiz(QPainter &ressam, const QRectF &alan, const QString &metin) {
     ressam.setBrush(QColor::fromRgba(Tema::Palet::kirmizi500));
     ressam.drawRoundedRect(alan, alan.height() / 2, alan.height() / 2);
     ressam.setFont(yazi(ressam.font(), 10, 700));
-    ressam.setPen(Qt::white);
+    ressam.setPen(QColor(Tema::Palet::beyaz));
     ressam.drawText(alan, Qt::AlignCenter, metin);
     ressam.restore();
 }

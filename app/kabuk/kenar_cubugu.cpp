@@ -245,7 +245,7 @@ void KenarCubugu::resizeEvent(QResizeEvent *) {
 
 void KenarCubugu::paintEvent(QPaintEvent *) {
     QPainter ressam(this);
-    ressam.fillRect(rect(), Qt::white);
+    ressam.fillRect(rect(), QColor(Tema::Palet::beyaz));
 }
 
 void KenarCubugu::kaydirmaCubugu(bool gorunur) {

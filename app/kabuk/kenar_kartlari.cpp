@@ -343,7 +343,7 @@ void DestekKarti::paintEvent(QPaintEvent *) {
     }
     const QRectF kutu = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     ressam.setPen(QPen(QColor::fromRgba(kCizgi), 1));
-    ressam.setBrush(vurgulu ? QColor::fromRgba(kAktifZemin) : QColor(Qt::white));
+    ressam.setBrush(vurgulu ? QColor::fromRgba(kAktifZemin) : QColor(Tema::Palet::beyaz));
     ressam.drawRoundedRect(kutu, 12, 12);
     const QPointF merkez(10 + kDisk / 2, height() / 2.0);
     diskCiz(ressam, merkez);

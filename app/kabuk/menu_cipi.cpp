@@ -68,7 +68,7 @@ void MenuCipi::paintEvent(QPaintEvent *) {
     ressam.setRenderHint(QPainter::Antialiasing);
     const QRectF kutu = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     ressam.setPen(QPen(QColor::fromRgba(kKenar), 1.0));
-    ressam.setBrush(Qt::white);
+    ressam.setBrush(QColor(Tema::Palet::beyaz));
     ressam.drawRoundedRect(kutu, 5, 5);
 
     const QRectF icerik = QRectF(rect()).adjusted(3, 2, -3, -2);

@@ -38,9 +38,9 @@ SagPanelBolgesi::SagPanelBolgesi(PanelKurucu kurucu, std::function<bool()> genis
     setFixedWidth(0);
     kart_->setObjectName(QStringLiteral("sagPanelKarti"));
     kart_->setAttribute(Qt::WA_StyledBackground);
-    kart_->setStyleSheet(QStringLiteral("#sagPanelKarti { background: white; border: 1px solid %1;"
+    kart_->setStyleSheet(QStringLiteral("#sagPanelKarti { background: %1; border: 1px solid %2;"
                                         " border-radius: 18px; }")
-                             .arg(Tema::stilRengi(Tema::Palet::gri200)));
+                             .arg(Tema::stilRengi(Tema::yuzey), Tema::stilRengi(Tema::Palet::gri200)));
     auto *golge = new QGraphicsDropShadowEffect(kart_);
     golge->setBlurRadius(24);
     golge->setOffset(0, 6);

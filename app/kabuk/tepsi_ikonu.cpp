@@ -1,6 +1,7 @@
 #include "app/kabuk/tepsi_ikonu.h"
 
 #include "app/core/gomulu_png.h"
+#include "app/core/tema.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -30,8 +31,8 @@ QImage tepsiResmi(bool dikkat, int boyut) {
         const qreal cap = std::max(7.0, boyut * 0.46);
         const QRectF daire(boyut - cap, 0, cap, cap);
         const qreal halka = std::max(1.0, boyut / 16.0);
-        p.setPen(QPen(QColor(0xFF, 0xFF, 0xFF), halka));
-        p.setBrush(QColor(0xDC, 0x26, 0x26));
+        p.setPen(QPen(QColor(Tema::Palet::beyaz), halka));
+        p.setBrush(QColor(Tema::Palet::kirmizi600));
         p.drawEllipse(daire.adjusted(halka / 2, halka / 2, -halka / 2, -halka / 2));
     }
     return resim;

@@ -43,7 +43,7 @@ constexpr QRgb kKenarCizgisi = Tema::kabukCizgisi;
 constexpr QRgb kUzerinde = Tema::Palet::kul100;
 constexpr QRgb kKoyuMetin = Tema::metin;
 // The thin rule between the profile menu's groups: a shade of its own, lighter than the outlines.
-constexpr QRgb kMenuAyiraci = 0xFFEEF0F3;
+constexpr QRgb kMenuAyiraci = Tema::menuAyiraci;
 
 QFont yazi(qreal boyut, int kalinlik = 400) {
     QFont f;
@@ -59,11 +59,11 @@ void rozetCiz(QPainter &p, const QPointF &sagUst, const QString &metin) {
     const QFont f = yazi(10, 700);
     const qreal g = std::max<qreal>(18, QFontMetricsF(f).horizontalAdvance(metin) + 10);
     const QRectF alan(sagUst.x() - g, sagUst.y(), g, 18);
-    p.setPen(QPen(Qt::white, 2));
+    p.setPen(QPen(QColor(Tema::Palet::beyaz), 2));
     p.setBrush(QColor(Tema::Palet::kirmizi500));
     p.drawRoundedRect(alan, 9, 9);
     p.setFont(f);
-    p.setPen(Qt::white);
+    p.setPen(QColor(Tema::Palet::beyaz));
     p.drawText(alan, Qt::AlignCenter, metin);
 }
 
@@ -255,7 +255,7 @@ void AsistanDugmesi::paintEvent(QPaintEvent *) {
     }
     p.drawRoundedRect(alan, alan.height() / 2, alan.height() / 2);
     p.setFont(yazi(12.5, 700));
-    p.setPen(acik() ? QColor(Qt::white) : QColor(kKoyuMetin));
+    p.setPen(acik() ? QColor(Tema::Palet::beyaz) : QColor(kKoyuMetin));
     p.drawText(QRectF(39, 0, width() - 39, height()), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Zelpa AI"));
 }
@@ -305,7 +305,7 @@ QString TeamsDugmesi::rozetMetni() const {
 void TeamsDugmesi::golgeGuncelle() {
     const bool guclu = acik() || uzerinde_;
     golge_->setBlurRadius(guclu ? 16 : 10);
-    golge_->setColor(QColor(99, 102, 241, guclu ? 115 : 64));
+    golge_->setColor(QColor::fromRgba(Tema::saydam(Tema::Palet::civit500, guclu ? 115 : 64)));
 }
 
 void TeamsDugmesi::paintEvent(QPaintEvent *) {
@@ -321,13 +321,13 @@ void TeamsDugmesi::paintEvent(QPaintEvent *) {
     p.setBrush(gecis);
     p.drawRoundedRect(hap, 18, 18);
     ikonCiz(p, QRectF(hap.left() + 10, hap.top(), 18, hap.height()), {0xF0C0, IkonStili::Dolu}, 13,
-            Qt::white);
+            QColor(Tema::Palet::beyaz));
     p.setFont(yazi(12.5, 700));
-    p.setPen(Qt::white);
+    p.setPen(QColor(Tema::Palet::beyaz));
     p.drawText(QRectF(hap.left() + 32, hap.top(), hap.width() - 36, hap.height()),
                Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Teams"));
     // The presence dot at the lower left.
-    p.setPen(QPen(Qt::white, 1.5));
+    p.setPen(QPen(QColor(Tema::Palet::beyaz), 1.5));
     p.setBrush(QColor(Tema::Palet::yesil500));
     p.drawEllipse(QRectF(hap.left() + 2, hap.bottom() - 8, 7, 7));
     rozetCiz(p, QPointF(width(), 0), rozetMetni());
@@ -422,7 +422,7 @@ void Profil::paintEvent(QPaintEvent *) {
         p.restore();
     } else {
         p.setFont(yazi(11, 700));
-        p.setPen(Qt::white);
+        p.setPen(QColor(Tema::Palet::beyaz));
         p.drawText(daire, Qt::AlignCenter, basHarf());
     }
     const int sol = 44;
@@ -466,9 +466,9 @@ void Profil::menuyuAc() {
     menu_ = menu;
     menu->setObjectName(QStringLiteral("profilMenusu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->setStyleSheet(QStringLiteral("#profilMenusu { background: white; border: 1px solid %1; "
+    menu->setStyleSheet(QStringLiteral("#profilMenusu { background: %1; border: 1px solid %2; "
                                        "border-radius: 10px; }")
-                            .arg(Tema::stilRengi(Tema::kabukCizgisi)));
+                            .arg(Tema::stilRengi(Tema::yuzey), Tema::stilRengi(Tema::kabukCizgisi)));
     connect(menu, &QObject::destroyed, this, qOverload<>(&QWidget::update));
     auto *duzen = new QVBoxLayout(menu);
     duzen->setContentsMargins(4, 6, 4, 6);
@@ -616,7 +616,7 @@ void BaslikEtiketi::kisalt() {
 
 void UstCubuk::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
+    p.fillRect(rect(), QColor(Tema::Palet::beyaz));
     p.fillRect(QRect(0, height() - 1, width(), 1), QColor(kKenarCizgisi));
 }
 

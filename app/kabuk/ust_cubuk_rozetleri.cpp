@@ -1,8 +1,8 @@
 #include "app/kabuk/ust_cubuk_rozetleri.h"
 
 #include "app/core/tema.h"
-#include "app/kit/ikon_yazi_tipi.h"
 #include "app/kabuk/kabuk_durumu.h"
+#include "app/kit/ikon_yazi_tipi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QEnterEvent>
@@ -197,7 +197,7 @@ void KurRozeti::paintEvent(QPaintEvent *) {
     ressam.setRenderHint(QPainter::Antialiasing);
     const QRectF kutu = QRectF(0, 0, genislikler().at(adet - 1), height()).adjusted(0.5, 0.5, -0.5, -0.5);
     ressam.setPen(QPen(QColor::fromRgba(kKenar), 1));
-    ressam.setBrush(Qt::white);
+    ressam.setBrush(QColor(Tema::Palet::beyaz));
     ressam.drawRoundedRect(kutu, 8, 8);
 
     const QFont kodYazi = yazi(font(), 10.5, 700);
@@ -295,11 +295,11 @@ void FaturaOnayDugmesi::paintEvent(QPaintEvent *) {
     const QFont f = yazi(font(), 10, 700);
     const qreal genislik = std::max<qreal>(18, QFontMetricsF(f).horizontalAdvance(metin) + 10);
     const QRectF hap(width() - genislik, 0, genislik, 18);
-    ressam.setPen(QPen(Qt::white, 1.5));
+    ressam.setPen(QPen(QColor(Tema::Palet::beyaz), 1.5));
     ressam.setBrush(QColor::fromRgba(Tema::Palet::kirmizi600));
     ressam.drawRoundedRect(hap, 9, 9);
     ressam.setFont(f);
-    ressam.setPen(Qt::white);
+    ressam.setPen(QColor(Tema::Palet::beyaz));
     ressam.drawText(hap, Qt::AlignCenter, metin);
 }
 
