@@ -1,36 +1,86 @@
 #!/usr/bin/env bash
-# What a clean build costs: configures a fresh build folder, builds everything with ccache off,
-# and reports the CPU time (user + system of every compiler and linker), the wall time, the size
-# of the build folder, and the slowest steps from .ninja_log; then touches one core source
-# (DOKUN, a path from the root) and reports what the rebuild costs and how many programs and
-# libraries it relinked.
-# Usage: bench/derleme_maliyeti.sh [jobs] [slowest-count]
-# Compare against an earlier figure by passing it: ONCEKI_CPU_DK=35 bench/derleme_maliyeti.sh
+# What a cold build costs, as a fresh clone meets it in scripts/test and CI: configures a fresh
+# build folder of the development build (or TUR), builds everything with ccache off and reports
+# the CPU time (user + system of every compiler and linker), the wall time, the size of the build
+# folder and the slowest steps; then the rebuild after touching one core header, one module source
+# and one kit header; the test run's time; and a projection of the cold build plus the test run to
+# the finished program on two cores.
+#
+# Usage: bench/derleme_maliyeti.sh [options]
+#   -j "8 2"     the job counts to build with, each from an empty folder (the first also gives the
+#                rebuilds and the test run)
+#   --hizli      one job count only and no test run (a quick look)
+#   --en-yavas N the slowest N steps (25)
+# Environment: TUR (build type, Gelistirme), ONCEKI_CPU_S (an earlier cold CPU figure to compare
+# with), BITEN_PARCA and TOPLAM_PARCA (the project plan's parts built so far and in all: the
+# projection assumes the sources grow with them).
 set -euo pipefail
 kok="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-is="${1:-$(nproc)}"
-en_yavas="${2:-25}"
-dokun="${DOKUN:-app/tarvix_shared/core/api/http_client.cpp}"
+is_listesi="$(nproc) 2"
+en_yavas=25
+hizli=""
+while [ $# -gt 0 ]; do
+    case "$1" in
+    -j) is_listesi="$2"; shift 2 ;;
+    --hizli) hizli=1; shift ;;
+    --en-yavas) en_yavas="$2"; shift 2 ;;
+    *) echo "bilinmeyen seçenek: $1" >&2; exit 2 ;;
+    esac
+done
+[ -n "$hizli" ] && is_listesi="${is_listesi%% *}"
+tur="${TUR:-Gelistirme}"
+biten="${BITEN_PARCA:-158}"
+toplam="${TOPLAM_PARCA:-751}"
+# Touched for the rebuilds: a header of the HTTP core that the modules' clients include, a
+# source of the account list, and the kit's text helper, included by most screens.
+dokunulanlar=(app/tarvix_shared/core/api/http_client.h app/ekranlar/cari/cari_liste_tablosu.cpp
+    app/kit/dpx_yazi.h)
 
-klasor="$(mktemp -d "${TMPDIR:-/tmp}/tarvix-derleme.XXXXXX")"
-trap 'rm -rf "$klasor"' EXIT
+calisma="$(mktemp -d "${TMPDIR:-/tmp}/tarvix-derleme.XXXXXX")"
+trap 'rm -rf "$calisma"' EXIT
+zaman="$calisma/zaman"
 
-cmake -S "$kok" -B "$klasor" -G Ninja \
-    -DTARVIX_FONTAWESOME_DIZINI="$kok/.cache/fontawesome" >/dev/null
-zaman="$klasor/zaman"
-CCACHE_DISABLE=1 /usr/bin/time -f '%U %S %e' -o "$zaman" \
-    cmake --build "$klasor" -j "$is" >"$klasor/cikti" 2>&1 || {
-    tail -40 "$klasor/cikti" >&2
-    exit 1
+# derle FOLDER JOBS: builds with ccache off; sets cpu (s) and duvar (s).
+derle() {
+    CCACHE_DISABLE=1 /usr/bin/time -f '%U %S %e' -o "$zaman" \
+        cmake --build "$1" -j "$2" >"$calisma/cikti" 2>&1 || {
+        tail -40 "$calisma/cikti" >&2
+        exit 1
+    }
+    read -r kullanici sistem duvar <"$zaman"
+    cpu="$(awk -v u="$kullanici" -v s="$sistem" 'BEGIN { printf "%.0f", u + s }')"
+    duvar="$(awk -v d="$duvar" 'BEGIN { printf "%.0f", d }')"
 }
 
-read -r kullanici sistem duvar <"$zaman"
-cpu_dk="$(awk -v u="$kullanici" -v s="$sistem" 'BEGIN { printf "%.1f", (u + s) / 60 }')"
-boyut="$(du -sh "$klasor" | cut -f1)"
-echo "Temiz derleme: CPU ${cpu_dk} dk, duvar $(awk -v d="$duvar" 'BEGIN { printf "%.0f", d }') s (-j$is), klasör $boyut"
-if [ -n "${ONCEKI_CPU_DK:-}" ]; then
-    awk -v y="$cpu_dk" -v o="$ONCEKI_CPU_DK" \
-        'BEGIN { printf "Önceki %.1f dk karşısında: %%%.0f\n", o, 100 * y / o }'
+yapilandir() {
+    rm -rf "$1"
+    cmake -S "$kok" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE="$tur" \
+        -DTARVIX_FONTAWESOME_DIZINI="$kok/.cache/fontawesome" >/dev/null
+}
+
+echo "Derleme türü $tur, $(nproc) çekirdek"
+ilk=""
+soguk_cpu=""
+for is in $is_listesi; do
+    klasor="$calisma/derleme-$is"
+    yapilandir "$klasor"
+    if [ -z "$ilk" ]; then
+        grep -hoE '^TARVIX_(MOLD|LLD):FILEPATH=/.*' "$klasor/CMakeCache.txt" | sed 's/^/Bağlayıcı: /' || true
+    fi
+    derle "$klasor" "$is"
+    echo "Soğuk derleme -j$is: CPU $cpu s, duvar $duvar s"
+    if [ -z "$ilk" ]; then
+        ilk="$klasor"
+        soguk_cpu="$cpu"
+    else
+        rm -rf "$klasor"
+    fi
+done
+klasor="$ilk"
+echo "Derleme klasörü: $(du -sh "$klasor" | cut -f1)"
+if [ -n "${ONCEKI_CPU_S:-}" ]; then
+    awk -v y="$soguk_cpu" -v o="$ONCEKI_CPU_S" \
+        'BEGIN { printf "Önceki %d s karşısında: %.2f kat az\n", o, o / y }'
 fi
 
 # .ninja_log: start ms, end ms, mtime, output, hash. Steps whose output is an object file are
@@ -41,26 +91,41 @@ awk -F'\t' 'NR > 1 { printf "%8.1f  %s\n", ($2 - $1) / 1000, $4 }' "$klasor/.nin
 awk -F'\t' 'NR > 1 {
         t = ($2 - $1) / 1000
         if ($4 ~ /\.o$/) { if ($4 ~ /autogen|mocs_compilation/) moc += t; else derle += t }
-        else if ($4 ~ /(^|\/)(tst_|bin\/|tests\/|\.so$|\.a$)/) bagla += t
+        else if ($4 ~ /\.gch$/) pch += t
+        else if ($4 ~ /(^|\/)(tst_|bin\/|tests\/|lib\/|\.so$|\.a$)/) bagla += t
         else diger += t
     }
-    END { printf "Toplam adım süresi (s): derleme %.0f, moc %.0f, bağlama %.0f, diğer %.0f\n",
-          derle, moc, bagla, diger }' "$klasor/.ninja_log"
+    END { printf "Adım süreleri toplamı (s): derleme %.0f, moc %.0f, önderlenmiş başlık %.0f, bağlama %.0f, diğer %.0f\n",
+          derle, moc, pch, bagla, diger }' "$klasor/.ninja_log"
 
-# One touched source: the rebuild's time and the links it made.
-if [ -n "$dokun" ] && [ -f "$kok/$dokun" ]; then
+is="${is_listesi%% *}"
+for dosya in "${dokunulanlar[@]}"; do
     adim_once="$(wc -l <"$klasor/.ninja_log")"
-    touch "$kok/$dokun"
-    CCACHE_DISABLE=1 /usr/bin/time -f '%U %S %e' -o "$zaman" \
-        cmake --build "$klasor" -j "$is" >"$klasor/cikti" 2>&1 || {
-        tail -40 "$klasor/cikti" >&2
-        exit 1
-    }
-    read -r kullanici sistem duvar <"$zaman"
-    baglama="$(grep -c 'Linking' "$klasor/cikti" || true)"
-    echo "Dokunulan $dokun: CPU $(awk -v u="$kullanici" -v s="$sistem" 'BEGIN { printf "%.0f", u + s }') s," \
-        "duvar $(awk -v d="$duvar" 'BEGIN { printf "%.0f", d }') s, $baglama bağlama adımı:"
-    grep 'Linking' "$klasor/cikti" | sed 's/^\[[0-9/]*\] /    /'
-    awk -F'\t' -v n="$adim_once" 'NR > n + 1 { printf "%8.1f  %s\n", ($2 - $1) / 1000, $4 }' \
-        "$klasor/.ninja_log" | sort -rn | head -n 5
-fi
+    touch "$kok/$dosya"
+    derle "$klasor" "$is"
+    baglama="$(grep -c 'Linking' "$calisma/cikti" || true)"
+    derleme="$(grep -c 'Building CXX' "$calisma/cikti" || true)"
+    echo "Dokunulan $dosya: CPU $cpu s, duvar $duvar s, $derleme derleme, $baglama bağlama adımı"
+done
+
+[ -n "$hizli" ] && exit 0
+
+# The test run, as scripts/test runs it.
+(cd "$klasor" && QT_QPA_PLATFORM=offscreen /usr/bin/time -f '%U %S %e' -o "$zaman" \
+    ctest -j "$(nproc)" >"$calisma/testler" 2>&1) || {
+    grep -E 'tests passed|Failed|\*\*\*' "$calisma/testler" | tail -20 >&2
+    echo "(testler geçmedi: süreler yine de yazılıyor)" >&2
+}
+read -r kullanici sistem test_duvar <"$zaman"
+test_cpu="$(awk -v u="$kullanici" -v s="$sistem" 'BEGIN { printf "%.0f", u + s }')"
+echo "Test çalışması -j$(nproc): CPU $test_cpu s, duvar $(awk -v d="$test_duvar" 'BEGIN { printf "%.0f", d }') s"
+
+# The projection: CPU per source line today, the sources grown with the plan's parts, two cores.
+satir="$(cd "$kok" && find app motor platform runner demo_sunucu tests \
+    \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 cat | wc -l)"
+awk -v c="$soguk_cpu" -v t="$test_cpu" -v s="$satir" -v b="$biten" -v n="$toplam" 'BEGIN {
+    k = n / b
+    printf "Kaynak %d satır: satır başına %.1f ms derleme işlemci süresi\n", s, 1000 * c / s
+    printf "Tam boyda (%d/%d parça, %.1f kat kaynak): soğuk derleme %.0f CPU-s, iki çekirdekte derleme ~%.0f dk + testler ~%.0f dk = %.0f dk\n",
+        b, n, k, c * k, c * k / 2 / 60, t * k / 2 / 60, (c + t) * k / 2 / 60
+}'

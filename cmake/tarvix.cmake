@@ -87,6 +87,29 @@ function(_tarvix_dosya_adlari dosya sonuc)
     set(${sonuc} "${adlar}" PARENT_SCOPE)
 endfunction()
 
+# The meta-object code of a batched source's own header (x.h beside x.cpp) is compiled in the
+# batch, right after the source: automoc writes it where the batch includes it from
+# (include/<folder>/moc_x.cpp) and leaves it out of the target's mocs_compilation.cpp, so the
+# header and what it includes are read once, not a second time in a file of their own. The test
+# for the header is automoc's own: the macro at the start of a line.
+function(_tarvix_moc_dahil kaynak degisken)
+    string(REGEX REPLACE "\\.(cpp|cc|cxx)$" ".h" baslik "${kaynak}")
+    if(NOT EXISTS "${baslik}")
+        return()
+    endif()
+    file(STRINGS "${baslik}" makrolar REGEX "^[ \t]*(Q_OBJECT|Q_GADGET|Q_NAMESPACE)([^A-Za-z0-9_]|$)")
+    if(NOT makrolar)
+        return()
+    endif()
+    file(RELATIVE_PATH goreli "${CMAKE_SOURCE_DIR}" "${baslik}")
+    cmake_path(GET goreli PARENT_PATH klasor)
+    cmake_path(GET goreli STEM ad)
+    if(klasor)
+        set(klasor "${klasor}/")
+    endif()
+    set(${degisken} "${${degisken}}#include \"${klasor}moc_${ad}.cpp\"\n" PARENT_SCOPE)
+endfunction()
+
 function(_tarvix_toplu_derle hedef)
     get_target_property(kaynaklar ${hedef} SOURCES)
     get_target_property(kaynak_dizini ${hedef} SOURCE_DIR)
@@ -155,6 +178,7 @@ function(_tarvix_toplu_derle hedef)
             foreach(tam IN LISTS parti_${i}_dosyalar)
                 file(RELATIVE_PATH goreli "${CMAKE_SOURCE_DIR}" "${tam}")
                 string(APPEND icerik "#include \"${goreli}\"\n")
+                _tarvix_moc_dahil("${tam}" icerik)
             endforeach()
             set(dosya "${ikili_dizini}/${hedef}_toplu/toplu_${i}.cpp")
             file(CONFIGURE OUTPUT "${dosya}" CONTENT "${icerik}")
@@ -314,6 +338,10 @@ target_link_libraries(tarvix_pch_test PRIVATE tarvix_ortak Qt6::Test tarvix_test
 target_precompile_headers(tarvix_pch_test PRIVATE ${TARVIX_PCH_BASLIKLARI}
     <QtTest> <QSignalSpy> <QElapsedTimer> <QTemporaryDir> <QRegularExpression> <QTcpServer>
     <QLineEdit> <QPushButton> <QScrollArea>)
+# Test code is compiled without optimisation in the development build (see the root
+# CMakeLists.txt); its header, shared by every test program, likewise.
+set(TARVIX_TEST_OPTIMIZASYONU $<$<CONFIG:Gelistirme>:-O0>)
+target_compile_options(tarvix_pch_test PRIVATE ${TARVIX_TEST_OPTIMIZASYONU})
 set_target_properties(tarvix_pch_test PROPERTIES AUTOMOC OFF
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/pch")
 set_property(GLOBAL APPEND PROPERTY TARVIX_IKIZ_KULLANANLAR tarvix_pch_test)
@@ -336,6 +364,7 @@ function(tarvix_test ad)
         # keep every named twin, whatever order the linker sees them in.
         target_link_options(${program} PRIVATE "LINKER:--no-as-needed")
         target_precompile_headers(${program} REUSE_FROM tarvix_pch_test)
+        target_compile_options(${program} PRIVATE ${TARVIX_TEST_OPTIMIZASYONU})
         set_target_properties(${program} PROPERTIES
             RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
         set_property(GLOBAL APPEND PROPERTY TARVIX_IKIZ_KULLANANLAR ${program})

@@ -50,6 +50,10 @@ BildirimPaneli::BildirimPaneli(BildirimPaneliDenetleyici *denetleyici, QWidget *
 
 BildirimPaneli::~BildirimPaneli() = default;
 
+BildirimPaneliDenetleyici *BildirimPaneli::denetleyici() const {
+    return denetleyici_.data();
+}
+
 QList<Kart *> BildirimPaneli::kartlar() const {
     QList<Kart *> sonuc;
     auto *sutun = icerik_->layout();

@@ -25,7 +25,7 @@ public:
     explicit BildirimPaneli(BildirimPaneliDenetleyici *denetleyici, QWidget *ust = nullptr);
     ~BildirimPaneli() override;
 
-    BildirimPaneliDenetleyici *denetleyici() const { return denetleyici_.data(); }
+    BildirimPaneliDenetleyici *denetleyici() const;
     // The cards in the order shown, top first.
     QList<bildirim_penceresi::Kart *> kartlar() const;
     bildirim_penceresi::UstSerit *ustSerit() const;
