@@ -3,13 +3,10 @@
 #include "app/core/tema.h"
 
 #include <QConicalGradient>
-#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-
-#include <functional>
 
 namespace tarvix {
 
@@ -37,41 +34,7 @@ void orbCiz(QPainter &p, const QRectF &kutu, qreal evre) {
     p.fillPath(daire, isik);
 }
 
-int dinlenmeMs = ZelpaOrb::kDinlenmeMs;
-
-// Wakes the orb on any input to the application. A small object of its own, so the orb's own
-// filter keeps to its ancestors' repaints.
-class GirdiIzi final : public QObject {
-public:
-    GirdiIzi(std::function<void()> uyar, QObject *ust) : QObject(ust), uyar_(std::move(uyar)) {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *olay) override {
-        switch (olay->type()) {
-        case QEvent::KeyPress:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::TouchBegin:
-            uyar_();
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> uyar_;
-};
-
 } // namespace
-
-void ZelpaOrb::dinlenmeAyarla(int ms) {
-    dinlenmeMs = ms;
-}
 
 ZelpaOrb::ZelpaOrb(int boyut, bool canli, QWidget *ust) : QWidget(ust), boyut_(boyut), canli_(canli) {
     setFixedSize(boyut, boyut);
@@ -80,15 +43,6 @@ ZelpaOrb::ZelpaOrb(int boyut, bool canli, QWidget *ust) : QWidget(ust), boyut_(b
         setAttribute(Qt::WA_OpaquePaintEvent);
         saat_.setInterval(kDonemMs / kKareSayisi);
         connect(&saat_, &QTimer::timeout, this, &ZelpaOrb::ilerle);
-        dinlenme_.setSingleShot(true);
-        dinlenme_.setInterval(dinlenmeMs);
-        connect(&dinlenme_, &QTimer::timeout, this, &ZelpaOrb::dinlen);
-        connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState durum) {
-            if (durum == Qt::ApplicationActive)
-                uyan();
-            else
-                dinlen();
-        });
         gecen_.start();
     }
 }
@@ -107,38 +61,16 @@ void ZelpaOrb::showEvent(QShowEvent *olay) {
         return;
     atalariIzle();
     zeminKirli_ = true;
-    if (!girdiIzi_)
-        girdiIzi_ = new GirdiIzi([this] { uyan(); }, this);
-    uyan();
+    saat_.start();
 }
 
 void ZelpaOrb::hideEvent(QHideEvent *olay) {
     QWidget::hideEvent(olay);
     saat_.stop();
-    dinlenme_.stop();
-    delete girdiIzi_;
-    girdiIzi_ = nullptr;
-}
-
-void ZelpaOrb::uyan() {
-    if (!canli_ || !isVisible())
-        return;
-    dinlenme_.start();
-    if (saat_.isActive())
-        return;
-    // The turn goes on from the frame it rested at.
-    gecen_.start();
-    donemBasi_ = kare_;
-    saat_.start();
-}
-
-void ZelpaOrb::dinlen() {
-    saat_.stop();
-    dinlenme_.stop();
 }
 
 void ZelpaOrb::ilerle() {
-    const int kare = int((donemBasi_ + gecen_.elapsed() * kKareSayisi / kDonemMs) % kKareSayisi);
+    const int kare = int(gecen_.elapsed() % kDonemMs * kKareSayisi / kDonemMs);
     if (kare == kare_)
         return;
     kare_ = kare;

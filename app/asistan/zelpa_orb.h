@@ -12,10 +12,7 @@
 namespace tarvix {
 
 // The assistant's orb: a glowing sphere whose colours turn once every 4.2 s while animated, and
-// stand still otherwise. The animation runs only while the orb is on screen and someone works
-// with the program: it comes to rest kDinlenmeMs after the last key, click, wheel turn or pointer
-// move in the application, and at once when the application stops being the active one; the
-// next input turns it again from where it stood. A program left alone thus paints nothing.
+// stand still otherwise. The animation runs only while the orb is on screen.
 //
 // It stays on screen all day, so an animated orb costs as little as it can: it turns at a
 // frame rate the eye reads as smooth for a slow turn of colours (20 a second), each frame drawn
@@ -27,17 +24,11 @@ class ZelpaOrb : public QWidget {
 public:
     static constexpr int kDonemMs = 4200;
     static constexpr int kKareSayisi = 84; // frames per period: one every 50 ms
-    static constexpr int kDinlenmeMs = 10000;
-
-    // The rest delay of every orb made from now on; tests shorten it.
-    static void dinlenmeAyarla(int ms);
 
     ZelpaOrb(int boyut, bool canli, QWidget *ust = nullptr);
 
     bool canli() const { return canli_; }
     bool calisiyor() const { return saat_.isActive(); }
-    // Shown and animated, but at rest until the next input.
-    bool dinleniyor() const { return canli_ && isVisible() && !saat_.isActive(); }
     // The frame shown now, 0 … kKareSayisi - 1.
     int kare() const { return kare_; }
 
@@ -53,8 +44,6 @@ protected:
 
 private:
     void ilerle();
-    void uyan();
-    void dinlen();
     void atalariIzle();
     void zeminiAl();
     const QImage &kareResmi(int kare);
@@ -62,10 +51,7 @@ private:
     int boyut_;
     bool canli_;
     int kare_ = 0;
-    qint64 donemBasi_ = 0; // the frame the turn went on from
     QTimer saat_;
-    QTimer dinlenme_;
-    QObject *girdiIzi_ = nullptr; // the application-wide input watch while shown
     QElapsedTimer gecen_;
     QList<QPointer<QWidget>> atalar_; // watched for repaints of the orb's place
     QPixmap zemin_;                   // what lies behind the orb

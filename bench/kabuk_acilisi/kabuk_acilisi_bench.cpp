@@ -1,6 +1,5 @@
 // The main shell: signed in through the login screen (with "remember me"), the peak memory with
-// the shell shown and its CPU while nobody touches it (once the assistant's orb has come to rest
-// after the sign-in); then the window hidden; then the time
+// the shell shown and its CPU while nobody touches it; then the window hidden; then the time
 // from starting the application with the session remembered to the shell's first painted frame.
 //
 // A session can only be restored from the protected store, and without a keyring service that
@@ -16,7 +15,6 @@
 //   kabuk_hatirlanan ms=<median> en_az=<ms> en_cok=<ms> tekrar=<n>
 // Uses TARVIX_API_URL when set, else starts the stand-in server as a child process.
 //   kabuk_acilisi_bench [restarts, default 10] [idle seconds, default 30]
-#include "app/asistan/zelpa_orb.h"
 #include "tests/destek/demo_sunucu_sureci.h"
 #include "tests/destek/gorunen_ogeler.h"
 #include "tests/destek/uygulama_baslatici.h"
@@ -130,9 +128,7 @@ int main(int argc, char **argv) {
         std::printf("kabuk_giris_sonrasi tepe_kib=%ld\n", tepeBellek());
         std::fflush(stdout);
 
-        // The first reads of the shell (menu, badges) settle, and the assistant's orb comes to rest
-        // after the sign-in's last click: from then on the shell is left alone.
-        bekle(std::max(3000, tarvix::ZelpaOrb::kDinlenmeMs + 1000));
+        bekle(3000); // the first reads of the shell (menu, badges) settle
         ilk.pencere()->installEventFilter(&sayac);
         sayac.kareler = 0;
         double islemci0 = islemciSaniyesi();

@@ -1,10 +1,9 @@
 // The assistant's orb: an animated orb repaints itself alone, shows what lies behind it in its
-// corners (also after that changes), stops when hidden and rests when left alone.
+// corners (also after that changes), and stops when hidden.
 #include "app/asistan/zelpa_orb.h"
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScopeGuard>
 #include <QTest>
 
 using namespace tarvix;
@@ -49,7 +48,6 @@ private Q_SLOTS:
     void canliOrbYalnizKendiniBoyar();
     void koseleriArkasindakiniGosterir();
     void gizleninceDurur();
-    void girdisizDinlenir();
 };
 
 void TstZelpaOrb::canliOrbYalnizKendiniBoyar() {
@@ -118,31 +116,6 @@ void TstZelpaOrb::gizleninceDurur() {
     QVERIFY(orb->calisiyor());
     orb->hide();
     QVERIFY(!orb->calisiyor());
-}
-
-// Left alone the orb comes to rest and paints nothing more; the next key turns it again.
-void TstZelpaOrb::girdisizDinlenir() {
-    ZelpaOrb::dinlenmeAyarla(200);
-    auto geriAl = qScopeGuard([] { ZelpaOrb::dinlenmeAyarla(ZelpaOrb::kDinlenmeMs); });
-    QWidget pencere;
-    pencere.resize(60, 60);
-    auto *orb = new ZelpaOrb(26, true, &pencere);
-    BoyamaGozcusu gozcu;
-    orb->installEventFilter(&gozcu);
-    pencere.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&pencere));
-    QVERIFY(orb->calisiyor());
-    QTRY_VERIFY(orb->dinleniyor());
-    const int kare = orb->kare();
-    gozcu.boyamalar = 0;
-    QTest::qWait(300);
-    QCOMPARE(gozcu.boyamalar, 0);
-    QCOMPARE(orb->kare(), kare);
-
-    QTest::keyClick(&pencere, Qt::Key_A);
-    QVERIFY(orb->calisiyor());
-    QTRY_VERIFY(orb->kare() != kare);
-    QTRY_VERIFY(orb->dinleniyor());
 }
 
 #include "tests/destek/test_kaydi.h"

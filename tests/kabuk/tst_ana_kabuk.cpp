@@ -1,4 +1,3 @@
-#include "app/asistan/zelpa_orb.h"
 #include "app/bildirim/py_yerli_rota.h"
 #include "app/ekranlar/ekran_coz.h"
 #include "app/ekranlar/modul_listesi.h"
@@ -15,7 +14,6 @@
 #include "tests/kabuk/kabuk_ust_ortami.h"
 
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <QtTest>
 
 using namespace tarvix;
@@ -106,7 +104,6 @@ private Q_SLOTS:
     void odakKabugaDoner();
     void kenaraKonanKabukBasligaDokunmaz();
     void menuYalnizKendiZamanlayicisiyla();
-    void bostaKareIstemez();
 };
 
 void TstAnaKabuk::pencereBasligi_data() {
@@ -395,46 +392,6 @@ void TstAnaKabuk::menuYalnizKendiZamanlayicisiyla() {
     QVERIFY(!o.menu->zamanlayiciCalisiyor());
     QTest::qWait(50);
     QCOMPARE(istekler(), sonra);
-}
-
-// Left alone, the signed-in shell asks for no frame: once the assistant's orb has come to rest
-// nothing on it moves, so nothing is painted over a stretch of waiting.
-void TstAnaKabuk::bostaKareIstemez() {
-    ZelpaOrb::dinlenmeAyarla(100);
-    auto geriAl = qScopeGuard([] { ZelpaOrb::dinlenmeAyarla(ZelpaOrb::kDinlenmeMs); });
-    AnaKabukOrtami o;
-    QVERIFY(o.menuKur());
-    o.sunucu.zarfYanitla("GET", KabukOrtami::api("/ust-cubuk"), 200, true, QString(), ucKurluOzet());
-    QVERIFY(oturumAc(o, "Ayşe Yılmaz"));
-    AnaKabuk kabuk(o.kapsayici);
-    kabuk.resize(1400, 860);
-    kabuk.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&kabuk));
-    ZelpaOrb *orb = nullptr;
-    for (ZelpaOrb *z : kabuk.findChildren<ZelpaOrb *>())
-        if (z->canli() && z->isVisible())
-            orb = z;
-    QVERIFY(orb);
-    QTRY_VERIFY(orb->dinleniyor());
-    QTest::qWait(300); // the summary and the menu have arrived and been drawn
-
-    struct KareSayaci : QObject {
-        QWidget *kabuk = nullptr;
-        QStringList boyanan;
-        bool eventFilter(QObject *nesne, QEvent *olay) override {
-            if (olay->type() == QEvent::UpdateRequest && nesne == kabuk->window())
-                boyanan << QStringLiteral("kare");
-            if (olay->type() == QEvent::Paint && nesne->isWidgetType() &&
-                (nesne == kabuk || kabuk->isAncestorOf(static_cast<QWidget *>(nesne))))
-                boyanan << QString::fromLatin1(nesne->metaObject()->className());
-            return false;
-        }
-    } sayac;
-    sayac.kabuk = &kabuk;
-    qApp->installEventFilter(&sayac);
-    QTest::qWait(1500);
-    qApp->removeEventFilter(&sayac);
-    QVERIFY2(sayac.boyanan.isEmpty(), qPrintable(sayac.boyanan.join(u' ')));
 }
 
 // The calendar's two buttons come from its module and stand between the team pill and the profile.
