@@ -247,19 +247,23 @@ void KenarListesi::mouseReleaseEvent(QMouseEvent *olay) {
         Q_EMIT gitIstendi(*s->hedef);
 }
 
+QString KenarListesi::ipucu(const QPointF &nokta) const {
+    for (const Satir &s : satirlar_)
+        if (!s.nokta.isNull() && s.nokta.adjusted(-3, -3, 3, 3).contains(nokta))
+            return BaglantiNoktasi::kIpucu;
+    for (const auto &[alan, metin] : kesikler_)
+        if (alan.contains(nokta))
+            return metin;
+    return QString();
+}
+
 bool KenarListesi::event(QEvent *olay) {
     if (olay->type() == QEvent::ToolTip) {
         auto *yardim = static_cast<QHelpEvent *>(olay);
-        for (const Satir &s : satirlar_)
-            if (!s.nokta.isNull() && s.nokta.adjusted(-3, -3, 3, 3).contains(yardim->pos())) {
-                QToolTip::showText(yardim->globalPos(), BaglantiNoktasi::kIpucu, this);
-                return true;
-            }
-        for (const auto &[alan, metin] : kesikler_)
-            if (alan.contains(yardim->pos())) {
-                QToolTip::showText(yardim->globalPos(), metin, this);
-                return true;
-            }
+        if (const QString metin = ipucu(yardim->pos()); !metin.isEmpty()) {
+            QToolTip::showText(yardim->globalPos(), metin, this);
+            return true;
+        }
         QToolTip::hideText();
         olay->ignore();
         return true;

@@ -36,6 +36,9 @@ public:
     QRect modulKutusu(int modulIndeksi) const;
     QRect altKutusu(int modulIndeksi, int altIndeksi) const;
     int icerikYuksekligi() const { return yukseklik_; }
+    // The tooltip at that point: the connection dot's, or the whole text of a label the last
+    // paint cut; empty elsewhere.
+    QString ipucu(const QPointF &nokta) const;
 
     QSize sizeHint() const override;
 
