@@ -29,6 +29,16 @@ std::function<void()> yanitKesici(QNetworkReply *yanit, std::shared_ptr<bool> ke
 }
 
 void boyutSiniriKoy(QNetworkReply *yanit, qint64 sinir, const std::function<void()> &kes) {
+    // Qt stops reading a little before the buffer is full, and its progress signal comes at most
+    // every so often: the room past the limit lets the buffer hold more than the limit before
+    // reading stops, and the buffer's own fill tells when it does, so a stalled reply is cut
+    // rather than left to its silence limit.
+    constexpr qint64 kPay = 256 * 1024;
+    yanit->setReadBufferSize(sinir + kPay);
+    QObject::connect(yanit, &QNetworkReply::readyRead, yanit, [yanit, sinir, kes] {
+        if (yanit->bytesAvailable() > sinir)
+            kes();
+    });
     QObject::connect(yanit, &QNetworkReply::metaDataChanged, yanit, [yanit, sinir, kes] {
         bool tamam = false;
         const qint64 uzunluk = yanit->header(QNetworkRequest::ContentLengthHeader).toLongLong(&tamam);

@@ -25,7 +25,12 @@ QNetworkRequest kimliksizGetIstegi(const QUrl &adres, const QByteArray &kabul);
 // Qt is still at work in it. *kesildi says afterwards whether it was cut.
 std::function<void()> yanitKesici(QNetworkReply *yanit, std::shared_ptr<bool> kesildi);
 
-// Cuts the reply (kes) when its announced length or what has come exceeds sinir bytes.
+// Cuts the reply (kes) when its announced length or what has come exceeds sinir bytes. The
+// reply's read buffer is capped just above the limit, so that Qt stops reading from the network
+// there while the queued cut is on its way, however fast the sender is: what is held never grows
+// far past the limit. A caller that reads as the bytes come (readyRead) frees the buffer and keeps
+// the download going; one that reads only at the end never needs more than the limit, and a
+// longer answer fills the buffer past it and is cut.
 void boyutSiniriKoy(QNetworkReply *yanit, qint64 sinir, const std::function<void()> &kes);
 
 // Resumes the coroutine from the event loop, so that the caller never goes on inside a signal

@@ -31,6 +31,13 @@ bool httpMi(const QUrl &adres) {
            (sema == QLatin1String("http") || sema == QLatin1String("https"));
 }
 
+bool kimlikBasligiMi(const QByteArray &ad) {
+    for (const char *kimlik : {"Authorization", "Proxy-Authorization", "Cookie"})
+        if (ad.trimmed().compare(kimlik, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 int varsayilanPort(const QUrl &adres) {
     return adres.scheme().toLower() == QLatin1String("https") ? 443 : 80;
 }
@@ -75,7 +82,11 @@ QCoro::Task<std::optional<TokensizYanit>> TokensizIstemci::getir(TokensizIstek i
     QPointer<TokensizIstemci> ben(this);
 
     tlsHazirla();
-    QNetworkReply *yanit = ag_->get(kimliksizGetIstegi(istek.adres, istek.kabul));
+    QNetworkRequest agIstegi = kimliksizGetIstegi(istek.adres, istek.kabul);
+    for (const auto &[ad, deger] : istek.basliklar)
+        if (!kimlikBasligiMi(ad))
+            agIstegi.setRawHeader(ad, deger);
+    QNetworkReply *yanit = ag_->get(agIstegi);
     yanitlar_.insert(yanit);
     const IstekIzleyici *izleyici =
         new IstekIzleyici(yanit, false, istek.baglanti, istek.baglanti, istek.alim);

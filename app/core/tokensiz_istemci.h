@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QCache>
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -32,6 +34,9 @@ struct TokensizIstek {
     // Redirects: true follows only those to the same scheme, host and port; false follows
     // those to any http(s) address.
     bool ayniKaynak = true;
+    // Further headers (a User-Agent, say). Credentials are never sent: an Authorization,
+    // Proxy-Authorization or Cookie header here is left out.
+    QList<std::pair<QByteArray, QByteArray>> basliklar{};
 };
 
 struct TokensizYanit {

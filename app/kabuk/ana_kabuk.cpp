@@ -95,14 +95,12 @@ AnaKabuk::AnaKabuk(Kapsayici &kapsayici, QWidget *ust, SagPanelBolgesi::PanelKur
             modul.kabukHizmetleri(kapsayici, this);
     new TepsiBesleyici(kapsayici, tepsiProvider(kapsayici), this);
 
-    // The shell is the focus's home: when a control inside it gives the focus up (the search
-    // field after Esc or after running an entry, a screen that is dropped) and nothing else takes
-    // it, the shell takes it back, so that Esc and the Ctrl shortcuts keep working without a click.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *eski, QWidget *yeni) {
-        if (yeni || !eski || !isAncestorOf(eski))
-            return;
-        QTimer::singleShot(0, this, &AnaKabuk::odagiGeriAl);
-    });
+    // The focus's home is the shown screen, then the shell: when a control of the bars gives the
+    // focus up (the search field after Esc or after running an entry, a pop-up or panel that
+    // closes, a screen that is dropped) and nothing else takes it, it goes back to the screen's
+    // widget that had it, so that the screen's own keys (the till's F2, F10, Ctrl+L) and the
+    // shell's keep working without a click.
+    connect(qApp, &QApplication::focusChanged, this, &AnaKabuk::odakDegisti);
 }
 
 AnaKabuk::~AnaKabuk() = default;
@@ -132,12 +130,44 @@ void AnaKabuk::showEvent(QShowEvent *) {
     QTimer::singleShot(0, this, [this] { basligiGuncelle(); });
 }
 
-void AnaKabuk::odagiGeriAl() {
-    // Not while the window is in the background (another program has the focus) or once the
-    // session gate has put the shell aside.
-    if (isHidden() || !window()->isActiveWindow() || QApplication::focusWidget())
+void AnaKabuk::odakDegisti(QWidget *eski, QWidget *yeni) {
+    if (yeni && icerik_ && icerik_->isAncestorOf(yeni)) {
+        icerikOdagi_ = yeni;
         return;
-    setFocus(Qt::OtherFocusReason);
+    }
+    // Lost (nothing took it), or handed to the shell itself, which only holds it for want of a
+    // better place.
+    if (yeni ? yeni == this && eski != this : eski && kabuktaMi(eski))
+        QTimer::singleShot(0, this, &AnaKabuk::odagiGeriAl);
+}
+
+bool AnaKabuk::kabuktaMi(const QWidget *w) const {
+    // Across windows: a pop-up of the top bar is a window of its own under its button.
+    for (; w; w = w->parentWidget())
+        if (w == this)
+            return true;
+    return false;
+}
+
+QWidget *AnaKabuk::odakHedefi() {
+    if (icerik_)
+        for (QWidget *w : {icerikOdagi_.data(), icerik_->focusWidget()})
+            if (w && icerik_->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+                w->focusPolicy() != Qt::NoFocus)
+                return w;
+    return this;
+}
+
+void AnaKabuk::odagiGeriAl() {
+    // Not while the window is in the background (another program has the focus), once the
+    // session gate has put the shell aside, or when something else has taken the focus since.
+    if (isHidden() || !window()->isActiveWindow())
+        return;
+    QWidget *simdiki = QApplication::focusWidget();
+    if (simdiki && simdiki != this)
+        return;
+    if (QWidget *hedef = odakHedefi(); hedef != simdiki)
+        hedef->setFocus(Qt::OtherFocusReason);
 }
 
 void AnaKabuk::kisayollariKur() {

@@ -2,6 +2,7 @@
 
 #include "app/kabuk/sag_panel_bolgesi.h"
 
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -21,7 +22,8 @@ class AnaKabuk : public QWidget {
     Q_OBJECT
 public:
     // panelKurucu builds the right-hand panels; empty: the assistant and team panels.
-    explicit AnaKabuk(Kapsayici &kapsayici, QWidget *ust = nullptr, SagPanelBolgesi::PanelKurucu panelKurucu = {});
+    explicit AnaKabuk(Kapsayici &kapsayici, QWidget *ust = nullptr,
+                      SagPanelBolgesi::PanelKurucu panelKurucu = {});
     ~AnaKabuk() override;
 
     // "<caption> — Tarvix", or "Tarvix" when the route has no caption in the menu.
@@ -43,6 +45,9 @@ private:
     void icerigiGuncelle();
     void basligiGuncelle();
     void odagiGeriAl();
+    void odakDegisti(QWidget *eski, QWidget *yeni);
+    bool kabuktaMi(const QWidget *w) const;
+    QWidget *odakHedefi();
 
     Kapsayici &kapsayici_;
     KenarCubugu *kenar_;
@@ -52,6 +57,9 @@ private:
     QWidget *icerikAlani_;
     QWidget *icerik_ = nullptr;
     QString icerikRotasi_;
+    // The widget of the shown screen that last had the focus: where the focus goes back when
+    // the palette, a pop-up or a panel gives it up.
+    QPointer<QWidget> icerikOdagi_;
     bool ilkGosterim_ = true;
 };
 

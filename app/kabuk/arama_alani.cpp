@@ -301,11 +301,24 @@ void AramaSonuclari::yenidenKur(const QList<Komut> &satirlar, bool araniyor) {
         ekle(durum);
     }
     duzen_->activate();
-    icerik_->adjustSize();
+    // The rows take the list's width. Sized to its own hint, the content would be as narrow as
+    // its widest heading, and a list rebuilt while hidden (reopened after a query) could show
+    // its rows squeezed to that width until the next change.
+    icerigiYay();
     const QMargins dis = layout()->contentsMargins();
     istenenYukseklik_ =
         std::min(duzen_->sizeHint().height() + dis.top() + dis.bottom() + 2, kEnFazlaYukseklik);
     yukseklikSiniriAyarla(yukseklikSiniri_);
+}
+
+void AramaSonuclari::icerigiYay() {
+    icerik_->resize(kaydirma_->viewport()->width(), duzen_->sizeHint().height());
+}
+
+void AramaSonuclari::showEvent(QShowEvent *olay) {
+    QFrame::showEvent(olay);
+    // The viewport has its width once the list is laid out for showing.
+    icerigiYay();
 }
 
 void AramaSonuclari::yukseklikSiniriAyarla(int sinir) {

@@ -44,8 +44,12 @@ public:
     // The most height the window leaves below the field; the list keeps at least one row.
     void yukseklikSiniriAyarla(int sinir);
 
+protected:
+    void showEvent(QShowEvent *olay) override;
+
 private:
     void yenidenKur(const QList<Komut> &satirlar, bool araniyor);
+    void icerigiYay();
 
     TokensizIstemci &gorseller_;
     int istenenYukseklik_ = 0;

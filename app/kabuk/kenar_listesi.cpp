@@ -247,14 +247,23 @@ void KenarListesi::mouseReleaseEvent(QMouseEvent *olay) {
         Q_EMIT gitIstendi(*s->hedef);
 }
 
+QString KenarListesi::ipucu(const QPointF &nokta) const {
+    for (const Satir &s : satirlar_)
+        if (!s.nokta.isNull() && s.nokta.adjusted(-3, -3, 3, 3).contains(nokta))
+            return BaglantiNoktasi::kIpucu;
+    for (const auto &[alan, metin] : kesikler_)
+        if (alan.contains(nokta))
+            return metin;
+    return QString();
+}
+
 bool KenarListesi::event(QEvent *olay) {
     if (olay->type() == QEvent::ToolTip) {
         auto *yardim = static_cast<QHelpEvent *>(olay);
-        for (const Satir &s : satirlar_)
-            if (!s.nokta.isNull() && s.nokta.adjusted(-3, -3, 3, 3).contains(yardim->pos())) {
-                QToolTip::showText(yardim->globalPos(), BaglantiNoktasi::kIpucu, this);
-                return true;
-            }
+        if (const QString metin = ipucu(yardim->pos()); !metin.isEmpty()) {
+            QToolTip::showText(yardim->globalPos(), metin, this);
+            return true;
+        }
         QToolTip::hideText();
         olay->ignore();
         return true;
@@ -265,6 +274,7 @@ bool KenarListesi::event(QEvent *olay) {
 void KenarListesi::paintEvent(QPaintEvent *) {
     QPainter ressam(this);
     ressam.setRenderHint(QPainter::Antialiasing);
+    kesikler_.clear();
     for (Satir &s : satirlar_) {
         ressam.save();
         if (!s.kirpma.isNull())
@@ -341,8 +351,15 @@ void KenarListesi::modulCiz(QPainter &ressam, const Satir &s) const {
     ressam.setFont(f);
     ressam.setPen(QColor::fromRgba(oge.aktif ? kKoyu : kMetin));
     const qreal x = s.kutu.x() + 36;
-    ressam.drawText(QRectF(x, s.kutu.y(), sag - x, s.kutu.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                    sigdir(f, modul.etiket, sag - x));
+    const QRectF alan(x, s.kutu.y(), sag - x, s.kutu.height());
+    ressam.drawText(alan, Qt::AlignLeft | Qt::AlignVCenter, etiketSigdir(f, modul.etiket, alan));
+}
+
+QString KenarListesi::etiketSigdir(const QFont &yazi, const QString &etiket, const QRectF &alan) const {
+    const QString sigan = sigdir(yazi, etiket, alan.width());
+    if (sigan != etiket)
+        kesikler_.append({alan, etiket});
+    return sigan;
 }
 
 QPixmap KenarListesi::cip(const std::optional<QString> &pazaryeri, const QString &ikon) const {
@@ -428,8 +445,8 @@ void KenarListesi::altCiz(QPainter &ressam, const Satir &s) const {
     else
         renk = karistir(renk, QColor::fromRgba(kKoyu), vurgu);
     ressam.setPen(renk);
-    ressam.drawText(QRectF(x, s.kutu.y(), sag - x, s.kutu.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                    sigdir(f, alt.etiket, sag - x));
+    const QRectF alan(x, s.kutu.y(), sag - x, s.kutu.height());
+    ressam.drawText(alan, Qt::AlignLeft | Qt::AlignVCenter, etiketSigdir(f, alt.etiket, alan));
 }
 
 void KenarListesi::ayracCiz(QPainter &ressam, const Satir &s) const {

@@ -36,6 +36,9 @@ public:
     QRect modulKutusu(int modulIndeksi) const;
     QRect altKutusu(int modulIndeksi, int altIndeksi) const;
     int icerikYuksekligi() const { return yukseklik_; }
+    // The tooltip at that point: the connection dot's, or the whole text of a label the last
+    // paint cut; empty elsewhere.
+    QString ipucu(const QPointF &nokta) const;
 
     QSize sizeHint() const override;
 
@@ -83,6 +86,8 @@ private:
     void ayracCiz(QPainter &ressam, const Satir &satir) const;
     void rayCiz(QPainter &ressam, const Satir &satir) const;
     QPixmap cip(const std::optional<QString> &pazaryeri, const QString &ikon) const;
+    // The label as it fits in alan's width; a cut one is noted with its place for the tooltip.
+    QString etiketSigdir(const QFont &yazi, const QString &etiket, const QRectF &alan) const;
 
     SunucuMenuAgaci menu_;
     QString rota_;
@@ -101,6 +106,8 @@ private:
     kenar::Gecisler vurgu_{kGecisMs, QEasingCurve::OutCubic};
     QTimer kare_;
     mutable QHash<QString, QPixmap> cipler_;
+    // The labels the last paint cut, with their rows' places: their tooltips give them whole.
+    mutable QList<std::pair<QRectF, QString>> kesikler_;
 };
 
 } // namespace tarvix

@@ -2,15 +2,33 @@
 
 #include "app/core/tema.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarvix {
 
-DpxAcilirCerceve::DpxAcilirCerceve(QWidget *dugme) : QFrame(dugme, Qt::Popup), dugme_(dugme) {
+DpxAcilirCerceve::DpxAcilirCerceve(QWidget *dugme)
+    : QFrame(dugme, Qt::Popup), dugme_(dugme), oncekiOdak_(QApplication::focusWidget()) {
     setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void DpxAcilirCerceve::hideEvent(QHideEvent *olay) {
+    QFrame::hideEvent(olay);
+    // Once Qt has settled the focus after the pop-up: the keys of the screen beneath (a till's
+    // F2, say) only arrive while the focus is back inside it.
+    if (!oncekiOdak_)
+        return;
+    QPointer<QWidget> ben(this);
+    QTimer::singleShot(0, oncekiOdak_.data(), [onceki = oncekiOdak_, ben] {
+        QWidget *simdiki = QApplication::focusWidget();
+        const bool kayip = !simdiki || (ben && (simdiki == ben || ben->isAncestorOf(simdiki)));
+        if (onceki && kayip && onceki->isVisible() && onceki->isEnabled())
+            onceki->setFocus(Qt::PopupFocusReason);
+    });
 }
 
 bool DpxAcilirCerceve::event(QEvent *olay) {
@@ -22,9 +40,30 @@ bool DpxAcilirCerceve::event(QEvent *olay) {
 }
 
 void DpxAcilirCerceve::mousePressEvent(QMouseEvent *olay) {
-    if (dugme_ && dugme_->rect().contains(dugme_->mapFromGlobal(olay->globalPosition().toPoint())))
+    const QPoint genel = olay->globalPosition().toPoint();
+    if (dugme_ && dugme_->rect().contains(dugme_->mapFromGlobal(genel))) {
         setAttribute(Qt::WA_NoMouseReplay);
+    } else if (QAbstractButton *hedef = gecenDugme(genel)) {
+        // Qt hands the press that closes a pop-up on to what lies under it on some platforms
+        // only: the press is given to the bar's button here, once, after this frame has closed.
+        setAttribute(Qt::WA_NoMouseReplay);
+        QPointer<QAbstractButton> iz(hedef);
+        QTimer::singleShot(0, hedef, [iz] {
+            if (iz && iz->isVisible() && iz->isEnabled())
+                iz->click();
+        });
+    }
     QFrame::mousePressEvent(olay);
+}
+
+QAbstractButton *DpxAcilirCerceve::gecenDugme(const QPoint &genel) const {
+    if (!gecisAlani_ || rect().contains(mapFromGlobal(genel)))
+        return nullptr;
+    for (QWidget *w = gecisAlani_->childAt(gecisAlani_->mapFromGlobal(genel)); w && w != gecisAlani_;
+         w = w->parentWidget())
+        if (auto *dugme = qobject_cast<QAbstractButton *>(w))
+            return dugme != dugme_ ? dugme : nullptr;
+    return nullptr;
 }
 
 void DpxAcilirCerceve::keyPressEvent(QKeyEvent *olay) {
@@ -66,6 +105,7 @@ void DpxAcilirDugme::kapat() {
 void DpxAcilirDugme::ac() {
     auto *acilir = new DpxAcilirCerceve(this);
     acilir->setObjectName(acilirAdi_);
+    acilir->gecisAlaniAyarla(parentWidget());
     auto *d = new QVBoxLayout(acilir);
     d->setContentsMargins(0, 0, 0, 0);
     QWidget *panel = paneliKur(acilir);

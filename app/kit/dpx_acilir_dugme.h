@@ -10,25 +10,38 @@ namespace tarvix {
 
 // The frame of a pop-over opened by a button: it closes on a click outside it and on Esc, which
 // it claims before any shortcut of the window sees it. A press on the button that opened it
-// closes it without reaching the button, so that the press does not open it again.
+// closes it without reaching the button, so that the press does not open it again; a press on
+// another button of the bar it hangs from (gecisAlani) closes it and still reaches that button.
+// When it closes, the focus goes back to the widget that had it when it opened, unless something
+// else has taken it since.
 class DpxAcilirCerceve : public QFrame {
     Q_OBJECT
 public:
     // Deletes itself when closed.
     explicit DpxAcilirCerceve(QWidget *dugme);
 
+    // The bar whose buttons a closing press still reaches; none by default.
+    void gecisAlaniAyarla(QWidget *alan) { gecisAlani_ = alan; }
+
 protected:
     bool event(QEvent *olay) override;
     void mousePressEvent(QMouseEvent *olay) override;
     void keyPressEvent(QKeyEvent *olay) override;
+    void hideEvent(QHideEvent *olay) override;
 
 private:
+    // The button of the bar under that point of the screen, when it is one another press may reach.
+    QAbstractButton *gecenDugme(const QPoint &genel) const;
+
     QPointer<QWidget> dugme_;
+    QPointer<QWidget> gecisAlani_;
+    QPointer<QWidget> oncekiOdak_;
 };
 
 // A square button of a bar (36 × 36, in a place 48 high) that opens its panel as a pop-over under
-// it, right edges aligned, and closes it on a second press. It is drawn raised while the pointer
-// is over it or its pop-over is open. A subclass makes the panel and may draw its own icon.
+// it, right edges aligned, and closes it on a second press. A press on another button of the bar
+// (the button's parent) closes the pop-over and still reaches that button. It is drawn raised while the
+// pointer is over it or its pop-over is open. A subclass makes the panel and may draw its own icon.
 class DpxAcilirDugme : public QAbstractButton {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -93,6 +94,23 @@ private:
     int acik_ = 0;
 };
 
+// A line of /proc/self/status, in bytes ("VmRSS", "VmHWM"); -1 when it cannot be read.
+qint64 surecBellegi(const QByteArray &alan) {
+    QFile dosya(QStringLiteral("/proc/self/status"));
+    if (!dosya.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &satir : dosya.readAll().split('\n'))
+        if (satir.startsWith(alan + ':'))
+            return satir.mid(alan.size() + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+// Sets the process's peak resident size back to what it holds now.
+bool tepeyiSifirla() {
+    QFile dosya(QStringLiteral("/proc/self/clear_refs"));
+    return dosya.open(QIODevice::WriteOnly) && dosya.write("5") == 1;
+}
+
 QByteArray pngBaytlari(QSize boyut = QSize(8, 6)) {
     QImage resim(boyut, QImage::Format_RGB32);
     resim.fill(Qt::red);
@@ -144,6 +162,8 @@ class TstTokensizIstemci : public QObject {
 private Q_SLOTS:
     void basariliYanit();
     void tokenVeCerezYok();
+    void ekBasliklar_data();
+    void ekBasliklar();
     void yalnizcaHttp_data();
     void yalnizcaHttp();
     void basariDisiDurumlar_data();
@@ -152,6 +172,8 @@ private Q_SLOTS:
     void boyutSiniri();
     void akistaSinirAsilir_data();
     void akistaSinirAsilir();
+    void hizliGondericiSinirdaKalir_data();
+    void hizliGondericiSinirdaKalir();
     void yonlendirmeKurallari_data();
     void yonlendirmeKurallari();
     void zamanAsimi();
@@ -200,6 +222,29 @@ void TstTokensizIstemci::tokenVeCerezYok() {
         QVERIFY(!istek.baslikVar("Authorization"));
         QCOMPARE(istek.baslik("Accept"), QByteArray("*/*"));
     }
+}
+
+void TstTokensizIstemci::ekBasliklar_data() {
+    QTest::addColumn<QByteArray>("ad");
+    QTest::addColumn<bool>("gider");
+    QTest::newRow("User-Agent") << QByteArray("User-Agent") << true;
+    QTest::newRow("Authorization") << QByteArray("Authorization") << false;
+    QTest::newRow("küçük harfle authorization") << QByteArray("authorization") << false;
+    QTest::newRow("Proxy-Authorization") << QByteArray("Proxy-Authorization") << false;
+    QTest::newRow("Cookie") << QByteArray("Cookie") << false;
+}
+
+// A header the caller adds goes with the request, unless it would carry a credential.
+void TstTokensizIstemci::ekBasliklar() {
+    QFETCH(QByteArray, ad);
+    QFETCH(bool, gider);
+    BetikliSunucu sunucu;
+    sunucu.yanitla("GET", QStringLiteral("/a"), Yanit::ham(200, "a", {{"Content-Type", "text/plain"}}));
+    TokensizIstemci istemci;
+    TokensizIstek istek = istekKur(sunucu.url(QStringLiteral("/a")));
+    istek.basliklar = {{ad, QByteArrayLiteral("Tarvix-Masaustu")}};
+    QVERIFY(bekle(istemci.getir(istek)));
+    QCOMPARE(sunucu.sonIstek().baslik(ad) == QByteArray("Tarvix-Masaustu"), gider);
 }
 
 void TstTokensizIstemci::yalnizcaHttp_data() {
@@ -292,6 +337,35 @@ void TstTokensizIstemci::akistaSinirAsilir() {
     QVERIFY2(sure.elapsed() < 5000, qPrintable(QString::number(sure.elapsed()) + QStringLiteral(" ms")));
     QTRY_COMPARE_WITH_TIMEOUT(sunucu.acik(), 0, 5000);
     QVERIFY2(sunucu.gonderilen() < 16 * 1024 * 1024, qPrintable(QString::number(sunucu.gonderilen())));
+    QCOMPARE(istemci.suren(), 0);
+}
+
+void TstTokensizIstemci::hizliGondericiSinirdaKalir_data() {
+    QTest::addColumn<bool>("parcali");
+    QTest::newRow("parçalı") << true;
+    QTest::newRow("uzunluklu") << false;
+}
+
+// 60 MB at full speed against the 2 MB limit of a page: reading stops at the limit however fast
+// the bytes come, so the process never holds much more than the limit, and the answer fails.
+void TstTokensizIstemci::hizliGondericiSinirdaKalir() {
+    QFETCH(bool, parcali);
+    BetikliSunucu sunucu;
+    sunucu.yanitla("GET", QStringLiteral("/sayfa"),
+                   Yanit::akis(60 * 1024 * 1024, parcali, {{"Content-Type", "text/html"}}));
+    TokensizIstemci istemci;
+    TokensizIstek istek = istekKur(sunucu.url(QStringLiteral("/sayfa")), TokensizIstemci::kSayfaSiniri);
+    istek.alim = std::chrono::milliseconds(20000);
+    QVERIFY(tepeyiSifirla());
+    const qint64 once = surecBellegi("VmRSS");
+    QVERIFY(once > 0);
+    QElapsedTimer sure;
+    sure.start();
+    QVERIFY(!bekle(istemci.getir(istek)));
+    QVERIFY2(sure.elapsed() < 5000, qPrintable(QString::number(sure.elapsed()) + QStringLiteral(" ms")));
+    const qint64 artis = surecBellegi("VmHWM") - once;
+    QVERIFY2(artis < 2 * TokensizIstemci::kSayfaSiniri,
+             qPrintable(QStringLiteral("%1 KB").arg(artis / 1024)));
     QCOMPARE(istemci.suren(), 0);
 }
 

@@ -10,6 +10,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace tarvix::test {
@@ -210,6 +211,10 @@ bool BetikliSunucu::handleRequest(const QHttpServerRequest &istek, QTcpSocket *s
 
     if (yanit.tur == Yanit::Tur::Askida)
         return true;
+    if (yanit.tur == Yanit::Tur::Akis) {
+        akisYaz(soket, yanit);
+        return true;
+    }
     if (yanit.gecikmeMs <= 0 && yanit.tur == Yanit::Tur::Dusur) {
         soket->abort();
         return true;
@@ -232,6 +237,31 @@ void BetikliSunucu::missingHandler(const QHttpServerRequest &istek, QTcpSocket *
     // handleRequest takes every request; kept so that the class stays complete.
     auto yanitlayici = makeResponder(istek, soket);
     yaz(yanitlayici, soket, Yanit::zarf(404, false, QStringLiteral("Bulunamadı.")));
+}
+
+void BetikliSunucu::akisYaz(QTcpSocket *soket, const Yanit &yanit) {
+    QByteArray bas = QByteArrayLiteral("HTTP/1.1 200 OK\r\n");
+    for (const auto &[ad, deger] : yanit.basliklar)
+        bas += ad + ": " + deger + "\r\n";
+    bas += yanit.parcali ? QByteArrayLiteral("Transfer-Encoding: chunked\r\n")
+                         : "Content-Length: " + QByteArray::number(yanit.akisBayt) + "\r\n";
+    soket->write(bas + "\r\n");
+    // The body is made piece by piece as the socket drains, so that the server's own memory
+    // stays small whatever the length: a test may weigh the client's.
+    auto kalan = std::make_shared<qint64>(yanit.akisBayt);
+    const bool parcali = yanit.parcali;
+    const auto doldur = [soket, kalan, parcali] {
+        static const QByteArray parca(64 * 1024, 'x');
+        while (*kalan > 0 && soket->bytesToWrite() < 256 * 1024) {
+            const QByteArray bu = parca.left(qsizetype(std::min<qint64>(*kalan, parca.size())));
+            soket->write(parcali ? QByteArray::number(bu.size(), 16) + "\r\n" + bu + "\r\n" : bu);
+            *kalan -= bu.size();
+            if (*kalan == 0 && parcali)
+                soket->write("0\r\n\r\n");
+        }
+    };
+    connect(soket, &QTcpSocket::bytesWritten, soket, doldur);
+    doldur();
 }
 
 void BetikliSunucu::yaz(QHttpServerResponder &yanitlayici, QTcpSocket *soket, const Yanit &yanit) {

@@ -95,6 +95,7 @@ private:
     Rota &rotaAyarla(const QByteArray &yontem, const QString &yol);
     Rota *rotaBul(const QByteArray &yontem, const QString &yol);
     Yanit yanitSec(const AlinanIstek &istek);
+    static void akisYaz(QTcpSocket *soket, const Yanit &yanit);
     static void yaz(QHttpServerResponder &yanitlayici, QTcpSocket *soket, const Yanit &yanit);
 
     quint16 port_ = 0;

@@ -42,6 +42,15 @@ Yanit Yanit::askida() {
     return y;
 }
 
+Yanit Yanit::akis(qint64 bayt, bool parcali, Basliklar basliklar) {
+    Yanit y;
+    y.tur = Tur::Akis;
+    y.akisBayt = bayt;
+    y.parcali = parcali;
+    y.basliklar = std::move(basliklar);
+    return y;
+}
+
 Yanit Yanit::gecikmeli(int ms) const {
     Yanit y = *this;
     y.gecikmeMs = ms;

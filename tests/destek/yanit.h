@@ -22,6 +22,8 @@ struct Yanit {
                   // BetikliSunucu)
         Askida,   // never answers: the client has to give up by itself
         YarimKes, // sends the head (with the full Content-Length) and part of the body, then closes
+        Akis,     // a body of akisBayt bytes made while it is sent, as fast as the client takes it,
+                  // chunked or with its Content-Length; the server never holds more than a little
     };
 
     int durum = 200;
@@ -30,6 +32,8 @@ struct Yanit {
     Tur tur = Tur::Normal;
     int gecikmeMs = 0;
     qsizetype kesilecekBayt = 0; // YarimKes: bytes of the body sent before the close
+    qint64 akisBayt = 0;         // Akis: the body's length
+    bool parcali = false;        // Akis: chunked rather than with a Content-Length
 
     static Yanit ham(int durum, QByteArray govde, Basliklar basliklar = jsonBasliklari());
     static Yanit json(int durum, const nlohmann::ordered_json &govde);
@@ -40,6 +44,8 @@ struct Yanit {
     static Yanit yonlendir(int durum, const QString &konum);
     static Yanit dusur();
     static Yanit askida();
+    // A 200 whose body of bayt bytes is sent at full speed, chunked or with its length.
+    static Yanit akis(qint64 bayt, bool parcali, Basliklar basliklar = {});
 
     // The same answer (or drop, or cut) after ms milliseconds.
     Yanit gecikmeli(int ms) const;

@@ -9,6 +9,7 @@
 #include "app/kabuk/ust_cubuk.h"
 #include "app/kabuk/ust_cubuk_duzeni.h"
 #include "app/kabuk/ust_cubuk_rozetleri.h"
+#include "app/kit/dpx_acilir_dugme.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/teams/teams_genis.h"
 #include "tests/kabuk/kabuk_ust_ortami.h"
@@ -101,6 +102,8 @@ private Q_SLOTS:
     void ustCubukSigar();
     void baslikDegisinceAramaYerindeKalir();
     void takvimDugmeleriTeamsIleProfilArasinda();
+    void ustCubukAcilirlari_data();
+    void ustCubukAcilirlari();
     void odakKabugaDoner();
     void kenaraKonanKabukBasligaDokunmaz();
     void menuYalnizKendiZamanlayicisiyla();
@@ -248,7 +251,8 @@ void TstAnaKabuk::ustCubukSigar_data() {
     // search field its icon and the start of its hint; a name at its longest takes some more.
     QTest::newRow("1100×700") << QSize(1100, 700) << false << ayse << 0 << 140;
     QTest::newRow("1100×700 uzun ad")
-        << QSize(1100, 700) << false << QStringLiteral("Muhammed Mustafa Çağlayangil Küçükçekmece") << 0 << 96;
+        << QSize(1100, 700) << false << QStringLiteral("Muhammed Mustafa Çağlayangil Küçükçekmece") << 0
+        << 96;
     QTest::newRow("1100×700 dar kenar") << QSize(1100, 700) << true << ayse << 0 << 180;
     QTest::newRow("1400×860") << QSize(1400, 860) << false << ayse << 1 << 180;
     QTest::newRow("1400×860 dar kenar") << QSize(1400, 860) << true << ayse << 2 << 180;
@@ -287,7 +291,8 @@ void TstAnaKabuk::ustCubukSigar() {
     // The search field keeps room for part of its hint, even beside a long name in the smallest
     // window with the wide sidebar.
     QVERIFY2(cubuk->arama()->width() >= enAzArama, qPrintable(QString::number(cubuk->arama()->width())));
-    QVERIFY2(cubuk->arama()->girdi()->width() >= enAzArama - 40, qPrintable(QString::number(cubuk->arama()->girdi()->width())));
+    QVERIFY2(cubuk->arama()->girdi()->width() >= enAzArama - 40,
+             qPrintable(QString::number(cubuk->arama()->girdi()->width())));
     QVERIFY(cubuk->kurRozeti()->gosterilenHucre() >= enAzKur);
     // The title's slot gives way only once the rates have gone.
     if (cubuk->kurRozeti()->gosterilenHucre() > 0)
@@ -374,7 +379,9 @@ void TstAnaKabuk::kenaraKonanKabukBasligaDokunmaz() {
 void TstAnaKabuk::menuYalnizKendiZamanlayicisiyla() {
     AnaKabukOrtami o;
     QVERIFY(o.menuKur());
-    auto istekler = [&o] { return o.sunucu.istekSayisi("GET", KabukOrtami::api("/menu")); };
+    auto istekler = [&o] {
+        return o.sunucu.istekSayisi("GET", KabukOrtami::api("/menu"));
+    };
     QCOMPARE(istekler(), 1);
     QVERIFY(!o.menu->zamanlayiciCalisiyor());
 
@@ -412,6 +419,69 @@ void TstAnaKabuk::takvimDugmeleriTeamsIleProfilArasinda() {
     QTRY_VERIFY(cubuk->teamsDugmesi()->geometry().right() < takvim->x());
     QVERIFY(takvim->geometry().right() < zil->x());
     QVERIFY(zil->geometry().right() < cubuk->profil()->x());
+}
+
+void TstAnaKabuk::ustCubukAcilirlari_data() {
+    QTest::addColumn<QString>("acilan");  // the button whose pop-up is open
+    QTest::addColumn<QString>("sonraki"); // the button clicked next; empty: Esc is pressed
+    QTest::newRow("zil, Esc") << "hatirlatma-zili"
+                              << "";
+    QTest::newRow("takvim, Esc") << "mini-takvim-dugme"
+                                 << "";
+    QTest::newRow("zilden takvime") << "hatirlatma-zili"
+                                    << "mini-takvim-dugme";
+    QTest::newRow("takvimden zile") << "mini-takvim-dugme"
+                                    << "hatirlatma-zili";
+    QTest::newRow("takvimden Teams'e") << "mini-takvim-dugme"
+                                       << "teams";
+}
+
+// Esc closes the bell's and the calendar's pop-ups; a click on another button of the bar closes
+// the open one and still does what that button does. After an Esc, the next click is not lost.
+void TstAnaKabuk::ustCubukAcilirlari() {
+    QFETCH(QString, acilan);
+    QFETCH(QString, sonraki);
+    AnaKabukOrtami o;
+    QVERIFY(o.menuKur());
+    QVERIFY(oturumAc(o, "Ayşe Yılmaz"));
+    AnaKabuk kabuk(o.kapsayici);
+    kabuk.resize(1400, 860);
+    kabuk.show();
+    QVERIFY(QTest::qWaitForWindowActive(&kabuk));
+    UstCubuk *cubuk = kabuk.ustCubuk();
+    const auto dugme = [cubuk](const QString &ad) -> QWidget * {
+        return ad == u"teams" ? cubuk->teamsDugmesi() : cubuk->findChild<QWidget *>(ad);
+    };
+    auto *ilk = qobject_cast<DpxAcilirDugme *>(dugme(acilan));
+    QVERIFY(ilk);
+    QTRY_VERIFY(ilk->isVisible());
+    // Clicks and keys as the window system delivers them: to the open pop-up first.
+    const auto tikla = [&kabuk](QWidget *w) {
+        QTest::mouseClick(kabuk.windowHandle(), Qt::LeftButton, {}, w->mapTo(&kabuk, w->rect().center()));
+    };
+    tikla(ilk);
+    QTRY_VERIFY(ilk->acilir());
+
+    if (sonraki.isEmpty()) {
+        QTest::keyClick(kabuk.windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(!ilk->acilir());
+        QTest::qWait(20);
+        // The next click on the other calendar button opens its pop-up at once.
+        auto *diger = qobject_cast<DpxAcilirDugme *>(dugme(acilan == u"hatirlatma-zili"
+                                                               ? QStringLiteral("mini-takvim-dugme")
+                                                               : QStringLiteral("hatirlatma-zili")));
+        tikla(diger);
+        QTRY_VERIFY(diger->acilir());
+        return;
+    }
+    QWidget *hedef = dugme(sonraki);
+    QVERIFY(hedef && hedef->isVisible());
+    tikla(hedef);
+    QTRY_VERIFY(!ilk->acilir());
+    if (auto *acilir = qobject_cast<DpxAcilirDugme *>(hedef))
+        QTRY_VERIFY(acilir->acilir());
+    else
+        QTRY_COMPARE(o.kapsayici.al<SagPanelDurumu>().deger(), SagPanel::teams);
 }
 
 #include "tests/destek/test_kaydi.h"

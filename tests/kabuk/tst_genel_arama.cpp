@@ -109,6 +109,8 @@ private Q_SLOTS:
     void demoSunucudaUrunVeCari();
     void listeEkrandaGorunur_data();
     void listeEkrandaGorunur();
+    void yenidenAcilincaSatirlarTamGenislikte_data();
+    void yenidenAcilincaSatirlarTamGenislikte();
 };
 
 void TstGenelArama::katlama_data() {
@@ -656,6 +658,60 @@ void TstGenelArama::listeEkrandaGorunur() {
     QTest::keyClick(arama->girdi(), Qt::Key_Return);
     QVERIFY(!arama->liste());
     QCOMPARE(arama->girdi()->text(), QString());
+}
+
+void TstGenelArama::yenidenAcilincaSatirlarTamGenislikte_data() {
+    QTest::addColumn<QString>("sorgu");
+    QTest::newRow("ay") << "ay";
+    QTest::newRow("stok") << "stok";
+    QTest::newRow("kasa") << "kasa";
+}
+
+// A query with hits, Esc, and the palette opened again: the empty query's rows take the list's
+// whole width, as they did the first time.
+void TstGenelArama::yenidenAcilincaSatirlarTamGenislikte() {
+    QFETCH(QString, sorgu);
+    KabukOrtami o;
+    modulListesiniKoy(o.kapsayici, {depoKaydi()});
+    QVERIFY(o.menuKur());
+    o.sunucu.yanitla("GET", kKart,
+                     Yanit::zarf(200, true, QString(),
+                                 {{"items", Json::array({kartJson(1, "Ayran 1 L"), kartJson(2, "Stok Kalemi"),
+                                                         kartJson(3, "Kasa Rulosu")})}}));
+    o.sunucu.yanitla("GET", kArama, Yanit::zarf(200, true, QString(), aramaVerisi("Ayşe Kaya")));
+    QWidget kok;
+    auto *arama = new Arama(o.kapsayici, &kok);
+    arama->durum().beklemeAyarla(20ms);
+    arama->setGeometry(300, 10, Arama::kEnFazlaGenislik, Arama::kYukseklik);
+    kok.resize(1400, 860);
+    kok.show();
+    QVERIFY(QTest::qWaitForWindowActive(&kok));
+    const auto satirlarTamMi = [arama](const char *an) {
+        AramaSonuclari *liste = arama->liste();
+        if (!liste || liste->satirlar().isEmpty())
+            return QStringLiteral("%1: liste yok").arg(QLatin1String(an));
+        const int genislik = liste->findChild<QScrollArea *>()->viewport()->width();
+        for (QWidget *satir : liste->satirlar())
+            if (satir->width() != genislik)
+                return QStringLiteral("%1: %2 satırı %3 px, liste %4 px")
+                    .arg(QLatin1String(an), satir->accessibleName())
+                    .arg(satir->width())
+                    .arg(genislik);
+        return QString();
+    };
+    for (int tur = 0; tur < 2; ++tur) {
+        o.kapsayici.al<AramaIstegi>().iste();
+        QTRY_VERIFY(arama->liste());
+        QApplication::processEvents();
+        QCOMPARE(satirlarTamMi("açılış"), QString());
+        QTest::keyClicks(arama->girdi(), sorgu);
+        QTRY_VERIFY(!arama->durum().araniyor() && arama->durum().gosterilenSorgu() == sorgu);
+        QApplication::processEvents();
+        QCOMPARE(satirlarTamMi("sorgu"), QString());
+        QTest::keyClick(arama->girdi(), Qt::Key_Escape);
+        QVERIFY(!arama->liste());
+        QApplication::processEvents();
+    }
 }
 
 #include "tests/destek/test_kaydi.h"

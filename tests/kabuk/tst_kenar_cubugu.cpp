@@ -164,6 +164,8 @@ private Q_SLOTS:
 
     void rotayiIzler();
     void modulTiklamasiKatlar();
+    void kesikEtiketIpucu_data();
+    void kesikEtiketIpucu();
     void genisTiklamalari_data();
     void genisTiklamalari();
     void acikAltListeCizilir();
@@ -445,6 +447,34 @@ void TstKenarCubugu::modulTiklamasiKatlar() {
     QTest::mouseClick(liste, Qt::LeftButton, {},
                       liste->modulKutusu(o.modulIndeksi(QStringLiteral("c"))).center());
     QCOMPARE(o.rota().deger(), QStringLiteral("/c"));
+}
+
+void TstKenarCubugu::kesikEtiketIpucu_data() {
+    QTest::addColumn<QString>("etiket");
+    QTest::addColumn<bool>("ipucu");
+    QTest::newRow("sığan") << "Zelpa Market" << false;
+    QTest::newRow("kesilen") << "Zelpa Market İstatistikleri ve Raporları" << true;
+}
+
+// A label the sidebar cuts shows whole in its row's tooltip; one that fits has none.
+void TstKenarCubugu::kesikEtiketIpucu() {
+    QFETCH(QString, etiket);
+    QFETCH(bool, ipucu);
+    Json menu = ornekMenu();
+    menu["moduller"][2]["etiket"] = etiket.toStdString();
+    menu["surum"] = ipucu ? "t-kesik" : "t-sigan"; // not the stored menu of another test
+    Ortam o(gecici.veriKlasoru(), menu);
+    o.rota().git(QStringLiteral("/dashboard"));
+    KenarCubugu kenar(o.kapsayici);
+    kenar.resize(KenarCubugu::kGenislik, 700);
+    kenar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&kenar));
+    KenarListesi *liste = kenar.liste();
+    const QRect kutu = liste->modulKutusu(o.modulIndeksi(QStringLiteral("c")));
+    QVERIFY(!kutu.isEmpty());
+    (void)liste->grab(); // a paint, as the screen shows it
+    QCOMPARE(liste->ipucu(QPointF(kutu.x() + kutu.width() / 2.0, kutu.center().y())),
+             ipucu ? etiket : QString());
 }
 
 void TstKenarCubugu::genisTiklamalari_data() {

@@ -65,6 +65,8 @@ private Q_SLOTS:
     void basHarf_data();
     void basHarf();
     void baslikRotayiVeMenuyuIzler();
+    void kesikBaslikIpucundaTam_data();
+    void kesikBaslikIpucundaTam();
     void menuDugmesi();
     void panelDugmeleri();
     void teamsRozeti_data();
@@ -122,6 +124,30 @@ void TstUstCubuk::baslikRotayiVeMenuyuIzler() {
     menu["moduller"][1]["etiket"] = "Yeni Ekran";
     QVERIFY(o.menuKur(menu));
     QCOMPARE(cubuk.baslik(), QStringLiteral("Yeni Ekran"));
+}
+
+void TstUstCubuk::kesikBaslikIpucundaTam_data() {
+    QTest::addColumn<int>("genislik");
+    QTest::addColumn<bool>("kesik");
+    QTest::newRow("sığar") << 320 << false;
+    QTest::newRow("kesilir") << 60 << true;
+}
+
+// However narrow its slot, the title's tooltip gives the whole caption.
+void TstUstCubuk::kesikBaslikIpucundaTam() {
+    QFETCH(int, genislik);
+    QFETCH(bool, kesik);
+    KabukOrtami o;
+    QVERIFY(o.menuKur());
+    UstCubuk cubuk(o.kapsayici);
+    ekranaGit(o.kapsayici, "/depo/transfer");
+    cubuk.resize(1400, UstCubuk::kYukseklik);
+    cubuk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cubuk));
+    BaslikEtiketi *baslik = cubuk.baslikEtiketi();
+    baslik->resize(genislik, baslik->height());
+    QCOMPARE(baslik->text() != QStringLiteral("Şube Transferi"), kesik);
+    QCOMPARE(baslik->toolTip(), QStringLiteral("Şube Transferi"));
 }
 
 void TstUstCubuk::menuDugmesi() {

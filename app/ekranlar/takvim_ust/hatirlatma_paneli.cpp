@@ -1,10 +1,12 @@
 #include "app/ekranlar/takvim_ust/hatirlatma_paneli.h"
 
+#include "app/ekranlar/takvim_ust/donen_simge.h"
+
+#include "app/core/tema.h"
 #include "app/ekranlar/takvim/hatirlatma_kutusu.h"
 #include "app/ekranlar/takvim/tk_bildirim.h"
 #include "app/ekranlar/takvim/tk_hata.h"
 #include "app/ekranlar/takvim_ust/hatirlatma_zili.h"
-#include "app/core/tema.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -101,7 +103,8 @@ private:
 // A reminder's row: a click outside its buttons opens the reminder's event.
 class SatirCercevesi : public QFrame {
 public:
-    SatirCercevesi(std::function<void()> tiklandi, QWidget *ust) : QFrame(ust), tiklandi_(std::move(tiklandi)) {
+    SatirCercevesi(std::function<void()> tiklandi, QWidget *ust)
+        : QFrame(ust), tiklandi_(std::move(tiklandi)) {
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_Hover);
     }
@@ -216,7 +219,7 @@ QWidget *HatirlatmaPaneli::baslik(QWidget *ust) {
         s->addWidget(hap);
     }
     if (d.yukleniyor && d.yuklendi) {
-        auto *doner = simge(0xF110, IkonStili::Dolu, 11, kGri, w);
+        auto *doner = new DonenSimge(11, kGri, w);
         doner->setObjectName(QStringLiteral("zil-yukleniyor"));
         s->addWidget(doner);
     }
@@ -243,7 +246,7 @@ QWidget *HatirlatmaPaneli::govde(QWidget *ust) {
     s->setContentsMargins(10, 4, 10, 8);
     s->setSpacing(4);
     if (!d.yuklendi && d.yukleniyor) {
-        auto *doner = simge(0xF110, IkonStili::Dolu, 18, kGri, w);
+        auto *doner = new DonenSimge(18, kGri, w);
         doner->setObjectName(QStringLiteral("zil-ilk-yukleme"));
         doner->setAlignment(Qt::AlignCenter);
         doner->setMinimumHeight(80);
@@ -276,8 +279,8 @@ QWidget *HatirlatmaPaneli::govde(QWidget *ust) {
                 .arg(Tema::stilRengi(Tema::Palet::amber800), Tema::stilRengi(Tema::Palet::amber50)));
         s->addWidget(bant);
     }
-    auto *okunmamisBasligi = yazi(QStringLiteral("OKUNMAMIŞ (%1)").arg(d.okunmamislar.size()), 10.5, QFont::Bold,
-                                  kGri, w);
+    auto *okunmamisBasligi =
+        yazi(QStringLiteral("OKUNMAMIŞ (%1)").arg(d.okunmamislar.size()), 10.5, QFont::Bold, kGri, w);
     okunmamisBasligi->setObjectName(QStringLiteral("zil-bolum"));
     s->addWidget(okunmamisBasligi);
     if (d.okunmamislar.isEmpty()) {
@@ -320,16 +323,18 @@ QWidget *HatirlatmaPaneli::satir(const TkBildirim &h, bool okunan, QWidget *ust)
     yatay->setSpacing(8);
     auto *cubuk = new QFrame(w);
     cubuk->setFixedSize(4, 36);
-    cubuk->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(Tema::stilRengi(h.renk())));
+    cubuk->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 2px;").arg(Tema::stilRengi(h.renk())));
     yatay->addWidget(cubuk, 0, Qt::AlignTop);
     auto *dikey = new QVBoxLayout;
     dikey->setSpacing(2);
     yatay->addLayout(dikey, 1);
 
     auto *ilk = new QHBoxLayout;
-    auto *baslik = yazi(h.baslik(), 12.5, okunan ? QFont::Medium : QFont::DemiBold, kKoyu, w);
+    auto *baslik = new IkiSatirEtiket(h.baslik(), w);
+    baslik->setFont(dpxYazi(12.5, okunan ? QFont::Medium : QFont::DemiBold));
+    baslik->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(kKoyu)));
     baslik->setObjectName(QStringLiteral("zil-satir-baslik"));
-    baslik->setWordWrap(true);
     baslik->setMaximumHeight(QFontMetrics(baslik->font()).lineSpacing() * 2 + 2);
     ilk->addWidget(baslik, 1);
     const QString zaman =
@@ -384,7 +389,8 @@ QWidget *HatirlatmaPaneli::satir(const TkBildirim &h, bool okunan, QWidget *ust)
         if (!okunan && h.okunabilir()) {
             auto *d = new KucukDugme(QStringLiteral("Okundu"), 0xF00C, kGri, eylemSatiri);
             d->setObjectName(QStringLiteral("zil-okundu"));
-            connect(d, &QAbstractButton::clicked, this, [this, anahtar, id] { calistir(anahtar, Eylem::okundu, id); });
+            connect(d, &QAbstractButton::clicked, this,
+                    [this, anahtar, id] { calistir(anahtar, Eylem::okundu, id); });
             dugmeler << d;
         }
         if (!okunan && h.ertelenebilir()) {
@@ -407,7 +413,7 @@ QWidget *HatirlatmaPaneli::satir(const TkBildirim &h, bool okunan, QWidget *ust)
             eylemler->addWidget(d);
         }
         if (durum.mesgul) {
-            auto *doner = simge(0xF110, IkonStili::Dolu, 10, kGri, eylemSatiri);
+            auto *doner = new DonenSimge(10, kGri, eylemSatiri);
             doner->setObjectName(QStringLiteral("zil-satir-mesgul"));
             eylemler->addWidget(doner);
         }
@@ -422,12 +428,14 @@ QWidget *HatirlatmaPaneli::alt(QWidget *ust) {
     const HatirlatmaKutusuDurumu &d = kutu_.durum();
     auto *w = new QFrame(ust);
     w->setObjectName(QStringLiteral("zil-alt"));
-    w->setStyleSheet(QStringLiteral("#zil-alt { border-top: 1px solid %1; background: transparent; }").arg(Tema::stilRengi(kCizgi)));
+    w->setStyleSheet(QStringLiteral("#zil-alt { border-top: 1px solid %1; background: transparent; }")
+                         .arg(Tema::stilRengi(kCizgi)));
     auto *s = new QHBoxLayout(w);
     s->setContentsMargins(8, 4, 8, 6);
     const bool isaretleniyor = zil_.isaretleniyor();
-    auto *tumu = metinDugmesi(isaretleniyor ? QStringLiteral("İşaretleniyor…") : QStringLiteral("Tümünü okundu yap"),
-                              0xF560, QStringLiteral("zil-tumunu-oku"), w);
+    auto *tumu =
+        metinDugmesi(isaretleniyor ? QStringLiteral("İşaretleniyor…") : QStringLiteral("Tümünü okundu yap"),
+                     0xF560, QStringLiteral("zil-tumunu-oku"), w);
     tumu->setEnabled(!isaretleniyor && (d.okunmamis >= 1 || !d.okunmamislar.isEmpty()));
     HatirlatmaZili *zil = &zil_;
     connect(tumu, &QAbstractButton::clicked, zil, [zil] { zil->tumunuOku(); });
@@ -461,7 +469,7 @@ QCoro::Task<> HatirlatmaPaneli::calistirIs(QString anahtar, Eylem eylem, qint64 
             mesaj = kayit.mesaj.isEmpty() ? QStringLiteral("Hatırlatma ertelendi.") : kayit.mesaj;
         } else {
             const TkKayit kayit = co_await kutu->tamamla(id);
-            mesaj = !kayit.mesaj.isEmpty()      ? kayit.mesaj
+            mesaj = !kayit.mesaj.isEmpty()       ? kayit.mesaj
                     : kayit.etkinlikTamamlandi() ? QStringLiteral("Etkinlik tamamlandı olarak işaretlendi.")
                                                  : QStringLiteral("Hatırlatma kapatıldı.");
         }

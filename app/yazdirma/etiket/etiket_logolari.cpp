@@ -116,6 +116,8 @@ QCoro::Task<std::optional<QByteArray>> EtiketLogolari::logoIndir(QString adres) 
     istek.enFazlaBayt = kEnFazlaBayt;
     // The template is the firm's own: its logo may sit behind a redirect to another host.
     istek.ayniKaynak = false;
+    // Some image hosts refuse a request that names no client.
+    istek.basliklar = {{QByteArrayLiteral("User-Agent"), QByteArrayLiteral("Tarvix-Masaustu")}};
     const std::optional<TokensizYanit> yanit = co_await logoIstemcisi()->getir(istek);
     if (!yanit || yanit->durum != 200)
         co_return std::nullopt;

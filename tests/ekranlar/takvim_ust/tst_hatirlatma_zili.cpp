@@ -1,8 +1,10 @@
 // The reminder bell and its panel over the reminder inbox and the scripted server.
 #include "app/ekranlar/takvim/hatirlatma_kutusu.h"
+#include "app/ekranlar/takvim_ust/donen_simge.h"
 #include "app/ekranlar/takvim_ust/hatirlatma_paneli.h"
 #include "app/ekranlar/takvim_ust/hatirlatma_zili.h"
 #include "app/ekranlar/takvim_ust/zil_servisi.h"
+#include "app/kit/dpx_yazi.h"
 #include "tests/ekranlar/takvim/hatirlatma_ortami.h"
 
 #include <QAbstractButton>
@@ -41,7 +43,8 @@ struct Zil {
 
     Zil() {
         servis.varAyarla(true);
-        zil = new HatirlatmaZili(kutu, servis, [this](const QString &r) { gidilen << r; }, &ust);
+        zil = new HatirlatmaZili(
+            kutu, servis, [this](const QString &r) { gidilen << r; }, &ust);
     }
 };
 
@@ -59,14 +62,50 @@ template <typename T> T *bul(QWidget *kok, const QString &ad) {
 class TstHatirlatmaZili : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void ikiSatir_data() {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<bool>("kesik");
+        QTest::newRow("kısa") << QStringLiteral("Toplantı") << false;
+        QTest::newRow("uzun") << QStringLiteral("Tedarikçi toplantısı ve yıl sonu sayımı için depo ekibiyle "
+                                                "ön hazırlık, fiyat listesi güncellemesi ve sevkiyat planı")
+                              << true;
+    }
+    // A row's title takes at most two lines; a longer one ends in "…" on the second.
+    void ikiSatir() {
+        QFETCH(QString, metin);
+        QFETCH(bool, kesik);
+        const QFont yazi = dpxYazi(12.5, QFont::DemiBold);
+        const int genislik = 220;
+        const QString sigan = ikiSatiraSigdir(metin, yazi, genislik);
+        QCOMPARE(sigan != metin, kesik);
+        QCOMPARE(sigan.endsWith(u'…'), kesik);
+        QFontMetrics olcu(yazi);
+        const QRect kutu = olcu.boundingRect(QRect(0, 0, genislik, 1000), Qt::TextWordWrap, sigan);
+        QVERIFY2(kutu.height() < olcu.lineSpacing() * 3, qPrintable(sigan));
+    }
+    // The spinner turns while shown, and only then.
+    void donenSimge() {
+        DonenSimge simge(11, 0xFF6B7280);
+        QVERIFY(!simge.donuyor());
+        simge.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&simge));
+        QVERIFY(simge.donuyor());
+        const qreal ilk = simge.aci();
+        QTRY_VERIFY(simge.aci() != ilk);
+        simge.hide();
+        QVERIFY(!simge.donuyor());
+    }
     void rozet_data() {
         QTest::addColumn<int>("adet");
         QTest::addColumn<QString>("rozet");
         QTest::addColumn<QString>("ipucu");
         QTest::newRow("yok") << 0 << QString() << "Hatırlatmalar";
-        QTest::newRow("yedi") << 7 << "7" << "Hatırlatmalar (7 okunmamış)";
-        QTest::newRow("doksan dokuz") << 99 << "99" << "Hatırlatmalar (99 okunmamış)";
-        QTest::newRow("yüz") << 100 << "99+" << "Hatırlatmalar (100 okunmamış)";
+        QTest::newRow("yedi") << 7 << "7"
+                              << "Hatırlatmalar (7 okunmamış)";
+        QTest::newRow("doksan dokuz") << 99 << "99"
+                                      << "Hatırlatmalar (99 okunmamış)";
+        QTest::newRow("yüz") << 100 << "99+"
+                             << "Hatırlatmalar (100 okunmamış)";
     }
 
     void rozet() {
@@ -121,12 +160,15 @@ private Q_SLOTS:
         QVERIFY(!bul<QLabel>(z.zil->panel(), QStringLiteral("zil-hata"))->text().isEmpty());
         bul<QAbstractButton>(z.zil->panel(), QStringLiteral("zil-tekrar"))->click();
         QTRY_VERIFY(bul<QWidget>(z.zil->panel(), QStringLiteral("zil-satir-o42")));
-        QCOMPARE(bul<QLabel>(z.zil->panel(), QStringLiteral("zil-satir-konum"))->text(), QStringLiteral("Ofis"));
-        QCOMPARE(bul<QLabel>(z.zil->panel(), QStringLiteral("zil-okunmamis"))->text(), QStringLiteral("1 okunmamış"));
+        QCOMPARE(bul<QLabel>(z.zil->panel(), QStringLiteral("zil-satir-konum"))->text(),
+                 QStringLiteral("Ofis"));
+        QCOMPARE(bul<QLabel>(z.zil->panel(), QStringLiteral("zil-okunmamis"))->text(),
+                 QStringLiteral("1 okunmamış"));
         bul<QAbstractButton>(z.zil->panel(), QStringLiteral("zil-yenile"))->click();
         QTRY_VERIFY(bul<QLabel>(z.zil->panel(), QStringLiteral("zil-uyari")));
-        QVERIFY(bul<QLabel>(z.zil->panel(), QStringLiteral("zil-uyari"))->text().startsWith(
-            QStringLiteral("Liste yenilenemedi: ")));
+        QVERIFY(bul<QLabel>(z.zil->panel(), QStringLiteral("zil-uyari"))
+                    ->text()
+                    .startsWith(QStringLiteral("Liste yenilenemedi: ")));
         QVERIFY(bul<QWidget>(z.zil->panel(), QStringLiteral("zil-satir-o42")));
     }
 
@@ -135,8 +177,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("okunan");
         QTest::addColumn<QString>("eylemler");
         QTest::addColumn<QStringList>("dugmeler");
-        QTest::newRow("okunmamış, hepsi") << false << "read,snooze,complete"
-                                         << QStringList{"zil-okundu", "zil-ertele", "zil-tamamla"};
+        QTest::newRow("okunmamış, hepsi")
+            << false << "read,snooze,complete" << QStringList{"zil-okundu", "zil-ertele", "zil-tamamla"};
         QTest::newRow("okunmamış, yalnız okundu") << false << "read" << QStringList{"zil-okundu"};
         QTest::newRow("okunan, hepsi") << true << "read,snooze,complete" << QStringList{"zil-tamamla"};
         QTest::newRow("okunan, tamamlanamaz") << true << "read,snooze" << QStringList{};

@@ -100,6 +100,7 @@ void TestEtiketLogolari::indirilir() {
     QCOMPARE(logo.size(), QSize(40, 20));
     // No session token goes with it.
     QVERIFY(!sunucu.sonIstek().baslikVar("Authorization"));
+    QCOMPARE(sunucu.sonIstek().baslik("User-Agent"), QByteArray("Tarvix-Masaustu"));
     // Cached: the second render asks nobody.
     QCOMPARE(bekle(EtiketLogolari::logoGetir(adres)).size(), QSize(40, 20));
     QCOMPARE(sunucu.istekSayisi(), 1);
