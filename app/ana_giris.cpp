@@ -13,7 +13,9 @@
 #include "app/core/guvenilir_kokler.h"
 #include "app/core/is_havuzlari.h"
 #include "app/core/qt_cevirisi.h"
+#include "app/core/uygulama_veri_klasoru.h"
 #include "app/core/vekil_sunucu.h"
+#include "app/core/yarim_kalan_yazilar.h"
 #include "app/core/yerel_ayar.h"
 #include "app/ekranlar/modul_listesi.h"
 #include "app/ekranlar/moduller.h"
@@ -147,6 +149,8 @@ QCoro::Task<> baslat(QPointer<QWidget> kok, MotorBaglami *baglam, PencereYonetim
         cizimHavuzunuAyarla();
         tepsiyiBaslat(*kapsayici);
         guncellemeDenetimleriniBaslat(*kapsayici);
+        // What an earlier run killed mid-write left behind; nothing of this run is that old yet.
+        yarimKalanYazilariSil(uygulamaVeriKlasoru());
     });
 }
 
