@@ -3,11 +3,14 @@
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
 #include "app/kit/dpx_kpi.h"
+#include "app/kit/dpx_menu_ogesi.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_renk.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QWidgetAction>
 #include <QtTest>
 
 using namespace tarvix;
@@ -43,6 +46,8 @@ private Q_SLOTS:
     void kpiDokunma();
     void kartBaslikliVeBasliksiz();
     void bosBlok();
+    void menuOgesiRengi_data();
+    void menuOgesiRengi();
 };
 
 void TstDpxGosterim::renkTonlari_data() {
@@ -280,6 +285,40 @@ void TstDpxGosterim::bosBlok() {
     DpxBos bos(Ikon{0xF49E}, QStringLiteral("Son 30 günde hareket yok."));
     QCOMPARE(bos.metin(), QStringLiteral("Son 30 günde hareket yok."));
     QCOMPARE(bos.layout()->contentsMargins(), QMargins(16, 40, 16, 40));
+}
+
+// A menu entry's label takes its colour, not only its icon: the label's pixels are of that hue
+// (red for "Kalıcı sil", the accent for the current type); a plain entry's label stays dark.
+// The menu still reports the entry when it is chosen.
+void TstDpxGosterim::menuOgesiRengi_data() {
+    QTest::addColumn<QColor>("renk");
+    QTest::newRow("tehlike") << QColor(0xFFDC2626);
+    QTest::newRow("seçili") << QColor(0xFF2563EB);
+    QTest::newRow("düz") << QColor();
+}
+
+void TstDpxGosterim::menuOgesiRengi() {
+    QFETCH(QColor, renk);
+    QMenu menu;
+    QAction *a = dpxMenuOgesiEkle(&menu, {.etiket = QStringLiteral("Kalıcı sil"), .renk = renk, .veri = 7});
+    QCOMPARE(a->data().toInt(), 7);
+    QWidget *satir = static_cast<QWidgetAction *>(a)->defaultWidget();
+    satir->resize(satir->sizeHint());
+    const QImage resim = ciz(*satir);
+    // The label begins after the icon slot; its darkest pixel tells its colour.
+    QColor koyu(Qt::white);
+    for (int x = 44; x < resim.width(); ++x)
+        for (int y = 0; y < resim.height(); ++y)
+            if (qAlpha(resim.pixel(x, y)) == 255 && QColor(resim.pixel(x, y)).value() < koyu.value())
+                koyu = QColor(resim.pixel(x, y));
+    if (renk.isValid()) {
+        QVERIFY2(qAbs(koyu.hue() - renk.hue()) <= 6 && koyu.saturation() > 120, qPrintable(koyu.name()));
+    } else {
+        QVERIFY2(koyu.saturation() < 80 && koyu.value() < 80, qPrintable(koyu.name()));
+    }
+    QSignalSpy secilen(&menu, &QMenu::triggered);
+    a->trigger();
+    QCOMPARE(secilen.size(), 1);
 }
 
 #include "tests/destek/test_kaydi.h"
