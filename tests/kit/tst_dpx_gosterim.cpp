@@ -2,6 +2,7 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_kose_rozeti.h"
 #include "app/kit/dpx_kpi.h"
 #include "app/kit/dpx_menu_ogesi.h"
 #include "app/kit/dpx_pill.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QWidgetAction>
 #include <QtTest>
 
@@ -48,6 +50,7 @@ private Q_SLOTS:
     void bosBlok();
     void menuOgesiRengi_data();
     void menuOgesiRengi();
+    void koseRozeti();
 };
 
 void TstDpxGosterim::renkTonlari_data() {
@@ -319,6 +322,28 @@ void TstDpxGosterim::menuOgesiRengi() {
     QSignalSpy secilen(&menu, &QMenu::triggered);
     a->trigger();
     QCOMPARE(secilen.size(), 1);
+}
+
+// The filters button's count: a round badge with the number over the button's top-right corner,
+// following it as it moves and hides.
+void TstDpxGosterim::koseRozeti() {
+    QWidget ekran;
+    ekran.resize(300, 120);
+    auto *dugme = new QPushButton(QStringLiteral("Diğer Filtreler"), &ekran);
+    dugme->setGeometry(40, 40, 140, 32);
+    auto *rozet = new DpxKoseRozeti(dugme, 2);
+    ekran.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ekran));
+    QCOMPARE(rozet->sayi(), 2);
+    QVERIFY(rozet->isVisible());
+    QVERIFY(rozet->geometry().contains(dugme->geometry().topRight() + QPoint(-2, 2)));
+    QCOMPARE(rozet->width(), rozet->height()); // one digit: round
+    dugme->move(100, 60);
+    QVERIFY(rozet->geometry().contains(dugme->geometry().topRight() + QPoint(-2, 2)));
+    dugme->hide();
+    QVERIFY(!rozet->isVisible());
+    const QImage resim = ciz(*rozet);
+    QCOMPARE(QColor(resim.pixel(rozet->width() / 2, 3)).rgb(), QColor(0xFF2563EB).rgb());
 }
 
 #include "tests/destek/test_kaydi.h"
