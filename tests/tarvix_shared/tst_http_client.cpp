@@ -220,6 +220,25 @@ private Q_SLOTS:
                     QStringLiteral("http://ali:gizli@10.0.0.1/api/mobile?t=gizli"));
     }
 
+    // Every service asks for the address at start: it is logged once per value of the variable.
+    void adresBirKezYazilir() {
+        static int yazilan = 0;
+        yazilan = 0;
+        const QtMessageHandler onceki =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+                if (m.startsWith(QStringLiteral("[http] API adresi")))
+                    ++yazilan;
+            });
+        qputenv("TARVIX_API_URL", "http://127.0.0.1:9/api/mobile");
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(apiTabanUrl(), QUrl(QStringLiteral("http://127.0.0.1:9/api/mobile")));
+        qputenv("TARVIX_API_URL", "http://127.0.0.1:10/api/mobile");
+        QCOMPARE(apiTabanUrl(), QUrl(QStringLiteral("http://127.0.0.1:10/api/mobile")));
+        qunsetenv("TARVIX_API_URL");
+        qInstallMessageHandler(onceki);
+        QCOMPARE(yazilan, 2);
+    }
+
     void ortamDegiskeniIstemciyiYonlendirir() {
         BetikliSunucu sunucu;
         sunucu.zarfYanitla("GET", QStringLiteral("/api/mobile/menu"), 200, true, {});
