@@ -67,6 +67,10 @@ QCoro::Task<Sonuc> dene(HttpClient *client, HttpIstek istek) {
     co_return sonuc;
 }
 
+QCoro::Task<> sonucaYaz(QCoro::Task<Sonuc> gorev, std::shared_ptr<std::optional<Sonuc>> sonuc) {
+    *sonuc = co_await std::move(gorev);
+}
+
 Sonuc gonder(HttpClient *client, HttpIstek istek, int ms = 10000) {
     return bekle(dene(client, std::move(istek)), ms);
 }
@@ -237,6 +241,33 @@ private Q_SLOTS:
         qunsetenv("TARVIX_API_URL");
         qInstallMessageHandler(onceki);
         QCOMPARE(yazilan, 2);
+    }
+
+    // A request still waiting when its client goes with the container ends as cancelled, from a
+    // later turn of the event loop: its coroutine is resumed, not left suspended for good, and
+    // not from inside the destructor that took the reply.
+    void istemciGidinceBekleyenIptalOlur_data() {
+        QTest::addColumn<QByteArray>("yontem");
+        QTest::newRow("okuma") << QByteArray("GET");
+        QTest::newRow("yazma") << QByteArray("POST");
+    }
+    void istemciGidinceBekleyenIptalOlur() {
+        QFETCH(QByteArray, yontem);
+        SessizSunucu sessiz;
+        auto kapsayici = std::make_unique<Kapsayici>();
+        kapsayici->koy<KorumaliDepo>(std::make_unique<BellekKorumaliDepo>());
+        HttpClient *client =
+            &kapsayici->koy(std::make_unique<HttpClient>(*kapsayici, sessiz.url(QStringLiteral("http"))));
+        auto sonuc = std::make_shared<std::optional<Sonuc>>();
+        HttpIstek istek{.yontem = yontem, .yol = QStringLiteral("/menu")};
+        sonucaYaz(dene(client, std::move(istek)), sonuc);
+        QTest::qWait(150);
+        QVERIFY(!sonuc->has_value());
+        kapsayici.reset();
+        QVERIFY(!sonuc->has_value());
+        QTRY_VERIFY(sonuc->has_value());
+        QVERIFY((*sonuc)->hata);
+        QCOMPARE((*sonuc)->hata->tur(), HttpHataTuru::iptal);
     }
 
     void ortamDegiskeniIstemciyiYonlendirir() {
