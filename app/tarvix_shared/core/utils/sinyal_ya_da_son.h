@@ -12,11 +12,10 @@
 namespace tarvix {
 
 // co_await sinyalYaDaSon(nesne, &Sinif::sinyal): the signal's arguments when nesne emits it, or
-// none when nesne is destroyed first. Either way the coroutine resumes from a queued call, as
-// qCoro(nesne, sinyal) resumes it; qCoro's own wait, though, never ends when nesne goes first,
-// and leaves the coroutine suspended for good with everything it holds.
-template <class T, class... Args>
-class SinyalYaDaSon {
+// none when nesne is destroyed first. Either way the coroutine resumes from a later turn of the
+// event loop, as with qCoro(nesne, sinyal); qCoro's own wait, though, never ends when nesne goes
+// first, and leaves the coroutine suspended for good with everything it holds.
+template <class T, class... Args> class SinyalYaDaSon {
 public:
     using Sonuc = std::optional<std::tuple<std::decay_t<Args>...>>;
 
@@ -26,7 +25,9 @@ public:
 
     void await_suspend(std::coroutine_handle<> devam) {
         // The receiver is not the sender's child: what was queued for it still arrives when the
-        // sender has gone meanwhile.
+        // sender has gone meanwhile. The sender's end only schedules the receiver's deletion,
+        // whose own end resumes the wait: never inside the sender's destructor, and also between
+        // two test functions, when Qt Test deletes what was left for later.
         auto durum = std::make_shared<Durum>();
         durum->devam = devam;
         durum->alici = new QObject;
@@ -40,8 +41,11 @@ public:
                 bitir(durum);
             },
             Qt::QueuedConnection);
-        durum->son = QObject::connect(
-            nesne_.data(), &QObject::destroyed, durum->alici, [durum] { bitir(durum); }, Qt::QueuedConnection);
+        QObject::connect(nesne_.data(), &QObject::destroyed, durum->alici, &QObject::deleteLater);
+        QObject::connect(durum->alici, &QObject::destroyed, [durum] {
+            durum->alici = nullptr;
+            bitir(durum);
+        });
     }
 
     Sonuc await_resume() { return std::move(sonuc_); }
@@ -51,15 +55,14 @@ private:
         std::coroutine_handle<> devam;
         QObject *alici = nullptr;
         QMetaObject::Connection sinyal;
-        QMetaObject::Connection son;
     };
 
     static void bitir(const std::shared_ptr<Durum> &durum) {
         if (!durum->devam)
             return;
         QObject::disconnect(durum->sinyal);
-        QObject::disconnect(durum->son);
-        durum->alici->deleteLater();
+        if (durum->alici)
+            durum->alici->deleteLater();
         std::exchange(durum->devam, {}).resume();
     }
 
