@@ -12,10 +12,14 @@
 #include "app/bildirim/bildirim_tercihleri_notifier.h"
 #include "app/core/guvenilir_kokler.h"
 #include "app/core/is_havuzlari.h"
+#include "app/core/qt_cevirisi.h"
+#include "app/core/uygulama_veri_klasoru.h"
 #include "app/core/vekil_sunucu.h"
+#include "app/core/yarim_kalan_yazilar.h"
 #include "app/core/yerel_ayar.h"
 #include "app/ekranlar/modul_listesi.h"
 #include "app/ekranlar/moduller.h"
+#include "app/giris/dil_notifier.h"
 #include "app/giris/giris_ekrani.h"
 #include "app/giris/giris_tutucu.h"
 #include "app/guncelleme/guncelleme_kapisini_bagla.h"
@@ -145,6 +149,8 @@ QCoro::Task<> baslat(QPointer<QWidget> kok, MotorBaglami *baglam, PencereYonetim
         cizimHavuzunuAyarla();
         tepsiyiBaslat(*kapsayici);
         guncellemeDenetimleriniBaslat(*kapsayici);
+        // What an earlier run killed mid-write left behind; nothing of this run is that old yet.
+        yarimKalanYazilariSil(uygulamaVeriKlasoru());
     });
 }
 
@@ -156,6 +162,8 @@ void anaGiris(MotorBaglami &baglam, const QStringList &argumanlar) {
     const bool arkaPlan = argumanlar.contains(QStringLiteral("--arka-plan"));
     auto *yonetim = baglam.eklentiler().bul<PencereYonetimi>(QString::fromLatin1(PencereYonetimi::kAd));
     YerelAyar::instance().yukle();
+    // Qt's own dialogs speak the interface language, as the program's texts do.
+    qtDiliniUygula(YerelAyar::instance().dil());
 
     QWidget *kok = baglam.kokGorunum();
     kok->setObjectName(QStringLiteral("ZelpaMasaustu"));
@@ -163,6 +171,7 @@ void anaGiris(MotorBaglami &baglam, const QStringList &argumanlar) {
     kapsayiciyiGorunumeBagla(kok, kapsayici);
     // The frame reaches the modules only through this list.
     modulListesiniKoy(*kapsayici, moduller());
+    QObject::connect(&dilProvider(*kapsayici), &DilNotifier::degisti, kok, &qtDiliniUygula);
     guncellemeKapisiniBagla(*kapsayici, false);
     bildirimMerkeziProvider(*kapsayici).haberciAta(baglam.haberci());
     anaPencereBaglantisiProvider(*kapsayici).ata(yonetim);

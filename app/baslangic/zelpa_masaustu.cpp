@@ -19,8 +19,8 @@ void ZelpaMasaustu::tutucuDegisti() {
 
 ZelpaMasaustu zelpaMasaustuKur(QWidget *kok, Kapsayici &kapsayici, std::function<bool()> tutuluyor,
                                OturumKapisi::SayfaKurucu kurucu) {
-    // The locale stays Turkish whatever the interface language: numbers, dates and the standard
-    // controls' texts follow tr_TR; the language setting chooses only the program's own texts.
+    // The locale stays Turkish whatever the interface language: numbers and dates follow tr_TR;
+    // the language setting chooses the program's own texts and those of Qt's standard dialogs.
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     ikonYaziTipleriniYukle();
     if (auto *uygulama = qobject_cast<QApplication *>(QCoreApplication::instance()))

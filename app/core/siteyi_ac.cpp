@@ -13,7 +13,8 @@ namespace {
 
 std::optional<QUrl> tamAdres(const QString &deger) {
     const QUrl adres(deger, QUrl::TolerantMode);
-    if (!adres.isValid() || adres.host().isEmpty())
+    // "https://panel.ornek.com@baska.host" shows one host and opens another.
+    if (!adres.isValid() || adres.host().isEmpty() || !adres.userInfo().isEmpty())
         return std::nullopt;
     const QString sema = adres.scheme();
     if (sema != u"http" && sema != u"https")

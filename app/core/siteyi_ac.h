@@ -12,7 +12,8 @@ QUrl webPanelAdresi();
 
 // The address that siteyiAc opens for a value, or none when it is refused. A value beginning
 // with "http" must be a whole http or https address (of any host: links to outside pages come
-// this way). Any other value is a path of the web panel: it must begin with "/" and, put after
+// this way) without a user part ("https://panel…@other.host" shows one host and opens
+// another). Any other value is a path of the web panel: it must begin with "/" and, put after
 // the panel's base, still name the panel's own host; the empty text is the base itself. Values
 // come from the server too, so "httpx:…" or "@other.host/x" must not open a handler or another
 // host.

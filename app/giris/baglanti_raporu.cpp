@@ -1,6 +1,7 @@
 #include "app/giris/baglanti_raporu.h"
 
 #include "app/core/uygulama_veri_klasoru.h"
+#include "platform/ozel_klasor.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -20,8 +21,9 @@ namespace {
 } // namespace
 
 QString baglantiRaporunuKaydet(const QString &rapor) {
+    // Private like every folder of ours, the data folder above it too when this is its first file.
     const QString klasor = QDir(uygulamaVeriKlasoru()).filePath(QStringLiteral("logs"));
-    if (!QDir().mkpath(klasor))
+    if (!ozelKlasoruHazirla(uygulamaVeriKlasoru()) || !ozelKlasoruHazirla(klasor))
         hata(QStringLiteral("Klasör oluşturulamadı: ") + klasor);
     const QString yol = QDir(klasor).filePath(QStringLiteral("baglanti_testi.txt"));
 
@@ -29,6 +31,12 @@ QString baglantiRaporunuKaydet(const QString &rapor) {
     QSaveFile dosya(yol);
     if (!dosya.open(QIODevice::WriteOnly))
         hata(QStringLiteral("Dosya açılamadı: ") + yol + QStringLiteral(" (") + dosya.errorString() + u')');
+    // QSaveFile gives the new file the old one's mode, or the umask's: ours before the rename.
+    if (!dosya.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
+        const QString neden = dosya.errorString();
+        dosya.cancelWriting();
+        hata(QStringLiteral("Dosya açılamadı: ") + yol + QStringLiteral(" (") + neden + u')');
+    }
     const QByteArray bayt = rapor.toUtf8();
     if (dosya.write(bayt) != bayt.size() || !dosya.flush() || ::fsync(dosya.handle()) != 0) {
         const QString neden = dosya.errorString();

@@ -254,12 +254,13 @@ GirisKarti::GirisKarti(Kapsayici &kapsayici, GirisGeriCagrilari geriCagrilar, QW
     kayit->addStretch(1);
     duzen->addLayout(kayit);
 
-    connect(eposta_->girdi(), &QLineEdit::textEdited, this, [this] {
+    // Any change of the text, however it came (keys, a paste, the input method, undo), clears the
+    // mark of the attempt: it described the text that was sent, and would otherwise stand under
+    // a corrected address beside its green tick.
+    connect(eposta_->girdi(), &QLineEdit::textChanged, this, [this](const QString &metin) {
         akis_->epostaYazildi();
-        eposta_->gecerliAyarla(epostaGecerli(eposta_->girdi()->text()));
+        eposta_->gecerliAyarla(epostaGecerli(metin));
     });
-    connect(eposta_->girdi(), &QLineEdit::textChanged, this,
-            [this](const QString &metin) { eposta_->gecerliAyarla(epostaGecerli(metin)); });
     connect(sifre_->girdi(), &QLineEdit::textEdited, akis_, &GirisAkisi::sifreYazildi);
     connect(eposta_->girdi(), &QLineEdit::returnPressed, this, [this] { sifre_->girdi()->setFocus(); });
     connect(sifre_->girdi(), &QLineEdit::returnPressed, this, &GirisKarti::gonder);

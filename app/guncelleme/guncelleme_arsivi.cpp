@@ -5,6 +5,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <unistd.h>
@@ -37,6 +38,20 @@ struct DiskSilici {
     void operator()(archive *a) const { archive_write_free(a); }
 };
 
+// What unpacking may write at most: ten times the archive, never more than 2 GiB. The signature
+// says who made the archive, not that its contents are sane; a few kilobytes of gzip can hold
+// gigabytes of zeros.
+constexpr qint64 kEnFazlaOran = 10;
+constexpr qint64 kEnFazlaBayt = qint64(2) * 1024 * 1024 * 1024;
+
+qint64 acilmaSiniri(qint64 arsivBoyutu) {
+    return std::min(kEnFazlaBayt, std::max<qint64>(0, arsivBoyutu) * kEnFazlaOran);
+}
+
+QString sinirAsildi() {
+    return QStringLiteral("arşiv açıldığında izin verilenden büyük");
+}
+
 QString arsivHatasi(archive *a) {
     const char *metin = archive_error_string(a);
     return metin ? QString::fromLocal8Bit(metin) : QStringLiteral("bilinmeyen arşiv hatası");
@@ -59,6 +74,8 @@ std::optional<QString> arsivdenCikar(const QByteArray &arsiv, const QString &hed
     archive_write_disk_set_options(
         yazici.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_SECURE_SYMLINKS |
                           ARCHIVE_EXTRACT_SECURE_NODOTDOT | ARCHIVE_EXTRACT_NO_OVERWRITE);
+    const qint64 sinir = acilmaSiniri(arsiv.size());
+    qint64 yazilan = 0;
     archive_entry *uye = nullptr;
     for (;;) {
         const int r = archive_read_next_header(okuyucu.get(), &uye);
@@ -77,6 +94,9 @@ std::optional<QString> arsivdenCikar(const QByteArray &arsiv, const QString &hed
             if (!hedefAdi || !iceridekiAdMi(QString::fromUtf8(hedefAdi)))
                 return QStringLiteral("arşivde klasör dışına çıkan bir bağlantı var: ") + ad;
         }
+        // What the header announces is checked before anything of the member is written.
+        if (archive_entry_size_is_set(uye) && archive_entry_size(uye) > sinir - yazilan)
+            return sinirAsildi();
         archive_entry_set_perm(uye, archive_entry_perm(uye) & 0755);
         archive_entry_set_uid(uye, ::geteuid());
         archive_entry_set_gid(uye, ::getegid());
@@ -87,17 +107,24 @@ std::optional<QString> arsivdenCikar(const QByteArray &arsiv, const QString &hed
         const void *blok = nullptr;
         size_t boyut = 0;
         la_int64_t konum = 0;
+        qint64 uyeBoyu = 0;
         for (;;) {
             const int v = archive_read_data_block(okuyucu.get(), &blok, &boyut, &konum);
             if (v == ARCHIVE_EOF)
                 break;
             if (v != ARCHIVE_OK)
                 return arsivHatasi(okuyucu.get());
+            // And so is what comes, the holes of a sparse member counted as written.
+            const qint64 uyeSonu = qint64(konum) + qint64(boyut);
+            if (uyeSonu > sinir - yazilan)
+                return sinirAsildi();
+            uyeBoyu = std::max(uyeBoyu, uyeSonu);
             if (archive_write_data_block(yazici.get(), blok, boyut, konum) != ARCHIVE_OK)
                 return arsivHatasi(yazici.get());
         }
         if (archive_write_finish_entry(yazici.get()) != ARCHIVE_OK)
             return arsivHatasi(yazici.get());
+        yazilan += uyeBoyu;
     }
     if (archive_write_close(yazici.get()) != ARCHIVE_OK)
         return arsivHatasi(yazici.get());

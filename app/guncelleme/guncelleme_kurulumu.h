@@ -49,7 +49,8 @@ private:
 
 // Unpacks a tar.gz archive into hedef (which must exist and be empty) with libarchive's secure
 // extraction: no absolute paths, no "..", nothing written through a link. Only files, folders and
-// symbolic links are taken, without set-id bits. The error text on failure, none on success.
+// symbolic links are taken, without set-id bits. It stops when what it would write passes ten
+// times the archive's size, or 2 GiB. The error text on failure, none on success.
 std::optional<QString> arsiviAc(const QByteArray &arsiv, const QString &hedef);
 
 // Removes a file, a link (never followed) or a folder with everything in it.

@@ -51,7 +51,8 @@ DpxDiyalogKatmani::DpxDiyalogKatmani(QWidget *pencere, QWidget *kutu, DpxDiyalog
     raise();
     kutu_->show();
     ToastYuvasi::ornek().katmaniOneAl();
-    // Focus goes to the box's own choice (a field or a button), else into the box.
+    // Focus goes to the box's own choice (a field or a button), else into the box. A field that
+    // took it as the box showed (DpxGirdi's otomatikOdak) keeps it: typing right away fills it.
     QWidget *odak = kutu_->focusProxy() ? kutu_->focusProxy() : nullptr;
     if (!odak) {
         for (QWidget *w : kutu_->findChildren<QWidget *>()) {
@@ -60,6 +61,10 @@ DpxDiyalogKatmani::DpxDiyalogKatmani(QWidget *pencere, QWidget *kutu, DpxDiyalog
                 break;
             }
         }
+    }
+    if (!odak) {
+        if (QWidget *simdiki = window()->focusWidget(); simdiki && kutu_->isAncestorOf(simdiki))
+            odak = simdiki;
     }
     if (odak)
         odak->setFocus(Qt::OtherFocusReason);

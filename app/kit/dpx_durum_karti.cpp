@@ -221,16 +221,21 @@ DpxDurumKarti::DpxDurumKarti(Ayar a, QWidget *ust)
         d->setContentsMargins(18, 24, 18, 24);
         d->setSpacing(10);
     }
-    d->setAlignment(Qt::AlignCenter);
+    // Centred by stretches, not by aligning the layout: an aligned layout gets only its size
+    // hint, which gives a wrapping text the narrow width of its own hint and cuts off the lines
+    // that then do not fit. The text takes the whole width and wraps in it.
+    d->addStretch(1);
     if (a.yukleniyor) {
         d->addWidget(mesgulCubugu(kartta ? 120 : 96, govde), 0, Qt::AlignCenter);
+        d->addStretch(1);
         return;
     }
     d->addWidget(tonluYazi(a.metin, kartta, a.ton, govde));
     for (QWidget *e : a.eylemler) {
         e->setParent(govde);
-        d->addWidget(e, 0, Qt::AlignCenter);
+        d->addWidget(e, 0, Qt::AlignHCenter);
     }
+    d->addStretch(1);
 }
 
 DpxDurumKarti *DpxDurumKarti::yukleniyor(Cerceve cerceve, QWidget *ust) {

@@ -3,6 +3,7 @@
 #include "app/core/is_havuzlari.h"
 #include "app/core/tema.h"
 #include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/onizleme.h"
@@ -68,6 +69,7 @@ QCoro::Task<QStringList> dosyaDiyalogu(QWidget *ust, bool coklu) {
     auto diyalog = std::make_unique<QFileDialog>();
     diyalog->setWindowModality(Qt::ApplicationModal);
     diyalog->setFileMode(coklu ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    diyalog->setDirectory(dpxDosyaKlasoru());
     QStringList desenler;
     for (const QString &u : DpxGorselAlani::kUzantilar)
         desenler << QStringLiteral("*.") + u << QStringLiteral("*.") + u.toUpper();
@@ -78,7 +80,10 @@ QCoro::Task<QStringList> dosyaDiyalogu(QWidget *ust, bool coklu) {
     co_await qCoro(diyalog.get(), &QDialog::finished);
     if (diyalog->result() != QDialog::Accepted)
         co_return QStringList();
-    co_return diyalog->selectedFiles();
+    const QStringList secilen = diyalog->selectedFiles();
+    if (!secilen.isEmpty())
+        dpxDosyaKlasorunuHatirla(secilen.constFirst());
+    co_return secilen;
 }
 
 // The thumbnails in a row that wraps, 8 px apart both ways. Each thumbnail widget is a little

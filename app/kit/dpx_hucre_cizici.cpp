@@ -331,14 +331,33 @@ int DpxHucreCizici::parcaBul(const DpxHucre &hucre, const QRectF &hucreAlani, bo
     return -1;
 }
 
+bool DpxHucreCizici::kisaldi(const ParcaYeri &yer, const QString &metin, const Yazi &y) {
+    // One line shows what fits its width; wrapped lines hold at most their count of widths.
+    return y.olcu.horizontalAdvance(metin) > yer.alan.width() * yer.satirSayisi + 0.5;
+}
+
 QString DpxHucreCizici::ipucuBul(const DpxHucre &hucre, const QRectF &hucreAlani, bool sagaYasli,
-                                 const QPointF &nokta) const {
-    if (!hucre.ipucuVar())
-        return {};
-    const Yerlesim yerler = yerlestir(hucre, hucreAlani, sagaYasli, false);
+                                 const QPointF &nokta, bool alt) const {
+    const Yerlesim yerler = yerlestir(hucre, hucreAlani, sagaYasli, alt);
     for (const ParcaYeri &yer : yerler) {
-        if (yer.parca && yer.alan.contains(nokta))
-            return yer.parca->ipucu();
+        if (!yer.alan.contains(nokta))
+            continue;
+        // A shortened text shows itself whole, above the piece's own tooltip.
+        QString tam;
+        if (!yer.parca) {
+            if (kisaldi(yer, hucre.duzMetin(), varsayilanYazi(alt)))
+                tam = hucre.duzMetin();
+        } else if (const auto *m = std::get_if<DpxParca::Metin>(&yer.parca->icerik)) {
+            if (kisaldi(yer, m->metin, yazi(m->stil, alt)))
+                tam = m->metin;
+        } else if (const auto *b = std::get_if<DpxParca::Baglanti>(&yer.parca->icerik)) {
+            if (kisaldi(yer, b->metin, yazi(b->stil, alt)))
+                tam = b->metin;
+        }
+        const QString kendi = yer.parca ? yer.parca->ipucu() : QString();
+        if (tam.isEmpty() || kendi == tam)
+            return kendi;
+        return kendi.isEmpty() ? tam : tam + u'\n' + kendi;
     }
     return {};
 }

@@ -55,9 +55,10 @@ public:
     void ciz(QPainter &ressam, const QRectF &hucreAlani, const DpxHucre &hucre, const Durum &durum) const;
     // Index of the interactive piece at nokta (counted over the whole cell), or -1.
     int parcaBul(const DpxHucre &hucre, const QRectF &hucreAlani, bool sagaYasli, const QPointF &nokta) const;
-    // The tooltip of the piece at nokta, clickable or not; empty when none.
-    QString ipucuBul(const DpxHucre &hucre, const QRectF &hucreAlani, bool sagaYasli,
-                     const QPointF &nokta) const;
+    // The tooltip of the piece at nokta, clickable or not; a text drawn shortened gives its whole
+    // text first. Empty when none.
+    QString ipucuBul(const DpxHucre &hucre, const QRectF &hucreAlani, bool sagaYasli, const QPointF &nokta,
+                     bool alt = false) const;
     // The piece with that index, or null.
     static const DpxParca *parcaAl(const DpxHucre &hucre, int sira);
 
@@ -86,6 +87,8 @@ private:
                         Yerlesim &yerler, qreal &yukseklik, bool hizli = false) const;
     void metinCiz(QPainter &ressam, const ParcaYeri &yer, const QString &metin, const Yazi &y,
                   const QColor &renk) const;
+    // Whether the text is drawn shortened in its place.
+    static bool kisaldi(const ParcaYeri &yer, const QString &metin, const Yazi &y);
 
     mutable QHash<quint64, std::shared_ptr<Yazi>> yazilar_;
 };

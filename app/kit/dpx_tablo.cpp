@@ -82,6 +82,11 @@ void DpxTablo::satirlariAyarla(QList<DpxSatir> satirlar, std::optional<DpxSatir>
     model_->satirlariAyarla(std::move(satirlar), std::move(alt), std::move(opakliklar));
 }
 
+void DpxTablo::satirZeminleriAyarla(QList<QColor> zeminler) {
+    model_->zeminleriAyarla(std::move(zeminler));
+    viewport()->update();
+}
+
 void DpxTablo::satirKurucuAyarla(int adet, DpxSatirKurucu kurucu, std::optional<DpxSatir> alt,
                                  QList<double> opakliklar) {
     model_->satirKurucuAyarla(adet, std::move(kurucu), std::move(alt), std::move(opakliklar));
@@ -479,6 +484,8 @@ void DpxTablo::paintEvent(QPaintEvent *olay) {
             if (alt) {
                 ressam.fillRect(QRect(x0, ust, w, 1), QColor::fromRgba(kBaslikCizgisi));
                 ressam.fillRect(QRect(x0, ust + 1, w, h - 2), QColor::fromRgba(kSatirZemini));
+            } else if (const QColor zemin = model_->zemin(satir); zemin.isValid()) {
+                ressam.fillRect(QRect(x0, ust, w, h - 1), zemin);
             } else if (satir == uzerindekiSatir_) {
                 ressam.fillRect(QRect(x0, ust, w, h - 1), QColor::fromRgba(kSatirZemini));
             }
@@ -594,12 +601,11 @@ bool DpxTablo::viewportEvent(QEvent *olay) {
     case QEvent::ToolTip: {
         auto *yardim = static_cast<QHelpEvent *>(olay);
         const Konum k = konumBul(yardim->pos());
-        const DpxParca *parca =
-            k.parca >= 0 ? DpxHucreCizici::parcaAl(model_->hucre(k.satir, k.sutun), k.parca) : nullptr;
-        QString ipucu = parca ? parca->ipucu() : QString();
-        if (ipucu.isEmpty() && k.satir >= 0 && k.sutun >= 0)
+        QString ipucu;
+        if (k.satir >= 0 && k.sutun >= 0)
             ipucu = cizici_->ipucuBul(model_->hucre(k.satir, k.sutun), hucreAlani(k.satir, k.sutun),
-                                      model_->sutunlar()[k.sutun].sagaYasli, QPointF(yardim->pos()));
+                                      model_->sutunlar()[k.sutun].sagaYasli, QPointF(yardim->pos()),
+                                      model_->altSatirMi(k.satir));
         if (ipucu.isEmpty())
             QToolTip::hideText();
         else

@@ -33,6 +33,9 @@ public:
     // and the row at the top of the view keeps its place as the heights settle.
     void satirKurucuAyarla(int adet, DpxSatirKurucu kurucu, std::optional<DpxSatir> alt = std::nullopt,
                            QList<double> opakliklar = {});
+    // A background of their own for some rows (a selected row's tint): one colour per row, an
+    // invalid one for none. It shows under the mouse too, and stays until set again.
+    void satirZeminleriAyarla(QList<QColor> zeminler);
     DpxTabloModeli *tabloModeli() const { return model_; }
 
     void enAzGenislikAyarla(qreal enAzGenislik);

@@ -95,6 +95,20 @@ double DpxTabloModeli::opaklik(int satir) const {
     return opakliklar_[satir];
 }
 
+void DpxTabloModeli::zeminleriAyarla(QList<QColor> zeminler) {
+    if (zeminler == zeminler_)
+        return;
+    zeminler_ = std::move(zeminler);
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, std::max(0, columnCount() - 1)), {ZeminRolu});
+}
+
+QColor DpxTabloModeli::zemin(int satir) const {
+    if (satir < 0 || satir >= zeminler_.size() || altSatirMi(satir))
+        return {};
+    return zeminler_[satir];
+}
+
 int DpxTabloModeli::rowCount(const QModelIndex &ust) const {
     if (ust.isValid())
         return 0;
@@ -120,6 +134,8 @@ QVariant DpxTabloModeli::data(const QModelIndex &indeks, int rol) const {
         return altSatirMi(indeks.row());
     case OpaklikRolu:
         return opaklik(indeks.row());
+    case ZeminRolu:
+        return zemin(indeks.row());
     default:
         return {};
     }

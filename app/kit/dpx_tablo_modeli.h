@@ -3,6 +3,7 @@
 #include "app/kit/dpx_hucre.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QList>
 
 #include <functional>
@@ -45,6 +46,7 @@ public:
         HucreRolu = Qt::UserRole + 1, // DpxHucre
         AltSatirRolu,                 // bool: the footer row
         OpaklikRolu,                  // double: the row's opacity
+        ZeminRolu,                    // QColor: the row's own background, invalid for none
     };
 
     explicit DpxTabloModeli(QObject *ust = nullptr);
@@ -70,6 +72,10 @@ public:
     // the next call for a row made by a kurucu.
     const DpxHucre &hucre(int satir, int sutun) const;
     double opaklik(int satir) const;
+    // zeminler: one per row, an invalid colour for none (a selected row's tint); rows past the end
+    // of the list have none. Kept until set again, whatever rows come meanwhile.
+    void zeminleriAyarla(QList<QColor> zeminler);
+    QColor zemin(int satir) const;
     // Any cell with text that may wrap: its row height depends on the column widths. Rows made
     // by a kurucu are not known before they are made: they count as such.
     bool cokSatirliVar() const { return cokSatirli_; }
@@ -100,6 +106,7 @@ private:
     mutable std::vector<Saklanan> saklanan_;
     std::optional<DpxSatir> alt_;
     QList<double> opakliklar_;
+    QList<QColor> zeminler_;
     bool cokSatirli_ = false;
 };
 

@@ -1,6 +1,8 @@
 #include "toast_katmani.h"
 
 #include "app/core/tema.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_eylem_cubugu.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QEvent>
@@ -168,8 +170,9 @@ void ToastKatmani::yerlestir() {
         yukseklik += kAra * (static_cast<int>(sira_.size()) - 1);
     const int g = ToastKarti::kGolge;
     // The cards' own edges stand 18 px in from the window's; the shadows reach past them.
-    setGeometry(pencere->width() - kKenar - genislik - g, pencere->height() - kKenar - yukseklik - g,
-                genislik + 2 * g, yukseklik + 2 * g);
+    const int sol = pencere->width() - kKenar - genislik;
+    const int alt = altKenar(QRect(sol, 0, genislik, pencere->height() - kKenar), yukseklik);
+    setGeometry(sol - g, alt - yukseklik - g, genislik + 2 * g, yukseklik + 2 * g);
     int y = 0;
     for (quint64 a : std::as_const(sira_)) {
         ToastKarti *kart = kartlar_.value(a);
@@ -179,7 +182,49 @@ void ToastKatmani::yerlestir() {
     raise();
 }
 
+// Where the column's bottom goes: 18 px above the window's bottom edge, or 18 px above the action
+// bars (dpxEylemCubuguIsaretle) it would otherwise cover: those of the dialog in front when one is
+// open, else the window's. When nothing of it would fit above them, the corner.
+int ToastKatmani::altKenar(const QRect &sutun, int yukseklik) {
+    QWidget *pencere = parentWidget();
+    QWidget *onde = DpxDiyalogKatmani::enUstteki(pencere);
+    QList<QRect> cubuklar;
+    for (QWidget *w : (onde ? onde : pencere)->findChildren<QWidget *>()) {
+        if (!dpxEylemCubuguMu(w) || isAncestorOf(w))
+            continue;
+        // Told when it shows, hides, moves or changes size while toasts stand.
+        w->installEventFilter(this);
+        if (w->isVisible())
+            cubuklar << QRect(w->mapTo(pencere, QPoint(0, 0)), w->size());
+    }
+    int alt = sutun.bottom() + 1;
+    for (bool kaydi = true; kaydi;) {
+        kaydi = false;
+        const QRect alan(sutun.left(), alt - yukseklik, sutun.width(), yukseklik);
+        for (const QRect &c : std::as_const(cubuklar)) {
+            if (c.intersects(alan) && c.top() - kKenar < alt) {
+                alt = c.top() - kKenar;
+                kaydi = true;
+            }
+        }
+    }
+    return alt - yukseklik < kKenar ? sutun.bottom() + 1 : alt;
+}
+
 bool ToastKatmani::eventFilter(QObject *nesne, QEvent *olay) {
+    if (nesne != parentWidget() && dpxEylemCubuguMu(qobject_cast<QWidget *>(nesne))) {
+        switch (olay->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+            yerlestir();
+            break;
+        default:
+            break;
+        }
+        return QWidget::eventFilter(nesne, olay);
+    }
     if (nesne == parentWidget()) {
         if (olay->type() == QEvent::Resize)
             yerlestir();

@@ -41,7 +41,8 @@ private:
 };
 
 // Shows the published toasts in a right-aligned column at the bottom right of a window, newest
-// at the bottom. It lets every mouse event through to what is beneath.
+// at the bottom, above the window's action bars (dpx_eylem_cubugu.h). It lets every mouse event
+// through to what is beneath.
 class ToastKatmani : public QWidget {
     Q_OBJECT
 public:
@@ -58,6 +59,7 @@ protected:
 private:
     void yenile();
     void yerlestir();
+    int altKenar(const QRect &sutun, int yukseklik);
 
     ToastYuvasi *yuva_;
     QHash<quint64, ToastKarti *> kartlar_;

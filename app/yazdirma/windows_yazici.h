@@ -48,6 +48,10 @@ public:
     // accepted the job. An empty list prints nothing.
     static QCoro::Task<> yazdir(QString yazici, QList<QImage> goruntuler, QString belgeAdi,
                                 double yukseklikMm, double genislikMm, int kopya = 1);
+    // The test print: one label of yukseklikMm × genislikMm drawn for the printer's resolution
+    // (frame, time, the printer's name, the size, a barcode) and printed once as the document
+    // "Tarvix test sayfası". Defined beside the label renderer it uses (test_sayfasi_baskisi.cpp).
+    static QCoro::Task<> testSayfasi(QString yazici, double yukseklikMm, double genislikMm);
 };
 
 } // namespace tarvix

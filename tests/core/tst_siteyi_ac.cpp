@@ -88,6 +88,11 @@ void TstSiteyiAc::adresler_data() {
                                 << "";
     QTest::newRow("baştaki boşluk") << " /profil"
                                     << "";
+    // A user part makes an address show one host and open another.
+    QTest::newRow("kullanıcı kısmı olan https") << "https://panel.ornek.com.tr@baska.host/giris"
+                                                << "";
+    QTest::newRow("parolalı kullanıcı kısmı") << "http://ad:parola@example.com/a"
+                                              << "";
 }
 
 void TstSiteyiAc::adresler() {

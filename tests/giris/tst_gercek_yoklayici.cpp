@@ -8,6 +8,7 @@
 #include "tests/destek/oz_imzali_sertifika.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -17,6 +18,11 @@ using namespace tarvix;
 using namespace tarvix::test;
 
 namespace {
+
+// The mode bits of owner, group and others (QFileInfo adds the "User" ones of whoever asks).
+const QFile::Permissions kHerkes = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                   QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                   QFile::WriteOther | QFile::ExeOther;
 
 enum class YerelSunucu { kapali, duzHttp, tls };
 
@@ -216,6 +222,11 @@ void TstGercekYoklayici::raporKaydedilirVeYenisiEskisininYerineGecer() {
     QFile dosya(beklenenYol);
     QVERIFY(dosya.open(QIODevice::ReadOnly));
     QCOMPARE(dosya.readAll(), QStringLiteral("Sonuç: Tüm adımlar başarılı.\n").toUtf8());
+    // Private like every file of ours, and so are the folders it made, the data folder included.
+    QCOMPARE(QFileInfo(beklenenYol).permissions() & kHerkes, QFile::ReadOwner | QFile::WriteOwner);
+    for (const QString &k : {klasor.veriKlasoru(), klasor.veriKlasoru() + QStringLiteral("/logs")})
+        QCOMPARE(QFileInfo(k).permissions() & kHerkes,
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void TstGercekYoklayici::raporKaydedilemezseHataVerir() {

@@ -238,6 +238,11 @@ void TstGirisEkrani::kartUctanUca() {
     QTest::keyClick(o.kart().sifreGirdisi(), Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(o.kart().hataKutusu() && o.kart().hataKutusu() != eski.data(), 3000);
     QVERIFY(!eski);
+    // The address corrected, however its text changes (here as a paste would, without a key): the
+    // e-mail mark of the refused attempt goes, the tick stays.
+    QCOMPARE(o.kart().epostaAlani()->hataGorunur(), !testBaglantisi);
+    o.kart().epostaGirdisi()->setText(QStringLiteral("demo2@tarvix.local"));
+    QVERIFY(!o.kart().epostaAlani()->hataGorunur());
 }
 
 // Hold flag set at the start, released on failure, set again; the success look, then the

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -19,6 +20,15 @@ using tarvix::demo::ArsivUyesi;
 namespace {
 
 const QString kArsivYolu = QStringLiteral("/paket/Tarvix-Beta-0.9.0-linux.tar.gz");
+
+// Bytes that do not compress, as a program's do not much: the installer refuses an archive that
+// unpacks to many times its size.
+QByteArray rastgeleBaytlar(int adet) {
+    QByteArray bayt(adet, Qt::Uninitialized);
+    QRandomGenerator uretec(20261218);
+    uretec.fillRange(reinterpret_cast<quint32 *>(bayt.data()), adet / 4);
+    return bayt;
+}
 
 QString linkHedefi(const QString &yol) {
     return QFileInfo(yol).symLinkTarget();
@@ -62,7 +72,7 @@ struct Ortam {
              .icerik = "#!/bin/sh\necho \"$@\" > '" + QFile::encodeName(cagri()) + "'\n",
              .mod = mod},
             {.ad = QStringLiteral("data"), .tur = ArsivUyesi::Tur::klasor},
-            {.ad = QStringLiteral("data/app.so"), .icerik = QByteArray(4096, 'x')},
+            {.ad = QStringLiteral("data/app.so"), .icerik = rastgeleBaytlar(4096)},
         };
     }
 
@@ -248,6 +258,8 @@ private Q_SLOTS:
                                                   << "";
         QTest::newRow("program yok") << "programsiz"
                                      << "";
+        QTest::newRow("açılınca çok büyük") << "bomba"
+                                            << "";
     }
     // A signed archive that does not fit is refused whole: nothing of it is left and the running
     // version stays active.
@@ -271,6 +283,9 @@ private Q_SLOTS:
                                         .hedef = QStringLiteral("/etc")});
         } else if (tur == u"programsiz") {
             uyeler.removeAt(1);
+        } else if (tur == u"bomba") {
+            // A few kilobytes of gzip, many times that unpacked.
+            uyeler << ArsivUyesi{.ad = QStringLiteral("data/dolgu.bin"), .icerik = QByteArray(8 << 20, '\0')};
         }
         bilgi = o.yayinla(demo::tarGzYap(uyeler));
         if (tur == u"eski")

@@ -1,5 +1,6 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_eylem_cubugu.h"
 #include "app/kit/toast_katmani.h"
 #include "app/kit/toast_yuvasi.h"
 
@@ -47,6 +48,8 @@ private Q_SLOTS:
     void altSatirYoksaTekSatir();
     void baglamYoksaGosterilmez();
     void fareyiGecirir();
+    void eylemCubugununUstunde_data();
+    void eylemCubugununUstunde();
     void sonrakiDiyaloglarinUstunde();
 
 private:
@@ -198,6 +201,37 @@ void TstDpxBildirim::fareyiGecirir() {
     QCOMPARE(pencere_->childAt(nokta), altta);
     QTest::mouseClick(altta, Qt::LeftButton);
     QCOMPARE(tiklandi.size(), 1);
+}
+
+// A window's action bar (a save row along the bottom, a pay button in the corner) stays clear:
+// the column stands 18 px above it, and drops back when the bar hides. A bar beside the column
+// moves nothing.
+void TstDpxBildirim::eylemCubugununUstunde_data() {
+    QTest::addColumn<QRect>("cubuk");
+    QTest::addColumn<int>("alt");
+    QTest::newRow("alttaki satır") << QRect(0, 600 - 56, 900, 56) << 600 - 56 - 18;
+    QTest::newRow("köşedeki düğme") << QRect(900 - 340, 600 - 80, 320, 54) << 600 - 80 - 18;
+    QTest::newRow("yanda") << QRect(0, 600 - 56, 300, 56) << 600 - 18;
+}
+
+void TstDpxBildirim::eylemCubugununUstunde() {
+    QFETCH(QRect, cubuk);
+    QFETCH(int, alt);
+    auto *c = new QWidget(pencere_.get());
+    dpxEylemCubuguIsaretle(c);
+    c->setGeometry(cubuk);
+    c->show();
+    dpxBildirim(pencere_.get(), QStringLiteral("Kaydedildi"));
+    const ToastKarti *kart = katman()->kartlar().constFirst();
+    const auto kartAlani = [kart] {
+        return QRect(kart->mapTo(kart->window(), QPoint(ToastKarti::kGolge, ToastKarti::kGolge)),
+                     kart->kartBoyu());
+    };
+    QCOMPARE(kartAlani().bottom() + 1, alt);
+    QCOMPARE(kartAlani().right() + 1, 900 - 18);
+    QVERIFY(!kartAlani().intersects(cubuk));
+    c->hide();
+    QCOMPARE(kartAlani().bottom() + 1, 600 - 18);
 }
 
 void TstDpxBildirim::sonrakiDiyaloglarinUstunde() {

@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void hataKapanir();
     void hataDetayi();
     void tabKutudanCikmaz();
+    void kendiOdaginiAlanAlan();
     void penceresiKapanincaBiter();
     void baglamYok();
     void pencereMesgul();
@@ -311,6 +313,22 @@ void TstDpxDiyalog::tabKutudanCikmaz() {
     QVERIFY(alttaki->text().isEmpty());
     tus(Qt::Key_Escape);
     QCOMPARE(test::bekle(std::move(gorev), 2000), std::optional<QString>());
+}
+
+// A field that takes the focus as it shows (the movement dialog's amount) keeps it when the box
+// has no choice of its own: what is typed right away goes into it.
+void TstDpxDiyalog::kendiOdaginiAlanAlan() {
+    auto *k = new QWidget;
+    k->setFixedSize(320, 160);
+    auto *dizi = new QVBoxLayout(k);
+    dizi->addWidget(new DpxDugme({.etiket = QStringLiteral("Önce")}));
+    auto *tutar = new DpxGirdi({.sayisal = true, .otomatikOdak = true});
+    dizi->addWidget(tutar);
+    auto gorev = dpxDiyalogAc(pencere_.get(), k);
+    QCOMPARE(QApplication::focusWidget(), tutar->alan());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("125"));
+    QCOMPARE(tutar->metin(), QStringLiteral("125"));
+    dpxDiyalogKapat(k);
 }
 
 void TstDpxDiyalog::penceresiKapanincaBiter() {

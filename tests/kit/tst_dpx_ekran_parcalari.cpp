@@ -1,10 +1,12 @@
 // What the screen pieces gained when their copies were merged: a tab strip reports only a tab
 // other than the selected one, and the two-column split places, sizes, hides or stacks its side.
+#include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_iki_sutun.h"
 #include "app/kit/dpx_sekme_seridi.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
+#include <QLabel>
 #include <QtTest>
 
 using namespace tarvix;
@@ -12,6 +14,35 @@ using namespace tarvix;
 class TstDpxEkranParcalari : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // A status card's text (a refused right's long sentence) takes the card's width and wraps in
+    // it, every line shown: not squeezed into its own narrow hint and cut off.
+    void durumKartiMetni_data() {
+        QTest::addColumn<int>("cerceve"); // DpxDurumKarti::Cerceve
+        QTest::newRow("kart") << int(DpxDurumKarti::Cerceve::kart);
+        QTest::newRow("çerçevesiz") << int(DpxDurumKarti::Cerceve::yok);
+    }
+    void durumKartiMetni() {
+        QFETCH(int, cerceve);
+        QWidget ekran;
+        auto *d = new QVBoxLayout(&ekran);
+        const QString metin = QStringLiteral(
+            "Bu sayfayı görüntüleme yetkiniz yok. Cari hesapları görmek için yöneticinizden "
+            "\"Cariler\" modülünde görüntüleme yetkisi isteyin; yetki verildikten sonra sayfayı yenileyin.");
+        auto *kart = DpxDurumKarti::hata(
+            metin, [] {}, DpxDurumKarti::Cerceve(cerceve));
+        d->addWidget(kart);
+        d->addStretch(1);
+        ekran.resize(900, 600);
+        ekran.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ekran));
+        const QLabel *yazi = kart->findChild<QLabel *>(QStringLiteral("dpx-durum-metni"));
+        QVERIFY(yazi);
+        QVERIFY2(yazi->width() > 600, qPrintable(QString::number(yazi->width())));
+        QVERIFY2(yazi->height() >= yazi->heightForWidth(yazi->width()),
+                 qPrintable(
+                     QStringLiteral("%1 < %2").arg(yazi->height()).arg(yazi->heightForWidth(yazi->width()))));
+    }
+
     void sekmeSecimi_data() {
         QTest::addColumn<int>("secili");
         QTest::addColumn<int>("tiklanan");

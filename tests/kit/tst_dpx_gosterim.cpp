@@ -2,12 +2,17 @@
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_kose_rozeti.h"
 #include "app/kit/dpx_kpi.h"
+#include "app/kit/dpx_menu_ogesi.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_renk.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QWidgetAction>
 #include <QtTest>
 
 using namespace tarvix;
@@ -43,6 +48,9 @@ private Q_SLOTS:
     void kpiDokunma();
     void kartBaslikliVeBasliksiz();
     void bosBlok();
+    void menuOgesiRengi_data();
+    void menuOgesiRengi();
+    void koseRozeti();
 };
 
 void TstDpxGosterim::renkTonlari_data() {
@@ -280,6 +288,62 @@ void TstDpxGosterim::bosBlok() {
     DpxBos bos(Ikon{0xF49E}, QStringLiteral("Son 30 günde hareket yok."));
     QCOMPARE(bos.metin(), QStringLiteral("Son 30 günde hareket yok."));
     QCOMPARE(bos.layout()->contentsMargins(), QMargins(16, 40, 16, 40));
+}
+
+// A menu entry's label takes its colour, not only its icon: the label's pixels are of that hue
+// (red for "Kalıcı sil", the accent for the current type); a plain entry's label stays dark.
+// The menu still reports the entry when it is chosen.
+void TstDpxGosterim::menuOgesiRengi_data() {
+    QTest::addColumn<QColor>("renk");
+    QTest::newRow("tehlike") << QColor(0xFFDC2626);
+    QTest::newRow("seçili") << QColor(0xFF2563EB);
+    QTest::newRow("düz") << QColor();
+}
+
+void TstDpxGosterim::menuOgesiRengi() {
+    QFETCH(QColor, renk);
+    QMenu menu;
+    QAction *a = dpxMenuOgesiEkle(&menu, {.etiket = QStringLiteral("Kalıcı sil"), .renk = renk, .veri = 7});
+    QCOMPARE(a->data().toInt(), 7);
+    QWidget *satir = static_cast<QWidgetAction *>(a)->defaultWidget();
+    satir->resize(satir->sizeHint());
+    const QImage resim = ciz(*satir);
+    // The label begins after the icon slot; its darkest pixel tells its colour.
+    QColor koyu(Qt::white);
+    for (int x = 44; x < resim.width(); ++x)
+        for (int y = 0; y < resim.height(); ++y)
+            if (qAlpha(resim.pixel(x, y)) == 255 && QColor(resim.pixel(x, y)).value() < koyu.value())
+                koyu = QColor(resim.pixel(x, y));
+    if (renk.isValid()) {
+        QVERIFY2(qAbs(koyu.hue() - renk.hue()) <= 6 && koyu.saturation() > 120, qPrintable(koyu.name()));
+    } else {
+        QVERIFY2(koyu.saturation() < 80 && koyu.value() < 80, qPrintable(koyu.name()));
+    }
+    QSignalSpy secilen(&menu, &QMenu::triggered);
+    a->trigger();
+    QCOMPARE(secilen.size(), 1);
+}
+
+// The filters button's count: a round badge with the number over the button's top-right corner,
+// following it as it moves and hides.
+void TstDpxGosterim::koseRozeti() {
+    QWidget ekran;
+    ekran.resize(300, 120);
+    auto *dugme = new QPushButton(QStringLiteral("Diğer Filtreler"), &ekran);
+    dugme->setGeometry(40, 40, 140, 32);
+    auto *rozet = new DpxKoseRozeti(dugme, 2);
+    ekran.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ekran));
+    QCOMPARE(rozet->sayi(), 2);
+    QVERIFY(rozet->isVisible());
+    QVERIFY(rozet->geometry().contains(dugme->geometry().topRight() + QPoint(-2, 2)));
+    QCOMPARE(rozet->width(), rozet->height()); // one digit: round
+    dugme->move(100, 60);
+    QVERIFY(rozet->geometry().contains(dugme->geometry().topRight() + QPoint(-2, 2)));
+    dugme->hide();
+    QVERIFY(!rozet->isVisible());
+    const QImage resim = ciz(*rozet);
+    QCOMPARE(QColor(resim.pixel(rozet->width() / 2, 3)).rgb(), QColor(0xFF2563EB).rgb());
 }
 
 #include "tests/destek/test_kaydi.h"

@@ -58,8 +58,11 @@ private Q_SLOTS:
     void opakliklar();
     void altSatir();
     void uzerindekiSatir();
+    void satirZeminleri();
     void hucreDugmesiVeBaglanti();
     void cizilenParcaVeIpuclari();
+    void kisalanMetinIpucu_data();
+    void kisalanMetinIpucu();
     void icerikKadarUzun();
     void kendiKaydirir();
     void cokSatirliMetinSatiriUzatir();
@@ -209,6 +212,31 @@ void TstDpxTablo::uzerindekiSatir() {
     QCOMPARE(tablo.uzerindekiSatir(), -1);
 }
 
+// A row's own background (a selected row's tint) fills it whole, under the mouse too; rows
+// without one stay clear, and it stays when the rows are set again.
+void TstDpxTablo::satirZeminleri() {
+    DpxTablo tablo({{QStringLiteral("A")}, {QStringLiteral("B")}});
+    tablo.satirlariAyarla(
+        {{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}});
+    const QColor renk(0xFFEFF6FF);
+    tablo.satirZeminleriAyarla({QColor(), renk});
+    goster(tablo, 400);
+    const DpxTabloModeli *m = tablo.tabloModeli();
+    const QRect birinci = tablo.visualRect(m->index(0, 1));
+    const QRect ikinci = tablo.visualRect(m->index(1, 1));
+    const auto renkler = [&] {
+        const QImage resim = ciz(tablo);
+        return std::pair{QColor(resim.pixel(birinci.right() - 3, birinci.top() + 3)).rgb(),
+                         QColor(resim.pixel(ikinci.right() - 3, ikinci.top() + 3)).rgb()};
+    };
+    QCOMPARE(renkler(), std::pair(QColor(Qt::white).rgb(), renk.rgb()));
+    fareGonder(tablo.viewport(), QEvent::MouseMove, ikinci.center());
+    QCOMPARE(renkler().second, renk.rgb());
+    tablo.satirlariAyarla(
+        {{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("3")}});
+    QCOMPARE(renkler(), std::pair(QColor(Qt::white).rgb(), renk.rgb()));
+}
+
 void TstDpxTablo::hucreDugmesiVeBaglanti() {
     QStringList olanlar;
     DpxTablo tablo({{QStringLiteral("Ürün")}, {QString(), 120.0}});
@@ -306,6 +334,35 @@ void TstDpxTablo::cizilenParcaVeIpuclari() {
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("Hesaba girmez"));
     tikla(vp, pillNoktasi);
     QCOMPARE(tiklandi, 1);
+}
+
+// A text cut short in its column shows itself whole as the tooltip (an invoice number in a
+// narrow column); one that fits has none.
+void TstDpxTablo::kisalanMetinIpucu_data() {
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<QString>("ipucu");
+    QTest::newRow("sığmayan") << "TRX2026000000012345"
+                              << "TRX2026000000012345";
+    QTest::newRow("sığan") << "F-12"
+                           << "";
+}
+
+void TstDpxTablo::kisalanMetinIpucu() {
+    QFETCH(QString, metin);
+    QFETCH(QString, ipucu);
+    DpxTablo tablo({{QStringLiteral("Belge No"), 90.0}, {QStringLiteral("B")}});
+    tablo.satirlariAyarla({{metin, QStringLiteral("1")}});
+    goster(tablo, 400);
+    QWidget *vp = tablo.viewport();
+    const QRect hucre = tablo.visualRect(tablo.tabloModeli()->index(0, 0));
+    const QPoint nokta(hucre.left() + 20, hucre.center().y());
+    QToolTip::hideText();
+    QHelpEvent yardim(QEvent::ToolTip, nokta, vp->mapToGlobal(nokta));
+    QApplication::sendEvent(vp, &yardim);
+    if (ipucu.isEmpty())
+        QVERIFY(!QToolTip::isVisible());
+    else
+        QTRY_COMPARE(QToolTip::text(), ipucu);
 }
 
 void TstDpxTablo::icerikKadarUzun() {

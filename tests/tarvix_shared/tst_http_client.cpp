@@ -67,6 +67,10 @@ QCoro::Task<Sonuc> dene(HttpClient *client, HttpIstek istek) {
     co_return sonuc;
 }
 
+QCoro::Task<> sonucaYaz(QCoro::Task<Sonuc> gorev, std::shared_ptr<std::optional<Sonuc>> sonuc) {
+    *sonuc = co_await std::move(gorev);
+}
+
 Sonuc gonder(HttpClient *client, HttpIstek istek, int ms = 10000) {
     return bekle(dene(client, std::move(istek)), ms);
 }
@@ -218,6 +222,52 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^(?!.*gizli).*kullanılmadı")));
         apiTabanUrl(QStringLiteral("api.ornek.com.tr"),
                     QStringLiteral("http://ali:gizli@10.0.0.1/api/mobile?t=gizli"));
+    }
+
+    // Every service asks for the address at start: it is logged once per value of the variable.
+    void adresBirKezYazilir() {
+        static int yazilan = 0;
+        yazilan = 0;
+        const QtMessageHandler onceki =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+                if (m.startsWith(QStringLiteral("[http] API adresi")))
+                    ++yazilan;
+            });
+        qputenv("TARVIX_API_URL", "http://127.0.0.1:9/api/mobile");
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(apiTabanUrl(), QUrl(QStringLiteral("http://127.0.0.1:9/api/mobile")));
+        qputenv("TARVIX_API_URL", "http://127.0.0.1:10/api/mobile");
+        QCOMPARE(apiTabanUrl(), QUrl(QStringLiteral("http://127.0.0.1:10/api/mobile")));
+        qunsetenv("TARVIX_API_URL");
+        qInstallMessageHandler(onceki);
+        QCOMPARE(yazilan, 2);
+    }
+
+    // A request still waiting when its client goes with the container ends as cancelled, from a
+    // later turn of the event loop: its coroutine is resumed, not left suspended for good, and
+    // not from inside the destructor that took the reply.
+    void istemciGidinceBekleyenIptalOlur_data() {
+        QTest::addColumn<QByteArray>("yontem");
+        QTest::newRow("okuma") << QByteArray("GET");
+        QTest::newRow("yazma") << QByteArray("POST");
+    }
+    void istemciGidinceBekleyenIptalOlur() {
+        QFETCH(QByteArray, yontem);
+        SessizSunucu sessiz;
+        auto kapsayici = std::make_unique<Kapsayici>();
+        kapsayici->koy<KorumaliDepo>(std::make_unique<BellekKorumaliDepo>());
+        HttpClient *client =
+            &kapsayici->koy(std::make_unique<HttpClient>(*kapsayici, sessiz.url(QStringLiteral("http"))));
+        auto sonuc = std::make_shared<std::optional<Sonuc>>();
+        HttpIstek istek{.yontem = yontem, .yol = QStringLiteral("/menu")};
+        sonucaYaz(dene(client, std::move(istek)), sonuc);
+        QTest::qWait(150);
+        QVERIFY(!sonuc->has_value());
+        kapsayici.reset();
+        QVERIFY(!sonuc->has_value());
+        QTRY_VERIFY(sonuc->has_value());
+        QVERIFY((*sonuc)->hata);
+        QCOMPARE((*sonuc)->hata->tur(), HttpHataTuru::iptal);
     }
 
     void ortamDegiskeniIstemciyiYonlendirir() {

@@ -24,6 +24,15 @@ QCoro::Task<QString> bas(QString yazici, QImage etiket, double boyMm, double enM
     }
 }
 
+QCoro::Task<QString> testBas(QString yazici) {
+    try {
+        co_await WindowsYazici::testSayfasi(yazici, 150, 100);
+        co_return QStringLiteral("tamam");
+    } catch (const YaziciHatasi &h) {
+        co_return QStringLiteral("hata: ") + h.mesaj();
+    }
+}
+
 } // namespace
 
 class TstEtiketBaskisi : public QObject {
@@ -36,6 +45,7 @@ private Q_SLOTS:
         const QString hata = sunucu_.baslat();
         QVERIFY2(hata.isEmpty(), qPrintable(hata));
         QCOMPARE(sunucu_.kuyrukEkle(QStringLiteral("Etiket")), QString());
+        QCOMPARE(sunucu_.kuyrukEkle(QStringLiteral("Test")), QString());
     }
 
     void basilanEtiketOkunur() {
@@ -59,6 +69,34 @@ private Q_SLOTS:
         QVERIFY(qAbs(nokta.width() - 100 / 25.4 * 72) < 0.5 && qAbs(nokta.height() - 100 / 25.4 * 72) < 0.5);
         const QImage sayfa = pdf.render(0, QSize(799, 799));
         QVERIFY(test::code128Coz(sayfa).contains(QStringLiteral("1234567")));
+    }
+
+    // The gateway's test print: one page of the label's size under the document name
+    // "Tarvix test sayfası", its barcode the time of printing; a blank name is refused before
+    // anything is drawn.
+    void testSayfasi() {
+        QCOMPARE(test::bekle(testBas(QStringLiteral("  ")), 5000), QStringLiteral("hata: Yazıcı seçilmedi."));
+        const QString once = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmm"));
+        QCOMPARE(test::bekle(testBas(QStringLiteral("Test")), 60000), QStringLiteral("tamam"));
+        const QString sonra = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmm"));
+        QVERIFY(sunucu_.ciktiBekle(QStringLiteral("Test"), 1, 30000));
+        const QList<QByteArray> isler = sunucu_.ciktilar(QStringLiteral("Test"));
+        QCOMPARE(isler.size(), 1);
+
+        QBuffer tampon;
+        tampon.setData(isler.first());
+        QVERIFY(tampon.open(QIODevice::ReadOnly));
+        QPdfDocument pdf;
+        pdf.load(&tampon);
+        QCOMPARE(pdf.status(), QPdfDocument::Status::Ready);
+        QCOMPARE(pdf.pageCount(), 1);
+        QCOMPARE(pdf.metaData(QPdfDocument::MetaDataField::Title).toString(),
+                 QStringLiteral("Tarvix test sayfası"));
+        // Height before width: 150 high, 100 wide.
+        const QSizeF nokta = pdf.pagePointSize(0);
+        QVERIFY(qAbs(nokta.width() - 100 / 25.4 * 72) < 0.5 && qAbs(nokta.height() - 150 / 25.4 * 72) < 0.5);
+        const QStringList kodlar = test::code128Coz(pdf.render(0, QSize(799, 1199)));
+        QVERIFY2(kodlar.contains(once) || kodlar.contains(sonra), qPrintable(kodlar.join(u',')));
     }
 };
 

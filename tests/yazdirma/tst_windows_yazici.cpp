@@ -176,6 +176,10 @@ private Q_SLOTS:
         QTest::newRow("denetim karakteri") << QStringLiteral("Ka\u0001sa") << QStringLiteral("Ka\u0001sa");
         QTest::newRow("satır sonu içeride") << QStringLiteral("Kasa\nDepo") << QStringLiteral("Kasa\nDepo");
         QTest::newRow("seçenek gibi") << QStringLiteral("-E") << QStringLiteral("-E");
+        // Shows as another printer's name.
+        QTest::newRow("görünmez boşluk") << QStringLiteral("Ka\u200Bsa") << QStringLiteral("Ka\u200Bsa");
+        QTest::newRow("yön değiştiren")
+            << QStringLiteral("Kasa\u202Eosed") << QStringLiteral("Kasa\u202Eosed");
         const QString uzun(10000, QLatin1Char('x'));
         QTest::newRow("10.000 karakter") << uzun << uzun;
     }

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_eylem_cubugu.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@ namespace tarvix {
 CariFormAltCubugu::CariFormAltCubugu(bool yeni, Eylemler eylemler, QWidget *ust)
     : QWidget(ust), yeni_(yeni), eylemler_(std::move(eylemler)) {
     setObjectName(QStringLiteral("cari-form-alt-cubuk"));
+    dpxEylemCubuguIsaretle(this);
     setAttribute(Qt::WA_NoSystemBackground);
     auto *d = new QHBoxLayout(this);
     d->setContentsMargins(16, 10, 16, 10);

@@ -123,11 +123,15 @@ void CariKaliciSilPenceresi::ciz() {
         y->setObjectName(QStringLiteral("yukleniyor"));
         y->setAlignment(Qt::AlignCenter);
         icerik_->addWidget(y);
+    } else if (engeller_->engelVar()) {
+        // Blockers before the passive-account note: a refused deletion's 409 lists them without
+        // always saying "pasif", and an account with linked records can only stay passive anyway.
+        icerik_->addWidget(engelKutusu(*engeller_));
     } else if (!engeller_->pasif) {
         icerik_->addWidget(cariNotKutusu(
             QStringLiteral("Kalıcı silme yalnız pasif carilerde yapılabilir. Önce cariyi pasife alın."),
             CariNotTonu::uyari));
-    } else if (engeller_->engelVar() || !engeller_->silinebilir) {
+    } else if (!engeller_->silinebilir) {
         icerik_->addWidget(engelKutusu(*engeller_));
     } else {
         icerik_->addWidget(cariNotKutusu(

@@ -3,9 +3,11 @@
 #include "app/ekranlar/cari/cari_bicim.h"
 #include "app/ekranlar/cari/cari_liste_denetleyici.h"
 #include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -17,13 +19,16 @@ namespace tarvix {
 namespace {
 
 QCoro::Task<QString> diyalogdanYol(QWidget *ust, QString onerilenAd) {
-    QFileDialog d(ust, QStringLiteral("CSV kaydet"), onerilenAd, QStringLiteral("CSV (*.csv)"));
+    QFileDialog d(ust, QStringLiteral("CSV kaydet"), QDir(dpxDosyaKlasoru()).filePath(onerilenAd),
+                  QStringLiteral("CSV (*.csv)"));
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
     d.setDefaultSuffix(QStringLiteral("csv"));
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         co_return QString();
-    co_return d.selectedFiles().constFirst();
+    const QString yol = d.selectedFiles().constFirst();
+    dpxDosyaKlasorunuHatirla(yol);
+    co_return yol;
 }
 
 QCoro::Task<bool> onaydanCevap(QWidget *ust, QString yol) {

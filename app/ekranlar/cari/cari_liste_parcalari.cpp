@@ -9,6 +9,7 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kose_rozeti.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -394,16 +395,16 @@ void CariFiltrePaneli::guncelle(const CariSorgusu &q, const std::optional<CariOz
     satir->addWidget(durum);
 
     const int ekSayi = q.ekFiltreSayisi();
-    // Built apart: a QStringBuilder inside an aggregate's initialiser outlives its operands with GCC 12.
-    const QString ekEtiket = ekSayi > 0 ? QString(s("Diğer Filtreler (") + QString::number(ekSayi) + s(")"))
-                                        : s("Diğer Filtreler");
-    auto *ekDugme = new DpxDugme({.etiket = ekEtiket,
+    auto *ekDugme = new DpxDugme({.etiket = s("Diğer Filtreler"),
                                   .simge = ekAcik ? cari_ikon::kYukari : cari_ikon::kHuni,
                                   .eylem = geri_.ekFiltreDegistir},
                                  ust_);
     ekDugme->setObjectName(s("cari-ek-filtre"));
     ekDugme->setProperty("rozet", ekSayi);
     satir->addWidget(ekDugme);
+    // The count of the filters set there: a round blue badge over the button's corner.
+    if (ekSayi > 0)
+        (new DpxKoseRozeti(ekDugme, ekSayi))->setObjectName(s("cari-ek-filtre-rozeti"));
     if (q.filtreVar()) {
         auto *temizle = new DpxDugme({.etiket = s("Temizle"),
                                       .simge = Ikon{0xf00d},

@@ -343,10 +343,16 @@ void CariListeTablosu::ayarla(QList<CariSatiri> satirlar, QSet<qint64> secim, QS
         tablo_->sutunlariAyarla(sutunlar);
     }
     QList<DpxSatir> satirHucreleri;
+    QList<QColor> zeminler;
     satirHucreleri.reserve(satirlar_.size());
-    for (const CariSatiri &r : satirlar_)
+    zeminler.reserve(satirlar_.size());
+    for (const CariSatiri &r : satirlar_) {
         satirHucreleri << satirKur(r);
+        // A selected row is tinted, under the mouse too.
+        zeminler << (secim_.contains(r.id) ? QColor(Tema::Palet::mavi50) : QColor());
+    }
     tablo_->satirlariAyarla(std::move(satirHucreleri));
+    tablo_->satirZeminleriAyarla(std::move(zeminler));
 
     const Qt::CheckState durum = cariTumunuSecDurumu(satirlar_, secim_);
     tumu_->setSimge(durum == Qt::Checked ? kKutuDolu : durum == Qt::PartiallyChecked ? kKutuYarim : kKutuBos);

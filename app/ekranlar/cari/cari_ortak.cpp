@@ -4,6 +4,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/cari/cari_bicim.h"
 #include "app/ekranlar/cari/cari_hata.h"
+#include "app/kit/dpx_menu_ogesi.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -18,7 +19,6 @@ namespace tarvix {
 namespace {
 
 const QColor kVurgu(Tema::Palet::mavi600);
-const QColor kGri(Tema::Palet::gri500);
 
 QLabel *etiket(const QString &metin, qreal boyut, int agirlik, const QColor &renk, QWidget *ust = nullptr) {
     auto *l = new QLabel(metin, ust);
@@ -168,24 +168,15 @@ QAction *cariMenuBasligi(QMenu *menu, const QString &metin) {
 
 QAction *cariMenuOgesi(QMenu *menu, const QString &deger, Ikon ikon, const QString &etiketMetni, bool secili,
                        bool tehlike) {
-    QAction *a = menu->addAction(etiketMetni);
-    a->setData(deger);
-    const QColor renk = tehlike ? QColor(Tema::Palet::kirmizi600) : secili ? kVurgu : kGri;
-    if (!ikon.bos()) {
-        QPixmap resim(QSize(16, 16) * menu->devicePixelRatioF());
-        resim.setDevicePixelRatio(menu->devicePixelRatioF());
-        resim.fill(Qt::transparent);
-        QPainter p(&resim);
-        ikonCiz(p, QRectF(0, 0, 16, 16), ikon, 12, renk);
-        p.end();
-        a->setIcon(QIcon(resim));
-    }
-    if (tehlike || secili) {
-        QFont f = menu->font();
-        if (secili && !tehlike)
-            f.setWeight(QFont::DemiBold);
-        a->setFont(f);
-    }
+    // The label takes the colour with the icon: red for danger, the accent for the current choice;
+    // a plain entry has a grey icon and the menu's dark label.
+    QAction *a = dpxMenuOgesiEkle(menu, {.etiket = etiketMetni,
+                                         .simge = ikon,
+                                         .renk = tehlike  ? QColor(Tema::Palet::kirmizi600)
+                                                 : secili ? kVurgu
+                                                          : QColor(),
+                                         .kalin = secili && !tehlike,
+                                         .veri = deger});
     a->setProperty("tehlike", tehlike);
     a->setProperty("secili", secili && !tehlike);
     return a;

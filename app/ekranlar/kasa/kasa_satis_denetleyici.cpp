@@ -10,6 +10,7 @@
 #include "app/ekranlar/kasa/kasa_yetki.h"
 #include "app/ekranlar/kasa/ks_sayi_oku.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/tarvix_shared/core/utils/sinyal_ya_da_son.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -567,9 +568,11 @@ QCoro::Task<bool> KasaSatisDenetleyici::taramalariBekle() {
     while (ben && !bitti_ && !bekleyenTaramalar_.isEmpty()) {
         QSet<int> beklenen = bekleyenTaramalar_;
         while (!beklenen.isEmpty()) {
-            const auto [no, tamam] = co_await qCoro(this, &KasaSatisDenetleyici::taramaBitti);
-            if (!ben || bitti_)
+            // Ends too when the screen goes while a scan is still awaited.
+            const auto bitis = co_await sinyalYaDaSon(this, &KasaSatisDenetleyici::taramaBitti);
+            if (!bitis || !ben || bitti_)
                 co_return false;
+            const auto [no, tamam] = *bitis;
             if (beklenen.remove(no) && !tamam)
                 basarili = false;
         }

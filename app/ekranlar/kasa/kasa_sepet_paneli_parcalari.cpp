@@ -6,6 +6,7 @@
 #include "app/ekranlar/kasa/ks_tus.h"
 #include "app/ekranlar/kasa/ks_urun_gorseli.h"
 #include "app/ekranlar/kasa/ks_yazi.h"
+#include "app/kit/dpx_eylem_cubugu.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QFontMetricsF>
@@ -164,6 +165,7 @@ void Eylem::paintEvent(QPaintEvent *) {
 OdemeDugmesi::OdemeDugmesi(QWidget *ust)
     : QAbstractButton(ust), tus_(new KsTus(QStringLiteral("F10"), true, this)) {
     setObjectName(QStringLiteral("kasa-odeme-al"));
+    dpxEylemCubuguIsaretle(this);
     setFixedHeight(54);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFocusPolicy(Qt::NoFocus);

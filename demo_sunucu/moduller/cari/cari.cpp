@@ -148,11 +148,19 @@ DemoYanit liste(const DemoVeri &veri, const Defter &defter, const DemoIstek &ist
     const QString siralama = istek.sorguDegeri(QStringLiteral("siralama"));
     const int limit = std::clamp(istek.sorguDegeri(QStringLiteral("limit")).toInt(), 1, 500);
     const int sayfa = std::max(1, istek.sorguDegeri(QStringLiteral("sayfa")).toInt());
-    const QString istenenTip = !cariTipi.isEmpty() ? cariTipi : tip;
+    // "cari_tipi" asks for exactly that type; "tip" for customers or suppliers, the accounts that
+    // are both included, as the summary counts them.
+    const auto tipeUyar = [&](const QString &hesapTipi) {
+        if (!cariTipi.isEmpty() && cariTipi != u"tumu")
+            return hesapTipi == cariTipi;
+        if (tip.isEmpty() || tip == u"tumu")
+            return true;
+        return hesapTipi == tip || (hesapTipi == u"her_ikisi" && (tip == u"musteri" || tip == u"tedarikci"));
+    };
 
     QList<const Json *> secilen;
     for (const Json &c : veri.belge(QStringLiteral("cariler"))) {
-        if (!istenenTip.isEmpty() && istenenTip != u"tumu" && metin(c, "cari_tipi") != istenenTip)
+        if (!tipeUyar(metin(c, "cari_tipi")))
             continue;
         if ((durum == u"aktif" || durum == u"pasif") && metin(c, "durum") != durum)
             continue;
@@ -201,8 +209,14 @@ DemoYanit ozet(const DemoVeri &veri, const Defter &defter) {
         ++toplam;
         if (metin(c, "durum") != u"pasif")
             ++aktif;
+        // An account of both types counts among the customers and among the suppliers too.
         const QString tip = metin(c, "cari_tipi");
-        (tip == u"tedarikci" ? tedarikci : tip == u"her_ikisi" ? herIkisi : musteri) += 1;
+        if (tip == u"her_ikisi")
+            ++herIkisi;
+        if (tip != u"tedarikci")
+            ++musteri;
+        if (tip == u"tedarikci" || tip == u"her_ikisi")
+            ++tedarikci;
         const double b = kurus(hesaplar.value(tam(c, "id")).bakiye());
         net += b;
         (b >= 0 ? alacak : borc) += std::fabs(b);

@@ -148,6 +148,11 @@ private Q_SLOTS:
         QCOMPARE(sayi("her_ikisi", "tumu"), ozet.herIkisi);
         QCOMPARE(sayi("tumu", "pasif"), ozet.pasif);
         QCOMPARE(sayi("tumu", "aktif"), ozet.aktif);
+        // The first card's second line splits the total: customers and suppliers each count the
+        // accounts of both types too, so those are taken off once each.
+        QVERIFY(ozet.herIkisi > 0);
+        QCOMPARE((ozet.musteri - ozet.herIkisi) + (ozet.tedarikci - ozet.herIkisi) + ozet.herIkisi,
+                 ozet.toplam);
     }
 
     void arama_data() {

@@ -7,6 +7,7 @@
 #include "app/ekranlar/cari/cari_yetki.h"
 #include "app/kit/dpx_girdi.h"
 #include "demo_sunucu/demo_sunucu.h"
+#include "demo_sunucu/demo_yanit.h"
 #include "tests/destek/demo_oturumu.h"
 
 #include <QAbstractButton>
@@ -293,6 +294,43 @@ private Q_SLOTS:
         QVERIFY(tazele.isEmpty());
         QVERIFY(o.sunucu.veri().kayit(QStringLiteral("cariler"), Json(1095)));
         QVERIFY(!bitis->deger);
+    }
+
+    // A 409 that lists blockers shows them whether or not it also says "pasif": never the note
+    // that asks for a passive account, which the one offered for deletion already is.
+    void silme409Engelleri_data() {
+        QTest::addColumn<QByteArray>("veri");
+        QTest::newRow("pasif yazmıyor") << QByteArray(R"({"fatura": 2})");
+        QTest::newRow("pasif yazıyor") << QByteArray(R"({"pasif": true, "fatura": 2, "silinebilir": false})");
+    }
+    void silme409Engelleri() {
+        QFETCH(QByteArray, veri);
+        Ortam o;
+        QVERIFY(o.kur());
+        const Json engeller = Json::parse(veri.toStdString());
+        o.sunucu.yol(QStringLiteral("POST"), QStringLiteral("/cari/:id/kalici/sil"),
+                     [engeller](const demo::DemoIstek &) {
+                         return demo::zarfHata(409, QStringLiteral("Cari silinemez; bağlı kayıtları var."),
+                                               {{"data", engeller}});
+                     });
+        auto bitis = baslat(cariKaliciSil(&o.ekran, *o.oturum, QStringLiteral("Boş"), 1095));
+        CariKaliciSilPenceresi *p = nullptr;
+        QTRY_VERIFY((p = o.ekran.findChild<CariKaliciSilPenceresi *>()));
+        QTRY_VERIFY_WITH_TIMEOUT(p->engeller().has_value(), 5000);
+        QVERIFY(p->silinebilir());
+        p->findChild<QAbstractButton *>(QStringLiteral("cari-kalici-sil-onay"))->click();
+        QAbstractButton *evet = nullptr;
+        QTRY_VERIFY((evet = o.ekran.findChild<QAbstractButton *>(QStringLiteral("onay"))));
+        evet->click();
+        QTRY_VERIFY_WITH_TIMEOUT(p->findChild<QLabel *>(QStringLiteral("silHatasi")), 5000);
+        QTRY_VERIFY(p->findChild<QWidget *>(QStringLiteral("cari-kalici-sil-engeller")));
+        const QList<QLabel *> satirlar = p->findChildren<QLabel *>(QStringLiteral("engel"));
+        QCOMPARE(satirlar.size(), 1);
+        QCOMPARE(satirlar.first()->property("satir").toString(), QStringLiteral("2 fatura"));
+        for (const QLabel *l : p->findChildren<QLabel *>())
+            QVERIFY(!l->text().contains(QStringLiteral("yalnız pasif carilerde")));
+        p->findChild<QAbstractButton *>(QStringLiteral("cari-kalici-sil-kapat"))->click();
+        QTRY_VERIFY(bitis->deger.has_value());
     }
 
     // The list's type menu: the row's own type sends nothing; another type marks the row busy

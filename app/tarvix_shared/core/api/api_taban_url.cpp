@@ -44,7 +44,18 @@ QUrl apiTabanUrl(const QString &apiHost, const QString &ortamDegeri) {
 }
 
 QUrl apiTabanUrl() {
-    return apiTabanUrl(QStringLiteral(TARVIX_API_HOST), qEnvironmentVariable("TARVIX_API_URL"));
+    // Several services ask at start; the address is worked out, and logged, once per value of the
+    // variable.
+    static QString sonDeger;
+    static QUrl sonAdres;
+    static bool bilinen = false;
+    const QString ortam = qEnvironmentVariable("TARVIX_API_URL");
+    if (!bilinen || ortam != sonDeger) {
+        sonAdres = apiTabanUrl(QStringLiteral(TARVIX_API_HOST), ortam);
+        sonDeger = ortam;
+        bilinen = true;
+    }
+    return sonAdres;
 }
 
 } // namespace tarvix

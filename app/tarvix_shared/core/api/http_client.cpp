@@ -5,6 +5,7 @@
 #include "app/tarvix_shared/core/api/istek_izleyici.h"
 #include "app/tarvix_shared/core/api/tek_seferlik_govde.h"
 #include "app/tarvix_shared/core/api/tls_hazirligi.h"
+#include "app/tarvix_shared/core/api/yanit_bekleme.h"
 
 #include <QDebug>
 #include <QNetworkAccessManager>
@@ -12,8 +13,6 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QRandomGenerator>
-
-#include <qcoro/qcoronetworkreply.h>
 
 #include <algorithm>
 
@@ -321,7 +320,10 @@ QCoro::Task<HttpYanit> aktar(QPointer<QNetworkAccessManager> ag, QUrl adres, Htt
         if (!okumaMi(adimYontemi) && !govdeVar)
             izleyici->isaretsizYazma();
 
-        co_await yanit.yanit.data();
+        co_await yanitBitene(yanit.yanit.data());
+        // Gone without an answer: its manager went with the client.
+        if (!yanit.yanit)
+            throw HttpHatasi(HttpHataTuru::iptal);
 
         if (const std::optional<HttpHataTuru> asim = izleyici->asim())
             throw HttpHatasi(*asim, std::nullopt, AltHata{AltHata::Tur::diger, izleyici->asimMetni(), {}});
