@@ -4,8 +4,8 @@
 // and the copy serves from the file); the basket panel is painted at once after each scan. Half
 // the scans add a new line, half add to one the basket holds. Prints the median and the worst.
 // Offscreen by default.
+#include "app/ekranlar/kasa/cekirdek/kasa_dosya_depo.h"
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
-#include "app/ekranlar/kasa/kasa_dosya_depo.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_satis_denetleyici.h"
 #include "app/ekranlar/kasa/kasa_sepet_paneli.h"

@@ -1,28 +1,29 @@
 #pragma once
 
+#include "app/ekranlar/kasa/cekirdek/kasa_aktarim.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_fis.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_kayitlari.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_oturum.h"
+#include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_kayitlari.h"
-#include "app/ekranlar/kasa/kasa_fis.h"
-#include "app/ekranlar/kasa/kasa_kayitlari.h"
 #include "app/ekranlar/kasa/kasa_satis_istegi.h"
 #include "app/ekranlar/kasa/kasa_tarama.h"
-#include "app/ekranlar/kasa/ks_hata.h"
 #include "app/tarvix_shared/core/api/http_yanit.h"
 #include "app/tarvix_shared/core/json.h"
 
 #include <QList>
-#include <QObject>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
 namespace tarvix {
 
-class AuthNotifier;
 struct KasaSatisaAcSonucu;
 struct KasaYonetimSayfasi;
 struct KasaYonetimSorgusu;
@@ -30,34 +31,30 @@ class HttpClient;
 class Kapsayici;
 struct KasaIstatistik;
 
-// The till's client over the one shared HTTP client: its time limits, the idempotency header of
-// its writes, what counts as a success, and every failure as a KsHata. It never retries and never
-// logs; a write without a valid transaction id is never sent.
+// The till's client: its calls over the till's transport (KasaAktarim), which holds the time
+// limits, the idempotency header and the error rules.
 class KasaIstemci {
 public:
-    using Sorgu = QList<std::pair<QString, QString>>;
-    using TokenOkuyucu = std::function<QCoro::Task<std::optional<QString>>()>;
-    using OturumBittiIsleyici = std::function<QCoro::Task<>()>;
+    using Sorgu = KasaAktarim::Sorgu;
+    using TokenOkuyucu = KasaAktarim::TokenOkuyucu;
+    using OturumBittiIsleyici = KasaAktarim::OturumBittiIsleyici;
 
-    static constexpr std::chrono::milliseconds kOkumaSuresi{30000};
-    static constexpr std::chrono::milliseconds kYazmaGonderimSuresi{15000};
-    static constexpr std::chrono::milliseconds kYazmaAlimSuresi{20000};
-    static constexpr std::chrono::milliseconds kIdempotentSure{30000};
     static constexpr std::chrono::milliseconds kUrunSuresi{60000};
-    static constexpr std::chrono::milliseconds kIslemDurumuSuresi{15000};
     static constexpr int kUrunAdedi = 1000;
 
-    // Over the container's shared client, with the stored token as the token reader and, as the
-    // session-expired handler, deleting that token and raising the unauthorised signal.
+    // Over the container's transport.
     explicit KasaIstemci(Kapsayici &kapsayici);
-    KasaIstemci(HttpClient &client, TokenOkuyucu tokenOku = {}, OturumBittiIsleyici oturumBitti = {});
+    explicit KasaIstemci(KasaAktarim &aktarim);
+    // Over a transport of its own on that client.
+    explicit KasaIstemci(HttpClient &client, TokenOkuyucu tokenOku = {},
+                         OturumBittiIsleyici oturumBitti = {});
+    ~KasaIstemci();
 
-    HttpClient &client() const { return client_; }
-    // The reply limit of the idempotent writes (kIdempotentSure); fault tests shorten it.
-    void idempotentSureAyarla(std::chrono::milliseconds sure) { idempotentSure_ = sure; }
-    // For requests that run on a client of their own (the PIN unlock).
-    const TokenOkuyucu &tokenOku() const { return tokenOku_; }
-    const OturumBittiIsleyici &oturumBitti() const { return oturumBitti_; }
+    KasaAktarim &aktarim() const { return aktarim_; }
+    HttpClient &client() const { return aktarim_.client(); }
+    void idempotentSureAyarla(std::chrono::milliseconds sure) { aktarim_.idempotentSureAyarla(sure); }
+    const TokenOkuyucu &tokenOku() const { return aktarim_.tokenOku(); }
+    const OturumBittiIsleyici &oturumBitti() const { return aktarim_.oturumBitti(); }
 
     QCoro::Task<KasaBaslangic> baslangic();
     // One page of products: changed since a version when one is given; "sayfa" only above 1.
@@ -119,60 +116,28 @@ public:
     // GET "/kasa/istatistik" over the dates (yyyy-MM-dd; each sent only when not empty).
     QCoro::Task<KasaIstatistik> istatistik(QString bas, QString bit);
 
-    // The plumbing every operation of the till goes through, for the Parts that add their own.
-    // A GET with the query; a transport failure becomes KsHata::aktarimdan as a read.
+    // The transport's plumbing, for the calls defined beside their areas.
     QCoro::Task<HttpYanit> _get(QString yol, Sorgu sorgu = {},
-                                std::optional<std::chrono::milliseconds> sure = {});
-    // A JSON POST; anahtar, when not empty, goes in "X-Istek-Kimligi".
+                                std::optional<std::chrono::milliseconds> sure = {}) {
+        return aktarim_._get(std::move(yol), std::move(sorgu), sure);
+    }
     QCoro::Task<HttpYanit> _post(QString yol, Json govde, QString anahtar = {},
                                  std::optional<std::chrono::milliseconds> sure = {},
-                                 KsYazma yazma = KsYazma::yok);
-    // The envelope of a success (status below 400, an object whose "success" is true); anything
-    // else throws KsHata::yanittan.
-    static Json _zarf(const HttpYanit &yanit, KsYazma yazma = KsYazma::yok);
-    // An idempotent write of that kind, by the rule above.
-    QCoro::Task<KasaHamYanit> idempotentYaz(QString yol, Json govde, KsYazma yazma);
+                                 KsYazma yazma = KsYazma::yok) {
+        return aktarim_._post(std::move(yol), std::move(govde), std::move(anahtar), sure, yazma);
+    }
+    static Json _zarf(const HttpYanit &yanit, KsYazma yazma = KsYazma::yok) {
+        return KasaAktarim::_zarf(yanit, yazma);
+    }
 
 private:
-    HttpClient &client_;
-    TokenOkuyucu tokenOku_;
-    OturumBittiIsleyici oturumBitti_;
-    std::chrono::milliseconds idempotentSure_ = kIdempotentSure;
-};
-
-// The till session: who is signed in, for which company. Every till file, pending write and
-// till right is keyed by firma and kullanici.
-struct KasaOturum {
-    QString ad{};
-    qint64 firma = 0;
-    bool kasaPersoneli = false;
-    qint64 kullanici = 0;
-
-    bool operator==(const KasaOturum &) const = default;
-};
-
-// The till session of the signed-in user, recomputed at every change of the session; signals
-// only when it changed.
-class KasaOturumNotifier : public QObject {
-    Q_OBJECT
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit KasaOturumNotifier(Kapsayici &kapsayici);
-    explicit KasaOturumNotifier(AuthNotifier &auth, QObject *ust = nullptr);
-
-    const KasaOturum &deger() const { return deger_; }
-
-Q_SIGNALS:
-    void degisti(const tarvix::KasaOturum &oturum);
-
-private:
-    void hesapla();
-
-    AuthNotifier &auth_;
-    KasaOturum deger_;
+    std::unique_ptr<KasaAktarim> kendi_;
+    KasaAktarim &aktarim_;
 };
 
 KasaIstemci &kasaIstemciProvider(Kapsayici &kapsayici);
-KasaOturumNotifier &kasaOturumProvider(Kapsayici &kapsayici);
+
+// The status question of a sale: its result from the first answer, marked as a repeat.
+QCoro::Task<std::optional<KasaSatisSonucu>> ksSatisSorgula(KasaIstemci &istemci, QString islemId);
 
 } // namespace tarvix

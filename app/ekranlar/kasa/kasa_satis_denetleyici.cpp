@@ -442,7 +442,7 @@ void KasaSatisDenetleyici::satisBasarili(const KasaSatisSonucu &sonuc) {
     if (sonuc.fis.is_object() && !sonuc.fis.empty())
         fis = KasaFis::json(sonuc.fis);
     else if (!sonuc.satisNo.isEmpty())
-        fis = KasaFis::satistan(sonuc, kasaAdi(), kasiyerAdi_, odemeler_, satirlar);
+        fis = ksSatisFisi(sonuc, kasaAdi(), kasiyerAdi_, odemeler_, satirlar);
     sonFis_ = fis;
 
     sepet_ = KasaSepet{};

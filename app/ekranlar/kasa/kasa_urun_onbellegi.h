@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/ekranlar/kasa/kasa_kayitlari.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_kayitlari.h"
+#include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/ekranlar/kasa/kasa_urun.h"
-#include "app/ekranlar/kasa/ks_hata.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,8 +1,8 @@
 #include "app/ekranlar/kasa/kasa_yerel.h"
 
-#include "app/ekranlar/kasa/kasa_veri.h"
-#include "app/ekranlar/kasa/kasa_yerel_depo.h"
-#include "app/ekranlar/kasa/kasa_zaman.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_yerel_depo.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_zaman.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 namespace tarvix {

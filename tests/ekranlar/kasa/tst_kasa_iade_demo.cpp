@@ -1,8 +1,8 @@
 // The stand-in's returns, as the till meets them: refundable quantities kept on the receipt, the
 // manager's approval it enforces whatever the till showed, one record per transaction id, and the
 // PIN kept out of what it stores.
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/demo_veri.h"

@@ -1,5 +1,5 @@
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
 #include "app/tarvix_shared/core/api/unauthorized_signal.h"
 #include "tests/destek/auth_ortami.h"

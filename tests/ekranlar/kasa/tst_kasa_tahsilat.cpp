@@ -1,8 +1,8 @@
 // The checkout of the sale screen's controller against the scripted server: what stops the
 // payment window from opening, the total it opens with, the receipt and its automatic print,
 // what the window hands back, and the held baskets.
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_oturum_verisi.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 #include "tests/ekranlar/kasa/satis_ortami.h"
 
 #include <QtTest>
@@ -344,8 +344,8 @@ private Q_SLOTS:
             KasaOdeme{.tip = KsOdemeTipi::nakit, .tutar = 20, .alinan = 50},
             KasaOdeme{.tip = KsOdemeTipi::kart, .tutar = 27.5, .alinan = std::nullopt}};
         const QDateTime once = QDateTime::currentDateTime().addSecs(-1);
-        const KasaFis f = KasaFis::satistan(sonuc, QStringLiteral("Ön Kasa"), QStringLiteral("Ayşe"),
-                                            odemeler, sepet.satirlar);
+        const KasaFis f =
+            ksSatisFisi(sonuc, QStringLiteral("Ön Kasa"), QStringLiteral("Ayşe"), odemeler, sepet.satirlar);
         QCOMPARE(f.tur, QStringLiteral("satis"));
         QCOMPARE(f.baslik, QStringLiteral("Zelpa Market"));
         QVERIFY(f.ustSatirlar.isEmpty());

@@ -1,4 +1,4 @@
-#include "app/ekranlar/kasa/kasa_dosya_depo.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_dosya_depo.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_urun_onbellegi.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"

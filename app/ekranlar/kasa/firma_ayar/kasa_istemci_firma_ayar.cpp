@@ -1,5 +1,5 @@
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 

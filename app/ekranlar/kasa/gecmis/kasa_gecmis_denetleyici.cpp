@@ -1,7 +1,7 @@
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_denetleyici.h"
 
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 
 #include <QPointer>
 
@@ -179,7 +179,7 @@ QCoro::Task<> KasaGecmisDenetleyici::yazdir() {
     detayDegistir();
     const KasaFisDetayi detay = *detay_;
     // The server's own receipt goes out as it made it; only one built here says it is a copy.
-    KasaFis fis = detay.fis.empty() ? KasaFis::detaydan(detay) : KasaFis::json(detay.fis);
+    KasaFis fis = detay.fis.empty() ? ksYenidenBasimFisi(detay) : KasaFis::json(detay.fis);
     const auto yazdirici = baglam_.yazdir;
     const KsBaskiSonucu sonuc = co_await yazdirici(std::move(fis));
     if (!ben)

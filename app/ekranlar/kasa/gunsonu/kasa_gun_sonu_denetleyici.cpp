@@ -1,7 +1,7 @@
 #include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_denetleyici.h"
 
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
 #include "app/ekranlar/kasa/ks_sayi_oku.h"
@@ -31,7 +31,7 @@ QCoro::Task<KasaKapanisSonucu> kapanisGonder(KasaIstemci *istemci, Json govde) {
 
 QCoro::Task<std::optional<KasaKapanisSonucu>> kapanisSorgula(KasaIstemci *istemci, QString islemId) {
     const std::optional<Json> yanit =
-        co_await ksIslemSonucuSor(*istemci, std::move(islemId), QStringLiteral("kapanis"));
+        co_await ksIslemSonucuSor(istemci->aktarim(), std::move(islemId), QStringLiteral("kapanis"));
     if (!yanit)
         co_return std::nullopt;
     co_return KasaKapanisSonucu::json(*yanit);

@@ -1,7 +1,7 @@
 #include "app/ekranlar/kasa/kasa_istemci.h"
 
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_kayitlari.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 
 namespace tarvix {
 

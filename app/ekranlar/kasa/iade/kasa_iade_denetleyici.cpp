@@ -1,11 +1,11 @@
 #include "app/ekranlar/kasa/iade/kasa_iade_denetleyici.h"
 
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/iade/kasa_iade_kurallari.h"
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_tarama.h"
 #include "app/ekranlar/kasa/kasa_urun_onbellegi.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
 #include "app/ekranlar/kasa/ks_diyaloglar.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -265,7 +265,7 @@ QCoro::Task<> KasaIadeDenetleyici::islemKaydet(std::optional<QString> islemId) {
 QCoro::Task<std::optional<KasaIadeSonucu>> KasaIadeDenetleyici::islemSorgula(QString islemId) {
     KasaIstemci *istemci = istemci_;
     const QString tur = kIadeTuru;
-    const std::optional<Json> yanit = co_await ksIslemSonucuSor(*istemci, std::move(islemId), tur);
+    const std::optional<Json> yanit = co_await ksIslemSonucuSor(istemci->aktarim(), std::move(islemId), tur);
     if (!yanit)
         co_return std::nullopt;
     co_return KasaIadeSonucu::json(*yanit, true);

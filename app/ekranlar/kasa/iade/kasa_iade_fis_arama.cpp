@@ -1,9 +1,9 @@
 // Finding the receipt a return is taken against, through the receipt history.
 #include "app/ekranlar/kasa/iade/kasa_iade_denetleyici.h"
 
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_kayitlari.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 
 #include <QDateTime>
 

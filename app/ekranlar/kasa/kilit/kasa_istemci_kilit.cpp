@@ -1,6 +1,6 @@
 #include "app/ekranlar/kasa/kasa_istemci.h"
 
-#include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 
@@ -44,12 +44,12 @@ QCoro::Task<> KasaIstemci::kilitAc(QString pin) {
     // A client per request: it dies with the request and shares nothing but the base address and
     // the copyable links of the shared one.
     std::unique_ptr<HttpClient> istemci =
-        HttpClient::oturumsuz(client_, std::make_unique<KilitTokenLinki>(tokenOku_, client_.tabanUrl()));
+        HttpClient::oturumsuz(client(), std::make_unique<KilitTokenLinki>(tokenOku(), client().tabanUrl()));
     HttpIstek istek{.yontem = QByteArrayLiteral("POST"),
                     .yol = QStringLiteral("/kasa/kilit/ac"),
                     .govde = Json{{"pin", pin.toStdString()}}};
-    istek.sureler.gonderim = kYazmaGonderimSuresi;
-    istek.sureler.alim = kYazmaAlimSuresi;
+    istek.sureler.gonderim = KasaAktarim::kYazmaGonderimSuresi;
+    istek.sureler.alim = KasaAktarim::kYazmaAlimSuresi;
     HttpYanit yanit;
     try {
         yanit = co_await istemci->gonder(std::move(istek));
@@ -64,9 +64,9 @@ QCoro::Task<> KasaIstemci::kilitAc(QString pin) {
             throw KsHata(KsHata::guvenli(mesaj, 200) ? mesaj : kPinHatali, 403, ApiErrorKind::forbidden,
                          azM(azAlan(g, "data")), QStringLiteral("PIN_HATALI"));
         }
-        if (oturumBitti_) {
+        if (const OturumBittiIsleyici &bitir = oturumBitti()) {
             try {
-                co_await oturumBitti_();
+                co_await bitir();
             } catch (...) {
                 // The refusal below still reaches the overlay.
             }

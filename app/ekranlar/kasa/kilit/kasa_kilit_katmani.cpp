@@ -1,7 +1,7 @@
 #include "app/ekranlar/kasa/kilit/kasa_kilit_katmani.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/kasa/ks_hata.h"
+#include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 

@@ -1,9 +1,9 @@
 #include "app/ekranlar/kasa/kilit/ks_pin_tanimla.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/ks_diyalog_parcalari.h"
-#include "app/ekranlar/kasa/ks_hata.h"
 #include "app/ekranlar/kasa/ks_pencere.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"

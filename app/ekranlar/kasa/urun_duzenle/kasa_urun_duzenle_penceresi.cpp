@@ -1,8 +1,8 @@
 #include "app/ekranlar/kasa/urun_duzenle/kasa_urun_duzenle_penceresi.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/ekranlar/kasa/urun_duzenle/kasa_urun_sayilari.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_girdi.h"

@@ -1,5 +1,5 @@
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_yonetim_kayitlari.h"
 
 namespace tarvix {
@@ -14,8 +14,8 @@ Json veriNesnesi(const Json &zarf) {
 
 QCoro::Task<KasaYonetimSayfasi> KasaIstemci::urunYonetimi(KasaYonetimSorgusu sorgu) {
     Sorgu parametreler = sorgu.parametreler();
-    const HttpYanit yanit =
-        co_await _get(QStringLiteral("/kasa/urun-yonetimi"), std::move(parametreler), kOkumaSuresi);
+    const HttpYanit yanit = co_await _get(QStringLiteral("/kasa/urun-yonetimi"), std::move(parametreler),
+                                          KasaAktarim::kOkumaSuresi);
     co_return KasaYonetimSayfasi::json(veriNesnesi(_zarf(yanit)));
 }
 

@@ -1,7 +1,7 @@
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_urun_yonetimi_denetleyici.h"
 
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 
 #include <QPointer>
 #include <QSet>

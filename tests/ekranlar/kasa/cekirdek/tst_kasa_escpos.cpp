@@ -1,4 +1,4 @@
-#include "app/ekranlar/kasa/kasa_escpos.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_escpos.h"
 
 #include <QtTest>
 

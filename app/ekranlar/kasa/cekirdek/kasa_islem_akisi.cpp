@@ -1,6 +1,6 @@
-#include "app/ekranlar/kasa/kasa_islem_akisi.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_islem_akisi.h"
 
-#include "app/ekranlar/kasa/kasa_istemci.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_aktarim.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <qcoro/qcorotimer.h>
@@ -106,21 +106,11 @@ void KsIslemAkisiTemel::baslatilabilir() const {
         throw std::logic_error(kSurenIslem.toStdString());
 }
 
-QCoro::Task<std::optional<Json>> ksIslemSonucuSor(KasaIstemci &istemci, QString islemId, QString tur) {
-    const KasaIslemDurumu durum = co_await istemci.islemDurumu(std::move(islemId));
+QCoro::Task<std::optional<Json>> ksIslemSonucuSor(KasaAktarim &aktarim, QString islemId, QString tur) {
+    const KasaIslemDurumu durum = co_await aktarim.islemDurumu(std::move(islemId));
     if (!durum.tamamlandiMi(tur))
         co_return std::nullopt;
     co_return durum.yanit;
-}
-
-QCoro::Task<std::optional<KasaSatisSonucu>> ksSatisSorgula(KasaIstemci &istemci, QString islemId) {
-    const std::optional<Json> yanit =
-        co_await ksIslemSonucuSor(istemci, std::move(islemId), QStringLiteral("satis"));
-    if (!yanit)
-        co_return std::nullopt;
-    KasaSatisSonucu sonuc = KasaSatisSonucu::json(*yanit);
-    sonuc.tekrar = true;
-    co_return sonuc;
 }
 
 const KsAkisAyari &kasaAkisAyariProvider(Kapsayici &kapsayici) {

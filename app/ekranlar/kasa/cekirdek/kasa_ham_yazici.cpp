@@ -1,4 +1,4 @@
-#include "app/ekranlar/kasa/kasa_ham_yazici.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_ham_yazici.h"
 
 #include "app/core/is_havuzlari.h"
 #include "app/yazdirma/yazici_hatasi.h"

@@ -1,4 +1,4 @@
-#include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 
 #include <QSet>
 #include <QtTest>

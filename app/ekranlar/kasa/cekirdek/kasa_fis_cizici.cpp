@@ -1,7 +1,7 @@
-#include "app/ekranlar/kasa/kasa_fis_cizici.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_fis_cizici.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/kasa/ks_fis_satiri.h"
+#include "app/ekranlar/kasa/cekirdek/ks_fis_satiri.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,4 +1,4 @@
-#include "app/ekranlar/kasa/ks_hata.h"
+#include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 
 #include <QtTest>

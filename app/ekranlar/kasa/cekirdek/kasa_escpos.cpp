@@ -1,6 +1,6 @@
-#include "app/ekranlar/kasa/kasa_escpos.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_escpos.h"
 
-#include "app/ekranlar/kasa/ks_fis_satiri.h"
+#include "app/ekranlar/kasa/cekirdek/ks_fis_satiri.h"
 
 #include <algorithm>
 #include <array>

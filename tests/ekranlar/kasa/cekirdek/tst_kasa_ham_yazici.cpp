@@ -1,4 +1,4 @@
-#include "app/ekranlar/kasa/kasa_ham_yazici.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_ham_yazici.h"
 #include "app/yazdirma/yazici_hatasi.h"
 #include "platform/kayitli_yazici_sistemi.h"
 #include "tests/destek/bekle.h"

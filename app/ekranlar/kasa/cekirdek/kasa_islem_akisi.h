@@ -1,8 +1,7 @@
 #pragma once
 
-#include "app/ekranlar/kasa/kasa_satis_istegi.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
-#include "app/ekranlar/kasa/ks_hata.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 
 #include <QObject>
 #include <QPointer>
@@ -19,7 +18,7 @@
 namespace tarvix {
 
 class Kapsayici;
-class KasaIstemci;
+class KasaAktarim;
 
 // The phase of an idempotent write.
 enum class KsAkisAsamasi { bos, gonderiliyor, belirsiz, basarili, hata };
@@ -43,10 +42,7 @@ const KsAkisAyari &kasaAkisAyariProvider(Kapsayici &kapsayici);
 // The status question of a write of that kind ("satis", "iade", "kapanis"): the reply the first
 // write would have given ("yanit") when the server recorded it as that kind, none when it did not;
 // throws KsHata when it cannot tell. Each kind's flow reads its own result from that reply.
-QCoro::Task<std::optional<Json>> ksIslemSonucuSor(KasaIstemci &istemci, QString islemId, QString tur);
-
-// The status question of a sale: its result from the first answer, marked as a repeat.
-QCoro::Task<std::optional<KasaSatisSonucu>> ksSatisSorgula(KasaIstemci &istemci, QString islemId);
+QCoro::Task<std::optional<Json>> ksIslemSonucuSor(KasaAktarim &aktarim, QString islemId, QString tur);
 
 // The state of one idempotent write (a sale, a return, a day-end close) that must never be
 // recorded twice and never be lost: its id and body are stored before it is sent, and a write

@@ -1,4 +1,4 @@
-#include "app/ekranlar/kasa/kasa_dosya_depo.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_dosya_depo.h"
 
 #include "app/core/is_havuzlari.h"
 #include "app/core/uygulama_veri_klasoru.h"

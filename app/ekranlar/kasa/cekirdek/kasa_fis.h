@@ -11,11 +11,6 @@
 
 namespace tarvix {
 
-struct KasaFisDetayi;
-struct KasaOdeme;
-struct KasaSatisSonucu;
-struct KasaSepetSatiri;
-
 // The till's payment types, each with its key on the wire and its printed label.
 class KsOdemeTipi {
 public:
@@ -125,6 +120,10 @@ struct KasaKapanis {
 
 // The one printable form of every till document: a sale or return receipt, or a Z report.
 struct KasaFis {
+    // The heading and the closing line of every receipt printed without the server's own.
+    static inline const QString kFirmaBasligi = QStringLiteral("Zelpa Market");
+    static inline const QString kMaliDegeriYok = QStringLiteral("Mali değeri yoktur.");
+
     QString tur = QStringLiteral("satis"); // "satis", "iade" or "z"
     QString baslik{};
     QStringList ustSatirlar{};
@@ -153,15 +152,6 @@ struct KasaFis {
     // A Z report built here from the day-end figures when the server sent no receipt.
     static KasaFis zRaporu(const KasaGunSonu &gunSonu, const KasaKapanis &kapanis,
                            const QString &kullaniciAdi, const QString &kasaAdi);
-    // The receipt of a sale whose answer named it but carried no receipt: the sold lines without
-    // prices (the server priced them), the server's totals and the payments handed on.
-    static KasaFis satistan(const KasaSatisSonucu &sonuc, const QString &kasaAdi, const QString &kasiyer,
-                            const QList<KasaOdeme> &odemeler, const QList<KasaSepetSatiri> &satirlar);
-
-    // A reprint from the history when the server kept no receipt object for it: marked
-    // "*** YENİDEN BASIM ***", so a copy is never taken for the original.
-    static KasaFis detaydan(const KasaFisDetayi &detay);
-
     bool operator==(const KasaFis &) const = default;
 };
 

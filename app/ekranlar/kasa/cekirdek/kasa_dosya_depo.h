@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ekranlar/kasa/kasa_yerel_depo.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_yerel_depo.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "app/ekranlar/kasa/kasa_zaman.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_zaman.h"
 
 namespace tarvix {
 

@@ -1,4 +1,4 @@
-#include "app/ekranlar/kasa/kasa_kayitlari.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_kayitlari.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "app/ekranlar/kasa/ks_hata.h"
+#include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 
-#include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 

@@ -1,10 +1,6 @@
-#include "app/ekranlar/kasa/kasa_fis.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_fis.h"
 
-#include "app/ekranlar/kasa/gecmis/kasa_gecmis_kayitlari.h"
-#include "app/ekranlar/kasa/kasa_odeme.h"
-#include "app/ekranlar/kasa/kasa_satis_istegi.h"
-#include "app/ekranlar/kasa/kasa_sepet.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -13,10 +9,7 @@ namespace tarvix {
 
 namespace {
 
-const QString kFirmaBasligi = QStringLiteral("Zelpa Market");
-
 const QString kZRaporu = QStringLiteral("Z RAPORU");
-const QString kMaliDegeriYok = QStringLiteral("Mali değeri yoktur.");
 
 // A printed text: a list or an object in a text field prints nothing rather than its JSON.
 QString yazi(const Json &v) {
@@ -360,57 +353,7 @@ KasaFis KasaFis::zRaporu(const KasaGunSonu &g, const KasaKapanis &k, const QStri
     o.append({QStringLiteral("Fark"), ksSayi(k.fark)});
     o.append({QStringLiteral("Kasada bırakılan"), ksSayi(k.kasadaBirakilan)});
     o.append({QStringLiteral("Kasadan alınan"), ksSayi(k.kasadanAlinan)});
-    f.altSatirlar = {kMaliDegeriYok};
-    return f;
-}
-
-KasaFis KasaFis::satistan(const KasaSatisSonucu &sonuc, const QString &kasaAdi, const QString &kasiyer,
-                          const QList<KasaOdeme> &odemeler, const QList<KasaSepetSatiri> &satirlar) {
-    KasaFis f;
-    f.tur = QStringLiteral("satis");
-    f.baslik = kFirmaBasligi;
-    f.fisNo = sonuc.satisNo;
-    f.tarih =
-        sonuc.tarih.trimmed().isEmpty() ? QDateTime::currentDateTime().toString(Qt::ISODate) : sonuc.tarih;
-    f.kasiyer = kasiyer;
-    f.kasa = kasaAdi;
-    for (const KasaSepetSatiri &s : satirlar)
-        f.kalemler.append(KasaFisKalemi{
-            .ad = s.urun.ad, .miktar = s.miktar, .birim = s.birim, .birimFiyat = 0, .tutar = -1});
-    if (sonuc.indirim > 0)
-        f.indirim = sonuc.indirim;
-    f.kdvToplam = sonuc.kdv;
-    f.toplam = sonuc.toplam;
-    if (sonuc.paraUstu > 0)
-        f.paraUstu = sonuc.paraUstu;
-    for (const KasaOdeme &o : odemeler)
-        f.odemeler.append(KasaFisOdemesi{.etiket = o.tip.etiket(), .tutar = o.tutar, .alinan = o.alinan});
-    f.altSatirlar = {kMaliDegeriYok};
-    return f;
-}
-
-KasaFis KasaFis::detaydan(const KasaFisDetayi &d) {
-    KasaFis f;
-    f.tur = d.satir.iadeMi() ? QStringLiteral("iade") : QStringLiteral("satis");
-    f.baslik = kFirmaBasligi;
-    f.ustSatirlar = {QStringLiteral("*** YENİDEN BASIM ***")};
-    f.fisNo = d.satir.fisNo;
-    f.tarih = d.satir.tarih;
-    f.kasiyer = d.satir.kasiyer;
-    for (const KasaFisSatiri &s : d.satirlar)
-        f.kalemler.append(
-            {.ad = s.ad, .miktar = s.miktar, .birim = s.birim, .birimFiyat = s.birimFiyat, .tutar = s.tutar});
-    if (d.araToplam > 0)
-        f.araToplam = d.araToplam;
-    if (d.indirim > 0)
-        f.indirim = d.indirim;
-    f.kdvToplam = d.kdv;
-    f.toplam = d.satir.toplam;
-    if (d.paraUstu > 0)
-        f.paraUstu = d.paraUstu;
-    for (const KasaOdeme &o : d.odemeler)
-        f.odemeler.append({.etiket = o.tip.etiket(), .tutar = o.tutar, .alinan = o.alinan});
-    f.altSatirlar = {kMaliDegeriYok};
+    f.altSatirlar = {KasaFis::kMaliDegeriYok};
     return f;
 }
 

@@ -1,6 +1,6 @@
-#include "app/ekranlar/kasa/ks_fis_satiri.h"
+#include "app/ekranlar/kasa/cekirdek/ks_fis_satiri.h"
 
-#include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/ekranlar/kasa/ks_fis_satiri.h"
+#include "app/ekranlar/kasa/cekirdek/ks_fis_satiri.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "app/ekranlar/kasa/kasa_fis.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_fis.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "app/ekranlar/kasa/kasa_dosya_depo.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_dosya_depo.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 
