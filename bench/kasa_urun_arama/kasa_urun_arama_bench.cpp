@@ -27,7 +27,7 @@ constexpr int kUrun = 100000;
 class BosDepo final : public KasaYerelDepo {
 public:
     QCoro::Task<KasaOkuma> okuma(QString) override { co_return KasaOkuma{}; }
-    QCoro::Task<> yaz(QString, Json, bool) override { co_return; }
+    QCoro::Task<bool> yaz(QString, Json, bool) override { co_return true; }
 };
 
 QString barkod(int i) {

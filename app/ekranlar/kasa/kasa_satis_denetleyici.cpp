@@ -19,6 +19,8 @@
 
 #include <qcoro/qcorosignal.h>
 
+#include <stdexcept>
+
 namespace tarvix {
 
 using namespace std::chrono_literals;
@@ -213,15 +215,16 @@ void KasaSatisDenetleyici::kaydetPlanla() {
     kaydetZ_->kur(std::chrono::milliseconds(kKaydetMs), [this] { oturumKaydet(); });
 }
 
-QCoro::Task<> KasaSatisDenetleyici::oturumKaydet() {
+QCoro::Task<bool> KasaSatisDenetleyici::oturumKaydet() {
     kaydetZ_->iptal();
     QPointer<KasaSatisDenetleyici> ben(this);
     KasaYerel *yerel = yerel_;
     const qint64 firma = firma_, kullanici = kullanici_;
     KasaOturumVerisi veri = oturumVerisi();
-    co_await yerel->oturumYaz(firma, kullanici, std::move(veri));
+    const bool yazildi = co_await yerel->oturumYaz(firma, kullanici, std::move(veri));
     if (ben)
         Q_EMIT oturumYazildi();
+    co_return yazildi;
 }
 
 // ---- Idle lock ----
@@ -392,7 +395,14 @@ QCoro::Task<> KasaSatisDenetleyici::islemKaydet(std::optional<QString> islemId) 
     } else if (!islemId) {
         belirsizSatis_.reset();
     }
-    co_await oturumKaydet();
+    QPointer<KasaSatisDenetleyici> ben(this);
+    const bool yazildi = co_await oturumKaydet();
+    if (islemId && !yazildi) {
+        // The sale is not sent, so the session must not take it for an unclear one.
+        if (ben)
+            belirsizSatis_.reset();
+        throw std::runtime_error("satış kaydı yazılamadı");
+    }
 }
 
 QCoro::Task<std::optional<KasaSatisSonucu>> KasaSatisDenetleyici::islemSorgula(QString islemId) {

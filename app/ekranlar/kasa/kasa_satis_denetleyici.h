@@ -101,7 +101,8 @@ public:
     // ---- The session file and the idle lock ----
     QCoro::Task<> yerelYukle(bool yeniden = false);
     void kaydetPlanla();
-    QCoro::Task<> oturumKaydet();
+    // True when the session file is on disk.
+    QCoro::Task<bool> oturumKaydet();
     KasaOturumVerisi oturumVerisi() const;
     void bostaKur();
     void bostaKilitle();

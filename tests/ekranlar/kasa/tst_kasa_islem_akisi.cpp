@@ -54,6 +54,21 @@ QCoro::Task<> hicbirSey(std::optional<QString>) {
     co_return;
 }
 
+// A store whose pending records cannot be written; removing one works.
+QCoro::Task<> kayitYazilamaz(std::optional<QString> id) {
+    if (id)
+        throw std::runtime_error("disk dolu");
+    co_return;
+}
+
+QCoro::Task<> iadeKaydiYaz(KasaYerel *yerel, std::optional<KasaBekleyenIslem> kayit) {
+    co_await yerel->bekleyenYaz(KasaBekleyenTur::iade, 1, 2, std::move(kayit));
+}
+
+QCoro::Task<Json> bosCevap() {
+    co_return Json::object();
+}
+
 QCoro::Task<KasaSatisSonucu> gecikmeliSonuc(KasaSatisSonucu sonuc) {
     co_await QCoro::sleepFor(std::chrono::milliseconds(1));
     co_return sonuc;
@@ -132,6 +147,29 @@ private Q_SLOTS:
         QCOMPARE(akis.hata()->mesaj(), ksBelirsizMetni(KsYazma::satis));
         QVERIFY(!akis.yeniIslemeAcik());
         QCOMPARE(degisti.size(), 1);
+    }
+
+    // A write whose pending record cannot be stored is not sent: a plain failure that names the
+    // disk, no id kept, and a new write may start at once.
+    void kayitYazilamazsaGonderilmez() {
+        const int once = KsIslemAkisiTemel::mesgulSayisi();
+        int gonderilen = 0;
+        Akis akis(
+            kayitYazilamaz, [](QString) { return gecikmeliCevap(0ms, std::nullopt); }, KsYazma::iade);
+        const Akis::Gonderim gonderim = [&gonderilen](QString) {
+            ++gonderilen;
+            return bosCevap();
+        };
+        QCOMPARE(bekle(akis.baslat(gonderim, kId)), std::nullopt);
+        QCOMPARE(gonderilen, 0);
+        QCOMPARE(akis.asama(), KsAkisAsamasi::hata);
+        QVERIFY(akis.hata() && !akis.hata()->belirsiz());
+        QCOMPARE(akis.hata()->mesaj(), KsIslemAkisiTemel::kKayitYazilamadi);
+        QVERIFY(akis.hata()->mesaj().contains(QStringLiteral("disk dolu olabilir")));
+        QVERIFY(!akis.islemId());
+        QVERIFY(!akis.kayitli());
+        QVERIFY(akis.yeniIslemeAcik());
+        QCOMPARE(KsIslemAkisiTemel::mesgulSayisi(), once);
     }
 
     // Two flows asking at once count 2; closing one while it asks takes it out at once, and its
@@ -217,7 +255,7 @@ private Q_SLOTS:
         QVERIFY(bekle(yerel.bekleyenYaz(KasaBekleyenTur::iade, 1, 2, kayit)));
 
         const auto kalicilik = [&yerel, kayit](std::optional<QString> id) {
-            return yerel.bekleyenYaz(KasaBekleyenTur::iade, 1, 2, id ? kayit : std::nullopt);
+            return iadeKaydiYaz(&yerel, id ? kayit : std::nullopt);
         };
         const auto sorgu = [&istemci](QString id) {
             return ksIslemSonucuSor(istemci.aktarim(), std::move(id), QStringLiteral("iade"));

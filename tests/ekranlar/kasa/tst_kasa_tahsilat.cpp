@@ -5,6 +5,8 @@
 #include "app/ekranlar/kasa/kasa_oturum_verisi.h"
 #include "tests/ekranlar/kasa/satis_ortami.h"
 
+#include <QDir>
+#include <QFile>
 #include <QtTest>
 
 using namespace tarvix;
@@ -242,6 +244,33 @@ private Q_SLOTS:
         // The printed receipt lists the basket that was sent.
         QTRY_COMPARE(o.basilanlar.size(), 1);
         QCOMPARE(o.basilanlar.first().kalemler.first().miktar, 2.0);
+    }
+
+    // A sale whose record cannot be written (here a folder stands where the session file goes)
+    // is not sent: the cashier reads why, the basket stays and nothing is left unclear.
+    void kayitYazilamazsaGonderilmez() {
+        SatisOrtami o;
+        o.sunucu.zarfYanitla("POST", kSatisYolu, 200, true, QString(),
+                             Json{{"satis_id", 4}, {"satis_no", "F-4"}});
+        QVERIFY(o.baslat());
+        o.d->urunEkle(urunNo(1));
+        const QString oturumDosyasi = o.depo.yol(KasaYerel::oturumAdi(1, 7));
+        QFile::remove(oturumDosyasi);
+        QVERIFY(QDir().mkpath(oturumDosyasi));
+
+        bekle(o.d->gonder(nakit(30), 30));
+        QCOMPARE(o.sunucu.istekSayisi("POST", kSatisYolu), 0);
+        QCOMPARE(o.d->akis()->asama(), KsAkisAsamasi::hata);
+        QVERIFY(o.d->akis()->hata());
+        QVERIFY(!o.d->akis()->hata()->belirsiz());
+        QVERIFY(o.d->akis()->hata()->mesaj().contains(QStringLiteral("disk dolu olabilir")));
+        QVERIFY(!o.d->sepet().isEmpty());
+
+        // With the disk usable again the same sale goes once.
+        QVERIFY(QDir(oturumDosyasi).removeRecursively());
+        bekle(o.d->gonder(nakit(30), 30));
+        QCOMPARE(o.sunucu.istekSayisi("POST", kSatisYolu), 1);
+        QTRY_VERIFY(o.d->sepet().isEmpty());
     }
 
     // Taking up a held basket swaps it with the current one, which joins the list under the name

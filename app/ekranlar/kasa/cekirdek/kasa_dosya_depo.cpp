@@ -106,21 +106,21 @@ QCoro::Task<KasaOkuma> KasaDosyaDepo::okuma(QString ad) {
     co_return KasaOkuma{KasaOkuma::Durum::tamam, std::move(deger)};
 }
 
-QCoro::Task<> KasaDosyaDepo::yaz(QString ad, Json veri, bool buyuk) {
+QCoro::Task<bool> KasaDosyaDepo::yaz(QString ad, Json veri, bool buyuk) {
     const QString hedef = yol(ad);
     if (hedef.isEmpty())
-        co_return;
+        co_return false;
     std::optional<QByteArray> metin;
     if (!buyuk) {
         metin = kodla(veri);
         if (!metin)
-            co_return;
+            co_return false;
     }
-    co_await yazZinciri(durum_, std::move(ad), hedef, std::move(veri), std::move(metin));
+    co_return co_await yazZinciri(durum_, std::move(ad), hedef, std::move(veri), std::move(metin));
 }
 
-QCoro::Task<> KasaDosyaDepo::yazZinciri(std::shared_ptr<Durum> durum, QString ad, QString yol, Json veri,
-                                        std::optional<QByteArray> metin) {
+QCoro::Task<bool> KasaDosyaDepo::yazZinciri(std::shared_ptr<Durum> durum, QString ad, QString yol, Json veri,
+                                            std::optional<QByteArray> metin) {
     // Taken in call order (a task runs up to its first wait at once), so the chain keeps it.
     QPromise<void> bitti;
     bitti.start();
@@ -132,8 +132,9 @@ QCoro::Task<> KasaDosyaDepo::yazZinciri(std::shared_ptr<Durum> durum, QString ad
 
     if (!onceki.isFinished())
         co_await onceki;
+    bool yazildi = false;
     if (metin) {
-        dosyayaYaz(yol, *metin);
+        yazildi = dosyayaYaz(yol, *metin);
     } else {
         // The catalogue can hold thousands of products: encoding and writing it would hold up
         // a frame, so it runs as a job of the background pool.
@@ -142,11 +143,12 @@ QCoro::Task<> KasaDosyaDepo::yazZinciri(std::shared_ptr<Durum> durum, QString ad
             return m && dosyayaYaz(yol, *m);
         };
         QFuture<bool> sonuc = QtConcurrent::run(arkaPlanHavuzu(), std::move(is));
-        co_await sonuc;
+        yazildi = co_await sonuc;
     }
     bitti.finish();
     if (auto it = durum->zincirler.find(ad); it != durum->zincirler.end() && it->no == no)
         durum->zincirler.erase(it);
+    co_return yazildi;
 }
 
 std::unique_ptr<KasaYerelDepo> KasaYerelDepo::olustur(Kapsayici &) {

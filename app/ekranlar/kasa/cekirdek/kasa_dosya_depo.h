@@ -25,7 +25,7 @@ public:
     static QString varsayilanKlasor();
 
     QCoro::Task<KasaOkuma> okuma(QString ad) override;
-    QCoro::Task<> yaz(QString ad, Json veri, bool buyuk = false) override;
+    QCoro::Task<bool> yaz(QString ad, Json veri, bool buyuk = false) override;
 
     const QString &klasor() const { return klasor_; }
     // The file of a name; empty for a name that could leave the folder.
@@ -41,8 +41,8 @@ private:
     QString klasor_;
     std::shared_ptr<Durum> durum_;
 
-    static QCoro::Task<> yazZinciri(std::shared_ptr<Durum> durum, QString ad, QString yol, Json veri,
-                                    std::optional<QByteArray> metin);
+    static QCoro::Task<bool> yazZinciri(std::shared_ptr<Durum> durum, QString ad, QString yol, Json veri,
+                                        std::optional<QByteArray> metin);
 };
 
 } // namespace tarvix

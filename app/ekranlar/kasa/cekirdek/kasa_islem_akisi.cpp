@@ -89,7 +89,7 @@ KsHata KsIslemAkisiTemel::siniflandir(std::exception_ptr hata) const {
                   QString(), /*belirsiz=*/true, /*ucYok=*/false, yazma_);
 }
 
-QCoro::Task<> KsIslemAkisiTemel::kaydiYaz(QString islemId) {
+QCoro::Task<bool> KsIslemAkisiTemel::kaydiYaz(QString islemId) {
     try {
         Kalicilik kalicilik = kalicilik_;
         if (kalicilik) {
@@ -97,8 +97,18 @@ QCoro::Task<> KsIslemAkisiTemel::kaydiYaz(QString islemId) {
             co_await kalicilik(id);
         }
     } catch (...) {
-        // The write goes ahead: losing the record only costs the recovery after a crash.
+        co_return false;
     }
+    co_return true;
+}
+
+void KsIslemAkisiTemel::kayitsizBitir() {
+    // Nothing went out: a plain failure, and a new write may start at once.
+    asama_ = KsAkisAsamasi::hata;
+    islemId_.reset();
+    hata_ = KsHata(kKayitYazilamadi, std::nullopt, ApiErrorKind::unknown, Json::object(), QString(),
+                   /*belirsiz=*/false, /*ucYok=*/false, yazma_);
+    bildir();
 }
 
 void KsIslemAkisiTemel::baslatilabilir() const {

@@ -53,13 +53,18 @@ class KsIslemAkisiTemel : public QObject {
     Q_OBJECT
 public:
     // Called with the id when a write starts (store the pending record) and with none when the
-    // record is to go. Its failures are ignored: they never stop a write.
+    // record is to go. A record that could not be stored (the call throws) stops the write before
+    // it is sent: without it a reply lost on the way could not be settled after a restart. A
+    // failed removal is ignored.
     using Kalicilik = std::function<QCoro::Task<>(std::optional<QString> islemId)>;
     // The pause before the automatic resend; a timer by default, replaced by tests.
     using Bekleme = std::function<QCoro::Task<>(std::chrono::milliseconds sure)>;
 
     static inline const QString kSurenIslem =
         QStringLiteral("Sonucu belirsiz ya da süren bir işlem var; önce onu sonuçlandırın.");
+    static inline const QString kKayitYazilamadi =
+        QStringLiteral("İşlem kaydı diske yazılamadı, disk dolu olabilir. İşlem gönderilmedi; yer açıp "
+                       "yeniden deneyin.");
     static inline const QString kCakisma = QStringLiteral(
         "Bu işlem numarasıyla sunucuda zaten bir kayıt var — işlem yapılmış olabilir. Fiş geçmişine "
         "bakın; aynı işlem numarasıyla tekrar denemek çift kayıt oluşturmaz.");
@@ -108,8 +113,10 @@ protected:
     // an id that went out before with an unclear outcome settles nothing unless it proves that
     // nothing was written.
     KsHata siniflandir(std::exception_ptr hata) const;
-    // Stores the pending record before the first send; its failure is ignored.
-    QCoro::Task<> kaydiYaz(QString islemId);
+    // Stores the pending record before the first send; false when it could not be stored.
+    QCoro::Task<bool> kaydiYaz(QString islemId);
+    // The write ends before it was sent: its record could not be stored.
+    void kayitsizBitir();
     // The checks that open a new write; throws the state error otherwise.
     void baslatilabilir() const;
 
@@ -173,9 +180,14 @@ public:
         ++nesil_;
         bildir();
         QPointer<KsIslemAkisiTemel> ben(this);
-        co_await kaydiYaz(islemId);
+        const bool yazildi = co_await kaydiYaz(islemId);
         if (!ben || kapatildi_)
             co_return std::nullopt;
+        if (!yazildi) {
+            gonderim_ = {};
+            kayitsizBitir();
+            co_return std::nullopt;
+        }
         kayitli_ = true;
         co_return co_await calistir(ayar_.otomatikTekrar);
     }

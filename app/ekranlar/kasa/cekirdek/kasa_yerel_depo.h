@@ -20,9 +20,9 @@ struct KasaOkuma {
     Json veri = Json::object(); // empty unless tamam
 };
 
-// Where the till keeps its per-computer files: a JSON object per name. It never fails towards
+// Where the till keeps its per-computer files: a JSON object per name. It never throws towards
 // its callers: a name that cannot be read reads as an empty object, and a write that cannot be
-// made leaves the previous content.
+// made leaves the previous content and says so.
 class KasaYerelDepo {
 public:
     virtual ~KasaYerelDepo() = default;
@@ -32,9 +32,9 @@ public:
     virtual QCoro::Task<KasaOkuma> okuma(QString ad) = 0;
     // The object stored under the name; an empty object when there is none or it cannot be read.
     QCoro::Task<Json> oku(QString ad);
-    // Replaces the name's object. buyuk: the object may be large (the product catalogue), so it
-    // is encoded and written off the UI thread.
-    virtual QCoro::Task<> yaz(QString ad, Json veri, bool buyuk = false) = 0;
+    // Replaces the name's object; true when it is on disk. buyuk: the object may be large (the
+    // product catalogue), so it is encoded and written off the UI thread.
+    virtual QCoro::Task<bool> yaz(QString ad, Json veri, bool buyuk = false) = 0;
 
     // The process's store: the till folder of this user's data folder.
     static std::unique_ptr<KasaYerelDepo> olustur(Kapsayici &kapsayici);

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace tarvix {
 
@@ -389,7 +390,11 @@ QCoro::Task<> KasaGunSonuDenetleyici::islemKaydet(std::optional<QString> islemId
                                   .kalem = 0,
                                   .aciklama = kAciklama};
     }
-    co_await yerel->bekleyenYaz(KasaBekleyenTur::kapanis, firma, kullanici, std::move(kayit));
+    const bool kayitVar = kayit.has_value();
+    const bool yazildi =
+        co_await yerel->bekleyenYaz(KasaBekleyenTur::kapanis, firma, kullanici, std::move(kayit));
+    if (kayitVar && !yazildi)
+        throw std::runtime_error("kapanış kaydı yazılamadı");
 }
 
 void KasaGunSonuDenetleyici::kapatDegisti() {

@@ -11,6 +11,7 @@
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QDateTime>
+#include <QPointer>
 
 #include <stdexcept>
 
@@ -255,7 +256,13 @@ QCoro::Task<> KasaIadeDenetleyici::islemKaydet(std::optional<QString> islemId) {
                              ? QStringLiteral("Fişsiz iade")
                              : QStringLiteral("Fiş ") + (fis_ ? fis_->fisNo : ksS(azAlan(*govde_, "fis_no")));
         kayit_ = kayit;
-        co_await yerel->bekleyenYaz(KasaBekleyenTur::iade, firma, kullanici, kayit);
+        QPointer<KasaIadeDenetleyici> ben(this);
+        if (!co_await yerel->bekleyenYaz(KasaBekleyenTur::iade, firma, kullanici, kayit)) {
+            // The return is not sent: nothing of it may stay pending.
+            if (ben)
+                kayit_.reset();
+            throw std::runtime_error("iade kaydı yazılamadı");
+        }
         co_return;
     }
     kayit_.reset();

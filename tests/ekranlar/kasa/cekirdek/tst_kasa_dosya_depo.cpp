@@ -96,12 +96,33 @@ private Q_SLOTS:
                  icerik.isEmpty() ? KasaOkuma::Durum::yok : KasaOkuma::Durum::bozuk);
     }
 
+    // A write that cannot be made (here a folder stands where the file goes) says so, and
+    // another name is written as before.
+    void yazilamayanYazimSoyler_data() {
+        QTest::addColumn<bool>("buyuk");
+        QTest::newRow("küçük") << false;
+        QTest::newRow("büyük, arka planda") << true;
+    }
+    void yazilamayanYazimSoyler() {
+        QFETCH(bool, buyuk);
+        GeciciVeriKlasoru g;
+        KasaDosyaDepo depo(g.yol() + QStringLiteral("/kasa"));
+        QVERIFY(QDir().mkpath(depo.yol(QStringLiteral("bekleyen_iade_1_2"))));
+        const std::optional<bool> yazildi =
+            sinirliBekle(depo.yaz(QStringLiteral("bekleyen_iade_1_2"), Json{{"x", 1}}, buyuk), 10000);
+        QVERIFY(yazildi);
+        QVERIFY(!*yazildi);
+        QVERIFY(bekle(depo.yaz(QStringLiteral("ayar"), Json{{"x", 1}}, buyuk)));
+    }
+
     void klasorDisinaCikmaz() {
         GeciciVeriKlasoru g;
         KasaDosyaDepo depo(g.yol() + QStringLiteral("/kasa"));
         for (const QString &ad : {QStringLiteral("../disari"), QStringLiteral("a/b"), QStringLiteral("")}) {
             QVERIFY(depo.yol(ad).isEmpty());
-            QVERIFY(bekle(depo.yaz(ad, Json{{"x", 1}})));
+            const std::optional<bool> yazildi = sinirliBekle(depo.yaz(ad, Json{{"x", 1}}), 10000);
+            QVERIFY(yazildi);
+            QVERIFY(!*yazildi);
             QCOMPARE(bekle(depo.oku(ad)), Json::object());
         }
         QVERIFY(!QFileInfo::exists(g.yol() + QStringLiteral("/disari.json")));
