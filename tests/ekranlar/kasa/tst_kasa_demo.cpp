@@ -1,3 +1,4 @@
+#include "app/ekranlar/kasa/cekirdek/kasa_fis.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
@@ -6,6 +7,7 @@
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/yakalanan_hata.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace tarvix;
@@ -221,6 +223,15 @@ private Q_SLOTS:
                     .satisId > 0);
         const KasaHamYanit z = bekle(o.istemci().gunSonuKapatHam(Ortam::govde({{"sayilan_nakit", 0}})));
         QVERIFY(ksS(azAlan(azAlan(z.veri, "kapanis"), "z_no")).startsWith(QStringLiteral("Z-")));
+        // The Z prints its heading once and the period start as a date and time.
+        const KasaFis zFisi = KasaFis::json(azAlan(z.veri, "z"));
+        QCOMPARE(zFisi.baslik, QStringLiteral("Z RAPORU"));
+        QVERIFY(!zFisi.ustSatirlar.contains(QStringLiteral("Z RAPORU")));
+        QVERIFY(!zFisi.ozet.isEmpty());
+        QCOMPARE(zFisi.ozet.first().first, QStringLiteral("Dönem başı"));
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$"))
+                    .match(zFisi.ozet.first().second)
+                    .hasMatch());
         QCOMPARE(bekle(o.istemci().ayarOku(QStringLiteral("fis")))["autoPrint"], Json(true));
     }
 };
