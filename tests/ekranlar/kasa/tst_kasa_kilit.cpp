@@ -271,6 +271,30 @@ private Q_SLOTS:
         QVERIFY(!katman->findChild<QLabel *>(QStringLiteral("kasa-kilit-satir"))->text().contains(u"·"));
     }
 
+    // The PIN field is opaque: whatever the screen beneath shows, the field looks the same.
+    void pinAlaniOrtmez() {
+        QImage onceki;
+        for (const QColor &alt : {QColor(Qt::red), QColor(Qt::green)}) {
+            QWidget pencere;
+            pencere.resize(600, 700);
+            pencere.setAutoFillBackground(true);
+            QPalette p = pencere.palette();
+            p.setColor(QPalette::Window, alt);
+            pencere.setPalette(p);
+            auto *katman = new KasaKilitKatmani(QString(), hicBitmez, {}, {}, &pencere);
+            katman->resize(pencere.size());
+            pencere.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+            QLineEdit *alan = katman->pinAlani();
+            const QRect ic = alan->rect().adjusted(16, 12, -16, -12);
+            const QImage resim =
+                pencere.grab(QRect(alan->mapTo(&pencere, ic.topLeft()), ic.size())).toImage();
+            if (!onceki.isNull())
+                QCOMPARE(resim, onceki);
+            onceki = resim;
+        }
+    }
+
     // The owner going while the request runs: nothing is applied afterwards.
     void sahibiGiderken() {
         Ortam o;
