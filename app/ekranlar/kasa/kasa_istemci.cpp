@@ -82,14 +82,6 @@ QCoro::Task<KasaTaramaSonucu> KasaIstemci::tara(QString barkod, bool stoktaAra) 
     co_return KasaTaramaSonucu::bulunamadi(mesaj);
 }
 
-QCoro::Task<KasaHamYanit> KasaIstemci::iadeHam(Json govde) {
-    return aktarim_.idempotentYaz(QStringLiteral("/kasa/refund"), std::move(govde), KsYazma::iade);
-}
-
-QCoro::Task<KasaHamYanit> KasaIstemci::gunSonuKapatHam(Json govde) {
-    return aktarim_.idempotentYaz(QStringLiteral("/kasa/day-end/kapat"), std::move(govde), KsYazma::kapanis);
-}
-
 QCoro::Task<KasaSatisSonucu> KasaIstemci::tamamlaHam(Json govde) {
     const KasaHamYanit ham =
         co_await aktarim_.idempotentYaz(QStringLiteral("/kasa/complete"), std::move(govde), KsYazma::satis);

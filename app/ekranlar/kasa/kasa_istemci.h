@@ -5,7 +5,6 @@
 #include "app/ekranlar/kasa/cekirdek/kasa_kayitlari.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_oturum.h"
 #include "app/ekranlar/kasa/cekirdek/ks_hata.h"
-#include "app/ekranlar/kasa/gecmis/kasa_gecmis_kayitlari.h"
 #include "app/ekranlar/kasa/kasa_satis_istegi.h"
 #include "app/ekranlar/kasa/kasa_tarama.h"
 #include "app/tarvix_shared/core/api/http_yanit.h"
@@ -29,7 +28,6 @@ struct KasaYonetimSayfasi;
 struct KasaYonetimSorgusu;
 class HttpClient;
 class Kapsayici;
-struct KasaIstatistik;
 
 // The till's client: its calls over the till's transport (KasaAktarim), which holds the time
 // limits, the idempotency header and the error rules.
@@ -68,12 +66,8 @@ public:
     // Asks the server about a code the product cache cannot resolve; a not-found answer is a
     // result without product, not a failure.
     QCoro::Task<KasaTaramaSonucu> tara(QString barkod, bool stoktaAra = false);
-    // The idempotent writes: the body goes unchanged, its "islem_id" also in "X-Istek-Kimligi";
-    // a body without a valid id fails at once with "Geçersiz islem_id: …" and sends nothing.
-    QCoro::Task<KasaHamYanit> iadeHam(Json govde);
-    QCoro::Task<KasaHamYanit> gunSonuKapatHam(Json govde);
-    // The sale, POST "/kasa/complete", by the same rule. A success that names no sale (neither
-    // number nor id) is no proof of a recording: it fails as unclear.
+    // The sale, POST "/kasa/complete", an idempotent write (KasaAktarim::idempotentYaz). A success that names
+    // no sale (neither number nor id) is no proof of a recording: it fails as unclear.
     QCoro::Task<KasaSatisSonucu> tamamlaHam(Json govde);
 
     // Company settings and quick products (area firma_ayar / urun_duzenle).
@@ -97,25 +91,6 @@ public:
     QCoro::Task<KasaSatisaAcSonucu> urunSatisaAc(QList<qint64> idler, bool acik);
     QCoro::Task<> urunAlanKaydet(qint64 stokKartId, Json alanlar);
     QCoro::Task<QString> urunBarkodKaydet(qint64 stokKartId, QString barkod = {}, bool otomatik = false);
-    // Day end (gunsonu/): the figures of a till for today's open period, or of a past day
-    // ("yyyy-MM-dd"); the till only when above 0, the day only when not blank.
-    QCoro::Task<KasaGunSonu> gunSonu(qint64 kasaId, QString tarih = {});
-    // Receipt history (gecmis/): one page of the history, GET "/kasa/history" with the query's
-    // pairs, and one receipt in full, GET "/kasa/history/{id}".
-    QCoro::Task<KasaGecmisSayfasi> gecmis(KasaGecmisSorgusu sorgu);
-    QCoro::Task<KasaFisDetayi> fisDetay(qint64 satisId);
-    // ---- kilit: the PIN lock ----
-    // POST "/kasa/kilit/ac" on a client of its own (HttpClient::oturumsuz) carrying the stored
-    // token and the shared client's copyable links. A wrong PIN (401 "PIN_HATALI") fails as a
-    // refusal (403, forbidden) and keeps the session; any other 401 ends the session.
-    QCoro::Task<> kilitAc(QString pin);
-    // POST "/kasa/pin": the signed-in user's till PIN, when none is set yet.
-    QCoro::Task<> pinTanimla(QString pin);
-
-    // ---- istatistik: till statistics ----
-    // GET "/kasa/istatistik" over the dates (yyyy-MM-dd; each sent only when not empty).
-    QCoro::Task<KasaIstatistik> istatistik(QString bas, QString bit);
-
     // The transport's plumbing, for the calls defined beside their areas.
     QCoro::Task<HttpYanit> _get(QString yol, Sorgu sorgu = {},
                                 std::optional<std::chrono::milliseconds> sure = {}) {

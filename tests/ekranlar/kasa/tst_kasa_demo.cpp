@@ -1,5 +1,7 @@
 #include "app/ekranlar/kasa/cekirdek/kasa_fis.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_istemci.h"
+#include "app/ekranlar/kasa/iade/kasa_iade_istemci.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
 #include "demo_sunucu/demo_sunucu.h"
@@ -86,8 +88,9 @@ private Q_SLOTS:
         YakalananHata h;
         if (cagri == u"iade") {
             // A cashier may return only with a manager's approval, which the server asks for.
-            h = bekle(hatasi(o.istemci().iadeHam(Ortam::govde(
-                {{"items", {{{"product_id", 1}, {"quantity", 1}}}}, {"payment_method", "nakit"}}))));
+            h = bekle(hatasi(KasaIadeIstemci(o.istemci().aktarim())
+                                 .iadeHam(Ortam::govde({{"items", {{{"product_id", 1}, {"quantity", 1}}}},
+                                                        {"payment_method", "nakit"}}))));
             const auto onay = istisna<KsHata>(h);
             QVERIFY(onay);
             QCOMPARE(onay->kod(), std::optional<int>(422));
@@ -95,7 +98,8 @@ private Q_SLOTS:
             QVERIFY(!onay->belirsiz());
             return;
         } else if (cagri == u"kapat")
-            h = bekle(hatasi(o.istemci().gunSonuKapatHam(Ortam::govde({{"sayilan_nakit", 100}}))));
+            h = bekle(hatasi(KasaGunSonuIstemci(o.istemci().aktarim())
+                                 .gunSonuKapatHam(Ortam::govde({{"sayilan_nakit", 100}}))));
         else
             h = bekle(hatasi(o.istemci().favorilerKaydet({1, 2})));
         const auto ks = istisna<KsHata>(h);
@@ -204,8 +208,8 @@ private Q_SLOTS:
         const QString id = QString::fromStdString(g["islem_id"].get<std::string>());
         const KasaIslemDurumu once = bekle(o.istemci().islemDurumu(id));
         QVERIFY(!once.tamamlandi);
-        const KasaHamYanit ilk = bekle(o.istemci().iadeHam(g));
-        const KasaHamYanit tekrar = bekle(o.istemci().iadeHam(g));
+        const KasaHamYanit ilk = bekle(KasaIadeIstemci(o.istemci().aktarim()).iadeHam(g));
+        const KasaHamYanit tekrar = bekle(KasaIadeIstemci(o.istemci().aktarim()).iadeHam(g));
         QCOMPARE(tekrar.veri["iade"], ilk.veri["iade"]);
         QCOMPARE(tekrar.veri["tekrar"], Json(true));
         QVERIFY(ksD(ilk.veri["iade_tutari"]) > 0);
@@ -213,7 +217,8 @@ private Q_SLOTS:
         QVERIFY(sonra.tamamlandiMi(QStringLiteral("iade")));
         QCOMPARE(sonra.yanit, ilk.veri);
         // The same id for another kind of write is a clash, never a second record.
-        const auto cakisma = istisna<KsHata>(bekle(hatasi(o.istemci().gunSonuKapatHam(g))));
+        const auto cakisma =
+            istisna<KsHata>(bekle(hatasi(KasaGunSonuIstemci(o.istemci().aktarim()).gunSonuKapatHam(g))));
         QVERIFY(cakisma);
         QCOMPARE(cakisma->sunucuKodu(), QStringLiteral("ISLEM_ID_CAKISMA"));
         // A close needs something sold since the last one.
@@ -221,7 +226,8 @@ private Q_SLOTS:
                           Ortam::govde({{"items", {{{"product_id", 51}, {"quantity", 1}, {"unit", "Adet"}}}},
                                         {"expected_total", 327.7}})))
                     .satisId > 0);
-        const KasaHamYanit z = bekle(o.istemci().gunSonuKapatHam(Ortam::govde({{"sayilan_nakit", 0}})));
+        const KasaHamYanit z = bekle(
+            KasaGunSonuIstemci(o.istemci().aktarim()).gunSonuKapatHam(Ortam::govde({{"sayilan_nakit", 0}})));
         QVERIFY(ksS(azAlan(azAlan(z.veri, "kapanis"), "z_no")).startsWith(QStringLiteral("Z-")));
         // The Z prints its heading once and the period start as a date and time.
         const KasaFis zFisi = KasaFis::json(azAlan(z.veri, "z"));

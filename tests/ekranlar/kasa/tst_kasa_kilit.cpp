@@ -4,6 +4,7 @@
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_satis_ekrani.h"
+#include "app/ekranlar/kasa/kilit/kasa_kilit_istemci.h"
 #include "app/ekranlar/kasa/kilit/kasa_kilit_katmani.h"
 #include "app/ekranlar/kasa/kilit/ks_pin_tanimla.h"
 #include "app/guncelleme/masaustu_surum_interceptor.h"
@@ -75,7 +76,7 @@ struct Katman {
 
 KasaKilitKatmani::KilitAc istemcidenAc(KasaIstemci &istemci) {
     return [&istemci](QString pin) {
-        return istemci.kilitAc(std::move(pin));
+        return KasaKilitIstemci(istemci.aktarim()).kilitAc(std::move(pin));
     };
 }
 
@@ -152,7 +153,8 @@ private Q_SLOTS:
         o.sunucu.jsonYanitla(
             "POST", kKilitYolu, 401,
             {{"success", false}, {"code", "PIN_HATALI"}, {"message", "Hatalı."}, {"data", {{"kalan", 2}}}});
-        const YakalananHata h = bekle(hatasi(o.istemci.kilitAc(QStringLiteral("111111"))));
+        const YakalananHata h =
+            bekle(hatasi(KasaKilitIstemci(o.istemci.aktarim()).kilitAc(QStringLiteral("111111"))));
         const auto ks = istisna<KsHata>(h);
         QVERIFY(ks);
         QCOMPARE(ks->kod(), std::optional<int>(403));
@@ -167,7 +169,7 @@ private Q_SLOTS:
     void kilitAcBasliklari() {
         Ortam o;
         o.sunucu.zarfYanitla("POST", kKilitYolu, 200, true, QString());
-        bekle(o.istemci.kilitAc(QStringLiteral("123456")));
+        bekle(KasaKilitIstemci(o.istemci.aktarim()).kilitAc(QStringLiteral("123456")));
         const AlinanIstek istek = o.sunucu.sonIstek();
         QCOMPARE(istek.baslik("Authorization"), "Bearer " + kToken.toUtf8());
         QCOMPARE(istek.baslik(MasaustuSurumInterceptor::kBaslik), MasaustuSurumInterceptor::kSurum);

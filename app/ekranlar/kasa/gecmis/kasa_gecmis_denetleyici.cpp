@@ -1,6 +1,7 @@
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_denetleyici.h"
 
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/kasa/gecmis/kasa_gecmis_istemci.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 
 #include <QPointer>
@@ -103,11 +104,11 @@ QCoro::Task<> KasaGecmisDenetleyici::yukle() {
     yuklemeHatasi_.reset();
     Q_EMIT degisti();
     const KasaGecmisSorgusu istek = sorgu();
-    KasaIstemci *istemci = baglam_.istemci;
+    KasaGecmisIstemci gecmisIstemci(baglam_.istemci->aktarim());
     std::optional<KasaGecmisSayfasi> sayfa;
     std::optional<KsHata> hata;
     try {
-        sayfa = co_await istemci->gecmis(istek);
+        sayfa = co_await gecmisIstemci.gecmis(istek);
     } catch (...) {
         hata = KsHata::den(std::current_exception());
     }
@@ -153,11 +154,11 @@ QCoro::Task<> KasaGecmisDenetleyici::sec(KasaGecmisSatiri satir) {
     detayHatasi_.reset();
     detayYukleniyor_ = true;
     detayDegistir();
-    KasaIstemci *istemci = baglam_.istemci;
+    KasaGecmisIstemci gecmisIstemci(baglam_.istemci->aktarim());
     std::optional<KasaFisDetayi> detay;
     std::optional<KsHata> hata;
     try {
-        detay = co_await istemci->fisDetay(id);
+        detay = co_await gecmisIstemci.fisDetay(id);
     } catch (...) {
         hata = KsHata::den(std::current_exception());
     }

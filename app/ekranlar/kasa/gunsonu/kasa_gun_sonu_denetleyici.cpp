@@ -1,6 +1,7 @@
 #include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_denetleyici.h"
 
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_istemci.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
@@ -26,7 +27,8 @@ std::optional<double> tutarOku(const QString &metin) {
 }
 
 QCoro::Task<KasaKapanisSonucu> kapanisGonder(KasaIstemci *istemci, Json govde) {
-    const KasaHamYanit ham = co_await istemci->gunSonuKapatHam(std::move(govde));
+    KasaGunSonuIstemci gunSonuIstemci(istemci->aktarim());
+    const KasaHamYanit ham = co_await gunSonuIstemci.gunSonuKapatHam(std::move(govde));
     co_return KasaKapanisSonucu::json(ham.veri, ham.mesaj);
 }
 
@@ -191,13 +193,13 @@ QCoro::Task<> KasaGunSonuDenetleyici::yukle() {
     yuklemeHatasi_.reset();
     Q_EMIT degisti();
     QPointer<KasaGunSonuDenetleyici> ben(this);
-    KasaIstemci *istemci = istemci_;
+    KasaGunSonuIstemci gunSonuIstemci(istemci_->aktarim());
     const qint64 kasa = kasaId_;
     const QString gun = bugun() ? QString() : ksGun(tarih_.date());
     std::optional<KasaGunSonu> alinan;
     std::optional<KsHata> hata;
     try {
-        alinan = co_await istemci->gunSonu(kasa, gun);
+        alinan = co_await gunSonuIstemci.gunSonu(kasa, gun);
     } catch (...) {
         hata = KsHata::den(std::current_exception());
     }

@@ -1,6 +1,7 @@
 #include "app/ekranlar/kasa/iade/kasa_iade_denetleyici.h"
 
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/kasa/iade/kasa_iade_istemci.h"
 #include "app/ekranlar/kasa/iade/kasa_iade_kurallari.h"
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
@@ -289,8 +290,8 @@ QCoro::Task<KasaIadeSonucu> KasaIadeDenetleyici::gonderBir() {
         throw std::logic_error("no stored return body");
     // The PIN is taken from the field at every attempt and lives only in this copy.
     const Json govde = pinli(*govde_);
-    KasaIstemci *istemci = istemci_;
-    const KasaHamYanit ham = co_await istemci->iadeHam(govde);
+    KasaIadeIstemci iadeIstemci(istemci_->aktarim());
+    const KasaHamYanit ham = co_await iadeIstemci.iadeHam(govde);
     co_return KasaIadeSonucu::json(ham.veri);
 }
 

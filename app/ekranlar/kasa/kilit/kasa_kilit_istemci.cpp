@@ -1,5 +1,6 @@
-#include "app/ekranlar/kasa/kasa_istemci.h"
+#include "app/ekranlar/kasa/kilit/kasa_kilit_istemci.h"
 
+#include "app/ekranlar/kasa/cekirdek/kasa_aktarim.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
@@ -16,7 +17,7 @@ const QString kPinHatali = QStringLiteral("PIN hatalı.");
 // token that cannot be read leaves the request without one (the server then refuses it).
 class KilitTokenLinki final : public HttpInterceptor {
 public:
-    KilitTokenLinki(KasaIstemci::TokenOkuyucu oku, QUrl taban)
+    KilitTokenLinki(KasaAktarim::TokenOkuyucu oku, QUrl taban)
         : oku_(std::move(oku)), taban_(std::move(taban)) {}
 
     QCoro::Task<HttpIstek> onRequest(HttpIstek istek) override {
@@ -34,17 +35,20 @@ public:
     }
 
 private:
-    KasaIstemci::TokenOkuyucu oku_;
+    KasaAktarim::TokenOkuyucu oku_;
     QUrl taban_;
 };
 
 } // namespace
 
-QCoro::Task<> KasaIstemci::kilitAc(QString pin) {
+QCoro::Task<> KasaKilitIstemci::kilitAc(QString pin) {
     // A client per request: it dies with the request and shares nothing but the base address and
     // the copyable links of the shared one.
-    std::unique_ptr<HttpClient> istemci =
-        HttpClient::oturumsuz(client(), std::make_unique<KilitTokenLinki>(tokenOku(), client().tabanUrl()));
+    std::unique_ptr<HttpClient> istemci = HttpClient::oturumsuz(
+        aktarim_.client(),
+        std::make_unique<KilitTokenLinki>(aktarim_.tokenOku(), aktarim_.client().tabanUrl()));
+    // Read before the first wait: the client object may be gone by the answer.
+    const KasaAktarim::OturumBittiIsleyici bitir = aktarim_.oturumBitti();
     HttpIstek istek{.yontem = QByteArrayLiteral("POST"),
                     .yol = QStringLiteral("/kasa/kilit/ac"),
                     .govde = Json{{"pin", pin.toStdString()}}};
@@ -64,7 +68,7 @@ QCoro::Task<> KasaIstemci::kilitAc(QString pin) {
             throw KsHata(KsHata::guvenli(mesaj, 200) ? mesaj : kPinHatali, 403, ApiErrorKind::forbidden,
                          azM(azAlan(g, "data")), QStringLiteral("PIN_HATALI"));
         }
-        if (const OturumBittiIsleyici &bitir = oturumBitti()) {
+        if (bitir) {
             try {
                 co_await bitir();
             } catch (...) {
@@ -72,13 +76,13 @@ QCoro::Task<> KasaIstemci::kilitAc(QString pin) {
             }
         }
     }
-    _zarf(yanit);
+    KasaAktarim::_zarf(yanit);
 }
 
-QCoro::Task<> KasaIstemci::pinTanimla(QString pin) {
+QCoro::Task<> KasaKilitIstemci::pinTanimla(QString pin) {
     Json govde{{"pin", pin.toStdString()}};
-    const HttpYanit yanit = co_await _post(QStringLiteral("/kasa/pin"), std::move(govde));
-    _zarf(yanit);
+    const HttpYanit yanit = co_await aktarim_._post(QStringLiteral("/kasa/pin"), std::move(govde));
+    KasaAktarim::_zarf(yanit);
 }
 
 } // namespace tarvix
