@@ -6,14 +6,6 @@
 
 namespace tarvix {
 
-namespace {
-
-Json veriNesnesi(const Json &zarf) {
-    return azM(azAlan(zarf, "data"));
-}
-
-} // namespace
-
 KasaIstemci::KasaIstemci(Kapsayici &kapsayici) : KasaIstemci(kasaAktarimProvider(kapsayici)) {}
 
 KasaIstemci::KasaIstemci(KasaAktarim &aktarim) : aktarim_(aktarim) {}
@@ -25,8 +17,8 @@ KasaIstemci::KasaIstemci(HttpClient &client, TokenOkuyucu tokenOku, OturumBittiI
 KasaIstemci::~KasaIstemci() = default;
 
 QCoro::Task<KasaBaslangic> KasaIstemci::baslangic() {
-    const HttpYanit yanit = co_await _get(QStringLiteral("/kasa/baslangic"));
-    co_return KasaBaslangic::json(veriNesnesi(_zarf(yanit)));
+    const HttpYanit yanit = co_await aktarim_._get(QStringLiteral("/kasa/baslangic"));
+    co_return KasaBaslangic::json(KasaAktarim::_veri(yanit));
 }
 
 QCoro::Task<KasaUrunSayfasi> KasaIstemci::urunler(QString degisenSonra, int sayfa, QString arama) {
@@ -38,22 +30,14 @@ QCoro::Task<KasaUrunSayfasi> KasaIstemci::urunler(QString degisenSonra, int sayf
     if (sayfa > 1)
         sorgu.append({QStringLiteral("sayfa"), QString::number(sayfa)});
     sorgu.append({QStringLiteral("adet"), QString::number(kUrunAdedi)});
-    const HttpYanit yanit = co_await _get(QStringLiteral("/kasa/urunler"), std::move(sorgu), kUrunSuresi);
-    co_return KasaUrunSayfasi::json(azAlan(_zarf(yanit), "data"));
+    const HttpYanit yanit =
+        co_await aktarim_._get(QStringLiteral("/kasa/urunler"), std::move(sorgu), kUrunSuresi);
+    co_return KasaUrunSayfasi::json(azAlan(KasaAktarim::_zarf(yanit), "data"));
 }
 
 QCoro::Task<Json> KasaIstemci::ayarOku(QString tur) {
-    const HttpYanit yanit = co_await _get(QStringLiteral("/kasa/ayarlar/") + tur);
-    co_return azM(azAlan(veriNesnesi(_zarf(yanit)), "ayarlar"));
-}
-
-QCoro::Task<qint64> KasaIstemci::favorilerKaydet(QList<qint64> idler) {
-    Json liste = Json::array();
-    for (const qint64 id : idler)
-        liste.push_back(id);
-    Json govde{{"ids", std::move(liste)}};
-    const HttpYanit yanit = co_await _post(QStringLiteral("/kasa/urun-yonetimi/favoriler"), std::move(govde));
-    co_return ksI(azAlan(veriNesnesi(_zarf(yanit)), "favori_sayisi"));
+    const HttpYanit yanit = co_await aktarim_._get(QStringLiteral("/kasa/ayarlar/") + tur);
+    co_return azM(azAlan(KasaAktarim::_veri(yanit), "ayarlar"));
 }
 
 QCoro::Task<KasaIslemDurumu> KasaIstemci::islemDurumu(QString islemId) {
@@ -64,7 +48,7 @@ QCoro::Task<KasaTaramaSonucu> KasaIstemci::tara(QString barkod, bool stoktaAra) 
     Json govde{{"barcode", barkod.toStdString()}};
     if (stoktaAra)
         govde["stokta_ara"] = 1;
-    const HttpYanit yanit = co_await _post(QStringLiteral("/kasa/scan"), std::move(govde));
+    const HttpYanit yanit = co_await aktarim_._post(QStringLiteral("/kasa/scan"), std::move(govde));
     const std::optional<int> durum = yanit.durum == 0 ? std::nullopt : std::optional<int>(yanit.durum);
     if (!yanit.govde.is_object())
         throw KsHata::yanittan(durum, yanit.govde);

@@ -4,6 +4,7 @@
 #include "app/ekranlar/kasa/iade/kasa_iade_istemci.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
+#include "app/ekranlar/kasa/urun_yonetimi/kasa_urun_yonetimi_istemci.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
@@ -101,7 +102,7 @@ private Q_SLOTS:
             h = bekle(hatasi(KasaGunSonuIstemci(o.istemci().aktarim())
                                  .gunSonuKapatHam(Ortam::govde({{"sayilan_nakit", 100}}))));
         else
-            h = bekle(hatasi(o.istemci().favorilerKaydet({1, 2})));
+            h = bekle(hatasi(KasaUrunYonetimiIstemci(o.istemci().aktarim()).favorilerKaydet({1, 2})));
         const auto ks = istisna<KsHata>(h);
         QVERIFY(ks);
         QCOMPARE(ks->kod(), std::optional<int>(403));

@@ -2,6 +2,7 @@
 #include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_istemci.h"
 #include "app/ekranlar/kasa/iade/kasa_iade_istemci.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
+#include "app/ekranlar/kasa/urun_yonetimi/kasa_urun_yonetimi_istemci.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
 #include "app/tarvix_shared/core/api/unauthorized_signal.h"
 #include "tests/destek/auth_ortami.h"
@@ -225,7 +226,7 @@ private Q_SLOTS:
 
         o.sunucu.zarfYanitla("POST", o.yol("/kasa/urun-yonetimi/favoriler"), 200, true, QString(),
                              Json::parse(R"({"favori_sayisi":3})"));
-        QCOMPARE(bekle(o.istemci.favorilerKaydet({7, 3, 5})), 3);
+        QCOMPARE(bekle(KasaUrunYonetimiIstemci(o.istemci.aktarim()).favorilerKaydet({7, 3, 5})), 3);
         QCOMPARE(o.sunucu.sonIstek().json(), Json::parse(R"({"ids":[7,3,5]})"));
         QVERIFY(!o.sunucu.sonIstek().baslikVar("X-Istek-Kimligi"));
     }

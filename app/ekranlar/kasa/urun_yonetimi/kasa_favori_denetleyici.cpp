@@ -9,7 +9,7 @@
 namespace tarvix {
 
 KasaFavoriDenetleyici::KasaFavoriDenetleyici(KasaIstemci &istemci, KasaFavoriSorulari sorular, QObject *ust)
-    : QObject(ust), istemci_(istemci), sorular_(std::move(sorular)) {}
+    : QObject(ust), istemci_(istemci.aktarim()), sorular_(std::move(sorular)) {}
 
 bool KasaFavoriDenetleyici::degisti() const {
     if (favoriler_.size() != kayitli_.size())

@@ -26,7 +26,8 @@ KasaSatisaAcBildirimi ksSatisaAcBildirimi(const KasaSatisaAcSonucu &sonuc, bool 
 
 KasaUrunYonetimiDenetleyici::KasaUrunYonetimiDenetleyici(KasaIstemci &istemci,
                                                          KasaUrunYonetimiSorulari sorular, QObject *ust)
-    : QObject(ust), istemci_(istemci), sorular_(std::move(sorular)), aramaZamanlayici_(new QTimer(this)) {
+    : QObject(ust), istemci_(istemci.aktarim()), sorular_(std::move(sorular)),
+      aramaZamanlayici_(new QTimer(this)) {
     aramaZamanlayici_->setSingleShot(true);
     aramaZamanlayici_->setTimerType(Qt::PreciseTimer);
     aramaZamanlayici_->setInterval(kAramaGecikmesi);

@@ -1,5 +1,7 @@
+#include "app/ekranlar/kasa/firma_ayar/kasa_firma_ayar_istemci.h"
+
+#include "app/ekranlar/kasa/cekirdek/kasa_aktarim.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
-#include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 
@@ -23,12 +25,13 @@ QByteArray resimTuru(const QString &dosyaAdi) {
 
 } // namespace
 
-QCoro::Task<Json> KasaIstemci::ayarKaydet(QString tur, Json degerler) {
-    const HttpYanit yanit = co_await _post(QStringLiteral("/kasa/ayarlar/") + tur, std::move(degerler));
-    co_return azM(azAlan(azM(azAlan(_zarf(yanit), "data")), "ayarlar"));
+QCoro::Task<Json> KasaFirmaAyarIstemci::ayarKaydet(QString tur, Json degerler) {
+    const HttpYanit yanit =
+        co_await aktarim_._post(QStringLiteral("/kasa/ayarlar/") + tur, std::move(degerler));
+    co_return azM(azAlan(azM(azAlan(KasaAktarim::_zarf(yanit), "data")), "ayarlar"));
 }
 
-QCoro::Task<QString> KasaIstemci::barkodLogoYukle(QString dosyaAdi, QByteArray icerik) {
+QCoro::Task<QString> KasaFirmaAyarIstemci::barkodLogoYukle(QString dosyaAdi, QByteArray icerik) {
     const QByteArray tur = resimTuru(dosyaAdi);
     HttpCokParca govde;
     govde.parcalar.append(HttpParca::dosya(QStringLiteral("logo"), dosyaAdi, std::move(icerik), tur));
@@ -39,21 +42,21 @@ QCoro::Task<QString> KasaIstemci::barkodLogoYukle(QString dosyaAdi, QByteArray i
     istek.sureler.alim = kLogoAlim;
     HttpYanit yanit;
     try {
-        yanit = co_await client().gonder(std::move(istek));
+        yanit = co_await aktarim_.client().gonder(std::move(istek));
     } catch (const HttpHatasi &hata) {
         throw KsHata::aktarimdan(hata);
     }
-    co_return ksS(azAlan(azM(azAlan(_zarf(yanit), "data")), "path"));
+    co_return ksS(azAlan(azM(azAlan(KasaAktarim::_zarf(yanit), "data")), "path"));
 }
 
-QCoro::Task<> KasaIstemci::barkodLogoSil() {
-    const HttpYanit yanit = co_await _post(QStringLiteral("/kasa-barkod-logo/sil"), Json::object());
-    _zarf(yanit);
+QCoro::Task<> KasaFirmaAyarIstemci::barkodLogoSil() {
+    const HttpYanit yanit = co_await aktarim_._post(QStringLiteral("/kasa-barkod-logo/sil"), Json::object());
+    KasaAktarim::_zarf(yanit);
 }
 
-QCoro::Task<> KasaIstemci::urunHizliOlustur(QList<std::pair<QString, QString>> alanlar, QString islemId,
-                                            std::optional<QString> gorselAdi,
-                                            std::optional<QByteArray> gorsel) {
+QCoro::Task<> KasaFirmaAyarIstemci::urunHizliOlustur(QList<std::pair<QString, QString>> alanlar,
+                                                     QString islemId, std::optional<QString> gorselAdi,
+                                                     std::optional<QByteArray> gorsel) {
     // Without a valid key a lost reply could not be retried safely: nothing is sent then.
     if (!ksIslemIdGecerli(islemId))
         throw KsHata(QStringLiteral("Geçersiz islem_id: ") + islemId, std::nullopt, ApiErrorKind::validation);
@@ -74,11 +77,11 @@ QCoro::Task<> KasaIstemci::urunHizliOlustur(QList<std::pair<QString, QString>> a
     try {
         HttpYanit yanit;
         try {
-            yanit = co_await client().gonder(std::move(istek));
+            yanit = co_await aktarim_.client().gonder(std::move(istek));
         } catch (const HttpHatasi &hata) {
             throw KsHata::aktarimdan(hata, KsYazma::satis);
         }
-        _zarf(yanit, KsYazma::satis);
+        KasaAktarim::_zarf(yanit, KsYazma::satis);
     } catch (const KsHata &hata) {
         // Classified as a write; the text names what may have been made.
         if (hata.belirsiz())
