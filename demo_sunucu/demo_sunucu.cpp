@@ -85,6 +85,8 @@ bool DemoSunucu::baslat(quint16 port, QString *hata) {
     const QString dizin = ayarlar_.veriDizini.isEmpty() ? varsayilanVeriDizini() : ayarlar_.veriDizini;
     if (!veri_.yukle(dizin, hata))
         return false;
+    for (const auto &is : yuklenince_)
+        is(veri_);
 
     // An own QTcpServer rather than listen(): its error text says why a port was refused.
     auto *tcp = new QTcpServer(this);

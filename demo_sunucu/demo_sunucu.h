@@ -12,7 +12,9 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QHttpServerResponder;
 
@@ -30,6 +32,7 @@ struct DemoSunucuAyarlari {
     // order waits for its label every this many seconds (moduller/etiket_baski).
     int etiketDemoSn = 0;
     int uretilenCariSayisi = 0; // above 0: the account module serves this many generated accounts
+    int kasaUrunSayisi = 0;     // above 0: the till's catalogue is filled up to this many products
     QString guncellemeKipi;     // what the update check offers (moduller/guncelleme); empty: nothing
 };
 
@@ -56,6 +59,9 @@ public:
     // A route outside "/api/mobile", such as a public page of the web panel: kalip is the whole
     // path. Open to anyone; the switches of kAyarYolu do not apply.
     void kokYol(const QString &yontem, const QString &kalip, DemoIsleyici isleyici);
+    // Runs once the data folder is loaded, before the first request: a module that shapes its
+    // documents from the switches (a generated catalogue) does it here.
+    void yuklenince(std::function<void(DemoVeri &)> is) { yuklenince_.push_back(std::move(is)); }
     const DemoYonlendirici &yonlendirici() const { return yonlendirici_; }
 
     const DemoSunucuAyarlari &ayarlar() const { return ayarlar_; }
@@ -97,6 +103,7 @@ private:
     DemoYonlendirici yonlendirici_;
     DemoYonlendirici kokYonlendirici_;
     DemoVeri veri_;
+    std::vector<std::function<void(DemoVeri &)>> yuklenince_;
     OturumDeposu oturumlar_;
     DemoAnahtarlari anahtarlar_;
     quint16 port_ = 0;

@@ -55,12 +55,16 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         QStringLiteral("SN"));
     const QCommandLineOption cokCari(QStringLiteral("cok-cari"),
                                      QStringLiteral("Demo cariler yerine 10.000 üretilmiş cari sunar."));
+    const QCommandLineOption kasaUrunSayisi(
+        QStringLiteral("kasa-urun-sayisi"),
+        QStringLiteral("Kasa kataloğunu üretilmiş ürünlerle bu sayıya tamamlar (en çok 1.000.000)."),
+        QStringLiteral("N"));
     const QCommandLineOption guncelleme(
         QStringLiteral("guncelleme"),
         QStringLiteral("Güncelleme denetiminin sunduğu: yok, istege-bagli, zorunlu, bozuk-ozet, bozuk-imza."),
         QStringLiteral("KIP"));
     ayristirici.addOptions({yardim, port, veri, gecikme, hataDurumu, yazVeDusur, pazaryeriDemo, etiketDemo,
-                            cokCari, guncelleme});
+                            cokCari, kasaUrunSayisi, guncelleme});
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());
@@ -107,6 +111,11 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     }
     if (ayristirici.isSet(cokCari))
         k.ayarlar.uretilenCariSayisi = 10000;
+    if (ayristirici.isSet(kasaUrunSayisi)) {
+        if (!sayiOku(ayristirici.value(kasaUrunSayisi), 1, 1000000, sayi))
+            return hata(QStringLiteral("--kasa-urun-sayisi 1 ile 1000000 arasında olmalı."));
+        k.ayarlar.kasaUrunSayisi = int(sayi);
+    }
     if (ayristirici.isSet(guncelleme)) {
         static const QStringList kKipler{QStringLiteral("yok"), QStringLiteral("istege-bagli"),
                                          QStringLiteral("zorunlu"), QStringLiteral("bozuk-ozet"),

@@ -876,15 +876,17 @@ void TstDemoSunucu::komutSatiri_data() {
     const int hata = int(KomutSatiri::Sonuc::Hata);
     QTest::newRow("varsayılanlar") << QStringList() << calistir << 8787 << "" << 0 << 0 << false;
     QTest::newRow("boş port") << QStringList{"--port", "0"} << calistir << 0 << "" << 0 << 0 << false;
-    QTest::newRow("hepsi") << QStringList{"--port=9000", "--veri", "/v",  "--gecikme",
-                                          "250",         "--hata", "503", "--yaz-ve-dusur",
-                                          "--cok-cari"}
-                           << calistir << 9000 << "/v" << 250 << 503 << true;
+    QTest::newRow("hepsi")
+        << QStringList{"--port=9000", "--veri",         "/v",         "--gecikme",          "250",   "--hata",
+                       "503",         "--yaz-ve-dusur", "--cok-cari", "--kasa-urun-sayisi", "100000"}
+        << calistir << 9000 << "/v" << 250 << 503 << true;
     QTest::newRow("büyük port") << QStringList{"--port", "65536"} << hata << 0 << "" << 0 << 0 << false;
     QTest::newRow("sayı olmayan port") << QStringList{"--port", "abc"} << hata << 0 << "" << 0 << 0 << false;
     QTest::newRow("değersiz seçenek") << QStringList{"--port"} << hata << 0 << "" << 0 << 0 << false;
     QTest::newRow("başarılı durum") << QStringList{"--hata", "200"} << hata << 0 << "" << 0 << 0 << false;
     QTest::newRow("eksi gecikme") << QStringList{"--gecikme", "-5"} << hata << 0 << "" << 0 << 0 << false;
+    QTest::newRow("sıfır kasa ürünü")
+        << QStringList{"--kasa-urun-sayisi", "0"} << hata << 0 << "" << 0 << 0 << false;
     QTest::newRow("bilinmeyen seçenek") << QStringList{"--bilinmeyen"} << hata << 0 << "" << 0 << 0 << false;
     QTest::newRow("fazla argüman") << QStringList{"fazla"} << hata << 0 << "" << 0 << 0 << false;
     QTest::newRow("yardım") << QStringList{"--help"} << int(KomutSatiri::Sonuc::Yardim) << 0 << "" << 0 << 0
@@ -912,6 +914,8 @@ void TstDemoSunucu::komutSatiri() {
     QCOMPARE(k.ayarlar.anahtarlar.hata.deger, hata);
     QCOMPARE(k.ayarlar.anahtarlar.yazVeDusur.acik(), dusur);
     QCOMPARE(k.ayarlar.uretilenCariSayisi, argumanlar.contains(QStringLiteral("--cok-cari")) ? 10000 : 0);
+    QCOMPARE(k.ayarlar.kasaUrunSayisi,
+             argumanlar.contains(QStringLiteral("--kasa-urun-sayisi")) ? 100000 : 0);
     // Given on the command line, a switch has no prefix and no count.
     QVERIFY(k.ayarlar.anahtarlar.hata.yolOneki.isEmpty());
     QVERIFY(!k.ayarlar.anahtarlar.hata.kalan);

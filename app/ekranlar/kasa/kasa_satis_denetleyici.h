@@ -202,7 +202,7 @@ public:
     // The typed search of the product panel: the text, when it is not a code.
     bool aramaKipi() const;
     // What the product panel lists: the search's hits, or the chosen tab's products.
-    QList<KasaUrun> panelUrunleri() const;
+    KasaUrunListesi panelUrunleri() const;
 
 Q_SIGNALS:
     // Anything the screen shows changed.

@@ -49,6 +49,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tarvix {
 
 namespace {
@@ -346,6 +348,14 @@ void KasaSatisEkrani::kur() {
     aramaBasligi_->setFixedHeight(KasaSekmeler::kYukseklik);
     solDizi->addWidget(aramaBasligi_);
 
+    rakamBeklemesi_ = new QTimer(this);
+    rakamBeklemesi_->setSingleShot(true);
+    rakamBeklemesi_->setInterval(KasaSatisDenetleyici::kHizliTusMs);
+    connect(rakamBeklemesi_, &QTimer::timeout, this, [this] {
+        suzulecekRakamlar_ = denetleyici_->okuyucu().trimmed();
+        solPaneliYenile();
+    });
+
     urunler_ = new QStackedWidget(sol);
     izgara_ = new KasaUrunIzgarasi(&tokensizIstemciProvider(oturum_), urunler_);
     connect(izgara_, &KasaUrunIzgarasi::urunSecildi, d, [d](const KasaUrun &u) { d->karttanEkle(u); });
@@ -543,19 +553,35 @@ void KasaSatisEkrani::solPaneliYenile() {
     serit_->mesgul()->calisiyorAyarla(d->mesgulGostergesi());
     serit_->stoktaAnahtari()->acikAyarla(d->stoktaAra());
 
-    durumSatiri_->setText(durumMetni());
-    durumSatiri_->setToolTip(durumMetni());
-    durumSatiri_->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;")
-                                    .arg(renk(onbellek && onbellek->hata() ? p.uyari : p.soluk)));
+    const QString durum = durumMetni();
+    if (durumSatiri_->text() != durum) {
+        durumSatiri_->setText(durum);
+        durumSatiri_->setToolTip(durum);
+    }
+    stilAyarla(durumSatiri_, QStringLiteral("color: %1; font-size: 12px;")
+                                 .arg(renk(onbellek && onbellek->hata() ? p.uyari : p.soluk)));
     tazele_->setEnabled(onbellek && !onbellek->senkronda());
 
     const bool arama = d->aramaKipi();
-    const QList<KasaUrun> urunler = d->panelUrunleri();
+    const QString metin = d->okuyucu().trimmed();
+    const QString kod = ksCarpanAyir(metin).second;
+    const bool rakamBasi = arama && kod.size() < 4 && std::all_of(kod.cbegin(), kod.cend(), [](QChar c) {
+                               return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+                           });
+    if (rakamBasi && metin != suzulecekRakamlar_) {
+        rakamBeklemesi_->start();
+        return;
+    }
+    if (!rakamBasi) {
+        rakamBeklemesi_->stop();
+        suzulecekRakamlar_.clear();
+    }
+    const KasaUrunListesi urunler = d->panelUrunleri();
     sekmeler_->setVisible(!arama);
     aramaBasligi_->setVisible(arama);
     if (arama) {
         aramaBasligi_->setText(aramaBasligi());
-        aramaBasligi_->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(renk(p.soluk)));
+        stilAyarla(aramaBasligi_, QStringLiteral("color: %1; font-size: 13px;").arg(renk(p.soluk)));
     } else if (onbellek) {
         sekmeler_->ayarla(onbellek->kategoriler(), d->sekme());
     }
@@ -573,6 +599,12 @@ void KasaSatisEkrani::solPaneliYenile() {
     } else {
         urunler_->setCurrentWidget(izgara_);
     }
+}
+
+// A style sheet set again, even the same, makes Qt restyle the label and lay its row out anew.
+void KasaSatisEkrani::stilAyarla(QLabel *etiket, const QString &stil) {
+    if (etiket->styleSheet() != stil)
+        etiket->setStyleSheet(stil);
 }
 
 QString KasaSatisEkrani::durumMetni() const {

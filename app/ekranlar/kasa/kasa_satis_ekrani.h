@@ -13,6 +13,7 @@
 class QLabel;
 class QShortcut;
 class QStackedWidget;
+class QTimer;
 
 namespace tarvix {
 
@@ -80,6 +81,7 @@ private:
     void yenile();
     void govdeyiSec();
     void solPaneliYenile();
+    void stilAyarla(QLabel *etiket, const QString &stil);
 
     Kapsayici &oturum_;
     bool tamEkran_;
@@ -104,6 +106,10 @@ private:
     DpxBos *bos_ = nullptr;
     KasaSepetPaneli *sepetPaneli_ = nullptr;
     QWidget *kilitKapagi_ = nullptr;
+    // A scanner's code begins with a few digits that are no barcode yet: the grid waits this
+    // long after the last change before it filters on them, so a scan never filters it.
+    QTimer *rakamBeklemesi_ = nullptr;
+    QString suzulecekRakamlar_; // the digits the pause has passed for
     QList<QShortcut *> kisayollar_;
     QPointer<KasaSatisEkrani> kopya_;
     bool yenileniyor_ = false;

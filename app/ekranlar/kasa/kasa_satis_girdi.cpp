@@ -322,13 +322,13 @@ bool KasaSatisDenetleyici::aramaKipi() const {
     return !metin.isEmpty() && !ksBarkodGibi(ksCarpanAyir(metin).second);
 }
 
-QList<KasaUrun> KasaSatisDenetleyici::panelUrunleri() const {
+KasaUrunListesi KasaSatisDenetleyici::panelUrunleri() const {
     if (!onbellek_)
         return {};
     if (aramaKipi())
-        return onbellek_->ara(okuyucu_.trimmed());
+        return KasaUrunListesi::kopyala(onbellek_->ara(okuyucu_.trimmed()));
     if (sekme_ == u"fav") {
-        const QList<KasaUrun> &fav = onbellek_->favoriler();
+        const KasaUrunListesi &fav = onbellek_->favoriler();
         return fav.isEmpty() ? onbellek_->tumu() : fav;
     }
     if (sekme_.startsWith(u"k:"))

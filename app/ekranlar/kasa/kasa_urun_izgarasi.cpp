@@ -49,7 +49,7 @@ private:
 KasaUrunModeli::KasaUrunModeli(TokensizIstemci *gorseller, QObject *ust)
     : QAbstractListModel(ust), gorseller_(gorseller) {}
 
-void KasaUrunModeli::ayarla(const QList<KasaUrun> &urunler) {
+void KasaUrunModeli::ayarla(const KasaUrunListesi &urunler) {
     if (urunler.isSharedWith(urunler_) || urunler == urunler_)
         return;
     beginResetModel();
@@ -112,14 +112,18 @@ KasaUrunIzgarasi::KasaUrunIzgarasi(TokensizIstemci *gorseller, QWidget *ust)
     : QListView(ust), model_(new KasaUrunModeli(gorseller, this)) {
     setModel(model_);
     setItemDelegate(new KaroCizici(this));
-    setViewMode(QListView::IconMode);
+    // A list that wraps into rows of equal cells, not the icon mode: the icon mode places every
+    // item and keeps its rectangle, which at a hundred thousand products costs tens of
+    // milliseconds each time the grid is filled again, while equal cells of a list are placed by
+    // arithmetic. The list puts a tile at the start of its cell where the icon mode centred it:
+    // the viewport begins half a gap in, so every tile stays where it was.
+    setViewMode(QListView::ListMode);
     setFlow(QListView::LeftToRight);
     setWrapping(true);
     setResizeMode(QListView::Adjust);
     setMovement(QListView::Static);
     setUniformItemSizes(true);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setViewportMargins(kAralik / 2, 0, 0, 0);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
@@ -149,8 +153,9 @@ void KasaUrunIzgarasi::resizeEvent(QResizeEvent *olay) {
 
 void KasaUrunIzgarasi::izgarayiAyarla() {
     // The view lays cells out as though its scroll bar were there: leave its room.
-    const int genislik = std::max(1, viewport()->width() -
-                                         style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) - 2);
+    const int genislik =
+        std::max(1, viewport()->width() + kAralik / 2 -
+                        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) - 2);
     // As many columns as tiles of at most 190 need; each cell holds a tile and its share of the
     // 8 between tiles.
     const int sutun = std::max(1, int(std::ceil(double(genislik) / double(kEnGenis + kAralik))));

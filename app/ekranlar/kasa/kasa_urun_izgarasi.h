@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ekranlar/kasa/kasa_urun.h"
+#include "app/ekranlar/kasa/kasa_urun_listesi.h"
 
 #include <QAbstractListModel>
 #include <QHash>
@@ -25,8 +25,8 @@ public:
 
     explicit KasaUrunModeli(TokensizIstemci *gorseller, QObject *ust = nullptr);
 
-    void ayarla(const QList<KasaUrun> &urunler);
-    const QList<KasaUrun> &urunler() const { return urunler_; }
+    void ayarla(const KasaUrunListesi &urunler);
+    const KasaUrunListesi &urunler() const { return urunler_; }
     const KasaUrun *urun(int satir) const;
 
     int rowCount(const QModelIndex &ust = {}) const override;
@@ -36,7 +36,7 @@ private:
     void gorselIste(const QString &adres) const;
 
     QPointer<TokensizIstemci> gorseller_;
-    QList<KasaUrun> urunler_;
+    KasaUrunListesi urunler_;
     mutable QHash<QString, QImage> resimler_;
     mutable QSet<QString> istenen_;
 };
@@ -53,7 +53,7 @@ public:
     explicit KasaUrunIzgarasi(TokensizIstemci *gorseller, QWidget *ust = nullptr);
 
     KasaUrunModeli *model() const { return model_; }
-    void ayarla(const QList<KasaUrun> &urunler) { model_->ayarla(urunler); }
+    void ayarla(const KasaUrunListesi &urunler) { model_->ayarla(urunler); }
     // The width of one tile at the view's width now.
     int karoGenisligi() const { return karoGenisligi_; }
     // The tile of a product, for tests and tools: its place in the viewport.

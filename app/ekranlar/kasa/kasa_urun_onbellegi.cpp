@@ -13,7 +13,32 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace tarvix {
+
+namespace {
+
+// From this many products on, taking a catalogue in or writing it out goes through several times
+// its size in short-lived records (pages, their JSON, the file's JSON), and glibc keeps the freed
+// heap for the process: it is handed back once the work is done.
+constexpr int kBuyukKatalog = 10000;
+
+void bosBellegiBirak() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+// Not waited for by the copy, which may be gone when the write ends.
+QCoro::Task<> yazVeBellegiBirak(QCoro::Task<> yazma) {
+    co_await std::move(yazma);
+    bosBellegiBirak();
+}
+
+} // namespace
 
 KasaUrunOnbellegi::KasaUrunOnbellegi(qint64 firma, SayfaGetir sayfaGetir, KasaYerel &yerel, Ayarlar ayarlar,
                                      QObject *ust)
@@ -181,20 +206,28 @@ QCoro::Task<> KasaUrunOnbellegi::senkronYap(bool tam) {
         else if (diskKirli_)
             diskPlanla();
     }
+    const bool buyuk = gelenler.size() >= kBuyukKatalog;
+    gelenler = {};
+    if (buyuk)
+        bosBellegiBirak();
     senkronda_ = false;
     bildir();
     Q_EMIT senkronBitti();
 }
 
-bool KasaUrunOnbellegi::koy(const KasaUrun &urun) {
-    const auto it = urunler_.constFind(urun.id);
+bool KasaUrunOnbellegi::koy(const KasaUrun &gelen) {
+    const auto it = urunler_.constFind(gelen.id);
     const bool vardi = it != urunler_.constEnd();
-    if (vardi && it->first() == urun)
+    if (vardi && it->first() == gelen)
         return false;
+    KasaUrun urun = gelen;
+    urun.birim = ortakMetin(urun.birim);
+    urun.satisBirimi = ortakMetin(urun.satisBirimi);
+    urun.kategori = ortakMetin(urun.kategori);
     const bool adDegisti = !vardi || it->first().ad != urun.ad;
     if (vardi)
         barkodlariSil(it->first());
-    urunler_.insert(urun.id, QList<KasaUrun>{urun});
+    urunler_.insert(urun.id, KasaUrunListesi::Tutamak{urun});
     if (!vardi)
         sira_.insert(urun.id, ++sonSira_);
     if (adDegisti)
@@ -207,6 +240,15 @@ bool KasaUrunOnbellegi::koy(const KasaUrun &urun) {
         barkodYaz(b, idler);
     }
     return true;
+}
+
+QString KasaUrunOnbellegi::ortakMetin(const QString &metin) {
+    if (metin.isEmpty())
+        return metin;
+    const auto it = ortakMetinler_.constFind(metin);
+    if (it != ortakMetinler_.cend())
+        return *it;
+    return *ortakMetinler_.insert(metin);
 }
 
 bool KasaUrunOnbellegi::kaldir(qint64 id) {
@@ -257,36 +299,49 @@ QString KasaUrunOnbellegi::anahtar(const KasaUrun &urun) const {
     return *it;
 }
 
-bool KasaUrunOnbellegi::adSirasi(const KasaUrun &a, const KasaUrun &b) const {
-    const int k = QString::compare(anahtar(a), anahtar(b), Qt::CaseSensitive);
-    return k != 0 ? k < 0 : a.id < b.id;
-}
-
-const QList<KasaUrun> &KasaUrunOnbellegi::tumu() const {
+const KasaUrunListesi &KasaUrunOnbellegi::tumu() const {
     if (!tumu_) {
-        QList<KasaUrun> liste;
-        liste.reserve(urunler_.size());
-        for (const QList<KasaUrun> &tek : urunler_)
-            liste.append(tek.first());
-        std::sort(liste.begin(), liste.end(),
-                  [this](const KasaUrun &a, const KasaUrun &b) { return adSirasi(a, b); });
+        // Sorted by the folded titles once looked up, not one lookup per comparison.
+        struct Sira {
+            QString anahtar;
+            qint64 id;
+            const KasaUrunListesi::Tutamak *tek;
+        };
+        std::vector<Sira> sira;
+        sira.reserve(size_t(urunler_.size()));
+        for (auto it = urunler_.cbegin(); it != urunler_.cend(); ++it)
+            sira.push_back(Sira{anahtar(it->constFirst()), it.key(), &it.value()});
+        std::sort(sira.begin(), sira.end(), [](const Sira &a, const Sira &b) {
+            const int k = QString::compare(a.anahtar, b.anahtar, Qt::CaseSensitive);
+            return k != 0 ? k < 0 : a.id < b.id;
+        });
+        KasaUrunListesi liste;
+        liste.reserve(qsizetype(sira.size()));
         tumuAnahtar_.clear();
-        tumuAnahtar_.reserve(liste.size());
-        for (const KasaUrun &u : std::as_const(liste))
-            tumuAnahtar_.append(anahtar(u));
+        tumuAnahtar_.reserve(qsizetype(sira.size()));
+        for (const Sira &s : sira) {
+            liste.append(*s.tek);
+            tumuAnahtar_.append(s.anahtar);
+        }
         tumu_ = std::move(liste);
     }
     return *tumu_;
 }
 
-const QList<KasaUrun> &KasaUrunOnbellegi::favoriler() const {
+const KasaUrunListesi &KasaUrunOnbellegi::favoriler() const {
     if (!favoriler_) {
-        QList<KasaUrun> liste;
-        for (const KasaUrun &u : tumu())
-            if (u.favori)
-                liste.append(u);
-        std::stable_sort(liste.begin(), liste.end(),
-                         [](const KasaUrun &a, const KasaUrun &b) { return a.favSira < b.favSira; });
+        const KasaUrunListesi &hepsi = tumu();
+        QList<qsizetype> yerler;
+        for (qsizetype i = 0; i < hepsi.size(); ++i)
+            if (hepsi.at(i).favori)
+                yerler.append(i);
+        std::stable_sort(yerler.begin(), yerler.end(), [&hepsi](qsizetype a, qsizetype b) {
+            return hepsi.at(a).favSira < hepsi.at(b).favSira;
+        });
+        KasaUrunListesi liste;
+        liste.reserve(yerler.size());
+        for (qsizetype i : std::as_const(yerler))
+            liste.append(hepsi.tutamak(i));
         favoriler_ = std::move(liste);
     }
     return *favoriler_;
@@ -342,9 +397,12 @@ void KasaUrunOnbellegi::diskeYaz() {
     QList<KasaUrun> liste;
     liste.reserve(idler.size());
     for (qint64 id : idler)
-        liste.append(urunler_.value(id).first());
+        liste.append(urunler_.value(id).constFirst());
     // Not waited for: the store chains it before any later write or read of the file.
-    yerel_.urunYaz(firma_, surum_, std::move(liste), sonTam_);
+    const bool buyuk = liste.size() >= kBuyukKatalog;
+    QCoro::Task<> yazma = yerel_.urunYaz(firma_, surum_, std::move(liste), sonTam_);
+    if (buyuk)
+        yazVeBellegiBirak(std::move(yazma));
 }
 
 void KasaUrunOnbellegi::bildir() {
@@ -396,7 +454,7 @@ QCoro::Task<> KasaUrunOnbellegi::baslangicYukle() {
 }
 
 void KasaUrunOnbellegi::aramaMemosu() const {
-    const QList<KasaUrun> &liste = tumu();
+    const KasaUrunListesi &liste = tumu();
     if (!anahtarBaslari_.empty() || liste.isEmpty())
         return;
     anahtarBaslari_.reserve(size_t(liste.size()));
@@ -426,7 +484,7 @@ QList<KasaUrun> KasaUrunOnbellegi::ara(const QString &metin) const {
     QStringList kelimeler = aranan.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QString ham = metin.trimmed();
     aramaMemosu();
-    const QList<KasaUrun> &liste = tumu();
+    const KasaUrunListesi &liste = tumu();
     if (liste.isEmpty())
         return {};
 
@@ -554,8 +612,8 @@ QCoro::Task<> KasaUrunOnbellegi::urunTazele(qint64 id) {
 const QStringList &KasaUrunOnbellegi::kategoriler() const {
     if (!kategoriler_) {
         QHash<QString, QString> katlanmis; // name → folded
-        for (const QList<KasaUrun> &tek : urunler_) {
-            const KasaUrun &u = tek.first();
+        for (const KasaUrunListesi::Tutamak &tek : urunler_) {
+            const KasaUrun &u = tek.constFirst();
             if (!u.kategori.isEmpty() && !katlanmis.contains(u.kategori))
                 katlanmis.insert(u.kategori, ksAramaAnahtari(u.kategori));
         }
@@ -568,13 +626,14 @@ const QStringList &KasaUrunOnbellegi::kategoriler() const {
     return *kategoriler_;
 }
 
-const QList<KasaUrun> &KasaUrunOnbellegi::kategoride(const QString &ad) const {
+const KasaUrunListesi &KasaUrunOnbellegi::kategoride(const QString &ad) const {
     auto it = kategoriListeleri_.find(ad);
     if (it == kategoriListeleri_.end()) {
-        QList<KasaUrun> liste;
-        for (const KasaUrun &u : tumu())
-            if (u.kategori == ad)
-                liste.append(u);
+        const KasaUrunListesi &hepsi = tumu();
+        KasaUrunListesi liste;
+        for (qsizetype i = 0; i < hepsi.size(); ++i)
+            if (hepsi.at(i).kategori == ad)
+                liste.append(hepsi.tutamak(i));
         it = kategoriListeleri_.insert(ad, std::move(liste));
     }
     return *it;

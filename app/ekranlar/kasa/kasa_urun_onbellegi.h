@@ -3,11 +3,13 @@
 #include "app/ekranlar/kasa/cekirdek/kasa_kayitlari.h"
 #include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/ekranlar/kasa/kasa_urun.h"
+#include "app/ekranlar/kasa/kasa_urun_listesi.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -84,7 +86,7 @@ public:
 
     // Category names by their folded form; the products of one in name order.
     const QStringList &kategoriler() const;
-    const QList<KasaUrun> &kategoride(const QString &ad) const;
+    const KasaUrunListesi &kategoride(const QString &ad) const;
 
     void pinTanimlandi() { pinTanimlandiMi_ = true; }
     bool pinTanimlandiMi() const { return pinTanimlandiMi_; }
@@ -96,9 +98,9 @@ public:
     QList<KasaUrun> barkodAdaylari(const QString &barkod) const;
 
     // All products in name order (folded keys by code value, then id).
-    const QList<KasaUrun> &tumu() const;
+    const KasaUrunListesi &tumu() const;
     // The favourites by their position, those without one (0) first, then by name.
-    const QList<KasaUrun> &favoriler() const;
+    const KasaUrunListesi &favoriler() const;
 
     const QString &surum() const { return surum_; }
     const std::optional<QDateTime> &sonTam() const { return sonTam_; }
@@ -128,15 +130,16 @@ private:
     KasaYerel &yerel_;
     Ayarlar ayarlar_;
 
-    // Each product is a list of one, so a barcode with one product hands out a shared copy:
-    // a scan costs a lookup and a reference count, not a copy of every text of the product.
-    QHash<qint64, QList<KasaUrun>> urunler_;
+    // Each product is a list of one, so a barcode with one product and every view (all, the
+    // favourites, a category, the grid) hand out a shared copy: a scan costs a lookup and a
+    // reference count, a view a few bytes per product, not a copy of every field.
+    QHash<qint64, KasaUrunListesi::Tutamak> urunler_;
     QHash<qint64, quint64> sira_; // insertion order
     quint64 sonSira_ = 0;
     mutable QHash<qint64, QString> anahtarlar_;
     QHash<QString, QList<KasaUrun>> barkodlar_; // barcode → its products by id
-    mutable std::optional<QList<KasaUrun>> tumu_;
-    mutable std::optional<QList<KasaUrun>> favoriler_;
+    mutable std::optional<KasaUrunListesi> tumu_;
+    mutable std::optional<KasaUrunListesi> favoriler_;
     mutable QList<QString> tumuAnahtar_; // the folded titles of tumu_, in its order
     // The search's memo: every folded title of tumu_ in one text, "\n" between them, with where
     // each begins; and every barcode sorted, with its product's place in tumu_.
@@ -144,7 +147,9 @@ private:
     mutable std::vector<qsizetype> anahtarBaslari_;
     mutable std::vector<std::pair<QString, qsizetype>> siraliBarkodlar_;
     mutable std::optional<QStringList> kategoriler_;
-    mutable QHash<QString, QList<KasaUrun>> kategoriListeleri_;
+    mutable QHash<QString, KasaUrunListesi> kategoriListeleri_;
+    // Units and categories recur across thousands of products: each text is held once.
+    QSet<QString> ortakMetinler_;
     std::optional<KasaBaslangic> baslangic_;
     bool pinTanimlandiMi_ = false;
 
@@ -163,6 +168,7 @@ private:
     QDateTime simdi() const;
     QCoro::Task<> senkronYap(bool tam);
     bool koy(const KasaUrun &urun);
+    QString ortakMetin(const QString &metin);
     bool kaldir(qint64 id);
     void memolariBirak();
     void aramaMemosu() const;
@@ -170,7 +176,6 @@ private:
     QList<qint64> barkodIdleri(const QString &barkod) const;
     void barkodYaz(const QString &barkod, const QList<qint64> &idler);
     QString anahtar(const KasaUrun &urun) const;
-    bool adSirasi(const KasaUrun &a, const KasaUrun &b) const;
     void degistiIsaretle();
     void diskPlanla();
     void diskeYaz();

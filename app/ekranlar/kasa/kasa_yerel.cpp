@@ -84,17 +84,25 @@ QCoro::Task<KasaUrunDosyasi> KasaYerel::urunOku(qint64 firma) {
 
 QCoro::Task<> KasaYerel::urunYaz(qint64 firma, QString surum, QList<KasaUrun> urunler,
                                  std::optional<QDateTime> sonTam) {
-    Json items = Json::array();
-    for (const KasaUrun &u : urunler)
-        items.push_back(u.toJson());
-    Json j = Json::object();
-    j["surum"] = surum.toStdString();
-    j["kaydedildi"] = kasaZamanMetni(QDateTime::currentDateTime()).toStdString();
-    if (sonTam)
-        j["son_tam"] = kasaZamanMetni(*sonTam).toStdString();
-    j["items"] = std::move(items);
+    // Made where the store encodes the file: at a hundred thousand products the JSON alone would
+    // hold up the till for a good part of a second. The lambda owns every value it reads.
+    const std::string kaydedildi = kasaZamanMetni(QDateTime::currentDateTime()).toStdString();
+    const std::optional<std::string> tam =
+        sonTam ? std::optional<std::string>(kasaZamanMetni(*sonTam).toStdString()) : std::nullopt;
+    auto uret = [surum = surum.toStdString(), kaydedildi, tam, urunler = std::move(urunler)] {
+        Json items = Json::array();
+        for (const KasaUrun &u : urunler)
+            items.push_back(u.toJson());
+        Json j = Json::object();
+        j["surum"] = surum;
+        j["kaydedildi"] = kaydedildi;
+        if (tam)
+            j["son_tam"] = *tam;
+        j["items"] = std::move(items);
+        return j;
+    };
     const QString ad = urunAdi(firma);
-    co_await depo_.yaz(ad, std::move(j), true);
+    co_await depo_.yazUret(ad, std::move(uret));
 }
 
 KasaYerel &kasaYerelProvider(Kapsayici &kapsayici) {

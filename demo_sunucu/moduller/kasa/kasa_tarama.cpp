@@ -59,7 +59,10 @@ void kaydet(DemoSunucu &sunucu) {
             const bool stokta =
                 metin(istek.alan("stokta_ara")) == u"1" || istek.alan("stokta_ara") == Json(true);
             const Json &katalog = sunucu.veri().belge(QStringLiteral("kasa/urunler"));
-            const Json &urunler = katalog.value("urunler", Json::array());
+            // Read in place: Json::value would copy the whole catalogue for every scan.
+            static const Json bos = Json::array();
+            const auto dizi = katalog.find("urunler");
+            const Json &urunler = dizi != katalog.end() ? *dizi : bos;
             const auto uygun = [stokta](const Json &u) {
                 return stokta || !u.value("kasada_degil", false);
             };

@@ -10,7 +10,9 @@
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/demo_oturumu.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace tarvix;
@@ -154,6 +156,58 @@ private Q_SLOTS:
         QTest::keyClick(baska, Qt::Key_X);
         QCOMPARE(baska->text(), QStringLiteral("x"));
         QCOMPARE(o.okuyucu()->text(), QStringLiteral("ek"));
+    }
+
+    // A scan changes the basket's rows and totals only: its first digits never filter the grid,
+    // the grid keeps its rows and is not repainted, the product copy keeps its views and the
+    // tabs their chips. Typed digits filter once typing pauses.
+    void okutmaYalnizSepetiDegistirir() {
+        EkranOrtami o;
+        QVERIFY(o.kur());
+        QTRY_VERIFY(!o.d()->onbellek()->senkronda());
+        QTest::qWait(200); // the shown tiles' pictures arrive
+        KasaUrunModeli *model = o.ekran->izgara()->model();
+        const KasaUrunListesi satirlar = model->urunler();
+        const KasaUrunListesi tumu = o.d()->onbellek()->tumu();
+        const QList<QAbstractButton *> cipler = o.ekran->sekmeler()->findChildren<QAbstractButton *>();
+        QSignalSpy sifirlama(model, &QAbstractItemModel::modelReset);
+        QSignalSpy duzen(model, &QAbstractItemModel::layoutChanged);
+        QSignalSpy kopya(o.d()->onbellek(), &KasaUrunOnbellegi::degisti);
+        QSignalSpy resimler(model, &QAbstractItemModel::dataChanged); // a late picture repaints its tile
+        struct Boyama : QObject {
+            QWidget *izgara = nullptr;
+            int sayi = 0;
+            bool eventFilter(QObject *nesne, QEvent *olay) override {
+                if (olay->type() == QEvent::Paint && nesne == izgara)
+                    ++sayi;
+                return false;
+            }
+        } boyama;
+        boyama.izgara = o.ekran->izgara()->viewport();
+        boyama.izgara->installEventFilter(&boyama);
+
+        o.okuyucu()->setFocus();
+        for (int i = 1; i <= 2; ++i) {
+            QTest::keyClicks(o.okuyucu(), kEkmek);
+            QTest::keyClick(o.okuyucu(), Qt::Key_Return);
+            QTRY_COMPARE(o.d()->sepet().satirlar.size(), 1);
+            QTRY_COMPARE(o.d()->sepet().satirlar.first().miktar, double(i));
+            QTRY_VERIFY(o.ekran->sepetPaneli()->satir(o.d()->sepet().satirlar.first().anahtar));
+        }
+        QTest::qWait(100);
+        QCOMPARE(sifirlama.count(), 0);
+        QCOMPARE(duzen.count(), 0);
+        QCOMPARE(kopya.count(), 0);
+        QVERIFY2(boyama.sayi == 0 || !resimler.isEmpty(), qPrintable(QString::number(boyama.sayi)));
+        QVERIFY(model->urunler().isSharedWith(satirlar));
+        QVERIFY(o.d()->onbellek()->tumu().isSharedWith(tumu));
+        QCOMPARE(o.ekran->sekmeler()->findChildren<QAbstractButton *>(), cipler);
+        QVERIFY(o.ekran->sekmeler()->isVisible());
+
+        QTest::keyClicks(o.okuyucu(), QStringLiteral("869"));
+        QTRY_VERIFY(!o.ekran->sekmeler()->isVisible());
+        QVERIFY(model->rowCount() > 0);
+        QCOMPARE(o.ekran->aramaBasligi(), QStringLiteral("\"869\" için %1 ürün").arg(model->rowCount()));
     }
 
     // Keys: Esc clears the search first; F8 holds; F11 pushes the full-screen copy, which takes

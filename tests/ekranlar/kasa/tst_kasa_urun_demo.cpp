@@ -1,5 +1,6 @@
 // The product cache against the stand-in server's catalogue: a full listing, then a delta after
-// the catalogue changed, and a user without the till who gets nothing.
+// the catalogue changed, a generated catalogue of several pages, and a user without the till who
+// gets nothing.
 #include "app/ekranlar/kasa/cekirdek/kasa_dosya_depo.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_urun_onbellegi.h"
@@ -16,6 +17,9 @@ using namespace tarvix::test;
 namespace {
 
 struct DemoOrtami : DemoOturumu {
+    DemoOrtami() = default;
+    explicit DemoOrtami(demo::DemoSunucuAyarlari ayarlar) : DemoOturumu(std::move(ayarlar)) {}
+
     std::unique_ptr<KasaIstemci> istemci;
     KasaDosyaDepo depo{KasaDosyaDepo::varsayilanKlasor()};
     KasaYerel yerel{depo};
@@ -105,6 +109,44 @@ private Q_SLOTS:
         QCOMPARE(onbellek.urun(ilk["id"].get<qint64>())->fiyat, 36.5);
         QVERIFY(!onbellek.urun(silinecek));
         QCOMPARE(onbellek.adet(), hepsi - 2);
+    }
+
+    // --kasa-urun-sayisi fills the catalogue up to the count: every product arrives over the
+    // pages, each generated barcode is a valid EAN-13 of its own, and the stand-in scans it.
+    void uretilmisKatalog() {
+        demo::DemoSunucuAyarlari ayarlar = DemoOturumu::sessizAyarlar();
+        ayarlar.kasaUrunSayisi = 2500;
+        DemoOrtami o(ayarlar);
+        QVERIFY(o.kur(1));
+        KasaUrunOnbellegi onbellek(1, *o.istemci, o.yerel);
+        bekle(onbellek.senkron());
+        QVERIFY(!onbellek.hata());
+        // The demo's one product closed for sale stays out.
+        QCOMPARE(onbellek.adet(), 2500 - 1);
+        QVERIFY(onbellek.sonTam());
+        QCOMPARE(o.istekler.count(QStringLiteral("GET /api/mobile/kasa/urunler")), 3);
+
+        QSet<QString> kodlar;
+        QString uretilen;
+        for (const KasaUrun &u : onbellek.tumu()) {
+            if (u.id <= 374)
+                continue;
+            QVERIFY(!u.ad.isEmpty() && !u.kategori.isEmpty() && !u.birim.isEmpty());
+            QVERIFY(u.fiyatTanimli && u.fiyat > 0);
+            QCOMPARE(u.barkod.size(), 13);
+            QVERIFY(u.barkod.startsWith(u"869"));
+            int toplam = 0;
+            for (int i = 0; i < 12; ++i)
+                toplam += u.barkod.at(i).digitValue() * (i % 2 ? 3 : 1);
+            QCOMPARE(u.barkod.at(12).digitValue(), (10 - toplam % 10) % 10);
+            QVERIFY(!kodlar.contains(u.barkod));
+            kodlar.insert(u.barkod);
+            uretilen = u.barkod;
+        }
+        QCOMPARE(kodlar.size(), 2500 - 374);
+        const KasaTaramaSonucu s = bekle(o.istemci->tara(uretilen));
+        QVERIFY(s.urun);
+        QCOMPARE(s.urun->barkod, uretilen);
     }
 
     void kasasizKullanici() {

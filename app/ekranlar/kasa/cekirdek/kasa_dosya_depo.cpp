@@ -74,6 +74,11 @@ bool KasaDosyaDepo::dosyayaYaz(const QString &yol, const QByteArray &metin) {
     return ozelDosyayaYaz(yol, metin);
 }
 
+QCoro::Task<> KasaYerelDepo::yazUret(QString ad, std::function<Json()> uret) {
+    Json veri = uret();
+    co_await yaz(std::move(ad), std::move(veri), true);
+}
+
 QCoro::Task<Json> KasaYerelDepo::oku(QString ad) {
     KasaOkuma okunan = co_await okuma(std::move(ad));
     co_return std::move(okunan.veri);
@@ -111,16 +116,30 @@ QCoro::Task<bool> KasaDosyaDepo::yaz(QString ad, Json veri, bool buyuk) {
     if (hedef.isEmpty())
         co_return false;
     std::optional<QByteArray> metin;
+    std::function<Json()> uret;
     if (!buyuk) {
         metin = kodla(veri);
         if (!metin)
             co_return false;
+    } else {
+        auto kutu = std::make_shared<Json>(std::move(veri));
+        uret = [kutu] {
+            return std::move(*kutu);
+        };
     }
-    co_return co_await yazZinciri(durum_, std::move(ad), hedef, std::move(veri), std::move(metin));
+    co_return co_await yazZinciri(durum_, std::move(ad), hedef, std::move(uret), std::move(metin));
 }
 
-QCoro::Task<bool> KasaDosyaDepo::yazZinciri(std::shared_ptr<Durum> durum, QString ad, QString yol, Json veri,
-                                            std::optional<QByteArray> metin) {
+QCoro::Task<> KasaDosyaDepo::yazUret(QString ad, std::function<Json()> uret) {
+    const QString hedef = yol(ad);
+    if (hedef.isEmpty())
+        co_return;
+    std::optional<QByteArray> metin; // made in the job
+    co_await yazZinciri(durum_, std::move(ad), hedef, std::move(uret), std::move(metin));
+}
+
+QCoro::Task<bool> KasaDosyaDepo::yazZinciri(std::shared_ptr<Durum> durum, QString ad, QString yol,
+                                            std::function<Json()> uret, std::optional<QByteArray> metin) {
     // Taken in call order (a task runs up to its first wait at once), so the chain keeps it.
     QPromise<void> bitti;
     bitti.start();
@@ -138,8 +157,8 @@ QCoro::Task<bool> KasaDosyaDepo::yazZinciri(std::shared_ptr<Durum> durum, QStrin
     } else {
         // The catalogue can hold thousands of products: encoding and writing it would hold up
         // a frame, so it runs as a job of the background pool.
-        auto is = [yol, veri = std::move(veri)]() -> bool {
-            const std::optional<QByteArray> m = kodla(veri);
+        auto is = [yol, uret = std::move(uret)]() -> bool {
+            const std::optional<QByteArray> m = kodla(uret());
             return m && dosyayaYaz(yol, *m);
         };
         QFuture<bool> sonuc = QtConcurrent::run(arkaPlanHavuzu(), std::move(is));

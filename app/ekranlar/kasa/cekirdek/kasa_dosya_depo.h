@@ -26,6 +26,8 @@ public:
 
     QCoro::Task<KasaOkuma> okuma(QString ad) override;
     QCoro::Task<bool> yaz(QString ad, Json veri, bool buyuk = false) override;
+    // uret runs as the background job that encodes and writes the file.
+    QCoro::Task<> yazUret(QString ad, std::function<Json()> uret) override;
 
     const QString &klasor() const { return klasor_; }
     // The file of a name; empty for a name that could leave the folder.
@@ -41,8 +43,10 @@ private:
     QString klasor_;
     std::shared_ptr<Durum> durum_;
 
-    static QCoro::Task<bool> yazZinciri(std::shared_ptr<Durum> durum, QString ad, QString yol, Json veri,
-                                        std::optional<QByteArray> metin);
+    // Either the text (a small object, encoded already) or what makes the object; true when the
+    // file was written.
+    static QCoro::Task<bool> yazZinciri(std::shared_ptr<Durum> durum, QString ad, QString yol,
+                                        std::function<Json()> uret, std::optional<QByteArray> metin);
 };
 
 } // namespace tarvix

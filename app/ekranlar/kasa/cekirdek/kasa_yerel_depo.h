@@ -6,6 +6,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <memory>
 
 namespace tarvix {
@@ -35,6 +36,11 @@ public:
     // Replaces the name's object; true when it is on disk. buyuk: the object may be large (the
     // product catalogue), so it is encoded and written off the UI thread.
     virtual QCoro::Task<bool> yaz(QString ad, Json veri, bool buyuk = false) = 0;
+    // Replaces the name's object with what uret makes. For an object whose making would hold up
+    // frames (the product catalogue of a large store): the store may run uret off the UI thread,
+    // so it must use only what it owns; reads and writes of the name keep the order of the calls.
+    // Without a store of its own kind, uret runs at once and the object is written as a large one.
+    virtual QCoro::Task<> yazUret(QString ad, std::function<Json()> uret);
 
     // The process's store: the till folder of this user's data folder.
     static std::unique_ptr<KasaYerelDepo> olustur(Kapsayici &kapsayici);
