@@ -2,10 +2,10 @@
 // for scanned codes (hits and misses, nanoseconds), and ara for Turkish queries of one to three
 // words as they grow key by key (microseconds, every prefix of each query is one keystroke).
 // Prints the median and the worst of each. Runs without a display or a server.
-#include "app/ekranlar/kasa/kasa_kayitlari.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_kayitlari.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_yerel_depo.h"
 #include "app/ekranlar/kasa/kasa_urun_onbellegi.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
-#include "app/ekranlar/kasa/kasa_yerel_depo.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -27,7 +27,7 @@ constexpr int kUrun = 100000;
 class BosDepo final : public KasaYerelDepo {
 public:
     QCoro::Task<KasaOkuma> okuma(QString) override { co_return KasaOkuma{}; }
-    QCoro::Task<> yaz(QString, Json, bool) override { co_return; }
+    QCoro::Task<bool> yaz(QString, Json, bool) override { co_return true; }
 };
 
 QString barkod(int i) {

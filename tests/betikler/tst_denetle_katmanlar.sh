@@ -3,7 +3,8 @@
 # module, or from one module into another it does not link (by a root or a relative path), fails
 # with the line; so do an include from a lower layer into a higher one, an include from a library
 # that does not link the header's library, a folder the table lacks and an include cycle between
-# folders, also through a chain; a listed known violation, link or cycle passes; with a build
+# folders, also through a chain; a module may include the declared core library of another module it
+# links, and nothing else of that module; a listed known violation, link or cycle passes; with a build
 # folder, a twin that uses a symbol of a library it does not link fails; the project's own tree
 # passes.
 set -uo pipefail
@@ -136,6 +137,35 @@ for satir in "app/ekranlar/ekran_coz.h|app/ekranlar/stok/stok.h|modül katmanın
     printf '%s\n' "$cikti" | grep -q "^$dosya:$n: .*$beklenen" || basarisiz "$dosya:$n bildirilmedi: $cikti"
     mv "$kok/yedek" "$kok/$dosya"
 done
+
+# A module that links only another module's declared core library (a folder of its own with a
+# library of its own) may include that core's headers, never the rest of that module; the core
+# including its module's screens is an include cycle between the two folders.
+yaz app/ekranlar/kasa/CMakeLists.txt <<'KOD'
+add_subdirectory(cekirdek)
+tarvix_kutuphane(app_kasa SOURCES kasa.h LIBS app_kasa_cekirdek)
+KOD
+yaz app/ekranlar/kasa/kasa.h <<<'#include "app/ekranlar/kasa/cekirdek/fis.h"'
+yaz app/ekranlar/kasa/cekirdek/CMakeLists.txt <<<'tarvix_kutuphane(app_kasa_cekirdek SOURCES fis.h LIBS app_core)'
+yaz app/ekranlar/kasa/cekirdek/fis.h <<<'#pragma once'
+yaz app/ekranlar/kafe/CMakeLists.txt <<<'tarvix_kutuphane(app_kafe SOURCES kafe.cpp LIBS app_kasa_cekirdek)'
+yaz app/ekranlar/kafe/kafe.cpp <<<'#include "app/ekranlar/kasa/cekirdek/fis.h"'
+denetle
+[ "$kod" -eq 0 ] || basarisiz "modülün paylaşılan çekirdeğini içeren modül için çıkış kodu $kod: $cikti"
+echo '#include "app/ekranlar/kasa/kasa.h"' >>"$kok/app/ekranlar/kafe/kafe.cpp"
+denetle
+[ "$kod" -eq 1 ] || basarisiz "çekirdeğin dışındaki başlık için çıkış kodu $kod"
+printf '%s\n' "$cikti" | grep -q "^app/ekranlar/kafe/kafe.cpp:2: .*(bağ app_kafe app_kasa)" ||
+    basarisiz "çekirdeğin dışındaki başlık bildirilmedi: $cikti"
+sed -i '$d' "$kok/app/ekranlar/kafe/kafe.cpp"
+echo '#include "app/ekranlar/kasa/kasa.h"' >>"$kok/app/ekranlar/kasa/cekirdek/fis.h"
+denetle
+[ "$kod" -eq 1 ] || basarisiz "çekirdekten modüle döngü için çıkış kodu $kod"
+printf '%s\n' "$cikti" | grep -q "^döngü app/ekranlar/kasa/cekirdek app/ekranlar/kasa: " ||
+    basarisiz "çekirdekle modülü arasındaki döngü söylenmedi: $cikti"
+rm -r "$kok/app/ekranlar/kasa" "$kok/app/ekranlar/kafe"
+denetle
+[ "$kod" -eq 0 ] || basarisiz "ağaç temize dönmedi ($kod): $cikti"
 
 # A folder the layer table lacks.
 yaz app/yeni/yeni.cpp <<<'#include "app/core/ayar.h"'

@@ -1,12 +1,12 @@
 // The till's gallery: the kit's parts, the status cards, the dialogs and the basket panel, each in
 // the light and the dark palette where the palette applies, written as PNG files.
 #include "app/core/tema.h"
+#include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/ekranlar/kasa/kasa_sepet_paneli.h"
 #include "app/ekranlar/kasa/kasa_urun_karti.h"
 #include "app/ekranlar/kasa/ks_bekliyor.h"
 #include "app/ekranlar/kasa/ks_diyaloglar.h"
 #include "app/ekranlar/kasa/ks_durum_karti.h"
-#include "app/ekranlar/kasa/ks_hata.h"
 #include "app/ekranlar/kasa/ks_palet.h"
 #include "app/ekranlar/kasa/ks_pencere.h"
 #include "app/ekranlar/kasa/ks_satir.h"

@@ -1,7 +1,7 @@
 // The payment window's gallery: the form in each mode, the split, the high-amount question, the
 // POS warning, the wait, the result, the refusal and the unclear sale, written as PNG files.
 #include "app/core/tema.h"
-#include "app/ekranlar/kasa/kasa_islem_akisi.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_islem_akisi.h"
 #include "app/ekranlar/kasa/ks_palet.h"
 #include "app/ekranlar/kasa/odeme/kasa_odeme_penceresi.h"
 #include "app/kit/dpx_diyalog.h"

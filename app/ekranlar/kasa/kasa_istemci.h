@@ -1,178 +1,78 @@
 #pragma once
 
-#include "app/ekranlar/kasa/gecmis/kasa_gecmis_kayitlari.h"
-#include "app/ekranlar/kasa/kasa_fis.h"
-#include "app/ekranlar/kasa/kasa_kayitlari.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_aktarim.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_fis.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_kayitlari.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_oturum.h"
+#include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/ekranlar/kasa/kasa_satis_istegi.h"
 #include "app/ekranlar/kasa/kasa_tarama.h"
-#include "app/ekranlar/kasa/ks_hata.h"
 #include "app/tarvix_shared/core/api/http_yanit.h"
 #include "app/tarvix_shared/core/json.h"
 
 #include <QList>
-#include <QObject>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
 namespace tarvix {
 
-class AuthNotifier;
-struct KasaSatisaAcSonucu;
-struct KasaYonetimSayfasi;
-struct KasaYonetimSorgusu;
 class HttpClient;
 class Kapsayici;
-struct KasaIstatistik;
 
-// The till's client over the one shared HTTP client: its time limits, the idempotency header of
-// its writes, what counts as a success, and every failure as a KsHata. It never retries and never
-// logs; a write without a valid transaction id is never sent.
+// The till's client: its calls over the till's transport (KasaAktarim), which holds the time
+// limits, the idempotency header and the error rules.
 class KasaIstemci {
 public:
-    using Sorgu = QList<std::pair<QString, QString>>;
-    using TokenOkuyucu = std::function<QCoro::Task<std::optional<QString>>()>;
-    using OturumBittiIsleyici = std::function<QCoro::Task<>()>;
+    using Sorgu = KasaAktarim::Sorgu;
+    using TokenOkuyucu = KasaAktarim::TokenOkuyucu;
+    using OturumBittiIsleyici = KasaAktarim::OturumBittiIsleyici;
 
-    static constexpr std::chrono::milliseconds kOkumaSuresi{30000};
-    static constexpr std::chrono::milliseconds kYazmaGonderimSuresi{15000};
-    static constexpr std::chrono::milliseconds kYazmaAlimSuresi{20000};
-    static constexpr std::chrono::milliseconds kIdempotentSure{30000};
     static constexpr std::chrono::milliseconds kUrunSuresi{60000};
-    static constexpr std::chrono::milliseconds kIslemDurumuSuresi{15000};
     static constexpr int kUrunAdedi = 1000;
 
-    // Over the container's shared client, with the stored token as the token reader and, as the
-    // session-expired handler, deleting that token and raising the unauthorised signal.
+    // Over the container's transport.
     explicit KasaIstemci(Kapsayici &kapsayici);
-    KasaIstemci(HttpClient &client, TokenOkuyucu tokenOku = {}, OturumBittiIsleyici oturumBitti = {});
+    explicit KasaIstemci(KasaAktarim &aktarim);
+    // Over a transport of its own on that client.
+    explicit KasaIstemci(HttpClient &client, TokenOkuyucu tokenOku = {},
+                         OturumBittiIsleyici oturumBitti = {});
+    ~KasaIstemci();
 
-    HttpClient &client() const { return client_; }
-    // The reply limit of the idempotent writes (kIdempotentSure); fault tests shorten it.
-    void idempotentSureAyarla(std::chrono::milliseconds sure) { idempotentSure_ = sure; }
-    // For requests that run on a client of their own (the PIN unlock).
-    const TokenOkuyucu &tokenOku() const { return tokenOku_; }
-    const OturumBittiIsleyici &oturumBitti() const { return oturumBitti_; }
+    KasaAktarim &aktarim() const { return aktarim_; }
+    HttpClient &client() const { return aktarim_.client(); }
+    void idempotentSureAyarla(std::chrono::milliseconds sure) { aktarim_.idempotentSureAyarla(sure); }
+    const TokenOkuyucu &tokenOku() const { return aktarim_.tokenOku(); }
+    const OturumBittiIsleyici &oturumBitti() const { return aktarim_.oturumBitti(); }
 
     QCoro::Task<KasaBaslangic> baslangic();
     // One page of products: changed since a version when one is given; "sayfa" only above 1.
     QCoro::Task<KasaUrunSayfasi> urunler(QString degisenSonra = {}, int sayfa = 1, QString arama = {});
     // The settings of a kind ("fis" or "barkod").
     QCoro::Task<Json> ayarOku(QString tur);
-    // The favourite products in the wanted order; the server's count of favourites.
-    QCoro::Task<qint64> favorilerKaydet(QList<qint64> idler);
     // What the server knows of an idempotent write. The id is checked before any request.
     QCoro::Task<KasaIslemDurumu> islemDurumu(QString islemId);
     // Asks the server about a code the product cache cannot resolve; a not-found answer is a
     // result without product, not a failure.
     QCoro::Task<KasaTaramaSonucu> tara(QString barkod, bool stoktaAra = false);
-    // The idempotent writes: the body goes unchanged, its "islem_id" also in "X-Istek-Kimligi";
-    // a body without a valid id fails at once with "Geçersiz islem_id: …" and sends nothing.
-    QCoro::Task<KasaHamYanit> iadeHam(Json govde);
-    QCoro::Task<KasaHamYanit> gunSonuKapatHam(Json govde);
-    // The sale, POST "/kasa/complete", by the same rule. A success that names no sale (neither
-    // number nor id) is no proof of a recording: it fails as unclear.
+    // The sale, POST "/kasa/complete", an idempotent write (KasaAktarim::idempotentYaz). A success that names
+    // no sale (neither number nor id) is no proof of a recording: it fails as unclear.
     QCoro::Task<KasaSatisSonucu> tamamlaHam(Json govde);
 
-    // Company settings and quick products (area firma_ayar / urun_duzenle).
-    // Saves the settings of a kind ("fis", "barkod", "hizli") whole; the server's stored map back.
-    QCoro::Task<Json> ayarKaydet(QString tur, Json degerler);
-    // The label logo: uploaded as the multipart file part "logo"; the stored path back.
-    QCoro::Task<QString> barkodLogoYukle(QString dosyaAdi, QByteArray icerik);
-    QCoro::Task<> barkodLogoSil();
-    // A quick product, multipart: the text parts in order, then "islem_id", then the image as
-    // "gorsel" when there is one. The same islemId (also in "X-Istek-Kimligi") brings back the
-    // product it made first, so a retry after a lost reply makes no second product; an unclear
-    // outcome fails with kHizliUrunBelirsiz.
-    static inline const QString kHizliUrunBelirsiz =
-        QStringLiteral("Ürün oluşturulmuş olabilir; listeyi yenileyip kontrol edin.");
-    QCoro::Task<> urunHizliOlustur(QList<std::pair<QString, QString>> alanlar, QString islemId,
-                                   std::optional<QString> gorselAdi = {},
-                                   std::optional<QByteArray> gorsel = {});
-    // Product management (urun_yonetimi/): one page of the list, opening or closing products for
-    // sale, the till fields of a product in the caller's order, and its barcode (the one saved).
-    QCoro::Task<KasaYonetimSayfasi> urunYonetimi(KasaYonetimSorgusu sorgu);
-    QCoro::Task<KasaSatisaAcSonucu> urunSatisaAc(QList<qint64> idler, bool acik);
-    QCoro::Task<> urunAlanKaydet(qint64 stokKartId, Json alanlar);
-    QCoro::Task<QString> urunBarkodKaydet(qint64 stokKartId, QString barkod = {}, bool otomatik = false);
-    // Day end (gunsonu/): the figures of a till for today's open period, or of a past day
-    // ("yyyy-MM-dd"); the till only when above 0, the day only when not blank.
-    QCoro::Task<KasaGunSonu> gunSonu(qint64 kasaId, QString tarih = {});
-    // Receipt history (gecmis/): one page of the history, GET "/kasa/history" with the query's
-    // pairs, and one receipt in full, GET "/kasa/history/{id}".
-    QCoro::Task<KasaGecmisSayfasi> gecmis(KasaGecmisSorgusu sorgu);
-    QCoro::Task<KasaFisDetayi> fisDetay(qint64 satisId);
-    // ---- kilit: the PIN lock ----
-    // POST "/kasa/kilit/ac" on a client of its own (HttpClient::oturumsuz) carrying the stored
-    // token and the shared client's copyable links. A wrong PIN (401 "PIN_HATALI") fails as a
-    // refusal (403, forbidden) and keeps the session; any other 401 ends the session.
-    QCoro::Task<> kilitAc(QString pin);
-    // POST "/kasa/pin": the signed-in user's till PIN, when none is set yet.
-    QCoro::Task<> pinTanimla(QString pin);
-
-    // ---- istatistik: till statistics ----
-    // GET "/kasa/istatistik" over the dates (yyyy-MM-dd; each sent only when not empty).
-    QCoro::Task<KasaIstatistik> istatistik(QString bas, QString bit);
-
-    // The plumbing every operation of the till goes through, for the Parts that add their own.
-    // A GET with the query; a transport failure becomes KsHata::aktarimdan as a read.
-    QCoro::Task<HttpYanit> _get(QString yol, Sorgu sorgu = {},
-                                std::optional<std::chrono::milliseconds> sure = {});
-    // A JSON POST; anahtar, when not empty, goes in "X-Istek-Kimligi".
-    QCoro::Task<HttpYanit> _post(QString yol, Json govde, QString anahtar = {},
-                                 std::optional<std::chrono::milliseconds> sure = {},
-                                 KsYazma yazma = KsYazma::yok);
-    // The envelope of a success (status below 400, an object whose "success" is true); anything
-    // else throws KsHata::yanittan.
-    static Json _zarf(const HttpYanit &yanit, KsYazma yazma = KsYazma::yok);
-    // An idempotent write of that kind, by the rule above.
-    QCoro::Task<KasaHamYanit> idempotentYaz(QString yol, Json govde, KsYazma yazma);
-
 private:
-    HttpClient &client_;
-    TokenOkuyucu tokenOku_;
-    OturumBittiIsleyici oturumBitti_;
-    std::chrono::milliseconds idempotentSure_ = kIdempotentSure;
-};
-
-// The till session: who is signed in, for which company. Every till file, pending write and
-// till right is keyed by firma and kullanici.
-struct KasaOturum {
-    QString ad{};
-    qint64 firma = 0;
-    bool kasaPersoneli = false;
-    qint64 kullanici = 0;
-
-    bool operator==(const KasaOturum &) const = default;
-};
-
-// The till session of the signed-in user, recomputed at every change of the session; signals
-// only when it changed.
-class KasaOturumNotifier : public QObject {
-    Q_OBJECT
-public:
-    static constexpr bool kOturumaAit = true;
-    explicit KasaOturumNotifier(Kapsayici &kapsayici);
-    explicit KasaOturumNotifier(AuthNotifier &auth, QObject *ust = nullptr);
-
-    const KasaOturum &deger() const { return deger_; }
-
-Q_SIGNALS:
-    void degisti(const tarvix::KasaOturum &oturum);
-
-private:
-    void hesapla();
-
-    AuthNotifier &auth_;
-    KasaOturum deger_;
+    std::unique_ptr<KasaAktarim> kendi_;
+    KasaAktarim &aktarim_;
 };
 
 KasaIstemci &kasaIstemciProvider(Kapsayici &kapsayici);
-KasaOturumNotifier &kasaOturumProvider(Kapsayici &kapsayici);
+
+// The status question of a sale: its result from the first answer, marked as a repeat.
+QCoro::Task<std::optional<KasaSatisSonucu>> ksSatisSorgula(KasaIstemci &istemci, QString islemId);
 
 } // namespace tarvix

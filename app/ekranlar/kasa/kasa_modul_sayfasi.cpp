@@ -5,6 +5,7 @@
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
+#include "app/ekranlar/kasa/kilit/kasa_kilit_istemci.h"
 #include "app/ekranlar/kasa/kilit/kasa_kilit_katmani.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_dugme.h"
@@ -122,10 +123,10 @@ void KasaModulSayfasi::kilitAcildi() {
 }
 
 QWidget *KasaModulSayfasi::kilitKapagiKur() {
-    KasaIstemci *istemci = &kasaIstemciProvider(kapsayici_);
+    KasaAktarim *aktarim = &kasaAktarimProvider(kapsayici_);
     QPointer<KasaModulSayfasi> ben(this);
     auto *kapak = new KasaKilitKatmani(
-        kasiyer_, [istemci](QString pin) { return istemci->kilitAc(std::move(pin)); },
+        kasiyer_, [aktarim](QString pin) { return KasaKilitIstemci(*aktarim).kilitAc(std::move(pin)); },
         [ben] {
             if (ben)
                 ben->kilitAcildi();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ekranlar/kasa/kasa_bekleyen_islem.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_bekleyen_islem.h"
 #include "app/ekranlar/kasa/kasa_sepet.h"
 
 #include <QList>

@@ -20,6 +20,8 @@
 
 #include <qcoro/qcorosignal.h>
 
+#include <stdexcept>
+
 namespace tarvix {
 
 using namespace std::chrono_literals;
@@ -214,15 +216,16 @@ void KasaSatisDenetleyici::kaydetPlanla() {
     kaydetZ_->kur(std::chrono::milliseconds(kKaydetMs), [this] { oturumKaydet(); });
 }
 
-QCoro::Task<> KasaSatisDenetleyici::oturumKaydet() {
+QCoro::Task<bool> KasaSatisDenetleyici::oturumKaydet() {
     kaydetZ_->iptal();
     QPointer<KasaSatisDenetleyici> ben(this);
     KasaYerel *yerel = yerel_;
     const qint64 firma = firma_, kullanici = kullanici_;
     KasaOturumVerisi veri = oturumVerisi();
-    co_await yerel->oturumYaz(firma, kullanici, std::move(veri));
+    const bool yazildi = co_await yerel->oturumYaz(firma, kullanici, std::move(veri));
     if (ben)
         Q_EMIT oturumYazildi();
+    co_return yazildi;
 }
 
 // ---- Idle lock ----
@@ -393,7 +396,14 @@ QCoro::Task<> KasaSatisDenetleyici::islemKaydet(std::optional<QString> islemId) 
     } else if (!islemId) {
         belirsizSatis_.reset();
     }
-    co_await oturumKaydet();
+    QPointer<KasaSatisDenetleyici> ben(this);
+    const bool yazildi = co_await oturumKaydet();
+    if (islemId && !yazildi) {
+        // The sale is not sent, so the session must not take it for an unclear one.
+        if (ben)
+            belirsizSatis_.reset();
+        throw std::runtime_error("satış kaydı yazılamadı");
+    }
 }
 
 QCoro::Task<std::optional<KasaSatisSonucu>> KasaSatisDenetleyici::islemSorgula(QString islemId) {
@@ -443,7 +453,7 @@ void KasaSatisDenetleyici::satisBasarili(const KasaSatisSonucu &sonuc) {
     if (sonuc.fis.is_object() && !sonuc.fis.empty())
         fis = KasaFis::json(sonuc.fis);
     else if (!sonuc.satisNo.isEmpty())
-        fis = KasaFis::satistan(sonuc, kasaAdi(), kasiyerAdi_, odemeler_, satirlar);
+        fis = ksSatisFisi(sonuc, kasaAdi(), kasiyerAdi_, odemeler_, satirlar);
     sonFis_ = fis;
 
     sepet_ = KasaSepet{};

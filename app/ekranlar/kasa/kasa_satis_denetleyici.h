@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/ekranlar/kasa/kasa_bekleyen_islem.h"
-#include "app/ekranlar/kasa/kasa_islem_akisi.h"
-#include "app/ekranlar/kasa/kasa_odeme.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_bekleyen_islem.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_islem_akisi.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_odeme.h"
 #include "app/ekranlar/kasa/kasa_satis_istegi.h"
 #include "app/ekranlar/kasa/kasa_satis_sorulari.h"
 #include "app/ekranlar/kasa/kasa_sepet.h"
@@ -101,7 +101,8 @@ public:
     // ---- The session file and the idle lock ----
     QCoro::Task<> yerelYukle(bool yeniden = false);
     void kaydetPlanla();
-    QCoro::Task<> oturumKaydet();
+    // True when the session file is on disk.
+    QCoro::Task<bool> oturumKaydet();
     KasaOturumVerisi oturumVerisi() const;
     void bostaKur();
     void bostaKilitle();

@@ -17,6 +17,7 @@
 #include "app/ekranlar/kasa/kasa_urun_izgarasi.h"
 #include "app/ekranlar/kasa/kasa_ust_cubuk.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
+#include "app/ekranlar/kasa/kilit/kasa_kilit_istemci.h"
 #include "app/ekranlar/kasa/kilit/kasa_kilit_katmani.h"
 #include "app/ekranlar/kasa/kilit/ks_pin_tanimla.h"
 #include "app/ekranlar/kasa/ks_diyaloglar.h"
@@ -402,9 +403,10 @@ void KasaSatisEkrani::kur() {
     satir->addWidget(sepetPaneli_);
 
     // Locked: the PIN overlay over everything, the only way back besides signing out.
-    KasaIstemci *istemci = &kasaIstemciProvider(oturum_);
+    KasaAktarim *aktarim = &kasaAktarimProvider(oturum_);
     kilitKapagi_ = new KasaKilitKatmani(
-        denetleyici_->kasiyerAdi(), [istemci](QString pin) { return istemci->kilitAc(std::move(pin)); },
+        denetleyici_->kasiyerAdi(),
+        [aktarim](QString pin) { return KasaKilitIstemci(*aktarim).kilitAc(std::move(pin)); },
         [d] { d->kilitAcildi(); }, [d] { d->oturumuKapat(); }, this);
     kilitKapagi_->setObjectName(QStringLiteral("kasa-kilit-kapagi"));
     kilitKapagi_->hide();

@@ -2,10 +2,10 @@
 // the release of an unclear sale, lock, sign-out, theme, full screen and the back-office windows.
 #include "app/ekranlar/kasa/kasa_satis_denetleyici.h"
 
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
 #include "app/ekranlar/kasa/kasa_satis_gorunumu.h"
 #include "app/ekranlar/kasa/kasa_satis_saati.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 
 #include <QPointer>
 #include <QTimer>

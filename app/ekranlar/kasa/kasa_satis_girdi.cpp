@@ -3,11 +3,11 @@
 // product enters the basket, and the basket's guard.
 #include "app/ekranlar/kasa/kasa_satis_denetleyici.h"
 
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_satis_gorunumu.h"
 #include "app/ekranlar/kasa/kasa_satis_saati.h"
 #include "app/ekranlar/kasa/kasa_tarama.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 
 #include <QPointer>
 

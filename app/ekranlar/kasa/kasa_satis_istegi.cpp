@@ -1,6 +1,8 @@
 #include "app/ekranlar/kasa/kasa_satis_istegi.h"
 
-#include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+
+#include <QDateTime>
 
 namespace tarvix {
 
@@ -86,6 +88,31 @@ KasaSatisSonucu KasaSatisSonucu::json(const Json &veri) {
     const Json &fis = azAlan(d, "fis");
     s.fis = azM(fis.is_null() ? azAlan(d, "receipt") : fis);
     return s;
+}
+
+KasaFis ksSatisFisi(const KasaSatisSonucu &sonuc, const QString &kasaAdi, const QString &kasiyer,
+                    const QList<KasaOdeme> &odemeler, const QList<KasaSepetSatiri> &satirlar) {
+    KasaFis f;
+    f.tur = QStringLiteral("satis");
+    f.baslik = KasaFis::kFirmaBasligi;
+    f.fisNo = sonuc.satisNo;
+    f.tarih =
+        sonuc.tarih.trimmed().isEmpty() ? QDateTime::currentDateTime().toString(Qt::ISODate) : sonuc.tarih;
+    f.kasiyer = kasiyer;
+    f.kasa = kasaAdi;
+    for (const KasaSepetSatiri &s : satirlar)
+        f.kalemler.append(KasaFisKalemi{
+            .ad = s.urun.ad, .miktar = s.miktar, .birim = s.birim, .birimFiyat = 0, .tutar = -1});
+    if (sonuc.indirim > 0)
+        f.indirim = sonuc.indirim;
+    f.kdvToplam = sonuc.kdv;
+    f.toplam = sonuc.toplam;
+    if (sonuc.paraUstu > 0)
+        f.paraUstu = sonuc.paraUstu;
+    for (const KasaOdeme &o : odemeler)
+        f.odemeler.append(KasaFisOdemesi{.etiket = o.tip.etiket(), .tutar = o.tutar, .alinan = o.alinan});
+    f.altSatirlar = {KasaFis::kMaliDegeriYok};
+    return f;
 }
 
 } // namespace tarvix

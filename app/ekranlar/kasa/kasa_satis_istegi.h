@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/ekranlar/kasa/kasa_odeme.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_fis.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_odeme.h"
 #include "app/ekranlar/kasa/kasa_sepet.h"
 #include "app/tarvix_shared/core/json.h"
 
@@ -57,5 +58,10 @@ struct KasaSatisSonucu {
 
     bool operator==(const KasaSatisSonucu &) const = default;
 };
+
+// The receipt of a sale whose answer named it but carried no receipt: the sold lines without
+// prices (the server priced them), the server's totals and the payments handed on.
+KasaFis ksSatisFisi(const KasaSatisSonucu &sonuc, const QString &kasaAdi, const QString &kasiyer,
+                    const QList<KasaOdeme> &odemeler, const QList<KasaSepetSatiri> &satirlar);
 
 } // namespace tarvix

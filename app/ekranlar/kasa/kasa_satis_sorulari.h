@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ekranlar/kasa/kasa_kayitlari.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_kayitlari.h"
 #include "app/ekranlar/kasa/kasa_sepet.h"
 #include "app/ekranlar/kasa/kasa_ses.h"
 #include "app/ekranlar/kasa/kasa_urun.h"

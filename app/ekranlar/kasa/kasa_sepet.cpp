@@ -1,7 +1,7 @@
 #include "app/ekranlar/kasa/kasa_sepet.h"
 
-#include "app/ekranlar/kasa/kasa_veri.h"
-#include "app/ekranlar/kasa/kasa_zaman.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_zaman.h"
 
 #include <chrono>
 #include <cmath>

@@ -2,8 +2,8 @@
 
 #include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_sepet_paneli_parcalari.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/ekranlar/kasa/ks_palet.h"
 #include "app/ekranlar/kasa/ks_satir.h"
 #include "app/ekranlar/kasa/ks_yazi.h"

@@ -1,7 +1,7 @@
 #include "app/ekranlar/kasa/kasa_sepet_paneli_parcalari.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/ks_palet.h"
 #include "app/ekranlar/kasa/ks_tus.h"
 #include "app/ekranlar/kasa/ks_urun_gorseli.h"

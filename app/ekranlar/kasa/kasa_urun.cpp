@@ -1,7 +1,7 @@
 #include "app/ekranlar/kasa/kasa_urun.h"
 
 #include "app/core/siteyi_ac.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 
 #include <QRegularExpression>
 

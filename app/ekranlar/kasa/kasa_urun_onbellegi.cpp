@@ -1,7 +1,7 @@
 #include "app/ekranlar/kasa/kasa_urun_onbellegi.h"
 
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
 
 #include <QPointer>

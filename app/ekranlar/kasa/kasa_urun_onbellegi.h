@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/ekranlar/kasa/kasa_kayitlari.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_kayitlari.h"
+#include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/ekranlar/kasa/kasa_urun.h"
 #include "app/ekranlar/kasa/kasa_urun_listesi.h"
-#include "app/ekranlar/kasa/ks_hata.h"
 
 #include <QDateTime>
 #include <QHash>

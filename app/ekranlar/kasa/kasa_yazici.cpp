@@ -1,9 +1,9 @@
 #include "app/ekranlar/kasa/kasa_yazici.h"
 
+#include "app/ekranlar/kasa/cekirdek/kasa_escpos.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_fis_cizici.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_ham_yazici.h"
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
-#include "app/ekranlar/kasa/kasa_escpos.h"
-#include "app/ekranlar/kasa/kasa_fis_cizici.h"
-#include "app/ekranlar/kasa/kasa_ham_yazici.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/yazdirma/windows_yazici.h"
 #include "app/yazdirma/yazici_hatasi.h"

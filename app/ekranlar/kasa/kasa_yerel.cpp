@@ -1,8 +1,8 @@
 #include "app/ekranlar/kasa/kasa_yerel.h"
 
-#include "app/ekranlar/kasa/kasa_veri.h"
-#include "app/ekranlar/kasa/kasa_yerel_depo.h"
-#include "app/ekranlar/kasa/kasa_zaman.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_yerel_depo.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_zaman.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 namespace tarvix {
@@ -44,10 +44,10 @@ QCoro::Task<KasaOturumVerisi> KasaYerel::oturumOku(qint64 firma, qint64 kullanic
     co_return KasaOturumVerisi::json(okunan.veri);
 }
 
-QCoro::Task<> KasaYerel::oturumYaz(qint64 firma, qint64 kullanici, KasaOturumVerisi oturum) {
+QCoro::Task<bool> KasaYerel::oturumYaz(qint64 firma, qint64 kullanici, KasaOturumVerisi oturum) {
     const QString ad = oturumAdi(firma, kullanici);
     Json veri = oturum.toJson();
-    co_await depo_.yaz(ad, std::move(veri));
+    co_return co_await depo_.yaz(ad, std::move(veri));
 }
 
 QCoro::Task<> KasaYerel::kilitYaz(qint64 firma, qint64 kullanici) {
@@ -63,12 +63,12 @@ QCoro::Task<std::optional<KasaBekleyenIslem>> KasaYerel::bekleyenOku(KasaBekleye
     co_return KasaBekleyenIslem::json(veri);
 }
 
-QCoro::Task<> KasaYerel::bekleyenYaz(KasaBekleyenTur tur, qint64 firma, qint64 kullanici,
-                                     std::optional<KasaBekleyenIslem> kayit) {
+QCoro::Task<bool> KasaYerel::bekleyenYaz(KasaBekleyenTur tur, qint64 firma, qint64 kullanici,
+                                         std::optional<KasaBekleyenIslem> kayit) {
     const QString ad = bekleyenAdi(tur, firma, kullanici);
     // {} rather than no file: a later read then finds the record gone, not a damaged file.
     Json veri = kayit ? kayit->toJson() : Json::object();
-    co_await depo_.yaz(ad, std::move(veri));
+    co_return co_await depo_.yaz(ad, std::move(veri));
 }
 
 QCoro::Task<KasaUrunDosyasi> KasaYerel::urunOku(qint64 firma) {

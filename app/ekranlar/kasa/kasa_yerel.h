@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/ekranlar/kasa/cekirdek/kasa_bekleyen_islem.h"
 #include "app/ekranlar/kasa/kasa_ayar.h"
-#include "app/ekranlar/kasa/kasa_bekleyen_islem.h"
 #include "app/ekranlar/kasa/kasa_oturum_verisi.h"
 #include "app/ekranlar/kasa/kasa_urun.h"
 
@@ -25,8 +25,9 @@ struct KasaUrunDosyasi {
     QList<KasaUrun> urunler;
 };
 
-// The till's files by name and record, over one store. Nothing here fails towards the caller:
-// a file that cannot be read gives the record's defaults, a failed write keeps the old file.
+// The till's files by name and record, over one store. Nothing here throws towards the caller:
+// a file that cannot be read gives the record's defaults, a failed write keeps the old file and
+// the writes of records that must be on disk say whether they are.
 class KasaYerel {
 public:
     explicit KasaYerel(KasaYerelDepo &depo) : depo_(depo) {}
@@ -43,15 +44,16 @@ public:
     // A missing file is an empty, unlocked session. A file that is there but cannot be read as
     // an object reads as an empty session that is locked: a damaged file must not open the till.
     QCoro::Task<KasaOturumVerisi> oturumOku(qint64 firma, qint64 kullanici);
-    QCoro::Task<> oturumYaz(qint64 firma, qint64 kullanici, KasaOturumVerisi oturum);
+    // True when the session is on disk.
+    QCoro::Task<bool> oturumYaz(qint64 firma, qint64 kullanici, KasaOturumVerisi oturum);
     // Clears the lock of the session file, keeping the rest of it.
     QCoro::Task<> kilitYaz(qint64 firma, qint64 kullanici);
 
     QCoro::Task<std::optional<KasaBekleyenIslem>> bekleyenOku(KasaBekleyenTur tur, qint64 firma,
                                                               qint64 kullanici);
-    // None writes {} (which reads back as none).
-    QCoro::Task<> bekleyenYaz(KasaBekleyenTur tur, qint64 firma, qint64 kullanici,
-                              std::optional<KasaBekleyenIslem> kayit);
+    // None writes {} (which reads back as none). True when it is on disk.
+    QCoro::Task<bool> bekleyenYaz(KasaBekleyenTur tur, qint64 firma, qint64 kullanici,
+                                  std::optional<KasaBekleyenIslem> kayit);
 
     QCoro::Task<KasaUrunDosyasi> urunOku(qint64 firma);
     // Encoded and written off the UI thread: the catalogue may hold thousands of products.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/ekranlar/kasa/cekirdek/kasa_kayitlari.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
-#include "app/ekranlar/kasa/kasa_kayitlari.h"
 
 #include <QObject>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
-#include "app/ekranlar/kasa/ks_hata.h"
+#include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/ekranlar/kasa/ks_palet.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/ikon_yazi_tipi.h"

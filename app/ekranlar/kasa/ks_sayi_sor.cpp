@@ -1,5 +1,5 @@
 #include "app/core/tema.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/ks_diyalog_parcalari.h"
 #include "app/ekranlar/kasa/ks_diyaloglar.h"
 #include "app/ekranlar/kasa/ks_sayi_oku.h"

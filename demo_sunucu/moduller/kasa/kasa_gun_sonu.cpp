@@ -24,6 +24,15 @@ using namespace tarvix::demo::kasa;
 
 namespace {
 
+// A stored time ("yyyy-MM-dd HH:mm:ss") as a receipt prints it; any other text as it is.
+QString okunurZaman(const std::string &metin) {
+    const QString m = QString::fromStdString(metin);
+    QDateTime t = QDateTime::fromString(m, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!t.isValid())
+        t = QDateTime::fromString(m, Qt::ISODate);
+    return t.isValid() ? t.toString(QStringLiteral("dd.MM.yyyy HH:mm")) : m;
+}
+
 const QString kBos = QStringLiteral("Son kapanıştan bu yana satış/iade yok; kapatılacak dönem yok.");
 
 Json &kapanislar(DemoSunucu &s) {
@@ -290,14 +299,14 @@ DemoYanit kapat(DemoSunucu &s, const DemoIstek &istek) {
         return Json{{"etiket", etiket}, {"deger", deger.toStdString()}};
     };
     Json ozetSatirlari = Json::array(
-        {satir("Dönem başı", QString::fromStdString(son ? son->value("tarih", "") : r.ilk.toStdString())),
+        {satir("Dönem başı", okunurZaman(son ? son->value("tarih", "") : r.ilk.toStdString())),
          satir("Satış adedi", QString::number(r.satis)), satir("Net satış", para(sayi(ozet["total"]))),
          satir("Nakit", para(sayi(ozet["cash"]))), satir("Kart", para(sayi(ozet["card"]))),
          satir("İade", para(r.iadeToplam)), satir("Beklenen nakit", para(beklenen)),
          satir("Sayılan nakit", para(sayilan)), satir("Fark", para(fark)),
          satir("Kasada bırakılan", para(birakilan)), satir("Kasadan alınan", para(alinan))});
+    // No heading of its own: the till prints "Z RAPORU" as the heading of every Z report.
     const Json z{{"tur", "z"},
-                 {"baslik", "Z RAPORU"},
                  {"fis_no", zNo},
                  {"tarih", tarih},
                  {"kasiyer", kapatan},

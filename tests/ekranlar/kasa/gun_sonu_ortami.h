@@ -2,9 +2,9 @@
 
 // The day end against the stand-in, signed in as one of its users: a sale to give the period
 // something to close, and a controller whose questions and printer are recordings.
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_denetleyici.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"

@@ -7,8 +7,8 @@
 // for the final outcome. The test side runs it twice and holds what the log says against what the
 // server recorded: nothing lost, nothing doubled.
 
-#include "app/ekranlar/kasa/kasa_dosya_depo.h"
-#include "app/ekranlar/kasa/kasa_islem_akisi.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_dosya_depo.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_islem_akisi.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
 #include "tests/destek/auth_ortami.h"

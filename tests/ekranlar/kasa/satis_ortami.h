@@ -3,8 +3,8 @@
 // A sale screen's controller against the scripted server, with a hand-moved clock, recorded
 // toasts and sounds, scripted dialog answers and a stand-in for the widgets.
 
+#include "app/ekranlar/kasa/cekirdek/kasa_dosya_depo.h"
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
-#include "app/ekranlar/kasa/kasa_dosya_depo.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_satis_denetleyici.h"
 #include "app/ekranlar/kasa/kasa_satis_gorunumu.h"

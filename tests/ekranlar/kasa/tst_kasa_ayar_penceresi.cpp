@@ -1,8 +1,8 @@
 // The till settings dialog of this computer: the test receipt with the choices on screen,
 // closing without saving, and values the controls cannot show.
 #include "app/ekranlar/kasa/ayar/kasa_ayar_penceresi.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_escpos.h"
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
-#include "app/ekranlar/kasa/kasa_escpos.h"
 #include "app/ekranlar/kasa/kasa_okuyucu_seridi.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_secici.h"

@@ -1,11 +1,16 @@
+#include "app/ekranlar/kasa/cekirdek/kasa_fis.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_istemci.h"
+#include "app/ekranlar/kasa/iade/kasa_iade_istemci.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
+#include "app/ekranlar/kasa/urun_yonetimi/kasa_urun_yonetimi_istemci.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/yakalanan_hata.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace tarvix;
@@ -84,8 +89,9 @@ private Q_SLOTS:
         YakalananHata h;
         if (cagri == u"iade") {
             // A cashier may return only with a manager's approval, which the server asks for.
-            h = bekle(hatasi(o.istemci().iadeHam(Ortam::govde(
-                {{"items", {{{"product_id", 1}, {"quantity", 1}}}}, {"payment_method", "nakit"}}))));
+            h = bekle(hatasi(KasaIadeIstemci(o.istemci().aktarim())
+                                 .iadeHam(Ortam::govde({{"items", {{{"product_id", 1}, {"quantity", 1}}}},
+                                                        {"payment_method", "nakit"}}))));
             const auto onay = istisna<KsHata>(h);
             QVERIFY(onay);
             QCOMPARE(onay->kod(), std::optional<int>(422));
@@ -93,9 +99,10 @@ private Q_SLOTS:
             QVERIFY(!onay->belirsiz());
             return;
         } else if (cagri == u"kapat")
-            h = bekle(hatasi(o.istemci().gunSonuKapatHam(Ortam::govde({{"sayilan_nakit", 100}}))));
+            h = bekle(hatasi(KasaGunSonuIstemci(o.istemci().aktarim())
+                                 .gunSonuKapatHam(Ortam::govde({{"sayilan_nakit", 100}}))));
         else
-            h = bekle(hatasi(o.istemci().favorilerKaydet({1, 2})));
+            h = bekle(hatasi(KasaUrunYonetimiIstemci(o.istemci().aktarim()).favorilerKaydet({1, 2})));
         const auto ks = istisna<KsHata>(h);
         QVERIFY(ks);
         QCOMPARE(ks->kod(), std::optional<int>(403));
@@ -202,8 +209,8 @@ private Q_SLOTS:
         const QString id = QString::fromStdString(g["islem_id"].get<std::string>());
         const KasaIslemDurumu once = bekle(o.istemci().islemDurumu(id));
         QVERIFY(!once.tamamlandi);
-        const KasaHamYanit ilk = bekle(o.istemci().iadeHam(g));
-        const KasaHamYanit tekrar = bekle(o.istemci().iadeHam(g));
+        const KasaHamYanit ilk = bekle(KasaIadeIstemci(o.istemci().aktarim()).iadeHam(g));
+        const KasaHamYanit tekrar = bekle(KasaIadeIstemci(o.istemci().aktarim()).iadeHam(g));
         QCOMPARE(tekrar.veri["iade"], ilk.veri["iade"]);
         QCOMPARE(tekrar.veri["tekrar"], Json(true));
         QVERIFY(ksD(ilk.veri["iade_tutari"]) > 0);
@@ -211,7 +218,8 @@ private Q_SLOTS:
         QVERIFY(sonra.tamamlandiMi(QStringLiteral("iade")));
         QCOMPARE(sonra.yanit, ilk.veri);
         // The same id for another kind of write is a clash, never a second record.
-        const auto cakisma = istisna<KsHata>(bekle(hatasi(o.istemci().gunSonuKapatHam(g))));
+        const auto cakisma =
+            istisna<KsHata>(bekle(hatasi(KasaGunSonuIstemci(o.istemci().aktarim()).gunSonuKapatHam(g))));
         QVERIFY(cakisma);
         QCOMPARE(cakisma->sunucuKodu(), QStringLiteral("ISLEM_ID_CAKISMA"));
         // A close needs something sold since the last one.
@@ -219,8 +227,18 @@ private Q_SLOTS:
                           Ortam::govde({{"items", {{{"product_id", 51}, {"quantity", 1}, {"unit", "Adet"}}}},
                                         {"expected_total", 327.7}})))
                     .satisId > 0);
-        const KasaHamYanit z = bekle(o.istemci().gunSonuKapatHam(Ortam::govde({{"sayilan_nakit", 0}})));
+        const KasaHamYanit z = bekle(
+            KasaGunSonuIstemci(o.istemci().aktarim()).gunSonuKapatHam(Ortam::govde({{"sayilan_nakit", 0}})));
         QVERIFY(ksS(azAlan(azAlan(z.veri, "kapanis"), "z_no")).startsWith(QStringLiteral("Z-")));
+        // The Z prints its heading once and the period start as a date and time.
+        const KasaFis zFisi = KasaFis::json(azAlan(z.veri, "z"));
+        QCOMPARE(zFisi.baslik, QStringLiteral("Z RAPORU"));
+        QVERIFY(!zFisi.ustSatirlar.contains(QStringLiteral("Z RAPORU")));
+        QVERIFY(!zFisi.ozet.isEmpty());
+        QCOMPARE(zFisi.ozet.first().first, QStringLiteral("Dönem başı"));
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$"))
+                    .match(zFisi.ozet.first().second)
+                    .hasMatch());
         QCOMPARE(bekle(o.istemci().ayarOku(QStringLiteral("fis")))["autoPrint"], Json(true));
     }
 };

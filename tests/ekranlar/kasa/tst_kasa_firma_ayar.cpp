@@ -2,6 +2,7 @@
 // the stand-in server.
 #include "app/ekranlar/kasa/firma_ayar/kasa_barkod_ayar_gorunumu.h"
 #include "app/ekranlar/kasa/firma_ayar/kasa_barkod_ayari.h"
+#include "app/ekranlar/kasa/firma_ayar/kasa_firma_ayar_istemci.h"
 #include "app/ekranlar/kasa/firma_ayar/kasa_fis_ayar_gorunumu.h"
 #include "app/ekranlar/kasa/firma_ayar/kasa_fis_ayari.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
@@ -235,7 +236,8 @@ private Q_SLOTS:
         for (const char *tur : {"fis", "barkod", "hizli"}) {
             bool reddedildi = false;
             try {
-                bekle(istemci.ayarKaydet(QString::fromLatin1(tur), Json{{"header", "x"}}));
+                bekle(KasaFirmaAyarIstemci(istemci.aktarim())
+                          .ayarKaydet(QString::fromLatin1(tur), Json{{"header", "x"}}));
             } catch (const KsHata &h) {
                 reddedildi = h.kod() == 403;
             }
@@ -243,7 +245,7 @@ private Q_SLOTS:
         }
         bool logoReddi = false;
         try {
-            bekle(istemci.barkodLogoSil());
+            bekle(KasaFirmaAyarIstemci(istemci.aktarim()).barkodLogoSil());
         } catch (const KsHata &h) {
             logoReddi = h.kod() == 403;
         }
@@ -314,7 +316,8 @@ private Q_SLOTS:
         KasaIstemci &istemci = kasaIstemciProvider(o.k());
         QString mesaj;
         try {
-            bekle(istemci.barkodLogoYukle(QStringLiteral("logo.png"), QByteArrayLiteral("<svg/>")));
+            bekle(KasaFirmaAyarIstemci(istemci.aktarim())
+                      .barkodLogoYukle(QStringLiteral("logo.png"), QByteArrayLiteral("<svg/>")));
         } catch (const KsHata &h) {
             mesaj = h.mesaj();
         }

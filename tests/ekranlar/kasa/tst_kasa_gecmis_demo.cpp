@@ -1,5 +1,6 @@
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/kasa/gecmis/kasa_gecmis_istemci.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
@@ -25,9 +26,11 @@ struct GecmisDemoOrtami : DemoOturumu {
         istemci = &kasaIstemciProvider(*oturum);
         return true;
     }
-    KasaGecmisSayfasi sayfa(const KasaGecmisSorgusu &sorgu) { return bekle(istemci->gecmis(sorgu)); }
+    KasaGecmisSayfasi sayfa(const KasaGecmisSorgusu &sorgu) {
+        return bekle(KasaGecmisIstemci(istemci->aktarim()).gecmis(sorgu));
+    }
     std::optional<KsHata> hata(const KasaGecmisSorgusu &sorgu) {
-        return istisna<KsHata>(bekle(hatasi(istemci->gecmis(sorgu))));
+        return istisna<KsHata>(bekle(hatasi(KasaGecmisIstemci(istemci->aktarim()).gecmis(sorgu))));
     }
 };
 
@@ -162,9 +165,11 @@ private Q_SLOTS:
             QCOMPARE(s.kasiyer, kKasiyer);
             QVERIFY(s.tarih >= sinir);
         }
-        const KasaFisDetayi kendi = bekle(o.istemci->fisDetay(p.satirlar[0].satisId));
+        const KasaFisDetayi kendi =
+            bekle(KasaGecmisIstemci(o.istemci->aktarim()).fisDetay(p.satirlar[0].satisId));
         QCOMPARE(kendi.satir.satisId, p.satirlar[0].satisId);
-        const std::optional<KsHata> baskasi = istisna<KsHata>(bekle(hatasi(o.istemci->fisDetay(42))));
+        const std::optional<KsHata> baskasi =
+            istisna<KsHata>(bekle(hatasi(KasaGecmisIstemci(o.istemci->aktarim()).fisDetay(42))));
         QVERIFY(baskasi);
         QCOMPARE(baskasi->kod(), std::optional<int>(404));
     }
@@ -196,7 +201,7 @@ private Q_SLOTS:
         QCOMPARE(iadeler.satirlar.size(), 4);
         bool kaynakBulundu = false;
         for (const KasaGecmisSatiri &iade : iadeler.satirlar) {
-            const KasaFisDetayi d = bekle(o.istemci->fisDetay(iade.satisId));
+            const KasaFisDetayi d = bekle(KasaGecmisIstemci(o.istemci->aktarim()).fisDetay(iade.satisId));
             QVERIFY(d.satir.iadeMi());
             QVERIFY(!d.satirlar.isEmpty());
             for (const KasaFisSatiri &s : d.satirlar)
@@ -205,7 +210,8 @@ private Q_SLOTS:
             const QString kaynakNo = d.not_.section(QLatin1Char(' '), -1);
             const KasaGecmisSayfasi kaynak = o.sayfa({.fisNo = kaynakNo});
             QCOMPARE(kaynak.satirlar.size(), 1);
-            const KasaFisDetayi k = bekle(o.istemci->fisDetay(kaynak.satirlar[0].satisId));
+            const KasaFisDetayi k =
+                bekle(KasaGecmisIstemci(o.istemci->aktarim()).fisDetay(kaynak.satirlar[0].satisId));
             QVERIFY(k.satirlar[0].iadeEdilen > 0);
             QCOMPARE(k.satirlar[0].iadeEdilebilir,
                      ksYuvarla(k.satirlar[0].miktar - k.satirlar[0].iadeEdilen, 3));
@@ -217,7 +223,7 @@ private Q_SLOTS:
         bool elleVar = false;
         for (int sayfa = 1; sayfa <= 3; ++sayfa)
             for (const KasaGecmisSatiri &s : o.sayfa({.sayfa = sayfa}).satirlar) {
-                const KasaFisDetayi d = bekle(o.istemci->fisDetay(s.satisId));
+                const KasaFisDetayi d = bekle(KasaGecmisIstemci(o.istemci->aktarim()).fisDetay(s.satisId));
                 QVERIFY(d.fis.empty());
                 QVERIFY(!d.odemeler.isEmpty());
                 double odenen = 0;

@@ -298,7 +298,7 @@ private Q_SLOTS:
         QCOMPARE(basilan.ustSatirlar, ustSatirlar);
         QCOMPARE(basilan.fisNo, fisNo);
         if (fisNesnesi.empty())
-            QCOMPARE(basilan, KasaFis::detaydan(*o.d->detay()));
+            QCOMPARE(basilan, ksYenidenBasimFisi(*o.d->detay()));
         else
             QCOMPARE(basilan, KasaFis::json(fisNesnesi));
         QCOMPARE(o.bildirimler, QStringList{"Fiş yazıcıya gönderildi|S-5|"});

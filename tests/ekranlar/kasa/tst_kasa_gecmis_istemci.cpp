@@ -1,3 +1,4 @@
+#include "app/ekranlar/kasa/gecmis/kasa_gecmis_istemci.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
@@ -34,7 +35,7 @@ private Q_SLOTS:
             "toplam":45,"sayfa_boyutu":20,"sayfa":2,"kapsam":"kendi"})"));
         const KasaGecmisSorgusu sorgu{
             .ilkGun = "2026-03-01", .sonGun = "2026-03-30", .arama = " s-0 ", .kullanici = 2, .sayfa = 2};
-        const KasaGecmisSayfasi p = bekle(o.istemci.gecmis(sorgu));
+        const KasaGecmisSayfasi p = bekle(KasaGecmisIstemci(o.istemci.aktarim()).gecmis(sorgu));
         QCOMPARE(p.satirlar.size(), 2);
         QCOMPARE(p.satirlar[0].toplam, 12.5);
         QVERIFY(p.satirlar[0].iadeMi());
@@ -52,7 +53,7 @@ private Q_SLOTS:
             "sale":{"id":17,"sale_no":"S-17","total":40},
             "lines":[{"product_id":1,"quantity":2,"iade_edilen":1}],
             "payments":[{"type":"kart","amount":40}],"fis":{"fis_no":"S-17"}})"));
-        const KasaFisDetayi d = bekle(o.istemci.fisDetay(17));
+        const KasaFisDetayi d = bekle(KasaGecmisIstemci(o.istemci.aktarim()).fisDetay(17));
         QCOMPARE(d.satir.fisNo, QStringLiteral("S-17"));
         QCOMPARE(d.satirlar.size(), 1);
         QCOMPARE(d.satirlar[0].iadeEdilebilir, 1.0);
@@ -66,7 +67,7 @@ private Q_SLOTS:
         GecmisIstemciOrtami o;
         o.sunucu.zarfYanitla("GET", kGecmisApi + "/kasa/history/5", 200, true, QString(),
                              Json::parse("[1,2]"));
-        const KasaFisDetayi d = bekle(o.istemci.fisDetay(5));
+        const KasaFisDetayi d = bekle(KasaGecmisIstemci(o.istemci.aktarim()).fisDetay(5));
         QCOMPARE(d.satir.satisId, qint64(0));
         QVERIFY(d.satirlar.isEmpty());
         QVERIFY(d.fis.is_object() && d.fis.empty());
@@ -96,8 +97,9 @@ private Q_SLOTS:
         GecmisIstemciOrtami o;
         const QString yol = kGecmisApi + (detay ? "/kasa/history/9" : "/kasa/history");
         o.sunucu.yanitla("GET", yol, durum, govde);
-        const YakalananHata h = detay ? bekle(hatasi(o.istemci.fisDetay(9)))
-                                      : bekle(hatasi(o.istemci.gecmis(KasaGecmisSorgusu{})));
+        const YakalananHata h =
+            detay ? bekle(hatasi(KasaGecmisIstemci(o.istemci.aktarim()).fisDetay(9)))
+                  : bekle(hatasi(KasaGecmisIstemci(o.istemci.aktarim()).gecmis(KasaGecmisSorgusu{})));
         const std::optional<KsHata> ks = istisna<KsHata>(h);
         QVERIFY(ks);
         QCOMPARE(ks->mesaj(), mesaj);

@@ -1,5 +1,5 @@
+#include "app/ekranlar/kasa/cekirdek/kasa_fis.h"
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_kayitlari.h"
-#include "app/ekranlar/kasa/kasa_fis.h"
 
 #include <QSet>
 #include <QtTest>
@@ -319,7 +319,7 @@ private Q_SLOTS:
         QFETCH(std::optional<double>, indirim);
         QFETCH(std::optional<double>, paraUstu);
         const KasaFisDetayi d = KasaFisDetayi::json(gecmisJsonu(veri));
-        const KasaFis f = KasaFis::detaydan(d);
+        const KasaFis f = ksYenidenBasimFisi(d);
         QCOMPARE(f.tur, tur);
         QCOMPARE(f.baslik, QStringLiteral("Zelpa Market"));
         QCOMPARE(f.ustSatirlar, QStringList{QStringLiteral("*** YENİDEN BASIM ***")});
@@ -337,7 +337,7 @@ private Q_SLOTS:
             "lines":[{"product_id":1,"name":"Süt","quantity":2,"unit":"Adet","price":20,"total":40},
                      {"line_id":2,"quantity":1,"price":20,"total":20}],
             "payments":[{"type":"nakit","amount":60,"received":100},{"type":"yemek_karti","amount":0}]})"));
-        const KasaFis f = KasaFis::detaydan(d);
+        const KasaFis f = ksYenidenBasimFisi(d);
         QCOMPARE(f.fisNo, QStringLiteral("S-3"));
         QCOMPARE(f.tarih, QStringLiteral("2026-03-01 10:00:00"));
         QCOMPARE(f.kasiyer, QStringLiteral("Ece"));

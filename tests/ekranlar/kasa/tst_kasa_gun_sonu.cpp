@@ -1,6 +1,7 @@
 // The day end: its records read leniently, the close body, the checks before a close, and the
 // close itself against the stand-in (pending record, Z print, refusals).
 #include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_denetleyici.h"
+#include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_istemci.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
 #include "app/ekranlar/kasa/ks_sayi_oku.h"
@@ -336,7 +337,7 @@ private Q_SLOTS:
         GunSonuOrtami o;
         QVERIFY(o.kur());
         QVERIFY(o.satisYap());
-        const KasaGunSonu g = bekle(o.istemci().gunSonu(1));
+        const KasaGunSonu g = bekle(KasaGunSonuIstemci(o.istemci().aktarim()).gunSonu(1));
         QCOMPARE(g.satisAdedi, 1);
         QCOMPARE(g.nakit, 327.7);
         QCOMPARE(g.kasaAdi, QStringLiteral("Merkez Kasa"));
@@ -344,7 +345,8 @@ private Q_SLOTS:
         QCOMPARE(g.kapatabilir, std::optional<bool>(true));
         QCOMPARE(g.kullanicilar.size(), 1);
 
-        const KasaGunSonu dun = bekle(o.istemci().gunSonu(1, ksGun(QDate::currentDate().addDays(-1))));
+        const KasaGunSonu dun = bekle(
+            KasaGunSonuIstemci(o.istemci().aktarim()).gunSonu(1, ksGun(QDate::currentDate().addDays(-1))));
         QCOMPARE(dun.donemTipi, QStringLiteral("gun"));
         QCOMPARE(dun.satisAdedi, 0);
         QCOMPARE(dun.kapatabilir, std::optional<bool>(false));
@@ -360,7 +362,7 @@ private Q_SLOTS:
                           {"total", 100},
                           {"payments", {{{"type", "nakit"}, {"amount", 100}}}}}});
         QVERIFY(kasiyer.satisYap());
-        const KasaGunSonu kendi = bekle(kasiyer.istemci().gunSonu(1));
+        const KasaGunSonu kendi = bekle(KasaGunSonuIstemci(kasiyer.istemci().aktarim()).gunSonu(1));
         QCOMPARE(kendi.kapsam, QStringLiteral("kendi"));
         QCOMPARE(kendi.satisAdedi, 1);
         QCOMPARE(kendi.nakit, 327.7);

@@ -1,5 +1,6 @@
 // The quick product and quick settings dialogs: what they send, their checks, and a quick
 // product whose reply is lost, against the stand-in with its fault switch.
+#include "app/ekranlar/kasa/firma_ayar/kasa_firma_ayar_istemci.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/urun_duzenle/kasa_hizli_ayar_penceresi.h"
 #include "app/ekranlar/kasa/urun_duzenle/kasa_hizli_urun_penceresi.h"
@@ -256,7 +257,7 @@ private Q_SLOTS:
         QSignalSpy kaydedildi(&p, &KasaFormGovdesi::kaydedildi);
         p.kaydet();
         QVERIFY(bitti.wait(10000));
-        QCOMPARE(p.hataMetni(), KasaIstemci::kHizliUrunBelirsiz);
+        QCOMPARE(p.hataMetni(), KasaFirmaAyarIstemci::kHizliUrunBelirsiz);
         QCOMPARE(yenileme, 1);
         QCOMPARE(kaydedildi.size(), 0);
         QCOMPARE(o.urunSayisi(QStringLiteral("Deneme Simidi")), 1);

@@ -1,8 +1,9 @@
 // The stand-in's returns, as the till meets them: refundable quantities kept on the receipt, the
 // manager's approval it enforces whatever the till showed, one record per transaction id, and the
 // PIN kept out of what it stores.
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/kasa/iade/kasa_iade_istemci.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/demo_veri.h"
@@ -164,7 +165,7 @@ private Q_SLOTS:
             g["onay_pin"] = pin.toStdString();
         KasaIstemci istemci = Ortam::istemci(kasiyer ? *o.kasiyer : *o.sahip);
         if (!kod.isEmpty()) {
-            const auto h = istisna<KsHata>(bekle(hatasi(istemci.iadeHam(g))));
+            const auto h = istisna<KsHata>(bekle(hatasi(KasaIadeIstemci(istemci.aktarim()).iadeHam(g))));
             QVERIFY(h);
             QCOMPARE(h->sunucuKodu(), kod);
             QVERIFY(h->yazilmadiginaKanit() || kod == u"ONAY_GEREKLI" || kod == u"ONAY_KULLANICI_YOK");
@@ -174,7 +175,7 @@ private Q_SLOTS:
             QVERIFY(!bekle(istemci.islemDurumu(ksS(g["islem_id"]))).tamamlandi);
             return;
         }
-        const KasaHamYanit y = bekle(istemci.iadeHam(g));
+        const KasaHamYanit y = bekle(KasaIadeIstemci(istemci.aktarim()).iadeHam(g));
         const Json &iade = y.veri["iade"];
         QVERIFY(ksS(iade["satis_no"]).startsWith(QStringLiteral("I-")));
         QVERIFY(ksD(iade["toplam"]) > 0);
@@ -187,11 +188,11 @@ private Q_SLOTS:
         QVERIFY(!kayitlar.contains("onay_pin"));
         if (fisli) {
             // Three were sold and two came back: one more may, two more may not.
-            const auto fazla = istisna<KsHata>(
-                bekle(hatasi(Ortam::istemci(*o.sahip).iadeHam(iadeGovdesi(satisId, urun, 2)))));
+            const auto fazla = istisna<KsHata>(bekle(hatasi(
+                KasaIadeIstemci(Ortam::istemci(*o.sahip).aktarim()).iadeHam(iadeGovdesi(satisId, urun, 2)))));
             QVERIFY(fazla);
             QCOMPARE(fazla->sunucuKodu(), QStringLiteral("IADE_MIKTARI_ASILDI"));
-            bekle(Ortam::istemci(*o.sahip).iadeHam(iadeGovdesi(satisId, urun, 1)));
+            bekle(KasaIadeIstemci(Ortam::istemci(*o.sahip).aktarim()).iadeHam(iadeGovdesi(satisId, urun, 1)));
         }
     }
 
@@ -208,8 +209,8 @@ private Q_SLOTS:
                 once = u["stock"].get<double>();
         const Json g = iadeGovdesi(satis.satisId, urun, 1);
         KasaIstemci istemci = Ortam::istemci(*o.sahip);
-        const KasaHamYanit ilk = bekle(istemci.iadeHam(g));
-        const KasaHamYanit tekrar = bekle(istemci.iadeHam(g));
+        const KasaHamYanit ilk = bekle(KasaIadeIstemci(istemci.aktarim()).iadeHam(g));
+        const KasaHamYanit tekrar = bekle(KasaIadeIstemci(istemci.aktarim()).iadeHam(g));
         QCOMPARE(ilk.veri["tekrar"], Json(false));
         QCOMPARE(tekrar.veri["tekrar"], Json(true));
         QCOMPARE(tekrar.veri["iade"], ilk.veri["iade"]);

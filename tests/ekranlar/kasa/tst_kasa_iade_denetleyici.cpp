@@ -1,11 +1,11 @@
 // The returns window's controller against the scripted server: what the form refuses before
 // anything is sent, the PIN that never reaches the disk, the pending return taken up after a
 // restart, the server's approval answers and the return receipt.
+#include "app/ekranlar/kasa/cekirdek/kasa_dosya_depo.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/iade/kasa_iade_denetleyici.h"
-#include "app/ekranlar/kasa/kasa_dosya_depo.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_urun_onbellegi.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"

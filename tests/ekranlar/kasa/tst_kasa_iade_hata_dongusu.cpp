@@ -5,8 +5,8 @@
 // the open return in its pending file and takes it up again after the kill. At the end every
 // return the till started is on the server exactly once or was refused for certain, the one
 // killed in flight reads "İade zaten kaydedilmişti" after the restart, and no record is left.
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/iade/kasa_iade_denetleyici.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 #include "tests/destek/bekle.h"
 #include "tests/ekranlar/kasa/kasa_hata_dongusu.h"
 

@@ -1,8 +1,8 @@
 // The returns window offscreen over its controller: the form's lines and refund choices, the
 // pending view of a return restored from disk, and the result view.
+#include "app/ekranlar/kasa/cekirdek/kasa_dosya_depo.h"
 #include "app/ekranlar/kasa/iade/kasa_iade_denetleyici.h"
 #include "app/ekranlar/kasa/iade/kasa_iade_penceresi.h"
-#include "app/ekranlar/kasa/kasa_dosya_depo.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
 #include "app/ekranlar/kasa/ks_pencere.h"

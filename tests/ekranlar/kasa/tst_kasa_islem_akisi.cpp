@@ -1,5 +1,5 @@
-#include "app/ekranlar/kasa/kasa_dosya_depo.h"
-#include "app/ekranlar/kasa/kasa_islem_akisi.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_dosya_depo.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_islem_akisi.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
 #include "tests/destek/auth_ortami.h"
@@ -54,6 +54,21 @@ QCoro::Task<> hicbirSey(std::optional<QString>) {
     co_return;
 }
 
+// A store whose pending records cannot be written; removing one works.
+QCoro::Task<> kayitYazilamaz(std::optional<QString> id) {
+    if (id)
+        throw std::runtime_error("disk dolu");
+    co_return;
+}
+
+QCoro::Task<> iadeKaydiYaz(KasaYerel *yerel, std::optional<KasaBekleyenIslem> kayit) {
+    co_await yerel->bekleyenYaz(KasaBekleyenTur::iade, 1, 2, std::move(kayit));
+}
+
+QCoro::Task<Json> bosCevap() {
+    co_return Json::object();
+}
+
 QCoro::Task<KasaSatisSonucu> gecikmeliSonuc(KasaSatisSonucu sonuc) {
     co_await QCoro::sleepFor(std::chrono::milliseconds(1));
     co_return sonuc;
@@ -74,7 +89,7 @@ Yanit betik(const QString &satir) {
 
 // A sale flow on the scripted server, with the pause run by hand and every call of the
 // persistence callback recorded.
-struct SatisOrtami {
+struct AkisSatisOrtami {
     BetikliSunucu sunucu;
     AuthOrtami auth{sunucu.url(QStringLiteral("/api/mobile"))};
     KasaIstemci istemci{*auth.client};
@@ -90,7 +105,7 @@ struct SatisOrtami {
                                            return ksSatisSorgula(istemci, std::move(k));
                                        }};
 
-    SatisOrtami() {
+    AkisSatisOrtami() {
         akis.beklemeAyarla([this](std::chrono::milliseconds sure) { return elleBekle(&bekleme, sure); });
     }
     KsIslemAkisi<KasaSatisSonucu>::Gonderim gonderim() {
@@ -132,6 +147,29 @@ private Q_SLOTS:
         QCOMPARE(akis.hata()->mesaj(), ksBelirsizMetni(KsYazma::satis));
         QVERIFY(!akis.yeniIslemeAcik());
         QCOMPARE(degisti.size(), 1);
+    }
+
+    // A write whose pending record cannot be stored is not sent: a plain failure that names the
+    // disk, no id kept, and a new write may start at once.
+    void kayitYazilamazsaGonderilmez() {
+        const int once = KsIslemAkisiTemel::mesgulSayisi();
+        int gonderilen = 0;
+        Akis akis(
+            kayitYazilamaz, [](QString) { return gecikmeliCevap(0ms, std::nullopt); }, KsYazma::iade);
+        const Akis::Gonderim gonderim = [&gonderilen](QString) {
+            ++gonderilen;
+            return bosCevap();
+        };
+        QCOMPARE(bekle(akis.baslat(gonderim, kId)), std::nullopt);
+        QCOMPARE(gonderilen, 0);
+        QCOMPARE(akis.asama(), KsAkisAsamasi::hata);
+        QVERIFY(akis.hata() && !akis.hata()->belirsiz());
+        QCOMPARE(akis.hata()->mesaj(), KsIslemAkisiTemel::kKayitYazilamadi);
+        QVERIFY(akis.hata()->mesaj().contains(QStringLiteral("disk dolu olabilir")));
+        QVERIFY(!akis.islemId());
+        QVERIFY(!akis.kayitli());
+        QVERIFY(akis.yeniIslemeAcik());
+        QCOMPARE(KsIslemAkisiTemel::mesgulSayisi(), once);
     }
 
     // Two flows asking at once count 2; closing one while it asks takes it out at once, and its
@@ -217,10 +255,10 @@ private Q_SLOTS:
         QVERIFY(bekle(yerel.bekleyenYaz(KasaBekleyenTur::iade, 1, 2, kayit)));
 
         const auto kalicilik = [&yerel, kayit](std::optional<QString> id) {
-            return yerel.bekleyenYaz(KasaBekleyenTur::iade, 1, 2, id ? kayit : std::nullopt);
+            return iadeKaydiYaz(&yerel, id ? kayit : std::nullopt);
         };
         const auto sorgu = [&istemci](QString id) {
-            return ksIslemSonucuSor(istemci, std::move(id), QStringLiteral("iade"));
+            return ksIslemSonucuSor(istemci.aktarim(), std::move(id), QStringLiteral("iade"));
         };
         Akis akis(kalicilik, sorgu, KsYazma::iade);
         const std::optional<KasaBekleyenIslem> bulunan =
@@ -294,7 +332,7 @@ private Q_SLOTS:
         QFETCH(KsAkisAsamasi, asama);
         QFETCH(QString, mesaj);
         QFETCH(int, gonderim);
-        SatisOrtami o;
+        AkisSatisOrtami o;
         QList<int> denemeler;
         QList<Yanit> sira;
         for (const QString &y : yanitlar)
@@ -340,7 +378,7 @@ private Q_SLOTS:
     // The server already holds the id: no resend, the status question goes at once and its
     // record settles the sale.
     void cakismadaHemenSorar() {
-        SatisOrtami o;
+        AkisSatisOrtami o;
         o.sunucu.jsonYanitla("POST", QStringLiteral("/api/mobile/kasa/complete"), 409,
                              {{"success", false}, {"message", "Çakışma"}, {"code", "ISLEM_ID_CAKISMA"}});
         o.sunucu.zarfYanitla("GET", QStringLiteral("/api/mobile/kasa/islem"), 200, true, QString(),
@@ -366,7 +404,7 @@ private Q_SLOTS:
     void bekleyisteVazgecme() {
         QFETCH(bool, birakilir);
         const int once = KsIslemAkisiTemel::mesgulSayisi();
-        SatisOrtami o;
+        AkisSatisOrtami o;
         o.sunucu.yanitla("POST", QStringLiteral("/api/mobile/kasa/complete"), Yanit::dusur());
         auto gorev = o.akis.baslat(o.gonderim(), o.id);
         QVERIFY(QTest::qWaitFor([&] { return o.bekleme.istenen.size() == 1; }, 5000));
@@ -392,7 +430,7 @@ private Q_SLOTS:
     // A manual resend after the automatic one sends once more with the same id; a new write is
     // refused while one is open; a broken id is replaced and counts as never sent.
     void elleTekrarVeBaslatKurallari() {
-        SatisOrtami o;
+        AkisSatisOrtami o;
         o.sunucu.yanitla("POST", QStringLiteral("/api/mobile/kasa/complete"),
                          QList<Yanit>{Yanit::dusur(), Yanit::dusur(),
                                       Yanit::zarf(200, true, QString(), {{"sale_id", 41}})});

@@ -1,8 +1,8 @@
 // Till statistics: the lenient records, and the view against the stand-in over a receipt fixture:
 // the shortcuts' date ranges, a picked range, a late answer, the refusal without the right.
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/istatistik/kasa_istatistik.h"
 #include "app/ekranlar/kasa/istatistik/kasa_istatistik_gorunumu.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/ekranlar/kasa/ks_durum_karti.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"

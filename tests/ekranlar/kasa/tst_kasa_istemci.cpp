@@ -1,5 +1,8 @@
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_istemci.h"
+#include "app/ekranlar/kasa/iade/kasa_iade_istemci.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/ekranlar/kasa/urun_yonetimi/kasa_urun_yonetimi_istemci.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
 #include "app/tarvix_shared/core/api/unauthorized_signal.h"
 #include "tests/destek/auth_ortami.h"
@@ -132,9 +135,9 @@ private Q_SLOTS:
         Json govde{{"islem_id", id.toStdString()}, {"tutar", 5}};
         YakalananHata h;
         if (cagri == u"iade")
-            h = bekle(hatasi(o.istemci.iadeHam(govde)));
+            h = bekle(hatasi(KasaIadeIstemci(o.istemci.aktarim()).iadeHam(govde)));
         else if (cagri == u"kapat")
-            h = bekle(hatasi(o.istemci.gunSonuKapatHam(govde)));
+            h = bekle(hatasi(KasaGunSonuIstemci(o.istemci.aktarim()).gunSonuKapatHam(govde)));
         else
             h = bekle(hatasi(o.istemci.islemDurumu(id)));
         const auto arguman = istisna<std::invalid_argument>(h);
@@ -162,8 +165,9 @@ private Q_SLOTS:
         const Json govde = Json::parse(R"({"kalemler":[{"id":1,"miktar":2.0}],"not":" x "})");
         Json gonderilen = govde;
         gonderilen["islem_id"] = id.toStdString();
-        const KasaHamYanit y = cagri == u"iade" ? bekle(o.istemci.iadeHam(gonderilen))
-                                                : bekle(o.istemci.gunSonuKapatHam(gonderilen));
+        const KasaHamYanit y =
+            cagri == u"iade" ? bekle(KasaIadeIstemci(o.istemci.aktarim()).iadeHam(gonderilen))
+                             : bekle(KasaGunSonuIstemci(o.istemci.aktarim()).gunSonuKapatHam(gonderilen));
         QCOMPARE(y.veri["fis_no"], Json("Z-7"));
         QCOMPARE(y.mesaj, QStringLiteral("Kaydedildi."));
         QCOMPARE(o.sunucu.istekSayisi(), 1);
@@ -178,7 +182,7 @@ private Q_SLOTS:
         Ortam o;
         o.sunucu.yanitla("POST", o.yol("/kasa/refund"), Yanit::dusur());
         Json govde{{"islem_id", ksIslemIdUret().toStdString()}};
-        const auto ks = ksHatasi(bekle(hatasi(o.istemci.iadeHam(govde))));
+        const auto ks = ksHatasi(bekle(hatasi(KasaIadeIstemci(o.istemci.aktarim()).iadeHam(govde))));
         QVERIFY(ks);
         QVERIFY(ks->belirsiz());
         QCOMPARE(ks->yazma(), KsYazma::iade);
@@ -222,7 +226,7 @@ private Q_SLOTS:
 
         o.sunucu.zarfYanitla("POST", o.yol("/kasa/urun-yonetimi/favoriler"), 200, true, QString(),
                              Json::parse(R"({"favori_sayisi":3})"));
-        QCOMPARE(bekle(o.istemci.favorilerKaydet({7, 3, 5})), 3);
+        QCOMPARE(bekle(KasaUrunYonetimiIstemci(o.istemci.aktarim()).favorilerKaydet({7, 3, 5})), 3);
         QCOMPARE(o.sunucu.sonIstek().json(), Json::parse(R"({"ids":[7,3,5]})"));
         QVERIFY(!o.sunucu.sonIstek().baslikVar("X-Istek-Kimligi"));
     }

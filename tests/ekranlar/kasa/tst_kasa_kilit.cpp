@@ -4,6 +4,7 @@
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_satis_ekrani.h"
+#include "app/ekranlar/kasa/kilit/kasa_kilit_istemci.h"
 #include "app/ekranlar/kasa/kilit/kasa_kilit_katmani.h"
 #include "app/ekranlar/kasa/kilit/ks_pin_tanimla.h"
 #include "app/guncelleme/masaustu_surum_interceptor.h"
@@ -75,7 +76,7 @@ struct Katman {
 
 KasaKilitKatmani::KilitAc istemcidenAc(KasaIstemci &istemci) {
     return [&istemci](QString pin) {
-        return istemci.kilitAc(std::move(pin));
+        return KasaKilitIstemci(istemci.aktarim()).kilitAc(std::move(pin));
     };
 }
 
@@ -152,7 +153,8 @@ private Q_SLOTS:
         o.sunucu.jsonYanitla(
             "POST", kKilitYolu, 401,
             {{"success", false}, {"code", "PIN_HATALI"}, {"message", "Hatalı."}, {"data", {{"kalan", 2}}}});
-        const YakalananHata h = bekle(hatasi(o.istemci.kilitAc(QStringLiteral("111111"))));
+        const YakalananHata h =
+            bekle(hatasi(KasaKilitIstemci(o.istemci.aktarim()).kilitAc(QStringLiteral("111111"))));
         const auto ks = istisna<KsHata>(h);
         QVERIFY(ks);
         QCOMPARE(ks->kod(), std::optional<int>(403));
@@ -167,7 +169,7 @@ private Q_SLOTS:
     void kilitAcBasliklari() {
         Ortam o;
         o.sunucu.zarfYanitla("POST", kKilitYolu, 200, true, QString());
-        bekle(o.istemci.kilitAc(QStringLiteral("123456")));
+        bekle(KasaKilitIstemci(o.istemci.aktarim()).kilitAc(QStringLiteral("123456")));
         const AlinanIstek istek = o.sunucu.sonIstek();
         QCOMPARE(istek.baslik("Authorization"), "Bearer " + kToken.toUtf8());
         QCOMPARE(istek.baslik(MasaustuSurumInterceptor::kBaslik), MasaustuSurumInterceptor::kSurum);
@@ -269,6 +271,30 @@ private Q_SLOTS:
         QTest::keyClick(katman->pinAlani(), Qt::Key_5);
         QCOMPARE(katman->pinAlani()->text(), QStringLiteral("5"));
         QVERIFY(!katman->findChild<QLabel *>(QStringLiteral("kasa-kilit-satir"))->text().contains(u"·"));
+    }
+
+    // The PIN field is opaque: whatever the screen beneath shows, the field looks the same.
+    void pinAlaniOrtmez() {
+        QImage onceki;
+        for (const QColor &alt : {QColor(Qt::red), QColor(Qt::green)}) {
+            QWidget pencere;
+            pencere.resize(600, 700);
+            pencere.setAutoFillBackground(true);
+            QPalette p = pencere.palette();
+            p.setColor(QPalette::Window, alt);
+            pencere.setPalette(p);
+            auto *katman = new KasaKilitKatmani(QString(), hicBitmez, {}, {}, &pencere);
+            katman->resize(pencere.size());
+            pencere.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&pencere));
+            QLineEdit *alan = katman->pinAlani();
+            const QRect ic = alan->rect().adjusted(16, 12, -16, -12);
+            const QImage resim =
+                pencere.grab(QRect(alan->mapTo(&pencere, ic.topLeft()), ic.size())).toImage();
+            if (!onceki.isNull())
+                QCOMPARE(resim, onceki);
+            onceki = resim;
+        }
     }
 
     // The owner going while the request runs: nothing is applied afterwards.

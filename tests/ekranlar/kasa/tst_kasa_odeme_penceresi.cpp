@@ -1,4 +1,4 @@
-#include "app/ekranlar/kasa/kasa_islem_akisi.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_islem_akisi.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_satis_istegi.h"
 #include "app/ekranlar/kasa/ks_bekliyor.h"

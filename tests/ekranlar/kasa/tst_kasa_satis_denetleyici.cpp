@@ -1,7 +1,7 @@
 // The sale screen's controller without a window: the session file (restore, the 400 ms save, the
 // save at the end), the idle lock, and the basket actions around the sale.
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_oturum_verisi.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 #include "tests/ekranlar/kasa/satis_ortami.h"
 
 #include <QtTest>

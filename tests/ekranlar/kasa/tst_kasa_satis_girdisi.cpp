@@ -1,6 +1,6 @@
 // The sale screen's input: scanner bursts by their timing, the order in which a code is tried,
 // the checks before a product enters the basket, and the key hook that feeds the reader field.
-#include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "tests/ekranlar/kasa/satis_ortami.h"
 
 #include <QtTest>

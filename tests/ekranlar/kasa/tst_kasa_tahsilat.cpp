@@ -1,10 +1,12 @@
 // The checkout of the sale screen's controller against the scripted server: what stops the
 // payment window from opening, the total it opens with, the receipt and its automatic print,
 // what the window hands back, and the held baskets.
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_oturum_verisi.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 #include "tests/ekranlar/kasa/satis_ortami.h"
 
+#include <QDir>
+#include <QFile>
 #include <QtTest>
 
 using namespace tarvix;
@@ -244,6 +246,33 @@ private Q_SLOTS:
         QCOMPARE(o.basilanlar.first().kalemler.first().miktar, 2.0);
     }
 
+    // A sale whose record cannot be written (here a folder stands where the session file goes)
+    // is not sent: the cashier reads why, the basket stays and nothing is left unclear.
+    void kayitYazilamazsaGonderilmez() {
+        SatisOrtami o;
+        o.sunucu.zarfYanitla("POST", kSatisYolu, 200, true, QString(),
+                             Json{{"satis_id", 4}, {"satis_no", "F-4"}});
+        QVERIFY(o.baslat());
+        o.d->urunEkle(urunNo(1));
+        const QString oturumDosyasi = o.depo.yol(KasaYerel::oturumAdi(1, 7));
+        QFile::remove(oturumDosyasi);
+        QVERIFY(QDir().mkpath(oturumDosyasi));
+
+        bekle(o.d->gonder(nakit(30), 30));
+        QCOMPARE(o.sunucu.istekSayisi("POST", kSatisYolu), 0);
+        QCOMPARE(o.d->akis()->asama(), KsAkisAsamasi::hata);
+        QVERIFY(o.d->akis()->hata());
+        QVERIFY(!o.d->akis()->hata()->belirsiz());
+        QVERIFY(o.d->akis()->hata()->mesaj().contains(QStringLiteral("disk dolu olabilir")));
+        QVERIFY(!o.d->sepet().isEmpty());
+
+        // With the disk usable again the same sale goes once.
+        QVERIFY(QDir(oturumDosyasi).removeRecursively());
+        bekle(o.d->gonder(nakit(30), 30));
+        QCOMPARE(o.sunucu.istekSayisi("POST", kSatisYolu), 1);
+        QTRY_VERIFY(o.d->sepet().isEmpty());
+    }
+
     // Taking up a held basket swaps it with the current one, which joins the list under the name
     // of its place there; an empty basket's F8 opens the list.
     void bekleyenGeriAlinir() {
@@ -344,8 +373,8 @@ private Q_SLOTS:
             KasaOdeme{.tip = KsOdemeTipi::nakit, .tutar = 20, .alinan = 50},
             KasaOdeme{.tip = KsOdemeTipi::kart, .tutar = 27.5, .alinan = std::nullopt}};
         const QDateTime once = QDateTime::currentDateTime().addSecs(-1);
-        const KasaFis f = KasaFis::satistan(sonuc, QStringLiteral("Ön Kasa"), QStringLiteral("Ayşe"),
-                                            odemeler, sepet.satirlar);
+        const KasaFis f =
+            ksSatisFisi(sonuc, QStringLiteral("Ön Kasa"), QStringLiteral("Ayşe"), odemeler, sepet.satirlar);
         QCOMPARE(f.tur, QStringLiteral("satis"));
         QCOMPARE(f.baslik, QStringLiteral("Zelpa Market"));
         QVERIFY(f.ustSatirlar.isEmpty());

@@ -1,8 +1,8 @@
 // The checkout end to end against the stand-in, as the cashier-only demo user: a sale whose reply
 // is lost twice, then the till killed and started again; and a released sale paid again.
 // The killed till is this program again under the entry "kasa_tahsilat_surucusu".
+#include "app/ekranlar/kasa/cekirdek/kasa_dosya_depo.h"
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
-#include "app/ekranlar/kasa/kasa_dosya_depo.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_okuyucu_seridi.h"
 #include "app/ekranlar/kasa/kasa_oturum_verisi.h"
@@ -17,6 +17,7 @@
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/test_kaydi.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // The product cache against the stand-in server's catalogue: a full listing, then a delta after
 // the catalogue changed, a generated catalogue of several pages, and a user without the till who
 // gets nothing.
-#include "app/ekranlar/kasa/kasa_dosya_depo.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_dosya_depo.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_urun_onbellegi.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"

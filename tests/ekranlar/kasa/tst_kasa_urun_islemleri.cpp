@@ -1,6 +1,6 @@
 // The product cache as the sale screen uses it, over the till client on the scripted server:
 // search, barcode candidates, single-product updates, categories and opening.
-#include "app/ekranlar/kasa/kasa_dosya_depo.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_dosya_depo.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_urun_onbellegi.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"

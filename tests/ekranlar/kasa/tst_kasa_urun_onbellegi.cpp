@@ -1,4 +1,4 @@
-#include "app/ekranlar/kasa/kasa_dosya_depo.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_dosya_depo.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_urun_onbellegi.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
@@ -37,7 +37,7 @@ public:
     explicit SayanDepo(QString klasor) : ic_(std::move(klasor)) {}
     int yazim = 0;
     QCoro::Task<KasaOkuma> okuma(QString ad) override { return ic_.okuma(std::move(ad)); }
-    QCoro::Task<> yaz(QString ad, Json veri, bool buyuk) override {
+    QCoro::Task<bool> yaz(QString ad, Json veri, bool buyuk) override {
         ++yazim;
         return ic_.yaz(std::move(ad), std::move(veri), buyuk);
     }

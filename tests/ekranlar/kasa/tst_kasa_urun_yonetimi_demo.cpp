@@ -1,5 +1,6 @@
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/ekranlar/kasa/urun_yonetimi/kasa_urun_yonetimi_istemci.h"
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_yonetim_kayitlari.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/bekle.h"
@@ -30,7 +31,7 @@ struct Ortam : DemoOturumu {
     }
     KasaYonetimSayfasi sayfa(QString durum = QStringLiteral("tum"), QString arama = {}, qint64 adet = 500) {
         const KasaYonetimSorgusu sorgu{.arama = std::move(arama), .durum = std::move(durum), .adet = adet};
-        return bekle(istemci().urunYonetimi(sorgu));
+        return bekle(KasaUrunYonetimiIstemci(istemci().aktarim()).urunYonetimi(sorgu));
     }
     std::optional<KasaYonetimUrun> urun(qint64 id) {
         for (const KasaYonetimUrun &u : sayfa().urunler)
@@ -74,15 +75,16 @@ private Q_SLOTS:
         KasaIstemci &i = o.istemci();
         YakalananHata h;
         if (cagri == u"liste")
-            h = bekle(hatasi(i.urunYonetimi(KasaYonetimSorgusu{})));
+            h = bekle(hatasi(KasaUrunYonetimiIstemci(i.aktarim()).urunYonetimi(KasaYonetimSorgusu{})));
         else if (cagri == u"ac")
-            h = bekle(hatasi(i.urunSatisaAc({kKapali}, true)));
+            h = bekle(hatasi(KasaUrunYonetimiIstemci(i.aktarim()).urunSatisaAc({kKapali}, true)));
         else if (cagri == u"alan")
-            h = bekle(hatasi(i.urunAlanKaydet(kKapali, Json{{"is_favori", 1}})));
+            h = bekle(
+                hatasi(KasaUrunYonetimiIstemci(i.aktarim()).urunAlanKaydet(kKapali, Json{{"is_favori", 1}})));
         else if (cagri == u"barkod")
-            h = bekle(hatasi(i.urunBarkodKaydet(kKapali, {}, true)));
+            h = bekle(hatasi(KasaUrunYonetimiIstemci(i.aktarim()).urunBarkodKaydet(kKapali, {}, true)));
         else
-            h = bekle(hatasi(i.favorilerKaydet({kKapali})));
+            h = bekle(hatasi(KasaUrunYonetimiIstemci(i.aktarim()).favorilerKaydet({kKapali})));
         const auto ks = istisna<KsHata>(h);
         QVERIFY(ks);
         QCOMPARE(ks->kod(), std::optional<int>(403));
@@ -113,7 +115,8 @@ private Q_SLOTS:
         QVERIFY(arama.urunler[0].tartilarakSatilir);
 
         const KasaYonetimSayfasi ikinci =
-            bekle(o.istemci().urunYonetimi(KasaYonetimSorgusu{.sayfa = 2, .adet = 100}));
+            bekle(KasaUrunYonetimiIstemci(o.istemci().aktarim())
+                      .urunYonetimi(KasaYonetimSorgusu{.sayfa = 2, .adet = 100}));
         QCOMPARE(ikinci.sayfa, 2);
         QCOMPARE(ikinci.urunler.size(), 100);
         QCOMPARE(ikinci.urunler[0].stokKartId, tum.urunler[100].stokKartId);
@@ -125,12 +128,14 @@ private Q_SLOTS:
         Ortam o;
         QVERIFY(o.kur(kSahip));
         const QString surum = bekle(o.istemci().urunler()).surum;
-        const KasaSatisaAcSonucu s = bekle(o.istemci().urunSatisaAc({kKapali, kSalatalik, kFiyatsiz}, true));
+        const KasaSatisaAcSonucu s = bekle(KasaUrunYonetimiIstemci(o.istemci().aktarim())
+                                               .urunSatisaAc({kKapali, kSalatalik, kFiyatsiz}, true));
         QCOMPARE(s, (KasaSatisaAcSonucu{.acilan = 2, .kapatilan = 0, .atlananFiyatsiz = 1}));
         QVERIFY(o.urun(kKapali)->satisaAcik);
         QCOMPARE(idler(o.degisenler(surum).urunler), (QList<qint64>{kKapali}));
 
-        const KasaSatisaAcSonucu k = bekle(o.istemci().urunSatisaAc({kKapali, 999999}, false));
+        const KasaSatisaAcSonucu k =
+            bekle(KasaUrunYonetimiIstemci(o.istemci().aktarim()).urunSatisaAc({kKapali, 999999}, false));
         QCOMPARE(k.kapatilan, 1);
         QVERIFY(!o.urun(kKapali)->satisaAcik);
     }
@@ -141,7 +146,8 @@ private Q_SLOTS:
         Ortam o;
         QVERIFY(o.kur(kSahip));
         Json kotu{{"kasa_fiyati", "-3"}, {"satis_birim", "Koli"}};
-        const auto ks = istisna<KsHata>(bekle(hatasi(o.istemci().urunAlanKaydet(kFiyatsiz, kotu))));
+        const auto ks = istisna<KsHata>(
+            bekle(hatasi(KasaUrunYonetimiIstemci(o.istemci().aktarim()).urunAlanKaydet(kFiyatsiz, kotu))));
         QVERIFY(ks);
         QCOMPARE(ks->mesaj(), QStringLiteral("Fiyat geçerli bir sayı olmalı."));
         QCOMPARE(o.urun(kFiyatsiz)->satisBirim, QString());
@@ -155,7 +161,7 @@ private Q_SLOTS:
         alanlar["satis_birim"] = " Koli ";
         alanlar["tartilarak_satilir"] = 0;
         alanlar["durum"] = 1;
-        bekle(o.istemci().urunAlanKaydet(kFiyatsiz, alanlar));
+        bekle(KasaUrunYonetimiIstemci(o.istemci().aktarim()).urunAlanKaydet(kFiyatsiz, alanlar));
         const KasaYonetimUrun u = *o.urun(kFiyatsiz);
         QVERIFY(u.fiyatTanimli);
         QCOMPARE(u.kasaFiyati, std::optional<double>(12.5));
@@ -170,7 +176,7 @@ private Q_SLOTS:
 
         // Cleared fields fall back to the card's.
         Json bos{{"kasa_kdv_orani", ""}, {"satis_stok_miktar", ""}};
-        bekle(o.istemci().urunAlanKaydet(kFiyatsiz, bos));
+        bekle(KasaUrunYonetimiIstemci(o.istemci().aktarim()).urunAlanKaydet(kFiyatsiz, bos));
         QCOMPARE(o.urun(kFiyatsiz)->kdv(), 20.0);
         QCOMPARE(o.urun(kFiyatsiz)->satisStokMiktar, std::nullopt);
     }
@@ -178,14 +184,17 @@ private Q_SLOTS:
     void barkod() {
         Ortam o;
         QVERIFY(o.kur(kSahip));
-        const QString otomatik = bekle(o.istemci().urunBarkodKaydet(kFiyatsiz, {}, true));
+        const QString otomatik =
+            bekle(KasaUrunYonetimiIstemci(o.istemci().aktarim()).urunBarkodKaydet(kFiyatsiz, {}, true));
         QVERIFY2(QRegularExpression(QStringLiteral("^20[0-9]{11}$")).match(otomatik).hasMatch(),
                  qPrintable(otomatik));
         QCOMPARE(o.urun(kFiyatsiz)->barkod, otomatik);
-        const auto ks = istisna<KsHata>(bekle(hatasi(o.istemci().urunBarkodKaydet(kSalatalik, otomatik))));
+        const auto ks = istisna<KsHata>(bekle(
+            hatasi(KasaUrunYonetimiIstemci(o.istemci().aktarim()).urunBarkodKaydet(kSalatalik, otomatik))));
         QVERIFY(ks);
         QCOMPARE(ks->kod(), std::optional<int>(409));
-        QCOMPARE(bekle(o.istemci().urunBarkodKaydet(kFiyatsiz, QString())), QString());
+        QCOMPARE(bekle(KasaUrunYonetimiIstemci(o.istemci().aktarim()).urunBarkodKaydet(kFiyatsiz, QString())),
+                 QString());
         QCOMPARE(o.urun(kFiyatsiz)->barkod, QString());
     }
 
@@ -193,9 +202,12 @@ private Q_SLOTS:
     void favoriSirasi() {
         Ortam o;
         QVERIFY(o.kur(kSahip));
-        QCOMPARE(bekle(o.istemci().favorilerKaydet({kKapali, kSalatalik, kFiyatsiz, kSalatalik})), 3);
-        bekle(o.istemci().urunAlanKaydet(1, Json{{"is_favori", 1}}));
-        bekle(o.istemci().urunAlanKaydet(kSalatalik, Json{{"is_favori", 0}}));
+        QCOMPARE(bekle(KasaUrunYonetimiIstemci(o.istemci().aktarim())
+                           .favorilerKaydet({kKapali, kSalatalik, kFiyatsiz, kSalatalik})),
+                 3);
+        bekle(KasaUrunYonetimiIstemci(o.istemci().aktarim()).urunAlanKaydet(1, Json{{"is_favori", 1}}));
+        bekle(KasaUrunYonetimiIstemci(o.istemci().aktarim())
+                  .urunAlanKaydet(kSalatalik, Json{{"is_favori", 0}}));
         QList<std::pair<qint64, qint64>> favoriler;
         for (const Json &u : bekle(o.istemci().urunler()).urunler)
             if (ksB(azAlan(u, "fav")))

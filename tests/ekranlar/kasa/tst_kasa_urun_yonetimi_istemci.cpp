@@ -1,5 +1,6 @@
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/ekranlar/kasa/urun_yonetimi/kasa_urun_yonetimi_istemci.h"
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_yonetim_kayitlari.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
@@ -103,7 +104,7 @@ private Q_SLOTS:
                                              "sayfa":2,"sayfa_boyutu":100,"toplam":130})"));
         const KasaYonetimSorgusu sorgu{
             .arama = QStringLiteral("  süt "), .durum = QStringLiteral("acik"), .sayfa = 2};
-        const KasaYonetimSayfasi s = bekle(o.istemci.urunYonetimi(sorgu));
+        const KasaYonetimSayfasi s = bekle(KasaUrunYonetimiIstemci(o.istemci.aktarim()).urunYonetimi(sorgu));
         QCOMPARE(s.urunler.size(), 1);
         QCOMPARE(s.urunler[0].ad, QStringLiteral("Ayran"));
         QCOMPARE(s.sayfa, 2);
@@ -134,7 +135,8 @@ private Q_SLOTS:
         Ortam o;
         o.sunucu.zarfYanitla("POST", o.yol("/kasa/urun-yonetimi/satisa-ac"), 200, true, QString(),
                              Json::parse(veri.toStdString()));
-        const KasaSatisaAcSonucu s = bekle(o.istemci.urunSatisaAc({4, 5, 6}, true));
+        const KasaSatisaAcSonucu s =
+            bekle(KasaUrunYonetimiIstemci(o.istemci.aktarim()).urunSatisaAc({4, 5, 6}, true));
         QCOMPARE(s.acilan, acilan);
         QCOMPARE(s.atlananFiyatsiz, atlanan);
         QCOMPARE(o.sunucu.sonIstek().json(), Json::parse(R"({"ids":[4,5,6],"acik":true})"));
@@ -150,7 +152,7 @@ private Q_SLOTS:
         alanlar["kasa_fiyati"] = "12.50";
         alanlar["stok_kart_id"] = 99;
         alanlar["is_favori"] = 1;
-        bekle(o.istemci.urunAlanKaydet(7, alanlar));
+        bekle(KasaUrunYonetimiIstemci(o.istemci.aktarim()).urunAlanKaydet(7, alanlar));
         QCOMPARE(o.sunucu.sonIstek().json().dump(),
                  std::string(R"({"stok_kart_id":7,"kasa_fiyati":"12.50","is_favori":1})"));
     }
@@ -170,7 +172,8 @@ private Q_SLOTS:
         Ortam o;
         o.sunucu.zarfYanitla("POST", o.yol("/kasa/urun-yonetimi/barkod"), 200, true, QString(),
                              Json::parse(R"({"barkod":" 2000000000015 "})"));
-        QCOMPARE(bekle(o.istemci.urunBarkodKaydet(7, barkod, otomatik)), QStringLiteral("2000000000015"));
+        QCOMPARE(bekle(KasaUrunYonetimiIstemci(o.istemci.aktarim()).urunBarkodKaydet(7, barkod, otomatik)),
+                 QStringLiteral("2000000000015"));
         QCOMPARE(o.sunucu.sonIstek().json().dump(), govde.toStdString());
     }
 
@@ -199,9 +202,11 @@ private Q_SLOTS:
             QVERIFY(ks);
             QCOMPARE(ks->mesaj(), mesaj);
         };
-        denetle(bekle(hatasi(o.istemci.urunSatisaAc({1}, false))));
-        denetle(bekle(hatasi(o.istemci.urunAlanKaydet(1, Json{{"is_favori", 0}}))));
-        denetle(bekle(hatasi(o.istemci.urunBarkodKaydet(1, QStringLiteral("1")))));
+        denetle(bekle(hatasi(KasaUrunYonetimiIstemci(o.istemci.aktarim()).urunSatisaAc({1}, false))));
+        denetle(bekle(
+            hatasi(KasaUrunYonetimiIstemci(o.istemci.aktarim()).urunAlanKaydet(1, Json{{"is_favori", 0}}))));
+        denetle(bekle(
+            hatasi(KasaUrunYonetimiIstemci(o.istemci.aktarim()).urunBarkodKaydet(1, QStringLiteral("1")))));
     }
 };
 

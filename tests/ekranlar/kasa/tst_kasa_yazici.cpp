@@ -1,7 +1,7 @@
 // Receipt printing: the outcome texts against the recording printer system, the bytes a private
 // print scheduler's raw queue receives, and the receipt picture's measures.
-#include "app/ekranlar/kasa/kasa_escpos.h"
-#include "app/ekranlar/kasa/kasa_fis_cizici.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_escpos.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_fis_cizici.h"
 #include "app/ekranlar/kasa/kasa_yazici.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/yazdirma/yazici_hatasi.h"

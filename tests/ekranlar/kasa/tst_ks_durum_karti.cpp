@@ -1,6 +1,6 @@
 #include "app/core/siteyi_ac.h"
+#include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/ekranlar/kasa/ks_durum_karti.h"
-#include "app/ekranlar/kasa/ks_hata.h"
 #include "app/kit/dpx_dugme.h"
 
 #include <QDesktopServices>

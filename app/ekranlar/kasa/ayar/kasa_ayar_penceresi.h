@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/ekranlar/kasa/cekirdek/kasa_fis.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_kayitlari.h"
 #include "app/ekranlar/kasa/kasa_ayar.h"
-#include "app/ekranlar/kasa/kasa_fis.h"
-#include "app/ekranlar/kasa/kasa_kayitlari.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,6 +1,7 @@
 #include "app/ekranlar/kasa/firma_ayar/kasa_ayar_durumu.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/kasa/firma_ayar/kasa_firma_ayar_istemci.h"
 #include "app/ekranlar/kasa/firma_ayar/ks_donen_halka.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
@@ -174,13 +175,13 @@ QCoro::Task<> KasaAyarDurumu::kaydet() {
     kaydet_->setEtiket(kKaydediliyor);
     kaydet_->setEylem({});
     QPointer<KasaAyarDurumu> ben(this);
-    KasaIstemci *istemci = &istemci_;
+    KasaFirmaAyarIstemci istemci(istemci_.aktarim());
     const QString tur = tur_;
     Json govde = degerler();
     std::optional<Json> yeni;
     QString hata;
     try {
-        yeni = co_await istemci->ayarKaydet(tur, std::move(govde));
+        yeni = co_await istemci.ayarKaydet(tur, std::move(govde));
     } catch (const std::exception &e) {
         hata = ksHataMetni(e);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ekranlar/kasa/ks_hata.h"
+#include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/tarvix_shared/core/json.h"
 
 #include <qcoro/qcorotask.h>

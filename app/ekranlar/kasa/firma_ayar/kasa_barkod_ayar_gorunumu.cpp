@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/kasa/firma_ayar/kasa_ayar_parcalari.h"
+#include "app/ekranlar/kasa/firma_ayar/kasa_firma_ayar_istemci.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_dugme.h"
@@ -278,11 +279,11 @@ QCoro::Task<> KasaBarkodAyarGorunumu::logoYukle(YuklenecekGorsel gorsel) {
     logoIsleniyor_ = true;
     logoDurumunuGoster();
     QPointer<KasaBarkodAyarGorunumu> ben(this);
-    KasaIstemci *kasa = &istemci();
+    KasaFirmaAyarIstemci kasa(istemci().aktarim());
     std::optional<QString> yol;
     QString hata;
     try {
-        yol = co_await kasa->barkodLogoYukle(gorsel.ad, gorsel.icerik);
+        yol = co_await kasa.barkodLogoYukle(gorsel.ad, gorsel.icerik);
     } catch (const std::exception &e) {
         hata = ksHataMetni(e);
     }
@@ -304,11 +305,11 @@ QCoro::Task<> KasaBarkodAyarGorunumu::logoKaldir() {
     logoIsleniyor_ = true;
     logoDurumunuGoster();
     QPointer<KasaBarkodAyarGorunumu> ben(this);
-    KasaIstemci *kasa = &istemci();
+    KasaFirmaAyarIstemci kasa(istemci().aktarim());
     bool tamam = false;
     QString hata;
     try {
-        co_await kasa->barkodLogoSil();
+        co_await kasa.barkodLogoSil();
         tamam = true;
     } catch (const std::exception &e) {
         hata = ksHataMetni(e);

@@ -1,6 +1,6 @@
 #include "app/ekranlar/kasa/firma_ayar/kasa_fis_ayari.h"
 
-#include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "app/ekranlar/kasa/gecmis/kasa_fis_detay_gorunumu.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/ks_satir.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_pill.h"

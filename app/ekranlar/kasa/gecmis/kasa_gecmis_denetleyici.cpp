@@ -1,7 +1,8 @@
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_denetleyici.h"
 
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/kasa/gecmis/kasa_gecmis_istemci.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 
 #include <QPointer>
 
@@ -103,11 +104,11 @@ QCoro::Task<> KasaGecmisDenetleyici::yukle() {
     yuklemeHatasi_.reset();
     Q_EMIT degisti();
     const KasaGecmisSorgusu istek = sorgu();
-    KasaIstemci *istemci = baglam_.istemci;
+    KasaGecmisIstemci gecmisIstemci(baglam_.istemci->aktarim());
     std::optional<KasaGecmisSayfasi> sayfa;
     std::optional<KsHata> hata;
     try {
-        sayfa = co_await istemci->gecmis(istek);
+        sayfa = co_await gecmisIstemci.gecmis(istek);
     } catch (...) {
         hata = KsHata::den(std::current_exception());
     }
@@ -153,11 +154,11 @@ QCoro::Task<> KasaGecmisDenetleyici::sec(KasaGecmisSatiri satir) {
     detayHatasi_.reset();
     detayYukleniyor_ = true;
     detayDegistir();
-    KasaIstemci *istemci = baglam_.istemci;
+    KasaGecmisIstemci gecmisIstemci(baglam_.istemci->aktarim());
     std::optional<KasaFisDetayi> detay;
     std::optional<KsHata> hata;
     try {
-        detay = co_await istemci->fisDetay(id);
+        detay = co_await gecmisIstemci.fisDetay(id);
     } catch (...) {
         hata = KsHata::den(std::current_exception());
     }
@@ -179,7 +180,7 @@ QCoro::Task<> KasaGecmisDenetleyici::yazdir() {
     detayDegistir();
     const KasaFisDetayi detay = *detay_;
     // The server's own receipt goes out as it made it; only one built here says it is a copy.
-    KasaFis fis = detay.fis.empty() ? KasaFis::detaydan(detay) : KasaFis::json(detay.fis);
+    KasaFis fis = detay.fis.empty() ? ksYenidenBasimFisi(detay) : KasaFis::json(detay.fis);
     const auto yazdirici = baglam_.yazdir;
     const KsBaskiSonucu sonuc = co_await yazdirici(std::move(fis));
     if (!ben)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/ekranlar/kasa/cekirdek/kasa_fis.h"
+#include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_kayitlari.h"
-#include "app/ekranlar/kasa/kasa_fis.h"
 #include "app/ekranlar/kasa/kasa_yazici.h"
-#include "app/ekranlar/kasa/ks_hata.h"
 
 #include <QDateTime>
 #include <QObject>

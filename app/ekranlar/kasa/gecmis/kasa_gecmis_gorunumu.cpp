@@ -1,10 +1,10 @@
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_gorunumu.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_fis.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/gecmis/kasa_fis_detay_gorunumu.h"
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_denetleyici.h"
-#include "app/ekranlar/kasa/kasa_fis.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/ekranlar/kasa/ks_durum_karti.h"
 #include "app/ekranlar/kasa/ks_pencere.h"
 #include "app/kit/dpx_bildirim.h"

@@ -1,6 +1,6 @@
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_kayitlari.h"
 
-#include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 
 #include <algorithm>
 
@@ -133,6 +133,31 @@ KasaFisDetayi KasaFisDetayi::json(const Json &deger) {
         if (const std::optional<KasaOdeme> odeme = KasaOdeme::json(o))
             d.odemeler.append(*odeme);
     return d;
+}
+
+KasaFis ksYenidenBasimFisi(const KasaFisDetayi &d) {
+    KasaFis f;
+    f.tur = d.satir.iadeMi() ? QStringLiteral("iade") : QStringLiteral("satis");
+    f.baslik = KasaFis::kFirmaBasligi;
+    f.ustSatirlar = {QStringLiteral("*** YENİDEN BASIM ***")};
+    f.fisNo = d.satir.fisNo;
+    f.tarih = d.satir.tarih;
+    f.kasiyer = d.satir.kasiyer;
+    for (const KasaFisSatiri &s : d.satirlar)
+        f.kalemler.append(
+            {.ad = s.ad, .miktar = s.miktar, .birim = s.birim, .birimFiyat = s.birimFiyat, .tutar = s.tutar});
+    if (d.araToplam > 0)
+        f.araToplam = d.araToplam;
+    if (d.indirim > 0)
+        f.indirim = d.indirim;
+    f.kdvToplam = d.kdv;
+    f.toplam = d.satir.toplam;
+    if (d.paraUstu > 0)
+        f.paraUstu = d.paraUstu;
+    for (const KasaOdeme &o : d.odemeler)
+        f.odemeler.append({.etiket = o.tip.etiket(), .tutar = o.tutar, .alinan = o.alinan});
+    f.altSatirlar = {KasaFis::kMaliDegeriYok};
+    return f;
 }
 
 } // namespace tarvix

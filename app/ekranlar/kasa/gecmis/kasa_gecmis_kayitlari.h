@@ -3,7 +3,8 @@
 // The records of the receipt history and of one receipt in full. Their readers never fail:
 // missing or ill-typed keys give the stated defaults. The returns window reads the same ones.
 
-#include "app/ekranlar/kasa/kasa_odeme.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_fis.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_odeme.h"
 #include "app/tarvix_shared/core/json.h"
 
 #include <QHashFunctions>
@@ -100,5 +101,9 @@ struct KasaFisDetayi {
     static KasaFisDetayi json(const Json &veri);
     bool operator==(const KasaFisDetayi &) const = default;
 };
+
+// A reprint from the history when the server kept no receipt object for it: marked
+// "*** YENİDEN BASIM ***", so a copy is never taken for the original.
+KasaFis ksYenidenBasimFisi(const KasaFisDetayi &detay);
 
 } // namespace tarvix

@@ -1,7 +1,8 @@
 #include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_denetleyici.h"
 
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_istemci.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
 #include "app/ekranlar/kasa/ks_sayi_oku.h"
@@ -9,6 +10,7 @@
 #include <QPointer>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace tarvix {
 
@@ -25,13 +27,14 @@ std::optional<double> tutarOku(const QString &metin) {
 }
 
 QCoro::Task<KasaKapanisSonucu> kapanisGonder(KasaIstemci *istemci, Json govde) {
-    const KasaHamYanit ham = co_await istemci->gunSonuKapatHam(std::move(govde));
+    KasaGunSonuIstemci gunSonuIstemci(istemci->aktarim());
+    const KasaHamYanit ham = co_await gunSonuIstemci.gunSonuKapatHam(std::move(govde));
     co_return KasaKapanisSonucu::json(ham.veri, ham.mesaj);
 }
 
 QCoro::Task<std::optional<KasaKapanisSonucu>> kapanisSorgula(KasaIstemci *istemci, QString islemId) {
     const std::optional<Json> yanit =
-        co_await ksIslemSonucuSor(*istemci, std::move(islemId), QStringLiteral("kapanis"));
+        co_await ksIslemSonucuSor(istemci->aktarim(), std::move(islemId), QStringLiteral("kapanis"));
     if (!yanit)
         co_return std::nullopt;
     co_return KasaKapanisSonucu::json(*yanit);
@@ -190,13 +193,13 @@ QCoro::Task<> KasaGunSonuDenetleyici::yukle() {
     yuklemeHatasi_.reset();
     Q_EMIT degisti();
     QPointer<KasaGunSonuDenetleyici> ben(this);
-    KasaIstemci *istemci = istemci_;
+    KasaGunSonuIstemci gunSonuIstemci(istemci_->aktarim());
     const qint64 kasa = kasaId_;
     const QString gun = bugun() ? QString() : ksGun(tarih_.date());
     std::optional<KasaGunSonu> alinan;
     std::optional<KsHata> hata;
     try {
-        alinan = co_await istemci->gunSonu(kasa, gun);
+        alinan = co_await gunSonuIstemci.gunSonu(kasa, gun);
     } catch (...) {
         hata = KsHata::den(std::current_exception());
     }
@@ -389,7 +392,11 @@ QCoro::Task<> KasaGunSonuDenetleyici::islemKaydet(std::optional<QString> islemId
                                   .kalem = 0,
                                   .aciklama = kAciklama};
     }
-    co_await yerel->bekleyenYaz(KasaBekleyenTur::kapanis, firma, kullanici, std::move(kayit));
+    const bool kayitVar = kayit.has_value();
+    const bool yazildi =
+        co_await yerel->bekleyenYaz(KasaBekleyenTur::kapanis, firma, kullanici, std::move(kayit));
+    if (kayitVar && !yazildi)
+        throw std::runtime_error("kapanış kaydı yazılamadı");
 }
 
 void KasaGunSonuDenetleyici::kapatDegisti() {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/core/tema.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_islem_akisi.h"
+#include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_kayitlari.h"
-#include "app/ekranlar/kasa/kasa_islem_akisi.h"
 #include "app/ekranlar/kasa/kasa_yazici.h"
-#include "app/ekranlar/kasa/ks_hata.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_gorunumu.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
 #include "app/ekranlar/kasa/ks_diyaloglar.h"
 #include "app/ekranlar/kasa/ks_durum_karti.h"

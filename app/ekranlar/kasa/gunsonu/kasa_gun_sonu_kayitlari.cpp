@@ -1,6 +1,6 @@
 #include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_kayitlari.h"
 
-#include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 
 namespace tarvix {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ekranlar/kasa/kasa_fis.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_fis.h"
 #include "app/tarvix_shared/core/json.h"
 
 #include <QString>

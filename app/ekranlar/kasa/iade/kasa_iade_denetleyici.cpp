@@ -1,16 +1,18 @@
 #include "app/ekranlar/kasa/iade/kasa_iade_denetleyici.h"
 
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/kasa/iade/kasa_iade_istemci.h"
 #include "app/ekranlar/kasa/iade/kasa_iade_kurallari.h"
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_tarama.h"
 #include "app/ekranlar/kasa/kasa_urun_onbellegi.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
 #include "app/ekranlar/kasa/ks_diyaloglar.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QDateTime>
+#include <QPointer>
 
 #include <stdexcept>
 
@@ -255,7 +257,13 @@ QCoro::Task<> KasaIadeDenetleyici::islemKaydet(std::optional<QString> islemId) {
                              ? QStringLiteral("Fişsiz iade")
                              : QStringLiteral("Fiş ") + (fis_ ? fis_->fisNo : ksS(azAlan(*govde_, "fis_no")));
         kayit_ = kayit;
-        co_await yerel->bekleyenYaz(KasaBekleyenTur::iade, firma, kullanici, kayit);
+        QPointer<KasaIadeDenetleyici> ben(this);
+        if (!co_await yerel->bekleyenYaz(KasaBekleyenTur::iade, firma, kullanici, kayit)) {
+            // The return is not sent: nothing of it may stay pending.
+            if (ben)
+                kayit_.reset();
+            throw std::runtime_error("iade kaydı yazılamadı");
+        }
         co_return;
     }
     kayit_.reset();
@@ -265,7 +273,7 @@ QCoro::Task<> KasaIadeDenetleyici::islemKaydet(std::optional<QString> islemId) {
 QCoro::Task<std::optional<KasaIadeSonucu>> KasaIadeDenetleyici::islemSorgula(QString islemId) {
     KasaIstemci *istemci = istemci_;
     const QString tur = kIadeTuru;
-    const std::optional<Json> yanit = co_await ksIslemSonucuSor(*istemci, std::move(islemId), tur);
+    const std::optional<Json> yanit = co_await ksIslemSonucuSor(istemci->aktarim(), std::move(islemId), tur);
     if (!yanit)
         co_return std::nullopt;
     co_return KasaIadeSonucu::json(*yanit, true);
@@ -282,8 +290,8 @@ QCoro::Task<KasaIadeSonucu> KasaIadeDenetleyici::gonderBir() {
         throw std::logic_error("no stored return body");
     // The PIN is taken from the field at every attempt and lives only in this copy.
     const Json govde = pinli(*govde_);
-    KasaIstemci *istemci = istemci_;
-    const KasaHamYanit ham = co_await istemci->iadeHam(govde);
+    KasaIadeIstemci iadeIstemci(istemci_->aktarim());
+    const KasaHamYanit ham = co_await iadeIstemci.iadeHam(govde);
     co_return KasaIadeSonucu::json(ham.veri);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/ekranlar/kasa/cekirdek/kasa_bekleyen_islem.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_islem_akisi.h"
 #include "app/ekranlar/kasa/iade/kasa_iade_istegi.h"
 #include "app/ekranlar/kasa/iade/kasa_iade_satirlari.h"
-#include "app/ekranlar/kasa/kasa_bekleyen_islem.h"
-#include "app/ekranlar/kasa/kasa_islem_akisi.h"
 #include "app/ekranlar/kasa/kasa_satis_sorulari.h"
 #include "app/ekranlar/kasa/kasa_yazici.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"

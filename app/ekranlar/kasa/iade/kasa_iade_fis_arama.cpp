@@ -1,9 +1,10 @@
 // Finding the receipt a return is taken against, through the receipt history.
 #include "app/ekranlar/kasa/iade/kasa_iade_denetleyici.h"
 
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/kasa/gecmis/kasa_gecmis_istemci.h"
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_kayitlari.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 
 #include <QDateTime>
 
@@ -41,11 +42,11 @@ QCoro::Task<> KasaIadeDenetleyici::fisGetir() {
     sorgu.fisNo = metin;
     sorgu.tur = QStringLiteral("satis");
     sorgu.sayfa = 1;
-    KasaIstemci *istemci = istemci_;
+    KasaGecmisIstemci gecmisIstemci(istemci_->aktarim());
     std::optional<KasaGecmisSayfasi> sayfa;
     std::optional<KsHata> hata;
     try {
-        KasaGecmisSayfasi alinan = co_await istemci->gecmis(sorgu);
+        KasaGecmisSayfasi alinan = co_await gecmisIstemci.gecmis(sorgu);
         sayfa = std::move(alinan);
     } catch (const std::exception &e) {
         hata = KsHata::den(e);
@@ -101,11 +102,11 @@ QCoro::Task<> KasaIadeDenetleyici::detayGetir(KasaIadeAdayi aday) {
     yukleniyor_ = true;
     aramaMesaji_.clear();
     bildir();
-    KasaIstemci *istemci = istemci_;
+    KasaGecmisIstemci gecmisIstemci(istemci_->aktarim());
     std::optional<KasaFisDetayi> detay;
     QString hata;
     try {
-        KasaFisDetayi alinan = co_await istemci->fisDetay(aday.satisId);
+        KasaFisDetayi alinan = co_await gecmisIstemci.fisDetay(aday.satisId);
         detay = std::move(alinan);
     } catch (const std::exception &e) {
         hata = ksHataMetni(e);

@@ -1,6 +1,6 @@
 #include "app/ekranlar/kasa/iade/kasa_iade_istegi.h"
 
-#include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 
 #include <algorithm>
 

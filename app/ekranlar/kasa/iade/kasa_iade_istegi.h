@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ekranlar/kasa/kasa_fis.h"
-#include "app/ekranlar/kasa/kasa_odeme.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_fis.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_odeme.h"
 #include "app/tarvix_shared/core/json.h"
 
 #include <QList>

@@ -4,8 +4,8 @@
 // payment says, and when the form asks for a manager's approval. The server enforces the PIN
 // and the rights itself; these only decide what the form asks for and what it sends.
 
-#include "app/ekranlar/kasa/kasa_fis.h"
-#include "app/ekranlar/kasa/kasa_odeme.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_fis.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_odeme.h"
 #include "app/tarvix_shared/core/json.h"
 
 #include <QList>

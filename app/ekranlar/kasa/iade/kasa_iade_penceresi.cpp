@@ -1,11 +1,11 @@
 #include "app/ekranlar/kasa/iade/kasa_iade_penceresi.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/iade/kasa_iade_denetleyici.h"
 #include "app/ekranlar/kasa/iade/kasa_iade_kurallari.h"
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/ekranlar/kasa/ks_pencere.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"

@@ -1,8 +1,9 @@
 #include "app/ekranlar/kasa/istatistik/kasa_istatistik_gorunumu.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/kasa/istatistik/kasa_istatistik_istemci.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
 #include "app/ekranlar/kasa/ks_durum_karti.h"
 #include "app/ekranlar/kasa/ks_sayi_oku.h"
@@ -314,7 +315,7 @@ QCoro::Task<> KasaIstatistikGorunumu::yukle() {
     hata_.reset();
     yenile();
     QPointer<KasaIstatistikGorunumu> ben(this);
-    KasaIstemci &istemci = kasaIstemciProvider(oturum_);
+    KasaIstatistikIstemci istemci(kasaAktarimProvider(oturum_));
     std::optional<KasaIstatistik> sonuc;
     std::optional<KsHata> hata;
     try {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/ekranlar/kasa/istatistik/kasa_istatistik.h"
-#include "app/ekranlar/kasa/ks_hata.h"
 
 #include <QDateTime>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "app/ekranlar/kasa/kilit/kasa_kilit_katmani.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/kasa/ks_hata.h"
+#include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -96,10 +96,12 @@ KasaKilitKatmani::KasaKilitKatmani(QString ad, KilitAc kilitAc, std::function<vo
     pin_->setFixedHeight(52);
     pin_->setFont(dpxYazi(24, QFont::DemiBold));
     pin_->setContextMenuPolicy(Qt::NoContextMenu);
+    // Opaque, so nothing of the sale screen shows through the field.
     pin_->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: 1px solid %3;"
                                        " border-radius: 12px; lineedit-password-character: 8226; }"
                                        "QLineEdit:focus { border: 2px solid %4; }")
-                            .arg(beyaz(20), beyaz(255), beyaz(63), Tema::stilRengi(Tema::Palet::mavi400)));
+                            .arg(Tema::stilRengi(Tema::Palet::gri800), beyaz(255), beyaz(63),
+                                 Tema::stilRengi(Tema::Palet::mavi400)));
     QPalette ipucu = pin_->palette();
     ipucu.setColor(QPalette::PlaceholderText,
                    QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, 0x5A))); // readable on the dark cover

@@ -1,9 +1,10 @@
 #include "app/ekranlar/kasa/kilit/ks_pin_tanimla.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
+#include "app/ekranlar/kasa/kilit/kasa_kilit_istemci.h"
 #include "app/ekranlar/kasa/ks_diyalog_parcalari.h"
-#include "app/ekranlar/kasa/ks_hata.h"
 #include "app/ekranlar/kasa/ks_pencere.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
@@ -103,7 +104,8 @@ private:
         QPointer<PinGovdesi> ben(this);
         QString hata;
         try {
-            co_await istemci_.pinTanimla(std::move(pin));
+            KasaKilitIstemci kilitIstemci(istemci_.aktarim());
+            co_await kilitIstemci.pinTanimla(std::move(pin));
         } catch (const std::exception &h) {
             hata = ksHataMetni(h);
         }

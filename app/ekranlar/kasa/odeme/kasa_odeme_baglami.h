@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ekranlar/kasa/kasa_islem_akisi.h"
-#include "app/ekranlar/kasa/kasa_odeme.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_islem_akisi.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_odeme.h"
 #include "app/ekranlar/kasa/kasa_satis_istegi.h"
 #include "app/ekranlar/kasa/kasa_ses.h"
 

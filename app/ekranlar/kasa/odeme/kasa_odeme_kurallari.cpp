@@ -1,6 +1,6 @@
 // The payment window's rules: quick amounts, the payments of each mode and the check against an
 // amount that is far too high to have been handed over.
-#include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/ks_sayi_oku.h"
 #include "app/ekranlar/kasa/odeme/kasa_odeme_penceresi.h"
 #include "app/kit/dpx_girdi.h"

@@ -1,7 +1,7 @@
 #include "app/ekranlar/kasa/odeme/kasa_odeme_penceresi.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/ks_bekliyor.h"
 #include "app/ekranlar/kasa/odeme/kasa_odeme_parcalari.h"
 #include "app/kit/dpx_diyalog.h"

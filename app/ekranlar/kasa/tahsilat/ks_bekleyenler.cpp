@@ -1,7 +1,7 @@
 #include "app/ekranlar/kasa/tahsilat/ks_bekleyenler.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/ks_pencere.h"
 #include "app/ekranlar/kasa/ks_sayi_oku.h"
 #include "app/kit/dpx_bos.h"

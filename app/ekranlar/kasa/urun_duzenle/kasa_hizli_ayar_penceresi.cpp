@@ -1,7 +1,8 @@
 #include "app/ekranlar/kasa/urun_duzenle/kasa_hizli_ayar_penceresi.h"
 
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/kasa/firma_ayar/kasa_firma_ayar_istemci.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_girdi.h"
@@ -64,12 +65,12 @@ QCoro::Task<> KasaHizliAyarPenceresi::kaydet() {
         {"para_birimi", para_->metin().trimmed().toStdString()},
         {"lokasyon_id", lokasyon.is_null() ? Json(0) : lokasyon}};
     QPointer<KasaHizliAyarPenceresi> ben(this);
-    KasaIstemci *istemci = &istemci_;
+    KasaFirmaAyarIstemci istemci(istemci_.aktarim());
     const QString tur = QStringLiteral("hizli");
     QString hata;
     bool tamam = false;
     try {
-        co_await istemci->ayarKaydet(tur, std::move(govde));
+        co_await istemci.ayarKaydet(tur, std::move(govde));
         tamam = true;
     } catch (const std::exception &e) {
         hata = ksHataMetni(e);

@@ -1,7 +1,8 @@
 #include "app/ekranlar/kasa/urun_duzenle/kasa_hizli_urun_penceresi.h"
 
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/kasa/firma_ayar/kasa_firma_ayar_istemci.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/ekranlar/kasa/urun_duzenle/kasa_urun_sayilari.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_girdi.h"
@@ -156,11 +157,11 @@ QCoro::Task<> KasaHizliUrunPenceresi::kaydet() {
     }
 
     QPointer<KasaHizliUrunPenceresi> ben(this);
-    KasaIstemci *istemci = &istemci_;
+    KasaFirmaAyarIstemci istemci(istemci_.aktarim());
     const QString anahtar = anahtar_;
     std::optional<KsHata> hata;
     try {
-        co_await istemci->urunHizliOlustur(gidecek, anahtar, gorselAdi, gorsel);
+        co_await istemci.urunHizliOlustur(gidecek, anahtar, gorselAdi, gorsel);
     } catch (const std::exception &e) {
         hata = KsHata::den(e);
     }

@@ -1,9 +1,10 @@
 #include "app/ekranlar/kasa/urun_duzenle/kasa_urun_duzenle_penceresi.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/ekranlar/kasa/urun_duzenle/kasa_urun_sayilari.h"
+#include "app/ekranlar/kasa/urun_yonetimi/kasa_urun_yonetimi_istemci.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_ikili.h"
@@ -116,7 +117,7 @@ QCoro::Task<> KasaUrunDuzenlePenceresi::kaydet() {
     mesgulAyarla(true);
     hataGoster({});
     QPointer<KasaUrunDuzenlePenceresi> ben(this);
-    KasaIstemci *istemci = &istemci_;
+    KasaUrunYonetimiIstemci istemci(istemci_.aktarim());
     const qint64 id = urun_.stokKartId;
     const bool otomatik = otomatik_->deger();
     const QString barkod = barkod_->metin().trimmed();
@@ -125,8 +126,8 @@ QCoro::Task<> KasaUrunDuzenlePenceresi::kaydet() {
     QString hata;
     try {
         if (barkodGider)
-            co_await istemci->urunBarkodKaydet(id, barkod, otomatik);
-        co_await istemci->urunAlanKaydet(id, std::move(govde));
+            co_await istemci.urunBarkodKaydet(id, barkod, otomatik);
+        co_await istemci.urunAlanKaydet(id, std::move(govde));
     } catch (const std::exception &e) {
         hata = ksHataMetni(e);
     }

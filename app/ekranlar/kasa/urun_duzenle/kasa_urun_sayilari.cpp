@@ -1,6 +1,6 @@
 #include "app/ekranlar/kasa/urun_duzenle/kasa_urun_sayilari.h"
 
-#include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/ks_sayi_oku.h"
 #include "app/tarvix_shared/core/json.h"
 

@@ -1,7 +1,7 @@
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_favori_denetleyici.h"
 
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 
 #include <QPointer>
 #include <QSet>
@@ -9,7 +9,7 @@
 namespace tarvix {
 
 KasaFavoriDenetleyici::KasaFavoriDenetleyici(KasaIstemci &istemci, KasaFavoriSorulari sorular, QObject *ust)
-    : QObject(ust), istemci_(istemci), sorular_(std::move(sorular)) {}
+    : QObject(ust), istemci_(istemci.aktarim()), sorular_(std::move(sorular)) {}
 
 bool KasaFavoriDenetleyici::degisti() const {
     if (favoriler_.size() != kayitli_.size())

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/ekranlar/kasa/ks_hata.h"
+#include "app/ekranlar/kasa/cekirdek/ks_hata.h"
+#include "app/ekranlar/kasa/urun_yonetimi/kasa_urun_yonetimi_istemci.h"
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_yonetim_kayitlari.h"
 
 #include <QList>
@@ -56,7 +57,7 @@ Q_SIGNALS:
     void guncellendi();
 
 private:
-    KasaIstemci &istemci_;
+    KasaUrunYonetimiIstemci istemci_;
     KasaFavoriSorulari sorular_;
     QList<KasaYonetimUrun> urunler_;
     QList<qint64> favoriler_;

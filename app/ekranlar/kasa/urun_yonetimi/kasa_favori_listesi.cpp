@@ -1,7 +1,7 @@
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_favori_listesi.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 

@@ -1,7 +1,7 @@
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_urun_yonetimi_denetleyici.h"
 
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 
 #include <QPointer>
 #include <QSet>
@@ -26,7 +26,8 @@ KasaSatisaAcBildirimi ksSatisaAcBildirimi(const KasaSatisaAcSonucu &sonuc, bool 
 
 KasaUrunYonetimiDenetleyici::KasaUrunYonetimiDenetleyici(KasaIstemci &istemci,
                                                          KasaUrunYonetimiSorulari sorular, QObject *ust)
-    : QObject(ust), istemci_(istemci), sorular_(std::move(sorular)), aramaZamanlayici_(new QTimer(this)) {
+    : QObject(ust), istemci_(istemci.aktarim()), sorular_(std::move(sorular)),
+      aramaZamanlayici_(new QTimer(this)) {
     aramaZamanlayici_->setSingleShot(true);
     aramaZamanlayici_->setTimerType(Qt::PreciseTimer);
     aramaZamanlayici_->setInterval(kAramaGecikmesi);

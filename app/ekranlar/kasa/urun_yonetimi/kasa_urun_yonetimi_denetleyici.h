@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/ekranlar/kasa/ks_hata.h"
+#include "app/ekranlar/kasa/cekirdek/ks_hata.h"
+#include "app/ekranlar/kasa/urun_yonetimi/kasa_urun_yonetimi_istemci.h"
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_yonetim_kayitlari.h"
 
 #include <QHash>
@@ -92,7 +93,7 @@ private:
     void sayfaGit(qint64 sayfa);
     void mesgulEkle(const QList<qint64> &idler, int fark);
 
-    KasaIstemci &istemci_;
+    KasaUrunYonetimiIstemci istemci_;
     KasaUrunYonetimiSorulari sorular_;
     QString arama_;
     QString durum_ = QStringLiteral("tum");

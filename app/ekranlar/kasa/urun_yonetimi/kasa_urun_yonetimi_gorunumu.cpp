@@ -1,8 +1,8 @@
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_urun_yonetimi_gorunumu.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
-#include "app/ekranlar/kasa/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
 #include "app/ekranlar/kasa/ks_durum_karti.h"
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_urun_pencereleri.h"

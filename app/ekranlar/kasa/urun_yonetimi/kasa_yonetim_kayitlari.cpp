@@ -1,6 +1,6 @@
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_yonetim_kayitlari.h"
 
-#include "app/ekranlar/kasa/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 
 #include <algorithm>
 
