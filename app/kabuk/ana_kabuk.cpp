@@ -103,7 +103,11 @@ AnaKabuk::AnaKabuk(Kapsayici &kapsayici, QWidget *ust, SagPanelBolgesi::PanelKur
     connect(qApp, &QApplication::focusChanged, this, &AnaKabuk::odakDegisti);
 }
 
-AnaKabuk::~AnaKabuk() = default;
+AnaKabuk::~AnaKabuk() {
+    // QWidget's destructor clears the focus, which emits focusChanged while this object is
+    // no longer an AnaKabuk: the slot must not run then.
+    disconnect(qApp, &QApplication::focusChanged, this, &AnaKabuk::odakDegisti);
+}
 
 QString AnaKabuk::pencereBasligi(const SunucuMenuAgaci &menu, const QString &rota) {
     const std::optional<QString> etiket = rotaEtiketi(menu, rota);
