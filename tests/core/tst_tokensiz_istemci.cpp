@@ -363,9 +363,12 @@ void TstTokensizIstemci::hizliGondericiSinirdaKalir() {
     sure.start();
     QVERIFY(!bekle(istemci.getir(istek)));
     QVERIFY2(sure.elapsed() < 5000, qPrintable(QString::number(sure.elapsed()) + QStringLiteral(" ms")));
+#if !defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer holds freed blocks back for a while, so there the peak says nothing.
     const qint64 artis = surecBellegi("VmHWM") - once;
     QVERIFY2(artis < 2 * TokensizIstemci::kSayfaSiniri,
              qPrintable(QStringLiteral("%1 KB").arg(artis / 1024)));
+#endif
     QCOMPARE(istemci.suren(), 0);
 }
 
