@@ -1,161 +1,25 @@
-#include "app/ekranlar/kasa/cekirdek/kasa_islem_akisi.h"
-#include "app/ekranlar/kasa/kasa_istemci.h"
-#include "app/ekranlar/kasa/kasa_satis_istegi.h"
+// The payment window end to end: a few rows of the controller's rules driven through its keys,
+// fields and buttons, and what only the window does (focus, keys, closing, the box's height).
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/ks_bekliyor.h"
-#include "app/ekranlar/kasa/ks_okuyucu_suzgeci.h"
 #include "app/ekranlar/kasa/odeme/kasa_odeme_parcalari.h"
 #include "app/ekranlar/kasa/odeme/kasa_odeme_penceresi.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_girdi.h"
-#include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
-#include "tests/destek/betikli_sunucu.h"
+#include "tests/ekranlar/kasa/odeme_ortami.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
-#include <qcoro/qcorosignal.h>
-
 #include <memory>
 
 using namespace tarvix;
 using namespace tarvix::test;
 
-Q_DECLARE_METATYPE(tarvix::KasaOdeme)
-
-// The pause before the flow's automatic resend, run by hand.
-class OdemeBeklemesi : public QObject {
-    Q_OBJECT
-public:
-    int istendi = 0;
-    void ilerle() { Q_EMIT tetik(); }
-Q_SIGNALS:
-    void tetik();
-};
-
-// The sale screen's side of the window: its write flow on the scripted server, the print status
-// and the card note it keeps, and what the window handed on.
-class EkranTarafi : public QObject {
-    Q_OBJECT
-public:
-    BetikliSunucu sunucu;
-    AuthOrtami auth{sunucu.url(QStringLiteral("/api/mobile"))};
-    KasaIstemci istemci{*auth.client};
-    OdemeBeklemesi bekleme;
-    KsIslemAkisi<KasaSatisSonucu> akis{[](std::optional<QString>) { return hicbirSey(); },
-                                       [this](QString id) {
-                                           return ksSatisSorgula(istemci, std::move(id));
-                                       }};
-    bool gonderir = true; // false: the payments are only recorded, the flow stays idle
-    QList<QList<KasaOdeme>> verilen;
-    QList<double> beklenen;
-    QString baski;
-    std::optional<KasaPosNotu> pos;
-    QList<KasaSes> sesler;
-    int gecmis = 0;
-    int yazdir = 0;
-
-    EkranTarafi() {
-        akis.beklemeAyarla([this](std::chrono::milliseconds) { return elleBekle(&bekleme); });
-    }
-
-    KasaOdemeBaglami baglam(double toplam) {
-        KasaOdemeBaglami b;
-        b.akis = &akis;
-        b.toplam = toplam;
-        b.gonder = [this](QList<KasaOdeme> odemeler, double t) {
-            return satisGonder(this, std::move(odemeler), t);
-        };
-        b.yazdir = [this] {
-            ++yazdir;
-            return hicbirSey();
-        };
-        b.gecmisAc = [this] {
-            ++gecmis;
-            return hicbirSey();
-        };
-        b.baskiDurumu = [this] {
-            return baski;
-        };
-        b.pos = [this] {
-            return pos;
-        };
-        b.posAyarla = [this](std::optional<KasaPosNotu> n) {
-            pos = std::move(n);
-            Q_EMIT degisti();
-        };
-        b.izle = [this](QObject *alici, std::function<void()> f) {
-            return connect(this, &EkranTarafi::degisti, alici, std::move(f));
-        };
-        b.ses = [this](KasaSes s) {
-            sesler << s;
-        };
-        return b;
-    }
-
-    void baskiAyarla(const QString &metin) {
-        baski = metin;
-        Q_EMIT degisti();
-    }
-
-    QList<AlinanIstek> satislar() const {
-        return sunucu.istekler("POST", QStringLiteral("/api/mobile/kasa/complete"));
-    }
-
-    static QCoro::Task<> hicbirSey() { co_return; }
-
-    static QCoro::Task<> elleBekle(OdemeBeklemesi *b) {
-        ++b->istendi;
-        co_await qCoro(b, &OdemeBeklemesi::tetik);
-    }
-
-    // What the sale screen does with the payments: the body, a new id, the flow.
-    static QCoro::Task<> satisGonder(EkranTarafi *o, QList<KasaOdeme> odemeler, double toplam) {
-        o->verilen << odemeler;
-        o->beklenen << toplam;
-        if (!o->gonderir || !o->akis.yeniIslemeAcik())
-            co_return;
-        const QString id = ksIslemIdUret();
-        const Json govde = KasaSatisIstegi::sepetten(KasaSepet{}, odemeler, 1, toplam).kimlikle(id).toJson();
-        KasaIstemci *istemci = &o->istemci;
-        KsIslemAkisi<KasaSatisSonucu>::Gonderim g = [istemci, govde](QString) {
-            return istemci->tamamlaHam(govde);
-        };
-        co_await o->akis.baslat(std::move(g), id);
-    }
-
-Q_SIGNALS:
-    void degisti();
-};
-
 namespace {
-
-const QString kSatisYolu = QStringLiteral("/api/mobile/kasa/complete");
-
-Yanit kayit(double toplam, double paraUstu, bool tekrar = false) {
-    return Yanit::zarf(200, true, QStringLiteral("ok"),
-                       {{"satis_id", 7},
-                        {"satis_no", "F-000007"},
-                        {"toplam", toplam},
-                        {"kdv", 7.63},
-                        {"para_ustu", paraUstu},
-                        {"odeme_yontemi", "nakit"},
-                        {"tekrar", tekrar}});
-}
-
-Yanit tutarDegisti(double toplam) {
-    return Yanit::json(409, {{"success", false},
-                             {"message", "Tutar değişti"},
-                             {"code", "TUTAR_DEGISTI"},
-                             {"data", {{"toplam", toplam}}}});
-}
-
-QCoro::Task<KasaSatisSonucu> gonderilmez(QString) {
-    throw std::logic_error("gönderilmemeli");
-    co_return KasaSatisSonucu{};
-}
 
 QString metin(QWidget *w) {
     if (auto *e = qobject_cast<QLabel *>(w))
@@ -171,8 +35,6 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void tamHane_data();
-    void tamHane();
     void hizliTutarlar_data();
     void hizliTutarlar();
     void nakit_data();
@@ -266,106 +128,51 @@ void TstKasaOdemePenceresi::cleanup() {
     o_.reset();
 }
 
-void TstKasaOdemePenceresi::tamHane_data() {
-    QTest::addColumn<QString>("metin");
-    QTest::addColumn<int>("hane");
-    QTest::newRow("Türkçe tutar") << "1.234,56" << 4;
-    QTest::newRow("virgülden sonrası sayılmaz") << "12,345678" << 2;
-    QTest::newRow("virgülsüz barkod") << "8690504012345" << 13;
-    QTest::newRow("rakamsız") << "₺ ." << 0;
-}
-
-void TstKasaOdemePenceresi::tamHane() {
-    QFETCH(QString, metin);
-    QFETCH(int, hane);
-    QCOMPARE(ksTamHane(metin), hane);
-}
-
 void TstKasaOdemePenceresi::hizliTutarlar_data() {
-    QTest::addColumn<double>("toplam");
-    QTest::addColumn<QStringList>("etiketler");
-    QTest::addColumn<int>("tiklanan");
-    QTest::addColumn<QString>("alanda");
-    QTest::addColumn<QString>("paraUstu");
-    QTest::newRow("37,50") << 37.5 << QStringList{"Tam: 37,50", "40", "50", "100", "200"} << 1 << "40,00"
-                           << "2,50 ₺";
-    QTest::newRow("yuvarlak 100") << 100.0 << QStringList{"Tam: 100,00", "200", "500"} << 0 << "100,00"
-                                  << "—";
-    QTest::newRow("beşte durur") << 1234.56
-                                 << QStringList{"Tam: 1.234,56", "1.240", "1.250", "1.300", "1.400"} << 4
-                                 << "1.400,00"
-                                 << "165,44 ₺";
+    satirlariEkle(hizliSatirlari(), {QStringLiteral("37,50")});
 }
 
 void TstKasaOdemePenceresi::hizliTutarlar() {
-    QFETCH(double, toplam);
-    QFETCH(QStringList, etiketler);
-    QFETCH(int, tiklanan);
-    QFETCH(QString, alanda);
-    QFETCH(QString, paraUstu);
-    auto gorev = ac(toplam);
+    QFETCH(HizliSatiri, satir);
+    auto gorev = ac(satir.toplam);
     QVERIFY(odeme());
     QStringList gorulen;
     for (int i = 0; i < 6; ++i) {
         if (auto *d = parca<KasaOdemeDugmesi>(QStringLiteral("kasa-hizli-%1").arg(i)))
             gorulen << d->etiket();
     }
-    QCOMPARE(gorulen, etiketler);
+    QCOMPARE(gorulen, satir.etiketler);
     QCOMPARE(metin(parca(QStringLiteral("kasa-para-ustu"))), QStringLiteral("—"));
-    tikla(QStringLiteral("kasa-hizli-%1").arg(tiklanan));
-    QCOMPARE(alan(QStringLiteral("kasa-alinan"))->text(), alanda);
-    QCOMPARE(metin(parca(QStringLiteral("kasa-para-ustu"))), paraUstu);
+    tikla(QStringLiteral("kasa-hizli-%1").arg(satir.tiklanan));
+    QCOMPARE(alan(QStringLiteral("kasa-alinan"))->text(), satir.alanda);
+    QCOMPARE(metin(parca(QStringLiteral("kasa-para-ustu"))), satir.paraUstu);
+    QCOMPARE(QApplication::focusWidget(), alan(QStringLiteral("kasa-alinan")));
 }
 
 void TstKasaOdemePenceresi::nakit_data() {
-    QTest::addColumn<double>("toplam");
-    QTest::addColumn<QString>("alinan");
-    QTest::addColumn<double>("odenen");     // the cash payment handed on; 0: none
-    QTest::addColumn<double>("alinanPara"); // its amount received
-    QTest::addColumn<QString>("mesaj");
-    QTest::newRow("boş alan tam tutar") << 100.0 << "" << 100.0 << 100.0 << "";
-    QTest::newRow("99,997 yarım kuruş içinde") << 100.0 << "99,997" << 100.0 << 99.997 << "";
-    QTest::newRow("99,99 eksik") << 100.0 << "99,99" << 0.0 << 0.0
-                                 << "Alınan para (99,99 ₺) ödenecek tutardan az.";
-    QTest::newRow("5000 sınırın altında") << 10.0 << "5000" << 10.0 << 5000.0 << "";
-    QTest::newRow("5010 sınırda") << 10.0 << "5010" << 10.0 << 5010.0 << "";
-    QTest::newRow("5011 sorulur")
-        << 10.0 << "5011" << 0.0 << 0.0
-        << "Alınan para (5.011,00 ₺) ödenecek tutara (10,00 ₺) göre olağan dışı yüksek — okutulmuş barkod ya "
-           "da "
-           "fazladan sıfır olabilir. Tutar doğruysa \"Tutar doğru, tamamla\"ya basın.";
-    // A dot between groups of three is a thousands separator in Turkish.
-    QTest::newRow("99.997 doksan dokuz bin")
-        << 100.0 << "99.997" << 0.0 << 0.0
-        << "Alınan para (99.997,00 ₺) ödenecek tutara (100,00 ₺) göre olağan "
-           "dışı yüksek — okutulmuş barkod ya da fazladan sıfır olabilir. Tutar "
-           "doğruysa \"Tutar doğru, tamamla\"ya basın.";
+    satirlariEkle(nakitSatirlari(), {QStringLiteral("boş alan tam tutar"), QStringLiteral("5011 sorulur")});
 }
 
 void TstKasaOdemePenceresi::nakit() {
-    QFETCH(double, toplam);
-    QFETCH(QString, alinan);
-    QFETCH(double, odenen);
-    QFETCH(double, alinanPara);
-    QFETCH(QString, mesaj);
+    QFETCH(NakitSatiri, satir);
     o_->gonderir = false;
-    auto gorev = ac(toplam);
+    auto gorev = ac(satir.toplam);
     QLineEdit *e = alan(QStringLiteral("kasa-alinan"));
     QVERIFY(e);
     QTRY_COMPARE(QApplication::focusWidget(), e);
-    yaz(e, alinan);
-    QCOMPARE(e->text(), alinan);
+    yaz(e, satir.alinan);
+    QCOMPARE(e->text(), satir.alinan);
     tus(Qt::Key_Return);
-    if (mesaj.isEmpty()) {
+    if (satir.mesaj.isEmpty()) {
         QCOMPARE(o_->verilen.size(), 1);
-        QCOMPARE(o_->verilen.at(0), (QList<KasaOdeme>{{KsOdemeTipi::nakit, odenen, alinanPara}}));
-        QCOMPARE(o_->beklenen.at(0), toplam);
+        QCOMPARE(o_->verilen.at(0), (QList<KasaOdeme>{{KsOdemeTipi::nakit, satir.odenen, satir.alinanPara}}));
+        QCOMPARE(o_->beklenen.at(0), satir.toplam);
         QVERIFY(!gorunur(QStringLiteral("kasa-odeme-hata")));
     } else {
         QVERIFY(o_->verilen.isEmpty());
         QVERIFY(gorunur(QStringLiteral("kasa-odeme-hata")));
-        QCOMPARE(metin(parca(QStringLiteral("kasa-odeme-hata"))), mesaj);
-        QCOMPARE(gorunur(QStringLiteral("kasa-tutar-dogru")), mesaj.contains(u"olağan dışı"));
+        QCOMPARE(metin(parca(QStringLiteral("kasa-odeme-hata"))), satir.mesaj);
+        QCOMPARE(gorunur(QStringLiteral("kasa-tutar-dogru")), satir.mesaj.contains(u"olağan dışı"));
         // Any edit takes the refusal back.
         yaz(e, QStringLiteral("0"));
         QVERIFY(!gorunur(QStringLiteral("kasa-odeme-hata")));
@@ -400,47 +207,12 @@ void TstKasaOdemePenceresi::yuksekTutarOnayi() {
 }
 
 void TstKasaOdemePenceresi::parcali_data() {
-    QTest::addColumn<QString>("nakit");
-    QTest::addColumn<QString>("kart"); // "-": left as the window filled it
-    QTest::addColumn<QString>("kartAlani");
-    QTest::addColumn<QList<KasaOdeme>>("odemeler");
-    QTest::addColumn<QString>("mesaj");
-    using O = QList<KasaOdeme>;
-    QTest::newRow("nakit 30, kart kendiliğinden")
-        << "30"
-        << "-"
-        << "70,00" << O{{KsOdemeTipi::nakit, 30, 30}, {KsOdemeTipi::kart, 70, std::nullopt}} << "";
-    QTest::newRow("nakit 120, kart 0") << "120"
-                                       << "0"
-                                       << "0" << O{{KsOdemeTipi::nakit, 100, 120}} << "";
-    QTest::newRow("ikisi boş") << ""
-                               << "-"
-                               << "" << O{{KsOdemeTipi::kart, 100, std::nullopt}} << "";
-    QTest::newRow("kart 101")
-        << ""
-        << "101"
-        << "101" << O{} << "Kart tutarı (101,00 ₺) ödenecek tutarı aşamaz; para üstü yalnız nakitte verilir.";
-    QTest::newRow("parçalar eksik") << "20"
-                                    << "30"
-                                    << "30" << O{} << "Parçaların toplamı (50,00 ₺) ödenecek tutardan az.";
-    QTest::newRow("ikisi sıfır") << "0"
-                                 << "0"
-                                 << "0" << O{} << "Nakit ve kart tutarlarını girin.";
-    QTest::newRow("nakit olağan dışı")
-        << "6000"
-        << "0"
-        << "0" << O{}
-        << "Alınan para (6.000,00 ₺) ödenecek tutara (100,00 ₺) göre olağan dışı "
-           "yüksek — okutulmuş barkod ya da fazladan sıfır olabilir. Tutar doğruysa "
-           "\"Tutar doğru, tamamla\"ya basın.";
+    satirlariEkle(parcaliSatirlari(),
+                  {QStringLiteral("nakit 30, kart kendiliğinden"), QStringLiteral("kart 101")});
 }
 
 void TstKasaOdemePenceresi::parcali() {
-    QFETCH(QString, nakit);
-    QFETCH(QString, kart);
-    QFETCH(QString, kartAlani);
-    QFETCH(QList<KasaOdeme>, odemeler);
-    QFETCH(QString, mesaj);
+    QFETCH(ParcaliSatiri, satir);
     o_->gonderir = false;
     auto gorev = ac(100);
     tus(Qt::Key_F3);
@@ -448,68 +220,52 @@ void TstKasaOdemePenceresi::parcali() {
     QLineEdit *k = alan(QStringLiteral("kasa-parcali-kart"));
     QTRY_COMPARE(QApplication::focusWidget(), n);
     QVERIFY(!gorunur(QStringLiteral("kasa-alinan")));
-    yaz(n, nakit);
-    if (kart != u"-") {
+    yaz(n, satir.nakit);
+    if (satir.kart != u"-") {
         k->setFocus();
         k->selectAll();
         QTest::keyClick(k, Qt::Key_Backspace);
-        yaz(k, kart);
+        yaz(k, satir.kart);
     }
-    QCOMPARE(k->text(), kartAlani);
+    QCOMPARE(k->text(), satir.kartAlani);
     tus(Qt::Key_F10);
-    if (mesaj.isEmpty()) {
+    if (satir.mesaj.isEmpty()) {
         QCOMPARE(o_->verilen.size(), 1);
-        QCOMPARE(o_->verilen.at(0), odemeler);
+        QCOMPARE(o_->verilen.at(0), satir.odemeler);
     } else {
         QVERIFY(o_->verilen.isEmpty());
-        QCOMPARE(metin(parca(QStringLiteral("kasa-odeme-hata"))), mesaj);
+        QCOMPARE(metin(parca(QStringLiteral("kasa-odeme-hata"))), satir.mesaj);
     }
 }
 
 void TstKasaOdemePenceresi::okutma_data() {
-    QTest::addColumn<QString>("alanAdi");
-    QTest::addColumn<QString>("girdi");
-    QTest::addColumn<int>("aralik");
-    QTest::addColumn<bool>("okutma");
-    QTest::newRow("13 haneli barkod") << "kasa-alinan"
-                                      << "8690504012345" << 20 << true;
-    QTest::newRow("barkod yavaş da olsa 8. hanede") << "kasa-alinan"
-                                                    << "8690504012345" << 100 << true;
-    QTest::newRow("dört hızlı tuş") << "kasa-alinan"
-                                    << "1234" << 10 << true;
-    QTest::newRow("üç hızlı tuş geçer") << "kasa-alinan"
-                                        << "120" << 10 << false;
-    QTest::newRow("elle yazılan tutar") << "kasa-alinan"
-                                        << "1250,50" << 120 << false;
-    QTest::newRow("parçalı nakit alanına barkod") << "kasa-parcali-nakit"
-                                                  << "8690504012345" << 20 << true;
-    QTest::newRow("parçalı kart alanına barkod") << "kasa-parcali-kart"
-                                                 << "8690504012345" << 20 << true;
+    satirlariEkle(okutmaSatirlari(),
+                  {QStringLiteral("13 haneli barkod"), QStringLiteral("üç hızlı tuş geçer"),
+                   QStringLiteral("parçalı kart alanına barkod")});
 }
 
 void TstKasaOdemePenceresi::okutma() {
-    QFETCH(QString, alanAdi);
-    QFETCH(QString, girdi);
-    QFETCH(int, aralik);
-    QFETCH(bool, okutma);
+    QFETCH(OkutmaSatiri, satir);
     o_->gonderir = false;
     auto gorev = ac(100);
-    if (alanAdi != u"kasa-alinan")
+    if (satir.alan != KasaOdemeAlani::alinan)
         tus(Qt::Key_F3);
-    QLineEdit *e = alan(alanAdi);
+    QLineEdit *e = alan(satir.alan == KasaOdemeAlani::alinan  ? QStringLiteral("kasa-alinan")
+                        : satir.alan == KasaOdemeAlani::nakit ? QStringLiteral("kasa-parcali-nakit")
+                                                              : QStringLiteral("kasa-parcali-kart"));
     e->setFocus();
-    yaz(e, girdi, aralik);
+    yaz(e, satir.girdi, satir.aralik);
     simdi_ += 5;
     tus(Qt::Key_Return); // the scanner's Enter
-    if (!okutma) {
-        QCOMPARE(e->text(), girdi);
+    if (!satir.okutma) {
+        QCOMPARE(e->text(), satir.girdi);
         QCOMPARE(o_->verilen.size(), 1);
         QVERIFY(o_->sesler.isEmpty());
         return;
     }
     QCOMPARE(e->text(), QString());
     QVERIFY(o_->verilen.isEmpty());
-    QCOMPARE(metin(parca(QStringLiteral("kasa-odeme-hata"))), KasaOdemePenceresi::kOkutmaUyarisi);
+    QCOMPARE(metin(parca(QStringLiteral("kasa-odeme-hata"))), KasaOdemeDenetleyici::kOkutmaUyarisi);
     QCOMPARE(o_->sesler, QList<KasaSes>{KasaSes::uyari});
     // Once the scan has passed, the cashier types and completes as usual.
     simdi_ += 400;
@@ -520,43 +276,28 @@ void TstKasaOdemePenceresi::okutma() {
 }
 
 void TstKasaOdemePenceresi::posUyarisi_data() {
-    QTest::addColumn<int>("kipTusu"); // 0: the meal-card chip
-    QTest::addColumn<QString>("nakit");
-    QTest::addColumn<double>("yeniToplam");
-    QTest::addColumn<QString>("etiket"); // the card note's; empty: none
-    QTest::addColumn<QString>("metinParcasi");
-    QTest::newRow("kart, toplam düştü")
-        << int(Qt::Key_F2) << "" << 90.0 << "Kart"
-        << "POS'tan 100,00 ₺ çekildiyse: fark 10,00 ₺ için iade yapın ya da POS "
-           "işlemini iptal edip 90,00 ₺ çekin. Müşteriden iki kez çekmeyin.";
-    QTest::newRow("kart, toplam arttı") << int(Qt::Key_F2) << "" << 112.5 << "Kart"
-                                        << "fark 12,50 ₺ için ek çekim yapın";
-    QTest::newRow("yemek kartı") << 0 << "" << 90.0 << "Yemek kartı"
-                                 << "için iade yapın";
-    QTest::newRow("parçalı")
-        << int(Qt::Key_F3) << "30" << 90.0 << "Kart kısmı"
-        << "Kart kısmı olarak POS'tan 70,00 ₺ çekildiyse formdaki kart tutarı bununla AYNI "
-           "olmalı; değiştirdiyseniz POS'ta farkı düzeltin. Güncel toplam 90,00 ₺; kalanı nakit "
-           "alınır.";
-    QTest::newRow("nakitte POS yok") << int(Qt::Key_F1) << "" << 90.0 << ""
-                                     << "";
+    satirlariEkle(posSatirlari(), {QStringLiteral("kart, toplam düştü"), QStringLiteral("yemek kartı"),
+                                   QStringLiteral("nakitte POS yok")});
 }
 
 void TstKasaOdemePenceresi::posUyarisi() {
-    QFETCH(int, kipTusu);
-    QFETCH(QString, nakit);
-    QFETCH(double, yeniToplam);
-    QFETCH(QString, etiket);
-    QFETCH(QString, metinParcasi);
-    o_->sunucu.yanitla("POST", kSatisYolu, QList<Yanit>{tutarDegisti(yeniToplam), kayit(yeniToplam, 0)});
+    QFETCH(PosSatiri, satir);
+    const double yeniToplam = satir.yeniToplam;
+    // The modes with a key take it; the meal card its chip.
+    const int kipTusu = satir.kip == KasaOdemeKipi::nakit     ? int(Qt::Key_F1)
+                        : satir.kip == KasaOdemeKipi::kart    ? int(Qt::Key_F2)
+                        : satir.kip == KasaOdemeKipi::parcali ? int(Qt::Key_F3)
+                                                              : 0;
+    o_->sunucu.yanitla("POST", kOdemeSatisYolu,
+                       QList<Yanit>{odemeTutarDegisti(yeniToplam), odemeSatisKaydi(yeniToplam, 0)});
     auto gorev = ac(100);
     QCOMPARE(metin(parca(QStringLiteral("kasa-odenecek-etiketi"))), QStringLiteral("ÖDENECEK (TAHMİNİ)"));
     if (kipTusu)
         tus(kipTusu);
     else
         tikla(QStringLiteral("kasa-kip-yemek"));
-    if (!nakit.isEmpty())
-        yaz(alan(QStringLiteral("kasa-parcali-nakit")), nakit);
+    if (!satir.nakit.isEmpty())
+        yaz(alan(QStringLiteral("kasa-parcali-nakit")), satir.nakit);
     tus(Qt::Key_F10);
     QTRY_COMPARE(o_->akis.asama(), KsAkisAsamasi::hata);
     gorunumBekle(KasaOdemePenceresi::Gorunum::form);
@@ -566,7 +307,7 @@ void TstKasaOdemePenceresi::posUyarisi() {
     QVERIFY(!gorunur(QStringLiteral("kasa-tahmin-notu")));
     QCOMPARE(metin(parca(QStringLiteral("kasa-odenecek"))), ksPara(yeniToplam));
     auto *tamamla = parca<QAbstractButton>(QStringLiteral("kasa-tamamla"));
-    if (etiket.isEmpty()) {
+    if (satir.etiket.isEmpty()) {
         QVERIFY(!o_->pos);
         QVERIFY(!gorunur(QStringLiteral("kasa-pos-uyari")));
         QVERIFY(tamamla->isEnabled());
@@ -574,7 +315,7 @@ void TstKasaOdemePenceresi::posUyarisi() {
         return;
     }
     QVERIFY(o_->pos);
-    QCOMPARE(o_->pos->etiket, etiket);
+    QCOMPARE(o_->pos->etiket, satir.etiket);
     QCOMPARE(o_->pos->parcali, kipTusu == Qt::Key_F3);
     QCOMPARE(o_->pos->cekilen, kipTusu == Qt::Key_F3 ? 70.0 : 100.0);
     QCOMPARE(o_->sesler, QList<KasaSes>{KasaSes::uyari});
@@ -582,7 +323,7 @@ void TstKasaOdemePenceresi::posUyarisi() {
     QVERIFY(metin(parca(QStringLiteral("kasa-pos-baslik")))
                 .startsWith(QStringLiteral("Tutar değişti: ") + ksPara(o_->pos->cekilen) +
                             QStringLiteral(" → ") + ksPara(yeniToplam)));
-    QVERIFY2(metin(parca(QStringLiteral("kasa-pos-metin"))).contains(metinParcasi),
+    QVERIFY2(metin(parca(QStringLiteral("kasa-pos-metin"))).contains(satir.metinParcasi),
              qPrintable(metin(parca(QStringLiteral("kasa-pos-metin")))));
     QTRY_COMPARE(QApplication::focusWidget(), parca(QStringLiteral("kasa-pos-vazgec")));
 
@@ -604,22 +345,17 @@ void TstKasaOdemePenceresi::posUyarisi() {
 }
 
 void TstKasaOdemePenceresi::posNotuAcilista_data() {
-    QTest::addColumn<double>("toplam");
-    QTest::addColumn<bool>("parcali");
-    QTest::addColumn<bool>("uyari");
-    QTest::newRow("çekilenden farklı") << 90.0 << false << true;
-    QTest::newRow("çekilenle aynı") << 100.0 << false << false;
-    QTest::newRow("yarım kuruştan az fark") << 100.004 << false << false;
-    QTest::newRow("parçalıda her zaman") << 100.0 << true << true;
+    satirlariEkle(posAcilisSatirlari(),
+                  {QStringLiteral("çekilenden farklı"), QStringLiteral("çekilenle aynı")});
 }
 
 // The note is the sale screen's: a window opened again still warns.
 void TstKasaOdemePenceresi::posNotuAcilista() {
-    QFETCH(double, toplam);
-    QFETCH(bool, parcali);
-    QFETCH(bool, uyari);
-    o_->pos = KasaPosNotu{100, parcali ? QStringLiteral("Kart kısmı") : QStringLiteral("Kart"), parcali};
-    auto gorev = ac(toplam);
+    QFETCH(PosAcilisSatiri, satir);
+    const bool uyari = satir.uyari;
+    o_->pos = KasaPosNotu{100, satir.parcali ? QStringLiteral("Kart kısmı") : QStringLiteral("Kart"),
+                          satir.parcali};
+    auto gorev = ac(satir.toplam);
     QCOMPARE(gorunur(QStringLiteral("kasa-pos-uyari")), uyari);
     QCOMPARE(parca<QAbstractButton>(QStringLiteral("kasa-tamamla"))->isEnabled(), !uyari);
     if (uyari) {
@@ -649,7 +385,7 @@ void TstKasaOdemePenceresi::sonuc() {
     QFETCH(QString, tusMetni);
     QFETCH(bool, kapanir);
     QFETCH(QString, donen);
-    o_->sunucu.yanitla("POST", kSatisYolu, kayit(50, 50));
+    o_->sunucu.yanitla("POST", kOdemeSatisYolu, odemeSatisKaydi(50, 50));
     auto gorev = ac(50);
     yaz(alan(QStringLiteral("kasa-alinan")), QStringLiteral("100"));
     tus(Qt::Key_Return);
@@ -670,7 +406,7 @@ void TstKasaOdemePenceresi::sonuc() {
 }
 
 void TstKasaOdemePenceresi::baskiDurumu() {
-    o_->sunucu.yanitla("POST", kSatisYolu, kayit(50, 0, true));
+    o_->sunucu.yanitla("POST", kOdemeSatisYolu, odemeSatisKaydi(50, 0, true));
     auto gorev = ac(50);
     tus(Qt::Key_F2);
     QTRY_COMPARE(odeme()->height(), odeme()->sizeHint().height());
@@ -693,7 +429,7 @@ void TstKasaOdemePenceresi::baskiDurumu() {
 }
 
 void TstKasaOdemePenceresi::gonderirkenKapanmaz() {
-    o_->sunucu.yanitla("POST", kSatisYolu, kayit(20, 0).gecikmeli(600));
+    o_->sunucu.yanitla("POST", kOdemeSatisYolu, odemeSatisKaydi(20, 0).gecikmeli(600));
     auto gorev = ac(20);
     tus(Qt::Key_F2);
     tus(Qt::Key_F10);
@@ -712,7 +448,8 @@ void TstKasaOdemePenceresi::gonderirkenKapanmaz() {
 
 // Two unanswered sends, then the resend of the same id from the window succeeds.
 void TstKasaOdemePenceresi::belirsiz() {
-    o_->sunucu.yanitla("POST", kSatisYolu, QList<Yanit>{Yanit::dusur(), Yanit::dusur(), kayit(20, 0)});
+    o_->sunucu.yanitla("POST", kOdemeSatisYolu,
+                       QList<Yanit>{Yanit::dusur(), Yanit::dusur(), odemeSatisKaydi(20, 0)});
     auto gorev = ac(20);
     tus(Qt::Key_F10);
     QTRY_COMPARE(o_->bekleme.istendi, 1);
@@ -737,7 +474,7 @@ void TstKasaOdemePenceresi::belirsiz() {
 // Opened on a sale left open by a restart: the unclear view at once; the history after closing.
 void TstKasaOdemePenceresi::belirsizAcilis() {
     const QString id = ksIslemIdUret();
-    o_->akis.geriYukle(id, gonderilmez);
+    o_->akis.geriYukle(id, odemeGonderilmez);
     auto gorev = ac(20);
     QCOMPARE(odeme()->gorunum(), KasaOdemePenceresi::Gorunum::belirsiz);
     QCOMPARE(metin(parca(QStringLiteral("kasa-islem-no"))), QStringLiteral("İşlem no: ") + id.left(8));

@@ -1,9 +1,8 @@
-// The payment window's rules: quick amounts, the payments of each mode and the check against an
-// amount that is far too high to have been handed over.
+// The payment's rules: quick amounts, the payments of each mode, the check against an amount that
+// is far too high to have been handed over, and the words of the POS warning.
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/ks_sayi_oku.h"
-#include "app/ekranlar/kasa/odeme/kasa_odeme_penceresi.h"
-#include "app/kit/dpx_girdi.h"
+#include "app/ekranlar/kasa/odeme/kasa_odeme_denetleyici.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,16 +16,14 @@ constexpr double kPay = 0.004;
 
 } // namespace
 
-std::optional<double> KasaOdemePenceresi::deger(const DpxGirdi *alan) {
-    if (!alan)
-        return std::nullopt;
-    const std::optional<double> d = ksSayiOku(alan->metin());
+std::optional<double> KasaOdemeDenetleyici::deger(const QString &metin) {
+    const std::optional<double> d = ksSayiOku(metin);
     if (!d || !std::isfinite(*d))
         return std::nullopt;
     return d;
 }
 
-QList<double> KasaOdemePenceresi::hizliTutarlar(double tutar) {
+QList<double> KasaOdemeDenetleyici::hizliTutarlar(double tutar) {
     QList<double> l{tutar};
     for (const double adim : {10.0, 50.0, 100.0, 200.0, 500.0}) {
         if (l.size() >= 5)
@@ -38,11 +35,11 @@ QList<double> KasaOdemePenceresi::hizliTutarlar(double tutar) {
     return l;
 }
 
-double KasaOdemePenceresi::alinan() const {
-    return deger(alinanAlani_).value_or(tutar_);
+double KasaOdemeDenetleyici::alinan() const {
+    return deger(alinan_).value_or(tutar_);
 }
 
-bool KasaOdemePenceresi::yuksekMi(double x) {
+bool KasaOdemeDenetleyici::yuksekMi(double x) {
     const double sinir = std::max(20 * tutar_, tutar_ + 5000);
     if (x <= sinir)
         return false;
@@ -56,10 +53,10 @@ bool KasaOdemePenceresi::yuksekMi(double x) {
     return true;
 }
 
-KasaOdemePenceresi::Karar KasaOdemePenceresi::odemeler() {
+KasaOdemeDenetleyici::Karar KasaOdemeDenetleyici::odemeler() {
     const double due = tutar_;
     switch (kip_) {
-    case Kip::nakit: {
+    case KasaOdemeKipi::nakit: {
         const double r = alinan();
         if (due > r + kPay)
             return {{},
@@ -68,17 +65,17 @@ KasaOdemePenceresi::Karar KasaOdemePenceresi::odemeler() {
             return {{}, mesaj_};
         return {{KasaOdeme{KsOdemeTipi::nakit, due, r}}, {}};
     }
-    case Kip::kart:
+    case KasaOdemeKipi::kart:
         return {{KasaOdeme{KsOdemeTipi::kart, due, std::nullopt}}, {}};
-    case Kip::yemek:
+    case KasaOdemeKipi::yemek:
         return {{KasaOdeme{KsOdemeTipi::yemekKarti, due, std::nullopt}}, {}};
-    case Kip::havale:
+    case KasaOdemeKipi::havale:
         return {{KasaOdeme{KsOdemeTipi::havale, due, std::nullopt}}, {}};
-    case Kip::diger:
+    case KasaOdemeKipi::diger:
         return {{KasaOdeme{KsOdemeTipi::diger, due, std::nullopt}}, {}};
-    case Kip::parcali: {
-        const double c = deger(nakitAlani_).value_or(0);
-        const double k = deger(kartAlani_).value_or(std::max(0.0, ksYuvarla(due - c)));
+    case KasaOdemeKipi::parcali: {
+        const double c = deger(nakit_).value_or(0);
+        const double k = deger(kart_).value_or(std::max(0.0, ksYuvarla(due - c)));
         if (c < 0 || k < 0 || (c == 0 && k == 0))
             return {{}, QStringLiteral("Nakit ve kart tutarlarını girin.")};
         if (k > due + kPay)
@@ -101,6 +98,30 @@ KasaOdemePenceresi::Karar KasaOdemePenceresi::odemeler() {
     }
     }
     return {};
+}
+
+std::optional<KasaOdemePosUyarisi> KasaOdemeDenetleyici::posUyarisi() const {
+    if (!posUyarisiGorunur())
+        return std::nullopt;
+    const KasaPosNotu n = *pos();
+    KasaOdemePosUyarisi u;
+    u.baslik = QStringLiteral("Tutar değişti: ") + ksPara(n.cekilen) + QStringLiteral(" → ") +
+               ksPara(tutar_) + QStringLiteral(" — POS'u kontrol edin");
+    if (n.parcali) {
+        u.metin =
+            n.etiket + QStringLiteral(" olarak POS'tan ") + ksPara(n.cekilen) +
+            QStringLiteral(" çekildiyse formdaki kart tutarı bununla AYNI olmalı; değiştirdiyseniz POS'ta "
+                           "farkı düzeltin. Güncel toplam ") +
+            ksPara(tutar_) + QStringLiteral("; kalanı nakit alınır.");
+    } else {
+        const double fark = ksYuvarla(tutar_ - n.cekilen);
+        u.metin = QStringLiteral("POS'tan ") + ksPara(n.cekilen) + QStringLiteral(" çekildiyse: fark ") +
+                  ksPara(std::abs(fark)) + QStringLiteral(" için ") +
+                  (fark > 0 ? QStringLiteral("ek çekim") : QStringLiteral("iade")) +
+                  QStringLiteral(" yapın ya da POS işlemini iptal edip ") + ksPara(tutar_) +
+                  QStringLiteral(" çekin. Müşteriden iki kez çekmeyin.");
+    }
+    return u;
 }
 
 } // namespace tarvix

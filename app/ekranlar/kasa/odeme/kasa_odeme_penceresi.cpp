@@ -26,18 +26,12 @@
 
 namespace tarvix {
 
-const QString KasaOdemePenceresi::kOkutmaUyarisi =
-    QStringLiteral("Ödeme penceresi açıkken ürün okutulamaz — okutulan barkod tutar sayılmadı. Ürünü eklemek "
-                   "için pencereyi kapatın (Esc).");
-
 namespace {
 
 constexpr Ikon kTamamSimgesi{0xF058, IkonStili::Dolu};    // circle-check
 constexpr Ikon kUyariSimgesi{0xF071, IkonStili::Dolu};    // triangle-exclamation
 constexpr Ikon kYaziciSimgesi{0xF02F, IkonStili::Dolu};   // print
 constexpr Ikon kBelirsizSimgesi{0xF059, IkonStili::Dolu}; // circle-question
-
-const char *const kOnceki = "ksOncekiMetin";
 
 QLabel *yazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust,
              bool sarar = false) {
@@ -133,8 +127,8 @@ public:
         auto *yazdir = new KasaOdemeDugmesi({QStringLiteral("Fişi yazdır"), QColor()}, this);
         yazdir->setObjectName(QStringLiteral("kasa-fisi-yazdir"));
         connect(yazdir, &QAbstractButton::clicked, this, [this] {
-            if (pencere_->b_.yazdir)
-                pencere_->b_.yazdir();
+            if (const auto &yazdir = pencere_->d_->baglam().yazdir)
+                yazdir();
         });
         dugmeler->addWidget(yazdir, 1);
         auto *yeni = new KasaOdemeDugmesi(
@@ -218,18 +212,10 @@ private:
 };
 
 KasaOdemePenceresi::KasaOdemePenceresi(KasaOdemeBaglami baglam, KsAnSaati saat, QWidget *ust)
-    : QWidget(ust), b_(std::move(baglam)), akis_(b_.akis), tutar_(std::isfinite(b_.toplam) ? b_.toplam : 0) {
+    : QWidget(ust), d_(new KasaOdemeDenetleyici(std::move(baglam), std::move(saat), this)) {
     setObjectName(QStringLiteral("kasa-odeme-penceresi"));
     setFocusPolicy(Qt::ClickFocus);
     setMaximumWidth(kGenislik);
-    KsOkuyucuSuzgeci::Ayar sa;
-    sa.saat = saat;
-    alinanSuzgec_ = std::make_unique<KsOkuyucuSuzgeci>(
-        kTamHaneSiniri, [this] { okutmaUyarisi(); }, sa);
-    nakitSuzgec_ = std::make_unique<KsOkuyucuSuzgeci>(
-        kTamHaneSiniri, [this] { okutmaUyarisi(); }, sa);
-    kartSuzgec_ = std::make_unique<KsOkuyucuSuzgeci>(
-        kTamHaneSiniri, [this] { okutmaUyarisi(); }, sa);
 
     auto *dis = new QVBoxLayout(this);
     dis->setContentsMargins(2, 6, 2, 6);
@@ -261,25 +247,23 @@ KasaOdemePenceresi::KasaOdemePenceresi(KasaOdemeBaglami baglam, KsAnSaati saat, 
     icerik_->installEventFilter(this);
     dis->addWidget(kaydirma_);
 
-    if (akis_) {
-        connect(akis_, &KsIslemAkisiTemel::degisti, this, &KasaOdemePenceresi::akisDegisti);
-        // Opened on a sale whose outcome is open: straight to the resend.
-        if (akis_->asama() == KsAkisAsamasi::belirsiz)
-            gonderdi_ = true;
-    }
-    if (b_.izle)
-        b_.izle(this, [this] { ciz(); });
+    connect(d_, &KasaOdemeDenetleyici::degisti, this, &KasaOdemePenceresi::ciz);
+    connect(d_, &KasaOdemeDenetleyici::odakIstendi, this, &KasaOdemePenceresi::odakSonra);
     ciz();
     odakSonra();
 }
 
-KasaOdemePenceresi::~KasaOdemePenceresi() = default;
+KasaOdemePenceresi::~KasaOdemePenceresi() {
+    // The controller outlives this part of the window as a child: nothing it still signals may
+    // reach a window half taken down.
+    disconnect(d_, nullptr, this, nullptr);
+}
 
 QCoro::Task<std::optional<QString>> KasaOdemePenceresi::ac(QWidget *baglam, KasaOdemePenceresi *pencere) {
     if (!pencere)
         co_return std::nullopt;
     QPointer<KasaOdemePenceresi> p(pencere);
-    std::function<QCoro::Task<>()> gecmis = pencere->b_.gecmisAc;
+    std::function<QCoro::Task<>()> gecmis = pencere->d_->baglam().gecmisAc;
     DpxDiyalogAyari ayar;
     ayar.disariTiklaKapatir = false;
     ayar.kapatmaIzni = [p] {
@@ -350,24 +334,24 @@ QWidget *KasaOdemePenceresi::formKur() {
     cipler->setHorizontalSpacing(8);
     cipler->setVerticalSpacing(8);
     const struct {
-        Kip kip;
+        KasaOdemeKipi kip;
         const char *ad;
         QString etiket;
         QString tus;
     } kipler[] = {
-        {Kip::nakit, "nakit", QStringLiteral("Nakit"), QStringLiteral("F1")},
-        {Kip::kart, "kart", QStringLiteral("Kart"), QStringLiteral("F2")},
-        {Kip::parcali, "parcali", QStringLiteral("Nakit + Kart"), QStringLiteral("F3")},
-        {Kip::yemek, "yemek", QStringLiteral("Yemek Kartı"), {}},
-        {Kip::havale, "havale", QStringLiteral("Havale/EFT"), {}},
-        {Kip::diger, "diger", QStringLiteral("Diğer"), {}},
+        {KasaOdemeKipi::nakit, "nakit", QStringLiteral("Nakit"), QStringLiteral("F1")},
+        {KasaOdemeKipi::kart, "kart", QStringLiteral("Kart"), QStringLiteral("F2")},
+        {KasaOdemeKipi::parcali, "parcali", QStringLiteral("Nakit + Kart"), QStringLiteral("F3")},
+        {KasaOdemeKipi::yemek, "yemek", QStringLiteral("Yemek Kartı"), {}},
+        {KasaOdemeKipi::havale, "havale", QStringLiteral("Havale/EFT"), {}},
+        {KasaOdemeKipi::diger, "diger", QStringLiteral("Diğer"), {}},
     };
     int i = 0;
     for (const auto &k : kipler) {
         auto *c = new KasaOdemeCipi(k.etiket, k.tus, f);
         c->setObjectName(QStringLiteral("kasa-kip-") + QLatin1String(k.ad));
         c->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        const Kip kip = k.kip;
+        const KasaOdemeKipi kip = k.kip;
         connect(c, &QAbstractButton::clicked, this, [this, kip] { kipSec(kip); });
         cipler->addWidget(c, i / 3, i % 3);
         cipler_ << c;
@@ -382,7 +366,7 @@ QWidget *KasaOdemePenceresi::formKur() {
     nd->setSpacing(8);
     nd->addWidget(
         yazi(QStringLiteral("Alınan para"), 13, QFont::DemiBold, Tema::Palet::gri700, nakitBolumu_));
-    alinanAlani_ = tutarAlani(QStringLiteral("kasa-alinan"), {}, alinanSuzgec_.get());
+    alinanAlani_ = tutarAlani(QStringLiteral("kasa-alinan"), {}, KasaOdemeAlani::alinan);
     alinanAlani_->setParent(nakitBolumu_);
     alinanAlani_->alan()->setProperty("dpxIlkOdak", true);
     nd->addWidget(alinanAlani_);
@@ -413,8 +397,9 @@ QWidget *KasaOdemePenceresi::formKur() {
         return s;
     };
     nakitAlani_ =
-        tutarAlani(QStringLiteral("kasa-parcali-nakit"), QStringLiteral("0,00"), nakitSuzgec_.get());
-    kartAlani_ = tutarAlani(QStringLiteral("kasa-parcali-kart"), QStringLiteral("0,00"), kartSuzgec_.get());
+        tutarAlani(QStringLiteral("kasa-parcali-nakit"), QStringLiteral("0,00"), KasaOdemeAlani::nakit);
+    kartAlani_ =
+        tutarAlani(QStringLiteral("kasa-parcali-kart"), QStringLiteral("0,00"), KasaOdemeAlani::kart);
     pd->addLayout(sutun(QStringLiteral("Nakit"), nakitAlani_), 1);
     pd->addLayout(sutun(QStringLiteral("Kart"), kartAlani_), 1);
     d->addWidget(parcaliBolumu_);
@@ -447,7 +432,7 @@ QWidget *KasaOdemePenceresi::formKur() {
         {QStringLiteral("POS düzeltildi, tamamla"), QColor::fromRgba(Tema::Palet::amber600), {}, 13.5, 38},
         posKutusu_);
     duzeltildi->setObjectName(QStringLiteral("kasa-pos-tamamla"));
-    connect(duzeltildi, &QAbstractButton::clicked, this, [this] { onayla(true); });
+    connect(duzeltildi, &QAbstractButton::clicked, this, [this] { onayTakip(d_->onayla(true)); });
     pdu->addWidget(duzeltildi, 1);
     kd->addLayout(pdu);
     d->addWidget(posKutusu_);
@@ -468,10 +453,7 @@ QWidget *KasaOdemePenceresi::formKur() {
     tutarDogru_ = new KasaOdemeDugmesi(
         {QStringLiteral("Tutar doğru, tamamla"), QColor::fromRgba(Tema::Palet::amber600), {}, 14, 42}, f);
     tutarDogru_->setObjectName(QStringLiteral("kasa-tutar-dogru"));
-    connect(tutarDogru_, &QAbstractButton::clicked, this, [this] {
-        yuksekOnayli_ = yuksekBekleyen_;
-        onayla();
-    });
+    connect(tutarDogru_, &QAbstractButton::clicked, this, [this] { onayTakip(d_->yuksekOnayla()); });
     d->addWidget(tutarDogru_);
 
     tamamla_ =
@@ -479,7 +461,7 @@ QWidget *KasaOdemePenceresi::formKur() {
                               QStringLiteral("Enter"), 16, 52},
                              f);
     tamamla_->setObjectName(QStringLiteral("kasa-tamamla"));
-    connect(tamamla_, &QAbstractButton::clicked, this, [this] { onayla(); });
+    connect(tamamla_, &QAbstractButton::clicked, this, [this] { onayTakip(d_->onayla()); });
     d->addWidget(tamamla_);
     return f;
 }
@@ -511,10 +493,7 @@ QWidget *KasaOdemePenceresi::belirsizKur() {
                                         true},
                                        w);
     tekrarDene_->setObjectName(QStringLiteral("kasa-ayni-islemle"));
-    connect(tekrarDene_, &QAbstractButton::clicked, this, [this] {
-        if (akis_)
-            akis_->tekrarDene();
-    });
+    connect(tekrarDene_, &QAbstractButton::clicked, d_, &KasaOdemeDenetleyici::tekrarDene);
     d->addWidget(tekrarDene_);
     auto *alt = new QHBoxLayout;
     alt->setSpacing(10);
@@ -530,13 +509,12 @@ QWidget *KasaOdemePenceresi::belirsizKur() {
     return w;
 }
 
-DpxGirdi *KasaOdemePenceresi::tutarAlani(const QString &ad, const QString &ipucu, KsOkuyucuSuzgeci *suzgec) {
+DpxGirdi *KasaOdemePenceresi::tutarAlani(const QString &ad, const QString &ipucu, KasaOdemeAlani tur) {
     DpxGirdi::Ayar g;
     g.ipucu = ipucu;
-    // The Enter that ends a scan must not complete the sale.
+    // The Enter that ends a scan must not complete the sale: the controller knows.
     g.enter = [this] {
-        if (!bastiriliyor())
-            onayla();
+        onayTakip(d_->enter());
     };
     g.stil = DpxGirdiYazisi{dpxYazi(20, QFont::Bold), QColor::fromRgba(Tema::Palet::gri900)};
     auto *birim = yazi(QStringLiteral("₺"), 16, QFont::DemiBold, Tema::Palet::gri500, nullptr);
@@ -545,144 +523,72 @@ DpxGirdi *KasaOdemePenceresi::tutarAlani(const QString &ad, const QString &ipucu
     alan->setObjectName(ad);
     alan->alan()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     connect(alan->alan(), &QLineEdit::textEdited, this,
-            [this, alan, suzgec](const QString &yeni) { alanDuzenlendi(alan, suzgec, yeni); });
+            [this, alan, tur](const QString &yeni) { alanDuzenlendi(alan, tur, yeni); });
     return alan;
 }
 
-void KasaOdemePenceresi::hizliTutarlariKur() {
-    hizliIcin_ = tutar_;
+void KasaOdemePenceresi::hizliTutarlariKur(const QList<KasaHizliTutar> &tutarlar) {
+    hizliCizilen_ = tutarlar;
     while (QLayoutItem *o = hizliSatiri_->takeAt(0)) {
         delete o->widget();
         delete o;
     }
-    const QList<double> tutarlar = hizliTutarlar(tutar_);
     for (int i = 0; i < tutarlar.size(); ++i) {
-        const double x = tutarlar.at(i);
-        const QString etiket = i == 0 ? QStringLiteral("Tam: ") + ksSayi(x, 2) : ksSayi(x, 0);
-        auto *d = new KasaOdemeDugmesi({etiket, QColor(), {}, 13.5, 38}, nakitBolumu_);
+        const double x = tutarlar.at(i).tutar;
+        auto *d = new KasaOdemeDugmesi({tutarlar.at(i).etiket, QColor(), {}, 13.5, 38}, nakitBolumu_);
         d->setObjectName(QStringLiteral("kasa-hizli-%1").arg(i));
         connect(d, &QAbstractButton::clicked, this, [this, x] {
-            alinanAlani_->setMetin(ksSayi(x, 2));
-            alinanAlani_->setProperty(kOnceki, alinanAlani_->metin());
-            mesaj_.clear();
-            yuksekBekleyen_.reset();
-            formuCiz();
+            d_->hizliSec(x);
             alinanAlani_->alan()->setFocus(Qt::OtherFocusReason);
         });
         hizliSatiri_->addWidget(d, 1);
     }
 }
 
-// ---- State ----
+// ---- Drawing ----
 
-void KasaOdemePenceresi::kipSec(Kip kip) {
-    kip_ = kip;
-    mesaj_.clear();
-    formuCiz();
-    odakla();
+double KasaOdemePenceresi::tutar() const {
+    return d_->tutar();
 }
 
-void KasaOdemePenceresi::alanDuzenlendi(DpxGirdi *alan, KsOkuyucuSuzgeci *suzgec, const QString &yeni) {
-    QLineEdit *e = alan->alan();
-    const QString eski = alan->property(kOnceki).toString();
-    const QString suzulen = suzgec->duzenle(eski, yeni);
-    // Only digits and the two separators get in, after the scanner's check.
-    QString temiz;
-    temiz.reserve(suzulen.size());
-    for (const QChar c : suzulen) {
-        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') ||
-            c == QLatin1Char(','))
-            temiz += c;
-    }
-    if (temiz != yeni) {
-        const qsizetype imlec = e->cursorPosition() - (yeni.size() - temiz.size());
-        e->setText(temiz);
-        e->setCursorPosition(int(std::clamp<qsizetype>(imlec, 0, temiz.size())));
-    }
-    alan->setProperty(kOnceki, temiz);
-    if (temiz != eski && !bastiriliyor()) {
-        mesaj_.clear();
-        yuksekBekleyen_.reset();
-        if (alan == nakitAlani_) {
-            const double c = deger(nakitAlani_).value_or(0);
-            kartAlani_->setMetin(ksSayi(std::max(0.0, tutar_ - c)));
-            kartAlani_->setProperty(kOnceki, kartAlani_->metin());
-        }
-    }
-    formuCiz();
-}
-
-bool KasaOdemePenceresi::bastiriliyor() const {
-    return alinanSuzgec_->bastiriyor() || nakitSuzgec_->bastiriyor() || kartSuzgec_->bastiriyor();
-}
-
-void KasaOdemePenceresi::okutmaUyarisi() {
-    mesaj_ = kOkutmaUyarisi;
-    yuksekBekleyen_.reset();
-    cal(KasaSes::uyari);
+bool KasaOdemePenceresi::tahmini() const {
+    return d_->tahmini();
 }
 
 bool KasaOdemePenceresi::kapatilabilir() const {
-    return !akis_ || (akis_->asama() != KsAkisAsamasi::gonderiliyor && !akis_->sorguluyor());
-}
-
-std::optional<KasaPosNotu> KasaOdemePenceresi::pos() const {
-    return b_.pos ? b_.pos() : std::nullopt;
+    return d_->kapatilabilir();
 }
 
 bool KasaOdemePenceresi::posUyarisiGorunur() const {
-    const std::optional<KasaPosNotu> n = pos();
-    return n && (n->parcali || std::abs(n->cekilen - tutar_) >= 0.005);
+    return d_->posUyarisiGorunur();
 }
 
-void KasaOdemePenceresi::akisDegisti() {
-    if (!akis_)
-        return;
-    const KsAkisAsamasi asama = akis_->asama();
-    if (asama == KsAkisAsamasi::hata && akis_->hata()) {
-        const KsHata &h = *akis_->hata();
-        const std::optional<double> toplam = ksDn(ksIlk(h.veri(), {"toplam", "total", "grand_total"}));
-        if (toplam && std::isfinite(*toplam) && *toplam > 0) {
-            // A card charge made for the old amount must not be forgotten when the window closes.
-            if (h.sunucuKodu() == u"TUTAR_DEGISTI" && sonKip_ &&
-                (*sonKip_ == Kip::kart || *sonKip_ == Kip::yemek || *sonKip_ == Kip::parcali) && !pos()) {
-                KasaPosNotu n;
-                n.cekilen = sonCekilen_;
-                n.etiket = *sonKip_ == Kip::yemek  ? QStringLiteral("Yemek kartı")
-                           : *sonKip_ == Kip::kart ? QStringLiteral("Kart")
-                                                   : QStringLiteral("Kart kısmı");
-                n.parcali = *sonKip_ == Kip::parcali;
-                if (b_.posAyarla)
-                    b_.posAyarla(n);
-                cal(KasaSes::uyari);
-            }
-            tutar_ = ksYuvarla(*toplam);
-            tahmini_ = false;
-        }
+void KasaOdemePenceresi::kipSec(KasaOdemeKipi kip) {
+    d_->kipSec(kip);
+    odakla();
+}
+
+void KasaOdemePenceresi::alanDuzenlendi(DpxGirdi *alan, KasaOdemeAlani tur, const QString &yeni) {
+    QLineEdit *e = alan->alan();
+    const qsizetype imlec = e->cursorPosition();
+    // The controller redraws: the field then holds what it kept, with the cursor at its end.
+    const QString temiz = d_->alanDuzenlendi(tur, yeni);
+    if (temiz != yeni) {
+        if (e->text() != temiz)
+            e->setText(temiz);
+        e->setCursorPosition(
+            int(std::clamp<qsizetype>(imlec - (yeni.size() - temiz.size()), 0, temiz.size())));
     }
-    ciz();
-    if (asama == KsAkisAsamasi::basarili || (asama == KsAkisAsamasi::hata && posUyarisiGorunur()))
-        odakSonra();
+}
+
+void KasaOdemePenceresi::onayTakip(KasaOdemeDenetleyici::Onay onay) {
+    if (onay == KasaOdemeDenetleyici::Onay::posUyarisi)
+        posVazgec_->setFocus(Qt::OtherFocusReason);
 }
 
 void KasaOdemePenceresi::ciz() {
-    Gorunum yeni = Gorunum::form;
-    if (gonderdi_ && akis_) {
-        switch (akis_->asama()) {
-        case KsAkisAsamasi::gonderiliyor:
-            yeni = Gorunum::bekliyor;
-            break;
-        case KsAkisAsamasi::basarili:
-            yeni = akis_->sonuc() ? Gorunum::sonuc : Gorunum::form;
-            break;
-        case KsAkisAsamasi::belirsiz:
-            yeni = Gorunum::belirsiz;
-            break;
-        case KsAkisAsamasi::bos:
-        case KsAkisAsamasi::hata:
-            break;
-        }
-    }
+    const KasaOdemeDurumu d = d_->durum();
+    const Gorunum yeni = d.gorunum;
     const bool degisti = yeni != gorunum_;
     gorunum_ = yeni;
     form_->setVisible(yeni == Gorunum::form);
@@ -691,16 +597,16 @@ void KasaOdemePenceresi::ciz() {
     belirsiz_->setVisible(yeni == Gorunum::belirsiz);
     switch (yeni) {
     case Gorunum::form:
-        formuCiz();
+        formuCiz(d);
         break;
     case Gorunum::bekliyor:
-        bekliyor_->denemeAyarla(akis_ ? akis_->gonderimSayisi() : 1);
+        bekliyor_->denemeAyarla(d.deneme);
         break;
     case Gorunum::sonuc:
-        sonuc_->ayarla(*akis_->sonuc(), b_.baskiDurumu ? b_.baskiDurumu() : QString());
+        sonuc_->ayarla(*d.sonuc, d.baski);
         break;
     case Gorunum::belirsiz:
-        belirsiziCiz();
+        belirsiziCiz(d);
         break;
     }
     if (degisti) {
@@ -711,83 +617,58 @@ void KasaOdemePenceresi::ciz() {
     }
 }
 
-void KasaOdemePenceresi::formuCiz() {
-    const bool posVar = posUyarisiGorunur();
-    odenecekEtiketi_->setText(tahmini_ ? QStringLiteral("ÖDENECEK (TAHMİNİ)") : QStringLiteral("ÖDENECEK"));
-    tahminNotu_->setVisible(tahmini_);
-    odenecek_->setText(ksPara(tutar_));
-    const Kip sira[] = {Kip::nakit, Kip::kart, Kip::parcali, Kip::yemek, Kip::havale, Kip::diger};
-    for (int i = 0; i < cipler_.size(); ++i)
-        cipler_.at(i)->seciliAyarla(sira[i] == kip_);
-    kapatDugmesi_->setEnabled(kapatilabilir());
+namespace {
 
-    nakitBolumu_->setVisible(kip_ == Kip::nakit);
-    parcaliBolumu_->setVisible(kip_ == Kip::parcali);
-    alinanAlani_->setIpucu(ksSayi(tutar_));
-    if (hizliIcin_ != tutar_)
-        hizliTutarlariKur();
-    paraUstuEtiketi_->setText(tahmini_ ? QStringLiteral("Para üstü (tahmini)") : QStringLiteral("Para üstü"));
-    const double fark = alinan() - tutar_;
-    paraUstu_->setText(fark > 0.004 ? ksPara(fark) : QStringLiteral("—"));
-
-    posKutusu_->setVisible(posVar);
-    if (posVar) {
-        const KasaPosNotu n = *pos();
-        posBaslik_->setText(QStringLiteral("Tutar değişti: ") + ksPara(n.cekilen) + QStringLiteral(" → ") +
-                            ksPara(tutar_) + QStringLiteral(" — POS'u kontrol edin"));
-        if (n.parcali) {
-            posMetin_->setText(n.etiket + QStringLiteral(" olarak POS'tan ") + ksPara(n.cekilen) +
-                               QStringLiteral(" çekildiyse formdaki kart tutarı bununla AYNI olmalı; "
-                                              "değiştirdiyseniz POS'ta farkı düzeltin. Güncel toplam ") +
-                               ksPara(tutar_) + QStringLiteral("; kalanı nakit alınır."));
-        } else {
-            const double fark = ksYuvarla(tutar_ - n.cekilen);
-            posMetin_->setText(QStringLiteral("POS'tan ") + ksPara(n.cekilen) +
-                               QStringLiteral(" çekildiyse: fark ") + ksPara(std::abs(fark)) +
-                               QStringLiteral(" için ") +
-                               (fark > 0 ? QStringLiteral("ek çekim") : QStringLiteral("iade")) +
-                               QStringLiteral(" yapın ya da POS işlemini iptal edip ") + ksPara(tutar_) +
-                               QStringLiteral(" çekin. Müşteriden iki kez çekmeyin."));
-        }
-    }
-
-    QString bilgi;
-    if (!posVar) {
-        if (kip_ == Kip::kart || kip_ == Kip::yemek)
-            bilgi = (kip_ == Kip::kart ? QStringLiteral("POS") : QStringLiteral("Yemek kartı")) +
-                    QStringLiteral(" cihazından ") + ksPara(tutar_) +
-                    QStringLiteral(" çekin, onay fişi çıktıktan sonra satışı tamamlayın.");
-        else if (kip_ == Kip::havale || kip_ == Kip::diger)
-            bilgi = ksPara(tutar_) + QStringLiteral(" ") +
-                    (kip_ == Kip::havale ? QStringLiteral("havale/EFT") : QStringLiteral("diğer ödeme")) +
-                    QStringLiteral(" olarak kaydedilecek.");
-    }
-    bilgi_->setText(bilgi);
-    bilgi_->setVisible(!bilgi.isEmpty());
-
-    QString hata = mesaj_;
-    if (hata.isEmpty() && gonderdi_ && akis_ && akis_->asama() == KsAkisAsamasi::hata && akis_->hata())
-        hata = akis_->hata()->mesaj();
-    hata_->setText(hata);
-    hata_->setVisible(!hata.isEmpty());
-    tutarDogru_->setVisible(yuksekBekleyen_ && !mesaj_.isEmpty());
-    tamamla_->setEnabled(!posVar);
+// A field shows the controller's text; the cashier's own edits are already there.
+void metinKoy(DpxGirdi *alan, const QString &metin) {
+    if (alan->metin() != metin)
+        alan->setMetin(metin);
 }
 
-void KasaOdemePenceresi::belirsiziCiz() {
-    const std::optional<KsHata> &h = akis_ ? akis_->hata() : std::optional<KsHata>();
-    belirsizMesaj_->setText(
-        h && !h->mesaj().isEmpty()
-            ? h->mesaj()
-            : QStringLiteral("Sunucudan kesin yanıt alınamadı; satış kaydedilmiş olabilir. Aynı "
-                             "işlem numarasıyla tekrar deneyin — çift satış oluşmaz."));
-    const QString id = akis_ && akis_->islemId() ? *akis_->islemId() : QString();
-    islemNo_->setText(QStringLiteral("İşlem no: ") + id.left(8));
-    islemNo_->setVisible(!id.isEmpty());
+} // namespace
+
+void KasaOdemePenceresi::formuCiz(const KasaOdemeDurumu &d) {
+    odenecekEtiketi_->setText(d.tahmini ? QStringLiteral("ÖDENECEK (TAHMİNİ)") : QStringLiteral("ÖDENECEK"));
+    tahminNotu_->setVisible(d.tahmini);
+    odenecek_->setText(ksPara(d.tutar));
+    const KasaOdemeKipi sira[] = {KasaOdemeKipi::nakit, KasaOdemeKipi::kart,   KasaOdemeKipi::parcali,
+                                  KasaOdemeKipi::yemek, KasaOdemeKipi::havale, KasaOdemeKipi::diger};
+    for (int i = 0; i < cipler_.size(); ++i)
+        cipler_.at(i)->seciliAyarla(sira[i] == d.kip);
+    kapatDugmesi_->setEnabled(d.kapatilabilir);
+
+    nakitBolumu_->setVisible(d.kip == KasaOdemeKipi::nakit);
+    parcaliBolumu_->setVisible(d.kip == KasaOdemeKipi::parcali);
+    metinKoy(alinanAlani_, d.alinan);
+    metinKoy(nakitAlani_, d.nakit);
+    metinKoy(kartAlani_, d.kart);
+    alinanAlani_->setIpucu(ksSayi(d.tutar));
+    if (hizliCizilen_ != d.hizli)
+        hizliTutarlariKur(d.hizli);
+    paraUstuEtiketi_->setText(d.tahmini ? QStringLiteral("Para üstü (tahmini)")
+                                        : QStringLiteral("Para üstü"));
+    paraUstu_->setText(d.paraUstu);
+
+    posKutusu_->setVisible(d.pos.has_value());
+    if (d.pos) {
+        posBaslik_->setText(d.pos->baslik);
+        posMetin_->setText(d.pos->metin);
+    }
+    bilgi_->setText(d.bilgi);
+    bilgi_->setVisible(!d.bilgi.isEmpty());
+    hata_->setText(d.hata);
+    hata_->setVisible(!d.hata.isEmpty());
+    tutarDogru_->setVisible(d.tutarDogru);
+    tamamla_->setEnabled(d.tamamlanabilir);
+}
+
+void KasaOdemePenceresi::belirsiziCiz(const KasaOdemeDurumu &d) {
+    belirsizMesaj_->setText(d.belirsizMesaj);
+    islemNo_->setText(QStringLiteral("İşlem no: ") + d.islemNo);
+    islemNo_->setVisible(!d.islemNo.isEmpty());
     // While the sale screen asks the server, nothing here may start another request or close.
-    const bool soruyor = akis_ && akis_->sorguluyor();
-    tekrarDene_->setEnabled(!soruyor);
-    belirsizKapat_->setEnabled(!soruyor);
+    tekrarDene_->setEnabled(!d.soruyor);
+    belirsizKapat_->setEnabled(!d.soruyor);
 }
 
 void KasaOdemePenceresi::kapat(const std::optional<QString> &metin) {
@@ -809,9 +690,9 @@ void KasaOdemePenceresi::odakla() {
     case Gorunum::form:
         if (posUyarisiGorunur())
             posVazgec_->setFocus(Qt::OtherFocusReason);
-        else if (kip_ == Kip::nakit)
+        else if (d_->kip() == KasaOdemeKipi::nakit)
             alinanAlani_->alan()->setFocus(Qt::OtherFocusReason);
-        else if (kip_ == Kip::parcali)
+        else if (d_->kip() == KasaOdemeKipi::parcali)
             nakitAlani_->alan()->setFocus(Qt::OtherFocusReason);
         else
             setFocus(Qt::OtherFocusReason);
@@ -830,57 +711,6 @@ void KasaOdemePenceresi::odakla() {
 
 void KasaOdemePenceresi::odakSonra() {
     QTimer::singleShot(0, this, [this] { odakla(); });
-}
-
-void KasaOdemePenceresi::cal(KasaSes ses) {
-    if (b_.ses)
-        b_.ses(ses);
-}
-
-// ---- Confirming ----
-
-void KasaOdemePenceresi::onayla(bool posOnaylandi) {
-    if (akis_) {
-        const KsAkisAsamasi a = akis_->asama();
-        if (a == KsAkisAsamasi::gonderiliyor || a == KsAkisAsamasi::belirsiz ||
-            a == KsAkisAsamasi::basarili || akis_->sorguluyor())
-            return;
-    }
-    if (posUyarisiGorunur() && !posOnaylandi) {
-        cal(KasaSes::uyari);
-        posVazgec_->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    yuksekBekleyen_.reset();
-    const Karar k = odemeler();
-    if (!k.mesaj.isEmpty()) {
-        mesaj_ = k.mesaj;
-        formuCiz();
-        return;
-    }
-    sonKip_ = kip_;
-    sonCekilen_ = 0;
-    if (kip_ == Kip::kart || kip_ == Kip::yemek) {
-        sonCekilen_ = tutar_;
-    } else if (kip_ == Kip::parcali) {
-        for (const KasaOdeme &o : k.odemeler) {
-            if (o.tip == KsOdemeTipi::kart)
-                sonCekilen_ += o.tutar;
-        }
-    }
-    if (posOnaylandi && b_.posAyarla)
-        b_.posAyarla(std::nullopt);
-    mesaj_.clear();
-    gonderdi_ = true;
-    ciz();
-    gonder(k.odemeler, tutar_);
-}
-
-QCoro::Task<> KasaOdemePenceresi::gonder(QList<KasaOdeme> odemeler, double tutar) {
-    // A copy: the window may be gone before the sale is.
-    const auto g = b_.gonder;
-    if (g)
-        co_await g(std::move(odemeler), tutar);
 }
 
 // ---- Events ----
@@ -936,21 +766,20 @@ void KasaOdemePenceresi::keyPressEvent(QKeyEvent *olay) {
         return;
     switch (olay->key()) {
     case Qt::Key_F1:
-        kipSec(Kip::nakit);
+        kipSec(KasaOdemeKipi::nakit);
         break;
     case Qt::Key_F2:
-        kipSec(Kip::kart);
+        kipSec(KasaOdemeKipi::kart);
         break;
     case Qt::Key_F3:
-        kipSec(Kip::parcali);
+        kipSec(KasaOdemeKipi::parcali);
         break;
     case Qt::Key_F10:
-        onayla();
+        onayTakip(d_->onayla());
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!bastiriliyor())
-            onayla();
+        onayTakip(d_->enter());
         break;
     default:
         break;

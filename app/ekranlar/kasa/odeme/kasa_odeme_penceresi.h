@@ -1,12 +1,9 @@
 #pragma once
 
-#include "app/ekranlar/kasa/odeme/kasa_odeme_baglami.h"
-#include "app/ekranlar/kasa/ks_okuyucu_suzgeci.h"
+#include "app/ekranlar/kasa/odeme/kasa_odeme_denetleyici.h"
 
-#include <QPointer>
 #include <QWidget>
 
-#include <memory>
 #include <optional>
 
 class QLabel;
@@ -22,18 +19,17 @@ class KasaOdemeCipi;
 class KasaOdemeDugmesi;
 
 // The payment window: the cashier picks how the customer pays, types what was handed over, and
-// confirms. It never sends by itself: it hands the payments to the sale screen and then follows
-// the screen's write flow, showing the wait, the result with the change, the form again with the
-// server's refusal, or the unclear sale with a resend under the same id. It cannot be closed
-// while the sale is being sent or the server asked about it.
+// confirms. It draws its controller (KasaOdemeDenetleyici), which holds every rule and follows the
+// sale screen's write flow, and forwards the cashier's keys, clicks and edits to it: the form, the
+// wait, the result with the change, the form again with the server's refusal, or the unclear sale
+// with a resend under the same id. It cannot be closed while the sale is being sent or the server
+// asked about it.
 class KasaOdemePenceresi : public QWidget {
     Q_OBJECT
 public:
-    enum class Gorunum { form, bekliyor, sonuc, belirsiz };
+    using Gorunum = KasaOdemeGorunumu;
 
     static constexpr int kGenislik = 520;
-    static constexpr int kTamHaneSiniri = 7;
-    static const QString kOkutmaUyarisi;
 
     // saat: the scanner filters' clock (tests move it by hand).
     explicit KasaOdemePenceresi(KasaOdemeBaglami baglam, KsAnSaati saat = {}, QWidget *ust = nullptr);
@@ -42,10 +38,12 @@ public:
     // Shows the window over baglam's window and finishes as ksOdemeAl does; takes it over.
     static QCoro::Task<std::optional<QString>> ac(QWidget *baglam, KasaOdemePenceresi *pencere);
 
+    KasaOdemeDenetleyici *denetleyici() const { return d_; }
+    // The view drawn last.
     Gorunum gorunum() const { return gorunum_; }
     // The amount due shown and checked: the estimate, or the server's total after a refusal.
-    double tutar() const { return tutar_; }
-    bool tahmini() const { return tahmini_; }
+    double tutar() const;
+    bool tahmini() const;
     // Not while the flow is sending or asking the server.
     bool kapatilabilir() const;
     bool posUyarisiGorunur() const;
@@ -60,30 +58,20 @@ protected:
     void paintEvent(QPaintEvent *olay) override;
 
 private:
-    enum class Kip { nakit, kart, parcali, yemek, havale, diger };
-    // The payments of the mode, or why there are none (mesaj).
-    struct Karar {
-        QList<KasaOdeme> odemeler;
-        QString mesaj;
-    };
-
     class SonucGorunumu;
 
     // ---- Building ----
     QWidget *formKur();
     QWidget *belirsizKur();
-    DpxGirdi *tutarAlani(const QString &ad, const QString &ipucu, KsOkuyucuSuzgeci *suzgec);
-    void hizliTutarlariKur();
+    DpxGirdi *tutarAlani(const QString &ad, const QString &ipucu, KasaOdemeAlani tur);
+    void hizliTutarlariKur(const QList<KasaHizliTutar> &tutarlar);
 
-    // ---- State ----
-    void kipSec(Kip kip);
-    void alanDuzenlendi(DpxGirdi *alan, KsOkuyucuSuzgeci *suzgec, const QString &yeni);
-    bool bastiriliyor() const;
-    void okutmaUyarisi();
-    void akisDegisti();
+    // ---- Drawing ----
+    void kipSec(KasaOdemeKipi kip);
+    void alanDuzenlendi(DpxGirdi *alan, KasaOdemeAlani tur, const QString &yeni);
     void ciz();
-    void formuCiz();
-    void belirsiziCiz();
+    void formuCiz(const KasaOdemeDurumu &d);
+    void belirsiziCiz(const KasaOdemeDurumu &d);
     // Closes with the character typed on the result view, or with none.
     void kapat(const std::optional<QString> &metin = std::nullopt);
     void gecmiseBak();
@@ -94,35 +82,11 @@ private:
     void odakSonra();
     // Asks the frame around to place the box anew when the content's height changed.
     void boyutDenetle();
-    void cal(KasaSes ses);
-    std::optional<KasaPosNotu> pos() const;
+    // Confirms through the controller; a standing POS warning takes the focus to its "Vazgeç".
+    void onayTakip(KasaOdemeDenetleyici::Onay onay);
 
-    // ---- Rules ----
-    static QList<double> hizliTutarlar(double tutar);
-    // A field's amount; none when empty or unreadable.
-    static std::optional<double> deger(const DpxGirdi *alan);
-    Karar odemeler();
-    bool yuksekMi(double x);
-    double alinan() const;
-
-    // ---- Confirming ----
-    void onayla(bool posOnaylandi = false);
-    QCoro::Task<> gonder(QList<KasaOdeme> odemeler, double tutar);
-
-    KasaOdemeBaglami b_;
-    QPointer<KsIslemAkisi<KasaSatisSonucu>> akis_;
-    Kip kip_ = Kip::nakit;
-    double tutar_;
-    bool tahmini_ = true;
-    QString mesaj_;
-    std::optional<double> yuksekBekleyen_;
-    std::optional<double> yuksekOnayli_;
-    bool gonderdi_ = false;
-    std::optional<Kip> sonKip_;
-    double sonCekilen_ = 0;
+    KasaOdemeDenetleyici *d_;
     Gorunum gorunum_ = Gorunum::form;
-
-    std::unique_ptr<KsOkuyucuSuzgeci> alinanSuzgec_, nakitSuzgec_, kartSuzgec_;
 
     QScrollArea *kaydirma_ = nullptr;
     QWidget *form_ = nullptr;
@@ -138,7 +102,7 @@ private:
     QWidget *nakitBolumu_ = nullptr;
     DpxGirdi *alinanAlani_ = nullptr;
     QHBoxLayout *hizliSatiri_ = nullptr;
-    double hizliIcin_ = -1;
+    QList<KasaHizliTutar> hizliCizilen_;
     QLabel *paraUstuEtiketi_ = nullptr;
     QLabel *paraUstu_ = nullptr;
     QWidget *parcaliBolumu_ = nullptr;
