@@ -123,7 +123,33 @@ QSize Eylem::minimumSizeHint() const {
     return QSize(60, 40);
 }
 
+// The content is centred: icon, label, key cap. The label comes first: where the three do not fit,
+// the key cap gives way (the shortcut stays in the empty basket's help), and only then is the
+// label cut.
+Eylem::Yerlesim Eylem::yerlesim() const {
+    const QFontMetricsF fm(dpxYazi(13, QFont::DemiBold));
+    const qreal etiket = fm.horizontalAdvance(etiket_);
+    const qreal tusGenisligi = tus_ ? tus_->sizeHint().width() + 6 : 0;
+    const qreal bosluk = width() - 16;
+    Yerlesim y;
+    y.tus = tus_ && 20 + etiket + tusGenisligi <= bosluk;
+    y.etiket = std::max<qreal>(0, std::min(etiket, bosluk - 20 - (y.tus ? tusGenisligi : 0)));
+    y.tam = y.etiket >= etiket;
+    y.x = std::max<qreal>(8, (width() - (20 + y.etiket + (y.tus ? tusGenisligi : 0))) / 2);
+    return y;
+}
+
+bool Eylem::etiketTam() const {
+    return yerlesim().tam;
+}
+
 void Eylem::resizeEvent(QResizeEvent *) {
+    if (tus_) {
+        const Yerlesim y = yerlesim();
+        const QSize t = tus_->sizeHint();
+        tus_->setGeometry(int(y.x + 20 + y.etiket + 6), (height() - t.height()) / 2, t.width(), t.height());
+        tus_->setVisible(y.tus);
+    }
     update();
 }
 
@@ -140,24 +166,13 @@ void Eylem::paintEvent(QPaintEvent *) {
 
     const QFont yazi = dpxYazi(13, QFont::DemiBold);
     const QFontMetricsF fm(yazi);
-    const qreal tusGenisligi = tus_ ? tus_->sizeHint().width() + 6 : 0;
-    const qreal bosluk = width() - 16;
-    const qreal etiketGenisligi =
-        std::max<qreal>(0, std::min(fm.horizontalAdvance(etiket_), bosluk - 20 - tusGenisligi));
-    const qreal toplam = 14 + 6 + etiketGenisligi + tusGenisligi;
-    qreal x = std::max<qreal>(8, (width() - toplam) / 2);
+    const Yerlesim y = yerlesim();
     const QRgb ikonRengi = isEnabled() ? p.ikincilMetin : p.soluk;
-    ikonCiz(ressam, QRectF(x, (height() - 14) / 2.0, 14, 14), simge_, 12, renk(ikonRengi));
-    x += 20;
+    ikonCiz(ressam, QRectF(y.x, (height() - 14) / 2.0, 14, 14), simge_, 12, renk(ikonRengi));
     ressam.setFont(yazi);
     ressam.setPen(renk(isEnabled() ? p.metin : p.soluk));
-    ressam.drawText(QRectF(x, 0, etiketGenisligi + 1, height()), Qt::AlignLeft | Qt::AlignVCenter,
-                    fm.elidedText(etiket_, Qt::ElideRight, etiketGenisligi + 1));
-    x += etiketGenisligi + 6;
-    if (tus_) {
-        const QSize t = tus_->sizeHint();
-        tus_->setGeometry(int(x), (height() - t.height()) / 2, t.width(), t.height());
-    }
+    ressam.drawText(QRectF(y.x + 20, 0, y.etiket + 1, height()), Qt::AlignLeft | Qt::AlignVCenter,
+                    fm.elidedText(etiket_, Qt::ElideRight, y.etiket + 1));
 }
 
 // ---- OdemeDugmesi ----

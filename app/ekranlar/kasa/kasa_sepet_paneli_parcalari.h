@@ -51,6 +51,8 @@ public:
     Eylem(const QString &etiket, const QString &kisayol, Ikon simge, QWidget *ust);
     void eylemAyarla(std::function<void()> eylem);
     const QString &etiket() const { return etiket_; }
+    // The whole label fits at the current width.
+    bool etiketTam() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -60,6 +62,14 @@ protected:
     void resizeEvent(QResizeEvent *olay) override;
 
 private:
+    struct Yerlesim {
+        qreal x = 0;      // the icon's left edge; the label starts 20 px further
+        qreal etiket = 0; // the label's width
+        bool tam = true;  // the label is not cut
+        bool tus = false; // the key cap shows
+    };
+    Yerlesim yerlesim() const;
+
     QString etiket_;
     Ikon simge_;
     KsTus *tus_ = nullptr;

@@ -50,6 +50,8 @@ private Q_SLOTS:
     void indirimVeNot_data();
     void indirimVeNot();
     void eylemler();
+    void eylemEtiketleri_data();
+    void eylemEtiketleri();
     void satirKimligi();
 
 private:
@@ -295,6 +297,28 @@ void TstKasaSepetPaneli::eylemler() {
     QCOMPARE(kayit_, (QStringList{QStringLiteral("miktar %1 3").arg(a), QStringLiteral("miktar %1 1").arg(a),
                                   QStringLiteral("sil ") + a, QStringLiteral("temizle"),
                                   QStringLiteral("indirim"), QStringLiteral("not"), QStringLiteral("ode")}));
+}
+
+void TstKasaSepetPaneli::eylemEtiketleri_data() {
+    QTest::addColumn<int>("genislik");
+    // The sale screen gives the panel 36 % of its width, at least 330 px: beside the sidebar in a
+    // 1100 px window it gets that least.
+    QTest::newRow("1100 px, kenar çubuğuyla") << 330;
+    QTest::newRow("1100 px, kasiyer") << 396;
+    QTest::newRow("en geniş") << 460;
+}
+
+// "Beklet", "İndirim" and "Not" keep their whole labels; a key cap gives way first.
+void TstKasaSepetPaneli::eylemEtiketleri() {
+    QFETCH(int, genislik);
+    ayarla(ikiSatir());
+    panel_->resize(genislik, 760);
+    QTRY_COMPARE(panel_->width(), genislik);
+    for (const char *ad : {"kasa-beklet", "kasa-indirim", "kasa-not"}) {
+        auto *e = panel_->findChild<Eylem *>(QLatin1String(ad));
+        QVERIFY2(e, ad);
+        QVERIFY2(e->etiketTam(), ad);
+    }
 }
 
 void TstKasaSepetPaneli::satirKimligi() {
