@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollArea>
 #include <QStackedLayout>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -39,6 +40,9 @@ constexpr QRgb kKirmizi = Tema::Palet::kirmizi600;
 constexpr QRgb kAmber = Tema::Palet::amber600;
 constexpr QRgb kGriYildiz = Tema::Palet::gri400;
 constexpr QRgb kAcikTuruncu = Tema::Palet::turuncu50;
+
+// The table's least height: a header and about seven rows.
+constexpr int kTabloEnAz = 420;
 
 constexpr Ikon kKilit{0xF023};
 constexpr Ikon kKutular{0xF468};
@@ -173,7 +177,18 @@ void KasaUrunYonetimiGorunumu::sonra(std::function<void()> is) {
 }
 
 QWidget *KasaUrunYonetimiGorunumu::listeKur() {
-    auto *sayfa = new QWidget(this);
+    // In a low window the tiles and the filter bar, wrapped onto several rows, would leave the
+    // table a few rows: the page scrolls instead, the table keeping a height of its own, so the
+    // upper part scrolls away and the table takes the view.
+    auto *kaydirma = new QScrollArea(this);
+    kaydirma->setObjectName(QStringLiteral("ks-uy-kaydirma"));
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    kaydirma->viewport()->setAutoFillBackground(false);
+    auto *sayfa = new QWidget;
+    sayfa->setAutoFillBackground(false);
     auto *dizi = new QVBoxLayout(sayfa);
     dizi->setContentsMargins(0, 0, 0, 0);
     dizi->setSpacing(12);
@@ -287,6 +302,7 @@ QWidget *KasaUrunYonetimiGorunumu::listeKur() {
     tabloYigini_->addWidget(bosluk_);
     tabloYigini_->addWidget(bos_);
     tabloYigini_->addWidget(tablo_);
+    tabloAlani->setMinimumHeight(kTabloEnAz);
     dizi->addWidget(tabloAlani, 1);
 
     sayfalayici_ = new QWidget(sayfa);
@@ -316,7 +332,8 @@ QWidget *KasaUrunYonetimiGorunumu::listeKur() {
     sayfaDuzen->addWidget(sonraki_);
     sayfalayici_->hide();
     dizi->addWidget(sayfalayici_);
-    return sayfa;
+    kaydirma->setWidget(sayfa);
+    return kaydirma;
 }
 
 void KasaUrunYonetimiGorunumu::kartKoy(QWidget *kart) {
