@@ -197,6 +197,23 @@ private Q_SLOTS:
         QCOMPARE(p->kasaSecici()->placeholderText(), QStringLiteral("Kasa seçin"));
     }
 
+    // For a reviewer: with TARVIX_KASA_PNG_KLASORU set, the dialog with two tills and none chosen
+    // at 1100×700 and 1400×860.
+    void gorunumler() {
+        const QString klasor = qEnvironmentVariable("TARVIX_KASA_PNG_KLASORU");
+        if (klasor.isEmpty())
+            QSKIP("TARVIX_KASA_PNG_KLASORU not set");
+        Ortam o;
+        QVERIFY(o.ac(
+            {KasaTanim{1, QStringLiteral("Kasa 1"), true}, KasaTanim{2, QStringLiteral("Kasa 2"), false}}));
+        for (const QSize boyut : {QSize(1100, 700), QSize(1400, 860)}) {
+            o.pencere.resize(boyut);
+            QTest::qWait(150);
+            QVERIFY(o.pencere.grab().save(
+                QStringLiteral("%1/ayarlar-%2x%3.png").arg(klasor).arg(boyut.width()).arg(boyut.height())));
+        }
+    }
+
     // "Test sayfası yazdır" under the printer sends the printing layer's test page to the chosen
     // queue, as wide as the paper; without a printer and a default one the Turkish error shows.
     void testSayfasi_data() {

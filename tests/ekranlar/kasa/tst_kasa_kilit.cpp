@@ -457,6 +457,15 @@ private Q_SLOTS:
             d->ayarAc();
         QTRY_VERIFY(DpxDiyalogKatmani::enUstteki(&pencere));
         QVERIFY(DpxDiyalogKatmani::enUstteki(&pencere)->isVisible());
+        // For a reviewer: with TARVIX_KASA_PNG_KLASORU set, the window before and after the lock.
+        const QString klasor = qEnvironmentVariable("TARVIX_KASA_PNG_KLASORU");
+        const auto resim = [&](const QString &ad) {
+            if (!klasor.isEmpty()) {
+                QTest::qWait(150);
+                pencere.grab().save(QStringLiteral("%1/kilit-%2-%3.png").arg(klasor, kutu, ad));
+            }
+        };
+        resim(QStringLiteral("once"));
 
         saat->ilerle(60 * 1000);
         QVERIFY(d->kilitli());
@@ -470,6 +479,7 @@ private Q_SLOTS:
         QWidget *ustteki = pencere.childAt(sepet);
         QVERIFY(ustteki == kapak || kapak->isAncestorOf(ustteki));
         QTRY_VERIFY(qobject_cast<KasaKilitKatmani *>(kapak)->pinAlani()->hasFocus());
+        resim(QStringLiteral("sonra"));
     }
 };
 
