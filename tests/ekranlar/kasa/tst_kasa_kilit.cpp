@@ -82,6 +82,34 @@ KasaKilitKatmani::KilitAc istemcidenAc(KasaIstemci &istemci) {
     };
 }
 
+// The cashier-only demo user's sale screen in a window of its own, on a hand-moved clock, locking
+// after a minute without input.
+struct BostaEkran {
+    DemoOturumu o;
+    std::shared_ptr<ElleSaat> saat = std::make_shared<ElleSaat>();
+    QWidget pencere;
+    KasaSatisEkrani *ekran = nullptr;
+
+    bool kur() {
+        if (!o.kur(2))
+            return false;
+        KasaAyarNotifier &ayar = kasaAyarProvider(o.k());
+        KasaAyar::Degisiklik dk;
+        dk.bostaKilitDk = 1;
+        bekle(ayar.kaydet(ayar.deger().copyWith(dk)));
+        KasaSatisDenetleyici::Bagimliliklar b = KasaSatisDenetleyici::oturumdan(o.k());
+        b.saat = saat;
+        pencere.resize(1100, 700);
+        auto *dizi = new QVBoxLayout(&pencere);
+        dizi->setContentsMargins(0, 0, 0, 0);
+        ekran = new KasaSatisEkrani(o.k(), true, std::move(b), &pencere);
+        dizi->addWidget(ekran);
+        pencere.show();
+        QApplication::setActiveWindow(&pencere);
+        return QTest::qWaitForWindowActive(&pencere);
+    }
+};
+
 QCoro::Task<> hicBitmez(QString) {
     co_await QCoro::sleepFor(std::chrono::hours(1));
 }
@@ -370,26 +398,11 @@ private Q_SLOTS:
     // The cashier-only demo user has a PIN: a minute without input locks the till, and the demo
     // PIN opens it again.
     void bostaKilitVeAcma() {
-        DemoOturumu o;
-        QVERIFY(o.kur(2));
-        const AuthNotifier &n = o.k().al<AuthNotifier>();
-        KasaAyarNotifier &ayar = kasaAyarProvider(o.k());
-        KasaAyar::Degisiklik dk;
-        dk.bostaKilitDk = 1;
-        bekle(ayar.kaydet(ayar.deger().copyWith(dk)));
-
-        auto saat = std::make_shared<ElleSaat>();
-        KasaSatisDenetleyici::Bagimliliklar b = KasaSatisDenetleyici::oturumdan(o.k());
-        b.saat = saat;
-        QWidget pencere;
-        pencere.resize(1100, 700);
-        auto *dizi = new QVBoxLayout(&pencere);
-        dizi->setContentsMargins(0, 0, 0, 0);
-        auto *ekran = new KasaSatisEkrani(o.k(), true, std::move(b), &pencere);
-        dizi->addWidget(ekran);
-        pencere.show();
-        QApplication::setActiveWindow(&pencere);
-        QVERIFY(QTest::qWaitForWindowActive(&pencere));
+        BostaEkran e;
+        QVERIFY(e.kur());
+        const AuthNotifier &n = e.o.k().al<AuthNotifier>();
+        const std::shared_ptr<ElleSaat> &saat = e.saat;
+        KasaSatisEkrani *ekran = e.ekran;
         KasaSatisDenetleyici *d = ekran->denetleyici();
         QTRY_VERIFY_WITH_TIMEOUT(d->oturumYuklendi() && d->onbellek()->baslangic(), 8000);
         d->bostaKur();
@@ -426,25 +439,11 @@ private Q_SLOTS:
     }
     void bostaKilitKutulariKapatir() {
         QFETCH(QString, kutu);
-        DemoOturumu o;
-        QVERIFY(o.kur(2));
-        KasaAyarNotifier &ayar = kasaAyarProvider(o.k());
-        KasaAyar::Degisiklik dk;
-        dk.bostaKilitDk = 1;
-        bekle(ayar.kaydet(ayar.deger().copyWith(dk)));
-
-        auto saat = std::make_shared<ElleSaat>();
-        KasaSatisDenetleyici::Bagimliliklar b = KasaSatisDenetleyici::oturumdan(o.k());
-        b.saat = saat;
-        QWidget pencere;
-        pencere.resize(1100, 700);
-        auto *dizi = new QVBoxLayout(&pencere);
-        dizi->setContentsMargins(0, 0, 0, 0);
-        auto *ekran = new KasaSatisEkrani(o.k(), true, std::move(b), &pencere);
-        dizi->addWidget(ekran);
-        pencere.show();
-        QApplication::setActiveWindow(&pencere);
-        QVERIFY(QTest::qWaitForWindowActive(&pencere));
+        BostaEkran e;
+        QVERIFY(e.kur());
+        const std::shared_ptr<ElleSaat> &saat = e.saat;
+        QWidget &pencere = e.pencere;
+        KasaSatisEkrani *ekran = e.ekran;
         KasaSatisDenetleyici *d = ekran->denetleyici();
         QTRY_VERIFY_WITH_TIMEOUT(d->oturumYuklendi() && d->onbellek()->adet() > 0, 8000);
         d->bostaKur();
