@@ -25,6 +25,7 @@ constexpr char32_t kChevron = 0xF078;
 constexpr qreal kYaziBoyu = 12.8;
 constexpr QRgb kYazi = Tema::Palet::gri900;
 constexpr QRgb kChevronRengi = Tema::Palet::gri400;
+constexpr QRgb kIstemRengi = Tema::alanIpucu;
 constexpr QRgb kKenar = Tema::alanKenari;
 constexpr QRgb kOdakKenari = Tema::Palet::mavi300;
 
@@ -78,14 +79,17 @@ void DpxSeciciTaban::paintEvent(QPaintEvent *) {
     const QRectF chevronAlani(width() - kYatayBosluk - chevron, 0, chevron, height());
     ikonCiz(ressam, chevronAlani, Ikon{kChevron}, kChevronBoyu, QColor(kChevronRengi));
 
-    if (currentIndex() < 0)
+    // Nothing chosen: the prompt, when there is one, in the muted colour.
+    const bool secimYok = currentIndex() < 0;
+    if (secimYok && placeholderText().isEmpty())
         return;
     const QRectF metinAlani(kYatayBosluk, 0,
                             std::max<qreal>(0, chevronAlani.left() - kChevronAra - kYatayBosluk), height());
     ressam.setFont(font());
-    ressam.setPen(QColor(kYazi));
+    ressam.setPen(QColor(secimYok ? kIstemRengi : kYazi));
     ressam.drawText(metinAlani, Qt::AlignLeft | Qt::AlignVCenter,
-                    QFontMetricsF(font()).elidedText(currentText(), Qt::ElideRight, metinAlani.width()));
+                    QFontMetricsF(font()).elidedText(secimYok ? placeholderText() : currentText(),
+                                                     Qt::ElideRight, metinAlani.width()));
 }
 
 void DpxSeciciTaban::wheelEvent(QWheelEvent *olay) {

@@ -6,6 +6,7 @@
 #include "app/ekranlar/cari/cari_hata.h"
 #include "app/ekranlar/cari/cari_istemci.h"
 #include "app/ekranlar/cari/cari_pencere_parcalari.h"
+#include "app/ekranlar/cari/cari_pencere_yazimlari.h"
 #include "app/ekranlar/cari/cari_yetki.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
@@ -178,19 +179,20 @@ void CariFaturaOdendiPenceresi::kaydet() {
 
 QCoro::Task<> CariFaturaOdendiPenceresi::gonder(qint64 faturaId, QDate tarih) {
     QPointer<CariFaturaOdendiPenceresi> ben = this;
-    try {
-        HareketSonucu sonuc = co_await cariIstemciProvider(kapsayici_).faturaOdendi(faturaId, tarih);
+    CariPencereYazimlari yazim(kapsayici_);
+    CariYazim<HareketSonucu> y = co_await yazim.faturaOdendi(faturaId, tarih);
+    if (!y.hata) {
         if (!ben || !isVisible())
             co_return;
         cariTazele(kapsayici_);
         if (sonucKutusu_)
-            *sonucKutusu_ = std::move(sonuc);
+            *sonucKutusu_ = std::move(y.deger);
         mesgul_ = false;
         if (pencere_)
             pencere_->mesgulAyarla(false);
         dpxDiyalogKapat(this, true);
-    } catch (...) {
-        const CariHata hata = CariHata::den(std::current_exception());
+    } else {
+        const CariHata hata = CariHata::den(y.hata);
         if (!ben)
             co_return;
         // Paid or cancelled meanwhile, or stored without our knowing: the tab behind should show
@@ -283,13 +285,9 @@ QCoro::Task<bool> cariFaturaOdemeGeriAl(QWidget *baglam, Kapsayici &kapsayici, C
     const bool evet = co_await dpxOnay(baglam, baslik, onay, std::move(ayar));
     if (!evet || !ekran)
         co_return false;
-    HareketSonucu sonuc;
-    std::exception_ptr hata;
-    try {
-        sonuc = co_await cariIstemciProvider(kapsayici).hareketSil(fatura.odemeId);
-    } catch (...) {
-        hata = std::current_exception();
-    }
+    CariPencereYazimlari yazim(kapsayici);
+    CariYazim<HareketSonucu> y = co_await yazim.hareketSil(fatura.odemeId);
+    const std::exception_ptr hata = y.hata;
     if (hata) {
         if (CariHata::den(hata).kod() == 409)
             cariTazele(kapsayici);
@@ -300,6 +298,7 @@ QCoro::Task<bool> cariFaturaOdemeGeriAl(QWidget *baglam, Kapsayici &kapsayici, C
     if (!ekran)
         co_return true;
     cariTazele(kapsayici);
+    const HareketSonucu sonuc = y.deger.value_or(HareketSonucu{});
     if (!sonuc.uyari.isEmpty()) {
         co_await cariUyariPenceresi(ekran, QStringLiteral("Kaldırıldı, ancak…"), sonuc.uyari);
     } else {

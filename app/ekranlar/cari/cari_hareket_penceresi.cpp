@@ -5,6 +5,7 @@
 #include "app/ekranlar/cari/cari_durum_islemleri.h"
 #include "app/ekranlar/cari/cari_hata.h"
 #include "app/ekranlar/cari/cari_pencere_parcalari.h"
+#include "app/ekranlar/cari/cari_pencere_yazimlari.h"
 #include "app/ekranlar/cari/cari_yetki.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
@@ -371,27 +372,28 @@ void CariHareketPenceresi::kaydet() {
 
 QCoro::Task<> CariHareketPenceresi::gonder(Json govde) {
     QPointer<CariHareketPenceresi> ben = this;
-    try {
-        HareketSonucu sonuc = co_await cariIstemciProvider(kapsayici_).hareketEkle(std::move(govde));
+    CariPencereYazimlari yazim(kapsayici_);
+    CariYazim<HareketSonucu> y = co_await yazim.hareketEkle(std::move(govde));
+    if (!y.hata) {
         if (!ben || !isVisible())
             co_return;
         cariTazele(kapsayici_);
-        sonuc_ = std::move(sonuc);
+        sonuc_ = std::move(y.deger);
         if (sonucKutusu_)
             *sonucKutusu_ = sonuc_;
         mesgul_ = false;
         if (pencere_)
             pencere_->mesgulAyarla(false);
         dpxDiyalogKapat(this, true);
-    } catch (...) {
-        if (!ben)
-            co_return;
-        const CariHata hata = CariHata::den(std::current_exception());
-        mesgul_ = false;
-        hata_ = hata.message();
-        alanHatalari_ = hata.hatalar();
-        yenile();
+        co_return;
     }
+    if (!ben)
+        co_return;
+    const CariHata hata = CariHata::den(y.hata);
+    mesgul_ = false;
+    hata_ = hata.message();
+    alanHatalari_ = hata.hatalar();
+    yenile();
 }
 
 QCoro::Task<> CariHareketPenceresi::tarihSec() {

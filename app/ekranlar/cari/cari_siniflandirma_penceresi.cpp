@@ -4,6 +4,7 @@
 #include "app/ekranlar/cari/cari_form_parcalari.h"
 #include "app/ekranlar/cari/cari_hata.h"
 #include "app/ekranlar/cari/cari_istemci.h"
+#include "app/ekranlar/cari/cari_pencere_yazimlari.h"
 #include "app/ekranlar/cari/cari_yetki.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_bos.h"
@@ -332,18 +333,17 @@ QCoro::Task<> CariSiniflandirmaPenceresi::ekle() {
     hata_.clear();
     ciz();
     const int tip = tip_;
-    try {
-        co_await cariIstemciProvider(oturum_).siniflandirmaEkle(tip, ad);
-        if (!ben)
-            co_return;
+    CariPencereYazimlari yazim(oturum_);
+    const CariYazim<SiniflandirmaSatiri> y = co_await yazim.siniflandirmaEkle(tip, ad);
+    if (!ben)
+        co_return;
+    if (!y.hata) {
         if (ekleAlani_)
             ekleAlani_->setMetin(QString());
         tazele();
         dpxBildirim(this, QStringLiteral("Sınıflandırma eklendi"), {.alt = ad});
-    } catch (...) {
-        if (!ben)
-            co_return;
-        hata_ = cariHataMetni(std::current_exception());
+    } else {
+        hata_ = cariHataMetni(y.hata);
     }
     ekleniyor_ = false;
     ciz();
@@ -359,17 +359,16 @@ QCoro::Task<> CariSiniflandirmaPenceresi::adlandir(SiniflandirmaSatiri satir) {
     suren_ = satir.id;
     hata_.clear();
     ciz();
-    try {
-        co_await cariIstemciProvider(oturum_).siniflandirmaDuzenle(satir.id, satir.tip, ad);
-        if (!ben)
-            co_return;
+    CariPencereYazimlari yazim(oturum_);
+    const CariYazim<SiniflandirmaSatiri> y = co_await yazim.siniflandirmaDuzenle(satir.id, satir.tip, ad);
+    if (!ben)
+        co_return;
+    if (!y.hata) {
         tazele();
         adlandirilan_ = 0;
         adTaslagi_.clear();
-    } catch (...) {
-        if (!ben)
-            co_return;
-        hata_ = cariHataMetni(std::current_exception());
+    } else {
+        hata_ = cariHataMetni(y.hata);
     }
     suren_ = 0;
     ciz();
@@ -387,40 +386,39 @@ QCoro::Task<> CariSiniflandirmaPenceresi::sil(SiniflandirmaSatiri satir) {
     suren_ = satir.id;
     hata_.clear();
     ciz();
-    try {
-        SiniflandirmaSilmeSonucu sonuc =
-            co_await cariIstemciProvider(oturum_).siniflandirmaSil(satir.id, false);
+    CariPencereYazimlari yazim(oturum_);
+    CariYazim<SiniflandirmaSilmeSonucu> y = co_await yazim.siniflandirmaSil(satir.id, false);
+    if (!ben)
+        co_return;
+    if (!y.hata && y.deger->onayGerekli) {
+        DpxOnayAyari ikinci;
+        ikinci.tehlike = true;
+        ikinci.metin = QStringLiteral("«") + satir.baslik + QStringLiteral("» ") +
+                       QString::number(y.deger->kullanan) + QStringLiteral(" caride seçili.");
+        ikinci.maddeler = {QStringLiteral("Silinirse bu carilerin sınıflandırması boşaltılır."),
+                           QStringLiteral("Bu işlem geri alınamaz.")};
+        const bool yine = co_await dpxOnay(this, QStringLiteral("Bu sınıflandırma kullanılıyor"),
+                                           QStringLiteral("Yine de sil"), std::move(ikinci));
         if (!ben)
             co_return;
-        if (sonuc.onayGerekli) {
-            DpxOnayAyari ikinci;
-            ikinci.tehlike = true;
-            ikinci.metin = QStringLiteral("«") + satir.baslik + QStringLiteral("» ") +
-                           QString::number(sonuc.kullanan) + QStringLiteral(" caride seçili.");
-            ikinci.maddeler = {QStringLiteral("Silinirse bu carilerin sınıflandırması boşaltılır."),
-                               QStringLiteral("Bu işlem geri alınamaz.")};
-            const bool yine = co_await dpxOnay(this, QStringLiteral("Bu sınıflandırma kullanılıyor"),
-                                               QStringLiteral("Yine de sil"), std::move(ikinci));
-            if (!ben)
-                co_return;
-            if (!yine) {
-                suren_ = 0;
-                ciz();
-                co_return;
-            }
-            sonuc = co_await cariIstemciProvider(oturum_).siniflandirmaSil(satir.id, true);
-            if (!ben)
-                co_return;
+        if (!yine) {
+            suren_ = 0;
+            ciz();
+            co_return;
         }
+        y = co_await yazim.siniflandirmaSil(satir.id, true);
+        if (!ben)
+            co_return;
+    }
+    if (!y.hata) {
         tazele();
+        const SiniflandirmaSilmeSonucu &sonuc = *y.deger;
         const QString alt = sonuc.kaldirilan >= 1
                                 ? QString::number(sonuc.kaldirilan) + QStringLiteral(" cariden kaldırıldı")
                                 : satir.baslik;
         dpxBildirim(this, QStringLiteral("Sınıflandırma silindi"), {.alt = alt});
-    } catch (...) {
-        if (!ben)
-            co_return;
-        hata_ = cariHataMetni(std::current_exception());
+    } else {
+        hata_ = cariHataMetni(y.hata);
     }
     suren_ = 0;
     ciz();

@@ -51,10 +51,38 @@ KasaSatisDenetleyici::KasaSatisDenetleyici(Bagimliliklar b, KasaSatisSorulari so
       saat_(b.saat ? std::move(b.saat) : kasaGercekSaat()), onbellekAyari_(std::move(b.onbellekAyari)),
       akisAyari_(b.akisAyari), yazdir_(std::move(b.yazdir)), sorular_(std::move(sorular)),
       tamEkran_(tamEkran) {
-    okumaZ_ = saat_->zamanlayici();
-    kaydetZ_ = saat_->zamanlayici();
     tazeleZ_ = saat_->zamanlayici();
-    bostaZ_ = saat_->zamanlayici();
+    oturumDosyasi_ = std::make_unique<KasaOturumDosyasi>(*yerel_, firma_, kullanici_, *saat_,
+                                                         [this] { return oturumVerisi(); });
+    connect(oturumDosyasi_.get(), &KasaOturumDosyasi::yazildi, this, &KasaSatisDenetleyici::oturumYazildi);
+    okuyucuGirdisi_ = std::make_unique<KasaOkuyucuGirdisi>(*saat_, [this] { girdiIsle(); });
+    KasaBostaKilidi::Kancalar kilit;
+    if (ayar_) {
+        KasaAyarNotifier *ayar = ayar_;
+        kilit.dakika = [ayar] {
+            return ayar->deger().bostaKilitDk();
+        };
+    }
+    kilit.pinVar = [this] {
+        return !(onbellek_ && !onbellek_->pinTanimlandiMi() && onbellek_->baslangic() &&
+                 !onbellek_->baslangic()->pinTanimli);
+    };
+    kilit.mesgul = [this] {
+        return akisMesgul() || KsIslemAkisiTemel::mesgulSayisi() > 0 || odemeHazirlaniyor_ ||
+               tamEkranKopyasiAcik_;
+    };
+    kilit.kilitlenecek = [this] {
+        if (gorunum_) {
+            gorunum_->usttekileriKapat();
+            gorunum_->odagiBirak();
+        }
+    };
+    kilit.kilitlendi = [this] {
+        okuyucuGirdisi_->durdur();
+        Q_EMIT degisti();
+        kaydetPlanla();
+    };
+    bostaKilidi_ = std::make_unique<KasaBostaKilidi>(*saat_, std::move(kilit));
     if (!onbellekAyari_.saat) {
         std::weak_ptr<KasaSatisSaati> saat = saat_;
         onbellekAyari_.saat = [saat] {
@@ -95,12 +123,10 @@ void KasaSatisDenetleyici::baslat() {
     connect(akis_.get(), &KsIslemAkisiTemel::degisti, this, &KasaSatisDenetleyici::akisDegisti);
 
     if (ayar_) {
-        bostaDk_ = ayar_->deger().bostaKilitDk();
+        bostaKilidi_->dakikaDegisti(ayar_->deger().bostaKilitDk());
         connect(ayar_, &KasaAyarNotifier::degisti, this, [this](const KasaAyar &a) {
-            if (a.bostaKilitDk() != bostaDk_) {
-                bostaDk_ = a.bostaKilitDk();
-                bostaKur();
-            }
+            if (!bitti_)
+                bostaKilidi_->dakikaDegisti(a.bostaKilitDk());
             Q_EMIT degisti();
         });
     }
@@ -118,17 +144,12 @@ void KasaSatisDenetleyici::bitir() {
     bitti_ = true;
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeEventFilter(this);
-    okumaZ_->iptal();
+    okuyucuGirdisi_->durdur();
     tazeleZ_->iptal();
-    bostaZ_->iptal();
+    bostaKilidi_->bitir();
     if ((tamEkranKopyasiAcik_ || pencereTamEkran_) && sorular_.osTamEkran)
         sorular_.osTamEkran(false);
-    if (kaydetZ_->kurulu() && basladi_) {
-        kaydetZ_->iptal();
-        // Without waiting: the store outlives the screen and keeps the order of the writes.
-        yerel_->oturumYaz(firma_, kullanici_, oturumVerisi());
-    }
-    kaydetZ_->iptal();
+    oturumDosyasi_->bitir();
     if (akis_) {
         disconnect(akis_.get(), nullptr, this, nullptr);
         akis_->kapat();
@@ -155,14 +176,14 @@ KasaOturumVerisi KasaSatisDenetleyici::oturumVerisi() const {
     o.bekletilenler = bekletilenler_;
     o.belirsizSatis = belirsizSatis_;
     o.birakilanSatis = birakilanSatis_;
-    o.kilitli = kilitli_;
+    o.kilitli = kilitli();
     return o;
 }
 
 QCoro::Task<> KasaSatisDenetleyici::yerelYukle(bool yeniden) {
     QPointer<KasaSatisDenetleyici> ben(this);
-    KasaYerel *yerel = yerel_;
-    const KasaOturumVerisi o = co_await yerel->oturumOku(firma_, kullanici_);
+    KasaOturumDosyasi *dosya = oturumDosyasi_.get();
+    const KasaOturumVerisi o = co_await dosya->oku();
     if (!ben || bitti_)
         co_return;
     const bool mesgul = akisMesgul();
@@ -171,9 +192,9 @@ QCoro::Task<> KasaSatisDenetleyici::yerelYukle(bool yeniden) {
         belirsizSatis_ = o.belirsizSatis;
     }
     bekletilenler_ = o.bekletilenler;
-    kilitli_ = o.kilitli;
+    bostaKilidi_->geriYukle(o.kilitli);
     birakilanSatis_ = o.birakilanSatis;
-    oturumYuklendi_ = true;
+    oturumDosyasi_->okundu();
     if (secili_ && !std::any_of(sepet_.satirlar.begin(), sepet_.satirlar.end(),
                                 [this](const KasaSepetSatiri &s) { return s.anahtar == *secili_; }))
         secili_.reset();
@@ -211,72 +232,38 @@ QCoro::Task<> KasaSatisDenetleyici::geriYukleneniSor() {
 }
 
 void KasaSatisDenetleyici::kaydetPlanla() {
-    if (!oturumYuklendi_ || bitti_)
-        return;
-    kaydetZ_->kur(std::chrono::milliseconds(kKaydetMs), [this] { oturumKaydet(); });
+    oturumDosyasi_->planla();
 }
 
 QCoro::Task<bool> KasaSatisDenetleyici::oturumKaydet() {
-    kaydetZ_->iptal();
-    QPointer<KasaSatisDenetleyici> ben(this);
-    KasaYerel *yerel = yerel_;
-    const qint64 firma = firma_, kullanici = kullanici_;
-    KasaOturumVerisi veri = oturumVerisi();
-    const bool yazildi = co_await yerel->oturumYaz(firma, kullanici, std::move(veri));
-    if (ben)
-        Q_EMIT oturumYazildi();
-    co_return yazildi;
+    return oturumDosyasi_->kaydet();
 }
 
 // ---- Idle lock ----
 
 void KasaSatisDenetleyici::bostaKur() {
-    bostaZ_->iptal();
-    if (bitti_ || !ayar_)
-        return;
-    const int dk = ayar_->deger().bostaKilitDk();
-    if (dk <= 0 || kilitli_)
-        return;
-    if (onbellek_ && !onbellek_->pinTanimlandiMi() && onbellek_->baslangic() &&
-        !onbellek_->baslangic()->pinTanimli)
-        return;
-    bostaZ_->kur(std::chrono::minutes(dk), [this] { bostaKilitle(); });
+    bostaKilidi_->kur();
 }
 
 void KasaSatisDenetleyici::bostaKilitle() {
-    if (bitti_ || kilitli_)
-        return;
-    if (akisMesgul() || KsIslemAkisiTemel::mesgulSayisi() > 0 || odemeHazirlaniyor_ || tamEkranKopyasiAcik_) {
-        bostaKur();
-        return;
-    }
-    if (gorunum_) {
-        gorunum_->usttekileriKapat();
-        gorunum_->odagiBirak();
-    }
-    kilitli_ = true;
-    okumaZ_->iptal();
-    Q_EMIT degisti();
-    kaydetPlanla();
+    bostaKilidi_->sureDoldu();
 }
 
 void KasaSatisDenetleyici::aktivite() {
-    if (!kilitli_ && !bitti_)
-        bostaKur();
+    bostaKilidi_->aktivite();
 }
 
 void KasaSatisDenetleyici::kilitAcildi() {
     if (bitti_)
         return;
-    kilitli_ = false;
+    bostaKilidi_->ac();
     Q_EMIT degisti();
     kaydetPlanla();
-    bostaKur();
     QTimer::singleShot(0, this, [this] { odakla(); });
 }
 
 void KasaSatisDenetleyici::odakla() {
-    if (bitti_ || !gorunum_ || kilitli_ || !gorunum_->gorunur() || gorunum_->ustteBaskaSeyVar())
+    if (bitti_ || !gorunum_ || kilitli() || !gorunum_->gorunur() || gorunum_->ustteBaskaSeyVar())
         return;
     gorunum_->okuyucuyaOdaklan(false);
 }
@@ -285,7 +272,7 @@ bool KasaSatisDenetleyici::tusYakala(QKeyEvent *olay) {
     if (bitti_ || olay->type() != QEvent::KeyPress || olay->isAutoRepeat())
         return false;
     aktivite();
-    if (!gorunum_ || gorunum_->ustteBaskaSeyVar() || kilitli_)
+    if (!gorunum_ || gorunum_->ustteBaskaSeyVar() || kilitli())
         return false;
     if (gorunum_->okuyucuOdakta() || !gorunum_->okuyucuYerlesik() || gorunum_->baskaMetinAlaniOdakta())
         return false;
@@ -295,7 +282,7 @@ bool KasaSatisDenetleyici::tusYakala(QKeyEvent *olay) {
     if (metin.isEmpty() || metin.at(0).unicode() < 32 || metin.at(0).unicode() == 127)
         return false;
     gorunum_->okuyucuyaOdaklan(false);
-    const QString yeni = okuyucu_ + metin;
+    const QString yeni = okuyucu() + metin;
     okuyucuAyarla(yeni);
     araDegisti(yeni);
     return true;
@@ -507,7 +494,7 @@ QCoro::Task<> KasaSatisDenetleyici::fisBas() {
 // ---- Payment ----
 
 QCoro::Task<> KasaSatisDenetleyici::odemeAl() {
-    if (bitti_ || kilitli_ || odemePenceresiAcik_ || odemeHazirlaniyor_ || akisMesgul() || !oturumYuklendi_)
+    if (bitti_ || kilitli() || odemePenceresiAcik_ || odemeHazirlaniyor_ || akisMesgul() || !oturumYuklendi())
         co_return;
     QPointer<KasaSatisDenetleyici> ben(this);
     // An unclear sale's basket is fixed: it goes to the window as it was sent.
@@ -516,7 +503,7 @@ QCoro::Task<> KasaSatisDenetleyici::odemeAl() {
         const bool hazir = co_await odemeyeHazirla();
         if (!ben || bitti_ || !hazir)
             co_return;
-        if (kilitli_ || odemePenceresiAcik_ || akisMesgul())
+        if (kilitli() || odemePenceresiAcik_ || akisMesgul())
             co_return;
         if (sepet_.isEmpty()) {
             cal(KasaSes::uyari);
@@ -618,7 +605,7 @@ QCoro::Task<bool> KasaSatisDenetleyici::odemeyeHazirla() {
         co_return false;
     if (!co_await taramalariBekle())
         co_return false;
-    if (!kilitli_ && !sepetKilitli()) {
+    if (!kilitli() && !sepetKilitli()) {
         const KasaSepet yeni = sepet_.urunleriTazele([onbellek](qint64 id) { return onbellek->urun(id); });
         if (!(yeni == sepet_))
             sepetDegisti(yeni);
@@ -627,7 +614,7 @@ QCoro::Task<bool> KasaSatisDenetleyici::odemeyeHazirla() {
 }
 
 QCoro::Task<> KasaSatisDenetleyici::gonder(QList<KasaOdeme> odemeler, double beklenenToplam) {
-    if (!akis_ || !akis_->yeniIslemeAcik() || kilitli_)
+    if (!akis_ || !akis_->yeniIslemeAcik() || kilitli())
         co_return;
     const KasaSatisIstegi istek = KasaSatisIstegi::sepetten(sepet_, odemeler, kasaId(), beklenenToplam);
     QString id;
@@ -684,10 +671,8 @@ void KasaSatisDenetleyici::cal(KasaSes ses) {
 }
 
 void KasaSatisDenetleyici::okuyucuAyarla(const QString &metin) {
-    if (okuyucu_ == metin)
-        return;
-    okuyucu_ = metin;
-    Q_EMIT okuyucuDegisti(okuyucu_);
+    if (okuyucuGirdisi_->ayarla(metin))
+        Q_EMIT okuyucuDegisti(metin);
 }
 
 } // namespace tarvix

@@ -3,6 +3,9 @@
 #include "app/ekranlar/kasa/cekirdek/kasa_bekleyen_islem.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_islem_akisi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_odeme.h"
+#include "app/ekranlar/kasa/kasa_bosta_kilidi.h"
+#include "app/ekranlar/kasa/kasa_okuyucu_girdisi.h"
+#include "app/ekranlar/kasa/kasa_oturum_dosyasi.h"
 #include "app/ekranlar/kasa/kasa_satis_istegi.h"
 #include "app/ekranlar/kasa/kasa_satis_sorulari.h"
 #include "app/ekranlar/kasa/kasa_sepet.h"
@@ -17,7 +20,6 @@
 
 #include <qcoro/qcorotask.h>
 
-#include <limits>
 #include <memory>
 #include <optional>
 
@@ -45,18 +47,19 @@ struct KasaUrunEklemesi {
     QString teraziBarkod;
 };
 
-// The controller of one sale screen: the basket, the held baskets, the product cache, the sale's
-// write flow, the reader field and the timers, for as long as the screen is shown. It keeps the
-// cashier's session file (restore, a save 400 ms after the last change, at once where a change
-// must not be lost), locks the till when idle, and turns scanned and typed input into basket
-// lines. It runs without a window; the screen draws what it holds and calls its operations.
+// The controller of one sale screen: the basket, the held baskets, the product cache and the
+// sale's write flow, for as long as the screen is shown. Its parts keep the cashier's session file
+// (KasaOturumDosyasi), the idle lock (KasaBostaKilidi) and the reader field's timing
+// (KasaOkuyucuGirdisi); it restores the session, turns scanned and typed input into basket lines
+// and runs the sale. It runs without a window; the screen draws what it holds and calls its
+// operations.
 class KasaSatisDenetleyici : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kHizliTusMs = 40;
-    static constexpr int kOtomatikIslemeMs = 250;
-    static constexpr int kEnterKorumaMs = 350;
-    static constexpr int kKaydetMs = 400;
+    static constexpr int kHizliTusMs = KasaOkuyucuGirdisi::kHizliTusMs;
+    static constexpr int kOtomatikIslemeMs = KasaOkuyucuGirdisi::kOtomatikIslemeMs;
+    static constexpr int kEnterKorumaMs = KasaOkuyucuGirdisi::kEnterKorumaMs;
+    static constexpr int kKaydetMs = KasaOturumDosyasi::kKaydetMs;
     static constexpr int kTazeleMs = 180000;
     static constexpr int kEnFazlaBekleyen = 20;
     // The product sync before payment is waited for this long at most.
@@ -179,11 +182,11 @@ public:
     const QList<KasaBekleyenSepet> &bekletilenler() const { return bekletilenler_; }
     const std::optional<KasaBekleyenIslem> &belirsizSatis() const { return belirsizSatis_; }
     const std::optional<KasaBekleyenIslem> &birakilanSatis() const { return birakilanSatis_; }
-    bool kilitli() const { return kilitli_; }
-    bool oturumYuklendi() const { return oturumYuklendi_; }
+    bool kilitli() const { return bostaKilidi_->kilitli(); }
+    bool oturumYuklendi() const { return oturumDosyasi_->yuklendi(); }
     const QString &sekme() const { return sekme_; }
     bool stoktaAra() const { return stoktaAra_; }
-    const QString &okuyucu() const { return okuyucu_; }
+    const QString &okuyucu() const { return okuyucuGirdisi_->metin(); }
     int bekleyenTarama() const { return bekleyenTarama_; }
     bool mesgulGostergesi() const { return bekleyenTarama_ > 0 || odemeHazirlaniyor_; }
     bool odemePenceresiAcik() const { return odemePenceresiAcik_; }
@@ -239,24 +242,21 @@ private:
 
     std::unique_ptr<KasaUrunOnbellegi> onbellek_;
     std::unique_ptr<KsIslemAkisi<KasaSatisSonucu>> akis_;
-    std::unique_ptr<KasaSatisZamanlayici> okumaZ_, kaydetZ_, tazeleZ_, bostaZ_;
+    std::unique_ptr<KasaSatisZamanlayici> tazeleZ_;
+    std::unique_ptr<KasaOturumDosyasi> oturumDosyasi_;
+    std::unique_ptr<KasaBostaKilidi> bostaKilidi_;
+    std::unique_ptr<KasaOkuyucuGirdisi> okuyucuGirdisi_;
 
     KasaSepet sepet_;
     QList<KasaBekleyenSepet> bekletilenler_;
     std::optional<KasaBekleyenIslem> belirsizSatis_;
     std::optional<KasaBekleyenIslem> birakilanSatis_;
-    bool kilitli_ = false;
-    bool oturumYuklendi_ = false;
     std::optional<QString> secili_;
     QString sekme_ = QStringLiteral("fav");
     bool stoktaAra_ = false;
-    QString okuyucu_;
-    qint64 sonDegisim_ = std::numeric_limits<qint64>::min() / 2;
-    int hizliSayi_ = 0;
     int bekleyenTarama_ = 0;
     int taramaNo_ = 0;
     QSet<int> bekleyenTaramalar_;
-    qint64 sonIslenen_ = std::numeric_limits<qint64>::min() / 2;
     std::optional<Json> sonGovde_;
     KasaSepet odenenSepet_;
     QList<KasaOdeme> odemeler_;
@@ -270,7 +270,6 @@ private:
     bool odemeHazirlaniyor_ = false;
     bool tamEkranKopyasiAcik_ = false;
     bool pencereTamEkran_ = false;
-    int bostaDk_ = -1;
     bool basladi_ = false;
     bool bitti_ = false;
 

@@ -703,6 +703,14 @@ void KasaSatisEkrani::usttekileriKapat() {
             break;
         ust->close();
     }
+    // The till's own dialogs are boxes inside the window, above the lock's cover: they close too,
+    // or the sale would stay readable and operable behind a locked till.
+    for (int i = 0; i < 10; ++i) {
+        DpxDiyalogKatmani *kutu = DpxDiyalogKatmani::enUstteki(window());
+        if (!kutu)
+            break;
+        kutu->kapat({});
+    }
 }
 
 void KasaSatisEkrani::odagiBirak() {

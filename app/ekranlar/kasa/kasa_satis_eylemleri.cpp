@@ -24,7 +24,7 @@ void KasaSatisDenetleyici::satirSec(const QString &anahtar) {
 }
 
 void KasaSatisDenetleyici::aramaOdakla() {
-    if (kilitli_ || !gorunum_)
+    if (kilitli() || !gorunum_)
         return;
     gorunum_->okuyucuyaOdaklan(true);
 }
@@ -57,7 +57,7 @@ QCoro::Task<> KasaSatisDenetleyici::miktarSor() {
 }
 
 QCoro::Task<> KasaSatisDenetleyici::beklet() {
-    if (kilitli_ || odemePenceresiAcik_)
+    if (kilitli() || odemePenceresiAcik_)
         co_return;
     if (sepetKilitli()) {
         kilitliyseUyar();
@@ -83,7 +83,7 @@ QCoro::Task<> KasaSatisDenetleyici::beklet() {
 }
 
 QCoro::Task<> KasaSatisDenetleyici::bekleyenleriAc() {
-    if (bitti_ || kilitli_ || odemePenceresiAcik_)
+    if (bitti_ || kilitli() || odemePenceresiAcik_)
         co_return;
     QPointer<KasaSatisDenetleyici> ben(this);
     std::optional<KasaBekleyenSecimi> secim;
@@ -161,10 +161,10 @@ QCoro::Task<> KasaSatisDenetleyici::indirim() {
 }
 
 QCoro::Task<> KasaSatisDenetleyici::iptal() {
-    if (kilitli_)
+    if (kilitli())
         co_return;
-    if (!okuyucu_.isEmpty()) {
-        okumaZ_->iptal();
+    if (!okuyucu().isEmpty()) {
+        okuyucuGirdisi_->durdur();
         okuyucuAyarla(QString());
         Q_EMIT degisti();
         odakla();
@@ -278,7 +278,7 @@ QCoro::Task<> KasaSatisDenetleyici::tekrarDene() {
 }
 
 QCoro::Task<> KasaSatisDenetleyici::kilitle() {
-    if (kilitli_ || odemePenceresiAcik_ || bitti_)
+    if (kilitli() || odemePenceresiAcik_ || bitti_)
         co_return;
     if (!onbellek_->pinTanimlandiMi() && onbellek_->baslangic() && !onbellek_->baslangic()->pinTanimli) {
         // No way back from a lock without a PIN: it is defined first.
@@ -295,13 +295,12 @@ QCoro::Task<> KasaSatisDenetleyici::kilitle() {
             co_return;
         onbellek_->pinTanimlandi();
     }
-    if (kilitli_)
+    if (kilitli())
         co_return;
-    okumaZ_->iptal();
-    bostaZ_->iptal();
+    okuyucuGirdisi_->durdur();
     if (gorunum_)
         gorunum_->odagiBirak();
-    kilitli_ = true;
+    bostaKilidi_->kilitle();
     Q_EMIT degisti();
     kaydetPlanla();
 }
@@ -326,7 +325,7 @@ QCoro::Task<> KasaSatisDenetleyici::oturumuKapat() {
         if (!evet || !ben || bitti_)
             co_return;
     }
-    kaydetZ_->iptal();
+    oturumDosyasi_->iptal();
     co_await oturumKaydet();
     if (!ben || bitti_)
         co_return;
@@ -346,7 +345,7 @@ QCoro::Task<> KasaSatisDenetleyici::oturumuKapat() {
 }
 
 QCoro::Task<> KasaSatisDenetleyici::ayarAc() {
-    if (kilitli_ || !sorular_.ayarlar)
+    if (kilitli() || !sorular_.ayarlar)
         co_return;
     QList<KasaTanim> kasalar;
     if (onbellek_ && onbellek_->baslangic())
@@ -372,7 +371,7 @@ QCoro::Task<> KasaSatisDenetleyici::temaDegistir() {
 }
 
 QCoro::Task<> KasaSatisDenetleyici::gunSonuAc() {
-    if (kilitli_ || !sorular_.gunSonu)
+    if (kilitli() || !sorular_.gunSonu)
         co_return;
     QPointer<KasaSatisDenetleyici> ben(this);
     auto ac = sorular_.gunSonu;
@@ -382,7 +381,7 @@ QCoro::Task<> KasaSatisDenetleyici::gunSonuAc() {
 }
 
 QCoro::Task<> KasaSatisDenetleyici::iadeAc() {
-    if (kilitli_ || !sorular_.iade)
+    if (kilitli() || !sorular_.iade)
         co_return;
     QPointer<KasaSatisDenetleyici> ben(this);
     auto ac = sorular_.iade;
@@ -396,7 +395,7 @@ QCoro::Task<> KasaSatisDenetleyici::iadeAc() {
 }
 
 QCoro::Task<> KasaSatisDenetleyici::gecmisAc() {
-    if (kilitli_ || !sorular_.gecmis)
+    if (kilitli() || !sorular_.gecmis)
         co_return;
     QPointer<KasaSatisDenetleyici> ben(this);
     auto ac = sorular_.gecmis;

@@ -6,7 +6,6 @@
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_satis_gorunumu.h"
-#include "app/ekranlar/kasa/kasa_satis_saati.h"
 #include "app/ekranlar/kasa/kasa_tarama.h"
 
 #include <QPointer>
@@ -16,38 +15,24 @@
 namespace tarvix {
 
 void KasaSatisDenetleyici::araDegisti(const QString &metin) {
-    const qint64 simdi = saat_->ms();
-    if (simdi - sonDegisim_ < kHizliTusMs)
-        ++hizliSayi_;
-    else
-        hizliSayi_ = 0;
-    sonDegisim_ = simdi;
-    okuyucu_ = metin;
-    okumaZ_->iptal();
-    // A scanner types faster than anyone: from the fourth quick change on, its code is taken
-    // 250 ms after the last character even when it sends no Enter.
-    if (hizliSayi_ > 2 && metin.size() > 3 && ksBarkodGibi(ksCarpanAyir(metin).second))
-        okumaZ_->kur(std::chrono::milliseconds(kOtomatikIslemeMs), [this] { girdiIsle(); });
+    okuyucuGirdisi_->degisti(metin);
     Q_EMIT degisti();
 }
 
 void KasaSatisDenetleyici::enterBasildi() {
-    if (!okuyucu_.trimmed().isEmpty()) {
+    if (!okuyucu().trimmed().isEmpty()) {
         girdiIsle();
         return;
     }
-    // The Enter a scanner sends after a code that was already taken must not open payment.
-    if (saat_->ms() - sonIslenen_ > kEnterKorumaMs)
+    if (okuyucuGirdisi_->bosEnterGecerli())
         odemeAl();
 }
 
 QCoro::Task<> KasaSatisDenetleyici::girdiIsle() {
-    okumaZ_->iptal();
-    hizliSayi_ = 0;
-    const QString metin = okuyucu_.trimmed();
-    if (kilitli_ || metin.isEmpty() || bitti_)
+    const QString metin = okuyucuGirdisi_->alinacak();
+    if (kilitli() || metin.isEmpty() || bitti_)
         co_return;
-    sonIslenen_ = saat_->ms();
+    okuyucuGirdisi_->alindi();
     const auto [miktar, kodHam] = ksCarpanAyir(metin);
     const QString kod = ksBarkodNormalize(kodHam);
     if (kod.isEmpty())
@@ -267,7 +252,7 @@ bool KasaSatisDenetleyici::sepetKilitli() const {
 }
 
 bool KasaSatisDenetleyici::kilitliyseUyar() {
-    if (kilitli_)
+    if (kilitli())
         return true;
     if (odemePenceresiAcik_) {
         cal(KasaSes::uyari);
@@ -318,7 +303,7 @@ void KasaSatisDenetleyici::stoktaAraAyarla(bool acik) {
 }
 
 bool KasaSatisDenetleyici::aramaKipi() const {
-    const QString metin = okuyucu_.trimmed();
+    const QString metin = okuyucu().trimmed();
     return !metin.isEmpty() && !ksBarkodGibi(ksCarpanAyir(metin).second);
 }
 
@@ -326,7 +311,7 @@ KasaUrunListesi KasaSatisDenetleyici::panelUrunleri() const {
     if (!onbellek_)
         return {};
     if (aramaKipi())
-        return KasaUrunListesi::kopyala(onbellek_->ara(okuyucu_.trimmed()));
+        return KasaUrunListesi::kopyala(onbellek_->ara(okuyucu().trimmed()));
     if (sekme_ == u"fav") {
         const KasaUrunListesi &fav = onbellek_->favoriler();
         return fav.isEmpty() ? onbellek_->tumu() : fav;

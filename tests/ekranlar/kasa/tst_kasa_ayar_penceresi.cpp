@@ -1,5 +1,7 @@
-// The till settings dialog of this computer: the test receipt with the choices on screen,
-// closing without saving, and values the controls cannot show.
+// The till settings dialog of this computer: the test receipt with the choices on screen, the
+// printer's test page on a private print scheduler, closing without saving, and values the
+// controls cannot show.
+#include "app/ekranlar/kasa/ayar/kasa_ayar_denetleyici.h"
 #include "app/ekranlar/kasa/ayar/kasa_ayar_penceresi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_escpos.h"
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
@@ -11,9 +13,13 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/ozel_yazici_sunucusu.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QComboBox>
+#include <QPdfDocument>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace tarvix;
@@ -188,6 +194,79 @@ private Q_SLOTS:
         QVERIFY(p);
         QCOMPARE(p->kasaSecici()->isVisibleTo(p), adet >= 2);
         QCOMPARE(p->kasaSecici()->currentIndex(), -1);
+        QCOMPARE(p->kasaSecici()->placeholderText(), QStringLiteral("Kasa seçin"));
+    }
+
+    // For a reviewer: with TARVIX_KASA_PNG_KLASORU set, the dialog with two tills and none chosen
+    // at 1100×700 and 1400×860.
+    void gorunumler() {
+        const QString klasor = qEnvironmentVariable("TARVIX_KASA_PNG_KLASORU");
+        if (klasor.isEmpty())
+            QSKIP("TARVIX_KASA_PNG_KLASORU not set");
+        Ortam o;
+        QVERIFY(o.ac(
+            {KasaTanim{1, QStringLiteral("Kasa 1"), true}, KasaTanim{2, QStringLiteral("Kasa 2"), false}}));
+        for (const QSize boyut : {QSize(1100, 700), QSize(1400, 860)}) {
+            o.pencere.resize(boyut);
+            QTest::qWait(150);
+            QVERIFY(o.pencere.grab().save(
+                QStringLiteral("%1/ayarlar-%2x%3.png").arg(klasor).arg(boyut.width()).arg(boyut.height())));
+        }
+    }
+
+    // "Test sayfası yazdır" under the printer sends the printing layer's test page to the chosen
+    // queue, as wide as the paper; without a printer and a default one the Turkish error shows.
+    void testSayfasi_data() {
+        QTest::addColumn<QString>("yazici"); // empty: the default one, and there is none
+        QTest::addColumn<QString>("baslik");
+        QTest::addColumn<QString>("alt");
+        QTest::newRow("seçilen kuyruk") << "KasaTest"
+                                        << "Test sayfası gönderildi"
+                                        << "";
+        QTest::newRow("yazıcı yok") << ""
+                                    << "Test sayfası basılamadı"
+                                    << "Yazıcı seçilmedi.";
+    }
+    void testSayfasi() {
+        QFETCH(QString, yazici);
+        QFETCH(QString, baslik);
+        QFETCH(QString, alt);
+        Ortam o;
+        OzelYaziciSunucusu zamanlayici;
+        const QString hata = zamanlayici.baslat();
+        QVERIFY2(hata.isEmpty(), qPrintable(hata));
+        yaziciSisteminiAyarla(nullptr);
+        QCOMPARE(zamanlayici.kuyrukEkle(QStringLiteral("KasaTest")), QString());
+        KasaAyarPenceresi *p = o.ac();
+        QVERIFY(p);
+        QSignalSpy bildirim(p->denetleyici(), &KasaAyarDenetleyici::bildirim);
+        const int sira = p->yaziciSecici()->findText(
+            yazici.isEmpty() ? QStringLiteral("Bu bilgisayarın varsayılan yazıcısı") : yazici);
+        QVERIFY(sira >= 0);
+        p->yaziciSecici()->setCurrentIndex(sira);
+        Q_EMIT p->yaziciSecici()->activated(sira);
+        p->kagitSecimi()->dugme(1)->click(); // 58 mm
+        p->testSayfasiDugmesi()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(bildirim.size(), 1, 60000);
+        QCOMPARE(bildirim.first().at(0).toString(), baslik);
+        QCOMPARE(bildirim.first().at(1).toString(), alt);
+        QCOMPARE(bildirim.first().at(2).toBool(), !alt.isEmpty());
+        QCOMPARE(p->testSayfasiDugmesi()->etiket(), QStringLiteral("Test sayfası yazdır"));
+        QVERIFY(p->testSayfasiDugmesi()->isEnabled());
+        if (yazici.isEmpty())
+            return;
+        QVERIFY(zamanlayici.ciktiBekle(yazici, 1, 30000));
+        QBuffer tampon;
+        tampon.setData(zamanlayici.ciktilar(yazici).first());
+        QVERIFY(tampon.open(QIODevice::ReadOnly));
+        QPdfDocument pdf;
+        pdf.load(&tampon);
+        QCOMPARE(pdf.status(), QPdfDocument::Status::Ready);
+        QCOMPARE(pdf.metaData(QPdfDocument::MetaDataField::Title).toString(),
+                 QStringLiteral("Tarvix test sayfası"));
+        QVERIFY(qAbs(pdf.pagePointSize(0).width() - 58 / 25.4 * 72) < 0.5);
+        // Printing saved nothing.
+        QCOMPARE(o.ayar().deger(), KasaAyar());
     }
 };
 

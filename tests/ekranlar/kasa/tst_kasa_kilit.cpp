@@ -4,10 +4,12 @@
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_satis_ekrani.h"
+#include "app/ekranlar/kasa/kasa_sepet_paneli.h"
 #include "app/ekranlar/kasa/kilit/kasa_kilit_istemci.h"
 #include "app/ekranlar/kasa/kilit/kasa_kilit_katmani.h"
 #include "app/ekranlar/kasa/kilit/ks_pin_tanimla.h"
 #include "app/guncelleme/masaustu_surum_interceptor.h"
+#include "app/kit/dpx_diyalog.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
 #include "app/tarvix_shared/core/api/unauthorized_signal.h"
 #include "app/tarvix_shared/features/auth/auth_state.h"
@@ -79,6 +81,34 @@ KasaKilitKatmani::KilitAc istemcidenAc(KasaIstemci &istemci) {
         return KasaKilitIstemci(istemci.aktarim()).kilitAc(std::move(pin));
     };
 }
+
+// The cashier-only demo user's sale screen in a window of its own, on a hand-moved clock, locking
+// after a minute without input.
+struct BostaEkran {
+    DemoOturumu o;
+    std::shared_ptr<ElleSaat> saat = std::make_shared<ElleSaat>();
+    QWidget pencere;
+    KasaSatisEkrani *ekran = nullptr;
+
+    bool kur() {
+        if (!o.kur(2))
+            return false;
+        KasaAyarNotifier &ayar = kasaAyarProvider(o.k());
+        KasaAyar::Degisiklik dk;
+        dk.bostaKilitDk = 1;
+        bekle(ayar.kaydet(ayar.deger().copyWith(dk)));
+        KasaSatisDenetleyici::Bagimliliklar b = KasaSatisDenetleyici::oturumdan(o.k());
+        b.saat = saat;
+        pencere.resize(1100, 700);
+        auto *dizi = new QVBoxLayout(&pencere);
+        dizi->setContentsMargins(0, 0, 0, 0);
+        ekran = new KasaSatisEkrani(o.k(), true, std::move(b), &pencere);
+        dizi->addWidget(ekran);
+        pencere.show();
+        QApplication::setActiveWindow(&pencere);
+        return QTest::qWaitForWindowActive(&pencere);
+    }
+};
 
 QCoro::Task<> hicBitmez(QString) {
     co_await QCoro::sleepFor(std::chrono::hours(1));
@@ -368,26 +398,11 @@ private Q_SLOTS:
     // The cashier-only demo user has a PIN: a minute without input locks the till, and the demo
     // PIN opens it again.
     void bostaKilitVeAcma() {
-        DemoOturumu o;
-        QVERIFY(o.kur(2));
-        const AuthNotifier &n = o.k().al<AuthNotifier>();
-        KasaAyarNotifier &ayar = kasaAyarProvider(o.k());
-        KasaAyar::Degisiklik dk;
-        dk.bostaKilitDk = 1;
-        bekle(ayar.kaydet(ayar.deger().copyWith(dk)));
-
-        auto saat = std::make_shared<ElleSaat>();
-        KasaSatisDenetleyici::Bagimliliklar b = KasaSatisDenetleyici::oturumdan(o.k());
-        b.saat = saat;
-        QWidget pencere;
-        pencere.resize(1100, 700);
-        auto *dizi = new QVBoxLayout(&pencere);
-        dizi->setContentsMargins(0, 0, 0, 0);
-        auto *ekran = new KasaSatisEkrani(o.k(), true, std::move(b), &pencere);
-        dizi->addWidget(ekran);
-        pencere.show();
-        QApplication::setActiveWindow(&pencere);
-        QVERIFY(QTest::qWaitForWindowActive(&pencere));
+        BostaEkran e;
+        QVERIFY(e.kur());
+        const AuthNotifier &n = e.o.k().al<AuthNotifier>();
+        const std::shared_ptr<ElleSaat> &saat = e.saat;
+        KasaSatisEkrani *ekran = e.ekran;
         KasaSatisDenetleyici *d = ekran->denetleyici();
         QTRY_VERIFY_WITH_TIMEOUT(d->oturumYuklendi() && d->onbellek()->baslangic(), 8000);
         d->bostaKur();
@@ -413,6 +428,57 @@ private Q_SLOTS:
             katman->tus(QString(c))->click();
         QTRY_VERIFY(!d->kilitli());
         QTRY_VERIFY(!katman->isVisible());
+    }
+
+    // The idle lock closes the till's own dialogs, which sit inside the window above the screen:
+    // nothing of the sale shows or takes input above the cover.
+    void bostaKilitKutulariKapatir_data() {
+        QTest::addColumn<QString>("kutu");
+        QTest::newRow("miktar") << "miktar";
+        QTest::newRow("ayarlar") << "ayarlar";
+    }
+    void bostaKilitKutulariKapatir() {
+        QFETCH(QString, kutu);
+        BostaEkran e;
+        QVERIFY(e.kur());
+        const std::shared_ptr<ElleSaat> &saat = e.saat;
+        QWidget &pencere = e.pencere;
+        KasaSatisEkrani *ekran = e.ekran;
+        KasaSatisDenetleyici *d = ekran->denetleyici();
+        QTRY_VERIFY_WITH_TIMEOUT(d->oturumYuklendi() && d->onbellek()->adet() > 0, 8000);
+        d->bostaKur();
+        QVERIFY(bekle(d->urunEkle(*d->onbellek()->urun(16))));
+        QTRY_VERIFY(ekran->sepetPaneli()->isVisible());
+
+        if (kutu == u"miktar")
+            d->miktarSor();
+        else
+            d->ayarAc();
+        QTRY_VERIFY(DpxDiyalogKatmani::enUstteki(&pencere));
+        QVERIFY(DpxDiyalogKatmani::enUstteki(&pencere)->isVisible());
+        // For a reviewer: with TARVIX_KASA_PNG_KLASORU set, the window before and after the lock.
+        const QString klasor = qEnvironmentVariable("TARVIX_KASA_PNG_KLASORU");
+        const auto resim = [&](const QString &ad) {
+            if (!klasor.isEmpty()) {
+                QTest::qWait(150);
+                pencere.grab().save(QStringLiteral("%1/kilit-%2-%3.png").arg(klasor, kutu, ad));
+            }
+        };
+        resim(QStringLiteral("once"));
+
+        saat->ilerle(60 * 1000);
+        QVERIFY(d->kilitli());
+        QWidget *kapak = ekran->kilitKapagi();
+        QVERIFY(kapak->isVisible());
+        QVERIFY(!DpxDiyalogKatmani::enUstteki(&pencere));
+        for (auto *k : pencere.findChildren<DpxDiyalogKatmani *>())
+            QVERIFY(!k->isVisible());
+        // Whatever lies over the basket is the cover.
+        const QPoint sepet = ekran->sepetPaneli()->mapTo(&pencere, ekran->sepetPaneli()->rect().center());
+        QWidget *ustteki = pencere.childAt(sepet);
+        QVERIFY(ustteki == kapak || kapak->isAncestorOf(ustteki));
+        QTRY_VERIFY(qobject_cast<KasaKilitKatmani *>(kapak)->pinAlani()->hasFocus());
+        resim(QStringLiteral("sonra"));
     }
 };
 

@@ -1,10 +1,8 @@
 #include "app/ekranlar/kasa/ayar/kasa_ayar_penceresi.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/kasa/kasa_ayar_notifier.h"
-#include "app/ekranlar/kasa/kasa_istemci.h"
+#include "app/ekranlar/kasa/ayar/kasa_ayar_denetleyici.h"
 #include "app/ekranlar/kasa/kasa_okuyucu_seridi.h"
-#include "app/ekranlar/kasa/kasa_yazici.h"
 #include "app/ekranlar/kasa/ks_pencere.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
@@ -13,8 +11,6 @@
 #include "app/kit/dpx_yazi.h"
 
 #include <QButtonGroup>
-#include <QComboBox>
-#include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -129,8 +125,9 @@ QAbstractButton *KasaIkiliSecim::dugme(int sira) const {
 // ---- KasaAyarPenceresi ----
 
 KasaAyarPenceresi::KasaAyarPenceresi(Kapsayici &oturum, QList<KasaTanim> kasalar, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), kasalar_(std::move(kasalar)),
-      calisma_(kasaAyarProvider(oturum).deger()) {
+    : QWidget(ust), denetleyici_(new KasaAyarDenetleyici(oturum, std::move(kasalar), this)) {
+    KasaAyarDenetleyici *dn = denetleyici_;
+    const KasaAyar &calisma = dn->calisma();
     setObjectName(QStringLiteral("kasa-ayar-penceresi"));
     auto *dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
@@ -154,57 +151,53 @@ KasaAyarPenceresi::KasaAyarPenceresi(Kapsayici &oturum, QList<KasaTanim> kasalar
     ks->setContentsMargins(0, 0, 0, 8);
     ks->setSpacing(6);
     ks->addWidget(etiket(QStringLiteral("Kasa"), kasaSatiri_));
-    kasa_ = new QComboBox(kasaSatiri_);
+    kasa_ = new DpxSecici<qint64>(
+        std::nullopt, {}, [dn](const qint64 &id) { dn->kasaSec(id); }, kasaSatiri_);
     kasa_->setObjectName(QStringLiteral("kasa-ayar-kasa"));
     kasa_->setPlaceholderText(QStringLiteral("Kasa seçin"));
     ks->addWidget(kasa_);
     d->addWidget(kasaSatiri_);
-    connect(kasa_, &QComboBox::activated, this, [this](int sira) {
-        const qint64 id = sira >= 0 ? kasa_->itemData(sira).toLongLong() : 0;
-        calisma_ = calisma_.kasaSec(firma_, id);
-    });
-    KasaOturumNotifier &oturumNotu = kasaOturumProvider(oturum_);
-    firma_ = oturumNotu.deger().firma;
-    connect(&oturumNotu, &KasaOturumNotifier::degisti, this, [this](const KasaOturum &o) {
-        firma_ = o.firma;
-        kasalariKur();
-    });
+    connect(dn, &KasaAyarDenetleyici::firmaDegisti, this, &KasaAyarPenceresi::kasalariKur);
     kasalariKur();
 
     // 2. The printer: the installed ones, read once.
     d->addWidget(etiket(QStringLiteral("Fiş yazıcısı"), icerik));
     QList<DpxSecenek<QString>> yazicilar{{QString(), kVarsayilanYazici}};
-    for (const QString &ad : kasaYazdiriciProvider(oturum_).yazicilar())
-        if (!ad.trimmed().isEmpty())
-            yazicilar.append({ad, ad});
+    for (const QString &ad : dn->yazicilar())
+        yazicilar.append({ad, ad});
     yazici_ = new DpxSecici<QString>(
-        calisma_.yazici(), yazicilar,
-        [this](const QString &ad) {
+        calisma.yazici(), yazicilar,
+        [dn](const QString &ad) {
             KasaAyar::Degisiklik dg;
             dg.yazici = ad;
-            calisma_ = calisma_.copyWith(dg);
+            dn->degistir(dg);
         },
         icerik);
     yazici_->setObjectName(QStringLiteral("kasa-ayar-yazici"));
     yazici_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     yazici_->setMinimumContentsLength(20);
     d->addWidget(yazici_);
+    // The printer's own test page, to see that the chosen queue prints at all.
+    testSayfasi_ = new DpxDugme(DpxDugmeAyari{.etiket = QStringLiteral("Test sayfası yazdır"),
+                                              .simge = kYazici,
+                                              .eylem = [dn] { dn->testSayfasi(); },
+                                              .ic = QMargins(10, 4, 10, 4)},
+                                icerik);
+    testSayfasi_->setObjectName(QStringLiteral("kasa-ayar-test-sayfasi"));
+    d->addWidget(testSayfasi_, 0, Qt::AlignLeft);
 
     // 3. How it prints; the cut follows the mode.
     d->addSpacing(6);
     d->addWidget(etiket(QStringLiteral("Baskı yöntemi"), icerik));
     kip_ = new KasaIkiliSecim(QStringLiteral("Sürücü ile"), QStringLiteral("ESC/POS ham"), icerik);
     kip_->setObjectName(QStringLiteral("kasa-ayar-kip"));
-    kip_->seciliAyarla(calisma_.kip() == KasaBaskiKipi::escpos ? 1 : 0);
+    kip_->seciliAyarla(calisma.kip() == KasaBaskiKipi::escpos ? 1 : 0);
     d->addWidget(kip_);
     kipNotu_ = not_(QString(), icerik);
     d->addWidget(kipNotu_);
     connect(kip_, &KasaIkiliSecim::secildi, this, [this](int sira) {
-        KasaAyar::Degisiklik dg;
-        dg.kip = sira == 1 ? KasaBaskiKipi::escpos : KasaBaskiKipi::surucu;
-        dg.kes = sira == 1;
-        calisma_ = calisma_.copyWith(dg);
-        kes_->acikAyarla(calisma_.kes());
+        denetleyici_->kipSec(sira == 1 ? KasaBaskiKipi::escpos : KasaBaskiKipi::surucu);
+        kes_->acikAyarla(denetleyici_->calisma().kes());
         kipGoster();
     });
 
@@ -213,12 +206,12 @@ KasaAyarPenceresi::KasaAyarPenceresi(Kapsayici &oturum, QList<KasaTanim> kasalar
     d->addWidget(etiket(QStringLiteral("Kağıt genişliği"), icerik));
     kagit_ = new KasaIkiliSecim(QStringLiteral("80 mm"), QStringLiteral("58 mm"), icerik);
     kagit_->setObjectName(QStringLiteral("kasa-ayar-kagit"));
-    kagit_->seciliAyarla(calisma_.kagitMm() == 58 ? 1 : 0);
+    kagit_->seciliAyarla(calisma.kagitMm() == 58 ? 1 : 0);
     d->addWidget(kagit_);
-    connect(kagit_, &KasaIkiliSecim::secildi, this, [this](int sira) {
+    connect(kagit_, &KasaIkiliSecim::secildi, dn, [dn](int sira) {
         KasaAyar::Degisiklik dg;
         dg.kagitMm = sira == 1 ? 58 : 80;
-        calisma_ = calisma_.copyWith(dg);
+        dn->degistir(dg);
     });
 
     // 5, 6. Cut and automatic printing.
@@ -226,20 +219,20 @@ KasaAyarPenceresi::KasaAyarPenceresi(Kapsayici &oturum, QList<KasaTanim> kasalar
     kes_ = anahtarSatiri(
         QStringLiteral("Fişten sonra kağıdı kes (ESC/POS)"),
         QStringLiteral("Sürücü zaten kesiyorsa kapatın. Sürücü kipinde kesme ayrı ham iş olarak gider."),
-        calisma_.kes(), d, icerik);
+        calisma.kes(), d, icerik);
     kes_->setObjectName(QStringLiteral("kasa-ayar-kes"));
-    connect(kes_, &KasaAnahtar::degisti, this, [this](bool acik) {
+    connect(kes_, &KasaAnahtar::degisti, dn, [dn](bool acik) {
         KasaAyar::Degisiklik dg;
         dg.kes = acik;
-        calisma_ = calisma_.copyWith(dg);
+        dn->degistir(dg);
     });
     otomatik_ = anahtarSatiri(QStringLiteral("Satıştan sonra fişi otomatik yazdır"), QString(),
-                              calisma_.otomatikYazdir(), d, icerik);
+                              calisma.otomatikYazdir(), d, icerik);
     otomatik_->setObjectName(QStringLiteral("kasa-ayar-otomatik"));
-    connect(otomatik_, &KasaAnahtar::degisti, this, [this](bool acik) {
+    connect(otomatik_, &KasaAnahtar::degisti, dn, [dn](bool acik) {
         KasaAyar::Degisiklik dg;
         dg.otomatikYazdir = acik;
-        calisma_ = calisma_.copyWith(dg);
+        dn->degistir(dg);
     });
 
     // 7. The theme, saved at once.
@@ -247,23 +240,18 @@ KasaAyarPenceresi::KasaAyarPenceresi(Kapsayici &oturum, QList<KasaTanim> kasalar
     d->addWidget(etiket(QStringLiteral("Satış ekranı teması"), icerik));
     tema_ = new KasaIkiliSecim(QStringLiteral("Açık"), QStringLiteral("Koyu"), icerik);
     tema_->setObjectName(QStringLiteral("kasa-ayar-tema"));
-    tema_->seciliAyarla(calisma_.koyuTema() ? 1 : 0);
+    tema_->seciliAyarla(calisma.koyuTema() ? 1 : 0);
     d->addWidget(tema_);
-    connect(tema_, &KasaIkiliSecim::secildi, this, [this](int sira) {
-        KasaAyar::Degisiklik dg;
-        dg.koyuTema = sira == 1;
-        calisma_ = calisma_.copyWith(dg);
-        kasaAyarProvider(oturum_).temaSec(sira == 1);
-    });
+    connect(tema_, &KasaIkiliSecim::secildi, dn, [dn](int sira) { dn->temaSec(sira == 1); });
 
     // 8. Scan sounds.
     d->addSpacing(6);
-    ses_ = anahtarSatiri(QStringLiteral("Okutma sesleri"), QString(), calisma_.ses(), d, icerik);
+    ses_ = anahtarSatiri(QStringLiteral("Okutma sesleri"), QString(), calisma.ses(), d, icerik);
     ses_->setObjectName(QStringLiteral("kasa-ayar-ses"));
-    connect(ses_, &KasaAnahtar::degisti, this, [this](bool acik) {
+    connect(ses_, &KasaAnahtar::degisti, dn, [dn](bool acik) {
         KasaAyar::Degisiklik dg;
         dg.ses = acik;
-        calisma_ = calisma_.copyWith(dg);
+        dn->degistir(dg);
     });
 
     // 9. Idle lock. A stored value the list lacks shows as 5 yet stays until one is picked.
@@ -273,13 +261,13 @@ KasaAyarPenceresi::KasaAyarPenceresi(Kapsayici &oturum, QList<KasaTanim> kasalar
     for (const int dk : kBostaDakikalari)
         dakikalar.append(
             {dk, dk == 0 ? QStringLiteral("Kapalı") : QString::number(dk) + QStringLiteral(" dakika")});
-    const int gosterilen = kBostaDakikalari.contains(calisma_.bostaKilitDk()) ? calisma_.bostaKilitDk() : 5;
+    const int gosterilen = kBostaDakikalari.contains(calisma.bostaKilitDk()) ? calisma.bostaKilitDk() : 5;
     bosta_ = new DpxSecici<int>(
         gosterilen, dakikalar,
-        [this](const int &dk) {
+        [dn](const int &dk) {
             KasaAyar::Degisiklik dg;
             dg.bostaKilitDk = dk;
-            calisma_ = calisma_.copyWith(dg);
+            dn->degistir(dg);
         },
         icerik);
     bosta_->setObjectName(QStringLiteral("kasa-ayar-bosta"));
@@ -289,8 +277,8 @@ KasaAyarPenceresi::KasaAyarPenceresi(Kapsayici &oturum, QList<KasaTanim> kasalar
     test_ = new DpxDugme(DpxDugmeAyari{.etiket = QStringLiteral("Test fişi yazdır"),
                                        .simge = kYazici,
                                        .eylem =
-                                           [this] {
-                                               testYazdir();
+                                           [dn] {
+                                               dn->testFisi();
                                            }},
                          icerik);
     test_->setObjectName(QStringLiteral("kasa-ayar-test"));
@@ -302,71 +290,53 @@ KasaAyarPenceresi::KasaAyarPenceresi(Kapsayici &oturum, QList<KasaTanim> kasalar
                                          }});
     vazgec_->setObjectName(QStringLiteral("kasa-ayar-vazgec"));
     kaydetDugme_ = new DpxDugme(
-        DpxDugmeAyari{.etiket = QStringLiteral("Kaydet"), .simge = kOnay, .birincil = true, .eylem = [this] {
-                          kaydet();
+        DpxDugmeAyari{.etiket = QStringLiteral("Kaydet"), .simge = kOnay, .birincil = true, .eylem = [dn] {
+                          dn->kaydet();
                       }});
     kaydetDugme_->setObjectName(QStringLiteral("kasa-ayar-kaydet"));
+    connect(dn, &KasaAyarDenetleyici::kaydedildi, this, [this] { dpxDiyalogKapat(this, true); });
+    connect(dn, &KasaAyarDenetleyici::mesgulDegisti, this, &KasaAyarPenceresi::mesgulGoster);
+    connect(dn, &KasaAyarDenetleyici::bildirim, this,
+            [this](const QString &baslik, const QString &alt, bool hata) {
+                dpxBildirim(this, baslik, DpxBildirimAyari{.alt = alt, .hata = hata});
+            });
     kipGoster();
 }
 
+const KasaAyar &KasaAyarPenceresi::calisma() const {
+    return denetleyici_->calisma();
+}
+
+bool KasaAyarPenceresi::testSuruyor() const {
+    return denetleyici_->testSuruyor();
+}
+
 void KasaAyarPenceresi::kasalariKur() {
-    kasa_->clear();
-    for (const KasaTanim &k : kasalar_)
-        kasa_->addItem(k.ad, QVariant::fromValue(k.id));
-    const int sira = kasa_->findData(QVariant::fromValue(calisma_.kasaId(firma_)));
-    kasa_->setCurrentIndex(calisma_.kasaId(firma_) > 0 ? sira : -1);
-    kasaSatiri_->setVisible(kasalar_.size() >= 2);
+    QList<DpxSecenek<qint64>> kasalar;
+    for (const KasaTanim &k : denetleyici_->kasalar())
+        kasalar.append({k.id, k.ad});
+    kasa_->setOgeler(kasalar);
+    // No till stored for the firm: the prompt shows, not the first till.
+    const qint64 secili = denetleyici_->seciliKasa();
+    int sira = -1;
+    for (int i = 0; secili > 0 && i < kasalar.size(); ++i)
+        if (kasalar.at(i).deger == secili)
+            sira = i;
+    kasa_->setCurrentIndex(sira);
+    kasaSatiri_->setVisible(kasalar.size() >= 2);
 }
 
 void KasaAyarPenceresi::kipGoster() {
-    kipNotu_->setText(kipNotu(calisma_.kip()));
+    kipNotu_->setText(kipNotu(denetleyici_->calisma().kip()));
 }
 
-QCoro::Task<> KasaAyarPenceresi::kaydet() {
-    QPointer<KasaAyarPenceresi> ben(this);
-    KasaAyarNotifier &ayar = kasaAyarProvider(oturum_);
-    KasaAyar kopya = calisma_;
-    co_await ayar.kaydet(std::move(kopya));
-    if (ben)
-        dpxDiyalogKapat(ben, true);
-}
-
-QCoro::Task<> KasaAyarPenceresi::testYazdir() {
-    if (testSuruyor_)
-        co_return;
-    testSuruyor_ = true;
-    test_->setEnabled(false);
-    test_->setEtiket(QStringLiteral("Gönderiliyor…"));
-    QPointer<KasaAyarPenceresi> ben(this);
-    KasaFis fis = ksTestFisi(calisma_);
-    std::optional<KasaAyar> ayar = calisma_;
-    const KsBaskiSonucu sonuc = co_await ksFisYazdir(oturum_, std::move(fis), std::move(ayar));
-    if (!ben)
-        co_return;
-    testSuruyor_ = false;
-    test_->setEnabled(true);
-    test_->setEtiket(QStringLiteral("Test fişi yazdır"));
-    if (sonuc.hata)
-        dpxBildirim(this, QStringLiteral("Test fişi basılamadı"),
-                    DpxBildirimAyari{.alt = *sonuc.hata, .hata = true});
-    else
-        dpxBildirim(this, QStringLiteral("Test fişi gönderildi"),
-                    DpxBildirimAyari{.alt = sonuc.uyari.value_or(QString()), .hata = false});
-}
-
-KasaFis ksTestFisi(const KasaAyar &ayar) {
-    KasaFis fis;
-    fis.tur = QStringLiteral("satis");
-    fis.baslik = QStringLiteral("Tarvix test fişi");
-    fis.ustSatirlar = {QStringLiteral("Türkçe: ÇĞİÖŞÜ çğıöşü")};
-    fis.tarih = QDateTime::currentDateTime().toString(Qt::ISODate);
-    fis.kalemler = {KasaFisKalemi{
-        .ad = QStringLiteral("Deneme ürünü"), .miktar = 2, .birim = {}, .birimFiyat = 12.5, .tutar = 25.0}};
-    fis.toplam = 25.0;
-    fis.altSatirlar = {ayar.kip() == KasaBaskiKipi::escpos ? QStringLiteral("ESC/POS ham basım")
-                                                           : QStringLiteral("Sürücü ile basım"),
-                       QString::number(ayar.kagitMm()) + QStringLiteral(" mm")};
-    return fis;
+void KasaAyarPenceresi::mesgulGoster() {
+    const bool fis = denetleyici_->testSuruyor();
+    test_->setEnabled(!fis);
+    test_->setEtiket(fis ? QStringLiteral("Gönderiliyor…") : QStringLiteral("Test fişi yazdır"));
+    const bool sayfa = denetleyici_->testSayfasiSuruyor();
+    testSayfasi_->setEnabled(!sayfa);
+    testSayfasi_->setEtiket(sayfa ? QStringLiteral("Gönderiliyor…") : QStringLiteral("Test sayfası yazdır"));
 }
 
 QCoro::Task<> ksAyarAc(QWidget *baglam, Kapsayici &oturum, QList<KasaTanim> kasalar) {

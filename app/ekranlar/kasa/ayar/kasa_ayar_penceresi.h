@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/ekranlar/kasa/cekirdek/kasa_fis.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_kayitlari.h"
 #include "app/ekranlar/kasa/kasa_ayar.h"
 
@@ -10,7 +9,6 @@
 #include <qcoro/qcorotask.h>
 
 class QAbstractButton;
-class QComboBox;
 class QLabel;
 
 namespace tarvix {
@@ -18,6 +16,7 @@ namespace tarvix {
 class DpxDugme;
 class Kapsayici;
 class KasaAnahtar;
+class KasaAyarDenetleyici;
 template <class T> class DpxSecici;
 
 // A choice of two, side by side, the chosen one filled.
@@ -40,8 +39,8 @@ private:
 
 // The till settings of this computer as the cashier edits them: which till this is, the receipt
 // printer and how it prints, the paper, the cut, automatic printing, theme, sounds and idle
-// lock. Every control changes a working copy that "Kaydet" stores; the theme alone is saved at
-// once. "Test fişi yazdır" prints with the copy as it stands. Nothing goes to the server.
+// lock. It draws KasaAyarDenetleyici's working copy and hands every control's change to it;
+// "Kaydet", the theme, "Test fişi yazdır" and the printer's "Test sayfası yazdır" are its actions.
 class KasaAyarPenceresi : public QWidget {
     Q_OBJECT
 public:
@@ -49,9 +48,10 @@ public:
 
     KasaAyarPenceresi(Kapsayici &oturum, QList<KasaTanim> kasalar, QWidget *ust = nullptr);
 
-    const KasaAyar &calisma() const { return calisma_; }
-    bool testSuruyor() const { return testSuruyor_; }
-    QComboBox *kasaSecici() const { return kasa_; }
+    KasaAyarDenetleyici *denetleyici() const { return denetleyici_; }
+    const KasaAyar &calisma() const;
+    bool testSuruyor() const;
+    DpxSecici<qint64> *kasaSecici() const { return kasa_; }
     DpxSecici<QString> *yaziciSecici() const { return yazici_; }
     KasaIkiliSecim *kipSecimi() const { return kip_; }
     KasaIkiliSecim *kagitSecimi() const { return kagit_; }
@@ -61,24 +61,17 @@ public:
     KasaAnahtar *sesAnahtari() const { return ses_; }
     DpxSecici<int> *bostaSecici() const { return bosta_; }
     DpxDugme *testDugmesi() const { return test_; }
+    DpxDugme *testSayfasiDugmesi() const { return testSayfasi_; }
     DpxDugme *vazgecDugmesi() const { return vazgec_; }
     DpxDugme *kaydetDugmesi() const { return kaydetDugme_; }
-
-    // Stores the working copy and closes the dialog once written.
-    QCoro::Task<> kaydet();
-    QCoro::Task<> testYazdir();
 
 private:
     void kasalariKur();
     void kipGoster();
+    void mesgulGoster();
 
-    Kapsayici &oturum_;
-    QList<KasaTanim> kasalar_;
-    KasaAyar calisma_;
-    qint64 firma_ = 0;
-    bool testSuruyor_ = false;
-
-    QComboBox *kasa_ = nullptr;
+    KasaAyarDenetleyici *denetleyici_;
+    DpxSecici<qint64> *kasa_ = nullptr;
     QWidget *kasaSatiri_ = nullptr;
     DpxSecici<QString> *yazici_ = nullptr;
     KasaIkiliSecim *kip_ = nullptr;
@@ -90,12 +83,10 @@ private:
     KasaAnahtar *ses_ = nullptr;
     DpxSecici<int> *bosta_ = nullptr;
     DpxDugme *test_ = nullptr;
+    DpxDugme *testSayfasi_ = nullptr;
     DpxDugme *vazgec_ = nullptr;
     DpxDugme *kaydetDugme_ = nullptr;
 };
-
-// The test receipt for those settings: the Turkish letters, one item, the mode and the paper.
-KasaFis ksTestFisi(const KasaAyar &ayar);
 
 // Opens the settings of this computer as a modal till window; completes when it closes.
 QCoro::Task<> ksAyarAc(QWidget *baglam, Kapsayici &oturum, QList<KasaTanim> kasalar);

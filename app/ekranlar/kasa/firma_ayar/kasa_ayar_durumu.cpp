@@ -1,7 +1,7 @@
 #include "app/ekranlar/kasa/firma_ayar/kasa_ayar_durumu.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/kasa/firma_ayar/kasa_firma_ayar_istemci.h"
+#include "app/ekranlar/kasa/firma_ayar/kasa_firma_ayar_servisi.h"
 #include "app/ekranlar/kasa/firma_ayar/ks_donen_halka.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
@@ -149,20 +149,13 @@ QCoro::Task<> KasaAyarDurumu::yukle() {
     hata_.reset();
     gorunumGuncelle();
     QPointer<KasaAyarDurumu> ben(this);
-    KasaIstemci *istemci = &istemci_;
-    const QString tur = tur_;
-    std::optional<Json> ayarlar;
-    std::optional<KsHata> hata;
-    try {
-        ayarlar = co_await istemci->ayarOku(tur);
-    } catch (const std::exception &e) {
-        hata = KsHata::den(e);
-    }
+    KasaFirmaAyarServisi servis(istemci_);
+    const KasaFirmaAyarServisi::Okuma okuma = co_await servis.oku(tur_);
     if (!ben || no != yuklemeNo_)
         co_return;
-    if (ayarlar)
-        doldur(*ayarlar);
-    hata_ = hata;
+    if (okuma.ayarlar)
+        doldur(*okuma.ayarlar);
+    hata_ = okuma.hata;
     yukleniyor_ = false;
     gorunumGuncelle();
     Q_EMIT yuklemeBitti();
@@ -175,24 +168,17 @@ QCoro::Task<> KasaAyarDurumu::kaydet() {
     kaydet_->setEtiket(kKaydediliyor);
     kaydet_->setEylem({});
     QPointer<KasaAyarDurumu> ben(this);
-    KasaFirmaAyarIstemci istemci(istemci_.aktarim());
-    const QString tur = tur_;
+    KasaFirmaAyarServisi servis(istemci_);
     Json govde = degerler();
-    std::optional<Json> yeni;
-    QString hata;
-    try {
-        yeni = co_await istemci.ayarKaydet(tur, std::move(govde));
-    } catch (const std::exception &e) {
-        hata = ksHataMetni(e);
-    }
+    const KasaFirmaAyarServisi::Yazma yazma = co_await servis.kaydet(tur_, std::move(govde));
     if (!ben)
         co_return;
-    if (yeni) {
-        doldur(*yeni);
+    if (yazma.ayarlar) {
+        doldur(*yazma.ayarlar);
         bildir(QStringLiteral("Ayarlar kaydedildi"));
     } else {
         // The form keeps the user's edits; the button returns once the notice is read.
-        co_await dpxHata(this, QStringLiteral("Ayarlar kaydedilemedi"), hata);
+        co_await dpxHata(this, QStringLiteral("Ayarlar kaydedilemedi"), yazma.hata);
         if (!ben)
             co_return;
     }

@@ -2,7 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/kasa/firma_ayar/kasa_ayar_parcalari.h"
-#include "app/ekranlar/kasa/firma_ayar/kasa_firma_ayar_istemci.h"
+#include "app/ekranlar/kasa/firma_ayar/kasa_firma_ayar_servisi.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_dugme.h"
@@ -279,22 +279,16 @@ QCoro::Task<> KasaBarkodAyarGorunumu::logoYukle(YuklenecekGorsel gorsel) {
     logoIsleniyor_ = true;
     logoDurumunuGoster();
     QPointer<KasaBarkodAyarGorunumu> ben(this);
-    KasaFirmaAyarIstemci kasa(istemci().aktarim());
-    std::optional<QString> yol;
-    QString hata;
-    try {
-        yol = co_await kasa.barkodLogoYukle(gorsel.ad, gorsel.icerik);
-    } catch (const std::exception &e) {
-        hata = ksHataMetni(e);
-    }
+    KasaFirmaAyarServisi servis(istemci());
+    const KasaFirmaAyarServisi::LogoSonucu sonuc = co_await servis.logoYukle(gorsel.ad, gorsel.icerik);
     if (!ben)
         co_return;
     logoIsleniyor_ = false;
-    if (yol)
-        ayar_.logoYolu = *yol;
+    if (sonuc.tamam)
+        ayar_.logoYolu = sonuc.yol;
     logoDurumunuGoster();
-    if (!yol)
-        co_await dpxHata(this, QStringLiteral("Logo yüklenemedi"), hata);
+    if (!sonuc.tamam)
+        co_await dpxHata(this, QStringLiteral("Logo yüklenemedi"), sonuc.hata);
     if (ben)
         Q_EMIT logoIslemiBitti();
 }
@@ -305,23 +299,16 @@ QCoro::Task<> KasaBarkodAyarGorunumu::logoKaldir() {
     logoIsleniyor_ = true;
     logoDurumunuGoster();
     QPointer<KasaBarkodAyarGorunumu> ben(this);
-    KasaFirmaAyarIstemci kasa(istemci().aktarim());
-    bool tamam = false;
-    QString hata;
-    try {
-        co_await kasa.barkodLogoSil();
-        tamam = true;
-    } catch (const std::exception &e) {
-        hata = ksHataMetni(e);
-    }
+    KasaFirmaAyarServisi servis(istemci());
+    const KasaFirmaAyarServisi::LogoSonucu sonuc = co_await servis.logoSil();
     if (!ben)
         co_return;
     logoIsleniyor_ = false;
-    if (tamam)
+    if (sonuc.tamam)
         ayar_.logoYolu.clear();
     logoDurumunuGoster();
-    if (!tamam)
-        co_await dpxHata(this, QStringLiteral("Logo kaldırılamadı"), hata);
+    if (!sonuc.tamam)
+        co_await dpxHata(this, QStringLiteral("Logo kaldırılamadı"), sonuc.hata);
     if (ben)
         Q_EMIT logoIslemiBitti();
 }

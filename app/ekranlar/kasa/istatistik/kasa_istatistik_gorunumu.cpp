@@ -1,9 +1,9 @@
 #include "app/ekranlar/kasa/istatistik/kasa_istatistik_gorunumu.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_aktarim.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
-#include "app/ekranlar/kasa/istatistik/kasa_istatistik_istemci.h"
-#include "app/ekranlar/kasa/kasa_istemci.h"
+#include "app/ekranlar/kasa/istatistik/kasa_istatistik_denetleyici.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
 #include "app/ekranlar/kasa/ks_durum_karti.h"
 #include "app/ekranlar/kasa/ks_sayi_oku.h"
@@ -29,11 +29,6 @@ namespace tarvix {
 namespace {
 
 constexpr Ikon kTakvim{0xF073};
-constexpr qint64 kGunSn = 86400;
-
-QDateTime ayBasi(const QDateTime &simdi) {
-    return QDateTime(QDate(simdi.date().year(), simdi.date().month(), 1), QTime(0, 0));
-}
 
 QColor karRengi(double x) {
     return QColor::fromRgba(x < 0 ? Tema::Palet::kirmizi600 : Tema::Palet::yesil600);
@@ -193,11 +188,9 @@ QString cipStili() {
 KasaIstatistikGorunumu::KasaIstatistikGorunumu(Kapsayici &oturum, QWidget *ust, Saat saat,
                                                AralikSor aralikSor)
     : QWidget(ust), oturum_(oturum),
-      saat_(saat ? std::move(saat) : Saat([] { return QDateTime::currentDateTime(); })),
-      aralikSor_(aralikSor ? std::move(aralikSor) : AralikSor(ksTarihAraligiSor)) {
+      aralikSor_(aralikSor ? std::move(aralikSor) : AralikSor(ksTarihAraligiSor)),
+      denetleyici_(new KasaIstatistikDenetleyici(kasaAktarimProvider(oturum), std::move(saat), this)) {
     setObjectName(QStringLiteral("KasaIstatistikGorunumu"));
-    bit_ = saat_();
-    bas_ = ayBasi(bit_);
 
     auto *dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
@@ -261,14 +254,43 @@ KasaIstatistikGorunumu::KasaIstatistikGorunumu(Kapsayici &oturum, QWidget *ust, 
     d->addStretch(1);
 
     connect(&kasaYetkiProvider(oturum_), &KasaYetkiNotifier::degisti, this, [this] { yenile(); });
+    connect(denetleyici_, &KasaIstatistikDenetleyici::degisti, this, [this] { yenile(); });
+    connect(denetleyici_, &KasaIstatistikDenetleyici::yuklendi, this, [this] {
+        icerikKur();
+        yenile();
+    });
     kasaSunucuYetkiProvider(oturum_).yukle();
     yukle();
+}
+
+const QString &KasaIstatistikGorunumu::kisayol() const {
+    return denetleyici_->kisayol();
+}
+
+const QDateTime &KasaIstatistikGorunumu::bas() const {
+    return denetleyici_->bas();
+}
+
+const QDateTime &KasaIstatistikGorunumu::bit() const {
+    return denetleyici_->bit();
+}
+
+bool KasaIstatistikGorunumu::yukleniyor() const {
+    return denetleyici_->yukleniyor();
+}
+
+const std::optional<KasaIstatistik> &KasaIstatistikGorunumu::veri() const {
+    return denetleyici_->veri();
+}
+
+const std::optional<KsHata> &KasaIstatistikGorunumu::hata() const {
+    return denetleyici_->hata();
 }
 
 QString KasaIstatistikGorunumu::gorunum() const {
     if (!kasaYetkiProvider(oturum_).deger().rapor)
         return QStringLiteral("yetki");
-    if (hata_ && !veri_)
+    if (hata() && !veri())
         return QStringLiteral("hata");
     return QStringLiteral("liste");
 }
@@ -281,77 +303,43 @@ QPushButton *KasaIstatistikGorunumu::cip(const QString &anahtar) const {
 }
 
 void KasaIstatistikGorunumu::kisayolSec(const QString &anahtar) {
-    const QDateTime simdi = saat_();
-    kisayol_ = anahtar;
-    bit_ = simdi;
-    if (anahtar == u"bugun")
-        bas_ = simdi;
-    else if (anahtar == u"yedi")
-        bas_ = simdi.addSecs(-6 * kGunSn);
-    else if (anahtar == u"otuz")
-        bas_ = simdi.addSecs(-29 * kGunSn);
-    else
-        bas_ = ayBasi(simdi);
-    yukle();
+    denetleyici_->kisayolSec(anahtar);
 }
 
 QCoro::Task<> KasaIstatistikGorunumu::aralikSec() {
     QPointer<KasaIstatistikGorunumu> ben(this);
-    const QDate bugun = saat_().date();
+    const QDate bugun = denetleyici_->simdi().date();
     auto sor = aralikSor_;
-    const Aralik secili{bas_.date(), bit_.date()};
+    const Aralik secili{bas().date(), bit().date()};
     const std::optional<Aralik> secilen = co_await sor(this, secili, QDate(2020, 1, 1), bugun);
     if (!ben || !secilen)
         co_return;
-    kisayol_.clear();
-    bas_ = QDateTime(secilen->first, QTime(0, 0));
-    bit_ = QDateTime(secilen->second, QTime(23, 59, 59));
-    co_await yukle();
+    co_await ben->denetleyici_->aralikSec(secilen->first, secilen->second);
 }
 
 QCoro::Task<> KasaIstatistikGorunumu::yukle() {
-    const quint64 no = ++istekSayaci_;
-    yukleniyor_ = true;
-    hata_.reset();
-    yenile();
-    QPointer<KasaIstatistikGorunumu> ben(this);
-    KasaIstatistikIstemci istemci(kasaAktarimProvider(oturum_));
-    std::optional<KasaIstatistik> sonuc;
-    std::optional<KsHata> hata;
-    try {
-        sonuc = co_await istemci.istatistik(ksGun(bas_.date()), ksGun(bit_.date()));
-    } catch (const std::exception &e) {
-        hata = KsHata::den(e);
-    }
-    if (!ben || no != ben->istekSayaci_)
-        co_return;
-    if (sonuc)
-        ben->veri_ = std::move(sonuc);
-    else
-        ben->hata_ = std::move(hata);
-    ben->yukleniyor_ = false;
-    ben->icerikKur();
-    ben->yenile();
+    return denetleyici_->yukle();
 }
 
 void KasaIstatistikGorunumu::cipleriYenile() {
     for (QPushButton *c : cipler_)
-        c->setChecked(c->objectName() == QStringLiteral("ks-ist-") + kisayol_);
-    aralikDugmesi_->setEtiket(ksGunTr(bas_) + QStringLiteral(" – ") + ksGunTr(bit_));
+        c->setChecked(c->objectName() == QStringLiteral("ks-ist-") + kisayol());
+    aralikDugmesi_->setEtiket(ksGunTr(bas()) + QStringLiteral(" – ") + ksGunTr(bit()));
 }
 
 void KasaIstatistikGorunumu::icerikKur() {
     if (icerik_)
         delete icerik_;
-    if (!veri_)
+    const std::optional<KasaIstatistik> &v = veri();
+    if (!v)
         return;
     auto *w = new QWidget(liste_);
     auto *d = new QVBoxLayout(w);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(12);
-    d->addWidget(kutucuklar(veri_->ozet));
-    d->addWidget(kullaniciKarti(veri_->kullanicilar));
-    d->addWidget(urunKarti(veri_->urunler));
+    d->addWidget(kutucuklar(v->ozet));
+    d->addWidget(kullaniciKarti(v->kullanicilar));
+    d->addWidget(urunKarti(v->urunler));
     icerikDizi_->insertWidget(icerikDizi_->count() - 1, w);
     icerik_ = w;
 }
@@ -361,9 +349,9 @@ void KasaIstatistikGorunumu::yenile() {
     if (tur == u"liste") {
         yigin_->setCurrentIndex(1);
         cipleriYenile();
-        ilerleme_->setVisible(yukleniyor_);
-        hataSatiri_->setText(hata_ ? hata_->mesaj() : QString());
-        hataSatiri_->setVisible(bool(hata_));
+        ilerleme_->setVisible(yukleniyor());
+        hataSatiri_->setText(hata() ? hata()->mesaj() : QString());
+        hataSatiri_->setVisible(bool(hata()));
         return;
     }
     if (tur != kartTuru_ || tur == u"hata") {
@@ -377,7 +365,7 @@ void KasaIstatistikGorunumu::yenile() {
                 .ton = Tema::hata,
                 .eylemler = {}});
         } else {
-            kart_ = ksHataKarti(*hata_, [this] { yukle(); });
+            kart_ = ksHataKarti(*hata(), [this] { yukle(); });
         }
         kart_->setObjectName(QStringLiteral("ks-ist-kart"));
         kartYeri_->layout()->addWidget(kart_);

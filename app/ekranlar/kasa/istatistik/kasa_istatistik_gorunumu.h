@@ -23,11 +23,13 @@ namespace tarvix {
 
 class DpxDugme;
 class Kapsayici;
+class KasaIstatistikDenetleyici;
 
 // The till's statistics for managers: for a date range the server's totals as nine tiles, a
 // table per user and the best-selling products. Shortcut chips or a picked range choose the
-// dates; only the dates are sent. The view adds, sorts and pages nothing itself. Without the
-// reports right it shows only the refusal.
+// dates; the range and the load are KasaIstatistikDenetleyici's, and only the dates are sent.
+// The view adds, sorts and pages nothing itself. Without the reports right it shows only the
+// refusal.
 class KasaIstatistikGorunumu : public QWidget {
     Q_OBJECT
 public:
@@ -47,12 +49,13 @@ public:
     explicit KasaIstatistikGorunumu(Kapsayici &oturum, QWidget *ust = nullptr, Saat saat = {},
                                     AralikSor aralikSor = {});
 
-    const QString &kisayol() const { return kisayol_; }
-    const QDateTime &bas() const { return bas_; }
-    const QDateTime &bit() const { return bit_; }
-    bool yukleniyor() const { return yukleniyor_; }
-    const std::optional<KasaIstatistik> &veri() const { return veri_; }
-    const std::optional<KsHata> &hata() const { return hata_; }
+    KasaIstatistikDenetleyici *denetleyici() const { return denetleyici_; }
+    const QString &kisayol() const;
+    const QDateTime &bas() const;
+    const QDateTime &bit() const;
+    bool yukleniyor() const;
+    const std::optional<KasaIstatistik> &veri() const;
+    const std::optional<KsHata> &hata() const;
     // What shows: "yetki" (the refusal), "hata" (the error card), "liste".
     QString gorunum() const;
     QPushButton *cip(const QString &anahtar) const;
@@ -68,15 +71,8 @@ private:
     void icerikKur();
 
     Kapsayici &oturum_;
-    Saat saat_;
     AralikSor aralikSor_;
-    QDateTime bas_;
-    QDateTime bit_;
-    QString kisayol_ = QStringLiteral("ay");
-    std::optional<KasaIstatistik> veri_;
-    std::optional<KsHata> hata_;
-    bool yukleniyor_ = false;
-    quint64 istekSayaci_ = 0;
+    KasaIstatistikDenetleyici *denetleyici_;
 
     QStackedWidget *yigin_ = nullptr;
     QWidget *kartYeri_ = nullptr;

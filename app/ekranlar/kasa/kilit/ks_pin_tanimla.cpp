@@ -1,9 +1,8 @@
 #include "app/ekranlar/kasa/kilit/ks_pin_tanimla.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
-#include "app/ekranlar/kasa/kilit/kasa_kilit_istemci.h"
+#include "app/ekranlar/kasa/kilit/kasa_pin_tanimi.h"
 #include "app/ekranlar/kasa/ks_diyalog_parcalari.h"
 #include "app/ekranlar/kasa/ks_pencere.h"
 #include "app/kit/dpx_diyalog.h"
@@ -44,7 +43,8 @@ QLineEdit *pinAlani(const QString &ad, const QString &etiket, QWidget *ust, QVBo
 
 class PinGovdesi : public QWidget {
 public:
-    PinGovdesi(KasaIstemci &istemci, QWidget *ust = nullptr) : QWidget(ust), istemci_(istemci) {
+    PinGovdesi(KasaIstemci &istemci, QWidget *ust = nullptr)
+        : QWidget(ust), tanim_(new KasaPinTanimi(istemci.aktarim(), this)) {
         auto *d = new QVBoxLayout(this);
         d->setContentsMargins(20, 16, 20, 16);
         d->setSpacing(8);
@@ -61,6 +61,11 @@ public:
         tekrar_ = pinAlani(QStringLiteral("ks-pin-tekrar"), QStringLiteral("PIN tekrar"), this, d);
         connect(tekrar_, &QLineEdit::returnPressed, this, [this] { kaydet(); });
         hata_ = ksHataSatiri(this);
+        connect(tanim_, &KasaPinTanimi::hataDegisti, this,
+                [this](const QString &metin) { ksHataGoster(hata_, metin); });
+        connect(tanim_, &KasaPinTanimi::kaydediyorDegisti, this,
+                [this](bool acik) { kaydediyorAyarla(acik); });
+        connect(tanim_, &KasaPinTanimi::tanimlandi, this, [this] { dpxDiyalogKapat(this, true); });
         d->addWidget(hata_);
         setFocusProxy(yeni_);
 
@@ -83,41 +88,7 @@ public:
     bool kaydediyor_ = false;
 
 private:
-    void kaydet() {
-        if (kaydediyor_)
-            return;
-        const QString pin = yeni_->text().trimmed();
-        if (pin.size() != 6) {
-            ksHataGoster(hata_, QStringLiteral("PIN 6 rakam olmalı."));
-            return;
-        }
-        if (tekrar_->text().trimmed() != pin) {
-            ksHataGoster(hata_, QStringLiteral("PIN tekrarı eşleşmiyor."));
-            return;
-        }
-        kaydediyorAyarla(true);
-        ksHataGoster(hata_, {});
-        gonder(pin);
-    }
-
-    QCoro::Task<> gonder(QString pin) {
-        QPointer<PinGovdesi> ben(this);
-        QString hata;
-        try {
-            KasaKilitIstemci kilitIstemci(istemci_.aktarim());
-            co_await kilitIstemci.pinTanimla(std::move(pin));
-        } catch (const std::exception &h) {
-            hata = ksHataMetni(h);
-        }
-        if (!ben)
-            co_return;
-        if (hata.isEmpty()) {
-            dpxDiyalogKapat(ben, true);
-            co_return;
-        }
-        ben->kaydediyorAyarla(false);
-        ksHataGoster(ben->hata_, hata);
-    }
+    void kaydet() { tanim_->tanimla(yeni_->text(), tekrar_->text()); }
 
     void kaydediyorAyarla(bool acik) {
         kaydediyor_ = acik;
@@ -126,7 +97,7 @@ private:
         tanimla_->setEtiket(acik ? QStringLiteral("Kaydediliyor…") : QStringLiteral("Tanımla ve kilitle"));
     }
 
-    KasaIstemci &istemci_;
+    KasaPinTanimi *tanim_;
     QLineEdit *yeni_ = nullptr;
     QLineEdit *tekrar_ = nullptr;
     QLabel *hata_ = nullptr;
