@@ -13,7 +13,6 @@
 #include "app/kit/dpx_tablo_modeli.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
-#include "app/kit/sarmali_duzen.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 
 #include <QCalendarWidget>
@@ -167,8 +166,18 @@ QList<std::pair<QString, QString>> HareketFiltreleri::tipler() {
 
 HareketFiltreleri::HareketFiltreleri(DpxGirdi *arama, Eylemler eylemler, QWidget *ust)
     : QWidget(ust), eylemler_(std::move(eylemler)) {
+    // Two fixed rows rather than one that wraps: the card sizes itself by its body's hint, which
+    // a wrapping row does not give for the width it ends up with.
     auto *govde = new QWidget;
-    auto *sira = new SarmaliDuzen(8, 10, false, govde);
+    auto *satirlar = new QVBoxLayout(govde);
+    satirlar->setContentsMargins(14, 12, 14, 12);
+    satirlar->setSpacing(10);
+    auto *sira = new QHBoxLayout;
+    sira->setSpacing(8);
+    auto *ikinci = new QHBoxLayout;
+    ikinci->setSpacing(8);
+    satirlar->addLayout(sira);
+    satirlar->addLayout(ikinci);
     arama->setFixedWidth(260);
     sira->addWidget(arama);
     const auto filtrele = [this](HareketSorgusu::Degisim d) {
@@ -197,9 +206,12 @@ HareketFiltreleri::HareketFiltreleri(DpxGirdi *arama, Eylemler eylemler, QWidget
                              }});
     temizle_->setObjectName(QStringLiteral("temizle"));
     sayim_ = etiket(QString(), Tema::Palet::gri500, 12.5, nullptr);
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{depo_, tip_, kaynak_, tarih1_, tarih2_, temizle_, sayim_})
+    for (QWidget *w : std::initializer_list<QWidget *>{depo_, tip_, kaynak_})
         sira->addWidget(w);
+    sira->addStretch();
+    for (QWidget *w : std::initializer_list<QWidget *>{tarih1_, tarih2_, temizle_, sayim_})
+        ikinci->addWidget(w);
+    ikinci->addStretch();
     auto *kart = new DpxKart(govde);
     auto *duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
@@ -233,9 +245,10 @@ void HareketFiltreleri::ayarla(const HareketSorgusu &sorgu, const HareketSecenek
 // ---- rows
 
 QString onceSonraMetni(const DepoHareketi &h) {
+    // Quantities keep their decimals: 1,5 kg rounded to "2" would be a wrong stock figure.
     if (!h.oncekiMiktar)
         return QStringLiteral("—");
-    return sayiTr(*h.oncekiMiktar) + QStringLiteral(" → ") + sayiTr(h.sonrakiMiktar.value_or(0));
+    return dpxSay(*h.oncekiMiktar) + QStringLiteral(" → ") + dpxSay(h.sonrakiMiktar.value_or(0));
 }
 
 DpxHucre depoHucresi(const DepoHareketi &h) {
@@ -292,7 +305,7 @@ DpxSatir hareketSatiri(const DepoHareketi &h) {
         tarih,
         DpxHucre::satirlar(urun),
         DpxHucre::pill(DpxPill::hareketTipi(h.hareketTipi)),
-        DpxHucre::metin((sayiTr(h.miktar) + u' ' + h.birim).trimmed(), stil(QFont::Bold)),
+        DpxHucre::metin((dpxSay(h.miktar) + u' ' + h.birim).trimmed(), stil(QFont::Bold)),
         DpxHucre::metin(onceSonraMetni(h), stil(0, Tema::Palet::gri500)),
         depoHucresi(h),
         DpxHucre::satirlar(kime),

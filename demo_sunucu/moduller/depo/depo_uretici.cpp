@@ -134,8 +134,10 @@ struct Uretici {
             for (char koridor = 'A'; koridor <= 'C'; ++koridor)
                 for (int raf = 1; raf <= 3; ++raf) {
                     const int goz = sayi(1, 4);
-                    const QString kod =
-                        QStringLiteral("%1-%2-%3").arg(QChar(char16_t(koridor))).arg(raf, 2, 10, QChar(u'0')).arg(goz);
+                    const QString kod = QStringLiteral("%1-%2-%3")
+                                            .arg(QChar(char16_t(koridor)))
+                                            .arg(raf, 2, 10, QChar(u'0'))
+                                            .arg(goz);
                     d.lokasyonlar.push_back({{"id", ++d.sonLokasyonId},
                                              {"depo_id", depoId},
                                              {"koridor", std::string(1, koridor)},
@@ -225,15 +227,14 @@ struct Uretici {
             }
         }
         const QDateTime simdi = QDateTime::currentDateTime();
-        QDateTime an = simdi.addDays(-182);
+        const QDateTime baslangic = simdi.addDays(-182);
         const int adet = 1800;
-        const qint64 adim = an.secsTo(simdi) / adet;
+        const qint64 adim = baslangic.secsTo(simdi) / adet;
         const qsizetype havuz = std::min<qsizetype>(kartSayisi, 400);
         Json sira = Json::array();
         for (int n = 0; n < adet && havuz > 0; ++n) {
-            an = an.addSecs(qint64(adim * (0.5 + rnd.generateDouble())));
-            if (an > simdi)
-                an = simdi.addSecs(-60);
+            // Spread over the half year, each in its own slot, so the list's order is the time's.
+            const QDateTime an = baslangic.addSecs(qint64((n + rnd.generateDouble()) * double(adim)));
             Json &kart = d.kartlar[size_t(rnd.bounded(int(havuz)))];
             sira.push_back(hareketUret(kart, an));
         }
@@ -245,11 +246,16 @@ struct Uretici {
         static constexpr std::array kTipler{
             "giris", "giris",    "giris", "cikis",        "cikis",        "cikis",          "fire",
             "iade",  "transfer", "sayim", "uretim_giris", "uretim_cikis", "siparis_kesinti"};
-        const std::string tip = sec(kTipler);
+        std::string tip = sec(kTipler);
         const Json &bakiyeler = kart["depolar"];
         const qint64 depoId =
             dTam(bakiyeler[size_t(rnd.bounded(int(bakiyeler.size())))].value("depo_id", Json()));
         const double onceki = DepoDurumu::bakiye(kart, depoId);
+        // Nothing leaves an empty shelf: such a card gets goods in instead.
+        const bool cikan = tip == "cikis" || tip == "fire" || tip == "transfer" || tip == "uretim_cikis" ||
+                           tip == "siparis_kesinti";
+        if (cikan && onceki < 1)
+            tip = "giris";
         double miktar = sayi(1, 12) * (tip == "giris" || tip == "uretim_giris" ? 5 : 1);
         double sonraki = onceki;
         Json h{{"id", ++d.sonHareketId},
