@@ -212,10 +212,17 @@ HareketFiltreleri::HareketFiltreleri(DpxGirdi *arama, Eylemler eylemler, QWidget
     for (QWidget *w : std::initializer_list<QWidget *>{tarih1_, tarih2_, temizle_, sayim_})
         ikinci->addWidget(w);
     ikinci->addStretch();
-    auto *kart = new DpxKart(govde);
+    // Drawn as the kit's card, but by a style sheet: a DpxKart takes its body's first height and
+    // keeps it, which cuts the second row off.
+    govde->setObjectName(QStringLiteral("hareketFiltreKarti"));
+    govde->setAttribute(Qt::WA_StyledBackground);
+    govde->setStyleSheet(
+        QStringLiteral("#hareketFiltreKarti { background: %1; border: 1px solid %2; border-radius: %3px; }")
+            .arg(Tema::stilRengi(Tema::Palet::beyaz), Tema::stilRengi(Tema::Palet::gri200))
+            .arg(DpxKart::kKose));
     auto *duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
-    duzen->addWidget(kart);
+    duzen->addWidget(govde);
 }
 
 void HareketFiltreleri::ayarla(const HareketSorgusu &sorgu, const HareketSecenekleri *secenekler,
