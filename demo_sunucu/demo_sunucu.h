@@ -33,6 +33,7 @@ struct DemoSunucuAyarlari {
     int etiketDemoSn = 0;
     int uretilenCariSayisi = 0; // above 0: the account module serves this many generated accounts
     int kasaUrunSayisi = 0;     // above 0: the till's catalogue is filled up to this many products
+    int depoUrunSayisi = 3000;  // the warehouse's product cards, generated up to this many
     QString guncellemeKipi;     // what the update check offers (moduller/guncelleme); empty: nothing
 };
 

@@ -59,12 +59,16 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         QStringLiteral("kasa-urun-sayisi"),
         QStringLiteral("Kasa kataloğunu üretilmiş ürünlerle bu sayıya tamamlar (en çok 1.000.000)."),
         QStringLiteral("N"));
+    const QCommandLineOption depoUrunSayisi(
+        QStringLiteral("depo-urun-sayisi"),
+        QStringLiteral("Depodaki ürün kartı sayısı (varsayılan 3.000, en çok 200.000)."),
+        QStringLiteral("N"));
     const QCommandLineOption guncelleme(
         QStringLiteral("guncelleme"),
         QStringLiteral("Güncelleme denetiminin sunduğu: yok, istege-bagli, zorunlu, bozuk-ozet, bozuk-imza."),
         QStringLiteral("KIP"));
     ayristirici.addOptions({yardim, port, veri, gecikme, hataDurumu, yazVeDusur, pazaryeriDemo, etiketDemo,
-                            cokCari, kasaUrunSayisi, guncelleme});
+                            cokCari, kasaUrunSayisi, depoUrunSayisi, guncelleme});
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());
@@ -115,6 +119,11 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         if (!sayiOku(ayristirici.value(kasaUrunSayisi), 1, 1000000, sayi))
             return hata(QStringLiteral("--kasa-urun-sayisi 1 ile 1000000 arasında olmalı."));
         k.ayarlar.kasaUrunSayisi = int(sayi);
+    }
+    if (ayristirici.isSet(depoUrunSayisi)) {
+        if (!sayiOku(ayristirici.value(depoUrunSayisi), 1, 200000, sayi))
+            return hata(QStringLiteral("--depo-urun-sayisi 1 ile 200000 arasında olmalı."));
+        k.ayarlar.depoUrunSayisi = int(sayi);
     }
     if (ayristirici.isSet(guncelleme)) {
         static const QStringList kKipler{QStringLiteral("yok"), QStringLiteral("istege-bagli"),

@@ -7,7 +7,7 @@
     M(menu)                /* GET /menu */                                                                       \
     M(auth)                /* POST /auth/login, GET /auth/me, POST /auth/logout */                               \
     M(asistan)             /* GET /asistan/ozet */                                                               \
-    M(depo)                /* GET /depo/kart-ara */                                                              \
+    M(depo)                /* /depo/…: cards, movements, warehouses, locations (moduller/depo) */                \
     M(arama)               /* GET /arama */                                                                      \
     M(ust_cubuk)           /* GET /ust-cubuk */                                                                  \
     M(bildirim_tercihleri) /* GET, POST /bildirim-tercihleri */                                                  \

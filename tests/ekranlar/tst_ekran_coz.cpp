@@ -138,10 +138,6 @@ void TstEkranCoz::tablo_data() {
         << "DepoZimmetEkrani" << QStringList{"gorunum=kisi", "durum=", "q=", "kisi=", "page=0"};
     QTest::newRow("transfer") << "/depo/transfer?id=5&durum=bekliyor"
                               << "DepoTransferEkrani" << QStringList{"id=5", "durum=bekliyor"};
-    QTest::newRow("hareketler") << "/depo/hareketler?tip=giris&tarih1=2024-01-01&sayfa=2"
-                                << "DepoHareketlerEkrani"
-                                << QStringList{"q=",      "tip=giris", "kaynak=", "tarih1=2024-01-01",
-                                               "tarih2=", "depoId=0",  "sayfa=2", "sayfaBoyutu=50"};
     QTest::newRow("kasa banka") << "/kasa-banka?hesap_id=3&yon=giris&q=+kira+"
                                 << "KasaBankaEkrani"
                                 << QStringList{"hesapId=3", "bas=",   "bit=",    "tur=",
@@ -505,9 +501,9 @@ void TstEkranCoz::yerTutucuGorunumu_data() {
                                                 << "Ana Sayfa"
                                                 << "" << QStringList{"AnaSayfaEkrani"};
     QTest::newRow("yazılmamış ekran, sorgulu")
-        << "/depo/hareketler?tip=giris"
-        << "Depo Hareketleri"
-        << "Stok & Depo Yönetimi" << QStringList{"DepoHareketlerEkrani", "tip", "giris"};
+        << "/depo/urunler?durum=kritik"
+        << "Ürünler"
+        << "Stok & Depo Yönetimi" << QStringList{"DepoUrunlerEkrani", "durum", "kritik"};
     QTest::newRow("modül fabrikası") << "/faturalar/gelen?limit=25&tip=alis"
                                      << "Gelen Faturalar"
                                      << "Faturalar" << QStringList{"faturaEkraniUret", "limit", "25", "alis"};

@@ -1,31 +1,97 @@
 #pragma once
 
+#include "app/ekranlar/depo/depo_hareketi.h"
 #include "app/ekranlar/depo/depo_karti.h"
+#include "app/ekranlar/depo/hareket_sorgusu.h"
+#include "app/kit/yuklenecek_gorsel.h"
+#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/api/http_istek.h"
+#include "app/tarvix_shared/core/json.h"
 
 #include <QList>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
 
+#include <optional>
+#include <utility>
+
 namespace tarvix {
 
-class AzIstemci;
+class HttpClient;
+class HttpHatasi;
 class Kapsayici;
 
-// The warehouse module's client, one per container (Kapsayici::al<DepoIstemci>), over the
-// screens' envelope client.
+// The warehouse module's client over the shared HTTP client: reads under "/depo/…", writes that
+// each carry an operation id in "X-Istek-Kimligi" (a fresh one unless the caller keeps one for
+// a retry), and lenient records. Every failure is an ApiException with a text fit to show. A
+// write whose answer was lost is never sent again by the client: its error (kind network, no
+// status) tells the user to check the latest movements.
 class DepoIstemci {
 public:
-    explicit DepoIstemci(Kapsayici &kapsayici);
-    explicit DepoIstemci(AzIstemci &az) : az_(az) {}
+    static constexpr bool kOturumaAit = true;
+    using Alanlar = QList<std::pair<QString, QString>>;
 
-    // Product cards matching q (GET "/depo/kart-ara"), from "data"."items"; a missing or
-    // malformed list gives none. An unsuccessful envelope or a transport failure throws
-    // ApiException.
+    static inline const QString kYanitsizYazma =
+        QStringLiteral("Sunucudan yanıt alınamadı. Kaydın düşüp düşmediğini son hareketlerden kontrol edin.");
+    static inline const QString kYanitsizHam =
+        QStringLiteral("Sunucudan yanıt alınamadı. İşlemin geçip geçmediğini listeden kontrol edin.");
+
+    explicit DepoIstemci(Kapsayici &kapsayici);
+    explicit DepoIstemci(HttpClient &client) : client_(client) {}
+
+    HttpClient &client() const { return client_; }
+
+    // The error of a write's transport failure: without an answer the uncertain text above.
+    static ApiException yazmaHatasi(const HttpHatasi &hata);
+    // Whether a write's failure left its outcome unknown (no answer came).
+    static bool belirsiz(const ApiException &hata);
+
+    // Product cards.
     QCoro::Task<QList<DepoKarti>> kartAra(QString q);
+    // With a card id only "kart_id" is sent, else "q".
+    QCoro::Task<KartCozumu> kartCoz(QString metin, std::optional<qint64> kartId = std::nullopt);
+    QCoro::Task<UrunKartiDetayi> urunKarti(qint64 id);
+    QCoro::Task<QString> kartDurumu(bool aktif, qint64 kartId, QString islemId = {});
+    QCoro::Task<QString> kartBilgiKaydet(Json govde, QString islemId = {});
+    QCoro::Task<QString> kartAyarlarKaydet(QString birimMaliyet, qint64 kartId, int kdvOrani, QString minStok,
+                                           QString paraBirimi, QString islemId = {});
+    QCoro::Task<QString> urunGorsel(std::optional<YuklenecekGorsel> gorsel, qint64 kartId, bool sil,
+                                    QString islemId = {});
+    // The new card's id and the server's message.
+    QCoro::Task<std::pair<qint64, QString>> urunKaydet(Alanlar alanlar, YuklenecekGorseller gorseller,
+                                                       QString islemId = {});
+    // The warehouse's id.
+    QCoro::Task<qint64> depoKaydet(Json govde, QString islemId = {});
+
+    // Movements.
+    QCoro::Task<HareketListesi> hareketler(HareketSorgusu sorgu);
+    QCoro::Task<HareketSecenekleri> hareketSecenekleri();
+    QCoro::Task<DepoHareketSonucu> hareketKaydet(Json govde, QString islemId = {});
+    QCoro::Task<IstasyonListeleri> istasyon();
+    QCoro::Task<IdAd> projeKaydet(QString ad, QString islemId = {});
+    QCoro::Task<IdAd> verilisYeriKaydet(QString ad, QString islemId = {});
+    QCoro::Task<QList<CariSecenegi>> cariAra(QString q);
+    QCoro::Task<QList<FaturaSecenegi>> faturaAra(QString q);
+
+protected:
+    // The transport: each returns the whole envelope accepted by unwrapOrThrow.
+    QCoro::Task<Json> al(QString yol, Alanlar sorgu = {});
+    QCoro::Task<Json> gonder(QString yol, Json govde, QString islemId = {});
+    // The answer object with "_kod" (its status, 0 without one) whatever its status or
+    // "success"; a body that is no object throws "Sunucudan geçersiz yanıt alındı.".
+    QCoro::Task<Json> gonderHam(QString yol, Json govde, QString islemId = {});
+    // Multipart: the text fields in order, then each file under dosyaAlani; 180 s to send.
+    QCoro::Task<Json> gonderDosyali(QString yol, Alanlar alanlar, QString dosyaAlani,
+                                    YuklenecekGorseller dosyalar, QString islemId = {});
+
+    // Limits every request of this client starts from (the shared client's when unset).
+    HttpSureleri sureler_{};
 
 private:
-    AzIstemci &az_;
+    HttpClient &client_;
 };
+
+DepoIstemci &depoIstemciProvider(Kapsayici &kapsayici);
 
 } // namespace tarvix

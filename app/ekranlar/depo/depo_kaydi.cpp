@@ -1,6 +1,7 @@
 #include "app/ekranlar/modul_kaydi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
+#include "app/ekranlar/depo/depo_hareketler_ekrani.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/doviz_sorgusu.h"
 #include "app/ekranlar/depo/hareket_sorgusu.h"
@@ -56,17 +57,16 @@ void rotalar(EkranTablosu &t) {
     });
     t.yol({QStringLiteral("/depo/hareketler")}, [](const RotaParcalari &r) {
         const HareketSorgusu s = HareketSorgusu::rotadan(r.sorgu);
-        return hazirlanan(r, QStringLiteral("DepoHareketlerEkrani"), kDepo,
-                          {a("q", s.q), a("tip", s.tip), a("kaynak", s.kaynak), a("tarih1", s.tarih1),
-                           a("tarih2", s.tarih2), a("depoId", s.depoId), a("sayfa", s.sayfa),
-                           a("sayfaBoyutu", s.sayfaBoyutu)});
+        return EkranKurucu{[s](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new DepoHareketlerEkrani(kapsayici, s, ust);
+        }};
     });
 }
 
 // The palette's product rows: code, barcode when it differs, the quantity on hand and a
 // passive card's mark.
 QCoro::Task<QList<PaletSatiri>> urunAra(Kapsayici &oturum, QString q) {
-    const QList<DepoKarti> kartlar = co_await oturum.al<DepoIstemci>().kartAra(q);
+    const QList<DepoKarti> kartlar = co_await depoIstemciProvider(oturum).kartAra(q);
     QList<PaletSatiri> satirlar;
     for (const DepoKarti &kart : kartlar) {
         QStringList parcalar;

@@ -1,0 +1,132 @@
+#include "app/ekranlar/depo/depo_hareketler_ekrani.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/depo/depo_baslik.h"
+#include "app/ekranlar/depo/hareket_panelleri.h"
+#include "app/ekranlar/depo/hareketler_denetleyici.h"
+#include "app/ekranlar/depo/stok_hareketi_penceresi.h"
+#include "app/kit/depo_form.h"
+#include "app/kit/ikon_etiketi.h"
+
+#include <QPointer>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+DepoHareketlerEkrani::DepoHareketlerEkrani(Kapsayici &oturum, HareketSorgusu sorgu, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), denetleyici_(new HareketlerDenetleyici(oturum, sorgu, this)) {
+    setObjectName(QStringLiteral("DepoHareketlerEkrani"));
+    setFocusPolicy(Qt::StrongFocus);
+    HareketlerDenetleyici *d = denetleyici_;
+
+    auto *kok = new QVBoxLayout(this);
+    kok->setContentsMargins(0, 0, 0, 0);
+    kok->setSpacing(0);
+    auto *kaydirma = new QScrollArea(this);
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    auto *sayfa = new QWidget;
+    auto *icerik = new QVBoxLayout(sayfa);
+    icerik->setContentsMargins(18, 18, 18, 18);
+    icerik->setSpacing(14);
+
+    baslikYeri_ = new QWidget(sayfa);
+    auto *baslikDuzeni = new QVBoxLayout(baslikYeri_);
+    baslikDuzeni->setContentsMargins(0, 0, 0, 0);
+    icerik->addWidget(baslikYeri_);
+
+    ilerleme_ = new QProgressBar(sayfa);
+    ilerleme_->setRange(0, 0);
+    ilerleme_->setTextVisible(false);
+    ilerleme_->setFixedHeight(2);
+    ilerleme_->setStyleSheet(
+        QStringLiteral("QProgressBar { border: none; background: %1; } "
+                       "QProgressBar::chunk { background: %2; }")
+            .arg(Tema::stilRengi(Tema::Palet::mavi100), Tema::stilRengi(Tema::Palet::mavi600)));
+    icerik->addWidget(ilerleme_);
+
+    arama_ = new DpxGirdi({.metin = sorgu.q,
+                           .ipucu = QStringLiteral("Ürün adı, kod veya barkod"),
+                           .onEk = new IkonEtiketi(Ikon{0xf002}, 12, QColor(Tema::Palet::gri400)),
+                           .degisti = [d](const QString &metin) {
+                               d->aramaDegisti(metin);
+                           }});
+    arama_->setObjectName(QStringLiteral("hareketArama"));
+    connect(d, &HareketlerDenetleyici::aramaMetni, arama_, &DpxGirdi::setMetin);
+    filtreler_ = new HareketFiltreleri(arama_,
+                                       {.filtrele = [d](const HareketSorgusu &s) { d->filtrele(s); },
+                                        .temizle =
+                                            [d] {
+                                                d->temizle();
+                                            }},
+                                       sayfa);
+    icerik->addWidget(filtreler_);
+    tablo_ =
+        new HareketTabloKarti([d](const HareketSorgusu &s) { d->filtrele(s); }, [d] { d->tazele(); }, sayfa);
+    icerik->addWidget(tablo_);
+    icerik->addStretch();
+    kaydirma->setWidget(sayfa);
+    kok->addWidget(kaydirma);
+
+    // Window-wide: the shell keeps the focus where it likes, and F5 must work without a click.
+    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    f5->setContext(Qt::WindowShortcut);
+    connect(f5, &QShortcut::activated, d, &HareketlerDenetleyici::tazele);
+
+    connect(d, &HareketlerDenetleyici::degisti, this, &DepoHareketlerEkrani::yenile);
+    yenile();
+}
+
+DepoHareketlerEkrani::~DepoHareketlerEkrani() = default;
+
+void DepoHareketlerEkrani::showEvent(QShowEvent *olay) {
+    QWidget::showEvent(olay);
+    setFocus();
+}
+
+void DepoHareketlerEkrani::basligiKur() {
+    const bool yazabilir = denetleyici_->yazabilir();
+    if (baslikKuruldu_ && yazabilir == baslikYazabilir_)
+        return;
+    baslikKuruldu_ = true;
+    baslikYazabilir_ = yazabilir;
+    if (baslik_)
+        baslik_->deleteLater();
+    yeniHareket_ = nullptr;
+    QList<QWidget *> eylemler;
+    if (yazabilir) {
+        yeniHareket_ = new DpxDugme({.etiket = QStringLiteral("Stok Hareketi"),
+                                     .simge = Ikon{0xf067},
+                                     .birincil = true,
+                                     .eylem = [this] {
+                                         hareketEkle();
+                                     }});
+        yeniHareket_->setObjectName(QStringLiteral("stokHareketi"));
+        eylemler.append(yeniHareket_);
+    }
+    baslik_ = new DepoBaslik(oturum_, QStringLiteral("hareketler"), eylemler);
+    baslikYeri_->layout()->addWidget(baslik_);
+}
+
+void DepoHareketlerEkrani::yenile() {
+    const HareketlerDenetleyici &d = *denetleyici_;
+    basligiKur();
+    ilerleme_->setVisible(d.yukleniyor() && d.sonListe().has_value());
+    filtreler_->ayarla(d.sorgu(), d.secenekler(), d.sonListe() ? d.sonListe()->toplam : 0);
+    tablo_->ayarla({.liste = d.sonListe() ? &*d.sonListe() : nullptr,
+                    .sorgu = d.sorgu(),
+                    .hata = d.hata(),
+                    .yukleniyor = d.ilkYukleme()});
+}
+
+QCoro::Task<> DepoHareketlerEkrani::hareketEkle() {
+    QPointer<DepoHareketlerEkrani> ben(this);
+    const bool kaydedildi = co_await stokHareketiPenceresi(this, oturum_, std::nullopt);
+    if (ben && kaydedildi)
+        denetleyici_->tazele();
+}
+
+} // namespace tarvix

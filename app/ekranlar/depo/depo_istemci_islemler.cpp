@@ -1,0 +1,180 @@
+// The warehouse client's operations on cards and movements, over its transport.
+#include "app/ekranlar/depo/depo_istemci.h"
+
+#include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/tarvix_shared/core/api/http_client.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
+
+namespace tarvix {
+
+using namespace depo_oku;
+
+namespace {
+
+Json veri(const Json &zarf) {
+    return m(azAlan(zarf, "data"));
+}
+
+QString mesaj(const Json &zarf) {
+    return s(azAlan(zarf, "message"));
+}
+
+template <class T, class Okuyucu> QList<T> ogeler(const Json &zarf, Okuyucu oku) {
+    QList<T> liste;
+    for (const Json &o : l(azAlan(veri(zarf), "items")))
+        liste.append(oku(o));
+    return liste;
+}
+
+// Built outside the coroutines: GCC 12 cannot compile string literals in braced lists there.
+DepoIstemci::Alanlar tekAlan(const char *ad, const QString &deger) {
+    return {{QString::fromLatin1(ad), deger}};
+}
+
+Json durumGovdesi(bool aktif, qint64 kartId) {
+    return Json{{"kart_id", kartId}, {"alan", "durum"}, {"deger", aktif ? "1" : "0"}};
+}
+
+Json ayarGovdesi(const QString &maliyet, qint64 kartId, int kdv, const QString &minStok, const QString &pb) {
+    return Json{{"kart_id", kartId},
+                {"birim_maliyet", maliyet.toStdString()},
+                {"min_stok", minStok.toStdString()},
+                {"kdv_orani", kdv},
+                {"para_birimi", pb.toStdString()}};
+}
+
+Json adGovdesi(const QString &ad) {
+    return Json{{"ad", ad.toStdString()}};
+}
+
+} // namespace
+
+QCoro::Task<QList<DepoKarti>> DepoIstemci::kartAra(QString q) {
+    QString yol = QStringLiteral("/depo/kart-ara");
+    Alanlar sorgu = tekAlan("q", q);
+    const Json zarf = co_await al(std::move(yol), std::move(sorgu));
+    const QUrl taban = client_.tabanUrl();
+    co_return ogeler<DepoKarti>(zarf, [&taban](const Json &o) { return DepoKarti::fromJson(o, taban); });
+}
+
+QCoro::Task<KartCozumu> DepoIstemci::kartCoz(QString metin, std::optional<qint64> kartId) {
+    QString yol = QStringLiteral("/depo/kart-coz");
+    Alanlar sorgu = kartId ? tekAlan("kart_id", QString::number(*kartId)) : tekAlan("q", metin);
+    const Json zarf = co_await al(std::move(yol), std::move(sorgu));
+    co_return KartCozumu::fromJson(veri(zarf), client_.tabanUrl());
+}
+
+QCoro::Task<UrunKartiDetayi> DepoIstemci::urunKarti(qint64 id) {
+    QString yol = QStringLiteral("/depo/kart");
+    Alanlar sorgu = tekAlan("id", QString::number(id));
+    const Json zarf = co_await al(std::move(yol), std::move(sorgu));
+    co_return UrunKartiDetayi::fromJson(veri(zarf), client_.tabanUrl());
+}
+
+QCoro::Task<QString> DepoIstemci::kartDurumu(bool aktif, qint64 kartId, QString islemId) {
+    QString yol = QStringLiteral("/depo/kart-alan");
+    Json govde = durumGovdesi(aktif, kartId);
+    const Json zarf = co_await gonder(std::move(yol), std::move(govde), std::move(islemId));
+    co_return mesaj(zarf);
+}
+
+QCoro::Task<QString> DepoIstemci::kartBilgiKaydet(Json govde, QString islemId) {
+    QString yol = QStringLiteral("/depo/kart-bilgi");
+    const Json zarf = co_await gonder(std::move(yol), std::move(govde), std::move(islemId));
+    co_return mesaj(zarf);
+}
+
+QCoro::Task<QString> DepoIstemci::kartAyarlarKaydet(QString birimMaliyet, qint64 kartId, int kdvOrani,
+                                                    QString minStok, QString paraBirimi, QString islemId) {
+    QString yol = QStringLiteral("/depo/kart-ayarlar");
+    Json govde = ayarGovdesi(birimMaliyet, kartId, kdvOrani, minStok, paraBirimi);
+    const Json zarf = co_await gonder(std::move(yol), std::move(govde), std::move(islemId));
+    co_return mesaj(zarf);
+}
+
+QCoro::Task<QString> DepoIstemci::urunGorsel(std::optional<YuklenecekGorsel> gorsel, qint64 kartId, bool sil,
+                                             QString islemId) {
+    QString yol = QStringLiteral("/depo/urun-gorsel");
+    Alanlar alanlar = tekAlan("kart_id", QString::number(kartId));
+    if (sil)
+        alanlar.append({QStringLiteral("sil"), QStringLiteral("1")});
+    YuklenecekGorseller dosyalar;
+    if (gorsel)
+        dosyalar.append(*gorsel);
+    QString alan = QStringLiteral("gorsel");
+    const Json zarf = co_await gonderDosyali(std::move(yol), std::move(alanlar), std::move(alan),
+                                             std::move(dosyalar), std::move(islemId));
+    co_return mesaj(zarf);
+}
+
+QCoro::Task<std::pair<qint64, QString>>
+DepoIstemci::urunKaydet(Alanlar alanlar, YuklenecekGorseller gorseller, QString islemId) {
+    QString yol = QStringLiteral("/depo/urun-kaydet");
+    QString alan = QStringLiteral("gorseller[]");
+    const Json zarf = co_await gonderDosyali(std::move(yol), std::move(alanlar), std::move(alan),
+                                             std::move(gorseller), std::move(islemId));
+    co_return std::pair<qint64, QString>{i(azAlan(veri(zarf), "id")), mesaj(zarf)};
+}
+
+QCoro::Task<qint64> DepoIstemci::depoKaydet(Json govde, QString islemId) {
+    QString yol = QStringLiteral("/depo/depo-kaydet");
+    const Json zarf = co_await gonder(std::move(yol), std::move(govde), std::move(islemId));
+    co_return i(azAlan(veri(zarf), "id"));
+}
+
+QCoro::Task<HareketListesi> DepoIstemci::hareketler(HareketSorgusu sorgu) {
+    QString yol = QStringLiteral("/depo/hareketler");
+    Alanlar parametreler = sorgu.sorgu();
+    parametreler.append({QStringLiteral("partial"), QStringLiteral("1")});
+    const Json zarf = co_await al(std::move(yol), std::move(parametreler));
+    co_return HareketListesi::fromJson(veri(zarf));
+}
+
+QCoro::Task<HareketSecenekleri> DepoIstemci::hareketSecenekleri() {
+    QString yol = QStringLiteral("/depo/hareketler");
+    Alanlar sorgu = tekAlan("adet", QStringLiteral("1"));
+    const Json zarf = co_await al(std::move(yol), std::move(sorgu));
+    co_return HareketSecenekleri::fromJson(veri(zarf));
+}
+
+QCoro::Task<DepoHareketSonucu> DepoIstemci::hareketKaydet(Json govde, QString islemId) {
+    QString yol = QStringLiteral("/depo/hareket");
+    const Json zarf = co_await gonder(std::move(yol), std::move(govde), std::move(islemId));
+    co_return DepoHareketSonucu::fromJson(zarf);
+}
+
+QCoro::Task<IstasyonListeleri> DepoIstemci::istasyon() {
+    QString yol = QStringLiteral("/depo/istasyon");
+    const Json zarf = co_await al(std::move(yol));
+    co_return IstasyonListeleri::fromJson(veri(zarf));
+}
+
+QCoro::Task<IdAd> DepoIstemci::projeKaydet(QString ad, QString islemId) {
+    QString yol = QStringLiteral("/depo/proje-kaydet");
+    Json govde = adGovdesi(ad);
+    const Json zarf = co_await gonder(std::move(yol), std::move(govde), std::move(islemId));
+    co_return IdAd::json(veri(zarf));
+}
+
+QCoro::Task<IdAd> DepoIstemci::verilisYeriKaydet(QString ad, QString islemId) {
+    QString yol = QStringLiteral("/depo/verilis-yeri-kaydet");
+    Json govde = adGovdesi(ad);
+    const Json zarf = co_await gonder(std::move(yol), std::move(govde), std::move(islemId));
+    co_return IdAd::json(veri(zarf));
+}
+
+QCoro::Task<QList<CariSecenegi>> DepoIstemci::cariAra(QString q) {
+    QString yol = QStringLiteral("/depo/cari-ara");
+    Alanlar sorgu = tekAlan("q", q);
+    const Json zarf = co_await al(std::move(yol), std::move(sorgu));
+    co_return ogeler<CariSecenegi>(zarf, CariSecenegi::fromJson);
+}
+
+QCoro::Task<QList<FaturaSecenegi>> DepoIstemci::faturaAra(QString q) {
+    QString yol = QStringLiteral("/depo/fatura-ara");
+    Alanlar sorgu = tekAlan("q", q);
+    const Json zarf = co_await al(std::move(yol), std::move(sorgu));
+    co_return ogeler<FaturaSecenegi>(zarf, FaturaSecenegi::fromJson);
+}
+
+} // namespace tarvix

@@ -1,0 +1,303 @@
+#include "app/ekranlar/depo/stok_hareketi_denetleyici.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/depo/depo_istemci.h"
+#include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/kit/dpx_sayi.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+namespace tarvix {
+
+const QList<StokHareketTipi> &StokHareketiDenetleyici::tipler() {
+    static const QList<StokHareketTipi> kTipler{
+        {QStringLiteral("giris"), QStringLiteral("Giriş"), Ikon{0xf2f6}, Tema::Palet::yesil700},
+        {QStringLiteral("cikis"), QStringLiteral("Çıkış"), Ikon{0xf2f5}, Tema::Palet::kirmizi600},
+        {QStringLiteral("fire"), QStringLiteral("Fire"), Ikon{0xf06d}, Tema::Palet::amber600},
+        {QStringLiteral("iade"), QStringLiteral("İade"), Ikon{0xf0e2}, Tema::Palet::turkuaz600},
+    };
+    return kTipler;
+}
+
+bool StokHareketiDenetleyici::cikisTipi(const QString &tip) {
+    return tip == u"cikis" || tip == u"fire";
+}
+
+StokHareketiDenetleyici::StokHareketiDenetleyici(Kapsayici &oturum, std::optional<DepoKarti> kart,
+                                                 Sorular sorular, QObject *ust)
+    : QObject(ust), oturum_(oturum), sorular_(std::move(sorular)), kart_(std::move(kart)),
+      kartSabit_(kart_.has_value()), islemId_(depoIslemIdUret()),
+      istasyon_(istasyonListeleriProvider(oturum).izle(0)),
+      lokasyonlar_(depoLokasyonlariProvider(oturum).izle(0)) {
+    connect(&istasyon_.sinyal(), &SaglayiciSinyali::degisti, this, &StokHareketiDenetleyici::degisti);
+    connect(&lokasyonlar_.sinyal(), &SaglayiciSinyali::degisti, this,
+            &StokHareketiDenetleyici::lokasyonlarGeldi);
+    if (kart_)
+        kartLokasyonuYukle(kart_->id);
+}
+
+StokHareketiDenetleyici::~StokHareketiDenetleyici() = default;
+
+QList<IdAd> StokHareketiDenetleyici::depolar() const {
+    const auto &d = istasyon_.durum();
+    return d.deger ? d.deger->depolar : QList<IdAd>();
+}
+
+std::optional<qint64> StokHareketiDenetleyici::etkinDepo() const {
+    if (depo_)
+        return depo_;
+    const QList<IdAd> liste = depolar();
+    return liste.isEmpty() ? std::nullopt : std::optional<qint64>(liste.first().id);
+}
+
+QList<IdAd> StokHareketiDenetleyici::projeler() const {
+    const auto &d = istasyon_.durum();
+    QList<IdAd> liste = d.deger ? d.deger->projeler : QList<IdAd>();
+    const QList<IdAd> istasyondakiler = liste;
+    for (const IdAd &p : olusturulanProjeler_) {
+        const bool var = std::any_of(istasyondakiler.begin(), istasyondakiler.end(),
+                                     [&p](const IdAd &o) { return o.id == p.id; });
+        if (!var)
+            liste.append(p);
+    }
+    return liste;
+}
+
+QList<DepoLokasyonu> StokHareketiDenetleyici::sunulanLokasyonlar() const {
+    QList<DepoLokasyonu> liste;
+    const std::optional<qint64> depo = etkinDepo();
+    const auto &d = lokasyonlar_.durum();
+    if (!depo || !d.deger)
+        return liste;
+    for (const DepoLokasyonu &l : *d.deger)
+        if (l.depoId == *depo)
+            liste.append(l);
+    return liste;
+}
+
+bool StokHareketiDenetleyici::lokasyonlarYuklendi() const {
+    return lokasyonlar_.durum().deger.has_value();
+}
+
+QString StokHareketiDenetleyici::onayEtiketi() const {
+    return kartLokasyonu_ < 1 || (lokasyon_ && *lokasyon_ == kartLokasyonu_)
+               ? QStringLiteral("Ürünün lokasyonu olarak kaydet")
+               : QStringLiteral("Ürünün lokasyonunu bununla değiştir");
+}
+
+QString StokHareketiDenetleyici::listeHatasi() const {
+    const auto &d = istasyon_.durum();
+    if (d.deger || !d.hata)
+        return {};
+    return QStringLiteral("Depo listesi alınamadı: ") + depoHataMetni(d.hata);
+}
+
+void StokHareketiDenetleyici::girdiDegisti() {
+    // A changed input is another movement: it must not be taken for the one that may have gone.
+    islemId_ = depoIslemIdUret();
+    Q_EMIT degisti();
+}
+
+void StokHareketiDenetleyici::tipSec(const QString &tip) {
+    if (tip == tip_ || mesgul_)
+        return;
+    tip_ = tip;
+    girdiDegisti();
+}
+
+void StokHareketiDenetleyici::kartSec(const DepoKarti &kart) {
+    kart_ = kart;
+    kartLokasyonu_ = 0;
+    girdiDegisti();
+    kartLokasyonuYukle(kart.id);
+}
+
+void StokHareketiDenetleyici::kartMetniDegisti() {
+    if (!kart_ || kartSabit_)
+        return;
+    kart_.reset();
+    girdiDegisti();
+}
+
+void StokHareketiDenetleyici::depoSec(qint64 depoId) {
+    depo_ = depoId;
+    lokasyon_.reset();
+    lokasyonKarta_ = false;
+    girdiDegisti();
+}
+
+void StokHareketiDenetleyici::projeSec(std::optional<qint64> projeId) {
+    proje_ = projeId;
+    girdiDegisti();
+}
+
+void StokHareketiDenetleyici::lokasyonSec(std::optional<qint64> lokasyonId) {
+    lokasyon_ = lokasyonId;
+    lokasyonKarta_ = lokasyonId.has_value() && kartLokasyonu_ == 0;
+    girdiDegisti();
+}
+
+void StokHareketiDenetleyici::lokasyonKartaAyarla(bool evet) {
+    lokasyonKarta_ = evet;
+    girdiDegisti();
+}
+
+void StokHareketiDenetleyici::metinleriAyarla(const Metinler &metinler) {
+    if (metinler == metinler_)
+        return;
+    metinler_ = metinler;
+    girdiDegisti();
+}
+
+Json StokHareketiDenetleyici::govde(double miktar) const {
+    const bool cikis_ = cikis();
+    Json g = Json::object();
+    g["kart_id"] = kart_ ? kart_->id : 0;
+    g["tip"] = tip_.toStdString();
+    g["miktar"] = dpxSayiYaz(miktar).toStdString();
+    if (const std::optional<qint64> depo = etkinDepo())
+        g["depo_id"] = *depo;
+    g["neden"] = (cikis_ ? metinler_.cikisNedeni : metinler_.girisNedeni).trimmed().toStdString();
+    g["kime_verildi"] = cikis_ ? metinler_.kimeVerildi.trimmed().toStdString() : std::string();
+    g["teslim_alan"] = cikis_ ? metinler_.teslimAlan.trimmed().toStdString() : std::string();
+    if (cikis_ && proje_)
+        g["proje_id"] = *proje_;
+    else
+        g["proje_id"] = "";
+    g["belge_no"] = metinler_.belgeNo.trimmed().toStdString();
+    g["aciklama"] = metinler_.aciklama.trimmed().toStdString();
+    if (lokasyon_)
+        g["lokasyon_id"] = *lokasyon_;
+    else
+        g["lokasyon_id"] = "";
+    g["lokasyon_karta"] = lokasyon_ && lokasyonKarta_ ? "1" : "";
+    return g;
+}
+
+QCoro::Task<> StokHareketiDenetleyici::kaydet() {
+    if (mesgul_)
+        co_return;
+    const double miktar = dpxSayiOku(metinler_.miktar).value_or(0);
+    if (!kart_) {
+        sorular_.hata(QStringLiteral("Ürün seçilmedi"), QStringLiteral("Listeden bir ürün seçin."),
+                      Odak::yok);
+        co_return;
+    }
+    if (!(miktar > 0)) {
+        sorular_.hata(QStringLiteral("Geçersiz miktar"), QStringLiteral("Sıfırdan büyük bir miktar girin."),
+                      Odak::miktar);
+        co_return;
+    }
+    if (cikis() && metinler_.cikisNedeni.trimmed().isEmpty()) {
+        sorular_.hata(QStringLiteral("Neden zorunlu"),
+                      QStringLiteral("Malın neden çıktığını yazmadan kaydedemezsiniz."), Odak::neden);
+        co_return;
+    }
+    QPointer<StokHareketiDenetleyici> ben(this);
+    mesgul_ = true;
+    Q_EMIT degisti();
+    Json body = govde(miktar);
+    QString kimlik = islemId_;
+    DepoIstemci &istemci = depoIstemciProvider(oturum_);
+    Kapsayici *oturum = &oturum_;
+    try {
+        const DepoHareketSonucu sonuc = co_await istemci.hareketKaydet(std::move(body), std::move(kimlik));
+        if (!ben)
+            co_return;
+        islemId_ = depoIslemIdUret();
+        hareketListesiProvider(*oturum).yenile();
+        sorular_.bildirim(sonuc.mesaj.isEmpty() ? QStringLiteral("Hareket kaydedildi") : sonuc.mesaj, {});
+        // Closing may take this object with it: the call runs from a copy, and nothing follows.
+        const auto kaydedildi = sorular_.kaydedildi;
+        kaydedildi();
+        co_return;
+    } catch (const ApiException &e) {
+        if (!ben)
+            co_return;
+        mesgul_ = false;
+        // The movement may have been recorded: the lists behind reload, and the id stays, so
+        // "Kaydet" again with the same input can only bring back that movement's answer.
+        if (DepoIstemci::belirsiz(e))
+            hareketListesiProvider(*oturum).yenile();
+        Q_EMIT degisti();
+        sorular_.hata(e.message(), QString(), Odak::yok);
+        co_return;
+    } catch (...) {
+        if (!ben)
+            co_return;
+    }
+    mesgul_ = false;
+    Q_EMIT degisti();
+    sorular_.hata(ApiException::kIslemTamamlanamadi, QString(), Odak::yok);
+}
+
+QCoro::Task<> StokHareketiDenetleyici::yeniProje() {
+    QPointer<StokHareketiDenetleyici> ben(this);
+    if (!sorular_.projeAdi)
+        co_return;
+    const std::optional<QString> ad = co_await sorular_.projeAdi();
+    if (!ben || !ad || ad->isEmpty())
+        co_return;
+    DepoIstemci &istemci = depoIstemciProvider(oturum_);
+    QString projeAdi = *ad;
+    std::optional<IdAd> proje;
+    QString hata;
+    try {
+        proje = co_await istemci.projeKaydet(std::move(projeAdi));
+    } catch (const ApiException &e) {
+        hata = e.message();
+    } catch (...) {
+        hata = ApiException::kIslemTamamlanamadi;
+    }
+    if (!ben)
+        co_return;
+    if (!proje) {
+        sorular_.hata(hata, QString(), Odak::yok);
+        co_return;
+    }
+    const bool var = std::any_of(olusturulanProjeler_.begin(), olusturulanProjeler_.end(),
+                                 [&](const IdAd &p) { return p.id == proje->id; });
+    if (!var)
+        olusturulanProjeler_.append(*proje);
+    proje_ = proje->id;
+    girdiDegisti();
+    sorular_.bildirim(QStringLiteral("Proje oluşturuldu"), proje->ad);
+}
+
+void StokHareketiDenetleyici::lokasyonlarGeldi() {
+    if (bekleyenKartLokasyonu_ && lokasyonlarYuklendi()) {
+        const auto [kartId, lokasyonId] = *bekleyenKartLokasyonu_;
+        bekleyenKartLokasyonu_.reset();
+        if (kart_ && kart_->id == kartId)
+            for (const DepoLokasyonu &l : *lokasyonlar_.durum().deger)
+                if (l.id == lokasyonId) {
+                    lokasyon_ = l.id;
+                    depo_ = l.depoId;
+                }
+    }
+    Q_EMIT degisti();
+}
+
+QCoro::Task<> StokHareketiDenetleyici::kartLokasyonuYukle(qint64 kartId) {
+    QPointer<StokHareketiDenetleyici> ben(this);
+    DepoLokasyonIstemci &istemci = depoLokasyonIstemciProvider(oturum_);
+    qint64 lokasyonId = 0;
+    try {
+        lokasyonId = co_await istemci.kartLokasyonId(kartId);
+    } catch (...) {
+        // The card's own location is a convenience: the dialog goes on without it.
+        co_return;
+    }
+    if (!ben || !kart_ || kart_->id != kartId)
+        co_return;
+    kartLokasyonu_ = lokasyonId;
+    lokasyonKarta_ = false;
+    if (lokasyonId >= 1) {
+        // Applied once the list of every location is there (now, or when it arrives).
+        bekleyenKartLokasyonu_ = std::pair{kartId, lokasyonId};
+        lokasyonlarGeldi();
+    } else {
+        Q_EMIT degisti();
+    }
+}
+
+} // namespace tarvix

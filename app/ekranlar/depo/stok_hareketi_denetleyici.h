@@ -1,0 +1,124 @@
+#pragma once
+
+#include "app/ekranlar/depo/depo_saglayicilar.h"
+#include "app/kit/ikon_yazi_tipi.h"
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <optional>
+
+namespace tarvix {
+
+class Kapsayici;
+
+// One movement type the dialog offers.
+struct StokHareketTipi {
+    QString anahtar;
+    QString etiket;
+    Ikon simge;
+    QRgb renk;
+};
+
+// The stock movement dialog without a window: the chosen type, card, warehouse, project and
+// location, the typed texts, the station and location lists it watches, and the save with its
+// operation id. The id is kept while the input stays as it was, so a second "Kaydet" after an
+// answer that never came cannot record the movement twice; any edit or a success takes a new one.
+class StokHareketiDenetleyici : public QObject {
+    Q_OBJECT
+public:
+    enum class Odak { yok, miktar, neden };
+
+    struct Metinler {
+        QString miktar{}, cikisNedeni{}, kimeVerildi{}, teslimAlan{}, girisNedeni{}, belgeNo{}, aciklama{};
+        bool operator==(const Metinler &) const = default;
+    };
+
+    // What the dialog asks of its window; tests fill them with recordings.
+    struct Sorular {
+        std::function<void(const QString &baslik, const QString &detay, Odak odak)> hata;
+        std::function<void(const QString &mesaj, const QString &alt)> bildirim;
+        std::function<void()> kaydedildi; // close with yes
+        std::function<QCoro::Task<std::optional<QString>>()> projeAdi;
+    };
+
+    static const QList<StokHareketTipi> &tipler();
+    static bool cikisTipi(const QString &tip);
+
+    StokHareketiDenetleyici(Kapsayici &oturum, std::optional<DepoKarti> kart, Sorular sorular,
+                            QObject *ust = nullptr);
+    ~StokHareketiDenetleyici() override;
+
+    const QString &tip() const { return tip_; }
+    bool cikis() const { return cikisTipi(tip_); }
+    const std::optional<DepoKarti> &kart() const { return kart_; }
+    bool kartSabit() const { return kartSabit_; }
+    bool mesgul() const { return mesgul_; }
+    const Metinler &metinler() const { return metinler_; }
+    const QString &islemId() const { return islemId_; }
+
+    const SaglayiciDurumu<IstasyonListeleri> &istasyonDurumu() const { return istasyon_.durum(); }
+    QList<IdAd> depolar() const;
+    // The chosen warehouse, else the first of the list.
+    std::optional<qint64> etkinDepo() const;
+    std::optional<qint64> secilenProje() const { return proje_; }
+    // The station's projects, then those made here that it does not hold.
+    QList<IdAd> projeler() const;
+
+    QList<DepoLokasyonu> sunulanLokasyonlar() const;
+    bool lokasyonlarYuklendi() const;
+    std::optional<qint64> secilenLokasyon() const { return lokasyon_; }
+    qint64 kartLokasyonu() const { return kartLokasyonu_; }
+    bool lokasyonKarta() const { return lokasyonKarta_; }
+    QString onayEtiketi() const;
+    // The text for the station lists' failure, empty when there is none to show.
+    QString listeHatasi() const;
+
+    void tipSec(const QString &tip);
+    void kartSec(const DepoKarti &kart);
+    // The product field was typed in: a chosen card is dropped.
+    void kartMetniDegisti();
+    void depoSec(qint64 depoId);
+    void projeSec(std::optional<qint64> projeId);
+    void lokasyonSec(std::optional<qint64> lokasyonId);
+    void lokasyonKartaAyarla(bool evet);
+    void metinleriAyarla(const Metinler &metinler);
+
+    // The body of the movement for that quantity, keys in the order the server documents them.
+    Json govde(double miktar) const;
+
+    QCoro::Task<> kaydet();
+    QCoro::Task<> yeniProje();
+
+Q_SIGNALS:
+    void degisti();
+
+private:
+    void girdiDegisti();
+    void lokasyonlarGeldi();
+    QCoro::Task<> kartLokasyonuYukle(qint64 kartId);
+
+    Kapsayici &oturum_;
+    Sorular sorular_;
+    QString tip_ = QStringLiteral("giris");
+    std::optional<DepoKarti> kart_;
+    bool kartSabit_ = false;
+    std::optional<qint64> depo_;
+    std::optional<qint64> proje_;
+    QList<IdAd> olusturulanProjeler_;
+    bool mesgul_ = false;
+    std::optional<qint64> lokasyon_;
+    qint64 kartLokasyonu_ = 0;
+    bool lokasyonKarta_ = false;
+    std::optional<std::pair<qint64, qint64>> bekleyenKartLokasyonu_; // card id, location id
+    Metinler metinler_;
+    QString islemId_;
+    IstasyonListeleriSaglayici::Izleme istasyon_;
+    DepoLokasyonlariSaglayici::Izleme lokasyonlar_;
+};
+
+} // namespace tarvix

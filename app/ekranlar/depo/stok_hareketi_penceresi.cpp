@@ -1,0 +1,315 @@
+#include "app/ekranlar/depo/stok_hareketi_penceresi.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/depo/depo_istemci.h"
+#include "app/ekranlar/depo/stok_hareketi_denetleyici.h"
+#include "app/ekranlar/depo/stok_hareketi_parcalari.h"
+#include "app/kit/depo_form.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_sor.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/sarmali_duzen.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+QWidget *ikiSutun(QWidget *sol, QWidget *sag, QWidget *ust) {
+    auto *satir = new QWidget(ust);
+    auto *d = new QHBoxLayout(satir);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(12);
+    d->addWidget(sol, 1);
+    if (sag)
+        d->addWidget(sag, 1);
+    return satir;
+}
+
+DpxGirdi *girdi(const QString &ipucu, std::function<void(const QString &)> degisti, bool sayisal = false) {
+    return new DpxGirdi({.ipucu = ipucu, .sayisal = sayisal, .degisti = std::move(degisti)});
+}
+
+QLabel *griYazi(const QString &metin, QRgb renk, QWidget *ust) {
+    auto *etiket = new QLabel(metin, ust);
+    etiket->setWordWrap(true);
+    etiket->setFont(dpxYazi(12));
+    etiket->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
+    return etiket;
+}
+
+// The kit's item has no equality: compared here so that a rebuild does not reset an open list.
+bool ayni(const QList<DpxSecenek<qint64>> &a, const QList<DpxSecenek<qint64>> &b) {
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i].deger != b[i].deger || a[i].etiket != b[i].etiket)
+            return false;
+    return true;
+}
+
+QCoro::Task<std::optional<QString>> projeAdiSor(QPointer<QWidget> baglam) {
+    if (!baglam)
+        co_return std::nullopt;
+    DpxSorAyari ayar{.metin = QStringLiteral("Bu çıkışın hangi projeye gittiğini tanımlayın."),
+                     .bosHata = QStringLiteral("Proje adı boş olamaz.")};
+    co_return co_await dpxSor(baglam, QStringLiteral("Yeni proje"), QStringLiteral("Örn: Ofis Kurulumu"),
+                              std::move(ayar));
+}
+
+} // namespace
+
+StokHareketiGovdesi::StokHareketiGovdesi(Kapsayici &oturum, std::optional<DepoKarti> kart, QWidget *ust)
+    : QWidget(ust) {
+    QPointer<StokHareketiGovdesi> ben(this);
+    StokHareketiDenetleyici::Sorular sorular;
+    sorular.hata = [ben](const QString &baslik, const QString &detay, StokHareketiDenetleyici::Odak odak) {
+        if (!ben)
+            return;
+        if (odak == StokHareketiDenetleyici::Odak::miktar)
+            ben->miktar_->alan()->setFocus();
+        else if (odak == StokHareketiDenetleyici::Odak::neden)
+            ben->cikisNedeni_->alan()->setFocus();
+        dpxHata(ben, baslik, detay);
+    };
+    sorular.bildirim = [ben](const QString &mesaj, const QString &alt) {
+        if (ben)
+            dpxBildirim(ben->window(), mesaj, {.alt = alt});
+    };
+    sorular.kaydedildi = [ben] {
+        if (ben)
+            dpxDiyalogKapat(ben, true);
+    };
+    sorular.projeAdi = [ben] {
+        return projeAdiSor(QPointer<QWidget>(ben.data()));
+    };
+    denetleyici_ = new StokHareketiDenetleyici(oturum, kart, std::move(sorular), this);
+    StokHareketiDenetleyici *d = denetleyici_;
+    const auto metin = [this](const QString &) {
+        metinDegisti();
+    };
+
+    auto *kok = new QVBoxLayout(this);
+    kok->setContentsMargins(0, 0, 0, 0);
+    kok->setSpacing(14);
+
+    auto *tipSatiri = new QWidget(this);
+    auto *tipDuzeni = new SarmaliDuzen(8, 8, false, tipSatiri);
+    for (const StokHareketTipi &t : StokHareketiDenetleyici::tipler()) {
+        auto *dugme = new TipDugmesi(
+            t.etiket, t.simge, t.renk, t.anahtar == d->tip(),
+            [d, anahtar = t.anahtar] { d->tipSec(anahtar); }, tipSatiri);
+        dugme->setObjectName(QStringLiteral("tip_") + t.anahtar);
+        tipDuzeni->addWidget(dugme);
+        tipler_.append(dugme);
+    }
+    kok->addWidget(tipSatiri);
+
+    DepoIstemci *istemci = &depoIstemciProvider(oturum);
+    DpxOtomatik<DepoKarti>::Ayar urunAyari;
+    urunAyari.metin = kart ? kart->ad : QString();
+    urunAyari.ipucu = QStringLiteral("Ürün adı / kod / barkod yazın...");
+    urunAyari.ara = [istemci](QString q) {
+        return istemci->kartAra(std::move(q));
+    };
+    urunAyari.satir = [](const DepoKarti &k) {
+        return DpxAcSatiri{.baslik = k.ad,
+                           .altBaslik = QStringLiteral("  ") + k.kod + QStringLiteral(" · mevcut: ") +
+                                        dpxSay(k.mevcutMiktar) + u' ' + k.birim};
+    };
+    urunAyari.secildi = [this, d](const DepoKarti &k) {
+        urun_->girdi()->setMetin(k.ad);
+        d->kartSec(k);
+    };
+    urunAyari.degisti = [d] {
+        d->kartMetniDegisti();
+    };
+    urunAyari.saltOkunur = kart.has_value();
+    urun_ = new DpxOtomatik<DepoKarti>(std::move(urunAyari));
+    if (kart)
+        urun_->girdi()->setSaltOkunur(true);
+    auto *urunAlani = new QWidget(this);
+    auto *urunDuzeni = new QVBoxLayout(urunAlani);
+    urunDuzeni->setContentsMargins(0, 0, 0, 0);
+    urunDuzeni->setSpacing(4);
+    urunDuzeni->addWidget(new DpxAlan(QStringLiteral("Ürün"), true, urun_));
+    secilenKart_ = new QLabel(urunAlani);
+    secilenKart_->setFont(dpxYazi(12, QFont::DemiBold));
+    secilenKart_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::yesil700)));
+    urunDuzeni->addWidget(secilenKart_);
+    kok->addWidget(urunAlani);
+
+    miktar_ = girdi(QStringLiteral("0"), metin, true);
+    miktar_->setObjectName(QStringLiteral("miktar"));
+    auto *depoKutusu = new QWidget(this);
+    auto *depoDuzeni = new QVBoxLayout(depoKutusu);
+    depoDuzeni->setContentsMargins(0, 0, 0, 0);
+    depo_ = new DpxSecici<qint64>(
+        std::nullopt, {}, [d](const qint64 &id) { d->depoSec(id); }, depoKutusu);
+    depoYukleniyor_ = new Yukleniyor(depoKutusu);
+    depoDuzeni->addWidget(depo_);
+    depoDuzeni->addWidget(depoYukleniyor_);
+    kok->addWidget(ikiSutun(new DpxAlan(QStringLiteral("Miktar"), true, miktar_),
+                            new DpxAlan(QStringLiteral("Depo"), true, depoKutusu), this));
+
+    lokasyonBlogu_ = new QWidget(this);
+    lokasyon_ = new DpxSecici<qint64>(
+        0, {}, [d](const qint64 &id) { d->lokasyonSec(id > 0 ? std::optional<qint64>(id) : std::nullopt); });
+    lokasyonKarta_ =
+        new DpxOnayKutusu(false, QString(), QString(), [d](bool evet) { d->lokasyonKartaAyarla(evet); });
+    auto *onayKutusu = new QWidget(lokasyonBlogu_);
+    auto *onayDuzeni = new QVBoxLayout(onayKutusu);
+    onayDuzeni->setContentsMargins(0, 22, 0, 0);
+    onayDuzeni->addWidget(lokasyonKarta_);
+    onayDuzeni->addStretch();
+    auto *lokasyonDuzeni = new QVBoxLayout(lokasyonBlogu_);
+    lokasyonDuzeni->setContentsMargins(0, 0, 0, 0);
+    lokasyonDuzeni->addWidget(ikiSutun(new DpxAlan(QStringLiteral("Lokasyon (raf / göz)"), false, lokasyon_),
+                                       onayKutusu, lokasyonBlogu_));
+    kok->addWidget(lokasyonBlogu_);
+    lokasyonNotu_ =
+        griYazi(QStringLiteral("Bu depoda lokasyon tanımlı değil — Depo panelinde depoyu düzenleyip "
+                               "lokasyon ekleyebilirsiniz."),
+                Tema::Palet::gri500, this);
+    kok->addWidget(lokasyonNotu_);
+
+    cikisAlanlari_ = new QWidget(this);
+    auto *cikisDuzeni = new QVBoxLayout(cikisAlanlari_);
+    cikisDuzeni->setContentsMargins(0, 0, 0, 0);
+    cikisDuzeni->setSpacing(14);
+    cikisNedeni_ = girdi(QStringLiteral("Örn: Proje kullanımı, arıza..."), metin);
+    cikisNedeni_->setObjectName(QStringLiteral("cikisNedeni"));
+    kimeVerildi_ = girdi(QStringLiteral("Kişi / firma"), metin);
+    teslimAlan_ = girdi(QStringLiteral("Teslim alan kişi"), metin);
+    proje_ = new DpxSecici<qint64>(
+        0, {}, [d](const qint64 &id) { d->projeSec(id > 0 ? std::optional<qint64>(id) : std::nullopt); });
+    auto *yeniProje = new DpxDugme(
+        {.simge = Ikon{0xf067}, .eylem = [d] { d->yeniProje(); }, .ipucu = QStringLiteral("Yeni proje")});
+    yeniProje->setObjectName(QStringLiteral("yeniProje"));
+    auto *projeKutusu = new QWidget(cikisAlanlari_);
+    auto *projeDuzeni = new QHBoxLayout(projeKutusu);
+    projeDuzeni->setContentsMargins(0, 0, 0, 0);
+    projeDuzeni->setSpacing(6);
+    projeDuzeni->addWidget(proje_, 1);
+    projeDuzeni->addWidget(yeniProje);
+    cikisDuzeni->addWidget(ikiSutun(new DpxAlan(QStringLiteral("Neden"), true, cikisNedeni_),
+                                    new DpxAlan(QStringLiteral("Kime Verildi"), false, kimeVerildi_),
+                                    cikisAlanlari_));
+    cikisDuzeni->addWidget(ikiSutun(new DpxAlan(QStringLiteral("Teslim Alan"), false, teslimAlan_),
+                                    new DpxAlan(QStringLiteral("Proje"), false, projeKutusu),
+                                    cikisAlanlari_));
+    kok->addWidget(cikisAlanlari_);
+
+    girisNedeni_ = girdi(QStringLiteral("Örn: Tedarikçi X, sayım düzeltmesi..."), metin);
+    girisNedeni_->setObjectName(QStringLiteral("girisNedeni"));
+    girisAlanlari_ = new DpxAlan(QStringLiteral("Kimden Alındı / Neden"), false, girisNedeni_, {}, this);
+    kok->addWidget(girisAlanlari_);
+
+    belgeNo_ = girdi(QStringLiteral("Fatura / irsaliye no"), metin);
+    aciklama_ = girdi(QString(), metin);
+    kok->addWidget(ikiSutun(new DpxAlan(QStringLiteral("Belge No"), false, belgeNo_),
+                            new DpxAlan(QStringLiteral("Açıklama"), false, aciklama_), this));
+
+    listeHatasi_ = griYazi(QString(), Tema::Palet::kirmizi600, this);
+    kok->addWidget(listeHatasi_);
+
+    connect(d, &StokHareketiDenetleyici::degisti, this, &StokHareketiGovdesi::yenile);
+    yenile();
+    if (kart)
+        QTimer::singleShot(0, miktar_->alan(), [alan = miktar_->alan()] { alan->setFocus(); });
+}
+
+StokHareketiGovdesi::~StokHareketiGovdesi() = default;
+
+void StokHareketiGovdesi::metinDegisti() {
+    denetleyici_->metinleriAyarla({.miktar = miktar_->metin(),
+                                   .cikisNedeni = cikisNedeni_->metin(),
+                                   .kimeVerildi = kimeVerildi_->metin(),
+                                   .teslimAlan = teslimAlan_->metin(),
+                                   .girisNedeni = girisNedeni_->metin(),
+                                   .belgeNo = belgeNo_->metin(),
+                                   .aciklama = aciklama_->metin()});
+}
+
+void StokHareketiGovdesi::yenile() {
+    const StokHareketiDenetleyici &d = *denetleyici_;
+    for (int i = 0; i < tipler_.size(); ++i)
+        tipler_[i]->seciliAyarla(StokHareketiDenetleyici::tipler().at(i).anahtar == d.tip());
+
+    secilenKart_->setVisible(d.kart().has_value());
+    if (d.kart())
+        secilenKart_->setText(QStringLiteral("✓ ") + d.kart()->ad);
+
+    const auto &istasyon = d.istasyonDurumu();
+    const bool depoYukleniyor = istasyon.yukleniyor && !istasyon.deger;
+    depoYukleniyor_->setVisible(depoYukleniyor);
+    depo_->setVisible(!depoYukleniyor);
+    QList<DpxSecenek<qint64>> depolar;
+    for (const IdAd &depo : d.depolar())
+        depolar.append({depo.id, depo.ad});
+    if (!ayni(depolar, depo_->ogeler()))
+        depo_->setOgeler(depolar);
+    depo_->setDeger(d.etkinDepo());
+
+    const QList<DepoLokasyonu> lokasyonlar = d.sunulanLokasyonlar();
+    QList<DpxSecenek<qint64>> lokasyonOgeleri{{0, QStringLiteral("— Seçilmedi —")}};
+    for (const DepoLokasyonu &l : lokasyonlar)
+        lokasyonOgeleri.append({l.id, l.etiket()});
+    if (!ayni(lokasyonOgeleri, lokasyon_->ogeler()))
+        lokasyon_->setOgeler(lokasyonOgeleri);
+    lokasyon_->setDeger(d.secilenLokasyon().value_or(0));
+    lokasyonBlogu_->setVisible(!lokasyonlar.isEmpty() || d.secilenLokasyon());
+    lokasyonKarta_->setVisible(d.secilenLokasyon().has_value());
+    lokasyonKarta_->setEtiket(d.onayEtiketi());
+    lokasyonKarta_->setDeger(d.lokasyonKarta());
+    lokasyonNotu_->setVisible(lokasyonlar.isEmpty() && !d.secilenLokasyon() && d.lokasyonlarYuklendi() &&
+                              d.etkinDepo().has_value());
+
+    cikisAlanlari_->setVisible(d.cikis());
+    girisAlanlari_->setVisible(!d.cikis());
+    QList<DpxSecenek<qint64>> projeler{{0, QStringLiteral("— Yok —")}};
+    for (const IdAd &p : d.projeler())
+        projeler.append({p.id, p.ad});
+    if (!ayni(projeler, proje_->ogeler()))
+        proje_->setOgeler(projeler);
+    proje_->setDeger(d.secilenProje().value_or(0));
+
+    const QString hata = d.listeHatasi();
+    listeHatasi_->setText(hata);
+    listeHatasi_->setVisible(!hata.isEmpty());
+}
+
+QCoro::Task<bool> stokHareketiPenceresi(QWidget *baglam, Kapsayici &oturum, std::optional<DepoKarti> kart) {
+    auto *govde = new StokHareketiGovdesi(oturum, std::move(kart));
+    StokHareketiDenetleyici *d = &govde->denetleyici();
+    DpxPencere::Ayar ayar;
+    ayar.baslik = QStringLiteral("Stok Hareketi");
+    ayar.govde = govde;
+    ayar.enFazlaGenislik = 500;
+    ayar.birincilEtiket = QStringLiteral("Kaydet");
+    ayar.birincilEylem = [d] {
+        d->kaydet();
+    };
+    auto *pencere = new DpxPencere(std::move(ayar));
+    QPointer<DpxPencere> p(pencere);
+    QObject::connect(d, &StokHareketiDenetleyici::degisti, pencere, [p, d] {
+        if (p)
+            p->mesgulAyarla(d->mesgul());
+    });
+    DpxDiyalogAyari diyalog;
+    diyalog.disariTiklaKapatir = false;
+    diyalog.escKapatir = false;
+    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, std::move(diyalog));
+    co_return sonuc.isValid() && sonuc.toBool();
+}
+
+} // namespace tarvix
