@@ -9,6 +9,7 @@ target_compile_definitions(tarvix_ortak INTERFACE
     QT_NO_KEYWORDS QT_NO_CAST_FROM_BYTEARRAY
     TARVIX_SURUM="${TARVIX_SURUM}")
 target_include_directories(tarvix_ortak INTERFACE "${CMAKE_SOURCE_DIR}")
+include(${CMAKE_CURRENT_LIST_DIR}/json_basligi.cmake)
 
 # One precompiled header for libraries (PIC) and one for executables (PIE). Qt Test stays out
 # of both: it defines per-folder macros that would make the shared header unusable.
