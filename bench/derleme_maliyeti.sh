@@ -86,8 +86,9 @@ fi
 # .ninja_log: start ms, end ms, mtime, output, hash. Steps whose output is an object file are
 # compiles; the rest are links, moc and the like.
 echo "En yavaş $en_yavas adım (s):"
+# (head closes the pipe early: under pipefail that must not end the script.)
 awk -F'\t' 'NR > 1 { printf "%8.1f  %s\n", ($2 - $1) / 1000, $4 }' "$klasor/.ninja_log" |
-    sort -rn | head -n "$en_yavas"
+    sort -rn | head -n "$en_yavas" || true
 awk -F'\t' 'NR > 1 {
         t = ($2 - $1) / 1000
         if ($4 ~ /\.o$/) { if ($4 ~ /autogen|mocs_compilation/) moc += t; else derle += t }
@@ -97,6 +98,17 @@ awk -F'\t' 'NR > 1 {
     }
     END { printf "Adım süreleri toplamı (s): derleme %.0f, moc %.0f, önderlenmiş başlık %.0f, bağlama %.0f, diğer %.0f\n",
           derle, moc, pch, bagla, diger }' "$klasor/.ninja_log"
+# Where the compiles go: the program's libraries, the stand-in, the tests and the rest, each as
+# batches (toplu_N) and files compiled on their own.
+awk -F'\t' 'NR > 1 && $4 ~ /\.o$/ && $4 !~ /autogen|mocs_compilation/ {
+        t = ($2 - $1) / 1000
+        alan = $4 ~ /^tests\// ? "testler" : $4 ~ /^demo_sunucu\// ? "sunucu" : $4 ~ /^app\// ? "program" : "diğer"
+        tur = $4 ~ /toplu_[0-9]+\.cpp\.o$/ ? "toplu" : "tek"
+        sure[alan " " tur] += t; adet[alan " " tur]++
+    }
+    END { printf "Derleme adımları (s, adet):"
+          for (k in sure) printf "  %s %.0f/%d", k, sure[k], adet[k]
+          printf "\n" }' "$klasor/.ninja_log"
 
 is="${is_listesi%% *}"
 for dosya in "${dokunulanlar[@]}"; do

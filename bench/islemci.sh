@@ -11,7 +11,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/ortam.sh"
 sure="${1:-30}"
-cmake --build "$kok/build" --target zelpa_desktop_app app asgari_pencere tarvix-demo-sunucu >/dev/null
+ortam_derle zelpa_desktop_app app asgari_pencere tarvix-demo-sunucu
 ortam_xvfb
 ortam_sunucu
 tik_hz=$(getconf CLK_TCK)
@@ -45,9 +45,9 @@ olc() {
         'BEGIN { printf "%.2f %d\n", 100 * t / hz / (ns / 1e9), tepe }'
 }
 
-read -r g_yuzde g_tepe < <(olc "$sure" kare "$kok/build/bin/zelpa_desktop_app")
-read -r h_yuzde h_tepe < <(olc 10 yok "$kok/build/bin/zelpa_desktop_app" --arka-plan)
-read -r a_yuzde a_tepe < <(olc 10 kare "$kok/build/bench/asgari_pencere")
+read -r g_yuzde g_tepe < <(olc "$sure" kare "$derleme/bin/zelpa_desktop_app")
+read -r h_yuzde h_tepe < <(olc 10 yok "$derleme/bin/zelpa_desktop_app" --arka-plan)
+read -r a_yuzde a_tepe < <(olc 10 kare "$derleme/bench/asgari_pencere")
 echo "boştayken işlemci — platform: $QT_QPA_PLATFORM"
 printf "%-40s %14s %13s\n" "durum" "bir çekirdeğin" "tepe bellek"
 printf "%-40s %12s %% %9d KiB\n" "giriş ekranı, animasyonlarıyla (${sure} s)" "$g_yuzde" "$g_tepe"

@@ -9,17 +9,17 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/ortam.sh"
 tekrar="${1:-10}"
 bosta="${2:-30}"
-cmake --build "$kok/build" --target kabuk_acilisi_bench app asgari_pencere tarvix-demo-sunucu >/dev/null
+ortam_derle kabuk_acilisi_bench app asgari_pencere tarvix-demo-sunucu
 ortam_xvfb
 ortam_sunucu
 
-"$kok/build/bench/kabuk_acilisi_bench" "$tekrar" "$bosta" 2>/dev/null >"$calisma/kabuk"
+"$derleme/bench/kabuk_acilisi_bench" "$tekrar" "$bosta" 2>/dev/null >"$calisma/kabuk"
 deger() { grep "^$1 " "$calisma/kabuk" | sed -E "s/.* $2=([0-9.]+).*/\1/"; }
 
 : >"$calisma/asgari"
 for _ in $(seq 1 5); do
     b=$(date +%s%N)
-    satir="$(TARVIX_ILK_KARE=cik "$kok/build/bench/asgari_pencere" 2>/dev/null | grep '^ilk_kare ')"
+    satir="$(TARVIX_ILK_KARE=cik "$derleme/bench/asgari_pencere" 2>/dev/null | grep '^ilk_kare ')"
     s=$(sed -E 's/.* saat_ns=([0-9]+).*/\1/' <<<"$satir")
     echo "$(( (s - b) / 1000000 )) $(sed -E 's/.* tepe_kib=([0-9]+).*/\1/' <<<"$satir")" >>"$calisma/asgari"
 done

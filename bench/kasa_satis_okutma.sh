@@ -6,11 +6,11 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/ortam.sh"
 adet="${1:-100000}"
-cmake --build "$kok/build" --target kasa_satis_okutma_bench tarvix-demo-sunucu >/dev/null
+ortam_derle kasa_satis_okutma_bench tarvix-demo-sunucu
 ortam_xvfb
 
-"$kok/build/bench/kasa_satis_okutma_bench" 0 2>/dev/null >"$calisma/kucuk"
-"$kok/build/bench/kasa_satis_okutma_bench" "$adet" 2>/dev/null >"$calisma/buyuk"
+"$derleme/bench/kasa_satis_okutma_bench" 0 2>/dev/null >"$calisma/kucuk"
+"$derleme/bench/kasa_satis_okutma_bench" "$adet" 2>/dev/null >"$calisma/buyuk"
 grep -v '^olcum ' "$calisma/buyuk"
 deger() { grep '^olcum ' "$calisma/$1" | sed -E "s/.* $2=([0-9.]+).*/\1/"; }
 awk -v ku="$(deger kucuk urun)" -v kr="$(deger kucuk rss_kib)" -v bu="$(deger buyuk urun)" \

@@ -1,10 +1,21 @@
 # Shared set-up of the benchmark scripts (sourced, not run): a private scratch folder with its
 # own data, configuration and runtime folders, the local stand-in server, the in-memory
 # protected store and, unless QT_QPA_PLATFORM says otherwise, a private Xvfb display.
-# Sets: kok, calisma, TARVIX_API_URL; provides olcum_bitir (called on exit), medyan, tepe_kib,
-# islemci_tik.
+# Sets: kok, derleme, calisma, TARVIX_API_URL; provides ortam_derle, olcum_bitir (called on exit),
+# medyan, tepe_kib, islemci_tik.
 
 kok="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# The benchmarks measure the program as it ships, at -O2: the development build in build/ keeps
+# its libraries at -O1 to compile faster, so they build their own folder (without debug
+# information, which changes nothing the benchmarks see).
+derleme="${TARVIX_OLCUM_DERLEMESI:-$kok/build-olcum}"
+ortam_derle() {
+    if [ ! -f "$derleme/build.ninja" ]; then
+        cmake -S "$kok" -B "$derleme" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
+    fi
+    cmake --build "$derleme" --target "$@" >/dev/null
+}
 calisma="$(mktemp -d)"
 _ortam_pidler=()
 
@@ -46,7 +57,7 @@ ortam_xvfb() {
 }
 
 ortam_sunucu() {
-    "$kok/build/bin/tarvix-demo-sunucu" --port 0 >"$calisma/sunucu" 2>/dev/null &
+    "$derleme/bin/tarvix-demo-sunucu" --port 0 >"$calisma/sunucu" 2>/dev/null &
     _ortam_pidler+=($!)
     local i
     for i in $(seq 1 100); do

@@ -9,7 +9,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/ortam.sh"
 tekrar="${1:-15}"
-cmake --build "$kok/build" --target zelpa_desktop_app app asgari_pencere tarvix-demo-sunucu >/dev/null
+ortam_derle zelpa_desktop_app app asgari_pencere tarvix-demo-sunucu
 ortam_xvfb
 ortam_sunucu
 
@@ -28,11 +28,11 @@ olc() {
 }
 
 : >"$calisma/tarvix"; : >"$calisma/asgari"
-olc "$kok/build/bin/zelpa_desktop_app" >/dev/null # warms the file cache for both
-olc "$kok/build/bench/asgari_pencere" >/dev/null
+olc "$derleme/bin/zelpa_desktop_app" >/dev/null # warms the file cache for both
+olc "$derleme/bench/asgari_pencere" >/dev/null
 for _ in $(seq 1 "$tekrar"); do
-    olc "$kok/build/bin/zelpa_desktop_app" >>"$calisma/tarvix"
-    olc "$kok/build/bench/asgari_pencere" >>"$calisma/asgari"
+    olc "$derleme/bin/zelpa_desktop_app" >>"$calisma/tarvix"
+    olc "$derleme/bench/asgari_pencere" >>"$calisma/asgari"
 done
 if grep -qv ' girisEkrani$' "$calisma/tarvix"; then
     echo "uyarı: ilk kare giriş ekranının değil: $(cut -d' ' -f3 "$calisma/tarvix" | sort -u | tr '\n' ' ')" >&2

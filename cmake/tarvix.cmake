@@ -9,6 +9,7 @@ target_compile_definitions(tarvix_ortak INTERFACE
     QT_NO_KEYWORDS QT_NO_CAST_FROM_BYTEARRAY
     TARVIX_SURUM="${TARVIX_SURUM}")
 target_include_directories(tarvix_ortak INTERFACE "${CMAKE_SOURCE_DIR}")
+include(${CMAKE_CURRENT_LIST_DIR}/json_basligi.cmake)
 
 # One precompiled header for libraries (PIC) and one for executables (PIE). Qt Test stays out
 # of both: it defines per-folder macros that would make the shared header unusable.
@@ -110,11 +111,25 @@ function(_tarvix_moc_dahil kaynak degisken)
     set(${degisken} "${${degisken}}#include \"${klasor}moc_${ad}.cpp\"\n" PARENT_SCOPE)
 endfunction()
 
+# Whether automoc puts meta-object code into the target's mocs_compilation.cpp for this source
+# or header: a header (x.h, or x.h beside x.cpp) with the macro, whose code no batch includes.
+function(_tarvix_moc_kalir dosya sonuc)
+    string(REGEX REPLACE "\\.(cpp|cc|cxx|hpp)$" ".h" baslik "${dosya}")
+    set(${sonuc} OFF PARENT_SCOPE)
+    if(EXISTS "${baslik}")
+        file(STRINGS "${baslik}" makrolar REGEX "^[ \t]*(Q_OBJECT|Q_GADGET|Q_NAMESPACE)([^A-Za-z0-9_]|$)")
+        if(makrolar)
+            set(${sonuc} ON PARENT_SCOPE)
+        endif()
+    endif()
+endfunction()
+
 function(_tarvix_toplu_derle hedef)
     get_target_property(kaynaklar ${hedef} SOURCES)
     get_target_property(kaynak_dizini ${hedef} SOURCE_DIR)
     get_target_property(ikili_dizini ${hedef} BINARY_DIR)
     set(parti_sayisi 0)
+    set(toplu_dosyalar "")
     foreach(k IN LISTS kaynaklar)
         if(NOT k MATCHES "\\.(cpp|cc|cxx)$" OR k MATCHES "\\$<")
             continue()
@@ -188,9 +203,35 @@ function(_tarvix_toplu_derle hedef)
                 COMPILE_OPTIONS "-Wno-subobject-linkage")
             set_source_files_properties(${parti_${i}_dosyalar} TARGET_DIRECTORY ${hedef} PROPERTIES
                 HEADER_FILE_ONLY ON)
+            list(APPEND toplu_dosyalar ${parti_${i}_dosyalar})
         endif()
         math(EXPR i "${i} + 1")
     endwhile()
+
+    # Most targets' mocs_compilation.cpp is left empty by the batches, yet it would load the
+    # precompiled header, a second or two a target: when nothing is left for it, it goes without.
+    set(moc_disarida OFF)
+    foreach(k IN LISTS kaynaklar)
+        if(k MATCHES "\\$<")
+            set(moc_disarida ON)
+            break()
+        endif()
+        cmake_path(ABSOLUTE_PATH k BASE_DIRECTORY "${kaynak_dizini}" NORMALIZE OUTPUT_VARIABLE tam)
+        string(REGEX REPLACE "\\.(h|hpp)$" ".cpp" kaynagi "${tam}")
+        if(kaynagi IN_LIST toplu_dosyalar OR NOT k MATCHES "\\.(cpp|cc|cxx|h|hpp)$")
+            continue()
+        endif()
+        _tarvix_moc_kalir("${tam}" kalir)
+        if(kalir)
+            set(moc_disarida ON)
+            break()
+        endif()
+    endforeach()
+    get_target_property(automoc ${hedef} AUTOMOC)
+    if(automoc AND NOT moc_disarida)
+        set_source_files_properties("${ikili_dizini}/${hedef}_autogen/mocs_compilation.cpp"
+            TARGET_DIRECTORY ${hedef} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
 endfunction()
 
 # Every library is built twice over the same object files: a static one, that app.so, the runner
