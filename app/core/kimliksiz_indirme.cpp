@@ -4,8 +4,27 @@
 #include <QNetworkRequest>
 
 #include <memory>
+#include <utility>
 
 namespace tarvix {
+
+namespace {
+
+// Resumes its coroutine when it is deleted.
+class Devam : public QObject {
+public:
+    explicit Devam(std::coroutine_handle<> devam) : devam_(devam) {}
+    ~Devam() override { std::exchange(devam_, {}).resume(); }
+
+private:
+    std::coroutine_handle<> devam_;
+};
+
+} // namespace
+
+void OlayDongusundenDevam::await_suspend(std::coroutine_handle<> devam) const {
+    (new Devam(devam))->deleteLater();
+}
 
 QNetworkRequest kimliksizGetIstegi(const QUrl &adres, const QByteArray &kabul) {
     QNetworkRequest istek(adres);
