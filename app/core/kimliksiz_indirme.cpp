@@ -1,29 +1,16 @@
 #include "app/core/kimliksiz_indirme.h"
 
+#include "app/tarvix_shared/core/utils/sonraki_turda.h"
+
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
 #include <memory>
-#include <utility>
 
 namespace tarvix {
 
-namespace {
-
-// Resumes its coroutine when it is deleted.
-class Devam : public QObject {
-public:
-    explicit Devam(std::coroutine_handle<> devam) : devam_(devam) {}
-    ~Devam() override { std::exchange(devam_, {}).resume(); }
-
-private:
-    std::coroutine_handle<> devam_;
-};
-
-} // namespace
-
 void OlayDongusundenDevam::await_suspend(std::coroutine_handle<> devam) const {
-    (new Devam(devam))->deleteLater();
+    sonrakiTurdaDevamEt(devam);
 }
 
 QNetworkRequest kimliksizGetIstegi(const QUrl &adres, const QByteArray &kabul) {

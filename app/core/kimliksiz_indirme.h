@@ -35,9 +35,7 @@ void boyutSiniriKoy(QNetworkReply *yanit, qint64 sinir, const std::function<void
 
 // Resumes the coroutine from the event loop, so that the caller never goes on inside a signal
 // of a reply: whatever it does then (drop the client, start the next request) cannot pull the
-// reply away from under Qt's own code. The resume is a deferred deletion rather than a queued
-// call: Qt also runs those when its loop ends, and Qt Test between two test functions, so the
-// coroutine is never left suspended for good after the last turn of the loop.
+// reply away from under Qt's own code (sonrakiTurdaDevamEt: also after the loop's last turn).
 struct OlayDongusundenDevam {
     bool await_ready() const noexcept { return QCoreApplication::instance() == nullptr; }
     void await_suspend(std::coroutine_handle<> devam) const;
