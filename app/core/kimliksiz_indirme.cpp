@@ -1,11 +1,17 @@
 #include "app/core/kimliksiz_indirme.h"
 
+#include "app/tarvix_shared/core/utils/sonraki_turda.h"
+
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
 #include <memory>
 
 namespace tarvix {
+
+void OlayDongusundenDevam::await_suspend(std::coroutine_handle<> devam) const {
+    sonrakiTurdaDevamEt(devam);
+}
 
 QNetworkRequest kimliksizGetIstegi(const QUrl &adres, const QByteArray &kabul) {
     QNetworkRequest istek(adres);

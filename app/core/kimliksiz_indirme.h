@@ -35,13 +35,10 @@ void boyutSiniriKoy(QNetworkReply *yanit, qint64 sinir, const std::function<void
 
 // Resumes the coroutine from the event loop, so that the caller never goes on inside a signal
 // of a reply: whatever it does then (drop the client, start the next request) cannot pull the
-// reply away from under Qt's own code.
+// reply away from under Qt's own code (sonrakiTurdaDevamEt: also after the loop's last turn).
 struct OlayDongusundenDevam {
     bool await_ready() const noexcept { return QCoreApplication::instance() == nullptr; }
-    void await_suspend(std::coroutine_handle<> devam) const {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [devam] { devam.resume(); }, Qt::QueuedConnection);
-    }
+    void await_suspend(std::coroutine_handle<> devam) const;
     void await_resume() const noexcept {}
 };
 

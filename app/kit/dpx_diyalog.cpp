@@ -1,6 +1,7 @@
 #include "dpx_diyalog.h"
 
 #include "app/kit/toast_yuvasi.h"
+#include "app/tarvix_shared/core/utils/sonraki_turda.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -29,8 +30,7 @@ void bitir(const std::shared_ptr<DpxDiyalogKatmani::Durum> &durum, const QVarian
     if (auto bekleyen = std::exchange(durum->bekleyen, {})) {
         // Resumed from the event loop, not from inside the click or key handler that closed the
         // box: the caller's code then runs with the dialog already taken down.
-        QMetaObject::invokeMethod(
-            qApp, [bekleyen] { bekleyen.resume(); }, Qt::QueuedConnection);
+        sonrakiTurdaDevamEt(bekleyen);
     }
 }
 

@@ -15,6 +15,7 @@ namespace tarvix {
 namespace {
 
 constexpr int kCap = 18;
+constexpr int kTasma = 6; // how far it reaches beyond the corner, right and up
 constexpr qreal kYaziBoyu = 10.5;
 
 const QFont &rozetYazisi() {
@@ -24,50 +25,70 @@ const QFont &rozetYazisi() {
 
 } // namespace
 
-DpxKoseRozeti::DpxKoseRozeti(QWidget *hedef, int sayi)
-    : QWidget(hedef->parentWidget()), hedef_(hedef), sayi_(sayi) {
+DpxKoseRozeti::DpxKoseRozeti(QWidget *hedef, int sayi) : DpxKoseRozeti(hedef, QRect(), Tema::Palet::mavi600) {
+    metinAyarla(QString::number(sayi));
+}
+
+DpxKoseRozeti::DpxKoseRozeti(QWidget *hedef, QRect kare, QRgb zemin)
+    : QLabel(hedef->parentWidget() ? hedef->parentWidget() : hedef), hedef_(hedef), kare_(kare),
+      zemin_(zemin) {
     setObjectName(QStringLiteral("dpx-kose-rozeti"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    resize(sizeHint());
+    setFont(rozetYazisi());
+    QLabel::hide();
     hedef->installEventFilter(this);
-    connect(hedef, &QObject::destroyed, this, &QObject::deleteLater);
-    setVisible(hedef->isVisibleTo(parentWidget()));
+    if (parentWidget() != hedef)
+        connect(hedef, &QObject::destroyed, this, &QObject::deleteLater);
+}
+
+void DpxKoseRozeti::metinAyarla(const QString &metin) {
+    setText(metin);
     yerlestir();
 }
 
 QSize DpxKoseRozeti::sizeHint() const {
-    const qreal metin = QFontMetricsF(rozetYazisi()).horizontalAdvance(QString::number(sayi_));
+    const qreal metin = QFontMetricsF(rozetYazisi()).horizontalAdvance(text());
     return {std::max(kCap, int(std::ceil(metin)) + 10), kCap};
 }
 
 bool DpxKoseRozeti::eventFilter(QObject *nesne, QEvent *olay) {
     if (nesne == hedef_) {
         switch (olay->type()) {
+        case QEvent::ParentChange:
+            if (hedef_->parentWidget() && parentWidget() != hedef_->parentWidget())
+                setParent(hedef_->parentWidget());
+            yerlestir();
+            break;
         case QEvent::Move:
         case QEvent::Resize:
-            yerlestir();
-            break;
         case QEvent::Show:
-            show();
-            yerlestir();
-            break;
         case QEvent::Hide:
-            hide();
-            break;
         case QEvent::ZOrderChange:
-            raise();
+            yerlestir();
             break;
         default:
             break;
         }
     }
-    return QWidget::eventFilter(nesne, olay);
+    return QLabel::eventFilter(nesne, olay);
 }
 
-// Its centre a few pixels inside the corner, most of it over the edge.
+// Its right edge and top kTasma pixels beyond the corner: a longer count grows to the left.
 void DpxKoseRozeti::yerlestir() {
-    const QRect h = hedef_->geometry();
-    move(h.right() - width() / 2 - 2, h.top() - height() / 2 + 2);
+    if (!hedef_)
+        return;
+    const bool goster = !text().isEmpty() && (parentWidget() == hedef_ || !hedef_->isHidden());
+    if (!goster) {
+        hide();
+        return;
+    }
+    const QRect kare = kare_.isEmpty() ? hedef_->rect() : kare_;
+    const QSize boyut = sizeHint();
+    QPoint sagUst(kare.right() + 1 + kTasma, kare.top() - kTasma);
+    if (parentWidget() != hedef_)
+        sagUst = hedef_->mapTo(parentWidget(), sagUst);
+    setGeometry(sagUst.x() - boyut.width(), sagUst.y(), boyut.width(), boyut.height());
+    show();
     raise();
 }
 
@@ -75,12 +96,12 @@ void DpxKoseRozeti::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(Tema::Palet::beyaz), 1.5));
-    p.setBrush(QColor(Tema::Palet::mavi600));
+    p.setBrush(QColor(zemin_));
     const QRectF alan = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
     p.drawRoundedRect(alan, alan.height() / 2, alan.height() / 2);
     p.setFont(rozetYazisi());
     p.setPen(QColor(Tema::Palet::beyaz));
-    p.drawText(rect(), Qt::AlignCenter, QString::number(sayi_));
+    p.drawText(rect(), Qt::AlignCenter, text());
 }
 
 } // namespace tarvix

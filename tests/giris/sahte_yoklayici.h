@@ -1,10 +1,9 @@
 #pragma once
 
 #include "app/giris/baglanti_yoklayici.h"
+#include "tests/destek/sahipli_bekleme.h"
 
-#include <QTimer>
-
-#include <qcoro/qcorotimer.h>
+#include <QObject>
 
 #include <stdexcept>
 
@@ -18,7 +17,7 @@ struct Davranis {
 
 // A prober whose every probe answers as the test scripts it; by default a clean run against a
 // healthy server. Probes copy what they need first, so one that overran its step may outlive
-// the test.
+// the prober: it then fails at once, from a later turn of the event loop.
 class SahteYoklayici final : public BaglantiYoklayici {
 public:
     QStringList adresler{QStringLiteral("10.0.0.5")};
@@ -40,12 +39,11 @@ public:
     std::optional<TcpHataTuru> tcpTuru; // with tcpD.hata: the TCP failure as the system names it
     KorumaliSaklama saklama = KorumaliSaklama::kalici;
 
-    static QCoro::Task<> uygula(Davranis d) {
+    QCoro::Task<> uygula(Davranis d) {
         if (d.gecikmeMs > 0) {
-            QTimer zamanlayici;
-            zamanlayici.setSingleShot(true);
-            zamanlayici.start(d.gecikmeMs);
-            co_await zamanlayici;
+            SahipliBekleme bekleme = sahipliBekle(&omur_, std::chrono::milliseconds(d.gecikmeMs));
+            if (!co_await bekleme)
+                throw std::runtime_error("yoklayıcı kapandı");
         }
         if (!d.hata.isEmpty())
             throw std::runtime_error(d.hata.toStdString());
@@ -97,6 +95,9 @@ public:
     }
     QString uygulamaSurumu() const override { return QStringLiteral("0.8.3"); }
     QDateTime simdi() const override { return saat; }
+
+private:
+    QObject omur_; // goes with the prober, ending the probes that wait
 };
 
 } // namespace tarvix::test

@@ -114,6 +114,8 @@ void TstBaglantiTestiPenceresi::kopyalaIkiSaniyeKopyalandiDer() {
     QCOMPARE(kopyala->text(), "Kopyalandı");
     QTRY_COMPARE_WITH_TIMEOUT(kopyala->text(), QStringLiteral("Kopyala"), 1000);
     QVERIFY(!pencere.kopyalandi());
+    // The run holds the prober: it ends here, not after the last test.
+    QTRY_VERIFY_WITH_TIMEOUT(pencere.test()->bitti(), 5000);
     pencere.reject();
 }
 

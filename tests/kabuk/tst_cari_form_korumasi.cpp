@@ -1,9 +1,6 @@
-#include "app/baslangic/oturum_kapisi.h"
-#include "app/baslangic/oturum_kapsami.h"
 #include "app/ekranlar/cari/cari_form_denetleyici.h"
 #include "app/ekranlar/cari/cari_form_ekrani.h"
 #include "app/ekranlar/cikis_yap.h"
-#include "app/ekranlar/modul_listesi.h"
 #include "app/ekranlar/moduller.h"
 #include "app/kabuk/ana_kabuk.h"
 #include "app/kabuk/kenar_acilir_panel.h" // kenar_cubugu.h inlines a pointer to it
@@ -11,7 +8,7 @@
 #include "app/kabuk/kenar_listesi.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
-#include "demo_sunucu/demo_sunucu.h"
+#include "tests/destek/girisli_kapi.h"
 #include "tests/kabuk/kabuk_ust_ortami.h"
 
 #include <QLabel>
@@ -22,49 +19,12 @@ using namespace tarvix::test;
 
 namespace {
 
-// The program's gate over the stand-in server: the login page is a label, the signed-in page the
-// real main shell on a session's container, as the program builds it.
-struct Ortam {
-    demo::DemoSunucu sunucu{[] {
-        demo::DemoSunucuAyarlari a;
-        a.gunluk = false;
-        return a;
-    }()};
-    std::unique_ptr<KabukOrtami> kabukOrtami;
-    QWidget pencere;
-    OturumKapisi *kapi = nullptr;
-    QPointer<Kapsayici> oturum; // the shown shell's session
+// The program's gate over the stand-in with the account module's record: its routes in the
+// resolver.
+struct Ortam : GirisliKapi<KabukOrtami> {
+    bool kur() { return GirisliKapi::kur(1, {cariKaydi()}); }
 
-    bool kur() {
-        if (!sunucu.baslat(0))
-            return false;
-        kabukOrtami = std::make_unique<KabukOrtami>(sunucu.apiAdresi());
-        if (!bekle(kabukOrtami->depo->yaz(TokenStorage::kTokenAnahtari, sunucu.oturumAc(1))).isEmpty())
-            return false;
-        Kapsayici &surec = kabukOrtami->kapsayici;
-        // The account module's record: its routes in the resolver.
-        modulListesiniKoy(surec, {cariKaydi()});
-        kapi = new OturumKapisi(
-            surec.al<AuthNotifier>(), [] { return false; },
-            [this, &surec](KapiSayfasi sayfa, QWidget *ust) -> QWidget * {
-                if (sayfa != KapiSayfasi::ana)
-                    return new QLabel(QStringLiteral("giriş"), ust);
-                oturum = oturumKapsayicisiKur(surec);
-                auto *kabuk = new AnaKabuk(*oturum, ust);
-                oturumuKabugaBagla(kabuk, oturum);
-                return kabuk;
-            },
-            &pencere);
-        pencere.resize(1400, 860);
-        kapi->resize(pencere.size());
-        pencere.show();
-        pencere.activateWindow();
-        return QTest::qWaitForWindowActive(&pencere) &&
-               QTest::qWaitFor([&] { return kapi->gosterilen() == KapiSayfasi::ana; }, 5000);
-    }
-
-    AnaKabuk *kabuk() const { return qobject_cast<AnaKabuk *>(kapi->sayfa()); }
-    SeciliRota &rota() { return kabukOrtami->kapsayici.al<SeciliRota>(); }
+    SeciliRota &rota() { return surec->kapsayici.al<SeciliRota>(); }
 
     // The form of that route, once the shell shows it filled.
     CariFormEkrani *formaGit(const QString &r) {
@@ -178,7 +138,7 @@ private Q_SLOTS:
         QCOMPARE(o.rota().deger(), QStringLiteral("/dashboard"));
         QTRY_VERIFY(!form);
 
-        AuthNotifier &auth = o.kabukOrtami->kapsayici.al<AuthNotifier>();
+        AuthNotifier &auth = o.surec->kapsayici.al<AuthNotifier>();
         QVERIFY(bekle(auth.login(QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!"))));
         QTRY_COMPARE(o.kapi->gosterilen(), KapiSayfasi::ana);
         QTRY_COMPARE(o.kabuk()->icerikRotasi(), QStringLiteral("/dashboard"));

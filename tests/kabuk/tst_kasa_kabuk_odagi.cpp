@@ -2,19 +2,15 @@
 // as a route, and the till-only shell of cashier-only staff. Whatever the shell lays over the
 // screen and closes again (the palette, the assistant, the bell), the focus comes back to the
 // screen, so its F2 and F10 work without a click.
-#include "app/baslangic/oturum_kapisi.h"
-#include "app/baslangic/oturum_kapsami.h"
 #include "app/ekranlar/kasa/kasa_okuyucu_seridi.h"
 #include "app/ekranlar/kasa/kasa_satis_denetleyici.h"
 #include "app/ekranlar/kasa/kasa_satis_ekrani.h"
-#include "app/ekranlar/modul_listesi.h"
 #include "app/ekranlar/moduller.h"
 #include "app/ekranlar/takvim_ust/hatirlatma_zili.h"
 #include "app/kabuk/ana_kabuk.h"
 #include "app/kabuk/arama_alani.h"
 #include "app/kabuk/ust_cubuk.h"
-#include "app/tarvix_shared/features/auth/auth_notifier.h"
-#include "demo_sunucu/demo_sunucu.h"
+#include "tests/destek/girisli_kapi.h"
 #include "tests/kabuk/kabuk_ust_ortami.h"
 
 #include <QLabel>
@@ -31,55 +27,12 @@ const QString kEkmek = QStringLiteral("8693855907093");
 // How the shell's layer over the sale screen is opened and closed.
 enum class Kapanis { paletEsc, paletSecim, asistan, zilEsc, yok };
 
-// The program's gate over the stand-in: the till's own shell for cashier-only staff, the main
-// shell for everyone else, each on its session's container as the program builds them.
-struct Ortam {
-    demo::DemoSunucu sunucu{[] {
-        demo::DemoSunucuAyarlari a;
-        a.gunluk = false;
-        return a;
-    }()};
-    std::unique_ptr<KabukOrtami> kabukOrtami;
-    QWidget pencere;
-    OturumKapisi *kapi = nullptr;
-    QPointer<Kapsayici> oturum;
-
+// The program's gate over the stand-in with the till and the calendar: the till's own shell for
+// cashier-only staff, the main shell for everyone else.
+struct Ortam : GirisliKapi<KabukOrtami> {
     bool kur(qint64 kullanici) {
-        if (!sunucu.baslat(0))
-            return false;
-        kabukOrtami = std::make_unique<KabukOrtami>(sunucu.apiAdresi());
-        if (!bekle(kabukOrtami->depo->yaz(TokenStorage::kTokenAnahtari, sunucu.oturumAc(kullanici)))
-                 .isEmpty())
-            return false;
-        Kapsayici &surec = kabukOrtami->kapsayici;
-        modulListesiniKoy(surec, {kasaKaydi(), takvimKaydi(), takvim_ustKaydi()});
-        kapi = new OturumKapisi(
-            surec.al<AuthNotifier>(), [] { return false; },
-            [this, &surec](KapiSayfasi sayfa, QWidget *ust) -> QWidget * {
-                if (sayfa != KapiSayfasi::ana && sayfa != KapiSayfasi::kasa)
-                    return new QLabel(QStringLiteral("giriş"), ust);
-                oturum = oturumKapsayicisiKur(surec);
-                QWidget *kabuk = sayfa == KapiSayfasi::kasa
-                                     ? modulListesi(surec).kabuk(QStringLiteral("kasa"), *oturum, ust)
-                                     : new AnaKabuk(*oturum, ust);
-                oturumuKabugaBagla(kabuk, oturum);
-                return kabuk;
-            },
-            &pencere);
-        pencere.resize(1400, 860);
-        kapi->resize(pencere.size());
-        pencere.show();
-        pencere.activateWindow();
-        return QTest::qWaitForWindowActive(&pencere) &&
-               QTest::qWaitFor(
-                   [&] {
-                       return kapi->gosterilen() == KapiSayfasi::ana ||
-                              kapi->gosterilen() == KapiSayfasi::kasa;
-                   },
-                   5000);
+        return GirisliKapi::kur(kullanici, {kasaKaydi(), takvimKaydi(), takvim_ustKaydi()});
     }
-
-    AnaKabuk *kabuk() const { return qobject_cast<AnaKabuk *>(kapi->sayfa()); }
 
     // The sale screen on show, once its session and products are in.
     KasaSatisEkrani *satisEkrani() {
@@ -127,7 +80,7 @@ private Q_SLOTS:
         Ortam o;
         QVERIFY(o.kur(kullanici));
         if (o.kabuk())
-            o.kabukOrtami->kapsayici.al<SeciliRota>().git(QStringLiteral("/kasa-satis"));
+            o.surec->kapsayici.al<SeciliRota>().git(QStringLiteral("/kasa-satis"));
         KasaSatisEkrani *ekran = o.satisEkrani();
         QVERIFY(ekran);
         KasaSatisDenetleyici *d = ekran->denetleyici();

@@ -1,5 +1,7 @@
+#include "app/core/tema.h"
 #include "app/kit/dpx_bar.h"
 #include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
 #include "app/kit/dpx_kose_rozeti.h"
@@ -14,6 +16,8 @@
 #include <QPushButton>
 #include <QWidgetAction>
 #include <QtTest>
+
+#include <memory>
 
 using namespace tarvix;
 
@@ -51,6 +55,9 @@ private Q_SLOTS:
     void menuOgesiRengi_data();
     void menuOgesiRengi();
     void koseRozeti();
+    void kareUstundekiRozet_data();
+    void kareUstundekiRozet();
+    void donenHalka();
 };
 
 void TstDpxGosterim::renkTonlari_data() {
@@ -344,6 +351,50 @@ void TstDpxGosterim::koseRozeti() {
     QVERIFY(!rozet->isVisible());
     const QImage resim = ciz(*rozet);
     QCOMPARE(QColor(resim.pixel(rozet->width() / 2, 3)).rgb(), QColor(0xFF2563EB).rgb());
+}
+
+void TstDpxGosterim::kareUstundekiRozet_data() {
+    QTest::addColumn<QString>("metin");
+    QTest::newRow("bir hane") << QStringLiteral("7");
+    QTest::newRow("üç karakter") << QStringLiteral("99+");
+}
+
+// A top-bar button's count: over the corner of the square inside the button, reaching 6 px beyond
+// it up and right whatever its width (a longer count grows to the left), hidden while empty.
+void TstDpxGosterim::kareUstundekiRozet() {
+    QFETCH(QString, metin);
+    QWidget ekran;
+    ekran.resize(300, 120);
+    auto *dugme = new QPushButton(&ekran);
+    dugme->setGeometry(100, 40, 60, 40);
+    const QRect kare(10, 2, 36, 36);
+    auto *rozet = new DpxKoseRozeti(dugme, kare, Tema::Palet::kirmizi500);
+    ekran.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ekran));
+    QVERIFY(!rozet->isVisible());
+    rozet->metinAyarla(metin);
+    QVERIFY(rozet->isVisible());
+    QCOMPARE(rozet->text(), metin);
+    QCOMPARE(rozet->geometry().right(), dugme->x() + kare.right() + 6);
+    QCOMPARE(rozet->y(), dugme->y() + kare.top() - 6);
+    QCOMPARE(ciz(*rozet).pixelColor(rozet->width() / 2, 3).rgb(), QColor(Tema::Palet::kirmizi500).rgb());
+    rozet->metinAyarla(QString());
+    QVERIFY(!rozet->isVisible());
+}
+
+// The ring a view shows while it loads turns while shown, and only then: a page in the background
+// costs no frames.
+void TstDpxGosterim::donenHalka() {
+    std::unique_ptr<DpxDonenSimge> halka(DpxDonenSimge::halka());
+    QCOMPARE(halka->bicim(), DpxDonenSimge::Bicim::halka);
+    QVERIFY(!halka->donuyor());
+    halka->show();
+    QVERIFY(QTest::qWaitForWindowExposed(halka.get()));
+    QVERIFY(halka->donuyor());
+    const qreal ilk = halka->aci();
+    QTRY_VERIFY(halka->aci() != ilk);
+    halka->hide();
+    QVERIFY(!halka->donuyor());
 }
 
 #include "tests/destek/test_kaydi.h"

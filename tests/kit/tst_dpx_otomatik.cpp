@@ -2,6 +2,7 @@
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_oneri_girdisi.h"
 #include "app/kit/dpx_otomatik.h"
+#include "app/tarvix_shared/core/utils/sinyal_ya_da_son.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -11,8 +12,6 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <QtTest>
-
-#include <qcoro/qcorosignal.h>
 
 #include <memory>
 #include <stdexcept>
@@ -35,7 +34,7 @@ public:
     QList<std::shared_ptr<Istek>> istekler;
 
     // A search never answered by the test fails when the source goes, so its coroutine ends
-    // instead of waiting for ever.
+    // (from a later turn of the event loop) instead of waiting for ever.
     ~BetikliKaynak() override {
         bool bekleyenVar = false;
         for (const auto &istek : std::as_const(istekler))
@@ -67,8 +66,9 @@ QCoro::Task<QList<QString>> betikliCevap(BetikliKaynak *kaynak, QString sorgu) {
     auto istek = std::make_shared<BetikliKaynak::Istek>();
     istek->sorgu = sorgu;
     kaynak->istekler.append(istek);
+    // qCoro's wait would never end once the source is gone: what it queued goes with the source.
     while (!istek->bitti)
-        co_await qCoro(kaynak, &BetikliKaynak::cevapVerildi);
+        co_await sinyalYaDaSon(kaynak, &BetikliKaynak::cevapVerildi);
     if (istek->hata)
         throw std::runtime_error("arama başarısız");
     co_return istek->cevap;

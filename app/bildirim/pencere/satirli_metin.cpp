@@ -1,8 +1,9 @@
 #include "app/bildirim/pencere/satirli_metin.h"
 
+#include "app/kit/dpx_satirlara_sigdir.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QTextLayout>
 #include <QtMath>
 
 namespace tarvix::bildirim_penceresi {
@@ -34,35 +35,7 @@ qreal SatirliMetin::satirBoyu() const {
 }
 
 QStringList SatirliMetin::satirlar(qreal genislik) const {
-    QStringList sonuc;
-    if (metin_.isEmpty() || genislik <= 0)
-        return sonuc;
-    QTextLayout duzen(metin_, yazi_);
-    QTextOption secenek;
-    secenek.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    duzen.setTextOption(secenek);
-    duzen.beginLayout();
-    while (true) {
-        QTextLine satir = duzen.createLine();
-        if (!satir.isValid())
-            break;
-        satir.setLineWidth(genislik);
-        if (sonuc.size() == enFazlaSatir_ - 1) {
-            // The last allowed line takes the rest of the text, cut with an ellipsis.
-            QString kalan = metin_.mid(satir.textStart());
-            kalan.replace(QLatin1Char('\n'), QLatin1Char(' '));
-            sonuc << QFontMetricsF(yazi_).elidedText(kalan, Qt::ElideRight, genislik);
-            break;
-        }
-        // A wrapped line keeps its leading spaces (a separator may start with them); the space it
-        // broke at stays behind.
-        QString parca = metin_.mid(satir.textStart(), satir.textLength());
-        while (!parca.isEmpty() && parca.back().isSpace())
-            parca.chop(1);
-        sonuc << parca;
-    }
-    duzen.endLayout();
-    return sonuc;
+    return dpxSatirlaraSigdir(metin_, yazi_, genislik, enFazlaSatir_).satirlar;
 }
 
 QString SatirliMetin::gorunenMetin() const {

@@ -255,7 +255,7 @@ void CariFormGovdesi::basligiKur() {
                            this);
     b->setObjectName(QStringLiteral("cari-form-baslik"));
     if (baslik_) {
-        kok_->replaceWidget(baslik_, b);
+        delete kok_->replaceWidget(baslik_, b); // the layout hands back the old item: ours to delete
         baslik_->deleteLater();
     } else {
         kok_->addWidget(b);
@@ -301,7 +301,7 @@ void CariFormGovdesi::seridiKur() {
     auto *kart = new DpxKart(seritGovdesi);
     kart->setObjectName(QStringLiteral("cari-form-serit"));
     if (serit_) {
-        kok_->replaceWidget(serit_, kart);
+        delete kok_->replaceWidget(serit_, kart);
         serit_->deleteLater();
     } else {
         kok_->addWidget(kart);

@@ -115,7 +115,7 @@ void CariTeklifSekmesi::yenile() {
                              son_ ? std::optional<qint64>(son_->toplam) : std::nullopt, yeniBaglanti);
     kart->setObjectName(QStringLiteral("cari-teklif-kart"));
     if (kart_) {
-        dizi_->replaceWidget(kart_, kart);
+        delete dizi_->replaceWidget(kart_, kart); // the layout hands back the old item: ours to delete
         // Out of the tab at once, so nothing finds the old card; deleted once its click is over.
         kart_->hide();
         kart_->setParent(nullptr);

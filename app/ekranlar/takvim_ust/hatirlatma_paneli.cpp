@@ -1,12 +1,12 @@
 #include "app/ekranlar/takvim_ust/hatirlatma_paneli.h"
 
-#include "app/ekranlar/takvim_ust/donen_simge.h"
-
 #include "app/core/tema.h"
 #include "app/ekranlar/takvim/hatirlatma_kutusu.h"
 #include "app/ekranlar/takvim/tk_bildirim.h"
 #include "app/ekranlar/takvim/tk_hata.h"
 #include "app/ekranlar/takvim_ust/hatirlatma_zili.h"
+#include "app/ekranlar/takvim_ust/iki_satir_etiket.h"
+#include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -219,7 +219,7 @@ QWidget *HatirlatmaPaneli::baslik(QWidget *ust) {
         s->addWidget(hap);
     }
     if (d.yukleniyor && d.yuklendi) {
-        auto *doner = new DonenSimge(11, kGri, w);
+        auto *doner = new DpxDonenSimge(11, kGri, w);
         doner->setObjectName(QStringLiteral("zil-yukleniyor"));
         s->addWidget(doner);
     }
@@ -246,9 +246,8 @@ QWidget *HatirlatmaPaneli::govde(QWidget *ust) {
     s->setContentsMargins(10, 4, 10, 8);
     s->setSpacing(4);
     if (!d.yuklendi && d.yukleniyor) {
-        auto *doner = new DonenSimge(18, kGri, w);
+        auto *doner = new DpxDonenSimge(18, kGri, w);
         doner->setObjectName(QStringLiteral("zil-ilk-yukleme"));
-        doner->setAlignment(Qt::AlignCenter);
         doner->setMinimumHeight(80);
         s->addWidget(doner);
         return w;
@@ -413,7 +412,7 @@ QWidget *HatirlatmaPaneli::satir(const TkBildirim &h, bool okunan, QWidget *ust)
             eylemler->addWidget(d);
         }
         if (durum.mesgul) {
-            auto *doner = new DonenSimge(10, kGri, eylemSatiri);
+            auto *doner = new DpxDonenSimge(10, kGri, eylemSatiri);
             doner->setObjectName(QStringLiteral("zil-satir-mesgul"));
             eylemler->addWidget(doner);
         }

@@ -7,9 +7,9 @@
 #include "app/ekranlar/takvim/tk_bildirim.h"
 #include "app/ekranlar/takvim/tk_hata.h"
 #include "app/ekranlar/takvim_ust/hatirlatma_paneli.h"
-#include "app/ekranlar/takvim_ust/kose_rozeti.h"
 #include "app/ekranlar/takvim_ust/zil_servisi.h"
 #include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_kose_rozeti.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -36,7 +36,7 @@ HatirlatmaZili::HatirlatmaZili(HatirlatmaKutusu &kutu, ZilServisi &servis, Git g
       servis_(servis), git_(std::move(git)) {
     setObjectName(QStringLiteral("hatirlatma-zili"));
 
-    rozet_ = new KoseRozeti(this, kare(), Tema::Palet::kirmizi500);
+    rozet_ = new DpxKoseRozeti(this, kare(), Tema::Palet::kirmizi500);
     rozet_->setObjectName(QStringLiteral("hatirlatma-zili-rozet"));
 
     sallanma_ = new QVariantAnimation(this);

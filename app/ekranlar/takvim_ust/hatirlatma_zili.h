@@ -14,7 +14,7 @@ class QVariantAnimation;
 namespace tarvix {
 
 class HatirlatmaKutusu;
-class KoseRozeti;
+class DpxKoseRozeti;
 class HatirlatmaPaneli;
 class Kapsayici;
 class TkBildirim;
@@ -63,7 +63,7 @@ private:
     Git git_;
     bool isaretleniyor_ = false;
     int sonYeniSayaci_ = 0;
-    QPointer<KoseRozeti> rozet_;
+    QPointer<DpxKoseRozeti> rozet_;
     QVariantAnimation *sallanma_;
     QPointer<HatirlatmaPaneli> panel_;
 };

@@ -2,12 +2,11 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/secili_rota.h"
-#include "app/ekranlar/takvim_ust/kose_rozeti.h"
 #include "app/ekranlar/takvim_ust/mini_takvim_aylari.h"
 #include "app/ekranlar/takvim_ust/mini_takvim_hesap.h"
 #include "app/ekranlar/takvim_ust/mini_takvim_kaynagi.h"
 #include "app/ekranlar/takvim_ust/mini_takvim_paneli.h"
-#include "app/ekranlar/secili_rota.h"
+#include "app/kit/dpx_kose_rozeti.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -27,7 +26,7 @@ MiniTakvimDugmesi::MiniTakvimDugmesi(MiniTakvimAylari &aylar, MiniTakvimKaynagi 
     setObjectName(QStringLiteral("mini-takvim-dugme"));
     setToolTip(QStringLiteral("Takvim"));
 
-    rozet_ = new KoseRozeti(this, kare(), Tema::Palet::mavi600);
+    rozet_ = new DpxKoseRozeti(this, kare(), Tema::Palet::mavi600);
     rozet_->setObjectName(QStringLiteral("mini-takvim-rozet"));
 
     connect(&kaynak_, &MiniTakvimKaynagi::yetkiDegisti, this, &MiniTakvimDugmesi::yetkiGuncelle);

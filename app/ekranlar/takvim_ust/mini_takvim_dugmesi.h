@@ -11,7 +11,7 @@
 namespace tarvix {
 
 class Kapsayici;
-class KoseRozeti;
+class DpxKoseRozeti;
 class MiniTakvimAylari;
 class MiniTakvimKaynagi;
 class MiniTakvimPaneli;
@@ -44,7 +44,7 @@ private:
     Git git_;
     QDate izlenenAy_;
     int rozetSayisi_ = 0;
-    QPointer<KoseRozeti> rozet_;
+    QPointer<DpxKoseRozeti> rozet_;
     QPointer<MiniTakvimPaneli> panel_;
 };
 

@@ -1,9 +1,10 @@
 // The reminder bell and its panel over the reminder inbox and the scripted server.
 #include "app/ekranlar/takvim/hatirlatma_kutusu.h"
-#include "app/ekranlar/takvim_ust/donen_simge.h"
 #include "app/ekranlar/takvim_ust/hatirlatma_paneli.h"
 #include "app/ekranlar/takvim_ust/hatirlatma_zili.h"
+#include "app/ekranlar/takvim_ust/iki_satir_etiket.h"
 #include "app/ekranlar/takvim_ust/zil_servisi.h"
+#include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_yazi.h"
 #include "tests/ekranlar/takvim/hatirlatma_ortami.h"
 
@@ -85,7 +86,7 @@ private Q_SLOTS:
     }
     // The spinner turns while shown, and only then.
     void donenSimge() {
-        DonenSimge simge(11, 0xFF6B7280);
+        DpxDonenSimge simge(11, 0xFF6B7280);
         QVERIFY(!simge.donuyor());
         simge.show();
         QVERIFY(QTest::qWaitForWindowExposed(&simge));

@@ -4,13 +4,12 @@
 #include "app/yazdirma/etiket/sinirli_bekleme.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
+#include "tests/destek/sahipli_bekleme.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QtTest>
-
-#include <qcoro/qcorotimer.h>
 
 using namespace tarvix;
 using namespace tarvix::test;
@@ -43,13 +42,15 @@ QCoro::Task<std::optional<QByteArray>> hazirBaytlar(QByteArray bayt) {
     co_return bayt;
 }
 
-QCoro::Task<int> gecikmeli(int ms, int deger) {
-    co_await QCoro::sleepFor(std::chrono::milliseconds(ms));
+// A download that takes ms, or ends with the test that owns omur.
+QCoro::Task<int> gecikmeli(QObject *omur, int ms, int deger) {
+    SahipliBekleme bekleme = sahipliBekle(omur, std::chrono::milliseconds(ms));
+    co_await bekleme;
     co_return deger;
 }
 
-QCoro::Task<std::optional<int>> sinirla(int gecikme, int sinirMs) {
-    QCoro::Task<int> gorev = gecikmeli(gecikme, 7);
+QCoro::Task<std::optional<int>> sinirla(QObject *omur, int gecikme, int sinirMs) {
+    QCoro::Task<int> gorev = gecikmeli(omur, gecikme, 7);
     const std::chrono::milliseconds sinir(sinirMs);
     co_return co_await tarvix::sinirliBekle(std::move(gorev), sinir);
 }
@@ -281,11 +282,12 @@ void TestEtiketLogolari::titretme() {
 void TestEtiketLogolari::toplam_sure_siniri() {
     // The overall limit of a logo download gives up on a download that is still running; one
     // that ends in time gives its result.
+    QObject omur; // the download left running ends with the test
     QElapsedTimer saat;
     saat.start();
-    QCOMPARE(bekle(sinirla(5000, 50)), std::optional<int>());
+    QCOMPARE(bekle(sinirla(&omur, 5000, 50)), std::optional<int>());
     QVERIFY(saat.elapsed() < 2000);
-    QCOMPARE(bekle(sinirla(10, 2000)), std::optional<int>(7));
+    QCOMPARE(bekle(sinirla(&omur, 10, 2000)), std::optional<int>(7));
 }
 
 #include "tests/destek/test_kaydi.h"

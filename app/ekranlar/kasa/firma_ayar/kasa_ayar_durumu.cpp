@@ -2,11 +2,11 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/kasa/firma_ayar/kasa_firma_ayar_servisi.h"
-#include "app/ekranlar/kasa/firma_ayar/ks_donen_halka.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
 #include "app/ekranlar/kasa/ks_durum_karti.h"
 #include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_iki_sutun.h"
@@ -42,7 +42,7 @@ void KasaAyarDurumu::baslat() {
     bekleme_ = new QWidget(this);
     auto *b = new QVBoxLayout(bekleme_);
     b->addStretch();
-    b->addWidget(new KsDonenHalka(bekleme_), 0, Qt::AlignHCenter);
+    b->addWidget(DpxDonenSimge::halka(bekleme_), 0, Qt::AlignHCenter);
     b->addStretch();
     yigin_->addWidget(bekleme_);
     formSayfasi_ = formSayfasiKur();
