@@ -1,14 +1,17 @@
 #include "app/ekranlar/kasa/kasa_urun_onbellegi.h"
 
+#include "app/core/is_havuzlari.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/kasa/kasa_arama_dizini.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
 
 #include <QPointer>
 #include <QSet>
-#include <QStringMatcher>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
+#include <qcoro/qcorofuture.h>
 #include <qcoro/qcorosignal.h>
 
 #include <algorithm>
@@ -365,11 +368,46 @@ void KasaUrunOnbellegi::memolariBirak() {
     tumu_.reset();
     favoriler_.reset();
     tumuAnahtar_.clear();
-    anahtarMetni_.clear();
-    anahtarBaslari_.clear();
-    siraliBarkodlar_.clear();
+    dizin_.reset();
+    ++nesil_;
     kategoriler_.reset();
     kategoriListeleri_.clear();
+    dizinPlanla();
+}
+
+void KasaUrunOnbellegi::dizinPlanla() {
+    // One build for the changes of one turn of the event loop.
+    if (dizinPlanli_ || kapatildi_)
+        return;
+    dizinPlanli_ = true;
+    QTimer::singleShot(0, this, [this] {
+        dizinPlanli_ = false;
+        dizinKur();
+    });
+}
+
+QCoro::Task<> KasaUrunOnbellegi::dizinKur() {
+    if (kapatildi_ || dizin_ || urunler_.isEmpty())
+        co_return;
+    QPointer<KasaUrunOnbellegi> ben(this);
+    const quint64 nesil = nesil_;
+    // Copies share the products and titles, which nothing changes: a change makes new ones.
+    QFuture<std::shared_ptr<const KasaAramaDizini>> is =
+        QtConcurrent::run(arkaPlanHavuzu(), [liste = tumu(), anahtarlar = tumuAnahtar_] {
+            return std::make_shared<const KasaAramaDizini>(liste, anahtarlar);
+        });
+    std::shared_ptr<const KasaAramaDizini> dizin = co_await is;
+    if (!ben || kapatildi_ || nesil != nesil_ || dizin_)
+        co_return;
+    dizin_ = std::move(dizin);
+}
+
+const KasaAramaDizini &KasaUrunOnbellegi::dizin() const {
+    if (!dizin_) {
+        const KasaUrunListesi &liste = tumu();
+        dizin_ = std::make_shared<const KasaAramaDizini>(liste, tumuAnahtar_);
+    }
+    return *dizin_;
 }
 
 void KasaUrunOnbellegi::degistiIsaretle() {
@@ -453,107 +491,18 @@ QCoro::Task<> KasaUrunOnbellegi::baslangicYukle() {
         bildir();
 }
 
-void KasaUrunOnbellegi::aramaMemosu() const {
-    const KasaUrunListesi &liste = tumu();
-    if (!anahtarBaslari_.empty() || liste.isEmpty())
-        return;
-    anahtarBaslari_.reserve(size_t(liste.size()));
-    qsizetype uzunluk = 0;
-    for (const QString &k : std::as_const(tumuAnahtar_))
-        uzunluk += k.size() + 1;
-    anahtarMetni_.reserve(uzunluk);
-    for (const QString &k : std::as_const(tumuAnahtar_)) {
-        anahtarBaslari_.push_back(anahtarMetni_.size());
-        anahtarMetni_.append(k);
-        anahtarMetni_.append(QLatin1Char('\n'));
-    }
-    for (qsizetype i = 0; i < liste.size(); ++i)
-        for (const QString &b : liste.at(i).tumBarkodlar())
-            siraliBarkodlar_.emplace_back(b, i);
-    std::sort(siraliBarkodlar_.begin(), siraliBarkodlar_.end());
-}
-
-// The same result as walking the name order product by product (a barcode that begins with the
-// typed text first, else a title holding every word; stop at kAramaDurak hits), without the
-// walk: the barcode hits come from the sorted barcodes, the title candidates from one search of
-// the longest word through all titles at once.
 QList<KasaUrun> KasaUrunOnbellegi::ara(const QString &metin) const {
     const QString aranan = ksAramaAnahtari(metin);
     if (aranan.isEmpty())
         return {};
-    QStringList kelimeler = aranan.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const QString ham = metin.trimmed();
-    aramaMemosu();
+    const QStringList kelimeler = aranan.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const KasaUrunListesi &liste = tumu();
     if (liste.isEmpty())
         return {};
-
-    std::vector<qsizetype> barkodla;
-    for (auto it = std::lower_bound(siraliBarkodlar_.cbegin(), siraliBarkodlar_.cend(),
-                                    std::pair<QString, qsizetype>(ham, -1));
-         it != siraliBarkodlar_.cend() && it->first.startsWith(ham); ++it)
-        barkodla.push_back(it->second);
-    if (qsizetype(barkodla.size()) > kAramaDurak) {
-        // A short prefix ("8") matches nearly every barcode; only the first kAramaDurak products
-        // in name order can be reached before the walk stops.
-        std::vector<char> gorulen(size_t(liste.size()), 0);
-        barkodla.erase(
-            std::remove_if(barkodla.begin(), barkodla.end(),
-                           [&gorulen](qsizetype i) { return std::exchange(gorulen[size_t(i)], 1) != 0; }),
-            barkodla.end());
-        if (qsizetype(barkodla.size()) > kAramaDurak) {
-            std::nth_element(barkodla.begin(), barkodla.begin() + kAramaDurak, barkodla.end());
-            barkodla.resize(size_t(kAramaDurak));
-        }
-    }
-    std::sort(barkodla.begin(), barkodla.end());
-    barkodla.erase(std::unique(barkodla.begin(), barkodla.end()), barkodla.end());
-
-    // The longest word narrows the most; the others are checked on its candidates.
-    std::stable_sort(kelimeler.begin(), kelimeler.end(),
-                     [](const QString &a, const QString &b) { return a.size() > b.size(); });
-    const QString &ilk = kelimeler.first();
-    const QStringMatcher arayici(ilk);
-    const QStringView metinGorunumu(anahtarMetni_);
-    qsizetype konum = 0;
-    // The next product, in name order, whose title holds every word; -1 when none is left.
-    const auto sonrakiAd = [&]() -> qsizetype {
-        while (konum < anahtarMetni_.size()) {
-            const qsizetype yer = arayici.indexIn(metinGorunumu, konum);
-            if (yer < 0)
-                return -1;
-            const auto ust = std::upper_bound(anahtarBaslari_.cbegin(), anahtarBaslari_.cend(), yer);
-            const qsizetype i = (ust - anahtarBaslari_.cbegin()) - 1;
-            konum = size_t(i + 1) < anahtarBaslari_.size() ? anahtarBaslari_[size_t(i + 1)]
-                                                           : anahtarMetni_.size();
-            const QString &k = tumuAnahtar_.at(i);
-            if (std::all_of(kelimeler.cbegin() + 1, kelimeler.cend(),
-                            [&k](const QString &w) { return k.contains(w); }))
-                return i;
-        }
-        return -1;
-    };
-
-    QList<qsizetype> barkodIsabet, adIsabet;
-    const auto sayi = [&] {
-        return barkodIsabet.size() + adIsabet.size();
-    };
-    size_t b = 0;
-    while (sayi() < kAramaDurak) {
-        const qsizetype i = sonrakiAd();
-        while (b < barkodla.size() && (i < 0 || barkodla[b] < i) && sayi() < kAramaDurak)
-            barkodIsabet.append(barkodla[b++]);
-        if (i < 0 || sayi() >= kAramaDurak)
-            break;
-        if (b < barkodla.size() && barkodla[b] == i)
-            barkodIsabet.append(barkodla[b++]);
-        else
-            adIsabet.append(i);
-    }
-
+    const KasaAramaDizini::Isabetler isabet = dizin().ara(metin.trimmed(), kelimeler, kAramaDurak);
     QList<KasaUrun> sonuc;
     sonuc.reserve(kAramaSonuc);
-    for (const QList<qsizetype> *grup : {&barkodIsabet, &adIsabet})
+    for (const QList<qsizetype> *grup : {&isabet.barkodla, &isabet.adla})
         for (qsizetype i : *grup) {
             if (sonuc.size() >= kAramaSonuc)
                 return sonuc;

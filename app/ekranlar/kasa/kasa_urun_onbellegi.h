@@ -26,6 +26,7 @@ class QTimer;
 
 namespace tarvix {
 
+class KasaAramaDizini;
 class KasaIstemci;
 class KasaYerel;
 struct KasaTaramaSonucu;
@@ -76,6 +77,9 @@ public:
 
     // Barcode prefix hits first, then titles holding every word; at most kAramaSonuc.
     QList<KasaUrun> ara(const QString &metin) const;
+    // Whether the search index of the products as they are now is made. A worker makes it after
+    // every change, so the first key finds it ready; a search before then makes it at once.
+    bool aramaHazir() const { return dizin_ != nullptr; }
     // A product record the server sent outside a sync (a scan answer): kept when open for
     // sale, dropped when closed, ignored when kept out of the till.
     void isle(const KasaUrun &urun);
@@ -141,11 +145,11 @@ private:
     mutable std::optional<KasaUrunListesi> tumu_;
     mutable std::optional<KasaUrunListesi> favoriler_;
     mutable QList<QString> tumuAnahtar_; // the folded titles of tumu_, in its order
-    // The search's memo: every folded title of tumu_ in one text, "\n" between them, with where
-    // each begins; and every barcode sorted, with its product's place in tumu_.
-    mutable QString anahtarMetni_;
-    mutable std::vector<qsizetype> anahtarBaslari_;
-    mutable std::vector<std::pair<QString, qsizetype>> siraliBarkodlar_;
+    // The search index over tumu_; nesil_ counts the changes, so a worker's index made before
+    // the last one is dropped.
+    mutable std::shared_ptr<const KasaAramaDizini> dizin_;
+    quint64 nesil_ = 0;
+    bool dizinPlanli_ = false;
     mutable std::optional<QStringList> kategoriler_;
     mutable QHash<QString, KasaUrunListesi> kategoriListeleri_;
     // Units and categories recur across thousands of products: each text is held once.
@@ -171,7 +175,9 @@ private:
     QString ortakMetin(const QString &metin);
     bool kaldir(qint64 id);
     void memolariBirak();
-    void aramaMemosu() const;
+    const KasaAramaDizini &dizin() const;
+    void dizinPlanla();
+    QCoro::Task<> dizinKur();
     void barkodlariSil(const KasaUrun &urun);
     QList<qint64> barkodIdleri(const QString &barkod) const;
     void barkodYaz(const QString &barkod, const QList<qint64> &idler);

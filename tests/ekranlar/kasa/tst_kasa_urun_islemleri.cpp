@@ -1,5 +1,6 @@
 // The product cache as the sale screen uses it, over the till client on the scripted server:
 // search, barcode candidates, single-product updates, categories and opening.
+#include "app/core/is_havuzlari.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_dosya_depo.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_urun_onbellegi.h"
@@ -8,6 +9,7 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/havuz_tikaci.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -103,6 +105,30 @@ private Q_SLOTS:
         QCOMPARE(sonuc.first().id, 1);
         QVERIFY(!idler(sonuc).contains(999));
         QCOMPARE(idler(o.onbellek.ara(QStringLiteral("elma-"))), QList<qint64>{999});
+    }
+
+    // The search index is made off the UI thread once the products are in, so the first key finds
+    // it ready; while the workers are held, searches still answer over every change made since.
+    void aramaDiziniArkadaKurulur() {
+        Ortam o;
+        o.doldur(ornekKatalog());
+        QTRY_VERIFY(o.onbellek.aramaHazir());
+        const auto adla = [&o](qint64 id, const char *ad) {
+            o.onbellek.isle(
+                KasaUrun::json(Json{{"id", id}, {"title", ad}, {"barcode", "7777"}, {"price", 10}}));
+        };
+        {
+            HavuzTikaci tikac(arkaPlanHavuzu());
+            adla(6, "Pırasa Demet");
+            QTest::qWait(20); // a worker's build waits behind the held pool
+            QCOMPARE(idler(o.onbellek.ara(QStringLiteral("demet"))), QList<qint64>{6});
+            adla(6, "Pırasa Bağ");
+            QVERIFY(o.onbellek.ara(QStringLiteral("demet")).isEmpty());
+        }
+        QTRY_VERIFY(o.onbellek.aramaHazir());
+        QTest::qWait(50); // every worker's index has come back
+        QVERIFY(o.onbellek.ara(QStringLiteral("demet")).isEmpty());
+        QCOMPARE(idler(o.onbellek.ara(QStringLiteral("pirasa bag"))), QList<qint64>{6});
     }
 
     void barkodAdaylari_data() {
