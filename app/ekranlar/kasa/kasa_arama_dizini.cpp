@@ -6,43 +6,62 @@
 
 namespace tarvix {
 
-KasaAramaDizini::KasaAramaDizini(const KasaUrunListesi &liste, const QList<QString> &anahtarlar) {
+KasaAramaDizini::KasaAramaDizini(const QList<QString> &anahtarlar, QString metin,
+                                 std::vector<Barkod> barkodlar)
+    : metin_(std::move(metin)), barkodlar_(std::move(barkodlar)) {
     baslar_.reserve(size_t(anahtarlar.size()));
     qsizetype uzunluk = 0;
     for (const QString &k : anahtarlar)
         uzunluk += k.size() + 1;
-    metin_.reserve(uzunluk);
+    anahtarlar_.reserve(uzunluk);
     for (const QString &k : anahtarlar) {
-        baslar_.push_back(metin_.size());
-        metin_.append(k);
-        metin_.append(QLatin1Char('\n'));
+        baslar_.push_back(quint32(anahtarlar_.size()));
+        anahtarlar_.append(k);
+        anahtarlar_.append(QLatin1Char('\n'));
     }
-    for (qsizetype i = 0; i < liste.size(); ++i) {
-        const KasaUrun &u = liste.at(i);
-        if (!u.barkod.isEmpty())
-            barkodlar_.emplace_back(u.barkod, i);
-        for (const QString &b : u.barkodlar)
-            barkodlar_.emplace_back(b, i);
-    }
-    std::sort(barkodlar_.begin(), barkodlar_.end());
+    std::sort(barkodlar_.begin(), barkodlar_.end(), [this](const Barkod &a, const Barkod &b) {
+        const int k = barkod(a).compare(barkod(b));
+        return k != 0 ? k < 0 : a.yer < b.yer;
+    });
 }
 
 QStringView KasaAramaDizini::anahtar(qsizetype i) const {
     const qsizetype bas = baslar_[size_t(i)];
-    const qsizetype son = size_t(i + 1) < baslar_.size() ? baslar_[size_t(i + 1)] : metin_.size();
-    return QStringView(metin_).mid(bas, son - bas - 1);
+    const qsizetype son =
+        size_t(i + 1) < baslar_.size() ? qsizetype(baslar_[size_t(i + 1)]) : anahtarlar_.size();
+    return QStringView(anahtarlar_).mid(bas, son - bas - 1);
 }
 
-KasaAramaDizini::Isabetler KasaAramaDizini::ara(const QString &ham, QStringList kelimeler,
-                                                qsizetype durak) const {
-    Isabetler sonuc;
+QList<qsizetype> KasaAramaDizini::barkodla(QStringView aranan) const {
+    const auto [ilk, son] = std::equal_range(
+        barkodlar_.cbegin(), barkodlar_.cend(), aranan, [this](const auto &a, const auto &b) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(a)>, Barkod>)
+                return barkod(a).compare(b) < 0;
+            else
+                return a.compare(barkod(b)) < 0;
+        });
+    QList<qsizetype> yerler;
+    for (auto it = ilk; it != son; ++it)
+        if (yerler.isEmpty() || yerler.last() != qsizetype(it->yer))
+            yerler.append(it->yer);
+    return yerler;
+}
+
+QList<KasaAramaDizini::Isabet> KasaAramaDizini::ara(const QString &ham, QStringList kelimeler,
+                                                    qsizetype durak,
+                                                    const std::vector<bool> *dislanan) const {
+    QList<Isabet> sonuc;
     if (baslar_.empty() || kelimeler.isEmpty())
         return sonuc;
+    const auto disarida = [dislanan](qsizetype i) {
+        return dislanan && (*dislanan)[size_t(i)];
+    };
     std::vector<qsizetype> barkodla;
-    for (auto it =
-             std::lower_bound(barkodlar_.cbegin(), barkodlar_.cend(), std::pair<QString, qsizetype>(ham, -1));
-         it != barkodlar_.cend() && it->first.startsWith(ham); ++it)
-        barkodla.push_back(it->second);
+    for (auto it = std::partition_point(barkodlar_.cbegin(), barkodlar_.cend(),
+                                        [&](const Barkod &b) { return barkod(b).compare(ham) < 0; });
+         it != barkodlar_.cend() && barkod(*it).startsWith(ham); ++it)
+        if (!disarida(it->yer))
+            barkodla.push_back(it->yer);
     if (qsizetype(barkodla.size()) > durak) {
         // A short prefix ("8") matches nearly every barcode; only the first durak products in
         // name order can be reached before the walk stops.
@@ -63,7 +82,7 @@ KasaAramaDizini::Isabetler KasaAramaDizini::ara(const QString &ham, QStringList 
     std::stable_sort(kelimeler.begin(), kelimeler.end(),
                      [](const QString &a, const QString &b) { return a.size() > b.size(); });
     const QStringMatcher arayici(kelimeler.first());
-    const QStringView metin(metin_);
+    const QStringView metin(anahtarlar_);
     qsizetype konum = 0;
     // The next product, in name order, whose title holds every word; -1 when none is left.
     const auto sonrakiAd = [&]() -> qsizetype {
@@ -71,31 +90,28 @@ KasaAramaDizini::Isabetler KasaAramaDizini::ara(const QString &ham, QStringList 
             const qsizetype yer = arayici.indexIn(metin, konum);
             if (yer < 0)
                 return -1;
-            const auto ust = std::upper_bound(baslar_.cbegin(), baslar_.cend(), yer);
+            const auto ust = std::upper_bound(baslar_.cbegin(), baslar_.cend(), quint32(yer));
             const qsizetype i = (ust - baslar_.cbegin()) - 1;
-            konum = size_t(i + 1) < baslar_.size() ? baslar_[size_t(i + 1)] : metin.size();
+            konum = size_t(i + 1) < baslar_.size() ? qsizetype(baslar_[size_t(i + 1)]) : metin.size();
             const QStringView k = anahtar(i);
-            if (std::all_of(kelimeler.cbegin() + 1, kelimeler.cend(),
-                            [k](const QString &w) { return k.contains(w); }))
+            if (!disarida(i) && std::all_of(kelimeler.cbegin() + 1, kelimeler.cend(),
+                                            [k](const QString &w) { return k.contains(w); }))
                 return i;
         }
         return -1;
     };
 
-    const auto sayi = [&] {
-        return sonuc.barkodla.size() + sonuc.adla.size();
-    };
     size_t b = 0;
-    while (sayi() < durak) {
+    while (sonuc.size() < durak) {
         const qsizetype i = sonrakiAd();
-        while (b < barkodla.size() && (i < 0 || barkodla[b] < i) && sayi() < durak)
-            sonuc.barkodla.append(barkodla[b++]);
-        if (i < 0 || sayi() >= durak)
+        while (b < barkodla.size() && (i < 0 || barkodla[b] < i) && sonuc.size() < durak)
+            sonuc.append({barkodla[b++], true});
+        if (i < 0 || sonuc.size() >= durak)
             break;
         if (b < barkodla.size() && barkodla[b] == i)
-            sonuc.barkodla.append(barkodla[b++]);
+            sonuc.append({barkodla[b++], true});
         else
-            sonuc.adla.append(i);
+            sonuc.append({i, false});
     }
     return sonuc;
 }

@@ -131,6 +131,36 @@ private Q_SLOTS:
         QCOMPARE(idler(o.onbellek.ara(QStringLiteral("pirasa bag"))), QList<qint64>{6});
     }
 
+    // A full sync takes its products in on a worker while the copy as it was goes on answering;
+    // a scan's answer and a removal made meanwhile are kept on the new products, and a search
+    // then walks them together in name order.
+    void senkronSirasindakiDegisiklikler() {
+        Ortam o;
+        o.doldur(ornekKatalog());
+        OJson yeni = ornekKatalog();
+        yeni.push_back(urun(10, "Süt Kreması", "8690010", "Süt"));
+        o.katalog(yeni);
+        std::optional<QCoro::Task<>> senkron;
+        {
+            HavuzTikaci tikac(arkaPlanHavuzu());
+            senkron.emplace(o.onbellek.senkron(true));
+            QTRY_VERIFY(!o.onbellek.aramaHazir()); // the listing is in; its worker waits
+            QCOMPARE(idler(o.onbellek.barkodAdaylari(QStringLiteral("8690001"))), QList<qint64>{1});
+            QCOMPARE(idler(o.onbellek.ara(QStringLiteral("süt"))), (QList<qint64>{1, 2}));
+            o.onbellek.isle(KasaUrun::json(Json::parse(
+                R"({"id":1,"title":"SÜT 1 LT","barcode":"8690001","price":25,"kategori":"Süt"})")));
+            o.onbellek.cikar(4);
+            QCOMPARE(o.onbellek.urun(1)->fiyat, 25.0);
+        }
+        bekle(std::move(*senkron));
+        QCOMPARE(o.onbellek.urun(1)->fiyat, 25.0);
+        QVERIFY(!o.onbellek.urun(4));
+        QCOMPARE(o.onbellek.urun(10)->ad, QStringLiteral("Süt Kreması"));
+        QCOMPARE(o.onbellek.adet(), 9);
+        QCOMPARE(idler(o.onbellek.ara(QStringLiteral("süt"))), (QList<qint64>{1, 10, 2}));
+        QCOMPARE(idler(o.onbellek.kategoride(QStringLiteral("Süt"))), (QList<qint64>{1, 10, 2}));
+    }
+
     void barkodAdaylari_data() {
         QTest::addColumn<QString>("barkod");
         QTest::addColumn<QList<qint64>>("adaylar");
