@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QLineEdit>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -49,28 +51,57 @@ const QStringList &IlkKareOlcer::ekranlar() {
 }
 
 bool IlkKareOlcer::eventFilter(QObject *nesne, QEvent *olay) {
-    if (bitti_ || olay->type() != QEvent::Paint || !nesne->isWidgetType())
+    if (olay->type() != QEvent::Paint || !nesne->isWidgetType())
         return QObject::eventFilter(nesne, olay);
+    const auto *w = static_cast<QWidget *>(nesne);
     // A screen covered by opaque layers gets no paint of its own: any widget of it counts.
     QString ekran;
-    for (const QWidget *w = static_cast<QWidget *>(nesne); w && ekran.isEmpty(); w = w->parentWidget())
-        if (ekranlar().contains(w->objectName()))
-            ekran = w->objectName();
-    if (!ekran.isEmpty()) {
+    for (const QWidget *u = w; u && ekran.isEmpty(); u = u->parentWidget())
+        if (ekranlar().contains(u->objectName()))
+            ekran = u->objectName();
+    if (ekran.isEmpty())
+        return QObject::eventFilter(nesne, olay);
+    if (!bitti_) {
         bitti_ = true;
+        yazmaBekleniyor_ = ekran == u"girisEkrani";
         // The rest of the window paints in the same pass, which ends with the flush: a queued
         // call runs once the whole frame is out.
         QMetaObject::invokeMethod(
-            this, [this, ekran] { raporla(ekran); }, Qt::QueuedConnection);
+            this, [this, ekran] { raporla("ilk_kare", ekran); }, Qt::QueuedConnection);
+        if (yazmaBekleniyor_)
+            QTimer::singleShot(kYazmaBeklemesiMs, this, [this] {
+                if (yazmaBitti_)
+                    return;
+                yazmaBekleniyor_ = false;
+                bitir();
+            });
+    }
+    // Keys go to the window's focus widget: typing works from the frame in which that is an
+    // editable field of the screen, whether or not its entrance has made it visible yet.
+    QWidget *odak = w->window()->focusWidget();
+    const auto *alan = qobject_cast<const QLineEdit *>(odak);
+    if (yazmaBekleniyor_ && !yazmaBitti_ && alan && alan->isVisible() && alan->isEnabled() &&
+        !alan->isReadOnly()) {
+        yazmaBitti_ = true;
+        QMetaObject::invokeMethod(
+            this, [this, ekran] { raporla("ilk_yazma", ekran); }, Qt::QueuedConnection);
     }
     return QObject::eventFilter(nesne, olay);
 }
 
-void IlkKareOlcer::raporla(const QString &ekran) {
-    QCoreApplication::instance()->removeEventFilter(this);
-    std::printf("ilk_kare ekran=%s ms=%lld saat_ns=%lld tepe_kib=%ld\n", qPrintable(ekran),
+void IlkKareOlcer::raporla(const char *satir, const QString &ekran) {
+    std::printf("%s ekran=%s ms=%lld saat_ns=%lld tepe_kib=%ld\n", satir, qPrintable(ekran),
                 static_cast<long long>(saat_.elapsed()), duvarSaatiNs(), tepeBellekKib());
     std::fflush(stdout);
+    ++yazilan_;
+    bitir();
+}
+
+void IlkKareOlcer::bitir() {
+    // Both lines are out, or the first frame's alone when no field is awaited.
+    if (yazilan_ < ((yazmaBekleniyor_ || yazmaBitti_) ? 2 : 1))
+        return;
+    QCoreApplication::instance()->removeEventFilter(this);
     if (kapat_)
         QCoreApplication::quit();
 }

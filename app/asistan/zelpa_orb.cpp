@@ -52,7 +52,16 @@ bool ZelpaOrb::event(QEvent *olay) {
         atalariIzle();
         zeminKirli_ = true;
     }
+    if (canli_ && (olay->type() == QEvent::PaletteChange || olay->type() == QEvent::StyleChange)) {
+        zeminKirli_ = true;
+        update();
+    }
     return QWidget::event(olay);
+}
+
+void ZelpaOrb::resizeEvent(QResizeEvent *olay) {
+    QWidget::resizeEvent(olay);
+    zeminKirli_ = true;
 }
 
 void ZelpaOrb::showEvent(QShowEvent *olay) {
@@ -96,7 +105,8 @@ bool ZelpaOrb::eventFilter(QObject *nesne, QEvent *olay) {
         // The orb's own square is cut out of the region its ancestors paint, since it is opaque:
         // what counts is whether their repaint surrounds or touches it.
         const QRect yer(mapTo(ata, QPoint()), size());
-        if (static_cast<QPaintEvent *>(olay)->region().boundingRect().intersects(yer.adjusted(-1, -1, 1, 1))) {
+        if (static_cast<QPaintEvent *>(olay)->region().boundingRect().intersects(
+                yer.adjusted(-1, -1, 1, 1))) {
             zeminKirli_ = true;
             QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
         }
@@ -122,19 +132,22 @@ void ZelpaOrb::zeminiAl() {
     }
     zeminAliniyor_ = false;
     zeminKirli_ = false;
+    kareleriSil();
 }
 
-const QImage &ZelpaOrb::kareResmi(int kare) {
-    const qreal dpr = devicePixelRatioF();
-    if (kareOlcegi_ != dpr) {
-        kareler_.assign(kKareSayisi, QImage());
-        kareOlcegi_ = dpr;
-    }
-    QImage &resim = kareler_[size_t(kare)];
+void ZelpaOrb::kareleriSil() {
+    kareler_.assign(kKareSayisi, QPixmap());
+    kareOlcegi_ = devicePixelRatioF();
+}
+
+// The frame over what lies behind the orb, ready to be copied as it is.
+const QPixmap &ZelpaOrb::kareResmi(int kare) {
+    if (zeminKirli_ || zemin_.devicePixelRatio() != devicePixelRatioF() || kareOlcegi_ != devicePixelRatioF())
+        zeminiAl();
+    QPixmap &resim = kareler_[size_t(kare)];
     if (resim.isNull()) {
-        resim = QImage(size() * dpr, QImage::Format_ARGB32_Premultiplied);
-        resim.setDevicePixelRatio(dpr);
-        resim.fill(Qt::transparent);
+        resim = zemin_.copy();
+        resim.setDevicePixelRatio(zemin_.devicePixelRatio());
         QPainter p(&resim);
         orbCiz(p, QRectF(QPointF(), QSizeF(size())), qreal(kare) / kKareSayisi);
     }
@@ -147,12 +160,8 @@ void ZelpaOrb::paintEvent(QPaintEvent *) {
         orbCiz(p, QRectF(rect()), 0);
         return;
     }
-    if (zeminKirli_ || zemin_.devicePixelRatio() != devicePixelRatioF())
-        zeminiAl();
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawPixmap(0, 0, zemin_);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.drawImage(0, 0, kareResmi(kare_));
+    p.drawPixmap(0, 0, kareResmi(kare_));
 }
 
 } // namespace tarvix

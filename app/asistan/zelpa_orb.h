@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
@@ -15,15 +14,17 @@ namespace tarvix {
 // stand still otherwise. The animation runs only while the orb is on screen.
 //
 // It stays on screen all day, so an animated orb costs as little as it can: it turns at a
-// frame rate the eye reads as smooth for a slow turn of colours (20 a second), each frame drawn
-// once and then reused, and it paints its square opaquely over a picture of what lies behind
-// it, so that a frame repaints the orb alone and none of the widgets it sits on. That picture
-// is taken again whenever one of them repaints the orb's place.
+// frame rate the eye still reads as smooth for a slow turn of colours on so small a symbol (about
+// 10 a second), and it paints its square opaquely, so that a frame repaints the orb alone and
+// none of the widgets it sits on. Each frame is drawn once over a picture of what lies behind the
+// orb and kept as a pixmap, so that painting a frame is a single copy. That picture is taken
+// again whenever one of those widgets repaints the orb's place, and the frames are drawn again
+// after it, or after a change of pixel ratio, size or style.
 class ZelpaOrb : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kDonemMs = 4200;
-    static constexpr int kKareSayisi = 84; // frames per period: one every 50 ms
+    static constexpr int kKareSayisi = 40; // frames per period: one every 105 ms
 
     ZelpaOrb(int boyut, bool canli, QWidget *ust = nullptr);
 
@@ -39,6 +40,7 @@ protected:
     bool event(QEvent *olay) override;
     bool eventFilter(QObject *nesne, QEvent *olay) override;
     void paintEvent(QPaintEvent *olay) override;
+    void resizeEvent(QResizeEvent *olay) override;
     void showEvent(QShowEvent *olay) override;
     void hideEvent(QHideEvent *olay) override;
 
@@ -46,7 +48,8 @@ private:
     void ilerle();
     void atalariIzle();
     void zeminiAl();
-    const QImage &kareResmi(int kare);
+    void kareleriSil();
+    const QPixmap &kareResmi(int kare);
 
     int boyut_;
     bool canli_;
@@ -57,7 +60,7 @@ private:
     QPixmap zemin_;                   // what lies behind the orb
     bool zeminKirli_ = true;
     bool zeminAliniyor_ = false;
-    std::vector<QImage> kareler_; // frames drawn so far, for the current pixel ratio
+    std::vector<QPixmap> kareler_; // frames drawn so far over zemin_, for the current pixel ratio
     qreal kareOlcegi_ = 0;
 };
 

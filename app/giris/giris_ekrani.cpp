@@ -18,11 +18,11 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVariantAnimation>
 
 #include <algorithm>
@@ -211,8 +211,6 @@ GirisEkrani::GirisEkrani(Kapsayici &kapsayici, QWidget *ust)
 
     arkaPlan_ = new GirisArkaPlan(satir_, this);
     sahne_ = new GecisSahnesi(this);
-    // The background paints every frame of the screen, the first one included.
-    arkaPlan_->installEventFilter(this);
 
     gecis_->setStartValue(0.0);
     gecis_->setEndValue(1.0);
@@ -222,6 +220,9 @@ GirisEkrani::GirisEkrani(Kapsayici &kapsayici, QWidget *ust)
     connect(gecis_, &QVariantAnimation::finished, this, [this] { girisTutucuProvider(kapsayici_).birak(); });
     connect(&dilProvider(kapsayici_), &DilNotifier::degisti, this, &GirisEkrani::metinleriYenile);
     metinleriYenile();
+    // The card is there from the first frame, its e-mail field taking the keys while the card
+    // enters from full transparency.
+    sutunuKur();
 }
 
 GirisEkrani::~GirisEkrani() = default;
@@ -236,19 +237,9 @@ MagazaRozetleri *GirisEkrani::rozetler() const {
     return rozetler_;
 }
 
-bool GirisEkrani::eventFilter(QObject *nesne, QEvent *olay) {
-    if (nesne == arkaPlan_ && olay->type() == QEvent::Paint) {
-        arkaPlan_->removeEventFilter(this);
-        // Runs once this frame is painted and flushed.
-        QTimer::singleShot(0, this, &GirisEkrani::sutunuKur);
-    }
-    return QWidget::eventFilter(nesne, olay);
-}
-
 void GirisEkrani::sutunuKur() {
     if (kart_)
         return;
-    arkaPlan_->removeEventFilter(this);
     kart_ = new GirisKarti(kapsayici_, std::move(geriCagrilar_), sutun_);
     rozetler_ = new MagazaRozetleri(kapsayici_, sutun_);
     auto *duzen = static_cast<QBoxLayout *>(sutun_->layout());
@@ -267,6 +258,15 @@ QWidget *GirisEkrani::authSutunu() const {
 
 bool GirisEkrani::gecisEtkin() const {
     return gecis_->state() == QAbstractAnimation::Running || gecis_->currentTime() > 0;
+}
+
+void GirisEkrani::showEvent(QShowEvent *) {
+    // The e-mail field takes the keys in the screen's first frame: the work start-up leaves for
+    // after that frame would hold up the card's own turn of the event loop.
+    if (!odakVerildi_ && kart_) {
+        odakVerildi_ = true;
+        kart_->epostaGirdisi()->setFocus();
+    }
 }
 
 void GirisEkrani::hideEvent(QHideEvent *) {

@@ -47,8 +47,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *olay) override;
+    void showEvent(QShowEvent *olay) override;
     void hideEvent(QHideEvent *olay) override;
-    bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
     class Satir;
@@ -70,6 +70,7 @@ private:
     GirisGeriCagrilari geriCagrilar_;
     GirisKarti *kart_ = nullptr;
     MagazaRozetleri *rozetler_ = nullptr;
+    bool odakVerildi_ = false;
     GirisUstEylemler *ustEylemler_;
     GecisSahnesi *sahne_;
     QVariantAnimation *gecis_;

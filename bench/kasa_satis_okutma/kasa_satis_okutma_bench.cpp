@@ -6,7 +6,8 @@
 // - the first scan after loading, then scans from the Enter that ends a 13-digit burst in the
 //   reader field to the basket line painted (median, 99th percentile, worst); half add a new
 //   line, half add to a line the basket holds;
-// - search as you type: each key of Turkish queries to the painted grid;
+// - search as you type: each key of Turkish queries to the painted grid, and the first key
+//   typed after the catalogue loaded apart;
 // - scans while a full refresh of the catalogue runs.
 // Prints a human line per measure and one "olcum" line with every figure for the script.
 #include "app/core/yerel_ayar.h"
@@ -209,9 +210,9 @@ int main(int argc, char **argv) {
         d->araDegisti(QString());
         bosalt();
     }
-    std::printf("%-46s median %6.2f ms, p99 %6.2f ms, worst %6.2f ms (%zu keys)\n",
-                "a key of a search to the painted grid", yuzdelik(tuslar, 0.5), yuzdelik(tuslar, 0.99),
-                yuzdelik(tuslar, 1.0), tuslar.size());
+    std::printf("%-46s first %7.2f ms; median %6.2f ms, p99 %6.2f ms, worst %6.2f ms (%zu keys)\n",
+                "a key of a search to the painted grid", tuslar.front(), yuzdelik(tuslar, 0.5),
+                yuzdelik(tuslar, 0.99), yuzdelik(tuslar, 1.0), tuslar.size());
 
     // Scans while a full refresh runs: the copy answers them from what it holds.
     std::vector<double> tazelemede;
@@ -232,10 +233,11 @@ int main(int argc, char **argv) {
 
     std::printf(
         "olcum urun=%d yukleme_ms=%.0f rss_kib=%lld tepe_kib=%lld ilk_ms=%.2f medyan_ms=%.3f p99_ms=%.3f "
-        "en_kotu_ms=%.3f tus_medyan_ms=%.3f tus_p99_ms=%.3f tazelemede_medyan_ms=%.3f "
+        "en_kotu_ms=%.3f ilk_tus_ms=%.3f tus_medyan_ms=%.3f tus_p99_ms=%.3f tazelemede_medyan_ms=%.3f "
         "tazelemede_en_kotu_ms=%.3f\n",
         adet, yuklemeMs, qlonglong(rss), qlonglong(tepe), ilkOkutma, yuzdelik(sureler, 0.5),
-        yuzdelik(sureler, 0.99), yuzdelik(sureler, 1.0), yuzdelik(tuslar, 0.5), yuzdelik(tuslar, 0.99),
+        yuzdelik(sureler, 0.99), yuzdelik(sureler, 1.0), tuslar.front(), yuzdelik(tuslar, 0.5),
+        yuzdelik(tuslar, 0.99),
         yuzdelik(tazelemede, 0.5), yuzdelik(tazelemede, 1.0));
     Q_UNUSED(oncekiTepe);
     return 0;

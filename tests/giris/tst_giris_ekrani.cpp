@@ -154,6 +154,7 @@ class TstGirisEkrani : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
+    void ilkKaredeYazilir();
     void kartUctanUca_data();
     void kartUctanUca();
     void basariVeGecis();
@@ -174,6 +175,41 @@ private:
 
 void TstGirisEkrani::init() {
     QVERIFY(bekle(YerelAyar::instance().dilAyarla(QStringLiteral("tr"))));
+}
+
+// The e-mail field takes the keys from the screen's first frame on, while the card still enters:
+// a letter typed right after that frame lands in it.
+void TstGirisEkrani::ilkKaredeYazilir() {
+    BetikliSunucu sunucu;
+    AuthOrtami auth(sunucu.url(QStringLiteral("/api/mobile")));
+    GirisEkrani ekran(auth.kapsayici);
+    ekran.resize(1100, 760);
+    struct IlkKare : QObject {
+        GirisEkrani *ekran = nullptr;
+        bool boyandi = false;
+        std::optional<QString> yazilan;
+        bool eventFilter(QObject *nesne, QEvent *olay) override {
+            if (!boyandi && olay->type() == QEvent::Paint && nesne->isWidgetType() &&
+                (nesne == ekran || ekran->isAncestorOf(static_cast<QWidget *>(nesne)))) {
+                boyandi = true;
+                // Once the frame is out.
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        QTest::keyClick(ekran->windowHandle(), Qt::Key_A);
+                        yazilan = ekran->kart()->epostaGirdisi()->text();
+                    },
+                    Qt::QueuedConnection);
+            }
+            return false;
+        }
+    } ilk;
+    ilk.ekran = &ekran;
+    qApp->installEventFilter(&ilk);
+    ekran.show();
+    QTRY_VERIFY(ilk.yazilan.has_value());
+    qApp->removeEventFilter(&ilk);
+    QCOMPARE(*ilk.yazilan, QStringLiteral("a"));
 }
 
 void TstGirisEkrani::kartUctanUca_data() {
@@ -416,9 +452,9 @@ void TstGirisEkrani::sigarVeCakismaz() {
     if (uzunSlaytlar)
         sunucu.yanitla("GET", "/login", 200, uzunSlaytSayfasi(), {{"Content-Type", "text/html"}});
     const QUrl api = sunucu.url(QStringLiteral("/api/mobile"));
-    EkranOrtami o(api, boyut,
-                  [&api](Kapsayici &k) { k.koy(std::make_unique<GirisSenaryolari>(dilProvider(k), tokensizIstemciProvider(k), api));
-                  });
+    EkranOrtami o(api, boyut, [&api](Kapsayici &k) {
+        k.koy(std::make_unique<GirisSenaryolari>(dilProvider(k), tokensizIstemciProvider(k), api));
+    });
     GirisMarkaPaneli *panel = o.ekran.markaKutusu()->findChild<GirisMarkaPaneli *>();
     QVERIFY(panel);
     QTRY_VERIFY_WITH_TIMEOUT(panel->kaydirici(), 5000);

@@ -43,8 +43,9 @@ QStringList aramaSonuclari() {
 // gate, and the splash it replaced): a shell or module screen built before the first frame would
 // show up here. It also lists what the window painted before: a frame of the empty view or of the
 // splash, when the session's answer came at once, is one the user did not need. The login
-// card and the mobile-app block enter from full transparency: built before the first frame they
-// would only have cost it time (kurulanGorunmezler).
+// card, though, is there at that frame with its e-mail field focused (kartKurulu,
+// odakliAlan): a user types as soon as the window shows, while the card still enters from full
+// transparency, and the card is what the screen is for.
 class IlkKareGozcusu : public QObject {
 public:
     explicit IlkKareGozcusu(QWidget *pencere) : pencere_(pencere) { qApp->installEventFilter(this); }
@@ -52,7 +53,8 @@ public:
     bool goruldu = false;
     QStringList fazlalar;
     QStringList oncekiKareler;
-    QStringList kurulanGorunmezler;
+    bool kartKurulu = false;
+    QString odakliAlan;
 
 protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override {
@@ -69,10 +71,10 @@ protected:
             return false;
         }
         goruldu = true;
-        for (const char *sinif : {"tarvix::GirisKarti", "tarvix::MagazaRozetleri"})
-            for (QWidget *w : ekran->findChildren<QWidget *>())
-                if (qstrcmp(w->metaObject()->className(), sinif) == 0)
-                    kurulanGorunmezler << QString::fromLatin1(sinif);
+        for (QWidget *w : ekran->findChildren<QWidget *>())
+            kartKurulu |= qstrcmp(w->metaObject()->className(), "tarvix::GirisKarti") == 0;
+        if (QWidget *odak = QApplication::focusWidget())
+            odakliAlan = odak->objectName();
         for (QWidget *w : QApplication::allWidgets()) {
             if (w->window() != pencere_ || w == ekran || ekran->isAncestorOf(w) || w->isAncestorOf(ekran))
                 continue;
@@ -138,7 +140,8 @@ void TstUctanUca::programSunucuyaKarsiIlkKareyiCizer() {
     QVERIFY(sunucu.calisiyor());
 }
 
-bool TstUctanUca::girisYap(UygulamaBaslatici &uygulama, const QString &eposta, const QString &sifre, bool hatirla) {
+bool TstUctanUca::girisYap(UygulamaBaslatici &uygulama, const QString &eposta, const QString &sifre,
+                           bool hatirla) {
     QWidget *kok = uygulama.kok();
     QWidget *ekran = girisEkraniniBekle(kok, 10000);
     if (!ekran)
@@ -178,10 +181,10 @@ void TstUctanUca::girisKaresindenOnceBaskaEkranKurulmaz() {
     QTRY_VERIFY_WITH_TIMEOUT(gozcu.goruldu, 10000);
     QVERIFY2(gozcu.fazlalar.isEmpty(), qPrintable(gozcu.fazlalar.join(QStringLiteral(", "))));
     QVERIFY2(gozcu.oncekiKareler.isEmpty(), qPrintable(gozcu.oncekiKareler.join(QStringLiteral(", "))));
-    QVERIFY2(gozcu.kurulanGorunmezler.isEmpty(),
-             qPrintable(gozcu.kurulanGorunmezler.join(QStringLiteral(", "))));
-    // Right after it the card is there, and the update check asks the server.
-    QTRY_VERIFY_WITH_TIMEOUT(uygulama.kok()->findChild<QLineEdit *>(QStringLiteral("eposta")), 5000);
+    QVERIFY(gozcu.kartKurulu);
+    QCOMPARE(gozcu.odakliAlan, QStringLiteral("eposta"));
+    QVERIFY(uygulama.kok()->findChild<QLineEdit *>(QStringLiteral("eposta")));
+    // After it the update check asks the server.
     QTRY_VERIFY_WITH_TIMEOUT(guncellemeSoruldu, 5000);
     uygulama.kapat();
 }
@@ -226,8 +229,9 @@ void TstUctanUca::girisKabukAramaVeCikis() {
     auto *arama = qobject_cast<QLineEdit *>(gorunenAd(kok, QStringLiteral("aramaGirdisi")));
     QVERIFY(arama);
     QTRY_VERIFY(arama->hasFocus());
-    for (const auto &[sorgu, beklenen] : {std::pair{QStringLiteral("ayçiçek"), QStringLiteral("Ayçiçek Yağı")},
-                                          std::pair{QStringLiteral("şahin"), QStringLiteral("Şahin Market")}}) {
+    for (const auto &[sorgu, beklenen] :
+         {std::pair{QStringLiteral("ayçiçek"), QStringLiteral("Ayçiçek Yağı")},
+          std::pair{QStringLiteral("şahin"), QStringLiteral("Şahin Market")}}) {
         // Typed as a whole: Qt Test cannot press keys for letters outside ASCII.
         arama->setText(sorgu);
         QTRY_VERIFY_WITH_TIMEOUT(iceriyor(aramaSonuclari(), beklenen), 5000);
@@ -300,7 +304,10 @@ void TstUctanUca::hatirlanmayanOturumBaslangictaKapanir() {
     QVERIFY(uygulama.ilkKareyiBekle());
     QTRY_VERIFY_WITH_TIMEOUT(gorunenAd(uygulama.kok(), QStringLiteral("girisEkrani")), 10000);
     QCOMPARE(sunucu.istekSayisi("POST", QStringLiteral("/api/mobile/auth/logout")), 1);
-    QVERIFY(sunucu.istekler("POST", QStringLiteral("/api/mobile/auth/logout")).first().baslik("Authorization").startsWith("Bearer "));
+    QVERIFY(sunucu.istekler("POST", QStringLiteral("/api/mobile/auth/logout"))
+                .first()
+                .baslik("Authorization")
+                .startsWith("Bearer "));
     // No token is left, so the session restore asks nothing.
     QCOMPARE(sunucu.istekSayisi("GET", QStringLiteral("/api/mobile/auth/me")), 0);
     uygulama.kapat();

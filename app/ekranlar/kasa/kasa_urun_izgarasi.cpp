@@ -21,7 +21,8 @@ public:
 
     void paint(QPainter *ressam, const QStyleOptionViewItem &secenek,
                const QModelIndex &konum) const override {
-        const KasaUrun *urun = static_cast<const KasaUrunModeli *>(konum.model())->urun(konum.row());
+        const std::optional<KasaUrun> urun =
+            static_cast<const KasaUrunModeli *>(konum.model())->urun(konum.row());
         if (!urun)
             return;
         const QImage resim = konum.data(KasaUrunModeli::kGorselRolu).value<QImage>();
@@ -57,8 +58,10 @@ void KasaUrunModeli::ayarla(const KasaUrunListesi &urunler) {
     endResetModel();
 }
 
-const KasaUrun *KasaUrunModeli::urun(int satir) const {
-    return satir >= 0 && satir < urunler_.size() ? &urunler_.at(satir) : nullptr;
+std::optional<KasaUrun> KasaUrunModeli::urun(int satir) const {
+    if (satir < 0 || satir >= urunler_.size())
+        return std::nullopt;
+    return urunler_.at(satir);
 }
 
 int KasaUrunModeli::rowCount(const QModelIndex &ust) const {
@@ -66,7 +69,7 @@ int KasaUrunModeli::rowCount(const QModelIndex &ust) const {
 }
 
 QVariant KasaUrunModeli::data(const QModelIndex &konum, int rol) const {
-    const KasaUrun *u = urun(konum.row());
+    const std::optional<KasaUrun> u = urun(konum.row());
     if (!u)
         return {};
     switch (rol) {
@@ -101,7 +104,7 @@ void KasaUrunModeli::gorselIste(const QString &adres) const {
             return;
         ben->resimler_.insert(adres, resim);
         for (int i = 0; i < ben->urunler_.size(); ++i)
-            if (ben->urunler_.at(i).gorselUrl() == adres) {
+            if (ben->urunler_.gorselVar(i) && ben->urunler_.at(i).gorselUrl() == adres) {
                 const QModelIndex k = ben->index(i);
                 Q_EMIT ben->dataChanged(k, k, {kGorselRolu});
             }
@@ -133,7 +136,7 @@ KasaUrunIzgarasi::KasaUrunIzgarasi(TokensizIstemci *gorseller, QWidget *ust)
     setFocusPolicy(Qt::NoFocus);
     setObjectName(QStringLiteral("kasa-urun-izgarasi"));
     connect(this, &QListView::clicked, this, [this](const QModelIndex &konum) {
-        if (const KasaUrun *u = model_->urun(konum.row()))
+        if (const std::optional<KasaUrun> u = model_->urun(konum.row()))
             Q_EMIT urunSecildi(*u);
     });
     izgarayiAyarla();
@@ -141,7 +144,7 @@ KasaUrunIzgarasi::KasaUrunIzgarasi(TokensizIstemci *gorseller, QWidget *ust)
 
 QRect KasaUrunIzgarasi::karoAlani(qint64 urunId) const {
     for (int i = 0; i < model_->rowCount(); ++i)
-        if (model_->urun(i)->id == urunId)
+        if (model_->urunler().id(i) == urunId)
             return visualRect(model_->index(i));
     return {};
 }

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QSet>
 
+#include <optional>
+
 namespace tarvix {
 
 class TokensizIstemci;
@@ -27,7 +29,8 @@ public:
 
     void ayarla(const KasaUrunListesi &urunler);
     const KasaUrunListesi &urunler() const { return urunler_; }
-    const KasaUrun *urun(int satir) const;
+    // The product of a row made whole; none outside the rows.
+    std::optional<KasaUrun> urun(int satir) const;
 
     int rowCount(const QModelIndex &ust = {}) const override;
     QVariant data(const QModelIndex &konum, int rol) const override;

@@ -1,14 +1,19 @@
 #include "app/ekranlar/kasa/kasa_urun_onbellegi.h"
 
+#include "app/core/is_havuzlari.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/kasa/kasa_arama_dizini.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
+#include "app/ekranlar/kasa/kasa_urun_blogu.h"
+#include "app/ekranlar/kasa/kasa_urun_guncellemesi.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
 
 #include <QPointer>
 #include <QSet>
-#include <QStringMatcher>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
+#include <qcoro/qcorofuture.h>
 #include <qcoro/qcorosignal.h>
 
 #include <algorithm>
@@ -82,16 +87,32 @@ bool KasaUrunOnbellegi::diskBekliyor() const {
     return diskZamanlayici_->isActive();
 }
 
+int KasaUrunOnbellegi::adet() const {
+    return int((blok_ ? blok_->size() : 0) - blokDisiAdet_ + ek_.size());
+}
+
 std::optional<KasaUrun> KasaUrunOnbellegi::urun(qint64 id) const {
-    const auto it = urunler_.constFind(id);
-    if (it == urunler_.constEnd())
+    const auto it = ek_.constFind(id);
+    if (it != ek_.constEnd())
+        return it->constFirst();
+    const qsizetype yer = blok_ ? blok_->bul(id) : -1;
+    if (!blokta(yer))
         return std::nullopt;
-    return it->first();
+    return blok_->urun(yer);
 }
 
 QList<KasaUrun> KasaUrunOnbellegi::barkodAdaylari(const QString &barkod) const {
-    const auto it = barkodlar_.constFind(barkod.trimmed());
-    return it == barkodlar_.constEnd() ? QList<KasaUrun>() : *it;
+    const QString kod = barkod.trimmed();
+    QList<KasaUrun> adaylar;
+    if (blok_)
+        for (const qsizetype yer : blok_->dizin().barkodla(kod))
+            if (blokta(yer))
+                adaylar.append(blok_->urun(yer));
+    for (const qint64 id : ekBarkodlar_.value(kod))
+        adaylar.append(ek_.value(id).constFirst());
+    std::sort(adaylar.begin(), adaylar.end(),
+              [](const KasaUrun &a, const KasaUrun &b) { return a.id < b.id; });
+    return adaylar;
 }
 
 QCoro::Task<> KasaUrunOnbellegi::senkron(bool tam) {
@@ -161,43 +182,63 @@ QCoro::Task<> KasaUrunOnbellegi::senkronYap(bool tam) {
         hata_ = std::move(hata);
     } else {
         bool degisti = false;
-        if (tamListe) {
-            QSet<qint64> gorulen, tutulan;
+        bool tamamMi = false;
+        const bool buyuk = gelenler.size() >= kBuyukKatalog;
+        if (!tamListe && gelenler.size() + silinenler.size() + ek_.size() <= kEkSiniri) {
+            // A small delta: the products it brings are held whole beside the block.
             for (const KasaUrun &u : std::as_const(gelenler)) {
                 if (u.id < 1)
                     continue;
-                gorulen.insert(u.id);
-                if (u.satisaAcik) {
-                    tutulan.insert(u.id);
-                    degisti = koy(u) || degisti;
-                } else {
-                    degisti = kaldir(u.id) || degisti;
-                }
+                degisti = (u.satisaAcik ? koy(u) : kaldir(u.id)) || degisti;
             }
-            // Products missing from the listing are dropped only when it is certain the
-            // listing was whole: one page, or every page agreeing on a count that matches.
-            const bool tamamMi =
-                bitti && (sayfaAdedi == 1 || (toplamlarEsit && ilkToplam && *ilkToplam == gorulen.size()));
+            for (qint64 id : std::as_const(silinenler))
+                degisti = kaldir(id) || degisti;
+        } else {
+            // Many products: a worker takes them into a new block while the copy as it was goes
+            // on answering; what changes meanwhile is made again on the new block.
+            KasaUrunGuncellemesi g;
+            g.blok = blok_;
+            g.blokDisi = blokDisi_;
+            g.ek = ek_;
+            g.gelenler = std::exchange(gelenler, {});
+            g.silinenler = silinenler;
+            g.tamListe = tamListe;
+            g.bitti = bitti;
+            g.sayfaAdedi = sayfaAdedi;
+            g.toplamlarEsit = toplamlarEsit;
+            g.ilkToplam = ilkToplam;
+            g.birlestir = ek_.size() > kEkSiniri;
+            aradakiler_.emplace();
+            iscide_ = true;
+            QFuture<KasaUrunGuncellemeSonucu> is =
+                QtConcurrent::run(arkaPlanHavuzu(), [g = std::move(g)] { return ksUrunGuncelle(g); });
+            const KasaUrunGuncellemeSonucu sonuc = co_await is;
+            if (!ben)
+                co_return;
+            iscide_ = false;
+            auto aradakiler = std::exchange(aradakiler_, std::nullopt);
+            if (kapatildi_) {
+                senkronda_ = false;
+                Q_EMIT senkronBitti();
+                co_return;
+            }
+            tamamMi = sonuc.tamamMi;
+            degisti = sonuc.degisti;
+            if (sonuc.blok) {
+                blokAyarla(sonuc.blok);
+                for (const auto &[id, urun] : std::as_const(*aradakiler))
+                    degisti = (urun ? koy(*urun) : kaldir(id)) || degisti;
+            }
+        }
+        if (tamListe) {
             if (tamamMi) {
-                const QList<qint64> idler = urunler_.keys();
-                for (qint64 id : idler)
-                    if (!tutulan.contains(id))
-                        degisti = kaldir(id) || degisti;
                 sonTam_ = simdi();
                 tamGerekli_ = false;
                 diskKirli_ = true;
             } else {
                 tamGerekli_ = true;
             }
-        } else {
-            for (const KasaUrun &u : std::as_const(gelenler)) {
-                if (u.id < 1)
-                    continue;
-                degisti = (u.satisaAcik ? koy(u) : kaldir(u.id)) || degisti;
-            }
         }
-        for (qint64 id : std::as_const(silinenler))
-            degisti = kaldir(id) || degisti;
         surum_ = yeniSurum;
         hata_.reset();
         sonBasari_ = simdi();
@@ -205,40 +246,47 @@ QCoro::Task<> KasaUrunOnbellegi::senkronYap(bool tam) {
             degistiIsaretle();
         else if (diskKirli_)
             diskPlanla();
+        gelenler = {};
+        if (buyuk)
+            bosBellegiBirak();
     }
-    const bool buyuk = gelenler.size() >= kBuyukKatalog;
-    gelenler = {};
-    if (buyuk)
-        bosBellegiBirak();
     senkronda_ = false;
     bildir();
     Q_EMIT senkronBitti();
 }
 
+void KasaUrunOnbellegi::blokAyarla(std::shared_ptr<const KasaUrunBlogu> blok) {
+    blok_ = std::move(blok);
+    blokDisi_.assign(size_t(blok_ ? blok_->size() : 0), false);
+    blokDisiAdet_ = 0;
+    ek_.clear();
+    ekBarkodlar_.clear();
+    ekAnahtarlar_.clear();
+    ortakMetinler_.clear();
+    memolariBirak();
+}
+
 bool KasaUrunOnbellegi::koy(const KasaUrun &gelen) {
-    const auto it = urunler_.constFind(gelen.id);
-    const bool vardi = it != urunler_.constEnd();
-    if (vardi && it->first() == gelen)
-        return false;
+    const auto it = ek_.constFind(gelen.id);
+    if (it != ek_.constEnd()) {
+        if (it->constFirst() == gelen)
+            return false;
+        ekBarkodlariSil(it->constFirst());
+    } else if (const qsizetype yer = blok_ ? blok_->bul(gelen.id) : -1; blokta(yer)) {
+        if (blok_->esit(yer, gelen))
+            return false;
+        blokDisi_[size_t(yer)] = true;
+        ++blokDisiAdet_;
+    }
     KasaUrun urun = gelen;
     urun.birim = ortakMetin(urun.birim);
     urun.satisBirimi = ortakMetin(urun.satisBirimi);
     urun.kategori = ortakMetin(urun.kategori);
-    const bool adDegisti = !vardi || it->first().ad != urun.ad;
-    if (vardi)
-        barkodlariSil(it->first());
-    urunler_.insert(urun.id, KasaUrunListesi::Tutamak{urun});
-    if (!vardi)
-        sira_.insert(urun.id, ++sonSira_);
-    if (adDegisti)
-        anahtarlar_.insert(urun.id, ksAramaAnahtari(urun.ad));
-    for (const QString &b : urun.tumBarkodlar()) {
-        QList<qint64> idler = barkodIdleri(b);
-        if (idler.contains(urun.id))
-            continue;
-        idler.insert(std::lower_bound(idler.begin(), idler.end(), urun.id), urun.id);
-        barkodYaz(b, idler);
-    }
+    ek_.insert(urun.id, KasaUrunListesi::Tutamak{urun});
+    ekAnahtarlar_.remove(urun.id);
+    ekBarkodlariYaz(urun);
+    if (aradakiler_)
+        aradakiler_->append({urun.id, urun});
     return true;
 }
 
@@ -252,78 +300,77 @@ QString KasaUrunOnbellegi::ortakMetin(const QString &metin) {
 }
 
 bool KasaUrunOnbellegi::kaldir(qint64 id) {
-    const auto it = urunler_.constFind(id);
-    if (it == urunler_.constEnd())
+    const auto it = ek_.find(id);
+    if (it != ek_.end()) {
+        ekBarkodlariSil(it->constFirst());
+        ek_.erase(it);
+        ekAnahtarlar_.remove(id);
+    } else if (const qsizetype yer = blok_ ? blok_->bul(id) : -1; blokta(yer)) {
+        blokDisi_[size_t(yer)] = true;
+        ++blokDisiAdet_;
+    } else {
         return false;
-    const KasaUrun eski = it->first();
-    urunler_.erase(it);
-    sira_.remove(id);
-    anahtarlar_.remove(id);
-    barkodlariSil(eski);
+    }
+    if (aradakiler_)
+        aradakiler_->append({id, std::nullopt});
     return true;
 }
 
-void KasaUrunOnbellegi::barkodlariSil(const KasaUrun &urun) {
+void KasaUrunOnbellegi::ekBarkodlariSil(const KasaUrun &urun) {
     for (const QString &b : urun.tumBarkodlar()) {
-        QList<qint64> idler = barkodIdleri(b);
-        if (idler.removeAll(urun.id) > 0)
-            barkodYaz(b, idler);
+        const auto it = ekBarkodlar_.find(b);
+        if (it != ekBarkodlar_.end() && it->removeAll(urun.id) > 0 && it->isEmpty())
+            ekBarkodlar_.erase(it);
     }
 }
 
-QList<qint64> KasaUrunOnbellegi::barkodIdleri(const QString &barkod) const {
-    QList<qint64> idler;
-    for (const KasaUrun &u : barkodlar_.value(barkod))
-        idler.append(u.id);
-    return idler;
-}
-
-void KasaUrunOnbellegi::barkodYaz(const QString &barkod, const QList<qint64> &idler) {
-    if (idler.isEmpty()) {
-        barkodlar_.remove(barkod);
-    } else if (idler.size() == 1) {
-        barkodlar_.insert(barkod, urunler_.value(idler.first()));
-    } else {
-        QList<KasaUrun> adaylar;
-        adaylar.reserve(idler.size());
-        for (const qint64 id : idler)
-            adaylar.append(urunler_.value(id).first());
-        barkodlar_.insert(barkod, adaylar);
+void KasaUrunOnbellegi::ekBarkodlariYaz(const KasaUrun &urun) {
+    for (const QString &b : urun.tumBarkodlar()) {
+        QList<qint64> &idler = ekBarkodlar_[b];
+        if (!idler.contains(urun.id))
+            idler.insert(std::lower_bound(idler.begin(), idler.end(), urun.id) - idler.begin(), urun.id);
     }
 }
 
-QString KasaUrunOnbellegi::anahtar(const KasaUrun &urun) const {
-    auto it = anahtarlar_.constFind(urun.id);
-    if (it == anahtarlar_.constEnd())
-        it = anahtarlar_.insert(urun.id, ksAramaAnahtari(urun.ad));
+const QString &KasaUrunOnbellegi::ekAnahtari(const KasaUrun &urun) const {
+    auto it = ekAnahtarlar_.constFind(urun.id);
+    if (it == ekAnahtarlar_.constEnd())
+        it = ekAnahtarlar_.insert(urun.id, ksAramaAnahtari(urun.ad));
     return *it;
 }
 
 const KasaUrunListesi &KasaUrunOnbellegi::tumu() const {
     if (!tumu_) {
-        // Sorted by the folded titles once looked up, not one lookup per comparison.
-        struct Sira {
-            QString anahtar;
-            qint64 id;
-            const KasaUrunListesi::Tutamak *tek;
-        };
-        std::vector<Sira> sira;
-        sira.reserve(size_t(urunler_.size()));
-        for (auto it = urunler_.cbegin(); it != urunler_.cend(); ++it)
-            sira.push_back(Sira{anahtar(it->constFirst()), it.key(), &it.value()});
-        std::sort(sira.begin(), sira.end(), [](const Sira &a, const Sira &b) {
-            const int k = QString::compare(a.anahtar, b.anahtar, Qt::CaseSensitive);
-            return k != 0 ? k < 0 : a.id < b.id;
-        });
-        KasaUrunListesi liste;
-        liste.reserve(qsizetype(sira.size()));
-        tumuAnahtar_.clear();
-        tumuAnahtar_.reserve(qsizetype(sira.size()));
-        for (const Sira &s : sira) {
-            liste.append(*s.tek);
-            tumuAnahtar_.append(s.anahtar);
+        // The block's places still in it, in its name order, merged with the products held
+        // whole beside it, by folded title (code value), then id.
+        std::vector<std::pair<QString, qint64>> ekSira;
+        ekSira.reserve(size_t(ek_.size()));
+        for (const KasaUrunListesi::Tutamak &t : ek_)
+            ekSira.emplace_back(ekAnahtari(t.constFirst()), t.constFirst().id);
+        std::sort(ekSira.begin(), ekSira.end());
+        QList<qint32> yerler;
+        QList<KasaUrunListesi::Tutamak> tekler;
+        yerler.reserve(adet());
+        tekler.reserve(ek_.size());
+        const qsizetype n = blok_ ? blok_->size() : 0;
+        size_t e = 0;
+        for (qsizetype i = 0; i <= n; ++i) {
+            if (i < n && !blokta(i))
+                continue;
+            while (e < ekSira.size()) {
+                if (i < n) {
+                    const int k = blok_->dizin().anahtar(i).compare(ekSira[e].first);
+                    if (k < 0 || (k == 0 && blok_->id(i) < ekSira[e].second))
+                        break;
+                }
+                yerler.append(-1 - qint32(tekler.size()));
+                tekler.append(ek_.value(ekSira[e].second));
+                ++e;
+            }
+            if (i < n)
+                yerler.append(qint32(i));
         }
-        tumu_ = std::move(liste);
+        tumu_ = KasaUrunListesi(blok_, std::move(yerler), std::move(tekler));
     }
     return *tumu_;
 }
@@ -333,28 +380,33 @@ const KasaUrunListesi &KasaUrunOnbellegi::favoriler() const {
         const KasaUrunListesi &hepsi = tumu();
         QList<qsizetype> yerler;
         for (qsizetype i = 0; i < hepsi.size(); ++i)
-            if (hepsi.at(i).favori)
+            if (hepsi.favori(i))
                 yerler.append(i);
-        std::stable_sort(yerler.begin(), yerler.end(), [&hepsi](qsizetype a, qsizetype b) {
-            return hepsi.at(a).favSira < hepsi.at(b).favSira;
-        });
-        KasaUrunListesi liste;
-        liste.reserve(yerler.size());
-        for (qsizetype i : std::as_const(yerler))
-            liste.append(hepsi.tutamak(i));
-        favoriler_ = std::move(liste);
+        std::stable_sort(yerler.begin(), yerler.end(),
+                         [&hepsi](qsizetype a, qsizetype b) { return hepsi.favSira(a) < hepsi.favSira(b); });
+        favoriler_ = hepsi.secim(yerler);
     }
     return *favoriler_;
 }
 
 QCoro::Task<> KasaUrunOnbellegi::dosyadanAc() {
     QPointer<KasaUrunOnbellegi> ben(this);
-    const KasaUrunDosyasi dosya = co_await yerel_.urunOku(firma_);
-    if (!ben || kapatildi_ || !urunler_.isEmpty())
+    KasaUrunDosyasi dosya = co_await yerel_.urunOku(firma_);
+    if (!ben || kapatildi_ || !bos())
         co_return;
-    for (const KasaUrun &u : dosya.urunler)
+    KasaUrunGuncellemesi g;
+    for (const KasaUrun &u : std::as_const(dosya.urunler))
         if (u.id > 0 && u.satisaAcik)
-            koy(u);
+            g.gelenler.append(u);
+    dosya.urunler = {};
+    QFuture<KasaUrunGuncellemeSonucu> is =
+        QtConcurrent::run(arkaPlanHavuzu(), [g = std::move(g)] { return ksUrunGuncelle(g); });
+    const KasaUrunGuncellemeSonucu sonuc = co_await is;
+    // A sync or a scan's answer that came first is newer than the file.
+    if (!ben || kapatildi_ || !bos())
+        co_return;
+    if (sonuc.blok)
+        blokAyarla(sonuc.blok);
     surum_ = dosya.surum;
     sonTam_ = dosya.sonTam;
     memolariBirak();
@@ -364,10 +416,6 @@ QCoro::Task<> KasaUrunOnbellegi::dosyadanAc() {
 void KasaUrunOnbellegi::memolariBirak() {
     tumu_.reset();
     favoriler_.reset();
-    tumuAnahtar_.clear();
-    anahtarMetni_.clear();
-    anahtarBaslari_.clear();
-    siraliBarkodlar_.clear();
     kategoriler_.reset();
     kategoriListeleri_.clear();
 }
@@ -391,16 +439,10 @@ void KasaUrunOnbellegi::diskeYaz() {
         return;
     diskKirli_ = false;
     sonDisk_ = simdi();
-    QList<qint64> idler = urunler_.keys();
-    std::sort(idler.begin(), idler.end(),
-              [this](qint64 a, qint64 b) { return sira_.value(a) < sira_.value(b); });
-    QList<KasaUrun> liste;
-    liste.reserve(idler.size());
-    for (qint64 id : idler)
-        liste.append(urunler_.value(id).constFirst());
-    // Not waited for: the store chains it before any later write or read of the file.
-    const bool buyuk = liste.size() >= kBuyukKatalog;
-    QCoro::Task<> yazma = yerel_.urunYaz(firma_, surum_, std::move(liste), sonTam_);
+    // Not waited for: the store chains it before any later write or read of the file. The
+    // products are made whole where the file is encoded.
+    const bool buyuk = adet() >= kBuyukKatalog;
+    QCoro::Task<> yazma = yerel_.urunYaz(firma_, surum_, tumu(), sonTam_);
     if (buyuk)
         yazVeBellegiBirak(std::move(yazma));
 }
@@ -453,113 +495,56 @@ QCoro::Task<> KasaUrunOnbellegi::baslangicYukle() {
         bildir();
 }
 
-void KasaUrunOnbellegi::aramaMemosu() const {
-    const KasaUrunListesi &liste = tumu();
-    if (!anahtarBaslari_.empty() || liste.isEmpty())
-        return;
-    anahtarBaslari_.reserve(size_t(liste.size()));
-    qsizetype uzunluk = 0;
-    for (const QString &k : std::as_const(tumuAnahtar_))
-        uzunluk += k.size() + 1;
-    anahtarMetni_.reserve(uzunluk);
-    for (const QString &k : std::as_const(tumuAnahtar_)) {
-        anahtarBaslari_.push_back(anahtarMetni_.size());
-        anahtarMetni_.append(k);
-        anahtarMetni_.append(QLatin1Char('\n'));
-    }
-    for (qsizetype i = 0; i < liste.size(); ++i)
-        for (const QString &b : liste.at(i).tumBarkodlar())
-            siraliBarkodlar_.emplace_back(b, i);
-    std::sort(siraliBarkodlar_.begin(), siraliBarkodlar_.end());
-}
-
-// The same result as walking the name order product by product (a barcode that begins with the
-// typed text first, else a title holding every word; stop at kAramaDurak hits), without the
-// walk: the barcode hits come from the sorted barcodes, the title candidates from one search of
-// the longest word through all titles at once.
 QList<KasaUrun> KasaUrunOnbellegi::ara(const QString &metin) const {
     const QString aranan = ksAramaAnahtari(metin);
-    if (aranan.isEmpty())
+    if (aranan.isEmpty() || bos())
         return {};
-    QStringList kelimeler = aranan.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList kelimeler = aranan.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QString ham = metin.trimmed();
-    aramaMemosu();
-    const KasaUrunListesi &liste = tumu();
-    if (liste.isEmpty())
-        return {};
-
-    std::vector<qsizetype> barkodla;
-    for (auto it = std::lower_bound(siraliBarkodlar_.cbegin(), siraliBarkodlar_.cend(),
-                                    std::pair<QString, qsizetype>(ham, -1));
-         it != siraliBarkodlar_.cend() && it->first.startsWith(ham); ++it)
-        barkodla.push_back(it->second);
-    if (qsizetype(barkodla.size()) > kAramaDurak) {
-        // A short prefix ("8") matches nearly every barcode; only the first kAramaDurak products
-        // in name order can be reached before the walk stops.
-        std::vector<char> gorulen(size_t(liste.size()), 0);
-        barkodla.erase(
-            std::remove_if(barkodla.begin(), barkodla.end(),
-                           [&gorulen](qsizetype i) { return std::exchange(gorulen[size_t(i)], 1) != 0; }),
-            barkodla.end());
-        if (qsizetype(barkodla.size()) > kAramaDurak) {
-            std::nth_element(barkodla.begin(), barkodla.begin() + kAramaDurak, barkodla.end());
-            barkodla.resize(size_t(kAramaDurak));
-        }
-    }
-    std::sort(barkodla.begin(), barkodla.end());
-    barkodla.erase(std::unique(barkodla.begin(), barkodla.end()), barkodla.end());
-
-    // The longest word narrows the most; the others are checked on its candidates.
-    std::stable_sort(kelimeler.begin(), kelimeler.end(),
-                     [](const QString &a, const QString &b) { return a.size() > b.size(); });
-    const QString &ilk = kelimeler.first();
-    const QStringMatcher arayici(ilk);
-    const QStringView metinGorunumu(anahtarMetni_);
-    qsizetype konum = 0;
-    // The next product, in name order, whose title holds every word; -1 when none is left.
-    const auto sonrakiAd = [&]() -> qsizetype {
-        while (konum < anahtarMetni_.size()) {
-            const qsizetype yer = arayici.indexIn(metinGorunumu, konum);
-            if (yer < 0)
-                return -1;
-            const auto ust = std::upper_bound(anahtarBaslari_.cbegin(), anahtarBaslari_.cend(), yer);
-            const qsizetype i = (ust - anahtarBaslari_.cbegin()) - 1;
-            konum = size_t(i + 1) < anahtarBaslari_.size() ? anahtarBaslari_[size_t(i + 1)]
-                                                           : anahtarMetni_.size();
-            const QString &k = tumuAnahtar_.at(i);
-            if (std::all_of(kelimeler.cbegin() + 1, kelimeler.cend(),
-                            [&k](const QString &w) { return k.contains(w); }))
-                return i;
-        }
-        return -1;
+    // The block's walk and the products held beside it, merged in name order.
+    const QList<KasaAramaDizini::Isabet> bloktakiler =
+        blok_ ? blok_->dizin().ara(ham, kelimeler, kAramaDurak, blokDisiAdet_ ? &blokDisi_ : nullptr)
+              : QList<KasaAramaDizini::Isabet>();
+    struct EkIsabet {
+        const QString *anahtar;
+        const KasaUrun *urun;
+        bool barkodla;
     };
-
-    QList<qsizetype> barkodIsabet, adIsabet;
-    const auto sayi = [&] {
-        return barkodIsabet.size() + adIsabet.size();
-    };
-    size_t b = 0;
-    while (sayi() < kAramaDurak) {
-        const qsizetype i = sonrakiAd();
-        while (b < barkodla.size() && (i < 0 || barkodla[b] < i) && sayi() < kAramaDurak)
-            barkodIsabet.append(barkodla[b++]);
-        if (i < 0 || sayi() >= kAramaDurak)
-            break;
-        if (b < barkodla.size() && barkodla[b] == i)
-            barkodIsabet.append(barkodla[b++]);
-        else
-            adIsabet.append(i);
+    std::vector<EkIsabet> ekte;
+    for (const KasaUrunListesi::Tutamak &t : ek_) {
+        const KasaUrun &u = t.constFirst();
+        const QString &k = ekAnahtari(u);
+        const QStringList barkodlar = u.tumBarkodlar();
+        if (std::any_of(barkodlar.cbegin(), barkodlar.cend(),
+                        [&ham](const QString &b) { return b.startsWith(ham); }))
+            ekte.push_back({&k, &u, true});
+        else if (std::all_of(kelimeler.cbegin(), kelimeler.cend(),
+                             [&k](const QString &w) { return k.contains(w); }))
+            ekte.push_back({&k, &u, false});
     }
+    std::sort(ekte.begin(), ekte.end(), [](const EkIsabet &a, const EkIsabet &b) {
+        const int k = QString::compare(*a.anahtar, *b.anahtar, Qt::CaseSensitive);
+        return k != 0 ? k < 0 : a.urun->id < b.urun->id;
+    });
 
-    QList<KasaUrun> sonuc;
-    sonuc.reserve(kAramaSonuc);
-    for (const QList<qsizetype> *grup : {&barkodIsabet, &adIsabet})
-        for (qsizetype i : *grup) {
-            if (sonuc.size() >= kAramaSonuc)
-                return sonuc;
-            sonuc.append(liste.at(i));
+    QList<KasaUrun> barkodla, adla;
+    qsizetype b = 0;
+    size_t e = 0;
+    for (qsizetype sayi = 0; sayi < kAramaDurak && (b < bloktakiler.size() || e < ekte.size()); ++sayi) {
+        bool ekOnce = e < ekte.size();
+        if (ekOnce && b < bloktakiler.size()) {
+            const qsizetype yer = bloktakiler.at(b).yer;
+            const int k = blok_->dizin().anahtar(yer).compare(*ekte[e].anahtar);
+            ekOnce = k > 0 || (k == 0 && blok_->id(yer) > ekte[e].urun->id);
         }
-    return sonuc;
+        QList<KasaUrun> &grup = (ekOnce ? ekte[e].barkodla : bloktakiler.at(b).barkodla) ? barkodla : adla;
+        if (grup.size() < kAramaSonuc)
+            grup.append(ekOnce ? *ekte[e].urun : blok_->urun(bloktakiler.at(b).yer));
+        ekOnce ? ++e : ++b;
+    }
+    QList<KasaUrun> sonuc = barkodla;
+    sonuc.append(adla.mid(0, kAramaSonuc - sonuc.size()));
+    return sonuc.mid(0, kAramaSonuc);
 }
 
 void KasaUrunOnbellegi::isle(const KasaUrun &urun) {
@@ -611,11 +596,12 @@ QCoro::Task<> KasaUrunOnbellegi::urunTazele(qint64 id) {
 
 const QStringList &KasaUrunOnbellegi::kategoriler() const {
     if (!kategoriler_) {
+        const KasaUrunListesi &hepsi = tumu();
         QHash<QString, QString> katlanmis; // name → folded
-        for (const KasaUrunListesi::Tutamak &tek : urunler_) {
-            const KasaUrun &u = tek.constFirst();
-            if (!u.kategori.isEmpty() && !katlanmis.contains(u.kategori))
-                katlanmis.insert(u.kategori, ksAramaAnahtari(u.kategori));
+        for (qsizetype i = 0; i < hepsi.size(); ++i) {
+            const QString kategori = hepsi.kategori(i);
+            if (!kategori.isEmpty() && !katlanmis.contains(kategori))
+                katlanmis.insert(kategori, ksAramaAnahtari(kategori));
         }
         QStringList adlar = katlanmis.keys();
         std::sort(adlar.begin(), adlar.end(), [&katlanmis](const QString &a, const QString &b) {
@@ -630,11 +616,11 @@ const KasaUrunListesi &KasaUrunOnbellegi::kategoride(const QString &ad) const {
     auto it = kategoriListeleri_.find(ad);
     if (it == kategoriListeleri_.end()) {
         const KasaUrunListesi &hepsi = tumu();
-        KasaUrunListesi liste;
+        QList<qsizetype> yerler;
         for (qsizetype i = 0; i < hepsi.size(); ++i)
-            if (hepsi.at(i).kategori == ad)
-                liste.append(hepsi.tutamak(i));
-        it = kategoriListeleri_.insert(ad, std::move(liste));
+            if (hepsi.kategori(i) == ad)
+                yerler.append(i);
+        it = kategoriListeleri_.insert(ad, hepsi.secim(yerler));
     }
     return *it;
 }

@@ -27,14 +27,17 @@ class QTimer;
 namespace tarvix {
 
 class KasaIstemci;
+class KasaUrunBlogu;
 class KasaYerel;
 struct KasaTaramaSonucu;
 struct KasaUrunSayfasi;
 
-// The sale screen's local copy of a company's sellable products: an id index in insertion
-// order, a barcode index and folded search keys, brought up to date from the server in full or
-// as a delta since the last catalogue version, and written to the company's catalogue file at
-// most once per interval. Only products open for sale are kept.
+// The sale screen's local copy of a company's sellable products, brought up to date from the
+// server in full or as a delta since the last catalogue version, and written to the company's
+// catalogue file at most once per interval. Only products open for sale are kept. The products
+// live in a compact block in name order with its search index (KasaUrunBlogu), made by a worker
+// when a sync or the file brings many; the few put since (a scan's answer, a small delta) are
+// held whole beside it until the next sync folds them in.
 class KasaUrunOnbellegi : public QObject {
     Q_OBJECT
 public:
@@ -76,6 +79,9 @@ public:
 
     // Barcode prefix hits first, then titles holding every word; at most kAramaSonuc.
     QList<KasaUrun> ara(const QString &metin) const;
+    // Whether a search finds its index made: no worker is making the block, and the products held
+    // beside it are few.
+    bool aramaHazir() const { return !iscide_ && ek_.size() <= kEkSiniri; }
     // A product record the server sent outside a sync (a scan answer): kept when open for
     // sale, dropped when closed, ignored when kept out of the till.
     void isle(const KasaUrun &urun);
@@ -92,8 +98,8 @@ public:
     bool pinTanimlandiMi() const { return pinTanimlandiMi_; }
 
     std::optional<KasaUrun> urun(qint64 id) const;
-    int adet() const { return int(urunler_.size()); }
-    bool bos() const { return urunler_.isEmpty(); }
+    int adet() const;
+    bool bos() const { return adet() == 0; }
     // The products carrying exactly that barcode (trimmed), smaller ids first.
     QList<KasaUrun> barkodAdaylari(const QString &barkod) const;
 
@@ -130,22 +136,23 @@ private:
     KasaYerel &yerel_;
     Ayarlar ayarlar_;
 
-    // Each product is a list of one, so a barcode with one product and every view (all, the
-    // favourites, a category, the grid) hand out a shared copy: a scan costs a lookup and a
-    // reference count, a view a few bytes per product, not a copy of every field.
-    QHash<qint64, KasaUrunListesi::Tutamak> urunler_;
-    QHash<qint64, quint64> sira_; // insertion order
-    quint64 sonSira_ = 0;
-    mutable QHash<qint64, QString> anahtarlar_;
-    QHash<QString, QList<KasaUrun>> barkodlar_; // barcode → its products by id
+    // At most this many products are held whole beside the block; a larger change is taken into
+    // a new block by a worker.
+    static constexpr qsizetype kEkSiniri = 1024;
+
+    std::shared_ptr<const KasaUrunBlogu> blok_;
+    std::vector<bool> blokDisi_; // places of blok_ replaced or removed since it was made
+    qsizetype blokDisiAdet_ = 0;
+    // Each product put since is a list of one, so a view and a scan hand out a shared copy.
+    QHash<qint64, KasaUrunListesi::Tutamak> ek_;
+    QHash<QString, QList<qint64>> ekBarkodlar_;   // barcode → those products by id
+    mutable QHash<qint64, QString> ekAnahtarlar_; // their folded titles
+    // While a worker makes a block, every change made meanwhile, made again on the new block:
+    // the id and the product put, or none for a removal.
+    std::optional<QList<std::pair<qint64, std::optional<KasaUrun>>>> aradakiler_;
+    bool iscide_ = false;
     mutable std::optional<KasaUrunListesi> tumu_;
     mutable std::optional<KasaUrunListesi> favoriler_;
-    mutable QList<QString> tumuAnahtar_; // the folded titles of tumu_, in its order
-    // The search's memo: every folded title of tumu_ in one text, "\n" between them, with where
-    // each begins; and every barcode sorted, with its product's place in tumu_.
-    mutable QString anahtarMetni_;
-    mutable std::vector<qsizetype> anahtarBaslari_;
-    mutable std::vector<std::pair<QString, qsizetype>> siraliBarkodlar_;
     mutable std::optional<QStringList> kategoriler_;
     mutable QHash<QString, KasaUrunListesi> kategoriListeleri_;
     // Units and categories recur across thousands of products: each text is held once.
@@ -170,12 +177,12 @@ private:
     bool koy(const KasaUrun &urun);
     QString ortakMetin(const QString &metin);
     bool kaldir(qint64 id);
+    bool blokta(qsizetype yer) const { return yer >= 0 && !blokDisi_[size_t(yer)]; }
+    void blokAyarla(std::shared_ptr<const KasaUrunBlogu> blok);
     void memolariBirak();
-    void aramaMemosu() const;
-    void barkodlariSil(const KasaUrun &urun);
-    QList<qint64> barkodIdleri(const QString &barkod) const;
-    void barkodYaz(const QString &barkod, const QList<qint64> &idler);
-    QString anahtar(const KasaUrun &urun) const;
+    void ekBarkodlariSil(const KasaUrun &urun);
+    void ekBarkodlariYaz(const KasaUrun &urun);
+    const QString &ekAnahtari(const KasaUrun &urun) const;
     void degistiIsaretle();
     void diskPlanla();
     void diskeYaz();

@@ -84,6 +84,11 @@ QCoro::Task<KasaUrunDosyasi> KasaYerel::urunOku(qint64 firma) {
 
 QCoro::Task<> KasaYerel::urunYaz(qint64 firma, QString surum, QList<KasaUrun> urunler,
                                  std::optional<QDateTime> sonTam) {
+    return urunYaz(firma, std::move(surum), KasaUrunListesi::kopyala(urunler), std::move(sonTam));
+}
+
+QCoro::Task<> KasaYerel::urunYaz(qint64 firma, QString surum, KasaUrunListesi urunler,
+                                 std::optional<QDateTime> sonTam) {
     // Made where the store encodes the file: at a hundred thousand products the JSON alone would
     // hold up the till for a good part of a second. The lambda owns every value it reads.
     const std::string kaydedildi = kasaZamanMetni(QDateTime::currentDateTime()).toStdString();

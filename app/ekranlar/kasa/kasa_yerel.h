@@ -4,6 +4,7 @@
 #include "app/ekranlar/kasa/kasa_ayar.h"
 #include "app/ekranlar/kasa/kasa_oturum_verisi.h"
 #include "app/ekranlar/kasa/kasa_urun.h"
+#include "app/ekranlar/kasa/kasa_urun_listesi.h"
 
 #include <QDateTime>
 #include <QList>
@@ -58,6 +59,9 @@ public:
     QCoro::Task<KasaUrunDosyasi> urunOku(qint64 firma);
     // Encoded and written off the UI thread: the catalogue may hold thousands of products.
     QCoro::Task<> urunYaz(qint64 firma, QString surum, QList<KasaUrun> urunler,
+                          std::optional<QDateTime> sonTam);
+    // The same from the product copy's list, whose products are made whole where it is encoded.
+    QCoro::Task<> urunYaz(qint64 firma, QString surum, KasaUrunListesi urunler,
                           std::optional<QDateTime> sonTam);
 
 private:

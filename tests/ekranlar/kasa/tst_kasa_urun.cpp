@@ -1,4 +1,7 @@
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/kasa/kasa_arama_dizini.h"
 #include "app/ekranlar/kasa/kasa_urun.h"
+#include "app/ekranlar/kasa/kasa_urun_blogu.h"
 
 #include <QtTest>
 
@@ -50,6 +53,48 @@ private Q_SLOTS:
         QCOMPARE(oku(R"({"category":{"name":"İçecek"}})").kategori, QStringLiteral("İçecek"));
         QCOMPARE(oku(R"({"kategori":{"ad":"Süt","name":"Milk"},"category":"x"})").kategori,
                  QStringLiteral("Süt"));
+    }
+
+    // The compact block gives back every product as it was put in, tells a product that differs
+    // in any field apart without making it whole, and finds it by id and by each of its barcodes.
+    void blokGidisDonus_data() {
+        QTest::addColumn<QByteArray>("metin");
+        QTest::newRow("her alan") << QByteArray(
+            R"({"id":12,"title":"Çiğ Köfte","barcode":"869001","barcodes":["869002","869002"],)"
+            R"("price":15.5,"kdv":1,"stock":-2.5,"unit":"kg","sale_unit":"gr","weighted":true,)"
+            R"("fav":true,"fav_sira":-3,"gorsel":"/r/k.png","kategori":"Şarküteri",)"
+            R"("kategori_id":4,"fiyat_tanimli":false})");
+        QTest::newRow("ana barkodsuz ek barkodlu")
+            << QByteArray(R"({"id":7,"title":"Salam","barcodes":["5555"]})");
+        QTest::newRow("varsayılanlar") << QByteArray(R"({"id":3})");
+        QTest::newRow("kasada değil") << QByteArray(R"({"id":9,"title":"x","kasada_degil":true,"price":0})");
+    }
+    void blokGidisDonus() {
+        QFETCH(QByteArray, metin);
+        const KasaUrun urun = oku(metin);
+        const KasaUrun komsu = oku(R"({"id":5,"title":"Ayran","barcode":"869001","unit":"kg"})");
+        const KasaUrunBlogu blok(QList<KasaUrun>{oku(R"({"id":99,"title":"Zeytin"})"), urun, komsu});
+        const qsizetype yer = blok.bul(urun.id);
+        QVERIFY(yer >= 0);
+        QCOMPARE(blok.urun(yer), urun);
+        QVERIFY(blok.esit(yer, urun));
+        QVERIFY(!blok.esit(yer, komsu));
+        const auto farkli = [&](auto degistir) {
+            KasaUrun u = urun;
+            degistir(u);
+            return !blok.esit(yer, u);
+        };
+        QVERIFY(farkli([](KasaUrun &u) { u.fiyat += 0.01; }));
+        QVERIFY(farkli([](KasaUrun &u) { u.ad += QLatin1Char(' '); }));
+        QVERIFY(farkli([](KasaUrun &u) { u.barkodlar.append(QStringLiteral("1")); }));
+        QVERIFY(farkli([](KasaUrun &u) { u.birim = QStringLiteral("Paket"); }));
+        QVERIFY(farkli([](KasaUrun &u) { u.favori = !u.favori; }));
+        QCOMPARE(blok.bul(1000), -1);
+        for (const QString &b : urun.tumBarkodlar())
+            QVERIFY(blok.dizin().barkodla(b).contains(yer));
+        // Name order: Ayran, then this one, then Zeytin (or first when its title sorts first).
+        QCOMPARE(blok.id(blok.size() - 1), 99);
+        QCOMPARE(blok.id(0), ksAramaAnahtari(urun.ad) < QStringLiteral("ayran") ? urun.id : 5);
     }
 
     void satisaAcik_data() {

@@ -1,5 +1,6 @@
 // The product cache as the sale screen uses it, over the till client on the scripted server:
 // search, barcode candidates, single-product updates, categories and opening.
+#include "app/core/is_havuzlari.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_dosya_depo.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_urun_onbellegi.h"
@@ -8,6 +9,7 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/havuz_tikaci.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -103,6 +105,60 @@ private Q_SLOTS:
         QCOMPARE(sonuc.first().id, 1);
         QVERIFY(!idler(sonuc).contains(999));
         QCOMPARE(idler(o.onbellek.ara(QStringLiteral("elma-"))), QList<qint64>{999});
+    }
+
+    // The search index is made off the UI thread once the products are in, so the first key finds
+    // it ready; while the workers are held, searches still answer over every change made since.
+    void aramaDiziniArkadaKurulur() {
+        Ortam o;
+        o.doldur(ornekKatalog());
+        QTRY_VERIFY(o.onbellek.aramaHazir());
+        const auto adla = [&o](qint64 id, const char *ad) {
+            o.onbellek.isle(
+                KasaUrun::json(Json{{"id", id}, {"title", ad}, {"barcode", "7777"}, {"price", 10}}));
+        };
+        {
+            HavuzTikaci tikac(arkaPlanHavuzu());
+            adla(6, "Pırasa Demet");
+            QTest::qWait(20); // a worker's build waits behind the held pool
+            QCOMPARE(idler(o.onbellek.ara(QStringLiteral("demet"))), QList<qint64>{6});
+            adla(6, "Pırasa Bağ");
+            QVERIFY(o.onbellek.ara(QStringLiteral("demet")).isEmpty());
+        }
+        QTRY_VERIFY(o.onbellek.aramaHazir());
+        QTest::qWait(50); // every worker's index has come back
+        QVERIFY(o.onbellek.ara(QStringLiteral("demet")).isEmpty());
+        QCOMPARE(idler(o.onbellek.ara(QStringLiteral("pirasa bag"))), QList<qint64>{6});
+    }
+
+    // A full sync takes its products in on a worker while the copy as it was goes on answering;
+    // a scan's answer and a removal made meanwhile are kept on the new products, and a search
+    // then walks them together in name order.
+    void senkronSirasindakiDegisiklikler() {
+        Ortam o;
+        o.doldur(ornekKatalog());
+        OJson yeni = ornekKatalog();
+        yeni.push_back(urun(10, "Süt Kreması", "8690010", "Süt"));
+        o.katalog(yeni);
+        std::optional<QCoro::Task<>> senkron;
+        {
+            HavuzTikaci tikac(arkaPlanHavuzu());
+            senkron.emplace(o.onbellek.senkron(true));
+            QTRY_VERIFY(!o.onbellek.aramaHazir()); // the listing is in; its worker waits
+            QCOMPARE(idler(o.onbellek.barkodAdaylari(QStringLiteral("8690001"))), QList<qint64>{1});
+            QCOMPARE(idler(o.onbellek.ara(QStringLiteral("süt"))), (QList<qint64>{1, 2}));
+            o.onbellek.isle(KasaUrun::json(Json::parse(
+                R"({"id":1,"title":"SÜT 1 LT","barcode":"8690001","price":25,"kategori":"Süt"})")));
+            o.onbellek.cikar(4);
+            QCOMPARE(o.onbellek.urun(1)->fiyat, 25.0);
+        }
+        bekle(std::move(*senkron));
+        QCOMPARE(o.onbellek.urun(1)->fiyat, 25.0);
+        QVERIFY(!o.onbellek.urun(4));
+        QCOMPARE(o.onbellek.urun(10)->ad, QStringLiteral("Süt Kreması"));
+        QCOMPARE(o.onbellek.adet(), 9);
+        QCOMPARE(idler(o.onbellek.ara(QStringLiteral("süt"))), (QList<qint64>{1, 10, 2}));
+        QCOMPARE(idler(o.onbellek.kategoride(QStringLiteral("Süt"))), (QList<qint64>{1, 10, 2}));
     }
 
     void barkodAdaylari_data() {

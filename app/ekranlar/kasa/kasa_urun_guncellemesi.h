@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/ekranlar/kasa/kasa_urun.h"
+#include "app/ekranlar/kasa/kasa_urun_listesi.h"
+
+#include <QHash>
+#include <QList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace tarvix {
+
+class KasaUrunBlogu;
+
+// A sync's pages taken into the till's copy off the UI thread: the copy as it was when the last
+// page arrived, the listing's products in order and the ids it removed. Everything here is a
+// value or immutable, so a worker may read it while the copy goes on answering scans.
+struct KasaUrunGuncellemesi {
+    std::shared_ptr<const KasaUrunBlogu> blok;
+    std::vector<bool> blokDisi;                 // places of blok replaced or removed since it was made
+    QHash<qint64, KasaUrunListesi::Tutamak> ek; // products put since
+    QList<KasaUrun> gelenler;
+    QList<qint64> silinenler;
+    bool tamListe = false;
+    // Whether a full listing proved whole: it ended, in one page or in pages agreeing on a
+    // count that matches the products seen.
+    bool bitti = false;
+    int sayfaAdedi = 0;
+    bool toplamlarEsit = true;
+    std::optional<qint64> ilkToplam;
+    // A new block even when nothing changed, to take the products put since into it.
+    bool birlestir = false;
+};
+
+struct KasaUrunGuncellemeSonucu {
+    std::shared_ptr<const KasaUrunBlogu> blok; // empty when the copy stays as it is
+    bool degisti = false;
+    bool tamamMi = false; // a full listing proved whole: what it lacked is gone
+};
+
+// Applies the listing as the copy would, product by product (open ones put, closed ones and
+// removed ids dropped; after a whole full listing, what it lacked dropped), and makes the new
+// block when anything changed.
+KasaUrunGuncellemeSonucu ksUrunGuncelle(const KasaUrunGuncellemesi &g);
+
+} // namespace tarvix
