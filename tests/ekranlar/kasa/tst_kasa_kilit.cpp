@@ -19,6 +19,7 @@
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/sahipli_bekleme.h"
 #include "tests/destek/yakalanan_hata.h"
 #include "tests/ekranlar/kasa/elle_saat.h"
 
@@ -110,8 +111,12 @@ struct BostaEkran {
     }
 };
 
+// Owner of the unlocks that never answer: made before and destroyed after each test, which ends
+// their waits, so no coroutine outlives its test.
+QPointer<QObject> bitmezSahibi;
+
 QCoro::Task<> hicBitmez(QString) {
-    co_await QCoro::sleepFor(std::chrono::hours(1));
+    co_await tarvix::test::sahipliBekle(bitmezSahibi.data(), std::chrono::hours(1));
 }
 
 } // namespace
@@ -119,6 +124,8 @@ QCoro::Task<> hicBitmez(QString) {
 class TstKasaKilit : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void init() { bitmezSahibi = new QObject; }
+    void cleanup() { delete bitmezSahibi.data(); }
     // What the overlay shows for each answer, and which answers end the session: only a 401
     // that is not a wrong PIN does.
     void kilitAcYaniti_data() {
