@@ -21,7 +21,18 @@ private:
 } // namespace
 
 void sonrakiTurdaDevamEt(std::coroutine_handle<> devam) {
-    (new Devam(devam))->deleteLater();
+    auto *d = new Devam(devam);
+    // The queued call resumes it in the next turn of whatever loop runs, a nested one too (a
+    // deferred deletion posted from inside an event waits for the loop outside it); the deferred
+    // deletion covers the end of the last loop, which runs no queued call any more. Whichever
+    // comes first deletes it, and the other event goes with it.
+    QMetaObject::invokeMethod(
+        d,
+        [d] {
+            delete d;
+        },
+        Qt::QueuedConnection);
+    d->deleteLater();
 }
 
 } // namespace tarvix
