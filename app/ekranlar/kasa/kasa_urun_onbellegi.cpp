@@ -7,6 +7,7 @@
 #include "app/ekranlar/kasa/kasa_urun_blogu.h"
 #include "app/ekranlar/kasa/kasa_urun_guncellemesi.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
+#include "app/tarvix_shared/core/utils/sinyal_ya_da_son.h"
 
 #include <QPointer>
 #include <QSet>
@@ -119,7 +120,8 @@ QCoro::Task<> KasaUrunOnbellegi::senkron(bool tam) {
     if (kapatildi_)
         co_return;
     if (senkronda_) {
-        co_await qCoro(this, &KasaUrunOnbellegi::senkronBitti);
+        // Ends also when the cache goes first: qCoro's wait would then never end.
+        co_await sinyalYaDaSon(this, &KasaUrunOnbellegi::senkronBitti);
         co_return;
     }
     co_await senkronYap(tam);
