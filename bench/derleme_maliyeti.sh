@@ -91,6 +91,9 @@ awk -F'\t' 'NR > 1 { printf "%8.1f  %s\n", ($2 - $1) / 1000, $4 }' "$klasor/.nin
     sort -rn | head -n "$en_yavas" || true
 awk -F'\t' 'NR > 1 {
         t = ($2 - $1) / 1000
+        # An automoc step is listed under each of its outputs (the stamp and the generated file,
+        # by relative and by full path): counted once, as moc.
+        if ($4 ~ /_autogen\/(timestamp|mocs_compilation\.cpp)$/) { if ($4 ~ /^[^\/].*timestamp$/) moc += t; next }
         if ($4 ~ /\.o$/) { if ($4 ~ /autogen|mocs_compilation/) moc += t; else derle += t }
         else if ($4 ~ /\.gch$/) pch += t
         else if ($4 ~ /(^|\/)(tst_|bin\/|tests\/|lib\/|\.so$|\.a$)/) bagla += t

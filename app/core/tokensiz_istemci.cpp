@@ -81,7 +81,7 @@ QCoro::Task<std::optional<TokensizYanit>> TokensizIstemci::getir(TokensizIstek i
         co_return std::nullopt;
     QPointer<TokensizIstemci> ben(this);
 
-    tlsHazirla();
+    tlsHazirla(istek.adres);
     QNetworkRequest agIstegi = kimliksizGetIstegi(istek.adres, istek.kabul);
     for (const auto &[ad, deger] : istek.basliklar)
         if (!kimlikBasligiMi(ad))
@@ -100,8 +100,10 @@ QCoro::Task<std::optional<TokensizYanit>> TokensizIstemci::getir(TokensizIstek i
     const QUrl ilk = istek.adres;
     const bool ayni = istek.ayniKaynak;
     connect(yanit, &QNetworkReply::redirected, yanit, [yanit, ilk, ayni, kes](const QUrl &hedef) {
-        if (httpMi(hedef) && (!ayni || ayniKaynakMi(ilk, hedef)))
+        if (httpMi(hedef) && (!ayni || ayniKaynakMi(ilk, hedef))) {
+            tlsHazirla(hedef);
             Q_EMIT yanit->redirectAllowed();
+        }
         else
             kes();
     });

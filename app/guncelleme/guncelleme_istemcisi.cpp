@@ -40,7 +40,7 @@ QCoro::Task<GuncellemeIstemciYaniti> GuncellemeIstemcisi::getir(GuncellemeIstegi
     }
     QPointer<GuncellemeIstemcisi> ben(this);
 
-    tlsHazirla();
+    tlsHazirla(istek.adres);
     QNetworkReply *yanit = ag_->get(kimliksizGetIstegi(istek.adres, istek.kabul));
     yanitlar_.insert(yanit);
     const IstekIzleyici *izleyici =
@@ -51,6 +51,7 @@ QCoro::Task<GuncellemeIstemciYaniti> GuncellemeIstemcisi::getir(GuncellemeIstegi
     const QStringList hostlar = hostlar_;
     connect(yanit, &QNetworkReply::redirected, yanit, [yanit, hostlar, kes](const QUrl &hedef) {
         if (indirmeAdresiUygunMu(hedef.toString(QUrl::FullyEncoded), hostlar)) {
+            tlsHazirla(hedef);
             Q_EMIT yanit->redirectAllowed();
         } else {
             qWarning().noquote() << "[guncelleme] izin verilmeyen bir adrese yönlendirme izlenmedi";

@@ -5,6 +5,7 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 
+#include <QTcpServer>
 #include <QtTest>
 
 using namespace tarvix;
@@ -27,13 +28,20 @@ QCoro::Task<bool> getir(HttpClient *client) {
     }
 }
 
+int kapaliPort() {
+    QTcpServer dinleyici;
+    dinleyici.listen(QHostAddress::LocalHost);
+    return dinleyici.serverPort();
+}
+
 } // namespace
 
-// The trusted-root step is the first request's, not the start's, and it runs once.
+// The trusted-root step belongs to the first secure request, not to the start, and runs once;
+// plain http never loads the TLS library for it.
 class TstTlsHazirligi : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void ilkIstektenOnceBirKezCalisir() {
+    void ilkGuvenliIstektenOnceBirKezCalisir() {
         tlsHazirla(); // nothing registered yet: nothing to run, and nothing used up
         tlsHazirligiKaydet(&adim);
 
@@ -43,12 +51,21 @@ private Q_SLOTS:
         kapsayici.koy<KorumaliDepo>(std::make_unique<BellekKorumaliDepo>());
         auto &client =
             kapsayici.koy(std::make_unique<HttpClient>(kapsayici, sunucu.url(QStringLiteral("/api/mobile"))));
+        QVERIFY(bekle(getir(&client)));
+        QVERIFY(bekle(getir(&client)));
+        tlsHazirla(QUrl(QStringLiteral("http://127.0.0.1/")));
         QCOMPARE(adimSayisi, 0);
 
-        QVERIFY(bekle(getir(&client)));
+        // Nothing listens there: the request fails, but the step has run before it went out.
+        Kapsayici guvenli;
+        guvenli.koy<KorumaliDepo>(std::make_unique<BellekKorumaliDepo>());
+        const QUrl adres(QStringLiteral("https://127.0.0.1:%1/api/mobile").arg(kapaliPort()));
+        auto &guvenliClient = guvenli.koy(std::make_unique<HttpClient>(guvenli, adres));
+        QVERIFY(!bekle(getir(&guvenliClient)));
         QCOMPARE(adimSayisi, 1);
-        QVERIFY(bekle(getir(&client)));
+        QVERIFY(!bekle(getir(&guvenliClient)));
         tlsHazirla();
+        tlsHazirla(QUrl(QStringLiteral("HTTPS://127.0.0.1/")));
         QCOMPARE(adimSayisi, 1);
     }
 };

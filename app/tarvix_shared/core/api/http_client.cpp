@@ -289,7 +289,7 @@ QCoro::Task<HttpYanit> aktar(QPointer<QNetworkAccessManager> ag, QUrl adres, Htt
     if (!ag)
         throw HttpHatasi(HttpHataTuru::iptal);
 
-    tlsHazirla();
+    tlsHazirla(adres);
     QNetworkRequest qIstek(adres);
     // Qt follows a 307 or 308 by rewinding the body and sending it again from the reply it already
     // has; under load its bookkeeping of the rewound upload can go wrong and fail the write after

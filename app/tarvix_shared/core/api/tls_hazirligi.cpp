@@ -1,5 +1,7 @@
 #include "app/tarvix_shared/core/api/tls_hazirligi.h"
 
+#include <QUrl>
+
 #include <atomic>
 #include <mutex>
 
@@ -21,6 +23,11 @@ void tlsHazirla() {
     if (!adim)
         return;
     std::call_once(calisti, adim);
+}
+
+void tlsHazirla(const QUrl &adres) {
+    if (adres.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
+        tlsHazirla();
 }
 
 } // namespace tarvix

@@ -1,5 +1,7 @@
 #pragma once
 
+class QUrl;
+
 namespace tarvix {
 
 // Secure connections need the process's trusted roots in place first. Putting them there
@@ -10,5 +12,8 @@ namespace tarvix {
 using TlsAdimi = void (*)();
 void tlsHazirligiKaydet(TlsAdimi adim);
 void tlsHazirla();
+// The same, only when the address is a secure one: the TLS library is several megabytes resident,
+// and a computer that speaks plain http to a server on its own network never needs it.
+void tlsHazirla(const QUrl &adres);
 
 } // namespace tarvix
