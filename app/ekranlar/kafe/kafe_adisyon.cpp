@@ -43,10 +43,6 @@ QList<qint64> opsiyonIdleriOku(const Json &m) {
     return idler;
 }
 
-size_t kfHashBirlestir(size_t seed, size_t h) {
-    return seed ^ (h + 0x9e3779b9 + (seed << 6) + (seed >> 2));
-}
-
 } // namespace
 
 KafeKalemDurumu kafeKalemDurumuOku(const Json &v) {
@@ -323,26 +319,19 @@ KafeRev KafeRev::json(const Json &m) {
 }
 
 size_t qHash(const KafeKalem &k, size_t seed) noexcept {
-    seed = kfHashBirlestir(seed, ::qHash(k.id));
-    seed = kfHashBirlestir(seed, ::qHash(k.ad));
-    return kfHashBirlestir(seed, ::qHash(k.adet));
+    return qHashMulti(seed, k.id, k.ad, k.adet);
 }
 
 size_t qHash(const KafeAdisyon &a, size_t seed) noexcept {
-    seed = kfHashBirlestir(seed, ::qHash(a.id));
-    seed = kfHashBirlestir(seed, ::qHash(a.rev));
-    seed = kfHashBirlestir(seed, ::qHash(a.toplam));
-    return kfHashBirlestir(seed, ::qHash(a.kalemler.size()));
+    return qHashMulti(seed, a.id, a.rev, a.toplam, a.kalemler.size());
 }
 
 size_t qHash(const KafeMasaAdisyonu &a, size_t seed) noexcept {
-    seed = kfHashBirlestir(seed, ::qHash(a.id));
-    return kfHashBirlestir(seed, ::qHash(a.toplam));
+    return qHashMulti(seed, a.id, a.toplam);
 }
 
 size_t qHash(const KafeRev &r, size_t seed) noexcept {
-    seed = kfHashBirlestir(seed, ::qHash(r.rev));
-    return kfHashBirlestir(seed, ::qHash(r.qrBekleyen + r.mutfakYeni + r.hazirBekleyen + r.cagriBekleyen));
+    return qHashMulti(seed, r.rev, r.qrBekleyen, r.mutfakYeni, r.hazirBekleyen, r.cagriBekleyen);
 }
 
 } // namespace tarvix

@@ -33,28 +33,6 @@ bool dogruBayrak(const Json &v) {
     return false;
 }
 
-ApiErrorKind durumunTuru(std::optional<int> durum) {
-    if (!durum)
-        return ApiErrorKind::unknown;
-    switch (*durum) {
-    case 401:
-        return ApiErrorKind::unauthorized;
-    case 403:
-        return ApiErrorKind::forbidden;
-    case 404:
-        return ApiErrorKind::notFound;
-    case 409:
-        return ApiErrorKind::conflict;
-    case 422:
-        return ApiErrorKind::validation;
-    case 429:
-        return ApiErrorKind::rateLimited;
-    default:
-        break;
-    }
-    return *durum >= 500 ? ApiErrorKind::server : ApiErrorKind::unknown;
-}
-
 // The desktop's own wording of a server code, none for a code it has no text for.
 std::optional<QString> masaustuMetni(const QString &kod, const Json &veri, bool yazma) {
     const QString k = kod.toUpper();
@@ -215,7 +193,7 @@ KafeHata KafeHata::yanittan(std::optional<int> durum, const Json &govde, bool ya
     QString kodu = nesne ? ksS(azAlan(govde, "code")) : QString();
     if (kodu.isEmpty())
         kodu = ksS(azAlan(veri, "sebep"));
-    ApiErrorKind tur = durumunTuru(durum);
+    ApiErrorKind tur = durumTuru(durum);
 
     // A server without the cafe's desktop endpoints answers its own 404 page.
     if ((durum == 404 || durum == 501) &&

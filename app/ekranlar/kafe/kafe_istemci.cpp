@@ -14,8 +14,14 @@ namespace {
 
 const QByteArray kIstekKimligi = QByteArrayLiteral("X-Istek-Kimligi");
 
-std::string s(const QString &metin) {
+std::string kfStd(const QString &metin) {
     return metin.toStdString();
+}
+
+// Nothing goes out under an id the server could not deduplicate.
+void istekIdDenetle(const QString &istekId) {
+    if (!ksIslemIdGecerli(istekId))
+        throw std::invalid_argument((QStringLiteral("Geçersiz istek_id: ") + istekId).toStdString());
 }
 
 QString yolu(const char *bas, qint64 id, const char *son = nullptr) {
@@ -66,7 +72,7 @@ Json kalemGovdesi(const KafeKalemGirdisi &k) {
     }
     const QString not_ = k.not_.trimmed();
     if (!not_.isEmpty())
-        j["not"] = s(not_);
+        j["not"] = kfStd(not_);
     return j;
 }
 
@@ -129,30 +135,24 @@ QCoro::Task<Json> KafeIstemci::al(QString yol, Sorgu sorgu, std::optional<std::c
 
 QCoro::Task<Json> KafeIstemci::yaz(QString yol, Json govde, QString istekId,
                                    std::optional<std::chrono::milliseconds> sure) {
-    if (!ksIslemIdGecerli(istekId))
-        throw std::invalid_argument((QStringLiteral("Geçersiz istek_id: ") + istekId).toStdString());
+    istekIdDenetle(istekId);
     Json beden = govde.is_object() ? std::move(govde) : Json::object();
-    beden["istek_id"] = s(istekId);
+    beden["istek_id"] = kfStd(istekId);
     HttpIstek istek{
         .yontem = QByteArrayLiteral("POST"), .yol = QStringLiteral("/kafe/") + yol, .govde = beden};
-    istek.baslikKoy(kIstekKimligi, istekId.toUtf8());
-    istek.sureler.gonderim = kSure;
-    istek.sureler.alim = sure.value_or(kSure);
-    HttpYanit yanit;
-    try {
-        yanit = co_await client_.gonder(std::move(istek));
-    } catch (const HttpHatasi &hata) {
-        throw KafeHata::aktarimdan(hata, true);
-    }
-    co_return zarf(yanit.durum, yanit.govde, true);
+    co_return co_await gonder(std::move(istek), std::move(istekId), sure);
 }
 
 QCoro::Task<Json> KafeIstemci::yazCokParca(QString yol, HttpCokParca form, QString istekId,
                                            std::optional<std::chrono::milliseconds> sure) {
-    if (!ksIslemIdGecerli(istekId))
-        throw std::invalid_argument((QStringLiteral("Geçersiz istek_id: ") + istekId).toStdString());
+    istekIdDenetle(istekId);
     HttpIstek istek{
         .yontem = QByteArrayLiteral("POST"), .yol = QStringLiteral("/kafe/") + yol, .govde = form};
+    co_return co_await gonder(std::move(istek), std::move(istekId), sure);
+}
+
+QCoro::Task<Json> KafeIstemci::gonder(HttpIstek istek, QString istekId,
+                                      std::optional<std::chrono::milliseconds> sure) {
     istek.baslikKoy(kIstekKimligi, istekId.toUtf8());
     istek.sureler.gonderim = kSure;
     istek.sureler.alim = sure.value_or(kSure);
@@ -266,7 +266,7 @@ QCoro::Task<KafeAdisyon> KafeIstemci::kalemAdet(qint64 kalemId, QString istekId,
 QCoro::Task<KafeAdisyon> KafeIstemci::kalemIptal(qint64 kalemId, QString istekId, QString sebep,
                                                  std::optional<double> adet) {
     Json g = Json::object();
-    g["sebep"] = s(sebep);
+    g["sebep"] = kfStd(sebep);
     if (adet)
         g["adet"] = *adet;
     co_return co_await adisyonYaz(yolu("kalem/", kalemId, "/iptal"), std::move(g), std::move(istekId));
@@ -284,7 +284,7 @@ QCoro::Task<KafeAdisyon> KafeIstemci::indirim(qint64 adisyonId, QString istekId,
     if (oran)
         g["oran"] = *oran;
     if (!sebep.isEmpty())
-        g["sebep"] = s(sebep);
+        g["sebep"] = kfStd(sebep);
     co_return co_await adisyonYaz(yolu("adisyon/", adisyonId, "/indirim"), std::move(g), std::move(istekId));
 }
 
@@ -309,7 +309,7 @@ QCoro::Task<KafeAdisyon> KafeIstemci::birlestir(qint64 adisyonId, qint64 kaynakM
 
 QCoro::Task<> KafeIstemci::adisyonIptal(qint64 adisyonId, QString sebep, QString istekId) {
     Json g = Json::object();
-    g["sebep"] = s(sebep);
+    g["sebep"] = kfStd(sebep);
     co_await yaz(yolu("adisyon/", adisyonId, "/iptal"), std::move(g), std::move(istekId));
 }
 
@@ -341,7 +341,7 @@ QCoro::Task<Json> KafeIstemci::kasaOturumuKapat(QString istekId, QString not_, d
     Json g = Json::object();
     g["sayilan_nakit"] = sayilanNakit;
     if (!not_.trimmed().isEmpty())
-        g["not"] = s(not_.trimmed());
+        g["not"] = kfStd(not_.trimmed());
     const Json z = co_await yaz(QStringLiteral("kasa-oturumu/kapat"), std::move(g), std::move(istekId),
                                 std::chrono::milliseconds(30000));
     co_return veri(z);
@@ -359,7 +359,7 @@ QCoro::Task<KafeAyarlar> KafeIstemci::ayarKaydet(QString istekId, std::optional<
     if (kasaOlustur) {
         g["kasa_olustur"] = true;
         if (!kasaAdi.trimmed().isEmpty())
-            g["kasa_adi"] = s(kasaAdi.trimmed());
+            g["kasa_adi"] = kfStd(kasaAdi.trimmed());
     } else {
         g["kasa_id"] = kasaId ? Json(*kasaId) : Json(nullptr);
     }
@@ -374,7 +374,7 @@ QCoro::Task<KafeQrAyarlar> KafeIstemci::qrAyarKaydet(Json degisenler, QString is
 
 QCoro::Task<> KafeIstemci::qrKodDurum(qint64 kodId, QString durum, QString istekId) {
     Json g = Json::object();
-    g["durum"] = s(durum);
+    g["durum"] = kfStd(durum);
     co_await yaz(yolu("qr/kod/", kodId, "/durum"), std::move(g), std::move(istekId));
 }
 
@@ -384,13 +384,13 @@ QCoro::Task<> KafeIstemci::qrKodYenile(qint64 kodId, QString istekId) {
 
 QCoro::Task<> KafeIstemci::fisDurum(qint64 fisId, KafeKalemDurumu durum, QString istekId) {
     Json g = Json::object();
-    g["durum"] = s(kafeKalemDurumuKelimesi(durum));
+    g["durum"] = kfStd(kafeKalemDurumuKelimesi(durum));
     co_await yaz(yolu("mutfak/fis/", fisId, "/durum"), std::move(g), std::move(istekId));
 }
 
 QCoro::Task<> KafeIstemci::kalemDurum(qint64 kalemId, KafeKalemDurumu durum, QString istekId) {
     Json g = Json::object();
-    g["durum"] = s(kafeKalemDurumuKelimesi(durum));
+    g["durum"] = kfStd(kafeKalemDurumuKelimesi(durum));
     co_await yaz(yolu("mutfak/kalem/", kalemId, "/durum"), std::move(g), std::move(istekId));
 }
 
@@ -400,13 +400,13 @@ QCoro::Task<> KafeIstemci::fisTekrar(qint64 fisId, QString istekId) {
 
 QCoro::Task<> KafeIstemci::fisBasildi(qint64 fisId, QString cihazUid) {
     Json g = Json::object();
-    g["cihaz_uid"] = s(cihazUid);
+    g["cihaz_uid"] = kfStd(cihazUid);
     co_await yaz(yolu("mutfak/fis/", fisId, "/basildi"), std::move(g), ksIslemIdUret());
 }
 
 QCoro::Task<std::optional<KafeMutfakFisi>> KafeIstemci::fisAl(QString cihazUid, qint64 fisId) {
     Json g = Json::object();
-    g["cihaz_uid"] = s(cihazUid);
+    g["cihaz_uid"] = kfStd(cihazUid);
     if (fisId > 0)
         g["fis_id"] = fisId;
     const Json z = co_await yaz(QStringLiteral("mutfak/fis/al"), std::move(g), ksIslemIdUret(),
@@ -426,10 +426,10 @@ QCoro::Task<KafeYaziciListesi> KafeIstemci::yaziciAta(bool ata, QString cihazAdi
                                                       KafeIstasyon istasyon, QString istekId) {
     Json g = Json::object();
     g["islem"] = ata ? "ata" : "birak";
-    g["istasyon"] = s(kafeIstasyonKelimesi(istasyon));
-    g["cihaz_uid"] = s(cihazUid);
+    g["istasyon"] = kfStd(kafeIstasyonKelimesi(istasyon));
+    g["cihaz_uid"] = kfStd(cihazUid);
     if (!cihazAdi.trimmed().isEmpty())
-        g["cihaz_adi"] = s(cihazAdi.trimmed());
+        g["cihaz_adi"] = kfStd(cihazAdi.trimmed());
     const Json z = co_await yaz(QStringLiteral("mutfak/yazici"), std::move(g), std::move(istekId));
     co_return KafeYaziciListesi::json(veri(z));
 }
@@ -458,7 +458,7 @@ QCoro::Task<QList<Json>> KafeIstemci::receteKaydet(qint64 menuUrunId, QList<Json
         Json b = Json::object();
         b["stok_kart_id"] = ksI(azAlan(satir, "stok_kart_id"), 0);
         b["miktar"] = ksD(azAlan(satir, "miktar"));
-        b["birim"] = s(ksS(azAlan(satir, "birim")));
+        b["birim"] = kfStd(ksS(azAlan(satir, "birim")));
         b["fire_orani"] = ksD(azAlan(satir, "fire_orani"));
         b["opsiyonel"] = ksB(azAlan(satir, "opsiyonel"));
         liste.push_back(b);
@@ -485,7 +485,7 @@ QCoro::Task<QString> KafeIstemci::gorselYukle(qint64 menuUrunId, QString dosyaAd
 
 QCoro::Task<> KafeIstemci::sirala(QString tur, QList<qint64> idler, QString istekId) {
     Json g = Json::object();
-    g["tur"] = s(tur);
+    g["tur"] = kfStd(tur);
     Json liste = Json::array();
     for (const qint64 id : idler)
         liste.push_back(id);
@@ -518,7 +518,7 @@ QCoro::Task<> KafeIstemci::qrCagriDurum(qint64 cagriId, QString istekId, bool ka
 
 QCoro::Task<> KafeIstemci::qrReddet(qint64 siparisId, QString sebep, QString istekId) {
     Json g = Json::object();
-    g["sebep"] = s(sebep);
+    g["sebep"] = kfStd(sebep);
     co_await yaz(yolu("qr-siparis/", siparisId, "/reddet"), std::move(g), std::move(istekId));
 }
 
@@ -534,8 +534,8 @@ QCoro::Task<KafeAdisyonVeFisler> KafeIstemci::qrOnayla(qint64 siparisId, QString
 QCoro::Task<KafeSalon> KafeIstemci::salonKaydet(QString aciklama, QString ad, std::optional<qint64> salonId,
                                                 QString istekId, std::optional<qint64> sira) {
     Json g = Json::object();
-    g["ad"] = s(ad.trimmed());
-    g["aciklama"] = s(aciklama.trimmed());
+    g["ad"] = kfStd(ad.trimmed());
+    g["aciklama"] = kfStd(aciklama.trimmed());
     if (sira)
         g["sira"] = *sira;
     const QString yol = salonId ? yolu("salon/", *salonId) : QStringLiteral("salon");
@@ -556,10 +556,10 @@ QCoro::Task<KafeMasa> KafeIstemci::masaKaydet(QString ad, std::optional<qint64> 
                                               qint64 kapasite, QString kod, qint64 salonId) {
     Json g = Json::object();
     g["salon_id"] = salonId;
-    g["ad"] = s(ad.trimmed());
+    g["ad"] = kfStd(ad.trimmed());
     // An edit always sends the code, so it can be cleared.
     if (masaId || !kod.trimmed().isEmpty())
-        g["kod"] = s(kod.trimmed());
+        g["kod"] = kfStd(kod.trimmed());
     if (kapasite > 0)
         g["kapasite"] = kapasite;
     const QString yol = masaId ? yolu("masa/", *masaId) : QStringLiteral("masa");
@@ -574,7 +574,7 @@ QCoro::Task<QList<KafeMasa>> KafeIstemci::masaToplu(qint64 adet, qint64 baslangi
     g["salon_id"] = salonId;
     g["adet"] = adet;
     const QString on = onek.trimmed();
-    g["onek"] = s(on.isEmpty() ? QStringLiteral("Masa") : on);
+    g["onek"] = kfStd(on.isEmpty() ? QStringLiteral("Masa") : on);
     g["baslangic"] = baslangic > 0 ? baslangic : 1;
     g["kapasite"] = kapasite > 0 ? kapasite : 4;
     const Json z = co_await yaz(QStringLiteral("masa/toplu"), std::move(g), std::move(istekId));

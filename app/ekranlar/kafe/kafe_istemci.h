@@ -21,6 +21,7 @@ namespace tarvix {
 class HttpClient;
 class Kapsayici;
 struct HttpCokParca;
+struct HttpIstek;
 
 // The kitchen display's station filter, with the word it is sent as.
 enum class KafeEkran { mutfak, bar, tumu };
@@ -141,6 +142,8 @@ private:
                           std::optional<std::chrono::milliseconds> sure = {});
     QCoro::Task<Json> yazCokParca(QString yol, HttpCokParca form, QString istekId,
                                   std::optional<std::chrono::milliseconds> sure);
+    // Sends a write whose id was checked: the header, the limits, the envelope.
+    QCoro::Task<Json> gonder(HttpIstek istek, QString istekId, std::optional<std::chrono::milliseconds> sure);
     QCoro::Task<KafeAdisyon> adisyonYaz(QString yol, Json govde, QString istekId);
 
     HttpClient &client_;

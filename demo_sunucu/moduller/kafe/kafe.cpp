@@ -185,6 +185,9 @@ struct Kafe {
 
     // The seed's opening times are minutes before the server started.
     void tohumla() {
+        // A data folder without the cafe (the tests' own) gets no cafe documents.
+        if (!sunucu->veri().belgeVar(QStringLiteral("kafe/adisyonlar")))
+            return;
         // The counters exist from the start: a key added later would move the tickets that
         // handlers hold.
         for (const char *sayac : {"son_adisyon_id", "son_kalem_id", "son_fis_id"})
