@@ -899,48 +899,44 @@ void qrYazmalariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
     sunucu.yol("POST", "/kafe/qr-cagri/:id/gordum",
                yazma(k, QStringLiteral("cagri-gordum"), sabit(Hak::garson),
                      [cagri](Kafe &k, const DemoIstek &istek) { return cagri(k, istek, "goruldu"); }));
-    const auto bekleyen = [](Kafe &k, const DemoIstek &istek) -> Json * {
+    // A waiting QR order decided by karar: unknown 404, decided already 409.
+    const auto bekleyen = [](Kafe &k, const DemoIstek &istek, const std::function<DemoYanit(Json &)> &karar) {
         for (Json &s : k.qr()["siparisler"])
-            if (tam(s.value("id", Json())) == parametre(istek))
-                return &s;
-        return nullptr;
+            if (tam(s.value("id", Json())) == parametre(istek)) {
+                if (s.value("durum", "") != "bekliyor")
+                    return zarfHata(409, QStringLiteral("Sipariş zaten sonuçlandı."),
+                                    Json{{"code", "DURUM_DEGISTI"}});
+                return karar(s);
+            }
+        return zarfHata(404, QStringLiteral("QR siparişi bulunamadı."), Json{{"code", "SIPARIS_YOK"}});
     };
     sunucu.yol("POST", "/kafe/qr-siparis/:id/reddet",
                yazma(k, QStringLiteral("qr-reddet"), sabit(Hak::garson),
                      [bekleyen](Kafe &k, const DemoIstek &istek) {
-                         Json *s = bekleyen(k, istek);
-                         if (!s)
-                             return zarfHata(404, QStringLiteral("QR siparişi bulunamadı."),
-                                             Json{{"code", "SIPARIS_YOK"}});
-                         if (s->value("durum", "") != "bekliyor")
-                             return zarfHata(409, QStringLiteral("Sipariş zaten sonuçlandı."),
-                                             Json{{"code", "DURUM_DEGISTI"}});
-                         (*s)["durum"] = "reddedildi";
-                         (*s)["sebep"] = metin(istek.alan("sebep")).toStdString();
-                         return zarfBasari(Json::object());
+                         return bekleyen(k, istek, [&](Json &s) {
+                             s["durum"] = "reddedildi";
+                             s["sebep"] = metin(istek.alan("sebep")).toStdString();
+                             return zarfBasari(Json::object());
+                         });
                      }));
     sunucu.yol("POST", "/kafe/qr-siparis/:id/onayla",
                yazma(k, QStringLiteral("qr-onayla"), sabit(Hak::garson),
                      [bekleyen](Kafe &k, const DemoIstek &istek) {
-                         Json *s = bekleyen(k, istek);
-                         if (!s)
-                             return zarfHata(404, QStringLiteral("QR siparişi bulunamadı."),
-                                             Json{{"code", "SIPARIS_YOK"}});
-                         if (s->value("durum", "") != "bekliyor")
-                             return zarfHata(409, QStringLiteral("Sipariş zaten sonuçlandı."),
-                                             Json{{"code", "DURUM_DEGISTI"}});
-                         const qint64 masaId = tam((*s)["masa_id"]);
-                         Json *a = k.masaninAdisyonu(masaId);
-                         Json &hedef = a ? *a : k.adisyonAc(masaId, istek);
-                         for (const Json &kalem : s->value("kalemler", Json::array()))
-                             k.kalemEkle(hedef, tam(kalem.value("menu_urun_id", Json())),
-                                         sayi(kalem.value("adet", Json(1))), 0, Json::array(),
-                                         metin(s->value("not", Json())));
-                         (*s)["durum"] = "onaylandi";
-                         const bool mutfaga =
-                             istek.alan("mutfaga").is_boolean() && istek.alan("mutfaga").get<bool>();
-                         const Json fisler = mutfaga ? k.mutfagaGonder(hedef) : Json::array();
-                         return adisyonYaniti(k, hedef, Json{{"fis_ids", fisler}});
+                         return bekleyen(k, istek, [&](Json &siparis) {
+                             Json *s = &siparis;
+                             const qint64 masaId = tam((*s)["masa_id"]);
+                             Json *a = k.masaninAdisyonu(masaId);
+                             Json &hedef = a ? *a : k.adisyonAc(masaId, istek);
+                             for (const Json &kalem : s->value("kalemler", Json::array()))
+                                 k.kalemEkle(hedef, tam(kalem.value("menu_urun_id", Json())),
+                                             sayi(kalem.value("adet", Json(1))), 0, Json::array(),
+                                             metin(s->value("not", Json())));
+                             (*s)["durum"] = "onaylandi";
+                             const bool mutfaga =
+                                 istek.alan("mutfaga").is_boolean() && istek.alan("mutfaga").get<bool>();
+                             const Json fisler = mutfaga ? k.mutfagaGonder(hedef) : Json::array();
+                             return adisyonYaniti(k, hedef, Json{{"fis_ids", fisler}});
+                         });
                      }));
 }
 
