@@ -107,6 +107,49 @@ QString kafeOdemeYontemiEtiketi(KafeOdemeYontemi yontem) {
     return QStringLiteral("Nakit");
 }
 
+QString kafeOdemeYontemiKelimesi(KafeOdemeYontemi yontem) {
+    switch (yontem) {
+    case KafeOdemeYontemi::kart:
+        return QStringLiteral("kart");
+    case KafeOdemeYontemi::yemekKarti:
+        return QStringLiteral("yemek_karti");
+    case KafeOdemeYontemi::havale:
+        return QStringLiteral("havale");
+    case KafeOdemeYontemi::cari:
+        return QStringLiteral("cari");
+    case KafeOdemeYontemi::diger:
+        return QStringLiteral("diger");
+    case KafeOdemeYontemi::nakit:
+        break;
+    }
+    return QStringLiteral("nakit");
+}
+
+Json KafeOdeme::toJson() const {
+    Json j = Json::object();
+    j["yontem"] = kafeOdemeYontemiKelimesi(yontem).toStdString();
+    j["tutar"] = ksYuvarla(tutar, 2);
+    if (alinan)
+        j["alinan"] = ksYuvarla(*alinan, 2);
+    return j;
+}
+
+Json kfKapatGovdesi(const QList<KafeOdeme> &odemeler, double beklenenToplam) {
+    Json liste = Json::array();
+    std::optional<qint64> cari;
+    for (const KafeOdeme &o : odemeler) {
+        liste.push_back(o.toJson());
+        if (!cari && o.yontem == KafeOdemeYontemi::cari && o.cariId > 0)
+            cari = o.cariId;
+    }
+    Json govde = Json::object();
+    govde["odemeler"] = liste;
+    govde["beklenen_toplam"] = beklenenToplam;
+    if (cari)
+        govde["cari_id"] = *cari;
+    return govde;
+}
+
 KafeKalem KafeKalem::json(const Json &m) {
     KafeKalem k;
     k.id = kfTam(m, {"id", "kalem_id", "order_item_id"});

@@ -26,6 +26,26 @@ QString kafeKalemDurumuKelimesi(KafeKalemDurumu durum);
 enum class KafeOdemeYontemi { nakit, kart, yemekKarti, havale, cari, diger };
 KafeOdemeYontemi kafeOdemeYontemiOku(const Json &v);
 QString kafeOdemeYontemiEtiketi(KafeOdemeYontemi yontem);
+// The word a method is sent as ("nakit", "kart", "yemek_karti", "havale", "cari", "diger").
+QString kafeOdemeYontemiKelimesi(KafeOdemeYontemi yontem);
+
+// One payment line of a ticket close.
+struct KafeOdeme {
+    KafeOdemeYontemi yontem = KafeOdemeYontemi::nakit;
+    double tutar = 0;
+    std::optional<double> alinan{}; // the cash received, only on a cash line that gives change
+    QString aciklama{};             // not sent
+    qint64 cariId = 0;              // the customer account of a cari line
+    QString cariAdi{};
+
+    // "yontem", "tutar" and, when received is set, "alinan", amounts rounded to two decimals.
+    Json toJson() const;
+    bool operator==(const KafeOdeme &) const = default;
+};
+
+// The close's body: "odemeler" in line order, "beklenen_toplam" and, when a cari line names an
+// account, "cari_id" of the first such line.
+Json kfKapatGovdesi(const QList<KafeOdeme> &odemeler, double beklenenToplam);
 
 struct KafeKalem {
     qint64 id = 0;

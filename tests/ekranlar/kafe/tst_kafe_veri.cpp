@@ -235,6 +235,20 @@ private Q_SLOTS:
         QCOMPARE(qHash(a), qHash(KafeAdisyon(a)));
     }
 
+    void kapatGovdesi() {
+        const QList<KafeOdeme> odemeler{
+            {KafeOdemeYontemi::nakit, 100.005, 150.0, QStringLiteral("x"), 0, {}},
+            {KafeOdemeYontemi::cari, 40, std::nullopt, {}, 0, QStringLiteral("Adsız")},
+            {KafeOdemeYontemi::cari, 20, std::nullopt, {}, 77, QStringLiteral("Demir Ltd.")},
+            {KafeOdemeYontemi::yemekKarti, 10, std::nullopt, {}, 0, {}}};
+        QCOMPARE(QString::fromStdString(kfKapatGovdesi(odemeler, 170.01).dump()),
+                 QStringLiteral(
+                     R"({"odemeler":[{"yontem":"nakit","tutar":100.01,"alinan":150.0},)"
+                     R"({"yontem":"cari","tutar":40.0},{"yontem":"cari","tutar":20.0},)"
+                     R"({"yontem":"yemek_karti","tutar":10.0}],"beklenen_toplam":170.01,"cari_id":77})"));
+        QVERIFY(!kfKapatGovdesi({odemeler.at(1)}, 40).contains("cari_id"));
+    }
+
     void adisyonDurumu_data() {
         QTest::addColumn<QString>("durum");
         QTest::addColumn<bool>("acik");
