@@ -1,5 +1,6 @@
 #include "app/ekranlar/kasa/kasa_satis_denetleyici.h"
 
+#include "app/ekranlar/kasa/cekirdek/ks_sayi_oku.h"
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_oturum_verisi.h"
@@ -8,7 +9,6 @@
 #include "app/ekranlar/kasa/kasa_tarama.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
-#include "app/ekranlar/kasa/ks_sayi_oku.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/core/utils/sinyal_ya_da_son.h"
 

@@ -1,6 +1,7 @@
 #include "demo_sunucu/moduller/kasa/kasa_ortak.h"
 
 #include "demo_sunucu/demo_sunucu.h"
+#include "demo_sunucu/demo_tekrar.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -9,6 +10,17 @@
 #include <vector>
 
 namespace tarvix::demo::kasa {
+
+namespace {
+
+// The till's records: a used id of the same kind answers again whatever its body (the till checks
+// its body itself); another kind is a conflict.
+const TekrarKurali kIslemler{.belge = QStringLiteral("kasa/islemler"),
+                             .alan = "islem_id",
+                             .cakismaKodu = QStringLiteral("ISLEM_ID_CAKISMA"),
+                             .cakismaMesaji = QStringLiteral("Bu işlem numarasıyla başka bir kayıt var.")};
+
+} // namespace
 
 bool islemIdGecerli(const QString &id) {
     static const QRegularExpression desen(QRegularExpression::anchoredPattern(
@@ -33,10 +45,7 @@ QString simdiMetni() {
 }
 
 std::string kimliksiz(const Json &govde) {
-    Json kopya = govde;
-    if (kopya.is_object())
-        kopya.erase("islem_id");
-    return kopya.dump();
+    return idsizGovde(govde, "islem_id");
 }
 
 std::optional<DemoYanit> islemIdReddi(const DemoIstek &istek) {
@@ -50,20 +59,13 @@ std::optional<DemoYanit> islemIdReddi(const DemoIstek &istek) {
 }
 
 Json *kayitliIslem(DemoSunucu &s, const QString &id) {
-    Json &islemler = s.veri().belge(QStringLiteral("kasa/islemler"));
-    if (!islemler.is_object())
-        return nullptr;
-    const auto it = islemler.find(id.toStdString());
-    return it == islemler.end() ? nullptr : &*it;
+    return tekrarKaydi(s.veri(), kIslemler.belge, id);
 }
 
 void islemKaydet(DemoSunucu &s, const QString &id, const QString &tur, const Json &yanit,
                  const std::string &govde, qint64 hazirMs) {
-    Json &islemler = s.veri().belge(QStringLiteral("kasa/islemler"));
-    if (!islemler.is_object())
-        islemler = Json::object();
-    islemler[id.toStdString()] =
-        Json{{"tur", tur.toStdString()}, {"yanit", yanit}, {"govde", govde}, {"hazir_ms", hazirMs}};
+    tekrarKaydet(s.veri(), kIslemler.belge, id,
+                 Json{{"tur", tur.toStdString()}, {"yanit", yanit}, {"govde", govde}, {"hazir_ms", hazirMs}});
 }
 
 namespace {
@@ -133,17 +135,8 @@ DemoIsleyici idempotent(DemoSunucu &s, QString tur, QString mesaj, KasaUretici u
     return [sunucu, tur, mesaj, uret](const DemoIstek &istek) {
         if (std::optional<DemoYanit> red = islemIdReddi(istek))
             return *red;
-        const QString id = metin(istek.alan("islem_id"));
-        if (const Json *kayit = kayitliIslem(*sunucu, id)) {
-            if (metin(kayit->value("tur", Json())) != tur)
-                return zarfHata(409, QStringLiteral("Bu işlem numarasıyla başka bir kayıt var."),
-                                Json{{"code", "ISLEM_ID_CAKISMA"}});
-            return zarfBasari(kayit->value("yanit", Json()), mesaj);
-        }
-        DemoYanit yanit = uret(istek);
-        if (yanit.durum < 400 && yanit.govde.is_object() && yanit.govde.value("success", false))
-            islemKaydet(*sunucu, id, tur, yanit.govde.value("data", Json()), kimliksiz(istek.govdeJson));
-        return yanit;
+        return tekrarsizYaz(sunucu->veri(), kIslemler, tur, metin(istek.alan("islem_id")), istek, mesaj,
+                            [&] { return uret(istek); });
     };
 }
 

@@ -1,10 +1,10 @@
 // The day end: its records read leniently, the close body, the checks before a close, and the
 // close itself against the stand-in (pending record, Z print, refusals).
+#include "app/ekranlar/kasa/cekirdek/ks_sayi_oku.h"
 #include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_denetleyici.h"
 #include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_istemci.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
-#include "app/ekranlar/kasa/ks_sayi_oku.h"
 #include "tests/ekranlar/kasa/gun_sonu_ortami.h"
 
 #include <QtTest>

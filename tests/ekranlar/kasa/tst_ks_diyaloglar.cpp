@@ -1,5 +1,5 @@
+#include "app/ekranlar/kasa/cekirdek/ks_sayi_oku.h"
 #include "app/ekranlar/kasa/ks_diyaloglar.h"
-#include "app/ekranlar/kasa/ks_sayi_oku.h"
 #include "app/ekranlar/kasa/ks_tus.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_girdi.h"

@@ -3,69 +3,10 @@
 #include "app/ekranlar/kasa/cekirdek/kasa_aktarim.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
-#include <qcoro/qcorotimer.h>
-
 namespace tarvix {
 
-namespace {
-
-// Changed only by sayaciGuncelle, on the UI thread.
-int gMesgul = 0;
-
-} // namespace
-
 KsIslemAkisiTemel::KsIslemAkisiTemel(Kalicilik kalicilik, KsYazma yazma, KsAkisAyari ayar, QObject *ust)
-    : QObject(ust), kalicilik_(std::move(kalicilik)), yazma_(yazma), ayar_(ayar),
-      bekleme_([](std::chrono::milliseconds sure) { return QCoro::sleepFor(sure); }) {}
-
-KsIslemAkisiTemel::~KsIslemAkisiTemel() {
-    kapat();
-}
-
-bool KsIslemAkisiTemel::yeniIslemeAcik() const {
-    return asama_ != KsAkisAsamasi::gonderiliyor && asama_ != KsAkisAsamasi::belirsiz && !sorguluyor_;
-}
-
-void KsIslemAkisiTemel::kapat() {
-    if (kapatildi_)
-        return;
-    kapatildi_ = true;
-    sayaciGuncelle();
-    disconnect(this, &KsIslemAkisiTemel::degisti, nullptr, nullptr);
-}
-
-int KsIslemAkisiTemel::mesgulSayisi() {
-    return gMesgul;
-}
-
-void KsIslemAkisiTemel::sayaciGuncelle() {
-    const bool mesgul = (asama_ == KsAkisAsamasi::gonderiliyor || sorguluyor_) && !kapatildi_;
-    if (mesgul == sayildi_)
-        return;
-    sayildi_ = mesgul;
-    gMesgul += mesgul ? 1 : -1;
-}
-
-void KsIslemAkisiTemel::bildir() {
-    sayaciGuncelle();
-    if (!kapatildi_)
-        Q_EMIT degisti();
-}
-
-QCoro::Task<> KsIslemAkisiTemel::kaydiSil() {
-    if (!kayitli_ || kapatildi_)
-        co_return;
-    kayitli_ = false;
-    try {
-        Kalicilik kalicilik = kalicilik_;
-        if (kalicilik) {
-            const std::optional<QString> yok;
-            co_await kalicilik(yok);
-        }
-    } catch (...) {
-        // The record stays on disk; the next start finds it and asks the server again.
-    }
-}
+    : KsAkisTemeli(std::move(kalicilik), ust), yazma_(yazma), ayar_(ayar) {}
 
 KsHata KsIslemAkisiTemel::geriYuklemeHatasi() const {
     return KsHata(ksBelirsizMetni(yazma_), std::nullopt, ApiErrorKind::unknown, Json::object(), QString(),
@@ -89,19 +30,6 @@ KsHata KsIslemAkisiTemel::siniflandir(std::exception_ptr hata) const {
                   QString(), /*belirsiz=*/true, /*ucYok=*/false, yazma_);
 }
 
-QCoro::Task<bool> KsIslemAkisiTemel::kaydiYaz(QString islemId) {
-    try {
-        Kalicilik kalicilik = kalicilik_;
-        if (kalicilik) {
-            const std::optional<QString> id = islemId;
-            co_await kalicilik(id);
-        }
-    } catch (...) {
-        co_return false;
-    }
-    co_return true;
-}
-
 void KsIslemAkisiTemel::kayitsizBitir() {
     // Nothing went out: a plain failure, and a new write may start at once.
     asama_ = KsAkisAsamasi::hata;
@@ -109,11 +37,6 @@ void KsIslemAkisiTemel::kayitsizBitir() {
     hata_ = KsHata(kKayitYazilamadi, std::nullopt, ApiErrorKind::unknown, Json::object(), QString(),
                    /*belirsiz=*/false, /*ucYok=*/false, yazma_);
     bildir();
-}
-
-void KsIslemAkisiTemel::baslatilabilir() const {
-    if (asama_ == KsAkisAsamasi::gonderiliyor || asama_ == KsAkisAsamasi::belirsiz || sorguluyor_)
-        throw std::logic_error(kSurenIslem.toStdString());
 }
 
 QCoro::Task<std::optional<Json>> ksIslemSonucuSor(KasaAktarim &aktarim, QString islemId, QString tur) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/ks_akis_temeli.h"
 #include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 
 #include <QObject>
@@ -19,9 +20,6 @@ namespace tarvix {
 
 class Kapsayici;
 class KasaAktarim;
-
-// The phase of an idempotent write.
-enum class KsAkisAsamasi { bos, gonderiliyor, belirsiz, basarili, hata };
 
 // What asking the server about an unclear write found.
 enum class KsSorguSonucu {
@@ -48,96 +46,37 @@ QCoro::Task<std::optional<Json>> ksIslemSonucuSor(KasaAktarim &aktarim, QString 
 // recorded twice and never be lost: its id and body are stored before it is sent, and a write
 // whose outcome is unclear keeps them until the server is asked or the same write is sent again.
 // Every change of state is signalled. This part holds what does not depend on the result's type:
-// the phase, the flags, the busy count of the process and the pending record's removal.
-class KsIslemAkisiTemel : public QObject {
+// the till's error, the write's kind and its retry setting; the phase, the flags, the busy count
+// and the pending record are KsAkisTemeli's, which the cafe's flow shares.
+class KsIslemAkisiTemel : public KsAkisTemeli {
     Q_OBJECT
 public:
-    // Called with the id when a write starts (store the pending record) and with none when the
-    // record is to go. A record that could not be stored (the call throws) stops the write before
-    // it is sent: without it a reply lost on the way could not be settled after a restart. A
-    // failed removal is ignored.
-    using Kalicilik = std::function<QCoro::Task<>(std::optional<QString> islemId)>;
-    // The pause before the automatic resend; a timer by default, replaced by tests.
-    using Bekleme = std::function<QCoro::Task<>(std::chrono::milliseconds sure)>;
-
-    static inline const QString kSurenIslem =
-        QStringLiteral("Sonucu belirsiz ya da süren bir işlem var; önce onu sonuçlandırın.");
-    static inline const QString kKayitYazilamadi =
-        QStringLiteral("İşlem kaydı diske yazılamadı, disk dolu olabilir. İşlem gönderilmedi; yer açıp "
-                       "yeniden deneyin.");
     static inline const QString kCakisma = QStringLiteral(
         "Bu işlem numarasıyla sunucuda zaten bir kayıt var — işlem yapılmış olabilir. Fiş geçmişine "
         "bakın; aynı işlem numarasıyla tekrar denemek çift kayıt oluşturmaz.");
 
-    ~KsIslemAkisiTemel() override;
-
-    KsAkisAsamasi asama() const { return asama_; }
-    const std::optional<QString> &islemId() const { return islemId_; }
     const std::optional<KsHata> &hata() const { return hata_; }
-    int gonderimSayisi() const { return gonderimSayisi_; }
-    bool kayitli() const { return kayitli_; }
     bool oncedenGonderildi() const { return oncedenGonderildi_; }
-    bool sorguluyor() const { return sorguluyor_; }
-    bool kapatildi() const { return kapatildi_; }
     const KsAkisAyari &ayar() const { return ayar_; }
     // Which write this flow carries (sale, return, day-end close): its unclear texts name it.
     KsYazma yazma() const { return yazma_; }
 
-    // A new write may start: nothing is sending or unclear, and no question is on its way.
-    bool yeniIslemeAcik() const;
-
-    // The flow goes: it stops counting as busy and signals nothing more. Also on destruction.
-    // A waiting resend is not sent and the pending record stays for the next start.
-    void kapat();
-
-    void beklemeAyarla(Bekleme bekleme) { bekleme_ = std::move(bekleme); }
-
-    // The number of flows of the process that are sending or asking and not closed. The sale
-    // screen's idle lock waits while it is above 0.
-    static int mesgulSayisi();
-
-Q_SIGNALS:
-    void degisti();
-
 protected:
     KsIslemAkisiTemel(Kalicilik kalicilik, KsYazma yazma, KsAkisAyari ayar, QObject *ust);
 
-    // Every change of state goes through here: the busy count, then the signal.
-    void bildir();
-    void sayaciGuncelle();
-    // Removes the pending record, when one is stored and the flow is not closed.
-    QCoro::Task<> kaydiSil();
     // The error of a write restored from disk, whose outcome nobody knows yet.
     KsHata geriYuklemeHatasi() const;
     // Whether a failure of a send leaves the write unclear, and with which message. A refusal of
     // an id that went out before with an unclear outcome settles nothing unless it proves that
     // nothing was written.
     KsHata siniflandir(std::exception_ptr hata) const;
-    // Stores the pending record before the first send; false when it could not be stored.
-    QCoro::Task<bool> kaydiYaz(QString islemId);
     // The write ends before it was sent: its record could not be stored.
     void kayitsizBitir();
-    // The checks that open a new write; throws the state error otherwise.
-    void baslatilabilir() const;
 
-    Kalicilik kalicilik_;
     KsYazma yazma_;
     KsAkisAyari ayar_;
-    KsAkisAsamasi asama_ = KsAkisAsamasi::bos;
-    std::optional<QString> islemId_;
     std::optional<KsHata> hata_;
-    int gonderimSayisi_ = 0;
-    bool kapatildi_ = false;
-    bool kayitli_ = false;
     bool oncedenGonderildi_ = false;
-    bool sorguluyor_ = false;
-    // Advances with every send loop and release, so a resend that waited finds out that the
-    // cashier acted meanwhile.
-    quint64 nesil_ = 0;
-    Bekleme bekleme_;
-
-private:
-    bool sayildi_ = false;
 };
 
 // The flow over a write whose result is a T.

@@ -117,6 +117,10 @@ Json ksIlk(const Json &m, std::initializer_list<std::string_view> anahtarlar) {
     return nullptr;
 }
 
+Json ksM(const Json &v) {
+    return azM(v);
+}
+
 std::optional<QDateTime> ksTarihOku(const QString &metin) {
     QString t = metin.trimmed();
     if (t.isEmpty() || t.startsWith(QLatin1String("0000")))

@@ -36,6 +36,8 @@ double ksD(const Json &v, double varsayilan = 0.0);
 bool ksB(const Json &v);
 // The object items of a list, in order, other items skipped; anything else an empty list.
 QList<Json> ksL(const Json &v);
+// The value when it is an object, else an empty object.
+Json ksM(const Json &v);
 // The value under the first key that is present, not null and, when it is text, not blank; as
 // stored (not trimmed). Null when no key qualifies. How a record takes the same field under
 // Turkish and English names.

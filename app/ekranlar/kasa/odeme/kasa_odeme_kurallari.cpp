@@ -1,7 +1,7 @@
 // The payment's rules: quick amounts, the payments of each mode, the check against an amount that
 // is far too high to have been handed over, and the words of the POS warning.
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
-#include "app/ekranlar/kasa/ks_sayi_oku.h"
+#include "app/ekranlar/kasa/cekirdek/ks_sayi_oku.h"
 #include "app/ekranlar/kasa/odeme/kasa_odeme_denetleyici.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/kasa/cekirdek/ks_sayi_oku.h"
 #include "app/ekranlar/kasa/ks_pencere.h"
-#include "app/ekranlar/kasa/ks_sayi_oku.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"

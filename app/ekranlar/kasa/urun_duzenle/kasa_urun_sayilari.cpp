@@ -1,7 +1,7 @@
 #include "app/ekranlar/kasa/urun_duzenle/kasa_urun_sayilari.h"
 
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
-#include "app/ekranlar/kasa/ks_sayi_oku.h"
+#include "app/ekranlar/kasa/cekirdek/ks_sayi_oku.h"
 #include "app/tarvix_shared/core/json.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/ekranlar/kasa/ks_sayi_oku.h"
+#include "app/ekranlar/kasa/cekirdek/ks_sayi_oku.h"
 
 #include <QLocale>
 #include <QRegularExpression>

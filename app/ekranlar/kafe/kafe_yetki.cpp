@@ -1,0 +1,52 @@
+#include "app/ekranlar/kafe/kafe_yetki.h"
+
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/tarvix_shared/features/auth/auth_notifier.h"
+#include "app/tarvix_shared/features/auth/mobile_user.h"
+
+namespace tarvix {
+
+KafeYetki KafeYetki::kullanicidan(const MobileUser *k) {
+    if (!k)
+        return {};
+    if (k->isOwner || k->isSuperAdmin)
+        return {true, true, true, true, true, true, true, true};
+    if (!k->granular)
+        return {};
+    KafeYetki y;
+    y.modul =
+        k->modules.contains(QStringLiteral("zelpa_kafem")) || k->modules.contains(QStringLiteral("kafe"));
+    const auto izin = [&](const char *kelime) {
+        const QString w = QString::fromLatin1(kelime);
+        return y.modul && (k->permissions.contains(QStringLiteral("zelpa_kafem.") + w) ||
+                           k->permissions.contains(QStringLiteral("kafe.") + w));
+    };
+    y.garson = izin("waiter");
+    y.mutfak = izin("kitchen");
+    y.kasiyer = izin("cashier");
+    y.yonetici = izin("manage");
+    y.qrYonetici = izin("qr_manage");
+    y.raporlar = izin("reports");
+    y.gor = izin("view") || y.garson || y.kasiyer || y.mutfak || y.yonetici;
+    return y;
+}
+
+KafeOturum kafeOturumProvider(Kapsayici &kapsayici) {
+    const AuthState &durum = kapsayici.al<AuthNotifier>().state();
+    if (durum.status != AuthStatus::authenticated || !durum.user)
+        return {};
+    return {durum.user->companyId, durum.user->id};
+}
+
+const KafeYoklamaAyari &kafeYoklamaProvider(Kapsayici &kapsayici) {
+    return kapsayici.al<KafeYoklamaAyari>();
+}
+
+KafeYetki kafeYetkiProvider(Kapsayici &kapsayici) {
+    const AuthState &durum = kapsayici.al<AuthNotifier>().state();
+    if (durum.status != AuthStatus::authenticated || !durum.user)
+        return {};
+    return KafeYetki::kullanicidan(&*durum.user);
+}
+
+} // namespace tarvix

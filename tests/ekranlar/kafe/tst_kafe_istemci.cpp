@@ -1,0 +1,473 @@
+#include "app/ekranlar/kafe/kafe_hata.h"
+#include "app/ekranlar/kafe/kafe_istemci.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/tarvix_shared/core/api/http_client.h"
+#include "tests/destek/auth_ortami.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/betikli_sunucu.h"
+#include "tests/destek/demo_oturumu.h"
+#include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/yakalanan_hata.h"
+
+#include <QtTest>
+
+#include <functional>
+#include <stdexcept>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace {
+
+const QString kApi = QStringLiteral("/api/mobile");
+const QString kId = QStringLiteral("3f2b8c1e-9a4d-4e6f-8b2a-1c3d5e7f9a0b");
+
+struct Ortam {
+    GeciciVeriKlasoru gecici;
+    BetikliSunucu sunucu;
+    AuthOrtami auth{sunucu.url(kApi)};
+    KafeIstemci istemci{*auth.client};
+
+    QString yol(const QString &alt) const { return kApi + QStringLiteral("/kafe/") + alt; }
+};
+
+using Islem = std::function<QCoro::Task<>(KafeIstemci &)>;
+
+// Runs a write and drops its result: the test looks at what went out.
+template <class T> QCoro::Task<> sonucsuz(QCoro::Task<T> gorev) {
+    co_await gorev;
+}
+
+// The stand-in's cafe, signed in as one of its users (1 the owner, 21 the waiter).
+struct DemoKafe {
+    DemoOturumu oturum;
+    std::unique_ptr<KafeIstemci> istemci;
+
+    bool kur(qint64 kullanici) {
+        if (!oturum.kur(kullanici))
+            return false;
+        istemci = std::make_unique<KafeIstemci>(*oturum.auth->client);
+        return true;
+    }
+    // A switch of "/_demo/ayar" or the cafe's own "/_demo/kafe".
+    bool demoAyari(const QString &yol, Json govde) {
+        HttpIstek istek{.yontem = QByteArrayLiteral("POST"),
+                        .yol = oturum.sunucu.adres().toString() + yol,
+                        .govde = std::move(govde)};
+        const std::optional<HttpYanit> y = sinirliBekle(oturum.auth->client->gonder(std::move(istek)), 5000);
+        return y && y->durum == 200;
+    }
+};
+
+const Json kAdisyonCevabi = Json::parse(R"({"adisyon":{"id":9,"no":"A-9"},"kalemler":[]})");
+
+} // namespace
+
+Q_DECLARE_METATYPE(Islem)
+
+class TstKafeIstemci : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Each write's path and its body in the listed order, "istek_id" last.
+    void govdeler_data() {
+        QTest::addColumn<Islem>("islem");
+        QTest::addColumn<QString>("yol");
+        QTest::addColumn<QString>("govde"); // without "istek_id"
+        const auto satir = [](const char *ad, Islem islem, const char *yol, const char *govde) {
+            QTest::newRow(ad) << islem << QString::fromUtf8(yol) << QString::fromUtf8(govde);
+        };
+        satir(
+            "kalemEkle yalin",
+            [](KafeIstemci &i) { return sonucsuz(i.kalemEkle(9, kId, KafeKalemGirdisi{.menuUrunId = 4})); },
+            "adisyon/9/kalem", R"({"menu_urun_id":4,"adet":1.0})");
+        satir(
+            "masaKalem dolu",
+            [](KafeIstemci &i) {
+                KafeKalemGirdisi k{.menuUrunId = 4,
+                                   .adet = 2,
+                                   .varyantId = 3,
+                                   .opsiyonIdleri = {5, 6},
+                                   .not_ = QStringLiteral("  az şekerli ")};
+                return sonucsuz(i.masaKalem(12, kId, k));
+            },
+            "masa/12/kalem",
+            R"({"menu_urun_id":4,"adet":2.0,"varyant_id":3,"opsiyon_ids":[5,6],"not":"az şekerli"})");
+        satir(
+            "kalemIptal kismi",
+            [](KafeIstemci &i) { return sonucsuz(i.kalemIptal(7, kId, QStringLiteral("Yanlış"), 1.0)); },
+            "kalem/7/iptal", R"({"sebep":"Yanlış","adet":1.0})");
+        satir(
+            "indirim oran",
+            [](KafeIstemci &i) { return sonucsuz(i.indirim(9, kId, std::nullopt, 10.0, {})); },
+            "adisyon/9/indirim", R"({"oran":10.0})");
+        satir(
+            "tasi", [](KafeIstemci &i) { return sonucsuz(i.tasi(9, 14, kId)); }, "adisyon/9/tasi",
+            R"({"hedef_masa_id":14})");
+        satir(
+            "ayarKaydet olustur bos ad",
+            [](KafeIstemci &i) {
+                return sonucsuz(i.ayarKaydet(kId, std::nullopt, true, QStringLiteral("  ")));
+            },
+            "ayarlar", R"({"kasa_olustur":true})");
+        satir(
+            "kasaOturumuKapat",
+            [](KafeIstemci &i) {
+                return sonucsuz(i.kasaOturumuKapat(kId, QStringLiteral(" gün sonu "), 1500));
+            },
+            "kasa-oturumu/kapat", R"({"sayilan_nakit":1500.0,"not":"gün sonu"})");
+        satir(
+            "yaziciAta",
+            [](KafeIstemci &i) {
+                return sonucsuz(i.yaziciAta(true, {}, QStringLiteral("pc-1"), KafeIstasyon::bar, kId));
+            },
+            "mutfak/yazici", R"({"islem":"ata","istasyon":"bar","cihaz_uid":"pc-1"})");
+        satir(
+            "fisDurum", [](KafeIstemci &i) { return i.fisDurum(3, KafeKalemDurumu::hazir, kId); },
+            "mutfak/fis/3/durum", R"({"durum":"hazir"})");
+        satir(
+            "sirala",
+            [](KafeIstemci &i) {
+                return i.sirala(QStringLiteral("urun"), {3, 1, 2}, kId);
+            },
+            "menu/sirala", R"({"tur":"urun","ids":[3,1,2]})");
+        satir(
+            "urunDurum aktif", [](KafeIstemci &i) { return i.urunDurum(5, false, std::nullopt, kId); },
+            "menu/urun/5/durum", R"({"aktif":false})");
+        satir(
+            "urunDurum qr", [](KafeIstemci &i) { return i.urunDurum(5, std::nullopt, true, kId); },
+            "menu/urun/5/durum", R"({"qr_goster":true})");
+        satir(
+            "urunDurum hicbiri",
+            [](KafeIstemci &i) { return i.urunDurum(5, std::nullopt, std::nullopt, kId); },
+            "menu/urun/5/durum", R"({})");
+        satir(
+            "kategoriSil", [](KafeIstemci &i) { return i.kategoriSil(2, kId); }, "menu/kategori/2/sil", "{}");
+        satir(
+            "urunSil", [](KafeIstemci &i) { return i.urunSil(2, kId); }, "menu/urun/2/sil", "{}");
+        satir(
+            "qrCagri kapat", [](KafeIstemci &i) { return i.qrCagriDurum(8, kId, true); }, "qr-cagri/8/kapat",
+            "{}");
+        satir(
+            "qrCagri gordum", [](KafeIstemci &i) { return i.qrCagriDurum(8, kId, false); },
+            "qr-cagri/8/gordum", "{}");
+        satir(
+            "qrReddet", [](KafeIstemci &i) { return i.qrReddet(4, QStringLiteral(" Stok yok "), kId); },
+            "qr-siparis/4/reddet", R"({"sebep":" Stok yok "})");
+        satir(
+            "salonKaydet yeni",
+            [](KafeIstemci &i) {
+                return sonucsuz(i.salonKaydet(QStringLiteral("  Deniz tarafı "), QStringLiteral(" Teras "),
+                                              std::nullopt, kId, 3));
+            },
+            "salon", R"({"ad":"Teras","aciklama":"Deniz tarafı","sira":3})");
+        satir(
+            "salonKaydet duzenle",
+            [](KafeIstemci &i) { return sonucsuz(i.salonKaydet({}, QStringLiteral("Bahçe"), 2, kId)); },
+            "salon/2", R"({"ad":"Bahçe","aciklama":""})");
+        satir(
+            "salonSil", [](KafeIstemci &i) { return i.salonSil(2, kId); }, "salon/2/sil", "{}");
+        satir(
+            "masaSil", [](KafeIstemci &i) { return i.masaSil(6, kId); }, "masa/6/sil", "{}");
+        satir(
+            "masaKaydet yeni bos kod",
+            [](KafeIstemci &i) {
+                return sonucsuz(
+                    i.masaKaydet(QStringLiteral(" M1 "), std::nullopt, kId, 0, QStringLiteral(" "), 2));
+            },
+            "masa", R"({"salon_id":2,"ad":"M1"})");
+        satir(
+            "masaKaydet duzenle bos kod",
+            [](KafeIstemci &i) { return sonucsuz(i.masaKaydet(QStringLiteral("M1"), 6, kId, 4, {}, 2)); },
+            "masa/6", R"({"salon_id":2,"ad":"M1","kod":"","kapasite":4})");
+        satir(
+            "masaToplu varsayilanlar",
+            [](KafeIstemci &i) { return sonucsuz(i.masaToplu(5, 0, kId, 0, QStringLiteral("   "), 2)); },
+            "masa/toplu", R"({"salon_id":2,"adet":5,"onek":"Masa","baslangic":1,"kapasite":4})");
+    }
+    void govdeler() {
+        QFETCH(Islem, islem);
+        QFETCH(QString, yol);
+        QFETCH(QString, govde);
+        Ortam o;
+        o.sunucu.zarfYanitla("POST", o.yol(yol), 200, true, QString(), kAdisyonCevabi);
+        const YakalananHata h = bekle(hatasi(islem(o.istemci)));
+        QVERIFY2(!h, qPrintable(kfHataMetni(h.ptr)));
+        QCOMPARE(o.sunucu.istekSayisi(), 1);
+        const AlinanIstek istek = o.sunucu.sonIstek();
+        Json beklenen = Json::parse(govde.toStdString());
+        beklenen["istek_id"] = kId.toStdString();
+        QCOMPARE(QString::fromStdString(istek.json().dump()), QString::fromStdString(beklenen.dump()));
+        QCOMPARE(istek.baslik("X-Istek-Kimligi"), kId.toUtf8());
+    }
+
+    // An invalid id is refused before anything goes out.
+    void gecersizIdGonderilmez_data() {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("buyuk harf") << kId.toUpper();
+        QTest::newRow("surum 1") << QStringLiteral("3f2b8c1e-9a4d-1e6f-8b2a-1c3d5e7f9a0b");
+        QTest::newRow("bos") << QString();
+    }
+    void gecersizIdGonderilmez() {
+        QFETCH(QString, id);
+        Ortam o;
+        const YakalananHata h = bekle(hatasi(o.istemci.urunSil(2, id)));
+        const auto arg = istisna<std::invalid_argument>(h);
+        QVERIFY(arg);
+        QCOMPARE(QString::fromUtf8(arg->what()), QStringLiteral("Geçersiz istek_id: ") + id);
+        QCOMPARE(o.sunucu.istekSayisi(), 0);
+    }
+
+    // A ticket write answered without a ticket id may have been stored: uncertain.
+    void adisyonsuzCevapBelirsiz_data() {
+        QTest::addColumn<Islem>("islem");
+        QTest::addColumn<QString>("yol");
+        QTest::newRow("kalemAdet") << Islem([](KafeIstemci &i) { return sonucsuz(i.kalemAdet(7, kId, 2)); })
+                                   << "kalem/7/adet";
+        QTest::newRow("tasi") << Islem([](KafeIstemci &i) { return sonucsuz(i.tasi(9, 4, kId)); })
+                              << "adisyon/9/tasi";
+        QTest::newRow("qrOnayla") << Islem([](KafeIstemci &i) { return sonucsuz(i.qrOnayla(3, kId, true)); })
+                                  << "qr-siparis/3/onayla";
+        QTest::newRow("kapat kimliksiz")
+            << Islem([](KafeIstemci &i) { return sonucsuz(i.kapatHam(9, Json::object(), kId)); })
+            << "adisyon/9/kapat";
+        QTest::newRow("urunKaydet") << Islem([](KafeIstemci &i) {
+            return sonucsuz(i.urunKaydet(Json::object(), std::nullopt, kId));
+        }) << "menu/urun";
+    }
+    void adisyonsuzCevapBelirsiz() {
+        QFETCH(Islem, islem);
+        QFETCH(QString, yol);
+        Ortam o;
+        o.sunucu.zarfYanitla("POST", o.yol(yol), 200, true, QString(), Json::parse(R"({"toplam":10})"));
+        const auto h = istisna<KafeHata>(bekle(hatasi(islem(o.istemci))));
+        QVERIFY(h);
+        QVERIFY(h->belirsiz());
+        QCOMPARE(h->mesaj(), KafeHata::kBelirsiz);
+        QCOMPARE(h->tur(), ApiErrorKind::invalidResponse);
+    }
+
+    void mutfakSorgusu_data() {
+        QTest::addColumn<QString>("rev");
+        QTest::addColumn<int>("ekran");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("bos rev") << QString() << int(KafeEkran::tumu) << "ekran=all";
+        QTest::newRow("rev 12 mutfak")
+            << QStringLiteral("12") << int(KafeEkran::mutfak) << "ekran=kitchen&since_rev=12";
+    }
+    void mutfakSorgusu() {
+        QFETCH(QString, rev);
+        QFETCH(int, ekran);
+        QFETCH(QString, beklenen);
+        Ortam o;
+        o.sunucu.zarfYanitla(
+            "GET", o.yol(QStringLiteral("mutfak")), 200, true, QString(),
+            Json::parse(R"({"rev":"13","fisler":[{"id":4,"kalemler":[{"id":1,"ad":"Çay"}]}]})"));
+        const KafeMutfakListesi l = bekle(o.istemci.mutfak(rev, KafeEkran(ekran)));
+        QCOMPARE(o.sunucu.sonIstek().sorgu.toString(), beklenen);
+        QCOMPARE(l.rev, QStringLiteral("13"));
+        QCOMPARE(l.fisler.size(), 1);
+        QCOMPARE(l.fisler.first().kalemler.first().fisId, 4);
+    }
+
+    void fisIdleri_data() {
+        QTest::addColumn<QString>("islem");
+        QTest::addColumn<QByteArray>("veri");
+        QTest::addColumn<QList<qint64>>("beklenen");
+        QTest::newRow("gonder liste")
+            << "gonder" << QByteArray(R"({"id":9,"fis_ids":[0,"7",3.9]})") << QList<qint64>{7, 3};
+        QTest::newRow("gonder tek") << "gonder" << QByteArray(R"({"id":9,"fis_id":"5"})") << QList<qint64>{5};
+        QTest::newRow("onay liste") << "onay" << QByteArray(R"({"id":9,"fis_ids":[3,"7",0,-2,"x",4.9]})")
+                                    << QList<qint64>{3, 7, 4};
+        QTest::newRow("onay yok") << "onay" << QByteArray(R"({"id":9,"fis_id":5})") << QList<qint64>{};
+    }
+    void fisIdleri() {
+        QFETCH(QString, islem);
+        QFETCH(QByteArray, veri);
+        QFETCH(QList<qint64>, beklenen);
+        Ortam o;
+        const bool gonder = islem == u"gonder";
+        o.sunucu.zarfYanitla("POST",
+                             o.yol(gonder ? QStringLiteral("adisyon/9/mutfaga-gonder")
+                                          : QStringLiteral("qr-siparis/9/onayla")),
+                             200, true, QString(), Json::parse(veri.toStdString()));
+        const KafeAdisyonVeFisler s =
+            gonder ? bekle(o.istemci.mutfagaGonder(9, kId)) : bekle(o.istemci.qrOnayla(9, kId, false));
+        QCOMPARE(s.adisyon.id, 9);
+        QCOMPARE(s.fisIdleri, beklenen);
+    }
+
+    void fisAlBosVeriHicbirSey() {
+        Ortam o;
+        o.sunucu.zarfYanitla("POST", o.yol(QStringLiteral("mutfak/fis/al")), 200, true, QString(),
+                             Json::object());
+        QVERIFY(!bekle(o.istemci.fisAl(QStringLiteral("pc-123"))));
+        const AlinanIstek istek = o.sunucu.sonIstek();
+        QVERIFY(ksIslemIdGecerli(QString::fromUtf8(istek.baslik("X-Istek-Kimligi"))));
+        QCOMPARE(istek.json()["cihaz_uid"], Json("pc-123"));
+        QVERIFY(!istek.json().contains("fis_id"));
+    }
+
+    // ---- The stand-in's cafe ----
+
+    void demoOkumalari() {
+        DemoKafe d;
+        QVERIFY(d.kur(1));
+        const KafeSalonlar s = bekle(d.istemci->salonlar());
+        QCOMPARE(s.salonlar.size(), 3);
+        QCOMPARE(s.salonlar.at(0).ad, QStringLiteral("Salon"));
+        QCOMPARE(s.salonlar.at(0).masalar.size(), 12);
+        QCOMPARE(s.salonlar.at(1).masalar.size(), 10);
+        QCOMPARE(s.salonlar.at(2).masalar.size(), 6);
+        const MasaPlani plan = MasaPlani::ilk(s.salonlar);
+        QVERIFY(plan.acikAdisyon() >= 3);
+        QCOMPARE(plan.sayilar().value(KafeMasaDurumu::rezerve), 1);
+        QCOMPARE(plan.sayilar().value(KafeMasaDurumu::temizlik), 1);
+        const KafeMenu menu = bekle(d.istemci->menu());
+        QCOMPARE(menu.kategoriler.size(), 5);
+        QCOMPARE(menu.kategoriler.first().ad, QStringLiteral("Sıcak İçecekler"));
+        QVERIFY(menu.satistakiler().size() < menu.urunler.size());
+        const KafeAdisyon a = bekle(d.istemci->adisyon(501));
+        QCOMPARE(a.no, QStringLiteral("A-501"));
+        QCOMPARE(a.gonderilmemis(), 1);
+        QVERIFY(!bekle(d.istemci->rev()).rev.isEmpty());
+        QVERIFY(bekle(d.istemci->ozet()).contains("acik_adisyon"));
+        QCOMPARE(bekle(d.istemci->ayarlar()).etkinKasa()->ad, QStringLiteral("Kafe Kasası"));
+    }
+
+    // The stand-in refuses what the waiter may not do, and lets the waiter's own writes through.
+    void garsonunReddedilenleri_data() {
+        QTest::addColumn<Islem>("islem");
+        QTest::addColumn<bool>("izinli");
+        QTest::newRow("kalem ekle") << Islem([](KafeIstemci &i) {
+            return sonucsuz(i.kalemEkle(501, ksIslemIdUret(), KafeKalemGirdisi{.menuUrunId = 2}));
+        }) << true;
+        QTest::newRow("ikram") << Islem([](KafeIstemci &i) {
+            return sonucsuz(i.kalemIkram(9001, ksIslemIdUret()));
+        }) << false;
+        QTest::newRow("indirim") << Islem([](KafeIstemci &i) {
+            return sonucsuz(i.indirim(501, ksIslemIdUret(), std::nullopt, 10.0, QStringLiteral("Müdavim")));
+        }) << false;
+        QTest::newRow("gonderilmis kalem iptali") << Islem([](KafeIstemci &i) {
+            return sonucsuz(i.kalemIptal(9001, ksIslemIdUret(), QStringLiteral("Yanlış")));
+        }) << false;
+        QTest::newRow("dolu adisyon iptali") << Islem([](KafeIstemci &i) {
+            return i.adisyonIptal(501, QStringLiteral("Yanlış"), ksIslemIdUret());
+        }) << false;
+        QTest::newRow("bos adisyon iptali") << Islem([](KafeIstemci &i) {
+            return i.adisyonIptal(504, QStringLiteral("Yanlış masa"), ksIslemIdUret());
+        }) << true;
+        QTest::newRow("masa") << Islem([](KafeIstemci &i) {
+            return sonucsuz(i.masaKaydet(QStringLiteral("S13"), std::nullopt, ksIslemIdUret(), 4, {}, 1));
+        }) << false;
+        QTest::newRow("urun durumu") << Islem([](KafeIstemci &i) {
+            return i.urunDurum(2, false, std::nullopt, ksIslemIdUret());
+        }) << false;
+        QTest::newRow("qr onay") << Islem([](KafeIstemci &i) {
+            return sonucsuz(i.qrOnayla(41, ksIslemIdUret(), true));
+        }) << true;
+    }
+    void garsonunReddedilenleri() {
+        QFETCH(Islem, islem);
+        QFETCH(bool, izinli);
+        DemoKafe d;
+        QVERIFY(d.kur(21));
+        const YakalananHata h = bekle(hatasi(islem(*d.istemci)));
+        if (izinli) {
+            QVERIFY2(!h, qPrintable(kfHataMetni(h.ptr)));
+            return;
+        }
+        const auto kafe = istisna<KafeHata>(h);
+        QVERIFY(kafe);
+        QCOMPARE(kafe->kod(), std::optional<int>(403));
+        QVERIFY(!kafe->belirsiz());
+    }
+
+    // A write stored and then dropped on its way back is uncertain; sent again with the same id
+    // it answers the first result, and the ticket holds the line once.
+    void dusenYazmaBirKezUygulanir() {
+        DemoKafe d;
+        QVERIFY(d.kur(1));
+        const int once = bekle(d.istemci->adisyon(501)).kalemler.size();
+        QVERIFY(d.demoAyari(
+            QStringLiteral("/_demo/ayar"),
+            Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/kafe/adisyon/501/kalem"}, {"kalan", 1}}));
+        const QString id = ksIslemIdUret();
+        const KafeKalemGirdisi kalem{
+            .menuUrunId = 3, .adet = 1, .varyantId = 4, .opsiyonIdleri = {1}, .not_ = {}};
+        const auto ilk = istisna<KafeHata>(bekle(hatasi(d.istemci->kalemEkle(501, id, kalem))));
+        QVERIFY(ilk);
+        QVERIFY(ilk->belirsiz());
+        const KafeAdisyon a = bekle(d.istemci->kalemEkle(501, id, kalem));
+        QVERIFY(a.tekrar);
+        QCOMPARE(a.kalemler.size(), once + 1);
+        QCOMPARE(a.kalemler.last().ad, QStringLiteral("Latte"));
+        QCOMPARE(a.kalemler.last().varyant, QStringLiteral("Büyük"));
+        QCOMPARE(bekle(d.istemci->adisyon(501)).kalemler.size(), once + 1);
+        // Another write under the used id is refused, and proves nothing was stored.
+        const KafeKalemGirdisi baska{
+            .menuUrunId = 2, .adet = 1, .varyantId = 0, .opsiyonIdleri = {}, .not_ = {}};
+        const auto cakisma = istisna<KafeHata>(bekle(hatasi(d.istemci->kalemEkle(501, id, baska))));
+        QVERIFY(cakisma);
+        QCOMPARE(cakisma->sunucuKodu(), QStringLiteral("ISTEK_ID_CAKISMA"));
+        QCOMPARE(bekle(d.istemci->adisyon(501)).kalemler.size(), once + 1);
+    }
+
+    void demoMutfakVeSalonYazmalari() {
+        DemoKafe d;
+        QVERIFY(d.kur(1));
+        const QString rev = bekle(d.istemci->rev()).rev;
+        const KafeAdisyonVeFisler g = bekle(d.istemci->mutfagaGonder(501, ksIslemIdUret()));
+        QCOMPARE(g.fisIdleri.size(), 1);
+        QCOMPARE(g.adisyon.gonderilmemis(), 0);
+        QVERIFY(bekle(d.istemci->rev()).rev != rev);
+        const KafeSalon salon =
+            bekle(d.istemci->salonKaydet(QStringLiteral(" Kış bahçesi "), QStringLiteral(" Kapalı Bahçe "),
+                                         std::nullopt, ksIslemIdUret(), 4));
+        QCOMPARE(salon.ad, QStringLiteral("Kapalı Bahçe"));
+        const QList<KafeMasa> masalar =
+            bekle(d.istemci->masaToplu(3, 0, ksIslemIdUret(), 0, QStringLiteral("K"), salon.id));
+        QCOMPARE(masalar.size(), 3);
+        QCOMPARE(masalar.first().ad, QStringLiteral("K 1"));
+        QCOMPARE(masalar.first().salonId, salon.id);
+        QCOMPARE(bekle(d.istemci->salonlar()).salonlar.size(), 4);
+        const KafeAdisyon tasindi = bekle(d.istemci->tasi(501, masalar.first().id, ksIslemIdUret()));
+        QCOMPARE(tasindi.masaId, masalar.first().id);
+    }
+
+    // With the old-server switch every cafe path answers a server's own 404 page.
+    void demoEskiSunucu() {
+        DemoKafe d;
+        QVERIFY(d.kur(1));
+        QVERIFY(d.demoAyari(QStringLiteral("/_demo/kafe"), Json{{"eski_sunucu", true}}));
+        const auto okuma = istisna<KafeHata>(bekle(hatasi(d.istemci->salonlar())));
+        QVERIFY(okuma && okuma->ucYok());
+        const auto yazma = istisna<KafeHata>(bekle(hatasi(d.istemci->urunSil(2, ksIslemIdUret()))));
+        QVERIFY(yazma && yazma->ucYok());
+        QVERIFY(!yazma->belirsiz());
+    }
+
+    // A server without the cafe's desktop endpoints answers its own 404 page.
+    void eskiSunucu() {
+        Ortam o;
+        o.sunucu.yanitla("GET", o.yol(QStringLiteral("salonlar")), 404, QByteArray("<html>Not Found</html>"),
+                         {{QByteArrayLiteral("Content-Type"), QByteArrayLiteral("text/html")}});
+        const auto h = istisna<KafeHata>(bekle(hatasi(o.istemci.salonlar())));
+        QVERIFY(h);
+        QVERIFY(h->ucYok());
+        QCOMPARE(h->mesaj(), KafeHata::kUcYok);
+    }
+
+    // A write whose connection drops after it went out is uncertain, never a plain failure.
+    void dusenYazmaBelirsiz() {
+        Ortam o;
+        o.sunucu.yanitla("POST", o.yol(QStringLiteral("kalem/7/adet")), Yanit::dusur());
+        const auto h = istisna<KafeHata>(bekle(hatasi(o.istemci.kalemAdet(7, kId, 3))));
+        QVERIFY(h);
+        QVERIFY(h->belirsiz());
+        QCOMPARE(h->mesaj(), KafeHata::kBelirsiz);
+    }
+};
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(TstKafeIstemci)
+#include "tst_kafe_istemci.moc"
