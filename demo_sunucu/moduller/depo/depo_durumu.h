@@ -71,5 +71,6 @@ qint64 dTam(const Json &v);    // a whole number, or a text read as one; 0 other
 
 void okumalariKaydet(DemoSunucu &sunucu, DepoDurumu &d);
 void yazmalariKaydet(DemoSunucu &sunucu, DepoDurumu &d);
+void urunleriKaydet(DemoSunucu &sunucu, DepoDurumu &d); // depo_urunler.cpp
 
 } // namespace tarvix::demo::depo
