@@ -451,6 +451,32 @@ private Q_SLOTS:
         QTRY_COMPARE(o.sayfaIstekleri().last().sorguDegeri(QStringLiteral("sayfa")), QStringLiteral("11"));
     }
 
+    // A tile and a legend entry set the stock state, card state and barcode filters together; the
+    // search text stays and the page goes back to 1.
+    void ozetFiltreleri() {
+        ListeOrtami o;
+        o.yanitla(60);
+        auto e = o.ekran(QStringLiteral("/depo/urunler?durum=kritik&q=ab&sayfa=2"));
+        e->resize(1400, 860);
+        e->show();
+        QTRY_VERIFY(e->denetleyici().baslik());
+        QTRY_VERIFY(e->kpiler()->isVisible());
+        QWidget *pasif = e->kpiler()->kutular().last();
+        QTest::mouseClick(pasif, Qt::LeftButton, {}, pasif->rect().center());
+        UrunSorgusu beklenen;
+        beklenen.q = QStringLiteral("ab");
+        beklenen.kartDurum = QStringLiteral("pasif");
+        QCOMPARE(e->denetleyici().sorgu(), beklenen);
+        auto *yok = e->altKartlar()->findChild<QWidget *>(QStringLiteral("lejant-yok"));
+        QVERIFY(yok);
+        QTest::mouseClick(yok, Qt::LeftButton, {}, yok->rect().center());
+        beklenen.kartDurum.clear();
+        beklenen.durum = QStringLiteral("yok");
+        QCOMPARE(e->denetleyici().sorgu(), beklenen);
+        QVERIFY(!e->altKartlar()->findChild<QWidget *>(QStringLiteral("lejant-dusuk")));
+        QCOMPARE(e->kpiler()->sutun(), ozetIzgaraSutunu(e->kpiler()->width(), 5));
+    }
+
     // ---- the stand-in
 
     // Pages of 50,000 cards come back fast; the matrix switch and a stock push change what the

@@ -104,13 +104,14 @@ DepoUrunlerEkrani::DepoUrunlerEkrani(Kapsayici &oturum, UrunSorgusu sorgu, YeniU
                                      }},
                                 sayfa);
     icerik->addWidget(tablo_);
-    altKartlar_ = new UrunAltKartlar({.filtrele = filtrele,
-                                      .kartAc = [this](qint64 id) { kartAc(id); },
-                                      .tumHareketler =
-                                          [this] {
-                                              ekranaGit(oturum_, QStringLiteral("/depo/hareketler"));
-                                          }},
-                                     sayfa);
+    altKartlar_ = new UrunAltKartlar(
+        {.filtrele = [d](const UrunSorgusu::Degisim &deg) { d->filtrele(d->sorgu().kopya(deg)); },
+         .kartAc = [this](qint64 id) { kartAc(id); },
+         .tumHareketler =
+             [this] {
+                 ekranaGit(oturum_, QStringLiteral("/depo/hareketler"));
+             }},
+        sayfa);
     icerik->addWidget(altKartlar_);
     icerik->addStretch();
     kaydirma->setWidget(sayfa);
@@ -170,10 +171,11 @@ void DepoUrunlerEkrani::yenile() {
     altKartlar_->setVisible(baslik != nullptr);
     if (baslik) {
         kpiler_->ayarla(baslik->ozet, d.sorgu());
-        // The lower cards are rebuilt only when the header or the query changed.
-        if (gosterilenBaslik_ != baslik || altKartlar_->kartlar().isEmpty())
-            altKartlar_->ayarla(*baslik, d.sorgu());
-        gosterilenBaslik_ = baslik;
+        // The lower cards are rebuilt only when the header changed.
+        if (gosterilenBaslik_ != d.baslikSurumu()) {
+            altKartlar_->ayarla(*baslik);
+            gosterilenBaslik_ = d.baslikSurumu();
+        }
     }
 }
 

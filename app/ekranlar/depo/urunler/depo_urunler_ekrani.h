@@ -76,7 +76,7 @@ private:
     UrunFiltreleri *filtreler_;
     UrunTabloKarti *tablo_;
     UrunAltKartlar *altKartlar_;
-    const void *gosterilenBaslik_ = nullptr;
+    int gosterilenBaslik_ = -1;
 };
 
 } // namespace tarvix

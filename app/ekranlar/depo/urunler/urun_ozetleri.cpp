@@ -45,8 +45,9 @@ QLabel *etiket(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb re
 }
 
 // The legend with the ring beside it.
-QWidget *stokDurumu(const StokDurumDagilimi &dagilim, const UrunSorgusu &sorgu,
-                    const std::function<void(const UrunSorgusu &)> &filtrele, HalkaGrafigi **halkaCikti) {
+QWidget *stokDurumu(const StokDurumDagilimi &dagilim,
+                    const std::function<void(const UrunSorgusu::Degisim &)> &filtrele,
+                    HalkaGrafigi **halkaCikti) {
     const QList<StokDurumOgesi> ogeler = stokDurumOgeleri(dagilim);
     const qint64 toplam = dagilim.toplam();
     auto *govde = new QWidget;
@@ -88,10 +89,9 @@ QWidget *stokDurumu(const StokDurumDagilimi &dagilim, const UrunSorgusu &sorgu,
             const QString filtre = *o.filtre;
             auto *ad = new DpxAd(
                 o.etiket,
-                [filtrele, sorgu, filtre] {
+                [filtrele, filtre] {
                     if (filtrele)
-                        filtrele(
-                            sorgu.kopya({.durum = filtre, .kartDurum = QString(), .barkodlu = QString()}));
+                        filtrele({.durum = filtre, .kartDurum = QString(), .barkodlu = QString()});
                 },
                 QFont::DemiBold);
             ad->setObjectName(QStringLiteral("lejant-") + filtre);
@@ -325,7 +325,7 @@ UrunAltKartlar::UrunAltKartlar(Eylemler eylemler, QWidget *ust)
     izgara->setSpacing(16);
 }
 
-void UrunAltKartlar::ayarla(const UrunBasligi &b, const UrunSorgusu &sorgu) {
+void UrunAltKartlar::ayarla(const UrunBasligi &b) {
     for (QWidget *k : std::as_const(kartlar_))
         k->deleteLater();
     kartlar_.clear();
@@ -336,7 +336,7 @@ void UrunAltKartlar::ayarla(const UrunBasligi &b, const UrunSorgusu &sorgu) {
                     enCokHareket(b.enCokHareket, eylemler_.kartAc));
     QWidget *ikiGovde = nullptr;
     if (b.stokDurum.toplam() != 0)
-        ikiGovde = stokDurumu(b.stokDurum, sorgu, eylemler_.filtrele, &halka_);
+        ikiGovde = stokDurumu(b.stokDurum, eylemler_.filtrele, &halka_);
     else
         ikiGovde = new DpxBos(Ikon{0xf200}, QStringLiteral("Aktif ürün yok."));
     auto *k2 = new DpxKart(

@@ -91,12 +91,13 @@ class UrunAltKartlar : public QWidget {
     Q_OBJECT
 public:
     struct Eylemler {
-        std::function<void(const UrunSorgusu &)> filtrele;
+        // A legend entry's change of the current query (page 1).
+        std::function<void(const UrunSorgusu::Degisim &)> filtrele;
         std::function<void(qint64)> kartAc;
         std::function<void()> tumHareketler;
     };
     explicit UrunAltKartlar(Eylemler eylemler, QWidget *ust = nullptr);
-    void ayarla(const UrunBasligi &baslik, const UrunSorgusu &sorgu);
+    void ayarla(const UrunBasligi &baslik);
     QList<QWidget *> kartlar() const { return kartlar_; }
     HalkaGrafigi *halka() const { return halka_; }
     int sutun() const { return sutun_; }

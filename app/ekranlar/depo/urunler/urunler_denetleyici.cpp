@@ -13,7 +13,10 @@ UrunlerDenetleyici::UrunlerDenetleyici(Kapsayici &oturum, UrunSorgusu sorgu, QOb
     arama_.setTimerType(Qt::PreciseTimer);
     arama_.setInterval(kAramaBeklemesi);
     connect(&arama_, &QTimer::timeout, this, [this] { filtrele(sorgu_.kopya({.q = bekleyenArama_})); });
-    connect(&baslik_.sinyal(), &SaglayiciSinyali::degisti, this, &UrunlerDenetleyici::degisti);
+    connect(&baslik_.sinyal(), &SaglayiciSinyali::degisti, this, [this] {
+        ++baslikSurumu_;
+        Q_EMIT degisti();
+    });
     sayfa_ = urunListesiProvider(oturum).izle(sorgu_);
     sayfaBagi_ =
         connect(&sayfa_.sinyal(), &SaglayiciSinyali::degisti, this, &UrunlerDenetleyici::sayfaDegisti);

@@ -31,6 +31,8 @@ public:
     // The header once it arrived; none while it loads for the first time or after it failed.
     const UrunBasligi *baslik() const;
     bool baslikYukleniyor() const;
+    // Grows with every change of the header's state.
+    int baslikSurumu() const { return baslikSurumu_; }
     // "yazabilir" of the header; false without one.
     bool yazabilir() const;
     const std::optional<UrunListesi> &sonListe() const { return sonListe_; }
@@ -73,6 +75,7 @@ private:
     UrunSorgusu sorgu_;
     QString bekleyenArama_;
     QTimer arama_;
+    int baslikSurumu_ = 0;
     bool gelismisAcik_ = false;
     bool matrisMesgul_ = false;
     std::optional<UrunListesi> sonListe_;
