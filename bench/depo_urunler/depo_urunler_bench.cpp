@@ -170,7 +170,8 @@ int main(int argc, char **argv) {
             e->repaint();
             (q == barkod ? tek : genis).push_back(ms(saat));
             d.aramaDegisti(QString());
-            QTest::qWaitFor([&] { return d.sorgu().q.isEmpty() && !d.yukleniyor(); }, 20000);
+            if (!QTest::qWaitFor([&] { return d.sorgu().q.isEmpty() && !d.yukleniyor(); }, 20000))
+                return 1;
         }
         // The memory after 100 page turns.
         for (int i = 0; i < 100; ++i)

@@ -7,12 +7,12 @@
 
 #include <QDateTime>
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace tarvix::demo::depo {
 
@@ -30,17 +30,22 @@ constexpr Pazaryeri kPazaryerleri[] = {{1, "trendyol", "Trendyol", "TY"},
                                        {3, "n11", "n11", "N11"},
                                        {4, "amazon", "Amazon", "AMZ"}};
 
-struct UrunlerDurumu {
-    bool matrisAcik = false;
-    QHash<qint64, qint64> itilenStok; // mapping id → stock pushed
-};
-
-// What the list filters on, read once per card and request.
+// What the list filters on, read once per card and kept until the next write.
 struct KartBakisi {
     bool pasif = false;
     double stok = 0;
     double minStok = 0;
     bool barkodlu = false;
+    std::string kategori;
+    std::string marka;
+    quint64 depolar = 0; // bit n: a balance in warehouse n (ids below 64)
+};
+
+struct UrunlerDurumu {
+    bool matrisAcik = false;
+    QHash<qint64, qint64> itilenStok; // mapping id → stock pushed
+    std::vector<KartBakisi> bakislar; // one per card, in order
+    qint64 bakisSurumu = -1;
 };
 
 const Json &alan(const Json &kart, const char *ad) {
@@ -49,12 +54,38 @@ const Json &alan(const Json &kart, const char *ad) {
     return it == kart.end() ? kBos : *it;
 }
 
+std::string metin8(const Json &v) {
+    return v.is_string() ? v.get<std::string>() : std::string();
+}
+
 KartBakisi bakis(const Json &kart) {
     const Json &durum = alan(kart, "durum");
-    return {.pasif = !durum.is_null() && dTam(durum) == 0,
-            .stok = dSayi(alan(kart, "mevcut_miktar")),
-            .minStok = dSayi(alan(kart, "min_stok")),
-            .barkodlu = !dMetin(alan(kart, "barkod")).trimmed().isEmpty()};
+    KartBakisi b{.pasif = !durum.is_null() && dTam(durum) == 0,
+                 .stok = dSayi(alan(kart, "mevcut_miktar")),
+                 .minStok = dSayi(alan(kart, "min_stok")),
+                 .barkodlu = !dMetin(alan(kart, "barkod")).trimmed().isEmpty(),
+                 .kategori = metin8(alan(kart, "kategori")),
+                 .marka = metin8(alan(kart, "marka"))};
+    const Json &bakiyeler = alan(kart, "depolar");
+    if (bakiyeler.is_array())
+        for (const Json &bk : bakiyeler) {
+            const qint64 depoId = dTam(alan(bk, "depo_id"));
+            if (depoId > 0 && depoId < 64)
+                b.depolar |= quint64(1) << depoId;
+        }
+    return b;
+}
+
+// Read again only after a write changed the cards: 50,000 cards take tens of milliseconds.
+const std::vector<KartBakisi> &bakislar(const DepoDurumu &d, UrunlerDurumu &u) {
+    if (u.bakisSurumu != d.surum || u.bakislar.size() != d.kartlar.size()) {
+        u.bakislar.clear();
+        u.bakislar.reserve(d.kartlar.size());
+        for (const Json &kart : d.kartlar)
+            u.bakislar.push_back(bakis(kart));
+        u.bakisSurumu = d.surum;
+    }
+    return u.bakislar;
 }
 
 bool metinEsit(const Json &v, const QString &beklenen) {
@@ -147,24 +178,18 @@ Json matrisBlogu(const UrunlerDurumu &u) {
 
 // Counters over every card, the breakdown of the active ones, the filter options, the most moved
 // products of 30 days and the latest barcode-station movements.
-void baslikEkle(Json &data, DepoDurumu &d, const DemoIstek &istek) {
+void baslikEkle(Json &data, DepoDurumu &d, UrunlerDurumu &u, const DemoIstek &istek) {
     qint64 toplam = 0, aktif = 0, pasif = 0, barkodlu = 0, kritik = 0;
     qint64 yeterli = 0, dusuk = 0, kritikDurum = 0, yok = 0;
-    QSet<QString> kategoriKumesi, markaKumesi;
-    QStringList kategoriler, markalar;
-    for (const Json &kart : d.kartlar) {
-        const KartBakisi b = bakis(kart);
+    std::set<std::string> kategoriler, markalar;
+    for (const KartBakisi &b : bakislar(d, u)) {
         ++toplam;
         (b.pasif ? pasif : aktif) += 1;
         barkodlu += b.barkodlu ? 1 : 0;
-        for (const auto &[ad, kume, liste] : {std::tuple{"kategori", &kategoriKumesi, &kategoriler},
-                                              std::tuple{"marka", &markaKumesi, &markalar}}) {
-            const QString m = dMetin(alan(kart, ad));
-            if (!m.isEmpty() && !kume->contains(m)) {
-                kume->insert(m);
-                liste->append(m);
-            }
-        }
+        if (!b.kategori.empty())
+            kategoriler.insert(b.kategori);
+        if (!b.marka.empty())
+            markalar.insert(b.marka);
         if (b.pasif)
             continue;
         kritik += b.minStok > 0 && b.stok <= b.minStok ? 1 : 0;
@@ -177,13 +202,7 @@ void baslikEkle(Json &data, DepoDurumu &d, const DemoIstek &istek) {
         else
             ++yeterli;
     }
-    kategoriler.sort(Qt::CaseInsensitive);
-    markalar.sort(Qt::CaseInsensitive);
-    Json kat = Json::array(), mar = Json::array();
-    for (const QString &k : std::as_const(kategoriler))
-        kat.push_back(std8(k));
-    for (const QString &m : std::as_const(markalar))
-        mar.push_back(std8(m));
+    const Json kat(kategoriler), mar(markalar);
     Json depolar = Json::array();
     for (const Json &dp : d.depolar)
         depolar.push_back({{"id", alan(dp, "id")}, {"ad", alan(dp, "ad")}});
@@ -246,45 +265,43 @@ void baslikEkle(Json &data, DepoDurumu &d, const DemoIstek &istek) {
     data["son_istasyon_islemleri"] = istasyon;
 }
 
-DemoYanit urunSayfasi(DepoDurumu &d, const UrunlerDurumu &u, const DemoIstek &istek) {
-    const QString q = istek.sorguDegeri(QStringLiteral("q"));
-    const QStringList kelime = katla(q).split(u' ', Qt::SkipEmptyParts);
-    const QString kategori = istek.sorguDegeri(QStringLiteral("kategori"));
-    const QString marka = istek.sorguDegeri(QStringLiteral("marka"));
+bool depodaVar(const Json &kart, const KartBakisi &b, qint64 depoId) {
+    if (depoId < 64)
+        return b.depolar & (quint64(1) << depoId);
+    const Json &bakiyeler = alan(kart, "depolar");
+    if (bakiyeler.is_array())
+        for (const Json &bk : bakiyeler)
+            if (dTam(alan(bk, "depo_id")) == depoId)
+                return true;
+    return false;
+}
+
+DemoYanit urunSayfasi(DepoDurumu &d, UrunlerDurumu &u, const DemoIstek &istek) {
+    const QStringList kelime = katla(istek.sorguDegeri(QStringLiteral("q"))).split(u' ', Qt::SkipEmptyParts);
+    const std::string kategori = std8(istek.sorguDegeri(QStringLiteral("kategori")));
+    const std::string marka = std8(istek.sorguDegeri(QStringLiteral("marka")));
     const QString durum = istek.sorguDegeri(QStringLiteral("durum"));
     const QString kartDurum = istek.sorguDegeri(QStringLiteral("kart_durum"));
     const QString barkodlu = istek.sorguDegeri(QStringLiteral("barkodlu"));
     const qint64 depoId = istek.sorguDegeri(QStringLiteral("depo_id")).toLongLong();
     const int adet = std::clamp(istek.sorguDegeri(QStringLiteral("adet")).toInt(), 1, 200);
     const int sayfa = std::max(1, istek.sorguDegeri(QStringLiteral("sayfa")).toInt());
-    const std::string kategori8 = std8(kategori), marka8 = std8(marka);
+    const bool yalnizAktif = kartDurum.isEmpty(), yalnizPasif = kartDurum == u"pasif";
+    const bool barkodluIste = barkodlu == u"1", barkodsuzIste = barkodlu == u"yok";
     const qint64 ilk = qint64(sayfa - 1) * adet;
+    const std::vector<KartBakisi> &hepsi = bakislar(d, u);
     qint64 toplam = 0;
     Json items = Json::array();
-    for (size_t i = 0; i < d.kartlar.size(); ++i) {
-        const Json &kart = d.kartlar[i];
-        const KartBakisi b = bakis(kart);
-        if (kartDurum.isEmpty() ? b.pasif : (kartDurum == u"pasif" && !b.pasif))
+    for (size_t i = 0; i < hepsi.size(); ++i) {
+        const KartBakisi &b = hepsi[i];
+        if ((yalnizAktif && b.pasif) || (yalnizPasif && !b.pasif))
             continue;
-        if (!kategori.isEmpty() && !(alan(kart, "kategori").is_string() &&
-                                     alan(kart, "kategori").get_ref<const std::string &>() == kategori8))
+        if ((!kategori.empty() && b.kategori != kategori) || (!marka.empty() && b.marka != marka))
             continue;
-        if (!marka.isEmpty() && !(alan(kart, "marka").is_string() &&
-                                  alan(kart, "marka").get_ref<const std::string &>() == marka8))
+        if (!stokDurumuUyar(durum, b) || (barkodluIste && !b.barkodlu) || (barkodsuzIste && b.barkodlu))
             continue;
-        if (!stokDurumuUyar(durum, b))
+        if (depoId > 0 && !depodaVar(d.kartlar[i], b, depoId))
             continue;
-        if ((barkodlu == u"1" && !b.barkodlu) || (barkodlu == u"yok" && b.barkodlu))
-            continue;
-        if (depoId > 0) {
-            bool var = false;
-            const Json &bakiyeler = alan(kart, "depolar");
-            if (bakiyeler.is_array())
-                for (const Json &bk : bakiyeler)
-                    var = var || dTam(alan(bk, "depo_id")) == depoId;
-            if (!var)
-                continue;
-        }
         bool uyar = true;
         for (const QString &k : kelime)
             if (!d.kartAnahtarlari[i].contains(k)) {
@@ -294,13 +311,13 @@ DemoYanit urunSayfasi(DepoDurumu &d, const UrunlerDurumu &u, const DemoIstek &is
         if (!uyar)
             continue;
         if (toplam >= ilk && toplam < ilk + adet)
-            items.push_back(satir(d, u, kart, b, u.matrisAcik));
+            items.push_back(satir(d, u, d.kartlar[i], b, u.matrisAcik));
         ++toplam;
     }
     Json data{
         {"items", items}, {"toplam", toplam}, {"sayfa", sayfa}, {"adet", adet}, {"matris", matrisBlogu(u)}};
     if (istek.sorguDegeri(QStringLiteral("partial")) != u"1")
-        baslikEkle(data, d, istek);
+        baslikEkle(data, d, u, istek);
     return zarfBasari(data);
 }
 

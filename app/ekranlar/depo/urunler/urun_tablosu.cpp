@@ -493,16 +493,7 @@ void UrunTabloKarti::ayarla(const Durum &durum) {
     anahtar_ = nullptr;
     QWidget *govde = nullptr;
     if (durum.hata) {
-        govde = new QWidget;
-        auto *d = new QVBoxLayout(govde);
-        d->setContentsMargins(20, 28, 20, 28);
-        auto *m = etiket(depoHataMetni(durum.hata), Tema::Palet::kirmizi600, 13, govde);
-        m->setAlignment(Qt::AlignCenter);
-        m->setWordWrap(true);
-        d->addWidget(m);
-        auto *tekrar = new DpxDugme({.etiket = QStringLiteral("Tekrar dene"), .eylem = eylemler_.tekrar});
-        tekrar->setObjectName(QStringLiteral("tekrarDene"));
-        d->addWidget(tekrar, 0, Qt::AlignHCenter);
+        govde = DpxDurumKarti::hata(depoHataMetni(durum.hata), eylemler_.tekrar, DpxDurumKarti::Cerceve::yok);
     } else if (durum.yukleniyor) {
         govde = new DpxDurumKarti({.yukleniyor = true, .cerceve = DpxDurumKarti::Cerceve::yok});
     } else if (!liste_ || liste_->items.isEmpty()) {
