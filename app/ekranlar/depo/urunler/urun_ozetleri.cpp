@@ -153,7 +153,7 @@ QWidget *sonIstasyon(const QList<DepoHareketi> &liste) {
     for (const DepoHareketi &h : liste) {
         const bool cikan = h.hareketTipi == u"cikis" || h.hareketTipi == u"fire";
         satirlar.append(
-            {DpxHucre::metin(istasyonSaati(h.createdAt), stil(11.5, 0, Tema::Palet::gri500)),
+            {DpxHucre::metin(istasyonSaati(h.createdAt), stil(11, 0, Tema::Palet::gri500)),
              DpxHucre::metin(h.kartAd.isEmpty() ? QStringLiteral("—") : h.kartAd,
                              stil(0, QFont::DemiBold, Tema::Palet::gri900)),
              DpxHucre::metin((cikan ? QStringLiteral("−") : QStringLiteral("+")) + sayiTr(h.miktar),

@@ -33,7 +33,7 @@ constexpr QRgb kKoyu = Tema::Palet::gri900;
 constexpr QRgb kGri = Tema::Palet::gri500;
 constexpr qreal kKutuGenisligi = 64;
 constexpr qreal kKutuYuksekligi = 52;
-constexpr int kSatirdaKutu = 4;
+constexpr int kSatirdaKutu = 3; // as many as the column's share leaves room for at 1240 px
 
 DpxYaziStili gri() {
     DpxYaziStili s;
