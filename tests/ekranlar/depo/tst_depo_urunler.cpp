@@ -23,6 +23,7 @@
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -85,6 +86,19 @@ struct ListeOrtami {
         return liste;
     }
 };
+
+// The confirm or cancel button of the open confirmation whose texts hold metin; null while there
+// is none.
+QAbstractButton *onayDugmesi(QWidget *ekran, const QString &metin, const char *dugme = "onay") {
+    for (QWidget *kutu : ekran->findChildren<QWidget *>(QStringLiteral("dpxOnayKutusu"))) {
+        if (!kutu->isVisible())
+            continue;
+        for (QLabel *e : kutu->findChildren<QLabel *>())
+            if (e->text().contains(metin))
+                return kutu->findChild<QAbstractButton *>(QString::fromLatin1(dugme));
+    }
+    return nullptr;
+}
 
 QStringList sayfaEtiketleri(const QList<std::optional<int>> &pencere) {
     QStringList l;
@@ -475,6 +489,65 @@ private Q_SLOTS:
         QCOMPARE(e->denetleyici().sorgu(), beklenen);
         QVERIFY(!e->altKartlar()->findChild<QWidget *>(QStringLiteral("lejant-dusuk")));
         QCOMPARE(e->kpiler()->sutun(), ozetIzgaraSutunu(e->kpiler()->width(), 5));
+    }
+
+    // A row of 12.5 against a marketplace at 10: the confirmation names both, the push sends 13
+    // and the page is asked for again. A status change cancelled sends nothing.
+    void stokVeDurumEylemleri() {
+        ListeOrtami o;
+        Json cell{
+            {"marketplace_id", 2},         {"mapping_id", 71},   {"kod", "ty"},   {"ad", "Trendyol"},
+            {"external_product_id", "P1"}, {"hizli_stok", true}, {"bagli", true}, {"platform_stok", 10}};
+        Json row = satirJson(1, 12.5);
+        row["pazaryerleri"] = Json::array({cell});
+        o.sunucu.isle("GET", kListe, [row](const AlinanIstek &istek) {
+            Json data{
+                {"items", Json::array({row})},
+                {"toplam", 1},
+                {"sayfa", 1},
+                {"adet", 25},
+                {"matris", {{"kullanilabilir", true}, {"acik", true}, {"pazaryerleri", Json::array()}}}};
+            if (istek.sorguDegeri(QStringLiteral("partial")) != u"1")
+                data["yazabilir"] = true;
+            return Yanit::zarf(200, true, QString(), data);
+        });
+        const QString stokYolu = QStringLiteral("/api/mobile/eticaret/ssy/stok");
+        o.sunucu.zarfYanitla("POST", stokYolu, 200, true, QString(), Json{{"new_stock", 13}});
+        auto e = o.ekran(QStringLiteral("/depo/urunler"));
+        e->resize(1400, 860);
+        e->show();
+        QTRY_VERIFY(e->denetleyici().yazabilir() && e->tablo()->tablo());
+        QCOMPARE(e->tablo()->tablo()->sutunlar().size(), 11);
+        QCOMPARE(e->tablo()->tablo()->sutunlar()[9].baslik, QStringLiteral("Pazaryeri Matrisi"));
+        QCOMPARE(*e->tablo()->tablo()->sutunlar().last().genislik, 124.0);
+        const UrunSatiri satir = e->denetleyici().sonListe()->items.first();
+        const int sayfalar = o.sayfaIstekleri().size();
+
+        e->stokGonder(satir, satir.pazaryerleri->first());
+        QAbstractButton *gonder = nullptr;
+        QTRY_VERIFY((gonder = onayDugmesi(e.get(), QStringLiteral("Trendyol stoğu gönderilsin mi?"))));
+        QVERIFY(onayDugmesi(e.get(), QStringLiteral("Pazaryerindeki stok: 10")));
+        QVERIFY(onayDugmesi(e.get(), QStringLiteral("Trendyol stoğu 13 olarak güncellenir")));
+        gonder->click();
+        QTRY_COMPARE(o.sunucu.istekSayisi("POST", stokYolu), 1);
+        QCOMPARE(o.sunucu.istekler("POST", stokYolu).first().formDegeri(QStringLiteral("stock")),
+                 QStringLiteral("13"));
+        QTRY_COMPARE(o.sayfaIstekleri().size(), sayfalar + 1);
+
+        const QString durumYolu = QStringLiteral("/api/mobile/depo/kart-alan");
+        o.sunucu.zarfYanitla("POST", durumYolu, 200, true, QString(), Json::object());
+        e->durumDegistir(satir);
+        QAbstractButton *vazgec = nullptr;
+        QTRY_VERIFY((vazgec = onayDugmesi(e.get(), QStringLiteral("Ürün pasife alınsın mı?"), "vazgec")));
+        vazgec->click();
+        QTest::qWait(50);
+        QCOMPARE(o.sunucu.istekSayisi("POST", durumYolu), 0);
+        e->durumDegistir(satir);
+        QTRY_VERIFY((gonder = onayDugmesi(e.get(), QStringLiteral("Stoğu ve hareket geçmişi SİLİNMEZ."))));
+        gonder->click();
+        QTRY_COMPARE(o.sunucu.istekSayisi("POST", durumYolu), 1);
+        QCOMPARE(o.sunucu.istekler("POST", durumYolu).first().json(),
+                 Json({{"kart_id", 1}, {"alan", "durum"}, {"deger", "0"}}));
     }
 
     // ---- the stand-in
