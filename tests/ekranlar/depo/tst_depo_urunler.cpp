@@ -548,6 +548,25 @@ private Q_SLOTS:
         QTRY_COMPARE(o.sunucu.istekSayisi("POST", durumYolu), 1);
         QCOMPARE(o.sunucu.istekler("POST", durumYolu).first().json(),
                  Json({{"kart_id", 1}, {"alan", "durum"}, {"deger", "0"}}));
+
+        // A push whose answer was lost is not sent again, and the page is read again.
+        o.sunucu.yanitla("POST", stokYolu, Yanit::dusur());
+        const int once = o.sayfaIstekleri().size();
+        e->stokGonder(satir, satir.pazaryerleri->first());
+        QTRY_VERIFY((gonder = onayDugmesi(e.get(), QStringLiteral("Trendyol stoğu gönderilsin mi?"))));
+        gonder->click();
+        QTRY_COMPARE(o.sunucu.istekSayisi("POST", stokYolu), 2);
+        QTRY_VERIFY(o.sayfaIstekleri().size() > once);
+        const auto uyari = [&] {
+            for (QWidget *kutu : e->findChildren<QWidget *>(QStringLiteral("dpxUyariKutusu")))
+                for (QLabel *l : kutu->findChildren<QLabel *>())
+                    if (kutu->isVisible() && l->text().contains(DepoIstemci::kYanitsizYazma))
+                        return true;
+            return false;
+        };
+        QTRY_VERIFY(uyari());
+        QTest::qWait(100);
+        QCOMPARE(o.sunucu.istekSayisi("POST", stokYolu), 2);
     }
 
     // ---- the stand-in

@@ -26,6 +26,21 @@
 
 namespace tarvix {
 
+namespace {
+
+// A write whose answer never came may have been carried out: what it changes is read again.
+bool belirsiz(const std::exception_ptr &hata) {
+    try {
+        std::rethrow_exception(hata);
+    } catch (const ApiException &e) {
+        return DepoIstemci::belirsiz(e);
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
 DepoUrunlerEkrani::DepoUrunlerEkrani(Kapsayici &oturum, UrunSorgusu sorgu, YeniUrunAcici yeniUrun,
                                      QWidget *ust)
     : QWidget(ust), oturum_(oturum), yeniUrunAcici_(std::move(yeniUrun)),
@@ -233,6 +248,8 @@ QCoro::Task<> DepoUrunlerEkrani::durumDegistir(UrunSatiri satir) {
         co_return;
     if (hata) {
         dpxBildirim(this, QStringLiteral("İşlem yapılamadı"), {.alt = depoHataMetni(hata), .hata = true});
+        if (belirsiz(hata))
+            denetleyici_->tumunuTazele();
         co_return;
     }
     dpxBildirim(this, aktifEt ? QStringLiteral("Ürün aktife alındı") : QStringLiteral("Ürün pasife alındı"));
@@ -264,6 +281,8 @@ QCoro::Task<> DepoUrunlerEkrani::stokGonder(UrunSatiri satir, MatrisHucresi hucr
     if (!ben)
         co_return;
     if (hata) {
+        if (belirsiz(hata))
+            denetleyici_->sayfayiTazele();
         co_await dpxHata(this, QStringLiteral("Stok gönderilemedi"), depoHataMetni(hata));
         co_return;
     }

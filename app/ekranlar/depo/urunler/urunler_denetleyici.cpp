@@ -114,15 +114,20 @@ QCoro::Task<> UrunlerDenetleyici::matrisAyarla(bool acik) {
     matrisMesgul_ = true;
     Q_EMIT degisti();
     std::exception_ptr hata;
+    bool belirsiz = false;
     try {
         co_await depoIstemciProvider(oturum_).pazaryeriMatrisi(acik);
+    } catch (const ApiException &e) {
+        belirsiz = DepoIstemci::belirsiz(e);
+        hata = std::current_exception();
     } catch (...) {
         hata = std::current_exception();
     }
     if (!ben)
         co_return;
     matrisMesgul_ = false;
-    if (!hata)
+    // Also after a lost answer: the setting may have changed.
+    if (!hata || belirsiz)
         sayfalariTazele();
     Q_EMIT degisti();
     if (hata)
