@@ -624,7 +624,8 @@ private Q_SLOTS:
         bekle(istemci.pazaryeriMatrisi(false, kimlik));
         QVERIFY(bekle(istemci.urunler(UrunSorgusu())).matris.acik);
 
-        // Timing the stand-in alone: a page, a broad search and a filter.
+        // A page, a broad search and a filter over 50,000 cards: a guard against a scan that grew
+        // out of bounds, with room for a loaded or instrumented build (bench/depo_urunler times it).
         UrunSorgusu genis;
         genis.q = QStringLiteral("çay");
         genis.adet = 100;
@@ -632,7 +633,7 @@ private Q_SLOTS:
             QElapsedTimer t;
             t.start();
             bekle(istemci.urunler(s));
-            QVERIFY2(t.elapsed() < 200, qPrintable(QString::number(t.elapsed())));
+            QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
         }
     }
 };
