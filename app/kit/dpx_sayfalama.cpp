@@ -123,7 +123,10 @@ DpxSayfalama::DpxSayfalama(Ayar a, QWidget *ust) : QWidget(ust) {
     const QString sayi = dpxSay(double(a.toplam));
     QString zengin = QStringLiteral("Toplam <b>") + sayi + QStringLiteral("</b> kayıt");
     sayim_ = QStringLiteral("Toplam ") + sayi + QStringLiteral(" kayıt");
-    if (a.toplam >= 1) {
+    if (!a.sayim.isEmpty()) {
+        sayim_ = a.sayim;
+        zengin = a.sayim.toHtmlEscaped();
+    } else if (a.toplam >= 1) {
         const QString aralik = QStringLiteral(" · ") + QString::number(a.bas) + QStringLiteral("–") +
                                QString::number(a.bit) + QStringLiteral(" arası");
         zengin += aralik;
@@ -166,16 +169,21 @@ DpxSayfalama::DpxSayfalama(Ayar a, QWidget *ust) : QWidget(ust) {
         };
     };
     const bool basta = a.sayfa <= 1, sonda = a.sayfa >= a.sayfaSayisi;
-    dugme({}, kIlk, false, basta ? nullptr : sayfayaGit(1), QStringLiteral("İlk sayfa"));
-    dugme({}, kOnceki, false, basta ? nullptr : sayfayaGit(a.sayfa - 1), QStringLiteral("Önceki sayfa"));
-    for (const std::optional<int> &n : pencere(a.sayfa, a.sayfaSayisi)) {
+    if (!a.yalinOklar)
+        dugme({}, kIlk, false, basta ? nullptr : sayfayaGit(1), QStringLiteral("İlk sayfa"));
+    if (!a.yalinOklar || !basta)
+        dugme({}, kOnceki, false, basta ? nullptr : sayfayaGit(a.sayfa - 1), QStringLiteral("Önceki sayfa"));
+    for (const std::optional<int> &n : a.sayfalar.isEmpty() ? pencere(a.sayfa, a.sayfaSayisi) : a.sayfalar) {
         if (!n)
             dugme(QStringLiteral("…"), {}, false, nullptr, {});
         else
             dugme(QString::number(*n), {}, *n == a.sayfa, *n == a.sayfa ? nullptr : sayfayaGit(*n), {});
     }
-    dugme({}, kSonraki, false, sonda ? nullptr : sayfayaGit(a.sayfa + 1), QStringLiteral("Sonraki sayfa"));
-    dugme({}, kSon, false, sonda ? nullptr : sayfayaGit(a.sayfaSayisi), QStringLiteral("Son sayfa"));
+    if (!a.yalinOklar || !sonda)
+        dugme({}, kSonraki, false, sonda ? nullptr : sayfayaGit(a.sayfa + 1),
+              QStringLiteral("Sonraki sayfa"));
+    if (!a.yalinOklar)
+        dugme({}, kSon, false, sonda ? nullptr : sayfayaGit(a.sayfaSayisi), QStringLiteral("Son sayfa"));
     dizi->addWidget(sag);
 }
 

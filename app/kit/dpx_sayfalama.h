@@ -27,6 +27,11 @@ public:
         std::function<void(int)> sayfaDegisti{};
         std::optional<int> boyut{}; // the page size choice (10, 25, 50, 100) when given with its handler
         std::function<void(int)> boyutDegisti{};
+        // An owner's own page window (a gap as std::nullopt) instead of pencere(), its own count
+        // text, and only the previous and next arrows, each only where it leads somewhere.
+        QList<std::optional<int>> sayfalar{};
+        QString sayim{};
+        bool yalinOklar = false;
 
         // The page arithmetic of a list of toplam records, sayfaBoyutu a page (at least 1): the
         // page count (at least 1) and the records the page shows.

@@ -113,15 +113,6 @@ void TstEkranCoz::tablo_data() {
                                 << "KampanyaEkrani" << QStringList{"bolum=indirimler"};
     QTest::newRow("depo paneli") << "/depo"
                                  << "DepoPaneliEkrani" << yok;
-    QTest::newRow("ürünler sorgusuz")
-        << "/depo/urunler"
-        << "DepoUrunlerEkrani" << QStringList{"q=",        "kategori=", "marka=",  "durum=", "kartDurum=",
-                                              "barkodlu=", "depoId=0",  "sayfa=1", "adet=25"};
-    QTest::newRow("ürünler okunamayan sayfa, boş adet")
-        << "/depo/urunler?sayfa=abc&adet=&q=%C3%A7ay+bardagi&depo_id=+4&kart_durum=aktif"
-        << "DepoUrunlerEkrani"
-        << QStringList{"q=çay bardagi", "kategori=", "marka=",  "durum=", "kartDurum=aktif",
-                       "barkodlu=",     "depoId=4",  "sayfa=1", "adet=25"};
     QTest::newRow("döviz") << "/depo/doviz?kod=usd&sayfa=3&durum=aktif"
                            << "DepoDovizEkrani" << QStringList{"durum=aktif", "kod=USD", "q=", "sayfa=3"};
     QTest::newRow("fiyat anlaşmaları") << "/depo/fiyat-anlasmalari?marka_id=12"
@@ -357,7 +348,7 @@ void TstEkranCoz::tablo() {
 }
 
 void TstEkranCoz::ayniRotaEsitEkran() {
-    const QString rota = QStringLiteral("/depo/urunler?q=kalem&sayfa=2");
+    const QString rota = QStringLiteral("/depo/doviz?q=kalem&sayfa=2");
     std::unique_ptr<QWidget> a(ekranUret(*kapsayici_, rota));
     std::unique_ptr<QWidget> b(ekranUret(*kapsayici_, rota));
     QVERIFY(a.get() != b.get()); // built afresh
@@ -375,7 +366,7 @@ void TstEkranCoz::masaustuEkrani_data() {
     QTest::newRow("boş") << "" << false << int(RotaTuru::tasinmadi);
     // Stand-ins of modules not written yet are no desktop screen either: the web panel serves better.
     QTest::newRow("yazılmamış modül") << "/trendyol/siparisler" << false << int(RotaTuru::hazirlanan);
-    QTest::newRow("yazılmamış ekran") << "/depo/urunler" << false << int(RotaTuru::hazirlanan);
+    QTest::newRow("yazılmamış ekran") << "/depo/doviz" << false << int(RotaTuru::hazirlanan);
     // Links inside screens tell the two kinds of placeholder apart: a module's stand-in is a
     // desktop path, the other only the web panel has.
     QTest::newRow("fatura listesi") << "/faturalar/giden?cari_id=3" << false << int(RotaTuru::hazirlanan);
@@ -501,9 +492,9 @@ void TstEkranCoz::yerTutucuGorunumu_data() {
                                                 << "Ana Sayfa"
                                                 << "" << QStringList{"AnaSayfaEkrani"};
     QTest::newRow("yazılmamış ekran, sorgulu")
-        << "/depo/urunler?durum=kritik"
-        << "Ürünler"
-        << "Stok & Depo Yönetimi" << QStringList{"DepoUrunlerEkrani", "durum", "kritik"};
+        << "/depo/doviz?durum=aktif"
+        << "Döviz Kurları"
+        << "Stok & Depo Yönetimi" << QStringList{"DepoDovizEkrani", "durum", "aktif"};
     QTest::newRow("modül fabrikası") << "/faturalar/gelen?limit=25&tip=alis"
                                      << "Gelen Faturalar"
                                      << "Faturalar" << QStringList{"faturaEkraniUret", "limit", "25", "alis"};

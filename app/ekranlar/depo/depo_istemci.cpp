@@ -51,7 +51,7 @@ QCoro::Task<Json> DepoIstemci::al(QString yol, Alanlar sorgu) {
     co_return unwrapOrThrow(yanit);
 }
 
-QCoro::Task<Json> DepoIstemci::gonder(QString yol, Json govde, QString islemId) {
+QCoro::Task<Json> DepoIstemci::gonder(QString yol, HttpGovde govde, QString islemId) {
     HttpIstek istek = yazmaIstegi(std::move(yol), std::move(govde), islemId);
     istek.sureler = sureler_;
     HttpYanit yanit;

@@ -3,6 +3,8 @@
 #include "app/ekranlar/depo/depo_hareketi.h"
 #include "app/ekranlar/depo/depo_karti.h"
 #include "app/ekranlar/depo/hareket_sorgusu.h"
+#include "app/ekranlar/depo/urun_sorgusu.h"
+#include "app/ekranlar/depo/urunler/urun_listesi.h"
 #include "app/kit/yuklenecek_gorsel.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/api/http_istek.h"
@@ -74,10 +76,20 @@ public:
     QCoro::Task<QList<CariSecenegi>> cariAra(QString q);
     QCoro::Task<QList<FaturaSecenegi>> faturaAra(QString q);
 
+    // The product list (depo_istemci_urunler.cpp): a page ("partial" 1), the header (10 rows and
+    // the header data), the matrix switch, and one product's stock pushed to one marketplace as
+    // a form; the push gives the marketplace's new stock, none when the answer has none.
+    QCoro::Task<UrunListesi> urunler(UrunSorgusu sorgu);
+    QCoro::Task<UrunBasligi> urunBasligi();
+    QCoro::Task<QString> pazaryeriMatrisi(bool acik, QString islemId = {});
+    QCoro::Task<std::optional<qint64>> pazaryeriStokGonder(MatrisHucresi hucre, qint64 stok,
+                                                           QString islemId = {});
+
 protected:
     // The transport: each returns the whole envelope accepted by unwrapOrThrow.
     QCoro::Task<Json> al(QString yol, Alanlar sorgu = {});
-    QCoro::Task<Json> gonder(QString yol, Json govde, QString islemId = {});
+    // A JSON body, or a URL-encoded form.
+    QCoro::Task<Json> gonder(QString yol, HttpGovde govde, QString islemId = {});
     // The answer object with "_kod" (its status, 0 without one) whatever its status or
     // "success"; a body that is no object throws "Sunucudan geçersiz yanıt alındı.".
     QCoro::Task<Json> gonderHam(QString yol, Json govde, QString islemId = {});

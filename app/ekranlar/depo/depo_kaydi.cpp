@@ -8,6 +8,7 @@
 #include "app/ekranlar/depo/sayim_sorgusu.h"
 #include "app/ekranlar/depo/urun_karti_penceresi.h"
 #include "app/ekranlar/depo/urun_sorgusu.h"
+#include "app/ekranlar/depo/urunler/depo_urunler_ekrani.h"
 #include "app/ekranlar/depo/zimmet_sorgusu.h"
 #include "app/ekranlar/ekran_tablosu.h"
 #include "app/ekranlar/rota_satirlari.h"
@@ -21,17 +22,13 @@ using namespace rota_satirlari;
 
 const QString kDepo = QStringLiteral("Stok & Depo Yönetimi");
 
-EkranArgumanlari urunArgumanlari(const UrunSorgusu &s) {
-    return {a("q", s.q),           a("kategori", s.kategori),   a("marka", s.marka),
-            a("durum", s.durum),   a("kartDurum", s.kartDurum), a("barkodlu", s.barkodlu),
-            a("depoId", s.depoId), a("sayfa", s.sayfa),         a("adet", s.adet)};
-}
-
 void rotalar(EkranTablosu &t) {
     t.yol({QStringLiteral("/depo")}, yalinSatir("DepoPaneliEkrani", kDepo));
     t.yol({QStringLiteral("/depo/urunler")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("DepoUrunlerEkrani"), kDepo,
-                          urunArgumanlari(UrunSorgusu::rotadan(r.sorgu)));
+        const UrunSorgusu s = UrunSorgusu::rotadan(r.sorgu);
+        return EkranKurucu{[s](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new DepoUrunlerEkrani(kapsayici, s, {}, ust);
+        }};
     });
     t.yol({QStringLiteral("/depo/doviz")}, [](const RotaParcalari &r) {
         const DovizSorgusu s = DovizSorgusu::rotadan(r.sorgu);

@@ -159,6 +159,7 @@ DemoIsleyici depoYazma(DepoDurumu &d, QString yol, DemoIsleyici isleyici) {
             return zarfHata(403, QStringLiteral("Depo kayıtlarını değiştirme yetkiniz yok."),
                             Json{{"code", "DEPO_YETKI"}});
         const QByteArray id = istek.baslik("X-Istek-Kimligi").trimmed();
+        ++durum->surum;
         if (id.isEmpty())
             return isleyici(istek);
         if (!islemIdGecerli(id))

@@ -34,6 +34,7 @@ struct DepoDurumu {
     qint64 sonVerilisId = 0;
     qint64 sonDepoId = 0;
     qint64 sonKartId = 0;
+    qint64 surum = 0; // grows with every write, so that what is read from the cards can be kept
     // The first answer of each write by its operation id ("X-Istek-Kimligi"), per user and path.
     QHash<QString, DemoYanit> yazmaYanitlari;
 
@@ -71,5 +72,6 @@ qint64 dTam(const Json &v);    // a whole number, or a text read as one; 0 other
 
 void okumalariKaydet(DemoSunucu &sunucu, DepoDurumu &d);
 void yazmalariKaydet(DemoSunucu &sunucu, DepoDurumu &d);
+void urunleriKaydet(DemoSunucu &sunucu, DepoDurumu &d); // depo_urunler.cpp
 
 } // namespace tarvix::demo::depo

@@ -1,0 +1,306 @@
+#include "app/ekranlar/depo/urunler/depo_urunler_ekrani.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/baglanti_ac.h"
+#include "app/ekranlar/depo/depo_baslik.h"
+#include "app/ekranlar/depo/depo_istemci.h"
+#include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/depo/stok_hareketi_penceresi.h"
+#include "app/ekranlar/depo/urun_karti_penceresi.h"
+#include "app/ekranlar/depo/urunler/urun_filtreleri.h"
+#include "app/ekranlar/depo/urunler/urun_ozetleri.h"
+#include "app/ekranlar/depo/urunler/urun_tablosu.h"
+#include "app/ekranlar/depo/urunler/urunler_denetleyici.h"
+#include "app/ekranlar/secili_rota.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_onay.h"
+
+#include <QPointer>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+// A write whose answer never came may have been carried out: what it changes is read again.
+bool belirsiz(const std::exception_ptr &hata) {
+    try {
+        std::rethrow_exception(hata);
+    } catch (const ApiException &e) {
+        return DepoIstemci::belirsiz(e);
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+DepoUrunlerEkrani::DepoUrunlerEkrani(Kapsayici &oturum, UrunSorgusu sorgu, YeniUrunAcici yeniUrun,
+                                     QWidget *ust)
+    : QWidget(ust), oturum_(oturum), yeniUrunAcici_(std::move(yeniUrun)),
+      denetleyici_(new UrunlerDenetleyici(oturum, sorgu, this)) {
+    setObjectName(QStringLiteral("DepoUrunlerEkrani"));
+    setFocusPolicy(Qt::StrongFocus);
+    UrunlerDenetleyici *d = denetleyici_;
+
+    auto *kok = new QVBoxLayout(this);
+    kok->setContentsMargins(0, 0, 0, 0);
+    kok->setSpacing(0);
+    auto *kaydirma = new QScrollArea(this);
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    auto *sayfa = new QWidget;
+    auto *icerik = new QVBoxLayout(sayfa);
+    icerik->setContentsMargins(18, 18, 18, 18);
+    icerik->setSpacing(14);
+
+    baslikYeri_ = new QWidget(sayfa);
+    auto *baslikDuzeni = new QVBoxLayout(baslikYeri_);
+    baslikDuzeni->setContentsMargins(0, 0, 0, 0);
+    icerik->addWidget(baslikYeri_);
+
+    ilerleme_ = new QProgressBar(sayfa);
+    ilerleme_->setRange(0, 0);
+    ilerleme_->setTextVisible(false);
+    ilerleme_->setFixedHeight(2);
+    ilerleme_->setStyleSheet(
+        QStringLiteral("QProgressBar { border: none; background: %1; } "
+                       "QProgressBar::chunk { background: %2; }")
+            .arg(Tema::stilRengi(Tema::Palet::mavi100), Tema::stilRengi(Tema::Palet::mavi600)));
+    icerik->addWidget(ilerleme_);
+
+    const auto filtrele = [d](const UrunSorgusu &s) {
+        d->filtrele(s);
+    };
+    kpiler_ = new UrunKpiSeridi(filtrele, sayfa);
+    icerik->addWidget(kpiler_);
+
+    filtreler_ = new UrunFiltreleri(sorgu.q, {.filtrele = filtrele,
+                                              .temizle = [d] { d->temizle(); },
+                                              .gelismis = [d] { d->gelismisCevir(); },
+                                              .arama =
+                                                  [d](const QString &m) {
+                                                      d->aramaDegisti(m);
+                                                  }});
+    connect(d, &UrunlerDenetleyici::aramaMetni, filtreler_, &UrunFiltreleri::aramaMetniAyarla);
+
+    UrunTabloEylemleri satir;
+    satir.kartAc = [this](qint64 id) {
+        kartAc(id);
+    };
+    satir.hareket = [this](const UrunSatiri &u) {
+        hareket(u);
+    };
+    satir.hareketleriGor = [this](const UrunSatiri &u) {
+        ekranaGit(oturum_, urunHareketRotasi(u));
+    };
+    satir.durumDegistir = [this](const UrunSatiri &u) {
+        durumDegistir(u);
+    };
+    satir.stokGonder = [this](const UrunSatiri &u, const MatrisHucresi &h) {
+        stokGonder(u, h);
+    };
+    satir.barkodKopyala = [this](const QString &barkod) {
+        tklKopyala(this, barkod, QStringLiteral("Barkod kopyalandı"));
+    };
+    tablo_ = new UrunTabloKarti(filtreler_,
+                                {.satir = std::move(satir),
+                                 .filtrele = filtrele,
+                                 .tekrar = [d] { d->tazele(); },
+                                 .matris =
+                                     [this](bool acik) {
+                                         matris(acik);
+                                     }},
+                                sayfa);
+    icerik->addWidget(tablo_);
+    altKartlar_ = new UrunAltKartlar(
+        {.filtrele = [d](const UrunSorgusu::Degisim &deg) { d->filtrele(d->sorgu().kopya(deg)); },
+         .kartAc = [this](qint64 id) { kartAc(id); },
+         .tumHareketler =
+             [this] {
+                 ekranaGit(oturum_, QStringLiteral("/depo/hareketler"));
+             }},
+        sayfa);
+    icerik->addWidget(altKartlar_);
+    icerik->addStretch();
+    kaydirma->setWidget(sayfa);
+    kok->addWidget(kaydirma);
+
+    // Window-wide: the shell keeps the focus where it likes, and F5 must work without a click.
+    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    f5->setContext(Qt::WindowShortcut);
+    connect(f5, &QShortcut::activated, d, &UrunlerDenetleyici::tazele);
+
+    connect(d, &UrunlerDenetleyici::degisti, this, &DepoUrunlerEkrani::yenile);
+    yenile();
+}
+
+DepoUrunlerEkrani::~DepoUrunlerEkrani() = default;
+
+void DepoUrunlerEkrani::showEvent(QShowEvent *olay) {
+    QWidget::showEvent(olay);
+    setFocus();
+}
+
+void DepoUrunlerEkrani::basligiKur() {
+    const bool yazabilir = denetleyici_->yazabilir();
+    if (baslikKuruldu_ && yazabilir == baslikYazabilir_)
+        return;
+    baslikKuruldu_ = true;
+    baslikYazabilir_ = yazabilir;
+    if (baslik_)
+        baslik_->deleteLater();
+    yeniUrunDugmesi_ = nullptr;
+    QList<QWidget *> eylemler;
+    if (yazabilir && yeniUrunAcici_) {
+        yeniUrunDugmesi_ =
+            new DpxDugme({.etiket = QStringLiteral("Yeni Ürün"), .simge = Ikon{0xf067}, .eylem = [this] {
+                              yeniUrun();
+                          }});
+        yeniUrunDugmesi_->setObjectName(QStringLiteral("yeniUrun"));
+        eylemler.append(yeniUrunDugmesi_);
+    }
+    baslik_ = new DepoBaslik(oturum_, QStringLiteral("urunler"), eylemler);
+    baslikYeri_->layout()->addWidget(baslik_);
+}
+
+void DepoUrunlerEkrani::yenile() {
+    const UrunlerDenetleyici &d = *denetleyici_;
+    basligiKur();
+    const UrunBasligi *baslik = d.baslik();
+    ilerleme_->setVisible((d.yukleniyor() && d.sonListe().has_value()) || (d.baslikYukleniyor() && baslik));
+    filtreler_->ayarla(d.sorgu(), baslik, d.gelismisGorunur());
+    tablo_->ayarla({.liste = d.sonListe() ? &*d.sonListe() : nullptr,
+                    .sorgu = d.sorgu(),
+                    .hata = d.hata(),
+                    .yukleniyor = d.ilkYukleme(),
+                    .yazabilir = d.yazabilir(),
+                    .matrisMesgul = d.matrisMesgul()});
+    kpiler_->setVisible(baslik != nullptr);
+    altKartlar_->setVisible(baslik != nullptr);
+    if (baslik) {
+        kpiler_->ayarla(baslik->ozet, d.sorgu());
+        // The lower cards are rebuilt only when the header changed.
+        if (gosterilenBaslik_ != d.baslikSurumu()) {
+            altKartlar_->ayarla(*baslik);
+            gosterilenBaslik_ = d.baslikSurumu();
+        }
+    }
+}
+
+QCoro::Task<> DepoUrunlerEkrani::yeniUrun() {
+    QPointer<DepoUrunlerEkrani> ben(this);
+    if (!yeniUrunAcici_)
+        co_return;
+    const auto acici = yeniUrunAcici_;
+    const std::optional<qint64> id = co_await acici(this, oturum_);
+    if (!ben || !id)
+        co_return;
+    denetleyici_->tazele();
+    if (*id > 0)
+        co_await kartAc(*id);
+}
+
+QCoro::Task<> DepoUrunlerEkrani::kartAc(qint64 id) {
+    QPointer<DepoUrunlerEkrani> ben(this);
+    const bool degisti = co_await urunKartiPenceresi(this, id);
+    if (ben && degisti)
+        denetleyici_->tumunuTazele();
+}
+
+QCoro::Task<> DepoUrunlerEkrani::hareket(UrunSatiri satir) {
+    QPointer<DepoUrunlerEkrani> ben(this);
+    std::optional<DepoKarti> kart = satir.kart();
+    const bool kaydedildi = co_await stokHareketiPenceresi(this, oturum_, std::move(kart));
+    if (ben && kaydedildi)
+        denetleyici_->tazele();
+}
+
+QCoro::Task<> DepoUrunlerEkrani::durumDegistir(UrunSatiri satir) {
+    QPointer<DepoUrunlerEkrani> ben(this);
+    const bool aktifEt = satir.pasif;
+    DpxOnayAyari ayar;
+    ayar.metin = satir.ad;
+    ayar.tehlike = !aktifEt;
+    ayar.maddeler = aktifEt ? QStringList{QStringLiteral("Tekrar listelerde görünecek.")}
+                            : QStringList{QStringLiteral("Listelerde varsayılan olarak görünmez."),
+                                          QStringLiteral("Stoğu ve hareket geçmişi SİLİNMEZ."),
+                                          QStringLiteral("İstediğiniz zaman geri alabilirsiniz.")};
+    QString baslik =
+        aktifEt ? QStringLiteral("Ürün aktife alınsın mı?") : QStringLiteral("Ürün pasife alınsın mı?");
+    QString onay = aktifEt ? QStringLiteral("Evet, aktife al") : QStringLiteral("Evet, pasife al");
+    const bool evet = co_await dpxOnay(this, std::move(baslik), std::move(onay), std::move(ayar));
+    if (!ben || !evet)
+        co_return;
+    std::exception_ptr hata;
+    try {
+        co_await depoIstemciProvider(oturum_).kartDurumu(aktifEt, satir.id);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return;
+    if (hata) {
+        dpxBildirim(this, QStringLiteral("İşlem yapılamadı"), {.alt = depoHataMetni(hata), .hata = true});
+        if (belirsiz(hata))
+            denetleyici_->tumunuTazele();
+        co_return;
+    }
+    dpxBildirim(this, aktifEt ? QStringLiteral("Ürün aktife alındı") : QStringLiteral("Ürün pasife alındı"));
+    denetleyici_->tumunuTazele();
+}
+
+QCoro::Task<> DepoUrunlerEkrani::stokGonder(UrunSatiri satir, MatrisHucresi hucre) {
+    QPointer<DepoUrunlerEkrani> ben(this);
+    const qint64 ana = urunAnaStok(satir.mevcutMiktar);
+    DpxOnayAyari ayar;
+    ayar.metin = satir.ad;
+    ayar.maddeler = {QStringLiteral("Pazaryerindeki stok: ") +
+                         (hucre.platformStok ? sayiTr(double(*hucre.platformStok)) : QStringLiteral("—")),
+                     QStringLiteral("Depodaki ana stok: ") + sayiTr(double(ana)),
+                     hucre.ad + QStringLiteral(" stoğu ") + QString::number(ana) +
+                         QStringLiteral(" olarak güncellenir — pazaryerine hemen gider.")};
+    QString baslik = hucre.ad + QStringLiteral(" stoğu gönderilsin mi?");
+    QString onay = QStringLiteral("Pazaryerine gönder");
+    const bool evet = co_await dpxOnay(this, std::move(baslik), std::move(onay), std::move(ayar));
+    if (!ben || !evet)
+        co_return;
+    std::optional<qint64> yeni;
+    std::exception_ptr hata;
+    try {
+        yeni = co_await depoIstemciProvider(oturum_).pazaryeriStokGonder(hucre, ana);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return;
+    if (hata) {
+        if (belirsiz(hata))
+            denetleyici_->sayfayiTazele();
+        co_await dpxHata(this, QStringLiteral("Stok gönderilemedi"), depoHataMetni(hata));
+        co_return;
+    }
+    dpxBildirim(this, hucre.ad + QStringLiteral(" stoğu güncellendi"),
+                {.alt = sayiTr(double(yeni.value_or(ana))) + QStringLiteral(" adet")});
+    denetleyici_->sayfayiTazele();
+}
+
+QCoro::Task<> DepoUrunlerEkrani::matris(bool acik) {
+    QPointer<DepoUrunlerEkrani> ben(this);
+    std::exception_ptr hata;
+    try {
+        co_await denetleyici_->matrisAyarla(acik);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (ben && hata)
+        co_await dpxHata(this, QStringLiteral("Ayar kaydedilemedi"), depoHataMetni(hata));
+}
+
+} // namespace tarvix

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/ekranlar/depo/urun_sorgusu.h"
+
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <optional>
+
+class QProgressBar;
+
+namespace tarvix {
+
+class DpxDugme;
+class Kapsayici;
+class UrunAltKartlar;
+class UrunFiltreleri;
+class UrunKpiSeridi;
+class UrunTabloKarti;
+class UrunlerDenetleyici;
+struct MatrisHucresi;
+struct UrunSatiri;
+
+// "/depo/urunler": the product cards a page at a time under the warehouse header, with search,
+// filters, the pager, the marketplace stock matrix, the summary tiles above and the summary cards
+// below the table. A user who may write records movements, switches cards active or passive and
+// pushes stock to a marketplace from here.
+class DepoUrunlerEkrani : public QWidget {
+    Q_OBJECT
+public:
+    // Opens the new-product wizard in the given window and completes with the new card's id, or
+    // none when it was cancelled. Without one the screen offers no "Yeni Ürün".
+    using YeniUrunAcici =
+        std::function<QCoro::Task<std::optional<qint64>>(QWidget *baglam, Kapsayici &oturum)>;
+
+    DepoUrunlerEkrani(Kapsayici &oturum, UrunSorgusu sorgu, YeniUrunAcici yeniUrun = {},
+                      QWidget *ust = nullptr);
+    ~DepoUrunlerEkrani() override;
+
+    UrunlerDenetleyici &denetleyici() const { return *denetleyici_; }
+    UrunFiltreleri *filtreler() const { return filtreler_; }
+    UrunTabloKarti *tablo() const { return tablo_; }
+    UrunKpiSeridi *kpiler() const { return kpiler_; }
+    UrunAltKartlar *altKartlar() const { return altKartlar_; }
+    QProgressBar *ilerleme() const { return ilerleme_; }
+    // The header's "Yeni Ürün", null without the write right or without a wizard.
+    DpxDugme *yeniUrunDugmesi() const { return yeniUrunDugmesi_; }
+
+    // The row and matrix actions, open for tests.
+    QCoro::Task<> durumDegistir(UrunSatiri satir);
+    QCoro::Task<> stokGonder(UrunSatiri satir, MatrisHucresi hucre);
+    QCoro::Task<> matris(bool acik);
+
+protected:
+    void showEvent(QShowEvent *olay) override;
+
+private:
+    void yenile();
+    void basligiKur();
+    QCoro::Task<> yeniUrun();
+    QCoro::Task<> kartAc(qint64 id);
+    QCoro::Task<> hareket(UrunSatiri satir);
+
+    Kapsayici &oturum_;
+    YeniUrunAcici yeniUrunAcici_;
+    UrunlerDenetleyici *denetleyici_;
+    QWidget *baslikYeri_;
+    QWidget *baslik_ = nullptr;
+    DpxDugme *yeniUrunDugmesi_ = nullptr;
+    bool baslikYazabilir_ = false;
+    bool baslikKuruldu_ = false;
+    QProgressBar *ilerleme_;
+    UrunKpiSeridi *kpiler_;
+    UrunFiltreleri *filtreler_;
+    UrunTabloKarti *tablo_;
+    UrunAltKartlar *altKartlar_;
+    int gosterilenBaslik_ = -1;
+};
+
+} // namespace tarvix

@@ -1,0 +1,576 @@
+#include "app/ekranlar/depo/urunler/urun_tablosu.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_donen_simge.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_pill.h"
+#include "app/kit/dpx_sayfalama.h"
+#include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace tarvix {
+
+namespace {
+
+constexpr QRgb kKoyu = Tema::Palet::gri900;
+constexpr QRgb kGri = Tema::Palet::gri500;
+constexpr qreal kKutuGenisligi = 64;
+constexpr qreal kKutuYuksekligi = 52;
+constexpr int kSatirdaKutu = 3; // as many as the column's share leaves room for at 1240 px
+
+DpxYaziStili gri() {
+    DpxYaziStili s;
+    s.boyut = 11.5;
+    s.renk = QColor(kGri);
+    return s;
+}
+
+DpxYaziStili mono() {
+    DpxYaziStili s;
+    s.mono = true;
+    s.boyut = 12;
+    return s;
+}
+
+DpxParca tire() {
+    return DpxParca::metin(QStringLiteral("—"), gri());
+}
+
+// The product picture's square: a pale box icon (pictures are not fetched into the table).
+DpxParca gorselKutusu() {
+    return DpxParca::ozel(QSizeF(34, 34), [](QPainter &p, const QRectF &r) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(Tema::Palet::gri200), 1));
+        p.setBrush(QColor(Tema::Palet::gri50));
+        p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+        ikonCiz(p, r, Ikon{0xf466}, 13, QColor(Tema::Palet::gri300));
+        p.restore();
+    });
+}
+
+struct MpGorunum {
+    Ikon ikon;
+    QRgb renk;
+};
+
+MpGorunum mpDurumu(const QString &senkron) {
+    if (senkron == u"active")
+        return {Ikon{0xf2f1}, Tema::Palet::yesil700};
+    if (senkron == u"failed")
+        return {Ikon{0xf06a}, Tema::Palet::kirmizi600};
+    return {Ikon{0xf28b, IkonStili::Cizgi}, Tema::Palet::gri400};
+}
+
+void mpKutuCiz(QPainter &p, const QRectF &r, const MatrisHucresi &h, qint64 anaStok, bool itilebilir,
+               bool uzerinde) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(h.bagli ? 1.0 : 0.45);
+    p.setPen(QPen(QColor(uzerinde && itilebilir ? Tema::Palet::mavi500 : Tema::Palet::gri200), 1));
+    p.setBrush(QColor(Tema::Palet::beyaz));
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    // Top line: the short name in a 16 px square, the state icon at the right.
+    const QRectF logo(r.left() + 6, r.top() + 5, 16, 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(Tema::Palet::gri100));
+    p.drawRoundedRect(logo, 3, 3);
+    const QString kisa = (h.kisa.isEmpty() ? h.kod : h.kisa).left(3).toUpper();
+    QFont f = dpxYazi(7, QFont::Bold);
+    const qreal genislik = QFontMetricsF(f).horizontalAdvance(kisa);
+    if (genislik > logo.width() - 2)
+        f.setPixelSize(std::max(4, int(7 * (logo.width() - 2) / genislik)));
+    p.setFont(f);
+    p.setPen(QColor(kGri));
+    p.drawText(logo, Qt::AlignCenter, kisa);
+    const MpGorunum g = mpDurumu(h.senkron);
+    ikonCiz(p, QRectF(r.right() - 20, r.top() + 5, 14, 16), g.ikon, 10, QColor(g.renk));
+    // The marketplace's stock.
+    p.setFont(dpxYazi(13, QFont::Bold));
+    p.setPen(QColor(itilebilir ? Tema::Palet::mavi600 : kKoyu));
+    const QString stok = h.platformStok ? sayiTr(double(*h.platformStok)) : QStringLiteral("—");
+    const QRectF orta(r.left(), r.top() + 20, r.width(), 17);
+    p.drawText(orta, Qt::AlignCenter, stok);
+    if (itilebilir) {
+        const qreal w = QFontMetricsF(p.font()).horizontalAdvance(stok);
+        QPen nokta(QColor(Tema::Palet::mavi600), 1, Qt::DotLine);
+        p.setPen(nokta);
+        const qreal y = orta.bottom() - 1;
+        p.drawLine(QPointF(r.center().x() - w / 2, y), QPointF(r.center().x() + w / 2, y));
+    }
+    if (h.bagli) {
+        const bool esit = h.platformStok && *h.platformStok == anaStok;
+        p.setFont(dpxYazi(9.5, QFont::DemiBold));
+        p.setPen(QColor(esit ? Tema::Palet::yesil700 : Tema::Palet::amber600));
+        p.drawText(QRectF(r.left(), r.top() + 37, r.width(), 12), Qt::AlignCenter,
+                   esit ? QStringLiteral("senkron") : QStringLiteral("Ana: ") + sayiTr(double(anaStok)));
+    }
+    p.restore();
+}
+
+DpxParca mpKutusu(const MatrisHucresi &h, qint64 anaStok, bool itilebilir, std::function<void()> it) {
+    DpxParca parca = DpxParca::ozel(QSizeF(kKutuGenisligi, kKutuYuksekligi),
+                                    [h, anaStok, itilebilir](QPainter &p, const QRectF &r) {
+                                        mpKutuCiz(p, r, h, anaStok, itilebilir, false);
+                                    });
+    auto &ozel = std::get<DpxParca::Ozel>(parca.icerik);
+    ozel.ipucu = mpIpucu(h, itilebilir);
+    if (itilebilir && it) {
+        ozel.eylem = std::move(it);
+        ozel.uzerindeCiz = [h, anaStok](QPainter &p, const QRectF &r) {
+            mpKutuCiz(p, r, h, anaStok, true, true);
+        };
+    }
+    return parca;
+}
+
+DpxHucre matrisHucresi(const UrunSatiri &u, bool yazabilir, const UrunTabloEylemleri &e) {
+    if (!u.pazaryerleri || u.pazaryerleri->isEmpty())
+        return DpxHucre::metin(QStringLiteral("Pazaryeri bağlantısı yok"), gri());
+    const qint64 ana = urunAnaStok(u.mevcutMiktar);
+    QList<DpxHucreSatiri> satirlar;
+    for (const MatrisHucresi &h : *u.pazaryerleri) {
+        if (satirlar.isEmpty() || satirlar.last().size() >= kSatirdaKutu)
+            satirlar.append(DpxHucreSatiri());
+        const bool itilebilir = mpItilebilir(h, yazabilir, ana);
+        std::function<void()> it;
+        if (itilebilir && e.stokGonder)
+            it = [f = e.stokGonder, u, h] {
+                f(u, h);
+            };
+        satirlar.last().append(mpKutusu(h, ana, itilebilir, std::move(it)));
+    }
+    return DpxHucre::satirlar(satirlar);
+}
+
+DpxParca simgeDugmesi(Ikon simge, const QString &ipucu, std::function<void()> eylem) {
+    return DpxParca::dugme({.etiket = {},
+                            .simge = simge,
+                            .eylem = std::move(eylem),
+                            .ipucu = ipucu,
+                            .renk = QColor(Tema::Palet::gri700),
+                            .ic = {7, 6, 7, 6}});
+}
+
+QLabel *etiket(const QString &metin, QRgb renk, qreal boyut, QWidget *ust) {
+    auto *l = new QLabel(metin, ust);
+    l->setFont(dpxYazi(boyut));
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
+    return l;
+}
+
+// The matrix switch row: a small switch, the caption and the state word (a spinner while busy).
+class MatrisAnahtari : public QWidget {
+public:
+    MatrisAnahtari(bool acik, bool mesgul, std::function<void(bool)> degistir, QWidget *ust)
+        : QWidget(ust), acik_(acik), mesgul_(mesgul), degistir_(std::move(degistir)) {
+        setObjectName(QStringLiteral("matrisAnahtari"));
+        auto *d = new QHBoxLayout(this);
+        d->setContentsMargins(16, 10, 16, 6);
+        d->setSpacing(8);
+        anahtar_ = new QWidget(this);
+        anahtar_->setFixedSize(34, 18);
+        anahtar_->installEventFilter(this);
+        d->addWidget(anahtar_);
+        auto *simge = new QLabel(this);
+        simge->setFont(ikonYaziTipi(IkonStili::Dolu, 12));
+        simge->setText(QString(QChar(char16_t(0xf00a))));
+        simge->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(kGri)));
+        d->addWidget(simge);
+        auto *baslik = new QLabel(QStringLiteral("Pazaryeri Matrisi"), this);
+        baslik->setFont(dpxYazi(13, QFont::DemiBold));
+        d->addWidget(baslik);
+        if (mesgul_)
+            d->addWidget(new DpxDonenSimge(11, Tema::Palet::gri400, this));
+        else
+            d->addWidget(etiket(acik_ ? QStringLiteral("Açık") : QStringLiteral("Kapalı"), kGri, 11.5, this));
+        d->addStretch();
+        anahtar_->setCursor(etkin() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+    bool etkin() const { return degistir_ && !mesgul_; }
+    bool acik() const { return acik_; }
+    void tikla() {
+        if (etkin()) {
+            const auto f = degistir_;
+            f(!acik_);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override {
+        if (nesne == anahtar_ && olay->type() == QEvent::Paint) {
+            QPainter p(anahtar_);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setOpacity(etkin() ? 1.0 : 0.6);
+            const QRectF r = QRectF(anahtar_->rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(acik_ ? Tema::Palet::mavi600 : Tema::Palet::gri300));
+            p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
+            const qreal cap = r.height() - 4;
+            const qreal x = acik_ ? r.right() - 2 - cap : r.left() + 2;
+            p.setBrush(QColor(Tema::Palet::beyaz));
+            p.drawEllipse(QRectF(x, r.top() + 2, cap, cap));
+            return true;
+        }
+        if (nesne == anahtar_ && olay->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent *>(olay)->button() == Qt::LeftButton) {
+            tikla();
+            return true;
+        }
+        return QWidget::eventFilter(nesne, olay);
+    }
+
+private:
+    bool acik_;
+    bool mesgul_;
+    std::function<void(bool)> degistir_;
+    QWidget *anahtar_;
+};
+
+} // namespace
+
+// ---- cells
+
+DpxPill::Veri urunStokRozeti(double s, double m, const QString &u) {
+    const QString metin = (sayiTr(s) + u' ' + u).trimmed();
+    if (s > 0 && m > 0 && s <= m)
+        return {.metin = metin,
+                .arka = QColor(Tema::Palet::amber50),
+                .yazi = QColor(Tema::Palet::amber700),
+                .ikon = {}};
+    if (s > 0) {
+        const auto [arka, yazi] = DpxPill::pillRenkleri(QStringLiteral("giris"));
+        return {.metin = metin, .arka = arka, .yazi = yazi, .ikon = {}};
+    }
+    const auto [arka, yazi] = DpxPill::pillRenkleri(QStringLiteral("cikis"));
+    if (s == 0)
+        return {.metin = QStringLiteral("Yok"), .arka = arka, .yazi = yazi, .ikon = {}};
+    return {.metin = sayiTr(s), .arka = arka, .yazi = yazi, .ikon = {}};
+}
+
+QString urunDegerMetni(const UrunSatiri &u) {
+    const double v = std::max(0.0, u.mevcutMiktar) * u.birimMaliyet;
+    return v > 0 ? sayiTr(v) + QStringLiteral(" ₺") : QStringLiteral("—");
+}
+
+UrunDepoOzeti urunDepoOzeti(const UrunSatiri &u) {
+    const std::optional<KartDepoBakiyesi> ana = u.anaDepo();
+    if (!ana)
+        return {.ad = QStringLiteral("Dağıtılmamış"), .digerleri = 0, .ipucu = {}};
+    const auto ad = [](const KartDepoBakiyesi &b) {
+        return b.depoAd.isEmpty() ? QStringLiteral("Depo #") + QString::number(b.depoId) : b.depoAd;
+    };
+    QStringList parcalar;
+    for (const KartDepoBakiyesi &b : u.depolar)
+        parcalar << ad(b) + QStringLiteral(": ") + sayiTr(b.miktar);
+    return {.ad = ad(*ana),
+            .digerleri = int(u.depolar.size()) - 1,
+            .ipucu = parcalar.join(QStringLiteral(" · "))};
+}
+
+QString urunHareketRotasi(const UrunSatiri &u) {
+    const QString q = u.kod.isEmpty() ? u.ad : u.kod;
+    return QStringLiteral("/depo/hareketler?q=") + QString::fromLatin1(QUrl::toPercentEncoding(q));
+}
+
+bool mpItilebilir(const MatrisHucresi &h, bool yazabilir, qint64 anaStok) {
+    return yazabilir && h.hizliStok && (!h.platformStok || *h.platformStok != anaStok);
+}
+
+QString mpIpucu(const MatrisHucresi &h, bool itilebilir) {
+    QStringList parcalar;
+    for (const QString *p : {&h.ad, &h.satisEtiket})
+        if (!p->isEmpty())
+            parcalar << *p;
+    if (itilebilir)
+        parcalar << QStringLiteral("Ana stokla eşitlemek için tıklayın");
+    return parcalar.join(QStringLiteral(" · "));
+}
+
+int urunSayfaSayisi(qint64 toplam, int adet) {
+    if (toplam <= 0)
+        return 1;
+    const qint64 a = adet < 1 ? 25 : adet;
+    return int((toplam - 1) / a + 1);
+}
+
+QList<std::optional<int>> urunSayfaPenceresi(int sayfa, int n) {
+    QList<std::optional<int>> sonuc;
+    if (n < 2)
+        return sonuc;
+    const int son = std::min(n, std::max(7, sayfa + 3));
+    const int m = std::min(sayfa - 3, n - 6);
+    const int ilk = std::max(m, 1);
+    if (m > 1)
+        sonuc << 1 << std::nullopt;
+    for (int i = ilk; i <= son; ++i)
+        sonuc << i;
+    if (son < n)
+        sonuc << std::nullopt << n;
+    return sonuc;
+}
+
+QList<DpxSutun> urunSutunlari(bool matris, bool yazabilir) {
+    QList<DpxSutun> s{DpxSutun::sabit(QStringLiteral("Ürün Kodu"), 96),
+                      DpxSutun::esnek(QStringLiteral("Ürün Adı"), 34),
+                      DpxSutun::esnek(QStringLiteral("Kategori"), 14),
+                      DpxSutun::sabit(QStringLiteral("Barkod"), 126),
+                      DpxSutun::esnek(QStringLiteral("Toplam Stok"), 13, true),
+                      DpxSutun::sabit(QStringLiteral("Min."), 54, true),
+                      DpxSutun::esnek(QStringLiteral("Depo"), 14),
+                      DpxSutun::esnek(QStringLiteral("Değer"), 12, true),
+                      DpxSutun::sabit(QStringLiteral("Durum"), 70)};
+    if (matris)
+        s << DpxSutun::esnek(QStringLiteral("Pazaryeri Matrisi"), 34);
+    s << DpxSutun::sabit(QString(), yazabilir ? 124 : 50, true);
+    return s;
+}
+
+DpxSatir urunSatiri(const UrunSatiri &u, const UrunMatrisi &matris, bool yazabilir,
+                    const UrunTabloEylemleri &e, const QString &kopyalanan) {
+    DpxSatir satir;
+    satir.reserve(11);
+    satir << (u.kod.isEmpty() ? DpxHucre(QStringLiteral("—")) : DpxHucre::metin(u.kod, mono()));
+
+    const qint64 id = u.id;
+    DpxParca ad = DpxParca::ad(
+        u.ad, e.kartAc ? std::function<void()>([f = e.kartAc, id] { f(id); }) : nullptr, QFont::DemiBold);
+    DpxHucre adHucresi = u.marka.isEmpty()
+                             ? DpxHucre::satirlar({{gorselKutusu(), ad}})
+                             : DpxHucre::satirlar({{gorselKutusu(), ad}, {DpxParca::metin(u.marka, gri())}});
+    satir << adHucresi;
+    satir << (u.kategori.isEmpty() ? DpxHucre::parca(tire()) : DpxHucre(u.kategori));
+    if (u.barkod.isEmpty()) {
+        satir << DpxHucre::parca(tire());
+    } else {
+        const bool kopyalandi = kopyalanan == u.barkod;
+        const QString barkod = u.barkod;
+        std::function<void()> kopyala;
+        if (e.barkodKopyala)
+            kopyala = [f = e.barkodKopyala, barkod] {
+                f(barkod);
+            };
+        DpxParca::Baglanti b{.metin = barkod,
+                             .eylem = kopyala,
+                             .stil = mono(),
+                             .ipucu = kopyalandi ? QStringLiteral("Kopyalandı") : QStringLiteral("Kopyala")};
+        DpxParca simge =
+            kopyalandi ? DpxParca::simge(Ikon{0xf00c}, QColor(Tema::Palet::yesil600), 10)
+                       : DpxParca::simge(Ikon{0xf0c5, IkonStili::Cizgi}, QColor(Tema::Palet::gri400), 10);
+        satir << DpxHucre::satirlar({{DpxParca{b}, simge}});
+    }
+    satir << DpxHucre::pill(urunStokRozeti(u.mevcutMiktar, u.minStok, u.birim));
+    satir << (u.minStok > 0 ? DpxHucre::metin(sayiTr(u.minStok), gri()) : DpxHucre::parca(tire()));
+    const UrunDepoOzeti depo = urunDepoOzeti(u);
+    if (u.depolar.isEmpty()) {
+        satir << DpxHucre::metin(depo.ad, gri());
+    } else {
+        DpxParca ad2 = DpxParca::metin(depo.ad);
+        std::get<DpxParca::Metin>(ad2.icerik).ipucu = depo.ipucu;
+        DpxHucreSatiri s{ad2};
+        if (depo.digerleri > 0) {
+            const auto [arka, yazi] = DpxPill::pillRenkleri(QStringLiteral("transfer"));
+            DpxParca p = DpxParca::pill({.metin = QStringLiteral("+") + QString::number(depo.digerleri),
+                                         .arka = arka,
+                                         .yazi = yazi,
+                                         .ikon = {}});
+            std::get<DpxParca::Pill>(p.icerik).ipucu = depo.ipucu;
+            s << p;
+        }
+        satir << DpxHucre::satirlar({s});
+    }
+    const QString deger = urunDegerMetni(u);
+    satir << (deger == u"—" ? DpxHucre::parca(tire()) : DpxHucre(deger));
+    {
+        const auto [arka, yazi] =
+            DpxPill::pillRenkleri(u.pasif ? QStringLiteral("muted") : QStringLiteral("giris"));
+        satir << DpxHucre::pill({.metin = u.pasif ? QStringLiteral("Pasif") : QStringLiteral("Aktif"),
+                                 .arka = arka,
+                                 .yazi = yazi,
+                                 .ikon = {}});
+    }
+    if (matris.acik)
+        satir << matrisHucresi(u, yazabilir, e);
+    DpxHucreSatiri eylemler;
+    if (yazabilir)
+        eylemler << simgeDugmesi(Ikon{0xf362}, QStringLiteral("Stok hareketi"),
+                                 e.hareket ? std::function<void()>([f = e.hareket, u] { f(u); }) : nullptr);
+    eylemler << simgeDugmesi(Ikon{0xf1da}, QStringLiteral("Hareketlerini gör"),
+                             e.hareketleriGor ? std::function<void()>([f = e.hareketleriGor, u] { f(u); })
+                                              : nullptr);
+    if (yazabilir)
+        eylemler << simgeDugmesi(u.pasif ? Ikon{0xf058} : Ikon{0xf056},
+                                 u.pasif ? QStringLiteral("Aktife Al") : QStringLiteral("Pasife Al"),
+                                 e.durumDegistir ? std::function<void()>([f = e.durumDegistir, u] { f(u); })
+                                                 : nullptr);
+    satir << DpxHucre::satirlar({eylemler});
+    return satir;
+}
+
+// ---- the card
+
+UrunTabloKarti::UrunTabloKarti(QWidget *filtreler, Eylemler eylemler, QWidget *ust)
+    : QWidget(ust), eylemler_(std::move(eylemler)) {
+    setObjectName(QStringLiteral("urunTabloKarti"));
+    setAttribute(Qt::WA_StyledBackground);
+    // Drawn as the kit's card by a style sheet: the filter bar wraps, and a DpxKart keeps the
+    // first height of its body.
+    setStyleSheet(
+        QStringLiteral("#urunTabloKarti { background: %1; border: 1px solid %2; border-radius: %3px; }")
+            .arg(Tema::stilRengi(Tema::Palet::beyaz), Tema::stilRengi(Tema::Palet::gri200))
+            .arg(DpxKart::kKose));
+    auto *d = new QVBoxLayout(this);
+    d->setContentsMargins(1, 1, 1, 1);
+    d->setSpacing(0);
+    baslikYeri_ = new QWidget(this);
+    auto *bd = new QVBoxLayout(baslikYeri_);
+    bd->setContentsMargins(16, 12, 16, 4);
+    d->addWidget(baslikYeri_);
+    d->addWidget(filtreler);
+    govdeYeri_ = new QWidget(this);
+    auto *gd = new QVBoxLayout(govdeYeri_);
+    gd->setContentsMargins(0, 0, 0, 0);
+    gd->setSpacing(0);
+    d->addWidget(govdeYeri_);
+    kopyaSayaci_ = new QTimer(this);
+    kopyaSayaci_->setSingleShot(true);
+    kopyaSayaci_->setInterval(2000);
+    connect(kopyaSayaci_, &QTimer::timeout, this, [this] {
+        kopyalanan_.clear();
+        satirlariKur();
+    });
+    const auto kopyala = eylemler_.satir.barkodKopyala;
+    eylemler_.satir.barkodKopyala = [this, kopyala](const QString &barkod) {
+        if (kopyala)
+            kopyala(barkod);
+        kopyalanan_ = barkod;
+        kopyaSayaci_->start();
+        // Not from inside the click's own handling: the rows are rebuilt.
+        QTimer::singleShot(0, this, [this] { satirlariKur(); });
+    };
+}
+
+QString UrunTabloKarti::altBaslik() const {
+    return baslik_ ? baslik_->altBaslik() : QString();
+}
+
+void UrunTabloKarti::ayarla(const Durum &durum) {
+    durum_ = durum;
+    liste_ = durum.liste ? std::optional<UrunListesi>(*durum.liste) : std::nullopt;
+    durum_.liste = liste_ ? &*liste_ : nullptr;
+    QString alt = sayiTr(double(liste_ ? liste_->toplam : 0)) + QStringLiteral(" ürün");
+    if (durum.sorgu.acikFiltre() >= 1)
+        alt += QStringLiteral(" (filtreli)");
+    if (!baslik_ || baslik_->altBaslik() != alt) {
+        if (baslik_)
+            baslik_->deleteLater();
+        baslik_ =
+            new DpxKartBasligi(Ikon{0xf466}, QColor(Tema::Palet::mavi600), QStringLiteral("Ürünler"), alt);
+        baslikYeri_->layout()->addWidget(baslik_);
+    }
+
+    if (govde_)
+        govde_->deleteLater();
+    tablo_ = nullptr;
+    sayfalama_ = nullptr;
+    anahtar_ = nullptr;
+    QWidget *govde = nullptr;
+    if (durum.hata) {
+        govde = DpxDurumKarti::hata(depoHataMetni(durum.hata), eylemler_.tekrar, DpxDurumKarti::Cerceve::yok);
+    } else if (durum.yukleniyor) {
+        govde = new DpxDurumKarti({.yukleniyor = true, .cerceve = DpxDurumKarti::Cerceve::yok});
+    } else if (!liste_ || liste_->items.isEmpty()) {
+        const QString q = durum.sorgu.q;
+        govde = new DpxBos(
+            {.simge = Ikon{0xf466},
+             .metin = q.isEmpty() ? QStringLiteral("Filtreyle eşleşen ürün yok.")
+                                  : QStringLiteral("“") + q + QStringLiteral("” için ürün bulunamadı.\n") +
+                                        QStringLiteral("Ürün adı, stok kodu veya barkodun bir parçasını "
+                                                       "yazmayı deneyin.")});
+        govde->setObjectName(QStringLiteral("urunBos"));
+    } else {
+        const UrunListesi &liste = *liste_;
+        govde = new QWidget;
+        auto *d = new QVBoxLayout(govde);
+        d->setContentsMargins(0, 0, 0, 0);
+        d->setSpacing(0);
+        if (liste.matris.kullanilabilir) {
+            anahtar_ = new MatrisAnahtari(liste.matris.acik, durum.matrisMesgul,
+                                          durum.yazabilir ? eylemler_.matris : nullptr, govde);
+            d->addWidget(anahtar_);
+        }
+        tablo_ =
+            new DpxTablo(urunSutunlari(liste.matris.acik, durum.yazabilir), liste.matris.acik ? 1240 : 900);
+        tablo_->setObjectName(QStringLiteral("urunTablosu"));
+        d->addWidget(tablo_);
+        satirlariKur();
+        // The pager reads the page as the server returned it, not the query.
+        const int sayfaSayisi = urunSayfaSayisi(liste.toplam, liste.adet);
+        const qint64 adet = liste.adet < 1 ? 25 : liste.adet;
+        const qint64 bas = qint64(liste.sayfa - 1) * adet + 1;
+        const qint64 bit = std::min<qint64>(liste.toplam, qint64(liste.sayfa) * adet);
+        DpxSayfalama::Ayar a;
+        a.sayfa = liste.sayfa;
+        a.sayfaSayisi = sayfaSayisi;
+        a.toplam = liste.toplam;
+        a.bas = bas;
+        a.bit = bit;
+        a.sayim = QString::number(bas) + QStringLiteral("–") + QString::number(bit) + QStringLiteral(" / ") +
+                  sayiTr(double(liste.toplam)) + QStringLiteral(" ürün");
+        a.sayfalar = urunSayfaPenceresi(liste.sayfa, sayfaSayisi);
+        a.yalinOklar = true;
+        const UrunSorgusu sorgu = durum.sorgu;
+        const auto filtrele = eylemler_.filtrele;
+        a.sayfaDegisti = [filtrele, sorgu](int n) {
+            if (filtrele)
+                filtrele(sorgu.kopya({.sayfa = n}));
+        };
+        a.boyut = sorgu.adet;
+        a.boyutDegisti = [filtrele, sorgu](int b) {
+            if (filtrele)
+                filtrele(sorgu.kopya({.adet = b}));
+        };
+        auto *sayfalama = new DpxSayfalama(std::move(a), govde);
+        sayfalama->setObjectName(QStringLiteral("urunSayfalama"));
+        sayfalama->setAttribute(Qt::WA_StyledBackground);
+        sayfalama->setStyleSheet(QStringLiteral("#urunSayfalama { border-top: 1px solid %1; }")
+                                     .arg(Tema::stilRengi(Tema::Palet::gri200)));
+        sayfalama_ = sayfalama;
+        d->addWidget(sayfalama);
+    }
+    govde_ = govde;
+    govdeYeri_->layout()->addWidget(govde);
+}
+
+void UrunTabloKarti::satirlariKur() {
+    if (!tablo_ || !liste_)
+        return;
+    QList<DpxSatir> satirlar;
+    QList<double> opaklik;
+    satirlar.reserve(liste_->items.size());
+    opaklik.reserve(liste_->items.size());
+    for (const UrunSatiri &u : liste_->items) {
+        satirlar.append(urunSatiri(u, liste_->matris, durum_.yazabilir, eylemler_.satir, kopyalanan_));
+        opaklik.append(u.pasif ? 0.6 : 1.0);
+    }
+    tablo_->satirlariAyarla(std::move(satirlar), std::nullopt, std::move(opaklik));
+}
+
+} // namespace tarvix
