@@ -2,14 +2,17 @@
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/komut_satiri.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 
 int main(int argc, char *argv[]) {
     using namespace tarvix::demo;
 
-    QCoreApplication uygulama(argc, argv);
+    // Invoice PDFs are drawn with QPdfWriter, which needs a GUI application; no window is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication uygulama(argc, argv);
     uygulama.setApplicationName(QStringLiteral("tarvix-demo-sunucu"));
 
     const KomutSatiri komut = komutSatiriniCoz(uygulama.arguments());
