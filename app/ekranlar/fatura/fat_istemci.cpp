@@ -5,6 +5,7 @@
 #include "app/ekranlar/fatura/fat_yazma.h"
 #include "app/ekranlar/ortak/program_hatasi.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
+#include "app/ekranlar/ortak/zarf_kabulu.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -37,19 +38,10 @@ FatHata bildir(const FatIstemci::ReddiBildir &reddiBildir, const QString &yol, c
     return hata;
 }
 
-bool kabul(int durum, const Json &govde) {
-    if (!govde.is_object() || durum >= 400)
-        return false;
-    const auto basari = govde.find("success");
-    if (basari == govde.end())
-        return durum >= 200;
-    return basari->is_boolean() && basari->get<bool>();
-}
-
 // The accepted body, or the reported FatHata of the reply.
 Json zarf(const FatIstemci::ReddiBildir &reddiBildir, const QString &yol, const QString &yontem,
           const HttpYanit &yanit, bool f1Canli, FatUc uc, bool yazma) {
-    if (kabul(yanit.durum, yanit.govde))
+    if (zarfKabul(yanit.durum, yanit.govde))
         return yanit.govde;
     const std::optional<int> durum = yanit.durum ? std::optional<int>(yanit.durum) : std::nullopt;
     throw bildir(reddiBildir, yol, yontem, FatHata::yanittan(durum, yanit.govde, f1Canli, yazma, uc));

@@ -221,7 +221,9 @@ Json faturaKur(qint64 id, const Json *kaynak, const DemoVeri &veri, const QDate 
 void faturalariUret(FaturaDurumu &d, DemoVeri &veri, int sayi) {
     d.bugun = QDate::currentDate();
     Json liste = Json::array();
-    const Json &sirket = veri.belge(QStringLiteral("faturalar"));
+    // A data folder without the company's invoice list (a test's own) gets no invoices.
+    const DemoVeri &okunan = veri;
+    const Json &sirket = okunan.belge(QStringLiteral("faturalar"));
     if (sirket.is_array())
         for (const Json &k : sirket) {
             if (int(liste.size()) >= sayi)
@@ -232,7 +234,8 @@ void faturalariUret(FaturaDurumu &d, DemoVeri &veri, int sayi) {
     while (int(liste.size()) < sayi)
         liste.push_back(faturaKur(++id, nullptr, veri, d.bugun));
     d.sonId = id;
-    veri.belge(QString::fromLatin1(kBelge)) = std::move(liste);
+    if (okunan.belgeVar(QStringLiteral("faturalar")))
+        veri.belge(QString::fromLatin1(kBelge)) = std::move(liste);
 
     // The e-invoice queue: a dozen outgoing invoices in every state.
     static const char *const kDurumlar[] = {"bekliyor", "isleniyor", "kontrol", "hata", "kesildi", "iptal"};
