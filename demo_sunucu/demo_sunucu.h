@@ -35,6 +35,10 @@ struct DemoSunucuAyarlari {
     int kasaUrunSayisi = 0;     // above 0: the till's catalogue is filled up to this many products
     int depoUrunSayisi = 3000;  // the warehouse's product cards, generated up to this many
     QString guncellemeKipi;     // what the update check offers (moduller/guncelleme); empty: nothing
+
+    // The invoices (moduller/fatura): how many, and whether they answer as an older server's.
+    int faturaSayisi = 400;
+    bool faturaEskiSunucu = false;
 };
 
 // The local stand-in for the company's server: answers on 127.0.0.1 with the envelope, bearer

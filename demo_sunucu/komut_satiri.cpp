@@ -67,8 +67,13 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         QStringLiteral("guncelleme"),
         QStringLiteral("Güncelleme denetiminin sunduğu: yok, istege-bagli, zorunlu, bozuk-ozet, bozuk-imza."),
         QStringLiteral("KIP"));
+    const QCommandLineOption faturaSayisi(
+        QStringLiteral("fatura-sayisi"),
+        QStringLiteral("Demo fatura sayısı (varsayılan 400, en çok 50.000)."), QStringLiteral("N"));
+    const QCommandLineOption faturaEski(QStringLiteral("fatura-eski-sunucu"),
+                                        QStringLiteral("Fatura uçlarını eski sunucu gibi yanıtlar."));
     ayristirici.addOptions({yardim, port, veri, gecikme, hataDurumu, yazVeDusur, pazaryeriDemo, etiketDemo,
-                            cokCari, kasaUrunSayisi, depoUrunSayisi, guncelleme});
+                            cokCari, kasaUrunSayisi, depoUrunSayisi, guncelleme, faturaSayisi, faturaEski});
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());
@@ -120,6 +125,12 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
             return hata(QStringLiteral("--kasa-urun-sayisi 1 ile 1000000 arasında olmalı."));
         k.ayarlar.kasaUrunSayisi = int(sayi);
     }
+    if (ayristirici.isSet(faturaSayisi)) {
+        if (!sayiOku(ayristirici.value(faturaSayisi), 1, 50000, sayi))
+            return hata(QStringLiteral("--fatura-sayisi 1 ile 50000 arasında olmalı."));
+        k.ayarlar.faturaSayisi = int(sayi);
+    }
+    k.ayarlar.faturaEskiSunucu = ayristirici.isSet(faturaEski);
     if (ayristirici.isSet(depoUrunSayisi)) {
         if (!sayiOku(ayristirici.value(depoUrunSayisi), 1, 200000, sayi))
             return hata(QStringLiteral("--depo-urun-sayisi 1 ile 200000 arasında olmalı."));

@@ -2,14 +2,33 @@
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/komut_satiri.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
+
+namespace {
+
+QtMessageHandler oncekiIsleyici = nullptr;
+
+// The GUI application only draws PDFs; its note about a missing runtime folder would come before
+// the server's own first line on stderr, which scripts read.
+void mesajIsleyici(QtMsgType tur, const QMessageLogContext &baglam, const QString &mesaj) {
+    if (mesaj.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    if (oncekiIsleyici)
+        oncekiIsleyici(tur, baglam, mesaj);
+}
+
+} // namespace
 
 int main(int argc, char *argv[]) {
     using namespace tarvix::demo;
 
-    QCoreApplication uygulama(argc, argv);
+    // Invoice PDFs are drawn with QPdfWriter, which needs a GUI application; no window is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    oncekiIsleyici = qInstallMessageHandler(mesajIsleyici);
+    QGuiApplication uygulama(argc, argv);
     uygulama.setApplicationName(QStringLiteral("tarvix-demo-sunucu"));
 
     const KomutSatiri komut = komutSatiriniCoz(uygulama.arguments());

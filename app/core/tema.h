@@ -58,6 +58,7 @@ inline constexpr QRgb gok300 = 0xFF7DD3FC;
 inline constexpr QRgb gok400 = 0xFF38BDF8;
 inline constexpr QRgb gok500 = 0xFF0EA5E9;
 inline constexpr QRgb gok700 = 0xFF0369A1;
+inline constexpr QRgb gok50 = 0xFFF0F9FF;
 
 inline constexpr QRgb civit50 = 0xFFEEF2FF;
 inline constexpr QRgb civit500 = 0xFF6366F1;
@@ -69,6 +70,9 @@ inline constexpr QRgb mor300 = 0xFFC4B5FD;
 inline constexpr QRgb mor500 = 0xFF8B5CF6;
 inline constexpr QRgb mor600 = 0xFF7C3AED;
 inline constexpr QRgb mor700 = 0xFF6D28D9;
+// Purple (the invoices' fixed-asset stock type).
+inline constexpr QRgb erguvan50 = 0xFFFAF5FF;
+inline constexpr QRgb erguvan700 = 0xFF7E22CE;
 
 inline constexpr QRgb kirmizi50 = 0xFFFEF2F2;
 inline constexpr QRgb kirmizi200 = 0xFFFECACA;
@@ -97,6 +101,8 @@ inline constexpr QRgb amber800 = 0xFF92400E;
 
 inline constexpr QRgb sari400 = 0xFFFACC15;
 inline constexpr QRgb sari500 = 0xFFEAB308;
+inline constexpr QRgb sari50 = 0xFFFEFCE8;
+inline constexpr QRgb sari700 = 0xFFA16207;
 
 inline constexpr QRgb yesil50 = 0xFFF0FDF4;
 inline constexpr QRgb yesil100 = 0xFFDCFCE7;

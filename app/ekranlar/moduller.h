@@ -13,6 +13,7 @@
 #define TARVIX_MODULLER(M)                                                                                   \
     M(depo)                                                                                                  \
     M(cari)                                                                                                  \
+    M(fatura)                                                                                                \
     M(finans)                                                                                                \
     M(geliver)                                                                                               \
     M(dijital)                                                                                               \

@@ -25,6 +25,7 @@
     M(kasa_kilit)      /* POST /kasa/kilit/ac, /kasa/pin (moduller/kasa/kasa_kilit.cpp) */                       \
     M(kasa_istatistik) /* GET /kasa/istatistik (moduller/kasa/kasa_istatistik.cpp) */                            \
     M(pazaryeri_bildirim) /* GET /notifications, POST /notifications/:id/read, POST /_demo/bildirim */           \
+    M(fatura) /* /faturalar/…: invoices, documents, queue, approvals (moduller/fatura) */                      \
     M(cari) /* GET /cari…, /cari-siniflandirma, /cari-hareket/turler, /cari-odeme/firma; POST the lookups */   \
     M(giris_sayfasi) /* GET /login (the web panel's sign-in page, also at the root) */                           \
     M(guncelleme)    /* GET /api/v1/desktop-apps/tarvix/update, the offered archive and its ".sig" */            \

@@ -3,6 +3,7 @@
 #include "app/ekranlar/cari/cari_okuyucular.h"
 #include "app/ekranlar/cari/cari_secenek_veri.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
+#include "app/ekranlar/ortak/program_hatasi.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -14,15 +15,6 @@
 namespace tarvix {
 
 namespace {
-
-// A fault in the program rather than a failed request: trying again cannot help.
-bool programHatasi(const std::exception &e) {
-    return dynamic_cast<const std::logic_error *>(&e) || dynamic_cast<const std::bad_cast *>(&e) ||
-           dynamic_cast<const std::bad_typeid *>(&e) || dynamic_cast<const std::bad_optional_access *>(&e) ||
-           dynamic_cast<const std::bad_variant_access *>(&e) ||
-           dynamic_cast<const std::bad_function_call *>(&e) || dynamic_cast<const Json::type_error *>(&e) ||
-           dynamic_cast<const Json::invalid_iterator *>(&e) || dynamic_cast<const Json::out_of_range *>(&e);
-}
 
 // The data object, with the root "hatalar" kept beside it: a form's field errors come in either.
 Json cariVerisi(const Json &govde) {

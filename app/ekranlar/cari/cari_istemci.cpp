@@ -3,6 +3,7 @@
 #include "app/ekranlar/cari/cari_bicim.h"
 #include "app/ekranlar/cari/cari_okuyucular.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
+#include "app/ekranlar/ortak/zarf_kabulu.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -33,19 +34,10 @@ CariHata bildir(const CariIstemci::RedBildir &redBildir, const QString &yol, con
     return hata;
 }
 
-bool kabul(int durum, const Json &govde) {
-    if (!govde.is_object() || durum >= 400)
-        return false;
-    const auto basari = govde.find("success");
-    if (basari == govde.end())
-        return durum >= 200;
-    return basari->is_boolean() && basari->get<bool>();
-}
-
 // The accepted envelope, or the CariHata of the answer.
 Json zarf(const CariIstemci::RedBildir &redBildir, const QString &yol, const QString &yontem,
           const HttpYanit &yanit, const Json *govde, bool yazma) {
-    if (kabul(yanit.durum, yanit.govde))
+    if (zarfKabul(yanit.durum, yanit.govde))
         return yanit.govde;
     const std::optional<int> durum = yanit.durum ? std::optional<int>(yanit.durum) : std::nullopt;
     throw bildir(redBildir, yol, yontem, CariHata::yanittan(durum, yanit.govde, yazma), govde);
@@ -75,7 +67,7 @@ Json CariHamYanit::veri() const {
 }
 
 bool CariHamYanit::basarili() const {
-    return kabul(kod, govde);
+    return zarfKabul(kod, govde);
 }
 
 CariIstemci::CariIstemci(Kapsayici &kapsayici)

@@ -57,7 +57,11 @@ Json cariler(const DemoVeri &veri, const QString &q) {
 
 Json faturalar(const DemoVeri &veri, const QString &q) {
     Json items = Json::array();
-    const Json &liste = veri.belge(QStringLiteral("faturalar"));
+    // The invoice module's records when it serves them (they keep the company list's keys), so a
+    // hit opens an invoice the module has.
+    const QString ad = veri.belgeVar(QStringLiteral("fatura/faturalar")) ? QStringLiteral("fatura/faturalar")
+                                                                         : QStringLiteral("faturalar");
+    const Json &liste = veri.belge(ad);
     if (!liste.is_array())
         return items;
     for (const Json &f : liste) {

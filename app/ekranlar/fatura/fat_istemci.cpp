@@ -1,0 +1,287 @@
+#include "app/ekranlar/fatura/fat_istemci.h"
+
+#include "app/ekranlar/cari/cari_okuyucular.h"
+#include "app/ekranlar/fatura/fat_sonuclar.h"
+#include "app/ekranlar/fatura/fat_yazma.h"
+#include "app/ekranlar/ortak/program_hatasi.h"
+#include "app/ekranlar/ortak/yetki_reddi.h"
+#include "app/ekranlar/ortak/zarf_kabulu.h"
+#include "app/tarvix_shared/core/api/http_client.h"
+#include "app/tarvix_shared/core/api/http_hatasi.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QRandomGenerator>
+
+#include <qcoro/qcorotimer.h>
+
+namespace tarvix {
+
+namespace {
+
+const QString kGet = QStringLiteral("GET");
+const QString kPost = QStringLiteral("POST");
+const QString kSecenekYolu = QStringLiteral("/faturalar/secenekler");
+
+// Reports a refused right and hands the record back for the caller to throw. A failure of the
+// reporter never reaches the caller.
+FatHata bildir(const FatIstemci::ReddiBildir &reddiBildir, const QString &yol, const QString &yontem,
+               FatHata hata) {
+    if (hata.kod() != 403 || hata.etkinDegil() || !reddiBildir)
+        return hata;
+    const QString anahtar = hata.yetenek().isEmpty() ? FatIstemci::yetenekIcin(yol, yontem) : hata.yetenek();
+    try {
+        reddiBildir(yol, anahtar);
+    } catch (...) {
+    }
+    return hata;
+}
+
+// The accepted body, or the reported FatHata of the reply.
+Json zarf(const FatIstemci::ReddiBildir &reddiBildir, const QString &yol, const QString &yontem,
+          const HttpYanit &yanit, bool f1Canli, FatUc uc, bool yazma) {
+    if (zarfKabul(yanit.durum, yanit.govde))
+        return yanit.govde;
+    const std::optional<int> durum = yanit.durum ? std::optional<int>(yanit.durum) : std::nullopt;
+    throw bildir(reddiBildir, yol, yontem, FatHata::yanittan(durum, yanit.govde, f1Canli, yazma, uc));
+}
+
+QString base36(quint64 sayi) {
+    return QString::number(sayi, 36).toLower();
+}
+
+// The refusal callback of a session: the right joins the refused set and, unless the options
+// themselves were refused, the options are read again (at most once per 5 s).
+FatIstemci::ReddiBildir kapsayicidanBildirici(Kapsayici &kapsayici) {
+    QPointer<YetkiReddi> ret = &yetkiReddiProvider(kapsayici);
+    QPointer<FatSecenekTazeleme> secenek = &fatSecenekTazelemeProvider(kapsayici);
+    return [ret, secenek](const QString &yol, const QString &anahtar) {
+        if (ret)
+            ret->ekle(anahtar);
+        if (yol != kSecenekYolu && secenek)
+            secenek->kapiReddi();
+    };
+}
+
+} // namespace
+
+QString fatIstekKimligi() {
+    QString sonek;
+    for (int i = 0; i < 12; ++i)
+        sonek += base36(QRandomGenerator::system()->bounded(36));
+    return QStringLiteral("fat-") + base36(quint64(QDateTime::currentMSecsSinceEpoch())) + u'-' + sonek;
+}
+
+FatIstemci::Kimlik::Kimlik() : kimlik_(fatIstekKimligi()) {}
+
+QString FatIstemci::Kimlik::icin(const QString &anahtar) {
+    if (secili_ && *secili_ != anahtar)
+        kimlik_ = fatIstekKimligi();
+    secili_ = anahtar;
+    return kimlik_;
+}
+
+void FatIstemci::Kimlik::yenile() {
+    kimlik_ = fatIstekKimligi();
+    secili_.reset();
+}
+
+FatIstemci::FatIstemci(Kapsayici &kapsayici)
+    : FatIstemci(kapsayici.al<HttpClient>(), kapsayicidanBildirici(kapsayici)) {}
+
+FatIstemci::FatIstemci(HttpClient &istemci, ReddiBildir reddiBildir)
+    : istemci_(istemci), reddiBildir_(std::move(reddiBildir)) {}
+
+QString FatIstemci::yetenekIcin(const QString &yontemsizYol, const QString &yontem) {
+    QString yol = yontemsizYol;
+    while (yol.endsWith(u'/'))
+        yol.chop(1);
+    if (yontem.toUpper() == kGet) {
+        if (yol.startsWith(QStringLiteral("/faturalar/onaylarim")))
+            return QStringLiteral("notifications.view");
+        if (yol == u"/faturalar/cari-ara")
+            return QStringLiteral("invoices.update");
+        return QStringLiteral("invoices.view");
+    }
+    if (yol == u"/faturalar/toplu-indir")
+        return QStringLiteral("invoices.view");
+    if (yol.startsWith(QStringLiteral("/faturalar/kuyruk/")))
+        return QStringLiteral("invoices.create");
+    if (yol == u"/faturalar/toplu-sil" || yol.endsWith(QStringLiteral("/sil")))
+        return QStringLiteral("invoices.delete");
+    if (yol.endsWith(QStringLiteral("/onayla")) || yol.endsWith(QStringLiteral("/reddet")))
+        return QStringLiteral("invoices.approve");
+    if (yol == u"/faturalar/onizleme" || yol == u"/faturalar/kes")
+        return QStringLiteral("invoices.create");
+    return QStringLiteral("invoices.update");
+}
+
+QCoro::Task<Json> FatIstemci::getir(QString yol, Sorgu sorgu, FatUc uc) {
+    HttpIstek istek{.yol = yol, .sorgu = std::move(sorgu)};
+    istek.sureler.alim = kOkumaSuresi;
+    // The client may go with its session while the request runs: after the wait only copies are
+    // used.
+    ReddiBildir bildirici = reddiBildir_;
+    std::shared_ptr<bool> canli = f1Canli_;
+    HttpYanit yanit;
+    try {
+        yanit = co_await istemci_.gonder(std::move(istek));
+    } catch (const HttpHatasi &hata) {
+        throw bildir(bildirici, yol, kGet, FatHata::aktarimdan(hata, *canli, uc, false));
+    }
+    const Json govde = zarf(bildirici, yol, kGet, yanit, *canli, uc, false);
+    if (uc != FatUc::eski && yol != kSecenekYolu)
+        *canli = true;
+    co_return azM(azAlan(govde, "data"));
+}
+
+QCoro::Task<Json> FatIstemci::yaz(QString yol, Json govde, QString kimlik) {
+    HttpIstek istek{.yontem = QByteArrayLiteral("POST"), .yol = yol, .govde = std::move(govde)};
+    istek.baslikKoy(QByteArrayLiteral("X-Istek-Kimligi"), kimlik.toUtf8());
+    istek.sureler.alim = kYazmaSuresi;
+    ReddiBildir bildirici = reddiBildir_;
+    std::shared_ptr<bool> canli = f1Canli_;
+    HttpYanit yanit;
+    try {
+        yanit = co_await istemci_.gonder(std::move(istek));
+    } catch (const HttpHatasi &hata) {
+        throw bildir(bildirici, yol, kPost, FatHata::aktarimdan(hata, *canli, FatUc::yeni, true));
+    }
+    const Json kabulEdilen = zarf(bildirici, yol, kPost, yanit, *canli, FatUc::yeni, true);
+    *canli = true;
+    Json veri = azM(azAlan(kabulEdilen, "data"));
+    if (!veri.contains("_mesaj"))
+        veri["_mesaj"] = crS(azAlan(kabulEdilen, "message")).toStdString();
+    co_return veri;
+}
+
+QCoro::Task<FatDosya> FatIstemci::indir(QString yol, std::optional<Json> govde, Sorgu sorgu) {
+    HttpIstek istek{.yol = yol, .yanitTuru = HttpYanitTuru::bayt};
+    if (govde) {
+        istek.yontem = QByteArrayLiteral("POST");
+        istek.govde = *govde;
+    } else {
+        istek.sorgu = std::move(sorgu);
+    }
+    istek.sureler.alim = kIndirmeSuresi;
+    const QString yontem = QString::fromLatin1(istek.yontem);
+    ReddiBildir bildirici = reddiBildir_;
+    std::shared_ptr<bool> canli = f1Canli_;
+    HttpYanit yanit;
+    try {
+        yanit = co_await istemci_.gonder(std::move(istek));
+    } catch (const HttpHatasi &hata) {
+        throw bildir(bildirici, yol, yontem, FatHata::aktarimdan(hata, *canli, FatUc::yeni, false));
+    }
+    const int durum = yanit.durum;
+    const QString tur = QString::fromLatin1(yanit.baslik("content-type")).toLower();
+    if (durum < 400 && !tur.contains(u"json")) {
+        if (yanit.bayt.isEmpty())
+            throw FatHata::bosDosya();
+        *canli = true;
+        FatDosya dosya{.baytlar = yanit.bayt,
+                       .ad = dosyaAdiOku(QString::fromUtf8(yanit.baslik("content-disposition"))),
+                       .icerikTuru = tur};
+        for (const auto &[ad, deger] : yanit.basliklar) {
+            if (deger.isEmpty())
+                continue;
+            const QString a = QString::fromLatin1(ad).toLower();
+            auto var = std::find_if(dosya.basliklar.begin(), dosya.basliklar.end(),
+                                    [&](const auto &p) { return p.first == a; });
+            if (var == dosya.basliklar.end())
+                dosya.basliklar.append({a, QString::fromUtf8(deger)});
+            else
+                var->second += u',' + QString::fromUtf8(deger);
+        }
+        co_return dosya;
+    }
+    const Json json = jsonOku(QString::fromUtf8(yanit.bayt).toStdString());
+    const Json okunan = json.is_discarded() ? Json() : json;
+    if (durum < 400 && okunan.is_object() && azAlan(okunan, "success") == Json(true))
+        throw FatHata::dosyaYerine();
+    throw bildir(bildirici, yol, yontem,
+                 FatHata::yanittan(durum >= 400 ? durum : 422, okunan, *canli, false, FatUc::yeni));
+}
+
+FatIstemci &fatIstemciProvider(Kapsayici &kapsayici) {
+    return kapsayici.al<FatIstemci>();
+}
+
+void FatSecenekTazeleme::kapiReddi() {
+    const qint64 simdi = saat_ ? saat_() : QDateTime::currentMSecsSinceEpoch();
+    if (sonRet_ && simdi - *sonRet_ < 5000)
+        return;
+    sonRet_ = simdi;
+    artir();
+}
+
+FatTazeleme &fatTazelemeProvider(Kapsayici &kapsayici) {
+    return kapsayici.al<FatTazeleme>();
+}
+
+FatSecenekTazeleme &fatSecenekTazelemeProvider(Kapsayici &kapsayici) {
+    return kapsayici.al<FatSecenekTazeleme>();
+}
+
+void fatTazele(Kapsayici &kapsayici, bool secenekler) {
+    fatTazelemeProvider(kapsayici).artir();
+    if (secenekler)
+        fatSecenekTazelemeProvider(kapsayici).artir();
+}
+
+std::function<void()> fatTazeleyici(Kapsayici &kapsayici) {
+    QPointer<FatTazeleme> sayac = &fatTazelemeProvider(kapsayici);
+    return [sayac] {
+        try {
+            if (sayac)
+                sayac->artir();
+        } catch (...) {
+        }
+    };
+}
+
+std::optional<std::chrono::milliseconds> fatYenidenDene(int deneme, std::exception_ptr hata) {
+    if (deneme >= 2)
+        return std::nullopt;
+    try {
+        if (hata)
+            std::rethrow_exception(hata);
+    } catch (const HttpHatasi &e) {
+        const FatHata f = FatHata::aktarimdan(e);
+        if ((f.kod() && *f.kod() < 500) || f.kind() == ApiErrorKind::cancelled ||
+            f.kind() == ApiErrorKind::invalidResponse)
+            return std::nullopt;
+    } catch (const FatHata &e) {
+        if ((e.kod() && *e.kod() < 500) || e.kind() == ApiErrorKind::cancelled ||
+            e.kind() == ApiErrorKind::invalidResponse || e.belirsiz() || e.etkinDegil() ||
+            e.sunucuKodu() == u"entegrator_hatasi")
+            return std::nullopt;
+    } catch (const ApiException &e) {
+        if ((e.kod() && *e.kod() < 500) || e.kind() == ApiErrorKind::cancelled ||
+            e.kind() == ApiErrorKind::invalidResponse)
+            return std::nullopt;
+    } catch (const std::exception &e) {
+        if (programHatasi(e))
+            return std::nullopt;
+    } catch (...) {
+    }
+    return std::chrono::milliseconds(1000LL << deneme);
+}
+
+QCoro::Task<> fatBekle(std::chrono::milliseconds sure) {
+    co_await QCoro::sleepFor(sure);
+}
+
+QString fatBelirsizMetni(std::optional<bool> dogrulandi, const QString &olumlu, const QString &olumsuz) {
+    if (!dogrulandi)
+        return QStringLiteral(
+            "Sunucudan yanıt alınamadı ve durum doğrulanamadı. Yeniden göndermeden önce listeyi "
+            "yenileyip kontrol edin.");
+    const QString bas = QStringLiteral("Sunucudan yanıt alınamadı; durum okundu: ");
+    if (*dogrulandi)
+        return bas + olumlu + QStringLiteral(" (doğrulandı).");
+    return bas + olumsuz + QStringLiteral(" (doğrulandı). Yeniden deneyebilirsiniz.");
+}
+
+} // namespace tarvix

@@ -1,0 +1,78 @@
+#pragma once
+
+// The cached invoice reads that screens watch, one family per read, each a per-session service.
+// Every family but the options reloads on FatTazeleme (the options on FatSecenekTazeleme); a
+// reload keeps the old value while the new one loads. All but the credit balance retry by
+// fatYenidenDene.
+
+#include "app/ekranlar/fatura/fat_detay.h"
+#include "app/ekranlar/fatura/fat_istemci.h"
+#include "app/ekranlar/fatura/fat_kuyruk.h"
+#include "app/ekranlar/fatura/fat_ozet.h"
+#include "app/ekranlar/fatura/fat_sonuclar.h"
+#include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
+
+#include <utility>
+
+namespace tarvix {
+
+class Kapsayici;
+
+using FatSayfaAnahtari = std::pair<QString, int>; // direction or filter, page
+
+template <typename A, typename T> class FatSaglayici : public SaglayiciAilesi<A, T> {
+public:
+    static constexpr bool kOturumaAit = true;
+
+protected:
+    FatSaglayici(Kapsayici &kapsayici, typename SaglayiciAilesi<A, T>::Yukleyici yukleyici,
+                 bool secenek = false, YenidenDenemeKurali kural = fatYenidenDene);
+};
+
+// The families without a key are watched under 0.
+#define TARVIX_FAT_SAGLAYICI(Ad, A, T)                                                                       \
+    class Ad final : public FatSaglayici<A, T> {                                                             \
+    public:                                                                                                  \
+        explicit Ad(Kapsayici &kapsayici);                                                                   \
+    };
+
+TARVIX_FAT_SAGLAYICI(FatSecenekSaglayici, int, FatSecenekler)
+TARVIX_FAT_SAGLAYICI(FatDetaySaglayici, qint64, FatDetay)
+TARVIX_FAT_SAGLAYICI(FatOzetSaglayici, int, FatOzet)
+TARVIX_FAT_SAGLAYICI(FatIrsaliyeSaglayici, FatSayfaAnahtari, FatIrsaliyeSayfasi)
+TARVIX_FAT_SAGLAYICI(FatKuyrukSaglayici, FatSayfaAnahtari, FatKuyrukSayfa)
+TARVIX_FAT_SAGLAYICI(FatKuyrukDetaySaglayici, qint64, FatKuyrukDetay)
+TARVIX_FAT_SAGLAYICI(FatKuyrukSayacSaglayici, int, FatKuyrukSayac)
+TARVIX_FAT_SAGLAYICI(FatOnaySayacSaglayici, int, qint64)
+TARVIX_FAT_SAGLAYICI(FatOnaylarimSaglayici, int, FatOnaylarim)
+
+#undef TARVIX_FAT_SAGLAYICI
+
+// The credit balance: a plain reload reads the cached balance, yenileZorla asks the integrator.
+class FatKontorSaglayici final : public FatSaglayici<int, FatKontor> {
+public:
+    explicit FatKontorSaglayici(Kapsayici &kapsayici);
+    void yenileZorla();
+
+private:
+    bool zorla_ = false;
+};
+
+FatSecenekSaglayici &fatSeceneklerProvider(Kapsayici &kapsayici);
+FatDetaySaglayici &fatDetayProvider(Kapsayici &kapsayici);
+FatOzetSaglayici &fatOzetProvider(Kapsayici &kapsayici);
+FatKontorSaglayici &fatKontorProvider(Kapsayici &kapsayici);
+FatIrsaliyeSaglayici &fatIrsaliyeProvider(Kapsayici &kapsayici);
+FatKuyrukSaglayici &fatKuyrukProvider(Kapsayici &kapsayici);
+FatKuyrukDetaySaglayici &fatKuyrukDetayProvider(Kapsayici &kapsayici);
+FatKuyrukSayacSaglayici &fatKuyrukSayacProvider(Kapsayici &kapsayici);
+FatOnaySayacSaglayici &fatOnaySayacProvider(Kapsayici &kapsayici);
+FatOnaylarimSaglayici &fatOnaylarimProvider(Kapsayici &kapsayici);
+
+// The gate of the approval-box screens: a 403 without a server code means "not live yet" when the
+// options say the server is older (surum below 1) or the options read itself was not live. None
+// while the options load; otherwise the failure to show (the given one unless it was turned).
+std::optional<std::exception_ptr> fatOturumUcuHatasi(const SaglayiciDurumu<FatSecenekler> &secenekler,
+                                                     std::exception_ptr hata);
+
+} // namespace tarvix

@@ -1,0 +1,891 @@
+// The stand-in's invoice endpoints under "/faturalar": the list, detail, summary, options, credit
+// balance, account search, despatch notes, the e-invoice queue, the approval box, documents and a
+// ZIP of them, and the writes. Every write needs its right (403 naming it) and answers a repeated
+// "X-Istek-Kimligi" of the same user and path with its first answer, changing nothing. POST
+// "/_demo/fatura" {"eski_sunucu": true} makes it answer as an older server.
+#include "demo_sunucu/demo_sunucu.h"
+#include "demo_sunucu/moduller/fatura/fatura_durumu.h"
+
+#include <QCryptographicHash>
+#include <QUrl>
+
+#include <algorithm>
+#include <memory>
+
+namespace tarvix::demo::fatura {
+
+namespace {
+
+using Durum = std::shared_ptr<FaturaDurumu>;
+
+Json &liste(DemoVeri &veri) {
+    return veri.belge(QString::fromLatin1(kBelge));
+}
+
+Json *bul(DemoVeri &veri, qint64 id) {
+    return veri.kayit(QString::fromLatin1(kBelge), Json(id));
+}
+
+bool gecersiz(const Json &f) {
+    const std::string k = f.value("status_code", "");
+    const std::string y = f.value("yanit", "");
+    return k == "305" || k == "100" || k == "105" || y == "REJECTED";
+}
+
+std::string gecersizNeden(const Json &f) {
+    return f.value("status_code", "") == "305" ? "iptal" : "red";
+}
+
+Json izinler(const DemoIstek &istek) {
+    const Json &e =
+        istek.kullanici.is_object() ? istek.kullanici.value("access", Json::object()) : Json::object();
+    return {{"goruntule", faturaYetkili(istek, "invoices.view")},
+            {"duzenle", faturaYetkili(istek, "invoices.update")},
+            {"sil", faturaYetkili(istek, "invoices.delete")},
+            {"kes", faturaYetkili(istek, "invoices.create")},
+            {"iptal", faturaYetkili(istek, "invoices.cancel")},
+            {"onayla", faturaYetkili(istek, "invoices.approve")},
+            {"sahip", e.is_object() && e.value("is_owner", false)},
+            {"super", e.is_object() && e.value("is_super_admin", false)}};
+}
+
+Json biz() {
+    return {{"unvan", "Tarvix Demo A.Ş."}, {"vkn", "1234567890"}};
+}
+
+Json gonderen(const Json &f) {
+    return f.value("yon", "") == "giden" ? biz() : f.value("karsi", Json::object());
+}
+
+Json alici(const Json &f) {
+    return f.value("yon", "") == "giden" ? f.value("karsi", Json::object()) : biz();
+}
+
+std::string anahtar(const Json &f) {
+    return std8(QStringLiteral("v%1s%2").arg(fTam(f, "id")).arg(fTam(f, "surum")));
+}
+
+// Whether a document exists: e-Arşiv only as PDF; one invoice in three entered by hand has none.
+bool belgeVar(const Json &f, const QString &format) {
+    const std::string tip = f.value("belge_tipi", "");
+    if (tip == "MANUAL")
+        return fTam(f, "id") % 3 != 0 && format == u"pdf";
+    if (tip == "EARCHIVE")
+        return format == u"pdf";
+    return true;
+}
+
+Json cariBlogu(const DemoVeri &veri, const Json &f, bool detay) {
+    const qint64 cariId = fTam(f, "cari_id");
+    QString ad;
+    std::string tip;
+    if (cariId > 0)
+        if (const Json *c = veri.kayit(QStringLiteral("cariler"), Json(cariId))) {
+            ad = fMetin(*c, "unvan");
+            tip = c->value("cari_tipi", "");
+        }
+    if (detay)
+        return {{"bagli", cariId > 0 ? Json{{"id", cariId}, {"ad", std8(ad)}, {"tip", tip}, {"erisim", true}}
+                                     : Json()},
+                {"eslesen", Json()},
+                {"yonetebilir", true}};
+    return {{"id", cariId}, {"ad", std8(ad)}, {"bagli_id", cariId}, {"eslesen", Json()}};
+}
+
+Json satirYeni(const DemoVeri &veri, const Json &f) {
+    const bool giden = f.value("yon", "") == "giden";
+    Json s{{"id", f["id"]},
+           {"yon", f["yon"]},
+           {"fatura_no", f["no"]},
+           {"tarih", f["tarih"]},
+           {"karsi_taraf", f["karsi"]["unvan"]},
+           {"karsi_vkn", f["karsi"]["vkn"]},
+           {"para_birimi", f["para_birimi"]},
+           {"durum", {{"kod", f["status_code"]}, {"yanit", f["yanit"]}, {"gib_kodu", f["gib_kodu"]}}},
+           {"tip", f["tip"]},
+           {"senaryo", f["senaryo"]},
+           {"toplam", f["tutar"]},
+           {"odenecek", f["tutar"]},
+           {"kaynak", f["kaynak"]},
+           {"uuid", f["uuid"]},
+           {"zarf", f["zarf"]},
+           {"olusturma", f["olusturma"]},
+           {"guncelleme", f["guncelleme"]},
+           {"gonderen", gonderen(f)},
+           {"alici", alici(f)},
+           {"matrah", f["matrah"]},
+           {"kdv", f["kdv"]},
+           {"gecersiz", gecersiz(f)},
+           {"gecersiz_neden", gecersiz(f) ? gecersizNeden(f) : ""},
+           {"cari", cariBlogu(veri, f, false)},
+           {"stok_tipi", f.value("stok_tipi", "")},
+           {"notlar", f["notlar"]},
+           {"belge",
+            {{"var", belgeVar(f, QStringLiteral("pdf"))},
+             {"uzak", f["kaynak"] == "INTEGRATION"},
+             {"xml", belgeVar(f, QStringLiteral("xml"))},
+             {"anahtar", anahtar(f)}}},
+           {"otomatik", {{"pazaryeri", f.value("pazaryeri", "")}}}};
+    if (!giden && f.contains("onay"))
+        s["onay"] = {{"durum", f["onay"]["durum"]}, {"akis", f["onay"]["akis"]}, {"atanan", Json()}};
+    if (giden) {
+        const qint64 gun = std::max<qint64>(
+            0, 7 - QDate::fromString(fMetin(f, "tarih"), Qt::ISODate).daysTo(QDate::currentDate()));
+        s["iptal"] = {{"uygun", gun > 0 && !gecersiz(f)},
+                      {"neden", gun > 0 ? "" : "İptal süresi doldu."},
+                      {"kalan_gun", gun}};
+    }
+    return s;
+}
+
+Json satirEski(const Json &f) {
+    return {{"id", f["id"]},
+            {"direction", f["yon"] == "giden" ? "outgoing" : "incoming"},
+            {"invoice_number", f["no"]},
+            {"issue_date", f["tarih"]},
+            {"currency_code", f["para_birimi"]},
+            {"status_code", f["status_code"]},
+            {"invoice_type", f["tip"]},
+            {"scenario", f["senaryo"]},
+            {"total_amount", f["tutar"]},
+            {"payable_amount", f["tutar"]},
+            {"source", f["kaynak"]},
+            {"invoice_uuid", f["uuid"]},
+            {"envelope_id", f["zarf"]},
+            {"created_at", f["olusturma"]},
+            {"updated_at", f["guncelleme"]},
+            {"tax_excluded_amount", f["matrah"]},
+            {"tax_amount", f["kdv"]},
+            {"notes", f["notlar"]},
+            {"karsi_taraf", f["karsi"]["unvan"]},
+            {"karsi_vkn", f["karsi"]["vkn"]}};
+}
+
+Json detayJson(const DemoVeri &veri, const Json &f, const DemoIstek &istek, bool eski) {
+    Json d = satirEski(f);
+    d["yon"] = f["yon"];
+    d["sender_title"] = gonderen(f)["unvan"];
+    d["receiver_title"] = alici(f)["unvan"];
+    d["response_status"] = f["yanit"];
+    d["gib_status_code"] = f["gib_kodu"];
+    d["status_description"] = "";
+    if (eski)
+        return d;
+    d["durum"] = {{"kod", f["status_code"]}, {"yanit", f["yanit"]}};
+    d["gecersiz"] = {{"deger", gecersiz(f)}, {"neden", gecersiz(f) ? gecersizNeden(f) : ""}};
+    d["taraflar"] = {{"gonderen", gonderen(f)}, {"alici", alici(f)}};
+    d["tutarlar"] = {{"para_birimi", f["para_birimi"]},
+                     {"matrah", f["matrah"]},
+                     {"kdv", f["kdv"]},
+                     {"toplam", f["tutar"]},
+                     {"odenecek", f["tutar"]},
+                     {"iskonto_toplam", 0},
+                     {"kdv_dokumu", f["kdv_dokumu"]}};
+    d["satirlar"] = f["satirlar"];
+    Json kartlar = Json::array();
+    for (const Json &s : f["satirlar"])
+        if (fTam(s, "stok_kart_id") > 0)
+            kartlar.push_back({{"id", s["stok_kart_id"]},
+                               {"ad", s["ad"]},
+                               {"kod", std8(QStringLiteral("STK-%1").arg(fTam(s, "stok_kart_id")))},
+                               {"barkod", ""},
+                               {"tutar", s["satir_net"]},
+                               {"kdv_orani", s["kdv_orani"]},
+                               {"miktar", s["miktar"]}});
+    d["stok_kartlari"] = kartlar;
+    const bool giden = f.value("yon", "") == "giden";
+    if (!giden && f.contains("onay")) {
+        const std::string akis = f["onay"]["akis"];
+        d["onay"] = {
+            {"akis", {{"durum", akis}, {"sanal", false}}},
+            {"gecmis", f["onay"].value("gecmis", Json::array())},
+            {"gib_yanit",
+             {{"gerekli", f["senaryo"] == "TICARIFATURA"},
+              {"suresi_doldu", false},
+              {"son_tarih",
+               std8(QDate::fromString(fMetin(f, "tarih"), Qt::ISODate).addDays(8).toString(Qt::ISODate))},
+              {"kalan_gun", 8}}},
+            {"eylemler", {{"neden", ""}, {"web_yolu", ""}}}};
+    }
+    if (giden)
+        d["iptal"] = {{"uygun", !gecersiz(f)},
+                      {"neden", ""},
+                      {"web_yolu", std8(QStringLiteral("/faturalar/detay?id=%1").arg(fTam(f, "id")))},
+                      {"kalan_gun", 7}};
+    d["cari"] = cariBlogu(veri, f, true);
+    d["belgeler"] = {{"pdf",
+                      {{"var", belgeVar(f, QStringLiteral("pdf"))},
+                       {"kaynak", f["kaynak"] == "MANUAL" ? "disk" : "entegrator"}}},
+                     {"xml", {{"var", belgeVar(f, QStringLiteral("xml"))}}},
+                     {"ubl", {{"var", belgeVar(f, QStringLiteral("ubl"))}}},
+                     {"html", {{"var", belgeVar(f, QStringLiteral("html"))}}},
+                     {"csv", {{"var", true}}},
+                     {"anahtar", anahtar(f)}};
+    d["teknik"] = {{"uuid", f["uuid"]},
+                   {"zarf", f["zarf"]},
+                   {"saglayici", "tye"},
+                   {"saglayici_etiket", "Trendyol e-Faturam"},
+                   {"kaynak", f["kaynak"]},
+                   {"gib_durum_kodu", f["gib_kodu"]},
+                   {"gib_durum_aciklama", "Başarıyla tamamlandı"},
+                   {"yanit", f["yanit"]},
+                   {"olusturma", f["olusturma"]},
+                   {"guncelleme", f["guncelleme"]}};
+    d["otomatik"] = {{"pazaryeri", f.value("pazaryeri", "")}};
+    d["izinler"] = izinler(istek);
+    if (!giden)
+        d["stok_tipi"] = f.value("stok_tipi", "");
+    d["surum"] = std8(QString::number(fTam(f, "surum")));
+    return d;
+}
+
+bool icerir(const QString &metin, const QString &aranan) {
+    return aranan.isEmpty() || metin.contains(aranan, Qt::CaseInsensitive);
+}
+
+// Whether the invoice passes the list's filters.
+bool uyar(const Json &f, const DemoIstek &i) {
+    const auto q = [&i](const char *k) {
+        return i.sorguDegeri(QString::fromLatin1(k)).trimmed();
+    };
+    if (fMetin(f, "yon") != (q("yon").isEmpty() ? QStringLiteral("gelen") : q("yon")))
+        return false;
+    const Json &karsi = f["karsi"];
+    if (!icerir(fMetin(f, "no") + u' ' + fMetin(karsi, "unvan"), q("q")) ||
+        !icerir(fMetin(f, "no"), q("fatura_no")) ||
+        !icerir(fMetin(karsi, "vkn") + u' ' + fMetin(karsi, "unvan"), q("vkn")))
+        return false;
+    if ((!q("tip").isEmpty() && fMetin(f, "tip") != q("tip")) ||
+        (!q("senaryo").isEmpty() && fMetin(f, "senaryo") != q("senaryo")) ||
+        (!q("durum").isEmpty() && fMetin(f, "status_code") != q("durum") &&
+         !(q("durum") == u"IPTAL" && fMetin(f, "status_code") == u"305")) ||
+        (!q("kaynak").isEmpty() && fMetin(f, "kaynak") != q("kaynak")))
+        return false;
+    if (const QString cip = q("tip_cipi");
+        !cip.isEmpty() && fMetin(f, "belge_tipi") != (cip == u"efatura" ? u"EINVOICE" : u"EARCHIVE"))
+        return false;
+    if (const QString onay = q("onay");
+        !onay.isEmpty() && (!f.contains("onay") || fMetin(f["onay"], "durum") != onay))
+        return false;
+    if (const qint64 cari = q("cari_id").toLongLong(); cari > 0 && fTam(f, "cari_id") != cari)
+        return false;
+    const QString tarih = fMetin(f, "tarih"), olusturma = fMetin(f, "olusturma").left(10);
+    return (q("fatura_bas").isEmpty() || tarih >= q("fatura_bas")) &&
+           (q("fatura_bit").isEmpty() || tarih <= q("fatura_bit")) &&
+           (q("olusturma_bas").isEmpty() || olusturma >= q("olusturma_bas")) &&
+           (q("olusturma_bit").isEmpty() || olusturma <= q("olusturma_bit"));
+}
+
+void sirala(std::vector<const Json *> &l, const QString &siralama) {
+    const auto anahtarli = [&l](auto al, bool artan) {
+        std::stable_sort(l.begin(), l.end(), [&](const Json *a, const Json *b) {
+            return artan ? al(*a) < al(*b) : al(*b) < al(*a);
+        });
+    };
+    if (siralama == u"tarih_azalan" || siralama == u"tarih_artan")
+        anahtarli([](const Json &f) { return fMetin(f, "tarih"); }, siralama == u"tarih_artan");
+    else if (siralama == u"tutar_azalan" || siralama == u"tutar_artan")
+        anahtarli([](const Json &f) { return fSayi(f, "tutar"); }, siralama == u"tutar_artan");
+    else if (siralama == u"no_artan" || siralama == u"no_azalan")
+        anahtarli([](const Json &f) { return fMetin(f, "no"); }, siralama == u"no_artan");
+    else
+        anahtarli(
+            [](const Json &f) { return fMetin(f, "olusturma") + fMetin(f, "id").rightJustified(9, u'0'); },
+            false);
+}
+
+DemoYanit listeYanit(DemoVeri &veri, const FaturaDurumu &d, const DemoIstek &i) {
+    std::vector<const Json *> secilen;
+    qint64 gelen = 0, giden = 0, gecersizAdet = 0;
+    for (const Json &f : liste(veri)) {
+        (f["yon"] == "giden" ? giden : gelen)++;
+        if (uyar(f, i))
+            secilen.push_back(&f);
+    }
+    sirala(secilen, i.sorguDegeri(QStringLiteral("siralama")));
+    const qint64 limit = std::clamp<qint64>(i.sorguDegeri(QStringLiteral("limit")).toLongLong(), 1, 200);
+    const qint64 sayfa = std::max<qint64>(1, i.sorguDegeri(QStringLiteral("sayfa")).toLongLong());
+    Json items = Json::array();
+    for (qint64 k = (sayfa - 1) * limit; k < qint64(secilen.size()) && k < sayfa * limit; ++k)
+        items.push_back(d.eskiSunucu ? satirEski(*secilen[size_t(k)]) : satirYeni(veri, *secilen[size_t(k)]));
+    Json veriJson{{"items", items}, {"toplam", secilen.size()}, {"sayfa", sayfa}};
+    if (d.eskiSunucu)
+        return zarfBasari(veriJson);
+    veriJson["sayfa_boyutu"] = limit;
+    veriJson["sayfa_sayisi"] = std::max<qint64>(1, (qint64(secilen.size()) + limit - 1) / limit);
+    if (i.sorguDegeri(QStringLiteral("sayac")) == u"1") {
+        for (const Json *f : secilen)
+            gecersizAdet += gecersiz(*f);
+        veriJson["sayaclar"] = {{"gelen", gelen}, {"giden", giden}, {"durum", {{"gecersiz", gecersizAdet}}}};
+    }
+    if (i.sorguDegeri(QStringLiteral("toplam")) == u"1") {
+        Json para = Json::object();
+        qint64 gecersizler = 0;
+        for (const Json *f : secilen) {
+            if (gecersiz(*f)) {
+                ++gecersizler;
+                continue;
+            }
+            Json &p = para[(*f)["para_birimi"].get<std::string>()];
+            if (p.is_null())
+                p = {{"adet", 0}, {"toplam", 0.0}, {"odenecek", 0.0}, {"matrah", 0.0}, {"kdv", 0.0}};
+            p["adet"] = p["adet"].get<qint64>() + 1;
+            for (const char *k : {"toplam", "odenecek"})
+                p[k] = p[k].get<double>() + fSayi(*f, "tutar");
+            p["matrah"] = p["matrah"].get<double>() + fSayi(*f, "matrah");
+            p["kdv"] = p["kdv"].get<double>() + fSayi(*f, "kdv");
+        }
+        veriJson["toplamlar"] = {{"para", para}, {"gecersiz_adet", gecersizler}};
+    }
+    veriJson["izinler"] = izinler(i);
+    return zarfBasari(veriJson);
+}
+
+DemoYanit ozetYanit(DemoVeri &veri, const FaturaDurumu &d, const DemoIstek &i) {
+    const QString buAy = d.bugun.toString(QStringLiteral("yyyy-MM"));
+    qint64 gelen = 0, giden = 0, gelenAy = 0, gidenAy = 0, bekleyen = 0;
+    Json paraGelen = Json::object(), paraGiden = Json::object(), paraBekleyen = Json::object();
+    std::map<QString, Json> aylar;
+    Json sonBekleyen = Json::array(), sonGiden = Json::array();
+    const auto ekle = [](Json &m, const Json &f) {
+        const std::string k = f["para_birimi"];
+        m[k] = m.value(k, 0.0) + fSayi(f, "tutar");
+    };
+    for (const Json &f : liste(veri)) {
+        const bool gidenMi = f["yon"] == "giden";
+        (gidenMi ? giden : gelen)++;
+        const QString ay = fMetin(f, "tarih").left(7);
+        if (ay == buAy) {
+            (gidenMi ? gidenAy : gelenAy)++;
+            ekle(gidenMi ? paraGiden : paraGelen, f);
+        }
+        if (d.bugun.addMonths(-11).toString(QStringLiteral("yyyy-MM")) <= ay) {
+            Json &a = aylar[ay];
+            if (a.is_null())
+                a = {{"ay", std8(ay)},
+                     {"gelen", 0},
+                     {"giden", 0},
+                     {"gelen_tutar", Json::object()},
+                     {"giden_tutar", Json::object()}};
+            a[gidenMi ? "giden" : "gelen"] = a[gidenMi ? "giden" : "gelen"].get<qint64>() + 1;
+            ekle(a[gidenMi ? "giden_tutar" : "gelen_tutar"], f);
+        }
+        const Json kisa{{"id", f["id"]},
+                        {"fatura_no", f["no"]},
+                        {"taraf", f["karsi"]["unvan"]},
+                        {"tarih", f["tarih"]},
+                        {"para_birimi", f["para_birimi"]},
+                        {"tutar", f["tutar"]},
+                        {"status_code", f["status_code"]}};
+        if (!gidenMi && f.contains("onay") && f["onay"]["durum"] == "PENDING") {
+            ++bekleyen;
+            ekle(paraBekleyen, f);
+            if (sonBekleyen.size() < 5)
+                sonBekleyen.push_back(kisa);
+        }
+        if (gidenMi && sonGiden.size() < 5)
+            sonGiden.push_back(kisa);
+    }
+    Json aylik = Json::array();
+    for (const auto &[ay, a] : aylar)
+        aylik.push_back(a);
+    Json v{{"gelen_toplam", gelen},
+           {"giden_toplam", giden},
+           {"gelen_bu_ay", gelenAy},
+           {"giden_bu_ay", gidenAy},
+           {"bekleyen_onay", {{"adet", bekleyen}, {"tutar", paraBekleyen}}},
+           {"aylik", aylik},
+           {"son_bekleyen_gelen", sonBekleyen},
+           {"son_giden", sonGiden},
+           {"izinler", izinler(i)}};
+    if (!d.eskiSunucu)
+        v["para"] = {{"gelen_ay", paraGelen}, {"giden_ay", paraGiden}};
+    return zarfBasari(v);
+}
+
+DemoYanit seceneklerYanit(const DemoIstek &i) {
+    return zarfBasari({{"surum", 1},
+                       {"web",
+                        {{"genel", "/faturalar"},
+                         {"gelen", "/faturalar/gelen"},
+                         {"giden", "/faturalar/giden"},
+                         {"irsaliye", "/faturalar/irsaliye"},
+                         {"ayarlar", "/ayarlar/e-fatura"}}},
+                       {"limitler", {{"zip", 200}, {"toplu_sil", 500}, {"not", 5000}}},
+                       {"entegrasyon", {{"var", true}, {"kontor_destegi", true}}},
+                       {"otomatik_sutun", true},
+                       {"izinler", izinler(i)}});
+}
+
+DemoYanit belgeYanit(const Json &f, const QString &format) {
+    static const QStringList kBicimler{QStringLiteral("pdf"), QStringLiteral("xml"), QStringLiteral("ubl"),
+                                       QStringLiteral("html"), QStringLiteral("csv")};
+    if (!kBicimler.contains(format))
+        return zarfHata(422, QStringLiteral("Bu belge biçimi desteklenmiyor."),
+                        Json{{"data", {{"kod", "gecersiz_format"}}}});
+    if (!belgeVar(f, QStringLiteral("pdf")))
+        return zarfHata(404, QStringLiteral("Bu faturanın belgesi bulunamadı."),
+                        Json{{"data", {{"kod", "belge_yok"}}}});
+    if (!belgeVar(f, format) && format != u"csv")
+        return zarfHata(
+            422, QStringLiteral("Bu biçimde belge yok."),
+            Json{{"data",
+                  {{"kod", "format_yok"}, {"alternatifler", Json::array({{{"format", "pdf"}}, "csv"})}}}});
+    const auto [bayt, tur] = faturaBelgesi(f, format);
+    const QString ad = fMetin(f, "no") + u'.' + (format == u"ubl" ? QStringLiteral("xml") : format);
+    DemoYanit y = DemoYanit::ham(bayt, tur);
+    y.baslikEkle("Content-Disposition", "attachment; filename*=UTF-8''" + QUrl::toPercentEncoding(ad));
+    y.baslikEkle("x-fatura-belge-anahtari", QByteArray::fromStdString(anahtar(f)));
+    y.baslikEkle("x-fatura-kaynak", f["kaynak"] == "MANUAL" ? "disk" : "entegrator");
+    return y;
+}
+
+DemoYanit topluIndirYanit(DemoVeri &veri, const DemoIstek &i) {
+    const QString format =
+        jsonMetni(i.alan("format")).isEmpty() ? QStringLiteral("pdf") : jsonMetni(i.alan("format"));
+    std::vector<const Json *> secilen;
+    if (i.alan("ids").is_array()) {
+        if (i.alan("ids").size() > 200)
+            return zarfHata(422, QStringLiteral("Çok fazla fatura seçildi."),
+                            Json{{"data", {{"kod", "cok_fazla"}, {"azami", 200}}}});
+        for (const Json &id : i.alan("ids"))
+            if (const Json *f = bul(veri, id.is_number() ? id.get<qint64>()
+                                                         : QString::fromStdString(id.dump()).toLongLong()))
+                secilen.push_back(f);
+    } else {
+        const QString ay = QStringLiteral("%1-%2")
+                               .arg(fTam(i.govdeJson, "yil"))
+                               .arg(fTam(i.govdeJson, "ay"), 2, 10, QChar(u'0'));
+        for (const Json &f : liste(veri))
+            if (fMetin(f, "yon") == jsonMetni(i.alan("yon")) && fMetin(f, "tarih").startsWith(ay))
+                secilen.push_back(&f);
+    }
+    QList<std::pair<QString, QByteArray>> dosyalar;
+    QStringList eksik;
+    for (const Json *f : secilen) {
+        if (!belgeVar(*f, format)) {
+            eksik << fMetin(*f, "id");
+            continue;
+        }
+        dosyalar.append({fMetin(*f, "no") + u'.' + (format == u"ubl" ? QStringLiteral("xml") : format),
+                         faturaBelgesi(*f, format).first});
+    }
+    if (!eksik.isEmpty())
+        dosyalar.append({QStringLiteral("_eksik.txt"), (QStringLiteral("Belgesi alınamayan faturalar: ") +
+                                                        eksik.join(QStringLiteral(", ")) + u'\n')
+                                                           .toUtf8()});
+    DemoYanit y = DemoYanit::ham(zipYaz(dosyalar), "application/zip");
+    y.baslikEkle("Content-Disposition", "attachment; filename=\"faturalar.zip\"");
+    y.baslikEkle("x-fatura-eksik", QByteArray::number(eksik.size()));
+    if (!eksik.isEmpty())
+        y.baslikEkle("x-fatura-eksik-idler", eksik.join(u',').toLatin1());
+    return y;
+}
+
+// A write: its right, then its request id. The same id of the same user and path brings the
+// first answer back (a note's marked "tekrar"); the same id with another body is refused.
+DemoIsleyici yazma(Durum d, const char *yetki, DemoIsleyici isleyici) {
+    return [d, yetki, isleyici](const DemoIstek &istek) {
+        if (!faturaYetkili(istek, yetki))
+            return yetkiYok(yetki);
+        const QByteArray id = istek.baslik("X-Istek-Kimligi").trimmed();
+        if (id.isEmpty())
+            return zarfHata(422, QStringLiteral("İstek kimliği eksik."),
+                            Json{{"data", {{"kod", "istek_kimligi_gerekli"}}}});
+        const QString anahtar = QString::number(istek.kullaniciId.value_or(0)) + u'|' + istek.yol + u'|' +
+                                QString::fromLatin1(id);
+        const QByteArray ozet = QCryptographicHash::hash(istek.govde, QCryptographicHash::Sha256);
+        if (const auto it = d->yazmalar.constFind(anahtar); it != d->yazmalar.constEnd()) {
+            if (it->first != ozet)
+                return zarfHata(409, QStringLiteral("Bu istek başka bir içerikle zaten gönderilmiş."),
+                                Json{{"data", {{"kod", "istek_kimligi_cakisma"}}}});
+            DemoYanit tekrar = it->second;
+            if (tekrar.govde.is_object() && tekrar.govde["data"].is_object())
+                tekrar.govde["data"]["tekrar"] = true;
+            return tekrar;
+        }
+        DemoYanit yanit = isleyici(istek);
+        d->yazmalar.insert(anahtar, {ozet, yanit});
+        return yanit;
+    };
+}
+
+// A route of a newer server: an older one answers it with an HTML 404.
+DemoIsleyici yeni(Durum d, DemoIsleyici isleyici) {
+    return [d, isleyici](const DemoIstek &istek) {
+        if (d->eskiSunucu)
+            return DemoYanit::ham("<html><body><h1>404 Not Found</h1></body></html>",
+                                  "text/html; charset=utf-8", 404);
+        return isleyici(istek);
+    };
+}
+
+DemoYanit okuma(const DemoIstek &istek, const std::function<DemoYanit()> &is) {
+    if (!faturaYetkili(istek, "invoices.view"))
+        return yetkiYok("invoices.view");
+    return is();
+}
+
+DemoYanit silmeKarari(DemoVeri &veri, qint64 id, Json &atlanan, qint64 &silindi) {
+    Json *f = bul(veri, id);
+    if (!f) {
+        atlanan["bulunamadi"] = atlanan.value("bulunamadi", 0) + 1;
+        return zarfHata(404, QStringLiteral("Fatura bulunamadı."), Json{{"data", {{"kod", "bulunamadi"}}}});
+    }
+    if ((*f)["kaynak"] != "MANUAL") {
+        atlanan["entegrasyon"] = atlanan.value("entegrasyon", 0) + 1;
+        return zarfHata(422, QStringLiteral("Entegrasyon yoluyla gelen faturalar silinemez."),
+                        Json{{"data", {{"kod", "entegrasyon_faturasi"}}}});
+    }
+    if (f->value("odendi", false)) {
+        atlanan["bagli_odeme"] = atlanan.value("bagli_odeme", 0) + 1;
+        return zarfHata(409, QStringLiteral("Cari'de 'Ödendi' kaydı var; önce onu geri alın."),
+                        Json{{"data", {{"kod", "bagli_odeme_var"}}}});
+    }
+    Json &l = liste(veri);
+    l.erase(std::remove_if(l.begin(), l.end(),
+                           [id](const Json &x) { return x.value("id", Json(0)) == Json(id); }),
+            l.end());
+    ++silindi;
+    return zarfBasari();
+}
+
+void okumalariKaydet(DemoSunucu &s, Durum d) {
+    DemoVeri *veri = &s.veri();
+    s.yol("GET", "/faturalar",
+          [veri, d](const DemoIstek &i) { return okuma(i, [&] { return listeYanit(*veri, *d, i); }); });
+    s.yol("GET", "/faturalar/ozet",
+          [veri, d](const DemoIstek &i) { return okuma(i, [&] { return ozetYanit(*veri, *d, i); }); });
+    s.yol("GET", "/faturalar/:id", [veri, d](const DemoIstek &i) {
+        return okuma(i, [&] {
+            const Json *f = bul(*veri, i.parametre(QStringLiteral("id")).toLongLong());
+            if (!f)
+                return zarfHata(404, QStringLiteral("Fatura bulunamadı."),
+                                Json{{"data", {{"kod", "bulunamadi"}}}});
+            return zarfBasari(detayJson(*veri, *f, i, d->eskiSunucu));
+        });
+    });
+    s.yol("GET", "/faturalar/secenekler",
+          yeni(d, [](const DemoIstek &i) { return okuma(i, [&] { return seceneklerYanit(i); }); }));
+    s.yol("GET", "/faturalar/kontor", yeni(d, [d](const DemoIstek &i) {
+              return okuma(i, [&] {
+                  const bool tazele = i.sorguDegeri(QStringLiteral("tazele")) == u"true";
+                  return zarfBasari(
+                      {{"kalan", 1840},
+                       {"kullanilan", 3160},
+                       {"toplam", 5000},
+                       {"son_kullanma", std8(d->bugun.addMonths(7).toString(Qt::ISODate))},
+                       {"etiket", "Trendyol e-Faturam"},
+                       {"guncelleme", std8(d->bugun.toString(Qt::ISODate) + QStringLiteral(" 09:00:00"))},
+                       {"onbellek", !tazele},
+                       {"tazele_bekle_sn", tazele ? 60 : 0},
+                       {"birim", "kontör"}});
+              });
+          }));
+    s.yol("GET", "/faturalar/cari-ara", yeni(d, [veri](const DemoIstek &i) {
+              if (!faturaYetkili(i, "invoices.update"))
+                  return yetkiYok("invoices.update");
+              const QString q = i.sorguDegeri(QStringLiteral("q")).trimmed();
+              Json sonuclar = Json::array();
+              const Json &cariler = veri->belge(QStringLiteral("cariler"));
+              if (cariler.is_array())
+                  for (const Json &c : cariler)
+                      if (sonuclar.size() < 20 && q.size() >= 2 &&
+                          icerir(fMetin(c, "unvan") + u' ' + fMetin(c, "vergi_no"), q))
+                          sonuclar.push_back(
+                              {{"id", c["id"]},
+                               {"ad", c.value("unvan", "")},
+                               {"vkn", c.value("vergi_no", "")},
+                               {"tip", c.value("cari_tipi", "")},
+                               {"tip_etiket",
+                                c.value("cari_tipi", "") == "tedarikci" ? "Tedarikçi" : "Müşteri"}});
+              return zarfBasari({{"sonuclar", sonuclar}});
+          }));
+    s.yol("GET", "/faturalar/irsaliye", yeni(d, [d](const DemoIstek &i) {
+              return okuma(i, [&] {
+                  const QString yon = i.sorguDegeri(QStringLiteral("yon")) == u"giden"
+                                          ? QStringLiteral("giden")
+                                          : QStringLiteral("gelen");
+                  const qint64 limit =
+                      std::clamp<qint64>(i.sorguDegeri(QStringLiteral("limit")).toLongLong(), 1, 200);
+                  const qint64 sayfa =
+                      std::max<qint64>(1, i.sorguDegeri(QStringLiteral("sayfa")).toLongLong());
+                  Json secilen = Json::array();
+                  qint64 gelen = 0, giden = 0;
+                  for (const Json &x : d->irsaliyeler) {
+                      (x["yon"] == "giden" ? giden : gelen)++;
+                      if (fMetin(x, "yon") == yon)
+                          secilen.push_back(x);
+                  }
+                  Json items = Json::array();
+                  for (qint64 k = (sayfa - 1) * limit; k < qint64(secilen.size()) && k < sayfa * limit; ++k)
+                      items.push_back(secilen[size_t(k)]);
+                  return zarfBasari({{"items", items},
+                                     {"toplam", secilen.size()},
+                                     {"sayfa_boyutu", limit},
+                                     {"sayaclar", {{"gelen", gelen}, {"giden", giden}}}});
+              });
+          }));
+    s.yol("GET", "/faturalar/kuyruk", yeni(d, [d](const DemoIstek &i) {
+              return okuma(i, [&] {
+                  const QString durum = i.sorguDegeri(QStringLiteral("durum"));
+                  const qint64 limit =
+                      std::clamp<qint64>(i.sorguDegeri(QStringLiteral("limit")).toLongLong(), 1, 200);
+                  const qint64 sayfa =
+                      std::max<qint64>(1, i.sorguDegeri(QStringLiteral("sayfa")).toLongLong());
+                  Json secilen = Json::array();
+                  Json sayac{{"bekliyor", 0}, {"isleniyor", 0}, {"kontrol", 0}, {"hata", 0}};
+                  for (const Json &k : d->kuyruk) {
+                      const std::string ks = k["durum"];
+                      if (sayac.contains(ks))
+                          sayac[ks] = sayac[ks].get<qint64>() + 1;
+                      const bool acik =
+                          ks == "bekliyor" || ks == "isleniyor" || ks == "kontrol" || ks == "hata";
+                      if (durum == u"tumu" || (durum == u"acik" && acik) || fMetin(k, "durum") == durum)
+                          secilen.push_back(k);
+                  }
+                  Json kayitlar = Json::array();
+                  for (qint64 k = (sayfa - 1) * limit; k < qint64(secilen.size()) && k < sayfa * limit; ++k) {
+                      Json ozet = secilen[size_t(k)];
+                      ozet.erase("kalemler");
+                      ozet.erase("gecmis");
+                      kayitlar.push_back(ozet);
+                  }
+                  return zarfBasari({{"kayitlar", kayitlar},
+                                     {"toplam", secilen.size()},
+                                     {"sayfa", sayfa},
+                                     {"limit", limit},
+                                     {"sayac", sayac}});
+              });
+          }));
+    s.yol("GET", "/faturalar/kuyruk/:id", yeni(d, [d](const DemoIstek &i) {
+              return okuma(i, [&] {
+                  for (const Json &k : d->kuyruk)
+                      if (fTam(k, "id") == i.parametre(QStringLiteral("id")).toLongLong()) {
+                          Json v = k;
+                          v["kullanici"] = "Demo Kullanıcı";
+                          v["senaryo"] = "TEMELFATURA";
+                          v["fatura_tipi"] = "SATIS";
+                          v["matrah"] = fSayi(k, "tutar") / 1.2;
+                          v["kdv"] = fSayi(k, "tutar") - fSayi(k, "tutar") / 1.2;
+                          return zarfBasari(v);
+                      }
+                  return zarfHata(404, QStringLiteral("Kuyruk kaydı bulunamadı."),
+                                  Json{{"data", {{"kod", "bulunamadi"}}}});
+              });
+          }));
+    const auto onaylarim = [veri](const DemoIstek &i) {
+        Json gorevler = Json::array();
+        const bool yetkili = faturaYetkili(i, "invoices.approve");
+        for (const Json &f : liste(*veri))
+            if (f["yon"] == "gelen" && f.contains("onay") && f["onay"]["durum"] == "PENDING")
+                gorevler.push_back(
+                    {{"fatura_id", f["id"]},
+                     {"fatura_no", f["no"]},
+                     {"tarih", f["tarih"]},
+                     {"para_birimi", f["para_birimi"]},
+                     {"durum", f["onay"]["akis"]},
+                     {"gonderen", f["karsi"]},
+                     {"odenecek", f["tutar"]},
+                     {"gib_yanit", {{"gerekli", f["senaryo"] == "TICARIFATURA"}, {"suresi_doldu", false}}},
+                     {"islem_yapabilir", yetkili},
+                     {"atanmis", yetkili},
+                     {"gecmis", f["onay"].value("gecmis", Json::array())}});
+        return gorevler;
+    };
+    s.yol("GET", "/faturalar/onaylarim", yeni(d, [onaylarim](const DemoIstek &i) {
+              if (!faturaYetkili(i, "notifications.view") && !faturaYetkili(i, "invoices.approve"))
+                  return yetkiYok("notifications.view");
+              const Json &e =
+                  i.kullanici.is_object() ? i.kullanici.value("access", Json::object()) : Json::object();
+              return zarfBasari({{"gorevler", onaylarim(i)},
+                                 {"sahip", e.is_object() && e.value("is_owner", false)},
+                                 {"onay_yetkisi", faturaYetkili(i, "invoices.approve")}});
+          }));
+    s.yol("GET", "/faturalar/onaylarim/sayac", yeni(d, [onaylarim](const DemoIstek &i) {
+              if (!faturaYetkili(i, "notifications.view") && !faturaYetkili(i, "invoices.approve"))
+                  return yetkiYok("notifications.view");
+              return zarfBasari({{"bekleyen", onaylarim(i).size()}});
+          }));
+    s.yol("GET", "/faturalar/:id/belge", yeni(d, [veri](const DemoIstek &i) {
+              return okuma(i, [&] {
+                  const Json *f = bul(*veri, i.parametre(QStringLiteral("id")).toLongLong());
+                  if (!f)
+                      return zarfHata(404, QStringLiteral("Fatura bulunamadı."),
+                                      Json{{"data", {{"kod", "bulunamadi"}}}});
+                  const QString format = i.sorguDegeri(QStringLiteral("format")).trimmed().toLower();
+                  return belgeYanit(*f, format.isEmpty() ? QStringLiteral("pdf") : format);
+              });
+          }));
+    s.yol("POST", "/faturalar/toplu-indir", yeni(d, [veri](const DemoIstek &i) {
+              return okuma(i, [&] { return topluIndirYanit(*veri, i); });
+          }));
+}
+
+void yazmalariKaydet(DemoSunucu &s, Durum d) {
+    DemoVeri *veri = &s.veri();
+    const auto fatura = [veri](const DemoIstek &i) {
+        return bul(*veri, i.parametre(QStringLiteral("id")).toLongLong());
+    };
+    const auto yok = [] {
+        return zarfHata(404, QStringLiteral("Fatura bulunamadı."), Json{{"data", {{"kod", "bulunamadi"}}}});
+    };
+    s.yol("POST", "/faturalar/:id/not",
+          yeni(d, yazma(d, "invoices.update", [fatura, yok](const DemoIstek &i) {
+                   Json *f = fatura(i);
+                   if (!f)
+                       return yok();
+                   const QString surum = jsonMetni(i.alan("surum"));
+                   if (!surum.isEmpty() && surum.toLongLong() != fTam(*f, "surum"))
+                       return zarfHata(409, QStringLiteral("Fatura siz düzenlerken değişti."),
+                                       Json{{"data", {{"kod", "guncel_degil"}}}});
+                   (*f)["notlar"] = std8(jsonMetni(i.alan("notlar")).left(5000));
+                   (*f)["surum"] = fTam(*f, "surum") + 1;
+                   return zarfBasari({{"notlar", (*f)["notlar"]},
+                                      {"surum", std8(QString::number(fTam(*f, "surum")))},
+                                      {"tekrar", false}},
+                                     QStringLiteral("Not kaydedildi."));
+               })));
+    s.yol("POST", "/faturalar/:id/kategori",
+          yeni(d, yazma(d, "invoices.update", [fatura, yok](const DemoIstek &i) {
+                   Json *f = fatura(i);
+                   if (!f)
+                       return yok();
+                   (*f)["stok_tipi"] = std8(jsonMetni(i.alan("stok_tipi")));
+                   return zarfBasari({{"stok_tipi", (*f)["stok_tipi"]}}, QStringLiteral("Kategori atandı."));
+               })));
+    s.yol("POST", "/faturalar/:id/cari-bagla",
+          yeni(d, yazma(d, "invoices.update", [veri, fatura, yok](const DemoIstek &i) {
+                   Json *f = fatura(i);
+                   if (!f)
+                       return yok();
+                   const qint64 cariId = fTam(i.govdeJson, "cari_id");
+                   const Json *c = veri->kayit(QStringLiteral("cariler"), Json(cariId));
+                   if (!c)
+                       return zarfHata(422, QStringLiteral("Cari bulunamadı."));
+                   (*f)["cari_id"] = cariId;
+                   return zarfBasari({{"cari", {{"id", cariId}, {"ad", c->value("unvan", "")}}},
+                                      {"baglanan", 1},
+                                      {"olusturuldu", false}},
+                                     QStringLiteral("Fatura cariye bağlandı."));
+               })));
+    s.yol("POST", "/faturalar/:id/cari-ekle-bagla",
+          yeni(d, yazma(d, "invoices.update", [veri, fatura, yok](const DemoIstek &i) {
+                   Json *f = fatura(i);
+                   if (!f)
+                       return yok();
+                   const std::string vkn = std8(jsonMetni(i.alan("vkn")));
+                   const std::string unvan = std8(jsonMetni(i.alan("unvan")));
+                   Json &cariler = veri->belge(QStringLiteral("cariler"));
+                   if (!cariler.is_array())
+                       cariler = Json::array();
+                   for (const Json &c : cariler)
+                       if (!vkn.empty() && c.value("vergi_no", "") == vkn) {
+                           (*f)["cari_id"] = c["id"];
+                           return zarfBasari({{"cari", {{"id", c["id"]}, {"ad", c.value("unvan", "")}}},
+                                              {"baglanan", 1},
+                                              {"olusturuldu", false}});
+                       }
+                   qint64 yeniId = 0;
+                   for (const Json &c : cariler)
+                       yeniId = std::max(yeniId, fTam(c, "id"));
+                   const std::string ad = unvan.empty() ? (*f)["karsi"].value("unvan", "") : unvan;
+                   cariler.push_back({{"id", ++yeniId},
+                                      {"cari_tipi", (*f)["yon"] == "gelen" ? "tedarikci" : "musteri"},
+                                      {"unvan", ad},
+                                      {"durum", "aktif"},
+                                      {"vergi_no", vkn.empty() ? (*f)["karsi"].value("vkn", "") : vkn},
+                                      {"bakiye", 0}});
+                   (*f)["cari_id"] = yeniId;
+                   return zarfBasari(
+                       {{"cari", {{"id", yeniId}, {"ad", ad}}}, {"baglanan", 1}, {"olusturuldu", true}},
+                       QStringLiteral("Cari oluşturuldu ve bağlandı."));
+               })));
+    s.yol("POST", "/faturalar/:id/sil",
+          yeni(d, yazma(d, "invoices.delete", [veri](const DemoIstek &i) {
+                   Json atlanan = Json::object();
+                   qint64 silindi = 0;
+                   DemoYanit y =
+                       silmeKarari(*veri, i.parametre(QStringLiteral("id")).toLongLong(), atlanan, silindi);
+                   if (y.durum != 200)
+                       return y;
+                   return zarfBasari({{"silindi", silindi}, {"atlanan", atlanan}},
+                                     QStringLiteral("Fatura silindi."));
+               })));
+    s.yol("POST", "/faturalar/toplu-sil",
+          yeni(d, yazma(d, "invoices.delete", [veri](const DemoIstek &i) {
+                   const Json ids = i.alan("ids");
+                   if (!ids.is_array() || ids.empty())
+                       return zarfHata(422, QStringLiteral("Fatura seçilmedi."));
+                   if (ids.size() > 500)
+                       return zarfHata(422, QStringLiteral("Çok fazla fatura seçildi."),
+                                       Json{{"data", {{"kod", "cok_fazla"}, {"azami", 500}}}});
+                   Json atlanan{{"entegrasyon", 0}, {"bagli_odeme", 0}, {"bulunamadi", 0}};
+                   qint64 silindi = 0;
+                   for (const Json &id : ids)
+                       silmeKarari(*veri, id.is_number() ? id.get<qint64>() : 0, atlanan, silindi);
+                   return zarfBasari({{"silindi", silindi}, {"atlanan", atlanan}},
+                                     QStringLiteral("%1 fatura silindi.").arg(silindi));
+               })));
+    const auto karar = [fatura, yok](bool onay) {
+        return [fatura, yok, onay](const DemoIstek &i) {
+            Json *f = fatura(i);
+            if (!f)
+                return yok();
+            if ((*f)["yon"] != "gelen" || !f->contains("onay") || (*f)["onay"]["durum"] != "PENDING")
+                return zarfHata(409, QStringLiteral("Bu fatura onay beklemiyor."));
+            if (!onay && jsonMetni(i.alan("neden")).trimmed().isEmpty())
+                return zarfHata(422, QStringLiteral("Red nedeni yazın."),
+                                Json{{"errors", {{"neden", {"Red nedeni zorunludur."}}}}});
+            (*f)["onay"]["durum"] = onay ? "APPROVED" : "REJECTED";
+            (*f)["onay"]["akis"] = onay ? "APPROVED" : "REJECTED";
+            if (jsonMetni(i.alan(onay ? "gib_onay" : "gib_red")) == u"1")
+                (*f)["yanit"] = onay ? "ACCEPTED" : "REJECTED";
+            return zarfBasari(Json::object(), onay ? QStringLiteral("Fatura onaylandı.")
+                                                   : QStringLiteral("Fatura reddedildi."));
+        };
+    };
+    s.yol("POST", "/faturalar/:id/onayla", yeni(d, yazma(d, "invoices.approve", karar(true))));
+    s.yol("POST", "/faturalar/:id/reddet", yeni(d, yazma(d, "invoices.approve", karar(false))));
+    s.yol("POST", "/faturalar/kuyruk/:id/:islem",
+          yeni(d, yazma(d, "invoices.create", [d](const DemoIstek &i) {
+                   const QString islem = i.parametre(QStringLiteral("islem"));
+                   for (Json &k : d->kuyruk) {
+                       if (fTam(k, "id") != i.parametre(QStringLiteral("id")).toLongLong())
+                           continue;
+                       if (islem == u"iptal")
+                           k["durum"] = "iptal";
+                       else if (islem == u"dene" || islem == u"gonder")
+                           k["durum"] = "bekliyor";
+                       else if (islem == u"taslak")
+                           return zarfBasari({{"taslak_id", 7000 + fTam(k, "id")}},
+                                             QStringLiteral("Taslak oluşturuldu."));
+                       else
+                           return zarfHata(422, QStringLiteral("Bilinmeyen işlem."));
+                       return zarfBasari(Json::object(), QStringLiteral("İşlem alındı."));
+                   }
+                   return zarfHata(404, QStringLiteral("Kuyruk kaydı bulunamadı."),
+                                   Json{{"data", {{"kod", "bulunamadi"}}}});
+               })));
+    // The old-server switch, for the desktop's limited view.
+    s.yol(
+        "POST", "/_demo/fatura",
+        [d](const DemoIstek &i) {
+            d->eskiSunucu = i.alan("eski_sunucu") == Json(true);
+            return zarfBasari({{"eski_sunucu", d->eskiSunucu}});
+        },
+        Yetki::Acik);
+}
+
+} // namespace
+
+void kaydet(DemoSunucu &sunucu) {
+    auto durum = std::make_shared<FaturaDurumu>();
+    durum->eskiSunucu = sunucu.ayarlar().faturaEskiSunucu;
+    sunucu.yuklenince(
+        [durum, &sunucu](DemoVeri &veri) { faturalariUret(*durum, veri, sunucu.ayarlar().faturaSayisi); });
+    okumalariKaydet(sunucu, durum);
+    yazmalariKaydet(sunucu, durum);
+}
+
+} // namespace tarvix::demo::fatura

@@ -1,0 +1,61 @@
+#pragma once
+
+// The invoice module of the stand-in: its state, built at load from the company's invoice list
+// ("faturalar", which the account and search modules read too) and a fixed seed, and the pieces
+// its routes share.
+
+#include "demo_sunucu/demo_istek.h"
+#include "demo_sunucu/demo_json.h"
+#include "demo_sunucu/demo_yanit.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+namespace tarvix::demo {
+
+class DemoVeri;
+
+namespace fatura {
+
+// The invoices live in the document "fatura/faturalar" (so the search finds what the module
+// serves); each record keeps the company list's keys ("no", "tur", "tutar", "cari_id") beside its
+// own.
+inline constexpr const char *kBelge = "fatura/faturalar";
+
+struct FaturaDurumu {
+    QDate bugun;
+    bool eskiSunucu = false; // answers as an older server: flat rows, no new endpoints
+    qint64 sonId = 0;
+    Json kuyruk = Json::array();      // e-invoice queue items
+    Json irsaliyeler = Json::array(); // despatch notes
+    // user | path | request id → the body's digest and the first answer
+    QHash<QString, std::pair<QByteArray, DemoYanit>> yazmalar;
+};
+
+// Fills "fatura/faturalar", the queue and the despatch notes: the first sayi invoices of the
+// company list, enriched from a seed of their id, then generated ones up to sayi.
+void faturalariUret(FaturaDurumu &d, DemoVeri &veri, int sayi);
+
+// The owner, a super administrator, a user without one-by-one rights, or one holding the key.
+bool faturaYetkili(const DemoIstek &istek, const char *anahtar);
+// 403 naming the right.
+DemoYanit yetkiYok(const char *anahtar);
+
+// Documents: the bytes of an invoice in a format ("pdf", "xml", "ubl", "html", "csv") and the
+// type; an empty type when the invoice has none in that format.
+std::pair<QByteArray, QByteArray> faturaBelgesi(const Json &f, const QString &format);
+// A ZIP of the files, stored without compression.
+QByteArray zipYaz(const QList<std::pair<QString, QByteArray>> &dosyalar);
+
+// Small readers of the stand-in's own records.
+QString fMetin(const Json &f, const char *k);
+double fSayi(const Json &f, const char *k);
+qint64 fTam(const Json &f, const char *k);
+
+} // namespace fatura
+} // namespace tarvix::demo
