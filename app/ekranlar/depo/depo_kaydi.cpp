@@ -1,6 +1,7 @@
 #include "app/ekranlar/modul_kaydi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
+#include "app/ekranlar/depo/aktarim/depo_aktarim_ekrani.h"
 #include "app/ekranlar/depo/depo_hareketler_ekrani.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/doviz_sorgusu.h"
@@ -54,6 +55,17 @@ void rotalar(EkranTablosu &t) {
     t.yol({QStringLiteral("/depo/transfer")}, [](const RotaParcalari &r) {
         return hazirlanan(r, QStringLiteral("DepoTransferEkrani"), kDepo,
                           {a("id", sayi(r, "id")), a("durum", metin(r, "durum"))});
+    });
+    t.yol({QStringLiteral("/depo/aktarim"), QStringLiteral("/depo/xml-guncelle")}, [](const RotaParcalari &) {
+        return EkranKurucu{[](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new DepoAktarimEkrani(kapsayici, false, 0, ust);
+        }};
+    });
+    t.yol({QStringLiteral("/depo/aktarim/ice")}, [](const RotaParcalari &r) {
+        const qint64 is = sayi(r, "is");
+        return EkranKurucu{[is](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new DepoAktarimEkrani(kapsayici, true, is, ust);
+        }};
     });
     t.yol({QStringLiteral("/depo/hareketler")}, [](const RotaParcalari &r) {
         const HareketSorgusu s = HareketSorgusu::rotadan(r.sorgu);

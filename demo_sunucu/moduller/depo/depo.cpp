@@ -250,6 +250,8 @@ void kaydet(DemoSunucu &sunucu) {
         [durum, &sunucu](DemoVeri &veri) { depoVerisiUret(*durum, veri, sunucu.ayarlar().depoUrunSayisi); });
     okumalariKaydet(sunucu, *durum);
     yazmalariKaydet(sunucu, *durum);
+    urunKayitKaydet(sunucu, *durum);
+    aktarimKaydet(sunucu, *durum);
 }
 
 } // namespace tarvix::demo::depo
