@@ -44,4 +44,16 @@ std::optional<QList<DemoParca>> cokParca(const DemoIstek &istek) {
     return std::nullopt;
 }
 
+QByteArray resimTuru(const QByteArray &v) {
+    if (v.startsWith("\x89PNG\r\n\x1a\n"))
+        return QByteArrayLiteral("image/png");
+    if (v.startsWith("\xff\xd8\xff"))
+        return QByteArrayLiteral("image/jpeg");
+    if (v.size() >= 12 && v.startsWith("RIFF") && v.mid(8, 4) == "WEBP")
+        return QByteArrayLiteral("image/webp");
+    if (v.startsWith("GIF87a") || v.startsWith("GIF89a"))
+        return QByteArrayLiteral("image/gif");
+    return {};
+}
+
 } // namespace tarvix::demo

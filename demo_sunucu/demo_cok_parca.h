@@ -20,4 +20,7 @@ struct DemoParca {
 // The parts of a multipart/form-data body in order; none when the body is not one.
 std::optional<QList<DemoParca>> cokParca(const DemoIstek &istek);
 
+// An uploaded picture's type by its first bytes (PNG, JPEG, WEBP, GIF); empty for anything else.
+QByteArray resimTuru(const QByteArray &veri);
+
 } // namespace tarvix::demo

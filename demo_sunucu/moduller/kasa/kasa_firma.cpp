@@ -41,19 +41,6 @@ double formSayisi(const Json &v) {
     return tamam && std::isfinite(d) ? d : 0.0;
 }
 
-// The image type by its first bytes; empty for anything else.
-QByteArray resimTuru(const QByteArray &v) {
-    if (v.startsWith("\x89PNG\r\n\x1a\n"))
-        return QByteArrayLiteral("image/png");
-    if (v.startsWith("\xff\xd8\xff"))
-        return QByteArrayLiteral("image/jpeg");
-    if (v.size() >= 12 && v.startsWith("RIFF") && v.mid(8, 4) == "WEBP")
-        return QByteArrayLiteral("image/webp");
-    if (v.startsWith("GIF87a") || v.startsWith("GIF89a"))
-        return QByteArrayLiteral("image/gif");
-    return {};
-}
-
 QString uzanti(const QByteArray &tur) {
     return tur == "image/jpeg" ? QStringLiteral("jpg") : QString::fromLatin1(tur.mid(6));
 }

@@ -33,6 +33,9 @@ DpxGirdi *olcuGirdisi(const QString &metin, const QString &ipucu,
 
 QWidget *sutun(QWidget *baslik, QWidget *girdi) {
     auto *w = new QWidget;
+    // Six equal columns whatever their captions and inputs would ask for.
+    w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    w->setMinimumWidth(40);
     auto *dizi = new QVBoxLayout(w);
     dizi->setContentsMargins(0, 0, 0, 0);
     dizi->setSpacing(6);
