@@ -227,9 +227,24 @@ QWidget *DisaAktarPaneli::icerik() {
     auto *w = sutunlu({0, 0, 0, 0}, 14);
 
     // Filters and format.
+    // Two rows of fixed-width fields: they fit the narrowest window beside the sidebar.
     auto *suzgec = new QWidget;
-    auto *akis = new SarmaliDuzen(12, 10, false, suzgec);
-    akis->setContentsMargins(16, 14, 16, 14);
+    auto *satirlar = new QVBoxLayout(suzgec);
+    satirlar->setContentsMargins(16, 14, 16, 14);
+    satirlar->setSpacing(10);
+    auto *ustSatir = new QHBoxLayout;
+    auto *altSatir = new QHBoxLayout;
+    for (QHBoxLayout *s : {ustSatir, altSatir}) {
+        s->setSpacing(12);
+        satirlar->addLayout(s);
+    }
+    struct Akis {
+        QHBoxLayout *ust;
+        QHBoxLayout *alt;
+        int adet = 0;
+        void addWidget(QWidget *w) { (adet++ < 4 ? ust : alt)->addWidget(w); }
+    } akisNesnesi{ustSatir, altSatir};
+    Akis *akis = &akisNesnesi;
     akis->addWidget(alanli(QStringLiteral("Biçim"),
                            new DpxSecici<QString>(d->bicim(),
                                                   {{QStringLiteral("xlsx"), QStringLiteral("Excel (.xlsx)")},
@@ -282,6 +297,8 @@ QWidget *DisaAktarPaneli::icerik() {
         d->adetAyarla(m);
     };
     akis->addWidget(alanli(QStringLiteral("Adet"), new DpxGirdi(std::move(adetAyari))));
+    ustSatir->addStretch(1);
+    altSatir->addStretch(1);
     w->layout()->addWidget(kart(kSuzgec, QStringLiteral("Süzgeç ve biçim"), suzgec));
 
     // Columns by group.
