@@ -7,6 +7,9 @@
 #include "app/ekranlar/depo/aktarim/depo_aktarim_ekrani.h"
 #include "app/ekranlar/depo/aktarim/disa_aktarim.h"
 #include "app/ekranlar/depo/aktarim/ice_aktarim.h"
+#include "app/ekranlar/ekran_coz.h"
+#include "app/ekranlar/modul_listesi.h"
+#include "app/ekranlar/moduller.h"
 #include "app/ekranlar/ortak/az_istemci.h"
 #include "app/kit/dpx_durum_alani.h"
 #include "tests/destek/auth_ortami.h"
@@ -392,6 +395,34 @@ private Q_SLOTS:
         bekle(is.yukle());
         QCOMPARE(is.detay()->is.durum, QStringLiteral("kuyrukta"));
         QVERIFY(is.yoklamaBekliyor());
+    }
+
+    // The module's routes: both export paths, the import with its job id (0 when missing or not a
+    // number).
+    void rotalar_data() {
+        QTest::addColumn<QString>("rota");
+        QTest::addColumn<bool>("ice");
+        QTest::addColumn<qint64>("is");
+        QTest::newRow("dışa aktar") << "/depo/aktarim" << false << qint64(0);
+        QTest::newRow("xml güncelle") << "/depo/xml-guncelle" << false << qint64(0);
+        QTest::newRow("içe aktar") << "/depo/aktarim/ice?is=17" << true << qint64(17);
+        QTest::newRow("işsiz") << "/depo/aktarim/ice" << true << qint64(0);
+        QTest::newRow("sayı değil") << "/depo/aktarim/ice?is=abc" << true << qint64(0);
+    }
+    void rotalar() {
+        QFETCH(QString, rota);
+        QFETCH(bool, ice);
+        QFETCH(qint64, is);
+        Ortam o;
+        modulListesiniKoy(o.auth.kapsayici, {depoKaydi()});
+        std::unique_ptr<QWidget> ekran(ekranUret(o.auth.kapsayici, rota));
+        auto *aktarim = qobject_cast<DepoAktarimEkrani *>(ekran.get());
+        QVERIFY(aktarim);
+        QCOMPARE(aktarim->ice(), ice);
+        QCOMPARE(aktarim->isId(), is);
+        QCOMPARE(aktarim->icePaneli() != nullptr, ice);
+        if (ice)
+            QCOMPARE(aktarim->icePaneli()->objectName(), QStringLiteral("ice-%1").arg(is));
     }
 
     // The routes' screens: export panel, import list, a job's panel keyed by its id.
