@@ -101,16 +101,22 @@ QCoro::Task<> DisaAktarimDenetleyici::yukle() {
     Q_EMIT degisti();
 }
 
-QCoro::Task<> DisaAktarimDenetleyici::onizle() {
+bool DisaAktarimDenetleyici::basla() {
     if (mesgul_)
-        co_return;
+        return false;
     if (secili_.isEmpty()) {
         sorular_.hata(kSutunYok, QString());
-        co_return;
+        return false;
     }
-    QPointer<DisaAktarimDenetleyici> ben(this);
     mesgul_ = true;
     Q_EMIT degisti();
+    return true;
+}
+
+QCoro::Task<> DisaAktarimDenetleyici::onizle() {
+    if (!basla())
+        co_return;
+    QPointer<DisaAktarimDenetleyici> ben(this);
     QString yol = QStringLiteral("/urun-aktarim/onizle");
     AzSorgu s = sorgu();
     std::exception_ptr hata;
@@ -131,15 +137,9 @@ QCoro::Task<> DisaAktarimDenetleyici::onizle() {
 }
 
 QCoro::Task<> DisaAktarimDenetleyici::indir() {
-    if (mesgul_)
+    if (!basla())
         co_return;
-    if (secili_.isEmpty()) {
-        sorular_.hata(kSutunYok, QString());
-        co_return;
-    }
     QPointer<DisaAktarimDenetleyici> ben(this);
-    mesgul_ = true;
-    Q_EMIT degisti();
     QString yol = QStringLiteral("/urun-aktarim/indir");
     AzSorgu s = sorgu();
     QString ad = QStringLiteral("depo_urunleri.") + bicim_;

@@ -63,6 +63,9 @@ Q_SIGNALS:
     void degisti();
 
 private:
+    // Takes the busy flag for a preview or a download; refuses without a column.
+    bool basla();
+
     AzIstemci &istemci_;
     Sorular sorular_;
     std::optional<AktarimSecimi> secim_;
