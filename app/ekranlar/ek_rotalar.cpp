@@ -27,20 +27,9 @@ EkranTablosu tabloKur() {
     EkranTablosu t;
     t.yol({QStringLiteral("/ayarlar/yapay-zeka")},
           [](const RotaParcalari &r) { return hazirlanan(r, QStringLiteral("YapayZekaEkrani"), kAyarlar); });
-    t.yol({QStringLiteral("/depo/aktarim"), QStringLiteral("/depo/xml-guncelle")},
-          [](const RotaParcalari &r) {
-              return hazirlanan(
-                  r, QStringLiteral("DepoAktarimEkrani"), kDepo,
-                  {arguman(QStringLiteral("ice"), false), arguman(QStringLiteral("is"), qint64(0))});
-          });
     t.yol({QStringLiteral("/depo/detay")}, [](const RotaParcalari &r) {
         return hazirlanan(r, QStringLiteral("DepoDetayEkrani"), kDepo,
                           {arguman(QStringLiteral("id"), sorguSayisi(r.sorgu, QStringLiteral("id")))});
-    });
-    t.yol({QStringLiteral("/depo/aktarim/ice")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("DepoAktarimEkrani"), kDepo,
-                          {arguman(QStringLiteral("ice"), true),
-                           arguman(QStringLiteral("is"), sorguSayisi(r.sorgu, QStringLiteral("is")))});
     });
     t.yol({QStringLiteral("/ayarlar/e-fatura")}, [](const RotaParcalari &r) {
         return hazirlanan(r, QStringLiteral("EFaturaDurumEkrani"), kAyarlar);

@@ -271,10 +271,6 @@ void TstEkranCoz::tablo_data() {
     // The further table.
     QTest::newRow("yapay zeka") << "/ayarlar/yapay-zeka"
                                 << "YapayZekaEkrani" << yok;
-    QTest::newRow("dışa aktar") << "/depo/xml-guncelle"
-                                << "DepoAktarimEkrani" << QStringList{"ice=false", "is=0"};
-    QTest::newRow("içe aktar") << "/depo/aktarim/ice?is=17"
-                               << "DepoAktarimEkrani" << QStringList{"ice=true", "is=17"};
     QTest::newRow("depo detay") << "/depo/detay?id=2"
                                 << "DepoDetayEkrani" << QStringList{"id=2"};
     QTest::newRow("e-fatura durumu") << "/ayarlar/e-fatura"
@@ -386,7 +382,7 @@ void TstEkranCoz::masaustuEkrani() {
 
 void TstEkranCoz::ekEkranUretYalnizKendiYollari() {
     QVERIFY(ekEkranUret(QStringLiteral("/moderasyon")));
-    QVERIFY(ekEkranUret(QStringLiteral("/depo/aktarim")));
+    QVERIFY(ekEkranUret(QStringLiteral("/depo/detay")));
     QVERIFY(!ekEkranUret(QStringLiteral("/dashboard")));
     QVERIFY(!ekEkranUret(QStringLiteral("/moderasyon/")));
 }

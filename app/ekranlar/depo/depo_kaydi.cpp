@@ -1,12 +1,14 @@
 #include "app/ekranlar/modul_kaydi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
+#include "app/ekranlar/depo/aktarim/depo_aktarim_ekrani.h"
 #include "app/ekranlar/depo/depo_hareketler_ekrani.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/doviz_sorgusu.h"
 #include "app/ekranlar/depo/hareket_sorgusu.h"
 #include "app/ekranlar/depo/sayim_sorgusu.h"
 #include "app/ekranlar/depo/urun_karti_penceresi.h"
+#include "app/ekranlar/depo/urun_kayit/yeni_urun_penceresi.h"
 #include "app/ekranlar/depo/urun_sorgusu.h"
 #include "app/ekranlar/depo/urunler/depo_urunler_ekrani.h"
 #include "app/ekranlar/depo/zimmet_sorgusu.h"
@@ -22,12 +24,20 @@ using namespace rota_satirlari;
 
 const QString kDepo = QStringLiteral("Stok & Depo Yönetimi");
 
+// The product list's "Yeni Ürün" is the new-product wizard.
+QCoro::Task<std::optional<qint64>> yeniUrunAc(QWidget *baglam, Kapsayici &oturum, QStringList kategoriler,
+                                              QStringList markalar, std::function<void()> belirsiz) {
+    YeniUrunSecenekleri secenekler{.oneriler = {std::move(kategoriler), std::move(markalar)},
+                                   .belirsiz = std::move(belirsiz)};
+    return yeniUrunPenceresi(baglam, oturum, std::move(secenekler));
+}
+
 void rotalar(EkranTablosu &t) {
     t.yol({QStringLiteral("/depo")}, yalinSatir("DepoPaneliEkrani", kDepo));
     t.yol({QStringLiteral("/depo/urunler")}, [](const RotaParcalari &r) {
         const UrunSorgusu s = UrunSorgusu::rotadan(r.sorgu);
         return EkranKurucu{[s](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
-            return new DepoUrunlerEkrani(kapsayici, s, {}, ust);
+            return new DepoUrunlerEkrani(kapsayici, s, &yeniUrunAc, ust);
         }};
     });
     t.yol({QStringLiteral("/depo/doviz")}, [](const RotaParcalari &r) {
@@ -51,6 +61,17 @@ void rotalar(EkranTablosu &t) {
     t.yol({QStringLiteral("/depo/transfer")}, [](const RotaParcalari &r) {
         return hazirlanan(r, QStringLiteral("DepoTransferEkrani"), kDepo,
                           {a("id", sayi(r, "id")), a("durum", metin(r, "durum"))});
+    });
+    t.yol({QStringLiteral("/depo/aktarim"), QStringLiteral("/depo/xml-guncelle")}, [](const RotaParcalari &) {
+        return EkranKurucu{[](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new DepoAktarimEkrani(kapsayici, false, 0, ust);
+        }};
+    });
+    t.yol({QStringLiteral("/depo/aktarim/ice")}, [](const RotaParcalari &r) {
+        const qint64 is = sayi(r, "is");
+        return EkranKurucu{[is](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new DepoAktarimEkrani(kapsayici, true, is, ust);
+        }};
     });
     t.yol({QStringLiteral("/depo/hareketler")}, [](const RotaParcalari &r) {
         const HareketSorgusu s = HareketSorgusu::rotadan(r.sorgu);

@@ -251,6 +251,8 @@ void kaydet(DemoSunucu &sunucu) {
     okumalariKaydet(sunucu, *durum);
     yazmalariKaydet(sunucu, *durum);
     urunleriKaydet(sunucu, *durum);
+    urunKayitKaydet(sunucu, *durum);
+    aktarimKaydet(sunucu, *durum);
 }
 
 } // namespace tarvix::demo::depo

@@ -73,5 +73,7 @@ qint64 dTam(const Json &v);    // a whole number, or a text read as one; 0 other
 void okumalariKaydet(DemoSunucu &sunucu, DepoDurumu &d);
 void yazmalariKaydet(DemoSunucu &sunucu, DepoDurumu &d);
 void urunleriKaydet(DemoSunucu &sunucu, DepoDurumu &d); // depo_urunler.cpp
+void urunKayitKaydet(DemoSunucu &sunucu, DepoDurumu &d); // depo_urun_kayit.cpp
+void aktarimKaydet(DemoSunucu &sunucu, DepoDurumu &d);   // depo_aktarim.cpp
 
 } // namespace tarvix::demo::depo

@@ -199,7 +199,15 @@ QCoro::Task<> DepoUrunlerEkrani::yeniUrun() {
     if (!yeniUrunAcici_)
         co_return;
     const auto acici = yeniUrunAcici_;
-    const std::optional<qint64> id = co_await acici(this, oturum_);
+    const UrunBasligi *baslik = denetleyici_->baslik();
+    const QStringList kategoriler = baslik ? baslik->kategoriler : QStringList();
+    const QStringList markalar = baslik ? baslik->markalar : QStringList();
+    const std::function<void()> belirsiz = [ben] {
+        if (ben)
+            ben->denetleyici_->tazele();
+    };
+    QCoro::Task<std::optional<qint64>> pencere = acici(this, oturum_, kategoriler, markalar, belirsiz);
+    const std::optional<qint64> id = co_await std::move(pencere);
     if (!ben || !id)
         co_return;
     denetleyici_->tazele();

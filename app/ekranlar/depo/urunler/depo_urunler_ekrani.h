@@ -30,10 +30,12 @@ struct UrunSatiri;
 class DepoUrunlerEkrani : public QWidget {
     Q_OBJECT
 public:
-    // Opens the new-product wizard in the given window and completes with the new card's id, or
-    // none when it was cancelled. Without one the screen offers no "Yeni Ürün".
-    using YeniUrunAcici =
-        std::function<QCoro::Task<std::optional<qint64>>(QWidget *baglam, Kapsayici &oturum)>;
+    // Opens the new-product wizard in the given window with the list's category and brand choices
+    // and completes with the new card's id, or none when it was cancelled; `belirsiz` is called
+    // when the create's answer was lost. Without one the screen offers no "Yeni Ürün".
+    using YeniUrunAcici = std::function<QCoro::Task<std::optional<qint64>>(
+        QWidget *baglam, Kapsayici &oturum, QStringList kategoriler, QStringList markalar,
+        std::function<void()> belirsiz)>;
 
     DepoUrunlerEkrani(Kapsayici &oturum, UrunSorgusu sorgu, YeniUrunAcici yeniUrun = {},
                       QWidget *ust = nullptr);

@@ -1,0 +1,164 @@
+#include "app/ekranlar/depo/aktarim/disa_aktarim.h"
+
+#include "app/ekranlar/ortak/az_istemci.h"
+#include "app/tarvix_shared/core/api/api_exception.h"
+
+#include <QPointer>
+
+namespace tarvix {
+
+QString aktarimHataMetni(std::exception_ptr hata) {
+    try {
+        std::rethrow_exception(hata);
+    } catch (const ApiException &e) {
+        return e.message();
+    } catch (...) {
+    }
+    return QStringLiteral("İşlem tamamlanamadı, tekrar deneyin.");
+}
+
+DisaAktarimDenetleyici::DisaAktarimDenetleyici(AzIstemci &istemci, Sorular sorular, QObject *ust)
+    : QObject(ust), istemci_(istemci), sorular_(std::move(sorular)) {}
+
+void DisaAktarimDenetleyici::sutunSec(const QString &anahtar, bool secili) {
+    secili_.removeAll(anahtar);
+    if (secili)
+        secili_.append(anahtar);
+    Q_EMIT degisti();
+}
+
+void DisaAktarimDenetleyici::temizle() {
+    secili_.clear();
+    Q_EMIT degisti();
+}
+
+void DisaAktarimDenetleyici::bicimAyarla(const QString &bicim) {
+    bicim_ = bicim.isEmpty() ? QStringLiteral("xlsx") : bicim;
+    Q_EMIT degisti();
+}
+
+void DisaAktarimDenetleyici::durumAyarla(const QString &durum) {
+    durum_ = durum;
+    Q_EMIT degisti();
+}
+
+void DisaAktarimDenetleyici::stokTipiAyarla(const QString &tip) {
+    stokTipi_ = tip;
+    Q_EMIT degisti();
+}
+
+void DisaAktarimDenetleyici::depoAyarla(qint64 depo) {
+    depo_ = depo;
+    Q_EMIT degisti();
+}
+
+void DisaAktarimDenetleyici::siralaAyarla(const QString &sirala) {
+    sirala_ = sirala.isEmpty() ? QStringLiteral("id_asc") : sirala;
+    Q_EMIT degisti();
+}
+
+AzSorgu DisaAktarimDenetleyici::sorgu() const {
+    AzSorgu s{{QStringLiteral("k"), secili_.join(u',')}, {QStringLiteral("bicim"), bicim_}};
+    if (!durum_.isEmpty())
+        s.append({QStringLiteral("durum"), durum_});
+    if (!stokTipi_.isEmpty())
+        s.append({QStringLiteral("stok_tipi"), stokTipi_});
+    if (depo_ > 0)
+        s.append({QStringLiteral("depo"), QString::number(depo_)});
+    s.append({QStringLiteral("sirala"), sirala_});
+    if (!ara_.trimmed().isEmpty())
+        s.append({QStringLiteral("q"), ara_.trimmed()});
+    if (!adet_.trimmed().isEmpty())
+        s.append({QStringLiteral("adet"), adet_.trimmed()});
+    return s;
+}
+
+QCoro::Task<> DisaAktarimDenetleyici::yukle() {
+    QPointer<DisaAktarimDenetleyici> ben(this);
+    yukleniyor_ = true;
+    hata_.clear();
+    Q_EMIT degisti();
+    QString yol = QStringLiteral("/urun-aktarim/secim");
+    std::exception_ptr hata;
+    Json veri;
+    try {
+        veri = co_await istemci_.get(std::move(yol));
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return;
+    if (hata) {
+        hata_ = aktarimHataMetni(hata);
+    } else {
+        secim_ = AktarimSecimi::fromJson(veri);
+        secili_.clear();
+        for (const QString &k : secim_->varsayilan)
+            if (!secili_.contains(k))
+                secili_.append(k);
+    }
+    yukleniyor_ = false;
+    Q_EMIT degisti();
+}
+
+bool DisaAktarimDenetleyici::basla() {
+    if (mesgul_)
+        return false;
+    if (secili_.isEmpty()) {
+        sorular_.hata(kSutunYok, QString());
+        return false;
+    }
+    mesgul_ = true;
+    Q_EMIT degisti();
+    return true;
+}
+
+QCoro::Task<> DisaAktarimDenetleyici::onizle() {
+    if (!basla())
+        co_return;
+    QPointer<DisaAktarimDenetleyici> ben(this);
+    QString yol = QStringLiteral("/urun-aktarim/onizle");
+    AzSorgu s = sorgu();
+    std::exception_ptr hata;
+    Json veri;
+    try {
+        veri = co_await istemci_.get(std::move(yol), std::move(s));
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return;
+    mesgul_ = false;
+    if (!hata)
+        onizleme_ = AktarimOnizlemesi::fromJson(veri);
+    Q_EMIT degisti();
+    if (hata)
+        sorular_.hata(QStringLiteral("Önizleme alınamadı"), aktarimHataMetni(hata));
+}
+
+QCoro::Task<> DisaAktarimDenetleyici::indir() {
+    if (!basla())
+        co_return;
+    QPointer<DisaAktarimDenetleyici> ben(this);
+    QString yol = QStringLiteral("/urun-aktarim/indir");
+    AzSorgu s = sorgu();
+    QString ad = QStringLiteral("depo_urunleri.") + bicim_;
+    std::exception_ptr hata;
+    std::optional<QString> kaydedilen;
+    try {
+        kaydedilen = co_await azIndirVeKaydet(istemci_, std::move(yol), std::move(s), std::move(ad),
+                                              sorular_.baglam, sorular_.kayitYeri);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return;
+    mesgul_ = false;
+    Q_EMIT degisti();
+    if (hata)
+        sorular_.hata(QStringLiteral("Dosya indirilemedi"), aktarimHataMetni(hata));
+    else if (kaydedilen)
+        sorular_.bildirim(QStringLiteral("Dosya kaydedildi"), *kaydedilen);
+}
+
+} // namespace tarvix

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace tarvix::demo {
+
+struct DemoIstek;
+
+// One part of a multipart/form-data body: its field name, a file's name, and its bytes.
+struct DemoParca {
+    QString ad;
+    std::optional<QString> dosyaAdi;
+    QByteArray veri;
+};
+
+// The parts of a multipart/form-data body in order; none when the body is not one.
+std::optional<QList<DemoParca>> cokParca(const DemoIstek &istek);
+
+// An uploaded picture's type by its first bytes (PNG, JPEG, WEBP, GIF); empty for anything else.
+QByteArray resimTuru(const QByteArray &veri);
+
+} // namespace tarvix::demo
