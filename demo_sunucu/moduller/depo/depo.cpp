@@ -250,6 +250,7 @@ void kaydet(DemoSunucu &sunucu) {
         [durum, &sunucu](DemoVeri &veri) { depoVerisiUret(*durum, veri, sunucu.ayarlar().depoUrunSayisi); });
     okumalariKaydet(sunucu, *durum);
     yazmalariKaydet(sunucu, *durum);
+    fiyatKaydet(sunucu, *durum);
 }
 
 } // namespace tarvix::demo::depo

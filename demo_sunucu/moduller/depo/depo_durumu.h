@@ -71,5 +71,7 @@ qint64 dTam(const Json &v);    // a whole number, or a text read as one; 0 other
 
 void okumalariKaydet(DemoSunucu &sunucu, DepoDurumu &d);
 void yazmalariKaydet(DemoSunucu &sunucu, DepoDurumu &d);
+// Price agreements (depo_fiyat.cpp).
+void fiyatKaydet(DemoSunucu &sunucu, DepoDurumu &d);
 
 } // namespace tarvix::demo::depo
