@@ -6,6 +6,7 @@
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
+#include "tests/destek/demo_oturumu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/yakalanan_hata.h"
 
@@ -46,6 +47,22 @@ FiyatGrubu grup(const char *json) {
 QString metin(const Json &j) {
     return fiyatDegisiklikMetni(j);
 }
+
+// A session against the stand-in, with the warehouse client of that session.
+struct DemoFiyat {
+    DemoOturumu o;
+    bool kur(qint64 kullanici = 1) { return o.kur(kullanici); }
+    DepoIstemci &istemci() { return depoIstemciProvider(*o.oturum); }
+    FiyatSayfasi sayfa() { return bekle(istemci().fiyatSayfa()); }
+    // The first group with products whose brand's default group is another one.
+    FiyatGrubu uyeliGrup() {
+        const FiyatSayfasi s = sayfa();
+        for (const FiyatGrubu &g : s.gruplar)
+            if (g.uye > 0 && !g.varsayilan)
+                return g;
+        return s.gruplar.value(0);
+    }
+};
 
 } // namespace
 
@@ -349,6 +366,108 @@ private Q_SLOTS:
         QVERIFY(bekle(o.istemci.fiyatSayfa()).sahip);
         QVERIFY(bool(bekle(hatasi(o.istemci.fiyatGeriAlOnizle(2))))); // 404: no route
         QCOMPARE(o.sunucu.sonIstek().json(), Json({{"islem_id", 2}}));
+    }
+
+    // The stand-in: a signed preview, its apply, the operation in the history, and its undo.
+    void demoOnizlemeUygulamaGeriAlma() {
+        DemoFiyat d;
+        QVERIFY(d.kur());
+        const FiyatSayfasi sayfa = d.sayfa();
+        QVERIFY(sayfa.markalar.size() >= 5);
+        QVERIFY(sayfa.yazabilir);
+        QVERIFY(sayfa.sahip);
+        QVERIFY(!sayfa.gecmis.isEmpty());
+        for (const FiyatMarkasi &m : sayfa.markalar)
+            QVERIFY2(sayfa.varsayilanGrup(m.markaId), qPrintable(m.ad));
+        const FiyatGrubu g = d.uyeliGrup();
+        const Json degisiklik = fiyatListeYuzdeDegisikligi(g.id, g.markaId, 4);
+        const FiyatOnizleme on = bekle(d.istemci().fiyatOnizle(degisiklik));
+        QVERIFY(on.etkilenen > 0);
+        QVERIFY(on.sahipGerekli);
+        QCOMPARE(on.imza.size(), 64);
+        QVERIFY(!on.ornek.isEmpty());
+        const qint64 toplam = bekle(d.istemci().fiyatGecmis(1)).toplam;
+        const std::optional<qint64> adet = on.ikinciOnay ? std::optional<qint64>(on.etkilenen) : std::nullopt;
+        bekle(d.istemci().fiyatUygula(degisiklik, on.imza, adet));
+        const FiyatGecmisi gecmis = bekle(d.istemci().fiyatGecmis(1));
+        QCOMPARE(gecmis.toplam, toplam + 1);
+        const FiyatIslemi islem = gecmis.kayitlar.first();
+        QCOMPARE(islem.tur, QStringLiteral("liste_yuzde"));
+        QCOMPARE(islem.etkilenen, on.etkilenen);
+        // The same preview once more, under a new operation id: refused, nothing applied.
+        const ApiException tekrar = hataOf(bekle(hatasi(d.istemci().fiyatUygula(degisiklik, on.imza, adet))));
+        QCOMPARE(tekrar.kod(), std::optional<int>(409));
+        QCOMPARE(bekle(d.istemci().fiyatGecmis(1)).toplam, toplam + 1);
+        // A signature that is no preview's.
+        const ApiException sahte =
+            hataOf(bekle(hatasi(d.istemci().fiyatUygula(degisiklik, QStringLiteral("ab"), adet))));
+        QCOMPARE(sahte.kod(), std::optional<int>(409));
+
+        const FiyatGeriAlOnizleme geri = bekle(d.istemci().fiyatGeriAlOnizle(islem.id));
+        QCOMPARE(geri.geriAlinacak, on.etkilenen);
+        QCOMPARE(geri.sonradanDegisen, 0);
+        QVERIFY(geri.sahipGerekli);
+        bekle(d.istemci().fiyatGeriAl(islem.id, geri.imza));
+        const FiyatGecmisi sonra = bekle(d.istemci().fiyatGecmis(1));
+        QCOMPARE(sonra.kayitlar[0].tur, QStringLiteral("geri_alma"));
+        QCOMPARE(sonra.kayitlar[1].durum, QStringLiteral("geri_alindi"));
+        // The group's products are back at their prices: a new preview of the same change shows
+        // the same effect as the first.
+        QCOMPARE(bekle(d.istemci().fiyatOnizle(degisiklik)).etkilenen, on.etkilenen);
+    }
+
+    // The apply was carried out but its answer was lost: the same apply sent again brings back
+    // the first answer, and the history holds one operation.
+    void demoKayipYanittaTekIslem() {
+        DemoFiyat d;
+        QVERIFY(d.kur());
+        const FiyatGrubu g = d.uyeliGrup();
+        const Json degisiklik = fiyatListeYuzdeDegisikligi(g.id, g.markaId, -3);
+        const FiyatOnizleme on = bekle(d.istemci().fiyatOnizle(degisiklik));
+        const std::optional<qint64> adet = on.ikinciOnay ? std::optional<qint64>(on.etkilenen) : std::nullopt;
+        const qint64 toplam = bekle(d.istemci().fiyatGecmis(1)).toplam;
+        demo::DemoAnahtari dusur;
+        dusur.deger = 1;
+        dusur.yolOneki = QStringLiteral("/depo/fiyat/uygula");
+        dusur.kalan = 1;
+        d.o.sunucu.anahtarlar().yazVeDusur = dusur;
+        const ApiException kayip = hataOf(bekle(hatasi(d.istemci().fiyatUygula(degisiklik, on.imza, adet))));
+        QCOMPARE(kayip.message(), DepoIstemci::kYanitsizFiyat);
+        QCOMPARE(kayip.kind(), ApiErrorKind::network);
+        const FiyatSonucu ikinci = bekle(d.istemci().fiyatUygula(degisiklik, on.imza, adet));
+        QVERIFY(!ikinci.mesaj.isEmpty());
+        QCOMPARE(bekle(d.istemci().fiyatGecmis(1)).toplam, toplam + 1);
+        // Another client (another operation id) with that signature is refused.
+        DepoIstemci baska(*d.o.auth->client);
+        QCOMPARE(hataOf(bekle(hatasi(baska.fiyatUygula(degisiklik, on.imza, adet)))).kod(), std::optional<int>(409));
+        QCOMPARE(bekle(d.istemci().fiyatGecmis(1)).toplam, toplam + 1);
+    }
+
+    // Rights on the server, whatever a client sends: a non-owner with the write right may change
+    // a group's details but not its rates; a view-only user may change nothing.
+    void demoYetkiler() {
+        DemoFiyat sahip;
+        QVERIFY(sahip.kur());
+        const FiyatGrubu g = sahip.uyeliGrup();
+        QVERIFY(sahip.o.girisYap(7));
+        DepoIstemci &yazici = sahip.istemci();
+        const FiyatSayfasi s = bekle(yazici.fiyatSayfa());
+        QVERIFY(s.yazabilir);
+        QVERIFY(!s.sahip);
+        const Json oran{{"tur", "grup_oran"}, {"grup_id", g.id}, {"satis", 33.0}};
+        const FiyatOnizleme on = bekle(yazici.fiyatOnizle(oran));
+        const std::optional<qint64> adet = on.ikinciOnay ? std::optional<qint64>(on.etkilenen) : std::nullopt;
+        const ApiException red = hataOf(bekle(hatasi(yazici.fiyatUygula(oran, on.imza, adet))));
+        QCOMPARE(red.kod(), std::optional<int>(403));
+        QCOMPARE(red.kind(), ApiErrorKind::forbidden);
+        const Json bilgi{{"tur", "grup_bilgi"}, {"grup_id", g.id}, {"notlar", "Depodan"}};
+        bekle(yazici.fiyatUygula(bilgi));
+        QCOMPARE(bekle(yazici.fiyatGecmis(1)).kayitlar.first().tur, QStringLiteral("grup_bilgi"));
+
+        QVERIFY(sahip.o.girisYap(6));
+        QVERIFY(!bekle(sahip.istemci().fiyatSayfa()).yazabilir);
+        QCOMPARE(hataOf(bekle(hatasi(sahip.istemci().fiyatOnizle(oran)))).kod(), std::optional<int>(403));
+        QCOMPARE(hataOf(bekle(hatasi(sahip.istemci().fiyatUygula(bilgi)))).kod(), std::optional<int>(403));
     }
 };
 
