@@ -35,7 +35,8 @@ struct DemoSunucuAyarlari {
     int kasaUrunSayisi = 0;     // above 0: the till's catalogue is filled up to this many products
     int depoUrunSayisi = 3000;  // the warehouse's product cards, generated up to this many
     QString guncellemeKipi;     // what the update check offers (moduller/guncelleme); empty: nothing
-    QByteArray fiyatImzaAnahtari; // the key price previews are signed with; empty: a random one per run
+    // The key price previews are signed with; empty: a random one per run.
+    QByteArray fiyatImzaAnahtari;
 };
 
 // The local stand-in for the company's server: answers on 127.0.0.1 with the envelope, bearer

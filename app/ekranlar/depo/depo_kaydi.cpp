@@ -40,7 +40,9 @@ void rotalar(EkranTablosu &t) {
                           {a("durum", s.durum), a("kod", s.kod), a("q", s.q), a("sayfa", s.sayfa)});
     });
     t.yol({QStringLiteral("/depo/fiyat-anlasmalari")}, [](const RotaParcalari &r) {
-        return EkranKurucu{[m = sayi(r, "marka_id")](Kapsayici &k, QWidget *ust) -> QWidget * { return new DepoFiyatEkrani(k, m, ust); }};
+        return EkranKurucu{[m = sayi(r, "marka_id")](Kapsayici &k, QWidget *ust) -> QWidget * {
+            return new DepoFiyatEkrani(k, m, ust);
+        }};
     });
     t.yol({QStringLiteral("/depo/sayim")}, [](const RotaParcalari &r) {
         const SayimSorgusu s = SayimSorgusu::rotadan(r.sorgu);

@@ -56,9 +56,11 @@ std::optional<double> zincirOrani(const QString &zincir) {
 
 // The data of the price agreements; copied whole to compute a preview.
 struct FiyatVerisi {
-    Json markalar = Json::array(); // {marka_id, ad}
-    Json gruplar = Json::array();  // {id, marka_id, grup_no, ad, kod, alis_zincir, alis, satis, tedarikci, notlar, varsayilan}
-    std::map<qint64, Json> kartlar; // card id → {id, marka_id, ad, kod, durum, pb, liste, kdv_orani, kural, grup_id, grup_onayli, alis_ozel, satis_ozel, indirimli}
+    Json markalar = Json::array();  // {marka_id, ad}
+    Json gruplar = Json::array();   // {id, marka_id, grup_no, ad, kod, alis_zincir, alis, satis, tedarikci,
+                                    // notlar, varsayilan}
+    std::map<qint64, Json> kartlar; // card id → {id, marka_id, ad, kod, durum, pb, liste, kdv_orani, kural,
+                                    // grup_id, grup_onayli, alis_ozel, satis_ozel, indirimli}
     qint64 sonGrupId = 0;
 
     Json *grup(qint64 id) {
@@ -101,7 +103,8 @@ struct FiyatVerisi {
             return {dSayi(k["satis_ozel"]), QStringLiteral("kart")};
         const Json *g = etkinGrup(k);
         if (g && !(*g)["satis"].is_null())
-            return {dSayi((*g)["satis"]), (*g).value("varsayilan", false) ? QStringLiteral("marka") : QStringLiteral("grup")};
+            return {dSayi((*g)["satis"]),
+                    (*g).value("varsayilan", false) ? QStringLiteral("marka") : QStringLiteral("grup")};
         const Json *v = varsayilan(dTam(k["marka_id"]));
         if (v && !(*v)["satis"].is_null())
             return {dSayi((*v)["satis"]), QStringLiteral("marka")};
@@ -113,7 +116,8 @@ struct FiyatVerisi {
         const Json *g = etkinGrup(k);
         if (g)
             if (const auto a = grupAlis(*g))
-                return {a, (*g).value("varsayilan", false) ? QStringLiteral("marka") : QStringLiteral("grup")};
+                return {a,
+                        (*g).value("varsayilan", false) ? QStringLiteral("marka") : QStringLiteral("grup")};
         return {};
     }
     struct Fiyat {
@@ -193,7 +197,8 @@ Uygulama uygula(FiyatVerisi &v, const Json &d) {
         const QString marka = v.markaAdi(markaId);
         const QString ad = dMetin(d.value("ad", Json())).trimmed();
         if (marka.isEmpty() || ad.isEmpty()) {
-            u.hata = marka.isEmpty() ? QStringLiteral("Marka bulunamadı.") : QStringLiteral("Grup adı zorunlu.");
+            u.hata =
+                marka.isEmpty() ? QStringLiteral("Marka bulunamadı.") : QStringLiteral("Grup adı zorunlu.");
             return u;
         }
         int sira = 1;
@@ -254,7 +259,8 @@ Uygulama uygula(FiyatVerisi &v, const Json &d) {
         const qint64 id = dTam(d.value(grupla ? "grup_id" : "marka_id", Json()));
         const Json *g = grupla ? v.grup(id) : nullptr;
         if (yuzde == 0 || (grupla ? !g : v.markaAdi(id).isEmpty())) {
-            u.hata = yuzde == 0 ? QStringLiteral("Yüzde sıfır olamaz.") : QStringLiteral("Kapsam bulunamadı.");
+            u.hata =
+                yuzde == 0 ? QStringLiteral("Yüzde sıfır olamaz.") : QStringLiteral("Kapsam bulunamadı.");
             return u;
         }
         const qint64 markaId = grupla ? dTam((*g)["marka_id"]) : id;
@@ -276,8 +282,9 @@ Uygulama uygula(FiyatVerisi &v, const Json &d) {
     }
     Json *g = v.grup(dTam(d.value("grup_id", Json())));
     if (!g) {
-        u.hata = tur == u"grup_oran" || tur == u"grup_bilgi" || tur == u"grup_sil" ? QStringLiteral("Grup bulunamadı.")
-                                                                                   : QStringLiteral("Bilinmeyen değişiklik türü.");
+        u.hata = tur == u"grup_oran" || tur == u"grup_bilgi" || tur == u"grup_sil"
+                     ? QStringLiteral("Grup bulunamadı.")
+                     : QStringLiteral("Bilinmeyen değişiklik türü.");
         return u;
     }
     const QString ad = dMetin((*g)["grup_no"]) + QStringLiteral(" · ") + dMetin((*g)["ad"]);
@@ -403,8 +410,9 @@ Json fark(const FiyatVerisi &once, const FiyatVerisi &sonra) {
                              {"marj_sonra", sec(b.marj)},
                              {"zarar", zararda}}});
     }
-    std::stable_sort(satirlar.begin(), satirlar.end(),
-                     [](const Satir &x, const Satir &y) { return std::abs(x.degisim) > std::abs(y.degisim); });
+    std::stable_sort(satirlar.begin(), satirlar.end(), [](const Satir &x, const Satir &y) {
+        return std::abs(x.degisim) > std::abs(y.degisim);
+    });
     Json ornek = Json::array();
     for (size_t i = 0; i < satirlar.size() && i < 8; ++i)
         ornek.push_back(satirlar[i].json);
@@ -464,8 +472,8 @@ Onizleme onizle(const FiyatDurumu &s, const Json &d, const QString &metin) {
     return o;
 }
 
-Json islemKaydi(FiyatDurumu &s, const QString &tur, const Uygulama &u, const Json &onizleme, const QString &kaynak,
-                const QString &zaman) {
+Json islemKaydi(FiyatDurumu &s, const QString &tur, const Uygulama &u, const Json &onizleme,
+                const QString &kaynak, const QString &zaman) {
     Json i{{"id", ++s.sonIslemId},
            {"tur", std8(tur)},
            {"ozet", std8(u.ozet)},
@@ -515,11 +523,11 @@ void uret(FiyatDurumu &s, const DepoDurumu &d) {
     FiyatVerisi &v = s.veri;
     QStringList markalar;
     for (const Json &k : d.kartlar)
-        if (const QString m = dMetin(k.value("marka", Json())).trimmed(); !m.isEmpty() && !markalar.contains(m))
+        if (const QString m = dMetin(k.value("marka", Json())).trimmed();
+            !m.isEmpty() && !markalar.contains(m))
             markalar.append(m);
-    std::sort(markalar.begin(), markalar.end(), [](const QString &a, const QString &b) {
-        return QString::localeAwareCompare(a, b) < 0;
-    });
+    std::sort(markalar.begin(), markalar.end(),
+              [](const QString &a, const QString &b) { return QString::localeAwareCompare(a, b) < 0; });
     const char *kAdlar[] = {"Profesyonel", "Ekonomik Seri", "Aile Boyu"};
     for (int i = 0; i < markalar.size(); ++i) {
         const qint64 markaId = i + 1;
@@ -530,17 +538,18 @@ void uret(FiyatDurumu &s, const DepoDurumu &d) {
             const bool varsayilan = n == 1;
             const bool zincirli = !varsayilan && rnd.bounded(2) == 0;
             Json alis = rnd.bounded(6) == 0 ? Json() : Json(double(25 + rnd.bounded(20)));
-            v.gruplar.push_back({{"id", ++v.sonGrupId},
-                                 {"marka_id", markaId},
-                                 {"grup_no", std8(onek + u'-' + QString::number(n))},
-                                 {"ad", varsayilan ? std::string("Genel") : std::string(kAdlar[n - 2])},
-                                 {"kod", varsayilan ? std::string() : std8(onek + QString::number(100 + n))},
-                                 {"alis_zincir", zincirli ? "40+10" : ""},
-                                 {"alis", zincirli ? Json() : alis},
-                                 {"satis", rnd.bounded(5) == 0 ? Json() : Json(double(5 + rnd.bounded(4) * 5))},
-                                 {"tedarikci", varsayilan ? std::string() : std8(markalar[i] + QStringLiteral(" Dağıtım"))},
-                                 {"notlar", ""},
-                                 {"varsayilan", varsayilan}});
+            v.gruplar.push_back(
+                {{"id", ++v.sonGrupId},
+                 {"marka_id", markaId},
+                 {"grup_no", std8(onek + u'-' + QString::number(n))},
+                 {"ad", varsayilan ? std::string("Genel") : std::string(kAdlar[n - 2])},
+                 {"kod", varsayilan ? std::string() : std8(onek + QString::number(100 + n))},
+                 {"alis_zincir", zincirli ? "40+10" : ""},
+                 {"alis", zincirli ? Json() : alis},
+                 {"satis", rnd.bounded(5) == 0 ? Json() : Json(double(5 + rnd.bounded(4) * 5))},
+                 {"tedarikci", varsayilan ? std::string() : std8(markalar[i] + QStringLiteral(" Dağıtım"))},
+                 {"notlar", ""},
+                 {"varsayilan", varsayilan}});
         }
     }
     int uyumsuz = 0;
@@ -552,7 +561,9 @@ void uret(FiyatDurumu &s, const DepoDurumu &d) {
         const qint64 id = dTam(k["id"]);
         const double maliyet = std::max(1.0, dSayi(k.value("birim_maliyet", Json())));
         const int zar = int(rnd.bounded(100));
-        const QString pb = zar < 8 ? QStringLiteral("USD") : zar < 12 ? QStringLiteral("EUR") : QStringLiteral("TRY");
+        const QString pb = zar < 8    ? QStringLiteral("USD")
+                           : zar < 12 ? QStringLiteral("EUR")
+                                      : QStringLiteral("TRY");
         QList<qint64> adaylar;
         for (const Json &g : v.gruplar)
             if (dTam(g["marka_id"]) == markaId)
@@ -757,46 +768,53 @@ void fiyatKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
         return zarfBasari(kartBilgisi(*s, it->second, istek));
     });
 
-    sunucu.yol("POST", "/depo/fiyat/onizle", depoYazma(d, QStringLiteral("/depo/fiyat/onizle"), [s](const DemoIstek &istek) {
-        const Json degisiklik = degisiklikOku(istek);
-        if (degisiklik.is_null())
-            return zarfHata(422, QStringLiteral("Değişiklik okunamadı."));
-        const Onizleme o = onizle(*s, degisiklik, dMetin(istek.alan("degisiklik")));
-        if (!o.hata.isEmpty())
-            return zarfHata(422, o.hata);
-        return zarfBasari({{"onizleme", o.json}});
-    }));
+    sunucu.yol("POST", "/depo/fiyat/onizle",
+               depoYazma(d, QStringLiteral("/depo/fiyat/onizle"), [s](const DemoIstek &istek) {
+                   const Json degisiklik = degisiklikOku(istek);
+                   if (degisiklik.is_null())
+                       return zarfHata(422, QStringLiteral("Değişiklik okunamadı."));
+                   const Onizleme o = onizle(*s, degisiklik, dMetin(istek.alan("degisiklik")));
+                   if (!o.hata.isEmpty())
+                       return zarfHata(422, o.hata);
+                   return zarfBasari({{"onizleme", o.json}});
+               }));
 
-    sunucu.yol("POST", "/depo/fiyat/uygula", depoYazma(d, QStringLiteral("/depo/fiyat/uygula"), [s](const DemoIstek &istek) {
-        const QString metin = dMetin(istek.alan("degisiklik"));
-        const Json degisiklik = degisiklikOku(istek);
-        if (degisiklik.is_null())
-            return zarfHata(422, QStringLiteral("Değişiklik okunamadı."));
-        const QString tur = dMetin(degisiklik.value("tur", Json()));
-        const QString imza = dMetin(istek.alan("imza"));
-        const bool imzasiz = tur == u"grup_bilgi" || tur == u"grup_sil";
-        if (!imza.isEmpty() && s->kullanilanImzalar.contains(imza))
-            return zarfHata(409, QStringLiteral("Bu önizleme zaten uygulandı; İşlem Geçmişi'ni kontrol edin."),
-                            Json{{"code", "IMZA_KULLANILDI"}});
-        if ((!imzasiz || !imza.isEmpty()) && imza != s->imza(metin))
-            return zarfHata(409, QStringLiteral("Önizlemeden sonra veriler değişti."), Json{{"code", "IMZA_GECERSIZ"}});
-        const Onizleme o = onizle(*s, degisiklik, metin);
-        if (!o.hata.isEmpty())
-            return zarfHata(422, o.hata);
-        if (o.json.value("sahip_gerekli", false) && !sahipMi(istek))
-            return zarfHata(403, QStringLiteral("Bu değişikliği yalnız firma sahibi uygulayabilir."),
-                            Json{{"code", "SAHIP_GEREKLI"}});
-        if (o.json.value("ikinci_onay", false) && dTam(istek.alan("onay_adet")) != dTam(o.json["etkilenen"]))
-            return zarfHata(422, QStringLiteral("Onay için yazılan adet etkilenen ürün sayısıyla uyuşmuyor."));
-        const Uygulama u = uygula(s->veri, degisiklik);
-        const Json islem = islemKaydi(*s, tur, u, o.json, QStringLiteral("masaustu"), simdiIso());
-        if (!imza.isEmpty())
-            s->kullanilanImzalar.insert(imza);
-        return zarfBasari({{"sonuc",
-                            {{"islem_id", islem["id"]},
-                             {"site_degisecek", o.json["site_degisecek"]},
-                             {"mesaj", std8(QStringLiteral("Değişiklik uygulandı: %1").arg(u.ozet))}}}});
-    }));
+    sunucu.yol(
+        "POST", "/depo/fiyat/uygula",
+        depoYazma(d, QStringLiteral("/depo/fiyat/uygula"), [s](const DemoIstek &istek) {
+            const QString metin = dMetin(istek.alan("degisiklik"));
+            const Json degisiklik = degisiklikOku(istek);
+            if (degisiklik.is_null())
+                return zarfHata(422, QStringLiteral("Değişiklik okunamadı."));
+            const QString tur = dMetin(degisiklik.value("tur", Json()));
+            const QString imza = dMetin(istek.alan("imza"));
+            const bool imzasiz = tur == u"grup_bilgi" || tur == u"grup_sil";
+            if (!imza.isEmpty() && s->kullanilanImzalar.contains(imza))
+                return zarfHata(409,
+                                QStringLiteral("Bu önizleme zaten uygulandı; İşlem Geçmişi'ni kontrol edin."),
+                                Json{{"code", "IMZA_KULLANILDI"}});
+            if ((!imzasiz || !imza.isEmpty()) && imza != s->imza(metin))
+                return zarfHata(409, QStringLiteral("Önizlemeden sonra veriler değişti."),
+                                Json{{"code", "IMZA_GECERSIZ"}});
+            const Onizleme o = onizle(*s, degisiklik, metin);
+            if (!o.hata.isEmpty())
+                return zarfHata(422, o.hata);
+            if (o.json.value("sahip_gerekli", false) && !sahipMi(istek))
+                return zarfHata(403, QStringLiteral("Bu değişikliği yalnız firma sahibi uygulayabilir."),
+                                Json{{"code", "SAHIP_GEREKLI"}});
+            if (o.json.value("ikinci_onay", false) &&
+                dTam(istek.alan("onay_adet")) != dTam(o.json["etkilenen"]))
+                return zarfHata(422,
+                                QStringLiteral("Onay için yazılan adet etkilenen ürün sayısıyla uyuşmuyor."));
+            const Uygulama u = uygula(s->veri, degisiklik);
+            const Json islem = islemKaydi(*s, tur, u, o.json, QStringLiteral("masaustu"), simdiIso());
+            if (!imza.isEmpty())
+                s->kullanilanImzalar.insert(imza);
+            return zarfBasari({{"sonuc",
+                                {{"islem_id", islem["id"]},
+                                 {"site_degisecek", o.json["site_degisecek"]},
+                                 {"mesaj", std8(QStringLiteral("Değişiklik uygulandı: %1").arg(u.ozet))}}}});
+        }));
 
     sunucu.yol("POST", "/depo/fiyat/geri-al-onizle",
                depoYazma(d, QStringLiteral("/depo/fiyat/geri-al-onizle"), [s](const DemoIstek &istek) {
@@ -823,36 +841,42 @@ void fiyatKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
                                         {"imza", std8(s->imza(geriImzaMetni(id)))}}}});
                }));
 
-    sunucu.yol("POST", "/depo/fiyat/geri-al", depoYazma(d, QStringLiteral("/depo/fiyat/geri-al"), [s](const DemoIstek &istek) {
-        const qint64 id = dTam(istek.alan("islem_id"));
-        const QString imza = dMetin(istek.alan("imza"));
-        if (!imza.isEmpty() && s->kullanilanImzalar.contains(imza))
-            return zarfHata(409, QStringLiteral("Bu geri alma zaten yapıldı; İşlem Geçmişi'ni kontrol edin."),
-                            Json{{"code", "IMZA_KULLANILDI"}});
-        if (imza != s->imza(geriImzaMetni(id)))
-            return zarfHata(409, QStringLiteral("Önizlemeden sonra veriler değişti."), Json{{"code", "IMZA_GECERSIZ"}});
-        Json *islem = s->islem(id);
-        if (!islem)
-            return zarfHata(404, QStringLiteral("İşlem bulunamadı."));
-        if ((*islem)["durum"] != "uygulandi" || (*islem)["tur"] == "geri_alma")
-            return zarfHata(422, QStringLiteral("Bu işlem geri alınamaz."));
-        if (sahipGerekir(dMetin((*islem)["tur"])) && !sahipMi(istek))
-            return zarfHata(403, QStringLiteral("Bu işlemi yalnız firma sahibi geri alabilir."),
-                            Json{{"code", "SAHIP_GEREKLI"}});
-        const GeriAlma g = geriAlma(*s, *islem);
-        FiyatVerisi once = s->veri;
-        Uygulama u;
-        for (const Json &r : g.donecek) {
-            kayitKoy(s->veri, r, r["once"]);
-            u.kayitlar.push_back({{"tip", r["tip"]}, {"id", r["id"]}, {"once", r["sonra"]}, {"sonra", r["once"]}});
-        }
-        const Json f = fark(once, s->veri);
-        (*islem)["durum"] = "geri_alindi";
-        u.ozet = QStringLiteral("#%1 geri alındı: %2").arg(id).arg(dMetin((*islem)["ozet"]));
-        islemKaydi(*s, QStringLiteral("geri_alma"), u, f, QStringLiteral("masaustu"), simdiIso());
-        s->kullanilanImzalar.insert(imza);
-        return zarfBasari({{"sonuc", {{"site_degisecek", f["site_degisecek"]}, {"mesaj", "İşlem geri alındı."}}}});
-    }));
+    sunucu.yol(
+        "POST", "/depo/fiyat/geri-al",
+        depoYazma(d, QStringLiteral("/depo/fiyat/geri-al"), [s](const DemoIstek &istek) {
+            const qint64 id = dTam(istek.alan("islem_id"));
+            const QString imza = dMetin(istek.alan("imza"));
+            if (!imza.isEmpty() && s->kullanilanImzalar.contains(imza))
+                return zarfHata(409,
+                                QStringLiteral("Bu geri alma zaten yapıldı; İşlem Geçmişi'ni kontrol edin."),
+                                Json{{"code", "IMZA_KULLANILDI"}});
+            if (imza != s->imza(geriImzaMetni(id)))
+                return zarfHata(409, QStringLiteral("Önizlemeden sonra veriler değişti."),
+                                Json{{"code", "IMZA_GECERSIZ"}});
+            Json *islem = s->islem(id);
+            if (!islem)
+                return zarfHata(404, QStringLiteral("İşlem bulunamadı."));
+            if ((*islem)["durum"] != "uygulandi" || (*islem)["tur"] == "geri_alma")
+                return zarfHata(422, QStringLiteral("Bu işlem geri alınamaz."));
+            if (sahipGerekir(dMetin((*islem)["tur"])) && !sahipMi(istek))
+                return zarfHata(403, QStringLiteral("Bu işlemi yalnız firma sahibi geri alabilir."),
+                                Json{{"code", "SAHIP_GEREKLI"}});
+            const GeriAlma g = geriAlma(*s, *islem);
+            FiyatVerisi once = s->veri;
+            Uygulama u;
+            for (const Json &r : g.donecek) {
+                kayitKoy(s->veri, r, r["once"]);
+                u.kayitlar.push_back(
+                    {{"tip", r["tip"]}, {"id", r["id"]}, {"once", r["sonra"]}, {"sonra", r["once"]}});
+            }
+            const Json f = fark(once, s->veri);
+            (*islem)["durum"] = "geri_alindi";
+            u.ozet = QStringLiteral("#%1 geri alındı: %2").arg(id).arg(dMetin((*islem)["ozet"]));
+            islemKaydi(*s, QStringLiteral("geri_alma"), u, f, QStringLiteral("masaustu"), simdiIso());
+            s->kullanilanImzalar.insert(imza);
+            return zarfBasari(
+                {{"sonuc", {{"site_degisecek", f["site_degisecek"]}, {"mesaj", "İşlem geri alındı."}}}});
+        }));
 }
 
 } // namespace tarvix::demo::depo

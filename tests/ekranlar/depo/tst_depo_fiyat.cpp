@@ -74,24 +74,30 @@ private Q_SLOTS:
     void altinMetinler_data() {
         QTest::addColumn<QString>("metin");
         QTest::addColumn<QString>("beklenen");
-        const FiyatGrubu g = grup(R"({"id":7,"ad":"Şalt","kod":"K1","tedarikci":"","notlar":"x", "alis_zincir":"40+10","alis_iskonto":46,"satis_iskonto":12.5})");
-        QTest::newRow("grup_olustur") << metin(*fiyatYeniGrup(3, QStringLiteral(" Kontrol "), QStringLiteral("KK"),
-                                                              QStringLiteral("Acme"), {}, QStringLiteral("12"),
-                                                              QStringLiteral("40 + 10,5 + 5"), QStringLiteral("8"))
-                                                    .degisiklik)
-                                      << QStringLiteral(R"({"tur":"grup_olustur","marka_id":3,"ad":"Kontrol","kod":"KK",)"
-                                                        R"("alis":null,"alis_zincir":"40+10.5+5","satis":8.0,"tedarikci":"Acme","notlar":""})");
-        QTest::newRow("grup_bilgi") << metin(*fiyatGrupBilgisi(g, QStringLiteral("Şalt"), QStringLiteral("K2"), {},
-                                                               QStringLiteral("y"))
+        const FiyatGrubu g = grup(
+            R"({"id":7,"ad":"Şalt","kod":"K1","tedarikci":"","notlar":"x", "alis_zincir":"40+10","alis_iskonto":46,"satis_iskonto":12.5})");
+        QTest::newRow("grup_olustur")
+            << metin(*fiyatYeniGrup(3, QStringLiteral(" Kontrol "), QStringLiteral("KK"),
+                                    QStringLiteral("Acme"), {}, QStringLiteral("12"),
+                                    QStringLiteral("40 + 10,5 + 5"), QStringLiteral("8"))
+                          .degisiklik)
+            << QStringLiteral(
+                   R"({"tur":"grup_olustur","marka_id":3,"ad":"Kontrol","kod":"KK",)"
+                   R"("alis":null,"alis_zincir":"40+10.5+5","satis":8.0,"tedarikci":"Acme","notlar":""})");
+        QTest::newRow("grup_bilgi") << metin(*fiyatGrupBilgisi(g, QStringLiteral("Şalt"),
+                                                               QStringLiteral("K2"), {}, QStringLiteral("y"))
                                                   .degisiklik)
-                                    << QStringLiteral(R"({"tur":"grup_bilgi","grup_id":7,"kod":"K2","notlar":"y"})");
-        QTest::newRow("grup_oran") << metin(*fiyatGrupOrani(g, QStringLiteral("46"), {}, QStringLiteral("12,5"))
-                                                 .degisiklik)
-                                   << QStringLiteral(R"({"tur":"grup_oran","grup_id":7,"alis_zincir":null,"alis":46.0})");
-        QTest::newRow("liste_yuzde grup") << metin(fiyatListeYuzdeDegisikligi(7, 3, -8))
-                                          << QStringLiteral(R"({"tur":"liste_yuzde","grup_id":7,"yuzde":-8.0})");
-        QTest::newRow("liste_yuzde marka") << metin(fiyatListeYuzdeDegisikligi(std::nullopt, 3, 12.5))
-                                           << QStringLiteral(R"({"tur":"liste_yuzde","marka_id":3,"yuzde":12.5})");
+                                    << QStringLiteral(
+                                           R"({"tur":"grup_bilgi","grup_id":7,"kod":"K2","notlar":"y"})");
+        QTest::newRow("grup_oran")
+            << metin(*fiyatGrupOrani(g, QStringLiteral("46"), {}, QStringLiteral("12,5")).degisiklik)
+            << QStringLiteral(R"({"tur":"grup_oran","grup_id":7,"alis_zincir":null,"alis":46.0})");
+        QTest::newRow("liste_yuzde grup")
+            << metin(fiyatListeYuzdeDegisikligi(7, 3, -8))
+            << QStringLiteral(R"({"tur":"liste_yuzde","grup_id":7,"yuzde":-8.0})");
+        QTest::newRow("liste_yuzde marka")
+            << metin(fiyatListeYuzdeDegisikligi(std::nullopt, 3, 12.5))
+            << QStringLiteral(R"({"tur":"liste_yuzde","marka_id":3,"yuzde":12.5})");
         QTest::newRow("grup_sil") << metin(fiyatGrupSilDegisikligi(9))
                                   << QStringLiteral(R"({"tur":"grup_sil","grup_id":9})");
         QTest::newRow("kart_kural fiyatsız") << metin(fiyatKartKuraliDegisikligi({.kartId = 5}))
@@ -105,13 +111,15 @@ private Q_SLOTS:
                                                  .satis = std::nullopt,
                                                  .alisNetile = true,
                                                  .alis = 55.5}))
-            << QStringLiteral(R"({"tur":"kart_kural","kart_id":5,"pb":"USD","liste":100.0,"fiyat_kurali":true,)"
-                              R"("grup_id":null,"satis_ozel":null,"alis_net":55.5})");
+            << QStringLiteral(
+                   R"({"tur":"kart_kural","kart_id":5,"pb":"USD","liste":100.0,"fiyat_kurali":true,)"
+                   R"("grup_id":null,"satis_ozel":null,"alis_net":55.5})");
         QTest::newRow("kart_kural elle")
             << metin(fiyatKartKuraliDegisikligi(
                    {.kartId = 5, .pb = QStringLiteral("TRY"), .liste = 10, .indirimli = 9, .alis = 30}))
-            << QStringLiteral(R"({"tur":"kart_kural","kart_id":5,"pb":"TRY","liste":10.0,"fiyat_kurali":false,)"
-                              R"("indirimli":9.0,"alis_ozel":30.0})");
+            << QStringLiteral(
+                   R"({"tur":"kart_kural","kart_id":5,"pb":"TRY","liste":10.0,"fiyat_kurali":false,)"
+                   R"("indirimli":9.0,"alis_ozel":30.0})");
     }
     void altinMetinler() {
         QFETCH(QString, metin);
@@ -126,39 +134,45 @@ private Q_SLOTS:
         QTest::addColumn<QString>("beklenen"); // the map's text, "hata:<title>" or "yok"
         const QString zincirli = QStringLiteral("zincirli");
         const QString duz = QStringLiteral("duz");
-        QTest::newRow("zincir silindi, alış 46") << zincirli << QStringList{"46", "", "12,5"}
-                                                 << R"({"tur":"grup_oran","grup_id":7,"alis_zincir":null,"alis":46.0})";
+        QTest::newRow("zincir silindi, alış 46")
+            << zincirli << QStringList{"46", "", "12,5"}
+            << R"({"tur":"grup_oran","grup_id":7,"alis_zincir":null,"alis":46.0})";
         QTest::newRow("zincir aynı, satış değişti") << zincirli << QStringList{"", " 40+10 ", "15"}
                                                     << R"({"tur":"grup_oran","grup_id":7,"satis":15.0})";
-        QTest::newRow("zincir 40+ geçersiz") << zincirli << QStringList{"", "40+", "12,5"}
-                                             << "hata:Alış zinciri geçersiz";
+        QTest::newRow("zincir 40+ geçersiz")
+            << zincirli << QStringList{"", "40+", "12,5"} << "hata:Alış zinciri geçersiz";
         QTest::newRow("düzenleme yok") << zincirli << QStringList{"46", "40+10", "12,5"} << "yok";
         QTest::newRow("48,7 saklı 48.7 ile aynı") << duz << QStringList{"48,7", "", ""} << "yok";
         QTest::newRow("0.00005 içinde aynı") << duz << QStringList{"48,70004", "", ""} << "yok";
-        QTest::newRow("0.00005 dışında farklı") << duz << QStringList{"48,7001", "", ""}
-                                                << R"({"tur":"grup_oran","grup_id":8,"alis":48.7001})";
-        QTest::newRow("satış silindi") << zincirli << QStringList{"", "40+10", ""}
-                                       << R"({"tur":"grup_oran","grup_id":7,"satis":null})";
+        QTest::newRow("0.00005 dışında farklı")
+            << duz << QStringList{"48,7001", "", ""} << R"({"tur":"grup_oran","grup_id":8,"alis":48.7001})";
+        QTest::newRow("satış silindi")
+            << zincirli << QStringList{"", "40+10", ""} << R"({"tur":"grup_oran","grup_id":7,"satis":null})";
         QTest::newRow("geçersiz oran") << duz << QStringList{"4a", "", ""} << "hata:Geçersiz oran";
-        QTest::newRow("yeni grup zincirli") << "yeni" << QStringList{"Kontrol", "12", "40+10", ""}
-                                            << R"({"tur":"grup_olustur","marka_id":3,"ad":"Kontrol","kod":"",)"
-                                               R"("alis":null,"alis_zincir":"40+10","satis":null,"tedarikci":"","notlar":""})";
-        QTest::newRow("yeni grup boş oranlar") << "yeni" << QStringList{"Kontrol", "", "", ""}
-                                               << R"({"tur":"grup_olustur","marka_id":3,"ad":"Kontrol","kod":"",)"
-                                                  R"("alis":null,"alis_zincir":null,"satis":null,"tedarikci":"","notlar":""})";
-        QTest::newRow("yeni grup adsız") << "yeni" << QStringList{"   ", "", "", ""} << "hata:Grup adı zorunlu";
-        QTest::newRow("yeni grup zincir +5") << "yeni" << QStringList{"K", "", "+5", ""}
-                                             << "hata:Alış zinciri geçersiz";
+        QTest::newRow("yeni grup zincirli")
+            << "yeni" << QStringList{"Kontrol", "12", "40+10", ""}
+            << R"({"tur":"grup_olustur","marka_id":3,"ad":"Kontrol","kod":"",)"
+               R"("alis":null,"alis_zincir":"40+10","satis":null,"tedarikci":"","notlar":""})";
+        QTest::newRow("yeni grup boş oranlar")
+            << "yeni" << QStringList{"Kontrol", "", "", ""}
+            << R"({"tur":"grup_olustur","marka_id":3,"ad":"Kontrol","kod":"",)"
+               R"("alis":null,"alis_zincir":null,"satis":null,"tedarikci":"","notlar":""})";
+        QTest::newRow("yeni grup adsız")
+            << "yeni" << QStringList{"   ", "", "", ""} << "hata:Grup adı zorunlu";
+        QTest::newRow("yeni grup zincir +5")
+            << "yeni" << QStringList{"K", "", "+5", ""} << "hata:Alış zinciri geçersiz";
         QTest::newRow("bilgi yalnız not") << "bilgi" << QStringList{"Şalt", "K1", "", "yeni not"}
                                           << R"({"tur":"grup_bilgi","grup_id":7,"notlar":"yeni not"})";
         QTest::newRow("bilgi boşluklar aynı") << "bilgi" << QStringList{" Şalt ", "K1 ", "", "x"} << "yok";
-        QTest::newRow("bilgi ad boşluk") << "bilgi" << QStringList{"  ", "K1", "", "x"} << "hata:Grup adı zorunlu";
+        QTest::newRow("bilgi ad boşluk")
+            << "bilgi" << QStringList{"  ", "K1", "", "x"} << "hata:Grup adı zorunlu";
     }
     void formlar() {
         QFETCH(QString, form);
         QFETCH(QStringList, alanlar);
         QFETCH(QString, beklenen);
-        const FiyatGrubu zincirli = grup(R"({"id":7,"ad":"Şalt","kod":"K1","notlar":"x","alis_zincir":"40+10", "alis_iskonto":46,"satis_iskonto":12.5})");
+        const FiyatGrubu zincirli = grup(
+            R"({"id":7,"ad":"Şalt","kod":"K1","notlar":"x","alis_zincir":"40+10", "alis_iskonto":46,"satis_iskonto":12.5})");
         const FiyatGrubu duz = grup(R"({"id":8,"alis_iskonto":"48.7"})");
         FiyatFormSonucu s;
         if (form == u"zincirli" || form == u"duz")
@@ -167,7 +181,7 @@ private Q_SLOTS:
             s = fiyatYeniGrup(3, alanlar[0], {}, {}, {}, alanlar[1], alanlar[2], alanlar[3]);
         else
             s = fiyatGrupBilgisi(zincirli, alanlar[0], alanlar[1], alanlar[2], alanlar[3]);
-        const QString sonuc = s.degisiklik ? metin(*s.degisiklik)
+        const QString sonuc = s.degisiklik      ? metin(*s.degisiklik)
                               : s.degisiklikYok ? QStringLiteral("yok")
                                                 : QStringLiteral("hata:") + s.hataBasligi;
         QCOMPARE(sonuc, beklenen);
@@ -178,15 +192,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("zincir"); // "geçersiz" for none
         QTest::addColumn<int>("yon");
         QTest::addColumn<QString>("yuzde"); // the list percentage, or the error title
-        QTest::newRow("boşluklu virgüllü") << "40 + 10,5 + 5" << "40+10.5+5" << 1 << "Yüzde girin";
-        QTest::newRow("++") << "40++5" << "geçersiz" << 1 << "Yüzde girin";
-        QTest::newRow("eksi") << "-5" << "geçersiz" << 1 << "Yüzde girin";
-        QTest::newRow("yüzde işareti") << "40%" << "geçersiz" << 1 << "Yüzde girin";
-        QTest::newRow("iki ondalık") << "40+10,5,1" << "geçersiz" << 1 << "Yüzde girin";
-        QTest::newRow("boş") << "" << "" << 1 << "Yüzde girin";
-        QTest::newRow("8 indirim") << "8" << "8" << -1 << "-8";
-        QTest::newRow("binlikli") << "1.234,5" << "geçersiz" << 1 << "1234.5";
-        QTest::newRow("sıfır") << "0" << "0" << 1 << "Yüzde girin";
+        QTest::newRow("boşluklu virgüllü") << "40 + 10,5 + 5"
+                                           << "40+10.5+5" << 1 << "Yüzde girin";
+        QTest::newRow("++") << "40++5"
+                            << "geçersiz" << 1 << "Yüzde girin";
+        QTest::newRow("eksi") << "-5"
+                              << "geçersiz" << 1 << "Yüzde girin";
+        QTest::newRow("yüzde işareti") << "40%"
+                                       << "geçersiz" << 1 << "Yüzde girin";
+        QTest::newRow("iki ondalık") << "40+10,5,1"
+                                     << "geçersiz" << 1 << "Yüzde girin";
+        QTest::newRow("boş") << ""
+                             << "" << 1 << "Yüzde girin";
+        QTest::newRow("8 indirim") << "8"
+                                   << "8" << -1 << "-8";
+        QTest::newRow("binlikli") << "1.234,5"
+                                  << "geçersiz" << 1 << "1234.5";
+        QTest::newRow("sıfır") << "0"
+                               << "0" << 1 << "Yüzde girin";
     }
     void zincirVeYuzde() {
         QFETCH(QString, girdi);
@@ -234,7 +257,8 @@ private Q_SLOTS:
 
     // The lenient records: what a malformed or partial answer reads as.
     void kayitlar() {
-        const FiyatOnizleme o = FiyatOnizleme::zarftan(Json::parse(R"({"success":true,"data":{"onizleme":{ "etkilenen":"12","kur_freni":"true","ikinci_onay":true,"ikinci_onay_neden":["adet","",null], "ornek":[{"ad":"A"},{"ad":"B","durum":0},3]}}})"));
+        const FiyatOnizleme o = FiyatOnizleme::zarftan(Json::parse(
+            R"({"success":true,"data":{"onizleme":{ "etkilenen":"12","kur_freni":"true","ikinci_onay":true,"ikinci_onay_neden":["adet","",null], "ornek":[{"ad":"A"},{"ad":"B","durum":0},3]}}})"));
         QCOMPARE(o.etkilenen, 12);
         QVERIFY(!o.kurFreni);
         QVERIFY(o.ikinciOnay);
@@ -245,11 +269,13 @@ private Q_SLOTS:
         QVERIFY(FiyatOnizleme::zarftan(Json::parse(R"({"data":{"onizleme":{"ikinci_onay_neden":"adet"}}})"))
                     .ikinciOnayNeden.isEmpty());
 
-        const FiyatSonucu s = FiyatSonucu::zarftan(Json::parse(R"({"message":"Zarf","data":{"sonuc":{"mesaj":""}}})"));
+        const FiyatSonucu s =
+            FiyatSonucu::zarftan(Json::parse(R"({"message":"Zarf","data":{"sonuc":{"mesaj":""}}})"));
         QCOMPARE(s.mesaj, QStringLiteral("Zarf"));
         QCOMPARE(FiyatSonucu::zarftan(Json::parse(R"({"message":"Z","data":null})")).siteDegisecek, 0);
 
-        const FiyatSayfasi p = FiyatSayfasi::fromJson(Json::parse(R"({"ayar":{"mod":"golge"},"gruplar":[ {"id":1,"marka_id":5},{"id":2,"marka_id":5,"varsayilan":"1"},{"id":3,"marka_id":5,"varsayilan":1}, {"id":4,"marka_id":6,"varsayilan":"true"},{"id":5,"marka_id":7,"alis_iskonto":" "}, {"id":6,"marka_id":7,"alis_iskonto":"x"}],"yazabilir":1})"));
+        const FiyatSayfasi p = FiyatSayfasi::fromJson(Json::parse(
+            R"({"ayar":{"mod":"golge"},"gruplar":[ {"id":1,"marka_id":5},{"id":2,"marka_id":5,"varsayilan":"1"},{"id":3,"marka_id":5,"varsayilan":1}, {"id":4,"marka_id":6,"varsayilan":"true"},{"id":5,"marka_id":7,"alis_iskonto":" "}, {"id":6,"marka_id":7,"alis_iskonto":"x"}],"yazabilir":1})"));
         QCOMPARE(p.mod, QStringLiteral("golge"));
         QCOMPARE(p.varsayilanGrup(5)->id, 2);
         QVERIFY(!p.varsayilanGrup(6));
@@ -260,13 +286,16 @@ private Q_SLOTS:
         QCOMPARE(p.gruplar[4].alisIskonto, std::nullopt);
         QCOMPARE(p.gruplar[5].alisIskonto, std::optional<double>(0));
 
-        const auto kart = [](const char *j) { return FiyatKartBilgisi::fromJson(Json::parse(j)); };
+        const auto kart = [](const char *j) {
+            return FiyatKartBilgisi::fromJson(Json::parse(j));
+        };
         QVERIFY(kart(R"({"kart":{}})").kart.grupOnayli);
         QVERIFY(kart(R"({"kart":{"grup_onayli":null}})").kart.grupOnayli);
         for (const char *j : {R"({"kart":{"grup_onayli":false}})", R"({"kart":{"grup_onayli":0}})",
                               R"({"kart":{"grup_onayli":"0"}})"})
             QVERIFY(!kart(j).kart.grupOnayli);
-        for (const char *j : {R"({"kart":{"iskonto_grubu_id":0}})", R"({"kart":{"iskonto_grubu_id":-3}})", "{}"})
+        for (const char *j :
+             {R"({"kart":{"iskonto_grubu_id":0}})", R"({"kart":{"iskonto_grubu_id":-3}})", "{}"})
             QVERIFY(!kart(j).kart.iskontoGrubuId);
         QCOMPARE(kart(R"({"kart":{"iskonto_grubu_id":"4"}})").kart.iskontoGrubuId, std::optional<qint64>(4));
         for (const char *j : {R"({"grup":null})", R"({"grup":false})", R"({"grup":[1]})"})
@@ -296,7 +325,8 @@ private Q_SLOTS:
         const Json onizleme = o.sunucu.istekler("POST", o.yol("/depo/fiyat/onizle"))[0].json();
         const QList<AlinanIstek> uygulamalar = o.sunucu.istekler("POST", o.yol("/depo/fiyat/uygula"));
         QCOMPARE(QString::fromUtf8(onizleme.dump()),
-                 QStringLiteral("{\"degisiklik\":\"{\\\"tur\\\":\\\"liste_yuzde\\\",\\\"marka_id\\\":3,\\\"yuzde\\\":8.0}\"}"));
+                 QStringLiteral("{\"degisiklik\":\"{\\\"tur\\\":\\\"liste_yuzde\\\",\\\"marka_id\\\":3,"
+                                "\\\"yuzde\\\":8.0}\"}"));
         QCOMPARE(uygulamalar[0].json()["degisiklik"], onizleme["degisiklik"]);
         QCOMPARE(uygulamalar[0].json()["imza"], Json("abc"));
         QCOMPARE(uygulamalar[0].json()["onay_adet"], Json(1234));
@@ -317,7 +347,8 @@ private Q_SLOTS:
                                       Yanit::zarf(200, true, QStringLiteral("ok"), Json::object())});
         const Json degisiklik = fiyatGrupSilDegisikligi(4);
         for (int i = 0; i < 2; ++i) {
-            const ApiException e = hataOf(bekle(hatasi(o.istemci.fiyatUygula(degisiklik, QStringLiteral("i")))));
+            const ApiException e =
+                hataOf(bekle(hatasi(o.istemci.fiyatUygula(degisiklik, QStringLiteral("i")))));
             QCOMPARE(e.message(), DepoIstemci::kYanitsizFiyat);
             QCOMPARE(e.kind(), ApiErrorKind::network);
             QCOMPARE(e.kod(), std::nullopt);
@@ -352,8 +383,9 @@ private Q_SLOTS:
 
     void okumalar() {
         IstemciOrtami o;
-        o.sunucu.zarfYanitla("GET", o.yol("/depo/fiyat/gecmis"), 200, true, {},
-                             Json{{"kayitlar", Json::array({Json{{"id", 3}, {"tur", "grup_oran"}}})}, {"toplam", 45}});
+        o.sunucu.zarfYanitla(
+            "GET", o.yol("/depo/fiyat/gecmis"), 200, true, {},
+            Json{{"kayitlar", Json::array({Json{{"id", 3}, {"tur", "grup_oran"}}})}, {"toplam", 45}});
         o.sunucu.zarfYanitla("GET", o.yol("/depo/fiyat/kart"), 200, true, {}, Json{{"kart", {{"id", 9}}}});
         o.sunucu.zarfYanitla("GET", o.yol("/depo/fiyat"), 200, true, {}, Json{{"sahip", true}});
         for (int sayfa : {0, 1, 2}) {
@@ -439,7 +471,8 @@ private Q_SLOTS:
         QCOMPARE(bekle(d.istemci().fiyatGecmis(1)).toplam, toplam + 1);
         // Another client (another operation id) with that signature is refused.
         DepoIstemci baska(*d.o.auth->client);
-        QCOMPARE(hataOf(bekle(hatasi(baska.fiyatUygula(degisiklik, on.imza, adet)))).kod(), std::optional<int>(409));
+        QCOMPARE(hataOf(bekle(hatasi(baska.fiyatUygula(degisiklik, on.imza, adet)))).kod(),
+                 std::optional<int>(409));
         QCOMPARE(bekle(d.istemci().fiyatGecmis(1)).toplam, toplam + 1);
     }
 

@@ -96,7 +96,9 @@ DepoFiyatEkrani::DepoFiyatEkrani(Kapsayici &oturum, qint64 markaId, QWidget *ust
     DpxGirdi::Ayar aramaAyari;
     aramaAyari.ipucu = QStringLiteral("Marka ara");
     aramaAyari.onEk = new IkonEtiketi(Ikon{0xF002}, 12, QColor(Tema::Palet::gri400));
-    aramaAyari.degisti = [this](const QString &) { icerikKur(); };
+    aramaAyari.degisti = [this](const QString &) {
+        icerikKur();
+    };
     arama_ = new DpxGirdi(aramaAyari, this);
     arama_->setObjectName(QStringLiteral("markaArama"));
     arama_->hide();
@@ -206,8 +208,8 @@ void DepoFiyatEkrani::icerikKur() {
     const SaglayiciDurumu<FiyatSayfasi> &durum = izleme_.durum();
     if (!sonSayfa_) {
         if (durum.hata && !durum.yukleniyor)
-            d->addWidget(DpxDurumKarti::hata(depoHataMetni(durum.hata), [this] { tazele(); },
-                                             DpxDurumKarti::Cerceve::kart, icerik));
+            d->addWidget(DpxDurumKarti::hata(
+                depoHataMetni(durum.hata), [this] { tazele(); }, DpxDurumKarti::Cerceve::kart, icerik));
         else
             d->addWidget(DpxDurumKarti::yukleniyor(DpxDurumKarti::Cerceve::kart, icerik));
         return;
@@ -217,28 +219,30 @@ void DepoFiyatEkrani::icerikKur() {
         auto *doviz = new DpxDugme({.etiket = QStringLiteral("Döviz Kurları"), .eylem = [this] {
                                         ekranaGit(oturum_, QStringLiteral("/depo/doviz"));
                                     }});
-        auto *serit = new FiyatSeridi({.simge = Ikon{0xF071},
-                                       .renk = Tema::Palet::amber700,
-                                       .dolgu = Tema::Palet::turuncu50,
-                                       .kenar = Tema::Palet::turuncu200,
-                                       .baslik = QStringLiteral("Kur değişimi onayınızı bekliyor"),
-                                       .metin = QStringLiteral("Fiyat değişiklikleri kaydedilir; site fiyatları Döviz "
-                                                               "ekranında kur değişimi onaylanınca gönderilir."),
-                                       .dugme = doviz},
-                                      icerik);
+        auto *serit =
+            new FiyatSeridi({.simge = Ikon{0xF071},
+                             .renk = Tema::Palet::amber700,
+                             .dolgu = Tema::Palet::turuncu50,
+                             .kenar = Tema::Palet::turuncu200,
+                             .baslik = QStringLiteral("Kur değişimi onayınızı bekliyor"),
+                             .metin = QStringLiteral("Fiyat değişiklikleri kaydedilir; site fiyatları Döviz "
+                                                     "ekranında kur değişimi onaylanınca gönderilir."),
+                             .dugme = doviz},
+                            icerik);
         serit->setObjectName(QStringLiteral("kurFreni"));
         d->addWidget(serit);
     }
     if (!s.yazabilir) {
-        auto *serit = new FiyatSeridi({.simge = Ikon{0xF06E},
-                                       .renk = Tema::Palet::gri500,
-                                       .dolgu = Tema::Palet::gri50,
-                                       .kenar = Tema::Palet::gri200,
-                                       .baslik = QStringLiteral("Yalnız görüntüleme"),
-                                       .metin = QStringLiteral("Fiyat anlaşmalarını düzenleme yetkiniz yok (\"Fiyat "
-                                                               "anlaşmalarını düzenleme\" izni)."),
-                                       .dugme = nullptr},
-                                      icerik);
+        auto *serit =
+            new FiyatSeridi({.simge = Ikon{0xF06E},
+                             .renk = Tema::Palet::gri500,
+                             .dolgu = Tema::Palet::gri50,
+                             .kenar = Tema::Palet::gri200,
+                             .baslik = QStringLiteral("Yalnız görüntüleme"),
+                             .metin = QStringLiteral("Fiyat anlaşmalarını düzenleme yetkiniz yok (\"Fiyat "
+                                                     "anlaşmalarını düzenleme\" izni)."),
+                             .dugme = nullptr},
+                            icerik);
         serit->setObjectName(QStringLiteral("saltOkunur"));
         d->addWidget(serit);
     }
@@ -281,7 +285,8 @@ void DepoFiyatEkrani::icerikKur() {
         sd->addWidget(fiyatGruplarKarti(s, *marka, mesgul_, e));
     } else {
         auto *bos = new DpxBos(DpxBos::Ayar{
-            .metin = QStringLiteral("Henüz marka yok. Ürün kartlarına marka girildiğinde burada listelenir.")});
+            .metin =
+                QStringLiteral("Henüz marka yok. Ürün kartlarına marka girildiğinde burada listelenir.")});
         bos->setContentsMargins(14, 14, 14, 14);
         auto *kart = new DpxKart(bos);
         kart->setObjectName(QStringLiteral("markaYok"));
@@ -319,13 +324,16 @@ QCoro::Task<> DepoFiyatEkrani::yeniGrup() {
     const bool varsayilanVar = sonSayfa_->varsayilanGrup(marka->markaId).has_value();
     const bool sahip = sonSayfa_->sahip;
     QPointer<DepoFiyatEkrani> ben = this;
-    const std::optional<Json> degisiklik = co_await fiyatGrupFormu(this, std::nullopt, *marka, varsayilanVar);
+    const std::optional<FiyatGrubu> yok;
+    const FiyatMarkasi secili = *marka;
+    const std::optional<Json> degisiklik = co_await fiyatGrupFormu(this, yok, secili, varsayilanVar);
     if (!ben || !degisiklik)
         co_return;
     basla();
     FiyatAkisAyari ayar;
     ayar.etkisizseDogrudan = true;
-    const auto sonuc = co_await fiyatDegisikligiUygula(this, depoIstemciProvider(oturum_), *degisiklik, sahip, ayar);
+    const auto sonuc =
+        co_await fiyatDegisikligiUygula(this, depoIstemciProvider(oturum_), *degisiklik, sahip, ayar);
     if (!ben)
         co_return;
     bitir();
@@ -338,7 +346,9 @@ QCoro::Task<> DepoFiyatEkrani::grupBilgisi(FiyatGrubu grup) {
     if (!marka || mesgul_)
         co_return;
     QPointer<DepoFiyatEkrani> ben = this;
-    const std::optional<Json> degisiklik = co_await fiyatGrupFormu(this, grup, *marka, true);
+    const FiyatMarkasi secili = *marka;
+    const std::optional<FiyatGrubu> duzenlenen = grup;
+    const std::optional<Json> degisiklik = co_await fiyatGrupFormu(this, duzenlenen, secili, true);
     if (!ben || !degisiklik)
         co_return;
     basla();
@@ -356,14 +366,18 @@ QCoro::Task<> DepoFiyatEkrani::grupSil(FiyatGrubu grup) {
     QPointer<DepoFiyatEkrani> ben = this;
     DpxOnayAyari ayar;
     ayar.metin = kapsamMetni(grup);
-    ayar.maddeler = {QStringLiteral("Yalnız ürünü olmayan ve markanın varsayılanı olmayan grup kaldırılabilir."),
-                     QStringLiteral("Fiyatlar değişmez; işlem geçmişinden geri alınabilir.")};
+    ayar.maddeler = {
+        QStringLiteral("Yalnız ürünü olmayan ve markanın varsayılanı olmayan grup kaldırılabilir."),
+        QStringLiteral("Fiyatlar değişmez; işlem geçmişinden geri alınabilir.")};
     ayar.tehlike = true;
-    const bool evet = co_await dpxOnay(this, QStringLiteral("Grup kaldırılsın mı?"), QStringLiteral("Evet, kaldır"), ayar);
+    const QString soru = QStringLiteral("Grup kaldırılsın mı?");
+    const QString dugme = QStringLiteral("Evet, kaldır");
+    const bool evet = co_await dpxOnay(this, soru, dugme, ayar);
     if (!ben || !evet)
         co_return;
     basla();
-    const auto sonuc = co_await fiyatBilgisiKaydet(this, depoIstemciProvider(oturum_), fiyatGrupSilDegisikligi(grup.id));
+    const Json silme = fiyatGrupSilDegisikligi(grup.id);
+    const auto sonuc = co_await fiyatBilgisiKaydet(this, depoIstemciProvider(oturum_), silme);
     if (!ben)
         co_return;
     bitir();
@@ -385,7 +399,8 @@ QCoro::Task<> DepoFiyatEkrani::oranDuzenle(FiyatGrubu grup) {
     basla();
     FiyatAkisAyari ayar;
     ayar.sahipGerekir = true;
-    const auto sonuc = co_await fiyatDegisikligiUygula(this, depoIstemciProvider(oturum_), *degisiklik, sahip, ayar);
+    const auto sonuc =
+        co_await fiyatDegisikligiUygula(this, depoIstemciProvider(oturum_), *degisiklik, sahip, ayar);
     if (!ben)
         co_return;
     bitir();
@@ -410,7 +425,8 @@ QCoro::Task<> DepoFiyatEkrani::listeYuzde(std::optional<FiyatGrubu> grup) {
     basla();
     FiyatAkisAyari ayar;
     ayar.sahipGerekir = true;
-    const auto sonuc = co_await fiyatDegisikligiUygula(this, depoIstemciProvider(oturum_), degisiklik, sahip, ayar);
+    const auto sonuc =
+        co_await fiyatDegisikligiUygula(this, depoIstemciProvider(oturum_), degisiklik, sahip, ayar);
     if (!ben)
         co_return;
     bitir();
@@ -458,7 +474,8 @@ FiyatGecmisPenceresi::FiyatGecmisPenceresi(Kapsayici &oturum, bool yazabilir, bo
     bd->setContentsMargins(20, 12, 12, 12);
     bd->setSpacing(10);
     bd->addWidget(new IkonEtiketi(Ikon{0xF1DA}, 15, QColor(Tema::Palet::mavi600), bant));
-    bd->addWidget(yazi(QStringLiteral("Fiyat İşlem Geçmişi"), 16, QFont::ExtraBold, Tema::Palet::gri900, bant), 1);
+    bd->addWidget(
+        yazi(QStringLiteral("Fiyat İşlem Geçmişi"), 16, QFont::ExtraBold, Tema::Palet::gri900, bant), 1);
     auto *kapat = new DpxKapatDugmesi(bant);
     kapat->setObjectName(QStringLiteral("kapat"));
     kapat->setToolTip(QStringLiteral("Kapat"));
@@ -496,12 +513,20 @@ void FiyatGecmisPenceresi::sayfayaGit(int sayfa) {
     yenile();
 }
 
-QString FiyatGecmisPenceresi::altMetin() const {
-    if (!son_ || son_->kayitlar.isEmpty())
+QString FiyatGecmisPenceresi::altMetni(int sayfa, qint64 adet, qint64 toplam) {
+    if (adet <= 0)
         return {};
-    const qint64 ilk = qint64(sayfa_ - 1) * kSayfaBoyu + 1;
-    const qint64 son = qint64(sayfa_ - 1) * kSayfaBoyu + son_->kayitlar.size();
-    return fiyatSayi(ilk) + QStringLiteral("–") + fiyatSayi(son) + QStringLiteral(" / ") + fiyatSayi(son_->toplam);
+    const qint64 once = qint64(sayfa - 1) * kSayfaBoyu;
+    return fiyatSayi(once + 1) + QStringLiteral("–") + fiyatSayi(once + adet) + QStringLiteral(" / ") +
+           fiyatSayi(toplam);
+}
+
+bool FiyatGecmisPenceresi::sonrakiVar(int sayfa, qint64 adet, qint64 toplam) {
+    return adet > 0 && qint64(sayfa - 1) * kSayfaBoyu + adet < toplam;
+}
+
+QString FiyatGecmisPenceresi::altMetin() const {
+    return son_ ? altMetni(sayfa_, son_->kayitlar.size(), son_->toplam) : QString();
 }
 
 void FiyatGecmisPenceresi::yenile() {
@@ -551,14 +576,23 @@ void FiyatGecmisPenceresi::yenile() {
     ad->addWidget(metin);
     static_cast<QHBoxLayout *>(ad)->addStretch(1);
     if (sayfa_ >= 2) {
-        auto *onceki = new DpxDugme({.etiket = QStringLiteral("Önceki"), .eylem = [this] { sayfayaGit(sayfa_ - 1); }}, alt_);
+        auto *onceki = new DpxDugme({.etiket = QStringLiteral("Önceki"),
+                                     .eylem =
+                                         [this] {
+                                             sayfayaGit(sayfa_ - 1);
+                                         }},
+                                    alt_);
         onceki->setObjectName(QStringLiteral("onceki"));
         onceki->setEnabled(!mesgul_);
         ad->addWidget(onceki);
     }
-    if (son_ && !son_->kayitlar.isEmpty() &&
-        qint64(sayfa_ - 1) * kSayfaBoyu + son_->kayitlar.size() < son_->toplam) {
-        auto *sonraki = new DpxDugme({.etiket = QStringLiteral("Sonraki"), .eylem = [this] { sayfayaGit(sayfa_ + 1); }}, alt_);
+    if (son_ && sonrakiVar(sayfa_, son_->kayitlar.size(), son_->toplam)) {
+        auto *sonraki = new DpxDugme({.etiket = QStringLiteral("Sonraki"),
+                                      .eylem =
+                                          [this] {
+                                              sayfayaGit(sayfa_ + 1);
+                                          }},
+                                     alt_);
         sonraki->setObjectName(QStringLiteral("sonraki"));
         sonraki->setEnabled(!mesgul_);
         ad->addWidget(sonraki);

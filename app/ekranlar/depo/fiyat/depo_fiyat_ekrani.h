@@ -83,6 +83,9 @@ public:
     int sayfa() const { return sayfa_; }
     bool degisti() const { return degisti_; }
     QString altMetin() const;
+    // The footer's "31–45 / 45" and whether a next page is offered, for a page of adet rows.
+    static QString altMetni(int sayfa, qint64 adet, qint64 toplam);
+    static bool sonrakiVar(int sayfa, qint64 adet, qint64 toplam);
     void sayfayaGit(int sayfa);
     QCoro::Task<> geriAl(FiyatIslemi islem);
     static constexpr int kSayfaBoyu = 30;

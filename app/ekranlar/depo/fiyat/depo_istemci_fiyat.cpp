@@ -38,7 +38,8 @@ QCoro::Task<FiyatOnizleme> DepoIstemci::fiyatOnizle(Json degisiklik) {
     co_return FiyatOnizleme::zarftan(zarf);
 }
 
-QCoro::Task<FiyatSonucu> DepoIstemci::fiyatUygula(Json degisiklik, QString imza, std::optional<qint64> onayAdet) {
+QCoro::Task<FiyatSonucu> DepoIstemci::fiyatUygula(Json degisiklik, QString imza,
+                                                  std::optional<qint64> onayAdet) {
     Json govde{{"degisiklik", fiyatDegisiklikMetni(degisiklik).toStdString()}, {"imza", imza.toStdString()}};
     if (onayAdet)
         govde["onay_adet"] = *onayAdet;

@@ -134,8 +134,9 @@ const FiyatArayuzu &FiyatArayuzu::program() {
     return kProgram;
 }
 
-QCoro::Task<std::optional<FiyatSonucu>> fiyatDegisikligiUygula(QWidget *baglam, DepoIstemci &istemci, Json degisiklik,
-                                                               bool sahip, FiyatAkisAyari ayar) {
+QCoro::Task<std::optional<FiyatSonucu>> fiyatDegisikligiUygula(QWidget *baglam, DepoIstemci &istemci,
+                                                               Json degisiklik, bool sahip,
+                                                               FiyatAkisAyari ayar) {
     const FiyatArayuzu &ui = arayuzu(ayar.arayuz);
     QPointer<QWidget> ev = baglam;
     std::optional<FiyatOnizleme> onizleme;
@@ -148,13 +149,17 @@ QCoro::Task<std::optional<FiyatSonucu>> fiyatDegisikligiUygula(QWidget *baglam, 
     if (!ev)
         co_return std::nullopt;
     if (hata) {
-        co_await ui.hata(ev, QStringLiteral("Önizleme alınamadı"), hataMetni(hata));
+        const QString baslik = QStringLiteral("Önizleme alınamadı");
+        const QString metin = hataMetni(hata);
+        co_await ui.hata(baglam, baslik, metin);
         co_return std::nullopt;
     }
     const bool dogrudan = ayar.etkisizseDogrudan && onizleme->etkilenen == 0 && !onizleme->ikinciOnay &&
                           !(onizleme->sahipGerekli && !sahip);
     if (!dogrudan) {
-        const bool evet = co_await ui.onizleme(ev, *onizleme, sahip, ayar.sahipGerekir);
+        const FiyatOnizleme gosterilen = *onizleme;
+        const bool sahipGerekir = ayar.sahipGerekir;
+        const bool evet = co_await ui.onizleme(baglam, gosterilen, sahip, sahipGerekir);
         if (!evet || !ev)
             co_return std::nullopt;
     }
@@ -163,29 +168,32 @@ QCoro::Task<std::optional<FiyatSonucu>> fiyatDegisikligiUygula(QWidget *baglam, 
         onayAdet = onizleme->etkilenen;
     std::optional<FiyatSonucu> sonuc;
     try {
-        sonuc = co_await istemci.fiyatUygula(degisiklik, onizleme->imza, onayAdet);
+        const QString imza = onizleme->imza;
+        sonuc = co_await istemci.fiyatUygula(degisiklik, imza, onayAdet);
     } catch (...) {
         hata = std::current_exception();
     }
     if (!ev)
         co_return std::nullopt;
     if (hata) {
-        if (durumKodu(hata) == 409)
-            co_await ui.hata(ev, QStringLiteral("Önizlemeden sonra veriler değişti"),
-                             hataMetni(hata) + QStringLiteral(" Yeniden deneyin; güncel önizleme gösterilecek."));
-        else
-            co_await ui.hata(ev, QStringLiteral("Uygulanamadı"), apiHatasi(hata) ? hataMetni(hata) : kIslemTamamlanamadi);
+        QString baslik = QStringLiteral("Uygulanamadı");
+        QString metin = apiHatasi(hata) ? hataMetni(hata) : kIslemTamamlanamadi;
+        if (durumKodu(hata) == 409) {
+            baslik = QStringLiteral("Önizlemeden sonra veriler değişti");
+            metin = hataMetni(hata) + QStringLiteral(" Yeniden deneyin; güncel önizleme gösterilecek.");
+        }
+        co_await ui.hata(baglam, baslik, metin);
         co_return std::nullopt;
     }
     ui.bildirim(ev, sonuc->mesaj.isEmpty() ? QStringLiteral("Değişiklik uygulandı") : sonuc->mesaj,
-                sonuc->siteDegisecek >= 1
-                    ? fiyatSayi(sonuc->siteDegisecek) + QStringLiteral(" ürünün site fiyatı gönderim sırasına alındı")
-                    : QString());
+                sonuc->siteDegisecek >= 1 ? fiyatSayi(sonuc->siteDegisecek) +
+                                                QStringLiteral(" ürünün site fiyatı gönderim sırasına alındı")
+                                          : QString());
     co_return sonuc;
 }
 
-QCoro::Task<std::optional<FiyatSonucu>> fiyatBilgisiKaydet(QWidget *baglam, DepoIstemci &istemci, Json degisiklik,
-                                                           const FiyatArayuzu *arayuz) {
+QCoro::Task<std::optional<FiyatSonucu>> fiyatBilgisiKaydet(QWidget *baglam, DepoIstemci &istemci,
+                                                           Json degisiklik, const FiyatArayuzu *arayuz) {
     const FiyatArayuzu &ui = arayuzu(arayuz);
     QPointer<QWidget> ev = baglam;
     std::optional<FiyatSonucu> sonuc;
@@ -198,7 +206,9 @@ QCoro::Task<std::optional<FiyatSonucu>> fiyatBilgisiKaydet(QWidget *baglam, Depo
     if (!ev)
         co_return std::nullopt;
     if (hata) {
-        co_await ui.hata(ev, QStringLiteral("Kaydedilemedi"), hataMetni(hata));
+        const QString baslik = QStringLiteral("Kaydedilemedi");
+        const QString metin = hataMetni(hata);
+        co_await ui.hata(baglam, baslik, metin);
         co_return std::nullopt;
     }
     ui.bildirim(ev, sonuc->mesaj.isEmpty() ? QStringLiteral("Kaydedildi") : sonuc->mesaj, QString());
@@ -206,20 +216,23 @@ QCoro::Task<std::optional<FiyatSonucu>> fiyatBilgisiKaydet(QWidget *baglam, Depo
 }
 
 QString fiyatGeriAlmaMetni(const FiyatIslemi &islem) {
-    return fiyatTurEtiketi(islem.tur) + QStringLiteral(" · ") + fiyatTarihSaat(islem.createdAt) + u'\n' + islem.ozet;
+    return fiyatTurEtiketi(islem.tur) + QStringLiteral(" · ") + fiyatTarihSaat(islem.createdAt) + u'\n' +
+           islem.ozet;
 }
 
 QStringList fiyatGeriAlmaMaddeleri(const FiyatGeriAlOnizleme &o) {
-    QStringList maddeler{fiyatSayi(o.geriAlinacak) + QStringLiteral(" kayıt işlemden önceki değerine döner.")};
+    QStringList maddeler{fiyatSayi(o.geriAlinacak) +
+                         QStringLiteral(" kayıt işlemden önceki değerine döner.")};
     if (o.sonradanDegisen >= 1)
         maddeler << fiyatSayi(o.sonradanDegisen) +
-                        QStringLiteral(" kayıt bu işlemden sonra yeniden değiştiği için ATLANIR (son değer korunur).");
+                        QStringLiteral(
+                            " kayıt bu işlemden sonra yeniden değiştiği için ATLANIR (son değer korunur).");
     if (o.yenidenHesaplanan >= 1)
         maddeler << fiyatSayi(o.yenidenHesaplanan) +
                         QStringLiteral(" ürünün fiyatı geri dönen grup oranlarına göre yeniden hesaplanır.");
-    maddeler << (o.siteDegisecek < 1
-                     ? QStringLiteral("Sitedeki fiyatlar değişmez.")
-                     : fiyatSayi(o.siteDegisecek) + QStringLiteral(" ürünün fiyatı CANLI SİTENİZE gönderilecek."));
+    maddeler << (o.siteDegisecek < 1 ? QStringLiteral("Sitedeki fiyatlar değişmez.")
+                                     : fiyatSayi(o.siteDegisecek) +
+                                           QStringLiteral(" ürünün fiyatı CANLI SİTENİZE gönderilecek."));
     return maddeler;
 }
 
@@ -230,50 +243,60 @@ QCoro::Task<bool> fiyatIsleminiGeriAl(QWidget *baglam, DepoIstemci &istemci, Fiy
     std::optional<FiyatGeriAlOnizleme> onizleme;
     std::exception_ptr hata;
     try {
-        onizleme = co_await istemci.fiyatGeriAlOnizle(islem.id);
+        const qint64 islemId = islem.id;
+        onizleme = co_await istemci.fiyatGeriAlOnizle(islemId);
     } catch (...) {
         hata = std::current_exception();
     }
     if (!ev)
         co_return false;
     if (hata) {
-        co_await ui.hata(ev, QStringLiteral("Geri alınamıyor"), hataMetni(hata));
+        const QString baslik = QStringLiteral("Geri alınamıyor");
+        const QString metin = hataMetni(hata);
+        co_await ui.hata(baglam, baslik, metin);
         co_return false;
     }
     if (onizleme->sahipGerekli && !sahip) {
-        co_await ui.hata(ev, QStringLiteral("Firma sahibi onayı gerekiyor"),
-                         QStringLiteral("Bu işlemi yalnız firma sahibi geri alabilir."));
+        const QString baslik = QStringLiteral("Firma sahibi onayı gerekiyor");
+        const QString metin = QStringLiteral("Bu işlemi yalnız firma sahibi geri alabilir.");
+        co_await ui.hata(baglam, baslik, metin);
         co_return false;
     }
     DpxOnayAyari onayAyari;
     onayAyari.metin = fiyatGeriAlmaMetni(islem);
     onayAyari.maddeler = fiyatGeriAlmaMaddeleri(*onizleme);
     onayAyari.tehlike = true;
-    const bool evet =
-        co_await ui.onay(ev, QStringLiteral("İşlem geri alınsın mı?"), QStringLiteral("Evet, geri al"), onayAyari);
+    const QString onayBasligi = QStringLiteral("İşlem geri alınsın mı?");
+    const QString onayEtiketi = QStringLiteral("Evet, geri al");
+    const bool evet = co_await ui.onay(baglam, onayBasligi, onayEtiketi, onayAyari);
     if (!evet || !ev)
         co_return false;
     std::optional<FiyatSonucu> sonuc;
     try {
-        sonuc = co_await istemci.fiyatGeriAl(islem.id, onizleme->imza);
+        const qint64 islemId = islem.id;
+        const QString imza = onizleme->imza;
+        sonuc = co_await istemci.fiyatGeriAl(islemId, imza);
     } catch (...) {
         hata = std::current_exception();
     }
     if (!ev)
         co_return false;
     if (hata) {
-        if (durumKodu(hata) == 409)
-            co_await ui.hata(ev, QStringLiteral("Önizlemeden sonra veriler değişti"),
-                             hataMetni(hata) + QStringLiteral(" Yeniden deneyin."));
-        else
-            co_await ui.hata(ev, QStringLiteral("Geri alınamadı"), apiHatasi(hata) ? hataMetni(hata) : kIslemTamamlanamadi);
+        QString baslik = QStringLiteral("Geri alınamadı");
+        QString metin = apiHatasi(hata) ? hataMetni(hata) : kIslemTamamlanamadi;
+        if (durumKodu(hata) == 409) {
+            baslik = QStringLiteral("Önizlemeden sonra veriler değişti");
+            metin = hataMetni(hata) + QStringLiteral(" Yeniden deneyin.");
+        }
+        co_await ui.hata(baglam, baslik, metin);
         co_return false;
     }
     ui.bildirim(ev, sonuc->mesaj.isEmpty() ? QStringLiteral("İşlem geri alındı") : sonuc->mesaj, QString());
     co_return true;
 }
 
-FiyatOnizlemeGovdesi::FiyatOnizlemeGovdesi(FiyatOnizleme onizleme, bool sahip, bool sahipGerekir, QWidget *ust)
+FiyatOnizlemeGovdesi::FiyatOnizlemeGovdesi(FiyatOnizleme onizleme, bool sahip, bool sahipGerekir,
+                                           QWidget *ust)
     : QWidget(ust), onizleme_(std::move(onizleme)), sahip_(sahip), sahipGerekir_(sahipGerekir) {
     const FiyatOnizleme &o = onizleme_;
     auto *d = new QVBoxLayout(this);
@@ -282,8 +305,8 @@ FiyatOnizlemeGovdesi::FiyatOnizlemeGovdesi(FiyatOnizleme onizleme, bool sahip, b
 
     auto *ust_ = new QHBoxLayout;
     ust_->setSpacing(10);
-    ust_->addWidget(new IkonEtiketi(tehlike() ? Ikon{0xF071} : Ikon{0xF0E7},
-                                    16, QColor(tehlike() ? Tema::Palet::kirmizi600 : Tema::Palet::mavi600), this),
+    ust_->addWidget(new IkonEtiketi(tehlike() ? Ikon{0xF071} : Ikon{0xF0E7}, 16,
+                                    QColor(tehlike() ? Tema::Palet::kirmizi600 : Tema::Palet::mavi600), this),
                     0, Qt::AlignTop);
     if (!o.ozet.isEmpty())
         ust_->addWidget(etiket(o.ozet, 13.5, QFont::Bold, Tema::Palet::gri900, this), 1);
@@ -327,7 +350,8 @@ FiyatOnizlemeGovdesi::FiyatOnizlemeGovdesi(FiyatOnizleme onizleme, bool sahip, b
     };
     if (o.zararSayisi >= 1)
         uyari(Tema::Palet::kirmizi600,
-              fiyatSayi(o.zararSayisi) + QStringLiteral(" üründe net satış beklenen alışın altına düşüyor (zarar)."));
+              fiyatSayi(o.zararSayisi) +
+                  QStringLiteral(" üründe net satış beklenen alışın altına düşüyor (zarar)."));
     if (o.kurFreni)
         uyari(Tema::Palet::amber600, QStringLiteral("Kur değişimi onay bekliyor: değişiklik kaydedilir, site "
                                                     "gönderimi Döviz ekranındaki onaydan sonra yapılır."));
@@ -335,30 +359,38 @@ FiyatOnizlemeGovdesi::FiyatOnizlemeGovdesi(FiyatOnizleme onizleme, bool sahip, b
         uyari(Tema::Palet::gri500, fiyatSayi(o.pasifSayisi) + QStringLiteral(" pasif ürün de güncellenir."));
     if (o.elleFiyatli >= 1)
         uyari(Tema::Palet::gri500,
-              fiyatSayi(o.elleFiyatli) +
-                  QStringLiteral(" elle fiyatlı üründe net satış değişmez (yalnız liste ya da beklenen alış güncellenir)."));
+              fiyatSayi(o.elleFiyatli) + QStringLiteral(" elle fiyatlı üründe net satış değişmez (yalnız "
+                                                        "liste ya da beklenen alış güncellenir)."));
     if (o.markaUyumsuz >= 1)
         uyari(Tema::Palet::amber600,
-              fiyatSayi(o.markaUyumsuz) + QStringLiteral(" ürün, markası grubun markasıyla uyuşmadığı için ATLANIR."));
+              fiyatSayi(o.markaUyumsuz) +
+                  QStringLiteral(" ürün, markası grubun markasıyla uyuşmadığı için ATLANIR."));
     if (o.alisYok >= 1)
         uyari(Tema::Palet::gri500,
-              fiyatSayi(o.alisYok) + QStringLiteral(" üründe alış anlaşması yok (beklenen alış ve marj hesaplanmaz)."));
+              fiyatSayi(o.alisYok) +
+                  QStringLiteral(" üründe alış anlaşması yok (beklenen alış ve marj hesaplanmaz)."));
 
     if (!o.ornek.isEmpty()) {
-        const QString baslik =
-            o.ornek.size() < o.etkilenen
-                ? QStringLiteral("Örnek ürünler (%1 / %2, en büyük değişim önce)").arg(o.ornek.size()).arg(fiyatSayi(o.etkilenen))
-                : QStringLiteral("Etkilenen ürünler");
+        const QString baslik = o.ornek.size() < o.etkilenen
+                                   ? QStringLiteral("Örnek ürünler (%1 / %2, en büyük değişim önce)")
+                                         .arg(o.ornek.size())
+                                         .arg(fiyatSayi(o.etkilenen))
+                                   : QStringLiteral("Etkilenen ürünler");
         d->addWidget(etiket(baslik, 12.5, QFont::Bold, Tema::Palet::gri700, this));
-        auto *tablo = new DpxTablo({DpxSutun::esnek(QStringLiteral("Ürün")), DpxSutun::sabit(QStringLiteral("Liste"), 118, true),
+        auto *tablo = new DpxTablo({DpxSutun::esnek(QStringLiteral("Ürün")),
+                                    DpxSutun::sabit(QStringLiteral("Liste"), 118, true),
                                     DpxSutun::sabit(QStringLiteral("Net satış"), 118, true),
                                     DpxSutun::sabit(QStringLiteral("Site (₺)"), 128, true),
                                     DpxSutun::sabit(QStringLiteral("Değişim"), 84, true),
                                     DpxSutun::sabit(QStringLiteral("Marj"), 104, true)},
                                    860, this);
         tablo->setObjectName(QStringLiteral("ornekler"));
-        const auto tutar = [](std::optional<double> x) { return fiyatTutari(x); };
-        const auto yuzde = [](std::optional<double> x) { return fiyatYuzdesi(x); };
+        const auto tutar = [](std::optional<double> x) {
+            return fiyatTutari(x);
+        };
+        const auto yuzde = [](std::optional<double> x) {
+            return fiyatYuzdesi(x);
+        };
         QList<DpxSatir> satirlar;
         for (const FiyatOrnegi &r : o.ornek) {
             DpxHucreSatiri alt;
@@ -366,8 +398,7 @@ FiyatOnizlemeGovdesi::FiyatOnizlemeGovdesi(FiyatOnizleme onizleme, bool sahip, b
             if (!r.kod.isEmpty())
                 parcalar << r.kod;
             parcalar << fiyatPbEtiketi(r.pb);
-            alt << DpxParca::metin(parcalar.join(QStringLiteral(" · ")),
-                                   yazi(11.5, 0, Tema::Palet::gri500));
+            alt << DpxParca::metin(parcalar.join(QStringLiteral(" · ")), yazi(11.5, 0, Tema::Palet::gri500));
             if (r.durum == 0)
                 alt << DpxParca::pill(pillVerisi(QStringLiteral("Pasif"), QStringLiteral("muted")));
             const QRgb degisimRengi = !r.degisim || *r.degisim == 0 ? Tema::Palet::gri400
@@ -381,10 +412,9 @@ FiyatOnizlemeGovdesi::FiyatOnizlemeGovdesi(FiyatOnizleme onizleme, bool sahip, b
             }
             satirlar.append(
                 {DpxHucre::satirlar({{DpxParca::metin(r.ad, yazi(0, QFont::DemiBold))}, alt}),
-                 fiyatOnceSonra(r.listeOnce, r.listeSonra, tutar), fiyatOnceSonra(r.netOnce, r.netSonra, tutar),
-                 fiyatOnceSonra(r.siteOnce, r.siteSonra, tutar),
-                 DpxHucre::metin(fiyatDegisimi(r.degisim), yazi(0, QFont::Bold, degisimRengi)),
-                 marj});
+                 fiyatOnceSonra(r.listeOnce, r.listeSonra, tutar),
+                 fiyatOnceSonra(r.netOnce, r.netSonra, tutar), fiyatOnceSonra(r.siteOnce, r.siteSonra, tutar),
+                 DpxHucre::metin(fiyatDegisimi(r.degisim), yazi(0, QFont::Bold, degisimRengi)), marj});
         }
         tablo->satirlariAyarla(satirlar);
         d->addWidget(tablo);
@@ -393,7 +423,8 @@ FiyatOnizlemeGovdesi::FiyatOnizlemeGovdesi(FiyatOnizleme onizleme, bool sahip, b
     if (o.ikinciOnay) {
         auto *kutu = new TonluKutu(Tema::Palet::kirmizi50, Tema::Palet::kirmizi200, this);
         kutu->setObjectName(QStringLiteral("ikinciOnay"));
-        kutu->dizi()->addWidget(etiket(QStringLiteral("İkinci onay gerekiyor"), 13, QFont::Bold, Tema::Palet::kirmizi700, kutu));
+        kutu->dizi()->addWidget(
+            etiket(QStringLiteral("İkinci onay gerekiyor"), 13, QFont::Bold, Tema::Palet::kirmizi700, kutu));
         QStringList nedenler;
         for (const QString &kod : o.ikinciOnayNeden)
             nedenler << QStringLiteral("• ") + fiyatNedenMetni(kod);
@@ -402,15 +433,20 @@ FiyatOnizlemeGovdesi::FiyatOnizlemeGovdesi(FiyatOnizleme onizleme, bool sahip, b
         for (const QString &n : nedenler)
             kutu->dizi()->addWidget(etiket(n, 12.5, QFont::Normal, Tema::Palet::gri800, kutu));
         const QString adet = QString::number(o.etkilenen);
-        kutu->dizi()->addWidget(etiket(QStringLiteral("Onaylamak için etkilenen ürün sayısını yazın: ") + adet, 12.5,
-                                       QFont::DemiBold, Tema::Palet::gri900, kutu));
+        kutu->dizi()->addWidget(
+            etiket(QStringLiteral("Onaylamak için etkilenen ürün sayısını yazın: ") + adet, 12.5,
+                   QFont::DemiBold, Tema::Palet::gri900, kutu));
         DpxGirdi::Ayar ayar;
         ayar.ipucu = adet;
         ayar.sayisal = true;
         ayar.saltOkunur = sahipEngeli();
         ayar.otomatikOdak = !sahipEngeli();
-        ayar.degisti = [this](const QString &) { durumuGuncelle(); };
-        ayar.enter = [this] { onayla(); };
+        ayar.degisti = [this](const QString &) {
+            durumuGuncelle();
+        };
+        ayar.enter = [this] {
+            onayla();
+        };
         adet_ = new DpxGirdi(ayar, kutu);
         adet_->setObjectName(QStringLiteral("adet"));
         adet_->setFixedWidth(180);
@@ -420,10 +456,11 @@ FiyatOnizlemeGovdesi::FiyatOnizlemeGovdesi(FiyatOnizleme onizleme, bool sahip, b
     if (sahipEngeli()) {
         auto *kutu = new TonluKutu(Tema::Palet::turuncu50, Tema::Palet::turuncu200, this);
         kutu->setObjectName(QStringLiteral("sahipEngeli"));
-        kutu->dizi()->addWidget(etiket(QStringLiteral("Bu değişikliği yalnız firma sahibi onaylayabilir. Grup "
-                                                      "düzeyindeki ve ikinci onay gerektiren fiyat kararları firma "
-                                                      "sahibine aittir."),
-                                       12.5, QFont::DemiBold, Tema::Palet::turuncu700, kutu));
+        kutu->dizi()->addWidget(
+            etiket(QStringLiteral("Bu değişikliği yalnız firma sahibi onaylayabilir. Grup "
+                                  "düzeyindeki ve ikinci onay gerektiren fiyat kararları firma "
+                                  "sahibine aittir."),
+                   12.5, QFont::DemiBold, Tema::Palet::turuncu700, kutu));
         d->addWidget(kutu);
     }
 }
@@ -464,7 +501,8 @@ void FiyatOnizlemeGovdesi::durumuGuncelle() {
 }
 
 DpxPencere *fiyatOnizlemePenceresi(FiyatOnizleme onizleme, bool sahip, bool sahipGerekir) {
-    const QString etiket = onizleme.siteDegisecek < 1 ? QStringLiteral("Uygula") : QStringLiteral("Uygula ve siteye gönder");
+    const QString etiket =
+        onizleme.siteDegisecek < 1 ? QStringLiteral("Uygula") : QStringLiteral("Uygula ve siteye gönder");
     auto *govde = new FiyatOnizlemeGovdesi(std::move(onizleme), sahip, sahipGerekir);
     DpxPencere::Ayar ayar;
     ayar.baslik = QStringLiteral("Önizleme — onayınız gerekiyor");

@@ -42,10 +42,12 @@ struct FiyatAkisAyari {
 
 // Preview, confirm, apply. The result, or none when the preview failed, the user did not
 // confirm, the host went away or the apply failed (each failure after one error box).
-QCoro::Task<std::optional<FiyatSonucu>> fiyatDegisikligiUygula(QWidget *baglam, DepoIstemci &istemci, Json degisiklik,
-                                                               bool sahip, FiyatAkisAyari ayar = {});
+QCoro::Task<std::optional<FiyatSonucu>> fiyatDegisikligiUygula(QWidget *baglam, DepoIstemci &istemci,
+                                                               Json degisiklik, bool sahip,
+                                                               FiyatAkisAyari ayar = {});
 // Applies without a preview.
-QCoro::Task<std::optional<FiyatSonucu>> fiyatBilgisiKaydet(QWidget *baglam, DepoIstemci &istemci, Json degisiklik,
+QCoro::Task<std::optional<FiyatSonucu>> fiyatBilgisiKaydet(QWidget *baglam, DepoIstemci &istemci,
+                                                           Json degisiklik,
                                                            const FiyatArayuzu *arayuz = nullptr);
 // True exactly when the undo was applied.
 QCoro::Task<bool> fiyatIsleminiGeriAl(QWidget *baglam, DepoIstemci &istemci, FiyatIslemi islem, bool sahip,

@@ -69,7 +69,8 @@ FiyatFormSonucu fiyatYeniGrup(qint64 markaId, const QString &ad, const QString &
                               const QString &notlar, const QString &alis, const QString &zincir,
                               const QString &satis) {
     if (ad.trimmed().isEmpty())
-        return hata(QStringLiteral("Grup adı zorunlu"), QStringLiteral("Ürün ailesinin adını yazın (ör. Kontrol-Koruma)."));
+        return hata(QStringLiteral("Grup adı zorunlu"),
+                    QStringLiteral("Ürün ailesinin adını yazın (ör. Kontrol-Koruma)."));
     const std::optional<QString> z = fiyatZincirNormal(zincir);
     if (!z)
         return hata(kZincirBaslik, kZincirMetin);
@@ -93,12 +94,15 @@ FiyatFormSonucu fiyatYeniGrup(qint64 markaId, const QString &ad, const QString &
 FiyatFormSonucu fiyatGrupBilgisi(const FiyatGrubu &grup, const QString &ad, const QString &kod,
                                  const QString &tedarikci, const QString &notlar) {
     if (ad.trimmed().isEmpty())
-        return hata(QStringLiteral("Grup adı zorunlu"), QStringLiteral("Ürün ailesinin adını yazın (ör. Kontrol-Koruma)."));
+        return hata(QStringLiteral("Grup adı zorunlu"),
+                    QStringLiteral("Ürün ailesinin adını yazın (ör. Kontrol-Koruma)."));
     Json m = Json::object();
     m["tur"] = "grup_bilgi";
     m["grup_id"] = grup.id;
     const std::pair<const char *, std::pair<QString, QString>> alanlar[] = {
-        {"ad", {ad, grup.ad}}, {"kod", {kod, grup.kod}}, {"tedarikci", {tedarikci, grup.tedarikci}},
+        {"ad", {ad, grup.ad}},
+        {"kod", {kod, grup.kod}},
+        {"tedarikci", {tedarikci, grup.tedarikci}},
         {"notlar", {notlar, grup.notlar}}};
     for (const auto &[anahtar, ciftler] : alanlar)
         if (ciftler.first.trimmed() != ciftler.second.trimmed())
@@ -217,7 +221,9 @@ QString fiyatTutari(std::optional<double> deger, const QString &pb) {
 QString fiyatDegisimi(std::optional<double> deger) {
     if (!deger)
         return QStringLiteral("—");
-    const QString isaret = *deger > 0 ? QStringLiteral("+") : *deger < 0 ? QStringLiteral("\u2212") : QString();
+    const QString isaret = *deger > 0   ? QStringLiteral("+")
+                           : *deger < 0 ? QStringLiteral("\u2212")
+                                        : QString();
     return isaret + u'%' + sayiTr(std::abs(*deger), 2);
 }
 

@@ -21,7 +21,7 @@ struct FiyatOzeti {
 
 struct FiyatMarkasi {
     qint64 markaId = 0, grupSayisi = 0, kart = 0, kuralaBagli = 0, alisGirilmemisGrup = 0;
-    QString ad;
+    QString ad{};
     static FiyatMarkasi fromJson(const Json &json);
 };
 
@@ -35,7 +35,7 @@ struct FiyatGrubu {
 
 struct FiyatIslemi {
     qint64 id = 0, etkilenen = 0, siteDegisecek = 0;
-    QString tur, ozet, durum, kaynak, createdAt;
+    QString tur{}, ozet{}, durum{}, kaynak{}, createdAt{};
     static FiyatIslemi fromJson(const Json &json);
 };
 

@@ -64,10 +64,11 @@ QString oranMetni(std::optional<double> oran) {
 } // namespace
 
 FiyatTurRengi turRengi(const QString &tur) {
-    static const QHash<QString, QString> kTonlar{
-        {QStringLiteral("gecis_tohum"), QStringLiteral("sayim")}, {QStringLiteral("grup_oran"), QStringLiteral("fire")},
-        {QStringLiteral("kart_kural"), QStringLiteral("transfer")}, {QStringLiteral("liste_yuzde"), QStringLiteral("fire")},
-        {QStringLiteral("geri_alma"), QStringLiteral("iade")}};
+    static const QHash<QString, QString> kTonlar{{QStringLiteral("gecis_tohum"), QStringLiteral("sayim")},
+                                                 {QStringLiteral("grup_oran"), QStringLiteral("fire")},
+                                                 {QStringLiteral("kart_kural"), QStringLiteral("transfer")},
+                                                 {QStringLiteral("liste_yuzde"), QStringLiteral("fire")},
+                                                 {QStringLiteral("geri_alma"), QStringLiteral("iade")}};
     return {fiyatTurEtiketi(tur), kTonlar.value(tur, QStringLiteral("muted"))};
 }
 
@@ -92,9 +93,10 @@ QString fiyatModMetni(const QString &mod) {
 
 DpxPill *fiyatModPili(const QString &mod, QWidget *ust) {
     const bool aktif = mod == u"aktif";
-    auto *pill = new DpxPill(pillOf(fiyatModMetni(mod), aktif ? QStringLiteral("giris") : QStringLiteral("muted"),
-                                    aktif ? Ikon{0xF00C} : Ikon{0xF04C}),
-                             ust);
+    auto *pill =
+        new DpxPill(pillOf(fiyatModMetni(mod), aktif ? QStringLiteral("giris") : QStringLiteral("muted"),
+                           aktif ? Ikon{0xF00C} : Ikon{0xF04C}),
+                    ust);
     pill->setObjectName(QStringLiteral("modPili"));
     pill->setToolTip(QStringLiteral("Firmanın fiyat anlaşmaları modu"));
     return pill;
@@ -120,7 +122,8 @@ QList<FiyatMarkasi> fiyatMarkaSuz(const QList<FiyatMarkasi> &markalar, const QSt
 }
 
 FiyatOzetSeridi::FiyatOzetSeridi(const FiyatOzeti &o, QWidget *ust) : QWidget(ust) {
-    const auto kutu = [this](Ikon simge, DpxRenk ton, const QString &baslik, qint64 deger, const QString &birim) {
+    const auto kutu = [this](Ikon simge, DpxRenk ton, const QString &baslik, qint64 deger,
+                             const QString &birim) {
         DpxKpi::Ayar a;
         a.simge = simge;
         a.ton = ton;
@@ -134,7 +137,8 @@ FiyatOzetSeridi::FiyatOzetSeridi(const FiyatOzeti &o, QWidget *ust) : QWidget(us
     kutu(Ikon{0xF0E3}, DpxRenk::yesil, QStringLiteral("Kurala Bağlı"), o.kuralaBagli, urun);
     kutu(Ikon{0xF256}, DpxRenk::amber, QStringLiteral("Elle Fiyatlı"), o.elle, urun);
     kutu(Ikon{0xF1B2}, DpxRenk::gri, QStringLiteral("Grupsuz"), o.grupsuz, urun);
-    kutu(Ikon{0xF059}, o.onaysiz <= 0 ? DpxRenk::gri : DpxRenk::mor, QStringLiteral("Doğrulanmamış Grup"), o.onaysiz, urun);
+    kutu(Ikon{0xF059}, o.onaysiz <= 0 ? DpxRenk::gri : DpxRenk::mor, QStringLiteral("Doğrulanmamış Grup"),
+         o.onaysiz, urun);
     kutu(Ikon{0xF071}, o.markaUyumsuz <= 0 ? DpxRenk::gri : DpxRenk::kirmizi, QStringLiteral("Marka Uyumsuz"),
          o.markaUyumsuz, urun);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -173,11 +177,12 @@ void FiyatOzetSeridi::yerlestir(int genislik) {
         setFixedHeight(h);
 }
 
-FiyatMarkaSatiri::FiyatMarkaSatiri(const FiyatMarkasi &m, bool secili, std::function<void()> sec, QWidget *ust)
+FiyatMarkaSatiri::FiyatMarkaSatiri(const FiyatMarkasi &m, bool secili, std::function<void()> sec,
+                                   QWidget *ust)
     : QWidget(ust), ad_(m.ad), durum_(fiyatMarkaDurumu(m)), secili_(secili), sec_(std::move(sec)),
       animasyon_(new QVariantAnimation(this)) {
-    alt_ = fiyatSayi(m.grupSayisi) + QStringLiteral(" grup · ") + fiyatSayi(m.kart) + QStringLiteral(" ürün · ") +
-           fiyatSayi(m.kuralaBagli) + QStringLiteral(" kurala bağlı");
+    alt_ = fiyatSayi(m.grupSayisi) + QStringLiteral(" grup · ") + fiyatSayi(m.kart) +
+           QStringLiteral(" ürün · ") + fiyatSayi(m.kuralaBagli) + QStringLiteral(" kurala bağlı");
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(m.ad);
     setAttribute(Qt::WA_Hover);
@@ -259,17 +264,19 @@ DpxKart *fiyatMarkalarKarti(const QList<FiyatMarkasi> &markalar, qint64 seciliId
     const QList<FiyatMarkasi> listelenen = fiyatMarkaSuz(markalar, anahtar);
     for (const FiyatMarkasi &m : listelenen) {
         const qint64 id = m.markaId;
-        d->addWidget(new FiyatMarkaSatiri(m, m.markaId == seciliId, [sec, id] { sec(id); }, govde));
+        d->addWidget(new FiyatMarkaSatiri(
+            m, m.markaId == seciliId, [sec, id] { sec(id); }, govde));
     }
     if (listelenen.isEmpty()) {
-        auto *bos = new DpxBos(DpxBos::Ayar{.metin = markalar.isEmpty() ? QStringLiteral("Henüz marka yok.")
-                                                                        : QStringLiteral("Aramaya uyan marka yok.")},
-                               govde);
+        auto *bos =
+            new DpxBos(DpxBos::Ayar{.metin = markalar.isEmpty() ? QStringLiteral("Henüz marka yok.")
+                                                                : QStringLiteral("Aramaya uyan marka yok.")},
+                       govde);
         bos->setContentsMargins(14, 12, 14, 4);
         d->addWidget(bos);
     }
-    auto *kart = new DpxKart(new DpxKartBasligi(Ikon{0xF02B}, QColor(Tema::Palet::mavi600), QStringLiteral("Markalar"),
-                                                fiyatSayi(markalar.size())),
+    auto *kart = new DpxKart(new DpxKartBasligi(Ikon{0xF02B}, QColor(Tema::Palet::mavi600),
+                                                QStringLiteral("Markalar"), fiyatSayi(markalar.size())),
                              govde, {}, ust);
     kart->setObjectName(QStringLiteral("markalarKarti"));
     return kart;
@@ -286,33 +293,37 @@ DpxKart *fiyatGruplarKarti(const FiyatSayfasi &sayfa, const FiyatMarkasi &marka,
         s->setContentsMargins(0, 0, 0, 0);
         s->setSpacing(8);
         if (e.listeYuzde && !gruplar.isEmpty()) {
-            auto *liste = new DpxDugme({.etiket = QStringLiteral("Liste %"),
-                                        .simge = Ikon{0xF295},
-                                        .eylem = [f = e.listeYuzde] { f(std::nullopt); },
-                                        .ipucu = QStringLiteral("Markanın tüm liste fiyatlarını yüzdeyle değiştir")},
-                                       sondaki);
+            auto *liste =
+                new DpxDugme({.etiket = QStringLiteral("Liste %"),
+                              .simge = Ikon{0xF295},
+                              .eylem = [f = e.listeYuzde] { f(std::nullopt); },
+                              .ipucu = QStringLiteral("Markanın tüm liste fiyatlarını yüzdeyle değiştir")},
+                             sondaki);
             liste->setObjectName(QStringLiteral("markaListeYuzde"));
             liste->setEnabled(!mesgul);
             s->addWidget(liste);
         }
         if (e.yeni) {
-            auto *yeni = new DpxDugme(
-                {.etiket = QStringLiteral("Yeni Grup"), .simge = Ikon{0xF067}, .birincil = true, .eylem = e.yeni},
-                sondaki);
+            auto *yeni = new DpxDugme({.etiket = QStringLiteral("Yeni Grup"),
+                                       .simge = Ikon{0xF067},
+                                       .birincil = true,
+                                       .eylem = e.yeni},
+                                      sondaki);
             yeni->setObjectName(QStringLiteral("yeniGrup"));
             yeni->setEnabled(!mesgul);
             s->addWidget(yeni);
         }
     }
     auto *baslik = new DpxKartBasligi(Ikon{0xF02C}, QColor(Tema::Palet::mavi600), marka.ad,
-                                      fiyatSayi(gruplar.size()) + QStringLiteral(" grup · ") + fiyatSayi(marka.kart) +
-                                          QStringLiteral(" ürün"),
+                                      fiyatSayi(gruplar.size()) + QStringLiteral(" grup · ") +
+                                          fiyatSayi(marka.kart) + QStringLiteral(" ürün"),
                                       sondaki);
     QWidget *govde;
     if (gruplar.isEmpty()) {
         govde = new DpxBos(DpxBos::Ayar{
-            .metin = e.oran ? QStringLiteral("Bu markada henüz iskonto grubu yok. \"Yeni Grup\" ile markanın genel "
-                                             "anlaşmasını tanımlayın.")
+            .metin = e.oran ? QStringLiteral(
+                                  "Bu markada henüz iskonto grubu yok. \"Yeni Grup\" ile markanın genel "
+                                  "anlaşmasını tanımlayın.")
                             : QStringLiteral("Bu markada henüz iskonto grubu yok.")});
         govde->setContentsMargins(14, 12, 14, 12);
     } else {
@@ -332,7 +343,8 @@ DpxKart *fiyatGruplarKarti(const FiyatSayfasi &sayfa, const FiyatMarkasi &marka,
             DpxHucreSatiri pilller{DpxParca::pill(pillOf(g.grupNo, QStringLiteral("transfer")))};
             if (g.varsayilan)
                 pilller << DpxParca::pill(pillOf(QStringLiteral("Varsayılan"), QStringLiteral("sayim")));
-            QList<DpxHucreSatiri> grupHucresi{pilller, {DpxParca::metin(g.ad, stilOf(0, QFont::DemiBold, 0, 2))}};
+            QList<DpxHucreSatiri> grupHucresi{pilller,
+                                              {DpxParca::metin(g.ad, stilOf(0, QFont::DemiBold, 0, 2))}};
             QStringList kunye;
             if (!g.kod.isEmpty())
                 kunye << QStringLiteral("Kod ") + g.kod;
@@ -347,7 +359,8 @@ DpxKart *fiyatGruplarKarti(const FiyatSayfasi &sayfa, const FiyatMarkasi &marka,
                                              stilOf(11.5, 0, Tema::Palet::amber600))});
             QList<DpxHucreSatiri> alis;
             if (!g.alisIskonto) {
-                alis.append({DpxParca::metin(QStringLiteral("girilmedi"), stilOf(0, QFont::DemiBold, Tema::Palet::amber600))});
+                alis.append({DpxParca::metin(QStringLiteral("girilmedi"),
+                                             stilOf(0, QFont::DemiBold, Tema::Palet::amber600))});
             } else {
                 alis.append({DpxParca::metin(oranMetni(g.alisIskonto), stilOf(0, QFont::Bold))});
                 if (!g.alisZincir.isEmpty())
@@ -359,19 +372,20 @@ DpxKart *fiyatGruplarKarti(const FiyatSayfasi &sayfa, const FiyatMarkasi &marka,
             else if (g.varsayilan)
                 satis.append({gri(QStringLiteral("kural yok"))});
             else
-                satis << DpxHucreSatiri{DpxParca::metin(oranMetni(varsayilan ? varsayilan->satisIskonto : std::nullopt),
-                                                        stilOf(0, QFont::Medium, Tema::Palet::gri500))}
+                satis << DpxHucreSatiri{DpxParca::metin(
+                             oranMetni(varsayilan ? varsayilan->satisIskonto : std::nullopt),
+                             stilOf(0, QFont::Medium, Tema::Palet::gri500))}
                       << DpxHucreSatiri{gri(QStringLiteral("varsayılandan"))};
-            DpxSatir satir{DpxHucre::satirlar(grupHucresi), DpxHucre::satirlar(urun), DpxHucre::satirlar(alis),
-                           DpxHucre::satirlar(satis)};
+            DpxSatir satir{DpxHucre::satirlar(grupHucresi), DpxHucre::satirlar(urun),
+                           DpxHucre::satirlar(alis), DpxHucre::satirlar(satis)};
             if (e.oran) {
-                DpxHucreSatiri dugmeler{
-                    DpxParca::dugme(simgeDugmesi(Ikon{0xF1DE}, QStringLiteral("Oranları düzenle"), eylemOf(e.oran, g)))};
+                DpxHucreSatiri dugmeler{DpxParca::dugme(
+                    simgeDugmesi(Ikon{0xF1DE}, QStringLiteral("Oranları düzenle"), eylemOf(e.oran, g)))};
                 if (e.listeYuzde) {
                     const auto f = e.listeYuzde;
-                    dugmeler << DpxParca::dugme(
-                        simgeDugmesi(Ikon{0xF295}, QStringLiteral("Grubun liste fiyatlarını yüzdeyle değiştir"),
-                                     mesgul ? std::function<void()>() : std::function<void()>([f, g] { f(g); })));
+                    dugmeler << DpxParca::dugme(simgeDugmesi(
+                        Ikon{0xF295}, QStringLiteral("Grubun liste fiyatlarını yüzdeyle değiştir"),
+                        mesgul ? std::function<void()>() : std::function<void()>([f, g] { f(g); })));
                 }
                 if (e.bilgi)
                     dugmeler << DpxParca::dugme(
@@ -391,11 +405,11 @@ DpxKart *fiyatGruplarKarti(const FiyatSayfasi &sayfa, const FiyatMarkasi &marka,
     return kart;
 }
 
-DpxTablo *fiyatIslemTablosu(const QList<FiyatIslemi> &islemler, bool mesgul, std::function<void(FiyatIslemi)> geriAl,
-                            QWidget *ust) {
-    QList<DpxSutun> sutunlar{DpxSutun::sabit(QStringLiteral("Tarih"), 118), DpxSutun::esnek(QStringLiteral("İşlem"), 40),
-                             DpxSutun::sabit(QStringLiteral("Ürün"), 96, true),
-                             DpxSutun::sabit(QStringLiteral("Durum"), 112)};
+DpxTablo *fiyatIslemTablosu(const QList<FiyatIslemi> &islemler, bool mesgul,
+                            std::function<void(FiyatIslemi)> geriAl, QWidget *ust) {
+    QList<DpxSutun> sutunlar{
+        DpxSutun::sabit(QStringLiteral("Tarih"), 118), DpxSutun::esnek(QStringLiteral("İşlem"), 40),
+        DpxSutun::sabit(QStringLiteral("Ürün"), 96, true), DpxSutun::sabit(QStringLiteral("Durum"), 112)};
     if (geriAl)
         sutunlar.append(DpxSutun::sabit(QString(), 104));
     auto *tablo = new DpxTablo(sutunlar, 720, ust);
@@ -409,12 +423,14 @@ DpxTablo *fiyatIslemTablosu(const QList<FiyatIslemi> &islemler, bool mesgul, std
         if (i.siteDegisecek > 0)
             urun.append({gri(QStringLiteral("sitede ") + fiyatSayi(i.siteDegisecek))});
         DpxSatir satir{
-            DpxHucre::satirlar({{DpxParca::metin(fiyatTarihSaat(i.createdAt))}, {gri(fiyatKaynakEtiketi(i.kaynak))}}),
+            DpxHucre::satirlar(
+                {{DpxParca::metin(fiyatTarihSaat(i.createdAt))}, {gri(fiyatKaynakEtiketi(i.kaynak))}}),
             DpxHucre::satirlar({{DpxParca::pill(pillOf(tur.etiket, tur.ton))},
                                 {DpxParca::metin(i.ozet, stilOf(12, 0, Tema::Palet::gri700, 2))}}),
             DpxHucre::satirlar(urun),
-            DpxHucre::pill(geriAlindi ? pillOf(QStringLiteral("Geri alındı"), QStringLiteral("muted"), Ikon{0xF0E2})
-                                      : pillOf(QStringLiteral("Uygulandı"), QStringLiteral("giris"), Ikon{0xF00C}))};
+            DpxHucre::pill(geriAlindi
+                               ? pillOf(QStringLiteral("Geri alındı"), QStringLiteral("muted"), Ikon{0xF0E2})
+                               : pillOf(QStringLiteral("Uygulandı"), QStringLiteral("giris"), Ikon{0xF00C}))};
         if (geriAl) {
             if (i.durum == u"uygulandi" && i.tur != u"geri_alma") {
                 DpxParca::Dugme d;
@@ -422,7 +438,9 @@ DpxTablo *fiyatIslemTablosu(const QList<FiyatIslemi> &islemler, bool mesgul, std
                 d.simge = Ikon{0xF0E2};
                 d.ic = QMargins(10, 5, 10, 5);
                 if (!mesgul)
-                    d.eylem = [geriAl, i] { geriAl(i); };
+                    d.eylem = [geriAl, i] {
+                        geriAl(i);
+                    };
                 satir.append(DpxHucre::parca(DpxParca::dugme(d)));
             } else {
                 satir.append(DpxHucre());
@@ -435,13 +453,13 @@ DpxTablo *fiyatIslemTablosu(const QList<FiyatIslemi> &islemler, bool mesgul, std
     return tablo;
 }
 
-DpxKart *fiyatGecmisKarti(const QList<FiyatIslemi> &islemler, bool mesgul, std::function<void(FiyatIslemi)> geriAl,
-                          std::function<void()> tumu, QWidget *ust) {
+DpxKart *fiyatGecmisKarti(const QList<FiyatIslemi> &islemler, bool mesgul,
+                          std::function<void(FiyatIslemi)> geriAl, std::function<void()> tumu, QWidget *ust) {
     auto *tumuBaglantisi = new DpxBaglanti(QStringLiteral("Tümü →"), std::move(tumu));
     tumuBaglantisi->setObjectName(QStringLiteral("tumGecmis"));
-    auto *baslik = new DpxKartBasligi(Ikon{0xF1DA}, QColor(Tema::Palet::mavi600), QStringLiteral("İşlem Geçmişi"),
-                                      islemler.isEmpty() ? QString() : QStringLiteral("son ") + fiyatSayi(islemler.size()),
-                                      tumuBaglantisi);
+    auto *baslik = new DpxKartBasligi(
+        Ikon{0xF1DA}, QColor(Tema::Palet::mavi600), QStringLiteral("İşlem Geçmişi"),
+        islemler.isEmpty() ? QString() : QStringLiteral("son ") + fiyatSayi(islemler.size()), tumuBaglantisi);
     QWidget *govde;
     if (islemler.isEmpty()) {
         govde = new DpxBos(DpxBos::Ayar{.metin = QStringLiteral("Henüz fiyat işlemi yok.")});

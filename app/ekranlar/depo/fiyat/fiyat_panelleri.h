@@ -65,7 +65,8 @@ private:
 class FiyatMarkaSatiri : public QWidget {
     Q_OBJECT
 public:
-    FiyatMarkaSatiri(const FiyatMarkasi &marka, bool secili, std::function<void()> sec, QWidget *ust = nullptr);
+    FiyatMarkaSatiri(const FiyatMarkasi &marka, bool secili, std::function<void()> sec,
+                     QWidget *ust = nullptr);
     bool secili() const { return secili_; }
     QString ad() const { return ad_; }
     FiyatMarkaDurumu durum() const { return durum_; }
@@ -105,7 +106,8 @@ DpxKart *fiyatGruplarKarti(const FiyatSayfasi &sayfa, const FiyatMarkasi &marka,
 
 DpxTablo *fiyatIslemTablosu(const QList<FiyatIslemi> &islemler, bool mesgul,
                             std::function<void(FiyatIslemi)> geriAl, QWidget *ust = nullptr);
-DpxKart *fiyatGecmisKarti(const QList<FiyatIslemi> &islemler, bool mesgul, std::function<void(FiyatIslemi)> geriAl,
-                          std::function<void()> tumu, QWidget *ust = nullptr);
+DpxKart *fiyatGecmisKarti(const QList<FiyatIslemi> &islemler, bool mesgul,
+                          std::function<void(FiyatIslemi)> geriAl, std::function<void()> tumu,
+                          QWidget *ust = nullptr);
 
 } // namespace tarvix

@@ -135,20 +135,23 @@ QList<FiyatOzetSatiri> fiyatKartOzetSatirlari(const FiyatKartBilgisi &b) {
                      k.kdvDahil ? QStringLiteral("KDV dahil") : QStringLiteral("KDV hariç")});
     const double satis = b.net ? *b.net : k.indirimli ? *k.indirimli : k.liste;
     satirlar.append({QStringLiteral("Satış"), fiyatTutari(satis, k.pb),
-                     k.fiyatKurali ? fiyatYuzdesi(b.satis.oran) + QStringLiteral(" · ") + kaynakSozu(b.satis.kaynak)
-                                   : QStringLiteral("Elle fiyat (kural kapalı)")});
+                     k.fiyatKurali
+                         ? fiyatYuzdesi(b.satis.oran) + QStringLiteral(" · ") + kaynakSozu(b.satis.kaynak)
+                         : QStringLiteral("Elle fiyat (kural kapalı)")});
     QStringList site;
     if (k.siteEski && *k.siteEski > 0 && !esit(k.siteEski, k.siteFiyat))
         site << QStringLiteral("liste ") + fiyatTl(k.siteEski);
     if (k.dovizTlFiyat && k.siteFiyat && std::abs(*k.dovizTlFiyat - *k.siteFiyat) >= 0.005 - 1e-9)
         site << QStringLiteral("sitede şu an ") + fiyatTl(k.dovizTlFiyat);
     if (k.pb != u"TRY" && b.kur)
-        site << QStringLiteral("1 ") + k.pb + QStringLiteral(" = ") + sayiTr(*b.kur, 4) + QStringLiteral(" ₺");
+        site << QStringLiteral("1 ") + k.pb + QStringLiteral(" = ") + sayiTr(*b.kur, 4) +
+                    QStringLiteral(" ₺");
     satirlar.append({QStringLiteral("Site"), fiyatTl(k.siteFiyat), site.join(QStringLiteral(" · "))});
     if (!b.alis.oran)
         satirlar.append({QStringLiteral("Alış"), QStringLiteral("Anlaşma yok"), {}});
     else
-        satirlar.append({QStringLiteral("Alış"), QStringLiteral("Beklenen ") + fiyatTutari(k.beklenenAlis, k.pb),
+        satirlar.append({QStringLiteral("Alış"),
+                         QStringLiteral("Beklenen ") + fiyatTutari(k.beklenenAlis, k.pb),
                          fiyatYuzdesi(b.alis.oran) + QStringLiteral(" · ") + kaynakSozu(b.alis.kaynak)});
     satirlar.append({QStringLiteral("Marj"), fiyatYuzdesi(b.marj), {}, b.marj && *b.marj < 0});
     if (!b.grup)
@@ -177,7 +180,8 @@ FiyatKartOzeti::FiyatKartOzeti(const FiyatKartBilgisi &bilgi, QWidget *ust) : QW
         izgara->addWidget(etiket(s.etiket, 12, QFont::Normal, Tema::Palet::gri500, this), i, 0);
         auto *satir = new QHBoxLayout;
         satir->setSpacing(0);
-        satir->addWidget(etiket(s.deger, 12.8, QFont::Bold, s.kirmizi ? Tema::Palet::kirmizi600 : Tema::Palet::gri900, this));
+        satir->addWidget(etiket(s.deger, 12.8, QFont::Bold,
+                                s.kirmizi ? Tema::Palet::kirmizi600 : Tema::Palet::gri900, this));
         if (!s.not_.isEmpty()) {
             satir->addSpacing(8);
             satir->addWidget(etiket(s.not_, 11.5, QFont::Normal, Tema::Palet::gri500, this));

@@ -70,7 +70,8 @@ struct FiyatOzetSatiri {
     bool kirmizi = false;
 };
 QList<FiyatOzetSatiri> fiyatKartOzetSatirlari(const FiyatKartBilgisi &bilgi);
-inline const QString kErpFiyatiYok = QStringLiteral("ERP fiyatı yok — site fiyatı E-Ticaret'ten yönetiliyor.");
+inline const QString kErpFiyatiYok =
+    QStringLiteral("ERP fiyatı yok — site fiyatı E-Ticaret'ten yönetiliyor.");
 
 // The read-only summary of the agreement applied to one product.
 class FiyatKartOzeti : public QWidget {

@@ -118,17 +118,20 @@ QCoro::Task<QVariant> formAc(QWidget *baglam, Form *form, QString baslik, qreal 
 
 } // namespace
 
-FiyatGrupFormu::FiyatGrupFormu(std::optional<FiyatGrubu> grup, FiyatMarkasi marka, bool varsayilanVar, QWidget *ust)
+FiyatGrupFormu::FiyatGrupFormu(std::optional<FiyatGrubu> grup, FiyatMarkasi marka, bool varsayilanVar,
+                               QWidget *ust)
     : QWidget(ust), grup_(std::move(grup)), marka_(std::move(marka)) {
     const bool yeni = !grup_;
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(12);
-    d->addWidget(etiket(yeni ? marka_.ad : grup_->grupNo + QStringLiteral(" · ") + grup_->marka, 14, QFont::Bold,
-                        Tema::Palet::gri900, this));
+    d->addWidget(etiket(yeni ? marka_.ad : grup_->grupNo + QStringLiteral(" · ") + grup_->marka, 14,
+                        QFont::Bold, Tema::Palet::gri900, this));
     if (yeni && !varsayilanVar)
         d->addWidget(new BilgiNotu(
-            QStringLiteral("Markanın varsayılan grubu yok: bu grup markanın genel anlaşması (varsayılan) olur."), this));
+            QStringLiteral(
+                "Markanın varsayılan grubu yok: bu grup markanın genel anlaşması (varsayılan) olur."),
+            this));
     {
         DpxGirdi::Ayar ayar;
         ayar.metin = yeni ? QString() : grup_->ad;
@@ -145,8 +148,10 @@ FiyatGrupFormu::FiyatGrupFormu(std::optional<FiyatGrubu> grup, FiyatMarkasi mark
         alis_ = girdi({}, {}, true, this);
         zincir_ = girdi({}, QStringLiteral("40+10+5"), false, this);
         zincir_->setDegisti([this](const QString &) { zincirDegisti(); });
-        alisAlani_ = new DpxAlan(QStringLiteral("Alış İskontosu (%)"), false, alis_, QStringLiteral("Boş bırakılabilir."), this);
-        d->addLayout(yanYana(alisAlani_, new DpxAlan(QStringLiteral("Alış Zinciri"), false, zincir_, {}, this)));
+        alisAlani_ = new DpxAlan(QStringLiteral("Alış İskontosu (%)"), false, alis_,
+                                 QStringLiteral("Boş bırakılabilir."), this);
+        d->addLayout(
+            yanYana(alisAlani_, new DpxAlan(QStringLiteral("Alış Zinciri"), false, zincir_, {}, this)));
         satis_ = girdi({}, {}, true, this);
         satis_->setFixedWidth(kDarAlan);
         d->addWidget(new DpxAlan(QStringLiteral("Satış İskontosu (%)"), false, satis_,
@@ -159,11 +164,13 @@ FiyatGrupFormu::FiyatGrupFormu(std::optional<FiyatGrubu> grup, FiyatMarkasi mark
     if (yeni)
         d->addWidget(new BilgiNotu(
             varsayilanVar
-                ? QStringLiteral("Grup numarası (ör. ABB-3) otomatik verilir. Yeni gruba ürün atanmadığı için fiyatlar "
-                                 "değişmez; ürünleri ürün kartındaki Fiyat penceresinden gruba bağlayabilirsiniz.")
-                : QStringLiteral("Grup numarası (ör. ABB-3) otomatik verilir. Varsayılan grup olacağı için grubu "
-                                 "olmayan ürünler ve oranı boş gruplardaki ürünler bu grubun oranlarını alır: oran "
-                                 "girdiyseniz fiyatlar değişebilir, kaydetmeden önce etkisi önizlenir."),
+                ? QStringLiteral(
+                      "Grup numarası (ör. ABB-3) otomatik verilir. Yeni gruba ürün atanmadığı için fiyatlar "
+                      "değişmez; ürünleri ürün kartındaki Fiyat penceresinden gruba bağlayabilirsiniz.")
+                : QStringLiteral(
+                      "Grup numarası (ör. ABB-3) otomatik verilir. Varsayılan grup olacağı için grubu "
+                      "olmayan ürünler ve oranı boş gruplardaki ürünler bu grubun oranlarını alır: oran "
+                      "girdiyseniz fiyatlar değişebilir, kaydetmeden önce etkisi önizlenir."),
             this));
 }
 
@@ -177,8 +184,8 @@ void FiyatGrupFormu::devam() {
     durum_.hataBasligi.clear();
     const FiyatFormSonucu sonuc =
         grup_ ? fiyatGrupBilgisi(*grup_, ad_->metin(), kod_->metin(), tedarikci_->metin(), notlar_->metin())
-              : fiyatYeniGrup(marka_.markaId, ad_->metin(), kod_->metin(), tedarikci_->metin(), notlar_->metin(),
-                              alis_->metin(), zincir_->metin(), satis_->metin());
+              : fiyatYeniGrup(marka_.markaId, ad_->metin(), kod_->metin(), tedarikci_->metin(),
+                              notlar_->metin(), alis_->metin(), zincir_->metin(), satis_->metin());
     sonucuGoster(this, durum_, sonuc);
 }
 
@@ -187,7 +194,8 @@ FiyatOranFormu::FiyatOranFormu(FiyatGrubu grup, std::optional<FiyatGrubu> varsay
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(12);
-    d->addWidget(etiket(grup_.grupNo + QStringLiteral(" · ") + grup_.ad, 14, QFont::Bold, Tema::Palet::gri900, this));
+    d->addWidget(
+        etiket(grup_.grupNo + QStringLiteral(" · ") + grup_.ad, 14, QFont::Bold, Tema::Palet::gri900, this));
     QStringList alt;
     if (!grup_.marka.isEmpty())
         alt << grup_.marka;
@@ -199,21 +207,24 @@ FiyatOranFormu::FiyatOranFormu(FiyatGrubu grup, std::optional<FiyatGrubu> varsay
     zincir_ = girdi(grup_.alisZincir, QStringLiteral("40+10+5"), false, this);
     zincir_->setDegisti([this](const QString &) { zincirDegisti(); });
     alisAlani_ = new DpxAlan(QStringLiteral("Alış İskontosu (%)"), false, alis_, {}, this);
-    d->addLayout(yanYana(alisAlani_, new DpxAlan(QStringLiteral("Alış Zinciri"), false, zincir_,
-                                                 QStringLiteral("Doluysa alış oranı zincirden hesaplanır."), this)));
+    d->addLayout(
+        yanYana(alisAlani_, new DpxAlan(QStringLiteral("Alış Zinciri"), false, zincir_,
+                                        QStringLiteral("Doluysa alış oranı zincirden hesaplanır."), this)));
     satis_ = girdi(fiyatYuzdeMetni(grup_.satisIskonto), {}, true, this);
     satis_->setFixedWidth(kDarAlan);
     const QString satisYardimi =
-        grup_.varsayilan ? QStringLiteral("Boş = markanın genel satış anlaşması yok.")
-                         : QStringLiteral("Boş = markanın varsayılan grubundan (") +
-                               fiyatYuzdesi(varsayilan ? varsayilan->satisIskonto : std::nullopt) + QStringLiteral(").");
+        grup_.varsayilan
+            ? QStringLiteral("Boş = markanın genel satış anlaşması yok.")
+            : QStringLiteral("Boş = markanın varsayılan grubundan (") +
+                  fiyatYuzdesi(varsayilan ? varsayilan->satisIskonto : std::nullopt) + QStringLiteral(").");
     satisAlani_ = new DpxAlan(QStringLiteral("Satış İskontosu (%)"), false, satis_, satisYardimi, this);
     satisAlani_->setProperty("yardim", satisYardimi);
     d->addWidget(satisAlani_);
-    d->addWidget(new BilgiNotu(QStringLiteral("Önizle, değişikliğin etkisini sunucuda hesaplar: kaç ürün, site fiyatı "
-                                              "nasıl değişir, zarara düşen var mı. Onayınız olmadan hiçbir şey "
-                                              "değişmez. Grup oranı kararlarını yalnız firma sahibi onaylar."),
-                               this));
+    d->addWidget(
+        new BilgiNotu(QStringLiteral("Önizle, değişikliğin etkisini sunucuda hesaplar: kaç ürün, site fiyatı "
+                                     "nasıl değişir, zarara düşen var mı. Onayınız olmadan hiçbir şey "
+                                     "değişmez. Grup oranı kararlarını yalnız firma sahibi onaylar."),
+                      this));
     zincirDegisti();
 }
 
@@ -238,23 +249,26 @@ FiyatListeYuzdeFormu::FiyatListeYuzdeFormu(const QString &kapsam, QWidget *ust) 
     d->setSpacing(10);
     d->addWidget(etiket(QStringLiteral("Kapsam"), 11.5, QFont::Normal, Tema::Palet::gri500, this));
     d->addWidget(etiket(kapsam, 13.5, QFont::Bold, Tema::Palet::gri900, this));
-    yonSecimi_ = new DpxMiniSecim<int>(1,
-                                       {{1, QStringLiteral("Zam (+)")}, {-1, QStringLiteral("İndirim (\u2212)")}},
-                                       [this](const int &yon) { yon_ = yon; }, this);
+    yonSecimi_ = new DpxMiniSecim<int>(
+        1, {{1, QStringLiteral("Zam (+)")}, {-1, QStringLiteral("İndirim (\u2212)")}},
+        [this](const int &yon) { yon_ = yon; }, this);
     d->addWidget(new DpxAlan(QStringLiteral("Yön"), false, yonSecimi_, {}, this));
     DpxGirdi::Ayar ayar;
     ayar.sayisal = true;
     ayar.otomatikOdak = true;
-    ayar.enter = [this] { devam(); };
+    ayar.enter = [this] {
+        devam();
+    };
     auto *isaret = etiket(QStringLiteral("%"), 13, QFont::DemiBold, Tema::Palet::gri500, nullptr);
     ayar.sonEk = isaret;
     yuzde_ = new DpxGirdi(ayar, this);
     yuzde_->setFixedWidth(kDarAlan);
     d->addWidget(new DpxAlan(QStringLiteral("Yüzde"), false, yuzde_, {}, this));
-    d->addWidget(new BilgiNotu(QStringLiteral("Liste fiyatları bu oranda değişir (kuruşa yuvarlanır). Kurala bağlı "
-                                              "ürünlerde net satış yeniden hesaplanır; elle fiyatlı ürünlerde yalnız "
-                                              "liste değişir. Önizlemeden sonra onayınızla uygulanır."),
-                               this));
+    d->addWidget(
+        new BilgiNotu(QStringLiteral("Liste fiyatları bu oranda değişir (kuruşa yuvarlanır). Kurala bağlı "
+                                     "ürünlerde net satış yeniden hesaplanır; elle fiyatlı ürünlerde yalnız "
+                                     "liste değişir. Önizlemeden sonra onayınızla uygulanır."),
+                      this));
 }
 
 void FiyatListeYuzdeFormu::yonAyarla(int yon) {
@@ -273,24 +287,29 @@ void FiyatListeYuzdeFormu::devam() {
     dpxDiyalogKapat(this, *s.yuzde);
 }
 
-QCoro::Task<std::optional<Json>> fiyatGrupFormu(QWidget *baglam, std::optional<FiyatGrubu> grup, FiyatMarkasi marka,
-                                                bool varsayilanVar) {
+QCoro::Task<std::optional<Json>> fiyatGrupFormu(QWidget *baglam, std::optional<FiyatGrubu> grup,
+                                                FiyatMarkasi marka, bool varsayilanVar) {
     const QString baslik = grup ? QStringLiteral("Grup Bilgileri") : QStringLiteral("Yeni İskonto Grubu");
     auto *form = new FiyatGrupFormu(std::move(grup), std::move(marka), varsayilanVar);
-    const QVariant sonuc = co_await formAc(baglam, form, baslik, 580, QStringLiteral("Kaydet"));
+    const QString onay = QStringLiteral("Kaydet");
+    const QVariant sonuc = co_await formAc(baglam, form, baslik, 580, onay);
     co_return haritaOf(sonuc);
 }
 
 QCoro::Task<std::optional<Json>> fiyatOranPenceresi(QWidget *baglam, FiyatGrubu grup,
                                                     std::optional<FiyatGrubu> varsayilan) {
     auto *form = new FiyatOranFormu(std::move(grup), std::move(varsayilan));
-    const QVariant sonuc = co_await formAc(baglam, form, QStringLiteral("Oranları Düzenle"), 560, QStringLiteral("Önizle"));
+    const QString baslik = QStringLiteral("Oranları Düzenle");
+    const QString onay = QStringLiteral("Önizle");
+    const QVariant sonuc = co_await formAc(baglam, form, baslik, 560, onay);
     co_return haritaOf(sonuc);
 }
 
 QCoro::Task<std::optional<double>> fiyatListeYuzdePenceresi(QWidget *baglam, QString kapsam) {
     auto *form = new FiyatListeYuzdeFormu(kapsam);
-    const QVariant sonuc = co_await formAc(baglam, form, QStringLiteral("Liste Fiyatı %"), 480, QStringLiteral("Önizle"));
+    const QString baslik = QStringLiteral("Liste Fiyatı %");
+    const QString onay = QStringLiteral("Önizle");
+    const QVariant sonuc = co_await formAc(baglam, form, baslik, 480, onay);
     if (sonuc.typeId() != QMetaType::Double)
         co_return std::nullopt;
     co_return sonuc.toDouble();

@@ -24,7 +24,7 @@ template <class T> class DpxMiniSecim;
 struct FiyatFormDurumu {
     std::optional<Json> degisiklik;
     std::optional<double> yuzde;
-    QString hataBasligi; // the last check failure
+    QString hataBasligi;   // the last check failure
     int degisiklikYok = 0; // how often "Değişiklik yok" was shown
 };
 
@@ -32,7 +32,8 @@ class FiyatGrupFormu : public QWidget {
     Q_OBJECT
 public:
     // grup none: a new group of marka.
-    FiyatGrupFormu(std::optional<FiyatGrubu> grup, FiyatMarkasi marka, bool varsayilanVar, QWidget *ust = nullptr);
+    FiyatGrupFormu(std::optional<FiyatGrubu> grup, FiyatMarkasi marka, bool varsayilanVar,
+                   QWidget *ust = nullptr);
     void devam();
     const FiyatFormDurumu &durum() const { return durum_; }
     DpxGirdi *ad() const { return ad_; }
@@ -89,8 +90,8 @@ private:
 };
 
 // The dialogs: the change map (or the signed percentage), none when closed without one.
-QCoro::Task<std::optional<Json>> fiyatGrupFormu(QWidget *baglam, std::optional<FiyatGrubu> grup, FiyatMarkasi marka,
-                                                bool varsayilanVar);
+QCoro::Task<std::optional<Json>> fiyatGrupFormu(QWidget *baglam, std::optional<FiyatGrubu> grup,
+                                                FiyatMarkasi marka, bool varsayilanVar);
 QCoro::Task<std::optional<Json>> fiyatOranPenceresi(QWidget *baglam, FiyatGrubu grup,
                                                     std::optional<FiyatGrubu> varsayilan);
 QCoro::Task<std::optional<double>> fiyatListeYuzdePenceresi(QWidget *baglam, QString kapsam);
