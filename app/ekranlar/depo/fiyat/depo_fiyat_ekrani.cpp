@@ -122,7 +122,8 @@ void DepoFiyatEkrani::showEvent(QShowEvent *olay) {
 
 void DepoFiyatEkrani::resizeEvent(QResizeEvent *olay) {
     QWidget::resizeEvent(olay);
-    const bool genis = icerikYeri_->width() >= kGenisEsik;
+    // The page's own margins (18 a side) are what the content does not get.
+    const bool genis = width() - 36 >= kGenisEsik;
     if (genis != genis_) {
         genis_ = genis;
         icerikKur();
@@ -302,6 +303,7 @@ void DepoFiyatEkrani::icerikKur() {
         if (ben)
             ben->tumGecmis();
     }));
+    sd->addStretch(1);
     if (genis_) {
         auto *satir = new QHBoxLayout;
         satir->setSpacing(14);
