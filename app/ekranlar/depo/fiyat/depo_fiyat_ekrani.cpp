@@ -51,15 +51,6 @@ QProgressBar *ilerlemeCizgisi(QWidget *ust) {
     return p;
 }
 
-QLabel *yazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
-    auto *l = new QLabel(metin, ust);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    l->setFont(dpxYazi(boyut, agirlik));
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
-    return l;
-}
-
 QString kapsamMetni(const FiyatGrubu &g) {
     return g.grupNo + QStringLiteral(" · ") + g.ad;
 }
@@ -477,7 +468,8 @@ FiyatGecmisPenceresi::FiyatGecmisPenceresi(Kapsayici &oturum, bool yazabilir, bo
     bd->setSpacing(10);
     bd->addWidget(new IkonEtiketi(Ikon{0xF1DA}, 15, QColor(Tema::Palet::mavi600), bant));
     bd->addWidget(
-        yazi(QStringLiteral("Fiyat İşlem Geçmişi"), 16, QFont::ExtraBold, Tema::Palet::gri900, bant), 1);
+        fiyatEtiketi(QStringLiteral("Fiyat İşlem Geçmişi"), 16, QFont::ExtraBold, Tema::Palet::gri900, bant),
+        1);
     auto *kapat = new DpxKapatDugmesi(bant);
     kapat->setObjectName(QStringLiteral("kapat"));
     kapat->setToolTip(QStringLiteral("Kapat"));
@@ -544,7 +536,8 @@ void FiyatGecmisPenceresi::yenile() {
     QWidget *govde;
     if (!son_) {
         if (durum.hata && !durum.yukleniyor) {
-            auto *l = yazi(depoHataMetni(durum.hata), 13, QFont::Normal, Tema::Palet::kirmizi600, nullptr);
+            auto *l =
+                fiyatEtiketi(depoHataMetni(durum.hata), 13, QFont::Normal, Tema::Palet::kirmizi600, nullptr);
             l->setAlignment(Qt::AlignCenter);
             govde = l;
         } else {
@@ -573,7 +566,7 @@ void FiyatGecmisPenceresi::yenile() {
             oge->widget()->deleteLater();
         delete oge;
     }
-    auto *metin = yazi(altMetin(), 12, QFont::Normal, Tema::Palet::gri500, alt_);
+    auto *metin = fiyatEtiketi(altMetin(), 12, QFont::Normal, Tema::Palet::gri500, alt_);
     metin->setObjectName(QStringLiteral("altMetin"));
     ad->addWidget(metin);
     static_cast<QHBoxLayout *>(ad)->addStretch(1);

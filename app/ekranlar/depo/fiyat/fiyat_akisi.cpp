@@ -31,15 +31,6 @@ namespace {
 
 const QString kIslemTamamlanamadi = QStringLiteral("İşlem tamamlanamadı.");
 
-QLabel *etiket(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
-    auto *l = new QLabel(metin, ust);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    l->setFont(dpxYazi(boyut, agirlik));
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
-    return l;
-}
-
 // A tinted box with a border around a few lines (the second confirmation, the owner block).
 class TonluKutu : public QWidget {
 public:
@@ -51,13 +42,7 @@ public:
     QVBoxLayout *dizi() const { return static_cast<QVBoxLayout *>(layout()); }
 
 protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter ressam(this);
-        ressam.setRenderHint(QPainter::Antialiasing);
-        ressam.setPen(QPen(QColor::fromRgba(kenar_), 1));
-        ressam.setBrush(QColor::fromRgba(dolgu_));
-        ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
-    }
+    void paintEvent(QPaintEvent *) override { fiyatKutuCiz(this, dolgu_, kenar_); }
 
 private:
     QRgb dolgu_, kenar_;
@@ -309,7 +294,7 @@ FiyatOnizlemeGovdesi::FiyatOnizlemeGovdesi(FiyatOnizleme onizleme, bool sahip, b
                                     QColor(tehlike() ? Tema::Palet::kirmizi600 : Tema::Palet::mavi600), this),
                     0, Qt::AlignTop);
     if (!o.ozet.isEmpty())
-        ust_->addWidget(etiket(o.ozet, 13.5, QFont::Bold, Tema::Palet::gri900, this), 1);
+        ust_->addWidget(fiyatEtiketi(o.ozet, 13.5, QFont::Bold, Tema::Palet::gri900, this), 1);
     else
         ust_->addStretch(1);
     d->addLayout(ust_);
@@ -320,8 +305,8 @@ FiyatOnizlemeGovdesi::FiyatOnizlemeGovdesi(FiyatOnizleme onizleme, bool sahip, b
         sayaclar_.insert(baslik, deger);
         auto *s = new QVBoxLayout;
         s->setSpacing(2);
-        s->addWidget(etiket(buyukHarf(baslik), 10.5, QFont::DemiBold, Tema::Palet::gri500, this));
-        auto *deg = etiket(deger, 18, QFont::ExtraBold, renk.value_or(Tema::Palet::gri900), this);
+        s->addWidget(fiyatEtiketi(buyukHarf(baslik), 10.5, QFont::DemiBold, Tema::Palet::gri500, this));
+        auto *deg = fiyatEtiketi(deger, 18, QFont::ExtraBold, renk.value_or(Tema::Palet::gri900), this);
         deg->setWordWrap(false);
         s->addWidget(deg);
         sayaclar->addLayout(s);
@@ -345,7 +330,7 @@ FiyatOnizlemeGovdesi::FiyatOnizlemeGovdesi(FiyatOnizleme onizleme, bool sahip, b
         auto *satir = new QHBoxLayout;
         satir->setSpacing(8);
         satir->addWidget(new IkonEtiketi(Ikon{0xF06A}, 13, QColor(renk), this), 0, Qt::AlignTop);
-        satir->addWidget(etiket(metin, 12.5, QFont::Normal, Tema::Palet::gri700, this), 1);
+        satir->addWidget(fiyatEtiketi(metin, 12.5, QFont::Normal, Tema::Palet::gri700, this), 1);
         d->addLayout(satir);
     };
     if (o.zararSayisi >= 1)
@@ -376,7 +361,7 @@ FiyatOnizlemeGovdesi::FiyatOnizlemeGovdesi(FiyatOnizleme onizleme, bool sahip, b
                                          .arg(o.ornek.size())
                                          .arg(fiyatSayi(o.etkilenen))
                                    : QStringLiteral("Etkilenen ürünler");
-        d->addWidget(etiket(baslik, 12.5, QFont::Bold, Tema::Palet::gri700, this));
+        d->addWidget(fiyatEtiketi(baslik, 12.5, QFont::Bold, Tema::Palet::gri700, this));
         auto *tablo = new DpxTablo({DpxSutun::esnek(QStringLiteral("Ürün")),
                                     DpxSutun::sabit(QStringLiteral("Liste"), 118, true),
                                     DpxSutun::sabit(QStringLiteral("Net satış"), 118, true),
@@ -423,19 +408,19 @@ FiyatOnizlemeGovdesi::FiyatOnizlemeGovdesi(FiyatOnizleme onizleme, bool sahip, b
     if (o.ikinciOnay) {
         auto *kutu = new TonluKutu(Tema::Palet::kirmizi50, Tema::Palet::kirmizi200, this);
         kutu->setObjectName(QStringLiteral("ikinciOnay"));
-        kutu->dizi()->addWidget(
-            etiket(QStringLiteral("İkinci onay gerekiyor"), 13, QFont::Bold, Tema::Palet::kirmizi700, kutu));
+        kutu->dizi()->addWidget(fiyatEtiketi(QStringLiteral("İkinci onay gerekiyor"), 13, QFont::Bold,
+                                             Tema::Palet::kirmizi700, kutu));
         QStringList nedenler;
         for (const QString &kod : o.ikinciOnayNeden)
             nedenler << QStringLiteral("• ") + fiyatNedenMetni(kod);
         if (nedenler.isEmpty())
             nedenler << QStringLiteral("• Büyük fiyat değişimi, çok sayıda ürün ya da zarar.");
         for (const QString &n : nedenler)
-            kutu->dizi()->addWidget(etiket(n, 12.5, QFont::Normal, Tema::Palet::gri800, kutu));
+            kutu->dizi()->addWidget(fiyatEtiketi(n, 12.5, QFont::Normal, Tema::Palet::gri800, kutu));
         const QString adet = QString::number(o.etkilenen);
         kutu->dizi()->addWidget(
-            etiket(QStringLiteral("Onaylamak için etkilenen ürün sayısını yazın: ") + adet, 12.5,
-                   QFont::DemiBold, Tema::Palet::gri900, kutu));
+            fiyatEtiketi(QStringLiteral("Onaylamak için etkilenen ürün sayısını yazın: ") + adet, 12.5,
+                         QFont::DemiBold, Tema::Palet::gri900, kutu));
         DpxGirdi::Ayar ayar;
         ayar.ipucu = adet;
         ayar.sayisal = true;
@@ -457,10 +442,10 @@ FiyatOnizlemeGovdesi::FiyatOnizlemeGovdesi(FiyatOnizleme onizleme, bool sahip, b
         auto *kutu = new TonluKutu(Tema::Palet::turuncu50, Tema::Palet::turuncu200, this);
         kutu->setObjectName(QStringLiteral("sahipEngeli"));
         kutu->dizi()->addWidget(
-            etiket(QStringLiteral("Bu değişikliği yalnız firma sahibi onaylayabilir. Grup "
-                                  "düzeyindeki ve ikinci onay gerektiren fiyat kararları firma "
-                                  "sahibine aittir."),
-                   12.5, QFont::DemiBold, Tema::Palet::turuncu700, kutu));
+            fiyatEtiketi(QStringLiteral("Bu değişikliği yalnız firma sahibi onaylayabilir. Grup "
+                                        "düzeyindeki ve ikinci onay gerektiren fiyat kararları firma "
+                                        "sahibine aittir."),
+                         12.5, QFont::DemiBold, Tema::Palet::turuncu700, kutu));
         d->addWidget(kutu);
     }
 }

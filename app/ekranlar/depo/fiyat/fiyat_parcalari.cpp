@@ -19,22 +19,6 @@ namespace tarvix {
 
 namespace {
 
-QLabel *etiket(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
-    auto *l = new QLabel(metin, ust);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(dpxYazi(boyut, agirlik));
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
-    return l;
-}
-
-void kutuCiz(QWidget *w, QRgb dolgu, QRgb kenar) {
-    QPainter ressam(w);
-    ressam.setRenderHint(QPainter::Antialiasing);
-    ressam.setPen(QPen(QColor::fromRgba(kenar), 1));
-    ressam.setBrush(QColor::fromRgba(dolgu));
-    ressam.drawRoundedRect(QRectF(w->rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
-}
-
 bool esit(std::optional<double> a, std::optional<double> b) {
     return (!a && !b) || (a && b && *a == *b);
 }
@@ -50,6 +34,23 @@ QString kaynakSozu(const QString &kaynak) {
 }
 
 } // namespace
+
+QLabel *fiyatEtiketi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
+    auto *l = new QLabel(metin, ust);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setFont(dpxYazi(boyut, agirlik));
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
+    return l;
+}
+
+void fiyatKutuCiz(QWidget *w, QRgb dolgu, QRgb kenar) {
+    QPainter ressam(w);
+    ressam.setRenderHint(QPainter::Antialiasing);
+    ressam.setPen(QPen(QColor::fromRgba(kenar), 1));
+    ressam.setBrush(QColor::fromRgba(dolgu));
+    ressam.drawRoundedRect(QRectF(w->rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+}
 
 DpxHucre fiyatOnceSonra(std::optional<double> once, std::optional<double> sonra,
                         const std::function<QString(std::optional<double>)> &bicim) {
@@ -84,8 +85,8 @@ SiteSeridi::SiteSeridi(qint64 adet, QWidget *ust) : QWidget(ust), adet_(adet) {
     d->addWidget(new IkonEtiketi(gidiyor ? Ikon{0xF0AC} : Ikon{0xF00C}, 14,
                                  QColor(gidiyor ? Tema::Palet::amber600 : Tema::Palet::yesil700), this),
                  0, Qt::AlignTop);
-    metin_ = etiket(metinOf(adet), 12.8, gidiyor ? QFont::DemiBold : QFont::Normal,
-                    gidiyor ? Tema::Palet::turuncu700 : Tema::Palet::yesil700, this);
+    metin_ = fiyatEtiketi(metinOf(adet), 12.8, gidiyor ? QFont::DemiBold : QFont::Normal,
+                          gidiyor ? Tema::Palet::turuncu700 : Tema::Palet::yesil700, this);
     metin_->setWordWrap(true);
     d->addWidget(metin_, 1);
 }
@@ -96,9 +97,9 @@ QString SiteSeridi::metin() const {
 
 void SiteSeridi::paintEvent(QPaintEvent *) {
     if (adet_ > 0)
-        kutuCiz(this, Tema::Palet::turuncu50, Tema::Palet::turuncu200);
+        fiyatKutuCiz(this, Tema::Palet::turuncu50, Tema::Palet::turuncu200);
     else
-        kutuCiz(this, Tema::Palet::yesil50, Tema::Palet::yesil200);
+        fiyatKutuCiz(this, Tema::Palet::yesil50, Tema::Palet::yesil200);
 }
 
 FiyatSeridi::FiyatSeridi(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(ayar)) {
@@ -108,10 +109,10 @@ FiyatSeridi::FiyatSeridi(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::mov
     d->addWidget(new IkonEtiketi(ayar_.simge, 16, QColor(ayar_.renk), this), 0, Qt::AlignTop);
     auto *sutun = new QVBoxLayout;
     sutun->setSpacing(2);
-    auto *baslik = etiket(ayar_.baslik, 13, QFont::Bold, ayar_.renk, this);
+    auto *baslik = fiyatEtiketi(ayar_.baslik, 13, QFont::Bold, ayar_.renk, this);
     baslik->setObjectName(QStringLiteral("baslik"));
     sutun->addWidget(baslik);
-    auto *metin = etiket(ayar_.metin, 12.5, QFont::Normal, Tema::Palet::gri700, this);
+    auto *metin = fiyatEtiketi(ayar_.metin, 12.5, QFont::Normal, Tema::Palet::gri700, this);
     metin->setWordWrap(true);
     sutun->addWidget(metin);
     d->addLayout(sutun, 1);
@@ -123,7 +124,7 @@ FiyatSeridi::FiyatSeridi(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::mov
 }
 
 void FiyatSeridi::paintEvent(QPaintEvent *) {
-    kutuCiz(this, ayar_.dolgu, ayar_.kenar);
+    fiyatKutuCiz(this, ayar_.dolgu, ayar_.kenar);
 }
 
 QList<FiyatOzetSatiri> fiyatKartOzetSatirlari(const FiyatKartBilgisi &b) {
@@ -167,7 +168,8 @@ FiyatKartOzeti::FiyatKartOzeti(const FiyatKartBilgisi &bilgi, QWidget *ust) : QW
     auto *izgara = new QGridLayout(this);
     if (satirlar.size() == 1 && satirlar[0].etiket.isEmpty()) {
         izgara->setContentsMargins(0, 0, 0, 0);
-        izgara->addWidget(etiket(satirlar[0].deger, 12.5, QFont::Normal, Tema::Palet::gri500, this), 0, 0);
+        izgara->addWidget(fiyatEtiketi(satirlar[0].deger, 12.5, QFont::Normal, Tema::Palet::gri500, this), 0,
+                          0);
         return;
     }
     kutu_ = true;
@@ -177,14 +179,14 @@ FiyatKartOzeti::FiyatKartOzeti(const FiyatKartBilgisi &bilgi, QWidget *ust) : QW
     izgara->setColumnMinimumWidth(0, 64);
     for (int i = 0; i < satirlar.size(); ++i) {
         const FiyatOzetSatiri &s = satirlar[i];
-        izgara->addWidget(etiket(s.etiket, 12, QFont::Normal, Tema::Palet::gri500, this), i, 0);
+        izgara->addWidget(fiyatEtiketi(s.etiket, 12, QFont::Normal, Tema::Palet::gri500, this), i, 0);
         auto *satir = new QHBoxLayout;
         satir->setSpacing(0);
-        satir->addWidget(etiket(s.deger, 12.8, QFont::Bold,
-                                s.kirmizi ? Tema::Palet::kirmizi600 : Tema::Palet::gri900, this));
+        satir->addWidget(fiyatEtiketi(s.deger, 12.8, QFont::Bold,
+                                      s.kirmizi ? Tema::Palet::kirmizi600 : Tema::Palet::gri900, this));
         if (!s.not_.isEmpty()) {
             satir->addSpacing(8);
-            satir->addWidget(etiket(s.not_, 11.5, QFont::Normal, Tema::Palet::gri500, this));
+            satir->addWidget(fiyatEtiketi(s.not_, 11.5, QFont::Normal, Tema::Palet::gri500, this));
         }
         satir->addStretch(1);
         izgara->addLayout(satir, i, 1);
@@ -193,7 +195,7 @@ FiyatKartOzeti::FiyatKartOzeti(const FiyatKartBilgisi &bilgi, QWidget *ust) : QW
 
 void FiyatKartOzeti::paintEvent(QPaintEvent *) {
     if (kutu_)
-        kutuCiz(this, Tema::Palet::gri50, Tema::Palet::gri200);
+        fiyatKutuCiz(this, Tema::Palet::gri50, Tema::Palet::gri200);
 }
 
 } // namespace tarvix

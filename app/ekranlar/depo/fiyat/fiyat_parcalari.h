@@ -17,6 +17,12 @@ namespace tarvix {
 
 struct FiyatKartBilgisi;
 
+// A plain-text, wrapping label in the kit's font.
+QLabel *fiyatEtiketi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk,
+                     QWidget *ust = nullptr);
+// Paints w as a rounded box of a fill and a border (from w's paintEvent).
+void fiyatKutuCiz(QWidget *w, QRgb dolgu, QRgb kenar);
+
 // A table cell: the new value (bold when it differs from the old, medium when equal) and, only
 // when they differ, the old value small, grey and struck through below it.
 DpxHucre fiyatOnceSonra(std::optional<double> once, std::optional<double> sonra,

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/fiyat/fiyat_degisikligi.h"
+#include "app/ekranlar/depo/fiyat/fiyat_parcalari.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
@@ -22,15 +23,6 @@ namespace tarvix {
 
 namespace {
 
-QLabel *etiket(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
-    auto *l = new QLabel(metin, ust);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    l->setFont(dpxYazi(boyut, agirlik));
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
-    return l;
-}
-
 // The light blue note at the foot of the dialogs.
 class BilgiNotu : public QWidget {
 public:
@@ -39,17 +31,11 @@ public:
         d->setContentsMargins(12, 10, 12, 10);
         d->setSpacing(8);
         d->addWidget(new IkonEtiketi(Ikon{0xF05A}, 13, QColor(Tema::Palet::mavi600), this), 0, Qt::AlignTop);
-        d->addWidget(etiket(metin, 12, QFont::Normal, Tema::Palet::gri700, this), 1);
+        d->addWidget(fiyatEtiketi(metin, 12, QFont::Normal, Tema::Palet::gri700, this), 1);
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter ressam(this);
-        ressam.setRenderHint(QPainter::Antialiasing);
-        ressam.setPen(QPen(QColor(Tema::Palet::mavi200), 1));
-        ressam.setBrush(QColor(Tema::Palet::mavi50));
-        ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
-    }
+    void paintEvent(QPaintEvent *) override { fiyatKutuCiz(this, Tema::Palet::mavi50, Tema::Palet::mavi200); }
 };
 
 DpxGirdi *girdi(const QString &metin, const QString &ipucu, bool sayisal, QWidget *ust) {
@@ -125,8 +111,8 @@ FiyatGrupFormu::FiyatGrupFormu(std::optional<FiyatGrubu> grup, FiyatMarkasi mark
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(12);
-    d->addWidget(etiket(yeni ? marka_.ad : grup_->grupNo + QStringLiteral(" · ") + grup_->marka, 14,
-                        QFont::Bold, Tema::Palet::gri900, this));
+    d->addWidget(fiyatEtiketi(yeni ? marka_.ad : grup_->grupNo + QStringLiteral(" · ") + grup_->marka, 14,
+                              QFont::Bold, Tema::Palet::gri900, this));
     if (yeni && !varsayilanVar)
         d->addWidget(new BilgiNotu(
             QStringLiteral(
@@ -194,15 +180,15 @@ FiyatOranFormu::FiyatOranFormu(FiyatGrubu grup, std::optional<FiyatGrubu> varsay
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(12);
-    d->addWidget(
-        etiket(grup_.grupNo + QStringLiteral(" · ") + grup_.ad, 14, QFont::Bold, Tema::Palet::gri900, this));
+    d->addWidget(fiyatEtiketi(grup_.grupNo + QStringLiteral(" · ") + grup_.ad, 14, QFont::Bold,
+                              Tema::Palet::gri900, this));
     QStringList alt;
     if (!grup_.marka.isEmpty())
         alt << grup_.marka;
     if (grup_.varsayilan)
         alt << QStringLiteral("markanın varsayılan grubu");
     alt << fiyatSayi(grup_.uye) + QStringLiteral(" ürün");
-    d->addWidget(etiket(alt.join(QStringLiteral(" · ")), 12, QFont::Normal, Tema::Palet::gri500, this));
+    d->addWidget(fiyatEtiketi(alt.join(QStringLiteral(" · ")), 12, QFont::Normal, Tema::Palet::gri500, this));
     alis_ = girdi(fiyatYuzdeMetni(grup_.alisIskonto), {}, true, this);
     zincir_ = girdi(grup_.alisZincir, QStringLiteral("40+10+5"), false, this);
     zincir_->setDegisti([this](const QString &) { zincirDegisti(); });
@@ -247,8 +233,8 @@ FiyatListeYuzdeFormu::FiyatListeYuzdeFormu(const QString &kapsam, QWidget *ust) 
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(10);
-    d->addWidget(etiket(QStringLiteral("Kapsam"), 11.5, QFont::Normal, Tema::Palet::gri500, this));
-    d->addWidget(etiket(kapsam, 13.5, QFont::Bold, Tema::Palet::gri900, this));
+    d->addWidget(fiyatEtiketi(QStringLiteral("Kapsam"), 11.5, QFont::Normal, Tema::Palet::gri500, this));
+    d->addWidget(fiyatEtiketi(kapsam, 13.5, QFont::Bold, Tema::Palet::gri900, this));
     yonSecimi_ = new DpxMiniSecim<int>(
         1, {{1, QStringLiteral("Zam (+)")}, {-1, QStringLiteral("İndirim (\u2212)")}},
         [this](const int &yon) { yon_ = yon; }, this);
@@ -259,7 +245,7 @@ FiyatListeYuzdeFormu::FiyatListeYuzdeFormu(const QString &kapsam, QWidget *ust) 
     ayar.enter = [this] {
         devam();
     };
-    auto *isaret = etiket(QStringLiteral("%"), 13, QFont::DemiBold, Tema::Palet::gri500, nullptr);
+    auto *isaret = fiyatEtiketi(QStringLiteral("%"), 13, QFont::DemiBold, Tema::Palet::gri500, nullptr);
     ayar.sonEk = isaret;
     yuzde_ = new DpxGirdi(ayar, this);
     yuzde_->setFixedWidth(kDarAlan);
