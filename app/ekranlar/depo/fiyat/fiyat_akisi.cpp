@@ -19,6 +19,7 @@
 #include "app/kit/ikon_etiketi.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -481,8 +482,14 @@ void FiyatOnizlemeGovdesi::birincilBagla(DpxDugme *dugme) {
 }
 
 void FiyatOnizlemeGovdesi::durumuGuncelle() {
-    if (birincil_)
-        birincil_->setEnabled(!sahipEngeli() && adetTamam());
+    if (!birincil_)
+        return;
+    const bool acik = !sahipEngeli() && adetTamam();
+    birincil_->setEnabled(acik);
+    // The kit's button draws the same when disabled: a closed one is shown faded.
+    auto *soluk = new QGraphicsOpacityEffect(birincil_);
+    soluk->setOpacity(acik ? 1.0 : 0.45);
+    birincil_->setGraphicsEffect(soluk);
 }
 
 DpxPencere *fiyatOnizlemePenceresi(FiyatOnizleme onizleme, bool sahip, bool sahipGerekir) {
