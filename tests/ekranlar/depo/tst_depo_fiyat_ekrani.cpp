@@ -8,6 +8,8 @@
 #include "app/ekranlar/depo/fiyat/fiyat_panelleri.h"
 #include "app/ekranlar/depo/fiyat/fiyat_parcalari.h"
 #include "app/ekranlar/depo/fiyat/fiyat_pencereleri.h"
+#include "app/ekranlar/ekran_tablosu.h"
+#include "app/ekranlar/modul_kaydi.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_pencere.h"
@@ -19,6 +21,10 @@
 
 #include <QLineEdit>
 #include <QtTest>
+
+namespace tarvix {
+ModulKaydi depoKaydi();
+}
 
 using namespace tarvix;
 using namespace tarvix::test;
@@ -413,7 +419,16 @@ private Q_SLOTS:
         QFETCH(bool, yazabilir);
         DemoOturumu o;
         QVERIFY(o.kur(kullanici));
-        DepoFiyatEkrani ekran(*o.oturum, 3);
+        // The screen as the route builds it: "marka_id" preselects a brand.
+        EkranTablosu t;
+        depoKaydi().rotalar(t);
+        const EkranKurucu kurucu =
+            t.coz(RotaParcalari::ayristir(QStringLiteral("/depo/fiyat-anlasmalari?marka_id=3")));
+        QVERIFY(kurucu);
+        std::unique_ptr<QWidget> kurulan(kurucu.kur(*o.oturum, nullptr));
+        auto *ekranp = qobject_cast<DepoFiyatEkrani *>(kurulan.get());
+        QVERIFY(ekranp);
+        DepoFiyatEkrani &ekran = *ekranp;
         ekran.resize(1400, 860);
         ekran.show();
         QVERIFY(QTest::qWaitFor([&] { return ekran.sonSayfa().has_value(); }, 5000));
@@ -426,6 +441,13 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return ekran.findChildren<FiyatMarkaSatiri *>().isEmpty(); }, 2000));
         ekran.markaSec(999);
         QCOMPARE(ekran.seciliMarka(), ekran.sonSayfa()->markalar.first().markaId);
+        // A "marka_id" that is no whole number selects the first brand.
+        const EkranKurucu bozuk =
+            t.coz(RotaParcalari::ayristir(QStringLiteral("/depo/fiyat-anlasmalari?marka_id=abc")));
+        std::unique_ptr<QWidget> ikinci(bozuk.kur(*o.oturum, nullptr));
+        auto *ilk = qobject_cast<DepoFiyatEkrani *>(ikinci.get());
+        QVERIFY(QTest::qWaitFor([&] { return ilk->sonSayfa().has_value(); }, 5000));
+        QCOMPARE(ilk->seciliMarka(), ilk->sonSayfa()->markalar.first().markaId);
     }
 };
 
