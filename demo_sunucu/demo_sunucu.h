@@ -39,6 +39,9 @@ struct DemoSunucuAyarlari {
     // The invoices (moduller/fatura): how many, and whether they answer as an older server's.
     int faturaSayisi = 400;
     bool faturaEskiSunucu = false;
+
+    // The key price previews are signed with; empty: a random one per run.
+    QByteArray fiyatImzaAnahtari;
 };
 
 // The local stand-in for the company's server: answers on 127.0.0.1 with the envelope, bearer

@@ -16,4 +16,10 @@ QString buyukHarf(const QString &metin, const QString &dil) {
     return turkce.toUpper();
 }
 
+QString kucukHarfTr(const QString &metin) {
+    QString t = metin;
+    t.replace(u'I', u'\u0131').replace(u'\u0130', u'i');
+    return t.toLower();
+}
+
 } // namespace tarvix

@@ -9,5 +9,7 @@ namespace tarvix {
 // "en" only the default rule applies. The one-argument form follows the language setting.
 QString buyukHarf(const QString &metin);
 QString buyukHarf(const QString &metin, const QString &dil);
+// Lower-cases a search key the Turkish way whatever the language: "I" → "ı", "İ" → "i" first.
+QString kucukHarfTr(const QString &metin);
 
 } // namespace tarvix

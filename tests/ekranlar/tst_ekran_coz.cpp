@@ -115,8 +115,6 @@ void TstEkranCoz::tablo_data() {
                                  << "DepoPaneliEkrani" << yok;
     QTest::newRow("döviz") << "/depo/doviz?kod=usd&sayfa=3&durum=aktif"
                            << "DepoDovizEkrani" << QStringList{"durum=aktif", "kod=USD", "q=", "sayfa=3"};
-    QTest::newRow("fiyat anlaşmaları") << "/depo/fiyat-anlasmalari?marka_id=12"
-                                       << "DepoFiyatEkrani" << QStringList{"markaId=12"};
     QTest::newRow("sayım tamamlanan") << "/depo/sayim?liste=tamamlanan&id=9"
                                       << "DepoSayimEkrani" << QStringList{"liste=tamamlanan", "id=9"};
     QTest::newRow("sayım büyük harf açık sayılır") << "/depo/sayim?liste=TAMAMLANAN"

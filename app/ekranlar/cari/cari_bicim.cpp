@@ -1,5 +1,6 @@
 #include "app/ekranlar/cari/cari_bicim.h"
 
+#include "app/core/metin.h"
 #include "app/ekranlar/cari/cari_okuyucular.h"
 
 #include <QHash>
@@ -226,9 +227,7 @@ QString ayEtiketi(const QString &metin) {
 }
 
 QString crKucuk(const QString &metin) {
-    QString t = metin;
-    t.replace(u'I', u'ı').replace(u'İ', u'i');
-    return t.toLower();
+    return kucukHarfTr(metin);
 }
 
 QString yalnizRakam(const QString &metin) {

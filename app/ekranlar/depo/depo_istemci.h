@@ -10,6 +10,7 @@
 #include "app/tarvix_shared/core/api/http_istek.h"
 #include "app/tarvix_shared/core/json.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -23,6 +24,12 @@ namespace tarvix {
 class HttpClient;
 class HttpHatasi;
 class Kapsayici;
+struct FiyatGecmisi;
+struct FiyatGeriAlOnizleme;
+struct FiyatKartBilgisi;
+struct FiyatOnizleme;
+struct FiyatSayfasi;
+struct FiyatSonucu;
 
 // The warehouse module's client over the shared HTTP client: reads under "/depo/…", writes that
 // each carry an operation id in "X-Istek-Kimligi" (a fresh one unless the caller keeps one for
@@ -85,7 +92,27 @@ public:
     QCoro::Task<std::optional<qint64>> pazaryeriStokGonder(MatrisHucresi hucre, qint64 stok,
                                                            QString islemId = {});
 
+    // Price agreements (fiyat/depo_istemci_fiyat.cpp). A change map goes out as JSON text under
+    // "degisiklik"; an apply or undo keeps its operation id while its body is the same and its
+    // outcome unknown, so sending it again can only bring back the first answer.
+    static inline const QString kYanitsizFiyat = QStringLiteral(
+        "Sunucudan yanıt alınamadı. Değişikliğin uygulanıp uygulanmadığını İşlem Geçmişi'nden kontrol edin.");
+    QCoro::Task<FiyatOnizleme> fiyatOnizle(Json degisiklik);
+    QCoro::Task<FiyatSonucu> fiyatUygula(Json degisiklik, QString imza = {},
+                                         std::optional<qint64> onayAdet = std::nullopt);
+    QCoro::Task<FiyatGeriAlOnizleme> fiyatGeriAlOnizle(qint64 islemId);
+    QCoro::Task<FiyatSonucu> fiyatGeriAl(qint64 islemId, QString imza);
+    QCoro::Task<FiyatSayfasi> fiyatSayfa();
+    // "sayfa" only above 1.
+    QCoro::Task<FiyatGecmisi> fiyatGecmis(int sayfa);
+    QCoro::Task<FiyatKartBilgisi> fiyatKart(qint64 kartId);
+
 protected:
+    // The price writes' transport: a lost answer is the history-check text above (kind network,
+    // no status); an answer's failure keeps its status and kind. With kalici the operation id
+    // stays for the same body until an answer comes.
+    QCoro::Task<Json> gonderFiyat(QString yol, Json govde, bool kalici = false);
+
     // The transport: each returns the whole envelope accepted by unwrapOrThrow.
     QCoro::Task<Json> al(QString yol, Alanlar sorgu = {});
     // A JSON body, or a URL-encoded form.
@@ -102,6 +129,7 @@ protected:
 
 private:
     HttpClient &client_;
+    QHash<QString, QString> fiyatIslemKimlikleri_; // path and body → the id of a write not answered yet
 };
 
 DepoIstemci &depoIstemciProvider(Kapsayici &kapsayici);

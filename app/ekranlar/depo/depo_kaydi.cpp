@@ -5,6 +5,7 @@
 #include "app/ekranlar/depo/depo_hareketler_ekrani.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/doviz_sorgusu.h"
+#include "app/ekranlar/depo/fiyat/depo_fiyat_ekrani.h"
 #include "app/ekranlar/depo/hareket_sorgusu.h"
 #include "app/ekranlar/depo/sayim_sorgusu.h"
 #include "app/ekranlar/depo/urun_karti_penceresi.h"
@@ -46,7 +47,9 @@ void rotalar(EkranTablosu &t) {
                           {a("durum", s.durum), a("kod", s.kod), a("q", s.q), a("sayfa", s.sayfa)});
     });
     t.yol({QStringLiteral("/depo/fiyat-anlasmalari")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("DepoFiyatEkrani"), kDepo, {a("markaId", sayi(r, "marka_id"))});
+        return EkranKurucu{[m = sayi(r, "marka_id")](Kapsayici &k, QWidget *ust) -> QWidget * {
+            return new DepoFiyatEkrani(k, m, ust);
+        }};
     });
     t.yol({QStringLiteral("/depo/sayim")}, [](const RotaParcalari &r) {
         const SayimSorgusu s = SayimSorgusu::rotadan(r.sorgu);

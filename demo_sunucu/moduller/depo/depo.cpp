@@ -253,6 +253,7 @@ void kaydet(DemoSunucu &sunucu) {
     urunleriKaydet(sunucu, *durum);
     urunKayitKaydet(sunucu, *durum);
     aktarimKaydet(sunucu, *durum);
+    fiyatKaydet(sunucu, *durum);
 }
 
 } // namespace tarvix::demo::depo

@@ -75,5 +75,7 @@ void yazmalariKaydet(DemoSunucu &sunucu, DepoDurumu &d);
 void urunleriKaydet(DemoSunucu &sunucu, DepoDurumu &d); // depo_urunler.cpp
 void urunKayitKaydet(DemoSunucu &sunucu, DepoDurumu &d); // depo_urun_kayit.cpp
 void aktarimKaydet(DemoSunucu &sunucu, DepoDurumu &d);   // depo_aktarim.cpp
+// Price agreements (depo_fiyat.cpp).
+void fiyatKaydet(DemoSunucu &sunucu, DepoDurumu &d);
 
 } // namespace tarvix::demo::depo

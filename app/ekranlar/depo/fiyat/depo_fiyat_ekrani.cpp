@@ -1,0 +1,615 @@
+#include "app/ekranlar/depo/fiyat/depo_fiyat_ekrani.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/depo/depo_baslik.h"
+#include "app/ekranlar/depo/depo_istemci.h"
+#include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/depo/fiyat/fiyat_akisi.h"
+#include "app/ekranlar/depo/fiyat/fiyat_degisikligi.h"
+#include "app/ekranlar/depo/fiyat/fiyat_panelleri.h"
+#include "app/ekranlar/depo/fiyat/fiyat_parcalari.h"
+#include "app/ekranlar/depo/fiyat/fiyat_pencereleri.h"
+#include "app/ekranlar/secili_rota.h"
+#include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_kapat_dugmesi.h"
+#include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_onay.h"
+#include "app/kit/dpx_pill.h"
+#include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_etiketi.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+constexpr int kGenisEsik = 980;
+
+QProgressBar *ilerlemeCizgisi(QWidget *ust) {
+    auto *p = new QProgressBar(ust);
+    p->setRange(0, 0);
+    p->setTextVisible(false);
+    p->setFixedHeight(2);
+    p->setStyleSheet(QStringLiteral("QProgressBar { border: none; background: %1; } "
+                                    "QProgressBar::chunk { background: %2; }")
+                         .arg(Tema::stilRengi(Tema::Palet::mavi100), Tema::stilRengi(Tema::Palet::mavi600)));
+    return p;
+}
+
+QString kapsamMetni(const FiyatGrubu &g) {
+    return g.grupNo + QStringLiteral(" · ") + g.ad;
+}
+
+} // namespace
+
+DepoFiyatEkrani::DepoFiyatEkrani(Kapsayici &oturum, qint64 markaId, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), markaId_(markaId) {
+    setObjectName(QStringLiteral("DepoFiyatEkrani"));
+    setFocusPolicy(Qt::StrongFocus);
+    auto *kok = new QVBoxLayout(this);
+    kok->setContentsMargins(0, 0, 0, 0);
+    auto *kaydirma = new QScrollArea(this);
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    auto *sayfa = new QWidget;
+    auto *d = new QVBoxLayout(sayfa);
+    d->setContentsMargins(18, 18, 18, 18);
+    d->setSpacing(14);
+    baslikYeri_ = new QWidget(sayfa);
+    auto *b = new QVBoxLayout(baslikYeri_);
+    b->setContentsMargins(0, 0, 0, 0);
+    d->addWidget(baslikYeri_);
+    ilerleme_ = ilerlemeCizgisi(sayfa);
+    d->addWidget(ilerleme_);
+    icerikYeri_ = new QWidget(sayfa);
+    auto *ic = new QVBoxLayout(icerikYeri_);
+    ic->setContentsMargins(0, 0, 0, 0);
+    d->addWidget(icerikYeri_);
+    d->addStretch(1);
+    kaydirma->setWidget(sayfa);
+    kok->addWidget(kaydirma);
+
+    DpxGirdi::Ayar aramaAyari;
+    aramaAyari.ipucu = QStringLiteral("Marka ara");
+    aramaAyari.onEk = new IkonEtiketi(Ikon{0xF002}, 12, QColor(Tema::Palet::gri400));
+    aramaAyari.degisti = [this](const QString &) {
+        icerikKur();
+    };
+    arama_ = new DpxGirdi(aramaAyari, this);
+    arama_->setObjectName(QStringLiteral("markaArama"));
+    arama_->hide();
+
+    // Window-wide: F5 works wherever the focus is, also while a change runs.
+    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    f5->setContext(Qt::WindowShortcut);
+    connect(f5, &QShortcut::activated, this, &DepoFiyatEkrani::tazele);
+
+    izleme_ = fiyatSayfasiProvider(oturum_).izle(0);
+    connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &DepoFiyatEkrani::yenile);
+    yenile();
+}
+
+DepoFiyatEkrani::~DepoFiyatEkrani() = default;
+
+void DepoFiyatEkrani::showEvent(QShowEvent *olay) {
+    QWidget::showEvent(olay);
+    setFocus();
+}
+
+void DepoFiyatEkrani::resizeEvent(QResizeEvent *olay) {
+    QWidget::resizeEvent(olay);
+    // The page's own margins (18 a side) are what the content does not get.
+    const bool genis = width() - 36 >= kGenisEsik;
+    if (genis != genis_) {
+        genis_ = genis;
+        icerikKur();
+    }
+}
+
+std::optional<FiyatMarkasi> DepoFiyatEkrani::seciliMarkaKaydi() const {
+    if (!sonSayfa_ || sonSayfa_->markalar.isEmpty())
+        return std::nullopt;
+    for (const FiyatMarkasi &m : sonSayfa_->markalar)
+        if (m.markaId == markaId_)
+            return m;
+    return sonSayfa_->markalar.first();
+}
+
+qint64 DepoFiyatEkrani::seciliMarka() const {
+    const std::optional<FiyatMarkasi> m = seciliMarkaKaydi();
+    return m ? m->markaId : 0;
+}
+
+void DepoFiyatEkrani::markaSec(qint64 markaId) {
+    markaId_ = markaId;
+    icerikKur();
+}
+
+void DepoFiyatEkrani::tazele() {
+    fiyatSayfasiProvider(oturum_).yenile();
+    fiyatGecmisiProvider(oturum_).yenile();
+}
+
+void DepoFiyatEkrani::basla() {
+    mesgul_ = true;
+    yenile();
+}
+
+void DepoFiyatEkrani::bitir() {
+    mesgul_ = false;
+    yenile();
+}
+
+void DepoFiyatEkrani::yenile() {
+    const SaglayiciDurumu<FiyatSayfasi> &durum = izleme_.durum();
+    if (durum.deger)
+        sonSayfa_ = durum.deger;
+    const bool modVar = sonSayfa_.has_value();
+    const QString mod = modVar ? sonSayfa_->mod : QString();
+    if (!baslik_ || modVar != modVar_ || mod != sonMod_) {
+        modVar_ = modVar;
+        sonMod_ = mod;
+        if (baslik_)
+            baslik_->deleteLater();
+        QList<QWidget *> eylemler;
+        if (modVar)
+            eylemler.append(fiyatModPili(mod));
+        yenile_ = new DpxDugme({.etiket = QStringLiteral("Yenile"),
+                                .simge = Ikon{0xF2F1},
+                                .eylem = [this] { tazele(); },
+                                .ipucu = QStringLiteral("F5")});
+        yenile_->setObjectName(QStringLiteral("yenile"));
+        eylemler.append(yenile_);
+        baslik_ = new DepoBaslik(oturum_, QStringLiteral("fiyat"), eylemler);
+        baslikYeri_->layout()->addWidget(baslik_);
+    }
+    yenile_->setEnabled(!mesgul_);
+    ilerleme_->setVisible((durum.yukleniyor && sonSayfa_) || mesgul_);
+    icerikKur();
+}
+
+void DepoFiyatEkrani::icerikKur() {
+    const bool aramadaOdak = arama_->odakta();
+    arama_->hide();
+    arama_->setParent(this);
+    if (icerik_) {
+        icerik_->hide();
+        icerik_->deleteLater(); // a row of it may be running the click that got here
+    }
+    auto *icerik = new QWidget(icerikYeri_);
+    icerik_ = icerik;
+    icerikYeri_->layout()->addWidget(icerik);
+    auto *d = new QVBoxLayout(icerik);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(14);
+    const SaglayiciDurumu<FiyatSayfasi> &durum = izleme_.durum();
+    if (!sonSayfa_) {
+        if (durum.hata && !durum.yukleniyor)
+            d->addWidget(DpxDurumKarti::hata(
+                depoHataMetni(durum.hata), [this] { tazele(); }, DpxDurumKarti::Cerceve::kart, icerik));
+        else
+            d->addWidget(DpxDurumKarti::yukleniyor(DpxDurumKarti::Cerceve::kart, icerik));
+        return;
+    }
+    const FiyatSayfasi &s = *sonSayfa_;
+    if (s.kurFreni) {
+        auto *doviz = new DpxDugme({.etiket = QStringLiteral("Döviz Kurları"), .eylem = [this] {
+                                        ekranaGit(oturum_, QStringLiteral("/depo/doviz"));
+                                    }});
+        auto *serit =
+            new FiyatSeridi({.simge = Ikon{0xF071},
+                             .renk = Tema::Palet::amber700,
+                             .dolgu = Tema::Palet::turuncu50,
+                             .kenar = Tema::Palet::turuncu200,
+                             .baslik = QStringLiteral("Kur değişimi onayınızı bekliyor"),
+                             .metin = QStringLiteral("Fiyat değişiklikleri kaydedilir; site fiyatları Döviz "
+                                                     "ekranında kur değişimi onaylanınca gönderilir."),
+                             .dugme = doviz},
+                            icerik);
+        serit->setObjectName(QStringLiteral("kurFreni"));
+        d->addWidget(serit);
+    }
+    if (!s.yazabilir) {
+        auto *serit =
+            new FiyatSeridi({.simge = Ikon{0xF06E},
+                             .renk = Tema::Palet::gri500,
+                             .dolgu = Tema::Palet::gri50,
+                             .kenar = Tema::Palet::gri200,
+                             .baslik = QStringLiteral("Yalnız görüntüleme"),
+                             .metin = QStringLiteral("Fiyat anlaşmalarını düzenleme yetkiniz yok (\"Fiyat "
+                                                     "anlaşmalarını düzenleme\" izni)."),
+                             .dugme = nullptr},
+                            icerik);
+        serit->setObjectName(QStringLiteral("saltOkunur"));
+        d->addWidget(serit);
+    }
+    d->addWidget(new FiyatOzetSeridi(s.ozet, icerik));
+
+    const std::optional<FiyatMarkasi> marka = seciliMarkaKaydi();
+    QPointer<DepoFiyatEkrani> ben = this;
+    DpxKart *markalar = fiyatMarkalarKarti(s.markalar, marka ? marka->markaId : 0, arama_, [ben](qint64 id) {
+        if (ben)
+            ben->markaSec(id);
+    });
+    auto *sutun = new QWidget;
+    auto *sd = new QVBoxLayout(sutun);
+    sd->setContentsMargins(0, 0, 0, 0);
+    sd->setSpacing(14);
+    if (marka) {
+        FiyatGrupEylemleri e;
+        if (s.yazabilir) {
+            e.oran = [ben](FiyatGrubu g) {
+                if (ben)
+                    ben->oranDuzenle(g);
+            };
+            e.listeYuzde = [ben](std::optional<FiyatGrubu> g) {
+                if (ben)
+                    ben->listeYuzde(g);
+            };
+            e.bilgi = [ben](FiyatGrubu g) {
+                if (ben)
+                    ben->grupBilgisi(g);
+            };
+            e.sil = [ben](FiyatGrubu g) {
+                if (ben)
+                    ben->grupSil(g);
+            };
+            e.yeni = [ben] {
+                if (ben)
+                    ben->yeniGrup();
+            };
+        }
+        sd->addWidget(fiyatGruplarKarti(s, *marka, mesgul_, e));
+    } else {
+        auto *bos = new DpxBos(DpxBos::Ayar{
+            .metin =
+                QStringLiteral("Henüz marka yok. Ürün kartlarına marka girildiğinde burada listelenir.")});
+        bos->setContentsMargins(14, 14, 14, 14);
+        auto *kart = new DpxKart(bos);
+        kart->setObjectName(QStringLiteral("markaYok"));
+        sd->addWidget(kart);
+    }
+    std::function<void(FiyatIslemi)> geri;
+    if (s.yazabilir)
+        geri = [ben](FiyatIslemi i) {
+            if (ben)
+                ben->geriAl(i);
+        };
+    sd->addWidget(fiyatGecmisKarti(s.gecmis, mesgul_, geri, [ben] {
+        if (ben)
+            ben->tumGecmis();
+    }));
+    sd->addStretch(1);
+    if (genis_) {
+        auto *satir = new QHBoxLayout;
+        satir->setSpacing(14);
+        markalar->setFixedWidth(300);
+        satir->addWidget(markalar, 0, Qt::AlignTop);
+        satir->addWidget(sutun, 1);
+        d->addLayout(satir);
+    } else {
+        d->addWidget(markalar);
+        d->addWidget(sutun);
+    }
+    if (aramadaOdak && arama_->isVisible())
+        arama_->alan()->setFocus();
+}
+
+QCoro::Task<> DepoFiyatEkrani::yeniGrup() {
+    const std::optional<FiyatMarkasi> marka = seciliMarkaKaydi();
+    if (!marka || mesgul_)
+        co_return;
+    const bool varsayilanVar = sonSayfa_->varsayilanGrup(marka->markaId).has_value();
+    const bool sahip = sonSayfa_->sahip;
+    QPointer<DepoFiyatEkrani> ben = this;
+    const std::optional<FiyatGrubu> yok;
+    const FiyatMarkasi secili = *marka;
+    const std::optional<Json> degisiklik = co_await fiyatGrupFormu(this, yok, secili, varsayilanVar);
+    if (!ben || !degisiklik)
+        co_return;
+    basla();
+    FiyatAkisAyari ayar;
+    ayar.etkisizseDogrudan = true;
+    const auto sonuc =
+        co_await fiyatDegisikligiUygula(this, depoIstemciProvider(oturum_), *degisiklik, sahip, ayar);
+    if (!ben)
+        co_return;
+    bitir();
+    if (sonuc)
+        tazele();
+}
+
+QCoro::Task<> DepoFiyatEkrani::grupBilgisi(FiyatGrubu grup) {
+    const std::optional<FiyatMarkasi> marka = seciliMarkaKaydi();
+    if (!marka || mesgul_)
+        co_return;
+    QPointer<DepoFiyatEkrani> ben = this;
+    const FiyatMarkasi secili = *marka;
+    const std::optional<FiyatGrubu> duzenlenen = grup;
+    const std::optional<Json> degisiklik = co_await fiyatGrupFormu(this, duzenlenen, secili, true);
+    if (!ben || !degisiklik)
+        co_return;
+    basla();
+    const auto sonuc = co_await fiyatBilgisiKaydet(this, depoIstemciProvider(oturum_), *degisiklik);
+    if (!ben)
+        co_return;
+    bitir();
+    if (sonuc)
+        tazele();
+}
+
+QCoro::Task<> DepoFiyatEkrani::grupSil(FiyatGrubu grup) {
+    if (mesgul_)
+        co_return;
+    QPointer<DepoFiyatEkrani> ben = this;
+    DpxOnayAyari ayar;
+    ayar.metin = kapsamMetni(grup);
+    ayar.maddeler = {
+        QStringLiteral("Yalnız ürünü olmayan ve markanın varsayılanı olmayan grup kaldırılabilir."),
+        QStringLiteral("Fiyatlar değişmez; işlem geçmişinden geri alınabilir.")};
+    ayar.tehlike = true;
+    const QString soru = QStringLiteral("Grup kaldırılsın mı?");
+    const QString dugme = QStringLiteral("Evet, kaldır");
+    const bool evet = co_await dpxOnay(this, soru, dugme, ayar);
+    if (!ben || !evet)
+        co_return;
+    basla();
+    const Json silme = fiyatGrupSilDegisikligi(grup.id);
+    const auto sonuc = co_await fiyatBilgisiKaydet(this, depoIstemciProvider(oturum_), silme);
+    if (!ben)
+        co_return;
+    bitir();
+    if (sonuc)
+        tazele();
+}
+
+QCoro::Task<> DepoFiyatEkrani::oranDuzenle(FiyatGrubu grup) {
+    if (!sonSayfa_ || mesgul_)
+        co_return;
+    std::optional<FiyatGrubu> varsayilan;
+    if (!grup.varsayilan)
+        varsayilan = sonSayfa_->varsayilanGrup(grup.markaId);
+    const bool sahip = sonSayfa_->sahip;
+    QPointer<DepoFiyatEkrani> ben = this;
+    const std::optional<Json> degisiklik = co_await fiyatOranPenceresi(this, grup, varsayilan);
+    if (!ben || !degisiklik)
+        co_return;
+    basla();
+    FiyatAkisAyari ayar;
+    ayar.sahipGerekir = true;
+    const auto sonuc =
+        co_await fiyatDegisikligiUygula(this, depoIstemciProvider(oturum_), *degisiklik, sahip, ayar);
+    if (!ben)
+        co_return;
+    bitir();
+    if (sonuc)
+        tazele();
+}
+
+QCoro::Task<> DepoFiyatEkrani::listeYuzde(std::optional<FiyatGrubu> grup) {
+    const std::optional<FiyatMarkasi> marka = seciliMarkaKaydi();
+    if (!marka || mesgul_)
+        co_return;
+    const bool sahip = sonSayfa_->sahip;
+    const QString kapsam = grup ? kapsamMetni(*grup) : marka->ad + QStringLiteral(" — markanın tüm ürünleri");
+    QPointer<DepoFiyatEkrani> ben = this;
+    const std::optional<double> yuzde = co_await fiyatListeYuzdePenceresi(this, kapsam);
+    if (!ben || !yuzde)
+        co_return;
+    std::optional<qint64> grupId;
+    if (grup)
+        grupId = grup->id;
+    const Json degisiklik = fiyatListeYuzdeDegisikligi(grupId, marka->markaId, *yuzde);
+    basla();
+    FiyatAkisAyari ayar;
+    ayar.sahipGerekir = true;
+    const auto sonuc =
+        co_await fiyatDegisikligiUygula(this, depoIstemciProvider(oturum_), degisiklik, sahip, ayar);
+    if (!ben)
+        co_return;
+    bitir();
+    if (sonuc)
+        tazele();
+}
+
+QCoro::Task<> DepoFiyatEkrani::geriAl(FiyatIslemi islem) {
+    if (!sonSayfa_ || mesgul_)
+        co_return;
+    const bool sahip = sonSayfa_->sahip;
+    QPointer<DepoFiyatEkrani> ben = this;
+    basla();
+    const bool tamam = co_await fiyatIsleminiGeriAl(this, depoIstemciProvider(oturum_), islem, sahip);
+    if (!ben)
+        co_return;
+    bitir();
+    if (tamam)
+        tazele();
+}
+
+QCoro::Task<> DepoFiyatEkrani::tumGecmis() {
+    if (!sonSayfa_)
+        co_return;
+    QPointer<DepoFiyatEkrani> ben = this;
+    auto *pencere = new FiyatGecmisPenceresi(oturum_, sonSayfa_->yazabilir, sonSayfa_->sahip);
+    const QVariant degisti = co_await dpxDiyalogAc(this, pencere);
+    if (ben && degisti.toBool())
+        tazele();
+}
+
+FiyatGecmisPenceresi::FiyatGecmisPenceresi(Kapsayici &oturum, bool yazabilir, bool sahip, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), yazabilir_(yazabilir), sahip_(sahip) {
+    setObjectName(QStringLiteral("fiyatGecmisPenceresi"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#fiyatGecmisPenceresi { background: %1; border-radius: 16px; }")
+                      .arg(Tema::stilRengi(Tema::Palet::beyaz)));
+    setMaximumWidth(980);
+    setMinimumWidth(720);
+    auto *d = new QVBoxLayout(this);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(0);
+    auto *bant = new QWidget(this);
+    auto *bd = new QHBoxLayout(bant);
+    bd->setContentsMargins(20, 12, 12, 12);
+    bd->setSpacing(10);
+    bd->addWidget(new IkonEtiketi(Ikon{0xF1DA}, 15, QColor(Tema::Palet::mavi600), bant));
+    bd->addWidget(
+        fiyatEtiketi(QStringLiteral("Fiyat İşlem Geçmişi"), 16, QFont::ExtraBold, Tema::Palet::gri900, bant),
+        1);
+    auto *kapat = new DpxKapatDugmesi(bant);
+    kapat->setObjectName(QStringLiteral("kapat"));
+    kapat->setToolTip(QStringLiteral("Kapat"));
+    connect(kapat, &QAbstractButton::clicked, this, [this] {
+        if (!mesgul_)
+            dpxDiyalogKapat(this, degisti_);
+    });
+    kapat_ = kapat;
+    bd->addWidget(kapat);
+    d->addWidget(bant);
+    ilerleme_ = ilerlemeCizgisi(this);
+    d->addWidget(ilerleme_);
+    auto *kaydirma = new QScrollArea(this);
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    govdeYeri_ = new QWidget;
+    auto *g = new QVBoxLayout(govdeYeri_);
+    g->setContentsMargins(16, 12, 16, 12);
+    kaydirma->setWidget(govdeYeri_);
+    kaydirma->setMinimumHeight(360);
+    d->addWidget(kaydirma, 1);
+    alt_ = new QWidget(this);
+    auto *ad = new QHBoxLayout(alt_);
+    ad->setContentsMargins(20, 10, 20, 12);
+    d->addWidget(alt_);
+    sayfayaGit(1);
+}
+
+FiyatGecmisPenceresi::~FiyatGecmisPenceresi() = default;
+
+void FiyatGecmisPenceresi::sayfayaGit(int sayfa) {
+    sayfa_ = sayfa;
+    izleme_ = fiyatGecmisiProvider(oturum_).izle(sayfa);
+    connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &FiyatGecmisPenceresi::yenile);
+    yenile();
+}
+
+QString FiyatGecmisPenceresi::altMetni(int sayfa, qint64 adet, qint64 toplam) {
+    if (adet <= 0)
+        return {};
+    const qint64 once = qint64(sayfa - 1) * kSayfaBoyu;
+    return fiyatSayi(once + 1) + QStringLiteral("–") + fiyatSayi(once + adet) + QStringLiteral(" / ") +
+           fiyatSayi(toplam);
+}
+
+bool FiyatGecmisPenceresi::sonrakiVar(int sayfa, qint64 adet, qint64 toplam) {
+    return adet > 0 && qint64(sayfa - 1) * kSayfaBoyu + adet < toplam;
+}
+
+QString FiyatGecmisPenceresi::altMetin() const {
+    return son_ ? altMetni(sayfa_, son_->kayitlar.size(), son_->toplam) : QString();
+}
+
+void FiyatGecmisPenceresi::yenile() {
+    const SaglayiciDurumu<FiyatGecmisi> &durum = izleme_.durum();
+    if (durum.deger)
+        son_ = durum.deger;
+    kapat_->setEnabled(!mesgul_);
+    ilerleme_->setVisible(durum.yukleniyor || mesgul_);
+    if (govde_) {
+        govde_->hide();
+        govde_->deleteLater();
+    }
+    QWidget *govde;
+    if (!son_) {
+        if (durum.hata && !durum.yukleniyor) {
+            auto *l =
+                fiyatEtiketi(depoHataMetni(durum.hata), 13, QFont::Normal, Tema::Palet::kirmizi600, nullptr);
+            l->setAlignment(Qt::AlignCenter);
+            govde = l;
+        } else {
+            govde = DpxDurumKarti::yukleniyor(DpxDurumKarti::Cerceve::yok);
+        }
+    } else if (son_->kayitlar.isEmpty()) {
+        govde = new DpxBos(DpxBos::Ayar{.metin = QStringLiteral("Kayıt yok.")});
+    } else {
+        std::function<void(FiyatIslemi)> geri;
+        if (yazabilir_) {
+            QPointer<FiyatGecmisPenceresi> ben = this;
+            geri = [ben](FiyatIslemi i) {
+                if (ben)
+                    ben->geriAl(i);
+            };
+        }
+        govde = fiyatIslemTablosu(son_->kayitlar, mesgul_, geri);
+    }
+    govde_ = govde;
+    govdeYeri_->layout()->addWidget(govde);
+
+    // The footer, made anew.
+    QLayout *ad = alt_->layout();
+    while (QLayoutItem *oge = ad->takeAt(0)) {
+        if (oge->widget())
+            oge->widget()->deleteLater();
+        delete oge;
+    }
+    auto *metin = fiyatEtiketi(altMetin(), 12, QFont::Normal, Tema::Palet::gri500, alt_);
+    metin->setObjectName(QStringLiteral("altMetin"));
+    ad->addWidget(metin);
+    static_cast<QHBoxLayout *>(ad)->addStretch(1);
+    if (sayfa_ >= 2) {
+        auto *onceki = new DpxDugme({.etiket = QStringLiteral("Önceki"),
+                                     .eylem =
+                                         [this] {
+                                             sayfayaGit(sayfa_ - 1);
+                                         }},
+                                    alt_);
+        onceki->setObjectName(QStringLiteral("onceki"));
+        onceki->setEnabled(!mesgul_);
+        ad->addWidget(onceki);
+    }
+    if (son_ && sonrakiVar(sayfa_, son_->kayitlar.size(), son_->toplam)) {
+        auto *sonraki = new DpxDugme({.etiket = QStringLiteral("Sonraki"),
+                                      .eylem =
+                                          [this] {
+                                              sayfayaGit(sayfa_ + 1);
+                                          }},
+                                     alt_);
+        sonraki->setObjectName(QStringLiteral("sonraki"));
+        sonraki->setEnabled(!mesgul_);
+        ad->addWidget(sonraki);
+    }
+}
+
+QCoro::Task<> FiyatGecmisPenceresi::geriAl(FiyatIslemi islem) {
+    if (mesgul_)
+        co_return;
+    QPointer<FiyatGecmisPenceresi> ben = this;
+    mesgul_ = true;
+    yenile();
+    const bool tamam = co_await fiyatIsleminiGeriAl(this, depoIstemciProvider(oturum_), islem, sahip_);
+    if (!ben)
+        co_return;
+    mesgul_ = false;
+    if (tamam) {
+        degisti_ = true;
+        fiyatGecmisiProvider(oturum_).yenile();
+        fiyatSayfasiProvider(oturum_).yenile();
+    }
+    yenile();
+}
+
+} // namespace tarvix
