@@ -75,6 +75,8 @@ QString xmlKacis(QString t) {
 
 QByteArray ubl(const Json &f) {
     const Json &karsi = f.value("karsi", Json::object());
+    // The root element's namespace is the UBL 2 invoice schema's own name, which readers of UBL
+    // documents match letter for letter.
     QString x =
         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                        "<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\">\n");
