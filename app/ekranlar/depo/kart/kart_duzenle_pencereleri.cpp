@@ -23,7 +23,9 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QCoreApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -46,6 +48,19 @@ std::pair<QString, bool> hataMetni(std::exception_ptr hata) {
     } catch (...) {
     }
     return {depoHataMetni(hata), false};
+}
+
+// The dialog's frame lays itself out again once its body grew (a chosen picture's preview): a
+// body in the frame's scrolling area does not tell it by itself.
+void cerceveyiYerlestir(QWidget *govde) {
+    QPointer<QWidget> g(govde);
+    QTimer::singleShot(0, govde, [g] {
+        for (QWidget *w = g; w; w = w->parentWidget())
+            if (qobject_cast<DpxPencere *>(w)) {
+                QCoreApplication::postEvent(w, new QEvent(QEvent::LayoutRequest));
+                return;
+            }
+    });
 }
 
 DpxGirdi *metinAlani(const QString &metin, const QString &ipucu, bool esAralikli = false) {
@@ -243,6 +258,7 @@ KapakGorseliGovdesi::KapakGorseliGovdesi(Kapsayici &oturum, UrunKarti kart, std:
     ayar.degisti = [this](const YuklenecekGorseller &liste) {
         secilen_ = liste;
         alan_->gorselleriAyarla(secilen_);
+        cerceveyiYerlestir(this);
     };
     alan_ = new DpxGorselAlani(std::move(ayar));
     dizi->addWidget(new DpxAlan(QStringLiteral("Yeni kapak"), false, alan_));

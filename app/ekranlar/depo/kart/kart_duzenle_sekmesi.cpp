@@ -108,8 +108,9 @@ QCoro::Task<> AyarKarti::kaydet() {
     dugmeyiYenile();
 }
 
-QWidget *eylemKarti(UrunKartiDenetleyici &denetleyici, const UrunKarti &kart, bool mesgul) {
+QWidget *eylemKarti(UrunKartiDenetleyici &denetleyici, const UrunKarti &kart, bool mesgul, QWidget *baglam) {
     QPointer<UrunKartiDenetleyici> d(&denetleyici);
+    QPointer<QWidget> yer(baglam);
     auto *govde = new QWidget;
     auto *dizi = new QVBoxLayout(govde);
     dizi->setContentsMargins(0, 0, 0, 0);
@@ -120,9 +121,9 @@ QWidget *eylemKarti(UrunKartiDenetleyici &denetleyici, const UrunKarti &kart, bo
         b->setObjectName(ad);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         if (!mesgul)
-            b->setEylem([d, b, is] {
-                if (d)
-                    is(*d, b);
+            b->setEylem([d, yer, is] {
+                if (d && yer)
+                    is(*d, yer);
             });
         dizi->addWidget(b);
     };

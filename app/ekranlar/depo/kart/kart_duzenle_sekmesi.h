@@ -50,7 +50,8 @@ private:
 };
 
 // "İşlemler": "Stok Hareketi", "Ürün Görseli" and "Pasife Al" / "Aktife Al", without an action
-// while busy.
-QWidget *eylemKarti(UrunKartiDenetleyici &denetleyici, const UrunKarti &kart, bool mesgul);
+// while busy. Their dialogs and toasts open over baglam, which outlives the buttons (the card is
+// drawn anew while a status change runs).
+QWidget *eylemKarti(UrunKartiDenetleyici &denetleyici, const UrunKarti &kart, bool mesgul, QWidget *baglam);
 
 } // namespace tarvix

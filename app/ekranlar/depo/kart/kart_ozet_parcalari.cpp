@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -104,6 +105,23 @@ protected:
 
 private:
     bool toplam_;
+};
+
+// Wrapping content whose rows grow with what it holds: its minimum height follows its width, so
+// the card around it makes room for a second row.
+class SaranGovde : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void resizeEvent(QResizeEvent *olay) override {
+        QWidget::resizeEvent(olay);
+        if (layout() && layout()->hasHeightForWidth()) {
+            const int yukseklik = layout()->heightForWidth(width());
+            if (yukseklik != minimumHeight())
+                setMinimumHeight(yukseklik);
+        }
+    }
 };
 
 QWidget *dolguluGovde(QWidget *ic) {
@@ -298,8 +316,16 @@ void EksikSeridi::paintEvent(QPaintEvent *) {
     fiyatKutuCiz(this, P::amber50, P::amber200);
 }
 
+void EksikSeridi::resizeEvent(QResizeEvent *olay) {
+    QWidget::resizeEvent(olay);
+    // The chips wrap on a narrow dialog: the strip grows with them.
+    const int yukseklik = layout()->heightForWidth(width());
+    if (yukseklik != minimumHeight())
+        setMinimumHeight(yukseklik);
+}
+
 QWidget *depoIzgarasi(const UrunKartiDetayi &detay) {
-    auto *govde = new QWidget;
+    auto *govde = new SaranGovde;
     if (detay.depolar.isEmpty()) {
         auto *d = new QVBoxLayout(govde);
         d->setContentsMargins(0, 0, 0, 0);

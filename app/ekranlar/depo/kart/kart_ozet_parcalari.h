@@ -79,6 +79,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *olay) override;
+    void resizeEvent(QResizeEvent *olay) override;
 };
 
 // "Depo Bazlı Stok": one tile per warehouse and the total.

@@ -264,6 +264,8 @@ QWidget *UrunKartiGovdesi::ustKur() {
         auto *ad = fiyatEtiketi(k.ad, 19, QFont::Bold, P::gri900, ust);
         ad->setTextInteractionFlags(Qt::TextSelectableByMouse);
         ad->setMaximumHeight(ad->fontMetrics().lineSpacing() * 2 + 4);
+        // A short name stays on one line; a long one wraps at this width, into two lines at most.
+        ad->setMinimumWidth(std::min(ad->fontMetrics().horizontalAdvance(k.ad) + 4, 620));
         ad->setObjectName(QStringLiteral("kartAdi"));
         adSatiri->addWidget(ad);
         const auto [durumArka, durumYazi] =
@@ -320,6 +322,9 @@ QWidget *UrunKartiGovdesi::ikiSutun(QWidget *sol, QWidget *sag) {
     yd->addWidget(sag);
     auto *iki = new DpxIkiSutun({.ana = sol, .yan = yan, .esik = 860, .yanGenislik = 374, .dar = DpxIkiSutun::Dar::alta});
     iki->setObjectName(QStringLiteral("ikiSutun"));
+    // Both columns start at the top, however tall the other one is.
+    iki->layout()->setAlignment(sol, Qt::AlignTop);
+    iki->layout()->setAlignment(yan, Qt::AlignTop);
     QPointer<QWidget> y(yan);
     connect(iki, &DpxIkiSutun::yerlesimDegisti, yan, [y](bool yanYana) {
         if (y)
@@ -404,7 +409,7 @@ QWidget *UrunKartiGovdesi::sayfaKur(int sekme) {
         ayarKarti_ = ayar;
         sayfa = ikiSutun(sutunOf({ayar, bilgiKarti(detay.kart, bilgiDuzenle)}),
                          sutunOf({new FiyatBolumu(oturum_, id, fiyat),
-                                  yazabilir ? eylemKarti(*d, detay.kart, d->mesgul()) : nullptr}));
+                                  yazabilir ? eylemKarti(*d, detay.kart, d->mesgul(), this) : nullptr}));
         break;
     }
     case UrunKartiDenetleyici::hareketler:
