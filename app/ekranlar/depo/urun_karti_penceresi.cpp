@@ -59,7 +59,9 @@ QCoro::Task<bool> urunKartiPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 
 QCoro::Task<bool> urunKartiPenceresi(QWidget *baglam, qint64 kartId) {
     Kapsayici *oturum = oturumBul(baglam);
     if (!oturum) {
-        dpxBildirim(baglam, QStringLiteral("Ürün kartı açılamadı."), {.hata = true});
+        DpxBildirimAyari ayar;
+        ayar.hata = true;
+        dpxBildirim(baglam, QStringLiteral("Ürün kartı açılamadı."), ayar);
         co_return false;
     }
     co_return co_await urunKartiPenceresi(baglam, *oturum, kartId);

@@ -346,7 +346,8 @@ private Q_SLOTS:
         k.pencere.show();
         const auto ac = [&k](qint64 id) {
             auto gorev = std::make_shared<QCoro::Task<bool>>(urunKartiPenceresi(&k.pencere, *k.o.oturum, id));
-            QTest::qWaitFor([&k] { return DpxDiyalogKatmani::enUstteki(&k.pencere) != nullptr; }, 2000);
+            if (!QTest::qWaitFor([&k] { return DpxDiyalogKatmani::enUstteki(&k.pencere) != nullptr; }, 2000))
+                qWarning("the card's box did not open");
             return gorev;
         };
         const auto kutuOf = [&k] {

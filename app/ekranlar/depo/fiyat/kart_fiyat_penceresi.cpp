@@ -4,6 +4,7 @@
 #include "app/ekranlar/depo/fiyat/fiyat_akisi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_degisikligi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_parcalari.h"
+#include "app/ekranlar/depo/kart/kart_penceresi.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_etiket.h"
@@ -421,27 +422,7 @@ QCoro::Task<> KartFiyatGovdesi::kaydet() {
 QCoro::Task<bool> kartFiyatPenceresi(QWidget *baglam, DepoIstemci &istemci, FiyatKartBilgisi bilgi,
                                      const FiyatArayuzu *arayuz) {
     auto *govde = new KartFiyatGovdesi(istemci, std::move(bilgi), arayuz);
-    DpxPencere::Ayar ayar;
-    ayar.baslik = QStringLiteral("Fiyat");
-    ayar.govde = govde;
-    ayar.enFazlaGenislik = 660;
-    ayar.birincilEtiket = QStringLiteral("Önizle ve Kaydet");
-    QPointer<KartFiyatGovdesi> g(govde);
-    ayar.birincilEylem = [g] {
-        if (g)
-            g->kaydet();
-    };
-    auto *pencere = new DpxPencere(std::move(ayar));
-    QPointer<DpxPencere> p(pencere);
-    QObject::connect(govde, &KartFiyatGovdesi::mesgulDegisti, pencere, [p](bool mesgul) {
-        if (p)
-            p->mesgulAyarla(mesgul);
-    });
-    DpxDiyalogAyari diyalog;
-    diyalog.disariTiklaKapatir = false;
-    diyalog.kapatmaIzni = [g] { return !g || !g->mesgul(); };
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, std::move(diyalog));
-    co_return sonuc.isValid() && sonuc.toBool();
+    return kartPenceresiAc(baglam, govde, QStringLiteral("Fiyat"), 660, QStringLiteral("Önizle ve Kaydet"));
 }
 
 } // namespace tarvix

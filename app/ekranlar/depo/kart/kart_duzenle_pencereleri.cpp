@@ -7,6 +7,7 @@
 #include "app/ekranlar/depo/fiyat/fiyat_akisi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_parcalari.h"
 #include "app/ekranlar/depo/kart/kart_gorseli.h"
+#include "app/ekranlar/depo/kart/kart_penceresi.h"
 #include "app/ekranlar/depo/kart/urun_karti_denetleyici.h"
 #include "app/ekranlar/depo/urun_kayit/urun_olculeri.h"
 #include "app/kit/dpx_alan.h"
@@ -34,22 +35,6 @@ namespace P = Tema::Palet;
 
 namespace {
 
-const FiyatArayuzu &sozu(const FiyatArayuzu *soz) {
-    return soz ? *soz : FiyatArayuzu::program();
-}
-
-// The failure's text and whether the write may have happened.
-std::pair<QString, bool> hataMetni(std::exception_ptr hata) {
-    try {
-        std::rethrow_exception(hata);
-    } catch (const ApiException &e) {
-        if (DepoIstemci::belirsiz(e))
-            return {UrunKartiDenetleyici::kYanitsizKart, true};
-    } catch (...) {
-    }
-    return {depoHataMetni(hata), false};
-}
-
 // The dialog's frame lays itself out again once its body grew (a chosen picture's preview): a
 // body in the frame's scrolling area does not tell it by itself.
 void cerceveyiYerlestir(QWidget *govde) {
@@ -67,37 +52,53 @@ DpxGirdi *metinAlani(const QString &metin, const QString &ipucu, bool esAralikli
     return new DpxGirdi({.metin = metin, .ipucu = ipucu, .esAralikli = esAralikli});
 }
 
-// Opens body in a frame and waits; true when the body reported it saved.
-template <class Govde>
-QCoro::Task<bool> pencereAc(QWidget *baglam, Govde *govde, QString baslik, qreal genislik, QString birincil) {
-    DpxPencere::Ayar ayar;
-    ayar.baslik = std::move(baslik);
-    ayar.govde = govde;
-    ayar.enFazlaGenislik = genislik;
-    ayar.birincilEtiket = std::move(birincil);
-    QPointer<Govde> g(govde);
-    ayar.birincilEylem = [g] {
-        if (g)
-            g->kaydet();
-    };
-    auto *pencere = new DpxPencere(std::move(ayar));
-    QPointer<DpxPencere> p(pencere);
-    QObject::connect(govde, &Govde::mesgulDegisti, pencere, [p](bool mesgul) {
-        if (p)
-            p->mesgulAyarla(mesgul);
-    });
-    DpxDiyalogAyari diyalog;
-    diyalog.disariTiklaKapatir = false;
-    diyalog.kapatmaIzni = [g] { return !g || !g->mesgul(); };
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, std::move(diyalog));
-    co_return sonuc.isValid() && sonuc.toBool();
+} // namespace
+
+KartDuzenleGovdesi::KartDuzenleGovdesi(Kapsayici &oturum, std::function<void()> belirsiz, const FiyatArayuzu *soz,
+                                       QWidget *ust)
+    : QWidget(ust), oturum_(oturum), belirsiz_(std::move(belirsiz)), soz_(soz) {}
+
+const FiyatArayuzu &KartDuzenleGovdesi::soz() const {
+    return soz_ ? *soz_ : FiyatArayuzu::program();
 }
 
-} // namespace
+void KartDuzenleGovdesi::mesgulAyarla(bool mesgul) {
+    mesgul_ = mesgul;
+    Q_EMIT mesgulDegisti(mesgul);
+}
+
+QCoro::Task<> KartDuzenleGovdesi::yaz(QString istek, std::function<QCoro::Task<QString>(QString)> yazici,
+                                      QString basari, QString alt, QString hataBasligi) {
+    QPointer<KartDuzenleGovdesi> ben(this);
+    const FiyatArayuzu *soz = &this->soz();
+    const std::function<void()> belirsiz = belirsiz_;
+    const QString islemId = istek == belirsizIstek_ ? belirsizId_ : depoIslemIdUret();
+    mesgulAyarla(true);
+    QCoro::Task<QString> yazma = yazici(islemId);
+    const KartYazmasi sonuc = co_await kartYazmasiniBekle(std::move(yazma));
+    if (sonuc.yanitsiz && belirsiz)
+        belirsiz();
+    if (!ben)
+        co_return;
+    if (sonuc.tamam) {
+        belirsizIstek_.clear();
+        soz->bildirim(this, sonuc.mesaj.isEmpty() ? basari : sonuc.mesaj, alt);
+        Q_EMIT kaydedildi();
+        dpxDiyalogKapat(this, true);
+        co_return;
+    }
+    if (sonuc.yanitsiz) {
+        belirsizIstek_ = istek;
+        belirsizId_ = islemId;
+    }
+    mesgulAyarla(false);
+    QCoro::Task<> kutu = soz->hata(this, hataBasligi, sonuc.hata);
+    co_await std::move(kutu);
+}
 
 KartBilgiGovdesi::KartBilgiGovdesi(Kapsayici &oturum, UrunKartiDetayi detay, std::function<void()> belirsiz,
                                    const FiyatArayuzu *soz, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), detay_(std::move(detay)), belirsiz_(std::move(belirsiz)), soz_(soz) {
+    : KartDuzenleGovdesi(oturum, std::move(belirsiz), soz, ust), detay_(std::move(detay)) {
     setObjectName(QStringLiteral("kartBilgiGovdesi"));
     const KartBilgiGirdisi g = kartBilgiBaslangici(detay_.kart);
     tipDegeri_ = g.stokTipi;
@@ -156,72 +157,41 @@ KartBilgiGirdisi KartBilgiGovdesi::girdi() const {
             .olculer = olculer_->degerler()};
 }
 
-void KartBilgiGovdesi::mesgulAyarla(bool mesgul) {
-    mesgul_ = mesgul;
-    Q_EMIT mesgulDegisti(mesgul);
-}
-
 QCoro::Task<> KartBilgiGovdesi::kaydet() {
     QPointer<KartBilgiGovdesi> ben(this);
-    if (mesgul_)
+    if (mesgul())
         co_return;
-    const FiyatArayuzu &soz = sozu(soz_);
+    const FiyatArayuzu &s = soz();
     const KartBilgiGirdisi g = girdi();
     if (const std::optional<KartHatasi> h = kartBilgiHatasi(g)) {
-        QCoro::Task<> kutu = soz.hata(this, h->baslik, h->metin);
+        QCoro::Task<> kutu = s.hata(this, h->baslik, h->metin);
         co_await std::move(kutu);
         co_return;
     }
     if (const std::optional<KartSorusu> soru = barkodSorusu(detay_.kart.barkod, g.barkod)) {
         DpxOnayAyari ayar{.metin = soru->metin, .maddeler = soru->maddeler, .tehlike = soru->tehlike};
-        QCoro::Task<bool> sor = soz.onay(this, soru->baslik, soru->onay, std::move(ayar));
+        QCoro::Task<bool> sor = s.onay(this, soru->baslik, soru->onay, std::move(ayar));
         const bool evet = co_await std::move(sor);
         if (!ben || !evet)
             co_return;
     }
-    Json govde = kartBilgiGovdesi(detay_.kart.id, g);
-    const QString metin = QString::fromStdString(govde.dump());
-    const QString islemId = metin == belirsizGovde_ ? belirsizId_ : depoIslemIdUret();
-    DepoIstemci &istemci = depoIstemciProvider(oturum_);
-    const std::function<void()> belirsiz = belirsiz_;
-    mesgulAyarla(true);
-    QString mesaj;
-    std::exception_ptr hata;
-    try {
-        mesaj = co_await istemci.kartBilgiKaydet(std::move(govde), islemId);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    const auto [hataYazisi, yanitsiz] = hata ? hataMetni(hata) : std::pair<QString, bool>{};
-    if (yanitsiz && belirsiz)
-        belirsiz();
-    if (!ben)
-        co_return;
-    if (!hata) {
-        belirsizGovde_.clear();
-        soz.bildirim(this, mesaj.isEmpty() ? QStringLiteral("Ürün bilgileri güncellendi") : mesaj, g.ad.trimmed());
-        Q_EMIT kaydedildi();
-        dpxDiyalogKapat(this, true);
-        co_return;
-    }
-    if (yanitsiz) {
-        belirsizGovde_ = metin;
-        belirsizId_ = islemId;
-    }
-    mesgulAyarla(false);
-    QCoro::Task<> kutu = soz.hata(this, QStringLiteral("Kaydedilemedi"), hataYazisi);
-    co_await std::move(kutu);
+    const Json govde = kartBilgiGovdesi(detay_.kart.id, g);
+    DepoIstemci *istemci = &depoIstemciProvider(oturum_);
+    QCoro::Task<> yazma = yaz(
+        QString::fromStdString(govde.dump()), [istemci, govde](QString islemId) { return istemci->kartBilgiKaydet(govde, islemId); },
+        QStringLiteral("Ürün bilgileri güncellendi"), g.ad.trimmed(), QStringLiteral("Kaydedilemedi"));
+    co_await std::move(yazma);
 }
 
 QCoro::Task<bool> kartBilgiPenceresi(QWidget *baglam, Kapsayici &oturum, UrunKartiDetayi detay,
                                      std::function<void()> belirsiz) {
     auto *govde = new KartBilgiGovdesi(oturum, std::move(detay), std::move(belirsiz));
-    return pencereAc(baglam, govde, QStringLiteral("Kart Bilgileri"), 780, QStringLiteral("Kaydet"));
+    return kartPenceresiAc(baglam, govde, QStringLiteral("Kart Bilgileri"), 780, QStringLiteral("Kaydet"));
 }
 
 KapakGorseliGovdesi::KapakGorseliGovdesi(Kapsayici &oturum, UrunKarti kart, std::function<void()> belirsiz,
                                          const FiyatArayuzu *soz, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), kart_(std::move(kart)), belirsiz_(std::move(belirsiz)), soz_(soz) {
+    : KartDuzenleGovdesi(oturum, std::move(belirsiz), soz, ust), kart_(std::move(kart)) {
     setObjectName(QStringLiteral("kapakGorseliGovdesi"));
     auto *dizi = new QVBoxLayout(this);
     dizi->setContentsMargins(0, 0, 0, 0);
@@ -265,18 +235,17 @@ KapakGorseliGovdesi::KapakGorseliGovdesi(Kapsayici &oturum, UrunKarti kart, std:
 }
 
 void KapakGorseliGovdesi::mesgulAyarla(bool mesgul) {
-    mesgul_ = mesgul;
     alan_->devreDisiAyarla(mesgul);
-    if (auto *kaldir = qobject_cast<DpxDugme *>(kaldir_))
-        kaldir->setEnabled(!mesgul);
-    Q_EMIT mesgulDegisti(mesgul);
+    if (kaldir_)
+        kaldir_->setEnabled(!mesgul);
+    KartDuzenleGovdesi::mesgulAyarla(mesgul);
 }
 
 QCoro::Task<> KapakGorseliGovdesi::gonder(bool sil) {
     QPointer<KapakGorseliGovdesi> ben(this);
-    if (mesgul_)
+    if (mesgul())
         co_return;
-    const FiyatArayuzu &soz = sozu(soz_);
+    const FiyatArayuzu &soz = this->soz();
     std::optional<YuklenecekGorsel> gorsel;
     if (sil) {
         DpxOnayAyari ayar{.metin = kart_.ad,
@@ -299,43 +268,18 @@ QCoro::Task<> KapakGorseliGovdesi::gonder(bool sil) {
     // The same picture (or the removal) after a lost answer goes again under the same id: a second
     // removal must not take the next picture as well.
     const QString istek = sil ? QStringLiteral("sil") : gorsel->ad + u'|' + QString::number(qHash(gorsel->icerik));
-    const QString islemId = istek == belirsizIstek_ ? belirsizId_ : depoIslemIdUret();
     const qint64 id = kart_.id;
-    DepoIstemci &istemci = depoIstemciProvider(oturum_);
-    const std::function<void()> belirsiz = belirsiz_;
-    mesgulAyarla(true);
-    QString mesaj;
-    std::exception_ptr hata;
-    try {
-        mesaj = co_await istemci.urunGorsel(gorsel, id, sil, islemId);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    const auto [hataYazisi, yanitsiz] = hata ? hataMetni(hata) : std::pair<QString, bool>{};
-    if (yanitsiz && belirsiz)
-        belirsiz();
-    if (!ben)
-        co_return;
-    if (!hata) {
-        belirsizIstek_.clear();
-        soz.bildirim(this, mesaj.isEmpty() ? QStringLiteral("Ürün görseli güncellendi") : mesaj, QString());
-        Q_EMIT kaydedildi();
-        dpxDiyalogKapat(this, true);
-        co_return;
-    }
-    if (yanitsiz) {
-        belirsizIstek_ = istek;
-        belirsizId_ = islemId;
-    }
-    mesgulAyarla(false);
-    QCoro::Task<> kutu = soz.hata(this, QStringLiteral("Görsel kaydedilemedi"), hataYazisi);
-    co_await std::move(kutu);
+    DepoIstemci *istemci = &depoIstemciProvider(oturum_);
+    QCoro::Task<> yazma = yaz(
+        istek, [istemci, gorsel, id, sil](QString islemId) { return istemci->urunGorsel(gorsel, id, sil, islemId); },
+        QStringLiteral("Ürün görseli güncellendi"), QString(), QStringLiteral("Görsel kaydedilemedi"));
+    co_await std::move(yazma);
 }
 
 QCoro::Task<bool> kapakGorseliPenceresi(QWidget *baglam, Kapsayici &oturum, UrunKarti kart,
                                         std::function<void()> belirsiz) {
     auto *govde = new KapakGorseliGovdesi(oturum, std::move(kart), std::move(belirsiz));
-    return pencereAc(baglam, govde, QStringLiteral("Ürün Görseli"), 520, QStringLiteral("Kapak Yap"));
+    return kartPenceresiAc(baglam, govde, QStringLiteral("Ürün Görseli"), 520, QStringLiteral("Kapak Yap"));
 }
 
 } // namespace tarvix

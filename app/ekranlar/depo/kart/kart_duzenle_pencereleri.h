@@ -27,7 +27,39 @@ class UrunOlculeri;
 struct FiyatArayuzu;
 template <class T> class DpxSecici;
 
-class KartBilgiGovdesi : public QWidget {
+// What both bodies share: the busy flag, the toasts and error boxes, and a write that keeps its
+// operation id for the same request after a lost answer.
+class KartDuzenleGovdesi : public QWidget {
+    Q_OBJECT
+public:
+    bool mesgul() const { return mesgul_; }
+
+Q_SIGNALS:
+    void mesgulDegisti(bool mesgul);
+    void kaydedildi();
+
+protected:
+    KartDuzenleGovdesi(Kapsayici &oturum, std::function<void()> belirsiz, const FiyatArayuzu *soz, QWidget *ust);
+
+    const FiyatArayuzu &soz() const;
+    virtual void mesgulAyarla(bool mesgul);
+    // Sends what yazici makes under the operation id of the last write of the same istek whose
+    // answer was lost, else a fresh one; then the toast (the server's message, or basari) and the
+    // dialog closed with true, or the error box under hataBasligi.
+    QCoro::Task<> yaz(QString istek, std::function<QCoro::Task<QString>(QString islemId)> yazici, QString basari,
+                      QString alt, QString hataBasligi);
+
+    Kapsayici &oturum_;
+
+private:
+    std::function<void()> belirsiz_;
+    const FiyatArayuzu *soz_;
+    bool mesgul_ = false;
+    QString belirsizIstek_;
+    QString belirsizId_;
+};
+
+class KartBilgiGovdesi : public KartDuzenleGovdesi {
     Q_OBJECT
 public:
     KartBilgiGovdesi(Kapsayici &oturum, UrunKartiDetayi detay, std::function<void()> belirsiz = {},
@@ -36,7 +68,6 @@ public:
     // The "Kaydet" button: checks, the barcode question, then the write; closes the dialog with
     // true once saved.
     QCoro::Task<> kaydet();
-    bool mesgul() const { return mesgul_; }
     KartBilgiGirdisi girdi() const;
 
     DpxGirdi *ad() const { return ad_; }
@@ -46,17 +77,8 @@ public:
     DpxSecici<QString> *birim() const { return birim_; }
     UrunOlculeri *olculer() const { return olculer_; }
 
-Q_SIGNALS:
-    void mesgulDegisti(bool mesgul);
-    void kaydedildi();
-
 private:
-    void mesgulAyarla(bool mesgul);
-
-    Kapsayici &oturum_;
     UrunKartiDetayi detay_;
-    std::function<void()> belirsiz_;
-    const FiyatArayuzu *soz_;
     QString tipDegeri_;
     QString birimDegeri_;
     DpxGirdi *ad_;
@@ -68,16 +90,13 @@ private:
     DpxOneriGirdisi *marka_;
     UrunOlculeri *olculer_;
     DpxGirdi *aciklama_;
-    bool mesgul_ = false;
-    QString belirsizGovde_;
-    QString belirsizId_;
 };
 
 // Shows "Kart Bilgileri"; true when the card was saved. A click outside does not close it.
 QCoro::Task<bool> kartBilgiPenceresi(QWidget *baglam, Kapsayici &oturum, UrunKartiDetayi detay,
                                      std::function<void()> belirsiz = {});
 
-class KapakGorseliGovdesi : public QWidget {
+class KapakGorseliGovdesi : public KartDuzenleGovdesi {
     Q_OBJECT
 public:
     KapakGorseliGovdesi(Kapsayici &oturum, UrunKarti kart, std::function<void()> belirsiz = {},
@@ -86,7 +105,6 @@ public:
     // "Kapak Yap" (sil false) and "Kapağı Kaldır" (sil true).
     QCoro::Task<> gonder(bool sil);
     QCoro::Task<> kaydet() { return gonder(false); }
-    bool mesgul() const { return mesgul_; }
     const YuklenecekGorseller &secilen() const { return secilen_; }
 
     DpxGorselAlani *alan() const { return alan_; }
@@ -94,24 +112,15 @@ public:
     // "Kapağı Kaldır"; null for a card without a picture.
     QWidget *kaldir() const { return kaldir_; }
 
-Q_SIGNALS:
-    void mesgulDegisti(bool mesgul);
-    void kaydedildi();
+protected:
+    void mesgulAyarla(bool mesgul) override;
 
 private:
-    void mesgulAyarla(bool mesgul);
-
-    Kapsayici &oturum_;
     UrunKarti kart_;
-    std::function<void()> belirsiz_;
-    const FiyatArayuzu *soz_;
     YuklenecekGorseller secilen_;
     KartGorseli *mevcut_;
     DpxGorselAlani *alan_;
     QWidget *kaldir_ = nullptr;
-    bool mesgul_ = false;
-    QString belirsizIstek_;
-    QString belirsizId_;
 };
 
 // Shows "Ürün Görseli"; true when the cover was changed or removed.

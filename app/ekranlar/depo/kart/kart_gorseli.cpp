@@ -3,7 +3,6 @@
 #include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -13,9 +12,14 @@ namespace P = Tema::Palet;
 
 KartGorseli::KartGorseli(std::optional<QUrl> adres, int kenar, Ikon bosSimge, TokensizIstemci *istemci,
                          QWidget *ust)
-    : QWidget(ust), adres_(std::move(adres)), kenar_(kenar), bosSimge_(bosSimge) {
+    : UzerindeDugmesi(ust), adres_(std::move(adres)), kenar_(kenar), bosSimge_(bosSimge) {
     setFixedSize(kenar_, kenar_);
     setObjectName(QStringLiteral("kartGorseli"));
+    setFocusPolicy(Qt::NoFocus);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (const auto eylem = eylem_)
+            eylem();
+    });
     if (!adres_ || !istemci)
         return;
     QPointer<KartGorseli> ben(this);
@@ -67,23 +71,6 @@ void KartGorseli::paintEvent(QPaintEvent *) {
     p.setBrush(QColor::fromRgba(P::mavi600));
     p.drawEllipse(rozet);
     ikonCiz(p, rozet, Ikon{0xf304}, 10, QColor::fromRgba(P::beyaz));
-}
-
-void KartGorseli::enterEvent(QEnterEvent *) {
-    uzerinde_ = true;
-    update();
-}
-
-void KartGorseli::leaveEvent(QEvent *) {
-    uzerinde_ = false;
-    update();
-}
-
-void KartGorseli::mouseReleaseEvent(QMouseEvent *olay) {
-    if (eylem_ && olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) {
-        const auto eylem = eylem_;
-        eylem();
-    }
 }
 
 } // namespace tarvix

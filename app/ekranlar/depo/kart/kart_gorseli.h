@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/uzerinde_dugmesi.h"
 
 #include <QImage>
 #include <QPointer>
 #include <QUrl>
-#include <QWidget>
 
 #include <functional>
 #include <optional>
@@ -18,7 +18,7 @@ class TokensizIstemci;
 // (the session's token never goes with a picture); a pale icon when there is none or it cannot be
 // had. With an action it is a button: a small round blue edit badge at its lower right, a slightly
 // darker face under the mouse, and a click runs the action.
-class KartGorseli : public QWidget {
+class KartGorseli : public UzerindeDugmesi {
     Q_OBJECT
 public:
     KartGorseli(std::optional<QUrl> adres, int kenar, Ikon bosSimge, TokensizIstemci *istemci,
@@ -37,9 +37,6 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *olay) override;
-    void enterEvent(QEnterEvent *olay) override;
-    void leaveEvent(QEvent *olay) override;
-    void mouseReleaseEvent(QMouseEvent *olay) override;
 
 private:
     std::optional<QUrl> adres_;
@@ -47,7 +44,6 @@ private:
     Ikon bosSimge_;
     QImage resim_;
     std::function<void()> eylem_;
-    bool uzerinde_ = false;
 };
 
 } // namespace tarvix

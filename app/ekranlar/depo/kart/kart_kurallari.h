@@ -112,8 +112,8 @@ HareketOzeti hareketOzeti(const UrunKartiDetayi &detay, const QDateTime &simdi);
 // One key-figure box.
 struct StatKutusu {
     enum class Eylem { yok, hareket, ayar };
-    QString baslik;
-    QString deger;
+    QString baslik{};
+    QString deger{};
     QRgb degerRengi = 0; // 0: the dark text colour
     // "Son 30 Gün" writes its value in two colours: the prefix and entries in green, the exits in red.
     QString girisMetni{};
@@ -178,8 +178,8 @@ KartSorusu durumSorusu(const UrunKarti &kart);
 
 // The card information dialog's values.
 struct KartBilgiGirdisi {
-    QString ad, kod, barkod, stokTipi, birim, kategori, marka, aciklama;
-    UrunOlcuMetinleri olculer;
+    QString ad{}, kod{}, barkod{}, stokTipi{}, birim{}, kategori{}, marka{}, aciklama{};
+    UrunOlcuMetinleri olculer{};
 };
 // A stored measure as the field shows it: empty for none or 0, else "12,5".
 QString olcuAlani(std::optional<double> deger);

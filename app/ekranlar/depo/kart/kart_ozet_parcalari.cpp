@@ -16,7 +16,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
@@ -29,12 +28,16 @@ namespace P = Tema::Palet;
 namespace {
 
 // A clickable rounded chip of the missing-information strip.
-class EksikCipi : public QWidget {
+class EksikCipi : public UzerindeDugmesi {
 public:
     EksikCipi(const QString &etiket, std::function<void()> eylem, QWidget *ust)
-        : QWidget(ust), etiket_(etiket), eylem_(std::move(eylem)) {
+        : UzerindeDugmesi(ust), etiket_(etiket) {
         setObjectName(QStringLiteral("eksik:") + etiket);
         setCursor(Qt::PointingHandCursor);
+        connect(this, &QAbstractButton::clicked, this, [eylem = std::move(eylem)] {
+            if (eylem)
+                eylem();
+        });
         const QFontMetrics olcu(dpxYazi(12, QFont::DemiBold));
         setFixedSize(olcu.horizontalAdvance(etiket_) + 40, 26);
     }
@@ -52,25 +55,9 @@ protected:
         p.setPen(QColor::fromRgba(P::amber800));
         p.drawText(QRectF(26, 0, width() - 30, height()), Qt::AlignVCenter | Qt::AlignLeft, etiket_);
     }
-    void enterEvent(QEnterEvent *) override {
-        uzerinde_ = true;
-        update();
-    }
-    void leaveEvent(QEvent *) override {
-        uzerinde_ = false;
-        update();
-    }
-    void mouseReleaseEvent(QMouseEvent *olay) override {
-        if (eylem_ && olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) {
-            const auto eylem = eylem_;
-            eylem();
-        }
-    }
 
 private:
     QString etiket_;
-    std::function<void()> eylem_;
-    bool uzerinde_ = false;
 };
 
 // A warehouse tile of "Depo Bazlı Stok".
@@ -143,12 +130,17 @@ QWidget *kartKutusu(Ikon simge, QRgb renk, const QString &baslik, QWidget *govde
 }
 
 StatKutusuKarti::StatKutusuKarti(StatKutusu kutu, std::function<void()> eylem, QWidget *ust)
-    : QWidget(ust), kutu_(std::move(kutu)), eylem_(std::move(eylem)) {
+    : UzerindeDugmesi(ust), kutu_(std::move(kutu)), eylem_(std::move(eylem)) {
     setObjectName(QStringLiteral("stat:") + kutu_.baslik);
     setFixedHeight(kYukseklik);
+    setFocusPolicy(eylem_ ? Qt::TabFocus : Qt::NoFocus);
     if (eylem_) {
         setCursor(Qt::PointingHandCursor);
         setToolTip(kutu_.ipucu);
+        connect(this, &QAbstractButton::clicked, this, [this] {
+            if (const auto eylem = eylem_)
+                eylem();
+        });
     }
 }
 
@@ -223,23 +215,6 @@ void StatKutusuKarti::paintEvent(QPaintEvent *) {
         p.drawEllipse(rozet);
         const Ikon simge = kutu_.eylem == StatKutusu::Eylem::hareket ? Ikon{0xf067} : Ikon{0xf1de};
         ikonCiz(p, rozet, simge, 10, QColor::fromRgba(vurgulu ? P::beyaz : P::gri500));
-    }
-}
-
-void StatKutusuKarti::enterEvent(QEnterEvent *) {
-    uzerinde_ = true;
-    update();
-}
-
-void StatKutusuKarti::leaveEvent(QEvent *) {
-    uzerinde_ = false;
-    update();
-}
-
-void StatKutusuKarti::mouseReleaseEvent(QMouseEvent *olay) {
-    if (eylem_ && olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) {
-        const auto eylem = eylem_;
-        eylem();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/ekranlar/depo/fiyat/fiyat_saglayicilar.h"
 #include "app/ekranlar/depo/kart/kart_kurallari.h"
 #include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/uzerinde_dugmesi.h"
 
 #include <QWidget>
 
@@ -26,7 +27,7 @@ QWidget *kartKutusu(Ikon simge, QRgb renk, const QString &baslik, QWidget *govde
 // One key figure: caption, large value with its unit, one grey line, an accent bar down the left
 // edge; with an action a badge at its top right, the accent on its border under the mouse, and a
 // click runs it.
-class StatKutusuKarti : public QWidget {
+class StatKutusuKarti : public UzerindeDugmesi {
     Q_OBJECT
 public:
     StatKutusuKarti(StatKutusu kutu, std::function<void()> eylem, QWidget *ust = nullptr);
@@ -39,14 +40,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *olay) override;
-    void enterEvent(QEnterEvent *olay) override;
-    void leaveEvent(QEvent *olay) override;
-    void mouseReleaseEvent(QMouseEvent *olay) override;
 
 private:
     StatKutusu kutu_;
     std::function<void()> eylem_;
-    bool uzerinde_ = false;
 };
 
 // The key figures in a grid of ⌊width / 190⌋ columns (2 at least), 12 px apart.

@@ -36,19 +36,28 @@ QCoro::Task<bool> hareketAc(QWidget *baglam, Kapsayici &oturum, DepoKarti kart) 
     return stokHareketiPenceresi(baglam, oturum, std::move(kart));
 }
 
-// The failure's text and whether the write may have happened (no answer came).
-std::pair<QString, bool> yazmaHatasi(std::exception_ptr hata) {
+} // namespace
+
+QCoro::Task<KartYazmasi> kartYazmasiniBekle(QCoro::Task<QString> yazma) {
+    KartYazmasi sonuc;
+    std::exception_ptr hata;
+    try {
+        sonuc.mesaj = co_await std::move(yazma);
+        sonuc.tamam = true;
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (sonuc.tamam)
+        co_return sonuc;
     try {
         std::rethrow_exception(hata);
     } catch (const ApiException &e) {
-        if (DepoIstemci::belirsiz(e))
-            return {UrunKartiDenetleyici::kYanitsizKart, true};
+        sonuc.yanitsiz = DepoIstemci::belirsiz(e);
     } catch (...) {
     }
-    return {depoHataMetni(hata), false};
+    sonuc.hata = sonuc.yanitsiz ? UrunKartiDenetleyici::kYanitsizKart : depoHataMetni(hata);
+    co_return sonuc;
 }
-
-} // namespace
 
 const UrunKartiDenetleyici::Arayuz &UrunKartiDenetleyici::Arayuz::program() {
     static const Arayuz a{.bilgi = bilgiAc,
@@ -127,83 +136,63 @@ void UrunKartiDenetleyici::paneldeAc(const QString &sekme) const {
     siteyiAc(panelYolu(kartId_, sekme));
 }
 
+QCoro::Task<> UrunKartiDenetleyici::pencereyiBekle(QPointer<UrunKartiDenetleyici> ben, QPointer<Kapsayici> oturum,
+                                                   QCoro::Task<bool> pencere, bool sessizOku) {
+    const bool kaydedildi = co_await std::move(pencere);
+    if (!ben) {
+        if (kaydedildi && oturum)
+            depoTazele(*oturum);
+        co_return;
+    }
+    if (kaydedildi)
+        ben->yazildi();
+    else if (sessizOku)
+        ben->sessizTazele();
+}
+
 QCoro::Task<> UrunKartiDenetleyici::bilgiDuzenle(QWidget *baglam) {
-    QPointer<UrunKartiDenetleyici> ben(this);
     const UrunKartiDetayi *d = detay();
     if (!d || !d->yazabilir)
         co_return;
-    QPointer<Kapsayici> oturum = oturumGozu_;
+    QPointer<UrunKartiDenetleyici> ben(this);
     std::function<void()> belirsiz = [ben] {
         if (ben)
             ben->yazildi();
     };
     QCoro::Task<bool> pencere = arayuz_->bilgi(baglam, oturum_, *d, std::move(belirsiz));
-    const bool kaydedildi = co_await std::move(pencere);
-    if (!ben) {
-        if (kaydedildi && oturum)
-            depoTazele(*oturum);
-        co_return;
-    }
-    if (kaydedildi)
-        yazildi();
+    QCoro::Task<> bekleme = pencereyiBekle(ben, oturumGozu_, std::move(pencere), false);
+    co_await std::move(bekleme);
 }
 
 QCoro::Task<> UrunKartiDenetleyici::gorselDuzenle(QWidget *baglam) {
-    QPointer<UrunKartiDenetleyici> ben(this);
     const UrunKartiDetayi *d = detay();
     if (!d || !d->yazabilir || mesgul_)
         co_return;
-    QPointer<Kapsayici> oturum = oturumGozu_;
+    QPointer<UrunKartiDenetleyici> ben(this);
     std::function<void()> belirsiz = [ben] {
         if (ben)
             ben->yazildi();
     };
     QCoro::Task<bool> pencere = arayuz_->gorsel(baglam, oturum_, d->kart, std::move(belirsiz));
-    const bool kaydedildi = co_await std::move(pencere);
-    if (!ben) {
-        if (kaydedildi && oturum)
-            depoTazele(*oturum);
-        co_return;
-    }
-    if (kaydedildi)
-        yazildi();
+    QCoro::Task<> bekleme = pencereyiBekle(ben, oturumGozu_, std::move(pencere), false);
+    co_await std::move(bekleme);
 }
 
+// A price whose apply, or a movement whose save, lost its answer may have gone through: the card
+// is read again when their dialog closes without one.
 QCoro::Task<> UrunKartiDenetleyici::fiyatDuzenle(QWidget *baglam, FiyatKartBilgisi bilgi) {
-    QPointer<UrunKartiDenetleyici> ben(this);
-    QPointer<Kapsayici> oturum = oturumGozu_;
     QCoro::Task<bool> pencere = arayuz_->fiyat(baglam, oturum_, std::move(bilgi));
-    const bool uygulandi = co_await std::move(pencere);
-    if (!ben) {
-        if (uygulandi && oturum)
-            depoTazele(*oturum);
-        co_return;
-    }
-    // A price whose apply lost its answer may have changed: the card reads its price again.
-    if (uygulandi)
-        yazildi();
-    else
-        sessizTazele();
+    QCoro::Task<> bekleme = pencereyiBekle(this, oturumGozu_, std::move(pencere), true);
+    co_await std::move(bekleme);
 }
 
 QCoro::Task<> UrunKartiDenetleyici::stokHareketi(QWidget *baglam) {
-    QPointer<UrunKartiDenetleyici> ben(this);
     const UrunKartiDetayi *d = detay();
     if (!d || !d->yazabilir || mesgul_)
         co_return;
-    QPointer<Kapsayici> oturum = oturumGozu_;
     QCoro::Task<bool> pencere = arayuz_->hareket(baglam, oturum_, d->kart.hareketKarti());
-    const bool kaydedildi = co_await std::move(pencere);
-    if (!ben) {
-        if (kaydedildi && oturum)
-            depoTazele(*oturum);
-        co_return;
-    }
-    // A movement whose answer was lost may have gone through: the stock is read again.
-    if (kaydedildi)
-        yazildi();
-    else
-        sessizTazele();
+    QCoro::Task<> bekleme = pencereyiBekle(this, oturumGozu_, std::move(pencere), true);
+    co_await std::move(bekleme);
 }
 
 QCoro::Task<> UrunKartiDenetleyici::durumDegistir(QWidget *baglam) {
@@ -227,34 +216,29 @@ QCoro::Task<> UrunKartiDenetleyici::durumDegistir(QWidget *baglam) {
     DepoIstemci &istemci = depoIstemciProvider(oturum_);
     mesgul_ = true;
     Q_EMIT guncellendi();
-    std::exception_ptr hata;
-    try {
-        co_await istemci.kartDurumu(aktif, id, islemId);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    const auto [metin, belirsiz] = hata ? yazmaHatasi(hata) : std::pair<QString, bool>{};
-    if ((!hata || belirsiz) && oturum)
+    QCoro::Task<QString> yazma = istemci.kartDurumu(aktif, id, islemId);
+    const KartYazmasi sonuc = co_await kartYazmasiniBekle(std::move(yazma));
+    if ((sonuc.tamam || sonuc.yanitsiz) && oturum)
         depoTazele(*oturum);
     // Closed meanwhile (Esc works while busy): the result is not shown.
     if (!ben)
         co_return;
     mesgul_ = false;
-    if (!hata) {
+    if (sonuc.tamam) {
         belirsizDurum_.clear();
         arayuz_->sozler().bildirim(yer, aktif ? QStringLiteral("Ürün aktife alındı") : QStringLiteral("Ürün pasife alındı"),
                                    QString());
         tazele();
         co_return;
     }
-    if (belirsiz) {
+    if (sonuc.yanitsiz) {
         belirsizDurum_ = anahtar;
         belirsizDurumId_ = islemId;
         tazele();
     } else {
         Q_EMIT guncellendi();
     }
-    QCoro::Task<> kutu = arayuz_->sozler().hata(yer, metin, QString());
+    QCoro::Task<> kutu = arayuz_->sozler().hata(yer, sonuc.hata, QString());
     co_await std::move(kutu);
 }
 
@@ -273,31 +257,25 @@ QCoro::Task<bool> UrunKartiDenetleyici::ayarlariKaydet(QWidget *baglam, AyarGird
     const qint64 id = kartId_;
     QPointer<Kapsayici> oturum = oturumGozu_;
     DepoIstemci &istemci = depoIstemciProvider(oturum_);
-    QString mesaj;
-    std::exception_ptr hata;
-    try {
-        mesaj = co_await istemci.kartAyarlarKaydet(maliyet, id, girdi.kdv, minStok, girdi.pb, islemId);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    const auto [metin, belirsiz] = hata ? yazmaHatasi(hata) : std::pair<QString, bool>{};
-    if ((!hata || belirsiz) && oturum)
+    QCoro::Task<QString> yazma = istemci.kartAyarlarKaydet(maliyet, id, girdi.kdv, minStok, girdi.pb, islemId);
+    const KartYazmasi sonuc = co_await kartYazmasiniBekle(std::move(yazma));
+    if ((sonuc.tamam || sonuc.yanitsiz) && oturum)
         depoTazele(*oturum);
     if (!ben)
-        co_return !hata;
-    if (!hata) {
+        co_return sonuc.tamam;
+    if (sonuc.tamam) {
         belirsizAyar_.clear();
-        arayuz_->sozler().bildirim(yer, mesaj.isEmpty() ? QStringLiteral("Fiyat & stok ayarları güncellendi") : mesaj,
-                                   QString());
+        arayuz_->sozler().bildirim(
+            yer, sonuc.mesaj.isEmpty() ? QStringLiteral("Fiyat & stok ayarları güncellendi") : sonuc.mesaj, QString());
         tazele();
         co_return true;
     }
-    if (belirsiz) {
+    if (sonuc.yanitsiz) {
         belirsizAyar_ = anahtar;
         belirsizAyarId_ = islemId;
         tazele();
     }
-    QCoro::Task<> kutu = arayuz_->sozler().hata(yer, metin, QString());
+    QCoro::Task<> kutu = arayuz_->sozler().hata(yer, sonuc.hata, QString());
     co_await std::move(kutu);
     co_return false;
 }

@@ -18,6 +18,16 @@ namespace tarvix {
 
 class Kapsayici;
 
+// How a card write ended: the server's message, or the text to show and whether no answer came
+// (the write may have happened).
+struct KartYazmasi {
+    bool tamam = false;
+    QString mesaj{};
+    QString hata{};
+    bool yanitsiz = false;
+};
+QCoro::Task<KartYazmasi> kartYazmasiniBekle(QCoro::Task<QString> yazma);
+
 // The product card dialog without a window: the card it shows (watched per id, with its price
 // information), the selected tab, the busy flag of a status change, the changed flag the dialog
 // closes with, and every action that changes the card. Each action that succeeded reloads the
@@ -32,10 +42,10 @@ public:
     // tests put their own.
     struct Arayuz {
         std::function<QCoro::Task<bool>(QWidget *, Kapsayici &, UrunKartiDetayi, std::function<void()> belirsiz)>
-            bilgi;
-        std::function<QCoro::Task<bool>(QWidget *, Kapsayici &, UrunKarti, std::function<void()> belirsiz)> gorsel;
-        std::function<QCoro::Task<bool>(QWidget *, Kapsayici &, FiyatKartBilgisi)> fiyat;
-        std::function<QCoro::Task<bool>(QWidget *, Kapsayici &, DepoKarti)> hareket;
+            bilgi{};
+        std::function<QCoro::Task<bool>(QWidget *, Kapsayici &, UrunKarti, std::function<void()> belirsiz)> gorsel{};
+        std::function<QCoro::Task<bool>(QWidget *, Kapsayici &, FiyatKartBilgisi)> fiyat{};
+        std::function<QCoro::Task<bool>(QWidget *, Kapsayici &, DepoKarti)> hareket{};
         // The questions, error boxes and toasts, as the price flows ask them; the kit's without it.
         const FiyatArayuzu *soz = nullptr;
 
@@ -45,10 +55,10 @@ public:
 
     // The settings card's values as typed and chosen.
     struct AyarGirdisi {
-        QString maliyet;
-        QString minStok;
+        QString maliyet{};
+        QString minStok{};
         int kdv = 20;
-        QString pb;
+        QString pb{};
         bool operator==(const AyarGirdisi &) const = default;
     };
 
@@ -104,6 +114,11 @@ Q_SIGNALS:
 
 private:
     void sessizTazele();
+    // Waits for a dialog the card opened: what it saved reloads the card and steps the module's
+    // counter (the counter also when the card went meanwhile); with sessizOku a dialog closed
+    // without a save still reads the card again, since its write may have lost its answer.
+    static QCoro::Task<> pencereyiBekle(QPointer<UrunKartiDenetleyici> ben, QPointer<Kapsayici> oturum,
+                                        QCoro::Task<bool> pencere, bool sessizOku);
 
     Kapsayici &oturum_;
     qint64 kartId_;
