@@ -131,7 +131,7 @@ private Q_SLOTS:
         const DpxSatir r = olaySatiri({red, std::nullopt}, ac);
         QCOMPARE(hucreMetni(r[1]), (QStringList{"(Satış Faturası)", "(Reddedildi)"}));
         QCOMPARE(hucreMetni(r[4]), (QStringList{"Ece Ltd", "[SAT041] ≈"}));
-        const auto &musteri = std::get<DpxParca::Metin>(r[4].satirlar()[0][0].icerik);
+        const DpxParca::Metin musteri = std::get<DpxParca::Metin>(r[4].satirlar()[0][0].icerik);
         QVERIFY(musteri.stil.ustuCizili);
         r[4].satirlar()[1][0].eylem()();
         QCOMPARE(acilan, 41);

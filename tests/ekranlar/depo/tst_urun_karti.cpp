@@ -399,6 +399,28 @@ private Q_SLOTS:
         QCOMPARE(k.kart(103).kart.durum, 0);
     }
 
+    // A failed read shows its text with "Tekrar dene", which reads again in place.
+    void kanalTekrarDenenir() {
+        KartOrtami k;
+        QVERIFY(k.o.kur());
+        demo::DemoAnahtari hata;
+        hata.deger = 503;
+        hata.yolOneki = QStringLiteral("/urun-kanal");
+        hata.kalan = 1;
+        k.o.sunucu.anahtarlar().hata = hata;
+        UrunKanalSekmesi sekme(*k.o.oturum, 101, {});
+        sekme.resize(1100, 700);
+        sekme.show();
+        QTRY_VERIFY(sekme.findChild<QWidget *>(QStringLiteral("kanalHatasi")));
+        auto *tekrar = sekme.findChild<QWidget *>(QStringLiteral("kanalHatasi"))->findChild<DpxDugme *>();
+        QVERIFY(tekrar);
+        QTest::mouseClick(tekrar, Qt::LeftButton);
+        QTRY_VERIFY(sekme.durum().deger);
+        QTRY_VERIFY(!sekme.findChildren<UkKanalKarti *>().isEmpty());
+        for (UkKanalKarti *kart : sekme.findChildren<UkKanalKarti *>())
+            QCOMPARE(kart->acDugmesi() != nullptr, ukBaglantiAcilir(kart->kanal().link));
+    }
+
     // An invoice leads to its route and closes the dialog; the movements to the list filtered by
     // the code. An opener that holds only a widget finds the session through the shell.
     void gezinti() {

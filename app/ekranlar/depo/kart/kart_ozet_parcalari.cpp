@@ -417,7 +417,7 @@ void FiyatBolumu::yenile() {
     }
     QWidget *yeni = kartKutusu(Ikon{0xf02b}, P::yesil700, QStringLiteral("Fiyat"), govde, {}, baglanti);
     if (kart_) {
-        dizi_->replaceWidget(kart_, yeni);
+        delete dizi_->replaceWidget(kart_, yeni);
         kart_->deleteLater();
     } else {
         dizi_->addWidget(yeni);

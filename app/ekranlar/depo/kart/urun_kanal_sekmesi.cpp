@@ -79,7 +79,11 @@ UrunKanalSekmesi::UrunKanalSekmesi(Kapsayici &oturum, qint64 kartId, std::functi
 }
 
 void UrunKanalSekmesi::yenile() {
-    delete icerik_;
+    // "Tekrar dene" starts the read while it is being clicked: what it stands in goes a turn later.
+    if (icerik_) {
+        icerik_->hide();
+        icerik_->deleteLater();
+    }
     icerik_ = new QWidget(this);
     auto *d = new QVBoxLayout(icerik_);
     d->setContentsMargins(0, 0, 0, 0);

@@ -169,7 +169,7 @@ void UrunKartiGovdesi::yenile() {
 
     QWidget *yeniUst = ustKur();
     if (ust_) {
-        dizi_->replaceWidget(ust_, yeniUst);
+        delete dizi_->replaceWidget(ust_, yeniUst);
         delete ust_;
     } else {
         dizi_->addWidget(yeniUst);
@@ -199,7 +199,7 @@ void UrunKartiGovdesi::yenile() {
         sd->addWidget(yeni);
         sd->addStretch(1);
         if (alan_) {
-            dizi_->replaceWidget(alan_, sarici);
+            delete dizi_->replaceWidget(alan_, sarici);
             delete alan_;
         } else {
             dizi_->addWidget(sarici, 1);
@@ -214,7 +214,7 @@ void UrunKartiGovdesi::yenile() {
             kaydirma_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
             kaydirma_->viewport()->setAutoFillBackground(false);
             if (alan_) {
-                dizi_->replaceWidget(alan_, kaydirma_);
+                delete dizi_->replaceWidget(alan_, kaydirma_);
                 delete alan_;
             } else {
                 dizi_->addWidget(kaydirma_, 1);
