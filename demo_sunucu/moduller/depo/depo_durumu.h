@@ -77,5 +77,7 @@ void urunKayitKaydet(DemoSunucu &sunucu, DepoDurumu &d); // depo_urun_kayit.cpp
 void aktarimKaydet(DemoSunucu &sunucu, DepoDurumu &d);   // depo_aktarim.cpp
 // Price agreements (depo_fiyat.cpp).
 void fiyatKaydet(DemoSunucu &sunucu, DepoDurumu &d);
+// The product card, its cover picture and its per-channel status (depo_kart.cpp).
+void kartKaydet(DemoSunucu &sunucu, DepoDurumu &d);
 
 } // namespace tarvix::demo::depo
