@@ -260,7 +260,7 @@ void TstEkranCoz::tablo_data() {
     QTest::newRow("geri bildirim") << "/geri-bildirim/5"
                                    << "geriBildirimEkraniUret" << yok;
     QTest::newRow("kafe") << "/zelpa-kafem/salonlar"
-                          << "kafeEkraniUret" << yok;
+                          << "KafeSalonEkrani" << yok;
     QTest::newRow("teklif") << "/teklif/duzenle?id=3"
                             << "teklifEkraniUret" << QStringList{"id=3"};
     QTest::newRow("teklifler") << "/teklifler/"
