@@ -67,19 +67,23 @@ void SeritYerlesim::rolAyarla(QWidget *w, Rol rol) {
         if (p.w != w || p.rol == rol)
             continue;
         p.rol = rol;
-        invalidate();
-        if (parentWidget())
-            setGeometry(geometry());
+        yenidenDiz();
     }
+}
+
+void SeritYerlesim::yenidenDiz() {
+    // invalidate forgets the rectangle; the strip is laid out again in the one it had.
+    const QRect alan = geometry();
+    invalidate();
+    if (alan.isValid())
+        setGeometry(alan);
 }
 
 void SeritYerlesim::boslukAyarla(int bosluk) {
     if (bosluk == bosluk_)
         return;
     bosluk_ = bosluk;
-    invalidate();
-    if (parentWidget())
-        setGeometry(geometry());
+    yenidenDiz();
 }
 
 void SeritYerlesim::addItem(QLayoutItem *oge) {
@@ -258,9 +262,11 @@ void SeritDuzeni::solEnGenisAyarla(int enGenis) {
     if (enGenis == solEnGenis_)
         return;
     solEnGenis_ = enGenis;
+    // invalidate forgets the rectangle; the band is laid out again in the one it had.
+    const QRect alan = geometry();
     invalidate();
-    if (parentWidget())
-        setGeometry(geometry());
+    if (alan.isValid())
+        setGeometry(alan);
 }
 
 void SeritDuzeni::addItem(QLayoutItem *oge) {

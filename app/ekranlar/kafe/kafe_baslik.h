@@ -71,6 +71,8 @@ public:
     QSize minimumSize() const override;
 
 private:
+    void yenidenDiz();
+
     QList<Parca> parcalar_;
     int bosluk_;
     int yerlesimSayisi_ = 0;

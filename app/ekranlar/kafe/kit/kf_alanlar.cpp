@@ -183,6 +183,7 @@ void KfGirdi::metinAyarla(const QString &metin) {
         bildir();
     } else {
         cokSatir_->setPlainText(metin); // textChanged reports it
+        cokSatir_->moveCursor(QTextCursor::End); // typing goes on after what was put in
     }
 }
 
