@@ -38,6 +38,11 @@ QScrollArea *yanKaydirici(QWidget *ust) {
     return alan;
 }
 
+// What a child asks for: its size hint within its own minimum and maximum (a fixed height wins).
+QSize istenen(const QWidget *w) {
+    return w->sizeHint().expandedTo(w->minimumSize()).boundedTo(w->maximumSize());
+}
+
 void serit(QPainter &ressam, const QRect &alan) {
     ressam.fillRect(alan, kfRenk(KfPalet::beyaz));
     ressam.fillRect(QRect(alan.left(), alan.bottom(), alan.width(), 1), kfRenk(KfPalet::cizgi));
@@ -134,7 +139,7 @@ void SeritYerlesim::setGeometry(const QRect &alan) {
     }
     QList<QSize> boyut(parcalar_.size());
     for (int i = 0; i < parcalar_.size(); ++i) {
-        const QSize s = parcalar_.at(i).w->sizeHint();
+        const QSize s = istenen(parcalar_.at(i).w);
         boyut[i] = QSize(std::max(0, s.width()), std::min(std::max(0, s.height()), H));
     }
     const auto yerlestir = [&](int i, int x, int genislik, bool gorunur) {
@@ -315,11 +320,13 @@ void SeritDuzeni::setGeometry(const QRect &alan) {
     const int W = alan.width();
     const int H = alan.height();
     const auto boyut = [H](QWidgetItem *oge, int enGenis) {
-        const QSize s = oge->widget()->sizeHint();
-        return QSize(std::min(std::max(0, s.width()), std::max(enGenis, 0)), std::min(std::max(0, s.height()), H));
+        const QSize s = istenen(oge->widget());
+        return QSize(std::min(std::max(0, s.width()), std::max(enGenis, 0)),
+                     std::min(std::max(0, s.height()), H));
     };
     const auto koy = [&](QWidgetItem *oge, int x, QSize s) {
-        oge->widget()->setGeometry(QRect(alan.x() + x, alan.y() + (H - s.height()) / 2, s.width(), s.height()));
+        oge->widget()->setGeometry(
+            QRect(alan.x() + x, alan.y() + (H - s.height()) / 2, s.width(), s.height()));
     };
     QWidgetItem *sol = ogeler_[int(Yer::sol)];
     QWidgetItem *kpi = ogeler_[int(Yer::kpi)];
@@ -396,7 +403,8 @@ Marka::Marka(bool adGoster, QWidget *ust) : QWidget(ust), adGoster_(adGoster) {
     d->setSpacing(10);
     d->addWidget(new MarkaKaresi(this));
     if (adGoster) {
-        auto *ad = new KfYazi(QStringLiteral("Zelpa Kafe"), dpxYazi(15, QFont::Bold), kfRenk(KfPalet::murekkep), this);
+        auto *ad = new KfYazi(QStringLiteral("Zelpa Kafe"), dpxYazi(15, QFont::Bold),
+                              kfRenk(KfPalet::murekkep), this);
         ad->setObjectName(QStringLiteral("kafe-marka-adi"));
         d->addWidget(ad);
     }
@@ -415,7 +423,8 @@ QFont sekmeYazisi(bool secili) {
 
 } // namespace
 
-Sekme::Sekme(Ayar ayar, QWidget *ust) : QAbstractButton(ust), ayar_(std::move(ayar)), gecis_(new KfRenkGecisi(this)) {
+Sekme::Sekme(Ayar ayar, QWidget *ust)
+    : QAbstractButton(ust), ayar_(std::move(ayar)), gecis_(new KfRenkGecisi(this)) {
     setFixedHeight(ayar_.yukseklik);
     setText(ayar_.etiket);
     setAccessibleName(ayar_.etiket);
@@ -476,8 +485,8 @@ void Sekme::paintEvent(QPaintEvent *) {
     }
     ressam.setFont(yazi);
     ressam.setPen(r.on);
-    ressam.drawText(QRectF(x, 0, fm.horizontalAdvance(ayar_.etiket) + 1, height()), Qt::AlignVCenter | Qt::AlignLeft,
-                    ayar_.etiket);
+    ressam.drawText(QRectF(x, 0, fm.horizontalAdvance(ayar_.etiket) + 1, height()),
+                    Qt::AlignVCenter | Qt::AlignLeft, ayar_.etiket);
     if (rozet_) {
         const QSize s = rozet_->sizeHint();
         rozet_->setGeometry(qRound(x + fm.horizontalAdvance(ayar_.etiket) + 6), (height() - s.height()) / 2,
@@ -534,6 +543,7 @@ SekmeSeridi::SekmeSeridi(Ayar ayar, QWidget *ust) : QWidget(ust), degerler_(ayar
     }
     satir_->adjustSize();
     alan->setWidget(satir_);
+    satir_->setAutoFillBackground(false); // setWidget turns it on
     auto *dis = new QHBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
     dis->addWidget(alan);
@@ -577,7 +587,8 @@ KpiHap::KpiHap(KafeKpi kpi, QWidget *ust) : QWidget(ust), kpi_(std::move(kpi)) {
     const QRgb etiketRengi = kpi_.ton ? KfPalet::saydamlik(kpi_.ton->on, 217) : KfPalet::soluk;
     auto *etiket = new KfYazi(kpi_.etiket, kpiEtiketYazisi(), kfRenk(etiketRengi), this);
     d->addWidget(etiket);
-    auto *deger = new KfYazi(kpi_.deger, kpiDegerYazisi(), kfRenk(kpi_.ton ? kpi_.ton->on : KfPalet::murekkep), this);
+    auto *deger =
+        new KfYazi(kpi_.deger, kpiDegerYazisi(), kfRenk(kpi_.ton ? kpi_.ton->on : KfPalet::murekkep), this);
     deger->setObjectName(kpi_.anahtar);
     d->addWidget(deger);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -607,6 +618,7 @@ KpiSeridi::KpiSeridi(QList<KafeKpi> kpiler, QWidget *ust) : QWidget(ust) {
     }
     satir->adjustSize();
     alan_->setWidget(satir);
+    satir->setAutoFillBackground(false); // setWidget turns it on
     auto *dis = new QHBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
     dis->addWidget(alan_);
@@ -648,8 +660,8 @@ QWidget *kafeEylemSatiri(const QList<KafeEylemUretici> &eylemler, QWidget *ust) 
 
 // ---- InceSerit ----
 
-InceSerit::InceSerit(KafeSeritOlcu olcu, QWidget *sekmeSeridi, QList<KafeKpi> kpiler, QList<KafeEylemUretici> eylemler,
-                     QWidget *ust)
+InceSerit::InceSerit(KafeSeritOlcu olcu, QWidget *sekmeSeridi, QList<KafeKpi> kpiler,
+                     QList<KafeEylemUretici> eylemler, QWidget *ust)
     : QWidget(ust), olcu_(olcu) {
     setObjectName(QStringLiteral("kafe-kabuk-serit"));
     setFixedHeight(56);
@@ -736,7 +748,8 @@ NormalBaslik::NormalBaslik(Ayar ayar, QWidget *ust) : QWidget(ust) {
     auto *yazilar = new QVBoxLayout;
     yazilar->setSpacing(1);
     yazilar->setContentsMargins(0, 0, 0, 0);
-    auto *kicker = new KfYazi(QStringLiteral("ZELPA KAFE"), dpxYazi(10.5, QFont::Bold), kfRenk(KfPalet::marka), sol_);
+    auto *kicker =
+        new KfYazi(QStringLiteral("ZELPA KAFE"), dpxYazi(10.5, QFont::Bold), kfRenk(KfPalet::marka), sol_);
     kicker->harfAraligiAyarla(1.2);
     yazilar->addWidget(kicker);
     baslik_ = new KfYazi(ayar.baslik, dpxYazi(19, QFont::Bold), kfRenk(KfPalet::murekkep), sol_);

@@ -227,8 +227,8 @@ private:
 class InceSerit : public QWidget {
     Q_OBJECT
 public:
-    InceSerit(KafeSeritOlcu olcu, QWidget *sekmeSeridi, QList<KafeKpi> kpiler, QList<KafeEylemUretici> eylemler,
-              QWidget *ust = nullptr);
+    InceSerit(KafeSeritOlcu olcu, QWidget *sekmeSeridi, QList<KafeKpi> kpiler,
+              QList<KafeEylemUretici> eylemler, QWidget *ust = nullptr);
 
     SeritYerlesim *yerlesim() const { return yerlesim_; }
     // The action groups, widest measure first.

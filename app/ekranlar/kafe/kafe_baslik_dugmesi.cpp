@@ -51,7 +51,8 @@ void EtiketliBaslikDugmesi::durumuUygula() {
     const bool hover = uzerinde_ && etkin;
     KfRenkler r;
     if (ayar_.birincil) {
-        r = {kfRenk(hover ? KfPalet::markaKoyu : KfPalet::marka), kfRenk(KfPalet::beyaz), kfRenk(KfPalet::beyaz)};
+        r = {kfRenk(hover ? KfPalet::markaKoyu : KfPalet::marka), kfRenk(KfPalet::beyaz),
+             kfRenk(KfPalet::beyaz)};
     } else {
         r = {kfRenk(hover ? KfPalet::uzerinde : KfPalet::saydam), kfRenk(KfPalet::murekkep),
              kfRenk(ayar_.ikonRengi.value_or(KfPalet::soluk))};

@@ -27,25 +27,29 @@ KfDugme *tekrarDugmesi(std::function<void()> tekrar) {
 
 } // namespace
 
-KfDurumKarti *kafeDurumKarti(const KafeHata &hata, std::function<void()> tekrar, QString webYolu, QWidget *ust) {
+KfDurumKarti *kafeDurumKarti(const KafeHata &hata, std::function<void()> tekrar, QString webYolu,
+                             QWidget *ust) {
     if (hata.ucYok()) {
         auto *web = new KfDugme({.etiket = QStringLiteral("Web panelinde aç"),
                                  .simge = kDisBaglanti,
                                  .eylem = [webYolu] { siteyiAc(webYolu); },
                                  .tur = KfDugmeTuru::ikincil});
         web->setObjectName(QStringLiteral("kafe-durum-web"));
-        return new KfDurumKarti({.simge = kFis,
-                                 .baslik = QStringLiteral("Sunucuda henüz etkin değil"),
-                                 .metin = KafeHata::kUcYok +
-                                          QStringLiteral("\nYayın tamamlanınca bu ekran kendiliğinden çalışır."),
-                                 .ton = kfTonUyari,
-                                 .eylemler = {tekrarDugmesi(std::move(tekrar)), web}},
-                                ust);
+        return new KfDurumKarti(
+            {.simge = kFis,
+             .baslik = QStringLiteral("Sunucuda henüz etkin değil"),
+             .metin =
+                 KafeHata::kUcYok + QStringLiteral("\nYayın tamamlanınca bu ekran kendiliğinden çalışır."),
+             .ton = kfTonUyari,
+             .eylemler = {tekrarDugmesi(std::move(tekrar)), web}},
+            ust);
     }
     if (hata.kod() == 403)
-        return new KfDurumKarti(
-            {.simge = kKilit, .baslik = QStringLiteral("Yetkiniz yok"), .metin = hata.mesaj(), .ton = kfTonTehlike},
-            ust);
+        return new KfDurumKarti({.simge = kKilit,
+                                 .baslik = QStringLiteral("Yetkiniz yok"),
+                                 .metin = hata.mesaj(),
+                                 .ton = kfTonTehlike},
+                                ust);
     return new KfDurumKarti({.simge = kUyari,
                              .baslik = QStringLiteral("Yüklenemedi"),
                              .metin = hata.mesaj(),
@@ -56,7 +60,8 @@ KfDurumKarti *kafeDurumKarti(const KafeHata &hata, std::function<void()> tekrar,
 
 KfDurumKarti *kafeYetkiYokKarti(const QString &aciklama, QWidget *ust) {
     return new KfDurumKarti(
-        {.simge = kKilit, .baslik = QStringLiteral("Yetkiniz yok"), .metin = aciklama, .ton = kfTonTehlike}, ust);
+        {.simge = kKilit, .baslik = QStringLiteral("Yetkiniz yok"), .metin = aciklama, .ton = kfTonTehlike},
+        ust);
 }
 
 } // namespace tarvix

@@ -32,8 +32,9 @@ constexpr Ikon kUygulaIkonu{0xF00C};
 
 const QList<double> kHazirOranlar = {5, 10, 15, 20, 25, 50};
 const QList<double> kHazirTutarlar = {10, 20, 50, 100, 200};
-const QStringList kHazirSebepler = {QStringLiteral("Müdavim"), QStringLiteral("Personel"), QStringLiteral("Kampanya"),
-                                    QStringLiteral("Şikâyet telafisi"), QStringLiteral("Yönetici onayı")};
+const QStringList kHazirSebepler = {QStringLiteral("Müdavim"), QStringLiteral("Personel"),
+                                    QStringLiteral("Kampanya"), QStringLiteral("Şikâyet telafisi"),
+                                    QStringLiteral("Yönetici onayı")};
 
 // A value as the field shows it: a whole number without decimals, another with a decimal comma.
 QString degerMetni(double deger) {
@@ -53,8 +54,9 @@ public:
         setObjectName(QStringLiteral("kafe-indirim-uygulanan"));
         auto *d = new QHBoxLayout(this);
         d->setContentsMargins(14, 6, 6, 6);
-        auto *yazi = kfEtiket(QStringLiteral("Uygulanan indirim: −") + kfPara(indirim), dpxYazi(13.5, QFont::DemiBold),
-                              kfTonUyari.on);
+        auto *yazi =
+            kfEtiket(QStringLiteral("Uygulanan indirim: −") + kfPara(indirim), dpxYazi(13.5, QFont::DemiBold),
+                     kfTonUyari.on, Qt::AlignLeft | Qt::AlignVCenter);
         d->addWidget(yazi, 1);
         auto *dugme = new KfDugme({.etiket = QStringLiteral("İndirimi kaldır"),
                                    .eylem = std::move(kaldir),
@@ -102,18 +104,23 @@ public:
         hata_->setObjectName(QStringLiteral("kafe-indirim-hata"));
         hata_->hide();
         dizi()->addWidget(hata_);
-        auto *sebepBasligi = new KfYazi(QStringLiteral("SEBEP"), dpxYazi(11, QFont::Bold), kfRenk(KfPalet::silik));
+        auto *sebepBasligi =
+            new KfYazi(QStringLiteral("SEBEP"), dpxYazi(11, QFont::Bold), kfRenk(KfPalet::silik));
         sebepBasligi->harfAraligiAyarla(0.6);
         dizi()->addWidget(sebepBasligi);
         hazirSebepler_ = new QVBoxLayout;
         dizi()->addLayout(hazirSebepler_);
         sebep_ = new KfGirdi({.ipucu = QStringLiteral("Sebep yazın (zorunlu)"),
                               .gonder = [this] { uygula(); },
-                              .degisti = [this](const QString &) { guncelle(); }});
+                              .degisti =
+                                  [this](const QString &) {
+                                      guncelle();
+                                  }});
         sebep_->setObjectName(QStringLiteral("kafe-indirim-sebep"));
         dizi()->addWidget(sebep_);
         vazgec_ = vazgecDugmesi(this, QStringLiteral("kafe-indirim-vazgec"), 52);
-        uygula_ = new KfDugme({.etiket = QStringLiteral("İndirimi uygula"), .simge = kUygulaIkonu, .yukseklik = 52});
+        uygula_ = new KfDugme(
+            {.etiket = QStringLiteral("İndirimi uygula"), .simge = kUygulaIkonu, .yukseklik = 52});
         uygula_->setObjectName(QStringLiteral("kafe-indirim-uygula"));
         alaniKur();
         guncelle();
@@ -137,7 +144,8 @@ private:
         if (oran_ && *s > 99.99)
             return QStringLiteral("Oran en çok %99,99 olabilir; tamamı için İkram kullanın.");
         if (!oran_ && *s >= azami_)
-            return QStringLiteral("İndirim adisyon tutarına eşit ya da büyük olamaz; tamamı için İkram kullanın.");
+            return QStringLiteral(
+                "İndirim adisyon tutarına eşit ya da büyük olamaz; tamamı için İkram kullanın.");
         return {};
     }
 
@@ -159,8 +167,9 @@ private:
     // The value field of the mode, empty.
     void alaniKur() {
         bosalt(degerYeri_);
-        degerYeri_->addWidget(new KfYazi(oran_ ? QStringLiteral("İndirim oranı") : QStringLiteral("İndirim tutarı"),
-                                         dpxYazi(12.5, QFont::DemiBold), kfRenk(KfPalet::soluk)));
+        degerYeri_->addWidget(
+            new KfYazi(oran_ ? QStringLiteral("İndirim oranı") : QStringLiteral("İndirim tutarı"),
+                       dpxYazi(12.5, QFont::DemiBold), kfRenk(KfPalet::soluk)));
         deger_ = new KfGirdi({.sayisal = true,
                               .otomatikOdak = true,
                               .gonder = [this] { uygula(); },
@@ -183,7 +192,9 @@ private:
             const QString yazi = degerMetni(v);
             auto *hap = new KfHap({.etiket = oran_ ? QStringLiteral("%") + yazi : kfPara(v),
                                    .secili = s && *s == v,
-                                   .eylem = [this, yazi] { deger_->metinAyarla(yazi); }});
+                                   .eylem = [this, yazi] {
+                                       deger_->metinAyarla(yazi);
+                                   }});
             hap->setObjectName(QStringLiteral("kafe-indirim-hazir-") + yazi);
             d->addWidget(hap);
         }
@@ -197,7 +208,8 @@ private:
         const QString hata = hataMetni();
         hata_->setText(hata);
         hata_->setVisible(!hata.isEmpty());
-        uygula_->eylemAyarla(gecerli() ? std::function<void()>([this] { uygula(); }) : std::function<void()>());
+        uygula_->eylemAyarla(gecerli() ? std::function<void()>([this] { uygula(); })
+                                       : std::function<void()>());
     }
 
     void uygula() {
@@ -237,14 +249,15 @@ QCoro::Task<std::optional<KafeIndirimSecimi>> kafeIndirimIste(QWidget *baglam, K
     auto sonuc = std::make_shared<std::optional<KafeIndirimSecimi>>();
     auto *icerik = new kafe::IndirimIcerigi(adisyon, sonuc);
     const QString masa = adisyon.masaAdi.isEmpty() ? QStringLiteral("Adisyon") : adisyon.masaAdi;
-    auto *pencere = new KfPencere({.baslik = QStringLiteral("İndirim"),
-                                   .altBaslik = masa + QStringLiteral(" · ara toplam ") + kfPara(adisyon.brut) +
-                                                QStringLiteral(". Kesin tutarı sunucu hesaplar."),
-                                   .simge = kafe::kYuzdeIkonu,
-                                   .ton = kfTonMarka,
-                                   .icerik = icerik,
-                                   .eylemler = icerik->dugmeler(),
-                                   .enGenis = 520});
+    auto *pencere =
+        new KfPencere({.baslik = QStringLiteral("İndirim"),
+                       .altBaslik = masa + QStringLiteral(" · ara toplam ") + kfPara(adisyon.brut) +
+                                    QStringLiteral(". Kesin tutarı sunucu hesaplar."),
+                       .simge = kafe::kYuzdeIkonu,
+                       .ton = kfTonMarka,
+                       .icerik = icerik,
+                       .eylemler = icerik->dugmeler(),
+                       .enGenis = 520});
     pencere->setObjectName(QStringLiteral("kafe-indirim-penceresi"));
     const QVariant kapanis = co_await dpxDiyalogAc(baglam, pencere);
     if (!kapanis.isValid())

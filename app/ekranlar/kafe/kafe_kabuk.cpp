@@ -100,15 +100,16 @@ void KafeKabuk::basligiKur() {
     QWidget *sekmeSeridi = nullptr;
     if (!(ince && ayar_.sekmeleriGizle)) {
         QPointer<KafeKabuk> ben(this);
-        sekmeSeridi = new kafe::SekmeSeridi({.sekmeler = sekmeler(),
-                                             .secili = ayar_.sekme,
-                                             .garson = garson,
-                                             .ikonlu = !ince || olcu == KafeSeritOlcu::genis,
-                                             .yukseklik = ince ? 56 : 44,
-                                             .secildi = [ben](KafeSekme s) {
-                                                 if (ben)
-                                                     ekranaGit(ben->oturum_, sekmeRotasi(s, ben->garsonKipi()));
-                                             }});
+        sekmeSeridi =
+            new kafe::SekmeSeridi({.sekmeler = sekmeler(),
+                                   .secili = ayar_.sekme,
+                                   .garson = garson,
+                                   .ikonlu = !ince || olcu == KafeSeritOlcu::genis,
+                                   .yukseklik = ince ? 56 : 44,
+                                   .secildi = [ben](KafeSekme s) {
+                                       if (ben)
+                                           ekranaGit(ben->oturum_, sekmeRotasi(s, ben->garsonKipi()));
+                                   }});
     }
     QWidget *yeni = nullptr;
     if (ince) {

@@ -16,7 +16,8 @@ namespace tarvix {
 class KafeKabukKapsami : public QWidget {
     Q_OBJECT
 public:
-    explicit KafeKabukKapsami(KafeSeritOlcu olcu = KafeSeritOlcu::genis, bool ince = false, QWidget *ust = nullptr);
+    explicit KafeKabukKapsami(KafeSeritOlcu olcu = KafeSeritOlcu::genis, bool ince = false,
+                              QWidget *ust = nullptr);
 
     KafeSeritOlcu olcuDegeri() const { return olcu_; }
     bool ince() const { return ince_; }

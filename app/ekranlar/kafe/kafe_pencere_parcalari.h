@@ -39,7 +39,7 @@ void bosalt(QLayout *duzen);
 
 // The ready-made texts as pills 8 apart, wrapping, the one equal to secili selected; a tap hands
 // its text to sec. Pill i is keyed anahtarOneki + i when a prefix is given.
-QWidget *hazirHaplar(const QStringList &metinler, const QString &secili, std::function<void(const QString &)> sec,
-                     const QString &anahtarOneki = {});
+QWidget *hazirHaplar(const QStringList &metinler, const QString &secili,
+                     std::function<void(const QString &)> sec, const QString &anahtarOneki = {});
 
 } // namespace tarvix::kafe

@@ -29,15 +29,14 @@ void bosalt(QLayout *duzen) {
         if (QWidget *w = oge->widget()) {
             w->hide();
             w->deleteLater();
-        }
-        else if (QLayout *alt = oge->layout())
+        } else if (QLayout *alt = oge->layout())
             bosalt(alt);
         delete oge;
     }
 }
 
-QWidget *hazirHaplar(const QStringList &metinler, const QString &secili, std::function<void(const QString &)> sec,
-                     const QString &anahtarOneki) {
+QWidget *hazirHaplar(const QStringList &metinler, const QString &secili,
+                     std::function<void(const QString &)> sec, const QString &anahtarOneki) {
     auto *kutu = new QWidget;
     auto *d = new SarmaliDuzen(8, 8, false, kutu);
     for (int i = 0; i < metinler.size(); ++i) {
@@ -113,10 +112,11 @@ void PencereIcerigi::kapat(const QVariant &sonuc) {
 KfDugme *vazgecDugmesi(QWidget *sahip, const QString &anahtar, qreal yukseklik) {
     QPointer<QWidget> p(sahip);
     auto *d = new KfDugme({.etiket = QStringLiteral("Vazgeç"),
-                           .eylem = [p] {
-                               if (p)
-                                   dpxDiyalogKapat(p);
-                           },
+                           .eylem =
+                               [p] {
+                                   if (p)
+                                       dpxDiyalogKapat(p);
+                               },
                            .tur = KfDugmeTuru::ikincil,
                            .yukseklik = yukseklik});
     d->setObjectName(anahtar);
@@ -178,7 +178,8 @@ private:
         if (haplar_) {
             bosalt(haplar_);
             haplar_->addWidget(hazirHaplar(
-                hazir_, metin, [this](const QString &s) { alan_->metinAyarla(s); }, QStringLiteral("kf-sebep-hazir-")));
+                hazir_, metin, [this](const QString &s) { alan_->metinAyarla(s); },
+                QStringLiteral("kf-sebep-hazir-")));
         }
         tamam_->eylemAyarla(metin.isEmpty() ? std::function<void()>() : [this] { onayla(); });
     }
@@ -204,7 +205,10 @@ public:
                              .ipucu = QStringLiteral("Ör. Bahçe, Teras, İç Salon"),
                              .otomatikOdak = true,
                              .gonder = [this] { onayla(); },
-                             .degisti = [this](const QString &) { haplariKur(); }});
+                             .degisti =
+                                 [this](const QString &) {
+                                     haplariKur();
+                                 }});
         alan_->setObjectName(QStringLiteral("kafe-salon-ad"));
         dizi()->addWidget(alan_);
         if (!oneriler_.isEmpty()) {
@@ -219,7 +223,9 @@ public:
         hata_->hide();
         dizi()->addWidget(hata_);
         vazgec_ = vazgecDugmesi(this, QStringLiteral("kf-metin-vazgec"), 44);
-        tamam_ = new KfDugme({.etiket = QStringLiteral("Kaydet"), .simge = kTamam, .eylem = [this] { onayla(); }});
+        tamam_ = new KfDugme({.etiket = QStringLiteral("Kaydet"), .simge = kTamam, .eylem = [this] {
+                                  onayla();
+                              }});
         tamam_->setObjectName(QStringLiteral("kf-metin-tamam"));
     }
     QList<QWidget *> dugmeler() const { return {vazgec_, tamam_}; }
@@ -282,9 +288,13 @@ private:
         bosalt(parca_);
         std::function<void()> eksi, arti;
         if (sayi_ >= kEnAz + 1)
-            eksi = [this] { ayarla(sayi_ - 1); };
+            eksi = [this] {
+                ayarla(sayi_ - 1);
+            };
         if (sayi_ <= kEnCok - 1)
-            arti = [this] { ayarla(sayi_ + 1); };
+            arti = [this] {
+                ayarla(sayi_ + 1);
+            };
         auto *adim = new KfAdetSecici({.deger = double(sayi_),
                                        .eksi = std::move(eksi),
                                        .arti = std::move(arti),
@@ -298,7 +308,9 @@ private:
         auto *d = new SarmaliDuzen(8, 8, false, haplar);
         d->yatayHizaAyarla(Qt::AlignHCenter);
         for (int i = 1; i <= 8; ++i) {
-            auto *hap = new KfHap({.etiket = QString::number(i), .secili = i == sayi_, .eylem = [this, i] { ayarla(i); }});
+            auto *hap = new KfHap({.etiket = QString::number(i), .secili = i == sayi_, .eylem = [this, i] {
+                                       ayarla(i);
+                                   }});
             hap->setObjectName(QStringLiteral("kafe-misafir-hazir-%1").arg(i));
             d->addWidget(hap);
         }
@@ -315,7 +327,8 @@ private:
 
 } // namespace kafe
 
-QCoro::Task<bool> kfOnayIste(QWidget *baglam, QString baslik, QString mesaj, QString onay, Ikon ikon, bool tehlike) {
+QCoro::Task<bool> kfOnayIste(QWidget *baglam, QString baslik, QString mesaj, QString onay, Ikon ikon,
+                             bool tehlike) {
     auto *icerik = new QWidget;
     auto *d = new QVBoxLayout(icerik);
     d->setContentsMargins(0, 0, 0, 0);
@@ -325,10 +338,11 @@ QCoro::Task<bool> kfOnayIste(QWidget *baglam, QString baslik, QString mesaj, QSt
     auto *vazgec = kafe::vazgecDugmesi(icerik, QStringLiteral("kf-onay-vazgec"), 44);
     QPointer<QWidget> p(icerik);
     auto *tamam = new KfDugme({.etiket = onay,
-                               .eylem = [p] {
-                                   if (p)
-                                       dpxDiyalogKapat(p, true);
-                               },
+                               .eylem =
+                                   [p] {
+                                       if (p)
+                                           dpxDiyalogKapat(p, true);
+                                   },
                                .tur = tehlike ? KfDugmeTuru::tehlike : KfDugmeTuru::birincil});
     tamam->setObjectName(QStringLiteral("kf-onay-tamam"));
     auto *pencere = new KfPencere({.baslik = baslik,
@@ -344,8 +358,8 @@ QCoro::Task<bool> kfOnayIste(QWidget *baglam, QString baslik, QString mesaj, QSt
     co_return sonuc.toBool();
 }
 
-QCoro::Task<std::optional<QString>> kfSebepIste(QWidget *baglam, QString baslik, QStringList hazir, QString altBaslik,
-                                                QString onay) {
+QCoro::Task<std::optional<QString>> kfSebepIste(QWidget *baglam, QString baslik, QStringList hazir,
+                                                QString altBaslik, QString onay) {
     auto *icerik = new kafe::SebepIcerigi(std::move(hazir), onay);
     auto *pencere = new KfPencere({.baslik = baslik,
                                    .altBaslik = altBaslik,
@@ -361,8 +375,8 @@ QCoro::Task<std::optional<QString>> kfSebepIste(QWidget *baglam, QString baslik,
     co_return sonuc.toString();
 }
 
-QCoro::Task<std::optional<QString>> kfMetinIste(QWidget *baglam, QString altBaslik, QString ilk, QString baslik,
-                                                QStringList oneriler) {
+QCoro::Task<std::optional<QString>> kfMetinIste(QWidget *baglam, QString altBaslik, QString ilk,
+                                                QString baslik, QStringList oneriler) {
     auto *icerik = new kafe::MetinIcerigi(ilk, std::move(oneriler));
     auto *pencere = new KfPencere({.baslik = baslik,
                                    .altBaslik = altBaslik,
@@ -382,7 +396,8 @@ QCoro::Task<std::optional<int>> kafeMisafirIste(QWidget *baglam, int sayi) {
     auto *icerik = new kafe::MisafirIcerigi(sayi > 0 ? sayi : 2);
     auto *pencere = new KfPencere(
         {.baslik = QStringLiteral("Misafir sayısı"),
-         .altBaslik = QStringLiteral("Ortalama adisyon / kişi başı raporları için. İlk üründe masa kapasitesi yazılır."),
+         .altBaslik = QStringLiteral(
+             "Ortalama adisyon / kişi başı raporları için. İlk üründe masa kapasitesi yazılır."),
          .simge = kafe::kKisiler,
          .ton = kfTonMarka,
          .icerik = icerik,

@@ -41,13 +41,13 @@ QCoro::Task<bool> kfOnayIste(QWidget *baglam, QString baslik, QString mesaj, QSt
 // The reason asked before a cancellation or a rejection: the ready reasons as pills, a one-to-two
 // line field, "Vazgeç" and the red confirm button, enabled while the trimmed text is not empty.
 // The trimmed reason, or none.
-QCoro::Task<std::optional<QString>> kfSebepIste(QWidget *baglam, QString baslik, QStringList hazir, QString altBaslik,
-                                                QString onay);
+QCoro::Task<std::optional<QString>> kfSebepIste(QWidget *baglam, QString baslik, QStringList hazir,
+                                                QString altBaslik, QString onay);
 
 // A hall's name: the field filled with ilk, the suggestions as pills; an empty name is refused
 // with "Salon adı yazın.". The trimmed name, or none.
-QCoro::Task<std::optional<QString>> kfMetinIste(QWidget *baglam, QString altBaslik, QString ilk, QString baslik,
-                                                QStringList oneriler);
+QCoro::Task<std::optional<QString>> kfMetinIste(QWidget *baglam, QString altBaslik, QString ilk,
+                                                QString baslik, QStringList oneriler);
 
 // A percentage or an amount off the ticket with a reason, or the removal of the discount already
 // applied. Typed numbers read in the Turkish form: "." only between groups of three, "," before

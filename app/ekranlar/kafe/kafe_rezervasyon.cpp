@@ -99,7 +99,8 @@ void Blok::paintEvent(QPaintEvent *) {
     ressam.setFont(kisiYazisi);
     ressam.setPen(kfRenk(KfPalet::soluk));
     ressam.drawText(QRectF(sag, 0, kisiG + 1, height()), Qt::AlignVCenter | Qt::AlignLeft, kisi);
-    ikonCiz(ressam, QRectF(sag + kisiG + 3, (height() - 11) / 2.0, 11, 11), Ikon{0xF007}, 10, kfRenk(KfPalet::soluk));
+    ikonCiz(ressam, QRectF(sag + kisiG + 3, (height() - 11) / 2.0, 11, 11), Ikon{0xF007}, 10,
+            kfRenk(KfPalet::soluk));
 }
 
 void Blok::mouseReleaseEvent(QMouseEvent *olay) {

@@ -62,7 +62,8 @@ KafeSeritOlcu kafeSeritOlcusu(int genislik, bool ince) {
 }
 
 QDebug operator<<(QDebug d, KafeSekme sekme) {
-    static const char *const adlar[] = {"kasa", "mutfak", "rezervasyon", "raporlar", "menu", "salonlar", "qr"};
+    static const char *const adlar[] = {"kasa", "mutfak",   "rezervasyon", "raporlar",
+                                        "menu", "salonlar", "qr"};
     QDebugStateSaver koru(d);
     d.nospace().noquote() << "KafeSekme." << adlar[int(sekme)];
     return d;

@@ -48,7 +48,7 @@ struct KafeKpi {
     bool operator==(const KafeKpi &) const = default;
 };
 
-QDebug operator<<(QDebug d, KafeSekme sekme);     // "KafeSekme.mutfak"
-QDebug operator<<(QDebug d, KafeSeritOlcu olcu);  // "KafeSeritOlcu.genis"
+QDebug operator<<(QDebug d, KafeSekme sekme);    // "KafeSekme.mutfak"
+QDebug operator<<(QDebug d, KafeSeritOlcu olcu); // "KafeSeritOlcu.genis"
 
 } // namespace tarvix

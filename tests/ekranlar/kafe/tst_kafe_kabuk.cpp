@@ -55,8 +55,10 @@ QStringList anahtarlar(const QList<KafeSekme> &sekmeler) {
 
 QList<KafeEylemUretici> eylemler() {
     return {[] {
-                return new KafeBaslikDugmesi(
-                    {.simge = Ikon{0xF021}, .etiket = QStringLiteral("Yenile"), .eylem = [] {}, .kisayol = QStringLiteral("F5")});
+                return new KafeBaslikDugmesi({.simge = Ikon{0xF021},
+                                              .etiket = QStringLiteral("Yenile"),
+                                              .eylem = [] {},
+                                              .kisayol = QStringLiteral("F5")});
             },
             [] {
                 return new KafeBaslikDugmesi({.simge = Ikon{0xF788},
@@ -103,14 +105,14 @@ private Q_SLOTS:
                                      << QList<int>{0, 112, 528, 608, 700};
         QTest::newRow("orta grup") << 800 << QList<int>{80, 80} << QList<int>{300, 200, 100} << 1 << 2
                                    << QList<int>{0, 112, 428, 508, 600};
-        QTest::newRow("hiçbiri sığmaz: dar ve kpi yok") << 600 << QList<int>{80, 80} << QList<int>{300, 200, 100} << 2
-                                                        << 0 << QList<int>{0, 112, 500};
-        QTest::newRow("sekmeler daralır") << 500 << QList<int>{80, 80} << QList<int>{300, 200, 100} << 2 << 0
-                                          << QList<int>{0, 112, 400};
+        QTest::newRow("hiçbiri sığmaz: dar ve kpi yok")
+            << 600 << QList<int>{80, 80} << QList<int>{300, 200, 100} << 2 << 0 << QList<int>{0, 112, 500};
+        QTest::newRow("sekmeler daralır")
+            << 500 << QList<int>{80, 80} << QList<int>{300, 200, 100} << 2 << 0 << QList<int>{0, 112, 400};
         QTest::newRow("sondaki kpi gizlenir") << 740 << QList<int>{100, 100, 100} << QList<int>{100} << 0 << 2
                                               << QList<int>{0, 112, 428, 528, 640};
-        QTest::newRow("tek kpi kalır") << 640 << QList<int>{100, 100, 100} << QList<int>{100} << 0 << 1
-                                       << QList<int>{0, 112, 428, 540};
+        QTest::newRow("tek kpi kalır")
+            << 640 << QList<int>{100, 100, 100} << QList<int>{100} << 0 << 1 << QList<int>{0, 112, 428, 540};
         QTest::newRow("eylemsiz sağ kenara") << 850 << QList<int>{100, 100, 100} << QList<int>{} << -1 << 3
                                              << QList<int>{0, 112, 550, 650, 750};
     }
@@ -180,7 +182,7 @@ private Q_SLOTS:
     void seritDuzeni_data() {
         QTest::addColumn<bool>("dar");
         QTest::addColumn<int>("genislik");
-        QTest::addColumn<int>("sag"); // -1: no right slot
+        QTest::addColumn<int>("sag");             // -1: no right slot
         QTest::addColumn<QList<int>>("beklenen"); // x, width of left, KPI and right slots
         QTest::newRow("geniş") << false << 1200 << 200 << QList<int>{0, 400, 684, 300, 1000, 200};
         QTest::newRow("dar sol 320") << true << 800 << 200 << QList<int>{0, 320, 336, 248, 600, 200};
@@ -228,15 +230,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ipucu");
         QTest::addColumn<bool>("etiketli");
         QTest::addColumn<QString>("beklenenIpucu");
-        QTest::newRow("orta simge") << int(KafeSeritOlcu::orta) << false << false << "" << false << "Yenile (F5)";
-        QTest::newRow("geniş etiketli") << int(KafeSeritOlcu::genis) << false << false << "" << true << "Yenile (F5)";
-        QTest::newRow("orta koru") << int(KafeSeritOlcu::orta) << false << true << "" << true << "Yenile (F5)";
-        QTest::newRow("orta birincil") << int(KafeSeritOlcu::orta) << true << false << "" << true << "Yenile (F5)";
+        QTest::newRow("orta simge") << int(KafeSeritOlcu::orta) << false << false << "" << false
+                                    << "Yenile (F5)";
+        QTest::newRow("geniş etiketli")
+            << int(KafeSeritOlcu::genis) << false << false << "" << true << "Yenile (F5)";
+        QTest::newRow("orta koru") << int(KafeSeritOlcu::orta) << false << true << "" << true
+                                   << "Yenile (F5)";
+        QTest::newRow("orta birincil")
+            << int(KafeSeritOlcu::orta) << true << false << "" << true << "Yenile (F5)";
         QTest::newRow("dar birincil kenarlı simge")
             << int(KafeSeritOlcu::dar) << true << true << "" << false << "Yenile (F5)";
         QTest::newRow("kabuksuz geniş") << -1 << false << false << "" << true << "Yenile (F5)";
-        QTest::newRow("verilen ipucu") << int(KafeSeritOlcu::dar) << false << false << "Listeyi tazele" << false
-                                       << "Listeyi tazele";
+        QTest::newRow("verilen ipucu")
+            << int(KafeSeritOlcu::dar) << false << false << "Listeyi tazele" << false << "Listeyi tazele";
     }
     void baslikDugmesi() {
         QFETCH(int, olcu);
@@ -292,8 +298,8 @@ private Q_SLOTS:
     }
 
     void inceSerit() {
-        kafe::InceSerit genis(KafeSeritOlcu::genis, nullptr, {{QStringLiteral("Açık adisyon"), QStringLiteral("6")}},
-                              eylemler());
+        kafe::InceSerit genis(KafeSeritOlcu::genis, nullptr,
+                              {{QStringLiteral("Açık adisyon"), QStringLiteral("6")}}, eylemler());
         QCOMPARE(genis.objectName(), QStringLiteral("kafe-kabuk-serit"));
         QCOMPARE(genis.height(), 56);
         QCOMPARE(genis.eylemGruplari().size(), 3);
@@ -308,7 +314,8 @@ private Q_SLOTS:
                 n += d->etiketli() ? 1 : 0;
             etiketliler << n;
         }
-        QCOMPARE(olculer, (QList<KafeSeritOlcu>{KafeSeritOlcu::genis, KafeSeritOlcu::orta, KafeSeritOlcu::dar}));
+        QCOMPARE(olculer,
+                 (QList<KafeSeritOlcu>{KafeSeritOlcu::genis, KafeSeritOlcu::orta, KafeSeritOlcu::dar}));
         QCOMPARE(etiketliler, (QList<int>{2, 1, 0})); // at orta only the primary keeps its label
         QVERIFY(genis.findChild<QWidget *>(QStringLiteral("kafe-marka-adi")));
 
@@ -323,19 +330,22 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("izinler");
         QTest::addColumn<bool>("sahip");
         QTest::addColumn<QStringList>("sekmeler");
-        QTest::newRow("garson") << QStringList{"view", "waiter"} << false << QStringList{"kasa", "rezervasyon"};
-        QTest::newRow("kafe kasiyeri") << QStringList{"view", "waiter", "cashier"} << false
-                                       << QStringList{"kasa", "rezervasyon"};
+        QTest::newRow("garson") << QStringList{"view", "waiter"} << false
+                                << QStringList{"kasa", "rezervasyon"};
+        QTest::newRow("kafe kasiyeri")
+            << QStringList{"view", "waiter", "cashier"} << false << QStringList{"kasa", "rezervasyon"};
         QTest::newRow("mutfak") << QStringList{"view", "kitchen"} << false
                                 << QStringList{"kasa", "mutfak", "rezervasyon"};
-        QTest::newRow("yalnız mutfak") << QStringList{"kitchen"} << false
-                                       << QStringList{"kasa", "mutfak", "rezervasyon"};
-        QTest::newRow("yalnız yönetici") << QStringList{"manage"} << false
-                                         << QStringList{"kasa", "rezervasyon", "raporlar", "menu", "salonlar"};
+        QTest::newRow("yalnız mutfak")
+            << QStringList{"kitchen"} << false << QStringList{"kasa", "mutfak", "rezervasyon"};
+        QTest::newRow("yalnız yönetici")
+            << QStringList{"manage"} << false
+            << QStringList{"kasa", "rezervasyon", "raporlar", "menu", "salonlar"};
         QTest::newRow("yalnız raporlar") << QStringList{"reports"} << false << QStringList{"raporlar"};
         QTest::newRow("yalnız qr") << QStringList{"qr_manage"} << false << QStringList{"qr"};
         QTest::newRow("sahip") << QStringList{} << true
-                               << QStringList{"kasa", "mutfak", "rezervasyon", "raporlar", "menu", "salonlar", "qr"};
+                               << QStringList{"kasa", "mutfak",   "rezervasyon", "raporlar",
+                                              "menu", "salonlar", "qr"};
         QTest::newRow("hiçbiri") << QStringList{} << false << QStringList{};
     }
     void gorunur() {
@@ -362,9 +372,12 @@ private Q_SLOTS:
         QTest::newRow("kasa sekmesi kasiyer") << int(KafeSekme::kasa) << false << 1 << false << true << false;
         QTest::newRow("hatırlanan garson") << int(KafeSekme::raporlar) << false << 1 << true << true << true;
         QTest::newRow("hatırlanan kasiyer") << int(KafeSekme::menu) << false << 0 << false << true << false;
-        QTest::newRow("hatırlanmadan kasiyer") << int(KafeSekme::raporlar) << false << -1 << true << true << false;
-        QTest::newRow("hatırlanmadan garson") << int(KafeSekme::mutfak) << false << -1 << false << true << true;
-        QTest::newRow("hatırlanmadan hiçbiri") << int(KafeSekme::mutfak) << false << -1 << false << false << false;
+        QTest::newRow("hatırlanmadan kasiyer")
+            << int(KafeSekme::raporlar) << false << -1 << true << true << false;
+        QTest::newRow("hatırlanmadan garson")
+            << int(KafeSekme::mutfak) << false << -1 << false << true << true;
+        QTest::newRow("hatırlanmadan hiçbiri")
+            << int(KafeSekme::mutfak) << false << -1 << false << false << false;
     }
     void garsonKipi() {
         QFETCH(int, sekme);
@@ -410,9 +423,11 @@ private Q_SLOTS:
         QCOMPARE(baslik->baslik()->metin(), QStringLiteral("Raporlar"));
         // The current tab does nothing; the cash tab opens the cashier's point of sale.
         o.oturum->al<SeciliRota>().git(QStringLiteral("/zelpa-kafem/raporlar"));
-        QTest::mouseClick(raporlar->findChild<kafe::Sekme *>(QStringLiteral("kafe-sekme-raporlar")), Qt::LeftButton);
+        QTest::mouseClick(raporlar->findChild<kafe::Sekme *>(QStringLiteral("kafe-sekme-raporlar")),
+                          Qt::LeftButton);
         QCOMPARE(o.rota(), QStringLiteral("/zelpa-kafem/raporlar"));
-        QTest::mouseClick(raporlar->findChild<kafe::Sekme *>(QStringLiteral("kafe-sekme-kasa")), Qt::LeftButton);
+        QTest::mouseClick(raporlar->findChild<kafe::Sekme *>(QStringLiteral("kafe-sekme-kasa")),
+                          Qt::LeftButton);
         QCOMPARE(o.rota(), QStringLiteral("/zelpa-kafem"));
 
         // A waiter's point of sale dropped in the turn it was built remembers nothing.
@@ -421,7 +436,8 @@ private Q_SLOTS:
         QCOMPARE(kafeKasaKipiProvider(*o.oturum).deger(), std::nullopt);
 
         // Shown, it remembers waiter mode after the frame, and the other screens follow.
-        auto kasa = o.kabuk({.sekme = KafeSekme::kasa, .govde = new QWidget, .inceSerit = true, .garson = true});
+        auto kasa =
+            o.kabuk({.sekme = KafeSekme::kasa, .govde = new QWidget, .inceSerit = true, .garson = true});
         kasa->resize(1300, 800);
         kasa->show();
         QCOMPARE(kafeKasaKipiProvider(*o.oturum).deger(), std::nullopt);
@@ -459,19 +475,45 @@ private Q_SLOTS:
         QTest::addColumn<QString>("rota");
         QTest::addColumn<QString>("ekran"); // "": not the cafe's
         QTest::addColumn<QString>("anahtar");
-        QTest::newRow("kasa") << "/zelpa-kafem" << "KafePosEkrani" << "kafe-pos-kasa";
-        QTest::newRow("garson sorgulu") << "/zelpa-kafem/garson?masa=3" << "KafePosEkrani" << "kafe-pos-garson";
-        QTest::newRow("mutfak") << "/zelpa-kafem/mutfak" << "KafeKdsEkrani" << "";
-        QTest::newRow("menü") << "/zelpa-kafem/menu" << "KafeMenuEkrani" << "";
-        QTest::newRow("menü yönetimi") << "/zelpa-kafem/menu-yonetimi" << "KafeMenuEkrani" << "";
-        QTest::newRow("salonlar") << "/zelpa-kafem/salonlar" << "KafeSalonEkrani" << "";
-        QTest::newRow("qr ayarlar") << "/zelpa-kafem/qr-ayarlar" << "KafeQrAyarEkrani" << "";
-        QTest::newRow("qr yönetim") << "/zelpa-kafem/qr-yonetim" << "KafeQrAyarEkrani" << "";
-        QTest::newRow("raporlar") << "/zelpa-kafem/raporlar" << "KafeRaporEkrani" << "";
-        QTest::newRow("rezervasyonlar") << "/zelpa-kafem/rezervasyonlar" << "KafeRezervasyonEkrani" << "";
-        QTest::newRow("sondaki eğik çizgi") << "/zelpa-kafem/" << "" << "";
-        QTest::newRow("tabloda yok") << "/zelpa-kafem/ayarlar" << "" << "";
-        QTest::newRow("önek değil") << "/zelpa-kafemx" << "" << "";
+        QTest::newRow("kasa") << "/zelpa-kafem"
+                              << "KafePosEkrani"
+                              << "kafe-pos-kasa";
+        QTest::newRow("garson sorgulu") << "/zelpa-kafem/garson?masa=3"
+                                        << "KafePosEkrani"
+                                        << "kafe-pos-garson";
+        QTest::newRow("mutfak") << "/zelpa-kafem/mutfak"
+                                << "KafeKdsEkrani"
+                                << "";
+        QTest::newRow("menü") << "/zelpa-kafem/menu"
+                              << "KafeMenuEkrani"
+                              << "";
+        QTest::newRow("menü yönetimi") << "/zelpa-kafem/menu-yonetimi"
+                                       << "KafeMenuEkrani"
+                                       << "";
+        QTest::newRow("salonlar") << "/zelpa-kafem/salonlar"
+                                  << "KafeSalonEkrani"
+                                  << "";
+        QTest::newRow("qr ayarlar") << "/zelpa-kafem/qr-ayarlar"
+                                    << "KafeQrAyarEkrani"
+                                    << "";
+        QTest::newRow("qr yönetim") << "/zelpa-kafem/qr-yonetim"
+                                    << "KafeQrAyarEkrani"
+                                    << "";
+        QTest::newRow("raporlar") << "/zelpa-kafem/raporlar"
+                                  << "KafeRaporEkrani"
+                                  << "";
+        QTest::newRow("rezervasyonlar") << "/zelpa-kafem/rezervasyonlar"
+                                        << "KafeRezervasyonEkrani"
+                                        << "";
+        QTest::newRow("sondaki eğik çizgi") << "/zelpa-kafem/"
+                                            << ""
+                                            << "";
+        QTest::newRow("tabloda yok") << "/zelpa-kafem/ayarlar"
+                                     << ""
+                                     << "";
+        QTest::newRow("önek değil") << "/zelpa-kafemx"
+                                    << ""
+                                    << "";
     }
     void rotalar() {
         QFETCH(QString, rota);
@@ -489,9 +531,9 @@ private Q_SLOTS:
         QCOMPARE(yer->modul(), QStringLiteral("Zelpa Kafe"));
         QCOMPARE(yer->objectName(), anahtar);
         if (ekran == u"KafePosEkrani")
-            QCOMPARE(yer->arguman(QStringLiteral("garson")), std::optional<QString>(anahtar.endsWith(u"garson")
-                                                                                          ? QStringLiteral("true")
-                                                                                          : QStringLiteral("false")));
+            QCOMPARE(yer->arguman(QStringLiteral("garson")),
+                     std::optional<QString>(anahtar.endsWith(u"garson") ? QStringLiteral("true")
+                                                                        : QStringLiteral("false")));
     }
 };
 

@@ -48,15 +48,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tur");
         QTest::addColumn<QString>("girdi");
         QTest::addColumn<QString>("beklenen");
-        QTest::newRow("baş harf boş") << "bas" << "" << "?";
-        QTest::newRow("baş harf boşluklar") << "bas" << "   \t " << "?";
-        QTest::newRow("tek harf") << "bas" << "a" << "A";
-        QTest::newRow("izmir") << "bas" << "izmir" << "İZ";
-        QTest::newRow("ışık") << "bas" << "ışık" << "IŞ";
-        QTest::newRow("üç kelime") << "bas" << "  iç   bahçe salon " << "İB";
-        QTest::newRow("büyük harf") << "buyuk" << "istanbul ılık" << "İSTANBUL ILIK";
-        QTest::newRow("büyük harf boş") << "buyuk" << "" << "";
-        QTest::newRow("masa adı") << "buyuk" << "masa adı" << "MASA ADI";
+        QTest::newRow("baş harf boş") << "bas"
+                                      << ""
+                                      << "?";
+        QTest::newRow("baş harf boşluklar") << "bas"
+                                            << "   \t "
+                                            << "?";
+        QTest::newRow("tek harf") << "bas"
+                                  << "a"
+                                  << "A";
+        QTest::newRow("izmir") << "bas"
+                               << "izmir"
+                               << "İZ";
+        QTest::newRow("ışık") << "bas"
+                              << "ışık"
+                              << "IŞ";
+        QTest::newRow("üç kelime") << "bas"
+                                   << "  iç   bahçe salon "
+                                   << "İB";
+        QTest::newRow("büyük harf") << "buyuk"
+                                    << "istanbul ılık"
+                                    << "İSTANBUL ILIK";
+        QTest::newRow("büyük harf boş") << "buyuk"
+                                        << ""
+                                        << "";
+        QTest::newRow("masa adı") << "buyuk"
+                                  << "masa adı"
+                                  << "MASA ADI";
     }
     void metinler() {
         QFETCH(QString, tur);
@@ -94,16 +112,16 @@ private Q_SLOTS:
         QTest::addColumn<uint>("zeminRengi");
         QTest::newRow("birincil") << int(KfDugmeTuru::birincil) << true << false << false << true << 1.0
                                   << uint(KfPalet::marka);
-        QTest::newRow("birincil üstünde") << int(KfDugmeTuru::birincil) << true << false << true << true << 1.0
-                                          << uint(KfPalet::markaKoyu);
+        QTest::newRow("birincil üstünde")
+            << int(KfDugmeTuru::birincil) << true << false << true << true << 1.0 << uint(KfPalet::markaKoyu);
         QTest::newRow("meşgul ikincil üstünde beyaz")
             << int(KfDugmeTuru::ikincil) << true << true << true << false << 1.0 << uint(KfPalet::beyaz);
         QTest::newRow("eylemsiz birincil marka kalır")
             << int(KfDugmeTuru::birincil) << false << false << true << false << 0.45 << uint(KfPalet::marka);
         QTest::newRow("eylemsiz hayalet beyaz")
             << int(KfDugmeTuru::hayalet) << false << false << false << false << 0.45 << uint(KfPalet::beyaz);
-        QTest::newRow("hayalet üstünde") << int(KfDugmeTuru::hayalet) << true << false << true << true << 1.0
-                                         << uint(KfPalet::uzerinde);
+        QTest::newRow("hayalet üstünde")
+            << int(KfDugmeTuru::hayalet) << true << false << true << true << 1.0 << uint(KfPalet::uzerinde);
         QTest::newRow("tehlike üstünde") << int(KfDugmeTuru::tehlike) << true << false << true << true << 1.0
                                          << uint(KfPalet::tehlikeKoyu);
     }
@@ -177,7 +195,8 @@ private Q_SLOTS:
         QWidget ust;
         auto *d = new QHBoxLayout(&ust);
         d->setContentsMargins(20, 20, 20, 20);
-        auto *sifir = new KfIkonDugme({.simge = Ikon{0xF021}, .ipucu = QStringLiteral("Yenile"), .eylem = [] {}});
+        auto *sifir = new KfIkonDugme({.simge = Ikon{0xF021}, .ipucu = QStringLiteral("Yenile"), .eylem = [] {
+                                       }});
         auto *uc = new KfIkonDugme({.simge = Ikon{0xF029},
                                     .ipucu = QStringLiteral("QR"),
                                     .sayi = 3,
@@ -210,7 +229,8 @@ private Q_SLOTS:
         QCOMPARE(zemin(secili.renkler()), KfPalet::murekkep);
         QCOMPARE(secili.cursor().shape(), Qt::ArrowCursor);
         int basildi = 0;
-        KfHap bos({.etiket = QStringLiteral("Boş"), .eylem = [&] { ++basildi; }, .sayi = 4, .ton = kfTonBasari});
+        KfHap bos(
+            {.etiket = QStringLiteral("Boş"), .eylem = [&] { ++basildi; }, .sayi = 4, .ton = kfTonBasari});
         QVERIFY(bos.tonNoktasi());
         QCOMPARE(bos.cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(bos.height(), 44);
@@ -225,7 +245,8 @@ private Q_SLOTS:
     // ---- Fields ----
     void secici() {
         int secilen = -1;
-        KfSecici<int> yok(7, {{1, QStringLiteral("Bir")}, {2, QStringLiteral("İki")}}, [&](const int &v) { secilen = v; });
+        KfSecici<int> yok(7, {{1, QStringLiteral("Bir")}, {2, QStringLiteral("İki")}},
+                          [&](const int &v) { secilen = v; });
         QCOMPARE(yok.gosterilen(), std::optional<int>(1));
         QCOMPARE(yok.currentText(), QStringLiteral("Bir"));
         QVERIFY(yok.isEnabled());
@@ -255,7 +276,8 @@ private Q_SLOTS:
 
         QString secilen;
         KfSecimHaplari<QString> anahtarli(
-            QStringLiteral("x"), {{QStringLiteral("a"), QStringLiteral("A")}, {QStringLiteral("b"), QStringLiteral("B")}},
+            QStringLiteral("x"),
+            {{QStringLiteral("a"), QStringLiteral("A")}, {QStringLiteral("b"), QStringLiteral("B")}},
             [&](const QString &v) { secilen = v; }, QStringLiteral("kafe-tur"),
             [](const QString &v) -> std::optional<QString> {
                 if (v == u"a")
@@ -282,15 +304,14 @@ private Q_SLOTS:
         QTest::addColumn<uint>("eksiRengi");
         QTest::addColumn<double>("eksiSonrasi"); // the change action's value after minus; -1: none
         QTest::addColumn<QString>("metin");
-        QTest::newRow("en azda eksi kapalı")
-            << 1.0 << false << false << false << uint(0xF068) << uint(KfPalet::saydamlik(KfPalet::silik, 128)) << -1.0
-            << "1";
-        QTest::newRow("birde çöp kutusu") << 1.0 << true << true << true << uint(0xF2ED) << uint(KfPalet::tehlike)
-                                          << -1.0 << "1";
-        QTest::newRow("bir eksik") << 3.0 << false << false << true << uint(0xF068) << uint(KfPalet::murekkep) << 2.0
-                                   << "3";
-        QTest::newRow("ondalık") << 2.5 << true << false << true << uint(0xF068) << uint(KfPalet::murekkep) << 1.5
-                                 << "2,5";
+        QTest::newRow("en azda eksi kapalı") << 1.0 << false << false << false << uint(0xF068)
+                                             << uint(KfPalet::saydamlik(KfPalet::silik, 128)) << -1.0 << "1";
+        QTest::newRow("birde çöp kutusu")
+            << 1.0 << true << true << true << uint(0xF2ED) << uint(KfPalet::tehlike) << -1.0 << "1";
+        QTest::newRow("bir eksik") << 3.0 << false << false << true << uint(0xF068) << uint(KfPalet::murekkep)
+                                   << 2.0 << "3";
+        QTest::newRow("ondalık") << 2.5 << true << false << true << uint(0xF068) << uint(KfPalet::murekkep)
+                                 << 1.5 << "2,5";
     }
     void adetSecici() {
         QFETCH(double, deger);
@@ -303,13 +324,14 @@ private Q_SLOTS:
         QFETCH(QString, metin);
         double degisen = -1;
         int eksiyeBasildi = 0;
-        KfAdetSecici s({.deger = deger,
-                        .degisti = [&](double v) { degisen = v; },
-                        .eksi = eksiEylemi ? std::function<void()>([&] { ++eksiyeBasildi; }) : std::function<void()>(),
-                        .enAz = 1,
-                        .silBirde = silBirde,
-                        .eksiAnahtari = QStringLiteral("kafe-eksi"),
-                        .artiAnahtari = QStringLiteral("kafe-arti")});
+        KfAdetSecici s(
+            {.deger = deger,
+             .degisti = [&](double v) { degisen = v; },
+             .eksi = eksiEylemi ? std::function<void()>([&] { ++eksiyeBasildi; }) : std::function<void()>(),
+             .enAz = 1,
+             .silBirde = silBirde,
+             .eksiAnahtari = QStringLiteral("kafe-eksi"),
+             .artiAnahtari = QStringLiteral("kafe-arti")});
         QCOMPARE(s.metin(), metin);
         AdetTus *eksi = s.findChild<AdetTus *>(QStringLiteral("kafe-eksi"));
         QVERIFY(eksi);
@@ -363,7 +385,10 @@ private Q_SLOTS:
         QStringList degisenler;
         KfGirdi tek({.ipucu = QStringLiteral("Ara"),
                      .gonder = [&] { ++gonderildi; },
-                     .degisti = [&](const QString &m) { degisenler << m; }});
+                     .degisti =
+                         [&](const QString &m) {
+                             degisenler << m;
+                         }});
         tek.show();
         QVERIFY(tek.gonderVar());
         QCOMPARE(tek.height(), 44);
@@ -406,7 +431,8 @@ private Q_SLOTS:
         KfHataDurumu dugmesiz(QStringLiteral("Menü okunamadı"), QStringLiteral("Bağlantı yok."));
         QVERIFY(!dugmesiz.tekrarDugmesi());
         int tekrar = 0;
-        KfHataDurumu dugmeli(QStringLiteral("Menü okunamadı"), QStringLiteral("Bağlantı yok."), [&] { ++tekrar; });
+        KfHataDurumu dugmeli(QStringLiteral("Menü okunamadı"), QStringLiteral("Bağlantı yok."),
+                             [&] { ++tekrar; });
         QVERIFY(dugmeli.tekrarDugmesi());
         QCOMPARE(dugmeli.tekrarDugmesi()->ayar().tur, KfDugmeTuru::ikincil);
         QCOMPARE(dugmeli.tekrarDugmesi()->height(), 44);
@@ -420,8 +446,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("durum");
         QTest::addColumn<QString>("ipucu");
         QTest::addColumn<uint>("tonOn");
-        QTest::newRow("notsuz") << "" << int(KafeRezDurum::onaylandi) << "19:30 Ayşe Yılmaz · 4 kişi · Onaylandı"
-                                << uint(kfTonBilgi.on);
+        QTest::newRow("notsuz") << "" << int(KafeRezDurum::onaylandi)
+                                << "19:30 Ayşe Yılmaz · 4 kişi · Onaylandı" << uint(kfTonBilgi.on);
         QTest::newRow("notlu") << "Cam kenarı" << int(KafeRezDurum::gelmedi)
                                << "19:30 Ayşe Yılmaz · 4 kişi · Gelmedi\nCam kenarı" << uint(kfTonTehlike.on);
     }

@@ -172,9 +172,11 @@ private Q_SLOTS:
         yaz(QStringLiteral("kf-sebep-alan"), QStringLiteral(" tekrar  "));
         QVERIFY(!parca<KfHap>(QStringLiteral("kf-sebep-hazir-1"))->secili()); // edited: no longer the pill
         QTest::keyClick(alan->metinAlani(), Qt::Key_Return);
-        QCOMPARE(test::bekle(std::move(gorev), 2000), std::optional<QString>(QStringLiteral("Yanlış giriş tekrar")));
+        QCOMPARE(test::bekle(std::move(gorev), 2000),
+                 std::optional<QString>(QStringLiteral("Yanlış giriş tekrar")));
 
-        auto vazgecilen = kfSebepIste(pencere_.get(), QStringLiteral("Reddet"), {}, QString(), QStringLiteral("Reddet"));
+        auto vazgecilen =
+            kfSebepIste(pencere_.get(), QStringLiteral("Reddet"), {}, QString(), QStringLiteral("Reddet"));
         QVERIFY(!parca(QStringLiteral("kf-sebep-hazir-0")));
         yaz(QStringLiteral("kf-sebep-alan"), QStringLiteral("Mutfak kapandı"));
         bas(QStringLiteral("kf-sebep-vazgec"));
@@ -183,9 +185,9 @@ private Q_SLOTS:
 
     // ---- Hall name ----
     void salonAdi() {
-        auto gorev = kfMetinIste(pencere_.get(), QStringLiteral("Masaları gruplayan alan (kat, bölüm, bahçe…)."),
-                                 QString(), QStringLiteral("Yeni salon"),
-                                 {QStringLiteral("Bahçe"), QStringLiteral("Teras")});
+        auto gorev = kfMetinIste(
+            pencere_.get(), QStringLiteral("Masaları gruplayan alan (kat, bölüm, bahçe…)."), QString(),
+            QStringLiteral("Yeni salon"), {QStringLiteral("Bahçe"), QStringLiteral("Teras")});
         bas(QStringLiteral("kf-metin-tamam"));
         QCOMPARE(hata(QStringLiteral("kf-metin-hata")), QStringLiteral("Salon adı yazın."));
         yaz(QStringLiteral("kafe-salon-ad"), QStringLiteral("   "));
@@ -220,18 +222,27 @@ private Q_SLOTS:
             QStringLiteral("İndirim adisyon tutarına eşit ya da büyük olamaz; tamamı için İkram kullanın.");
         const QString gecersiz = QStringLiteral("Geçerli bir değer yazın.");
         QTest::newRow("yüzde 100") << false << "100" << 500.0 << 0.0 << "Müdavim" << oranHatasi << -1.0;
-        QTest::newRow("yüzde 99,99") << false << "99,99" << 500.0 << 0.0 << "Müdavim" << "" << 99.99;
+        QTest::newRow("yüzde 99,99") << false << "99,99" << 500.0 << 0.0 << "Müdavim"
+                                     << "" << 99.99;
         QTest::newRow("sıfır") << false << "0" << 500.0 << 0.0 << "Müdavim" << gecersiz << -1.0;
-        QTest::newRow("boş") << false << "" << 500.0 << 0.0 << "Müdavim" << "" << -1.0;
+        QTest::newRow("boş") << false << "" << 500.0 << 0.0 << "Müdavim"
+                             << "" << -1.0;
         QTest::newRow("iki virgül") << false << "1,2,3" << 500.0 << 0.0 << "Müdavim" << gecersiz << -1.0;
-        QTest::newRow("yüzde 12.5 on iki buçuk") << false << "12.5" << 500.0 << 0.0 << "Kampanya" << "" << 12.5;
+        QTest::newRow("yüzde 12.5 on iki buçuk") << false << "12.5" << 500.0 << 0.0 << "Kampanya"
+                                                 << "" << 12.5;
         QTest::newRow("tutar azamide") << true << "100" << 120.0 << 20.0 << "Personel" << tutarHatasi << -1.0;
-        QTest::newRow("tutar azaminin altı") << true << "99,99" << 120.0 << 20.0 << "Personel" << "" << 99.99;
-        QTest::newRow("noktalı bin") << true << "1.000" << 5000.0 << 0.0 << "Personel" << "" << 1000.0;
-        QTest::newRow("noktalı ve virgüllü") << true << "1.250,5" << 5000.0 << 0.0 << "Personel" << "" << 1250.5;
-        QTest::newRow("12.5 tutar") << true << "12.5" << 5000.0 << 0.0 << "Personel" << "" << 12.5;
-        QTest::newRow("sebepsiz") << true << "50" << 120.0 << 0.0 << "" << "" << -1.0;
-        QTest::newRow("boşluk sebep") << true << "50" << 120.0 << 0.0 << "   " << "" << -1.0;
+        QTest::newRow("tutar azaminin altı") << true << "99,99" << 120.0 << 20.0 << "Personel"
+                                             << "" << 99.99;
+        QTest::newRow("noktalı bin") << true << "1.000" << 5000.0 << 0.0 << "Personel"
+                                     << "" << 1000.0;
+        QTest::newRow("noktalı ve virgüllü") << true << "1.250,5" << 5000.0 << 0.0 << "Personel"
+                                             << "" << 1250.5;
+        QTest::newRow("12.5 tutar") << true << "12.5" << 5000.0 << 0.0 << "Personel"
+                                    << "" << 12.5;
+        QTest::newRow("sebepsiz") << true << "50" << 120.0 << 0.0 << ""
+                                  << "" << -1.0;
+        QTest::newRow("boşluk sebep") << true << "50" << 120.0 << 0.0 << "   "
+                                      << "" << -1.0;
     }
     void indirim() {
         QFETCH(bool, tutarKipi);
@@ -284,7 +295,8 @@ private Q_SLOTS:
         for (KfHap *h : kutu()->findChildren<KfHap *>())
             if (h->isVisibleTo(kutu()) && h->objectName().startsWith(u"kafe-indirim-hazir-"))
                 tutarlar << h->objectName().mid(19) + QLatin1Char('=') + h->ayar().etiket;
-        QCOMPARE(tutarlar, (QStringList{"10=10,00 ₺", "20=20,00 ₺", "50=50,00 ₺"})); // below the maximum of 100
+        QCOMPARE(tutarlar,
+                 (QStringList{"10=10,00 ₺", "20=20,00 ₺", "50=50,00 ₺"})); // below the maximum of 100
         bas(QStringLiteral("kafe-indirim-hazir-20"));
         QCOMPARE(parca<KfGirdi>(QStringLiteral("kafe-indirim-deger"))->metin(), QStringLiteral("20"));
         QVERIFY(parca<KfHap>(QStringLiteral("kafe-indirim-hazir-20"))->secili());
@@ -293,7 +305,8 @@ private Q_SLOTS:
         bas(QStringLiteral("kafe-indirim-hazir-50"));
         bas(QStringLiteral("kafe-indirim-uygula"));
         QCOMPARE(test::bekle(std::move(gorev), 2000),
-                 std::optional<KafeIndirimSecimi>(KafeIndirimSecimi{.tutar = 50.0, .sebep = QStringLiteral("Kampanya")}));
+                 std::optional<KafeIndirimSecimi>(
+                     KafeIndirimSecimi{.tutar = 50.0, .sebep = QStringLiteral("Kampanya")}));
     }
 
     void indirimKaldir() {
@@ -324,7 +337,8 @@ private Q_SLOTS:
         QFETCH(bool, eksi);
         QFETCH(bool, arti);
         auto gorev = kafeMisafirIste(pencere_.get(), baslangic);
-        QCOMPARE(parca<KfAdetSecici>(QStringLiteral("kafe-misafir-secici"))->metin(), QString::number(gosterilen));
+        QCOMPARE(parca<KfAdetSecici>(QStringLiteral("kafe-misafir-secici"))->metin(),
+                 QString::number(gosterilen));
         QCOMPARE(parca<AdetTus>(QStringLiteral("kafe-misafir-eksi"))->etkin(), eksi);
         QCOMPARE(parca<AdetTus>(QStringLiteral("kafe-misafir-arti"))->etkin(), arti);
         QCOMPARE(parca<AdetTus>(QStringLiteral("kafe-misafir-arti"))->height(), 56);
@@ -358,8 +372,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("baslik");
         QTest::addColumn<uint>("tonOn");
         QTest::addColumn<QStringList>("dugmeler");
-        QTest::newRow("uç yok 403'ten önce") << 403 << true << "Sunucuda henüz etkin değil" << uint(kfTonUyari.on)
-                                             << QStringList{"kafe-durum-tekrar", "kafe-durum-web"};
+        QTest::newRow("uç yok 403'ten önce")
+            << 403 << true << "Sunucuda henüz etkin değil" << uint(kfTonUyari.on)
+            << QStringList{"kafe-durum-tekrar", "kafe-durum-web"};
         QTest::newRow("403") << 403 << false << "Yetkiniz yok" << uint(kfTonTehlike.on) << QStringList{};
         QTest::newRow("500") << 500 << false << "Yüklenemedi" << uint(kfTonTehlike.on)
                              << QStringList{"kafe-durum-tekrar"};
@@ -378,7 +393,8 @@ private Q_SLOTS:
                             durum < 0 ? std::nullopt : std::optional<int>(durum), ApiErrorKind::forbidden,
                             Json::object(), {}, false, ucYok);
         int tekrar = 0;
-        std::unique_ptr<KfDurumKarti> kart(kafeDurumKarti(hata, [&] { ++tekrar; }, QStringLiteral("/zelpa-kafem/menu")));
+        std::unique_ptr<KfDurumKarti> kart(kafeDurumKarti(
+            hata, [&] { ++tekrar; }, QStringLiteral("/zelpa-kafem/menu")));
         kart->resize(900, 600);
         kart->show();
         QCOMPARE(kart->baslik(), baslik);
@@ -402,7 +418,8 @@ private Q_SLOTS:
         }
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
-        std::unique_ptr<KfDurumKarti> yetkisiz(kafeYetkiYokKarti(QStringLiteral("Menü yönetimi yetkiniz yok.")));
+        std::unique_ptr<KfDurumKarti> yetkisiz(
+            kafeYetkiYokKarti(QStringLiteral("Menü yönetimi yetkiniz yok.")));
         QCOMPARE(yetkisiz->baslik(), QStringLiteral("Yetkiniz yok"));
         QCOMPARE(yetkisiz->simge().kod, char32_t(0xF023));
         QVERIFY(yetkisiz->eylemler().isEmpty());

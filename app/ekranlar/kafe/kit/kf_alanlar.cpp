@@ -117,8 +117,8 @@ KfGirdi::KfGirdi(Ayar ayar, QWidget *ust)
     if (!cokSatirli()) {
         tekSatir_ = new QLineEdit(this);
         tekSatir_->setFrame(false);
-        tekSatir_->setStyleSheet(
-            QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0px; margin: 0px; }"));
+        tekSatir_->setStyleSheet(QStringLiteral(
+            "QLineEdit { background: transparent; border: none; padding: 0px; margin: 0px; }"));
         tekSatir_->setFont(yazi);
         tekSatir_->setPlaceholderText(ayar_.ipucu);
         tekSatir_->setAlignment(ayar_.hiza | Qt::AlignVCenter);
@@ -182,7 +182,7 @@ void KfGirdi::metinAyarla(const QString &metin) {
         tekSatir_->setText(metin);
         bildir();
     } else {
-        cokSatir_->setPlainText(metin); // textChanged reports it
+        cokSatir_->setPlainText(metin);          // textChanged reports it
         cokSatir_->moveCursor(QTextCursor::End); // typing goes on after what was put in
     }
 }
@@ -315,7 +315,8 @@ QSize KfSeciciTaban::sizeHint() const {
 
 QSize KfSeciciTaban::minimumSizeHint() const {
     const QFontMetricsF olcu(font());
-    return QSize(qCeil(2 * kSeciciYatay + olcu.horizontalAdvance(QStringLiteral("…")) + 8 + chevronGenisligi()), 44);
+    return QSize(
+        qCeil(2 * kSeciciYatay + olcu.horizontalAdvance(QStringLiteral("…")) + 8 + chevronGenisligi()), 44);
 }
 
 void KfSeciciTaban::paintEvent(QPaintEvent *) {
@@ -323,7 +324,8 @@ void KfSeciciTaban::paintEvent(QPaintEvent *) {
     ressam.setRenderHint(QPainter::Antialiasing);
     ressam.setPen(QPen(kfRenk(hasFocus() ? KfPalet::marka : KfPalet::cizgi), hasFocus() ? 1.4 : 1.0));
     ressam.setBrush(kfRenk(KfPalet::beyaz));
-    ressam.drawRoundedRect(QRectF(rect()).adjusted(0.7, 0.7, -0.7, -0.7), KfGirdiSusu::kKose, KfGirdiSusu::kKose);
+    ressam.drawRoundedRect(QRectF(rect()).adjusted(0.7, 0.7, -0.7, -0.7), KfGirdiSusu::kKose,
+                           KfGirdiSusu::kKose);
     const qreal chevron = chevronGenisligi();
     ikonCiz(ressam, QRectF(width() - kSeciciYatay - chevron, 0, chevron, height()), Ikon{kChevron}, 11,
             kfRenk(KfPalet::silik));
@@ -398,7 +400,8 @@ namespace {
 
 class OnayKutusuKare : public QAbstractButton {
 public:
-    OnayKutusuKare(std::optional<bool> deger, bool etkin, QWidget *ust) : QAbstractButton(ust), deger_(deger) {
+    OnayKutusuKare(std::optional<bool> deger, bool etkin, QWidget *ust)
+        : QAbstractButton(ust), deger_(deger) {
         setFixedSize(44, 44);
         setEnabled(etkin);
         setCursor(etkin ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -563,8 +566,8 @@ KfAdetSecici::KfAdetSecici(Ayar ayar, QWidget *ust) : QWidget(ust) {
     auto *d = new QHBoxLayout(this);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(0);
-    eksi_ = new AdetTus(cop ? Ikon{0xF2ED} : Ikon{0xF068}, cop ? KfPalet::tehlike : KfPalet::murekkep, ayar.boyut,
-                        std::move(eksi), this);
+    eksi_ = new AdetTus(cop ? Ikon{0xF2ED} : Ikon{0xF068}, cop ? KfPalet::tehlike : KfPalet::murekkep,
+                        ayar.boyut, std::move(eksi), this);
     eksi_->setObjectName(ayar.eksiAnahtari);
     arti_ = new AdetTus(Ikon{0x2B}, KfPalet::murekkep, ayar.boyut, std::move(arti), this);
     arti_->setObjectName(ayar.artiAnahtari);

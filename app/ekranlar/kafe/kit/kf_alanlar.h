@@ -152,7 +152,8 @@ template <class T> class KfSecici : public KfSeciciTaban {
 public:
     KfSecici(std::optional<T> deger, QList<KfSecenek<T>> ogeler, std::function<void(const T &)> degisti,
              QWidget *ust = nullptr)
-        : KfSeciciTaban(ust), deger_(std::move(deger)), ogeler_(std::move(ogeler)), degisti_(std::move(degisti)) {
+        : KfSeciciTaban(ust), deger_(std::move(deger)), ogeler_(std::move(ogeler)),
+          degisti_(std::move(degisti)) {
         QStringList etiketler;
         int gosterilen = -1;
         for (int i = 0; i < ogeler_.size(); ++i) {
@@ -209,12 +210,13 @@ public:
 
     KfSecimHaplari(T secili, QList<KfSecenek<T>> secenekler, std::function<void(const T &)> sec,
                    QString anahtarOneki = {}, AnahtarIslevi anahtar = {}, QWidget *ust = nullptr)
-        : KfSecimHaplariTaban(etiketler(secenekler), sira(secenekler, secili),
-                              [secenekler, sec](int i) {
-                                  if (sec && i >= 0 && i < secenekler.size())
-                                      sec(secenekler.at(i).deger);
-                              },
-                              std::move(anahtarOneki), parcalar(secenekler, anahtar), ust) {}
+        : KfSecimHaplariTaban(
+              etiketler(secenekler), sira(secenekler, secili),
+              [secenekler, sec](int i) {
+                  if (sec && i >= 0 && i < secenekler.size())
+                      sec(secenekler.at(i).deger);
+              },
+              std::move(anahtarOneki), parcalar(secenekler, anahtar), ust) {}
 
 private:
     static QStringList etiketler(const QList<KfSecenek<T>> &s) {
@@ -229,7 +231,8 @@ private:
                 return i;
         return -1;
     }
-    static QList<std::optional<QString>> parcalar(const QList<KfSecenek<T>> &s, const AnahtarIslevi &anahtar) {
+    static QList<std::optional<QString>> parcalar(const QList<KfSecenek<T>> &s,
+                                                  const AnahtarIslevi &anahtar) {
         QList<std::optional<QString>> l;
         for (const KfSecenek<T> &o : s)
             l << (anahtar ? anahtar(o.deger) : std::nullopt);

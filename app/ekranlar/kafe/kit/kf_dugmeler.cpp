@@ -227,7 +227,8 @@ void KfDugme::durumuUygula() {
     KfRenkler r;
     switch (ayar_.tur) {
     case KfDugmeTuru::birincil:
-        r = {kfRenk(hover ? KfPalet::markaKoyu : KfPalet::marka), kfRenk(KfPalet::beyaz), kfRenk(KfPalet::saydam)};
+        r = {kfRenk(hover ? KfPalet::markaKoyu : KfPalet::marka), kfRenk(KfPalet::beyaz),
+             kfRenk(KfPalet::saydam)};
         break;
     case KfDugmeTuru::ikincil:
         r = {kfRenk(hover ? KfPalet::uzerinde : KfPalet::beyaz), kfRenk(KfPalet::murekkep),
@@ -238,7 +239,8 @@ void KfDugme::durumuUygula() {
              kfRenk(KfPalet::saydam)};
         break;
     case KfDugmeTuru::hayalet:
-        r = {kfRenk(hover ? KfPalet::uzerinde : KfPalet::saydam), kfRenk(KfPalet::soluk), kfRenk(KfPalet::saydam)};
+        r = {kfRenk(hover ? KfPalet::uzerinde : KfPalet::saydam), kfRenk(KfPalet::soluk),
+             kfRenk(KfPalet::saydam)};
         break;
     }
     // A light button that cannot be pressed stays white, hovered or not.
@@ -377,7 +379,8 @@ void KfIkonDugme::durumuUygula() {
     QColor simge = kfRenk(ayar_.renk.value_or(KfPalet::soluk));
     if (!etkin())
         simge = kfRenk(KfPalet::saydamlik(KfPalet::silik, 153));
-    const QRgb zemin = uzerinde_ && etkin() ? KfPalet::uzerinde : (ayar_.kenarli ? KfPalet::beyaz : KfPalet::saydam);
+    const QRgb zemin =
+        uzerinde_ && etkin() ? KfPalet::uzerinde : (ayar_.kenarli ? KfPalet::beyaz : KfPalet::saydam);
     gecis_->git({kfRenk(zemin), simge, kfRenk(ayar_.kenarli ? KfPalet::cizgi : KfPalet::saydam)});
 }
 
@@ -420,7 +423,8 @@ constexpr qreal kHapAra = 6;
 
 } // namespace
 
-KfHap::KfHap(Ayar ayar, QWidget *ust) : QAbstractButton(ust), ayar_(std::move(ayar)), gecis_(new KfRenkGecisi(this)) {
+KfHap::KfHap(Ayar ayar, QWidget *ust)
+    : QAbstractButton(ust), ayar_(std::move(ayar)), gecis_(new KfRenkGecisi(this)) {
     setFocusPolicy(Qt::StrongFocus);
     setText(ayar_.etiket);
     setAccessibleName(ayar_.etiket);

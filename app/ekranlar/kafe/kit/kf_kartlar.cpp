@@ -54,7 +54,6 @@ QScrollArea *ortaliKaydirma(QWidget *sahip, QWidget *sutun, int enGenis) {
     alan->viewport()->setAutoFillBackground(false);
     alan->setAutoFillBackground(false);
     auto *ic = new QWidget;
-    ic->setAutoFillBackground(false);
     auto *dikey = new QVBoxLayout(ic);
     dikey->setContentsMargins(16, 16, 16, 16);
     dikey->addStretch(1);
@@ -67,6 +66,7 @@ QScrollArea *ortaliKaydirma(QWidget *sahip, QWidget *sutun, int enGenis) {
     dikey->addLayout(yatay);
     dikey->addStretch(1);
     alan->setWidget(ic);
+    ic->setAutoFillBackground(false); // setWidget turns it on
     auto *d = new QVBoxLayout(sahip);
     d->setContentsMargins(0, 0, 0, 0);
     d->addWidget(alan);
@@ -83,7 +83,8 @@ KfBolumBasligi::KfBolumBasligi(Ayar ayar, QWidget *ust) : QWidget(ust) {
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(10);
     if (!ayar.simge.bos()) {
-        auto *simge = new TonSimgesi(ayar.simge, {KfPalet::saydam, KfPalet::marka, KfPalet::saydam}, 20, 15, false);
+        auto *simge =
+            new TonSimgesi(ayar.simge, {KfPalet::saydam, KfPalet::marka, KfPalet::saydam}, 20, 15, false);
         d->addWidget(simge);
     }
     baslik_ = new KfYazi(ayar.baslik, dpxYazi(14.5, QFont::Bold), kfRenk(KfPalet::murekkep), this);
@@ -156,7 +157,8 @@ KfBos::KfBos(Ayar ayar, QWidget *ust) : QWidget(ust) {
     auto *d = new QVBoxLayout(sutun);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(10);
-    auto *simge = new TonSimgesi(ayar.simge, {KfPalet::markaYumusak, KfPalet::marka, KfPalet::saydam}, 64, 26, true);
+    auto *simge =
+        new TonSimgesi(ayar.simge, {KfPalet::markaYumusak, KfPalet::marka, KfPalet::saydam}, 64, 26, true);
     d->addWidget(simge, 0, Qt::AlignHCenter);
     d->addSpacing(4);
     auto *baslik = kfEtiket(ayar.baslik, dpxYazi(16, QFont::Bold), KfPalet::murekkep, Qt::AlignHCenter);
@@ -197,8 +199,9 @@ KfHataDurumu::KfHataDurumu(QString baslik, QString mesaj, std::function<void()> 
     auto *d = new QVBoxLayout(sutun);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(10);
-    d->addWidget(new TonSimgesi(Ikon{0xF071}, {KfPalet::hataYumusak, KfPalet::tehlike, KfPalet::saydam}, 64, 26, true),
-                 0, Qt::AlignHCenter);
+    d->addWidget(
+        new TonSimgesi(Ikon{0xF071}, {KfPalet::hataYumusak, KfPalet::tehlike, KfPalet::saydam}, 64, 26, true),
+        0, Qt::AlignHCenter);
     d->addSpacing(4);
     d->addWidget(kfEtiket(baslik, dpxYazi(16, QFont::Bold), KfPalet::murekkep, Qt::AlignHCenter));
     d->addWidget(kfEtiket(mesaj, dpxYazi(13.5), KfPalet::soluk, Qt::AlignHCenter));
@@ -296,7 +299,8 @@ KfPencere::KfPencere(Ayar ayar, QWidget *ust)
 }
 
 QSize KfPencere::sizeHint() const {
-    const int h = layout()->hasHeightForWidth() ? layout()->heightForWidth(enGenis_) : layout()->sizeHint().height();
+    const int h =
+        layout()->hasHeightForWidth() ? layout()->heightForWidth(enGenis_) : layout()->sizeHint().height();
     return QSize(enGenis_, h);
 }
 

@@ -79,7 +79,7 @@ public:
     struct Ayar {
         Ikon simge{};
         QString baslik{};
-        QString aciklama{};      // empty: none
+        QString aciklama{};       // empty: none
         QWidget *eylem = nullptr; // taken over
     };
 

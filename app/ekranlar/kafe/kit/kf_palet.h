@@ -8,18 +8,18 @@ namespace tarvix {
 // The cafe's one warm palette. The cafe and kitchen screens draw with the Kf… controls in these
 // colours, never with the Dpx look; each word has one meaning across the kit.
 namespace KfPalet {
-inline constexpr QRgb murekkep = 0xFF1F1A17;     // ink: main text, a selected pill's fill
-inline constexpr QRgb soluk = 0xFF5C524B;        // muted: secondary text and icons
-inline constexpr QRgb silik = 0xFF978C83;        // faint: captions, base of disabled icons
-inline constexpr QRgb cizgi = 0xFFE8E0D7;        // line: borders and dividers
-inline constexpr QRgb gucluCizgi = 0xFFD8CCBF;   // line strong: hovered secondary border, checkbox
-inline constexpr QRgb uzerinde = 0xFFF4EEE7;     // hover: a hovered light control
-inline constexpr QRgb yumusak = 0xFFFAF7F3;      // soft: key caps, counts, neutral chips
-inline constexpr QRgb marka = 0xFFA65520;        // brand: primary, section icons, spinners, focus
-inline constexpr QRgb markaKoyu = 0xFF86411A;    // brand dark: a hovered primary button
-inline constexpr QRgb tehlike = 0xFFDC2626;      // danger: danger buttons, counts, errors
-inline constexpr QRgb tehlikeKoyu = 0xFFB91C1C;  // danger dark: a hovered danger button
-inline constexpr QRgb basari = 0xFF15803D;       // success: an active switch
+inline constexpr QRgb murekkep = 0xFF1F1A17;    // ink: main text, a selected pill's fill
+inline constexpr QRgb soluk = 0xFF5C524B;       // muted: secondary text and icons
+inline constexpr QRgb silik = 0xFF978C83;       // faint: captions, base of disabled icons
+inline constexpr QRgb cizgi = 0xFFE8E0D7;       // line: borders and dividers
+inline constexpr QRgb gucluCizgi = 0xFFD8CCBF;  // line strong: hovered secondary border, checkbox
+inline constexpr QRgb uzerinde = 0xFFF4EEE7;    // hover: a hovered light control
+inline constexpr QRgb yumusak = 0xFFFAF7F3;     // soft: key caps, counts, neutral chips
+inline constexpr QRgb marka = 0xFFA65520;       // brand: primary, section icons, spinners, focus
+inline constexpr QRgb markaKoyu = 0xFF86411A;   // brand dark: a hovered primary button
+inline constexpr QRgb tehlike = 0xFFDC2626;     // danger: danger buttons, counts, errors
+inline constexpr QRgb tehlikeKoyu = 0xFFB91C1C; // danger dark: a hovered danger button
+inline constexpr QRgb basari = 0xFF15803D;      // success: an active switch
 inline constexpr QRgb beyaz = 0xFFFFFFFF;
 inline constexpr QRgb saydam = 0x00FFFFFF;
 inline constexpr QRgb markaYumusak = 0xFFFDF0E6; // the round behind an empty state's icon
