@@ -34,6 +34,20 @@ private:
     QSize boyut_;
 };
 
+// Counts what its scope tells it.
+class Bagimli : public QWidget {
+public:
+    using QWidget::QWidget;
+    int sayac = 0;
+
+protected:
+    bool event(QEvent *olay) override {
+        if (olay->type() == KafeKabukKapsami::olayTuru())
+            ++sayac;
+        return QWidget::event(olay);
+    }
+};
+
 MobileUser kullanici(QStringList izinler, bool sahip = false) {
     MobileUser k;
     k.id = 9;
@@ -277,6 +291,19 @@ private Q_SLOTS:
 
     void kapsamDegisince() {
         KafeKabukKapsami kapsam(KafeSeritOlcu::genis, false);
+        auto *bagimli = new Bagimli(&kapsam);
+        auto *ic = new KafeKabukKapsami(KafeSeritOlcu::dar, true, &kapsam);
+        auto *icBagimli = new Bagimli(ic);
+        QCOMPARE(KafeKabukKapsami::olcu(bagimli), KafeSeritOlcu::genis);
+        QCOMPARE(KafeKabukKapsami::olcu(icBagimli), KafeSeritOlcu::dar); // the nearest scope
+        kapsam.ayarla(KafeSeritOlcu::genis, false);
+        QCOMPARE(bagimli->sayac, 0); // the same values tell nobody
+        kapsam.ayarla(KafeSeritOlcu::orta, false);
+        QCOMPARE(bagimli->sayac, 1);
+        QCOMPARE(icBagimli->sayac, 0); // it hangs on the inner scope
+        kapsam.ayarla(KafeSeritOlcu::genis, false);
+        QCOMPARE(bagimli->sayac, 2);
+
         auto *satir = new QWidget(&kapsam);
         auto *d = new QHBoxLayout(satir);
         auto *dugme = new KafeBaslikDugmesi({.simge = Ikon{0xF021},

@@ -1,5 +1,6 @@
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 
+#include "app/kit/dpx_kose_rozeti.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QDebug>
@@ -110,55 +111,15 @@ QSize KfSayiRozeti::sizeHint() const {
 }
 
 void KfSayiRozeti::koseyeBagla(QWidget *hedef) {
-    if (hedef_)
-        hedef_->removeEventFilter(this);
-    hedef_ = hedef;
+    delete takip_;
     if (!hedef)
         return;
-    setParent(hedef->parentWidget() ? hedef->parentWidget() : hedef);
-    hedef->installEventFilter(this);
-    connect(hedef, &QObject::destroyed, this, &QObject::deleteLater);
-    yerlestir();
+    takip_ = new DpxKoseTakibi(this, hedef, QRect(), kTasma, {});
+    takip_->yerlestir();
 }
 
-bool KfSayiRozeti::eventFilter(QObject *nesne, QEvent *olay) {
-    if (nesne == hedef_) {
-        switch (olay->type()) {
-        case QEvent::ParentChange:
-            if (hedef_->parentWidget() && parentWidget() != hedef_->parentWidget())
-                setParent(hedef_->parentWidget());
-            yerlestir();
-            break;
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::Hide:
-        case QEvent::ZOrderChange:
-            yerlestir();
-            break;
-        default:
-            break;
-        }
-    }
-    return QWidget::eventFilter(nesne, olay);
-}
-
-void KfSayiRozeti::yerlestir() {
-    if (!hedef_)
-        return;
-    if (parentWidget() != hedef_ && hedef_->isHidden()) {
-        hide();
-        return;
-    }
-    const QSize boyut = sizeHint();
-    QPoint sagUst(hedef_->width() + kTasma, -kTasma);
-    if (parentWidget() == hedef_)
-        sagUst = QPoint(hedef_->width(), 0); // no room around it: inside the corner
-    else
-        sagUst = hedef_->mapTo(parentWidget(), sagUst);
-    setGeometry(sagUst.x() - boyut.width(), sagUst.y(), boyut.width(), boyut.height());
-    show();
-    raise();
+QWidget *KfSayiRozeti::hedef() const {
+    return takip_ ? takip_->hedef() : nullptr;
 }
 
 void KfSayiRozeti::paintEvent(QPaintEvent *) {

@@ -20,6 +20,8 @@ class QVariantAnimation;
 
 namespace tarvix {
 
+class DpxKoseTakibi;
+
 enum class KfDugmeTuru { birincil, ikincil, tehlike, hayalet };
 QDebug operator<<(QDebug d, KfDugmeTuru tur); // "KfDugmeTuru.birincil"
 
@@ -62,7 +64,7 @@ public:
     int sayi() const { return sayi_; }
     QRgb zemin() const;
     void koseyeBagla(QWidget *hedef);
-    QWidget *hedef() const { return hedef_; }
+    QWidget *hedef() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -71,16 +73,13 @@ public:
     static constexpr int kTasma = 6; // how far over the corner, right and up
 
 protected:
-    bool eventFilter(QObject *nesne, QEvent *olay) override;
     void paintEvent(QPaintEvent *olay) override;
 
 private:
-    void yerlestir();
-
     int sayi_;
     bool koyuZeminde_;
     std::optional<QRgb> renk_;
-    QPointer<QWidget> hedef_;
+    QPointer<DpxKoseTakibi> takip_;
 };
 
 // The kit's button. Enabled with an action while not busy; a busy button shows a spinner at full
