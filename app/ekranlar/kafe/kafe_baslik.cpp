@@ -424,7 +424,7 @@ QFont sekmeYazisi(bool secili) {
 } // namespace
 
 Sekme::Sekme(Ayar ayar, QWidget *ust)
-    : QAbstractButton(ust), ayar_(std::move(ayar)), gecis_(new KfRenkGecisi(this)) {
+    : KfUzerindeDugme(ust), ayar_(std::move(ayar)), gecis_(new KfRenkGecisi(this)) {
     setFixedHeight(ayar_.yukseklik);
     setText(ayar_.etiket);
     setAccessibleName(ayar_.etiket);
@@ -446,7 +446,7 @@ Sekme::Sekme(Ayar ayar, QWidget *ust)
 }
 
 void Sekme::durumuUygula() {
-    const bool hover = uzerinde_ && !ayar_.secili;
+    const bool hover = uzerinde() && !ayar_.secili;
     gecis_->git({kfRenk(hover ? KfPalet::uzerinde : KfPalet::saydam),
                  kfRenk(ayar_.secili ? KfPalet::marka : KfPalet::soluk),
                  kfRenk(ayar_.secili ? KfPalet::marka : KfPalet::saydam)});
@@ -494,18 +494,6 @@ void Sekme::paintEvent(QPaintEvent *) {
     }
     if (ayar_.secili)
         ressam.fillRect(QRectF(0, height() - 3, width(), 3), r.kenar);
-}
-
-void Sekme::enterEvent(QEnterEvent *olay) {
-    uzerinde_ = true;
-    durumuUygula();
-    QAbstractButton::enterEvent(olay);
-}
-
-void Sekme::leaveEvent(QEvent *olay) {
-    uzerinde_ = false;
-    durumuUygula();
-    QAbstractButton::leaveEvent(olay);
 }
 
 // ---- SekmeSeridi ----

@@ -121,7 +121,7 @@ private:
 // One tab: its label, its icon when icons are on, a brand count when above 0. The selected tab
 // has bold brand text and a 3 px brand underline; a hovered one that is not selected the hover
 // background. Without an action it does nothing and keeps the arrow.
-class Sekme : public QAbstractButton {
+class Sekme : public KfUzerindeDugme {
     Q_OBJECT
 public:
     struct Ayar {
@@ -138,7 +138,6 @@ public:
 
     const Ayar &ayar() const { return ayar_; }
     bool secili() const { return ayar_.secili; }
-    bool uzerinde() const { return uzerinde_; }
     const KfRenkler &renkler() const { return gecis_->hedef(); }
 
     QSize sizeHint() const override;
@@ -146,14 +145,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *olay) override;
-    void enterEvent(QEnterEvent *olay) override;
-    void leaveEvent(QEvent *olay) override;
 
 private:
-    void durumuUygula();
+    void durumuUygula() override;
 
     Ayar ayar_;
-    bool uzerinde_ = false;
     KfRenkGecisi *gecis_;
     KfSayiRozeti *rozet_ = nullptr;
 };

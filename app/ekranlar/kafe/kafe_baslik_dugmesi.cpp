@@ -26,7 +26,7 @@ QFont etiketYazisi() {
 } // namespace
 
 EtiketliBaslikDugmesi::EtiketliBaslikDugmesi(Ayar ayar, QWidget *ust)
-    : QAbstractButton(ust), ayar_(std::move(ayar)), gecis_(new KfRenkGecisi(this)) {
+    : KfUzerindeDugme(ust), ayar_(std::move(ayar)), gecis_(new KfRenkGecisi(this)) {
     setFixedHeight(44);
     setFocusPolicy(Qt::StrongFocus);
     setText(ayar_.etiket);
@@ -48,7 +48,7 @@ EtiketliBaslikDugmesi::EtiketliBaslikDugmesi(Ayar ayar, QWidget *ust)
 
 void EtiketliBaslikDugmesi::durumuUygula() {
     const bool etkin = bool(ayar_.eylem);
-    const bool hover = uzerinde_ && etkin;
+    const bool hover = uzerinde() && etkin;
     KfRenkler r;
     if (ayar_.birincil) {
         r = {kfRenk(hover ? KfPalet::markaKoyu : KfPalet::marka), kfRenk(KfPalet::beyaz),
@@ -97,18 +97,6 @@ void EtiketliBaslikDugmesi::paintEvent(QPaintEvent *) {
     const QFontMetricsF fm(etiketYazisi());
     ressam.drawText(QRectF(x, 0, std::max<qreal>(0, sag - x + 1), height()), Qt::AlignVCenter | Qt::AlignLeft,
                     fm.elidedText(ayar_.etiket, Qt::ElideRight, std::max<qreal>(0, sag - x + 1)));
-}
-
-void EtiketliBaslikDugmesi::enterEvent(QEnterEvent *olay) {
-    uzerinde_ = true;
-    durumuUygula();
-    QAbstractButton::enterEvent(olay);
-}
-
-void EtiketliBaslikDugmesi::leaveEvent(QEvent *olay) {
-    uzerinde_ = false;
-    durumuUygula();
-    QAbstractButton::leaveEvent(olay);
 }
 
 } // namespace kafe

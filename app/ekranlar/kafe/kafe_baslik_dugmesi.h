@@ -20,7 +20,7 @@ namespace kafe {
 // A primary one is filled brand (darker under the pointer) in white; another is transparent (the
 // hover colour under the pointer) with dark text and the icon in its colour. Without an action
 // it is faint and keeps the arrow.
-class EtiketliBaslikDugmesi : public QAbstractButton {
+class EtiketliBaslikDugmesi : public KfUzerindeDugme {
     Q_OBJECT
 public:
     struct Ayar {
@@ -36,7 +36,6 @@ public:
     explicit EtiketliBaslikDugmesi(Ayar ayar, QWidget *ust = nullptr);
 
     const Ayar &ayar() const { return ayar_; }
-    bool uzerinde() const { return uzerinde_; }
     const KfRenkler &renkler() const { return gecis_->hedef(); }
     KfSayiRozeti *rozet() const { return rozet_; }
 
@@ -46,14 +45,11 @@ public:
 protected:
     void paintEvent(QPaintEvent *olay) override;
     void resizeEvent(QResizeEvent *olay) override;
-    void enterEvent(QEnterEvent *olay) override;
-    void leaveEvent(QEvent *olay) override;
 
 private:
-    void durumuUygula();
+    void durumuUygula() override;
 
     Ayar ayar_;
-    bool uzerinde_ = false;
     KfRenkGecisi *gecis_;
     KfSayiRozeti *rozet_ = nullptr;
 };

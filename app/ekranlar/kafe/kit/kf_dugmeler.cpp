@@ -137,7 +137,7 @@ void KfSayiRozeti::paintEvent(QPaintEvent *) {
 // ---- KfDugme ----
 
 KfDugme::KfDugme(Ayar ayar, QWidget *ust)
-    : QAbstractButton(ust), ayar_(std::move(ayar)), gecis_(new KfRenkGecisi(this)),
+    : KfUzerindeDugme(ust), ayar_(std::move(ayar)), gecis_(new KfRenkGecisi(this)),
       donus_(new QVariantAnimation(this)) {
     setFocusPolicy(Qt::StrongFocus);
     setText(ayar_.etiket);
@@ -184,7 +184,7 @@ void KfDugme::etiketAyarla(const QString &etiket) {
 void KfDugme::durumuUygula() {
     setEnabled(etkin());
     imlecAyarla(this, etkin());
-    const bool hover = uzerinde_ && etkin();
+    const bool hover = uzerinde() && etkin();
     KfRenkler r;
     switch (ayar_.tur) {
     case KfDugmeTuru::birincil:
@@ -300,22 +300,10 @@ void KfDugme::paintEvent(QPaintEvent *) {
     }
 }
 
-void KfDugme::enterEvent(QEnterEvent *olay) {
-    uzerinde_ = true;
-    durumuUygula();
-    QAbstractButton::enterEvent(olay);
-}
-
-void KfDugme::leaveEvent(QEvent *olay) {
-    uzerinde_ = false;
-    durumuUygula();
-    QAbstractButton::leaveEvent(olay);
-}
-
 // ---- KfIkonDugme ----
 
 KfIkonDugme::KfIkonDugme(Ayar ayar, QWidget *ust)
-    : QAbstractButton(ust), ayar_(std::move(ayar)), gecis_(new KfRenkGecisi(this)) {
+    : KfUzerindeDugme(ust), ayar_(std::move(ayar)), gecis_(new KfRenkGecisi(this)) {
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(44, 44);
     setToolTip(ayar_.ipucu);
@@ -341,7 +329,7 @@ void KfIkonDugme::durumuUygula() {
     if (!etkin())
         simge = kfRenk(KfPalet::saydamlik(KfPalet::silik, 153));
     const QRgb zemin =
-        uzerinde_ && etkin() ? KfPalet::uzerinde : (ayar_.kenarli ? KfPalet::beyaz : KfPalet::saydam);
+        uzerinde() && etkin() ? KfPalet::uzerinde : (ayar_.kenarli ? KfPalet::beyaz : KfPalet::saydam);
     gecis_->git({kfRenk(zemin), simge, kfRenk(ayar_.kenarli ? KfPalet::cizgi : KfPalet::saydam)});
 }
 
@@ -353,18 +341,6 @@ void KfIkonDugme::paintEvent(QPaintEvent *) {
     ressam.setBrush(r.zemin);
     ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kKose, kKose);
     ikonCiz(ressam, QRectF(rect()), ayar_.simge, 16, r.on);
-}
-
-void KfIkonDugme::enterEvent(QEnterEvent *olay) {
-    uzerinde_ = true;
-    durumuUygula();
-    QAbstractButton::enterEvent(olay);
-}
-
-void KfIkonDugme::leaveEvent(QEvent *olay) {
-    uzerinde_ = false;
-    durumuUygula();
-    QAbstractButton::leaveEvent(olay);
 }
 
 // ---- KfHap ----
@@ -385,7 +361,7 @@ constexpr qreal kHapAra = 6;
 } // namespace
 
 KfHap::KfHap(Ayar ayar, QWidget *ust)
-    : QAbstractButton(ust), ayar_(std::move(ayar)), gecis_(new KfRenkGecisi(this)) {
+    : KfUzerindeDugme(ust), ayar_(std::move(ayar)), gecis_(new KfRenkGecisi(this)) {
     setFocusPolicy(Qt::StrongFocus);
     setText(ayar_.etiket);
     setAccessibleName(ayar_.etiket);
@@ -417,7 +393,7 @@ void KfHap::durumuUygula() {
     if (ayar_.secili)
         gecis_->git({kfRenk(KfPalet::murekkep), kfRenk(KfPalet::beyaz), kfRenk(KfPalet::murekkep)});
     else
-        gecis_->git({kfRenk(uzerinde_ ? KfPalet::uzerinde : KfPalet::beyaz), kfRenk(KfPalet::murekkep),
+        gecis_->git({kfRenk(uzerinde() ? KfPalet::uzerinde : KfPalet::beyaz), kfRenk(KfPalet::murekkep),
                      kfRenk(KfPalet::cizgi)});
     update();
 }
@@ -479,18 +455,6 @@ void KfHap::paintEvent(QPaintEvent *) {
         ressam.setPen(kfRenk(ayar_.secili ? KfPalet::beyaz : KfPalet::soluk));
         ressam.drawText(kap, Qt::AlignCenter, metin);
     }
-}
-
-void KfHap::enterEvent(QEnterEvent *olay) {
-    uzerinde_ = true;
-    durumuUygula();
-    QAbstractButton::enterEvent(olay);
-}
-
-void KfHap::leaveEvent(QEvent *olay) {
-    uzerinde_ = false;
-    durumuUygula();
-    QAbstractButton::leaveEvent(olay);
 }
 
 // ---- KfRozet ----

@@ -85,7 +85,7 @@ private:
 // The kit's button. Enabled with an action while not busy; a busy button shows a spinner at full
 // opacity and takes no press; a button neither enabled nor busy is drawn at 45 %. Heights: 44
 // ordinary, 52 dialog buttons, 56 the largest; from 52 up the label and icon are larger.
-class KfDugme : public QAbstractButton {
+class KfDugme : public KfUzerindeDugme {
     Q_OBJECT
 public:
     struct Ayar {
@@ -110,7 +110,6 @@ public:
 
     bool etkin() const { return ayar_.eylem && !ayar_.mesgul; }
     bool buyuk() const { return ayar_.yukseklik >= 52; }
-    bool uzerinde() const { return uzerinde_; }
     qreal opaklik() const { return etkin() || ayar_.mesgul ? 1.0 : 0.45; }
     // The colours the button is on its way to (the animation's end).
     const KfRenkler &renkler() const { return gecis_->hedef(); }
@@ -120,23 +119,20 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *olay) override;
-    void enterEvent(QEnterEvent *olay) override;
-    void leaveEvent(QEvent *olay) override;
 
 private:
-    void durumuUygula();
+    void durumuUygula() override;
     qreal icerikGenisligi() const;
     int yanBosluk() const;
 
     Ayar ayar_;
-    bool uzerinde_ = false;
     KfRenkGecisi *gecis_;
     QVariantAnimation *donus_;
 };
 
 // A 44 × 44 square with an icon, enabled with an action; the tooltip always shows. A count above 0
 // stands over its top-right corner.
-class KfIkonDugme : public QAbstractButton {
+class KfIkonDugme : public KfUzerindeDugme {
     Q_OBJECT
 public:
     struct Ayar {
@@ -153,7 +149,6 @@ public:
 
     const Ayar &ayar() const { return ayar_; }
     bool etkin() const { return bool(ayar_.eylem); }
-    bool uzerinde() const { return uzerinde_; }
     KfSayiRozeti *rozet() const { return rozet_; }
     const KfRenkler &renkler() const { return gecis_->hedef(); }
 
@@ -162,14 +157,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *olay) override;
-    void enterEvent(QEnterEvent *olay) override;
-    void leaveEvent(QEvent *olay) override;
 
 private:
-    void durumuUygula();
+    void durumuUygula() override;
 
     Ayar ayar_;
-    bool uzerinde_ = false;
     KfRenkGecisi *gecis_;
     QPointer<KfSayiRozeti> rozet_;
 };
@@ -177,7 +169,7 @@ private:
 // A capsule for filter and choice chips: white with a line border (hover colour under the
 // pointer), ink with white text when selected. A tone puts a dot in its colour before the label
 // of an unselected pill; a count sits in a small capsule after the label. No disabled look.
-class KfHap : public QAbstractButton {
+class KfHap : public KfUzerindeDugme {
     Q_OBJECT
 public:
     struct Ayar {
@@ -196,7 +188,6 @@ public:
     void seciliAyarla(bool secili);
     bool secili() const { return ayar_.secili; }
     bool tonNoktasi() const { return ayar_.ton && !ayar_.secili; }
-    bool uzerinde() const { return uzerinde_; }
     const KfRenkler &renkler() const { return gecis_->hedef(); }
 
     QSize sizeHint() const override;
@@ -204,15 +195,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *olay) override;
-    void enterEvent(QEnterEvent *olay) override;
-    void leaveEvent(QEvent *olay) override;
 
 private:
-    void durumuUygula();
+    void durumuUygula() override;
     QString sayiMetni() const;
 
     Ayar ayar_;
-    bool uzerinde_ = false;
     KfRenkGecisi *gecis_;
 };
 

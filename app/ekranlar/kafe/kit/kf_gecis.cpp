@@ -1,5 +1,6 @@
 #include "app/ekranlar/kafe/kit/kf_gecis.h"
 
+#include <QEnterEvent>
 #include <QVariantAnimation>
 #include <QWidget>
 
@@ -44,6 +45,18 @@ void KfRenkGecisi::git(const KfRenkler &hedef) {
     animasyon_->stop();
     bas_ = simdi_;
     animasyon_->start();
+}
+
+void KfUzerindeDugme::enterEvent(QEnterEvent *olay) {
+    uzerinde_ = true;
+    durumuUygula();
+    QAbstractButton::enterEvent(olay);
+}
+
+void KfUzerindeDugme::leaveEvent(QEvent *olay) {
+    uzerinde_ = false;
+    durumuUygula();
+    QAbstractButton::leaveEvent(olay);
 }
 
 } // namespace tarvix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QObject>
 
@@ -37,6 +38,25 @@ private:
     KfRenkler simdi_;
     KfRenkler hedef_;
     bool ilk_ = true;
+};
+
+// A pressable kit control with its one piece of state, the hover flag: set when the pointer enters
+// and cleared when it leaves, whether or not the control acts; each change applies its colours.
+class KfUzerindeDugme : public QAbstractButton {
+    Q_OBJECT
+public:
+    using QAbstractButton::QAbstractButton;
+
+    bool uzerinde() const { return uzerinde_; }
+
+protected:
+    // Sets the colours for the state now (hover flag, action, selection…).
+    virtual void durumuUygula() = 0;
+    void enterEvent(QEnterEvent *olay) override;
+    void leaveEvent(QEvent *olay) override;
+
+private:
+    bool uzerinde_ = false;
 };
 
 } // namespace tarvix
