@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QWidgetItem>
 #include <QtMath>
 
@@ -26,16 +27,34 @@ namespace {
 // The icon of the cash tab in waiter mode: a person with a tie.
 constexpr Ikon kGarsonIkonu{0xF508};
 
-// A bare sideways scroller: no frame, no bar, transparent; the wheel still moves it.
+// A bare sideways scroller: no frame, no bar, transparent; the wheel moves it sideways.
+class YanKaydirici : public QScrollArea {
+public:
+    explicit YanKaydirici(QWidget *ust) : QScrollArea(ust) {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(false);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setAutoFillBackground(false);
+        viewport()->setAutoFillBackground(false);
+    }
+
+protected:
+    void wheelEvent(QWheelEvent *olay) override {
+        const QPoint adim = olay->angleDelta();
+        const int delta = adim.x() != 0 ? adim.x() : adim.y();
+        QScrollBar *cubuk = horizontalScrollBar();
+        if (cubuk->maximum() <= 0) {
+            olay->ignore();
+            return;
+        }
+        cubuk->setValue(cubuk->value() - delta / 2);
+        olay->accept();
+    }
+};
+
 QScrollArea *yanKaydirici(QWidget *ust) {
-    auto *alan = new QScrollArea(ust);
-    alan->setFrameShape(QFrame::NoFrame);
-    alan->setWidgetResizable(false);
-    alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    alan->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    alan->setAutoFillBackground(false);
-    alan->viewport()->setAutoFillBackground(false);
-    return alan;
+    return new YanKaydirici(ust);
 }
 
 // What a child asks for: its size hint within its own minimum and maximum (a fixed height wins).
