@@ -260,7 +260,7 @@ void TstEkranCoz::tablo_data() {
     QTest::newRow("geri bildirim") << "/geri-bildirim/5"
                                    << "geriBildirimEkraniUret" << yok;
     QTest::newRow("kafe") << "/zelpa-kafem/salonlar"
-                          << "kafeEkraniUret" << yok;
+                          << "KafeSalonEkrani" << yok;
     QTest::newRow("teklif") << "/teklif/duzenle?id=3"
                             << "teklifEkraniUret" << QStringList{"id=3"};
     QTest::newRow("teklifler") << "/teklifler/"
@@ -365,6 +365,7 @@ void TstEkranCoz::masaustuEkrani_data() {
     // desktop path, the other only the web panel has.
     QTest::newRow("fatura listesi") << "/faturalar/giden?cari_id=3" << false << int(RotaTuru::hazirlanan);
     QTest::newRow("yeni teklif") << "/teklif/yeni?cari_id=3" << false << int(RotaTuru::hazirlanan);
+    QTest::newRow("kafe garson") << "/zelpa-kafem/garson" << false << int(RotaTuru::hazirlanan);
     QTest::newRow("cari detay") << "/musteriler/detay?id=3&sekme=ekstre" << true << int(RotaTuru::ekran);
     QTest::newRow("kasa satış ekranı") << "/kasa-satis" << true << int(RotaTuru::ekran);
 }
