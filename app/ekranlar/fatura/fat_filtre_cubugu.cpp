@@ -6,7 +6,6 @@
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
-#include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -14,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -79,7 +79,9 @@ bool FatFiltreCubugu::yaziliyor() const {
 }
 
 void FatFiltreCubugu::kur() {
-    auto *govde = new QWidget;
+    // The bar draws its own card: its rows wrap, and a wrapping row needs the height for its width
+    // all the way up.
+    QWidget *govde = this;
     auto *dikey = new QVBoxLayout(govde);
     dikey->setContentsMargins(12, 10, 12, 10);
     dikey->setSpacing(8);
@@ -87,9 +89,6 @@ void FatFiltreCubugu::kur() {
     auto *sarma = new SarmaliDuzen(8, 8, false, ustSatir_);
     sarma->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
     dikey->addWidget(ustSatir_);
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
-    dis->addWidget(new DpxKart(govde));
 
     cari_ = new DpxDugme({.simge = Ikon{0xf00d},
                           .birincil = true,
@@ -317,6 +316,14 @@ void FatFiltreCubugu::temizle() {
 void FatFiltreCubugu::aramayaOdaklan() {
     q_->alan()->setFocus(Qt::ShortcutFocusReason);
     q_->alan()->selectAll();
+}
+
+void FatFiltreCubugu::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor::fromRgba(Tema::kartKenari), 1));
+    p.setBrush(QColor::fromRgba(Tema::yuzey));
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
 }
 
 } // namespace tarvix

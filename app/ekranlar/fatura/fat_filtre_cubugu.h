@@ -50,6 +50,9 @@ public:
     // year-month-day as day.month.year; anything else as it is.
     static QString gunAyYil(const QString &metin);
 
+protected:
+    void paintEvent(QPaintEvent *olay) override;
+
 private:
     void kur();
     void guncelle();

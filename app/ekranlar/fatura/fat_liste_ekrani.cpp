@@ -17,6 +17,7 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/sarmali_duzen.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QHBoxLayout>
@@ -110,11 +111,13 @@ void FatListeEkrani::kur() {
                                                             : QStringLiteral("Kestiğiniz e-Fatura ve e-Arşiv faturaları.")});
     dizi->addWidget(baslik_);
 
-    auto *govdeKutusu = new QWidget(this);
-    govde_ = new QStackedLayout(govdeKutusu);
-    dizi->addWidget(govdeKutusu, 1);
+    // Content or status card, one of them shown: a plain column, so the filter bar's wrapping rows
+    // get the height they need.
+    govde_ = new QVBoxLayout;
+    govde_->setContentsMargins(0, 0, 0, 0);
+    dizi->addLayout(govde_, 1);
 
-    icerik_ = new QWidget(govdeKutusu);
+    icerik_ = new QWidget(this);
     auto *ic = new QVBoxLayout(icerik_);
     ic->setContentsMargins(0, 0, 0, 0);
     ic->setSpacing(10);
@@ -196,9 +199,17 @@ void FatListeEkrani::kur() {
     tabloYigini_->addWidget(tablo_);
     k->addWidget(yiginKutusu, 1);
     dip_ = new QWidget(kartGovde);
+    dip_->setObjectName(QStringLiteral("fat-dip"));
     auto *dd = new QHBoxLayout(dip_);
     dd->setContentsMargins(14, 8, 14, 10);
     dd->setSpacing(16);
+    dipParalar_ = new QWidget(dip_);
+    new SarmaliDuzen(16, 4, false, dipParalar_);
+    dd->addWidget(dipParalar_, 1);
+    dipHaric_ = yazi(11.5, QFont::Normal, gri500, dip_);
+    dipHaric_->setToolTip(QStringLiteral("İptal edilen ve reddedilen faturalar toplamlara dahil değildir."));
+    dd->addWidget(dipHaric_, 0, Qt::AlignTop);
+    dip_->installEventFilter(this);
     k->addWidget(dip_);
     auto *kart = new DpxKart(kartGovde);
     kart->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -208,7 +219,7 @@ void FatListeEkrani::kur() {
     auto *oy = new QVBoxLayout(onizlemeYeri_);
     oy->setContentsMargins(0, 0, 0, 0);
     satir->addWidget(onizlemeYeri_);
-    govde_->addWidget(icerik_);
+    govde_->addWidget(icerik_, 1);
 
     const auto kisayol = [this](QKeySequence tus, std::function<void()> eylem) {
         auto *k = new QShortcut(tus, this);
@@ -236,16 +247,22 @@ void FatListeEkrani::ciz() {
             auto *kaydirma = new QScrollArea;
             kaydirma->setFrameShape(QFrame::NoFrame);
             kaydirma->setWidgetResizable(true);
+            kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
             kaydirma->setWidget(new FatDurumKarti(h, [this] { d_->tazele(); }, d.webYolu()));
+            kaydirma->viewport()->setAutoFillBackground(false);
+            kaydirma->widget()->setAutoFillBackground(false);
             durumKarti_ = kaydirma;
             durumKarti_->setObjectName(QStringLiteral("fat-durum-karti"));
-            govde_->addWidget(durumKarti_);
+            govde_->addWidget(durumKarti_, 1);
             gosterilenHata_ = h;
         }
-        govde_->setCurrentWidget(durumKarti_);
+        icerik_->hide();
+        durumKarti_->show();
         return;
     }
-    govde_->setCurrentWidget(icerik_);
+    if (durumKarti_)
+        durumKarti_->hide();
+    icerik_->show();
     const bool sinirli = d.sinirli();
     baslik_->izinleriAyarla(d.izinler());
     bant_->setVisible(sinirli);
@@ -307,35 +324,38 @@ void FatListeEkrani::ciz() {
 
 void FatListeEkrani::dipCiz() {
     const FatListeDenetleyici &d = *d_;
-    auto *dizi = static_cast<QHBoxLayout *>(dip_->layout());
-    while (QLayoutItem *oge = dizi->takeAt(0)) {
-        delete oge->widget();
-        delete oge;
-    }
     const bool goster = !d.sinirli() && d.toplamlar().has_value() && d.yuklendi() && !d.satirlar().isEmpty();
     dip_->setVisible(goster);
     if (!goster)
         return;
-    const bool genis = dip_->width() >= 760 || width() >= 1100;
+    const bool genis = dip_->width() >= 760;
+    QLayout *dizi = dipParalar_->layout();
+    while (QLayoutItem *oge = dizi->takeAt(0)) {
+        delete oge->widget();
+        delete oge;
+    }
+    dipGenis_ = genis;
     if (d.toplamlar()->para.isEmpty()) {
-        QLabel *e = yazi(12, QFont::Normal, gri500, dip_);
+        QLabel *e = yazi(12, QFont::Normal, gri500, dipParalar_);
         e->setText(QStringLiteral("Süzgeçte geçerli fatura yok."));
         dizi->addWidget(e);
-    } else {
-        const FatDipToplam t = fatDipToplam(*d.toplamlar(), genis);
-        for (qsizetype i = 0; i < t.paralar.size(); ++i) {
-            QLabel *e = yazi(12, QFont::Normal, gri700, dip_);
-            e->setTextFormat(Qt::RichText);
-            e->setText(t.paralar[i]);
-            e->setToolTip(t.ipuclari[i]);
-            dizi->addWidget(e);
-        }
     }
-    dizi->addStretch(1);
-    QLabel *h = yazi(11.5, QFont::Normal, gri500, dip_);
-    h->setText(fatDipToplam(*d.toplamlar(), genis).haric);
-    h->setToolTip(QStringLiteral("İptal edilen ve reddedilen faturalar toplamlara dahil değildir."));
-    dizi->addWidget(h);
+    const FatDipToplam t = fatDipToplam(*d.toplamlar(), genis);
+    for (qsizetype i = 0; i < t.paralar.size(); ++i) {
+        QLabel *e = yazi(12, QFont::Normal, gri700, dipParalar_);
+        e->setTextFormat(Qt::RichText);
+        e->setText(t.paralar[i]);
+        e->setToolTip(t.ipuclari[i]);
+        dizi->addWidget(e);
+    }
+    dipHaric_->setText(t.haric);
+}
+
+bool FatListeEkrani::eventFilter(QObject *nesne, QEvent *olay) {
+    // The footer's wording follows its own width.
+    if (nesne == dip_ && olay->type() == QEvent::Resize && (dip_->width() >= 760) != dipGenis_)
+        QTimer::singleShot(0, this, [this] { dipCiz(); });
+    return QWidget::eventFilter(nesne, olay);
 }
 
 void FatListeEkrani::onizlemeyiCiz() {
@@ -382,8 +402,6 @@ void FatListeEkrani::resizeEvent(QResizeEvent *olay) {
     QWidget::resizeEvent(olay);
     if (onizlemeYeri_ && onizlemeYeri_->isVisible())
         onizlemeYeri_->setFixedWidth(width() >= 1150 ? 400 : 340);
-    if (dip_)
-        dipCiz();
 }
 
 void FatListeEkrani::sutunlar() {

@@ -16,6 +16,7 @@
 
 class QLabel;
 class QStackedLayout;
+class QVBoxLayout;
 
 namespace tarvix {
 
@@ -65,6 +66,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *olay) override;
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
     void kur();
@@ -79,7 +81,7 @@ private:
     QSet<QString> suren_;
 
     FatModulBaslik *baslik_ = nullptr;
-    QStackedLayout *govde_ = nullptr;
+    QVBoxLayout *govde_ = nullptr;
     QWidget *icerik_ = nullptr;
     QWidget *durumKarti_ = nullptr;
     std::exception_ptr gosterilenHata_;
@@ -98,6 +100,9 @@ private:
     QWidget *bos_ = nullptr;
     FatListeTablosu *tablo_ = nullptr;
     QWidget *dip_ = nullptr;
+    QWidget *dipParalar_ = nullptr;
+    QLabel *dipHaric_ = nullptr;
+    bool dipGenis_ = false;
     QWidget *onizlemeYeri_ = nullptr;
     FatOnizlemePaneli *onizleme_ = nullptr;
 };

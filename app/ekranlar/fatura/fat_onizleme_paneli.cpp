@@ -31,15 +31,15 @@ QLabel *yazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk
     return e;
 }
 
-// The information section scrolls by itself past half of the panel's height.
+// The information section: as tall as its rows, scrolling by itself past half of the panel's
+// height (the panel sets that limit as it is resized).
 class YariYukseklik : public QScrollArea {
 public:
     using QScrollArea::QScrollArea;
     QSize sizeHint() const override {
         const QWidget *ic = widget();
         const int h = ic ? ic->sizeHint().height() : 0;
-        const int ust = parentWidget() ? parentWidget()->height() / 2 : h;
-        return {QScrollArea::sizeHint().width(), std::min(h, std::max(ust, 80))};
+        return {QScrollArea::sizeHint().width(), h};
     }
 };
 
@@ -204,6 +204,7 @@ FatOnizlemePaneli::FatOnizlemePaneli(Kapsayici &oturum, FatSatir satir, std::fun
     bd->addWidget(dugmeler);
 
     auto *kaydirma = new YariYukseklik(this);
+    bilgi_ = kaydirma;
     kaydirma->setFrameShape(QFrame::NoFrame);
     kaydirma->setWidgetResizable(true);
     kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -247,6 +248,11 @@ FatOnizlemePaneli::FatOnizlemePaneli(Kapsayici &oturum, FatSatir satir, std::fun
         ba->addWidget(e);
     }
     dizi->addWidget(belgeAlani, 1);
+}
+
+void FatOnizlemePaneli::resizeEvent(QResizeEvent *olay) {
+    QWidget::resizeEvent(olay);
+    bilgi_->setMaximumHeight(std::max(120, height() / 2));
 }
 
 void FatOnizlemePaneli::paintEvent(QPaintEvent *) {

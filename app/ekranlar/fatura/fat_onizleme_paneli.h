@@ -37,9 +37,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *olay) override;
+    void resizeEvent(QResizeEvent *olay) override;
 
 private:
     FatSatir satir_;
+    QWidget *bilgi_ = nullptr;
     FatPdfAlani *pdf_ = nullptr;
 };
 
