@@ -62,29 +62,22 @@ std::exception_ptr FatListeDenetleyici::durumKartiHatasi() const {
 }
 
 QString FatListeDenetleyici::cariEtiketi() const {
-    if (sorgu_.cariId <= 0)
-        return {};
-    for (const FatSatir &s : satirlar_)
-        if ((s.cari.id == sorgu_.cariId || s.cari.bagliId == sorgu_.cariId) && !s.cari.ad.isEmpty())
-            return s.cari.ad;
-    return {};
+    return sorgu_.cariId > 0 ? cariEtiketi_ : QString();
 }
 
 QList<FatSatir> FatListeDenetleyici::seciliSatirlar() const {
     QList<FatSatir> l;
-    for (const FatSatir &s : satirlar_)
-        if (secim_.contains(s.id))
-            l << s;
+    for (qsizetype i = 0; i < satirlar_.size(); ++i)
+        if (secim_.contains(satirlar_.id(i)))
+            l << satirlar_.at(i);
     return l;
 }
 
-const FatSatir *FatListeDenetleyici::onizlenenSatir() const {
-    if (!onizlenen_)
-        return nullptr;
-    for (const FatSatir &s : satirlar_)
-        if (s.id == *onizlenen_)
-            return &s;
-    return nullptr;
+std::optional<FatSatir> FatListeDenetleyici::onizlenenSatir() const {
+    const qsizetype i = onizlenen_ ? satirlar_.indeks(*onizlenen_) : -1;
+    if (i < 0)
+        return std::nullopt;
+    return satirlar_.at(i);
 }
 
 void FatListeDenetleyici::onizlemeBelgesiAyarla(const FatBelge &belge) {
@@ -100,7 +93,7 @@ void FatListeDenetleyici::yukle(bool devam, bool secimiKoru) {
     const int son = devam ? ilk : (secimiKoru ? std::max<int>(1, int(sayfa_)) : 1);
     std::optional<qint64> imlec;
     if (secimiKoru && odak_ >= 0 && odak_ < satirlar_.size())
-        imlec = satirlar_.at(odak_).id;
+        imlec = satirlar_.id(odak_);
     yukleniyor_ = true;
     sonrakiHatasi_ = nullptr;
     if (!devam)
@@ -150,16 +143,21 @@ void FatListeDenetleyici::uygula(const QList<FatSayfa> &sayfalar, bool devam, bo
     if (sayfalar.isEmpty())
         return;
     if (!devam) {
-        satirlar_.clear();
-        idler_.clear();
+        satirlar_.temizle();
         onizlemeBelgesi_.reset();
     }
+    if (!devam)
+        cariEtiketi_.clear();
     for (const FatSayfa &s : sayfalar)
-        for (const FatSatir &r : s.satirlar)
-            if (!idler_.contains(r.id)) {
-                idler_.insert(r.id);
-                satirlar_.append(r);
-            }
+        for (const FatSatir &r : s.satirlar) {
+            if (satirlar_.icerir(r.id))
+                continue;
+            satirlar_.ekle(r);
+            // The account filter's name, from the first row that carries it.
+            if (cariEtiketi_.isEmpty() && sorgu_.cariId > 0 &&
+                (r.cari.id == sorgu_.cariId || r.cari.bagliId == sorgu_.cariId) && !r.cari.ad.isEmpty())
+                cariEtiketi_ = r.cari.ad;
+        }
     const FatSayfa &sonSayfa = sayfalar.constLast();
     sayfa_ = sonSayfa.sayfa;
     sayfaSayisi_ = sonSayfa.sayfaSayisi;
@@ -174,16 +172,10 @@ void FatListeDenetleyici::uygula(const QList<FatSayfa> &sayfalar, bool devam, bo
             listeIzinleri_ = birinci.izinler;
         if (secimiKoru) {
             for (auto it = secim_.begin(); it != secim_.end();)
-                it = idler_.contains(*it) ? std::next(it) : secim_.erase(it);
-            if (onizlenen_ && !idler_.contains(*onizlenen_))
+                it = satirlar_.icerir(*it) ? std::next(it) : secim_.erase(it);
+            if (onizlenen_ && !satirlar_.icerir(*onizlenen_))
                 onizlenen_.reset();
-            int yeni = -1;
-            if (imlec)
-                for (int i = 0; i < satirlar_.size(); ++i)
-                    if (satirlar_[i].id == *imlec) {
-                        yeni = i;
-                        break;
-                    }
+            const int yeni = imlec ? int(satirlar_.indeks(*imlec)) : -1;
             odak_ = yeni >= 0 ? yeni : std::min(odak_, int(satirlar_.size()) - 1);
         } else {
             secim_.clear();
@@ -214,7 +206,7 @@ void FatListeDenetleyici::odakla(int satir, bool onizle) {
         return;
     odak_ = std::clamp(satir, 0, int(satirlar_.size()) - 1);
     if (onizle || onizlenen_)
-        onizlenen_ = satirlar_.at(odak_).id;
+        onizlenen_ = satirlar_.id(odak_);
     Q_EMIT degisti();
     if (odak_ >= satirlar_.size() - 5 && dahaVar())
         yukle(true);
@@ -232,8 +224,8 @@ void FatListeDenetleyici::secimDegistir(qint64 id, bool secili) {
 
 void FatListeDenetleyici::hepsiniSec(bool secili) {
     if (secili)
-        for (const FatSatir &s : satirlar_)
-            secim_.insert(s.id);
+        for (qsizetype i = 0; i < satirlar_.size(); ++i)
+            secim_.insert(satirlar_.id(i));
     else
         secim_.clear();
     Q_EMIT degisti();
@@ -273,11 +265,11 @@ bool FatListeDenetleyici::tus(int tus, Qt::KeyboardModifiers d, bool tekrar) {
         return false;
     const bool imlecte = odak_ >= 0 && odak_ < satirlar_.size();
     if ((tus == Qt::Key_Return || tus == Qt::Key_Enter) && imlecte) {
-        detayaGit(satirlar_.at(odak_).id);
+        detayaGit(satirlar_.id(odak_));
         return true;
     }
     if (tus == Qt::Key_Space && imlecte) {
-        const qint64 id = satirlar_.at(odak_).id;
+        const qint64 id = satirlar_.id(odak_);
         secimDegistir(id, !secim_.contains(id));
         return true;
     }

@@ -10,6 +10,7 @@
 #include "app/ekranlar/fatura/fat_istemci.h"
 #include "app/ekranlar/fatura/fat_liste_sorgusu.h"
 #include "app/ekranlar/fatura/fat_saglayicilar.h"
+#include "app/ekranlar/fatura/fat_satirlar.h"
 #include "app/ekranlar/fatura/fat_veri.h"
 #include "app/ekranlar/fatura/fat_yetki.h"
 
@@ -40,7 +41,7 @@ public:
 
     const FatListeSorgusu &sorgu() const { return sorgu_; }
     const QString &yon() const { return sorgu_.yon; }
-    const QList<FatSatir> &satirlar() const { return satirlar_; }
+    const FatSatirlar &satirlar() const { return satirlar_; }
     qint64 sayfa() const { return sayfa_; }
     qint64 sayfaSayisi() const { return sayfaSayisi_; }
     qint64 toplam() const { return toplam_; }
@@ -53,7 +54,7 @@ public:
     const QSet<qint64> &secim() const { return secim_; }
     int odak() const { return odak_; }
     std::optional<qint64> onizlenen() const { return onizlenen_; }
-    const FatSatir *onizlenenSatir() const;
+    std::optional<FatSatir> onizlenenSatir() const;
     const std::optional<FatBelge> &onizlemeBelgesi() const { return onizlemeBelgesi_; }
     void onizlemeBelgesiAyarla(const FatBelge &belge);
     int nesil() const { return nesil_; }
@@ -76,6 +77,8 @@ public:
     // The account filter's name, from the loaded rows.
     QString cariEtiketi() const;
     QList<FatSatir> seciliSatirlar() const;
+    // Ticked ids are always among the loaded rows.
+    qsizetype seciliSayisi() const { return secim_.size(); }
 
     // Operations of the screen.
     void yukle(bool devam = false, bool secimiKoru = false);
@@ -103,8 +106,8 @@ private:
 
     Kapsayici &oturum_;
     FatListeSorgusu sorgu_;
-    QList<FatSatir> satirlar_;
-    QSet<qint64> idler_;
+    FatSatirlar satirlar_;
+    QString cariEtiketi_;
     qint64 sayfa_ = 0, sayfaSayisi_ = 1, toplam_ = 0;
     bool yukleniyor_ = false, yuklendi_ = false, sayfaSayisiYok_ = false;
     std::exception_ptr yuklemeHatasi_, sonrakiHatasi_;

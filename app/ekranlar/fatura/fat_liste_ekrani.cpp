@@ -186,7 +186,7 @@ void FatListeEkrani::kur() {
          .onOdak = [this](int i) { d_->odakla(i, true); },
          .onAc = [this](int i) {
              if (i >= 0 && i < d_->satirlar().size())
-                 d_->detayaGit(d_->satirlar().at(i).id);
+                 d_->detayaGit(d_->satirlar().id(i));
          },
          .onSec = [this](qint64 id, bool b) { d_->secimDegistir(id, b); },
          .onHepsi = [this](bool b) { d_->hepsiniSec(b); },
@@ -270,7 +270,7 @@ void FatListeEkrani::ciz() {
     sutunDugmesi_->setVisible(!sinirli);
 
     sayac_->setText(fatSayacMetni(d.yuklendi(), d.toplam(), d.satirlar().size()));
-    const qsizetype secilen = d.seciliSatirlar().size();
+    const qsizetype secilen = d.seciliSayisi();
     secimMetni_->setVisible(secilen > 0);
     secimiKaldir_->setVisible(secilen > 0);
     secimMetni_->setText(QStringLiteral("  · ") + QString::number(secilen) + QStringLiteral(" seçili"));
@@ -359,7 +359,7 @@ bool FatListeEkrani::eventFilter(QObject *nesne, QEvent *olay) {
 }
 
 void FatListeEkrani::onizlemeyiCiz() {
-    const FatSatir *s = d_->onizlenenSatir();
+    const std::optional<FatSatir> s = d_->onizlenenSatir();
     if (!s) {
         if (onizleme_) {
             onizleme_->hide();
@@ -380,12 +380,8 @@ void FatListeEkrani::onizlemeyiCiz() {
         onizleme_ = new FatOnizlemePaneli(
             oturum_, *s, [this] { d_->onizlemeyiKapat(); },
             [this, id](const QString &kod) {
-                for (const FatSatir &r : d_->satirlar())
-                    if (r.id == id) {
-                        const FatSatir kopya = r;
-                        eylem(kopya, kod);
-                        return;
-                    }
+                if (const qsizetype i = d_->satirlar().indeks(id); i >= 0)
+                    eylem(d_->satirlar().at(i), kod);
             },
             [ben](const FatBelge &b) {
                 if (ben)

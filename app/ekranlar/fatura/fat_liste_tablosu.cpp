@@ -165,7 +165,7 @@ protected:
                 devamSatiri(p, satir);
                 continue;
             }
-            const FatSatir &s = g.satirlar.at(r);
+            const FatSatir s = g.satirlar.at(r);
             QColor zemin;
             if ((g.onizlenen && *g.onizlenen == s.id) || r == g.odak)
                 zemin = renk(mavi50);
@@ -365,7 +365,7 @@ protected:
         const int r = satirBul(n);
         if (r < 0 || r >= g.satirlar.size())
             return {};
-        const FatSatir &satir = g.satirlar.at(r);
+        const FatSatir satir = g.satirlar.at(r);
         if (sabit_) {
             if (n.x() >= FatListeTablosu::kKutu + kNoGenislik)
                 return t_->geri_.menu && !t_->geri_.menu(satir).isEmpty() ? QStringLiteral("İşlemler") : QString();
@@ -416,6 +416,14 @@ FatListeTablosu::FatListeTablosu(Geri geri, QWidget *ust)
 
 FatListeTablosu::~FatListeTablosu() = default;
 
+QAbstractScrollArea *FatListeTablosu::sabit() const {
+    return sabit_;
+}
+
+QAbstractScrollArea *FatListeTablosu::kayan() const {
+    return kayan_;
+}
+
 QScrollBar *FatListeTablosu::dikey() const {
     return kayan_->verticalScrollBar();
 }
@@ -446,8 +454,8 @@ void FatListeTablosu::ayarla(Girdiler girdiler) {
 
 Qt::CheckState FatListeTablosu::hepsiDurumu() const {
     int secilen = 0;
-    for (const FatSatir &s : g_.satirlar)
-        secilen += g_.secili.contains(s.id) ? 1 : 0;
+    for (qsizetype i = 0; i < g_.satirlar.size(); ++i)
+        secilen += g_.secili.contains(g_.satirlar.id(i)) ? 1 : 0;
     if (secilen == 0 || g_.satirlar.isEmpty())
         return Qt::Unchecked;
     return secilen == g_.satirlar.size() ? Qt::Checked : Qt::PartiallyChecked;
@@ -547,7 +555,7 @@ void FatListeTablosu::satiraTikla(int satir) {
 void FatListeTablosu::kutuyaTikla(int satir) {
     if (!g_.secimAcik || satir < 0 || satir >= g_.satirlar.size() || !geri_.onSec)
         return;
-    const qint64 id = g_.satirlar.at(satir).id;
+    const qint64 id = g_.satirlar.id(satir);
     geri_.onSec(id, !g_.secili.contains(id));
 }
 

@@ -6,6 +6,7 @@
 // The table owns nothing of the list: the screen hands it the rows, selection, cursor and sort at
 // every change and hears clicks, double clicks, ticks and the wish for the next page.
 
+#include "app/ekranlar/fatura/fat_satirlar.h"
 #include "app/ekranlar/fatura/fat_sutunlar.h"
 #include "app/ekranlar/fatura/fat_veri.h"
 #include "app/kit/dpx_hucre.h"
@@ -18,6 +19,7 @@
 #include <functional>
 #include <optional>
 
+class QAbstractScrollArea;
 class QMenu;
 class QScrollBar;
 
@@ -48,7 +50,7 @@ public:
     static constexpr int kCiftTikMs = 350;
 
     struct Girdiler {
-        QList<FatSatir> satirlar{};
+        FatSatirlar satirlar{};
         QList<FatSutun> sutunlar{};
         QSet<qint64> secili{};
         int odak = -1;
@@ -94,8 +96,9 @@ public:
     // Brings the row into view (the cursor's), after the frame in which it changed.
     void gorunurYap(int satir);
 
-    FatTabloParcasi *sabit() const { return sabit_; }
-    FatTabloParcasi *kayan() const { return kayan_; }
+    // The two parts, to scroll and paint them from outside (tests, the benchmark).
+    QAbstractScrollArea *sabit() const;
+    QAbstractScrollArea *kayan() const;
     QScrollBar *dikey() const;
     QScrollBar *yatay() const;
     int uzerindeki() const { return uzerindeki_; }

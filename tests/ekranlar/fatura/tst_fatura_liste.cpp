@@ -124,6 +124,7 @@ private Q_SLOTS:
         QCOMPARE(d.odak(), 194);
         QVERIFY(d.toplamlar().has_value()); // the next page leaves the totals of page 1
         QCOMPARE(e->tablo()->girdiler().satirlar.size(), 399);
+        QCOMPARE(e->tablo()->girdiler().satirlar.at(200).id, 201);
     }
 
     // Three letters typed quickly reload once, 400 ms after the last; Enter applies at once.

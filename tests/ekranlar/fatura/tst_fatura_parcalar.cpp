@@ -8,6 +8,7 @@
 #include "app/ekranlar/fatura/fat_onizleme_paneli.h"
 #include "app/ekranlar/fatura/fat_parcalar.h"
 #include "app/ekranlar/fatura/fat_pencere_kabugu.h"
+#include "app/ekranlar/fatura/fat_satirlar.h"
 #include "app/ekranlar/fatura/fat_sutunlar.h"
 #include "app/ekranlar/finans/ortak/fin_cip.h"
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
@@ -350,6 +351,42 @@ private Q_SLOTS:
         QCOMPARE(p.pdfAlani() != nullptr, s.yeniBicim);
         if (!s.yeniBicim)
             QVERIFY(etiketler(&p).contains(QStringLiteral("Belge önizlemesi sunucu güncellenince açılır.")));
+    }
+
+    // A loaded row comes back from its packed form exactly as it was read, whatever it holds.
+    void satirPaketi_data() {
+        QTest::addColumn<QString>("json");
+        QTest::newRow("yeni, dolu")
+            << R"({"id":9,"yon":"gelen","fatura_no":"ÇAY2024/1","tarih":"2024-05-01","karsi_taraf":"Şahin Gıda",
+                 "para_birimi":"EUR","durum":{"kod":"305","yanit":"RED","gib_kodu":"1300","etiket":"X","ton":"err"},
+                 "toplam":-1.25,"odenecek":1e12,"matrah":0,"kdv":0.1,"kaynak":"manual","uuid":"u-1","zarf":"z",
+                 "olusturma":"2024-05-01 10:00:00","gonderen":{"ad":"A","vkn":"1"},"alici":{"ad":"B","vkn":"2"},
+                 "onay":{"durum":"PENDING","akis":"PENDING_OWNER","atanan":{"id":3,"ad":"Ayşe"}},
+                 "cari":{"id":0,"ad":"","bagli_id":7,"eslesen":{"id":8,"ad":"Öz"}},"stok_tipi":"DEMIRBAS",
+                 "notlar":"a\nb","belge":{"var":true,"uzak":true,"xml":true,"anahtar":"k-1"},
+                 "otomatik":{"pazaryeri":"Trendyol"}})";
+        QTest::newRow("giden iptal") << R"({"id":10,"yon":"giden","durum":{"kod":"30"},
+                                          "iptal":{"uygun":false,"neden":"Süre doldu","kalan_gun":-2}})";
+        QTest::newRow("eski biçim") << R"({"id":11,"direction":"incoming","invoice_number":"E1","status_code":"405",
+                                         "total_amount":"12,5"})";
+    }
+    void satirPaketi() {
+        QFETCH(QString, json);
+        const FatSatir s = FatSatir::json(nlohmann::ordered_json::parse(json.toStdString()));
+        FatSatirlar l;
+        l.ekle(satir({{"id", 1}}));
+        l.ekle(s);
+        QCOMPARE(l.size(), 2);
+        QCOMPARE(l.at(1), s);
+        QCOMPARE(l.indeks(s.id), 1);
+        FatSatirlar kopya = l;
+        l.temizle();
+        QVERIFY(l.isEmpty());
+        QCOMPARE(kopya.at(1), s);
+        // Texts that repeat are kept once: the second packet of the same row is smaller.
+        QStringList tablo;
+        const QByteArray ilk = FatSatirlar::paketle(s, tablo);
+        QVERIFY(FatSatirlar::paketle(s, tablo).size() <= ilk.size());
     }
 
     void finansParcalari() {
