@@ -4,7 +4,7 @@
 // - a page turn (the next 200) and a filter change (another sort) as the user waits for them,
 //   request included;
 // - one frame of scrolling while 20,000 rows are loaded: the median and the worst of 300 jumps;
-// - the memory the process holds per loaded row, after 20,000 rows, against before the first.
+// - the memory the process holds per loaded row, after 20,000 rows, against after the first page.
 // Runs without a display: QT_QPA_PLATFORM=offscreen.
 #include "app/core/yerel_ayar.h"
 #include "app/ekranlar/fatura/fat_hata.h"
@@ -83,7 +83,6 @@ int main(int argc, char **argv) {
     }
     YerelAyar::instance().yukle();
 
-    const double bellekOnce = ayrilanBayt();
     const FatListeSorgusu sorgu =
         FatListeSorgusu::rotadan(QStringLiteral("giden"), {{QStringLiteral("donem"), QStringLiteral("tumu")}});
     FatListeEkrani ekran(auth.kapsayici, sorgu);
@@ -92,6 +91,12 @@ int main(int argc, char **argv) {
     FatListeDenetleyici &d = ekran.denetleyici();
     if (!bitti(d))
         return 1;
+    // The screen, its window's backing store and the caches of the first paint are not the rows':
+    // rows are counted from the first page on.
+    ekran.repaint();
+    QApplication::processEvents();
+    const double bellekOnce = ayrilanBayt();
+    const qsizetype ilkSatirlar = d.satirlar().size();
 
     // Client work: the page's body decoded as the client does, then the screen drawn from it.
     HttpClient &istemci = auth.kapsayici.al<HttpClient>();
@@ -176,8 +181,15 @@ int main(int argc, char **argv) {
     std::printf("page turn %.1f ms; filter change %.1f ms (request included)\n", ortanca(cevirme), ortanca(suzgec));
     std::printf("scrolling %lld loaded rows: %.2f ms a frame (worst %.2f ms)\n", qlonglong(yuklu), ortanca(kaydirma),
                 enKotu(kaydirma));
-    std::printf("memory: %.1f MB for %lld rows, %.2f KiB a row\n", (bellekSonra - bellekOnce) / (1024.0 * 1024.0),
-                qlonglong(yuklu), (bellekSonra - bellekOnce) / 1024.0 / double(std::max<qsizetype>(1, yuklu)));
+    std::printf("memory: %.1f MB for %lld rows more than the first page's, %.2f KiB a row\n",
+                (bellekSonra - bellekOnce) / (1024.0 * 1024.0), qlonglong(yuklu - ilkSatirlar),
+                (bellekSonra - bellekOnce) / 1024.0 / double(std::max<qsizetype>(1, yuklu - ilkSatirlar)));
+    QStringList tablo;
+    qint64 paket = 0;
+    for (qsizetype i = 0; i < yuklu; ++i)
+        paket += FatSatirlar::paketle(d.satirlar().at(i), tablo).size();
+    std::printf("a packed row: %.0f bytes on average, %lld shared texts\n", double(paket) / double(std::max<qsizetype>(1, yuklu)),
+                qlonglong(tablo.size()));
     std::fflush(stdout);
     return 0;
 }

@@ -112,12 +112,22 @@ void FatListeEkrani::kur() {
     dizi->addWidget(baslik_);
 
     // Content or status card, one of them shown: a plain column, so the filter bar's wrapping rows
-    // get the height they need.
-    govde_ = new QVBoxLayout;
+    // get the height they need. On a short window the column scrolls rather than squeezing the
+    // table below a useful height.
+    auto *kaydirma = new QScrollArea(this);
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    auto *sutun = new QWidget;
+    sutun->setAutoFillBackground(false);
+    govde_ = new QVBoxLayout(sutun);
     govde_->setContentsMargins(0, 0, 0, 0);
-    dizi->addLayout(govde_, 1);
+    kaydirma->setWidget(sutun);
+    kaydirma->viewport()->setAutoFillBackground(false);
+    dizi->addWidget(kaydirma, 1);
 
-    icerik_ = new QWidget(this);
+    icerik_ = new QWidget(sutun);
     auto *ic = new QVBoxLayout(icerik_);
     ic->setContentsMargins(0, 0, 0, 0);
     ic->setSpacing(10);
@@ -213,9 +223,12 @@ void FatListeEkrani::kur() {
     k->addWidget(dip_);
     auto *kart = new DpxKart(kartGovde);
     kart->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    kart->setMinimumHeight(320);
     satir->addWidget(kart, 1);
 
     onizlemeYeri_ = new QWidget(icerik_);
+    // As tall as the table card beside it: the panel scrolls its own parts.
+    onizlemeYeri_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     auto *oy = new QVBoxLayout(onizlemeYeri_);
     oy->setContentsMargins(0, 0, 0, 0);
     satir->addWidget(onizlemeYeri_);
@@ -228,7 +241,30 @@ void FatListeEkrani::kur() {
     };
     kisayol(QKeySequence(Qt::Key_F5), [this] { d_->tazele(); });
     kisayol(QKeySequence(Qt::CTRL | Qt::Key_F), [this] { filtre_->aramayaOdaklan(); });
-    kisayol(QKeySequence(Qt::Key_Escape), [this] { d_->esc(); });
+}
+
+bool FatListeEkrani::event(QEvent *olay) {
+    // The shell closes its side panel on Escape: while the list has a selection or a preview to
+    // let go, the key is the list's (it then comes as a key press, up from the focused widget).
+    if (olay->type() == QEvent::ShortcutOverride) {
+        auto *tus = static_cast<QKeyEvent *>(olay);
+        if (tus->key() == Qt::Key_Escape && tus->modifiers() == Qt::NoModifier &&
+            (d_->seciliSayisi() > 0 || d_->onizlenen())) {
+            olay->accept();
+            return true;
+        }
+    }
+    return QWidget::event(olay);
+}
+
+void FatListeEkrani::keyPressEvent(QKeyEvent *olay) {
+    if (olay->key() == Qt::Key_Escape && olay->modifiers() == Qt::NoModifier &&
+        (d_->seciliSayisi() > 0 || d_->onizlenen())) {
+        d_->esc();
+        olay->accept();
+        return;
+    }
+    QWidget::keyPressEvent(olay);
 }
 
 QList<FatSutun> FatListeEkrani::gorunurSutunlar() const {
@@ -244,14 +280,7 @@ void FatListeEkrani::ciz() {
     if (std::exception_ptr h = d.durumKartiHatasi()) {
         if (h != gosterilenHata_ || !durumKarti_) {
             delete durumKarti_;
-            auto *kaydirma = new QScrollArea;
-            kaydirma->setFrameShape(QFrame::NoFrame);
-            kaydirma->setWidgetResizable(true);
-            kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-            kaydirma->setWidget(new FatDurumKarti(h, [this] { d_->tazele(); }, d.webYolu()));
-            kaydirma->viewport()->setAutoFillBackground(false);
-            kaydirma->widget()->setAutoFillBackground(false);
-            durumKarti_ = kaydirma;
+            durumKarti_ = new FatDurumKarti(h, [this] { d_->tazele(); }, d.webYolu());
             durumKarti_->setObjectName(QStringLiteral("fat-durum-karti"));
             govde_->addWidget(durumKarti_, 1);
             gosterilenHata_ = h;
@@ -344,6 +373,9 @@ void FatListeEkrani::dipCiz() {
     for (qsizetype i = 0; i < t.paralar.size(); ++i) {
         QLabel *e = yazi(12, QFont::Normal, gri700, dipParalar_);
         e->setTextFormat(Qt::RichText);
+        // Cut at the card's edge rather than widening the card past the window beside an open
+        // preview; the whole text is the tooltip's.
+        e->setMinimumWidth(1);
         e->setText(t.paralar[i]);
         e->setToolTip(t.ipuclari[i]);
         dizi->addWidget(e);

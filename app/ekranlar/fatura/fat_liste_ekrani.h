@@ -65,6 +65,8 @@ public:
     const QSet<QString> &suren() const { return suren_; }
 
 protected:
+    bool event(QEvent *olay) override;
+    void keyPressEvent(QKeyEvent *olay) override;
     void resizeEvent(QResizeEvent *olay) override;
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 

@@ -93,14 +93,36 @@ FatPencereKabugu::FatPencereKabugu(Ayar ayar, QWidget *ust)
     }
 }
 
+int FatPencereKabugu::heightForWidth(int genislik) const {
+    // The scroll area would ask for little: the body counts whole, up to the height limit.
+    const QMargins k = layout()->contentsMargins();
+    const int ic = genislik - k.left() - k.right();
+    int govde = 0;
+    if (govde_) {
+        govde = govde_->hasHeightForWidth() ? govde_->heightForWidth(ic) : -1;
+        if (govde < 0)
+            govde = govde_->sizeHint().height();
+    }
+    int toplam = k.top() + k.bottom();
+    auto *dizi = static_cast<QVBoxLayout *>(layout());
+    int parca = 0;
+    for (int i = 0; i < dizi->count(); ++i) {
+        QLayoutItem *oge = dizi->itemAt(i);
+        if (oge->widget() == kaydirma_) {
+            toplam += govde + 2;
+        } else if (!oge->isEmpty()) {
+            toplam += oge->hasHeightForWidth() ? oge->heightForWidth(ic) : oge->sizeHint().height();
+        } else {
+            continue;
+        }
+        ++parca;
+    }
+    toplam += std::max(0, parca - 1) * dizi->spacing();
+    return std::min(kEnFazlaYukseklik, toplam);
+}
+
 QSize FatPencereKabugu::sizeHint() const {
-    QSize s = QWidget::sizeHint();
-    // The body counts whole, up to the height limit; the scroll area alone would ask for little.
-    if (govde_)
-        s.setHeight(std::min(kEnFazlaYukseklik, s.height() - kaydirma_->sizeHint().height() +
-                                                    govde_->sizeHint().height() + 4));
-    s.setWidth(enFazlaGenislik_);
-    return s;
+    return {enFazlaGenislik_, heightForWidth(enFazlaGenislik_)};
 }
 
 void FatPencereKabugu::paintEvent(QPaintEvent *) {

@@ -41,6 +41,8 @@ public:
     bool kapanabilir() const { return !mesgul_; }
 
     QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int genislik) const override;
     static constexpr int kEnFazlaYukseklik = 640;
 
 protected:
