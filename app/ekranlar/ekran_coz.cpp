@@ -115,8 +115,9 @@ EkranTablosu tabloKur(const ModulListesi &liste) {
         if (modul.rotaFabrikasi)
             t.fabrika(modul.rotaFabrikasi);
 
-    // The modules not written yet hold their paths with stand-ins (all of them disjoint). The
-    // invoice module's factory keeps the stand-in for its paths without a screen yet.
+    // The modules not written yet hold their paths with stand-ins (all of them disjoint); the
+    // invoice module's factory, asked before, takes the paths whose screens it has.
+    t.fabrika(faturaYerTutucusu);
     t.fabrika(pazaryeriYerTutucusu);
     t.fabrika(satisEmriYerTutucusu);
     t.fabrika(geriBildirimYerTutucusu);

@@ -2,7 +2,6 @@
 
 #include "app/ekranlar/fatura/fat_liste_ekrani.h"
 #include "app/ekranlar/fatura/fat_liste_sorgusu.h"
-#include "app/ekranlar/yer_tutucu_fabrikalar.h"
 
 namespace tarvix {
 
@@ -16,7 +15,7 @@ EkranKurucu faturaEkraniUret(const RotaParcalari &rota) {
             return new FatListeEkrani(kapsayici, sorgu, ust);
         }};
     }
-    return faturaYerTutucusu(rota);
+    return {};
 }
 
 } // namespace tarvix

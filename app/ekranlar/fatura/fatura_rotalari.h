@@ -5,8 +5,8 @@
 namespace tarvix {
 
 // The invoice module's route factory: the incoming and outgoing lists ("/faturalar/gelen",
-// "/faturalar/giden", a trailing "/" allowed) with the query read from the route; the module's
-// other paths keep their stand-in until their screens are built. Empty for any other route.
+// "/faturalar/giden", a trailing "/" allowed) with the query read from the route. Empty for any
+// other route: the module's other paths keep the resolver's stand-in until their screens come.
 EkranKurucu faturaEkraniUret(const RotaParcalari &rota);
 
 } // namespace tarvix
