@@ -11,6 +11,7 @@ namespace tarvix {
 // printer system, which converts the file for the printer itself. Runs on the background pool
 // and hands back the job's number, or 0 when there is no default printer or no job could be made.
 // Never throws. belgeAdi is the job's name in the printer's queue.
-QCoro::Task<int> dosyaYazdir(QString yol, QString belgeAdi, QByteArray bicim = QByteArrayLiteral("application/pdf"));
+QCoro::Task<int> dosyaYazdir(QString yol, QString belgeAdi,
+                             QByteArray bicim = QByteArrayLiteral("application/pdf"));
 
 } // namespace tarvix

@@ -83,8 +83,8 @@ int main(int argc, char **argv) {
     }
     YerelAyar::instance().yukle();
 
-    const FatListeSorgusu sorgu =
-        FatListeSorgusu::rotadan(QStringLiteral("giden"), {{QStringLiteral("donem"), QStringLiteral("tumu")}});
+    const FatListeSorgusu sorgu = FatListeSorgusu::rotadan(
+        QStringLiteral("giden"), {{QStringLiteral("donem"), QStringLiteral("tumu")}});
     FatListeEkrani ekran(auth.kapsayici, sorgu);
     ekran.resize(1400, 860);
     ekran.show();
@@ -103,9 +103,11 @@ int main(int argc, char **argv) {
     QList<std::pair<QString, QString>> parametreler;
     const Json sunucuSorgusu = sorgu.sorgu(1, 200, true, true);
     for (const auto &[k, v] : sunucuSorgusu.items())
-        parametreler.append({QString::fromStdString(k), v.is_string() ? QString::fromStdString(v.get<std::string>())
-                                                                       : QString::fromStdString(v.dump())});
-    HttpIstek istek{.yol = QStringLiteral("/faturalar"), .sorgu = parametreler, .yanitTuru = HttpYanitTuru::bayt};
+        parametreler.append({QString::fromStdString(k), v.is_string()
+                                                            ? QString::fromStdString(v.get<std::string>())
+                                                            : QString::fromStdString(v.dump())});
+    HttpIstek istek{
+        .yol = QStringLiteral("/faturalar"), .sorgu = parametreler, .yanitTuru = HttpYanitTuru::bayt};
     const std::optional<HttpYanit> yanit = sinirliBekle<HttpYanit>(istemci.gonder(std::move(istek)), 20000);
     if (!yanit) {
         std::fprintf(stderr, "the page's body did not come\n");
@@ -139,8 +141,8 @@ int main(int argc, char **argv) {
         ekran.repaint();
         cevirme.push_back(ms(saat));
     }
-    const QStringList siralar{QStringLiteral("tarih_azalan"), QStringLiteral("tutar_azalan"), QStringLiteral("no_artan"),
-                              QStringLiteral("olusturma_azalan")};
+    const QStringList siralar{QStringLiteral("tarih_azalan"), QStringLiteral("tutar_azalan"),
+                              QStringLiteral("no_artan"), QStringLiteral("olusturma_azalan")};
     for (int i = 0; i < 8; ++i) {
         QElapsedTimer saat;
         saat.start();
@@ -176,11 +178,12 @@ int main(int argc, char **argv) {
         kaydirma.push_back(ms(saat));
     }
 
-    std::printf("page of 200: decode %.2f ms, build+paint %.2f ms (client %.2f ms)\n", ortanca(cozme), ortanca(cizim),
-                ortanca(cozme) + ortanca(cizim));
-    std::printf("page turn %.1f ms; filter change %.1f ms (request included)\n", ortanca(cevirme), ortanca(suzgec));
-    std::printf("scrolling %lld loaded rows: %.2f ms a frame (worst %.2f ms)\n", qlonglong(yuklu), ortanca(kaydirma),
-                enKotu(kaydirma));
+    std::printf("page of 200: decode %.2f ms, build+paint %.2f ms (client %.2f ms)\n", ortanca(cozme),
+                ortanca(cizim), ortanca(cozme) + ortanca(cizim));
+    std::printf("page turn %.1f ms; filter change %.1f ms (request included)\n", ortanca(cevirme),
+                ortanca(suzgec));
+    std::printf("scrolling %lld loaded rows: %.2f ms a frame (worst %.2f ms)\n", qlonglong(yuklu),
+                ortanca(kaydirma), enKotu(kaydirma));
     std::printf("memory: %.1f MB for %lld rows more than the first page's, %.2f KiB a row\n",
                 (bellekSonra - bellekOnce) / (1024.0 * 1024.0), qlonglong(yuklu - ilkSatirlar),
                 (bellekSonra - bellekOnce) / 1024.0 / double(std::max<qsizetype>(1, yuklu - ilkSatirlar)));
@@ -188,8 +191,8 @@ int main(int argc, char **argv) {
     qint64 paket = 0;
     for (qsizetype i = 0; i < yuklu; ++i)
         paket += FatSatirlar::paketle(d.satirlar().at(i), tablo).size();
-    std::printf("a packed row: %.0f bytes on average, %lld shared texts\n", double(paket) / double(std::max<qsizetype>(1, yuklu)),
-                qlonglong(tablo.size()));
+    std::printf("a packed row: %.0f bytes on average, %lld shared texts\n",
+                double(paket) / double(std::max<qsizetype>(1, yuklu)), qlonglong(tablo.size()));
     std::fflush(stdout);
     return 0;
 }

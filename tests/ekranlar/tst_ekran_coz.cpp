@@ -363,7 +363,8 @@ void TstEkranCoz::masaustuEkrani_data() {
     QTest::newRow("yazılmamış ekran") << "/depo/doviz" << false << int(RotaTuru::hazirlanan);
     // Links inside screens tell the two kinds of placeholder apart: a module's stand-in is a
     // desktop path, the other only the web panel has.
-    QTest::newRow("fatura irsaliyesi") << "/faturalar/irsaliye?yon=giden" << false << int(RotaTuru::hazirlanan);
+    QTest::newRow("fatura irsaliyesi")
+        << "/faturalar/irsaliye?yon=giden" << false << int(RotaTuru::hazirlanan);
     QTest::newRow("fatura listesi") << "/faturalar/giden?cari_id=3" << true << int(RotaTuru::ekran);
     QTest::newRow("yeni teklif") << "/teklif/yeni?cari_id=3" << false << int(RotaTuru::hazirlanan);
     QTest::newRow("cari detay") << "/musteriler/detay?id=3&sekme=ekstre" << true << int(RotaTuru::ekran);

@@ -54,16 +54,17 @@ std::optional<QRgb> fatKuyrukRozetRengi(const std::optional<FatKuyrukSayac> &s) 
     return std::nullopt;
 }
 
-QList<DpxSekme> fatModulSekmeleri(const std::optional<qint64> &onay, const std::optional<FatKuyrukSayac> &kuyruk,
-                                  bool kes) {
+QList<DpxSekme> fatModulSekmeleri(const std::optional<qint64> &onay,
+                                  const std::optional<FatKuyrukSayac> &kuyruk, bool kes) {
     const qint64 n = onay.value_or(0);
     QList<DpxSekme> l{
         sekme("genel", QStringLiteral("Genel"), "/faturalar", 0xf200),
         sekme("gelen", QStringLiteral("Gelen"), "/faturalar/gelen", 0xf56f),
         sekme("giden", QStringLiteral("Giden"), "/faturalar/giden", 0xf56e),
         sekme("irsaliye", QStringLiteral("e-İrsaliye"), "/faturalar/irsaliye", 0xf0d1),
-        sekme("onay", n >= 1 ? QStringLiteral("Onay Kutusu (") + QString::number(n) + u')'
-                             : QStringLiteral("Onay Kutusu"),
+        sekme("onay",
+              n >= 1 ? QStringLiteral("Onay Kutusu (") + QString::number(n) + u')'
+                     : QStringLiteral("Onay Kutusu"),
               "/fatura-onaylarim", 0xf4fc),
         sekme("kuyruk", QStringLiteral("Kuyruk"), "/faturalar/kuyruk", 0xf0ae),
     };
@@ -107,8 +108,8 @@ FatModulBaslik::FatModulBaslik(Kapsayici &kapsayici, Ayar ayar, QWidget *ust)
               a.baslik = baslik;
               a.altBaslik = ayar.aciklama;
               a.eylemler = std::move(ayar.eylemler);
-              a.sekmeler = fatModulSekmeleri(std::nullopt, ayar.kuyrukSayac,
-                                             fatYetki(kapsayici, ayar.izinler).kes);
+              a.sekmeler =
+                  fatModulSekmeleri(std::nullopt, ayar.kuyrukSayac, fatYetki(kapsayici, ayar.izinler).kes);
               a.seciliAnahtar = ayar.aktif;
               a.sekmeSecildi = [git = modulSekmesineGit(kapsayici), aktif = ayar.aktif](const DpxSekme &s) {
                   if (s.anahtar != aktif)
@@ -123,7 +124,8 @@ FatModulBaslik::FatModulBaslik(Kapsayici &kapsayici, Ayar ayar, QWidget *ust)
     connect(&izleme_->onay.sinyal(), &SaglayiciSinyali::degisti, this, &FatModulBaslik::sekmeleriYenile);
     if (ayar_.aktif != u"kuyruk") {
         izleme_->kuyruk = fatKuyrukSayacProvider(kapsayici).izle(0);
-        connect(&izleme_->kuyruk->sinyal(), &SaglayiciSinyali::degisti, this, &FatModulBaslik::sekmeleriYenile);
+        connect(&izleme_->kuyruk->sinyal(), &SaglayiciSinyali::degisti, this,
+                &FatModulBaslik::sekmeleriYenile);
     }
     sekmeleriYenile();
 }
@@ -142,8 +144,8 @@ void FatModulBaslik::sekmeleriYenile() {
     std::optional<FatKuyrukSayac> kuyruk = ayar_.kuyrukSayac;
     if (izleme_->kuyruk)
         kuyruk = izleme_->kuyruk->durum().hata ? std::nullopt : izleme_->kuyruk->durum().deger;
-    sekmeleriAyarla(fatModulSekmeleri(o.hata ? std::nullopt : o.deger, kuyruk,
-                                      fatYetki(kapsayici_, ayar_.izinler).kes));
+    sekmeleriAyarla(
+        fatModulSekmeleri(o.hata ? std::nullopt : o.deger, kuyruk, fatYetki(kapsayici_, ayar_.izinler).kes));
 }
 
 // ---- FatDurumKarti ----
@@ -185,7 +187,8 @@ FatDurumKarti::FatDurumKarti(std::exception_ptr hata, std::function<void()> tekr
         renk = gri500;
         simge = Ikon{0xf023};
         baslik = QStringLiteral("Bu bölüm için yetkiniz yok");
-        metin = h.message() + QStringLiteral(" Firma yöneticiniz Ayarlar › Roller ekranından izin verebilir.");
+        metin =
+            h.message() + QStringLiteral(" Firma yöneticiniz Ayarlar › Roller ekranından izin verebilir.");
         tekrar();
     } else if (h.kod() == 424) {
         renk = amber600;
@@ -223,13 +226,16 @@ FatSinirliBandi::FatSinirliBandi(const QString &mesaj, const QString &webYolu, Q
     dizi->setContentsMargins(12, 8, 10, 8);
     dizi->setSpacing(10);
     dizi->addWidget(new IkonEtiketi(Ikon{0xf071}, 13, QColor::fromRgba(amber800), this), 0, Qt::AlignVCenter);
-    auto *metin = new QLabel(QStringLiteral("<b>%1</b>%2").arg(lead().toHtmlEscaped(), mesaj.toHtmlEscaped()), this);
+    auto *metin =
+        new QLabel(QStringLiteral("<b>%1</b>%2").arg(lead().toHtmlEscaped(), mesaj.toHtmlEscaped()), this);
     metin->setTextFormat(Qt::RichText);
     metin->setWordWrap(true);
     metin->setFont(dpxYazi(12.5));
-    metin->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(amber800)));
+    metin->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(amber800)));
     dizi->addWidget(metin, 1);
-    dizi->addWidget(dugme(QStringLiteral("Web panelinde aç"), Ikon{0xf35d}, [webYolu] { fatWebdeAc(webYolu); }));
+    dizi->addWidget(
+        dugme(QStringLiteral("Web panelinde aç"), Ikon{0xf35d}, [webYolu] { fatWebdeAc(webYolu); }));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 }
 

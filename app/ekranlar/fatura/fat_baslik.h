@@ -29,8 +29,8 @@ std::optional<QRgb> fatKuyrukRozetRengi(const std::optional<FatKuyrukSayac> &say
 
 // The module's tabs in their order for an active key; "Oluştur" only with the create right. The
 // approval tab carries the plain count, the queue tab the badge of "acik" + "hata".
-QList<DpxSekme> fatModulSekmeleri(const std::optional<qint64> &onay, const std::optional<FatKuyrukSayac> &kuyruk,
-                                  bool kes);
+QList<DpxSekme> fatModulSekmeleri(const std::optional<qint64> &onay,
+                                  const std::optional<FatKuyrukSayac> &kuyruk, bool kes);
 // The header's icon and title for an active key ("genel"'s for an unknown one).
 std::pair<Ikon, QString> fatModulBasligi(const QString &aktif);
 

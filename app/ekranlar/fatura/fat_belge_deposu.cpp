@@ -36,16 +36,16 @@ void agaciSil(const QString &yol) {
         QFile::remove(yol);
         return;
     }
-    const QFileInfoList icerik = QDir(yol).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                                          QDir::System);
+    const QFileInfoList icerik =
+        QDir(yol).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     for (const QFileInfo &alt : icerik)
         agaciSil(alt.filePath());
     QDir().rmdir(yol);
 }
 
 void eskiDosyalariSil(const QString &klasor, const QDateTime &sinir) {
-    const QFileInfoList icerik = QDir(klasor).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                                             QDir::Hidden | QDir::System);
+    const QFileInfoList icerik =
+        QDir(klasor).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     for (const QFileInfo &e : icerik) {
         if (e.isSymLink()) {
             // The cache never makes links: one found here was planted, and goes.
@@ -98,7 +98,8 @@ FatBelgeDeposu::FatBelgeDeposu(QString dizin) : dizin_(std::move(dizin)) {}
 
 QString FatBelgeDeposu::varsayilanDizin() {
     const QString onbellek = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    const QString kok = !onbellek.isEmpty() ? QDir(onbellek).filePath(QStringLiteral("Tarvix")) : ozelGeciciKlasor();
+    const QString kok =
+        !onbellek.isEmpty() ? QDir(onbellek).filePath(QStringLiteral("Tarvix")) : ozelGeciciKlasor();
     return QDir(kok).filePath(QStringLiteral("zelpa_fatura"));
 }
 
@@ -131,8 +132,9 @@ QString FatBelgeDeposu::temizAnahtar(const QString &metin) {
 QString FatBelgeDeposu::dosyaAdi(qint64 id, const QString &format, const QString &anahtar, int n) {
     const QString a = temizAnahtar(anahtar);
     // The format reaches a file name: only its safe characters.
-    return QString::number(id) + u'-' + temizAnahtar(format) + u'-' + (a.isEmpty() ? QStringLiteral("x") : a) +
-           (n >= 1 ? u'-' + QString::number(n) : QString()) + u'.' + uzanti(format);
+    return QString::number(id) + u'-' + temizAnahtar(format) + u'-' +
+           (a.isEmpty() ? QStringLiteral("x") : a) + (n >= 1 ? u'-' + QString::number(n) : QString()) + u'.' +
+           uzanti(format);
 }
 
 std::optional<QString> FatBelgeDeposu::bul(qint64 firmaId, qint64 id, const QString &format,
@@ -180,7 +182,8 @@ QString FatBelgeDeposu::geciciYaz(qint64 firmaId, const QString &ad, const QByte
                                   qint64 simdiMs) const {
     QString temiz;
     for (const QChar c : ad)
-        temiz += QStringView(u"\\/:*?\"<>|").contains(c) || c.category() == QChar::Other_Control ? QChar(u'_') : c;
+        temiz +=
+            QStringView(u"\\/:*?\"<>|").contains(c) || c.category() == QChar::Other_Control ? QChar(u'_') : c;
     if (temiz.isEmpty() || temiz == u"." || temiz == u"..")
         temiz = QStringLiteral("belge");
     const QString klasor = firmaDizini(firmaId);
@@ -207,8 +210,8 @@ void FatBelgeDeposu::supur(std::optional<qint64> firmaId, const QDateTime &simdi
     if (!firmaId || *firmaId <= 0 || !bizimMi(dizin_, true))
         return;
     const QString kalan = QString::number(*firmaId);
-    const QFileInfoList icerik = QDir(dizin_).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                                             QDir::System);
+    const QFileInfoList icerik =
+        QDir(dizin_).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     for (const QFileInfo &e : icerik) {
         if (e.fileName() == kalan && !e.isSymLink() && e.isDir())
             continue;

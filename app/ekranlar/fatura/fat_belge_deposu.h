@@ -62,7 +62,8 @@ public:
 
     // A sound cached copy: never for an empty key; the first of the 20 names that holds at least
     // one byte (a PDF that begins as one).
-    std::optional<QString> bul(qint64 firmaId, qint64 id, const QString &format, const QString &anahtar) const;
+    std::optional<QString> bul(qint64 firmaId, qint64 id, const QString &format,
+                               const QString &anahtar) const;
     // Writes under the first of the 20 names that can be written (a name held by something that
     // cannot be replaced goes on to the next); throws std::runtime_error with the last failure.
     QString yaz(qint64 firmaId, qint64 id, const QString &format, const QString &anahtar,

@@ -54,7 +54,8 @@ QCoro::Task<bool> onaydanCevap(QWidget *ust, QString yol) {
     DpxOnayAyari ayar;
     ayar.metin = QFileInfo(yol).fileName() + QStringLiteral(" zaten var. Yerine bu belge yazılsın mı?");
     ayar.tehlike = true;
-    const bool evet = co_await dpxOnay(ust, QStringLiteral("Dosya zaten var"), QStringLiteral("Üzerine yaz"), ayar);
+    const bool evet =
+        co_await dpxOnay(ust, QStringLiteral("Dosya zaten var"), QStringLiteral("Üzerine yaz"), ayar);
     co_return evet;
 }
 
@@ -288,8 +289,9 @@ QCoro::Task<> fatBelgeYazdir(QWidget *baglam, Kapsayici &kapsayici, FatBelge bel
     // No job was made (no default printer, the printer system did not answer): the user prints
     // from the viewer.
     kabuk.ac(yol);
-    dpxBildirim(ekran, QStringLiteral("Varsayılan yazıcıya gönderilemedi; belge açıldı, açılan pencereden yazdırın."),
-                {.hata = true});
+    dpxBildirim(
+        ekran, QStringLiteral("Varsayılan yazıcıya gönderilemedi; belge açıldı, açılan pencereden yazdırın."),
+        {.hata = true});
 }
 
 } // namespace tarvix

@@ -66,8 +66,8 @@ private:
 // Runs the job under the wait dialog. Nothing (std::nullopt) when the user cancelled, whatever the
 // job ended with; otherwise its value, or its error thrown on. The call lasts until the job ended.
 template <typename T>
-QCoro::Task<std::optional<T>> fatBekle(QWidget *baglam, std::function<QCoro::Task<T>(std::shared_ptr<HttpIptal>)> is,
-                                       QString baslik) {
+QCoro::Task<std::optional<T>>
+fatBekle(QWidget *baglam, std::function<QCoro::Task<T>(std::shared_ptr<HttpIptal>)> is, QString baslik) {
     const std::shared_ptr<HttpIptal> iptal = HttpIptal::yeni();
     const std::shared_ptr<FatBeklemePenceresi> pencere = FatBeklemePenceresi::ac(baglam, baslik, iptal);
     std::optional<T> deger;

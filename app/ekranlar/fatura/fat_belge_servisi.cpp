@@ -20,7 +20,8 @@ qint64 girisliFirma(Kapsayici &k) {
 } // namespace
 
 FatBelgeServisi::FatBelgeServisi(Kapsayici &oturum)
-    : FatBelgeServisi(fatIstemciProvider(oturum), FatBelgeDeposu(), [k = &oturum] { return girisliFirma(*k); }) {}
+    : FatBelgeServisi(fatIstemciProvider(oturum), FatBelgeDeposu(),
+                      [k = &oturum] { return girisliFirma(*k); }) {}
 
 FatBelgeServisi::FatBelgeServisi(FatIstemci &istemci, FatBelgeDeposu depo, std::function<qint64()> firma)
     : istemci_(istemci), depo_(std::move(depo)), firma_(std::move(firma)) {}
@@ -41,7 +42,8 @@ QCoro::Task<FatBelge> FatBelgeServisi::getir(qint64 id, QString format, QString 
         if (dosya.open(QIODevice::ReadOnly)) {
             QByteArray baytlar = dosya.readAll();
             if (dosya.error() == QFileDevice::NoError && !baytlar.isEmpty())
-                co_return FatBelge{id, format, fatBelgeAdi(ad, id, format), *yol, temizAnahtar, std::move(baytlar)};
+                co_return FatBelge{id,   format,       fatBelgeAdi(ad, id, format),
+                                   *yol, temizAnahtar, std::move(baytlar)};
         }
     }
     FatDosya dosya = co_await istemci_.belge(id, format, std::move(iptal));
@@ -76,7 +78,8 @@ std::optional<FatBelgeBakimi::Cift> FatBelgeBakimi::cift(const AuthState &durum)
 FatBelgeBakimi::FatBelgeBakimi(FatBelgeDeposu depo, const AuthState &durum)
     : depo_(std::move(depo)), oturum_(cift(durum)) {}
 
-FatBelgeBakimi::FatBelgeBakimi(Kapsayici &surec) : FatBelgeBakimi(FatBelgeDeposu(), surec.al<AuthNotifier>().state()) {
+FatBelgeBakimi::FatBelgeBakimi(Kapsayici &surec)
+    : FatBelgeBakimi(FatBelgeDeposu(), surec.al<AuthNotifier>().state()) {
     connect(&surec.al<AuthNotifier>(), &AuthNotifier::degisti, this, &FatBelgeBakimi::oturumDegisti);
 }
 

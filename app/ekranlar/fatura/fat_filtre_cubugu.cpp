@@ -39,8 +39,8 @@ std::optional<QDate> gun(const QString &metin) {
 
 } // namespace
 
-QList<DpxSecenek<QString>> FatFiltreCubugu::secenekleri(const QList<FatKodEtiket> &secenekler, const QString &hepsi,
-                                                        const QString &deger) {
+QList<DpxSecenek<QString>> FatFiltreCubugu::secenekleri(const QList<FatKodEtiket> &secenekler,
+                                                        const QString &hepsi, const QString &deger) {
     QList<DpxSecenek<QString>> l{{QString(), hepsi}};
     bool var = false;
     for (const FatKodEtiket &k : secenekler) {
@@ -60,8 +60,8 @@ QString FatFiltreCubugu::gunAyYil(const QString &metin) {
 FatFiltreCubugu::FatFiltreCubugu(FatListeSorgusu sorgu, std::function<void(const FatListeSorgusu &)> onFiltre,
                                  QWidget *ust)
     : QWidget(ust), sorgu_(std::move(sorgu)),
-      gelismis_(!sorgu_.olusturmaBas.isEmpty() || !sorgu_.olusturmaBit.isEmpty()), onFiltre_(std::move(onFiltre)),
-      zamanlayici_(new QTimer(this)) {
+      gelismis_(!sorgu_.olusturmaBas.isEmpty() || !sorgu_.olusturmaBit.isEmpty()),
+      onFiltre_(std::move(onFiltre)), zamanlayici_(new QTimer(this)) {
     zamanlayici_->setSingleShot(true);
     zamanlayici_->setTimerType(Qt::PreciseTimer);
     zamanlayici_->setInterval(kYazmaBeklemesiMs);
@@ -97,20 +97,26 @@ void FatFiltreCubugu::kur() {
     cari_->setObjectName(QStringLiteral("fat-filtre-cari"));
     sarma->addWidget(cari_);
 
-    const auto metinKutusu = [this, sarma](const QString &ipucu, const QString &ad, int genislik, bool ikonlu) {
+    const auto metinKutusu = [this, sarma](const QString &ipucu, const QString &ad, int genislik,
+                                           bool ikonlu) {
         DpxGirdi::Ayar a;
         a.ipucu = ipucu;
         if (ikonlu)
             a.onEk = new IkonEtiketi(Ikon{0xf002}, 12, QColor::fromRgba(Tema::Palet::gri400));
-        a.degisti = [this](const QString &) { metinDegisti(); };
-        a.enter = [this] { metinleriUygula(); };
+        a.degisti = [this](const QString &) {
+            metinDegisti();
+        };
+        a.enter = [this] {
+            metinleriUygula();
+        };
         auto *g = new DpxGirdi(std::move(a));
         g->setObjectName(ad);
         g->setFixedWidth(genislik);
         sarma->addWidget(g);
         return g;
     };
-    q_ = metinKutusu(QStringLiteral("Fatura no ya da ünvan ara… (Ctrl+F)"), QStringLiteral("fatura-arama"), 280, true);
+    q_ = metinKutusu(QStringLiteral("Fatura no ya da ünvan ara… (Ctrl+F)"), QStringLiteral("fatura-arama"),
+                     280, true);
     q_->setMetin(sorgu_.q);
     no_ = metinKutusu(QStringLiteral("Fatura No"), QStringLiteral("fat-filtre-no"), 130, false);
     no_->setMetin(sorgu_.faturaNo);
@@ -127,14 +133,16 @@ void FatFiltreCubugu::kur() {
         "Cari süzgeci sunucu güncellenince uygulanır; liste şimdilik tüm faturaları gösteriyor."));
     sarma->addWidget(cariNot_);
 
-    const auto secici = [this, sarma](const QString &ad, int genislik, std::function<void(const QString &)> degisti) {
+    const auto secici = [this, sarma](const QString &ad, int genislik,
+                                      std::function<void(const QString &)> degisti) {
         auto *s = new DpxSecici<QString>(std::nullopt, {}, std::move(degisti));
         s->setObjectName(ad);
         s->setFixedWidth(genislik);
         sarma->addWidget(s);
         return s;
     };
-    tip_ = secici(QStringLiteral("fat-filtre-tip"), 130, [this](const QString &v) { uygula(sorgu_.kopya(D{.tip = v})); });
+    tip_ = secici(QStringLiteral("fat-filtre-tip"), 130,
+                  [this](const QString &v) { uygula(sorgu_.kopya(D{.tip = v})); });
     senaryo_ = secici(QStringLiteral("fat-filtre-senaryo"), 150,
                       [this](const QString &v) { uygula(sorgu_.kopya(D{.senaryo = v})); });
     durum_ = secici(QStringLiteral("fat-filtre-durum"), 160, [this](const QString &v) {
@@ -155,12 +163,17 @@ void FatFiltreCubugu::kur() {
         donemler.append({k, e});
     donem_->setOgeler(donemler);
 
-    const auto tarih = [this](const QString &yer, const QString &baslik, std::function<void(const QString &)> ata) {
+    const auto tarih = [this](const QString &yer, const QString &baslik,
+                              std::function<void(const QString &)> ata) {
         FinTarihKutusu::Ayar a;
         a.yerTutucu = yer;
         a.baslik = baslik;
-        a.sec = [ata](const QDate &g) { ata(crGun(g)); };
-        a.temizle = [ata] { ata(QString()); };
+        a.sec = [ata](const QDate &g) {
+            ata(crGun(g));
+        };
+        a.temizle = [ata] {
+            ata(QString());
+        };
         auto *t = new FinTarihKutusu(std::move(a));
         t->setFixedWidth(140);
         return t;
@@ -181,7 +194,9 @@ void FatFiltreCubugu::kur() {
                                    }});
     gelismisDugme_->setObjectName(QStringLiteral("fat-filtre-gelismis"));
     sarma->addWidget(gelismisDugme_);
-    temizle_ = new DpxDugme({.etiket = QStringLiteral("Temizle"), .simge = Ikon{0xf00d}, .eylem = [this] { temizle(); }});
+    temizle_ = new DpxDugme({.etiket = QStringLiteral("Temizle"), .simge = Ikon{0xf00d}, .eylem = [this] {
+                                 temizle();
+                             }});
     temizle_->setObjectName(QStringLiteral("fat-filtre-temizle"));
     sarma->addWidget(temizle_);
 
@@ -220,7 +235,8 @@ void FatFiltreCubugu::kur() {
 
 void FatFiltreCubugu::ayarla(const FatListeSorgusu &sorgu, const std::optional<FatSecenekler> &secenekler,
                              bool sinirli, const QString &cariEtiketi) {
-    const bool ayni = sorgu == sorgu_ && secenekler == secenekler_ && sinirli == sinirli_ && cariEtiketi == cariEtiketi_;
+    const bool ayni =
+        sorgu == sorgu_ && secenekler == secenekler_ && sinirli == sinirli_ && cariEtiketi == cariEtiketi_;
     sorgu_ = sorgu;
     secenekler_ = secenekler;
     sinirli_ = sinirli;
@@ -265,7 +281,8 @@ void FatFiltreCubugu::guncelle() {
     kaynak_->setDeger(q.kaynak);
     donem_->setDeger(q.donem);
     siralama_->setDeger(q.siralama);
-    for (QWidget *w : std::initializer_list<QWidget *>{tip_, senaryo_, durum_, kaynak_, donem_, gelismisDugme_})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{tip_, senaryo_, durum_, kaynak_, donem_, gelismisDugme_})
         w->setVisible(normal);
     onay_->setVisible(normal && q.yon == u"gelen");
 
@@ -299,7 +316,8 @@ void FatFiltreCubugu::metinDegisti() {
 
 void FatFiltreCubugu::metinleriUygula() {
     zamanlayici_->stop();
-    uygula(sorgu_.kopya(D{.faturaNo = no_->metin().trimmed(), .q = q_->metin().trimmed(), .vkn = vkn_->metin().trimmed()}));
+    uygula(sorgu_.kopya(
+        D{.faturaNo = no_->metin().trimmed(), .q = q_->metin().trimmed(), .vkn = vkn_->metin().trimmed()}));
 }
 
 void FatFiltreCubugu::temizle() {

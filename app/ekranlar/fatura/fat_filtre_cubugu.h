@@ -73,7 +73,8 @@ private:
     DpxGirdi *q_ = nullptr, *no_ = nullptr, *vkn_ = nullptr;
     DpxSecici<QString> *tip_ = nullptr, *senaryo_ = nullptr, *durum_ = nullptr, *onay_ = nullptr,
                        *kaynak_ = nullptr, *donem_ = nullptr, *siralama_ = nullptr;
-    FinTarihKutusu *faturaBas_ = nullptr, *faturaBit_ = nullptr, *olusturmaBas_ = nullptr, *olusturmaBit_ = nullptr;
+    FinTarihKutusu *faturaBas_ = nullptr, *faturaBit_ = nullptr, *olusturmaBas_ = nullptr,
+                   *olusturmaBit_ = nullptr;
     QLabel *aralik_ = nullptr, *sinirliNot_ = nullptr, *cariNot_ = nullptr;
     DpxDugme *gelismisDugme_ = nullptr, *temizle_ = nullptr;
     QWidget *ustSatir_ = nullptr, *gelismisSatir_ = nullptr;

@@ -7,7 +7,8 @@
 namespace tarvix {
 
 FatListeDenetleyici::FatListeDenetleyici(Kapsayici &oturum, FatListeSorgusu sorgu, QObject *ust)
-    : QObject(ust), oturum_(oturum), sorgu_(std::move(sorgu)), secenekIzleme_(fatSeceneklerProvider(oturum).izle(0)) {
+    : QObject(ust), oturum_(oturum), sorgu_(std::move(sorgu)),
+      secenekIzleme_(fatSeceneklerProvider(oturum).izle(0)) {
     connect(&secenekIzleme_.sinyal(), &SaglayiciSinyali::degisti, this, &FatListeDenetleyici::degisti);
     // Every write elsewhere in the module, F5 and "Yenile" move the counter: the list reloads and
     // keeps the user's place.
@@ -99,7 +100,8 @@ void FatListeDenetleyici::yukle(bool devam, bool secimiKoru) {
     if (!devam)
         yuklemeHatasi_ = nullptr;
     Q_EMIT degisti();
-    sayfalariAl(QPointer<FatListeDenetleyici>(this), nesil_, devam, secimiKoru, ilk, son, imlec, sorgu_, bekle_);
+    sayfalariAl(QPointer<FatListeDenetleyici>(this), nesil_, devam, secimiKoru, ilk, son, imlec, sorgu_,
+                bekle_);
 }
 
 QCoro::Task<> FatListeDenetleyici::sayfalariAl(QPointer<FatListeDenetleyici> d, int nesil, bool devam,
@@ -113,7 +115,8 @@ QCoro::Task<> FatListeDenetleyici::sayfalariAl(QPointer<FatListeDenetleyici> d, 
             // retry's wait.
             std::function<QCoro::Task<FatSayfa>()> eylem = [d, sorgu, p]() -> QCoro::Task<FatSayfa> {
                 if (!d)
-                    throw FatHata(QStringLiteral("İstek iptal edildi."), std::nullopt, ApiErrorKind::cancelled);
+                    throw FatHata(QStringLiteral("İstek iptal edildi."), std::nullopt,
+                                  ApiErrorKind::cancelled);
                 return fatIstemciProvider(d->oturum_).liste(sorgu, kSayfaBoyutu, true, p);
             };
             FatSayfa s = co_await fatOkumaTekrarli<FatSayfa>(std::move(eylem), bekle);

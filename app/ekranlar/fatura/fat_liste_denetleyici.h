@@ -29,9 +29,10 @@ class FatListeDenetleyici : public QObject {
     Q_OBJECT
 public:
     static constexpr int kSayfaBoyutu = 200;
-    static inline const QString kSinirliMetni = QStringLiteral(
-        "Yalnız temel liste ve arama çalışır; süzgeçler, toplamlar, belgeler ve işlemler sunucu güncellenince "
-        "açılır.");
+    static inline const QString kSinirliMetni =
+        QStringLiteral("Yalnız temel liste ve arama çalışır; süzgeçler, toplamlar, belgeler ve işlemler "
+                       "sunucu güncellenince "
+                       "açılır.");
 
     FatListeDenetleyici(Kapsayici &oturum, FatListeSorgusu sorgu, QObject *ust = nullptr);
     ~FatListeDenetleyici() override;
@@ -102,7 +103,8 @@ private:
     static QCoro::Task<> sayfalariAl(QPointer<FatListeDenetleyici> d, int nesil, bool devam, bool secimiKoru,
                                      int ilk, int son, std::optional<qint64> imlec, FatListeSorgusu sorgu,
                                      FatBekleme bekle);
-    void uygula(const QList<FatSayfa> &sayfalar, bool devam, bool secimiKoru, int ilk, std::optional<qint64> imlec);
+    void uygula(const QList<FatSayfa> &sayfalar, bool devam, bool secimiKoru, int ilk,
+                std::optional<qint64> imlec);
 
     Kapsayici &oturum_;
     FatListeSorgusu sorgu_;

@@ -51,12 +51,14 @@ QString para(double x, const QString &kod) {
 FatDipToplam fatDipToplam(const FatToplamlar &t, bool genis) {
     FatDipToplam d;
     for (const auto &[kod, p] : t.para) {
-        QString m = kod.toHtmlEscaped() + QStringLiteral(" · ") + fatAdet(p.adet) + QStringLiteral(" fatura&nbsp;&nbsp;") +
-                    QStringLiteral("Toplam <b>") + para(p.toplam, kod).toHtmlEscaped() + QStringLiteral("</b>");
+        QString m = kod.toHtmlEscaped() + QStringLiteral(" · ") + fatAdet(p.adet) +
+                    QStringLiteral(" fatura&nbsp;&nbsp;") + QStringLiteral("Toplam <b>") +
+                    para(p.toplam, kod).toHtmlEscaped() + QStringLiteral("</b>");
         if (genis)
-            m += QStringLiteral("&nbsp;&nbsp;·&nbsp;&nbsp;Ödenecek ") + para(p.odenecek, kod).toHtmlEscaped() +
-                 QStringLiteral("&nbsp;&nbsp;·&nbsp;&nbsp;Matrah ") + para(p.matrah, kod).toHtmlEscaped() +
-                 QStringLiteral("&nbsp;&nbsp;·&nbsp;&nbsp;KDV ") + para(p.kdv, kod).toHtmlEscaped();
+            m += QStringLiteral("&nbsp;&nbsp;·&nbsp;&nbsp;Ödenecek ") +
+                 para(p.odenecek, kod).toHtmlEscaped() + QStringLiteral("&nbsp;&nbsp;·&nbsp;&nbsp;Matrah ") +
+                 para(p.matrah, kod).toHtmlEscaped() + QStringLiteral("&nbsp;&nbsp;·&nbsp;&nbsp;KDV ") +
+                 para(p.kdv, kod).toHtmlEscaped();
         d.paralar << m;
         d.ipuclari << QStringLiteral("Toplam ") + para(p.toplam, kod) + QStringLiteral("\nÖdenecek ") +
                           para(p.odenecek, kod) + QStringLiteral("\nMatrah ") + para(p.matrah, kod) +
@@ -106,9 +108,10 @@ void FatListeEkrani::kur() {
     dizi->setContentsMargins(20, 16, 20, 16);
     dizi->setSpacing(12);
     const bool gelen = d_->yon() == u"gelen";
-    baslik_ = new FatModulBaslik(oturum_, {.aktif = d_->yon(),
-                                          .aciklama = gelen ? QStringLiteral("Size kesilen e-Fatura ve e-Arşiv faturaları.")
-                                                            : QStringLiteral("Kestiğiniz e-Fatura ve e-Arşiv faturaları.")});
+    baslik_ = new FatModulBaslik(
+        oturum_, {.aktif = d_->yon(),
+                  .aciklama = gelen ? QStringLiteral("Size kesilen e-Fatura ve e-Arşiv faturaları.")
+                                    : QStringLiteral("Kestiğiniz e-Fatura ve e-Arşiv faturaları.")});
     dizi->addWidget(baslik_);
 
     // Content or status card, one of them shown: a plain column, so the filter bar's wrapping rows
@@ -133,7 +136,8 @@ void FatListeEkrani::kur() {
     ic->setSpacing(10);
     bant_ = new FatSinirliBandi(FatListeDenetleyici::kSinirliMetni, d_->webYolu(), icerik_);
     ic->addWidget(bant_);
-    filtre_ = new FatFiltreCubugu(d_->sorgu(), [this](const FatListeSorgusu &q) { d_->filtrele(q); }, icerik_);
+    filtre_ = new FatFiltreCubugu(
+        d_->sorgu(), [this](const FatListeSorgusu &q) { d_->filtrele(q); }, icerik_);
     ic->addWidget(filtre_);
 
     // The toolbar's first cut: refreshing and the column chooser.
@@ -146,7 +150,10 @@ void FatListeEkrani::kur() {
                                  .ipucu = QStringLiteral("Yenile (F5)")});
     yenile->setObjectName(QStringLiteral("fat-yenile"));
     arac->addWidget(yenile);
-    sutunDugmesi_ = new DpxDugme({.etiket = QStringLiteral("Sütunlar"), .simge = Ikon{0xf0db}, .eylem = [this] { sutunlar(); }});
+    sutunDugmesi_ =
+        new DpxDugme({.etiket = QStringLiteral("Sütunlar"), .simge = Ikon{0xf0db}, .eylem = [this] {
+                          sutunlar();
+                      }});
     sutunDugmesi_->setObjectName(QStringLiteral("fat-sutunlar"));
     arac->addWidget(sutunDugmesi_);
     ic->addLayout(arac);
@@ -167,7 +174,8 @@ void FatListeEkrani::kur() {
     sayacSatiri->addWidget(sayac_);
     secimMetni_ = yazi(12.5, QFont::DemiBold, Tema::birincil, kartGovde);
     sayacSatiri->addWidget(secimMetni_);
-    secimiKaldir_ = new DpxBaglanti(QStringLiteral("Seçimi kaldır (Esc)"), [this] { d_->hepsiniSec(false); }, kartGovde);
+    secimiKaldir_ = new DpxBaglanti(
+        QStringLiteral("Seçimi kaldır (Esc)"), [this] { d_->hepsiniSec(false); }, kartGovde);
     sayacSatiri->addWidget(secimiKaldir_);
     sayacSatiri->addStretch(1);
     donen_ = new DpxDonenSimge(13, Tema::birincil, kartGovde);
@@ -194,17 +202,21 @@ void FatListeEkrani::kur() {
     tablo_ = new FatListeTablosu(
         {.onSirala = [this](const QString &s) { d_->filtrele(d_->sorgu().kopya({.siralama = s})); },
          .onOdak = [this](int i) { d_->odakla(i, true); },
-         .onAc = [this](int i) {
-             if (i >= 0 && i < d_->satirlar().size())
-                 d_->detayaGit(d_->satirlar().id(i));
-         },
+         .onAc =
+             [this](int i) {
+                 if (i >= 0 && i < d_->satirlar().size())
+                     d_->detayaGit(d_->satirlar().id(i));
+             },
          .onSec = [this](qint64 id, bool b) { d_->secimDegistir(id, b); },
          .onHepsi = [this](bool b) { d_->hepsiniSec(b); },
          // The row menu comes with the list's toolbar; until then rows have none.
          .menu = {},
          .onEylem = [this](const FatSatir &s, const QString &a) { eylem(s, a); },
          .onDevam = [this] { d_->yukle(true); },
-         .tus = [this](QKeyEvent *o) { return d_->tus(o->key(), o->modifiers(), o->isAutoRepeat()); }},
+         .tus =
+             [this](QKeyEvent *o) {
+                 return d_->tus(o->key(), o->modifiers(), o->isAutoRepeat());
+             }},
         yiginKutusu);
     tabloYigini_->addWidget(tablo_);
     k->addWidget(yiginKutusu, 1);
@@ -280,7 +292,8 @@ void FatListeEkrani::ciz() {
     if (std::exception_ptr h = d.durumKartiHatasi()) {
         if (h != gosterilenHata_ || !durumKarti_) {
             delete durumKarti_;
-            durumKarti_ = new FatDurumKarti(h, [this] { d_->tazele(); }, d.webYolu());
+            durumKarti_ = new FatDurumKarti(
+                h, [this] { d_->tazele(); }, d.webYolu());
             durumKarti_->setObjectName(QStringLiteral("fat-durum-karti"));
             govde_->addWidget(durumKarti_, 1);
             gosterilenHata_ = h;
@@ -306,34 +319,40 @@ void FatListeEkrani::ciz() {
     donen_->setVisible(d.yukleniyor());
     tazelemeNotu_->setVisible(d.yuklemeHatasi() && !d.satirlar().isEmpty());
     if (d.yuklemeHatasi())
-        tazelemeNotu_->metinAyarla(QStringLiteral("Liste tazelenemedi: ") +
-                                                      fatHataMetni(d.yuklemeHatasi()));
+        tazelemeNotu_->metinAyarla(QStringLiteral("Liste tazelenemedi: ") + fatHataMetni(d.yuklemeHatasi()));
     sonrakiNotu_->setVisible(static_cast<bool>(d.sonrakiHatasi()));
     if (d.sonrakiHatasi())
         sonrakiNotu_->metinAyarla(QStringLiteral("Sonraki sayfa alınamadı: ") +
-                                                     fatHataMetni(d.sonrakiHatasi()));
+                                  fatHataMetni(d.sonrakiHatasi()));
 
     if (!d.yuklendi()) {
         tabloYigini_->setCurrentWidget(ilkYukleme_);
     } else if (d.satirlar().isEmpty()) {
-        delete bos_;
-        const bool filtre = d.sorgu().filtreVar();
-        QList<QWidget *> eylemler;
-        if (d.sorgu().donem == u"bu_ay")
-            eylemler << new DpxDugme({.etiket = QStringLiteral("Tüm zamanlara bak"), .eylem = [this] {
-                                          d_->filtrele(d_->sorgu().kopya({.donem = QStringLiteral("tumu")}));
-                                      }});
-        else if (filtre)
-            eylemler << new DpxDugme({.etiket = QStringLiteral("Süzgeçleri temizle"),
-                                      .eylem = [this] { d_->filtrele(d_->sorgu().temiz()); }});
-        bos_ = new DpxBos({.simge = filtre ? Ikon{0xf002} : Ikon{0xf570},
-                           .baslik = filtre ? QStringLiteral("Bu süzgeçle eşleşen fatura yok.")
-                                            : QStringLiteral("Bu dönemde fatura yok."),
-                           .eylemler = eylemler},
-                          bosAlan_);
-        bos_->setObjectName(QStringLiteral("fat-bos"));
-        bosAlan_->layout()->addWidget(bos_);
-        tabloYigini_->setCurrentWidget(bosAlan_);
+        if (bos_ && bosSorgu_ == d.sorgu()) {
+            tabloYigini_->setCurrentWidget(bosAlan_);
+        } else {
+            delete bos_;
+            bosSorgu_ = d.sorgu();
+            const bool filtre = d.sorgu().filtreVar();
+            QList<QWidget *> eylemler;
+            if (d.sorgu().donem == u"bu_ay")
+                eylemler << new DpxDugme({.etiket = QStringLiteral("Tüm zamanlara bak"), .eylem = [this] {
+                                              d_->filtrele(
+                                                  d_->sorgu().kopya({.donem = QStringLiteral("tumu")}));
+                                          }});
+            else if (filtre)
+                eylemler << new DpxDugme({.etiket = QStringLiteral("Süzgeçleri temizle"), .eylem = [this] {
+                                              d_->filtrele(d_->sorgu().temiz());
+                                          }});
+            bos_ = new DpxBos({.simge = filtre ? Ikon{0xf002} : Ikon{0xf570},
+                               .baslik = filtre ? QStringLiteral("Bu süzgeçle eşleşen fatura yok.")
+                                                : QStringLiteral("Bu dönemde fatura yok."),
+                               .eylemler = eylemler},
+                              bosAlan_);
+            bos_->setObjectName(QStringLiteral("fat-bos"));
+            bosAlan_->layout()->addWidget(bos_);
+            tabloYigini_->setCurrentWidget(bosAlan_);
+        }
     } else {
         tabloYigini_->setCurrentWidget(tablo_);
     }
@@ -358,6 +377,10 @@ void FatListeEkrani::dipCiz() {
     if (!goster)
         return;
     const bool genis = dip_->width() >= 760;
+    // Rebuilt only when what it shows changed, not at every move of the cursor.
+    if (dipGosterilen_ == d.toplamlar() && dipGenis_ == genis && dipParalar_->layout()->count() > 0)
+        return;
+    dipGosterilen_ = d.toplamlar();
     QLayout *dizi = dipParalar_->layout();
     while (QLayoutItem *oge = dizi->takeAt(0)) {
         delete oge->widget();

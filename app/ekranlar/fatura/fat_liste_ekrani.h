@@ -105,6 +105,8 @@ private:
     QWidget *dipParalar_ = nullptr;
     QLabel *dipHaric_ = nullptr;
     bool dipGenis_ = false;
+    std::optional<FatToplamlar> dipGosterilen_;
+    std::optional<FatListeSorgusu> bosSorgu_;
     QWidget *onizlemeYeri_ = nullptr;
     FatOnizlemePaneli *onizleme_ = nullptr;
 };

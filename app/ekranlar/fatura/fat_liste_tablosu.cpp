@@ -2,8 +2,8 @@
 
 #include "app/core/metin.h"
 #include "app/core/tema.h"
-#include "app/ekranlar/fatura/fat_parcalar.h"
 #include "app/ekranlar/fatura/fat_durum.h"
+#include "app/ekranlar/fatura/fat_parcalar.h"
 #include "app/ekranlar/finans/ortak/fin_menu_ogesi.h"
 #include "app/kit/dpx_hucre_cizici.h"
 #include "app/kit/dpx_yazi.h"
@@ -110,7 +110,8 @@ public:
     int satirBul(const QPoint &n) const {
         if (n.y() < FatListeTablosu::kBaslik)
             return -1;
-        const int s = (n.y() - FatListeTablosu::kBaslik + verticalScrollBar()->value()) / FatListeTablosu::kSatir;
+        const int s =
+            (n.y() - FatListeTablosu::kBaslik + verticalScrollBar()->value()) / FatListeTablosu::kSatir;
         return s < satirSayisi() ? s : -1;
     }
 
@@ -128,7 +129,8 @@ public:
     }
 
     QRectF hucreAlani(int satir, int x, int w) const {
-        const int ust = FatListeTablosu::kBaslik + satir * FatListeTablosu::kSatir - verticalScrollBar()->value();
+        const int ust =
+            FatListeTablosu::kBaslik + satir * FatListeTablosu::kSatir - verticalScrollBar()->value();
         return QRectF(x, ust, w, FatListeTablosu::kSatir - 1);
     }
 
@@ -139,7 +141,8 @@ protected:
         QAbstractScrollArea::resizeEvent(olay);
         geometrileriGuncelle();
         if (!sabit_)
-            t_->sabit_->setViewportBottom(horizontalScrollBar()->isVisible() ? horizontalScrollBar()->height() : 0);
+            t_->sabit_->setViewportBottom(horizontalScrollBar()->isVisible() ? horizontalScrollBar()->height()
+                                                                             : 0);
     }
 
     void scrollContentsBy(int, int) override { viewport()->update(); }
@@ -153,8 +156,8 @@ protected:
         const int x0 = sabit_ ? 0 : -horizontalScrollBar()->value();
         const auto &g = t_->g_;
         const int ilk = std::max(0, verticalScrollBar()->value() / FatListeTablosu::kSatir);
-        const int son = std::min(satirSayisi() - 1,
-                                 (verticalScrollBar()->value() + viewport()->height()) / FatListeTablosu::kSatir);
+        const int son = std::min(satirSayisi() - 1, (verticalScrollBar()->value() + viewport()->height()) /
+                                                        FatListeTablosu::kSatir);
         p.save();
         p.setClipRect(QRect(0, FatListeTablosu::kBaslik, w, viewport()->height()));
         for (int r = ilk; r <= son; ++r) {
@@ -195,9 +198,11 @@ protected:
         if (g.secimAcik)
             kutuCiz(p, QRectF(satir.left(), satir.top(), FatListeTablosu::kKutu, satir.height()),
                     g.secili.contains(s.id) ? Qt::Checked : Qt::Unchecked);
-        hucreCiz(p, t_->noHucresi(s), QRectF(FatListeTablosu::kKutu, satir.top(), kNoGenislik, satir.height()), false);
+        hucreCiz(p, t_->noHucresi(s),
+                 QRectF(FatListeTablosu::kKutu, satir.top(), kNoGenislik, satir.height()), false);
         if (t_->geri_.menu && !t_->geri_.menu(s).isEmpty()) {
-            const QRectF m(FatListeTablosu::kKutu + kNoGenislik, satir.top(), FatListeTablosu::kMenu, satir.height());
+            const QRectF m(FatListeTablosu::kKutu + kNoGenislik, satir.top(), FatListeTablosu::kMenu,
+                           satir.height());
             ikonCiz(p, m, Ikon{0xf142}, 13, renk(r == t_->uzerindeki_ ? gri700 : gri400));
         }
     }
@@ -215,8 +220,8 @@ protected:
     void hucreCiz(QPainter &p, const DpxHucre &h, const QRectF &alan, bool sagaYasli) {
         const DpxHucreCizici &c = t_->cizici();
         const qreal yukseklik = c.yukseklik(h, alan.width(), false);
-        const QRectF ortali(alan.left(), alan.top() + std::max<qreal>(0, (alan.height() - yukseklik) / 2), alan.width(),
-                            std::min(yukseklik, alan.height()));
+        const QRectF ortali(alan.left(), alan.top() + std::max<qreal>(0, (alan.height() - yukseklik) / 2),
+                            alan.width(), std::min(yukseklik, alan.height()));
         DpxHucreCizici::Durum d;
         d.sagaYasli = sagaYasli;
         c.ciz(p, ortali, h, d);
@@ -315,8 +320,9 @@ protected:
     void mouseMoveEvent(QMouseEvent *olay) override {
         const int r = satirBul(olay->position().toPoint());
         t_->uzerindekiAyarla(r < t_->g_.satirlar.size() ? r : -1);
-        viewport()->setCursor(r >= 0 || olay->position().y() < FatListeTablosu::kBaslik ? Qt::PointingHandCursor
-                                                                                        : Qt::ArrowCursor);
+        viewport()->setCursor(r >= 0 || olay->position().y() < FatListeTablosu::kBaslik
+                                  ? Qt::PointingHandCursor
+                                  : Qt::ArrowCursor);
     }
 
     void leaveEvent(QEvent *olay) override {
@@ -352,15 +358,17 @@ protected:
         const auto &g = t_->g_;
         if (n.y() < FatListeTablosu::kBaslik) {
             if (sabit_ && n.x() < FatListeTablosu::kKutu)
-                return g.secimAcik && !g.satirlar.isEmpty() ? QStringLiteral("Yüklü satırların tümünü seç (Ctrl+A)")
-                                                             : QString();
+                return g.secimAcik && !g.satirlar.isEmpty()
+                           ? QStringLiteral("Yüklü satırların tümünü seç (Ctrl+A)")
+                           : QString();
             const FatSutun *s = nullptr;
             if (sabit_ && n.x() < FatListeTablosu::kKutu + kNoGenislik)
                 s = &fatNoSutunu();
             else if (!sabit_)
                 if (const int c = sutunBul(n.x()); c >= 0)
                     s = &g.sutunlar[c];
-            return s && g.sirala && (!s->artan.isEmpty() || !s->azalan.isEmpty()) ? QStringLiteral("Sırala") : QString();
+            return s && g.sirala && (!s->artan.isEmpty() || !s->azalan.isEmpty()) ? QStringLiteral("Sırala")
+                                                                                  : QString();
         }
         const int r = satirBul(n);
         if (r < 0 || r >= g.satirlar.size())
@@ -368,7 +376,8 @@ protected:
         const FatSatir satir = g.satirlar.at(r);
         if (sabit_) {
             if (n.x() >= FatListeTablosu::kKutu + kNoGenislik)
-                return t_->geri_.menu && !t_->geri_.menu(satir).isEmpty() ? QStringLiteral("İşlemler") : QString();
+                return t_->geri_.menu && !t_->geri_.menu(satir).isEmpty() ? QStringLiteral("İşlemler")
+                                                                          : QString();
             if (n.x() < FatListeTablosu::kKutu)
                 return {};
             const QRectF a = hucreAlani(r, FatListeTablosu::kKutu, int(kNoGenislik));
@@ -485,11 +494,13 @@ DpxHucre FatListeTablosu::hucre(const FatSatir &s, const FatSutun &c) const {
             ipucu << a;
         if (s.onay->atanan)
             ipucu << QStringLiteral("Atanan: ") + s.onay->atanan->ad;
-        return DpxHucre::parca(rozet(FatRozet::ton(fatOnayEtiketi(s.onay->durum), fatOnayTonu(s.onay->durum), {},
-                                                   ipucu.join(QStringLiteral(" · ")))));
+        return DpxHucre::parca(rozet(FatRozet::ton(fatOnayEtiketi(s.onay->durum), fatOnayTonu(s.onay->durum),
+                                                   {}, ipucu.join(QStringLiteral(" · ")))));
     }
     if (k == u"oto")
-        return s.otomatikPazaryeri.isEmpty() ? DpxHucre() : DpxHucre::parca(rozet(FatRozet::otomatik(s.otomatikPazaryeri)));
+        return s.otomatikPazaryeri.isEmpty()
+                   ? DpxHucre()
+                   : DpxHucre::parca(rozet(FatRozet::otomatik(s.otomatikPazaryeri)));
     if (k == u"durum") {
         DpxHucreSatiri satir{rozet(FatRozet::durum(s.durum))};
         if (s.gecersiz)
@@ -500,8 +511,8 @@ DpxHucre FatListeTablosu::hucre(const FatSatir &s, const FatSutun &c) const {
         if (!s.cari.ad.isEmpty())
             return DpxHucre::metin(s.cari.ad);
         if (s.cari.eslesen) {
-            DpxParca p = DpxParca::metin(QStringLiteral("Öneri: ") + s.cari.eslesen->ad,
-                                         {.renk = renk(gri400)});
+            DpxParca p =
+                DpxParca::metin(QStringLiteral("Öneri: ") + s.cari.eslesen->ad, {.renk = renk(gri400)});
             auto &m = std::get<DpxParca::Metin>(p.icerik);
             m.ipucu = QStringLiteral("Eşleşen cari (henüz bağlı değil)");
             return DpxHucre::parca(std::move(p));
@@ -509,7 +520,8 @@ DpxHucre FatListeTablosu::hucre(const FatSatir &s, const FatSutun &c) const {
         return bos;
     }
     if (k == u"stok_tipi")
-        return s.stokTipi.isEmpty() ? bos : DpxHucre::parca(rozet(FatRozet::stokTipi(s.stokTipi, s.stokTipiAd)));
+        return s.stokTipi.isEmpty() ? bos
+                                    : DpxHucre::parca(rozet(FatRozet::stokTipi(s.stokTipi, s.stokTipiAd)));
     const QString metin = fatHucreMetni(s, k);
     if (metin.isEmpty())
         return bos;
@@ -608,8 +620,8 @@ QMenu *FatListeTablosu::menuKur(int satir, QWidget *ust) const {
 void FatListeTablosu::esitle(QScrollBar *kaynak) {
     if (kilit_)
         return;
-    QScrollBar *diger = kaynak == kayan_->verticalScrollBar() ? sabit_->verticalScrollBar()
-                                                               : kayan_->verticalScrollBar();
+    QScrollBar *diger =
+        kaynak == kayan_->verticalScrollBar() ? sabit_->verticalScrollBar() : kayan_->verticalScrollBar();
     if (std::abs(kaynak->value() - diger->value()) > 0) {
         kilit_ = true;
         diger->setValue(std::clamp(kaynak->value(), diger->minimum(), diger->maximum()));

@@ -73,7 +73,8 @@ QList<std::pair<QString, QString>> FatOnizlemePaneli::satirlar(const FatSatir &s
     if (s.gecersiz)
         l.append({QStringLiteral("Toplamlar"), QStringLiteral("Bu fatura toplamlara dahil değil.")});
     if (s.onay && s.onay->atanan)
-        l.append({QStringLiteral("Onay"), fatAkisEtiketi(s.onay->akis) + QStringLiteral(" · ") + s.onay->atanan->ad});
+        l.append({QStringLiteral("Onay"),
+                  fatAkisEtiketi(s.onay->akis) + QStringLiteral(" · ") + s.onay->atanan->ad});
     QString cari = s.cari.ad;
     if (cari.isEmpty() && s.cari.eslesen)
         cari = QStringLiteral("Öneri: ") + s.cari.eslesen->ad;
@@ -166,11 +167,14 @@ FatOnizlemePaneli::FatOnizlemePaneli(Kapsayici &oturum, FatSatir satir, std::fun
         };
     };
     if (s.yeniBicim && (s.belge.var || s.belge.uzak)) {
-        ds->addWidget(new DpxDugme({.etiket = QStringLiteral("PDF aç"), .simge = Ikon{0xf1c1}, .eylem = gonder("pdf_ac")}));
-        ds->addWidget(new DpxDugme({.etiket = QStringLiteral("Yazdır"), .simge = Ikon{0xf02f}, .eylem = gonder("yazdir")}));
+        ds->addWidget(new DpxDugme(
+            {.etiket = QStringLiteral("PDF aç"), .simge = Ikon{0xf1c1}, .eylem = gonder("pdf_ac")}));
+        ds->addWidget(new DpxDugme(
+            {.etiket = QStringLiteral("Yazdır"), .simge = Ikon{0xf02f}, .eylem = gonder("yazdir")}));
     }
     if (s.yeniBicim) {
-        auto *indir = new DpxDugme({.etiket = QStringLiteral("İndir"), .simge = Ikon{0xf019}, .ipucu = QStringLiteral("İndir")});
+        auto *indir = new DpxDugme(
+            {.etiket = QStringLiteral("İndir"), .simge = Ikon{0xf019}, .ipucu = QStringLiteral("İndir")});
         indir->setObjectName(QStringLiteral("fat-onizleme-indir"));
         const QStringList kodlar = indirmeler(s);
         indir->setEylem([indir, kodlar, eylem] {
@@ -223,9 +227,10 @@ FatOnizlemePaneli::FatOnizlemePaneli(Kapsayici &oturum, FatSatir satir, std::fun
     auto *belgeAlani = new QWidget(this);
     belgeAlani->setObjectName(QStringLiteral("fat-onizleme-belge"));
     belgeAlani->setAttribute(Qt::WA_StyledBackground);
-    belgeAlani->setStyleSheet(QStringLiteral("#fat-onizleme-belge { background: %1; border-bottom-left-radius: 14px; "
-                                             "border-bottom-right-radius: 14px; }")
-                                  .arg(Tema::stilRengi(gri50)));
+    belgeAlani->setStyleSheet(
+        QStringLiteral("#fat-onizleme-belge { background: %1; border-bottom-left-radius: 14px; "
+                       "border-bottom-right-radius: 14px; }")
+            .arg(Tema::stilRengi(gri50)));
     auto *ba = new QVBoxLayout(belgeAlani);
     ba->setContentsMargins(0, 0, 0, 0);
     if (s.yeniBicim) {
@@ -241,8 +246,8 @@ FatOnizlemePaneli::FatOnizlemePaneli(Kapsayici &oturum, FatSatir satir, std::fun
         pdf_->setObjectName(QStringLiteral("pdf-") + QString::number(s.id));
         ba->addWidget(pdf_);
     } else {
-        QLabel *e = yazi(QStringLiteral("Belge önizlemesi sunucu güncellenince açılır."), 12, QFont::Normal, gri500,
-                         belgeAlani);
+        QLabel *e = yazi(QStringLiteral("Belge önizlemesi sunucu güncellenince açılır."), 12, QFont::Normal,
+                         gri500, belgeAlani);
         e->setAlignment(Qt::AlignCenter);
         e->setWordWrap(true);
         ba->addWidget(e);

@@ -20,8 +20,8 @@ class FatOnizlemePaneli : public QWidget {
     Q_OBJECT
 public:
     FatOnizlemePaneli(Kapsayici &oturum, FatSatir satir, std::function<void()> kapat,
-                      std::function<void(const QString &)> eylem, std::function<void(const FatBelge &)> belgeYuklendi,
-                      QWidget *ust = nullptr);
+                      std::function<void(const QString &)> eylem,
+                      std::function<void(const FatBelge &)> belgeYuklendi, QWidget *ust = nullptr);
 
     const FatSatir &satir() const { return satir_; }
     FatPdfAlani *pdfAlani() const { return pdf_; }

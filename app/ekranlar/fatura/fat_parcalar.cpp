@@ -144,8 +144,9 @@ FatBilgiKarti::FatBilgiKarti(Ikon simge, QRgb renk, const QString &baslik, const
     auto *kart = new QWidget(this);
     kart->setObjectName(QStringLiteral("fat-bilgi-karti"));
     kart->setMaximumWidth(620);
-    kart->setStyleSheet(QStringLiteral("#fat-bilgi-karti { background: %1; border: 1px solid %2; border-radius: 14px; }")
-                            .arg(Tema::stilRengi(Tema::yuzey), Tema::stilRengi(Tema::kartKenari)));
+    kart->setStyleSheet(
+        QStringLiteral("#fat-bilgi-karti { background: %1; border: 1px solid %2; border-radius: 14px; }")
+            .arg(Tema::stilRengi(Tema::yuzey), Tema::stilRengi(Tema::kartKenari)));
     dis->addWidget(kart, 1, Qt::AlignHCenter | Qt::AlignVCenter);
     auto *dizi = new QVBoxLayout(kart);
     dizi->setContentsMargins(28, 26, 28, 26);
@@ -182,7 +183,8 @@ QStringList FatBilgiKarti::eylemEtiketleri() const {
 
 // ---- FatRozet ----
 
-FatRozet::Veri FatRozet::ton(const QString &etiketMetni, const QString &tonu, Ikon ikon, const QString &ipucu) {
+FatRozet::Veri FatRozet::ton(const QString &etiketMetni, const QString &tonu, Ikon ikon,
+                             const QString &ipucu) {
     const auto [arka, yazi] = fatTonRenkleri(tonu);
     return {etiketMetni, arka, yazi, ikon, ipucu};
 }
@@ -226,7 +228,8 @@ FatRozet::FatRozet(Veri veri, QWidget *ust) : QWidget(ust), veri_(std::move(veri
 
 QSize FatRozet::sizeHint() const {
     const qreal isaret = veri_.ikon.bos() ? kRozetNokta : kRozetIkon;
-    const qreal w = 2 * kRozetYatay + isaret + 5 + QFontMetricsF(rozetYazisi()).horizontalAdvance(veri_.metin);
+    const qreal w =
+        2 * kRozetYatay + isaret + 5 + QFontMetricsF(rozetYazisi()).horizontalAdvance(veri_.metin);
     return {int(std::ceil(w)), int(kRozetYukseklik)};
 }
 

@@ -98,7 +98,8 @@ const FatPdfGoruntuleyici &fatPdfGoruntuleyiciProvider(Kapsayici &kapsayici) {
     return kapsayici.al<FatHariciPdfGoruntuleyici>();
 }
 
-FatHariciPdfKarti::FatHariciPdfKarti(Kapsayici &oturum, qint64 id, QByteArray baytlar, QString yol, QWidget *ust)
+FatHariciPdfKarti::FatHariciPdfKarti(Kapsayici &oturum, qint64 id, QByteArray baytlar, QString yol,
+                                     QWidget *ust)
     : QWidget(ust), oturum_(oturum), id_(id), baytlar_(std::move(baytlar)), yol_(std::move(yol)),
       sayfa_(fatPdfSayfaSayisi(baytlar_)) {
     setObjectName(QStringLiteral("fat-pdf-karti"));
@@ -110,13 +111,16 @@ FatHariciPdfKarti::FatHariciPdfKarti(Kapsayici &oturum, qint64 id, QByteArray ba
         kutu->setStyleSheet(QStringLiteral("background: %1; border: 1px solid %2; border-radius: 12px;")
                                 .arg(Tema::stilRengi(beyaz), Tema::stilRengi(gri200)));
         auto *k = new QHBoxLayout(kutu);
-        k->addWidget(new IkonEtiketi(Ikon{0xf1c1}, 28, QColor::fromRgba(kirmizi600), kutu), 0, Qt::AlignCenter);
+        k->addWidget(new IkonEtiketi(Ikon{0xf1c1}, 28, QColor::fromRgba(kirmizi600), kutu), 0,
+                     Qt::AlignCenter);
         d->addWidget(ortali(kutu, ic));
         d->addWidget(yazi(ozet(), 13, QFont::DemiBold, gri800, ic));
-        d->addWidget(yazi(QStringLiteral("Uygulama içi görüntüleyici bu sürümde yok; PDF bilgisayarınızın PDF "
-                                         "uygulamasında açılır."),
-                          11.5, QFont::Normal, gri500, ic));
-        auto *ac = dugme(QStringLiteral("Görüntüleyicide aç"), Ikon{0xf35d}, [this] { this->ac(); }, true);
+        d->addWidget(
+            yazi(QStringLiteral("Uygulama içi görüntüleyici bu sürümde yok; PDF bilgisayarınızın PDF "
+                                "uygulamasında açılır."),
+                 11.5, QFont::Normal, gri500, ic));
+        auto *ac = dugme(
+            QStringLiteral("Görüntüleyicide aç"), Ikon{0xf35d}, [this] { this->ac(); }, true);
         ac->setObjectName(QStringLiteral("fat-pdf-ac"));
         d->addWidget(ortali(ac, ic));
     }));
@@ -124,7 +128,8 @@ FatHariciPdfKarti::FatHariciPdfKarti(Kapsayici &oturum, qint64 id, QByteArray ba
 
 QString FatHariciPdfKarti::ozet() const {
     const qint64 kb = (qint64(baytlar_.size()) + 1023) / 1024;
-    return QStringLiteral("PDF hazır — ") + (sayfa_ >= 1 ? QString::number(sayfa_) + QStringLiteral(" sayfa · ") : QString()) +
+    return QStringLiteral("PDF hazır — ") +
+           (sayfa_ >= 1 ? QString::number(sayfa_) + QStringLiteral(" sayfa · ") : QString()) +
            QString::number(kb) + QStringLiteral(" KB");
 }
 
@@ -134,11 +139,12 @@ void FatHariciPdfKarti::ac() {
         if (yol.isEmpty() || !QFileInfo(yol).isFile()) {
             QString ad = QFileInfo(yol_).fileName();
             for (QChar &c : ad)
-                if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'.' ||
-                      c == u'_' || c == u'-'))
+                if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') ||
+                      c == u'.' || c == u'_' || c == u'-'))
                     c = u'-';
-            const FatBelge belge{id_, QStringLiteral("pdf"), ad.isEmpty() ? QStringLiteral("fatura.pdf") : ad, {}, {},
-                                 baytlar_};
+            const FatBelge belge{
+                id_,     QStringLiteral("pdf"), ad.isEmpty() ? QStringLiteral("fatura.pdf") : ad, {}, {},
+                baytlar_};
             yol = fatDiskYolu(oturum_, belge);
         }
         if (fatKabukProvider(oturum_).ac(yol))
@@ -181,8 +187,8 @@ void FatPdfAlani::iptalEt() {
     iptal_.reset();
 }
 
-void FatPdfAlani::girdileriAyarla(qint64 id, const QString &anahtar, const QString &faturaNo, bool otomatikYukle,
-                                  bool belgeVar) {
+void FatPdfAlani::girdileriAyarla(qint64 id, const QString &anahtar, const QString &faturaNo,
+                                  bool otomatikYukle, bool belgeVar) {
     ayar_.faturaNo = faturaNo;
     ayar_.otomatikYukle = otomatikYukle;
     ayar_.belgeVar = belgeVar;
@@ -219,8 +225,8 @@ void FatPdfAlani::yukle(QPointer<FatPdfAlani> alan, int nesil, std::shared_ptr<H
     const qint64 id = alan->ayar_.id;
     const QString anahtar = alan->ayar_.anahtar, no = alan->ayar_.faturaNo;
     FatBelgeServisi &servis = fatBelgeServisiProvider(alan->oturum_);
-    [](QPointer<FatPdfAlani> alan, int nesil, std::shared_ptr<HttpIptal> iptal, QCoro::Task<FatBelge> is)
-        -> QCoro::Task<> {
+    [](QPointer<FatPdfAlani> alan, int nesil, std::shared_ptr<HttpIptal> iptal,
+       QCoro::Task<FatBelge> is) -> QCoro::Task<> {
         std::optional<FatBelge> belge;
         std::exception_ptr hata;
         try {
@@ -265,10 +271,9 @@ void FatPdfAlani::ciz() {
     }
     switch (gorunum()) {
     case Gorunum::belge: {
-        const QString yol = !belge_->yol.isEmpty()
-                                ? belge_->yol
-                                : QStringLiteral("fatura-") + QString::number(ayar_.id) + u'-' + ayar_.anahtar +
-                                      QStringLiteral(".pdf");
+        const QString yol = !belge_->yol.isEmpty() ? belge_->yol
+                                                   : QStringLiteral("fatura-") + QString::number(ayar_.id) +
+                                                         u'-' + ayar_.anahtar + QStringLiteral(".pdf");
         icerik_ = fatPdfGoruntuleyiciProvider(oturum_).olustur(oturum_, ayar_.id, belge_->baytlar, yol, this);
         break;
     }
@@ -283,7 +288,8 @@ void FatPdfAlani::ciz() {
         break;
     case Gorunum::belgeYok:
         icerik_ = orta(this, [](QVBoxLayout *d, QWidget *ic) {
-            d->addWidget(ortali(new IkonEtiketi(Ikon{0xf15b, IkonStili::Cizgi}, 26, QColor::fromRgba(gri400)), ic));
+            d->addWidget(
+                ortali(new IkonEtiketi(Ikon{0xf15b, IkonStili::Cizgi}, 26, QColor::fromRgba(gri400)), ic));
             d->addWidget(yazi(QStringLiteral("Bu faturanın belgesi yok."), 12, QFont::Normal, gri500, ic));
         });
         break;
@@ -292,7 +298,8 @@ void FatPdfAlani::ciz() {
             d->addWidget(ortali(new IkonEtiketi(Ikon{0xf019}, 24, QColor::fromRgba(gri400)), ic));
             d->addWidget(yazi(QStringLiteral("Belge sunucu önbelleğinde yok; entegratörden alınır."), 12,
                               QFont::Normal, gri500, ic));
-            auto *getir = dugme(QStringLiteral("Belgeyi getir"), Ikon{0xf019}, [this] { this->getir(); }, true);
+            auto *getir = dugme(
+                QStringLiteral("Belgeyi getir"), Ikon{0xf019}, [this] { this->getir(); }, true);
             getir->setObjectName(QStringLiteral("fat-pdf-getir"));
             d->addWidget(ortali(getir, ic));
         });
@@ -319,7 +326,8 @@ QWidget *FatPdfAlani::hataGorunumu(QWidget *ust) {
                                [this, f] { alternatifIndir(f.toLower()); }));
         const qint64 id = ayar_.id;
         if (h.webdeAcilir())
-            s->addWidget(dugme(QStringLiteral("Web panelinde aç"), Ikon{0xf35d}, [id] { fatWebdeAc(fatWebDetayYolu(id)); }));
+            s->addWidget(dugme(QStringLiteral("Web panelinde aç"), Ikon{0xf35d},
+                               [id] { fatWebdeAc(fatWebDetayYolu(id)); }));
         else if (h.kod() == 424)
             s->addWidget(dugme(QStringLiteral("E-Fatura ayarları"), Ikon{0xf013},
                                [] { fatWebdeAc(QStringLiteral("/ayarlar/e-fatura")); }));

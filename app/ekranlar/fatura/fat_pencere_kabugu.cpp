@@ -44,7 +44,8 @@ FatPencereKabugu::FatPencereKabugu(Ayar ayar, QWidget *ust)
                             .arg(Tema::stilRengi(Tema::saydam(ayar.renk, 0x1A))));
     auto *kutuDizi = new QHBoxLayout(kutu);
     kutuDizi->setContentsMargins(0, 0, 0, 0);
-    kutuDizi->addWidget(new IkonEtiketi(ayar.simge, 16, QColor::fromRgba(ayar.renk), kutu), 0, Qt::AlignCenter);
+    kutuDizi->addWidget(new IkonEtiketi(ayar.simge, 16, QColor::fromRgba(ayar.renk), kutu), 0,
+                        Qt::AlignCenter);
     baslikSatiri->addWidget(kutu, 0, Qt::AlignTop);
     auto *metinler = new QVBoxLayout;
     metinler->setSpacing(2);
@@ -137,7 +138,9 @@ QCoro::Task<QVariant> fatPencereAc(QWidget *baglam, FatPencereKabugu *kabuk, boo
     QPointer<FatPencereKabugu> k = kabuk;
     DpxDiyalogAyari ayar;
     ayar.disariTiklaKapatir = disariKapatir;
-    ayar.kapatmaIzni = [k] { return !k || k->kapanabilir(); };
+    ayar.kapatmaIzni = [k] {
+        return !k || k->kapanabilir();
+    };
     const QVariant sonuc = co_await dpxDiyalogAc(baglam, kabuk, ayar);
     co_return sonuc;
 }

@@ -25,8 +25,8 @@ public:
         QString altBaslik{};
         Ikon simge{};
         QRgb renk = 0;
-        QWidget *govde = nullptr;     // taken over
-        QList<QWidget *> eylemler{};  // taken over
+        QWidget *govde = nullptr;    // taken over
+        QList<QWidget *> eylemler{}; // taken over
         bool mesgul = false;
         int enFazlaGenislik = 440;
     };

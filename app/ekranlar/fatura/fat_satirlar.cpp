@@ -16,7 +16,8 @@ constexpr int kSaklanan = 512;
 
 class Yazici {
 public:
-    Yazici(QByteArray &b, QStringList &tablo, QHash<QString, int> *sira) : b_(b), tablo_(tablo), sira_(sira) {}
+    Yazici(QByteArray &b, QStringList &tablo, QHash<QString, int> *sira)
+        : b_(b), tablo_(tablo), sira_(sira) {}
 
     void bayt(quint8 v) { b_.append(char(v)); }
     void sayi(qint64 v) {
@@ -83,7 +84,8 @@ private:
 
 class Okuyucu {
 public:
-    Okuyucu(const QByteArray &b, const QStringList &tablo) : p_(b.constData()), son_(b.constData() + b.size()), tablo_(tablo) {}
+    Okuyucu(const QByteArray &b, const QStringList &tablo)
+        : p_(b.constData()), son_(b.constData() + b.size()), tablo_(tablo) {}
 
     quint8 bayt() { return p_ < son_ ? quint8(*p_++) : 0; }
     qint64 sayi() {
@@ -143,9 +145,9 @@ void yaz(Yazici &y, const FatSatir &s) {
     y.metin(s.senaryo);
     y.gercek(s.toplam);
     y.gercek(s.odenecek);
-    y.bayt(quint8(s.yeniBicim) | quint8(s.gecersiz) << 1 | quint8(s.belge.var) << 2 | quint8(s.belge.uzak) << 3 |
-           quint8(s.belge.xml) << 4 | quint8(s.matrah.has_value()) << 5 | quint8(s.kdv.has_value()) << 6 |
-           quint8(s.gecersizNeden.has_value()) << 7);
+    y.bayt(quint8(s.yeniBicim) | quint8(s.gecersiz) << 1 | quint8(s.belge.var) << 2 |
+           quint8(s.belge.uzak) << 3 | quint8(s.belge.xml) << 4 | quint8(s.matrah.has_value()) << 5 |
+           quint8(s.kdv.has_value()) << 6 | quint8(s.gecersizNeden.has_value()) << 7);
     y.metin(s.kaynak);
     y.tek(s.uuid);
     y.tek(s.zarf);

@@ -29,10 +29,11 @@ const QStringList kYonler = {QStringLiteral("gelen"), QStringLiteral("giden")};
 
 const QList<FatSutun> &fatSutunKatalogu() {
     static const QList<FatSutun> k = [] {
-        const auto s = [](const char *kod, const char *baslik, qreal g, bool sag = false, const char *artan = "",
-                          const char *azalan = "", const char *yon = "") {
-            return FatSutun{QString::fromLatin1(kod), QString::fromUtf8(baslik), g, sag, QString::fromLatin1(artan),
-                            QString::fromLatin1(azalan), QString::fromLatin1(yon)};
+        const auto s = [](const char *kod, const char *baslik, qreal g, bool sag = false,
+                          const char *artan = "", const char *azalan = "", const char *yon = "") {
+            return FatSutun{
+                QString::fromLatin1(kod),    QString::fromUtf8(baslik), g, sag, QString::fromLatin1(artan),
+                QString::fromLatin1(azalan), QString::fromLatin1(yon)};
         };
         return QList<FatSutun>{
             s("onay", "İç Onay", 150, false, "", "", "gelen"),
@@ -61,7 +62,7 @@ const QList<FatSutun> &fatSutunKatalogu() {
 }
 
 const FatSutun &fatNoSutunu() {
-    static const FatSutun s{QStringLiteral("no"), QStringLiteral("Fatura No"), 168, false,
+    static const FatSutun s{QStringLiteral("no"),       QStringLiteral("Fatura No"), 168, false,
                             QStringLiteral("no_artan"), QStringLiteral("no_azalan"), {}};
     return s;
 }
@@ -83,9 +84,9 @@ QStringList fatVarsayilanSutunlar(const QString &yon) {
         l << QStringLiteral("onay");
     if (yon == u"giden")
         l << QStringLiteral("oto");
-    l << QStringLiteral("senaryo") << QStringLiteral("tarih") << QStringLiteral("olusturma") << QStringLiteral("taraf")
-      << QStringLiteral("vkn") << QStringLiteral("tip") << QStringLiteral("durum") << QStringLiteral("toplam")
-      << QStringLiteral("odenecek") << QStringLiteral("cari");
+    l << QStringLiteral("senaryo") << QStringLiteral("tarih") << QStringLiteral("olusturma")
+      << QStringLiteral("taraf") << QStringLiteral("vkn") << QStringLiteral("tip") << QStringLiteral("durum")
+      << QStringLiteral("toplam") << QStringLiteral("odenecek") << QStringLiteral("cari");
     if (yon == u"gelen")
         l << QStringLiteral("stok_tipi");
     return l;
@@ -101,9 +102,9 @@ QList<FatSutun> fatYonSutunlari(const QString &yon, bool otomatik) {
 
 QList<FatSutun> fatGorunurSutunlar(const QString &yon, bool otomatik, const QStringList &gorunur,
                                    bool sayfaSayisiVar) {
-    static const QSet<QString> kTemel = {QStringLiteral("senaryo"), QStringLiteral("tarih"), QStringLiteral("taraf"),
-                                         QStringLiteral("tip"),     QStringLiteral("durum"), QStringLiteral("toplam"),
-                                         QStringLiteral("odenecek")};
+    static const QSet<QString> kTemel = {
+        QStringLiteral("senaryo"), QStringLiteral("tarih"),  QStringLiteral("taraf"),   QStringLiteral("tip"),
+        QStringLiteral("durum"),   QStringLiteral("toplam"), QStringLiteral("odenecek")};
     const QSet<QString> secili(gorunur.begin(), gorunur.end());
     QList<FatSutun> l;
     for (const FatSutun &s : fatYonSutunlari(yon, otomatik))
@@ -131,7 +132,9 @@ QString fatIlkSatir(const QString &metin) {
 }
 
 QString fatHucreMetni(const FatSatir &r, const QString &kod, bool csv) {
-    const auto para = [&](double x) { return csv ? crSayi(x) : crPara(x, r.paraBirimi); };
+    const auto para = [&](double x) {
+        return csv ? crSayi(x) : crPara(x, r.paraBirimi);
+    };
     if (kod == u"no")
         return r.faturaNo;
     if (kod == u"onay")
@@ -247,8 +250,8 @@ FatSutunDeposu &fatSutunDeposuProvider(Kapsayici &kapsayici) {
 
 // ---- the chooser ----
 
-QCoro::Task<std::optional<QStringList>> fatSutunSeciciPenceresi(QWidget *baglam, QStringList gorunur, bool otomatik,
-                                                                QString yon) {
+QCoro::Task<std::optional<QStringList>> fatSutunSeciciPenceresi(QWidget *baglam, QStringList gorunur,
+                                                                bool otomatik, QString yon) {
     const QList<FatSutun> sunulan = fatYonSutunlari(yon, otomatik);
     auto secili = std::make_shared<QSet<QString>>(gorunur.begin(), gorunur.end());
     auto *govde = new QWidget;

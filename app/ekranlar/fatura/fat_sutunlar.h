@@ -75,7 +75,7 @@ FatSutunDeposu &fatSutunDeposuProvider(Kapsayici &kapsayici);
 // The column chooser: check boxes of the columns offered, "Varsayılana dön", "Vazgeç" and
 // "Uygula" (while something is ticked). The chosen keys of the offered columns in catalogue
 // order, or none when cancelled.
-QCoro::Task<std::optional<QStringList>> fatSutunSeciciPenceresi(QWidget *baglam, QStringList gorunur, bool otomatik,
-                                                                QString yon);
+QCoro::Task<std::optional<QStringList>> fatSutunSeciciPenceresi(QWidget *baglam, QStringList gorunur,
+                                                                bool otomatik, QString yon);
 
 } // namespace tarvix

@@ -57,7 +57,9 @@ struct Ortam {
     BetikliSunucu sunucu;
     AuthOrtami auth{sunucu.url(QStringLiteral("/api/mobile"))};
     FatBelgeDeposu depo{QDir(gecici.yol()).filePath(QStringLiteral("onbellek/zelpa_fatura"))};
-    FatBelgeServisi servis{fatIstemciProvider(auth.kapsayici), depo, [] { return qint64(42); }};
+    FatBelgeServisi servis{fatIstemciProvider(auth.kapsayici), depo, [] {
+                               return qint64(42);
+                           }};
 
     void belgeYanitla(qint64 id, const QByteArray &govde, const QByteArray &anahtar,
                       const QByteArray &tur = "application/pdf") {
@@ -85,12 +87,18 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("id");
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("beklenen");
-        QTest::newRow("numara") << "ABC2024/7" << qint64(15) << "pdf" << "ABC2024_7_15.pdf";
-        QTest::newRow("numarasız") << "" << qint64(15) << "pdf" << "fatura_15.pdf";
-        QTest::newRow("ubl xml olur") << "A" << qint64(1) << "ubl" << "A_1.xml";
-        QTest::newRow("zip") << "A" << qint64(1) << "zip" << "A_1.zip";
-        QTest::newRow("bilinmeyen bin olur") << "A" << qint64(1) << "exe" << "A_1.bin";
-        QTest::newRow("yol ve nokta") << "../x y" << qint64(2) << "csv" << ".._x_y_2.csv";
+        QTest::newRow("numara") << "ABC2024/7" << qint64(15) << "pdf"
+                                << "ABC2024_7_15.pdf";
+        QTest::newRow("numarasız") << "" << qint64(15) << "pdf"
+                                   << "fatura_15.pdf";
+        QTest::newRow("ubl xml olur") << "A" << qint64(1) << "ubl"
+                                      << "A_1.xml";
+        QTest::newRow("zip") << "A" << qint64(1) << "zip"
+                             << "A_1.zip";
+        QTest::newRow("bilinmeyen bin olur") << "A" << qint64(1) << "exe"
+                                             << "A_1.bin";
+        QTest::newRow("yol ve nokta") << "../x y" << qint64(2) << "csv"
+                                      << ".._x_y_2.csv";
     }
     void adlar() {
         QFETCH(QString, ad);
@@ -105,13 +113,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sunucu");
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("beklenen");
-        QTest::newRow("düz") << "GIB2024.pdf" << "pdf" << "GIB2024.pdf";
-        QTest::newRow("yol") << "../../etc/passwd" << "pdf" << "passwd.pdf";
-        QTest::newRow("ters bölü") << "C:\\a\\b.xml" << "xml" << "b.xml";
-        QTest::newRow("yanlış uzantı") << "fatura.exe" << "pdf" << "fatura.pdf";
-        QTest::newRow("yön değiştiren") << QStringLiteral("abc\u202Efdp.exe") << "pdf" << "abc_fdp.pdf";
-        QTest::newRow("gizli") << ".bashrc" << "html" << "bashrc.html";
-        QTest::newRow("boş") << "" << "pdf" << "";
+        QTest::newRow("düz") << "GIB2024.pdf"
+                             << "pdf"
+                             << "GIB2024.pdf";
+        QTest::newRow("yol") << "../../etc/passwd"
+                             << "pdf"
+                             << "passwd.pdf";
+        QTest::newRow("ters bölü") << "C:\\a\\b.xml"
+                                   << "xml"
+                                   << "b.xml";
+        QTest::newRow("yanlış uzantı") << "fatura.exe"
+                                       << "pdf"
+                                       << "fatura.pdf";
+        QTest::newRow("yön değiştiren") << QStringLiteral("abc\u202Efdp.exe") << "pdf"
+                                        << "abc_fdp.pdf";
+        QTest::newRow("gizli") << ".bashrc"
+                               << "html"
+                               << "bashrc.html";
+        QTest::newRow("boş") << ""
+                             << "pdf"
+                             << "";
     }
     void guvenliAd() {
         QFETCH(QString, sunucu);
@@ -125,7 +146,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("sayfa");
         QTest::newRow("iki sayfa, boşluklu ve boşluksuz")
             << QByteArray("%PDF-1.4 << /Type /Pages /Count 2 >> << /Type /Page >> << /Type/Page >>") << 2;
-        QTest::newRow("yalnız sıkıştırılmış akışlar") << QByteArray("%PDF-1.5 /ObjStm /Filter /FlateDecode") << 0;
+        QTest::newRow("yalnız sıkıştırılmış akışlar")
+            << QByteArray("%PDF-1.5 /ObjStm /Filter /FlateDecode") << 0;
         QTest::newRow("Latin-1 baytlar") << QByteArray("%PDF-\xff\xfe /Type /Page\x00 x", 25) << 1;
     }
     void sayfaSayisi() {
@@ -137,13 +159,23 @@ private Q_SLOTS:
     // The cache's edge cases: every case starts from one written PDF of key "AB-12/x".
     void depo_data() {
         QTest::addColumn<QString>("durum");
-        QTest::addColumn<QString>("aranan");   // key looked up
+        QTest::addColumn<QString>("aranan");  // key looked up
         QTest::addColumn<QString>("bulunan"); // file name found; empty: none
-        QTest::newRow("aynı anahtar temizlenmiş") << "" << "AB12x" << "5-pdf-AB12x.pdf";
-        QTest::newRow("eski anahtar") << "" << "CD34" << "";
-        QTest::newRow("boş anahtar hiç sunulmaz") << "bos" << "" << "";
-        QTest::newRow("PDF olmayan kopya atlanır") << "bozuk" << "AB12x" << "";
-        QTest::newRow("tutulan dosya sonraki ad") << "tutulan" << "AB12x" << "5-pdf-AB12x-1.pdf";
+        QTest::newRow("aynı anahtar temizlenmiş") << ""
+                                                  << "AB12x"
+                                                  << "5-pdf-AB12x.pdf";
+        QTest::newRow("eski anahtar") << ""
+                                      << "CD34"
+                                      << "";
+        QTest::newRow("boş anahtar hiç sunulmaz") << "bos"
+                                                  << ""
+                                                  << "";
+        QTest::newRow("PDF olmayan kopya atlanır") << "bozuk"
+                                                   << "AB12x"
+                                                   << "";
+        QTest::newRow("tutulan dosya sonraki ad") << "tutulan"
+                                                  << "AB12x"
+                                                  << "5-pdf-AB12x-1.pdf";
     }
     void depo() {
         QFETCH(QString, durum);
@@ -155,7 +187,8 @@ private Q_SLOTS:
         QDir().mkpath(klasor);
         if (durum == u"tutulan") // a name that cannot be replaced: the write goes to the next one
             QDir().mkpath(QDir(klasor).filePath(QStringLiteral("5-pdf-AB12x.pdf")));
-        const QString yol = d.yaz(42, 5, QStringLiteral("pdf"), durum == u"bos" ? QString() : QStringLiteral("AB-12/x"), kPdf);
+        const QString yol = d.yaz(42, 5, QStringLiteral("pdf"),
+                                  durum == u"bos" ? QString() : QStringLiteral("AB-12/x"), kPdf);
         QCOMPARE(kip(yol), 0600);
         QCOMPARE(kip(klasor), 0700);
         QCOMPARE(kip(d.dizin()), 0700);
@@ -195,7 +228,8 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(baskasi) && !QFileInfo::exists(d.firmaDizini(41)));
         QVERIFY(!QFileInfo::exists(QDir(d.dizin()).filePath(QStringLiteral("tmp"))));
         QVERIFY(!QFileInfo::exists(QDir(d.dizin()).filePath(QStringLiteral("gevsek.txt"))));
-        for (const QString &ad : {QStringLiteral("42/baglanti.pdf"), QStringLiteral("42-kopya"), QStringLiteral("42/alt")})
+        for (const QString &ad :
+             {QStringLiteral("42/baglanti.pdf"), QStringLiteral("42-kopya"), QStringLiteral("42/alt")})
             QVERIFY2(!QFileInfo(QDir(d.dizin()).filePath(ad)).isSymLink(), qPrintable(ad));
         QVERIFY(QFileInfo::exists(disari));
         QCOMPARE(QFileInfo(disari).size(), qint64(QByteArray("saklı").size()));
@@ -235,18 +269,21 @@ private Q_SLOTS:
     void servis() {
         Ortam o;
         o.belgeYanitla(7, kPdf, "v-1/a");
-        const FatBelge b = bekle(o.servis.getir(7, QStringLiteral("pdf"), QStringLiteral("eski"), QStringLiteral("A/1")));
+        const FatBelge b =
+            bekle(o.servis.getir(7, QStringLiteral("pdf"), QStringLiteral("eski"), QStringLiteral("A/1")));
         QCOMPARE(QFileInfo(b.yol).fileName(), QStringLiteral("7-pdf-v1a.pdf"));
         QCOMPARE(b.ad, QStringLiteral("_GIB_2024_42.pdf")); // no folder part survives
         QCOMPARE(b.anahtar, QStringLiteral("v1a"));
         QVERIFY(o.servis.onbellekte(7, QStringLiteral("pdf"), QStringLiteral("v1a")));
-        const FatBelge ikinci = bekle(o.servis.getir(7, QStringLiteral("pdf"), QStringLiteral("v1a"), QStringLiteral("A/1")));
+        const FatBelge ikinci =
+            bekle(o.servis.getir(7, QStringLiteral("pdf"), QStringLiteral("v1a"), QStringLiteral("A/1")));
         QCOMPARE(ikinci.baytlar, kPdf);
         QCOMPARE(ikinci.ad, QStringLiteral("A_1_7.pdf"));
         QCOMPARE(o.sunucu.istekSayisi(), 1);
 
         o.belgeYanitla(8, "<html>oturum açın</html>", "k8", "text/html");
-        const auto hata = istisna<FatHata>(bekle(hatasi(o.servis.getir(8, QStringLiteral("pdf"), QString(), QString()))));
+        const auto hata =
+            istisna<FatHata>(bekle(hatasi(o.servis.getir(8, QStringLiteral("pdf"), QString(), QString()))));
         QVERIFY(hata);
         QCOMPARE(hata->message(), FatBelgeServisi::kPdfDegil);
         QCOMPARE(hata->kind(), ApiErrorKind::invalidResponse);
@@ -264,13 +301,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("uzanti");
         QTest::addColumn<QString>("beklenen"); // relative; "-": none
         QTest::addColumn<bool>("soruldu");
-        QTest::newRow("uzantısız") << "a_1.pdf" << "fatura" << false << true << "pdf" << "fatura.pdf" << false;
-        QTest::newRow("büyük harfli uzantı") << "a_1.pdf" << "F.PDF" << false << true << "pdf" << "F.PDF" << false;
-        QTest::newRow("noktasız öneri") << "belge" << "x" << false << true << "" << "x" << false;
-        QTest::newRow("var olanın üstüne, evet") << "a_1.pdf" << "var" << true << true << "pdf" << "var.pdf" << true;
-        QTest::newRow("var olanın üstüne, hayır") << "a_1.pdf" << "var" << true << false << "pdf" << "-" << true;
-        QTest::newRow("vazgeçildi") << "a_1.pdf" << "" << false << true << "pdf" << "-" << false;
-        QTest::newRow("yollu öneri") << "../../a_1.xml" << "b" << false << true << "xml" << "b.xml" << false;
+        QTest::newRow("uzantısız") << "a_1.pdf"
+                                   << "fatura" << false << true << "pdf"
+                                   << "fatura.pdf" << false;
+        QTest::newRow("büyük harfli uzantı") << "a_1.pdf"
+                                             << "F.PDF" << false << true << "pdf"
+                                             << "F.PDF" << false;
+        QTest::newRow("noktasız öneri") << "belge"
+                                        << "x" << false << true << ""
+                                        << "x" << false;
+        QTest::newRow("var olanın üstüne, evet") << "a_1.pdf"
+                                                 << "var" << true << true << "pdf"
+                                                 << "var.pdf" << true;
+        QTest::newRow("var olanın üstüne, hayır") << "a_1.pdf"
+                                                  << "var" << true << false << "pdf"
+                                                  << "-" << true;
+        QTest::newRow("vazgeçildi") << "a_1.pdf"
+                                    << "" << false << true << "pdf"
+                                    << "-" << false;
+        QTest::newRow("yollu öneri") << "../../a_1.xml"
+                                     << "b" << false << true << "xml"
+                                     << "b.xml" << false;
     }
     void kaydetYeri() {
         QFETCH(QString, onerilen);
@@ -290,12 +341,15 @@ private Q_SLOTS:
         kabuk.yolSor = [&](QWidget *, QString ad, QString u) -> QCoro::Task<std::optional<QString>> {
             gorulenAd = ad;
             gorulenUzanti = u;
-            return [](std::optional<QString> s) -> QCoro::Task<std::optional<QString>> { co_return s; }(
-                secilen.isEmpty() ? std::nullopt : std::optional<QString>(dir.filePath(secilen)));
+            return [](std::optional<QString> s) -> QCoro::Task<std::optional<QString>> {
+                co_return s;
+            }(secilen.isEmpty() ? std::nullopt : std::optional<QString>(dir.filePath(secilen)));
         };
         kabuk.uzerineYazilsinMi = [&](QWidget *, QString) -> QCoro::Task<bool> {
             soru = true;
-            return [](bool c) -> QCoro::Task<bool> { co_return c; }(cevap);
+            return [](bool c) -> QCoro::Task<bool> {
+                co_return c;
+            }(cevap);
         };
         QWidget ekran;
         const std::optional<QString> yol = bekle(kabuk.kaydetYeri(&ekran, onerilen));
@@ -316,7 +370,9 @@ private Q_SLOTS:
         int isNo = 12;
         kabuk.yazdir = [&](QString yol, QString) -> QCoro::Task<int> {
             basilan << yol;
-            return [](int n) -> QCoro::Task<int> { co_return n; }(isNo);
+            return [](int n) -> QCoro::Task<int> {
+                co_return n;
+            }(isNo);
         };
         kabuk.ac = [&](const QString &yol) {
             acilan << yol;
@@ -324,7 +380,9 @@ private Q_SLOTS:
         };
         kabuk.yolSor = [&](QWidget *, QString ad, QString) -> QCoro::Task<std::optional<QString>> {
             kaydedilen << ad;
-            return [](std::optional<QString> s) -> QCoro::Task<std::optional<QString>> { co_return s; }(std::nullopt);
+            return [](std::optional<QString> s) -> QCoro::Task<std::optional<QString>> {
+                co_return s;
+            }(std::nullopt);
         };
         QWidget ekran;
         const FatBelge pdf{42, QStringLiteral("pdf"), QStringLiteral("sunucu.exe"), {}, {}, kPdf};
@@ -356,9 +414,10 @@ private Q_SLOTS:
         pencere.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pencere));
         QList<std::shared_ptr<HttpIptal>> gorulen;
-        std::function<QCoro::Task<int>(std::shared_ptr<HttpIptal>)> is = [&gorulen](std::shared_ptr<HttpIptal> i) {
-            return yavasIs(std::move(i), &gorulen);
-        };
+        std::function<QCoro::Task<int>(std::shared_ptr<HttpIptal>)> is =
+            [&gorulen](std::shared_ptr<HttpIptal> i) {
+                return yavasIs(std::move(i), &gorulen);
+            };
         auto sonuc = std::make_shared<std::optional<std::optional<int>>>();
         [](QWidget *p, std::function<QCoro::Task<int>(std::shared_ptr<HttpIptal>)> is,
            std::shared_ptr<std::optional<std::optional<int>>> s) -> QCoro::Task<> {

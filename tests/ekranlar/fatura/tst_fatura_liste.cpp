@@ -73,7 +73,8 @@ struct Ortam {
     explicit Ortam(bool isleyici = true) {
         sunucu.zarfYanitla("GET", kListe + QStringLiteral("/secenekler"), 200, true, QString(),
                            {{"surum", 1}, {"izinler", {{"goruntule", true}}}});
-        sunucu.zarfYanitla("GET", kListe + QStringLiteral("/onaylarim/sayac"), 200, true, QString(), {{"bekleyen", 2}});
+        sunucu.zarfYanitla("GET", kListe + QStringLiteral("/onaylarim/sayac"), 200, true, QString(),
+                           {{"bekleyen", 2}});
         sunucu.zarfYanitla("GET", kListe + QStringLiteral("/kuyruk"), 200, true, QString(),
                            {{"kayitlar", nlohmann::ordered_json::array()}, {"sayac", {{"acik", 0}}}});
         if (isleyici)
@@ -153,7 +154,8 @@ private Q_SLOTS:
     // status card stands in for the list.
     void durumKarti() {
         Ortam o(false);
-        o.sunucu.yanitla("GET", kListe, 404, "<html><body>Not Found</body></html>", {{"Content-Type", "text/html"}});
+        o.sunucu.yanitla("GET", kListe, 404, "<html><body>Not Found</body></html>",
+                         {{"Content-Type", "text/html"}});
         FatListeEkrani *e = o.ac();
         QTRY_VERIFY(e->durumKarti() && e->durumKarti()->isVisible());
         QVERIFY(!e->tablo()->isVisible());
@@ -179,7 +181,8 @@ private Q_SLOTS:
         auto *vkn = o.pencere.findChild<DpxOnayKutusu *>(QStringLiteral("fat-sutun-vkn"));
         QVERIFY(vkn && vkn->deger());
         QTest::mouseClick(vkn, Qt::LeftButton);
-        QTest::mouseClick(o.pencere.findChild<DpxDugme *>(QStringLiteral("fat-sutun-uygula")), Qt::LeftButton);
+        QTest::mouseClick(o.pencere.findChild<DpxDugme *>(QStringLiteral("fat-sutun-uygula")),
+                          Qt::LeftButton);
         QTRY_VERIFY(!e->gorunur().contains(QStringLiteral("vkn")));
         for (const FatSutun &s : e->tablo()->girdiler().sutunlar)
             QVERIFY(s.kod != u"vkn");

@@ -22,7 +22,8 @@ private Q_SLOTS:
         const QString hata = yazicilar.baslat();
         QVERIFY2(hata.isEmpty(), qPrintable(hata));
         QCOMPARE(yazicilar.kuyrukEkle(QStringLiteral("Ofis")), QString());
-        QCOMPARE(yazicilar.yonet(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("Ofis")}), QString());
+        QCOMPARE(yazicilar.yonet(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("Ofis")}),
+                 QString());
 
         DemoOturumu o;
         QVERIFY(o.kur(1));
@@ -42,10 +43,11 @@ private Q_SLOTS:
         const QString no = QStringLiteral("TST2024000000042");
         QWidget pencere;
         pencere.resize(1400, 860);
-        auto *e = new FatListeEkrani(*o.oturum,
-                                     FatListeSorgusu::rotadan(yon, {{QStringLiteral("donem"), QStringLiteral("tumu")},
-                                                                    {QStringLiteral("fatura_no"), no}}),
-                                     &pencere);
+        auto *e = new FatListeEkrani(
+            *o.oturum,
+            FatListeSorgusu::rotadan(
+                yon, {{QStringLiteral("donem"), QStringLiteral("tumu")}, {QStringLiteral("fatura_no"), no}}),
+            &pencere);
         e->resize(pencere.size());
         pencere.show();
         pencere.activateWindow();
@@ -68,7 +70,8 @@ private Q_SLOTS:
         const QString klasor = FatBelgeDeposu().firmaDizini(firma);
         const QString anahtar = FatBelgeDeposu::temizAnahtar(d.satirlar().first().belge.anahtar);
         QVERIFY(!anahtar.isEmpty());
-        QCOMPARE(QDir(klasor).entryList(QDir::Files), QStringList{QStringLiteral("42-pdf-") + anahtar + QStringLiteral(".pdf")});
+        QCOMPARE(QDir(klasor).entryList(QDir::Files),
+                 QStringList{QStringLiteral("42-pdf-") + anahtar + QStringLiteral(".pdf")});
         QVERIFY(klasor.startsWith(QDir(o.gecici.yol()).filePath(QStringLiteral("onbellek"))));
     }
 };

@@ -31,7 +31,8 @@ using namespace tarvix::test;
 namespace {
 
 FatSatir satir(const nlohmann::ordered_json &j) {
-    nlohmann::ordered_json v{{"id", 15}, {"yon", "giden"}, {"durum", {{"kod", "30"}}}, {"para_birimi", "TRY"}};
+    nlohmann::ordered_json v{
+        {"id", 15}, {"yon", "giden"}, {"durum", {{"kod", "30"}}}, {"para_birimi", "TRY"}};
     for (auto it = j.begin(); it != j.end(); ++it)
         v[it.key()] = it.value();
     return FatSatir::json(v);
@@ -73,7 +74,8 @@ private Q_SLOTS:
     }
 
     void rozetler() {
-        QCOMPARE(FatRozet::ton(QStringLiteral("x"), QStringLiteral("OK")), FatRozet::ton(QStringLiteral("x"), QStringLiteral("muted")));
+        QCOMPARE(FatRozet::ton(QStringLiteral("x"), QStringLiteral("OK")),
+                 FatRozet::ton(QStringLiteral("x"), QStringLiteral("muted")));
         QCOMPARE(FatRozet::ton(QStringLiteral("x"), QStringLiteral("ok")).arka, Tema::Palet::yesil50);
         FatDurumu d;
         d.gibKodu = QStringLiteral("1300");
@@ -92,7 +94,9 @@ private Q_SLOTS:
         QCOMPARE(FatNot::renkler(QStringLiteral("info")).arka, FatNot::renkler(QStringLiteral("bilgi")).arka);
         QCOMPARE(FatNot::renkler(QStringLiteral("?")).yazi, FatNot::renkler(QStringLiteral("bilgi")).yazi);
         QCOMPARE(FatKv(QStringLiteral("Cari"), QString()).degerMetni(), QStringLiteral("—"));
-        QCOMPARE(FatKv(QStringLiteral("Cari"), QStringLiteral("x"), new QLabel(QStringLiteral("özel"))).degerMetni(), QString());
+        QCOMPARE(FatKv(QStringLiteral("Cari"), QStringLiteral("x"), new QLabel(QStringLiteral("özel")))
+                     .degerMetni(),
+                 QString());
     }
 
     // While busy the frame ignores Escape; once free, Escape closes it.
@@ -101,7 +105,8 @@ private Q_SLOTS:
         pencere.resize(800, 600);
         pencere.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pencere));
-        auto *kabuk = new FatPencereKabugu({.baslik = QStringLiteral("Bekleyin"), .govde = new QWidget, .mesgul = true});
+        auto *kabuk = new FatPencereKabugu(
+            {.baslik = QStringLiteral("Bekleyin"), .govde = new QWidget, .mesgul = true});
         QPointer<FatPencereKabugu> k = kabuk;
         bool bitti = false;
         [](QWidget *p, FatPencereKabugu *k, bool *b) -> QCoro::Task<> {
@@ -124,7 +129,8 @@ private Q_SLOTS:
         QCOMPARE(l.size(), 6);
         QCOMPARE(l[4].etiket, QStringLiteral("Onay Kutusu (1234)"));
         QCOMPARE(l[5].rozet, std::optional<QString>(QStringLiteral("1.234")));
-        QCOMPARE(fatModulSekmeleri(std::nullopt, std::nullopt, true).last().anahtar, QStringLiteral("olustur"));
+        QCOMPARE(fatModulSekmeleri(std::nullopt, std::nullopt, true).last().anahtar,
+                 QStringLiteral("olustur"));
         QVERIFY(!fatModulSekmeleri(std::nullopt, FatKuyrukSayac{}, true)[5].rozet);
         QCOMPARE(fatModulSekmeleri(qint64(0), std::nullopt, true)[4].etiket, QStringLiteral("Onay Kutusu"));
         FatKuyrukSayac renk;
@@ -146,10 +152,13 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("dugmeler");
         QTest::newRow("etkin değil 404") << 404 << true << true << "Sunucuda henüz etkin değil"
                                          << QStringList{"Web panelinde aç", "Tekrar dene"};
-        QTest::newRow("yetkisiz, tekrarsız") << 403 << false << false << "Bu bölüm için yetkiniz yok" << QStringList{};
-        QTest::newRow("entegrasyon, tekrarsız") << 424 << false << false << "E-Fatura entegrasyonu kullanılamıyor"
-                                                << QStringList{"E-Fatura ayarları"};
-        QTest::newRow("bulunamadı") << 404 << false << true << "Fatura bulunamadı" << QStringList{"Tekrar dene"};
+        QTest::newRow("yetkisiz, tekrarsız")
+            << 403 << false << false << "Bu bölüm için yetkiniz yok" << QStringList{};
+        QTest::newRow("entegrasyon, tekrarsız")
+            << 424 << false << false << "E-Fatura entegrasyonu kullanılamıyor"
+            << QStringList{"E-Fatura ayarları"};
+        QTest::newRow("bulunamadı") << 404 << false << true << "Fatura bulunamadı"
+                                    << QStringList{"Tekrar dene"};
         QTest::newRow("güncelleyin") << 426 << false << true << "Masaüstü uygulamasını güncelleyin"
                                      << QStringList{"Tekrar dene"};
         QTest::newRow("başka") << 500 << false << true << "Yüklenemedi" << QStringList{"Tekrar dene"};
@@ -160,13 +169,15 @@ private Q_SLOTS:
         QFETCH(bool, tekrar);
         QFETCH(QString, baslik);
         QFETCH(QStringList, dugmeler);
-        const auto hata = std::make_exception_ptr(
-            FatHata(QStringLiteral("m"), durum, ApiErrorKind::unknown, Json::object(), {}, {}, false, etkinDegil));
-        FatDurumKarti k(hata, tekrar ? std::function<void()>([] {}) : std::function<void()>{}, QStringLiteral("/faturalar/gelen"));
+        const auto hata = std::make_exception_ptr(FatHata(QStringLiteral("m"), durum, ApiErrorKind::unknown,
+                                                          Json::object(), {}, {}, false, etkinDegil));
+        FatDurumKarti k(hata, tekrar ? std::function<void()>([] {}) : std::function<void()>{},
+                        QStringLiteral("/faturalar/gelen"));
         QVERIFY(k.kart());
         QCOMPARE(k.kart()->baslik(), baslik);
         QCOMPARE(k.kart()->eylemEtiketleri(), dugmeler);
-        FatDurumKarti yukleniyor(nullptr, [] {}, QStringLiteral("/x"));
+        FatDurumKarti yukleniyor(
+            nullptr, [] {}, QStringLiteral("/x"));
         QVERIFY(!yukleniyor.kart());
     }
 
@@ -190,7 +201,8 @@ private Q_SLOTS:
     void donus() {
         Kapsayici k;
         fatDetayaGit(k, 7, QStringLiteral("/faturalar/giden?q=a"));
-        QCOMPARE(fatDonusProvider(k).deger(), std::optional<FatDonus::Deger>({7, QStringLiteral("/faturalar/giden?q=a")}));
+        QCOMPARE(fatDonusProvider(k).deger(),
+                 std::optional<FatDonus::Deger>({7, QStringLiteral("/faturalar/giden?q=a")}));
         ekranaGit(k, fatWebDetayYolu(8));
         QCOMPARE(fatDonusProvider(k).deger()->first, 7);
     }
@@ -200,10 +212,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("gelen");
         QTest::newRow("yok") << QByteArray() << fatVarsayilanSutunlar(QStringLiteral("gelen"));
         QTest::newRow("bozuk") << QByteArray("{gelen") << fatVarsayilanSutunlar(QStringLiteral("gelen"));
-        QTest::newRow("boş dizi") << QByteArray(R"({"gelen":[]})") << fatVarsayilanSutunlar(QStringLiteral("gelen"));
+        QTest::newRow("boş dizi") << QByteArray(R"({"gelen":[]})")
+                                  << fatVarsayilanSutunlar(QStringLiteral("gelen"));
         QTest::newRow("bilinmeyenler düşer, sıra kalır")
             << QByteArray(R"({"gelen":["tip","no","x","tarih"]})") << QStringList{"tip", "tarih"};
-        QTest::newRow("dizi değil") << QByteArray(R"({"gelen":"tip"})") << fatVarsayilanSutunlar(QStringLiteral("gelen"));
+        QTest::newRow("dizi değil") << QByteArray(R"({"gelen":"tip"})")
+                                    << fatVarsayilanSutunlar(QStringLiteral("gelen"));
     }
     void sutunDosyasi() {
         QFETCH(QByteArray, icerik);
@@ -231,8 +245,8 @@ private Q_SLOTS:
             kodlar << s.kod;
         QCOMPARE(kodlar, (QStringList{"oto", "tarih", "toplam"}));
         kodlar.clear();
-        for (const FatSutun &s :
-             fatGorunurSutunlar(QStringLiteral("gelen"), false, fatVarsayilanSutunlar(QStringLiteral("gelen")), false))
+        for (const FatSutun &s : fatGorunurSutunlar(QStringLiteral("gelen"), false,
+                                                    fatVarsayilanSutunlar(QStringLiteral("gelen")), false))
             kodlar << s.kod;
         QCOMPARE(kodlar, (QStringList{"senaryo", "tarih", "taraf", "tip", "durum", "toplam", "odenecek"}));
         const FatSutun *olusturma = fatSutunBul(QStringLiteral("olusturma"));
@@ -246,16 +260,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kod");
         QTest::addColumn<bool>("csv");
         QTest::addColumn<QString>("metin");
-        QTest::newRow("para") << R"({"toplam":1234.5})" << "toplam" << false << "1.234,50 ₺";
-        QTest::newRow("para csv") << R"({"toplam":1234.5})" << "toplam" << true << "1.234,50";
-        QTest::newRow("matrahsız") << "{}" << "matrah" << false << "";
-        QTest::newRow("iptal durum") << R"({"durum":{"kod":"305"}})" << "durum" << false
-                                     << "İptal Edildi (İptal — toplamlara dahil değil)";
-        QTest::newRow("tarih") << R"({"tarih":"2024-05-01"})" << "tarih" << false << "01.05.2024";
-        QTest::newRow("not ilk dolu satırı") << R"({"notlar":"\n  \r\nilk\nikinci"})" << "not" << false << "ilk";
-        QTest::newRow("not csv bütün") << R"({"notlar":"a\nb"})" << "not" << true << "a\nb";
-        QTest::newRow("boşluk notu") << R"({"notlar":"  \n "})" << "not" << false << "";
-        QTest::newRow("bilinmeyen") << "{}" << "x" << false << "";
+        QTest::newRow("para") << R"({"toplam":1234.5})"
+                              << "toplam" << false << "1.234,50 ₺";
+        QTest::newRow("para csv") << R"({"toplam":1234.5})"
+                                  << "toplam" << true << "1.234,50";
+        QTest::newRow("matrahsız") << "{}"
+                                   << "matrah" << false << "";
+        QTest::newRow("iptal durum") << R"({"durum":{"kod":"305"}})"
+                                     << "durum" << false << "İptal Edildi (İptal — toplamlara dahil değil)";
+        QTest::newRow("tarih") << R"({"tarih":"2024-05-01"})"
+                               << "tarih" << false << "01.05.2024";
+        QTest::newRow("not ilk dolu satırı") << R"({"notlar":"\n  \r\nilk\nikinci"})"
+                                             << "not" << false << "ilk";
+        QTest::newRow("not csv bütün") << R"({"notlar":"a\nb"})"
+                                       << "not" << true << "a\nb";
+        QTest::newRow("boşluk notu") << R"({"notlar":"  \n "})"
+                                     << "not" << false << "";
+        QTest::newRow("bilinmeyen") << "{}"
+                                    << "x" << false << "";
     }
     void hucreMetni() {
         QFETCH(QString, json);
@@ -270,11 +292,13 @@ private Q_SLOTS:
     // shows the search only and the account note.
     void filtreCubugu() {
         QList<FatListeSorgusu> verilen;
-        FatListeSorgusu q = FatListeSorgusu::rotadan(QStringLiteral("gelen"), {{QStringLiteral("durum"), QStringLiteral("777")}});
+        FatListeSorgusu q = FatListeSorgusu::rotadan(QStringLiteral("gelen"),
+                                                     {{QStringLiteral("durum"), QStringLiteral("777")}});
         FatFiltreCubugu c(q, [&verilen](const FatListeSorgusu &y) { verilen << y; });
         c.ayarla(q, std::nullopt, false, QString());
-        const auto ogeler = FatFiltreCubugu::secenekleri(FatSecenekler::json(Json::object()).durumlar,
-                                                         QStringLiteral("Tüm durumlar"), QStringLiteral("777"));
+        const auto ogeler =
+            FatFiltreCubugu::secenekleri(FatSecenekler::json(Json::object()).durumlar,
+                                         QStringLiteral("Tüm durumlar"), QStringLiteral("777"));
         QCOMPARE(ogeler.constLast().etiket, QStringLiteral("777"));
         QCOMPARE(q.donem, QStringLiteral("tumu"));
 
@@ -322,12 +346,14 @@ private Q_SLOTS:
             << QStringList{"Alıcı=A", "VKN / TCKN=99", "İptal=Uygun · 3 gün kaldı (web'de)"}
             << QStringList{"indir_pdf", "indir_csv"};
         QTest::newRow("iptal uygun değil, nedensiz")
-            << R"({"iptal":{"uygun":false},"belge":{}})" << QStringList{"İptal=Uygun değil"} << QStringList{"indir_csv"};
+            << R"({"iptal":{"uygun":false},"belge":{}})" << QStringList{"İptal=Uygun değil"}
+            << QStringList{"indir_csv"};
         QTest::newRow("gelen öneri")
             << R"({"yon":"gelen","gonderen":{"ad":"G","vkn":"11"},"cari":{"eslesen":{"id":3,"ad":"Öz"}},"belge":{"xml":true}})"
             << QStringList{"Gönderen=G", "VKN / TCKN=11", "Cari=Öneri: Öz"}
             << QStringList{"indir_xml", "indir_ubl", "indir_html", "indir_csv"};
-        QTest::newRow("eski biçim") << R"({"durum":"30","status_code":"30"})" << QStringList{} << QStringList{};
+        QTest::newRow("eski biçim") << R"({"durum":"30","status_code":"30"})" << QStringList{}
+                                    << QStringList{};
     }
     void onizleme() {
         QFETCH(QString, json);
@@ -367,7 +393,8 @@ private Q_SLOTS:
                  "otomatik":{"pazaryeri":"Trendyol"}})";
         QTest::newRow("giden iptal") << R"({"id":10,"yon":"giden","durum":{"kod":"30"},
                                           "iptal":{"uygun":false,"neden":"Süre doldu","kalan_gun":-2}})";
-        QTest::newRow("eski biçim") << R"({"id":11,"direction":"incoming","invoice_number":"E1","status_code":"405",
+        QTest::newRow("eski biçim")
+            << R"({"id":11,"direction":"incoming","invoice_number":"E1","status_code":"405",
                                          "total_amount":"12,5"})";
     }
     void satirPaketi() {
@@ -391,7 +418,9 @@ private Q_SLOTS:
 
     void finansParcalari() {
         int dokunma = 0;
-        FinCip cip({.etiket = QStringLiteral("Bekleyen"), .sayi = 12345, .dokun = [&dokunma] { ++dokunma; }});
+        FinCip cip({.etiket = QStringLiteral("Bekleyen"), .sayi = 12345, .dokun = [&dokunma] {
+                        ++dokunma;
+                    }});
         QCOMPARE(cip.sayiMetni(), QStringLiteral("12.345"));
         cip.show();
         QTest::mouseClick(&cip, Qt::LeftButton);
@@ -400,7 +429,9 @@ private Q_SLOTS:
         QCOMPARE(ilk, QDate(2009, 1, 1));
         QCOMPARE(son, QDate(2034, 12, 31));
         int temizlendi = 0;
-        FinTarihKutusu t({.tarih = QDate(2024, 5, 1), .temizle = [&temizlendi] { ++temizlendi; }, .yerTutucu = QStringLiteral("Başlangıç")});
+        FinTarihKutusu t({.tarih = QDate(2024, 5, 1),
+                          .temizle = [&temizlendi] { ++temizlendi; },
+                          .yerTutucu = QStringLiteral("Başlangıç")});
         t.show();
         QCOMPARE(t.gorunenMetin(), QStringLiteral("01.05.2024"));
         QTest::mouseClick(reinterpret_cast<QWidget *>(t.temizleDugmesi()), Qt::LeftButton);

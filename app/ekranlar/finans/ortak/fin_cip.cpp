@@ -71,7 +71,8 @@ void FinCip::paintEvent(QPaintEvent *) {
     }
     p.drawRoundedRect(alan, kose, kose);
 
-    const QColor yazi = ayar_.secili ? QColor::fromRgba(Tema::Palet::beyaz) : QColor::fromRgba(Tema::Palet::gri700);
+    const QColor yazi =
+        ayar_.secili ? QColor::fromRgba(Tema::Palet::beyaz) : QColor::fromRgba(Tema::Palet::gri700);
     p.setFont(etiketYazisi());
     p.setPen(yazi);
     const qreal etiketW = QFontMetricsF(etiketYazisi()).horizontalAdvance(ayar_.etiket);
@@ -80,7 +81,8 @@ void FinCip::paintEvent(QPaintEvent *) {
         return;
     const QString sayi = sayiMetni();
     const qreal sayiW = QFontMetricsF(rozetYazisi()).horizontalAdvance(sayi) + 2 * kRozetYatay;
-    const QRectF rozet(kYatay + etiketW + kRozetAra, (height() - kRozetYukseklik) / 2, sayiW, kRozetYukseklik);
+    const QRectF rozet(kYatay + etiketW + kRozetAra, (height() - kRozetYukseklik) / 2, sayiW,
+                       kRozetYukseklik);
     p.setPen(Qt::NoPen);
     p.setBrush(ayar_.secili ? QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, 0x40))
                             : QColor::fromRgba(Tema::Palet::gri100));

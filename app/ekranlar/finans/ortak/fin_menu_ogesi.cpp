@@ -6,10 +6,11 @@
 namespace tarvix {
 
 QAction *finMenuOgesi(QMenu *menu, const QString &anahtar, Ikon simge, const QString &etiket, bool tehlike) {
-    return dpxMenuOgesiEkle(menu, {.etiket = etiket,
-                                   .simge = simge,
-                                   .renk = QColor::fromRgba(tehlike ? Tema::Palet::kirmizi600 : Tema::Palet::gri600),
-                                   .veri = anahtar});
+    return dpxMenuOgesiEkle(
+        menu, {.etiket = etiket,
+               .simge = simge,
+               .renk = QColor::fromRgba(tehlike ? Tema::Palet::kirmizi600 : Tema::Palet::gri600),
+               .veri = anahtar});
 }
 
 } // namespace tarvix

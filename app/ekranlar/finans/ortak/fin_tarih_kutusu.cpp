@@ -67,7 +67,8 @@ FinTarihKutusu::FinTarihKutusu(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(st
     auto *dizi = new QHBoxLayout(this);
     dizi->setContentsMargins(10, 0, 6, 0);
     dizi->setSpacing(6);
-    dizi->addWidget(new IkonEtiketi(Ikon{0xf133, IkonStili::Cizgi}, 12, QColor::fromRgba(Tema::Palet::gri400), this));
+    dizi->addWidget(
+        new IkonEtiketi(Ikon{0xf133, IkonStili::Cizgi}, 12, QColor::fromRgba(Tema::Palet::gri400), this));
     metin_ = new QLabel(this);
     metin_->setFont(dpxYazi(12.5));
     dizi->addWidget(metin_, 1);
@@ -96,8 +97,8 @@ QString FinTarihKutusu::gorunenMetin() const {
 void FinTarihKutusu::goster() {
     const bool var = ayar_.tarih && ayar_.tarih->isValid();
     metin_->setText(gorunenMetin());
-    metin_->setStyleSheet(QStringLiteral("color: %1;").arg(
-        Tema::stilRengi(var ? Tema::Palet::gri800 : Tema::alanIpucu)));
+    metin_->setStyleSheet(
+        QStringLiteral("color: %1;").arg(Tema::stilRengi(var ? Tema::Palet::gri800 : Tema::alanIpucu)));
     temizle_->setVisible(var && static_cast<bool>(ayar_.temizle));
 }
 
