@@ -155,7 +155,7 @@ void FatFiltreCubugu::kur() {
     });
     kaynak_ = secici(QStringLiteral("fat-filtre-kaynak"), 140,
                      [this](const QString &v) { uygula(sorgu_.kopya(D{.kaynak = v})); });
-    donem_ = secici(QStringLiteral("fat-filtre-donem"), 130, [this](const QString &v) {
+    donem_ = secici(QStringLiteral("fat-filtre-donem"), 170, [this](const QString &v) {
         uygula(sorgu_.kopya(D{.donem = v.isEmpty() ? QStringLiteral("bu_ay") : v}));
     });
     QList<DpxSecenek<QString>> donemler;
