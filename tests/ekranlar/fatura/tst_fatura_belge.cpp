@@ -148,7 +148,7 @@ private Q_SLOTS:
             << QByteArray("%PDF-1.4 << /Type /Pages /Count 2 >> << /Type /Page >> << /Type/Page >>") << 2;
         QTest::newRow("yalnız sıkıştırılmış akışlar")
             << QByteArray("%PDF-1.5 /ObjStm /Filter /FlateDecode") << 0;
-        QTest::newRow("Latin-1 baytlar") << QByteArray("%PDF-\xff\xfe /Type /Page\x00 x", 25) << 1;
+        QTest::newRow("Latin-1 baytlar") << QByteArray("%PDF-\xff\xfe /Type /Page\x00 x", 22) << 1;
     }
     void sayfaSayisi() {
         QFETCH(QByteArray, pdf);
