@@ -12,20 +12,28 @@ QString uygulamaVeriKlasoru() {
     return tarvixVeriKlasoru();
 }
 
-bool ozelDosyayaYaz(const QString &yol, QByteArrayView icerik) {
-    if (yol.isEmpty() || !ozelKlasoruHazirla(QFileInfo(yol).absolutePath()))
+bool ozelDosyayaYaz(const QString &yol, QByteArrayView icerik, QString *hata) {
+    const auto basarisiz = [hata](const QString &neden) {
+        if (hata)
+            *hata = neden;
         return false;
+    };
+    if (yol.isEmpty() || !ozelKlasoruHazirla(QFileInfo(yol).absolutePath()))
+        return basarisiz(QStringLiteral("Klasör bu kullanıcıya özel hazırlanamadı."));
     QSaveFile dosya(yol);
     if (!dosya.open(QIODevice::WriteOnly))
-        return false;
+        return basarisiz(dosya.errorString());
     // QSaveFile gives the new file the old one's mode, or the umask's: set ours before the
     // rename makes it visible.
     if (!dosya.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
         dosya.write(icerik.data(), icerik.size()) != icerik.size()) {
+        const QString neden = dosya.errorString();
         dosya.cancelWriting();
-        return false;
+        return basarisiz(neden);
     }
-    return dosya.commit();
+    if (!dosya.commit())
+        return basarisiz(dosya.errorString());
+    return true;
 }
 
 DosyaIcerigi dosyaIcerigiOku(const QString &yol) {

@@ -16,8 +16,8 @@ QString uygulamaVeriKlasoru();
 // made (or kept) private first, the new content goes to a temporary file of mode 0600 beside it
 // and is renamed over the old file only once it is all on disk. So a file that was readable by
 // others is tightened by its next write, and a failed write leaves the old file. False when the
-// folder is not private to us or the write failed.
-bool ozelDosyayaYaz(const QString &yol, QByteArrayView icerik);
+// folder is not private to us or the write failed; hata, when given, then says why.
+bool ozelDosyayaYaz(const QString &yol, QByteArrayView icerik, QString *hata = nullptr);
 
 // A whole file as it is on disk: missing (var false), read, or unreadable (hata says why).
 struct DosyaIcerigi {
