@@ -32,8 +32,8 @@ const QString kYetkisizGovde = QStringLiteral(
 const QString kTanimsiz =
     QStringLiteral("Bu bilgisayar mutfak/bar yazıcısı olarak tanımlı değil. Mutfak ekranı → "
                    "Ayarlar'dan tanımlayın (Kafe yöneticisi).");
-const QString kYaziciGovde = QStringLiteral(
-    "Siparişler mutfakta yazdırılamıyor. Yazıcıyı kontrol edin; düzelince bekleyen fişler sırayla basılır.");
+const QString kYaziciBaslik = QStringLiteral("Mutfak fişi basılamadı");
+const QString kYaziciGovdeSonu = QStringLiteral("Düzelince bekleyen fişler sırayla basılır.");
 
 // The same line is printed at most every 30 s: a cycle every 5 s must not fill the log.
 void log(const QString &metin) {
@@ -544,13 +544,17 @@ QCoro::Task<> KafeFisYaziciServisi::tanimEsitle(qint64 firma) {
 }
 
 void KafeFisYaziciServisi::yaziciHatasi(const QString &metin) {
-    const QString yazi = QStringLiteral("Mutfak fişi basılamadı: ") + metin;
+    const QString yazi = kYaziciBaslik + QStringLiteral(": ") + metin;
     durumYaz({.basiyor = false,
               .bekleyenBaski = int(tekrarlar_.size()),
               .hata = yazi,
               .hataTuru = KafeYaziciHataTuru::yazici,
               .sonYoklama = std::optional<QDateTime>(simdi())});
-    uyar(yazi, kYaziciGovde);
+    // The card's title holds two lines: the printer's own sentence goes in its body, whole.
+    QString govde = metin.trimmed();
+    if (!govde.endsWith(QLatin1Char('.')))
+        govde += QLatin1Char('.');
+    uyar(kYaziciBaslik, govde + QLatin1Char(' ') + kYaziciGovdeSonu);
 }
 
 KafeFisYaziciServisi::ms KafeFisYaziciServisi::tanimsiz() {
@@ -563,9 +567,11 @@ KafeFisYaziciServisi::ms KafeFisYaziciServisi::tanimsiz() {
 }
 
 void KafeFisYaziciServisi::uyar(const QString &baslik, const QString &govde) {
-    if (!canli() || baslik == sonUyari_)
+    // One card per distinct warning: the same one again waits until a quiet cycle.
+    const QString anahtar = baslik + QLatin1Char('\n') + govde;
+    if (!canli() || anahtar == sonUyari_)
         return;
-    sonUyari_ = baslik;
+    sonUyari_ = anahtar;
     try {
         if (ortam_.uyar)
             ortam_.uyar(KafeUyari{

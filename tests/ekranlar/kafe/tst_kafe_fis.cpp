@@ -283,6 +283,9 @@ private Q_SLOTS:
         QCOMPARE(sayfalar.first().belgeAdi, QStringLiteral("Mutfak fişi"));
         const QImage &resim = sayfalar.first().sayfalar.first().goruntu;
         QCOMPARE(resim.width(), genislik);
+        if (const QByteArray klasor = qgetenv("TARVIX_FIS_PNG_KLASORU"); !klasor.isEmpty())
+            resim.save(QString::fromLocal8Bit(klasor) +
+                       QStringLiteral("/mutfak_%1mm_%2dpi.png").arg(kagit).arg(dpi));
         QCOMPARE(sayfalar.first().olcuMm.width(), double(kagit));
         QVERIFY(qAbs(sayfalar.first().olcuMm.height() - resim.height() * 25.4 / dpi) < 0.01);
         const QList<KayitliYaziciSistemi::HamKayit> ham = sistem_->hamIsler();

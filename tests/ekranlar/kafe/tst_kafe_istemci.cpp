@@ -12,6 +12,7 @@
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/yakalanan_hata.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <functional>
@@ -544,6 +545,30 @@ private Q_SLOTS:
                             Json{{"istasyon", "bar"}, {"cihaz_uid", tanim.cihaz().toStdString()}}));
         QVERIFY(bekle(tanim.oku()).buCihazIstasyonlari.contains(KafeIstasyon::bar));
         QVERIFY(yerel.deger().yaziciPcMi(1));
+    }
+
+    // With --kafe-mutfak-demo the first kitchen computer that asks becomes the kitchen's printer,
+    // and the tables' orders reach it.
+    void demoSiparisleri() {
+        demo::DemoSunucuAyarlari ayarlar = DemoOturumu::sessizAyarlar();
+        ayarlar.kafeMutfakDemoSn = 1;
+        DemoOturumu oturum(ayarlar);
+        QVERIFY(oturum.kur(23));
+        KafeIstemci istemci(*oturum.auth->client);
+        const QString cihaz = QStringLiteral("MUTFAK-PC:dddd");
+        QCOMPARE(bekle(istemci.yazicilar(cihaz)).buCihazIstasyonlari, QSet<KafeIstasyon>{KafeIstasyon::mutfak});
+        std::optional<KafeMutfakFisi> fis;
+        QElapsedTimer saat;
+        saat.start();
+        while (!fis && saat.elapsed() < 15000) {
+            QTest::qWait(300);
+            fis = bekle(istemci.fisAl(cihaz));
+        }
+        QVERIFY(fis);
+        QVERIFY(!fis->kalemler.isEmpty());
+        QVERIFY(!fis->masa.isEmpty());
+        QVERIFY(fis->istasyon != KafeIstasyon::bar);
+        bekle(istemci.fisBasildi(fis->id, cihaz));
     }
 
     // With the old-server switch every cafe path answers a server's own 404 page.

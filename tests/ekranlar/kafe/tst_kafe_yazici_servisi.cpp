@@ -292,7 +292,7 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("sn");
         QTest::addColumn<int>("basilan");
         QTest::addColumn<QString>("ozet");
-        const QString yaziciUyarisi = QStringLiteral("Mutfak fişi basılamadı: ");
+        const QString yaziciUyarisi = QStringLiteral("Mutfak fişi basılamadı");
         const QString basilmiyor = QStringLiteral("Mutfak fişleri bu bilgisayarda basılmıyor");
         QTest::newRow("yazıcı duraklatılmış") << Hazirlik([](Ortam &o) {
             o.yazicilar->durumAyarla(kYazici, YaziciDurumBilgisi{.durum = YaziciDurumBilgisi::Durum::Durdu,
@@ -370,7 +370,10 @@ private Q_SLOTS:
         QCOMPARE(o.basilanlar().size(), basilan);
         QCOMPARE(o.uyarilar.size(), uyari.isEmpty() ? 0 : 1);
         if (!uyari.isEmpty()) {
-            QVERIFY(o.uyarilar.first().baslik.startsWith(uyari));
+            QCOMPARE(o.uyarilar.first().baslik, uyari);
+            // A printer's problem is the card's body, the state's text after the title.
+            if (tur == KafeYaziciHataTuru::yazici)
+                QVERIFY(o.uyarilar.first().govde.startsWith(d.hata.mid(uyari.size() + 2)));
             QCOMPARE(o.uyarilar.first().anahtar, QStringLiteral("yazici"));
             QVERIFY(o.uyarilar.first().kalici);
         }
