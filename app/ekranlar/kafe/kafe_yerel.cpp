@@ -11,19 +11,6 @@ namespace tarvix {
 
 namespace {
 
-// A switch of the file: only true, the number 1 and the texts "1" and "true" turn it on.
-bool acikMi(const Json &v) {
-    if (v.is_boolean())
-        return v.get<bool>();
-    if (v.is_number())
-        return v.get<double>() == 1.0;
-    if (v.is_string()) {
-        const std::string &s = v.get_ref<const std::string &>();
-        return s == "1" || s == "true";
-    }
-    return false;
-}
-
 int kagit(qint64 mm) {
     return mm > 58 ? 80 : 58;
 }
@@ -38,7 +25,7 @@ KasaBaskiKipi kipOku(const Json &v) {
 
 // The kind of cut when the key is absent: on exactly in ESC/POS mode.
 bool kesim(const Json &m, const char *anahtar, KasaBaskiKipi k) {
-    return m.contains(anahtar) ? acikMi(m.at(anahtar)) : k == KasaBaskiKipi::escpos;
+    return m.contains(anahtar) ? ksB(m.at(anahtar)) : k == KasaBaskiKipi::escpos;
 }
 
 QString zamanMetni(const QDateTime &z) {
@@ -72,7 +59,7 @@ double KafeYerelAyar::olcek(double deger) {
 KafeYerelAyar KafeYerelAyar::json(const Json &deger, const QDateTime &simdi) {
     const Json m = deger.is_object() ? deger : Json::object();
     KafeYerelAyar a;
-    a.yaziciPc_ = acikMi(azAlan(m, "yazici_pc"));
+    a.yaziciPc_ = ksB(azAlan(m, "yazici_pc"));
     for (const Json &e :
          azAlan(m, "yazici_firmalar").is_array() ? azAlan(m, "yazici_firmalar") : Json::array()) {
         const qint64 id = ksI(e, 0);

@@ -335,9 +335,11 @@ void Kafe::demoSiparisi() {
             if (m.value("durum", std::string()) != "rezerve")
                 masalar << tam(m.value("id", Json()));
     QList<const Json *> urunler;
-    for (const Json &u : menu().value("urunler", Json::array()))
-        if (u.value("aktif", true))
-            urunler << &u;
+    Json &menuUrunleri = menu()["urunler"];
+    if (menuUrunleri.is_array())
+        for (const Json &u : menuUrunleri)
+            if (u.value("aktif", true))
+                urunler << &u;
     if (masalar.isEmpty() || urunler.isEmpty())
         return;
     const qint64 masaId = masalar[r->bounded(int(masalar.size()))];

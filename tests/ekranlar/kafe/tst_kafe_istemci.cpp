@@ -1,10 +1,12 @@
 #include "app/ekranlar/kafe/kafe_hata.h"
 #include "app/ekranlar/kafe/kafe_istemci.h"
+#include "app/ekranlar/kafe/kafe_yazici_servisi.h"
 #include "app/ekranlar/kafe/kafe_yazici_tanimi.h"
 #include "app/ekranlar/kafe/kafe_yerel_ayar.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/yazdirma/yerel_baski_ayari_notifier.h"
+#include "platform/kayitli_yazici_sistemi.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
@@ -556,7 +558,8 @@ private Q_SLOTS:
         QVERIFY(oturum.kur(23));
         KafeIstemci istemci(*oturum.auth->client);
         const QString cihaz = QStringLiteral("MUTFAK-PC:dddd");
-        QCOMPARE(bekle(istemci.yazicilar(cihaz)).buCihazIstasyonlari, QSet<KafeIstasyon>{KafeIstasyon::mutfak});
+        QCOMPARE(bekle(istemci.yazicilar(cihaz)).buCihazIstasyonlari,
+                 QSet<KafeIstasyon>{KafeIstasyon::mutfak});
         std::optional<KafeMutfakFisi> fis;
         QElapsedTimer saat;
         saat.start();
@@ -569,6 +572,31 @@ private Q_SLOTS:
         QVERIFY(!fis->masa.isEmpty());
         QVERIFY(fis->istasyon != KafeIstasyon::bar);
         bekle(istemci.fisBasildi(fis->id, cihaz));
+    }
+
+    // Kept by a shell, the session's print service follows the sign-in's station sync: the
+    // stand-in makes this computer the kitchen's printer, the service is rebuilt active and
+    // prints the tables' orders; it goes with the last shell that kept it.
+    void demoYaziciServisi() {
+        demo::DemoSunucuAyarlari ayarlar = DemoOturumu::sessizAyarlar();
+        ayarlar.kafeMutfakDemoSn = 1;
+        DemoOturumu oturum(ayarlar);
+        auto yazicilar = std::make_shared<KayitliYaziciSistemi>();
+        yazicilar->yaziciEkle(QStringLiteral("Mutfak"));
+        yazicilar->varsayilaniAyarla(QStringLiteral("Mutfak"));
+        yaziciSisteminiAyarla(yazicilar);
+        QVERIFY(oturum.kur(23));
+        auto kabuk = std::make_unique<QObject>();
+        kafeFisYazicisiniTut(*oturum.oturum, kabuk.get());
+        QVERIFY(kafeFisYaziciProvider(*oturum.oturum));
+        QTRY_VERIFY_WITH_TIMEOUT(kafeFisYaziciProvider(*oturum.oturum)->durum().aktif, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!yazicilar->sayfaIsleri().isEmpty(), 15000);
+        QCOMPARE(yazicilar->sayfaIsleri().first().belgeAdi, QStringLiteral("Mutfak fişi"));
+        QTRY_VERIFY_WITH_TIMEOUT(kafeFisYaziciProvider(*oturum.oturum)->durum().basilanSayisi >= 1, 5000);
+        kabuk.reset();
+        QVERIFY(!kafeFisYaziciProvider(*oturum.oturum));
+        QTest::qWait(50);
+        yaziciSisteminiAyarla(nullptr);
     }
 
     // With the old-server switch every cafe path answers a server's own 404 page.
