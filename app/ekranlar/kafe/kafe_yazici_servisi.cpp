@@ -81,15 +81,15 @@ KafeBildirilecekler kayitli(const KafeYerelAyarNotifier &yerel, qint64 firma) {
 
 // Changes one owed report in the file, whatever became of the service meanwhile: the file, not
 // the service, is what a restart reads.
-QCoro::Task<> kayitDegistir(KafeYerelAyarNotifier &yerel, qint64 firma, qint64 id,
+QCoro::Task<> kayitDegistir(KafeYerelAyarNotifier *yerel, qint64 firma, qint64 id,
                             std::optional<QDateTime> zaman) {
-    KafeBildirilecekler harita = kayitli(yerel, firma);
+    KafeBildirilecekler harita = kayitli(*yerel, firma);
     if (zaman)
         harita.insert(id, *zaman);
     else if (!harita.remove(id))
         co_return;
     try {
-        co_await yerel.bildirilecekAyarla(firma, std::move(harita));
+        co_await yerel->bildirilecekAyarla(firma, std::move(harita));
     } catch (const std::exception &e) {
         log(QStringLiteral("bildirilecek fişler kaydedilemedi: ") + QString::fromUtf8(e.what()));
     }
@@ -405,7 +405,7 @@ QCoro::Task<KafeFisYaziciServisi::ms> KafeFisYaziciServisi::turIc() {
         if (ben)
             bildirilecek_.insert(id, basildi);
         const std::optional<QDateTime> borc = basildi;
-        co_await kayitDegistir(yerel, firma, id, borc);
+        co_await kayitDegistir(&yerel, firma, id, borc);
         if (!ben || !canli())
             co_return 300s;
         tekrarlar_.removeAll(id);
@@ -458,7 +458,7 @@ QCoro::Task<> KafeFisYaziciServisi::basildiBildir(qint64 id) {
             bildirilecekCikar(id);
         else {
             const std::optional<QDateTime> yok;
-            co_await kayitDegistir(yerel, firma, id, yok);
+            co_await kayitDegistir(&yerel, firma, id, yok);
         }
         co_return;
     }
@@ -480,7 +480,7 @@ QCoro::Task<> KafeFisYaziciServisi::basildiBildir(qint64 id) {
     if (!bildirilecek_.contains(id)) {
         const QDateTime zaman = simdi();
         bildirilecek_.insert(id, zaman);
-        kayitDegistir(yerel, firma, id, zaman);
+        kayitDegistir(&yerel, firma, id, zaman);
     }
     log(QStringLiteral("#") + QString::number(id) + QStringLiteral(" basıldı ama sunucuya bildirilemedi: ") +
         h.mesaj());
@@ -489,7 +489,7 @@ QCoro::Task<> KafeFisYaziciServisi::basildiBildir(qint64 id) {
 void KafeFisYaziciServisi::bildirilecekCikar(qint64 id) {
     if (!bildirilecek_.remove(id) && !kayitli(ortam_.yerelAyar, ortam_.oturum.firmaId).contains(id))
         return;
-    kayitDegistir(ortam_.yerelAyar, ortam_.oturum.firmaId, id, std::nullopt);
+    kayitDegistir(&ortam_.yerelAyar, ortam_.oturum.firmaId, id, std::nullopt);
 }
 
 QCoro::Task<> KafeFisYaziciServisi::bildirilemeyenleriGonder() {
