@@ -19,6 +19,13 @@ QString uygulamaVeriKlasoru();
 // folder is not private to us or the write failed; hata, when given, then says why.
 bool ozelDosyayaYaz(const QString &yol, QByteArrayView icerik, QString *hata = nullptr);
 
+// The same whole-file replacement that never writes through a link: the content goes to a fresh
+// file of mode 0600 made beside yol ("<name>.XXXXXX", O_EXCL, so nothing that was there is
+// opened), reaches the disk, and is renamed over the name, which replaces a link there instead of
+// following it. The folder is made (or kept) private first. False with the reason in hata when
+// the folder is not private to us or the write failed; the old file then stays.
+bool ozelDosyayiDegistir(const QString &yol, QByteArrayView icerik, QString *hata = nullptr);
+
 // A whole file as it is on disk: missing (var false), read, or unreadable (hata says why).
 struct DosyaIcerigi {
     bool var = false;
