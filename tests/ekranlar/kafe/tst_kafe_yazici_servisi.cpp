@@ -172,6 +172,10 @@ public:
                       const QList<BaskiSayfasi> &sayfalar) override {
         return ic_->sayfaIsi(ad, belgeAdi, olcuMm, dpi, sayfalar);
     }
+    int dosyaIsi(const QString &ad, const QString &belgeAdi, const QString &yol,
+                 const QByteArray &bicim) override {
+        return ic_->dosyaIsi(ad, belgeAdi, yol, bicim);
+    }
 
 private:
     std::shared_ptr<KayitliYaziciSistemi> ic_;
