@@ -115,12 +115,51 @@ QUrl DemoSunucu::apiAdresi() const {
     return url;
 }
 
+struct DemoSunucu::Erteleme {
+    DemoSunucu *sunucu = nullptr;
+    std::vector<std::function<void(DemoVeri &)>> isler;
+    bool yapildi = false;
+
+    void hazirla() {
+        if (yapildi)
+            return;
+        yapildi = true;
+        for (const auto &is : isler)
+            is(sunucu->veri_);
+    }
+};
+
+DemoSunucu::IlkIstekte::IlkIstekte(DemoSunucu &sunucu) : sunucu_(sunucu) {
+    sunucu_.erteleme_ = std::make_shared<Erteleme>();
+    sunucu_.erteleme_->sunucu = &sunucu_;
+}
+
+DemoSunucu::IlkIstekte::~IlkIstekte() {
+    sunucu_.erteleme_.reset();
+}
+
+void DemoSunucu::yuklenince(std::function<void(DemoVeri &)> is) {
+    if (erteleme_)
+        erteleme_->isler.push_back(std::move(is));
+    else
+        yuklenince_.push_back(std::move(is));
+}
+
+DemoIsleyici DemoSunucu::ertelenmis(DemoIsleyici isleyici) const {
+    if (!erteleme_)
+        return isleyici;
+    return [e = erteleme_, isleyici = std::move(isleyici)](const DemoIstek &istek) {
+        e->hazirla();
+        return isleyici(istek);
+    };
+}
+
 void DemoSunucu::yol(const QString &yontem, const QString &kalip, DemoIsleyici isleyici, Yetki yetki) {
-    yonlendirici_.ekle(yontem, kalip, std::move(isleyici), yetki);
+    yonlendirici_.ekle(yontem, kalip, ertelenmis(std::move(isleyici)), yetki);
 }
 
 void DemoSunucu::kokYol(const QString &yontem, const QString &kalip, DemoIsleyici isleyici) {
-    kokYonlendirici_.ekle(yontem, kalip, std::move(isleyici), Yetki::Acik);
+    kokYonlendirici_.ekle(yontem, kalip, ertelenmis(std::move(isleyici)), Yetki::Acik);
 }
 
 bool DemoSunucu::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) {

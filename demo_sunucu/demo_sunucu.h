@@ -71,8 +71,24 @@ public:
     // path. Open to anyone; the switches of kAyarYolu do not apply.
     void kokYol(const QString &yontem, const QString &kalip, DemoIsleyici isleyici);
     // Runs once the data folder is loaded, before the first request: a module that shapes its
-    // documents from the switches (a generated catalogue) does it here.
-    void yuklenince(std::function<void(DemoVeri &)> is) { yuklenince_.push_back(std::move(is)); }
+    // documents from the switches (a generated catalogue) does it here. Inside an IlkIstekte scope
+    // it runs before the first request that reaches one of that scope's routes instead.
+    void yuklenince(std::function<void(DemoVeri &)> is);
+
+    // While it lives, the routes a module adds and the load steps it gives wait for one another:
+    // the steps run, in their order, just before the first of those routes answers. A module whose
+    // data takes long to make (the warehouse's generated catalogue) is then paid for only by the
+    // runs that use it; most stand-ins a test starts never ask for it.
+    class IlkIstekte {
+    public:
+        explicit IlkIstekte(DemoSunucu &sunucu);
+        ~IlkIstekte();
+        IlkIstekte(const IlkIstekte &) = delete;
+        IlkIstekte &operator=(const IlkIstekte &) = delete;
+
+    private:
+        DemoSunucu &sunucu_;
+    };
     const DemoYonlendirici &yonlendirici() const { return yonlendirici_; }
 
     const DemoSunucuAyarlari &ayarlar() const { return ayarlar_; }
@@ -115,6 +131,9 @@ private:
     DemoYonlendirici kokYonlendirici_;
     DemoVeri veri_;
     std::vector<std::function<void(DemoVeri &)>> yuklenince_;
+    struct Erteleme;
+    std::shared_ptr<Erteleme> erteleme_; // the IlkIstekte scope being filled, if any
+    DemoIsleyici ertelenmis(DemoIsleyici isleyici) const;
     OturumDeposu oturumlar_;
     DemoAnahtarlari anahtarlar_;
     quint16 port_ = 0;

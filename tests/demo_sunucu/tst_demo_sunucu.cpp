@@ -136,6 +136,7 @@ private Q_SLOTS:
     void yolYakalama();
     void yonlendiriciOnceligiKayitSirasindanBagimsiz();
     void istekAyrintilari();
+    void ertelenenYuklemeIlkIstekte();
     void govdeCozumleme_data();
     void govdeCozumleme();
 
@@ -515,6 +516,45 @@ void TstDemoSunucu::istekAyrintilari() {
         QString::fromUtf8(jsonYaz(c.govde["data"])),
         QStringLiteral(
             R"({"yontem":"POST","yol":"/test/yanki","q":"a b&c","baslik":"deger","govde":{"b":2,"a":1.0}})"));
+}
+
+// A module's routes and load steps given in one IlkIstekte scope: the steps wait for the first of
+// those routes and run once, in their order; other routes and load steps keep theirs.
+void TstDemoSunucu::ertelenenYuklemeIlkIstekte() {
+    DemoSunucuAyarlari ayarlar;
+    ayarlar.gunluk = false;
+    DemoSunucu s(ayarlar);
+    QStringList olanlar;
+    auto yaz = [&olanlar](const char *ad) {
+        return [&olanlar, ad](const DemoIstek &) {
+            olanlar << QString::fromLatin1(ad);
+            return zarfBasari();
+        };
+    };
+    {
+        const DemoSunucu::IlkIstekte ilkIstekte(s);
+        s.yuklenince([&olanlar](DemoVeri &) { olanlar << QStringLiteral("bir"); });
+        s.yuklenince([&olanlar](DemoVeri &) { olanlar << QStringLiteral("iki"); });
+        s.yol("GET", "/gec/a", yaz("a"), Yetki::Acik);
+        s.kokYol("GET", "/gec/kok", yaz("kok"));
+    }
+    s.yuklenince([&olanlar](DemoVeri &) { olanlar << QStringLiteral("hemen"); });
+    s.yol("GET", "/simdi", yaz("simdi"), Yetki::Acik);
+    QString hata;
+    QVERIFY2(s.baslat(0, &hata), qPrintable(hata));
+    QCOMPARE(olanlar, QStringList{QStringLiteral("hemen")});
+
+    auto iste = [&](const QString &yol, bool apiAltinda) {
+        QUrl adres = apiAltinda ? s.apiAdresi() : s.adres();
+        adres.setPath(adres.path() + yol);
+        return istemci_->gonder("GET", adres).durum;
+    };
+    QCOMPARE(iste(QStringLiteral("/simdi"), true), 200);
+    QCOMPARE(olanlar, (QStringList{"hemen", "simdi"}));
+    QCOMPARE(iste(QStringLiteral("/gec/kok"), false), 200);
+    QCOMPARE(olanlar, (QStringList{"hemen", "simdi", "bir", "iki", "kok"}));
+    QCOMPARE(iste(QStringLiteral("/gec/a"), true), 200);
+    QCOMPARE(olanlar, (QStringList{"hemen", "simdi", "bir", "iki", "kok", "a"}));
 }
 
 void TstDemoSunucu::govdeCozumleme_data() {

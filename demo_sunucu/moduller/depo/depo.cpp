@@ -210,6 +210,9 @@ void okumalariKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
 }
 
 void kaydet(DemoSunucu &sunucu) {
+    // The catalogue, movements, prices and cards are made on the first warehouse request: most
+    // stand-ins never get one, and the thousands of generated cards are most of a start.
+    const DemoSunucu::IlkIstekte ilkIstekte(sunucu);
     // The server keeps its load steps as long as it lives, and with this one the state the
     // routes point to.
     auto durum = std::make_shared<DepoDurumu>();
