@@ -16,6 +16,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <exception>
 #include <optional>
 #include <utility>
 
@@ -62,6 +63,8 @@ public:
     static ApiException yazmaHatasi(const HttpHatasi &hata);
     // Whether a write's failure left its outcome unknown (no answer came).
     static bool belirsiz(const ApiException &hata);
+    // The same for a caught failure of any kind (false for one that is no ApiException).
+    static bool belirsiz(const std::exception_ptr &hata);
 
     // Product cards.
     QCoro::Task<QList<DepoKarti>> kartAra(QString q);

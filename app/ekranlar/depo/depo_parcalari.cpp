@@ -1,0 +1,79 @@
+#include "app/ekranlar/depo/depo_parcalari.h"
+
+#include "app/kit/dpx_yazi.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tarvix {
+
+QLabel *depoEtiket(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
+    auto *l = new QLabel(metin, ust);
+    l->setFont(dpxYazi(boyut, agirlik));
+    QPalette p = l->palette();
+    for (const auto grup : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(grup, QPalette::WindowText, QColor::fromRgba(renk));
+    l->setPalette(p);
+    return l;
+}
+
+DepoKutu::DepoKutu(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(ayar)) {
+    if (ayar_.tikla)
+        setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover, ayar_.uzerindeKenar.has_value() || ayar_.uzerindeZemin.has_value());
+}
+
+void DepoKutu::renklerAyarla(QRgb zemin, QRgb kenar) {
+    if (zemin == ayar_.zemin && kenar == ayar_.kenar)
+        return;
+    ayar_.zemin = zemin;
+    ayar_.kenar = kenar;
+    update();
+}
+
+void DepoKutu::tiklaAyarla(std::function<void()> tikla) {
+    ayar_.tikla = std::move(tikla);
+    setCursor(ayar_.tikla ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void DepoKutu::paintEvent(QPaintEvent *) {
+    QPainter ressam(this);
+    ressam.setRenderHint(QPainter::Antialiasing);
+    const QRgb kenar = uzerinde_ && ayar_.uzerindeKenar ? *ayar_.uzerindeKenar : ayar_.kenar;
+    const QRgb zemin = uzerinde_ && ayar_.uzerindeZemin ? *ayar_.uzerindeZemin : ayar_.zemin;
+    ressam.setPen(QPen(QColor::fromRgba(kenar), 1));
+    ressam.setBrush(QColor::fromRgba(zemin));
+    ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), ayar_.kose, ayar_.kose);
+}
+
+void DepoKutu::enterEvent(QEnterEvent *olay) {
+    uzerinde_ = true;
+    update();
+    QWidget::enterEvent(olay);
+}
+
+void DepoKutu::leaveEvent(QEvent *olay) {
+    uzerinde_ = false;
+    basili_ = false;
+    update();
+    QWidget::leaveEvent(olay);
+}
+
+void DepoKutu::mousePressEvent(QMouseEvent *olay) {
+    basili_ = ayar_.tikla && olay->button() == Qt::LeftButton;
+    QWidget::mousePressEvent(olay);
+}
+
+void DepoKutu::mouseReleaseEvent(QMouseEvent *olay) {
+    const bool tiklandi = basili_ && olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint());
+    basili_ = false;
+    if (tiklandi && ayar_.tikla) {
+        // The action may take this box away: it runs from a copy.
+        const auto tikla = ayar_.tikla;
+        tikla();
+        return;
+    }
+    QWidget::mouseReleaseEvent(olay);
+}
+
+} // namespace tarvix
