@@ -1,5 +1,6 @@
 #include "app/ekranlar/depo/depo_parcalari.h"
 
+#include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QMouseEvent>
@@ -15,6 +16,15 @@ QLabel *depoEtiket(const QString &metin, qreal boyut, QFont::Weight agirlik, QRg
         p.setColor(grup, QPalette::WindowText, QColor::fromRgba(renk));
     l->setPalette(p);
     return l;
+}
+
+DpxBos *depoBosGenislet(DpxBos *bos, int genislik) {
+    for (QLabel *l : bos->findChildren<QLabel *>())
+        if (l->wordWrap() && l->text() == bos->metin()) {
+            const int w = std::min(genislik, l->fontMetrics().horizontalAdvance(l->text()) + 8);
+            l->setMinimumSize(w, l->heightForWidth(w));
+        }
+    return bos;
 }
 
 DepoKutu::DepoKutu(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(ayar)) {

@@ -16,6 +16,12 @@ namespace tarvix {
 // built anew for every answer, and a style sheet per label would cost more than the rest).
 QLabel *depoEtiket(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust = nullptr);
 
+class DpxBos;
+
+// Gives an empty state's explanation the room of a line up to genislik px wide: the kit's centred
+// block is as narrow as its text's own hint, which leaves a long explanation too little height.
+DpxBos *depoBosGenislet(DpxBos *bos, int genislik = 460);
+
 // A rounded box in a fill and a border colour around whatever is laid out in it. With an action it
 // is clickable (hand cursor), and with a hover colour its border takes that colour under the mouse.
 class DepoKutu : public QWidget {

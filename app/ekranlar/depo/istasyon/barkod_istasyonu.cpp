@@ -328,6 +328,17 @@ private:
     QImage resim_;
 };
 
+// The account type as people say it; a type this build does not know is shown as it came.
+QString cariTipiAdi(const QString &tip) {
+    if (tip == u"tedarikci")
+        return QStringLiteral("Tedarikçi");
+    if (tip == u"musteri")
+        return QStringLiteral("Müşteri");
+    if (tip == u"her_ikisi")
+        return QStringLiteral("Müşteri ve tedarikçi");
+    return tip;
+}
+
 // A caption over a field.
 QWidget *alan(const QString &baslik, QWidget *girdi, bool zorunlu = false) {
     return new DpxAlan(baslik, zorunlu, girdi);
@@ -359,6 +370,8 @@ void kaydirarakGoster(QWidget *hedef) {
         alan = qobject_cast<QScrollArea *>(w);
     if (!alan || !alan->widget())
         return;
+    // What just became visible has its place only once the pending layouts have run.
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QScrollBar *cubuk = alan->verticalScrollBar();
     const QPoint ust = hedef->mapTo(alan->widget(), QPoint(0, 0));
     const int gorunen = alan->viewport()->height();
@@ -420,17 +433,20 @@ BarkodIstasyonu::BarkodIstasyonu(Kapsayici &oturum, Ayar ayar, QWidget *ust)
     connect(denetleyici_, &IstasyonDenetleyici::gorunurYapIstendi, this, &BarkodIstasyonu::gorunurYap);
     connect(&istasyonDurumuProvider(oturum_), &IstasyonDurumuNotifier::degisti, this, &BarkodIstasyonu::yenile);
     yenile();
-    // At the first frame the scan field takes the focus, unless a text field of the page has it.
-    QTimer::singleShot(0, this, [this] {
-        if (barkod_->isVisible() && !metinAlaniOdakta())
-            barkod_->setFocus();
-    });
 }
 
 BarkodIstasyonu::~BarkodIstasyonu() = default;
 
 void BarkodIstasyonu::showEvent(QShowEvent *olay) {
     QWidget::showEvent(olay);
+    if (ilkGosterim_)
+        return;
+    ilkGosterim_ = true;
+    // At the first frame the scan field takes the focus, unless a text field of the page has it.
+    QTimer::singleShot(0, this, [this] {
+        if (barkod_->isVisible() && !metinAlaniOdakta())
+            barkod_->setFocus();
+    });
 }
 
 bool BarkodIstasyonu::eventFilter(QObject *nesne, QEvent *olay) {
@@ -571,6 +587,8 @@ QWidget *BarkodIstasyonu::kartKur() {
 
     auto *kart = new DpxKart(govde);
     kart->setObjectName(QStringLiteral("istasyonKarti"));
+    // Wrapped texts inside need the height their width gives them, more than the card's own hint.
+    kart->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     return kart;
 }
 
@@ -720,15 +738,16 @@ QWidget *BarkodIstasyonu::girisGrubuKur() {
     DpxOtomatik<CariSecenegi>::Ayar ca;
     ca.ipucu = QStringLiteral("Tedarikçi adı yazın...");
     ca.ara = [istemci](QString q) { return istemci->cariAra(std::move(q)); };
-    ca.satir = [](const CariSecenegi &cari) { return DpxAcSatiri{.baslik = cari.ad, .altBaslik = cari.cariTipi}; };
+    ca.satir = [](const CariSecenegi &cari) {
+        return DpxAcSatiri{.baslik = cari.ad, .altBaslik = cariTipiAdi(cari.cariTipi)};
+    };
     ca.secildi = [c](const CariSecenegi &cari) { c->cariSec(cari); };
+    // Each edit is reported without its text: it is read from the field.
+    ca.degisti = [this] { denetleyici_->cariMetniDegisti(cari_->girdi()->metin()); };
     ca.enAzUzunluk = 2;
     ca.bekleme = std::chrono::milliseconds(280);
     cari_ = new DpxOtomatik<CariSecenegi>(std::move(ca));
     cari_->setObjectName(QStringLiteral("istasyonCari"));
-    DpxOtomatik<CariSecenegi> *cari = cari_;
-    // The search field reports each edit without its text: it is read from the field.
-    cari_->girdi()->setDegisti([c, cari](const QString &) { c->cariMetniDegisti(cari->girdi()->metin()); });
     d->addWidget(alan(QStringLiteral("Tedarikçi"), cari_));
 
     faturaModu_ = new DpxMiniSecim<QString>(
@@ -748,12 +767,11 @@ QWidget *BarkodIstasyonu::girisGrubuKur() {
                            .altBaslik = alt.join(QStringLiteral(" · "))};
     };
     fa.secildi = [c](const FaturaSecenegi &f) { c->faturaSec(f); };
+    fa.degisti = [this] { denetleyici_->faturaMetniDegisti(fatura_->girdi()->metin()); };
     fa.enAzUzunluk = 2;
     fa.bekleme = std::chrono::milliseconds(280);
     fatura_ = new DpxOtomatik<FaturaSecenegi>(std::move(fa));
     fatura_->setObjectName(QStringLiteral("istasyonFatura"));
-    DpxOtomatik<FaturaSecenegi> *fatura = fatura_;
-    fatura_->girdi()->setDegisti([c, fatura](const QString &) { c->faturaMetniDegisti(fatura->girdi()->metin()); });
     belgeNo_ = new DpxGirdi({.ipucu = QStringLiteral("Fatura / irsaliye no"),
                              .degisti = [c](const QString &m) { c->belgeNoDegisti(m); }});
     belgeNo_->setObjectName(QStringLiteral("istasyonBelgeNo"));

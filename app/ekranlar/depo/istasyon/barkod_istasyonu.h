@@ -110,6 +110,7 @@ private:
     QWidget *kart_ = nullptr;
     QWidget *kap_ = nullptr; // the card and the room under it
     bool gizlendi_ = false;
+    bool ilkGosterim_ = false;
     QScrollArea *kaydirma_ = nullptr;
     QWidget *bosluk_ = nullptr; // under the card inline
     DpxDugme *daralt_ = nullptr;

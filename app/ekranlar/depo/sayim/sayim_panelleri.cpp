@@ -406,10 +406,10 @@ SayimGovdesi::SayimGovdesi(DpxGirdi *okutma, Eylemler eylemler, QWidget *ust)
     dizi_->setSpacing(kAralik);
 
     // Without warehouses there is nothing to count.
-    depoYokKarti_ = new DpxKart(new DpxBos({.simge = Ikon{0xf494},
+    depoYokKarti_ = new DpxKart(depoBosGenislet(new DpxBos({.simge = Ikon{0xf494},
                                             .baslik = QStringLiteral("Sayım için önce bir depo tanımlayın"),
                                             .metin = QStringLiteral("Sayım, seçtiğiniz depodaki gerçek stoğu "
-                                                                    "sistemdekiyle karşılaştırır.")}));
+                                                                    "sistemdekiyle karşılaştırır.")})));
     depoYokKarti_->setObjectName(QStringLiteral("sayimDepoYok"));
     dizi_->addWidget(depoYokKarti_);
 
@@ -474,6 +474,9 @@ SayimGovdesi::SayimGovdesi(DpxGirdi *okutma, Eylemler eylemler, QWidget *ust)
     sag->addStretch();
     dizi_->addWidget(alan_);
     dizi_->addStretch();
+    // Wrapped texts inside need the height their width gives them, more than a card's own hint.
+    for (DpxKart *kart : findChildren<DpxKart *>())
+        kart->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
 QWidget *SayimGovdesi::okutmaKartiKur(DpxGirdi *okutma) {
@@ -571,13 +574,13 @@ void SayimGovdesi::bosKartYenile(const SayimSayfasi &sayfa, const SayimSorgusu &
                                   if (liste)
                                       liste(diger);
                               }});
-    bosIcerik_->addWidget(new DpxBos({.simge = Ikon{0xf03a},
+    bosIcerik_->addWidget(depoBosGenislet(new DpxBos({.simge = Ikon{0xf03a},
                                       .baslik = tamamlanan ? QStringLiteral("Tamamlanmış sayım yok")
                                                            : QStringLiteral("Açık sayım yok"),
                                       .metin = QStringLiteral("Sayım, seçtiğiniz depodaki gerçek stoğu sistemdekiyle "
                                                               "karşılaştırır. Farklar siz onaylayana kadar stoğa "
                                                               "işlenmez."),
-                                      .eylemler = eylemler}));
+                                      .eylemler = eylemler})));
 }
 
 void SayimGovdesi::okutmaKartiYenile(const SayimSayfasi &sayfa, const std::optional<SayimOkutma> &sonOkutma,
