@@ -18,6 +18,36 @@ QLabel *depoEtiket(const QString &metin, qreal boyut, QFont::Weight agirlik, QRg
     return l;
 }
 
+DepoKisaEtiket::DepoKisaEtiket(qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) : QLabel(ust) {
+    setFont(dpxYazi(boyut, agirlik));
+    QPalette p = palette();
+    for (const auto grup : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(grup, QPalette::WindowText, QColor::fromRgba(renk));
+    setPalette(p);
+    setTextFormat(Qt::PlainText);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    setFixedHeight(fontMetrics().height() + 2);
+}
+
+void DepoKisaEtiket::metinAyarla(const QString &metin) {
+    if (metin == tam_)
+        return;
+    tam_ = metin;
+    kisalt();
+}
+
+void DepoKisaEtiket::resizeEvent(QResizeEvent *olay) {
+    QLabel::resizeEvent(olay);
+    kisalt();
+}
+
+void DepoKisaEtiket::kisalt() {
+    const QString gosterilen = fontMetrics().elidedText(tam_, Qt::ElideRight, std::max(0, width()));
+    setToolTip(gosterilen == tam_ ? QString() : tam_);
+    if (gosterilen != text())
+        setText(gosterilen);
+}
+
 DpxBos *depoBosGenislet(DpxBos *bos, int genislik) {
     for (QLabel *l : bos->findChildren<QLabel *>())
         if (l->wordWrap() && l->text() == bos->metin()) {

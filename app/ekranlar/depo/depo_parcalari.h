@@ -18,6 +18,23 @@ QLabel *depoEtiket(const QString &metin, qreal boyut, QFont::Weight agirlik, QRg
 
 class DpxBos;
 
+// A one-line label that shortens its text with "…" to the width it is given (the whole text as its
+// tooltip then) and asks for no width of its own: a change of text never lays its window out anew.
+class DepoKisaEtiket : public QLabel {
+    Q_OBJECT
+public:
+    DepoKisaEtiket(qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust = nullptr);
+    void metinAyarla(const QString &metin);
+    const QString &tamMetin() const { return tam_; }
+
+protected:
+    void resizeEvent(QResizeEvent *olay) override;
+
+private:
+    void kisalt();
+    QString tam_;
+};
+
 // Gives an empty state's explanation the room of a line up to genislik px wide: the kit's centred
 // block is as narrow as its text's own hint, which leaves a long explanation too little height.
 DpxBos *depoBosGenislet(DpxBos *bos, int genislik = 460);

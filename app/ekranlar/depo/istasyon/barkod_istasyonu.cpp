@@ -450,7 +450,7 @@ void BarkodIstasyonu::showEvent(QShowEvent *olay) {
 }
 
 bool BarkodIstasyonu::eventFilter(QObject *nesne, QEvent *olay) {
-    if (nesne == sonucIcerik_ && olay->type() == QEvent::Paint)
+    if ((nesne == sonucIcerik_ || nesne == bulundu_) && olay->type() == QEvent::Paint)
         ++sonucBoyamasi_;
     return QWidget::eventFilter(nesne, olay);
 }
@@ -599,11 +599,15 @@ QWidget *BarkodIstasyonu::govdeKur() {
     d->setSpacing(12);
 
     IstasyonDenetleyici *c = denetleyici_;
-    barkodDonen_ = new DpxDonenSimge(11, P::mavi600);
+    // The spinner's place is kept while it is hidden: showing it must not lay the panel out anew.
+    auto *donenYeri = new QWidget;
+    donenYeri->setFixedSize(16, 16);
+    barkodDonen_ = new DpxDonenSimge(11, P::mavi600, donenYeri);
+    barkodDonen_->setGeometry(0, 0, 16, 16);
     auto *barkod = new BarkodGirdisi({.ipucu = QStringLiteral("Barkod okutun..."),
                                       .esAralikli = true,
                                       .onEk = new IkonEtiketi(kBarkod, 13, QColor::fromRgba(P::gri500)),
-                                      .sonEk = barkodDonen_,
+                                      .sonEk = donenYeri,
                                       .degisti = [c](const QString &m) { c->barkodDegisti(m); },
                                       .enter = [c] { c->barkodEnter(); }});
     barkod->setObjectName(QStringLiteral("istasyonBarkod"));
@@ -1032,45 +1036,57 @@ void BarkodIstasyonu::baslikYenile() {
             g->setMetin(metin);
     };
     esitle(cari_->girdi(), c.cariMetni());
-    faturaModu_->setDeger(c.faturaModu());
+    if (faturaModu_->deger() != c.faturaModu())
+        faturaModu_->setDeger(c.faturaModu());
     fatura_->setVisible(c.faturaModu() != u"elle");
     belgeNo_->setVisible(c.faturaModu() == u"elle");
     esitle(fatura_->girdi(), c.faturaMetni());
     esitle(belgeNo_, c.belgeNo());
-    maliyet_->setDeger(c.maliyetGuncelle());
+    if (maliyet_->deger() != c.maliyetGuncelle())
+        maliyet_->setDeger(c.maliyetGuncelle());
     esitle(neden_, c.neden());
     esitle(kime_, c.kimeVerildi());
     esitle(teslim_, c.teslimAlan());
 
+    // The choices are set again only when they changed: a scan redraws the panel, and filling a
+    // drop-down costs more than the rest of it.
     const IstasyonListeleri *l = c.listeler();
-    QList<DpxSecenek<qint64>> yerler{{0, QStringLiteral("Seçilmedi")}};
-    for (const IdAd &y : c.verilisYerleri())
-        yerler.append({y.id, y.ad});
-    verilis_->setOgeler(std::move(yerler));
-    verilis_->setDeger(c.verilisYeriId().value_or(0));
-    QList<DpxSecenek<qint64>> projeler{{0, QStringLiteral("Yok")}};
-    if (l)
-        for (const IdAd &p : l->projeler)
-            projeler.append({p.id, p.ad});
-    proje_->setOgeler(std::move(projeler));
-    proje_->setDeger(c.projeId().value_or(0));
-
+    const QList<IdAd> yerler = c.verilisYerleri();
+    const QList<IdAd> projeler = l ? l->projeler : QList<IdAd>();
     const QList<IdAd> depolar = l ? l->depolar : QList<IdAd>();
+    const auto doldur = [](DpxSecici<qint64> *secici, QList<IdAd> &gosterilen, const QList<IdAd> &yeni,
+                           std::optional<QString> bos) {
+        if (yeni == gosterilen && !secici->ogeler().isEmpty())
+            return;
+        gosterilen = yeni;
+        QList<DpxSecenek<qint64>> ogeler;
+        if (bos)
+            ogeler.append({0, *bos});
+        for (const IdAd &o : yeni)
+            ogeler.append({o.id, o.ad});
+        secici->setOgeler(std::move(ogeler));
+    };
+    const auto degerVer = [](DpxSecici<qint64> *secici, std::optional<qint64> deger) {
+        if (secici->gosterilen() != deger)
+            secici->setDeger(deger);
+    };
+    doldur(verilis_, gosterilenYerler_, yerler, QStringLiteral("Seçilmedi"));
+    degerVer(verilis_, c.verilisYeriId().value_or(0));
+    doldur(proje_, gosterilenProjeler_, projeler, QStringLiteral("Yok"));
+    degerVer(proje_, c.projeId().value_or(0));
     tekDepoKutusu_->setVisible(depolar.size() == 1);
     depo_->setVisible(depolar.size() > 1);
     if (depolar.size() == 1)
         tekDepo_->setText(depolar.first().ad);
-    QList<DpxSecenek<qint64>> secenekler;
-    for (const IdAd &dp : depolar)
-        secenekler.append({dp.id, dp.ad});
-    depo_->setOgeler(std::move(secenekler));
-    depo_->setDeger(c.seciliDepo());
+    doldur(depo_, gosterilenDepolar_, depolar, std::nullopt);
+    degerVer(depo_, c.seciliDepo());
 }
 
 QString BarkodIstasyonu::sonucBasligi() const {
-    if (!sonucIcerik_)
+    QWidget *kutu = bulundu_ && !bulundu_->isHidden() ? bulundu_ : sonucIcerik_;
+    if (!kutu)
         return {};
-    const auto *baslik = sonucIcerik_->findChild<QLabel *>(QStringLiteral("istasyonSonucBasligi"));
+    const auto *baslik = kutu->findChild<QLabel *>(QStringLiteral("istasyonSonucBasligi"));
     return baslik ? baslik->text() : QString();
 }
 
@@ -1089,6 +1105,15 @@ void BarkodIstasyonu::sonucYenile() {
     if (anahtar == sonucAnahtari_)
         return;
     sonucAnahtari_ = anahtar;
+    sonuc_->setVisible(c.sonuc() != S::yok);
+    // A found product, the usual answer while scanning, is shown in the one box kept for it: its
+    // texts change, nothing is built.
+    if (c.sonuc() == S::bulundu && c.urun()) {
+        bulunduYenile(*c.urun(), c.stokSatiri());
+        return;
+    }
+    if (bulundu_)
+        bulundu_->hide();
     // The old box may be the one whose click brought this change: it goes at the next turn.
     if (sonucIcerik_) {
         sonucIcerik_->hide();
@@ -1097,7 +1122,6 @@ void BarkodIstasyonu::sonucYenile() {
     }
     sonucIcerik_ = nullptr;
     adaySatirlari_.clear();
-    sonuc_->setVisible(c.sonuc() != S::yok);
     if (c.sonuc() == S::yok)
         return;
 
@@ -1129,29 +1153,7 @@ void BarkodIstasyonu::sonucYenile() {
     d->addLayout(ust);
 
     IstasyonDenetleyici *den = denetleyici_;
-    if (c.sonuc() == S::bulundu && c.urun()) {
-        const DepoKarti &k = *c.urun();
-        auto *satir = new QHBoxLayout;
-        satir->setSpacing(10);
-        satir->addWidget(new UrunGorseli(k.gorsel, tokensizIstemciProvider(oturum_), kutu), 0, Qt::AlignTop);
-        auto *bilgi = new QVBoxLayout;
-        bilgi->setSpacing(2);
-        auto *ad = depoEtiket(k.ad, 13, QFont::Bold, P::gri900);
-        ad->setWordWrap(true);
-        bilgi->addWidget(ad);
-        QStringList kodlar;
-        for (const QString &p : {k.kod, k.barkod})
-            if (!p.isEmpty())
-                kodlar << p;
-        if (!kodlar.isEmpty())
-            bilgi->addWidget(depoEtiket(kodlar.join(QStringLiteral(" · ")), 11, QFont::Normal, P::gri500));
-        auto *stok = depoEtiket(c.stokSatiri(), 11.5, QFont::DemiBold, P::gri700);
-        stok->setObjectName(QStringLiteral("istasyonStokSatiri"));
-        stok->setWordWrap(true);
-        bilgi->addWidget(stok);
-        satir->addLayout(bilgi, 1);
-        d->addLayout(satir);
-    } else if (c.sonuc() == S::bulunamadi) {
+    if (c.sonuc() == S::bulunamadi) {
         auto *okunan = new QHBoxLayout;
         okunan->setSpacing(6);
         okunan->addWidget(depoEtiket(QStringLiteral("Okunan:"), 12, QFont::Normal, P::gri700));
@@ -1201,6 +1203,74 @@ void BarkodIstasyonu::sonucYenile() {
     sonucDuzeni_->addWidget(kutu);
 }
 
+void BarkodIstasyonu::bulunduYenile(const DepoKarti &k, const QString &stok) {
+    if (sonucIcerik_) {
+        sonucIcerik_->hide();
+        sonucDuzeni_->removeWidget(sonucIcerik_);
+        sonucIcerik_->deleteLater();
+        sonucIcerik_ = nullptr;
+        adaySatirlari_.clear();
+    }
+    if (!bulundu_) {
+        bulundu_ = new DepoKutu({.zemin = P::yesil50, .kenar = P::yesil200, .kose = 12}, sonuc_);
+        bulundu_->setObjectName(QStringLiteral("istasyonSonucKutusu"));
+        bulundu_->installEventFilter(this);
+        auto *d = new QVBoxLayout(bulundu_);
+        d->setContentsMargins(12, 10, 12, 12);
+        d->setSpacing(8);
+        auto *ust = new QHBoxLayout;
+        ust->setSpacing(6);
+        ust->addWidget(new IkonEtiketi(Ikon{0xf058}, 13, QColor::fromRgba(P::yesil700)));
+        auto *baslik = depoEtiket(QStringLiteral("Ürün Bulundu"), 12.5, QFont::Bold, P::yesil700);
+        baslik->setObjectName(QStringLiteral("istasyonSonucBasligi"));
+        ust->addWidget(baslik, 1);
+        const auto [arka, yazi] = DpxPill::pillRenkleri(QStringLiteral("fire"));
+        bulunduPasif_ = new DpxPill(QStringLiteral("Pasif ürün"), arka, yazi);
+        QSizePolicy yerTut = bulunduPasif_->sizePolicy();
+        yerTut.setRetainSizeWhenHidden(true);
+        bulunduPasif_->setSizePolicy(yerTut);
+        ust->addWidget(bulunduPasif_);
+        d->addLayout(ust);
+        auto *satir = new QHBoxLayout;
+        satir->setSpacing(10);
+        bulunduGorselYeri_ = new QWidget;
+        bulunduGorselYeri_->setFixedSize(40, 40);
+        satir->addWidget(bulunduGorselYeri_, 0, Qt::AlignTop);
+        auto *bilgi = new QVBoxLayout;
+        bilgi->setSpacing(2);
+        bulunduAd_ = new DepoKisaEtiket(13, QFont::Bold, P::gri900);
+        bilgi->addWidget(bulunduAd_);
+        bulunduKodlar_ = new DepoKisaEtiket(11, QFont::Normal, P::gri500);
+        bilgi->addWidget(bulunduKodlar_);
+        bilgi->addStretch();
+        satir->addLayout(bilgi, 1);
+        d->addLayout(satir);
+        bulunduStok_ = new DepoKisaEtiket(11.5, QFont::DemiBold, P::gri700);
+        bulunduStok_->setObjectName(QStringLiteral("istasyonStokSatiri"));
+        d->addWidget(bulunduStok_);
+        // One height for every product: a scan then changes texts only, and lays nothing out.
+        bulundu_->setFixedHeight(bulundu_->sizeHint().height());
+        sonucDuzeni_->addWidget(bulundu_);
+    }
+    // The pill keeps its place when hidden, so the title row does not move.
+    bulunduPasif_->setVisible(k.pasif);
+    bulunduAd_->metinAyarla(k.ad);
+    QStringList kodlar;
+    for (const QString &p : {k.kod, k.barkod})
+        if (!p.isEmpty())
+            kodlar << p;
+    bulunduKodlar_->metinAyarla(kodlar.join(QStringLiteral(" · ")));
+    bulunduStok_->metinAyarla(stok);
+    // The picture is fetched again only for another address.
+    if (!bulunduGorsel_ || bulunduGorselAdresi_ != k.gorsel) {
+        delete bulunduGorsel_;
+        bulunduGorsel_ = new UrunGorseli(k.gorsel, tokensizIstemciProvider(oturum_), bulunduGorselYeri_);
+        bulunduGorsel_->show();
+        bulunduGorselAdresi_ = k.gorsel;
+    }
+    bulundu_->show();
+}
+
 void BarkodIstasyonu::satirYenile() {
     const IstasyonDenetleyici &c = *denetleyici_;
     satir_->setVisible(c.urun().has_value());
@@ -1221,7 +1291,8 @@ void BarkodIstasyonu::satirYenile() {
                                                    : QStringLiteral("Alış Fiyatı (") + k.paraBirimi + u')');
     if (fiyat_->metin() != c.fiyatMetni())
         fiyat_->setMetin(c.fiyatMetni());
-    kdv_->setDeger(c.kdvDahil());
+    if (kdv_->deger() != c.kdvDahil())
+        kdv_->setDeger(c.kdvDahil());
     const std::optional<IstasyonDenetleyici::FiyatNotu> not_ = c.fiyatNotu();
     fiyatNotu_->setVisible(not_.has_value());
     if (not_)

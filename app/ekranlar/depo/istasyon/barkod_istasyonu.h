@@ -3,6 +3,7 @@
 #include "app/ekranlar/depo/istasyon/istasyon_denetleyici.h"
 
 #include <QPointer>
+#include <QUrl>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
@@ -17,6 +18,7 @@ class QVBoxLayout;
 
 namespace tarvix {
 
+class DepoKisaEtiket;
 class DepoKutu;
 class DpxDugme;
 class DpxGirdi;
@@ -93,6 +95,7 @@ private:
     void govdeYenile();
     void baslikYenile();
     void sonucYenile();
+    void bulunduYenile(const DepoKarti &kart, const QString &stok);
     void satirYenile();
     void sonlarYenile();
     void yerlestir();
@@ -146,6 +149,7 @@ private:
     QLabel *tekDepo_ = nullptr;
     QWidget *tekDepoKutusu_ = nullptr;
     DpxSecici<qint64> *depo_ = nullptr;
+    QList<IdAd> gosterilenYerler_, gosterilenProjeler_, gosterilenDepolar_;
 
     QWidget *sonuc_ = nullptr;
     QVBoxLayout *sonucDuzeni_ = nullptr;
@@ -153,6 +157,14 @@ private:
     QString sonucAnahtari_;
     QList<QWidget *> adaySatirlari_;
     int sonucBoyamasi_ = 0;
+    DepoKutu *bulundu_ = nullptr; // the found product's box, kept
+    QWidget *bulunduPasif_ = nullptr;
+    DepoKisaEtiket *bulunduAd_ = nullptr;
+    DepoKisaEtiket *bulunduKodlar_ = nullptr;
+    DepoKisaEtiket *bulunduStok_ = nullptr;
+    QWidget *bulunduGorselYeri_ = nullptr;
+    QWidget *bulunduGorsel_ = nullptr;
+    std::optional<QUrl> bulunduGorselAdresi_;
 
     QWidget *satir_ = nullptr;
     DpxGirdi *miktar_ = nullptr;

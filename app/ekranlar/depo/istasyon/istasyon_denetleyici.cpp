@@ -597,6 +597,8 @@ QCoro::Task<> IstasyonDenetleyici::kaydet() {
             uyari_ = QStringLiteral("Bu depoda ") + dpxSay(stok) + QStringLiteral(" var, ") + dpxSay(miktar_) +
                      QStringLiteral(" çıkıyorsunuz. Onaylıyorsanız Kaydet'e tekrar basın.");
             Q_EMIT degisti();
+            // The warning stands just above the button: both must be seen before the second press.
+            Q_EMIT gorunurYapIstendi(Hedef::kaydetDugmesi);
             co_return;
         }
     }
