@@ -8,6 +8,7 @@
 #include "app/ekranlar/depo/istasyon/barkod_istasyonu.h"
 #include "app/ekranlar/depo/istasyon/istasyon_denetleyici.h"
 #include "app/ekranlar/depo/istasyon/istasyon_durumu.h"
+#include "app/ekranlar/depo/istasyon/istasyon_yeri.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
 #include "tests/destek/auth_ortami.h"
@@ -16,6 +17,7 @@
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
@@ -635,6 +637,42 @@ private Q_SLOTS:
         QVERIFY(!p.isHidden());
         p.ustteAyarla(true);
         QVERIFY(!p.daraltDugmesi()->isVisible());
+    }
+
+    // Where a host puts the station: a column as wide as its state from 900 px (the content's
+    // right margin 14 px beside it, 18 when it is closed), inline at the top below; none without
+    // the write right.
+    void yerlesim() {
+        Ortam o;
+        QWidget ekran;
+        auto *kok = new QHBoxLayout(&ekran);
+        auto *sayfa = new QWidget;
+        auto *icerik = new QVBoxLayout(sayfa);
+        icerik->setContentsMargins(18, 18, 18, 18);
+        icerik->addWidget(new QLabel(QStringLiteral("Başlık")));
+        kok->addWidget(sayfa, 1);
+        IstasyonYeri yer(o.auth.kapsayici, &ekran, kok, icerik, 1, sayfa, {});
+        yer.ayarla(true);
+        ekran.resize(1200, 700);
+        ekran.show();
+        IstasyonDurumuNotifier &durum = istasyonDurumuProvider(o.auth.kapsayici);
+        durum.ayarla(IstasyonDurumu::acik);
+        QTRY_COMPARE(yer.istasyon()->parentWidget(), yer.sutun());
+        QCOMPARE(yer.sutun()->width(), 348);
+        QCOMPARE(icerik->contentsMargins().right(), 14);
+        durum.ayarla(IstasyonDurumu::dar);
+        QTRY_COMPARE(yer.sutun()->width(), 64);
+        durum.ayarla(IstasyonDurumu::kapali);
+        QVERIFY(yer.sutun()->isHidden());
+        QCOMPARE(icerik->contentsMargins().right(), 18);
+        durum.ayarla(IstasyonDurumu::acik);
+        ekran.resize(850, 700);
+        QTRY_COMPARE(yer.istasyon()->parentWidget(), sayfa);
+        QCOMPARE(icerik->indexOf(yer.istasyon()), 1);
+        QVERIFY(yer.istasyon()->ustte());
+        QVERIFY(yer.sutun()->isHidden());
+        yer.ayarla(false);
+        QVERIFY(!yer.istasyon());
     }
 
     void depoYok() {
