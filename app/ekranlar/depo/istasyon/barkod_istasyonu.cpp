@@ -5,6 +5,7 @@
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/depo_parcalari.h"
+#include "app/ekranlar/depo/istasyon/istasyon_parcalari.h"
 #include "app/ekranlar/depo/urun_kayit/yeni_urun_penceresi.h"
 #include "app/kit/depo_form.h"
 #include "app/kit/dpx_bildirim.h"
@@ -15,24 +16,13 @@
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
-#include <QApplication>
-#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
-#include <QPropertyAnimation>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStackedWidget>
-#include <QTextEdit>
-#include <QPlainTextEdit>
-#include <QAbstractSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 namespace tarvix {
 
@@ -40,304 +30,7 @@ namespace {
 
 namespace P = Tema::Palet;
 
-constexpr Ikon kBarkod{0xf02a};
-constexpr int kAnimasyon = 120;
-
-QColor karisim(QRgb a, QRgb b, double t) {
-    const QColor x = QColor::fromRgba(a);
-    const QColor y = QColor::fromRgba(b);
-    return QColor::fromRgbF(float(x.redF() + (y.redF() - x.redF()) * t), float(x.greenF() + (y.greenF() - x.greenF()) * t),
-                            float(x.blueF() + (y.blueF() - x.blueF()) * t),
-                            float(x.alphaF() + (y.alphaF() - x.alphaF()) * t));
-}
-
-// The scan field: the kit's field whose box turns light green while a rescan flashes.
-class BarkodGirdisi : public DpxGirdi {
-public:
-    using DpxGirdi::DpxGirdi;
-    void parlamaAyarla(double t) {
-        parlama_ = t;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter ressam(this);
-        ressam.setRenderHint(QPainter::Antialiasing);
-        ressam.setPen(QPen(QColor::fromRgba(odakta() ? P::mavi300 : Tema::alanKenari), 1));
-        ressam.setBrush(karisim(P::beyaz, P::yesil50, parlama_));
-        ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
-    }
-
-private:
-    double parlama_ = 0;
-};
-
-// The frame around the scan field that draws its blue focus ring, 3 px wide; it never takes
-// the focus itself.
-class OdakHalkasi : public QWidget {
-public:
-    OdakHalkasi(BarkodGirdisi *girdi, QWidget *ust) : QWidget(ust), girdi_(girdi) {
-        setFocusPolicy(Qt::NoFocus);
-        auto *d = new QVBoxLayout(this);
-        d->setContentsMargins(3, 3, 3, 3);
-        d->addWidget(girdi);
-        girdi->alan()->installEventFilter(this);
-        halka_ = new QVariantAnimation(this);
-        halka_->setDuration(kAnimasyon);
-        connect(halka_, &QVariantAnimation::valueChanged, this, [this] { update(); });
-        parlama_ = new QVariantAnimation(this);
-        parlama_->setDuration(kAnimasyon);
-        connect(parlama_, &QVariantAnimation::valueChanged, this,
-                [this](const QVariant &v) { girdi_->parlamaAyarla(v.toDouble()); });
-    }
-
-    void parlamaAyarla(bool acik) {
-        const double hedef = acik ? 1.0 : 0.0;
-        if (hedef == parlamaHedefi_)
-            return;
-        parlamaHedefi_ = hedef;
-        oynat(parlama_, hedef);
-    }
-
-protected:
-    bool eventFilter(QObject *nesne, QEvent *olay) override {
-        if (olay->type() == QEvent::FocusIn || olay->type() == QEvent::FocusOut)
-            oynat(halka_, olay->type() == QEvent::FocusIn ? 1.0 : 0.0);
-        return QWidget::eventFilter(nesne, olay);
-    }
-
-    void paintEvent(QPaintEvent *) override {
-        const double t = halka_->currentValue().isValid() ? halka_->currentValue().toDouble() : 0.0;
-        if (t <= 0)
-            return;
-        QPainter ressam(this);
-        ressam.setRenderHint(QPainter::Antialiasing);
-        QColor renk = QColor::fromRgba(Tema::saydam(P::mavi600, 0x1A));
-        renk.setAlphaF(float(renk.alphaF() * t));
-        ressam.setPen(Qt::NoPen);
-        ressam.setBrush(renk);
-        ressam.drawRoundedRect(QRectF(rect()), 13, 13);
-    }
-
-private:
-    static void oynat(QVariantAnimation *a, double hedef) {
-        const QVariant simdi = a->currentValue();
-        a->stop();
-        a->setStartValue(simdi.isValid() ? simdi.toDouble() : 1.0 - hedef);
-        a->setEndValue(hedef);
-        a->start();
-    }
-
-    BarkodGirdisi *girdi_;
-    QVariantAnimation *halka_;
-    QVariantAnimation *parlama_;
-    double parlamaHedefi_ = 0;
-};
-
-// "Mal Girişi" or "Mal Çıkışı": icon and bold label, green or red when selected.
-class TurDugmesi : public QWidget {
-public:
-    TurDugmesi(Ikon simge, QString etiket, QRgb renk, QRgb zemin, std::function<void()> tikla, QWidget *ust)
-        : QWidget(ust), simge_(simge), etiket_(std::move(etiket)), renk_(renk), zemin_(zemin),
-          tikla_(std::move(tikla)) {
-        setCursor(Qt::PointingHandCursor);
-        setFixedHeight(40);
-        gecis_ = new QVariantAnimation(this);
-        gecis_->setDuration(kAnimasyon);
-        connect(gecis_, &QVariantAnimation::valueChanged, this, [this] { update(); });
-    }
-    void seciliAyarla(bool secili) {
-        if (secili == secili_)
-            return;
-        secili_ = secili;
-        gecis_->stop();
-        gecis_->setStartValue(secili ? 0.0 : 1.0);
-        gecis_->setEndValue(secili ? 1.0 : 0.0);
-        gecis_->start();
-    }
-    bool secili() const { return secili_; }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        const double t = gecis_->state() == QAbstractAnimation::Running ? gecis_->currentValue().toDouble()
-                                                                         : (secili_ ? 1.0 : 0.0);
-        QPainter ressam(this);
-        ressam.setRenderHint(QPainter::Antialiasing);
-        ressam.setPen(QPen(karisim(P::gri200, renk_, t), 1.5));
-        ressam.setBrush(karisim(P::beyaz, zemin_, t));
-        ressam.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 10, 10);
-        const QColor yazi = karisim(P::gri500, renk_, t);
-        QFont f = dpxYazi(12.5, QFont::Bold);
-        const QFontMetricsF fm(f);
-        const qreal genislik = 18 + fm.horizontalAdvance(etiket_);
-        const qreal x = (width() - genislik) / 2;
-        ikonCiz(ressam, QRectF(x, 0, 14, height()), simge_, 13, yazi);
-        ressam.setFont(f);
-        ressam.setPen(yazi);
-        ressam.drawText(QRectF(x + 18, 0, width() - x - 18, height()), Qt::AlignVCenter | Qt::AlignLeft, etiket_);
-    }
-    void mouseReleaseEvent(QMouseEvent *olay) override {
-        if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint()) && tikla_) {
-            const auto tikla = tikla_;
-            tikla();
-        }
-    }
-
-private:
-    Ikon simge_;
-    QString etiket_;
-    QRgb renk_;
-    QRgb zemin_;
-    std::function<void()> tikla_;
-    bool secili_ = false;
-    QVariantAnimation *gecis_;
-};
-
-// The narrow rail of a side-placed station: the barcode icon and "Hızlı İşlem" running upwards.
-class RayKarti : public QWidget {
-public:
-    RayKarti(std::function<void()> tikla, QWidget *ust) : QWidget(ust), tikla_(std::move(tikla)) {
-        setFixedWidth(46);
-        setMinimumHeight(150);
-        setCursor(Qt::PointingHandCursor);
-        setToolTip(QStringLiteral("Hızlı işlemi aç"));
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter ressam(this);
-        ressam.setRenderHint(QPainter::Antialiasing);
-        ressam.setPen(QPen(QColor::fromRgba(Tema::kartKenari), 1));
-        ressam.setBrush(QColor::fromRgba(P::beyaz));
-        ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-        ikonCiz(ressam, QRectF(0, 12, width(), 22), kBarkod, 15, QColor::fromRgba(P::mavi600));
-        ressam.save();
-        ressam.translate(width() / 2.0, 44);
-        ressam.rotate(90);
-        ressam.setFont(dpxYazi(12, QFont::DemiBold));
-        ressam.setPen(QColor::fromRgba(P::gri700));
-        ressam.drawText(QRectF(0, -10, 110, 20), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Hızlı İşlem"));
-        ressam.restore();
-    }
-    void mouseReleaseEvent(QMouseEvent *olay) override {
-        if (olay->button() == Qt::LeftButton && tikla_) {
-            const auto tikla = tikla_;
-            tikla();
-        }
-    }
-
-private:
-    std::function<void()> tikla_;
-};
-
-// The save button: filled blue, faded while disabled; a spinner and "Kaydediliyor" while saving.
-class KaydetDugmesi : public QWidget {
-public:
-    KaydetDugmesi(std::function<void()> tikla, QWidget *ust) : QWidget(ust), tikla_(std::move(tikla)) {
-        setObjectName(QStringLiteral("istasyonKaydet"));
-        setFixedHeight(42);
-        auto *d = new QHBoxLayout(this);
-        d->setContentsMargins(12, 0, 12, 0);
-        d->setSpacing(8);
-        d->addStretch();
-        donen_ = new DpxDonenSimge(11, P::beyaz, this);
-        simge_ = new IkonEtiketi(Ikon{0xf00c}, 12, QColor::fromRgba(P::beyaz), this);
-        etiket_ = depoEtiket(QString(), 13, QFont::Bold, P::beyaz, this);
-        d->addWidget(donen_);
-        d->addWidget(simge_);
-        d->addWidget(etiket_);
-        d->addStretch();
-    }
-    void ayarla(const QString &etiket, bool etkin, bool mesgul) {
-        etkin_ = etkin && !mesgul;
-        donen_->setVisible(mesgul);
-        simge_->setVisible(!mesgul);
-        simge_->simgeAyarla(etkin ? Ikon{0xf00c} : Ikon{0xf023});
-        etiket_->setText(mesgul ? QStringLiteral("Kaydediliyor") : etiket);
-        setCursor(etkin_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        update();
-    }
-    bool etkin() const { return etkin_; }
-    QString etiket() const { return etiket_->text(); }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter ressam(this);
-        ressam.setRenderHint(QPainter::Antialiasing);
-        ressam.setOpacity(etkin_ ? 1.0 : 0.55);
-        ressam.setPen(Qt::NoPen);
-        ressam.setBrush(QColor::fromRgba(P::mavi600));
-        ressam.drawRoundedRect(QRectF(rect()), 10, 10);
-    }
-    void mouseReleaseEvent(QMouseEvent *olay) override {
-        if (etkin_ && olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint()) && tikla_) {
-            const auto tikla = tikla_;
-            tikla();
-        }
-    }
-
-private:
-    std::function<void()> tikla_;
-    DpxDonenSimge *donen_;
-    IkonEtiketi *simge_;
-    QLabel *etiket_;
-    bool etkin_ = true;
-};
-
-// The product's 40 px picture, through the tokenless client; a box icon without one.
-class UrunGorseli : public QWidget {
-public:
-    UrunGorseli(const std::optional<QUrl> &adres, TokensizIstemci &gorseller, QWidget *ust) : QWidget(ust) {
-        setFixedSize(40, 40);
-        if (!adres)
-            return;
-        resim_ = gorseller.onbellekte(*adres);
-        if (resim_.isNull()) {
-            QPointer<UrunGorseli> ben(this);
-            gorseller.gorselGetir(*adres, this, [ben](const QImage &resim) {
-                if (ben && !resim.isNull()) {
-                    ben->resim_ = resim;
-                    ben->update();
-                }
-            });
-        }
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter ressam(this);
-        ressam.setRenderHint(QPainter::Antialiasing);
-        QPainterPath yol;
-        yol.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-        ressam.fillPath(yol, QColor::fromRgba(P::beyaz));
-        if (!resim_.isNull()) {
-            ressam.setClipPath(yol);
-            const QSize boyut = resim_.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
-            ressam.drawImage(QRect(QPoint((width() - boyut.width()) / 2, (height() - boyut.height()) / 2), boyut),
-                             resim_);
-            ressam.setClipping(false);
-        } else {
-            ikonCiz(ressam, QRectF(rect()), Ikon{0xf466}, 16, QColor::fromRgba(P::gri400));
-        }
-        ressam.setPen(QPen(QColor::fromRgba(P::gri200), 1));
-        ressam.drawPath(yol);
-    }
-
-private:
-    QImage resim_;
-};
-
-// The account type as people say it; a type this build does not know is shown as it came.
-QString cariTipiAdi(const QString &tip) {
-    if (tip == u"tedarikci")
-        return QStringLiteral("Tedarikçi");
-    if (tip == u"musteri")
-        return QStringLiteral("Müşteri");
-    if (tip == u"her_ikisi")
-        return QStringLiteral("Müşteri ve tedarikçi");
-    return tip;
-}
+constexpr Ikon kBarkod = kIstasyonBarkodIkonu;
 
 // A caption over a field.
 QWidget *alan(const QString &baslik, QWidget *girdi, bool zorunlu = false) {
@@ -352,43 +45,15 @@ QWidget *grupKutusu(QWidget *ust) {
     return w;
 }
 
-bool metinAlaniOdakta() {
-    QWidget *odak = QApplication::focusWidget();
-    for (QWidget *w = odak; w; w = w->parentWidget())
-        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w) ||
-            qobject_cast<QAbstractSpinBox *>(w))
-            return true;
-    return false;
-}
-
-// Keeps an element in view in the nearest scroll area, at the view's end, over 180 ms.
-void kaydirarakGoster(QWidget *hedef) {
-    if (!hedef || !hedef->isVisible())
-        return;
-    QScrollArea *alan = nullptr;
-    for (QWidget *w = hedef->parentWidget(); w && !alan; w = w->parentWidget())
-        alan = qobject_cast<QScrollArea *>(w);
-    if (!alan || !alan->widget())
-        return;
-    // What just became visible has its place only once the pending layouts have run.
-    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QScrollBar *cubuk = alan->verticalScrollBar();
-    const QPoint ust = hedef->mapTo(alan->widget(), QPoint(0, 0));
-    const int gorunen = alan->viewport()->height();
-    const int simdi = cubuk->value();
-    int yeni = simdi;
-    if (ust.y() + hedef->height() > simdi + gorunen)
-        yeni = ust.y() + hedef->height() - gorunen + 8;
-    else if (ust.y() < simdi)
-        yeni = ust.y();
-    yeni = std::clamp(yeni, cubuk->minimum(), cubuk->maximum());
-    if (yeni == simdi)
-        return;
-    auto *a = new QPropertyAnimation(cubuk, "value", cubuk);
-    a->setDuration(180);
-    a->setStartValue(simdi);
-    a->setEndValue(yeni);
-    a->start(QAbstractAnimation::DeleteWhenStopped);
+// The account type as people say it; a type this build does not know is shown as it came.
+QString cariTipiAdi(const QString &tip) {
+    if (tip == u"tedarikci")
+        return QStringLiteral("Tedarikçi");
+    if (tip == u"musteri")
+        return QStringLiteral("Müşteri");
+    if (tip == u"her_ikisi")
+        return QStringLiteral("Müşteri ve tedarikçi");
+    return tip;
 }
 
 } // namespace
@@ -444,7 +109,7 @@ void BarkodIstasyonu::showEvent(QShowEvent *olay) {
     ilkGosterim_ = true;
     // At the first frame the scan field takes the focus, unless a text field of the page has it.
     QTimer::singleShot(0, this, [this] {
-        if (barkod_->isVisible() && !metinAlaniOdakta())
+        if (barkod_->isVisible() && !istasyonMetinAlaniOdakta())
             barkod_->setFocus();
     });
 }
@@ -518,7 +183,7 @@ QWidget *BarkodIstasyonu::rayKur() {
     dugme->setObjectName(QStringLiteral("istasyonRayDugmesi"));
     rayDugmesi_ = dugme;
     d->addWidget(dugme, 0, Qt::AlignLeft);
-    rayKarti_ = new RayKarti([istek] { istek->ac(); }, w);
+    rayKarti_ = new IstasyonRayKarti([istek] { istek->ac(); }, w);
     rayKarti_->setObjectName(QStringLiteral("istasyonRayi"));
     d->addWidget(rayKarti_, 0, Qt::AlignTop);
     d->addStretch();
@@ -604,7 +269,7 @@ QWidget *BarkodIstasyonu::govdeKur() {
     donenYeri->setFixedSize(16, 16);
     barkodDonen_ = new DpxDonenSimge(11, P::mavi600, donenYeri);
     barkodDonen_->setGeometry(0, 0, 16, 16);
-    auto *barkod = new BarkodGirdisi({.ipucu = QStringLiteral("Barkod okutun..."),
+    auto *barkod = new IstasyonBarkodGirdisi({.ipucu = QStringLiteral("Barkod okutun..."),
                                       .esAralikli = true,
                                       .onEk = new IkonEtiketi(kBarkod, 13, QColor::fromRgba(P::gri500)),
                                       .sonEk = donenYeri,
@@ -612,7 +277,7 @@ QWidget *BarkodIstasyonu::govdeKur() {
                                       .enter = [c] { c->barkodEnter(); }});
     barkod->setObjectName(QStringLiteral("istasyonBarkod"));
     barkod_ = barkod;
-    auto *halka = new OdakHalkasi(barkod, w);
+    auto *halka = new IstasyonOdakHalkasi(barkod, w);
     halka->setObjectName(QStringLiteral("istasyonBarkodHalkasi"));
     auto *barkodAlani = new QWidget;
     auto *ba = new QVBoxLayout(barkodAlani);
@@ -628,10 +293,10 @@ QWidget *BarkodIstasyonu::govdeKur() {
     auto *td = new QHBoxLayout(turlar_);
     td->setContentsMargins(0, 0, 0, 0);
     td->setSpacing(8);
-    girisDugmesi_ = new TurDugmesi(Ikon{0xf090}, QStringLiteral("Mal Girişi"), P::yesil700, P::yesil50,
+    girisDugmesi_ = new IstasyonTurDugmesi(Ikon{0xf090}, QStringLiteral("Mal Girişi"), P::yesil700, P::yesil50,
                                    [c] { c->tipSec(QStringLiteral("giris")); }, turlar_);
     girisDugmesi_->setObjectName(QStringLiteral("istasyonGiris"));
-    cikisDugmesi_ = new TurDugmesi(Ikon{0xf08b}, QStringLiteral("Mal Çıkışı"), P::kirmizi600, P::kirmizi50,
+    cikisDugmesi_ = new IstasyonTurDugmesi(Ikon{0xf08b}, QStringLiteral("Mal Çıkışı"), P::kirmizi600, P::kirmizi50,
                                    [c] { c->tipSec(QStringLiteral("cikis")); }, turlar_);
     cikisDugmesi_->setObjectName(QStringLiteral("istasyonCikis"));
     td->addWidget(girisDugmesi_, 1);
@@ -914,7 +579,7 @@ QWidget *BarkodIstasyonu::satirKur() {
     uk->addWidget(uyari_);
     d->addWidget(uyariKutusu_);
 
-    kaydet_ = new KaydetDugmesi([c] { c->kaydet(); }, w);
+    kaydet_ = new IstasyonKaydetDugmesi([c] { c->kaydet(); }, w);
     d->addWidget(kaydet_);
     ipucu_ = depoEtiket(QString(), 11, QFont::Normal, P::gri400);
     ipucu_->setAlignment(Qt::AlignCenter);
@@ -1013,8 +678,8 @@ void BarkodIstasyonu::govdeYenile() {
             l->setPalette(p);
         }
     } else {
-        static_cast<TurDugmesi *>(girisDugmesi_)->seciliAyarla(c.tip() == u"giris");
-        static_cast<TurDugmesi *>(cikisDugmesi_)->seciliAyarla(c.tip() != u"giris");
+        static_cast<IstasyonTurDugmesi *>(girisDugmesi_)->seciliAyarla(c.tip() == u"giris");
+        static_cast<IstasyonTurDugmesi *>(cikisDugmesi_)->seciliAyarla(c.tip() != u"giris");
         baslikYenile();
     }
     sonucYenile();
@@ -1264,7 +929,7 @@ void BarkodIstasyonu::bulunduYenile(const DepoKarti &k, const QString &stok) {
     // The picture is fetched again only for another address.
     if (!bulunduGorsel_ || bulunduGorselAdresi_ != k.gorsel) {
         delete bulunduGorsel_;
-        bulunduGorsel_ = new UrunGorseli(k.gorsel, tokensizIstemciProvider(oturum_), bulunduGorselYeri_);
+        bulunduGorsel_ = new IstasyonUrunGorseli(k.gorsel, tokensizIstemciProvider(oturum_), bulunduGorselYeri_);
         bulunduGorsel_->show();
         bulunduGorselAdresi_ = k.gorsel;
     }
@@ -1276,7 +941,7 @@ void BarkodIstasyonu::satirYenile() {
     satir_->setVisible(c.urun().has_value());
     const bool transfer = c.transfer().has_value();
     const bool kapali = transfer && (c.transfer()->transferId < 1 || !c.transfer()->acik);
-    static_cast<KaydetDugmesi *>(kaydet_)->ayarla(
+    static_cast<IstasyonKaydetDugmesi *>(kaydet_)->ayarla(
         transfer ? QStringLiteral("Transfere Ekle") : QStringLiteral("Kaydet"), !kapali, c.kaydediliyor());
     ipucu_->setText(transfer ? QStringLiteral("Enter tuşu ile transfere ekleyebilirsiniz.")
                              : QStringLiteral("Enter tuşu ile kaydedebilirsiniz."));
@@ -1365,7 +1030,7 @@ void BarkodIstasyonu::odakla(IstasyonDenetleyici::Odak odak) {
 
 void BarkodIstasyonu::gorunurYap(IstasyonDenetleyici::Hedef hedef) {
     QTimer::singleShot(0, this, [this, hedef] {
-        kaydirarakGoster(hedef == IstasyonDenetleyici::Hedef::sonucKutusu ? sonuc_ : kaydet_);
+        istasyonKaydirarakGoster(hedef == IstasyonDenetleyici::Hedef::sonucKutusu ? sonuc_ : kaydet_);
     });
 }
 
