@@ -183,7 +183,7 @@ int main(int argc, char **argv) {
                           {"kod", "OLC-" + std::to_string(i)},
                           {"barkod", barkodlar.at(i).toStdString()},
                           {"birim", "Adet"},
-                          {"birim_maliyet", 12.5},
+                          {"birim_maliyet", 12.5 + i},
                           {"kdv_orani", 20},
                           {"depolar", Json::array({{{"depo_id", 1}, {"depo_ad", "Merkez"}, {"miktar", 4}},
                                                    {{"depo_id", 2}, {"depo_ad", "Ankara"}, {"miktar", 9}}})}}},

@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextDocument>
 
 namespace tarvix {
 
@@ -16,6 +17,35 @@ QLabel *depoEtiket(const QString &metin, qreal boyut, QFont::Weight agirlik, QRg
         p.setColor(grup, QPalette::WindowText, QColor::fromRgba(renk));
     l->setPalette(p);
     return l;
+}
+
+DepoKisaNot::DepoKisaNot(qreal boyut, QRgb renk, QWidget *ust) : QWidget(ust), renk_(renk) {
+    setFont(dpxYazi(boyut));
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    setFixedHeight(2 * fontMetrics().lineSpacing() + 4);
+}
+
+void DepoKisaNot::notAyarla(const QString &isaretli) {
+    if (isaretli == metin_)
+        return;
+    metin_ = isaretli;
+    update();
+}
+
+QSize DepoKisaNot::sizeHint() const {
+    return {0, 2 * fontMetrics().lineSpacing() + 4};
+}
+
+void DepoKisaNot::paintEvent(QPaintEvent *) {
+    QTextDocument belge;
+    belge.setDocumentMargin(0);
+    belge.setDefaultFont(font());
+    belge.setDefaultStyleSheet(QStringLiteral("body { color: %1; }").arg(QColor::fromRgba(renk_).name()));
+    belge.setHtml(QStringLiteral("<body>") + metin_ + QStringLiteral("</body>"));
+    belge.setTextWidth(width());
+    QPainter ressam(this);
+    ressam.setClipRect(rect());
+    belge.drawContents(&ressam, QRectF(rect()));
 }
 
 DepoKisaEtiket::DepoKisaEtiket(qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) : QLabel(ust) {

@@ -18,6 +18,25 @@ QLabel *depoEtiket(const QString &metin, qreal boyut, QFont::Weight agirlik, QRg
 
 class DpxBos;
 
+// A note of at most two lines in simple markup ("<b>"), drawn at the width it is given in a fixed
+// height: a change of text is a repaint, never a layout.
+class DepoKisaNot : public QWidget {
+    Q_OBJECT
+public:
+    DepoKisaNot(qreal boyut, QRgb renk, QWidget *ust = nullptr);
+    void notAyarla(const QString &isaretli);
+    const QString &metin() const { return metin_; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *olay) override;
+
+private:
+    QString metin_;
+    QRgb renk_;
+};
+
 // A one-line label that shortens its text with "…" to the width it is given (the whole text as its
 // tooltip then) and asks for no width of its own: a change of text never lays its window out anew.
 class DepoKisaEtiket : public QLabel {

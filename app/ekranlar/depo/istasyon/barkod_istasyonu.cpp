@@ -562,10 +562,8 @@ QWidget *BarkodIstasyonu::satirKur() {
     fs->addWidget(fiyat_, 1);
     fs->addWidget(kdv_, 0, Qt::AlignVCenter);
     fd->addLayout(fs);
-    fiyatNotu_ = depoEtiket(QString(), 11, QFont::Normal, P::gri500);
+    fiyatNotu_ = new DepoKisaNot(11, P::gri500);
     fiyatNotu_->setObjectName(QStringLiteral("istasyonFiyatNotu"));
-    fiyatNotu_->setWordWrap(true);
-    fiyatNotu_->setTextFormat(Qt::RichText);
     fd->addWidget(fiyatNotu_);
     d->addWidget(fiyatGrubu_);
 
@@ -943,17 +941,25 @@ void BarkodIstasyonu::satirYenile() {
     const bool kapali = transfer && (c.transfer()->transferId < 1 || !c.transfer()->acik);
     static_cast<IstasyonKaydetDugmesi *>(kaydet_)->ayarla(
         transfer ? QStringLiteral("Transfere Ekle") : QStringLiteral("Kaydet"), !kapali, c.kaydediliyor());
-    ipucu_->setText(transfer ? QStringLiteral("Enter tuşu ile transfere ekleyebilirsiniz.")
-                             : QStringLiteral("Enter tuşu ile kaydedebilirsiniz."));
+    // Texts are set only when they change: a label laid out again costs most of a scan's work.
+    const auto yaz = [](QLabel *l, const QString &metin) {
+        if (l->text() != metin)
+            l->setText(metin);
+    };
+    yaz(ipucu_, transfer ? QStringLiteral("Enter tuşu ile transfere ekleyebilirsiniz.")
+                         : QStringLiteral("Enter tuşu ile kaydedebilirsiniz."));
     if (!c.urun())
         return;
     const DepoKarti &k = *c.urun();
     if (miktar_->metin() != c.miktarMetni())
         miktar_->setMetin(c.miktarMetni());
-    birim_->setText(k.birim.isEmpty() ? QStringLiteral("—") : k.birim);
+    yaz(birim_, k.birim.isEmpty() ? QStringLiteral("—") : k.birim);
     fiyatGrubu_->setVisible(c.giris());
-    static_cast<DpxEtiket *>(fiyatBaslik_)->setMetin(k.paraBirimi == u"TRY" ? QStringLiteral("Alış Fiyatı")
-                                                   : QStringLiteral("Alış Fiyatı (") + k.paraBirimi + u')');
+    auto *fiyatBaslik = static_cast<DpxEtiket *>(fiyatBaslik_);
+    const QString baslik = k.paraBirimi == u"TRY" ? QStringLiteral("Alış Fiyatı")
+                                                  : QStringLiteral("Alış Fiyatı (") + k.paraBirimi + u')';
+    if (fiyatBaslik->metin() != baslik)
+        fiyatBaslik->setMetin(baslik);
     if (fiyat_->metin() != c.fiyatMetni())
         fiyat_->setMetin(c.fiyatMetni());
     if (kdv_->deger() != c.kdvDahil())
@@ -961,11 +967,11 @@ void BarkodIstasyonu::satirYenile() {
     const std::optional<IstasyonDenetleyici::FiyatNotu> not_ = c.fiyatNotu();
     fiyatNotu_->setVisible(not_.has_value());
     if (not_)
-        fiyatNotu_->setText(not_->bas.toHtmlEscaped() + QStringLiteral("<b>") + not_->kalin.toHtmlEscaped() +
-                            QStringLiteral("</b>") + not_->son.toHtmlEscaped());
+        fiyatNotu_->notAyarla(not_->bas.toHtmlEscaped() + QStringLiteral("<b>") + not_->kalin.toHtmlEscaped() +
+                              QStringLiteral("</b>") + not_->son.toHtmlEscaped());
     uyariKutusu_->setVisible(c.uyari().has_value());
     if (c.uyari())
-        uyari_->setText(QStringLiteral("<b>Stok negatife düşecek. </b>") + c.uyari()->toHtmlEscaped());
+        yaz(uyari_, QStringLiteral("<b>Stok negatife düşecek. </b>") + c.uyari()->toHtmlEscaped());
 }
 
 QStringList BarkodIstasyonu::sonSatirlari() const {

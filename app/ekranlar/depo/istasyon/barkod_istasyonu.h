@@ -19,6 +19,7 @@ class QVBoxLayout;
 namespace tarvix {
 
 class DepoKisaEtiket;
+class DepoKisaNot;
 class DepoKutu;
 class DpxDugme;
 class DpxGirdi;
@@ -173,7 +174,7 @@ private:
     QLabel *fiyatBaslik_ = nullptr;
     DpxGirdi *fiyat_ = nullptr;
     DpxMiniSecim<bool> *kdv_ = nullptr;
-    QLabel *fiyatNotu_ = nullptr;
+    DepoKisaNot *fiyatNotu_ = nullptr;
     DepoKutu *uyariKutusu_ = nullptr;
     QLabel *uyari_ = nullptr;
     QWidget *kaydet_ = nullptr;
