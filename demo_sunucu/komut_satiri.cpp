@@ -53,6 +53,12 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         QStringLiteral(
             "Etiket soran ilk cihazı etiket yazıcısı yapar; bu kadar saniyede bir yeni sipariş ekler."),
         QStringLiteral("SN"));
+    const QCommandLineOption kafeMutfakDemo(
+        QStringLiteral("kafe-mutfak-demo"),
+        QStringLiteral(
+            "Mutfak yazıcısı soran ilk cihazı mutfağın yazıcısı yapar; bu kadar saniyede bir bir masa "
+            "mutfağa sipariş verir."),
+        QStringLiteral("SN"));
     const QCommandLineOption cokCari(QStringLiteral("cok-cari"),
                                      QStringLiteral("Demo cariler yerine 10.000 üretilmiş cari sunar."));
     const QCommandLineOption kasaUrunSayisi(
@@ -73,7 +79,8 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     const QCommandLineOption faturaEski(QStringLiteral("fatura-eski-sunucu"),
                                         QStringLiteral("Fatura uçlarını eski sunucu gibi yanıtlar."));
     ayristirici.addOptions({yardim, port, veri, gecikme, hataDurumu, yazVeDusur, pazaryeriDemo, etiketDemo,
-                            cokCari, kasaUrunSayisi, depoUrunSayisi, guncelleme, faturaSayisi, faturaEski});
+                            kafeMutfakDemo, cokCari, kasaUrunSayisi, depoUrunSayisi, guncelleme, faturaSayisi,
+                            faturaEski});
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());
@@ -117,6 +124,11 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         if (!sayiOku(ayristirici.value(etiketDemo), 1, 86400, sayi))
             return hata(QStringLiteral("--etiket-demo 1 ile 86400 arasında olmalı."));
         k.ayarlar.etiketDemoSn = int(sayi);
+    }
+    if (ayristirici.isSet(kafeMutfakDemo)) {
+        if (!sayiOku(ayristirici.value(kafeMutfakDemo), 1, 86400, sayi))
+            return hata(QStringLiteral("--kafe-mutfak-demo 1 ile 86400 arasında olmalı."));
+        k.ayarlar.kafeMutfakDemoSn = int(sayi);
     }
     if (ayristirici.isSet(cokCari))
         k.ayarlar.uretilenCariSayisi = 10000;

@@ -1,5 +1,6 @@
 #include "platform/cups_yazici_sistemi.h"
 
+#include <QFile>
 #include <QMutex>
 #include <QPageLayout>
 #include <QPageSize>
@@ -304,6 +305,42 @@ IsSonucu CupsYaziciSistemi::sayfaIsi(const QString &ad, const QString &belgeAdi,
     if (!ressam.end())
         return IsSonucu::Tamamlanamadi;
     return yazici.printerState() == QPrinter::Error ? IsSonucu::Tamamlanamadi : IsSonucu::Tamam;
+}
+
+int CupsYaziciSistemi::dosyaIsi(const QString &ad, const QString &belgeAdi, const QString &yol,
+                                const QByteArray &bicim) {
+    if (!yaziciAdiGecerli(ad) || durum(ad, nullptr) != YaziciBulma::Bulundu)
+        return 0;
+    QFile dosya(yol);
+    if (!dosya.open(QIODevice::ReadOnly))
+        return 0;
+    const Baglanti http = baglan();
+    if (!http)
+        return 0;
+    const QByteArray adU8 = ad.toUtf8();
+    const QByteArray belge = belgeAdi.toUtf8();
+    const int is = cupsCreateJob(http.get(), adU8.constData(), belge.constData(), 0, nullptr);
+    if (is == 0)
+        return 0;
+    if (cupsStartDocument(http.get(), adU8.constData(), is, belge.constData(), bicim.constData(), 1) !=
+        HTTP_STATUS_CONTINUE) {
+        cupsCancelJob2(http.get(), adU8.constData(), is, 0);
+        return 0;
+    }
+    bool aktarildi = true;
+    while (aktarildi && !dosya.atEnd()) {
+        const QByteArray parca = dosya.read(64 * 1024);
+        aktarildi = !parca.isEmpty() && cupsWriteRequestData(http.get(), parca.constData(),
+                                                             size_t(parca.size())) == HTTP_STATUS_CONTINUE;
+    }
+    if (!aktarildi) {
+        cupsFinishDocument(http.get(), adU8.constData());
+        cupsCancelJob2(http.get(), adU8.constData(), is, 0);
+        return 0;
+    }
+    if (cupsFinishDocument(http.get(), adU8.constData()) > IPP_STATUS_OK_CONFLICTING)
+        return 0;
+    return is;
 }
 
 } // namespace tarvix

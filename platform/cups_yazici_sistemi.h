@@ -17,6 +17,8 @@ public:
     IsSonucu hamIs(const QString &ad, const QString &belgeAdi, const QByteArray &veri) override;
     IsSonucu sayfaIsi(const QString &ad, const QString &belgeAdi, QSizeF olcuMm, int dpi,
                       const QList<BaskiSayfasi> &sayfalar) override;
+    int dosyaIsi(const QString &ad, const QString &belgeAdi, const QString &yol,
+                 const QByteArray &bicim) override;
 };
 
 } // namespace tarvix

@@ -1,5 +1,7 @@
 #include "platform/kayitli_yazici_sistemi.h"
 
+#include <QFile>
+
 namespace tarvix {
 
 void KayitliYaziciSistemi::yaziciEkle(const QString &ad, bool ag, int dpi) {
@@ -109,6 +111,24 @@ IsSonucu KayitliYaziciSistemi::sayfaIsi(const QString &ad, const QString &belgeA
         return isSonucu_;
     sayfaIsleri_.append({ad, belgeAdi, olcuMm, dpi, sayfalar});
     return IsSonucu::Tamam;
+}
+
+QList<KayitliYaziciSistemi::DosyaKaydi> KayitliYaziciSistemi::dosyaIsleri() const {
+    QMutexLocker k(&kilit_);
+    return dosyaIsleri_;
+}
+
+int KayitliYaziciSistemi::dosyaIsi(const QString &ad, const QString &belgeAdi, const QString &yol,
+                                   const QByteArray &bicim) {
+    QFile dosya(yol);
+    if (!dosya.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray veri = dosya.readAll();
+    QMutexLocker k(&kilit_);
+    if (!bul(ad) || isSonucu_ != IsSonucu::Tamam)
+        return 0;
+    dosyaIsleri_.append({ad, belgeAdi, bicim, veri});
+    return int(hamIsler_.size() + sayfaIsleri_.size() + dosyaIsleri_.size());
 }
 
 } // namespace tarvix

@@ -24,6 +24,12 @@ public:
         int dpi = 0;
         QList<BaskiSayfasi> sayfalar;
     };
+    struct DosyaKaydi {
+        QString yazici;
+        QString belgeAdi;
+        QByteArray bicim;
+        QByteArray veri; // the file's bytes as the job took them
+    };
 
     // A queue; its condition and resolution default to ready and 203.
     void yaziciEkle(const QString &ad, bool ag = false, int dpi = 203);
@@ -37,6 +43,7 @@ public:
 
     QList<HamKayit> hamIsler() const;
     QList<SayfaKaydi> sayfaIsleri() const;
+    QList<DosyaKaydi> dosyaIsleri() const;
 
     std::optional<QList<YaziciKaydi>> yazicilar() override;
     QString varsayilan() override;
@@ -45,6 +52,8 @@ public:
     IsSonucu hamIs(const QString &ad, const QString &belgeAdi, const QByteArray &veri) override;
     IsSonucu sayfaIsi(const QString &ad, const QString &belgeAdi, QSizeF olcuMm, int dpi,
                       const QList<BaskiSayfasi> &sayfalar) override;
+    int dosyaIsi(const QString &ad, const QString &belgeAdi, const QString &yol,
+                 const QByteArray &bicim) override;
 
 private:
     struct Kuyruk {
@@ -60,6 +69,7 @@ private:
     IsSonucu isSonucu_ = IsSonucu::Tamam;
     QList<HamKayit> hamIsler_;
     QList<SayfaKaydi> sayfaIsleri_;
+    QList<DosyaKaydi> dosyaIsleri_;
 
     const Kuyruk *bul(const QString &ad) const;
 };

@@ -28,6 +28,7 @@ public:
     IsSonucu sayfaIsi(const QString &, const QString &, QSizeF, int, const QList<BaskiSayfasi> &) override {
         return IsSonucu::Baslatilamadi;
     }
+    int dosyaIsi(const QString &, const QString &, const QString &, const QByteArray &) override { return 0; }
 };
 
 // The scheduler's printer system (Qt's print support, libcups and what they pull in) is in a

@@ -74,6 +74,11 @@ public:
     // One job of pages of olcuMm at dpi, each drawn from the sheet's physical corner.
     virtual IsSonucu sayfaIsi(const QString &ad, const QString &belgeAdi, QSizeF olcuMm, int dpi,
                               const QList<BaskiSayfasi> &sayfalar) = 0;
+    // Prints the file at yol, of the content type bicim ("application/pdf"), as one job that the
+    // printer system converts for the printer itself. The job's number, 0 when no job was made or
+    // it could not be finished.
+    virtual int dosyaIsi(const QString &ad, const QString &belgeAdi, const QString &yol,
+                         const QByteArray &bicim) = 0;
 };
 
 

@@ -1,42 +1,11 @@
 #include "app/core/ozel_gecici_dosya.h"
 
+#include "app/core/uygulama_veri_klasoru.h"
 #include "platform/ozel_klasor.h"
 
 #include <QDir>
-#include <QFile>
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <stdio.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tarvix {
-
-namespace {
-
-QString sistemHatasi(int kod) {
-    return QString::fromLocal8Bit(std::strerror(kod));
-}
-
-bool hepsiniYaz(int fd, QByteArrayView icerik) {
-    const char *p = icerik.data();
-    qsizetype kalan = icerik.size();
-    while (kalan > 0) {
-        const ssize_t n = ::write(fd, p, static_cast<size_t>(kalan));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += n;
-        kalan -= n;
-    }
-    return true;
-}
-
-} // namespace
 
 QString ozelGeciciKlasorYolu() {
     const QString kok = ozelGeciciKlasor();
@@ -58,24 +27,9 @@ QString ozelGeciciDosyaYaz(const QString &ad, QByteArrayView icerik, QString *ha
     if (klasor.isEmpty())
         return basarisiz(QStringLiteral("Geçici dosyalar için özel bir klasör hazırlanamadı."));
     const QString yol = QDir(klasor).filePath(ad);
-    QByteArray sablon = QFile::encodeName(QDir(klasor).filePath(QStringLiteral(".yaziliyor-XXXXXX")));
-    // mkstemp makes the file 0600 with O_EXCL: nothing that was there is opened.
-    const int fd = ::mkstemp(sablon.data());
-    if (fd < 0)
-        return basarisiz(sistemHatasi(errno));
-    const bool yazildi = hepsiniYaz(fd, icerik) && ::fsync(fd) == 0;
-    const int yazmaHatasi = errno;
-    ::close(fd);
-    if (!yazildi) {
-        ::unlink(sablon.constData());
-        return basarisiz(sistemHatasi(yazmaHatasi));
-    }
-    // rename replaces the name itself, a link included, and never writes through it.
-    if (::rename(sablon.constData(), QFile::encodeName(yol).constData()) != 0) {
-        const int kod = errno;
-        ::unlink(sablon.constData());
-        return basarisiz(sistemHatasi(kod));
-    }
+    QString neden;
+    if (!ozelDosyayiDegistir(yol, icerik, &neden))
+        return basarisiz(neden);
     return yol;
 }
 

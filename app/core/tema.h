@@ -51,6 +51,7 @@ inline constexpr QRgb mavi400 = 0xFF60A5FA;
 inline constexpr QRgb mavi500 = 0xFF3B82F6;
 inline constexpr QRgb mavi600 = 0xFF2563EB;
 inline constexpr QRgb mavi700 = 0xFF1D4ED8;
+inline constexpr QRgb mavi800 = 0xFF1E40AF;
 inline constexpr QRgb mavi900 = 0xFF1E3A8A;
 
 inline constexpr QRgb gok100 = 0xFFE0F2FE;
@@ -112,6 +113,7 @@ inline constexpr QRgb yesil400 = 0xFF4ADE80;
 inline constexpr QRgb yesil500 = 0xFF22C55E;
 inline constexpr QRgb yesil600 = 0xFF16A34A;
 inline constexpr QRgb yesil700 = 0xFF15803D;
+inline constexpr QRgb yesil800 = 0xFF166534;
 
 inline constexpr QRgb zumrut50 = 0xFFECFDF5;
 inline constexpr QRgb zumrut200 = 0xFFA7F3D0;
@@ -193,6 +195,7 @@ inline constexpr QRgb bildirimUzerinde = 0xFFF8FAFD;  // a notification card und
 inline constexpr QRgb hatirlatmaVurgusu = 0xFF5B4AF5; // the reminders' kind colour in the notifications
 inline constexpr QRgb takvimHatasi = 0xFFD32F2F;      // the mini calendar's load error
 inline constexpr QRgb kargoDigerKenari = 0xFFDBE4EE;  // the carrier strip's "Diğerleri" outline
+inline constexpr QRgb faturaSeciliSatir = 0xFFF5F9FF; // a ticked row of the invoice lists
 
 inline constexpr const char *yaziAilesi = "Inter";
 inline constexpr qreal govdeYaziBoyu = 14;

@@ -6,26 +6,96 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 namespace tarvix {
+
+namespace {
+
+QString sistemHatasi(int kod) {
+    return QString::fromLocal8Bit(std::strerror(kod));
+}
+
+bool hepsiniYaz(int fd, QByteArrayView icerik) {
+    const char *p = icerik.data();
+    qsizetype kalan = icerik.size();
+    while (kalan > 0) {
+        const ssize_t n = ::write(fd, p, static_cast<size_t>(kalan));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += n;
+        kalan -= n;
+    }
+    return true;
+}
+
+} // namespace
 
 QString uygulamaVeriKlasoru() {
     return tarvixVeriKlasoru();
 }
 
-bool ozelDosyayaYaz(const QString &yol, QByteArrayView icerik) {
-    if (yol.isEmpty() || !ozelKlasoruHazirla(QFileInfo(yol).absolutePath()))
+bool ozelDosyayaYaz(const QString &yol, QByteArrayView icerik, QString *hata) {
+    const auto basarisiz = [hata](const QString &neden) {
+        if (hata)
+            *hata = neden;
         return false;
+    };
+    if (yol.isEmpty() || !ozelKlasoruHazirla(QFileInfo(yol).absolutePath()))
+        return basarisiz(QStringLiteral("Klasör bu kullanıcıya özel hazırlanamadı."));
     QSaveFile dosya(yol);
     if (!dosya.open(QIODevice::WriteOnly))
-        return false;
+        return basarisiz(dosya.errorString());
     // QSaveFile gives the new file the old one's mode, or the umask's: set ours before the
     // rename makes it visible.
     if (!dosya.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
         dosya.write(icerik.data(), icerik.size()) != icerik.size()) {
+        const QString neden = dosya.errorString();
         dosya.cancelWriting();
-        return false;
+        return basarisiz(neden);
     }
-    return dosya.commit();
+    if (!dosya.commit())
+        return basarisiz(dosya.errorString());
+    return true;
+}
+
+bool ozelDosyayiDegistir(const QString &yol, QByteArrayView icerik, QString *hata) {
+    const auto basarisiz = [hata](const QString &neden) {
+        if (hata)
+            *hata = neden;
+        return false;
+    };
+    const QFileInfo bilgi(yol);
+    if (yol.isEmpty() || bilgi.fileName().isEmpty())
+        return basarisiz(QStringLiteral("Geçersiz dosya adı."));
+    if (!ozelKlasoruHazirla(bilgi.absolutePath()))
+        return basarisiz(QStringLiteral("Klasör bu kullanıcıya özel hazırlanamadı: ") + bilgi.absolutePath());
+    QByteArray sablon = QFile::encodeName(bilgi.absoluteFilePath() + QStringLiteral(".XXXXXX"));
+    // mkstemp makes the file 0600 with O_EXCL: nothing that was there is opened.
+    const int fd = ::mkstemp(sablon.data());
+    if (fd < 0)
+        return basarisiz(sistemHatasi(errno));
+    const bool yazildi = hepsiniYaz(fd, icerik) && ::fsync(fd) == 0;
+    const int yazmaHatasi = errno;
+    ::close(fd);
+    if (!yazildi) {
+        ::unlink(sablon.constData());
+        return basarisiz(sistemHatasi(yazmaHatasi));
+    }
+    // rename replaces the name itself, a link included, and never writes through it.
+    if (::rename(sablon.constData(), QFile::encodeName(bilgi.absoluteFilePath()).constData()) != 0) {
+        const int kod = errno;
+        ::unlink(sablon.constData());
+        return basarisiz(sistemHatasi(kod));
+    }
+    return true;
 }
 
 DosyaIcerigi dosyaIcerigiOku(const QString &yol) {

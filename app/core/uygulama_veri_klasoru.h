@@ -16,8 +16,15 @@ QString uygulamaVeriKlasoru();
 // made (or kept) private first, the new content goes to a temporary file of mode 0600 beside it
 // and is renamed over the old file only once it is all on disk. So a file that was readable by
 // others is tightened by its next write, and a failed write leaves the old file. False when the
-// folder is not private to us or the write failed.
-bool ozelDosyayaYaz(const QString &yol, QByteArrayView icerik);
+// folder is not private to us or the write failed; hata, when given, then says why.
+bool ozelDosyayaYaz(const QString &yol, QByteArrayView icerik, QString *hata = nullptr);
+
+// The same whole-file replacement that never writes through a link: the content goes to a fresh
+// file of mode 0600 made beside yol ("<name>.XXXXXX", O_EXCL, so nothing that was there is
+// opened), reaches the disk, and is renamed over the name, which replaces a link there instead of
+// following it. The folder is made (or kept) private first. False with the reason in hata when
+// the folder is not private to us or the write failed; the old file then stays.
+bool ozelDosyayiDegistir(const QString &yol, QByteArrayView icerik, QString *hata = nullptr);
 
 // A whole file as it is on disk: missing (var false), read, or unreadable (hata says why).
 struct DosyaIcerigi {

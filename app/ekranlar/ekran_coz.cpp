@@ -115,7 +115,8 @@ EkranTablosu tabloKur(const ModulListesi &liste) {
         if (modul.rotaFabrikasi)
             t.fabrika(modul.rotaFabrikasi);
 
-    // The modules not written yet hold their paths with stand-ins (all of them disjoint).
+    // The modules not written yet hold their paths with stand-ins (all of them disjoint); the
+    // invoice module's factory, asked before, takes the paths whose screens it has.
     t.fabrika(faturaYerTutucusu);
     t.fabrika(pazaryeriYerTutucusu);
     t.fabrika(satisEmriYerTutucusu);

@@ -92,23 +92,6 @@ EkranKurucu geriBildirimYerTutucusu(const RotaParcalari &rota) {
     return bizim ? modulYerTutucusu(rota, "geriBildirimEkraniUret", "Geri Bildirim") : EkranKurucu{};
 }
 
-EkranKurucu kafeYerTutucusu(const RotaParcalari &rota) {
-    static const QStringList kYollar = {
-        QStringLiteral("/zelpa-kafem"),
-        QStringLiteral("/zelpa-kafem/garson"),
-        QStringLiteral("/zelpa-kafem/mutfak"),
-        QStringLiteral("/zelpa-kafem/menu"),
-        QStringLiteral("/zelpa-kafem/menu-yonetimi"),
-        QStringLiteral("/zelpa-kafem/salonlar"),
-        QStringLiteral("/zelpa-kafem/qr-ayarlar"),
-        QStringLiteral("/zelpa-kafem/qr-yonetim"),
-        QStringLiteral("/zelpa-kafem/raporlar"),
-        QStringLiteral("/zelpa-kafem/rezervasyonlar"),
-    };
-    return kYollar.contains(rota.yol) ? modulYerTutucusu(rota, "kafeEkraniUret", "Zelpa Kafe")
-                                      : EkranKurucu{};
-}
-
 EkranKurucu teklifYerTutucusu(const RotaParcalari &rota) {
     // The quote module owns everything under "/teklif" and the short form "/teklifler".
     const QString yol = sondakiEgikCizgilerOlmadan(rota.yol);

@@ -13,7 +13,6 @@ EkranKurucu destekYerTutucusu(const RotaParcalari &rota);
 EkranKurucu kasaYerTutucusu(const RotaParcalari &rota);
 EkranKurucu satisEmriYerTutucusu(const RotaParcalari &rota);
 EkranKurucu geriBildirimYerTutucusu(const RotaParcalari &rota);
-EkranKurucu kafeYerTutucusu(const RotaParcalari &rota);
 EkranKurucu teklifYerTutucusu(const RotaParcalari &rota);
 // Asked only for the staff paths of the resolver's table.
 EkranKurucu personelYerTutucusu(const RotaParcalari &rota);

@@ -29,34 +29,23 @@ DpxKoseRozeti::DpxKoseRozeti(QWidget *hedef, int sayi) : DpxKoseRozeti(hedef, QR
     metinAyarla(QString::number(sayi));
 }
 
-DpxKoseRozeti::DpxKoseRozeti(QWidget *hedef, QRect kare, QRgb zemin)
-    : QLabel(hedef->parentWidget() ? hedef->parentWidget() : hedef), hedef_(hedef), kare_(kare),
-      zemin_(zemin) {
-    setObjectName(QStringLiteral("dpx-kose-rozeti"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFont(rozetYazisi());
-    QLabel::hide();
+DpxKoseTakibi::DpxKoseTakibi(QWidget *rozet, QWidget *hedef, QRect kare, int tasma,
+                             std::function<bool()> goster)
+    : QObject(rozet), rozet_(rozet), hedef_(hedef), kare_(kare), tasma_(tasma), goster_(std::move(goster)) {
+    QWidget *ust = hedef->parentWidget() ? hedef->parentWidget() : hedef;
+    if (rozet->parentWidget() != ust)
+        rozet->setParent(ust);
     hedef->installEventFilter(this);
-    if (parentWidget() != hedef)
-        connect(hedef, &QObject::destroyed, this, &QObject::deleteLater);
+    // Also while it is hedef's own child: hedef may get a parent later and the badge move there.
+    connect(hedef, &QObject::destroyed, rozet, &QObject::deleteLater);
 }
 
-void DpxKoseRozeti::metinAyarla(const QString &metin) {
-    setText(metin);
-    yerlestir();
-}
-
-QSize DpxKoseRozeti::sizeHint() const {
-    const qreal metin = QFontMetricsF(rozetYazisi()).horizontalAdvance(text());
-    return {std::max(kCap, int(std::ceil(metin)) + 10), kCap};
-}
-
-bool DpxKoseRozeti::eventFilter(QObject *nesne, QEvent *olay) {
+bool DpxKoseTakibi::eventFilter(QObject *nesne, QEvent *olay) {
     if (nesne == hedef_) {
         switch (olay->type()) {
         case QEvent::ParentChange:
-            if (hedef_->parentWidget() && parentWidget() != hedef_->parentWidget())
-                setParent(hedef_->parentWidget());
+            if (hedef_->parentWidget() && rozet_->parentWidget() != hedef_->parentWidget())
+                rozet_->setParent(hedef_->parentWidget());
             yerlestir();
             break;
         case QEvent::Move:
@@ -70,26 +59,46 @@ bool DpxKoseRozeti::eventFilter(QObject *nesne, QEvent *olay) {
             break;
         }
     }
-    return QLabel::eventFilter(nesne, olay);
+    return QObject::eventFilter(nesne, olay);
 }
 
-// Its right edge and top kTasma pixels beyond the corner: a longer count grows to the left.
-void DpxKoseRozeti::yerlestir() {
+// Its right edge and top tasma pixels beyond the corner: a longer badge grows to the left.
+void DpxKoseTakibi::yerlestir() {
     if (!hedef_)
         return;
-    const bool goster = !text().isEmpty() && (parentWidget() == hedef_ || !hedef_->isHidden());
+    QWidget *ust = rozet_->parentWidget();
+    const bool goster = (!goster_ || goster_()) && (ust == hedef_ || !hedef_->isHidden());
     if (!goster) {
-        hide();
+        rozet_->hide();
         return;
     }
     const QRect kare = kare_.isEmpty() ? hedef_->rect() : kare_;
-    const QSize boyut = sizeHint();
-    QPoint sagUst(kare.right() + 1 + kTasma, kare.top() - kTasma);
-    if (parentWidget() != hedef_)
-        sagUst = hedef_->mapTo(parentWidget(), sagUst);
-    setGeometry(sagUst.x() - boyut.width(), sagUst.y(), boyut.width(), boyut.height());
-    show();
-    raise();
+    const QSize boyut = rozet_->sizeHint();
+    QPoint sagUst(kare.right() + 1 + tasma_, kare.top() - tasma_);
+    if (ust != hedef_)
+        sagUst = hedef_->mapTo(ust, sagUst);
+    rozet_->setGeometry(sagUst.x() - boyut.width(), sagUst.y(), boyut.width(), boyut.height());
+    rozet_->show();
+    rozet_->raise();
+}
+
+DpxKoseRozeti::DpxKoseRozeti(QWidget *hedef, QRect kare, QRgb zemin)
+    : QLabel(hedef->parentWidget() ? hedef->parentWidget() : hedef), zemin_(zemin) {
+    setObjectName(QStringLiteral("dpx-kose-rozeti"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFont(rozetYazisi());
+    QLabel::hide();
+    takip_ = new DpxKoseTakibi(this, hedef, kare, kTasma, [this] { return !text().isEmpty(); });
+}
+
+void DpxKoseRozeti::metinAyarla(const QString &metin) {
+    setText(metin);
+    takip_->yerlestir();
+}
+
+QSize DpxKoseRozeti::sizeHint() const {
+    const qreal metin = QFontMetricsF(rozetYazisi()).horizontalAdvance(text());
+    return {std::max(kCap, int(std::ceil(metin)) + 10), kCap};
 }
 
 void DpxKoseRozeti::paintEvent(QPaintEvent *) {

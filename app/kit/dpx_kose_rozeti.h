@@ -5,7 +5,33 @@
 #include <QRect>
 #include <QRgb>
 
+#include <functional>
+
 namespace tarvix {
+
+// Keeps a badge over the top-right corner of hedef, or of kare inside it, tasma pixels beyond it
+// right and up. The badge stands beside hedef, in its parent, so it may reach over hedef's edge
+// while hedef keeps its own width in a bar (inside hedef when hedef has no parent); it follows
+// hedef as it moves, resizes, shows, hides and changes parent, stays above it, and goes with it.
+// It is shown while goster holds and hedef is shown. The kit's corner badge and the cafe's count
+// badge stand this way.
+class DpxKoseTakibi : public QObject {
+public:
+    DpxKoseTakibi(QWidget *rozet, QWidget *hedef, QRect kare, int tasma, std::function<bool()> goster);
+
+    QWidget *hedef() const { return hedef_; }
+    void yerlestir();
+
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
+
+private:
+    QWidget *rozet_;
+    QPointer<QWidget> hedef_;
+    QRect kare_; // empty: the whole of hedef
+    int tasma_;
+    std::function<bool()> goster_;
+};
 
 // A small round badge with a count over the top-right corner of another widget, or of a square
 // inside it (the "2" of a filters button, the unread count of the top bar's bell). It stands
@@ -28,14 +54,10 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    bool eventFilter(QObject *nesne, QEvent *olay) override;
     void paintEvent(QPaintEvent *olay) override;
 
 private:
-    void yerlestir();
-
-    QPointer<QWidget> hedef_;
-    QRect kare_; // empty: the whole of hedef
+    DpxKoseTakibi *takip_;
     QRgb zemin_;
 };
 

@@ -85,19 +85,26 @@ DpxModulBaslik::DpxModulBaslik(Ayar ayar, QWidget *ust)
     if (ayar.sekmeler.isEmpty())
         return;
     dis->addSpacing(10);
-    const QList<DpxSekme> sekmeler = ayar.sekmeler;
     auto secildi = ayar.sekmeSecildi;
+    // The strip's own tabs: they may be replaced later (sekmeleriAyarla).
     serit_ = new DpxSekmeSeridi({.sekmeler = ayar.sekmeler,
                                  .secili = sira(ayar.sekmeler, seciliAnahtar_),
                                  .secildi =
-                                     [sekmeler, secildi](int i) {
-                                         if (secildi)
-                                             secildi(sekmeler.at(i));
+                                     [this, secildi](int i) {
+                                         if (secildi && serit_ && i >= 0 && i < serit_->sekmeler().size()) {
+                                             const DpxSekme sekme = serit_->sekmeler().at(i);
+                                             secildi(sekme);
+                                         }
                                      },
                                  .altCizgi = false,
                                  .saydam = true},
                                 g);
     dis->addWidget(serit_);
+}
+
+void DpxModulBaslik::sekmeleriAyarla(QList<DpxSekme> sekmeler) {
+    if (serit_)
+        serit_->sekmeleriAyarla(std::move(sekmeler));
 }
 
 void DpxModulBaslik::seciliAnahtarAyarla(const QString &anahtar) {

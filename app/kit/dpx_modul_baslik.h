@@ -37,6 +37,8 @@ public:
     const QString &seciliAnahtar() const { return seciliAnahtar_; }
     // The same tabs with another one selected: it is brought into view after the next frame.
     void seciliAnahtarAyarla(const QString &anahtar);
+    // The tabs again with new pills (a live count changed); nothing without tabs.
+    void sekmeleriAyarla(QList<DpxSekme> sekmeler);
     // Null without tabs.
     DpxSekmeSeridi *sekmeSeridi() const { return serit_; }
 

@@ -233,6 +233,13 @@ void DpxSekmeSeridi::seciliAyarla(int secili) {
     QTimer::singleShot(0, this, [this] { aktifiGoster(); });
 }
 
+void DpxSekmeSeridi::sekmeleriAyarla(QList<DpxSekme> sekmeler) {
+    ayar_.sekmeler = std::move(sekmeler);
+    const int eski = konum();
+    sekmeleriKur();
+    kaydirma_->horizontalScrollBar()->setValue(eski);
+}
+
 void DpxSekmeSeridi::sekmeleriKur() {
     aktif_ = nullptr;
     auto *dizi = static_cast<QHBoxLayout *>(satir_->layout());

@@ -32,6 +32,11 @@ void SarmaliDuzen::satirHizasiAyarla(SatirHizasi hiza) {
     invalidate();
 }
 
+void SarmaliDuzen::yatayHizaAyarla(Qt::Alignment hiza) {
+    yatayHiza_ = hiza;
+    invalidate();
+}
+
 void SarmaliDuzen::addItem(QLayoutItem *oge) {
     ogeler_.append(oge);
     invalidate();
@@ -99,6 +104,13 @@ int SarmaliDuzen::yerlestir(const QRect &alan, bool uygula) const {
         if (aralikDagit_ && satir.ogeler.size() > 1)
             ara += std::max(0, ic.width() - satir.genislik) / int(satir.ogeler.size() - 1);
         int x = ic.x();
+        if (!aralikDagit_) {
+            const int bos = std::max(0, ic.width() - satir.genislik);
+            if (yatayHiza_ & Qt::AlignHCenter)
+                x += bos / 2;
+            else if (yatayHiza_ & Qt::AlignRight)
+                x += bos;
+        }
         for (QLayoutItem *oge : satir.ogeler) {
             const QSize boyut = oge->sizeHint();
             if (uygula) {

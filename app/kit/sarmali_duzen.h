@@ -17,6 +17,10 @@ public:
 
     enum class SatirHizasi { ust, orta };
     void satirHizasiAyarla(SatirHizasi hiza);
+    // Where each line stands in the width when its items do not fill it: at the left (the
+    // default), centred (Qt::AlignHCenter) or at the right (Qt::AlignRight). Without effect
+    // with aralikDagit.
+    void yatayHizaAyarla(Qt::Alignment hiza);
 
     void addItem(QLayoutItem *oge) override;
     int count() const override { return int(ogeler_.size()); }
@@ -38,6 +42,7 @@ private:
     int dikeyAra_;
     bool aralikDagit_;
     SatirHizasi hiza_ = SatirHizasi::ust;
+    Qt::Alignment yatayHiza_ = Qt::AlignLeft;
 };
 
 } // namespace tarvix

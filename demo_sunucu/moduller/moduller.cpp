@@ -29,7 +29,8 @@
     M(cari) /* GET /cari…, /cari-siniflandirma, /cari-hareket/turler, /cari-odeme/firma; POST the lookups */   \
     M(giris_sayfasi) /* GET /login (the web panel's sign-in page, also at the root) */                           \
     M(guncelleme)    /* GET /api/v1/desktop-apps/tarvix/update, the offered archive and its ".sig" */            \
-    M(kafe)          /* /kafe/…: halls, menu, tickets, kitchen send, QR queue, register (moduller/kafe) */     \
+    M(kafe)          /* /kafe/…: halls, menu, tickets, the kitchen and its printing, QR queue, register;       \
+                        POST /_demo/kafe, /_demo/kafe/yazici (moduller/kafe) */                                 \
     M(etiket_baski)  /* /etiket-baski/…: the automatic label queue; GET /demo/etiket-logo.png, POST            \
                         /_demo/etiket-baski */
 

@@ -237,7 +237,7 @@ void TstEkranCoz::tablo_data() {
     // The module route factories, in their order.
     QTest::newRow("fatura") << "/faturalar/detay?id=4"
                             << "faturaEkraniUret" << QStringList{"id=4"};
-    QTest::newRow("fatura sondaki eğik çizgi") << "/faturalar/gelen/"
+    QTest::newRow("fatura sondaki eğik çizgi") << "/faturalar/kuyruk/"
                                                << "faturaEkraniUret" << yok;
     QTest::newRow("fatura onaylarım") << "/fatura-onaylarim"
                                       << "faturaEkraniUret" << yok;
@@ -256,7 +256,7 @@ void TstEkranCoz::tablo_data() {
     QTest::newRow("geri bildirim") << "/geri-bildirim/5"
                                    << "geriBildirimEkraniUret" << yok;
     QTest::newRow("kafe") << "/zelpa-kafem/salonlar"
-                          << "kafeEkraniUret" << yok;
+                          << "KafeSalonEkrani" << yok;
     QTest::newRow("teklif") << "/teklif/duzenle?id=3"
                             << "teklifEkraniUret" << QStringList{"id=3"};
     QTest::newRow("teklifler") << "/teklifler/"
@@ -359,8 +359,11 @@ void TstEkranCoz::masaustuEkrani_data() {
     QTest::newRow("yazılmamış ekran") << "/depo/doviz" << false << int(RotaTuru::hazirlanan);
     // Links inside screens tell the two kinds of placeholder apart: a module's stand-in is a
     // desktop path, the other only the web panel has.
-    QTest::newRow("fatura listesi") << "/faturalar/giden?cari_id=3" << false << int(RotaTuru::hazirlanan);
+    QTest::newRow("fatura irsaliyesi")
+        << "/faturalar/irsaliye?yon=giden" << false << int(RotaTuru::hazirlanan);
+    QTest::newRow("fatura listesi") << "/faturalar/giden?cari_id=3" << true << int(RotaTuru::ekran);
     QTest::newRow("yeni teklif") << "/teklif/yeni?cari_id=3" << false << int(RotaTuru::hazirlanan);
+    QTest::newRow("kafe garson") << "/zelpa-kafem/garson" << false << int(RotaTuru::hazirlanan);
     QTest::newRow("cari detay") << "/musteriler/detay?id=3&sekme=ekstre" << true << int(RotaTuru::ekran);
     QTest::newRow("kasa satış ekranı") << "/kasa-satis" << true << int(RotaTuru::ekran);
 }
@@ -485,8 +488,8 @@ void TstEkranCoz::yerTutucuGorunumu_data() {
         << "/depo/doviz?durum=aktif"
         << "Döviz Kurları"
         << "Stok & Depo Yönetimi" << QStringList{"DepoDovizEkrani", "durum", "aktif"};
-    QTest::newRow("modül fabrikası") << "/faturalar/gelen?limit=25&tip=alis"
-                                     << "Gelen Faturalar"
+    QTest::newRow("modül fabrikası") << "/faturalar/olustur?limit=25&tip=alis"
+                                     << "Fatura Oluştur"
                                      << "Faturalar" << QStringList{"faturaEkraniUret", "limit", "25", "alis"};
     QTest::newRow("ekranı olmayan yol") << "/depo/raf?id=3"
                                         << "/depo/raf?id=3"

@@ -1,5 +1,6 @@
 #include "app/tarvix_shared/core/api/api_taban_url.h"
 #include "app/tarvix_shared/core/api/http_client.h"
+#include "app/tarvix_shared/core/api/http_iptal.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
 #include "app/tarvix_shared/core/api/unauthorized_signal.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -835,6 +836,34 @@ private Q_SLOTS:
         QVERIFY2(sonuc.yanit, sonuc.hata ? sonuc.hata->what() : "");
         QCOMPARE(sonuc.yanit->bayt, govde);
         QVERIFY(sure.elapsed() > 800);
+    }
+
+    // A thrown switch ends a request that waits for a slow answer at once, as cancelled; one
+    // thrown before the request starts sends nothing.
+    void iptalAnahtari() {
+        Ortam ortam;
+        ortam.sunucu.yanitla("GET", QStringLiteral("/api/mobile/yavas"),
+                             Yanit::zarf(200, true, QStringLiteral("geç")).gecikmeli(5000));
+        auto sonuc = std::make_shared<std::optional<Sonuc>>();
+        HttpIstek istek{.yol = QStringLiteral("/yavas"), .iptal = HttpIptal::yeni()};
+        const std::shared_ptr<HttpIptal> iptal = istek.iptal;
+        sonucaYaz(dene(ortam.client, std::move(istek)), sonuc);
+        QTRY_COMPARE(ortam.sunucu.istekler().size(), 1);
+        QElapsedTimer sure;
+        sure.start();
+        iptal->iptalEt();
+        QVERIFY(!sonuc->has_value()); // the abort is queued, never inside iptalEt
+        QTRY_VERIFY(sonuc->has_value());
+        QVERIFY(sure.elapsed() < 2000);
+        QVERIFY((*sonuc)->hata);
+        QCOMPARE((*sonuc)->hata->tur(), HttpHataTuru::iptal);
+
+        HttpIstek once{.yol = QStringLiteral("/yavas"), .iptal = HttpIptal::yeni()};
+        once.iptal->iptalEt();
+        const Sonuc hic = gonder(ortam.client, std::move(once));
+        QVERIFY(hic.hata);
+        QCOMPARE(hic.hata->tur(), HttpHataTuru::iptal);
+        QCOMPARE(ortam.sunucu.istekler().size(), 1);
     }
 
     void baglantiReddedilir() {

@@ -1,7 +1,9 @@
 // The printer gateway against a print scheduler of the test's own: the list and default, the
 // problem texts of stopped and refusing queues, names that must never reach the scheduler, the
 // resolution, raw bytes and page jobs read back from what the queue printed.
+#include "app/yazdirma/dosya_baskisi.h"
 #include "app/yazdirma/windows_yazici.h"
+#include "platform/kayitli_yazici_sistemi.h"
 #include "platform/yazici_sistemi.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/ozel_yazici_sunucusu.h"
@@ -221,6 +223,33 @@ private Q_SLOTS:
         QCOMPARE(yaziciSistemi()->hamIs(QStringLiteral("Ham"), QStringLiteral("Fiş"), veri), IsSonucu::Tamam);
         QVERIFY(sunucu_.ciktiBekle(QStringLiteral("Ham"), 1));
         QCOMPARE(sunucu_.ciktilar(QStringLiteral("Ham")), QList<QByteArray>{veri});
+    }
+
+    // A document file goes to the default queue as one job of its own type, its number above 0;
+    // without a default printer no job is made.
+    void dosyaVarsayilanaTekIs() {
+        QTemporaryDir klasor;
+        const QString yol = klasor.filePath(QStringLiteral("fatura.pdf"));
+        const QByteArray pdf("%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\n%%EOF\n");
+        QFile dosya(yol);
+        QVERIFY(dosya.open(QIODevice::WriteOnly) && dosya.write(pdf) == pdf.size());
+        dosya.close();
+        const qsizetype once = sunucu_.ciktilar(QStringLiteral("Kasa")).size();
+        const int is = test::bekle(dosyaYazdir(yol, QStringLiteral("GIB2024\n42.pdf")));
+        QVERIFY(is > 0);
+        QVERIFY(sunucu_.ciktiBekle(QStringLiteral("Kasa"), int(once) + 1));
+        QCOMPARE(sunucu_.ciktilar(QStringLiteral("Kasa")).constLast(), pdf);
+
+        KayitliYaziciSistemi *kayitli = nullptr;
+        {
+            auto k = std::make_shared<KayitliYaziciSistemi>();
+            k->yaziciEkle(QStringLiteral("Kasa"));
+            kayitli = k.get();
+            yaziciSisteminiAyarla(k);
+        }
+        QCOMPARE(test::bekle(dosyaYazdir(yol, QStringLiteral("x"))), 0);
+        QVERIFY(kayitli->dosyaIsleri().isEmpty());
+        yaziciSisteminiAyarla(nullptr);
     }
 
     void sayfalarVeKopyalarTekIs_data() {

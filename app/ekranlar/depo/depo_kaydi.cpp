@@ -113,15 +113,20 @@ PaletKaynagi urunKaynagi() {
     return {.grup = QStringLiteral("ÜRÜNLER"),
             .enFazla = 8,
             .ara = urunAra,
-            .ac = [](Kapsayici &, QWidget *pencere, qint64 id) {
-                urunKartiPenceresi(pencere, id);
+            .ac = [](Kapsayici &oturum, QWidget *pencere, qint64 id) {
+                urunKartiPenceresi(pencere, oturum, id);
             }};
 }
 
 } // namespace
 
 ModulKaydi depoKaydi() {
-    return {.ad = QStringLiteral("depo"), .rotalar = rotalar, .paletKaynaklari = {urunKaynagi()}};
+    return {.ad = QStringLiteral("depo"),
+            .rotalar = rotalar,
+            // Openers that hold only a widget (the barcode station) find the session of the card
+            // through the shell.
+            .kabukHizmetleri = [](Kapsayici &oturum, QObject *kabuk) { urunKartiOturumunuBagla(kabuk, oturum); },
+            .paletKaynaklari = {urunKaynagi()}};
 }
 
 } // namespace tarvix

@@ -2,12 +2,23 @@
 
 #include <qcoro/qcorotask.h>
 
+class QObject;
 class QWidget;
 
 namespace tarvix {
 
-// Opens the product card of that card as a modal box in baglam's window; true when the box closed
-// with true. The card's own screens are not written yet: the box names the card and says so.
+class Kapsayici;
+
+// Opens the product card of that card as a large modal box in baglam's window. True only when it
+// was closed through its own paths (the close button, Esc, leaving for an invoice or the
+// movements) after something was changed; a click outside closes it with false. Every change it
+// makes also steps the warehouse's refresh counter, so the views behind it follow either way.
+QCoro::Task<bool> urunKartiPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 kartId);
+// The same for openers that hold only a widget: the session is the one the main shell under
+// baglam's window works in (urunKartiOturumunuBagla); without one nothing opens and a toast says so.
 QCoro::Task<bool> urunKartiPenceresi(QWidget *baglam, qint64 kartId);
+
+// Tells the widget-only opener which session the widgets under kabuk work in.
+void urunKartiOturumunuBagla(QObject *kabuk, Kapsayici &oturum);
 
 } // namespace tarvix

@@ -156,8 +156,9 @@ QCoro::Task<Json> FatIstemci::yaz(QString yol, Json govde, QString kimlik) {
     co_return veri;
 }
 
-QCoro::Task<FatDosya> FatIstemci::indir(QString yol, std::optional<Json> govde, Sorgu sorgu) {
-    HttpIstek istek{.yol = yol, .yanitTuru = HttpYanitTuru::bayt};
+QCoro::Task<FatDosya> FatIstemci::indir(QString yol, std::optional<Json> govde, Sorgu sorgu,
+                                        std::shared_ptr<HttpIptal> iptal) {
+    HttpIstek istek{.yol = yol, .yanitTuru = HttpYanitTuru::bayt, .iptal = std::move(iptal)};
     if (govde) {
         istek.yontem = QByteArrayLiteral("POST");
         istek.govde = *govde;
@@ -269,7 +270,7 @@ std::optional<std::chrono::milliseconds> fatYenidenDene(int deneme, std::excepti
     return std::chrono::milliseconds(1000LL << deneme);
 }
 
-QCoro::Task<> fatBekle(std::chrono::milliseconds sure) {
+QCoro::Task<> fatTekrarBekle(std::chrono::milliseconds sure) {
     co_await QCoro::sleepFor(sure);
 }
 

@@ -20,6 +20,7 @@
 namespace tarvix {
 
 class HttpClient;
+class HttpIptal;
 class Kapsayici;
 struct FatCariAday;
 struct FatCariBagSonucu;
@@ -89,8 +90,9 @@ public:
     QCoro::Task<Json> getir(QString yol, Sorgu sorgu = {}, FatUc uc = FatUc::yeni);
     // The reply's "data" object with "_mesaj" (the server's message when data has none).
     QCoro::Task<Json> yaz(QString yol, Json govde, QString kimlik);
-    // A file: POST with govde when given, else GET with sorgu.
-    QCoro::Task<FatDosya> indir(QString yol, std::optional<Json> govde = std::nullopt, Sorgu sorgu = {});
+    // A file: POST with govde when given, else GET with sorgu. A thrown iptal ends it as cancelled.
+    QCoro::Task<FatDosya> indir(QString yol, std::optional<Json> govde = std::nullopt, Sorgu sorgu = {},
+                                std::shared_ptr<HttpIptal> iptal = {});
 
     // Reads.
     QCoro::Task<FatSayfa> liste(FatListeSorgusu sorgu, int limit, bool ekler = true, int sayfa = 1);
@@ -106,7 +108,7 @@ public:
     QCoro::Task<qint64> onaySayac();
     QCoro::Task<FatOnaylarim> onaylarim();
     // Downloads.
-    QCoro::Task<FatDosya> belge(qint64 id, QString format);
+    QCoro::Task<FatDosya> belge(qint64 id, QString format, std::shared_ptr<HttpIptal> iptal = {});
     QCoro::Task<FatDosya> topluIndir(QList<qint64> idler, QString format);
     QCoro::Task<FatDosya> donemIndir(int ay, QString format, int yil, QString yon);
     // Writes, each with its request id.
@@ -174,11 +176,11 @@ std::optional<std::chrono::milliseconds> fatYenidenDene(int deneme, std::excepti
 
 // How a retry waits; tests hand their own.
 using FatBekleme = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
-QCoro::Task<> fatBekle(std::chrono::milliseconds sure);
+QCoro::Task<> fatTekrarBekle(std::chrono::milliseconds sure);
 
 // Runs a read, retrying it by fatYenidenDene; the last failure is rethrown unchanged.
 template <typename T>
-QCoro::Task<T> fatOkumaTekrarli(std::function<QCoro::Task<T>()> eylem, FatBekleme bekle = fatBekle) {
+QCoro::Task<T> fatOkumaTekrarli(std::function<QCoro::Task<T>()> eylem, FatBekleme bekle = fatTekrarBekle) {
     for (int deneme = 0;; ++deneme) {
         std::exception_ptr hata;
         try {

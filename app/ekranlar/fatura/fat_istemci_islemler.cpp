@@ -133,9 +133,9 @@ QCoro::Task<FatOnaylarim> FatIstemci::onaylarim() {
     co_return FatOnaylarim::json(veri);
 }
 
-QCoro::Task<FatDosya> FatIstemci::belge(qint64 id, QString format) {
+QCoro::Task<FatDosya> FatIstemci::belge(qint64 id, QString format, std::shared_ptr<HttpIptal> iptal) {
     Sorgu sorgu{{QStringLiteral("format"), format}};
-    co_return co_await indir(idYolu(id, "/belge"), std::nullopt, std::move(sorgu));
+    co_return co_await indir(idYolu(id, "/belge"), std::nullopt, std::move(sorgu), std::move(iptal));
 }
 
 QCoro::Task<FatDosya> FatIstemci::topluIndir(QList<qint64> idler, QString format) {

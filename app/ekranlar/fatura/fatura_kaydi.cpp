@@ -1,11 +1,12 @@
+#include "app/ekranlar/fatura/fatura_rotalari.h"
 #include "app/ekranlar/modul_kaydi.h"
 
 namespace tarvix {
 
 // The invoice module's client, records and cached reads are per-session services that make
-// themselves on first use; its screens and routes join here as they are built.
+// themselves on first use; its route factory builds the screens written so far.
 ModulKaydi faturaKaydi() {
-    return {.ad = QStringLiteral("fatura")};
+    return {.ad = QStringLiteral("fatura"), .rotaFabrikasi = faturaEkraniUret};
 }
 
 } // namespace tarvix

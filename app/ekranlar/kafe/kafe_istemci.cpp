@@ -93,18 +93,6 @@ QList<Json> receteSatirlari(const Json &veri) {
 
 } // namespace
 
-QString kafeEkranKelimesi(KafeEkran ekran) {
-    switch (ekran) {
-    case KafeEkran::mutfak:
-        return QStringLiteral("kitchen");
-    case KafeEkran::bar:
-        return QStringLiteral("bar");
-    case KafeEkran::tumu:
-        break;
-    }
-    return QStringLiteral("all");
-}
-
 KafeIstemci::KafeIstemci(Kapsayici &kapsayici) : KafeIstemci(kapsayici.al<HttpClient>()) {}
 
 KafeIstemci::KafeIstemci(HttpClient &client) : client_(client) {}

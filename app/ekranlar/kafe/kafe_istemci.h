@@ -23,10 +23,6 @@ class Kapsayici;
 struct HttpCokParca;
 struct HttpIstek;
 
-// The kitchen display's station filter, with the word it is sent as.
-enum class KafeEkran { mutfak, bar, tumu };
-QString kafeEkranKelimesi(KafeEkran ekran);
-
 // A ticket write's answer together with the kitchen tickets it printed.
 struct KafeAdisyonVeFisler {
     KafeAdisyon adisyon;

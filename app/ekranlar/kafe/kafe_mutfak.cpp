@@ -83,8 +83,8 @@ KafeMutfakFisi KafeMutfakFisi::json(const Json &m) {
     f.salon = kfAd(ksIlk(m, {"salon_ad", "salon_adi", "salon"}));
     f.garson = kfAd(ksIlk(m, {"garson", "garson_adi", "waiter_name"}));
     f.istasyon = kafeIstasyonOku(ksIlk(m, {"istasyon", "prep_target"}));
-    f.gonderim =
-        mutfakGonderimi(m, {"gonderim", "gonderim_at", "sent_at", "sent_to_kitchen_at", "tarih", "created_at"});
+    f.gonderim = mutfakGonderimi(
+        m, {"gonderim", "gonderim_at", "sent_at", "sent_to_kitchen_at", "tarih", "created_at"});
     f.not_ = kfMetin(m, {"not", "note"});
     for (const Json &e : ksL(mutfakListesiAl(m, "kalemler", "items"))) {
         Json satir = Json::object();

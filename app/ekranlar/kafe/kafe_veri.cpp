@@ -159,6 +159,39 @@ QString kafeIstasyonEtiketi(KafeIstasyon istasyon) {
     return QStringLiteral("Mutfak");
 }
 
+QString kafeEkranKelimesi(KafeEkran ekran) {
+    switch (ekran) {
+    case KafeEkran::mutfak:
+        return QStringLiteral("kitchen");
+    case KafeEkran::bar:
+        return QStringLiteral("bar");
+    case KafeEkran::tumu:
+        break;
+    }
+    return QStringLiteral("all");
+}
+
+QString kafeEkranEtiketi(KafeEkran ekran) {
+    switch (ekran) {
+    case KafeEkran::mutfak:
+        return QStringLiteral("Mutfak");
+    case KafeEkran::bar:
+        return QStringLiteral("Bar");
+    case KafeEkran::tumu:
+        break;
+    }
+    return QStringLiteral("Tümü");
+}
+
+KafeEkran kafeEkranOku(const Json &v) {
+    const QString k = ksAramaAnahtari(ksS(v));
+    if (k == u"bar")
+        return KafeEkran::bar;
+    if (k == u"all" || k == u"tumu" || k == u"hepsi")
+        return KafeEkran::tumu;
+    return KafeEkran::mutfak;
+}
+
 // ---- The register setting ----
 
 QString kfKasaPaylasimMetni(const QString &sebep) {

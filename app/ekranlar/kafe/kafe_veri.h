@@ -65,6 +65,14 @@ inline size_t qHash(KafeIstasyon istasyon, size_t seed = 0) noexcept {
     return ::qHash(int(istasyon), seed);
 }
 
+// The stations a kitchen display shows: its stored word (the settings file, the kitchen list's
+// "ekran", element keys) and its label.
+enum class KafeEkran { mutfak, bar, tumu };
+QString kafeEkranKelimesi(KafeEkran ekran);
+QString kafeEkranEtiketi(KafeEkran ekran);
+// The text, trimmed and folded: "bar" bar; "all", "tumu", "hepsi" tumu; anything else mutfak.
+KafeEkran kafeEkranOku(const Json &v);
+
 // ---- The register setting ----
 
 // The sentence telling why the cafe may not post to the till's register, by its reason word.

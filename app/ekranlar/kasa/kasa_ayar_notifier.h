@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ekranlar/kasa/kasa_ayar.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_ayar.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/ekranlar/kasa/cekirdek/kasa_ayar.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_fis.h"
-#include "app/ekranlar/kasa/kasa_ayar.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/ekranlar/kasa/cekirdek/kasa_ayar.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_bekleyen_islem.h"
-#include "app/ekranlar/kasa/kasa_ayar.h"
 #include "app/ekranlar/kasa/kasa_oturum_verisi.h"
 #include "app/ekranlar/kasa/kasa_urun.h"
 #include "app/ekranlar/kasa/kasa_urun_listesi.h"

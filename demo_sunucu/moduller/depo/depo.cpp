@@ -5,8 +5,6 @@
 #include "demo_sunucu/moduller/depo/depo_durumu.h"
 #include "demo_sunucu/moduller/moduller.h"
 
-#include <QSet>
-
 #include <memory>
 
 namespace tarvix::demo::depo {
@@ -134,37 +132,6 @@ void okumalariKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
         return zarfBasari({{"bulundu", false}, {"coklu", !adaylar.empty()}, {"adaylar", adaylar}});
     });
 
-    sunucu.yol("GET", "/depo/kart", [dp](const DemoIstek &istek) {
-        const qint64 id = istek.sorguDegeri(QStringLiteral("id")).toLongLong();
-        const Json *kart = dp->kart(id);
-        if (!kart)
-            return zarfHata(404, QStringLiteral("Ürün kartı bulunamadı."));
-        Json hareketler = Json::array();
-        qint64 toplam = 0;
-        for (const Json &h : dp->hareketler)
-            if (dTam(h.value("kart_id", Json())) == id && toplam++ < 10)
-                hareketler.push_back(hareketSatiri(*dp, h));
-        Json kategoriler = Json::array();
-        Json markalar = Json::array();
-        QSet<QString> gorulen;
-        for (const Json &k : dp->kartlar) {
-            for (auto [alan, liste] : {std::pair{"kategori", &kategoriler}, std::pair{"marka", &markalar}}) {
-                const QString deger = dMetin(k.value(alan, Json()));
-                if (!deger.isEmpty() && !gorulen.contains(QLatin1String(alan) + deger)) {
-                    gorulen.insert(QLatin1String(alan) + deger);
-                    liste->push_back(std8(deger));
-                }
-            }
-        }
-        return zarfBasari({{"kart", *kart},
-                           {"depolar", kart->value("depolar", Json::array())},
-                           {"hareketler", hareketler},
-                           {"hareket_toplam", toplam},
-                           {"satis_faturalari", Json::array()},
-                           {"yazabilir", depoYazabilir(istek)},
-                           {"secenekler", {{"kategoriler", kategoriler}, {"markalar", markalar}}}});
-    });
-
     // With "partial" = "1" only the page; otherwise the filter options and the write right too.
     sunucu.yol("GET", "/depo/hareketler", [dp](const DemoIstek &istek) {
         const QStringList kelime = kelimeler(istek.sorguDegeri(QStringLiteral("q")));
@@ -258,6 +225,7 @@ void kaydet(DemoSunucu &sunucu) {
     urunKayitKaydet(sunucu, *durum);
     aktarimKaydet(sunucu, *durum);
     fiyatKaydet(sunucu, *durum);
+    kartKaydet(sunucu, *durum);
     transferKaydet(sunucu, *durum);
     sayimKaydet(sunucu, *durum);
 }

@@ -85,5 +85,7 @@ void transferKaydet(DemoSunucu &sunucu, DepoDurumu &d);  // depo_transfer.cpp
 void sayimKaydet(DemoSunucu &sunucu, DepoDurumu &d);     // depo_sayim.cpp
 // Price agreements (depo_fiyat.cpp).
 void fiyatKaydet(DemoSunucu &sunucu, DepoDurumu &d);
+// The product card, its cover picture and its per-channel status (depo_kart.cpp).
+void kartKaydet(DemoSunucu &sunucu, DepoDurumu &d);
 
 } // namespace tarvix::demo::depo

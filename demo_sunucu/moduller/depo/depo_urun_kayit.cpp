@@ -1,6 +1,7 @@
 // A new product card from the wizard: POST "/depo/urun-kaydet" as a multipart form (the card's
 // text fields, an optional opening stock into a warehouse, pictures under "gorseller[]"). The
-// pictures are kept in memory and served back under GET "/depo/urun-gorseli/:anahtar". Like every
+// pictures are kept in memory and served back under GET "/depo/urun-gorseli/:anahtar" to anyone, as
+// a web store's pictures are (the program fetches them without the token). Like every
 // warehouse write it needs the write right and answers a repeated operation id with its first
 // answer (depoYazma).
 #include "demo_sunucu/demo_cok_parca.h"
@@ -158,7 +159,7 @@ void urunKayitKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
         if (bulunan == gorseller->constEnd())
             return zarfHata(404, QStringLiteral("Görsel bulunamadı."));
         return DemoYanit::ham(bulunan->veri, bulunan->tur);
-    });
+    }, Yetki::Acik);
 }
 
 } // namespace tarvix::demo::depo

@@ -403,18 +403,48 @@ DemoYanit ozetYanit(DemoVeri &veri, const FaturaDurumu &d, const DemoIstek &i) {
     return zarfBasari(v);
 }
 
+// The filter bar's lists as a newer server sends them: code and label, in the order they are
+// offered.
+Json kodEtiketler(std::initializer_list<std::pair<const char *, const char *>> l) {
+    Json a = Json::array();
+    for (const auto &[kod, etiket] : l)
+        a.push_back({{"kod", kod}, {"etiket", etiket}});
+    return a;
+}
+
 DemoYanit seceneklerYanit(const DemoIstek &i) {
-    return zarfBasari({{"surum", 1},
-                       {"web",
-                        {{"genel", "/faturalar"},
-                         {"gelen", "/faturalar/gelen"},
-                         {"giden", "/faturalar/giden"},
-                         {"irsaliye", "/faturalar/irsaliye"},
-                         {"ayarlar", "/ayarlar/e-fatura"}}},
-                       {"limitler", {{"zip", 200}, {"toplu_sil", 500}, {"not", 5000}}},
-                       {"entegrasyon", {{"var", true}, {"kontor_destegi", true}}},
-                       {"otomatik_sutun", true},
-                       {"izinler", izinler(i)}});
+    return zarfBasari(
+        {{"surum", 1},
+         {"tipler",
+          kodEtiketler(
+              {{"SATIS", "Satış"}, {"IADE", "İade"}, {"TEVKIFAT", "Tevkifat"}, {"ISTISNA", "İstisna"}})},
+         {"senaryolar",
+          kodEtiketler({{"TEMELFATURA", "Temel"}, {"TICARIFATURA", "Ticari"}, {"EARSIVFATURA", "e-Arşiv"}})},
+         {"durumlar", kodEtiketler({{"10", "İşleniyor"},
+                                    {"20", "Dok. Hazırlanıyor"},
+                                    {"29", "Dok. Hatası"},
+                                    {"30", "Oluşturuldu"},
+                                    {"40", "GİB'e Gönderildi"},
+                                    {"50", "Yanıt Bekleniyor"},
+                                    {"100", "Reddediliyor"},
+                                    {"105", "Reddedildi"},
+                                    {"200", "Onaylanıyor"},
+                                    {"205", "Onaylandı"},
+                                    {"305", "İptal Edildi"},
+                                    {"405", "Hatalı"},
+                                    {"MANUEL", "Manuel Yüklenen"}})},
+         {"kaynaklar", kodEtiketler({{"INTEGRATION", "Entegrasyon"}, {"MANUAL", "Manuel"}})},
+         {"onay_durumlari", Json::array({"PENDING", "APPROVED", "REJECTED"})},
+         {"web",
+          {{"genel", "/faturalar"},
+           {"gelen", "/faturalar/gelen"},
+           {"giden", "/faturalar/giden"},
+           {"irsaliye", "/faturalar/irsaliye"},
+           {"ayarlar", "/ayarlar/e-fatura"}}},
+         {"limitler", {{"zip", 200}, {"toplu_sil", 500}, {"not", 5000}}},
+         {"entegrasyon", {{"var", true}, {"kontor_destegi", true}}},
+         {"otomatik_sutun", true},
+         {"izinler", izinler(i)}});
 }
 
 DemoYanit belgeYanit(const Json &f, const QString &format) {

@@ -74,6 +74,8 @@ private Q_SLOTS:
         QVERIFY(bekle(istemci.ozet()).paraVar);
         const FatSecenekler sec = bekle(istemci.secenekler());
         QCOMPARE(sec.surum, 1);
+        QCOMPARE(sec.tipler.size(), 4); // the filter bar's lists come from the server
+        QCOMPARE(sec.durumlar.last().kod, QStringLiteral("MANUEL"));
         QVERIFY(sec.entegrasyon.kontorDestegi);
         QVERIFY(bekle(istemci.kontor(true)).kalan);
         QVERIFY(!bekle(istemci.cariAra(QStringLiteral("Şahin"))).isEmpty());

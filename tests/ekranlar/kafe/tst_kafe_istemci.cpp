@@ -1,7 +1,12 @@
 #include "app/ekranlar/kafe/kafe_hata.h"
 #include "app/ekranlar/kafe/kafe_istemci.h"
+#include "app/ekranlar/kafe/kafe_yazici_servisi.h"
+#include "app/ekranlar/kafe/kafe_yazici_tanimi.h"
+#include "app/ekranlar/kafe/kafe_yerel_ayar.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/tarvix_shared/core/api/http_client.h"
+#include "app/yazdirma/yerel_baski_ayari_notifier.h"
+#include "platform/kayitli_yazici_sistemi.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
@@ -9,6 +14,7 @@
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/yakalanan_hata.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <functional>
@@ -365,6 +371,17 @@ private Q_SLOTS:
         QTest::newRow("qr onay") << Islem([](KafeIstemci &i) {
             return sonucsuz(i.qrOnayla(41, ksIslemIdUret(), true));
         }) << true;
+        // Printing kitchen tickets needs the kitchen right, naming a printer computer the manage right.
+        QTest::newRow("mutfak fişi al")
+            << Islem([](KafeIstemci &i) { return sonucsuz(i.fisAl(QStringLiteral("GARSON-PC:1"))); })
+            << false;
+        QTest::newRow("mutfak fişi basıldı")
+            << Islem([](KafeIstemci &i) { return i.fisBasildi(301, QStringLiteral("GARSON-PC:1")); })
+            << false;
+        QTest::newRow("mutfak yazıcısı ata") << Islem([](KafeIstemci &i) {
+            return sonucsuz(i.yaziciAta(true, QString(), QStringLiteral("GARSON-PC:1"), KafeIstasyon::mutfak,
+                                        ksIslemIdUret()));
+        }) << false;
     }
     void garsonunReddedilenleri() {
         QFETCH(Islem, islem);
@@ -432,6 +449,154 @@ private Q_SLOTS:
         QCOMPARE(bekle(d.istemci->salonlar()).salonlar.size(), 4);
         const KafeAdisyon tasindi = bekle(d.istemci->tasi(501, masalar.first().id, ksIslemIdUret()));
         QCOMPARE(tasindi.masaId, masalar.first().id);
+    }
+
+    // The stand-in's kitchen: the ticket a send makes goes to the station's printer computer, again
+    // and again until it is reported, while another computer is refused; the list tells a change
+    // by its revision.
+    void demoMutfakKiralari() {
+        DemoKafe d;
+        QVERIFY(d.kur(1));
+        const QString a = QStringLiteral("BAR-PC:aaaa"), b = QStringLiteral("YEDEK-PC:bbbb");
+        const KafeYaziciListesi l = bekle(
+            d.istemci->yaziciAta(true, QStringLiteral("Bar PC"), a, KafeIstasyon::bar, ksIslemIdUret()));
+        QCOMPARE(l.buCihazIstasyonlari, QSet<KafeIstasyon>{KafeIstasyon::bar});
+        QCOMPARE(l.istasyon(KafeIstasyon::bar)->cihazAdi, QStringLiteral("Bar PC"));
+        const KafeMutfakListesi once = bekle(d.istemci->mutfak(QString()));
+        QVERIFY(bekle(d.istemci->mutfak(once.rev)).degismedi);
+
+        const KafeAdisyonVeFisler g = bekle(d.istemci->mutfagaGonder(501, ksIslemIdUret()));
+        QCOMPARE(g.fisIdleri.size(), 1);
+        const KafeMutfakListesi sonra = bekle(d.istemci->mutfak(once.rev, KafeEkran::bar));
+        QVERIFY(!sonra.degismedi && sonra.rev != once.rev);
+        QCOMPARE(sonra.fisler.last().id, g.fisIdleri.first());
+        QCOMPARE(sonra.fisler.last().basimDurumu, QStringLiteral("bekliyor"));
+
+        const std::optional<KafeMutfakFisi> f = bekle(d.istemci->fisAl(a));
+        QVERIFY(f);
+        QCOMPARE(f->id, g.fisIdleri.first());
+        QCOMPARE(f->istasyon, KafeIstasyon::bar);
+        QCOMPARE(f->adisyonNo, QStringLiteral("A-501"));
+        QCOMPARE(f->kalemler.size(), 1);
+        QCOMPARE(f->kalemler.first().ad, QStringLiteral("Latte"));
+        QCOMPARE(f->kalemler.first().varyant, QStringLiteral("Büyük"));
+        QCOMPARE(f->kalemler.first().notlar, QStringList{QStringLiteral("Az köpüklü")});
+        // Its answer may have been lost: the same ticket comes again until it is reported.
+        QCOMPARE(bekle(d.istemci->fisAl(a))->id, f->id);
+
+        // Another computer: unknown until it holds the station, then refused while the lease is fresh.
+        auto h = istisna<KafeHata>(bekle(hatasi(d.istemci->fisAl(b))));
+        QVERIFY(h && h->kod() == 409 && h->kodMu(QStringLiteral("cihaz_tanimsiz")));
+        bekle(d.istemci->yaziciAta(true, QString(), b, KafeIstasyon::bar, ksIslemIdUret()));
+        h = istisna<KafeHata>(bekle(hatasi(d.istemci->fisAl(b))));
+        QVERIFY(h && h->kod() == 409 && h->kodMu(QStringLiteral("baska_cihazda")));
+        h = istisna<KafeHata>(bekle(hatasi(d.istemci->fisBasildi(f->id, b))));
+        QVERIFY(h && h->kodMu(QStringLiteral("baska_cihazda")));
+
+        bekle(d.istemci->fisBasildi(f->id, a));
+        QVERIFY(!bekle(d.istemci->fisAl(b)));
+        bool basildi = false;
+        for (const KafeAdisyonFisi &e : bekle(d.istemci->adisyon(501)).fisler)
+            basildi = basildi || (e.id == f->id && e.basimDurumu == u"basildi");
+        QVERIFY(basildi);
+        // The first computer is no longer the bar's: the server tells it so.
+        const KafeYaziciListesi aIcin = bekle(d.istemci->yazicilar(a));
+        QVERIFY(aIcin.buCihazIstasyonlari.isEmpty());
+        QVERIFY(!aIcin.istasyon(KafeIstasyon::bar)->buCihaz);
+        QVERIFY(!aIcin.istasyon(KafeIstasyon::bar)->sonGorulme.isEmpty());
+    }
+
+    // Cancelling a line the kitchen has makes a cancellation ticket for its station.
+    void demoIptalFisi() {
+        DemoKafe d;
+        QVERIFY(d.kur(1));
+        const QString cihaz = QStringLiteral("MUTFAK-PC:cccc");
+        bekle(d.istemci->yaziciAta(true, QString(), cihaz, KafeIstasyon::mutfak, ksIslemIdUret()));
+        // The lines sent before the server started were printed long ago.
+        QVERIFY(!bekle(d.istemci->fisAl(cihaz)));
+        bekle(d.istemci->kalemIptal(9002, ksIslemIdUret(), QStringLiteral("Müşteri vazgeçti")));
+        const std::optional<KafeMutfakFisi> f = bekle(d.istemci->fisAl(cihaz));
+        QVERIFY(f);
+        QCOMPARE(f->tur, KafeFisTuru::iptal);
+        QCOMPARE(f->istasyon, KafeIstasyon::mutfak);
+        QCOMPARE(f->kalemler.size(), 1);
+        QCOMPARE(f->kalemler.first().ad, QStringLiteral("Kaşarlı Tost"));
+        QCOMPARE(f->kalemler.first().durum, KafeKalemDurumu::iptal);
+        QCOMPARE(f->kalemler.first().iptalSebebi, QStringLiteral("Müşteri vazgeçti"));
+    }
+
+    // A manager claims and releases stations for this computer; its printer mark follows the
+    // server's answer, also one read after the server was changed elsewhere.
+    void demoYaziciTanimi() {
+        DemoKafe d;
+        QVERIFY(d.kur(1));
+        Kapsayici &oturum = *d.oturum.oturum;
+        KafeYaziciTanimServisi &tanim = kafeYaziciTanimProvider(oturum);
+        const KafeYerelAyarNotifier &yerel = kafeYerelAyarProvider(oturum);
+        QVERIFY(!yerel.deger().yaziciPcMi(1));
+        const KafeYaziciListesi l = bekle(tanim.ayarla(KafeIstasyon::mutfak, true));
+        QVERIFY(l.buCihazIstasyonlari.contains(KafeIstasyon::mutfak));
+        QCOMPARE(l.istasyon(KafeIstasyon::mutfak)->cihazAdi, makineAdi());
+        QVERIFY(yerel.deger().yaziciPcMi(1));
+        bekle(tanim.ayarla(KafeIstasyon::bar, true));
+        bekle(tanim.ayarla(KafeIstasyon::mutfak, false));
+        QVERIFY(yerel.deger().yaziciPcMi(1));
+        bekle(tanim.ayarla(KafeIstasyon::bar, false));
+        QVERIFY(!yerel.deger().yaziciPcMi(1));
+        QVERIFY(d.demoAyari(QStringLiteral("/_demo/kafe/yazici"),
+                            Json{{"istasyon", "bar"}, {"cihaz_uid", tanim.cihaz().toStdString()}}));
+        QVERIFY(bekle(tanim.oku()).buCihazIstasyonlari.contains(KafeIstasyon::bar));
+        QVERIFY(yerel.deger().yaziciPcMi(1));
+    }
+
+    // With --kafe-mutfak-demo the first kitchen computer that asks becomes the kitchen's printer,
+    // and the tables' orders reach it.
+    void demoSiparisleri() {
+        demo::DemoSunucuAyarlari ayarlar = DemoOturumu::sessizAyarlar();
+        ayarlar.kafeMutfakDemoSn = 1;
+        DemoOturumu oturum(ayarlar);
+        QVERIFY(oturum.kur(23));
+        KafeIstemci istemci(*oturum.auth->client);
+        const QString cihaz = QStringLiteral("MUTFAK-PC:dddd");
+        QCOMPARE(bekle(istemci.yazicilar(cihaz)).buCihazIstasyonlari,
+                 QSet<KafeIstasyon>{KafeIstasyon::mutfak});
+        std::optional<KafeMutfakFisi> fis;
+        QElapsedTimer saat;
+        saat.start();
+        while (!fis && saat.elapsed() < 15000) {
+            QTest::qWait(300);
+            fis = bekle(istemci.fisAl(cihaz));
+        }
+        QVERIFY(fis);
+        QVERIFY(!fis->kalemler.isEmpty());
+        QVERIFY(!fis->masa.isEmpty());
+        QVERIFY(fis->istasyon != KafeIstasyon::bar);
+        bekle(istemci.fisBasildi(fis->id, cihaz));
+    }
+
+    // Kept by a shell, the session's print service follows the sign-in's station sync: the
+    // stand-in makes this computer the kitchen's printer, the service is rebuilt active and
+    // prints the tables' orders; it goes with the last shell that kept it.
+    void demoYaziciServisi() {
+        demo::DemoSunucuAyarlari ayarlar = DemoOturumu::sessizAyarlar();
+        ayarlar.kafeMutfakDemoSn = 1;
+        DemoOturumu oturum(ayarlar);
+        auto yazicilar = std::make_shared<KayitliYaziciSistemi>();
+        yazicilar->yaziciEkle(QStringLiteral("Mutfak"));
+        yazicilar->varsayilaniAyarla(QStringLiteral("Mutfak"));
+        yaziciSisteminiAyarla(yazicilar);
+        QVERIFY(oturum.kur(23));
+        auto kabuk = std::make_unique<QObject>();
+        kafeFisYazicisiniTut(*oturum.oturum, kabuk.get());
+        QVERIFY(kafeFisYaziciProvider(*oturum.oturum));
+        QTRY_VERIFY_WITH_TIMEOUT(kafeFisYaziciProvider(*oturum.oturum)->durum().aktif, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!yazicilar->sayfaIsleri().isEmpty(), 15000);
+        QCOMPARE(yazicilar->sayfaIsleri().first().belgeAdi, QStringLiteral("Mutfak fişi"));
+        QTRY_VERIFY_WITH_TIMEOUT(kafeFisYaziciProvider(*oturum.oturum)->durum().basilanSayisi >= 1, 5000);
+        kabuk.reset();
+        QVERIFY(!kafeFisYaziciProvider(*oturum.oturum));
+        QTest::qWait(50);
+        yaziciSisteminiAyarla(nullptr);
     }
 
     // With the old-server switch every cafe path answers a server's own 404 page.

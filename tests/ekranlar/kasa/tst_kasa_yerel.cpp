@@ -1,7 +1,7 @@
+#include "app/ekranlar/kasa/cekirdek/kasa_ayar.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_dosya_depo.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_odeme.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
-#include "app/ekranlar/kasa/kasa_ayar.h"
 #include "app/ekranlar/kasa/kasa_ayar_notifier.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
 #include "tests/destek/bekle.h"

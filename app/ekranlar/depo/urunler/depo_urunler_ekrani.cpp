@@ -239,7 +239,7 @@ QCoro::Task<> DepoUrunlerEkrani::yeniUrun() {
 
 QCoro::Task<> DepoUrunlerEkrani::kartAc(qint64 id) {
     QPointer<DepoUrunlerEkrani> ben(this);
-    const bool degisti = co_await urunKartiPenceresi(this, id);
+    const bool degisti = co_await urunKartiPenceresi(this, oturum_, id);
     if (ben && degisti)
         denetleyici_->tumunuTazele();
 }

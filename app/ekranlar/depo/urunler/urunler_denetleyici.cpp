@@ -1,6 +1,7 @@
 #include "app/ekranlar/depo/urunler/urunler_denetleyici.h"
 
 #include "app/ekranlar/depo/depo_istemci.h"
+#include "app/ekranlar/depo/depo_tazeleme.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QPointer>
@@ -22,6 +23,8 @@ UrunlerDenetleyici::UrunlerDenetleyici(Kapsayici &oturum, UrunSorgusu sorgu, QOb
         connect(&sayfa_.sinyal(), &SaglayiciSinyali::degisti, this, &UrunlerDenetleyici::sayfaDegisti);
     if (sayfa_.durum().deger)
         sonListe_ = sayfa_.durum().deger;
+    // A card written anywhere (the card dialog too, whatever it told its opener) shows here.
+    connect(&depoTazelemeProvider(oturum), &DepoTazeleme::degisti, this, &UrunlerDenetleyici::tumunuTazele);
 }
 
 UrunlerDenetleyici::~UrunlerDenetleyici() = default;

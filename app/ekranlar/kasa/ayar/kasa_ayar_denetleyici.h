@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/ekranlar/kasa/cekirdek/kasa_ayar.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_fis.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_kayitlari.h"
-#include "app/ekranlar/kasa/kasa_ayar.h"
 
 #include <QList>
 #include <QObject>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/yazdirma/fis/fis_cizici.h"
+
 #include <QImage>
 
 namespace tarvix {
@@ -7,22 +9,18 @@ namespace tarvix {
 struct KasaFis;
 
 // Draws a receipt as a picture for printers driven through their driver: the same rows as the
-// ESC/POS path, in a monospaced font sized so that the column count fills the printable width.
-// Runs on the UI thread.
+// ESC/POS path, drawn by the printing layer's line drawing. Runs on the UI thread.
 class KasaFisCizici {
 public:
     KasaFisCizici() = delete;
 
     // The whole paper width in pixels and the side margin.
-    struct Olcu {
-        int genislik = 0;
-        int kenar = 0;
-    };
+    using Olcu = FisCizici::Olcu;
 
     static QImage ciz(const KasaFis &fis, int dpi, int sutun, int kagitMm);
     // The printable width in mm: 72 on paper wider than 58 mm, else 48.
-    static int basilabilirMm(int kagitMm) { return kagitMm > 58 ? 72 : 48; }
-    static Olcu olcu(int dpi, int kagitMm);
+    static int basilabilirMm(int kagitMm) { return FisCizici::basilabilirMm(kagitMm); }
+    static Olcu olcu(int dpi, int kagitMm) { return FisCizici::olcu(dpi, kagitMm); }
 };
 
 } // namespace tarvix

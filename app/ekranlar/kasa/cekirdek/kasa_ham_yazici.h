@@ -1,14 +1,17 @@
 #pragma once
 
+#include "app/yazdirma/fis/ham_yazici.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
 
+#include <utility>
+
 namespace tarvix {
 
-// Hands finished printer bytes (an ESC/POS receipt, a cut command) to a printer as one raw job,
-// past its driver, so they reach it unchanged. The blocking job runs on the background pool.
+// The till's raw receipt job: the printing layer's raw sender under the till's document name.
 class KasaHamYazici {
 public:
     KasaHamYazici() = delete;
@@ -16,7 +19,9 @@ public:
     // The printer name is used trimmed, also in the failure texts. Empty bytes send nothing.
     // Every failure is a YaziciHatasi with a Turkish text that names the printer.
     static QCoro::Task<> gonder(QString yazici, QByteArray bytes,
-                                QString belgeAdi = QStringLiteral("Kasa fişi"));
+                                QString belgeAdi = QStringLiteral("Kasa fişi")) {
+        return HamYazici::gonder(std::move(yazici), std::move(bytes), std::move(belgeAdi));
+    }
 };
 
 } // namespace tarvix

@@ -2,6 +2,7 @@
 
 #include "app/tarvix_shared/core/api/api_interceptor.h"
 #include "app/tarvix_shared/core/api/api_taban_url.h"
+#include "app/tarvix_shared/core/api/http_iptal.h"
 #include "app/tarvix_shared/core/api/istek_izleyici.h"
 #include "app/tarvix_shared/core/api/tek_seferlik_govde.h"
 #include "app/tarvix_shared/core/api/tls_hazirligi.h"
@@ -309,10 +310,19 @@ QCoro::Task<HttpYanit> aktar(QPointer<QNetworkAccessManager> ag, QUrl adres, Htt
     QByteArray adimYontemi = yontem;
     std::optional<QByteArray> bayt = govdeBaytlari(qIstek, std::exchange(istek.govde, {}));
     for (int yonlendirme = 0;; ++yonlendirme) {
-        if (!ag)
+        if (!ag || (istek.iptal && istek.iptal->iptalEdildi()))
             throw HttpHatasi(HttpHataTuru::iptal);
         const bool govdeVar = bayt && !bayt->isEmpty();
         const YanitTutucu yanit{istegiBaslat(*ag, qIstek, adimYontemi, bayt)};
+        if (istek.iptal) {
+            // Queued: the abort resumes this coroutine, which must not happen inside the caller's
+            // own call of iptalEt. The reply as context ends the link when it goes.
+            QPointer<QNetworkReply> kesilecek = yanit.yanit;
+            QObject::connect(istek.iptal.get(), &HttpIptal::iptalOldu, yanit.yanit, [kesilecek] {
+                if (kesilecek)
+                    QMetaObject::invokeMethod(kesilecek, &QNetworkReply::abort, Qt::QueuedConnection);
+            });
+        }
         auto *izleyici = new IstekIzleyici(yanit.yanit, govdeVar,
                                            istek.sureler.baglanti.value_or(HttpClient::kBaglantiSuresi),
                                            istek.sureler.gonderim.value_or(HttpClient::kGonderimSuresi),
@@ -322,7 +332,7 @@ QCoro::Task<HttpYanit> aktar(QPointer<QNetworkAccessManager> ag, QUrl adres, Htt
 
         co_await yanitBitene(yanit.yanit.data());
         // Gone without an answer: its manager went with the client.
-        if (!yanit.yanit)
+        if (!yanit.yanit || (istek.iptal && istek.iptal->iptalEdildi()))
             throw HttpHatasi(HttpHataTuru::iptal);
 
         if (const std::optional<HttpHataTuru> asim = izleyici->asim())

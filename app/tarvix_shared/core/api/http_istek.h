@@ -9,11 +9,14 @@
 #include <QUrl>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <variant>
 
 namespace tarvix {
+
+class HttpIptal;
 
 // Per-request limits; an unset one takes the client's default. What each one covers is written at
 // HttpClient.
@@ -66,6 +69,8 @@ struct HttpIstek {
     HttpBasliklar basliklar{};
     HttpSureleri sureler{};
     HttpYanitTuru yanitTuru = HttpYanitTuru::otomatik;
+    // Thrown, it ends the request as cancelled; none: the request runs to its end.
+    std::shared_ptr<HttpIptal> iptal{};
 
     // The address this request goes to under that base.
     QUrl adres(const QUrl &taban) const;

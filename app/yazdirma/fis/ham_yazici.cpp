@@ -1,4 +1,4 @@
-#include "app/ekranlar/kasa/cekirdek/kasa_ham_yazici.h"
+#include "app/yazdirma/fis/ham_yazici.h"
 
 #include "app/core/is_havuzlari.h"
 #include "app/yazdirma/yazici_hatasi.h"
@@ -58,7 +58,7 @@ HamSonuc hamYaz(const std::shared_ptr<YaziciSistemi> &sistem, const QString &ad,
 
 } // namespace
 
-QCoro::Task<> KasaHamYazici::gonder(QString yazici, QByteArray bytes, QString belgeAdi) {
+QCoro::Task<> HamYazici::gonder(QString yazici, QByteArray bytes, QString belgeAdi) {
     const QString ad = yazici.trimmed();
     if (ad.isEmpty())
         throw YaziciHatasi(QStringLiteral("Yazıcı seçilmedi."));

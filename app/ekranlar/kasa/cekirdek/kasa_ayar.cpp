@@ -1,4 +1,4 @@
-#include "app/ekranlar/kasa/kasa_ayar.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_ayar.h"
 
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 

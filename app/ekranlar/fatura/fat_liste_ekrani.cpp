@@ -1,0 +1,547 @@
+#include "app/ekranlar/fatura/fat_liste_ekrani.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/ekranlar/fatura/fat_baslik.h"
+#include "app/ekranlar/fatura/fat_belge_eylemleri.h"
+#include "app/ekranlar/fatura/fat_belge_servisi.h"
+#include "app/ekranlar/fatura/fat_filtre_cubugu.h"
+#include "app/ekranlar/fatura/fat_gezinti.h"
+#include "app/ekranlar/fatura/fat_hata.h"
+#include "app/ekranlar/fatura/fat_liste_tablosu.h"
+#include "app/ekranlar/fatura/fat_onizleme_paneli.h"
+#include "app/ekranlar/fatura/fat_parcalar.h"
+#include "app/kit/dpx_baglanti.h"
+#include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_donen_simge.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/sarmali_duzen.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QStackedLayout>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+using namespace Tema::Palet;
+
+QLabel *yazi(qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
+    auto *e = new QLabel(ust);
+    e->setFont(dpxYazi(boyut, agirlik));
+    e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
+    return e;
+}
+
+QString para(double x, const QString &kod) {
+    return crSayi(x, 2) + u' ' + paraSimgesi(kod);
+}
+
+} // namespace
+
+FatDipToplam fatDipToplam(const FatToplamlar &t, bool genis) {
+    FatDipToplam d;
+    for (const auto &[kod, p] : t.para) {
+        QString m = kod.toHtmlEscaped() + QStringLiteral(" · ") + fatAdet(p.adet) +
+                    QStringLiteral(" fatura&nbsp;&nbsp;") + QStringLiteral("Toplam <b>") +
+                    para(p.toplam, kod).toHtmlEscaped() + QStringLiteral("</b>");
+        if (genis)
+            m += QStringLiteral("&nbsp;&nbsp;·&nbsp;&nbsp;Ödenecek ") +
+                 para(p.odenecek, kod).toHtmlEscaped() + QStringLiteral("&nbsp;&nbsp;·&nbsp;&nbsp;Matrah ") +
+                 para(p.matrah, kod).toHtmlEscaped() + QStringLiteral("&nbsp;&nbsp;·&nbsp;&nbsp;KDV ") +
+                 para(p.kdv, kod).toHtmlEscaped();
+        d.paralar << m;
+        d.ipuclari << QStringLiteral("Toplam ") + para(p.toplam, kod) + QStringLiteral("\nÖdenecek ") +
+                          para(p.odenecek, kod) + QStringLiteral("\nMatrah ") + para(p.matrah, kod) +
+                          QStringLiteral("\nKDV ") + para(p.kdv, kod);
+    }
+    if (genis)
+        d.haric = t.gecersizAdet == 0
+                      ? QStringLiteral("iptal/reddedilen hariç")
+                      : QStringLiteral("iptal/reddedilen hariç (") + fatAdet(t.gecersizAdet) + u')';
+    else
+        d.haric = t.gecersizAdet == 0 ? QStringLiteral("iptal/red hariç")
+                                      : QStringLiteral("hariç: ") + fatAdet(t.gecersizAdet);
+    return d;
+}
+
+QString fatSayacMetni(bool yuklendi, qint64 toplam, qint64 yuklenen) {
+    if (!yuklendi)
+        return QStringLiteral("Yükleniyor…");
+    QString m = fatAdet(toplam) + QStringLiteral(" kayıt");
+    if (yuklenen < toplam)
+        m += QStringLiteral("  · ") + fatAdet(yuklenen) + QStringLiteral(" yüklendi");
+    return m;
+}
+
+FatListeEkrani::FatListeEkrani(Kapsayici &oturum, FatListeSorgusu sorgu, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), d_(new FatListeDenetleyici(oturum, std::move(sorgu), this)),
+      gorunur_(fatSutunDeposuProvider(oturum).gorunur(d_->yon())) {
+    setObjectName(QStringLiteral("fatura-liste-") + d_->yon());
+    // The document folder's hourly sweep runs while invoice screens are built.
+    fatBelgeBakimi(oturum).supurGerekirse();
+    kur();
+    connect(d_, &FatListeDenetleyici::degisti, this, &FatListeEkrani::ciz);
+    connect(d_, &FatListeDenetleyici::belgeIstendi, this,
+            [this](const FatSatir &s, const QString &f, const QString &y) { belgeIsle(s, f, y); });
+    ciz();
+    // After the first frame: the grid takes the keys and the first page is asked for.
+    QTimer::singleShot(0, this, [this] {
+        tablo_->setFocus(Qt::OtherFocusReason);
+        d_->yukle();
+    });
+}
+
+FatListeEkrani::~FatListeEkrani() = default;
+
+void FatListeEkrani::kur() {
+    auto *dizi = new QVBoxLayout(this);
+    dizi->setContentsMargins(20, 16, 20, 16);
+    dizi->setSpacing(12);
+    const bool gelen = d_->yon() == u"gelen";
+    baslik_ = new FatModulBaslik(
+        oturum_, {.aktif = d_->yon(),
+                  .aciklama = gelen ? QStringLiteral("Size kesilen e-Fatura ve e-Arşiv faturaları.")
+                                    : QStringLiteral("Kestiğiniz e-Fatura ve e-Arşiv faturaları.")});
+    dizi->addWidget(baslik_);
+
+    // Content or status card, one of them shown: a plain column, so the filter bar's wrapping rows
+    // get the height they need. On a short window the column scrolls rather than squeezing the
+    // table below a useful height.
+    auto *kaydirma = new QScrollArea(this);
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    auto *sutun = new QWidget;
+    sutun->setAutoFillBackground(false);
+    govde_ = new QVBoxLayout(sutun);
+    govde_->setContentsMargins(0, 0, 0, 0);
+    kaydirma->setWidget(sutun);
+    kaydirma->viewport()->setAutoFillBackground(false);
+    dizi->addWidget(kaydirma, 1);
+
+    icerik_ = new QWidget(sutun);
+    auto *ic = new QVBoxLayout(icerik_);
+    ic->setContentsMargins(0, 0, 0, 0);
+    ic->setSpacing(10);
+    bant_ = new FatSinirliBandi(FatListeDenetleyici::kSinirliMetni, d_->webYolu(), icerik_);
+    ic->addWidget(bant_);
+    filtre_ = new FatFiltreCubugu(
+        d_->sorgu(), [this](const FatListeSorgusu &q) { d_->filtrele(q); }, icerik_);
+    ic->addWidget(filtre_);
+
+    // The toolbar's first cut: refreshing and the column chooser.
+    auto *arac = new QHBoxLayout;
+    arac->setSpacing(8);
+    arac->addStretch(1);
+    auto *yenile = new DpxDugme({.etiket = QStringLiteral("Yenile"),
+                                 .simge = Ikon{0xf2f9},
+                                 .eylem = [this] { d_->tazele(); },
+                                 .ipucu = QStringLiteral("Yenile (F5)")});
+    yenile->setObjectName(QStringLiteral("fat-yenile"));
+    arac->addWidget(yenile);
+    sutunDugmesi_ =
+        new DpxDugme({.etiket = QStringLiteral("Sütunlar"), .simge = Ikon{0xf0db}, .eylem = [this] {
+                          sutunlar();
+                      }});
+    sutunDugmesi_->setObjectName(QStringLiteral("fat-sutunlar"));
+    arac->addWidget(sutunDugmesi_);
+    ic->addLayout(arac);
+
+    auto *satir = new QHBoxLayout;
+    satir->setSpacing(12);
+    ic->addLayout(satir, 1);
+
+    auto *kartGovde = new QWidget;
+    auto *k = new QVBoxLayout(kartGovde);
+    k->setContentsMargins(0, 0, 0, 0);
+    k->setSpacing(0);
+    auto *sayacSatiri = new QHBoxLayout;
+    sayacSatiri->setContentsMargins(14, 10, 14, 10);
+    sayacSatiri->setSpacing(6);
+    sayac_ = yazi(12.5, QFont::DemiBold, gri700, kartGovde);
+    sayac_->setObjectName(QStringLiteral("fat-sayac"));
+    sayacSatiri->addWidget(sayac_);
+    secimMetni_ = yazi(12.5, QFont::DemiBold, Tema::birincil, kartGovde);
+    sayacSatiri->addWidget(secimMetni_);
+    secimiKaldir_ = new DpxBaglanti(
+        QStringLiteral("Seçimi kaldır (Esc)"), [this] { d_->hepsiniSec(false); }, kartGovde);
+    sayacSatiri->addWidget(secimiKaldir_);
+    sayacSatiri->addStretch(1);
+    donen_ = new DpxDonenSimge(13, Tema::birincil, kartGovde);
+    sayacSatiri->addWidget(donen_);
+    k->addLayout(sayacSatiri);
+    auto *notlar = new QVBoxLayout;
+    notlar->setContentsMargins(14, 0, 14, 8);
+    notlar->setSpacing(6);
+    tazelemeNotu_ = new FatNot(QString(), QStringLiteral("hata"), kartGovde);
+    sonrakiNotu_ = new FatNot(QString(), QStringLiteral("hata"), kartGovde);
+    notlar->addWidget(tazelemeNotu_);
+    notlar->addWidget(sonrakiNotu_);
+    k->addLayout(notlar);
+
+    auto *yiginKutusu = new QWidget(kartGovde);
+    tabloYigini_ = new QStackedLayout(yiginKutusu);
+    ilkYukleme_ = new QWidget(yiginKutusu);
+    auto *iy = new QVBoxLayout(ilkYukleme_);
+    iy->addWidget(DpxDonenSimge::halka(ilkYukleme_), 0, Qt::AlignCenter);
+    tabloYigini_->addWidget(ilkYukleme_);
+    bosAlan_ = new QWidget(yiginKutusu);
+    new QVBoxLayout(bosAlan_);
+    tabloYigini_->addWidget(bosAlan_);
+    tablo_ = new FatListeTablosu(
+        {.onSirala = [this](const QString &s) { d_->filtrele(d_->sorgu().kopya({.siralama = s})); },
+         .onOdak = [this](int i) { d_->odakla(i, true); },
+         .onAc =
+             [this](int i) {
+                 if (i >= 0 && i < d_->satirlar().size())
+                     d_->detayaGit(d_->satirlar().id(i));
+             },
+         .onSec = [this](qint64 id, bool b) { d_->secimDegistir(id, b); },
+         .onHepsi = [this](bool b) { d_->hepsiniSec(b); },
+         // The row menu comes with the list's toolbar; until then rows have none.
+         .menu = {},
+         .onEylem = [this](const FatSatir &s, const QString &a) { eylem(s, a); },
+         .onDevam = [this] { d_->yukle(true); },
+         .tus =
+             [this](QKeyEvent *o) {
+                 return d_->tus(o->key(), o->modifiers(), o->isAutoRepeat());
+             }},
+        yiginKutusu);
+    tabloYigini_->addWidget(tablo_);
+    k->addWidget(yiginKutusu, 1);
+    dip_ = new QWidget(kartGovde);
+    dip_->setObjectName(QStringLiteral("fat-dip"));
+    auto *dd = new QHBoxLayout(dip_);
+    dd->setContentsMargins(14, 8, 14, 10);
+    dd->setSpacing(16);
+    dipParalar_ = new QWidget(dip_);
+    new SarmaliDuzen(16, 4, false, dipParalar_);
+    dd->addWidget(dipParalar_, 1);
+    dipHaric_ = yazi(11.5, QFont::Normal, gri500, dip_);
+    dipHaric_->setToolTip(QStringLiteral("İptal edilen ve reddedilen faturalar toplamlara dahil değildir."));
+    dd->addWidget(dipHaric_, 0, Qt::AlignTop);
+    dip_->installEventFilter(this);
+    k->addWidget(dip_);
+    auto *kart = new DpxKart(kartGovde);
+    kart->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    kart->setMinimumHeight(320);
+    satir->addWidget(kart, 1);
+
+    onizlemeYeri_ = new QWidget(icerik_);
+    // As tall as the table card beside it: the panel scrolls its own parts.
+    onizlemeYeri_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    auto *oy = new QVBoxLayout(onizlemeYeri_);
+    oy->setContentsMargins(0, 0, 0, 0);
+    satir->addWidget(onizlemeYeri_);
+    govde_->addWidget(icerik_, 1);
+
+    const auto kisayol = [this](QKeySequence tus, std::function<void()> eylem) {
+        auto *k = new QShortcut(tus, this);
+        k->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(k, &QShortcut::activated, this, std::move(eylem));
+    };
+    kisayol(QKeySequence(Qt::Key_F5), [this] { d_->tazele(); });
+    kisayol(QKeySequence(Qt::CTRL | Qt::Key_F), [this] { filtre_->aramayaOdaklan(); });
+}
+
+bool FatListeEkrani::event(QEvent *olay) {
+    // The shell closes its side panel on Escape: while the list has a selection or a preview to
+    // let go, the key is the list's (it then comes as a key press, up from the focused widget).
+    if (olay->type() == QEvent::ShortcutOverride) {
+        auto *tus = static_cast<QKeyEvent *>(olay);
+        if (tus->key() == Qt::Key_Escape && tus->modifiers() == Qt::NoModifier &&
+            (d_->seciliSayisi() > 0 || d_->onizlenen())) {
+            olay->accept();
+            return true;
+        }
+    }
+    return QWidget::event(olay);
+}
+
+void FatListeEkrani::keyPressEvent(QKeyEvent *olay) {
+    if (olay->key() == Qt::Key_Escape && olay->modifiers() == Qt::NoModifier &&
+        (d_->seciliSayisi() > 0 || d_->onizlenen())) {
+        d_->esc();
+        olay->accept();
+        return;
+    }
+    QWidget::keyPressEvent(olay);
+}
+
+QList<FatSutun> FatListeEkrani::gorunurSutunlar() const {
+    return fatGorunurSutunlar(d_->yon(), d_->otomatikSutun(), gorunur_, !d_->sayfaSayisiYok());
+}
+
+QString FatListeEkrani::sayacMetni() const {
+    return sayac_->text();
+}
+
+void FatListeEkrani::ciz() {
+    const FatListeDenetleyici &d = *d_;
+    if (std::exception_ptr h = d.durumKartiHatasi()) {
+        if (h != gosterilenHata_ || !durumKarti_) {
+            delete durumKarti_;
+            durumKarti_ = new FatDurumKarti(
+                h, [this] { d_->tazele(); }, d.webYolu());
+            durumKarti_->setObjectName(QStringLiteral("fat-durum-karti"));
+            govde_->addWidget(durumKarti_, 1);
+            gosterilenHata_ = h;
+        }
+        icerik_->hide();
+        durumKarti_->show();
+        return;
+    }
+    if (durumKarti_)
+        durumKarti_->hide();
+    icerik_->show();
+    const bool sinirli = d.sinirli();
+    baslik_->izinleriAyarla(d.izinler());
+    bant_->setVisible(sinirli);
+    filtre_->ayarla(d.sorgu(), d.secenekler(), sinirli, d.cariEtiketi());
+    sutunDugmesi_->setVisible(!sinirli);
+
+    sayac_->setText(fatSayacMetni(d.yuklendi(), d.toplam(), d.satirlar().size()));
+    const qsizetype secilen = d.seciliSayisi();
+    secimMetni_->setVisible(secilen > 0);
+    secimiKaldir_->setVisible(secilen > 0);
+    secimMetni_->setText(QStringLiteral("  · ") + QString::number(secilen) + QStringLiteral(" seçili"));
+    donen_->setVisible(d.yukleniyor());
+    tazelemeNotu_->setVisible(d.yuklemeHatasi() && !d.satirlar().isEmpty());
+    if (d.yuklemeHatasi())
+        tazelemeNotu_->metinAyarla(QStringLiteral("Liste tazelenemedi: ") + fatHataMetni(d.yuklemeHatasi()));
+    sonrakiNotu_->setVisible(static_cast<bool>(d.sonrakiHatasi()));
+    if (d.sonrakiHatasi())
+        sonrakiNotu_->metinAyarla(QStringLiteral("Sonraki sayfa alınamadı: ") +
+                                  fatHataMetni(d.sonrakiHatasi()));
+
+    if (!d.yuklendi()) {
+        tabloYigini_->setCurrentWidget(ilkYukleme_);
+    } else if (d.satirlar().isEmpty()) {
+        if (bos_ && bosSorgu_ == d.sorgu()) {
+            tabloYigini_->setCurrentWidget(bosAlan_);
+        } else {
+            delete bos_;
+            bosSorgu_ = d.sorgu();
+            const bool filtre = d.sorgu().filtreVar();
+            QList<QWidget *> eylemler;
+            if (d.sorgu().donem == u"bu_ay")
+                eylemler << new DpxDugme({.etiket = QStringLiteral("Tüm zamanlara bak"), .eylem = [this] {
+                                              d_->filtrele(
+                                                  d_->sorgu().kopya({.donem = QStringLiteral("tumu")}));
+                                          }});
+            else if (filtre)
+                eylemler << new DpxDugme({.etiket = QStringLiteral("Süzgeçleri temizle"), .eylem = [this] {
+                                              d_->filtrele(d_->sorgu().temiz());
+                                          }});
+            bos_ = new DpxBos({.simge = filtre ? Ikon{0xf002} : Ikon{0xf570},
+                               .baslik = filtre ? QStringLiteral("Bu süzgeçle eşleşen fatura yok.")
+                                                : QStringLiteral("Bu dönemde fatura yok."),
+                               .eylemler = eylemler},
+                              bosAlan_);
+            bos_->setObjectName(QStringLiteral("fat-bos"));
+            bosAlan_->layout()->addWidget(bos_);
+            tabloYigini_->setCurrentWidget(bosAlan_);
+        }
+    } else {
+        tabloYigini_->setCurrentWidget(tablo_);
+    }
+    tablo_->ayarla({.satirlar = d.satirlar(),
+                    .sutunlar = gorunurSutunlar(),
+                    .secili = d.secim(),
+                    .odak = d.odak(),
+                    .onizlenen = d.onizlenen(),
+                    .dahaVar = d.dahaVar(),
+                    .yukleniyor = d.yukleniyor(),
+                    .siralama = d.sorgu().siralama,
+                    .secimAcik = !sinirli,
+                    .sirala = !sinirli});
+    dipCiz();
+    onizlemeyiCiz();
+}
+
+void FatListeEkrani::dipCiz() {
+    const FatListeDenetleyici &d = *d_;
+    const bool goster = !d.sinirli() && d.toplamlar().has_value() && d.yuklendi() && !d.satirlar().isEmpty();
+    dip_->setVisible(goster);
+    if (!goster)
+        return;
+    const bool genis = dip_->width() >= 760;
+    // Rebuilt only when what it shows changed, not at every move of the cursor.
+    if (dipGosterilen_ == d.toplamlar() && dipGenis_ == genis && dipParalar_->layout()->count() > 0)
+        return;
+    dipGosterilen_ = d.toplamlar();
+    QLayout *dizi = dipParalar_->layout();
+    while (QLayoutItem *oge = dizi->takeAt(0)) {
+        delete oge->widget();
+        delete oge;
+    }
+    dipGenis_ = genis;
+    if (d.toplamlar()->para.isEmpty()) {
+        QLabel *e = yazi(12, QFont::Normal, gri500, dipParalar_);
+        e->setText(QStringLiteral("Süzgeçte geçerli fatura yok."));
+        dizi->addWidget(e);
+    }
+    const FatDipToplam t = fatDipToplam(*d.toplamlar(), genis);
+    for (qsizetype i = 0; i < t.paralar.size(); ++i) {
+        QLabel *e = yazi(12, QFont::Normal, gri700, dipParalar_);
+        e->setTextFormat(Qt::RichText);
+        // Cut at the card's edge rather than widening the card past the window beside an open
+        // preview; the whole text is the tooltip's.
+        e->setMinimumWidth(1);
+        e->setText(t.paralar[i]);
+        e->setToolTip(t.ipuclari[i]);
+        dizi->addWidget(e);
+    }
+    dipHaric_->setText(t.haric);
+}
+
+bool FatListeEkrani::eventFilter(QObject *nesne, QEvent *olay) {
+    // The footer's wording follows its own width.
+    if (nesne == dip_ && olay->type() == QEvent::Resize && (dip_->width() >= 760) != dipGenis_)
+        QTimer::singleShot(0, this, [this] { dipCiz(); });
+    return QWidget::eventFilter(nesne, olay);
+}
+
+void FatListeEkrani::onizlemeyiCiz() {
+    const std::optional<FatSatir> s = d_->onizlenenSatir();
+    if (!s) {
+        if (onizleme_) {
+            onizleme_->hide();
+            onizleme_->deleteLater();
+            onizleme_ = nullptr;
+        }
+        onizlemeYeri_->setVisible(false);
+        return;
+    }
+    // The panel stays for its row; a refreshed row with other content gets a fresh one.
+    if (!onizleme_ || onizleme_->satir().id != s->id || !(onizleme_->satir() == *s)) {
+        if (onizleme_) {
+            onizleme_->hide();
+            onizleme_->deleteLater();
+        }
+        const qint64 id = s->id;
+        QPointer<FatListeEkrani> ben(this);
+        onizleme_ = new FatOnizlemePaneli(
+            oturum_, *s, [this] { d_->onizlemeyiKapat(); },
+            [this, id](const QString &kod) {
+                if (const qsizetype i = d_->satirlar().indeks(id); i >= 0)
+                    eylem(d_->satirlar().at(i), kod);
+            },
+            [ben](const FatBelge &b) {
+                if (ben)
+                    ben->d_->onizlemeBelgesiAyarla(b);
+            },
+            onizlemeYeri_);
+        onizlemeYeri_->layout()->addWidget(onizleme_);
+    }
+    onizlemeYeri_->setFixedWidth(width() >= 1150 ? 400 : 340);
+    onizlemeYeri_->setVisible(true);
+}
+
+void FatListeEkrani::resizeEvent(QResizeEvent *olay) {
+    QWidget::resizeEvent(olay);
+    if (onizlemeYeri_ && onizlemeYeri_->isVisible())
+        onizlemeYeri_->setFixedWidth(width() >= 1150 ? 400 : 340);
+}
+
+void FatListeEkrani::sutunlar() {
+    QPointer<FatListeEkrani> ben(this);
+    [](QPointer<FatListeEkrani> ben, QStringList gorunur, bool otomatik, QString yon) -> QCoro::Task<> {
+        const std::optional<QStringList> secilen =
+            co_await fatSutunSeciciPenceresi(ben, std::move(gorunur), otomatik, std::move(yon));
+        if (!secilen || !ben)
+            co_return;
+        ben->gorunur_ = *secilen;
+        fatSutunDeposuProvider(ben->oturum_).yaz(ben->d_->yon(), *secilen);
+        ben->ciz();
+    }(ben, gorunur_, d_->otomatikSutun(), d_->yon());
+}
+
+void FatListeEkrani::eylem(const FatSatir &satir, const QString &anahtar) {
+    if (anahtar == u"detay")
+        d_->detayaGit(satir.id);
+    else if (anahtar == u"pdf_ac")
+        belgeIsle(satir, QStringLiteral("pdf"), QStringLiteral("ac"));
+    else if (anahtar == u"yazdir")
+        belgeIsle(satir, QStringLiteral("pdf"), QStringLiteral("yazdir"));
+    else if (anahtar.startsWith(QStringLiteral("indir_")))
+        belgeIsle(satir, anahtar.mid(6), QStringLiteral("kaydet"));
+    else if (anahtar == u"web" || anahtar == u"onay_web" || anahtar == u"iptal_web")
+        fatWebdeAc(fatWebDetayYolu(satir.id));
+}
+
+QCoro::Task<> FatListeEkrani::belgeIsle(FatSatir satir, QString format, QString yol) {
+    const QString anahtar = QString::number(satir.id) + u':' + format + u':' + yol;
+    // A second press while the same document is on its way (Ctrl+P twice) starts nothing more.
+    if (suren_.contains(anahtar))
+        co_return;
+    suren_.insert(anahtar);
+    QPointer<FatListeEkrani> ben(this);
+    Kapsayici *oturum = &oturum_;
+    std::optional<FatBelge> belge;
+    std::exception_ptr hata;
+    try {
+        const std::optional<FatBelge> &onizleme = d_->onizlemeBelgesi();
+        if (onizleme && onizleme->id == satir.id && onizleme->format == format) {
+            belge = onizleme;
+        } else {
+            FatBelgeServisi &servis = fatBelgeServisiProvider(*oturum);
+            if (servis.onbellekte(satir.id, format, satir.belge.anahtar)) {
+                belge = co_await servis.getir(satir.id, format, satir.belge.anahtar, satir.faturaNo);
+            }
+            if (!belge && ben) {
+                std::function<QCoro::Task<FatBelge>(std::shared_ptr<HttpIptal>)> is =
+                    [oturum, satir, format](std::shared_ptr<HttpIptal> iptal) {
+                        return fatBelgeServisiProvider(*oturum).getir(satir.id, format, satir.belge.anahtar,
+                                                                      satir.faturaNo, std::move(iptal));
+                    };
+                belge = co_await fatBekle<FatBelge>(ben, std::move(is), QStringLiteral("Belge alınıyor…"));
+                if (!belge) {
+                    if (ben)
+                        ben->suren_.remove(anahtar);
+                    co_return;
+                }
+            }
+        }
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return;
+    ben->suren_.remove(anahtar);
+    if (hata) {
+        const std::optional<QString> secim = co_await fatBelgeHatasi(ben, hata);
+        if (!ben || !secim)
+            co_return;
+        if (*secim == u"_ayarlar")
+            fatWebdeAc(QStringLiteral("/ayarlar/e-fatura"));
+        else if (*secim == u"_webde")
+            fatWebdeAc(fatWebDetayYolu(satir.id));
+        else if (*secim != format)
+            co_await ben->belgeIsle(satir, *secim, *secim == u"pdf" ? yol : QStringLiteral("kaydet"));
+        co_return;
+    }
+    if (!belge)
+        co_return;
+    if (belge->pdf())
+        ben->d_->onizlemeBelgesiAyarla(*belge);
+    if (yol == u"ac")
+        co_await fatBelgeDisaridaAc(ben, *oturum, *belge);
+    else if (yol == u"yazdir")
+        co_await fatBelgeYazdir(ben, *oturum, *belge);
+    else
+        co_await fatBelgeKaydet(ben, *oturum, *belge);
+}
+
+} // namespace tarvix

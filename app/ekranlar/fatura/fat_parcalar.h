@@ -1,0 +1,136 @@
+#pragma once
+
+// The small display pieces every invoice screen and dialog shares: the notice box, the label and
+// value row, the information card, the badges and the chart's legend item. They hold no state and
+// read nothing from the server.
+
+#include "app/kit/dpx_pill.h"
+#include "app/kit/ikon_yazi_tipi.h"
+
+#include <QColor>
+#include <QList>
+#include <QRgb>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+#include <utility>
+
+class QLabel;
+
+namespace tarvix {
+
+struct FatDurumu;
+
+// (pill background, dot / icon / text) of a tone word: "ok", "err", "warn", "info"; any other,
+// "muted" and "OK" included, the grey pair. Matched exactly.
+std::pair<QRgb, QRgb> fatTonRenkleri(const QString &ton);
+
+// The days-left wording: "" for none, "süresi doldu" below 0, "bugün son gün" at 0, else
+// "<n> gün kaldı".
+QString fatKalanGunMetni(std::optional<qint64> gun);
+
+// A notice box in the tone "uyari", "hata", "basari" or, for any other word, the blue "bilgi".
+class FatNot : public QWidget {
+    Q_OBJECT
+public:
+    FatNot(const QString &metin, const QString &ton, QWidget *ust = nullptr);
+    QString metin() const;
+    void metinAyarla(const QString &metin);
+    const QString &ton() const { return ton_; }
+    // The colours the box is drawn in: background, border, text and icon.
+    struct Renkler {
+        QRgb arka, kenar, yazi;
+        Ikon simge;
+    };
+    static Renkler renkler(const QString &ton);
+
+protected:
+    void paintEvent(QPaintEvent *olay) override;
+
+private:
+    QString ton_;
+    QLabel *metin_;
+};
+
+// A label and its value: the label in a fixed 118 px column, the value (or the custom part, which
+// replaces it) beside it, "—" for an empty value; long values wrap.
+class FatKv : public QWidget {
+    Q_OBJECT
+public:
+    FatKv(const QString &etiket, const QString &deger, QWidget *ozel = nullptr, bool kalin = false,
+          QWidget *ust = nullptr);
+    QString degerMetni() const; // the text shown, "" with a custom part
+    static constexpr int kEtiketGenisligi = 118;
+
+private:
+    QLabel *deger_ = nullptr;
+};
+
+// A card without header, centred and at most 620 wide: the large icon in the colour, the bold
+// title, the grey text and, when given, the buttons in a centred wrapping row.
+class FatBilgiKarti : public QWidget {
+    Q_OBJECT
+public:
+    FatBilgiKarti(Ikon simge, QRgb renk, const QString &baslik, const QString &metin,
+                  QList<QWidget *> eylemler = {}, QWidget *ust = nullptr);
+    const QString &baslik() const { return baslik_; }
+    const QString &metin() const { return metin_; }
+    const QRgb &renk() const { return renk_; }
+    // The labels of the kit buttons among the actions, in order.
+    QStringList eylemEtiketleri() const;
+
+private:
+    QString baslik_, metin_;
+    QRgb renk_;
+};
+
+// A fully rounded badge: the icon, or without one a dot, then the small bold text, on one line and
+// cut with an ellipsis when the space is short; the tooltip shows on hover.
+class FatRozet : public QWidget {
+    Q_OBJECT
+public:
+    struct Veri {
+        QString metin{};
+        QRgb arka = 0;
+        QRgb yazi = 0;
+        Ikon ikon{};
+        QString ipucu{};
+        bool operator==(const Veri &) const = default;
+    };
+
+    explicit FatRozet(Veri veri, QWidget *ust = nullptr);
+    const Veri &veri() const { return veri_; }
+
+    // The badge of a tone word (fatTonRenkleri).
+    static Veri ton(const QString &etiket, const QString &ton, Ikon ikon = {}, const QString &ipucu = {});
+    // An invoice status: its label and tone, the tooltip of its codes ("Kod: …", "Yanıt: …",
+    // "GİB: …", those present, joined by " · ").
+    static Veri durum(const FatDurumu &durum);
+    // Red "Reddedildi" (ban) for "red", "İptal" (cross) otherwise; "Toplamlara dahil değil".
+    static Veri gecersiz(const QString &neden);
+    // The stock type's colours, its label or fatStokTipAdi, a tag icon.
+    static Veri stokTipi(const QString &kod, const QString &etiket);
+    // The violet badge of an invoice issued by a marketplace rule.
+    static Veri otomatik(const QString &pazaryeri);
+    // The same badge as a kit pill, for table cells (the dot as a small circle).
+    static DpxPill::Veri pill(const Veri &veri);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *olay) override;
+
+private:
+    Veri veri_;
+};
+
+// The chart's legend item: a small square in the colour and the label in small grey text.
+class FatLejant : public QWidget {
+    Q_OBJECT
+public:
+    FatLejant(QRgb renk, const QString &etiket, QWidget *ust = nullptr);
+};
+
+} // namespace tarvix

@@ -1,0 +1,148 @@
+#include "app/ekranlar/fatura/fat_pencere_kabugu.h"
+
+#include "app/core/tema.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_etiketi.h"
+#include "app/kit/sarmali_duzen.h"
+
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+QLabel *yazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
+    auto *e = new QLabel(metin, ust);
+    e->setFont(dpxYazi(boyut, agirlik));
+    e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
+    return e;
+}
+
+} // namespace
+
+FatPencereKabugu::FatPencereKabugu(Ayar ayar, QWidget *ust)
+    : QWidget(ust), baslik_(ayar.baslik), enFazlaGenislik_(ayar.enFazlaGenislik), mesgul_(ayar.mesgul),
+      govde_(ayar.govde) {
+    setMaximumWidth(enFazlaGenislik_);
+    setMaximumHeight(kEnFazlaYukseklik);
+    auto *dizi = new QVBoxLayout(this);
+    dizi->setContentsMargins(20, 18, 20, 16);
+    dizi->setSpacing(14);
+
+    auto *baslikSatiri = new QHBoxLayout;
+    baslikSatiri->setSpacing(12);
+    auto *kutu = new QWidget(this);
+    kutu->setFixedSize(38, 38);
+    kutu->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px;")
+                            .arg(Tema::stilRengi(Tema::saydam(ayar.renk, 0x1A))));
+    auto *kutuDizi = new QHBoxLayout(kutu);
+    kutuDizi->setContentsMargins(0, 0, 0, 0);
+    kutuDizi->addWidget(new IkonEtiketi(ayar.simge, 16, QColor::fromRgba(ayar.renk), kutu), 0,
+                        Qt::AlignCenter);
+    baslikSatiri->addWidget(kutu, 0, Qt::AlignTop);
+    auto *metinler = new QVBoxLayout;
+    metinler->setSpacing(2);
+    // At most two lines of title, cut with an ellipsis.
+    QLabel *b = yazi(QString(), 15, QFont::Bold, Tema::Palet::gri900, this);
+    b->setWordWrap(true);
+    const QFontMetricsF olcu(b->font());
+    const qreal genislik = enFazlaGenislik_ - 20 - 20 - 38 - 12;
+    QString kisa = ayar.baslik;
+    if (olcu.horizontalAdvance(kisa) > 2 * genislik)
+        kisa = olcu.elidedText(kisa, Qt::ElideRight, 2 * genislik - olcu.averageCharWidth() * 4);
+    b->setText(kisa);
+    b->setToolTip(kisa != ayar.baslik ? ayar.baslik : QString());
+    b->setMaximumHeight(int(2 * olcu.lineSpacing() + 2));
+    metinler->addWidget(b);
+    if (!ayar.altBaslik.isEmpty()) {
+        QLabel *a = yazi(olcu.elidedText(ayar.altBaslik, Qt::ElideRight, genislik), 12, QFont::Normal,
+                         Tema::Palet::gri500, this);
+        a->setToolTip(ayar.altBaslik);
+        metinler->addWidget(a);
+    }
+    baslikSatiri->addLayout(metinler, 1);
+    dizi->addLayout(baslikSatiri);
+
+    kaydirma_ = new QScrollArea(this);
+    kaydirma_->setWidgetResizable(true);
+    kaydirma_->setFrameShape(QFrame::NoFrame);
+    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    if (govde_) {
+        govde_->setAutoFillBackground(false);
+        kaydirma_->setWidget(govde_);
+        kaydirma_->viewport()->setAutoFillBackground(false);
+    }
+    dizi->addWidget(kaydirma_, 1);
+
+    if (!ayar.eylemler.isEmpty()) {
+        auto *alt = new QHBoxLayout;
+        alt->addStretch(1);
+        auto *dugmeler = new QWidget(this);
+        auto *sarma = new SarmaliDuzen(8, 8, false, dugmeler);
+        for (QWidget *w : ayar.eylemler)
+            sarma->addWidget(w);
+        alt->addWidget(dugmeler);
+        dizi->addLayout(alt);
+    }
+}
+
+int FatPencereKabugu::heightForWidth(int genislik) const {
+    // The scroll area would ask for little: the body counts whole, up to the height limit.
+    const QMargins k = layout()->contentsMargins();
+    const int ic = genislik - k.left() - k.right();
+    int govde = 0;
+    if (govde_) {
+        govde = govde_->hasHeightForWidth() ? govde_->heightForWidth(ic) : -1;
+        if (govde < 0)
+            govde = govde_->sizeHint().height();
+    }
+    int toplam = k.top() + k.bottom();
+    auto *dizi = static_cast<QVBoxLayout *>(layout());
+    int parca = 0;
+    for (int i = 0; i < dizi->count(); ++i) {
+        QLayoutItem *oge = dizi->itemAt(i);
+        if (oge->widget() == kaydirma_) {
+            toplam += govde + 2;
+        } else if (!oge->isEmpty()) {
+            toplam += oge->hasHeightForWidth() ? oge->heightForWidth(ic) : oge->sizeHint().height();
+        } else {
+            continue;
+        }
+        ++parca;
+    }
+    toplam += std::max(0, parca - 1) * dizi->spacing();
+    return std::min(kEnFazlaYukseklik, toplam);
+}
+
+QSize FatPencereKabugu::sizeHint() const {
+    return {enFazlaGenislik_, heightForWidth(enFazlaGenislik_)};
+}
+
+void FatPencereKabugu::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgba(Tema::yuzey));
+    p.drawRoundedRect(rect(), Tema::diyalogKoseYaricapi, Tema::diyalogKoseYaricapi);
+}
+
+QCoro::Task<QVariant> fatPencereAc(QWidget *baglam, FatPencereKabugu *kabuk, bool disariKapatir) {
+    QPointer<FatPencereKabugu> k = kabuk;
+    DpxDiyalogAyari ayar;
+    ayar.disariTiklaKapatir = disariKapatir;
+    ayar.kapatmaIzni = [k] {
+        return !k || k->kapanabilir();
+    };
+    const QVariant sonuc = co_await dpxDiyalogAc(baglam, kabuk, ayar);
+    co_return sonuc;
+}
+
+} // namespace tarvix

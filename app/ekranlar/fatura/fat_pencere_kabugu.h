@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/kit/ikon_yazi_tipi.h"
+
+#include <QList>
+#include <QRgb>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+class QScrollArea;
+
+namespace tarvix {
+
+// The frame of every invoice dialog: a header with the icon on a tile tinted with the colour, the
+// title (two lines at most) and the subtitle, the body (scrolling past 640 px of height), and the
+// buttons at the right, wrapping. While busy, Esc and the back action cannot close it.
+class FatPencereKabugu : public QWidget {
+    Q_OBJECT
+public:
+    struct Ayar {
+        QString baslik{};
+        QString altBaslik{};
+        Ikon simge{};
+        QRgb renk = 0;
+        QWidget *govde = nullptr;    // taken over
+        QList<QWidget *> eylemler{}; // taken over
+        bool mesgul = false;
+        int enFazlaGenislik = 440;
+    };
+
+    explicit FatPencereKabugu(Ayar ayar, QWidget *ust = nullptr);
+
+    bool mesgul() const { return mesgul_; }
+    void mesgulAyarla(bool mesgul) { mesgul_ = mesgul; }
+    QWidget *govde() const { return govde_; }
+    const QString &baslik() const { return baslik_; }
+    // Whether the dialog may close now (Esc, the back action): not while busy.
+    bool kapanabilir() const { return !mesgul_; }
+
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int genislik) const override;
+    static constexpr int kEnFazlaYukseklik = 640;
+
+protected:
+    void paintEvent(QPaintEvent *olay) override;
+
+private:
+    QString baslik_;
+    int enFazlaGenislik_;
+    bool mesgul_;
+    QWidget *govde_;
+    QScrollArea *kaydirma_;
+};
+
+// Shows the frame as a modal box over baglam's window: Esc closes it unless busy; a click
+// outside closes it only when disariKapatir (and it is not busy). Ends with the value given to
+// dpxDiyalogKapat, or none.
+QCoro::Task<QVariant> fatPencereAc(QWidget *baglam, FatPencereKabugu *kabuk, bool disariKapatir = false);
+
+} // namespace tarvix

@@ -1,0 +1,21 @@
+#include "app/ekranlar/fatura/fatura_rotalari.h"
+
+#include "app/ekranlar/fatura/fat_liste_ekrani.h"
+#include "app/ekranlar/fatura/fat_liste_sorgusu.h"
+
+namespace tarvix {
+
+EkranKurucu faturaEkraniUret(const RotaParcalari &rota) {
+    QString yol = rota.yol;
+    while (yol.size() > 1 && yol.endsWith(u'/'))
+        yol.chop(1);
+    if (yol == u"/faturalar/gelen" || yol == u"/faturalar/giden") {
+        const FatListeSorgusu sorgu = FatListeSorgusu::rotadan(yol.mid(11), rota.sorgu);
+        return EkranKurucu{[sorgu](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new FatListeEkrani(kapsayici, sorgu, ust);
+        }};
+    }
+    return {};
+}
+
+} // namespace tarvix

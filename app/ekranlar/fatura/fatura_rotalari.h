@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/ekranlar/ekran_kurucu.h"
+
+namespace tarvix {
+
+// The invoice module's route factory: the incoming and outgoing lists ("/faturalar/gelen",
+// "/faturalar/giden", a trailing "/" allowed) with the query read from the route. Empty for any
+// other route: the module's other paths keep the resolver's stand-in until their screens come.
+EkranKurucu faturaEkraniUret(const RotaParcalari &rota);
+
+} // namespace tarvix

@@ -1,0 +1,143 @@
+#include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
+
+#include "app/core/tema.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_kapat_dugmesi.h"
+#include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_etiketi.h"
+
+#include <QCalendarWidget>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include <qcoro/qcorotask.h>
+
+namespace tarvix {
+
+namespace {
+
+constexpr int kYukseklik = 34;
+
+QCoro::Task<> secimiAc(QPointer<FinTarihKutusu> kutu, QString baslik, QDate baslangic,
+                       std::function<void(const QDate &)> sec) {
+    auto *takvim = new QCalendarWidget;
+    takvim->setObjectName(QStringLiteral("fin-takvim"));
+    takvim->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
+    takvim->setFirstDayOfWeek(Qt::Monday);
+    takvim->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    const auto [ilk, son] = FinTarihKutusu::aralik(QDate::currentDate());
+    takvim->setDateRange(ilk, son);
+    takvim->setSelectedDate(baslangic);
+    DpxPencere::Ayar ayar;
+    ayar.baslik = baslik.isEmpty() ? QStringLiteral("Tarih seçin") : baslik;
+    ayar.govde = takvim;
+    ayar.enFazlaGenislik = 380;
+    ayar.birincilEtiket = QStringLiteral("Seç");
+    QPointer<QCalendarWidget> t = takvim;
+    ayar.birincilEylem = [t] {
+        if (t)
+            dpxDiyalogKapat(t, t->selectedDate());
+    };
+    auto *pencere = new DpxPencere(std::move(ayar));
+    pencere->setObjectName(QStringLiteral("fin-tarih-penceresi"));
+    QWidget *baglam = kutu ? kutu->window() : nullptr;
+    const QVariant secilen = co_await dpxDiyalogAc(baglam, pencere);
+    if (!kutu || !secilen.isValid() || !sec)
+        co_return;
+    sec(secilen.toDate());
+}
+
+} // namespace
+
+std::pair<QDate, QDate> FinTarihKutusu::aralik(const QDate &bugun) {
+    return {QDate(bugun.year() - 15, 1, 1), QDate(bugun.year() + 10, 12, 31)};
+}
+
+FinTarihKutusu::FinTarihKutusu(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(ayar)) {
+    setFixedHeight(kYukseklik);
+    setMinimumWidth(132);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    auto *dizi = new QHBoxLayout(this);
+    dizi->setContentsMargins(10, 0, 6, 0);
+    dizi->setSpacing(6);
+    dizi->addWidget(
+        new IkonEtiketi(Ikon{0xf133, IkonStili::Cizgi}, 12, QColor::fromRgba(Tema::Palet::gri400), this));
+    metin_ = new QLabel(this);
+    metin_->setFont(dpxYazi(12.5));
+    dizi->addWidget(metin_, 1);
+    temizle_ = new DpxKapatDugmesi({.ipucu = QStringLiteral("Temizle")}, this);
+    temizle_->setFixedSize(18, 18);
+    connect(temizle_, &QAbstractButton::clicked, this, [this] {
+        if (ayar_.temizle) {
+            const std::function<void()> temizle = ayar_.temizle;
+            temizle();
+        }
+    });
+    dizi->addWidget(temizle_);
+    goster();
+}
+
+void FinTarihKutusu::tarihAyarla(std::optional<QDate> tarih) {
+    ayar_.tarih = tarih;
+    goster();
+}
+
+QString FinTarihKutusu::gorunenMetin() const {
+    return ayar_.tarih && ayar_.tarih->isValid() ? ayar_.tarih->toString(QStringLiteral("dd.MM.yyyy"))
+                                                 : ayar_.yerTutucu;
+}
+
+void FinTarihKutusu::goster() {
+    const bool var = ayar_.tarih && ayar_.tarih->isValid();
+    metin_->setText(gorunenMetin());
+    metin_->setStyleSheet(
+        QStringLiteral("color: %1;").arg(Tema::stilRengi(var ? Tema::Palet::gri800 : Tema::alanIpucu)));
+    temizle_->setVisible(var && static_cast<bool>(ayar_.temizle));
+}
+
+void FinTarihKutusu::ac() {
+    if (acik_)
+        return;
+    acik_ = true;
+    const QDate baslangic = ayar_.tarih && ayar_.tarih->isValid() ? *ayar_.tarih : QDate::currentDate();
+    QPointer<FinTarihKutusu> ben(this);
+    // Cleared once the picker has closed, whatever it answered.
+    auto sec = [ben, f = ayar_.sec](const QDate &g) {
+        if (f)
+            f(g);
+    };
+    secimiAc(ben, ayar_.baslik, baslangic, std::move(sec)).then([ben] {
+        if (ben)
+            ben->acik_ = false;
+    });
+}
+
+void FinTarihKutusu::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor::fromRgba(hasFocus() ? Tema::birincil : Tema::alanKenari), 1));
+    p.setBrush(QColor::fromRgba(Tema::Palet::beyaz));
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+}
+
+void FinTarihKutusu::mouseReleaseEvent(QMouseEvent *olay) {
+    if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint()))
+        ac();
+}
+
+void FinTarihKutusu::keyPressEvent(QKeyEvent *olay) {
+    if (olay->key() == Qt::Key_Space || olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter) {
+        ac();
+        return;
+    }
+    QWidget::keyPressEvent(olay);
+}
+
+} // namespace tarvix

@@ -1,0 +1,268 @@
+#include "app/ekranlar/kafe/kafe_adisyon.h"
+#include "app/ekranlar/kafe/kafe_pencere_parcalari.h"
+#include "app/ekranlar/kafe/kafe_pencereleri.h"
+#include "app/ekranlar/kafe/kit/kf_alanlar.h"
+#include "app/ekranlar/kafe/kit/kf_dugmeler.h"
+#include "app/ekranlar/kafe/kit/kf_kartlar.h"
+#include "app/ekranlar/kafe/kit/kf_metin.h"
+#include "app/ekranlar/kafe/kit/kf_yazi.h"
+#include "app/ekranlar/kasa/cekirdek/ks_sayi_oku.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/sarmali_duzen.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <memory>
+
+namespace tarvix {
+
+namespace kafe {
+
+namespace {
+
+// Font Awesome: percent, check.
+constexpr Ikon kYuzdeIkonu{0x25};
+constexpr Ikon kUygulaIkonu{0xF00C};
+
+const QList<double> kHazirOranlar = {5, 10, 15, 20, 25, 50};
+const QList<double> kHazirTutarlar = {10, 20, 50, 100, 200};
+const QStringList kHazirSebepler = {QStringLiteral("Müdavim"), QStringLiteral("Personel"),
+                                    QStringLiteral("Kampanya"), QStringLiteral("Şikâyet telafisi"),
+                                    QStringLiteral("Yönetici onayı")};
+
+// A value as the field shows it: a whole number without decimals, another with a decimal comma.
+QString degerMetni(double deger) {
+    if (deger == std::round(deger))
+        return QString::number(qint64(std::round(deger)));
+    QString t = QString::number(deger, 'f', 2);
+    while (t.endsWith(QLatin1Char('0')))
+        t.chop(1);
+    t.replace(QLatin1Char('.'), QLatin1Char(','));
+    return t;
+}
+
+// The amount already applied, on the notice tone, with its removal.
+class UygulananBant : public QWidget {
+public:
+    UygulananBant(double indirim, std::function<void()> kaldir) {
+        setObjectName(QStringLiteral("kafe-indirim-uygulanan"));
+        auto *d = new QHBoxLayout(this);
+        d->setContentsMargins(14, 6, 6, 6);
+        auto *yazi =
+            kfEtiket(QStringLiteral("Uygulanan indirim: −") + kfPara(indirim), dpxYazi(13.5, QFont::DemiBold),
+                     kfTonUyari.on, Qt::AlignLeft | Qt::AlignVCenter);
+        d->addWidget(yazi, 1);
+        auto *dugme = new KfDugme({.etiket = QStringLiteral("İndirimi kaldır"),
+                                   .eylem = std::move(kaldir),
+                                   .tur = KfDugmeTuru::hayalet,
+                                   .yukseklik = 40});
+        dugme->setObjectName(QStringLiteral("kafe-indirim-kaldir"));
+        d->addWidget(dugme);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter ressam(this);
+        ressam.setRenderHint(QPainter::Antialiasing);
+        ressam.setPen(QPen(kfRenk(kfTonUyari.kenar), 1));
+        ressam.setBrush(kfRenk(kfTonUyari.zemin));
+        ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+    }
+};
+
+class IndirimIcerigi : public PencereIcerigi {
+public:
+    IndirimIcerigi(const KafeAdisyon &adisyon, std::shared_ptr<std::optional<KafeIndirimSecimi>> sonuc)
+        : sonuc_(std::move(sonuc)), azami_(adisyon.brut - adisyon.ikram) {
+        dizi()->setSpacing(14);
+        if (adisyon.indirim > 0)
+            dizi()->addWidget(new UygulananBant(adisyon.indirim, [this] {
+                *sonuc_ = KafeIndirimSecimi{.oran = 0.0};
+                kapat(true);
+            }));
+        auto *secimler = new QHBoxLayout;
+        secimler->setSpacing(8);
+        oranSecimi_ = new Secim(QStringLiteral("Yüzde (%)"), true, [this] { kipAyarla(true); });
+        oranSecimi_->setObjectName(QStringLiteral("kafe-indirim-tur-oran"));
+        tutarSecimi_ = new Secim(QStringLiteral("Tutar (₺)"), false, [this] { kipAyarla(false); });
+        tutarSecimi_->setObjectName(QStringLiteral("kafe-indirim-tur-tutar"));
+        secimler->addWidget(oranSecimi_, 1);
+        secimler->addWidget(tutarSecimi_, 1);
+        dizi()->addLayout(secimler);
+        hazirDegerler_ = new QVBoxLayout;
+        dizi()->addLayout(hazirDegerler_);
+        degerYeri_ = new QVBoxLayout;
+        degerYeri_->setSpacing(6);
+        dizi()->addLayout(degerYeri_);
+        hata_ = kfEtiket(QString(), dpxYazi(13, QFont::DemiBold), KfPalet::tehlike);
+        hata_->setObjectName(QStringLiteral("kafe-indirim-hata"));
+        hata_->hide();
+        dizi()->addWidget(hata_);
+        auto *sebepBasligi =
+            new KfYazi(QStringLiteral("SEBEP"), dpxYazi(11, QFont::Bold), kfRenk(KfPalet::silik));
+        sebepBasligi->harfAraligiAyarla(0.6);
+        dizi()->addWidget(sebepBasligi);
+        hazirSebepler_ = new QVBoxLayout;
+        dizi()->addLayout(hazirSebepler_);
+        sebep_ = new KfGirdi({.ipucu = QStringLiteral("Sebep yazın (zorunlu)"),
+                              .gonder = [this] { uygula(); },
+                              .degisti =
+                                  [this](const QString &) {
+                                      guncelle();
+                                  }});
+        sebep_->setObjectName(QStringLiteral("kafe-indirim-sebep"));
+        dizi()->addWidget(sebep_);
+        vazgec_ = vazgecDugmesi(this, QStringLiteral("kafe-indirim-vazgec"), 52);
+        uygula_ = new KfDugme(
+            {.etiket = QStringLiteral("İndirimi uygula"), .simge = kUygulaIkonu, .yukseklik = 52});
+        uygula_->setObjectName(QStringLiteral("kafe-indirim-uygula"));
+        alaniKur();
+        guncelle();
+    }
+
+    QList<QWidget *> dugmeler() const { return {vazgec_, uygula_}; }
+
+private:
+    std::optional<double> sayi() const {
+        // The Turkish form: "." only between groups of three, "," before the decimals.
+        return ksSayiOku(deger_->metin());
+    }
+
+    // The error line, only while the field holds something.
+    QString hataMetni() const {
+        if (deger_->metin().trimmed().isEmpty())
+            return {};
+        const std::optional<double> s = sayi();
+        if (!s || !(*s > 0))
+            return QStringLiteral("Geçerli bir değer yazın.");
+        if (oran_ && *s > 99.99)
+            return QStringLiteral("Oran en çok %99,99 olabilir; tamamı için İkram kullanın.");
+        if (!oran_ && *s >= azami_)
+            return QStringLiteral(
+                "İndirim adisyon tutarına eşit ya da büyük olamaz; tamamı için İkram kullanın.");
+        return {};
+    }
+
+    bool gecerli() const {
+        const std::optional<double> s = sayi();
+        return s && *s > 0 && hataMetni().isEmpty() && !sebep_->metin().trimmed().isEmpty();
+    }
+
+    void kipAyarla(bool oran) {
+        // Also when it was selected: a tap on the mode empties the value.
+        oran_ = oran;
+        oranSecimi_->seciliAyarla(oran);
+        tutarSecimi_->seciliAyarla(!oran);
+        alaniKur();
+        guncelle();
+        deger_->duzenleyici()->setFocus(Qt::OtherFocusReason);
+    }
+
+    // The value field of the mode, empty.
+    void alaniKur() {
+        bosalt(degerYeri_);
+        degerYeri_->addWidget(
+            new KfYazi(oran_ ? QStringLiteral("İndirim oranı") : QStringLiteral("İndirim tutarı"),
+                       dpxYazi(12.5, QFont::DemiBold), kfRenk(KfPalet::soluk)));
+        deger_ = new KfGirdi({.sayisal = true,
+                              .otomatikOdak = true,
+                              .gonder = [this] { uygula(); },
+                              .degisti = [this](const QString &) { guncelle(); },
+                              .sonEk = oran_ ? QStringLiteral("%") : QStringLiteral("₺"),
+                              .yazi = dpxYazi(16, QFont::Bold)});
+        deger_->setObjectName(QStringLiteral("kafe-indirim-deger"));
+        degerYeri_->addWidget(deger_);
+    }
+
+    void guncelle() {
+        const std::optional<double> s = sayi();
+        bosalt(hazirDegerler_);
+        auto *kutu = new QWidget;
+        auto *d = new SarmaliDuzen(8, 8, false, kutu);
+        const QList<double> &degerler = oran_ ? kHazirOranlar : kHazirTutarlar;
+        for (double v : degerler) {
+            if (!oran_ && !(v < azami_))
+                continue;
+            const QString yazi = degerMetni(v);
+            auto *hap = new KfHap({.etiket = oran_ ? QStringLiteral("%") + yazi : kfPara(v),
+                                   .secili = s && *s == v,
+                                   .eylem = [this, yazi] {
+                                       deger_->metinAyarla(yazi);
+                                   }});
+            hap->setObjectName(QStringLiteral("kafe-indirim-hazir-") + yazi);
+            d->addWidget(hap);
+        }
+        hazirDegerler_->addWidget(kutu);
+
+        bosalt(hazirSebepler_);
+        hazirSebepler_->addWidget(hazirHaplar(
+            kHazirSebepler, sebep_->metin().trimmed(), [this](const QString &m) { sebep_->metinAyarla(m); },
+            QStringLiteral("kafe-indirim-sebep-hazir-")));
+
+        const QString hata = hataMetni();
+        hata_->setText(hata);
+        hata_->setVisible(!hata.isEmpty());
+        uygula_->eylemAyarla(gecerli() ? std::function<void()>([this] { uygula(); })
+                                       : std::function<void()>());
+    }
+
+    void uygula() {
+        if (!gecerli())
+            return;
+        const double s = *sayi();
+        KafeIndirimSecimi secim;
+        if (oran_)
+            secim.oran = s;
+        else
+            secim.tutar = s;
+        secim.sebep = sebep_->metin().trimmed();
+        *sonuc_ = secim;
+        kapat(true);
+    }
+
+    std::shared_ptr<std::optional<KafeIndirimSecimi>> sonuc_;
+    double azami_;
+    bool oran_ = true;
+    Secim *oranSecimi_;
+    Secim *tutarSecimi_;
+    QVBoxLayout *hazirDegerler_;
+    QVBoxLayout *degerYeri_;
+    KfGirdi *deger_ = nullptr;
+    QLabel *hata_;
+    QVBoxLayout *hazirSebepler_;
+    KfGirdi *sebep_;
+    KfDugme *vazgec_;
+    KfDugme *uygula_;
+};
+
+} // namespace
+
+} // namespace kafe
+
+QCoro::Task<std::optional<KafeIndirimSecimi>> kafeIndirimIste(QWidget *baglam, KafeAdisyon adisyon) {
+    auto sonuc = std::make_shared<std::optional<KafeIndirimSecimi>>();
+    auto *icerik = new kafe::IndirimIcerigi(adisyon, sonuc);
+    const QString masa = adisyon.masaAdi.isEmpty() ? QStringLiteral("Adisyon") : adisyon.masaAdi;
+    auto *pencere =
+        new KfPencere({.baslik = QStringLiteral("İndirim"),
+                       .altBaslik = masa + QStringLiteral(" · ara toplam ") + kfPara(adisyon.brut) +
+                                    QStringLiteral(". Kesin tutarı sunucu hesaplar."),
+                       .simge = kafe::kYuzdeIkonu,
+                       .ton = kfTonMarka,
+                       .icerik = icerik,
+                       .eylemler = icerik->dugmeler(),
+                       .enGenis = 520});
+    pencere->setObjectName(QStringLiteral("kafe-indirim-penceresi"));
+    const QVariant kapanis = co_await dpxDiyalogAc(baglam, pencere);
+    if (!kapanis.isValid())
+        co_return std::nullopt;
+    co_return *sonuc;
+}
+
+} // namespace tarvix

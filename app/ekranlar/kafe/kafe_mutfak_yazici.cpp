@@ -1,0 +1,84 @@
+#include "app/ekranlar/kafe/kafe_mutfak_yazici.h"
+
+#include "app/ekranlar/kafe/kafe_fis.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/yazdirma/fis/escpos.h"
+#include "app/yazdirma/fis/fis_cizici.h"
+#include "app/yazdirma/fis/ham_yazici.h"
+#include "app/yazdirma/windows_yazici.h"
+#include "app/yazdirma/yazici_hatasi.h"
+
+namespace tarvix {
+
+QByteArray KafeSatirBasici::escpos(const QList<KsFisSatiri> &satirlar, int sutun, bool kes, int kodSayfasi) {
+    return EscPos::satirlar(satirlar, sutun, kes, kodSayfasi);
+}
+
+QImage KafeSatirBasici::goruntu(const QList<KsFisSatiri> &satirlar, int dpi, int sutun, int kagitMm) {
+    return FisCizici::ciz(satirlar, dpi, sutun, kagitMm);
+}
+
+QString KafeWindowsMutfakYazdirici::ad(const KafeYerelAyar &ayar) {
+    const QString secili = ayar.mutfakYazici().trimmed();
+    if (!secili.isEmpty())
+        return secili;
+    return WindowsYazici::varsayilanYazici().value_or(QString()).trimmed();
+}
+
+QCoro::Task<> KafeWindowsMutfakYazdirici::yazdir(KafeMutfakFisi fis, KafeYerelAyar ayar) {
+    const QString yazici = ad(ayar);
+    if (yazici.isEmpty())
+        throw YaziciHatasi(kYaziciYok);
+    const QList<KsFisSatiri> satirlar = kafeMutfakFisSatirlari(fis);
+    const int sutun = sutunSayisi(ayar.kagitMm());
+
+    if (ayar.kip() == KasaBaskiKipi::escpos) {
+        // Raw bytes to a queue that cannot print would wait there and come out at any later
+        // moment: ask first, and send nothing on a problem.
+        const std::optional<QString> sorun = co_await WindowsYazici::durumSorunu(yazici);
+        if (sorun)
+            throw YaziciHatasi(*sorun);
+        QByteArray bytes = KafeSatirBasici::escpos(satirlar, sutun, ayar.kes(), ayar.kodSayfasi());
+        co_await HamYazici::gonder(yazici, std::move(bytes), kBelgeAdi);
+        co_return;
+    }
+
+    const int dpi = co_await WindowsYazici::yaziciDpi(yazici);
+    QList<QImage> resimler{KafeSatirBasici::goruntu(satirlar, dpi, sutun, ayar.kagitMm())};
+    const double yukseklikMm = double(resimler.first().height()) / dpi * 25.4;
+    co_await WindowsYazici::yazdir(yazici, std::move(resimler), kBelgeAdi, yukseklikMm,
+                                   double(ayar.kagitMm()), 1);
+    if (!ayar.kes())
+        co_return;
+    try {
+        // A printer that takes no raw data still printed the ticket: the cut is a courtesy.
+        QByteArray kesme = EscPos::kes();
+        co_await HamYazici::gonder(yazici, std::move(kesme), kKesmeBelgeAdi);
+    } catch (...) {
+    }
+}
+
+QCoro::Task<std::optional<QString>> KafeWindowsMutfakYazdirici::sorun(KafeYerelAyar ayar) {
+    const QString yazici = ad(ayar);
+    if (yazici.isEmpty())
+        co_return kYaziciYok;
+    try {
+        const std::optional<QString> s = co_await WindowsYazici::durumSorunu(yazici);
+        if (s && !s->trimmed().isEmpty())
+            co_return s->trimmed();
+    } catch (const YaziciHatasi &h) {
+        co_return h.mesaj();
+    } catch (...) {
+    }
+    co_return std::nullopt;
+}
+
+std::unique_ptr<KafeMutfakYazdirici> KafeMutfakYazdirici::olustur(Kapsayici &) {
+    return std::make_unique<KafeWindowsMutfakYazdirici>();
+}
+
+KafeMutfakYazdirici &kafeMutfakYazdiriciProvider(Kapsayici &kapsayici) {
+    return kapsayici.al<KafeMutfakYazdirici>();
+}
+
+} // namespace tarvix

@@ -1,0 +1,45 @@
+#pragma once
+
+// What the cafe's dialogs share: emptying a part to fill it again, the row of ready-made pills.
+
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+
+#include <functional>
+
+class QLayout;
+class QString;
+class QVBoxLayout;
+
+namespace tarvix {
+class KfDugme;
+}
+
+namespace tarvix::kafe {
+
+// The content of a cafe dialog, in a column, and the handle its buttons close the dialog with.
+class PencereIcerigi : public QWidget {
+    Q_OBJECT
+public:
+    PencereIcerigi();
+    QVBoxLayout *dizi() const { return dizi_; }
+    void kapat(const QVariant &sonuc = {});
+
+private:
+    QVBoxLayout *dizi_;
+};
+
+// "Vazgeç", the secondary button that closes sahip's dialog with nothing.
+KfDugme *vazgecDugmesi(QWidget *sahip, const QString &anahtar, qreal yukseklik);
+
+// Empties the layout so a part of a dialog can be built again: its widgets are hidden at once and
+// deleted at the next turn of the event loop (a part is often emptied from one of its own clicks).
+void bosalt(QLayout *duzen);
+
+// The ready-made texts as pills 8 apart, wrapping, the one equal to secili selected; a tap hands
+// its text to sec. Pill i is keyed anahtarOneki + i when a prefix is given.
+QWidget *hazirHaplar(const QStringList &metinler, const QString &secili,
+                     std::function<void(const QString &)> sec, const QString &anahtarOneki = {});
+
+} // namespace tarvix::kafe

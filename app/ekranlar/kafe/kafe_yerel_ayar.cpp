@@ -1,0 +1,173 @@
+#include "app/ekranlar/kafe/kafe_yerel_ayar.h"
+
+#include "app/core/uygulama_veri_klasoru.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFuture>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <qcoro/qcorofuture.h>
+
+#include <stdexcept>
+
+namespace tarvix {
+
+namespace {
+
+void log(const QString &metin) {
+    qDebug().noquote() << QStringLiteral("[kafe-ayar] ") + metin;
+}
+
+// One writer for every store object: a write starts once the one before it has ended, whatever
+// its outcome.
+Q_GLOBAL_STATIC(QThreadPool, yazmaKuyrugu)
+
+QThreadPool &kuyruk() {
+    QThreadPool *havuz = yazmaKuyrugu();
+    havuz->setMaxThreadCount(1);
+    return *havuz;
+}
+
+// Runs on the queue. The reason it failed, else empty.
+QString dosyayaYaz(const QString &yol, const QByteArray &icerik) {
+    QString hata;
+    if (!ozelDosyayiDegistir(yol, icerik, &hata))
+        return hata.isEmpty() ? QStringLiteral("yazılamadı") : hata;
+    return {};
+}
+
+} // namespace
+
+KafeDosyaDepo::KafeDosyaDepo(QString klasor)
+    : dosyaYolu_(QDir(klasor).filePath(QString::fromLatin1(KafeYerelAyar::kDosyaAdi))) {}
+
+std::optional<Json> KafeDosyaDepo::oku() {
+    const DosyaIcerigi icerik = dosyaIcerigiOku(dosyaYolu_);
+    if (!icerik.var)
+        return std::nullopt;
+    if (!icerik.hata.isEmpty()) {
+        log(QStringLiteral("okunamadı: ") + icerik.hata);
+        return std::nullopt;
+    }
+    const Json j = jsonOku(std::string_view(icerik.icerik.constData(), size_t(icerik.icerik.size())));
+    if (j.is_discarded() || !j.is_object()) {
+        log(QStringLiteral("okunamadı: dosya bir JSON nesnesi değil"));
+        return std::nullopt;
+    }
+    return j;
+}
+
+QCoro::Task<> KafeDosyaDepo::yaz(Json nesne) {
+    const QByteArray icerik = QByteArray::fromStdString(nesne.dump(2));
+    QFuture<QString> is = QtConcurrent::run(&kuyruk(), dosyayaYaz, dosyaYolu_, icerik);
+    const QString hata = co_await is;
+    if (!hata.isEmpty()) {
+        log(QStringLiteral("yazılamadı: ") + hata);
+        throw std::runtime_error(hata.toStdString());
+    }
+}
+
+std::unique_ptr<KafeYerelDepo> KafeYerelDepo::olustur(Kapsayici &) {
+    return std::make_unique<KafeDosyaDepo>(uygulamaVeriKlasoru());
+}
+
+KafeYerelDepo &kafeYerelDepoProvider(Kapsayici &kapsayici) {
+    return kapsayici.al<KafeYerelDepo>();
+}
+
+KafeYerelAyarNotifier::KafeYerelAyarNotifier(Kapsayici &kapsayici)
+    : KafeYerelAyarNotifier(kafeYerelDepoProvider(kapsayici)) {}
+
+KafeYerelAyarNotifier::KafeYerelAyarNotifier(KafeYerelDepo &depo, std::function<QDateTime()> saat,
+                                             QObject *ust)
+    : QObject(ust), depo_(depo) {
+    const QDateTime simdi = saat ? saat() : QDateTime::currentDateTime();
+    if (const std::optional<Json> okunan = depo_.oku())
+        ayar_ = KafeYerelAyar::json(*okunan, simdi);
+}
+
+QCoro::Task<> KafeYerelAyarNotifier::ayarla(KafeYerelAyar ayar) {
+    KafeYerelAyar::Degisiklik d;
+    d.yaziciPc = ayar_.yaziciPc();
+    d.yaziciFirmalar = ayar_.yaziciFirmalar();
+    d.bildirilecek = ayar_.bildirilecek();
+    d.posFavori = ayar_.posFavori();
+    d.posSayac = ayar_.posSayac();
+    KafeYerelAyar yeni = ayar.copyWith(d);
+    co_await yaz(std::move(yeni));
+}
+
+QCoro::Task<> KafeYerelAyarNotifier::yaziciPcAyarla(qint64 firma, bool acik) {
+    if (firma < 1)
+        co_return;
+    QSet<qint64> firmalar = ayar_.yaziciFirmalar();
+    if (acik)
+        firmalar.insert(firma);
+    else
+        firmalar.remove(firma);
+    KafeYerelAyar::Degisiklik d;
+    d.yaziciFirmalar = firmalar;
+    d.yaziciPc = false;
+    KafeYerelAyar yeni = ayar_.copyWith(d);
+    co_await yaz(std::move(yeni));
+}
+
+QCoro::Task<> KafeYerelAyarNotifier::bildirilecekAyarla(qint64 firma, KafeBildirilecekler harita) {
+    if (firma < 1)
+        co_return;
+    QMap<qint64, KafeBildirilecekler> hepsi = ayar_.bildirilecek();
+    if (harita.isEmpty())
+        hepsi.remove(firma);
+    else
+        hepsi.insert(firma, harita);
+    KafeYerelAyar::Degisiklik d;
+    d.bildirilecek = hepsi;
+    KafeYerelAyar yeni = ayar_.copyWith(d);
+    co_await yaz(std::move(yeni));
+}
+
+QCoro::Task<> KafeYerelAyarNotifier::urunEklendi(qint64 firma, qint64 urun) {
+    if (firma < 1 || urun < 1)
+        co_return;
+    QMap<qint64, KafeSayaclar> sayaclar = ayar_.posSayac();
+    sayaclar.insert(firma, kafeSayacArtir(sayaclar.value(firma), urun));
+    KafeYerelAyar::Degisiklik d;
+    d.posSayac = sayaclar;
+    KafeYerelAyar yeni = ayar_.copyWith(d);
+    co_await yaz(std::move(yeni));
+}
+
+QCoro::Task<> KafeYerelAyarNotifier::favoriDegistir(qint64 firma, qint64 urun) {
+    if (firma < 1 || urun < 1)
+        co_return;
+    QMap<qint64, QList<qint64>> favoriler = ayar_.posFavori();
+    QList<qint64> liste = favoriler.value(firma);
+    if (const qsizetype yer = liste.indexOf(urun); yer >= 0)
+        liste.removeAt(yer);
+    else
+        liste.append(urun);
+    favoriler.insert(firma, liste);
+    KafeYerelAyar::Degisiklik d;
+    d.posFavori = favoriler;
+    KafeYerelAyar yeni = ayar_.copyWith(d);
+    co_await yaz(std::move(yeni));
+}
+
+QCoro::Task<> KafeYerelAyarNotifier::yaz(KafeYerelAyar yeni) {
+    if (yeni == ayar_)
+        co_return;
+    ayar_ = yeni;
+    Q_EMIT degisti(ayar_);
+    KafeYerelDepo &depo = depo_;
+    Json nesne = yeni.toJson();
+    co_await depo.yaz(std::move(nesne));
+}
+
+KafeYerelAyarNotifier &kafeYerelAyarProvider(Kapsayici &kapsayici) {
+    return kapsayici.al<KafeYerelAyarNotifier>();
+}
+
+} // namespace tarvix
