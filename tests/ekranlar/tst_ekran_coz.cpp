@@ -115,10 +115,6 @@ void TstEkranCoz::tablo_data() {
                                  << "DepoPaneliEkrani" << yok;
     QTest::newRow("döviz") << "/depo/doviz?kod=usd&sayfa=3&durum=aktif"
                            << "DepoDovizEkrani" << QStringList{"durum=aktif", "kod=USD", "q=", "sayfa=3"};
-    QTest::newRow("sayım tamamlanan") << "/depo/sayim?liste=tamamlanan&id=9"
-                                      << "DepoSayimEkrani" << QStringList{"liste=tamamlanan", "id=9"};
-    QTest::newRow("sayım büyük harf açık sayılır") << "/depo/sayim?liste=TAMAMLANAN"
-                                                   << "DepoSayimEkrani" << QStringList{"liste=acik", "id=0"};
     QTest::newRow("zimmet") << "/depo/zimmet?gorunum=kayit&kisi=Ali&page=2"
                             << "DepoZimmetEkrani"
                             << QStringList{"gorunum=kayit", "durum=", "q=", "kisi=Ali", "page=2"};

@@ -1,8 +1,10 @@
 #include "app/ekranlar/depo/depo_hareketler_ekrani.h"
 
+#include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_baslik.h"
 #include "app/ekranlar/depo/hareket_panelleri.h"
+#include "app/ekranlar/depo/istasyon/istasyon_yeri.h"
 #include "app/ekranlar/depo/hareketler_denetleyici.h"
 #include "app/ekranlar/depo/stok_hareketi_penceresi.h"
 #include "app/kit/depo_form.h"
@@ -12,6 +14,7 @@
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -22,7 +25,7 @@ DepoHareketlerEkrani::DepoHareketlerEkrani(Kapsayici &oturum, HareketSorgusu sor
     setFocusPolicy(Qt::StrongFocus);
     HareketlerDenetleyici *d = denetleyici_;
 
-    auto *kok = new QVBoxLayout(this);
+    auto *kok = new QHBoxLayout(this);
     kok->setContentsMargins(0, 0, 0, 0);
     kok->setSpacing(0);
     auto *kaydirma = new QScrollArea(this);
@@ -69,7 +72,11 @@ DepoHareketlerEkrani::DepoHareketlerEkrani(Kapsayici &oturum, HareketSorgusu sor
     icerik->addWidget(tablo_);
     icerik->addStretch();
     kaydirma->setWidget(sayfa);
-    kok->addWidget(kaydirma);
+    kok->addWidget(kaydirma, 1);
+    // The barcode station: beside the list from 900 px, above the filters below that.
+    istasyon_ = new IstasyonYeri(oturum, this, kok, icerik, 1, sayfa,
+                                 {.kaydedildi = [d] { d->tazele(); },
+                                  .depoTanimla = [] { siteyiAc(QStringLiteral("/depo")); }});
 
     // Window-wide: the shell keeps the focus where it likes, and F5 must work without a click.
     auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
@@ -81,6 +88,10 @@ DepoHareketlerEkrani::DepoHareketlerEkrani(Kapsayici &oturum, HareketSorgusu sor
 }
 
 DepoHareketlerEkrani::~DepoHareketlerEkrani() = default;
+
+BarkodIstasyonu *DepoHareketlerEkrani::istasyon() const {
+    return istasyon_->istasyon();
+}
 
 void DepoHareketlerEkrani::showEvent(QShowEvent *olay) {
     QWidget::showEvent(olay);
@@ -114,6 +125,7 @@ void DepoHareketlerEkrani::basligiKur() {
 void DepoHareketlerEkrani::yenile() {
     const HareketlerDenetleyici &d = *denetleyici_;
     basligiKur();
+    istasyon_->ayarla(d.yazabilir());
     ilerleme_->setVisible(d.yukleniyor() && d.sonListe().has_value());
     filtreler_->ayarla(d.sorgu(), d.secenekler(), d.sonListe() ? d.sonListe()->toplam : 0);
     tablo_->ayarla({.liste = d.sonListe() ? &*d.sonListe() : nullptr,

@@ -10,7 +10,9 @@ class QProgressBar;
 
 namespace tarvix {
 
+class BarkodIstasyonu;
 class DpxDugme;
+class IstasyonYeri;
 class DpxGirdi;
 class HareketFiltreleri;
 class HareketTabloKarti;
@@ -32,6 +34,8 @@ public:
     // The header's "Stok Hareketi", null without the write right.
     DpxDugme *yeniHareket() const { return yeniHareket_; }
     QProgressBar *ilerleme() const { return ilerleme_; }
+    // The barcode station, null without the write right.
+    BarkodIstasyonu *istasyon() const;
 
 protected:
     void showEvent(QShowEvent *olay) override;
@@ -52,6 +56,7 @@ private:
     HareketFiltreleri *filtreler_;
     HareketTabloKarti *tablo_;
     QProgressBar *ilerleme_;
+    IstasyonYeri *istasyon_ = nullptr;
 };
 
 } // namespace tarvix

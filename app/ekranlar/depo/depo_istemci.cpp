@@ -40,6 +40,18 @@ bool DepoIstemci::belirsiz(const ApiException &hata) {
            (hata.message() == kYanitsizYazma || hata.message() == kYanitsizHam);
 }
 
+bool DepoIstemci::belirsiz(const std::exception_ptr &hata) {
+    if (!hata)
+        return false;
+    try {
+        std::rethrow_exception(hata);
+    } catch (const ApiException &e) {
+        return belirsiz(e);
+    } catch (...) {
+    }
+    return false;
+}
+
 QCoro::Task<Json> DepoIstemci::al(QString yol, Alanlar sorgu) {
     HttpIstek istek{.yol = std::move(yol), .sorgu = std::move(sorgu), .sureler = sureler_};
     HttpYanit yanit;

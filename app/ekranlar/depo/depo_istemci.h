@@ -16,6 +16,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <exception>
 #include <optional>
 #include <utility>
 
@@ -30,6 +31,13 @@ struct FiyatKartBilgisi;
 struct FiyatOnizleme;
 struct FiyatSayfasi;
 struct FiyatSonucu;
+struct KalemOzeti;
+struct SayimOkutma;
+struct SayimSayfasi;
+struct SayimSorgusu;
+struct TransferDetayi;
+struct TransferDurumSonucu;
+struct TransferListesi;
 
 // The warehouse module's client over the shared HTTP client: reads under "/depo/…", writes that
 // each carry an operation id in "X-Istek-Kimligi" (a fresh one unless the caller keeps one for
@@ -55,6 +63,8 @@ public:
     static ApiException yazmaHatasi(const HttpHatasi &hata);
     // Whether a write's failure left its outcome unknown (no answer came).
     static bool belirsiz(const ApiException &hata);
+    // The same for a caught failure of any kind (false for one that is no ApiException).
+    static bool belirsiz(const std::exception_ptr &hata);
 
     // Product cards.
     QCoro::Task<QList<DepoKarti>> kartAra(QString q);
@@ -106,6 +116,35 @@ public:
     // "sayfa" only above 1.
     QCoro::Task<FiyatGecmisi> fiyatGecmis(int sayfa);
     QCoro::Task<FiyatKartBilgisi> fiyatKart(qint64 kartId);
+
+    // Transfers between warehouses (transfer/depo_istemci_transfer.cpp). "durum" only when the
+    // filter is not empty. A line's quantity goes as "2.0"; modes "ekle", "ayarla", "sil".
+    QCoro::Task<TransferListesi> transferler(QString durum);
+    QCoro::Task<TransferDetayi> transferDetay(qint64 id);
+    // The new transfer's id.
+    QCoro::Task<qint64> transferAc(QString aciklama, qint64 cikisDepoId, qint64 hedefDepoId, QString tarih,
+                                   QString islemId = {});
+    QCoro::Task<KalemOzeti> transferKalem(qint64 kartId, QString mod, qint64 transferId, double miktar,
+                                          QString islemId = {});
+    // Read whatever its status: done, or "need_confirm" with the short lines; with onayli the
+    // same change is asked for although balances go negative ("negatif_onay" "1").
+    QCoro::Task<TransferDurumSonucu> transferDurum(QString durum, qint64 id, bool onayli, QString islemId = {});
+
+    // Stock counts (sayim/depo_istemci_sayim.cpp). A line is refused as a result for the codes
+    // "COKLU", "URUN_YOK", "SAYIM_KAPALI" and "SAYIM_YOK"; any other refusal throws.
+    struct SayimSatirIstegi {
+        QString barkod{};
+        std::optional<qint64> kartId{};
+        double miktar = 1;
+        QString mod = QStringLiteral("add"); // "add" adds to the counted quantity, "set" replaces it
+    };
+    QCoro::Task<SayimSayfasi> sayimSayfasi(SayimSorgusu sorgu);
+    // The new count's id.
+    QCoro::Task<qint64> sayimBaslat(QString sayimAdi, qint64 depoId, QString tarih, QString islemId = {});
+    QCoro::Task<SayimOkutma> sayimSatir(qint64 sayimId, SayimSatirIstegi istek, QString islemId = {});
+    // sayilmayan: "dokunma" or "sifirla". Both give the server's message.
+    QCoro::Task<QString> sayimTamamla(QString sayilmayan, qint64 sayimId, QString islemId = {});
+    QCoro::Task<QString> sayimIptal(qint64 sayimId, QString islemId = {});
 
 protected:
     // The price writes' transport: a lost answer is the history-check text above (kind network,

@@ -7,6 +7,7 @@
 #include "app/ekranlar/depo/doviz_sorgusu.h"
 #include "app/ekranlar/depo/fiyat/depo_fiyat_ekrani.h"
 #include "app/ekranlar/depo/hareket_sorgusu.h"
+#include "app/ekranlar/depo/sayim/depo_sayim_ekrani.h"
 #include "app/ekranlar/depo/sayim_sorgusu.h"
 #include "app/ekranlar/depo/urun_karti_penceresi.h"
 #include "app/ekranlar/depo/urun_kayit/yeni_urun_penceresi.h"
@@ -53,7 +54,9 @@ void rotalar(EkranTablosu &t) {
     });
     t.yol({QStringLiteral("/depo/sayim")}, [](const RotaParcalari &r) {
         const SayimSorgusu s = SayimSorgusu::rotadan(r.sorgu);
-        return hazirlanan(r, QStringLiteral("DepoSayimEkrani"), kDepo, {a("liste", s.liste), a("id", s.id)});
+        return EkranKurucu{[s](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new DepoSayimEkrani(kapsayici, s, ust);
+        }};
     });
     t.yol({QStringLiteral("/depo/zimmet")}, [](const RotaParcalari &r) {
         const ZimmetSorgusu s = ZimmetSorgusu::rotadan(r.sorgu);

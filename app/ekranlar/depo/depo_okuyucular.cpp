@@ -111,6 +111,10 @@ QString depoHataMetni(std::exception_ptr hata) {
     return ApiException::kIslemTamamlanamadi;
 }
 
+QString depoMiktarMetni(double miktar) {
+    return azS(Json(miktar));
+}
+
 QString depoIslemIdUret() {
     std::array<quint32, 4> sozcukler{};
     QRandomGenerator::system()->fillRange(sozcukler.data(), sozcukler.size());

@@ -46,6 +46,10 @@ QString sayiTr(double sayi, int ondalik = 0);
 // What a screen shows for a failure: an ApiException's text, else "İşlem tamamlanamadı.".
 QString depoHataMetni(std::exception_ptr hata);
 
+// A quantity as a request carries it: the shortest decimal text that reads back as the same
+// number, "." as the point and at least one decimal (1 → "1.0", 2.5 → "2.5").
+QString depoMiktarMetni(double miktar);
+
 // A fresh operation id for a write: a lower-case UUID of version 4 from the system's secure
 // generator.
 QString depoIslemIdUret();

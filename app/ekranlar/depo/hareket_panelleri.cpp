@@ -2,12 +2,11 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/depo/tarih_sorusu.h"
 #include "app/kit/depo_form.h"
 #include "app/kit/dpx_bos.h"
-#include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_kart.h"
-#include "app/kit/dpx_pencere.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_tablo_modeli.h"
@@ -15,10 +14,8 @@
 #include "app/kit/ikon_etiketi.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 
-#include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -122,31 +119,14 @@ void TarihAlani::mouseReleaseEvent(QMouseEvent *olay) {
 QCoro::Task<> TarihAlani::sec() {
     QPointer<TarihAlani> ben(this);
     const QDate bugun = QDate::currentDate();
-    auto *takvim = new QCalendarWidget;
-    takvim->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
-    takvim->setMinimumDate(QDate(bugun.year() - 5, 1, 1));
-    takvim->setMaximumDate(QDate(bugun.year() + 1, 12, 31));
     const QDate secili = QDate::fromString(deger_, Qt::ISODate);
-    takvim->setSelectedDate(secili.isValid() ? secili : bugun);
-    takvim->setGridVisible(false);
-    DpxPencere::Ayar ayar;
-    ayar.baslik = etiket_ + QStringLiteral(" tarihi");
-    ayar.govde = takvim;
-    ayar.enFazlaGenislik = 360;
-    ayar.birincilEtiket = QStringLiteral("Seç");
-    QPointer<QCalendarWidget> t(takvim);
-    ayar.birincilEylem = [t] {
-        if (t)
-            dpxDiyalogKapat(t, TarihAlani::yaz(t->selectedDate()));
-    };
-    auto *pencere = new DpxPencere(std::move(ayar));
-    QObject::connect(takvim, &QCalendarWidget::activated, pencere,
-                     [t](const QDate &gun) { dpxDiyalogKapat(t, TarihAlani::yaz(gun)); });
-    const QVariant sonuc = co_await dpxDiyalogAc(window(), pencere);
-    if (!ben || !sonuc.isValid() || !degisti_)
+    QString baslik = etiket_ + QStringLiteral(" tarihi");
+    const std::optional<QDate> gun = co_await depoTarihSor(window(), std::move(baslik), secili.isValid() ? secili : bugun,
+                                                           QDate(bugun.year() - 5, 1, 1), QDate(bugun.year() + 1, 12, 31));
+    if (!ben || !gun || !degisti_)
         co_return;
     const auto degisti = degisti_;
-    degisti(sonuc.toString());
+    degisti(TarihAlani::yaz(*gun));
 }
 
 // ---- the filter card

@@ -10,6 +10,13 @@ SayimSorgusu SayimSorgusu::rotadan(const RotaParametreleri &sorgu) {
     return s;
 }
 
+QList<std::pair<QString, QString>> SayimSorgusu::sorgu() const {
+    QList<std::pair<QString, QString>> alanlar{{QStringLiteral("liste"), liste}};
+    if (id > 0)
+        alanlar.append({QStringLiteral("id"), QString::number(id)});
+    return alanlar;
+}
+
 size_t qHash(const SayimSorgusu &s, size_t seed) noexcept {
     return qHashMulti(seed, s.liste, s.id);
 }

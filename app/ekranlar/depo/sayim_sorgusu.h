@@ -3,7 +3,10 @@
 #include "app/tarvix_shared/core/utils/rota_parcalari.h"
 
 #include <QHashFunctions>
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 namespace tarvix {
 
@@ -14,6 +17,10 @@ struct SayimSorgusu {
 
     // "liste" must be exactly "tamamlanan" for the finished counts.
     static SayimSorgusu rotadan(const RotaParametreleri &sorgu);
+    // The page request's query: "liste" always, "id" only above 0.
+    QList<std::pair<QString, QString>> sorgu() const;
+    // The same list with another count.
+    SayimSorgusu kopya(qint64 yeniId) const { return {liste, yeniId}; }
 
     bool operator==(const SayimSorgusu &) const = default;
 };

@@ -103,8 +103,8 @@ void okumalariKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
         return zarfBasari({{"items", items}});
     });
 
-    // A scanned or typed code: an exact barcode or code finds the card; else the name search
-    // offers up to ten candidates.
+    // A scanned or typed code: an exact barcode or code (from the index) finds its card, or its
+    // cards when several carry it; else the name search offers up to ten candidates.
     sunucu.yol("GET", "/depo/kart-coz", [dp](const DemoIstek &istek) {
         const qint64 kartId = istek.sorguDegeri(QStringLiteral("kart_id")).toLongLong();
         if (kartId > 0) {
@@ -113,10 +113,14 @@ void okumalariKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
                 {{"bulundu", kart != nullptr}, {"item", kart ? *kart : Json()}, {"coklu", false}});
         }
         const QString q = istek.sorguDegeri(QStringLiteral("q")).trimmed();
-        for (const Json &k : dp->kartlar)
-            if (!q.isEmpty() &&
-                (dMetin(k.value("barkod", Json())) == q || dMetin(k.value("kod", Json())) == q))
-                return zarfBasari({{"bulundu", true}, {"item", k}, {"coklu", false}});
+        if (const QList<const Json *> tasiyan = dp->koduTasiyanlar(q); tasiyan.size() == 1) {
+            return zarfBasari({{"bulundu", true}, {"item", *tasiyan.first()}, {"coklu", false}});
+        } else if (tasiyan.size() > 1) {
+            Json ayni = Json::array();
+            for (const Json *k : tasiyan)
+                ayni.push_back(*k);
+            return zarfBasari({{"bulundu", false}, {"coklu", true}, {"adaylar", ayni}});
+        }
         const QStringList kelime = kelimeler(q);
         Json adaylar = Json::array();
         if (!kelime.isEmpty())
@@ -225,6 +229,8 @@ void kaydet(DemoSunucu &sunucu) {
     aktarimKaydet(sunucu, *durum);
     fiyatKaydet(sunucu, *durum);
     kartKaydet(sunucu, *durum);
+    transferKaydet(sunucu, *durum);
+    sayimKaydet(sunucu, *durum);
 }
 
 } // namespace tarvix::demo::depo

@@ -98,6 +98,7 @@ void DepoDurumu::kartEkle(Json yeni) {
     kartSirasi.insert(id, qsizetype(kartlar.size()));
     kartlar.push_back(std::move(yeni));
     kartAnahtarlari.emplace_back();
+    dizinliKodlar.emplace_back();
     anahtarYenile(qsizetype(kartlar.size()) - 1);
 }
 
@@ -106,6 +107,42 @@ void DepoDurumu::anahtarYenile(qsizetype sira) {
     kartAnahtarlari[size_t(sira)] =
         katla(dMetin(k.value("ad", Json())) + u' ' + dMetin(k.value("kod", Json())) + u' ' +
               dMetin(k.value("barkod", Json())));
+    // Filed again under what the card carries now.
+    const qint64 id = dTam(k.value("id", Json()));
+    for (const QString &eski : dizinliKodlar[size_t(sira)]) {
+        QList<qint64> &liste = kodDizini[eski];
+        liste.removeAll(id);
+        if (liste.isEmpty())
+            kodDizini.remove(eski);
+    }
+    QStringList kodlar;
+    const auto ekle = [&kodlar](const QString &kod) {
+        if (!kod.isEmpty() && !kodlar.contains(kod))
+            kodlar.append(kod);
+    };
+    ekle(dMetin(k.value("barkod", Json())).trimmed());
+    ekle(dMetin(k.value("kod", Json())).trimmed());
+    if (const auto ek = k.find("ek_barkodlar"); ek != k.end() && ek->is_array())
+        for (const Json &b : *ek)
+            ekle(dMetin(b).trimmed());
+    for (const QString &kod : kodlar)
+        kodDizini[kod].append(id);
+    dizinliKodlar[size_t(sira)] = std::move(kodlar);
+}
+
+QList<const Json *> DepoDurumu::koduTasiyanlar(const QString &kod) const {
+    QList<const Json *> kartlarda;
+    const auto it = kodDizini.constFind(kod);
+    if (it == kodDizini.constEnd())
+        return kartlarda;
+    QList<qsizetype> siralar;
+    for (const qint64 id : *it)
+        if (const auto s = kartSirasi.constFind(id); s != kartSirasi.constEnd())
+            siralar.append(*s);
+    std::sort(siralar.begin(), siralar.end());
+    for (const qsizetype s : siralar)
+        kartlarda.append(&kartlar[size_t(s)]);
+    return kartlarda;
 }
 
 double DepoDurumu::bakiye(const Json &kart, qint64 depoId) {

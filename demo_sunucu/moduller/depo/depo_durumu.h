@@ -22,6 +22,10 @@ namespace tarvix::demo::depo {
 struct DepoDurumu {
     Json kartlar = Json::array();
     std::vector<QString> kartAnahtarlari; // the folded "ad kod barkod" of each card, same order
+    // Each exact barcode and code ("barkod", "kod" and the "ek_barkodlar" a card also answers to)
+    // → the ids of the cards that carry it, kept by anahtarYenile; a scan is resolved from it.
+    QHash<QString, QList<qint64>> kodDizini;
+    std::vector<QStringList> dizinliKodlar; // what each card is filed under, same order as kartlar
     QHash<qint64, qsizetype> kartSirasi;  // card id → index in kartlar
     Json depolar = Json::array();         // {id, ad, kod, sehir, ilce, adres, …, aktif}
     Json lokasyonlar = Json::array();     // {id, depo_id, koridor, raf, goz, kod, ad}
@@ -45,6 +49,8 @@ struct DepoDurumu {
     // Appends a card and its search key.
     void kartEkle(Json kart);
     void anahtarYenile(qsizetype sira);
+    // The cards that carry exactly this barcode or code, in the catalogue's order.
+    QList<const Json *> koduTasiyanlar(const QString &kod) const;
     // The card's balance in a warehouse (0 when it has none there).
     static double bakiye(const Json &kart, qint64 depoId);
     // Sets the balance (adding the warehouse's row when missing) and the card's total.
@@ -75,6 +81,8 @@ void yazmalariKaydet(DemoSunucu &sunucu, DepoDurumu &d);
 void urunleriKaydet(DemoSunucu &sunucu, DepoDurumu &d); // depo_urunler.cpp
 void urunKayitKaydet(DemoSunucu &sunucu, DepoDurumu &d); // depo_urun_kayit.cpp
 void aktarimKaydet(DemoSunucu &sunucu, DepoDurumu &d);   // depo_aktarim.cpp
+void transferKaydet(DemoSunucu &sunucu, DepoDurumu &d);  // depo_transfer.cpp
+void sayimKaydet(DemoSunucu &sunucu, DepoDurumu &d);     // depo_sayim.cpp
 // Price agreements (depo_fiyat.cpp).
 void fiyatKaydet(DemoSunucu &sunucu, DepoDurumu &d);
 // The product card, its cover picture and its per-channel status (depo_kart.cpp).

@@ -242,6 +242,31 @@ struct Uretici {
             d.hareketler.push_back(*it);
     }
 
+    // Some barcodes are on more than one card, as happens when a supplier's code is entered on a
+    // look-alike product: the first generated cards of the same kind as two of the ready cards
+    // answer to those cards' barcodes too (two cards for 103's, three for 106's). No random number
+    // is drawn, so the rest of the data stays as it was.
+    void ortakBarkodlar() {
+        const std::array<std::pair<qint64, const char *>, 2> ortaklar{
+            std::pair<qint64, const char *>{103, "Baldo Pirinç"}, {106, "Siyah Çay"}};
+        for (const auto &[hazirId, tur] : ortaklar) {
+            const Json *hazir = d.kart(hazirId);
+            if (!hazir)
+                continue;
+            const std::string barkod = hazir->value("barkod", std::string());
+            int kalan = hazirId == 106 ? 2 : 1;
+            for (qsizetype i = 0; i < qsizetype(d.kartlar.size()) && kalan > 0; ++i) {
+                Json &kart = d.kartlar[size_t(i)];
+                if (dTam(kart.value("id", Json())) <= 1000 || !dMetin(kart.value("ad", Json())).contains(
+                                                                     QString::fromUtf8(tur)))
+                    continue;
+                kart["ek_barkodlar"] = Json::array({barkod});
+                d.anahtarYenile(i);
+                --kalan;
+            }
+        }
+    }
+
     Json hareketUret(Json &kart, const QDateTime &an) {
         static constexpr std::array kTipler{
             "giris", "giris",    "giris", "cikis",        "cikis",        "cikis",          "fire",
@@ -337,6 +362,7 @@ void depoVerisiUret(DepoDurumu &d, const DemoVeri &veri, int urunSayisi) {
     u.depolar();
     u.kartlar(urunSayisi);
     u.hareketler();
+    u.ortakBarkodlar();
 }
 
 } // namespace tarvix::demo::depo

@@ -2,10 +2,13 @@
 // repeated operation id with its first answer, changing nothing (depoYazma).
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/depo/depo_durumu.h"
+#include "demo_sunucu/demo_veri.h"
 
 #include <QDateTime>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace tarvix::demo::depo {
 
@@ -32,7 +35,17 @@ DemoYanit adliKayit(Json &liste, qint64 &sonId, const DemoIstek &istek, const QS
     return zarfBasari(yeni, QStringLiteral("Kaydedildi."));
 }
 
-DemoYanit hareketKaydet(DepoDurumu &d, const DemoIstek &istek) {
+// The demo invoice the barcode station picked: its number and account, none when it is unknown.
+std::optional<std::pair<QString, qint64>> eFatura(const DemoVeri *veri, qint64 id) {
+    if (!veri || id <= 0)
+        return std::nullopt;
+    const Json *f = veri->kayit(QStringLiteral("faturalar"), Json(id));
+    if (!f)
+        return std::nullopt;
+    return std::pair{dMetin(f->value("no", Json())), dTam(f->value("cari_id", Json()))};
+}
+
+DemoYanit hareketKaydet(DepoDurumu &d, const DemoIstek &istek, const DemoVeri *veri = nullptr) {
     Json *kart = d.kart(dTam(istek.alan("kart_id")));
     if (!kart)
         return zarfHata(422, QStringLiteral("Ürün kartı bulunamadı."));
@@ -57,8 +70,28 @@ DemoYanit hareketKaydet(DepoDurumu &d, const DemoIstek &istek) {
         return zarfHata(422, QStringLiteral("Lokasyon bu depoya ait değil."));
     const double onceki = DepoDurumu::bakiye(*kart, depoId);
     const double sonraki = std::round((cikisTipi(tip) ? onceki - miktar : onceki + miktar) * 10000) / 10000;
-    if (sonraki < 0)
+    // The barcode station asks its user before stock goes below zero; other entries are refused.
+    const bool istasyon = dMetin(istek.alan("kaynak")) == u"istasyon";
+    if (sonraki < 0 && !istasyon)
         return zarfHata(422, QStringLiteral("Depoda yeterli stok yok (mevcut: %1).").arg(onceki));
+    QString faturaNo = trimMetin(istek, "belge_no");
+    qint64 cariId = dTam(istek.alan("cari_id"));
+    if (const auto fatura = eFatura(veri, dTam(istek.alan("e_fatura_id")))) {
+        if (faturaNo.isEmpty())
+            faturaNo = fatura->first;
+        if (cariId <= 0)
+            cariId = fatura->second;
+    }
+    // Goods in may make the entered purchase price (net of VAT when it was entered with VAT) the
+    // card's cost.
+    if (tip == u"giris" && dMetin(istek.alan("maliyet_guncelle")) == u"1" && !istek.alan("birim_maliyet").is_null()) {
+        double net = dSayi(istek.alan("birim_maliyet"));
+        const double kdv = dSayi(istek.alan("kdv_orani"));
+        if (dMetin(istek.alan("kdv_dahil")) == u"1" && kdv > 0)
+            net /= 1 + kdv / 100;
+        if (net > 0)
+            (*kart)["birim_maliyet"] = std::round(net * 100) / 100;
+    }
 
     const qint64 projeId = dTam(istek.alan("proje_id"));
     QString projeAd;
@@ -81,9 +114,10 @@ DemoYanit hareketKaydet(DepoDurumu &d, const DemoIstek &istek) {
            {"verilis_nedeni", std8(neden)},
            {"aciklama", std8(trimMetin(istek, "aciklama"))},
            {"proje_ad", std8(projeAd)},
-           {"fatura_no", std8(trimMetin(istek, "belge_no"))},
-           {"kaynak", dMetin(istek.alan("kaynak")) == u"istasyon" ? "istasyon" : "manuel"},
-           {"kaynak_etiketi", dMetin(istek.alan("kaynak")) == u"istasyon" ? "Barkod İstasyonu" : "Elle"},
+           {"fatura_no", std8(faturaNo)},
+           {"cari_id", cariId > 0 ? Json(cariId) : Json()},
+           {"kaynak", istasyon ? "istasyon" : "manuel"},
+           {"kaynak_etiketi", istasyon ? "Barkod İstasyonu" : "Elle"},
            {"kaynak_referans", lokasyon ? lokasyon->value("kod", Json("")) : Json("")},
            {"lokasyon_id", lokasyonId},
            {"kullanici", istek.kullanici.is_object() ? istek.kullanici.value("name", Json("")) : Json("")}};
@@ -221,7 +255,10 @@ void yazmalariKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
                    depoYazma(*dp, QString::fromLatin1(yol),
                              [dp, is](const DemoIstek &istek) { return is(*dp, istek); }));
     };
-    yazma("/depo/hareket", hareketKaydet);
+    sunucu.yol("POST", QStringLiteral("/depo/hareket"),
+               depoYazma(*dp, QStringLiteral("/depo/hareket"), [dp, &sunucu](const DemoIstek &istek) {
+                   return hareketKaydet(*dp, istek, &sunucu.veri());
+               }));
     yazma("/depo/lokasyon-kaydet", lokasyonKaydet);
     yazma("/depo/lokasyon-sil", lokasyonSil);
     yazma("/depo/kart-alan", kartAlani);

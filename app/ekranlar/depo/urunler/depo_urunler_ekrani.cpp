@@ -5,6 +5,7 @@
 #include "app/ekranlar/depo/depo_baslik.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/depo/istasyon/istasyon_yeri.h"
 #include "app/ekranlar/depo/stok_hareketi_penceresi.h"
 #include "app/ekranlar/depo/urun_karti_penceresi.h"
 #include "app/ekranlar/depo/urunler/urun_filtreleri.h"
@@ -12,6 +13,7 @@
 #include "app/ekranlar/depo/urunler/urun_tablosu.h"
 #include "app/ekranlar/depo/urunler/urunler_denetleyici.h"
 #include "app/ekranlar/secili_rota.h"
+#include "app/core/siteyi_ac.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
@@ -22,6 +24,7 @@
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -49,7 +52,7 @@ DepoUrunlerEkrani::DepoUrunlerEkrani(Kapsayici &oturum, UrunSorgusu sorgu, YeniU
     setFocusPolicy(Qt::StrongFocus);
     UrunlerDenetleyici *d = denetleyici_;
 
-    auto *kok = new QVBoxLayout(this);
+    auto *kok = new QHBoxLayout(this);
     kok->setContentsMargins(0, 0, 0, 0);
     kok->setSpacing(0);
     auto *kaydirma = new QScrollArea(this);
@@ -130,7 +133,11 @@ DepoUrunlerEkrani::DepoUrunlerEkrani(Kapsayici &oturum, UrunSorgusu sorgu, YeniU
     icerik->addWidget(altKartlar_);
     icerik->addStretch();
     kaydirma->setWidget(sayfa);
-    kok->addWidget(kaydirma);
+    kok->addWidget(kaydirma, 1);
+    // The barcode station: beside the list from 900 px, above the body below that.
+    istasyon_ = new IstasyonYeri(oturum, this, kok, icerik, 1, sayfa,
+                                 {.kaydedildi = [d] { d->tazele(); },
+                                  .depoTanimla = [] { siteyiAc(QStringLiteral("/depo")); }});
 
     // Window-wide: the shell keeps the focus where it likes, and F5 must work without a click.
     auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
@@ -142,6 +149,10 @@ DepoUrunlerEkrani::DepoUrunlerEkrani(Kapsayici &oturum, UrunSorgusu sorgu, YeniU
 }
 
 DepoUrunlerEkrani::~DepoUrunlerEkrani() = default;
+
+BarkodIstasyonu *DepoUrunlerEkrani::istasyon() const {
+    return istasyon_->istasyon();
+}
 
 void DepoUrunlerEkrani::showEvent(QShowEvent *olay) {
     QWidget::showEvent(olay);
@@ -166,6 +177,16 @@ void DepoUrunlerEkrani::basligiKur() {
         yeniUrunDugmesi_->setObjectName(QStringLiteral("yeniUrun"));
         eylemler.append(yeniUrunDugmesi_);
     }
+    hizliGirisDugmesi_ = nullptr;
+    if (yazabilir) {
+        IstasyonIstegiNotifier *istek = &istasyonIstegiProvider(oturum_);
+        hizliGirisDugmesi_ = new DpxDugme({.etiket = QStringLiteral("Hızlı Stok Girişi"),
+                                           .simge = Ikon{0xf02a},
+                                           .birincil = true,
+                                           .eylem = [istek] { istek->ac(QStringLiteral("giris")); }});
+        hizliGirisDugmesi_->setObjectName(QStringLiteral("hizliStokGirisi"));
+        eylemler.append(hizliGirisDugmesi_);
+    }
     baslik_ = new DepoBaslik(oturum_, QStringLiteral("urunler"), eylemler);
     baslikYeri_->layout()->addWidget(baslik_);
 }
@@ -173,6 +194,7 @@ void DepoUrunlerEkrani::basligiKur() {
 void DepoUrunlerEkrani::yenile() {
     const UrunlerDenetleyici &d = *denetleyici_;
     basligiKur();
+    istasyon_->ayarla(d.yazabilir());
     const UrunBasligi *baslik = d.baslik();
     ilerleme_->setVisible((d.yukleniyor() && d.sonListe().has_value()) || (d.baslikYukleniyor() && baslik));
     filtreler_->ayarla(d.sorgu(), baslik, d.gelismisGorunur());

@@ -13,7 +13,9 @@ class QProgressBar;
 
 namespace tarvix {
 
+class BarkodIstasyonu;
 class DpxDugme;
+class IstasyonYeri;
 class Kapsayici;
 class UrunAltKartlar;
 class UrunFiltreleri;
@@ -49,6 +51,9 @@ public:
     QProgressBar *ilerleme() const { return ilerleme_; }
     // The header's "Yeni Ürün", null without the write right or without a wizard.
     DpxDugme *yeniUrunDugmesi() const { return yeniUrunDugmesi_; }
+    // The header's "Hızlı Stok Girişi" and the barcode station, null without the write right.
+    DpxDugme *hizliGirisDugmesi() const { return hizliGirisDugmesi_; }
+    BarkodIstasyonu *istasyon() const;
 
     // The row and matrix actions, open for tests.
     QCoro::Task<> durumDegistir(UrunSatiri satir);
@@ -71,6 +76,8 @@ private:
     QWidget *baslikYeri_;
     QWidget *baslik_ = nullptr;
     DpxDugme *yeniUrunDugmesi_ = nullptr;
+    DpxDugme *hizliGirisDugmesi_ = nullptr;
+    IstasyonYeri *istasyon_ = nullptr;
     bool baslikYazabilir_ = false;
     bool baslikKuruldu_ = false;
     QProgressBar *ilerleme_;

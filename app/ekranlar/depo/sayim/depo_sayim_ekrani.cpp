@@ -1,0 +1,213 @@
+#include "app/ekranlar/depo/sayim/depo_sayim_ekrani.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/depo/depo_baslik.h"
+#include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/depo/sayim/sayim_denetleyici.h"
+#include "app/ekranlar/depo/sayim/sayim_panelleri.h"
+#include "app/ekranlar/depo/sayim/sayim_pencereleri.h"
+#include "app/kit/depo_form.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_onay.h"
+#include "app/kit/ikon_etiketi.h"
+
+#include <QPointer>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+QCoro::Task<bool> iptalSor(QWidget *baglam, SayimBasligi sayim) {
+    DpxOnayAyari ayar;
+    ayar.metin = sayim.ad() + QStringLiteral(" kapanacak.");
+    ayar.maddeler = {QStringLiteral("Hiçbir düzeltme hareketi yazılmaz, stoklara dokunulmaz."),
+                     QStringLiteral("Okutulan satırlar tarihçe için durur."), QStringLiteral("Bu işlem geri alınamaz.")};
+    ayar.tehlike = true;
+    QString baslik = QStringLiteral("Sayım iptal edilsin mi?");
+    QString onay = QStringLiteral("Evet, iptal et");
+    const bool evet = co_await dpxOnay(baglam, std::move(baslik), std::move(onay), std::move(ayar));
+    co_return evet;
+}
+
+} // namespace
+
+DepoSayimEkrani::DepoSayimEkrani(Kapsayici &oturum, SayimSorgusu sorgu, QWidget *ust)
+    : QWidget(ust), oturum_(oturum) {
+    setObjectName(QStringLiteral("DepoSayimEkrani"));
+    setFocusPolicy(Qt::StrongFocus);
+    SayimDenetleyici::Sorular s;
+    s.hata = [this](const QString &baslik, const QString &detay) {
+        dpxHata(this, baslik, detay);
+    };
+    s.bildirim = [this](const QString &mesaj) {
+        dpxBildirim(this, mesaj);
+    };
+    s.adaySec = [this](QList<DepoKarti> adaylar) { return adaySecPenceresi(this, std::move(adaylar)); };
+    s.miktarDuzelt = [this](SayimSatiri satir) { return miktarDuzeltPenceresi(this, std::move(satir)); };
+    s.tamamla = [this](SayimBasligi sayim, SayimOzeti ozet, qint64 tahmin) {
+        return sayimTamamlaPenceresi(this, std::move(sayim), std::move(ozet), tahmin);
+    };
+    s.iptalOnayi = [this](SayimBasligi sayim) { return iptalSor(this, std::move(sayim)); };
+    s.yeniSayim = [this](QList<IdAd> depolar) { return yeniSayimPenceresi(this, oturum_, std::move(depolar)); };
+    denetleyici_ = new SayimDenetleyici(oturum, std::move(sorgu), std::move(s), this);
+    SayimDenetleyici *d = denetleyici_;
+
+    auto *kok = new QVBoxLayout(this);
+    kok->setContentsMargins(0, 0, 0, 0);
+    kok->setSpacing(0);
+    auto *kaydirma = new QScrollArea(this);
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    auto *sayfa = new QWidget;
+    auto *icerik = new QVBoxLayout(sayfa);
+    icerik->setContentsMargins(18, 18, 18, 18);
+    icerik->setSpacing(14);
+    baslikYeri_ = new QWidget(sayfa);
+    auto *bd = new QVBoxLayout(baslikYeri_);
+    bd->setContentsMargins(0, 0, 0, 0);
+    icerik->addWidget(baslikYeri_);
+    ilerleme_ = new QProgressBar(sayfa);
+    ilerleme_->setRange(0, 0);
+    ilerleme_->setTextVisible(false);
+    ilerleme_->setFixedHeight(2);
+    ilerleme_->setStyleSheet(
+        QStringLiteral("QProgressBar { border: none; background: %1; } QProgressBar::chunk { background: %2; }")
+            .arg(Tema::stilRengi(Tema::Palet::mavi100), Tema::stilRengi(Tema::Palet::mavi600)));
+    icerik->addWidget(ilerleme_);
+
+    okutma_ = new DpxGirdi({.ipucu = QStringLiteral("Barkod okutun..."),
+                            .esAralikli = true,
+                            .onEk = new IkonEtiketi(Ikon{0xf02a}, 13, QColor::fromRgba(Tema::Palet::gri500)),
+                            .degisti = [d](const QString &m) { d->okutmaMetniDegisti(m); },
+                            .enter = [d] { d->okut(); },
+                            .otomatikOdak = true});
+    okutma_->setObjectName(QStringLiteral("sayimOkutma"));
+    SayimGovdesi::Eylemler e;
+    e.okut = [d] { d->okut(); };
+    e.satir = [d](qint64 kartId, double miktar, QString mod) { d->satir(kartId, miktar, std::move(mod)); };
+    e.duzelt = [d](const SayimSatiri &satir) { d->satirDuzelt(satir); };
+    e.sec = [d](qint64 id) { d->sayimSec(id); };
+    e.listeSec = [d](const QString &liste) { d->listeSec(liste); };
+    e.yeniSayim = [d] { d->yeniSayim(); };
+    e.hata = [this](const QString &baslik, const QString &detay) { dpxHata(this, baslik, detay); };
+
+    durumlar_ = new QStackedWidget(sayfa);
+    durumlar_->addWidget(DpxDurumKarti::yukleniyor(DpxDurumKarti::Cerceve::kart));
+    hataYeri_ = new QWidget;
+    hataYeri_->setLayout(new QVBoxLayout);
+    hataYeri_->layout()->setContentsMargins(0, 0, 0, 0);
+    durumlar_->addWidget(hataYeri_);
+    govde_ = new SayimGovdesi(okutma_, std::move(e));
+    durumlar_->addWidget(govde_);
+    icerik->addWidget(durumlar_);
+    icerik->addStretch();
+    kaydirma->setWidget(sayfa);
+    kok->addWidget(kaydirma);
+
+    // Window-wide: the shell keeps the focus where it likes, and F5 must work without a click.
+    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    f5->setContext(Qt::WindowShortcut);
+    connect(f5, &QShortcut::activated, d, &SayimDenetleyici::tazele);
+    connect(d, &SayimDenetleyici::degisti, this, &DepoSayimEkrani::yenile);
+    connect(d, &SayimDenetleyici::odakIstendi, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (okutma_->isVisible())
+                okutma_->setFocus();
+        });
+    });
+    yenile();
+}
+
+DepoSayimEkrani::~DepoSayimEkrani() = default;
+
+void DepoSayimEkrani::showEvent(QShowEvent *olay) {
+    QWidget::showEvent(olay);
+    setFocus();
+}
+
+int DepoSayimEkrani::gorunum() const {
+    return durumlar_->currentIndex();
+}
+
+QString DepoSayimEkrani::hataMetni() const {
+    return hataMetni_;
+}
+
+void DepoSayimEkrani::basligiKur() {
+    const SayimDenetleyici &d = *denetleyici_;
+    const SayimSayfasi *s = d.sayfa();
+    const bool yazabilir = s && s->yazabilir;
+    const bool acik = s && s->aktif && s->aktif->acik();
+    const QString anahtar = QString::number(yazabilir) + QString::number(acik) + QString::number(d.mesgul());
+    if (baslik_ && anahtar == baslikAnahtari_)
+        return;
+    baslikAnahtari_ = anahtar;
+    if (baslik_)
+        baslik_->deleteLater();
+    yeni_ = tamamla_ = iptal_ = nullptr;
+    QList<QWidget *> eylemler;
+    if (yazabilir) {
+        SayimDenetleyici *dn = denetleyici_;
+        const bool mesgul = d.mesgul();
+        const auto eylem = [mesgul](std::function<void()> f) { return mesgul ? std::function<void()>() : f; };
+        yeni_ = new DpxDugme({.etiket = QStringLiteral("Yeni Sayım Başlat"),
+                              .simge = Ikon{0xf067},
+                              .birincil = !acik,
+                              .eylem = eylem([dn] { dn->yeniSayim(); })});
+        yeni_->setObjectName(QStringLiteral("yeniSayim"));
+        eylemler << yeni_;
+        if (acik) {
+            tamamla_ = new DpxDugme({.etiket = QStringLiteral("Sayımı Tamamla"),
+                                     .simge = Ikon{0xf00c},
+                                     .birincil = true,
+                                     .eylem = eylem([dn] { dn->tamamla(); })});
+            tamamla_->setObjectName(QStringLiteral("sayimiTamamla"));
+            iptal_ = new DpxDugme(
+                {.etiket = QStringLiteral("İptal Et"), .simge = Ikon{0xf00d}, .eylem = eylem([dn] { dn->iptal(); })});
+            iptal_->setObjectName(QStringLiteral("sayimiIptal"));
+            eylemler << tamamla_ << iptal_;
+        }
+    }
+    baslik_ = new DepoBaslik(oturum_, QStringLiteral("sayim"), eylemler);
+    baslikYeri_->layout()->addWidget(baslik_);
+}
+
+void DepoSayimEkrani::yenile() {
+    const SayimDenetleyici &d = *denetleyici_;
+    basligiKur();
+    const auto &durum = d.durum();
+    ilerleme_->setVisible(durum.yukleniyor && durum.deger.has_value());
+    if (okutma_->metin() != d.okutmaMetni())
+        okutma_->setMetin(d.okutmaMetni());
+    if (const SayimSayfasi *s = d.sayfa()) {
+        govde_->ayarla(*s, d.sorgu(), d.sonOkutma(), d.mesgul());
+        durumlar_->setCurrentIndex(2);
+        return;
+    }
+    if (durum.hata) {
+        const QString metin = depoHataMetni(durum.hata);
+        if (metin != hataMetni_ || hataYeri_->layout()->count() == 0) {
+            hataMetni_ = metin;
+            while (QLayoutItem *o = hataYeri_->layout()->takeAt(0)) {
+                delete o->widget();
+                delete o;
+            }
+            SayimDenetleyici *dn = denetleyici_;
+            hataYeri_->layout()->addWidget(
+                DpxDurumKarti::hata(metin, [dn] { dn->tazele(); }, DpxDurumKarti::Cerceve::kart));
+        }
+        durumlar_->setCurrentIndex(1);
+        return;
+    }
+    durumlar_->setCurrentIndex(0);
+}
+
+} // namespace tarvix

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/ekranlar/depo/sayim_sorgusu.h"
+
+#include <QWidget>
+
+class QProgressBar;
+class QStackedWidget;
+
+namespace tarvix {
+
+class DpxDugme;
+class DpxGirdi;
+class Kapsayici;
+class SayimDenetleyici;
+class SayimGovdesi;
+
+// "/depo/sayim": one stock count at a time with the open or the completed counts beside it. Staff
+// start a count for a warehouse, scan products (each scan adds one), correct counted quantities,
+// and complete the count (the differences become correction movements) or cancel it. A thin view
+// over SayimDenetleyici.
+class DepoSayimEkrani : public QWidget {
+    Q_OBJECT
+public:
+    DepoSayimEkrani(Kapsayici &oturum, SayimSorgusu sorgu, QWidget *ust = nullptr);
+    ~DepoSayimEkrani() override;
+
+    SayimDenetleyici &denetleyici() const { return *denetleyici_; }
+    SayimGovdesi *govde() const { return govde_; }
+    DpxGirdi *okutmaAlani() const { return okutma_; }
+    QProgressBar *ilerleme() const { return ilerleme_; }
+    // The header's actions, null when not offered.
+    DpxDugme *yeniSayimDugmesi() const { return yeni_; }
+    DpxDugme *tamamlaDugmesi() const { return tamamla_; }
+    DpxDugme *iptalDugmesi() const { return iptal_; }
+    // 0 loading, 1 failed, 2 the body.
+    int gorunum() const;
+    QString hataMetni() const;
+
+protected:
+    void showEvent(QShowEvent *olay) override;
+
+private:
+    void yenile();
+    void basligiKur();
+
+    Kapsayici &oturum_;
+    SayimDenetleyici *denetleyici_;
+    QWidget *baslikYeri_;
+    QWidget *baslik_ = nullptr;
+    QString baslikAnahtari_;
+    DpxDugme *yeni_ = nullptr;
+    DpxDugme *tamamla_ = nullptr;
+    DpxDugme *iptal_ = nullptr;
+    QProgressBar *ilerleme_;
+    QStackedWidget *durumlar_;
+    QWidget *hataYeri_;
+    QString hataMetni_;
+    DpxGirdi *okutma_;
+    SayimGovdesi *govde_;
+};
+
+} // namespace tarvix

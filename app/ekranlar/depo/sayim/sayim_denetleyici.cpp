@@ -1,0 +1,321 @@
+#include "app/ekranlar/depo/sayim/sayim_denetleyici.h"
+
+#include "app/ekranlar/depo/depo_istemci.h"
+#include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <QPointer>
+
+namespace tarvix {
+
+
+SayimDenetleyici::SayimDenetleyici(Kapsayici &oturum, SayimSorgusu sorgu, Sorular sorular, QObject *ust)
+    : QObject(ust), oturum_(oturum), sorgu_(std::move(sorgu)), sorular_(std::move(sorular)) {
+    izle();
+}
+
+SayimDenetleyici::~SayimDenetleyici() = default;
+
+void SayimDenetleyici::izle() {
+    izleme_ = sayimSayfasiProvider(oturum_).izle(sorgu_);
+    connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &SayimDenetleyici::degisti);
+    Q_EMIT degisti();
+}
+
+const SayimSayfasi *SayimDenetleyici::sayfa() const {
+    const auto &d = izleme_.durum();
+    return d.deger ? &*d.deger : nullptr;
+}
+
+bool SayimDenetleyici::okutabilir() const {
+    const SayimSayfasi *s = sayfa();
+    return s && s->aktif && s->aktif->acik() && s->yazabilir;
+}
+
+qint64 SayimDenetleyici::sayilmayanTahmini() const {
+    const SayimSayfasi *s = sayfa();
+    return s ? std::max<qint64>(0, s->depoKalem - s->ozet.sayilanUrun) : 0;
+}
+
+void SayimDenetleyici::tazele() {
+    sayimSayfasiProvider(oturum_).yenile(sorgu_);
+}
+
+void SayimDenetleyici::okutmaMetniDegisti(const QString &metin) {
+    okutmaMetni_ = metin;
+}
+
+void SayimDenetleyici::okut() {
+    const QString barkod = okutmaMetni_.trimmed();
+    if (barkod.isEmpty() || !okutabilir())
+        return;
+    // The field empties at once, so the next barcode a scanner types starts afresh.
+    kuyruk_.append(barkod);
+    okutmaMetni_.clear();
+    Q_EMIT degisti();
+    if (!okutuyor_)
+        kuyruguIsle();
+}
+
+void SayimDenetleyici::geriKoy(const QString &barkod) {
+    if (okutmaMetni_.trimmed().isEmpty())
+        okutmaMetni_ = barkod;
+}
+
+void SayimDenetleyici::hataGoster(const QString &mesaj, const QString &yedek) {
+    if (sorular_.hata)
+        sorular_.hata(mesaj.isEmpty() ? yedek : mesaj, QString());
+}
+
+QCoro::Task<> SayimDenetleyici::kuyruguIsle() {
+    QPointer<SayimDenetleyici> ben(this);
+    okutuyor_ = true;
+    DepoIstemci &istemci = depoIstemciProvider(oturum_);
+    while (!kuyruk_.isEmpty()) {
+        const QString barkod = kuyruk_.takeFirst();
+        const SayimSayfasi *s = sayfa();
+        if (!okutabilir() || !s) {
+            // The count closed meanwhile: what waits is given back, nothing is sent.
+            geriKoy(barkod);
+            kuyruk_.clear();
+            break;
+        }
+        const qint64 sayimId = s->aktif->id;
+        ++mesgul_;
+        Q_EMIT degisti();
+        DepoIstemci::SayimSatirIstegi istek;
+        istek.barkod = barkod;
+        std::optional<SayimOkutma> sonuc;
+        std::exception_ptr hata;
+        try {
+            sonuc = co_await istemci.sayimSatir(sayimId, std::move(istek));
+        } catch (...) {
+            hata = std::current_exception();
+        }
+        if (!ben)
+            co_return;
+        --mesgul_;
+        if (hata) {
+            geriKoy(barkod);
+            // The line may or may not have counted: the page says which.
+            if (DepoIstemci::belirsiz(hata))
+                tazele();
+            Q_EMIT degisti();
+            Q_EMIT odakIstendi();
+            if (sorular_.hata)
+                sorular_.hata(depoHataMetni(hata), QString());
+            continue;
+        }
+        if (sonuc->basarili) {
+            sonOkutma_ = *sonuc;
+            tazele();
+            Q_EMIT degisti();
+            Q_EMIT odakIstendi();
+            continue;
+        }
+        if (sonuc->kod == u"COKLU" && !sonuc->adaylar.isEmpty() && sorular_.adaySec) {
+            Q_EMIT degisti();
+            const auto sec = sorular_.adaySec;
+            QList<DepoKarti> adaylar = sonuc->adaylar;
+            const std::optional<DepoKarti> secilen = co_await sec(std::move(adaylar));
+            if (!ben)
+                co_return;
+            if (secilen)
+                co_await satir(secilen->id, 1);
+            else
+                geriKoy(barkod);
+            if (!ben)
+                co_return;
+            Q_EMIT degisti();
+            continue;
+        }
+        geriKoy(barkod);
+        Q_EMIT degisti();
+        Q_EMIT odakIstendi();
+        hataGoster(sonuc->mesaj, QStringLiteral("Okutma işlenemedi"));
+    }
+    okutuyor_ = false;
+    Q_EMIT degisti();
+}
+
+QCoro::Task<> SayimDenetleyici::satir(qint64 kartId, double miktar, QString mod) {
+    QPointer<SayimDenetleyici> ben(this);
+    const SayimSayfasi *s = sayfa();
+    if (!s || !s->aktif)
+        co_return;
+    const qint64 sayimId = s->aktif->id;
+    ++mesgul_;
+    Q_EMIT degisti();
+    DepoIstemci &istemci = depoIstemciProvider(oturum_);
+    DepoIstemci::SayimSatirIstegi istek;
+    istek.kartId = kartId;
+    istek.miktar = miktar;
+    istek.mod = mod;
+    std::optional<SayimOkutma> sonuc;
+    std::exception_ptr hata;
+    try {
+        sonuc = co_await istemci.sayimSatir(sayimId, std::move(istek));
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return;
+    --mesgul_;
+    if (hata) {
+        if (DepoIstemci::belirsiz(hata))
+            tazele();
+        Q_EMIT degisti();
+        if (sorular_.hata)
+            sorular_.hata(depoHataMetni(hata), QString());
+        co_return;
+    }
+    if (!sonuc->basarili) {
+        Q_EMIT degisti();
+        hataGoster(sonuc->mesaj, QStringLiteral("Satır işlenemedi"));
+        co_return;
+    }
+    sonOkutma_ = *sonuc;
+    tazele();
+    Q_EMIT degisti();
+    Q_EMIT odakIstendi();
+}
+
+QCoro::Task<> SayimDenetleyici::satirDuzelt(SayimSatiri satirBilgisi) {
+    QPointer<SayimDenetleyici> ben(this);
+    if (!sorular_.miktarDuzelt)
+        co_return;
+    const auto sor = sorular_.miktarDuzelt;
+    const qint64 kartId = satirBilgisi.stokKartId;
+    const std::optional<double> miktar = co_await sor(std::move(satirBilgisi));
+    if (!ben || !miktar)
+        co_return;
+    co_await satir(kartId, *miktar, QStringLiteral("set"));
+}
+
+QString SayimDenetleyici::kalici(const QString &anahtar) {
+    const auto it = bekleyenKimlikler_.constFind(anahtar);
+    if (it != bekleyenKimlikler_.constEnd())
+        return *it;
+    const QString yeni = depoIslemIdUret();
+    bekleyenKimlikler_.insert(anahtar, yeni);
+    return yeni;
+}
+
+QCoro::Task<> SayimDenetleyici::iptal() {
+    QPointer<SayimDenetleyici> ben(this);
+    const SayimSayfasi *s = sayfa();
+    if (!s || !s->aktif || !sorular_.iptalOnayi)
+        co_return;
+    const SayimBasligi sayim = *s->aktif;
+    const auto onay = sorular_.iptalOnayi;
+    const bool evet = co_await onay(sayim);
+    if (!ben || !evet)
+        co_return;
+    const QString anahtar = QStringLiteral("iptal|") + QString::number(sayim.id);
+    QString kimlik = kalici(anahtar);
+    ++mesgul_;
+    Q_EMIT degisti();
+    DepoIstemci &istemci = depoIstemciProvider(oturum_);
+    std::optional<QString> mesaj;
+    std::exception_ptr hata;
+    try {
+        mesaj = co_await istemci.sayimIptal(sayim.id, std::move(kimlik));
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return;
+    --mesgul_;
+    if (hata) {
+        if (DepoIstemci::belirsiz(hata))
+            tazele();
+        else
+            bekleyenKimlikler_.remove(anahtar);
+        Q_EMIT degisti();
+        if (sorular_.hata)
+            sorular_.hata(depoHataMetni(hata), QString());
+        co_return;
+    }
+    bekleyenKimlikler_.remove(anahtar);
+    sonOkutma_.reset();
+    if (sorular_.bildirim)
+        sorular_.bildirim(mesaj->isEmpty() ? QStringLiteral("Sayım iptal edildi") : *mesaj);
+    tazele();
+    Q_EMIT degisti();
+}
+
+QCoro::Task<> SayimDenetleyici::tamamla() {
+    QPointer<SayimDenetleyici> ben(this);
+    const SayimSayfasi *s = sayfa();
+    if (!s || !s->aktif || !sorular_.tamamla)
+        co_return;
+    const SayimBasligi sayim = *s->aktif;
+    const SayimOzeti ozet = s->ozet;
+    const qint64 tahmin = sayilmayanTahmini();
+    const auto sor = sorular_.tamamla;
+    const std::optional<QString> secim = co_await sor(sayim, ozet, tahmin);
+    if (!ben || !secim)
+        co_return;
+    const QString anahtar = QStringLiteral("tamamla|") + QString::number(sayim.id) + u'|' + *secim;
+    QString kimlik = kalici(anahtar);
+    ++mesgul_;
+    Q_EMIT degisti();
+    DepoIstemci &istemci = depoIstemciProvider(oturum_);
+    QString sayilmayan = *secim;
+    std::optional<QString> mesaj;
+    std::exception_ptr hata;
+    try {
+        mesaj = co_await istemci.sayimTamamla(std::move(sayilmayan), sayim.id, std::move(kimlik));
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return;
+    --mesgul_;
+    if (hata) {
+        if (DepoIstemci::belirsiz(hata))
+            tazele();
+        else
+            bekleyenKimlikler_.remove(anahtar);
+        Q_EMIT degisti();
+        if (sorular_.hata)
+            sorular_.hata(depoHataMetni(hata), QString());
+        co_return;
+    }
+    bekleyenKimlikler_.remove(anahtar);
+    sonOkutma_.reset();
+    if (sorular_.bildirim)
+        sorular_.bildirim(mesaj->isEmpty() ? QStringLiteral("Sayım tamamlandı") : *mesaj);
+    tazele();
+    Q_EMIT degisti();
+}
+
+QCoro::Task<> SayimDenetleyici::yeniSayim() {
+    QPointer<SayimDenetleyici> ben(this);
+    const SayimSayfasi *s = sayfa();
+    if (!s || !sorular_.yeniSayim)
+        co_return;
+    const auto ac = sorular_.yeniSayim;
+    QList<IdAd> depolar = s->depolar;
+    const std::optional<qint64> id = co_await ac(std::move(depolar));
+    if (!ben || !id)
+        co_return;
+    sorgu_ = SayimSorgusu{QStringLiteral("acik"), *id};
+    sonOkutma_.reset();
+    izle();
+    Q_EMIT odakIstendi();
+}
+
+void SayimDenetleyici::sayimSec(qint64 id) {
+    sorgu_ = sorgu_.kopya(id);
+    sonOkutma_.reset();
+    izle();
+}
+
+void SayimDenetleyici::listeSec(const QString &liste) {
+    sorgu_ = SayimSorgusu{liste, 0};
+    sonOkutma_.reset();
+    izle();
+}
+
+} // namespace tarvix

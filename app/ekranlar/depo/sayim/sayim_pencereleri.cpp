@@ -1,0 +1,491 @@
+#include "app/ekranlar/depo/sayim/sayim_pencereleri.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/depo/depo_istemci.h"
+#include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/depo/depo_parcalari.h"
+#include "app/ekranlar/depo/tarih_sorusu.h"
+#include "app/kit/depo_form.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_pencere.h"
+#include "app/kit/ikon_etiketi.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace tarvix {
+
+namespace {
+
+namespace P = Tema::Palet;
+
+QString gunMetni(const QDate &gun) {
+    return gun.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+// A difference as the count shows it: "+" when above zero, then the quantity.
+QString farkMetni(double fark) {
+    return (fark > 0 ? QStringLiteral("+") : QString()) + dpxSay(fark);
+}
+
+QRgb farkRengi(double fark) {
+    return fark >= 0.0001 ? P::yesil700 : fark <= -0.0001 ? P::kirmizi600 : P::gri500;
+}
+
+void renkVer(QLabel *l, QRgb renk) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor::fromRgba(renk));
+    l->setPalette(p);
+}
+
+// The round mark of an option card.
+class Isaret : public QWidget {
+public:
+    explicit Isaret(QWidget *ust) : QWidget(ust) { setFixedSize(16, 16); }
+    void ayarla(bool secili, QRgb renk) {
+        secili_ = secili;
+        renk_ = renk;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor::fromRgba(secili_ ? renk_ : P::gri300), 1.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
+        if (secili_) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor::fromRgba(renk_));
+            p.drawEllipse(QRectF(rect()).adjusted(4.5, 4.5, -4.5, -4.5));
+        }
+    }
+
+private:
+    bool secili_ = false;
+    QRgb renk_ = P::mavi600;
+};
+
+DpxPencere *pencereBul(QWidget *w) {
+    for (QWidget *u = w; u; u = u->parentWidget())
+        if (auto *p = qobject_cast<DpxPencere *>(u))
+            return p;
+    return nullptr;
+}
+
+} // namespace
+
+// ---- new count
+
+QDate YeniSayimGovdesi::enAzTarih(const QDate &bugun) {
+    return QDate(bugun.year() - 2, 1, 1);
+}
+
+QDate YeniSayimGovdesi::enFazlaTarih(const QDate &bugun) {
+    return QDate(bugun.year() + 1, 12, 31);
+}
+
+YeniSayimGovdesi::YeniSayimGovdesi(Kapsayici &oturum, QList<IdAd> depolar, Sorular sorular, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), sorular_(std::move(sorular)), tarih_(QDate::currentDate()) {
+    setObjectName(QStringLiteral("yeniSayim"));
+    if (!depolar.isEmpty())
+        depo_ = depolar.first().id;
+    auto *d = new QVBoxLayout(this);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(14);
+    QList<DpxSecenek<qint64>> secenekler;
+    for (const IdAd &dp : depolar)
+        secenekler.append({dp.id, dp.ad});
+    secici_ = new DpxSecici<qint64>(depo_, std::move(secenekler), [this](const qint64 &id) { depo_ = id; });
+    d->addWidget(new DpxAlan(QStringLiteral("Sayılacak Depo"), true, secici_,
+                             QStringLiteral("Bir depoda aynı anda yalnız bir açık sayım olabilir.")));
+    ad_ = new DpxGirdi({.ipucu = QStringLiteral("Örn: Yıl sonu sayımı")});
+    d->addWidget(new DpxAlan(QStringLiteral("Sayım Adı"), false, ad_,
+                             QStringLiteral("Boş bırakılırsa bugünün tarihiyle adlandırılır.")));
+    auto *tarihKutusu = new DepoKutu({.zemin = P::beyaz, .kenar = Tema::alanKenari, .tikla = [this] { tarihSec(); }});
+    tarihKutusu->setObjectName(QStringLiteral("sayimTarihi"));
+    tarihKutusu->setFixedHeight(40);
+    auto *tk = new QHBoxLayout(tarihKutusu);
+    tk->setContentsMargins(12, 0, 12, 0);
+    tk->setSpacing(8);
+    tk->addWidget(new IkonEtiketi(Ikon{0xf133}, 12, QColor::fromRgba(P::gri500)));
+    tarihMetni_ = depoEtiket(gunMetni(tarih_), 12.8, QFont::Normal, P::gri900);
+    tk->addWidget(tarihMetni_, 1);
+    d->addWidget(new DpxAlan(QStringLiteral("Sayım Tarihi"), false, tarihKutusu));
+    auto *bilgi = new DepoKutu({.zemin = P::mavi50, .kenar = P::mavi200});
+    auto *bd = new QHBoxLayout(bilgi);
+    bd->setContentsMargins(12, 10, 12, 10);
+    bd->setSpacing(8);
+    bd->addWidget(new IkonEtiketi(Ikon{0xf05a}, 12, QColor::fromRgba(P::mavi600)), 0, Qt::AlignTop);
+    auto *bilgiMetni = depoEtiket(QStringLiteral("Okutulan miktarlar stoğu HEMEN değiştirmez. Farklar yalnız \"Sayımı "
+                                                 "Tamamla\" dediğinizde düzeltme hareketi olarak yazılır."),
+                                  12, QFont::Normal, P::mavi700);
+    bilgiMetni->setWordWrap(true);
+    bd->addWidget(bilgiMetni, 1);
+    d->addWidget(bilgi);
+}
+
+void YeniSayimGovdesi::tarihAyarla(const QDate &gun) {
+    if (!gun.isValid())
+        return;
+    tarih_ = gun;
+    tarihMetni_->setText(gunMetni(gun));
+}
+
+QCoro::Task<> YeniSayimGovdesi::tarihSec() {
+    QPointer<YeniSayimGovdesi> ben(this);
+    std::optional<QDate> gun;
+    if (sorular_.tarih) {
+        const auto sor = sorular_.tarih;
+        gun = co_await sor(tarih_);
+    } else {
+        const QDate bugun = QDate::currentDate();
+        QString baslik = QStringLiteral("Sayım tarihi");
+        gun = co_await depoTarihSor(window(), std::move(baslik), tarih_, enAzTarih(bugun), enFazlaTarih(bugun));
+    }
+    if (ben && gun)
+        tarihAyarla(*gun);
+}
+
+QCoro::Task<> YeniSayimGovdesi::baslat() {
+    QPointer<YeniSayimGovdesi> ben(this);
+    if (mesgul_)
+        co_return;
+    if (!depo_) {
+        if (sorular_.hata)
+            sorular_.hata(QStringLiteral("Depo seçilmedi"), QStringLiteral("Sayım yapılacak depoyu seçin."));
+        co_return;
+    }
+    const QString ad = ad_->metin().trimmed();
+    const QString tarih = tarih_.toString(QStringLiteral("yyyy-MM-dd"));
+    // The same input after a lost answer goes under the same id: no second count.
+    const QString girdi = QString::number(*depo_) + u'|' + ad + u'|' + tarih;
+    if (girdi != kimlikGirdisi_) {
+        kimlikGirdisi_ = girdi;
+        islemKimligi_ = depoIslemIdUret();
+    }
+    mesgul_ = true;
+    if (sorular_.mesgul)
+        sorular_.mesgul(true);
+    DepoIstemci &istemci = depoIstemciProvider(oturum_);
+    QString sayimAdi = ad;
+    QString gun = tarih;
+    QString kimlik = islemKimligi_;
+    std::optional<qint64> id;
+    std::exception_ptr hata;
+    try {
+        id = co_await istemci.sayimBaslat(std::move(sayimAdi), *depo_, std::move(gun), std::move(kimlik));
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return;
+    mesgul_ = false;
+    if (sorular_.mesgul)
+        sorular_.mesgul(false);
+    if (!id) {
+        // A certain failure recorded nothing: whatever is sent next is a count of its own.
+        if (!DepoIstemci::belirsiz(hata))
+            kimlikGirdisi_.clear();
+        if (sorular_.hata)
+            sorular_.hata(depoHataMetni(hata), QString());
+        co_return;
+    }
+    if (sorular_.bitti)
+        sorular_.bitti(*id);
+}
+
+
+QCoro::Task<std::optional<qint64>> yeniSayimPenceresi(QWidget *baglam, Kapsayici &oturum, QList<IdAd> depolar) {
+    auto *govde = new YeniSayimGovdesi(oturum, std::move(depolar));
+    QPointer<YeniSayimGovdesi> g(govde);
+    DpxPencere::Ayar ayar;
+    ayar.baslik = QStringLiteral("Yeni Sayım");
+    ayar.govde = govde;
+    ayar.enFazlaGenislik = 520;
+    ayar.birincilEtiket = QStringLiteral("Sayımı Başlat");
+    ayar.mesgulEtiket = QStringLiteral("Kaydediliyor");
+    ayar.birincilEylem = [g] {
+        if (g)
+            g->baslat();
+    };
+    auto *pencere = new DpxPencere(std::move(ayar));
+    QPointer<DpxPencere> p(pencere);
+    QPointer<QWidget> b(baglam);
+    govde->sorularAyarla({.hata =
+                              [b](const QString &baslik, const QString &detay) {
+                                  if (b)
+                                      dpxHata(b, baslik, detay);
+                              },
+                          .mesgul =
+                              [p](bool m) {
+                                  if (p)
+                                      p->mesgulAyarla(m);
+                              },
+                          .bitti =
+                              [p](qint64 id) {
+                                  if (p)
+                                      dpxDiyalogKapat(p, id);
+                              },
+                          .tarih = {}});
+    DpxDiyalogAyari diyalog;
+    diyalog.disariTiklaKapatir = false;
+    diyalog.kapatmaIzni = [p] { return !p || !p->mesgul(); };
+    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, std::move(diyalog));
+    if (!sonuc.isValid())
+        co_return std::nullopt;
+    co_return sonuc.toLongLong();
+}
+
+// ---- candidates
+
+QCoro::Task<std::optional<DepoKarti>> adaySecPenceresi(QWidget *baglam, QList<DepoKarti> adaylar) {
+    auto *govde = new QWidget;
+    govde->setObjectName(QStringLiteral("adaySec"));
+    auto *d = new QVBoxLayout(govde);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(8);
+    d->addWidget(depoEtiket(QStringLiteral("Hangisini saydığınızı seçin."), 12.5, QFont::Normal, P::gri600));
+    for (int i = 0; i < adaylar.size(); ++i) {
+        const DepoKarti &k = adaylar.at(i);
+        auto *satir = new DepoKutu({.zemin = P::beyaz, .kenar = P::gri200, .kose = 10,
+                                    .uzerindeKenar = P::mavi300, .uzerindeZemin = P::gri50});
+        satir->setObjectName(QStringLiteral("aday"));
+        QPointer<DepoKutu> s(satir);
+        satir->tiklaAyarla([s, i] {
+            if (s)
+                dpxDiyalogKapat(s, i);
+        });
+        auto *sd = new QVBoxLayout(satir);
+        sd->setContentsMargins(12, 9, 12, 9);
+        sd->setSpacing(2);
+        sd->addWidget(depoEtiket(k.ad, 13, QFont::Bold, P::gri900));
+        sd->addWidget(depoEtiket(k.kod + QStringLiteral(" · mevcut: ") + dpxSay(k.mevcutMiktar) + u' ' + k.birim, 11.5,
+                                 QFont::Normal, P::gri500));
+        d->addWidget(satir);
+    }
+    DpxPencere::Ayar ayar;
+    ayar.baslik = QStringLiteral("Bu barkod birden fazla üründe");
+    ayar.govde = govde;
+    ayar.enFazlaGenislik = 480;
+    auto *pencere = new DpxPencere(std::move(ayar));
+    // Only a row picks: the frame's primary button has nothing to do here.
+    if (auto *birincil = pencere->findChild<QWidget *>(QStringLiteral("birincil")))
+        birincil->hide();
+    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere);
+    const int sira = sonuc.isValid() ? sonuc.toInt() : -1;
+    if (sira < 0 || sira >= adaylar.size())
+        co_return std::nullopt;
+    co_return adaylar.at(sira);
+}
+
+// ---- correction
+
+MiktarDuzeltGovdesi::MiktarDuzeltGovdesi(SayimSatiri satir, std::function<void(const QString &, const QString &)> hata,
+                                         QWidget *ust)
+    : QWidget(ust), satir_(std::move(satir)), hata_(std::move(hata)) {
+    setObjectName(QStringLiteral("miktarDuzelt"));
+    auto *d = new QVBoxLayout(this);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(12);
+    auto *ad = depoEtiket(satir_.kartAd.isEmpty() ? QStringLiteral("—") : satir_.kartAd, 14, QFont::Bold, P::gri900);
+    ad->setWordWrap(true);
+    d->addWidget(ad);
+    QStringList kodlar;
+    for (const QString &p : {satir_.kartKod, satir_.barkod})
+        if (!p.isEmpty())
+            kodlar << p;
+    if (!kodlar.isEmpty())
+        d->addWidget(depoEtiket(kodlar.join(QStringLiteral(" · ")), 11.5, QFont::Normal, P::gri500));
+    auto *sistem = new DpxGirdi({.metin = dpxSay(satir_.sistemStogu), .saltOkunur = true});
+    sayilan_ = new DpxGirdi({.metin = dpxSayiYaz(satir_.sayilan),
+                             .sayisal = true,
+                             .degisti = [this](const QString &) { farkYenile(); },
+                             .enter = [this] { kaydet(); },
+                             .otomatikOdak = true});
+    sayilan_->setObjectName(QStringLiteral("sayilan"));
+    d->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Sistem Stoğu"), false, sistem),
+                              new DpxAlan(QStringLiteral("Sayılan"), true, sayilan_)));
+    fark_ = depoEtiket(QString(), 12.5, QFont::DemiBold, P::gri500);
+    fark_->setObjectName(QStringLiteral("fark"));
+    d->addWidget(fark_);
+    auto *not_ = depoEtiket(QStringLiteral("Yazdığınız değer sayılan miktarın YERİNE geçer; sistem stoğu (ilk "
+                                           "okutmadaki bakiye) değişmez."),
+                            11.5, QFont::Normal, P::gri500);
+    not_->setWordWrap(true);
+    d->addWidget(not_);
+    farkYenile();
+}
+
+void MiktarDuzeltGovdesi::farkYenile() {
+    const double sayilan = dpxSayiOku(sayilan_->metin()).value_or(satir_.sayilan);
+    const double fark = sayilan - satir_.sistemStogu;
+    fark_->setText((QStringLiteral("Fark: ") + farkMetni(fark) + u' ' + satir_.birim).trimmed());
+    renkVer(fark_, farkRengi(fark));
+}
+
+std::optional<double> MiktarDuzeltGovdesi::oku() {
+    const std::optional<double> miktar = dpxSayiOku(sayilan_->metin());
+    if (!miktar || *miktar < 0 || !std::isfinite(*miktar)) {
+        if (hata_)
+            hata_(QStringLiteral("Geçersiz miktar"), QStringLiteral("Sayılan miktar sıfırın altına inemez."));
+        return std::nullopt;
+    }
+    return miktar;
+}
+
+void MiktarDuzeltGovdesi::kaydet() {
+    if (const std::optional<double> miktar = oku())
+        dpxDiyalogKapat(this, *miktar);
+}
+
+QCoro::Task<std::optional<double>> miktarDuzeltPenceresi(QWidget *baglam, SayimSatiri satir) {
+    QPointer<QWidget> b(baglam);
+    auto *govde = new MiktarDuzeltGovdesi(std::move(satir), [b](const QString &baslik, const QString &detay) {
+        if (b)
+            dpxHata(b, baslik, detay);
+    });
+    QPointer<MiktarDuzeltGovdesi> g(govde);
+    DpxPencere::Ayar ayar;
+    ayar.baslik = QStringLiteral("Sayılan Miktarı Düzelt");
+    ayar.govde = govde;
+    ayar.enFazlaGenislik = 460;
+    ayar.birincilEtiket = QStringLiteral("Kaydet");
+    ayar.birincilEylem = [g] {
+        if (g)
+            g->kaydet();
+    };
+    auto *pencere = new DpxPencere(std::move(ayar));
+    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere);
+    if (!sonuc.isValid())
+        co_return std::nullopt;
+    co_return sonuc.toDouble();
+}
+
+// ---- completion
+
+SayimTamamlaGovdesi::SayimTamamlaGovdesi(const SayimBasligi &sayim, const SayimOzeti &ozet, qint64 tahmin,
+                                         QWidget *ust)
+    : QWidget(ust) {
+    setObjectName(QStringLiteral("sayimTamamla"));
+    auto *d = new QVBoxLayout(this);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(12);
+    d->addWidget(depoEtiket(sayim.ad(), 14, QFont::Bold, P::gri900));
+    d->addWidget(depoEtiket(sayim.sayimNo + QStringLiteral(" · ") + sayim.depoAd, 11.5, QFont::Normal, P::gri500));
+    auto *kutu = new DepoKutu({.zemin = P::gri50, .kenar = P::gri200});
+    auto *kd = new QVBoxLayout(kutu);
+    kd->setContentsMargins(12, 10, 12, 10);
+    kd->setSpacing(4);
+    ozet_ = depoEtiket(QString::number(ozet.sayilanUrun) + QStringLiteral(" ürün sayıldı, ") +
+                           QString::number(ozet.farkli) + QStringLiteral(" tanesinde fark var."),
+                       12.5, QFont::DemiBold, P::gri800);
+    ozet_->setObjectName(QStringLiteral("tamamlaOzeti"));
+    kd->addWidget(ozet_);
+    kd->addWidget(depoEtiket(QString::number(ozet.eksik) + QStringLiteral(" eksik · ") + QString::number(ozet.fazla) +
+                                 QStringLiteral(" fazla · ") + QString::number(ozet.eslesen) +
+                                 QStringLiteral(" eşleşen"),
+                             11.5, QFont::Normal, P::gri500));
+    auto *uyari = depoEtiket(QStringLiteral("Farklı her kalem için bir düzeltme hareketi yazılacak ve depo bakiyesi "
+                                            "sayılan miktara çekilecek. Bu işlem geri alınamaz."),
+                             11.5, QFont::Normal, P::gri600);
+    uyari->setWordWrap(true);
+    kd->addWidget(uyari);
+    d->addWidget(kutu);
+    d->addWidget(new DpxEtiket(QStringLiteral("Okutulmayan Ürünler")));
+
+    struct Secenek {
+        QString deger, baslik, metin;
+        bool tehlike;
+    };
+    const QString sifirla = tahmin < 1 ? QStringLiteral("Bu depoda okutulmamış stoklu kalem kalmadı.")
+                                       : QStringLiteral("Bu depoda okutulmayan ") + QString::number(tahmin) +
+                                             QStringLiteral(" kalem sıfıra çekilir. Yalnız deponun TAMAMI sayıldıysa "
+                                                            "seçin.");
+    const Secenek secenekler[] = {
+        {QStringLiteral("dokunma"), QStringLiteral("Dokunma (önerilen)"),
+         QStringLiteral("Sayılmayan ürünlerin bakiyesi olduğu gibi kalır."), false},
+        {QStringLiteral("sifirla"), QStringLiteral("Sıfırla"), sifirla, true}};
+    for (const Secenek &s : secenekler) {
+        const QString deger = s.deger;
+        auto *kart = new DepoKutu({.tikla = [this, deger] { sec(deger); }});
+        kart->setObjectName(QStringLiteral("secenek_") + deger);
+        kart->setProperty("tehlike", s.tehlike);
+        auto *sd = new QHBoxLayout(kart);
+        sd->setContentsMargins(12, 10, 12, 10);
+        sd->setSpacing(10);
+        auto *isaret = new Isaret(kart);
+        sd->addWidget(isaret, 0, Qt::AlignTop);
+        auto *metinler = new QVBoxLayout;
+        metinler->setSpacing(2);
+        auto *b = depoEtiket(s.baslik, 13, QFont::Bold, P::gri900);
+        b->setObjectName(QStringLiteral("baslik"));
+        metinler->addWidget(b);
+        auto *m = depoEtiket(s.metin, 11.5, QFont::Normal, P::gri500);
+        m->setWordWrap(true);
+        metinler->addWidget(m);
+        if (s.tehlike)
+            sifirla_ = m;
+        sd->addLayout(metinler, 1);
+        d->addWidget(kart);
+        secenekler_.append(kart);
+        isaretler_.append(isaret);
+    }
+    yenile();
+}
+
+void SayimTamamlaGovdesi::sec(const QString &deger) {
+    secim_ = deger;
+    yenile();
+}
+
+QString SayimTamamlaGovdesi::ozetMetni() const {
+    return ozet_->text();
+}
+
+QString SayimTamamlaGovdesi::sifirlaMetni() const {
+    return sifirla_->text();
+}
+
+void SayimTamamlaGovdesi::yenile() {
+    for (int i = 0; i < secenekler_.size(); ++i) {
+        DepoKutu *kart = secenekler_.at(i);
+        const bool tehlike = kart->property("tehlike").toBool();
+        const bool secili = kart->objectName() == QStringLiteral("secenek_") + secim_;
+        const QRgb ton = tehlike ? P::kirmizi600 : P::mavi600;
+        kart->renklerAyarla(secili ? (tehlike ? P::kirmizi50 : P::mavi50) : P::beyaz, secili ? ton : P::gri200);
+        static_cast<Isaret *>(isaretler_.at(i))->ayarla(secili, ton);
+        if (auto *b = kart->findChild<QLabel *>(QStringLiteral("baslik")))
+            renkVer(b, secili ? ton : P::gri900);
+    }
+}
+
+QCoro::Task<std::optional<QString>> sayimTamamlaPenceresi(QWidget *baglam, SayimBasligi sayim, SayimOzeti ozet,
+                                                         qint64 tahmin) {
+    auto *govde = new SayimTamamlaGovdesi(sayim, ozet, tahmin);
+    QPointer<SayimTamamlaGovdesi> g(govde);
+    DpxPencere::Ayar ayar;
+    ayar.baslik = QStringLiteral("Sayımı Tamamla");
+    ayar.govde = govde;
+    ayar.enFazlaGenislik = 520;
+    ayar.birincilEtiket = QStringLiteral("Evet, tamamla");
+    ayar.birincilEylem = [g] {
+        if (g)
+            dpxDiyalogKapat(g, g->secim());
+    };
+    auto *pencere = new DpxPencere(std::move(ayar));
+    DpxDiyalogAyari diyalog;
+    diyalog.disariTiklaKapatir = false;
+    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, std::move(diyalog));
+    if (!sonuc.isValid())
+        co_return std::nullopt;
+    co_return sonuc.toString();
+}
+
+} // namespace tarvix

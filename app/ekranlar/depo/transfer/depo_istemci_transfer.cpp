@@ -1,0 +1,103 @@
+// The warehouse client's transfer operations, over its transport.
+#include "app/ekranlar/depo/depo_istemci.h"
+
+#include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/depo/transfer/transfer_kayitlari.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
+
+namespace tarvix {
+
+using namespace depo_oku;
+
+namespace {
+
+const QString kDurumGuncellenemedi = QStringLiteral("Durum güncellenemedi.");
+
+Json veri(const Json &zarf) {
+    return m(azAlan(zarf, "data"));
+}
+
+Json acmaGovdesi(const QString &aciklama, qint64 cikis, qint64 hedef, const QString &tarih) {
+    return Json{{"cikis_depo_id", cikis},
+                {"hedef_depo_id", hedef},
+                {"transfer_tarihi", tarih.toStdString()},
+                {"aciklama", aciklama.toStdString()}};
+}
+
+Json kalemGovdesi(qint64 transferId, qint64 kartId, double miktar, const QString &mod) {
+    return Json{{"transfer_id", transferId},
+                {"kart_id", kartId},
+                {"miktar", depoMiktarMetni(miktar).toStdString()},
+                {"mod", mod.toStdString()}};
+}
+
+Json durumGovdesi(qint64 id, const QString &durum, bool onayli) {
+    Json g{{"id", id}, {"durum", durum.toStdString()}};
+    if (onayli)
+        g["negatif_onay"] = "1";
+    return g;
+}
+
+// A raw answer: done, a request for confirmation, or a refusal thrown with its status.
+TransferDurumSonucu durumSonucu(const Json &ham) {
+    TransferDurumSonucu sonuc;
+    sonuc.mesaj = s(azAlan(ham, "message"));
+    if (bayrak(azAlan(ham, "success"))) {
+        sonuc.basarili = true;
+        return sonuc;
+    }
+    const Json data = m(azAlan(ham, "data"));
+    if (bayrak(azAlan(data, "need_confirm"))) {
+        for (const Json &e : l(azAlan(data, "eksik")))
+            sonuc.eksikler.append(EksikKalem::fromJson(e));
+        return sonuc;
+    }
+    const int durum = int(i(azAlan(ham, "_kod")));
+    throw ApiException(sonuc.mesaj.isEmpty() ? kDurumGuncellenemedi : sonuc.mesaj,
+                       durum > 0 ? std::optional<int>(durum) : std::nullopt, durumTuru(durum));
+}
+
+} // namespace
+
+QCoro::Task<TransferListesi> DepoIstemci::transferler(QString durum) {
+    QString yol = QStringLiteral("/depo/transfer");
+    Alanlar sorgu;
+    if (!durum.isEmpty())
+        sorgu.append({QStringLiteral("durum"), durum});
+    const Json zarf = co_await al(std::move(yol), std::move(sorgu));
+    co_return TransferListesi::fromJson(veri(zarf));
+}
+
+QCoro::Task<TransferDetayi> DepoIstemci::transferDetay(qint64 id) {
+    QString yol = QStringLiteral("/depo/transfer/detay");
+    Alanlar sorgu{{QStringLiteral("id"), QString::number(id)}};
+    const Json zarf = co_await al(std::move(yol), std::move(sorgu));
+    co_return TransferDetayi::fromJson(veri(zarf));
+}
+
+QCoro::Task<qint64> DepoIstemci::transferAc(QString aciklama, qint64 cikisDepoId, qint64 hedefDepoId,
+                                            QString tarih, QString islemId) {
+    QString yol = QStringLiteral("/depo/transfer");
+    Json govde = acmaGovdesi(aciklama, cikisDepoId, hedefDepoId, tarih);
+    const Json zarf = co_await gonder(std::move(yol), std::move(govde), std::move(islemId));
+    co_return i(azAlan(veri(zarf), "id"));
+}
+
+QCoro::Task<KalemOzeti> DepoIstemci::transferKalem(qint64 kartId, QString mod, qint64 transferId, double miktar,
+                                                   QString islemId) {
+    QString yol = QStringLiteral("/depo/transfer-kalem");
+    // A removed line carries no quantity of its own.
+    Json govde = kalemGovdesi(transferId, kartId, mod == u"sil" ? 0.0 : miktar, mod);
+    const Json zarf = co_await gonder(std::move(yol), std::move(govde), std::move(islemId));
+    co_return KalemOzeti::fromJson(m(azAlan(veri(zarf), "ozet")));
+}
+
+QCoro::Task<TransferDurumSonucu> DepoIstemci::transferDurum(QString durum, qint64 id, bool onayli,
+                                                            QString islemId) {
+    QString yol = QStringLiteral("/depo/transfer-durum");
+    Json govde = durumGovdesi(id, durum, onayli);
+    const Json ham = co_await gonderHam(std::move(yol), std::move(govde), std::move(islemId));
+    co_return durumSonucu(ham);
+}
+
+} // namespace tarvix
