@@ -132,6 +132,12 @@ struct DemoSunucu::Erteleme {
 DemoSunucu::IlkIstekte::IlkIstekte(DemoSunucu &sunucu) : sunucu_(sunucu) {
     sunucu_.erteleme_ = std::make_shared<Erteleme>();
     sunucu_.erteleme_->sunucu = &sunucu_;
+    sunucu_.ertelemeler_.push_back(sunucu_.erteleme_);
+}
+
+void DemoSunucu::ertelenenleriHazirla() {
+    for (const auto &e : ertelemeler_)
+        e->hazirla();
 }
 
 DemoSunucu::IlkIstekte::~IlkIstekte() {

@@ -79,6 +79,9 @@ public:
     // the steps run, in their order, just before the first of those routes answers. A module whose
     // data takes long to make (the warehouse's generated catalogue) is then paid for only by the
     // runs that use it; most stand-ins a test starts never ask for it.
+    // Runs now every load step still waiting for its first request (the program's stand-in does,
+    // so it answers its first pages as fast as the rest; so does a test that times them).
+    void ertelenenleriHazirla();
     class IlkIstekte {
     public:
         explicit IlkIstekte(DemoSunucu &sunucu);
@@ -133,6 +136,7 @@ private:
     std::vector<std::function<void(DemoVeri &)>> yuklenince_;
     struct Erteleme;
     std::shared_ptr<Erteleme> erteleme_; // the IlkIstekte scope being filled, if any
+    std::vector<std::shared_ptr<Erteleme>> ertelemeler_;
     DemoIsleyici ertelenmis(DemoIsleyici isleyici) const;
     OturumDeposu oturumlar_;
     DemoAnahtarlari anahtarlar_;

@@ -49,6 +49,8 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "tarvix-demo-sunucu: %s\n", qUtf8Printable(hata));
         return 1;
     }
+    // The program and the benchmarks meet a stand-in whose first page is as quick as the rest.
+    sunucu.ertelenenleriHazirla();
     // Scripts and tests wait for this line: print it only once listening, and flush it.
     std::fputs(dinliyorSatiri(sunucu.port()).constData(), stdout);
     std::fflush(stdout);

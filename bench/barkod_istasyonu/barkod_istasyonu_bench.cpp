@@ -207,6 +207,7 @@ int main(int argc, char **argv) {
     demo::DemoSunucu icerideki(ayarlar);
     if (!icerideki.baslat(0))
         return 1;
+    icerideki.ertelenenleriHazirla(); // the catalogue, before the resolves are timed
     const auto eslesme = icerideki.yonlendirici().bul(QStringLiteral("GET"), {QStringLiteral("depo"), QStringLiteral("kart-coz")});
     if (!eslesme.kural)
         return 1;

@@ -555,6 +555,19 @@ void TstDemoSunucu::ertelenenYuklemeIlkIstekte() {
     QCOMPARE(olanlar, (QStringList{"hemen", "simdi", "bir", "iki", "kok"}));
     QCOMPARE(iste(QStringLiteral("/gec/a"), true), 200);
     QCOMPARE(olanlar, (QStringList{"hemen", "simdi", "bir", "iki", "kok", "a"}));
+
+    // Made at once on request, and still only once.
+    DemoSunucu t(ayarlar);
+    olanlar.clear();
+    {
+        const DemoSunucu::IlkIstekte ilkIstekte(t);
+        t.yuklenince([&olanlar](DemoVeri &) { olanlar << QStringLiteral("bir"); });
+        t.yol("GET", "/gec/a", yaz("a"), Yetki::Acik);
+    }
+    QVERIFY2(t.baslat(0, &hata), qPrintable(hata));
+    t.ertelenenleriHazirla();
+    t.ertelenenleriHazirla();
+    QCOMPARE(olanlar, QStringList{QStringLiteral("bir")});
 }
 
 void TstDemoSunucu::govdeCozumleme_data() {
