@@ -7,7 +7,7 @@ class QWidget;
 namespace tarvix {
 
 struct DpxBildirimAyari {
-    QString alt;       // optional second line
+    QString alt{};     // optional second line
     bool hata = false; // red accent, stays longer
 };
 

@@ -24,7 +24,7 @@ namespace tarvix {
 struct DpxYaziStili {
     qreal boyut = 0;         // px; 0: the table's size
     int agirlik = 0;         // QFont::Weight; 0: the row's weight
-    QColor renk;             // invalid: the table's colour
+    QColor renk{};           // invalid: the table's colour
     bool mono = false;       // "Consolas" with a little letter spacing, for codes and barcodes
     int enFazlaSatir = 1;    // wraps up to this many lines; the last one ends with an ellipsis
     bool ustuCizili = false; // struck through: an amount that does not count
@@ -58,12 +58,12 @@ struct DpxParca {
     };
     // Drawn as the kit's button (primary or secondary); without an action it does nothing.
     struct Dugme {
-        QString etiket;
-        Ikon simge;
+        QString etiket{};
+        Ikon simge{};
         bool birincil = false;
-        std::function<void()> eylem;
-        QString ipucu;
-        QColor renk; // label and icon of a secondary button; invalid: the button's own
+        std::function<void()> eylem{};
+        QString ipucu{};
+        QColor renk{}; // label and icon of a secondary button; invalid: the button's own
         QMargins ic{14, 7, 14, 7};
     };
     // Clickable text that turns blue under the mouse (the kit's name and link looks).

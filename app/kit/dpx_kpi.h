@@ -17,13 +17,13 @@ class DpxKpi : public QWidget {
     Q_OBJECT
 public:
     struct Ayar {
-        Ikon simge;
-        DpxRenk ton;
-        QString baslik;
-        QString deger;
-        QString birim;
-        std::optional<QColor> degerRengi; // dark when absent
-        std::function<void()> dokun;      // optional: the whole tile is clickable
+        Ikon simge{};
+        DpxRenk ton{};
+        QString baslik{};
+        QString deger{};
+        QString birim{};
+        std::optional<QColor> degerRengi{}; // dark when absent
+        std::function<void()> dokun{};      // optional: the whole tile is clickable
     };
 
     explicit DpxKpi(Ayar ayar, QWidget *ust = nullptr);

@@ -18,10 +18,10 @@ class DpxPill : public QWidget {
     Q_OBJECT
 public:
     struct Veri {
-        QString metin;
-        QColor arka;
-        QColor yazi;
-        Ikon ikon; // empty: no icon
+        QString metin{};
+        QColor arka{};
+        QColor yazi{};
+        Ikon ikon{}; // empty: no icon
     };
 
     explicit DpxPill(Veri veri, QWidget *ust = nullptr);

@@ -94,8 +94,8 @@ struct IstasyonListeleri {
 // A supplier offered for goods in.
 struct CariSecenegi {
     qint64 id = 0;
-    QString ad;
-    QString cariTipi;
+    QString ad{};
+    QString cariTipi{};
 
     static CariSecenegi fromJson(const Json &json);
 };
@@ -103,10 +103,10 @@ struct CariSecenegi {
 // An invoice offered for goods in.
 struct FaturaSecenegi {
     qint64 id = 0;
-    QString faturaNo;
-    QString issueDate;
-    QString cariAd;
-    std::optional<qint64> cariId;
+    QString faturaNo{};
+    QString issueDate{};
+    QString cariAd{};
+    std::optional<qint64> cariId{};
 
     static FaturaSecenegi fromJson(const Json &json);
 };

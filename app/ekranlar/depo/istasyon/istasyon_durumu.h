@@ -69,8 +69,8 @@ IstasyonIstegiNotifier &istasyonIstegiProvider(Kapsayici &kapsayici);
 struct TransferKipi {
     qint64 transferId = 0; // 0 or less: no transfer is open
     bool acik = false;     // the transfer can still take lines
-    std::optional<qint64> cikisDepoId;
-    QString cikisDepoAd;
+    std::optional<qint64> cikisDepoId{};
+    QString cikisDepoAd{};
 };
 
 } // namespace tarvix

@@ -109,13 +109,13 @@ class SayimGovdesi : public QWidget {
     Q_OBJECT
 public:
     struct Eylemler {
-        std::function<void()> okut;
-        std::function<void(qint64, double, QString)> satir;
-        std::function<void(const SayimSatiri &)> duzelt;
-        std::function<void(qint64)> sec;
-        std::function<void(const QString &)> listeSec;
-        std::function<void()> yeniSayim;
-        std::function<void(const QString &, const QString &)> hata;
+        std::function<void()> okut{};
+        std::function<void(qint64, double, QString)> satir{};
+        std::function<void(const SayimSatiri &)> duzelt{};
+        std::function<void(qint64)> sec{};
+        std::function<void(const QString &)> listeSec{};
+        std::function<void()> yeniSayim{};
+        std::function<void(const QString &, const QString &)> hata{};
     };
 
     // okutma: the screen's scan field, placed in the scan card.

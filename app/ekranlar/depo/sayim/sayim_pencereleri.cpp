@@ -72,13 +72,6 @@ private:
     QRgb renk_ = P::mavi600;
 };
 
-DpxPencere *pencereBul(QWidget *w) {
-    for (QWidget *u = w; u; u = u->parentWidget())
-        if (auto *p = qobject_cast<DpxPencere *>(u))
-            return p;
-    return nullptr;
-}
-
 } // namespace
 
 // ---- new count
