@@ -139,7 +139,7 @@ QCoro::Task<Json> FatIstemci::getir(QString yol, Sorgu sorgu, FatUc uc) {
 QCoro::Task<Json> FatIstemci::yaz(QString yol, Json govde, QString kimlik) {
     HttpIstek istek{.yontem = QByteArrayLiteral("POST"), .yol = yol, .govde = std::move(govde)};
     istek.baslikKoy(QByteArrayLiteral("X-Istek-Kimligi"), kimlik.toUtf8());
-    istek.sureler.alim = kYazmaSuresi;
+    istek.sureler.alim = yazmaSuresi_;
     ReddiBildir bildirici = reddiBildir_;
     std::shared_ptr<bool> canli = f1Canli_;
     HttpYanit yanit;

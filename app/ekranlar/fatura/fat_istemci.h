@@ -79,6 +79,9 @@ public:
     explicit FatIstemci(Kapsayici &kapsayici);
     FatIstemci(HttpClient &istemci, ReddiBildir reddiBildir);
 
+    // How long a write waits for its answer (tests shorten it to meet a late answer).
+    void yazmaSuresiAyarla(std::chrono::milliseconds sure) { yazmaSuresi_ = sure; }
+
     // The server is known to serve the newer endpoints.
     bool f1Canli() const { return *f1Canli_; }
     void f1CanliAyarla(bool deger) { *f1Canli_ = deger; }
@@ -109,8 +112,9 @@ public:
     QCoro::Task<FatOnaylarim> onaylarim();
     // Downloads.
     QCoro::Task<FatDosya> belge(qint64 id, QString format, std::shared_ptr<HttpIptal> iptal = {});
-    QCoro::Task<FatDosya> topluIndir(QList<qint64> idler, QString format);
-    QCoro::Task<FatDosya> donemIndir(int ay, QString format, int yil, QString yon);
+    QCoro::Task<FatDosya> topluIndir(QList<qint64> idler, QString format, std::shared_ptr<HttpIptal> iptal = {});
+    QCoro::Task<FatDosya> donemIndir(int ay, QString format, int yil, QString yon,
+                                     std::shared_ptr<HttpIptal> iptal = {});
     // Writes, each with its request id.
     // islem: "iptal", "dene", "gonder" or "taslak"; anything else throws std::invalid_argument
     // naming "islem" before any request.
@@ -128,6 +132,7 @@ public:
 private:
     HttpClient &istemci_;
     ReddiBildir reddiBildir_;
+    std::chrono::milliseconds yazmaSuresi_ = kYazmaSuresi;
     // Shared with the requests under way: a reply that lands after the client went writes here.
     std::shared_ptr<bool> f1Canli_ = std::make_shared<bool>(false);
 };
