@@ -464,8 +464,14 @@ void FatYonetimEkrani::ciz() {
     const bool sinirli = hali_.sinirli;
     bant_->setVisible(sinirli);
     cubuk_->setVisible(hali_.yenileniyor);
-    if (gosterilen_ != o || oncekiSinirli_ != sinirli || kpiYeri_->layout()->count() == 0) {
+    const auto &sayac = onaySayac_.durum();
+    const qint64 onay = sayac.deger && !sayac.hata ? *sayac.deger : 0;
+    const bool yeniOzet = gosterilen_ != o || oncekiSinirli_ != sinirli || kpiYeri_->layout()->count() == 0;
+    if (yeniOzet || onay != gosterilenOnay_) {
+        gosterilenOnay_ = onay;
         seridiKur(o);
+    }
+    if (yeniOzet) {
         kpileriKur(o);
         listeleriKur(o);
         // The chart starts at counts again when it comes back from the limited view.
@@ -482,7 +488,7 @@ void FatYonetimEkrani::ciz() {
 
 void FatYonetimEkrani::seridiKur(const FatOzet &o) {
     temizle(seritYeri_);
-    if (o.bekleyenAdet < 1)
+    if (o.bekleyenAdet < 1 || hali_.sinirli)
         return;
     auto *serit = new BekleyenSeridi(seritYeri_);
     serit->setObjectName(QStringLiteral("fat-bekleyen-seridi"));
@@ -503,8 +509,7 @@ void FatYonetimEkrani::seridiKur(const FatOzet &o) {
     Kapsayici *k = &oturum_;
     dizi->addWidget(new DpxDugme(
         {.etiket = QStringLiteral("Görüntüle"), .eylem = [k] { ekranaGit(*k, kBekleyenRotasi); }}, serit));
-    const auto &sayac = onaySayac_.durum();
-    const qint64 n = sayac.deger && !sayac.hata ? *sayac.deger : 0;
+    const qint64 n = gosterilenOnay_;
     auto *kutu = new DpxDugme({.etiket = n < 1 ? QStringLiteral("Onay Kutusu")
                                                : QStringLiteral("Onay Kutusu (") + QString::number(n) + u')',
                                .birincil = true,

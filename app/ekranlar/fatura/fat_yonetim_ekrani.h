@@ -109,6 +109,7 @@ private:
     FatOnaySayacSaglayici::Izleme onaySayac_;
     FatYonetimHali hali_;
     std::optional<FatOzet> gosterilen_;
+    qint64 gosterilenOnay_ = 0;
     bool ilk_ = true;
     FatYetki eylemYetkisi_{};
     QString eylemImzasi_;
