@@ -8,6 +8,7 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <algorithm>
@@ -116,6 +117,24 @@ void degisti(Json &f) {
     if (once.isValid() && simdi <= once)
         simdi = once.addSecs(1);
     f["guncelleme"] = std8(simdi.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+}
+
+// A note as the user wrote it, with the cancellation records the server added kept after it: those
+// lines are the server's, never the user's to change or drop.
+QString notuYaz(const QString &eski, const QString &gelen) {
+    static const QRegularExpression kSatir(QStringLiteral("\r?\n"));
+    const auto iptalMi = [](const QString &satir) { return satir.trimmed().startsWith(u"[İptal]"); };
+    QStringList yazilan, iptal;
+    for (const QString &satir : gelen.split(kSatir))
+        if (!iptalMi(satir))
+            yazilan << satir;
+    for (const QString &satir : eski.split(kSatir))
+        if (iptalMi(satir))
+            iptal << satir;
+    QString notu = yazilan.join(u'\n').trimmed().left(5000);
+    if (!iptal.isEmpty())
+        notu += (notu.isEmpty() ? QString() : QStringLiteral("\n")) + iptal.join(u'\n');
+    return notu;
 }
 
 // Links every invoice of the same other party (same tax number, or the same title) to the account
@@ -837,7 +856,7 @@ void yazmalariKaydet(DemoSunucu &s, Durum d) {
                    if (!surum.isEmpty() && surum != fMetin(*f, "guncelleme"))
                        return zarfHata(409, QStringLiteral("Fatura siz düzenlerken değişti."),
                                        Json{{"data", {{"kod", "guncel_degil"}}}});
-                   (*f)["notlar"] = std8(jsonMetni(i.alan("notlar")).left(5000));
+                   (*f)["notlar"] = std8(notuYaz(fMetin(*f, "notlar"), jsonMetni(i.alan("notlar"))));
                    degisti(*f);
                    return zarfBasari({{"notlar", (*f)["notlar"]},
                                       {"surum", std8(QString::number(fTam(*f, "surum")))},
