@@ -8,7 +8,6 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_girdi.h"
-#include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
 #include <QHBoxLayout>
@@ -26,13 +25,6 @@ using namespace Tema::Palet;
 
 namespace {
 
-QLabel *yazi(const QString &metin, qreal boyut, QRgb renk, QWidget *ust, QFont::Weight agirlik = QFont::Normal) {
-    auto *e = new QLabel(metin, ust);
-    e->setFont(dpxYazi(boyut, agirlik));
-    e->setWordWrap(true);
-    e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
-    return e;
-}
 
 QProgressBar *inceCubuk(QWidget *ust) {
     auto *c = new QProgressBar(ust);
@@ -69,7 +61,7 @@ public:
         dizi->setSpacing(8);
         auto *metinler = new QVBoxLayout;
         metinler->setSpacing(2);
-        QLabel *ad = yazi(a.ad.isEmpty() ? QStringLiteral("Cari #") + QString::number(a.id) : a.ad, 13, gri900, this,
+        QLabel *ad = fatYazi(a.ad.isEmpty() ? QStringLiteral("Cari #") + QString::number(a.id) : a.ad, 13, gri900, this,
                           QFont::DemiBold);
         ad->setWordWrap(false);
         metinler->addWidget(ad);
@@ -79,7 +71,7 @@ public:
         if (!a.tipEtiketi.isEmpty())
             alt << a.tipEtiketi;
         if (!alt.isEmpty())
-            metinler->addWidget(yazi(alt.join(QStringLiteral(" · ")), 11.5, gri500, this));
+            metinler->addWidget(fatYazi(alt.join(QStringLiteral(" · ")), 11.5, gri500, this));
         dizi->addLayout(metinler, 1);
         isaret_ = new IkonEtiketi(Ikon{0xf00c}, 13, QColor(mavi600), this);
         dizi->addWidget(isaret_);
@@ -148,7 +140,7 @@ FatCariBaglaPenceresi::FatCariBaglaPenceresi(Kapsayici &oturum, qint64 id, QStri
     listeDizi_->setContentsMargins(0, 0, 0, 0);
     listeDizi_->setSpacing(6);
     dizi->addWidget(liste_);
-    bos_ = yazi(QString(), 12.5, gri400, this);
+    bos_ = fatYazi(QString(), 12.5, gri400, this);
     bos_->setAlignment(Qt::AlignCenter);
     bos_->setObjectName(QStringLiteral("fat-cari-bos"));
     dizi->addWidget(bos_);
@@ -330,13 +322,13 @@ FatCariEkleBaglaPenceresi::FatCariEkleBaglaPenceresi(Kapsayici &oturum, qint64 i
                           this);
     unvan_->setObjectName(QStringLiteral("fat-cari-unvan"));
     dizi->addWidget(unvan_);
-    unvanHatasi_ = yazi(QString(), 11.5, kirmizi600, this);
+    unvanHatasi_ = fatYazi(QString(), 11.5, kirmizi600, this);
     dizi->addWidget(unvanHatasi_);
     dizi->addWidget(new DpxEtiket(QStringLiteral("VKN / TCKN"), false, this));
     vkn_ = new DpxGirdi({.metin = yalnizRakam(vkn), .ipucu = QStringLiteral("10 ya da 11 hane"), .sayisal = true}, this);
     vkn_->setObjectName(QStringLiteral("fat-cari-vkn"));
     dizi->addWidget(vkn_);
-    vknHatasi_ = yazi(QString(), 11.5, kirmizi600, this);
+    vknHatasi_ = fatYazi(QString(), 11.5, kirmizi600, this);
     dizi->addWidget(vknHatasi_);
     dizi->addWidget(new FatNot(kFatCariEkleNotu, QStringLiteral("bilgi"), this));
     notlariEkle();

@@ -16,10 +16,11 @@ namespace tarvix {
 namespace {
 
 // One page of the filter, with the reads' retries, appended to what came before.
+// "İptal" throws iptal, which ends the read under way.
 QCoro::Task<> sayfaOku(FatIstemci *istemci, FatListeSorgusu sorgu, int sayfa, FatBekleme bekle,
-                       std::shared_ptr<QList<FatSatir>> toplanan) {
-    std::function<QCoro::Task<FatSayfa>()> oku = [istemci, sorgu, sayfa] {
-        return istemci->liste(sorgu, kFatCsvSayfasi, false, sayfa);
+                       std::shared_ptr<QList<FatSatir>> toplanan, std::shared_ptr<HttpIptal> iptal) {
+    std::function<QCoro::Task<FatSayfa>()> oku = [istemci, sorgu, sayfa, iptal] {
+        return istemci->liste(sorgu, kFatCsvSayfasi, false, sayfa, iptal);
     };
     const FatSayfa s = co_await fatOkumaTekrarli<FatSayfa>(std::move(oku), std::move(bekle));
     *toplanan << s.satirlar;
@@ -78,8 +79,8 @@ QCoro::Task<> fatCsvDisaAktar(QWidget *baglam, Kapsayici &oturum, FatListeSorgus
         const int sayfalar = int((n + kFatCsvSayfasi - 1) / kFatCsvSayfasi);
         auto toplanan = std::make_shared<QList<FatSatir>>();
         FatIstemci *istemci = &fatIstemciProvider(oturum);
-        FatSiraliAdim adim = [istemci, sorgu, bekle, toplanan](int i, std::shared_ptr<HttpIptal>) {
-            return sayfaOku(istemci, sorgu, i + 1, bekle, toplanan);
+        FatSiraliAdim adim = [istemci, sorgu, bekle, toplanan](int i, std::shared_ptr<HttpIptal> iptal) {
+            return sayfaOku(istemci, sorgu, i + 1, bekle, toplanan, std::move(iptal));
         };
         std::function<QString(int)> etiket = [](int i) { return QStringLiteral("Sayfa ") + QString::number(i + 1); };
         const QString baslik = QStringLiteral("CSV hazırlanıyor");

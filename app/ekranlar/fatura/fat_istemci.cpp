@@ -117,8 +117,8 @@ QString FatIstemci::yetenekIcin(const QString &yontemsizYol, const QString &yont
     return QStringLiteral("invoices.update");
 }
 
-QCoro::Task<Json> FatIstemci::getir(QString yol, Sorgu sorgu, FatUc uc) {
-    HttpIstek istek{.yol = yol, .sorgu = std::move(sorgu)};
+QCoro::Task<Json> FatIstemci::getir(QString yol, Sorgu sorgu, FatUc uc, std::shared_ptr<HttpIptal> iptal) {
+    HttpIstek istek{.yol = yol, .sorgu = std::move(sorgu), .iptal = std::move(iptal)};
     istek.sureler.alim = kOkumaSuresi;
     // The client may go with its session while the request runs: after the wait only copies are
     // used.

@@ -89,8 +89,9 @@ public:
     // The right key a request needs.
     static QString yetenekIcin(const QString &yol, const QString &yontem);
 
-    // The reply's "data" object.
-    QCoro::Task<Json> getir(QString yol, Sorgu sorgu = {}, FatUc uc = FatUc::yeni);
+    // The reply's "data" object. A thrown iptal ends it as cancelled.
+    QCoro::Task<Json> getir(QString yol, Sorgu sorgu = {}, FatUc uc = FatUc::yeni,
+                            std::shared_ptr<HttpIptal> iptal = {});
     // The reply's "data" object with "_mesaj" (the server's message when data has none).
     QCoro::Task<Json> yaz(QString yol, Json govde, QString kimlik);
     // A file: POST with govde when given, else GET with sorgu. A thrown iptal ends it as cancelled.
@@ -98,7 +99,8 @@ public:
                                 std::shared_ptr<HttpIptal> iptal = {});
 
     // Reads.
-    QCoro::Task<FatSayfa> liste(FatListeSorgusu sorgu, int limit, bool ekler = true, int sayfa = 1);
+    QCoro::Task<FatSayfa> liste(FatListeSorgusu sorgu, int limit, bool ekler = true, int sayfa = 1,
+                                std::shared_ptr<HttpIptal> iptal = {});
     QCoro::Task<FatDetay> detay(qint64 id);
     QCoro::Task<FatOzet> ozet();
     QCoro::Task<FatSecenekler> secenekler();

@@ -33,12 +33,14 @@ Json idListesi(const QList<qint64> &idler) {
 
 } // namespace
 
-QCoro::Task<FatSayfa> FatIstemci::liste(FatListeSorgusu sorgu, int limit, bool ekler, int sayfa) {
+QCoro::Task<FatSayfa> FatIstemci::liste(FatListeSorgusu sorgu, int limit, bool ekler, int sayfa,
+                                        std::shared_ptr<HttpIptal> iptal) {
     const int boyut = std::clamp(limit, 1, 200);
     const bool ilk = ekler && sayfa == 1;
     FatIstemci::Sorgu parametreler = sorguya(sorgu.sorgu(sayfa, boyut, ilk, ilk));
     std::shared_ptr<bool> canli = f1Canli_;
-    const Json veri = co_await getir(QStringLiteral("/faturalar"), std::move(parametreler), FatUc::eski);
+    const Json veri =
+        co_await getir(QStringLiteral("/faturalar"), std::move(parametreler), FatUc::eski, std::move(iptal));
     FatSayfa s = FatSayfa::json(veri, boyut);
     if (s.sayfaSayisiVar)
         *canli = true;

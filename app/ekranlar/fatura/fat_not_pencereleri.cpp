@@ -11,7 +11,6 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
-#include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
 #include <QHBoxLayout>
@@ -29,13 +28,6 @@ using namespace Tema::Palet;
 
 namespace {
 
-QLabel *yazi(const QString &metin, qreal boyut, QRgb renk, QWidget *ust, QFont::Weight agirlik = QFont::Normal) {
-    auto *e = new QLabel(metin, ust);
-    e->setFont(dpxYazi(boyut, agirlik));
-    e->setWordWrap(true);
-    e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
-    return e;
-}
 
 // The read-back of an unclear note write: the invoice's note holds what was sent.
 QCoro::Task<bool> notDogrula(FatIstemci *istemci, qint64 id, QString gonderilen) {
@@ -76,7 +68,7 @@ public:
         daire_ = new IkonEtiketi(Ikon{0xf111, IkonStili::Cizgi}, 14, QColor(gri400), this);
         dizi->addWidget(daire_);
         if (tip.kod.isEmpty())
-            dizi->addWidget(yazi(tip.etiket, 12.5, gri500, this));
+            dizi->addWidget(fatYazi(tip.etiket, 12.5, gri500, this));
         else
             dizi->addWidget(new FatRozet(FatRozet::stokTipi(tip.kod, tip.etiket), this));
         dizi->addStretch(1);
@@ -138,8 +130,8 @@ FatNotPenceresi::FatNotPenceresi(Kapsayici &oturum, qint64 id, QString faturaNo,
     auto *ik = new QVBoxLayout(iptalKutusu_);
     ik->setContentsMargins(0, 0, 0, 0);
     ik->setSpacing(4);
-    ik->addWidget(yazi(QStringLiteral("İptal kayıtları (değiştirilemez)"), 11.5, gri500, iptalKutusu_, QFont::DemiBold));
-    iptalMetni_ = yazi(QString(), 12, gri600, iptalKutusu_);
+    ik->addWidget(fatYazi(QStringLiteral("İptal kayıtları (değiştirilemez)"), 11.5, gri500, iptalKutusu_, QFont::DemiBold));
+    iptalMetni_ = fatYazi(QString(), 12, gri600, iptalKutusu_);
     iptalMetni_->setObjectName(QStringLiteral("fat-not-iptal"));
     iptalMetni_->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 6px; padding: 8px;")
                                    .arg(Tema::stilRengi(gri600), Tema::stilRengi(gri100)));
@@ -387,10 +379,10 @@ FatNotKarti::FatNotKarti(Kapsayici &oturum, Ayar ayar, QWidget *ust)
         auto *satir = new QHBoxLayout;
         satir->setSpacing(6);
         satir->addWidget(new IkonEtiketi(Ikon{0xf023}, 10, QColor(gri400), govde), 0, Qt::AlignTop);
-        satir->addWidget(yazi(s, 12, gri500, govde), 1);
+        satir->addWidget(fatYazi(s, 12, gri500, govde), 1);
         dizi->addLayout(satir);
     }
-    metin_ = yazi(QString(), 13, gri800, govde);
+    metin_ = fatYazi(QString(), 13, gri800, govde);
     metin_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     dizi->addWidget(metin_);
 

@@ -6,7 +6,6 @@
 #include "app/ekranlar/fatura/fat_yazma.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
-#include "app/kit/dpx_yazi.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -18,13 +17,6 @@ using namespace Tema::Palet;
 
 namespace {
 
-QLabel *yazi(const QString &metin, qreal boyut, QRgb renk, QWidget *ust) {
-    auto *e = new QLabel(metin, ust);
-    e->setFont(dpxYazi(boyut));
-    e->setWordWrap(true);
-    e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
-    return e;
-}
 
 // An unclear delete is settled by reading the invoice: still there is no, a 404 for it is yes,
 // any other failure leaves it open.
@@ -55,7 +47,7 @@ FatSilPenceresi::FatSilPenceresi(Kapsayici &oturum, qint64 id, QString faturaNo,
                         ust),
       id_(id), no_(std::move(faturaNo)) {
     setObjectName(QStringLiteral("fat-sil-penceresi"));
-    govdeDizi()->addWidget(yazi(metin(id_, no_), 13, gri700, this));
+    govdeDizi()->addWidget(fatYazi(metin(id_, no_), 13, gri700, this));
     notlariEkle();
 }
 
@@ -154,8 +146,8 @@ FatTopluSilPenceresi::FatTopluSilPenceresi(Kapsayici &oturum, qint64 sinir, QLis
     if (m > 0)
         dugmeler().ana->setEtiket(QString::number(m) + QStringLiteral(" faturayı sil"));
     QVBoxLayout *dizi = govdeDizi();
-    dizi->addWidget(yazi(sayim_.metin(), 13, gri700, this));
-    dizi->addWidget(yazi(QStringLiteral("Silinen faturaların dosyaları da silinir. Geri alınamaz."), 11.5, gri500,
+    dizi->addWidget(fatYazi(sayim_.metin(), 13, gri700, this));
+    dizi->addWidget(fatYazi(QStringLiteral("Silinen faturaların dosyaları da silinir. Geri alınamaz."), 11.5, gri500,
                          this));
     if (m == 0)
         dizi->addWidget(new FatNot(

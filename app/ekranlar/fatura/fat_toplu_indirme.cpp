@@ -18,7 +18,6 @@
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_secici.h"
-#include "app/kit/dpx_yazi.h"
 #include "app/tarvix_shared/core/api/http_iptal.h"
 
 #include <QDir>
@@ -38,13 +37,6 @@ using namespace Tema::Palet;
 
 namespace {
 
-QLabel *yazi(const QString &metin, qreal boyut, QRgb renk, QWidget *ust) {
-    auto *e = new QLabel(metin, ust);
-    e->setFont(dpxYazi(boyut));
-    e->setWordWrap(true);
-    e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
-    return e;
-}
 
 const QString kEksikAlt = QStringLiteral("ZIP'teki _eksik.txt dosyasına bakın.");
 
@@ -92,9 +84,9 @@ FatSiraliIsPenceresi::FatSiraliIsPenceresi(FatSiraliAdim adim, int adet, std::fu
     cubuk_->setTextVisible(false);
     cubuk_->setFixedHeight(6);
     dizi->addWidget(cubuk_);
-    satir_ = yazi(QString(), 12.5, gri700, this);
+    satir_ = fatYazi(QString(), 12.5, gri700, this);
     dizi->addWidget(satir_);
-    hata_ = yazi(QString(), 12, kirmizi600, this);
+    hata_ = fatYazi(QString(), 12, kirmizi600, this);
     dizi->addWidget(hata_);
     iptal_ = new DpxDugme({.etiket = QStringLiteral("İptal")});
     iptal_->setObjectName(QStringLiteral("fat-sirali-iptal"));
@@ -391,6 +383,7 @@ FatDonemZipPenceresi::FatDonemZipPenceresi(Kapsayici &oturum, QString yon, QDate
     dizi->addWidget(cubuk_);
     hata_ = new FatNot(QString(), QStringLiteral("hata"), this);
     hata_->setObjectName(QStringLiteral("fat-donem-hata"));
+    hata_->hide();
     dizi->addWidget(hata_);
 
     kapat_ = new DpxDugme({.etiket = QStringLiteral("Kapat")});

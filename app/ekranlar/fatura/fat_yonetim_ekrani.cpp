@@ -17,7 +17,6 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
-#include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -44,12 +43,6 @@ const QString kSinirliMetni = QStringLiteral("Yalnız fatura sayıları gösteri
                                              "faturalar ve grafik sunucu güncellenince görünür.");
 constexpr int kYanYanaEsigi = 860;
 
-QLabel *yazi(const QString &metin, qreal boyut, QRgb renk, QWidget *ust, QFont::Weight agirlik = QFont::Normal) {
-    auto *e = new QLabel(metin, ust);
-    e->setFont(dpxYazi(boyut, agirlik));
-    e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
-    return e;
-}
 
 void temizle(QWidget *w) {
     while (QLayoutItem *o = w->layout()->takeAt(0)) {
@@ -73,21 +66,21 @@ public:
         dizi->setSpacing(10);
         auto *sol = new QVBoxLayout;
         sol->setSpacing(2);
-        QLabel *taraf = yazi(QString(), 13, gri900, this, QFont::DemiBold);
+        QLabel *taraf = fatYazi(QString(), 13, gri900, this, QFont::DemiBold, false);
         taraf->setMinimumWidth(1);
         const QString ad = f.karsiTaraf.isEmpty() ? QStringLiteral("—") : f.karsiTaraf;
         taraf->setText(ad);
         taraf->setToolTip(ad);
         taraf_ = taraf;
         sol->addWidget(taraf);
-        sol->addWidget(yazi(crTarih(f.tarih) + QStringLiteral(" · ") +
+        sol->addWidget(fatYazi(crTarih(f.tarih) + QStringLiteral(" · ") +
                                 (f.faturaNo.isEmpty() ? QStringLiteral("—") : f.faturaNo),
-                            11.5, gri500, this));
+                            11.5, gri500, this, QFont::Normal, false));
         dizi->addLayout(sol, 1);
         auto *sag = new QVBoxLayout;
         sag->setSpacing(3);
-        QLabel *tutar = yazi(f.tutar == 0 ? QStringLiteral("—") : crSayi(f.tutar, 2) + u' ' + paraSimgesi(f.paraBirimi),
-                             13, gri900, this, QFont::DemiBold);
+        QLabel *tutar = fatYazi(f.tutar == 0 ? QStringLiteral("—") : crSayi(f.tutar, 2) + u' ' + paraSimgesi(f.paraBirimi),
+                             13, gri900, this, QFont::DemiBold, false);
         tutar->setAlignment(Qt::AlignRight);
         sag->addWidget(tutar);
         sag->addWidget(new FatRozet(FatRozet::durum(f.durum), this), 0, Qt::AlignRight);
@@ -186,7 +179,7 @@ FatKontorCipi::FatKontorCipi(Kapsayici &oturum, QWidget *ust)
     dizi->setSpacing(6);
     simge_ = new IkonEtiketi(Ikon{0xf51e}, 12, QColor(amber700), this);
     dizi->addWidget(simge_);
-    etiket_ = yazi(QString(), 12, amber800, this, QFont::DemiBold);
+    etiket_ = fatYazi(QString(), 12, amber800, this, QFont::DemiBold, false);
     dizi->addWidget(etiket_);
     QPointer<FatKontorCipi> ben(this);
     const auto yenile = [ben] {
@@ -500,7 +493,7 @@ void FatYonetimEkrani::seridiKur(const FatOzet &o) {
     if (!o.bekleyenTutar.isEmpty())
         metin += QStringLiteral(" — toplam <b>") + fatParaMetni(o.bekleyenTutar).toHtmlEscaped() + QStringLiteral("</b>");
     metin += u'.';
-    QLabel *l = yazi(QString(), 13, amber800, serit);
+    QLabel *l = fatYazi(QString(), 13, amber800, serit);
     l->setTextFormat(Qt::RichText);
     l->setWordWrap(true);
     l->setText(metin);
@@ -571,7 +564,7 @@ QWidget *FatYonetimEkrani::sonListe(const QString &baslik, const QString &bos, c
     dizi->setContentsMargins(0, 4, 0, 6);
     dizi->setSpacing(0);
     if (faturalar.isEmpty()) {
-        QLabel *l = yazi(bos, 12.5, gri400, govde);
+        QLabel *l = fatYazi(bos, 12.5, gri400, govde, QFont::Normal, false);
         l->setAlignment(Qt::AlignCenter);
         l->setMinimumHeight(90);
         dizi->addWidget(l);

@@ -307,8 +307,9 @@ bool icerir(const QString &metin, const QString &aranan) {
     return aranan.isEmpty() || metin.contains(aranan, Qt::CaseInsensitive);
 }
 
-// Whether the invoice passes the list's filters.
-bool uyar(const Json &f, const DemoIstek &i) {
+// Whether the invoice passes the list's filters; cipsiz leaves out the chips' own (the document
+// type of the outgoing list, the approval state of the incoming one), which their counters ignore.
+bool uyar(const Json &f, const DemoIstek &i, bool cipsiz = false) {
     const auto q = [&i](const char *k) {
         return i.sorguDegeri(QString::fromLatin1(k)).trimmed();
     };
@@ -325,11 +326,11 @@ bool uyar(const Json &f, const DemoIstek &i) {
          !(q("durum") == u"IPTAL" && fMetin(f, "status_code") == u"305")) ||
         (!q("kaynak").isEmpty() && fMetin(f, "kaynak") != q("kaynak")))
         return false;
-    if (const QString cip = q("tip_cipi");
-        !cip.isEmpty() && fMetin(f, "belge_tipi") != (cip == u"efatura" ? u"EINVOICE" : u"EARCHIVE"))
+    if (const QString cip = q("tip_cipi"); !cipsiz && !cip.isEmpty() &&
+                                           fMetin(f, "belge_tipi") != (cip == u"efatura" ? u"EINVOICE" : u"EARCHIVE"))
         return false;
     if (const QString onay = q("onay");
-        !onay.isEmpty() && (!f.contains("onay") || fMetin(f["onay"], "durum") != onay))
+        !cipsiz && !onay.isEmpty() && (!f.contains("onay") || fMetin(f["onay"], "durum") != onay))
         return false;
     if (const qint64 cari = q("cari_id").toLongLong(); cari > 0 && fTam(f, "cari_id") != cari)
         return false;
@@ -380,7 +381,25 @@ DemoYanit listeYanit(DemoVeri &veri, const FaturaDurumu &d, const DemoIstek &i) 
     if (i.sorguDegeri(QStringLiteral("sayac")) == u"1") {
         for (const Json *f : secilen)
             gecersizAdet += gecersiz(*f);
-        veriJson["sayaclar"] = {{"gelen", gelen}, {"giden", giden}, {"durum", {{"gecersiz", gecersizAdet}}}};
+        // The chips' counters: the filter without the chip's own choice.
+        Json cipler{{"tumu", 0}, {"efatura", 0}, {"earsiv", 0}, {"PENDING", 0}, {"APPROVED", 0}, {"REJECTED", 0}};
+        const auto say = [&cipler](const char *k) { cipler[k] = cipler[k].get<qint64>() + 1; };
+        for (const Json &f : liste(veri)) {
+            if (!uyar(f, i, true))
+                continue;
+            say("tumu");
+            if (f["belge_tipi"] == "EINVOICE")
+                say("efatura");
+            else if (f["belge_tipi"] == "EARCHIVE")
+                say("earsiv");
+            if (f.contains("onay") && f["onay"].is_object()) {
+                const std::string durum = f["onay"].value("durum", "");
+                if (durum == "PENDING" || durum == "APPROVED" || durum == "REJECTED")
+                    say(durum.c_str());
+            }
+        }
+        veriJson["sayaclar"] = {
+            {"gelen", gelen}, {"giden", giden}, {"cipler", cipler}, {"durum", {{"gecersiz", gecersizAdet}}}};
     }
     if (i.sorguDegeri(QStringLiteral("toplam")) == u"1") {
         Json para = Json::object();

@@ -20,6 +20,7 @@
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/ekranlar/fatura/fat_pencere_denetimi.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -39,34 +40,11 @@ template <class T> std::shared_ptr<std::optional<T>> baslat(QCoro::Task<T> gorev
     return s;
 }
 
-QStringList toastlar(const QWidget &w) {
-    QStringList l;
-    for (const ToastKarti *k : w.findChildren<ToastKarti *>())
-        l << k->toast().mesaj + u'|' + k->toast().alt;
-    return l;
-}
-
 template <class T> T *acik(const QWidget &pencere) {
     for (T *p : pencere.findChildren<T *>())
         if (p->isVisible())
             return p;
     return nullptr;
-}
-
-// The plain question open over a dialog, or null.
-FatPencereKabugu *soru(const QWidget &pencere) {
-    for (FatPencereKabugu *k : pencere.findChildren<FatPencereKabugu *>(QStringLiteral("fat-onay")))
-        if (k->isVisible())
-            return k;
-    return nullptr;
-}
-
-// Presses the question's button of that label.
-void soruyuYanitla(const QWidget &pencere, const QString &etiket) {
-    if (FatPencereKabugu *k = soru(pencere))
-        for (DpxDugme *b : k->findChildren<DpxDugme *>())
-            if (b->etiket() == etiket)
-                b->click();
 }
 
 FatListeSorgusu tumu(const QString &yon) {
@@ -182,7 +160,7 @@ private Q_SLOTS:
         QVERIFY(p->mesgul() && !p->kabuk()->kapanabilir());
         QTRY_VERIFY_WITH_TIMEOUT(sonuc->has_value(), 10000);
         QVERIFY(**sonuc);
-        QVERIFY(toastlar(d.pencere).contains(QStringLiteral("Not kaydedildi (doğrulandı)|TST2024000000042")));
+        QVERIFY(fatToastlar(d.pencere).contains(QStringLiteral("Not kaydedildi (doğrulandı)|TST2024000000042")));
         QVERIFY(d.o.istekler.contains(QStringLiteral("GET /api/mobile/faturalar/42")));
         QCOMPARE(bekle(d.istemci().detay(42)).notlar, QStringLiteral("Yeni not\n[İptal] 01.01.2024 iptal kaydı"));
 
@@ -200,7 +178,7 @@ private Q_SLOTS:
         p->kaydet();
         QCOMPARE(p->kimlik().kimlik(), kimlik);
         QTRY_VERIFY(sonuc->has_value());
-        QVERIFY(toastlar(d.pencere).contains(QStringLiteral("Not kaydedildi|TST2024000000042")));
+        QVERIFY(fatToastlar(d.pencere).contains(QStringLiteral("Not kaydedildi|TST2024000000042")));
         // The server took that id: the same content under it comes back as a repetition.
         QVERIFY(bekle(d.istemci().notKaydet(42, QStringLiteral("İkinci not"), kimlik, s.guncelleme)).tekrar);
 
@@ -213,7 +191,7 @@ private Q_SLOTS:
         p->alan()->metinAyarla(QStringLiteral("Üçüncü not"));
         p->kaydet();
         QTRY_VERIFY(sonuc->has_value());
-        QVERIFY(toastlar(d.pencere).contains(QStringLiteral("Not kaydedildi (doğrulandı)|TST2024000000042")));
+        QVERIFY(fatToastlar(d.pencere).contains(QStringLiteral("Not kaydedildi (doğrulandı)|TST2024000000042")));
         const Json sonra = bekle(d.istemci().getir(QStringLiteral("/faturalar/42")))["surum"];
         QCOMPARE(std::stoll(sonra.get<std::string>()), std::stoll(once.get<std::string>()) + 1);
     }
@@ -274,7 +252,7 @@ private Q_SLOTS:
         QVERIFY(p->dugmeler().ana->isEnabled());
         p->dugmeler().ana->click();
         QTRY_VERIFY(sonuc->has_value() && **sonuc);
-        QVERIFY(toastlar(d.pencere).contains(QStringLiteral("Fatura sınıflandırıldı|TST2024000000042 · Hammadde & Üretim")));
+        QVERIFY(fatToastlar(d.pencere).contains(QStringLiteral("Fatura sınıflandırıldı|TST2024000000042 · Hammadde & Üretim")));
         QCOMPARE(d.satir(42).stokTipi, QStringLiteral("hammadde"));
 
         sonuc = baslat(fatKategoriPenceresi(&d.pencere, *d.o.oturum, 42, s.faturaNo, QStringLiteral("gelen"),
@@ -284,7 +262,7 @@ private Q_SLOTS:
         p->sec(QString());
         p->kaydet();
         QTRY_VERIFY(sonuc->has_value() && **sonuc);
-        QVERIFY(toastlar(d.pencere).contains(QStringLiteral("Kategori kaldırıldı|TST2024000000042")));
+        QVERIFY(fatToastlar(d.pencere).contains(QStringLiteral("Kategori kaldırıldı|TST2024000000042")));
         QCOMPARE(d.satir(42).stokTipi, QString());
     }
 
@@ -318,14 +296,14 @@ private Q_SLOTS:
         QVERIFY(p->listelenen().size() > 1);
 
         p->dugmeler().ana->click();
-        QTRY_VERIFY(soru(d.pencere));
-        QCOMPARE(soru(d.pencere)->baslik(),
+        QTRY_VERIFY(fatSoru(d.pencere));
+        QCOMPARE(fatSoru(d.pencere)->baslik(),
                  QStringLiteral("«") + s.cari.eslesen->ad + QStringLiteral("» carisine bağlansın mı?"));
-        QTRY_VERIFY(QApplication::focusWidget() &&
-                    static_cast<DpxDugme *>(QApplication::focusWidget())->etiket() == u"Vazgeç");
-        soruyuYanitla(d.pencere, QStringLiteral("Bağla"));
+        QTRY_VERIFY(qobject_cast<DpxDugme *>(QApplication::focusWidget()) &&
+                    qobject_cast<DpxDugme *>(QApplication::focusWidget())->etiket() == u"Vazgeç");
+        fatSoruyuYanitla(d.pencere, QStringLiteral("Bağla"));
         QTRY_VERIFY(sonuc->has_value() && **sonuc);
-        const QStringList t = toastlar(d.pencere);
+        const QStringList t = fatToastlar(d.pencere);
         const auto bulunan = std::find_if(t.begin(), t.end(), [](const QString &x) { return x.startsWith(u"Cari bağlandı|"); });
         QVERIFY(bulunan != t.end());
         QVERIFY2(bulunan->contains(QStringLiteral(" fatura bağlandı")), qPrintable(*bulunan));
@@ -354,23 +332,23 @@ private Q_SLOTS:
         QCOMPARE(p->vkn()->metin(), QStringLiteral("123456789"));
         p->kaydet();
         QCOMPARE(p->alanHatasi(QStringLiteral("vkn")), QStringLiteral("VKN 10, TCKN 11 haneli olmalı."));
-        QVERIFY(!soru(d.pencere));
+        QVERIFY(!fatSoru(d.pencere));
 
         p->unvan()->setMetin(QString(201, u'A'));
         p->vkn()->setMetin(QStringLiteral("987.654.321.0"));
         p->kaydet();
-        QTRY_VERIFY(soru(d.pencere));
-        soruyuYanitla(d.pencere, QStringLiteral("Oluştur ve bağla"));
+        QTRY_VERIFY(fatSoru(d.pencere));
+        fatSoruyuYanitla(d.pencere, QStringLiteral("Oluştur ve bağla"));
         QTRY_COMPARE(p->alanHatasi(QStringLiteral("unvan")), QStringLiteral("Ünvan en çok 200 karakter olabilir."));
         QCOMPARE(p->hata(), QStringLiteral("Girilen bilgileri kontrol edin."));
         QCOMPARE(p->alanHatasi(QStringLiteral("vkn")), QString());
 
         p->unvan()->setMetin(QStringLiteral("Deneme Tedarik Ltd."));
         p->kaydet();
-        QTRY_VERIFY(soru(d.pencere));
-        soruyuYanitla(d.pencere, QStringLiteral("Oluştur ve bağla"));
+        QTRY_VERIFY(fatSoru(d.pencere));
+        fatSoruyuYanitla(d.pencere, QStringLiteral("Oluştur ve bağla"));
         QTRY_VERIFY(sonuc->has_value() && **sonuc);
-        QVERIFY(toastlar(d.pencere).join(u'\n').contains(QStringLiteral("Cari oluşturuldu ve bağlandı|Deneme Tedarik Ltd.")));
+        QVERIFY(fatToastlar(d.pencere).join(u'\n').contains(QStringLiteral("Cari oluşturuldu ve bağlandı|Deneme Tedarik Ltd.")));
         QCOMPARE(bekle(d.istemci().detay(s.id)).cari.bagli->ad, QStringLiteral("Deneme Tedarik Ltd."));
     }
 
@@ -389,7 +367,7 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(p->dugmeler().vazgec));
         p->dugmeler().ana->click();
         QTRY_VERIFY(sonuc->has_value() && **sonuc);
-        QVERIFY(toastlar(d.pencere).contains(QStringLiteral("Fatura silindi (doğrulandı)|") + s.faturaNo));
+        QVERIFY(fatToastlar(d.pencere).contains(QStringLiteral("Fatura silindi (doğrulandı)|") + s.faturaNo));
         QCOMPARE(d.o.istekler.count(QStringLiteral("POST /api/mobile/faturalar/%1/sil").arg(s.id)), 1);
         QCOMPARE(FatSilPenceresi::metin(7, QString()),
                  QStringLiteral("Fatura #7 kalıcı olarak silinir, dosyası da silinir. Geri alınamaz."));
@@ -456,7 +434,49 @@ private Q_SLOTS:
         QCOMPARE(sunucu.istekSayisi("POST", QStringLiteral("/api/mobile/faturalar/toplu-sil")), 1);
         const AlinanIstek istek = sunucu.istekler("POST", QStringLiteral("/api/mobile/faturalar/toplu-sil")).first();
         QCOMPARE(nlohmann::ordered_json::parse(istek.govde.toStdString())["ids"], nlohmann::ordered_json({1, 2, 3}));
-        QVERIFY(toastlar(pencere).contains(QStringLiteral("2 fatura silindi|1 fatura 'Ödendi' kaydı nedeniyle atlandı")));
+        QVERIFY(fatToastlar(pencere).contains(QStringLiteral("2 fatura silindi|1 fatura 'Ödendi' kaydı nedeniyle atlandı")));
+    }
+
+    // The detail's note card: cancellation lines alone show no "Not yok."; a card taken away while
+    // its write runs still has the invoice screens reloaded and the outcome told on its page.
+    void notKarti() {
+        GeciciVeriKlasoru gecici;
+        BetikliSunucu sunucu;
+        AuthOrtami auth{sunucu.url(QStringLiteral("/api/mobile"))};
+        sunucu.yanitla("POST", QStringLiteral("/api/mobile/faturalar/9/not"),
+                       Yanit::zarf(200, true, QStringLiteral("Not kaydedildi."), {{"notlar", "Yeni"}, {"tekrar", false}})
+                           .gecikmeli(300));
+        QWidget pencere;
+        pencere.resize(1100, 700);
+        pencere.show();
+        FatNotKarti::Ayar ayar;
+        ayar.detay.id = 9;
+        ayar.detay.faturaNo = QStringLiteral("A-9");
+        ayar.detay.notlar = QStringLiteral("  [İptal] 01.02.2024 iptal edildi");
+        ayar.detay.teknik.guncelleme = QStringLiteral("2024-02-01 10:00:00");
+        ayar.duzenlenebilir = true;
+        QList<bool> mesgul;
+        ayar.mesgul = [&mesgul](bool m) { mesgul << m; };
+        auto *kart = new FatNotKarti(auth.kapsayici, ayar, &pencere);
+        kart->show();
+        QCOMPARE(kart->gosterilen(), QString());
+        kart->duzenleBaglantisi()->click();
+        QVERIFY(kart->duzenleniyor());
+        QCOMPARE(kart->alan()->metin(), QString());
+        kart->alan()->metinAyarla(QStringLiteral("Yeni"));
+        const int once = fatTazelemeProvider(auth.kapsayici).deger();
+        kart->kaydet();
+        QVERIFY(kart->mesgul());
+        delete kart;
+        QTRY_VERIFY(fatToastlar(pencere).contains(QStringLiteral("Not kaydedildi|A-9")));
+        QCOMPARE(fatTazelemeProvider(auth.kapsayici).deger(), once + 1);
+        QCOMPARE(mesgul, (QList<bool>{true, false}));
+        const AlinanIstek istek = sunucu.istekler("POST", QStringLiteral("/api/mobile/faturalar/9/not")).first();
+        QCOMPARE(istek.json(), nlohmann::ordered_json({{"notlar", "Yeni"}, {"surum", "2024-02-01 10:00:00"}}));
+
+        ayar.detay.notlar.clear();
+        FatNotKarti bos(auth.kapsayici, ayar, &pencere);
+        QCOMPARE(bos.gosterilen(), QStringLiteral("Not yok."));
     }
 
     // Pressed again after an unclear outcome the same content carries the same request id; one

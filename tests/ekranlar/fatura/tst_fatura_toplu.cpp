@@ -21,6 +21,7 @@
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/ekranlar/fatura/fat_pencere_denetimi.h"
 
 #include <QAction>
 #include <QDir>
@@ -50,13 +51,6 @@ QCoro::Task<std::optional<QString>> hazir(std::optional<QString> yol) {
     co_return yol;
 }
 
-QStringList toastlar(const QWidget &w) {
-    QStringList l;
-    for (const ToastKarti *k : w.findChildren<ToastKarti *>())
-        l << k->toast().mesaj + u'|' + k->toast().alt;
-    return l;
-}
-
 // The texts of the box on top of the window (an error notice, a question), joined by "\n".
 QString ustKutu(QWidget &pencere) {
     DpxDiyalogKatmani *k = DpxDiyalogKatmani::enUstteki(&pencere);
@@ -71,19 +65,6 @@ QString ustKutu(QWidget &pencere) {
 void ustKutuyuKapat(QWidget &pencere) {
     if (DpxDiyalogKatmani *k = DpxDiyalogKatmani::enUstteki(&pencere))
         dpxDiyalogKapat(k->kutu());
-}
-
-FatPencereKabugu *soru(const QWidget &pencere) {
-    for (FatPencereKabugu *k : pencere.findChildren<FatPencereKabugu *>(QStringLiteral("fat-onay")))
-        if (k->isVisible())
-            return k;
-    return nullptr;
-}
-void soruyuYanitla(const QWidget &pencere, const QString &etiket) {
-    if (FatPencereKabugu *k = soru(pencere))
-        for (DpxDugme *b : k->findChildren<DpxDugme *>())
-            if (b->etiket() == etiket)
-                b->click();
 }
 
 // The save dialog answers with the offered name in klasor (and notes what it was offered); the
@@ -332,7 +313,8 @@ private Q_SLOTS:
     }
 
     // 401 invoices of the filter: three pages of 200 without counters, one file of 401 lines.
-    // Stopped during the second page: "İşlem iptal edildi." and nothing offered for saving.
+    // Stopped during a slow second page: that read ends at once, "İşlem iptal edildi." and nothing
+    // offered for saving.
     void csvSayfalari() {
         GeciciVeriKlasoru gecici;
         BetikliSunucu sunucu;
@@ -366,7 +348,7 @@ private Q_SLOTS:
         QCOMPARE(f.readAll().count("\r\n"), 402);
 
         sunucu.temizle();
-        gecikme = 800;
+        gecikme = 20000;
         bitti = baslat(fatCsvDisaAktar(&pencere, auth.kapsayici, q, true, 401, {}, kodlar));
         QTRY_VERIFY(sunucu.istekSayisi("GET", QStringLiteral("/api/mobile/faturalar")) == 2);
         pencere.findChild<FatSiraliIsPenceresi *>()->iptalDugmesi()->click();
@@ -424,11 +406,11 @@ private Q_SLOTS:
             if (!zip.contains((s.faturaNo + QStringLiteral(".pdf")).toUtf8()))
                 ++eksik;
         QVERIFY2(eksik > 0 && eksik < d.satirlar().size(), "the stand-in keeps no PDF of some manual invoices");
-        QTRY_VERIFY(soru(pencere));
-        QCOMPARE(soru(pencere)->baslik(),
+        QTRY_VERIFY(fatSoru(pencere));
+        QCOMPARE(fatSoru(pencere)->baslik(),
                  QString::number(eksik) + QStringLiteral(" belge sunucu önbelleğinde yok — tek tek getirilsin mi?"));
-        soruyuYanitla(pencere, QStringLiteral("Vazgeç"));
-        QTRY_VERIFY(!soru(pencere));
+        fatSoruyuYanitla(pencere, QStringLiteral("Vazgeç"));
+        QTRY_VERIFY(!fatSoru(pencere));
     }
 
     // The reply's name is offered only as a safe base name ending in ".zip"; its missing ids are
@@ -469,14 +451,14 @@ private Q_SLOTS:
         QCOMPARE(sunucu.istekSayisi(), 0);
 
         bitti = baslat(fatSeciliIndir(&pencere, auth.kapsayici, 3, QStringLiteral("xml"), satirlar));
-        QTRY_VERIFY(soru(pencere));
-        QCOMPARE(soru(pencere)->baslik(), QStringLiteral("2 belge sunucu önbelleğinde yok — tek tek getirilsin mi?"));
+        QTRY_VERIFY(fatSoru(pencere));
+        QCOMPARE(fatSoru(pencere)->baslik(), QStringLiteral("2 belge sunucu önbelleğinde yok — tek tek getirilsin mi?"));
         // The reply reader has already turned the path's separators into "_"; the leading dots go.
         QCOMPARE(*onerilen, QStringList{QStringLiteral("_.._ay_sonu.zip")});
         const nlohmann::ordered_json govde =
             sunucu.istekler("POST", QStringLiteral("/api/mobile/faturalar/toplu-indir")).first().json();
         QCOMPARE(govde, nlohmann::ordered_json({{"ids", {12, 14, 15}}, {"format", "xml"}}));
-        soruyuYanitla(pencere, QStringLiteral("Tek tek getir"));
+        fatSoruyuYanitla(pencere, QStringLiteral("Tek tek getir"));
         QTRY_VERIFY_WITH_TIMEOUT(*bitti, 10000);
         QCOMPARE(sunucu.istekSayisi("GET", QStringLiteral("/api/mobile/faturalar/12/belge")), 1);
         QCOMPARE(sunucu.istekSayisi("GET", QStringLiteral("/api/mobile/faturalar/14/belge")), 0);
@@ -488,7 +470,7 @@ private Q_SLOTS:
         QCOMPARE(QDir(klasor).entryList({QStringLiteral("*.xml")}, QDir::Files | QDir::Hidden),
                  (QStringList{QStringLiteral("A-15_15.xml"), QStringLiteral("A_.._12_12.xml")}));
         QVERIFY(QDir(gecici.yol()).entryList({QStringLiteral("*.xml")}, QDir::Files | QDir::Hidden).isEmpty());
-        QVERIFY(toastlar(pencere).contains(QStringLiteral("2 belge kaydedildi|") + klasor));
+        QVERIFY(fatToastlar(pencere).contains(QStringLiteral("2 belge kaydedildi|") + klasor));
     }
 
     // One by one: a 404 is counted and the next comes; a 403 ends the job at once.
@@ -526,7 +508,7 @@ private Q_SLOTS:
         QCOMPARE(r->hatali, qint64(2));
         QCOMPARE(r->sonHata, QStringLiteral("Faturaları görüntüleme yetkiniz yok (Faturalar › Görüntüle)."));
         QCOMPARE(sunucu.istekSayisi("GET", QStringLiteral("/api/mobile/faturalar/4/belge")), 0);
-        QVERIFY(toastlar(pencere).contains(QStringLiteral("1 belge kaydedildi|") + gecici.yol() +
+        QVERIFY(fatToastlar(pencere).contains(QStringLiteral("1 belge kaydedildi|") + gecici.yol() +
                                            QStringLiteral(" · 2 belge alınamadı: ") + r->sonHata));
     }
 
@@ -551,6 +533,7 @@ private Q_SLOTS:
         p->show();
         QCOMPARE(p->yillar(), (QList<int>{2025, 2024, 2023, 2022, 2021}));
         QCOMPARE(p->ay(), 1);
+        QVERIFY(!p->findChild<QWidget *>(QStringLiteral("fat-donem-hata"))->isVisibleTo(p));
         p->secimAyarla(QStringLiteral("gelen"), 2024, 12, QStringLiteral("pdf"));
         p->indir();
         QTRY_COMPARE(p->hata(), QStringLiteral("Bu dönemde fatura yok."));
@@ -563,7 +546,7 @@ private Q_SLOTS:
         QCOMPARE(onerilen->first(), QStringLiteral("gelen-faturalar-2024-12-pdf.zip"));
         QCOMPARE(sunucu.istekler("POST", yol).last().json(),
                  nlohmann::ordered_json({{"yon", "gelen"}, {"yil", 2024}, {"ay", 12}, {"format", "pdf"}}));
-        QTRY_VERIFY(toastlar(pencere).contains(
+        QTRY_VERIFY(fatToastlar(pencere).contains(
             QStringLiteral("3 belge sunucu önbelleğinde yoktu|ZIP'teki _eksik.txt dosyasına bakın.")));
     }
 

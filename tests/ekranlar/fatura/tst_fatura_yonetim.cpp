@@ -12,6 +12,7 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/toast_katmani.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/ekranlar/fatura/fat_pencere_denetimi.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -24,13 +25,6 @@ namespace {
 FatAylik ay(const char *a, qint64 gelen, qint64 giden, FatParaHaritasi<double> gt = {},
             FatParaHaritasi<double> ct = {}) {
     return {QString::fromLatin1(a), gelen, giden, std::move(gt), std::move(ct)};
-}
-
-QStringList toastlar(const QWidget &w) {
-    QStringList l;
-    for (const ToastKarti *k : w.findChildren<ToastKarti *>())
-        l << k->toast().mesaj + u'|' + k->toast().alt;
-    return l;
 }
 
 struct Ev {
@@ -185,7 +179,7 @@ private Q_SLOTS:
         QTRY_VERIFY(c->etiket().endsWith(QStringLiteral(" kaldı")));
         QVERIFY(c->ipucu().contains(QStringLiteral("(önbellek)")));
         c->yenileDugmesi()->click();
-        QTRY_VERIFY(toastlar(e.pencere).contains(QStringLiteral("Kontör az önce güncellendi|60 sn sonra yeniden deneyin.")));
+        QTRY_VERIFY(fatToastlar(e.pencere).contains(QStringLiteral("Kontör az önce güncellendi|60 sn sonra yeniden deneyin.")));
         QVERIFY(e.o.istekler.contains(QStringLiteral("GET /api/mobile/faturalar/kontor")));
 
         // A recent line opens its invoice and the detail comes back home.
