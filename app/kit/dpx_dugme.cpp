@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 
+#include "dpx_donen_simge.h"
 #include "dpx_yazi.h"
 
 #include <QEnterEvent>
@@ -27,6 +28,8 @@ struct Renkler {
 
 constexpr Renkler kBirincil{Tema::Palet::mavi600, Tema::Palet::mavi600, Tema::Palet::beyaz};
 constexpr Renkler kBirincilUzerinde{Tema::Palet::mavi700, Tema::Palet::mavi700, Tema::Palet::beyaz};
+constexpr Renkler kTehlike{Tema::Palet::kirmizi600, Tema::Palet::kirmizi600, Tema::Palet::beyaz};
+constexpr Renkler kTehlikeUzerinde{Tema::Palet::kirmizi700, Tema::Palet::kirmizi700, Tema::Palet::beyaz};
 constexpr Renkler kIkincil{Tema::Palet::beyaz, Tema::Palet::gri200, Tema::Palet::gri700};
 constexpr Renkler kIkincilUzerinde{Tema::Palet::gri50, Tema::Palet::gri300, Tema::Palet::gri900};
 constexpr QRgb kOdakHalkasi = Tema::Palet::mavi300;
@@ -45,7 +48,7 @@ QFont etiketYazisi() {
 
 DpxDugme::DpxDugme(Ayar ayar, QWidget *parent)
     : QAbstractButton(parent), etiket_(ayar.etiket), simge_(ayar.simge), birincil_(ayar.birincil),
-      eylem_(std::move(ayar.eylem)), ic_(ayar.ic), animasyon_(new QVariantAnimation(this)) {
+      tehlike_(ayar.tehlike), eylem_(std::move(ayar.eylem)), ic_(ayar.ic), animasyon_(new QVariantAnimation(this)) {
     setAccessibleName(ayar.etiket);
     setToolTip(ayar.ipucu);
     setFocusPolicy(Qt::TabFocus);
@@ -57,7 +60,7 @@ DpxDugme::DpxDugme(Ayar ayar, QWidget *parent)
         update();
     });
     connect(this, &QAbstractButton::clicked, this, [this] {
-        if (eylem_) {
+        if (eylem_ && !mesgul_) {
             // The action may delete this button (a dialog closing): run a copy.
             const auto eylem = eylem_;
             eylem();
@@ -83,6 +86,27 @@ void DpxDugme::setSimge(Ikon simge) {
 
 void DpxDugme::setBirincil(bool birincil) {
     birincil_ = birincil;
+    update();
+}
+
+void DpxDugme::setTehlike(bool tehlike) {
+    tehlike_ = tehlike;
+    update();
+}
+
+void DpxDugme::setMesgul(bool mesgul) {
+    if (mesgul_ == mesgul)
+        return;
+    mesgul_ = mesgul;
+    if (mesgul_ && !donen_) {
+        donen_ = new DpxDonenSimge(11, birincil_ ? Tema::Palet::beyaz : Tema::Palet::gri500, this);
+        donen_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    if (donen_) {
+        donen_->adjustSize();
+        donen_->move((width() - donen_->width()) / 2, (height() - donen_->height()) / 2);
+        donen_->setVisible(mesgul_);
+    }
     update();
 }
 
@@ -127,8 +151,10 @@ void DpxDugme::paintEvent(QPaintEvent *) {
     ressam.setRenderHint(QPainter::Antialiasing);
     ressam.setRenderHint(QPainter::TextAntialiasing);
 
-    const Renkler &bos = birincil_ ? kBirincil : kIkincil;
-    const Renkler &dolu = birincil_ ? kBirincilUzerinde : kIkincilUzerinde;
+    if (!isEnabled())
+        ressam.setOpacity(0.55);
+    const Renkler &bos = !birincil_ ? kIkincil : tehlike_ ? kTehlike : kBirincil;
+    const Renkler &dolu = !birincil_ ? kIkincilUzerinde : tehlike_ ? kTehlikeUzerinde : kBirincilUzerinde;
     const QColor dolgu = karistir(bos.dolgu, dolu.dolgu, gecis_);
     const QColor kenar = karistir(bos.kenar, dolu.kenar, gecis_);
     const QColor yazi = karistir(bos.yazi, dolu.yazi, gecis_);
@@ -143,6 +169,8 @@ void DpxDugme::paintEvent(QPaintEvent *) {
         ressam.drawRoundedRect(kutu.adjusted(1, 1, -1, -1), kKose - 1, kKose - 1);
     }
 
+    if (mesgul_)
+        return; // the mark turns where the label was; the button keeps its size
     const QFont etiketFont = etiketYazisi();
     const QFontMetricsF olcu(etiketFont);
     qreal ikonGenisligi = 0;
@@ -166,6 +194,12 @@ void DpxDugme::paintEvent(QPaintEvent *) {
         ressam.drawText(etiketAlani, Qt::AlignLeft | Qt::AlignVCenter,
                         olcu.elidedText(etiket_, Qt::ElideRight, etiketAlani.width()));
     }
+}
+
+void DpxDugme::resizeEvent(QResizeEvent *olay) {
+    QAbstractButton::resizeEvent(olay);
+    if (donen_)
+        donen_->move((width() - donen_->width()) / 2, (height() - donen_->height()) / 2);
 }
 
 void DpxDugme::enterEvent(QEnterEvent *olay) {

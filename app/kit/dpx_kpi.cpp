@@ -33,6 +33,10 @@ QFont degerYazisi() {
 QFont birimYazisi() {
     return dpxYazi(10.88, QFont::DemiBold);
 }
+QFont notYazisi() {
+    return dpxYazi(11, QFont::Normal);
+}
+constexpr qreal kNotArasi = 4;
 
 } // namespace
 
@@ -70,8 +74,31 @@ qreal DpxKpi::degerOlcegi() const {
     return alan / dogal;
 }
 
+QStringList DpxKpi::notSatirlari() const {
+    if (ayar_.not_.isEmpty())
+        return {};
+    const QFontMetricsF olcu(notYazisi());
+    const qreal genislik = std::max<qreal>(1, sutun().width());
+    // Word by word into the first line; what is left goes to the second, cut when it goes on.
+    const QStringList kelimeler = ayar_.not_.split(u' ', Qt::SkipEmptyParts);
+    QString ilk;
+    qsizetype i = 0;
+    for (; i < kelimeler.size(); ++i) {
+        const QString aday = ilk.isEmpty() ? kelimeler[i] : ilk + u' ' + kelimeler[i];
+        if (!ilk.isEmpty() && olcu.horizontalAdvance(aday) > genislik)
+            break;
+        ilk = aday;
+    }
+    QStringList satirlar{olcu.elidedText(ilk, Qt::ElideRight, genislik)};
+    if (i < kelimeler.size())
+        satirlar << olcu.elidedText(kelimeler.mid(i).join(u' '), Qt::ElideRight, genislik);
+    return satirlar;
+}
+
 QSize DpxKpi::sizeHint() const {
-    const qreal sutunYuksekligi = QFontMetricsF(baslikYazisi()).height() + kSatirArasi + kDegerSatiri;
+    qreal sutunYuksekligi = QFontMetricsF(baslikYazisi()).height() + kSatirArasi + kDegerSatiri;
+    if (!ayar_.not_.isEmpty())
+        sutunYuksekligi += kNotArasi + 2 * QFontMetricsF(notYazisi()).lineSpacing();
     const qreal yukseklik = 2 * kDolgu + std::max(kKare, sutunYuksekligi);
     const qreal genislik = kDolgu + kKare + kAra + std::max<qreal>(degerSatiriGenisligi(), 80) + kDolgu;
     return {static_cast<int>(std::ceil(genislik)), static_cast<int>(std::ceil(yukseklik))};
@@ -87,11 +114,13 @@ void DpxKpi::paintEvent(QPaintEvent *) {
     ressam.setRenderHint(QPainter::Antialiasing);
     ressam.setRenderHint(QPainter::TextAntialiasing);
 
-    ressam.setPen(QPen(QColor(Tema::kartKenari), 1));
-    ressam.setBrush(QColor(Tema::Palet::beyaz));
-    ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kKose, kKose);
-
     const DpxRenk ton = ayar_.ton;
+    const qreal kalinlik = ayar_.secili ? 2 : 1;
+    ressam.setPen(QPen(ayar_.secili ? ton.koyu() : QColor(Tema::kartKenari), kalinlik));
+    ressam.setBrush(QColor(Tema::Palet::beyaz));
+    const qreal ic = kalinlik / 2;
+    ressam.drawRoundedRect(QRectF(rect()).adjusted(ic, ic, -ic, -ic), kKose, kKose);
+
     const QRectF kare(kDolgu, (height() - kKare) / 2.0, kKare, kKare);
     ressam.setPen(Qt::NoPen);
     ressam.setBrush(ton.acik());
@@ -101,7 +130,10 @@ void DpxKpi::paintEvent(QPaintEvent *) {
     const QRectF s = sutun();
     const QFont bf = baslikYazisi();
     const QFontMetricsF bo(bf);
-    const qreal icerikYuksekligi = bo.height() + kSatirArasi + kDegerSatiri;
+    const QStringList notlar = notSatirlari();
+    const QFontMetricsF no(notYazisi());
+    const qreal icerikYuksekligi = bo.height() + kSatirArasi + kDegerSatiri +
+                                   (notlar.isEmpty() ? 0 : kNotArasi + notlar.size() * no.lineSpacing());
     qreal y = s.top() + (s.height() - icerikYuksekligi) / 2;
     ressam.setFont(bf);
     ressam.setPen(QColor(Tema::Palet::gri400));
@@ -127,6 +159,13 @@ void DpxKpi::paintEvent(QPaintEvent *) {
         ressam.drawText(QPointF(dfo.horizontalAdvance(ayar_.deger), taban), QLatin1Char(' ') + ayar_.birim);
     }
     ressam.restore();
+    y += kDegerSatiri + kNotArasi;
+    ressam.setFont(notYazisi());
+    ressam.setPen(QColor(Tema::Palet::gri500));
+    for (const QString &satir : notlar) {
+        ressam.drawText(QRectF(s.left(), y, s.width(), no.lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter, satir);
+        y += no.lineSpacing();
+    }
 }
 
 void DpxKpi::mousePressEvent(QMouseEvent *olay) {

@@ -4,6 +4,7 @@
 #include "app/kit/ikon_yazi_tipi.h"
 
 #include <QColor>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -11,8 +12,9 @@
 
 namespace tarvix {
 
-// The figure tile: a tinted icon square, an upper-cased caption and a large value with its unit.
-// A value too wide for the tile is scaled down to fit rather than wrapped or cut.
+// The figure tile: a tinted icon square, an upper-cased caption and a large value with its unit,
+// and an optional note of at most two grey lines under it. A value too wide for the tile is scaled
+// down to fit rather than wrapped or cut. A selected tile has its border in the tone's colour.
 class DpxKpi : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +26,8 @@ public:
         QString birim{};
         std::optional<QColor> degerRengi{}; // dark when absent
         std::function<void()> dokun{};      // optional: the whole tile is clickable
+        QString not_{};                     // optional, cut after two lines
+        bool secili = false;
     };
 
     explicit DpxKpi(Ayar ayar, QWidget *ust = nullptr);
@@ -34,6 +38,8 @@ public:
     QString gorunenBaslik() const { return gorunenBaslik_; }
     // The factor the value line is drawn at for the current width: 1, or less when it must shrink.
     qreal degerOlcegi() const;
+    // The note's lines as drawn at the current width (at most two, the second cut with "…").
+    QStringList notSatirlari() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -6,6 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -100,6 +101,21 @@ DpxModulBaslik::DpxModulBaslik(Ayar ayar, QWidget *ust)
                                  .saydam = true},
                                 g);
     dis->addWidget(serit_);
+}
+
+QSize DpxModulBaslik::sizeHint() const {
+    QSize s = DpxKart::sizeHint();
+    // A card's height is capped at its size hint; without this, actions that went to a second
+    // line under the title would be cut off at a narrow width.
+    if (width() > 0 && hasHeightForWidth())
+        s.setHeight(std::max(s.height(), heightForWidth(width())));
+    return s;
+}
+
+void DpxModulBaslik::resizeEvent(QResizeEvent *olay) {
+    DpxKart::resizeEvent(olay);
+    if (olay->oldSize().width() != olay->size().width())
+        updateGeometry();
 }
 
 void DpxModulBaslik::sekmeleriAyarla(QList<DpxSekme> sekmeler) {

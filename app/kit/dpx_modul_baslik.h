@@ -42,6 +42,12 @@ public:
     // Null without tabs.
     DpxSekmeSeridi *sekmeSeridi() const { return serit_; }
 
+    // As tall as its width needs: the actions that wrap under the title make it taller.
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *olay) override;
+
 private:
     QString seciliAnahtar_;
     DpxSekmeSeridi *serit_ = nullptr;

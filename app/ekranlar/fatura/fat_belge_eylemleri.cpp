@@ -50,6 +50,18 @@ QCoro::Task<std::optional<QString>> diyalogdanYol(QWidget *ust, QString onerilen
     co_return yol;
 }
 
+QCoro::Task<std::optional<QString>> diyalogdanKlasor(QWidget *ust, QString baslik) {
+    QFileDialog d(ust, baslik, dpxDosyaKlasoru());
+    d.setFileMode(QFileDialog::Directory);
+    d.setOption(QFileDialog::ShowDirsOnly);
+    d.setLabelText(QFileDialog::Accept, QStringLiteral("Seç"));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        co_return std::nullopt;
+    const QString klasor = d.selectedFiles().constFirst();
+    dpxDosyaKlasorunuHatirla(QDir(klasor).filePath(QStringLiteral(".")));
+    co_return klasor;
+}
+
 QCoro::Task<bool> onaydanCevap(QWidget *ust, QString yol) {
     DpxOnayAyari ayar;
     ayar.metin = QFileInfo(yol).fileName() + QStringLiteral(" zaten var. Yerine bu belge yazılsın mı?");
@@ -86,6 +98,7 @@ DpxDugme *dugme(const QString &etiket, bool birincil, std::function<void()> eyle
 
 FatKabuk::FatKabuk()
     : yolSor(diyalogdanYol), uzerineYazilsinMi(onaydanCevap), dosyaYaz(diskeYaz), ac(disaridaAc),
+      klasorSor(diyalogdanKlasor),
       yazdir([](QString yol, QString ad) { return dosyaYazdir(std::move(yol), std::move(ad)); }) {}
 
 QCoro::Task<std::optional<QString>> FatKabuk::kaydetYeri(QWidget *ust, QString onerilen) const {

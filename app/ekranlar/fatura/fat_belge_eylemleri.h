@@ -40,6 +40,8 @@ struct FatKabuk {
     std::function<void(const QString &yol, const QByteArray &baytlar)> dosyaYaz;
     // Hands the file to this computer's application for it; whether that was accepted.
     std::function<bool(const QString &yol)> ac;
+    // The folder picker: the chosen folder, or none when cancelled.
+    std::function<QCoro::Task<std::optional<QString>>(QWidget *ust, QString baslik)> klasorSor;
     // Prints the file on the default printer: the job's number, 0 when no job was made.
     std::function<QCoro::Task<int>(QString yol, QString belgeAdi)> yazdir;
 

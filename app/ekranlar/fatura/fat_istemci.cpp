@@ -117,8 +117,8 @@ QString FatIstemci::yetenekIcin(const QString &yontemsizYol, const QString &yont
     return QStringLiteral("invoices.update");
 }
 
-QCoro::Task<Json> FatIstemci::getir(QString yol, Sorgu sorgu, FatUc uc) {
-    HttpIstek istek{.yol = yol, .sorgu = std::move(sorgu)};
+QCoro::Task<Json> FatIstemci::getir(QString yol, Sorgu sorgu, FatUc uc, std::shared_ptr<HttpIptal> iptal) {
+    HttpIstek istek{.yol = yol, .sorgu = std::move(sorgu), .iptal = std::move(iptal)};
     istek.sureler.alim = kOkumaSuresi;
     // The client may go with its session while the request runs: after the wait only copies are
     // used.
@@ -139,7 +139,7 @@ QCoro::Task<Json> FatIstemci::getir(QString yol, Sorgu sorgu, FatUc uc) {
 QCoro::Task<Json> FatIstemci::yaz(QString yol, Json govde, QString kimlik) {
     HttpIstek istek{.yontem = QByteArrayLiteral("POST"), .yol = yol, .govde = std::move(govde)};
     istek.baslikKoy(QByteArrayLiteral("X-Istek-Kimligi"), kimlik.toUtf8());
-    istek.sureler.alim = kYazmaSuresi;
+    istek.sureler.alim = yazmaSuresi_;
     ReddiBildir bildirici = reddiBildir_;
     std::shared_ptr<bool> canli = f1Canli_;
     HttpYanit yanit;

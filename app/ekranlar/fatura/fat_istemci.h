@@ -79,6 +79,9 @@ public:
     explicit FatIstemci(Kapsayici &kapsayici);
     FatIstemci(HttpClient &istemci, ReddiBildir reddiBildir);
 
+    // How long a write waits for its answer (tests shorten it to meet a late answer).
+    void yazmaSuresiAyarla(std::chrono::milliseconds sure) { yazmaSuresi_ = sure; }
+
     // The server is known to serve the newer endpoints.
     bool f1Canli() const { return *f1Canli_; }
     void f1CanliAyarla(bool deger) { *f1Canli_ = deger; }
@@ -86,8 +89,9 @@ public:
     // The right key a request needs.
     static QString yetenekIcin(const QString &yol, const QString &yontem);
 
-    // The reply's "data" object.
-    QCoro::Task<Json> getir(QString yol, Sorgu sorgu = {}, FatUc uc = FatUc::yeni);
+    // The reply's "data" object. A thrown iptal ends it as cancelled.
+    QCoro::Task<Json> getir(QString yol, Sorgu sorgu = {}, FatUc uc = FatUc::yeni,
+                            std::shared_ptr<HttpIptal> iptal = {});
     // The reply's "data" object with "_mesaj" (the server's message when data has none).
     QCoro::Task<Json> yaz(QString yol, Json govde, QString kimlik);
     // A file: POST with govde when given, else GET with sorgu. A thrown iptal ends it as cancelled.
@@ -95,7 +99,8 @@ public:
                                 std::shared_ptr<HttpIptal> iptal = {});
 
     // Reads.
-    QCoro::Task<FatSayfa> liste(FatListeSorgusu sorgu, int limit, bool ekler = true, int sayfa = 1);
+    QCoro::Task<FatSayfa> liste(FatListeSorgusu sorgu, int limit, bool ekler = true, int sayfa = 1,
+                                std::shared_ptr<HttpIptal> iptal = {});
     QCoro::Task<FatDetay> detay(qint64 id);
     QCoro::Task<FatOzet> ozet();
     QCoro::Task<FatSecenekler> secenekler();
@@ -109,8 +114,9 @@ public:
     QCoro::Task<FatOnaylarim> onaylarim();
     // Downloads.
     QCoro::Task<FatDosya> belge(qint64 id, QString format, std::shared_ptr<HttpIptal> iptal = {});
-    QCoro::Task<FatDosya> topluIndir(QList<qint64> idler, QString format);
-    QCoro::Task<FatDosya> donemIndir(int ay, QString format, int yil, QString yon);
+    QCoro::Task<FatDosya> topluIndir(QList<qint64> idler, QString format, std::shared_ptr<HttpIptal> iptal = {});
+    QCoro::Task<FatDosya> donemIndir(int ay, QString format, int yil, QString yon,
+                                     std::shared_ptr<HttpIptal> iptal = {});
     // Writes, each with its request id.
     // islem: "iptal", "dene", "gonder" or "taslak"; anything else throws std::invalid_argument
     // naming "islem" before any request.
@@ -128,6 +134,7 @@ public:
 private:
     HttpClient &istemci_;
     ReddiBildir reddiBildir_;
+    std::chrono::milliseconds yazmaSuresi_ = kYazmaSuresi;
     // Shared with the requests under way: a reply that lands after the client went writes here.
     std::shared_ptr<bool> f1Canli_ = std::make_shared<bool>(false);
 };

@@ -33,12 +33,14 @@ Json idListesi(const QList<qint64> &idler) {
 
 } // namespace
 
-QCoro::Task<FatSayfa> FatIstemci::liste(FatListeSorgusu sorgu, int limit, bool ekler, int sayfa) {
+QCoro::Task<FatSayfa> FatIstemci::liste(FatListeSorgusu sorgu, int limit, bool ekler, int sayfa,
+                                        std::shared_ptr<HttpIptal> iptal) {
     const int boyut = std::clamp(limit, 1, 200);
     const bool ilk = ekler && sayfa == 1;
     FatIstemci::Sorgu parametreler = sorguya(sorgu.sorgu(sayfa, boyut, ilk, ilk));
     std::shared_ptr<bool> canli = f1Canli_;
-    const Json veri = co_await getir(QStringLiteral("/faturalar"), std::move(parametreler), FatUc::eski);
+    const Json veri =
+        co_await getir(QStringLiteral("/faturalar"), std::move(parametreler), FatUc::eski, std::move(iptal));
     FatSayfa s = FatSayfa::json(veri, boyut);
     if (s.sayfaSayisiVar)
         *canli = true;
@@ -138,15 +140,17 @@ QCoro::Task<FatDosya> FatIstemci::belge(qint64 id, QString format, std::shared_p
     co_return co_await indir(idYolu(id, "/belge"), std::nullopt, std::move(sorgu), std::move(iptal));
 }
 
-QCoro::Task<FatDosya> FatIstemci::topluIndir(QList<qint64> idler, QString format) {
+QCoro::Task<FatDosya> FatIstemci::topluIndir(QList<qint64> idler, QString format,
+                                             std::shared_ptr<HttpIptal> iptal) {
     std::optional<Json> govde = Json{{"ids", idListesi(idler)}, {"format", format.toStdString()}};
-    co_return co_await indir(QStringLiteral("/faturalar/toplu-indir"), std::move(govde));
+    co_return co_await indir(QStringLiteral("/faturalar/toplu-indir"), std::move(govde), Sorgu(), std::move(iptal));
 }
 
-QCoro::Task<FatDosya> FatIstemci::donemIndir(int ay, QString format, int yil, QString yon) {
+QCoro::Task<FatDosya> FatIstemci::donemIndir(int ay, QString format, int yil, QString yon,
+                                             std::shared_ptr<HttpIptal> iptal) {
     std::optional<Json> govde =
         Json{{"yon", yon.toStdString()}, {"yil", yil}, {"ay", ay}, {"format", format.toStdString()}};
-    co_return co_await indir(QStringLiteral("/faturalar/toplu-indir"), std::move(govde));
+    co_return co_await indir(QStringLiteral("/faturalar/toplu-indir"), std::move(govde), Sorgu(), std::move(iptal));
 }
 
 QCoro::Task<FatKuyrukIslemSonucu> FatIstemci::kuyrukIslem(qint64 id, QString islem, QString kimlik,

@@ -2,15 +2,22 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/cari/cari_bicim.h"
+#include "app/ekranlar/fatura/fat_arac_cubugu.h"
 #include "app/ekranlar/fatura/fat_baslik.h"
 #include "app/ekranlar/fatura/fat_belge_eylemleri.h"
 #include "app/ekranlar/fatura/fat_belge_servisi.h"
+#include "app/ekranlar/fatura/fat_cari_pencereleri.h"
+#include "app/ekranlar/fatura/fat_csv.h"
 #include "app/ekranlar/fatura/fat_filtre_cubugu.h"
 #include "app/ekranlar/fatura/fat_gezinti.h"
 #include "app/ekranlar/fatura/fat_hata.h"
 #include "app/ekranlar/fatura/fat_liste_tablosu.h"
+#include "app/ekranlar/fatura/fat_not_pencereleri.h"
 #include "app/ekranlar/fatura/fat_onizleme_paneli.h"
 #include "app/ekranlar/fatura/fat_parcalar.h"
+#include "app/ekranlar/fatura/fat_sil_pencereleri.h"
+#include "app/ekranlar/fatura/fat_toplu_indirme.h"
+#include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_donen_simge.h"
@@ -91,6 +98,8 @@ FatListeEkrani::FatListeEkrani(Kapsayici &oturum, FatListeSorgusu sorgu, QWidget
     fatBelgeBakimi(oturum).supurGerekirse();
     kur();
     connect(d_, &FatListeDenetleyici::degisti, this, &FatListeEkrani::ciz);
+    // A right the server refused leaves the toolbar and the row menus at once.
+    connect(&yetkiReddiProvider(oturum), &YetkiReddi::degisti, this, &FatListeEkrani::ciz);
     connect(d_, &FatListeDenetleyici::belgeIstendi, this,
             [this](const FatSatir &s, const QString &f, const QString &y) { belgeIsle(s, f, y); });
     ciz();
@@ -140,23 +149,31 @@ void FatListeEkrani::kur() {
         d_->sorgu(), [this](const FatListeSorgusu &q) { d_->filtrele(q); }, icerik_);
     ic->addWidget(filtre_);
 
-    // The toolbar's first cut: refreshing and the column chooser.
-    auto *arac = new QHBoxLayout;
-    arac->setSpacing(8);
-    arac->addStretch(1);
-    auto *yenile = new DpxDugme({.etiket = QStringLiteral("Yenile"),
-                                 .simge = Ikon{0xf2f9},
-                                 .eylem = [this] { d_->tazele(); },
-                                 .ipucu = QStringLiteral("Yenile (F5)")});
-    yenile->setObjectName(QStringLiteral("fat-yenile"));
-    arac->addWidget(yenile);
-    sutunDugmesi_ =
-        new DpxDugme({.etiket = QStringLiteral("Sütunlar"), .simge = Ikon{0xf0db}, .eylem = [this] {
-                          sutunlar();
-                      }});
-    sutunDugmesi_->setObjectName(QStringLiteral("fat-sutunlar"));
-    arac->addWidget(sutunDugmesi_);
-    ic->addLayout(arac);
+    QPointer<FatListeEkrani> ben(this);
+    const auto baslat = [ben](QCoro::Task<> (FatListeEkrani::*is)()) {
+        return [ben, is] {
+            if (ben)
+                (ben->*is)();
+        };
+    };
+    arac_ = new FatAracCubugu({.tazele = [this] { d_->tazele(); },
+                               .sutunlar = [this] { sutunlar(); },
+                               .filtrele = [this](const FatListeSorgusu &q) { d_->filtrele(q); },
+                               .csv =
+                                   [ben](bool tumu) {
+                                       if (ben)
+                                           ben->csv(tumu);
+                                   },
+                               .seciliIndir =
+                                   [ben](const QString &f) {
+                                       if (ben)
+                                           ben->seciliIndir(f);
+                                   },
+                               .donemZip = baslat(&FatListeEkrani::donemZip),
+                               .topluSil = baslat(&FatListeEkrani::topluSil),
+                               .yukle = [this] { fatWebdeAc(d_->webYolu()); }},
+                              icerik_);
+    ic->addWidget(arac_);
 
     auto *satir = new QHBoxLayout;
     satir->setSpacing(12);
@@ -209,8 +226,7 @@ void FatListeEkrani::kur() {
              },
          .onSec = [this](qint64 id, bool b) { d_->secimDegistir(id, b); },
          .onHepsi = [this](bool b) { d_->hepsiniSec(b); },
-         // The row menu comes with the list's toolbar; until then rows have none.
-         .menu = {},
+         .menu = [this](const FatSatir &s) { return fatSatirMenusu(s, d_->yetki()); },
          .onEylem = [this](const FatSatir &s, const QString &a) { eylem(s, a); },
          .onDevam = [this] { d_->yukle(true); },
          .tus =
@@ -309,7 +325,16 @@ void FatListeEkrani::ciz() {
     baslik_->izinleriAyarla(d.izinler());
     bant_->setVisible(sinirli);
     filtre_->ayarla(d.sorgu(), d.secenekler(), sinirli, d.cariEtiketi());
-    sutunDugmesi_->setVisible(!sinirli);
+    const QList<FatSatir> seciliSatirlar = d.seciliSatirlar();
+    arac_->ayarla({.sorgu = d.sorgu(),
+                   .sayaclar = d.sayaclar(),
+                   .sayaclarVar = !d.sayaclar().isEmpty(),
+                   .secili = qint64(seciliSatirlar.size()),
+                   .manuelSecili = std::any_of(seciliSatirlar.begin(), seciliSatirlar.end(),
+                                               [](const FatSatir &s) { return s.manuel(); }),
+                   .toplam = d.toplam(),
+                   .yetki = d.yetki(),
+                   .sinirli = sinirli});
 
     sayac_->setText(fatSayacMetni(d.yuklendi(), d.toplam(), d.satirlar().size()));
     const qsizetype secilen = d.seciliSayisi();
@@ -468,17 +493,68 @@ void FatListeEkrani::sutunlar() {
     }(ben, gorunur_, d_->otomatikSutun(), d_->yon());
 }
 
-void FatListeEkrani::eylem(const FatSatir &satir, const QString &anahtar) {
-    if (anahtar == u"detay")
+void FatListeEkrani::beklemeAyarla(FatBekleme bekle) {
+    bekle_ = bekle;
+    d_->beklemeAyarla(std::move(bekle));
+}
+
+QCoro::Task<> FatListeEkrani::eylem(FatSatir satir, QString anahtar) {
+    // The options as they are now; missing ones fall back to the defaults and no categories.
+    const std::optional<FatSecenekler> sec = d_->secenekler();
+    const FatLimitler sinir = sec ? sec->limitler : FatLimitler{};
+    Kapsayici &o = oturum_;
+    if (anahtar == u"detay") {
         d_->detayaGit(satir.id);
-    else if (anahtar == u"pdf_ac")
-        belgeIsle(satir, QStringLiteral("pdf"), QStringLiteral("ac"));
-    else if (anahtar == u"yazdir")
-        belgeIsle(satir, QStringLiteral("pdf"), QStringLiteral("yazdir"));
-    else if (anahtar.startsWith(QStringLiteral("indir_")))
-        belgeIsle(satir, anahtar.mid(6), QStringLiteral("kaydet"));
-    else if (anahtar == u"web" || anahtar == u"onay_web" || anahtar == u"iptal_web")
+    } else if (anahtar == u"pdf_ac") {
+        co_await belgeIsle(satir, QStringLiteral("pdf"), QStringLiteral("ac"));
+    } else if (anahtar == u"yazdir") {
+        co_await belgeIsle(satir, QStringLiteral("pdf"), QStringLiteral("yazdir"));
+    } else if (anahtar.startsWith(QStringLiteral("indir_"))) {
+        const QString format = anahtar.mid(6);
+        co_await belgeIsle(satir, format, QStringLiteral("kaydet"));
+    } else if (anahtar == u"not") {
+        co_await fatNotPenceresi(this, o, satir.id, satir.faturaNo, satir.notlar, satir.guncelleme,
+                                 int(sinir.notu));
+    } else if (anahtar == u"kategori") {
+        const QList<FatKodEtiket> tipler = sec ? sec->stokTipleri : QList<FatKodEtiket>{};
+        co_await fatKategoriPenceresi(this, o, satir.id, satir.faturaNo, satir.yon, satir.stokTipi, tipler);
+    } else if (anahtar == u"cari_bagla") {
+        co_await fatCariBaglaPenceresi(this, o, satir.id, satir.faturaNo, satir.cari.eslesen);
+    } else if (anahtar == u"cari_ekle") {
+        const qint64 onceki = satir.cari.id >= 1 ? satir.cari.id : satir.cari.bagliId;
+        co_await fatCariEkleBaglaPenceresi(this, o, satir.id, satir.faturaNo, onceki, satir.karsiTaraf,
+                                           satir.karsiVkn);
+    } else if (anahtar == u"sil") {
+        co_await fatSilPenceresi(this, o, satir.id, satir.faturaNo);
+    } else if (anahtar == u"web" || anahtar == u"onay_web" || anahtar == u"iptal_web") {
         fatWebdeAc(fatWebDetayYolu(satir.id));
+    }
+}
+
+QCoro::Task<> FatListeEkrani::csv(bool tumu) {
+    QStringList kodlar;
+    for (const FatSutun &s : gorunurSutunlar())
+        kodlar << s.kod;
+    QList<FatSatir> secili;
+    if (!tumu)
+        secili = d_->seciliSatirlar();
+    co_await fatCsvDisaAktar(this, oturum_, d_->sorgu(), tumu, d_->toplam(), std::move(secili), kodlar, bekle_);
+}
+
+QCoro::Task<> FatListeEkrani::seciliIndir(QString format) {
+    const std::optional<FatSecenekler> sec = d_->secenekler();
+    const qint64 sinir = sec ? sec->limitler.zip : FatLimitler{}.zip;
+    co_await fatSeciliIndir(this, oturum_, sinir, format, d_->seciliSatirlar());
+}
+
+QCoro::Task<> FatListeEkrani::donemZip() {
+    co_await fatDonemZipPenceresi(this, oturum_, d_->yon());
+}
+
+QCoro::Task<> FatListeEkrani::topluSil() {
+    const std::optional<FatSecenekler> sec = d_->secenekler();
+    const qint64 sinir = sec ? sec->limitler.topluSil : FatLimitler{}.topluSil;
+    co_await fatTopluSilPenceresi(this, oturum_, sinir, d_->seciliSatirlar());
 }
 
 QCoro::Task<> FatListeEkrani::belgeIsle(FatSatir satir, QString format, QString yol) {

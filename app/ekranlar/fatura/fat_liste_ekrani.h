@@ -23,6 +23,7 @@ namespace tarvix {
 class DpxBaglanti;
 class DpxDonenSimge;
 class DpxDugme;
+class FatAracCubugu;
 class FatFiltreCubugu;
 class FatListeTablosu;
 class FatModulBaslik;
@@ -51,14 +52,22 @@ public:
     FatListeTablosu *tablo() const { return tablo_; }
     FatFiltreCubugu *filtre() const { return filtre_; }
     FatOnizlemePaneli *onizleme() const { return onizleme_; }
+    FatAracCubugu *aracCubugu() const { return arac_; }
     QWidget *durumKarti() const { return durumKarti_; }
     QString sayacMetni() const;
     const QStringList &gorunur() const { return gorunur_; }
 
     // Opens the column chooser ("Sütunlar").
     void sutunlar();
-    // A row's action: "detay", "pdf_ac", "yazdir", "indir_<format>", "web".
-    void eylem(const FatSatir &satir, const QString &anahtar);
+    // A row's action (the row menu's keys); ends when its dialog or flow has ended.
+    QCoro::Task<> eylem(FatSatir satir, QString anahtar);
+    // The toolbar's actions.
+    QCoro::Task<> csv(bool tumu);
+    QCoro::Task<> seciliIndir(QString format);
+    QCoro::Task<> donemZip();
+    QCoro::Task<> topluSil();
+    // How the CSV export's page reads wait before a retry (tests hand their own).
+    void beklemeAyarla(FatBekleme bekle);
     // Gets the row's document in a format and opens ("ac"), prints ("yazdir") or saves it.
     QCoro::Task<> belgeIsle(FatSatir satir, QString format, QString yol);
     // The document requests running now ("<id>:<format>:<way>"): a repeated one waits for none.
@@ -89,7 +98,8 @@ private:
     std::exception_ptr gosterilenHata_;
     FatSinirliBandi *bant_ = nullptr;
     FatFiltreCubugu *filtre_ = nullptr;
-    DpxDugme *sutunDugmesi_ = nullptr;
+    FatAracCubugu *arac_ = nullptr;
+    FatBekleme bekle_ = fatTekrarBekle;
     QLabel *sayac_ = nullptr;
     QLabel *secimMetni_ = nullptr;
     DpxBaglanti *secimiKaldir_ = nullptr;

@@ -42,6 +42,12 @@ const QFont &rozetYazisi() {
 
 } // namespace
 
+QLabel *fatYazi(const QString &metin, qreal boyut, QRgb renk, QWidget *ust, QFont::Weight agirlik, bool sarar) {
+    QLabel *e = etiket(metin, boyut, agirlik, renk, ust);
+    e->setWordWrap(sarar);
+    return e;
+}
+
 std::pair<QRgb, QRgb> fatTonRenkleri(const QString &ton) {
     if (ton == u"ok")
         return {yesil50, yesil700};

@@ -8,6 +8,7 @@
 #include "app/kit/ikon_yazi_tipi.h"
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QRgb>
 #include <QString>
@@ -29,6 +30,11 @@ std::pair<QRgb, QRgb> fatTonRenkleri(const QString &ton);
 // The days-left wording: "" for none, "süresi doldu" below 0, "bugün son gün" at 0, else
 // "<n> gün kaldı".
 QString fatKalanGunMetni(std::optional<qint64> gun);
+
+// A plain text of the invoice screens and dialogs: the kit's type at boyut and agirlik in renk, on
+// no background of its own; it wraps unless sarar is false.
+QLabel *fatYazi(const QString &metin, qreal boyut, QRgb renk, QWidget *ust = nullptr,
+                QFont::Weight agirlik = QFont::Normal, bool sarar = true);
 
 // A notice box in the tone "uyari", "hata", "basari" or, for any other word, the blue "bilgi".
 class FatNot : public QWidget {

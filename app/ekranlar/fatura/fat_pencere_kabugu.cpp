@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
@@ -76,9 +77,11 @@ FatPencereKabugu::FatPencereKabugu(Ayar ayar, QWidget *ust)
     kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     if (govde_) {
-        govde_->setAutoFillBackground(false);
         kaydirma_->setWidget(govde_);
+        // After setWidget, which turns the body's own fill on: the frame's white shows through.
+        govde_->setAutoFillBackground(false);
         kaydirma_->viewport()->setAutoFillBackground(false);
+        govde_->installEventFilter(this);
     }
     dizi->addWidget(kaydirma_, 1);
 
@@ -124,6 +127,14 @@ int FatPencereKabugu::heightForWidth(int genislik) const {
 
 QSize FatPencereKabugu::sizeHint() const {
     return {enFazlaGenislik_, heightForWidth(enFazlaGenislik_)};
+}
+
+bool FatPencereKabugu::eventFilter(QObject *nesne, QEvent *olay) {
+    // The body grew or shrank while shown (a notice, a list of candidates): the scroll area inside
+    // would only scroll, so the frame asks for its new height, up to its limit.
+    if (nesne == govde_ && olay->type() == QEvent::LayoutRequest)
+        layout()->invalidate();
+    return QWidget::eventFilter(nesne, olay);
 }
 
 void FatPencereKabugu::paintEvent(QPaintEvent *) {

@@ -47,6 +47,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *olay) override;
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
     QString baslik_;

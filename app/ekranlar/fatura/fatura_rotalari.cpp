@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/fatura/fat_liste_ekrani.h"
 #include "app/ekranlar/fatura/fat_liste_sorgusu.h"
+#include "app/ekranlar/fatura/fat_yonetim_ekrani.h"
 
 namespace tarvix {
 
@@ -9,6 +10,10 @@ EkranKurucu faturaEkraniUret(const RotaParcalari &rota) {
     QString yol = rota.yol;
     while (yol.size() > 1 && yol.endsWith(u'/'))
         yol.chop(1);
+    if (yol == u"/faturalar" || yol == u"/faturalar/genel")
+        return EkranKurucu{[](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new FatYonetimEkrani(kapsayici, ust);
+        }};
     if (yol == u"/faturalar/gelen" || yol == u"/faturalar/giden") {
         const FatListeSorgusu sorgu = FatListeSorgusu::rotadan(yol.mid(11), rota.sorgu);
         return EkranKurucu{[sorgu](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {

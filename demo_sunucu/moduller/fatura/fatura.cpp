@@ -7,6 +7,8 @@
 #include "demo_sunucu/moduller/fatura/fatura_durumu.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <algorithm>
@@ -75,6 +77,19 @@ bool belgeVar(const Json &f, const QString &format) {
     return true;
 }
 
+// The account the server would suggest for an invoice it could not link: the first one whose
+// title begins with the same word as the other party's (of three letters or more).
+Json onerilen(const DemoVeri &veri, const Json &f) {
+    const QString ilk = fMetin(f["karsi"], "unvan").section(u' ', 0, 0);
+    const Json &cariler = veri.belge(QStringLiteral("cariler"));
+    if (ilk.size() < 3 || !cariler.is_array())
+        return Json();
+    for (const Json &c : cariler)
+        if (fMetin(c, "unvan").section(u' ', 0, 0).compare(ilk, Qt::CaseInsensitive) == 0)
+            return {{"id", c["id"]}, {"ad", c.value("unvan", "")}};
+    return Json();
+}
+
 Json cariBlogu(const DemoVeri &veri, const Json &f, bool detay) {
     const qint64 cariId = fTam(f, "cari_id");
     QString ad;
@@ -84,12 +99,61 @@ Json cariBlogu(const DemoVeri &veri, const Json &f, bool detay) {
             ad = fMetin(*c, "unvan");
             tip = c->value("cari_tipi", "");
         }
+    const Json eslesen = cariId > 0 ? Json() : onerilen(veri, f);
     if (detay)
         return {{"bagli", cariId > 0 ? Json{{"id", cariId}, {"ad", std8(ad)}, {"tip", tip}, {"erisim", true}}
                                      : Json()},
-                {"eslesen", Json()},
+                {"eslesen", eslesen},
                 {"yonetebilir", true}};
-    return {{"id", cariId}, {"ad", std8(ad)}, {"bagli_id", cariId}, {"eslesen", Json()}};
+    return {{"id", cariId}, {"ad", std8(ad)}, {"bagli_id", cariId}, {"eslesen", eslesen}};
+}
+
+// A record changed: its version and its last-update stamp move on. The stamp is what a note write
+// names as the version it was made from, so two changes within a second still differ.
+void degisti(Json &f) {
+    f["surum"] = fTam(f, "surum") + 1;
+    const QDateTime once = QDateTime::fromString(fMetin(f, "guncelleme"), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QDateTime simdi = QDateTime::currentDateTime();
+    if (once.isValid() && simdi <= once)
+        simdi = once.addSecs(1);
+    f["guncelleme"] = std8(simdi.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+}
+
+// A note as the user wrote it, with the cancellation records the server added kept after it: those
+// lines are the server's, never the user's to change or drop.
+QString notuYaz(const QString &eski, const QString &gelen) {
+    static const QRegularExpression kSatir(QStringLiteral("\r?\n"));
+    const auto iptalMi = [](const QString &satir) { return satir.trimmed().startsWith(u"[İptal]"); };
+    QStringList yazilan, iptal;
+    for (const QString &satir : gelen.split(kSatir))
+        if (!iptalMi(satir))
+            yazilan << satir;
+    for (const QString &satir : eski.split(kSatir))
+        if (iptalMi(satir))
+            iptal << satir;
+    QString notu = yazilan.join(u'\n').trimmed().left(5000);
+    if (!iptal.isEmpty())
+        notu += (notu.isEmpty() ? QString() : QStringLiteral("\n")) + iptal.join(u'\n');
+    return notu;
+}
+
+// Links every invoice of the same other party (same tax number, or the same title) to the account
+// and keeps the rule; how many it linked.
+qint64 eslesenleriBagla(Json &liste, FaturaDurumu &d, const Json &f, qint64 cariId) {
+    const QString vkn = fMetin(f["karsi"], "vkn");
+    const QString unvan = fMetin(f["karsi"], "unvan");
+    d.eslesmeKurallari.insert(vkn.isEmpty() ? unvan : vkn, cariId);
+    qint64 adet = 0;
+    for (Json &x : liste) {
+        const bool ayni = (!vkn.isEmpty() && fMetin(x["karsi"], "vkn") == vkn) ||
+                          (!unvan.isEmpty() && fMetin(x["karsi"], "unvan") == unvan);
+        if (ayni && fTam(x, "cari_id") != cariId) {
+            x["cari_id"] = cariId;
+            degisti(x);
+            ++adet;
+        }
+    }
+    return adet;
 }
 
 Json satirYeni(const DemoVeri &veri, const Json &f) {
@@ -243,8 +307,9 @@ bool icerir(const QString &metin, const QString &aranan) {
     return aranan.isEmpty() || metin.contains(aranan, Qt::CaseInsensitive);
 }
 
-// Whether the invoice passes the list's filters.
-bool uyar(const Json &f, const DemoIstek &i) {
+// Whether the invoice passes the list's filters; cipsiz leaves out the chips' own (the document
+// type of the outgoing list, the approval state of the incoming one), which their counters ignore.
+bool uyar(const Json &f, const DemoIstek &i, bool cipsiz = false) {
     const auto q = [&i](const char *k) {
         return i.sorguDegeri(QString::fromLatin1(k)).trimmed();
     };
@@ -261,11 +326,11 @@ bool uyar(const Json &f, const DemoIstek &i) {
          !(q("durum") == u"IPTAL" && fMetin(f, "status_code") == u"305")) ||
         (!q("kaynak").isEmpty() && fMetin(f, "kaynak") != q("kaynak")))
         return false;
-    if (const QString cip = q("tip_cipi");
-        !cip.isEmpty() && fMetin(f, "belge_tipi") != (cip == u"efatura" ? u"EINVOICE" : u"EARCHIVE"))
+    if (const QString cip = q("tip_cipi"); !cipsiz && !cip.isEmpty() &&
+                                           fMetin(f, "belge_tipi") != (cip == u"efatura" ? u"EINVOICE" : u"EARCHIVE"))
         return false;
     if (const QString onay = q("onay");
-        !onay.isEmpty() && (!f.contains("onay") || fMetin(f["onay"], "durum") != onay))
+        !cipsiz && !onay.isEmpty() && (!f.contains("onay") || fMetin(f["onay"], "durum") != onay))
         return false;
     if (const qint64 cari = q("cari_id").toLongLong(); cari > 0 && fTam(f, "cari_id") != cari)
         return false;
@@ -316,7 +381,25 @@ DemoYanit listeYanit(DemoVeri &veri, const FaturaDurumu &d, const DemoIstek &i) 
     if (i.sorguDegeri(QStringLiteral("sayac")) == u"1") {
         for (const Json *f : secilen)
             gecersizAdet += gecersiz(*f);
-        veriJson["sayaclar"] = {{"gelen", gelen}, {"giden", giden}, {"durum", {{"gecersiz", gecersizAdet}}}};
+        // The chips' counters: the filter without the chip's own choice.
+        Json cipler{{"tumu", 0}, {"efatura", 0}, {"earsiv", 0}, {"PENDING", 0}, {"APPROVED", 0}, {"REJECTED", 0}};
+        const auto say = [&cipler](const char *k) { cipler[k] = cipler[k].get<qint64>() + 1; };
+        for (const Json &f : liste(veri)) {
+            if (!uyar(f, i, true))
+                continue;
+            say("tumu");
+            if (f["belge_tipi"] == "EINVOICE")
+                say("efatura");
+            else if (f["belge_tipi"] == "EARCHIVE")
+                say("earsiv");
+            if (f.contains("onay") && f["onay"].is_object()) {
+                const std::string durum = f["onay"].value("durum", "");
+                if (durum == "PENDING" || durum == "APPROVED" || durum == "REJECTED")
+                    say(durum.c_str());
+            }
+        }
+        veriJson["sayaclar"] = {
+            {"gelen", gelen}, {"giden", giden}, {"cipler", cipler}, {"durum", {{"gecersiz", gecersizAdet}}}};
     }
     if (i.sorguDegeri(QStringLiteral("toplam")) == u"1") {
         Json para = Json::object();
@@ -380,11 +463,18 @@ DemoYanit ozetYanit(DemoVeri &veri, const FaturaDurumu &d, const DemoIstek &i) {
         if (!gidenMi && f.contains("onay") && f["onay"]["durum"] == "PENDING") {
             ++bekleyen;
             ekle(paraBekleyen, f);
-            if (sonBekleyen.size() < 5)
-                sonBekleyen.push_back(kisa);
+            sonBekleyen.push_back(kisa);
         }
-        if (gidenMi && sonGiden.size() < 5)
+        if (gidenMi)
             sonGiden.push_back(kisa);
+    }
+    // The latest first, five of each.
+    for (Json *l : {&sonBekleyen, &sonGiden}) {
+        std::stable_sort(l->begin(), l->end(), [](const Json &a, const Json &b) {
+            return fMetin(a, "tarih") > fMetin(b, "tarih");
+        });
+        if (l->size() > 5)
+            l->erase(l->begin() + 5, l->end());
     }
     Json aylik = Json::array();
     for (const auto &[ay, a] : aylar)
@@ -490,22 +580,37 @@ DemoYanit topluIndirYanit(DemoVeri &veri, const DemoIstek &i) {
             if (fMetin(f, "yon") == jsonMetni(i.alan("yon")) && fMetin(f, "tarih").startsWith(ay))
                 secilen.push_back(&f);
     }
+    const bool donem = !i.alan("ids").is_array();
+    if (secilen.empty())
+        return zarfHata(404, QStringLiteral("Bu dönemde fatura yok."), Json{{"data", {{"kod", "belge_yok"}}}});
     QList<std::pair<QString, QByteArray>> dosyalar;
     QStringList eksik;
+    Json eksikIdler = Json::array();
     for (const Json *f : secilen) {
         if (!belgeVar(*f, format)) {
             eksik << fMetin(*f, "id");
+            eksikIdler.push_back((*f)["id"]);
             continue;
         }
         dosyalar.append({fMetin(*f, "no") + u'.' + (format == u"ubl" ? QStringLiteral("xml") : format),
                          faturaBelgesi(*f, format).first});
     }
+    if (dosyalar.isEmpty())
+        return zarfHata(404, QStringLiteral("Belgeler sunucu önbelleğinde yok."),
+                        Json{{"data", {{"kod", "belge_yok"}, {"eksik_idler", eksikIdler}}}});
     if (!eksik.isEmpty())
         dosyalar.append({QStringLiteral("_eksik.txt"), (QStringLiteral("Belgesi alınamayan faturalar: ") +
                                                         eksik.join(QStringLiteral(", ")) + u'\n')
                                                            .toUtf8()});
     DemoYanit y = DemoYanit::ham(zipYaz(dosyalar), "application/zip");
-    y.baslikEkle("Content-Disposition", "attachment; filename=\"faturalar.zip\"");
+    const QByteArray ad = donem ? QStringLiteral("%1_%2-%3_%4.zip")
+                                      .arg(jsonMetni(i.alan("yon")))
+                                      .arg(fTam(i.govdeJson, "yil"))
+                                      .arg(fTam(i.govdeJson, "ay"), 2, 10, QChar(u'0'))
+                                      .arg(format)
+                                      .toUtf8()
+                                : QByteArrayLiteral("faturalar.zip");
+    y.baslikEkle("Content-Disposition", "attachment; filename=\"" + ad + '"');
     y.baslikEkle("x-fatura-eksik", QByteArray::number(eksik.size()));
     if (!eksik.isEmpty())
         y.baslikEkle("x-fatura-eksik-idler", eksik.join(u',').toLatin1());
@@ -765,14 +870,16 @@ void yazmalariKaydet(DemoSunucu &s, Durum d) {
                    Json *f = fatura(i);
                    if (!f)
                        return yok();
+                   // The version a note was written from is the invoice's last-update stamp.
                    const QString surum = jsonMetni(i.alan("surum"));
-                   if (!surum.isEmpty() && surum.toLongLong() != fTam(*f, "surum"))
+                   if (!surum.isEmpty() && surum != fMetin(*f, "guncelleme"))
                        return zarfHata(409, QStringLiteral("Fatura siz düzenlerken değişti."),
                                        Json{{"data", {{"kod", "guncel_degil"}}}});
-                   (*f)["notlar"] = std8(jsonMetni(i.alan("notlar")).left(5000));
-                   (*f)["surum"] = fTam(*f, "surum") + 1;
+                   (*f)["notlar"] = std8(notuYaz(fMetin(*f, "notlar"), jsonMetni(i.alan("notlar"))));
+                   degisti(*f);
                    return zarfBasari({{"notlar", (*f)["notlar"]},
                                       {"surum", std8(QString::number(fTam(*f, "surum")))},
+                                      {"guncelleme", (*f)["guncelleme"]},
                                       {"tekrar", false}},
                                      QStringLiteral("Not kaydedildi."));
                })));
@@ -782,10 +889,11 @@ void yazmalariKaydet(DemoSunucu &s, Durum d) {
                    if (!f)
                        return yok();
                    (*f)["stok_tipi"] = std8(jsonMetni(i.alan("stok_tipi")));
+                   degisti(*f);
                    return zarfBasari({{"stok_tipi", (*f)["stok_tipi"]}}, QStringLiteral("Kategori atandı."));
                })));
     s.yol("POST", "/faturalar/:id/cari-bagla",
-          yeni(d, yazma(d, "invoices.update", [veri, fatura, yok](const DemoIstek &i) {
+          yeni(d, yazma(d, "invoices.update", [veri, d, fatura, yok](const DemoIstek &i) {
                    Json *f = fatura(i);
                    if (!f)
                        return yok();
@@ -793,42 +901,63 @@ void yazmalariKaydet(DemoSunucu &s, Durum d) {
                    const Json *c = veri->kayit(QStringLiteral("cariler"), Json(cariId));
                    if (!c)
                        return zarfHata(422, QStringLiteral("Cari bulunamadı."));
-                   (*f)["cari_id"] = cariId;
-                   return zarfBasari({{"cari", {{"id", cariId}, {"ad", c->value("unvan", "")}}},
-                                      {"baglanan", 1},
+                   const Json ad = c->value("unvan", "");
+                   const qint64 baglanan = eslesenleriBagla(liste(*veri), *d, Json(*f), cariId);
+                   return zarfBasari({{"cari", {{"id", cariId}, {"ad", ad}}},
+                                      {"baglanan", baglanan},
                                       {"olusturuldu", false}},
                                      QStringLiteral("Fatura cariye bağlandı."));
                })));
     s.yol("POST", "/faturalar/:id/cari-ekle-bagla",
-          yeni(d, yazma(d, "invoices.update", [veri, fatura, yok](const DemoIstek &i) {
+          yeni(d, yazma(d, "invoices.update", [veri, d, fatura, yok](const DemoIstek &i) {
                    Json *f = fatura(i);
                    if (!f)
                        return yok();
-                   const std::string vkn = std8(jsonMetni(i.alan("vkn")));
-                   const std::string unvan = std8(jsonMetni(i.alan("unvan")));
+                   const QString vknMetni = jsonMetni(i.alan("vkn")).trimmed();
+                   const QString unvanMetni = jsonMetni(i.alan("unvan")).trimmed();
+                   Json hatalar = Json::object();
+                   bool rakam = true;
+                   for (const QChar ch : vknMetni)
+                       rakam = rakam && ch.isDigit();
+                   if (!vknMetni.isEmpty() && (!rakam || (vknMetni.size() != 10 && vknMetni.size() != 11)))
+                       hatalar["vkn"] = Json::array({"VKN 10, TCKN 11 haneli olmalı."});
+                   const std::string karsiUnvan = (*f)["karsi"].value("unvan", "");
+                   if (unvanMetni.isEmpty() && karsiUnvan.empty())
+                       hatalar["unvan"] = Json::array({"Ünvan boş olamaz."});
+                   if (unvanMetni.size() > 200)
+                       hatalar["unvan"] = Json::array({"Ünvan en çok 200 karakter olabilir."});
+                   if (!hatalar.empty())
+                       return zarfHata(422, QStringLiteral("Girilen bilgileri kontrol edin."),
+                                       Json{{"errors", hatalar}});
+                   const std::string vkn = std8(vknMetni);
+                   const std::string ad = unvanMetni.isEmpty() ? karsiUnvan : std8(unvanMetni);
                    Json &cariler = veri->belge(QStringLiteral("cariler"));
                    if (!cariler.is_array())
                        cariler = Json::array();
+                   // An account of the same tax number or title is reused.
                    for (const Json &c : cariler)
-                       if (!vkn.empty() && c.value("vergi_no", "") == vkn) {
-                           (*f)["cari_id"] = c["id"];
-                           return zarfBasari({{"cari", {{"id", c["id"]}, {"ad", c.value("unvan", "")}}},
-                                              {"baglanan", 1},
-                                              {"olusturuldu", false}});
+                       if ((!vkn.empty() && c.value("vergi_no", "") == vkn) || c.value("unvan", "") == ad) {
+                           const qint64 cariId = fTam(c, "id");
+                           const Json cariAdi = c.value("unvan", "");
+                           const qint64 baglanan = eslesenleriBagla(liste(*veri), *d, Json(*f), cariId);
+                           return zarfBasari({{"cari", {{"id", cariId}, {"ad", cariAdi}}},
+                                              {"baglanan", baglanan},
+                                              {"olusturuldu", false}},
+                                             QStringLiteral("Mevcut cariye bağlandı."));
                        }
                    qint64 yeniId = 0;
                    for (const Json &c : cariler)
                        yeniId = std::max(yeniId, fTam(c, "id"));
-                   const std::string ad = unvan.empty() ? (*f)["karsi"].value("unvan", "") : unvan;
-                   cariler.push_back({{"id", ++yeniId},
-                                      {"cari_tipi", (*f)["yon"] == "gelen" ? "tedarikci" : "musteri"},
+                   ++yeniId;
+                   cariler.push_back({{"id", yeniId},
+                                      {"cari_tipi", "tedarikci"},
                                       {"unvan", ad},
                                       {"durum", "aktif"},
                                       {"vergi_no", vkn.empty() ? (*f)["karsi"].value("vkn", "") : vkn},
                                       {"bakiye", 0}});
-                   (*f)["cari_id"] = yeniId;
+                   const qint64 baglanan = eslesenleriBagla(liste(*veri), *d, Json(*f), yeniId);
                    return zarfBasari(
-                       {{"cari", {{"id", yeniId}, {"ad", ad}}}, {"baglanan", 1}, {"olusturuldu", true}},
+                       {{"cari", {{"id", yeniId}, {"ad", ad}}}, {"baglanan", baglanan}, {"olusturuldu", true}},
                        QStringLiteral("Cari oluşturuldu ve bağlandı."));
                })));
     s.yol("POST", "/faturalar/:id/sil",

@@ -33,6 +33,8 @@ struct FaturaDurumu {
     qint64 sonId = 0;
     Json kuyruk = Json::array();      // e-invoice queue items
     Json irsaliyeler = Json::array(); // despatch notes
+    // The matching rules the account links stored: tax number (or title) → account id.
+    QHash<QString, qint64> eslesmeKurallari;
     // user | path | request id → the body's digest and the first answer
     QHash<QString, std::pair<QByteArray, DemoYanit>> yazmalar;
 };

@@ -137,7 +137,9 @@ Json faturaKur(qint64 id, const Json *kaynak, const DemoVeri &veri, const QDate 
     f["guncelleme"] = f["olusturma"];
     const qint64 cariId = kaynak ? kaynak->value("cari_id", Json(0)).get<qint64>() : 0;
     const Json *cari = cariBul(veri, cariId);
-    f["cari_id"] = cari ? cariId : 0;
+    // One incoming invoice in eight came without the server matching its sender to the account:
+    // the lists offer it for linking by hand (the account is then the server's suggestion).
+    f["cari_id"] = cari && (giden || id % 8 != 3) ? cariId : 0;
     f["karsi"] = {{"unvan", cari ? cari->value("unvan", "") : std::string(sec(r, kUnvanlar))},
                   {"vkn", cari && !cari->value("vergi_no", "").empty() ? cari->value("vergi_no", "")
                                                                        : std8(vknUret(r))}};

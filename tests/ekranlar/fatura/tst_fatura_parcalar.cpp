@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace tarvix;
@@ -99,14 +100,17 @@ private Q_SLOTS:
                  QString());
     }
 
-    // While busy the frame ignores Escape; once free, Escape closes it.
+    // While busy the frame ignores Escape; once free, Escape closes it. A body that grows while
+    // shown makes the frame taller rather than scrolling inside it.
     void pencereKabugu() {
         QWidget pencere;
         pencere.resize(800, 600);
         pencere.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pencere));
-        auto *kabuk = new FatPencereKabugu(
-            {.baslik = QStringLiteral("Bekleyin"), .govde = new QWidget, .mesgul = true});
+        auto *govde = new QWidget;
+        auto *dizi = new QVBoxLayout(govde);
+        dizi->addWidget(new QLabel(QStringLiteral("Bir satır")));
+        auto *kabuk = new FatPencereKabugu({.baslik = QStringLiteral("Bekleyin"), .govde = govde, .mesgul = true});
         QPointer<FatPencereKabugu> k = kabuk;
         bool bitti = false;
         [](QWidget *p, FatPencereKabugu *k, bool *b) -> QCoro::Task<> {
@@ -114,6 +118,12 @@ private Q_SLOTS:
             *b = true;
         }(&pencere, kabuk, &bitti);
         QTRY_VERIFY(DpxDiyalogKatmani::enUstteki(&pencere));
+        QTest::qWait(50);
+        const int once = kabuk->height();
+        auto *ek = new QLabel(QStringLiteral("Sonradan gelen"));
+        ek->setFixedHeight(120);
+        dizi->addWidget(ek);
+        QTRY_VERIFY(kabuk->height() >= once + 120);
         QTest::keyClick(DpxDiyalogKatmani::enUstteki(&pencere), Qt::Key_Escape);
         QTest::qWait(50);
         QVERIFY(!bitti && k);

@@ -1,0 +1,432 @@
+#include "app/ekranlar/fatura/fat_cari_pencereleri.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/ekranlar/fatura/fat_detay.h"
+#include "app/ekranlar/fatura/fat_parcalar.h"
+#include "app/ekranlar/fatura/fat_yazma.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_etiket.h"
+#include "app/kit/dpx_girdi.h"
+#include "app/kit/ikon_etiketi.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace tarvix {
+
+using namespace Tema::Palet;
+
+namespace {
+
+
+QProgressBar *inceCubuk(QWidget *ust) {
+    auto *c = new QProgressBar(ust);
+    c->setRange(0, 0);
+    c->setTextVisible(false);
+    c->setFixedHeight(3);
+    return c;
+}
+
+// An unclear link is read back: the invoice's linked account is the chosen one.
+QCoro::Task<bool> baglandiMi(FatIstemci *istemci, qint64 id, qint64 cariId) {
+    const FatDetay d = co_await istemci->detay(id);
+    co_return d.cari.bagli && d.cari.bagli->id == cariId;
+}
+
+// An unclear create-and-link: another account than before is linked now; the one of before still
+// linked cannot tell whether the write came.
+QCoro::Task<bool> eklendiMi(FatIstemci *istemci, qint64 id, qint64 onceki) {
+    const FatDetay d = co_await istemci->detay(id);
+    if (!d.cari.bagli)
+        co_return false;
+    if (onceki < 1 || d.cari.bagli->id != onceki)
+        co_return true;
+    throw std::runtime_error("doğrulanamadı");
+}
+
+// One candidate: the name in bold ("Cari #id" without one), its tax number and type under it, a
+// blue check while it is the chosen one.
+class AdaySatiri : public FatSecimSatiri {
+public:
+    AdaySatiri(const FatCariAday &a, std::function<void()> sec, QWidget *ust) : FatSecimSatiri(std::move(sec), ust) {
+        auto *dizi = new QHBoxLayout(this);
+        dizi->setContentsMargins(12, 8, 12, 8);
+        dizi->setSpacing(8);
+        auto *metinler = new QVBoxLayout;
+        metinler->setSpacing(2);
+        QLabel *ad = fatYazi(a.ad.isEmpty() ? QStringLiteral("Cari #") + QString::number(a.id) : a.ad, 13, gri900, this,
+                          QFont::DemiBold);
+        ad->setWordWrap(false);
+        metinler->addWidget(ad);
+        QStringList alt;
+        if (!a.vkn.isEmpty())
+            alt << a.vkn;
+        if (!a.tipEtiketi.isEmpty())
+            alt << a.tipEtiketi;
+        if (!alt.isEmpty())
+            metinler->addWidget(fatYazi(alt.join(QStringLiteral(" · ")), 11.5, gri500, this));
+        dizi->addLayout(metinler, 1);
+        isaret_ = new IkonEtiketi(Ikon{0xf00c}, 13, QColor(mavi600), this);
+        dizi->addWidget(isaret_);
+    }
+    void ayarla(bool secili, bool etkin) override {
+        FatSecimSatiri::ayarla(secili, etkin);
+        isaret_->setVisible(secili);
+    }
+
+private:
+    IkonEtiketi *isaret_;
+};
+
+} // namespace
+
+QString fatCariBagAltMetni(const QString &ad, qint64 baglanan) {
+    QStringList parcalar;
+    if (!ad.isEmpty())
+        parcalar << ad;
+    if (baglanan > 0)
+        parcalar << QString::number(baglanan) + QStringLiteral(" fatura bağlandı");
+    return parcalar.join(QStringLiteral(" · "));
+}
+
+// ---- linking to an account found by a search ----
+
+FatCariBaglaPenceresi::FatCariBaglaPenceresi(Kapsayici &oturum, qint64 id, QString faturaNo,
+                                             std::optional<FatAd> oneri, QWidget *ust)
+    : FatYazmaPenceresi(oturum,
+                        {.baslik = QStringLiteral("Cari bağla"),
+                         .altBaslik = faturaNo,
+                         .simge = Ikon{0xf0c1},
+                         .renk = mavi600,
+                         .genislik = 500,
+                         .etiket = QStringLiteral("Bağla")},
+                        ust),
+      id_(id), no_(std::move(faturaNo)) {
+    setObjectName(QStringLiteral("fat-cari-bagla-penceresi"));
+    if (oneri)
+        oneri_ = FatCariAday{.id = oneri->id, .ad = oneri->ad, .vkn = {}, .tipEtiketi = QStringLiteral("Önerilen eşleşme")};
+    secili_ = oneri_;
+    zamanlayici_.setSingleShot(true);
+    zamanlayici_.setInterval(kAramaBeklemesiMs);
+    connect(&zamanlayici_, &QTimer::timeout, this, [this] { aramaYap(arama_->metin()); });
+
+    QVBoxLayout *dizi = govdeDizi();
+    auto *buyutec = new IkonEtiketi(Ikon{0xf002}, 12, QColor(gri400));
+    QPointer<FatCariBaglaPenceresi> ben(this);
+    arama_ = new DpxGirdi({.ipucu = QStringLiteral("Cari ünvanı ya da VKN (en az 2 karakter)…"),
+                           .onEk = buyutec,
+                           .degisti =
+                               [ben](const QString &m) {
+                                   if (ben)
+                                       ben->aramaDegisti(m);
+                               },
+                           .otomatikOdak = true},
+                          this);
+    arama_->setObjectName(QStringLiteral("fat-cari-arama"));
+    dizi->addWidget(arama_);
+    cubuk_ = inceCubuk(this);
+    dizi->addWidget(cubuk_);
+    aramaNotu_ = new FatNot(QString(), QStringLiteral("hata"), this);
+    dizi->addWidget(aramaNotu_);
+    liste_ = new QWidget(this);
+    listeDizi_ = new QVBoxLayout(liste_);
+    listeDizi_->setContentsMargins(0, 0, 0, 0);
+    listeDizi_->setSpacing(6);
+    dizi->addWidget(liste_);
+    bos_ = fatYazi(QString(), 12.5, gri400, this);
+    bos_->setAlignment(Qt::AlignCenter);
+    bos_->setObjectName(QStringLiteral("fat-cari-bos"));
+    dizi->addWidget(bos_);
+    dizi->addWidget(new FatNot(kFatCariBagNotu, QStringLiteral("bilgi"), this));
+    notlariEkle();
+    listeyiCiz();
+}
+
+QList<FatCariAday> FatCariBaglaPenceresi::listelenen() const {
+    QList<FatCariAday> l;
+    const bool donduMu =
+        oneri_ && std::any_of(adaylar_.begin(), adaylar_.end(), [this](const FatCariAday &a) { return a.id == oneri_->id; });
+    if (oneri_ && !donduMu)
+        l << *oneri_;
+    l << adaylar_;
+    return l;
+}
+
+QString FatCariBaglaPenceresi::bosMetni() const {
+    if (!listelenen().isEmpty() || araniyor_ || !aramaHatasi_.isEmpty())
+        return {};
+    return arama_->metin().trimmed().size() >= 2 ? QStringLiteral("Eşleşen cari bulunamadı.")
+                                                 : QStringLiteral("Aramak için yazın.");
+}
+
+void FatCariBaglaPenceresi::aramaDegisti(const QString &) {
+    zamanlayici_.start();
+}
+
+QCoro::Task<> FatCariBaglaPenceresi::aramaYap(QString metin) {
+    const int no = ++aramaNo_;
+    if (metin.trimmed().size() < 2) {
+        adaylar_.clear();
+        aramaHatasi_.clear();
+        araniyor_ = false;
+        listeyiCiz();
+        co_return;
+    }
+    araniyor_ = true;
+    listeyiCiz();
+    QPointer<FatCariBaglaPenceresi> ben(this);
+    FatIstemci *istemci = &fatIstemciProvider(oturum_);
+    std::optional<QList<FatCariAday>> sonuc;
+    std::exception_ptr hata;
+    try {
+        sonuc = co_await istemci->cariAra(metin);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    // Only the last search's answer counts.
+    if (!ben || no != ben->aramaNo_)
+        co_return;
+    if (sonuc) {
+        adaylar_ = *sonuc;
+        aramaHatasi_.clear();
+    } else {
+        aramaHatasi_ = fatHataMetni(hata);
+    }
+    araniyor_ = false;
+    listeyiCiz();
+}
+
+void FatCariBaglaPenceresi::sec(const FatCariAday &aday) {
+    if (mesgul())
+        return;
+    secili_ = aday;
+    listeyiCiz();
+    yenile();
+}
+
+void FatCariBaglaPenceresi::listeyiCiz() {
+    while (QLayoutItem *o = listeDizi_->takeAt(0)) {
+        delete o->widget();
+        delete o;
+    }
+    QPointer<FatCariBaglaPenceresi> ben(this);
+    for (const FatCariAday &a : listelenen()) {
+        auto *s = new AdaySatiri(a, [ben, a] {
+            if (ben)
+                ben->sec(a);
+        }, liste_);
+        s->ayarla(secili_ && secili_->id == a.id, !mesgul());
+        listeDizi_->addWidget(s);
+    }
+    liste_->setVisible(listeDizi_->count() > 0);
+    cubuk_->setVisible(araniyor_);
+    aramaNotu_->metinAyarla(aramaHatasi_);
+    aramaNotu_->setVisible(!aramaHatasi_.isEmpty());
+    const QString bos = bosMetni();
+    bos_->setText(bos);
+    bos_->setVisible(!bos.isEmpty());
+}
+
+std::function<void()> FatCariBaglaPenceresi::eylem() {
+    if (!secili_)
+        return {};
+    QPointer<FatCariBaglaPenceresi> ben(this);
+    return [ben] {
+        if (ben)
+            ben->bagla();
+    };
+}
+
+void FatCariBaglaPenceresi::yenile() {
+    FatYazmaPenceresi::yenile();
+    for (int i = 0; i < listeDizi_->count(); ++i)
+        if (auto *s = static_cast<FatSecimSatiri *>(listeDizi_->itemAt(i)->widget()))
+            s->ayarla(s->secili(), !mesgul());
+}
+
+QCoro::Task<> FatCariBaglaPenceresi::bagla() {
+    if (!secili_ || mesgul() || soruyor_)
+        co_return;
+    const FatCariAday aday = *secili_;
+    QPointer<FatCariBaglaPenceresi> ben(this);
+    soruyor_ = true;
+    const QString soru = QStringLiteral("«") + aday.ad + QStringLiteral("» carisine bağlansın mı?");
+    const QString onay = QStringLiteral("Bağla");
+    const bool evet = co_await fatOnayIste(this, soru, kFatCariBagNotu, onay);
+    if (!ben)
+        co_return;
+    soruyor_ = false;
+    if (!evet)
+        co_return;
+    const QString kimlik = kimlik_.icin(QString::number(aday.id));
+    hataAyarla({});
+    uyariAyarla({});
+    mesgulAyarla(true);
+    FatIstemci *istemci = &fatIstemciProvider(oturum_);
+    const qint64 id = id_;
+    const qint64 cariId = aday.id;
+    std::function<QCoro::Task<FatCariBagSonucu>(QString)> yaz = [istemci, id, cariId](QString k) {
+        return istemci->cariBagla(id, cariId, std::move(k));
+    };
+    std::function<QCoro::Task<bool>()> dogrula = [istemci, id, cariId] { return baglandiMi(istemci, id, cariId); };
+    const FatYazmaSonucu<FatCariBagSonucu> s =
+        co_await fatYazmaCalistir<FatCariBagSonucu>(std::move(yaz), kimlik, std::move(dogrula));
+    if (!ben)
+        co_return;
+    mesgulAyarla(false);
+    if (s.tamam()) {
+        fatTazele(oturum_);
+        const QString ad = s.deger && s.deger->cari && !s.deger->cari->ad.isEmpty() ? s.deger->cari->ad : aday.ad;
+        bitir(s.belirsiz ? QStringLiteral("Cari bağlandı (doğrulandı)") : QStringLiteral("Cari bağlandı"),
+              fatCariBagAltMetni(ad, s.deger ? s.deger->baglanan : 0));
+        co_return;
+    }
+    if (s.belirsiz)
+        uyariAyarla(s.belirsizMetni());
+    else
+        hataAyarla(s.hata->message());
+    yenile();
+}
+
+QCoro::Task<bool> fatCariBaglaPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 id, QString faturaNo,
+                                        std::optional<FatAd> oneri) {
+    auto *p = new FatCariBaglaPenceresi(oturum, id, std::move(faturaNo), std::move(oneri));
+    const QVariant sonuc = co_await FatYazmaPenceresi::ac(baglam, p);
+    co_return sonuc.toBool();
+}
+
+// ---- creating an account and linking to it ----
+
+FatCariEkleBaglaPenceresi::FatCariEkleBaglaPenceresi(Kapsayici &oturum, qint64 id, QString faturaNo,
+                                                     qint64 oncekiCari, QString unvan, QString vkn, QWidget *ust)
+    : FatYazmaPenceresi(oturum,
+                        {.baslik = QStringLiteral("Cari oluştur ve bağla"),
+                         .altBaslik = faturaNo,
+                         .simge = Ikon{0xf234},
+                         .renk = mavi600,
+                         .genislik = 460,
+                         .etiket = QStringLiteral("Oluştur ve bağla")},
+                        ust),
+      id_(id), no_(std::move(faturaNo)), oncekiCari_(oncekiCari) {
+    setObjectName(QStringLiteral("fat-cari-ekle-penceresi"));
+    QVBoxLayout *dizi = govdeDizi();
+    dizi->addWidget(new DpxEtiket(QStringLiteral("Ünvan"), false, this));
+    unvan_ = new DpxGirdi({.metin = unvan, .ipucu = QStringLiteral("Boşsa faturanın karşı tarafı"), .otomatikOdak = true},
+                          this);
+    unvan_->setObjectName(QStringLiteral("fat-cari-unvan"));
+    dizi->addWidget(unvan_);
+    unvanHatasi_ = fatYazi(QString(), 11.5, kirmizi600, this);
+    dizi->addWidget(unvanHatasi_);
+    dizi->addWidget(new DpxEtiket(QStringLiteral("VKN / TCKN"), false, this));
+    vkn_ = new DpxGirdi({.metin = yalnizRakam(vkn), .ipucu = QStringLiteral("10 ya da 11 hane"), .sayisal = true}, this);
+    vkn_->setObjectName(QStringLiteral("fat-cari-vkn"));
+    dizi->addWidget(vkn_);
+    vknHatasi_ = fatYazi(QString(), 11.5, kirmizi600, this);
+    dizi->addWidget(vknHatasi_);
+    dizi->addWidget(new FatNot(kFatCariEkleNotu, QStringLiteral("bilgi"), this));
+    notlariEkle();
+    alanHatalariniGoster();
+}
+
+QString FatCariEkleBaglaPenceresi::alanHatasi(const QString &anahtar) const {
+    for (const auto &[k, m] : alanHatalari_)
+        if (k == anahtar)
+            return m;
+    return {};
+}
+
+void FatCariEkleBaglaPenceresi::alanHatalariniGoster() {
+    unvanHatasi_->setText(alanHatasi(QStringLiteral("unvan")));
+    unvanHatasi_->setVisible(!unvanHatasi_->text().isEmpty());
+    vknHatasi_->setText(alanHatasi(QStringLiteral("vkn")));
+    vknHatasi_->setVisible(!vknHatasi_->text().isEmpty());
+}
+
+std::function<void()> FatCariEkleBaglaPenceresi::eylem() {
+    QPointer<FatCariEkleBaglaPenceresi> ben(this);
+    return [ben] {
+        if (ben)
+            ben->kaydet();
+    };
+}
+
+void FatCariEkleBaglaPenceresi::yenile() {
+    FatYazmaPenceresi::yenile();
+}
+
+QCoro::Task<> FatCariEkleBaglaPenceresi::kaydet() {
+    if (mesgul() || soruyor_)
+        co_return;
+    const QString unvan = unvan_->metin().trimmed();
+    const QString vkn = yalnizRakam(vkn_->metin());
+    if (vkn.size() != 0 && vkn.size() != 10 && vkn.size() != 11) {
+        alanHatalari_ = {{QStringLiteral("vkn"), QStringLiteral("VKN 10, TCKN 11 haneli olmalı.")}};
+        alanHatalariniGoster();
+        co_return;
+    }
+    QPointer<FatCariEkleBaglaPenceresi> ben(this);
+    soruyor_ = true;
+    const QString soru = QStringLiteral("Cari kartı oluşturulsun mu?");
+    const QString onay = QStringLiteral("Oluştur ve bağla");
+    const bool evet = co_await fatOnayIste(this, soru, kFatCariEkleNotu, onay);
+    if (!ben)
+        co_return;
+    soruyor_ = false;
+    if (!evet)
+        co_return;
+    const QString kimlik = kimlik_.icin(unvan + QChar(0) + vkn);
+    hataAyarla({});
+    uyariAyarla({});
+    alanHatalari_.clear();
+    alanHatalariniGoster();
+    mesgulAyarla(true);
+    FatIstemci *istemci = &fatIstemciProvider(oturum_);
+    const qint64 id = id_;
+    const qint64 onceki = oncekiCari_;
+    std::function<QCoro::Task<FatCariBagSonucu>(QString)> yaz = [istemci, id, unvan, vkn](QString k) {
+        return istemci->cariEkleBagla(id, std::move(k), unvan, vkn);
+    };
+    std::function<QCoro::Task<bool>()> dogrula = [istemci, id, onceki] { return eklendiMi(istemci, id, onceki); };
+    const FatYazmaSonucu<FatCariBagSonucu> s =
+        co_await fatYazmaCalistir<FatCariBagSonucu>(std::move(yaz), kimlik, std::move(dogrula));
+    if (!ben)
+        co_return;
+    mesgulAyarla(false);
+    if (s.tamam()) {
+        fatTazele(oturum_);
+        const QString mesaj = s.belirsiz                          ? QStringLiteral("Cari bağlandı (doğrulandı)")
+                              : s.deger && s.deger->olusturuldu ? QStringLiteral("Cari oluşturuldu ve bağlandı")
+                                                                : QStringLiteral("Mevcut cariye bağlandı");
+        const QString ad = s.deger && s.deger->cari && !s.deger->cari->ad.isEmpty() ? s.deger->cari->ad : unvan;
+        bitir(mesaj, fatCariBagAltMetni(ad, s.deger ? s.deger->baglanan : 0));
+        co_return;
+    }
+    if (s.belirsiz) {
+        uyariAyarla(s.belirsizMetni());
+    } else {
+        hataAyarla(s.hata->message());
+        alanHatalari_.clear();
+        for (const auto &[k, m] : s.hata->hatalar())
+            if (k == u"unvan" || k == u"vkn")
+                alanHatalari_ << std::pair{k, m};
+        alanHatalariniGoster();
+    }
+    yenile();
+}
+
+QCoro::Task<bool> fatCariEkleBaglaPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 id, QString faturaNo,
+                                            qint64 oncekiCari, QString unvan, QString vkn) {
+    auto *p = new FatCariEkleBaglaPenceresi(oturum, id, std::move(faturaNo), oncekiCari, std::move(unvan),
+                                            std::move(vkn));
+    const QVariant sonuc = co_await FatYazmaPenceresi::ac(baglam, p);
+    co_return sonuc.toBool();
+}
+
+} // namespace tarvix

@@ -1,0 +1,544 @@
+#include "app/ekranlar/fatura/fat_not_pencereleri.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/fatura/fat_durum.h"
+#include "app/ekranlar/fatura/fat_liste_sorgusu.h"
+#include "app/ekranlar/fatura/fat_parcalar.h"
+#include "app/ekranlar/fatura/fat_sonuclar.h"
+#include "app/ekranlar/fatura/fat_yazma.h"
+#include "app/kit/dpx_baglanti.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/ikon_etiketi.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace tarvix {
+
+using namespace Tema::Palet;
+
+namespace {
+
+
+// The read-back of an unclear note write: the invoice's note holds what was sent.
+QCoro::Task<bool> notDogrula(FatIstemci *istemci, qint64 id, QString gonderilen) {
+    const FatDetay d = co_await istemci->detay(id);
+    co_return fatNotKaydedildiMi(d.notlar, gonderilen);
+}
+
+// The read-back of an unclear category write: the detail's stock type, or, when the detail does
+// not carry one, the invoice's row in the list found by its number.
+QCoro::Task<bool> kategoriDogrula(FatIstemci *istemci, qint64 id, QString no, QString yon, QString secili) {
+    const FatDetay d = co_await istemci->detay(id);
+    if (d.stokTipi)
+        co_return *d.stokTipi == secili;
+    if (no.isEmpty())
+        throw std::runtime_error("doğrulanamadı");
+    FatListeSorgusu q;
+    q.yon = yon;
+    q.faturaNo = no;
+    q.donem = QStringLiteral("tumu");
+    q.siralama = QStringLiteral("olusturma_azalan");
+    q.cariId = 0;
+    const FatSayfa s = co_await istemci->liste(q, 50, false, 1);
+    for (const FatSatir &r : s.satirlar)
+        if (r.id == id)
+            co_return r.stokTipi == secili;
+    throw std::runtime_error("doğrulanamadı");
+}
+
+// One choice of the category dialog: the circle, then the stock type's badge or, for the row
+// that removes the category, its plain grey label.
+class SecenekSatiri : public FatSecimSatiri {
+public:
+    SecenekSatiri(const FatKodEtiket &tip, std::function<void()> sec, QWidget *ust)
+        : FatSecimSatiri(std::move(sec), ust) {
+        auto *dizi = new QHBoxLayout(this);
+        dizi->setContentsMargins(12, 9, 12, 9);
+        dizi->setSpacing(10);
+        daire_ = new IkonEtiketi(Ikon{0xf111, IkonStili::Cizgi}, 14, QColor(gri400), this);
+        dizi->addWidget(daire_);
+        if (tip.kod.isEmpty())
+            dizi->addWidget(fatYazi(tip.etiket, 12.5, gri500, this));
+        else
+            dizi->addWidget(new FatRozet(FatRozet::stokTipi(tip.kod, tip.etiket), this));
+        dizi->addStretch(1);
+    }
+    void ayarla(bool secili, bool etkin) override {
+        FatSecimSatiri::ayarla(secili, etkin);
+        daire_->simgeAyarla(secili ? Ikon{0xf192} : Ikon{0xf111, IkonStili::Cizgi});
+        daire_->renkAyarla(QColor(secili ? mavi600 : gri400));
+    }
+
+private:
+    IkonEtiketi *daire_;
+};
+
+} // namespace
+
+QString fatDuzenlenebilirNot(const QString &notu) {
+    static const QRegularExpression kSatir(QStringLiteral("\r?\n"));
+    QStringList kalan;
+    for (const QString &s : notu.split(kSatir)) {
+        qsizetype i = 0;
+        while (i < s.size() && (s.at(i) == u' ' || s.at(i) == u'\t'))
+            ++i;
+        if (!QStringView(s).mid(i).startsWith(u"[İptal]"))
+            kalan << s;
+    }
+    return kalan.join(u'\n').trimmed();
+}
+
+bool fatNotKaydedildiMi(const QString &okunan, const QString &gonderilen) {
+    const auto duz = [](const QString &m) {
+        return fatDuzenlenebilirNot(m).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    };
+    return duz(okunan) == duz(gonderilen);
+}
+
+QString fatNotSiniri(const QString &metin, int azami) {
+    if (metin.size() <= azami)
+        return {};
+    return QStringLiteral("Not en çok ") + QString::number(azami) + QStringLiteral(" karakter olabilir.");
+}
+
+// ---- the note dialog ----
+
+FatNotPenceresi::FatNotPenceresi(Kapsayici &oturum, qint64 id, QString faturaNo, const QString &notu,
+                                 QString surum, int azami, QWidget *ust)
+    : FatYazmaPenceresi(oturum,
+                        {.baslik = QStringLiteral("Notu düzenle"),
+                         .altBaslik = faturaNo,
+                         .simge = Ikon{0xf249},
+                         .renk = mavi600,
+                         .genislik = 540,
+                         .etiket = QStringLiteral("Kaydet")},
+                        ust),
+      id_(id), no_(std::move(faturaNo)), surum_(std::move(surum)), azami_(azami), iptal_(fatIptalSatirlari(notu)) {
+    setObjectName(QStringLiteral("fat-not-penceresi"));
+    QVBoxLayout *dizi = govdeDizi();
+    iptalKutusu_ = new QWidget(this);
+    auto *ik = new QVBoxLayout(iptalKutusu_);
+    ik->setContentsMargins(0, 0, 0, 0);
+    ik->setSpacing(4);
+    ik->addWidget(fatYazi(QStringLiteral("İptal kayıtları (değiştirilemez)"), 11.5, gri500, iptalKutusu_, QFont::DemiBold));
+    iptalMetni_ = fatYazi(QString(), 12, gri600, iptalKutusu_);
+    iptalMetni_->setObjectName(QStringLiteral("fat-not-iptal"));
+    iptalMetni_->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 6px; padding: 8px;")
+                                   .arg(Tema::stilRengi(gri600), Tema::stilRengi(gri100)));
+    ik->addWidget(iptalMetni_);
+    dizi->addWidget(iptalKutusu_);
+    alan_ = new FatNotAlani(azami_, 4, 10, QStringLiteral("Bu fatura için not…"), this);
+    alan_->metinAyarla(fatDuzenlenebilirNot(notu));
+    dizi->addWidget(alan_);
+    notlariEkle();
+    gunceli_ = new DpxDugme({.etiket = QStringLiteral("Güncel notu yükle"), .simge = Ikon{0xf2f9}});
+    gunceli_->setObjectName(QStringLiteral("fat-not-guncel"));
+    QPointer<FatNotPenceresi> ben(this);
+    gunceli_->setEylem([ben] {
+        if (ben)
+            ben->gunceliYukle();
+    });
+    // Under the error, before the warning: the notices take places 2 and 3 of the layout's end.
+    dizi->insertWidget(dizi->count() - 1, gunceli_, 0, Qt::AlignLeft);
+    iptalleriGoster();
+    QTimer::singleShot(0, alan_, [a = alan_] { a->odaklan(); });
+}
+
+void FatNotPenceresi::iptalleriGoster() {
+    iptalKutusu_->setVisible(!iptal_.isEmpty());
+    iptalMetni_->setText(iptal_.join(u'\n'));
+}
+
+std::function<void()> FatNotPenceresi::eylem() {
+    QPointer<FatNotPenceresi> ben(this);
+    return [ben] {
+        if (ben)
+            ben->kaydet();
+    };
+}
+
+void FatNotPenceresi::yenile() {
+    FatYazmaPenceresi::yenile();
+    alan_->setEnabled(!mesgul());
+    gunceli_->setVisible(bayat_);
+    gunceli_->setEnabled(!mesgul());
+}
+
+QCoro::Task<> FatNotPenceresi::kaydet() {
+    if (mesgul())
+        co_return;
+    const QString metin = alan_->metin().trimmed();
+    if (const QString sinir = fatNotSiniri(metin, azami_); !sinir.isEmpty()) {
+        hataAyarla(sinir);
+        co_return;
+    }
+    const QString kimlik = kimlik_.icin(metin + QChar(0) + surum_);
+    hataAyarla({});
+    uyariAyarla({});
+    bayat_ = false;
+    mesgulAyarla(true);
+    QPointer<FatNotPenceresi> ben(this);
+    FatIstemci *istemci = &fatIstemciProvider(oturum_);
+    const qint64 id = id_;
+    const QString surum = surum_;
+    std::function<QCoro::Task<FatNotSonucu>(QString)> yaz = [istemci, id, metin, surum](QString k) {
+        return istemci->notKaydet(id, metin, std::move(k), surum);
+    };
+    std::function<QCoro::Task<bool>()> dogrula = [istemci, id, metin] { return notDogrula(istemci, id, metin); };
+    const FatYazmaSonucu<FatNotSonucu> s =
+        co_await fatYazmaCalistir<FatNotSonucu>(std::move(yaz), kimlik, std::move(dogrula));
+    if (!ben)
+        co_return;
+    mesgulAyarla(false);
+    if (s.tamam()) {
+        fatTazele(oturum_);
+        const QString mesaj = s.belirsiz                    ? QStringLiteral("Not kaydedildi (doğrulandı)")
+                              : s.deger && s.deger->tekrar ? QStringLiteral("Not zaten kaydedilmişti")
+                                                           : QStringLiteral("Not kaydedildi");
+        bitir(mesaj, no_);
+        co_return;
+    }
+    if (s.belirsiz) {
+        uyariAyarla(s.belirsizMetni());
+    } else {
+        hataAyarla(s.hata->message());
+        bayat_ = s.hata->guncelDegil();
+    }
+    yenile();
+}
+
+QCoro::Task<> FatNotPenceresi::gunceliYukle() {
+    if (mesgul())
+        co_return;
+    mesgulAyarla(true);
+    QPointer<FatNotPenceresi> ben(this);
+    FatIstemci *istemci = &fatIstemciProvider(oturum_);
+    std::optional<FatDetay> d;
+    std::exception_ptr hata;
+    try {
+        d = co_await istemci->detay(id_);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return;
+    if (d) {
+        alan_->metinAyarla(fatDuzenlenebilirNot(d->notlar));
+        iptal_ = fatIptalSatirlari(d->notlar);
+        iptalleriGoster();
+        surum_ = d->teknik.guncelleme;
+        kimlik_.yenile();
+        hataAyarla({});
+        bayat_ = false;
+    } else {
+        hataAyarla(fatHataMetni(hata));
+    }
+    mesgulAyarla(false);
+}
+
+QCoro::Task<bool> fatNotPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 id, QString faturaNo, QString notu,
+                                  QString surum, int azami) {
+    auto *p = new FatNotPenceresi(oturum, id, std::move(faturaNo), notu, std::move(surum), azami);
+    const QVariant sonuc = co_await FatYazmaPenceresi::ac(baglam, p);
+    co_return sonuc.toBool();
+}
+
+// ---- the category dialog ----
+
+FatKategoriPenceresi::FatKategoriPenceresi(Kapsayici &oturum, qint64 id, QString faturaNo, QString yon,
+                                           QString mevcut, QList<FatKodEtiket> tipler, QWidget *ust)
+    : FatYazmaPenceresi(oturum,
+                        {.baslik = QStringLiteral("Sınıflandır"),
+                         .altBaslik = faturaNo + QStringLiteral(" · stok tipi"),
+                         .simge = Ikon{0xf02c},
+                         .renk = mavi600,
+                         .genislik = 420,
+                         .etiket = QStringLiteral("Kaydet")},
+                        ust),
+      id_(id), no_(std::move(faturaNo)), yon_(std::move(yon)), mevcut_(mevcut), secili_(std::move(mevcut)),
+      tipler_(std::move(tipler)) {
+    setObjectName(QStringLiteral("fat-kategori-penceresi"));
+    if (tipler_.isEmpty())
+        for (const auto &[kod, etiket] : fatStokTipleri())
+            tipler_ << FatKodEtiket{kod, etiket};
+    QList<FatKodEtiket> satirlar = tipler_;
+    satirlar << FatKodEtiket{QString(), QStringLiteral("Kategoriyi kaldır")};
+    QPointer<FatKategoriPenceresi> ben(this);
+    for (const FatKodEtiket &t : satirlar) {
+        auto *s = new SecenekSatiri(t, [ben, kod = t.kod] {
+            if (ben)
+                ben->sec(kod);
+        }, this);
+        s->setObjectName(QStringLiteral("fat-kategori-") + (t.kod.isEmpty() ? QStringLiteral("kaldir") : t.kod));
+        satirlar_ << s;
+        govdeDizi()->addWidget(s);
+    }
+    notlariEkle();
+}
+
+void FatKategoriPenceresi::sec(const QString &kod) {
+    if (mesgul())
+        return;
+    secili_ = kod;
+    yenile();
+}
+
+std::function<void()> FatKategoriPenceresi::eylem() {
+    if (secili_ == mevcut_)
+        return {};
+    QPointer<FatKategoriPenceresi> ben(this);
+    return [ben] {
+        if (ben)
+            ben->kaydet();
+    };
+}
+
+void FatKategoriPenceresi::yenile() {
+    FatYazmaPenceresi::yenile();
+    for (qsizetype i = 0; i < satirlar_.size(); ++i) {
+        const QString kod = i < tipler_.size() ? tipler_[i].kod : QString();
+        static_cast<SecenekSatiri *>(satirlar_[i])->ayarla(kod == secili_, !mesgul());
+    }
+}
+
+QCoro::Task<> FatKategoriPenceresi::kaydet() {
+    if (mesgul())
+        co_return;
+    const QString secili = secili_;
+    const QString kimlik = kimlik_.icin(secili);
+    hataAyarla({});
+    uyariAyarla({});
+    mesgulAyarla(true);
+    QPointer<FatKategoriPenceresi> ben(this);
+    FatIstemci *istemci = &fatIstemciProvider(oturum_);
+    const qint64 id = id_;
+    const QString no = no_;
+    const QString yon = yon_;
+    std::function<QCoro::Task<FatKategoriSonucu>(QString)> yaz = [istemci, id, secili](QString k) {
+        return istemci->kategoriAta(id, secili, std::move(k));
+    };
+    std::function<QCoro::Task<bool>()> dogrula = [istemci, id, no, yon, secili] {
+        return kategoriDogrula(istemci, id, no, yon, secili);
+    };
+    const FatYazmaSonucu<FatKategoriSonucu> s =
+        co_await fatYazmaCalistir<FatKategoriSonucu>(std::move(yaz), kimlik, std::move(dogrula));
+    if (!ben)
+        co_return;
+    mesgulAyarla(false);
+    if (s.tamam()) {
+        fatTazele(oturum_);
+        if (secili.isEmpty()) {
+            bitir(QStringLiteral("Kategori kaldırıldı"), no);
+            co_return;
+        }
+        const QString etiket = s.deger && !s.deger->etiket.isEmpty() ? s.deger->etiket : fatStokTipAdi(secili);
+        QStringList alt;
+        if (!no.isEmpty())
+            alt << no;
+        if (!etiket.isEmpty())
+            alt << etiket;
+        bitir(QStringLiteral("Fatura sınıflandırıldı") + (s.belirsiz ? QStringLiteral(" (doğrulandı)") : QString()),
+              alt.join(QStringLiteral(" · ")));
+        co_return;
+    }
+    if (s.belirsiz)
+        uyariAyarla(s.belirsizMetni());
+    else
+        hataAyarla(s.hata->message());
+    yenile();
+}
+
+QCoro::Task<bool> fatKategoriPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 id, QString faturaNo,
+                                       QString yon, QString mevcut, QList<FatKodEtiket> tipler) {
+    auto *p = new FatKategoriPenceresi(oturum, id, std::move(faturaNo), std::move(yon), std::move(mevcut),
+                                       std::move(tipler));
+    const QVariant sonuc = co_await FatYazmaPenceresi::ac(baglam, p);
+    co_return sonuc.toBool();
+}
+
+// ---- the detail's note card ----
+
+FatNotKarti::FatNotKarti(Kapsayici &oturum, Ayar ayar, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), ayar_(std::move(ayar)) {
+    setObjectName(QStringLiteral("fat-not-karti"));
+    auto *govde = new QWidget;
+    auto *dizi = new QVBoxLayout(govde);
+    dizi->setContentsMargins(16, 12, 16, 14);
+    dizi->setSpacing(8);
+    for (const QString &s : fatIptalSatirlari(ayar_.detay.notlar)) {
+        auto *satir = new QHBoxLayout;
+        satir->setSpacing(6);
+        satir->addWidget(new IkonEtiketi(Ikon{0xf023}, 10, QColor(gri400), govde), 0, Qt::AlignTop);
+        satir->addWidget(fatYazi(s, 12, gri500, govde), 1);
+        dizi->addLayout(satir);
+    }
+    metin_ = fatYazi(QString(), 13, gri800, govde);
+    metin_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    dizi->addWidget(metin_);
+
+    duzenleme_ = new QWidget(govde);
+    auto *dd = new QVBoxLayout(duzenleme_);
+    dd->setContentsMargins(0, 0, 0, 0);
+    dd->setSpacing(8);
+    alan_ = new FatNotAlani(ayar_.azami, 3, 8, QStringLiteral("Bu fatura için not…"), duzenleme_);
+    dd->addWidget(alan_);
+    hataNotu_ = new FatNot(QString(), QStringLiteral("hata"), duzenleme_);
+    uyariNotu_ = new FatNot(QString(), QStringLiteral("uyari"), duzenleme_);
+    dd->addWidget(hataNotu_);
+    dd->addWidget(uyariNotu_);
+    auto *dugmeler = new QHBoxLayout;
+    dugmeler->addStretch(1);
+    QPointer<FatNotKarti> ben(this);
+    vazgec_ = new DpxDugme({.etiket = QStringLiteral("Vazgeç"), .eylem = [ben] {
+                                if (ben)
+                                    ben->birak();
+                            }});
+    kaydet_ = new DpxDugme({.etiket = QStringLiteral("Kaydet"), .birincil = true, .eylem = [ben] {
+                                if (ben)
+                                    ben->kaydet();
+                            }});
+    kaydet_->setObjectName(QStringLiteral("fat-not-karti-kaydet"));
+    dugmeler->addWidget(vazgec_);
+    dugmeler->addWidget(kaydet_);
+    dd->addLayout(dugmeler);
+    dizi->addWidget(duzenleme_);
+    connect(alan_, &FatNotAlani::esc, this, [this] {
+        if (!mesgul_)
+            birak();
+    });
+
+    if (ayar_.duzenlenebilir) {
+        duzenle_ = new DpxBaglanti(QStringLiteral("Düzenle"), [ben] {
+            if (ben)
+                ben->baslat();
+        });
+        duzenle_->setObjectName(QStringLiteral("fat-not-duzenle"));
+    }
+    auto *baslik = new DpxKartBasligi(Ikon{0xf249}, QColor(amber600), QStringLiteral("Notlar"), {}, duzenle_);
+    auto *kart = new DpxKart(baslik, govde);
+    auto *dis = new QVBoxLayout(this);
+    dis->setContentsMargins(0, 0, 0, 0);
+    dis->addWidget(kart);
+    ciz();
+}
+
+QString FatNotKarti::gosterilen() const {
+    return metin_->text();
+}
+
+void FatNotKarti::ciz() {
+    const QString notu = fatDuzenlenebilirNot(ayar_.detay.notlar);
+    const bool iptalVar = !fatIptalSatirlari(ayar_.detay.notlar).isEmpty();
+    metin_->setVisible(!duzenleniyor_);
+    if (notu.isEmpty()) {
+        metin_->setText(iptalVar ? QString() : QStringLiteral("Not yok."));
+        metin_->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(gri400)));
+    } else {
+        metin_->setText(notu);
+        metin_->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(gri800)));
+    }
+    duzenleme_->setVisible(duzenleniyor_);
+    if (duzenle_)
+        duzenle_->setVisible(ayar_.duzenlenebilir && !duzenleniyor_);
+    alan_->setEnabled(!mesgul_);
+    vazgec_->setEnabled(!mesgul_);
+    kaydet_->setEnabled(!mesgul_);
+    kaydet_->setMesgul(mesgul_);
+    hataNotu_->metinAyarla(hata_);
+    hataNotu_->setVisible(!hata_.isEmpty());
+    uyariNotu_->metinAyarla(uyari_);
+    uyariNotu_->setVisible(!uyari_.isEmpty());
+}
+
+void FatNotKarti::baslat() {
+    duzenleniyor_ = true;
+    alan_->metinAyarla(fatDuzenlenebilirNot(ayar_.detay.notlar));
+    kimlik_ = fatIstekKimligi();
+    imza_.reset();
+    hata_.clear();
+    uyari_.clear();
+    ciz();
+    alan_->odaklan();
+}
+
+void FatNotKarti::birak() {
+    duzenleniyor_ = false;
+    hata_.clear();
+    uyari_.clear();
+    ciz();
+}
+
+QCoro::Task<> FatNotKarti::kaydet() {
+    if (mesgul_)
+        co_return;
+    const QString metin = alan_->metin().trimmed();
+    if (const QString sinir = fatNotSiniri(metin, ayar_.azami); !sinir.isEmpty()) {
+        hata_ = sinir;
+        ciz();
+        co_return;
+    }
+    const QString surum = ayar_.detay.teknik.guncelleme;
+    const QString imza = metin + QChar(0) + surum;
+    if (imza_ && *imza_ != imza)
+        kimlik_ = fatIstekKimligi();
+    imza_ = imza;
+    // Both stay usable when the card goes during the write: the reload and the page it is on.
+    const std::function<void()> tazele = fatTazeleyici(oturum_);
+    QPointer<QWidget> sayfa = window();
+    const QString no = ayar_.detay.faturaNo;
+    const std::function<void(bool)> mesgulBildir = ayar_.mesgul;
+    if (mesgulBildir)
+        mesgulBildir(true);
+    mesgul_ = true;
+    hata_.clear();
+    uyari_.clear();
+    ciz();
+    QPointer<FatNotKarti> ben(this);
+    FatIstemci *istemci = &fatIstemciProvider(oturum_);
+    const qint64 id = ayar_.detay.id;
+    std::function<QCoro::Task<FatNotSonucu>(QString)> yaz = [istemci, id, metin, surum](QString k) {
+        return istemci->notKaydet(id, metin, std::move(k), surum);
+    };
+    std::function<QCoro::Task<bool>()> dogrula = [istemci, id, metin] { return notDogrula(istemci, id, metin); };
+    const FatYazmaSonucu<FatNotSonucu> s =
+        co_await fatYazmaCalistir<FatNotSonucu>(std::move(yaz), kimlik_, std::move(dogrula));
+    if (mesgulBildir)
+        mesgulBildir(false);
+    const bool tamam = s.tamam();
+    if (tamam)
+        tazele();
+    const QString basari = s.belirsiz ? QStringLiteral("Not kaydedildi (doğrulandı)") : QStringLiteral("Not kaydedildi");
+    if (ben) {
+        ben->mesgul_ = false;
+        if (tamam) {
+            ben->duzenleniyor_ = false;
+            dpxBildirim(ben->window(), basari);
+        } else if (s.belirsiz) {
+            ben->uyari_ = s.belirsizMetni();
+        } else {
+            ben->hata_ = s.hata->message();
+        }
+        ben->ciz();
+        co_return;
+    }
+    // The card went while the write ran: the page it was on still hears the outcome.
+    if (!sayfa)
+        co_return;
+    if (tamam)
+        dpxBildirim(sayfa, basari, {.alt = no});
+    else
+        dpxBildirim(sayfa, QStringLiteral("Not kaydedilemedi"),
+                    {.alt = s.belirsiz ? s.belirsizMetni() : s.hata->message(), .hata = true});
+}
+
+} // namespace tarvix

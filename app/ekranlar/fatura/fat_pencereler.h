@@ -1,0 +1,152 @@
+#pragma once
+
+// What every write dialog of the invoice module shares: the button row ("Vazgeç" and the main
+// action), the plain yes/no question, the note field with its counter, and the base of a dialog
+// that writes once under its request id (busy, error and warning, the frame that refuses to close
+// while a request runs).
+
+#include "app/ekranlar/fatura/fat_istemci.h"
+#include "app/kit/ikon_yazi_tipi.h"
+
+#include <QPointer>
+#include <QRgb>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+
+class QLabel;
+class QPlainTextEdit;
+class QVBoxLayout;
+
+namespace tarvix {
+
+class DpxDugme;
+class FatNot;
+class FatPencereKabugu;
+class Kapsayici;
+
+// The two buttons of a dialog's row, in this order: "Vazgeç" (outlined, closes without a result)
+// and the main action (filled, red when tehlike). While busy both are off and the main one turns a
+// mark in place of its label; without an action the main one is off too.
+struct FatDugmeler {
+    DpxDugme *vazgec = nullptr;
+    DpxDugme *ana = nullptr;
+    void ayarla(bool mesgul, std::function<void()> eylem) const;
+};
+FatDugmeler fatDugmeler(const QString &etiket, bool tehlike = false, bool vazgecOdakli = false);
+
+// A plain question in the dialog frame: the text and "Vazgeç" (holding the focus, so Enter right
+// after it opens answers no) beside the blue confirm button. True only for the confirm button; a
+// click outside answers no.
+QCoro::Task<bool> fatOnayIste(QWidget *baglam, QString baslik, QString metin, QString onayEtiketi);
+
+// A note's text field: several lines that grow from enAz to enCok visible lines, at most azami
+// characters (what goes past is cut), and the counter "n / azami" under it. Esc pressed without
+// modifiers is reported and goes no further.
+class FatNotAlani : public QWidget {
+    Q_OBJECT
+public:
+    FatNotAlani(int azami, int enAz, int enCok, const QString &ipucu = {}, QWidget *ust = nullptr);
+
+    QString metin() const;
+    void metinAyarla(const QString &metin);
+    QPlainTextEdit *editor() const { return editor_; }
+    QString sayacMetni() const;
+    void odaklan();
+
+Q_SIGNALS:
+    void esc();
+
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
+    void changeEvent(QEvent *olay) override;
+
+private:
+    void degisti();
+
+    int azami_, enAz_, enCok_;
+    QPlainTextEdit *editor_;
+    QLabel *sayac_;
+};
+
+// A row the user chooses in a dialog (a stock type, an account): a rounded box with a grey border,
+// a blue border on light blue while it is the chosen one. A click chooses it unless it is off.
+class FatSecimSatiri : public QWidget {
+    Q_OBJECT
+public:
+    explicit FatSecimSatiri(std::function<void()> sec, QWidget *ust = nullptr);
+    virtual void ayarla(bool secili, bool etkin);
+    bool secili() const { return secili_; }
+
+protected:
+    void paintEvent(QPaintEvent *olay) override;
+    void mouseReleaseEvent(QMouseEvent *olay) override;
+
+private:
+    std::function<void()> sec_;
+    bool secili_ = false;
+    bool etkin_ = true;
+};
+
+// The base of a dialog that writes: its session, one request id per content, busy, the error and
+// the warning under its fields and the button row. A subclass builds its body into govdeDizi(),
+// calls notlariEkle() where the notices go, and says what the main button does in eylem().
+class FatYazmaPenceresi : public QWidget {
+    Q_OBJECT
+public:
+    struct Cerceve {
+        QString baslik{};
+        QString altBaslik{};
+        Ikon simge{};
+        QRgb renk = 0;
+        int genislik = 440;
+        QString etiket{}; // the main button's
+        bool tehlike = false;
+        bool vazgecOdakli = false;
+    };
+
+    FatYazmaPenceresi(Kapsayici &oturum, Cerceve cerceve, QWidget *ust = nullptr);
+
+    // Shows the dialog framed over baglam's window (a click outside does not close it); ends
+    // with the value it was closed with, none for "Vazgeç".
+    static QCoro::Task<QVariant> ac(QWidget *baglam, FatYazmaPenceresi *pencere);
+
+    bool mesgul() const { return mesgul_; }
+    const QString &hata() const { return hata_; }
+    const QString &uyari() const { return uyari_; }
+    const FatIstemci::Kimlik &kimlik() const { return kimlik_; }
+    const FatDugmeler &dugmeler() const { return dugmeler_; }
+    FatPencereKabugu *kabuk() const;
+
+protected:
+    QVBoxLayout *govdeDizi() const { return dizi_; }
+    void notlariEkle();
+    void mesgulAyarla(bool mesgul);
+    void hataAyarla(const QString &hata);
+    void uyariAyarla(const QString &uyari);
+    // The main button's action now; empty leaves it off.
+    virtual std::function<void()> eylem() = 0;
+    // Busy or the inputs changed: the buttons and the subclass's own parts follow.
+    virtual void yenile();
+    // A toast over the window, then closes with sonuc.
+    void bitir(const QString &mesaj, const QString &alt, const QVariant &sonuc = true);
+
+    Kapsayici &oturum_;
+    FatIstemci::Kimlik kimlik_;
+
+private:
+    Cerceve cerceve_;
+    bool mesgul_ = false;
+    QString hata_, uyari_;
+    QVBoxLayout *dizi_;
+    FatNot *hataNotu_;
+    FatNot *uyariNotu_;
+    FatDugmeler dugmeler_;
+    QPointer<FatPencereKabugu> kabuk_;
+};
+
+} // namespace tarvix
