@@ -9,6 +9,7 @@
 #include "app/ekranlar/depo/hareket_sorgusu.h"
 #include "app/ekranlar/depo/sayim/depo_sayim_ekrani.h"
 #include "app/ekranlar/depo/sayim_sorgusu.h"
+#include "app/ekranlar/depo/transfer/depo_transfer_ekrani.h"
 #include "app/ekranlar/depo/urun_karti_penceresi.h"
 #include "app/ekranlar/depo/urun_kayit/yeni_urun_penceresi.h"
 #include "app/ekranlar/depo/urun_sorgusu.h"
@@ -65,8 +66,9 @@ void rotalar(EkranTablosu &t) {
                            a("page", s.page)});
     });
     t.yol({QStringLiteral("/depo/transfer")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("DepoTransferEkrani"), kDepo,
-                          {a("id", sayi(r, "id")), a("durum", metin(r, "durum"))});
+        return EkranKurucu{[id = sayi(r, "id"), durum = metin(r, "durum")](Kapsayici &k, QWidget *ust) -> QWidget * {
+            return new DepoTransferEkrani(k, id, durum, ust);
+        }};
     });
     t.yol({QStringLiteral("/depo/aktarim"), QStringLiteral("/depo/xml-guncelle")}, [](const RotaParcalari &) {
         return EkranKurucu{[](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {

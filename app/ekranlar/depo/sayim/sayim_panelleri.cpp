@@ -4,6 +4,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/depo_parcalari.h"
+#include "app/ekranlar/depo/liste_parcalari.h"
 #include "app/ekranlar/depo/urunler/urun_ozetleri.h"
 #include "app/kit/depo_form.h"
 #include "app/kit/depo_stil.h"
@@ -119,12 +120,7 @@ DepoKutu *seciciSatiri(const SayimBasligi &s, bool secili, std::function<void()>
 } // namespace
 
 QString sayimTarihMetni(const QString &metin) {
-    if (metin.isEmpty())
-        return QStringLiteral("—");
-    const QStringList parcalar = metin.left(10).split(u'-');
-    if (parcalar.size() != 3)
-        return metin;
-    return parcalar.at(2) + u'.' + parcalar.at(1) + u'.' + parcalar.at(0);
+    return depoTarihMetni(metin);
 }
 
 int sayimAsamasi(const SayimSayfasi &sayfa) {

@@ -84,11 +84,11 @@ DpxPencere *pencereBul(QWidget *w) {
 // ---- new count
 
 QDate YeniSayimGovdesi::enAzTarih(const QDate &bugun) {
-    return QDate(bugun.year() - 2, 1, 1);
+    return depoTarihEnAz(bugun);
 }
 
 QDate YeniSayimGovdesi::enFazlaTarih(const QDate &bugun) {
-    return QDate(bugun.year() + 1, 12, 31);
+    return depoTarihEnFazla(bugun);
 }
 
 YeniSayimGovdesi::YeniSayimGovdesi(Kapsayici &oturum, QList<IdAd> depolar, Sorular sorular, QWidget *ust)
