@@ -14,6 +14,7 @@
 #include "app/ekranlar/depo/urun_kayit/yeni_urun_penceresi.h"
 #include "app/ekranlar/depo/urun_sorgusu.h"
 #include "app/ekranlar/depo/urunler/depo_urunler_ekrani.h"
+#include "app/ekranlar/depo/zimmet/depo_zimmet_ekrani.h"
 #include "app/ekranlar/depo/zimmet_sorgusu.h"
 #include "app/ekranlar/ekran_tablosu.h"
 #include "app/ekranlar/rota_satirlari.h"
@@ -61,9 +62,9 @@ void rotalar(EkranTablosu &t) {
     });
     t.yol({QStringLiteral("/depo/zimmet")}, [](const RotaParcalari &r) {
         const ZimmetSorgusu s = ZimmetSorgusu::rotadan(r.sorgu);
-        return hazirlanan(r, QStringLiteral("DepoZimmetEkrani"), kDepo,
-                          {a("gorunum", s.gorunum), a("durum", s.durum), a("q", s.q), a("kisi", s.kisi),
-                           a("page", s.page)});
+        return EkranKurucu{[s](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new DepoZimmetEkrani(kapsayici, s, ust);
+        }};
     });
     t.yol({QStringLiteral("/depo/transfer")}, [](const RotaParcalari &r) {
         return EkranKurucu{[id = sayi(r, "id"), durum = metin(r, "durum")](Kapsayici &k, QWidget *ust) -> QWidget * {
