@@ -163,6 +163,35 @@ void DepoFiltrePili::mouseReleaseEvent(QMouseEvent *olay) {
         tikla();
 }
 
+// ---- pages
+
+DepoYigin::DepoYigin(QWidget *ust) : QWidget(ust) {
+    auto *d = new QVBoxLayout(this);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(0);
+}
+
+int DepoYigin::ekle(QWidget *sayfa) {
+    layout()->addWidget(sayfa);
+    sayfalar_.append(sayfa);
+    sayfa->setVisible(sayfalar_.size() - 1 == gosterilen_);
+    if (gosterilen_ < 0)
+        goster(0);
+    return int(sayfalar_.size()) - 1;
+}
+
+void DepoYigin::goster(int sira) {
+    if (sira == gosterilen_ || sira < 0 || sira >= sayfalar_.size())
+        return;
+    gosterilen_ = sira;
+    for (int i = 0; i < sayfalar_.size(); ++i)
+        sayfalar_.at(i)->setVisible(i == sira);
+}
+
+void DepoYigin::goster(QWidget *sayfa) {
+    goster(int(sayfalar_.indexOf(sayfa)));
+}
+
 // ---- summary box
 
 DepoOzetKutusu::DepoOzetKutusu(const QString &baslik, const QString &deger, std::optional<QColor> renk, QWidget *ust)

@@ -75,6 +75,22 @@ private:
     QVariantAnimation *animasyon_;
 };
 
+// Pages of which one is shown, as tall as that one (a stacked widget is as tall as its tallest
+// page, which would stretch a short error card or a short detail to the height of a long list).
+class DepoYigin : public QWidget {
+    Q_OBJECT
+public:
+    explicit DepoYigin(QWidget *ust = nullptr);
+    int ekle(QWidget *sayfa);
+    void goster(int sira);
+    void goster(QWidget *sayfa);
+    int gosterilen() const { return gosterilen_; }
+
+private:
+    QList<QWidget *> sayfalar_;
+    int gosterilen_ = -1;
+};
+
 // A small upper-cased grey caption over a large bold value.
 class DepoOzetKutusu : public QWidget {
     Q_OBJECT

@@ -327,8 +327,8 @@ DemoYanit ver(DepoDurumu &d, ZimmetDurumu &t, const DemoIstek &istek) {
     const double mevcut = DepoDurumu::bakiye(*kart, depoId);
     if (mevcut < miktar && dMetin(istek.alan("negatif_onay")) != u"1")
         return zarfHata(409,
-                        QStringLiteral("%1 deposunda yeterli %2 yok.")
-                            .arg(d.depoAdi(depoId), dMetin(kart->value("ad", Json()))),
+                        QStringLiteral("%1: %2 adet var, %3 adet isteniyor.")
+                            .arg(d.depoAdi(depoId), QString::number(mevcut), QString::number(miktar)),
                         Json{{"data", {{"need_confirm", true}, {"mevcut", mevcut}, {"istenen", miktar}}}});
     const qint64 id = ++t.sonId;
     Json z{{"id", id},

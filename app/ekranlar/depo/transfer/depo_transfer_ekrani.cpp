@@ -4,6 +4,7 @@
 #include "app/ekranlar/depo/depo_baslik.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/istasyon/istasyon_yeri.h"
+#include "app/ekranlar/depo/liste_parcalari.h"
 #include "app/ekranlar/depo/transfer/transfer_denetleyici.h"
 #include "app/ekranlar/depo/transfer/transfer_panelleri.h"
 #include "app/ekranlar/depo/transfer/transfer_pencereleri.h"
@@ -18,7 +19,6 @@
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -72,16 +72,16 @@ DepoTransferEkrani::DepoTransferEkrani(Kapsayici &oturum, qint64 id, QString dur
             .arg(Tema::stilRengi(Tema::Palet::mavi100), Tema::stilRengi(Tema::Palet::mavi600)));
     icerik->addWidget(ilerleme_);
 
-    govde_ = new QStackedWidget(sayfa);
+    govde_ = new DepoYigin(sayfa);
     liste_ = new TransferListePaneli({.ac = [d](qint64 i) { d->ac(i); },
                                       .filtrele = [d](const QString &f) { d->filtrele(f); },
                                       .tazele = [d] { d->tazele(); },
                                       .yeniTransfer = [d] { d->yeniTransfer(); }});
-    govde_->addWidget(liste_);
+    govde_->ekle(liste_);
     detayYeri_ = new QWidget;
     auto *dd = new QVBoxLayout(detayYeri_);
     dd->setContentsMargins(0, 0, 0, 0);
-    govde_->addWidget(detayYeri_);
+    govde_->ekle(detayYeri_);
     icerik->addWidget(govde_);
     icerik->addStretch();
     kaydirma->setWidget(sayfa);
@@ -180,13 +180,13 @@ void DepoTransferEkrani::yenile() {
                         .filtre = d.durumFiltresi(),
                         .hata = d.listeHatasi(),
                         .yukleniyor = d.listeYukleniyor()});
-        govde_->setCurrentWidget(liste_);
+        govde_->goster(liste_);
         return;
     }
     detayKur();
     detay_->ayarla(
         {.detay = d.detay(), .hata = d.detayHatasi(), .mesgul = d.mesgul(), .cozuluyor = d.cozuluyor()});
-    govde_->setCurrentWidget(detayYeri_);
+    govde_->goster(detayYeri_);
 }
 
 } // namespace tarvix

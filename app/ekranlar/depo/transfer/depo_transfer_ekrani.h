@@ -3,11 +3,11 @@
 #include <QWidget>
 
 class QProgressBar;
-class QStackedWidget;
 
 namespace tarvix {
 
 class BarkodIstasyonu;
+class DepoYigin;
 class DpxDugme;
 class IstasyonYeri;
 class Kapsayici;
@@ -47,7 +47,7 @@ private:
     QString baslikAnahtari_;
     DpxDugme *eylem_ = nullptr;
     QProgressBar *ilerleme_;
-    QStackedWidget *govde_;
+    DepoYigin *govde_;
     TransferListePaneli *liste_;
     QWidget *detayYeri_;
     TransferDetayPaneli *detay_ = nullptr;

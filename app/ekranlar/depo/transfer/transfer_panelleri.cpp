@@ -150,11 +150,11 @@ TransferListePaneli::TransferListePaneli(Eylemler eylemler, QWidget *ust) : QWid
     setObjectName(QStringLiteral("transferListesi"));
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(0, 0, 0, 0);
-    durumlar_ = new QStackedWidget(this);
+    durumlar_ = new DepoYigin(this);
     hataYeri_ = bosKap();
-    durumlar_->addWidget(hataYeri_);
-    durumlar_->addWidget(DpxDurumKarti::yukleniyor(DpxDurumKarti::Cerceve::kart));
-    durumlar_->addWidget(new QWidget);
+    durumlar_->ekle(hataYeri_);
+    durumlar_->ekle(DpxDurumKarti::yukleniyor(DpxDurumKarti::Cerceve::kart));
+    durumlar_->ekle(new QWidget);
 
     auto *yetersizGovde = new QWidget;
     auto *yd = new QVBoxLayout(yetersizGovde);
@@ -172,7 +172,7 @@ TransferListePaneli::TransferListePaneli(Eylemler eylemler, QWidget *ust) : QWid
     yd->addWidget(yetersizMetni_, 0, Qt::AlignHCenter);
     yetersiz_ = new DpxKart(yetersizGovde);
     yetersiz_->setObjectName(QStringLiteral("depoYetersiz"));
-    durumlar_->addWidget(yetersiz_);
+    durumlar_->ekle(yetersiz_);
 
     auto *liste = new QWidget;
     auto *ld = new QVBoxLayout(liste);
@@ -206,28 +206,28 @@ TransferListePaneli::TransferListePaneli(Eylemler eylemler, QWidget *ust) : QWid
     auto *kart = new DpxKart(baslikYeri, govde);
     kart->setObjectName(QStringLiteral("transferKarti"));
     ld->addWidget(kart);
-    durumlar_->addWidget(liste);
+    durumlar_->ekle(liste);
     d->addWidget(durumlar_);
 }
 
 int TransferListePaneli::durum() const {
-    return durumlar_->currentIndex();
+    return durumlar_->gosterilen();
 }
 
 void TransferListePaneli::ayarla(const Gorunum &g) {
     if (!g.liste) {
         if (g.hata) {
             hataKartiKoy(hataYeri_, hataMetni_, depoHataMetni(g.hata), eylemler_.tazele);
-            durumlar_->setCurrentIndex(0);
+            durumlar_->goster(0);
         } else {
-            durumlar_->setCurrentIndex(g.yukleniyor ? 1 : 2);
+            durumlar_->goster(g.yukleniyor ? 1 : 2);
         }
         return;
     }
     const TransferListesi &l = *g.liste;
     if (!l.depoYeterli) {
         yetersizMetni_->setText(transferDepoYetersizMetni(l.depolar));
-        durumlar_->setCurrentIndex(3);
+        durumlar_->goster(3);
         return;
     }
     const auto filtre = eylemler_.filtrele;
@@ -289,7 +289,7 @@ void TransferListePaneli::ayarla(const Gorunum &g) {
     for (const TransferDurumTanimi &t : transferDurumlari())
         pil(t.etiket, t.anahtar);
     tabloyuKur(l, g.filtre);
-    durumlar_->setCurrentIndex(4);
+    durumlar_->goster(4);
 }
 
 void TransferListePaneli::tabloyuKur(const TransferListesi &l, const QString &filtre) {
@@ -447,6 +447,8 @@ TransferMiktarHucresi::TransferMiktarHucresi(std::function<void(double)> degisti
     alan_->alan()->installEventFilter(this);
     d->addWidget(alan_);
     birim_ = depoEtiket(QString(), 11.5, QFont::Normal, P::gri500);
+    // A fixed room for the unit keeps the fields of every row in one column.
+    birim_->setFixedWidth(40);
     d->addWidget(birim_);
     metin_ = depoEtiket(QString(), 12.8, QFont::Bold, P::gri900);
     metin_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -461,7 +463,7 @@ void TransferMiktarHucresi::ayarla(const TransferKalemi &kalem, bool duzenlenebi
     if (yeniMiktar && !alan_->odakta())
         alan_->setMetin(dpxSayiYaz(kalem.miktar));
     birim_->setText(kalem.birim);
-    birim_->setVisible(duzenlenebilir && !kalem.birim.isEmpty());
+    birim_->setVisible(duzenlenebilir);
     alan_->setVisible(duzenlenebilir);
     metin_->setText((dpxSay(kalem.miktar) + u' ' + kalem.birim).trimmed());
     metin_->setVisible(!duzenlenebilir);
@@ -564,10 +566,10 @@ TransferDetayPaneli::TransferDetayPaneli(Eylemler eylemler, QWidget *ust) : QWid
     setObjectName(QStringLiteral("transferDetayi"));
     auto *d = new QVBoxLayout(this);
     d->setContentsMargins(0, 0, 0, 0);
-    durumlar_ = new QStackedWidget(this);
+    durumlar_ = new DepoYigin(this);
     hataYeri_ = bosKap();
-    durumlar_->addWidget(hataYeri_);
-    durumlar_->addWidget(DpxDurumKarti::yukleniyor(DpxDurumKarti::Cerceve::kart));
+    durumlar_->ekle(hataYeri_);
+    durumlar_->ekle(DpxDurumKarti::yukleniyor(DpxDurumKarti::Cerceve::kart));
 
     auto *govde = new QWidget;
     auto *g = new QVBoxLayout(govde);
@@ -639,8 +641,7 @@ TransferDetayPaneli::TransferDetayPaneli(Eylemler eylemler, QWidget *ust) : QWid
     td->addWidget(alt_);
     g->addWidget(tablo_);
 
-    bos_ = new DpxBos(Ikon{0xf02a}, QString());
-    depoBosGenislet(bos_);
+    bos_ = new DpxBos(Ikon{0xf02a}, QStringLiteral("Bu transferde hiç ürün yok."));
     g->addWidget(bos_);
 
     aksiyonlar_ = new QWidget;
@@ -652,21 +653,21 @@ TransferDetayPaneli::TransferDetayPaneli(Eylemler eylemler, QWidget *ust) : QWid
 
     auto *kart = new DpxKart(govde);
     kart->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    durumlar_->addWidget(kart);
+    durumlar_->ekle(kart);
     d->addWidget(durumlar_);
 }
 
 int TransferDetayPaneli::durum() const {
-    return durumlar_->currentIndex();
+    return durumlar_->gosterilen();
 }
 
 void TransferDetayPaneli::ayarla(const Gorunum &g) {
     if (!g.detay) {
         if (g.hata) {
             hataKartiKoy(hataYeri_, hataMetni_, depoHataMetni(g.hata), eylemler_.tazele);
-            durumlar_->setCurrentIndex(0);
+            durumlar_->goster(0);
         } else {
-            durumlar_->setCurrentIndex(1);
+            durumlar_->goster(1);
         }
         return;
     }
@@ -688,6 +689,7 @@ void TransferDetayPaneli::ayarla(const Gorunum &g) {
     bos_->ayarla(Ikon{0xf02a}, acik ? QStringLiteral("Bu transferde henüz ürün yok. Yukarıdan barkod okutarak ya da "
                                                      "ürün arayarak ekleyin.")
                                    : QStringLiteral("Bu transferde hiç ürün yok."));
+    depoBosGenislet(bos_);
     bos_->setVisible(d.kalemler.isEmpty());
     tablo_->setVisible(!d.kalemler.isEmpty());
     aksiyonlar_->setVisible(d.yazabilir && acik);
@@ -695,7 +697,7 @@ void TransferDetayPaneli::ayarla(const Gorunum &g) {
     aksiyonMesgul_ = g.mesgul;
     if (d.yazabilir && acik)
         aksiyonlariKur();
-    durumlar_->setCurrentIndex(2);
+    durumlar_->goster(2);
 }
 
 void TransferDetayPaneli::kunyeKur(const TransferDetayi &d) {
@@ -734,6 +736,7 @@ void TransferDetayPaneli::kunyeKur(const TransferDetayi &d) {
         bilgi << t.aciklama;
     auto *bilgiSatiri = depoEtiket(bilgi.join(QStringLiteral(" · ")), 12, QFont::Normal, P::gri500);
     bilgiSatiri->setWordWrap(true);
+    bilgiSatiri->setMinimumWidth(320);
     sd->addWidget(bilgiSatiri);
     sarmal->addWidget(sol);
     auto *sag = new QWidget;

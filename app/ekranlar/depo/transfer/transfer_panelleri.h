@@ -17,12 +17,12 @@
 #include <functional>
 
 class QLabel;
-class QStackedWidget;
 class QVBoxLayout;
 
 namespace tarvix {
 
 class DepoFiltrePili;
+class DepoYigin;
 class DepoKpiSirasi;
 class DepoOzetKutusu;
 class DpxBos;
@@ -69,7 +69,7 @@ private:
     void tabloyuKur(const TransferListesi &liste, const QString &filtre);
 
     Eylemler eylemler_;
-    QStackedWidget *durumlar_;
+    DepoYigin *durumlar_;
     QWidget *hataYeri_;
     QString hataMetni_;
     QWidget *yetersiz_;
@@ -205,7 +205,7 @@ private:
     void aksiyonlariKur();
 
     Eylemler eylemler_;
-    QStackedWidget *durumlar_;
+    DepoYigin *durumlar_;
     QWidget *hataYeri_;
     QString hataMetni_;
     QVBoxLayout *kunyeYeri_;

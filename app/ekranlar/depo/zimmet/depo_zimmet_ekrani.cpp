@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_baslik.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/depo/liste_parcalari.h"
 #include "app/ekranlar/depo/zimmet/zimmet_denetleyici.h"
 #include "app/ekranlar/depo/zimmet/zimmet_panelleri.h"
 #include "app/ekranlar/depo/zimmet/zimmet_pencereleri.h"
@@ -15,7 +16,6 @@
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -79,19 +79,19 @@ DepoZimmetEkrani::DepoZimmetEkrani(Kapsayici &oturum, ZimmetSorgusu sorgu, QWidg
     arama_->setObjectName(QStringLiteral("zimmetArama"));
     connect(d, &ZimmetDenetleyici::aramaMetni, arama_, &DpxGirdi::setMetin);
 
-    durumlar_ = new QStackedWidget(sayfa);
-    durumlar_->addWidget(DpxDurumKarti::yukleniyor(DpxDurumKarti::Cerceve::kart));
+    durumlar_ = new DepoYigin(sayfa);
+    durumlar_->ekle(DpxDurumKarti::yukleniyor(DpxDurumKarti::Cerceve::kart));
     hataYeri_ = new QWidget;
     hataYeri_->setLayout(new QVBoxLayout);
     hataYeri_->layout()->setContentsMargins(0, 0, 0, 0);
-    durumlar_->addWidget(hataYeri_);
+    durumlar_->ekle(hataYeri_);
     govde_ = new ZimmetGovdesi(arama_, {.filtrele = [d](const ZimmetSorgusu &q) { d->filtrele(q); },
                                         .kisiAc = [d](const QString &k) { d->kisiAc(k); },
                                         .kisiIade = [d](const QString &k, const QString &ad,
                                                         qint64 kalem) { d->kisiIade(k, ad, kalem); },
                                         .yeniZimmet = [d] { d->yeniZimmet(); },
                                         .iadeAl = [d](const ZimmetSatiri &z) { d->iadeAl(z); }});
-    durumlar_->addWidget(govde_);
+    durumlar_->ekle(govde_);
     icerik->addWidget(durumlar_);
     icerik->addStretch();
     kaydirma->setWidget(sayfa);
@@ -113,7 +113,7 @@ void DepoZimmetEkrani::showEvent(QShowEvent *olay) {
 }
 
 int DepoZimmetEkrani::gorunum() const {
-    return durumlar_->currentIndex();
+    return durumlar_->gosterilen();
 }
 
 void DepoZimmetEkrani::basligiKur() {
@@ -159,7 +159,7 @@ void DepoZimmetEkrani::yenile() {
             cizilenSurum_ = d.surum();
             govde_->ayarla(*d.sonSayfa(), d.sorgu());
         }
-        durumlar_->setCurrentIndex(2);
+        durumlar_->goster(2);
         return;
     }
     if (std::exception_ptr hata = d.hata()) {
@@ -174,10 +174,10 @@ void DepoZimmetEkrani::yenile() {
             hataYeri_->layout()->addWidget(
                 DpxDurumKarti::hata(metin, [dn] { dn->tazele(); }, DpxDurumKarti::Cerceve::kart));
         }
-        durumlar_->setCurrentIndex(1);
+        durumlar_->goster(1);
         return;
     }
-    durumlar_->setCurrentIndex(0);
+    durumlar_->goster(0);
 }
 
 } // namespace tarvix

@@ -5,10 +5,10 @@
 #include <QWidget>
 
 class QProgressBar;
-class QStackedWidget;
 
 namespace tarvix {
 
+class DepoYigin;
 class DpxDugme;
 class DpxGirdi;
 class Kapsayici;
@@ -51,7 +51,7 @@ private:
     DpxDugme *yeni_ = nullptr;
     DpxDugme *iade_ = nullptr;
     QProgressBar *ilerleme_;
-    QStackedWidget *durumlar_;
+    DepoYigin *durumlar_;
     QWidget *hataYeri_;
     QString hataMetni_;
     DpxGirdi *arama_;

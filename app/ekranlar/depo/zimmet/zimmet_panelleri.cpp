@@ -173,6 +173,7 @@ void ZimmetGovdesi::kartHazirla(const QString &tur, const QString &baslik, const
         g->setContentsMargins(16, 12, 16, 16);
         g->setSpacing(12);
         auto *ustKabi = new QWidget;
+        ustKabi->setVisible(tur == u"detay");
         ustYeri_ = new QVBoxLayout(ustKabi);
         ustYeri_->setContentsMargins(0, 0, 0, 0);
         g->addWidget(ustKabi);
@@ -315,7 +316,7 @@ void ZimmetGovdesi::kisiListesi(const ZimmetSayfasi &sayfa, const ZimmetSorgusu 
     }
     tablo_ = new DpxTablo({DpxSutun::esnek(QStringLiteral("Kişi"), 2), DpxSutun::sabit(QStringLiteral("Kalem"), 90, true),
                            DpxSutun::sabit(QStringLiteral("Toplam Adet"), 110, true),
-                           DpxSutun::sabit(QStringLiteral("Zimmetteki Değer"), 130, true),
+                           DpxSutun::sabit(QStringLiteral("Zimmetteki Değer"), 150, true),
                            DpxSutun::sabit(QStringLiteral("En Yakın İade"), 110),
                            DpxSutun::sabit(QStringLiteral("Durum"), 120), DpxSutun::sabit(QString(), 150, true)},
                           940);

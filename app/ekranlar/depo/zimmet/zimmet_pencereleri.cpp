@@ -235,6 +235,18 @@ YeniZimmetGovdesi::YeniZimmetGovdesi(Kapsayici &oturum, QList<IdAd> depolar, QLi
     seciliYenile();
 }
 
+void YeniZimmetGovdesi::showEvent(QShowEvent *olay) {
+    QWidget::showEvent(olay);
+    if (odaklandi_)
+        return;
+    odaklandi_ = true;
+    // The product is what a storekeeper scans first.
+    QTimer::singleShot(0, this, [this] {
+        if (urun_->isVisible())
+            urun_->girdi()->alan()->setFocus();
+    });
+}
+
 void YeniZimmetGovdesi::sorularAyarla(ZimmetPencereSorulari sorular) {
     sorular_ = std::move(sorular);
     tarih_->sorularAyarla(sorular_.tarih);
@@ -501,7 +513,7 @@ IadeBarkodGovdesi::IadeBarkodGovdesi(Kapsayici &oturum, ZimmetPencereSorulari so
     : QWidget(ust), oturum_(oturum), sorular_(std::move(sorular)) {
     setObjectName(QStringLiteral("iadeBarkod"));
     setMaximumWidth(620);
-    setMinimumWidth(420);
+    setMinimumWidth(560);
     auto *dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
     auto *kutu = new DepoKutu({.zemin = P::beyaz, .kenar = P::beyaz, .kose = 16});

@@ -95,6 +95,9 @@ public:
     void kisiSec(std::optional<qint64> userId);
     QCoro::Task<> kaydet();
 
+protected:
+    void showEvent(QShowEvent *olay) override;
+
 private:
     void seciliYenile();
     QString kimlik(const Json &govde, bool onayli);
@@ -116,6 +119,7 @@ private:
     ZimmetTarihAlani *tarih_;
     DpxGirdi *not_;
     bool mesgul_ = false;
+    bool odaklandi_ = false;
     QString kimlikGirdisi_; // what the kept id was taken for
     QString islemKimligi_;
 };
