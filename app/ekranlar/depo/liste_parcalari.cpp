@@ -6,9 +6,12 @@
 #include "app/kit/dpx_yazi.h"
 
 #include <QFontMetricsF>
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProgressBar>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -51,7 +54,34 @@ int depoKpiSutunu(int genislik) {
 
 // ---- KPI row
 
-DepoKpiSirasi::DepoKpiSirasi(QWidget *ust) : QWidget(ust), izgara_(new QGridLayout(this)) {
+DepoSayfasi depoSayfasiKur(QWidget *ekran, QBoxLayout *kok) {
+    DepoSayfasi s;
+    s.kaydirma = new QScrollArea(ekran);
+    s.kaydirma->setWidgetResizable(true);
+    s.kaydirma->setFrameShape(QFrame::NoFrame);
+    s.sayfa = new QWidget;
+    s.icerik = new QVBoxLayout(s.sayfa);
+    s.icerik->setContentsMargins(18, 18, 18, 18);
+    s.icerik->setSpacing(14);
+    s.baslikYeri = new QWidget(s.sayfa);
+    auto *bd = new QVBoxLayout(s.baslikYeri);
+    bd->setContentsMargins(0, 0, 0, 0);
+    s.icerik->addWidget(s.baslikYeri);
+    s.ilerleme = new QProgressBar(s.sayfa);
+    s.ilerleme->setRange(0, 0);
+    s.ilerleme->setTextVisible(false);
+    s.ilerleme->setFixedHeight(2);
+    s.ilerleme->setStyleSheet(
+        QStringLiteral("QProgressBar { border: none; background: %1; } QProgressBar::chunk { background: %2; }")
+            .arg(Tema::stilRengi(P::mavi100), Tema::stilRengi(P::mavi600)));
+    s.icerik->addWidget(s.ilerleme);
+    s.kaydirma->setWidget(s.sayfa);
+    kok->addWidget(s.kaydirma, 1);
+    return s;
+}
+
+DepoKpiSirasi::DepoKpiSirasi(QWidget *ust, std::function<int(int)> sutunKurali)
+    : QWidget(ust), kural_(std::move(sutunKurali)), izgara_(new QGridLayout(this)) {
     izgara_->setContentsMargins(0, 0, 0, 0);
     izgara_->setSpacing(12);
 }
@@ -72,7 +102,7 @@ void DepoKpiSirasi::resizeEvent(QResizeEvent *olay) {
 }
 
 void DepoKpiSirasi::yerlestir() {
-    const int sutun = depoKpiSutunu(width());
+    const int sutun = std::max(1, kural_(width()));
     if (sutun == sutun_)
         return;
     sutun_ = sutun;
@@ -80,7 +110,7 @@ void DepoKpiSirasi::yerlestir() {
         izgara_->removeWidget(k);
     for (int i = 0; i < kutular_.size(); ++i)
         izgara_->addWidget(kutular_.at(i), i / sutun, i % sutun);
-    for (int c = 0; c < 5; ++c)
+    for (int c = 0; c < std::max<int>(5, int(kutular_.size())); ++c)
         izgara_->setColumnStretch(c, c < sutun ? 1 : 0);
 }
 

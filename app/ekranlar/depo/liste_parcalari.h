@@ -14,8 +14,12 @@
 #include <functional>
 #include <optional>
 
+class QBoxLayout;
 class QGridLayout;
 class QLabel;
+class QProgressBar;
+class QScrollArea;
+class QVBoxLayout;
 class QVariantAnimation;
 
 namespace tarvix {
@@ -27,11 +31,23 @@ QString depoTarihMetni(const QString &metin);
 // Tiles per row of a KPI row as wide as genislik: 5 from 1180, 3 from 900, 2 from 560, else 1.
 int depoKpiSutunu(int genislik);
 
-// A row of KPI tiles, 12 px apart, wrapping by its width (depoKpiSutunu).
+// The frame of a warehouse screen: a scrolling page (18 px around, 14 between its parts) added to
+// kok, the place of the module header at its top and under it the 2 px line that runs while a
+// newer read is on its way.
+struct DepoSayfasi {
+    QScrollArea *kaydirma;
+    QWidget *sayfa;
+    QVBoxLayout *icerik;
+    QWidget *baslikYeri;
+    QProgressBar *ilerleme;
+};
+DepoSayfasi depoSayfasiKur(QWidget *ekran, QBoxLayout *kok);
+
+// A row of KPI tiles, 12 px apart, wrapping by its width: tiles per row from the rule.
 class DepoKpiSirasi : public QWidget {
     Q_OBJECT
 public:
-    explicit DepoKpiSirasi(QWidget *ust = nullptr);
+    explicit DepoKpiSirasi(QWidget *ust = nullptr, std::function<int(int genislik)> sutunKurali = depoKpiSutunu);
     void ayarla(QList<DpxKpi::Ayar> kutular);
     QList<DpxKpi *> kutular() const { return kutular_; }
     int sutun() const { return sutun_; }
@@ -41,6 +57,7 @@ protected:
 
 private:
     void yerlestir();
+    std::function<int(int)> kural_;
     QGridLayout *izgara_;
     QList<DpxKpi *> kutular_;
     int sutun_ = 0;

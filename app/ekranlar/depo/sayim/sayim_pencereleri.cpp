@@ -1,6 +1,7 @@
 #include "app/ekranlar/depo/sayim/sayim_pencereleri.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/depo/depo_form_penceresi.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/depo_parcalari.h"
@@ -210,34 +211,15 @@ QCoro::Task<std::optional<qint64>> yeniSayimPenceresi(QWidget *baglam, Kapsayici
     ayar.govde = govde;
     ayar.enFazlaGenislik = 520;
     ayar.birincilEtiket = QStringLiteral("Sayımı Başlat");
-    ayar.mesgulEtiket = QStringLiteral("Kaydediliyor");
     ayar.birincilEylem = [g] {
         if (g)
             g->baslat();
     };
-    auto *pencere = new DpxPencere(std::move(ayar));
-    QPointer<DpxPencere> p(pencere);
-    QPointer<QWidget> b(baglam);
-    govde->sorularAyarla({.hata =
-                              [b](const QString &baslik, const QString &detay) {
-                                  if (b)
-                                      dpxHata(b, baslik, detay);
-                              },
-                          .mesgul =
-                              [p](bool m) {
-                                  if (p)
-                                      p->mesgulAyarla(m);
-                              },
-                          .bitti =
-                              [p](qint64 id) {
-                                  if (p)
-                                      dpxDiyalogKapat(p, id);
-                              },
-                          .tarih = {}});
-    DpxDiyalogAyari diyalog;
-    diyalog.disariTiklaKapatir = false;
-    diyalog.kapatmaIzni = [p] { return !p || !p->mesgul(); };
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, std::move(diyalog));
+    std::function<void(DepoFormBaglari)> bagla = [g](DepoFormBaglari b) {
+        if (g)
+            g->sorularAyarla({.hata = b.hata, .mesgul = b.mesgul, .bitti = [bitti = b.bitti](qint64 id) { bitti(id); }, .tarih = {}});
+    };
+    const QVariant sonuc = co_await depoFormuAc(baglam, std::move(ayar), std::move(bagla));
     if (!sonuc.isValid())
         co_return std::nullopt;
     co_return sonuc.toLongLong();

@@ -1,6 +1,5 @@
 #include "app/ekranlar/depo/transfer/depo_transfer_ekrani.h"
 
-#include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_baslik.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/istasyon/istasyon_yeri.h"
@@ -17,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QProgressBar>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -52,25 +50,11 @@ DepoTransferEkrani::DepoTransferEkrani(Kapsayici &oturum, qint64 id, QString dur
     auto *kok = new QHBoxLayout(this);
     kok->setContentsMargins(0, 0, 0, 0);
     kok->setSpacing(0);
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    auto *sayfa = new QWidget;
-    auto *icerik = new QVBoxLayout(sayfa);
-    icerik->setContentsMargins(18, 18, 18, 18);
-    icerik->setSpacing(14);
-    baslikYeri_ = new QWidget(sayfa);
-    auto *bd = new QVBoxLayout(baslikYeri_);
-    bd->setContentsMargins(0, 0, 0, 0);
-    icerik->addWidget(baslikYeri_);
-    ilerleme_ = new QProgressBar(sayfa);
-    ilerleme_->setRange(0, 0);
-    ilerleme_->setTextVisible(false);
-    ilerleme_->setFixedHeight(2);
-    ilerleme_->setStyleSheet(
-        QStringLiteral("QProgressBar { border: none; background: %1; } QProgressBar::chunk { background: %2; }")
-            .arg(Tema::stilRengi(Tema::Palet::mavi100), Tema::stilRengi(Tema::Palet::mavi600)));
-    icerik->addWidget(ilerleme_);
+    const DepoSayfasi iskelet = depoSayfasiKur(this, kok);
+    QWidget *sayfa = iskelet.sayfa;
+    QVBoxLayout *icerik = iskelet.icerik;
+    baslikYeri_ = iskelet.baslikYeri;
+    ilerleme_ = iskelet.ilerleme;
 
     govde_ = new DepoYigin(sayfa);
     liste_ = new TransferListePaneli({.ac = [d](qint64 i) { d->ac(i); },
@@ -84,8 +68,6 @@ DepoTransferEkrani::DepoTransferEkrani(Kapsayici &oturum, qint64 id, QString dur
     govde_->ekle(detayYeri_);
     icerik->addWidget(govde_);
     icerik->addStretch();
-    kaydirma->setWidget(sayfa);
-    kok->addWidget(kaydirma, 1);
     // The barcode station: beside the body from 900 px, above it below that; its scans go to the
     // shown transfer.
     Kapsayici *k = &oturum_;

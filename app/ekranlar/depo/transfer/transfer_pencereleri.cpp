@@ -1,14 +1,12 @@
 #include "app/ekranlar/depo/transfer/transfer_pencereleri.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/depo/depo_form_penceresi.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/depo_parcalari.h"
 #include "app/ekranlar/depo/tarih_sorusu.h"
 #include "app/kit/depo_form.h"
-#include "app/kit/dpx_diyalog.h"
-#include "app/kit/dpx_hata.h"
-#include "app/kit/dpx_pencere.h"
 #include "app/kit/ikon_etiketi.h"
 
 #include <QHBoxLayout>
@@ -155,34 +153,15 @@ QCoro::Task<std::optional<qint64>> yeniTransferPenceresi(QWidget *baglam, Kapsay
     ayar.govde = govde;
     ayar.enFazlaGenislik = 500;
     ayar.birincilEtiket = QStringLiteral("Transferi Aç");
-    ayar.mesgulEtiket = QStringLiteral("Kaydediliyor");
     ayar.birincilEylem = [g] {
         if (g)
             g->kaydet();
     };
-    auto *pencere = new DpxPencere(std::move(ayar));
-    QPointer<DpxPencere> p(pencere);
-    QPointer<QWidget> b(baglam);
-    govde->sorularAyarla({.hata =
-                              [b](const QString &baslik, const QString &detay) {
-                                  if (b)
-                                      dpxHata(b, baslik, detay);
-                              },
-                          .mesgul =
-                              [p](bool m) {
-                                  if (p)
-                                      p->mesgulAyarla(m);
-                              },
-                          .bitti =
-                              [p](qint64 id) {
-                                  if (p)
-                                      dpxDiyalogKapat(p, id);
-                              },
-                          .tarih = {}});
-    DpxDiyalogAyari diyalog;
-    diyalog.disariTiklaKapatir = false;
-    diyalog.kapatmaIzni = [p] { return !p || !p->mesgul(); };
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, std::move(diyalog));
+    std::function<void(DepoFormBaglari)> bagla = [g](DepoFormBaglari b) {
+        if (g)
+            g->sorularAyarla({.hata = b.hata, .mesgul = b.mesgul, .bitti = [bitti = b.bitti](qint64 id) { bitti(id); }, .tarih = {}});
+    };
+    const QVariant sonuc = co_await depoFormuAc(baglam, std::move(ayar), std::move(bagla));
     if (!sonuc.isValid())
         co_return std::nullopt;
     co_return sonuc.toLongLong();

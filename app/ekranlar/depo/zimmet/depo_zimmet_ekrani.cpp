@@ -14,7 +14,6 @@
 #include "app/kit/ikon_etiketi.h"
 
 #include <QProgressBar>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -52,25 +51,11 @@ DepoZimmetEkrani::DepoZimmetEkrani(Kapsayici &oturum, ZimmetSorgusu sorgu, QWidg
 
     auto *kok = new QVBoxLayout(this);
     kok->setContentsMargins(0, 0, 0, 0);
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    auto *sayfa = new QWidget;
-    auto *icerik = new QVBoxLayout(sayfa);
-    icerik->setContentsMargins(18, 18, 18, 18);
-    icerik->setSpacing(14);
-    baslikYeri_ = new QWidget(sayfa);
-    auto *bd = new QVBoxLayout(baslikYeri_);
-    bd->setContentsMargins(0, 0, 0, 0);
-    icerik->addWidget(baslikYeri_);
-    ilerleme_ = new QProgressBar(sayfa);
-    ilerleme_->setRange(0, 0);
-    ilerleme_->setTextVisible(false);
-    ilerleme_->setFixedHeight(2);
-    ilerleme_->setStyleSheet(
-        QStringLiteral("QProgressBar { border: none; background: %1; } QProgressBar::chunk { background: %2; }")
-            .arg(Tema::stilRengi(Tema::Palet::mavi100), Tema::stilRengi(Tema::Palet::mavi600)));
-    icerik->addWidget(ilerleme_);
+    const DepoSayfasi iskelet = depoSayfasiKur(this, kok);
+    QWidget *sayfa = iskelet.sayfa;
+    QVBoxLayout *icerik = iskelet.icerik;
+    baslikYeri_ = iskelet.baslikYeri;
+    ilerleme_ = iskelet.ilerleme;
 
     // The text is in place before the listener, so the route's search causes no read of its own.
     arama_ = new DpxGirdi({.metin = ilkArama,
@@ -94,8 +79,6 @@ DepoZimmetEkrani::DepoZimmetEkrani(Kapsayici &oturum, ZimmetSorgusu sorgu, QWidg
     durumlar_->ekle(govde_);
     icerik->addWidget(durumlar_);
     icerik->addStretch();
-    kaydirma->setWidget(sayfa);
-    kok->addWidget(kaydirma);
 
     // Window-wide: the shell keeps the focus where it likes, and F5 must work without a click.
     auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);

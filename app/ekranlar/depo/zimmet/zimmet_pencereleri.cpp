@@ -1,6 +1,7 @@
 #include "app/ekranlar/depo/zimmet/zimmet_pencereleri.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/depo/depo_form_penceresi.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/depo_parcalari.h"
@@ -54,16 +55,15 @@ void renkVer(QLabel *l, QRgb renk) {
     l->setPalette(p);
 }
 
-// The questions of a dialog in the kit's frame: errors and toasts on the screen behind it, busy
-// and closing on the frame.
-ZimmetPencereSorulari pencereSorulari(QWidget *baglam, DpxPencere *pencere) {
+// The questions of a dialog: errors, busy and closing from its frame; toasts, confirmations and
+// the date picker over the screen behind it.
+ZimmetPencereSorulari pencereSorulari(QWidget *baglam, const DepoFormBaglari &cerceve) {
     QPointer<QWidget> b(baglam);
-    QPointer<DpxPencere> p(pencere);
     ZimmetPencereSorulari s;
-    s.hata = [b](const QString &baslik, const QString &detay) {
-        if (b)
-            dpxHata(b, baslik, detay);
-    };
+    s.hata = cerceve.hata;
+    s.mesgul = cerceve.mesgul;
+    if (cerceve.bitti)
+        s.bitti = [bitti = cerceve.bitti](bool sonuc) { bitti(sonuc); };
     s.bildirim = [b](const QString &mesaj) {
         if (b)
             dpxBildirim(b, mesaj);
@@ -71,24 +71,24 @@ ZimmetPencereSorulari pencereSorulari(QWidget *baglam, DpxPencere *pencere) {
     s.onay = [b](QString baslik, QString onay, DpxOnayAyari ayar) {
         return onaySor(b, std::move(baslik), std::move(onay), std::move(ayar));
     };
-    s.mesgul = [p](bool m) {
-        if (p)
-            p->mesgulAyarla(m);
-    };
-    s.bitti = [p](bool sonuc) {
-        if (p)
-            dpxDiyalogKapat(p, sonuc);
-    };
     s.tarih = [b](QDate acilis, QDate enAz, QDate enFazla) { return tarihSor(b, acilis, enAz, enFazla); };
     return s;
 }
 
-QCoro::Task<bool> pencereyiAc(QWidget *baglam, DpxPencere *pencere) {
-    QPointer<DpxPencere> p(pencere);
-    DpxDiyalogAyari diyalog;
-    diyalog.disariTiklaKapatir = false;
-    diyalog.kapatmaIzni = [p] { return !p || !p->mesgul(); };
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, std::move(diyalog));
+// Opens a body of this file in the kit's frame; true when it closed after a write.
+template <class Govde> QCoro::Task<bool> govdeyiAc(QWidget *baglam, Govde *govde, DpxPencere::Ayar ayar) {
+    QPointer<Govde> g(govde);
+    ayar.govde = govde;
+    ayar.birincilEylem = [g] {
+        if (g)
+            g->kaydet();
+    };
+    QPointer<QWidget> b(baglam);
+    std::function<void(DepoFormBaglari)> bagla = [g, b](DepoFormBaglari cerceve) {
+        if (g)
+            g->sorularAyarla(pencereSorulari(b, cerceve));
+    };
+    const QVariant sonuc = co_await depoFormuAc(baglam, std::move(ayar), std::move(bagla));
     co_return sonuc.isValid() && sonuc.toBool();
 }
 
@@ -389,21 +389,12 @@ QCoro::Task<> YeniZimmetGovdesi::kaydet() {
 
 QCoro::Task<bool> yeniZimmetPenceresi(QWidget *baglam, Kapsayici &oturum, QList<IdAd> depolar,
                                       QList<Personel> personeller) {
-    auto *govde = new YeniZimmetGovdesi(oturum, std::move(depolar), std::move(personeller));
-    QPointer<YeniZimmetGovdesi> g(govde);
     DpxPencere::Ayar ayar;
     ayar.baslik = QStringLiteral("Yeni Zimmet");
-    ayar.govde = govde;
     ayar.enFazlaGenislik = 560;
     ayar.birincilEtiket = QStringLiteral("Zimmetle");
-    ayar.mesgulEtiket = QStringLiteral("Kaydediliyor");
-    ayar.birincilEylem = [g] {
-        if (g)
-            g->kaydet();
-    };
-    auto *pencere = new DpxPencere(std::move(ayar));
-    govde->sorularAyarla(pencereSorulari(baglam, pencere));
-    const bool sonuc = co_await pencereyiAc(baglam, pencere);
+    auto *govde = new YeniZimmetGovdesi(oturum, std::move(depolar), std::move(personeller));
+    const bool sonuc = co_await govdeyiAc(baglam, govde, std::move(ayar));
     co_return sonuc;
 }
 
@@ -489,21 +480,12 @@ QCoro::Task<> IadeAlGovdesi::kaydet() {
 }
 
 QCoro::Task<bool> iadeAlPenceresi(QWidget *baglam, Kapsayici &oturum, QList<IdAd> depolar, ZimmetSatiri satir) {
-    auto *govde = new IadeAlGovdesi(oturum, std::move(depolar), std::move(satir));
-    QPointer<IadeAlGovdesi> g(govde);
     DpxPencere::Ayar ayar;
     ayar.baslik = QStringLiteral("İade Al");
-    ayar.govde = govde;
     ayar.enFazlaGenislik = 500;
     ayar.birincilEtiket = QStringLiteral("İadeyi Kaydet");
-    ayar.mesgulEtiket = QStringLiteral("Kaydediliyor");
-    ayar.birincilEylem = [g] {
-        if (g)
-            g->kaydet();
-    };
-    auto *pencere = new DpxPencere(std::move(ayar));
-    govde->sorularAyarla(pencereSorulari(baglam, pencere));
-    const bool sonuc = co_await pencereyiAc(baglam, pencere);
+    auto *govde = new IadeAlGovdesi(oturum, std::move(depolar), std::move(satir));
+    const bool sonuc = co_await govdeyiAc(baglam, govde, std::move(ayar));
     co_return sonuc;
 }
 
@@ -705,19 +687,12 @@ QCoro::Task<> IadeBarkodGovdesi::iade(AktifZimmet z) {
 QCoro::Task<bool> iadeBarkodPenceresi(QWidget *baglam, Kapsayici &oturum) {
     auto *govde = new IadeBarkodGovdesi(oturum);
     QPointer<QWidget> b(baglam);
-    ZimmetPencereSorulari s;
-    s.hata = [b](const QString &baslik, const QString &detay) {
+    DepoFormBaglari cerceve;
+    cerceve.hata = [b](const QString &baslik, const QString &detay) {
         if (b)
             dpxHata(b, baslik, detay);
     };
-    s.bildirim = [b](const QString &mesaj) {
-        if (b)
-            dpxBildirim(b, mesaj);
-    };
-    s.onay = [b](QString baslik, QString onay, DpxOnayAyari ayar) {
-        return onaySor(b, std::move(baslik), std::move(onay), std::move(ayar));
-    };
-    govde->sorularAyarla(std::move(s));
+    govde->sorularAyarla(pencereSorulari(baglam, cerceve));
     const QVariant sonuc = co_await dpxDiyalogAc(baglam, govde);
     co_return sonuc.isValid() && sonuc.toBool();
 }
