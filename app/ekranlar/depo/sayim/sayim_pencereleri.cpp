@@ -166,18 +166,13 @@ QCoro::Task<> YeniSayimGovdesi::baslat() {
     const QString ad = ad_->metin().trimmed();
     const QString tarih = tarih_.toString(QStringLiteral("yyyy-MM-dd"));
     // The same input after a lost answer goes under the same id: no second count.
-    const QString girdi = QString::number(*depo_) + u'|' + ad + u'|' + tarih;
-    if (girdi != kimlikGirdisi_) {
-        kimlikGirdisi_ = girdi;
-        islemKimligi_ = depoIslemIdUret();
-    }
+    QString kimlik = kimlik_.al(QString::number(*depo_) + u'|' + ad + u'|' + tarih);
     mesgul_ = true;
     if (sorular_.mesgul)
         sorular_.mesgul(true);
     DepoIstemci &istemci = depoIstemciProvider(oturum_);
     QString sayimAdi = ad;
     QString gun = tarih;
-    QString kimlik = islemKimligi_;
     std::optional<qint64> id;
     std::exception_ptr hata;
     try {
@@ -190,10 +185,8 @@ QCoro::Task<> YeniSayimGovdesi::baslat() {
     mesgul_ = false;
     if (sorular_.mesgul)
         sorular_.mesgul(false);
+    kimlik_.sonuc(hata);
     if (!id) {
-        // A certain failure recorded nothing: whatever is sent next is a count of its own.
-        if (!DepoIstemci::belirsiz(hata))
-            kimlikGirdisi_.clear();
         if (sorular_.hata)
             sorular_.hata(depoHataMetni(hata), QString());
         co_return;

@@ -75,8 +75,8 @@ void TransferDenetleyici::ac(qint64 id) {
     if (id == id_)
         return;
     id_ = id;
-    bekleyenKalem_ = {};
-    bekleyenDurum_ = {};
+    kalemKimligi_.birak();
+    durumKimligi_.birak();
     detayiIzle();
     Q_EMIT degisti();
 }
@@ -104,12 +104,6 @@ void TransferDenetleyici::hataGoster(const QString &baslik, const QString &detay
         sorular_.hata(baslik, detay);
 }
 
-QString TransferDenetleyici::kimlik(std::pair<QString, QString> &bekleyen, const QString &girdi) {
-    if (bekleyen.first != girdi || bekleyen.second.isEmpty())
-        bekleyen = {girdi, depoIslemIdUret()};
-    return bekleyen.second;
-}
-
 QCoro::Task<> TransferDenetleyici::yeniTransfer() {
     QPointer<TransferDenetleyici> ben(this);
     if (!sorular_.yeniTransfer)
@@ -130,7 +124,7 @@ QCoro::Task<> TransferDenetleyici::kalem(qint64 kartId, double miktar, QString m
     const qint64 transferId = id_;
     const QString girdi = QString::number(transferId) + u'|' + QString::number(kartId) + u'|' +
                           depoMiktarMetni(miktar) + u'|' + mod;
-    QString islem = kimlik(bekleyenKalem_, girdi);
+    QString islem = kalemKimligi_.al(girdi);
     ++mesgul_;
     Q_EMIT degisti();
     DepoIstemci &istemci = depoIstemciProvider(oturum_);
@@ -144,8 +138,7 @@ QCoro::Task<> TransferDenetleyici::kalem(qint64 kartId, double miktar, QString m
         co_return;
     --mesgul_;
     const bool belirsiz = hata && DepoIstemci::belirsiz(hata);
-    if (!belirsiz)
-        bekleyenKalem_ = {};
+    kalemKimligi_.sonuc(hata);
     // A line that may have been written is read back; a refused one leaves the table as it was.
     if (!hata || belirsiz)
         tazele();
@@ -188,7 +181,7 @@ QCoro::Task<> TransferDenetleyici::durumGonder(QString hedef, bool onayli) {
         co_return;
     const qint64 transferId = id_;
     const QString girdi = QString::number(transferId) + u'|' + hedef + u'|' + QString::number(onayli);
-    QString islem = kimlik(bekleyenDurum_, girdi);
+    QString islem = durumKimligi_.al(girdi);
     ++mesgul_;
     Q_EMIT degisti();
     DepoIstemci &istemci = depoIstemciProvider(oturum_);
@@ -203,17 +196,15 @@ QCoro::Task<> TransferDenetleyici::durumGonder(QString hedef, bool onayli) {
     if (!ben)
         co_return;
     --mesgul_;
+    durumKimligi_.sonuc(hata);
     if (hata) {
         // A change whose answer never came may have been stored: the reload tells.
         if (DepoIstemci::belirsiz(hata))
             tazele();
-        else
-            bekleyenDurum_ = {};
         Q_EMIT degisti();
         hataGoster(depoHataMetni(hata));
         co_return;
     }
-    bekleyenDurum_ = {};
     Q_EMIT degisti();
     if (sonuc->onayGerekli()) {
         if (!sorular_.onay)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/depo/islem_kimligi.h"
 #include "app/ekranlar/depo/istasyon/istasyon_durumu.h"
 #include "app/ekranlar/depo/transfer/transfer_kurallari.h"
 #include "app/ekranlar/depo/transfer/transfer_saglayicilar.h"
@@ -88,8 +89,6 @@ private:
     void listeDegisti();
     void detayDegisti();
     void hataGoster(const QString &baslik, const QString &detay = {});
-    // The id of a write: kept while the same input follows a lost answer.
-    QString kimlik(std::pair<QString, QString> &bekleyen, const QString &girdi);
 
     Kapsayici &oturum_;
     Sorular sorular_;
@@ -103,8 +102,8 @@ private:
     std::optional<TransferDetayi> sonDetay_;
     int mesgul_ = 0;
     bool cozuluyor_ = false;
-    std::pair<QString, QString> bekleyenKalem_; // input, id of a line write whose answer was lost
-    std::pair<QString, QString> bekleyenDurum_; // the same for a status change
+    DepoIslemKimligi kalemKimligi_;
+    DepoIslemKimligi durumKimligi_;
 };
 
 } // namespace tarvix

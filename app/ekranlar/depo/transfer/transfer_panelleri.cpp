@@ -48,12 +48,20 @@ void bosalt(QLayout *duzen) {
     }
 }
 
-void hataKartiKoy(QWidget *yer, QString &gosterilen, const QString &metin, std::function<void()> tekrar) {
-    if (metin == gosterilen && yer->layout()->count() > 0)
+// A panel without its data: the failure's card with its retry (page 0), else page bekleme.
+void veriYok(DepoYigin *durumlar, QWidget *hataYeri, QString &gosterilen, const std::exception_ptr &hata, int bekleme,
+             std::function<void()> tekrar) {
+    if (!hata) {
+        durumlar->goster(bekleme);
         return;
-    gosterilen = metin;
-    bosalt(yer->layout());
-    yer->layout()->addWidget(DpxDurumKarti::hata(metin, std::move(tekrar), DpxDurumKarti::Cerceve::kart));
+    }
+    const QString metin = depoHataMetni(hata);
+    if (metin != gosterilen || hataYeri->layout()->count() == 0) {
+        gosterilen = metin;
+        bosalt(hataYeri->layout());
+        hataYeri->layout()->addWidget(DpxDurumKarti::hata(metin, std::move(tekrar), DpxDurumKarti::Cerceve::kart));
+    }
+    durumlar->goster(0);
 }
 
 QWidget *bosKap() {
@@ -216,12 +224,7 @@ int TransferListePaneli::durum() const {
 
 void TransferListePaneli::ayarla(const Gorunum &g) {
     if (!g.liste) {
-        if (g.hata) {
-            hataKartiKoy(hataYeri_, hataMetni_, depoHataMetni(g.hata), eylemler_.tazele);
-            durumlar_->goster(0);
-        } else {
-            durumlar_->goster(g.yukleniyor ? 1 : 2);
-        }
+        veriYok(durumlar_, hataYeri_, hataMetni_, g.hata, g.yukleniyor ? 1 : 2, eylemler_.tazele);
         return;
     }
     const TransferListesi &l = *g.liste;
@@ -663,12 +666,7 @@ int TransferDetayPaneli::durum() const {
 
 void TransferDetayPaneli::ayarla(const Gorunum &g) {
     if (!g.detay) {
-        if (g.hata) {
-            hataKartiKoy(hataYeri_, hataMetni_, depoHataMetni(g.hata), eylemler_.tazele);
-            durumlar_->goster(0);
-        } else {
-            durumlar_->goster(1);
-        }
+        veriYok(durumlar_, hataYeri_, hataMetni_, g.hata, 1, eylemler_.tazele);
         return;
     }
     const TransferDetayi &d = *g.detay;

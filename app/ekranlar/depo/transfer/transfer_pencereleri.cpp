@@ -109,18 +109,14 @@ QCoro::Task<> YeniTransferGovdesi::kaydet() {
     const QString aciklama = aciklama_->metin().trimmed();
     const QString tarih = tarih_.toString(QStringLiteral("yyyy-MM-dd"));
     // The same input after a lost answer goes under the same id: no second transfer.
-    const QString girdi = QString::number(*cikis_) + u'|' + QString::number(*hedef_) + u'|' + tarih + u'|' + aciklama;
-    if (girdi != kimlikGirdisi_) {
-        kimlikGirdisi_ = girdi;
-        islemKimligi_ = depoIslemIdUret();
-    }
+    QString kimlik =
+        kimlik_.al(QString::number(*cikis_) + u'|' + QString::number(*hedef_) + u'|' + tarih + u'|' + aciklama);
     mesgul_ = true;
     if (sorular_.mesgul)
         sorular_.mesgul(true);
     DepoIstemci &istemci = depoIstemciProvider(oturum_);
     QString not_ = aciklama;
     QString gun = tarih;
-    QString kimlik = islemKimligi_;
     std::optional<qint64> id;
     std::exception_ptr hata;
     try {
@@ -133,10 +129,8 @@ QCoro::Task<> YeniTransferGovdesi::kaydet() {
     mesgul_ = false;
     if (sorular_.mesgul)
         sorular_.mesgul(false);
+    kimlik_.sonuc(hata);
     if (!id) {
-        // A certain failure opened nothing: whatever is sent next is a transfer of its own.
-        if (!DepoIstemci::belirsiz(hata))
-            kimlikGirdisi_.clear();
         if (sorular_.hata)
             sorular_.hata(depoHataMetni(hata), QString());
         co_return;

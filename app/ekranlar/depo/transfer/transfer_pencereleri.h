@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/depo/depo_hareketi.h"
+#include "app/ekranlar/depo/islem_kimligi.h"
 
 #include <QDate>
 #include <QWidget>
@@ -63,8 +64,7 @@ private:
     DpxGirdi *aciklama_;
     QLabel *tarihMetni_;
     bool mesgul_ = false;
-    QString islemKimligi_;
-    QString kimlikGirdisi_; // what the kept id was taken for
+    DepoIslemKimligi kimlik_;
 };
 
 } // namespace tarvix

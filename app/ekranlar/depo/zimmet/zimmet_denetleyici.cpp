@@ -85,10 +85,7 @@ QCoro::Task<> ZimmetDenetleyici::kisiIade(QString anahtar, QString ad, qint64 ka
     const bool evet = co_await sor(std::move(baslik), std::move(onay), std::move(ayar));
     if (!ben || !evet)
         co_return;
-    // A return whose answer was lost goes again under its id: the server answers as it did.
-    if (bekleyenIade_.first != anahtar || bekleyenIade_.second.isEmpty())
-        bekleyenIade_ = {anahtar, depoIslemIdUret()};
-    QString kimlik = bekleyenIade_.second;
+    QString kimlik = iadeKimligi_.al(anahtar);
     DepoIstemci &istemci = depoIstemciProvider(oturum_);
     QString kisi = anahtar;
     std::optional<qint64> adet;
@@ -100,17 +97,15 @@ QCoro::Task<> ZimmetDenetleyici::kisiIade(QString anahtar, QString ad, qint64 ka
     }
     if (!ben)
         co_return;
+    iadeKimligi_.sonuc(hata);
     if (hata) {
-        const bool belirsiz = DepoIstemci::belirsiz(hata);
-        if (!belirsiz)
-            bekleyenIade_ = {};
-        else
+        // A return that may have been booked is read back.
+        if (DepoIstemci::belirsiz(hata))
             tazele();
         if (sorular_.hata)
             sorular_.hata(depoHataMetni(hata), QString());
         co_return;
     }
-    bekleyenIade_ = {};
     if (sorular_.bildirim)
         sorular_.bildirim(ad + QStringLiteral(" üzerindeki ") + QString::number(*adet) +
                           QStringLiteral(" zimmet iade alındı"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/depo/islem_kimligi.h"
 #include "app/ekranlar/depo/zimmet/zimmet_saglayicilar.h"
 #include "app/kit/dpx_onay.h"
 
@@ -80,7 +81,7 @@ private:
     QMetaObject::Connection sayfaBagi_;
     std::optional<ZimmetSayfasi> sonSayfa_;
     int surum_ = 0;
-    std::pair<QString, QString> bekleyenIade_; // holder key, id of a return whose answer was lost
+    DepoIslemKimligi iadeKimligi_; // a holder's whole return
 };
 
 } // namespace tarvix

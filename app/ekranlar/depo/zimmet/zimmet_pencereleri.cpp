@@ -284,15 +284,6 @@ void YeniZimmetGovdesi::seciliYenile() {
                          .trimmed());
 }
 
-QString YeniZimmetGovdesi::kimlik(const Json &govde, bool onayli) {
-    const QString girdi = QString::fromStdString(govde.dump()) + u'|' + QString::number(onayli);
-    if (girdi != kimlikGirdisi_ || islemKimligi_.isEmpty()) {
-        kimlikGirdisi_ = girdi;
-        islemKimligi_ = depoIslemIdUret();
-    }
-    return islemKimligi_;
-}
-
 QCoro::Task<> YeniZimmetGovdesi::kaydet() {
     QPointer<YeniZimmetGovdesi> ben(this);
     if (mesgul_)
@@ -331,7 +322,10 @@ QCoro::Task<> YeniZimmetGovdesi::kaydet() {
         if (sorular_.mesgul)
             sorular_.mesgul(true);
         Json body = govde;
-        QString islem = kimlik(govde, onayli);
+        // The consented repeat keeps an id of its own: a plain "Zimmetle" after its answer was lost
+        // may be asked to consent again, and consenting then must not hand out twice.
+        DepoIslemKimligi &kimlik = onayli ? onayliKimlik_ : kimlik_;
+        QString islem = kimlik.al(QString::fromStdString(govde.dump()));
         std::optional<ZimmetVerSonucu> sonuc;
         std::exception_ptr hataNedeni;
         try {
@@ -344,16 +338,14 @@ QCoro::Task<> YeniZimmetGovdesi::kaydet() {
         mesgul_ = false;
         if (sorular_.mesgul)
             sorular_.mesgul(false);
+        // Only a lost answer keeps the id: the same "Zimmetle" can then only bring it back. A
+        // confirmation asked for recorded nothing.
+        kimlik.sonuc(hataNedeni);
         if (hataNedeni) {
-            // Only a lost answer keeps the id: the same "Zimmetle" can then only bring it back.
-            if (!DepoIstemci::belirsiz(hataNedeni))
-                kimlikGirdisi_.clear();
             if (sorular_.hata)
                 sorular_.hata(depoHataMetni(hataNedeni), QString());
             co_return;
         }
-        // A confirmation asked for recorded nothing.
-        kimlikGirdisi_.clear();
         if (sonuc->onayGerekli && onayli) {
             // The consent was given and the server still did not hand out: that is a refusal.
             if (sorular_.hata)
@@ -443,17 +435,12 @@ QCoro::Task<> IadeAlGovdesi::kaydet() {
     if (mesgul_)
         co_return;
     const QString notlar = not_->metin().trimmed();
-    const QString girdi = QString::number(satir_.id) + u'|' + QString::number(depoId_.value_or(0)) + u'|' + notlar;
-    if (girdi != kimlikGirdisi_ || islemKimligi_.isEmpty()) {
-        kimlikGirdisi_ = girdi;
-        islemKimligi_ = depoIslemIdUret();
-    }
+    QString kimlik = kimlik_.al(QString::number(satir_.id) + u'|' + QString::number(depoId_.value_or(0)) + u'|' + notlar);
     mesgul_ = true;
     if (sorular_.mesgul)
         sorular_.mesgul(true);
     DepoIstemci &istemci = depoIstemciProvider(oturum_);
     QString not_ = notlar;
-    QString kimlik = islemKimligi_;
     std::optional<QString> mesaj;
     std::exception_ptr hata;
     try {
@@ -466,9 +453,8 @@ QCoro::Task<> IadeAlGovdesi::kaydet() {
     mesgul_ = false;
     if (sorular_.mesgul)
         sorular_.mesgul(false);
+    kimlik_.sonuc(hata);
     if (hata) {
-        if (!DepoIstemci::belirsiz(hata))
-            kimlikGirdisi_.clear();
         if (sorular_.hata)
             sorular_.hata(depoHataMetni(hata), QString());
         co_return;

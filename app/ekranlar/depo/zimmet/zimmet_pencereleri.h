@@ -4,6 +4,7 @@
 // back, and taking items back by scanning a barcode. Each says whether it wrote something, so the
 // screen reads its page again.
 
+#include "app/ekranlar/depo/islem_kimligi.h"
 #include "app/ekranlar/depo/zimmet/zimmet_kayitlari.h"
 #include "app/ekranlar/depo/zimmet/zimmet_kurallari.h"
 #include "app/kit/dpx_onay.h"
@@ -100,7 +101,6 @@ protected:
 
 private:
     void seciliYenile();
-    QString kimlik(const Json &govde, bool onayli);
 
     Kapsayici &oturum_;
     QList<IdAd> depolar_;
@@ -120,8 +120,8 @@ private:
     DpxGirdi *not_;
     bool mesgul_ = false;
     bool odaklandi_ = false;
-    QString kimlikGirdisi_; // what the kept id was taken for
-    QString islemKimligi_;
+    DepoIslemKimligi kimlik_;
+    DepoIslemKimligi onayliKimlik_; // the repeat with "negatif_onay"
 };
 
 // The single return's body (public for tests).
@@ -144,8 +144,7 @@ private:
     DpxSecici<qint64> *depo_;
     DpxGirdi *not_;
     bool mesgul_ = false;
-    QString kimlikGirdisi_;
-    QString islemKimligi_;
+    DepoIslemKimligi kimlik_;
 };
 
 // The return-by-barcode dialog (public for tests).
