@@ -16,6 +16,8 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -55,6 +57,7 @@ DepoTransferEkrani::DepoTransferEkrani(Kapsayici &oturum, qint64 id, QString dur
     QVBoxLayout *icerik = iskelet.icerik;
     baslikYeri_ = iskelet.baslikYeri;
     ilerleme_ = iskelet.ilerleme;
+    kaydirma_ = iskelet.kaydirma;
 
     govde_ = new DepoYigin(sayfa);
     liste_ = new TransferListePaneli({.ac = [d](qint64 i) { d->ac(i); },
@@ -134,6 +137,8 @@ void DepoTransferEkrani::detayKur() {
         detay_->deleteLater();
     detay_ = nullptr;
     detayId_ = id;
+    // Another transfer or the list opens at its top, not where the last one was scrolled to.
+    kaydirma_->verticalScrollBar()->setValue(0);
     if (id < 1)
         return;
     TransferDenetleyici *d = denetleyici_;

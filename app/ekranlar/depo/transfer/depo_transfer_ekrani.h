@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QProgressBar;
+class QScrollArea;
 
 namespace tarvix {
 
@@ -47,6 +48,7 @@ private:
     QString baslikAnahtari_;
     DpxDugme *eylem_ = nullptr;
     QProgressBar *ilerleme_;
+    QScrollArea *kaydirma_;
     DepoYigin *govde_;
     TransferListePaneli *liste_;
     QWidget *detayYeri_;

@@ -314,12 +314,13 @@ void ZimmetGovdesi::kisiListesi(const ZimmetSayfasi &sayfa, const ZimmetSorgusu 
                eylemler);
         return;
     }
-    tablo_ = new DpxTablo({DpxSutun::esnek(QStringLiteral("Kişi"), 2), DpxSutun::sabit(QStringLiteral("Kalem"), 90, true),
+    // The holder's cell is drawn kKisiGenisligi wide: the table keeps that room and scrolls sideways.
+    tablo_ = new DpxTablo({DpxSutun::esnek(QStringLiteral("Kişi"), 2), DpxSutun::sabit(QStringLiteral("Kalem"), 80, true),
                            DpxSutun::sabit(QStringLiteral("Toplam Adet"), 110, true),
-                           DpxSutun::sabit(QStringLiteral("Zimmetteki Değer"), 150, true),
+                           DpxSutun::sabit(QStringLiteral("Zimmetteki Değer"), 140, true),
                            DpxSutun::sabit(QStringLiteral("En Yakın İade"), 110),
-                           DpxSutun::sabit(QStringLiteral("Durum"), 120), DpxSutun::sabit(QString(), 150, true)},
-                          940);
+                           DpxSutun::sabit(QStringLiteral("Durum"), 110), DpxSutun::sabit(QString(), 150, true)},
+                          700 + kKisiGenisligi + 30);
     tablo_->setObjectName(QStringLiteral("kisiTablosu"));
     const auto ac = eylemler_.kisiAc;
     const auto iade = eylemler_.kisiIade;
