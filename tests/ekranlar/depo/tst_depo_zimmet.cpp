@@ -433,6 +433,32 @@ private Q_SLOTS:
         QVERIFY(!o.sunucu.istekler("POST", kSayfa).first().json().contains("depo_id"));
     }
 
+    // A hand-out whose answer was lost: uncertain, the screen will read its page, and "Zimmetle"
+    // again goes under the same id; another quantity is a hand-out of its own.
+    void yanitsizZimmet() {
+        Ortam o;
+        o.sunucu.yanitla("POST", kSayfa,
+                         QList<Yanit>{Yanit::dusur(), Yanit::zarf(200, true, QString()), Yanit::zarf(200, true, QString())});
+        bool belirsiz = false;
+        ZimmetPencereSorulari s = o.pencere();
+        s.belirsiz = [&belirsiz] { belirsiz = true; };
+        YeniZimmetGovdesi g(o.auth.kapsayici, {}, {}, s);
+        DepoKarti kart;
+        kart.id = 11;
+        g.urunSec(kart);
+        g.kisiAdiAlani()->setMetin(QStringLiteral("Ali"));
+        bekle(g.kaydet());
+        QCOMPARE(o.hatalar, QStringList{DepoIstemci::kYanitsizHam});
+        QVERIFY(belirsiz);
+        bekle(g.kaydet());
+        g.miktarAlani()->setMetin(QStringLiteral("2"));
+        bekle(g.kaydet());
+        const QList<AlinanIstek> giden = o.sunucu.istekler("POST", kSayfa);
+        QCOMPARE(giden.size(), 3);
+        QCOMPARE(giden[1].baslik("X-Istek-Kimligi"), giden[0].baslik("X-Istek-Kimligi"));
+        QVERIFY(giden[2].baslik("X-Istek-Kimligi") != giden[1].baslik("X-Istek-Kimligi"));
+    }
+
     void formHatalari_data() {
         QTest::addColumn<bool>("urun");
         QTest::addColumn<bool>("sonraYazilir");

@@ -111,10 +111,12 @@ QCoro::Task<> TransferDenetleyici::yeniTransfer() {
     const auto ac_ = sorular_.yeniTransfer;
     QList<IdAd> depolar = sonListe_ ? sonListe_->depolar : QList<IdAd>();
     const std::optional<qint64> yeni = co_await ac_(std::move(depolar));
-    if (!ben || !yeni)
+    if (!ben)
         co_return;
+    // Also without an id: an opening whose answer was lost may be in the list.
     transferListesiProvider(oturum_).yenile(filtre_);
-    ac(*yeni);
+    if (yeni)
+        ac(*yeni);
 }
 
 QCoro::Task<> TransferDenetleyici::kalem(qint64 kartId, double miktar, QString mod) {

@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <memory>
 
 namespace tarvix {
 
@@ -75,7 +76,8 @@ ZimmetPencereSorulari pencereSorulari(QWidget *baglam, const DepoFormBaglari &ce
     return s;
 }
 
-// Opens a body of this file in the kit's frame; true when it closed after a write.
+// Opens a body of this file in the kit's frame; true when it closed after a write, or after one
+// whose answer never came.
 template <class Govde> QCoro::Task<bool> govdeyiAc(QWidget *baglam, Govde *govde, DpxPencere::Ayar ayar) {
     QPointer<Govde> g(govde);
     ayar.govde = govde;
@@ -84,12 +86,16 @@ template <class Govde> QCoro::Task<bool> govdeyiAc(QWidget *baglam, Govde *govde
             g->kaydet();
     };
     QPointer<QWidget> b(baglam);
-    std::function<void(DepoFormBaglari)> bagla = [g, b](DepoFormBaglari cerceve) {
-        if (g)
-            g->sorularAyarla(pencereSorulari(b, cerceve));
+    auto belirsiz = std::make_shared<bool>(false);
+    std::function<void(DepoFormBaglari)> bagla = [g, b, belirsiz](DepoFormBaglari cerceve) {
+        if (!g)
+            return;
+        ZimmetPencereSorulari s = pencereSorulari(b, cerceve);
+        s.belirsiz = [belirsiz] { *belirsiz = true; };
+        g->sorularAyarla(std::move(s));
     };
     const QVariant sonuc = co_await depoFormuAc(baglam, std::move(ayar), std::move(bagla));
-    co_return sonuc.isValid() && sonuc.toBool();
+    co_return (sonuc.isValid() && sonuc.toBool()) || *belirsiz;
 }
 
 QList<DpxSecenek<qint64>> depoSecenekleri(const QList<IdAd> &depolar) {
@@ -342,6 +348,8 @@ QCoro::Task<> YeniZimmetGovdesi::kaydet() {
         // confirmation asked for recorded nothing.
         kimlik.sonuc(hataNedeni);
         if (hataNedeni) {
+            if (DepoIstemci::belirsiz(hataNedeni) && sorular_.belirsiz)
+                sorular_.belirsiz();
             if (sorular_.hata)
                 sorular_.hata(depoHataMetni(hataNedeni), QString());
             co_return;
@@ -455,6 +463,8 @@ QCoro::Task<> IadeAlGovdesi::kaydet() {
         sorular_.mesgul(false);
     kimlik_.sonuc(hata);
     if (hata) {
+        if (DepoIstemci::belirsiz(hata) && sorular_.belirsiz)
+            sorular_.belirsiz();
         if (sorular_.hata)
             sorular_.hata(depoHataMetni(hata), QString());
         co_return;
@@ -657,9 +667,12 @@ QCoro::Task<> IadeBarkodGovdesi::iade(AktifZimmet z) {
     mesgul_ = false;
     if (hata) {
         yenile();
-        // A return whose answer never came may have been booked: the list is read again.
-        if (DepoIstemci::belirsiz(hata))
+        // A return whose answer never came may have been booked: the list is read again, and
+        // the screen reads its page once the dialog closes.
+        if (DepoIstemci::belirsiz(hata)) {
+            iadeVar_ = true;
             oku();
+        }
         if (sorular_.hata)
             sorular_.hata(depoHataMetni(hata), QString());
         co_return;

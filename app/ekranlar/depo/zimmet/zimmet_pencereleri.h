@@ -28,13 +28,13 @@ class Kapsayici;
 template <class T> class DpxOtomatik;
 template <class T> class DpxSecici;
 
-// Not closed by a click outside; true when an assignment was saved.
+// Not closed by a click outside; true when an assignment was saved (or its answer was lost).
 QCoro::Task<bool> yeniZimmetPenceresi(QWidget *baglam, Kapsayici &oturum, QList<IdAd> depolar,
                                       QList<Personel> personeller);
-// Not closed by a click outside; true when the return was saved.
+// Not closed by a click outside; true when the return was saved (or its answer was lost).
 QCoro::Task<bool> iadeAlPenceresi(QWidget *baglam, Kapsayici &oturum, QList<IdAd> depolar, ZimmetSatiri satir);
-// True when something was returned and the dialog was closed with its close button; a click
-// outside gives false.
+// True when something was returned (or a return's answer was lost) and the dialog was closed
+// with its close button; a click outside gives false.
 QCoro::Task<bool> iadeBarkodPenceresi(QWidget *baglam, Kapsayici &oturum);
 
 // What the dialogs ask of their window; tests fill them.
@@ -44,6 +44,8 @@ struct ZimmetPencereSorulari {
     std::function<QCoro::Task<bool>(QString baslik, QString onay, DpxOnayAyari ayar)> onay;
     std::function<void(bool)> mesgul;
     std::function<void(bool)> bitti; // closes the dialog with this result
+    // A write's answer never came: the screen reads its page again once the dialog closes.
+    std::function<void()> belirsiz;
     // The picked date, none when cancelled.
     std::function<QCoro::Task<std::optional<QDate>>(QDate acilis, QDate enAz, QDate enFazla)> tarih;
 };
