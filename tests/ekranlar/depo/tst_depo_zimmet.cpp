@@ -131,6 +131,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("istek");
         QTest::newRow("büyük harfle KAYIT") << "/depo/zimmet?gorunum=KAYIT" << "kisi" << 0 << "gorunum=kisi";
         QTest::newRow("sayfa sayı değil") << "/depo/zimmet?gorunum=kayit&page=x" << "kayit" << 0 << "gorunum=kayit";
+        QTest::newRow("bilinmeyen görünüm") << "/depo/zimmet?gorunum=x" << "kisi" << 0 << "gorunum=kisi";
+        QTest::newRow("kayıt, kişi, sayfa") << "/depo/zimmet?gorunum=kayit&kisi=Ali&page=2" << "kayit" << 2
+                                            << "gorunum=kayit&kisi=Ali&page=2";
         QTest::newRow("kişi, sayfa") << "/depo/zimmet?kisi=p%3A4&page=2&durum=iade&q=%C3%A7ay" << "kisi" << 2
                                      << "gorunum=kisi&durum=iade&q=çay&kisi=p:4&page=2";
     }
