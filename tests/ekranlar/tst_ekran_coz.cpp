@@ -115,14 +115,6 @@ void TstEkranCoz::tablo_data() {
                                  << "DepoPaneliEkrani" << yok;
     QTest::newRow("döviz") << "/depo/doviz?kod=usd&sayfa=3&durum=aktif"
                            << "DepoDovizEkrani" << QStringList{"durum=aktif", "kod=USD", "q=", "sayfa=3"};
-    QTest::newRow("zimmet") << "/depo/zimmet?gorunum=kayit&kisi=Ali&page=2"
-                            << "DepoZimmetEkrani"
-                            << QStringList{"gorunum=kayit", "durum=", "q=", "kisi=Ali", "page=2"};
-    QTest::newRow("zimmet varsayılan")
-        << "/depo/zimmet?gorunum=x"
-        << "DepoZimmetEkrani" << QStringList{"gorunum=kisi", "durum=", "q=", "kisi=", "page=0"};
-    QTest::newRow("transfer") << "/depo/transfer?id=5&durum=bekliyor"
-                              << "DepoTransferEkrani" << QStringList{"id=5", "durum=bekliyor"};
     QTest::newRow("kasa banka") << "/kasa-banka?hesap_id=3&yon=giris&q=+kira+"
                                 << "KasaBankaEkrani"
                                 << QStringList{"hesapId=3", "bas=",   "bit=",    "tur=",

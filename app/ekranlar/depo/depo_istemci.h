@@ -38,6 +38,10 @@ struct SayimSorgusu;
 struct TransferDetayi;
 struct TransferDurumSonucu;
 struct TransferListesi;
+struct ZimmetAramaSonucu;
+struct ZimmetSayfasi;
+struct ZimmetSorgusu;
+struct ZimmetVerSonucu;
 
 // The warehouse module's client over the shared HTTP client: reads under "/depo/…", writes that
 // each carry an operation id in "X-Istek-Kimligi" (a fresh one unless the caller keeps one for
@@ -129,6 +133,18 @@ public:
     // Read whatever its status: done, or "need_confirm" with the short lines; with onayli the
     // same change is asked for although balances go negative ("negatif_onay" "1").
     QCoro::Task<TransferDurumSonucu> transferDurum(QString durum, qint64 id, bool onayli, QString islemId = {});
+
+    // Assets handed to people (zimmet/depo_istemci_zimmet.cpp). Handing out is read whatever its
+    // status: done, or "need_confirm" with what the warehouse holds ("mevcut") and what was asked
+    // for ("istenen"); with negatifOnay the same body goes again with "negatif_onay" "1". A return
+    // sends "iade_depo_id" only above 0 and the notes only when not empty; a holder's return gives
+    // how many lines came back.
+    QCoro::Task<ZimmetSayfasi> zimmetSayfasi(ZimmetSorgusu sorgu);
+    QCoro::Task<ZimmetVerSonucu> zimmetVer(Json govde, bool negatifOnay = false, QString islemId = {});
+    QCoro::Task<QString> zimmetIade(std::optional<qint64> iadeDepoId, qint64 zimmetId, QString notlar = {},
+                                    QString islemId = {});
+    QCoro::Task<qint64> zimmetKisiIade(QString kisiAnahtar, QString islemId = {});
+    QCoro::Task<ZimmetAramaSonucu> zimmetAra(QString q);
 
     // Stock counts (sayim/depo_istemci_sayim.cpp). A line is refused as a result for the codes
     // "COKLU", "URUN_YOK", "SAYIM_KAPALI" and "SAYIM_YOK"; any other refusal throws.

@@ -9,10 +9,12 @@
 #include "app/ekranlar/depo/hareket_sorgusu.h"
 #include "app/ekranlar/depo/sayim/depo_sayim_ekrani.h"
 #include "app/ekranlar/depo/sayim_sorgusu.h"
+#include "app/ekranlar/depo/transfer/depo_transfer_ekrani.h"
 #include "app/ekranlar/depo/urun_karti_penceresi.h"
 #include "app/ekranlar/depo/urun_kayit/yeni_urun_penceresi.h"
 #include "app/ekranlar/depo/urun_sorgusu.h"
 #include "app/ekranlar/depo/urunler/depo_urunler_ekrani.h"
+#include "app/ekranlar/depo/zimmet/depo_zimmet_ekrani.h"
 #include "app/ekranlar/depo/zimmet_sorgusu.h"
 #include "app/ekranlar/ekran_tablosu.h"
 #include "app/ekranlar/rota_satirlari.h"
@@ -60,13 +62,14 @@ void rotalar(EkranTablosu &t) {
     });
     t.yol({QStringLiteral("/depo/zimmet")}, [](const RotaParcalari &r) {
         const ZimmetSorgusu s = ZimmetSorgusu::rotadan(r.sorgu);
-        return hazirlanan(r, QStringLiteral("DepoZimmetEkrani"), kDepo,
-                          {a("gorunum", s.gorunum), a("durum", s.durum), a("q", s.q), a("kisi", s.kisi),
-                           a("page", s.page)});
+        return EkranKurucu{[s](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new DepoZimmetEkrani(kapsayici, s, ust);
+        }};
     });
     t.yol({QStringLiteral("/depo/transfer")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("DepoTransferEkrani"), kDepo,
-                          {a("id", sayi(r, "id")), a("durum", metin(r, "durum"))});
+        return EkranKurucu{[id = sayi(r, "id"), durum = metin(r, "durum")](Kapsayici &k, QWidget *ust) -> QWidget * {
+            return new DepoTransferEkrani(k, id, durum, ust);
+        }};
     });
     t.yol({QStringLiteral("/depo/aktarim"), QStringLiteral("/depo/xml-guncelle")}, [](const RotaParcalari &) {
         return EkranKurucu{[](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {

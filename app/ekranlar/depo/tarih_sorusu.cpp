@@ -8,6 +8,14 @@
 
 namespace tarvix {
 
+QDate depoTarihEnAz(const QDate &bugun) {
+    return QDate(bugun.year() - 2, 1, 1);
+}
+
+QDate depoTarihEnFazla(const QDate &bugun) {
+    return QDate(bugun.year() + 1, 12, 31);
+}
+
 QCoro::Task<std::optional<QDate>> depoTarihSor(QWidget *baglam, QString baslik, QDate secili, QDate enAz,
                                                QDate enFazla) {
     auto *takvim = new QCalendarWidget;

@@ -13,6 +13,38 @@ ZimmetSorgusu ZimmetSorgusu::rotadan(const RotaParametreleri &sorgu) {
     return s;
 }
 
+ZimmetSorgusu ZimmetSorgusu::kopya(const Degisim &d) const {
+    ZimmetSorgusu s = *this;
+    if (d.gorunum)
+        s.gorunum = *d.gorunum;
+    if (d.durum)
+        s.durum = *d.durum;
+    if (d.q)
+        s.q = *d.q;
+    if (d.kisi)
+        s.kisi = *d.kisi;
+    if (d.page)
+        s.page = *d.page;
+    return s;
+}
+
+ZimmetSorgusu ZimmetSorgusu::listeye() const {
+    return kopya({.kisi = QString(), .page = 0});
+}
+
+QList<std::pair<QString, QString>> ZimmetSorgusu::sorgu() const {
+    QList<std::pair<QString, QString>> alanlar{{QStringLiteral("gorunum"), gorunum}};
+    if (!durum.isEmpty())
+        alanlar.append({QStringLiteral("durum"), durum});
+    if (!q.isEmpty())
+        alanlar.append({QStringLiteral("q"), q});
+    if (!kisi.isEmpty())
+        alanlar.append({QStringLiteral("kisi"), kisi});
+    if (page > 0)
+        alanlar.append({QStringLiteral("page"), QString::number(page)});
+    return alanlar;
+}
+
 size_t qHash(const ZimmetSorgusu &s, size_t seed) noexcept {
     return qHashMulti(seed, s.gorunum, s.durum, s.q, s.kisi, s.page);
 }

@@ -86,7 +86,8 @@ const Json kKaynaklar = Json::array({{{"deger", "manuel"}, {"etiket", "Elle"}},
                                      {{"deger", "transfer"}, {"etiket", "Transfer"}},
                                      {{"deger", "sayim"}, {"etiket", "Sayım"}},
                                      {{"deger", "uretim"}, {"etiket", "Üretim"}},
-                                     {{"deger", "siparis"}, {"etiket", "Sipariş"}}});
+                                     {{"deger", "siparis"}, {"etiket", "Sipariş"}},
+                                     {{"deger", "zimmet"}, {"etiket", "Zimmet"}}});
 
 } // namespace
 
@@ -231,6 +232,7 @@ void kaydet(DemoSunucu &sunucu) {
     kartKaydet(sunucu, *durum);
     transferKaydet(sunucu, *durum);
     sayimKaydet(sunucu, *durum);
+    zimmetKaydet(sunucu, *durum);
 }
 
 } // namespace tarvix::demo::depo

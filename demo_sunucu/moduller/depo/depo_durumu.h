@@ -83,6 +83,7 @@ void urunKayitKaydet(DemoSunucu &sunucu, DepoDurumu &d); // depo_urun_kayit.cpp
 void aktarimKaydet(DemoSunucu &sunucu, DepoDurumu &d);   // depo_aktarim.cpp
 void transferKaydet(DemoSunucu &sunucu, DepoDurumu &d);  // depo_transfer.cpp
 void sayimKaydet(DemoSunucu &sunucu, DepoDurumu &d);     // depo_sayim.cpp
+void zimmetKaydet(DemoSunucu &sunucu, DepoDurumu &d);    // depo_zimmet.cpp
 // Price agreements (depo_fiyat.cpp).
 void fiyatKaydet(DemoSunucu &sunucu, DepoDurumu &d);
 // The product card, its cover picture and its per-channel status (depo_kart.cpp).

@@ -8,6 +8,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string_view>
@@ -169,6 +170,13 @@ DemoYanit durumDegistir(DepoDurumu &d, TransferDurumu &t, const DemoIstek &istek
         return zarfHata(422, QStringLiteral("Geçersiz durum."));
     if (!acikMi(*transfer))
         return zarfHata(409, QStringLiteral("Bu transfer kapanmış; durumu değiştirilemez."));
+    // A transfer only goes forward: a shipment on the way is not prepared again.
+    static const QStringList kSira{QStringLiteral("beklemede"), QStringLiteral("hazirlaniyor"),
+                                   QStringLiteral("transferde")};
+    const qsizetype simdiki = kSira.indexOf(dMetin((*transfer)["durum"]));
+    const qsizetype istenen = kSira.indexOf(yeni);
+    if (istenen >= 0 && simdiki >= istenen)
+        return zarfHata(409, QStringLiteral("Transfer önceki bir duruma alınamaz."));
     if (yeni != u"tamamlandi") {
         (*transfer)["durum"] = std8(yeni);
         return zarfBasari(nullptr, yeni == u"iptal_edildi" ? QStringLiteral("Transfer iptal edildi.")
@@ -216,8 +224,10 @@ DemoYanit durumDegistir(DepoDurumu &d, TransferDurumu &t, const DemoIstek &istek
                                    .arg(hedefAd));
 }
 
-// The demo's transfers: one waiting and one being prepared (whose second line is more than the
-// exit warehouse holds), one completed this month and one cancelled.
+// The demo's transfers, a dozen across every status between the demo warehouses, oldest first:
+// two cancelled, four completed (two of them this month), two on the way, two being prepared
+// (the first with a line above the exit warehouse's balance) and two waiting, the newest still
+// empty. Completed ones moved no stock here: they are history.
 void transferleriUret(DepoDurumu &d, TransferDurumu &t) {
     t = TransferDurumu();
     const auto depodakiler = [&d](qint64 depoId, int atla, int adet) {
@@ -235,25 +245,40 @@ void transferleriUret(DepoDurumu &d, TransferDurumu &t) {
         const char *durum;
         qint64 cikis, hedef;
         int gunOnce;
+        int kalem;
         const char *aciklama;
+        const char *olusturan;
     };
-    const Tanim tanimlar[] = {{"iptal_edildi", 1, 4, 40, "Yanlış depo seçildi"},
-                              {"tamamlandi", 1, 2, 6, "Ankara şube ikmali"},
-                              {"hazirlaniyor", 3, 4, 2, "Bursa açılış stoğu"},
-                              {"beklemede", 1, 2, 0, "Haftalık ikmal"}};
+    const Tanim tanimlar[] = {
+        {"iptal_edildi", 1, 4, 75, 2, "Yanlış depo seçildi", "Demo Kullanıcı"},
+        {"tamamlandi", 1, 2, 60, 4, "Ankara şube ikmali", "Zeynep Kaya"},
+        {"tamamlandi", 3, 1, 45, 3, "İzmir fazlası merkeze", "Mehmet Demir"},
+        {"iptal_edildi", 2, 5, 38, 1, "Sipariş iptal oldu", "Demo Kullanıcı"},
+        {"tamamlandi", 1, 5, std::min(bugun.day() - 1, 9), 3, "Antalya sezon stoğu", "Murat Çelik"},
+        {"tamamlandi", 4, 2, std::min(bugun.day() - 1, 6), 2, "Bursa iadeleri", "Elif Şahin"},
+        {"transferde", 1, 3, 4, 3, "İzmir haftalık sevkiyat", "Ahmet Yılmaz"},
+        {"transferde", 2, 4, 3, 2, "Bursa mağaza takviyesi", "Zeynep Kaya"},
+        {"hazirlaniyor", 3, 4, 2, 3, "Bursa açılış stoğu", "Demo Kullanıcı"},
+        {"hazirlaniyor", 1, 2, 1, 4, "Ankara kampanya ürünleri", "Ahmet Yılmaz"},
+        {"beklemede", 1, 2, 0, 3, "Haftalık ikmal", "Demo Kullanıcı"},
+        {"beklemede", 5, 1, 0, 0, "Antalya fazlası geri", "Murat Çelik"},
+    };
     int atla = 0;
+    bool eksikVar = false;
     for (const Tanim &tanim : tanimlar) {
         if (!d.depo(tanim.cikis) || !d.depo(tanim.hedef))
             continue;
         const qint64 id = ++t.sonId;
         Json kalemListesi = Json::array();
-        const Json kartlar = depodakiler(tanim.cikis, atla, 3);
-        atla += 3;
+        const Json kartlar = depodakiler(tanim.cikis, atla, tanim.kalem);
+        atla += tanim.kalem;
+        // The first transfer being prepared asks for more than the shelf holds on its second line.
+        const bool eksikli = !eksikVar && std::string_view(tanim.durum) == "hazirlaniyor";
+        eksikVar = eksikVar || eksikli;
         int sira = 0;
         for (const Json &k : kartlar) {
             const double bakiye = DepoDurumu::bakiye(k, tanim.cikis);
-            // The prepared transfer's second line asks for more than the shelf holds.
-            const bool eksik = std::string_view(tanim.durum) == "hazirlaniyor" && sira == 1;
+            const bool eksik = eksikli && sira == 1;
             kalemListesi.push_back(
                 {{"kart_id", k["id"]}, {"miktar", eksik ? bakiye + 5 : std::max(1.0, std::floor(bakiye / 4))}});
             ++sira;
@@ -266,8 +291,8 @@ void transferleriUret(DepoDurumu &d, TransferDurumu &t) {
                  {"cikis_depo_id", tanim.cikis},
                  {"hedef_depo_id", tanim.hedef},
                  {"aciklama", tanim.aciklama},
-                 {"transfer_tarihi", std8(bugun.addDays(-tanim.gunOnce).toString(Qt::ISODate))},
-                 {"olusturan", "Demo Kullanıcı"},
+                 {"transfer_tarihi", std8(bugun.addDays(-std::max(0, tanim.gunOnce)).toString(Qt::ISODate))},
+                 {"olusturan", tanim.olusturan},
                  {"kalemler", kalemListesi}});
     }
 }

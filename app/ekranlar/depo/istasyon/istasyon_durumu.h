@@ -71,6 +71,8 @@ struct TransferKipi {
     bool acik = false;     // the transfer can still take lines
     std::optional<qint64> cikisDepoId{};
     QString cikisDepoAd{};
+
+    bool operator==(const TransferKipi &) const = default;
 };
 
 } // namespace tarvix

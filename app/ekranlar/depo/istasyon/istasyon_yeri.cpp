@@ -39,6 +39,14 @@ void IstasyonYeri::ayarla(bool var) {
     yerlestir();
 }
 
+void IstasyonYeri::transferAyarla(const TransferKipi &transfer) {
+    if (ayar_.transfer == transfer)
+        return;
+    ayar_.transfer = transfer;
+    if (istasyon_)
+        istasyon_->transferAyarla(transfer);
+}
+
 bool IstasyonYeri::eventFilter(QObject *nesne, QEvent *olay) {
     if (nesne == ekran_ && olay->type() == QEvent::Resize) {
         const bool genis = ekran_->width() >= kGenisEsik;

@@ -29,6 +29,8 @@ public:
 
     // Only a user who may write gets the station.
     void ayarla(bool var);
+    // The transfer the station's scans go to, kept for a station made later too.
+    void transferAyarla(const TransferKipi &transfer);
     BarkodIstasyonu *istasyon() const { return istasyon_; }
     QWidget *sutun() const { return sutun_; }
     bool genis() const { return genis_; }

@@ -4,6 +4,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/depo_parcalari.h"
+#include "app/ekranlar/depo/liste_parcalari.h"
 #include "app/ekranlar/depo/urunler/urun_ozetleri.h"
 #include "app/kit/depo_form.h"
 #include "app/kit/depo_stil.h"
@@ -11,7 +12,6 @@
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -119,12 +119,7 @@ DepoKutu *seciciSatiri(const SayimBasligi &s, bool secili, std::function<void()>
 } // namespace
 
 QString sayimTarihMetni(const QString &metin) {
-    if (metin.isEmpty())
-        return QStringLiteral("—");
-    const QStringList parcalar = metin.left(10).split(u'-');
-    if (parcalar.size() != 3)
-        return metin;
-    return parcalar.at(2) + u'.' + parcalar.at(1) + u'.' + parcalar.at(0);
+    return depoTarihMetni(metin);
 }
 
 int sayimAsamasi(const SayimSayfasi &sayfa) {
@@ -154,64 +149,39 @@ QString sayimFarkMetni(double fark) {
 
 // ---- KPI row
 
-SayimKpileri::SayimKpileri(QWidget *ust) : QWidget(ust), izgara_(new QGridLayout(this)) {
+SayimKpileri::SayimKpileri(QWidget *ust)
+    : DepoKpiSirasi(ust, [](int w) { return w >= 1000 ? 4 : w >= 560 ? 2 : 1; }) {
     setObjectName(QStringLiteral("sayimKpileri"));
-    izgara_->setContentsMargins(0, 0, 0, 0);
-    izgara_->setSpacing(12);
 }
 
 void SayimKpileri::ayarla(const SayimSayfasi &sayfa) {
-    for (DpxKpi *k : kutular_)
-        k->deleteLater();
-    kutular_.clear();
     const std::optional<SayimBasligi> &a = sayfa.aktif;
     const QString birim = sayfa.depoKalem < 1 ? QStringLiteral("çeşit")
                                               : QStringLiteral("/ ") + sayiTr(double(sayfa.depoKalem)) +
                                                     QStringLiteral(" · %") + QString::number(sayfa.oran());
-    kutular_ << new DpxKpi({.simge = Ikon{0xf46d},
+    DepoKpiSirasi::ayarla({{.simge = Ikon{0xf46d},
                             .ton = DpxRenk::mavi,
                             .baslik = QStringLiteral("Sayılan Ürün"),
                             .deger = sayiTr(double(sayfa.ozet.sayilanUrun)),
-                            .birim = birim})
-             << new DpxKpi({.simge = Ikon{0xf071},
+                            .birim = birim},
+                           {.simge = Ikon{0xf071},
                             .ton = DpxRenk::amber,
                             .baslik = QStringLiteral("Farklı"),
                             .deger = sayiTr(double(sayfa.ozet.farkli)),
                             .birim = QStringLiteral("ürün"),
                             .degerRengi = sayfa.ozet.farkli >= 1 ? std::optional<QColor>(QColor::fromRgba(P::amber600))
-                                                                 : std::nullopt})
-             << new DpxKpi({.simge = Ikon{0xf362},
+                                                                 : std::nullopt},
+                           {.simge = Ikon{0xf362},
                             .ton = DpxRenk::kirmizi,
                             .baslik = QStringLiteral("Eksik / Fazla"),
                             .deger = sayiTr(double(sayfa.ozet.eksik)) + QStringLiteral(" / ") +
                                      sayiTr(double(sayfa.ozet.fazla)),
-                            .birim = QStringLiteral("ürün")})
-             << new DpxKpi({.simge = Ikon{0xf133},
+                            .birim = QStringLiteral("ürün")},
+                           {.simge = Ikon{0xf133},
                             .ton = DpxRenk::mor,
                             .baslik = QStringLiteral("Sayım Tarihi"),
                             .deger = a ? sayimTarihMetni(a->sayimTarihi) : QStringLiteral("—"),
-                            .birim = a ? a->depoAd : QString()});
-    sutun_ = 0;
-    yerlestir();
-}
-
-void SayimKpileri::resizeEvent(QResizeEvent *olay) {
-    QWidget::resizeEvent(olay);
-    yerlestir();
-}
-
-void SayimKpileri::yerlestir() {
-    const int w = width();
-    const int sutun = w >= 1000 ? 4 : w >= 560 ? 2 : 1;
-    if (sutun == sutun_)
-        return;
-    sutun_ = sutun;
-    for (DpxKpi *k : kutular_)
-        izgara_->removeWidget(k);
-    for (int i = 0; i < kutular_.size(); ++i)
-        izgara_->addWidget(kutular_.at(i), i / sutun, i % sutun);
-    for (int c = 0; c < 4; ++c)
-        izgara_->setColumnStretch(c, c < sutun ? 1 : 0);
+                            .birim = a ? a->depoAd : QString()}});
 }
 
 // ---- progress strip

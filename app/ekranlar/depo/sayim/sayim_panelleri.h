@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/depo/sayim/sayim_kayitlari.h"
+#include "app/ekranlar/depo/liste_parcalari.h"
 #include "app/ekranlar/depo/sayim_sorgusu.h"
 
 #include <QWidget>
@@ -8,7 +9,6 @@
 #include <functional>
 #include <optional>
 
-class QGridLayout;
 class QLabel;
 class QVBoxLayout;
 
@@ -35,22 +35,11 @@ QString sayimFarkMetni(double fark);
 
 // The four tiles: counted products, differences, missing / surplus and the count's date; four,
 // two or one a row by the width.
-class SayimKpileri : public QWidget {
+class SayimKpileri : public DepoKpiSirasi {
     Q_OBJECT
 public:
     explicit SayimKpileri(QWidget *ust = nullptr);
     void ayarla(const SayimSayfasi &sayfa);
-    QList<DpxKpi *> kutular() const { return kutular_; }
-    int sutun() const { return sutun_; }
-
-protected:
-    void resizeEvent(QResizeEvent *olay) override;
-
-private:
-    void yerlestir();
-    QGridLayout *izgara_;
-    QList<DpxKpi *> kutular_;
-    int sutun_ = 0;
 };
 
 // The five steps of a count, those done ticked and the current one marked.

@@ -1,6 +1,7 @@
 #include "app/ekranlar/depo/sayim/sayim_pencereleri.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/depo/depo_form_penceresi.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/depo_parcalari.h"
@@ -77,11 +78,11 @@ private:
 // ---- new count
 
 QDate YeniSayimGovdesi::enAzTarih(const QDate &bugun) {
-    return QDate(bugun.year() - 2, 1, 1);
+    return depoTarihEnAz(bugun);
 }
 
 QDate YeniSayimGovdesi::enFazlaTarih(const QDate &bugun) {
-    return QDate(bugun.year() + 1, 12, 31);
+    return depoTarihEnFazla(bugun);
 }
 
 YeniSayimGovdesi::YeniSayimGovdesi(Kapsayici &oturum, QList<IdAd> depolar, Sorular sorular, QWidget *ust)
@@ -158,18 +159,13 @@ QCoro::Task<> YeniSayimGovdesi::baslat() {
     const QString ad = ad_->metin().trimmed();
     const QString tarih = tarih_.toString(QStringLiteral("yyyy-MM-dd"));
     // The same input after a lost answer goes under the same id: no second count.
-    const QString girdi = QString::number(*depo_) + u'|' + ad + u'|' + tarih;
-    if (girdi != kimlikGirdisi_) {
-        kimlikGirdisi_ = girdi;
-        islemKimligi_ = depoIslemIdUret();
-    }
+    QString kimlik = kimlik_.al(QString::number(*depo_) + u'|' + ad + u'|' + tarih);
     mesgul_ = true;
     if (sorular_.mesgul)
         sorular_.mesgul(true);
     DepoIstemci &istemci = depoIstemciProvider(oturum_);
     QString sayimAdi = ad;
     QString gun = tarih;
-    QString kimlik = islemKimligi_;
     std::optional<qint64> id;
     std::exception_ptr hata;
     try {
@@ -182,10 +178,8 @@ QCoro::Task<> YeniSayimGovdesi::baslat() {
     mesgul_ = false;
     if (sorular_.mesgul)
         sorular_.mesgul(false);
+    kimlik_.sonuc(hata);
     if (!id) {
-        // A certain failure recorded nothing: whatever is sent next is a count of its own.
-        if (!DepoIstemci::belirsiz(hata))
-            kimlikGirdisi_.clear();
         if (sorular_.hata)
             sorular_.hata(depoHataMetni(hata), QString());
         co_return;
@@ -203,34 +197,15 @@ QCoro::Task<std::optional<qint64>> yeniSayimPenceresi(QWidget *baglam, Kapsayici
     ayar.govde = govde;
     ayar.enFazlaGenislik = 520;
     ayar.birincilEtiket = QStringLiteral("Sayımı Başlat");
-    ayar.mesgulEtiket = QStringLiteral("Kaydediliyor");
     ayar.birincilEylem = [g] {
         if (g)
             g->baslat();
     };
-    auto *pencere = new DpxPencere(std::move(ayar));
-    QPointer<DpxPencere> p(pencere);
-    QPointer<QWidget> b(baglam);
-    govde->sorularAyarla({.hata =
-                              [b](const QString &baslik, const QString &detay) {
-                                  if (b)
-                                      dpxHata(b, baslik, detay);
-                              },
-                          .mesgul =
-                              [p](bool m) {
-                                  if (p)
-                                      p->mesgulAyarla(m);
-                              },
-                          .bitti =
-                              [p](qint64 id) {
-                                  if (p)
-                                      dpxDiyalogKapat(p, id);
-                              },
-                          .tarih = {}});
-    DpxDiyalogAyari diyalog;
-    diyalog.disariTiklaKapatir = false;
-    diyalog.kapatmaIzni = [p] { return !p || !p->mesgul(); };
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, std::move(diyalog));
+    std::function<void(DepoFormBaglari)> bagla = [g](DepoFormBaglari b) {
+        if (g)
+            g->sorularAyarla({.hata = b.hata, .mesgul = b.mesgul, .bitti = [bitti = b.bitti](qint64 id) { bitti(id); }, .tarih = {}});
+    };
+    const QVariant sonuc = co_await depoFormuAc(baglam, std::move(ayar), std::move(bagla));
     if (!sonuc.isValid())
         co_return std::nullopt;
     co_return sonuc.toLongLong();

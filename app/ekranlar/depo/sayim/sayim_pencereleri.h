@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/depo/islem_kimligi.h"
 #include "app/ekranlar/depo/sayim/sayim_kayitlari.h"
 
 #include <QDate>
@@ -71,8 +72,7 @@ private:
     DpxSecici<qint64> *secici_;
     QLabel *tarihMetni_;
     bool mesgul_ = false;
-    QString islemKimligi_;
-    QString kimlikGirdisi_; // what the kept id was taken for
+    DepoIslemKimligi kimlik_;
 };
 
 // The correction dialog's body (public for tests).

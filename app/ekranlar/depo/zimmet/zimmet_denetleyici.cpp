@@ -1,0 +1,148 @@
+#include "app/ekranlar/depo/zimmet/zimmet_denetleyici.h"
+
+#include "app/ekranlar/depo/depo_istemci.h"
+#include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <QPointer>
+
+namespace tarvix {
+
+ZimmetDenetleyici::ZimmetDenetleyici(Kapsayici &oturum, ZimmetSorgusu sorgu, Sorular sorular, QObject *ust)
+    : QObject(ust), oturum_(oturum), sorgu_(std::move(sorgu)), sorular_(std::move(sorular)) {
+    arama_.setSingleShot(true);
+    arama_.setTimerType(Qt::PreciseTimer);
+    arama_.setInterval(kAramaBeklemesi);
+    connect(&arama_, &QTimer::timeout, this, [this] { filtrele(sorgu_.kopya({.q = bekleyenArama_, .page = 0})); });
+    sayfa_ = zimmetSayfasiProvider(oturum).izle(sorgu_);
+    sayfaBagi_ = connect(&sayfa_.sinyal(), &SaglayiciSinyali::degisti, this, &ZimmetDenetleyici::sayfaDegisti);
+    if (sayfa_.durum().deger)
+        sonSayfa_ = sayfa_.durum().deger;
+}
+
+ZimmetDenetleyici::~ZimmetDenetleyici() = default;
+
+int ZimmetDenetleyici::panel() const {
+    return !sorgu_.kisi.isEmpty() ? 0 : sorgu_.gorunum == u"kisi" ? 1 : 2;
+}
+
+void ZimmetDenetleyici::sayfaDegisti() {
+    if (sayfa_.durum().deger) {
+        sonSayfa_ = sayfa_.durum().deger;
+        ++surum_;
+    }
+    Q_EMIT degisti();
+}
+
+void ZimmetDenetleyici::tazele() {
+    zimmetSayfasiProvider(oturum_).yenile(sorgu_);
+}
+
+void ZimmetDenetleyici::filtrele(const ZimmetSorgusu &sorgu) {
+    if (sorgu == sorgu_)
+        return;
+    sorgu_ = sorgu;
+    ++surum_;
+    // The old entry is let go only after the new one is watched, so an equal query reuses its page.
+    ZimmetSayfasiSaglayici::Izleme yeni = zimmetSayfasiProvider(oturum_).izle(sorgu_);
+    disconnect(sayfaBagi_);
+    sayfa_ = std::move(yeni);
+    sayfaBagi_ = connect(&sayfa_.sinyal(), &SaglayiciSinyali::degisti, this, &ZimmetDenetleyici::sayfaDegisti);
+    sayfaDegisti();
+}
+
+void ZimmetDenetleyici::aramaDegisti(const QString &metin) {
+    arama_.stop();
+    const QString kirpik = metin.trimmed();
+    if (kirpik == sorgu_.q)
+        return;
+    bekleyenArama_ = kirpik;
+    arama_.start();
+}
+
+void ZimmetDenetleyici::kisiAc(const QString &anahtar) {
+    filtrele(sorgu_.kopya({.durum = QString(), .kisi = anahtar, .page = 0}));
+}
+
+void ZimmetDenetleyici::listeyeDon() {
+    arama_.stop();
+    Q_EMIT aramaMetni(QString());
+    filtrele(ZimmetSorgusu{.gorunum = sorgu_.gorunum});
+}
+
+QCoro::Task<> ZimmetDenetleyici::kisiIade(QString anahtar, QString ad, qint64 kalem) {
+    QPointer<ZimmetDenetleyici> ben(this);
+    if (!sorular_.onay)
+        co_return;
+    DpxOnayAyari ayar;
+    ayar.metin = ad + QStringLiteral(" üzerindeki ") + QString::number(kalem) +
+                 QStringLiteral(" kalem tek işlemde iade edilecek.");
+    ayar.maddeler = {QStringLiteral("Her kalem için bir iade hareketi yazılır."),
+                     QStringLiteral("Ürünler çıktıkları depoya geri girer."), QStringLiteral("Bu işlem geri alınamaz.")};
+    const auto sor = sorular_.onay;
+    QString baslik = QStringLiteral("Tüm zimmetler iade alınsın mı?");
+    QString onay = QStringLiteral("Evet, hepsini al");
+    const bool evet = co_await sor(std::move(baslik), std::move(onay), std::move(ayar));
+    if (!ben || !evet)
+        co_return;
+    QString kimlik = iadeKimligi_.al(anahtar);
+    DepoIstemci &istemci = depoIstemciProvider(oturum_);
+    QString kisi = anahtar;
+    std::optional<qint64> adet;
+    std::exception_ptr hata;
+    try {
+        adet = co_await istemci.zimmetKisiIade(std::move(kisi), std::move(kimlik));
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return;
+    iadeKimligi_.sonuc(hata);
+    if (hata) {
+        // A return that may have been booked is read back.
+        if (DepoIstemci::belirsiz(hata))
+            tazele();
+        if (sorular_.hata)
+            sorular_.hata(depoHataMetni(hata), QString());
+        co_return;
+    }
+    if (sorular_.bildirim)
+        sorular_.bildirim(ad + QStringLiteral(" üzerindeki ") + QString::number(*adet) +
+                          QStringLiteral(" zimmet iade alındı"));
+    tazele();
+}
+
+QCoro::Task<> ZimmetDenetleyici::yeniZimmet() {
+    QPointer<ZimmetDenetleyici> ben(this);
+    if (!sonSayfa_ || !sorular_.yeniZimmet)
+        co_return;
+    const auto ac = sorular_.yeniZimmet;
+    QList<IdAd> depolar = sonSayfa_->depolar;
+    QList<Personel> personeller = sonSayfa_->personeller;
+    const bool yazildi = co_await ac(std::move(depolar), std::move(personeller));
+    if (ben && yazildi)
+        tazele();
+}
+
+QCoro::Task<> ZimmetDenetleyici::iadeAl(ZimmetSatiri satir) {
+    QPointer<ZimmetDenetleyici> ben(this);
+    if (!sonSayfa_ || !sorular_.iadeAl)
+        co_return;
+    const auto ac = sorular_.iadeAl;
+    QList<IdAd> depolar = sonSayfa_->depolar;
+    const bool yazildi = co_await ac(std::move(depolar), std::move(satir));
+    if (ben && yazildi)
+        tazele();
+}
+
+QCoro::Task<> ZimmetDenetleyici::iadeAlBarkod() {
+    QPointer<ZimmetDenetleyici> ben(this);
+    if (!sorular_.iadeBarkod)
+        co_return;
+    const auto ac = sorular_.iadeBarkod;
+    const bool yazildi = co_await ac();
+    if (ben && yazildi)
+        tazele();
+}
+
+} // namespace tarvix

@@ -1,0 +1,699 @@
+#include "app/ekranlar/depo/zimmet/zimmet_pencereleri.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/depo/depo_form_penceresi.h"
+#include "app/ekranlar/depo/depo_istemci.h"
+#include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/depo/depo_parcalari.h"
+#include "app/ekranlar/depo/liste_parcalari.h"
+#include "app/ekranlar/depo/tarih_sorusu.h"
+#include "app/kit/depo_form.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_donen_simge.h"
+#include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_kapat_dugmesi.h"
+#include "app/kit/dpx_pencere.h"
+#include "app/kit/dpx_pill.h"
+#include "app/kit/ikon_etiketi.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <memory>
+
+namespace tarvix {
+
+namespace {
+
+namespace P = Tema::Palet;
+
+const QString kSistemDisi = QStringLiteral("— Sistem dışı kişi —");
+
+QCoro::Task<QList<DepoKarti>> kartAra(Kapsayici &oturum, QString q) {
+    const QList<DepoKarti> kartlar = co_await depoIstemciProvider(oturum).kartAra(std::move(q));
+    co_return kartlar;
+}
+
+QCoro::Task<std::optional<QDate>> tarihSor(QWidget *baglam, QDate acilis, QDate enAz, QDate enFazla) {
+    QString baslik = QStringLiteral("Beklenen iade tarihi");
+    const std::optional<QDate> gun = co_await depoTarihSor(baglam, std::move(baslik), acilis, enAz, enFazla);
+    co_return gun;
+}
+
+QCoro::Task<bool> onaySor(QWidget *baglam, QString baslik, QString onay, DpxOnayAyari ayar) {
+    const bool evet = co_await dpxOnay(baglam, std::move(baslik), std::move(onay), std::move(ayar));
+    co_return evet;
+}
+
+void renkVer(QLabel *l, QRgb renk) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor::fromRgba(renk));
+    l->setPalette(p);
+}
+
+// The questions of a dialog: errors, busy and closing from its frame; toasts, confirmations and
+// the date picker over the screen behind it.
+ZimmetPencereSorulari pencereSorulari(QWidget *baglam, const DepoFormBaglari &cerceve) {
+    QPointer<QWidget> b(baglam);
+    ZimmetPencereSorulari s;
+    s.hata = cerceve.hata;
+    s.mesgul = cerceve.mesgul;
+    if (cerceve.bitti)
+        s.bitti = [bitti = cerceve.bitti](bool sonuc) { bitti(sonuc); };
+    s.bildirim = [b](const QString &mesaj) {
+        if (b)
+            dpxBildirim(b, mesaj);
+    };
+    s.onay = [b](QString baslik, QString onay, DpxOnayAyari ayar) {
+        return onaySor(b, std::move(baslik), std::move(onay), std::move(ayar));
+    };
+    s.tarih = [b](QDate acilis, QDate enAz, QDate enFazla) { return tarihSor(b, acilis, enAz, enFazla); };
+    return s;
+}
+
+// Opens a body of this file in the kit's frame; true when it closed after a write, or after one
+// whose answer never came.
+template <class Govde> QCoro::Task<bool> govdeyiAc(QWidget *baglam, Govde *govde, DpxPencere::Ayar ayar) {
+    QPointer<Govde> g(govde);
+    ayar.govde = govde;
+    ayar.birincilEylem = [g] {
+        if (g)
+            g->kaydet();
+    };
+    QPointer<QWidget> b(baglam);
+    auto belirsiz = std::make_shared<bool>(false);
+    std::function<void(DepoFormBaglari)> bagla = [g, b, belirsiz](DepoFormBaglari cerceve) {
+        if (!g)
+            return;
+        ZimmetPencereSorulari s = pencereSorulari(b, cerceve);
+        s.belirsiz = [belirsiz] { *belirsiz = true; };
+        g->sorularAyarla(std::move(s));
+    };
+    const QVariant sonuc = co_await depoFormuAc(baglam, std::move(ayar), std::move(bagla));
+    co_return (sonuc.isValid() && sonuc.toBool()) || *belirsiz;
+}
+
+QList<DpxSecenek<qint64>> depoSecenekleri(const QList<IdAd> &depolar) {
+    QList<DpxSecenek<qint64>> liste;
+    for (const IdAd &d : depolar)
+        liste.append({d.id, d.ad});
+    return liste;
+}
+
+} // namespace
+
+// ---- date field
+
+ZimmetTarihAlani::ZimmetTarihAlani(std::function<QCoro::Task<std::optional<QDate>>(QDate, QDate, QDate)> tarih,
+                                   QWidget *ust)
+    : QWidget(ust), sor_(std::move(tarih)) {
+    setObjectName(QStringLiteral("beklenenIade"));
+    auto *dis = new QVBoxLayout(this);
+    dis->setContentsMargins(0, 0, 0, 0);
+    auto *kutu = new DepoKutu({.zemin = P::beyaz, .kenar = Tema::alanKenari, .tikla = [this] { sec(); }});
+    kutu->setFixedHeight(38);
+    dis->addWidget(kutu);
+    auto *d = new QHBoxLayout(kutu);
+    d->setContentsMargins(12, 0, 8, 0);
+    d->setSpacing(8);
+    d->addWidget(new IkonEtiketi(Ikon{0xf133}, 12, QColor::fromRgba(P::gri500)));
+    metin_ = depoEtiket(QString(), 12.8, QFont::Normal, P::gri900);
+    d->addWidget(metin_, 1);
+    auto *temizle = new DpxDugme({.simge = Ikon{0xf00d}, .eylem = [this] { tarihAyarla(std::nullopt); },
+                                  .ipucu = QStringLiteral("Temizle"), .ic = {6, 3, 6, 3}});
+    temizle->setObjectName(QStringLiteral("tarihiTemizle"));
+    temizle_ = temizle;
+    d->addWidget(temizle);
+    tarihAyarla(std::nullopt);
+}
+
+void ZimmetTarihAlani::tarihAyarla(std::optional<QDate> gun) {
+    tarih_ = gun && gun->isValid() ? gun : std::nullopt;
+    metin_->setText(tarih_ ? tarih_->toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral("Süresiz"));
+    renkVer(metin_, tarih_ ? P::gri900 : P::gri400);
+    temizle_->setVisible(tarih_.has_value());
+}
+
+QCoro::Task<> ZimmetTarihAlani::sec() {
+    QPointer<ZimmetTarihAlani> ben(this);
+    if (!sor_)
+        co_return;
+    const QDate bugun = QDate::currentDate();
+    const QDate acilis = tarih_ ? *tarih_ : bugun.addDays(30);
+    const QDate enAz = bugun.addDays(-365);
+    const QDate enFazla(bugun.year() + 3, 12, 31);
+    const auto sor = sor_;
+    const std::optional<QDate> gun = co_await sor(acilis, enAz, enFazla);
+    if (ben && gun)
+        tarihAyarla(*gun);
+}
+
+// ---- new assignment
+
+YeniZimmetGovdesi::YeniZimmetGovdesi(Kapsayici &oturum, QList<IdAd> depolar, QList<Personel> personeller,
+                                     ZimmetPencereSorulari sorular, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), depolar_(std::move(depolar)), sorular_(std::move(sorular)) {
+    setObjectName(QStringLiteral("yeniZimmet"));
+    if (!depolar_.isEmpty())
+        depoId_ = depolar_.first().id;
+    auto *d = new QVBoxLayout(this);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(14);
+
+    Kapsayici *k = &oturum_;
+    urun_ = new DpxOtomatik<DepoKarti>({.ipucu = QStringLiteral("Barkod okutun ya da ürün adı / kodu yazın..."),
+                                        .ara = [k](QString q) { return kartAra(*k, std::move(q)); },
+                                        .satir =
+                                            [](const DepoKarti &kart) {
+                                                return DpxAcSatiri{
+                                                    .baslik = kart.ad,
+                                                    .altBaslik = (QStringLiteral("  ") + kart.kod +
+                                                                  QStringLiteral(" · mevcut: ") +
+                                                                  dpxSay(kart.mevcutMiktar) + u' ' + kart.birim)
+                                                                     .trimmed()};
+                                            },
+                                        .secildi = [this](const DepoKarti &kart) { urunSec(kart); },
+                                        .degisti =
+                                            [this] {
+                                                // Any typing after a pick drops the product.
+                                                if (urunSecimi_) {
+                                                    urunSecimi_.reset();
+                                                    seciliYenile();
+                                                }
+                                            }});
+    urun_->setObjectName(QStringLiteral("zimmetUrun"));
+    auto *urunKutusu = new QWidget;
+    auto *uk = new QVBoxLayout(urunKutusu);
+    uk->setContentsMargins(0, 0, 0, 0);
+    uk->setSpacing(6);
+    uk->addWidget(urun_);
+    secili_ = depoEtiket(QString(), 12, QFont::DemiBold, P::yesil700);
+    secili_->setObjectName(QStringLiteral("seciliUrun"));
+    secili_->setWordWrap(true);
+    uk->addWidget(secili_);
+    d->addWidget(new DpxAlan(QStringLiteral("Ürün"), true, urunKutusu));
+
+    miktar_ = new DpxGirdi({.metin = QStringLiteral("1"), .ipucu = QStringLiteral("1"), .sayisal = true});
+    miktar_->setObjectName(QStringLiteral("zimmetMiktar"));
+    depo_ = new DpxSecici<qint64>(depoId_, depoSecenekleri(depolar_), [this](const qint64 &id) {
+        depoId_ = id;
+        seciliYenile();
+    });
+    depo_->setObjectName(QStringLiteral("zimmetDepo"));
+    d->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Miktar"), true, miktar_),
+                              new DpxAlan(QStringLiteral("Çıkış Deposu"), true, depo_)));
+
+    // 0 stands for "no user": no staff member has that id.
+    QList<DpxSecenek<qint64>> kisiler{{0, kSistemDisi}};
+    for (const Personel &p : personeller)
+        kisiler.append({p.id, p.departman.isEmpty() ? p.ad : p.ad + QStringLiteral(" · ") + p.departman});
+    kisi_ = new DpxSecici<qint64>(qint64(0), kisiler, [this](const qint64 &id) {
+        kisiSec(id > 0 ? std::optional<qint64>(id) : std::nullopt);
+    });
+    kisi_->setObjectName(QStringLiteral("zimmetKisi"));
+    auto *kisiKutusu = new QWidget;
+    auto *kd = new QVBoxLayout(kisiKutusu);
+    kd->setContentsMargins(0, 0, 0, 0);
+    kd->setSpacing(8);
+    kd->addWidget(new DpxAlan(QStringLiteral("Kimin Zimmeti"), true, kisi_,
+                              QStringLiteral("Sistem kullanıcısı seçin ya da alttaki kutuya adı yazın (sistem dışı "
+                                             "kişi).")));
+    kisiAdi_ = new DpxGirdi({.ipucu = QStringLiteral("Kişi adı (ör. Taşeron Ahmet)")});
+    kisiAdi_->setObjectName(QStringLiteral("zimmetKisiAdi"));
+    kisiAdiYeri_ = kisiAdi_;
+    kd->addWidget(kisiAdi_);
+    d->addWidget(kisiKutusu);
+
+    teslimEden_ = new DpxGirdi({.ipucu = QStringLiteral("Depocu adı")});
+    teslimEden_->setObjectName(QStringLiteral("zimmetTeslimEden"));
+    tarih_ = new ZimmetTarihAlani(sorular_.tarih);
+    d->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Teslim Eden"), false, teslimEden_),
+                              new DpxAlan(QStringLiteral("Beklenen İade"), false, tarih_,
+                                          QStringLiteral("Boş bırakılırsa süresiz zimmet."))));
+    not_ = new DpxGirdi({.ipucu = QStringLiteral("Örn: proje sonunda iade edilecek")});
+    not_->setObjectName(QStringLiteral("zimmetNot"));
+    d->addWidget(new DpxAlan(QStringLiteral("Not"), false, not_));
+    seciliYenile();
+}
+
+void YeniZimmetGovdesi::showEvent(QShowEvent *olay) {
+    QWidget::showEvent(olay);
+    if (odaklandi_)
+        return;
+    odaklandi_ = true;
+    // The product is what a storekeeper scans first.
+    QTimer::singleShot(0, this, [this] {
+        if (urun_->isVisible())
+            urun_->girdi()->alan()->setFocus();
+    });
+}
+
+void YeniZimmetGovdesi::sorularAyarla(ZimmetPencereSorulari sorular) {
+    sorular_ = std::move(sorular);
+    tarih_->sorularAyarla(sorular_.tarih);
+}
+
+void YeniZimmetGovdesi::urunSec(const DepoKarti &kart) {
+    urunSecimi_ = kart;
+    urun_->girdi()->setMetin(kart.ad);
+    seciliYenile();
+    QTimer::singleShot(0, this, [this] {
+        if (miktar_->isVisible())
+            miktar_->alan()->setFocus();
+    });
+}
+
+void YeniZimmetGovdesi::depoSec(std::optional<qint64> id) {
+    depoId_ = id;
+    depo_->setDeger(id);
+    seciliYenile();
+}
+
+void YeniZimmetGovdesi::kisiSec(std::optional<qint64> userId) {
+    userId_ = userId;
+    kisi_->setDeger(userId.value_or(0));
+    kisiAdiYeri_->setVisible(!userId_);
+}
+
+void YeniZimmetGovdesi::seciliYenile() {
+    secili_->setVisible(urunSecimi_.has_value());
+    if (!urunSecimi_)
+        return;
+    const double depodaki = depoId_ ? urunSecimi_->depodaki(*depoId_) : 0;
+    secili_->setText((QStringLiteral("✓ ") + urunSecimi_->ad + QStringLiteral(" · depodaki: ") + dpxSay(depodaki) +
+                      u' ' + urunSecimi_->birim)
+                         .trimmed());
+}
+
+QCoro::Task<> YeniZimmetGovdesi::kaydet() {
+    QPointer<YeniZimmetGovdesi> ben(this);
+    if (mesgul_)
+        co_return;
+    const auto hata = sorular_.hata;
+    if (!urunSecimi_) {
+        if (hata)
+            hata(QStringLiteral("Ürün seçilmedi"), QStringLiteral("Listeden bir ürün seçin."));
+        co_return;
+    }
+    const double miktar = dpxSayiOku(miktar_->metin()).value_or(0);
+    if (!(miktar > 0) || !std::isfinite(miktar)) {
+        if (hata)
+            hata(QStringLiteral("Geçersiz miktar"), QStringLiteral("Sıfırdan büyük bir miktar girin."));
+        miktar_->alan()->setFocus();
+        co_return;
+    }
+    if (!userId_ && kisiAdi_->metin().trimmed().isEmpty()) {
+        if (hata)
+            hata(QStringLiteral("Kişi seçilmedi"), QStringLiteral("Zimmeti kimin aldığını seçin ya da adını yazın."));
+        co_return;
+    }
+    const Json govde = zimmetVerGovdesi({.kartId = urunSecimi_->id,
+                                         .miktar = miktar,
+                                         .depoId = depoId_,
+                                         .userId = userId_,
+                                         .kisiAdi = kisiAdi_->metin(),
+                                         .teslimEden = teslimEden_->metin(),
+                                         .beklenenIade = tarih_->tarih(),
+                                         .notlar = not_->metin()});
+    const QString birim = urunSecimi_->birim;
+    DepoIstemci &istemci = depoIstemciProvider(oturum_);
+    bool onayli = false;
+    for (;;) {
+        mesgul_ = true;
+        if (sorular_.mesgul)
+            sorular_.mesgul(true);
+        Json body = govde;
+        // The consented repeat keeps an id of its own: a plain "Zimmetle" after its answer was lost
+        // may be asked to consent again, and consenting then must not hand out twice.
+        DepoIslemKimligi &kimlik = onayli ? onayliKimlik_ : kimlik_;
+        QString islem = kimlik.al(QString::fromStdString(govde.dump()));
+        std::optional<ZimmetVerSonucu> sonuc;
+        std::exception_ptr hataNedeni;
+        try {
+            sonuc = co_await istemci.zimmetVer(std::move(body), onayli, std::move(islem));
+        } catch (...) {
+            hataNedeni = std::current_exception();
+        }
+        if (!ben)
+            co_return;
+        mesgul_ = false;
+        if (sorular_.mesgul)
+            sorular_.mesgul(false);
+        // Only a lost answer keeps the id: the same "Zimmetle" can then only bring it back. A
+        // confirmation asked for recorded nothing.
+        kimlik.sonuc(hataNedeni);
+        if (hataNedeni) {
+            if (DepoIstemci::belirsiz(hataNedeni) && sorular_.belirsiz)
+                sorular_.belirsiz();
+            if (sorular_.hata)
+                sorular_.hata(depoHataMetni(hataNedeni), QString());
+            co_return;
+        }
+        if (sonuc->onayGerekli && onayli) {
+            // The consent was given and the server still did not hand out: that is a refusal.
+            if (sorular_.hata)
+                sorular_.hata(sonuc->mesaj.isEmpty() ? QStringLiteral("Zimmet kaydedilemedi.") : sonuc->mesaj,
+                              QString());
+            co_return;
+        }
+        if (sonuc->onayGerekli) {
+            if (!sorular_.onay)
+                co_return;
+            DpxOnayAyari ayar;
+            ayar.metin = sonuc->mesaj;
+            ayar.tehlike = true;
+            ayar.maddeler = {(QStringLiteral("Depodaki miktar: ") + dpxSay(sonuc->mevcut) + u' ' + birim).trimmed(),
+                             (QStringLiteral("Zimmetlenecek: ") + dpxSay(sonuc->istenen) + u' ' + birim).trimmed(),
+                             QStringLiteral("Devam ederseniz depo bakiyesi negatife düşecek.")};
+            const auto sor = sorular_.onay;
+            QString baslik = QStringLiteral("Depoda yeterli mal yok");
+            QString onay = QStringLiteral("Yine de zimmetle");
+            const bool evet = co_await sor(std::move(baslik), std::move(onay), std::move(ayar));
+            if (!ben || !evet)
+                co_return;
+            onayli = true;
+            continue;
+        }
+        if (sorular_.bildirim)
+            sorular_.bildirim(sonuc->mesaj.isEmpty() ? QStringLiteral("Zimmet kaydedildi") : sonuc->mesaj);
+        if (sorular_.bitti)
+            sorular_.bitti(true);
+        co_return;
+    }
+}
+
+QCoro::Task<bool> yeniZimmetPenceresi(QWidget *baglam, Kapsayici &oturum, QList<IdAd> depolar,
+                                      QList<Personel> personeller) {
+    DpxPencere::Ayar ayar;
+    ayar.baslik = QStringLiteral("Yeni Zimmet");
+    ayar.enFazlaGenislik = 560;
+    ayar.birincilEtiket = QStringLiteral("Zimmetle");
+    auto *govde = new YeniZimmetGovdesi(oturum, std::move(depolar), std::move(personeller));
+    const bool sonuc = co_await govdeyiAc(baglam, govde, std::move(ayar));
+    co_return sonuc;
+}
+
+// ---- single return
+
+IadeAlGovdesi::IadeAlGovdesi(Kapsayici &oturum, QList<IdAd> depolar, ZimmetSatiri satir,
+                             ZimmetPencereSorulari sorular, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), satir_(std::move(satir)), sorular_(std::move(sorular)) {
+    setObjectName(QStringLiteral("iadeAl"));
+    if (satir_.depoId)
+        depoId_ = satir_.depoId;
+    else if (!depolar.isEmpty())
+        depoId_ = depolar.first().id;
+    auto *d = new QVBoxLayout(this);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(14);
+    auto *ozet = new DepoKutu({.zemin = P::gri50, .kenar = P::gri200, .kose = 12});
+    auto *od = new QVBoxLayout(ozet);
+    od->setContentsMargins(14, 12, 14, 12);
+    od->setSpacing(4);
+    auto *ad = depoEtiket(satir_.kartAd.isEmpty() ? QStringLiteral("—") : satir_.kartAd, 14, QFont::Bold, P::gri900);
+    ad->setWordWrap(true);
+    od->addWidget(ad);
+    od->addWidget(depoEtiket((satir_.zimmetNo + QStringLiteral(" · ") + satir_.kisiAdi + QStringLiteral(" · ") +
+                              dpxSay(satir_.miktar) + u' ' + satir_.birim)
+                                 .trimmed(),
+                             12, QFont::Normal, P::gri500));
+    if (satir_.gecikmis && satir_.gecikmeGun.value_or(0) > 0) {
+        auto *gec = depoEtiket(QString::number(*satir_.gecikmeGun) + QStringLiteral(" gün gecikmiş"), 12, QFont::Bold,
+                               P::kirmizi600);
+        gec->setObjectName(QStringLiteral("gecikme"));
+        od->addWidget(gec);
+    }
+    d->addWidget(ozet);
+    depo_ = new DpxSecici<qint64>(depoId_, depoSecenekleri(depolar), [this](const qint64 &id) { depoId_ = id; });
+    depo_->setObjectName(QStringLiteral("iadeDepo"));
+    d->addWidget(new DpxAlan(QStringLiteral("Hangi Depoya Girsin"), false, depo_,
+                             QStringLiteral("Varsayılan: çıktığı depo. Tam iade yapılır, kısmi iade yok.")));
+    not_ = new DpxGirdi({.ipucu = QStringLiteral("Örn: hasarlı döndü")});
+    not_->setObjectName(QStringLiteral("iadeNot"));
+    d->addWidget(new DpxAlan(QStringLiteral("İade Notu"), false, not_));
+}
+
+QCoro::Task<> IadeAlGovdesi::kaydet() {
+    QPointer<IadeAlGovdesi> ben(this);
+    if (mesgul_)
+        co_return;
+    const QString notlar = not_->metin().trimmed();
+    QString kimlik = kimlik_.al(QString::number(satir_.id) + u'|' + QString::number(depoId_.value_or(0)) + u'|' + notlar);
+    mesgul_ = true;
+    if (sorular_.mesgul)
+        sorular_.mesgul(true);
+    DepoIstemci &istemci = depoIstemciProvider(oturum_);
+    QString not_ = notlar;
+    std::optional<QString> mesaj;
+    std::exception_ptr hata;
+    try {
+        mesaj = co_await istemci.zimmetIade(depoId_, satir_.id, std::move(not_), std::move(kimlik));
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return;
+    mesgul_ = false;
+    if (sorular_.mesgul)
+        sorular_.mesgul(false);
+    kimlik_.sonuc(hata);
+    if (hata) {
+        if (DepoIstemci::belirsiz(hata) && sorular_.belirsiz)
+            sorular_.belirsiz();
+        if (sorular_.hata)
+            sorular_.hata(depoHataMetni(hata), QString());
+        co_return;
+    }
+    if (sorular_.bildirim)
+        sorular_.bildirim(mesaj->isEmpty() ? QStringLiteral("İade alındı") : *mesaj);
+    if (sorular_.bitti)
+        sorular_.bitti(true);
+}
+
+QCoro::Task<bool> iadeAlPenceresi(QWidget *baglam, Kapsayici &oturum, QList<IdAd> depolar, ZimmetSatiri satir) {
+    DpxPencere::Ayar ayar;
+    ayar.baslik = QStringLiteral("İade Al");
+    ayar.enFazlaGenislik = 500;
+    ayar.birincilEtiket = QStringLiteral("İadeyi Kaydet");
+    auto *govde = new IadeAlGovdesi(oturum, std::move(depolar), std::move(satir));
+    const bool sonuc = co_await govdeyiAc(baglam, govde, std::move(ayar));
+    co_return sonuc;
+}
+
+// ---- return by barcode
+
+IadeBarkodGovdesi::IadeBarkodGovdesi(Kapsayici &oturum, ZimmetPencereSorulari sorular, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), sorular_(std::move(sorular)) {
+    setObjectName(QStringLiteral("iadeBarkod"));
+    setMaximumWidth(620);
+    setMinimumWidth(560);
+    auto *dis = new QVBoxLayout(this);
+    dis->setContentsMargins(0, 0, 0, 0);
+    auto *kutu = new DepoKutu({.zemin = P::beyaz, .kenar = P::beyaz, .kose = 16});
+    dis->addWidget(kutu);
+    auto *d = new QVBoxLayout(kutu);
+    d->setContentsMargins(22, 18, 22, 22);
+    d->setSpacing(14);
+    auto *bas = new QHBoxLayout;
+    bas->addWidget(depoEtiket(QStringLiteral("Barkodla İade Al"), 16, QFont::Bold, P::gri900), 1);
+    auto *kapat = new DpxKapatDugmesi;
+    kapat->setObjectName(QStringLiteral("barkodKapat"));
+    connect(kapat, &QAbstractButton::clicked, this, &IadeBarkodGovdesi::kapat);
+    kapat_ = kapat;
+    bas->addWidget(kapat);
+    d->addLayout(bas);
+    auto *satir = new QHBoxLayout;
+    satir->setSpacing(8);
+    kod_ = new DpxGirdi({.ipucu = QStringLiteral("Barkodu okutun ya da kodu yazıp Enter'a basın"),
+                         .esAralikli = true,
+                         .onEk = new IkonEtiketi(Ikon{0xf02a}, 13, QColor::fromRgba(P::gri500)),
+                         .enter = [this] { oku(); },
+                         .otomatikOdak = true});
+    kod_->setObjectName(QStringLiteral("iadeKodu"));
+    satir->addWidget(kod_, 1);
+    sorgula_ = new DpxDugme({.etiket = QStringLiteral("Sorgula"), .birincil = true, .eylem = [this] { oku(); }});
+    sorgula_->setObjectName(QStringLiteral("sorgula"));
+    satir->addWidget(sorgula_);
+    donen_ = new DpxDonenSimge(13, P::mavi600);
+    donen_->hide();
+    satir->addWidget(donen_);
+    d->addLayout(satir);
+    mesaj_ = depoEtiket(QString(), 12.5, QFont::DemiBold, P::amber600);
+    mesaj_->setObjectName(QStringLiteral("iadeMesaji"));
+    mesaj_->setWordWrap(true);
+    d->addWidget(mesaj_);
+    urun_ = depoEtiket(QString(), 13.5, QFont::Bold, P::gri900);
+    urun_->setObjectName(QStringLiteral("iadeUrunu"));
+    urun_->setWordWrap(true);
+    d->addWidget(urun_);
+    auto *listeKabi = new QWidget;
+    liste_ = new QVBoxLayout(listeKabi);
+    liste_->setContentsMargins(0, 0, 0, 0);
+    liste_->setSpacing(8);
+    d->addWidget(listeKabi);
+    yenile();
+}
+
+void IadeBarkodGovdesi::kapat() {
+    dpxDiyalogKapat(this, iadeVar_);
+}
+
+void IadeBarkodGovdesi::yenile() {
+    sorgula_->setVisible(!mesgul_);
+    donen_->setVisible(mesgul_);
+    mesaj_->setVisible(!mesaj_->text().isEmpty());
+    const bool urunVar = sonuc_ && sonuc_->item;
+    urun_->setVisible(urunVar);
+    if (urunVar)
+        urun_->setText(sonuc_->item->ad + QStringLiteral(" · ") + sonuc_->item->kod);
+    while (QLayoutItem *o = liste_->takeAt(0)) {
+        if (QWidget *w = o->widget())
+            w->deleteLater();
+        delete o;
+    }
+    kartlar_.clear();
+    iadeDugmeleri_.clear();
+    if (!sonuc_)
+        return;
+    for (const AktifZimmet &z : sonuc_->aktifZimmetler) {
+        auto *kart = new DepoKutu({.zemin = z.gecikmis ? P::turuncu50 : P::beyaz,
+                                   .kenar = z.gecikmis ? P::turuncu200 : P::gri200,
+                                   .kose = 10});
+        kart->setObjectName(QStringLiteral("aktifZimmet"));
+        auto *kd = new QHBoxLayout(kart);
+        kd->setContentsMargins(12, 9, 12, 9);
+        kd->setSpacing(10);
+        auto *metinler = new QVBoxLayout;
+        metinler->setSpacing(2);
+        auto *ust = new QHBoxLayout;
+        ust->setSpacing(8);
+        ust->addWidget(depoEtiket(z.kisiAdi, 13, QFont::Bold, P::gri900));
+        if (z.gecikmis) {
+            const auto [arka, yazi] = DpxPill::pillRenkleri(QStringLiteral("cikis"));
+            ust->addWidget(new DpxPill(QStringLiteral("Gecikmiş"), arka, yazi));
+        }
+        ust->addStretch();
+        metinler->addLayout(ust);
+        QString alt = z.zimmetNo + QStringLiteral(" · ") + (dpxSay(z.miktar) + u' ' + z.birim).trimmed() +
+                      QStringLiteral(" · ") + (z.depoAd.isEmpty() ? QStringLiteral("depo yok") : z.depoAd);
+        if (!z.beklenenIade.isEmpty())
+            alt += QStringLiteral(" · iade ") + zimmetKisaTarih(z.beklenenIade);
+        auto *altEtiket = depoEtiket(alt, 11.5, QFont::Normal, P::gri500);
+        altEtiket->setWordWrap(true);
+        metinler->addWidget(altEtiket);
+        kd->addLayout(metinler, 1);
+        const AktifZimmet zimmet = z;
+        auto *dugme = new DpxDugme({.etiket = QStringLiteral("İade Al"),
+                                    .eylem = mesgul_ ? std::function<void()>() : [this, zimmet] { iade(zimmet); }});
+        dugme->setObjectName(QStringLiteral("iadeAlDugmesi"));
+        dugme->setEnabled(!mesgul_);
+        kd->addWidget(dugme, 0, Qt::AlignVCenter);
+        liste_->addWidget(kart);
+        kartlar_.append(kart);
+        iadeDugmeleri_.append(dugme);
+    }
+}
+
+QCoro::Task<> IadeBarkodGovdesi::oku() {
+    QPointer<IadeBarkodGovdesi> ben(this);
+    const QString metin = kod_->metin().trimmed();
+    if (metin.isEmpty() || mesgul_)
+        co_return;
+    mesgul_ = true;
+    mesaj_->clear();
+    yenile();
+    DepoIstemci &istemci = depoIstemciProvider(oturum_);
+    QString q = metin;
+    std::optional<ZimmetAramaSonucu> sonuc;
+    std::exception_ptr hata;
+    try {
+        sonuc = co_await istemci.zimmetAra(std::move(q));
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return;
+    mesgul_ = false;
+    if (hata) {
+        // The earlier result stays: a failed lookup says so and changes nothing else.
+        mesaj_->setText(depoHataMetni(hata));
+        yenile();
+        co_return;
+    }
+    sonuc_ = std::move(sonuc);
+    if (sonuc_->bulundu)
+        mesaj_->setText(sonuc_->aktifZimmetler.isEmpty() ? QStringLiteral("Bu ürün şu an kimsede zimmetli değil.")
+                                                         : QString());
+    else if (sonuc_->coklu)
+        mesaj_->setText(QStringLiteral("Birden fazla ürün eşleşti, ürün adını yazın."));
+    else
+        mesaj_->setText(QStringLiteral("Eşleşen ürün bulunamadı."));
+    yenile();
+    kod_->alan()->setFocus();
+}
+
+QCoro::Task<> IadeBarkodGovdesi::iade(AktifZimmet z) {
+    QPointer<IadeBarkodGovdesi> ben(this);
+    if (mesgul_ || !sorular_.onay)
+        co_return;
+    DpxOnayAyari ayar;
+    ayar.metin = (z.zimmetNo + QStringLiteral(" · ") + z.kisiAdi + QStringLiteral(" · ") + dpxSay(z.miktar) + u' ' +
+                  z.birim)
+                     .trimmed();
+    ayar.maddeler = {QStringLiteral("Ürün çıktığı depoya geri girer."), QStringLiteral("Tam iade yapılır, kısmi iade yok.")};
+    const auto sor = sorular_.onay;
+    QString baslik = QStringLiteral("İade alınsın mı?");
+    QString onay = QStringLiteral("Evet, iade al");
+    const bool evet = co_await sor(std::move(baslik), std::move(onay), std::move(ayar));
+    if (!ben || !evet)
+        co_return;
+    mesgul_ = true;
+    yenile();
+    DepoIstemci &istemci = depoIstemciProvider(oturum_);
+    std::optional<QString> mesaj;
+    std::exception_ptr hata;
+    try {
+        mesaj = co_await istemci.zimmetIade(z.depoId, z.id);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return;
+    mesgul_ = false;
+    if (hata) {
+        yenile();
+        // A return whose answer never came may have been booked: the list is read again, and
+        // the screen reads its page once the dialog closes.
+        if (DepoIstemci::belirsiz(hata)) {
+            iadeVar_ = true;
+            oku();
+        }
+        if (sorular_.hata)
+            sorular_.hata(depoHataMetni(hata), QString());
+        co_return;
+    }
+    if (sorular_.bildirim)
+        sorular_.bildirim(mesaj->isEmpty() ? QStringLiteral("İade alındı") : *mesaj);
+    iadeVar_ = true;
+    co_await oku();
+}
+
+QCoro::Task<bool> iadeBarkodPenceresi(QWidget *baglam, Kapsayici &oturum) {
+    auto *govde = new IadeBarkodGovdesi(oturum);
+    QPointer<QWidget> b(baglam);
+    DepoFormBaglari cerceve;
+    cerceve.hata = [b](const QString &baslik, const QString &detay) {
+        if (b)
+            dpxHata(b, baslik, detay);
+    };
+    govde->sorularAyarla(pencereSorulari(baglam, cerceve));
+    const QVariant sonuc = co_await dpxDiyalogAc(baglam, govde);
+    co_return sonuc.isValid() && sonuc.toBool();
+}
+
+} // namespace tarvix

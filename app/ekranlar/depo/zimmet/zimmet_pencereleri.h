@@ -1,0 +1,192 @@
+#pragma once
+
+// The asset screen's three dialogs: handing a product out to a person, taking one assignment
+// back, and taking items back by scanning a barcode. Each says whether it wrote something, so the
+// screen reads its page again.
+
+#include "app/ekranlar/depo/islem_kimligi.h"
+#include "app/ekranlar/depo/zimmet/zimmet_kayitlari.h"
+#include "app/ekranlar/depo/zimmet/zimmet_kurallari.h"
+#include "app/kit/dpx_onay.h"
+
+#include <QDate>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace tarvix {
+
+class DpxDugme;
+class DpxGirdi;
+class Kapsayici;
+template <class T> class DpxOtomatik;
+template <class T> class DpxSecici;
+
+// Not closed by a click outside; true when an assignment was saved (or its answer was lost).
+QCoro::Task<bool> yeniZimmetPenceresi(QWidget *baglam, Kapsayici &oturum, QList<IdAd> depolar,
+                                      QList<Personel> personeller);
+// Not closed by a click outside; true when the return was saved (or its answer was lost).
+QCoro::Task<bool> iadeAlPenceresi(QWidget *baglam, Kapsayici &oturum, QList<IdAd> depolar, ZimmetSatiri satir);
+// True when something was returned (or a return's answer was lost) and the dialog was closed
+// with its close button; a click outside gives false.
+QCoro::Task<bool> iadeBarkodPenceresi(QWidget *baglam, Kapsayici &oturum);
+
+// What the dialogs ask of their window; tests fill them.
+struct ZimmetPencereSorulari {
+    std::function<void(const QString &baslik, const QString &detay)> hata;
+    std::function<void(const QString &mesaj)> bildirim;
+    std::function<QCoro::Task<bool>(QString baslik, QString onay, DpxOnayAyari ayar)> onay;
+    std::function<void(bool)> mesgul;
+    std::function<void(bool)> bitti; // closes the dialog with this result
+    // A write's answer never came: the screen reads its page again once the dialog closes.
+    std::function<void()> belirsiz;
+    // The picked date, none when cancelled.
+    std::function<QCoro::Task<std::optional<QDate>>(QDate acilis, QDate enAz, QDate enFazla)> tarih;
+};
+
+// "Beklenen İade": the date as day.month.year or "Süresiz", a clear button while set, the picker
+// on a click (from a year back to the end of the third year ahead; at today + 30 days when empty).
+class ZimmetTarihAlani : public QWidget {
+    Q_OBJECT
+public:
+    explicit ZimmetTarihAlani(std::function<QCoro::Task<std::optional<QDate>>(QDate, QDate, QDate)> tarih,
+                              QWidget *ust = nullptr);
+    const std::optional<QDate> &tarih() const { return tarih_; }
+    void tarihAyarla(std::optional<QDate> gun);
+    QLabel *metin() const { return metin_; }
+    QWidget *temizle() const { return temizle_; }
+    void sorularAyarla(std::function<QCoro::Task<std::optional<QDate>>(QDate, QDate, QDate)> tarih) {
+        sor_ = std::move(tarih);
+    }
+    QCoro::Task<> sec();
+
+private:
+    std::function<QCoro::Task<std::optional<QDate>>(QDate, QDate, QDate)> sor_;
+    std::optional<QDate> tarih_;
+    QLabel *metin_;
+    QWidget *temizle_;
+};
+
+// The new-assignment dialog's body (public for tests). An answer that never came keeps the
+// request's id for the same input, so "Zimmetle" again can only bring back the first hand-out.
+class YeniZimmetGovdesi : public QWidget {
+    Q_OBJECT
+public:
+    YeniZimmetGovdesi(Kapsayici &oturum, QList<IdAd> depolar, QList<Personel> personeller,
+                      ZimmetPencereSorulari sorular = {}, QWidget *ust = nullptr);
+    void sorularAyarla(ZimmetPencereSorulari sorular);
+
+    DpxOtomatik<DepoKarti> *urunAlani() const { return urun_; }
+    QLabel *seciliSatiri() const { return secili_; }
+    DpxGirdi *miktarAlani() const { return miktar_; }
+    DpxSecici<qint64> *depoSecici() const { return depo_; }
+    DpxSecici<qint64> *kisiSecici() const { return kisi_; }
+    DpxGirdi *kisiAdiAlani() const { return kisiAdi_; }
+    DpxGirdi *teslimEdenAlani() const { return teslimEden_; }
+    ZimmetTarihAlani *tarihAlani() const { return tarih_; }
+    DpxGirdi *notAlani() const { return not_; }
+    const std::optional<DepoKarti> &urun() const { return urunSecimi_; }
+
+    void urunSec(const DepoKarti &kart);
+    void depoSec(std::optional<qint64> id);
+    void kisiSec(std::optional<qint64> userId);
+    QCoro::Task<> kaydet();
+
+protected:
+    void showEvent(QShowEvent *olay) override;
+
+private:
+    void seciliYenile();
+
+    Kapsayici &oturum_;
+    QList<IdAd> depolar_;
+    ZimmetPencereSorulari sorular_;
+    DpxOtomatik<DepoKarti> *urun_;
+    std::optional<DepoKarti> urunSecimi_;
+    QLabel *secili_;
+    DpxGirdi *miktar_;
+    DpxSecici<qint64> *depo_;
+    std::optional<qint64> depoId_;
+    DpxSecici<qint64> *kisi_;
+    std::optional<qint64> userId_;
+    DpxGirdi *kisiAdi_;
+    QWidget *kisiAdiYeri_;
+    DpxGirdi *teslimEden_;
+    ZimmetTarihAlani *tarih_;
+    DpxGirdi *not_;
+    bool mesgul_ = false;
+    bool odaklandi_ = false;
+    DepoIslemKimligi kimlik_;
+    DepoIslemKimligi onayliKimlik_; // the repeat with "negatif_onay"
+};
+
+// The single return's body (public for tests).
+class IadeAlGovdesi : public QWidget {
+    Q_OBJECT
+public:
+    IadeAlGovdesi(Kapsayici &oturum, QList<IdAd> depolar, ZimmetSatiri satir, ZimmetPencereSorulari sorular = {},
+                  QWidget *ust = nullptr);
+    void sorularAyarla(ZimmetPencereSorulari sorular) { sorular_ = std::move(sorular); }
+    std::optional<qint64> depo() const { return depoId_; }
+    DpxSecici<qint64> *depoSecici() const { return depo_; }
+    DpxGirdi *notAlani() const { return not_; }
+    QCoro::Task<> kaydet();
+
+private:
+    Kapsayici &oturum_;
+    ZimmetSatiri satir_;
+    ZimmetPencereSorulari sorular_;
+    std::optional<qint64> depoId_;
+    DpxSecici<qint64> *depo_;
+    DpxGirdi *not_;
+    bool mesgul_ = false;
+    DepoIslemKimligi kimlik_;
+};
+
+// The return-by-barcode dialog (public for tests).
+class IadeBarkodGovdesi : public QWidget {
+    Q_OBJECT
+public:
+    IadeBarkodGovdesi(Kapsayici &oturum, ZimmetPencereSorulari sorular = {}, QWidget *ust = nullptr);
+    void sorularAyarla(ZimmetPencereSorulari sorular) { sorular_ = std::move(sorular); }
+
+    DpxGirdi *kodAlani() const { return kod_; }
+    QLabel *mesaj() const { return mesaj_; }
+    QLabel *urunSatiri() const { return urun_; }
+    QList<DpxDugme *> iadeDugmeleri() const { return iadeDugmeleri_; }
+    QList<QWidget *> kartlar() const { return kartlar_; }
+    QWidget *kapatDugmesi() const { return kapat_; }
+    bool iadeVar() const { return iadeVar_; }
+    bool mesgul() const { return mesgul_; }
+    const std::optional<ZimmetAramaSonucu> &sonuc() const { return sonuc_; }
+
+    QCoro::Task<> oku();
+    QCoro::Task<> iade(AktifZimmet zimmet);
+    void kapat();
+
+private:
+    void yenile();
+
+    Kapsayici &oturum_;
+    ZimmetPencereSorulari sorular_;
+    DpxGirdi *kod_;
+    DpxDugme *sorgula_;
+    QWidget *donen_;
+    QLabel *mesaj_;
+    QLabel *urun_;
+    QVBoxLayout *liste_;
+    QList<QWidget *> kartlar_;
+    QList<DpxDugme *> iadeDugmeleri_;
+    QWidget *kapat_;
+    std::optional<ZimmetAramaSonucu> sonuc_;
+    bool mesgul_ = false;
+    bool iadeVar_ = false;
+};
+
+} // namespace tarvix
