@@ -544,7 +544,10 @@ private Q_SLOTS:
         o.sunucu.yanitla("POST", kListe, QList<Yanit>{Yanit::dusur(), Yanit::zarf(200, true, QString(), Json{{"id", 3}})});
         QStringList hatalar;
         YeniTransferGovdesi g(o.auth.kapsayici, {{1, QStringLiteral("Merkez")}, {2, QStringLiteral("Şube")}},
-                              {.hata = [&](const QString &b, const QString &) { hatalar << b; }});
+                              {.hata = [&](const QString &b, const QString &) { hatalar << b; },
+                               .mesgul = {},
+                               .bitti = {},
+                               .tarih = {}});
         bekle(g.kaydet());
         QCOMPARE(hatalar.size(), 1);
         bekle(g.kaydet());

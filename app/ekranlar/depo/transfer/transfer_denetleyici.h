@@ -29,11 +29,11 @@ class TransferDenetleyici : public QObject {
 public:
     // What the screen asks of its window; tests fill them.
     struct Sorular {
-        std::function<void(const QString &baslik, const QString &detay)> hata;
-        std::function<void(const QString &mesaj)> bildirim;
-        std::function<QCoro::Task<bool>(TransferDurumSorusu)> onay;
+        std::function<void(const QString &baslik, const QString &detay)> hata{};
+        std::function<void(const QString &mesaj)> bildirim{};
+        std::function<QCoro::Task<bool>(TransferDurumSorusu)> onay{};
         // The new transfer's id, none when closed.
-        std::function<QCoro::Task<std::optional<qint64>>(QList<IdAd>)> yeniTransfer;
+        std::function<QCoro::Task<std::optional<qint64>>(QList<IdAd>)> yeniTransfer{};
     };
 
     TransferDenetleyici(Kapsayici &oturum, qint64 id, QString durum, Sorular sorular, QObject *ust = nullptr);
