@@ -8,6 +8,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string_view>
@@ -277,7 +278,10 @@ void transferleriUret(DepoDurumu &d, TransferDurumu &t) {
 void transferKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
     auto t = std::make_shared<TransferDurumu>();
     DepoDurumu *dp = &d;
-    sunucu.yuklenince([dp, t](DemoVeri &) { transferleriUret(*dp, *t); });
+    sunucu.yuklenince([dp, t](DemoVeri &) {
+        transferleriUret(*dp, *t);
+        dp->acikTransferSayisi = [t] { return qint64(std::count_if(t->transferler.begin(), t->transferler.end(), acikMi)); };
+    });
 
     sunucu.yol("GET", "/depo/transfer", [dp, t](const DemoIstek &istek) {
         const QString filtre = istek.sorguDegeri(QStringLiteral("durum"));

@@ -97,7 +97,7 @@ DpxParca depoKaresi() {
 
 // The percentage of the capacity bar, right-aligned in its 34 px box.
 DpxParca yuzdeKutusu(double yuzde) {
-    const QString metin = QString::number(std::lround(yuzde)) + u'%';
+    const QString metin = dolulukYuzdesi(yuzde);
     return DpxParca::ozel(QSizeF(34, 15), [metin](QPainter &p, const QRectF &r) {
         p.setFont(dpxYazi(11));
         p.setPen(QColor::fromRgba(P::gri500));
@@ -154,6 +154,10 @@ QString sapmaMetni(const BakiyeSapmasi &s) {
                           "yazılmış eski hareketler — yeni hareketler doğru yazılıyor, fark <i>büyümüyor</i>. "
                           "Aşağıdaki depo bazlı değerler bu farkı içerir; kart bazlı toplam ") +
            sayiTr(s.kart, 2) + QStringLiteral(" ₺.");
+}
+
+QString dolulukYuzdesi(double yuzde) {
+    return QString::number(std::lround(yuzde)) + u'%';
 }
 
 DpxHucre dolulukHucresi(std::optional<double> yuzde, const QString &sinif, const std::optional<QString> &not_) {

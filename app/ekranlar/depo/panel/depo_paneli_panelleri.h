@@ -38,6 +38,8 @@ QString sapmaBasligi(const BakiyeSapmasi &sapma);
 // The whole warning in simple markup.
 QString sapmaMetni(const BakiyeSapmasi &sapma);
 
+// The fill level as the bar shows it: rounded, halves away from zero ("73%").
+QString dolulukYuzdesi(double yuzde);
 // The capacity cell: the bar in the server's tone and the rounded percentage, with the note
 // under it; without a percentage one grey line ("Kapasite girilmemiş", or "—" with a note).
 DpxHucre dolulukHucresi(std::optional<double> yuzde, const QString &sinif, const std::optional<QString> &not_);
