@@ -524,6 +524,10 @@ void dovizKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
                    const auto [giden, hatali] = gonder(*s, *dp);
                    if (giden == 0 && hatali == 0)
                        return zarfBasari(nullptr, QStringLiteral("Tüm site fiyatları zaten güncel."));
+                   if (giden == 0)
+                       return zarfBasari(nullptr, QStringLiteral("%1 ürün sitede güncellenemedi; sitedeki ürünleri "
+                                                                 "kontrol edin.")
+                                                      .arg(hatali));
                    return zarfBasari(nullptr, hatali ? QStringLiteral("%1 ürünün site fiyatı güncellendi, %2 ürün "
                                                                       "gönderilemedi.")
                                                            .arg(giden)
