@@ -50,8 +50,13 @@ void DpxKpi::degerAyarla(const QString &deger, const QString &birim) {
     update();
 }
 
+bool DpxKpi::simgeGorunur() const {
+    const qreal yer = width() - (kDolgu + kKare + kAra) - kDolgu;
+    return QFontMetricsF(baslikYazisi()).horizontalAdvance(gorunenBaslik_) <= yer;
+}
+
 QRectF DpxKpi::sutun() const {
-    const qreal x = kDolgu + kKare + kAra;
+    const qreal x = simgeGorunur() ? kDolgu + kKare + kAra : kDolgu;
     return QRectF(x, kDolgu, std::max<qreal>(0, width() - x - kDolgu), height() - 2 * kDolgu);
 }
 
@@ -91,12 +96,14 @@ void DpxKpi::paintEvent(QPaintEvent *) {
     ressam.setBrush(QColor(Tema::Palet::beyaz));
     ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kKose, kKose);
 
-    const DpxRenk ton = ayar_.ton;
-    const QRectF kare(kDolgu, (height() - kKare) / 2.0, kKare, kKare);
-    ressam.setPen(Qt::NoPen);
-    ressam.setBrush(ton.acik());
-    ressam.drawRoundedRect(kare, kKareKosesi, kKareKosesi);
-    ikonCiz(ressam, kare, ayar_.simge, 15, ton.koyu());
+    if (simgeGorunur()) {
+        const DpxRenk ton = ayar_.ton;
+        const QRectF kare(kDolgu, (height() - kKare) / 2.0, kKare, kKare);
+        ressam.setPen(Qt::NoPen);
+        ressam.setBrush(ton.acik());
+        ressam.drawRoundedRect(kare, kKareKosesi, kKareKosesi);
+        ikonCiz(ressam, kare, ayar_.simge, 15, ton.koyu());
+    }
 
     const QRectF s = sutun();
     const QFont bf = baslikYazisi();

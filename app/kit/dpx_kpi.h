@@ -12,7 +12,8 @@
 namespace tarvix {
 
 // The figure tile: a tinted icon square, an upper-cased caption and a large value with its unit.
-// A value too wide for the tile is scaled down to fit rather than wrapped or cut.
+// A value too wide for the tile is scaled down to fit rather than wrapped or cut; a tile too
+// narrow for its caption beside the square leaves the square out rather than cut the caption.
 class DpxKpi : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +35,8 @@ public:
     QString gorunenBaslik() const { return gorunenBaslik_; }
     // The factor the value line is drawn at for the current width: 1, or less when it must shrink.
     qreal degerOlcegi() const;
+    // The icon square is drawn: the caption fits beside it at the current width.
+    bool simgeGorunur() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -35,6 +35,11 @@ constexpr QRgb kGri = Tema::Palet::gri500;
 constexpr qreal kKutuGenisligi = 64;
 constexpr qreal kKutuYuksekligi = 52;
 constexpr int kSatirdaKutu = 3; // as many as the column's share leaves room for at 1240 px
+// "Toplam Stok" holds its caption and a badge like "12.345 Paket" whatever the width: a share of
+// the free width left it some 60 px at the table's least width, and cut both. The least widths
+// grow by what the column gained there, so the shared columns keep their room.
+constexpr int kToplamStokGenisligi = 118;
+constexpr int kToplamStokKazanci = 55;
 
 DpxYaziStili gri() {
     DpxYaziStili s;
@@ -293,12 +298,16 @@ QList<std::optional<int>> urunSayfaPenceresi(int sayfa, int n) {
     return sonuc;
 }
 
+int urunTablosuEnAzGenisligi(bool matris) {
+    return (matris ? 1240 : 900) + kToplamStokKazanci;
+}
+
 QList<DpxSutun> urunSutunlari(bool matris, bool yazabilir) {
     QList<DpxSutun> s{DpxSutun::sabit(QStringLiteral("Ürün Kodu"), 96),
                       DpxSutun::esnek(QStringLiteral("Ürün Adı"), 34),
                       DpxSutun::esnek(QStringLiteral("Kategori"), 14),
                       DpxSutun::sabit(QStringLiteral("Barkod"), 126),
-                      DpxSutun::esnek(QStringLiteral("Toplam Stok"), 13, true),
+                      DpxSutun::sabit(QStringLiteral("Toplam Stok"), kToplamStokGenisligi, true),
                       DpxSutun::sabit(QStringLiteral("Min."), 54, true),
                       DpxSutun::esnek(QStringLiteral("Depo"), 14),
                       DpxSutun::esnek(QStringLiteral("Değer"), 12, true),
@@ -483,7 +492,7 @@ void UrunTabloKarti::ayarla(const Durum &durum) {
             d->addWidget(anahtar_);
         }
         tablo_ =
-            new DpxTablo(urunSutunlari(liste.matris.acik, durum.yazabilir), liste.matris.acik ? 1240 : 900);
+            new DpxTablo(urunSutunlari(liste.matris.acik, durum.yazabilir), urunTablosuEnAzGenisligi(liste.matris.acik));
         tablo_->setObjectName(QStringLiteral("urunTablosu"));
         d->addWidget(tablo_);
         satirlariKur();
