@@ -318,6 +318,10 @@ void yukle(DovizDurumu &s, DepoDurumu &d) {
 Json urunJson(const DovizDurumu &s, const DepoDurumu &d, const Urun &u) {
     const Json *kart = const_cast<DepoDurumu &>(d).kart(u.kartId);
     const auto sec = [](const std::optional<double> &x) { return x ? Json(*x) : Json(); };
+    const std::optional<double> hesap = hesapla(s, u);
+    // The price before is named only when it differs from the one now.
+    const std::optional<double> eski =
+        u.hesapEski && (!hesap || std::abs(*u.hesapEski - *hesap) >= 0.005) ? u.hesapEski : std::nullopt;
     return {{"id", u.kartId},
             {"ad", kart ? kart->value("ad", Json("")) : Json("")},
             {"kod", kart ? kart->value("kod", Json("")) : Json("")},
@@ -329,8 +333,8 @@ Json urunJson(const DovizDurumu &s, const DepoDurumu &d, const Urun &u) {
             {"liste", u.liste},
             {"kdv_orani", u.kdv},
             {"indirimli", sec(u.indirimli)},
-            {"hesap_fiyat", sec(hesapla(s, u))},
-            {"hesap_eski", sec(u.hesapEski)},
+            {"hesap_fiyat", sec(hesap)},
+            {"hesap_eski", sec(eski)},
             {"sitede", sec(u.sitede)},
             {"kdv_dahil", u.kdvDahil}};
 }

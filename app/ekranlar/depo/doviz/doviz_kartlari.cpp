@@ -384,7 +384,7 @@ KurKartlari::KurKartlari(const DovizSayfasi &sayfa, QWidget *ust) : QWidget(ust)
                                         QStringLiteral(" hata")));
     for (QWidget *k : std::as_const(kartlar_))
         k->setParent(this);
-    QSizePolicy politika(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    QSizePolicy politika(QSizePolicy::Preferred, QSizePolicy::Preferred);
     politika.setHeightForWidth(true);
     setSizePolicy(politika);
 }
@@ -570,11 +570,11 @@ DovizUrunlerKarti::DovizUrunlerKarti(const DovizSayfasi &sayfa, const DovizSorgu
                          : QStringLiteral("Bu filtreye uyan ürün yok.")});
         d->addWidget(govdeli(bos_, {16, 6, 16, 12}));
     } else {
-        tablo_ = new DpxTablo({DpxSutun::esnek(QStringLiteral("Ürün")), DpxSutun::sabit(QStringLiteral("Liste"), 110, true),
-                               DpxSutun::sabit(QStringLiteral("İndirimli"), 110, true),
-                               DpxSutun::sabit(QStringLiteral("Hesaplanan (₺)"), 130, true),
-                               DpxSutun::sabit(QStringLiteral("Sitede (₺)"), 130, true),
-                               DpxSutun::sabit(QStringLiteral("Durum"), 130)},
+        tablo_ = new DpxTablo({DpxSutun::esnek(QStringLiteral("Ürün")), DpxSutun::sabit(QStringLiteral("Liste"), 96, true),
+                               DpxSutun::sabit(QStringLiteral("İndirimli"), 96, true),
+                               DpxSutun::sabit(QStringLiteral("Hesaplanan (₺)"), 120, true),
+                               DpxSutun::sabit(QStringLiteral("Sitede (₺)"), 124, true),
+                               DpxSutun::sabit(QStringLiteral("Durum"), 126)},
                               860);
         tablo_->setObjectName(QStringLiteral("dovizliUrunler"));
         QList<DpxSatir> satirlar;

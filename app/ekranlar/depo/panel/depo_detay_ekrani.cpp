@@ -441,9 +441,11 @@ QWidget *DepoDetayEkrani::hareketlerKur(const DepoDetayVerisi &v) {
         govde = kartGovdesi(new DpxBos(DpxBos::Ayar{.metin = QStringLiteral("Bu depoda hareket yok.")}),
                             {16, 14, 16, 16});
     } else {
-        auto *tablo = new DpxTablo({DpxSutun::esnek(QStringLiteral("Ürün"), 44), DpxSutun::esnek(QStringLiteral("Tip"), 20),
-                                    DpxSutun::esnek(QStringLiteral("Miktar"), 14, true),
-                                    DpxSutun::esnek(QStringLiteral("Tarih"), 16)});
+        // The name gives some of its share to the type's pill and the date, which beside the stock
+        // list would be cut: a long name is shortened, a pill or a time should not be.
+        auto *tablo = new DpxTablo({DpxSutun::esnek(QStringLiteral("Ürün"), 38), DpxSutun::esnek(QStringLiteral("Tip"), 24),
+                                    DpxSutun::esnek(QStringLiteral("Miktar"), 12, true),
+                                    DpxSutun::esnek(QStringLiteral("Tarih"), 20)});
         tablo->setObjectName(QStringLiteral("detayHareketleri"));
         QList<DpxSatir> satirlar;
         for (const DepoHareketi &h : v.hareketler) {

@@ -38,6 +38,9 @@ constexpr int kAra = 10;
 constexpr int kKpiEnAz = 150;
 constexpr int kHizliEnAz = 158;
 constexpr int kKartAra = 16;
+constexpr int kHalka = 150;
+// The hole of the ring: its diameter less the two strokes, each 0.52 of the radius, and a margin.
+constexpr qreal kHalkaBosluk = kHalka - 2 * 0.52 * (kHalka / 2.0) - 6;
 
 DpxYaziStili stil(qreal boyut, int agirlik, QRgb renk) {
     DpxYaziStili s;
@@ -281,7 +284,7 @@ PanelIzgara::PanelIzgara(int enAzGenislik, QList<QWidget *> kutular, QWidget *us
     : QWidget(ust), enAz_(enAzGenislik), kutular_(std::move(kutular)) {
     for (QWidget *k : std::as_const(kutular_))
         k->setParent(this);
-    QSizePolicy politika(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    QSizePolicy politika(QSizePolicy::Preferred, QSizePolicy::Preferred);
     politika.setHeightForWidth(true);
     setSizePolicy(politika);
 }
@@ -488,9 +491,11 @@ QWidget *DepoPanelIcerik::depoOzetiKur(const DepoPanelVerisi &v) {
         d->addWidget(bosGovde(QStringLiteral("Henüz depo tanımlanmamış.")));
         return kart(baslik, govde, "depoOzeti");
     }
-    auto *tablo = new DpxTablo({DpxSutun::esnek(QStringLiteral("Depo"), 26),
+    // "Toplam Adet" takes a little of the name's share: the total's bold figure and its unit fit
+    // in it at the table's usual width beside the barcode station.
+    auto *tablo = new DpxTablo({DpxSutun::esnek(QStringLiteral("Depo"), 23),
                                 DpxSutun::esnek(QStringLiteral("Ürün Çeşidi"), 11, true),
-                                DpxSutun::esnek(QStringLiteral("Toplam Adet"), 12, true),
+                                DpxSutun::esnek(QStringLiteral("Toplam Adet"), 15, true),
                                 DpxSutun::esnek(QStringLiteral("Stok Değeri"), 17, true),
                                 DpxSutun::esnek(QStringLiteral("Kapasite Kullanımı"), 16),
                                 DpxSutun::sabit(QStringLiteral("Durum"), 70),
@@ -637,13 +642,20 @@ QWidget *DepoPanelIcerik::dagilimKur(const QList<DagilimDilimi> &dilimler, doubl
     duzen->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
     auto *halka = new HalkaGrafigi(govde);
     halka->setObjectName(QStringLiteral("dagilimHalkasi"));
-    halka->setFixedSize(150, 150);
+    halka->setFixedSize(kHalka, kHalka);
     halka->dilimleriAyarla(panelHalkaDilimleri(dilimler));
     auto *orta = new QVBoxLayout(halka);
     orta->setContentsMargins(0, 0, 0, 0);
     orta->setSpacing(0);
     orta->addStretch();
-    auto *tutar = depoEtiket(sayiTr(toplam) + QStringLiteral(" ₺"), 16, QFont::Bold, P::gri900, halka);
+    // The total stands in the ring's hole: a long amount gets a smaller type rather than run
+    // over the arcs.
+    const QString toplamMetni = sayiTr(toplam) + QStringLiteral(" ₺");
+    qreal boyut = 16;
+    while (boyut > 9 && QFontMetricsF(dpxYazi(boyut, QFont::Bold)).horizontalAdvance(toplamMetni) > kHalkaBosluk)
+        boyut -= 0.5;
+    auto *tutar = depoEtiket(toplamMetni, boyut, QFont::Bold, P::gri900, halka);
+    tutar->setObjectName(QStringLiteral("dagilimToplami"));
     tutar->setAlignment(Qt::AlignCenter);
     auto *yazi = depoEtiket(QStringLiteral("TOPLAM"), 10, QFont::Bold, P::gri500, halka);
     QFont aralikli = yazi->font();
