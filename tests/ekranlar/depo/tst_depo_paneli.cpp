@@ -285,6 +285,18 @@ private Q_SLOTS:
         QVERIFY(!e->hata());
     }
 
+    // The record lives only while a screen watches it: coming back to "/depo" loads it again.
+    void yenidenGirinceYuklenir() {
+        PanelOrtami o;
+        o.sunucu.zarfYanitla("GET", kPanel, 200, true, {}, panelJson(true));
+        auto ekran = o.ekran(QStringLiteral("/depo"));
+        QTRY_VERIFY(qobject_cast<DepoPaneliEkrani *>(ekran.get())->sonVeri());
+        ekran.reset();
+        QTest::qWait(20);
+        ekran = o.ekran(QStringLiteral("/depo"));
+        QTRY_COMPARE(o.sunucu.istekSayisi("GET", kPanel), 2);
+    }
+
     // From 900 px the station stands beside the dashboard, as wide as its state; narrower on top.
     void istasyonYeri() {
         PanelOrtami o;
@@ -441,7 +453,10 @@ private Q_SLOTS:
                                               {"aktif", true}}},
                                     {"ozet", {{"kart_sayisi", 1}, {"toplam_miktar", -2}, {"negatif_sayisi", 1}}},
                                     {"stoklar", stoklar},
-                                    {"hareketler", Json::array()},
+                                    {"hareketler", Json::array({{{"hareket_tipi", "cikis"}, {"kart_ad", ""},
+                                                                 {"kime_verildi", "Ali Veli"}, {"miktar", 3},
+                                                                 {"birim", "Paket"},
+                                                                 {"created_at", "2026-03-05 14:07:00"}}})},
                                     {"yazabilir", false}});
         });
         auto ekran = o.ekran(QStringLiteral("/depo/detay?id=3"));
@@ -455,7 +470,11 @@ private Q_SLOTS:
         QVERIFY(e->paneleDonDugmesi() && !e->stokHareketiDugmesi());
         QVERIFY(e->yanYana());
         QCOMPARE(metin(e->stokTablosu()->tabloModeli()->hucre(0, 3)), QStringLiteral("—"));
-        QVERIFY(!e->hareketTablosu());
+        // The movements card: "—" for a nameless product, the receiver under it, the quantity
+        // without its unit and the short date.
+        QCOMPARE(metin(e->hareketTablosu()->tabloModeli()->hucre(0, 0)), QStringLiteral("— Ali Veli"));
+        QCOMPARE(metin(e->hareketTablosu()->tabloModeli()->hucre(0, 2)), QStringLiteral("3"));
+        QCOMPARE(metin(e->hareketTablosu()->tabloModeli()->hucre(0, 3)), QStringLiteral("05.03 14:07"));
         e->aramaAlani()->setMetin(QStringLiteral(" çay "));
         QTest::keyClicks(e->aramaAlani()->alan(), QStringLiteral(" "));
         QTest::qWait(50);
