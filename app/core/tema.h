@@ -90,7 +90,9 @@ inline constexpr QRgb turuncu200 = 0xFFFED7AA;
 inline constexpr QRgb turuncu300 = 0xFFFDBA74;
 inline constexpr QRgb turuncu400 = 0xFFFB923C;
 inline constexpr QRgb turuncu500 = 0xFFF97316;
+inline constexpr QRgb turuncu600 = 0xFFEA580C;
 inline constexpr QRgb turuncu700 = 0xFFC2410C;
+inline constexpr QRgb turuncu800 = 0xFF9A3412;
 
 inline constexpr QRgb amber50 = 0xFFFFFBEB;
 inline constexpr QRgb amber100 = 0xFFFEF3C7;
@@ -99,6 +101,7 @@ inline constexpr QRgb amber500 = 0xFFF59E0B;
 inline constexpr QRgb amber600 = 0xFFD97706;
 inline constexpr QRgb amber700 = 0xFFB45309;
 inline constexpr QRgb amber800 = 0xFF92400E;
+inline constexpr QRgb kehribar = 0xFFFFC107; // the warning sign of a critical list
 
 inline constexpr QRgb sari400 = 0xFFFACC15;
 inline constexpr QRgb sari500 = 0xFFEAB308;

@@ -27,10 +27,6 @@ EkranTablosu tabloKur() {
     EkranTablosu t;
     t.yol({QStringLiteral("/ayarlar/yapay-zeka")},
           [](const RotaParcalari &r) { return hazirlanan(r, QStringLiteral("YapayZekaEkrani"), kAyarlar); });
-    t.yol({QStringLiteral("/depo/detay")}, [](const RotaParcalari &r) {
-        return hazirlanan(r, QStringLiteral("DepoDetayEkrani"), kDepo,
-                          {arguman(QStringLiteral("id"), sorguSayisi(r.sorgu, QStringLiteral("id")))});
-    });
     t.yol({QStringLiteral("/ayarlar/e-fatura")}, [](const RotaParcalari &r) {
         return hazirlanan(r, QStringLiteral("EFaturaDurumEkrani"), kAyarlar);
     });

@@ -54,8 +54,13 @@ void DpxKpi::degerAyarla(const QString &deger, const QString &birim) {
     update();
 }
 
+bool DpxKpi::simgeGorunur() const {
+    const qreal yer = width() - (kDolgu + kKare + kAra) - kDolgu;
+    return QFontMetricsF(baslikYazisi()).horizontalAdvance(gorunenBaslik_) <= yer;
+}
+
 QRectF DpxKpi::sutun() const {
-    const qreal x = kDolgu + kKare + kAra;
+    const qreal x = simgeGorunur() ? kDolgu + kKare + kAra : kDolgu;
     return QRectF(x, kDolgu, std::max<qreal>(0, width() - x - kDolgu), height() - 2 * kDolgu);
 }
 
@@ -121,11 +126,13 @@ void DpxKpi::paintEvent(QPaintEvent *) {
     const qreal ic = kalinlik / 2;
     ressam.drawRoundedRect(QRectF(rect()).adjusted(ic, ic, -ic, -ic), kKose, kKose);
 
-    const QRectF kare(kDolgu, (height() - kKare) / 2.0, kKare, kKare);
-    ressam.setPen(Qt::NoPen);
-    ressam.setBrush(ton.acik());
-    ressam.drawRoundedRect(kare, kKareKosesi, kKareKosesi);
-    ikonCiz(ressam, kare, ayar_.simge, 15, ton.koyu());
+    if (simgeGorunur()) {
+        const QRectF kare(kDolgu, (height() - kKare) / 2.0, kKare, kKare);
+        ressam.setPen(Qt::NoPen);
+        ressam.setBrush(ton.acik());
+        ressam.drawRoundedRect(kare, kKareKosesi, kKareKosesi);
+        ikonCiz(ressam, kare, ayar_.simge, 15, ton.koyu());
+    }
 
     const QRectF s = sutun();
     const QFont bf = baslikYazisi();

@@ -14,7 +14,9 @@ namespace tarvix {
 
 // The figure tile: a tinted icon square, an upper-cased caption and a large value with its unit,
 // and an optional note of at most two grey lines under it. A value too wide for the tile is scaled
-// down to fit rather than wrapped or cut. A selected tile has its border in the tone's colour.
+// down to fit rather than wrapped or cut; a tile too narrow for its caption beside the square
+// leaves the square out rather than cut the caption. A selected tile has its border in the tone's
+// colour.
 class DpxKpi : public QWidget {
     Q_OBJECT
 public:
@@ -40,6 +42,8 @@ public:
     qreal degerOlcegi() const;
     // The note's lines as drawn at the current width (at most two, the second cut with "…").
     QStringList notSatirlari() const;
+    // The icon square is drawn: the caption fits beside it at the current width.
+    bool simgeGorunur() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -459,6 +459,20 @@ void DpxTablo::baslikCiz(QPainter &ressam, const QRect &alan) {
     }
 }
 
+QString DpxTablo::baslikIpucu(int x) const {
+    const int icX = x + horizontalOffset() - kSatirUcu;
+    const QList<DpxSutun> &sutunlar = model_->sutunlar();
+    for (int c = 0; c + 1 < int(sutunX_.size()) && c < sutunlar.size(); ++c) {
+        if (icX < sutunX_[c] || icX >= sutunX_[c + 1])
+            continue;
+        // A caption cut to its column shows itself whole, as a cut cell text does.
+        const qreal yer = sutunX_[c + 1] - sutunX_[c] - 2 * DpxHucreCizici::kYatayDolgu + 0.5;
+        const QString baslik = model_->headerData(c, Qt::Horizontal).toString();
+        return QFontMetricsF(baslikYazisi()).horizontalAdvance(baslik) > yer ? baslik : QString();
+    }
+    return {};
+}
+
 void DpxTablo::paintEvent(QPaintEvent *olay) {
     QPainter ressam(viewport());
     ressam.setRenderHint(QPainter::TextAntialiasing);
@@ -602,7 +616,9 @@ bool DpxTablo::viewportEvent(QEvent *olay) {
         auto *yardim = static_cast<QHelpEvent *>(olay);
         const Konum k = konumBul(yardim->pos());
         QString ipucu;
-        if (k.satir >= 0 && k.sutun >= 0)
+        if (yardim->pos().y() < baslikYuksekligi_)
+            ipucu = baslikIpucu(yardim->pos().x());
+        else if (k.satir >= 0 && k.sutun >= 0)
             ipucu = cizici_->ipucuBul(model_->hucre(k.satir, k.sutun), hucreAlani(k.satir, k.sutun),
                                       model_->sutunlar()[k.sutun].sagaYasli, QPointF(yardim->pos()),
                                       model_->altSatirMi(k.satir));

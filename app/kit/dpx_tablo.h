@@ -117,6 +117,7 @@ private:
     void uzerindekiniAyarla(const Konum &konum);
     void satiriYenile(int satir);
     void baslikCiz(QPainter &ressam, const QRect &alan);
+    QString baslikIpucu(int x) const; // the caption under x when it is drawn cut, else empty
 
     DpxTabloModeli *model_;
     DpxHucreCizici *cizici_;

@@ -111,10 +111,6 @@ void TstEkranCoz::tablo_data() {
                               << "KampanyaEkrani" << QStringList{"bolum=kuponlar"};
     QTest::newRow("indirimler") << "/eticaret/site/kampanya/indirimler"
                                 << "KampanyaEkrani" << QStringList{"bolum=indirimler"};
-    QTest::newRow("depo paneli") << "/depo"
-                                 << "DepoPaneliEkrani" << yok;
-    QTest::newRow("döviz") << "/depo/doviz?kod=usd&sayfa=3&durum=aktif"
-                           << "DepoDovizEkrani" << QStringList{"durum=aktif", "kod=USD", "q=", "sayfa=3"};
     QTest::newRow("kasa banka") << "/kasa-banka?hesap_id=3&yon=giris&q=+kira+"
                                 << "KasaBankaEkrani"
                                 << QStringList{"hesapId=3", "bas=",   "bit=",    "tur=",
@@ -257,8 +253,6 @@ void TstEkranCoz::tablo_data() {
     // The further table.
     QTest::newRow("yapay zeka") << "/ayarlar/yapay-zeka"
                                 << "YapayZekaEkrani" << yok;
-    QTest::newRow("depo detay") << "/depo/detay?id=2"
-                                << "DepoDetayEkrani" << QStringList{"id=2"};
     QTest::newRow("e-fatura durumu") << "/ayarlar/e-fatura"
                                      << "EFaturaDurumEkrani" << yok;
     QTest::newRow("e-ticaret durumu") << "/ayarlar/e-ticaret"
@@ -330,7 +324,7 @@ void TstEkranCoz::tablo() {
 }
 
 void TstEkranCoz::ayniRotaEsitEkran() {
-    const QString rota = QStringLiteral("/depo/doviz?q=kalem&sayfa=2");
+    const QString rota = QStringLiteral("/eticaret/site/siparisler?q=kalem");
     std::unique_ptr<QWidget> a(ekranUret(*kapsayici_, rota));
     std::unique_ptr<QWidget> b(ekranUret(*kapsayici_, rota));
     QVERIFY(a.get() != b.get()); // built afresh
@@ -348,7 +342,8 @@ void TstEkranCoz::masaustuEkrani_data() {
     QTest::newRow("boş") << "" << false << int(RotaTuru::tasinmadi);
     // Stand-ins of modules not written yet are no desktop screen either: the web panel serves better.
     QTest::newRow("yazılmamış modül") << "/trendyol/siparisler" << false << int(RotaTuru::hazirlanan);
-    QTest::newRow("yazılmamış ekran") << "/depo/doviz" << false << int(RotaTuru::hazirlanan);
+    QTest::newRow("yazılmamış ekran") << "/eticaret/site/siparisler" << false << int(RotaTuru::hazirlanan);
+    QTest::newRow("döviz ekranı") << "/depo/doviz?kod=usd" << true << int(RotaTuru::ekran);
     // Links inside screens tell the two kinds of placeholder apart: a module's stand-in is a
     // desktop path, the other only the web panel has.
     QTest::newRow("fatura irsaliyesi")
@@ -371,7 +366,7 @@ void TstEkranCoz::masaustuEkrani() {
 
 void TstEkranCoz::ekEkranUretYalnizKendiYollari() {
     QVERIFY(ekEkranUret(QStringLiteral("/moderasyon")));
-    QVERIFY(ekEkranUret(QStringLiteral("/depo/detay")));
+    QVERIFY(ekEkranUret(QStringLiteral("/ayarlar/yapay-zeka")));
     QVERIFY(!ekEkranUret(QStringLiteral("/dashboard")));
     QVERIFY(!ekEkranUret(QStringLiteral("/moderasyon/")));
 }
@@ -462,10 +457,10 @@ void TstEkranCoz::yerTutucuDugmeleri() {
     QCOMPARE(secili.deger(), QStringLiteral("/dashboard"));
 
     // The stand-in of a module not written yet offers the same ways out.
-    std::unique_ptr<QWidget> hazirlanan(ekranUret(*kapsayici_, QStringLiteral("/depo?x=1")));
+    std::unique_ptr<QWidget> hazirlanan(ekranUret(*kapsayici_, QStringLiteral("/dashboard?x=1")));
     hazirlanan->findChild<QPushButton *>(QStringLiteral("paneldeAcDugmesi"))->click();
     QCOMPARE(yakalayici_.adresler.size(), 2);
-    QCOMPARE(yakalayici_.adresler.last().path(), QStringLiteral("/depo"));
+    QCOMPARE(yakalayici_.adresler.last().path(), QStringLiteral("/dashboard"));
 }
 
 void TstEkranCoz::yerTutucuGorunumu_data() {
@@ -477,9 +472,9 @@ void TstEkranCoz::yerTutucuGorunumu_data() {
                                                 << "Ana Sayfa"
                                                 << "" << QStringList{"AnaSayfaEkrani"};
     QTest::newRow("yazılmamış ekran, sorgulu")
-        << "/depo/doviz?durum=aktif"
-        << "Döviz Kurları"
-        << "Stok & Depo Yönetimi" << QStringList{"DepoDovizEkrani", "durum", "aktif"};
+        << "/raporlar/pazaryeri-giderleri?baslangic=2024-01-01"
+        << "Pazaryeri Giderleri"
+        << "Muhasebe & Finans" << QStringList{"PazarGiderEkrani", "baslangic", "2024-01-01"};
     QTest::newRow("modül fabrikası") << "/faturalar/olustur?limit=25&tip=alis"
                                      << "Fatura Oluştur"
                                      << "Faturalar" << QStringList{"faturaEkraniUret", "limit", "25", "alis"};

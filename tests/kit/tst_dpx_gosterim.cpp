@@ -49,6 +49,7 @@ private Q_SLOTS:
     void barRengi();
     void kpiBasligiBuyukHarf();
     void kpiUzunDegerKuculur();
+    void kpiDarBaslikSimgesiz();
     void kpiDokunma();
     void kartBaslikliVeBasliksiz();
     void bosBlok();
@@ -234,6 +235,17 @@ void TstDpxGosterim::kpiUzunDegerKuculur() {
     QVERIFY(kpi.degerOlcegi() > 0.0);
     // Shrinking never makes the tile taller (no wrapping).
     QCOMPARE(kpi.sizeHint().height(), yukseklik);
+}
+
+// A caption that would be cut beside the square takes the square's room instead.
+void TstDpxGosterim::kpiDarBaslikSimgesiz() {
+    DpxKpi kpi({Ikon{0xF0AB}, DpxRenk::mavi, QStringLiteral("Bugünkü Hareket"), QStringLiteral("5"),
+                QStringLiteral("işlem"), {}, {}});
+    kpi.resize(320, kpi.sizeHint().height());
+    QVERIFY(kpi.simgeGorunur());
+    kpi.resize(152, kpi.sizeHint().height());
+    QVERIFY(!kpi.simgeGorunur());
+    QCOMPARE(kpi.degerOlcegi(), 1.0);
 }
 
 void TstDpxGosterim::kpiDokunma() {

@@ -63,6 +63,8 @@ private Q_SLOTS:
     void cizilenParcaVeIpuclari();
     void kisalanMetinIpucu_data();
     void kisalanMetinIpucu();
+    void kisalanBaslikIpucu_data();
+    void kisalanBaslikIpucu();
     void icerikKadarUzun();
     void kendiKaydirir();
     void cokSatirliMetinSatiriUzatir();
@@ -356,6 +358,33 @@ void TstDpxTablo::kisalanMetinIpucu() {
     QWidget *vp = tablo.viewport();
     const QRect hucre = tablo.visualRect(tablo.tabloModeli()->index(0, 0));
     const QPoint nokta(hucre.left() + 20, hucre.center().y());
+    QToolTip::hideText();
+    QHelpEvent yardim(QEvent::ToolTip, nokta, vp->mapToGlobal(nokta));
+    QApplication::sendEvent(vp, &yardim);
+    if (ipucu.isEmpty())
+        QVERIFY(!QToolTip::isVisible());
+    else
+        QTRY_COMPARE(QToolTip::text(), ipucu);
+}
+
+// A caption cut short in its column shows itself whole, as a cut cell text does.
+void TstDpxTablo::kisalanBaslikIpucu_data() {
+    QTest::addColumn<QString>("baslik");
+    QTest::addColumn<QString>("ipucu");
+    QTest::newRow("sığmayan") << "Kapasite Kullanımı"
+                              << "KAPASİTE KULLANIMI";
+    QTest::newRow("sığan") << "Tip"
+                           << "";
+}
+
+void TstDpxTablo::kisalanBaslikIpucu() {
+    QFETCH(QString, baslik);
+    QFETCH(QString, ipucu);
+    DpxTablo tablo({{baslik, 80.0}, {QStringLiteral("B")}});
+    tablo.satirlariAyarla({{QStringLiteral("1"), QStringLiteral("2")}});
+    goster(tablo, 400);
+    QWidget *vp = tablo.viewport();
+    const QPoint nokta(20, tablo.baslikYuksekligi() / 2);
     QToolTip::hideText();
     QHelpEvent yardim(QEvent::ToolTip, nokta, vp->mapToGlobal(nokta));
     QApplication::sendEvent(vp, &yardim);

@@ -25,6 +25,9 @@ namespace tarvix {
 class HttpClient;
 class HttpHatasi;
 class Kapsayici;
+struct DovizOnizleme;
+struct DovizSayfasi;
+struct DovizSorgusu;
 struct FiyatGecmisi;
 struct FiyatGeriAlOnizleme;
 struct FiyatKartBilgisi;
@@ -161,6 +164,16 @@ public:
     // sayilmayan: "dokunma" or "sifirla". Both give the server's message.
     QCoro::Task<QString> sayimTamamla(QString sayilmayan, qint64 sayimId, QString islemId = {});
     QCoro::Task<QString> sayimIptal(qint64 sayimId, QString islemId = {});
+
+    // Currency prices (doviz/depo_istemci_doviz.cpp). Each write sets settings or sends the
+    // current prices, so a repeat does no harm; each gives the server's message, empty without one.
+    QCoro::Task<DovizSayfasi> dovizSayfasi(DovizSorgusu sorgu);
+    QCoro::Task<QString> dovizAyarKaydet(Json ayarlar);
+    QCoro::Task<QString> dovizOtomatik(bool acik);
+    QCoro::Task<QString> dovizFrenOnay();
+    QCoro::Task<DovizOnizleme> dovizOnizle();
+    QCoro::Task<QString> dovizGuncelle();
+    QCoro::Task<QString> dovizKurYenile();
 
 protected:
     // The price writes' transport: a lost answer is the history-check text above (kind network,

@@ -4,9 +4,12 @@
 #include "app/ekranlar/depo/aktarim/depo_aktarim_ekrani.h"
 #include "app/ekranlar/depo/depo_hareketler_ekrani.h"
 #include "app/ekranlar/depo/depo_istemci.h"
+#include "app/ekranlar/depo/doviz/depo_doviz_ekrani.h"
 #include "app/ekranlar/depo/doviz_sorgusu.h"
 #include "app/ekranlar/depo/fiyat/depo_fiyat_ekrani.h"
 #include "app/ekranlar/depo/hareket_sorgusu.h"
+#include "app/ekranlar/depo/panel/depo_detay_ekrani.h"
+#include "app/ekranlar/depo/panel/depo_paneli_ekrani.h"
 #include "app/ekranlar/depo/sayim/depo_sayim_ekrani.h"
 #include "app/ekranlar/depo/sayim_sorgusu.h"
 #include "app/ekranlar/depo/transfer/depo_transfer_ekrani.h"
@@ -37,7 +40,16 @@ QCoro::Task<std::optional<qint64>> yeniUrunAc(QWidget *baglam, Kapsayici &oturum
 }
 
 void rotalar(EkranTablosu &t) {
-    t.yol({QStringLiteral("/depo")}, yalinSatir("DepoPaneliEkrani", kDepo));
+    t.yol({QStringLiteral("/depo")}, [](const RotaParcalari &) {
+        return EkranKurucu{[](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new DepoPaneliEkrani(kapsayici, ust);
+        }};
+    });
+    t.yol({QStringLiteral("/depo/detay")}, [](const RotaParcalari &r) {
+        return EkranKurucu{[id = sayi(r, "id")](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new DepoDetayEkrani(kapsayici, id, ust);
+        }};
+    });
     t.yol({QStringLiteral("/depo/urunler")}, [](const RotaParcalari &r) {
         const UrunSorgusu s = UrunSorgusu::rotadan(r.sorgu);
         return EkranKurucu{[s](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
@@ -46,8 +58,9 @@ void rotalar(EkranTablosu &t) {
     });
     t.yol({QStringLiteral("/depo/doviz")}, [](const RotaParcalari &r) {
         const DovizSorgusu s = DovizSorgusu::rotadan(r.sorgu);
-        return hazirlanan(r, QStringLiteral("DepoDovizEkrani"), kDepo,
-                          {a("durum", s.durum), a("kod", s.kod), a("q", s.q), a("sayfa", s.sayfa)});
+        return EkranKurucu{[s](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new DepoDovizEkrani(kapsayici, s, ust);
+        }};
     });
     t.yol({QStringLiteral("/depo/fiyat-anlasmalari")}, [](const RotaParcalari &r) {
         return EkranKurucu{[m = sayi(r, "marka_id")](Kapsayici &k, QWidget *ust) -> QWidget * {

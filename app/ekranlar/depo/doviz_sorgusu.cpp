@@ -12,6 +12,36 @@ DovizSorgusu DovizSorgusu::rotadan(const RotaParametreleri &sorgu) {
     return s;
 }
 
+DovizSorgusu DovizSorgusu::kopya(int yeniSayfa) const {
+    return kopya(yeniSayfa, Degisim{});
+}
+
+DovizSorgusu DovizSorgusu::kopya(int yeniSayfa, const Degisim &d) const {
+    DovizSorgusu s = *this;
+    s.sayfa = yeniSayfa;
+    if (d.durum)
+        s.durum = *d.durum;
+    if (d.kod)
+        s.kod = *d.kod;
+    if (d.q)
+        s.q = *d.q;
+    return s;
+}
+
+QList<std::pair<QString, QString>> DovizSorgusu::sorgu() const {
+    QList<std::pair<QString, QString>> alanlar;
+    const auto ekle = [&alanlar](const char *ad, const QString &deger) {
+        if (!deger.isEmpty())
+            alanlar.append({QString::fromLatin1(ad), deger});
+    };
+    ekle("durum", durum);
+    ekle("kod", kod);
+    ekle("q", q);
+    if (sayfa > 1)
+        alanlar.append({QStringLiteral("sayfa"), QString::number(sayfa)});
+    return alanlar;
+}
+
 size_t qHash(const DovizSorgusu &s, size_t seed) noexcept {
     return qHashMulti(seed, s.durum, s.kod, s.q, s.sayfa);
 }

@@ -9,6 +9,17 @@
 
 namespace tarvix::demo::depo {
 
+Json hareketSatiri(DepoDurumu &d, const Json &h) {
+    Json satir = h;
+    if (const Json *kart = d.kart(dTam(h.value("kart_id", Json())))) {
+        satir["kart_ad"] = kart->value("ad", Json(""));
+        satir["kart_kod"] = kart->value("kod", Json(""));
+        satir["birim"] = kart->value("birim", Json(""));
+    }
+    satir["depo_ad"] = std8(d.depoAdi(dTam(h.value("depo_id", Json()))));
+    return satir;
+}
+
 namespace {
 
 constexpr int kEnFazla = 20;
@@ -22,18 +33,6 @@ bool hepsiVar(const QString &anahtar, const QStringList &kelime) {
         if (!anahtar.contains(k))
             return false;
     return true;
-}
-
-// A movement as the lists show it: the card's and the warehouse's names put in.
-Json hareketSatiri(DepoDurumu &d, const Json &h) {
-    Json satir = h;
-    if (const Json *kart = d.kart(dTam(h.value("kart_id", Json())))) {
-        satir["kart_ad"] = kart->value("ad", Json(""));
-        satir["kart_kod"] = kart->value("kod", Json(""));
-        satir["birim"] = kart->value("birim", Json(""));
-    }
-    satir["depo_ad"] = std8(d.depoAdi(dTam(h.value("depo_id", Json()))));
-    return satir;
 }
 
 bool hareketUyar(DepoDurumu &d, const Json &h, const DemoIstek &istek, const QStringList &kelime) {
@@ -233,6 +232,8 @@ void kaydet(DemoSunucu &sunucu) {
     transferKaydet(sunucu, *durum);
     sayimKaydet(sunucu, *durum);
     zimmetKaydet(sunucu, *durum);
+    panelKaydet(sunucu, *durum);
+    dovizKaydet(sunucu, *durum);
 }
 
 } // namespace tarvix::demo::depo

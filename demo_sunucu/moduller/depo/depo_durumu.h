@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace tarvix::demo {
@@ -41,6 +42,9 @@ struct DepoDurumu {
     qint64 surum = 0; // grows with every write, so that what is read from the cards can be kept
     // The first answer of each write by its operation id ("X-Istek-Kimligi"), per user and path.
     QHash<QString, DemoYanit> yazmaYanitlari;
+    // What the dashboard counts of the other tools' data, set by their modules (0 while unset).
+    std::function<qint64()> acikTransferSayisi;
+    std::function<qint64()> aktifZimmetSayisi;
 
     Json *kart(qint64 id);
     Json *depo(qint64 id);
@@ -84,6 +88,12 @@ void aktarimKaydet(DemoSunucu &sunucu, DepoDurumu &d);   // depo_aktarim.cpp
 void transferKaydet(DemoSunucu &sunucu, DepoDurumu &d);  // depo_transfer.cpp
 void sayimKaydet(DemoSunucu &sunucu, DepoDurumu &d);     // depo_sayim.cpp
 void zimmetKaydet(DemoSunucu &sunucu, DepoDurumu &d);    // depo_zimmet.cpp
+// The dashboard and a warehouse's detail (depo_panel.cpp).
+void panelKaydet(DemoSunucu &sunucu, DepoDurumu &d);
+// Currency prices (depo_doviz.cpp).
+void dovizKaydet(DemoSunucu &sunucu, DepoDurumu &d);
+// A movement as the lists show it: the card's and the warehouse's names put in (depo.cpp).
+Json hareketSatiri(DepoDurumu &d, const Json &h);
 // Price agreements (depo_fiyat.cpp).
 void fiyatKaydet(DemoSunucu &sunucu, DepoDurumu &d);
 // The product card, its cover picture and its per-channel status (depo_kart.cpp).

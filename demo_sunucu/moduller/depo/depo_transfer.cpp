@@ -302,7 +302,10 @@ void transferleriUret(DepoDurumu &d, TransferDurumu &t) {
 void transferKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
     auto t = std::make_shared<TransferDurumu>();
     DepoDurumu *dp = &d;
-    sunucu.yuklenince([dp, t](DemoVeri &) { transferleriUret(*dp, *t); });
+    sunucu.yuklenince([dp, t](DemoVeri &) {
+        transferleriUret(*dp, *t);
+        dp->acikTransferSayisi = [t] { return qint64(std::count_if(t->transferler.begin(), t->transferler.end(), acikMi)); };
+    });
 
     sunucu.yol("GET", "/depo/transfer", [dp, t](const DemoIstek &istek) {
         const QString filtre = istek.sorguDegeri(QStringLiteral("durum"));

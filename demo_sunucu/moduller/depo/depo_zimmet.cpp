@@ -583,7 +583,12 @@ Json ara(DepoDurumu &d, const ZimmetDurumu &t, const QString &q) {
 void zimmetKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
     auto t = std::make_shared<ZimmetDurumu>();
     DepoDurumu *dp = &d;
-    sunucu.yuklenince([dp, t](DemoVeri &) { zimmetleriUret(*dp, *t); });
+    sunucu.yuklenince([dp, t](DemoVeri &) {
+        zimmetleriUret(*dp, *t);
+        dp->aktifZimmetSayisi = [t] {
+            return qint64(std::count_if(t->kayitlar.begin(), t->kayitlar.end(), [](const Json &z) { return aktif(z); }));
+        };
+    });
 
     sunucu.yol("GET", "/depo/zimmet", [dp, t](const DemoIstek &istek) { return zarfBasari(sayfaJson(*dp, *t, istek)); });
     sunucu.yol("GET", "/depo/zimmet-ara", [dp, t](const DemoIstek &istek) {

@@ -291,6 +291,24 @@ private Q_SLOTS:
         QCOMPARE(v.yazi, yazi);
     }
 
+    // At the table's least width "Toplam Stok" still holds a five-digit badge with its unit.
+    void toplamStokSigar_data() {
+        QTest::addColumn<bool>("matris");
+        QTest::newRow("matrissiz") << false;
+        QTest::newRow("matrisli") << true;
+    }
+    void toplamStokSigar() {
+        QFETCH(bool, matris);
+        DpxTablo tablo(urunSutunlari(matris, true), urunTablosuEnAzGenisligi(matris));
+        tablo.resize(400, 300);
+        tablo.show();
+        const QRectF sutun = tablo.sutunAlanlari().at(4);
+        const QSizeF rozet = DpxPill::boyut(urunStokRozeti(12345, 0, QStringLiteral("Paket")));
+        QVERIFY2(sutun.width() >= rozet.width() + 16, qPrintable(QString::number(sutun.width()) + u' ' + QString::number(rozet.width())));
+        // The shared columns keep the room they had before the column was fixed.
+        QVERIFY(tablo.sutunAlanlari().at(7).width() >= 55);
+    }
+
     void hucreMetinleri() {
         UrunSatiri u;
         u.mevcutMiktar = 1234567.8;

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
@@ -34,6 +35,11 @@ constexpr QRgb kGri = Tema::Palet::gri500;
 constexpr qreal kKutuGenisligi = 64;
 constexpr qreal kKutuYuksekligi = 52;
 constexpr int kSatirdaKutu = 3; // as many as the column's share leaves room for at 1240 px
+// "Toplam Stok" holds its caption and a badge like "12.345 Paket" whatever the width: a share of
+// the free width left it some 60 px at the table's least width, and cut both. The least widths
+// grow by what the column gained there, so the shared columns keep their room.
+constexpr int kToplamStokGenisligi = 118;
+constexpr int kToplamStokKazanci = 55;
 
 DpxYaziStili gri() {
     DpxYaziStili s;
@@ -185,9 +191,8 @@ public:
         auto *d = new QHBoxLayout(this);
         d->setContentsMargins(16, 10, 16, 6);
         d->setSpacing(8);
-        anahtar_ = new QWidget(this);
-        anahtar_->setFixedSize(34, 18);
-        anahtar_->installEventFilter(this);
+        anahtar_ = new DpxAnahtar(acik_, degistir_, this);
+        anahtar_->setKilitli(mesgul_);
         d->addWidget(anahtar_);
         auto *simge = new QLabel(this);
         simge->setFont(ikonYaziTipi(IkonStili::Dolu, 12));
@@ -202,46 +207,12 @@ public:
         else
             d->addWidget(etiket(acik_ ? QStringLiteral("Açık") : QStringLiteral("Kapalı"), kGri, 11.5, this));
         d->addStretch();
-        anahtar_->setCursor(etkin() ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
-    bool etkin() const { return degistir_ && !mesgul_; }
-    bool acik() const { return acik_; }
-    void tikla() {
-        if (etkin()) {
-            const auto f = degistir_;
-            f(!acik_);
-        }
-    }
-
-protected:
-    bool eventFilter(QObject *nesne, QEvent *olay) override {
-        if (nesne == anahtar_ && olay->type() == QEvent::Paint) {
-            QPainter p(anahtar_);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setOpacity(etkin() ? 1.0 : 0.6);
-            const QRectF r = QRectF(anahtar_->rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(acik_ ? Tema::Palet::mavi600 : Tema::Palet::gri300));
-            p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
-            const qreal cap = r.height() - 4;
-            const qreal x = acik_ ? r.right() - 2 - cap : r.left() + 2;
-            p.setBrush(QColor(Tema::Palet::beyaz));
-            p.drawEllipse(QRectF(x, r.top() + 2, cap, cap));
-            return true;
-        }
-        if (nesne == anahtar_ && olay->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent *>(olay)->button() == Qt::LeftButton) {
-            tikla();
-            return true;
-        }
-        return QWidget::eventFilter(nesne, olay);
-    }
-
 private:
     bool acik_;
     bool mesgul_;
     std::function<void(bool)> degistir_;
-    QWidget *anahtar_;
+    DpxAnahtar *anahtar_;
 };
 
 } // namespace
@@ -327,12 +298,16 @@ QList<std::optional<int>> urunSayfaPenceresi(int sayfa, int n) {
     return sonuc;
 }
 
+int urunTablosuEnAzGenisligi(bool matris) {
+    return (matris ? 1240 : 900) + kToplamStokKazanci;
+}
+
 QList<DpxSutun> urunSutunlari(bool matris, bool yazabilir) {
     QList<DpxSutun> s{DpxSutun::sabit(QStringLiteral("Ürün Kodu"), 96),
                       DpxSutun::esnek(QStringLiteral("Ürün Adı"), 34),
                       DpxSutun::esnek(QStringLiteral("Kategori"), 14),
                       DpxSutun::sabit(QStringLiteral("Barkod"), 126),
-                      DpxSutun::esnek(QStringLiteral("Toplam Stok"), 13, true),
+                      DpxSutun::sabit(QStringLiteral("Toplam Stok"), kToplamStokGenisligi, true),
                       DpxSutun::sabit(QStringLiteral("Min."), 54, true),
                       DpxSutun::esnek(QStringLiteral("Depo"), 14),
                       DpxSutun::esnek(QStringLiteral("Değer"), 12, true),
@@ -517,7 +492,7 @@ void UrunTabloKarti::ayarla(const Durum &durum) {
             d->addWidget(anahtar_);
         }
         tablo_ =
-            new DpxTablo(urunSutunlari(liste.matris.acik, durum.yazabilir), liste.matris.acik ? 1240 : 900);
+            new DpxTablo(urunSutunlari(liste.matris.acik, durum.yazabilir), urunTablosuEnAzGenisligi(liste.matris.acik));
         tablo_->setObjectName(QStringLiteral("urunTablosu"));
         d->addWidget(tablo_);
         satirlariKur();

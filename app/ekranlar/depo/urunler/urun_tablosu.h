@@ -57,6 +57,8 @@ QList<std::optional<int>> urunSayfaPenceresi(int sayfa, int sayfaSayisi);
 int urunSayfaSayisi(qint64 toplam, int adet);
 
 QList<DpxSutun> urunSutunlari(bool matris, bool yazabilir);
+// The least width of the table; in less it scrolls sideways.
+int urunTablosuEnAzGenisligi(bool matris);
 // One row's cells in the column order; kopyalanan is the barcode just copied (its icon a check).
 DpxSatir urunSatiri(const UrunSatiri &u, const UrunMatrisi &matris, bool yazabilir,
                     const UrunTabloEylemleri &eylemler, const QString &kopyalanan = {});

@@ -1,0 +1,235 @@
+#include "app/ekranlar/depo/doviz/doviz_denetleyici.h"
+
+#include "app/ekranlar/depo/depo_istemci.h"
+#include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/kit/dpx_sayi.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+namespace tarvix {
+
+QString dovizSunucuSayisi(const QString &metin) {
+    QString t = metin.trimmed();
+    if (t.contains(u',')) {
+        t.remove(u'.');
+        t.replace(u',', u'.');
+    }
+    return t;
+}
+
+QString dovizSade(double sayi) {
+    return dpxSayiYaz(sayi).replace(u'.', u',');
+}
+
+Json dovizAyarHaritasi(const DovizAyarGirdisi &g) {
+    const auto sayi = [](const QString &m) { return dovizSunucuSayisi(m.trimmed().isEmpty() ? QStringLiteral("0") : m); };
+    Json harita{{"kur_turu", g.kurTuru.toStdString()},
+                {"yuvarlama", g.yuvarlama.toStdString()},
+                {"marj_yuzde", sayi(g.marj).toStdString()},
+                {"fren_esik_yuzde", sayi(g.fren).toStdString()}};
+    for (const DovizAyarGirdisi::Elle &e : g.elle) {
+        if (!e.acik)
+            continue;
+        harita["elle_" + e.kod.toStdString() + "_aktif"] = "1";
+        harita["elle_" + e.kod.toStdString()] = dovizSunucuSayisi(e.metin).toStdString();
+    }
+    return harita;
+}
+
+QStringList dovizGuncellemeMaddeleri(const DovizOnizleme &o) {
+    QStringList maddeler;
+    for (const OnizlemeOrnegi &r : o.ornek)
+        maddeler << r.ad + QStringLiteral(": ") +
+                        (r.eski ? sayiTr(*r.eski, 2) + QStringLiteral(" ₺") : QStringLiteral("ilk gönderim")) +
+                        QStringLiteral(" → ") + sayiTr(r.yeni, 2) + QStringLiteral(" ₺");
+    if (o.ornek.size() < o.degisecek)
+        maddeler << QStringLiteral("İlk ") + QString::number(o.ornek.size()) + QStringLiteral(" ürün gösteriliyor.");
+    return maddeler;
+}
+
+DovizDenetleyici::DovizDenetleyici(Kapsayici &oturum, DovizSorgusu sorgu, QWidget *baglam,
+                                   const FiyatArayuzu *arayuz, QObject *ust)
+    : QObject(ust), oturum_(oturum), baglam_(baglam), arayuz_(arayuz ? *arayuz : FiyatArayuzu::program()),
+      sorgu_(std::move(sorgu)) {
+    arama_.setSingleShot(true);
+    arama_.setInterval(kAramaBeklemesi);
+    connect(&arama_, &QTimer::timeout, this, [this] { sorguAyarla(sorgu_.kopya(1, {.q = bekleyenArama_})); });
+    izle();
+}
+
+DovizDenetleyici::~DovizDenetleyici() = default;
+
+void DovizDenetleyici::izle() {
+    if (bag_)
+        disconnect(bag_);
+    izleme_ = dovizSayfasiProvider(oturum_).izle(sorgu_);
+    bag_ = connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &DovizDenetleyici::sayfaDegisti);
+    sayfaDegisti();
+}
+
+void DovizDenetleyici::sayfaDegisti() {
+    const SaglayiciDurumu<DovizSayfasi> &d = izleme_.durum();
+    // A finished load, or the first value of a query whose page another view had loaded already.
+    if (d.deger && ((!d.yukleniyor && !d.hata) || !sonSayfa_)) {
+        sonSayfa_ = d.deger;
+        ++sayfaSurumu_;
+    }
+    Q_EMIT degisti();
+}
+
+bool DovizDenetleyici::yukleniyor() const {
+    return izleme_.durum().yukleniyor;
+}
+
+std::exception_ptr DovizDenetleyici::hata() const {
+    return sonSayfa_ ? nullptr : izleme_.durum().hata;
+}
+
+void DovizDenetleyici::sorguAyarla(const DovizSorgusu &sorgu) {
+    if (sorgu == sorgu_)
+        return;
+    sorgu_ = sorgu;
+    izle();
+}
+
+void DovizDenetleyici::aramaDegisti(const QString &metin) {
+    arama_.stop();
+    const QString q = metin.trimmed();
+    if (q == sorgu_.q)
+        return;
+    bekleyenArama_ = q;
+    arama_.start();
+}
+
+void DovizDenetleyici::tazele() {
+    dovizSayfasiProvider(oturum_).yenile(sorgu_);
+}
+
+QCoro::Task<> DovizDenetleyici::calistir(Islem islem, QString basari) {
+    QPointer<DovizDenetleyici> ben(this);
+    mesgul_ = true;
+    Q_EMIT degisti();
+    DepoIstemci &istemci = depoIstemciProvider(oturum_);
+    QString mesaj;
+    std::exception_ptr hata;
+    try {
+        mesaj = co_await islem(istemci);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return;
+    mesgul_ = false;
+    Q_EMIT degisti();
+    if (!hata) {
+        arayuz_.bildirim(baglam_, mesaj.isEmpty() ? (basari.isEmpty() ? QStringLiteral("Tamam") : basari) : mesaj, {});
+        tazele();
+        co_return;
+    }
+    // A lost answer may have changed the settings or the prices: the page shows which.
+    const bool belirsiz = DepoIstemci::belirsiz(hata);
+    if (belirsiz)
+        tazele();
+    QString baslik = belirsiz ? kYanitsiz : depoHataMetni(hata);
+    co_await arayuz_.hata(baglam_, std::move(baslik), QString());
+}
+
+QCoro::Task<> DovizDenetleyici::kurYenile() {
+    if (mesgul_)
+        co_return;
+    Islem islem = [](DepoIstemci &c) { return c.dovizKurYenile(); };
+    co_await calistir(std::move(islem));
+}
+
+QCoro::Task<> DovizDenetleyici::simdiGuncelle() {
+    if (mesgul_)
+        co_return;
+    QPointer<DovizDenetleyici> ben(this);
+    mesgul_ = true;
+    Q_EMIT degisti();
+    DepoIstemci &istemci = depoIstemciProvider(oturum_);
+    std::optional<DovizOnizleme> onizleme;
+    std::exception_ptr hata;
+    try {
+        onizleme = co_await istemci.dovizOnizle();
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return;
+    mesgul_ = false;
+    Q_EMIT degisti();
+    if (hata) {
+        // A preview changes nothing: a lost one is only asked again.
+        QString baslik = DepoIstemci::belirsiz(hata) ? QStringLiteral("Sunucudan yanıt alınamadı. Lütfen tekrar deneyin.")
+                                                     : depoHataMetni(hata);
+        co_await arayuz_.hata(baglam_, std::move(baslik), QString());
+        co_return;
+    }
+    if (onizleme->fren) {
+        QString baslik = QStringLiteral("Kur değişimi onay bekliyor");
+        QString metin = QStringLiteral("Önce üstteki \"Onayla ve Güncelle\" düğmesiyle kur değişimini onaylayın.");
+        co_await arayuz_.hata(baglam_, std::move(baslik), std::move(metin));
+        co_return;
+    }
+    if (onizleme->degisecek == 0) {
+        arayuz_.bildirim(baglam_, QStringLiteral("Tüm site fiyatları zaten güncel"), {});
+        co_return;
+    }
+    QString baslik = sayiTr(double(onizleme->degisecek)) + QStringLiteral(" ürünün site fiyatı güncellensin mi?");
+    QString etiket = QStringLiteral("Evet, güncelle");
+    DpxOnayAyari ayar;
+    ayar.metin = QStringLiteral("Fiyatlar güncel kur ve ayarlarınızla hesaplanıp sitenize gönderilecek.");
+    ayar.maddeler = dovizGuncellemeMaddeleri(*onizleme);
+    const bool evet = co_await arayuz_.onay(baglam_, std::move(baslik), std::move(etiket), std::move(ayar));
+    if (!ben || !evet || mesgul_)
+        co_return;
+    Islem islem = [](DepoIstemci &c) { return c.dovizGuncelle(); };
+    co_await calistir(std::move(islem));
+}
+
+QCoro::Task<> DovizDenetleyici::frenOnay() {
+    if (mesgul_)
+        co_return;
+    QPointer<DovizDenetleyici> ben(this);
+    QString baslik = QStringLiteral("Kur değişimini onaylıyor musunuz?");
+    QString etiket = QStringLiteral("Onayla ve güncelle");
+    DpxOnayAyari ayar;
+    ayar.metin = QStringLiteral("Dövizli ürünlerin site fiyatları yeni kurla hesaplanıp gönderilecek. Bu kurlar "
+                                "sonraki fren kontrolünün de tabanı olacak.");
+    ayar.tehlike = true;
+    const bool evet = co_await arayuz_.onay(baglam_, std::move(baslik), std::move(etiket), std::move(ayar));
+    if (!ben || !evet || mesgul_)
+        co_return;
+    Islem islem = [](DepoIstemci &c) { return c.dovizFrenOnay(); };
+    co_await calistir(std::move(islem));
+}
+
+QCoro::Task<> DovizDenetleyici::otomatik(bool acik) {
+    if (mesgul_)
+        co_return;
+    QPointer<DovizDenetleyici> ben(this);
+    QString baslik = acik ? QStringLiteral("Otomatik güncelleme açılsın mı?")
+                          : QStringLiteral("Otomatik güncelleme kapatılsın mı?");
+    QString etiket = acik ? QStringLiteral("Evet, aç") : QStringLiteral("Evet, kapat");
+    DpxOnayAyari ayar;
+    ayar.metin = acik ? QStringLiteral("Her iş günü TCMB bülteni yayımlandıktan sonra dövizli ürünlerin site "
+                                       "fiyatları yeni kurla güncellenecek.")
+                      : QStringLiteral("Site fiyatları kur değişse de sabit kalır; yalnız \"Site Fiyatlarını "
+                                       "Güncelle\" dediğinizde değişir.");
+    ayar.tehlike = !acik;
+    const bool evet = co_await arayuz_.onay(baglam_, std::move(baslik), std::move(etiket), std::move(ayar));
+    if (!ben || !evet || mesgul_)
+        co_return;
+    Islem islem = [acik](DepoIstemci &c) { return c.dovizOtomatik(acik); };
+    co_await calistir(std::move(islem));
+}
+
+QCoro::Task<> DovizDenetleyici::ayarKaydet(Json ayarlar) {
+    if (mesgul_)
+        co_return;
+    Islem islem = [ayarlar = std::move(ayarlar)](DepoIstemci &c) { return c.dovizAyarKaydet(ayarlar); };
+    QString basari = QStringLiteral("Kur ayarları kaydedildi");
+    co_await calistir(std::move(islem), std::move(basari));
+}
+
+} // namespace tarvix

@@ -1,0 +1,250 @@
+#include "app/ekranlar/depo/panel/depo_formu_penceresi.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/depo/depo_lokasyon_bolumu.h"
+#include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/depo/depo_parcalari.h"
+#include "app/ekranlar/depo/depo_saglayicilar.h"
+#include "app/ekranlar/depo/panel/panel_saglayicilar.h"
+#include "app/kit/depo_form.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_pencere.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+std::string metin8(const QString &s) {
+    return s.trimmed().toStdString();
+}
+
+DpxGirdi *girdi(const QString &metin, const QString &ipucu, std::function<void(const QString &)> degisti,
+                bool odak = false) {
+    return new DpxGirdi({.metin = metin, .ipucu = ipucu, .degisti = std::move(degisti), .otomatikOdak = odak});
+}
+
+} // namespace
+
+DepoFormuDegerleri DepoFormuDegerleri::satirdan(const std::optional<DepoSatiri> &depo) {
+    if (!depo)
+        return {};
+    return {.ad = depo->ad,
+            .kod = depo->kod,
+            .sehir = depo->sehir,
+            .ilce = depo->ilce,
+            .adres = depo->adres,
+            .sorumlu = depo->sorumluKisi,
+            .telefon = depo->telefon,
+            .kapasite = depo->kapasiteAdet ? QString::number(*depo->kapasiteAdet) : QString(),
+            .aktif = depo->aktif};
+}
+
+Json depoFormuGovdesi(qint64 id, const DepoFormuDegerleri &d) {
+    return Json{{"id", id},
+                {"ad", metin8(d.ad)},
+                {"kod", metin8(d.kod)},
+                {"sehir", metin8(d.sehir)},
+                {"ilce", metin8(d.ilce)},
+                {"adres", metin8(d.adres)},
+                {"sorumlu_kisi", metin8(d.sorumlu)},
+                {"telefon", metin8(d.telefon)},
+                {"kapasite_adet", metin8(d.kapasite)},
+                {"aktif", d.aktif ? 1 : 0}};
+}
+
+QString depoKapasiteRakamlari(const QString &metin) {
+    QString rakamlar;
+    for (const QChar c : metin)
+        if (c >= u'0' && c <= u'9')
+            rakamlar += c;
+    return rakamlar;
+}
+
+DepoFormuGovdesi::DepoFormuGovdesi(Kapsayici &oturum, std::optional<DepoSatiri> depo, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), depo_(std::move(depo)), islemId_(depoIslemIdUret()) {
+    setObjectName(QStringLiteral("depoFormu"));
+    const DepoFormuDegerleri ilk = DepoFormuDegerleri::satirdan(depo_);
+    kimlikDegerleri_ = ilk;
+    const auto degisti = [this](const QString &) { girdiDegisti(); };
+    auto *d = new QVBoxLayout(this);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(12);
+
+    ad_ = girdi(ilk.ad, QStringLiteral("Örn: Merkez Depo"), degisti, true);
+    ad_->setObjectName(QStringLiteral("depoAdi"));
+    kod_ = girdi(ilk.kod, QStringLiteral("MRK"), degisti);
+    d->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Depo Adı"), true, ad_),
+                              new DpxAlan(QStringLiteral("Kod"), false, kod_), 2, 1));
+    sehir_ = girdi(ilk.sehir, QStringLiteral("İstanbul"), degisti);
+    ilce_ = girdi(ilk.ilce, QStringLiteral("Kadıköy"), degisti);
+    d->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Şehir"), false, sehir_),
+                              new DpxAlan(QStringLiteral("İlçe"), false, ilce_)));
+    adres_ = girdi(ilk.adres, QString(), degisti);
+    d->addWidget(new DpxAlan(QStringLiteral("Adres"), false, adres_));
+    sorumlu_ = girdi(ilk.sorumlu, QString(), degisti);
+    telefon_ = girdi(ilk.telefon, QString(), degisti);
+    d->addWidget(new DpxIkili(new DpxAlan(QStringLiteral("Sorumlu Kişi"), false, sorumlu_),
+                              new DpxAlan(QStringLiteral("Telefon"), false, telefon_)));
+    kapasite_ = new DpxGirdi({.metin = ilk.kapasite,
+                              .ipucu = QStringLiteral("Örn: 25000"),
+                              .sayisal = true,
+                              .degisti = [this](const QString &m) { kapasiteDegisti(m); }});
+    kapasite_->setObjectName(QStringLiteral("depoKapasite"));
+    d->addWidget(new DpxAlan(QStringLiteral("Kapasite (adet)"), false, kapasite_,
+                             QStringLiteral("Boş bırakılırsa panelde doluluk çubuğu gösterilmez.")));
+    aktif_ = new DpxOnayKutusu(ilk.aktif, QStringLiteral("Aktif"), QString(), [this](bool) { girdiDegisti(); });
+    d->addWidget(aktif_);
+
+    if (!depo_ || depo_->id < 1) {
+        auto *not_ = depoEtiket(
+            QStringLiteral("Koridor / raf / göz lokasyonlarını depoyu kaydettikten sonra ekleyebilirsiniz."), 12,
+            QFont::Normal, Tema::Palet::gri500, this);
+        not_->setObjectName(QStringLiteral("lokasyonNotu"));
+        not_->setWordWrap(true);
+        d->addWidget(not_);
+    } else {
+        auto *cerceve = new DepoKutu({.zemin = Tema::Palet::gri50, .kenar = Tema::Palet::gri200}, this);
+        auto *cd = new QVBoxLayout(cerceve);
+        cd->setContentsMargins(0, 0, 0, 0);
+        lokasyonlar_ = new DepoLokasyonBolumu(oturum_, depo_->id, cerceve);
+        cd->addWidget(lokasyonlar_);
+        d->addWidget(cerceve);
+    }
+}
+
+DepoFormuGovdesi::~DepoFormuGovdesi() = default;
+
+DepoFormuDegerleri DepoFormuGovdesi::degerler() const {
+    return {.ad = ad_->metin(),
+            .kod = kod_->metin(),
+            .sehir = sehir_->metin(),
+            .ilce = ilce_->metin(),
+            .adres = adres_->metin(),
+            .sorumlu = sorumlu_->metin(),
+            .telefon = telefon_->metin(),
+            .kapasite = kapasite_->metin(),
+            .aktif = aktif_->deger()};
+}
+
+void DepoFormuGovdesi::girdiDegisti() {
+    // Other values are another warehouse: they must not be taken for the one that may have gone.
+    const DepoFormuDegerleri simdi = degerler();
+    if (simdi != kimlikDegerleri_) {
+        kimlikDegerleri_ = simdi;
+        islemId_ = depoIslemIdUret();
+    }
+}
+
+void DepoFormuGovdesi::kapasiteDegisti(const QString &metin) {
+    const QString rakamlar = depoKapasiteRakamlari(metin);
+    if (rakamlar != metin) {
+        kapasite_->setMetin(rakamlar);
+        kapasite_->alan()->setCursorPosition(int(rakamlar.size()));
+    }
+    girdiDegisti();
+}
+
+void DepoFormuGovdesi::mesgulAyarla(bool mesgul) {
+    mesgul_ = mesgul;
+    if (sorular_.mesgul)
+        sorular_.mesgul(mesgul);
+}
+
+QCoro::Task<> DepoFormuGovdesi::kaydet() {
+    if (mesgul_)
+        co_return;
+    QPointer<DepoFormuGovdesi> ben(this);
+    const DepoFormuDegerleri d = degerler();
+    const QString ad = d.ad.trimmed();
+    if (ad.isEmpty()) {
+        if (const auto hata = sorular_.hata) {
+            QString baslik = QStringLiteral("Depo adı zorunlu");
+            QString detay = QStringLiteral("Depoya bir ad verin.");
+            co_await hata(std::move(baslik), std::move(detay));
+        }
+        if (ben)
+            ad_->alan()->setFocus();
+        co_return;
+    }
+    mesgulAyarla(true);
+    Json govde = depoFormuGovdesi(depo_ ? depo_->id : 0, d);
+    QString kimlik = islemId_;
+    DepoIstemci &istemci = depoIstemciProvider(oturum_);
+    Kapsayici *oturum = &oturum_;
+    std::exception_ptr hata;
+    try {
+        co_await istemci.depoKaydet(std::move(govde), std::move(kimlik));
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!hata || DepoIstemci::belirsiz(hata)) {
+        // A warehouse may have been made or changed: the dashboard and the station's lists follow
+        // whatever the dialog does next.
+        depoPanelProvider(*oturum).yenile();
+        istasyonListeleriProvider(*oturum).yenile();
+    }
+    if (!ben)
+        co_return;
+    if (!hata) {
+        if (sorular_.bildirim)
+            sorular_.bildirim(QStringLiteral("Depo kaydedildi"), ad);
+        // Closing takes this body with it: the call runs from a copy, and nothing follows.
+        if (const auto kaydedildi = sorular_.kaydedildi)
+            kaydedildi();
+        co_return;
+    }
+    mesgulAyarla(false);
+    if (sorular_.hata)
+        sorular_.hata(DepoIstemci::belirsiz(hata) ? QString::fromUtf8(kYanitsiz) : depoHataMetni(hata), QString());
+}
+
+QCoro::Task<bool> depoFormuPenceresi(QWidget *baglam, Kapsayici &oturum, std::optional<DepoSatiri> depo) {
+    const bool yeni = !depo.has_value();
+    auto *govde = new DepoFormuGovdesi(oturum, std::move(depo));
+    QPointer<DepoFormuGovdesi> g(govde);
+    DpxPencere::Ayar ayar;
+    ayar.baslik = yeni ? QStringLiteral("Yeni Depo") : QStringLiteral("Depo Düzenle");
+    ayar.govde = govde;
+    ayar.enFazlaGenislik = yeni ? 500 : 580;
+    ayar.birincilEtiket = QStringLiteral("Kaydet");
+    ayar.mesgulEtiket = QStringLiteral("Kaydediliyor");
+    ayar.birincilEylem = [g] {
+        if (g)
+            g->kaydet();
+    };
+    auto *pencere = new DpxPencere(std::move(ayar));
+    QPointer<DpxPencere> p(pencere);
+    QPointer<QWidget> b(baglam);
+    govde->sorularAyarla({.hata =
+                              [b](QString baslik, QString detay) {
+                                  return dpxHata(b, std::move(baslik), std::move(detay));
+                              },
+                          .bildirim =
+                              [b](const QString &mesaj, const QString &alt) {
+                                  if (b)
+                                      dpxBildirim(b->window(), mesaj, {.alt = alt});
+                              },
+                          .mesgul =
+                              [p](bool m) {
+                                  if (p)
+                                      p->mesgulAyarla(m);
+                              },
+                          .kaydedildi =
+                              [p] {
+                                  if (p)
+                                      dpxDiyalogKapat(p, true);
+                              }});
+    DpxDiyalogAyari diyalog;
+    diyalog.disariTiklaKapatir = false;
+    diyalog.kapatmaIzni = [p] { return !p || !p->mesgul(); };
+    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, std::move(diyalog));
+    co_return sonuc.isValid() && sonuc.toBool();
+}
+
+} // namespace tarvix
