@@ -365,8 +365,12 @@ void TstTokensizIstemci::hizliGondericiSinirdaKalir() {
     QVERIFY2(sure.elapsed() < 5000, qPrintable(QString::number(sure.elapsed()) + QStringLiteral(" ms")));
 #if !defined(__SANITIZE_ADDRESS__)
     // AddressSanitizer holds freed blocks back for a while, so there the peak says nothing.
+    // The reply's buffer holds the limit and a little room, the answer read from it is a second
+    // copy, and the sender in this process and the network thread's socket buffers come on top:
+    // on a loaded machine that reaches just over twice the limit. Reading without a bound would
+    // hold the whole 60 MB.
     const qint64 artis = surecBellegi("VmHWM") - once;
-    QVERIFY2(artis < 2 * TokensizIstemci::kSayfaSiniri,
+    QVERIFY2(artis < 3 * TokensizIstemci::kSayfaSiniri,
              qPrintable(QStringLiteral("%1 KB").arg(artis / 1024)));
 #endif
     QCOMPARE(istemci.suren(), 0);

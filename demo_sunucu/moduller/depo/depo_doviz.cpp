@@ -320,8 +320,8 @@ Json urunJson(const DovizDurumu &s, const DepoDurumu &d, const Urun &u) {
     const auto sec = [](const std::optional<double> &x) { return x ? Json(*x) : Json(); };
     const std::optional<double> hesap = hesapla(s, u);
     // The price before is named only when it differs from the one now.
-    const std::optional<double> eski =
-        u.hesapEski && (!hesap || std::abs(*u.hesapEski - *hesap) >= 0.005) ? u.hesapEski : std::nullopt;
+    const bool eskiFarkli = u.hesapEski && (!hesap || std::abs(*u.hesapEski - *hesap) >= 0.005);
+    const Json eski = eskiFarkli ? Json(*u.hesapEski) : Json();
     return {{"id", u.kartId},
             {"ad", kart ? kart->value("ad", Json("")) : Json("")},
             {"kod", kart ? kart->value("kod", Json("")) : Json("")},
@@ -334,7 +334,7 @@ Json urunJson(const DovizDurumu &s, const DepoDurumu &d, const Urun &u) {
             {"kdv_orani", u.kdv},
             {"indirimli", sec(u.indirimli)},
             {"hesap_fiyat", sec(hesap)},
-            {"hesap_eski", sec(eski)},
+            {"hesap_eski", eski},
             {"sitede", sec(u.sitede)},
             {"kdv_dahil", u.kdvDahil}};
 }
