@@ -1,73 +1,22 @@
 #include "app/ekranlar/kafe/kafe_yerel_ayar.h"
 
 #include "app/core/uygulama_veri_klasoru.h"
+#include "app/ekranlar/kafe/kafe_dosya.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
-#include <QDebug>
 #include <QDir>
-#include <QFuture>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
-
-#include <qcoro/qcorofuture.h>
-
-#include <stdexcept>
 
 namespace tarvix {
-
-namespace {
-
-void log(const QString &metin) {
-    qDebug().noquote() << QStringLiteral("[kafe-ayar] ") + metin;
-}
-
-// One writer for every store object: a write starts once the one before it has ended, whatever
-// its outcome.
-Q_GLOBAL_STATIC(QThreadPool, yazmaKuyrugu)
-
-QThreadPool &kuyruk() {
-    QThreadPool *havuz = yazmaKuyrugu();
-    havuz->setMaxThreadCount(1);
-    return *havuz;
-}
-
-// Runs on the queue. The reason it failed, else empty.
-QString dosyayaYaz(const QString &yol, const QByteArray &icerik) {
-    QString hata;
-    if (!ozelDosyayiDegistir(yol, icerik, &hata))
-        return hata.isEmpty() ? QStringLiteral("yazılamadı") : hata;
-    return {};
-}
-
-} // namespace
 
 KafeDosyaDepo::KafeDosyaDepo(QString klasor)
     : dosyaYolu_(QDir(klasor).filePath(QString::fromLatin1(KafeYerelAyar::kDosyaAdi))) {}
 
 std::optional<Json> KafeDosyaDepo::oku() {
-    const DosyaIcerigi icerik = dosyaIcerigiOku(dosyaYolu_);
-    if (!icerik.var)
-        return std::nullopt;
-    if (!icerik.hata.isEmpty()) {
-        log(QStringLiteral("okunamadı: ") + icerik.hata);
-        return std::nullopt;
-    }
-    const Json j = jsonOku(std::string_view(icerik.icerik.constData(), size_t(icerik.icerik.size())));
-    if (j.is_discarded() || !j.is_object()) {
-        log(QStringLiteral("okunamadı: dosya bir JSON nesnesi değil"));
-        return std::nullopt;
-    }
-    return j;
+    return kafeDosyasiniOku(dosyaYolu_, QStringLiteral("[kafe-ayar] "));
 }
 
 QCoro::Task<> KafeDosyaDepo::yaz(Json nesne) {
-    const QByteArray icerik = QByteArray::fromStdString(nesne.dump(2));
-    QFuture<QString> is = QtConcurrent::run(&kuyruk(), dosyayaYaz, dosyaYolu_, icerik);
-    const QString hata = co_await is;
-    if (!hata.isEmpty()) {
-        log(QStringLiteral("yazılamadı: ") + hata);
-        throw std::runtime_error(hata.toStdString());
-    }
+    co_await kafeDosyasiniYaz(dosyaYolu_, std::move(nesne), QStringLiteral("[kafe-ayar] "));
 }
 
 std::unique_ptr<KafeYerelDepo> KafeYerelDepo::olustur(Kapsayici &) {
