@@ -14,8 +14,8 @@
 // "/kafe/mutfak/kalem/:id/durum" sets one line's status (undo included), both on the bill the
 // point of sale reads and on the ticket, and POST "/kafe/mutfak/fis/:id/tekrar" queues a ticket
 // for its station's printer computer again (409 "cihaz_tanimsiz" when the station has none). The
-// list leaves out tickets that are finished and printed. Reading the list and every kitchen write
-// need the kitchen right.
+// list leaves out tickets finished and printed two minutes ago. Reading the list and every kitchen
+// write need the kitchen right.
 //
 // With --kafe-mutfak-demo SN the first device that asks becomes the kitchen's printer computer,
 // and every SN seconds a table orders a few products that go to the kitchen. POST
@@ -299,6 +299,31 @@ const Json *kalemBul(Kafe &k, qint64 firma, qint64 kalemId) {
     return nullptr;
 }
 
+// When each ticket of the company was finished, or empty while it is not (an undo reopens it).
+void bitisleriYaz(Kafe &k, qint64 firma) {
+    const std::string simdi = zamanMetni(QDateTime::currentDateTime()).toStdString();
+    for (Json &f : k.mutfakFisleri) {
+        if (tam(f.value("firma", Json())) != firma)
+            continue;
+        const bool bitti = fisBitti(k, f);
+        const bool yazili = !f.value("bitis", std::string()).empty();
+        if (bitti && !yazili)
+            f["bitis"] = simdi;
+        else if (!bitti && yazili)
+            f["bitis"] = "";
+    }
+}
+
+// A finished, printed ticket stays on the list for two minutes, so the display can hold it and
+// undo it; then it is gone.
+bool listedenCikti(Kafe &k, const Json &f, const QDateTime &simdi) {
+    if (f.value("basim_durumu", std::string()) != "basildi" || f.value("yeniden_basim", false) || !fisBitti(k, f))
+        return false;
+    const QDateTime bitis =
+        QDateTime::fromString(metin(f.value("bitis", Json())), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return !bitis.isValid() || bitis.secsTo(simdi) >= 120;
+}
+
 DemoYanit fisYok() {
     return zarfHata(404, QStringLiteral("Mutfak fişi bulunamadı."), Json{{"code", "FIS_YOK"}});
 }
@@ -323,6 +348,7 @@ DemoYanit fisDurumu(Kafe &k, const DemoIstek &istek) {
         if (f->value("durum", std::string()) != "teslim") {
             (*f)["durum"] = "teslim";
             ++k.mutfakRev;
+            bitisleriYaz(k, firma);
         }
         return zarfBasari(Json{{"id", (*f)["id"]}, {"durum", "teslim"}});
     }
@@ -335,6 +361,7 @@ DemoYanit fisDurumu(Kafe &k, const DemoIstek &istek) {
         if (simdiki >= 0 && (simdiki < sira || sira == 0) && simdiki != sira)
             kalemDurumuYaz(k, firma, tam(kalem.value("id", Json())), durum);
     }
+    bitisleriYaz(k, firma);
     return zarfBasari(Json{{"id", (*f)["id"]}, {"durum", durum.toStdString()}});
 }
 
@@ -349,8 +376,10 @@ DemoYanit kalemDurumu(Kafe &k, const DemoIstek &istek) {
         return kalemYok();
     if (kalem->value("iptal", false))
         return zarfHata(409, QStringLiteral("Kalem iptal edildi."), Json{{"code", "KALEM_IPTAL"}});
-    if (metin(kalem->value("durum", Json("yeni"))) != durum)
+    if (metin(kalem->value("durum", Json("yeni"))) != durum) {
         kalemDurumuYaz(k, firma, id, durum);
+        bitisleriYaz(k, firma);
+    }
     return zarfBasari(Json{{"id", id}, {"durum", durum.toStdString()}});
 }
 
@@ -405,6 +434,7 @@ void Kafe::mutfakFisiKaydet(const Json &a, qint64 fisId, const QString &istasyon
                                  {"kalemler", kalemler},
                                  {"basim_durumu", "bekliyor"},
                                  {"yeniden_basim", false},
+                                 {"bitis", ""},
                                  {"firma", firma}});
     ++mutfakRev;
 }
@@ -520,9 +550,7 @@ void mutfakYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
                        const bool bar = yaziciIstasyonu(f) == u"bar";
                        if ((ekran == u"bar" && !bar) || (ekran == u"kitchen" && bar))
                            continue;
-                       // Done in the kitchen and on paper: nothing left for the display or a printer.
-                       if (f.value("basim_durumu", std::string()) == "basildi" &&
-                           !f.value("yeniden_basim", false) && fisBitti(k, f))
+                       if (listedenCikti(k, f, QDateTime::currentDateTime()))
                            continue;
                        fisler.push_back(fisJson(k, f));
                    }
