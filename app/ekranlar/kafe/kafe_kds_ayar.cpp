@@ -5,6 +5,7 @@
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QDir>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -161,13 +162,27 @@ KdsAyarNotifier::KdsAyarNotifier(KdsAyarDepo &depo, QObject *ust) : QObject(ust)
 }
 
 QCoro::Task<> KdsAyarNotifier::ayarla(KdsAyar ayar) {
-    if (!ayar.gecerli() || ayar == ayar_)
+    // The same record writes nothing, unless the last write failed: then the file still holds
+    // the older settings, and a save tried again must reach it.
+    const bool farkli = !(ayar == ayar_);
+    if (!ayar.gecerli() || (!farkli && !yazilamadi_))
         co_return;
     ayar_ = ayar;
-    Q_EMIT degisti(ayar_);
+    if (farkli)
+        Q_EMIT degisti(ayar_);
     KdsAyarDepo &depo = depo_;
     Json nesne = ayar.toJson();
-    co_await depo.yaz(std::move(nesne));
+    QPointer<KdsAyarNotifier> ben(this);
+    std::exception_ptr hata;
+    try {
+        co_await depo.yaz(std::move(nesne));
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (ben)
+        ben->yazilamadi_ = bool(hata);
+    if (hata)
+        std::rethrow_exception(hata);
 }
 
 QCoro::Task<> KdsAyarNotifier::ozetDegistir() {

@@ -121,9 +121,9 @@ private:
 KdsAyarDepo &kafeKdsAyarDepoProvider(Kapsayici &kapsayici);
 
 // The settings for the whole process, read from the store the first time they are asked for. A
-// valid record other than the current one becomes current at once and is written; the same or an
-// invalid one changes and writes nothing. A failed write keeps the record in memory and reaches
-// the caller.
+// valid record other than the current one becomes current at once and is written; the same (unless
+// the last write failed) or an invalid one changes and writes nothing. A failed write keeps the
+// record in memory and reaches the caller.
 class KdsAyarNotifier : public QObject {
     Q_OBJECT
 public:
@@ -141,6 +141,7 @@ Q_SIGNALS:
 private:
     KdsAyarDepo &depo_;
     KdsAyar ayar_;
+    bool yazilamadi_ = false; // the last write failed
 };
 
 KdsAyarNotifier &kafeKdsAyarProvider(Kapsayici &kapsayici);

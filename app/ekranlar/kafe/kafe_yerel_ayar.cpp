@@ -5,6 +5,7 @@
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QDir>
+#include <QPointer>
 
 namespace tarvix {
 
@@ -106,13 +107,27 @@ QCoro::Task<> KafeYerelAyarNotifier::favoriDegistir(qint64 firma, qint64 urun) {
 }
 
 QCoro::Task<> KafeYerelAyarNotifier::yaz(KafeYerelAyar yeni) {
-    if (yeni == ayar_)
+    // An equal record writes nothing, unless the last write failed: the file still holds what was
+    // there before, and a save tried again must reach it.
+    const bool farkli = !(yeni == ayar_);
+    if (!farkli && !yazilamadi_)
         co_return;
     ayar_ = yeni;
-    Q_EMIT degisti(ayar_);
+    if (farkli)
+        Q_EMIT degisti(ayar_);
     KafeYerelDepo &depo = depo_;
     Json nesne = yeni.toJson();
-    co_await depo.yaz(std::move(nesne));
+    QPointer<KafeYerelAyarNotifier> ben(this);
+    std::exception_ptr hata;
+    try {
+        co_await depo.yaz(std::move(nesne));
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (ben)
+        ben->yazilamadi_ = bool(hata);
+    if (hata)
+        std::rethrow_exception(hata);
 }
 
 KafeYerelAyarNotifier &kafeYerelAyarProvider(Kapsayici &kapsayici) {

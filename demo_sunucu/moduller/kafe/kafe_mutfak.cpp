@@ -14,8 +14,9 @@
 // "/kafe/mutfak/kalem/:id/durum" sets one line's status (undo included), both on the bill the
 // point of sale reads and on the ticket, and POST "/kafe/mutfak/fis/:id/tekrar" queues a ticket
 // for its station's printer computer again (409 "cihaz_tanimsiz" when the station has none). The
-// list leaves out tickets finished and printed two minutes ago. Reading the list and every kitchen
-// write need the kitchen right.
+// list leaves out printed tickets that are finished: at once when they were finished otherwise
+// than by these writes, two minutes after these writes finished them (so the display can hold
+// and undo them). Reading the list and every kitchen write need the kitchen right.
 //
 // With --kafe-mutfak-demo SN the first device that asks becomes the kitchen's printer computer,
 // and every SN seconds a table orders a few products that go to the kitchen. POST
@@ -299,18 +300,29 @@ const Json *kalemBul(Kafe &k, qint64 firma, qint64 kalemId) {
     return nullptr;
 }
 
-// When each ticket of the company was finished, or empty while it is not (an undo reopens it).
-void bitisleriYaz(Kafe &k, qint64 firma) {
-    const std::string simdi = zamanMetni(QDateTime::currentDateTime()).toStdString();
+// When the kitchen's own write finished a ticket, or empty while it is not (an undo reopens it).
+// Only the tickets a write touched: one finished otherwise (its lines cancelled at the till, or
+// before the server started) has no time and leaves the list once printed.
+void bitisYaz(Kafe &k, Json &f) {
+    const bool bitti = fisBitti(k, f);
+    const bool yazili = !f.value("bitis", std::string()).empty();
+    if (bitti && !yazili)
+        f["bitis"] = zamanMetni(QDateTime::currentDateTime()).toStdString();
+    else if (!bitti && yazili)
+        f["bitis"] = "";
+}
+
+// The same for every order ticket of the company that carries the line.
+void kalemFisleriBitisYaz(Kafe &k, qint64 firma, qint64 kalemId) {
     for (Json &f : k.mutfakFisleri) {
-        if (tam(f.value("firma", Json())) != firma)
+        if (tam(f.value("firma", Json())) != firma || f.value("tur", std::string()) == "iptal")
             continue;
-        const bool bitti = fisBitti(k, f);
-        const bool yazili = !f.value("bitis", std::string()).empty();
-        if (bitti && !yazili)
-            f["bitis"] = simdi;
-        else if (!bitti && yazili)
-            f["bitis"] = "";
+        const Json j = fisJson(k, f);
+        for (const Json &kalem : j.value("kalemler", Json::array()))
+            if (tam(kalem.value("id", Json())) == kalemId) {
+                bitisYaz(k, f);
+                break;
+            }
     }
 }
 
@@ -348,7 +360,7 @@ DemoYanit fisDurumu(Kafe &k, const DemoIstek &istek) {
         if (f->value("durum", std::string()) != "teslim") {
             (*f)["durum"] = "teslim";
             ++k.mutfakRev;
-            bitisleriYaz(k, firma);
+            bitisYaz(k, *f);
         }
         return zarfBasari(Json{{"id", (*f)["id"]}, {"durum", "teslim"}});
     }
@@ -361,7 +373,7 @@ DemoYanit fisDurumu(Kafe &k, const DemoIstek &istek) {
         if (simdiki >= 0 && (simdiki < sira || sira == 0) && simdiki != sira)
             kalemDurumuYaz(k, firma, tam(kalem.value("id", Json())), durum);
     }
-    bitisleriYaz(k, firma);
+    bitisYaz(k, *f);
     return zarfBasari(Json{{"id", (*f)["id"]}, {"durum", durum.toStdString()}});
 }
 
@@ -378,7 +390,7 @@ DemoYanit kalemDurumu(Kafe &k, const DemoIstek &istek) {
         return zarfHata(409, QStringLiteral("Kalem iptal edildi."), Json{{"code", "KALEM_IPTAL"}});
     if (metin(kalem->value("durum", Json("yeni"))) != durum) {
         kalemDurumuYaz(k, firma, id, durum);
-        bitisleriYaz(k, firma);
+        kalemFisleriBitisYaz(k, firma, id);
     }
     return zarfBasari(Json{{"id", id}, {"durum", durum.toStdString()}});
 }

@@ -272,10 +272,14 @@ private Q_SLOTS:
         const YakalananHata h = bekle(hatasi(n.ayarla(yeni)));
         QVERIFY(h);
         QCOMPARE(n.deger(), yeni);
-        // The next write still runs once the way is clear.
+        // Saved again once the way is clear, the same record reaches the file; after that the
+        // same record writes nothing again.
         QVERIFY(QDir(depo.dosyaYolu()).removeRecursively());
-        bekle(n.ozetDegistir());
-        QCOMPARE(KdsAyar::json(*depo.oku()), n.deger());
+        bekle(n.ayarla(yeni));
+        QCOMPARE(KdsAyar::json(*depo.oku()), yeni);
+        QVERIFY(QFile::remove(depo.dosyaYolu()));
+        bekle(n.ayarla(yeni));
+        QVERIFY(!depo.oku());
     }
 
     // ---- State ----
