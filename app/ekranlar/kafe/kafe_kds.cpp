@@ -173,9 +173,19 @@ KdsSeviye kdsSeviye(KdsSure bekleme, const KfEsik &esik) {
 }
 
 KdsSure kdsBekleme(const KafeMutfakFisi &fis, const QDateTime &simdi, KdsSure saatFarki) {
-    if (!fis.gonderim)
+    return kdsBekleme(kdsGonderimMs(fis), simdi.toMSecsSinceEpoch(), saatFarki);
+}
+
+KdsSure kdsBekleme(std::optional<qint64> gonderimMs, qint64 simdiMs, KdsSure saatFarki) {
+    if (!gonderimMs)
         return KdsSure(0);
-    return KdsSure(fis.gonderim->msecsTo(simdi)) + saatFarki;
+    return KdsSure(simdiMs - *gonderimMs) + saatFarki;
+}
+
+std::optional<qint64> kdsGonderimMs(const KafeMutfakFisi &fis) {
+    if (!fis.gonderim)
+        return std::nullopt;
+    return fis.gonderim->toMSecsSinceEpoch();
 }
 
 QString kdsSure(KdsSure sure) {

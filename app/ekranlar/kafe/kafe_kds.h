@@ -119,6 +119,11 @@ KdsSeviye kdsSeviye(KdsSure bekleme, const KfEsik &esik);
 // How long the ticket has waited by the server's clock: simdi plus the offset, minus the send
 // time; zero without a send time.
 KdsSure kdsBekleme(const KafeMutfakFisi &fis, const QDateTime &simdi, KdsSure saatFarki);
+// The same from instants in milliseconds since the epoch. A local time's conversion looks at the
+// zone file each time; a display that ages hundreds of cards every second converts each send time
+// once and the clock once a tick, and ages with these.
+KdsSure kdsBekleme(std::optional<qint64> gonderimMs, qint64 simdiMs, KdsSure saatFarki);
+std::optional<qint64> kdsGonderimMs(const KafeMutfakFisi &fis);
 // "07:05" below an hour, "1:02:09" from then on; "00:00" for a negative wait.
 QString kdsSure(KdsSure sure);
 // The trimmed name, "|", the trimmed variant.

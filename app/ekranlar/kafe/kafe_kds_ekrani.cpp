@@ -176,7 +176,7 @@ KafeKdsEkrani::KafeKdsEkrani(Kapsayici &oturum, Secenekler secenekler, QWidget *
     : QWidget(ust), oturum_(oturum), secenekler_(std::move(secenekler)) {
     setObjectName(QStringLiteral("kafe-kds-ekrani"));
     setFocusPolicy(Qt::StrongFocus);
-    simdi_ = simdi();
+    simdi_ = simdiUtc();
     auto *dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
 
@@ -248,6 +248,11 @@ QDateTime KafeKdsEkrani::simdi() const {
     return secenekler_.saat ? secenekler_.saat() : QDateTime::currentDateTime();
 }
 
+QDateTime KafeKdsEkrani::simdiUtc() const {
+    // In UTC the cards age without converting the clock again, each of them, every second.
+    return secenekler_.saat ? secenekler_.saat().toUTC() : QDateTime::currentDateTimeUtc();
+}
+
 std::chrono::milliseconds KafeKdsEkrani::yoklamaAraligi() const {
     const KafeYoklamaAyari &a = kafeYoklamaProvider(oturum_);
     return gizli_ ? a.gizliAraligi : a.kdsAraligi;
@@ -280,18 +285,19 @@ void KafeKdsEkrani::yoklamaTiki() {
 void KafeKdsEkrani::saatTiki() {
     if (!denetleyici_)
         return;
-    simdi_ = simdi();
+    simdi_ = simdiUtc();
     for (KdsKart *k : kartAlani_->kartlar())
         if (auto *f = qobject_cast<KdsFisKarti *>(k))
             f->simdiAyarla(simdi_);
-    kpileriCiz(denetleyici_->durum().kartlar());
+    // The counts do not move with the clock; the longest wait does.
+    kpileriYaz();
 }
 
 void KafeKdsEkrani::gizliAyarla(bool gizli) {
     if (gizli == gizli_)
         return;
     gizli_ = gizli;
-    simdi_ = simdi();
+    simdi_ = simdiUtc();
     kur();
     if (!gizli_ && denetleyici_) {
         // Back on screen: fresh at once rather than at the next tick.
@@ -346,7 +352,7 @@ bool KafeKdsEkrani::eventFilter(QObject *nesne, QEvent *olay) {
 
 void KafeKdsEkrani::durumDegisti() {
     const KdsDurumu &d = denetleyici_->durum();
-    simdi_ = simdi();
+    simdi_ = simdiUtc();
     const bool artti = sonSayac_ && d.yeniSayac > *sonSayac_;
     sonSayac_ = d.yeniSayac;
     ciz();
@@ -366,25 +372,40 @@ void KafeKdsEkrani::ciz() {
         return;
     const QList<KafeMutfakFisi> kartlar = denetleyici_->durum().kartlar();
     baslikCiz(kartlar);
-    kpileriCiz(kartlar);
     bantlariCiz();
     govdeCiz(kartlar);
+    // After the cards: the longest wait is theirs.
+    kpileriCiz(kartlar);
 }
 
 void KafeKdsEkrani::kpileriCiz(const QList<KafeMutfakFisi> &kartlar) {
     const KdsDurumu &d = denetleyici_->durum();
+    KdsSayilari &s = sayilar_;
+    s.kalem = d.bekleyenKalem(kartlar);
+    s.fis = int(kartlar.size());
+    s.hazirlaniyor = d.hazirlaniyorFis(kartlar);
+    s.yeni = d.yeniFis(kartlar);
+    s.iptal = d.bekleyenIptal(kartlar);
+    kpileriYaz();
+}
+
+void KafeKdsEkrani::kpileriYaz() {
+    const KdsSayilari &s = sayilar_;
     QList<KafeKpi> kpiler;
     kpiler << KafeKpi{.etiket = QStringLiteral("Kalem"),
-                      .deger = QString::number(d.bekleyenKalem(kartlar)),
+                      .deger = QString::number(s.kalem),
                       .anahtar = QStringLiteral("kafe-kds-kalem-sayac")};
     kpiler << KafeKpi{.etiket = QStringLiteral("Fiş"),
-                      .deger = QString::number(kartlar.size()),
+                      .deger = QString::number(s.fis),
                       .anahtar = QStringLiteral("kafe-kds-sayac")};
+    // Over the order cards not finished, as the cards have aged them (each has its send time
+    // converted once).
     std::optional<KdsSure> enUzun;
-    for (const KafeMutfakFisi &f : kartlar) {
-        if (f.tur == KafeFisTuru::iptal || d.bitti(f))
+    for (KdsKart *k : kartAlani_->kartlar()) {
+        const auto *f = qobject_cast<const KdsFisKarti *>(k);
+        if (!f || f->ayar().bitti)
             continue;
-        const KdsSure b = kdsBekleme(f, simdi_, d.saatFarki);
+        const KdsSure b = f->bekleme();
         if (!enUzun || b > *enUzun)
             enUzun = b;
     }
@@ -398,19 +419,17 @@ void KafeKdsEkrani::kpileriCiz(const QList<KafeMutfakFisi> &kartlar) {
                           .ton = ton,
                           .anahtar = QStringLiteral("kafe-kds-en-uzun")};
     }
-    const int hazirlaniyor = d.hazirlaniyorFis(kartlar);
     kpiler << KafeKpi{.etiket = QStringLiteral("Hazırlanıyor"),
-                      .deger = QString::number(hazirlaniyor),
-                      .ton = hazirlaniyor >= 1 ? std::optional<KfTon>(kfTonUyari) : std::nullopt,
+                      .deger = QString::number(s.hazirlaniyor),
+                      .ton = s.hazirlaniyor >= 1 ? std::optional<KfTon>(kfTonUyari) : std::nullopt,
                       .anahtar = QStringLiteral("kafe-kds-hazirlaniyor")};
-    const int yeni = d.yeniFis(kartlar);
     kpiler << KafeKpi{.etiket = QStringLiteral("Yeni"),
-                      .deger = QString::number(yeni),
-                      .ton = yeni >= 1 ? std::optional<KfTon>(kfTonBilgi) : std::nullopt,
+                      .deger = QString::number(s.yeni),
+                      .ton = s.yeni >= 1 ? std::optional<KfTon>(kfTonBilgi) : std::nullopt,
                       .anahtar = QStringLiteral("kafe-kds-yeni"),
                       .ipucu = QStringLiteral("Hazırlanmaya başlanmamış fiş")};
-    if (const int iptal = d.bekleyenIptal(kartlar); iptal > 0)
-        kpiler << KafeKpi{.etiket = QStringLiteral("İptal"), .deger = QString::number(iptal), .ton = kfTonTehlike};
+    if (s.iptal > 0)
+        kpiler << KafeKpi{.etiket = QStringLiteral("İptal"), .deger = QString::number(s.iptal), .ton = kfTonTehlike};
     kabuk_->kpilerAyarla(std::move(kpiler));
 }
 

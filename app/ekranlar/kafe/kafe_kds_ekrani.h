@@ -114,12 +114,15 @@ private:
     void ciz();
     void baslikCiz(const QList<KafeMutfakFisi> &kartlar);
     void kpileriCiz(const QList<KafeMutfakFisi> &kartlar);
+    // The counts of the last state with the longest wait of the cards now.
+    void kpileriYaz();
     void bantlariCiz();
     void govdeCiz(const QList<KafeMutfakFisi> &kartlar);
     void durumDegisti();
     void pencereyiIzle();
     bool pencereGizli() const;
     QDateTime simdi() const;
+    QDateTime simdiUtc() const;
     void istasyonMenusu(QWidget *hap);
 
     Kapsayici &oturum_;
@@ -139,11 +142,14 @@ private:
     bool saatAcik_ = false;
     bool gizli_ = false;
     bool tamEkran_ = false;
-    QDateTime simdi_;
+    QDateTime simdi_; // in UTC
     std::optional<int> sonKisayol_;
     QDateTime sonKisayolZamani_;
     std::optional<QString> secili_;
     std::optional<int> sonSayac_;
+    struct KdsSayilari {
+        int kalem = 0, fis = 0, hazirlaniyor = 0, yeni = 0, iptal = 0;
+    } sayilar_;
     QString baslikImzasi_;
     QString bantImzasi_;
     QPointer<QWidget> izlenenPencere_;

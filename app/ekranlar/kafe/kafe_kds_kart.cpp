@@ -84,6 +84,72 @@ qreal tabloGenisligi(const QString &metin, const QFont &f) {
     return g;
 }
 
+} // namespace
+
+// Figures of equal width from texts prepared once per character, for a clock that every card in
+// sight draws again each second: no shaping at each paint.
+class KdsTabloYazisi {
+public:
+    explicit KdsTabloYazisi(QFont yazi) : yazi_(std::move(yazi)), fm_(yazi_), rakam_(rakamGenisligi(fm_)) {}
+
+    const QFont &yazi() const { return yazi_; }
+    qreal genislik(const QString &metin) const {
+        qreal g = 0;
+        for (const QChar c : metin)
+            g += c.isDigit() ? rakam_ : parca(c).second;
+        return g;
+    }
+    void ciz(QPainter &ressam, const QRectF &alan, const QString &metin, const QColor &r, Qt::Alignment hiza) const {
+        const qreal toplam = genislik(metin);
+        qreal x = alan.left();
+        if (hiza & Qt::AlignRight)
+            x = alan.right() - toplam;
+        else if (hiza & Qt::AlignHCenter)
+            x = alan.center().x() - toplam / 2;
+        const qreal y = alan.center().y() - fm_.height() / 2;
+        ressam.setFont(yazi_);
+        ressam.setPen(r);
+        for (const QChar c : metin) {
+            const auto &[yazi, g] = parca(c);
+            const qreal yer = c.isDigit() ? rakam_ : g;
+            ressam.drawStaticText(QPointF(x + (yer - g) / 2, y), yazi);
+            x += yer;
+        }
+    }
+
+private:
+    const std::pair<QStaticText, qreal> &parca(QChar c) const {
+        auto it = parcalar_.find(c.unicode());
+        if (it == parcalar_.end()) {
+            QStaticText t{QString(c)};
+            t.setTextFormat(Qt::PlainText);
+            t.setPerformanceHint(QStaticText::AggressiveCaching);
+            t.prepare(QTransform(), yazi_);
+            it = parcalar_.insert(c.unicode(), {t, fm_.horizontalAdvance(c)});
+        }
+        return *it;
+    }
+
+    QFont yazi_;
+    QFontMetricsF fm_;
+    qreal rakam_;
+    mutable QHash<char16_t, std::pair<QStaticText, qreal>> parcalar_;
+};
+
+namespace {
+
+// One clock face for every card of a scale, held by the cards: the last card to go takes it along.
+std::shared_ptr<const KdsTabloYazisi> saatYazisi(qreal olcek) {
+    static QHash<int, std::weak_ptr<const KdsTabloYazisi>> yazilar;
+    std::weak_ptr<const KdsTabloYazisi> &yer = yazilar[int(std::lround(olcek * 100))];
+    std::shared_ptr<const KdsTabloYazisi> y = yer.lock();
+    if (!y) {
+        y = std::make_shared<const KdsTabloYazisi>(yazi(28, QFont::Black, olcek));
+        yer = y;
+    }
+    return y;
+}
+
 void tabloCiz(QPainter &ressam, const QRectF &alan, const QString &metin, const QFont &f, const QColor &r,
               Qt::Alignment hiza) {
     const QFontMetricsF fm(f);
@@ -476,6 +542,8 @@ void KdsKalemSatiri::ciz(QPainter &ressam, const QRectF &alan, qreal vurgu) cons
 // ---- KdsFisKarti ----
 
 KdsFisKarti::KdsFisKarti(Ayar ayar, QWidget *ust) : KdsKart(ust), ayar_(std::move(ayar)) {
+    gonderimMs_ = kdsGonderimMs(ayar_.fis);
+    beklemeHesapla();
     vurgu_ = vurgulu() ? 1 : 0;
     opaklik_ = ayar_.bitti ? 0.55 : 1;
 }
@@ -489,14 +557,21 @@ void KdsFisKarti::ayarla(Ayar ayar) {
                       bool(ayar.bitir) == bool(ayar_.bitir) && bool(ayar.kalemEylemi) == bool(ayar_.kalemEylemi);
     const bool oncekiVurgu = vurgulu();
     const bool siraDegisti = ayar.sira != ayar_.sira;
+    const bool gonderimAyni = ayar.fis.gonderim == ayar_.fis.gonderim;
     ayar_ = std::move(ayar);
     opaklik_ = ayar_.bitti ? 0.55 : 1;
+    if (!gonderimAyni)
+        gonderimMs_ = kdsGonderimMs(ayar_.fis);
     if (ayni) {
-        if (siraDegisti)
+        if (siraDegisti) {
+            // From the tenth on no position box: the title takes its room.
+            baslikMetinleriniHazirla();
             update(baslikAlani_.toAlignedRect());
+        }
         simdiAyarla(ayar_.simdi);
         return;
     }
+    beklemeHesapla();
     if (vurgulu() != oncekiVurgu)
         vurguyuYurut(vurgulu());
     yenile();
@@ -521,8 +596,13 @@ void KdsFisKarti::vurguyuYurut(bool acik) {
     vurguGecisi_->start();
 }
 
+void KdsFisKarti::beklemeHesapla() {
+    bekleme_ = kdsBekleme(gonderimMs_, ayar_.simdi.toMSecsSinceEpoch(), ayar_.saatFarki);
+    sure_ = kdsSure(bekleme_);
+}
+
 KdsSeviye KdsFisKarti::seviye() const {
-    return kdsSeviye(kdsBekleme(ayar_.fis, ayar_.simdi, ayar_.saatFarki), ayar_.esik);
+    return kdsSeviye(bekleme_, ayar_.esik);
 }
 
 std::pair<QRgb, QRgb> KdsFisKarti::baslikRenkleri() const {
@@ -542,7 +622,7 @@ std::pair<QRgb, QRgb> KdsFisKarti::baslikRenkleri() const {
 }
 
 QString KdsFisKarti::sureMetni() const {
-    return kdsSure(kdsBekleme(ayar_.fis, ayar_.simdi, ayar_.saatFarki));
+    return sure_;
 }
 
 QList<KafeMutfakKalemi> KdsFisKarti::canliKalemler() const {
@@ -629,6 +709,9 @@ void KdsFisKarti::duzenle(qreal genislik) {
 
     baslikAlani_ = QRectF(kart.left(), kart.top(), ic, baslikYuksekligi(ic));
     bolgeler_ << KdsBolge{.anahtar = QString(), .alan = baslikAlani_}; // keyed by simdiAyarla
+    if (!saatYazisi_ || saatYazisi_->yazi() != yazi(28, QFont::Black, s))
+        saatYazisi_ = saatYazisi(s);
+    baslikSeviyesi_ = -1;
     bolgeler_ << KdsBolge{.anahtar = QStringLiteral("kafe-kds-sure-") + a, .alan = QRectF()};
     // The parts call the actions through ayar_, so new closures over the same ticket need no new
     // layout.
@@ -734,30 +817,57 @@ void KdsFisKarti::duzenle(qreal genislik) {
         }
     }
     simdiAyarla(ayar_.simdi);
+    baslikMetinleriniHazirla();
+}
+
+void KdsFisKarti::baslikMetinleriniHazirla() {
+    const BaslikYazilari y(ayar_.olcek);
+    qreal x = baslikAlani_.left() + kKenar;
+    if (ayar_.sira >= 1 && ayar_.sira <= 9)
+        x += siraKutusuBoyu(ayar_.olcek) + 10;
+    const qreal tw = std::max<qreal>(sureAlani_.left() - 10 - x, 0);
+    const auto hazirla = [tw](QStaticText &t, const QString &metin, const QFont &f) {
+        t.setText(QFontMetricsF(f).elidedText(metin, Qt::ElideRight, tw));
+        t.setTextFormat(Qt::PlainText);
+        t.setPerformanceHint(QStaticText::AggressiveCaching);
+        t.prepare(QTransform(), f);
+    };
+    hazirla(baslikYazisi_, fisBasligi(ayar_.fis), y.baslik);
+    hazirla(altYazisi_, fisAltSatiri(ayar_.fis), y.alt);
 }
 
 void KdsFisKarti::simdiAyarla(const QDateTime &simdi) {
     const QString onceki = sureMetni();
     const std::pair<QRgb, QRgb> oncekiRenk = baslikRenkleri();
     ayar_.simdi = simdi;
+    beklemeHesapla();
     if (bolgeler_.size() < 2)
         return;
-    const QString a = ayar_.fis.anahtar();
-    bolgeler_[0].anahtar = QStringLiteral("kafe-kds-baslik-") + a + QLatin1Char('-') +
-                           (ayar_.bitti ? QStringLiteral("bitti") : kdsSeviyeAdi(seviye()));
-    const BaslikYazilari y(ayar_.olcek);
+    if (const int sv = ayar_.bitti ? -2 : int(seviye()); sv != baslikSeviyesi_) {
+        baslikSeviyesi_ = sv;
+        bolgeler_[0].anahtar = QStringLiteral("kafe-kds-baslik-") + ayar_.fis.anahtar() + QLatin1Char('-') +
+                               (ayar_.bitti ? QStringLiteral("bitti") : kdsSeviyeAdi(seviye()));
+    }
     const QString sure = sureMetni();
-    const qreal g = tabloGenisligi(sure, y.sure);
+    if (sure == onceki && bolgeler_[1].metin == sure && baslikRenkleri() == oncekiRenk)
+        return;
+    const qreal g = saatYazisi_->genislik(sure);
     const qreal sag = baslikAlani_.right() - kKenar - (ayar_.tekrarBas ? 44 + 6 : 0);
+    const QRectF eski = sureAlani_;
     sureAlani_ = QRectF(sag - g, baslikAlani_.top(), g, baslikAlani_.height());
     bolgeler_[1].alan = sureAlani_;
     bolgeler_[1].metin = sure;
-    if (sure != onceki || baslikRenkleri() != oncekiRenk)
-        update(baslikAlani_.toAlignedRect());
+    // The title's room follows the wait's width.
+    if (eski.left() != sureAlani_.left())
+        baslikMetinleriniHazirla();
+    update(baslikAlani_.toAlignedRect());
 }
 
 void KdsFisKarti::paintEvent(QPaintEvent *olay) {
     duzeniGuncelle();
+    // Only what the exposed part holds: the clock dirties the headers alone, every second, on
+    // every card in sight.
+    const QRectF acik = QRectF(olay->rect());
     QPainter ressam(this);
     ressam.setOpacity(opaklik_);
     const QRectF kart = kartAlani(rect());
@@ -771,33 +881,37 @@ void KdsFisKarti::paintEvent(QPaintEvent *olay) {
 
     // The header.
     const auto [zemin, yaziRengi] = baslikRenkleri();
+    const bool baslikAcik = baslikAlani_.intersects(acik);
     ressam.fillRect(baslikAlani_, renk(zemin));
     const BaslikYazilari y(s);
     qreal x = baslikAlani_.left() + kKenar;
-    if (ayar_.sira >= 1 && ayar_.sira <= 9) {
+    if (baslikAcik && ayar_.sira >= 1 && ayar_.sira <= 9) {
         const qreal b = siraKutusuBoyu(s);
         siraKutusuCiz(ressam, QRectF(x, baslikAlani_.center().y() - b / 2, b, b), ayar_.sira, yaziRengi, s);
         x += b + 10;
     }
-    const qreal metinSagi = sureAlani_.left() - 10;
-    const QString alt = fisAltSatiri(f);
-    const qreal bh = satirYuksekligi(y.baslik) + (alt.isEmpty() ? 0 : 2 + satirYuksekligi(y.alt));
-    qreal ty = baslikAlani_.center().y() - bh / 2;
-    const qreal tw = std::max<qreal>(metinSagi - x, 0);
-    ressam.setFont(y.baslik);
-    ressam.setPen(renk(yaziRengi));
-    ressam.drawText(QRectF(x, ty, tw, satirYuksekligi(y.baslik)), Qt::AlignLeft | Qt::AlignVCenter,
-                    QFontMetricsF(y.baslik).elidedText(fisBasligi(f), Qt::ElideRight, tw));
-    if (!alt.isEmpty()) {
-        ty += satirYuksekligi(y.baslik) + 2;
-        ressam.setFont(y.alt);
-        ressam.setPen(renk(KfPalet::saydamlik(yaziRengi, 230)));
-        ressam.drawText(QRectF(x, ty, tw, satirYuksekligi(y.alt)), Qt::AlignLeft | Qt::AlignVCenter,
-                        QFontMetricsF(y.alt).elidedText(alt, Qt::ElideRight, tw));
+    if (baslikAcik) {
+        const bool altVar = !altYazisi_.text().isEmpty();
+        const qreal bh = satirYuksekligi(y.baslik) + (altVar ? 2 + satirYuksekligi(y.alt) : 0);
+        qreal ty = baslikAlani_.center().y() - bh / 2;
+        ressam.setFont(y.baslik);
+        ressam.setPen(renk(yaziRengi));
+        ressam.drawStaticText(QPointF(x, ty), baslikYazisi_);
+        if (altVar) {
+            ty += satirYuksekligi(y.baslik) + 2;
+            ressam.setFont(y.alt);
+            ressam.setPen(renk(KfPalet::saydamlik(yaziRengi, 230)));
+            ressam.drawStaticText(QPointF(x, ty), altYazisi_);
+        }
     }
-    tabloCiz(ressam, sureAlani_, sureMetni(), y.sure, renk(yaziRengi), Qt::AlignRight);
+    if (sureAlani_.intersects(acik))
+        saatYazisi_->ciz(ressam, sureAlani_, sureMetni(), renk(yaziRengi), Qt::AlignRight);
 
+    const qreal bilgiUst = baslikAlani_.bottom();
+    const QRectF bilgiSatiri(kart.left(), bilgiUst, kart.width(), bilgiYuksekligi(s));
     for (const KdsBolge &b : std::as_const(bolgeler_)) {
+        if (!b.alan.intersects(acik) && !(b.anahtar.startsWith(u"kafe-kds-adim-") && bilgiSatiri.intersects(acik)))
+            continue;
         if (b.anahtar.startsWith(u"kafe-kds-tekrar-bas-")) {
             ikonCiz(ressam, b.alan, kds::kYazici, 20 * s, renk(KfPalet::saydamlik(yaziRengi, 230)));
         } else if (b.anahtar.startsWith(u"kafe-kds-adim-")) {
@@ -806,8 +920,7 @@ void KdsFisKarti::paintEvent(QPaintEvent *olay) {
             const Rozet r = bitti ? Rozet{b.metin, kfTonBasari, kds::kTamam}
                                   : Rozet{b.metin, d == KdsAdim::yeni ? kfTonBilgi : kfTonUyari,
                                           d == KdsAdim::yeni ? kds::kZil : kds::kAtes};
-            const qreal bilgiUst = baslikAlani_.bottom();
-            ressam.fillRect(QRectF(kart.left(), bilgiUst, kart.width(), bilgiYuksekligi(s)), renk(KfPalet::yumusak));
+            ressam.fillRect(bilgiSatiri, renk(KfPalet::yumusak));
             ressam.fillRect(QRectF(kart.left(), bilgiUst + bilgiYuksekligi(s) - 1, kart.width(), 1),
                             renk(KfPalet::cizgi));
             r.ciz(ressam, b.alan, s);
@@ -851,7 +964,6 @@ void KdsFisKarti::paintEvent(QPaintEvent *olay) {
         ressam.setBrush(Qt::NoBrush);
         ressam.drawRoundedRect(kart.adjusted(2, 2, -2, -2), kKose - 2, kKose - 2);
     }
-    Q_UNUSED(olay);
 }
 
 // ---- KdsIptalKarti ----

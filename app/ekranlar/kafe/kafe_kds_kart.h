@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QPointer>
+#include <QStaticText>
 #include <QWidget>
 
 #include <functional>
@@ -28,6 +29,7 @@ class QVBoxLayout;
 namespace tarvix {
 
 class KfRenkGecisi;
+class KdsTabloYazisi;
 
 namespace kds {
 // Font Awesome: the display's icons.
@@ -182,10 +184,12 @@ public:
     const Ayar &ayar() const { return ayar_; }
     // New values; the layout is made again only when what it shows changed.
     void ayarla(Ayar ayar);
-    // The clock moved: only the header's wait and colour.
+    // The clock moved: only the header's wait and colour. A clock in UTC costs no conversion.
     void simdiAyarla(const QDateTime &simdi);
 
     KdsSeviye seviye() const;
+    // How long the ticket has waited, by the clock last given.
+    KdsSure bekleme() const { return bekleme_; }
     // The header's background and text.
     std::pair<QRgb, QRgb> baslikRenkleri() const;
     bool vurgulu() const;
@@ -199,12 +203,25 @@ protected:
     void paintEvent(QPaintEvent *olay) override;
 
 private:
-    struct Duzen;
     qreal baslikYuksekligi(qreal genislik) const;
     bool kalemVurgulu(const KafeMutfakKalemi &k) const;
     void vurguyuYurut(bool vurgulu);
 
+    // The send time converted once per ticket, and the wait once per clock tick.
+    void beklemeHesapla();
+    void baslikMetinleriniHazirla();
+
     Ayar ayar_;
+    std::optional<qint64> gonderimMs_;
+    KdsSure bekleme_{0};
+    QString sure_;
+    // The header as laid out, so that the clock's repaint every second draws prepared texts: the
+    // wait's figures, the title and the sub line cut to their room, and the level the header's
+    // key names.
+    std::shared_ptr<const KdsTabloYazisi> saatYazisi_;
+    QStaticText baslikYazisi_;
+    QStaticText altYazisi_;
+    int baslikSeviyesi_ = -1;
     QRectF baslikAlani_;
     QRectF sureAlani_;
     QVariantAnimation *vurguGecisi_ = nullptr;
