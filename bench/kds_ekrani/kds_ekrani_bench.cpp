@@ -50,6 +50,11 @@ double ortanca(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+double p95(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[std::min(v.size() - 1, size_t(double(v.size()) * 0.95))];
+}
+
 double enCok(const std::vector<double> &v) {
     return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
 }
@@ -160,9 +165,9 @@ int main(int argc, char **argv) {
         QCoreApplication::processEvents();
     }
 
-    std::printf("clock tick with the paint it makes: median %.2f ms, worst %.2f ms (aim < 5); with the whole window "
-                "painted again: median %.2f ms, worst %.2f ms\n",
-                ortanca(tikler), enCok(tikler), ortanca(tamBoyamalar), enCok(tamBoyamalar));
+    std::printf("clock tick with the paint it makes: median %.2f ms, 95th percentile %.2f ms, worst %.2f ms (aim < 5); "
+                "with the whole window painted again: median %.2f ms, worst %.2f ms\n",
+                ortanca(tikler), p95(tikler), enCok(tikler), ortanca(tamBoyamalar), enCok(tamBoyamalar));
     std::printf("changed list of %d tickets applied: median %.2f ms, worst %.2f ms; painted after it: median "
                 "%.2f ms, worst %.2f ms; together median %.2f ms, worst %.2f ms (aim < 16, %zu lists)\n",
                 kFis, ortanca(uygulamalar), enCok(uygulamalar), ortanca(boyamalar), enCok(boyamalar),

@@ -170,16 +170,34 @@ void tabloCiz(QPainter &ressam, const QRectF &alan, const QString &metin, const 
     }
 }
 
-void siraKutusuCiz(QPainter &ressam, const QRectF &alan, int sira, QRgb r, qreal olcek) {
+// A text made once for its font, drawn without shaping again.
+QStaticText hazirYazi(const QString &metin, const QFont &f) {
+    QStaticText t(metin);
+    t.setTextFormat(Qt::PlainText);
+    t.setPerformanceHint(QStaticText::AggressiveCaching);
+    t.prepare(QTransform(), f);
+    return t;
+}
+
+void ortayaCiz(QPainter &ressam, const QRectF &alan, const QStaticText &t, const QFont &f, const QColor &r) {
+    const QSizeF boy = t.size();
+    ressam.setFont(f);
+    ressam.setPen(r);
+    ressam.drawStaticText(QPointF(alan.center().x() - boy.width() / 2, alan.center().y() - boy.height() / 2), t);
+}
+
+void siraKutusuCiz(QPainter &ressam, const QRectF &alan, const QStaticText &sira, QRgb r, qreal olcek) {
     ressam.save();
     ressam.setRenderHint(QPainter::Antialiasing);
     ressam.setPen(QPen(renk(KfPalet::saydamlik(r, 115)), 1));
     ressam.setBrush(renk(KfPalet::saydamlik(r, 46)));
     ressam.drawRoundedRect(alan.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-    ressam.setFont(yazi(16, QFont::Bold, olcek));
-    ressam.setPen(renk(r));
-    ressam.drawText(alan, Qt::AlignCenter, QString::number(sira));
+    ortayaCiz(ressam, alan, sira, yazi(16, QFont::Bold, olcek), renk(r));
     ressam.restore();
+}
+
+void siraKutusuCiz(QPainter &ressam, const QRectF &alan, int sira, QRgb r, qreal olcek) {
+    siraKutusuCiz(ressam, alan, hazirYazi(QString::number(sira), yazi(16, QFont::Bold, olcek)), r, olcek);
 }
 
 qreal siraKutusuBoyu(qreal olcek) {
@@ -216,6 +234,19 @@ struct Rozet {
         ressam.restore();
     }
 };
+
+// A rectangle rounded at its top corners only.
+QPainterPath ustuYuvarlak(const QRectF &r, qreal k) {
+    QPainterPath yol;
+    yol.moveTo(r.left(), r.bottom());
+    yol.lineTo(r.left(), r.top() + k);
+    yol.arcTo(QRectF(r.left(), r.top(), 2 * k, 2 * k), 180, -90);
+    yol.lineTo(r.right() - k, r.top());
+    yol.arcTo(QRectF(r.right() - 2 * k, r.top(), 2 * k, 2 * k), 90, -90);
+    yol.lineTo(r.right(), r.bottom());
+    yol.closeSubpath();
+    return yol;
+}
 
 // The card's frame: the soft shadow under it and the white rounded body it clips to.
 QPainterPath kartYolu(const QRectF &alan) {
@@ -834,6 +865,8 @@ void KdsFisKarti::baslikMetinleriniHazirla() {
     };
     hazirla(baslikYazisi_, fisBasligi(ayar_.fis), y.baslik);
     hazirla(altYazisi_, fisAltSatiri(ayar_.fis), y.alt);
+    siraYazisi_ = hazirYazi(QString::number(ayar_.sira), yazi(16, QFont::Bold, ayar_.olcek));
+    yaziciSimgesi_ = hazirYazi(ikon(kds::kYazici.kod), ikonYaziTipi(kds::kYazici.stil, 20 * ayar_.olcek));
 }
 
 void KdsFisKarti::simdiAyarla(const QDateTime &simdi) {
@@ -874,20 +907,28 @@ void KdsFisKarti::paintEvent(QPaintEvent *olay) {
     golgeCiz(ressam, kart);
     ressam.save();
     ressam.setRenderHint(QPainter::Antialiasing);
-    ressam.setClipPath(kartYolu(kart));
-    ressam.fillRect(kart, renk(KfPalet::beyaz));
+    // No clip to the rounded frame (a path clip is made again at every paint): the body and the
+    // header are rounded shapes of their own, and what lies between them is square.
+    ressam.setPen(Qt::NoPen);
+    ressam.setBrush(renk(KfPalet::beyaz));
+    ressam.drawRoundedRect(kart, kKose, kKose);
     const qreal s = ayar_.olcek;
     const KafeMutfakFisi &f = ayar_.fis;
 
-    // The header.
+    // The header, rounded at the top.
     const auto [zemin, yaziRengi] = baslikRenkleri();
     const bool baslikAcik = baslikAlani_.intersects(acik);
-    ressam.fillRect(baslikAlani_, renk(zemin));
+    ressam.setBrush(renk(zemin));
+    ressam.drawPath(ustuYuvarlak(baslikAlani_, kKose));
+    const qreal bilgiUst = baslikAlani_.bottom();
+    const QRectF bilgiSatiri(kart.left(), bilgiUst, kart.width(), bilgiYuksekligi(s));
+    ressam.fillRect(bilgiSatiri, renk(KfPalet::yumusak));
+    ressam.fillRect(QRectF(kart.left(), bilgiUst + bilgiYuksekligi(s) - 1, kart.width(), 1), renk(KfPalet::cizgi));
     const BaslikYazilari y(s);
     qreal x = baslikAlani_.left() + kKenar;
     if (baslikAcik && ayar_.sira >= 1 && ayar_.sira <= 9) {
         const qreal b = siraKutusuBoyu(s);
-        siraKutusuCiz(ressam, QRectF(x, baslikAlani_.center().y() - b / 2, b, b), ayar_.sira, yaziRengi, s);
+        siraKutusuCiz(ressam, QRectF(x, baslikAlani_.center().y() - b / 2, b, b), siraYazisi_, yaziRengi, s);
         x += b + 10;
     }
     if (baslikAcik) {
@@ -907,22 +948,18 @@ void KdsFisKarti::paintEvent(QPaintEvent *olay) {
     if (sureAlani_.intersects(acik))
         saatYazisi_->ciz(ressam, sureAlani_, sureMetni(), renk(yaziRengi), Qt::AlignRight);
 
-    const qreal bilgiUst = baslikAlani_.bottom();
-    const QRectF bilgiSatiri(kart.left(), bilgiUst, kart.width(), bilgiYuksekligi(s));
     for (const KdsBolge &b : std::as_const(bolgeler_)) {
-        if (!b.alan.intersects(acik) && !(b.anahtar.startsWith(u"kafe-kds-adim-") && bilgiSatiri.intersects(acik)))
+        if (!b.alan.intersects(acik))
             continue;
         if (b.anahtar.startsWith(u"kafe-kds-tekrar-bas-")) {
-            ikonCiz(ressam, b.alan, kds::kYazici, 20 * s, renk(KfPalet::saydamlik(yaziRengi, 230)));
+            ortayaCiz(ressam, b.alan, yaziciSimgesi_, ikonYaziTipi(kds::kYazici.stil, 20 * s),
+                      renk(KfPalet::saydamlik(yaziRengi, 230)));
         } else if (b.anahtar.startsWith(u"kafe-kds-adim-")) {
             const bool bitti = b.anahtar.endsWith(u"-bitti");
             const KdsAdim d = kdsAdim(f);
             const Rozet r = bitti ? Rozet{b.metin, kfTonBasari, kds::kTamam}
                                   : Rozet{b.metin, d == KdsAdim::yeni ? kfTonBilgi : kfTonUyari,
                                           d == KdsAdim::yeni ? kds::kZil : kds::kAtes};
-            ressam.fillRect(bilgiSatiri, renk(KfPalet::yumusak));
-            ressam.fillRect(QRectF(kart.left(), bilgiUst + bilgiYuksekligi(s) - 1, kart.width(), 1),
-                            renk(KfPalet::cizgi));
             r.ciz(ressam, b.alan, s);
         } else if (b.anahtar.startsWith(u"kafe-kds-istasyon-rozet-")) {
             Rozet{b.metin, kfTonNotr, kds::istasyonSimgesi(f.istasyon)}.ciz(ressam, b.alan, s);

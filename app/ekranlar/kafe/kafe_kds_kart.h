@@ -221,6 +221,8 @@ private:
     std::shared_ptr<const KdsTabloYazisi> saatYazisi_;
     QStaticText baslikYazisi_;
     QStaticText altYazisi_;
+    QStaticText siraYazisi_;
+    QStaticText yaziciSimgesi_;
     int baslikSeviyesi_ = -1;
     QRectF baslikAlani_;
     QRectF sureAlani_;
