@@ -148,9 +148,9 @@ int main(int argc, char **argv) {
 
     std::vector<double> boyamalar, toplamlar;
     for (int i = 0; i < 40; ++i) {
+        // Another line started each time, so every list differs from the last.
         const qint64 kalem = kalemler.value(i);
-        const KafeKalemDurumu durum = i % 2 ? KafeKalemDurumu::yeni : KafeKalemDurumu::hazirlaniyor;
-        bekle(istemci.kalemDurum(kalem, durum, ksIslemIdUret()), 20000);
+        bekle(istemci.kalemDurum(kalem, KafeKalemDurumu::hazirlaniyor, ksIslemIdUret()), 20000);
         olcuyor = true;
         const size_t once = uygulamalar.size();
         bekle(kds.yokla(), 20000);
