@@ -166,8 +166,13 @@ QCoro::Task<> KafeKdsDenetleyici::getir(bool elle, QString rev) {
     if (!ben)
         co_return;
     mesgul_ = false;
-    if (nesil_ != nesil)
+    if (nesil_ != nesil) {
+        // Started over meanwhile (another station): its own first load found this fetch running
+        // and waited for nothing; it comes now rather than at the next poll.
+        if (!durum_.liste && !durum_.hata)
+            yukle();
         co_return;
+    }
 
     if (hata) {
         const KafeHata h = KafeHata::den(hata);

@@ -723,6 +723,20 @@ private Q_SLOTS:
         QVERIFY(d.durum().geriAl.isEmpty());
         QCOMPARE(d.durum().yeniSayac, 0);
         QVERIFY(o.sesler().isEmpty());
+
+        // Changed while a fetch of the old station is on its way: the new one loads all the same,
+        // once that fetch is back, and the old answer is not shown.
+        Json eski = o.mutfak.liste();
+        eski["rev"] = "eski";
+        o.mutfak.listeYanitlari = {Yanit::zarf(200, true, QString(), eski).gecikmeli(200)};
+        QCoro::Task<> yoklama = d.yokla();
+        ekran.kdsEkrani = KafeEkran::mutfak;
+        bekle(o.yerel.ayarla(o.yerel.deger().copyWith(ekran)));
+        QVERIFY(d.durum().yukleniyor);
+        QVERIFY(sinirliBekle(std::move(yoklama), 3000));
+        QTRY_VERIFY(d.durum().liste);
+        QVERIFY(d.durum().liste->rev != QStringLiteral("eski"));
+        QCOMPARE(o.sunucu.sonIstek().sorguDegeri(QStringLiteral("ekran")), QStringLiteral("kitchen"));
     }
 
     // The controller may go while its fetch and its write are still on the way; their answers
