@@ -15,7 +15,6 @@ namespace tarvix {
 
 namespace {
 
-constexpr int kYukseklik = 36;
 constexpr int kYatayDolgu = 16; // the style sheet's padding of a plain entry
 constexpr int kSimgeYuvasi = 18;
 constexpr int kSimgeAraligi = 10;
@@ -31,14 +30,14 @@ public:
           yazi_(dpxYazi(Tema::menuYaziBoyu, ayar_.kalin ? QFont::DemiBold : QFont::Normal)) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
-        setFixedHeight(kYukseklik);
+        setFixedHeight(ayar_.yukseklik);
     }
 
     void eylemAyarla(QAction *eylem) { eylem_ = eylem; }
 
     QSize sizeHint() const override {
         const qreal metin = QFontMetricsF(yazi_).horizontalAdvance(ayar_.etiket);
-        return {int(std::ceil(2 * kYatayDolgu + kSimgeYuvasi + kSimgeAraligi + metin)), kYukseklik};
+        return {int(std::ceil(2 * kYatayDolgu + kSimgeYuvasi + kSimgeAraligi + metin)), ayar_.yukseklik};
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -49,7 +48,9 @@ protected:
         if (menu_ && eylem_ && menu_->activeAction() == eylem_)
             p.fillRect(rect(), QColor::fromRgba(Tema::saydam(Tema::metin, 0x14)));
         const QColor yazi = ayar_.renk.isValid() ? ayar_.renk : QColor::fromRgba(Tema::metin);
-        const QColor simge = ayar_.renk.isValid() ? ayar_.renk : QColor(Tema::Palet::gri500);
+        const QColor simge = ayar_.simgeRengi.isValid() ? ayar_.simgeRengi
+                             : ayar_.renk.isValid()     ? ayar_.renk
+                                                        : QColor(Tema::Palet::gri500);
         if (!ayar_.simge.bos())
             ikonCiz(p, QRectF(kYatayDolgu, (height() - kSimgeYuvasi) / 2.0, kSimgeYuvasi, kSimgeYuvasi),
                     ayar_.simge, kSimgeBoyu, simge);

@@ -591,14 +591,30 @@ KpiHap::KpiHap(KafeKpi kpi, QWidget *ust) : QWidget(ust), kpi_(std::move(kpi)) {
     auto *d = new QHBoxLayout(this);
     d->setContentsMargins(12, 0, 12, 0);
     d->setSpacing(7);
-    const QRgb etiketRengi = kpi_.ton ? KfPalet::saydamlik(kpi_.ton->on, 217) : KfPalet::soluk;
-    auto *etiket = new KfYazi(kpi_.etiket, kpiEtiketYazisi(), kfRenk(etiketRengi), this);
-    d->addWidget(etiket);
-    auto *deger =
-        new KfYazi(kpi_.deger, kpiDegerYazisi(), kfRenk(kpi_.ton ? kpi_.ton->on : KfPalet::murekkep), this);
-    deger->setObjectName(kpi_.anahtar);
-    d->addWidget(deger);
+    etiket_ = new KfYazi(kpi_.etiket, kpiEtiketYazisi(), QColor(), this);
+    d->addWidget(etiket_);
+    deger_ = new KfYazi(kpi_.deger, kpiDegerYazisi(), QColor(), this);
+    deger_->setObjectName(kpi_.anahtar);
+    d->addWidget(deger_);
+    renkleriUygula();
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void KpiHap::renkleriUygula() {
+    etiket_->renkAyarla(kfRenk(kpi_.ton ? KfPalet::saydamlik(kpi_.ton->on, 217) : KfPalet::soluk));
+    deger_->renkAyarla(kfRenk(kpi_.ton ? kpi_.ton->on : KfPalet::murekkep));
+}
+
+void KpiHap::kpiAyarla(KafeKpi kpi) {
+    if (kpi == kpi_)
+        return;
+    kpi_ = std::move(kpi);
+    setToolTip(kpi_.ipucu);
+    etiket_->metinAyarla(kpi_.etiket);
+    deger_->metinAyarla(kpi_.deger);
+    deger_->setObjectName(kpi_.anahtar);
+    renkleriUygula();
+    update();
 }
 
 void KpiHap::paintEvent(QPaintEvent *) {

@@ -191,12 +191,18 @@ class KpiHap : public QWidget {
 public:
     explicit KpiHap(KafeKpi kpi, QWidget *ust = nullptr);
     const KafeKpi &kpi() const { return kpi_; }
+    // New texts, tone and tooltip in place (a clock that moves every second).
+    void kpiAyarla(KafeKpi kpi);
 
 protected:
     void paintEvent(QPaintEvent *olay) override;
 
 private:
+    void renkleriUygula();
+
     KafeKpi kpi_;
+    KfYazi *etiket_;
+    KfYazi *deger_;
 };
 
 // The normal header's KPI chips, 8 apart, scrolling sideways and anchored at the right end.

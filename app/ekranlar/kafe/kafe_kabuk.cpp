@@ -134,6 +134,9 @@ void KafeKabuk::basligiKur() {
         eskiWidget->hide();
     }
     baslik_ = yeni;
+    kpiHaplari_.clear();
+    for (kafe::KpiHap *hap : yeni->findChildren<kafe::KpiHap *>())
+        kpiHaplari_ << hap;
 }
 
 void KafeKabuk::altBaslikAyarla(const QString &altBaslik) {
@@ -144,7 +147,27 @@ void KafeKabuk::altBaslikAyarla(const QString &altBaslik) {
 void KafeKabuk::kpilerAyarla(QList<KafeKpi> kpiler) {
     if (kpiler == ayar_.kpiler)
         return;
+    // The thin strip makes each chip once; the normal header's strip too.
+    bool yerinde = kpiler.size() == ayar_.kpiler.size() && kpiHaplari_.size() == kpiler.size();
+    for (qsizetype i = 0; yerinde && i < kpiler.size(); ++i)
+        yerinde = kpiler.at(i).etiket == ayar_.kpiler.at(i).etiket && kpiHaplari_.at(i);
     ayar_.kpiler = std::move(kpiler);
+    if (!yerinde) {
+        basligiKur();
+        return;
+    }
+    for (qsizetype i = 0; i < ayar_.kpiler.size(); ++i) {
+        kpiHaplari_.at(i)->kpiAyarla(ayar_.kpiler.at(i));
+        // The chip's width may follow its figure: the strip lays out again.
+        for (QWidget *w = kpiHaplari_.at(i); w && w != this; w = w->parentWidget())
+            w->updateGeometry();
+    }
+}
+
+void KafeKabuk::sekmeleriGizleAyarla(bool gizle) {
+    if (gizle == ayar_.sekmeleriGizle)
+        return;
+    ayar_.sekmeleriGizle = gizle;
     basligiKur();
 }
 

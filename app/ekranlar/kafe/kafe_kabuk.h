@@ -50,8 +50,12 @@ public:
     QWidget *govde() const { return ayar_.govde; }
 
     void altBaslikAyarla(const QString &altBaslik);
+    // The same labels in the same order change in place (a clock's figure every second); any
+    // other list builds the header again.
     void kpilerAyarla(QList<KafeKpi> kpiler);
     void eylemlerAyarla(QList<KafeEylemUretici> eylemler);
+    // The thin strip with or without its tabs (the kitchen display in full screen leaves them out).
+    void sekmeleriGizleAyarla(bool gizle);
     // A different tab or waiter flag remembers the mode again, as at the start.
     void sekmeAyarla(KafeSekme sekme, bool garson);
 
@@ -76,6 +80,7 @@ private:
     Ayar ayar_;
     QVBoxLayout *dizi_;
     QPointer<QWidget> baslik_;
+    QList<QPointer<kafe::KpiHap>> kpiHaplari_;
     bool ilkGosterim_ = true;
 };
 

@@ -1,6 +1,7 @@
 #include "app/ekranlar/kafe/kafe_rotalari.h"
 
 #include "app/ekranlar/hazirlanan_ekran.h"
+#include "app/ekranlar/kafe/kafe_kds_ekrani.h"
 
 #include <QWidget>
 
@@ -34,10 +35,13 @@ EkranKurucu kafeEkraniUret(const RotaParcalari &rota) {
     for (const KafeRotasi &r : kRotalar) {
         if (rota.yol != QLatin1String(r.yol))
             continue;
+        if (QLatin1String(r.ekran) == QLatin1String("KafeKdsEkrani"))
+            return {[](Kapsayici &k, QWidget *ust) -> QWidget * { return new KafeKdsEkrani(k, ust); }};
         EkranArgumanlari argumanlar;
         if (QLatin1String(r.ekran) == QLatin1String("KafePosEkrani"))
             argumanlar << arguman(QStringLiteral("garson"), rota.yol.endsWith(QLatin1String("/garson")));
-        // Every screen still waits for its issue: the placeholder of the screen that will be here.
+        // The other screens still wait for their issues: the placeholder of the screen that will be
+        // here.
         EkranKurucu yerTutucu = hazirlanan(rota, QString::fromLatin1(r.ekran), QStringLiteral("Zelpa Kafe"),
                                            std::move(argumanlar));
         if (!r.anahtar)

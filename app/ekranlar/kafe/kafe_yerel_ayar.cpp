@@ -1,73 +1,23 @@
 #include "app/ekranlar/kafe/kafe_yerel_ayar.h"
 
 #include "app/core/uygulama_veri_klasoru.h"
+#include "app/ekranlar/kafe/kafe_dosya.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
-#include <QDebug>
 #include <QDir>
-#include <QFuture>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
-
-#include <qcoro/qcorofuture.h>
-
-#include <stdexcept>
+#include <QPointer>
 
 namespace tarvix {
-
-namespace {
-
-void log(const QString &metin) {
-    qDebug().noquote() << QStringLiteral("[kafe-ayar] ") + metin;
-}
-
-// One writer for every store object: a write starts once the one before it has ended, whatever
-// its outcome.
-Q_GLOBAL_STATIC(QThreadPool, yazmaKuyrugu)
-
-QThreadPool &kuyruk() {
-    QThreadPool *havuz = yazmaKuyrugu();
-    havuz->setMaxThreadCount(1);
-    return *havuz;
-}
-
-// Runs on the queue. The reason it failed, else empty.
-QString dosyayaYaz(const QString &yol, const QByteArray &icerik) {
-    QString hata;
-    if (!ozelDosyayiDegistir(yol, icerik, &hata))
-        return hata.isEmpty() ? QStringLiteral("yazılamadı") : hata;
-    return {};
-}
-
-} // namespace
 
 KafeDosyaDepo::KafeDosyaDepo(QString klasor)
     : dosyaYolu_(QDir(klasor).filePath(QString::fromLatin1(KafeYerelAyar::kDosyaAdi))) {}
 
 std::optional<Json> KafeDosyaDepo::oku() {
-    const DosyaIcerigi icerik = dosyaIcerigiOku(dosyaYolu_);
-    if (!icerik.var)
-        return std::nullopt;
-    if (!icerik.hata.isEmpty()) {
-        log(QStringLiteral("okunamadı: ") + icerik.hata);
-        return std::nullopt;
-    }
-    const Json j = jsonOku(std::string_view(icerik.icerik.constData(), size_t(icerik.icerik.size())));
-    if (j.is_discarded() || !j.is_object()) {
-        log(QStringLiteral("okunamadı: dosya bir JSON nesnesi değil"));
-        return std::nullopt;
-    }
-    return j;
+    return kafeDosyasiniOku(dosyaYolu_, QStringLiteral("[kafe-ayar] "));
 }
 
 QCoro::Task<> KafeDosyaDepo::yaz(Json nesne) {
-    const QByteArray icerik = QByteArray::fromStdString(nesne.dump(2));
-    QFuture<QString> is = QtConcurrent::run(&kuyruk(), dosyayaYaz, dosyaYolu_, icerik);
-    const QString hata = co_await is;
-    if (!hata.isEmpty()) {
-        log(QStringLiteral("yazılamadı: ") + hata);
-        throw std::runtime_error(hata.toStdString());
-    }
+    co_await kafeDosyasiniYaz(dosyaYolu_, std::move(nesne), QStringLiteral("[kafe-ayar] "));
 }
 
 std::unique_ptr<KafeYerelDepo> KafeYerelDepo::olustur(Kapsayici &) {
@@ -157,13 +107,27 @@ QCoro::Task<> KafeYerelAyarNotifier::favoriDegistir(qint64 firma, qint64 urun) {
 }
 
 QCoro::Task<> KafeYerelAyarNotifier::yaz(KafeYerelAyar yeni) {
-    if (yeni == ayar_)
+    // An equal record writes nothing, unless the last write failed: the file still holds what was
+    // there before, and a save tried again must reach it.
+    const bool farkli = !(yeni == ayar_);
+    if (!farkli && !yazilamadi_)
         co_return;
     ayar_ = yeni;
-    Q_EMIT degisti(ayar_);
+    if (farkli)
+        Q_EMIT degisti(ayar_);
     KafeYerelDepo &depo = depo_;
     Json nesne = yeni.toJson();
-    co_await depo.yaz(std::move(nesne));
+    QPointer<KafeYerelAyarNotifier> ben(this);
+    std::exception_ptr hata;
+    try {
+        co_await depo.yaz(std::move(nesne));
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (ben)
+        ben->yazilamadi_ = bool(hata);
+    if (hata)
+        std::rethrow_exception(hata);
 }
 
 KafeYerelAyarNotifier &kafeYerelAyarProvider(Kapsayici &kapsayici) {

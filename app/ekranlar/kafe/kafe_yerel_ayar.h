@@ -52,8 +52,9 @@ KafeYerelDepo &kafeYerelDepoProvider(Kapsayici &kapsayici);
 
 // The record of this computer, read once from the store when first asked for, for the whole
 // process: companies are keys inside it. Every change replaces the record at once (watchers see
-// it before the disk does) and writes it whole; a change that leaves it equal writes nothing. A
-// failed write keeps the change in memory, is logged and reaches the caller.
+// it before the disk does) and writes it whole; a change that leaves it equal writes nothing,
+// unless the last write failed. A failed write keeps the change in memory, is logged and reaches
+// the caller.
 class KafeYerelAyarNotifier : public QObject {
     Q_OBJECT
 public:
@@ -85,6 +86,7 @@ private:
 
     KafeYerelDepo &depo_;
     KafeYerelAyar ayar_;
+    bool yazilamadi_ = false; // the last write failed
 };
 
 KafeYerelAyarNotifier &kafeYerelAyarProvider(Kapsayici &kapsayici);

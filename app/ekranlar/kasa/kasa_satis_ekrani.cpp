@@ -23,7 +23,7 @@
 #include "app/ekranlar/kasa/ks_diyaloglar.h"
 #include "app/ekranlar/kasa/ks_durum_karti.h"
 #include "app/ekranlar/kasa/ks_palet.h"
-#include "app/ekranlar/kasa/ks_tam_ekran.h"
+#include "app/kit/tam_ekran.h"
 #include "app/ekranlar/kasa/odeme/kasa_odeme_baglami.h"
 #include "app/ekranlar/kasa/tahsilat/ks_bekleyenler.h"
 #include "app/kit/dpx_baglanti.h"

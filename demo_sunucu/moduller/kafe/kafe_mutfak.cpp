@@ -9,6 +9,15 @@
 // assigning the manage right (403 otherwise). A device the company has no station for gets 409
 // "cihaz_tanimsiz", a ticket another device holds 409 "baska_cihazda".
 //
+// The kitchen display's writes: POST "/kafe/mutfak/fis/:id/durum" moves the ticket's lines
+// forward to the status (a cancellation ticket is only acknowledged, "teslim"), POST
+// "/kafe/mutfak/kalem/:id/durum" sets one line's status (undo included), both on the bill the
+// point of sale reads and on the ticket, and POST "/kafe/mutfak/fis/:id/tekrar" queues a ticket
+// for its station's printer computer again (409 "cihaz_tanimsiz" when the station has none). The
+// list leaves out printed tickets that are finished: at once when they were finished otherwise
+// than by these writes, two minutes after these writes finished them (so the display can hold
+// and undo them). Reading the list and every kitchen write need the kitchen right.
+//
 // With --kafe-mutfak-demo SN the first device that asks becomes the kitchen's printer computer,
 // and every SN seconds a table orders a few products that go to the kitchen. POST
 // "/_demo/kafe/yazici" {"istasyon": "mutfak", "cihaz_uid": …, "cihaz_adi": …} assigns a station
@@ -232,6 +241,176 @@ DemoYanit fisBasildi(Kafe &k, const DemoIstek &istek) {
     return zarfBasari(Json{{"durum", "basildi"}, {"tekrar", zaten}});
 }
 
+// The rank of a line status the kitchen may set; -1 for anything else ("iptal" is the cashier's).
+int durumSirasi(const QString &durum) {
+    static const QStringList sira{QStringLiteral("yeni"), QStringLiteral("hazirlaniyor"), QStringLiteral("hazir"),
+                                  QStringLiteral("teslim")};
+    return int(sira.indexOf(durum));
+}
+
+bool kalemBitti(const Json &k) {
+    const std::string d = k.value("durum", std::string("yeni"));
+    return k.value("iptal", false) || d == "hazir" || d == "teslim" || d == "iptal";
+}
+
+// Finished: an acknowledged cancellation, or an order whose lines are all done or cancelled.
+bool fisBitti(Kafe &k, const Json &f) {
+    if (f.value("tur", std::string()) == "iptal")
+        return f.value("durum", std::string()) == "teslim";
+    const Json j = fisJson(k, f);
+    for (const Json &kalem : j.value("kalemler", Json::array()))
+        if (!kalemBitti(kalem))
+            return false;
+    return true;
+}
+
+// The line's status on the open bill and on every kitchen ticket of the company that carries it;
+// whether the line was found.
+bool kalemDurumuYaz(Kafe &k, qint64 firma, qint64 kalemId, const QString &durum) {
+    bool bulundu = false;
+    Json *a = nullptr;
+    if (Json *kalem = k.kalem(kalemId, &a)) {
+        (*kalem)["durum"] = durum.toStdString();
+        bulundu = true;
+    }
+    for (Json &f : k.mutfakFisleri) {
+        if (tam(f.value("firma", Json())) != firma || f.value("tur", std::string()) == "iptal")
+            continue;
+        for (Json &kalem : f["kalemler"])
+            if (tam(kalem.value("id", Json())) == kalemId) {
+                kalem["durum"] = durum.toStdString();
+                bulundu = true;
+            }
+    }
+    if (bulundu)
+        ++k.mutfakRev;
+    return bulundu;
+}
+
+// The line as the kitchen sees it now: on the open bill, else on its ticket; null when unknown.
+const Json *kalemBul(Kafe &k, qint64 firma, qint64 kalemId) {
+    Json *a = nullptr;
+    if (const Json *kalem = k.kalem(kalemId, &a))
+        return kalem;
+    for (const Json &f : k.mutfakFisleri)
+        if (tam(f.value("firma", Json())) == firma && f.value("tur", std::string()) != "iptal")
+            for (const Json &kalem : f.value("kalemler", Json::array()))
+                if (tam(kalem.value("id", Json())) == kalemId)
+                    return &kalem;
+    return nullptr;
+}
+
+// When the kitchen's own write finished a ticket, or empty while it is not (an undo reopens it).
+// Only the tickets a write touched: one finished otherwise (its lines cancelled at the till, or
+// before the server started) has no time and leaves the list once printed.
+void bitisYaz(Kafe &k, Json &f) {
+    const bool bitti = fisBitti(k, f);
+    const bool yazili = !f.value("bitis", std::string()).empty();
+    if (bitti && !yazili)
+        f["bitis"] = zamanMetni(QDateTime::currentDateTime()).toStdString();
+    else if (!bitti && yazili)
+        f["bitis"] = "";
+}
+
+// The same for every order ticket of the company that carries the line.
+void kalemFisleriBitisYaz(Kafe &k, qint64 firma, qint64 kalemId) {
+    for (Json &f : k.mutfakFisleri) {
+        if (tam(f.value("firma", Json())) != firma || f.value("tur", std::string()) == "iptal")
+            continue;
+        const Json j = fisJson(k, f);
+        for (const Json &kalem : j.value("kalemler", Json::array()))
+            if (tam(kalem.value("id", Json())) == kalemId) {
+                bitisYaz(k, f);
+                break;
+            }
+    }
+}
+
+// A finished, printed ticket stays on the list for two minutes, so the display can hold it and
+// undo it; then it is gone.
+bool listedenCikti(Kafe &k, const Json &f, const QDateTime &simdi) {
+    if (f.value("basim_durumu", std::string()) != "basildi" || f.value("yeniden_basim", false) || !fisBitti(k, f))
+        return false;
+    const QDateTime bitis =
+        QDateTime::fromString(metin(f.value("bitis", Json())), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return !bitis.isValid() || bitis.secsTo(simdi) >= 120;
+}
+
+DemoYanit fisYok() {
+    return zarfHata(404, QStringLiteral("Mutfak fişi bulunamadı."), Json{{"code", "FIS_YOK"}});
+}
+
+DemoYanit durumGecersiz() {
+    return zarfHata(422, QStringLiteral("Geçersiz mutfak durumu."), Json{{"code", "DURUM_GECERSIZ"}});
+}
+
+DemoYanit fisDurumu(Kafe &k, const DemoIstek &istek) {
+    const qint64 firma = firmaId(istek);
+    Json *f = fisBul(k, parametre(istek), firma);
+    if (!f)
+        return fisYok();
+    const QString durum = metin(istek.alan("durum"));
+    const int sira = durumSirasi(durum);
+    if (sira < 0)
+        return durumGecersiz();
+    if (f->value("tur", std::string()) == "iptal") {
+        if (durum != u"teslim")
+            return zarfHata(422, QStringLiteral("İptal fişi yalnızca onaylanabilir."),
+                            Json{{"code", "DURUM_GECERSIZ"}});
+        if (f->value("durum", std::string()) != "teslim") {
+            (*f)["durum"] = "teslim";
+            ++k.mutfakRev;
+            bitisYaz(k, *f);
+        }
+        return zarfBasari(Json{{"id", (*f)["id"]}, {"durum", "teslim"}});
+    }
+    // Lines move forward only: a line ready already stays ready when the ticket is started.
+    const Json j = fisJson(k, *f);
+    for (const Json &kalem : j.value("kalemler", Json::array())) {
+        if (kalem.value("iptal", false))
+            continue;
+        const int simdiki = durumSirasi(metin(kalem.value("durum", Json("yeni"))));
+        if (simdiki >= 0 && (simdiki < sira || sira == 0) && simdiki != sira)
+            kalemDurumuYaz(k, firma, tam(kalem.value("id", Json())), durum);
+    }
+    bitisYaz(k, *f);
+    return zarfBasari(Json{{"id", (*f)["id"]}, {"durum", durum.toStdString()}});
+}
+
+DemoYanit kalemDurumu(Kafe &k, const DemoIstek &istek) {
+    const qint64 firma = firmaId(istek);
+    const qint64 id = parametre(istek);
+    const QString durum = metin(istek.alan("durum"));
+    if (durumSirasi(durum) < 0)
+        return durumGecersiz();
+    const Json *kalem = kalemBul(k, firma, id);
+    if (!kalem)
+        return kalemYok();
+    if (kalem->value("iptal", false))
+        return zarfHata(409, QStringLiteral("Kalem iptal edildi."), Json{{"code", "KALEM_IPTAL"}});
+    if (metin(kalem->value("durum", Json("yeni"))) != durum) {
+        kalemDurumuYaz(k, firma, id, durum);
+        kalemFisleriBitisYaz(k, firma, id);
+    }
+    return zarfBasari(Json{{"id", id}, {"durum", durum.toStdString()}});
+}
+
+DemoYanit fisTekrar(Kafe &k, const DemoIstek &istek) {
+    const qint64 firma = firmaId(istek);
+    Json *f = fisBul(k, parametre(istek), firma);
+    if (!f)
+        return fisYok();
+    if (!k.yazicilar.count({firma, yaziciIstasyonu(*f)}))
+        return zarfHata(409, QStringLiteral("Bu istasyon için yazıcı bilgisayarı tanımlı değil."),
+                        Json{{"code", "cihaz_tanimsiz"}, {"data", Json{{"sebep", "cihaz_tanimsiz"}}}});
+    if (!f->value("yeniden_basim", false)) {
+        (*f)["yeniden_basim"] = true;
+        ++k.mutfakRev;
+    }
+    basimDurumuYaz(k, *f, "bekliyor");
+    return zarfBasari(Json{{"id", (*f)["id"]}, {"yeniden_basim", true}});
+}
+
 } // namespace
 
 void Kafe::mutfakFisiKaydet(const Json &a, qint64 fisId, const QString &istasyon, const Json &iptalKalemleri,
@@ -267,6 +446,7 @@ void Kafe::mutfakFisiKaydet(const Json &a, qint64 fisId, const QString &istasyon
                                  {"kalemler", kalemler},
                                  {"basim_durumu", "bekliyor"},
                                  {"yeniden_basim", false},
+                                 {"bitis", ""},
                                  {"firma", firma}});
     ++mutfakRev;
 }
@@ -362,7 +542,9 @@ void Kafe::demoSiparisi() {
 void mutfakYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
     k->otomatikAta = sunucu.ayarlar().kafeMutfakDemoSn > 0;
 
-    sunucu.yol("GET", "/kafe/mutfak", okuma(k, [](Kafe &k, const DemoIstek &istek) {
+    sunucu.yol("GET", "/kafe/mutfak", okuma(
+                                          k,
+                                          [](Kafe &k, const DemoIstek &istek) {
                    const QString rev = QString::number(k.mutfakRev);
                    if (istek.sorguDegeri(QStringLiteral("since_rev")) == rev)
                        return zarfBasari(Json{{"degismedi", true}, {"rev", rev.toStdString()}});
@@ -380,13 +562,22 @@ void mutfakYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
                        const bool bar = yaziciIstasyonu(f) == u"bar";
                        if ((ekran == u"bar" && !bar) || (ekran == u"kitchen" && bar))
                            continue;
+                       if (listedenCikti(k, f, QDateTime::currentDateTime()))
+                           continue;
                        fisler.push_back(fisJson(k, f));
                    }
                    return zarfBasari(
                        Json{{"fisler", fisler},
                             {"rev", rev.toStdString()},
                             {"sunucu_zamani", zamanMetni(QDateTime::currentDateTime()).toStdString()}});
-               }));
+                                          },
+                                          Hak::mutfak));
+    sunucu.yol("POST", "/kafe/mutfak/fis/:id/durum",
+               yazma(k, QStringLiteral("fis-durum"), sabit(Hak::mutfak), fisDurumu));
+    sunucu.yol("POST", "/kafe/mutfak/kalem/:id/durum",
+               yazma(k, QStringLiteral("kalem-durum"), sabit(Hak::mutfak), kalemDurumu));
+    sunucu.yol("POST", "/kafe/mutfak/fis/:id/tekrar",
+               yazma(k, QStringLiteral("fis-tekrar"), sabit(Hak::mutfak), fisTekrar));
     sunucu.yol("POST", "/kafe/mutfak/fis/al", yazma(k, QStringLiteral("fis-al"), sabit(Hak::mutfak), fisAl));
     sunucu.yol("POST", "/kafe/mutfak/fis/:id/basildi",
                yazma(k, QStringLiteral("fis-basildi"), sabit(Hak::mutfak), fisBasildi));

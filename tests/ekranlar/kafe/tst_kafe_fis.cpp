@@ -1,12 +1,18 @@
 // Kitchen tickets on paper: the layout's lines, the ESC/POS bytes against golden files, text that
 // tries to carry printer commands, and the printer output in both modes against the recording
-// printer system (any resolution) and a private print scheduler's queues.
+// printer system (any resolution) and a private print scheduler's queues; and the cafe's receipt
+// printing with its messages.
 #include "app/ekranlar/kafe/kafe_fis.h"
+#include "app/ekranlar/kafe/kafe_fis_bas.h"
 #include "app/ekranlar/kafe/kafe_mutfak_yazici.h"
+#include "app/ekranlar/kafe/kafe_yerel_ayar.h"
+#include "app/kit/toast_yuvasi.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/yazdirma/fis/escpos.h"
 #include "app/yazdirma/yazici_hatasi.h"
 #include "platform/kayitli_yazici_sistemi.h"
 #include "tests/destek/bekle.h"
+#include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/ozel_yazici_sunucusu.h"
 #include "tests/destek/yakalanan_hata.h"
 
@@ -96,11 +102,58 @@ QByteArray okunur(const QByteArray &b) {
     return s;
 }
 
+// The recording printer system whose raw jobs fail: a driver page prints, its cut job does not.
+class KesmeyenYaziciSistemi final : public YaziciSistemi {
+public:
+    explicit KesmeyenYaziciSistemi(std::shared_ptr<KayitliYaziciSistemi> ic) : ic_(std::move(ic)) {}
+    std::optional<QList<YaziciKaydi>> yazicilar() override { return ic_->yazicilar(); }
+    QString varsayilan() override { return ic_->varsayilan(); }
+    YaziciBulma durum(const QString &ad, YaziciDurumBilgisi *bilgi) override { return ic_->durum(ad, bilgi); }
+    std::optional<int> dpi(const QString &ad) override { return ic_->dpi(ad); }
+    IsSonucu hamIs(const QString &, const QString &, const QByteArray &) override { return IsSonucu::Baslatilamadi; }
+    IsSonucu sayfaIsi(const QString &ad, const QString &belgeAdi, QSizeF olcuMm, int dpi,
+                      const QList<BaskiSayfasi> &sayfalar) override {
+        return ic_->sayfaIsi(ad, belgeAdi, olcuMm, dpi, sayfalar);
+    }
+    int dosyaIsi(const QString &ad, const QString &belgeAdi, const QString &yol, const QByteArray &bicim) override {
+        return ic_->dosyaIsi(ad, belgeAdi, yol, bicim);
+    }
+
+private:
+    std::shared_ptr<KayitliYaziciSistemi> ic_;
+};
+
+KasaFis onHesap() {
+    KasaFis f;
+    f.baslik = QStringLiteral("Zelpa Kafe");
+    f.fisNo = QStringLiteral("A-501");
+    f.kalemler = {KasaFisKalemi{.ad = QStringLiteral("Latte"), .miktar = 2, .birim = QStringLiteral("adet"),
+                                .birimFiyat = 85, .tutar = 170}};
+    f.toplam = 170;
+    return f;
+}
+
+// The toasts shown after the one with that identity.
+QStringList toastlar(quint64 sonra) {
+    QStringList l;
+    for (const ToastYuvasi::Toast &t : ToastYuvasi::ornek().liste())
+        if (t.anahtar > sonra)
+            l << (t.hata ? QStringLiteral("!") : QString()) + t.mesaj + QLatin1Char('|') + t.alt;
+    return l;
+}
+
+quint64 sonToast() {
+    const QList<ToastYuvasi::Toast> &l = ToastYuvasi::ornek().liste();
+    return l.isEmpty() ? 0 : l.last().anahtar;
+}
+
 using Fis = std::function<KafeMutfakFisi()>;
+using FisHazirligi = std::function<void(KayitliYaziciSistemi &)>;
 
 } // namespace
 
 Q_DECLARE_METATYPE(Fis)
+Q_DECLARE_METATYPE(FisHazirligi)
 
 class TstKafeFis : public QObject {
     Q_OBJECT
@@ -332,6 +385,86 @@ private Q_SLOTS:
         QVERIFY(h);
         QCOMPARE(h->mesaj(), *sorun);
         QVERIFY(sistem_->hamIsler().isEmpty());
+    }
+
+    // The cafe's receipts print on this computer's receipt printer of the cafe settings, or with
+    // the settings given; the toast says how it went, the printer's remark or problem under it.
+    void fisBas_data() {
+        QTest::addColumn<QString>("ayarDosyasi");
+        QTest::addColumn<FisHazirligi>("hazirlik");
+        QTest::addColumn<bool>("verilenAyar"); // the receipt printer "Bar" in ESC/POS, given
+        QTest::addColumn<bool>("basildi");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<QString>("yazici"); // the raw job's printer; empty: none
+        const FisHazirligi hazir = [](KayitliYaziciSistemi &) {};
+        QTest::newRow("kafenin fiş yazıcısı") << R"({"fis_yazici":"Kasa","fis_kip":"escpos"})" << hazir << false << true
+                                             << "Ön hesap yazdırıldı.|"
+                                             << "Kasa";
+        QTest::newRow("verilen ayar") << R"({"fis_yazici":"Kasa","fis_kip":"escpos"})" << hazir << true << true
+                                      << "Ön hesap yazdırıldı.|"
+                                      << "Bar";
+        QTest::newRow("kesme gönderilemedi")
+            << R"({"fis_yazici":"Kasa","fis_kip":"surucu","fis_kes":true})" << FisHazirligi([](KayitliYaziciSistemi &s) {
+                   yaziciSisteminiAyarla(std::make_shared<KesmeyenYaziciSistemi>(
+                       std::shared_ptr<KayitliYaziciSistemi>(&s, [](KayitliYaziciSistemi *) {})));
+               })
+            << false << true
+            << "Ön hesap yazdırıldı.|Fiş basıldı; kesme komutu gönderilemedi (ayarlardan kesmeyi kapatın)."
+            << "";
+        QTest::newRow("duraklatılmış") << R"({"fis_yazici":"Kasa","fis_kip":"escpos"})"
+                                       << FisHazirligi([](KayitliYaziciSistemi &s) {
+                                              s.durumAyarla(QStringLiteral("Kasa"),
+                                                            YaziciDurumBilgisi{.durum = YaziciDurumBilgisi::Durum::Durdu,
+                                                                               .isKabulEdiyor = true,
+                                                                               .nedenler = {}});
+                                          })
+                                       << false << false << "!Fiş yazdırılamadı|Yazıcı duraklatılmış (Kasa)."
+                                       << "";
+        QTest::newRow("yazıcı yok") << R"({"fis_yazici":"Yok","fis_kip":"escpos"})" << hazir << false << false
+                                    << "!Fiş yazdırılamadı|" << "";
+    }
+    void fisBas() {
+        QFETCH(QString, ayarDosyasi);
+        QFETCH(FisHazirligi, hazirlik);
+        QFETCH(bool, verilenAyar);
+        QFETCH(bool, basildi);
+        QFETCH(QString, toast);
+        QFETCH(QString, yazici);
+        GeciciVeriKlasoru gecici;
+        QVERIFY(gecici.veriDosyasiYaz(QString::fromLatin1(KafeYerelAyar::kDosyaAdi), ayarDosyasi.toUtf8()).size());
+        Kapsayici kapsayici;
+        sistem_->yaziciEkle(QStringLiteral("Kasa"));
+        sistem_->yaziciEkle(QStringLiteral("Bar"));
+        hazirlik(*sistem_);
+        QWidget ekran;
+        ekran.resize(800, 600);
+        ekran.show();
+        ToastYuvasi::ornek().sureleriAyarla(60000, 60000);
+        const quint64 once = sonToast();
+        std::optional<KasaAyar> ayar;
+        if (verilenAyar)
+            ayar = KasaAyar::json(Json{{"yazici", "Bar"}, {"kip", "escpos"}});
+        QCOMPARE(bekle(kafeFisBas(&ekran, kapsayici, onHesap(), ayar, QStringLiteral("Ön hesap yazdırıldı."))),
+                 basildi);
+        const QStringList yeni = toastlar(once);
+        QCOMPARE(yeni.size(), 1);
+        // The problem as the printer layer words it; the start is what matters.
+        QVERIFY2(yeni.first().startsWith(toast), qPrintable(yeni.first()));
+        QStringList hamYazicilar;
+        for (const KayitliYaziciSistemi::HamKayit &h : sistem_->hamIsler())
+            hamYazicilar << h.yazici + QLatin1Char('/') + h.belgeAdi;
+        QCOMPARE(hamYazicilar, yazici.isEmpty() ? QStringList{} : QStringList{yazici + QStringLiteral("/Kasa fişi")});
+        if (toast.contains(u"kesme"))
+            QCOMPARE(sistem_->sayfaIsleri().size(), 1);
+
+        // A screen gone before the printer answered hears nothing; the receipt prints all the same.
+        auto *gidecek = new QWidget;
+        gidecek->show();
+        const quint64 ilk = sonToast();
+        QCoro::Task<bool> gorev = kafeFisBas(gidecek, kapsayici, onHesap(), ayar);
+        delete gidecek;
+        QCOMPARE(bekle(std::move(gorev)), basildi);
+        QCOMPARE(toastlar(ilk), QStringList{});
     }
 
     // On a real print queue: the raw bytes arrive unchanged, and a driver page is the paper wide.

@@ -382,6 +382,17 @@ private Q_SLOTS:
             return sonucsuz(i.yaziciAta(true, QString(), QStringLiteral("GARSON-PC:1"), KafeIstasyon::mutfak,
                                         ksIslemIdUret()));
         }) << false;
+        // The kitchen display reads and writes only with the kitchen right.
+        QTest::newRow("mutfak listesi") << Islem([](KafeIstemci &i) { return sonucsuz(i.mutfak(QString())); })
+                                        << false;
+        QTest::newRow("mutfak fişi durumu") << Islem([](KafeIstemci &i) {
+            return i.fisDurum(301, KafeKalemDurumu::hazir, ksIslemIdUret());
+        }) << false;
+        QTest::newRow("mutfak kalemi durumu") << Islem([](KafeIstemci &i) {
+            return i.kalemDurum(9002, KafeKalemDurumu::hazir, ksIslemIdUret());
+        }) << false;
+        QTest::newRow("mutfak fişi tekrar")
+            << Islem([](KafeIstemci &i) { return i.fisTekrar(301, ksIslemIdUret()); }) << false;
     }
     void garsonunReddedilenleri() {
         QFETCH(Islem, islem);
@@ -504,6 +515,63 @@ private Q_SLOTS:
         QVERIFY(aIcin.buCihazIstasyonlari.isEmpty());
         QVERIFY(!aIcin.istasyon(KafeIstasyon::bar)->buCihaz);
         QVERIFY(!aIcin.istasyon(KafeIstasyon::bar)->sonGorulme.isEmpty());
+    }
+
+    // The kitchen display's writes on the stand-in: a ticket's and a line's status reach the bill
+    // the point of sale reads and move the list's revision; a reprint needs the station's printer
+    // computer; a finished, printed ticket stays listed for a while, so the display can undo it.
+    void demoMutfakEkrani() {
+        DemoKafe d;
+        QVERIFY(d.kur(1));
+        const KafeAdisyonVeFisler g = bekle(d.istemci->mutfagaGonder(501, ksIslemIdUret()));
+        QCOMPARE(g.fisIdleri.size(), 1);
+        const qint64 fisId = g.fisIdleri.first();
+        const auto kalemDurumu = [&](qint64 kalemId) {
+            for (const KafeKalem &k : bekle(d.istemci->adisyon(501)).kalemler)
+                if (k.id == kalemId)
+                    return k.durum;
+            return KafeKalemDurumu::iptal;
+        };
+        const auto fis = [&](const KafeMutfakListesi &l) {
+            for (const KafeMutfakFisi &f : l.fisler)
+                if (f.id == fisId)
+                    return f;
+            return KafeMutfakFisi{};
+        };
+        const KafeMutfakListesi once = bekle(d.istemci->mutfak(QString(), KafeEkran::bar));
+        QCOMPARE(fis(once).kalemler.size(), 1);
+        const qint64 kalemId = fis(once).kalemler.first().id;
+        QCOMPARE(fis(once).kalemler.first().durum, KafeKalemDurumu::yeni);
+
+        bekle(d.istemci->fisDurum(fisId, KafeKalemDurumu::hazirlaniyor, ksIslemIdUret()));
+        QCOMPARE(kalemDurumu(kalemId), KafeKalemDurumu::hazirlaniyor);
+        const KafeMutfakListesi sonra = bekle(d.istemci->mutfak(once.rev, KafeEkran::bar));
+        QVERIFY(!sonra.degismedi);
+        QCOMPARE(fis(sonra).kalemler.first().durum, KafeKalemDurumu::hazirlaniyor);
+        QVERIFY(bekle(d.istemci->mutfak(sonra.rev, KafeEkran::bar)).degismedi);
+        // The kitchen's list holds no bar ticket.
+        QCOMPARE(fis(bekle(d.istemci->mutfak(QString(), KafeEkran::mutfak))).id, 0);
+
+        auto h = istisna<KafeHata>(bekle(hatasi(d.istemci->fisTekrar(fisId, ksIslemIdUret()))));
+        QVERIFY(h && h->kod() == 409 && h->kodMu(QStringLiteral("cihaz_tanimsiz")));
+        const QString cihaz = QStringLiteral("BAR-PC:eeee");
+        bekle(d.istemci->yaziciAta(true, QString(), cihaz, KafeIstasyon::bar, ksIslemIdUret()));
+        QCOMPARE(bekle(d.istemci->fisAl(cihaz))->id, fisId);
+        bekle(d.istemci->fisBasildi(fisId, cihaz));
+        bekle(d.istemci->kalemDurum(kalemId, KafeKalemDurumu::hazir, ksIslemIdUret()));
+        QCOMPARE(kalemDurumu(kalemId), KafeKalemDurumu::hazir);
+        const KafeMutfakFisi bitti = fis(bekle(d.istemci->mutfak(QString(), KafeEkran::bar)));
+        QCOMPARE(bitti.basimDurumu, QStringLiteral("basildi"));
+        QVERIFY(bitti.tamamlandi());
+        // Undone, it is open again.
+        bekle(d.istemci->kalemDurum(kalemId, KafeKalemDurumu::yeni, ksIslemIdUret()));
+        QCOMPARE(kalemDurumu(kalemId), KafeKalemDurumu::yeni);
+
+        bekle(d.istemci->fisTekrar(fisId, ksIslemIdUret()));
+        const KafeMutfakFisi tekrar = fis(bekle(d.istemci->mutfak(QString(), KafeEkran::bar)));
+        QVERIFY(tekrar.yenidenBasim);
+        QCOMPARE(tekrar.basimDurumu, QStringLiteral("bekliyor"));
+        QCOMPARE(bekle(d.istemci->fisAl(cihaz))->id, fisId);
     }
 
     // Cancelling a line the kitchen has makes a cancellation ticket for its station.

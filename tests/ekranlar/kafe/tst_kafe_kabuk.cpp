@@ -6,6 +6,7 @@
 #include "app/ekranlar/kafe/kafe_baslik_dugmesi.h"
 #include "app/ekranlar/kafe/kafe_kabuk.h"
 #include "app/ekranlar/kafe/kafe_kasa_kipi.h"
+#include "app/ekranlar/kafe/kafe_kds_ekrani.h"
 #include "app/ekranlar/kafe/kafe_rotalari.h"
 #include "app/ekranlar/kafe/kafe_yetki.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
@@ -550,8 +551,13 @@ private Q_SLOTS:
         QCOMPARE(bool(kurucu), !ekran.isEmpty());
         if (ekran.isEmpty())
             return;
-        QVERIFY(kurucu.yerTutucu); // no cafe screen is written yet: the resolver says so
         std::unique_ptr<QWidget> w(kurucu.kur(*o_->oturum, nullptr));
+        if (ekran == u"KafeKdsEkrani") {
+            QVERIFY(!kurucu.yerTutucu);
+            QVERIFY(qobject_cast<KafeKdsEkrani *>(w.get()));
+            return;
+        }
+        QVERIFY(kurucu.yerTutucu); // the screens not written yet: the resolver says so
         auto *yer = qobject_cast<HazirlananEkran *>(w.get());
         QVERIFY(yer);
         QCOMPARE(yer->ekranTuru(), ekran);

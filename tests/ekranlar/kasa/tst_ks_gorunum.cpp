@@ -4,7 +4,7 @@
 #include "app/ekranlar/kasa/ks_bekliyor.h"
 #include "app/ekranlar/kasa/ks_palet.h"
 #include "app/ekranlar/kasa/ks_pencere.h"
-#include "app/ekranlar/kasa/ks_tam_ekran.h"
+#include "app/kit/tam_ekran.h"
 #include "app/ekranlar/kasa/ks_urun_gorseli.h"
 #include "app/ekranlar/kasa/ks_ust_dugme.h"
 #include "app/kit/dpx_diyalog.h"

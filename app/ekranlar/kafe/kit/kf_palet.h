@@ -27,6 +27,11 @@ inline constexpr QRgb hataYumusak = 0xFFFEF2F2;  // the round behind an error st
 inline constexpr QRgb zemin = 0xFFF6F3EE;        // the cafe screens' warm background
 inline constexpr QRgb kupa = 0xFFF59E0B;         // the brand mark's mug
 inline constexpr QRgb golge = 0x141F1A17;        // ink at 8 %: cards' and frames' faint shadow
+// The kitchen display's dark ground (ink) and what stands on it.
+inline constexpr QRgb koyuPanel = 0xFF2E2622;  // the summary panel, the empty state's circle
+inline constexpr QRgb koyuCizgi = 0xFF3B2A20;  // lines on the dark panel, a selected summary row
+inline constexpr QRgb koyuSoluk = 0xFFBFAF9F;  // muted text on dark
+inline constexpr QRgb koyuYazi = 0xFFF3EEE8;   // text on dark
 
 // The colour with another opacity (0…255), e.g. white at 20 % behind a selected pill's count.
 constexpr QRgb saydamlik(QRgb renk, int opaklik) {

@@ -1,4 +1,4 @@
-#include "app/ekranlar/kasa/ks_tam_ekran.h"
+#include "app/kit/tam_ekran.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -77,7 +77,7 @@ QCoro::Task<> ksOsTamEkran(bool acik, KsPencereYonetimi *pencere) {
             }
         }
     } catch (...) {
-        // The window may be gone or refuse; the till goes on as it is.
+        // The window may be gone or refuse; the screen goes on as it is.
     }
 }
 

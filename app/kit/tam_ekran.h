@@ -8,8 +8,9 @@ class QWidget;
 
 namespace tarvix {
 
-// The operating-system window as the till sees it. Any call may throw when the window is not
-// there; the callers swallow it.
+// Full screen for the screens that offer it (the till's sale screen, the kitchen display): the
+// operating-system window as they see it. Any call may throw when the window is not there; the
+// callers swallow it.
 class KsPencereYonetimi {
 public:
     virtual ~KsPencereYonetimi() = default;

@@ -1,0 +1,27 @@
+#pragma once
+
+// How the cafe's per-computer files ("kafe_ayar.json", "kafe_kds_ayar.json") are read and written:
+// in the application-data folder only, read whole as one JSON object, and written whole one after
+// another through one queue for every file, each to a fresh 0600 file beside it renamed over the
+// name, so a link put in its place is replaced, never written through.
+
+#include "app/tarvix_shared/core/json.h"
+
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+namespace tarvix {
+
+// The file's object; none for a missing file, and, with the line "<etiket>okunamadı: …" in the
+// log, for one that cannot be read or holds anything but a JSON object.
+std::optional<Json> kafeDosyasiniOku(const QString &yol, const QString &etiket);
+
+// Writes the object with two-space indentation once every write asked for before it has ended,
+// whatever their outcome. A failure is logged ("<etiket>yazılamadı: …") and thrown as
+// std::runtime_error.
+QCoro::Task<> kafeDosyasiniYaz(QString yol, Json nesne, QString etiket);
+
+} // namespace tarvix
