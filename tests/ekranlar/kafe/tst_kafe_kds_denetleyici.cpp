@@ -40,13 +40,13 @@ struct SahteMutfak {
         QString durum = QStringLiteral("yeni");
     };
     struct Fis {
-        qint64 id;
-        QList<Kalem> kalemler;
+        qint64 id{};
+        QList<Kalem> kalemler{};
         QString tur = QStringLiteral("siparis");
         qint64 adisyonId = 0;
         QString masa = QStringLiteral("Bahçe 3");
         QString istasyon = QStringLiteral("mutfak");
-        QDateTime gonderim;
+        QDateTime gonderim{};
         QString basim = QStringLiteral("basildi");
     };
     QList<Fis> fisler;
