@@ -222,6 +222,7 @@ void kaydet(DemoSunucu &sunucu) {
     aktarimKaydet(sunucu, *durum);
     fiyatKaydet(sunucu, *durum);
     kartKaydet(sunucu, *durum);
+    sunucu.stokKoy(depoStoku(durum));
 }
 
 } // namespace tarvix::demo::depo

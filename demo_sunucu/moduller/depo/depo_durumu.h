@@ -8,9 +8,11 @@
 #include <QHash>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace tarvix::demo {
+class DemoStok;
 class DemoSunucu;
 class DemoVeri;
 } // namespace tarvix::demo
@@ -79,5 +81,7 @@ void aktarimKaydet(DemoSunucu &sunucu, DepoDurumu &d);   // depo_aktarim.cpp
 void fiyatKaydet(DemoSunucu &sunucu, DepoDurumu &d);
 // The product card, its cover picture and its per-channel status (depo_kart.cpp).
 void kartKaydet(DemoSunucu &sunucu, DepoDurumu &d);
+// The warehouse as the other modules write to it (depo_stok.cpp).
+std::shared_ptr<DemoStok> depoStoku(std::shared_ptr<DepoDurumu> d);
 
 } // namespace tarvix::demo::depo
