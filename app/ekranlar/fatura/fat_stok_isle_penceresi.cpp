@@ -22,6 +22,8 @@
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -302,8 +304,12 @@ void FsIslePenceresi::ciz() {
     }
     hataNotu_->metinAyarla(d_->hatalar().join(u'\n'));
     hataNotu_->setVisible(!d_->hatalar().isEmpty());
-    if (cerceve_)
+    if (cerceve_) {
         cerceve_->mesgulAyarla(d_->mesgul());
+        // The body scrolls inside the frame, whose own layout hears nothing of a line that grew:
+        // the dialog is told to measure the frame again.
+        QCoreApplication::postEvent(cerceve_, new QEvent(QEvent::LayoutRequest));
+    }
 }
 
 QCoro::Task<> FsIslePenceresi::kaydet() {
