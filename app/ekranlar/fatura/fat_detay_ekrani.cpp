@@ -67,7 +67,8 @@ FatIzinler fatDetayIzinleri(const FatDetay &detay, const std::optional<FatSecene
     return detay.izinler.ya(secenekler ? secenekler->izinler : FatIzinler{});
 }
 
-QString fatDetayDonusu(const std::optional<FatDonus::Deger> &donus, qint64 id, const std::optional<QString> &yon) {
+QString fatDetayDonusu(const std::optional<FatDonus::Deger> &donus, qint64 id,
+                       const std::optional<QString> &yon) {
     if (donus && donus->first == id && !donus->second.trimmed().isEmpty())
         return donus->second;
     return yon ? QStringLiteral("/faturalar/") + *yon : QStringLiteral("/faturalar");
@@ -88,9 +89,10 @@ FatDetayEkrani::FatDetayEkrani(Kapsayici &oturum, qint64 id, QWidget *ust)
     dizi_->setContentsMargins(20, 16, 20, 16);
     dizi_->setSpacing(16);
     if (id_ < 1) {
-        auto *don = new DpxDugme({.etiket = QStringLiteral("Faturalara dön"),
-                                  .simge = Ikon{0xf060},
-                                  .eylem = [this] { ekranaGit(oturum_, QStringLiteral("/faturalar")); }});
+        auto *don =
+            new DpxDugme({.etiket = QStringLiteral("Faturalara dön"), .simge = Ikon{0xf060}, .eylem = [this] {
+                              ekranaGit(oturum_, QStringLiteral("/faturalar"));
+                          }});
         durumKarti_ = new FatBilgiKarti(Ikon{0xe4ef}, gri400, QStringLiteral("Geçersiz fatura"),
                                         QStringLiteral("Bağlantıda fatura numarası yok."), {don}, this);
         durumKarti_->setObjectName(QStringLiteral("gecersiz-fatura"));
@@ -200,7 +202,8 @@ void FatDetayEkrani::sutunuKur(const FatDetay &d) {
     QPointer<FatStokIsleKarti> stok = stokKarti_;
     QPointer<FatNotKarti> notu = notKarti_;
     const bool notuTut = notu && (notu->duzenleniyor() || notu->mesgul());
-    for (QWidget *w : {static_cast<QWidget *>(stok.data()), notuTut ? static_cast<QWidget *>(notu.data()) : nullptr})
+    for (QWidget *w :
+         {static_cast<QWidget *>(stok.data()), notuTut ? static_cast<QWidget *>(notu.data()) : nullptr})
         if (w) {
             w->hide();
             w->setParent(nullptr);
@@ -236,7 +239,8 @@ void FatDetayEkrani::sutunuKur(const FatDetay &d) {
                                 sutun);
     dizi->addWidget(ustSerit_);
     if (durum.hata && !durum.yukleniyor) {
-        auto *n = new FatNot(QStringLiteral("Detay tazelenemedi: ") + fatHataMetni(durum.hata), QStringLiteral("hata"), sutun);
+        auto *n = new FatNot(QStringLiteral("Detay tazelenemedi: ") + fatHataMetni(durum.hata),
+                             QStringLiteral("hata"), sutun);
         n->setObjectName(QStringLiteral("tazeleme-hatasi"));
         dizi->addWidget(n);
     }
@@ -248,10 +252,11 @@ void FatDetayEkrani::sutunuKur(const FatDetay &d) {
         dizi->addWidget(b);
     }
     if (d.gecersiz) {
-        auto *n = new FatNot(d.gecersizNeden == u"red"
-                                 ? QStringLiteral("Bu fatura reddedildi; KDV, cari bakiye ve raporlarda hesaba girmez.")
-                                 : QStringLiteral("Bu fatura iptal edildi; KDV, cari bakiye ve raporlarda hesaba girmez."),
-                             QStringLiteral("uyari"), sutun);
+        auto *n = new FatNot(
+            d.gecersizNeden == u"red"
+                ? QStringLiteral("Bu fatura reddedildi; KDV, cari bakiye ve raporlarda hesaba girmez.")
+                : QStringLiteral("Bu fatura iptal edildi; KDV, cari bakiye ve raporlarda hesaba girmez."),
+            QStringLiteral("uyari"), sutun);
         n->setObjectName(QStringLiteral("gecersiz-notu"));
         dizi->addWidget(n);
     }
@@ -417,8 +422,8 @@ QCoro::Task<> FatDetayEkrani::belgeIsle(QString format, QString yol) {
             if (!belge && ben) {
                 std::function<QCoro::Task<FatBelge>(std::shared_ptr<HttpIptal>)> is =
                     [oturum, d, format](std::shared_ptr<HttpIptal> iptal) {
-                        return fatBelgeServisiProvider(*oturum).getir(d.id, format, d.belgeler.anahtar, d.faturaNo,
-                                                                      std::move(iptal));
+                        return fatBelgeServisiProvider(*oturum).getir(d.id, format, d.belgeler.anahtar,
+                                                                      d.faturaNo, std::move(iptal));
                     };
                 belge = co_await fatBekle<FatBelge>(ben, std::move(is), QStringLiteral("Belge alınıyor…"));
                 if (!belge) {

@@ -38,7 +38,8 @@ int fatPdfPanelGenisligi(int genislik);
 FatIzinler fatDetayIzinleri(const FatDetay &detay, const std::optional<FatSecenekler> &secenekler);
 // Where leaving goes: the remembered route when it belongs to this invoice, else the list of the
 // direction, else the module's home.
-QString fatDetayDonusu(const std::optional<FatDonus::Deger> &donus, qint64 id, const std::optional<QString> &yon);
+QString fatDetayDonusu(const std::optional<FatDonus::Deger> &donus, qint64 id,
+                       const std::optional<QString> &yon);
 
 class FatDetayEkrani : public QWidget {
     Q_OBJECT

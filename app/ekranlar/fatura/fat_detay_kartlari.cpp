@@ -107,17 +107,18 @@ FatUstSerit::FatUstSerit(Ayar a, QWidget *ust) : QWidget(ust) {
 
     auto *baslik = new QHBoxLayout;
     baslik->setSpacing(12);
-    auto *geri = new DpxDugme({.simge = Ikon{0xf060}, .eylem = a.geri, .ipucu = QStringLiteral("Geri (Esc)"),
-                               .ic = {10, 8, 10, 8}},
-                              this);
+    auto *geri = new DpxDugme(
+        {.simge = Ikon{0xf060}, .eylem = a.geri, .ipucu = QStringLiteral("Geri (Esc)"), .ic = {10, 8, 10, 8}},
+        this);
     geri->setObjectName(QStringLiteral("geri"));
     baslik->addWidget(geri, 0, Qt::AlignVCenter);
-    baslik->addWidget(new IkonEtiketi(gelen ? Ikon{0xf56f} : Ikon{0xf56e}, 22, QColor(gelen ? mavi600 : yesil600), this),
-                      0, Qt::AlignVCenter);
+    baslik->addWidget(
+        new IkonEtiketi(gelen ? Ikon{0xf56f} : Ikon{0xf56e}, 22, QColor(gelen ? mavi600 : yesil600), this), 0,
+        Qt::AlignVCenter);
     auto *metinler = new QVBoxLayout;
     metinler->setSpacing(2);
-    QLabel *no = yazi(d.faturaNo.isEmpty() ? QStringLiteral("Fatura #") + QString::number(d.id) : d.faturaNo, 20,
-                      QFont::Bold, gri900, this);
+    QLabel *no = yazi(d.faturaNo.isEmpty() ? QStringLiteral("Fatura #") + QString::number(d.id) : d.faturaNo,
+                      20, QFont::Bold, gri900, this);
     no->setObjectName(QStringLiteral("fatura-no"));
     no->setWordWrap(false);
     no->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -125,8 +126,8 @@ FatUstSerit::FatUstSerit(Ayar a, QWidget *ust) : QWidget(ust) {
     nf.setStrikeOut(d.gecersiz);
     no->setFont(nf);
     metinler->addWidget(no);
-    QLabel *alt = yazi((gelen ? QStringLiteral("Gelen") : QStringLiteral("Giden")) + QStringLiteral(" fatura · ") +
-                           crTarih(d.tarih) + QStringLiteral(" · ") +
+    QLabel *alt = yazi((gelen ? QStringLiteral("Gelen") : QStringLiteral("Giden")) +
+                           QStringLiteral(" fatura · ") + crTarih(d.tarih) + QStringLiteral(" · ") +
                            (d.karsiTaraf.isEmpty() ? QStringLiteral("—") : d.karsiTaraf),
                        12.5, QFont::Normal, gri500, this);
     alt->setObjectName(QStringLiteral("alt-satir"));
@@ -176,10 +177,11 @@ FatUstSerit::FatUstSerit(Ayar a, QWidget *ust) : QWidget(ust) {
         };
     };
     if (d.yeniBicim && d.belgeler.pdf) {
-        dugme({.etiket = a.pdfGorunur ? QStringLiteral("PDF panelini kapat") : QStringLiteral("PDF görüntüle"),
-               .simge = Ikon{0xf1c1},
-               .eylem = a.panel},
-              QStringLiteral("panel"));
+        dugme(
+            {.etiket = a.pdfGorunur ? QStringLiteral("PDF panelini kapat") : QStringLiteral("PDF görüntüle"),
+             .simge = Ikon{0xf1c1},
+             .eylem = a.panel},
+            QStringLiteral("panel"));
         dugme({.etiket = QStringLiteral("Harici aç"),
                .simge = Ikon{0xf35d},
                .eylem = belge(QStringLiteral("pdf"), QStringLiteral("ac"))},
@@ -193,9 +195,9 @@ FatUstSerit::FatUstSerit(Ayar a, QWidget *ust) : QWidget(ust) {
     if (d.yeniBicim && !d.belgeler.bicimler().isEmpty()) {
         for (const QString &f : d.belgeler.bicimler())
             indirmeler_.append({f == u"ubl" ? QStringLiteral("UBL (XML)") : f.toUpper(), f});
-        DpxDugme *indir =
-            dugme({.etiket = QStringLiteral("İndir"), .simge = Ikon{0xf019}, .ipucu = QStringLiteral("İndir")},
-                  QStringLiteral("indir"));
+        DpxDugme *indir = dugme(
+            {.etiket = QStringLiteral("İndir"), .simge = Ikon{0xf019}, .ipucu = QStringLiteral("İndir")},
+            QStringLiteral("indir"));
         QPointer<DpxDugme> ip = indir;
         const auto secenekler = indirmeler_;
         const auto f = a.belge;
@@ -214,10 +216,14 @@ FatUstSerit::FatUstSerit(Ayar a, QWidget *ust) : QWidget(ust) {
         });
     }
     if (d.yeniBicim && d.belgeler.xml)
-        dugme({.etiket = QStringLiteral("XML"), .simge = Ikon{0xf1c9}, .eylem = belge(QStringLiteral("xml"), QStringLiteral("kaydet"))},
+        dugme({.etiket = QStringLiteral("XML"),
+               .simge = Ikon{0xf1c9},
+               .eylem = belge(QStringLiteral("xml"), QStringLiteral("kaydet"))},
               QStringLiteral("xml"));
     if (d.yeniBicim)
-        dugme({.etiket = QStringLiteral("CSV"), .simge = Ikon{0xf6dd}, .eylem = belge(QStringLiteral("csv"), QStringLiteral("kaydet"))},
+        dugme({.etiket = QStringLiteral("CSV"),
+               .simge = Ikon{0xf6dd},
+               .eylem = belge(QStringLiteral("csv"), QStringLiteral("kaydet"))},
               QStringLiteral("csv"));
     if (!gelen && d.iptal && a.yetki.iptal) {
         const FatIptalBilgisi &ip = *d.iptal;
@@ -229,7 +235,9 @@ FatUstSerit::FatUstSerit(Ayar a, QWidget *ust) : QWidget(ust) {
                 etiket += QStringLiteral(" (") + kalan + u')';
             ayar.ipucu = QStringLiteral("İptal masaüstünde sonraki fazda; web panelinde açılır.");
             const QString yol = fatWebYoluVeya(ip.webYolu, d.id);
-            ayar.eylem = [yol] { fatWebdeAc(yol); };
+            ayar.eylem = [yol] {
+                fatWebdeAc(yol);
+            };
         } else {
             ayar.ipucu = ip.neden.isEmpty() ? QStringLiteral("İptal için uygun değil") : ip.neden;
             if (ip.kalanGun)
@@ -239,7 +247,12 @@ FatUstSerit::FatUstSerit(Ayar a, QWidget *ust) : QWidget(ust) {
         dugme(std::move(ayar), QStringLiteral("iptal"));
     }
     const QString web = fatWebDetayYolu(d.id);
-    dugme({.etiket = QStringLiteral("Web panelinde aç"), .simge = Ikon{0xf35d}, .eylem = [web] { fatWebdeAc(web); }},
+    dugme({.etiket = QStringLiteral("Web panelinde aç"),
+           .simge = Ikon{0xf35d},
+           .eylem =
+               [web] {
+                   fatWebdeAc(web);
+               }},
           QStringLiteral("web"));
     dizi->addWidget(sarmali(this, eylemler));
 }
@@ -284,7 +297,8 @@ FatOnayKarti::FatOnayKarti(Kapsayici &oturum, const FatDetay &d, const FatYetki 
                                                          : QStringLiteral("err");
         rozet << new FatRozet(FatRozet::ton(akis->etiket, ton));
         if (akis->sanal)
-            rozet << new FatRozet(FatRozet::ton(QStringLiteral("İş akışı henüz başlatılmadı"), QStringLiteral("muted")));
+            rozet << new FatRozet(
+                FatRozet::ton(QStringLiteral("İş akışı henüz başlatılmadı"), QStringLiteral("muted")));
         dizi->addWidget(sarmali(govde, rozet));
         if (akis->atanan)
             dizi->addWidget(new FatKv(QStringLiteral("Atanan"), akis->atanan->ad, nullptr, false, govde));
@@ -299,11 +313,13 @@ FatOnayKarti::FatOnayKarti(Kapsayici &oturum, const FatDetay &d, const FatYetki 
     if (gib.gerekli) {
         if (gib.suresiDoldu)
             not_(QStringLiteral("Ticari fatura: GİB'e resmî KABUL/RED yanıtı süresi doldu") +
-                     (gib.sonTarih.isEmpty() ? QString() : QStringLiteral(" (") + crTarih(gib.sonTarih) + u')') +
+                     (gib.sonTarih.isEmpty() ? QString()
+                                             : QStringLiteral(" (") + crTarih(gib.sonTarih) + u')') +
                      u'.',
                  QStringLiteral("hata"));
         else
-            not_(QStringLiteral("Ticari fatura: iç onaydan ayrı olarak GİB'e resmî KABUL/RED yanıtı gerekiyor") +
+            not_(QStringLiteral(
+                     "Ticari fatura: iç onaydan ayrı olarak GİB'e resmî KABUL/RED yanıtı gerekiyor") +
                      fatGibSureEki(gib) + u'.',
                  QStringLiteral("uyari"));
     }
@@ -337,15 +353,19 @@ FatOnayKarti::FatOnayKarti(Kapsayici &oturum, const FatDetay &d, const FatYetki 
         }
     }
     if (onay.eylemNeden.isEmpty())
-        dizi->addWidget(yazi(QStringLiteral("Onay/red GİB'e resmî yanıt gönderebildiği için masaüstünde sonraki fazda; "
-                                            "şimdilik web panelinde yapılır."),
-                             12, QFont::Normal, gri500, govde));
+        dizi->addWidget(
+            yazi(QStringLiteral("Onay/red GİB'e resmî yanıt gönderebildiği için masaüstünde sonraki fazda; "
+                                "şimdilik web panelinde yapılır."),
+                 12, QFont::Normal, gri500, govde));
     if (akis && akis->aktif() && fatOnayWebdeGorunur(yetki, akis->atanan, oturumKullanicisi(oturum))) {
         const QString yol = fatWebYoluVeya(onay.eylemWebYolu, d.id);
         web_ = new DpxDugme({.etiket = QStringLiteral("Onayla / Reddet — web'de"),
                              .simge = Ikon{0xf35d},
                              .birincil = true,
-                             .eylem = [yol] { fatWebdeAc(yol); }},
+                             .eylem =
+                                 [yol] {
+                                     fatWebdeAc(yol);
+                                 }},
                             govde);
         web_->setObjectName(QStringLiteral("onay-web"));
         dizi->addWidget(web_, 0, Qt::AlignLeft);
@@ -378,19 +398,21 @@ FatCariKarti::FatCariKarti(Kapsayici &oturum, const FatDetay &d, const FatYetki 
                                            QStringLiteral(" (henüz bağlı değil)."),
                                        QStringLiteral("bilgi"), govde));
         else
-            dizi->addWidget(yazi(QStringLiteral("Bu fatura bir cariye bağlı değil."), 12.5, QFont::Normal, gri500, govde));
+            dizi->addWidget(yazi(QStringLiteral("Bu fatura bir cariye bağlı değil."), 12.5, QFont::Normal,
+                                 gri500, govde));
         if (yonetir) {
             auto *satir = new QHBoxLayout;
             satir->setSpacing(8);
-            auto *bagla = new DpxDugme({.etiket = eslesen ? QStringLiteral("Bu cariye bağla") : QStringLiteral("Cari bağla"),
-                                        .simge = Ikon{0xf0c1},
-                                        .birincil = eslesen.has_value(),
-                                        .eylem =
-                                            [ben, k, id, no, eslesen] {
-                                                if (ben)
-                                                    fatCariBaglaPenceresi(ben, *k, id, no, eslesen);
-                                            }},
-                                       govde);
+            auto *bagla = new DpxDugme(
+                {.etiket = eslesen ? QStringLiteral("Bu cariye bağla") : QStringLiteral("Cari bağla"),
+                 .simge = Ikon{0xf0c1},
+                 .birincil = eslesen.has_value(),
+                 .eylem =
+                     [ben, k, id, no, eslesen] {
+                         if (ben)
+                             fatCariBaglaPenceresi(ben, *k, id, no, eslesen);
+                     }},
+                govde);
             const QString unvan = cariKarsiAd(d), vkn = cariKarsiVkn(d);
             auto *ekle = new DpxDugme({.etiket = QStringLiteral("Cari ekle-bağla"),
                                        .simge = Ikon{0xf234},
@@ -428,19 +450,24 @@ FatCariKarti::FatCariKarti(Kapsayici &oturum, const FatDetay &d, const FatYetki 
             const QString yol = QStringLiteral("/musteriler/detay?id=") + QString::number(c.id);
             auto *detay = new DpxDugme({.etiket = QStringLiteral("Cari detayı"),
                                         .simge = Ikon{0xf2bb},
-                                        .eylem = [k, yol] { tklBaglantiAc(*k, yol); }},
+                                        .eylem =
+                                            [k, yol] {
+                                                tklBaglantiAc(*k, yol);
+                                            }},
                                        govde);
             dugmeler_ << detay;
             satir->addWidget(detay, 0, Qt::AlignVCenter);
         } else {
-            satir->addWidget(yazi(QStringLiteral("Bu cariyi görüntüleme yetkiniz yok."), 12, QFont::Normal, gri500, govde),
-                             0, Qt::AlignVCenter);
+            satir->addWidget(
+                yazi(QStringLiteral("Bu cariyi görüntüleme yetkiniz yok."), 12, QFont::Normal, gri500, govde),
+                0, Qt::AlignVCenter);
         }
         dizi->addLayout(satir);
     }
     auto *dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
-    dis->addWidget(new DpxKart(new DpxKartBasligi(Ikon{0xf2bb}, QColor(camgobegi700), QStringLiteral("Cari")), govde));
+    dis->addWidget(
+        new DpxKart(new DpxKartBasligi(Ikon{0xf2bb}, QColor(camgobegi700), QStringLiteral("Cari")), govde));
 }
 
 QStringList FatCariKarti::eylemler() const {
@@ -468,7 +495,8 @@ QList<std::pair<QString, QString>> FatTarafTutar::tutarSatirlari(const FatTutarl
     for (const FatKdvSatiri &k : t.kdvDokumu)
         l.append({fatKdvEtiketi(k.oran),
                   crPara(k.kdv, para) + QStringLiteral("  (matrah ") + crPara(k.matrah, para) + u')'});
-    l.append({t.kdvDokumu.isEmpty() ? QStringLiteral("KDV") : QStringLiteral("KDV toplam"), crPara(t.kdv, para)});
+    l.append(
+        {t.kdvDokumu.isEmpty() ? QStringLiteral("KDV") : QStringLiteral("KDV toplam"), crPara(t.kdv, para)});
     l.append({QStringLiteral("Toplam"), crPara(t.toplam, para)});
     l.append({QStringLiteral("Ödenecek"), crPara(t.odenecek, para)});
     return l;
@@ -506,10 +534,11 @@ FatTarafTutar::FatTarafTutar(const FatDetay &d, QWidget *ust) : QWidget(ust) {
         dizi->addWidget(new FatKv(etiket, deger, nullptr, etiket == u"Ödenecek", govde));
     }
     if (d.tutarlar.paraBirimi != u"TRY")
-        dizi->addWidget(yazi(QStringLiteral("Para birimi: ") + d.tutarlar.paraBirimi, 12, QFont::Normal, gri500, govde));
+        dizi->addWidget(
+            yazi(QStringLiteral("Para birimi: ") + d.tutarlar.paraBirimi, 12, QFont::Normal, gri500, govde));
     dizi->addStretch(1);
-    kartlar_ << new DpxKart(new DpxKartBasligi(Ikon{0xf3d1}, QColor(yesil600), QStringLiteral("Tutarlar")), govde, {},
-                            this);
+    kartlar_ << new DpxKart(new DpxKartBasligi(Ikon{0xf3d1}, QColor(yesil600), QStringLiteral("Tutarlar")),
+                            govde, {}, this);
     yanYana_ = false;
     yerlestir(true);
 }

@@ -29,7 +29,8 @@ bool kesirli(double x) {
     return std::abs(x - std::round(x)) > 1e-9;
 }
 
-QWidget *kartla(QWidget *ust, Ikon simge, QRgb renk, const QString &baslik, const QString &alt, QWidget *govde) {
+QWidget *kartla(QWidget *ust, Ikon simge, QRgb renk, const QString &baslik, const QString &alt,
+                QWidget *govde) {
     auto *dis = new QVBoxLayout(ust);
     dis->setContentsMargins(0, 0, 0, 0);
     auto *kart = new DpxKart(new DpxKartBasligi(simge, QColor(renk), baslik, alt), govde);
@@ -98,11 +99,12 @@ QList<std::pair<QString, QString>> fatTeknikSatirlari(const FatDetay &d) {
     for (const QString &p : {t.gibDurumKodu, t.gibDurumAciklama})
         if (!p.isEmpty())
             gib << p;
-    QList<std::pair<QString, QString>> l{{QStringLiteral("UUID (ETTN)"), t.uuid},
-                                         {QStringLiteral("Zarf"), t.zarf},
-                                         {QStringLiteral("Sağlayıcı"), t.saglayiciEtiket},
-                                         {QStringLiteral("Kaynak"), t.kaynak.isEmpty() ? QString() : fatKaynakEtiketi(t.kaynak)},
-                                         {QStringLiteral("GİB durum"), gib.join(QStringLiteral(" — "))}};
+    QList<std::pair<QString, QString>> l{
+        {QStringLiteral("UUID (ETTN)"), t.uuid},
+        {QStringLiteral("Zarf"), t.zarf},
+        {QStringLiteral("Sağlayıcı"), t.saglayiciEtiket},
+        {QStringLiteral("Kaynak"), t.kaynak.isEmpty() ? QString() : fatKaynakEtiketi(t.kaynak)},
+        {QStringLiteral("GİB durum"), gib.join(QStringLiteral(" — "))}};
     if (!d.durumAciklamasi.isEmpty())
         l.append({QStringLiteral("Durum açıklaması"), d.durumAciklamasi});
     l.append({QStringLiteral("GİB yanıtı"), t.yanit});
@@ -117,7 +119,8 @@ void fatKopyala(QWidget *baglam, const QString &metin) {
 
 FatDetaySatirlari::FatDetaySatirlari(const FatDetay &d, QWidget *ust) : QWidget(ust) {
     setObjectName(QStringLiteral("satirlar-karti"));
-    tablo_ = new DpxTablo({DpxSutun::sabit(QStringLiteral("#"), 40), DpxSutun::esnek(QStringLiteral("Ürün / hizmet"), 4),
+    tablo_ = new DpxTablo({DpxSutun::sabit(QStringLiteral("#"), 40),
+                           DpxSutun::esnek(QStringLiteral("Ürün / hizmet"), 4),
                            DpxSutun::sabit(QStringLiteral("Miktar"), 96, true),
                            DpxSutun::sabit(QStringLiteral("Birim fiyat"), 112, true),
                            DpxSutun::sabit(QStringLiteral("İskonto"), 104, true),
@@ -130,29 +133,29 @@ FatDetaySatirlari::FatDetaySatirlari(const FatDetay &d, QWidget *ust) : QWidget(
         const QStringList h = fatKalemHucreleri(k, para);
         DpxHucreSatiri ad{DpxParca::metin(h[1], stil(2))};
         if (k.stokKartId > 0) {
-            DpxParca::Ozel simge{.boyut = QSizeF(14, 14),
-                                 .ciz =
-                                     [](QPainter &p, const QRectF &alan) {
-                                         ikonCiz(p, alan, kStokIkonu, 10, QColor(gri400));
-                                     },
-                                 .ipucu = QStringLiteral("Stok kartına bağlı")};
+            DpxParca::Ozel simge{
+                .boyut = QSizeF(14, 14),
+                .ciz = [](QPainter &p,
+                          const QRectF &alan) { ikonCiz(p, alan, kStokIkonu, 10, QColor(gri400)); },
+                .ipucu = QStringLiteral("Stok kartına bağlı")};
             ad.append(DpxParca{.icerik = std::move(simge)});
         }
         satirlar.append({DpxHucre::metin(h[0], stil(1, 0, 11.5, gri500)), DpxHucre::satirlar({ad}), h[2],
                          h[3], h[4], h[5], DpxHucre::metin(h[6], stil(1, QFont::Bold))});
     }
     tablo_->satirlariAyarla(std::move(satirlar));
-    kartla(this, Ikon{0xf03a}, mavi600, QStringLiteral("Satırlar"), QString::number(d.kalemler.size()) + QStringLiteral(" kalem"),
-           tabloGovdesi(tablo_));
+    kartla(this, Ikon{0xf03a}, mavi600, QStringLiteral("Satırlar"),
+           QString::number(d.kalemler.size()) + QStringLiteral(" kalem"), tabloGovdesi(tablo_));
 }
 
 FatDetayStokKartlari::FatDetayStokKartlari(const FatDetay &d, QWidget *ust) : QWidget(ust) {
     setObjectName(QStringLiteral("stok-kartlari"));
-    tablo_ = new DpxTablo({DpxSutun::esnek(QStringLiteral("Stok kartı"), 3), DpxSutun::esnek(QStringLiteral("Kod"), 2),
-                           DpxSutun::esnek(QStringLiteral("Barkod"), 2), DpxSutun::sabit(QStringLiteral("Miktar"), 90, true),
-                           DpxSutun::sabit(QStringLiteral("Tutar"), 120, true),
-                           DpxSutun::sabit(QStringLiteral("KDV"), 70, true)},
-                          700);
+    tablo_ = new DpxTablo(
+        {DpxSutun::esnek(QStringLiteral("Stok kartı"), 3), DpxSutun::esnek(QStringLiteral("Kod"), 2),
+         DpxSutun::esnek(QStringLiteral("Barkod"), 2), DpxSutun::sabit(QStringLiteral("Miktar"), 90, true),
+         DpxSutun::sabit(QStringLiteral("Tutar"), 120, true),
+         DpxSutun::sabit(QStringLiteral("KDV"), 70, true)},
+        700);
     QList<DpxSatir> satirlar;
     for (const FatStokKarti &k : d.stokKartlari) {
         const QStringList h = fatStokKartiHucreleri(k, d.tutarlar.paraBirimi);
@@ -182,7 +185,8 @@ FatTeknikKart::FatTeknikKart(const FatDetay &d, QWidget *ust) : QWidget(ust) {
             dpxBoyutAyarla(mono, 12.5);
             uuid->setFont(mono);
             uuid->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            uuid->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(gri800)));
+            uuid->setStyleSheet(
+                QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(gri800)));
             satir->addWidget(uuid);
             QPointer<FatTeknikKart> ben(this);
             const QString metin = deger;

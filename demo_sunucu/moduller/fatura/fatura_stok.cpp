@@ -471,6 +471,9 @@ DemoYanit stokDisi(DemoVeri &veri, const DemoIstek &i) {
 // A few matches remembered before and the service invoices marked outside stock by the server's
 // own rule, so the first look shows every state.
 void tohumla(FaturaDurumu &d, DemoStok &st, DemoVeri &veri) {
+    // A data folder without the invoices (a test's own) gets no document made here.
+    if (!veri.belgeVar(QString::fromLatin1(kBelge)))
+        return;
     Json &liste = veri.belge(QString::fromLatin1(kBelge));
     if (!liste.is_array())
         return;
