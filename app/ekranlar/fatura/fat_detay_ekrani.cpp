@@ -16,13 +16,11 @@
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_kapat_dugmesi.h"
-#include "app/kit/dpx_yazi.h"
-#include "app/kit/ikon_etiketi.h"
+#include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kart_basligi.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -41,21 +39,6 @@ bool ctrlP(const QKeyEvent *t) {
 bool yalin(const QKeyEvent *t, int tus) {
     return t->key() == tus && (t->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
-
-// The panel at the right: a white rounded frame with its title row and the PDF area.
-class PdfPaneli : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor::fromRgba(Tema::kartKenari), 1));
-        p.setBrush(QColor::fromRgba(Tema::yuzey));
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
-    }
-};
 
 } // namespace
 
@@ -336,31 +319,17 @@ void FatDetayEkrani::paneliKur(const FatDetay &d) {
         panel_->deleteLater();
     }
     pdfAnahtari_ = anahtar;
-    panel_ = new PdfPaneli(this);
-    panel_->setObjectName(QStringLiteral("pdf-paneli"));
-    auto *dikey = new QVBoxLayout(panel_);
-    dikey->setContentsMargins(1, 1, 1, 1);
-    dikey->setSpacing(0);
-    auto *baslik = new QHBoxLayout;
-    baslik->setContentsMargins(14, 10, 10, 10);
-    baslik->setSpacing(8);
-    baslik->addWidget(new IkonEtiketi(Ikon{0xf1c1}, 14, QColor(kirmizi600), panel_), 0, Qt::AlignVCenter);
-    auto *b = new QLabel(QStringLiteral("Belge"), panel_);
-    b->setFont(dpxYazi(13.5, QFont::DemiBold));
-    b->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(gri900)));
-    baslik->addWidget(b, 1);
-    auto *kapat = new DpxKapatDugmesi({.ipucu = QStringLiteral("Paneli kapat")}, panel_);
+    auto *kapat = new DpxKapatDugmesi({.ipucu = QStringLiteral("Paneli kapat")});
     kapat->setObjectName(QStringLiteral("paneli-kapat"));
     QPointer<FatDetayEkrani> ben(this);
     connect(kapat, &QAbstractButton::clicked, this, [ben] {
+        // The panel goes with the rebuild: not inside its own button's signal.
         if (ben)
             QTimer::singleShot(0, ben, [ben] {
                 if (ben && ben->panelAcik_)
                     ben->paneliCevir();
             });
     });
-    baslik->addWidget(kapat, 0, Qt::AlignVCenter);
-    dikey->addLayout(baslik);
     FatPdfAlani::Ayar a;
     a.id = d.id;
     a.faturaNo = d.faturaNo;
@@ -372,9 +341,13 @@ void FatDetayEkrani::paneliKur(const FatDetay &d) {
         if (ben)
             ben->hatirlanan_ = belge;
     };
-    pdfAlani_ = new FatPdfAlani(oturum_, std::move(a), panel_);
+    pdfAlani_ = new FatPdfAlani(oturum_, std::move(a));
     pdfAlani_->setObjectName(anahtar);
-    dikey->addWidget(pdfAlani_, 1);
+    pdfAlani_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    panel_ =
+        new DpxKart(new DpxKartBasligi(Ikon{0xf1c1}, QColor(kirmizi600), QStringLiteral("Belge"), {}, kapat),
+                    pdfAlani_, {}, this);
+    panel_->setObjectName(QStringLiteral("pdf-paneli"));
     panel_->setFixedWidth(pdfGenisligi());
     dizi_->addWidget(panel_);
 }
@@ -399,68 +372,29 @@ void FatDetayEkrani::geri(std::optional<QString> yon) {
 }
 
 QCoro::Task<> FatDetayEkrani::belgeIsle(QString format, QString yol) {
-    const FatDetay *dp = detay();
-    if (!dp)
+    const FatDetay *d = detay();
+    if (!d)
         co_return;
-    const FatDetay d = *dp;
     const QString anahtar = format + u':' + yol;
     // A second press while the same document is on its way (Ctrl+P twice) starts nothing more.
     if (suren_.contains(anahtar))
         co_return;
     suren_.insert(anahtar);
     QPointer<FatDetayEkrani> ben(this);
-    Kapsayici *oturum = &oturum_;
-    std::optional<FatBelge> belge;
-    std::exception_ptr hata;
-    try {
-        if (hatirlanan_ && hatirlanan_->format == format) {
-            belge = hatirlanan_;
-        } else {
-            FatBelgeServisi &servis = fatBelgeServisiProvider(*oturum);
-            if (servis.onbellekte(d.id, format, d.belgeler.anahtar))
-                belge = co_await servis.getir(d.id, format, d.belgeler.anahtar, d.faturaNo);
-            if (!belge && ben) {
-                std::function<QCoro::Task<FatBelge>(std::shared_ptr<HttpIptal>)> is =
-                    [oturum, d, format](std::shared_ptr<HttpIptal> iptal) {
-                        return fatBelgeServisiProvider(*oturum).getir(d.id, format, d.belgeler.anahtar,
-                                                                      d.faturaNo, std::move(iptal));
-                    };
-                belge = co_await fatBekle<FatBelge>(ben, std::move(is), QStringLiteral("Belge alınıyor…"));
-                if (!belge) {
-                    if (ben)
-                        ben->suren_.remove(anahtar);
-                    co_return;
-                }
-            }
-        }
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!ben)
-        co_return;
-    ben->suren_.remove(anahtar);
-    if (hata) {
-        const std::optional<QString> secim = co_await fatBelgeHatasi(ben, hata);
-        if (!ben || !secim)
-            co_return;
-        if (*secim == u"_ayarlar")
-            fatWebdeAc(QStringLiteral("/ayarlar/e-fatura"));
-        else if (*secim == u"_webde")
-            fatWebdeAc(fatWebDetayYolu(d.id));
-        else if (*secim != format)
-            co_await ben->belgeIsle(*secim, *secim == u"pdf" ? yol : QStringLiteral("kaydet"));
-        co_return;
-    }
-    if (!belge)
-        co_return;
-    if (belge->pdf())
-        ben->hatirlanan_ = belge;
-    if (yol == u"ac")
-        co_await fatBelgeDisaridaAc(ben, *oturum, *belge);
-    else if (yol == u"yazdir")
-        co_await fatBelgeYazdir(ben, *oturum, *belge);
-    else
-        co_await fatBelgeKaydet(ben, *oturum, *belge);
+    FatBelgeIstegi istek{
+        .id = d->id, .faturaNo = d->faturaNo, .anahtar = d->belgeler.anahtar, .format = format, .yol = yol};
+    // The PDF the panel loaded or an action fetched serves every later action on the PDF.
+    std::function<std::optional<FatBelge>(const QString &)> elde =
+        [ben](const QString &f) -> std::optional<FatBelge> {
+        return ben && ben->hatirlanan_ && ben->hatirlanan_->format == f ? ben->hatirlanan_ : std::nullopt;
+    };
+    std::function<void(const FatBelge &)> hatirla = [ben](const FatBelge &b) {
+        if (ben)
+            ben->hatirlanan_ = b;
+    };
+    co_await fatBelgeIsle(ben.data(), oturum_, std::move(istek), std::move(elde), std::move(hatirla));
+    if (ben)
+        ben->suren_.remove(anahtar);
 }
 
 bool FatDetayEkrani::event(QEvent *olay) {

@@ -35,10 +35,8 @@ namespace {
 using namespace Tema::Palet;
 
 QLabel *yazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
-    auto *e = new QLabel(metin, ust);
-    e->setFont(dpxYazi(boyut, agirlik));
+    QLabel *e = fatYazi(metin, boyut, agirlik, renk, ust);
     e->setWordWrap(true);
-    e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
     return e;
 }
 
@@ -262,17 +260,11 @@ QStringList FatUstSerit::rozetler() const {
 }
 
 QStringList FatUstSerit::eylemler() const {
-    QStringList l;
-    for (const DpxDugme *d : dugmeler_)
-        l << d->etiket();
-    return l;
+    return fatDugmeEtiketleri(dugmeler_);
 }
 
 DpxDugme *FatUstSerit::eylem(const QString &etiket) const {
-    for (DpxDugme *d : dugmeler_)
-        if (d->etiket() == etiket)
-            return d;
-    return nullptr;
+    return fatDugmeBul(dugmeler_, etiket);
 }
 
 QList<std::pair<QString, QString>> FatUstSerit::indirmeler() const {
@@ -471,17 +463,11 @@ FatCariKarti::FatCariKarti(Kapsayici &oturum, const FatDetay &d, const FatYetki 
 }
 
 QStringList FatCariKarti::eylemler() const {
-    QStringList l;
-    for (const DpxDugme *d : dugmeler_)
-        l << d->etiket();
-    return l;
+    return fatDugmeEtiketleri(dugmeler_);
 }
 
 DpxDugme *FatCariKarti::eylem(const QString &etiket) const {
-    for (DpxDugme *d : dugmeler_)
-        if (d->etiket() == etiket)
-            return d;
-    return nullptr;
+    return fatDugmeBul(dugmeler_, etiket);
 }
 
 // ---- FatTarafTutar ----

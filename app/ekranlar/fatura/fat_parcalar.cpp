@@ -29,10 +29,7 @@ constexpr qreal kRozetIkon = 9;
 constexpr qreal kRozetNokta = 6;
 
 QLabel *etiket(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
-    auto *e = new QLabel(metin, ust);
-    e->setFont(dpxYazi(boyut, agirlik));
-    e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
-    return e;
+    return fatYazi(metin, boyut, agirlik, renk, ust);
 }
 
 const QFont &rozetYazisi() {
@@ -41,6 +38,27 @@ const QFont &rozetYazisi() {
 }
 
 } // namespace
+
+QLabel *fatYazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
+    auto *e = new QLabel(metin, ust);
+    e->setFont(dpxYazi(boyut, agirlik));
+    e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
+    return e;
+}
+
+QStringList fatDugmeEtiketleri(const QList<DpxDugme *> &dugmeler) {
+    QStringList l;
+    for (const DpxDugme *d : dugmeler)
+        l << d->etiket();
+    return l;
+}
+
+DpxDugme *fatDugmeBul(const QList<DpxDugme *> &dugmeler, const QString &etiket) {
+    for (DpxDugme *d : dugmeler)
+        if (d->etiket() == etiket)
+            return d;
+    return nullptr;
+}
 
 std::pair<QRgb, QRgb> fatTonRenkleri(const QString &ton) {
     if (ton == u"ok")
@@ -175,10 +193,7 @@ FatBilgiKarti::FatBilgiKarti(Ikon simge, QRgb renk, const QString &baslik, const
 }
 
 QStringList FatBilgiKarti::eylemEtiketleri() const {
-    QStringList l;
-    for (const DpxDugme *d : findChildren<DpxDugme *>())
-        l << d->etiket();
-    return l;
+    return fatDugmeEtiketleri(findChildren<DpxDugme *>());
 }
 
 // ---- FatRozet ----

@@ -20,6 +20,7 @@ class QLabel;
 
 namespace tarvix {
 
+class DpxDugme;
 struct FatDurumu;
 
 // (pill background, dot / icon / text) of a tone word: "ok", "err", "warn", "info"; any other,
@@ -29,6 +30,15 @@ std::pair<QRgb, QRgb> fatTonRenkleri(const QString &ton);
 // The days-left wording: "" for none, "süresi doldu" below 0, "bugün son gün" at 0, else
 // "<n> gün kaldı".
 QString fatKalanGunMetni(std::optional<qint64> gun);
+
+// A label in the module's text look: its size in logical pixels, weight and colour, on a clear
+// background.
+QLabel *fatYazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust = nullptr);
+
+// The labels of the buttons, in order, and the one with that label (null when none): what a card
+// tells of the actions it offers.
+QStringList fatDugmeEtiketleri(const QList<DpxDugme *> &dugmeler);
+DpxDugme *fatDugmeBul(const QList<DpxDugme *> &dugmeler, const QString &etiket);
 
 // A notice box in the tone "uyari", "hata", "basari" or, for any other word, the blue "bilgi".
 class FatNot : public QWidget {

@@ -84,17 +84,11 @@ const FsHazirlik *FatStokIsleKarti::hazirlik() const {
 }
 
 QStringList FatStokIsleKarti::eylemler() const {
-    QStringList l;
-    for (const DpxDugme *d : dugmeler_)
-        l << d->etiket();
-    return l;
+    return fatDugmeEtiketleri(dugmeler_);
 }
 
 DpxDugme *FatStokIsleKarti::dugme(const QString &etiket) const {
-    for (DpxDugme *d : dugmeler_)
-        if (d->etiket() == etiket)
-            return d;
-    return nullptr;
+    return fatDugmeBul(dugmeler_, etiket);
 }
 
 void FatStokIsleKarti::ciz() {
@@ -117,10 +111,8 @@ void FatStokIsleKarti::ciz() {
     dikey->setContentsMargins(16, 12, 16, 14);
     dikey->setSpacing(6);
     const auto gri = [govde](const QString &metin) {
-        auto *e = new QLabel(metin, govde);
-        e->setFont(dpxYazi(12));
+        QLabel *e = fatYazi(metin, 12, QFont::Normal, gri500, govde);
         e->setWordWrap(true);
-        e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(gri500)));
         return e;
     };
     if (!h->islemZamani.isEmpty())

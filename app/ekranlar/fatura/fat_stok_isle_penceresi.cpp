@@ -37,11 +37,9 @@ namespace {
 
 using namespace Tema::Palet;
 
-QLabel *griYazi(const QString &metin, QWidget *ust, qreal boyut = 12) {
-    auto *e = new QLabel(metin, ust);
-    e->setFont(dpxYazi(boyut));
+QLabel *griYazi(const QString &metin, QWidget *ust) {
+    QLabel *e = fatYazi(metin, 12, QFont::Normal, gri500, ust);
     e->setWordWrap(true);
-    e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(gri500)));
     return e;
 }
 
