@@ -1014,10 +1014,6 @@ DemoIsleyici faturaYazma(std::shared_ptr<FaturaDurumu> d, const char *yetki, Dem
     return yazma(std::move(d), yetki, std::move(isleyici));
 }
 
-void faturaDegisti(Json &f) {
-    degisti(f);
-}
-
 void kaydet(DemoSunucu &sunucu) {
     auto durum = std::make_shared<FaturaDurumu>();
     durum->eskiSunucu = sunucu.ayarlar().faturaEskiSunucu;

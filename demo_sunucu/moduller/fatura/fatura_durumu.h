@@ -73,8 +73,6 @@ bool faturaGecersiz(const Json &f);
 // A write route: its right, then its request id; the same id of the same user and path brings the
 // first answer back, with another body it is refused.
 DemoIsleyici faturaYazma(std::shared_ptr<FaturaDurumu> d, const char *yetki, DemoIsleyici isleyici);
-// The record changed: its version and last-update stamp move on.
-void faturaDegisti(Json &f);
 // The "/fatura-stok/" routes (fatura_stok.cpp).
 void stokKaydet(DemoSunucu &sunucu, std::shared_ptr<FaturaDurumu> d);
 

@@ -4,7 +4,8 @@
 // warehouse module's stock (DemoSunucu::stok), so they show in its cards and movements. Each
 // invoice keeps its posting in "stok": {"durum", "islem_at", "not", "otomatik", "depo_id",
 // "kalemler": {"<line id>": {"karar", "hareketler": [{"hareket_id", "kart_id", "miktar",
-// "onceki_maliyet", "yeni_maliyet"}]}}}. A line's id is the invoice's id × 100 + its number.
+// "onceki_maliyet", "yeni_maliyet"}]}}}. A line's id is the invoice's id × 100 + its number. The
+// invoice's own version stays: its documents and its note are what they were.
 #include "demo_sunucu/demo_stok.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/arama_katlama.h"
@@ -406,7 +407,6 @@ DemoYanit isle(FaturaDurumu &d, DemoStok &st, DemoVeri &veri, const DemoIstek &i
     is["otomatik"] = false;
     is["not"] = "";
     is["depo_id"] = depoId;
-    faturaDegisti(f);
     QString mesaj = QStringLiteral("%1 kalem stoğa işlendi.").arg(islenen);
     if (disarida > 0)
         mesaj += QStringLiteral(" %1 kalem stok dışı işaretlendi.").arg(disarida);
@@ -446,7 +446,6 @@ DemoYanit geriAl(DemoStok &st, DemoVeri &veri, const DemoIstek &i) {
             s.erase("stok_kart");
         }
     f.erase("stok");
-    faturaDegisti(f);
     return zarfBasari({{"durum", "bekliyor"}}, QStringLiteral("Stok işlemi geri alındı."));
 }
 
@@ -464,7 +463,6 @@ DemoYanit stokDisi(DemoVeri &veri, const DemoIstek &i) {
     is["islem_at"] = std8(simdi());
     is["otomatik"] = false;
     is["not"] = "Hizmet / gider faturası";
-    faturaDegisti(f);
     return zarfBasari({{"durum", "stok_disi"}}, QStringLiteral("Fatura stok dışı işaretlendi."));
 }
 
