@@ -40,6 +40,28 @@ QLabel *yazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk
     return e;
 }
 
+// One line that ends in "…" when the width is short; the whole text is its tooltip.
+class TekSatir : public QLabel {
+public:
+    TekSatir(QString metin, QWidget *ust) : QLabel(ust), tam_(std::move(metin)) {
+        setToolTip(tam_);
+        setText(tam_);
+        setMinimumWidth(0);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *olay) override {
+        QLabel::resizeEvent(olay);
+        const QString kisa = fontMetrics().elidedText(tam_, Qt::ElideRight, contentsRect().width());
+        if (kisa != text())
+            setText(kisa);
+    }
+
+private:
+    QString tam_;
+};
+
 QWidget *sarmali(QWidget *ust, const QList<QWidget *> &ogeler) {
     auto *w = new QWidget(ust);
     auto *d = new SarmaliDuzen(6, 6, false, w);
@@ -124,14 +146,13 @@ FatUstSerit::FatUstSerit(Ayar a, QWidget *ust) : QWidget(ust) {
     nf.setStrikeOut(d.gecersiz);
     no->setFont(nf);
     metinler->addWidget(no);
-    QLabel *alt = yazi((gelen ? QStringLiteral("Gelen") : QStringLiteral("Giden")) +
-                           QStringLiteral(" fatura · ") + crTarih(d.tarih) + QStringLiteral(" · ") +
-                           (d.karsiTaraf.isEmpty() ? QStringLiteral("—") : d.karsiTaraf),
-                       12.5, QFont::Normal, gri500, this);
+    auto *alt = new TekSatir((gelen ? QStringLiteral("Gelen") : QStringLiteral("Giden")) +
+                                 QStringLiteral(" fatura · ") + crTarih(d.tarih) + QStringLiteral(" · ") +
+                                 (d.karsiTaraf.isEmpty() ? QStringLiteral("—") : d.karsiTaraf),
+                             this);
+    alt->setFont(dpxYazi(12.5));
+    alt->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(gri500)));
     alt->setObjectName(QStringLiteral("alt-satir"));
-    alt->setWordWrap(false);
-    alt->setMinimumWidth(0);
-    alt->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     metinler->addWidget(alt);
     baslik->addLayout(metinler, 1);
     if (a.yukleniyor) {

@@ -47,6 +47,7 @@ struct FaturaDurumu {
     // module put none in place.
     QHash<QString, Json> stokKurallari;
     qint64 sonKuralId = 0;
+    bool kurallarTohumlandi = false;
     std::shared_ptr<DemoStok> yedekStok;
     QHash<QString, QStringList> kartKelimeleri; // a card's name → its folded words
 };

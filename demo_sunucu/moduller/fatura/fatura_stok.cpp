@@ -466,33 +466,45 @@ DemoYanit stokDisi(DemoVeri &veri, const DemoIstek &i) {
     return zarfBasari({{"durum", "stok_disi"}}, QStringLiteral("Fatura stok dışı işaretlendi."));
 }
 
-// A few matches remembered before and the service invoices marked outside stock by the server's
-// own rule, so the first look shows every state.
-void tohumla(FaturaDurumu &d, DemoStok &st, DemoVeri &veri) {
+// The service invoices start outside stock, by the server's own rule: cheap enough for every start.
+void stokDisiTohumla(DemoVeri &veri) {
     // A data folder without the invoices (a test's own) gets no document made here.
     if (!veri.belgeVar(QString::fromLatin1(kBelge)))
         return;
     Json &liste = veri.belge(QString::fromLatin1(kBelge));
     if (!liste.is_array())
         return;
-    const QList<Json> kartlar = st.kartlar();
-    int kural = 0;
     for (Json &f : liste) {
-        if (f["yon"] != "gelen" || !f["satirlar"].is_array())
+        if (f["yon"] != "gelen" || !f["satirlar"].is_array() || f["satirlar"].empty() || faturaGecersiz(f))
             continue;
-        bool hepsiHizmet = !f["satirlar"].empty();
+        bool hepsiHizmet = true;
         for (const Json &s : f["satirlar"])
             hepsiHizmet = hepsiHizmet && hizmet(fMetin(s, "ad"));
-        if (hepsiHizmet && !faturaGecersiz(f)) {
+        if (hepsiHizmet)
             f["stok"] = {{"durum", "stok_disi"},
                          {"islem_at", f["olusturma"]},
                          {"otomatik", true},
                          {"not", "Hizmet faturası: otomatik stok dışı"},
                          {"kalemler", Json::object()}};
-            continue;
-        }
-        // Every fifth supplier's first line was matched before, a "Koli" line as twelve pieces.
-        if (kural >= 40 || fTam(f, "id") % 5 != 0)
+    }
+}
+
+// A few matches remembered before: every fifth supplier's first line, a "Koli" line as twelve
+// pieces. Made at the first preparation asked for, since it matches every card's name.
+void kurallariTohumla(FaturaDurumu &d, DemoStok &st, DemoVeri &veri) {
+    if (d.kurallarTohumlandi)
+        return;
+    d.kurallarTohumlandi = true;
+    const Json &liste = std::as_const(veri).belge(QString::fromLatin1(kBelge));
+    if (!liste.is_array())
+        return;
+    const QList<Json> kartlar = st.kartlar();
+    int kural = 0;
+    for (const Json &f : liste) {
+        if (kural >= 40)
+            break;
+        if (f["yon"] != "gelen" || !f["satirlar"].is_array() || f["satirlar"].empty() || f.contains("stok") ||
+            fTam(f, "id") % 5 != 0)
             continue;
         const Json &s = f["satirlar"][0];
         const QStringList aranan = kelimeler(fMetin(s, "ad"));
@@ -505,11 +517,10 @@ void tohumla(FaturaDurumu &d, DemoStok &st, DemoVeri &veri) {
             }
         if (!enIyi || enYuksek < 40)
             continue;
-        d.stokKurallari.insert(kuralAnahtari(f, fMetin(s, "ad")),
-                               {{"kural_id", ++d.sonKuralId},
-                                {"karar", "kart"},
-                                {"kart_id", (*enIyi)["id"]},
-                                {"carpan", fMetin(s, "birim") == u"Koli" ? 12 : 1}});
+        d.stokKurallari.insert(kuralAnahtari(f, fMetin(s, "ad")), {{"kural_id", ++d.sonKuralId},
+                                                                 {"karar", "kart"},
+                                                                 {"kart_id", (*enIyi)["id"]},
+                                                                 {"carpan", fMetin(s, "birim") == u"Koli" ? 12 : 1}});
         ++kural;
     }
 }
@@ -519,7 +530,7 @@ void tohumla(FaturaDurumu &d, DemoStok &st, DemoVeri &veri) {
 void stokKaydet(DemoSunucu &s, Durum d) {
     DemoSunucu *sunucu = &s;
     DemoVeri *veri = &s.veri();
-    s.yuklenince([d, sunucu](DemoVeri &v) { tohumla(*d, stok(*sunucu, *d), v); });
+    s.yuklenince([](DemoVeri &v) { stokDisiTohumla(v); });
     s.yol("GET", "/fatura-stok/hazirla", [d, sunucu, veri](const DemoIstek &i) {
         if (!faturaYetkili(i, "invoices.view"))
             return yetkiYok("invoices.view");
@@ -527,6 +538,7 @@ void stokKaydet(DemoSunucu &s, Durum d) {
         const Json *f = gelenFatura(*veri, i.sorguDegeri(QStringLiteral("id")).toLongLong(), ret);
         if (!f)
             return ret;
+        kurallariTohumla(*d, stok(*sunucu, *d), *veri);
         return zarfBasari(hazirlik(*d, stok(*sunucu, *d), *f));
     });
     s.yol("GET", "/fatura-stok/kart-ara", [d, sunucu](const DemoIstek &i) {
