@@ -2,6 +2,7 @@
 
 #include "demo_sunucu/demo_anahtarlari.h"
 #include "demo_sunucu/demo_istek.h"
+#include "demo_sunucu/demo_stok.h"
 #include "demo_sunucu/demo_veri.h"
 #include "demo_sunucu/demo_yanit.h"
 #include "demo_sunucu/demo_yonlendirici.h"
@@ -99,6 +100,9 @@ public:
     const DemoVeri &veri() const { return veri_; }
     OturumDeposu &oturumlar() { return oturumlar_; }
     DemoAnahtarlari &anahtarlar() { return anahtarlar_; }
+    // The warehouse other modules post to, when the warehouse module put one in place.
+    void stokKoy(std::shared_ptr<DemoStok> stok) { stok_ = std::move(stok); }
+    DemoStok *stok() const { return stok_.get(); }
 
     // Issues a bearer token for the user, as a sign-in would.
     QString oturumAc(qint64 kullaniciId) { return oturumlar_.ac(kullaniciId); }
@@ -140,6 +144,7 @@ private:
     DemoIsleyici ertelenmis(DemoIsleyici isleyici) const;
     OturumDeposu oturumlar_;
     DemoAnahtarlari anahtarlar_;
+    std::shared_ptr<DemoStok> stok_;
     quint16 port_ = 0;
     bool gunluk_ = true;
     QElapsedTimer saat_;

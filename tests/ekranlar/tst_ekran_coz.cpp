@@ -223,8 +223,8 @@ void TstEkranCoz::tablo_data() {
                                   << "personelEkraniUret" << yok;
 
     // The module route factories, in their order.
-    QTest::newRow("fatura") << "/faturalar/detay?id=4"
-                            << "faturaEkraniUret" << QStringList{"id=4"};
+    QTest::newRow("fatura") << "/faturalar/irsaliye?yon=giden"
+                            << "faturaEkraniUret" << QStringList{"yon=giden"};
     QTest::newRow("fatura sondaki eğik çizgi") << "/faturalar/kuyruk/"
                                                << "faturaEkraniUret" << yok;
     QTest::newRow("fatura onaylarım") << "/fatura-onaylarim"

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/fatura/fat_belge_servisi.h"
+#include "app/ekranlar/fatura/fat_gezinti.h"
 #include "app/ekranlar/fatura/fat_hata.h"
 #include "app/ekranlar/fatura/fat_parcalar.h"
 #include "app/ekranlar/fatura/fat_pencere_kabugu.h"
@@ -305,6 +306,64 @@ QCoro::Task<> fatBelgeYazdir(QWidget *baglam, Kapsayici &kapsayici, FatBelge bel
     dpxBildirim(
         ekran, QStringLiteral("Varsayılan yazıcıya gönderilemedi; belge açıldı, açılan pencereden yazdırın."),
         {.hata = true});
+}
+
+QCoro::Task<> fatBelgeIsle(QPointer<QWidget> baglam, Kapsayici &oturum, FatBelgeIstegi istek,
+                           std::function<std::optional<FatBelge>(const QString &format)> elde,
+                           std::function<void(const FatBelge &)> pdfAlindi) {
+    if (!baglam)
+        co_return;
+    Kapsayici *k = &oturum;
+    std::optional<FatBelge> belge = elde ? elde(istek.format) : std::nullopt;
+    std::exception_ptr hata;
+    try {
+        if (!belge) {
+            FatBelgeServisi &servis = fatBelgeServisiProvider(*k);
+            if (servis.onbellekte(istek.id, istek.format, istek.anahtar))
+                belge = co_await servis.getir(istek.id, istek.format, istek.anahtar, istek.faturaNo);
+        }
+        if (!belge && baglam) {
+            std::function<QCoro::Task<FatBelge>(std::shared_ptr<HttpIptal>)> is =
+                [k, istek](std::shared_ptr<HttpIptal> iptal) {
+                    return fatBelgeServisiProvider(*k).getir(istek.id, istek.format, istek.anahtar,
+                                                             istek.faturaNo, std::move(iptal));
+                };
+            belge = co_await fatBekle<FatBelge>(baglam, std::move(is), QStringLiteral("Belge alınıyor…"));
+            if (!belge)
+                co_return;
+        }
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!baglam)
+        co_return;
+    if (hata) {
+        const std::optional<QString> secim = co_await fatBelgeHatasi(baglam, hata);
+        if (!baglam || !secim)
+            co_return;
+        if (*secim == u"_ayarlar") {
+            fatWebdeAc(QStringLiteral("/ayarlar/e-fatura"));
+        } else if (*secim == u"_webde") {
+            fatWebdeAc(fatWebDetayYolu(istek.id));
+        } else if (*secim != istek.format) {
+            // Another format: a PDF keeps the action asked for, the others are saved.
+            FatBelgeIstegi diger = istek;
+            diger.yol = *secim == u"pdf" ? istek.yol : QStringLiteral("kaydet");
+            diger.format = *secim;
+            co_await fatBelgeIsle(baglam, *k, std::move(diger), std::move(elde), std::move(pdfAlindi));
+        }
+        co_return;
+    }
+    if (!belge)
+        co_return;
+    if (belge->pdf() && pdfAlindi)
+        pdfAlindi(*belge);
+    if (istek.yol == u"ac")
+        co_await fatBelgeDisaridaAc(baglam, *k, *belge);
+    else if (istek.yol == u"yazdir")
+        co_await fatBelgeYazdir(baglam, *k, *belge);
+    else
+        co_await fatBelgeKaydet(baglam, *k, *belge);
 }
 
 } // namespace tarvix

@@ -98,6 +98,24 @@ QCoro::Task<> fatBelgeDisaridaAc(QWidget *baglam, Kapsayici &kapsayici, FatBelge
 // Prints a PDF on the default printer; when no job could be made it opens the file instead.
 QCoro::Task<> fatBelgeYazdir(QWidget *baglam, Kapsayici &kapsayici, FatBelge belge);
 
+// One document action of an invoice screen.
+struct FatBelgeIstegi {
+    qint64 id = 0;
+    QString faturaNo{};
+    QString anahtar{}; // the invoice's documents key
+    QString format{};  // "pdf", "xml", "ubl", "html", "csv"
+    QString yol{};     // "ac" opens, "yazdir" prints, anything else saves
+};
+
+// Gets the document (the one the screen holds for the format, given by elde; else the cached copy;
+// else fetched under the wait dialog), answers a failure with the error dialog's ways out (another
+// format, the web panel, the e-invoice settings), then opens, prints or saves it. A fetched PDF is
+// handed to pdfAlindi. Ends quietly when the user cancels or baglam goes; the callbacks are called
+// only while baglam lives.
+QCoro::Task<> fatBelgeIsle(QPointer<QWidget> baglam, Kapsayici &oturum, FatBelgeIstegi istek,
+                           std::function<std::optional<FatBelge>(const QString &format)> elde,
+                           std::function<void(const FatBelge &)> pdfAlindi);
+
 // A path on disk holding the document: its cached copy while it exists, else a fresh copy in the
 // company's folder named by fatBelgeAdi (the extension from the format, never from the reply).
 // Throws when the copy cannot be written.

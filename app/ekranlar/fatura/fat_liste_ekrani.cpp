@@ -564,60 +564,24 @@ QCoro::Task<> FatListeEkrani::belgeIsle(FatSatir satir, QString format, QString 
         co_return;
     suren_.insert(anahtar);
     QPointer<FatListeEkrani> ben(this);
-    Kapsayici *oturum = &oturum_;
-    std::optional<FatBelge> belge;
-    std::exception_ptr hata;
-    try {
-        const std::optional<FatBelge> &onizleme = d_->onizlemeBelgesi();
-        if (onizleme && onizleme->id == satir.id && onizleme->format == format) {
-            belge = onizleme;
-        } else {
-            FatBelgeServisi &servis = fatBelgeServisiProvider(*oturum);
-            if (servis.onbellekte(satir.id, format, satir.belge.anahtar)) {
-                belge = co_await servis.getir(satir.id, format, satir.belge.anahtar, satir.faturaNo);
-            }
-            if (!belge && ben) {
-                std::function<QCoro::Task<FatBelge>(std::shared_ptr<HttpIptal>)> is =
-                    [oturum, satir, format](std::shared_ptr<HttpIptal> iptal) {
-                        return fatBelgeServisiProvider(*oturum).getir(satir.id, format, satir.belge.anahtar,
-                                                                      satir.faturaNo, std::move(iptal));
-                    };
-                belge = co_await fatBekle<FatBelge>(ben, std::move(is), QStringLiteral("Belge alınıyor…"));
-                if (!belge) {
-                    if (ben)
-                        ben->suren_.remove(anahtar);
-                    co_return;
-                }
-            }
-        }
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!ben)
-        co_return;
-    ben->suren_.remove(anahtar);
-    if (hata) {
-        const std::optional<QString> secim = co_await fatBelgeHatasi(ben, hata);
-        if (!ben || !secim)
-            co_return;
-        if (*secim == u"_ayarlar")
-            fatWebdeAc(QStringLiteral("/ayarlar/e-fatura"));
-        else if (*secim == u"_webde")
-            fatWebdeAc(fatWebDetayYolu(satir.id));
-        else if (*secim != format)
-            co_await ben->belgeIsle(satir, *secim, *secim == u"pdf" ? yol : QStringLiteral("kaydet"));
-        co_return;
-    }
-    if (!belge)
-        co_return;
-    if (belge->pdf())
-        ben->d_->onizlemeBelgesiAyarla(*belge);
-    if (yol == u"ac")
-        co_await fatBelgeDisaridaAc(ben, *oturum, *belge);
-    else if (yol == u"yazdir")
-        co_await fatBelgeYazdir(ben, *oturum, *belge);
-    else
-        co_await fatBelgeKaydet(ben, *oturum, *belge);
+    const qint64 id = satir.id;
+    FatBelgeIstegi istek{
+        .id = id, .faturaNo = satir.faturaNo, .anahtar = satir.belge.anahtar, .format = format, .yol = yol};
+    // The preview's PDF serves the row it belongs to.
+    std::function<std::optional<FatBelge>(const QString &)> elde =
+        [ben, id](const QString &f) -> std::optional<FatBelge> {
+        if (!ben)
+            return std::nullopt;
+        const std::optional<FatBelge> &o = ben->d_->onizlemeBelgesi();
+        return o && o->id == id && o->format == f ? o : std::nullopt;
+    };
+    std::function<void(const FatBelge &)> alindi = [ben](const FatBelge &b) {
+        if (ben)
+            ben->d_->onizlemeBelgesiAyarla(b);
+    };
+    co_await fatBelgeIsle(ben.data(), oturum_, std::move(istek), std::move(elde), std::move(alindi));
+    if (ben)
+        ben->suren_.remove(anahtar);
 }
 
 } // namespace tarvix

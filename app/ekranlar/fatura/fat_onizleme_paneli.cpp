@@ -24,13 +24,6 @@ namespace {
 
 using namespace Tema::Palet;
 
-QLabel *yazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
-    auto *e = new QLabel(metin, ust);
-    e->setFont(dpxYazi(boyut, agirlik));
-    e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
-    return e;
-}
-
 // The information section: as tall as its rows, scrolling by itself past half of the panel's
 // height (the panel sets that limit as it is resized).
 class YariYukseklik : public QScrollArea {
@@ -122,7 +115,7 @@ FatOnizlemePaneli::FatOnizlemePaneli(Kapsayici &oturum, FatSatir satir, std::fun
     u->setContentsMargins(16, 12, 10, 10);
     auto *metinler = new QVBoxLayout;
     metinler->setSpacing(2);
-    QLabel *b = yazi(baslik(s), 15, QFont::Bold, gri900, bant);
+    QLabel *b = fatYazi(baslik(s), 15, gri900, bant, QFont::Bold, false);
     b->setObjectName(QStringLiteral("fat-onizleme-baslik"));
     QFont bf = b->font();
     bf.setStrikeOut(s.gecersiz);
@@ -130,7 +123,7 @@ FatOnizlemePaneli::FatOnizlemePaneli(Kapsayici &oturum, FatSatir satir, std::fun
     b->setTextInteractionFlags(Qt::TextSelectableByMouse);
     metinler->addWidget(b);
     if (const QString a = altBaslik(s); !a.isEmpty())
-        metinler->addWidget(yazi(a, 11.5, QFont::Normal, gri500, bant));
+        metinler->addWidget(fatYazi(a, 11.5, gri500, bant, QFont::Normal, false));
     u->addLayout(metinler, 1);
     auto *kapatDugmesi = new DpxKapatDugmesi({.ipucu = QStringLiteral("Kapat (Esc)")}, bant);
     connect(kapatDugmesi, &QAbstractButton::clicked, this, [kapat] {
@@ -246,8 +239,7 @@ FatOnizlemePaneli::FatOnizlemePaneli(Kapsayici &oturum, FatSatir satir, std::fun
         pdf_->setObjectName(QStringLiteral("pdf-") + QString::number(s.id));
         ba->addWidget(pdf_);
     } else {
-        QLabel *e = yazi(QStringLiteral("Belge önizlemesi sunucu güncellenince açılır."), 12, QFont::Normal,
-                         gri500, belgeAlani);
+        QLabel *e = fatYazi(QStringLiteral("Belge önizlemesi sunucu güncellenince açılır."), 12, gri500, belgeAlani, QFont::Normal, false);
         e->setAlignment(Qt::AlignCenter);
         e->setWordWrap(true);
         ba->addWidget(e);

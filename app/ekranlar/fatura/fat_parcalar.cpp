@@ -48,6 +48,20 @@ QLabel *fatYazi(const QString &metin, qreal boyut, QRgb renk, QWidget *ust, QFon
     return e;
 }
 
+QStringList fatDugmeEtiketleri(const QList<DpxDugme *> &dugmeler) {
+    QStringList l;
+    for (const DpxDugme *d : dugmeler)
+        l << d->etiket();
+    return l;
+}
+
+DpxDugme *fatDugmeBul(const QList<DpxDugme *> &dugmeler, const QString &etiket) {
+    for (DpxDugme *d : dugmeler)
+        if (d->etiket() == etiket)
+            return d;
+    return nullptr;
+}
+
 std::pair<QRgb, QRgb> fatTonRenkleri(const QString &ton) {
     if (ton == u"ok")
         return {yesil50, yesil700};
@@ -181,10 +195,7 @@ FatBilgiKarti::FatBilgiKarti(Ikon simge, QRgb renk, const QString &baslik, const
 }
 
 QStringList FatBilgiKarti::eylemEtiketleri() const {
-    QStringList l;
-    for (const DpxDugme *d : findChildren<DpxDugme *>())
-        l << d->etiket();
-    return l;
+    return fatDugmeEtiketleri(findChildren<DpxDugme *>());
 }
 
 // ---- FatRozet ----

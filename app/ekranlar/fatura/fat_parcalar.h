@@ -21,6 +21,7 @@ class QLabel;
 
 namespace tarvix {
 
+class DpxDugme;
 struct FatDurumu;
 
 // (pill background, dot / icon / text) of a tone word: "ok", "err", "warn", "info"; any other,
@@ -35,6 +36,11 @@ QString fatKalanGunMetni(std::optional<qint64> gun);
 // no background of its own; it wraps unless sarar is false.
 QLabel *fatYazi(const QString &metin, qreal boyut, QRgb renk, QWidget *ust = nullptr,
                 QFont::Weight agirlik = QFont::Normal, bool sarar = true);
+
+// The labels of the buttons, in order, and the one with that label (null when none): what a card
+// tells of the actions it offers.
+QStringList fatDugmeEtiketleri(const QList<DpxDugme *> &dugmeler);
+DpxDugme *fatDugmeBul(const QList<DpxDugme *> &dugmeler, const QString &etiket);
 
 // A notice box in the tone "uyari", "hata", "basari" or, for any other word, the blue "bilgi".
 class FatNot : public QWidget {

@@ -1,5 +1,6 @@
 #include "app/ekranlar/fatura/fatura_rotalari.h"
 
+#include "app/ekranlar/fatura/fat_detay_ekrani.h"
 #include "app/ekranlar/fatura/fat_liste_ekrani.h"
 #include "app/ekranlar/fatura/fat_liste_sorgusu.h"
 #include "app/ekranlar/fatura/fat_yonetim_ekrani.h"
@@ -18,6 +19,13 @@ EkranKurucu faturaEkraniUret(const RotaParcalari &rota) {
         const FatListeSorgusu sorgu = FatListeSorgusu::rotadan(yol.mid(11), rota.sorgu);
         return EkranKurucu{[sorgu](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
             return new FatListeEkrani(kapsayici, sorgu, ust);
+        }};
+    }
+    if (yol == u"/faturalar/detay") {
+        // A missing or unreadable id gives 0: the screen shows the invalid-invoice card.
+        const qint64 id = std::max<qint64>(0, sorguSayisi(rota.sorgu, QStringLiteral("id")));
+        return EkranKurucu{[id](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new FatDetayEkrani(kapsayici, id, ust);
         }};
     }
     return {};

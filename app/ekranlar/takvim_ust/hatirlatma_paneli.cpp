@@ -5,7 +5,7 @@
 #include "app/ekranlar/takvim/tk_bildirim.h"
 #include "app/ekranlar/takvim/tk_hata.h"
 #include "app/ekranlar/takvim_ust/hatirlatma_zili.h"
-#include "app/ekranlar/takvim_ust/iki_satir_etiket.h"
+#include "app/kit/iki_satir_etiket.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"

@@ -234,6 +234,7 @@ void kaydet(DemoSunucu &sunucu) {
     zimmetKaydet(sunucu, *durum);
     panelKaydet(sunucu, *durum);
     dovizKaydet(sunucu, *durum);
+    sunucu.stokKoy(depoStoku(durum));
 }
 
 } // namespace tarvix::demo::depo

@@ -9,9 +9,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace tarvix::demo {
+class DemoStok;
 class DemoSunucu;
 class DemoVeri;
 } // namespace tarvix::demo
@@ -98,5 +100,7 @@ Json hareketSatiri(DepoDurumu &d, const Json &h);
 void fiyatKaydet(DemoSunucu &sunucu, DepoDurumu &d);
 // The product card, its cover picture and its per-channel status (depo_kart.cpp).
 void kartKaydet(DemoSunucu &sunucu, DepoDurumu &d);
+// The warehouse as the other modules write to it (depo_stok.cpp).
+std::shared_ptr<DemoStok> depoStoku(std::shared_ptr<DepoDurumu> d);
 
 } // namespace tarvix::demo::depo

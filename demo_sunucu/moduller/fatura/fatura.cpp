@@ -250,9 +250,11 @@ Json detayJson(const DemoVeri &veri, const Json &f, const DemoIstek &istek, bool
     for (const Json &s : f["satirlar"])
         if (fTam(s, "stok_kart_id") > 0)
             kartlar.push_back({{"id", s["stok_kart_id"]},
-                               {"ad", s["ad"]},
-                               {"kod", std8(QStringLiteral("STK-%1").arg(fTam(s, "stok_kart_id")))},
-                               {"barkod", ""},
+                               {"ad", s.contains("stok_kart") ? s["stok_kart"]["ad"] : s["ad"]},
+                               {"kod", s.contains("stok_kart")
+                                           ? s["stok_kart"]["kod"]
+                                           : Json(std8(QStringLiteral("STK-%1").arg(fTam(s, "stok_kart_id"))))},
+                               {"barkod", s.contains("stok_kart") ? s["stok_kart"]["barkod"] : Json("")},
                                {"tutar", s["satir_net"]},
                                {"kdv_orani", s["kdv_orani"]},
                                {"miktar", s["miktar"]}});
@@ -1038,6 +1040,18 @@ void yazmalariKaydet(DemoSunucu &s, Durum d) {
 
 } // namespace
 
+Json *faturaBul(DemoVeri &veri, qint64 id) {
+    return bul(veri, id);
+}
+
+bool faturaGecersiz(const Json &f) {
+    return gecersiz(f);
+}
+
+DemoIsleyici faturaYazma(std::shared_ptr<FaturaDurumu> d, const char *yetki, DemoIsleyici isleyici) {
+    return yazma(std::move(d), yetki, std::move(isleyici));
+}
+
 void kaydet(DemoSunucu &sunucu) {
     auto durum = std::make_shared<FaturaDurumu>();
     durum->eskiSunucu = sunucu.ayarlar().faturaEskiSunucu;
@@ -1045,6 +1059,7 @@ void kaydet(DemoSunucu &sunucu) {
         [durum, &sunucu](DemoVeri &veri) { faturalariUret(*durum, veri, sunucu.ayarlar().faturaSayisi); });
     okumalariKaydet(sunucu, durum);
     yazmalariKaydet(sunucu, durum);
+    stokKaydet(sunucu, durum);
 }
 
 } // namespace tarvix::demo::fatura

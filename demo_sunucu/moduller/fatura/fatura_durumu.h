@@ -7,17 +7,22 @@
 #include "demo_sunucu/demo_istek.h"
 #include "demo_sunucu/demo_json.h"
 #include "demo_sunucu/demo_yanit.h"
+#include "demo_sunucu/demo_yonlendirici.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
+#include <memory>
 #include <utility>
 
 namespace tarvix::demo {
 
+class DemoStok;
+class DemoSunucu;
 class DemoVeri;
 
 namespace fatura {
@@ -37,6 +42,14 @@ struct FaturaDurumu {
     QHash<QString, qint64> eslesmeKurallari;
     // user | path | request id → the body's digest and the first answer
     QHash<QString, std::pair<QByteArray, DemoYanit>> yazmalar;
+    // Posting to stock (fatura_stok.cpp): the remembered matches, supplier | folded line name →
+    // {"kural_id", "karar", "kart_id", "carpan"}, and the stock written to when the warehouse
+    // module put none in place.
+    QHash<QString, Json> stokKurallari;
+    qint64 sonKuralId = 0;
+    bool kurallarTohumlandi = false;
+    std::shared_ptr<DemoStok> yedekStok;
+    QHash<QString, QStringList> kartKelimeleri; // a card's name → its folded words
 };
 
 // Fills "fatura/faturalar", the queue and the despatch notes: the first sayi invoices of the
@@ -53,6 +66,16 @@ DemoYanit yetkiYok(const char *anahtar);
 std::pair<QByteArray, QByteArray> faturaBelgesi(const Json &f, const QString &format);
 // A ZIP of the files, stored without compression.
 QByteArray zipYaz(const QList<std::pair<QString, QByteArray>> &dosyalar);
+
+// The invoice of that id in "fatura/faturalar", or nullptr.
+Json *faturaBul(DemoVeri &veri, qint64 id);
+// Cancelled or rejected: it counts nowhere.
+bool faturaGecersiz(const Json &f);
+// A write route: its right, then its request id; the same id of the same user and path brings the
+// first answer back, with another body it is refused.
+DemoIsleyici faturaYazma(std::shared_ptr<FaturaDurumu> d, const char *yetki, DemoIsleyici isleyici);
+// The "/fatura-stok/" routes (fatura_stok.cpp).
+void stokKaydet(DemoSunucu &sunucu, std::shared_ptr<FaturaDurumu> d);
 
 // Small readers of the stand-in's own records.
 QString fMetin(const Json &f, const char *k);

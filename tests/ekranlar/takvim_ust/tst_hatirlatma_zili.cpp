@@ -2,7 +2,7 @@
 #include "app/ekranlar/takvim/hatirlatma_kutusu.h"
 #include "app/ekranlar/takvim_ust/hatirlatma_paneli.h"
 #include "app/ekranlar/takvim_ust/hatirlatma_zili.h"
-#include "app/ekranlar/takvim_ust/iki_satir_etiket.h"
+#include "app/kit/iki_satir_etiket.h"
 #include "app/ekranlar/takvim_ust/zil_servisi.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_yazi.h"

@@ -1,4 +1,4 @@
-#include "app/ekranlar/takvim_ust/iki_satir_etiket.h"
+#include "app/kit/iki_satir_etiket.h"
 
 #include "app/kit/dpx_satirlara_sigdir.h"
 

@@ -1,0 +1,119 @@
+#pragma once
+
+// What the stock posting window decides and sends, without a window: one decision per pending
+// line (proposed from the server's first suggestion), the warehouse, whether card costs follow the
+// invoice, the checks before anything is sent, and the one posting with its outcome.
+
+#include "app/ekranlar/fatura/fat_istemci.h"
+#include "app/ekranlar/fatura/fs_veri.h"
+
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+namespace tarvix {
+
+class Kapsayici;
+
+// The decision for one line.
+struct FsKarar {
+    QString karar{}; // "kart", "yeni", "stok_disi" or "atla"
+    std::optional<FsKart> kart{};
+    qint64 skor = 0;
+    qint64 kuralId = 0;
+    QString carpan{}; // the multiplier as typed
+    QString arama{};  // the card search as typed
+    bool operator==(const FsKarar &) const = default;
+};
+
+// The multiplier as the input starts: plain digits when whole ("1000"), else four decimals
+// ("1,5000").
+QString fsCarpanMetni(double carpan);
+// What the input reads as (dpxSayiOku): none for an empty or unreadable text.
+std::optional<double> fsCarpanOku(const QString &metin);
+// A line's proposal, from its first suggestion only: a card scored 60 or more, outside stock, or
+// skipped for now (with the pack size as the multiplier when the name holds one).
+FsKarar fsVarsayilanKarar(const FsKalem &kalem);
+// "Stoğa girecek: <quantity × multiplier>", with the pack warning when the name holds a pack of 2
+// or more and the typed multiplier is exactly 1.
+QString fsGirecekMetni(const FsKalem &kalem, const FsKarar &karar);
+
+class FsIsleDenetleyici : public QObject {
+    Q_OBJECT
+public:
+    FsIsleDenetleyici(Kapsayici &oturum, FsHazirlik hazirlik, QObject *ust = nullptr);
+
+    const FsHazirlik &hazirlik() const { return hazirlik_; }
+    const QList<FsKalem> &bekleyenler() const { return bekleyenler_; }
+    const FsKarar &karar(qint64 kalemId) const;
+    // The warehouse chosen; 0 while the preparation offers none.
+    qint64 depo() const { return depo_; }
+    bool maliyet() const { return maliyet_; }
+    bool mesgul() const { return mesgul_; }
+    const QStringList &hatalar() const { return hatalar_; }
+    // The request id the current content goes with.
+    QString kimlik();
+
+    // A cleared choice skips the line.
+    void kararSec(qint64 kalemId, const QString &karar);
+    // A suggestion's chip: its card, score and rule; its multiplier into the input.
+    void oneriAl(qint64 kalemId, const FsOneri &oneri);
+    // A card picked from the search: no score nor rule, the search emptied.
+    void kartAl(qint64 kalemId, const FsKart &kart);
+    // "Değiştir": the card goes, the multiplier stays.
+    void kartiBirak(qint64 kalemId);
+    void carpanYaz(qint64 kalemId, const QString &metin);
+    void aramaYaz(qint64 kalemId, const QString &metin);
+    // None keeps the warehouse chosen.
+    void depoSec(std::optional<qint64> depo);
+    void maliyetSec(bool guncelle);
+
+    // What "Stoğa işle" would send: the posting items of the lines not skipped, and the errors
+    // that keep anything from being sent.
+    struct Hazirlanan {
+        QList<Json> kalemler{};
+        QStringList hatalar{};
+        int giris = 0; // items that write movements in (not "stok_disi")
+    };
+    Hazirlanan hazirla() const;
+    // The confirmation's text and bullets for those items.
+    QString onayMetni() const;
+    QStringList onayMaddeleri(const Hazirlanan &h) const;
+    void hatalariAyarla(QStringList hatalar);
+
+    // The posting sent, or confirmed after its answer was lost: the toast to show.
+    struct Sonuc {
+        bool tamam = false;
+        QString mesaj{};
+        QString alt{};
+    };
+    // Sends the items once under the content's id. A lost answer is checked by reading the
+    // preparation back, and the invoice and its stock are read again either way; what is left
+    // open shows in the errors, and sending the same content again keeps the id.
+    QCoro::Task<Sonuc> gonder(Hazirlanan h);
+
+Q_SIGNALS:
+    // A decision, card, warehouse, cost choice, busy flag or the errors changed.
+    void degisti();
+    // Only a typed text of the line changed (its quantity line follows it; the inputs stay).
+    void metinDegisti(qint64 kalemId);
+
+private:
+    FsKarar &degisecek(qint64 kalemId);
+
+    Kapsayici &oturum_;
+    FsHazirlik hazirlik_;
+    QList<FsKalem> bekleyenler_;
+    QHash<qint64, FsKarar> kararlar_;
+    qint64 depo_ = 0;
+    bool maliyet_ = false;
+    bool mesgul_ = false;
+    QStringList hatalar_;
+    FatIstemci::Kimlik kimlik_;
+};
+
+} // namespace tarvix
