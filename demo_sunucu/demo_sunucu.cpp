@@ -144,6 +144,17 @@ DemoSunucu::IlkIstekte::~IlkIstekte() {
     sunucu_.erteleme_.reset();
 }
 
+void DemoSunucu::stokKoy(std::shared_ptr<DemoStok> stok) {
+    stok_ = std::move(stok);
+    stokErtelemesi_ = erteleme_;
+}
+
+DemoStok *DemoSunucu::stok() const {
+    if (stokErtelemesi_)
+        stokErtelemesi_->hazirla();
+    return stok_.get();
+}
+
 void DemoSunucu::yuklenince(std::function<void(DemoVeri &)> is) {
     if (erteleme_)
         erteleme_->isler.push_back(std::move(is));

@@ -100,9 +100,10 @@ public:
     const DemoVeri &veri() const { return veri_; }
     OturumDeposu &oturumlar() { return oturumlar_; }
     DemoAnahtarlari &anahtarlar() { return anahtarlar_; }
-    // The warehouse other modules post to, when the warehouse module put one in place.
-    void stokKoy(std::shared_ptr<DemoStok> stok) { stok_ = std::move(stok); }
-    DemoStok *stok() const { return stok_.get(); }
+    // The warehouse other modules post to, when the warehouse module put one in place. Put in
+    // from inside an IlkIstekte scope, its data is made on the first use, as for a request.
+    void stokKoy(std::shared_ptr<DemoStok> stok);
+    DemoStok *stok() const;
 
     // Issues a bearer token for the user, as a sign-in would.
     QString oturumAc(qint64 kullaniciId) { return oturumlar_.ac(kullaniciId); }
@@ -141,6 +142,7 @@ private:
     struct Erteleme;
     std::shared_ptr<Erteleme> erteleme_; // the IlkIstekte scope being filled, if any
     std::vector<std::shared_ptr<Erteleme>> ertelemeler_;
+    std::shared_ptr<Erteleme> stokErtelemesi_; // the scope the warehouse came from
     DemoIsleyici ertelenmis(DemoIsleyici isleyici) const;
     OturumDeposu oturumlar_;
     DemoAnahtarlari anahtarlar_;

@@ -556,15 +556,20 @@ void TstDemoSunucu::ertelenenYuklemeIlkIstekte() {
     QCOMPARE(iste(QStringLiteral("/gec/a"), true), 200);
     QCOMPARE(olanlar, (QStringList{"hemen", "simdi", "bir", "iki", "kok", "a"}));
 
-    // Made at once on request, and still only once.
+    // Made at once on request, or when another module reaches for the warehouse the scope put in
+    // place, and still only once.
     DemoSunucu t(ayarlar);
     olanlar.clear();
     {
         const DemoSunucu::IlkIstekte ilkIstekte(t);
         t.yuklenince([&olanlar](DemoVeri &) { olanlar << QStringLiteral("bir"); });
         t.yol("GET", "/gec/a", yaz("a"), Yetki::Acik);
+        t.stokKoy(nullptr);
     }
     QVERIFY2(t.baslat(0, &hata), qPrintable(hata));
+    QVERIFY(olanlar.isEmpty());
+    QCOMPARE(t.stok(), nullptr);
+    QCOMPARE(olanlar, QStringList{QStringLiteral("bir")});
     t.ertelenenleriHazirla();
     t.ertelenenleriHazirla();
     QCOMPARE(olanlar, QStringList{QStringLiteral("bir")});
