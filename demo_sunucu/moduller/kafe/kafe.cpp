@@ -44,10 +44,26 @@ void okumalariKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
                            if (k.masaninAdisyonu(tam(m.value("id", Json()))))
                                ++dolu;
                        }
+                   // The day's takings: the tickets closed since midnight.
+                   double ciro = 0;
+                   qint64 kapanan = 0, misafir = 0;
+                   const QDate bugun = QDate::currentDate();
+                   for (const Json &c : k.adisyonBelgesi().value("kapanislar", Json::array())) {
+                       const QDateTime z = QDateTime::fromString(metin(c.value("tarih", Json())),
+                                                                 QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+                       if (!z.isValid() || z.date() != bugun)
+                           continue;
+                       ciro += sayi(c.value("toplam", Json()));
+                       misafir += tam(c.value("misafir", Json()));
+                       ++kapanan;
+                   }
                    return zarfBasari(Json{{"acik_adisyon", k.adisyonlar().size()},
                                           {"acik_toplam", yuvarla(acikToplam)},
                                           {"dolu_masa", dolu},
                                           {"bos_masa", toplamMasa - dolu},
+                                          {"bugun_ciro", yuvarla(ciro)},
+                                          {"bugun_adisyon", kapanan},
+                                          {"bugun_misafir", misafir},
                                           {"rev", QString::number(k.rev).toStdString()}});
                }));
     sunucu.yol("GET", "/kafe/ayarlar",
