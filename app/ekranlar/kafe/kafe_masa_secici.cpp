@@ -5,6 +5,7 @@
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
+#include "app/ekranlar/kafe/kit/kf_yan_kaydirici.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_yazi.h"
@@ -82,7 +83,8 @@ protected:
                    QFontMetricsF(kucuk).elidedText(alt, Qt::ElideRight, ic.width()));
     }
     void mouseReleaseEvent(QMouseEvent *olay) override {
-        if (uygun_ && sec_ && olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint())) {
+        if (uygun_ && sec_ && olay->button() == Qt::LeftButton &&
+            rect().contains(olay->position().toPoint())) {
             const auto sec = sec_;
             sec();
         }
@@ -128,8 +130,9 @@ QScrollArea *kaydirma(Qt::Orientation yon) {
 
 MasaSecici::MasaSecici(MasaPlani plan, KafeMasa kaynak, MasaSuruklemeTuru tur, int pencereYuksekligi)
     : plan_(std::move(plan)), kaynak_(std::move(kaynak)), tur_(tur), pencereYuksekligi_(pencereYuksekligi) {
-    const bool kaynakSalonu = kaynak_.salonId > 0 && std::any_of(plan_.salonlar.begin(), plan_.salonlar.end(),
-                                                                  [&](const KafeSalon &s) { return s.id == kaynak_.salonId; });
+    const bool kaynakSalonu =
+        kaynak_.salonId > 0 && std::any_of(plan_.salonlar.begin(), plan_.salonlar.end(),
+                                           [&](const KafeSalon &s) { return s.id == kaynak_.salonId; });
     salon_ = kaynakSalonu ? kaynak_.salonId : plan_.salonlar.isEmpty() ? 0 : plan_.salonlar.first().id;
     haplar_ = new QVBoxLayout;
     haplar_->setContentsMargins(0, 0, 0, 0);
@@ -195,16 +198,19 @@ void MasaSecici::kur() {
             for (const KafeMasa &m : s.masalar)
                 n += uygun(m) ? 1 : 0;
             const qint64 id = s.id;
-            auto *hap = new KfHap({.etiket = s.ad, .secili = s.id == salon_, .eylem = [ben, id] {
-                                       if (ben)
-                                           ben->salonSec(id);
-                                   },
+            auto *hap = new KfHap({.etiket = s.ad,
+                                   .secili = s.id == salon_,
+                                   .eylem =
+                                       [ben, id] {
+                                           if (ben)
+                                               ben->salonSec(id);
+                                       },
                                    .sayi = n});
             hap->setObjectName(QStringLiteral("kafe-secici-salon-%1").arg(s.id));
             d->addWidget(hap);
         }
         d->addStretch(1);
-        auto *alan = kaydirma(Qt::Horizontal);
+        auto *alan = new KfYanKaydirici(nullptr, true);
         alan->setFixedHeight(48);
         alan->setWidget(satir);
         haplar_->addWidget(alan);
@@ -274,16 +280,18 @@ QCoro::Task<std::optional<MasaSurukleme>> kafeMasaSeciciAc(QWidget *baglam, Kafe
     const bool tasi = tur == MasaSuruklemeTuru::tasi;
     auto *pencere = new KfPencere(
         {.baslik = masa.ad + (tasi ? QStringLiteral(" adisyonunu taşı") : QStringLiteral(" ile birleştir")),
-         .altBaslik = tasi ? QStringLiteral("Adisyonun geçeceği BOŞ masayı seçin. Kalemler, ödemeler ve mutfak "
-                                            "fişleri taşınır.")
-                           : QStringLiteral("Adisyonu ") + masa.ad +
-                                 QStringLiteral(" hesabına katılacak DOLU masayı seçin; o masa boşalır."),
+         .altBaslik =
+             tasi ? QStringLiteral("Adisyonun geçeceği BOŞ masayı seçin. Kalemler, ödemeler ve mutfak "
+                                   "fişleri taşınır.")
+                  : QStringLiteral("Adisyonu ") + masa.ad +
+                        QStringLiteral(" hesabına katılacak DOLU masayı seçin; o masa boşalır."),
          .simge = tasi ? pos::kTasi : pos::kBirlestir,
          .ton = kfTonMarka,
          .icerik = icerik,
          .eylemler = icerik->dugmeler(),
          .enGenis = 720});
-    pencere->setObjectName(QStringLiteral("kafe-masa-secici-") + (tasi ? QStringLiteral("tasi") : QStringLiteral("birlestir")));
+    pencere->setObjectName(QStringLiteral("kafe-masa-secici-") +
+                           (tasi ? QStringLiteral("tasi") : QStringLiteral("birlestir")));
     const QVariant yanit = co_await dpxDiyalogAc(baglam, pencere);
     if (!yanit.canConvert<MasaSurukleme>())
         co_return std::nullopt;

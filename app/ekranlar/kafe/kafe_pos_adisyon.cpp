@@ -60,12 +60,15 @@ KafeKalemIzinleri kafeKalemIzinleri(const KafeKalem &k, bool garson, bool kasiye
 }
 
 QList<KafeToplamHucresi> kafeToplamHucreleri(const KafeAdisyon &a) {
-    const auto eksiPara = [](double d) { return d > 0 ? QString(kEksi) + kfPara(d) : QString(kTire); };
+    const auto eksiPara = [](double d) {
+        return d > 0 ? QString(kEksi) + kfPara(d) : QString(kTire);
+    };
     QList<KafeToplamHucresi> l;
     l << KafeToplamHucresi{QStringLiteral("Ara toplam"), kfPara(a.brut)};
     l << KafeToplamHucresi{QStringLiteral("İndirim"), eksiPara(a.indirim),
                            a.indirim > 0 ? KfPalet::tehlike : KfPalet::silik};
-    l << KafeToplamHucresi{QStringLiteral("İkram"), eksiPara(a.ikram), a.ikram > 0 ? KfPalet::tehlike : KfPalet::silik};
+    l << KafeToplamHucresi{QStringLiteral("İkram"), eksiPara(a.ikram),
+                           a.ikram > 0 ? KfPalet::tehlike : KfPalet::silik};
     l << KafeToplamHucresi{QStringLiteral("KDV (dahil)"), kfPara(a.kdv)};
     const double servis = a.brut > 0 ? a.toplam - (a.brut - a.indirim - a.ikram) : 0;
     if (servis > 0.005)
@@ -86,7 +89,8 @@ QList<KafeEylemKutusu> kafeEylemKutulari(const KafeAdisyon &a, bool mesgul, bool
     const QList<KafeKalem> gorunen = a.gorunenKalemler();
     QList<KafeEylemKutusu> l;
     if (kasiyerKipi) {
-        const bool ikramli = std::any_of(gorunen.begin(), gorunen.end(), [](const KafeKalem &k) { return !k.ikram; });
+        const bool ikramli =
+            std::any_of(gorunen.begin(), gorunen.end(), [](const KafeKalem &k) { return !k.ikram; });
         l << KafeEylemKutusu{QStringLiteral("kafe-ikram"), QStringLiteral("İkram"),
                              secili ? secili->ad + QStringLiteral(" ikram edilsin")
                                     : QStringLiteral("İkram edilecek kalemi seçin"),
@@ -95,8 +99,9 @@ QList<KafeEylemKutusu> kafeEylemKutulari(const KafeAdisyon &a, bool mesgul, bool
                              QStringLiteral("Adisyona % ya da ₺ indirim"), !mesgul && !gorunen.isEmpty()};
     }
     if (garson) {
-        l << KafeEylemKutusu{QStringLiteral("kafe-tasi"), QStringLiteral("Taşı"),
-                             QStringLiteral("Adisyonu boş bir masaya taşı (masayı sürükleyip bırakmak da olur)"), !mesgul};
+        l << KafeEylemKutusu{
+            QStringLiteral("kafe-tasi"), QStringLiteral("Taşı"),
+            QStringLiteral("Adisyonu boş bir masaya taşı (masayı sürükleyip bırakmak da olur)"), !mesgul};
         l << KafeEylemKutusu{QStringLiteral("kafe-birlestir"), QStringLiteral("Birleştir"),
                              QStringLiteral("Başka bir dolu masanın adisyonunu bu masaya kat"), !mesgul};
     }
@@ -120,17 +125,20 @@ std::optional<QString> kafeBasilmadiBandi(const KafeAdisyon &a, const QDateTime 
     if (!b)
         return std::nullopt;
     return QStringLiteral("Mutfak fişi basılmadı (") + QString::number(b->first) + QStringLiteral(" dk") +
-           (b->second > 1 ? QStringLiteral(", ") + QString::number(b->second) + QStringLiteral(" fiş") : QString()) +
+           (b->second > 1 ? QStringLiteral(", ") + QString::number(b->second) + QStringLiteral(" fiş")
+                          : QString()) +
            QStringLiteral(") — yazıcı bilgisayarını kontrol edin.");
 }
 
-QList<KafeAcikMasa> kafeAcikMasalar(const MasaPlani &plan, const QDateTime &simdi, std::chrono::milliseconds saatFarki) {
+QList<KafeAcikMasa> kafeAcikMasalar(const MasaPlani &plan, const QDateTime &simdi,
+                                    std::chrono::milliseconds saatFarki) {
     QList<KafeAcikMasa> l;
     for (const KafeSalon &s : plan.salonlar)
         for (const KafeMasa &m : s.masalar)
             if (m.adisyon)
                 l << KafeAcikMasa{m, s.ad, m.adisyon->dakika(simdi, saatFarki)};
-    std::stable_sort(l.begin(), l.end(), [](const KafeAcikMasa &a, const KafeAcikMasa &b) { return a.dakika > b.dakika; });
+    std::stable_sort(l.begin(), l.end(),
+                     [](const KafeAcikMasa &a, const KafeAcikMasa &b) { return a.dakika > b.dakika; });
     return l;
 }
 
@@ -198,7 +206,8 @@ private:
     bool ust_;
 };
 
-QWidget *bant(const KfTon &ton, Ikon simge, const QString &metin, std::function<void()> kapat, const QString &anahtar) {
+QWidget *bant(const KfTon &ton, Ikon simge, const QString &metin, std::function<void()> kapat,
+              const QString &anahtar) {
     auto *b = new TonKutusu(ton.zemin, ton.kenar);
     b->setObjectName(anahtar);
     auto *d = new QHBoxLayout(b);
@@ -209,7 +218,8 @@ QWidget *bant(const KfTon &ton, Ikon simge, const QString &metin, std::function<
     yazi->setObjectName(anahtar + QStringLiteral("-metin"));
     d->addWidget(yazi, 1);
     if (kapat) {
-        auto *k = new KfIkonDugme({.simge = pos::kKapat, .ipucu = QStringLiteral("Kapat"), .eylem = kapat, .renk = ton.on});
+        auto *k = new KfIkonDugme(
+            {.simge = pos::kKapat, .ipucu = QStringLiteral("Kapat"), .eylem = kapat, .renk = ton.on});
         k->setObjectName(anahtar + QStringLiteral("-kapat"));
         d->addWidget(k);
     }
@@ -270,7 +280,8 @@ QWidget *baslik(const std::optional<KafeMasa> &masa, const std::optional<KafeAdi
     d->setSpacing(10);
     auto *sutun = new QVBoxLayout;
     sutun->setSpacing(4);
-    auto *ad = kfEtiket(masa ? masa->ad : QStringLiteral("Adisyon"), dpxYazi(18, QFont::Bold), KfPalet::murekkep);
+    auto *ad =
+        kfEtiket(masa ? masa->ad : QStringLiteral("Adisyon"), dpxYazi(18, QFont::Bold), KfPalet::murekkep);
     ad->setObjectName(QStringLiteral("kafe-adisyon-baslik"));
     sutun->addWidget(ad);
     auto *satir = new QWidget;
@@ -299,8 +310,9 @@ QWidget *baslik(const std::optional<KafeMasa> &masa, const std::optional<KafeAdi
             sd->addWidget(g);
         }
         if (dakika > 0) {
-            auto *s = new KfRozet(
-                {.metin = kfSureMetni(std::chrono::minutes(dakika)), .ton = kafeDakikaTonu(dakika), .simge = pos::kSaat});
+            auto *s = new KfRozet({.metin = kfSureMetni(std::chrono::minutes(dakika)),
+                                   .ton = kafeDakikaTonu(dakika),
+                                   .simge = pos::kSaat});
             s->setObjectName(QStringLiteral("kafe-adisyon-sure"));
             sd->addWidget(s);
         }
@@ -308,8 +320,9 @@ QWidget *baslik(const std::optional<KafeMasa> &masa, const std::optional<KafeAdi
     sutun->addWidget(satir);
     d->addLayout(sutun, 1);
     if (a)
-        d->addWidget(new MisafirDugmesi(a->misafir, misafirDegisir ? std::move(misafir) : std::function<void()>()),
-                     0, Qt::AlignTop);
+        d->addWidget(
+            new MisafirDugmesi(a->misafir, misafirDegisir ? std::move(misafir) : std::function<void()>()), 0,
+            Qt::AlignTop);
     return w;
 }
 
@@ -325,6 +338,8 @@ public:
         auto *dis = new QVBoxLayout(this);
         dis->setContentsMargins(16, 8, 12, 8);
         dis->setSpacing(8);
+        // The name and its details beside the amount; under them the badges and the stepper, so a
+        // narrow column still gives the name its width.
         auto *d = new QHBoxLayout;
         d->setSpacing(10);
         auto *sol = new QVBoxLayout;
@@ -336,39 +351,11 @@ public:
             a->setObjectName(QStringLiteral("kafe-kalem-ayrinti-%1").arg(k.id));
             sol->addWidget(a);
         }
-        auto *rozetler = new QWidget;
-        auto *rd = new SarmaliDuzen(4, 4, false, rozetler);
-        const auto [etiket, ton] = kafeKalemRozeti(k);
-        auto *durum = new KfRozet({.metin = etiket, .ton = ton, .nokta = true});
-        durum->setObjectName(QStringLiteral("kafe-kalem-durum-%1").arg(k.id));
-        rd->addWidget(durum);
-        if (k.ikram) {
-            auto *ikram = new KfRozet({.metin = QStringLiteral("İkram"), .ton = kfTonMor, .simge = pos::kHediye});
-            ikram->setObjectName(QStringLiteral("kafe-kalem-ikram-rozet-%1").arg(k.id));
-            rd->addWidget(ikram);
-        }
-        sol->addWidget(rozetler);
         d->addLayout(sol, 1);
-        const KafeKalem kalem = k;
-        std::function<void()> eksi, arti;
-        if (izin.azalt && e.azalt)
-            eksi = [f = e.azalt, kalem] { f(kalem); };
-        if (izin.artir && e.artir)
-            arti = [f = e.artir, kalem] { f(kalem); };
-        auto *adet = new KfAdetSecici({.deger = k.adet,
-                                       .eksi = std::move(eksi),
-                                       .arti = std::move(arti),
-                                       .silBirde = true,
-                                       .eksiAnahtari = QStringLiteral("kafe-kalem-azalt-%1").arg(k.id),
-                                       .artiAnahtari = QStringLiteral("kafe-kalem-artir-%1").arg(k.id)});
-        adet->setObjectName(QStringLiteral("kafe-kalem-adet-%1").arg(k.id));
-        // Without an action a half stays disabled: the stepper's own one-lower is not wanted here.
-        if (!izin.azalt || !e.azalt)
-            adet->eksiTusu()->setEnabled(false);
-        d->addWidget(adet, 0, Qt::AlignTop);
         auto *sag = new QVBoxLayout;
         sag->setSpacing(2);
-        auto *tutar = new KfPara(k.tutar, dpxYazi(14, QFont::Bold), k.ikram ? KfPalet::silik : KfPalet::murekkep);
+        auto *tutar =
+            new KfPara(k.tutar, dpxYazi(14, QFont::Bold), k.ikram ? KfPalet::silik : KfPalet::murekkep);
         tutar->setObjectName(QStringLiteral("kafe-kalem-tutar-%1").arg(k.id));
         sag->addWidget(tutar, 0, Qt::AlignRight);
         if (k.adet != 1 && k.birimFiyat > 0) {
@@ -384,6 +371,42 @@ public:
         sagKutu->setFixedWidth(84);
         d->addWidget(sagKutu);
         dis->addLayout(d);
+
+        auto *alt = new QHBoxLayout;
+        alt->setSpacing(10);
+        auto *rozetler = new QWidget;
+        auto *rd = new SarmaliDuzen(4, 4, false, rozetler);
+        rd->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
+        const auto [etiket, ton] = kafeKalemRozeti(k);
+        auto *durum = new KfRozet({.metin = etiket, .ton = ton, .nokta = true});
+        durum->setObjectName(QStringLiteral("kafe-kalem-durum-%1").arg(k.id));
+        rd->addWidget(durum);
+        if (k.ikram) {
+            auto *ikram =
+                new KfRozet({.metin = QStringLiteral("İkram"), .ton = kfTonMor, .simge = pos::kHediye});
+            ikram->setObjectName(QStringLiteral("kafe-kalem-ikram-rozet-%1").arg(k.id));
+            rd->addWidget(ikram);
+        }
+        alt->addWidget(rozetler, 1, Qt::AlignVCenter);
+        const KafeKalem kalem = k;
+        std::function<void()> eksi, arti;
+        if (izin.azalt && e.azalt)
+            eksi = [f = e.azalt, kalem] {
+                f(kalem);
+            };
+        if (izin.artir && e.artir)
+            arti = [f = e.artir, kalem] {
+                f(kalem);
+            };
+        auto *adet = new KfAdetSecici({.deger = k.adet,
+                                       .eksi = std::move(eksi),
+                                       .arti = std::move(arti),
+                                       .silBirde = true,
+                                       .eksiAnahtari = QStringLiteral("kafe-kalem-azalt-%1").arg(k.id),
+                                       .artiAnahtari = QStringLiteral("kafe-kalem-artir-%1").arg(k.id)});
+        adet->setObjectName(QStringLiteral("kafe-kalem-adet-%1").arg(k.id));
+        alt->addWidget(adet, 0, Qt::AlignRight);
+        dis->addLayout(alt);
         if (secili && (izin.iptal || izin.ikram)) {
             auto *dugmeler = new QHBoxLayout;
             dugmeler->setSpacing(8);
@@ -397,11 +420,12 @@ public:
                 dugmeler->addWidget(b, 1);
             }
             if (izin.iptal && e.iptal) {
-                auto *b = new KfDugme({.etiket = k.adet > 1 ? QStringLiteral("Tümünü iptal") : QStringLiteral("İptal et"),
-                                       .simge = pos::kYasak,
-                                       .eylem = [f = e.iptal, kalem] { f(kalem); },
-                                       .tur = KfDugmeTuru::tehlike,
-                                       .tamGenislik = true});
+                auto *b = new KfDugme(
+                    {.etiket = k.adet > 1 ? QStringLiteral("Tümünü iptal") : QStringLiteral("İptal et"),
+                     .simge = pos::kYasak,
+                     .eylem = [f = e.iptal, kalem] { f(kalem); },
+                     .tur = KfDugmeTuru::tehlike,
+                     .tamGenislik = true});
                 b->setObjectName(QStringLiteral("kafe-kalem-iptal-%1").arg(k.id));
                 dugmeler->addWidget(b, 1);
             }
@@ -495,7 +519,8 @@ protected:
             gecis_->git({kfRenk(KfPalet::yumusak), kfRenk(KfPalet::silik), kfRenk(KfPalet::cizgi)});
         else if (uzerinde())
             gecis_->git({kfRenk(k_.tehlike ? KfPalet::hataYumusak : KfPalet::uzerinde),
-                         kfRenk(k_.tehlike ? KfPalet::tehlike : KfPalet::murekkep), kfRenk(KfPalet::gucluCizgi)});
+                         kfRenk(k_.tehlike ? KfPalet::tehlike : KfPalet::murekkep),
+                         kfRenk(KfPalet::gucluCizgi)});
         else
             gecis_->git({kfRenk(KfPalet::beyaz), kfRenk(k_.tehlike ? KfPalet::tehlike : KfPalet::murekkep),
                          kfRenk(KfPalet::cizgi)});
@@ -636,12 +661,14 @@ public:
         const auto yontemle = [etkin, ode](std::optional<KafeOdemeYontemi> y) -> std::function<void()> {
             if (!etkin || !ode)
                 return {};
-            return [ode, y] { ode(y); };
+            return [ode, y] {
+                ode(y);
+            };
         };
         nakit_ = new HizliOde(QStringLiteral("Nakit"), QStringLiteral("F5"), pos::kBanknot,
                               yontemle(KafeOdemeYontemi::nakit), QStringLiteral("kafe-ode-nakit"));
-        kart_ = new HizliOde(QStringLiteral("Kart"), QStringLiteral("F6"), pos::kKart, yontemle(KafeOdemeYontemi::kart),
-                             QStringLiteral("kafe-ode-kart"));
+        kart_ = new HizliOde(QStringLiteral("Kart"), QStringLiteral("F6"), pos::kKart,
+                             yontemle(KafeOdemeYontemi::kart), QStringLiteral("kafe-ode-kart"));
         d->addWidget(nakit_);
         d->addWidget(kart_);
         d->addWidget(new OdeDugmesi(a.odenen > 0 ? a.kalan() : a.toplam, yontemle(std::nullopt)), 1);
@@ -685,9 +712,9 @@ QWidget *eylemCubugu(const KafeAdisyon &a, bool mesgul, bool garson, bool kasiye
                                     .ipucu = m.ipucu});
         gonder->setObjectName(QStringLiteral("kafe-mutfaga-gonder"));
         satir->addWidget(gonder, 1);
-        auto *onHesap = new EylemKutusu({QStringLiteral("kafe-on-hesap"), QStringLiteral("Ön Hesap"), onHesapIpucu,
-                                         !mesgul},
-                                        pos::kYazici, e.onHesap);
+        auto *onHesap = new EylemKutusu(
+            {QStringLiteral("kafe-on-hesap"), QStringLiteral("Ön Hesap"), onHesapIpucu, !mesgul},
+            pos::kYazici, e.onHesap);
         onHesap->setFixedWidth(84);
         satir->addWidget(onHesap);
         d->addLayout(satir);
@@ -712,7 +739,9 @@ QWidget *eylemCubugu(const KafeAdisyon &a, bool mesgul, bool garson, bool kasiye
             if (k.anahtar == u"kafe-ikram") {
                 simge = pos::kHediye;
                 if (seciliKalem && e.ikram)
-                    f = [g = e.ikram, kalem = *seciliKalem] { g(kalem); };
+                    f = [g = e.ikram, kalem = *seciliKalem] {
+                        g(kalem);
+                    };
                 else
                     f = e.ikramSec;
             } else if (k.anahtar == u"kafe-indirim") {
@@ -737,7 +766,8 @@ QWidget *eylemCubugu(const KafeAdisyon &a, bool mesgul, bool garson, bool kasiye
     return w;
 }
 
-QWidget *acikMasalar(const QList<KafeAcikMasa> &liste, bool salonlar, std::function<void(const KafeMasa &)> sec) {
+QWidget *acikMasalar(const QList<KafeAcikMasa> &liste, bool salonlar,
+                     std::function<void(const KafeMasa &)> sec) {
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("kafe-acik-masalar"));
     auto *d = new QVBoxLayout(w);
@@ -753,13 +783,15 @@ QWidget *acikMasalar(const QList<KafeAcikMasa> &liste, bool salonlar, std::funct
     for (const KafeAcikMasa &m : liste) {
         class Satir : public TonKutusu {
         public:
-            Satir(std::function<void()> dokun) : TonKutusu(KfPalet::beyaz, KfPalet::cizgi), dokun_(std::move(dokun)) {
+            Satir(std::function<void()> dokun)
+                : TonKutusu(KfPalet::beyaz, KfPalet::cizgi), dokun_(std::move(dokun)) {
                 setCursor(Qt::PointingHandCursor);
             }
 
         protected:
             void mouseReleaseEvent(QMouseEvent *olay) override {
-                if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint()) && dokun_) {
+                if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint()) &&
+                    dokun_) {
                     const auto d = dokun_;
                     d();
                 }
@@ -786,12 +818,14 @@ QWidget *acikMasalar(const QList<KafeAcikMasa> &liste, bool salonlar, std::funct
             alt << m.salon;
         if (!m.masa.adisyon->garson.isEmpty())
             alt << m.masa.adisyon->garson;
-        auto *altYazi = new KfYazi(alt.join(QStringLiteral(" · ")), dpxYazi(11, QFont::Medium), kfRenk(KfPalet::silik));
+        auto *altYazi =
+            new KfYazi(alt.join(QStringLiteral(" · ")), dpxYazi(11, QFont::Medium), kfRenk(KfPalet::silik));
         altYazi->setObjectName(QStringLiteral("kafe-acik-masa-alt-%1").arg(m.masa.id));
         sol->addWidget(altYazi);
         sd->addLayout(sol, 1);
-        sd->addWidget(new KfRozet(
-            {.metin = kfSureMetni(std::chrono::minutes(m.dakika)), .ton = kafeDakikaTonu(m.dakika), .simge = pos::kSaat}));
+        sd->addWidget(new KfRozet({.metin = kfSureMetni(std::chrono::minutes(m.dakika)),
+                                   .ton = kafeDakikaTonu(m.dakika),
+                                   .simge = pos::kSaat}));
         sd->addWidget(new KfPara(m.masa.adisyon->toplam, dpxYazi(14, QFont::Bold)));
         sd->addWidget(simgeEtiketi(pos::kIleri, 11, KfPalet::silik));
         d->addWidget(satir);
@@ -812,15 +846,17 @@ QWidget *rezervasyonBilgisi(const KafeMasa &masa, bool mesgul, bool aciliyor, st
     kd->setContentsMargins(16, 14, 16, 14);
     kd->setSpacing(6);
     auto *ust = new QHBoxLayout;
-    auto *baslik = new KfYazi(QStringLiteral("BUGÜNKÜ REZERVASYON"), dpxYazi(11, QFont::Bold), kfRenk(kfTonMor.on));
+    auto *baslik =
+        new KfYazi(QStringLiteral("BUGÜNKÜ REZERVASYON"), dpxYazi(11, QFont::Bold), kfRenk(kfTonMor.on));
     baslik->harfAraligiAyarla(0.6);
     ust->addWidget(baslik, 1);
-    auto *durum =
-        new KfRozet({.metin = r.durumEtiketi(), .ton = r.onaylandi() ? kfTonBasari : kfTonUyari, .nokta = true});
+    auto *durum = new KfRozet(
+        {.metin = r.durumEtiketi(), .ton = r.onaylandi() ? kfTonBasari : kfTonUyari, .nokta = true});
     durum->setObjectName(QStringLiteral("kafe-rez-bilgi-durum"));
     ust->addWidget(durum);
     kd->addLayout(ust);
-    auto *saat = new KfYazi(r.saat.isEmpty() ? QString(kTire) : r.saat, dpxYazi(30, QFont::Black), kfRenk(KfPalet::murekkep));
+    auto *saat = new KfYazi(r.saat.isEmpty() ? QString(kTire) : r.saat, dpxYazi(30, QFont::Black),
+                            kfRenk(KfPalet::murekkep));
     saat->setObjectName(QStringLiteral("kafe-rez-bilgi-saat"));
     kd->addWidget(saat);
     const auto satir = [kd](Ikon simge, const QString &metin, const QString &anahtar) {
@@ -849,10 +885,11 @@ QWidget *rezervasyonBilgisi(const KafeMasa &masa, bool mesgul, bool aciliyor, st
         b->setObjectName(QStringLiteral("kafe-rez-masa-ac"));
         d->addWidget(b);
     }
-    d->addWidget(kfEtiket(QStringLiteral("Masa açılınca rezervasyon \"Geldi\" olur ve adisyon açılır. Rezervasyonu "
-                                         "düzenlemek, iptal etmek ya da \"Gelmedi\" işaretlemek için Rezervasyon "
-                                         "sekmesini kullanın."),
-                          dpxYazi(12), KfPalet::silik));
+    d->addWidget(
+        kfEtiket(QStringLiteral("Masa açılınca rezervasyon \"Geldi\" olur ve adisyon açılır. Rezervasyonu "
+                                "düzenlemek, iptal etmek ya da \"Gelmedi\" işaretlemek için Rezervasyon "
+                                "sekmesini kullanın."),
+                 dpxYazi(12), KfPalet::silik));
     d->addStretch(1);
     return w;
 }
@@ -869,13 +906,22 @@ QWidget *bos(Ikon simge, const QString &baslik, const QString &aciklama, const Q
 
 // ---- KafeAdisyonPaneli ----
 
-KafeAdisyonPaneli::KafeAdisyonPaneli(KafeAdisyonEylemleri eylemler, std::function<void(const KafeMasa &)> masaSec,
+KafeAdisyonPaneli::KafeAdisyonPaneli(KafeAdisyonEylemleri eylemler,
+                                     std::function<void(const KafeMasa &)> masaSec,
                                      std::function<QCoro::Task<>(KafeMasa)> rezMasaAc, QWidget *ust)
-    : QWidget(ust), eylemler_(std::move(eylemler)), masaSec_(std::move(masaSec)), rezMasaAc_(std::move(rezMasaAc)) {
+    : QWidget(ust), eylemler_(std::move(eylemler)), masaSec_(std::move(masaSec)),
+      rezMasaAc_(std::move(rezMasaAc)) {
     setObjectName(QStringLiteral("kafe-adisyon-paneli"));
     dizi_ = new QVBoxLayout(this);
     dizi_->setContentsMargins(0, 0, 0, 0);
     dizi_->setSpacing(0);
+    // On a short window the whole column scrolls rather than squeezing the lines away.
+    alan_ = new QScrollArea;
+    alan_->setFrameShape(QFrame::NoFrame);
+    alan_->setWidgetResizable(true);
+    alan_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    alan_->viewport()->setAutoFillBackground(false);
+    dizi_->addWidget(alan_);
 }
 
 void KafeAdisyonPaneli::kalemSec(qint64 kalemId) {
@@ -894,7 +940,8 @@ std::optional<KafeKalem> KafeAdisyonPaneli::ikramKalemi() const {
 }
 
 void KafeAdisyonPaneli::goster(const KafePosGorunumu &g) {
-    const std::optional<qint64> id = g.durum.adisyon ? std::optional<qint64>(g.durum.adisyon->id) : std::nullopt;
+    const std::optional<qint64> id =
+        g.durum.adisyon ? std::optional<qint64>(g.durum.adisyon->id) : std::nullopt;
     if (id != hatirlanan_) {
         hatirlanan_ = id;
         seciliKalem_.reset();
@@ -952,7 +999,8 @@ void KafeAdisyonPaneli::kur() {
     bool bantVar = false;
     if (a) {
         if (const std::optional<QString> b = kafeBasilmadiBandi(*a, g.simdi, d.saatFarki)) {
-            bantlar->addWidget(kafe::bant(kfTonUyari, pos::kYazici, *b, {}, QStringLiteral("kafe-fis-basilmadi")));
+            bantlar->addWidget(
+                kafe::bant(kfTonUyari, pos::kYazici, *b, {}, QStringLiteral("kafe-fis-basilmadi")));
             bantVar = true;
         }
     }
@@ -969,24 +1017,25 @@ void KafeAdisyonPaneli::kur() {
     govde_ = kafeAdisyonGovdesi(g);
     QWidget *govde = nullptr;
     if (govde_ == u"masa-secin") {
-        govde = kafe::bos(pos::kEl, QStringLiteral("Masa seçin"),
-                          QStringLiteral("Soldan bir masaya dokunun; adisyonu burada açılır.\nF5 nakit · F6 kart · "
-                                         "Ctrl+F ürün ara"),
-                          QStringLiteral("kafe-adisyon-bos"));
+        govde = kafe::bos(
+            pos::kEl, QStringLiteral("Masa seçin"),
+            QStringLiteral("Soldan bir masaya dokunun; adisyonu burada açılır.\nF5 nakit · F6 kart · "
+                           "Ctrl+F ürün ara"),
+            QStringLiteral("kafe-adisyon-bos"));
     } else if (govde_ == u"acik-masalar") {
         auto *alan = new QScrollArea;
         alan->setFrameShape(QFrame::NoFrame);
         alan->setWidgetResizable(true);
         alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         alan->viewport()->setAutoFillBackground(false);
-        alan->setWidget(kafe::acikMasalar(kafeAcikMasalar(d.plan, g.simdi, d.saatFarki), d.plan.salonlar.size() > 1,
-                                          masaSec_));
+        alan->setWidget(kafe::acikMasalar(kafeAcikMasalar(d.plan, g.simdi, d.saatFarki),
+                                          d.plan.salonlar.size() > 1, masaSec_));
         govde = alan;
     } else if (govde_ == u"yukleniyor") {
         govde = new KfYukleniyor(QStringLiteral("Adisyon okunuyor…"));
     } else if (govde_ == u"kalemsiz") {
-        govde = kafe::bos(pos::kCatal, QStringLiteral("Adisyonda kalem yok"), QStringLiteral("Ortadan ürün ekleyin."),
-                          QStringLiteral("kafe-adisyon-kalemsiz"));
+        govde = kafe::bos(pos::kCatal, QStringLiteral("Adisyonda kalem yok"),
+                          QStringLiteral("Ortadan ürün ekleyin."), QStringLiteral("kafe-adisyon-kalemsiz"));
     } else if (govde_ == u"kalemler") {
         auto *liste = new QWidget;
         auto *ld = new QVBoxLayout(liste);
@@ -1016,6 +1065,7 @@ void KafeAdisyonPaneli::kur() {
         alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         alan->viewport()->setAutoFillBackground(false);
         alan->setWidget(liste);
+        alan->setMinimumHeight(150);
         govde = alan;
     } else if (govde_ == u"rezervasyon") {
         std::function<void()> ac;
@@ -1031,21 +1081,23 @@ void KafeAdisyonPaneli::kur() {
         QString aciklama = QStringLiteral("İlk ürünü eklediğinizde adisyon açılır.");
         if (!masa->rezervasyonMetni.isEmpty())
             aciklama += QStringLiteral("\nRezervasyon: ") + masa->rezervasyonMetni;
-        govde = kafe::bos(pos::kCatal, QStringLiteral("Boş masa"), aciklama, QStringLiteral("kafe-adisyon-bos-masa"));
+        govde = kafe::bos(pos::kCatal, QStringLiteral("Boş masa"), aciklama,
+                          QStringLiteral("kafe-adisyon-bos-masa"));
     }
     id->addWidget(govde, 1);
 
     if (a) {
         id->addWidget(kafe::toplamlar(*a));
-        id->addWidget(kafe::eylemCubugu(*a, mesgul, g.yetki.garson, g.kasiyerKipi(), ikramKalemi(), eylemler_));
+        id->addWidget(
+            kafe::eylemCubugu(*a, mesgul, g.yetki.garson, g.kasiyerKipi(), ikramKalemi(), eylemler_));
     }
     // The old content goes after this turn: the rebuild is often asked for by one of its buttons.
-    if (icerik_) {
-        icerik_->hide();
-        icerik_->deleteLater();
+    if (QWidget *eski = alan_->takeWidget()) {
+        eski->hide();
+        eski->deleteLater();
     }
     icerik_ = icerik;
-    dizi_->addWidget(icerik_);
+    alan_->setWidget(icerik_);
 }
 
 } // namespace tarvix

@@ -15,6 +15,7 @@
 #include <optional>
 #include <utility>
 
+class QScrollArea;
 class QVBoxLayout;
 
 namespace tarvix {
@@ -99,7 +100,8 @@ struct KafeAcikMasa {
     QString salon;
     qint64 dakika = 0;
 };
-QList<KafeAcikMasa> kafeAcikMasalar(const MasaPlani &plan, const QDateTime &simdi, std::chrono::milliseconds saatFarki);
+QList<KafeAcikMasa> kafeAcikMasalar(const MasaPlani &plan, const QDateTime &simdi,
+                                    std::chrono::milliseconds saatFarki);
 
 // What the panel's body shows: "masa-secin", "acik-masalar", "yukleniyor", "kalemsiz", "kalemler",
 // "rezervasyon", "bos-masa".
@@ -138,6 +140,7 @@ private:
     QString govde_;
     bool rezAciliyor_ = false;
     QVBoxLayout *dizi_;
+    QScrollArea *alan_;
     QWidget *icerik_ = nullptr;
 };
 

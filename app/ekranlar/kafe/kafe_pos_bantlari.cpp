@@ -13,16 +13,20 @@
 namespace tarvix {
 
 QString kafeCagriBandiMetni(const QList<KafeQrCagri> &cagrilar) {
-    const auto masa = [](const KafeQrCagri &c) { return c.masaAdi.isEmpty() ? QStringLiteral("Masa") : c.masaAdi; };
+    const auto masa = [](const KafeQrCagri &c) {
+        return c.masaAdi.isEmpty() ? QStringLiteral("Masa") : c.masaAdi;
+    };
     if (cagrilar.size() == 1) {
         const KafeQrCagri &c = cagrilar.first();
-        return masa(c) + QLatin1Char(' ') + (c.hesap() ? QStringLiteral("hesap istiyor") : QStringLiteral("garson çağırıyor")) +
+        return masa(c) + QLatin1Char(' ') +
+               (c.hesap() ? QStringLiteral("hesap istiyor") : QStringLiteral("garson çağırıyor")) +
                (c.odemeEtiketi.isEmpty() ? QString() : QStringLiteral(" · ") + c.odemeEtiketi);
     }
     QStringList adlar;
     for (const KafeQrCagri &c : cagrilar.mid(0, 4))
         adlar << masa(c);
-    return QString::number(cagrilar.size()) + QStringLiteral(" açık çağrı: ") + adlar.join(QStringLiteral(", "));
+    return QString::number(cagrilar.size()) + QStringLiteral(" açık çağrı: ") +
+           adlar.join(QStringLiteral(", "));
 }
 
 std::optional<KafeBaslikDugmesi::Ayar> kafeQrDugmeAyari(const KafeQrDurumu &d, std::function<void()> eylem) {
@@ -30,7 +34,8 @@ std::optional<KafeBaslikDugmesi::Ayar> kafeQrDugmeAyari(const KafeQrDurumu &d, s
     if (d.kuyruk.mod == KafeQrMod::kapali && sayi == 0 && d.kuyruk.siparisler.isEmpty() && !d.panelAcik)
         return std::nullopt;
     return KafeBaslikDugmesi::Ayar{.simge = pos::kQr,
-                                   .etiket = d.panelAcik ? QStringLiteral("QR paneli kapat") : QStringLiteral("QR sipariş"),
+                                   .etiket = d.panelAcik ? QStringLiteral("QR paneli kapat")
+                                                         : QStringLiteral("QR sipariş"),
                                    .eylem = std::move(eylem),
                                    .sayi = sayi,
                                    .sayiAnahtari = QStringLiteral("kafe-qr-rozet"),
@@ -58,9 +63,10 @@ YaziciYetkiBandi::YaziciYetkiBandi(QWidget *ust) : QWidget(ust) {
     d->setContentsMargins(16, 8, 16, 8);
     d->setSpacing(10);
     d->addWidget(simge(pos::kYazici, KfPalet::beyaz), 0, Qt::AlignTop);
-    d->addWidget(kfEtiket(QStringLiteral("Bu bilgisayar mutfak/bar fişi yazıcısı, ancak oturumdaki kullanıcının mutfak "
-                                         "yetkisi (zelpa_kafem.kitchen) yok: mutfak fişleri BASILMIYOR. Mutfak yetkili "
-                                         "kullanıcıyla giriş yapın."),
+    d->addWidget(kfEtiket(QStringLiteral(
+                              "Bu bilgisayar mutfak/bar fişi yazıcısı, ancak oturumdaki kullanıcının mutfak "
+                              "yetkisi (zelpa_kafem.kitchen) yok: mutfak fişleri BASILMIYOR. Mutfak yetkili "
+                              "kullanıcıyla giriş yapın."),
                           dpxYazi(13, QFont::Bold), KfPalet::beyaz),
                  1);
 }

@@ -20,7 +20,8 @@ QString kafeCagriBandiMetni(const QList<KafeQrCagri> &cagrilar);
 
 // The QR button: none while QR ordering is off with nothing waiting, no order in the queue and
 // the panel closed; its count is the orders waiting for the waiter plus the open calls.
-std::optional<KafeBaslikDugmesi::Ayar> kafeQrDugmeAyari(const KafeQrDurumu &durum, std::function<void()> eylem);
+std::optional<KafeBaslikDugmesi::Ayar> kafeQrDugmeAyari(const KafeQrDurumu &durum,
+                                                        std::function<void()> eylem);
 
 namespace kafe {
 

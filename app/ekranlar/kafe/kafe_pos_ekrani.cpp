@@ -89,15 +89,27 @@ KafePosEkrani::Kancalar KafePosEkrani::varsayilanKancalar() {
     k.gonderilmemis = [](QWidget *b, QString baslik, QString metin, bool gonderebilir) {
         return kafeGonderilmemisSor(b, std::move(baslik), std::move(metin), gonderebilir);
     };
-    k.urunSecimi = [](QWidget *b, KafeUrun u) { return kafeUrunSecimiAc(b, std::move(u)); };
-    k.indirim = [](QWidget *b, KafeAdisyon a) { return kafeIndirimIste(b, std::move(a)); };
-    k.misafir = [](QWidget *b, int n) { return kafeMisafirIste(b, n); };
-    k.ikramKalemi = [](QWidget *b, QList<KafeKalem> l) { return kafeIkramKalemiSec(b, std::move(l)); };
+    k.urunSecimi = [](QWidget *b, KafeUrun u) {
+        return kafeUrunSecimiAc(b, std::move(u));
+    };
+    k.indirim = [](QWidget *b, KafeAdisyon a) {
+        return kafeIndirimIste(b, std::move(a));
+    };
+    k.misafir = [](QWidget *b, int n) {
+        return kafeMisafirIste(b, n);
+    };
+    k.ikramKalemi = [](QWidget *b, QList<KafeKalem> l) {
+        return kafeIkramKalemiSec(b, std::move(l));
+    };
     k.masaSecici = [](QWidget *b, KafeMasa m, MasaPlani p, MasaSuruklemeTuru t) {
         return kafeMasaSeciciAc(b, std::move(m), std::move(p), t);
     };
-    k.suruklemeOnayi = [](QWidget *b, MasaSurukleme s) { return kafeSuruklemeOnayi(b, std::move(s)); };
-    k.bildirim = [](QWidget *b, QString mesaj, DpxBildirimAyari a) { dpxBildirim(b, mesaj, a); };
+    k.suruklemeOnayi = [](QWidget *b, MasaSurukleme s) {
+        return kafeSuruklemeOnayi(b, std::move(s));
+    };
+    k.bildirim = [](QWidget *b, QString mesaj, DpxBildirimAyari a) {
+        dpxBildirim(b, mesaj, a);
+    };
     return k;
 }
 
@@ -159,11 +171,12 @@ void KafePosEkrani::kur() {
     if (!yetki.gor) {
         // Without the view right nothing is read and nothing polls.
         govdeTuru_ = QStringLiteral("yetki");
-        kabuk_ = new KafeKabuk(oturum_, {.sekme = KafeSekme::kasa,
-                                         .govde = kafeYetkiYokKarti(QStringLiteral(
-                                             "Zelpa Kafe için görüntüleme yetkiniz (zelpa_kafem.view) ya da modül "
-                                             "erişiminiz yok.")),
-                                         .garson = garson_});
+        kabuk_ =
+            new KafeKabuk(oturum_, {.sekme = KafeSekme::kasa,
+                                    .govde = kafeYetkiYokKarti(QStringLiteral(
+                                        "Zelpa Kafe için görüntüleme yetkiniz (zelpa_kafem.view) ya da modül "
+                                        "erişiminiz yok.")),
+                                    .garson = garson_});
         dis->addWidget(kabuk_);
         return;
     }
@@ -193,33 +206,34 @@ void KafePosEkrani::kur() {
                                               if (ben)
                                                   ben->denetleyici_->salonSec(id);
                                           }});
-    urunPaneli_ = new KafeUrunPaneli(
-        {.aramaDegisti =
-             [ben](const QString &m) {
-                 if (ben)
-                     ben->denetleyici_->aramaDegistir(m);
-             },
-         .kategoriSec =
-             [ben](qint64 id) {
-                 if (ben)
-                     ben->denetleyici_->kategoriSec(id);
-             },
-         .urun =
-             [ben](const KafeUrun &u, bool secenekle) {
-                 if (ben)
-                     ben->urun(u, secenekle);
-             },
-         .favori =
-             [ben](qint64 id) {
-                 if (ben)
-                     kafeYerelAyarProvider(ben->oturum_).favoriDegistir(kafeOturumProvider(ben->oturum_).firmaId, id);
-             },
-         .menuYenile =
-             [ben] {
-                 if (ben)
-                     ben->denetleyici_->menuYenile();
-             }},
-        &tokensizIstemciProvider(oturum_));
+    urunPaneli_ =
+        new KafeUrunPaneli({.aramaDegisti =
+                                [ben](const QString &m) {
+                                    if (ben)
+                                        ben->denetleyici_->aramaDegistir(m);
+                                },
+                            .kategoriSec =
+                                [ben](qint64 id) {
+                                    if (ben)
+                                        ben->denetleyici_->kategoriSec(id);
+                                },
+                            .urun =
+                                [ben](const KafeUrun &u, bool secenekle) {
+                                    if (ben)
+                                        ben->urun(u, secenekle);
+                                },
+                            .favori =
+                                [ben](qint64 id) {
+                                    if (ben)
+                                        kafeYerelAyarProvider(ben->oturum_)
+                                            .favoriDegistir(kafeOturumProvider(ben->oturum_).firmaId, id);
+                                },
+                            .menuYenile =
+                                [ben] {
+                                    if (ben)
+                                        ben->denetleyici_->menuYenile();
+                                }},
+                           &tokensizIstemciProvider(oturum_));
     KafeAdisyonEylemleri e;
     e.azalt = [ben](const KafeKalem &k) {
         if (ben)
@@ -273,13 +287,12 @@ void KafePosEkrani::kur() {
         if (ben)
             ben->ikramSec();
     };
-    adisyonPaneli_ = new KafeAdisyonPaneli(
-        std::move(e),
-        [ben](const KafeMasa &m) {
-            if (ben)
-                ben->masaSec(m);
-        },
-        {});
+    adisyonPaneli_ = new KafeAdisyonPaneli(std::move(e),
+                                           [ben](const KafeMasa &m) {
+                                               if (ben)
+                                                   ben->masaSec(m);
+                                           },
+                                           {});
     adisyonPaneli_->hatayiKapat = [ben] {
         if (ben)
             ben->denetleyici_->hatayiKapat();
@@ -309,7 +322,8 @@ void KafePosEkrani::kur() {
     connect(&kafePosOzetProvider(oturum_), &KafePosOzetDenetleyici::degisti, this, [this] { kpileriCiz(); });
     connect(&kafeQrProvider(oturum_), &KafeQrDenetleyici::degisti, this, [this] { ciz(); });
     connect(&kafeDakikaProvider(oturum_), &KafeDakikaSaati::degisti, this, [this] { panelleriCiz(); });
-    connect(&kafeYerelAyarProvider(oturum_), &KafeYerelAyarNotifier::degisti, this, [this] { panelleriCiz(); });
+    connect(&kafeYerelAyarProvider(oturum_), &KafeYerelAyarNotifier::degisti, this,
+            [this] { panelleriCiz(); });
     connect(&oturum_.al<KafeFisYaziciKaynagi>(), &KafeFisYaziciKaynagi::degisti, this, [this] { ciz(); });
     connect(&kafeRezAcilanMasaProvider(oturum_), &KafeRezAcilanMasa::degisti, this, [this] {
         if (kafeRezAcilanMasaProvider(oturum_).deger())
@@ -398,8 +412,8 @@ void KafePosEkrani::showEvent(QShowEvent *olay) {
 }
 
 bool KafePosEkrani::eventFilter(QObject *nesne, QEvent *olay) {
-    if (nesne == izlenenPencere_ &&
-        (olay->type() == QEvent::WindowStateChange || olay->type() == QEvent::Hide || olay->type() == QEvent::Show)) {
+    if (nesne == izlenenPencere_ && (olay->type() == QEvent::WindowStateChange ||
+                                     olay->type() == QEvent::Hide || olay->type() == QEvent::Show)) {
         QPointer<KafePosEkrani> ben(this);
         QTimer::singleShot(0, this, [ben] {
             if (ben)
@@ -431,7 +445,8 @@ bool KafePosEkrani::event(QEvent *olay) {
     if (olay->type() == QEvent::ShortcutOverride && denetleyici_) {
         auto *tus = static_cast<QKeyEvent *>(olay);
         const bool esc = tus->key() == Qt::Key_Escape && tus->modifiers() == Qt::NoModifier;
-        const bool odeme = (tus->key() == Qt::Key_F5 || tus->key() == Qt::Key_F6) && tus->modifiers() == Qt::NoModifier;
+        const bool odeme =
+            (tus->key() == Qt::Key_F5 || tus->key() == Qt::Key_F6) && tus->modifiers() == Qt::NoModifier;
         const bool ara = tus->key() == Qt::Key_F && tus->modifiers() == Qt::ControlModifier;
         if (esc || odeme || ara) {
             olay->accept();
@@ -559,8 +574,8 @@ void KafePosEkrani::kpileriCiz() {
                               .deger = QString::number(acik),
                               .anahtar = QStringLiteral("kafe-kpi-acik")};
         kpiler << KafeKpi{.etiket = QStringLiteral("Dolu masa"),
-                          .deger = QString::number(p.sayilar().value(KafeMasaDurumu::dolu)) + QLatin1Char('/') +
-                                   QString::number(toplam),
+                          .deger = QString::number(p.sayilar().value(KafeMasaDurumu::dolu)) +
+                                   QLatin1Char('/') + QString::number(toplam),
                           .anahtar = QStringLiteral("kafe-kpi-dolu"),
                           .ipucu = QString::number(acik) + QStringLiteral(" açık adisyon")};
         if (ciroGorur())
@@ -600,9 +615,10 @@ void KafePosEkrani::eylemleriCiz() {
         if (ac)
             q.yenile();
     });
-    const QString imza = QStringList{QString::number(tam), QString::number(yazici.aktif), QString::number(yazici.hataVar()),
-                                     yazici.ozet(), qrAyar ? qrAyar->etiket + QString::number(qrAyar->sayi) : QString()}
-                             .join(QLatin1Char('\n'));
+    const QString imza =
+        QStringList{QString::number(tam), QString::number(yazici.aktif), QString::number(yazici.hataVar()),
+                    yazici.ozet(), qrAyar ? qrAyar->etiket + QString::number(qrAyar->sayi) : QString()}
+            .join(QLatin1Char('\n'));
     if (imza == eylemImzasi_)
         return;
     eylemImzasi_ = imza;
@@ -634,7 +650,8 @@ void KafePosEkrani::eylemleriCiz() {
         eylemler << dugme({.simge = pos::kYazici,
                            .etiket = QStringLiteral("Fiş yazıcısı"),
                            .eylem = fis,
-                           .ikonRengi = yazici.aktif ? std::optional<QRgb>(yazici.hataVar() ? KfPalet::tehlike : KfPalet::basari)
+                           .ikonRengi = yazici.aktif ? std::optional<QRgb>(yazici.hataVar() ? KfPalet::tehlike
+                                                                                            : KfPalet::basari)
                                                      : std::nullopt,
                            .ipucu = yazici.aktif ? QStringLiteral("Fiş yazıcısı · ") + yazici.ozet()
                                                  : QStringLiteral("Fiş yazıcısı (bu bilgisayar)")},
@@ -731,13 +748,14 @@ QCoro::Task<bool> KafePosEkrani::gonderilmemisDenetle(bool odeme) {
     QPointer<KafePosEkrani> ben(this);
     const int n = d.adisyon->gonderilmemis();
     const QString baslik = QString::number(n) + QStringLiteral(" kalem mutfağa gönderilmedi");
-    const QString metin = (d.adisyon->masaAdi.isEmpty() ? QStringLiteral("Bu adisyonun")
-                                                        : d.adisyon->masaAdi + QStringLiteral(" adisyonunun")) +
-                          QLatin1Char(' ') + QString::number(n) + QStringLiteral(" kalemi mutfakta görünmüyor") +
-                          (odeme ? QStringLiteral(" — ödeme alınırsa hazırlanmadan kapanır") : QString()) +
-                          QLatin1Char('.');
+    const QString metin =
+        (d.adisyon->masaAdi.isEmpty() ? QStringLiteral("Bu adisyonun")
+                                      : d.adisyon->masaAdi + QStringLiteral(" adisyonunun")) +
+        QLatin1Char(' ') + QString::number(n) + QStringLiteral(" kalemi mutfakta görünmüyor") +
+        (odeme ? QStringLiteral(" — ödeme alınırsa hazırlanmadan kapanır") : QString()) + QLatin1Char('.');
     const bool gonderebilir = kafeYetkiProvider(oturum_).garson;
-    const std::optional<QString> cevap = co_await secenekler_.kancalar.gonderilmemis(this, baslik, metin, gonderebilir);
+    const std::optional<QString> cevap =
+        co_await secenekler_.kancalar.gonderilmemis(this, baslik, metin, gonderebilir);
     if (!ben || !cevap || *cevap == u"vazgec")
         co_return false;
     if (*cevap == u"gonderme")
@@ -760,7 +778,8 @@ void KafePosEkrani::gonderildiBildir(int n, const QList<qint64> &fisIdleri) {
             for (const KafeAdisyonFisi &f : a->fisler)
                 if (f.id == id)
                     bulunan = &f;
-        etiketler << (bulunan && !bulunan->no.isEmpty() ? bulunan->no : QStringLiteral("#") + QString::number(id));
+        etiketler << (bulunan && !bulunan->no.isEmpty() ? bulunan->no
+                                                        : QStringLiteral("#") + QString::number(id));
         if (bulunan && bulunan->basimDurumu == u"basilmayacak") {
             const QString istasyon = kafeIstasyonEtiketi(bulunan->istasyon);
             if (!basilmayacak.contains(istasyon))
@@ -774,7 +793,8 @@ void KafePosEkrani::gonderildiBildir(int n, const QList<qint64> &fisIdleri) {
     if (!basilmayacak.isEmpty())
         alt << QStringLiteral("Mutfak fişi BASILMAYACAK: ") + basilmayacak.join(QStringLiteral(", ")) +
                    QStringLiteral(" için yazıcı bilgisayarı tanımlı değil");
-    bildir(QString::number(n) + QStringLiteral(" kalem mutfağa gönderildi."), alt.join(QStringLiteral(" · ")));
+    bildir(QString::number(n) + QStringLiteral(" kalem mutfağa gönderildi."),
+           alt.join(QStringLiteral(" · ")));
 }
 
 QCoro::Task<> KafePosEkrani::masaSec(KafeMasa masa) {
@@ -837,9 +857,11 @@ QCoro::Task<> KafePosEkrani::azalt(KafeKalem k) {
     QPointer<KafePosEkrani> ben(this);
     if (k.gonderildi) {
         const bool birAdet = k.adet > 1;
-        const QString baslik = k.ad + (birAdet ? QStringLiteral(": 1 adet iptal edilsin mi?") : QStringLiteral(" iptal edilsin mi?"));
-        const QString metin = QStringLiteral("Kalem mutfağa gönderilmiş: iptal kasiyer yetkisiyle kayda geçer ve mutfağa ") +
-                              (birAdet ? QStringLiteral("1 adetlik ") : QString()) + QStringLiteral("İPTAL fişi düşer.");
+        const QString baslik = k.ad + (birAdet ? QStringLiteral(": 1 adet iptal edilsin mi?")
+                                               : QStringLiteral(" iptal edilsin mi?"));
+        const QString metin =
+            QStringLiteral("Kalem mutfağa gönderilmiş: iptal kasiyer yetkisiyle kayda geçer ve mutfağa ") +
+            (birAdet ? QStringLiteral("1 adetlik ") : QString()) + QStringLiteral("İPTAL fişi düşer.");
         const std::optional<QString> sebep = co_await sebepSor(baslik, metin);
         if (!ben || !sebep)
             co_return;
@@ -858,8 +880,11 @@ QCoro::Task<> KafePosEkrani::azalt(KafeKalem k) {
 QCoro::Task<> KafePosEkrani::iptal(KafeKalem k) {
     QPointer<KafePosEkrani> ben(this);
     const QString metin =
-        k.gonderildi ? QStringLiteral("Kalem mutfağa gönderilmiş: iptal kasiyer yetkisiyle yapılır ve kayda geçer.") : QString();
-    const std::optional<QString> sebep = co_await sebepSor(k.ad + QStringLiteral(" iptal edilsin mi?"), metin);
+        k.gonderildi
+            ? QStringLiteral("Kalem mutfağa gönderilmiş: iptal kasiyer yetkisiyle yapılır ve kayda geçer.")
+            : QString();
+    const std::optional<QString> sebep =
+        co_await sebepSor(k.ad + QStringLiteral(" iptal edilsin mi?"), metin);
     if (!ben || !sebep)
         co_return;
     co_await denetleyici_->kalemIptal(k, *sebep);
@@ -951,8 +976,8 @@ QCoro::Task<> KafePosEkrani::adisyonIptal() {
     if (!a)
         co_return;
     QPointer<KafePosEkrani> ben(this);
-    const QStringList hazir{QStringLiteral("Müşteri vazgeçti"), QStringLiteral("Yanlış masa"), QStringLiteral("Deneme"),
-                            QStringLiteral("Müşteri ayrıldı")};
+    const QStringList hazir{QStringLiteral("Müşteri vazgeçti"), QStringLiteral("Yanlış masa"),
+                            QStringLiteral("Deneme"), QStringLiteral("Müşteri ayrıldı")};
     const std::optional<QString> sebep =
         co_await sebepSor(QStringLiteral("Adisyon iptal edilsin mi?"),
                           a->bos() ? QStringLiteral("Boş adisyon kapatılır, masa boşalır.")
@@ -994,7 +1019,8 @@ QCoro::Task<> KafePosEkrani::uygula(MasaSurukleme s) {
     if (s.tur == MasaSuruklemeTuru::tasi)
         bildir(s.kaynak.ad + QStringLiteral(" → ") + s.hedef.ad + QStringLiteral(" taşındı."));
     else
-        bildir(s.kaynak.ad + QStringLiteral(" adisyonu ") + s.hedef.ad + QStringLiteral(" adisyonuna katıldı."));
+        bildir(s.kaynak.ad + QStringLiteral(" adisyonu ") + s.hedef.ad +
+               QStringLiteral(" adisyonuna katıldı."));
 }
 
 QCoro::Task<> KafePosEkrani::ode(std::optional<KafeOdemeYontemi> yontem) {
@@ -1039,7 +1065,8 @@ QCoro::Task<> KafePosEkrani::ode(std::optional<KafeOdemeYontemi> yontem) {
     if (!sonuc->odemeNo.isEmpty())
         alt << QStringLiteral("Ödeme no ") + sonuc->odemeNo;
     if (!sonuc->stokUyarilari.isEmpty())
-        alt << QString::number(sonuc->stokUyarilari.size()) + QStringLiteral(" stok uyarısı — Depo'yu kontrol edin");
+        alt << QString::number(sonuc->stokUyarilari.size()) +
+                   QStringLiteral(" stok uyarısı — Depo'yu kontrol edin");
     bildir(ad + QLatin1Char(' ') + (sonuc->ikram() ? QStringLiteral("ikram olarak ") : QString()) +
                QStringLiteral("kapatıldı."),
            alt.join(QStringLiteral(" · ")));

@@ -9,8 +9,8 @@
 // tests replace.
 
 #include "app/ekranlar/kafe/kafe_masa.h"
-#include "app/ekranlar/kafe/kafe_qr.h"
 #include "app/ekranlar/kafe/kafe_pencereleri.h"
+#include "app/ekranlar/kafe/kafe_qr.h"
 #include "app/ekranlar/kafe/kafe_urun_penceresi.h"
 #include "app/ekranlar/kafe/kafe_veri.h"
 #include "app/kit/dpx_bildirim.h"
@@ -45,21 +45,25 @@ public:
     // does not have yet: the payment window, the pre-bill, the receipt printer window, the X/Z
     // window and the reservation's opening of a table.
     struct Kancalar {
-        std::function<QCoro::Task<bool>(QWidget *, QString baslik, QString mesaj, QString onay, Ikon simge)> onay{};
-        std::function<QCoro::Task<std::optional<QString>>(QWidget *, QString baslik, QStringList hazir, QString alt,
-                                                          QString onay)>
+        std::function<QCoro::Task<bool>(QWidget *, QString baslik, QString mesaj, QString onay, Ikon simge)>
+            onay{};
+        std::function<QCoro::Task<std::optional<QString>>(QWidget *, QString baslik, QStringList hazir,
+                                                          QString alt, QString onay)>
             sebep{};
-        std::function<QCoro::Task<std::optional<QString>>(QWidget *, QString baslik, QString metin, bool gonderebilir)>
+        std::function<QCoro::Task<std::optional<QString>>(QWidget *, QString baslik, QString metin,
+                                                          bool gonderebilir)>
             gonderilmemis{};
         std::function<QCoro::Task<std::optional<KafeUrunSecimi>>(QWidget *, KafeUrun)> urunSecimi{};
         std::function<QCoro::Task<std::optional<KafeIndirimSecimi>>(QWidget *, KafeAdisyon)> indirim{};
         std::function<QCoro::Task<std::optional<int>>(QWidget *, int)> misafir{};
         std::function<QCoro::Task<std::optional<KafeKalem>>(QWidget *, QList<KafeKalem>)> ikramKalemi{};
-        std::function<QCoro::Task<std::optional<MasaSurukleme>>(QWidget *, KafeMasa, MasaPlani, MasaSuruklemeTuru)>
+        std::function<QCoro::Task<std::optional<MasaSurukleme>>(QWidget *, KafeMasa, MasaPlani,
+                                                                MasaSuruklemeTuru)>
             masaSecici{};
         std::function<QCoro::Task<bool>(QWidget *, MasaSurukleme)> suruklemeOnayi{};
         std::function<void(QWidget *, QString mesaj, DpxBildirimAyari)> bildirim{};
-        std::function<QCoro::Task<std::optional<KafeKapatSonucu>>(QWidget *, KafeAdisyon, std::optional<KafeOdemeYontemi>)>
+        std::function<QCoro::Task<std::optional<KafeKapatSonucu>>(QWidget *, KafeAdisyon,
+                                                                  std::optional<KafeOdemeYontemi>)>
             odemeAl{};
         std::function<QCoro::Task<>(QWidget *, KafeAdisyon)> onHesap{};
         std::function<QCoro::Task<>(QWidget *)> fisYaziciPenceresi{};

@@ -5,6 +5,7 @@
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
+#include "app/ekranlar/kafe/kit/kf_yan_kaydirici.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -132,7 +133,8 @@ QList<KafeMasa> kafeGorunenMasalar(const MasaPlani &plan, KafeMasaSuzgeci suzgec
     return l;
 }
 
-KafeMasaKartiRenkleri kafeMasaKartiRenkleri(const KafeMasaKartiGirdisi &g, bool uzerinde, bool birakmaHedefi) {
+KafeMasaKartiRenkleri kafeMasaKartiRenkleri(const KafeMasaKartiGirdisi &g, bool uzerinde,
+                                            bool birakmaHedefi) {
     const KafeMasa &m = g.masa;
     const int seviye = m.adisyon ? kafePosEsik().seviye(std::chrono::minutes(g.dakika)) : 0;
     KfTon ton;
@@ -174,7 +176,8 @@ QList<KafeMasaRozeti> kafeMasaRozetleri(const KafeMasaKartiGirdisi &g) {
         l << KafeMasaRozeti{QStringLiteral("kafe-masa-qr"), QStringLiteral("QR"), kfTonLacivert};
     if (m.durum == KafeMasaDurumu::rezerve) {
         if (m.rezervasyon)
-            l << KafeMasaRozeti{QStringLiteral("kafe-masa-rez-durum-%1").arg(m.id), m.rezervasyon->durumEtiketi(),
+            l << KafeMasaRozeti{QStringLiteral("kafe-masa-rez-durum-%1").arg(m.id),
+                                m.rezervasyon->durumEtiketi(),
                                 m.rezervasyon->onaylandi() ? kfTonBasari : kfTonUyari};
     } else if (!m.rezervasyonMetni.isEmpty()) {
         const QString saat = kafeRezervasyonParcalari(m.rezervasyonMetni).first;
@@ -196,16 +199,20 @@ KafeMasaKartiAlti kafeMasaKartiAlti(const KafeMasaKartiGirdisi &g) {
         a.garson = m.adisyon->garson;
         return a;
     }
-    const QString kapasite = m.kapasite > 0 ? QString::number(m.kapasite) + QStringLiteral(" kişilik") : QString();
+    const QString kapasite =
+        m.kapasite > 0 ? QString::number(m.kapasite) + QStringLiteral(" kişilik") : QString();
     if (m.durum == KafeMasaDurumu::rezerve) {
         const auto [notSaati, notKalani] = kafeRezervasyonParcalari(m.rezervasyonMetni);
         const std::optional<KafeMasaRezervasyonu> &r = m.rezervasyon;
-        a.saat = r && !r->saat.isEmpty() ? r->saat : !notSaati.isEmpty() ? notSaati : QStringLiteral("Rezerve");
+        a.saat = r && !r->saat.isEmpty() ? r->saat
+                 : !notSaati.isEmpty()   ? notSaati
+                                         : QStringLiteral("Rezerve");
         const QString ad = r && !r->ad.isEmpty() ? r->ad : notKalani;
         const qint64 kisi = r ? r->kisi : 0;
         a.ad = !ad.isEmpty() ? ad : kisi > 0 ? QString() : kapasite;
         if (kisi > 0)
-            a.ad += (ad.isEmpty() ? QString() : QStringLiteral(" · ")) + QString::number(kisi) + QStringLiteral(" kişi");
+            a.ad += (ad.isEmpty() ? QString() : QStringLiteral(" · ")) + QString::number(kisi) +
+                    QStringLiteral(" kişi");
         return a;
     }
     if (m.durum == KafeMasaDurumu::temizlik)
@@ -408,7 +415,8 @@ protected:
         p.scale(olcek, olcek);
         p.setFont(sayiYazisi);
         p.setPen(r.on);
-        p.drawText(QRectF(-width(), -20, 2 * width(), 22), Qt::AlignHCenter | Qt::AlignBottom, QString::number(sayi_));
+        p.drawText(QRectF(-width(), -20, 2 * width(), 22), Qt::AlignHCenter | Qt::AlignBottom,
+                   QString::number(sayi_));
         qreal x = -genislik / 2;
         if (d) {
             p.setPen(Qt::NoPen);
@@ -462,10 +470,11 @@ DurumSuzgeci::DurumSuzgeci(KafeMasaSuzgeci secili, QMap<KafeMasaSuzgeci, int> sa
     d->setSpacing(2);
     for (const KafeMasaSuzgeci s :
          {KafeMasaSuzgeci::tumu, KafeMasaSuzgeci::bos, KafeMasaSuzgeci::dolu, KafeMasaSuzgeci::rezerve})
-        d->addWidget(new SuzgecBolmesi(s, sayilar.value(s), s == secili, [sec, s] {
-                         if (sec)
-                             sec(s);
-                     }),
+        d->addWidget(new SuzgecBolmesi(s, sayilar.value(s), s == secili,
+                                       [sec, s] {
+                                           if (sec)
+                                               sec(s);
+                                       }),
                      1);
 }
 
@@ -521,7 +530,8 @@ void MasaKarti::ciz(QPainter &p, const QRectF &alan, const KafeMasaKartiGirdisi 
     p.drawRoundedRect(kutu.adjusted(k, k, -k, -k), kKose, kKose);
 
     const QRectF ic = kutu.adjusted(12, 10, -12, -10);
-    const qreal adYuksekligi = adCiz(p, QRectF(ic.topLeft(), QSizeF(ic.width(), 42)), g.masa.ad, KfPalet::murekkep);
+    const qreal adYuksekligi =
+        adCiz(p, QRectF(ic.topLeft(), QSizeF(ic.width(), 42)), g.masa.ad, KfPalet::murekkep);
     // The badges in a wrapping row under the name.
     qreal x = ic.x();
     qreal y = ic.y() + adYuksekligi + 4;
@@ -554,13 +564,15 @@ void MasaKarti::ciz(QPainter &p, const QRectF &alan, const KafeMasaKartiGirdisi 
                        km.elidedText(a.garson, Qt::ElideRight, satir.width() - 16));
             alt -= 20;
         }
-        const qreal sureGenisligi = rozetCiz(p, QPointF(ic.x(), alt - 20), ic.width(), a.sure, a.sureTonu, pos::kSaat);
+        const qreal sureGenisligi =
+            rozetCiz(p, QPointF(ic.x(), alt - 20), ic.width(), a.sure, a.sureTonu, pos::kSaat);
         if (a.misafir > 0) {
             const qreal mx = ic.x() + sureGenisligi + 8;
             ikonCiz(p, QRectF(mx, alt - 20, 13, 20), pos::kKisiler, 11, kfRenk(KfPalet::soluk));
             p.setFont(kucuk);
             p.setPen(kfRenk(KfPalet::soluk));
-            p.drawText(QRectF(mx + 17, alt - 20, 40, 20), Qt::AlignLeft | Qt::AlignVCenter, QString::number(a.misafir));
+            p.drawText(QRectF(mx + 17, alt - 20, 40, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                       QString::number(a.misafir));
         }
         alt -= 24;
         QFont buyuk = dpxYazi(17, QFont::Bold);
@@ -619,7 +631,8 @@ void MasaKarti::mousePressEvent(QMouseEvent *olay) {
         return QWidget::mousePressEvent(olay);
     basili_ = true;
     basilanYer_ = olay->position().toPoint();
-    const QInputDevice::DeviceType tur = olay->device() ? olay->device()->type() : QInputDevice::DeviceType::Unknown;
+    const QInputDevice::DeviceType tur =
+        olay->device() ? olay->device()->type() : QInputDevice::DeviceType::Unknown;
     // A mouse or touchpad drags as soon as it moves; anything else must rest on the card first.
     dokunmaKipi_ = tur != QInputDevice::DeviceType::Mouse && tur != QInputDevice::DeviceType::TouchPad;
     if (dokunmaKipi_ && girdi_.suruklenebilir && girdi_.masa.adisyon)
@@ -630,7 +643,8 @@ void MasaKarti::mousePressEvent(QMouseEvent *olay) {
 void MasaKarti::mouseMoveEvent(QMouseEvent *olay) {
     if (!basili_)
         return QWidget::mouseMoveEvent(olay);
-    const bool uzak = (olay->position().toPoint() - basilanYer_).manhattanLength() >= QApplication::startDragDistance();
+    const bool uzak =
+        (olay->position().toPoint() - basilanYer_).manhattanLength() >= QApplication::startDragDistance();
     if (dokunmaKipi_) {
         // A finger that moves before the long press scrolls or taps, it does not drag.
         if (uzak && uzunBasma_->isActive())
@@ -642,7 +656,8 @@ void MasaKarti::mouseMoveEvent(QMouseEvent *olay) {
 }
 
 void MasaKarti::mouseReleaseEvent(QMouseEvent *olay) {
-    const bool tiklama = basili_ && olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint());
+    const bool tiklama =
+        basili_ && olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint());
     basili_ = false;
     uzunBasma_->stop();
     if (tiklama && dokunuldu) {
@@ -875,12 +890,13 @@ void bosalt(QLayout *duzen) {
 
 } // namespace
 
-KafeMasaPaneli::KafeMasaPaneli(Eylemler eylemler, QWidget *ust) : QWidget(ust), eylemler_(std::move(eylemler)) {
+KafeMasaPaneli::KafeMasaPaneli(Eylemler eylemler, QWidget *ust)
+    : QWidget(ust), eylemler_(std::move(eylemler)) {
     setObjectName(QStringLiteral("kafe-masa-paneli"));
     dizi_ = new QVBoxLayout(this);
     dizi_->setContentsMargins(0, 0, 0, 0);
     dizi_->setSpacing(0);
-    sekmeAlani_ = kaydirma(Qt::Horizontal);
+    sekmeAlani_ = new KfYanKaydirici(nullptr, true);
     sekmeAlani_->setFixedHeight(64);
     dizi_->addWidget(sekmeAlani_);
     suzgecYeri_ = new QWidget;
@@ -986,7 +1002,8 @@ void KafeMasaPaneli::izgarayiKur() {
         QString baslik, aciklama;
         QWidget *eylem = nullptr;
         if (plan.masalar().isEmpty()) {
-            baslik = plan.salonlar.isEmpty() ? QStringLiteral("Henüz salon yok") : QStringLiteral("Bu salonda masa yok");
+            baslik = plan.salonlar.isEmpty() ? QStringLiteral("Henüz salon yok")
+                                             : QStringLiteral("Bu salonda masa yok");
             if (plan.salonlar.isEmpty() && g.yetki.yonetici)
                 aciklama = QStringLiteral("Salonlar sekmesinden salon ve masa ekleyin.");
         } else {

@@ -71,7 +71,7 @@ struct KafeMasaKartiRenkleri {
     bool operator==(const KafeMasaKartiRenkleri &) const = default;
 };
 KafeMasaKartiRenkleri kafeMasaKartiRenkleri(const KafeMasaKartiGirdisi &g, bool uzerinde = false,
-                                             bool birakmaHedefi = false);
+                                            bool birakmaHedefi = false);
 
 // One badge of a card's top row.
 struct KafeMasaRozeti {
@@ -158,8 +158,8 @@ public:
     bool suruklenirken() const { return surukleniyor_; }
 
     // The card's look drawn into any rectangle (the card, the drag image).
-    static void ciz(QPainter &ressam, const QRectF &alan, const KafeMasaKartiGirdisi &g, bool uzerinde, bool hedef,
-                    bool kalkik);
+    static void ciz(QPainter &ressam, const QRectF &alan, const KafeMasaKartiGirdisi &g, bool uzerinde,
+                    bool hedef, bool kalkik);
 
     std::function<void(const KafeMasa &)> dokunuldu;
     std::function<void(const MasaSurukleme &)> birakildi;

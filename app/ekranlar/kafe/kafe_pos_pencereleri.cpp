@@ -21,7 +21,8 @@
 namespace tarvix {
 
 QString kafeIkramAdetMetni(double adet) {
-    const QString sayi = adet == std::floor(adet) ? QString::number(qint64(adet)) : QString::number(adet, 'g', 10);
+    const QString sayi =
+        adet == std::floor(adet) ? QString::number(qint64(adet)) : QString::number(adet, 'g', 10);
     return sayi + QStringLiteral("×");
 }
 
@@ -95,15 +96,16 @@ QCoro::Task<std::optional<KafeKalem>> kafeIkramKalemiSec(QWidget *baglam, QList<
     alan->setMaximumHeight(yarim);
     alan->setMinimumHeight(std::min(yarim, int(kalemler.size()) * 60));
     icerik->dizi()->addWidget(alan);
-    auto *pencere = new KfPencere(
-        {.baslik = QStringLiteral("Hangi kalem ikram edilsin?"),
-         .altBaslik = QStringLiteral("Kalemin tutarı adisyondan düşer. (Adisyonun tamamı için ödeme penceresinde "
-                                     "\"Tamamı ikram\".)"),
-         .simge = pos::kHediye,
-         .ton = kfTonMarka,
-         .icerik = icerik,
-         .eylemler = {kafe::vazgecDugmesi(icerik, QStringLiteral("kafe-ikram-vazgec"), 44)},
-         .enGenis = 480});
+    auto *pencere =
+        new KfPencere({.baslik = QStringLiteral("Hangi kalem ikram edilsin?"),
+                       .altBaslik = QStringLiteral(
+                           "Kalemin tutarı adisyondan düşer. (Adisyonun tamamı için ödeme penceresinde "
+                           "\"Tamamı ikram\".)"),
+                       .simge = pos::kHediye,
+                       .ton = kfTonMarka,
+                       .icerik = icerik,
+                       .eylemler = {kafe::vazgecDugmesi(icerik, QStringLiteral("kafe-ikram-vazgec"), 44)},
+                       .enGenis = 480});
     pencere->setObjectName(QStringLiteral("kafe-ikram-secici"));
     const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere);
     if (!sonuc.isValid())
@@ -134,9 +136,11 @@ KafeGonderilmemisPenceresi::KafeGonderilmemisPenceresi(bool gonderebilir) {
         return d;
     };
     dugmeler_ << dugme(QStringLiteral("Vazgeç"), QStringLiteral("vazgec"), KfDugmeTuru::ikincil, {});
-    dugmeler_ << dugme(QStringLiteral("Göndermeden devam"), QStringLiteral("gonderme"), KfDugmeTuru::ikincil, {});
+    dugmeler_ << dugme(QStringLiteral("Göndermeden devam"), QStringLiteral("gonderme"), KfDugmeTuru::ikincil,
+                       {});
     if (gonderebilir) {
-        KfDugme *gonder = dugme(QStringLiteral("Mutfağa gönder"), QStringLiteral("gonder"), KfDugmeTuru::birincil, pos::kOcak);
+        KfDugme *gonder = dugme(QStringLiteral("Mutfağa gönder"), QStringLiteral("gonder"),
+                                KfDugmeTuru::birincil, pos::kOcak);
         gonder->setProperty("dpxIlkOdak", true);
         dugmeler_ << gonder;
     }

@@ -1,12 +1,13 @@
 #include "app/ekranlar/kafe/kafe_pos_urun.h"
 
-#include "app/core/tokensiz_istemci.h"
 #include "app/core/tema.h"
+#include "app/core/tokensiz_istemci.h"
 #include "app/ekranlar/kafe/kafe_pencere_parcalari.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
+#include "app/ekranlar/kafe/kit/kf_yan_kaydirici.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/kit/dpx_yazi.h"
@@ -75,7 +76,8 @@ QList<KafeUrun> kafeGosterilenUrunler(const KafePosDurumu &durum, const QList<qi
 
 KafeUrunKaroOlcusu kafeUrunKaroOlcusu(const QList<KafeUrun> &urunler) {
     const bool az = urunler.size() <= 8;
-    const bool gorselli = std::any_of(urunler.begin(), urunler.end(), [](const KafeUrun &u) { return !u.gorsel.isEmpty(); });
+    const bool gorselli =
+        std::any_of(urunler.begin(), urunler.end(), [](const KafeUrun &u) { return !u.gorsel.isEmpty(); });
     return {az ? 230 : 184, (gorselli ? 172 : 136) + (az ? 24 : 0), (gorselli ? 88 : 52) + (az ? 24 : 0)};
 }
 
@@ -84,14 +86,16 @@ std::optional<QUrl> kafeUrunGorselAdresi(const QString &adres) {
         return std::nullopt;
     const QUrl url(adres);
     const QString sema = url.scheme().toLower();
-    if (!url.isValid() || (sema != u"http" && sema != u"https") || url.host().isEmpty() || !url.userInfo().isEmpty())
+    if (!url.isValid() || (sema != u"http" && sema != u"https") || url.host().isEmpty() ||
+        !url.userInfo().isEmpty())
         return std::nullopt;
     return url;
 }
 
 // ---- KafeUrunModeli ----
 
-KafeUrunModeli::KafeUrunModeli(TokensizIstemci *gorseller, QObject *ust) : QAbstractListModel(ust), gorseller_(gorseller) {}
+KafeUrunModeli::KafeUrunModeli(TokensizIstemci *gorseller, QObject *ust)
+    : QAbstractListModel(ust), gorseller_(gorseller) {}
 
 void KafeUrunModeli::ayarla(const Girdi &girdi) {
     if (girdi == g_)
@@ -171,8 +175,9 @@ QVariant KafeUrunModeli::data(const QModelIndex &konum, int rol) const {
     if (rol == Qt::DisplayRole || rol == Qt::AccessibleTextRole)
         return u->ad;
     if (rol == Qt::ToolTipRole)
-        return u->secenekli() ? u->ad + QStringLiteral("\nSeçenekli ürün (varyant / ekstra) — seçim penceresi açılır")
-                              : u->ad;
+        return u->secenekli()
+                   ? u->ad + QStringLiteral("\nSeçenekli ürün (varyant / ekstra) — seçim penceresi açılır")
+                   : u->ad;
     return {};
 }
 
@@ -191,7 +196,8 @@ public:
             return;
         const KafeUrunKaroOlcusu &o = m->olcu();
         const QRectF karo(secenek.rect.x() + KafeUrunIzgarasi::kAralik / 2.0,
-                          secenek.rect.y() + KafeUrunIzgarasi::kAralik / 2.0, izgara_->karoGenisligi(), o.yukseklik);
+                          secenek.rect.y() + KafeUrunIzgarasi::kAralik / 2.0, izgara_->karoGenisligi(),
+                          o.yukseklik);
         const bool etkin = m->girdi().etkin;
         const bool uzerinde = etkin && izgara_->uzerindeki() == konum.row();
         const KfTon ton = m->ton(konum.row());
@@ -228,7 +234,8 @@ public:
             harf.setAlphaF(0.7);
             p->setPen(harf);
             p->setFont(dpxYazi(std::min<qreal>(30, o.gorsel * 0.55), QFont::Black));
-            p->drawText(gorsel.adjusted(12, 0, -12, -4), Qt::AlignLeft | Qt::AlignBottom, kafeBasHarfler(u->ad));
+            p->drawText(gorsel.adjusted(12, 0, -12, -4), Qt::AlignLeft | Qt::AlignBottom,
+                        kafeBasHarfler(u->ad));
         }
         p->restore();
 
@@ -243,20 +250,23 @@ public:
                 kfRenk(favori ? KfPalet::kupa : KfPalet::silik));
 
         // The name and the price.
-        const QRectF ic(karo.x() + 12, gorsel.bottom() + 8, karo.width() - 24, karo.bottom() - gorsel.bottom() - 16);
+        const QRectF ic(karo.x() + 12, gorsel.bottom() + 8, karo.width() - 24,
+                        karo.bottom() - gorsel.bottom() - 16);
         const QFont ad = dpxYazi(13, QFont::Bold);
         const QFontMetricsF fm(ad);
         p->setFont(ad);
         p->setPen(kfRenk(KfPalet::murekkep));
         const QString adMetni = fm.elidedText(u->ad, Qt::ElideRight, ic.width() * 2 - 8);
-        p->drawText(QRectF(ic.x(), ic.y(), ic.width(), fm.lineSpacing() * 2), Qt::TextWordWrap | Qt::AlignTop, adMetni);
+        p->drawText(QRectF(ic.x(), ic.y(), ic.width(), fm.lineSpacing() * 2), Qt::TextWordWrap | Qt::AlignTop,
+                    adMetni);
         QFont fiyat = dpxYazi(15, QFont::Bold);
         const QString fiyatMetni = kfPara(u->satisFiyati);
         const QString listeMetni = u->indirimde() ? kfPara(u->fiyat) : QString();
         const QFont liste = dpxYazi(11, QFont::Medium);
         const qreal secenek2 = u->secenekli() ? 18 : 0;
-        const qreal ister = QFontMetricsF(fiyat).horizontalAdvance(fiyatMetni) +
-                            (listeMetni.isEmpty() ? 0 : 6 + QFontMetricsF(liste).horizontalAdvance(listeMetni)) + secenek2;
+        const qreal ister =
+            QFontMetricsF(fiyat).horizontalAdvance(fiyatMetni) +
+            (listeMetni.isEmpty() ? 0 : 6 + QFontMetricsF(liste).horizontalAdvance(listeMetni)) + secenek2;
         qreal olcek = ister > ic.width() ? ic.width() / ister : 1;
         p->save();
         p->translate(ic.x(), ic.bottom());
@@ -335,7 +345,8 @@ std::optional<std::pair<int, QRectF>> KafeUrunIzgarasi::karo(const QPoint &yer) 
     if (!k.isValid())
         return std::nullopt;
     const QRect hucre = visualRect(k);
-    const QRectF r(hucre.x() + kAralik / 2.0, hucre.y() + kAralik / 2.0, karoGenisligi_, model_->olcu().yukseklik);
+    const QRectF r(hucre.x() + kAralik / 2.0, hucre.y() + kAralik / 2.0, karoGenisligi_,
+                   model_->olcu().yukseklik);
     if (!r.contains(yer))
         return std::nullopt;
     return std::make_pair(k.row(), r);
@@ -345,7 +356,8 @@ QRect KafeUrunIzgarasi::karoAlani(qint64 urunId) const {
     for (int i = 0; i < model_->rowCount(); ++i)
         if (model_->urun(i)->id == urunId) {
             const QRect hucre = visualRect(model_->index(i));
-            return QRect(hucre.x() + kAralik / 2, hucre.y() + kAralik / 2, karoGenisligi_, model_->olcu().yukseklik);
+            return QRect(hucre.x() + kAralik / 2, hucre.y() + kAralik / 2, karoGenisligi_,
+                         model_->olcu().yukseklik);
         }
     return {};
 }
@@ -489,13 +501,8 @@ KafeUrunPaneli::KafeUrunPaneli(Eylemler eylemler, TokensizIstemci *gorseller, QW
     aramaSonunuKur(false);
     dizi->addWidget(arama_);
 
-    hapAlani_ = new QScrollArea;
-    hapAlani_->setFrameShape(QFrame::NoFrame);
-    hapAlani_->setWidgetResizable(true);
-    hapAlani_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    hapAlani_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    hapAlani_ = new KfYanKaydirici(nullptr, true);
     hapAlani_->setFixedHeight(52);
-    hapAlani_->viewport()->setAutoFillBackground(false);
     hapAlani_->hide();
     dizi->addWidget(hapAlani_);
 
@@ -528,12 +535,11 @@ void KafeUrunPaneli::aramaSonunuKur(bool dolu) {
     kafe::bosalt(aramaSonuDizisi_);
     QPointer<KafeUrunPaneli> ben(this);
     if (dolu) {
-        auto *temizle = new KfIkonDugme({.simge = pos::kKapat,
-                                         .ipucu = QStringLiteral("Aramayı temizle (Esc)"),
-                                         .eylem = [ben] {
-                                             if (ben)
-                                                 ben->aramayiTemizle();
-                                         }});
+        auto *temizle = new KfIkonDugme(
+            {.simge = pos::kKapat, .ipucu = QStringLiteral("Aramayı temizle (Esc)"), .eylem = [ben] {
+                 if (ben)
+                     ben->aramayiTemizle();
+             }});
         temizle->setObjectName(QStringLiteral("kafe-urun-ara-temizle"));
         aramaSonuDizisi_->addWidget(temizle);
     } else {
@@ -569,8 +575,8 @@ void KafeUrunPaneli::haplariKur(const KafePosGorunumu &g, int favoriSayisi, bool
     QHash<qint64, int> sayilar;
     for (const KafeUrun &u : satista)
         ++sayilar[u.kategoriId];
-    QStringList imza{QString::number(g.durum.kategoriId), QString::number(favoriSayisi), QString::number(sikVar),
-                     QString::number(satista.size())};
+    QStringList imza{QString::number(g.durum.kategoriId), QString::number(favoriSayisi),
+                     QString::number(sikVar), QString::number(satista.size())};
     for (const KafeKategori &k : menu->kategoriler)
         if (k.aktif)
             imza << QStringLiteral("%1:%2:%3").arg(k.id).arg(k.ad).arg(sayilar.value(k.id));
@@ -605,7 +611,9 @@ void KafeUrunPaneli::haplariKur(const KafePosGorunumu &g, int favoriSayisi, bool
         sik->setObjectName(QStringLiteral("kafe-kategori-sik"));
         d->addWidget(sik);
     }
-    auto *tumu = new KfHap({.etiket = QStringLiteral("Tümü"), .secili = secili == 0, .eylem = sec(0),
+    auto *tumu = new KfHap({.etiket = QStringLiteral("Tümü"),
+                            .secili = secili == 0,
+                            .eylem = sec(0),
                             .sayi = int(satista.size())});
     tumu->setObjectName(QStringLiteral("kafe-kategori-0"));
     d->addWidget(tumu);
@@ -630,15 +638,17 @@ void KafeUrunPaneli::haplariKur(const KafePosGorunumu &g, int favoriSayisi, bool
 
 void KafeUrunPaneli::bantKur(const KafePosGorunumu &g) {
     const bool masa = bool(g.durum.plan.seciliMasa());
-    const QString imza = !g.yetki.garson ? QStringLiteral("yetki") : !masa ? QStringLiteral("masa") : QString();
+    const QString imza = !g.yetki.garson ? QStringLiteral("yetki")
+                         : !masa         ? QStringLiteral("masa")
+                                         : QString();
     if (imza == bantImzasi_)
         return;
     bantImzasi_ = imza;
     kafe::bosalt(bantDizisi_);
     bantYeri_->setVisible(!imza.isEmpty());
     if (imza == u"yetki")
-        bantDizisi_->addWidget(
-            new YonlendirmeBandi(kfTonNotr, pos::kKilit, QStringLiteral("Ürün eklemek için garson yetkisi gerekir."), {}));
+        bantDizisi_->addWidget(new YonlendirmeBandi(
+            kfTonNotr, pos::kKilit, QStringLiteral("Ürün eklemek için garson yetkisi gerekir."), {}));
     else if (imza == u"masa")
         bantDizisi_->addWidget(new YonlendirmeBandi(
             kfTonMarka, pos::kEl, QStringLiteral("Ürün eklemek için önce bir masa seçin."),
@@ -688,8 +698,9 @@ void KafeUrunPaneli::govdeKur(const KafePosGorunumu &g, const QList<qint64> &fav
     } else if (d.arama.isEmpty() && d.kategoriId == kKafeFavoriler) {
         w = new KfBos({.simge = pos::kYildizCizgi,
                        .baslik = QStringLiteral("Henüz favori ürün yok"),
-                       .aciklama = QStringLiteral("Ürün kartının köşesindeki yıldıza dokunun; en çok sattığınız ürünler "
-                                                  "burada tek dokunuşla hazır olur. Favoriler bu bilgisayara kaydedilir.")});
+                       .aciklama = QStringLiteral(
+                           "Ürün kartının köşesindeki yıldıza dokunun; en çok sattığınız ürünler "
+                           "burada tek dokunuşla hazır olur. Favoriler bu bilgisayara kaydedilir.")});
     } else if (d.arama.isEmpty()) {
         w = new KfBos({.simge = pos::kCatal, .baslik = QStringLiteral("Bu kategoride satışta ürün yok")});
     } else {

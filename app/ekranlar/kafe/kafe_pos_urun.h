@@ -167,7 +167,8 @@ private:
     void aramaSonunuKur(bool dolu);
     void haplariKur(const KafePosGorunumu &g, int favoriSayisi, bool sikVar);
     void bantKur(const KafePosGorunumu &g);
-    void govdeKur(const KafePosGorunumu &g, const QList<qint64> &favoriler, const QList<qint64> &sikEklenenler);
+    void govdeKur(const KafePosGorunumu &g, const QList<qint64> &favoriler,
+                  const QList<qint64> &sikEklenenler);
 
     Eylemler eylemler_;
     KfGirdi *arama_;

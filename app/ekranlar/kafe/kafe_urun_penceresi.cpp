@@ -37,7 +37,8 @@ QList<std::pair<QString, QList<KafeOpsiyon>>> kafeOpsiyonGruplari(const KafeUrun
         if (!o.aktif)
             continue;
         const QString grup = o.grup.trimmed().isEmpty() ? QStringLiteral("Seçenekler") : o.grup.trimmed();
-        auto it = std::find_if(gruplar.begin(), gruplar.end(), [&](const auto &g) { return g.first == grup; });
+        auto it =
+            std::find_if(gruplar.begin(), gruplar.end(), [&](const auto &g) { return g.first == grup; });
         if (it == gruplar.end())
             gruplar.append({grup, {o}});
         else
@@ -90,9 +91,10 @@ public:
     }
     bool secili() const { return secili_; }
     QSize sizeHint() const override {
-        const qreal w = QFontMetricsF(dpxYazi(14, QFont::DemiBold)).horizontalAdvance(etiket_) +
-                        (ek_.isEmpty() ? 0 : 8 + QFontMetricsF(dpxYazi(12, QFont::Medium)).horizontalAdvance(ek_)) +
-                        (secili_ ? 22 : 0) + 32;
+        const qreal w =
+            QFontMetricsF(dpxYazi(14, QFont::DemiBold)).horizontalAdvance(etiket_) +
+            (ek_.isEmpty() ? 0 : 8 + QFontMetricsF(dpxYazi(12, QFont::Medium)).horizontalAdvance(ek_)) +
+            (secili_ ? 22 : 0) + 32;
         return QSize(int(std::ceil(w)), 44);
     }
     QSize minimumSizeHint() const override { return QSize(60, 44); }
@@ -164,17 +166,18 @@ KafeUrunPenceresi::KafeUrunPenceresi(KafeUrun urun) : urun_(std::move(urun)) {
     auto *ad = kfEtiket(urun_.ad, dpxYazi(18, QFont::Bold), KfPalet::murekkep);
     ad->setObjectName(QStringLiteral("kafe-urun-secim-ad"));
     sutun->addWidget(ad);
-    const QString fiyat = urun_.indirimde() ? ksPara(urun_.satisFiyati) + QStringLiteral(" (liste ") + ksPara(urun_.fiyat) +
-                                                  QStringLiteral(") · KDV dahil")
+    const QString fiyat = urun_.indirimde() ? ksPara(urun_.satisFiyati) + QStringLiteral(" (liste ") +
+                                                  ksPara(urun_.fiyat) + QStringLiteral(") · KDV dahil")
                                             : ksPara(urun_.satisFiyati) + QStringLiteral(" · KDV dahil");
     auto *fiyatSatiri = kfEtiket(fiyat, dpxYazi(13, QFont::DemiBold), KfPalet::soluk);
     fiyatSatiri->setObjectName(QStringLiteral("kafe-urun-secim-fiyat"));
     sutun->addWidget(fiyatSatiri);
     bd->addLayout(sutun, 1);
-    auto *kapat = new KfIkonDugme({.simge = pos::kKapat, .ipucu = QStringLiteral("Vazgeç (Esc)"), .eylem = [ben] {
-                                       if (ben)
-                                           ben->kapat();
-                                   }});
+    auto *kapat =
+        new KfIkonDugme({.simge = pos::kKapat, .ipucu = QStringLiteral("Vazgeç (Esc)"), .eylem = [ben] {
+                             if (ben)
+                                 ben->kapat();
+                         }});
     kapat->setObjectName(QStringLiteral("kafe-urun-secim-kapat"));
     bd->addWidget(kapat, 0, Qt::AlignTop);
     dizi()->addWidget(baslik_);
@@ -191,8 +194,9 @@ KafeUrunPenceresi::KafeUrunPenceresi(KafeUrun urun) : urun_(std::move(urun)) {
     not_Girdisi_ = new KfGirdi({.ipucu = QStringLiteral("Ör. az acılı, soğansız")});
     not_Girdisi_->setObjectName(QStringLiteral("kafe-urun-not"));
     gd->addWidget(not_Girdisi_);
-    const QStringList hazirlar{QStringLiteral("Az pişmiş"), QStringLiteral("İyi pişmiş"), QStringLiteral("Acısız"),
-                               QStringLiteral("Soğansız"),  QStringLiteral("Buzsuz"),     QStringLiteral("Şekersiz"),
+    const QStringList hazirlar{QStringLiteral("Az pişmiş"), QStringLiteral("İyi pişmiş"),
+                               QStringLiteral("Acısız"),    QStringLiteral("Soğansız"),
+                               QStringLiteral("Buzsuz"),    QStringLiteral("Şekersiz"),
                                QStringLiteral("Paket")};
     gd->addWidget(kafe::hazirHaplar(
         hazirlar, QString(),
@@ -212,14 +216,15 @@ KafeUrunPenceresi::KafeUrunPenceresi(KafeUrun urun) : urun_(std::move(urun)) {
         gd->addWidget(bilgi);
     }
     gd->addStretch(1);
-    auto *alan = new QScrollArea;
-    alan->setFrameShape(QFrame::NoFrame);
-    alan->setWidgetResizable(true);
-    alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    alan->viewport()->setAutoFillBackground(false);
+    govdeAlani_ = new QScrollArea;
+    govdeAlani_->setFrameShape(QFrame::NoFrame);
+    govdeAlani_->setWidgetResizable(true);
+    govdeAlani_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    govdeAlani_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    govdeAlani_->viewport()->setAutoFillBackground(false);
     govde->setAutoFillBackground(false);
-    alan->setWidget(govde);
-    dizi()->addWidget(alan, 1);
+    govdeAlani_->setWidget(govde);
+    dizi()->addWidget(govdeAlani_, 1);
 
     alt_ = new QWidget;
     altDizisi_ = new QVBoxLayout(alt_);
@@ -309,8 +314,9 @@ void KafeUrunPenceresi::kur() {
         auto *kutu = new QWidget;
         auto *d = new SarmaliDuzen(8, 8, false, kutu);
         for (const KafeVaryant &v : varyantlar) {
-            const QString etiket =
-                gruplar.size() >= 2 && !v.grup.trimmed().isEmpty() ? v.grup.trimmed() + QStringLiteral(": ") + v.ad : v.ad;
+            const QString etiket = gruplar.size() >= 2 && !v.grup.trimmed().isEmpty()
+                                       ? v.grup.trimmed() + QStringLiteral(": ") + v.ad
+                                       : v.ad;
             const qint64 id = v.id;
             auto *c = new SecimCipi(etiket, kafeFiyatEki(v.fiyatFarki), varyant_ == v.id, [ben, id] {
                 if (ben)
@@ -328,10 +334,11 @@ void KafeUrunPenceresi::kur() {
         for (const KafeOpsiyon &o : opsiyonlar) {
             const KafeOpsiyon opsiyon = o;
             const QList<KafeOpsiyon> hepsi = opsiyonlar;
-            auto *c = new SecimCipi(o.ad, kafeFiyatEki(o.fiyatFarki), secilenler_.contains(o.id), [ben, opsiyon, hepsi] {
-                if (ben)
-                    ben->opsiyonDegistir(opsiyon, hepsi);
-            });
+            auto *c = new SecimCipi(o.ad, kafeFiyatEki(o.fiyatFarki), secilenler_.contains(o.id),
+                                    [ben, opsiyon, hepsi] {
+                                        if (ben)
+                                            ben->opsiyonDegistir(opsiyon, hepsi);
+                                    });
             c->setObjectName(QStringLiteral("kafe-urun-opsiyon-%1").arg(o.id));
             d->addWidget(c);
         }
@@ -383,8 +390,17 @@ void KafeUrunPenceresi::altKur() {
                               .tusIpucu = QStringLiteral("F10"),
                               .tamGenislik = true});
     ekle->setObjectName(QStringLiteral("kafe-urun-ekle"));
+    // The focus starts inside the window, so F10 and Ctrl+Enter reach it at once.
+    if (!baslangicOdagi_) {
+        ekle->setProperty("dpxIlkOdak", true);
+        baslangicOdagi_ = true;
+    }
     satir->addWidget(ekle, 1);
     altDizisi_->addLayout(satir);
+    // A rebuilt footer takes the focus with it: the window keeps it, for its keys.
+    QWidget *odak = window() ? window()->focusWidget() : nullptr;
+    if (baslangicOdagi_ && isVisible() && (!odak || !isAncestorOf(odak) || odak->isHidden()))
+        ekle->setFocus(Qt::OtherFocusReason);
 }
 
 namespace {
@@ -407,17 +423,27 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
-        KfKart::zeminCiz(p, QRectF(rect()).adjusted(KfKart::kGolge, KfKart::kGolge, -KfKart::kGolge, -KfKart::kGolge - 1));
+        KfKart::zeminCiz(
+            p, QRectF(rect()).adjusted(KfKart::kGolge, KfKart::kGolge, -KfKart::kGolge, -KfKart::kGolge - 1));
     }
 };
 
 } // namespace
 
+void KafeUrunPenceresi::yuksekligiSinirla(int enCok) {
+    // The body as tall as its choices, while the window has the room; it scrolls beyond that.
+    const int baslik = baslik_->sizeHint().height() + alt_->sizeHint().height() + 8;
+    const int govde = govdeAlani_->widget()->sizeHint().height();
+    govdeAlani_->setMinimumHeight(std::clamp(govde, 120, std::max(120, enCok - baslik)));
+}
+
 QCoro::Task<std::optional<KafeUrunSecimi>> kafeUrunSecimiAc(QWidget *baglam, KafeUrun urun) {
     auto *icerik = new KafeUrunPenceresi(std::move(urun));
     auto *cerceve = new UrunCercevesi(icerik);
-    if (baglam && baglam->window())
+    if (baglam && baglam->window()) {
         cerceve->setMaximumHeight(baglam->window()->height() - 48);
+        icerik->yuksekligiSinirla(baglam->window()->height() - 56);
+    }
     const QVariant sonuc = co_await dpxDiyalogAc(baglam, cerceve);
     if (!sonuc.canConvert<KafeUrunSecimi>())
         co_return std::nullopt;

@@ -16,6 +16,7 @@
 #include <utility>
 
 class QLabel;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace tarvix {
@@ -64,6 +65,9 @@ public:
     std::optional<KafeUrunSecimi> secim() const;
     void onayla();
 
+    // The body is made as tall as its choices within that height.
+    void yuksekligiSinirla(int enCok);
+
     // The product's name, price line and close button.
     QWidget *baslik() const { return baslik_; }
     QWidget *altBant() const { return alt_; }
@@ -77,7 +81,9 @@ private:
     QList<qint64> secilenler_;
     double adet_ = 1;
     QString hata_;
+    bool baslangicOdagi_ = false;
     QWidget *baslik_;
+    QScrollArea *govdeAlani_;
     QVBoxLayout *secimler_;
     KfGirdi *not_Girdisi_;
     QLabel *hataSatiri_;

@@ -9,6 +9,7 @@
 // "/_demo/kafe" {"eski_sunucu": true} makes every "/kafe/" path answer a server's HTML 404 page, as
 // a server without the cafe does.
 #include "demo_sunucu/moduller/kafe/kafe_ortak.h"
+#include "demo_sunucu/moduller/kasa/kasa_gorsel.h"
 
 #include <QDateTime>
 
@@ -25,8 +26,13 @@ namespace {
 void okumalariKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
     sunucu.yol("GET", "/kafe/salonlar",
                okuma(k, [](Kafe &k, const DemoIstek &) { return zarfBasari(k.salonlarJson()); }));
-    sunucu.yol("GET", "/kafe/menu",
-               okuma(k, [](Kafe &k, const DemoIstek &) { return zarfBasari(k.menu()); }));
+    // The pictures are this server's files: their paths leave as whole addresses on it.
+    sunucu.yol("GET", "/kafe/menu", okuma(k, [&sunucu](Kafe &k, const DemoIstek &) {
+                   Json menu = k.menu();
+                   for (Json &u : menu["urunler"])
+                       u = kasaGidenUrun(u, sunucu.adres());
+                   return zarfBasari(menu);
+               }));
     sunucu.yol("GET", "/kafe/adisyon/:id", okuma(k, [](Kafe &k, const DemoIstek &istek) {
                    const Json *a = k.adisyon(parametre(istek));
                    return a ? zarfBasari(k.adisyonJson(*a)) : adisyonYok();
