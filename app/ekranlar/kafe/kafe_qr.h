@@ -22,12 +22,12 @@ class KafeIstemci;
 // A table's call from the QR menu: a bill request ("hesap") or a waiter call.
 struct KafeQrCagri {
     qint64 id = 0;
-    QString tur;
-    QString odemeEtiketi;
-    QString not_;
-    QString durum; // "acik" while open
+    QString tur{};
+    QString odemeEtiketi{};
+    QString not_{};
+    QString durum{}; // "acik" while open
     qint64 masaId = 0;
-    QString masaAdi;
+    QString masaAdi{};
 
     bool hesap() const { return tur == u"hesap"; }
     bool operator==(const KafeQrCagri &) const = default;
