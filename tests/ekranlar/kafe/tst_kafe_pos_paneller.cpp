@@ -120,18 +120,20 @@ private Q_SLOTS:
         QTest::addColumn<qreal>("kenar");
         QTest::addColumn<QStringList>("rozetler");
         QTest::addColumn<QString>("sure");
-        QTest::newRow("89 dk") << 89 << true << KafeMasaDurumu::dolu << "" << "dolu" << 1.0 << QStringList{} << "1 sa 29 dk";
-        QTest::newRow("90 dk kırmızı") << 90 << true << KafeMasaDurumu::dolu << "" << "tehlike" << 1.0 << QStringList{}
-                                       << "1 sa 30 dk";
-        QTest::newRow("hesap 120 dk sarı") << 120 << true << KafeMasaDurumu::dolu << "hesap" << "hesap" << 2.0
-                                           << QStringList{"Hesap"} << "2 sa 00 dk";
-        QTest::newRow("garson çağırıyor") << 5 << true << KafeMasaDurumu::dolu << "garson" << "dolu" << 2.0
-                                          << QStringList{"Çağırıyor"} << "5 dk";
-        QTest::newRow("yeni açılmış, QR") << 0 << true << KafeMasaDurumu::dolu << "qr" << "dolu" << 2.0
-                                          << QStringList{"QR"} << "yeni";
-        QTest::newRow("boş") << 0 << false << KafeMasaDurumu::bos << "" << "bos" << 1.0 << QStringList{} << "";
-        QTest::newRow("temizlik") << 0 << false << KafeMasaDurumu::temizlik << "" << "temizlik" << 1.0 << QStringList{}
-                                  << "";
+        QTest::newRow("89 dk") << 89 << true << KafeMasaDurumu::dolu << ""
+                               << "dolu" << 1.0 << QStringList{} << "1 sa 29 dk";
+        QTest::newRow("90 dk kırmızı") << 90 << true << KafeMasaDurumu::dolu << ""
+                                       << "tehlike" << 1.0 << QStringList{} << "1 sa 30 dk";
+        QTest::newRow("hesap 120 dk sarı") << 120 << true << KafeMasaDurumu::dolu << "hesap"
+                                           << "hesap" << 2.0 << QStringList{"Hesap"} << "2 sa 00 dk";
+        QTest::newRow("garson çağırıyor") << 5 << true << KafeMasaDurumu::dolu << "garson"
+                                          << "dolu" << 2.0 << QStringList{"Çağırıyor"} << "5 dk";
+        QTest::newRow("yeni açılmış, QR") << 0 << true << KafeMasaDurumu::dolu << "qr"
+                                          << "dolu" << 2.0 << QStringList{"QR"} << "yeni";
+        QTest::newRow("boş") << 0 << false << KafeMasaDurumu::bos << ""
+                             << "bos" << 1.0 << QStringList{} << "";
+        QTest::newRow("temizlik") << 0 << false << KafeMasaDurumu::temizlik << ""
+                                  << "temizlik" << 1.0 << QStringList{} << "";
     }
     void kartTonu() {
         QFETCH(int, dakika);
@@ -172,7 +174,8 @@ private Q_SLOTS:
     // A reservation on a card: its status on a reserved table, the note's time elsewhere.
     void rezervasyonluKart() {
         KafeMasa r = masa(4, KafeMasaDurumu::rezerve);
-        r.rezervasyon = KafeMasaRezervasyonu{.id = 2, .ad = QStringLiteral("Aydın"), .saat = {}, .kisi = 6, .durum = {}};
+        r.rezervasyon =
+            KafeMasaRezervasyonu{.id = 2, .ad = QStringLiteral("Aydın"), .saat = {}, .kisi = 6, .durum = {}};
         r.rezervasyonMetni = QStringLiteral("19:30 · Aydın");
         KafeMasaKartiAlti a = kafeMasaKartiAlti({.masa = r});
         QCOMPARE(a.saat, QStringLiteral("19:30"));
@@ -196,11 +199,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("not_");
         QTest::addColumn<QString>("saat");
         QTest::addColumn<QString>("kalan");
-        QTest::newRow("saat ve kişi") << "19:30 · 4 kişi" << "19:30" << "4 kişi";
-        QTest::newRow("noktalı saat") << "9.15 · Masa notu" << "9.15" << "Masa notu";
-        QTest::newRow("tek parça saat") << "19:30" << "" << "19:30";
-        QTest::newRow("üç hane saat değil") << "123:45 · Ali" << "" << "123:45 · Ali";
-        QTest::newRow("çok parça") << " 20:00 · Kaya · 2 kişi " << "20:00" << "Kaya · 2 kişi";
+        QTest::newRow("saat ve kişi") << "19:30 · 4 kişi"
+                                      << "19:30"
+                                      << "4 kişi";
+        QTest::newRow("noktalı saat") << "9.15 · Masa notu"
+                                      << "9.15"
+                                      << "Masa notu";
+        QTest::newRow("tek parça saat") << "19:30"
+                                        << ""
+                                        << "19:30";
+        QTest::newRow("üç hane saat değil") << "123:45 · Ali"
+                                            << ""
+                                            << "123:45 · Ali";
+        QTest::newRow("çok parça") << " 20:00 · Kaya · 2 kişi "
+                                   << "20:00"
+                                   << "Kaya · 2 kişi";
     }
     void rezervasyonParcalari() {
         QFETCH(QString, not_);
@@ -211,9 +224,9 @@ private Q_SLOTS:
 
     // The filter's counts, its tap rule and the selected table that stays under any filter.
     void suzgec() {
-        MasaPlani plan = MasaPlani::ilk(
-            {salon(1, {masa(1), masa(2), masa(3), masa(4, KafeMasaDurumu::bos, 10), masa(5, KafeMasaDurumu::bos, 20),
-                       masa(6, KafeMasaDurumu::rezerve), masa(7, KafeMasaDurumu::temizlik)})});
+        MasaPlani plan = MasaPlani::ilk({salon(
+            1, {masa(1), masa(2), masa(3), masa(4, KafeMasaDurumu::bos, 10), masa(5, KafeMasaDurumu::bos, 20),
+                masa(6, KafeMasaDurumu::rezerve), masa(7, KafeMasaDurumu::temizlik)})});
         const QMap<KafeMasaSuzgeci, int> n = kafeSuzgecSayilari(plan);
         QCOMPARE(n.value(KafeMasaSuzgeci::tumu), 7);
         QCOMPARE(n.value(KafeMasaSuzgeci::bos), 3);
@@ -248,7 +261,10 @@ private Q_SLOTS:
         QList<MasaSurukleme> birakilan;
         QList<qint64> salonlar;
         KafeMasaPaneli panel({.birak = [&](const MasaSurukleme &s) { birakilan << s; },
-                              .salonSec = [&](qint64 id) { salonlar << id; }});
+                              .salonSec =
+                                  [&](qint64 id) {
+                                      salonlar << id;
+                                  }});
         panel.resize(420, 700);
         KafePosGorunumu g;
         g.durum.plan = plan;
@@ -310,7 +326,8 @@ private Q_SLOTS:
         tasi.salonSec(1);
         QCOMPARE(tasi.sonuc()->hedef.id, qint64(11));
         QCOMPARE(tasi.sonuc()->adisyonId, qint64(5));
-        QCOMPARE(tasi.findChild<KfHap *>(QStringLiteral("kafe-secici-salon-2"))->ayar().sayi, std::optional<int>(2));
+        QCOMPARE(tasi.findChild<KfHap *>(QStringLiteral("kafe-secici-salon-2"))->ayar().sayi,
+                 std::optional<int>(2));
 
         kafe::MasaSecici birlestir(plan, a, MasaSuruklemeTuru::birlestir, 1000);
         birlestir.masaSec(2);
@@ -349,8 +366,13 @@ private Q_SLOTS:
         QFETCH(bool, ikram);
         QFETCH(int, menuUrun);
         QFETCH(QString, izinler);
-        const KafeKalemIzinleri i = kafeKalemIzinleri(kalem(1, gonderildi, ikram, menuUrun), garson, kasiyer, mesgul);
-        QCOMPARE(QStringLiteral("%1%2%3%4").arg(int(i.azalt)).arg(int(i.iptal)).arg(int(i.artir)).arg(int(i.ikram)),
+        const KafeKalemIzinleri i =
+            kafeKalemIzinleri(kalem(1, gonderildi, ikram, menuUrun), garson, kasiyer, mesgul);
+        QCOMPARE(QStringLiteral("%1%2%3%4")
+                     .arg(int(i.azalt))
+                     .arg(int(i.iptal))
+                     .arg(int(i.artir))
+                     .arg(int(i.ikram)),
                  izinler);
     }
 
@@ -360,14 +382,15 @@ private Q_SLOTS:
         QTest::addColumn<bool>("kasiyer");
         QTest::addColumn<bool>("kalemli");
         QTest::addColumn<QStringList>("kutular");
-        QTest::newRow("kasiyer ve garson") << true << true << true
-                                           << QStringList{"kafe-ikram", "kafe-indirim", "kafe-tasi", "kafe-birlestir",
-                                                          "kafe-adisyon-iptal"};
-        QTest::newRow("garson kalemli") << true << false << true << QStringList{"kafe-tasi", "kafe-birlestir"};
+        QTest::newRow("kasiyer ve garson")
+            << true << true << true
+            << QStringList{"kafe-ikram", "kafe-indirim", "kafe-tasi", "kafe-birlestir", "kafe-adisyon-iptal"};
+        QTest::newRow("garson kalemli")
+            << true << false << true << QStringList{"kafe-tasi", "kafe-birlestir"};
         QTest::newRow("garson boş adisyon")
             << true << false << false << QStringList{"kafe-tasi", "kafe-birlestir", "kafe-adisyon-iptal"};
-        QTest::newRow("yalnız kasiyer") << false << true << true
-                                        << QStringList{"kafe-ikram", "kafe-indirim", "kafe-adisyon-iptal"};
+        QTest::newRow("yalnız kasiyer")
+            << false << true << true << QStringList{"kafe-ikram", "kafe-indirim", "kafe-adisyon-iptal"};
     }
     void eylemKutulari() {
         QFETCH(bool, garson);
@@ -398,9 +421,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("buyuk");
         const QStringList dort{"Ara toplam", "İndirim", "İkram", "KDV (dahil)"};
         QTest::newRow("düz") << 100.0 << 0.0 << 100.0 << 0.0 << dort << "TOPLAM 100";
-        QTest::newRow("servis") << 100.0 << 10.0 << 95.0 << 0.0 << dort + QStringList{"Servis"} << "TOPLAM 95";
+        QTest::newRow("servis") << 100.0 << 10.0 << 95.0 << 0.0 << dort + QStringList{"Servis"}
+                                << "TOPLAM 95";
         QTest::newRow("brüt 0 servis yok") << 0.0 << 0.0 << 20.0 << 0.0 << dort << "TOPLAM 20";
-        QTest::newRow("ödenen") << 100.0 << 10.0 << 95.0 << 40.0 << dort + QStringList{"Servis", "Ödenen"} << "KALAN 55";
+        QTest::newRow("ödenen") << 100.0 << 10.0 << 95.0 << 40.0 << dort + QStringList{"Servis", "Ödenen"}
+                                << "KALAN 55";
     }
     void toplamlar() {
         QFETCH(double, brut);
@@ -419,7 +444,8 @@ private Q_SLOTS:
             gelen << h.etiket;
         QCOMPARE(gelen, etiketler);
         const QList<KafeToplamHucresi> h = kafeToplamHucreleri(a);
-        QCOMPARE(h.at(1).deger, indirim > 0 ? QString(QChar(0x2212)) + kfPara(indirim) : QString(QChar(0x2014)));
+        QCOMPARE(h.at(1).deger,
+                 indirim > 0 ? QString(QChar(0x2212)) + kfPara(indirim) : QString(QChar(0x2014)));
         if (etiketler.contains(QStringLiteral("Servis")))
             QCOMPARE(h.at(4).deger, kfPara(toplam - (brut - indirim)));
         const auto [etiket, tutar] = kafeBuyukToplam(a);
@@ -437,11 +463,13 @@ private Q_SLOTS:
         };
         a.fisler = {fis(180), fis(420)};
         QCOMPARE(kafeBasilmadiBandi(a, kSimdi, {}),
-                 std::optional<QString>(QStringLiteral("Mutfak fişi basılmadı (7 dk, 2 fiş) — yazıcı bilgisayarını kontrol edin.")));
+                 std::optional<QString>(QStringLiteral(
+                     "Mutfak fişi basılmadı (7 dk, 2 fiş) — yazıcı bilgisayarını kontrol edin.")));
         a.fisler = {fis(59)};
         QVERIFY(!kafeBasilmadiBandi(a, kSimdi, {}));
         QCOMPARE(kafeBasilmadiBandi(a, kSimdi, std::chrono::seconds(1)),
-                 std::optional<QString>(QStringLiteral("Mutfak fişi basılmadı (1 dk) — yazıcı bilgisayarını kontrol edin.")));
+                 std::optional<QString>(
+                     QStringLiteral("Mutfak fişi basılmadı (1 dk) — yazıcı bilgisayarını kontrol edin.")));
     }
 
     void kalemRozetiVeAyrinti() {
@@ -464,8 +492,9 @@ private Q_SLOTS:
     // The panel's body by case, the open tables longest first (hall names with two halls), and
     // the selected line that lets go when another ticket shows.
     void adisyonPaneli() {
-        MasaPlani plan = MasaPlani::ilk({salon(1, {masa(1, KafeMasaDurumu::bos, 30), masa(2, KafeMasaDurumu::bos, 90)}),
-                                         salon(2, {masa(11, KafeMasaDurumu::rezerve, 0, 2)})});
+        MasaPlani plan =
+            MasaPlani::ilk({salon(1, {masa(1, KafeMasaDurumu::bos, 30), masa(2, KafeMasaDurumu::bos, 90)}),
+                            salon(2, {masa(11, KafeMasaDurumu::rezerve, 0, 2)})});
         KafePosGorunumu g;
         g.durum.plan = plan;
         g.simdi = kSimdi;
@@ -476,7 +505,8 @@ private Q_SLOTS:
         const QList<KafeAcikMasa> acik = kafeAcikMasalar(plan, kSimdi, {});
         QCOMPARE(acik.first().masa.id, qint64(2));
         QCOMPARE(acik.first().dakika, qint64(90));
-        QCOMPARE(panel.findChild<KfYazi *>(QStringLiteral("kafe-acik-masa-alt-2"))->metin(), QStringLiteral("Salon 1"));
+        QCOMPARE(panel.findChild<KfYazi *>(QStringLiteral("kafe-acik-masa-alt-2"))->metin(),
+                 QStringLiteral("Salon 1"));
 
         plan.salonlar.last().masalar.first().rezervasyon =
             KafeMasaRezervasyonu{.id = 0, .ad = QStringLiteral("Kaya"), .saat = {}, .kisi = 0, .durum = {}};
@@ -527,8 +557,8 @@ private Q_SLOTS:
         QFETCH(qint64, kategori);
         QFETCH(QList<qint64>, urunler);
         KafeMenu m;
-        m.urunler = {urun(1, QStringLiteral("Çay")), urun(2, QStringLiteral("ÇAY büyük")), urun(3, QStringLiteral("Işık"), 2),
-                     urun(4, QStringLiteral("Pasif çay"))};
+        m.urunler = {urun(1, QStringLiteral("Çay")), urun(2, QStringLiteral("ÇAY büyük")),
+                     urun(3, QStringLiteral("Işık"), 2), urun(4, QStringLiteral("Pasif çay"))};
         m.urunler[0].aciklama = QStringLiteral("Közde");
         m.urunler[3].aktif = false;
         KafePosDurumu d;
@@ -545,7 +575,8 @@ private Q_SLOTS:
     void gosterilenler() {
         KafePosDurumu d;
         d.menu = KafeMenu{};
-        d.menu->urunler = {urun(1, QStringLiteral("A")), urun(2, QStringLiteral("B")), urun(3, QStringLiteral("C"))};
+        d.menu->urunler = {urun(1, QStringLiteral("A")), urun(2, QStringLiteral("B")),
+                           urun(3, QStringLiteral("C"))};
         d.menu->urunler[1].aktif = false;
         d.kategoriId = kKafeFavoriler;
         QList<qint64> gelen;
@@ -586,11 +617,16 @@ private Q_SLOTS:
     void basHarfler_data() {
         QTest::addColumn<QString>("ad");
         QTest::addColumn<QString>("harfler");
-        QTest::newRow("boşluklu") << "  çay   bahçesi " << "ÇB";
-        QTest::newRow("i") << "ice tea" << "İT";
-        QTest::newRow("noktalama atlanır") << "-- menü" << "M";
-        QTest::newRow("rakam") << "3 peynirli tost" << "3P";
-        QTest::newRow("yalnız noktalama") << "-- !!" << "";
+        QTest::newRow("boşluklu") << "  çay   bahçesi "
+                                  << "ÇB";
+        QTest::newRow("i") << "ice tea"
+                           << "İT";
+        QTest::newRow("noktalama atlanır") << "-- menü"
+                                           << "M";
+        QTest::newRow("rakam") << "3 peynirli tost"
+                               << "3P";
+        QTest::newRow("yalnız noktalama") << "-- !!"
+                                          << "";
     }
     void basHarfler() {
         QFETCH(QString, ad);
@@ -613,16 +649,21 @@ private Q_SLOTS:
         QCOMPARE(kafeKategoriTonu(m, 80), kafeKategoriTonu(m, 20));
         QVERIFY(kafeKategoriTonu(m, 30) != kafeKategoriTonu(m, 10));
         QCOMPARE(kafeKategoriTonu(m, 99), kfTonNotr);
-        m.urunler = {urun(1, QStringLiteral("A"), 10), urun(2, QStringLiteral("B"), 10), urun(3, QStringLiteral("C"), 30)};
+        m.urunler = {urun(1, QStringLiteral("A"), 10), urun(2, QStringLiteral("B"), 10),
+                     urun(3, QStringLiteral("C"), 30)};
 
         KafeUrunPaneli panel({}, nullptr);
         KafePosGorunumu g;
         g.durum.menu = m;
         panel.goster(g, {1, 99}, {});
-        QCOMPARE(panel.findChild<KfHap *>(QStringLiteral("kafe-kategori-favori"))->ayar().sayi, std::optional<int>(2));
-        QCOMPARE(panel.findChild<KfHap *>(QStringLiteral("kafe-kategori-0"))->ayar().sayi, std::optional<int>(3));
-        QCOMPARE(panel.findChild<KfHap *>(QStringLiteral("kafe-kategori-10"))->ayar().sayi, std::optional<int>(2));
-        QCOMPARE(panel.findChild<KfHap *>(QStringLiteral("kafe-kategori-40"))->ayar().sayi, std::optional<int>(0));
+        QCOMPARE(panel.findChild<KfHap *>(QStringLiteral("kafe-kategori-favori"))->ayar().sayi,
+                 std::optional<int>(2));
+        QCOMPARE(panel.findChild<KfHap *>(QStringLiteral("kafe-kategori-0"))->ayar().sayi,
+                 std::optional<int>(3));
+        QCOMPARE(panel.findChild<KfHap *>(QStringLiteral("kafe-kategori-10"))->ayar().sayi,
+                 std::optional<int>(2));
+        QCOMPARE(panel.findChild<KfHap *>(QStringLiteral("kafe-kategori-40"))->ayar().sayi,
+                 std::optional<int>(0));
         QVERIFY(!panel.findChild<KfHap *>(QStringLiteral("kafe-kategori-20")));
         QVERIFY(!panel.findChild<KfHap *>(QStringLiteral("kafe-kategori-sik")));
 
@@ -663,9 +704,12 @@ private Q_SLOTS:
     // group's name; quick notes join; the quantity stays within 1 to 99.
     void urunPenceresi() {
         KafeUrun u = urun(1, QStringLiteral("Latte"));
-        u.opsiyonlar = {opsiyon(1, QStringLiteral("Süt"), 1), opsiyon(2, QStringLiteral("Süt"), 1),
-                        opsiyon(3, QStringLiteral("Ekstralar"), 1), opsiyon(4, QStringLiteral("Ekstralar"), 3),
-                        opsiyon(5, QStringLiteral("Ekstralar"), 1), opsiyon(6, QStringLiteral("Ekstralar"), 1),
+        u.opsiyonlar = {opsiyon(1, QStringLiteral("Süt"), 1),
+                        opsiyon(2, QStringLiteral("Süt"), 1),
+                        opsiyon(3, QStringLiteral("Ekstralar"), 1),
+                        opsiyon(4, QStringLiteral("Ekstralar"), 3),
+                        opsiyon(5, QStringLiteral("Ekstralar"), 1),
+                        opsiyon(6, QStringLiteral("Ekstralar"), 1),
                         opsiyon(7, {}, 2)};
         const auto gruplar = kafeOpsiyonGruplari(u);
         QCOMPARE(gruplar.size(), 3);
@@ -718,10 +762,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tur");
         QTest::addColumn<QString>("odeme");
         QTest::addColumn<QString>("metin");
-        QTest::newRow("hesap kartla") << 1 << "hesap" << "Kart" << "Bahçe 3 hesap istiyor · Kart";
-        QTest::newRow("hesap") << 1 << "hesap" << "" << "Bahçe 3 hesap istiyor";
-        QTest::newRow("garson") << 1 << "garson" << "" << "Bahçe 3 garson çağırıyor";
-        QTest::newRow("altı çağrı") << 6 << "garson" << "" << "6 açık çağrı: Bahçe 3, Masa, Bahçe 3, Masa";
+        QTest::newRow("hesap kartla") << 1 << "hesap"
+                                      << "Kart"
+                                      << "Bahçe 3 hesap istiyor · Kart";
+        QTest::newRow("hesap") << 1 << "hesap"
+                               << ""
+                               << "Bahçe 3 hesap istiyor";
+        QTest::newRow("garson") << 1 << "garson"
+                                << ""
+                                << "Bahçe 3 garson çağırıyor";
+        QTest::newRow("altı çağrı") << 6 << "garson"
+                                    << ""
+                                    << "6 açık çağrı: Bahçe 3, Masa, Bahçe 3, Masa";
     }
     void cagriBandi() {
         QFETCH(int, adet);
@@ -730,10 +782,14 @@ private Q_SLOTS:
         QFETCH(QString, metin);
         QList<KafeQrCagri> l;
         for (int i = 0; i < adet; ++i)
-            l << KafeQrCagri{.id = i, .tur = tur, .odemeEtiketi = odeme, .durum = QStringLiteral("acik"),
+            l << KafeQrCagri{.id = i,
+                             .tur = tur,
+                             .odemeEtiketi = odeme,
+                             .durum = QStringLiteral("acik"),
                              .masaAdi = i % 2 ? QString() : QStringLiteral("Bahçe 3")};
         QCOMPARE(kafeCagriBandiMetni(l), metin);
-        kafe::CagriBandi bant(l, [](const KafeQrCagri &) {}, [] {});
+        kafe::CagriBandi bant(
+            l, [](const KafeQrCagri &) {}, [] {});
         QCOMPARE(bool(bant.findChild<KfDugme *>(QStringLiteral("kafe-cagri-gordum"))), adet == 1);
     }
 
@@ -742,9 +798,11 @@ private Q_SLOTS:
         QVERIFY(!kafeQrDugmeAyari(d, {}));
         d.kuyruk.mod = KafeQrMod::garsonOnayli;
         QCOMPARE(kafeQrDugmeAyari(d, {})->sayi, 0);
-        d.kuyruk.siparisler = {{1, 3, QStringLiteral("pending_waiter")}, {2, 4, QStringLiteral("pending_waiter")},
+        d.kuyruk.siparisler = {{1, 3, QStringLiteral("pending_waiter")},
+                               {2, 4, QStringLiteral("pending_waiter")},
                                {3, 5, QStringLiteral("approved")}};
-        d.kuyruk.cagrilar = {KafeQrCagri{.id = 9, .tur = QStringLiteral("hesap"), .durum = QStringLiteral("acik")}};
+        d.kuyruk.cagrilar = {
+            KafeQrCagri{.id = 9, .tur = QStringLiteral("hesap"), .durum = QStringLiteral("acik")}};
         const KafeBaslikDugmesi::Ayar a = *kafeQrDugmeAyari(d, {});
         QCOMPARE(a.sayi, 3);
         QVERIFY(a.birincil);
