@@ -123,6 +123,7 @@ QScrollArea *kaydirma(Qt::Orientation yon) {
     a->setHorizontalScrollBarPolicy(yon == Qt::Horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     a->setVerticalScrollBarPolicy(yon == Qt::Horizontal ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     a->viewport()->setAutoFillBackground(false);
+    a->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     return a;
 }
 
@@ -213,6 +214,7 @@ void MasaSecici::kur() {
         auto *alan = new KfYanKaydirici(nullptr, true);
         alan->setFixedHeight(48);
         alan->setWidget(satir);
+        satir->setAutoFillBackground(false); // setWidget turns it on
         haplar_->addWidget(alan);
         haplar_->addSpacing(12);
     }
@@ -235,6 +237,7 @@ void MasaSecici::kur() {
         }
         auto *alan = kaydirma(Qt::Vertical);
         alan->setWidget(izgara);
+        izgara->setAutoFillBackground(false);
         kutu = alan;
     }
     kutu->setObjectName(QStringLiteral("kafe-secici-masalar"));

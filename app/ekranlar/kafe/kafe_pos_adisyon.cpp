@@ -20,6 +20,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -939,6 +941,8 @@ std::optional<KafeKalem> KafeAdisyonPaneli::ikramKalemi() const {
     return std::nullopt;
 }
 
+bool KafeAdisyonPaneli::Imza::operator==(const Imza &) const = default;
+
 void KafeAdisyonPaneli::goster(const KafePosGorunumu &g) {
     const std::optional<qint64> id =
         g.durum.adisyon ? std::optional<qint64>(g.durum.adisyon->id) : std::nullopt;
@@ -947,6 +951,22 @@ void KafeAdisyonPaneli::goster(const KafePosGorunumu &g) {
         seciliKalem_.reset();
     }
     g_ = g;
+    // What the panel draws from; a poll that changed nothing of it leaves the panel (and where
+    // its lines are scrolled to) alone.
+    const KafePosDurumu &d = g.durum;
+    Imza imza{.adisyon = d.adisyon,
+              .masa = d.plan.seciliMasa(),
+              .plan = d.plan.seciliMasa() ? MasaPlani{} : d.plan,
+              .dakika = g.simdi.toSecsSinceEpoch() / 60,
+              .saatFarki = d.saatFarki,
+              .mesgul = d.islemde,
+              .yukleniyor = d.adisyonYukleniyor,
+              .hata = d.islemHatasi,
+              .yetki = g.yetki,
+              .garson = g.garsonKipi};
+    if (imza_ && *imza_ == imza)
+        return;
+    imza_ = std::move(imza);
     kur();
 }
 
@@ -1065,7 +1085,8 @@ void KafeAdisyonPaneli::kur() {
         alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         alan->viewport()->setAutoFillBackground(false);
         alan->setWidget(liste);
-        alan->setMinimumHeight(150);
+        liste->setAutoFillBackground(false);
+        alan->setMinimumHeight(96);
         govde = alan;
     } else if (govde_ == u"rezervasyon") {
         std::function<void()> ac;
@@ -1092,12 +1113,25 @@ void KafeAdisyonPaneli::kur() {
             kafe::eylemCubugu(*a, mesgul, g.yetki.garson, g.kasiyerKipi(), ikramKalemi(), eylemler_));
     }
     // The old content goes after this turn: the rebuild is often asked for by one of its buttons.
+    // The column and the lines stay scrolled where the user left them.
+    const int dis = alan_->verticalScrollBar()->value();
+    const int ic = satirAlani_ ? satirAlani_->verticalScrollBar()->value() : 0;
     if (QWidget *eski = alan_->takeWidget()) {
         eski->hide();
         eski->deleteLater();
     }
     icerik_ = icerik;
+    satirAlani_ = govde_ == u"kalemler" ? qobject_cast<QScrollArea *>(govde) : nullptr;
     alan_->setWidget(icerik_);
+    icerik_->setAutoFillBackground(false);
+    QPointer<QScrollArea> disAlan(alan_);
+    QPointer<QScrollArea> icAlan(satirAlani_.data());
+    QTimer::singleShot(0, this, [disAlan, icAlan, dis, ic] {
+        if (disAlan)
+            disAlan->verticalScrollBar()->setValue(dis);
+        if (icAlan)
+            icAlan->verticalScrollBar()->setValue(ic);
+    });
 }
 
 } // namespace tarvix

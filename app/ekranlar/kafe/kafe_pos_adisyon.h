@@ -7,6 +7,7 @@
 
 #include "app/ekranlar/kafe/kafe_pos_gorunum.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
@@ -128,6 +129,21 @@ public:
     std::function<void()> hatayiKapat;
 
 private:
+    struct Imza {
+        std::optional<KafeAdisyon> adisyon;
+        std::optional<KafeMasa> masa;
+        MasaPlani plan; // the open tables', while no table is selected
+        qint64 dakika = 0;
+        std::chrono::milliseconds saatFarki{0};
+        bool mesgul = false;
+        bool yukleniyor = false;
+        QString hata;
+        KafeYetki yetki;
+        bool garson = false;
+
+        bool operator==(const Imza &) const;
+    };
+
     void kur();
     QCoro::Task<> rezAc(KafeMasa masa);
 
@@ -141,7 +157,9 @@ private:
     bool rezAciliyor_ = false;
     QVBoxLayout *dizi_;
     QScrollArea *alan_;
+    QPointer<QScrollArea> satirAlani_;
     QWidget *icerik_ = nullptr;
+    std::optional<Imza> imza_;
 };
 
 } // namespace tarvix

@@ -25,6 +25,8 @@
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "motor/pencere_yonetimi.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -328,6 +330,17 @@ void KafePosEkrani::kur() {
     connect(&kafeRezAcilanMasaProvider(oturum_), &KafeRezAcilanMasa::degisti, this, [this] {
         if (kafeRezAcilanMasaProvider(oturum_).deger())
             rezMasasiniSec();
+    });
+    // A focused button that a rebuild took away leaves the window without focus: the screen takes
+    // it back, so its keys (Esc, F5, F6, Ctrl+F) keep working.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *simdi) {
+        if (simdi)
+            return;
+        QPointer<KafePosEkrani> ben(this);
+        QTimer::singleShot(0, this, [ben] {
+            if (ben && ben->isVisible() && ben->isActiveWindow() && !QApplication::focusWidget())
+                ben->setFocus(Qt::OtherFocusReason);
+        });
     });
     sonBilgiSayac_ = denetleyici_->durum().bilgiSayac;
     sonIsaret_ = denetleyici_->durum().rev;
@@ -731,6 +744,11 @@ void KafePosEkrani::panelleriCiz() {
     masaPaneli_->goster(g);
     urunPaneli_->goster(g, yerel.favoriler(firma), yerel.sikEklenenler(firma));
     adisyonPaneli_->goster(g);
+    // The columns' buttons are tapped, not tabbed to: a tapped one that a rebuild takes away
+    // would take the keyboard focus with it, and the screen's keys with that.
+    for (QAbstractButton *b : sutunlar_->findChildren<QAbstractButton *>())
+        if (b->focusPolicy() != Qt::NoFocus)
+            b->setFocusPolicy(Qt::NoFocus);
 }
 
 void KafePosEkrani::bildir(const QString &mesaj, const QString &alt, bool hata) {

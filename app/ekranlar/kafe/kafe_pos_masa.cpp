@@ -566,7 +566,10 @@ void MasaKarti::ciz(QPainter &p, const QRectF &alan, const KafeMasaKartiGirdisi 
         }
         const qreal sureGenisligi =
             rozetCiz(p, QPointF(ic.x(), alt - 20), ic.width(), a.sure, a.sureTonu, pos::kSaat);
-        if (a.misafir > 0) {
+        // The guests only where they fit beside the time: a narrow card keeps the time whole.
+        const qreal misafirGenisligi =
+            17 + QFontMetricsF(kucuk).horizontalAdvance(QString::number(a.misafir));
+        if (a.misafir > 0 && ic.x() + sureGenisligi + 8 + misafirGenisligi <= ic.right()) {
             const qreal mx = ic.x() + sureGenisligi + 8;
             ikonCiz(p, QRectF(mx, alt - 20, 13, 20), pos::kKisiler, 11, kfRenk(KfPalet::soluk));
             p.setFont(kucuk);
@@ -969,6 +972,17 @@ void KafeMasaPaneli::sekmeleriKur() {
         eski->deleteLater();
     }
     sekmeAlani_->setWidget(satir);
+    satir->setAutoFillBackground(false); // setWidget turns it on
+    // The selected hall's tab in sight, also when the row is wider than the column.
+    for (kafe::SalonSekmesi *sekme : satir->findChildren<kafe::SalonSekmesi *>())
+        if (secili && sekme->objectName() == QStringLiteral("kafe-salon-%1").arg(secili->id)) {
+            QPointer<QScrollArea> alan(sekmeAlani_);
+            QPointer<QWidget> hedef(sekme);
+            QTimer::singleShot(0, this, [alan, hedef] {
+                if (alan && hedef)
+                    alan->ensureWidgetVisible(hedef, 12, 0);
+            });
+        }
 }
 
 void KafeMasaPaneli::ustKur() {

@@ -42,7 +42,8 @@ public:
         auto *adet = new KfYazi(kafeIkramAdetMetni(k.adet), dpxYazi(14, QFont::Bold), kfRenk(KfPalet::marka));
         adet->setObjectName(QStringLiteral("kafe-ikram-adet-%1").arg(k.id));
         d->addWidget(adet);
-        auto *ad = kfEtiket(k.ad, dpxYazi(14, QFont::DemiBold), KfPalet::murekkep);
+        auto *ad =
+            kfEtiket(k.ad, dpxYazi(14, QFont::DemiBold), KfPalet::murekkep, Qt::AlignLeft | Qt::AlignVCenter);
         ad->setMaximumHeight(QFontMetrics(ad->font()).lineSpacing() * 2 + 2);
         d->addWidget(ad, 1);
         const auto [etiket, ton] = kafeKalemRozeti(k);
@@ -153,10 +154,13 @@ QCoro::Task<std::optional<QString>> kafeGonderilmemisSor(QWidget *baglam, QStrin
                                    .altBaslik = metin,
                                    .simge = pos::kOcak,
                                    .ton = kfTonUyari,
-                                   .icerik = icerik,
+                                   .icerik = gonderebilir ? nullptr : icerik,
                                    .eylemler = icerik->dugmeler(),
                                    .enGenis = 460});
     pencere->setObjectName(QStringLiteral("kafe-gonderilmemis"));
+    // Without the warning line the window has no content: its buttons close it themselves.
+    if (gonderebilir)
+        icerik->deleteLater();
     const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere);
     if (!sonuc.isValid())
         co_return std::nullopt;

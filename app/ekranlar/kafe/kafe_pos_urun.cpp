@@ -634,6 +634,7 @@ void KafeUrunPaneli::haplariKur(const KafePosGorunumu &g, int favoriSayisi, bool
         eski->deleteLater();
     }
     hapAlani_->setWidget(satir);
+    satir->setAutoFillBackground(false); // setWidget turns it on
 }
 
 void KafeUrunPaneli::bantKur(const KafePosGorunumu &g) {

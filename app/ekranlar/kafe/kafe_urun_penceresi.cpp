@@ -222,8 +222,8 @@ KafeUrunPenceresi::KafeUrunPenceresi(KafeUrun urun) : urun_(std::move(urun)) {
     govdeAlani_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     govdeAlani_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     govdeAlani_->viewport()->setAutoFillBackground(false);
-    govde->setAutoFillBackground(false);
     govdeAlani_->setWidget(govde);
+    govde->setAutoFillBackground(false); // setWidget turns it on
     dizi()->addWidget(govdeAlani_, 1);
 
     alt_ = new QWidget;
@@ -433,6 +433,8 @@ protected:
 void KafeUrunPenceresi::yuksekligiSinirla(int enCok) {
     // The body as tall as its choices, while the window has the room; it scrolls beyond that.
     const int baslik = baslik_->sizeHint().height() + alt_->sizeHint().height() + 8;
+    if (QLayout *d = govdeAlani_->widget()->layout())
+        d->activate();
     const int govde = govdeAlani_->widget()->sizeHint().height();
     govdeAlani_->setMinimumHeight(std::clamp(govde, 120, std::max(120, enCok - baslik)));
 }
