@@ -113,8 +113,11 @@ struct Kurulum {
                                       .ilkYukleme = false});
     }
     ~Kurulum() {
-        // A retry paused at the door ends now rather than never.
+        // A retry paused at the door ends now rather than never, and sends nothing: the write is
+        // let go first, and the door's queued wake-up is delivered before the door goes.
+        akis.birak();
         Q_EMIT kapi.acildi();
+        QCoreApplication::sendPostedEvents(&kapi);
     }
 
     QString yol(const QString &alt) const { return kApi + QStringLiteral("/kafe/") + alt; }
