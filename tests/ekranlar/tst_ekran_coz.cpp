@@ -350,7 +350,7 @@ void TstEkranCoz::masaustuEkrani_data() {
         << "/faturalar/irsaliye?yon=giden" << false << int(RotaTuru::hazirlanan);
     QTest::newRow("fatura listesi") << "/faturalar/giden?cari_id=3" << true << int(RotaTuru::ekran);
     QTest::newRow("yeni teklif") << "/teklif/yeni?cari_id=3" << false << int(RotaTuru::hazirlanan);
-    QTest::newRow("kafe garson") << "/zelpa-kafem/garson" << false << int(RotaTuru::hazirlanan);
+    QTest::newRow("kafe raporları") << "/zelpa-kafem/raporlar" << false << int(RotaTuru::hazirlanan);
     QTest::newRow("cari detay") << "/musteriler/detay?id=3&sekme=ekstre" << true << int(RotaTuru::ekran);
     QTest::newRow("kasa satış ekranı") << "/kasa-satis" << true << int(RotaTuru::ekran);
 }

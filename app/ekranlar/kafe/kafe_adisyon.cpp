@@ -150,6 +150,17 @@ Json kfKapatGovdesi(const QList<KafeOdeme> &odemeler, double beklenenToplam) {
     return govde;
 }
 
+QString KafeKalem::ayrinti() const {
+    QStringList parcalar;
+    if (!varyant.isEmpty())
+        parcalar << varyant;
+    for (const QString &o : opsiyonlar)
+        parcalar << QStringLiteral("+ ") + o;
+    for (const QString &n : notlar)
+        parcalar << QStringLiteral("Not: ") + n;
+    return parcalar.join(QStringLiteral(" · "));
+}
+
 KafeKalem KafeKalem::json(const Json &m) {
     KafeKalem k;
     k.id = kfTam(m, {"id", "kalem_id", "order_item_id"});

@@ -67,6 +67,10 @@ struct KafeKalem {
     KafeKalemDurumu durum = KafeKalemDurumu::yeni;
     KafeIstasyon istasyon = KafeIstasyon::mutfak;
 
+    // What the line carries besides its name: the variant, "+ " each option, "Not: " each note,
+    // joined with " · "; empty when none.
+    QString ayrinti() const;
+
     static KafeKalem json(const Json &m);
     bool operator==(const KafeKalem &) const = default;
 };

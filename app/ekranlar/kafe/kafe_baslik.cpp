@@ -3,6 +3,7 @@
 #include "app/ekranlar/kafe/kafe_kabuk_kapsami.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_palet.h"
+#include "app/ekranlar/kafe/kit/kf_yan_kaydirici.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/kit/dpx_yazi.h"
 
@@ -27,34 +28,8 @@ namespace {
 // The icon of the cash tab in waiter mode: a person with a tie.
 constexpr Ikon kGarsonIkonu{0xF508};
 
-// A bare sideways scroller: no frame, no bar, transparent; the wheel moves it sideways.
-class YanKaydirici : public QScrollArea {
-public:
-    explicit YanKaydirici(QWidget *ust) : QScrollArea(ust) {
-        setFrameShape(QFrame::NoFrame);
-        setWidgetResizable(false);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setAutoFillBackground(false);
-        viewport()->setAutoFillBackground(false);
-    }
-
-protected:
-    void wheelEvent(QWheelEvent *olay) override {
-        const QPoint adim = olay->angleDelta();
-        const int delta = adim.x() != 0 ? adim.x() : adim.y();
-        QScrollBar *cubuk = horizontalScrollBar();
-        if (cubuk->maximum() <= 0) {
-            olay->ignore();
-            return;
-        }
-        cubuk->setValue(cubuk->value() - delta / 2);
-        olay->accept();
-    }
-};
-
 QScrollArea *yanKaydirici(QWidget *ust) {
-    return new YanKaydirici(ust);
+    return new KfYanKaydirici(ust);
 }
 
 // What a child asks for: its size hint within its own minimum and maximum (a fixed height wins).

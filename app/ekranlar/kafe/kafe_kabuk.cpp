@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -158,7 +159,11 @@ void KafeKabuk::kpilerAyarla(QList<KafeKpi> kpiler) {
     }
     for (qsizetype i = 0; i < ayar_.kpiler.size(); ++i) {
         kpiHaplari_.at(i)->kpiAyarla(ayar_.kpiler.at(i));
-        // The chip's width may follow its figure: the strip lays out again.
+        // The chip's width may follow its figure: the strip lays out again, and a row that sits
+        // in a scroller (which never resizes it by itself) takes its new width.
+        QWidget *satir = kpiHaplari_.at(i)->parentWidget();
+        if (satir && satir->parentWidget() && qobject_cast<QScrollArea *>(satir->parentWidget()->parentWidget()))
+            satir->adjustSize();
         for (QWidget *w = kpiHaplari_.at(i); w && w != this; w = w->parentWidget())
             w->updateGeometry();
     }

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/hazirlanan_ekran.h"
 #include "app/ekranlar/kafe/kafe_kds_ekrani.h"
+#include "app/ekranlar/kafe/kafe_pos_ekrani.h"
 
 #include <QWidget>
 
@@ -37,9 +38,12 @@ EkranKurucu kafeEkraniUret(const RotaParcalari &rota) {
             continue;
         if (QLatin1String(r.ekran) == QLatin1String("KafeKdsEkrani"))
             return {[](Kapsayici &k, QWidget *ust) -> QWidget * { return new KafeKdsEkrani(k, ust); }};
+        // The two keys differ, so switching between cashier and waiter builds the screen afresh.
+        if (QLatin1String(r.ekran) == QLatin1String("KafePosEkrani")) {
+            const bool garson = rota.yol.endsWith(QLatin1String("/garson"));
+            return {[garson](Kapsayici &k, QWidget *ust) -> QWidget * { return new KafePosEkrani(k, garson, ust); }};
+        }
         EkranArgumanlari argumanlar;
-        if (QLatin1String(r.ekran) == QLatin1String("KafePosEkrani"))
-            argumanlar << arguman(QStringLiteral("garson"), rota.yol.endsWith(QLatin1String("/garson")));
         // The other screens still wait for their issues: the placeholder of the screen that will be
         // here.
         EkranKurucu yerTutucu = hazirlanan(rota, QString::fromLatin1(r.ekran), QStringLiteral("Zelpa Kafe"),

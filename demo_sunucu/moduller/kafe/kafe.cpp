@@ -9,6 +9,7 @@
 // "/_demo/kafe" {"eski_sunucu": true} makes every "/kafe/" path answer a server's HTML 404 page, as
 // a server without the cafe does.
 #include "demo_sunucu/moduller/kafe/kafe_ortak.h"
+#include "demo_sunucu/moduller/kasa/kasa_gorsel.h"
 
 #include <QDateTime>
 
@@ -25,8 +26,13 @@ namespace {
 void okumalariKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
     sunucu.yol("GET", "/kafe/salonlar",
                okuma(k, [](Kafe &k, const DemoIstek &) { return zarfBasari(k.salonlarJson()); }));
-    sunucu.yol("GET", "/kafe/menu",
-               okuma(k, [](Kafe &k, const DemoIstek &) { return zarfBasari(k.menu()); }));
+    // The pictures are this server's files: their paths leave as whole addresses on it.
+    sunucu.yol("GET", "/kafe/menu", okuma(k, [&sunucu](Kafe &k, const DemoIstek &) {
+                   Json menu = k.menu();
+                   for (Json &u : menu["urunler"])
+                       u = kasaGidenUrun(u, sunucu.adres());
+                   return zarfBasari(menu);
+               }));
     sunucu.yol("GET", "/kafe/adisyon/:id", okuma(k, [](Kafe &k, const DemoIstek &istek) {
                    const Json *a = k.adisyon(parametre(istek));
                    return a ? zarfBasari(k.adisyonJson(*a)) : adisyonYok();
@@ -44,10 +50,26 @@ void okumalariKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
                            if (k.masaninAdisyonu(tam(m.value("id", Json()))))
                                ++dolu;
                        }
+                   // The day's takings: the tickets closed since midnight.
+                   double ciro = 0;
+                   qint64 kapanan = 0, misafir = 0;
+                   const QDate bugun = QDate::currentDate();
+                   for (const Json &c : k.adisyonBelgesi().value("kapanislar", Json::array())) {
+                       const QDateTime z = QDateTime::fromString(metin(c.value("tarih", Json())),
+                                                                 QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+                       if (!z.isValid() || z.date() != bugun)
+                           continue;
+                       ciro += sayi(c.value("toplam", Json()));
+                       misafir += tam(c.value("misafir", Json()));
+                       ++kapanan;
+                   }
                    return zarfBasari(Json{{"acik_adisyon", k.adisyonlar().size()},
                                           {"acik_toplam", yuvarla(acikToplam)},
                                           {"dolu_masa", dolu},
                                           {"bos_masa", toplamMasa - dolu},
+                                          {"bugun_ciro", yuvarla(ciro)},
+                                          {"bugun_adisyon", kapanan},
+                                          {"bugun_misafir", misafir},
                                           {"rev", QString::number(k.rev).toStdString()}});
                }));
     sunucu.yol("GET", "/kafe/ayarlar",

@@ -148,9 +148,10 @@ std::function<Hak(Kafe &, const DemoIstek &)> sabit(Hak hak) {
     };
 }
 
-DemoYanit adisyonYaniti(Kafe &k, const Json &a, Json ek) {
+DemoYanit adisyonYaniti(Kafe &k, Json &a, Json ek) {
+    // The write's own number: "rev" moves on once the write is done.
+    a["rev"] = QString::number(k.rev + 1).toStdString();
     Json veri = k.adisyonJson(a);
-    veri["rev"] = QString::number(k.rev + 1).toStdString();
     for (auto it = ek.begin(); it != ek.end(); ++it)
         veri[it.key()] = it.value();
     return zarfBasari(veri);

@@ -113,10 +113,21 @@ struct Kafe {
         for (const char *sayac : {"son_adisyon_id", "son_kalem_id", "son_fis_id"})
             if (!adisyonBelgesi().contains(sayac))
                 adisyonBelgesi()[sayac] = 0;
-        for (Json &a : adisyonlar())
+        for (Json &a : adisyonlar()) {
             if (a.contains("acilis_dk_once")) {
                 a["acilis"] = zamanMetni(acilis.addSecs(-60 * tam(a["acilis_dk_once"]))).toStdString();
                 a.erase("acilis_dk_once");
+            }
+            // Every ticket carries its own change counter from the start, raised by its writes.
+            if (!a.contains("rev"))
+                a["rev"] = QString::number(rev).toStdString();
+        }
+        if (!adisyonBelgesi().contains("kapanislar"))
+            adisyonBelgesi()["kapanislar"] = Json::array();
+        for (Json &c : adisyonBelgesi()["kapanislar"])
+            if (c.contains("dk_once")) {
+                c["tarih"] = zamanMetni(acilis.addSecs(-60 * tam(c["dk_once"]))).toStdString();
+                c.erase("dk_once");
             }
         mutfakTohumla();
     }
@@ -167,7 +178,7 @@ struct Kafe {
                    {"kalemler", kalemler},
                    {"odemeler", a.value("odemeler", Json::array())},
                    {"fisler", a.value("fisler", Json::array())},
-                   {"rev", QString::number(rev).toStdString()}};
+                   {"rev", a.value("rev", Json(QString::number(rev).toStdString()))}};
         return sonuc;
     }
 
@@ -234,7 +245,9 @@ struct Kafe {
                   {"misafir", m ? m->value("kapasite", Json(0)) : Json(0)},
                   {"indirim", Json{{"tutar", 0}, {"oran", 0}, {"sebep", ""}}},
                   {"kalemler", Json::array()},
-                  {"odemeler", Json::array()}};
+                  {"odemeler", Json::array()},
+                  {"fisler", Json::array()},
+                  {"rev", QString::number(rev).toStdString()}};
         adisyonlar().push_back(yeni);
         if (Json *t = masa(masaId))
             (*t)["durum"] = "dolu";
@@ -378,7 +391,8 @@ DemoIsleyici okuma(std::shared_ptr<Kafe> k, Uretici uret, Hak hak = Hak::gor);
 DemoIsleyici yazma(std::shared_ptr<Kafe> k, QString tur, std::function<Hak(Kafe &, const DemoIstek &)> hakSec,
                    Uretici uret);
 std::function<Hak(Kafe &, const DemoIstek &)> sabit(Hak hak);
-DemoYanit adisyonYaniti(Kafe &k, const Json &a, Json ek = Json::object());
+// The ticket after a write, its own counter raised with the write.
+DemoYanit adisyonYaniti(Kafe &k, Json &a, Json ek = Json::object());
 DemoYanit adisyonYok();
 DemoYanit kalemYok();
 qint64 parametre(const DemoIstek &istek);

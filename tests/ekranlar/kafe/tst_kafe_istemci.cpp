@@ -326,7 +326,7 @@ private Q_SLOTS:
         QCOMPARE(s.salonlar.at(2).masalar.size(), 6);
         const MasaPlani plan = MasaPlani::ilk(s.salonlar);
         QVERIFY(plan.acikAdisyon() >= 3);
-        QCOMPARE(plan.sayilar().value(KafeMasaDurumu::rezerve), 1);
+        QCOMPARE(plan.sayilar().value(KafeMasaDurumu::rezerve), 2);
         QCOMPARE(plan.sayilar().value(KafeMasaDurumu::temizlik), 1);
         const KafeMenu menu = bekle(d.istemci->menu());
         QCOMPARE(menu.kategoriler.size(), 5);

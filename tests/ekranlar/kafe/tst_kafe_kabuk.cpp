@@ -7,6 +7,7 @@
 #include "app/ekranlar/kafe/kafe_kabuk.h"
 #include "app/ekranlar/kafe/kafe_kasa_kipi.h"
 #include "app/ekranlar/kafe/kafe_kds_ekrani.h"
+#include "app/ekranlar/kafe/kafe_pos_ekrani.h"
 #include "app/ekranlar/kafe/kafe_rotalari.h"
 #include "app/ekranlar/kafe/kafe_yetki.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
@@ -557,16 +558,20 @@ private Q_SLOTS:
             QVERIFY(qobject_cast<KafeKdsEkrani *>(w.get()));
             return;
         }
+        if (ekran == u"KafePosEkrani") {
+            QVERIFY(!kurucu.yerTutucu);
+            auto *pos = qobject_cast<KafePosEkrani *>(w.get());
+            QVERIFY(pos);
+            QCOMPARE(pos->objectName(), anahtar);
+            QCOMPARE(pos->garsonKipi(), anahtar.endsWith(u"garson"));
+            return;
+        }
         QVERIFY(kurucu.yerTutucu); // the screens not written yet: the resolver says so
         auto *yer = qobject_cast<HazirlananEkran *>(w.get());
         QVERIFY(yer);
         QCOMPARE(yer->ekranTuru(), ekran);
         QCOMPARE(yer->modul(), QStringLiteral("Zelpa Kafe"));
         QCOMPARE(yer->objectName(), anahtar);
-        if (ekran == u"KafePosEkrani")
-            QCOMPARE(yer->arguman(QStringLiteral("garson")),
-                     std::optional<QString>(anahtar.endsWith(u"garson") ? QStringLiteral("true")
-                                                                        : QStringLiteral("false")));
     }
 };
 
