@@ -2,6 +2,7 @@
 // tries to carry printer commands, and the printer output in both modes against the recording
 // printer system (any resolution) and a private print scheduler's queues; and the cafe's receipt
 // printing with its messages.
+#include "app/core/is_havuzlari.h"
 #include "app/ekranlar/kafe/kafe_fis.h"
 #include "app/ekranlar/kafe/kafe_fis_bas.h"
 #include "app/ekranlar/kafe/kafe_mutfak_yazici.h"
@@ -13,6 +14,7 @@
 #include "platform/kayitli_yazici_sistemi.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/havuz_tikaci.h"
 #include "tests/destek/ozel_yazici_sunucusu.h"
 #include "tests/destek/yakalanan_hata.h"
 
@@ -458,11 +460,15 @@ private Q_SLOTS:
             QCOMPARE(sistem_->sayfaIsleri().size(), 1);
 
         // A screen gone before the printer answered hears nothing; the receipt prints all the same.
+        // The pool is held meanwhile: on a busy machine the printer's job could otherwise end before
+        // the task waits for it, and the toast would come while the screen still stands.
         auto *gidecek = new QWidget;
         gidecek->show();
         const quint64 ilk = sonToast();
+        test::HavuzTikaci tikac(arkaPlanHavuzu());
         QCoro::Task<bool> gorev = kafeFisBas(gidecek, kapsayici, onHesap(), ayar);
         delete gidecek;
+        tikac.ac();
         QCOMPARE(bekle(std::move(gorev)), basildi);
         QCOMPARE(toastlar(ilk), QStringList{});
     }
