@@ -282,6 +282,9 @@ private Q_SLOTS:
         }
         k.zarf("POST", "kalem/91/adet", adisyon(5, 1, 9, "acik", Json::array({kalem(91, false, 7, 2)})));
         QCoro::Task<> okuma = salon ? k.d->yokla() : k.d->adisyonGetir(5);
+        // The read is on its way before the write starts (the hall refresh asks the marker first).
+        QTRY_COMPARE_WITH_TIMEOUT(k.sayi("GET", salon ? QStringLiteral("salonlar") : QStringLiteral("adisyon/5")), 1,
+                                  5000);
         QVERIFY(bekle(k.d->kalemAdet(satir(91), 2)));
         QVERIFY(bekle(std::move(okuma)));
         const KafePosDurumu &s = k.d->durum();
