@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_baslik.h"
+#include "app/ekranlar/depo/liste_parcalari.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/doviz/doviz_ayar_karti.h"
 #include "app/ekranlar/depo/doviz/doviz_denetleyici.h"
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
-#include <QScrollArea>
 #include <QShortcut>
 
 namespace tarvix {
@@ -62,32 +62,16 @@ DepoDovizEkrani::DepoDovizEkrani(Kapsayici &oturum, DovizSorgusu sorgu, QWidget 
     denetleyici_ = new DovizDenetleyici(oturum, sorgu, this, arayuz, this);
     auto *kok = new QVBoxLayout(this);
     kok->setContentsMargins(0, 0, 0, 0);
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    auto *sayfa = new QWidget;
-    auto *d = new QVBoxLayout(sayfa);
-    d->setContentsMargins(18, 18, 18, 18);
-    d->setSpacing(14);
-    baslikYeri_ = new QWidget(sayfa);
-    auto *bd = new QVBoxLayout(baslikYeri_);
-    bd->setContentsMargins(0, 0, 0, 0);
-    d->addWidget(baslikYeri_);
-    ilerleme_ = new QProgressBar(sayfa);
-    ilerleme_->setRange(0, 0);
-    ilerleme_->setTextVisible(false);
-    ilerleme_->setFixedHeight(2);
-    ilerleme_->setStyleSheet(QStringLiteral("QProgressBar { border: none; background: %1; } "
-                                            "QProgressBar::chunk { background: %2; }")
-                                 .arg(Tema::stilRengi(P::mavi100), Tema::stilRengi(P::mavi600)));
-    d->addWidget(ilerleme_);
+    const DepoSayfasi iskelet = depoSayfasiKur(this, kok);
+    QWidget *sayfa = iskelet.sayfa;
+    QVBoxLayout *d = iskelet.icerik;
+    baslikYeri_ = iskelet.baslikYeri;
+    ilerleme_ = iskelet.ilerleme;
     auto *govdeYeri = new QWidget(sayfa);
     govdeDuzeni_ = new QVBoxLayout(govdeYeri);
     govdeDuzeni_->setContentsMargins(0, 0, 0, 0);
     d->addWidget(govdeYeri);
     d->addStretch();
-    kaydirma->setWidget(sayfa);
-    kok->addWidget(kaydirma);
 
     // The search field outlives the cards: it keeps its text and focus across every reload.
     DovizDenetleyici *dn = denetleyici_;

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_baslik.h"
+#include "app/ekranlar/depo/liste_parcalari.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/depo_parcalari.h"
 #include "app/ekranlar/depo/stok_hareketi_penceresi.h"
@@ -26,7 +27,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
-#include <QScrollArea>
 #include <QShortcut>
 
 namespace tarvix {
@@ -126,32 +126,16 @@ DepoDetayEkrani::DepoDetayEkrani(Kapsayici &oturum, qint64 depoId, QWidget *ust)
     setFocusPolicy(Qt::StrongFocus);
     auto *kok = new QVBoxLayout(this);
     kok->setContentsMargins(0, 0, 0, 0);
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    auto *sayfa = new QWidget;
-    auto *icerik = new QVBoxLayout(sayfa);
-    icerik->setContentsMargins(18, 18, 18, 18);
-    icerik->setSpacing(14);
-    baslikYeri_ = new QWidget(sayfa);
-    auto *bd = new QVBoxLayout(baslikYeri_);
-    bd->setContentsMargins(0, 0, 0, 0);
-    icerik->addWidget(baslikYeri_);
-    ilerleme_ = new QProgressBar(sayfa);
-    ilerleme_->setRange(0, 0);
-    ilerleme_->setTextVisible(false);
-    ilerleme_->setFixedHeight(2);
-    ilerleme_->setStyleSheet(QStringLiteral("QProgressBar { border: none; background: %1; } "
-                                            "QProgressBar::chunk { background: %2; }")
-                                 .arg(Tema::stilRengi(P::mavi100), Tema::stilRengi(P::mavi600)));
-    icerik->addWidget(ilerleme_);
+    const DepoSayfasi iskelet = depoSayfasiKur(this, kok);
+    QWidget *sayfa = iskelet.sayfa;
+    QVBoxLayout *icerik = iskelet.icerik;
+    baslikYeri_ = iskelet.baslikYeri;
+    ilerleme_ = iskelet.ilerleme;
     auto *durumYeri = new QWidget(sayfa);
     durumDuzeni_ = new QVBoxLayout(durumYeri);
     durumDuzeni_->setContentsMargins(0, 0, 0, 0);
     icerik->addWidget(durumYeri);
     icerik->addStretch();
-    kaydirma->setWidget(sayfa);
-    kok->addWidget(kaydirma);
 
     // The search field outlives the cards around it: it keeps its text across every reload.
     auto *ara = new DpxDugme({.etiket = {}, .simge = Ikon{0xf002}, .eylem = [this] { this->ara(); },

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_baslik.h"
+#include "app/ekranlar/depo/liste_parcalari.h"
 #include "app/ekranlar/depo/depo_saglayicilar.h"
 #include "app/ekranlar/depo/istasyon/istasyon_yeri.h"
 #include "app/ekranlar/depo/panel/depo_formu_penceresi.h"
@@ -14,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QProgressBar>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -43,36 +43,17 @@ DepoPaneliEkrani::DepoPaneliEkrani(Kapsayici &oturum, QWidget *ust) : QWidget(us
     auto *kok = new QHBoxLayout(this);
     kok->setContentsMargins(0, 0, 0, 0);
     kok->setSpacing(0);
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    auto *sayfa = new QWidget;
-    auto *icerik = new QVBoxLayout(sayfa);
-    icerik->setContentsMargins(18, 18, 18, 18);
-    icerik->setSpacing(14);
-
-    baslikYeri_ = new QWidget(sayfa);
-    auto *baslikDuzeni = new QVBoxLayout(baslikYeri_);
-    baslikDuzeni->setContentsMargins(0, 0, 0, 0);
-    icerik->addWidget(baslikYeri_);
-
-    ilerleme_ = new QProgressBar(sayfa);
-    ilerleme_->setRange(0, 0);
-    ilerleme_->setTextVisible(false);
-    ilerleme_->setFixedHeight(2);
-    ilerleme_->setStyleSheet(
-        QStringLiteral("QProgressBar { border: none; background: %1; } "
-                       "QProgressBar::chunk { background: %2; }")
-            .arg(Tema::stilRengi(Tema::Palet::mavi100), Tema::stilRengi(Tema::Palet::mavi600)));
-    icerik->addWidget(ilerleme_);
+    const DepoSayfasi iskelet = depoSayfasiKur(this, kok);
+    QWidget *sayfa = iskelet.sayfa;
+    QVBoxLayout *icerik = iskelet.icerik;
+    baslikYeri_ = iskelet.baslikYeri;
+    ilerleme_ = iskelet.ilerleme;
 
     auto *durumYeri = new QWidget(sayfa);
     durumDuzeni_ = new QVBoxLayout(durumYeri);
     durumDuzeni_->setContentsMargins(0, 0, 0, 0);
     icerik->addWidget(durumYeri);
     icerik->addStretch();
-    kaydirma->setWidget(sayfa);
-    kok->addWidget(kaydirma, 1);
 
     // The barcode station: beside the dashboard from 900 px, above it below that.
     QPointer<DepoPaneliEkrani> ben(this);
