@@ -6,13 +6,13 @@
 #include "app/ekranlar/depo/hareket_panelleri.h"
 #include "app/ekranlar/depo/istasyon/istasyon_yeri.h"
 #include "app/ekranlar/depo/hareketler_denetleyici.h"
+#include "app/ekranlar/depo/liste_parcalari.h"
 #include "app/ekranlar/depo/stok_hareketi_penceresi.h"
 #include "app/kit/depo_form.h"
 #include "app/kit/ikon_etiketi.h"
 
 #include <QPointer>
 #include <QProgressBar>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -28,28 +28,11 @@ DepoHareketlerEkrani::DepoHareketlerEkrani(Kapsayici &oturum, HareketSorgusu sor
     auto *kok = new QHBoxLayout(this);
     kok->setContentsMargins(0, 0, 0, 0);
     kok->setSpacing(0);
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    auto *sayfa = new QWidget;
-    auto *icerik = new QVBoxLayout(sayfa);
-    icerik->setContentsMargins(18, 18, 18, 18);
-    icerik->setSpacing(14);
-
-    baslikYeri_ = new QWidget(sayfa);
-    auto *baslikDuzeni = new QVBoxLayout(baslikYeri_);
-    baslikDuzeni->setContentsMargins(0, 0, 0, 0);
-    icerik->addWidget(baslikYeri_);
-
-    ilerleme_ = new QProgressBar(sayfa);
-    ilerleme_->setRange(0, 0);
-    ilerleme_->setTextVisible(false);
-    ilerleme_->setFixedHeight(2);
-    ilerleme_->setStyleSheet(
-        QStringLiteral("QProgressBar { border: none; background: %1; } "
-                       "QProgressBar::chunk { background: %2; }")
-            .arg(Tema::stilRengi(Tema::Palet::mavi100), Tema::stilRengi(Tema::Palet::mavi600)));
-    icerik->addWidget(ilerleme_);
+    const DepoSayfasi iskelet = depoSayfasiKur(this, kok);
+    QWidget *sayfa = iskelet.sayfa;
+    QVBoxLayout *icerik = iskelet.icerik;
+    baslikYeri_ = iskelet.baslikYeri;
+    ilerleme_ = iskelet.ilerleme;
 
     arama_ = new DpxGirdi({.metin = sorgu.q,
                            .ipucu = QStringLiteral("Ürün adı, kod veya barkod"),
@@ -71,8 +54,6 @@ DepoHareketlerEkrani::DepoHareketlerEkrani(Kapsayici &oturum, HareketSorgusu sor
         new HareketTabloKarti([d](const HareketSorgusu &s) { d->filtrele(s); }, [d] { d->tazele(); }, sayfa);
     icerik->addWidget(tablo_);
     icerik->addStretch();
-    kaydirma->setWidget(sayfa);
-    kok->addWidget(kaydirma, 1);
     // The barcode station: beside the list from 900 px, above the filters below that.
     istasyon_ = new IstasyonYeri(oturum, this, kok, icerik, 1, sayfa,
                                  {.kaydedildi = [d] { d->tazele(); },

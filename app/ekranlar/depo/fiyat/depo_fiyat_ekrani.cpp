@@ -9,6 +9,7 @@
 #include "app/ekranlar/depo/fiyat/fiyat_panelleri.h"
 #include "app/ekranlar/depo/fiyat/fiyat_parcalari.h"
 #include "app/ekranlar/depo/fiyat/fiyat_pencereleri.h"
+#include "app/ekranlar/depo/liste_parcalari.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_diyalog.h"
@@ -63,26 +64,16 @@ DepoFiyatEkrani::DepoFiyatEkrani(Kapsayici &oturum, qint64 markaId, QWidget *ust
     setFocusPolicy(Qt::StrongFocus);
     auto *kok = new QVBoxLayout(this);
     kok->setContentsMargins(0, 0, 0, 0);
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    auto *sayfa = new QWidget;
-    auto *d = new QVBoxLayout(sayfa);
-    d->setContentsMargins(18, 18, 18, 18);
-    d->setSpacing(14);
-    baslikYeri_ = new QWidget(sayfa);
-    auto *b = new QVBoxLayout(baslikYeri_);
-    b->setContentsMargins(0, 0, 0, 0);
-    d->addWidget(baslikYeri_);
-    ilerleme_ = ilerlemeCizgisi(sayfa);
-    d->addWidget(ilerleme_);
+    const DepoSayfasi iskelet = depoSayfasiKur(this, kok);
+    QWidget *sayfa = iskelet.sayfa;
+    QVBoxLayout *d = iskelet.icerik;
+    baslikYeri_ = iskelet.baslikYeri;
+    ilerleme_ = iskelet.ilerleme;
     icerikYeri_ = new QWidget(sayfa);
     auto *ic = new QVBoxLayout(icerikYeri_);
     ic->setContentsMargins(0, 0, 0, 0);
     d->addWidget(icerikYeri_);
     d->addStretch(1);
-    kaydirma->setWidget(sayfa);
-    kok->addWidget(kaydirma);
 
     DpxGirdi::Ayar aramaAyari;
     aramaAyari.ipucu = QStringLiteral("Marka ara");

@@ -1,3 +1,4 @@
+#include "app/ekranlar/depo/liste_parcalari.h"
 #include "app/ekranlar/depo/urunler/depo_urunler_ekrani.h"
 
 #include "app/core/tema.h"
@@ -22,7 +23,6 @@
 
 #include <QPointer>
 #include <QProgressBar>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -55,28 +55,11 @@ DepoUrunlerEkrani::DepoUrunlerEkrani(Kapsayici &oturum, UrunSorgusu sorgu, YeniU
     auto *kok = new QHBoxLayout(this);
     kok->setContentsMargins(0, 0, 0, 0);
     kok->setSpacing(0);
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    auto *sayfa = new QWidget;
-    auto *icerik = new QVBoxLayout(sayfa);
-    icerik->setContentsMargins(18, 18, 18, 18);
-    icerik->setSpacing(14);
-
-    baslikYeri_ = new QWidget(sayfa);
-    auto *baslikDuzeni = new QVBoxLayout(baslikYeri_);
-    baslikDuzeni->setContentsMargins(0, 0, 0, 0);
-    icerik->addWidget(baslikYeri_);
-
-    ilerleme_ = new QProgressBar(sayfa);
-    ilerleme_->setRange(0, 0);
-    ilerleme_->setTextVisible(false);
-    ilerleme_->setFixedHeight(2);
-    ilerleme_->setStyleSheet(
-        QStringLiteral("QProgressBar { border: none; background: %1; } "
-                       "QProgressBar::chunk { background: %2; }")
-            .arg(Tema::stilRengi(Tema::Palet::mavi100), Tema::stilRengi(Tema::Palet::mavi600)));
-    icerik->addWidget(ilerleme_);
+    const DepoSayfasi iskelet = depoSayfasiKur(this, kok);
+    QWidget *sayfa = iskelet.sayfa;
+    QVBoxLayout *icerik = iskelet.icerik;
+    baslikYeri_ = iskelet.baslikYeri;
+    ilerleme_ = iskelet.ilerleme;
 
     const auto filtrele = [d](const UrunSorgusu &s) {
         d->filtrele(s);
@@ -132,8 +115,6 @@ DepoUrunlerEkrani::DepoUrunlerEkrani(Kapsayici &oturum, UrunSorgusu sorgu, YeniU
         sayfa);
     icerik->addWidget(altKartlar_);
     icerik->addStretch();
-    kaydirma->setWidget(sayfa);
-    kok->addWidget(kaydirma, 1);
     // The barcode station: beside the list from 900 px, above the body below that.
     istasyon_ = new IstasyonYeri(oturum, this, kok, icerik, 1, sayfa,
                                  {.kaydedildi = [d] { d->tazele(); },
