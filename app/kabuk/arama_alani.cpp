@@ -9,12 +9,15 @@
 #include "app/kit/svg_ikon.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
+#include <QCursor>
+#include <QEnterEvent>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
@@ -60,6 +63,8 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_Hover);
+        setMouseTracking(true);
+        dogumKonumu_ = QCursor::pos();
         const QRect kutu = ikonKutusu();
         switch (komut.ikon.tur) {
         case KomutIkonu::Tur::cip: {
@@ -96,10 +101,11 @@ public:
     std::function<void(int)> uzerinde;
 
 protected:
-    void enterEvent(QEnterEvent *) override {
-        if (uzerinde)
-            uzerinde(indeks_);
-    }
+    // The list is rebuilt as one types, so a row can be laid under a pointer that rests there and
+    // get an Enter without the pointer moving; taking the highlight then would make the Enter key
+    // run a row the user never pointed at. Only a pointer that has moved since the row came takes it.
+    void enterEvent(QEnterEvent *olay) override { isaretlendi(olay->globalPosition().toPoint()); }
+    void mouseMoveEvent(QMouseEvent *olay) override { isaretlendi(olay->globalPosition().toPoint()); }
     void mousePressEvent(QMouseEvent *olay) override {
         olay->accept();
         // The row may be gone when the action returns (the list is rebuilt).
@@ -143,6 +149,12 @@ protected:
     }
 
 private:
+    void isaretlendi(QPoint konum) {
+        if (konum == dogumKonumu_ || vurgulu_ || !uzerinde)
+            return;
+        uzerinde(indeks_);
+    }
+
     QRect ikonKutusu() const { return QRect(14, (kSatirYuksekligi - 30) / 2, 30, 30); }
 
     void ikonCiz(QPainter &p, const QRect &kutu) {
@@ -193,6 +205,7 @@ private:
     int indeks_;
     QImage resim_;
     bool vurgulu_ = false;
+    QPoint dogumKonumu_;
 };
 
 QLabel *kucukBaslik(const QString &metin, QWidget *ust) {

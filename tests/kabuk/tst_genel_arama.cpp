@@ -8,6 +8,7 @@
 #include "tests/kabuk/kabuk_ust_ortami.h"
 
 #include <QDesktopServices>
+#include <QEnterEvent>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -111,6 +112,7 @@ private Q_SLOTS:
     void listeEkrandaGorunur();
     void yenidenAcilincaSatirlarTamGenislikte_data();
     void yenidenAcilincaSatirlarTamGenislikte();
+    void duranImlecVurguyuAlmaz();
 };
 
 void TstGenelArama::katlama_data() {
@@ -712,6 +714,46 @@ void TstGenelArama::yenidenAcilincaSatirlarTamGenislikte() {
         QVERIFY(!arama->liste());
         QApplication::processEvents();
     }
+}
+
+// The rows are rebuilt under a pointer resting on the list: the Enter they get without the
+// pointer moving leaves the highlight on the first row, so the Enter key runs what the user sees
+// highlighted; a pointer that moves takes the highlight to its row.
+void TstGenelArama::duranImlecVurguyuAlmaz() {
+    KabukOrtami o;
+    modulListesiniKoy(o.kapsayici, {depoKaydi()});
+    QVERIFY(o.menuKur());
+    const Json urunler = Json::array({kartJson(1, "Ayçiçek Yağı 5 L"), kartJson(2, "Ayran 1 L"),
+                                      kartJson(3, "Ayva Reçeli"), kartJson(4, "Kaymak 200 g")});
+    o.sunucu.yanitla("GET", kKart, Yanit::zarf(200, true, QString(), {{"items", urunler}}));
+    o.sunucu.yanitla("GET", kArama, Yanit::zarf(200, true, QString(), aramaVerisi("Ayşe Kaya")));
+    QWidget kok;
+    auto *arama = new Arama(o.kapsayici, &kok);
+    arama->durum().beklemeAyarla(20ms);
+    arama->setGeometry(300, 10, Arama::kEnFazlaGenislik, Arama::kYukseklik);
+    kok.resize(1400, 860);
+    kok.show();
+    QVERIFY(QTest::qWaitForWindowActive(&kok));
+    o.kapsayici.al<AramaIstegi>().iste();
+    QTRY_VERIFY(arama->liste());
+    // The pointer rests where the rows will lie, then the query rebuilds them beneath it.
+    QCursor::setPos(kok.mapToGlobal(QPoint(500, 200)));
+    QTest::keyClicks(arama->girdi(), QStringLiteral("ay"));
+    QTRY_VERIFY(!arama->durum().araniyor() && arama->durum().gosterilenSorgu() == u"ay");
+    QApplication::processEvents();
+    const QList<QWidget *> satirlar = arama->liste()->satirlar();
+    QVERIFY(satirlar.size() >= 3);
+    QWidget *altindaki = satirlar.at(2);
+    const QPoint durulan = QCursor::pos();
+    QEnterEvent giris(altindaki->mapFromGlobal(durulan), altindaki->mapFromGlobal(durulan), durulan);
+    QApplication::sendEvent(altindaki, &giris);
+    QCOMPARE(arama->durum().vurgulu(), 0);
+
+    const QPoint yeni = durulan + QPoint(6, 2);
+    QMouseEvent hareket(QEvent::MouseMove, altindaki->mapFromGlobal(yeni), yeni, Qt::NoButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(altindaki, &hareket);
+    QCOMPARE(arama->durum().vurgulu(), 2);
 }
 
 #include "tests/destek/test_kaydi.h"
