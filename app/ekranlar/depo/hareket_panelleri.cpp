@@ -158,24 +158,19 @@ HareketFiltreleri::HareketFiltreleri(DpxGirdi *arama, Eylemler eylemler, QWidget
     ikinci->setSpacing(8);
     satirlar->addLayout(sira);
     satirlar->addLayout(ikinci);
-    arama->setFixedWidth(260);
-    sira->addWidget(arama);
     const auto filtrele = [this](HareketSorgusu::Degisim d) {
         if (eylemler_.filtrele)
             eylemler_.filtrele(sorgu_.kopya(d));
     };
     depo_ = new DpxSecici<qint64>(0, {{0, QStringLiteral("Tüm depolar")}},
                                   [filtrele](const qint64 &id) { filtrele({.depoId = id}); });
-    depo_->setFixedWidth(170);
     QList<DpxSecenek<QString>> tipOgeleri;
     for (const auto &[anahtar, ad] : tipler())
         tipOgeleri.append({anahtar, ad});
     tip_ =
         new DpxSecici<QString>(QString(), tipOgeleri, [filtrele](const QString &t) { filtrele({.tip = t}); });
-    tip_->setFixedWidth(165);
     kaynak_ = new DpxSecici<QString>(QString(), {{QString(), QStringLiteral("Tüm kaynaklar")}},
                                      [filtrele](const QString &k) { filtrele({.kaynak = k}); });
-    kaynak_->setFixedWidth(190);
     tarih1_ = new TarihAlani(QStringLiteral("Başlangıç"),
                              [filtrele](const QString &t) { filtrele({.tarih1 = t}); });
     tarih2_ =
@@ -186,8 +181,15 @@ HareketFiltreleri::HareketFiltreleri(DpxGirdi *arama, Eylemler eylemler, QWidget
                              }});
     temizle_->setObjectName(QStringLiteral("temizle"));
     sayim_ = etiket(QString(), Tema::Palet::gri500, 12.5, nullptr);
-    for (QWidget *w : std::initializer_list<QWidget *>{depo_, tip_, kaynak_})
-        sira->addWidget(w);
+    // Each field keeps its width where there is room and gives some up where there is not (the
+    // barcode station beside the list at 1400 px): a fixed row wider than the page scrolled the
+    // whole page sideways and cut the table's last columns.
+    const std::pair<QWidget *, int> genislikler[] = {{arama, 260}, {depo_, 170}, {tip_, 165}, {kaynak_, 190}};
+    for (const auto &[w, genislik] : genislikler) {
+        w->setMinimumWidth(genislik * 2 / 3);
+        w->setMaximumWidth(genislik);
+        sira->addWidget(w, 1);
+    }
     sira->addStretch();
     for (QWidget *w : std::initializer_list<QWidget *>{tarih1_, tarih2_, temizle_, sayim_})
         ikinci->addWidget(w);

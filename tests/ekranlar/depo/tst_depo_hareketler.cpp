@@ -14,6 +14,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace tarvix {
@@ -192,6 +194,26 @@ private Q_SLOTS:
         auto *e = qobject_cast<DepoHareketlerEkrani *>(ekran.get());
         QTRY_VERIFY(e->denetleyici().secenekler());
         QCOMPARE(e->yeniHareket() != nullptr, yazabilir);
+    }
+
+    // Beside the barcode station a 1400 px window leaves the list about 830 px: the filter row
+    // gives up width there instead of pushing the whole page sideways.
+    void darSayfaYanaKaymaz() {
+        ListeOrtami o;
+        o.yanitla(1, true, Json::array({hareketJson("giris", 1, 3)}));
+        auto ekran = o.ekran(QStringLiteral("/depo/hareketler"));
+        auto *e = qobject_cast<DepoHareketlerEkrani *>(ekran.get());
+        e->resize(830, 700);
+        e->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e));
+        QTRY_VERIFY(e->denetleyici().sonListe());
+        QApplication::processEvents();
+        auto *sayfa = e->findChild<QScrollArea *>();
+        QVERIFY(sayfa);
+        QVERIFY2(!sayfa->horizontalScrollBar()->isVisible(),
+                 qPrintable(QStringLiteral("sayfa %1 px, görünen %2 px")
+                                .arg(sayfa->widget()->minimumSizeHint().width())
+                                .arg(sayfa->viewport()->width())));
     }
 };
 
