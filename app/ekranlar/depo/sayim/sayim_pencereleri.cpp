@@ -25,10 +25,6 @@ namespace {
 
 namespace P = Tema::Palet;
 
-QString gunMetni(const QDate &gun) {
-    return gun.toString(QStringLiteral("dd.MM.yyyy"));
-}
-
 // A difference as the count shows it: "+" when above zero, then the quantity.
 QString farkMetni(double fark) {
     return (fark > 0 ? QStringLiteral("+") : QString()) + dpxSay(fark);
@@ -86,7 +82,7 @@ QDate YeniSayimGovdesi::enFazlaTarih(const QDate &bugun) {
 }
 
 YeniSayimGovdesi::YeniSayimGovdesi(Kapsayici &oturum, QList<IdAd> depolar, Sorular sorular, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), sorular_(std::move(sorular)), tarih_(QDate::currentDate()) {
+    : YeniKayitGovdesi(oturum, std::move(sorular), QStringLiteral("Sayım tarihi"), ust) {
     setObjectName(QStringLiteral("yeniSayim"));
     if (!depolar.isEmpty())
         depo_ = depolar.first().id;
@@ -102,16 +98,7 @@ YeniSayimGovdesi::YeniSayimGovdesi(Kapsayici &oturum, QList<IdAd> depolar, Sorul
     ad_ = new DpxGirdi({.ipucu = QStringLiteral("Örn: Yıl sonu sayımı")});
     d->addWidget(new DpxAlan(QStringLiteral("Sayım Adı"), false, ad_,
                              QStringLiteral("Boş bırakılırsa bugünün tarihiyle adlandırılır.")));
-    auto *tarihKutusu = new DepoKutu({.zemin = P::beyaz, .kenar = Tema::alanKenari, .tikla = [this] { tarihSec(); }});
-    tarihKutusu->setObjectName(QStringLiteral("sayimTarihi"));
-    tarihKutusu->setFixedHeight(40);
-    auto *tk = new QHBoxLayout(tarihKutusu);
-    tk->setContentsMargins(12, 0, 12, 0);
-    tk->setSpacing(8);
-    tk->addWidget(new IkonEtiketi(Ikon{0xf133}, 12, QColor::fromRgba(P::gri500)));
-    tarihMetni_ = depoEtiket(gunMetni(tarih_), 12.8, QFont::Normal, P::gri900);
-    tk->addWidget(tarihMetni_, 1);
-    d->addWidget(new DpxAlan(QStringLiteral("Sayım Tarihi"), false, tarihKutusu));
+    d->addWidget(new DpxAlan(QStringLiteral("Sayım Tarihi"), false, tarihKutusu(QStringLiteral("sayimTarihi"))));
     auto *bilgi = new DepoKutu({.zemin = P::mavi50, .kenar = P::mavi200});
     auto *bd = new QHBoxLayout(bilgi);
     bd->setContentsMargins(12, 10, 12, 10);
@@ -125,90 +112,32 @@ YeniSayimGovdesi::YeniSayimGovdesi(Kapsayici &oturum, QList<IdAd> depolar, Sorul
     d->addWidget(bilgi);
 }
 
-void YeniSayimGovdesi::tarihAyarla(const QDate &gun) {
-    if (!gun.isValid())
-        return;
-    tarih_ = gun;
-    tarihMetni_->setText(gunMetni(gun));
-}
-
-QCoro::Task<> YeniSayimGovdesi::tarihSec() {
-    QPointer<YeniSayimGovdesi> ben(this);
-    std::optional<QDate> gun;
-    if (sorular_.tarih) {
-        const auto sor = sorular_.tarih;
-        gun = co_await sor(tarih_);
-    } else {
-        const QDate bugun = QDate::currentDate();
-        QString baslik = QStringLiteral("Sayım tarihi");
-        gun = co_await depoTarihSor(window(), std::move(baslik), tarih_, enAzTarih(bugun), enFazlaTarih(bugun));
-    }
-    if (ben && gun)
-        tarihAyarla(*gun);
-}
-
 QCoro::Task<> YeniSayimGovdesi::baslat() {
-    QPointer<YeniSayimGovdesi> ben(this);
-    if (mesgul_)
+    if (mesgul())
         co_return;
     if (!depo_) {
-        if (sorular_.hata)
-            sorular_.hata(QStringLiteral("Depo seçilmedi"), QStringLiteral("Sayım yapılacak depoyu seçin."));
+        hataGoster(QStringLiteral("Depo seçilmedi"), QStringLiteral("Sayım yapılacak depoyu seçin."));
         co_return;
     }
     const QString ad = ad_->metin().trimmed();
-    const QString tarih = tarih_.toString(QStringLiteral("yyyy-MM-dd"));
-    // The same input after a lost answer goes under the same id: no second count.
-    QString kimlik = kimlik_.al(QString::number(*depo_) + u'|' + ad + u'|' + tarih);
-    mesgul_ = true;
-    if (sorular_.mesgul)
-        sorular_.mesgul(true);
-    DepoIstemci &istemci = depoIstemciProvider(oturum_);
-    QString sayimAdi = ad;
-    QString gun = tarih;
-    std::optional<qint64> id;
-    std::exception_ptr hata;
-    try {
-        id = co_await istemci.sayimBaslat(std::move(sayimAdi), *depo_, std::move(gun), std::move(kimlik));
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!ben)
-        co_return;
-    mesgul_ = false;
-    if (sorular_.mesgul)
-        sorular_.mesgul(false);
-    kimlik_.sonuc(hata);
-    if (!id) {
-        if (sorular_.hata)
-            sorular_.hata(depoHataMetni(hata), QString());
-        co_return;
-    }
-    if (sorular_.bitti)
-        sorular_.bitti(*id);
+    const QString gun = tarih().toString(QStringLiteral("yyyy-MM-dd"));
+    const qint64 depo = *depo_;
+    Yazici yazici = [ad, depo, gun](DepoIstemci &istemci, QString kimlik) {
+        return istemci.sayimBaslat(ad, depo, gun, std::move(kimlik));
+    };
+    QString girdi = QString::number(depo) + u'|' + ad + u'|' + gun;
+    co_await yaz(std::move(girdi), std::move(yazici));
 }
-
 
 QCoro::Task<std::optional<qint64>> yeniSayimPenceresi(QWidget *baglam, Kapsayici &oturum, QList<IdAd> depolar) {
     auto *govde = new YeniSayimGovdesi(oturum, std::move(depolar));
     QPointer<YeniSayimGovdesi> g(govde);
-    DpxPencere::Ayar ayar;
-    ayar.baslik = QStringLiteral("Yeni Sayım");
-    ayar.govde = govde;
-    ayar.enFazlaGenislik = 520;
-    ayar.birincilEtiket = QStringLiteral("Sayımı Başlat");
-    ayar.birincilEylem = [g] {
+    std::function<void()> eylem = [g] {
         if (g)
             g->baslat();
     };
-    std::function<void(DepoFormBaglari)> bagla = [g](DepoFormBaglari b) {
-        if (g)
-            g->sorularAyarla({.hata = b.hata, .mesgul = b.mesgul, .bitti = [bitti = b.bitti](qint64 id) { bitti(id); }, .tarih = {}});
-    };
-    const QVariant sonuc = co_await depoFormuAc(baglam, std::move(ayar), std::move(bagla));
-    if (!sonuc.isValid())
-        co_return std::nullopt;
-    co_return sonuc.toLongLong();
+    co_return co_await yeniKayitPenceresi(baglam, govde, QStringLiteral("Yeni Sayım"), 520,
+                                          QStringLiteral("Sayımı Başlat"), std::move(eylem));
 }
 
 // ---- candidates

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/depo/islem_kimligi.h"
+#include "app/ekranlar/depo/yeni_kayit_govdesi.h"
 #include "app/ekranlar/depo/sayim/sayim_kayitlari.h"
 
 #include <QDate>
@@ -35,44 +36,25 @@ QCoro::Task<std::optional<QString>> sayimTamamlaPenceresi(QWidget *baglam, Sayim
 // The new-count dialog's body (public for tests). It keeps its operation id while its input
 // stays the same, so "Sayımı Başlat" again after an answer that never came can only bring back
 // the first count.
-class YeniSayimGovdesi : public QWidget {
+class YeniSayimGovdesi : public YeniKayitGovdesi {
     Q_OBJECT
 public:
-    // What it asks of its window; tests fill them.
-    struct Sorular {
-        std::function<void(const QString &baslik, const QString &detay)> hata;
-        std::function<void(bool)> mesgul;
-        std::function<void(qint64 id)> bitti;
-        std::function<QCoro::Task<std::optional<QDate>>(QDate secili)> tarih;
-    };
-
     YeniSayimGovdesi(Kapsayici &oturum, QList<IdAd> depolar, Sorular sorular = {}, QWidget *ust = nullptr);
-    void sorularAyarla(Sorular sorular) { sorular_ = std::move(sorular); }
 
     std::optional<qint64> depo() const { return depo_; }
-    QDate tarih() const { return tarih_; }
     DpxGirdi *adAlani() const { return ad_; }
     DpxSecici<qint64> *depoSecici() const { return secici_; }
-    QLabel *tarihMetni() const { return tarihMetni_; }
-    void tarihAyarla(const QDate &gun);
 
     // The date picker's range: 1 January two years back to 31 December of the next year.
     static QDate enAzTarih(const QDate &bugun);
     static QDate enFazlaTarih(const QDate &bugun);
 
     QCoro::Task<> baslat();
-    QCoro::Task<> tarihSec();
 
 private:
-    Kapsayici &oturum_;
-    Sorular sorular_;
     std::optional<qint64> depo_;
-    QDate tarih_;
     DpxGirdi *ad_;
     DpxSecici<qint64> *secici_;
-    QLabel *tarihMetni_;
-    bool mesgul_ = false;
-    DepoIslemKimligi kimlik_;
 };
 
 // The correction dialog's body (public for tests).

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/depo/depo_hareketi.h"
 #include "app/ekranlar/depo/islem_kimligi.h"
+#include "app/ekranlar/depo/yeni_kayit_govdesi.h"
 
 #include <QDate>
 #include <QWidget>
@@ -26,45 +27,27 @@ QCoro::Task<std::optional<qint64>> yeniTransferPenceresi(QWidget *baglam, Kapsay
 // The new-transfer dialog's body (public for tests). It keeps its operation id while its input
 // stays the same, so "Transferi Aç" again after an answer that never came can only bring back
 // the first transfer.
-class YeniTransferGovdesi : public QWidget {
+class YeniTransferGovdesi : public YeniKayitGovdesi {
     Q_OBJECT
 public:
-    struct Sorular {
-        std::function<void(const QString &baslik, const QString &detay)> hata;
-        std::function<void(bool)> mesgul;
-        std::function<void(qint64 id)> bitti;
-        std::function<QCoro::Task<std::optional<QDate>>(QDate secili)> tarih;
-    };
-
     YeniTransferGovdesi(Kapsayici &oturum, QList<IdAd> depolar, Sorular sorular = {}, QWidget *ust = nullptr);
-    void sorularAyarla(Sorular sorular) { sorular_ = std::move(sorular); }
 
     std::optional<qint64> cikis() const { return cikis_; }
     std::optional<qint64> hedef() const { return hedef_; }
-    QDate tarih() const { return tarih_; }
     DpxSecici<qint64> *cikisSecici() const { return cikisSecici_; }
     DpxSecici<qint64> *hedefSecici() const { return hedefSecici_; }
     DpxGirdi *aciklamaAlani() const { return aciklama_; }
-    QLabel *tarihMetni() const { return tarihMetni_; }
     void cikisAyarla(qint64 id);
     void hedefAyarla(qint64 id);
-    void tarihAyarla(const QDate &gun);
 
     QCoro::Task<> kaydet();
-    QCoro::Task<> tarihSec();
 
 private:
-    Kapsayici &oturum_;
-    Sorular sorular_;
     std::optional<qint64> cikis_;
     std::optional<qint64> hedef_;
-    QDate tarih_;
     DpxSecici<qint64> *cikisSecici_;
     DpxSecici<qint64> *hedefSecici_;
     DpxGirdi *aciklama_;
-    QLabel *tarihMetni_;
-    bool mesgul_ = false;
-    DepoIslemKimligi kimlik_;
 };
 
 } // namespace tarvix

@@ -1,0 +1,125 @@
+#include "app/ekranlar/depo/yeni_kayit_govdesi.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/depo/depo_form_penceresi.h"
+#include "app/ekranlar/depo/depo_istemci.h"
+#include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/depo/depo_parcalari.h"
+#include "app/ekranlar/depo/tarih_sorusu.h"
+#include "app/kit/depo_form.h"
+#include "app/kit/ikon_etiketi.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+
+namespace tarvix {
+
+namespace {
+
+namespace P = Tema::Palet;
+
+QString gunMetni(const QDate &gun) {
+    return gun.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+} // namespace
+
+YeniKayitGovdesi::YeniKayitGovdesi(Kapsayici &oturum, Sorular sorular, QString tarihBasligi, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), sorular_(std::move(sorular)), tarihBasligi_(std::move(tarihBasligi)),
+      tarih_(QDate::currentDate()) {}
+
+QWidget *YeniKayitGovdesi::tarihKutusu(const QString &ad) {
+    auto *kutu = new DepoKutu({.zemin = P::beyaz, .kenar = Tema::alanKenari, .tikla = [this] { tarihSec(); }});
+    kutu->setObjectName(ad);
+    kutu->setFixedHeight(40);
+    auto *tk = new QHBoxLayout(kutu);
+    tk->setContentsMargins(12, 0, 12, 0);
+    tk->setSpacing(8);
+    tk->addWidget(new IkonEtiketi(Ikon{0xf133}, 12, QColor::fromRgba(P::gri500)));
+    tarihMetni_ = depoEtiket(gunMetni(tarih_), 12.8, QFont::Normal, P::gri900);
+    tk->addWidget(tarihMetni_, 1);
+    return kutu;
+}
+
+void YeniKayitGovdesi::tarihAyarla(const QDate &gun) {
+    if (!gun.isValid())
+        return;
+    tarih_ = gun;
+    if (tarihMetni_)
+        tarihMetni_->setText(gunMetni(gun));
+}
+
+QCoro::Task<> YeniKayitGovdesi::tarihSec() {
+    QPointer<YeniKayitGovdesi> ben(this);
+    std::optional<QDate> gun;
+    if (sorular_.tarih) {
+        const auto sor = sorular_.tarih;
+        gun = co_await sor(tarih_);
+    } else {
+        const QDate bugun = QDate::currentDate();
+        QString baslik = tarihBasligi_;
+        gun = co_await depoTarihSor(window(), std::move(baslik), tarih_, depoTarihEnAz(bugun), depoTarihEnFazla(bugun));
+    }
+    if (ben && gun)
+        tarihAyarla(*gun);
+}
+
+void YeniKayitGovdesi::hataGoster(const QString &baslik, const QString &detay) const {
+    if (sorular_.hata)
+        sorular_.hata(baslik, detay);
+}
+
+QCoro::Task<> YeniKayitGovdesi::yaz(QString girdi, Yazici yaz) {
+    QPointer<YeniKayitGovdesi> ben(this);
+    if (mesgul_)
+        co_return;
+    // The same input after a lost answer goes under the same id: no second record.
+    QString kimlik = kimlik_.al(girdi);
+    mesgul_ = true;
+    if (sorular_.mesgul)
+        sorular_.mesgul(true);
+    std::optional<qint64> id;
+    std::exception_ptr hata;
+    try {
+        QCoro::Task<qint64> gorev = yaz(depoIstemciProvider(oturum_), std::move(kimlik));
+        id = co_await std::move(gorev);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return;
+    mesgul_ = false;
+    if (sorular_.mesgul)
+        sorular_.mesgul(false);
+    kimlik_.sonuc(hata);
+    if (!id) {
+        hataGoster(depoHataMetni(hata), QString());
+        co_return;
+    }
+    if (sorular_.bitti)
+        sorular_.bitti(*id);
+}
+
+QCoro::Task<std::optional<qint64>> yeniKayitPenceresi(QWidget *baglam, YeniKayitGovdesi *govde, QString baslik,
+                                                      int enFazlaGenislik, QString birincilEtiket,
+                                                      std::function<void()> birincilEylem) {
+    QPointer<YeniKayitGovdesi> g(govde);
+    DpxPencere::Ayar ayar;
+    ayar.baslik = std::move(baslik);
+    ayar.govde = govde;
+    ayar.enFazlaGenislik = enFazlaGenislik;
+    ayar.birincilEtiket = std::move(birincilEtiket);
+    ayar.birincilEylem = std::move(birincilEylem);
+    std::function<void(DepoFormBaglari)> bagla = [g](DepoFormBaglari b) {
+        if (g)
+            g->sorularAyarla(
+                {.hata = b.hata, .mesgul = b.mesgul, .bitti = [bitti = b.bitti](qint64 id) { bitti(id); }, .tarih = {}});
+    };
+    const QVariant sonuc = co_await depoFormuAc(baglam, std::move(ayar), std::move(bagla));
+    if (!sonuc.isValid())
+        co_return std::nullopt;
+    co_return sonuc.toLongLong();
+}
+
+} // namespace tarvix

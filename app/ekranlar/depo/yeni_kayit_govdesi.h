@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/ekranlar/depo/islem_kimligi.h"
+
+#include <QDate>
+#include <QString>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+
+namespace tarvix {
+
+class DepoIstemci;
+class Kapsayici;
+
+// What the bodies of the warehouse's "new …" dialogs (a count, a transfer) share: a date box, the
+// links to their frame, and one write that opens the record under an id kept while the input stays
+// the same, so pressing the button again after an answer that never came brings back the first
+// record rather than a second one.
+class YeniKayitGovdesi : public QWidget {
+public:
+    // What it asks of its frame; tests fill them.
+    struct Sorular {
+        std::function<void(const QString &baslik, const QString &detay)> hata;
+        std::function<void(bool)> mesgul;
+        std::function<void(qint64 id)> bitti;
+        std::function<QCoro::Task<std::optional<QDate>>(QDate secili)> tarih;
+    };
+    using Yazici = std::function<QCoro::Task<qint64>(DepoIstemci &, QString kimlik)>;
+
+    void sorularAyarla(Sorular sorular) { sorular_ = std::move(sorular); }
+    QDate tarih() const { return tarih_; }
+    QLabel *tarihMetni() const { return tarihMetni_; }
+    void tarihAyarla(const QDate &gun);
+    QCoro::Task<> tarihSec();
+
+protected:
+    // tarihBasligi titles the date picker.
+    YeniKayitGovdesi(Kapsayici &oturum, Sorular sorular, QString tarihBasligi, QWidget *ust);
+    // The clickable date box, named for tests and the screen's style.
+    QWidget *tarihKutusu(const QString &ad);
+    bool mesgul() const { return mesgul_; }
+    void hataGoster(const QString &baslik, const QString &detay) const;
+    // Sends yaz under the id for girdi (the input that identifies this record) and tells the
+    // frame: busy while it runs, then the error or the new record's id.
+    QCoro::Task<> yaz(QString girdi, Yazici yaz);
+
+private:
+    Kapsayici &oturum_;
+    Sorular sorular_;
+    QString tarihBasligi_;
+    QDate tarih_;
+    QLabel *tarihMetni_ = nullptr;
+    bool mesgul_ = false;
+    DepoIslemKimligi kimlik_;
+};
+
+// Opens a new-record body in the warehouse's form frame; the id of the record it opened, none when
+// the user closed the frame.
+QCoro::Task<std::optional<qint64>> yeniKayitPenceresi(QWidget *baglam, YeniKayitGovdesi *govde, QString baslik,
+                                                      int enFazlaGenislik, QString birincilEtiket,
+                                                      std::function<void()> birincilEylem);
+
+} // namespace tarvix
