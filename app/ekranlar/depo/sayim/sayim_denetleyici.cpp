@@ -211,37 +211,10 @@ QCoro::Task<> SayimDenetleyici::iptal() {
     const bool evet = co_await onay(sayim);
     if (!ben || !evet)
         co_return;
-    const QString anahtar = QStringLiteral("iptal|") + QString::number(sayim.id);
-    QString kimlik = kalici(anahtar);
-    ++mesgul_;
-    Q_EMIT degisti();
-    DepoIstemci &istemci = depoIstemciProvider(oturum_);
-    std::optional<QString> mesaj;
-    std::exception_ptr hata;
-    try {
-        mesaj = co_await istemci.sayimIptal(sayim.id, std::move(kimlik));
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!ben)
-        co_return;
-    --mesgul_;
-    if (hata) {
-        if (DepoIstemci::belirsiz(hata))
-            tazele();
-        else
-            bekleyenKimlikler_.remove(anahtar);
-        Q_EMIT degisti();
-        if (sorular_.hata)
-            sorular_.hata(depoHataMetni(hata), QString());
-        co_return;
-    }
-    bekleyenKimlikler_.remove(anahtar);
-    sonOkutma_.reset();
-    if (sorular_.bildirim)
-        sorular_.bildirim(mesaj->isEmpty() ? QStringLiteral("Sayım iptal edildi") : *mesaj);
-    tazele();
-    Q_EMIT degisti();
+    const qint64 id = sayim.id;
+    Kapanis yaz = [id](DepoIstemci &istemci, QString kimlik) { return istemci.sayimIptal(id, std::move(kimlik)); };
+    co_await kapat(QStringLiteral("iptal|") + QString::number(id), std::move(yaz),
+                   QStringLiteral("Sayım iptal edildi"));
 }
 
 QCoro::Task<> SayimDenetleyici::tamamla() {
@@ -256,16 +229,25 @@ QCoro::Task<> SayimDenetleyici::tamamla() {
     const std::optional<QString> secim = co_await sor(sayim, ozet, tahmin);
     if (!ben || !secim)
         co_return;
-    const QString anahtar = QStringLiteral("tamamla|") + QString::number(sayim.id) + u'|' + *secim;
+    const qint64 id = sayim.id;
+    const QString sayilmayan = *secim;
+    Kapanis yaz = [id, sayilmayan](DepoIstemci &istemci, QString kimlik) {
+        return istemci.sayimTamamla(sayilmayan, id, std::move(kimlik));
+    };
+    co_await kapat(QStringLiteral("tamamla|") + QString::number(id) + u'|' + sayilmayan, std::move(yaz),
+                   QStringLiteral("Sayım tamamlandı"));
+}
+
+QCoro::Task<> SayimDenetleyici::kapat(QString anahtar, Kapanis yaz, QString tamam) {
+    QPointer<SayimDenetleyici> ben(this);
     QString kimlik = kalici(anahtar);
     ++mesgul_;
     Q_EMIT degisti();
-    DepoIstemci &istemci = depoIstemciProvider(oturum_);
-    QString sayilmayan = *secim;
     std::optional<QString> mesaj;
     std::exception_ptr hata;
     try {
-        mesaj = co_await istemci.sayimTamamla(std::move(sayilmayan), sayim.id, std::move(kimlik));
+        QCoro::Task<QString> gorev = yaz(depoIstemciProvider(oturum_), std::move(kimlik));
+        mesaj = co_await std::move(gorev);
     } catch (...) {
         hata = std::current_exception();
     }
@@ -285,7 +267,7 @@ QCoro::Task<> SayimDenetleyici::tamamla() {
     bekleyenKimlikler_.remove(anahtar);
     sonOkutma_.reset();
     if (sorular_.bildirim)
-        sorular_.bildirim(mesaj->isEmpty() ? QStringLiteral("Sayım tamamlandı") : *mesaj);
+        sorular_.bildirim(mesaj->isEmpty() ? tamam : *mesaj);
     tazele();
     Q_EMIT degisti();
 }

@@ -13,6 +13,7 @@
 
 namespace tarvix {
 
+class DepoIstemci;
 class Kapsayici;
 
 // The stock-count screen without a window: the query, the page it watches, the scan field's text
@@ -76,6 +77,10 @@ private:
     void geriKoy(const QString &barkod);
     void hataGoster(const QString &mesaj, const QString &yedek);
     QString kalici(const QString &anahtar);
+    // Ends the count (completion or cancellation): the write under the id kept for anahtar, then
+    // the server's message (tamam when it gives none) and a reload; a lost answer reloads too.
+    using Kapanis = std::function<QCoro::Task<QString>(DepoIstemci &, QString kimlik)>;
+    QCoro::Task<> kapat(QString anahtar, Kapanis yaz, QString tamam);
 
     Kapsayici &oturum_;
     SayimSorgusu sorgu_;
