@@ -9,6 +9,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
+#include "app/kit/dpx_pencere.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 
@@ -112,6 +113,33 @@ QCoro::Task<> cariUyariPenceresi(QWidget *baglam, QString baslik, QString metin)
         },
         Qt::QueuedConnection);
     co_await dpxDiyalogAc(baglam, kutu);
+}
+
+QCoro::Task<> cariSonucuBildir(QWidget *acan, HareketSonucu sonuc, QString uyariBasligi, QString tamam) {
+    if (!sonuc.uyari.isEmpty()) {
+        co_await cariUyariPenceresi(acan, std::move(uyariBasligi), sonuc.uyari);
+        co_return;
+    }
+    dpxBildirim(acan, sonuc.mesaj.isEmpty() ? tamam : sonuc.mesaj, {.alt = paraSatiri(sonuc.bakiyeOzet)});
+}
+
+QCoro::Task<bool> cariHareketKutusuAc(QWidget *baglam, DpxPencere *pencere,
+                                      std::shared_ptr<std::optional<HareketSonucu>> cikti,
+                                      std::function<bool()> mesgul, QString uyariBasligi, QString tamam) {
+    QPointer<QWidget> acan = baglam;
+    DpxDiyalogAyari ayar;
+    ayar.disariTiklaKapatir = false;
+    ayar.kapatmaIzni = [mesgul = std::move(mesgul)] {
+        return !mesgul();
+    };
+    co_await dpxDiyalogAc(baglam, pencere, std::move(ayar));
+    if (!*cikti)
+        co_return false;
+    if (acan && acan->isVisible()) {
+        HareketSonucu sonuc = **cikti;
+        co_await cariSonucuBildir(acan, std::move(sonuc), std::move(uyariBasligi), std::move(tamam));
+    }
+    co_return true;
 }
 
 QCoro::Task<bool> cariPasifeAl(QWidget *baglam, Kapsayici &kapsayici, QString ad, qint64 id) {
@@ -225,12 +253,8 @@ QCoro::Task<bool> cariHareketSil(QWidget *baglam, Kapsayici &kapsayici, EkstreSa
     if (!ekran)
         co_return true;
     cariTazele(kapsayici);
-    if (!sonuc.uyari.isEmpty()) {
-        co_await cariUyariPenceresi(ekran, QStringLiteral("Hareket silindi, ancak…"), sonuc.uyari);
-    } else {
-        dpxBildirim(ekran, sonuc.mesaj.isEmpty() ? QStringLiteral("Hareket silindi.") : sonuc.mesaj,
-                    {.alt = paraSatiri(sonuc.bakiyeOzet)});
-    }
+    co_await cariSonucuBildir(ekran, sonuc, QStringLiteral("Hareket silindi, ancak…"),
+                              QStringLiteral("Hareket silindi."));
     co_return true;
 }
 

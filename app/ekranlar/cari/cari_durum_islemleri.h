@@ -10,11 +10,17 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
+#include <optional>
+
 class QWidget;
 
 namespace tarvix {
 
+class DpxPencere;
 class Kapsayici;
+struct HareketSonucu;
 
 QCoro::Task<bool> cariPasifeAl(QWidget *baglam, Kapsayici &kapsayici, QString ad, qint64 id);
 QCoro::Task<bool> cariAktifEt(QWidget *baglam, Kapsayici &kapsayici, QString ad, qint64 id);
@@ -24,6 +30,17 @@ QCoro::Task<bool> cariHareketSil(QWidget *baglam, Kapsayici &kapsayici, EkstreSa
 
 // A write the server stored with something the user must read: finishes when it is closed.
 QCoro::Task<> cariUyariPenceresi(QWidget *baglam, QString baslik, QString metin);
+
+// A money write that went through, told over acan: the server's warning in a box titled
+// uyariBasligi, else a toast of its message (tamam when it gives none) with the new balance.
+QCoro::Task<> cariSonucuBildir(QWidget *acan, HareketSonucu sonuc, QString uyariBasligi, QString tamam);
+
+// Opens the box of a body that writes a money movement and leaves its outcome in cikti: not
+// closed by a click outside, nor while mesgul says it writes. Once the write went through and
+// the opener still shows, its outcome is told as cariSonucuBildir does. Whether it went through.
+QCoro::Task<bool> cariHareketKutusuAc(QWidget *baglam, DpxPencere *pencere,
+                                      std::shared_ptr<std::optional<HareketSonucu>> cikti,
+                                      std::function<bool()> mesgul, QString uyariBasligi, QString tamam);
 
 // The first line of a movement's deletion question: date, amount and document number.
 QString cariHareketSilMaddesi(const EkstreSatiri &satir);

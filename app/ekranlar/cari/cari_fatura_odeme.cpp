@@ -236,34 +236,17 @@ QCoro::Task<> CariFaturaOdendiPenceresi::tarihSec() {
 }
 
 QCoro::Task<bool> cariFaturaOdendiPenceresi(QWidget *baglam, Kapsayici &kapsayici, CariFatura fatura) {
-    QPointer<QWidget> acan = baglam;
     auto *govde = new CariFaturaOdendiPenceresi(kapsayici, std::move(fatura));
     QPointer<CariFaturaOdendiPenceresi> g = govde;
     // The body goes with the box when it closes: its result is kept here.
     auto cikti = std::make_shared<std::optional<HareketSonucu>>();
     govde->sonucKutusuAyarla(cikti);
     DpxPencere *pencere = govde->pencereKur();
-    DpxDiyalogAyari ayar;
-    ayar.disariTiklaKapatir = false;
-    ayar.kapatmaIzni = [g] {
-        return !g || !g->mesgul();
+    std::function<bool()> mesgul = [g] {
+        return g && g->mesgul();
     };
-    co_await dpxDiyalogAc(baglam, pencere, std::move(ayar));
-    if (!*cikti)
-        co_return false;
-    if (!acan || !acan->isVisible())
-        co_return true;
-    const HareketSonucu sonuc = **cikti;
-    if (!sonuc.uyari.isEmpty()) {
-        co_await cariUyariPenceresi(acan, QStringLiteral("Kaydedildi, ancak…"), sonuc.uyari);
-    } else {
-        DpxBildirimAyari b;
-        b.alt = bakiyeSatiri(sonuc.bakiyeOzet);
-        dpxBildirim(acan,
-                    sonuc.mesaj.isEmpty() ? QStringLiteral("Fatura ödendi olarak işaretlendi.") : sonuc.mesaj,
-                    b);
-    }
-    co_return true;
+    co_return co_await cariHareketKutusuAc(baglam, pencere, std::move(cikti), std::move(mesgul),
+                                           QStringLiteral("Kaydedildi, ancak…"), QStringLiteral("Fatura ödendi olarak işaretlendi."));
 }
 
 QCoro::Task<bool> cariFaturaOdemeGeriAl(QWidget *baglam, Kapsayici &kapsayici, CariFatura fatura) {

@@ -428,33 +428,17 @@ QCoro::Task<> CariHareketPenceresi::tarihSec() {
 
 QCoro::Task<bool> cariHareketPenceresi(QWidget *baglam, Kapsayici &kapsayici, QString ad, qint64 id,
                                        QString tur) {
-    QPointer<QWidget> acan = baglam;
     auto *govde = new CariHareketPenceresi(kapsayici, std::move(ad), id, std::move(tur));
     QPointer<CariHareketPenceresi> g = govde;
     // The body goes with the box when it closes: its result is kept here.
     auto cikti = std::make_shared<std::optional<HareketSonucu>>();
     govde->sonucKutusuAyarla(cikti);
     DpxPencere *pencere = govde->pencereKur();
-    DpxDiyalogAyari ayar;
-    ayar.disariTiklaKapatir = false;
-    ayar.kapatmaIzni = [g] {
-        return !g || !g->mesgul();
+    std::function<bool()> mesgul = [g] {
+        return g && g->mesgul();
     };
-    co_await dpxDiyalogAc(baglam, pencere, std::move(ayar));
-    if (!*cikti)
-        co_return false;
-    if (!acan || !acan->isVisible())
-        co_return true;
-    const HareketSonucu sonuc = **cikti;
-    if (!sonuc.uyari.isEmpty()) {
-        co_await cariUyariPenceresi(acan, QStringLiteral("Hareket kaydedildi, ancak…"), sonuc.uyari);
-    } else {
-        DpxBildirimAyari b;
-        if (sonuc.bakiyeOzet)
-            b.alt = QStringLiteral("Güncel bakiye: ") + crPara(sonuc.bakiyeOzet->bakiye);
-        dpxBildirim(acan, sonuc.mesaj.isEmpty() ? QStringLiteral("Hareket kaydedildi.") : sonuc.mesaj, b);
-    }
-    co_return true;
+    co_return co_await cariHareketKutusuAc(baglam, pencere, std::move(cikti), std::move(mesgul),
+                                           QStringLiteral("Hareket kaydedildi, ancak…"), QStringLiteral("Hareket kaydedildi."));
 }
 
 } // namespace tarvix
