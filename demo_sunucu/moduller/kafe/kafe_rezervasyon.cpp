@@ -312,13 +312,13 @@ void rezervasyonYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> 
                        return hata(409, QStringLiteral("Geçersiz geçiş."), "GECERSIZ_GECIS", Json{{"durum", simdiki}});
                    const QString tarih = metin(r->value("tarih", Json()));
                    if (hedef == "geldi" && tarih != bugun())
-                       return hata(409, QStringLiteral("Bugün değil."), "TARIH_BUGUN_DEGIL", Json{{"tarih", tarih}});
+                       return hata(409, QStringLiteral("Bugün değil."), "TARIH_BUGUN_DEGIL", Json{{"tarih", tarih.toStdString()}});
                    if (hedef == "gelmedi") {
                        const QString saat = metin(r->value("saat", Json()));
                        const QDateTime zaman(QDate::fromString(tarih, Qt::ISODate),
                                              QTime(std::max(0, dakika(saat)) / 60, std::max(0, dakika(saat)) % 60));
                        if (zaman > QDateTime::currentDateTime())
-                           return hata(409, QStringLiteral("Saati gelmedi."), "SAATI_GELMEDI", Json{{"saat", saat}});
+                           return hata(409, QStringLiteral("Saati gelmedi."), "SAATI_GELMEDI", Json{{"saat", saat.toStdString()}});
                    }
                    (*r)["durum"] = hedef;
                    return yazmaYaniti(k, *r);
@@ -335,7 +335,7 @@ void rezervasyonYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> 
                                    Json{{"durum", durum}});
                    const QString tarih = metin(r->value("tarih", Json()));
                    if (tarih != bugun())
-                       return hata(409, QStringLiteral("Bugün değil."), "TARIH_BUGUN_DEGIL", Json{{"tarih", tarih}});
+                       return hata(409, QStringLiteral("Bugün değil."), "TARIH_BUGUN_DEGIL", Json{{"tarih", tarih.toStdString()}});
                    qint64 masaId = tam(istek.alan("masa_id"));
                    if (masaId < 1)
                        masaId = tam(r->value("masa_id", Json()));

@@ -1,0 +1,174 @@
+// Halls and tables management: the next free table number, the reorder that writes only what
+// moved, and the table windows' checks.
+#include "app/ekranlar/kafe/kafe_hata.h"
+#include "app/ekranlar/kafe/kafe_istemci.h"
+#include "app/ekranlar/kafe/kafe_salon_yonetim.h"
+#include "tests/destek/auth_ortami.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/betikli_sunucu.h"
+#include "tests/destek/gecici_veri_klasoru.h"
+
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace {
+
+const QString kApi = QStringLiteral("/api/mobile");
+
+KafeSalon salon(QStringList adlar) {
+    KafeSalon s{.id = 1, .ad = QStringLiteral("Salon")};
+    qint64 id = 1;
+    for (const QString &ad : adlar)
+        s.masalar << KafeMasa{.id = id++, .salonId = 1, .ad = ad, .kapasite = 4};
+    return s;
+}
+
+Json salonJson(qint64 id, const char *ad, qint64 sira) {
+    return Json{{"id", id}, {"ad", ad}, {"aciklama", ""}, {"sira", sira}, {"masalar", Json::array()}};
+}
+
+struct Ortam {
+    GeciciVeriKlasoru gecici;
+    BetikliSunucu sunucu;
+    AuthOrtami auth{sunucu.url(kApi)};
+    KafeIstemci istemci{*auth.client};
+
+    QString yol(const QString &alt) const { return kApi + QStringLiteral("/kafe/") + alt; }
+    // Halls A, B, C with the stored numbers given.
+    void salonlar(qint64 a, qint64 b, qint64 c) {
+        sunucu.zarfYanitla("GET", yol(QStringLiteral("salonlar")), 200, true, {},
+                           Json{{"salonlar", Json::array({salonJson(1, "A", a), salonJson(2, "B", b), salonJson(3, "C", c)})}});
+    }
+    // The halls written, as "name=number", in order.
+    QStringList yazilanlar() const {
+        QStringList l;
+        for (const AlinanIstek &i : sunucu.istekler())
+            if (i.yontem == "POST")
+                l << QString::fromStdString(i.json().value("ad", std::string())) + QLatin1Char('=') +
+                         QString::number(i.json().value("sira", qint64(-1)));
+        return l;
+    }
+};
+
+// The reorder's refusal text, and whether a write still showed as running when it came.
+QCoro::Task<QString> siralaHatasi(KafeSalonYonetim *y, QList<KafeSalon> sira, bool *islemde) {
+    try {
+        co_await y->salonSirala(std::move(sira));
+    } catch (const KafeHata &h) {
+        *islemde = y->durum().islemde;
+        co_return h.mesaj();
+    }
+    co_return QString();
+}
+
+} // namespace
+
+class TstKafeSalon : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void sonrakiNo_data() {
+        QTest::addColumn<QStringList>("masalar");
+        QTest::addColumn<QString>("onek");
+        QTest::addColumn<qint64>("beklenen");
+        const QString masa = QStringLiteral("Masa");
+        QTest::newRow("Masa 3, masa7 ve Bar") << QStringList{"Masa 3", "masa7", "Bar"} << masa << qint64(8);
+        QTest::newRow("masa yok") << QStringList{} << masa << qint64(1);
+        QTest::newRow("A ve B") << QStringList{"A", "B"} << masa << qint64(3);
+        QTest::newRow("Masa 0") << QStringList{"Masa 0"} << masa << qint64(2);
+        QTest::newRow("Masa 12a eşleşmez") << QStringList{"Masa 12a", "Masa 4"} << masa << qint64(5);
+        QTest::newRow("parantezli önek") << QStringList{"Bar (iç) 2", "Bar  iç 9"} << QStringLiteral("Bar (iç)")
+                                         << qint64(3);
+        QTest::newRow("teras, Teras 9") << QStringList{"Masa 2", "Teras 9"} << QStringLiteral("teras") << qint64(10);
+        QTest::newRow("Masa, Teras 9") << QStringList{"Masa 2", "Teras 9"} << masa << qint64(3);
+    }
+    void sonrakiNo() {
+        QFETCH(QStringList, masalar);
+        QFETCH(QString, onek);
+        QFETCH(qint64, beklenen);
+        QCOMPARE(KafeSalonYonetim::sonrakiNo(salon(masalar), onek), beklenen);
+    }
+
+    void kapasite() {
+        KafeSalon s = salon({"Masa 1", "Masa 2"});
+        s.masalar[1].kapasite = 0;
+        QCOMPARE(KafeSalonYonetim::kapasite(s), qint64(4));
+    }
+
+    // Stored 1, 2, 3: every hall off by one from its 0-based place is written, one after another.
+    void sirala_data() {
+        QTest::addColumn<QList<int>>("sira"); // the new order as indexes of A, B, C
+        QTest::addColumn<QStringList>("yazilan");
+        QTest::newRow("C en üste") << QList<int>{2, 0, 1} << QStringList{"C=0"};
+        QTest::newRow("A, B'nin altına") << QList<int>{1, 0, 2} << QStringList{"B=0", "C=2"};
+    }
+    void sirala() {
+        QFETCH(QList<int>, sira);
+        QFETCH(QStringList, yazilan);
+        Ortam o;
+        o.salonlar(1, 2, 3);
+        o.sunucu.zarfYanitla("POST", o.yol(QStringLiteral("salon/*")), 200, true, {}, Json{{"salon", salonJson(1, "A", 0)}});
+        KafeSalonYonetim y(o.istemci, std::chrono::milliseconds(0));
+        QVERIFY(QTest::qWaitFor([&] { return !y.durum().yukleniyor; }, 5000));
+        QList<KafeSalon> yeni;
+        for (int i : sira)
+            yeni << y.durum().salonlar.at(i);
+        o.sunucu.temizle();
+        QList<qint64> gorulen; // the order shown while the first write runs
+        connect(&y, &KafeSalonYonetim::degisti, &y, [&] {
+            if (gorulen.isEmpty() && y.durum().islemde)
+                for (const KafeSalon &s : y.durum().salonlar)
+                    gorulen << s.id;
+        });
+        QVERIFY(sinirliBekle(y.salonSirala(yeni), 5000));
+        QCOMPARE(o.yazilanlar(), yazilan);
+        QCOMPARE(gorulen.size(), 3);
+        QCOMPARE(gorulen.first(), yeni.first().id);
+        QVERIFY(!y.durum().islemde);
+        QCOMPARE(o.sunucu.istekSayisi("GET", o.yol(QStringLiteral("salonlar"))), 1);
+    }
+
+    // A refused save stops the loop: earlier halls keep their numbers, the list is read again and
+    // the refusal reaches the caller after that.
+    void siralaYarida() {
+        Ortam o;
+        o.salonlar(0, 1, 2);
+        o.sunucu.zarfYanitla("POST", o.yol(QStringLiteral("salon/3")), 200, true, {}, Json{{"salon", salonJson(3, "C", 0)}});
+        o.sunucu.zarfYanitla("POST", o.yol(QStringLiteral("salon/1")), 422, false, QStringLiteral("Salon kilitli."));
+        KafeSalonYonetim y(o.istemci, std::chrono::milliseconds(0));
+        QVERIFY(QTest::qWaitFor([&] { return !y.durum().yukleniyor; }, 5000));
+        const QList<KafeSalon> s = y.durum().salonlar;
+        o.sunucu.temizle();
+        bool islemdeyken = true;
+        const std::optional<QString> hata = sinirliBekle(siralaHatasi(&y, {s.at(2), s.at(0), s.at(1)}, &islemdeyken), 5000);
+        QCOMPARE(hata, std::optional(QStringLiteral("Salon kilitli.")));
+        QVERIFY(!islemdeyken);
+        QCOMPARE(o.yazilanlar(), (QStringList{"C=0", "A=1"}));
+        QCOMPARE(o.sunucu.istekSayisi("GET", o.yol(QStringLiteral("salonlar"))), 1);
+        // The reload shows the order the server holds.
+        QCOMPARE(y.durum().salonlar.first().ad, QStringLiteral("A"));
+    }
+
+    // A new hall goes last with its 0-based place and becomes the shown one; a rename sends the
+    // description again and no number.
+    void salonKaydet() {
+        Ortam o;
+        o.salonlar(0, 1, 2);
+        o.sunucu.zarfYanitla("POST", o.yol(QStringLiteral("salon")), 200, true, {}, Json{{"salon", salonJson(9, "D", 3)}});
+        o.sunucu.zarfYanitla("POST", o.yol(QStringLiteral("salon/2")), 200, true, {}, Json{{"salon", salonJson(2, "B", 1)}});
+        KafeSalonYonetim y(o.istemci, std::chrono::milliseconds(0));
+        QVERIFY(QTest::qWaitFor([&] { return !y.durum().yukleniyor; }, 5000));
+        QVERIFY(sinirliBekle(y.salonKaydet(std::nullopt, QStringLiteral("D")), 5000));
+        QCOMPARE(o.sunucu.istekler("POST", o.yol(QStringLiteral("salon"))).first().json().value("sira", -1), 3);
+        QCOMPARE(y.durum().seciliSalonId, qint64(1)); // D is not in the list read back: the first
+        QVERIFY(sinirliBekle(y.salonKaydet(qint64(2), QStringLiteral("Bahçe")), 5000));
+        const Json govde = o.sunucu.istekler("POST", o.yol(QStringLiteral("salon/2"))).first().json();
+        QVERIFY(!govde.contains("sira"));
+        QCOMPARE(govde.value("aciklama", std::string("?")), std::string());
+    }
+};
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(TstKafeSalon)
+#include "tst_kafe_salon.moc"
