@@ -2,6 +2,9 @@
 // moved, and the table windows' checks.
 #include "app/ekranlar/kafe/kafe_hata.h"
 #include "app/ekranlar/kafe/kafe_istemci.h"
+#include "app/ekranlar/kafe/kafe_masa_pencereleri.h"
+#include "app/ekranlar/kafe/kit/kf_alanlar.h"
+#include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kafe_salon_yonetim.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
@@ -166,6 +169,106 @@ private Q_SLOTS:
         const Json govde = o.sunucu.istekler("POST", o.yol(QStringLiteral("salon/2"))).first().json();
         QVERIFY(!govde.contains("sira"));
         QCOMPARE(govde.value("aciklama", std::string("?")), std::string());
+    }
+
+    // The table window's checks: the name first, then the capacity, both ends inclusive.
+    void masaPenceresi_data() {
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QString>("kapasite");
+        QTest::addColumn<QString>("hata"); // empty: saved
+        QTest::newRow("boş ad, bozuk kapasite") << "  " << "0" << "Masa adı zorunlu.";
+        QTest::newRow("kapasite 0") << "Masa 1" << "0" << "Kapasite 1-200 kişi olmalı.";
+        QTest::newRow("kapasite 201") << "Masa 1" << "201" << "Kapasite 1-200 kişi olmalı.";
+        QTest::newRow("kapasite abc") << "Masa 1" << "abc" << "Kapasite 1-200 kişi olmalı.";
+        QTest::newRow("kapasite 200") << " Masa 1 " << "200" << "";
+    }
+    void masaPenceresi() {
+        QFETCH(QString, ad);
+        QFETCH(QString, kapasite);
+        QFETCH(QString, hata);
+        kafe::MasaPenceresi p(std::nullopt, 6);
+        QCOMPARE(p.adAlani()->metin(), QStringLiteral("Masa 6"));
+        QCOMPARE(p.kapasiteAlani()->metin(), QStringLiteral("4"));
+        // Enter saves from the name and the capacity, never from the code.
+        QVERIFY(p.adAlani()->gonderVar());
+        QVERIFY(p.kapasiteAlani()->gonderVar());
+        QVERIFY(!p.kodAlani()->gonderVar());
+        p.adAlani()->metinAyarla(ad);
+        p.kapasiteAlani()->metinAyarla(kapasite);
+        const std::optional<KafeMasaGirdisi> g = p.kaydet();
+        QCOMPARE(p.hata(), hata);
+        QCOMPARE(g.has_value(), hata.isEmpty());
+        if (g)
+            QCOMPARE(*g, (KafeMasaGirdisi{QStringLiteral("Masa 1"), QString(), 200}));
+    }
+
+    void masaPenceresiDuzenle() {
+        kafe::MasaPenceresi p(KafeMasa{.id = 3, .ad = QStringLiteral("Bahçe 2"), .kod = QStringLiteral("B2")}, 9);
+        QCOMPARE(p.adAlani()->metin(), QStringLiteral("Bahçe 2"));
+        QCOMPARE(p.kapasiteAlani()->metin(), QStringLiteral("4")); // capacity 0 opens as 4
+    }
+
+    // The bulk window's preview and save.
+    void topluPencere_data() {
+        QTest::addColumn<QString>("adet");
+        QTest::addColumn<QString>("baslangic");
+        QTest::addColumn<QString>("kapasite");
+        QTest::addColumn<QString>("ozet");
+        QTest::addColumn<QStringList>("rozetler"); // first and last
+        QTest::addColumn<QString>("hata");
+        QTest::newRow("12 masa") << "12" << "1" << "4" << "Eklenecek 12 masa · toplam 48 kişi"
+                                 << QStringList{"Masa 1", "… 4 masa daha"} << "";
+        QTest::newRow("8 masa, ek rozet yok") << "8" << "1" << "4" << "Eklenecek 8 masa · toplam 32 kişi"
+                                              << QStringList{"Masa 1", "Masa 8"} << "";
+        QTest::newRow("başlangıç 0") << "2" << "0" << "4" << "Eklenecek 2 masa · toplam 8 kişi"
+                                     << QStringList{"Masa 1", "Masa 2"} << "";
+        QTest::newRow("boş kapasite") << "3" << "1" << "" << "Eklenecek 3 masa · toplam 0 kişi"
+                                      << QStringList{"Masa 1", "Masa 3"} << "";
+        QTest::newRow("51 masa") << "51" << "1" << "4" << "Adet 1–50 olmalı" << QStringList{}
+                                 << "Tek seferde 1–50 masa eklenebilir.";
+        QTest::newRow("kapasite 201") << "5" << "1" << "201" << "Eklenecek 5 masa · toplam 1005 kişi"
+                                      << QStringList{"Masa 1", "Masa 5"} << "Kapasite 1-200 kişi olmalı.";
+    }
+    void topluPencere() {
+        QFETCH(QString, adet);
+        QFETCH(QString, baslangic);
+        QFETCH(QString, kapasite);
+        QFETCH(QString, ozet);
+        QFETCH(QStringList, rozetler);
+        QFETCH(QString, hata);
+        KafeTopluMasaPenceresi p(1, QStringLiteral("Salon"), {});
+        p.adetAlani()->metinAyarla(adet);
+        p.baslangicAlani()->metinAyarla(baslangic);
+        p.kapasiteAlani()->metinAyarla(kapasite);
+        QCOMPARE(p.ozet(), ozet);
+        const QStringList r = p.rozetler();
+        const QStringList uclar = r.isEmpty() ? QStringList() : QStringList({r.first(), r.last()});
+        QCOMPARE(uclar, rozetler);
+        QVERIFY(r.size() <= 9);
+        const auto g = p.kaydet();
+        QCOMPARE(p.hata(), hata);
+        if (g) {
+            QCOMPARE(g->baslangic, 1);
+            QCOMPARE(g->kapasite, kapasite.isEmpty() ? 4 : kapasite.toInt());
+        }
+    }
+
+    // The hall's own name is offered as a prefix up to 14 letters, and its pill moves the start.
+    void topluOnek() {
+        const KafeSalon bahce = [] {
+            KafeSalon s = salon({"Bahçe 1", "Bahçe 4", "Masa 9"});
+            s.ad = QStringLiteral("Bahçe");
+            return s;
+        }();
+        KafeTopluMasaPenceresi p(KafeSalonYonetim::sonrakiNo(bahce), bahce.ad,
+                                 [bahce](QString onek) { return KafeSalonYonetim::sonrakiNo(bahce, onek); });
+        QCOMPARE(p.onekHaplari().size(), 2);
+        QCOMPARE(p.baslangicAlani()->metin(), QStringLiteral("10"));
+        p.onekHaplari().at(1)->click();
+        QCOMPARE(p.onekAlani()->metin(), QStringLiteral("Bahçe"));
+        QCOMPARE(p.baslangicAlani()->metin(), QStringLiteral("5"));
+        KafeTopluMasaPenceresi uzun(1, QStringLiteral("Arka Bahçe Kısm"), {});
+        QCOMPARE(uzun.onekHaplari().size(), 1);
     }
 };
 
