@@ -29,8 +29,8 @@ QCoro::Task<bool> kafeRezBelirsizTekrarSor(QWidget *baglam) {
                                    .eylemler = {birak, tekrar},
                                    .enGenis = 460});
     pencere->setObjectName(QStringLiteral("rez-belirsiz"));
-    QObject::connect(birak, &QAbstractButton::clicked, pencere, [pencere] { dpxDiyalogKapat(pencere, false); });
-    QObject::connect(tekrar, &QAbstractButton::clicked, pencere, [pencere] { dpxDiyalogKapat(pencere, true); });
+    birak->eylemAyarla([pencere] { dpxDiyalogKapat(pencere, false); });
+    tekrar->eylemAyarla([pencere] { dpxDiyalogKapat(pencere, true); });
     const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, {.disariTiklaKapatir = false});
     co_return sonuc.isValid() && sonuc.toBool();
 }
