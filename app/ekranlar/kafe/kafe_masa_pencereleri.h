@@ -21,14 +21,14 @@ class KfRozet;
 class KfYazi;
 
 struct KafeMasaGirdisi {
-    QString ad, kod;
+    QString ad{}, kod{};
     qint64 kapasite = 0;
     bool operator==(const KafeMasaGirdisi &) const = default;
 };
 
 struct KafeTopluMasaGirdisi {
     int adet = 0;
-    QString onek;
+    QString onek{};
     int baslangic = 1;
     int kapasite = 4;
     bool operator==(const KafeTopluMasaGirdisi &) const = default;

@@ -605,7 +605,8 @@ QCoro::Task<std::optional<KafeRezYazmaSonucu>> kafeRezervasyonFormuAc(QWidget *b
                                    .enGenis = std::min(940, ekran.width() - 80)});
     pencere->setObjectName(QStringLiteral("rez-form-penceresi"));
     QPointer<KafeRezervasyonFormu> f(form);
-    DpxDiyalogAyari ayar{.disariTiklaKapatir = false};
+    DpxDiyalogAyari ayar;
+    ayar.disariTiklaKapatir = false;
     ayar.kapatmaIzni = [f] { return !f || !f->kaydediliyor(); };
     co_await dpxDiyalogAc(baglam, pencere, ayar);
     co_return *sonuc;

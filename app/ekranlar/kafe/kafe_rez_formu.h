@@ -33,10 +33,10 @@ class KafeRezervasyonFormu : public QWidget {
     Q_OBJECT
 public:
     struct Girdi {
-        QString bugun;             // the server's today
-        QList<KafeSalon> salonlar; // as the screen last read them
-        QDateTime simdi;           // the screen's server-corrected moment
-        QString tarih;             // the proposed day
+        QString bugun{};             // the server's today
+        QList<KafeSalon> salonlar{}; // as the screen last read them
+        QDateTime simdi{};           // the screen's server-corrected moment
+        QString tarih{};             // the proposed day
         std::optional<KafeRezervasyon> mevcut{};
     };
     KafeRezervasyonFormu(KafeRezervasyonIstemci &istemci, Girdi girdi, QWidget *ust = nullptr);

@@ -23,7 +23,7 @@ QList<KafeKpi> kafeRezKpiler(const KafeRezListe &liste, const QString &bugun, in
 // The timing text of a card: minutes since the start, present only for an active reservation of
 // the server's today.
 struct KafeRezZamanlama {
-    QString metin;
+    QString metin{};
     bool gecikti = false;
 };
 std::optional<KafeRezZamanlama> kafeRezZamanlama(std::optional<int> dakikaFarki);
@@ -32,7 +32,7 @@ std::optional<KafeRezZamanlama> kafeRezZamanlama(std::optional<int> dakikaFarki)
 // below its width + 8), then "Düzenle" and "İptal et" while 44 is left, then the rest that fit.
 enum class KafeRezKartEylemi { masaAc, onayla, geldi, geriAl, misafirGeldi };
 struct KafeRezKartCubugu {
-    QList<KafeRezKartEylemi> eylemler; // shown, in order
+    QList<KafeRezKartEylemi> eylemler{}; // shown, in order
     bool ilkKompakt = false;
     bool duzenle = false;
     bool iptal = false;

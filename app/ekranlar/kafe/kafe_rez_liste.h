@@ -69,10 +69,10 @@ public:
 
     struct Satir {
         enum Tur { salon, masa, atanmamis } tur = masa;
-        QString ad, alt;
+        QString ad{}, alt{};
         qint64 masaId = 0;
-        QList<int> rezervasyonlar; // indexes
-        QList<int> seritler;
+        QList<int> rezervasyonlar{}; // indexes
+        QList<int> seritler{};
         int yukseklik = 56;
     };
     const QList<Satir> &satirlar() const { return satirlar_; }

@@ -25,7 +25,7 @@ class KafeRezMasaKutusu : public QWidget {
     Q_OBJECT
 public:
     struct Ayar {
-        QString ad;
+        QString ad{};
         qint64 kapasite = 0;
         bool secili = false;
         bool cakisma = false;

@@ -31,7 +31,9 @@ QCoro::Task<bool> kafeRezBelirsizTekrarSor(QWidget *baglam) {
     pencere->setObjectName(QStringLiteral("rez-belirsiz"));
     birak->eylemAyarla([pencere] { dpxDiyalogKapat(pencere, false); });
     tekrar->eylemAyarla([pencere] { dpxDiyalogKapat(pencere, true); });
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, {.disariTiklaKapatir = false});
+    DpxDiyalogAyari ayar;
+    ayar.disariTiklaKapatir = false;
+    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, ayar);
     co_return sonuc.isValid() && sonuc.toBool();
 }
 

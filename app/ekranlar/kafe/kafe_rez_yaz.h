@@ -23,8 +23,8 @@ namespace tarvix {
 // save of the same body after an uncertain end goes under the same id, so it cannot write twice;
 // another body gets a new id.
 struct KafeRezYazimHafizasi {
-    std::optional<Json> govde;
-    QString istekId;
+    std::optional<Json> govde{};
+    QString istekId{};
     bool zorla = false;
 };
 

@@ -44,17 +44,17 @@ const KfTon &kafeRezTon(KafeRezDurum durum);
 // The table of a reservation; none when its id is below 1.
 struct KafeRezMasa {
     qint64 id = 0;
-    QString ad;
+    QString ad{};
     static std::optional<KafeRezMasa> json(const Json &v);
     bool operator==(const KafeRezMasa &) const = default;
 };
 
 struct KafeRezervasyon {
     qint64 id = 0;
-    QString ad;   // the guest's name
-    QString saat; // start, "19:30"
+    QString ad{};   // the guest's name
+    QString saat{}; // start, "19:30"
     int kisi = 0;
-    QString not_;
+    QString not_{};
     KafeRezDurum durum = KafeRezDurum::bekliyor;
     QString durumEtiketiSunucu{}; // the server's "durum_etiket"; empty: the status's own label
     QString no{};
@@ -84,12 +84,12 @@ struct KafeRezervasyon {
 // The answer of the list: the reservations in the server's order and its counters over the
 // whole range.
 struct KafeRezListe {
-    QList<KafeRezervasyon> rezervasyonlar;
-    QMap<KafeRezDurum, int> sayac; // all five present
-    QString baslangic, bitis, bugun;
+    QList<KafeRezervasyon> rezervasyonlar{};
+    QMap<KafeRezDurum, int> sayac{}; // all five present
+    QString baslangic{}, bitis{}, bugun{};
     bool kesildi = false; // only the first 500 came
-    QString rev;
-    std::optional<QDateTime> sunucuZamani;
+    QString rev{};
+    std::optional<QDateTime> sunucuZamani{};
 
     static KafeRezListe json(const Json &veri);
     // The entry with the reservation's id replaced; unchanged when none has it.
@@ -103,11 +103,11 @@ struct KafeRezListe {
 
 // The body of a create or an edit.
 struct KafeRezGovde {
-    QString ad, telefon, tarih, saat;
+    QString ad{}, telefon{}, tarih{}, saat{};
     int kisi = 2;
     qint64 masaId = 0;
     qint64 salonId = 0;
-    QString not_;
+    QString not_{};
     KafeRezDurum durum = KafeRezDurum::onaylandi;
 
     // Keys in this order: ad, telefon, tarih, saat, kisi, masa_id, salon_id, not, durum, zorla.
@@ -116,7 +116,7 @@ struct KafeRezGovde {
 };
 
 struct KafeRezUyari {
-    QString mesaj;
+    QString mesaj{};
     bool operator==(const KafeRezUyari &) const = default;
 };
 

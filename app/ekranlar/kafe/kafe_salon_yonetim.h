@@ -24,12 +24,12 @@ class KafeIstemci;
 class Kapsayici;
 
 struct KafeSalonYonetimDurumu {
-    QList<KafeSalon> salonlar; // server order
+    QList<KafeSalon> salonlar{}; // server order
     qint64 seciliSalonId = 0;  // 0: none
     bool yukleniyor = true;
-    std::optional<KafeHata> hata; // of the last load; cleared when a load starts
+    std::optional<KafeHata> hata{}; // of the last load; cleared when a load starts
     bool islemde = false;         // a write runs
-    QString ilerleme;             // "10 masa" while a bulk add runs
+    QString ilerleme{};           // "10 masa" while a bulk add runs
 
     // The hall with the selected id, else the first; none for an empty list.
     std::optional<KafeSalon> seciliSalon() const;

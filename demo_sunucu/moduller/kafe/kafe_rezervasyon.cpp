@@ -1,5 +1,5 @@
 // The cafe's reservation book (veri/kafe/rezervasyonlar.json, days given as offsets from the day
-// the server starts): GET "/kafe/rezervasyonlar" for a day ("tarih") or a range of at most 62 days
+// the server starts, or a start as minutes before the server started): GET "/kafe/rezervasyonlar" for a day ("tarih") or a range of at most 62 days
 // ("baslangic", "bitis"; neither: today), with the counters per status over the whole range, at
 // most 500 entries ("kesildi") and the cafe's "rev"; the create, edit, status and open-table
 // writes with the server's refusal codes. Capacity and a table taken within 120 minutes are 409s
@@ -205,11 +205,22 @@ void rezervasyonYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> 
     sunucu.yuklenince([k](DemoVeri &veri) {
         if (!veri.belgeVar(QStringLiteral("kafe/rezervasyonlar")))
             return;
-        for (Json &r : rezervasyonlar(*k))
+        for (Json &r : rezervasyonlar(*k)) {
             if (r.contains("gun")) {
                 r["tarih"] = QDate::currentDate().addDays(tam(r["gun"])).toString(Qt::ISODate).toStdString();
                 r.erase("gun");
             }
+            // Minutes before the start (negative: after), kept within today: one late, one due.
+            if (r.contains("dk_once")) {
+                const QDateTime simdi = QDateTime::currentDateTime();
+                QDateTime zaman = simdi.addSecs(-60 * tam(r["dk_once"]));
+                if (zaman.date() != simdi.date())
+                    zaman = QDateTime(simdi.date(), zaman.date() < simdi.date() ? QTime(0, 0) : QTime(23, 59));
+                r["tarih"] = zaman.date().toString(Qt::ISODate).toStdString();
+                r["saat"] = zaman.time().toString(QStringLiteral("HH:mm")).toStdString();
+                r.erase("dk_once");
+            }
+        }
     });
 
     sunucu.yol("GET", "/kafe/rezervasyonlar", okuma(k, [](Kafe &k, const DemoIstek &istek) {

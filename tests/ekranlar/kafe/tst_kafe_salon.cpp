@@ -21,10 +21,18 @@ namespace {
 const QString kApi = QStringLiteral("/api/mobile");
 
 KafeSalon salon(QStringList adlar) {
-    KafeSalon s{.id = 1, .ad = QStringLiteral("Salon")};
+    KafeSalon s;
+    s.id = 1;
+    s.ad = QStringLiteral("Salon");
     qint64 id = 1;
-    for (const QString &ad : adlar)
-        s.masalar << KafeMasa{.id = id++, .salonId = 1, .ad = ad, .kapasite = 4};
+    for (const QString &ad : adlar) {
+        KafeMasa m;
+        m.id = id++;
+        m.salonId = 1;
+        m.ad = ad;
+        m.kapasite = 4;
+        s.masalar << m;
+    }
     return s;
 }
 
@@ -203,7 +211,11 @@ private Q_SLOTS:
     }
 
     void masaPenceresiDuzenle() {
-        kafe::MasaPenceresi p(KafeMasa{.id = 3, .ad = QStringLiteral("Bahçe 2"), .kod = QStringLiteral("B2")}, 9);
+        KafeMasa m;
+        m.id = 3;
+        m.ad = QStringLiteral("Bahçe 2");
+        m.kod = QStringLiteral("B2");
+        kafe::MasaPenceresi p(m, 9);
         QCOMPARE(p.adAlani()->metin(), QStringLiteral("Bahçe 2"));
         QCOMPARE(p.kapasiteAlani()->metin(), QStringLiteral("4")); // capacity 0 opens as 4
     }
