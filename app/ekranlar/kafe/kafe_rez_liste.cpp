@@ -23,7 +23,7 @@ constexpr qreal kEtiket = 168;
 constexpr qreal kBaslik = 32;
 constexpr int kSalonBandi = 34;
 constexpr qreal kSaatSutunu = 92;
-constexpr QRgb kCizgi = 0xFFE8E0D7;
+constexpr QRgb kCizgi = KfPalet::cizgi;
 
 QString eylemEtiketi(KafeRezKartEylemi e) {
     switch (e) {
@@ -185,7 +185,7 @@ void RezKarti::paintEvent(QPaintEvent *) {
     QPainterPath yol;
     yol.addRoundedRect(alan, 16, 16);
     p.setPen(QPen(kfRenk(zamanlama_ && zamanlama_->gecikti ? kfTonTehlike.kenar : kCizgi), 1));
-    p.setBrush(kfRenk(underMouse() ? 0xFFF4EEE7 : 0xFFFFFFFF));
+    p.setBrush(kfRenk(underMouse() ? KfPalet::uzerinde : KfPalet::beyaz));
     p.drawPath(yol);
     p.save();
     p.setClipPath(yol);
@@ -322,6 +322,7 @@ void Cizelge::genislikAyarla(int genislik) {
     for (const Satir &s : satirlar_)
         yukseklik += s.yukseklik;
     setFixedSize(int(std::ceil(h * saat_ + kEtiket)), yukseklik);
+    bloklar_.clear();
     update();
 }
 
@@ -352,7 +353,7 @@ const KafeRezervasyon *Cizelge::blokta(const QPointF &nokta) const {
 void Cizelge::paintEvent(QPaintEvent *olay) {
     QPainter p(this);
     const QRect gorunen = olay->rect();
-    p.fillRect(rect(), kfRenk(0xFFFFFFFF));
+    p.fillRect(rect(), kfRenk(KfPalet::beyaz));
     const int h = aralik_.saatSayisi();
     // The header.
     p.setFont(dpxYazi(11.5, QFont::Bold));
@@ -398,8 +399,19 @@ void Cizelge::paintEvent(QPaintEvent *olay) {
         for (qsizetype j = 0; j < s.rezervasyonlar.size(); ++j) {
             const KafeRezervasyon &r = rezervasyonlar_.at(s.rezervasyonlar.at(j));
             const QRectF blok(x(r.dakika()) + 2, satir.top() + 6 + 56 * s.seritler.at(j), 2 * saat_ - 4, 44);
-            if (blok.intersects(gorunen))
-                Blok::ciz(p, blok, r);
+            if (!blok.intersects(gorunen))
+                continue;
+            auto it = bloklar_.find(r.id);
+            if (it == bloklar_.end()) {
+                const qreal oran = devicePixelRatioF();
+                QPixmap resim(blok.size().toSize() * oran);
+                resim.setDevicePixelRatio(oran);
+                resim.fill(Qt::transparent);
+                QPainter rp(&resim);
+                Blok::ciz(rp, QRectF(QPointF(0, 0), blok.size()), r);
+                it = bloklar_.insert(r.id, resim);
+            }
+            p.drawPixmap(blok.topLeft(), *it);
         }
     }
     if (simdi_ && *simdi_ >= aralik_.bas && *simdi_ <= aralik_.bit)

@@ -8,6 +8,8 @@
 #include "app/ekranlar/kafe/kafe_rez_gorunum.h"
 #include "app/ekranlar/kafe/kafe_rezervasyon.h"
 
+#include <QHash>
+#include <QPixmap>
 #include <QWidget>
 
 #include <functional>
@@ -100,6 +102,8 @@ private:
     QList<Satir> satirlar_;
     KafeRezCizelgeAraligi aralik_;
     qreal saat_ = 84;
+    // Each block drawn once for its size: a repaint only copies the blocks in sight.
+    mutable QHash<qint64, QPixmap> bloklar_;
 };
 
 } // namespace kafe

@@ -27,7 +27,7 @@ namespace {
 constexpr Ikon kSandalye{0xF6C0};
 constexpr Ikon kTakvimTik{0xF274};
 constexpr Ikon kKisiler{0xF0C0};
-constexpr KfTon kTonDuz{0xFFFFFFFF, KfPalet::soluk, 0xFFE8E0D7};
+constexpr KfTon kTonDuz{KfPalet::beyaz, KfPalet::soluk, KfPalet::cizgi};
 
 bool dolu(const KafeMasa &m) {
     return m.adisyon || m.durum == KafeMasaDurumu::dolu;
@@ -62,7 +62,7 @@ void KafeRezMasaKutusu::paintEvent(QPaintEvent *) {
     qreal y = 8;
     const QFont ad = dpxYazi(13, QFont::DemiBold);
     p.setFont(ad);
-    p.setPen(kfRenk(ayar_.secili ? 0xFF86411A : KfPalet::murekkep));
+    p.setPen(kfRenk(ayar_.secili ? KfPalet::markaKoyu : KfPalet::murekkep));
     const qreal adGen = gen - (ayar_.secili ? 18 : 0);
     p.drawText(QRectF(x, y, adGen, 18), Qt::AlignLeft | Qt::AlignVCenter,
                QFontMetricsF(ad).elidedText(ayar_.ad, Qt::ElideRight, adGen));

@@ -298,19 +298,18 @@ void Blok::ciz(QPainter &ressam, const QRectF &kutu, const KafeRezervasyon &reze
     ressam.setRenderHint(QPainter::Antialiasing);
     const KfTon &t = ton(rezervasyon_.durum);
     const QRectF alan = QRectF(0, 0, width, height).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath yol;
-    yol.addRoundedRect(alan, 8, 8);
+    // The bar down the left edge is the box in the status colour showing past the body's left
+    // edge: no clip path, which the day chart would pay for on every block of every frame.
+    ressam.setPen(Qt::NoPen);
+    ressam.setBrush(kfRenk(t.on));
+    ressam.drawRoundedRect(alan, 8, 8);
     ressam.setPen(QPen(kfRenk(t.kenar), 1));
     ressam.setBrush(kfRenk(t.zemin));
-    ressam.drawPath(yol);
-    ressam.save();
-    ressam.setClipPath(yol);
-    ressam.fillRect(QRectF(0, 0, 4, height), kfRenk(t.on));
-    ressam.restore();
+    ressam.drawRoundedRect(alan.adjusted(4, 0, 0, 0), 7, 7);
 
-    const QFont saatYazisi = dpxYazi(12, QFont::DemiBold);
-    const QFont adYazisi = dpxYazi(12.5);
-    const QFont kisiYazisi = dpxYazi(12, QFont::Bold);
+    static const QFont saatYazisi = dpxYazi(12, QFont::DemiBold);
+    static const QFont adYazisi = dpxYazi(12.5);
+    static const QFont kisiYazisi = dpxYazi(12, QFont::Bold);
     qreal x = 10;
     const qreal saatG = QFontMetricsF(saatYazisi).horizontalAdvance(rezervasyon_.saat);
     ressam.setFont(saatYazisi);

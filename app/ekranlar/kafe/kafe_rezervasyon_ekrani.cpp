@@ -109,7 +109,8 @@ private:
 };
 
 QCoro::Task<bool> onayVarsayilan(QWidget *baglam, QString baslik, QString metin, QString onay, bool tehlike) {
-    co_return co_await kfOnayIste(baglam, baslik, metin, onay, {}, tehlike);
+    const Ikon ikon;
+    co_return co_await kfOnayIste(baglam, baslik, metin, onay, ikon, tehlike);
 }
 
 } // namespace

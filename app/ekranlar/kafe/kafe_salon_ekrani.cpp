@@ -185,7 +185,7 @@ QWidget *KafeSalonEkrani::salonListesi() {
         const KafeSalon &s = d.salonlar.at(i);
         const bool bu = secili && secili->id == s.id;
         const qint64 sid = s.id;
-        auto *satir = new Kutu(bu ? kfTonMarka : KfTon{0xFFFFFFFF, KfPalet::soluk, kfTonNotr.kenar}, bu ? 1.5 : 1, [ben, sid] {
+        auto *satir = new Kutu(bu ? kfTonMarka : KfTon{KfPalet::beyaz, KfPalet::soluk, kfTonNotr.kenar}, bu ? 1.5 : 1, [ben, sid] {
             if (ben)
                 ben->yonetim_->salonSec(sid);
         });
@@ -310,7 +310,7 @@ QWidget *KafeSalonEkrani::masaKarti(const KafeMasa &m) {
     const bool islemde = yonetim_->durum().islemde;
     QPointer<KafeSalonEkrani> ben(this);
     const qint64 mid = m.id;
-    auto *kart = new Kutu(KfTon{0xFFFFFFFF, KfPalet::soluk, kfTonNotr.kenar}, 1, islemde ? std::function<void()>() : [ben, mid] {
+    auto *kart = new Kutu(KfTon{KfPalet::beyaz, KfPalet::soluk, kfTonNotr.kenar}, 1, islemde ? std::function<void()>() : [ben, mid] {
         if (ben)
             ben->masaDuzenle(mid);
     });
@@ -429,7 +429,9 @@ QCoro::Task<> KafeSalonEkrani::salonSil(qint64 salonId) {
                                                "masası olan salon silinemez.")
                                     .arg(s->masalar.size());
     const QString baslik = QLatin1Char('"') + s->ad + QStringLiteral("\" silinsin mi?");
-    const bool onay = co_await kfOnayIste(this, baslik, metin, QStringLiteral("Sil"), {}, true);
+    const QString sil = QStringLiteral("Sil");
+    const Ikon ikon;
+    const bool onay = co_await kfOnayIste(this, baslik, metin, sil, ikon, true);
     if (!ben || !onay)
         co_return;
     KafeSalonYonetim *y = yonetim_;
@@ -472,8 +474,10 @@ QCoro::Task<> KafeSalonEkrani::masaSil(qint64 masaId) {
             if (m.id == masaId)
                 ad = m.ad;
     const QString baslik = QLatin1Char('"') + ad + QStringLiteral("\" silinsin mi?");
-    const bool onay = co_await kfOnayIste(this, baslik, QStringLiteral("Masanın QR kodu da pasif olur. Geçmiş adisyonlar korunur."),
-                                          QStringLiteral("Sil"), {}, true);
+    const QString metin = QStringLiteral("Masanın QR kodu da pasif olur. Geçmiş adisyonlar korunur.");
+    const QString sil = QStringLiteral("Sil");
+    const Ikon ikon;
+    const bool onay = co_await kfOnayIste(this, baslik, metin, sil, ikon, true);
     if (!ben || !onay)
         co_return;
     KafeSalonYonetim *y = yonetim_;

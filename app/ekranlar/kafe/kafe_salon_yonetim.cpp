@@ -140,22 +140,15 @@ void KafeSalonYonetim::salonSec(qint64 salonId) {
     ayarla(std::move(d));
 }
 
-// The guarded write: islemde while the writes run, then the reload, then the failure.
-#define KAFE_SALON_ISLEM_BASLA                                                                                   \
-    QPointer<KafeSalonYonetim> ben(this);                                                                      \
-    const quint64 nesil = nesil_;                                                                              \
-    KafeIstemci *istemci = &istemci_;                                                                          \
-    const std::chrono::milliseconds gecikme = gecikme_;                                                        \
-    const std::optional<QString> yok;                                                                          \
-    {                                                                                                          \
-        KafeSalonYonetimDurumu d = durum_;                                                                     \
-        d.islemde = true;                                                                                      \
-        ayarla(std::move(d));                                                                                  \
-    }                                                                                                          \
-    std::exception_ptr hata;
 
 QCoro::Task<> KafeSalonYonetim::salonKaydet(std::optional<qint64> salonId, QString ad) {
-    KAFE_SALON_ISLEM_BASLA
+    QPointer<KafeSalonYonetim> ben(this);
+    const quint64 nesil = nesil_;
+    KafeIstemci *istemci = &istemci_;
+    const std::chrono::milliseconds gecikme = gecikme_;
+    const std::optional<QString> yok;
+    islemBasla();
+    std::exception_ptr hata;
     QString aciklama;
     std::optional<qint64> sira;
     if (salonId) {
@@ -192,7 +185,13 @@ QCoro::Task<> KafeSalonYonetim::salonSirala(QList<KafeSalon> yeniSira) {
         d.salonlar = yeniSira;
         ayarla(std::move(d));
     }
-    KAFE_SALON_ISLEM_BASLA
+    QPointer<KafeSalonYonetim> ben(this);
+    const quint64 nesil = nesil_;
+    KafeIstemci *istemci = &istemci_;
+    const std::chrono::milliseconds gecikme = gecikme_;
+    const std::optional<QString> yok;
+    islemBasla();
+    std::exception_ptr hata;
     try {
         for (qsizetype i = 0; i < yeniSira.size(); ++i) {
             const KafeSalon s = yeniSira.at(i);
@@ -214,7 +213,13 @@ QCoro::Task<> KafeSalonYonetim::salonSirala(QList<KafeSalon> yeniSira) {
 }
 
 QCoro::Task<> KafeSalonYonetim::salonSil(qint64 salonId) {
-    KAFE_SALON_ISLEM_BASLA
+    QPointer<KafeSalonYonetim> ben(this);
+    const quint64 nesil = nesil_;
+    KafeIstemci *istemci = &istemci_;
+    const std::chrono::milliseconds gecikme = gecikme_;
+    const std::optional<QString> yok;
+    islemBasla();
+    std::exception_ptr hata;
     Yazma yazma = [istemci, salonId](QString istekId) {
         return bosSonuc(istemci->salonSil(salonId, std::move(istekId)));
     };
@@ -228,7 +233,13 @@ QCoro::Task<> KafeSalonYonetim::salonSil(qint64 salonId) {
 
 QCoro::Task<> KafeSalonYonetim::masaKaydet(qint64 salonId, std::optional<qint64> masaId, QString ad, QString kod,
                                            qint64 kapasite) {
-    KAFE_SALON_ISLEM_BASLA
+    QPointer<KafeSalonYonetim> ben(this);
+    const quint64 nesil = nesil_;
+    KafeIstemci *istemci = &istemci_;
+    const std::chrono::milliseconds gecikme = gecikme_;
+    const std::optional<QString> yok;
+    islemBasla();
+    std::exception_ptr hata;
     Yazma yazma = [istemci, salonId, masaId, ad, kod, kapasite](QString istekId) {
         return masaYaz(istemci, ad, masaId, std::move(istekId), kapasite, kod, salonId);
     };
@@ -241,7 +252,13 @@ QCoro::Task<> KafeSalonYonetim::masaKaydet(qint64 salonId, std::optional<qint64>
 }
 
 QCoro::Task<> KafeSalonYonetim::masaSil(qint64 masaId) {
-    KAFE_SALON_ISLEM_BASLA
+    QPointer<KafeSalonYonetim> ben(this);
+    const quint64 nesil = nesil_;
+    KafeIstemci *istemci = &istemci_;
+    const std::chrono::milliseconds gecikme = gecikme_;
+    const std::optional<QString> yok;
+    islemBasla();
+    std::exception_ptr hata;
     Yazma yazma = [istemci, masaId](QString istekId) {
         return bosSonuc(istemci->masaSil(masaId, std::move(istekId)));
     };
@@ -254,7 +271,13 @@ QCoro::Task<> KafeSalonYonetim::masaSil(qint64 masaId) {
 }
 
 QCoro::Task<int> KafeSalonYonetim::topluEkle(qint64 salonId, int adet, QString onek, int baslangic, int kapasite) {
-    KAFE_SALON_ISLEM_BASLA
+    QPointer<KafeSalonYonetim> ben(this);
+    const quint64 nesil = nesil_;
+    KafeIstemci *istemci = &istemci_;
+    const std::chrono::milliseconds gecikme = gecikme_;
+    const std::optional<QString> yok;
+    islemBasla();
+    std::exception_ptr hata;
     {
         KafeSalonYonetimDurumu d = durum_;
         d.ilerleme = QString::number(adet) + QStringLiteral(" masa");
@@ -273,7 +296,12 @@ QCoro::Task<int> KafeSalonYonetim::topluEkle(qint64 salonId, int adet, QString o
     co_return eklenen;
 }
 
-#undef KAFE_SALON_ISLEM_BASLA
+// The guarded write: islemde while the writes run, then the reload, then the failure.
+void KafeSalonYonetim::islemBasla() {
+    KafeSalonYonetimDurumu d = durum_;
+    d.islemde = true;
+    ayarla(std::move(d));
+}
 
 QCoro::Task<> KafeSalonYonetim::bitir(QPointer<KafeSalonYonetim> ben, quint64 nesil, std::exception_ptr hata) {
     if (ben && ben->nesil_ == nesil) {

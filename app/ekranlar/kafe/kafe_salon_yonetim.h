@@ -74,6 +74,7 @@ Q_SIGNALS:
 private:
     void sifirla();
     void ayarla(KafeSalonYonetimDurumu yeni);
+    void islemBasla();
     // After a write: islemde off, the reload, then the write's failure, rethrown.
     static QCoro::Task<> bitir(QPointer<KafeSalonYonetim> ben, quint64 nesil, std::exception_ptr hata);
 

@@ -49,9 +49,10 @@ QCoro::Task<QString> kaydet(KafeRezervasyonIstemci *istemci, QWidget *pencere, K
         return istemci->olustur(g, std::move(id), zorla);
     };
     const std::optional<Json> beden(g.json(true, false));
+    const std::function<void(bool)> mesgul;
     try {
         const std::optional<KafeRezYazmaSonucu> s =
-            co_await kfRezYaz<KafeRezYazmaSonucu>(pencere, eylem, {}, hafiza, beden, ayar);
+            co_await kfRezYaz<KafeRezYazmaSonucu>(pencere, eylem, mesgul, hafiza, beden, ayar);
         co_return s ? QStringLiteral("kaydedildi %1").arg(s->rezervasyon.id) : QStringLiteral("vazgeçildi");
     } catch (const KafeHata &h) {
         co_return kfRezHataMetni(h);
