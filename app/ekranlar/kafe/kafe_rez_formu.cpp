@@ -572,6 +572,13 @@ QCoro::Task<> KafeRezervasyonFormu::kaydet() {
         ben->alanHatalari_.clear();
         for (const auto &[k, v] : kfRezAlanHatalari(hata))
             ben->alanHatalari_.insert(k, v);
+        // "Listeyi yenile": the chosen day is read again, so its tables show whether the
+        // uncertain write landed; the next save of the same body goes under the same id.
+        if (KafeHata::den(hata).belirsiz()) {
+            ben->gunler_.remove(ben->tarih_);
+            ben->gunHatalari_.remove(ben->tarih_);
+            ben->gunuYukle(ben->tarih_);
+        }
         ben->solCiz();
         ben->sagCiz();
     }
