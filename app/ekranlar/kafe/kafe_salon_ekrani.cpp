@@ -12,11 +12,16 @@
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
 
+#include <QApplication>
+#include <QDrag>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -60,6 +65,70 @@ private:
     KfTon ton_;
     qreal kenar_;
     std::function<void()> tikla_;
+};
+
+const QString kSalonTuru = QStringLiteral("application/x-tarvix-kafe-salon");
+
+// A hall row takes a dragged hall: it goes to this row's place.
+class SalonSatiri : public Kutu {
+public:
+    SalonSatiri(KfTon ton, qreal kenar, std::function<void()> tikla, std::function<void(qint64)> birak)
+        : Kutu(ton, kenar, std::move(tikla)), birak_(std::move(birak)) {
+        setAcceptDrops(bool(birak_));
+    }
+    void dragEnterEvent(QDragEnterEvent *e) override {
+        if (e->mimeData()->hasFormat(kSalonTuru))
+            e->acceptProposedAction();
+    }
+    void dragMoveEvent(QDragMoveEvent *e) override {
+        if (e->mimeData()->hasFormat(kSalonTuru))
+            e->acceptProposedAction();
+    }
+    void dropEvent(QDropEvent *e) override {
+        bool tamam = false;
+        const qint64 id = e->mimeData()->data(kSalonTuru).toLongLong(&tamam);
+        if (!tamam)
+            return;
+        e->acceptProposedAction();
+        const auto b = birak_;
+        // After the drag's own loop: the rows are built again by the reorder.
+        QTimer::singleShot(0, this, [b, id] { b(id); });
+    }
+
+private:
+    std::function<void(qint64)> birak_;
+};
+
+// The drag handle: dragging starts only here.
+class Tutamac : public QWidget {
+public:
+    Tutamac(qint64 salonId, bool etkin) : salonId_(salonId), etkin_(etkin) {
+        setFixedSize(18, 32);
+        setCursor(etkin ? Qt::OpenHandCursor : Qt::ArrowCursor);
+        setToolTip(QStringLiteral("Sürükleyerek sıralayın"));
+    }
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        ikonCiz(p, QRectF(rect()), Ikon{0xF58E}, 12, kfRenk(KfPalet::silik));
+    }
+    void mousePressEvent(QMouseEvent *e) override { basla_ = e->position().toPoint(); }
+    void mouseMoveEvent(QMouseEvent *e) override {
+        if (!etkin_ || !(e->buttons() & Qt::LeftButton) ||
+            (e->position().toPoint() - basla_).manhattanLength() < QApplication::startDragDistance())
+            return;
+        auto *veri = new QMimeData;
+        veri->setData(kSalonTuru, QByteArray::number(salonId_));
+        auto *surukle = new QDrag(this);
+        surukle->setMimeData(veri);
+        if (QWidget *satir = parentWidget())
+            surukle->setPixmap(satir->grab());
+        surukle->exec(Qt::MoveAction);
+    }
+
+private:
+    qint64 salonId_;
+    bool etkin_;
+    QPoint basla_;
 };
 
 KfYazi *yazi(const QString &metin, qreal boy, QFont::Weight kalinlik, QRgb renk) {
@@ -180,19 +249,35 @@ QWidget *KafeSalonEkrani::salonListesi() {
                                       if (ben)
                                           ben->salonAdi(std::nullopt);
                                   }});
-    dizi->addWidget(new KfBolumBasligi({.baslik = QStringLiteral("SALONLAR"), .sondakiler = {ekle}}));
+    auto *ust = new QHBoxLayout;
+    ust->setContentsMargins(0, 0, 0, 4);
+    ust->addWidget(yazi(QStringLiteral("SALONLAR"), 12, QFont::Bold, KfPalet::silik));
+    ust->addStretch(1);
+    ust->addWidget(ekle);
+    dizi->addLayout(ust);
     for (qsizetype i = 0; i < d.salonlar.size(); ++i) {
         const KafeSalon &s = d.salonlar.at(i);
         const bool bu = secili && secili->id == s.id;
         const qint64 sid = s.id;
-        auto *satir = new Kutu(bu ? kfTonMarka : KfTon{KfPalet::beyaz, KfPalet::soluk, kfTonNotr.kenar}, bu ? 1.5 : 1, [ben, sid] {
-            if (ben)
-                ben->yonetim_->salonSec(sid);
-        });
+        const int yer = int(i);
+        std::function<void(qint64)> birak;
+        if (!d.islemde)
+            birak = [ben, yer](qint64 suruklenen) {
+                if (ben)
+                    ben->sirala(suruklenen, yer);
+            };
+        auto *satir = new SalonSatiri(
+            bu ? kfTonMarka : KfTon{KfPalet::beyaz, KfPalet::soluk, kfTonNotr.kenar}, bu ? 1.5 : 1,
+            [ben, sid] {
+                if (ben)
+                    ben->yonetim_->salonSec(sid);
+            },
+            birak);
         satir->setObjectName(QStringLiteral("kafe-yonetim-salon-%1").arg(s.id));
         satir->setMinimumHeight(56);
         auto *sd = new QHBoxLayout(satir);
-        sd->setContentsMargins(12, 8, 6, 8);
+        sd->setContentsMargins(4, 8, 6, 8);
+        sd->addWidget(new Tutamac(s.id, !d.islemde));
         auto *metinler = new QVBoxLayout;
         metinler->setSpacing(2);
         metinler->addWidget(yazi(s.ad, 14, QFont::DemiBold, bu ? kfTonMarka.on : KfPalet::murekkep));
@@ -230,7 +315,8 @@ QWidget *KafeSalonEkrani::salonListesi() {
         dizi->addWidget(satir);
     }
     dizi->addStretch(1);
-    auto *alt = new QLabel(QStringLiteral("Satırdaki menüden sıralayın; Kasa'daki salon sekmeleri bu sırayla görünür."));
+    auto *alt = new QLabel(
+        QStringLiteral("Sürükleyerek ya da satırdaki menüden sıralayın; Kasa'daki salon sekmeleri bu sırayla görünür."));
     alt->setWordWrap(true);
     alt->setFont(dpxYazi(12));
     QPalette renkler = alt->palette();
@@ -248,22 +334,25 @@ QWidget *KafeSalonEkrani::masalar() {
     auto *dizi = new QVBoxLayout(kutu);
     dizi->setContentsMargins(0, 0, 0, 0);
     dizi->setSpacing(10);
+    // The name with the buttons on one line, the badges wrapping under it: a narrow window cuts
+    // nothing.
     auto *baslik = new QHBoxLayout;
     baslik->setSpacing(8);
-    baslik->addWidget(yazi(s.ad, 18, QFont::Bold, KfPalet::murekkep));
-    baslik->addWidget(new KfRozet({.metin = QStringLiteral("%1 masa").arg(s.masalar.size())}));
-    baslik->addWidget(new KfRozet({.metin = QStringLiteral("%1 kişilik").arg(KafeSalonYonetim::kapasite(s))}));
+    auto *rozetler = new QWidget;
+    auto *rd = new SarmaliDuzen(6, 6, false, rozetler);
+    rd->addWidget(new KfRozet({.metin = QStringLiteral("%1 masa").arg(s.masalar.size())}));
+    rd->addWidget(new KfRozet({.metin = QStringLiteral("%1 kişilik").arg(KafeSalonYonetim::kapasite(s))}));
     if (!s.aciklama.isEmpty())
-        baslik->addWidget(new KfRozet({.metin = s.aciklama}));
+        rd->addWidget(new KfRozet({.metin = s.aciklama}));
     int acik = 0;
     for (const KafeMasa &m : s.masalar)
         acik += m.adisyon ? 1 : 0;
     if (acik > 0) {
         auto *r = new KfRozet({.metin = QStringLiteral("%1 masada açık adisyon").arg(acik), .ton = kfTonUyari});
         r->setToolTip(QStringLiteral("Açık adisyonlu masalar adisyon kapanana dek silinemez."));
-        baslik->addWidget(r);
+        rd->addWidget(r);
     }
-    baslik->addStretch(1);
+    baslik->addWidget(yazi(s.ad, 18, QFont::Bold, KfPalet::murekkep), 1);
     auto *toplu = new KfDugme({.etiket = QStringLiteral("Toplu ekle"), .eylem = [ben] {
                                    if (ben)
                                        ben->toplu();
@@ -279,6 +368,7 @@ QWidget *KafeSalonEkrani::masalar() {
     baslik->addWidget(toplu);
     baslik->addWidget(ekle);
     dizi->addLayout(baslik);
+    dizi->addWidget(rozetler);
     if (s.masalar.isEmpty()) {
         auto *b = new KfDugme({.etiket = QStringLiteral("Toplu masa ekle"), .eylem = [ben] {
                                    if (ben)

@@ -5,10 +5,13 @@
 #include "app/ekranlar/kafe/kafe_masa_pencereleri.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
+#include "app/ekranlar/kafe/kafe_salon_ekrani.h"
 #include "app/ekranlar/kafe/kafe_salon_yonetim.h"
+#include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
+#include "tests/destek/demo_oturumu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 
 #include <QtTest>
@@ -281,6 +284,32 @@ private Q_SLOTS:
         QCOMPARE(p.baslangicAlani()->metin(), QStringLiteral("5"));
         KafeTopluMasaPenceresi uzun(1, QStringLiteral("Arka Bahçe Kısm"), {});
         QCOMPARE(uzun.onekHaplari().size(), 1);
+    }
+
+    // On the stand-in as the owner: a hall moved to another row's place is saved in that order,
+    // and the list read back shows it. A waiter sees only the no-right card.
+    void ekranSuruklemesi() {
+        DemoOturumu o;
+        QVERIFY(o.kur(1));
+        KafeSalonEkrani e(*o.oturum);
+        e.resize(1400, 860);
+        e.show();
+        KafeSalonYonetim &y = kafeSalonYonetimProvider(*o.oturum);
+        QVERIFY(QTest::qWaitFor([&] { return !y.durum().yukleniyor && y.durum().salonlar.size() == 3; }, 8000));
+        QVERIFY(e.findChild<QWidget *>(QStringLiteral("kafe-yonetim-salon-3"))->acceptDrops());
+        // The drop and the row menu both end here: Salon to Teras's place.
+        QVERIFY(sinirliBekle(e.sirala(1, 2), 8000));
+        QVERIFY(QTest::qWaitFor([&] { return !y.durum().islemde && y.durum().salonlar.first().id == 2; }, 8000));
+        QStringList adlar;
+        for (const KafeSalon &s : y.durum().salonlar)
+            adlar << s.ad;
+        QCOMPARE(adlar, (QStringList{"Bahçe", "Teras", "Salon"}));
+
+        DemoOturumu garson;
+        QVERIFY(garson.kur(21));
+        KafeSalonEkrani g(*garson.oturum);
+        QVERIFY(g.findChild<KfDurumKarti *>());
+        QVERIFY(!g.findChild<QWidget *>(QStringLiteral("kafe-salon-ekle")));
     }
 };
 
