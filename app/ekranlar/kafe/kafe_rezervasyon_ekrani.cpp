@@ -593,12 +593,7 @@ QWidget *KafeRezervasyonEkrani::icerik() {
             if (ben)
                 ben->detay(r);
         });
-        auto *alan = new QScrollArea;
-        alan->setObjectName(QStringLiteral("rez-cizelge-alani"));
-        alan->setFrameShape(QFrame::NoFrame);
-        alan->setWidget(c);
-        c->genislikAyarla(std::max(400, govde_->width() - 4));
-        return alan;
+        return new kafe::CizelgeAlani(c);
     }
     if (!gorunenler.isEmpty()) {
         auto *alan = new QScrollArea;
