@@ -298,8 +298,9 @@ QCoro::Task<> KafeRezervasyonEkrani::yukle(bool sessiz) {
 }
 
 QCoro::Task<> KafeRezervasyonEkrani::yokla() {
-    if (!isVisible() || yoklaniyor_ || !mesgul_.isEmpty() || !liste_ ||
-        QGuiApplication::applicationState() != Qt::ApplicationActive)
+    const Qt::ApplicationState durum = QGuiApplication::applicationState();
+    if (!isVisible() || yoklaniyor_ || !mesgul_.isEmpty() || !liste_ || durum == Qt::ApplicationHidden ||
+        durum == Qt::ApplicationSuspended)
         co_return;
     yoklaniyor_ = true;
     QPointer<KafeRezervasyonEkrani> ben(this);

@@ -253,6 +253,12 @@ private Q_SLOTS:
         const int satirSayisi = int(e.liste()->rezervasyonlar.size());
         QVERIFY(satirSayisi > 5);
 
+        // A poll whose change marker is the list's own reads no list.
+        const QString listeYolu = QStringLiteral("GET /api/mobile/kafe/rezervasyonlar");
+        const qsizetype okumalar = o.istekler.count(listeYolu);
+        QVERIFY(sinirliBekle(e.yokla(), 8000));
+        QCOMPARE(o.istekler.count(listeYolu), okumalar);
+
         // A later load that fails keeps the list and names the failure in the band.
         HttpIstek ayar{.yontem = QByteArrayLiteral("POST"),
                        .yol = o.sunucu.adres().toString() + QStringLiteral("/_demo/ayar"),
