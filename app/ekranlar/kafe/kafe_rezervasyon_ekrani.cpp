@@ -257,44 +257,49 @@ QCoro::Task<> KafeRezervasyonEkrani::yukle(bool sessiz) {
     }
     KafeIstemci *kafe = &kafeIstemciProvider(oturum_);
     KafeRezervasyonIstemci *istemci = &kafeRezervasyonIstemciProvider(oturum_);
-    // The halls are read beside the list, and waited for after it.
+    // The halls are read beside the list, and waited for after it, also when the screen has gone
+    // meanwhile: the read is never left running on its own.
     QCoro::Task<KafeSalonlar> salonGorevi = kafe->salonlar();
     const auto [bas, bit] = aralik();
+    std::optional<KafeRezListe> gelen;
+    std::optional<KafeHata> hata;
     try {
         const QString bos;
-        const KafeRezListe l = co_await istemci->liste(bas, bit, bos, bos);
-        if (!ben || ben->yuklemeNo_ != no)
-            co_return;
+        gelen = co_await istemci->liste(bas, bit, bos, bos);
+    } catch (...) {
+        hata = KafeHata::den(std::current_exception());
+    }
+    std::optional<KafeSalonlar> salonlar;
+    try {
+        salonlar = co_await std::move(salonGorevi);
+    } catch (...) {
+    }
+    if (!ben)
+        co_return;
+    if (salonlar)
+        ben->salonlar_ = salonlar->salonlar;
+    if (ben->yuklemeNo_ != no) {
+        if (salonlar && ben->gorunum_ == Gorunum::cizelge)
+            ben->govdeCiz();
+        co_return;
+    }
+    ben->yukleniyor_ = false;
+    if (gelen) {
+        const KafeRezListe &l = *gelen;
         ben->liste_ = l;
         ben->yuklemeHatasi_.reset();
-        ben->yukleniyor_ = false;
         if (!l.bugun.isEmpty())
             ben->bugun_ = l.bugun;
         if (!ben->gun_)
             ben->gun_ = kfRezGunOku(l.baslangic.isEmpty() ? ben->bugun_ : l.baslangic).value_or(QDate::currentDate());
         if (l.sunucuZamani)
             ben->saatFarki_ = std::chrono::milliseconds(QDateTime::currentDateTime().msecsTo(*l.sunucuZamani));
-        ben->ciz();
-    } catch (...) {
-        const KafeHata h = KafeHata::den(std::current_exception());
-        if (!ben || ben->yuklemeNo_ != no)
-            co_return;
-        ben->yukleniyor_ = false;
-        if (!ben->liste_)
-            ben->yuklemeHatasi_ = h;
-        else if (!sessiz)
-            ben->bant_ = QStringLiteral("Liste yenilenemedi: ") + kfRezHataMetni(h);
-        ben->ciz();
+    } else if (!ben->liste_) {
+        ben->yuklemeHatasi_ = hata;
+    } else if (!sessiz) {
+        ben->bant_ = QStringLiteral("Liste yenilenemedi: ") + kfRezHataMetni(*hata);
     }
-    try {
-        const KafeSalonlar s = co_await std::move(salonGorevi);
-        if (ben) {
-            ben->salonlar_ = s.salonlar;
-            if (ben->gorunum_ == Gorunum::cizelge)
-                ben->govdeCiz();
-        }
-    } catch (...) {
-    }
+    ben->ciz();
 }
 
 QCoro::Task<> KafeRezervasyonEkrani::yokla() {
