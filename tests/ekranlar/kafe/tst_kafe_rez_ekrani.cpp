@@ -295,6 +295,16 @@ private Q_SLOTS:
             metin = kfRezHataMetni(h);
         }
         QVERIFY(metin.startsWith(QStringLiteral("Rezervasyon kaydetmek ve durumunu değiştirmek için garson yetkisi")));
+        // A range reads at most 62 days.
+        const QDate bugun = QDate::currentDate();
+        QCOMPARE(bekle(istemci.liste(kfRezGun(bugun), kfRezGun(bugun.addDays(61)))).bitis, kfRezGun(bugun.addDays(61)));
+        QString aralik;
+        try {
+            bekle(istemci.liste(kfRezGun(bugun), kfRezGun(bugun.addDays(62))));
+        } catch (const KafeHata &h) {
+            aralik = kfRezHataMetni(h);
+        }
+        QCOMPARE(aralik, QStringLiteral("Tarih aralığı en çok 62 gün olabilir."));
         DemoOturumu garson;
         QVERIFY(garson.kur(21));
         KafeIstemci kafe(*garson.auth->client);
