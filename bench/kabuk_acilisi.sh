@@ -13,7 +13,7 @@ ortam_derle kabuk_acilisi_bench app asgari_pencere tarvix-demo-sunucu
 ortam_xvfb
 ortam_sunucu
 
-"$derleme/bench/kabuk_acilisi_bench" "$tekrar" "$bosta" 2>/dev/null >"$calisma/kabuk"
+"$derleme/bench/kabuk_acilisi_bench" "$tekrar" "$bosta" 2>"$calisma/kabuk_hata" >"$calisma/kabuk"
 deger() { grep "^$1 " "$calisma/kabuk" | sed -E "s/.* $2=([0-9.]+).*/\1/"; }
 
 : >"$calisma/asgari"
@@ -28,12 +28,14 @@ a_sure=$(cut -d' ' -f1 "$calisma/asgari" | medyan); a_bellek=$(cut -d' ' -f2 "$c
 k_bellek=$(deger kabuk_giris_sonrasi tepe_kib)
 k_bosta=$(deger kabuk_bosta yuzde)
 k_kare=$(deger kabuk_bosta kare_sn)
+k_disari=$(deger kabuk_bosta orb_disi_boyama_sn)
 k_gizli=$(deger kabuk_gizli yuzde)
 k_sure=$(deger kabuk_hatirlanan ms)
 echo "ana kabuk — platform: $QT_QPA_PLATFORM"
 printf "%-52s %s\n" "giriş sonrası kabuk gösterilirken tepe bellek" "$k_bellek KiB (asgari_pencere $a_bellek KiB)"
-printf "%-52s %s\n" "kabuk boşta, ${bosta} s" "%$k_bosta bir çekirdeğin, $k_kare kare/s"
+printf "%-52s %s\n" "kabuk boşta, ${bosta} s" "%$k_bosta bir çekirdeğin, $k_kare kare/s (orb), orb dışında $k_disari boyama/s"
+grep '^boştayken boyanan' "$calisma/kabuk_hata" || true
 printf "%-52s %s\n" "pencere gizliyken, 5 s" "%$k_gizli bir çekirdeğin"
 printf "%-52s %s\n" "hatırlanan oturumla kabuğun ilk karesi (süreç içinde)" "$k_sure ms (asgari_pencere soğuk $a_sure ms)"
-awk -v kb="$k_bellek" -v ab="$a_bellek" -v ks="$k_sure" -v as="$a_sure" -v kbo="$k_bosta" 'BEGIN {
-    printf "oran: tepe bellek %.2fx (hedef en çok 2x), kabuk ilk karesi %.2fx; boşta %%%s (hedef en çok %%1)\n", kb/ab, ks/as, kbo }'
+awk -v kb="$k_bellek" -v ab="$a_bellek" -v ks="$k_sure" -v as="$a_sure" -v kbo="$k_bosta" -v kd="$k_disari" 'BEGIN {
+    printf "oran: tepe bellek %.2fx (hedef en çok 1.9x), kabuk ilk karesi %.2fx; boşta %%%s (hedef en çok %%0.3), orb dışında %s boyama/s (hedef 0)\n", kb/ab, ks/as, kbo, kd }'

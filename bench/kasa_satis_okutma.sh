@@ -16,8 +16,10 @@ deger() { grep '^olcum ' "$calisma/$1" | sed -E "s/.* $2=([0-9.]+).*/\1/"; }
 awk -v ku="$(deger kucuk urun)" -v kr="$(deger kucuk rss_kib)" -v bu="$(deger buyuk urun)" \
     -v br="$(deger buyuk rss_kib)" -v y="$(deger buyuk yukleme_ms)" -v m="$(deger buyuk medyan_ms)" \
     -v p="$(deger buyuk p99_ms)" -v i="$(deger buyuk ilk_ms)" -v t="$(deger buyuk tus_medyan_ms)" -v it="$(deger buyuk ilk_tus_ms)" \
-    -v tz="$(deger buyuk tazelemede_en_kotu_ms)" 'BEGIN {
+    -v tz="$(deger buyuk tazelemede_en_kotu_ms)" -v ym="$(deger buyuk yalin_medyan_ms)" \
+    -v yt="$(deger buyuk yalin_tus_medyan_ms)" 'BEGIN {
     printf "small catalogue: %d products, resident %d KiB\n", ku, kr
     printf "aims at %d products: scan median %.2f ms (<= 8), p99 %.2f ms (<= 16), first %.2f ms (<= 30), ", bu, m, p, i
     printf "search key %.2f ms (<= 4), first search key %.2f ms (<= 4), memory %.2f KiB per product (<= 0.6), load %.1f s (<= 5), ", t, it, (br - kr) / (bu - ku), y / 1000
-    printf "worst scan during a refresh %.1f ms\n", tz }'
+    printf "worst scan during a refresh %.1f ms\n", tz
+    printf "against a bare Qt window in the same run: scan %.1fx, search key %.1fx\n", m / ym, t / yt }'

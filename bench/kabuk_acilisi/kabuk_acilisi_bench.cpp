@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QMap>
 #include <QTest>
 #include <QTimer>
 
@@ -50,15 +51,23 @@ double islemciSaniyesi() {
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-// Counts the frames the window puts out, and notes the first of a given widget.
+// Counts the frames the window puts out, the paints of widgets other than the assistant's
+// orb (the one animation the shell runs on its own, which repaints only its square), and notes
+// the first paint of a given widget.
 class KareSayaci : public QObject {
 public:
     QWidget *hedef = nullptr;
     bool hedefBoyandi = false;
     int kareler = 0;
+    int orbDisi = 0;
+    QMap<QByteArray, int> orbDisiSiniflar;
     bool eventFilter(QObject *nesne, QEvent *olay) override {
         if (olay->type() == QEvent::UpdateRequest)
             ++kareler;
+        if (olay->type() == QEvent::Paint && nesne->isWidgetType() && !nesne->inherits("tarvix::ZelpaOrb")) {
+            ++orbDisi;
+            ++orbDisiSiniflar[nesne->metaObject()->className()];
+        }
         // The shell may be covered by opaque widgets: a paint of any of its widgets counts.
         if (olay->type() == QEvent::Paint && hedef && nesne->isWidgetType() &&
             (nesne == hedef || hedef->isAncestorOf(static_cast<QWidget *>(nesne))))
@@ -129,15 +138,21 @@ int main(int argc, char **argv) {
         std::fflush(stdout);
 
         bekle(3000); // the first reads of the shell (menu, badges) settle
-        ilk.pencere()->installEventFilter(&sayac);
+        qApp->installEventFilter(&sayac);
         sayac.kareler = 0;
+        sayac.orbDisi = 0;
+        sayac.orbDisiSiniflar.clear();
         double islemci0 = islemciSaniyesi();
         QElapsedTimer duvar;
         duvar.start();
         bekle(bostaSaniye * 1000);
         double gecen = double(duvar.nsecsElapsed()) / 1e9;
-        std::printf("kabuk_bosta yuzde=%.2f saniye=%d kare_sn=%.1f\n",
-                    100 * (islemciSaniyesi() - islemci0) / gecen, bostaSaniye, sayac.kareler / gecen);
+        qApp->removeEventFilter(&sayac);
+        std::printf("kabuk_bosta yuzde=%.2f saniye=%d kare_sn=%.1f orb_disi_boyama_sn=%.2f\n",
+                    100 * (islemciSaniyesi() - islemci0) / gecen, bostaSaniye, sayac.kareler / gecen,
+                    sayac.orbDisi / gecen);
+        for (auto it = sayac.orbDisiSiniflar.cbegin(); it != sayac.orbDisiSiniflar.cend(); ++it)
+            std::fprintf(stderr, "boştayken boyanan %s: %d\n", it.key().constData(), it.value());
         std::fflush(stdout);
 
         ilk.pencere()->hide();
@@ -148,7 +163,6 @@ int main(int argc, char **argv) {
         gecen = double(duvar.nsecsElapsed()) / 1e9;
         std::printf("kabuk_gizli yuzde=%.2f\n", 100 * (islemciSaniyesi() - islemci0) / gecen);
         std::fflush(stdout);
-        ilk.pencere()->removeEventFilter(&sayac);
         ilk.kapat();
     }
 

@@ -8,9 +8,11 @@
 //   line, half add to a line the basket holds;
 // - search as you type: each key of Turkish queries to the painted grid, and the first key
 //   typed after the catalogue loaded apart;
-// - scans while a full refresh of the catalogue runs.
+// - scans while a full refresh of the catalogue runs;
+// - the same scans and keys in a bare Qt window of the same run, the yardstick of the ratios.
 // Prints a human line per measure and one "olcum" line with every figure for the script.
 #include "app/core/yerel_ayar.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_okuyucu_seridi.h"
 #include "app/ekranlar/kasa/kasa_satis_ekrani.h"
 #include "app/ekranlar/kasa/kasa_sepet_paneli.h"
@@ -26,7 +28,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHBoxLayout>
+#include <QHash>
 #include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QStringListModel>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QVBoxLayout>
@@ -205,11 +212,26 @@ int main(int argc, char **argv) {
             QTest::keyClick(alan, c.toLatin1());
             bosalt();
             tuslar.push_back(ms(saat));
+
         }
         alan->clear();
         d->araDegisti(QString());
         bosalt();
     }
+    // The copy's search alone, for each prefix the keys made.
+    std::vector<double> aramalar;
+    for (const char *sorgu :
+         {"sut", "tam yagli", "peynir", "ulker bis", "cay", "deterjan", "sucuk", "makarna"}) {
+        const QString s = QString::fromUtf8(sorgu);
+        for (int n = 1; n <= s.size(); ++n) {
+            QElapsedTimer saat;
+            saat.start();
+            const QList<KasaUrun> bulunan = onbellek->ara(s.left(n));
+            aramalar.push_back(ms(saat));
+        }
+    }
+    std::printf("%-46s median %6.2f ms, worst %6.2f ms\n", "the copy's search alone", yuzdelik(aramalar, 0.5),
+                yuzdelik(aramalar, 1.0));
     std::printf("%-46s first %7.2f ms; median %6.2f ms, p99 %6.2f ms, worst %6.2f ms (%zu keys)\n",
                 "a key of a search to the painted grid", tuslar.front(), yuzdelik(tuslar, 0.5),
                 yuzdelik(tuslar, 0.99), yuzdelik(tuslar, 1.0), tuslar.size());
@@ -231,14 +253,89 @@ int main(int argc, char **argv) {
                 "a scan while a full refresh runs", yuzdelik(tazelemede, 0.5), yuzdelik(tazelemede, 0.99),
                 yuzdelik(tazelemede, 1.0), tazelemede.size(), tazelemeMs);
 
+    // The yardstick in the same run: a bare Qt window of a line edit, a list and a hash of the same
+    // codes, each scan a lookup and a row appended, each key of a search a walk of the same folded
+    // names for sixty hits shown in a list view, to the painted frame.
+    pencere.hide();
+    QWidget yalin;
+    yalin.resize(1400, 860);
+    auto *yalinDizi = new QHBoxLayout(&yalin);
+    auto *yalinAlan = new QLineEdit(&yalin);
+    auto *yalinSonuc = new QListView(&yalin);
+    auto *yalinSepet = new QListWidget(&yalin);
+    auto *yalinModel = new QStringListModel(&yalin);
+    yalinSonuc->setModel(yalinModel);
+    yalinDizi->addWidget(yalinAlan);
+    yalinDizi->addWidget(yalinSonuc, 1);
+    yalinDizi->addWidget(yalinSepet);
+    QHash<QString, QString> yalinKodlar;
+    QStringList yalinAdlar;
+    for (const KasaUrun &u : onbellek->tumu()) {
+        yalinKodlar.insert(u.barkod, u.ad);
+        yalinAdlar << ksAramaAnahtari(u.ad);
+    }
+    QObject::connect(yalinAlan, &QLineEdit::returnPressed, &yalin, [&] {
+        yalinSepet->addItem(yalinKodlar.value(yalinAlan->text()));
+        yalinAlan->clear();
+    });
+    QObject::connect(yalinAlan, &QLineEdit::textEdited, &yalin, [&](const QString &metin) {
+        if (metin.size() >= 13)
+            return;
+        const QString aranan = ksAramaAnahtari(metin);
+        QStringList bulunan;
+        for (const QString &ad : std::as_const(yalinAdlar))
+            if (ad.contains(aranan) && (bulunan << ad).size() >= 60)
+                break;
+        yalinModel->setStringList(bulunan);
+    });
+    BoyaSayaci yalinBoya(yalinSepet->viewport());
+    yalin.show();
+    QApplication::setActiveWindow(&yalin);
+    QTest::qWaitForWindowExposed(&yalin);
+    yalinAlan->setFocus();
+    bosalt();
+    std::vector<double> yalinSureler;
+    for (int i = 0; i < 200; ++i) {
+        if (yalinSepet->count() >= 40)
+            yalinSepet->clear();
+        QTest::keyClicks(yalinAlan, rastgeleKod());
+        bosalt();
+        const int boya = yalinBoya.sayi;
+        QElapsedTimer saat;
+        saat.start();
+        QTest::keyClick(yalinAlan, Qt::Key_Return);
+        while (yalinBoya.sayi == boya && saat.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        yalinSureler.push_back(ms(saat));
+        bosalt();
+    }
+    yalinAlan->clear();
+    std::vector<double> yalinTuslar;
+    for (const char *sorgu :
+         {"sut", "tam yagli", "peynir", "ulker bis", "cay", "deterjan", "sucuk", "makarna"}) {
+        for (const QChar c : QString::fromUtf8(sorgu)) {
+            QElapsedTimer saat;
+            saat.start();
+            QTest::keyClick(yalinAlan, c.toLatin1());
+            bosalt();
+            yalinTuslar.push_back(ms(saat));
+        }
+        yalinAlan->clear();
+        bosalt();
+    }
+    const double yalinOkutma = yuzdelik(yalinSureler, 0.5), yalinTus = yuzdelik(yalinTuslar, 0.5);
+    std::printf("%-46s scan median %6.2f ms (the till %.1fx), search key median %6.2f ms (the till %.1fx)\n",
+                "a bare Qt window over the same codes", yalinOkutma, yuzdelik(sureler, 0.5) / yalinOkutma,
+                yalinTus, yuzdelik(tuslar, 0.5) / yalinTus);
+
     std::printf(
         "olcum urun=%d yukleme_ms=%.0f rss_kib=%lld tepe_kib=%lld ilk_ms=%.2f medyan_ms=%.3f p99_ms=%.3f "
         "en_kotu_ms=%.3f ilk_tus_ms=%.3f tus_medyan_ms=%.3f tus_p99_ms=%.3f tazelemede_medyan_ms=%.3f "
-        "tazelemede_en_kotu_ms=%.3f\n",
+        "tazelemede_en_kotu_ms=%.3f yalin_medyan_ms=%.3f yalin_tus_medyan_ms=%.3f\n",
         adet, yuklemeMs, qlonglong(rss), qlonglong(tepe), ilkOkutma, yuzdelik(sureler, 0.5),
         yuzdelik(sureler, 0.99), yuzdelik(sureler, 1.0), tuslar.front(), yuzdelik(tuslar, 0.5),
         yuzdelik(tuslar, 0.99),
-        yuzdelik(tazelemede, 0.5), yuzdelik(tazelemede, 1.0));
+        yuzdelik(tazelemede, 0.5), yuzdelik(tazelemede, 1.0), yalinOkutma, yalinTus);
     Q_UNUSED(oncekiTepe);
     return 0;
 }

@@ -2,7 +2,15 @@
 
 #include "app/ekranlar/kasa/cekirdek/kasa_islem_akisi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/kasa/kasa_urun_guncellemesi.h"
+#include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <qcoro/qcorofuture.h>
+
+#include <exception>
 
 namespace tarvix {
 
@@ -15,6 +23,27 @@ KasaIstemci::KasaIstemci(HttpClient &client, TokenOkuyucu tokenOku, OturumBittiI
       aktarim_(*kendi_) {}
 
 KasaIstemci::~KasaIstemci() = default;
+
+namespace {
+
+struct UrunSayfasiCozumu {
+    KasaUrunSayfasi sayfa;
+    std::exception_ptr hata;
+};
+
+UrunSayfasiCozumu urunSayfasiCoz(HttpYanit yanit) {
+    UrunSayfasiCozumu c;
+    try {
+        yanit.govde = httpGovdesiniCoz(yanit.baslik("Content-Type"), yanit.bayt);
+        yanit.bayt = {};
+        c.sayfa = KasaUrunSayfasi::json(azAlan(KasaAktarim::_zarf(yanit), "data"));
+    } catch (...) {
+        c.hata = std::current_exception();
+    }
+    return c;
+}
+
+} // namespace
 
 QCoro::Task<KasaBaslangic> KasaIstemci::baslangic() {
     const HttpYanit yanit = co_await aktarim_._get(QStringLiteral("/kasa/baslangic"));
@@ -31,8 +60,14 @@ QCoro::Task<KasaUrunSayfasi> KasaIstemci::urunler(QString degisenSonra, int sayf
         sorgu.append({QStringLiteral("sayfa"), QString::number(sayfa)});
     sorgu.append({QStringLiteral("adet"), QString::number(kUrunAdedi)});
     const HttpYanit yanit =
-        co_await aktarim_._get(QStringLiteral("/kasa/urunler"), std::move(sorgu), kUrunSuresi);
-    co_return KasaUrunSayfasi::json(azAlan(KasaAktarim::_zarf(yanit), "data"));
+        co_await aktarim_._getBayt(QStringLiteral("/kasa/urunler"), std::move(sorgu), kUrunSuresi);
+    // A page of a thousand products takes longer to decode than a frame lasts, and a refresh runs
+    // while the cashier scans: a worker reads it.
+    QFuture<UrunSayfasiCozumu> is = QtConcurrent::run(ksSayfaHavuzu(), [yanit] { return urunSayfasiCoz(yanit); });
+    UrunSayfasiCozumu cozum = co_await is;
+    if (cozum.hata)
+        std::rethrow_exception(cozum.hata);
+    co_return std::move(cozum.sayfa);
 }
 
 QCoro::Task<Json> KasaIstemci::ayarOku(QString tur) {

@@ -580,7 +580,7 @@ void KasaSatisEkrani::solPaneliYenile() {
     sekmeler_->setVisible(!arama);
     aramaBasligi_->setVisible(arama);
     if (arama) {
-        aramaBasligi_->setText(aramaBasligi());
+        aramaBasligi_->setText(aramaBasligi(urunler.size()));
         stilAyarla(aramaBasligi_, QStringLiteral("color: %1; font-size: 13px;").arg(renk(p.soluk)));
     } else if (onbellek) {
         sekmeler_->ayarla(onbellek->kategoriler(), d->sekme());
@@ -632,9 +632,11 @@ QString KasaSatisEkrani::durumMetni() const {
 QString KasaSatisEkrani::aramaBasligi() const {
     if (!denetleyici_ || !denetleyici_->aramaKipi())
         return {};
-    return QStringLiteral("\"%1\" için %2 ürün")
-        .arg(denetleyici_->okuyucu().trimmed())
-        .arg(denetleyici_->panelUrunleri().size());
+    return aramaBasligi(denetleyici_->panelUrunleri().size());
+}
+
+QString KasaSatisEkrani::aramaBasligi(qsizetype adet) const {
+    return QStringLiteral("\"%1\" için %2 ürün").arg(denetleyici_->okuyucu().trimmed()).arg(adet);
 }
 
 QString KasaSatisEkrani::govde() const {

@@ -81,6 +81,7 @@ private:
     void yenile();
     void govdeyiSec();
     void solPaneliYenile();
+    QString aramaBasligi(qsizetype adet) const;
     void stilAyarla(QLabel *etiket, const QString &stil);
 
     Kapsayici &oturum_;

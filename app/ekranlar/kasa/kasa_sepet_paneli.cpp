@@ -344,6 +344,11 @@ void KasaSepetPaneli::altligiKur() {
 }
 
 void KasaSepetPaneli::ayarla(const KasaSepetPaneliDurumu &durum) {
+    // The screen hands the state over at every change of the sale screen (each key of a search):
+    // the same state changes nothing and paints nothing.
+    if (kuruldu_ && durum == durum_)
+        return;
+    kuruldu_ = true;
     durum_ = durum;
     const KasaSepet &sepet = durum_.sepet;
     const bool dolu = sepet.isNotEmpty();
@@ -385,7 +390,6 @@ void KasaSepetPaneli::ayarla(const KasaSepetPaneliDurumu &durum) {
     notDugmesi_->eylemAyarla(kilitli || !dolu ? std::function<void()>() : eylem(eylemler_.not_));
     const bool odenebilir = (dolu || belirsiz) && !mesgul;
     odeme_->ayarla(belirsiz, odenebilir ? eylem(eylemler_.ode) : std::function<void()>());
-    update();
 }
 
 void KasaSepetPaneli::satirlariKur() {

@@ -32,6 +32,8 @@ struct KasaSepetPaneliDurumu {
     KsAkisAsamasi asama = KsAkisAsamasi::bos;
     bool sorguda = false; // the server is being asked about the unclear sale
 
+    bool operator==(const KasaSepetPaneliDurumu &) const = default;
+
     // The flow's part read from the flow itself.
     static KasaSepetPaneliDurumu akistan(KasaSepet sepet, std::optional<QString> secili, bool kilitli,
                                          const KsIslemAkisiTemel &akis);
@@ -85,6 +87,7 @@ private:
     KasaSepetPaneliEylemleri eylemler_;
     QPointer<TokensizIstemci> gorseller_;
     KasaSepetPaneliDurumu durum_;
+    bool kuruldu_ = false;
 
     QVBoxLayout *dizi_;
     KsYazi *baslik_;

@@ -329,6 +329,12 @@ SepetSatiri::SepetSatiri(const KasaSepetSatiri &satir, TokensizIstemci *gorselle
 }
 
 void SepetSatiri::ayarla(const KasaSepetSatiri &satir, bool secili, bool kilitli, Eylemler eylemler) {
+    // A scan changes one line: the others keep their texts and are not painted again. The
+    // actions name the line by its key, which a row keeps.
+    if (kuruldu_ && satir == satir_ && secili == secili_ && kilitli == kilitli_)
+        return;
+    kuruldu_ = true;
+    kilitli_ = kilitli;
     satir_ = satir;
     eylemler_ = std::move(eylemler);
     gorsel_->adresAyarla(satir.urun.gorselUrl());

@@ -129,6 +129,8 @@ protected:
 private:
     KasaSepetSatiri satir_;
     bool secili_ = false;
+    bool kilitli_ = false;
+    bool kuruldu_ = false;
     qreal gecis_ = 0; // 0 plain … 1 selected
     QVariantAnimation *animasyon_;
     Eylemler eylemler_;

@@ -3,8 +3,33 @@
 #include "app/ekranlar/kasa/kasa_urun_blogu.h"
 
 #include <QSet>
+#include <QThreadPool>
 
 namespace tarvix {
+
+namespace {
+
+// A pool of one thread that stays, and with it its arena; destroyed after main returns, once its
+// last job is done.
+struct TekIsci {
+    QThreadPool havuz;
+    TekIsci() {
+        havuz.setMaxThreadCount(1);
+        havuz.setExpiryTimeout(-1);
+    }
+};
+
+} // namespace
+
+QThreadPool *ksSayfaHavuzu() {
+    static TekIsci isci;
+    return &isci.havuz;
+}
+
+QThreadPool *ksKatalogHavuzu() {
+    static TekIsci isci;
+    return &isci.havuz;
+}
 
 KasaUrunGuncellemeSonucu ksUrunGuncelle(const KasaUrunGuncellemesi &g) {
     // Where each product is now: a place in the block, or a product held whole.

@@ -10,9 +10,19 @@
 #include <optional>
 #include <vector>
 
+class QThreadPool;
+
 namespace tarvix {
 
 class KasaUrunBlogu;
+
+// The till's catalogue work runs on two workers of one thread each: ksSayfaHavuzu decodes the
+// product pages as they arrive, ksKatalogHavuzu reads them into records and makes the blocks. A
+// large catalogue passes through the heap several times over; on a thread of its own each step's
+// heap is one arena, which gives its freed pages back, where pages decoded on many threads each
+// left an arena of their own behind (a third more memory held for the same catalogue).
+QThreadPool *ksSayfaHavuzu();
+QThreadPool *ksKatalogHavuzu();
 
 // A sync's pages taken into the till's copy off the UI thread: the copy as it was when the last
 // page arrived, the listing's products in order and the ids it removed. Everything here is a

@@ -10,10 +10,14 @@
 #include <QEnterEvent>
 #include <QFontMetricsF>
 #include <QGraphicsDropShadowEffect>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextLayout>
 #include <QVariantAnimation>
+
+#include <cmath>
+#include <unordered_map>
 
 namespace tarvix {
 
@@ -35,7 +39,7 @@ QColor karisim(QRgb a, QRgb b, qreal t) {
 }
 
 // Up to two lines of the name, the second cut with an ellipsis.
-QString ikiSatir(const QString &ad, const QFont &yazi, qreal genislik) {
+QString ikiSatirYap(const QString &ad, const QFont &yazi, qreal genislik) {
     QTextLayout duzen(ad, yazi);
     duzen.setTextOption(QTextOption(Qt::AlignLeft));
     QTextOption secenek;
@@ -55,6 +59,64 @@ QString ikiSatir(const QString &ad, const QFont &yazi, qreal genislik) {
     const QString birinci = ad.left(bitis).trimmed();
     const QString kalan = ad.mid(bitis).trimmed();
     return birinci + QLatin1Char('\n') + QFontMetricsF(yazi).elidedText(kalan, Qt::ElideRight, genislik);
+}
+
+// A name's lines at a width, laid out once: the grid draws the same few dozen names again at
+// every key of a search, and laying a name out costs more than drawing it.
+QString ikiSatir(const QString &ad, const QFont &yazi, qreal genislik) {
+    static constexpr qsizetype kEnCok = 512;
+    using Anahtar = std::pair<std::pair<QString, int>, QFont>;
+    thread_local QHash<Anahtar, QString> satirlar;
+    const Anahtar anahtar({ad, qRound(genislik * 64)}, yazi);
+    if (const auto bulunan = satirlar.constFind(anahtar); bulunan != satirlar.cend())
+        return *bulunan;
+    if (satirlar.size() >= kEnCok)
+        satirlar.clear();
+    return *satirlar.insert(anahtar, ikiSatirYap(ad, yazi, genislik));
+}
+
+// The tile's frame, an antialiased rounded rectangle with its border, takes most of a tile's
+// drawing time, and a grid of equal tiles has only a few distinct frames: each is drawn once
+// into a picture and copied. A painter that scales or turns draws it directly.
+void cerceveCiz(QPainter &ressam, const QRectF &alan, QColor kenar, qreal cizgi, QColor zemin) {
+    const auto dogrudan = [&](QPainter &p, const QRectF &a) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(kenar, cizgi));
+        p.setBrush(zemin);
+        p.drawRoundedRect(a.adjusted(cizgi / 2, cizgi / 2, -cizgi / 2, -cizgi / 2), kKose, kKose);
+    };
+    const qreal olcek = ressam.device() ? ressam.device()->devicePixelRatioF() : 1.0;
+    if (ressam.transform().type() > QTransform::TxTranslate || alan.width() > 1000 || alan.height() > 1000) {
+        dogrudan(ressam, alan);
+        return;
+    }
+    struct Anahtar {
+        int genislik, yukseklik, cizgi, olcek;
+        QRgb kenar, zemin;
+        bool operator==(const Anahtar &) const = default;
+    };
+    struct Ozet {
+        size_t operator()(const Anahtar &a) const {
+            return qHashMulti(0, a.genislik, a.yukseklik, a.cizgi, a.olcek, a.kenar, a.zemin);
+        }
+    };
+    thread_local std::unordered_map<Anahtar, QImage, Ozet> resimler;
+    const Anahtar anahtar{qRound(alan.width() * 64), qRound(alan.height() * 64), qRound(cizgi * 64),
+                          qRound(olcek * 64),        kenar.rgba(),                zemin.rgba()};
+    auto it = resimler.find(anahtar);
+    if (it == resimler.end()) {
+        if (resimler.size() >= 32)
+            resimler.clear();
+        QImage resim(QSize(int(std::ceil(alan.width() * olcek)), int(std::ceil(alan.height() * olcek))),
+                     QImage::Format_ARGB32_Premultiplied);
+        resim.setDevicePixelRatio(olcek);
+        resim.fill(Qt::transparent);
+        QPainter p(&resim);
+        dogrudan(p, QRectF(QPointF(), alan.size()));
+        p.end();
+        it = resimler.emplace(anahtar, std::move(resim)).first;
+    }
+    ressam.drawImage(alan.topLeft(), it->second);
 }
 
 } // namespace
@@ -107,11 +169,8 @@ void KasaUrunKarti::ciz(QPainter &ressam, const QRectF &alan, const KasaUrun &ur
     ressam.setRenderHint(QPainter::Antialiasing);
     const bool fiyatli = fiyatliMi(urun);
     const qreal vurgu = fiyatli ? uzerinde : 0;
-    const qreal cizgi = 1 + 0.4 * vurgu;
-    const QRectF kutu = alan.adjusted(cizgi / 2, cizgi / 2, -cizgi / 2, -cizgi / 2);
-    ressam.setPen(QPen(karisim(p.kenar, p.vurgu, vurgu), cizgi));
-    ressam.setBrush(QColor::fromRgba(fiyatli ? p.yuzey : p.pasifKart));
-    ressam.drawRoundedRect(kutu, kKose, kKose);
+    cerceveCiz(ressam, alan, karisim(p.kenar, p.vurgu, vurgu), 1 + 0.4 * vurgu,
+               QColor::fromRgba(fiyatli ? p.yuzey : p.pasifKart));
 
     const QRectF ic = alan.adjusted(kIc, kIc, -kIc, -kIc);
     qreal adSol = ic.left();

@@ -1,6 +1,5 @@
 #include "app/ekranlar/kasa/kasa_urun_onbellegi.h"
 
-#include "app/core/is_havuzlari.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/kasa_arama_dizini.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
@@ -144,6 +143,9 @@ QCoro::Task<> KasaUrunOnbellegi::senkronYap(bool tam) {
     bool toplamlarEsit = true;
     std::optional<qint64> ilkToplam;
     std::optional<KsHata> hata;
+    // Each page's products are read into records by a worker while the next page is asked for:
+    // the UI thread only waits for the answers, so scans go on at their pace through a refresh.
+    QList<QFuture<QList<KasaUrun>>> okumalar;
     try {
         for (int sayfa = 1; sayfa <= ayarlar_.enFazlaSayfa; ++sayfa) {
             SayfaGetir getir = sayfaGetir_;
@@ -151,8 +153,13 @@ QCoro::Task<> KasaUrunOnbellegi::senkronYap(bool tam) {
             if (!ben || kapatildi_)
                 break;
             ++sayfaAdedi;
-            for (const Json &u : s.urunler)
-                gelenler.append(KasaUrun::json(u));
+            okumalar.append(QtConcurrent::run(ksKatalogHavuzu(), [urunler = s.urunler] {
+                QList<KasaUrun> l;
+                l.reserve(urunler.size());
+                for (const Json &u : urunler)
+                    l.append(KasaUrun::json(u));
+                return l;
+            }));
             silinenler.append(s.silinen);
             if (yeniSurum.isEmpty())
                 yeniSurum = s.surum;
@@ -168,11 +175,28 @@ QCoro::Task<> KasaUrunOnbellegi::senkronYap(bool tam) {
                 break;
             }
         }
+        if (ben && !kapatildi_ && !okumalar.isEmpty()) {
+            // From here the listing is in and only the worker is awaited: what changes meanwhile
+            // is made again on what it brings, as while a block is made.
+            aradakiler_.emplace();
+            iscide_ = true;
+            for (QFuture<QList<KasaUrun>> &okuma : okumalar) {
+                const QList<KasaUrun> okunan = co_await okuma;
+                if (!ben || kapatildi_)
+                    break;
+                gelenler.append(okunan);
+            }
+        }
     } catch (...) {
         hata = KsHata::den(std::current_exception());
     }
     if (!ben)
         co_return;
+    if (kapatildi_ || hata) {
+        // What changed while the pages were read is in the copy already.
+        aradakiler_.reset();
+        iscide_ = false;
+    }
     if (kapatildi_) {
         senkronda_ = false;
         Q_EMIT senkronBitti();
@@ -187,7 +211,10 @@ QCoro::Task<> KasaUrunOnbellegi::senkronYap(bool tam) {
         bool tamamMi = false;
         const bool buyuk = gelenler.size() >= kBuyukKatalog;
         if (!tamListe && gelenler.size() + silinenler.size() + ek_.size() <= kEkSiniri) {
-            // A small delta: the products it brings are held whole beside the block.
+            // A small delta: the products it brings are held whole beside the block, and what
+            // changed while its pages were read is made again after them.
+            const auto aradakiler = std::exchange(aradakiler_, std::nullopt);
+            iscide_ = false;
             for (const KasaUrun &u : std::as_const(gelenler)) {
                 if (u.id < 1)
                     continue;
@@ -195,6 +222,9 @@ QCoro::Task<> KasaUrunOnbellegi::senkronYap(bool tam) {
             }
             for (qint64 id : std::as_const(silinenler))
                 degisti = kaldir(id) || degisti;
+            if (aradakiler)
+                for (const auto &[id, urun] : *aradakiler)
+                    degisti = (urun ? koy(*urun) : kaldir(id)) || degisti;
         } else {
             // Many products: a worker takes them into a new block while the copy as it was goes
             // on answering; what changes meanwhile is made again on the new block.
@@ -210,10 +240,12 @@ QCoro::Task<> KasaUrunOnbellegi::senkronYap(bool tam) {
             g.toplamlarEsit = toplamlarEsit;
             g.ilkToplam = ilkToplam;
             g.birlestir = ek_.size() > kEkSiniri;
-            aradakiler_.emplace();
+            // What changed while the pages were read stays among what is made again.
+            if (!aradakiler_)
+                aradakiler_.emplace();
             iscide_ = true;
             QFuture<KasaUrunGuncellemeSonucu> is =
-                QtConcurrent::run(arkaPlanHavuzu(), [g = std::move(g)] { return ksUrunGuncelle(g); });
+                QtConcurrent::run(ksKatalogHavuzu(), [g = std::move(g)] { return ksUrunGuncelle(g); });
             const KasaUrunGuncellemeSonucu sonuc = co_await is;
             if (!ben)
                 co_return;
@@ -402,7 +434,7 @@ QCoro::Task<> KasaUrunOnbellegi::dosyadanAc() {
             g.gelenler.append(u);
     dosya.urunler = {};
     QFuture<KasaUrunGuncellemeSonucu> is =
-        QtConcurrent::run(arkaPlanHavuzu(), [g = std::move(g)] { return ksUrunGuncelle(g); });
+        QtConcurrent::run(ksKatalogHavuzu(), [g = std::move(g)] { return ksUrunGuncelle(g); });
     const KasaUrunGuncellemeSonucu sonuc = co_await is;
     // A sync or a scan's answer that came first is newer than the file.
     if (!ben || kapatildi_ || !bos())

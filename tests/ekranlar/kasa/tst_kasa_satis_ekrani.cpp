@@ -210,6 +210,55 @@ private Q_SLOTS:
         QCOMPARE(o.ekran->aramaBasligi(), QStringLiteral("\"869\" için %1 ürün").arg(model->rowCount()));
     }
 
+    // In the basket, a scan repaints the line it changed, the line it took the selection from and
+    // the totals: the other lines keep their texts and are not painted again, and nothing outside
+    // the basket is.
+    void okutmaYalnizSatiriniBoyar() {
+        EkranOrtami o;
+        QVERIFY(o.kur());
+        QTRY_VERIFY(!o.d()->onbellek()->senkronda());
+        o.okuyucu()->setFocus();
+        for (const QString &kod : {kEkmek, QStringLiteral("8690744673381"), QStringLiteral("8690435150757")}) {
+            QTest::keyClicks(o.okuyucu(), kod);
+            QTest::keyClick(o.okuyucu(), Qt::Key_Return);
+            QTest::qWait(400); // past the guard on an Enter after a taken code
+        }
+        QTRY_COMPARE(o.d()->sepet().satirlar.size(), 3);
+        const KasaSepetSatiri ekmek = o.d()->sepet().satirlar.first();
+        const KasaSepetSatiri sut = o.d()->sepet().satirlar.at(1);
+        QTRY_VERIFY(o.ekran->sepetPaneli()->satir(sut.anahtar));
+        QTest::qWait(300); // pictures, the selection's fade and the first frames settle
+
+        struct Boyama : QObject {
+            QHash<QObject *, int> sayi;
+            bool eventFilter(QObject *nesne, QEvent *olay) override {
+                if (olay->type() == QEvent::Paint)
+                    ++sayi[nesne];
+                return false;
+            }
+        } boyama;
+        const auto altlariyla = [&boyama](QWidget *w) {
+            int n = boyama.sayi.value(w);
+            for (QWidget *alt : w->findChildren<QWidget *>())
+                n += boyama.sayi.value(alt);
+            return n;
+        };
+        qApp->installEventFilter(&boyama);
+        QTest::keyClicks(o.okuyucu(), kEkmek);
+        QTest::keyClick(o.okuyucu(), Qt::Key_Return);
+        QTRY_COMPARE(o.d()->sepet().satirlar.first().miktar, 2.0);
+        QTest::qWait(300);
+        qApp->removeEventFilter(&boyama);
+
+        QVERIFY(altlariyla(o.ekran->sepetPaneli()->satir(ekmek.anahtar)) > 0);
+        QVERIFY(boyama.sayi.value(o.ekran->sepetPaneli()->findChild<QWidget *>(QStringLiteral("kasa-sepet-toplam"))) >
+                0);
+        QCOMPARE(altlariyla(o.ekran->sepetPaneli()->satir(sut.anahtar)), 0);
+        QCOMPARE(altlariyla(o.ekran->izgara()), 0);
+        QCOMPARE(altlariyla(o.ekran->sekmeler()), 0);
+        QCOMPARE(altlariyla(o.ekran->ustCubuk()), 0);
+    }
+
     // Keys: Esc clears the search first; F8 holds; F11 pushes the full-screen copy, which takes
     // the basket over and hands it back when it closes.
     void tuslarVeTamEkran() {

@@ -1,8 +1,8 @@
 // The product cache as the sale screen uses it, over the till client on the scripted server:
 // search, barcode candidates, single-product updates, categories and opening.
-#include "app/core/is_havuzlari.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_dosya_depo.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
+#include "app/ekranlar/kasa/kasa_urun_guncellemesi.h"
 #include "app/ekranlar/kasa/kasa_urun_onbellegi.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
 #include "tests/destek/auth_ortami.h"
@@ -118,7 +118,7 @@ private Q_SLOTS:
                 KasaUrun::json(Json{{"id", id}, {"title", ad}, {"barcode", "7777"}, {"price", 10}}));
         };
         {
-            HavuzTikaci tikac(arkaPlanHavuzu());
+            HavuzTikaci tikac(ksKatalogHavuzu());
             adla(6, "Pırasa Demet");
             QTest::qWait(20); // a worker's build waits behind the held pool
             QCOMPARE(idler(o.onbellek.ara(QStringLiteral("demet"))), QList<qint64>{6});
@@ -142,7 +142,7 @@ private Q_SLOTS:
         o.katalog(yeni);
         std::optional<QCoro::Task<>> senkron;
         {
-            HavuzTikaci tikac(arkaPlanHavuzu());
+            HavuzTikaci tikac(ksKatalogHavuzu());
             senkron.emplace(o.onbellek.senkron(true));
             QTRY_VERIFY(!o.onbellek.aramaHazir()); // the listing is in; its worker waits
             QCOMPARE(idler(o.onbellek.barkodAdaylari(QStringLiteral("8690001"))), QList<qint64>{1});

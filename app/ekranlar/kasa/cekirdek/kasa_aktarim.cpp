@@ -53,6 +53,21 @@ QCoro::Task<HttpYanit> KasaAktarim::_get(QString yol, Sorgu sorgu,
     }
 }
 
+QCoro::Task<HttpYanit> KasaAktarim::_getBayt(QString yol, Sorgu sorgu,
+                                             std::optional<std::chrono::milliseconds> sure) {
+    HttpIstek istek{.yol = std::move(yol), .sorgu = std::move(sorgu), .yanitTuru = HttpYanitTuru::bayt};
+    istek.sureler.alim = sure.value_or(kOkumaSuresi);
+    try {
+        HttpYanit yanit = co_await client_.gonder(std::move(istek));
+        co_return yanit;
+    } catch (const HttpHatasi &hata) {
+        if (!hata.yanit())
+            throw KsHata::aktarimdan(hata, KsYazma::yok);
+        const HttpYanit &y = *hata.yanit();
+        throw KsHata::yanittan(y.durum, httpGovdesiniCoz(y.baslik("Content-Type"), y.bayt), KsYazma::yok);
+    }
+}
+
 QCoro::Task<HttpYanit> KasaAktarim::_post(QString yol, Json govde, QString anahtar,
                                           std::optional<std::chrono::milliseconds> sure, KsYazma yazma) {
     HttpIstek istek{.yontem = QByteArrayLiteral("POST"), .yol = std::move(yol), .govde = std::move(govde)};

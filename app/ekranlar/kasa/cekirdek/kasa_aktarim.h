@@ -52,6 +52,10 @@ public:
     // A GET with the query; a transport failure becomes KsHata::aktarimdan as a read.
     QCoro::Task<HttpYanit> _get(QString yol, Sorgu sorgu = {},
                                 std::optional<std::chrono::milliseconds> sure = {});
+    // The same GET with the answer's body left as bytes (HttpYanit::bayt), for the caller to decode
+    // off the UI thread with httpGovdesiniCoz; a failure is read as _get reads it.
+    QCoro::Task<HttpYanit> _getBayt(QString yol, Sorgu sorgu = {},
+                                    std::optional<std::chrono::milliseconds> sure = {});
     // A JSON POST; anahtar, when not empty, goes in "X-Istek-Kimligi".
     QCoro::Task<HttpYanit> _post(QString yol, Json govde, QString anahtar = {},
                                  std::optional<std::chrono::milliseconds> sure = {},

@@ -113,18 +113,6 @@ bool jsonTuruMu(const QByteArray &icerikTuru) {
     return tur == "application/json" || tur == "text/json" || tur.endsWith("+json");
 }
 
-Json govdeyiCoz(const QByteArray &icerikTuru, const QByteArray &bayt) {
-    if (jsonTuruMu(icerikTuru)) {
-        if (bayt.trimmed().isEmpty())
-            return nullptr;
-        Json cozulen = jsonOku(std::string_view(bayt.constData(), size_t(bayt.size())));
-        if (!cozulen.is_discarded())
-            return cozulen;
-    }
-    // Broken UTF-8 becomes replacement characters: the text stays readable and valid.
-    return QString::fromUtf8(bayt).toStdString();
-}
-
 // Errors of the connection itself: whatever status may have arrived, the answer is not whole.
 bool aktarimHatasiMi(QNetworkReply::NetworkError hata, bool durumVar) {
     switch (hata) {
@@ -375,7 +363,7 @@ QCoro::Task<HttpYanit> aktar(QPointer<QNetworkAccessManager> ag, QUrl adres, Htt
         sonuc.adres = yanit->url();
         sonuc.istekBasliklari = std::move(istek.basliklar);
         if (istek.yanitTuru == HttpYanitTuru::otomatik)
-            sonuc.govde = govdeyiCoz(yanit->rawHeader("Content-Type"), sonuc.bayt);
+            sonuc.govde = httpGovdesiniCoz(yanit->rawHeader("Content-Type"), sonuc.bayt);
         if (sonuc.durum > 599) {
             const QString neden = QStringLiteral("Geçersiz HTTP durum kodu: %1").arg(sonuc.durum);
             throw HttpHatasi(HttpHataTuru::gecersizYanit, std::move(sonuc),
@@ -391,6 +379,18 @@ HttpHatasi beklenmeyenHata(const std::exception &hata) {
 }
 
 } // namespace
+
+Json httpGovdesiniCoz(const QByteArray &icerikTuru, const QByteArray &bayt) {
+    if (jsonTuruMu(icerikTuru)) {
+        if (bayt.trimmed().isEmpty())
+            return nullptr;
+        Json cozulen = jsonOku(std::string_view(bayt.constData(), size_t(bayt.size())));
+        if (!cozulen.is_discarded())
+            return cozulen;
+    }
+    // Broken UTF-8 becomes replacement characters: the text stays readable and valid.
+    return QString::fromUtf8(bayt).toStdString();
+}
 
 HttpClient::HttpClient(Kapsayici &kapsayici) : HttpClient(kapsayici, apiTabanUrl()) {}
 

@@ -42,6 +42,11 @@ class Kapsayici;
 // TCP and TLS; send the writing of the request; receive the longest silence while waiting for the answer or
 // reading it. Redirects are followed only within the same scheme, host and port, so the token never follows
 // one elsewhere; no cookies are kept.
+// A body decoded as the client decodes the answers of HttpYanitTuru::otomatik: JSON when the
+// content type says so and it parses, else its text. A caller that asks for bytes decodes with it
+// where it chooses (a large answer on a worker, so the UI thread goes on).
+Json httpGovdesiniCoz(const QByteArray &icerikTuru, const QByteArray &bayt);
+
 class HttpClient : public QObject {
     Q_OBJECT
 public:
