@@ -291,7 +291,8 @@ int main(int argc, char **argv) {
     BoyaSayaci yalinBoya(yalinSepet->viewport());
     yalin.show();
     QApplication::setActiveWindow(&yalin);
-    QTest::qWaitForWindowExposed(&yalin);
+    if (!QTest::qWaitForWindowExposed(&yalin))
+        qWarning("yalın pencere görünmedi; süreleri çizimsiz olabilir");
     yalinAlan->setFocus();
     bosalt();
     std::vector<double> yalinSureler;
