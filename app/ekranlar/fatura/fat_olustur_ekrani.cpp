@@ -65,8 +65,9 @@ QWidget *alanSatiri(QList<QWidget *> alanlar) {
     auto *d = new QHBoxLayout(w);
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(12);
+    // Tops aligned: a hint line under one field must not push its neighbours down.
     for (QWidget *a : alanlar)
-        d->addWidget(a, 1);
+        d->addWidget(a, 1, Qt::AlignTop);
     return w;
 }
 
@@ -78,7 +79,7 @@ QCoro::Task<bool> onizlemePenceresi(QWidget *baglam, InvoicePreview p) {
     d->setSpacing(10);
     d->addWidget(fatYazi(p.title + QStringLiteral(" · ") + p.taxId + QStringLiteral(" · ") + gunAyYil(p.invoiceDate),
                          12.5, gri600, govde));
-    auto *tablo = new DpxTablo({DpxSutun::esnek(QStringLiteral("Kalem"), 3), DpxSutun::sabit(QStringLiteral("Miktar"), 90, true),
+    auto *tablo = new DpxTablo({DpxSutun::esnek(QStringLiteral("Kalem"), 3), DpxSutun::sabit(QStringLiteral("Miktar"), 130, true),
                                 DpxSutun::sabit(QStringLiteral("Birim fiyat"), 110, true),
                                 DpxSutun::sabit(QStringLiteral("KDV"), 56, true),
                                 DpxSutun::sabit(QStringLiteral("Toplam"), 120, true)},

@@ -777,11 +777,14 @@ void okumalariKaydet(DemoSunucu &s, Durum d) {
                       const std::string ks = k["durum"];
                       if (sayac.contains(ks))
                           sayac[ks] = sayac[ks].get<qint64>() + 1;
-                      const bool acik =
-                          ks == "bekliyor" || ks == "isleniyor" || ks == "kontrol" || ks == "hata";
+                      // Open: still on its way or waiting for the user's check; failed ones
+                      // have their own filter.
+                      const bool acik = ks == "bekliyor" || ks == "isleniyor" || ks == "kontrol";
                       if (durum == u"tumu" || (durum == u"acik" && acik) || fMetin(k, "durum") == durum)
                           secilen.push_back(k);
                   }
+                  sayac["acik"] = sayac["bekliyor"].get<qint64>() + sayac["isleniyor"].get<qint64>() +
+                                  sayac["kontrol"].get<qint64>();
                   Json kayitlar = Json::array();
                   for (qint64 k = (sayfa - 1) * limit; k < qint64(secilen.size()) && k < sayfa * limit; ++k) {
                       Json ozet = kuyrukCikti(secilen[size_t(k)]);

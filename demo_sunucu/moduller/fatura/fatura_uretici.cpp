@@ -278,8 +278,8 @@ void faturalariUret(FaturaDurumu &d, DemoVeri &veri, int sayi) {
                             {"olay", durum == "hata" ? "gonderim_hatasi" : "kuyruga_alindi"},
                             {"mesaj", durum == "hata" ? "TYE yanıt vermedi." : "Kuyruğa alındı."}}})}});
     }
-    // Despatch notes, both directions.
-    for (int i = 1; i <= 30; ++i)
+    // Despatch notes, both directions, enough for a few pages of each.
+    for (int i = 1; i <= 130; ++i)
         d.irsaliyeler.push_back(
             {{"id", i},
              {"yon", i % 3 == 0 ? "gelen" : "giden"},
