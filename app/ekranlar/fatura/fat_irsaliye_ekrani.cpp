@@ -253,7 +253,8 @@ void FatIrsaliyeEkrani::ciz() {
              DpxSutun::esnek(yon_ == u"gelen" ? QStringLiteral("Gönderen") : QStringLiteral("Alıcı"), 3),
              DpxSutun::esnek(QStringLiteral("Senaryo / Tip"), 2), DpxSutun::sabit(QStringLiteral("Durum"), 140),
              DpxSutun::sabit(QStringLiteral("Tutar"), 120, true), DpxSutun::sabit(QStringLiteral("Yanıt"), 110)},
-            980, kutu);
+            // Wider than the least it may be: the numbers ("IRS2026000087") keep to one line.
+            1080, kutu);
         tablo->setObjectName(QStringLiteral("irsaliye-tablo"));
         QList<DpxSatir> satirlar;
         for (const FatIrsaliye &i : s.irsaliyeler) {

@@ -356,6 +356,7 @@ void FatOlusturEkrani::kalemleriKur() {
             ben->kalemler_[i].birim = b.isEmpty() ? QStringLiteral("ADET") : b;
         });
         birim->setObjectName(QStringLiteral("fo-birim-%1").arg(i));
+        birim->setMinimumWidth(104);
         QList<DpxSecenek<double>> oranlar;
         for (const double o : fatKdvOranlari())
             oranlar << DpxSecenek<double>{o, oranMetni(o)};
@@ -366,9 +367,10 @@ void FatOlusturEkrani::kalemleriKur() {
             ben->tahminleriYaz();
         });
         kdv->setObjectName(QStringLiteral("fo-kdv-%1").arg(i));
+        kdv->setMinimumWidth(84);
         auto *tahmin = fatYazi(QString(), 13, gri800, nullptr, QFont::DemiBold, false);
         tahmin->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        tahmin->setMinimumWidth(110);
+        tahmin->setMinimumWidth(100);
         tahminler_ << tahmin;
         auto *sil = new DpxDugme({.simge = Ikon{0xf2ed},
                                   .eylem = [ben, i] {
