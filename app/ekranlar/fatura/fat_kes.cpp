@@ -117,8 +117,9 @@ FatKesSonucu FatKesSonucu::yanittan(const HttpYanit &yanit) {
     s.durum = yanit.durum;
     const Json &g = yanit.govde;
     const bool zarf = g.is_object() && g.contains("success");
-    if (yanit.durum >= 500 || !g.is_object() || (yanit.durum < 300 && !zarf) ||
-        (yanit.durum == 409 && suruyorKodu(g))) {
+    // A refusal (4xx) with a page of its own issued nothing; a success or a redirect that is no
+    // envelope may come from a gateway in front of a server that did issue.
+    if (yanit.durum >= 500 || (yanit.durum < 400 && !zarf) || (yanit.durum == 409 && suruyorKodu(g))) {
         s.tur = Tur::belirsiz;
         QString m = sunucuMesaji(g);
         if (m.isEmpty())

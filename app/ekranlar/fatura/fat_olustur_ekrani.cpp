@@ -137,10 +137,14 @@ QCoro::Task<> sonucPenceresi(QWidget *baglam, QString baslik, QString metin) {
         if (gp)
             dpxDiyalogKapat(gp, true);
     });
+    auto *govde = new QWidget;
+    auto *d = new QVBoxLayout(govde);
+    d->setContentsMargins(0, 0, 0, 6);
+    d->addWidget(fatYazi(metin, 13, gri700, govde));
     auto *kabuk = new FatPencereKabugu({.baslik = baslik,
                                         .simge = Ikon{0xf00c},
                                         .renk = yesil600,
-                                        .govde = fatYazi(metin, 13, gri700),
+                                        .govde = govde,
                                         .eylemler = {git}});
     kabuk->setObjectName(QStringLiteral("fo-sonuc-penceresi"));
     co_await fatPencereAc(baglam, kabuk);

@@ -296,6 +296,7 @@ private Q_SLOTS:
         QTest::newRow("200 success false") << 8 << r;
         QTest::newRow("numarasız") << 9 << int(FatKesSonucu::Tur::dogrulanamadi);
         QTest::newRow("kesildi") << 10 << int(FatKesSonucu::Tur::kesildi);
+        QTest::newRow("404 vekil sayfası") << 11 << r;
     }
     void kesSonucu() {
         QFETCH(int, yanit);
@@ -312,7 +313,8 @@ private Q_SLOTS:
             Yanit::zarf(422, false, QStringLiteral("Alıcı geçersiz.")),
             Yanit::zarf(200, false, QStringLiteral("Kesilemedi.")),
             Yanit::zarf(200, true, {}, nlohmann::ordered_json::object()),
-            Yanit::json(200, kesildi)};
+            Yanit::json(200, kesildi),
+            Yanit::ham(404, "<html>yok</html>", {{"Content-Type", "text/html"}})};
         BetikliSunucu sunucu;
         AuthOrtami auth{sunucu.url(QStringLiteral("/api/mobile"))};
         sunucu.yanitla("POST", QStringLiteral("/api/mobile/faturalar/kes"), yanitlar.at(yanit));
