@@ -806,7 +806,7 @@ void okumalariKaydet(DemoSunucu &s, Durum d) {
                       if (fTam(k, "id") == i.parametre(QStringLiteral("id")).toLongLong()) {
                           Json v = kuyrukCikti(k);
                           v["kullanici"] = "Demo Kullanıcı";
-                          v["senaryo"] = "TEMELFATURA";
+                          v["senaryo"] = k.value("belge_tipi", "") == "EARCHIVE" ? "EARSIVFATURA" : "TEMELFATURA";
                           v["fatura_tipi"] = "SATIS";
                           v["matrah"] = fSayi(k, "tutar") / 1.2;
                           v["kdv"] = fSayi(k, "tutar") - fSayi(k, "tutar") / 1.2;
