@@ -4,9 +4,9 @@
 // two requests. The preview may fail in any way (nothing is issued by it). The issue is sent once
 // under its request id and its outcome is one of: issued, queued, issued without a usable answer,
 // refused, or uncertain. Uncertain is every answer that may hide an issued invoice: no answer, a
-// time-out, a lost connection after sending, any 5xx, a 2xx that is no envelope, a 409 saying the
-// same request is still running. Such an outcome is retried only by the user, with the same draft,
-// token and id: the server recognises the repetition and answers the first result.
+// time-out, a lost connection after sending, any 5xx, a 2xx or 3xx that is no envelope, a 409
+// saying the same request is still running. Such an outcome is retried only by the user, with the
+// same draft, token and id: the server recognises the repetition and answers the first result.
 
 #include "app/tarvix_shared/features/faturalar/invoice_draft.h"
 

@@ -309,7 +309,8 @@ void FatKuyrukDetayPaneli::ciz() {
                                       .dugmeler = dugmeler},
                                      this);
     if (govde_) {
-        layout()->replaceWidget(govde_, yeni);
+        // The old body's layout item is ours to delete.
+        delete layout()->replaceWidget(govde_, yeni);
         govde_->hide();
         govde_->deleteLater();
     } else {
