@@ -223,9 +223,9 @@ void TstEkranCoz::tablo_data() {
                                   << "personelEkraniUret" << yok;
 
     // The module route factories, in their order.
-    QTest::newRow("fatura") << "/faturalar/irsaliye?yon=giden"
-                            << "faturaEkraniUret" << QStringList{"yon=giden"};
-    QTest::newRow("fatura sondaki eğik çizgi") << "/faturalar/kuyruk/"
+    QTest::newRow("fatura") << "/fatura-onaylarim?sekme=bekleyen"
+                            << "faturaEkraniUret" << QStringList{"sekme=bekleyen"};
+    QTest::newRow("fatura sondaki eğik çizgi") << "/fatura-onaylarim/"
                                                << "faturaEkraniUret" << yok;
     QTest::newRow("fatura onaylarım") << "/fatura-onaylarim"
                                       << "faturaEkraniUret" << yok;
@@ -346,8 +346,8 @@ void TstEkranCoz::masaustuEkrani_data() {
     QTest::newRow("döviz ekranı") << "/depo/doviz?kod=usd" << true << int(RotaTuru::ekran);
     // Links inside screens tell the two kinds of placeholder apart: a module's stand-in is a
     // desktop path, the other only the web panel has.
-    QTest::newRow("fatura irsaliyesi")
-        << "/faturalar/irsaliye?yon=giden" << false << int(RotaTuru::hazirlanan);
+    QTest::newRow("fatura onay kutusu")
+        << "/fatura-onaylarim?sekme=bekleyen" << false << int(RotaTuru::hazirlanan);
     QTest::newRow("fatura listesi") << "/faturalar/giden?cari_id=3" << true << int(RotaTuru::ekran);
     QTest::newRow("yeni teklif") << "/teklif/yeni?cari_id=3" << false << int(RotaTuru::hazirlanan);
     QTest::newRow("kafe raporları") << "/zelpa-kafem/raporlar" << false << int(RotaTuru::hazirlanan);
@@ -475,9 +475,10 @@ void TstEkranCoz::yerTutucuGorunumu_data() {
         << "/raporlar/pazaryeri-giderleri?baslangic=2024-01-01"
         << "Pazaryeri Giderleri"
         << "Muhasebe & Finans" << QStringList{"PazarGiderEkrani", "baslangic", "2024-01-01"};
-    QTest::newRow("modül fabrikası") << "/faturalar/olustur?limit=25&tip=alis"
-                                     << "Fatura Oluştur"
-                                     << "Faturalar" << QStringList{"faturaEkraniUret", "limit", "25", "alis"};
+    // A module path the built-in menu does not name: the route is its caption.
+    QTest::newRow("modül fabrikası") << "/fatura-onaylarim?limit=25&tip=alis"
+                                     << "/fatura-onaylarim?limit=25&tip=alis"
+                                     << "" << QStringList{"faturaEkraniUret", "limit", "25", "alis"};
     QTest::newRow("ekranı olmayan yol") << "/depo/raf?id=3"
                                         << "/depo/raf?id=3"
                                         << "Stok & Depo Yönetimi" << QStringList{"TasinmadiEkrani"};
