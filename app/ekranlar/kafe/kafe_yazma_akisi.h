@@ -124,6 +124,26 @@ public:
         co_await kaydiSil();
     }
 
+    // Takes back a write stored before a restart: uncertain under its stored id, with the action
+    // that sends it again unchanged and its label, so no other write starts before it is settled.
+    // Its stored record goes once the outcome is known. Ignored while a write is sending or
+    // uncertain.
+    void geriYukle(QString id, Eylem eylem, QVariant etiket, KafeHata hata) {
+        if (asama_ == KsAkisAsamasi::gonderiliyor || asama_ == KsAkisAsamasi::belirsiz || kapatildi_)
+            return;
+        ++nesil_;
+        islemId_ = std::move(id);
+        eylem_ = std::move(eylem);
+        etiket_ = std::move(etiket);
+        sonuc_.reset();
+        hata_ = std::move(hata);
+        belirsizKaldi_ = true;
+        kayitli_ = true;
+        gonderimSayisi_ = 0;
+        asama_ = KsAkisAsamasi::belirsiz;
+        bildir();
+    }
+
     // Back to idle after a final outcome; ignored while sending or uncertain.
     void sifirla() {
         if (asama_ == KsAkisAsamasi::gonderiliyor || asama_ == KsAkisAsamasi::belirsiz || kapatildi_)
