@@ -1,5 +1,7 @@
 #include "app/ekranlar/kafe/kafe_musteri_fisleri.h"
 
+#include "app/ekranlar/kafe/kafe_fis_bas.h"
+
 #include <QStringList>
 
 namespace tarvix {
@@ -74,6 +76,11 @@ KasaFis kafeKapanisFisi(const KafeKapatSonucu &sonuc, const KafeAdisyon &adisyon
         f.odemeler << KasaFisOdemesi{.etiket = kafeOdemeYontemiEtiketi(o.yontem), .tutar = o.tutar, .alinan = o.alinan};
     f.altSatirlar = {KasaFis::kMaliDegeriYok};
     return f;
+}
+
+QCoro::Task<> kafeOnHesapBas(QWidget *baglam, Kapsayici &oturum, KafeAdisyon adisyon) {
+    KasaFis fis = kafeOnHesapFisi(adisyon);
+    co_await kafeFisBas(baglam, oturum, std::move(fis), std::nullopt, QStringLiteral("Ön hesap yazdırıldı."));
 }
 
 } // namespace tarvix

@@ -10,7 +10,13 @@
 #include <QDateTime>
 #include <QList>
 
+#include <qcoro/qcorotask.h>
+
+class QWidget;
+
 namespace tarvix {
+
+class Kapsayici;
 
 // The bill shown to the table before it pays: its lines, totals and the payments already taken;
 // no fiscal value.
@@ -20,5 +26,8 @@ KasaFis kafeOnHesapFisi(const KafeAdisyon &adisyon, const QDateTime &simdi = QDa
 // close's number, total and change and the payments as they were sent.
 KasaFis kafeKapanisFisi(const KafeKapatSonucu &sonuc, const KafeAdisyon &adisyon, const QList<KafeOdeme> &odemeler,
                         const QDateTime &simdi = QDateTime::currentDateTime());
+
+// Prints the pre-bill on this computer's receipt printer; the toast says how it went.
+QCoro::Task<> kafeOnHesapBas(QWidget *baglam, Kapsayici &oturum, KafeAdisyon adisyon);
 
 } // namespace tarvix

@@ -6,7 +6,10 @@
 #include "app/ekranlar/kafe/kafe_dakika_saati.h"
 #include "app/ekranlar/kafe/kafe_durum_kartlari.h"
 #include "app/ekranlar/kafe/kafe_kabuk.h"
+#include "app/ekranlar/kafe/kafe_fis_yazici_penceresi.h"
 #include "app/ekranlar/kafe/kafe_masa_secici.h"
+#include "app/ekranlar/kafe/kafe_musteri_fisleri.h"
+#include "app/ekranlar/kafe/kafe_odeme_penceresi.h"
 #include "app/ekranlar/kafe/kafe_pencere_parcalari.h"
 #include "app/ekranlar/kafe/kafe_pos_adisyon.h"
 #include "app/ekranlar/kafe/kafe_pos_bantlari.h"
@@ -145,6 +148,16 @@ KafePosEkrani::KafePosEkrani(Kapsayici &oturum, bool garson, Secenekler secenekl
         k.suruklemeOnayi = v.suruklemeOnayi;
     if (!k.bildirim)
         k.bildirim = v.bildirim;
+    // The payment window, the pre-bill and the receipt printer dialog work on this session.
+    Kapsayici *ref = &oturum_;
+    if (!k.odemeAl)
+        k.odemeAl = [ref](QWidget *b, KafeAdisyon a, std::optional<KafeOdemeYontemi> y) {
+            return kafeOdemeAl(b, *ref, std::move(a), y);
+        };
+    if (!k.onHesap)
+        k.onHesap = [ref](QWidget *b, KafeAdisyon a) { return kafeOnHesapBas(b, *ref, std::move(a)); };
+    if (!k.fisYaziciPenceresi)
+        k.fisYaziciPenceresi = [ref](QWidget *b) { return kafeFisYaziciPenceresiAc(b, *ref); };
     kur();
 }
 
