@@ -107,6 +107,14 @@ KafeOdemeFormu::KafeOdemeFormu(double odenecek, std::optional<KafeOdemeYontemi> 
     hedef_ = yontemHedefi(y);
 }
 
+KafeOdemeFormu KafeOdemeFormu::satirlarla(double odenecek, QList<KafeOdemeSatiri> satirlar, QString alinan) {
+    KafeOdemeFormu f(odenecek, satirlar.isEmpty() ? std::nullopt : std::optional(satirlar.first().yontem));
+    if (!satirlar.isEmpty())
+        f.satirlar_ = std::move(satirlar);
+    f.alinan_ = std::move(alinan);
+    return f;
+}
+
 KafeOdemeHedefi KafeOdemeFormu::yontemHedefi(KafeOdemeYontemi yontem) const {
     return yontem == KafeOdemeYontemi::nakit ? KafeOdemeHedefi::alinan : KafeOdemeHedefi::tutar;
 }

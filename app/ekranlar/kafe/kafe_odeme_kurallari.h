@@ -58,6 +58,8 @@ public:
     static const QList<KafeOdemeYontemi> &yontemler();
 
     KafeOdemeFormu(double odenecek, std::optional<KafeOdemeYontemi> ilk);
+    // A form with these lines as they stand (at least one), the first active.
+    static KafeOdemeFormu satirlarla(double odenecek, QList<KafeOdemeSatiri> satirlar, QString alinan = {});
 
     double odenecek() const { return odenecek_; }
     const QList<KafeOdemeSatiri> &satirlar() const { return satirlar_; }

@@ -338,9 +338,11 @@ QCoro::Task<> KafeOdemePenceresi::gonder() {
     if (ortam_.kayitHazirla)
         ortam_.kayitHazirla(id, govde);
     KafeIstemci *istemci = &ortam_.istemci;
-    KafeOdemeAkisi::Eylem eylem = [istemci, id, govde](QString istekId) {
-        return istemci->kapatHam(id, govde, std::move(istekId));
-    };
+    KafeOdemeAkisi::Eylem eylem;
+    if (ortam_.kapat)
+        eylem = [kapat = ortam_.kapat, id, govde](QString istekId) { return kapat(id, govde, std::move(istekId)); };
+    else
+        eylem = [istemci, id, govde](QString istekId) { return istemci->kapatHam(id, govde, std::move(istekId)); };
     QPointer<KafeOdemeAkisi> akis(akis_);
     QVariant etiket(id);
     std::optional<QString> hata;

@@ -59,6 +59,8 @@ public:
         std::function<QCoro::Task<bool>(QWidget *, KasaFis)> fisBas{};
         // Hands the close's ticket and body to the flow's pending record before it starts.
         std::function<void(qint64, const Json &)> kayitHazirla{};
+        // The close itself; none: the client's close of the ticket.
+        std::function<QCoro::Task<KafeKapatSonucu>(qint64 adisyon, Json govde, QString istekId)> kapat{};
     };
 
     // The real surroundings of the signed-in session.
