@@ -51,12 +51,20 @@ QWidget *baslikYazisi(const QString &metin) {
     return y;
 }
 
-QScrollArea *kaydirici(QWidget *icerik) {
+QScrollArea *kaydirici(QWidget *icerik, QPointer<QWidget> *ic = nullptr) {
+    if (ic)
+        *ic = icerik;
     auto *k = new QScrollArea;
     k->setFrameShape(QFrame::NoFrame);
     k->setWidgetResizable(true);
     k->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     k->viewport()->setAutoFillBackground(false);
+    // The frame's white shows through, rounded corners included.
+    QPalette pal = k->palette();
+    pal.setColor(QPalette::Window, kfRenk(KfPalet::saydam));
+    pal.setColor(QPalette::Base, kfRenk(KfPalet::saydam));
+    k->setPalette(pal);
+    k->viewport()->setPalette(pal);
     icerik->setAutoFillBackground(false);
     k->setWidget(icerik);
     return k;
@@ -521,17 +529,33 @@ void KafeOdemePenceresi::keyPressEvent(QKeyEvent *olay) {
     QWidget::keyPressEvent(olay);
 }
 
+int KafeOdemePenceresi::yontemSutunu() const {
+    // The methods area: what the ticket column, the keypad panel, the margins and gaps leave.
+    const int alan = width() - (dar_ ? 270 : 320) - (dar_ ? 280 : 330) - 40 - 16 * 3 - 1;
+    return alan >= 380 ? 3 : 2;
+}
+
 void KafeOdemePenceresi::resizeEvent(QResizeEvent *olay) {
     QWidget::resizeEvent(olay);
     const bool dar = width() < 1000;
-    if (dar != dar_) {
+    const int sutun = yontemSutunu();
+    if (dar != dar_ || sutun != sutun_) {
         dar_ = dar;
+        sutun_ = yontemSutunu();
         if (gorunum() == KafeOdemeGorunumu::form)
             QTimer::singleShot(0, this, [ben = QPointer<KafeOdemePenceresi>(this)] {
                 if (ben)
                     ben->ciz();
             });
     }
+}
+
+QSize KafeOdemePenceresi::sizeHint() const {
+    if (gorunum() == KafeOdemeGorunumu::form || !gorunumIci_)
+        return QSize(kFormGenisligi, kFormYuksekligi);
+    const int ic = gorunumIci_->hasHeightForWidth() ? gorunumIci_->heightForWidth(kGorunumGenisligi)
+                                                    : gorunumIci_->sizeHint().height();
+    return QSize(kGorunumGenisligi, std::max(ic, 200) + 4);
 }
 
 void KafeOdemePenceresi::paintEvent(QPaintEvent *) {
@@ -558,6 +582,7 @@ void KafeOdemePenceresi::ciz(bool alanlariKoru) {
         icerik_->deleteLater();
     }
     formSag_ = nullptr;
+    gorunumIci_.clear();
     girdiAlani_ = nullptr;
     tusPaneli_ = nullptr;
     altlik_ = nullptr;
@@ -729,7 +754,7 @@ QWidget *KafeOdemePenceresi::girdiAlaniCiz() {
     bas->addWidget(ekle);
     u->addLayout(bas);
     // 2. The six method cards.
-    const int sutun = width() - (dar_ ? 270 : 320) - (dar_ ? 280 : 330) - 90 >= 380 ? 3 : 2;
+    const int sutun = yontemSutunu();
     auto *kartlar = new QGridLayout;
     kartlar->setSpacing(8);
     const QList<KafeOdemeYontemi> &yontemler = KafeOdemeFormu::yontemler();
@@ -967,7 +992,7 @@ QWidget *KafeOdemePenceresi::altlikCiz() {
 
 QWidget *KafeOdemePenceresi::bekliyorCiz() {
     const int deneme = digeriDeniyor_ || !akis_ ? 1 : std::max(1, akis_->deneme());
-    return kaydirici(new KafeOdemeBekliyor(deneme));
+    return kaydirici(new KafeOdemeBekliyor(deneme), &gorunumIci_);
 }
 
 namespace {
@@ -1049,7 +1074,7 @@ QWidget *KafeOdemePenceresi::sonucCiz() {
     dugmeler->addWidget(tamam, 1);
     d->addSpacing(4);
     d->addLayout(dugmeler);
-    return kaydirici(w);
+    return kaydirici(w, &gorunumIci_);
 }
 
 QWidget *KafeOdemePenceresi::belirsizCiz() {
@@ -1088,7 +1113,7 @@ QWidget *KafeOdemePenceresi::belirsizCiz() {
                                .tamGenislik = true});
     kapat->setObjectName(QStringLiteral("kafe-belirsiz-kapat"));
     d->addWidget(kapat);
-    return kaydirici(w);
+    return kaydirici(w, &gorunumIci_);
 }
 
 QWidget *KafeOdemePenceresi::digerCiz() {
@@ -1141,7 +1166,7 @@ QWidget *KafeOdemePenceresi::digerCiz() {
                                .tamGenislik = true});
     kapat->setObjectName(QStringLiteral("kafe-diger-kapat"));
     d->addWidget(kapat);
-    return kaydirici(w);
+    return kaydirici(w, &gorunumIci_);
 }
 
 // ---- Opening ----

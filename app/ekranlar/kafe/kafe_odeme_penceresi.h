@@ -101,6 +101,12 @@ public:
     QCoro::Task<> fisYazdir();
     void kisiAyarla(int kisi);
 
+    // The form fills 1120 × 760 of the window (the opener keeps it 16 px inside); the small views
+    // are 520 wide and as tall as their content.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return QSize(320, 240); }
+    bool hasHeightForWidth() const override { return false; }
+
 Q_SIGNALS:
     // The window is done; sonuc() tells with what.
     void kapandi();
@@ -127,6 +133,7 @@ private:
     bool kilitli() const;
     bool gonderilebilir() const;
     void alanlariGuncelle();
+    int yontemSutunu() const;
 
     Ortam ortam_;
     QPointer<KafeOdemeAkisi> akis_;
@@ -146,9 +153,11 @@ private:
     std::optional<KafeKapatSonucu> sonuc_;
     std::optional<KafeAkisAsamasi> sonAsama_;
     bool dar_ = false;
+    int sutun_ = 0;
 
     QVBoxLayout *dizi_ = nullptr;
     QWidget *icerik_ = nullptr;
+    QPointer<QWidget> gorunumIci_; // the content of a small view, inside its scroller
     QVBoxLayout *formSag_ = nullptr; // the strip, the bands and the input area, redrawn on typing
     QWidget *girdiAlani_ = nullptr;
     QWidget *tusPaneli_ = nullptr;
