@@ -1,9 +1,10 @@
 // The cafe's close: POST "/kafe/adisyon/{id}/kapat" takes a ticket's payments at once and closes
 // it, once per "istek_id" (a repeat answers the first result with "tekrar"). A closed ticket is
 // 409 "ADISYON_KAPALI"; a "beklenen_toplam" other than what is left to pay is 409
-// "TUTAR_DEGISTI" with "toplam" and "kalan"; the payments must add up to it. An on-account line
-// names its account by "cari_id": only an active account of the signed-in company, and only for
-// a cashier who may see the accounts ("customers.view"), else 403. Stock products of the ticket
+// "TUTAR_DEGISTI" with the amount due now as "toplam" and "kalan"; the payments must add up to
+// it. An on-account line names its account by "cari_id": only an active account of the
+// signed-in company, and only for a cashier who may see the accounts ("customers.view"), else
+// 403. Stock products of the ticket
 // count down and a close that leaves five or fewer answers "stok_uyarilari". POST
 // "/_demo/kafe/odeme" sets the register switch ("kasa": "paylasimli", "pasif", "yok" or null,
 // answered 409 "KASA_PAYLASIMLI", "KASA_PASIF", "KASA_YOK") and whether closes carry the server's
@@ -97,7 +98,7 @@ DemoYanit kapat(Kafe &k, OdemeDurumu &o, const DemoIstek &istek) {
     const Json beklenen = istek.alan("beklenen_toplam");
     if (!beklenen.is_null() && std::abs(sayi(beklenen) - kalan) > 0.009)
         return zarfHata(409, QStringLiteral("Adisyon tutarı değişti; yeniden onaylayın."),
-                        Json{{"code", "TUTAR_DEGISTI"}, {"toplam", j["toplam"]}, {"kalan", kalan}});
+                        Json{{"code", "TUTAR_DEGISTI"}, {"toplam", kalan}, {"kalan", kalan}});
     const Json odemeler = istek.alan("odemeler");
     if (!odemeler.is_array())
         return zarfHata(422, QStringLiteral("Ödemeler eksik."), Json{{"code", "ODEME_GECERSIZ"}});

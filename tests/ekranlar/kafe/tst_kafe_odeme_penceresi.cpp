@@ -109,6 +109,8 @@ struct Pencere {
     }
     template <class W> W *bul(const QString &ad) { return p->findChild<W *>(ad); }
     QString etiketler() {
+        // A view drawn again shows its new parts at the next turn of the event loop.
+        QTest::qWait(5);
         QStringList l;
         for (QLabel *e : p->findChildren<QLabel *>())
             if (e->isVisibleTo(p.get()))
@@ -147,6 +149,287 @@ private Q_SLOTS:
         QVERIFY(p.bitti());
         QCOMPARE(p.sonuc()->odemeNo, t.akis->sonuc() ? t.akis->sonuc()->odemeNo : p.sonuc()->odemeNo);
         QCOMPARE(t.akis->asama(), KafeAkisAsamasi::bos);
+    }
+
+    // A close the server refuses for certain: what the window does and shows.
+    void akisHatalari_data() {
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<int>("satir");
+        QTest::newRow("başka işlemle kapanmış") << "kapali" << 1;
+        QTest::newRow("tutar değişti, tek satır yeni tutarı alır") << "tutar" << 1;
+        QTest::newRow("tutar değişti, iki satır tutarını korur") << "tutar" << 2;
+    }
+    void akisHatalari() {
+        QFETCH(QString, durum);
+        QFETCH(int, satir);
+        Pencere t;
+        QVERIFY(t.kur());
+        KafeOdemePenceresi &p = t.ac(501, KafeOdemeYontemi::kart);
+        if (satir == 2)
+            p.formIslem([](KafeOdemeFormu &f) {
+                f.tutarYazildi(QStringLiteral("300"));
+                f.satirEkle();
+            });
+        if (durum == u"kapali") {
+            // Another till closed it meanwhile.
+            const Json govde = Json{{"odemeler", Json::array({Json{{"yontem", "kart"}, {"tutar", 350}}})},
+                                    {"beklenen_toplam", 350}};
+            QVERIFY(bekle(t.istemci->kapatHam(501, govde, ksIslemIdUret())).kimlikli());
+        } else {
+            KafeKalemGirdisi k;
+            k.menuUrunId = 2;
+            k.adet = 2;
+            bekle(t.istemci->kalemEkle(501, ksIslemIdUret(), k));
+        }
+        QVERIFY(bekle(p.gonder()));
+        if (durum == u"kapali") {
+            QVERIFY(QTest::qWaitFor([&] { return p.bitti(); }, 5000));
+            QVERIFY(p.sonuc() && p.sonuc()->zatenKapali && !p.sonuc()->kimlikli());
+            QCOMPARE(t.akis->asama(), KafeAkisAsamasi::bos);
+            QCOMPARE(t.kapanislar().size(), size_t(1));
+            return;
+        }
+        QVERIFY(QTest::qWaitFor([&] { return p.adisyonDegisti(); }, 5000));
+        QCOMPARE(p.gorunum(), KafeOdemeGorunumu::form);
+        QCOMPARE(p.form().odenecek(), 390.0);
+        QCOMPARE(p.adisyon().kalan(), 390.0);
+        QCOMPARE(p.oncekiAdetler().size(), 3);
+        QVERIFY(t.bul<QWidget>(QStringLiteral("kafe-odeme-degisti")));
+        if (satir == 1) {
+            QCOMPARE(p.form().aktifSatir().tutar, QStringLiteral("390,00"));
+            QVERIFY(!p.form().dogrula().hata);
+        } else {
+            QCOMPARE(p.form().satirlar().at(0).tutar, QStringLiteral("300"));
+            QCOMPARE(p.form().dogrula().hata.value_or(QString()),
+                     QStringLiteral("Eksik ödeme: 40,00 ₺ kaldı. Ödeme satırı ekleyin ya da tutarları düzeltin."));
+        }
+        QVERIFY(t.kapanislar().empty());
+    }
+
+    // The register's codes: a manager gets the button that opens the register setting, others the
+    // note; a saved register clears the way with the green note.
+    void kasaKodlari_data() {
+        QTest::addColumn<QString>("kasa");
+        QTest::addColumn<bool>("yonetici");
+        QTest::newRow("kasa yok, yönetici") << "yok" << true;
+        QTest::newRow("kasa pasif, kasiyer") << "pasif" << false;
+        QTest::newRow("kasa paylaşımlı, yönetici") << "paylasimli" << true;
+    }
+    void kasaKodlari() {
+        QFETCH(QString, kasa);
+        QFETCH(bool, yonetici);
+        Pencere t;
+        QVERIFY(t.kur());
+        QVERIFY(t.demoAyari(QStringLiteral("/_demo/kafe/odeme"), Json{{"kasa", kasa.toStdString()}}));
+        t.yetki.yonetici = yonetici;
+        t.kasaKaydedildi = true;
+        KafeOdemePenceresi &p = t.ac(501, KafeOdemeYontemi::kart);
+        QVERIFY(bekle(p.gonder()));
+        QVERIFY(t.bekleAsama(KafeAkisAsamasi::hata));
+        QVERIFY(t.akis->hata()->kasaAyariGerekli());
+        QCOMPARE(p.gorunum(), KafeOdemeGorunumu::form);
+        QVERIFY(t.bul<QWidget>(QStringLiteral("kafe-odeme-hata")));
+        KfDugme *ayar = t.bul<KfDugme>(QStringLiteral("kafe-odeme-kasa-ayar"));
+        QCOMPARE(bool(ayar), yonetici);
+        QCOMPARE(bool(t.bul<QWidget>(QStringLiteral("kafe-odeme-kasa-notu"))), !yonetici);
+        if (!yonetici)
+            return;
+        QVERIFY(bekle(p.kasaAyarla()));
+        QCOMPARE(t.kasaAcildi, 1);
+        QCOMPARE(p.bilgi().value_or(QString()), QStringLiteral("Kafe kasası ayarlandı; ödemeyi yeniden alın."));
+        QCOMPARE(t.akis->asama(), KafeAkisAsamasi::bos);
+        QVERIFY(!p.hataMetni());
+        QVERIFY(t.bul<QWidget>(QStringLiteral("kafe-odeme-kasa-bilgi")));
+    }
+
+    // Write then drop twice: the automatic retry leaves it uncertain, the view names the id, and
+    // the retry under the same id settles it with one close on the stand-in.
+    void belirsizAyniIstekle() {
+        Pencere t;
+        QVERIFY(t.kur());
+        QVERIFY(t.demoAyari(QStringLiteral("/_demo/ayar"),
+                            Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/kafe/adisyon/501/kapat"}, {"kalan", 2}}));
+        KafeOdemePenceresi &p = t.ac(501, KafeOdemeYontemi::kart);
+        QVERIFY(bekle(p.gonder(), 40000));
+        QVERIFY(QTest::qWaitFor([&] { return t.akis->asama() == KafeAkisAsamasi::belirsiz && !t.akis->otomatikBekliyor(); },
+                                40000));
+        QCOMPARE(p.gorunum(), KafeOdemeGorunumu::belirsiz);
+        const QString id = *t.akis->islemId();
+        auto *no = t.bul<QLabel>(QStringLiteral("kafe-belirsiz-islem-no"));
+        QVERIFY(no);
+        QCOMPARE(no->text(), QStringLiteral("İşlem no: ") + id.left(8));
+        QVERIFY(bekle(p.ayniIstekleTekrar(), 40000));
+        QVERIFY(t.bekleAsama(KafeAkisAsamasi::basarili));
+        QCOMPARE(*t.akis->islemId(), id);
+        QVERIFY(t.akis->sonuc()->tekrar);
+        QCOMPARE(p.gorunum(), KafeOdemeGorunumu::sonuc);
+        QVERIFY(t.etiketler().contains(QStringLiteral("Ödeme zaten kaydedilmişti")));
+        QCOMPARE(t.kapanislar().size(), size_t(1));
+        QCOMPARE(QString::fromStdString(t.kapanislar()[0]["istek_id"].get<std::string>()), id);
+    }
+
+    // Another ticket's uncertain payment at opening: the retry settles it either way, the release
+    // forgets it; the form opens with the message.
+    void digerBelirsiz_data() {
+        QTest::addColumn<QString>("eylem");
+        QTest::addColumn<QString>("mesaj");
+        QTest::addColumn<int>("gorunum");
+        QTest::newRow("tekrar kaydedildi") << "basari" << "Önceki ödeme kaydedildi (Ödeme no KO-9)."
+                                           << int(KafeOdemeGorunumu::form);
+        QTest::newRow("tekrar: başka işlemle kapanmış")
+            << "kapali" << "Önceki adisyon başka bir işlemle kapatılmış; o ödeme kaydedilmedi."
+            << int(KafeOdemeGorunumu::form);
+        QTest::newRow("tekrar yine belirsiz") << "belirsiz" << "" << int(KafeOdemeGorunumu::digerBelirsiz);
+        QTest::newRow("bırakıldı") << "birak" << "" << int(KafeOdemeGorunumu::form);
+        QTest::newRow("bırakma onaylanmadı") << "birakma" << "" << int(KafeOdemeGorunumu::digerBelirsiz);
+    }
+    void digerBelirsiz() {
+        QFETCH(QString, eylem);
+        QFETCH(QString, mesaj);
+        QFETCH(int, gorunum);
+        Pencere t;
+        QVERIFY(t.kur());
+        auto mod = std::make_shared<QString>(QStringLiteral("belirsiz"));
+        auto idler = std::make_shared<QStringList>();
+        KafeOdemeAkisi::Eylem e = [mod, idler](QString id) {
+            *idler << id;
+            if (*mod == u"basari") {
+                KafeKapatSonucu s;
+                s.odemeNo = QStringLiteral("KO-9");
+                s.satisId = 9;
+                return hazirSonuc(s);
+            }
+            if (*mod == u"kapali")
+                return hataAt(sunucudan(409, "ADISYON_KAPALI"));
+            return hataAt(belirsiz());
+        };
+        bekle(t.akis->baslat(e, QVariant(qint64(502))));
+        QCOMPARE(t.akis->asama(), KafeAkisAsamasi::belirsiz);
+        KafeOdemePenceresi &p = t.ac(501);
+        QCOMPARE(p.gorunum(), KafeOdemeGorunumu::digerBelirsiz);
+        QVERIFY(t.bul<QWidget>(QStringLiteral("kafe-diger-ayni-istekle-tekrar")));
+        if (eylem.startsWith(u"birak")) {
+            t.onay = eylem == u"birak";
+            QVERIFY(bekle(p.digeriBirak()));
+            QCOMPARE(t.sorular.size(), 1);
+            QVERIFY(t.sorular.first().startsWith(QStringLiteral("Belirsiz ödeme bırakılsın mı?")));
+        } else {
+            *mod = eylem;
+            QVERIFY(bekle(p.digeriTekrarDene()));
+            QCOMPARE(idler->size(), 3);
+            QCOMPARE(idler->at(2), idler->at(0));
+        }
+        QCOMPARE(int(p.gorunum()), gorunum);
+        QCOMPARE(p.digerMesaji().value_or(QString()), mesaj);
+        if (!mesaj.isEmpty())
+            QVERIFY(t.bul<QWidget>(QStringLiteral("kafe-odeme-diger-mesaj")));
+    }
+
+    // The result view's heading, its stock warnings and the change.
+    void sonucGorunumu_data() {
+        QTest::addColumn<bool>("tekrar");
+        QTest::addColumn<QString>("yontem");
+        QTest::addColumn<int>("uyari");
+        QTest::addColumn<QString>("baslik");
+        QTest::newRow("kapandı, yedi stok uyarısı") << false << "nakit" << 7 << "Adisyon kapatıldı";
+        QTest::newRow("tekrar") << true << "kart" << 0 << "Ödeme zaten kaydedilmişti";
+        QTest::newRow("ikram") << false << "ikram" << 2 << "Adisyon ikram olarak kapatıldı";
+    }
+    void sonucGorunumu() {
+        QFETCH(bool, tekrar);
+        QFETCH(QString, yontem);
+        QFETCH(int, uyari);
+        QFETCH(QString, baslik);
+        Pencere t;
+        QVERIFY(t.kur());
+        auto govdeler = std::make_shared<QList<Json>>();
+        t.kapat = [=](qint64, Json govde, QString) {
+            *govdeler << govde;
+            KafeKapatSonucu s;
+            s.odemeNo = QStringLiteral("KO-77");
+            s.satisId = 77;
+            s.tekrar = tekrar;
+            s.odemeYontemi = yontem;
+            s.toplam = 350;
+            for (int i = 1; i <= uyari; ++i)
+                s.stokUyarilari << QStringLiteral("Ürün %1: stokta 2 kaldı").arg(i);
+            return hazirSonuc(s);
+        };
+        KafeAdisyon a = t.adisyon(501);
+        if (yontem == u"ikram")
+            a.kalanSunucu = 0;
+        t.p = std::make_unique<KafeOdemePenceresi>(t.ortam(), a, std::nullopt);
+        t.p->show();
+        KafeOdemePenceresi &p = *t.p;
+        QCOMPARE(bool(t.bul<QWidget>(QStringLiteral("kafe-odeme-ikram"))), yontem == u"ikram");
+        QVERIFY(bekle(p.gonder()));
+        QCOMPARE(p.gorunum(), KafeOdemeGorunumu::sonuc);
+        QVERIFY(t.etiketler().contains(baslik));
+        QCOMPARE(govdeler->size(), 1);
+        if (yontem == u"ikram")
+            QCOMPARE(QString::fromStdString(govdeler->first().dump()),
+                     QStringLiteral(R"({"odemeler":[],"beklenen_toplam":0.0})"));
+        auto *liste = t.bul<QLabel>(QStringLiteral("kafe-odeme-stok-liste"));
+        QCOMPARE(bool(liste), uyari > 0);
+        if (uyari == 7) {
+            QCOMPARE(liste->text().count(QStringLiteral("• ")), 5);
+            QVERIFY(liste->text().endsWith(QStringLiteral("\nve 2 uyarı daha")));
+            QVERIFY(t.etiketler().contains(QStringLiteral("Stok uyarısı (7)")));
+        }
+        p.kapat();
+        QCOMPARE(p.sonuc()->odemeNo, QStringLiteral("KO-77"));
+    }
+
+    // On account: the confirmation lists the line; the stand-in books it only for an active
+    // account of the signed-in company.
+    void cari_data() {
+        QTest::addColumn<qint64>("cariId");
+        QTest::addColumn<bool>("kabul");
+        QTest::newRow("bu firmanın cari hesabı") << qint64(201) << true;
+        QTest::newRow("başka firmanın cari hesabı") << qint64(9901) << false;
+    }
+    void cari() {
+        QFETCH(qint64, cariId);
+        QFETCH(bool, kabul);
+        Pencere t;
+        QVERIFY(t.kur());
+        t.o.sunucu.veri().belge(QStringLiteral("cariler"))
+            .push_back(Json{{"id", 9901}, {"firma_id", 2}, {"baslik", "Başka Firma Müşterisi"}, {"durum", "aktif"}});
+        KafeOdemePenceresi &p = t.ac(501, KafeOdemeYontemi::cari);
+        QCOMPARE(p.form().dogrula().hata.value_or(QString()), QStringLiteral("Cari (veresiye) için müşteri seçin."));
+        p.formIslem([cariId](KafeOdemeFormu &f) { f.cariSec(0, cariId, QStringLiteral("Şahin Market")); });
+        QVERIFY(bekle(p.gonder()));
+        QCOMPARE(t.sorular, QStringList{QStringLiteral("Cariye borç yazılsın mı?|Şahin Market: 350,00 ₺ veresiye")});
+        QVERIFY(t.bekleAsama(kabul ? KafeAkisAsamasi::basarili : KafeAkisAsamasi::hata));
+        QCOMPARE(t.kapanislar().size(), size_t(kabul ? 1 : 0));
+        if (kabul) {
+            QCOMPARE(t.kapanislar()[0]["cari"]["id"].get<qint64>(), qint64(201));
+            return;
+        }
+        QCOMPARE(t.akis->hata()->kod(), std::optional<int>(403));
+        QCOMPARE(p.gorunum(), KafeOdemeGorunumu::form);
+        QVERIFY(t.bul<QWidget>(QStringLiteral("kafe-odeme-hata")));
+    }
+
+    // A declined confirmation sends nothing.
+    void cariOnaylanmadi() {
+        Pencere t;
+        QVERIFY(t.kur());
+        t.onay = false;
+        KafeOdemePenceresi &p = t.ac(501, KafeOdemeYontemi::cari);
+        p.formIslem([](KafeOdemeFormu &f) { f.cariSec(0, 201, QStringLiteral("Şahin Market")); });
+        QVERIFY(bekle(p.gonder()));
+        QCOMPARE(t.akis->asama(), KafeAkisAsamasi::bos);
+        QVERIFY(!p.buradaGonderildi());
+        QVERIFY(t.kapanislar().empty());
+    }
+
+    // The waiting view names the retry only from a write's second send on.
+    void bekliyor() {
+        KafeOdemeBekliyor ilk(1);
+        QVERIFY(!ilk.findChild<QWidget *>(QStringLiteral("kafe-odeme-yeniden")));
+        KafeOdemeBekliyor ikinci(2);
+        QVERIFY(ikinci.findChild<QWidget *>(QStringLiteral("kafe-odeme-yeniden")));
     }
 
     // Drawn again inside its dialog, the window stays on the screen at its size.
