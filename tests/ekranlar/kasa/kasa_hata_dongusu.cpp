@@ -98,12 +98,16 @@ KasaHataDongusu::KasaHataDongusu(HataDongusuAyari ayar)
                                                      : Json(true);
             QString hata;
             QVERIFY2(demo_.sunucu.anahtarlar().guncelle(
-                         Json{{ad, deger}, {"yol_oneki", ayar_.yol.toStdString()}, {"kalan", 1}}, &hata),
+                         Json{{ad, deger}, {"yol_oneki", onek().toStdString()}, {"kalan", 1}}, &hata),
                      qPrintable(hata));
         });
 }
 
 KasaHataDongusu::~KasaHataDongusu() = default;
+
+QString KasaHataDongusu::onek() const {
+    return ayar_.anahtarOneki.isEmpty() ? ayar_.yol : ayar_.anahtarOneki;
+}
 
 bool KasaHataDongusu::baslat(QProcess &surec) {
     surec.setProcessEnvironment(ortam_);
@@ -137,7 +141,7 @@ void KasaHataDongusu::ilkCalisma() {
     // Hold the next reply, and kill once the write is on the server.
     QString hata;
     QVERIFY(demo_.sunucu.anahtarlar().guncelle(
-        Json{{"gecikme_ms", 5000}, {"yol_oneki", ayar_.yol.toStdString()}, {"kalan", 1}}, &hata));
+        Json{{"gecikme_ms", 5000}, {"yol_oneki", onek().toStdString()}, {"kalan", 1}}, &hata));
     QVERIFY(QTest::qWaitFor([&] { return !demo_.sunucu.anahtarlar().gecikme.acik(); }, 10000));
     ::kill(pid_t(ilk.processId()), SIGKILL);
     QVERIFY(QTest::qWaitFor([&] { return ilk.state() == QProcess::NotRunning; }, 5000));

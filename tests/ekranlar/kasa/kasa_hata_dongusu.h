@@ -84,6 +84,9 @@ struct DonguGunlugu {
 struct HataDongusuAyari {
     QString surucu;   // the till side's entry
     QString yol;      // the endpoint the faults and the held reply hit, e.g. "/kasa/complete"
+    // The path prefix the switches are set for when it is not yol: a close "/kapat" under
+    // "/kafe/adisyon".
+    QString anahtarOneki{};
     qint64 kullanici; // whom the till signs in as
     int adet;         // writes over both runs
     // Before the reply is held: wait until the next write's pending record is logged.
@@ -120,6 +123,7 @@ public:
 
 private:
     bool baslat(QProcess &surec);
+    QString onek() const;
     int bitenSayisi() const;
     void ilkCalisma();
     void ikinciCalisma();
