@@ -259,6 +259,7 @@ QWidget *KafeFisYaziciPenceresi::cerceve() {
     alan->setWidgetResizable(true);
     alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     alan->viewport()->setAutoFillBackground(false);
+    alan->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     alan->setWidget(this);
     setAutoFillBackground(false);
     alan->setMinimumHeight(std::min(sizeHint().height(), 480));

@@ -642,6 +642,7 @@ KafeOdemeAdisyonPaneli::KafeOdemeAdisyonPaneli(const KafeAdisyon &a, double tuta
     kaydirma->setWidgetResizable(true);
     kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma->viewport()->setAutoFillBackground(false);
+    kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     liste->setAutoFillBackground(false);
     kaydirma->setWidget(liste);
     if (degisti) {

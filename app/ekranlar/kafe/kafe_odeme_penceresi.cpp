@@ -60,11 +60,7 @@ QScrollArea *kaydirici(QWidget *icerik, QPointer<QWidget> *ic = nullptr) {
     k->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     k->viewport()->setAutoFillBackground(false);
     // The frame's white shows through, rounded corners included.
-    QPalette pal = k->palette();
-    pal.setColor(QPalette::Window, kfRenk(KfPalet::saydam));
-    pal.setColor(QPalette::Base, kfRenk(KfPalet::saydam));
-    k->setPalette(pal);
-    k->viewport()->setPalette(pal);
+    k->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     icerik->setAutoFillBackground(false);
     k->setWidget(icerik);
     return k;
