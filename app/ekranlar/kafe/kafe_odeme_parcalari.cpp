@@ -643,8 +643,8 @@ KafeOdemeAdisyonPaneli::KafeOdemeAdisyonPaneli(const KafeAdisyon &a, double tuta
     kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma->viewport()->setAutoFillBackground(false);
     kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    liste->setAutoFillBackground(false);
     kaydirma->setWidget(liste);
+    liste->setAutoFillBackground(false); // setWidget turns it on
     if (degisti) {
         auto *cerceve = new CerceveKutu(kfTonUyari.zemin, kfTonUyari.kenar);
         cerceve->setObjectName(QStringLiteral("kafe-odeme-degisti"));

@@ -61,8 +61,8 @@ QScrollArea *kaydirici(QWidget *icerik, QPointer<QWidget> *ic = nullptr) {
     k->viewport()->setAutoFillBackground(false);
     // The frame's white shows through, rounded corners included.
     k->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    icerik->setAutoFillBackground(false);
     k->setWidget(icerik);
+    icerik->setAutoFillBackground(false); // setWidget turns it on
     return k;
 }
 

@@ -189,7 +189,8 @@ private Q_SLOTS:
                 QCOMPARE(odenen.value(it.key()), it.value());
                 ++karsilastirilan;
             }
-        QVERIFY(karsilastirilan >= adet - 2);
+        // All but the close the kill cut short logged what they sent.
+        QVERIFY(karsilastirilan >= int(odenen.size()) - 1);
         QVERIFY(!kafeOdemeKaydiOku(kafeOdemeKaydiYolu(uygulamaVeriKlasoru(), 1, kKasiyer)));
         qInfo("%d kapanış %lld ms içinde sonuçlandı (%d istek)", adet, qlonglong(sure.elapsed()), dongu.istek());
     }
