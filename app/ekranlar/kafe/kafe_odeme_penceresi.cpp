@@ -525,6 +525,12 @@ void KafeOdemePenceresi::keyPressEvent(QKeyEvent *olay) {
     QWidget::keyPressEvent(olay);
 }
 
+bool KafeOdemePenceresi::birlikteKaydir() const {
+    // The input area is what the header, the strip, the footer and the margins leave.
+    const int h = std::min(height() > 0 ? height() : kFormYuksekligi, kFormYuksekligi);
+    return h - 300 < 380;
+}
+
 int KafeOdemePenceresi::yontemSutunu() const {
     // The methods area: what the ticket column, the keypad panel, the margins and gaps leave.
     const int alan = width() - (dar_ ? 270 : 320) - (dar_ ? 280 : 330) - 40 - 16 * 3 - 1;
@@ -535,9 +541,11 @@ void KafeOdemePenceresi::resizeEvent(QResizeEvent *olay) {
     QWidget::resizeEvent(olay);
     const bool dar = width() < 1000;
     const int sutun = yontemSutunu();
-    if (dar != dar_ || sutun != sutun_) {
+    const bool birlikte = birlikteKaydir();
+    if (dar != dar_ || sutun != sutun_ || birlikte != birlikte_) {
         dar_ = dar;
-        sutun_ = yontemSutunu();
+        sutun_ = sutun;
+        birlikte_ = birlikte;
         if (gorunum() == KafeOdemeGorunumu::form)
             QTimer::singleShot(0, this, [ben = QPointer<KafeOdemePenceresi>(this)] {
                 if (ben)
@@ -830,6 +838,13 @@ QWidget *KafeOdemePenceresi::girdiAlaniCiz() {
         l->addWidget(kart);
     }
     l->addStretch(1);
+    // A short area scrolls as a whole; a tall one keeps its head and scrolls the lines alone.
+    if (birlikteKaydir()) {
+        liste->setObjectName(QStringLiteral("kafe-odeme-satirlar"));
+        u->addWidget(liste);
+        u->addStretch(1);
+        return kaydirici(ust);
+    }
     auto *kaydir = kaydirici(liste);
     kaydir->setObjectName(QStringLiteral("kafe-odeme-satirlar"));
     u->addWidget(kaydir, 1);

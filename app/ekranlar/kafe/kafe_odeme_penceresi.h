@@ -134,6 +134,7 @@ private:
     bool gonderilebilir() const;
     void alanlariGuncelle();
     int yontemSutunu() const;
+    bool birlikteKaydir() const;
 
     Ortam ortam_;
     QPointer<KafeOdemeAkisi> akis_;
@@ -154,6 +155,7 @@ private:
     std::optional<KafeAkisAsamasi> sonAsama_;
     bool dar_ = false;
     int sutun_ = 0;
+    bool birlikte_ = false;
 
     QVBoxLayout *dizi_ = nullptr;
     QWidget *icerik_ = nullptr;
