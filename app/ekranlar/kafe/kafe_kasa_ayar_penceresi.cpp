@@ -27,7 +27,8 @@
 
 namespace tarvix {
 
-namespace {
+// Named, not anonymous: the unity build joins this file with others.
+namespace kasaayar {
 
 // Font Awesome: cash register, check, plus, rotate.
 constexpr Ikon kKasaSimgesi{0xF788};
@@ -140,7 +141,9 @@ QCoro::Task<KafeAyarlar> kasaAc(KafeIstemci *istemci, QString ad, QString istekI
     co_return co_await istemci->ayarKaydet(std::move(istekId), std::nullopt, true, std::move(ad));
 }
 
-} // namespace
+} // namespace kasaayar
+
+using namespace kasaayar;
 
 KafeKasaAyarPenceresi::KafeKasaAyarPenceresi(KafeIstemci &istemci, QWidget *ust)
     : QWidget(ust), onay(varsayilanOnay), istemci_(istemci) {
