@@ -43,7 +43,11 @@ QString yontemEtiketi(const std::string &y) {
 const Json *kasa(Kafe &k) {
     const Json &a = k.ayarlar();
     const qint64 id = tam(a.value("etkin_kasa_id", Json()));
-    for (const Json &s : a.value("kasalar", Json::array()))
+    // The document's own entries: a pointer into a copy would not outlive this call.
+    const auto kasalar = a.find("kasalar");
+    if (kasalar == a.end() || !kasalar->is_array())
+        return nullptr;
+    for (const Json &s : *kasalar)
         if (tam(s.value("id", Json())) == id)
             return &s;
     return nullptr;
