@@ -38,8 +38,9 @@ QScrollArea *kaydirilan(QWidget *icerik) {
     alan->setWidgetResizable(true);
     alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     alan->viewport()->setAutoFillBackground(false);
-    icerik->setAutoFillBackground(false);
     alan->setWidget(icerik);
+    // setWidget turns the content's background on; the dialog's white shows through instead.
+    icerik->setAutoFillBackground(false);
     return alan;
 }
 
