@@ -283,7 +283,8 @@ KafeBanknotSayimi::KafeBanknotSayimi(QMap<int, int> sayimlar, Degisti degisti, Q
             satir->setFixedHeight(44);
             auto *h = new QHBoxLayout(satir);
             h->setContentsMargins(0, 0, 0, 0);
-            h->setSpacing(6);
+            // Two columns of chip, minus, count and plus fit in 440.
+            h->setSpacing(2);
             const KfTon ton = k >= 500 ? kfTonBasari : kfTonUyari;
             auto *cip = new KfRozet({.metin = kafeKupurEtiketi(k), .ton = ton});
             cip->setFixedSize(64, 36);
