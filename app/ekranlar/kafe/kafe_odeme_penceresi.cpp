@@ -5,6 +5,7 @@
 #include "app/ekranlar/cari/cari_sorgusu.h"
 #include "app/ekranlar/kafe/kafe_fis_bas.h"
 #include "app/ekranlar/kafe/kafe_istemci.h"
+#include "app/ekranlar/kafe/kafe_kasa_ayar_penceresi.h"
 #include "app/ekranlar/kafe/kafe_musteri_fisleri.h"
 #include "app/ekranlar/kafe/kafe_odeme_parcalari.h"
 #include "app/ekranlar/kafe/kafe_pencere_parcalari.h"
@@ -137,6 +138,7 @@ KafeOdemePenceresi::Ortam KafeOdemePenceresi::ortam(Kapsayici &oturum) {
     o.cariSec = [ara](QWidget *b) { return kafeCariSeciciAc(b, ara); };
     Kapsayici *k = &oturum;
     o.fisBas = [k](QWidget *b, KasaFis fis) { return kafeFisBas(b, *k, std::move(fis)); };
+    o.kasaAyar = [k](QWidget *b) { return kafeKasaAyarPenceresiAc(b, *k); };
     KafeOdemeAkisiKaynagi *kaynak = &oturum.al<KafeOdemeAkisiKaynagi>();
     o.kayitHazirla = [kaynak](qint64 adisyon, const Json &govde) { kaynak->kayitHazirla(adisyon, govde); };
     return o;

@@ -1,4 +1,5 @@
 #include "app/ekranlar/kafe/kafe_pos_ekrani.h"
+#include "app/ekranlar/kafe/kafe_z_penceresi.h"
 
 #include "app/bildirim/ana_pencere_baglantisi.h"
 #include "app/core/tokensiz_istemci.h"
@@ -158,6 +159,10 @@ KafePosEkrani::KafePosEkrani(Kapsayici &oturum, bool garson, Secenekler secenekl
         k.onHesap = [ref](QWidget *b, KafeAdisyon a) { return kafeOnHesapBas(b, *ref, std::move(a)); };
     if (!k.fisYaziciPenceresi)
         k.fisYaziciPenceresi = [ref](QWidget *b) { return kafeFisYaziciPenceresiAc(b, *ref); };
+    if (!k.zPenceresi) {
+        Kapsayici *o = &oturum_;
+        k.zPenceresi = [o](QWidget *b) { return kafeZPenceresiAc(b, *o); };
+    }
     kur();
 }
 
@@ -688,12 +693,21 @@ void KafePosEkrani::eylemleriCiz() {
                                .eylem =
                                    [ben] {
                                        if (ben)
-                                           ben->secenekler_.kancalar.zPenceresi(ben);
+                                           ben->zPenceresiniAc();
                                    },
                                .etiketiKoru = true},
                               QStringLiteral("kafe-z"));
     }
     kabuk_->eylemlerAyarla(std::move(eylemler));
+}
+
+QCoro::Task<> KafePosEkrani::zPenceresiniAc() {
+    QPointer<KafePosEkrani> ben(this);
+    const std::function<QCoro::Task<>(QWidget *)> ac = secenekler_.kancalar.zPenceresi;
+    co_await ac(this);
+    // The close ended the period: the tables and the day's figures are read again.
+    if (ben && ben->denetleyici_)
+        co_await ben->denetleyici_->yukle();
 }
 
 QStringList KafePosEkrani::bantlar() const {

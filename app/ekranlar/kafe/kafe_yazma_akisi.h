@@ -124,22 +124,21 @@ public:
         co_await kaydiSil();
     }
 
-    // Takes back a write stored before a restart: uncertain under its stored id, with the action
-    // that sends it again unchanged and its label, so no other write starts before it is settled.
-    // Its stored record goes once the outcome is known. Ignored while a write is sending or
-    // uncertain.
-    void geriYukle(QString id, Eylem eylem, QVariant etiket, KafeHata hata) {
-        if (asama_ == KsAkisAsamasi::gonderiliyor || asama_ == KsAkisAsamasi::belirsiz || kapatildi_)
+    // Takes up a write found on disk at start as uncertain: its id, how to send it again under it,
+    // its label and the error to show, so no other write starts before it is settled. Its stored
+    // record goes once the outcome is known. Ignored unless the flow is idle.
+    void geriYukle(QString istekId, Eylem eylem, QVariant etiket, KafeHata hata) {
+        if (asama_ != KsAkisAsamasi::bos || kapatildi_ || !ksIslemIdGecerli(istekId))
             return;
         ++nesil_;
-        islemId_ = std::move(id);
+        islemId_ = std::move(istekId);
         eylem_ = std::move(eylem);
         etiket_ = std::move(etiket);
         sonuc_.reset();
         hata_ = std::move(hata);
         belirsizKaldi_ = true;
-        kayitli_ = true;
         gonderimSayisi_ = 0;
+        kayitli_ = true;
         asama_ = KsAkisAsamasi::belirsiz;
         bildir();
     }
@@ -154,6 +153,12 @@ public:
         eylem_ = {};
         etiket_ = {};
         bildir();
+    }
+
+    // The same without a label, with the cafe's uncertain message.
+    void geriYukle(QString istekId, Eylem eylem) {
+        geriYukle(std::move(istekId), std::move(eylem), QVariant(),
+                  KafeHata(KafeHata::kBelirsiz, std::nullopt, ApiErrorKind::unknown, Json::object(), QString(), true));
     }
 
 private:
