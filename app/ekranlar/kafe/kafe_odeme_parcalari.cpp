@@ -271,10 +271,10 @@ void KafeOnayDugmesi::paintEvent(QPaintEvent *) {
     const qreal genislik = 16 + 8 + m.horizontalAdvance(text()) + (tus_.isEmpty() ? 0 : 8 + tus.width());
     const qreal sigan = std::min(genislik, qreal(width() - 24));
     qreal x = (width() - sigan) / 2;
-    ikonCiz(p, QRectF(x, 0, 16, height()), simge_, 16, Qt::white);
+    ikonCiz(p, QRectF(x, 0, 16, height()), simge_, 16, kfRenk(KfPalet::beyaz));
     x += 24;
     const qreal metinGenisligi = sigan - 24 - (tus_.isEmpty() ? 0 : 8 + tus.width());
-    p.setPen(Qt::white);
+    p.setPen(kfRenk(KfPalet::beyaz));
     sigdirarakYaz(p, QRectF(x, 0, metinGenisligi, height()), text(), yazi, Qt::AlignLeft | Qt::AlignVCenter);
     if (!tus_.isEmpty())
         KfTus::ciz(p, QRectF(x + metinGenisligi + 8, (height() - tus.height()) / 2.0, tus.width(), tus.height()),

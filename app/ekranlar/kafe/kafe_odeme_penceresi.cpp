@@ -119,7 +119,8 @@ QCoro::Task<QList<KafeCari>> cariAra(CariIstemci *istemci, QString metin) {
 }
 
 QCoro::Task<bool> odemeOnayi(QWidget *b, QString baslik, QString mesaj, QString onay, bool tehlike) {
-    co_return co_await kfOnayIste(b, std::move(baslik), std::move(mesaj), std::move(onay), {}, tehlike);
+    const Ikon simge{};
+    co_return co_await kfOnayIste(b, std::move(baslik), std::move(mesaj), std::move(onay), simge, tehlike);
 }
 
 } // namespace

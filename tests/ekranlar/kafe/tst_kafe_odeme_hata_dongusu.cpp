@@ -88,7 +88,8 @@ QCoro::Task<> sonuclandir(KafeOdemeAkisi *akis) {
 QCoro::Task<int> odemeSurucusu() {
     KasaSurucusu k;
     AuthNotifier &n = k.auth.notifier();
-    co_await bekleYoklayarak([&n] { return n.state().status == AuthStatus::authenticated; });
+    const std::function<bool()> girildi = [&n] { return n.state().status == AuthStatus::authenticated; };
+    co_await bekleYoklayarak(girildi);
     Kapsayici oturum(k.auth.kapsayici, nullptr);
     // The payment flow of the session: a pending payment of the last run comes back uncertain.
     KafeOdemeAkisiKaynagi &kaynak = oturum.al<KafeOdemeAkisiKaynagi>();
