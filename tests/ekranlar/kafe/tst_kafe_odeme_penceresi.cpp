@@ -2,11 +2,18 @@
 // outcomes (the result, a ticket closed elsewhere, a changed amount, the register's codes with
 // and without the manage right, an uncertain close retried under the same id), another ticket's
 // uncertain payment retried or released, and on-account closes the stand-in refuses.
+#include "app/core/uygulama_veri_klasoru.h"
+#include "app/ekranlar/kafe/kafe_fis_yazici_penceresi.h"
 #include "app/ekranlar/kafe/kafe_istemci.h"
+#include "app/ekranlar/kafe/kafe_odeme_kaydi.h"
+#include "app/ekranlar/kafe/kafe_pos_denetleyici.h"
+#include "app/ekranlar/kafe/kafe_yerel_ayar.h"
 #include "app/ekranlar/kafe/kafe_odeme_parcalari.h"
 #include "app/ekranlar/kafe/kafe_odeme_penceresi.h"
 #include "app/ekranlar/kafe/kafe_yazma_akisi.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/toast_yuvasi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "demo_sunucu/demo_veri.h"
@@ -118,6 +125,13 @@ struct Pencere {
         return l.join(u'\n');
     }
 };
+
+QStringList toastlar() {
+    QStringList l;
+    for (const ToastYuvasi::Toast &t : ToastYuvasi::ornek().liste())
+        l << (t.hata ? QStringLiteral("!") : QString()) + t.mesaj;
+    return l;
+}
 
 } // namespace kafe_odeme_penceresi_testi
 
@@ -430,6 +444,128 @@ private Q_SLOTS:
         QVERIFY(!ilk.findChild<QWidget *>(QStringLiteral("kafe-odeme-yeniden")));
         KafeOdemeBekliyor ikinci(2);
         QVERIFY(ikinci.findChild<QWidget *>(QStringLiteral("kafe-odeme-yeniden")));
+    }
+
+    // The close about to leave is on disk with its ticket, id and body; a release takes it away,
+    // and a session made afterwards finds nothing to take back.
+    void bekleyenKayit() {
+        Pencere t;
+        QVERIFY(t.kur());
+        QVERIFY(t.demoAyari(QStringLiteral("/_demo/ayar"),
+                            Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/kafe/adisyon/501/kapat"}, {"kalan", 2}}));
+        KafeOdemeAkisiKaynagi &kaynak = t.o.oturum->al<KafeOdemeAkisiKaynagi>();
+        KafeOdemeAkisi &akis = kaynak.akis();
+        akis.beklemeAyarla(aninda);
+        const Json govde = Json{{"odemeler", Json::array({Json{{"yontem", "kart"}, {"tutar", 350}}})},
+                                {"beklenen_toplam", 350}};
+        kaynak.kayitHazirla(501, govde);
+        KafeIstemci *ist = t.istemci.get();
+        KafeOdemeAkisi::Eylem e = [ist, govde](QString id) { return ist->kapatHam(501, govde, std::move(id)); };
+        bekle(akis.baslat(e, QVariant(qint64(501))), 40000);
+        QCOMPARE(akis.asama(), KafeAkisAsamasi::belirsiz);
+        const std::optional<KafeOdemeKaydi> k = kafeOdemeKaydiOku(kaynak.kayitYolu());
+        QVERIFY(k);
+        QCOMPARE(k->adisyonId, qint64(501));
+        QCOMPARE(k->istekId, *akis.islemId());
+        QCOMPARE(k->govde, govde);
+        QVERIFY(kaynak.kayitYolu().startsWith(uygulamaVeriKlasoru()));
+        QVERIFY(kaynak.kayitYolu().endsWith(QStringLiteral("bekleyen_kafe_odeme_1_22.json")));
+        QVERIFY(bekle(akis.birak()));
+        QVERIFY(!kafeOdemeKaydiOku(kaynak.kayitYolu()));
+        // One close reached the stand-in and stays the only one.
+        QCOMPARE(t.kapanislar().size(), size_t(1));
+    }
+
+    // The receipt printer dialog: the printers it offers, the mode's switches, saving over the
+    // settings as they are now, and a failed write that keeps it open.
+    void fisYaziciSecenekleri_data() {
+        QTest::addColumn<QStringList>("kurulu");
+        QTest::addColumn<QString>("kayitli");
+        QTest::addColumn<QStringList>("etiketler");
+        QTest::newRow("yazıcısız bilgisayar") << QStringList{} << "" << QStringList{"Sistemin varsayılan yazıcısı"};
+        QTest::newRow("kayıtlı yazıcı yok artık")
+            << QStringList{"Termal-1"} << "Eski-Termal"
+            << QStringList{"Sistemin varsayılan yazıcısı", "Termal-1", "Eski-Termal"};
+        QTest::newRow("kayıtlı yazıcı kurulu") << QStringList{"Termal-1"} << "Termal-1"
+                                               << QStringList{"Sistemin varsayılan yazıcısı", "Termal-1"};
+    }
+    void fisYaziciSecenekleri() {
+        QFETCH(QStringList, kurulu);
+        QFETCH(QString, kayitli);
+        QFETCH(QStringList, etiketler);
+        Pencere t;
+        QVERIFY(t.kur());
+        KafeYerelAyarNotifier &yerel = kafeYerelAyarProvider(*t.o.oturum);
+        KafeYerelAyar::Degisiklik d;
+        d.fisYazici = kayitli;
+        d.fisKodSayfasi = 0;
+        bekle(yerel.ayarla(yerel.deger().copyWith(d)));
+        KafeFisYaziciPenceresi p(*t.o.oturum, kurulu);
+        QStringList l;
+        for (const auto &[deger, etiket] : p.yaziciSecenekleri())
+            l << etiket;
+        QCOMPARE(l, etiketler);
+        QCOMPARE(p.yaziciSecenekleri().first().first, QString());
+        // The raw mode turns the cut on and shows the warning and the code tables, the stored 0 as
+        // a fourth; the driver mode leaves the cut on.
+        QVERIFY(!p.ayar().fisKes());
+        QVERIFY(!p.findChild<QWidget *>(QStringLiteral("kafe-fis-yazici-uyari")));
+        p.findChild<KfHap *>(QStringLiteral("kafe-fis-yazici-kip-1"))->click();
+        QVERIFY(p.ayar().fisKes());
+        QTest::qWait(5);
+        QVERIFY(p.findChild<QWidget *>(QStringLiteral("kafe-fis-yazici-uyari")));
+        auto *dorduncu = p.findChild<KfHap *>(QStringLiteral("kafe-fis-yazici-kod-sayfasi-3"));
+        QVERIFY(dorduncu && dorduncu->secili());
+        QCOMPARE(dorduncu->ayar().etiket, QStringLiteral("0"));
+        p.findChild<KfHap *>(QStringLiteral("kafe-fis-yazici-kip-0"))->click();
+        QVERIFY(p.ayar().fisKes());
+        QCOMPARE(p.ayar().fisKip(), KasaBaskiKipi::surucu);
+    }
+
+    void fisYaziciKaydet() {
+        Pencere t;
+        QVERIFY(t.kur());
+        Kapsayici &oturum = *t.o.oturum;
+        KafeYerelAyarNotifier &yerel = kafeYerelAyarProvider(oturum);
+        QWidget ana;
+        ana.resize(1100, 700);
+        ana.show();
+        auto *p = new KafeFisYaziciPenceresi(oturum, QStringList{QStringLiteral("Termal-1")});
+        QPointer<KafeFisYaziciPenceresi> ben(p);
+        QCoro::Task<QVariant> acik = dpxDiyalogAc(&ana, p->cerceve());
+        KafeYerelAyar::Degisiklik d;
+        d.fisYazici = QStringLiteral("Termal-1");
+        d.fisKagitMm = 58;
+        p->degistir(d);
+        // Another window changes the kitchen display's station meanwhile: it stays.
+        KafeYerelAyar::Degisiklik baska;
+        baska.kdsEkrani = KafeEkran::bar;
+        bekle(yerel.ayarla(yerel.deger().copyWith(baska)));
+        // The settings file cannot be written: a folder stands where it should be.
+        const QString dosya = QDir(t.o.gecici.veriKlasoru()).filePath(QString::fromLatin1(KafeYerelAyar::kDosyaAdi));
+        QFile::remove(dosya);
+        QVERIFY(QDir().mkpath(dosya));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^\\[kafe-ayar\\] yazılamadı: ")));
+        QVERIFY(bekle(p->kaydet()));
+        QTRY_VERIFY(toastlar().contains(QStringLiteral("!Ayarlar kaydedilemedi")));
+        QVERIFY(!ToastYuvasi::ornek().liste().last().alt.isEmpty());
+        QVERIFY(ben);
+        QVERIFY(QDir(dosya).removeRecursively());
+        QVERIFY(bekle(p->kaydet()));
+        QVERIFY(sinirliBekle(std::move(acik), 3000));
+        QCOMPARE(yerel.deger().fisYazici(), QStringLiteral("Termal-1"));
+        QCOMPARE(yerel.deger().fisKagitMm(), 58);
+        QCOMPARE(yerel.deger().kdsEkrani(), KafeEkran::bar);
+    }
+
+    void denemeFisi() {
+        const KasaFis f = kafeDenemeFisi();
+        QCOMPARE(f.baslik, QStringLiteral("DENEME FİŞİ"));
+        QCOMPARE(f.fisNo, QStringLiteral("TEST"));
+        QCOMPARE(f.kalemler.size(), 1);
+        QCOMPARE(f.kalemler.first().tutar, 50.0);
+        QCOMPARE(f.toplam, std::optional<double>(50));
+        QCOMPARE(f.altSatirlar, QStringList{QStringLiteral("Tarvix — Zelpa Kafe fiş yazıcısı denemesi.")});
     }
 
     // Drawn again inside its dialog, the window stays on the screen at its size.
