@@ -16,7 +16,7 @@
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_state.h"
 #include "tests/destek/bekle.h"
-#include "tests/ekranlar/kasa/kasa_hata_dongusu.h"
+#include "tests/destek/hata_dongusu.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -86,7 +86,7 @@ QCoro::Task<> sonuclandir(KafeOdemeAkisi *akis) {
 // ---- The point-of-sale side ----
 
 QCoro::Task<int> odemeSurucusu() {
-    KasaSurucusu k;
+    SurucuOrtami k;
     AuthNotifier &n = k.auth.notifier();
     const std::function<bool()> girildi = [&n] { return n.state().status == AuthStatus::authenticated; };
     co_await bekleYoklayarak(girildi);
@@ -150,7 +150,7 @@ private Q_SLOTS:
         const int adet = kapanisSayisi();
         QElapsedTimer sure;
         sure.start();
-        KasaHataDongusu dongu({.surucu = QStringLiteral("kafe_odeme_surucusu"),
+        HataDongusu dongu({.surucu = QStringLiteral("kafe_odeme_surucusu"),
                                .yol = QStringLiteral("/kapat"),
                                .anahtarOneki = QStringLiteral("/kafe/adisyon"),
                                .kullanici = kKasiyer,
