@@ -383,6 +383,12 @@ void KafePosEkrani::baslat() {
         kafeQrProvider(ben->oturum_).revGeldi(ben->denetleyici_->durum().rev);
         if (ben->ciroGorur())
             kafePosOzetProvider(ben->oturum_).yenile(true);
+        // A payment a crash left unsettled is taken back from disk here: the cashier hears of it.
+        const KafeOdemeAkisi &akis = kafeOdemeAkisiProvider(ben->oturum_);
+        if (ben->kasiyerKipi() && akis.asama() == KafeAkisAsamasi::belirsiz && akis.gonderimSayisi() == 0)
+            ben->bildir(QStringLiteral("Önceki oturumdan sonucu belirsiz bir ödeme var."),
+                        QStringLiteral("Ödeme penceresinden aynı işlem numarasıyla sonuçlandırın; çift tahsilat olmaz."),
+                        true);
         ben->rezMasasiniSec();
     });
 }
