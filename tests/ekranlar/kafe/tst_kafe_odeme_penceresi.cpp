@@ -115,12 +115,18 @@ struct Pencere {
         return y && y->durum == 200;
     }
     template <class W> W *bul(const QString &ad) { return p->findChild<W *>(ad); }
+    // The texts of the view shown now: a view drawn again hides the old one at once and shows
+    // the new one at the next turn of the event loop, so what counts is not being hidden.
     QString etiketler() {
-        // A view drawn again shows its new parts at the next turn of the event loop.
-        QTest::qWait(5);
+        const auto gizli = [this](QWidget *w) {
+            for (; w && w != p.get(); w = w->parentWidget())
+                if (w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->testAttribute(Qt::WA_WState_Hidden))
+                    return true;
+            return false;
+        };
         QStringList l;
         for (QLabel *e : p->findChildren<QLabel *>())
-            if (e->isVisibleTo(p.get()))
+            if (!gizli(e))
                 l << e->text();
         return l.join(u'\n');
     }
