@@ -1,6 +1,8 @@
 #include "app/ekranlar/kafe/kafe_pos_denetleyici.h"
 
+#include "app/core/uygulama_veri_klasoru.h"
 #include "app/ekranlar/kafe/kafe_istemci.h"
+#include "app/ekranlar/kafe/kafe_odeme_kaydi.h"
 #include "app/ekranlar/kafe/kafe_yazma_akisi.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -70,7 +72,55 @@ KafeOdemeAkisiKaynagi::~KafeOdemeAkisiKaynagi() {
 void KafeOdemeAkisiKaynagi::kur() {
     if (akis_)
         akis_->kapat();
-    akis_ = std::make_unique<KafeOdemeAkisi>(kafeYoklamaProvider(oturum_));
+    hazirlanan_.reset();
+    // The flow belongs to this source and reads its members before its first wait only.
+    akis_ = std::make_unique<KafeOdemeAkisi>(kafeYoklamaProvider(oturum_), [this](std::optional<QString> istekId) {
+        return kaliciYaz(std::move(istekId));
+    });
+    // A payment a crash left unsettled comes back as uncertain under its own id and body.
+    const QString yol = kayitYolu();
+    const std::optional<KafeOdemeKaydi> kayit = yol.isEmpty() ? std::nullopt : kafeOdemeKaydiOku(yol);
+    if (!kayit)
+        return;
+    KafeIstemci &istemci = kafeIstemciProvider(oturum_);
+    const qint64 adisyonId = kayit->adisyonId;
+    const Json govde = kayit->govde;
+    log(QStringLiteral("önceki oturumdan belirsiz ödeme geri alındı: adisyon ") + QString::number(adisyonId));
+    akis_->geriYukle(
+        kayit->istekId,
+        [&istemci, adisyonId, govde](QString istekId) { return istemci.kapatHam(adisyonId, govde, std::move(istekId)); },
+        QVariant(adisyonId),
+        KafeHata(QStringLiteral("Önceki oturumda alınan ödemenin sonucu bilinmiyor; aynı işlem numarasıyla tekrar "
+                                "deneyin — çift tahsilat olmaz."),
+                 std::nullopt, ApiErrorKind::network, Json::object(), {}, true));
+}
+
+QString KafeOdemeAkisiKaynagi::kayitYolu() const {
+    if (!oturumKimligi_ || oturumKimligi_->firmaId < 1 || oturumKimligi_->kullaniciId < 1)
+        return {};
+    return kafeOdemeKaydiYolu(uygulamaVeriKlasoru(), oturumKimligi_->firmaId, oturumKimligi_->kullaniciId);
+}
+
+void KafeOdemeAkisiKaynagi::kayitHazirla(qint64 adisyonId, Json govde) {
+    hazirlanan_ = std::make_pair(adisyonId, std::move(govde));
+}
+
+QCoro::Task<> KafeOdemeAkisiKaynagi::kaliciYaz(std::optional<QString> istekId) {
+    const QString yol = kayitYolu();
+    if (yol.isEmpty())
+        co_return;
+    std::optional<KafeOdemeKaydi> kayit;
+    if (istekId) {
+        if (!hazirlanan_)
+            co_return;
+        KafeOdemeKaydi k;
+        k.adisyonId = hazirlanan_->first;
+        k.istekId = *istekId;
+        k.govde = hazirlanan_->second;
+        k.zaman = QDateTime::currentDateTime();
+        kayit = std::move(k);
+    }
+    co_await kafeOdemeKaydiYaz(yol, std::move(kayit));
 }
 
 KafeOdemeAkisi &kafeOdemeAkisiProvider(Kapsayici &oturum) {

@@ -10,6 +10,7 @@
 #include "app/ekranlar/kafe/kafe_pos.h"
 #include "app/ekranlar/kafe/kafe_yetki.h"
 #include "app/ekranlar/kasa/cekirdek/ks_akis_temeli.h"
+#include "app/tarvix_shared/core/json.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -44,16 +45,24 @@ public:
 
     KafeOdemeAkisi &akis() const { return *akis_; }
 
+    // The ticket and body of the close about to start: the flow stores them with its request id
+    // before the close leaves ("bekleyen_kafe_odeme_<firma>_<kullanici>.json").
+    void kayitHazirla(qint64 adisyonId, Json govde);
+    // Where the pending payment is kept for the signed-in user.
+    QString kayitYolu() const;
+
 Q_SIGNALS:
     // A new flow took the old one's place.
     void yenilendi();
 
 private:
     void kur();
+    QCoro::Task<> kaliciYaz(std::optional<QString> istekId);
 
     Kapsayici &oturum_;
     std::unique_ptr<KafeOdemeAkisi> akis_;
     std::optional<KafeOturum> oturumKimligi_;
+    std::optional<std::pair<qint64, Json>> hazirlanan_;
 };
 
 KafeOdemeAkisi &kafeOdemeAkisiProvider(Kapsayici &oturum);

@@ -1,4 +1,5 @@
 #include "app/ekranlar/kafe/kafe_pos_ekrani.h"
+#include "app/ekranlar/kafe/kafe_z_penceresi.h"
 
 #include "app/bildirim/ana_pencere_baglantisi.h"
 #include "app/core/tokensiz_istemci.h"
@@ -6,7 +7,10 @@
 #include "app/ekranlar/kafe/kafe_dakika_saati.h"
 #include "app/ekranlar/kafe/kafe_durum_kartlari.h"
 #include "app/ekranlar/kafe/kafe_kabuk.h"
+#include "app/ekranlar/kafe/kafe_fis_yazici_penceresi.h"
 #include "app/ekranlar/kafe/kafe_masa_secici.h"
+#include "app/ekranlar/kafe/kafe_musteri_fisleri.h"
+#include "app/ekranlar/kafe/kafe_odeme_penceresi.h"
 #include "app/ekranlar/kafe/kafe_pencere_parcalari.h"
 #include "app/ekranlar/kafe/kafe_pos_adisyon.h"
 #include "app/ekranlar/kafe/kafe_pos_bantlari.h"
@@ -145,6 +149,20 @@ KafePosEkrani::KafePosEkrani(Kapsayici &oturum, bool garson, Secenekler secenekl
         k.suruklemeOnayi = v.suruklemeOnayi;
     if (!k.bildirim)
         k.bildirim = v.bildirim;
+    // The payment window, the pre-bill and the receipt printer dialog work on this session.
+    Kapsayici *ref = &oturum_;
+    if (!k.odemeAl)
+        k.odemeAl = [ref](QWidget *b, KafeAdisyon a, std::optional<KafeOdemeYontemi> y) {
+            return kafeOdemeAl(b, *ref, std::move(a), y);
+        };
+    if (!k.onHesap)
+        k.onHesap = [ref](QWidget *b, KafeAdisyon a) { return kafeOnHesapBas(b, *ref, std::move(a)); };
+    if (!k.fisYaziciPenceresi)
+        k.fisYaziciPenceresi = [ref](QWidget *b) { return kafeFisYaziciPenceresiAc(b, *ref); };
+    if (!k.zPenceresi) {
+        Kapsayici *o = &oturum_;
+        k.zPenceresi = [o](QWidget *b) { return kafeZPenceresiAc(b, *o); };
+    }
     kur();
 }
 
@@ -365,6 +383,12 @@ void KafePosEkrani::baslat() {
         kafeQrProvider(ben->oturum_).revGeldi(ben->denetleyici_->durum().rev);
         if (ben->ciroGorur())
             kafePosOzetProvider(ben->oturum_).yenile(true);
+        // A payment a crash left unsettled is taken back from disk here: the cashier hears of it.
+        const KafeOdemeAkisi &akis = kafeOdemeAkisiProvider(ben->oturum_);
+        if (ben->kasiyerKipi() && akis.asama() == KafeAkisAsamasi::belirsiz && akis.gonderimSayisi() == 0)
+            ben->bildir(QStringLiteral("Önceki oturumdan sonucu belirsiz bir ödeme var."),
+                        QStringLiteral("Ödeme penceresinden aynı işlem numarasıyla sonuçlandırın; çift tahsilat olmaz."),
+                        true);
         ben->rezMasasiniSec();
     });
 }
@@ -675,12 +699,21 @@ void KafePosEkrani::eylemleriCiz() {
                                .eylem =
                                    [ben] {
                                        if (ben)
-                                           ben->secenekler_.kancalar.zPenceresi(ben);
+                                           ben->zPenceresiniAc();
                                    },
                                .etiketiKoru = true},
                               QStringLiteral("kafe-z"));
     }
     kabuk_->eylemlerAyarla(std::move(eylemler));
+}
+
+QCoro::Task<> KafePosEkrani::zPenceresiniAc() {
+    QPointer<KafePosEkrani> ben(this);
+    const std::function<QCoro::Task<>(QWidget *)> ac = secenekler_.kancalar.zPenceresi;
+    co_await ac(this);
+    // The close ended the period: the tables and the day's figures are read again.
+    if (ben && ben->denetleyici_)
+        co_await ben->denetleyici_->yukle();
 }
 
 QStringList KafePosEkrani::bantlar() const {

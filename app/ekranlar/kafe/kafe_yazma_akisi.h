@@ -124,6 +124,25 @@ public:
         co_await kaydiSil();
     }
 
+    // Takes up a write found on disk at start as uncertain: its id, how to send it again under it,
+    // its label and the error to show, so no other write starts before it is settled. Its stored
+    // record goes once the outcome is known. Ignored unless the flow is idle.
+    void geriYukle(QString istekId, Eylem eylem, QVariant etiket, KafeHata hata) {
+        if (asama_ != KsAkisAsamasi::bos || kapatildi_ || !ksIslemIdGecerli(istekId))
+            return;
+        ++nesil_;
+        islemId_ = std::move(istekId);
+        eylem_ = std::move(eylem);
+        etiket_ = std::move(etiket);
+        sonuc_.reset();
+        hata_ = std::move(hata);
+        belirsizKaldi_ = true;
+        gonderimSayisi_ = 0;
+        kayitli_ = true;
+        asama_ = KsAkisAsamasi::belirsiz;
+        bildir();
+    }
+
     // Back to idle after a final outcome; ignored while sending or uncertain.
     void sifirla() {
         if (asama_ == KsAkisAsamasi::gonderiliyor || asama_ == KsAkisAsamasi::belirsiz || kapatildi_)
@@ -134,6 +153,12 @@ public:
         eylem_ = {};
         etiket_ = {};
         bildir();
+    }
+
+    // The same without a label, with the cafe's uncertain message.
+    void geriYukle(QString istekId, Eylem eylem) {
+        geriYukle(std::move(istekId), std::move(eylem), QVariant(),
+                  KafeHata(KafeHata::kBelirsiz, std::nullopt, ApiErrorKind::unknown, Json::object(), QString(), true));
     }
 
 private:

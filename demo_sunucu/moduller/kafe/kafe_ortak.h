@@ -29,7 +29,8 @@ QString zamanMetni(const QDateTime &z);
 
 // ---- Rights ----
 
-enum class Hak { gor, garson, kasiyer, yonetici, qrYonetici, mutfak };
+// servis: a waiter or a cashier; kasiyerVeyaYonetici: a cashier or a manager.
+enum class Hak { gor, garson, kasiyer, yonetici, qrYonetici, mutfak, servis, kasiyerVeyaYonetici };
 
 bool hakVar(const DemoIstek &istek, Hak hak);
 DemoYanit yetkiYok();
@@ -401,5 +402,9 @@ qint64 parametre(const DemoIstek &istek);
 void mutfakYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
 // The reservation book's routes (kafe_rezervasyon.cpp).
 void rezervasyonYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
+// The close with its payments and its demo switches (kafe_odeme.cpp).
+void odemeYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
+// The register's cash session and Z closings (kafe_z.cpp).
+void zYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
 
 } // namespace tarvix::demo::kafe

@@ -3,12 +3,15 @@
 // table taken once, the modes' limits, and a waiter's order from an empty table to the kitchen.
 #include "app/ekranlar/kafe/kafe_adisyon.h"
 #include "app/ekranlar/kafe/kafe_istemci.h"
+#include "app/ekranlar/kafe/kafe_odeme_kaydi.h"
 #include "app/ekranlar/kafe/kafe_pos_adisyon.h"
 #include "app/ekranlar/kafe/kafe_pos_denetleyici.h"
 #include "app/ekranlar/kafe/kafe_pos_ekrani.h"
 #include "app/ekranlar/kafe/kafe_rez_acilan_masa.h"
 #include "app/ekranlar/kafe/kafe_yerel_ayar.h"
+#include "app/ekranlar/kafe/kafe_yazma_akisi.h"
 #include "app/ekranlar/kafe/kafe_yetki.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
 
@@ -314,6 +317,34 @@ private Q_SLOTS:
                 var = var || (f.adisyonNo == a->no && m.ad == u"Latte" && m.varyant == u"Büyük" &&
                               m.notlar.contains(QStringLiteral("Az köpüklü")));
         QVERIFY(var);
+    }
+
+    // A close a crash left on disk: the point of sale takes it back as uncertain under its id,
+    // tells the cashier, lets no other payment start, and its retry books it once.
+    void oncekiBelirsizOdeme() {
+        Ekran s;
+        const QString id = ksIslemIdUret();
+        const Json govde = Json{{"odemeler", Json::array({Json{{"yontem", "kart"}, {"tutar", 350}}})},
+                                {"beklenen_toplam", 350}};
+        QVERIFY(s.kur(22, false, [&](Kapsayici &) {
+            const QByteArray kayit = QByteArray::fromStdString(
+                Json{{"adisyon_id", 501}, {"istek_id", id.toStdString()}, {"govde", govde}}.dump());
+            QVERIFY(!s.o.gecici.veriDosyasiYaz(QStringLiteral("bekleyen_kafe_odeme_1_22.json"), kayit).isEmpty());
+        }));
+        KafeOdemeAkisi &akis = kafeOdemeAkisiProvider(*s.o.oturum);
+        QTRY_VERIFY(s.k.bildirimler.contains(
+            QStringLiteral("Önceki oturumdan sonucu belirsiz bir ödeme var.|Ödeme penceresinden aynı işlem numarasıyla "
+                           "sonuçlandırın; çift tahsilat olmaz.")));
+        QCOMPARE(akis.asama(), KafeAkisAsamasi::belirsiz);
+        QCOMPARE(akis.islemId(), std::optional<QString>(id));
+        QCOMPARE(akis.etiket().toLongLong(), qint64(501));
+        // No other payment starts meanwhile.
+        const KafeOdemeAkisi::Eylem baska;
+        QVERIFY_THROWS_EXCEPTION(std::exception, bekle(akis.baslat(baska)));
+        bekle(akis.tekrarDene());
+        QCOMPARE(akis.asama(), KafeAkisAsamasi::basarili);
+        QCOMPARE(s.yazilan(QStringLiteral("adisyon/501/kapat")), 1);
+        QVERIFY(!kafeOdemeKaydiOku(s.o.oturum->al<KafeOdemeAkisiKaynagi>().kayitYolu()));
     }
 };
 

@@ -1,30 +1,18 @@
 #pragma once
 
-// The till's fault loops: a write (sale, return, close) made a few hundred times by a till process
-// against the stand-in, with random faults on its endpoint and one SIGKILL of the till between
-// the pending record and the reply. The till side is the test program again under an entry of its
-// own; it logs "kayit <id>" once the pending record is on disk, then "tamam <id>" or "hata <id>"
-// for the final outcome. The test side runs it twice and holds what the log says against what the
-// server recorded: nothing lost, nothing doubled.
+// The till's fault loops (tests/destek/hata_dongusu.h): a sale, return or close made a few hundred
+// times by a till process against the stand-in. The till side is the test program again under an
+// entry of its own.
 
 #include "app/ekranlar/kasa/cekirdek/kasa_dosya_depo.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_islem_akisi.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
-#include "tests/destek/auth_ortami.h"
-#include "tests/destek/demo_oturumu.h"
-
-#include <QMap>
-#include <QProcessEnvironment>
-#include <QSet>
-#include <QString>
+#include "tests/destek/hata_dongusu.h"
 
 #include <qcoro/qcorotimer.h>
 
 #include <chrono>
-#include <functional>
-
-class QProcess;
 
 namespace tarvix::test {
 
@@ -32,30 +20,13 @@ namespace tarvix::test {
 
 // The till process's session and files: the API address, token, log and number of writes come
 // from the test side's environment. Its client lets an idempotent write wait 400 ms.
-struct KasaSurucusu {
+struct KasaSurucusu : SurucuOrtami {
     KasaSurucusu();
 
-    QString gunluk;
-    int adet = 0; // writes this run makes
-    AuthOrtami auth;
     KasaIstemci istemci;
     KasaDosyaDepo depo;
     KasaYerel yerel;
-
-    // Appends a line to the log, flushed at once: it must survive the kill.
-    void yaz(const QString &satir) const;
-    // "tamam <id>" when the write ended recorded, else "hata <id>".
-    void bitti(const QString &id, KsAkisAsamasi asama) const;
 };
-
-// Runs surucu in an application of its own and exits with what it returns; the entry point of a
-// till side (surucuAna<&f>, registered with testKaydet).
-int surucuyuCalistir(int argc, char *argv[], QCoro::Task<int> (*surucu)());
-template <QCoro::Task<int> (*Surucu)()> int surucuAna(int argc, char *argv[]) {
-    return surucuyuCalistir(argc, argv, Surucu);
-}
-
-QCoro::Task<> bekleYoklayarak(std::function<bool()> kosul);
 
 // Drives an open write to its end: asks the server, sends the same id again while it has no
 // record, and stops at a final outcome.
@@ -70,69 +41,7 @@ template <class T> QCoro::Task<> sonuclandir(KsIslemAkisi<T> *akis) {
     }
 }
 
-// ---- The test side ----
-
-// What the till logged, by transaction id; basliklar holds the "baslik <id> <text>" lines.
-struct DonguGunlugu {
-    QSet<QString> kayitli, tamam, hata;
-    QMap<QString, QString> basliklar;
-    int tamamSatiri = 0;
-
-    static DonguGunlugu oku(const QString &yol);
-};
-
-struct HataDongusuAyari {
-    QString surucu;   // the till side's entry
-    QString yol;      // the endpoint the faults and the held reply hit, e.g. "/kasa/complete"
-    qint64 kullanici; // whom the till signs in as
-    int adet;         // writes over both runs
-    // Before the reply is held: wait until the next write's pending record is logged.
-    bool sonrakiKaydiBekle = true;
-    int ikinciCalismaMs = 60000;
-};
-
-// Every step is checked with QVERIFY / QCOMPARE: after a step, a test returns when
-// QTest::currentTestFailed().
-class KasaHataDongusu {
-public:
-    explicit KasaHataDongusu(HataDongusuAyari ayar);
-    ~KasaHataDongusu();
-
-    // Starts the server and runs the till until a quarter of the writes are done, then holds
-    // the next write's reply and kills the till once the server has it. Then starts the till
-    // again: it takes up the open write, then makes the rest, and must end normally with 0.
-    void calistir();
-    // The write in flight when the till was killed: logged as pending, with no outcome then.
-    const QString &yarimKalan() const { return yarimKalan_; }
-
-    // The records of a list the stand-in keeps for tests ("/_demo/kasa/satislar", alan
-    // "satislar"); false when it does not answer in time.
-    bool demoListesi(const QString &yol, const char *alan, Json *kayitlar);
-    // Holds the log against the server's records (ad names the write in the report line): every
-    // id the till logged is on the server at most once, and once unless refused for certain;
-    // nothing is there the till does not know; every write ended; faults made the till resend.
-    void kayipVeCiftYok(const Json &kayitlar, const char *ad);
-
-    DemoOturumu &demo() { return demo_; }
-    const QMap<QString, int> &sunucuda() const { return sunucuda_; } // records by id
-    const DonguGunlugu &gunluk() const { return gunluk_; }           // as read by kayipVeCiftYok
-    int istek() const { return istek_; }                             // requests to the endpoint
-
-private:
-    bool baslat(QProcess &surec);
-    int bitenSayisi() const;
-    void ilkCalisma();
-    void ikinciCalisma();
-
-    HataDongusuAyari ayar_;
-    DemoOturumu demo_;
-    QString gunlukYolu_;
-    QProcessEnvironment ortam_;
-    int istek_ = 0;
-    bool hataVer_ = true;
-    QString yarimKalan_;
-    QMap<QString, int> sunucuda_;
-    DonguGunlugu gunluk_;
-};
+// The till's loops name the shared test side by their own word.
+using KasaHataDongusu = HataDongusu;
 
 } // namespace tarvix::test

@@ -1,0 +1,307 @@
+#include "app/ekranlar/kafe/kafe_fis_yazici_penceresi.h"
+
+#include "app/ekranlar/kafe/kafe_fis_bas.h"
+#include "app/ekranlar/kafe/kafe_odeme_parcalari.h"
+#include "app/ekranlar/kafe/kafe_pencere_parcalari.h"
+#include "app/ekranlar/kafe/kafe_pencereleri.h"
+#include "app/ekranlar/kafe/kafe_yerel_ayar.h"
+#include "app/ekranlar/kafe/kit/kf_alanlar.h"
+#include "app/ekranlar/kafe/kit/kf_dugmeler.h"
+#include "app/ekranlar/kafe/kit/kf_metin.h"
+#include "app/ekranlar/kafe/kit/kf_yazi.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_fis.h"
+#include "app/kit/dpx_bildirim.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/yazdirma/windows_yazici.h"
+
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+QWidget *bolum(const QString &metin) {
+    auto *y = new KfYazi(kfBuyukHarf(metin), dpxYazi(11.5, QFont::Bold), kfRenk(KfPalet::silik));
+    y->harfAraligiAyarla(0.8);
+    y->setContentsMargins(0, 12, 0, 2);
+    return y;
+}
+
+QWidget *haplar(const QString &anahtar, const QList<std::pair<QString, bool>> &secenekler,
+                const std::function<void(int)> &sec) {
+    auto *w = new QWidget;
+    w->setObjectName(anahtar);
+    auto *d = new QHBoxLayout(w);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(8);
+    for (int i = 0; i < secenekler.size(); ++i) {
+        auto *h = new KfHap({.etiket = secenekler.at(i).first,
+                             .secili = secenekler.at(i).second,
+                             .eylem = [sec, i] { sec(i); }});
+        h->setObjectName(anahtar + QLatin1Char('-') + QString::number(i));
+        d->addWidget(h);
+    }
+    d->addStretch(1);
+    return w;
+}
+
+} // namespace
+
+KasaFis kafeDenemeFisi() {
+    KasaFis f;
+    f.tur = QStringLiteral("satis");
+    f.baslik = QStringLiteral("DENEME FİŞİ");
+    f.fisNo = QStringLiteral("TEST");
+    f.tarih = QDateTime::currentDateTime().toString(Qt::ISODate);
+    f.kalemler = {KasaFisKalemi{.ad = QStringLiteral("Çay"), .miktar = 2, .birim = {}, .birimFiyat = 25, .tutar = 50}};
+    f.toplam = 50;
+    f.altSatirlar = {QStringLiteral("Tarvix — Zelpa Kafe fiş yazıcısı denemesi.")};
+    return f;
+}
+
+KafeFisYaziciPenceresi::KafeFisYaziciPenceresi(Kapsayici &oturum, std::optional<QStringList> yazicilar, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), a_(kafeYerelAyarProvider(oturum).deger()) {
+    setObjectName(QStringLiteral("kafe-fis-yazici"));
+    if (yazicilar) {
+        yazicilar_ = *yazicilar;
+    } else {
+        try {
+            for (const YaziciBilgisi &y : WindowsYazici::yazicilar())
+                yazicilar_ << y.ad;
+        } catch (...) {
+            yazicilar_.clear();
+        }
+    }
+    dizi_ = new QVBoxLayout(this);
+    dizi_->setContentsMargins(20, 12, 20, 16);
+    dizi_->setSpacing(8);
+    kur();
+}
+
+QList<std::pair<QString, QString>> KafeFisYaziciPenceresi::yaziciSecenekleri() const {
+    QList<std::pair<QString, QString>> l{{QString(), QStringLiteral("Sistemin varsayılan yazıcısı")}};
+    for (const QString &y : yazicilar_)
+        l.append({y, y});
+    if (!a_.fisYazici().isEmpty() && !yazicilar_.contains(a_.fisYazici()))
+        l.append({a_.fisYazici(), a_.fisYazici()});
+    return l;
+}
+
+void KafeFisYaziciPenceresi::degistir(const KafeYerelAyar::Degisiklik &d) {
+    a_ = a_.copyWith(d);
+    kur();
+}
+
+void KafeFisYaziciPenceresi::kur() {
+    kafe::bosalt(dizi_);
+    QPointer<KafeFisYaziciPenceresi> ben(this);
+    const auto degis = [ben](KafeYerelAyar::Degisiklik d) {
+        if (ben)
+            ben->degistir(d);
+    };
+    dizi_->addWidget(kfEtiket(QStringLiteral("Mutfak fişi yazıcısı Mutfak ekranının ayarlarındadır; bu ayar yalnız bu "
+                                             "bilgisayarda geçerlidir."),
+                              dpxYazi(13), KfPalet::soluk));
+    dizi_->addWidget(bolum(QStringLiteral("Yazıcı")));
+    QList<KfSecenek<QString>> ogeler;
+    for (const auto &[deger, etiket] : yaziciSecenekleri())
+        ogeler.append({deger, etiket});
+    auto *yazici = new KfSecici<QString>(a_.fisYazici(), ogeler, [degis](const QString &ad) {
+        KafeYerelAyar::Degisiklik d;
+        d.fisYazici = ad;
+        degis(d);
+    });
+    yazici->setObjectName(QStringLiteral("kafe-fis-yazici-secim"));
+    dizi_->addWidget(yazici);
+
+    const bool escpos = a_.fisKip() == KasaBaskiKipi::escpos;
+    dizi_->addWidget(bolum(QStringLiteral("Baskı kipi")));
+    dizi_->addWidget(haplar(QStringLiteral("kafe-fis-yazici-kip"),
+                            {{QStringLiteral("Sürücüyle (görüntü)"), !escpos}, {QStringLiteral("ESC/POS (ham)"), escpos}},
+                            [degis](int i) {
+                                KafeYerelAyar::Degisiklik d;
+                                d.fisKip = i == 1 ? KasaBaskiKipi::escpos : KasaBaskiKipi::surucu;
+                                // A thermal printer driven raw cuts by default.
+                                if (i == 1)
+                                    d.fisKes = true;
+                                degis(d);
+                            }));
+    if (escpos) {
+        auto *b = new KafeBant(QStringLiteral("ESC/POS yalnız termal fiş yazıcılarında kullanın; A4 / ofis yazıcısında "
+                                              "bozuk karakter basar."),
+                               kfTonUyari, kafe::odeme::kUyari);
+        b->setObjectName(QStringLiteral("kafe-fis-yazici-uyari"));
+        dizi_->addWidget(b);
+    }
+    dizi_->addWidget(bolum(QStringLiteral("Kağıt")));
+    dizi_->addWidget(haplar(QStringLiteral("kafe-fis-yazici-kagit"),
+                            {{QStringLiteral("80 mm rulo"), a_.fisKagitMm() == 80},
+                             {QStringLiteral("58 mm rulo"), a_.fisKagitMm() == 58}},
+                            [degis](int i) {
+                                KafeYerelAyar::Degisiklik d;
+                                d.fisKagitMm = i == 0 ? 80 : 58;
+                                degis(d);
+                            }));
+    if (escpos) {
+        dizi_->addWidget(bolum(QStringLiteral("Kod sayfası")));
+        QList<int> degerler{13, 12, 61};
+        if (!degerler.contains(a_.fisKodSayfasi()))
+            degerler << a_.fisKodSayfasi();
+        QList<std::pair<QString, bool>> secenekler;
+        for (int v : degerler)
+            secenekler.append({v == 13 ? QStringLiteral("13 (PC857)") : QString::number(v), v == a_.fisKodSayfasi()});
+        dizi_->addWidget(haplar(QStringLiteral("kafe-fis-yazici-kod-sayfasi"), secenekler, [degis, degerler](int i) {
+            KafeYerelAyar::Degisiklik d;
+            d.fisKodSayfasi = degerler.value(i, 13);
+            degis(d);
+        }));
+    }
+    auto *kes = new QWidget;
+    kes->setObjectName(QStringLiteral("kafe-fis-yazici-kes"));
+    auto *k = new QHBoxLayout(kes);
+    k->setContentsMargins(0, 8, 0, 0);
+    auto *kesMetni = new QVBoxLayout;
+    kesMetni->setSpacing(2);
+    kesMetni->addWidget(new KfYazi(QStringLiteral("Fişten sonra kes"), dpxYazi(14, QFont::DemiBold), kfRenk(KfPalet::murekkep)));
+    kesMetni->addWidget(new KfYazi(QStringLiteral("Kesicisi olan fiş yazıcılarında"), dpxYazi(12), kfRenk(KfPalet::silik)));
+    k->addLayout(kesMetni, 1);
+    auto *anahtar = new KfAnahtar(a_.fisKes(), [degis](bool acik) {
+        KafeYerelAyar::Degisiklik d;
+        d.fisKes = acik;
+        degis(d);
+    });
+    anahtar->setObjectName(QStringLiteral("kafe-fis-yazici-kes-anahtar"));
+    k->addWidget(anahtar);
+    dizi_->addWidget(kes);
+    auto *test = new KfDugme({.etiket = basiliyor_ ? QStringLiteral("Basılıyor…") : QStringLiteral("Deneme fişi bas"),
+                              .simge = kafe::odeme::kYazici,
+                              .eylem =
+                                  [ben] {
+                                      if (ben)
+                                          ben->testBas();
+                                  },
+                              .tur = KfDugmeTuru::ikincil,
+                              .mesgul = basiliyor_});
+    test->setObjectName(QStringLiteral("kafe-fis-yazici-test"));
+    dizi_->addWidget(test, 0, Qt::AlignLeft);
+    dizi_->addStretch(1);
+}
+
+QCoro::Task<> KafeFisYaziciPenceresi::testBas() {
+    if (basiliyor_)
+        co_return;
+    QPointer<KafeFisYaziciPenceresi> ben(this);
+    basiliyor_ = true;
+    kur();
+    KasaFis fis = kafeDenemeFisi();
+    // What is on the screen, not what is saved.
+    const KasaAyar ayar = a_.fisBaskiAyari();
+    std::exception_ptr hata;
+    try {
+        co_await kafeFisBas(this, oturum_, std::move(fis), ayar, QStringLiteral("Deneme fişi gönderildi."));
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (ben) {
+        basiliyor_ = false;
+        kur();
+    }
+    if (hata)
+        std::rethrow_exception(hata);
+}
+
+QCoro::Task<> KafeFisYaziciPenceresi::kaydet() {
+    if (kaydediliyor_)
+        co_return;
+    QPointer<KafeFisYaziciPenceresi> ben(this);
+    kaydediliyor_ = true;
+    if (kaydet_)
+        kaydet_->mesgulAyarla(true);
+    KafeYerelAyarNotifier &yerel = kafeYerelAyarProvider(oturum_);
+    // Over the settings as they are now: the kitchen's and the point of sale's parts stay.
+    KafeYerelAyar::Degisiklik d;
+    d.fisYazici = a_.fisYazici();
+    d.fisKip = a_.fisKip();
+    d.fisKagitMm = a_.fisKagitMm();
+    d.fisKes = a_.fisKes();
+    d.fisKodSayfasi = a_.fisKodSayfasi();
+    const KafeYerelAyar yeni = yerel.deger().copyWith(d);
+    std::optional<QString> hata;
+    try {
+        co_await yerel.ayarla(yeni);
+    } catch (...) {
+        hata = kfHataMetni(std::current_exception());
+    }
+    if (!ben)
+        co_return;
+    kaydediliyor_ = false;
+    if (kaydet_)
+        kaydet_->mesgulAyarla(false);
+    if (hata) {
+        DpxBildirimAyari b;
+        b.alt = *hata;
+        b.hata = true;
+        dpxBildirim(this, QStringLiteral("Ayarlar kaydedilemedi"), b);
+        co_return;
+    }
+    dpxDiyalogKapat(this);
+}
+
+QWidget *KafeFisYaziciPenceresi::cerceve() {
+    auto *alan = new QScrollArea;
+    alan->setFrameShape(QFrame::NoFrame);
+    alan->setWidgetResizable(true);
+    alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    alan->viewport()->setAutoFillBackground(false);
+    alan->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    alan->setWidget(this);
+    setAutoFillBackground(false);
+    alan->setMinimumHeight(std::min(sizeHint().height(), 480));
+    QPointer<KafeFisYaziciPenceresi> ben(this);
+    auto *altlik = new QWidget;
+    auto *a = new QHBoxLayout(altlik);
+    a->setContentsMargins(0, 0, 0, 0);
+    a->addWidget(kafe::vazgecDugmesi(this, QStringLiteral("kafe-fis-yazici-vazgec"), 44));
+    a->addStretch(1);
+    kaydet_ = new KfDugme({.etiket = QStringLiteral("Kaydet"),
+                           .simge = kafe::odeme::kTamam,
+                           .eylem =
+                               [ben] {
+                                   if (ben)
+                                       ben->kaydet();
+                               },
+                           .yukseklik = 52});
+    kaydet_->setObjectName(QStringLiteral("kafe-fis-yazici-kaydet"));
+    a->addWidget(kaydet_);
+    auto *pencere = new KafeIslemPenceresi({.baslik = QStringLiteral("Fiş yazıcısı (bu bilgisayar)"),
+                                            .altBaslik = QStringLiteral("Ön hesap, kapanış (tahsilat), X ve Z fişleri"),
+                                            .simge = kafe::odeme::kFis,
+                                            .ton = kfTonMarka,
+                                            .govde = alan,
+                                            .altlik = altlik,
+                                            .kapat =
+                                                [ben] {
+                                                    if (ben)
+                                                        dpxDiyalogKapat(ben);
+                                                },
+                                            .kapatEtiketi = QStringLiteral("Vazgeç (Esc)"),
+                                            .genislik = 560});
+    pencere->setObjectName(QStringLiteral("kafe-fis-yazici-penceresi"));
+    return pencere;
+}
+
+QCoro::Task<> kafeFisYaziciPenceresiAc(QWidget *baglam, Kapsayici &oturum) {
+    auto *icerik = new KafeFisYaziciPenceresi(oturum);
+    QWidget *pencere = icerik->cerceve();
+    DpxDiyalogAyari ayar;
+    ayar.kenarBoslugu = 16;
+    co_await dpxDiyalogAc(baglam, pencere, ayar);
+}
+
+} // namespace tarvix
