@@ -91,6 +91,8 @@ bool hakVar(const DemoIstek &istek, Hak hak) {
         return izin("qr_manage");
     case Hak::mutfak:
         return izin("kitchen");
+    case Hak::rapor:
+        return izin("reports");
     }
     return false;
 }

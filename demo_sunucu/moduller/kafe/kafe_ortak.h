@@ -29,7 +29,7 @@ QString zamanMetni(const QDateTime &z);
 
 // ---- Rights ----
 
-enum class Hak { gor, garson, kasiyer, yonetici, qrYonetici, mutfak };
+enum class Hak { gor, garson, kasiyer, yonetici, qrYonetici, mutfak, rapor };
 
 bool hakVar(const DemoIstek &istek, Hak hak);
 DemoYanit yetkiYok();
@@ -399,5 +399,7 @@ qint64 parametre(const DemoIstek &istek);
 
 // The kitchen's routes (kafe_mutfak.cpp).
 void mutfakYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
+// The reports' routes (kafe_rapor.cpp).
+void raporYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
 
 } // namespace tarvix::demo::kafe
