@@ -1,5 +1,6 @@
 #include "app/ekranlar/kafe/kafe_rapor_veri.h"
 
+#include "app/ekranlar/cari/cari_bicim.h"
 #include "app/ekranlar/kafe/kafe_istemci.h"
 #include "app/ekranlar/kafe/kafe_veri.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
@@ -21,11 +22,19 @@ QList<T> liste(const Json &m, const char *anahtar, Oku oku) {
     return sonuc;
 }
 
+QString ikiHane(int n) {
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
 QString yedekli(const QString &ad, const QString &yedek) {
     return ad.isEmpty() ? yedek : ad;
 }
 
 } // namespace
+
+QString kafeSaatAraligi(int saat) {
+    return ikiHane(saat) + QStringLiteral(":00 – ") + ikiHane(((saat + 1) % 24 + 24) % 24) + QStringLiteral(":00");
+}
 
 KafeRaporOzeti KafeRaporOzeti::json(const Json &m) {
     KafeRaporOzeti o;
@@ -169,6 +178,65 @@ KafeZDetay KafeZDetay::json(const Json &veri) {
     d.finansDurum = yedekli(kfMetin(finans, {"durum"}), d.ozet.finansDurum);
     d.finansKayitlari = liste<KafeZFinansKaydi>(finans, "kayitlar", KafeZFinansKaydi::json);
     return d;
+}
+
+QString kafeRaporCsv(const KafeGunRaporu &r) {
+    const auto tutar = [](double x) { return crSayi(x, 2); };
+    const auto pay = [](double deger, double payda) { return payda > 0 ? ksSayi(100 * deger / payda, 1) : QString(); };
+    const auto sayi = [](qint64 n) { return QString::number(n); };
+    const KafeRaporOzeti &o = r.ozet;
+    const QString bos;
+    QList<QStringList> satirlar;
+    const QString ozet = QStringLiteral("Özet");
+    satirlar << QStringList{ozet, QStringLiteral("Tarih"), bos, bos, r.tarih, bos}
+             << QStringList{ozet, QStringLiteral("Ciro (KDV dahil)"), bos, sayi(o.adisyonAdedi), tutar(o.ciro), bos}
+             << QStringList{ozet, QStringLiteral("Net (KDV hariç)"), bos, bos, tutar(o.net), bos}
+             << QStringList{ozet, QStringLiteral("KDV"), bos, bos, tutar(o.kdv), bos}
+             << QStringList{ozet, QStringLiteral("Ortalama adisyon"), bos, bos, tutar(o.ortalamaAdisyon), bos}
+             << QStringList{ozet, QStringLiteral("Misafir"), sayi(o.misafir), bos, bos, bos}
+             << QStringList{ozet, QStringLiteral("İndirim"), bos, bos, tutar(o.indirim), bos}
+             << QStringList{ozet, QStringLiteral("İkram"), bos, bos, tutar(o.ikram), bos}
+             << QStringList{ozet, QStringLiteral("İptal edilen kalemler"), bos, bos, tutar(o.iptalKalemTutari), bos}
+             << QStringList{ozet, QStringLiteral("İptal edilen adisyon"), bos, sayi(o.iptalAdisyonAdedi), bos, bos};
+    double toplam = 0;
+    for (const KafeRaporSaat &s : r.saatlik)
+        toplam += s.ciro;
+    for (const KafeRaporSaat &s : r.saatlik)
+        satirlar << QStringList{QStringLiteral("Saatlik"), kafeSaatAraligi(int(s.saat)), bos, sayi(s.adisyon),
+                                tutar(s.ciro), pay(s.ciro, toplam)};
+    toplam = 0;
+    for (const KafeRaporOdeme &d : r.odemeler)
+        toplam += d.tutar;
+    for (const KafeRaporOdeme &d : r.odemeler)
+        satirlar << QStringList{QStringLiteral("Ödeme"), d.etiket, sayi(d.adet), bos, tutar(d.tutar), pay(d.tutar, toplam)};
+    for (const auto &[bolum, liste] : {std::pair{QStringLiteral("Ürün"), &r.urunler},
+                                       std::pair{QStringLiteral("Kategori"), &r.kategoriler}}) {
+        toplam = 0;
+        for (const KafeRaporKalem &k : *liste)
+            toplam += k.ciro;
+        for (const KafeRaporKalem &k : *liste)
+            satirlar << QStringList{bolum, k.ad, ksMiktar(k.adet), bos, tutar(k.ciro), pay(k.ciro, toplam)};
+    }
+    // Waiters and tables share the day's turnover, not their own sum.
+    for (const auto &[bolum, liste] : {std::pair{QStringLiteral("Garson"), &r.garsonlar},
+                                       std::pair{QStringLiteral("Masa"), &r.masalar}})
+        for (const KafeRaporKirilim &k : *liste)
+            satirlar << QStringList{bolum, k.ad, bos, sayi(k.adisyon), tutar(k.ciro), pay(k.ciro, o.ciro)};
+    // A rate keeps its decimals: 8.5 % is no 9 % base.
+    for (const KafeKdvSatiri &k : r.kdvSatirlari) {
+        const QString oran = QStringLiteral("%") + ksMiktar(k.oran);
+        satirlar << QStringList{QStringLiteral("KDV"), oran + QStringLiteral(" matrah"), bos, bos, tutar(k.matrah), bos}
+                 << QStringList{QStringLiteral("KDV"), oran + QStringLiteral(" KDV"), bos, bos, tutar(k.kdv), bos};
+    }
+    for (const KafeZOzeti &z : r.zKapanislari)
+        satirlar << QStringList{QStringLiteral("Z"), z.zNo + QStringLiteral(" sayım farkı"), bos, bos, tutar(z.fark), bos};
+    const QStringList basliklar = {QStringLiteral("Bölüm"),   QStringLiteral("Kalem"),      QStringLiteral("Adet"),
+                                   QStringLiteral("Adisyon"), QStringLiteral("Tutar (TL)"), QStringLiteral("Pay (%)")};
+    return crCsvMetni(basliklar, satirlar, {2, 3, 4, 5});
+}
+
+QString kafeRaporCsvAdi(const KafeGunRaporu &r) {
+    return QStringLiteral("kafe-gun-raporu-") + r.tarih + QStringLiteral(".csv");
 }
 
 KafeRaporIstemci::KafeRaporIstemci(Kapsayici &kapsayici) : KafeRaporIstemci(kafeIstemciProvider(kapsayici)) {}

@@ -167,6 +167,15 @@ struct KafeZDetay {
     bool operator==(const KafeZDetay &) const = default;
 };
 
+// The hour's range: 9 gives "09:00 – 10:00", 23 "23:00 – 00:00".
+QString kafeSaatAraligi(int saat);
+
+// The day report as one CSV text: byte-order mark, ";" between quoted cells, CR LF after every
+// line; the count, amount and share columns are bare numbers.
+QString kafeRaporCsv(const KafeGunRaporu &rapor);
+// "kafe-gun-raporu-2025-03-07.csv".
+QString kafeRaporCsvAdi(const KafeGunRaporu &rapor);
+
 // Reads the reports under "/kafe/rapor/", 30 s each, never repeated. Failures arrive as KafeHata.
 class KafeRaporIstemci {
 public:
