@@ -1,4 +1,5 @@
 #include "app/ekranlar/kafe/kafe_pos_ekrani.h"
+#include "app/ekranlar/kafe/kafe_z_penceresi.h"
 
 #include "app/bildirim/ana_pencere_baglantisi.h"
 #include "app/core/tokensiz_istemci.h"
@@ -145,6 +146,10 @@ KafePosEkrani::KafePosEkrani(Kapsayici &oturum, bool garson, Secenekler secenekl
         k.suruklemeOnayi = v.suruklemeOnayi;
     if (!k.bildirim)
         k.bildirim = v.bildirim;
+    if (!k.zPenceresi) {
+        Kapsayici *o = &oturum_;
+        k.zPenceresi = [o](QWidget *b) { return kafeZPenceresiAc(b, *o); };
+    }
     kur();
 }
 
@@ -675,12 +680,21 @@ void KafePosEkrani::eylemleriCiz() {
                                .eylem =
                                    [ben] {
                                        if (ben)
-                                           ben->secenekler_.kancalar.zPenceresi(ben);
+                                           ben->zPenceresiniAc();
                                    },
                                .etiketiKoru = true},
                               QStringLiteral("kafe-z"));
     }
     kabuk_->eylemlerAyarla(std::move(eylemler));
+}
+
+QCoro::Task<> KafePosEkrani::zPenceresiniAc() {
+    QPointer<KafePosEkrani> ben(this);
+    const std::function<QCoro::Task<>(QWidget *)> ac = secenekler_.kancalar.zPenceresi;
+    co_await ac(this);
+    // The close ended the period: the tables and the day's figures are read again.
+    if (ben && ben->denetleyici_)
+        co_await ben->denetleyici_->yukle();
 }
 
 QStringList KafePosEkrani::bantlar() const {

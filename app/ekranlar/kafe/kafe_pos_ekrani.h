@@ -112,6 +112,8 @@ public:
     QCoro::Task<> onHesap();
     QCoro::Task<> indirim();
     QCoro::Task<> ode(std::optional<KafeOdemeYontemi> yontem);
+    // "Kasa / Z": the X/Z window, then the point of sale reads itself again.
+    QCoro::Task<> zPenceresiniAc();
     QCoro::Task<> adisyonIptal();
     QCoro::Task<> misafir();
     QCoro::Task<> masaSecici(MasaSuruklemeTuru tur);

@@ -91,6 +91,10 @@ bool hakVar(const DemoIstek &istek, Hak hak) {
         return izin("qr_manage");
     case Hak::mutfak:
         return izin("kitchen");
+    case Hak::servis:
+        return izin("waiter") || izin("cashier");
+    case Hak::kasiyerVeyaYonetici:
+        return izin("cashier") || izin("manage");
     case Hak::rapor:
         return izin("reports");
     }
@@ -99,7 +103,7 @@ bool hakVar(const DemoIstek &istek, Hak hak) {
 
 DemoYanit yetkiYok() {
     return zarfHata(403, QStringLiteral("Bu işlem için Zelpa Kafe yetkiniz yok."),
-                    Json{{"code", "YETKI_YOK"}});
+                    Json{{"code", "KAFE_YETKI"}});
 }
 
 // ---- State ----

@@ -29,7 +29,8 @@ QString zamanMetni(const QDateTime &z);
 
 // ---- Rights ----
 
-enum class Hak { gor, garson, kasiyer, yonetici, qrYonetici, mutfak, rapor };
+// servis: a waiter or a cashier; kasiyerVeyaYonetici: a cashier or a manager.
+enum class Hak { gor, garson, kasiyer, yonetici, qrYonetici, mutfak, servis, kasiyerVeyaYonetici, rapor };
 
 bool hakVar(const DemoIstek &istek, Hak hak);
 DemoYanit yetkiYok();
@@ -399,6 +400,8 @@ qint64 parametre(const DemoIstek &istek);
 
 // The kitchen's routes (kafe_mutfak.cpp).
 void mutfakYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
+// The register's cash session and Z closings (kafe_z.cpp).
+void zYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
 // The reports' routes (kafe_rapor.cpp).
 void raporYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
 

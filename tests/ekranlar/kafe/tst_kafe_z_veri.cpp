@@ -4,9 +4,12 @@
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
+#include "tests/destek/demo_oturumu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/yakalanan_hata.h"
 
+#include <QSet>
+#include <QUuid>
 #include <QtTest>
 
 using namespace tarvix;
@@ -30,6 +33,26 @@ struct Ortam {
 
     QString yol(const QString &alt) const { return kApi + QStringLiteral("/kafe/") + alt; }
 };
+
+// The stand-in's cafe, signed in as one of its users (32 the cafe manager, 21 the waiter, 31 the
+// cashier).
+struct DemoZ {
+    DemoOturumu oturum;
+    std::unique_ptr<KafeIstemci> kafe;
+    std::unique_ptr<KafeZIstemci> istemci;
+
+    bool kur(qint64 kullanici) {
+        if (!oturum.kur(kullanici))
+            return false;
+        kafe = std::make_unique<KafeIstemci>(*oturum.auth->client);
+        istemci = std::make_unique<KafeZIstemci>(*kafe);
+        return true;
+    }
+};
+
+QString yeniId() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
 
 } // namespace
 
@@ -270,6 +293,73 @@ private Q_SLOTS:
         const AlinanIstek yazma = o.sunucu.sonIstek();
         QCOMPARE(yazma.json(), j(R"({"istek_id":"3f2b8c1e-9a4d-4e6f-8b2a-1c3d5e7f9a0b"})"));
         QCOMPARE(yazma.baslik("X-Istek-Kimligi"), kId.toUtf8());
+    }
+
+    // The stand-in: the period, its close once per id, the stored closings and the rights.
+    void demoKapanis() {
+        DemoZ d;
+        QVERIFY(d.kur(32));
+        const KafeKasaOzeti o = bekle(d.istemci->ozet());
+        QCOMPARE(o.kasaAdi, QStringLiteral("Kafe Kasası"));
+        QVERIFY(o.donem.adisyonAdedi > 0);
+        QVERIFY(o.donem.beklenenNakit > 0);
+        QVERIFY(!o.sonZNo.isEmpty());
+        const KafeZSayfasi once = bekle(d.istemci->kapanislar(1));
+        QCOMPARE(once.kayitlar.size(), 30);
+        QVERIFY(once.toplam >= 40);
+        const QString id = yeniId();
+        const KafeKapanisSonucu ilk = bekle(d.istemci->kapat(id, QStringLiteral("Akşam"), o.donem.beklenenNakit - 5));
+        QVERIFY(!ilk.tekrar);
+        QCOMPARE(ilk.fark, -5.0);
+        QCOMPARE(ilk.beklenenNakit, o.donem.beklenenNakit);
+        QCOMPARE(kfMetin(ilk.fis, {"z_no"}), ilk.zNo);
+        const KafeKapanisSonucu ikinci = bekle(d.istemci->kapat(id, QStringLiteral("Akşam"), o.donem.beklenenNakit - 5));
+        QVERIFY(ikinci.tekrar);
+        QCOMPARE(ikinci.zNo, ilk.zNo);
+        const KafeZSayfasi sonra = bekle(d.istemci->kapanislar(1));
+        QCOMPARE(sonra.toplam, once.toplam + 1);
+        QCOMPARE(sonra.kayitlar.first().zNo, ilk.zNo);
+        QCOMPARE(sonra.kayitlar.first().fark, -5.0);
+        // The new period is empty.
+        QCOMPARE(bekle(d.istemci->ozet()).donem.adisyonAdedi, 0);
+        const KafeZDetayi detay = bekle(d.istemci->detay(sonra.kayitlar.first().id));
+        QVERIFY(detay.yukVar());
+        QCOMPARE(detay.not_, QStringLiteral("Akşam"));
+        // Every finance state is seeded; a failed one posts again.
+        QSet<QString> durumlar;
+        qint64 hatali = 0;
+        for (qint64 sayfa = 1; sayfa <= 2; ++sayfa)
+            for (const KafeZKaydi &k : bekle(d.istemci->kapanislar(sayfa)).kayitlar) {
+                durumlar.insert(k.finansDurum);
+                if (k.finansDurum == u"hata")
+                    hatali = k.id;
+            }
+        QVERIFY(durumlar.contains(QStringLiteral("islendi")) && durumlar.contains(QStringLiteral("kismi")) &&
+                durumlar.contains(QStringLiteral("eslesme_yok")) && durumlar.contains(QStringLiteral("hata")) &&
+                durumlar.contains(QString()));
+        QVERIFY(hatali > 0);
+        QCOMPARE(bekle(d.istemci->finansIsle(hatali, yeniId())).durum, QStringLiteral("islendi"));
+    }
+
+    void demoYetkiler_data() {
+        QTest::addColumn<qint64>("kullanici");
+        QTest::addColumn<bool>("kapatir");
+        QTest::addColumn<bool>("isler");
+        QTest::newRow("garson") << qint64(21) << false << false;
+        QTest::newRow("kasiyer") << qint64(31) << true << true;
+    }
+    void demoYetkiler() {
+        QFETCH(qint64, kullanici);
+        QFETCH(bool, kapatir);
+        QFETCH(bool, isler);
+        DemoZ d;
+        QVERIFY(d.kur(kullanici));
+        const auto kapat = istisna<KafeHata>(bekle(hatasi(d.istemci->kapat(yeniId(), {}, 10))));
+        QCOMPARE(!kapat, kapatir);
+        if (kapat)
+            QVERIFY(kapat->kodMu(QStringLiteral("KAFE_YETKI")));
+        const auto finans = istisna<KafeHata>(bekle(hatasi(d.istemci->finansIsle(1, yeniId()))));
+        QCOMPARE(!finans, isler);
     }
 
     // A finance post whose reply is lost is uncertain; a refusal is not.
