@@ -56,6 +56,18 @@ double enBuyukCiro(const auto &liste) {
     return m;
 }
 
+// The old view may be running the click that rebuilds it: it goes later, out of the tree now.
+void bosalt(QLayout *l) {
+    while (QLayoutItem *oge = l->takeAt(0)) {
+        if (QWidget *w = oge->widget()) {
+            w->hide();
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+        delete oge;
+    }
+}
+
 KafeHata hataOlarak(std::exception_ptr e) {
     return KafeHata::den(e);
 }
@@ -483,11 +495,7 @@ void RaporGovdesi::ciz() {
     // The product search lives through every rebuild, so typing keeps its focus.
     urunAra_->setParent(this);
     urunAra_->hide();
-    while (QLayoutItem *oge = dizi_->takeAt(0)) {
-        if (oge->widget())
-            oge->widget()->deleteLater();
-        delete oge;
-    }
+    bosalt(dizi_);
     dizi_->addWidget(aracCubugu());
     QWidget *govde = gorunum_ == Gorunum::gun ? gunGovdesi() : zGovdesi();
     dizi_->addWidget(govde, 1);
@@ -504,8 +512,8 @@ QWidget *RaporGovdesi::aracCubugu() {
     d->setSpacing(8);
     QPointer<RaporGovdesi> ben(this);
     if (gorunum_ == Gorunum::gun) {
-        auto *geri = new KfIkonDugme({.simge = Ikon{0xF053}, .eylem = [ben] { if (ben) ben->kaydir(-1); },
-                                      .ipucu = QStringLiteral("Önceki gün (Ctrl+←)")});
+        auto *geri = new KfIkonDugme({.simge = Ikon{0xF053}, .ipucu = QStringLiteral("Önceki gün (Ctrl+←)"),
+                                      .eylem = [ben] { if (ben) ben->kaydir(-1); }});
         geri->setObjectName(QStringLiteral("kafe-rapor-onceki"));
         d->addWidget(geri);
         d->addWidget(kafeTarihDugmesi(kafeUzunTarih(gun_), kafeGunAdi(gun_), bugunMu(), [ben] {
@@ -518,7 +526,7 @@ QWidget *RaporGovdesi::aracCubugu() {
                 if (ben)
                     ben->kaydir(1);
             };
-        auto *ileriD = new KfIkonDugme({.simge = Ikon{0xF054}, .eylem = ileri, .ipucu = QStringLiteral("Sonraki gün (Ctrl+→)")});
+        auto *ileriD = new KfIkonDugme({.simge = Ikon{0xF054}, .ipucu = QStringLiteral("Sonraki gün (Ctrl+→)"), .eylem = ileri});
         ileriD->setObjectName(QStringLiteral("kafe-rapor-sonraki"));
         d->addWidget(ileriD);
         auto *bugun = new KfHap({.etiket = QStringLiteral("Bugün"), .secili = bugunMu(), .eylem = [ben] {
@@ -691,10 +699,7 @@ void RaporGovdesi::urunTablosunuCiz() {
     if (!urunTablosu_ || !rapor_)
         return;
     QLayout *l = urunTablosu_->layout();
-    while (QLayoutItem *oge = l->takeAt(0)) {
-        delete oge->widget();
-        delete oge;
-    }
+    bosalt(l);
     const QString suzgec = urunAra_->text().trimmed();
     const QList<KafeSiraliUrun> satirlar = kafeUrunSatirlari(rapor_->urunler, suzgec, urunSira_);
     double toplam = 0;
@@ -823,10 +828,7 @@ void RaporGovdesi::masaTablosunuCiz() {
     if (!masaTablosu_ || !rapor_)
         return;
     auto *l = static_cast<QVBoxLayout *>(masaTablosu_->layout());
-    while (QLayoutItem *oge = l->takeAt(0)) {
-        delete oge->widget();
-        delete oge;
-    }
+    bosalt(l);
     const QList<KafeRaporKirilim> &liste = rapor_->masalar;
     if (liste.isEmpty())
         l->addWidget(kafeBosSatir(QStringLiteral("Masa kaydı yok")));

@@ -1,6 +1,7 @@
 #include "app/ekranlar/kafe/kafe_rapor_parcalari.h"
 
 #include "app/ekranlar/kafe/kafe_rapor_grafik.h"
+#include "app/ekranlar/kafe/kafe_z_parcalari.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
@@ -35,14 +36,6 @@ const Ikon kTakvim{0xF133};
 
 KfYazi *yazi(const QString &metin, qreal piksel, QFont::Weight agirlik, QRgb renk, QWidget *ust = nullptr) {
     return new KfYazi(metin, dpxYazi(piksel, agirlik), kfRenk(renk), ust);
-}
-
-// Plain letter-by-letter capitals: "Misafir" becomes "MISAFIR".
-QString duzBuyuk(const QString &metin) {
-    QString s = metin;
-    s.replace(QChar(0x131), QLatin1Char('I'));
-    s.replace(QLatin1Char('i'), QLatin1Char('I'));
-    return s.toUpper();
 }
 
 // An icon in a rounded square of the tone.
@@ -95,7 +88,7 @@ QWidget *kpiKutusu(const QString &etiket, const QString &deger, Ikon simge, cons
     auto *ust = new QHBoxLayout;
     ust->setSpacing(8);
     ust->addWidget(new IkonKutusu(simge, ton.zemin, ton.on, 28));
-    ust->addWidget(yazi(duzBuyuk(etiket), 11, QFont::Bold, KfPalet::silik), 1);
+    ust->addWidget(yazi(kafeDuzBuyukHarf(etiket), 11, QFont::Bold, KfPalet::silik), 1);
     d->addLayout(ust);
     auto *orta = new QHBoxLayout;
     orta->setSpacing(8);
@@ -545,7 +538,7 @@ QWidget *kafeTabloBasligi(const QList<KafeTabloSutunu> &sutunlar, QWidget *ust) 
     d->setContentsMargins(16, 0, 16, 0);
     d->setSpacing(0);
     for (const KafeTabloSutunu &s : sutunlar) {
-        auto *y = yazi(s.esneklik > 0 ? duzBuyuk(s.etiket) : s.etiket, 11, QFont::Bold, KfPalet::silik);
+        auto *y = yazi(s.esneklik > 0 ? kafeDuzBuyukHarf(s.etiket) : s.etiket, 11, QFont::Bold, KfPalet::silik);
         y->hizaAyarla((s.sagda ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         if (s.esneklik == 0) {
             y->setFixedWidth(36);
@@ -560,6 +553,7 @@ QWidget *kafeTabloBasligi(const QList<KafeTabloSutunu> &sutunlar, QWidget *ust) 
 
 QWidget *kafeCubukluSatir(const KafeCubukluSatir &satir, QWidget *ust) {
     auto *w = new CubukluSatir(satir);
+    w->setObjectName(QStringLiteral("kafe-rapor-satir"));
     w->setParent(ust);
     w->setToolTip(satir.ad);
     return w;

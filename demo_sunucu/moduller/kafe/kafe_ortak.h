@@ -51,6 +51,9 @@ struct Kafe {
     Json &adisyonlar() { return adisyonBelgesi()["adisyonlar"]; }
     Json &qr() { return sunucu->veri().belge(QStringLiteral("kafe/qr")); }
     Json &ayarlar() { return sunucu->veri().belge(QStringLiteral("kafe/ayarlar")); }
+    // The register's stored Z closings, newest last, each {"satir", "z", "finans"} (kafe_z.cpp); the
+    // reports read them too.
+    std::function<const Json &()> zKapanislari;
 
     qint64 yeniId(const char *sayac) {
         Json &b = adisyonBelgesi();

@@ -1,6 +1,6 @@
 // The cafe's reports: GET "/kafe/rapor/gun?tarih=" and GET "/kafe/rapor/z" (pages of "sayfa" and
-// "adet", or one closing by "id"), for users with the reports or the manage right (else 403
-// "KAFE_YETKI").
+// "adet", or one closing by "id", over the register's stored closings of kafe_z.cpp), for users
+// with the reports or the manage right (else 403 "KAFE_YETKI").
 //
 // A day's report is computed from its tickets: the demo's paid tickets of that day, and for the
 // 60 days up to today sales generated from the day itself as seed (so a day reads the same on
@@ -221,6 +221,20 @@ struct Toplayici {
     QString ad;
 };
 
+// The register's closings of that day, as list rows.
+Json gununZleri(Kafe &k, const QDate &gun) {
+    Json liste = Json::array();
+    if (!k.zKapanislari)
+        return liste;
+    for (const Json &c : k.zKapanislari()) {
+        const Json &satir = c["satir"];
+        const QDateTime z = QDateTime::fromString(metin(satir.value("kapanis", Json())), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (z.isValid() && z.date() == gun)
+            liste.push_back(satir);
+    }
+    return liste;
+}
+
 Json raporJson(const QDate &gun, const std::vector<Bilet> &biletler) {
     double ciro = 0, kdv = 0, indirim = 0, ikram = 0, iptalTutar = 0;
     qint64 adisyon = 0, iptalAdisyon = 0, misafir = 0;
@@ -345,8 +359,7 @@ Json raporJson(const QDate &gun, const std::vector<Bilet> &biletler) {
                 {"garsonlar", jGarsonlar},
                 {"masalar", jMasalar},
                 {"saatlik", jSaatlik},
-                {"kdv_dokum", jKdv},
-                {"z_kapanislari", Json::array()}};
+                {"kdv_dokum", jKdv}};
 }
 
 bool raporHakki(const DemoIstek &istek) {
@@ -371,7 +384,29 @@ void raporYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
                    std::vector<Bilet> biletler = uretilenBiletler(k, gun, buyuk);
                    const std::vector<Bilet> odenmis = odenmisBiletler(k, gun);
                    biletler.insert(biletler.end(), odenmis.begin(), odenmis.end());
-                   return zarfBasari(raporJson(gun, biletler));
+                   Json rapor = raporJson(gun, biletler);
+                   rapor["z_kapanislari"] = gununZleri(k, gun);
+                   return zarfBasari(rapor);
+               }));
+    sunucu.yol("GET", "/kafe/rapor/z", okuma(k, [](Kafe &k, const DemoIstek &istek) {
+                   if (!raporHakki(istek))
+                       return raporYetkisiYok();
+                   static const Json bos = Json::array();
+                   const Json &kapanislar = k.zKapanislari ? k.zKapanislari() : bos;
+                   if (const QString id = istek.sorguDegeri(QStringLiteral("id")); !id.isEmpty()) {
+                       for (const Json &c : kapanislar)
+                           if (tam(c["satir"].value("id", Json())) == id.toLongLong())
+                               return zarfBasari(Json{{"kapanis", c["satir"]}, {"z", c["z"]}, {"finans", c["finans"]}});
+                       return zarfHata(404, QStringLiteral("Z kapanışı bulunamadı."), Json{{"code", "KAPANIS_YOK"}});
+                   }
+                   const qint64 sayfa = std::max<qint64>(1, istek.sorguDegeri(QStringLiteral("sayfa")).toLongLong());
+                   qint64 adet = istek.sorguDegeri(QStringLiteral("adet")).toLongLong();
+                   adet = adet < 1 ? 50 : std::min<qint64>(adet, 100);
+                   const qint64 toplam = qint64(kapanislar.size());
+                   Json items = Json::array();
+                   for (qint64 i = (sayfa - 1) * adet; i < std::min(toplam, sayfa * adet); ++i)
+                       items.push_back(kapanislar[size_t(toplam - 1 - i)]["satir"]);
+                   return zarfBasari(Json{{"items", items}, {"sayfa", sayfa}, {"sayfa_boyutu", adet}, {"toplam", toplam}});
                }));
     sunucu.kokYol("POST", "/_demo/kafe/rapor", [buyukGun](const DemoIstek &istek) {
         const Json govde = jsonOku(istek.govde);
