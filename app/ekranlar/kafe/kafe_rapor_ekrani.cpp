@@ -609,6 +609,8 @@ QWidget *RaporGovdesi::gunGovdesi() {
         odemeKaydirma->setFrameShape(QFrame::NoFrame);
         odemeKaydirma->setWidgetResizable(true);
         odemeKaydirma->setWidget(kafeOdemeDagilimi(r.odemeler));
+        odemeKaydirma->viewport()->setAutoFillBackground(false);
+        odemeKaydirma->widget()->setAutoFillBackground(false);
         KfKart *odemeKart = kafeRaporKart(odemeKaydirma, kafeRaporBasligi(QStringLiteral("Ödeme dağılımı"), {}, Ikon{0xF555}),
                                           {16, 16, 16, 16}, true);
         QWidget *bant1 = yatay({{grafikKart, 5}, {odemeKart, 3}});

@@ -326,6 +326,46 @@ private:
     bool uzerinde_ = false;
 };
 
+class EsnekSira : public QWidget {
+public:
+    EsnekSira(QList<std::pair<QWidget *, int>> parcalar, int esik, int bosluk)
+        : parcalar_(std::move(parcalar)), esik_(esik) {
+        duzen_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
+        duzen_->setContentsMargins(0, 0, 0, 0);
+        duzen_->setSpacing(bosluk);
+        // The width it may shrink to is that of the parts stacked, so a narrow parent can stack them.
+        duzen_->setSizeConstraint(QLayout::SetNoConstraint);
+        for (const auto &[w, e] : parcalar_)
+            duzen_->addWidget(w, e);
+    }
+
+    QSize minimumSizeHint() const override {
+        if (esik_ <= 0)
+            return duzen_->minimumSize();
+        int w = 0;
+        for (const auto &[p, e] : parcalar_)
+            w = std::max(w, p->minimumSizeHint().width());
+        return {w, duzen_->minimumSize().height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *olay) override {
+        QWidget::resizeEvent(olay);
+        const bool yan = width() >= esik_;
+        if (yan == (duzen_->direction() == QBoxLayout::LeftToRight))
+            return;
+        duzen_->setDirection(yan ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+        for (int i = 0; i < parcalar_.size(); ++i)
+            duzen_->setStretch(i, yan ? parcalar_[i].second : 0);
+        updateGeometry();
+    }
+
+private:
+    QList<std::pair<QWidget *, int>> parcalar_;
+    int esik_;
+    QBoxLayout *duzen_;
+};
+
 QWidget *cizgiWidget(QRgb renk, int kalinlik) {
     auto *c = new QWidget;
     c->setFixedHeight(kalinlik);
@@ -443,12 +483,27 @@ QWidget *kafeOdemeDagilimi(const QList<KafeRaporOdeme> &odemeler, QWidget *ust) 
     return w;
 }
 
+QWidget *kafeEsnekSira(QList<std::pair<QWidget *, int>> parcalar, int esik, int bosluk, QWidget *ust) {
+    auto *w = new EsnekSira(std::move(parcalar), esik, bosluk);
+    w->setParent(ust);
+    return w;
+}
+
+QWidget *kafeIkonKutusu(Ikon simge, const KfTon &ton, int boyut, QWidget *ust) {
+    auto *w = new IkonKutusu(simge, ton.zemin, ton.on, boyut, ust);
+    w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return w;
+}
+
 KfKart *kafeRaporKart(QWidget *govde, KfBolumBasligi *baslik, QMargins dolgu, bool dolgu_) {
     return new KfKart({.govde = govde, .baslik = baslik, .dolguBosluk = dolgu, .dolgu = dolgu_});
 }
 
 KfBolumBasligi *kafeRaporBasligi(const QString &baslik, const QString &altBaslik, Ikon simge, QList<QWidget *> sondakiler) {
-    return new KfBolumBasligi({.baslik = baslik, .altBaslik = altBaslik, .simge = simge, .sondakiler = std::move(sondakiler)});
+    auto *b = new KfBolumBasligi({.baslik = baslik, .altBaslik = altBaslik, .simge = simge, .sondakiler = std::move(sondakiler)});
+    // A card's title keeps its width; the subtitle gives way.
+    b->baslik()->setMinimumWidth(b->baslik()->sizeHint().width());
+    return b;
 }
 
 QWidget *kafeKpiSirasi(const KafeGunRaporu &r, const std::optional<KafeGunRaporu> &onceki, const QString &etiket,

@@ -113,6 +113,8 @@ public:
         sag->setSpacing(6);
         auto *net = hucre(kfPara(z.brutSatis - z.iadeToplam), QFont::Bold, KfPalet::murekkep, 14);
         net->hizaAyarla(Qt::AlignRight | Qt::AlignVCenter);
+        // The amounts keep their room; the left column's texts give way.
+        net->setMinimumWidth(net->sizeHint().width());
         sag->addWidget(net);
         sag->addWidget(kafeFarkRozeti(z.fark), 0, Qt::AlignRight);
         d->addLayout(sag);
@@ -147,28 +149,23 @@ private:
     std::function<void()> dokun_;
 };
 
+// Four boxes in a row, two rows of two on a narrow panel.
 QWidget *kutuSirasi(const KafeZDetay &d) {
     const KafeZOzeti &z = d.ozet;
-    auto *w = new QWidget;
-    auto *l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(12);
-    l->addWidget(new KfKpi(QStringLiteral("Net satış"), kfPara(d.netSatis),
-                           z.iadeToplam > 0 ? QStringLiteral("İade ") + kfPara(z.iadeToplam) : QStringLiteral("İade yok"),
-                           Ikon{0xF3D1}, kfTonBasari),
-                 1);
-    l->addWidget(new KfKpi(QStringLiteral("Adisyon"), QString::number(z.adisyonAdedi),
-                           z.iadeAdedi >= 1 ? std::optional<QString>(QString::number(z.iadeAdedi) + QStringLiteral(" iade"))
-                                            : std::nullopt,
-                           kFisSimgesi, kfTonMarka),
-                 1);
-    l->addWidget(new KfKpi(QStringLiteral("İndirim"), kfPara(d.indirim), std::nullopt, Ikon{0x25}, kfTonUyari), 1);
-    l->addWidget(new KfKpi(QStringLiteral("KDV"), kfPara(d.kdv),
-                           d.araToplam > 0 ? std::optional<QString>(QStringLiteral("Ara toplam ") + kfPara(d.araToplam))
-                                           : std::nullopt,
-                           Ikon{0xF1EC}, kfTonBilgi),
-                 1);
-    return w;
+    auto *net = new KfKpi(QStringLiteral("Net satış"), kfPara(d.netSatis),
+                          z.iadeToplam > 0 ? QStringLiteral("İade ") + kfPara(z.iadeToplam) : QStringLiteral("İade yok"),
+                          Ikon{0xF3D1}, kfTonBasari);
+    auto *adisyon = new KfKpi(QStringLiteral("Adisyon"), QString::number(z.adisyonAdedi),
+                              z.iadeAdedi >= 1 ? std::optional<QString>(QString::number(z.iadeAdedi) + QStringLiteral(" iade"))
+                                               : std::nullopt,
+                              kFisSimgesi, kfTonMarka);
+    auto *indirim = new KfKpi(QStringLiteral("İndirim"), kfPara(d.indirim), std::nullopt, Ikon{0x25}, kfTonUyari);
+    auto *kdv = new KfKpi(QStringLiteral("KDV"), kfPara(d.kdv),
+                          d.araToplam > 0 ? std::optional<QString>(QStringLiteral("Ara toplam ") + kfPara(d.araToplam))
+                                          : std::nullopt,
+                          Ikon{0xF1EC}, kfTonBilgi);
+    return kafeEsnekSira({{kafeEsnekSira({{net, 1}, {adisyon, 1}}, 0, 12), 1}, {kafeEsnekSira({{indirim, 1}, {kdv, 1}}, 0, 12), 1}},
+                         700, 12);
 }
 
 QWidget *mutabakat(const KafeZOzeti &z) {
@@ -309,17 +306,14 @@ QWidget *zBaslik(const KafeZDetay &d, std::function<void()> yazdir) {
     auto *l = new QHBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(14);
-    auto *kare = new KfIkonDugme({.simge = kKasaSimgesi, .renk = KfPalet::marka});
-    kare->setFixedSize(52, 52);
-    kare->setEnabled(false);
-    l->addWidget(kare);
+    l->addWidget(kafeIkonKutusu(kKasaSimgesi, kfTonMarka, 52), 0, Qt::AlignTop);
     auto *orta = new QVBoxLayout;
     orta->setSpacing(6);
     auto *ustSira = new QHBoxLayout;
     ustSira->setSpacing(10);
     auto *baslik = hucre(zBasligi(d.ozet), QFont::Black, KfPalet::murekkep, 20);
     baslik->setObjectName(QStringLiteral("kafe-rapor-z-baslik"));
-    baslik->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    baslik->setMinimumWidth(baslik->sizeHint().width());
     ustSira->addWidget(baslik);
     ustSira->addWidget(finansRozeti(d.finansDurum, false, true));
     ustSira->addStretch(1);
@@ -327,7 +321,8 @@ QWidget *zBaslik(const KafeZDetay &d, std::function<void()> yazdir) {
     QStringList ciftler;
     const auto cift = [&](const QString &e, const QString &v) {
         ciftler << QStringLiteral("<span style='color:%1'>%2</span>&nbsp;&nbsp;<b>%3</b>")
-                       .arg(kfRenk(KfPalet::silik).name(), e.toHtmlEscaped(), v.toHtmlEscaped());
+                       .arg(kfRenk(KfPalet::silik).name(), e.toHtmlEscaped(),
+                            v.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;")));
     };
     if (!d.kasa.isEmpty())
         cift(QStringLiteral("Kasa"), d.kasa);
@@ -456,10 +451,7 @@ KafeGunZSatiri::KafeGunZSatiri(KafeZOzeti z, std::function<void()> dokun, QWidge
     auto *d = new QHBoxLayout(this);
     d->setContentsMargins(16, 0, 16, 0);
     d->setSpacing(8);
-    auto *simge = new KfIkonDugme({.simge = kFisSimgesi, .renk = KfPalet::marka});
-    simge->setFixedSize(16, 16);
-    simge->setAttribute(Qt::WA_TransparentForMouseEvents);
-    d->addWidget(simge);
+    d->addWidget(kafeIkonKutusu(kFisSimgesi, {KfPalet::saydam, KfPalet::marka, KfPalet::saydam}, 16));
     const auto sagaYasli = [](QWidget *w) {
         auto *kap = new QWidget;
         auto *k = new QHBoxLayout(kap);
@@ -478,10 +470,8 @@ KafeGunZSatiri::KafeGunZSatiri(KafeZOzeti z, std::function<void()> dokun, QWidge
     d->addWidget(sayilan, 3);
     d->addWidget(sagaYasli(kafeFarkRozeti(z.fark)), 4);
     d->addWidget(sagaYasli(finansRozeti(z.finansDurum, true, true)), 4);
-    auto *ok = new KfIkonDugme({.simge = Ikon{0xF054}});
-    ok->setFixedSize(16, 16);
-    ok->setAttribute(Qt::WA_TransparentForMouseEvents);
-    d->addWidget(ok);
+    d->addSpacing(4);
+    d->addWidget(kafeIkonKutusu(Ikon{0xF054}, {KfPalet::saydam, KfPalet::silik, KfPalet::saydam}, 16));
 }
 
 void KafeGunZSatiri::mouseReleaseEvent(QMouseEvent *olay) {
@@ -588,16 +578,10 @@ KafeZDetayPaneli::KafeZDetayPaneli(Ayar a, QWidget *ust) : QWidget(ust) {
     l->setSpacing(16);
     l->addWidget(zBaslik(d, a.yazdir));
     l->addWidget(kutuSirasi(d));
-    auto *ikili = new QHBoxLayout;
-    ikili->setSpacing(16);
-    ikili->addWidget(mutabakat(d.ozet), 2);
-    ikili->addWidget(odemeTablosu(d.odemeler), 3);
-    l->addLayout(ikili);
-    auto *ikinci = new QHBoxLayout;
-    ikinci->setSpacing(16);
-    ikinci->addWidget(kartGovdesi(kafeKdvTablosu(d.kdvSatirlari), QStringLiteral("KDV dökümü"), Ikon{0xF1EC}), 1);
-    ikinci->addWidget(kullanicilar(d.kullanicilar), 1);
-    l->addLayout(ikinci);
+    l->addWidget(kafeEsnekSira({{mutabakat(d.ozet), 2}, {odemeTablosu(d.odemeler), 3}}, 700));
+    l->addWidget(kafeEsnekSira({{kartGovdesi(kafeKdvTablosu(d.kdvSatirlari), QStringLiteral("KDV dökümü"), Ikon{0xF1EC}), 1},
+                                {kullanicilar(d.kullanicilar), 1}},
+                               700));
     l->addWidget(finans(d));
     l->addStretch(1);
     auto *kaydirma = new QScrollArea;
