@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -184,8 +185,20 @@ SaatlikBoyaci::Stil SaatlikBoyaci::varsayilanStil() {
 }
 
 void SaatlikBoyaci::yaz(QPainter &ressam, const QString &metin, QPointF nokta, Qt::Alignment hiza, const Stil &stil) {
-    const QFont yazi = dpxYazi(stil.piksel, stil.kalin ? QFont::Bold : QFont::Medium);
-    const QFontMetricsF fm(yazi);
+    // A repaint writes some thirty labels: the fonts and their metrics are made once.
+    struct Yazi {
+        QFont yazi;
+        QFontMetricsF olcu;
+    };
+    static QHash<int, Yazi> yazilar;
+    const int anahtar = stil.piksel * 2 + (stil.kalin ? 1 : 0);
+    auto it = yazilar.find(anahtar);
+    if (it == yazilar.end()) {
+        const QFont f = dpxYazi(stil.piksel, stil.kalin ? QFont::Bold : QFont::Medium);
+        it = yazilar.insert(anahtar, Yazi{f, QFontMetricsF(f)});
+    }
+    const QFont &yazi = it->yazi;
+    const QFontMetricsF &fm = it->olcu;
     const qreal w = fm.horizontalAdvance(metin);
     qreal x = nokta.x();
     if (hiza & Qt::AlignRight)
