@@ -243,8 +243,8 @@ void TstEkranCoz::tablo_data() {
                                    << "satisEmriEkraniUret" << yok;
     QTest::newRow("geri bildirim") << "/geri-bildirim/5"
                                    << "geriBildirimEkraniUret" << yok;
-    QTest::newRow("kafe") << "/zelpa-kafem/salonlar"
-                          << "KafeSalonEkrani" << yok;
+    QTest::newRow("kafe") << "/zelpa-kafem/raporlar"
+                          << "KafeRaporEkrani" << yok;
     QTest::newRow("teklif") << "/teklif/duzenle?id=3"
                             << "teklifEkraniUret" << QStringList{"id=3"};
     QTest::newRow("teklifler") << "/teklifler/"

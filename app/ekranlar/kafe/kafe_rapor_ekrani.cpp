@@ -6,6 +6,8 @@
 #include "app/ekranlar/kafe/kafe_kabuk.h"
 #include "app/ekranlar/kafe/kafe_rapor_parcalari.h"
 #include "app/ekranlar/kafe/kafe_rapor_z.h"
+#include "app/ekranlar/kafe/kafe_rez_metin.h"
+#include "app/ekranlar/kafe/kafe_rez_pencereleri.h"
 #include "app/ekranlar/kafe/kafe_yetki.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
@@ -17,7 +19,6 @@
 #include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_yazi.h"
 
-#include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSaveFile>
@@ -97,35 +98,6 @@ QCoro::Task<QString> diyalogdanYol(QWidget *ust, QString onerilenAd) {
     co_return dpxCsvYoluSor(ust, onerilenAd);
 }
 
-// The day picker: a Turkish calendar in the kit's dialog frame, "Vazgeç" and "Seç".
-QCoro::Task<std::optional<QDate>> gunSor(QWidget *baglam, QDate secili, QDate enAz, QDate enFazla) {
-    auto *takvim = new QCalendarWidget;
-    takvim->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
-    takvim->setMinimumDate(enAz);
-    takvim->setMaximumDate(enFazla);
-    takvim->setSelectedDate(secili);
-    takvim->setGridVisible(false);
-    takvim->setObjectName(QStringLiteral("kafe-rapor-takvim"));
-    QPointer<QCalendarWidget> t(takvim);
-    auto *vazgec = new KfDugme({.etiket = QStringLiteral("Vazgeç"),
-                                .eylem = [t] { if (t) dpxDiyalogKapat(t); },
-                                .tur = KfDugmeTuru::ikincil});
-    auto *sec = new KfDugme({.etiket = QStringLiteral("Seç"), .eylem = [t] {
-                                 if (t)
-                                     dpxDiyalogKapat(t, t->selectedDate());
-                             }});
-    auto *pencere = new KfPencere({.baslik = QStringLiteral("Rapor günü"), .simge = Ikon{0xF133}, .icerik = takvim,
-                                   .eylemler = {vazgec, sec}, .enGenis = 440});
-    QObject::connect(takvim, &QCalendarWidget::activated, pencere, [t](const QDate &g) {
-        if (t)
-            dpxDiyalogKapat(t, g);
-    });
-    const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere);
-    if (!sonuc.isValid())
-        co_return std::nullopt;
-    co_return sonuc.toDate();
-}
-
 } // namespace
 
 KafeRaporKayitSorusu &kafeRaporKayitSorusu() {
@@ -175,10 +147,6 @@ QString kafeUzunTarih(const QDate &gun) {
 
 QString kafeGunAdi(const QDate &gun) {
     return QString::fromUtf8(kGunler[gun.dayOfWeek() - 1]);
-}
-
-QString kafeRaporGunKisa(const QDate &gun) {
-    return QString::number(gun.day()) + QLatin1Char(' ') + ay(gun).left(3);
 }
 
 // ---- The body ----
@@ -342,7 +310,7 @@ void RaporGovdesi::kaydir(int gunler) {
 QCoro::Task<> RaporGovdesi::takvim() {
     QPointer<RaporGovdesi> ben(this);
     const QDate enAz(bugun_.year() - 3, 1, 1);
-    const std::optional<QDate> secilen = co_await gunSor(this, gun_, enAz, bugun_);
+    const std::optional<QDate> secilen = co_await kafeRezTarihSor(this, gun_, enAz, bugun_, QStringLiteral("Rapor günü"));
     if (ben && secilen)
         ben->gunSec(*secilen);
 }
@@ -600,7 +568,7 @@ QWidget *RaporGovdesi::gunGovdesi() {
         if (kars)
             oncekiSaatler = kars->saatlik;
         auto *grafik = new KafeSaatlikGrafik(
-            {r.saatlik, oncekiSaatler, olcut_, kafeRaporGunKisa(gun_), karsilastirmaEtiketi()});
+            {r.saatlik, oncekiSaatler, olcut_, kfRezGunKisa(gun_), karsilastirmaEtiketi()});
         grafik_ = grafik;
         KfKart *grafikKart = kafeRaporKart(grafik, kafeRaporBasligi(QStringLiteral("Saatlik akış"), {}, Ikon{0xF080},
                                                                   {ciroHap, adisyonHap}),

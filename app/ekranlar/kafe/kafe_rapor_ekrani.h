@@ -49,8 +49,6 @@ QList<KafeSiraliUrun> kafeUrunSatirlari(const QList<KafeRaporKalem> &urunler, co
 // "7 Mart 2025", "Cuma".
 QString kafeUzunTarih(const QDate &gun);
 QString kafeGunAdi(const QDate &gun);
-// "7 Mar": the legend's day.
-QString kafeRaporGunKisa(const QDate &gun);
 
 // The body: its state, loads and views.
 class RaporGovdesi : public QWidget {

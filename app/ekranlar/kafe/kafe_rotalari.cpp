@@ -4,6 +4,8 @@
 #include "app/ekranlar/kafe/kafe_kds_ekrani.h"
 #include "app/ekranlar/kafe/kafe_pos_ekrani.h"
 #include "app/ekranlar/kafe/kafe_rapor_ekrani.h"
+#include "app/ekranlar/kafe/kafe_rezervasyon_ekrani.h"
+#include "app/ekranlar/kafe/kafe_salon_ekrani.h"
 
 #include <QWidget>
 
@@ -41,6 +43,10 @@ EkranKurucu kafeEkraniUret(const RotaParcalari &rota) {
             return {[](Kapsayici &k, QWidget *ust) -> QWidget * { return new KafeKdsEkrani(k, ust); }};
         if (QLatin1String(r.ekran) == QLatin1String("KafeRaporEkrani"))
             return {[](Kapsayici &k, QWidget *ust) -> QWidget * { return new KafeRaporEkrani(k, ust); }};
+        if (QLatin1String(r.ekran) == QLatin1String("KafeSalonEkrani"))
+            return {[](Kapsayici &k, QWidget *ust) -> QWidget * { return new KafeSalonEkrani(k, ust); }};
+        if (QLatin1String(r.ekran) == QLatin1String("KafeRezervasyonEkrani"))
+            return {[](Kapsayici &k, QWidget *ust) -> QWidget * { return new KafeRezervasyonEkrani(k, ust); }};
         // The two keys differ, so switching between cashier and waiter builds the screen afresh.
         if (QLatin1String(r.ekran) == QLatin1String("KafePosEkrani")) {
             const bool garson = rota.yol.endsWith(QLatin1String("/garson"));

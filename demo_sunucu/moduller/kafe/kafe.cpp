@@ -546,6 +546,7 @@ void kaydet(DemoSunucu &sunucu) {
     qrYazmalariniKaydet(sunucu, k);
     zYollariniKaydet(sunucu, k);
     raporYollariniKaydet(sunucu, k);
+    rezervasyonYollariniKaydet(sunucu, k);
 
     // The old-server switch and a look at one ticket, for tests and trials.
     sunucu.kokYol("POST", "/_demo/kafe", [k](const DemoIstek &istek) {

@@ -407,5 +407,7 @@ void mutfakYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
 void zYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
 // The reports' routes (kafe_rapor.cpp).
 void raporYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
+// The reservation book's routes (kafe_rezervasyon.cpp).
+void rezervasyonYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
 
 } // namespace tarvix::demo::kafe

@@ -322,7 +322,7 @@ private Q_SLOTS:
         QCOMPARE(s.salonlar.size(), 3);
         QCOMPARE(s.salonlar.at(0).ad, QStringLiteral("Salon"));
         QCOMPARE(s.salonlar.at(0).masalar.size(), 12);
-        QCOMPARE(s.salonlar.at(1).masalar.size(), 10);
+        QCOMPARE(s.salonlar.at(1).masalar.size(), 8);
         QCOMPARE(s.salonlar.at(2).masalar.size(), 6);
         const MasaPlani plan = MasaPlani::ilk(s.salonlar);
         QVERIFY(plan.acikAdisyon() >= 3);

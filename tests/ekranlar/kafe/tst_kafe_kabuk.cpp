@@ -8,6 +8,9 @@
 #include "app/ekranlar/kafe/kafe_kasa_kipi.h"
 #include "app/ekranlar/kafe/kafe_kds_ekrani.h"
 #include "app/ekranlar/kafe/kafe_pos_ekrani.h"
+#include "app/ekranlar/kafe/kafe_rapor_ekrani.h"
+#include "app/ekranlar/kafe/kafe_rezervasyon_ekrani.h"
+#include "app/ekranlar/kafe/kafe_salon_ekrani.h"
 #include "app/ekranlar/kafe/kafe_rotalari.h"
 #include "app/ekranlar/kafe/kafe_yetki.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
@@ -564,6 +567,16 @@ private Q_SLOTS:
             QVERIFY(pos);
             QCOMPARE(pos->objectName(), anahtar);
             QCOMPARE(pos->garsonKipi(), anahtar.endsWith(u"garson"));
+            return;
+        }
+        if (ekran == u"KafeRaporEkrani") {
+            QVERIFY(!kurucu.yerTutucu);
+            QVERIFY(qobject_cast<KafeRaporEkrani *>(w.get()));
+            return;
+        }
+        if (ekran == u"KafeSalonEkrani" || ekran == u"KafeRezervasyonEkrani") {
+            QVERIFY(!kurucu.yerTutucu);
+            QVERIFY(qobject_cast<KafeSalonEkrani *>(w.get()) || qobject_cast<KafeRezervasyonEkrani *>(w.get()));
             return;
         }
         QVERIFY(kurucu.yerTutucu); // the screens not written yet: the resolver says so

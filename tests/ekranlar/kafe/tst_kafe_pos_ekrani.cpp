@@ -189,7 +189,7 @@ private Q_SLOTS:
             s.k.gonderilmemis = cevap;
         QVERIFY(s.sec(3));
         QCOMPARE(s.k.basliklar, QStringList{QStringLiteral("1 kalem mutfağa gönderilmedi")});
-        QCOMPARE(s.k.metinler, QStringList{QStringLiteral("S2 adisyonunun 1 kalemi mutfakta görünmüyor.")});
+        QCOMPARE(s.k.metinler, QStringList{QStringLiteral("Masa 2 adisyonunun 1 kalemi mutfakta görünmüyor.")});
         QCOMPARE(s.k.gonderebilir, QList<bool>{true});
         QCOMPARE(s.d().durum().plan.seciliMasaId, std::optional<qint64>(secili));
         QCOMPARE(s.yazilan(QStringLiteral("adisyon/501/mutfaga-gonder")), gonderim);
@@ -214,7 +214,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return !s.k.odemeler.isEmpty(); }, 5000));
         QCOMPARE(s.k.metinler.first(),
                  QStringLiteral(
-                     "S2 adisyonunun 1 kalemi mutfakta görünmüyor — ödeme alınırsa hazırlanmadan kapanır."));
+                     "Masa 2 adisyonunun 1 kalemi mutfakta görünmüyor — ödeme alınırsa hazırlanmadan kapanır."));
         QCOMPARE(s.k.odemeler.first(), std::optional<KafeOdemeYontemi>(KafeOdemeYontemi::nakit));
 
         Ekran m;

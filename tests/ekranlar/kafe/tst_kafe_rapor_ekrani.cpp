@@ -114,15 +114,17 @@ private Q_SLOTS:
         govde.yenile();
         QTRY_COMPARE(o.sunucu.istekSayisi(), ilk + 1);
         QTRY_VERIFY(!govde.gunYukleniyor());
+        // Ready: the day and the day before it held.
+        const auto hazir = [&] { return govde.raporGuncel() && !govde.gunYukleniyor() && govde.karsilastirma(); };
         govde.gunSec(QDate(2025, 3, 1));
-        QTRY_VERIFY(govde.raporGuncel() && !govde.gunYukleniyor());
+        QTRY_VERIFY(hazir());
         const int gecmis = o.sunucu.istekSayisi();
         govde.gunSec(QDate(2025, 3, 2));
-        QTRY_VERIFY(govde.raporGuncel() && !govde.gunYukleniyor());
+        QTRY_VERIFY(hazir());
         govde.gunSec(QDate(2025, 3, 1));
-        QTRY_VERIFY(govde.raporGuncel());
+        QTRY_VERIFY(hazir());
         QCOMPARE(o.gunler().count(QStringLiteral("2025-03-01")), 1);
-        QCOMPARE(o.sunucu.istekSayisi(), gecmis + 1); // only 1 March's day before
+        QCOMPARE(o.sunucu.istekSayisi(), gecmis + 1); // only 2 March, whose day before was held
         govde.yenile();
         QTRY_COMPARE(o.gunler().count(QStringLiteral("2025-03-01")), 2);
     }

@@ -1,0 +1,124 @@
+#pragma once
+
+// The cafe's reservation book ("/zelpa-kafem/rezervasyonlar"): a day or seven days of
+// reservations as cards or, for one day, the day chart of tables; filters by status and search;
+// every status change and table opening through kfRezYaz. Only the newest load may change the
+// screen; a 30 s poll of the change marker reloads silently when it moved.
+
+#include "app/ekranlar/kafe/kafe_hata.h"
+#include "app/ekranlar/kafe/kafe_masa.h"
+#include "app/ekranlar/kafe/kafe_rez_pencereleri.h"
+#include "app/ekranlar/kafe/kafe_rez_yaz.h"
+#include "app/ekranlar/kafe/kafe_rezervasyon.h"
+
+#include <QDate>
+#include <QSet>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class QTimer;
+
+namespace tarvix {
+
+class KafeKabuk;
+class KfGirdi;
+class Kapsayici;
+
+class KafeRezervasyonEkrani : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kip { gun, hafta };
+    enum class Gorunum { liste, cizelge };
+
+    // The questions and windows, replaced by tests.
+    struct Kancalar {
+        std::function<QCoro::Task<bool>(QWidget *, QString baslik, QString metin, QString onay, bool tehlike)> onay;
+        std::function<QCoro::Task<std::optional<KafeMasa>>(QWidget *, QString alt, QString baslik, int kisi,
+                                                           QList<KafeSalon>, qint64 haric)>
+            masaSec;
+        KafeRezYazAyari yazAyari{};
+    };
+    static Kancalar varsayilanKancalar();
+
+    explicit KafeRezervasyonEkrani(Kapsayici &oturum, QWidget *ust = nullptr);
+    KafeRezervasyonEkrani(Kapsayici &oturum, Kancalar kancalar, QWidget *ust = nullptr);
+    ~KafeRezervasyonEkrani() override;
+
+    QCoro::Task<> yukle(bool sessiz = false);
+    QCoro::Task<> yokla();
+    void gunSec(QDate gun, std::optional<Kip> kip = std::nullopt);
+    void suzgeciTemizle();
+    void gorunumSec(Gorunum g);
+    void suzgecSec(std::optional<KafeRezDurum> d);
+    void kaydir(int adim);
+    QCoro::Task<> yeni();
+    QCoro::Task<> detay(KafeRezervasyon r);
+    QCoro::Task<> duzenle(KafeRezervasyon r);
+    QCoro::Task<> durumDegistir(KafeRezervasyon r, KafeRezDurum hedef);
+    QCoro::Task<> masaAc(KafeRezervasyon r);
+    QString kasaRotasi() const;
+
+    // What the screen shows now.
+    const std::optional<KafeRezListe> &liste() const { return liste_; }
+    QList<KafeRezervasyon> gorunen() const;
+    const QString &bant() const { return bant_; }
+    bool yazabilir() const;
+    QDateTime simdi() const;
+    std::pair<QString, QString> aralik() const;
+    QString baslikTarihi() const;
+    const QSet<qint64> &mesgul() const { return mesgul_; }
+    const std::optional<QDate> &gun() const { return gun_; }
+    Kip kip() const { return kip_; }
+    Gorunum gorunum() const { return gorunum_; }
+    KfGirdi *aramaAlani() const { return arama_; }
+    // The notices above the body, in order.
+    QStringList bantlar() const;
+
+protected:
+    void showEvent(QShowEvent *olay) override;
+    void resizeEvent(QResizeEvent *olay) override;
+
+private:
+    void ciz();
+    void govdeCiz();
+    QWidget *aracCubugu();
+    QWidget *durumHaplari();
+    QWidget *icerik();
+    void uyarilarlaBildir(const QString &baslik, const KafeRezYazmaSonucu &s);
+    void yerinde(const KafeRezervasyon &r);
+    void hataGoster(const KafeHata &h);
+    static bool tazelemeIster(const KafeHata &h);
+    void mesgulAyarla(qint64 id, bool m);
+
+    Kapsayici &oturum_;
+    Kancalar kancalar_;
+    KafeKabuk *kabuk_ = nullptr;
+    QWidget *govde_ = nullptr;
+    QWidget *bantYeri_ = nullptr;
+    KfGirdi *arama_ = nullptr;
+    QTimer *yoklama_ = nullptr;
+
+    std::optional<KafeRezListe> liste_;
+    std::optional<KafeHata> yuklemeHatasi_;
+    bool yukleniyor_ = true;
+    QList<KafeSalon> salonlar_;
+    QString bugun_;
+    std::optional<QDate> gun_;
+    Kip kip_ = Kip::gun;
+    Gorunum gorunum_ = Gorunum::liste;
+    std::optional<KafeRezDurum> suzgec_;
+    QString aramaMetni_;
+    QSet<qint64> mesgul_;
+    QString bant_;
+    std::chrono::milliseconds saatFarki_{0};
+    bool yoklaniyor_ = false;
+    quint64 yuklemeNo_ = 0;
+    int sonGenislik_ = 0;
+};
+
+} // namespace tarvix

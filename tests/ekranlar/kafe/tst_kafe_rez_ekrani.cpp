@@ -1,0 +1,294 @@
+// The reservation book as its users see it: the header tiles around the 15-minute line, the card
+// bar at three widths, the day chart's lanes and range, the form's own checks and table area, and
+// the screen on the stand-in (a later failed load, one write per double tap, the table handed to
+// the point of sale once).
+#include "app/ekranlar/kafe/kafe_rez_acilan_masa.h"
+#include "app/ekranlar/kafe/kafe_rez_formu.h"
+#include "app/ekranlar/kafe/kafe_rez_gorunum.h"
+#include "app/ekranlar/kafe/kafe_rez_istemci.h"
+#include "app/ekranlar/kafe/kafe_rez_liste.h"
+#include "app/ekranlar/kafe/kafe_rez_metin.h"
+#include "app/ekranlar/kafe/kafe_rezervasyon_ekrani.h"
+#include "app/ekranlar/kafe/kit/kf_alanlar.h"
+#include "app/ekranlar/secili_rota.h"
+#include "app/tarvix_shared/core/api/http_client.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "tests/destek/auth_ortami.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/betikli_sunucu.h"
+#include "tests/destek/demo_oturumu.h"
+#include "tests/destek/gecici_veri_klasoru.h"
+
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace {
+
+const QString kApi = QStringLiteral("/api/mobile");
+
+KafeRezervasyon rez(qint64 id, const char *saat, qint64 masa = 0, KafeRezDurum d = KafeRezDurum::onaylandi) {
+    KafeRezervasyon r;
+    r.id = id;
+    r.ad = QStringLiteral("Ayşe Yılmaz");
+    r.saat = QString::fromLatin1(saat);
+    r.kisi = 2;
+    r.durum = d;
+    r.tarih = QStringLiteral("2030-05-01");
+    r.aktif = d == KafeRezDurum::bekliyor || d == KafeRezDurum::onaylandi;
+    if (masa > 0)
+        r.masa = KafeRezMasa{masa, QStringLiteral("Masa %1").arg(masa)};
+    return r;
+}
+
+KafeSalon salon(qint64 id, QList<qint64> masalar) {
+    KafeSalon s;
+    s.id = id;
+    s.ad = QStringLiteral("Salon %1").arg(id);
+    for (qint64 m : masalar) {
+        KafeMasa t;
+        t.id = m;
+        t.salonId = id;
+        t.ad = QStringLiteral("Masa %1").arg(m);
+        t.kapasite = 4;
+        s.masalar << t;
+    }
+    return s;
+}
+
+QCoro::Task<bool> evet(QWidget *, QString, QString, QString, bool) {
+    co_return true;
+}
+
+} // namespace
+
+class TstKafeRezEkrani : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // 19:00 today, still open: late after 15 minutes, next in line until then.
+    void kpiler_data() {
+        QTest::addColumn<int>("simdi");
+        QTest::addColumn<QStringList>("etiketler");
+        QTest::newRow("19:15") << 19 * 60 + 15 << QStringList{"Bekleyen", "Gelen", "Misafir", "Sıradaki"};
+        QTest::newRow("19:16") << 19 * 60 + 16 << QStringList{"Bekleyen", "Geciken", "Gelen", "Misafir"};
+    }
+    void kpiler() {
+        QFETCH(int, simdi);
+        QFETCH(QStringList, etiketler);
+        KafeRezListe l;
+        l.rezervasyonlar << rez(1, "19:00");
+        l.sayac[KafeRezDurum::onaylandi] = 1;
+        QStringList g;
+        QString siradaki;
+        for (const KafeKpi &k : kafeRezKpiler(l, QStringLiteral("2030-05-01"), simdi)) {
+            g << k.etiket;
+            if (k.etiket == u"Sıradaki")
+                siradaki = k.deger;
+        }
+        QCOMPARE(g, etiketler);
+        if (!siradaki.isEmpty())
+            QCOMPARE(siradaki, QStringLiteral("19:00 Ayşe"));
+    }
+
+    // A waiting reservation of today: the later candidates go first, then cancel and edit; the
+    // first action turns into its icon only when even it does not fit.
+    void kartCubugu_data() {
+        QTest::addColumn<qreal>("genislik");
+        QTest::addColumn<int>("eylem");
+        QTest::addColumn<bool>("kompakt");
+        QTest::addColumn<bool>("duzenle");
+        QTest::addColumn<bool>("iptal");
+        QTest::newRow("geniş") << qreal(400) << 2 << false << true << true;
+        QTest::newRow("orta") << qreal(260) << 1 << false << true << false;
+        QTest::newRow("dar") << qreal(150) << 1 << true << true << false;
+    }
+    void kartCubugu() {
+        QFETCH(qreal, genislik);
+        QFETCH(int, eylem);
+        QFETCH(bool, kompakt);
+        QFETCH(bool, duzenle);
+        QFETCH(bool, iptal);
+        KafeRezervasyon r = rez(1, "19:00", 3, KafeRezDurum::bekliyor);
+        r.bugun = true;
+        r.gecisler = {KafeRezDurum::onaylandi, KafeRezDurum::geldi, KafeRezDurum::iptal};
+        QCOMPARE(kafeRezKartAdaylari(r), (QList<KafeRezKartEylemi>{KafeRezKartEylemi::masaAc, KafeRezKartEylemi::onayla}));
+        const KafeRezKartCubugu c = kafeRezKartCubugu(r, genislik);
+        QCOMPARE(c.eylemler.size(), eylem);
+        QCOMPARE(c.eylemler.first(), KafeRezKartEylemi::masaAc);
+        QCOMPARE(c.ilkKompakt, kompakt);
+        QCOMPARE(c.duzenle, duzenle);
+        QCOMPARE(c.iptal, iptal);
+        // An arrived guest: the badge and "Geri al", never "Masayı aç".
+        KafeRezervasyon g = rez(2, "19:00", 3, KafeRezDurum::geldi);
+        g.bugun = true;
+        g.gecisler = {KafeRezDurum::bekliyor};
+        QCOMPARE(kafeRezKartAdaylari(g), (QList<KafeRezKartEylemi>{KafeRezKartEylemi::geriAl, KafeRezKartEylemi::misafirGeldi}));
+    }
+
+    void zamanlama() {
+        QCOMPARE(kafeRezZamanlama(20)->metin, QStringLiteral("20 dk gecikti"));
+        QVERIFY(kafeRezZamanlama(20)->gecikti);
+        QCOMPARE(kafeRezZamanlama(15)->metin, QStringLiteral("Şimdi"));
+        QCOMPARE(kafeRezZamanlama(-40)->metin, QStringLiteral("40 dk sonra"));
+        QVERIFY(!kafeRezZamanlama(-90));
+        QVERIFY(!kafeRezZamanlama(std::nullopt));
+    }
+
+    void seritler_data() {
+        QTest::addColumn<QStringList>("saatler");
+        QTest::addColumn<QList<int>>("seritler");
+        QTest::newRow("90 dk arayla") << QStringList{"20:30", "19:00"} << QList<int>{1, 0};
+        QTest::newRow("120 dk arayla") << QStringList{"19:00", "21:00"} << QList<int>{0, 0};
+        QTest::newRow("üçü") << QStringList{"19:00", "19:30", "21:00"} << QList<int>{0, 1, 0};
+    }
+    void seritler() {
+        QFETCH(QStringList, saatler);
+        QFETCH(QList<int>, seritler);
+        QList<KafeRezervasyon> l;
+        for (const QString &s : saatler)
+            l << rez(l.size() + 1, s.toLatin1().constData(), 1);
+        QCOMPARE(kafeRezSeritler(l), seritler);
+    }
+
+    void cizelgeAraligi_data() {
+        QTest::addColumn<QStringList>("saatler");
+        QTest::addColumn<int>("bas");
+        QTest::addColumn<int>("bit");
+        QTest::newRow("boş") << QStringList{} << 600 << 1440;
+        QTest::newRow("23:30") << QStringList{"23:30"} << 600 << 1560;
+        QTest::newRow("08:15") << QStringList{"08:15", "19:00"} << 480 << 1440;
+        QTest::newRow("okunmayan saat") << QStringList{"?"} << 0 << 1440;
+    }
+    void cizelgeAraligi() {
+        QFETCH(QStringList, saatler);
+        QFETCH(int, bas);
+        QFETCH(int, bit);
+        QList<KafeRezervasyon> l;
+        for (const QString &s : saatler)
+            l << rez(l.size() + 1, s.toLatin1().constData(), 1);
+        const KafeRezCizelgeAraligi a = kafeRezCizelgeAraligi(l);
+        QCOMPARE(a.bas, bas);
+        QCOMPARE(a.bit, bit);
+    }
+
+    // Rows: the hall band, its tables, then the unassigned row for a table no hall has; the row
+    // of two lanes is twice as high and its second block sits one lane lower.
+    void cizelge() {
+        QList<KafeRezervasyon> l{rez(1, "19:00", 1), rez(2, "20:30", 1), rez(3, "20:00", 99)};
+        kafe::Cizelge c({salon(1, {1, 2})}, l, 19 * 60, {});
+        c.genislikAyarla(800);
+        const QList<kafe::Cizelge::Satir> &s = c.satirlar();
+        QCOMPARE(s.size(), 4);
+        QCOMPARE(s.at(0).tur, kafe::Cizelge::Satir::salon);
+        QCOMPARE(s.at(0).ad, QStringLiteral("SALON 1"));
+        QCOMPARE(s.at(1).yukseklik, 112);
+        QCOMPARE(s.at(2).yukseklik, 56);
+        QCOMPARE(s.at(3).ad, QStringLiteral("Masa atanmamış"));
+        QCOMPARE(s.at(3).alt, QStringLiteral("1 rezervasyon"));
+        QCOMPARE(c.saatGenisligi(), qreal(84));
+        QCOMPARE(c.blokAlani(2).top() - c.blokAlani(1).top(), qreal(56));
+        QCOMPARE(c.blokAlani(1).width(), 2 * 84.0 - 4);
+        QCOMPARE(c.x(600), qreal(168));
+        c.genislikAyarla(168 + 14 * 100);
+        QCOMPARE(c.saatGenisligi(), qreal(100));
+    }
+
+    // The form, on a day whose list the scripted server gives: the quick times at 19:10, the
+    // phone and time checks, a hall pill that keeps another hall's table, and the edited
+    // reservation never counted on its own table.
+    void form() {
+        GeciciVeriKlasoru gecici;
+        BetikliSunucu sunucu;
+        AuthOrtami auth{sunucu.url(kApi)};
+        KafeRezervasyonIstemci istemci(*auth.client);
+        Json liste = Json::array();
+        for (const auto &[id, saat] : {std::pair{7, "19:00"}, std::pair{8, "20:30"}})
+            liste.push_back(Json{{"id", id}, {"ad", "Misafir"}, {"saat", saat}, {"tarih", "2030-05-01"},
+                                 {"masa", {{"id", 1}, {"ad", "Masa 1"}}}, {"durum", "onaylandi"}});
+        sunucu.zarfYanitla("GET", kApi + QStringLiteral("/kafe/rezervasyonlar"), 200, true, {},
+                           Json{{"rezervasyonlar", liste}});
+        KafeRezervasyon mevcut = rez(7, "19:00", 1);
+        KafeRezervasyonFormu f(istemci, {.bugun = QStringLiteral("2030-05-01"),
+                                         .salonlar = {salon(1, {1, 2}), salon(2, {3})},
+                                         .simdi = QDateTime(QDate(2030, 5, 1), QTime(19, 10)),
+                                         .tarih = QStringLiteral("2030-05-01"),
+                                         .mevcut = mevcut});
+        QVERIFY(QTest::qWaitFor([&] { return sunucu.istekSayisi() == 1; }, 5000));
+        QCOMPARE(sunucu.sonIstek().sorgu.toString(), QStringLiteral("tarih=2030-05-01&durum=aktif"));
+        QVERIFY(QTest::qWaitFor([&] { return f.masadakiler(1).size() == 1; }, 5000));
+        QCOMPARE(f.masadakiler(1).first().id, qint64(8));
+        QCOMPARE(f.hizliSaatler().first(), QStringLiteral("19:00"));
+        QVERIFY(!f.hizliSaatler().contains(QStringLiteral("18:30")));
+        f.saatAlani()->metinAyarla(QStringLiteral("20:59"));
+        QVERIFY(f.cakisir(rez(1, "19:00")));
+        f.saatAlani()->metinAyarla(QStringLiteral("21:00"));
+        QVERIFY(!f.cakisir(rez(1, "19:00")));
+        f.telefonAlani()->metinAyarla(QStringLiteral("05"));
+        f.saatAlani()->metinAyarla(QStringLiteral("25:00"));
+        QCOMPARE(f.yerelDogrula(), std::optional(QStringLiteral("Telefon yalnız rakam, boşluk ve + ( ) - içerebilir.")));
+        QCOMPARE(f.alanHatalari().value(QStringLiteral("saat")), QStringLiteral("Saat girin (ör. 19:30)."));
+        f.telefonAlani()->metinAyarla({});
+        f.saatAlani()->metinAyarla(QStringLiteral("1930"));
+        QCOMPARE(f.yerelDogrula(), std::nullopt);
+        QCOMPARE(f.salonId(), qint64(1));
+        f.salonSec(2);
+        QCOMPARE(f.masaId(), qint64(1));
+    }
+
+    // The screen on the stand-in as the waiter: a later failed load keeps the list and says so,
+    // a double tap sends one status change, and an opened table reaches the point of sale once.
+    void ekran() {
+        DemoOturumu o;
+        QVERIFY(o.kur(21));
+        KafeRezervasyonEkrani::Kancalar k = KafeRezervasyonEkrani::varsayilanKancalar();
+        k.onay = evet;
+        k.yazAyari.gecikme = std::chrono::milliseconds(0);
+        KafeRezervasyonEkrani e(*o.oturum, k);
+        e.resize(1400, 860);
+        e.show();
+        QVERIFY(QTest::qWaitFor([&] { return e.liste().has_value(); }, 8000));
+        QVERIFY(e.yazabilir());
+        QCOMPARE(e.baslikTarihi().left(8), QStringLiteral("Bugün · "));
+        const int satirSayisi = int(e.liste()->rezervasyonlar.size());
+        QVERIFY(satirSayisi > 5);
+
+        // A later load that fails keeps the list and names the failure in the band.
+        HttpIstek ayar{.yontem = QByteArrayLiteral("POST"),
+                       .yol = o.sunucu.adres().toString() + QStringLiteral("/_demo/ayar"),
+                       .govde = Json{{"hata_durumu", 500}, {"yol_oneki", "/kafe/rezervasyonlar"}, {"kalan", 1}}};
+        QVERIFY(sinirliBekle(o.auth->client->gonder(std::move(ayar)), 5000));
+        QVERIFY(sinirliBekle(e.yukle(), 8000));
+        QVERIFY(e.bant().startsWith(QStringLiteral("Liste yenilenemedi: ")));
+        QCOMPARE(int(e.liste()->rezervasyonlar.size()), satirSayisi);
+
+        // Two taps on "Onayla" of a waiting reservation: one request.
+        KafeRezervasyon bekleyen;
+        KafeRezervasyon masali;
+        for (const KafeRezervasyon &r : e.liste()->rezervasyonlar) {
+            if (r.durum == KafeRezDurum::bekliyor && r.gecebilir(KafeRezDurum::onaylandi) && bekleyen.id == 0)
+                bekleyen = r;
+            if (r.aktif && r.bugun && r.masa && masali.id == 0 && r.masa->id == 8)
+                masali = r;
+        }
+        QVERIFY(bekleyen.id > 0);
+        const QString yol = QStringLiteral("POST /api/mobile/kafe/rezervasyon/%1/durum").arg(bekleyen.id);
+        e.durumDegistir(bekleyen, KafeRezDurum::onaylandi);
+        e.durumDegistir(bekleyen, KafeRezDurum::onaylandi);
+        QVERIFY(QTest::qWaitFor([&] { return e.mesgul().isEmpty(); }, 8000));
+        QCOMPARE(o.istekler.count(yol), 1);
+
+        // The late guest at Masa 8 arrives: the table opens once and the point of sale takes it once.
+        QVERIFY(masali.id > 0);
+        e.masaAc(masali);
+        QVERIFY(QTest::qWaitFor([&] { return kafeRezAcilanMasaProvider(*o.oturum).deger().has_value(); }, 8000));
+        QCOMPARE(o.istekler.count(QStringLiteral("POST /api/mobile/kafe/rezervasyon/%1/masa-ac").arg(masali.id)), 1);
+        QCOMPARE(kafeRezAcilanMasaProvider(*o.oturum).tuket(), std::optional<qint64>(8));
+        QCOMPARE(kafeRezAcilanMasaProvider(*o.oturum).tuket(), std::nullopt);
+        QCOMPARE(o.oturum->al<SeciliRota>().deger(), QStringLiteral("/zelpa-kafem/garson"));
+    }
+};
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(TstKafeRezEkrani)
+#include "tst_kafe_rez_ekrani.moc"
