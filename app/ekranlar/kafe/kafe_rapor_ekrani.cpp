@@ -310,7 +310,8 @@ void RaporGovdesi::kaydir(int gunler) {
 QCoro::Task<> RaporGovdesi::takvim() {
     QPointer<RaporGovdesi> ben(this);
     const QDate enAz(bugun_.year() - 3, 1, 1);
-    const std::optional<QDate> secilen = co_await kafeRezTarihSor(this, gun_, enAz, bugun_, QStringLiteral("Rapor günü"));
+    const QString baslik = QStringLiteral("Rapor günü");
+    const std::optional<QDate> secilen = co_await kafeRezTarihSor(this, gun_, enAz, bugun_, baslik);
     if (ben && secilen)
         ben->gunSec(*secilen);
 }
@@ -340,7 +341,8 @@ QCoro::Task<> RaporGovdesi::csv() {
     const KafeGunRaporu rapor = *rapor_;
     QPointer<RaporGovdesi> ben(this);
     const KafeRaporKayitSorusu soru = kafeRaporKayitSorusu();
-    const QString secilen = co_await soru(this, kafeRaporCsvAdi(rapor));
+    const QString onerilen = kafeRaporCsvAdi(rapor);
+    const QString secilen = co_await soru(this, onerilen);
     if (!ben || secilen.isEmpty())
         co_return;
     const QString yol = kafeCsvYolu(secilen);

@@ -636,7 +636,8 @@ KasaFis kafeRaporZFisi(const KafeZDetay &d) {
 
 QCoro::Task<> kafeRaporZYazdir(QWidget *baglam, Kapsayici &oturum, KafeZDetay detay) {
     KasaFis fis = kafeRaporZFisi(detay);
-    co_await kafeFisBas(baglam, oturum, std::move(fis), std::nullopt, QStringLiteral("Z fişi yeniden yazdırıldı."));
+    const QString basari = QStringLiteral("Z fişi yeniden yazdırıldı.");
+    co_await kafeFisBas(baglam, oturum, std::move(fis), std::nullopt, basari);
 }
 
 } // namespace tarvix

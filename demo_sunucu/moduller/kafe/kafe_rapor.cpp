@@ -7,7 +7,7 @@
 // every start): morning and evening peaks, every payment type, three waiters, some discounts,
 // complimentary and cancelled lines and a cancelled ticket or two. Today's generated sales stop at
 // the current hour; the day five days back had no sales. POST "/_demo/kafe/rapor"
-// {"buyuk_gun": true} gives today 50 and more products and 150 tables.
+// {"buyuk_gun": true} gives today and yesterday more than 50 products and 150 tables.
 
 #include "demo_sunucu/moduller/kafe/kafe_ortak.h"
 
@@ -380,7 +380,7 @@ void raporYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
                    const QDate gun = QDate::fromString(istek.sorguDegeri(QStringLiteral("tarih")), Qt::ISODate);
                    if (!gun.isValid())
                        return zarfHata(422, QStringLiteral("Geçersiz tarih."), Json{{"code", "GECERSIZ_TARIH"}});
-                   const bool buyuk = *buyukGun && gun == QDate::currentDate();
+                   const bool buyuk = *buyukGun && gun >= QDate::currentDate().addDays(-1);
                    std::vector<Bilet> biletler = uretilenBiletler(k, gun, buyuk);
                    const std::vector<Bilet> odenmis = odenmisBiletler(k, gun);
                    biletler.insert(biletler.end(), odenmis.begin(), odenmis.end());

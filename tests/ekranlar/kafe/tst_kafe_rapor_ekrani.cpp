@@ -10,7 +10,11 @@
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 
+#include "app/kit/toast_katmani.h"
+
+#include <QApplication>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace tarvix;
@@ -61,6 +65,11 @@ struct Ortam {
         return l;
     }
 };
+
+// The save question's answer, as the dialog would give it.
+QCoro::Task<QString> yolVer(QString yol) {
+    co_return yol;
+}
 
 QDateTime saat(int yil, int ay, int gun, int s = 12) {
     return QDateTime(QDate(yil, ay, gun), QTime(s, 0));
@@ -188,6 +197,43 @@ private Q_SLOTS:
         govde.urunAra()->setText(QStringLiteral("ürün 4"));
         QCOMPARE(tablo->findChildren<QWidget *>(QStringLiteral("kafe-rapor-satir")).size(), adet >= 40 ? 11 : 1);
         QVERIFY(!tablo->findChild<QWidget *>(QStringLiteral("kafe-rapor-daha")));
+    }
+
+    // The day saved: a chosen "rapor.CSV" kept and written whole; a path that cannot be written says
+    // "CSV kaydedilemedi" and leaves no file.
+    void csvKaydi() {
+        Ortam o(saat(2025, 3, 7));
+        QTemporaryDir klasor;
+        QString secilen;
+        const KafeRaporKayitSorusu eski = kafeRaporKayitSorusu();
+        QString onerilen;
+        kafeRaporKayitSorusu() = [&](QWidget *, QString ad) {
+            onerilen = ad;
+            return yolVer(secilen);
+        };
+        RaporGovdesi govde(o.auth.kapsayici, o.istemci);
+        govde.show();
+        bekle(govde.yukle());
+        const auto toastlar = [] {
+            QStringList l;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                for (const ToastKarti *t : w->findChildren<ToastKarti *>())
+                    l << t->toast().mesaj;
+            return l;
+        };
+        secilen = klasor.filePath(QStringLiteral("rapor.CSV"));
+        bekle(govde.csv());
+        QCOMPARE(onerilen, QStringLiteral("kafe-gun-raporu-2025-03-07.csv"));
+        QFile f(secilen);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), kafeRaporCsv(*govde.rapor()).toUtf8());
+        QVERIFY(toastlar().contains(QStringLiteral("Gün raporu CSV'ye kaydedildi")));
+        secilen = klasor.filePath(QStringLiteral("yok/rapor"));
+        bekle(govde.csv());
+        QVERIFY(toastlar().contains(QStringLiteral("CSV kaydedilemedi")));
+        QVERIFY(!QFileInfo::exists(secilen + QStringLiteral(".csv")));
+        QVERIFY(!govde.kaydediliyor());
+        kafeRaporKayitSorusu() = eski;
     }
 
     // A waiter gets the no-right card and nothing is read.

@@ -173,6 +173,16 @@ private Q_SLOTS:
         QCOMPARE(bekle(istemci.gun(dun)), r); // the same every time
         QVERIFY(bekle(istemci.gun(QDate::currentDate().addDays(-5))).bos());
 
+        // The switch for a large day: 50 products (the server's first 50) and 150 tables.
+        HttpIstek anahtar{.yontem = QByteArrayLiteral("POST"),
+                          .yol = oturum.sunucu.adres().toString() + QStringLiteral("/_demo/kafe/rapor"),
+                          .govde = Json{{"buyuk_gun", true}}};
+        const std::optional<HttpYanit> y = sinirliBekle(oturum.auth->client->gonder(std::move(anahtar)), 5000);
+        QVERIFY(y && y->durum == 200);
+        const KafeGunRaporu buyuk = bekle(istemci.gun(dun));
+        QCOMPARE(buyuk.urunler.size(), 50);
+        QCOMPARE(buyuk.masalar.size(), 150);
+
         QVERIFY(oturum.girisYap(21));
         KafeIstemci garson(*oturum.auth->client);
         KafeRaporIstemci garsonRaporu(garson);
