@@ -118,6 +118,11 @@ int main(int argc, char **argv) {
     alan.repaint();
     // What the viewport shows, painted as a frame would paint it.
     QImage kare(1400, 860, QImage::Format_ARGB32_Premultiplied);
+    // The first paint draws every block in sight once for its size; the later ones copy them.
+    QElapsedTimer ilkSure;
+    ilkSure.start();
+    cizelge->render(&kare, QPoint(), QRegion(0, 0, 1400, 860));
+    const double ilk = ms(ilkSure);
     std::vector<double> boyamalar;
     for (int i = 0; i < 100; ++i) {
         QElapsedTimer sure;
@@ -127,9 +132,9 @@ int main(int argc, char **argv) {
     }
     std::printf("arama tuşu (500 rezervasyon, kartlar ve boyama): ortanca %.2f ms, en çok %.2f ms\n", ortanca(aramalar),
                 enCok(aramalar));
-    std::printf("çizelge boyama (60 masa, 500 blok): ortanca %.2f ms, en çok %.2f ms\n", ortanca(boyamalar),
-                enCok(boyamalar));
-    std::printf("olcum arama_ortanca=%.3f arama_en_cok=%.3f cizelge_ortanca=%.3f cizelge_en_cok=%.3f\n", ortanca(aramalar),
-                enCok(aramalar), ortanca(boyamalar), enCok(boyamalar));
+    std::printf("çizelge boyama (60 masa, 500 blok): ilk %.2f ms, sonra ortanca %.2f ms, en çok %.2f ms\n", ilk,
+                ortanca(boyamalar), enCok(boyamalar));
+    std::printf("olcum arama_ortanca=%.3f arama_en_cok=%.3f cizelge_ilk=%.3f cizelge_ortanca=%.3f cizelge_en_cok=%.3f\n",
+                ortanca(aramalar), enCok(aramalar), ilk, ortanca(boyamalar), enCok(boyamalar));
     return 0;
 }

@@ -76,7 +76,24 @@ std::optional<qint64> kafeTamSayi(const QString &metin) {
     return tamam ? std::optional(n) : std::nullopt;
 }
 
+QList<QPointer<QWidget>> kafeDugmeIzleri(const QList<QWidget *> &dugmeler) {
+    QList<QPointer<QWidget>> l;
+    for (QWidget *d : dugmeler)
+        l << QPointer<QWidget>(d);
+    return l;
+}
+
+void kafeSahipsizleriSil(const QList<QPointer<QWidget>> &dugmeler) {
+    for (const QPointer<QWidget> &d : dugmeler)
+        if (d && !d->parent())
+            delete d.data();
+}
+
 namespace kafe {
+
+MasaPenceresi::~MasaPenceresi() {
+    kafeSahipsizleriSil(izler_);
+}
 
 MasaPenceresi::MasaPenceresi(std::optional<KafeMasa> masa, qint64 sonrakiNo, QWidget *ust) : QWidget(ust) {
     auto *dizi = new QVBoxLayout(this);
@@ -113,6 +130,7 @@ MasaPenceresi::MasaPenceresi(std::optional<KafeMasa> masa, qint64 sonrakiNo, QWi
                               .eylem = [this] { dpxDiyalogKapat(this); },
                               .tur = KfDugmeTuru::ikincil})
               << new KfDugme({.etiket = QStringLiteral("Kaydet"), .eylem = [this] { kaydetVeKapat(); }});
+    izler_ = kafeDugmeIzleri(dugmeler_);
 }
 
 void MasaPenceresi::haplariYenile() {
@@ -138,6 +156,10 @@ void MasaPenceresi::kaydetVeKapat() {
 }
 
 } // namespace kafe
+
+KafeTopluMasaPenceresi::~KafeTopluMasaPenceresi() {
+    kafeSahipsizleriSil(izler_);
+}
 
 KafeTopluMasaPenceresi::KafeTopluMasaPenceresi(qint64 baslangic, QString salonAdi,
                                                std::function<qint64(QString)> sonrakiNo, QWidget *ust)
@@ -223,6 +245,7 @@ KafeTopluMasaPenceresi::KafeTopluMasaPenceresi(qint64 baslangic, QString salonAd
                               .eylem = [this] { dpxDiyalogKapat(this); },
                               .tur = KfDugmeTuru::ikincil})
               << ekle;
+    izler_ = kafeDugmeIzleri(dugmeler_);
 }
 
 QString KafeTopluMasaPenceresi::ozet() const {

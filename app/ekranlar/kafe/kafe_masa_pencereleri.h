@@ -5,6 +5,7 @@
 
 #include "app/ekranlar/kafe/kafe_masa.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
@@ -42,6 +43,7 @@ class MasaPenceresi : public QWidget {
     Q_OBJECT
 public:
     MasaPenceresi(std::optional<KafeMasa> masa, qint64 sonrakiNo, QWidget *ust = nullptr);
+    ~MasaPenceresi() override;
 
     // The checked input, or none with the error shown.
     std::optional<KafeMasaGirdisi> kaydet();
@@ -62,6 +64,7 @@ private:
     KfYazi *hataYazisi_;
     QString hata_;
     QList<QWidget *> dugmeler_;
+    QList<QPointer<QWidget>> izler_; // deleted with the window unless a frame took them
 };
 
 } // namespace kafe
@@ -73,6 +76,7 @@ class KafeTopluMasaPenceresi : public QWidget {
 public:
     KafeTopluMasaPenceresi(qint64 baslangic, QString salonAdi, std::function<qint64(QString)> sonrakiNo,
                        QWidget *ust = nullptr);
+    ~KafeTopluMasaPenceresi() override;
 
     std::optional<KafeTopluMasaGirdisi> kaydet();
     const QString &hata() const { return hata_; }
@@ -99,7 +103,12 @@ private:
     KfYazi *hataYazisi_;
     QString hata_;
     QList<QWidget *> dugmeler_;
+    QList<QPointer<QWidget>> izler_; // deleted with the window unless a frame took them
 };
+
+// The footer buttons the dialog frame never took over (a window built on its own).
+QList<QPointer<QWidget>> kafeDugmeIzleri(const QList<QWidget *> &dugmeler);
+void kafeSahipsizleriSil(const QList<QPointer<QWidget>> &dugmeler);
 
 // A field's whole number: the trimmed text as a decimal integer with an optional sign.
 std::optional<qint64> kafeTamSayi(const QString &metin);

@@ -1,5 +1,6 @@
 #include "app/ekranlar/kafe/kafe_rez_formu.h"
 
+#include "app/ekranlar/kafe/kafe_masa_pencereleri.h"
 #include "app/ekranlar/kafe/kafe_rez_istemci.h"
 #include "app/ekranlar/kafe/kafe_rez_metin.h"
 #include "app/ekranlar/kafe/kafe_rez_pencereleri.h"
@@ -193,9 +194,15 @@ KafeRezervasyonFormu::KafeRezervasyonFormu(KafeRezervasyonIstemci &istemci, Gird
                                },
                            .tusIpucu = QStringLiteral("Ctrl+Enter")});
     kaydet_->setObjectName(QStringLiteral("rez-form-kaydet"));
+    vazgecIzi_ = vazgec_;
+    kaydetIzi_ = kaydet_;
     solCiz();
     sagCiz();
     gunuYukle(tarih_);
+}
+
+KafeRezervasyonFormu::~KafeRezervasyonFormu() {
+    kafeSahipsizleriSil(kafeDugmeIzleri({vazgecIzi_.data(), kaydetIzi_.data()}));
 }
 
 QList<QWidget *> KafeRezervasyonFormu::dugmeler() const {

@@ -40,6 +40,7 @@ public:
         std::optional<KafeRezervasyon> mevcut{};
     };
     KafeRezervasyonFormu(KafeRezervasyonIstemci &istemci, Girdi girdi, QWidget *ust = nullptr);
+    ~KafeRezervasyonFormu() override;
 
     // The quick times still offered: on today those from now − 30 minutes on.
     QStringList hizliSaatler() const;
@@ -109,6 +110,7 @@ private:
     KfYazi *genelHataYazisi_;
     KfDugme *vazgec_;
     KfDugme *kaydet_;
+    QPointer<QWidget> vazgecIzi_, kaydetIzi_; // deleted with the form unless a frame took them
 };
 
 // Opens the form; the save's result, or none when closed without saving.

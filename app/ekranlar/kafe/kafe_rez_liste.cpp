@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollBar>
 #include <QSet>
 #include <QToolTip>
 
@@ -344,6 +345,8 @@ QRectF Cizelge::blokAlani(qint64 id) const {
 }
 
 const KafeRezervasyon *Cizelge::blokta(const QPointF &nokta) const {
+    if (nokta.y() < baslikUstu() + kBaslik + 1)
+        return nullptr;
     for (const KafeRezervasyon &r : rezervasyonlar_)
         if (blokAlani(r.id).contains(nokta))
             return &r;
@@ -355,15 +358,6 @@ void Cizelge::paintEvent(QPaintEvent *olay) {
     const QRect gorunen = olay->rect();
     p.fillRect(rect(), kfRenk(KfPalet::beyaz));
     const int h = aralik_.saatSayisi();
-    // The header.
-    p.setFont(dpxYazi(11.5, QFont::Bold));
-    p.setPen(kfRenk(KfPalet::silik));
-    p.drawText(QRectF(12, 0, kEtiket - 12, kBaslik), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("MASA"));
-    p.setPen(kfRenk(KfPalet::soluk));
-    for (int dk = aralik_.bas; dk < aralik_.bit; dk += 60)
-        p.drawText(QRectF(x(dk) + 4, 0, saat_, kBaslik), Qt::AlignLeft | Qt::AlignVCenter, kfDakikaSaat(dk));
-    p.setPen(QPen(kfRenk(kCizgi), 1));
-    p.drawLine(QPointF(0, kBaslik + 0.5), QPointF(width(), kBaslik + 0.5));
     const IzgaraBoyaci izgara{saat_, h};
     qreal y = kBaslik + 1;
     for (const Satir &s : satirlar_) {
@@ -416,6 +410,25 @@ void Cizelge::paintEvent(QPaintEvent *olay) {
     }
     if (simdi_ && *simdi_ >= aralik_.bas && *simdi_ <= aralik_.bit)
         p.fillRect(QRectF(x(*simdi_) - 1, 0, 2, height()), kfRenk(kfTonTehlike.on));
+    // The header stays at the top of what is in sight while the rows scroll under it.
+    const qreal ust = baslikUstu();
+    const QRectF baslik(0, ust, width(), kBaslik + 1);
+    if (!baslik.intersects(gorunen))
+        return;
+    p.fillRect(baslik, kfRenk(KfPalet::beyaz));
+    p.setFont(dpxYazi(11.5, QFont::Bold));
+    p.setPen(kfRenk(KfPalet::silik));
+    p.drawText(QRectF(12, ust, kEtiket - 12, kBaslik), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("MASA"));
+    p.setPen(kfRenk(KfPalet::soluk));
+    for (int dk = aralik_.bas; dk < aralik_.bit; dk += 60)
+        p.drawText(QRectF(x(dk) + 4, ust, saat_, kBaslik), Qt::AlignLeft | Qt::AlignVCenter, kfDakikaSaat(dk));
+    p.setPen(QPen(kfRenk(kCizgi), 1));
+    p.drawLine(QPointF(0, ust + kBaslik + 0.5), QPointF(width(), ust + kBaslik + 0.5));
+}
+
+qreal Cizelge::baslikUstu() const {
+    // Inside a scroller the widget moves up as it scrolls: the header follows the top edge.
+    return std::max<qreal>(0, -pos().y());
 }
 
 void Cizelge::mouseReleaseEvent(QMouseEvent *olay) {
@@ -442,6 +455,19 @@ bool Cizelge::event(QEvent *olay) {
         setCursor(blokta(m->position()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
     return QWidget::event(olay);
+}
+
+CizelgeAlani::CizelgeAlani(Cizelge *cizelge, QWidget *ust) : QScrollArea(ust), cizelge_(cizelge) {
+    setObjectName(QStringLiteral("rez-cizelge-alani"));
+    setFrameShape(QFrame::NoFrame);
+    setWidget(cizelge_);
+    // A scroll moves the painted rows; the header is painted again where it now stands.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, cizelge_, [c = cizelge_] { c->update(); });
+}
+
+void CizelgeAlani::resizeEvent(QResizeEvent *olay) {
+    QScrollArea::resizeEvent(olay);
+    cizelge_->genislikAyarla(viewport()->width());
 }
 
 } // namespace tarvix::kafe

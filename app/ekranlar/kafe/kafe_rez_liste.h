@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QPixmap>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <functional>
@@ -95,6 +96,7 @@ protected:
 
 private:
     const KafeRezervasyon *blokta(const QPointF &nokta) const;
+    qreal baslikUstu() const;
     QList<KafeSalon> salonlar_;
     QList<KafeRezervasyon> rezervasyonlar_;
     std::optional<int> simdi_;
@@ -104,6 +106,19 @@ private:
     qreal saat_ = 84;
     // Each block drawn once for its size: a repaint only copies the blocks in sight.
     mutable QHash<qint64, QPixmap> bloklar_;
+};
+
+// The chart's scroller: the hour width follows the width it is given.
+class CizelgeAlani : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit CizelgeAlani(Cizelge *cizelge, QWidget *ust = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent *olay) override;
+
+private:
+    Cizelge *cizelge_;
 };
 
 } // namespace kafe

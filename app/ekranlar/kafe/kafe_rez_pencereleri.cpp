@@ -205,17 +205,16 @@ private:
     QWidget *izgara_ = nullptr;
 };
 
-QWidget *satir(Ikon ikon, const QString &etiket, const QString &deger, const QString &anahtar = {}) {
+QWidget *satir(Ikon ikon_, const QString &etiket, const QString &deger, const QString &anahtar = {}) {
     auto *w = new QWidget;
     if (!anahtar.isEmpty())
         w->setObjectName(anahtar);
     auto *d = new QHBoxLayout(w);
     d->setContentsMargins(0, 2, 0, 2);
     d->setSpacing(0);
-    auto *ik = new QWidget;
+    auto *ik = new KfYazi(ikon(ikon_.kod), ikonYaziTipi(ikon_.stil, 12), kfRenk(KfPalet::silik));
     ik->setFixedWidth(22);
     d->addWidget(ik);
-    Q_UNUSED(ikon);
     auto *e = yazi(etiket, 12, QFont::Normal, KfPalet::silik);
     e->setFixedWidth(96);
     d->addWidget(e);
@@ -262,11 +261,11 @@ QCoro::Task<std::optional<KafeRezEylem>> kafeRezDetayAc(QWidget *baglam, KafeRez
     d->addSpacing(4);
     const QString masa = r.masa ? r.yerMetni()
                                 : (r.salonAdi.isEmpty() ? QStringLiteral("Atanmadı") : r.salonAdi + QStringLiteral(" · masa atanmadı"));
-    d->addWidget(satir({}, QStringLiteral("Kişi"), QStringLiteral("%1 kişi").arg(r.kisi)));
-    d->addWidget(satir({}, QStringLiteral("Telefon"), r.telefon));
-    d->addWidget(satir({}, QStringLiteral("Masa"), masa));
-    d->addWidget(satir({}, QStringLiteral("Not"), r.not_, QStringLiteral("rez-detay-not")));
-    d->addWidget(satir({}, QStringLiteral("Kaydeden"), r.olusturan));
+    d->addWidget(satir(kKisiler, QStringLiteral("Kişi"), QStringLiteral("%1 kişi").arg(r.kisi)));
+    d->addWidget(satir(Ikon{0xF095}, QStringLiteral("Telefon"), r.telefon));
+    d->addWidget(satir(Ikon{0xF3C5}, QStringLiteral("Masa"), masa));
+    d->addWidget(satir(Ikon{0xF249}, QStringLiteral("Not"), r.not_, QStringLiteral("rez-detay-not")));
+    d->addWidget(satir(Ikon{0xF007}, QStringLiteral("Kaydeden"), r.olusturan));
     if (!yazabilir) {
         d->addSpacing(8);
         d->addWidget(yazi(QStringLiteral("Yalnız görüntüleme yetkiniz var."), 12.5, QFont::DemiBold, kfTonUyari.on));
@@ -281,7 +280,14 @@ QCoro::Task<std::optional<KafeRezEylem>> kafeRezDetayAc(QWidget *baglam, KafeRez
     }
     if (yazabilir)
         for (KafeRezDurum hedef : r.gecisler) {
+            const bool acik = r.durum == KafeRezDurum::bekliyor || r.durum == KafeRezDurum::onaylandi;
+            const Ikon simge = hedef == KafeRezDurum::bekliyor    ? Ikon{0xF2EA}
+                               : hedef == KafeRezDurum::onaylandi ? (acik ? Ikon{0xF00C} : Ikon{0xF2EA})
+                               : hedef == KafeRezDurum::geldi     ? Ikon{0xF4FC}
+                               : hedef == KafeRezDurum::gelmedi   ? Ikon{0xF235}
+                                                                  : Ikon{0xF05E};
             auto *b = new KfDugme({.etiket = kafeRezEylemAdi(hedef, r.durum),
+                                   .simge = simge,
                                    .tur = hedef == KafeRezDurum::iptal ? KfDugmeTuru::tehlike : KfDugmeTuru::ikincil});
             b->setObjectName(QStringLiteral("rez-detay-durum-") + kafeRezDurumKelimesi(hedef));
             eylemler.append({b, KafeRezEylem{.durum = hedef}});

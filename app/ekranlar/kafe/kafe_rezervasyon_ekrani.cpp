@@ -298,8 +298,9 @@ QCoro::Task<> KafeRezervasyonEkrani::yukle(bool sessiz) {
 }
 
 QCoro::Task<> KafeRezervasyonEkrani::yokla() {
-    if (!isVisible() || yoklaniyor_ || !mesgul_.isEmpty() || !liste_ ||
-        QGuiApplication::applicationState() != Qt::ApplicationActive)
+    const Qt::ApplicationState durum = QGuiApplication::applicationState();
+    if (!isVisible() || yoklaniyor_ || !mesgul_.isEmpty() || !liste_ || durum == Qt::ApplicationHidden ||
+        durum == Qt::ApplicationSuspended)
         co_return;
     yoklaniyor_ = true;
     QPointer<KafeRezervasyonEkrani> ben(this);
@@ -593,12 +594,7 @@ QWidget *KafeRezervasyonEkrani::icerik() {
             if (ben)
                 ben->detay(r);
         });
-        auto *alan = new QScrollArea;
-        alan->setObjectName(QStringLiteral("rez-cizelge-alani"));
-        alan->setFrameShape(QFrame::NoFrame);
-        alan->setWidget(c);
-        c->genislikAyarla(std::max(400, govde_->width() - 4));
-        return alan;
+        return new kafe::CizelgeAlani(c);
     }
     if (!gorunenler.isEmpty()) {
         auto *alan = new QScrollArea;

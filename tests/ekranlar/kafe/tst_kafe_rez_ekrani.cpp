@@ -2,6 +2,8 @@
 // bar at three widths, the day chart's lanes and range, the form's own checks and table area, and
 // the screen on the stand-in (a later failed load, one write per double tap, the table handed to
 // the point of sale once).
+#include "app/ekranlar/kafe/kafe_hata.h"
+#include "app/ekranlar/kafe/kafe_istemci.h"
 #include "app/ekranlar/kafe/kafe_rez_acilan_masa.h"
 #include "app/ekranlar/kafe/kafe_rez_formu.h"
 #include "app/ekranlar/kafe/kafe_rez_gorunum.h"
@@ -10,6 +12,7 @@
 #include "app/ekranlar/kafe/kafe_rez_metin.h"
 #include "app/ekranlar/kafe/kafe_rezervasyon_ekrani.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -59,6 +62,10 @@ KafeSalon salon(qint64 id, QList<qint64> masalar) {
 
 QCoro::Task<bool> evet(QWidget *, QString, QString, QString, bool) {
     co_return true;
+}
+
+QCoro::Task<bool> cevap(bool e) {
+    co_return e;
 }
 
 } // namespace
@@ -236,6 +243,70 @@ private Q_SLOTS:
         QCOMPARE(f.masaId(), qint64(1));
     }
 
+    // After "Listeyi yenile" the form stays open with the uncertain text, reads its day again, and
+    // saving the unchanged form goes under the same id; a changed one under a new id.
+    void formBelirsiz() {
+        GeciciVeriKlasoru gecici;
+        BetikliSunucu sunucu;
+        AuthOrtami auth{sunucu.url(kApi)};
+        KafeRezervasyonIstemci istemci(*auth.client);
+        const QString liste = kApi + QStringLiteral("/kafe/rezervasyonlar");
+        const QString yaz = kApi + QStringLiteral("/kafe/rezervasyon");
+        sunucu.zarfYanitla("GET", liste, 200, true, {}, Json{{"rezervasyonlar", Json::array()}});
+        sunucu.yanitla("POST", yaz, QList<Yanit>{Yanit::dusur()});
+        KafeRezervasyonFormu f(istemci, {.bugun = QStringLiteral("2030-05-01"),
+                                         .salonlar = {salon(1, {1})},
+                                         .simdi = QDateTime(QDate(2030, 5, 1), QTime(12, 0)),
+                                         .tarih = QStringLiteral("2030-05-01")});
+        KafeRezYazAyari ayar{.gecikme = std::chrono::milliseconds(0)};
+        ayar.belirsizSor = [](QWidget *) { return cevap(false); };
+        f.yazAyariAyarla(ayar);
+        QVERIFY(QTest::qWaitFor([&] { return sunucu.istekSayisi("GET", liste) == 1; }, 5000));
+        f.adAlani()->metinAyarla(QStringLiteral("Ayşe"));
+        f.saatAlani()->metinAyarla(QStringLiteral("19:00"));
+        QVERIFY(sinirliBekle(f.kaydet(), 8000));
+        QCOMPARE(f.genelHata(), KafeHata::kBelirsiz);
+        QVERIFY(!f.sonuc()->has_value());
+        QVERIFY(QTest::qWaitFor([&] { return sunucu.istekSayisi("GET", liste) == 2; }, 5000));
+        QVERIFY(sinirliBekle(f.kaydet(), 8000));
+        f.adAlani()->metinAyarla(QStringLiteral("Ayşe Y."));
+        QVERIFY(sinirliBekle(f.kaydet(), 8000));
+        const QList<AlinanIstek> l = sunucu.istekler("POST", yaz);
+        QCOMPARE(l.size(), 6); // each save: the send and its one automatic retry
+        QCOMPARE(l.at(2).baslik("X-Istek-Kimligi"), l.at(0).baslik("X-Istek-Kimligi"));
+        QVERIFY(l.at(4).baslik("X-Istek-Kimligi") != l.at(0).baslik("X-Istek-Kimligi"));
+    }
+
+    // The stand-in's own rights: no reservation write without the waiter right, in its own
+    // words, and no hall write without the manage right.
+    void sunucuYetkisi() {
+        DemoOturumu mutfak;
+        QVERIFY(mutfak.kur(23));
+        KafeRezervasyonIstemci istemci(*mutfak.auth->client);
+        KafeRezGovde g;
+        g.ad = QStringLiteral("Ayşe");
+        g.tarih = kfRezGun(QDate::currentDate().addDays(1));
+        g.saat = QStringLiteral("19:00");
+        QString metin;
+        try {
+            bekle(istemci.olustur(g, ksIslemIdUret(), false));
+        } catch (const KafeHata &h) {
+            QCOMPARE(h.kod(), std::optional(403));
+            metin = kfRezHataMetni(h);
+        }
+        QVERIFY(metin.startsWith(QStringLiteral("Rezervasyon kaydetmek ve durumunu değiştirmek için garson yetkisi")));
+        DemoOturumu garson;
+        QVERIFY(garson.kur(21));
+        KafeIstemci kafe(*garson.auth->client);
+        std::optional<int> durum;
+        try {
+            bekle(kafe.salonKaydet({}, QStringLiteral("Yeni"), std::nullopt, ksIslemIdUret(), 9));
+        } catch (const KafeHata &h) {
+            durum = h.kod();
+        }
+        QCOMPARE(durum, std::optional(403));
+    }
+
     // The screen on the stand-in as the waiter: a later failed load keeps the list and says so,
     // a double tap sends one status change, and an opened table reaches the point of sale once.
     void ekran() {
@@ -252,6 +323,12 @@ private Q_SLOTS:
         QCOMPARE(e.baslikTarihi().left(8), QStringLiteral("Bugün · "));
         const int satirSayisi = int(e.liste()->rezervasyonlar.size());
         QVERIFY(satirSayisi > 5);
+
+        // A poll whose change marker is the list's own reads no list.
+        const QString listeYolu = QStringLiteral("GET /api/mobile/kafe/rezervasyonlar");
+        const qsizetype okumalar = o.istekler.count(listeYolu);
+        QVERIFY(sinirliBekle(e.yokla(), 8000));
+        QCOMPARE(o.istekler.count(listeYolu), okumalar);
 
         // A later load that fails keeps the list and names the failure in the band.
         HttpIstek ayar{.yontem = QByteArrayLiteral("POST"),
