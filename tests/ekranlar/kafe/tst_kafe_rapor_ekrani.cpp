@@ -212,8 +212,9 @@ private Q_SLOTS:
             return yolVer(secilen);
         };
         RaporGovdesi govde(o.auth.kapsayici, o.istemci);
+        // Shown, it loads its day by itself after the first frame.
         govde.show();
-        bekle(govde.yukle());
+        QTRY_VERIFY(govde.raporGuncel() && !govde.gunYukleniyor());
         const auto toastlar = [] {
             QStringList l;
             for (QWidget *w : QApplication::topLevelWidgets())
