@@ -7,7 +7,9 @@
 // every start): morning and evening peaks, every payment type, three waiters, some discounts,
 // complimentary and cancelled lines and a cancelled ticket or two. Today's generated sales stop at
 // the current hour; the day five days back had no sales. POST "/_demo/kafe/rapor"
-// {"buyuk_gun": true} gives today and yesterday more than 50 products and 150 tables.
+// {"buyuk_gun": true} gives today and yesterday more than 50 products and 150 tables; with
+// {"z_sayfa_boyutu": 10} the closings come in pages of 10 whatever the client asks (0: as asked), so
+// the demo's forty closings can be paged through.
 
 #include "demo_sunucu/moduller/kafe/kafe_ortak.h"
 
@@ -374,6 +376,7 @@ DemoYanit raporYetkisiYok() {
 
 void raporYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
     auto buyukGun = std::make_shared<bool>(false);
+    auto zSayfaBoyutu = std::make_shared<qint64>(0);
     sunucu.yol("GET", "/kafe/rapor/gun", okuma(k, [buyukGun](Kafe &k, const DemoIstek &istek) {
                    if (!raporHakki(istek))
                        return raporYetkisiYok();
@@ -388,7 +391,7 @@ void raporYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
                    rapor["z_kapanislari"] = gununZleri(k, gun);
                    return zarfBasari(rapor);
                }));
-    sunucu.yol("GET", "/kafe/rapor/z", okuma(k, [](Kafe &k, const DemoIstek &istek) {
+    sunucu.yol("GET", "/kafe/rapor/z", okuma(k, [zSayfaBoyutu](Kafe &k, const DemoIstek &istek) {
                    if (!raporHakki(istek))
                        return raporYetkisiYok();
                    static const Json bos = Json::array();
@@ -401,18 +404,20 @@ void raporYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
                    }
                    const qint64 sayfa = std::max<qint64>(1, istek.sorguDegeri(QStringLiteral("sayfa")).toLongLong());
                    qint64 adet = istek.sorguDegeri(QStringLiteral("adet")).toLongLong();
-                   adet = adet < 1 ? 50 : std::min<qint64>(adet, 100);
+                   adet = *zSayfaBoyutu > 0 ? *zSayfaBoyutu : adet < 1 ? 50 : std::min<qint64>(adet, 100);
                    const qint64 toplam = qint64(kapanislar.size());
                    Json items = Json::array();
                    for (qint64 i = (sayfa - 1) * adet; i < std::min(toplam, sayfa * adet); ++i)
                        items.push_back(kapanislar[size_t(toplam - 1 - i)]["satir"]);
                    return zarfBasari(Json{{"items", items}, {"sayfa", sayfa}, {"sayfa_boyutu", adet}, {"toplam", toplam}});
                }));
-    sunucu.kokYol("POST", "/_demo/kafe/rapor", [buyukGun](const DemoIstek &istek) {
+    sunucu.kokYol("POST", "/_demo/kafe/rapor", [buyukGun, zSayfaBoyutu](const DemoIstek &istek) {
         const Json govde = jsonOku(istek.govde);
         if (govde.is_object() && govde.value("buyuk_gun", Json()).is_boolean())
             *buyukGun = govde["buyuk_gun"].get<bool>();
-        return zarfBasari(Json{{"buyuk_gun", *buyukGun}});
+        if (govde.is_object() && govde.value("z_sayfa_boyutu", Json()).is_number_integer())
+            *zSayfaBoyutu = std::clamp<qint64>(govde["z_sayfa_boyutu"].get<qint64>(), 0, 100);
+        return zarfBasari(Json{{"buyuk_gun", *buyukGun}, {"z_sayfa_boyutu", *zSayfaBoyutu}});
     });
 }
 

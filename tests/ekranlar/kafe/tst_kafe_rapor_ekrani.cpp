@@ -1,4 +1,5 @@
 #include "app/ekranlar/kafe/kafe_istemci.h"
+#include "app/tarvix_shared/core/api/http_client.h"
 #include "app/ekranlar/kafe/kafe_kabuk.h"
 #include "app/ekranlar/kafe/kafe_rapor_ekrani.h"
 #include "app/ekranlar/kafe/kafe_rapor_veri.h"
@@ -264,6 +265,17 @@ private Q_SLOTS:
         QCOMPARE(govde.seciliZ(), std::optional<qint64>(govde.zListesi()->items.first().id));
         QCOMPARE(govde.zDetay()->ozet.id, *govde.seciliZ());
         const KafeZOzeti ikinci = govde.zListesi()->items.at(1);
+        // In pages of 10: the next page merges, a refresh drops it and reads the detail again.
+        HttpIstek anahtar{.yontem = QByteArrayLiteral("POST"),
+                          .yol = oturum.sunucu.adres().toString() + QStringLiteral("/_demo/kafe/rapor"),
+                          .govde = Json{{"z_sayfa_boyutu", 10}}};
+        QVERIFY(sinirliBekle(oturum.auth->client->gonder(std::move(anahtar)), 5000));
+        govde.yenile();
+        QTRY_VERIFY(!govde.zListeYukleniyor() && govde.zListesi()->items.size() == 10 && !govde.zDetayYukleniyor());
+        QVERIFY(govde.zListesi()->dahaVar());
+        govde.zDaha();
+        QTRY_COMPARE(govde.zListesi()->items.size(), 20);
+        QCOMPARE(govde.zListesi()->sayfa, 2);
         govde.gorunumSec(RaporGovdesi::Gorunum::gun);
         govde.gundenZAc(ikinci);
         QCOMPARE(govde.gorunum(), RaporGovdesi::Gorunum::z);
