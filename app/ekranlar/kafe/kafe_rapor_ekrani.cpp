@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QSaveFile>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -465,11 +466,34 @@ void RaporGovdesi::ciz() {
     // The product search lives through every rebuild, so typing keeps its focus.
     urunAra_->setParent(this);
     urunAra_->hide();
+    // A rebuilt view keeps where its lists were scrolled (a detail only while it shows the same Z).
+    QHash<QString, int> konumlar;
+    if (icerik_)
+        for (const QScrollArea *a : icerik_->findChildren<QScrollArea *>())
+            if (a->widget())
+                konumlar.insert(a->objectName() + QLatin1Char('/') + a->widget()->objectName(), a->verticalScrollBar()->value());
+    if (auto *a = qobject_cast<QScrollArea *>(icerik_.data()); a && a->widget())
+        konumlar.insert(a->objectName() + QLatin1Char('/') + a->widget()->objectName(), a->verticalScrollBar()->value());
     bosalt(dizi_);
     dizi_->addWidget(aracCubugu());
     QWidget *govde = gorunum_ == Gorunum::gun ? gunGovdesi() : zGovdesi();
     dizi_->addWidget(govde, 1);
     icerik_ = govde;
+    if (!konumlar.isEmpty()) {
+        QList<QPointer<QScrollArea>> alanlar;
+        for (QScrollArea *a : govde->findChildren<QScrollArea *>())
+            alanlar << a;
+        if (auto *a = qobject_cast<QScrollArea *>(govde))
+            alanlar << a;
+        // After the layout has given the new lists their height.
+        QTimer::singleShot(0, this, [alanlar, konumlar] {
+            for (const QPointer<QScrollArea> &a : alanlar)
+                if (a && a->widget())
+                    if (const auto it = konumlar.constFind(a->objectName() + QLatin1Char('/') + a->widget()->objectName());
+                        it != konumlar.cend())
+                        a->verticalScrollBar()->setValue(*it);
+        });
+    }
     Q_EMIT baslikDegisti();
 }
 

@@ -313,7 +313,7 @@ QWidget *zBaslik(const KafeZDetay &d, std::function<void()> yazdir) {
     ustSira->setSpacing(10);
     auto *baslik = hucre(zBasligi(d.ozet), QFont::Black, KfPalet::murekkep, 20);
     baslik->setObjectName(QStringLiteral("kafe-rapor-z-baslik"));
-    baslik->setMinimumWidth(baslik->sizeHint().width());
+    baslik->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     ustSira->addWidget(baslik);
     ustSira->addWidget(finansRozeti(d.finansDurum, false, true));
     ustSira->addStretch(1);
@@ -533,6 +533,7 @@ KafeZListesiPaneli::KafeZListesiPaneli(Ayar a, QWidget *ust) : QWidget(ust) {
         }
         l->addStretch(1);
         auto *kaydirma = new QScrollArea;
+        kaydirma->setObjectName(QStringLiteral("kafe-rapor-z-liste-kaydirma"));
         kaydirma->setFrameShape(QFrame::NoFrame);
         kaydirma->setWidgetResizable(true);
         kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
