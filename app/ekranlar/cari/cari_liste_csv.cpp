@@ -19,16 +19,7 @@ namespace tarvix {
 namespace {
 
 QCoro::Task<QString> diyalogdanYol(QWidget *ust, QString onerilenAd) {
-    QFileDialog d(ust, QStringLiteral("CSV kaydet"), QDir(dpxDosyaKlasoru()).filePath(onerilenAd),
-                  QStringLiteral("CSV (*.csv)"));
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setFileMode(QFileDialog::AnyFile);
-    d.setDefaultSuffix(QStringLiteral("csv"));
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
-        co_return QString();
-    const QString yol = d.selectedFiles().constFirst();
-    dpxDosyaKlasorunuHatirla(yol);
-    co_return yol;
+    co_return dpxCsvYoluSor(ust, onerilenAd);
 }
 
 QCoro::Task<bool> onaydanCevap(QWidget *ust, QString yol) {

@@ -67,7 +67,8 @@ public:
     QCoro::Task<KafeYaziciListesi> yazicilar(QString cihazUid);
     // The recipe line maps.
     QCoro::Task<QList<Json>> recete(qint64 menuUrunId);
-    QCoro::Task<Json> hamAl(QString yol, Sorgu sorgu = {});
+    // sure: the receive limit, the client's own when none.
+    QCoro::Task<Json> hamAl(QString yol, Sorgu sorgu = {}, std::optional<std::chrono::milliseconds> sure = {});
 
     // ---- Ticket writes ----
     QCoro::Task<KafeAdisyon> kalemEkle(qint64 adisyonId, QString istekId, KafeKalemGirdisi kalem);

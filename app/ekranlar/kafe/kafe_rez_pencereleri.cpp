@@ -327,7 +327,8 @@ QCoro::Task<std::optional<KafeRezEylem>> kafeRezDetayAc(QWidget *baglam, KafeRez
     co_return eylemler.at(i).second;
 }
 
-QCoro::Task<std::optional<QDate>> kafeRezTarihSor(QWidget *baglam, QDate secili, QDate enAz, QDate enFazla) {
+QCoro::Task<std::optional<QDate>> kafeRezTarihSor(QWidget *baglam, QDate secili, QDate enAz, QDate enFazla,
+                                                  QString baslik) {
     auto *takvim = new QCalendarWidget;
     takvim->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
     takvim->setFirstDayOfWeek(Qt::Monday);
@@ -338,7 +339,7 @@ QCoro::Task<std::optional<QDate>> kafeRezTarihSor(QWidget *baglam, QDate secili,
     takvim->setObjectName(QStringLiteral("rez-takvim"));
     auto *vazgec = new KfDugme({.etiket = QStringLiteral("Vazgeç"), .tur = KfDugmeTuru::ikincil});
     auto *sec = new KfDugme({.etiket = QStringLiteral("Seç")});
-    auto *pencere = new KfPencere({.baslik = QStringLiteral("Tarih seçin"),
+    auto *pencere = new KfPencere({.baslik = std::move(baslik),
                                    .simge = kTakvimTik,
                                    .icerik = takvim,
                                    .eylemler = {vazgec, sec},

@@ -62,6 +62,7 @@ QCoro::Task<std::optional<KafeMasa>> kafeRezMasaSec(QWidget *baglam, QString alt
 // One reservation with the buttons the user may use; none when closed.
 QCoro::Task<std::optional<KafeRezEylem>> kafeRezDetayAc(QWidget *baglam, KafeRezervasyon r, bool yazabilir);
 // A Turkish calendar: the picked day within enAz … enFazla, none when cancelled.
-QCoro::Task<std::optional<QDate>> kafeRezTarihSor(QWidget *baglam, QDate secili, QDate enAz, QDate enFazla);
+QCoro::Task<std::optional<QDate>> kafeRezTarihSor(QWidget *baglam, QDate secili, QDate enAz, QDate enFazla,
+                                                  QString baslik = QStringLiteral("Tarih seçin"));
 
 } // namespace tarvix

@@ -3,6 +3,7 @@
 #include "app/ekranlar/hazirlanan_ekran.h"
 #include "app/ekranlar/kafe/kafe_kds_ekrani.h"
 #include "app/ekranlar/kafe/kafe_pos_ekrani.h"
+#include "app/ekranlar/kafe/kafe_rapor_ekrani.h"
 #include "app/ekranlar/kafe/kafe_rezervasyon_ekrani.h"
 #include "app/ekranlar/kafe/kafe_salon_ekrani.h"
 
@@ -40,6 +41,8 @@ EkranKurucu kafeEkraniUret(const RotaParcalari &rota) {
             continue;
         if (QLatin1String(r.ekran) == QLatin1String("KafeKdsEkrani"))
             return {[](Kapsayici &k, QWidget *ust) -> QWidget * { return new KafeKdsEkrani(k, ust); }};
+        if (QLatin1String(r.ekran) == QLatin1String("KafeRaporEkrani"))
+            return {[](Kapsayici &k, QWidget *ust) -> QWidget * { return new KafeRaporEkrani(k, ust); }};
         if (QLatin1String(r.ekran) == QLatin1String("KafeSalonEkrani"))
             return {[](Kapsayici &k, QWidget *ust) -> QWidget * { return new KafeSalonEkrani(k, ust); }};
         if (QLatin1String(r.ekran) == QLatin1String("KafeRezervasyonEkrani"))

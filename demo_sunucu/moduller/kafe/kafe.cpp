@@ -547,6 +547,7 @@ void kaydet(DemoSunucu &sunucu) {
     rezervasyonYollariniKaydet(sunucu, k);
     odemeYollariniKaydet(sunucu, k);
     zYollariniKaydet(sunucu, k);
+    raporYollariniKaydet(sunucu, k);
 
     // The old-server switch and a look at one ticket, for tests and trials.
     sunucu.kokYol("POST", "/_demo/kafe", [k](const DemoIstek &istek) {

@@ -95,6 +95,8 @@ bool hakVar(const DemoIstek &istek, Hak hak) {
         return izin("waiter") || izin("cashier");
     case Hak::kasiyerVeyaYonetici:
         return izin("cashier") || izin("manage");
+    case Hak::rapor:
+        return izin("reports");
     }
     return false;
 }

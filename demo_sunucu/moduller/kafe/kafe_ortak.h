@@ -30,7 +30,7 @@ QString zamanMetni(const QDateTime &z);
 // ---- Rights ----
 
 // servis: a waiter or a cashier; kasiyerVeyaYonetici: a cashier or a manager.
-enum class Hak { gor, garson, kasiyer, yonetici, qrYonetici, mutfak, servis, kasiyerVeyaYonetici };
+enum class Hak { gor, garson, kasiyer, yonetici, qrYonetici, mutfak, servis, kasiyerVeyaYonetici, rapor };
 
 bool hakVar(const DemoIstek &istek, Hak hak);
 DemoYanit yetkiYok();
@@ -51,6 +51,9 @@ struct Kafe {
     Json &adisyonlar() { return adisyonBelgesi()["adisyonlar"]; }
     Json &qr() { return sunucu->veri().belge(QStringLiteral("kafe/qr")); }
     Json &ayarlar() { return sunucu->veri().belge(QStringLiteral("kafe/ayarlar")); }
+    // The register's stored Z closings, newest last, each {"satir", "z", "finans"} (kafe_z.cpp); the
+    // reports read them too.
+    std::function<const Json &()> zKapanislari;
 
     qint64 yeniId(const char *sayac) {
         Json &b = adisyonBelgesi();
@@ -406,5 +409,7 @@ void rezervasyonYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> 
 void odemeYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
 // The register's cash session and Z closings (kafe_z.cpp).
 void zYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
+// The reports' routes (kafe_rapor.cpp).
+void raporYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
 
 } // namespace tarvix::demo::kafe

@@ -304,6 +304,10 @@ using namespace zgunsonu;
 
 void zYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
     auto d = std::make_shared<ZDurumu>();
+    k->zKapanislari = [d, kafe = k.get()]() -> const Json & {
+        tohumla(*kafe, *d);
+        return d->kapanislar;
+    };
     sunucu.yol("GET", "/kafe/kasa-oturumu", okuma(k, [d](Kafe &k, const DemoIstek &) {
                    tohumla(k, *d);
                    if (const std::optional<DemoYanit> sorun = kasaSorunu(k); sorun && !kasa(k))

@@ -8,6 +8,7 @@
 #include "app/ekranlar/kafe/kafe_kasa_kipi.h"
 #include "app/ekranlar/kafe/kafe_kds_ekrani.h"
 #include "app/ekranlar/kafe/kafe_pos_ekrani.h"
+#include "app/ekranlar/kafe/kafe_rapor_ekrani.h"
 #include "app/ekranlar/kafe/kafe_rezervasyon_ekrani.h"
 #include "app/ekranlar/kafe/kafe_salon_ekrani.h"
 #include "app/ekranlar/kafe/kafe_rotalari.h"
@@ -566,6 +567,11 @@ private Q_SLOTS:
             QVERIFY(pos);
             QCOMPARE(pos->objectName(), anahtar);
             QCOMPARE(pos->garsonKipi(), anahtar.endsWith(u"garson"));
+            return;
+        }
+        if (ekran == u"KafeRaporEkrani") {
+            QVERIFY(!kurucu.yerTutucu);
+            QVERIFY(qobject_cast<KafeRaporEkrani *>(w.get()));
             return;
         }
         if (ekran == u"KafeSalonEkrani" || ekran == u"KafeRezervasyonEkrani") {
