@@ -45,10 +45,10 @@ public:
     struct Girdi {
         int ilkSaat = 9;
         int sonSaat = 22;
-        KafeSaatDegerleri gun;
-        KafeSaatDegerleri onceki; // none: no comparison
-        std::optional<int> odak;
-        std::optional<int> zirve;
+        KafeSaatDegerleri gun{};
+        KafeSaatDegerleri onceki{}; // none: no comparison
+        std::optional<int> odak{};
+        std::optional<int> zirve{};
         qreal solEksen = 48;
         qreal altBant = 24;
     };
@@ -105,11 +105,11 @@ class KafeSaatlikGrafik : public QWidget {
     Q_OBJECT
 public:
     struct Ayar {
-        QList<KafeRaporSaat> saatlik;
-        std::optional<QList<KafeRaporSaat>> onceki;
+        QList<KafeRaporSaat> saatlik{};
+        std::optional<QList<KafeRaporSaat>> onceki{};
         KafeGrafikOlcut olcut = KafeGrafikOlcut::ciro;
-        QString gunEtiketi;
-        QString karsilastirmaEtiketi;
+        QString gunEtiketi{};
+        QString karsilastirmaEtiketi{};
     };
 
     explicit KafeSaatlikGrafik(Ayar ayar, QWidget *ust = nullptr);

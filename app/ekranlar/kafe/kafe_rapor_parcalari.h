@@ -86,12 +86,12 @@ struct KafeTabloSutunu {
 QWidget *kafeTabloBasligi(const QList<KafeTabloSutunu> &sutunlar, QWidget *ust = nullptr);
 
 struct KafeCubukluSatir {
-    std::optional<int> sira;
-    QString bas; // the initial in a circle; empty: none
-    QString ad;
+    std::optional<int> sira{};
+    QString bas{}; // the initial in a circle; empty: none
+    QString ad{};
     double oran = 0; // the bar, clamped to 0…1
-    QStringList degerler;
-    QList<int> esneklikler;
+    QStringList degerler{};
+    QList<int> esneklikler{};
     int adEsnekligi = 5;
 };
 QWidget *kafeCubukluSatir(const KafeCubukluSatir &satir, QWidget *ust = nullptr);

@@ -87,9 +87,9 @@ struct KafeRaporOdeme {
 // The summary of one stored Z closing: a day report's, a list row and a detail's head.
 struct KafeZOzeti {
     qint64 id = 0;
-    QString zNo;
-    QString acilis;
-    QString kapanis;
+    QString zNo{};
+    QString acilis{};
+    QString kapanis{};
     qint64 adisyonAdedi = 0;
     qint64 iadeAdedi = 0;
     double brutSatis = 0;
@@ -98,8 +98,8 @@ struct KafeZOzeti {
     double sayilanNakit = 0;
     // Counted minus expected.
     double fark = 0;
-    QString finansDurum;
-    QString kapatan;
+    QString finansDurum{};
+    QString kapatan{};
 
     static KafeZOzeti json(const Json &m);
     bool operator==(const KafeZOzeti &) const = default;

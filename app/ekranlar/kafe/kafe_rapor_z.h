@@ -57,14 +57,14 @@ class KafeZListesiPaneli : public QWidget {
     Q_OBJECT
 public:
     struct Ayar {
-        std::optional<KafeZListesi> liste;
-        std::optional<KafeHata> hata;
+        std::optional<KafeZListesi> liste{};
+        std::optional<KafeHata> hata{};
         bool yukleniyor = false;
         bool dahaYukleniyor = false;
-        std::optional<qint64> secili;
-        std::function<void(qint64)> sec;
-        std::function<void()> daha;
-        std::function<void()> tekrar;
+        std::optional<qint64> secili{};
+        std::function<void(qint64)> sec{};
+        std::function<void()> daha{};
+        std::function<void()> tekrar{};
     };
     explicit KafeZListesiPaneli(Ayar ayar, QWidget *ust = nullptr);
 };
@@ -73,11 +73,11 @@ class KafeZDetayPaneli : public QWidget {
     Q_OBJECT
 public:
     struct Ayar {
-        std::optional<KafeZDetay> detay;
-        std::optional<KafeHata> hata;
+        std::optional<KafeZDetay> detay{};
+        std::optional<KafeHata> hata{};
         bool yukleniyor = false;
-        std::function<void()> yazdir;
-        std::function<void()> tekrar;
+        std::function<void()> yazdir{};
+        std::function<void()> tekrar{};
     };
     explicit KafeZDetayPaneli(Ayar ayar, QWidget *ust = nullptr);
 };
