@@ -400,6 +400,8 @@ qint64 parametre(const DemoIstek &istek);
 
 // The kitchen's routes (kafe_mutfak.cpp).
 void mutfakYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
+// The QR queue's read and its demo orders and calls (kafe_qr.cpp).
+void qrKuyrukYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
 // The register's cash session and Z closings (kafe_z.cpp).
 void zYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
 
