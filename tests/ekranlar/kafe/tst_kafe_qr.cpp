@@ -1,4 +1,7 @@
+#include "app/bildirim/bildirim_olayi.h"
 #include "app/bildirim/zelpa_bildirim.h"
+#include "app/ekranlar/secili_rota.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/ekranlar/kafe/kafe_istemci.h"
 #include "app/ekranlar/kafe/kafe_qr.h"
 #include "app/ekranlar/kafe/kafe_qr_paneli.h"
@@ -220,6 +223,35 @@ private Q_SLOTS:
         QCOMPARE(KafeQrPaneli::genislik(700), 340);
         QCOMPARE(KafeQrPaneli::genislik(1000), 400);
         QCOMPARE(KafeQrPaneli::genislik(1400), 440);
+    }
+
+    // A card's "ac" opens the cashier's point of sale from the kitchen display or outside the cafe,
+    // stays on another cafe route, and opens the panel either way.
+    void kartEylemi_data() {
+        QTest::addColumn<QString>("rota");
+        QTest::addColumn<QString>("sonra");
+        QTest::newRow("mutfak") << QStringLiteral("/zelpa-kafem/mutfak") << QStringLiteral("/zelpa-kafem");
+        QTest::newRow("menu") << QStringLiteral("/zelpa-kafem/menu") << QStringLiteral("/zelpa-kafem/menu");
+        QTest::newRow("cari") << QStringLiteral("/cari") << QStringLiteral("/zelpa-kafem");
+    }
+    void kartEylemi() {
+        QFETCH(QString, rota);
+        QFETCH(QString, sonra);
+        DemoOturumu d;
+        QVERIFY(d.kur(31));
+        Kapsayici &oturum = *d.oturum;
+        oturum.al<SeciliRota>().git(rota);
+        KafeQrDenetleyici &qr = kafeQrProvider(oturum);
+        BildirimOlayi baska;
+        baska.eylem = QStringLiteral("kapat");
+        QVERIFY(bekle(qr.olay(baska)));
+        QVERIFY(!qr.durum().panelAcik);
+        BildirimOlayi ac;
+        ac.eylem = QStringLiteral("ac");
+        QVERIFY(bekle(qr.olay(ac)));
+        QCOMPARE(oturum.al<SeciliRota>().deger(), sonra);
+        QVERIFY(qr.durum().panelAcik);
+        QVERIFY(qr.durum().yuklendi);
     }
 
     // On the stand-in: approvals whose replies are lost or fail after the write add the order's
