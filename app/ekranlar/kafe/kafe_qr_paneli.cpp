@@ -167,11 +167,29 @@ void KafeQrPaneli::ciz() {
         ust_->addWidget(h);
     }
 
-    kafe::bosalt(liste_);
+    // The cards stay for reuse; the rest of the list goes.
+    while (QLayoutItem *oge = liste_->takeAt(0)) {
+        if (QWidget *w = oge->widget()) {
+            if (!w->property("kafeQrKart").toBool()) {
+                w->hide();
+                w->deleteLater();
+            }
+        }
+        delete oge;
+    }
+    kullanilan_.clear();
+    const KafeYetki yetki = o_.yetki ? o_.yetki() : KafeYetki{};
+    const QString yetkiImzasi = QString::number(yetki.garson || yetki.kasiyer);
     if (!k.cagrilar.isEmpty()) {
         liste_->addWidget(baslik(QStringLiteral("Çağrılar")));
-        for (const KafeQrCagri &c : k.cagrilar)
-            liste_->addWidget(cagriKarti(c, d.islemde.contains(-c.id)));
+        for (const KafeQrCagri &c : k.cagrilar) {
+            const bool islem = d.islemde.contains(-c.id);
+            const QString imza = QStringList{c.tur, c.odemeEtiketi, c.not_, c.durum, c.masaAdi, c.salonAdi, c.goren,
+                                             QString::number(bekleme(c.olusturma)), QString::number(islem), yetkiImzasi}
+                                     .join(QChar(0x1F));
+            liste_->addWidget(onbellekten(QStringLiteral("c") + QString::number(c.id), imza,
+                                          [this, &c, islem] { return cagriKarti(c, islem); }));
+        }
     }
     liste_->addWidget(baslik(QStringLiteral("Onay bekleyen")));
     const QList<KafeQrSiparis> bekleyenler = k.bekleyenler();
@@ -195,8 +213,15 @@ void KafeQrPaneli::ciz() {
             liste_->addWidget(ayar, 0, Qt::AlignRight);
         }
     }
-    for (const KafeQrSiparis &s : bekleyenler)
-        liste_->addWidget(siparisKarti(s, d.islemde.contains(s.id)));
+    for (const KafeQrSiparis &s : bekleyenler) {
+        const bool islem = d.islemde.contains(s.id);
+        QStringList parcalar{s.no, s.masaAdi, s.salonAdi, QString::number(s.toplam, 'f', 2), s.not_,
+                             QString::number(bekleme(s.olusturma)), QString::number(islem), yetkiImzasi};
+        for (const KafeQrKalem &kl : s.kalemler)
+            parcalar << kl.ad << QString::number(kl.adet) << QString::number(kl.tutar, 'f', 2) << kl.secenek << kl.not_;
+        liste_->addWidget(onbellekten(QStringLiteral("s") + QString::number(s.id), parcalar.join(QChar(0x1F)),
+                                      [this, &s, islem] { return siparisKarti(s, islem); }));
+    }
     QList<KafeQrSiparis> verilen;
     for (const KafeQrSiparis &s : k.siparisler)
         if (!s.bekliyor())
@@ -223,6 +248,34 @@ void KafeQrPaneli::ciz() {
         liste_->addWidget(sonlar);
     }
     liste_->addStretch(1);
+    for (auto it = kartlar_.begin(); it != kartlar_.end();) {
+        if (kullanilan_.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        if (it->widget) {
+            it->widget->hide();
+            it->widget->deleteLater();
+        }
+        it = kartlar_.erase(it);
+    }
+}
+
+QWidget *KafeQrPaneli::onbellekten(const QString &anahtar, const QString &imza, const std::function<QWidget *()> &kur) {
+    kullanilan_.insert(anahtar);
+    auto it = kartlar_.find(anahtar);
+    if (it != kartlar_.end() && it->widget && it->imza == imza) {
+        it->widget->show();
+        return it->widget;
+    }
+    if (it != kartlar_.end() && it->widget) {
+        it->widget->hide();
+        it->widget->deleteLater();
+    }
+    QWidget *w = kur();
+    w->setProperty("kafeQrKart", true);
+    kartlar_.insert(anahtar, OnbellekKarti{imza, w});
+    return w;
 }
 
 QWidget *KafeQrPaneli::cagriKarti(const KafeQrCagri &c, bool islem) {

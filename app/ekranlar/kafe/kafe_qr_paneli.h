@@ -8,6 +8,9 @@
 #include "app/ekranlar/kafe/kafe_qr.h"
 #include "app/ekranlar/kafe/kafe_yetki.h"
 
+#include <QHash>
+#include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 #include <qcoro/qcorotask.h>
@@ -55,9 +58,19 @@ private:
     QWidget *cagriKarti(const KafeQrCagri &c, bool islem);
     QWidget *siparisKarti(const KafeQrSiparis &s, bool islem);
 
+    // A card is built again only when what it shows changed: a reload of a long queue reuses the
+    // rest.
+    QWidget *onbellekten(const QString &anahtar, const QString &imza, const std::function<QWidget *()> &kur);
+
     Ortam o_;
     QVBoxLayout *liste_;
     QVBoxLayout *ust_;
+    struct OnbellekKarti {
+        QString imza;
+        QPointer<QWidget> widget;
+    };
+    QHash<QString, OnbellekKarti> kartlar_;
+    QSet<QString> kullanilan_;
 };
 
 } // namespace tarvix
