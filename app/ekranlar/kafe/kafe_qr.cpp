@@ -22,10 +22,10 @@ namespace tarvix {
 namespace kafeqr {
 
 // A server time: blank or "0000…" none; a space before the time reads as "T".
-std::optional<QDateTime> zaman(const Json &m, KfAnahtarlar anahtarlar) {
+QDateTime zaman(const Json &m, KfAnahtarlar anahtarlar) {
     QString t = kfMetin(m, anahtarlar);
     if (t.isEmpty() || t.startsWith(QLatin1String("0000")))
-        return std::nullopt;
+        return {};
     const qsizetype bosluk = t.indexOf(QLatin1Char(' '));
     if (!t.contains(QLatin1Char('T')) && bosluk >= 0)
         t[bosluk] = QLatin1Char('T');
@@ -33,7 +33,7 @@ std::optional<QDateTime> zaman(const Json &m, KfAnahtarlar anahtarlar) {
     if (!z.isValid())
         z = QDateTime::fromString(t, Qt::ISODate);
     if (!z.isValid())
-        return std::nullopt;
+        return {};
     return z.toLocalTime();
 }
 
@@ -156,14 +156,15 @@ QSet<qint64> KafeQrKuyruk::garsonCagiranMasalar() const {
     return s;
 }
 
-qint64 kafeQrBekleme(const std::optional<QDateTime> &olusturma, const std::optional<QDateTime> &sunucuZamani,
-                     const QDateTime &yerelSimdi, const QDateTime &yanitAnindaYerel) {
-    if (!olusturma)
+qint64 kafeQrBekleme(const QDateTime &olusturma, const QDateTime &sunucuZamani, const QDateTime &yerelSimdi,
+                     const QDateTime &yanitAnindaYerel) {
+    if (!olusturma.isValid())
         return 0;
     // The server's clock now: its time at the reply plus what passed here since.
-    const qint64 fark = sunucuZamani && yanitAnindaYerel.isValid() ? yanitAnindaYerel.msecsTo(*sunucuZamani) : 0;
+    const qint64 fark =
+        sunucuZamani.isValid() && yanitAnindaYerel.isValid() ? yanitAnindaYerel.msecsTo(sunucuZamani) : 0;
     const QDateTime simdi = yerelSimdi.addMSecs(fark);
-    const qint64 dk = olusturma->msecsTo(simdi) / 60000;
+    const qint64 dk = olusturma.msecsTo(simdi) / 60000;
     return std::clamp<qint64>(dk, 0, 9999);
 }
 

@@ -40,7 +40,7 @@ struct KafeQrCagri {
     qint64 masaId = 0;
     QString masaAdi{};
     QString salonAdi{};
-    std::optional<QDateTime> olusturma{};
+    QDateTime olusturma{}; // invalid: none
     QString goren{};
 
     bool hesap() const { return tur == u"hesap"; }
@@ -72,7 +72,7 @@ struct KafeQrSiparis {
     double toplam = 0;
     QString not_{};
     QList<KafeQrKalem> kalemler{};
-    std::optional<QDateTime> olusturma{};
+    QDateTime olusturma{}; // invalid: none
 
     bool bekliyor() const { return durum == u"pending_waiter"; }
     static KafeQrSiparis json(const Json &m);
@@ -83,7 +83,7 @@ struct KafeQrKuyruk {
     KafeQrMod mod = KafeQrMod::kapali;
     QList<KafeQrSiparis> siparisler;
     QList<KafeQrCagri> cagrilar;
-    std::optional<QDateTime> sunucuZamani{};
+    QDateTime sunucuZamani{}; // invalid: none
 
     QList<KafeQrSiparis> bekleyenler() const;
     QList<KafeQrCagri> acikCagrilar() const;
@@ -110,8 +110,8 @@ struct KafeQrDurumu {
 
 // The minutes an order or call has waited, by the server's clock: 0 without a time or for one in
 // the future, at most 9999.
-qint64 kafeQrBekleme(const std::optional<QDateTime> &olusturma, const std::optional<QDateTime> &sunucuZamani,
-                     const QDateTime &yerelSimdi, const QDateTime &yanitAnindaYerel);
+qint64 kafeQrBekleme(const QDateTime &olusturma, const QDateTime &sunucuZamani, const QDateTime &yerelSimdi,
+                     const QDateTime &yanitAnindaYerel);
 
 // The desktop cards of new orders and calls: the first three of each, the sound on the first only.
 QList<ZelpaBildirim> kafeQrKartlari(const QList<KafeQrSiparis> &siparisler, const QList<KafeQrCagri> &cagrilar,

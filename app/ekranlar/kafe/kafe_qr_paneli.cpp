@@ -127,7 +127,7 @@ void KafeQrPaneli::paintEvent(QPaintEvent *) {
     r.drawLine(0, 0, 0, height());
 }
 
-qint64 KafeQrPaneli::bekleme(const std::optional<QDateTime> &olusturma) const {
+qint64 KafeQrPaneli::bekleme(const QDateTime &olusturma) const {
     return kafeQrBekleme(olusturma, o_.qr.durum().kuyruk.sunucuZamani, o_.saat(), o_.qr.yanitZamani());
 }
 

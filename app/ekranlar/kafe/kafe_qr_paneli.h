@@ -54,7 +54,7 @@ protected:
 
 private:
     void ciz();
-    qint64 bekleme(const std::optional<QDateTime> &olusturma) const;
+    qint64 bekleme(const QDateTime &olusturma) const;
     QWidget *cagriKarti(const KafeQrCagri &c, bool islem);
     QWidget *siparisKarti(const KafeQrSiparis &s, bool islem);
 

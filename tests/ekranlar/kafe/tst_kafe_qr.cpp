@@ -189,7 +189,7 @@ private Q_SLOTS:
         const QDateTime yerel = QDateTime::currentDateTime();
         const QDateTime sunucu = yerel.addSecs(600);
         QCOMPARE(kafeQrBekleme(sunucu.addSecs(-oncesiSn), sunucu, yerel, yerel), dakika);
-        QCOMPARE(kafeQrBekleme(std::nullopt, sunucu, yerel, yerel), 0);
+        QCOMPARE(kafeQrBekleme(QDateTime(), sunucu, yerel, yerel), 0);
     }
 
     // The panel: late orders in amber, at most 30 decided rows, no actions without a right.
