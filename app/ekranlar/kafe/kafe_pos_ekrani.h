@@ -30,6 +30,8 @@ class QVBoxLayout;
 
 namespace tarvix {
 
+class KafeQrPaneli;
+
 class Kapsayici;
 class KafeAdisyonPaneli;
 class KafeKabuk;
@@ -178,6 +180,9 @@ private:
     std::optional<KafeRev> sonIsaret_;
     bool planVardi_ = false;
     QPointer<QWidget> izlenenPencere_;
+    // The QR queue over the right edge while its panel is open.
+    QPointer<KafeQrPaneli> qrPaneli_;
+    void qrPaneliniYerlestir();
 };
 
 } // namespace tarvix

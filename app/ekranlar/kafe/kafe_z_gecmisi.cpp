@@ -274,7 +274,8 @@ QCoro::Task<> KafeZGecmisi::yenidenBas() {
     if (!detay_ || !o_.yenidenBasim || !o_.fisBas)
         co_return;
     KasaFis fis = o_.yenidenBasim(*detay_);
-    co_await o_.fisBas(this, std::move(fis), QStringLiteral("Z fişi yeniden basıldı."));
+    const QString basari = QStringLiteral("Z fişi yeniden basıldı.");
+    co_await o_.fisBas(this, std::move(fis), basari);
 }
 
 void KafeZGecmisi::kur() {

@@ -145,8 +145,9 @@ KfKpi::KfKpi(QString baslik, QString deger, std::optional<QString> alt, Ikon sim
     d->addWidget(kare, 0, Qt::AlignTop);
     auto *yazilar = new QVBoxLayout;
     yazilar->setSpacing(2);
-    auto *b = new KfYazi(kafeDuzBuyukHarf(baslik), dpxYazi(11, QFont::Bold), kfRenk(KfPalet::silik));
-    b->harfAraligiAyarla(0.6);
+    auto *b = new KfYazi(kafeDuzBuyukHarf(baslik), dpxYazi(10.5, QFont::Bold), kfRenk(KfPalet::silik));
+    // Tight enough that "KASADA OLMASI GEREKEN" fits a quarter of the 1100 px window.
+    b->harfAraligiAyarla(0.2);
     yazilar->addWidget(b);
     deger_ = kfEtiket(deger, dpxYazi(22, QFont::Black), KfPalet::murekkep);
     deger_->setWordWrap(false);

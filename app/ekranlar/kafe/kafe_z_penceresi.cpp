@@ -271,8 +271,9 @@ QCoro::Task<> KafeZPenceresi::kapat() {
                         QStringLiteral(" açık adisyon var — Z'ye girmez.");
     maddeler << QStringLiteral("Kapanış geri alınamaz; farkı sunucu hesaplar.");
     QPointer<KafeZPenceresi> ben(this);
-    const bool tamam =
-        co_await o_.onay(this, QStringLiteral("Kafe Z kapanışı yapılsın mı?"), QStringLiteral("Z kapanışı yap"), maddeler);
+    const QString baslik = QStringLiteral("Kafe Z kapanışı yapılsın mı?");
+    const QString evet = QStringLiteral("Z kapanışı yap");
+    const bool tamam = co_await o_.onay(this, baslik, evet, maddeler);
     if (!ben || !tamam)
         co_return;
     if (!o_.akislar.akis().yeniIslemeAcik())
@@ -332,7 +333,8 @@ QCoro::Task<> KafeZPenceresi::xYazdir() {
     if (!ozet_ || !o_.fisler.x || !o_.fisBas)
         co_return;
     KasaFis fis = o_.fisler.x(*ozet_, o_.yazdiran);
-    co_await o_.fisBas(this, std::move(fis), QStringLiteral("X (ara) raporu yazdırıldı."));
+    const QString basari = QStringLiteral("X (ara) raporu yazdırıldı.");
+    co_await o_.fisBas(this, std::move(fis), basari);
 }
 
 QCoro::Task<> KafeZPenceresi::zYazdir() {
@@ -340,7 +342,8 @@ QCoro::Task<> KafeZPenceresi::zYazdir() {
     if (!sonuc || !o_.fisler.z || !o_.fisBas)
         co_return;
     KasaFis fis = o_.fisler.z(*sonuc, kapanisOturumu_, o_.yazdiran);
-    co_await o_.fisBas(this, std::move(fis), QStringLiteral("Z fişi yazdırıldı."));
+    const QString basari = QStringLiteral("Z fişi yazdırıldı.");
+    co_await o_.fisBas(this, std::move(fis), basari);
 }
 
 void KafeZPenceresi::pencereyiKapat() {

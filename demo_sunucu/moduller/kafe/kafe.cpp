@@ -548,6 +548,7 @@ void kaydet(DemoSunucu &sunucu) {
     odemeYollariniKaydet(sunucu, k);
     zYollariniKaydet(sunucu, k);
     raporYollariniKaydet(sunucu, k);
+    qrKuyrukYollariniKaydet(sunucu, k);
 
     // The old-server switch and a look at one ticket, for tests and trials.
     sunucu.kokYol("POST", "/_demo/kafe", [k](const DemoIstek &istek) {
