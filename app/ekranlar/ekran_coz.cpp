@@ -119,7 +119,6 @@ EkranTablosu tabloKur(const ModulListesi &liste) {
     // invoice module's factory, asked before, takes the paths whose screens it has.
     t.fabrika(faturaYerTutucusu);
     t.fabrika(pazaryeriYerTutucusu);
-    t.fabrika(satisEmriYerTutucusu);
     t.fabrika(geriBildirimYerTutucusu);
     t.fabrika(teklifYerTutucusu);
     t.fabrika([](const RotaParcalari &r) { return ekEkranUret(r); });

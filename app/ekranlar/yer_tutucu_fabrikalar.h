@@ -11,7 +11,6 @@ EkranKurucu faturaYerTutucusu(const RotaParcalari &rota);
 EkranKurucu pazaryeriYerTutucusu(const RotaParcalari &rota);
 EkranKurucu destekYerTutucusu(const RotaParcalari &rota);
 EkranKurucu kasaYerTutucusu(const RotaParcalari &rota);
-EkranKurucu satisEmriYerTutucusu(const RotaParcalari &rota);
 EkranKurucu geriBildirimYerTutucusu(const RotaParcalari &rota);
 EkranKurucu teklifYerTutucusu(const RotaParcalari &rota);
 // Asked only for the staff paths of the resolver's table.

@@ -237,10 +237,6 @@ void TstEkranCoz::tablo_data() {
                             << "destekEkraniUret" << yok;
     QTest::newRow("destek yeni") << "/destek/yeni"
                                  << "destekEkraniUret" << yok;
-    QTest::newRow("satış hazırlık") << "/depo/satis-hazirlik?sekme=bekleyen"
-                                    << "satisEmriEkraniUret" << QStringList{"sekme=bekleyen"};
-    QTest::newRow("satış kuyruğu") << "/faturalar/satis-kuyrugu"
-                                   << "satisEmriEkraniUret" << yok;
     QTest::newRow("geri bildirim") << "/geri-bildirim/5"
                                    << "geriBildirimEkraniUret" << yok;
     QTest::newRow("kafe") << "/zelpa-kafem/salonlar"
