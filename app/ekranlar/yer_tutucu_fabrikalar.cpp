@@ -34,8 +34,8 @@ EkranKurucu faturaYerTutucusu(const RotaParcalari &rota) {
     static const QStringList kYollar = {
         QStringLiteral("/faturalar"),          QStringLiteral("/faturalar/genel"),
         QStringLiteral("/faturalar/gelen"),    QStringLiteral("/faturalar/giden"),
-        QStringLiteral("/faturalar/detay"),    QStringLiteral("/fatura-onaylarim"),
-        QStringLiteral("/faturalar/irsaliye"), QStringLiteral("/faturalar/kuyruk"),
+        QStringLiteral("/faturalar/detay"),    QStringLiteral("/faturalar/irsaliye"),
+        QStringLiteral("/faturalar/kuyruk"),
     };
     // Creating an invoice from another record ("kaynak") belongs to the invoice-issuing module.
     const bool olustur = yol == u"/faturalar/olustur" && !rota.sorgu.contains(QStringLiteral("kaynak"));

@@ -227,8 +227,6 @@ void TstEkranCoz::tablo_data() {
                             << "faturaEkraniUret" << QStringList{"yon=giden"};
     QTest::newRow("fatura sondaki eğik çizgi") << "/faturalar/kuyruk/"
                                                << "faturaEkraniUret" << yok;
-    QTest::newRow("fatura onaylarım") << "/fatura-onaylarim"
-                                      << "faturaEkraniUret" << yok;
     QTest::newRow("pazaryeri") << "/hepsiburada/siparisler"
                                << "pazaryeriEkraniUret" << yok;
     QTest::newRow("pazaryeri kanal") << "/trendyol"

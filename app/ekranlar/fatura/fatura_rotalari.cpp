@@ -3,6 +3,7 @@
 #include "app/ekranlar/fatura/fat_detay_ekrani.h"
 #include "app/ekranlar/fatura/fat_liste_ekrani.h"
 #include "app/ekranlar/fatura/fat_liste_sorgusu.h"
+#include "app/ekranlar/fatura/fat_onay_kutusu.h"
 #include "app/ekranlar/fatura/fat_yonetim_ekrani.h"
 
 namespace tarvix {
@@ -28,6 +29,10 @@ EkranKurucu faturaEkraniUret(const RotaParcalari &rota) {
             return new FatDetayEkrani(kapsayici, id, ust);
         }};
     }
+    if (yol == u"/fatura-onaylarim")
+        return EkranKurucu{[](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new FatOnayKutusuEkrani(kapsayici, ust);
+        }};
     return {};
 }
 
