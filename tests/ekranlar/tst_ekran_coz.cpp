@@ -289,6 +289,8 @@ void TstEkranCoz::tablo_data() {
                                           << "TasinmadiEkrani" << yok;
     QTest::newRow("kaynaklı fatura oluştur") << "/faturalar/olustur?kaynak=siparis"
                                              << "TasinmadiEkrani" << yok;
+    QTest::newRow("tekliften fatura oluştur") << "/faturalar/olustur?kaynak=teklif&teklif_id=4"
+                                              << "TasinmadiEkrani" << yok;
     QTest::newRow("bilinmeyen pazaryeri") << "/amazon/siparisler"
                                           << "TasinmadiEkrani" << yok;
     QTest::newRow("numarasız destek yolu") << "/destek/abc"

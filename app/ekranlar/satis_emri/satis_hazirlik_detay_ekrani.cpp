@@ -180,6 +180,8 @@ QCoro::Task<> SatisHazirlikDetayEkrani::calistir(std::function<QCoro::Task<QStri
     if (!ben)
         co_return;
     mesgul_ = false;
+    // The scanner types into the barcode field again after every action.
+    ilkOdak_ = true;
     ciz();
 }
 

@@ -54,7 +54,7 @@ QList<DpxSutun> SatisKuyruguEkrani::sutunlar() const {
     return {DpxSutun::esnek(QStringLiteral("Emir"), 2),
             DpxSutun::esnek(QStringLiteral("Müşteri"), 3),
             DpxSutun::sabit(QStringLiteral("Teklif"), 120),
-            DpxSutun::sabit(QStringLiteral("Hazırlanan"), 90, true),
+            DpxSutun::sabit(QStringLiteral("Hazırlanan"), 104, true), // the upper-cased caption needs it whole
             DpxSutun::sabit(QStringLiteral("İptal"), 70, true),
             DpxSutun::sabit(QString(), 220, true)};
 }

@@ -112,6 +112,34 @@ FatDetay detayOku(const J &v) {
 class TstFaturaDetay : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The module's route table: each route gives its screen, or none so the resolver asks the other
+    // modules (a path compared exactly, trailing "/" trimmed only past three characters).
+    void rotaTablosu_data() {
+        QTest::addColumn<QString>("rota");
+        QTest::addColumn<QString>("ekran"); // class name; empty: none
+        QTest::newRow("ana sayfa") << "/faturalar" << "tarvix::FatYonetimEkrani";
+        QTest::newRow("genel, iki eğik çizgi") << "/faturalar/genel//" << "tarvix::FatYonetimEkrani";
+        QTest::newRow("kök") << "/" << "";
+        QTest::newRow("gelen") << "/faturalar/gelen?cari_id=5" << "tarvix::FatListeEkrani";
+        QTest::newRow("giden") << "/faturalar/giden" << "tarvix::FatListeEkrani";
+        QTest::newRow("büyük harf") << "/FATURALAR/GELEN" << "";
+        QTest::newRow("detay") << "/faturalar/detay?id=3" << "tarvix::FatDetayEkrani";
+        QTest::newRow("onay kutusu") << "/fatura-onaylarim" << "tarvix::FatOnayKutusuEkrani";
+        QTest::newRow("tekliften oluştur") << "/faturalar/olustur?kaynak=teklif&teklif_id=4" << "";
+        QTest::newRow("satış kuyruğu") << "/faturalar/satis-kuyrugu" << "";
+    }
+    void rotaTablosu() {
+        QFETCH(QString, rota);
+        QFETCH(QString, ekran);
+        Ortam o;
+        const EkranKurucu kurucu = faturaEkraniUret(RotaParcalari::ayristir(rota));
+        QCOMPARE(bool(kurucu), !ekran.isEmpty());
+        if (!kurucu)
+            return;
+        std::unique_ptr<QWidget> w(kurucu.kur(o.k(), &o.pencere));
+        QCOMPARE(QString::fromLatin1(w->metaObject()->className()), ekran);
+    }
+
     // The route's id: none, not a number or 0 give the invalid card, no request and no keys.
     void rotaninKimligi_data() {
         QTest::addColumn<QString>("rota");
