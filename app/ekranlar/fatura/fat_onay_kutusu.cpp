@@ -247,7 +247,10 @@ FatOnayKutusuEkrani::FatOnayKutusuEkrani(Kapsayici &oturum, QWidget *ust)
     govde_ = new QVBoxLayout(icSutun);
     govde_->setContentsMargins(0, 0, 0, 0);
     govde_->setSpacing(12);
-    orta->addWidget(icSutun, 1);
+    // Centred once the column reaches its width: the two sides share what is left.
+    orta->addStretch(1);
+    orta->addWidget(icSutun, 1000);
+    orta->addStretch(1);
     kaydirma->setWidget(sutun);
     kaydirma->viewport()->setAutoFillBackground(false);
     dizi->addWidget(kaydirma, 1);
