@@ -129,7 +129,9 @@ int FatPencereKabugu::heightForWidth(int genislik) const {
     for (int i = 0; i < dizi->count(); ++i) {
         QLayoutItem *oge = dizi->itemAt(i);
         if (oge->widget() == kaydirma_) {
-            toplam += govde + 2;
+            // A short body still gets the scroll area's least height: asked for less, the layout
+            // would take it from the buttons under it.
+            toplam += std::max(govde + 2, kaydirma_->minimumSizeHint().height());
         } else if (!oge->isEmpty()) {
             toplam += oge->hasHeightForWidth() ? oge->heightForWidth(ic) : oge->sizeHint().height();
         } else {

@@ -16,7 +16,8 @@ public:
 protected:
     QCoro::Task<SatisEmriListesi> oku(SatisEmriIstemci &istemci, QString sekme) override;
     QString bosMetni() const override;
-    qreal tabloGenisligi() const override { return 860; }
+    // At least 860: from 920 the order number stands whole beside the fixed columns.
+    qreal tabloGenisligi() const override { return 920; }
     QList<DpxSutun> sutunlar() const override;
     DpxSatir satir(const SatisEmri &emir) const override;
 };
