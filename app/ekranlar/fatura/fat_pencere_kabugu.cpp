@@ -69,6 +69,9 @@ FatPencereKabugu::FatPencereKabugu(Ayar ayar, QWidget *ust)
     kaydirma_->setFrameShape(QFrame::NoFrame);
     kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    // The frame gives the scroll area its body's height: a short body must not be held at the
+    // scroll area's own least height, which the layout would take from the buttons under it.
+    kaydirma_->setMinimumHeight(1);
     if (govde_) {
         kaydirma_->setWidget(govde_);
         // After setWidget, which turns the body's own fill on: the frame's white shows through.
@@ -129,9 +132,7 @@ int FatPencereKabugu::heightForWidth(int genislik) const {
     for (int i = 0; i < dizi->count(); ++i) {
         QLayoutItem *oge = dizi->itemAt(i);
         if (oge->widget() == kaydirma_) {
-            // A short body still gets the scroll area's least height: asked for less, the layout
-            // would take it from the buttons under it.
-            toplam += std::max(govde + 2, kaydirma_->minimumSizeHint().height());
+            toplam += govde + 2;
         } else if (!oge->isEmpty()) {
             toplam += oge->hasHeightForWidth() ? oge->heightForWidth(ic) : oge->sizeHint().height();
         } else {
