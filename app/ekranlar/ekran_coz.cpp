@@ -115,9 +115,7 @@ EkranTablosu tabloKur(const ModulListesi &liste) {
         if (modul.rotaFabrikasi)
             t.fabrika(modul.rotaFabrikasi);
 
-    // The modules not written yet hold their paths with stand-ins (all of them disjoint); the
-    // invoice module's factory, asked before, takes the paths whose screens it has.
-    t.fabrika(faturaYerTutucusu);
+    // The modules not written yet hold their paths with stand-ins (all of them disjoint).
     t.fabrika(pazaryeriYerTutucusu);
     t.fabrika(geriBildirimYerTutucusu);
     t.fabrika(teklifYerTutucusu);

@@ -7,7 +7,6 @@ namespace tarvix {
 // The route factories of modules whose screens are not written yet: each claims the paths its
 // module will serve and gives the stand-in screen with the route's parameters. A module replaces
 // its stand-in in the resolver's table with its own factory.
-EkranKurucu faturaYerTutucusu(const RotaParcalari &rota);
 EkranKurucu pazaryeriYerTutucusu(const RotaParcalari &rota);
 EkranKurucu destekYerTutucusu(const RotaParcalari &rota);
 EkranKurucu kasaYerTutucusu(const RotaParcalari &rota);

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QVariantAnimation>
 
 namespace tarvix {
 
@@ -46,6 +47,18 @@ DpxDiyalogKatmani::DpxDiyalogKatmani(QWidget *pencere, QWidget *kutu, DpxDiyalog
     kutu_->installEventFilter(this);
     pencere->installEventFilter(this);
     setGeometry(pencere->rect());
+    if (ayar_.sagCekmece) {
+        auto *kayma = new QVariantAnimation(this);
+        kayma->setDuration(200);
+        kayma->setStartValue(0.0);
+        kayma->setEndValue(1.0);
+        kayma->setEasingCurve(QEasingCurve::OutCubic);
+        connect(kayma, &QVariantAnimation::valueChanged, this, [this](const QVariant &d) {
+            cekmeceIlerleme_ = d.toDouble();
+            yerlestir();
+        });
+        kayma->start(QAbstractAnimation::DeleteWhenStopped);
+    }
     yerlestir();
     show();
     raise();
@@ -110,6 +123,13 @@ bool DpxDiyalogKatmani::izinVar() const {
 }
 
 void DpxDiyalogKatmani::yerlestir() {
+    if (ayar_.sagCekmece) {
+        const QSize istenen = kutu_->sizeHint().expandedTo(kutu_->minimumSize());
+        const int genislik =
+            std::max(0, std::min({istenen.width(), kutu_->maximumWidth(), width() - 40}));
+        kutu_->setGeometry(width() - int(genislik * cekmeceIlerleme_), 0, genislik, height());
+        return;
+    }
     const QRect alan =
         rect().adjusted(ayar_.kenarBoslugu, ayar_.kenarBoslugu, -ayar_.kenarBoslugu, -ayar_.kenarBoslugu);
     // A size hint knows nothing of a fixed or minimum size; the box's own limits come first, the

@@ -21,6 +21,9 @@ struct DpxDiyalogAyari {
     // is saving, for instance).
     std::function<bool()> kapatmaIzni;
     int kenarBoslugu = 24; // the box stays at least this far inside the window
+    // A side drawer: the box stands at the window's right edge, full height, as wide as it asks
+    // but at most the window's width less 40, and slides in from the right in 200 ms.
+    bool sagCekmece = false;
 };
 
 // Shows kutu as a modal box in the middle of baglam's window, over a dimmed backdrop, and
@@ -77,6 +80,7 @@ private:
     DpxDiyalogAyari ayar_;
     QPointer<QWidget> oncekiOdak_;
     std::shared_ptr<Durum> durum_;
+    double cekmeceIlerleme_ = 0; // how far a side drawer has slid in, 0 to 1
 };
 
 } // namespace tarvix

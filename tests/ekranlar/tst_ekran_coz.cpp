@@ -223,10 +223,6 @@ void TstEkranCoz::tablo_data() {
                                   << "personelEkraniUret" << yok;
 
     // The module route factories, in their order.
-    QTest::newRow("fatura") << "/faturalar/irsaliye?yon=giden"
-                            << "faturaEkraniUret" << QStringList{"yon=giden"};
-    QTest::newRow("fatura sondaki eğik çizgi") << "/faturalar/kuyruk/"
-                                               << "faturaEkraniUret" << yok;
     QTest::newRow("pazaryeri") << "/hepsiburada/siparisler"
                                << "pazaryeriEkraniUret" << yok;
     QTest::newRow("pazaryeri kanal") << "/trendyol"
@@ -287,6 +283,8 @@ void TstEkranCoz::tablo_data() {
                                    << "TasinmadiEkrani" << yok;
     QTest::newRow("bilinmeyen depo yolu") << "/depo/bilinmeyen"
                                           << "TasinmadiEkrani" << yok;
+    QTest::newRow("bilinmeyen fatura yolu") << "/faturalar/bilinmeyen"
+                                            << "TasinmadiEkrani" << yok;
     QTest::newRow("kaynaklı fatura oluştur") << "/faturalar/olustur?kaynak=siparis"
                                              << "TasinmadiEkrani" << yok;
     QTest::newRow("tekliften fatura oluştur") << "/faturalar/olustur?kaynak=teklif&teklif_id=4"
@@ -342,8 +340,8 @@ void TstEkranCoz::masaustuEkrani_data() {
     QTest::newRow("döviz ekranı") << "/depo/doviz?kod=usd" << true << int(RotaTuru::ekran);
     // Links inside screens tell the two kinds of placeholder apart: a module's stand-in is a
     // desktop path, the other only the web panel has.
-    QTest::newRow("fatura irsaliyesi")
-        << "/faturalar/irsaliye?yon=giden" << false << int(RotaTuru::hazirlanan);
+    QTest::newRow("fatura onay kutusu")
+        << "/fatura-onaylarim?sekme=bekleyen" << true << int(RotaTuru::ekran);
     QTest::newRow("fatura listesi") << "/faturalar/giden?cari_id=3" << true << int(RotaTuru::ekran);
     QTest::newRow("yeni teklif") << "/teklif/yeni?cari_id=3" << false << int(RotaTuru::hazirlanan);
     QTest::newRow("kafe raporları") << "/zelpa-kafem/raporlar" << false << int(RotaTuru::hazirlanan);
@@ -471,9 +469,10 @@ void TstEkranCoz::yerTutucuGorunumu_data() {
         << "/raporlar/pazaryeri-giderleri?baslangic=2024-01-01"
         << "Pazaryeri Giderleri"
         << "Muhasebe & Finans" << QStringList{"PazarGiderEkrani", "baslangic", "2024-01-01"};
-    QTest::newRow("modül fabrikası") << "/faturalar/olustur?limit=25&tip=alis"
-                                     << "Fatura Oluştur"
-                                     << "Faturalar" << QStringList{"faturaEkraniUret", "limit", "25", "alis"};
+    // A module path the built-in menu does not name: the route is its caption.
+    QTest::newRow("modül fabrikası") << "/teklifler?limit=25&tip=alis"
+                                     << "/teklifler?limit=25&tip=alis"
+                                     << "" << QStringList{"teklifEkraniUret", "limit", "25", "alis"};
     QTest::newRow("ekranı olmayan yol") << "/depo/raf?id=3"
                                         << "/depo/raf?id=3"
                                         << "Stok & Depo Yönetimi" << QStringList{"TasinmadiEkrani"};

@@ -1,8 +1,11 @@
 #include "app/ekranlar/fatura/fatura_rotalari.h"
 
 #include "app/ekranlar/fatura/fat_detay_ekrani.h"
+#include "app/ekranlar/fatura/fat_irsaliye_ekrani.h"
+#include "app/ekranlar/fatura/fat_kuyruk_ekrani.h"
 #include "app/ekranlar/fatura/fat_liste_ekrani.h"
 #include "app/ekranlar/fatura/fat_liste_sorgusu.h"
+#include "app/ekranlar/fatura/fat_olustur_ekrani.h"
 #include "app/ekranlar/fatura/fat_onay_kutusu.h"
 #include "app/ekranlar/fatura/fat_yonetim_ekrani.h"
 
@@ -32,6 +35,24 @@ EkranKurucu faturaEkraniUret(const RotaParcalari &rota) {
     if (yol == u"/fatura-onaylarim")
         return EkranKurucu{[](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
             return new FatOnayKutusuEkrani(kapsayici, ust);
+        }};
+    if (yol == u"/faturalar/kuyruk") {
+        const QString durum = rota.sorgu.value(QStringLiteral("durum"), QStringLiteral("acik"));
+        return EkranKurucu{[durum](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new FatKuyrukEkrani(kapsayici, durum, ust);
+        }};
+    }
+    if (yol == u"/faturalar/irsaliye") {
+        // Only the exact "giden" lists the outgoing notes.
+        const QString yon = rota.sorgu.value(QStringLiteral("yon")) == u"giden" ? QStringLiteral("giden")
+                                                                               : QStringLiteral("gelen");
+        return EkranKurucu{[yon](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new FatIrsaliyeEkrani(kapsayici, yon, ust);
+        }};
+    }
+    if (yol == u"/faturalar/olustur" && !rota.sorgu.contains(QStringLiteral("kaynak")))
+        return EkranKurucu{[](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new FatOlusturEkrani(kapsayici, ust);
         }};
     return {};
 }

@@ -763,8 +763,9 @@ void okumalariKaydet(DemoSunucu &s, Durum d) {
                                      {"sayaclar", {{"gelen", gelen}, {"giden", giden}}}});
               });
           }));
-    s.yol("GET", "/faturalar/kuyruk", yeni(d, [d](const DemoIstek &i) {
+    s.yol("GET", "/faturalar/kuyruk", yeni(d, [d, veri](const DemoIstek &i) {
               return okuma(i, [&] {
+                  kuyruguIlerlet(*d, *veri);
                   const QString durum = i.sorguDegeri(QStringLiteral("durum"));
                   const qint64 limit =
                       std::clamp<qint64>(i.sorguDegeri(QStringLiteral("limit")).toLongLong(), 1, 200);
@@ -776,14 +777,17 @@ void okumalariKaydet(DemoSunucu &s, Durum d) {
                       const std::string ks = k["durum"];
                       if (sayac.contains(ks))
                           sayac[ks] = sayac[ks].get<qint64>() + 1;
-                      const bool acik =
-                          ks == "bekliyor" || ks == "isleniyor" || ks == "kontrol" || ks == "hata";
+                      // Open: still on its way or waiting for the user's check; failed ones
+                      // have their own filter.
+                      const bool acik = ks == "bekliyor" || ks == "isleniyor" || ks == "kontrol";
                       if (durum == u"tumu" || (durum == u"acik" && acik) || fMetin(k, "durum") == durum)
                           secilen.push_back(k);
                   }
+                  sayac["acik"] = sayac["bekliyor"].get<qint64>() + sayac["isleniyor"].get<qint64>() +
+                                  sayac["kontrol"].get<qint64>();
                   Json kayitlar = Json::array();
                   for (qint64 k = (sayfa - 1) * limit; k < qint64(secilen.size()) && k < sayfa * limit; ++k) {
-                      Json ozet = secilen[size_t(k)];
+                      Json ozet = kuyrukCikti(secilen[size_t(k)]);
                       ozet.erase("kalemler");
                       ozet.erase("gecmis");
                       kayitlar.push_back(ozet);
@@ -795,13 +799,14 @@ void okumalariKaydet(DemoSunucu &s, Durum d) {
                                      {"sayac", sayac}});
               });
           }));
-    s.yol("GET", "/faturalar/kuyruk/:id", yeni(d, [d](const DemoIstek &i) {
+    s.yol("GET", "/faturalar/kuyruk/:id", yeni(d, [d, veri](const DemoIstek &i) {
               return okuma(i, [&] {
+                  kuyruguIlerlet(*d, *veri);
                   for (const Json &k : d->kuyruk)
                       if (fTam(k, "id") == i.parametre(QStringLiteral("id")).toLongLong()) {
-                          Json v = k;
+                          Json v = kuyrukCikti(k);
                           v["kullanici"] = "Demo Kullanıcı";
-                          v["senaryo"] = "TEMELFATURA";
+                          v["senaryo"] = k.value("belge_tipi", "") == "EARCHIVE" ? "EARSIVFATURA" : "TEMELFATURA";
                           v["fatura_tipi"] = "SATIS";
                           v["matrah"] = fSayi(k, "tutar") / 1.2;
                           v["kdv"] = fSayi(k, "tutar") - fSayi(k, "tutar") / 1.2;
@@ -956,21 +961,55 @@ void yazmalariKaydet(DemoSunucu &s, Durum d) {
                                      QStringLiteral("%1 fatura silindi.").arg(silindi));
                })));
     s.yol("POST", "/faturalar/kuyruk/:id/:islem",
-          yeni(d, yazma(d, "invoices.create", [d](const DemoIstek &i) {
+          yeni(d, yazma(d, "invoices.create", [d, veri](const DemoIstek &i) {
+                   kuyruguIlerlet(*d, *veri);
                    const QString islem = i.parametre(QStringLiteral("islem"));
                    for (Json &k : d->kuyruk) {
                        if (fTam(k, "id") != i.parametre(QStringLiteral("id")).toLongLong())
                            continue;
-                       if (islem == u"iptal")
-                           k["durum"] = "iptal";
-                       else if (islem == u"dene" || islem == u"gonder")
-                           k["durum"] = "bekliyor";
-                       else if (islem == u"taslak")
-                           return zarfBasari({{"taslak_id", 7000 + fTam(k, "id")}},
-                                             QStringLiteral("Taslak oluşturuldu."));
-                       else
+                       const Json eylemler = kuyrukCikti(k)["eylemler"];
+                       if (!eylemler.contains(std8(islem)))
                            return zarfHata(422, QStringLiteral("Bilinmeyen işlem."));
-                       return zarfBasari(Json::object(), QStringLiteral("İşlem alındı."));
+                       if (!eylemler[std8(islem)].get<bool>())
+                           return zarfHata(409, QStringLiteral("Bu kayıt şu an bu işleme uygun değil."),
+                                           Json{{"data", {{"kod", "islem_uygun_degil"}}}});
+                       const auto olay = [&k](const char *ad, const QString &mesaj) {
+                           k["gecmis"].push_back({{"at", std8(QDateTime::currentDateTime().toString(
+                                                              QStringLiteral("yyyy-MM-dd HH:mm:ss")))},
+                                                  {"olay", ad},
+                                                  {"mesaj", std8(mesaj)}});
+                       };
+                       if (islem == u"iptal") {
+                           const QString neden = jsonMetni(i.alan("neden")).trimmed().left(500);
+                           k["durum"] = "iptal";
+                           k["iptal_nedeni"] = std8(neden);
+                           olay("iptal_edildi", neden.isEmpty() ? QStringLiteral("Kullanıcı iptal etti.") : neden);
+                           return zarfBasari(Json::object(),
+                                             k.value("gonderilmis_olabilir", false)
+                                                 ? QStringLiteral("Kuyruk kaydı iptal edildi. İstek TYE'ye ulaşmış "
+                                                                  "olabilir; giden faturaları kontrol edin.")
+                                                 : QStringLiteral("Kuyruk kaydı iptal edildi."));
+                       }
+                       if (islem == u"taslak") {
+                           const qint64 taslakId = 7000 + fTam(k, "id");
+                           k["durum"] = "iptal";
+                           olay("taslaga_cevrildi", QStringLiteral("Taslak #%1 oluşturuldu.").arg(taslakId));
+                           return zarfBasari({{"taslak_id", taslakId},
+                                              {"url", std8(QStringLiteral("/faturalar/olustur?taslak=%1").arg(taslakId))}},
+                                             QStringLiteral("Taslak oluşturuldu."));
+                       }
+                       // "dene" and "gonder": sent again now; the clock carries it on from there.
+                       k["durum"] = "isleniyor";
+                       k["deneme_sayisi"] = fTam(k, "deneme_sayisi") + 1;
+                       k["son_deneme"] = std8(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+                       k["sonraki_deneme"] = "";
+                       k["_degisim_ms"] = QDateTime::currentMSecsSinceEpoch();
+                       olay(islem == u"dene" ? "yeniden_deneme" : "elle_gonderim",
+                            islem == u"dene" ? QStringLiteral("Yeniden deneme başlatıldı.")
+                                             : QStringLiteral("Kontrol edildi; TYE'ye yeniden gönderiliyor."));
+                       return zarfBasari(Json::object(), islem == u"dene"
+                                                             ? QStringLiteral("Yeniden deneme başlatıldı.")
+                                                             : QStringLiteral("Fatura gönderime alındı."));
                    }
                    return zarfHata(404, QStringLiteral("Kuyruk kaydı bulunamadı."),
                                    Json{{"data", {{"kod", "bulunamadi"}}}});
@@ -979,8 +1018,18 @@ void yazmalariKaydet(DemoSunucu &s, Durum d) {
     s.yol(
         "POST", "/_demo/fatura",
         [d](const DemoIstek &i) {
-            d->eskiSunucu = i.alan("eski_sunucu") == Json(true);
-            return zarfBasari({{"eski_sunucu", d->eskiSunucu}});
+            // Every how many issues one goes to the queue (0: none), and a queue step's length; a
+            // body that sets neither sets the old-server switch, off unless it says true.
+            const Json k = i.alan("kes_kuyruk_araligi"), a = i.alan("kuyruk_adim_ms");
+            if (k.is_number_integer())
+                d->kesKuyrukAraligi = std::max(0, k.get<int>());
+            if (a.is_number_integer())
+                d->kuyrukAdimMs = std::max<qint64>(0, a.get<qint64>());
+            if (i.alan("eski_sunucu").is_boolean() || (!k.is_number_integer() && !a.is_number_integer()))
+                d->eskiSunucu = i.alan("eski_sunucu") == Json(true);
+            return zarfBasari({{"eski_sunucu", d->eskiSunucu},
+                               {"kes_kuyruk_araligi", d->kesKuyrukAraligi},
+                               {"kuyruk_adim_ms", d->kuyrukAdimMs}});
         },
         Yetki::Acik);
 }
@@ -1008,6 +1057,7 @@ void kaydet(DemoSunucu &sunucu) {
     yazmalariKaydet(sunucu, durum);
     onayKaydet(sunucu, durum);
     stokKaydet(sunucu, durum);
+    kesKaydet(sunucu, durum);
 }
 
 } // namespace tarvix::demo::fatura

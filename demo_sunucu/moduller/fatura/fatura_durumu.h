@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace tarvix::demo {
@@ -50,6 +51,18 @@ struct FaturaDurumu {
     bool kurallarTohumlandi = false;
     std::shared_ptr<DemoStok> yedekStok;
     QHash<QString, QStringList> kartKelimeleri; // a card's name → its folded words
+    // Issuing (fatura_kes.cpp): the previews by token (the draft's digest, when it was made, the
+    // issue's first answer once used), how many issues so far, every how many one goes to the
+    // queue (0: none), and how long a queue item stays in each state on its way.
+    struct Onizleme {
+        QByteArray taslakOzeti;
+        qint64 zamanMs = 0;
+        std::optional<DemoYanit> sonuc;
+    };
+    QHash<QString, Onizleme> onizlemeler;
+    qint64 kesilen = 0;
+    int kesKuyrukAraligi = 3;
+    qint64 kuyrukAdimMs = 20000;
 };
 
 // Fills "fatura/faturalar", the queue and the despatch notes: the first sayi invoices of the
@@ -76,6 +89,14 @@ bool faturaGecersiz(const Json &f);
 DemoIsleyici faturaYazma(std::shared_ptr<FaturaDurumu> d, const char *yetki, DemoIsleyici isleyici);
 // The approval box and its decisions (fatura_onay.cpp).
 void onayKaydet(DemoSunucu &sunucu, std::shared_ptr<FaturaDurumu> d);
+// The issuing routes "/faturalar/onizleme" and "/faturalar/kes" (fatura_kes.cpp).
+void kesKaydet(DemoSunucu &sunucu, std::shared_ptr<FaturaDurumu> d);
+// Moves the queue items on their way ("bekliyor" → "isleniyor" → "kesildi", one step every
+// kuyrukAdimMs since their last change); an issued item becomes an outgoing invoice.
+void kuyruguIlerlet(FaturaDurumu &d, DemoVeri &veri);
+// A queue item as the server shows it: the actions its state allows, the stand-in's own keys
+// (those beginning with "_") left out.
+Json kuyrukCikti(const Json &k);
 // The "/fatura-stok/" routes (fatura_stok.cpp).
 void stokKaydet(DemoSunucu &sunucu, std::shared_ptr<FaturaDurumu> d);
 

@@ -278,11 +278,11 @@ void faturalariUret(FaturaDurumu &d, DemoVeri &veri, int sayi) {
                             {"olay", durum == "hata" ? "gonderim_hatasi" : "kuyruga_alindi"},
                             {"mesaj", durum == "hata" ? "TYE yanıt vermedi." : "Kuyruğa alındı."}}})}});
     }
-    // Despatch notes, both directions.
-    for (int i = 1; i <= 30; ++i)
+    // Despatch notes, both directions, enough for a few pages of each.
+    for (int i = 1; i <= 130; ++i)
         d.irsaliyeler.push_back(
             {{"id", i},
-             {"yon", i % 3 == 0 ? "gelen" : "giden"},
+             {"yon", i % 2 == 0 ? "gelen" : "giden"},
              {"irsaliye_no", std8(QStringLiteral("IRS%1").arg(2026000000 + i))},
              {"uuid", std8(QUuid::createUuidV5(QUuid(), QString::number(i)).toString(QUuid::WithoutBraces))},
              {"zarf", ""},
@@ -294,11 +294,11 @@ void faturalariUret(FaturaDurumu &d, DemoVeri &veri, int sayi) {
              {"tarih", std8(d.bugun.addDays(-i * 2).toString(Qt::ISODate))},
              {"sevk_tarihi", std8(d.bugun.addDays(-i * 2).toString(Qt::ISODate))},
              {"gonderen",
-              {{"unvan", i % 3 == 0 ? sec(r, kUnvanlar) : "Tarvix Demo A.Ş."}, {"vkn", "1234567890"}}},
+              {{"unvan", i % 2 == 0 ? sec(r, kUnvanlar) : "Tarvix Demo A.Ş."}, {"vkn", "1234567890"}}},
              {"alici",
-              {{"unvan", i % 3 == 0 ? "Tarvix Demo A.Ş." : sec(r, kUnvanlar)}, {"vkn", std8(vknUret(r))}}},
-             {"tutar", i % 4 == 0 ? Json(nullptr) : Json(yuvarla(500 + r.bounded(9000)))},
-             {"okundu", i % 2 == 0},
+              {{"unvan", i % 2 == 0 ? "Tarvix Demo A.Ş." : sec(r, kUnvanlar)}, {"vkn", std8(vknUret(r))}}},
+             {"tutar", i % 8 == 0 ? Json(nullptr) : Json(yuvarla(500 + r.bounded(9000)))},
+             {"okundu", i % 4 != 2},
              {"yanit",
               i % 5 == 0 ? Json{{"tur", "KABUL"}, {"not", ""}, {"tarih", std8(d.bugun.toString(Qt::ISODate))}}
                          : Json::object()}});

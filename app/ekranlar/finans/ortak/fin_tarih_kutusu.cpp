@@ -24,14 +24,13 @@ namespace {
 constexpr int kYukseklik = 34;
 
 QCoro::Task<> secimiAc(QPointer<FinTarihKutusu> kutu, QString baslik, QDate baslangic,
-                       std::function<void(const QDate &)> sec) {
+                       std::function<void(const QDate &)> sec, std::pair<QDate, QDate> aralik) {
     auto *takvim = new QCalendarWidget;
     takvim->setObjectName(QStringLiteral("fin-takvim"));
     takvim->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
     takvim->setFirstDayOfWeek(Qt::Monday);
     takvim->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    const auto [ilk, son] = FinTarihKutusu::aralik(QDate::currentDate());
-    takvim->setDateRange(ilk, son);
+    takvim->setDateRange(aralik.first, aralik.second);
     takvim->setSelectedDate(baslangic);
     DpxPencere::Ayar ayar;
     ayar.baslik = baslik.isEmpty() ? QStringLiteral("Tarih seçin") : baslik;
@@ -113,7 +112,8 @@ void FinTarihKutusu::ac() {
         if (f)
             f(g);
     };
-    secimiAc(ben, ayar_.baslik, baslangic, std::move(sec)).then([ben] {
+    const std::pair<QDate, QDate> aralik = ayar_.aralik.value_or(FinTarihKutusu::aralik(QDate::currentDate()));
+    secimiAc(ben, ayar_.baslik, baslangic, std::move(sec), aralik).then([ben] {
         if (ben)
             ben->acik_ = false;
     });

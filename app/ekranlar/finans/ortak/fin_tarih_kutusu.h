@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QLabel;
 
@@ -26,6 +27,8 @@ public:
         std::function<void()> temizle{}; // none: no cross
         QString yerTutucu{};
         QString baslik{}; // the picker's title
+        // The days the picker offers; none: aralik(today).
+        std::optional<std::pair<QDate, QDate>> aralik{};
     };
 
     explicit FinTarihKutusu(Ayar ayar, QWidget *ust = nullptr);

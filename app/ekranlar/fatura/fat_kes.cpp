@@ -1,0 +1,189 @@
+#include "app/ekranlar/fatura/fat_kes.h"
+
+#include "app/ekranlar/ortak/api_zarf.h"
+#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/api/http_client.h"
+#include "app/tarvix_shared/core/api/http_hatasi.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
+
+namespace tarvix {
+
+namespace {
+
+const QString kKontrolEt = QStringLiteral("Yeniden kesmeden önce giden faturalar listesini kontrol edin.");
+
+// The codes of a 409 that says the same request is still being carried out.
+bool suruyorKodu(const Json &govde) {
+    static const QStringList kKodlar{QStringLiteral("istek_suruyor"), QStringLiteral("islem_suruyor"),
+                                     QStringLiteral("kilit_bekleme"), QStringLiteral("devam_ediyor")};
+    const QString kod = azS(azM(azM(govde).value("data", Json::object())).value("kod", Json())).trimmed().toLower();
+    const QString ustKod = azS(azM(govde).value("kod", Json())).trimmed().toLower();
+    return kKodlar.contains(kod) || kKodlar.contains(ustKod);
+}
+
+QString sunucuMesaji(const Json &govde) {
+    return azS(azM(govde).value("message", Json())).trimmed().left(300);
+}
+
+} // namespace
+
+double fatSayi(const QString &metin) {
+    QString t = metin.trimmed();
+    if (t.contains(u',')) {
+        t.remove(u'.');
+        t.replace(u',', u'.');
+    }
+    bool tamam = false;
+    const double d = t.toDouble(&tamam);
+    return tamam && std::isfinite(d) ? d : 0;
+}
+
+const QStringList &fatBirimKodlari() {
+    static const QStringList k{QStringLiteral("ADET"), QStringLiteral("KG"),    QStringLiteral("GR"),
+                               QStringLiteral("LT"),   QStringLiteral("MT"),    QStringLiteral("M2"),
+                               QStringLiteral("M3"),   QStringLiteral("KUTU"),  QStringLiteral("PAKET"),
+                               QStringLiteral("SAAT"), QStringLiteral("GUN"),   QStringLiteral("AY"),
+                               QStringLiteral("YIL")};
+    return k;
+}
+
+const QList<double> &fatKdvOranlari() {
+    static const QList<double> k{0, 1, 8, 10, 18, 20};
+    return k;
+}
+
+double FatKalemGirdisi::tahmin() const {
+    return fatSayi(miktar) * fatSayi(fiyat) * (1 + kdv / 100.0);
+}
+
+QString FatFaturaGirdisi::vknRakamlari() const {
+    QString r;
+    for (const QChar c : vkn)
+        if (c >= u'0' && c <= u'9')
+            r += c;
+    return r;
+}
+
+double FatFaturaGirdisi::tahminiToplam() const {
+    double t = 0;
+    for (const FatKalemGirdisi &k : kalemler)
+        t += k.tahmin();
+    return t;
+}
+
+InvoiceDraft FatFaturaGirdisi::taslak() const {
+    InvoiceDraft d;
+    d.taxId = vknRakamlari();
+    d.title = unvan.trimmed();
+    d.taxOffice = daire.trimmed();
+    d.city = il.trimmed();
+    d.district = ilce.trimmed();
+    d.address = adres.trimmed();
+    d.email = eposta.trimmed();
+    d.phone = telefon.trimmed();
+    d.note = notu.trimmed();
+    d.invoiceDate = tarih.toString(QStringLiteral("yyyy-MM-dd"));
+    for (const FatKalemGirdisi &k : kalemler) {
+        if (k.ad.trimmed().isEmpty())
+            continue;
+        d.lines << InvoiceLineInput{.name = k.ad.trimmed(),
+                                    .qty = fatSayi(k.miktar),
+                                    .unit = k.birim.isEmpty() ? QStringLiteral("ADET") : k.birim,
+                                    .unitPrice = fatSayi(k.fiyat),
+                                    .vatRate = k.kdv};
+    }
+    return d;
+}
+
+std::optional<QString> fatTaslakHatasi(const InvoiceDraft &t, bool kurumsal) {
+    if (t.taxId.size() != 10 && t.taxId.size() != 11)
+        return QStringLiteral("VKN 10, TCKN 11 hane olmalı.");
+    if (t.title.isEmpty())
+        return kurumsal ? QStringLiteral("Ünvan zorunlu.") : QStringLiteral("Ad soyad zorunlu.");
+    if (kurumsal && t.taxOffice.isEmpty())
+        return QStringLiteral("Kurumsal faturada vergi dairesi zorunlu.");
+    if (t.city.isEmpty() || t.district.isEmpty())
+        return QStringLiteral("İl ve ilçe zorunlu.");
+    if (t.lines.isEmpty())
+        return QStringLiteral("En az bir kalem girin.");
+    for (const InvoiceLineInput &l : t.lines)
+        if (!(l.qty > 0) || !(l.unitPrice > 0))
+            return l.name + QStringLiteral(": miktar ve birim fiyat 0'dan büyük olmalı.");
+    return std::nullopt;
+}
+
+FatKesSonucu FatKesSonucu::yanittan(const HttpYanit &yanit) {
+    FatKesSonucu s;
+    s.durum = yanit.durum;
+    const Json &g = yanit.govde;
+    const bool zarf = g.is_object() && g.contains("success");
+    // A refusal (4xx) with a page of its own issued nothing; a success or a redirect that is no
+    // envelope may come from a gateway in front of a server that did issue.
+    if (yanit.durum >= 500 || (yanit.durum < 400 && !zarf) || (yanit.durum == 409 && suruyorKodu(g))) {
+        s.tur = Tur::belirsiz;
+        QString m = sunucuMesaji(g);
+        if (m.isEmpty())
+            m = yanit.durum >= 500 ? QStringLiteral("Sunucu geçici olarak yanıt veremiyor. Lütfen tekrar deneyin.")
+                : yanit.durum == 409 ? QStringLiteral("Aynı fatura için önceki istek hâlâ işleniyor.")
+                                     : ApiException::kGecersizYanit;
+        s.mesaj = m + u'\n' + kKontrolEt;
+        return s;
+    }
+    try {
+        const Json tam = unwrapOrThrow(yanit);
+        const Json veri = azM(tam.value("data", Json::object()));
+        s.sonuc = InvoiceIssueResult::fromJson(veri);
+        s.mesaj = sunucuMesaji(tam);
+        s.tekrar = veri.value("tekrar", Json(false)) == Json(true);
+        if (veri.value("queued", Json(false)) == Json(true))
+            s.tur = Tur::kuyrukta;
+        else if (!s.sonuc.uuid.isEmpty() || !s.sonuc.invoiceNumber.isEmpty())
+            s.tur = Tur::kesildi;
+        else
+            s.tur = Tur::dogrulanamadi;
+    } catch (const ApiException &h) {
+        s.tur = Tur::reddedildi;
+        s.mesaj = h.message();
+    }
+    return s;
+}
+
+FatKesSonucu FatKesSonucu::hatadan(const HttpHatasi &hata) {
+    // An answer the client refused (a status above 599) is judged by itself; every other failure
+    // may have reached the server after the request was written, so the outcome is open.
+    FatKesSonucu s;
+    if (hata.yanit() && hata.tur() != HttpHataTuru::gecersizYanit)
+        return yanittan(*hata.yanit());
+    s.tur = Tur::belirsiz;
+    s.mesaj = hata.apiException().message() + u'\n' + kKontrolEt;
+    return s;
+}
+
+QCoro::Task<InvoicePreview> FatKesIstemci::onizle(InvoiceDraft taslak) {
+    HttpIstek istek{.yontem = QByteArrayLiteral("POST"), .yol = QStringLiteral("/faturalar/onizleme"),
+                    .govde = taslak.toJson()};
+    istek.sureler.alim = alimSuresi_;
+    HttpYanit yanit;
+    try {
+        yanit = co_await istemci_.gonder(std::move(istek));
+    } catch (const HttpHatasi &h) {
+        throw h.apiException();
+    }
+    const Json zarf = unwrapOrThrow(yanit);
+    co_return InvoicePreview::fromJson(azM(zarf.value("data", Json::object())));
+}
+
+QCoro::Task<FatKesSonucu> FatKesIstemci::kes(FatKesDenemesi deneme) {
+    HttpIstek istek{.yontem = QByteArrayLiteral("POST"), .yol = QStringLiteral("/faturalar/kes"),
+                    .govde = deneme.taslak.toJson(deneme.token)};
+    istek.baslikKoy(QByteArrayLiteral("X-Istek-Kimligi"), deneme.kimlik.toLatin1());
+    istek.sureler.alim = alimSuresi_;
+    try {
+        const HttpYanit yanit = co_await istemci_.gonder(std::move(istek));
+        co_return FatKesSonucu::yanittan(yanit);
+    } catch (const HttpHatasi &h) {
+        co_return FatKesSonucu::hatadan(h);
+    }
+}
+
+} // namespace tarvix

@@ -1,0 +1,104 @@
+#pragma once
+
+// Issuing an invoice without a window: the form's values read into the draft, its checks, and the
+// two requests. The preview may fail in any way (nothing is issued by it). The issue is sent once
+// under its request id and its outcome is one of: issued, queued, issued without a usable answer,
+// refused, or uncertain. Uncertain is every answer that may hide an issued invoice: no answer, a
+// time-out, a lost connection after sending, any 5xx, a 2xx or 3xx that is no envelope, a 409
+// saying the same request is still running. Such an outcome is retried only by the user, with the
+// same draft, token and id: the server recognises the repetition and answers the first result.
+
+#include "app/tarvix_shared/features/faturalar/invoice_draft.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+#include <optional>
+
+namespace tarvix {
+
+class HttpClient;
+class HttpHatasi;
+struct HttpYanit;
+
+// A typed number: trimmed; with a ",", every "." dropped and "," as the decimal point; a text that
+// does not parse gives 0. "1.234,5" → 1234.5, "1.2.3" → 0.
+double fatSayi(const QString &metin);
+
+// The unit codes and VAT rates the form offers, in order.
+const QStringList &fatBirimKodlari();
+const QList<double> &fatKdvOranlari();
+
+struct FatKalemGirdisi {
+    QString ad{};
+    QString miktar = QStringLiteral("1");
+    QString fiyat{};
+    QString birim = QStringLiteral("ADET");
+    double kdv = 20;
+
+    // fatSayi(miktar) × fatSayi(fiyat) × (1 + kdv / 100).
+    double tahmin() const;
+};
+
+struct FatFaturaGirdisi {
+    QString vkn{}, unvan{}, daire{}, il{}, ilce{}, adres{}, eposta{}, telefon{}, notu{};
+    QDate tarih{};
+    QList<FatKalemGirdisi> kalemler{};
+
+    // The tax number's digits; 10 of them make a corporate buyer.
+    QString vknRakamlari() const;
+    bool kurumsal() const { return vknRakamlari().size() == 10; }
+    double tahminiToplam() const;
+    // The draft: the digits, the trimmed texts, the date as YYYY-MM-DD and the lines whose name
+    // is not blank, in order.
+    InvoiceDraft taslak() const;
+};
+
+// The first failed rule's message, or none.
+std::optional<QString> fatTaslakHatasi(const InvoiceDraft &taslak, bool kurumsal);
+
+// What one issue request came to.
+struct FatKesSonucu {
+    enum class Tur { kesildi, kuyrukta, dogrulanamadi, reddedildi, belirsiz };
+    Tur tur = Tur::belirsiz;
+    InvoiceIssueResult sonuc{};
+    QString mesaj{}; // the envelope's message, or the failure's text
+    bool tekrar = false; // the server had issued it before: this is the first result again
+    std::optional<int> durum{};
+
+    static FatKesSonucu yanittan(const HttpYanit &yanit);
+    static FatKesSonucu hatadan(const HttpHatasi &hata);
+};
+
+// One issue as the user accepted it: the draft, its preview's token and the id made for them.
+struct FatKesDenemesi {
+    InvoiceDraft taslak{};
+    QString token{};
+    QString kimlik{};
+};
+
+class FatKesIstemci {
+public:
+    explicit FatKesIstemci(HttpClient &istemci) : istemci_(istemci) {}
+
+    // Tests shorten the wait for an answer; otherwise the shared client's defaults apply.
+    void alimSuresiAyarla(std::chrono::milliseconds sure) { alimSuresi_ = sure; }
+
+    // POST "/faturalar/onizleme" with the draft without a token. Throws ApiException, or
+    // InvoicePreviewOkunamadi for a preview it cannot read.
+    QCoro::Task<InvoicePreview> onizle(InvoiceDraft taslak);
+    // POST "/faturalar/kes" with the draft and its token, the id in "X-Istek-Kimligi"; never
+    // throws for what the server or the network did.
+    QCoro::Task<FatKesSonucu> kes(FatKesDenemesi deneme);
+
+private:
+    HttpClient &istemci_;
+    std::optional<std::chrono::milliseconds> alimSuresi_;
+};
+
+} // namespace tarvix

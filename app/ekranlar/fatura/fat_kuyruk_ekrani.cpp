@@ -1,0 +1,372 @@
+#include "app/ekranlar/fatura/fat_kuyruk_ekrani.h"
+
+#include "app/core/tema.h"
+#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/ekranlar/fatura/fat_baslik.h"
+#include "app/ekranlar/fatura/fat_gezinti.h"
+#include "app/ekranlar/fatura/fat_kuyruk_detay.h"
+#include "app/ekranlar/fatura/fat_kuyruk_parcalari.h"
+#include "app/ekranlar/fatura/fat_parcalar.h"
+#include "app/ekranlar/finans/ortak/fin_cip.h"
+#include "app/ekranlar/secili_rota.h"
+#include "app/kit/dpx_bos.h"
+#include "app/kit/dpx_donen_simge.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_tablo.h"
+#include "app/kit/sarmali_duzen.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+using namespace Tema::Palet;
+
+namespace {
+
+QString bosMetniIcin(const QString &suzgec) {
+    if (suzgec == u"acik")
+        return QStringLiteral("Kuyrukta bekleyen fatura yok.");
+    if (suzgec == u"bekliyor")
+        return QStringLiteral("Sırada bekleyen fatura yok.");
+    if (suzgec == u"kontrol")
+        return QStringLiteral("Kontrol bekleyen kayıt yok.");
+    if (suzgec == u"hata")
+        return QStringLiteral("Hatalı kayıt yok.");
+    if (suzgec == u"kesildi")
+        return QStringLiteral("Kuyruktan kesilen fatura yok.");
+    if (suzgec == u"iptal")
+        return QStringLiteral("İptal edilen kayıt yok.");
+    return QStringLiteral("Kuyruk boş.");
+}
+
+DpxHucre ikiSatir(DpxParca ilk, const QString &ikinci) {
+    QList<DpxHucreSatiri> s{{std::move(ilk)}};
+    if (!ikinci.isEmpty())
+        s << DpxHucreSatiri{DpxParca::metin(ikinci, {.boyut = 11.2, .renk = QColor(gri500)})};
+    return DpxHucre::satirlar(s);
+}
+
+} // namespace
+
+FatKuyrukEkrani::FatKuyrukEkrani(Kapsayici &oturum, QString durum, QWidget *ust)
+    : QWidget(ust), oturum_(oturum), suzgec_(fatKuyrukSuzgec(durum)),
+      secenekler_(fatSeceneklerProvider(oturum).izle(0)), zamanlayici_(new QTimer(this)),
+      dizi_(new QVBoxLayout(this)) {
+    setObjectName(QStringLiteral("fatura-kuyruk"));
+    setFocusPolicy(Qt::StrongFocus);
+    dizi_->setContentsMargins(20, 16, 20, 16);
+    dizi_->setSpacing(12);
+    baslikYeri_ = new QWidget(this);
+    baslikYeri_->setLayout(new QVBoxLayout);
+    baslikYeri_->layout()->setContentsMargins(0, 0, 0, 0);
+    dizi_->addWidget(baslikYeri_);
+    auto *kaydirma = new QScrollArea(this);
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    kaydirma->setWidgetResizable(true);
+    kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    kaydirma->viewport()->setAutoFillBackground(false);
+    auto *sutun = new QWidget;
+    sutun->setLayout(new QVBoxLayout);
+    sutun->layout()->setContentsMargins(0, 0, 0, 0);
+    kaydirma->setWidget(sutun);
+    dizi_->addWidget(kaydirma, 1);
+    govde_ = sutun;
+    zamanlayici_->setInterval(kYenilemeMs);
+    connect(zamanlayici_, &QTimer::timeout, this, &FatKuyrukEkrani::tik);
+    zamanlayici_->start();
+    connect(&secenekler_.sinyal(), &SaglayiciSinyali::degisti, this, &FatKuyrukEkrani::ciz);
+    izle();
+}
+
+FatKuyrukEkrani::~FatKuyrukEkrani() = default;
+
+void FatKuyrukEkrani::izle() {
+    izleme_ = fatKuyrukProvider(oturum_).izle({suzgec_, sayfa_});
+    connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &FatKuyrukEkrani::ciz);
+    ciz();
+}
+
+void FatKuyrukEkrani::suzgecSec(const QString &suzgec) {
+    if (suzgec == suzgec_)
+        return;
+    suzgec_ = suzgec;
+    sayfa_ = 1;
+    izle();
+}
+
+void FatKuyrukEkrani::sayfayaGit(int sayfa) {
+    sayfa_ = std::max(1, sayfa);
+    izle();
+}
+
+std::optional<FatKuyrukSayfa> FatKuyrukEkrani::gosterilenSayfa() const {
+    const auto &d = izleme_.durum();
+    if (d.deger)
+        return d.deger;
+    if (son_ && sonSuzgec_ == suzgec_)
+        return son_;
+    return std::nullopt;
+}
+
+bool FatKuyrukEkrani::yenileniyorYazisi() const {
+    return yenileniyorYazisi_;
+}
+
+QString FatKuyrukEkrani::sayfaMetni() const {
+    return sayfaMetni_;
+}
+
+QString FatKuyrukEkrani::bosMetni() const {
+    return bosMetni_;
+}
+
+void FatKuyrukEkrani::tik() {
+    // Only a page of this filter with an item on its way is worth reading again; the other
+    // invoice data stays as it is.
+    if (!son_ || sonSuzgec_ != suzgec_ || !son_->suruyor())
+        return;
+    fatKuyrukProvider(oturum_).yenile({suzgec_, sayfa_});
+    fatKuyrukDetayProvider(oturum_).yenile();
+}
+
+QString FatKuyrukEkrani::donusRotasi() const {
+    return suzgec_ == u"acik" ? QStringLiteral("/faturalar/kuyruk") : QStringLiteral("/faturalar/kuyruk?durum=") + suzgec_;
+}
+
+QCoro::Task<> FatKuyrukEkrani::ayrintiAc(FatKuyrukOzet ozet) {
+    QPointer<FatKuyrukEkrani> ben(this);
+    const QVariant sonuc = co_await fatKuyrukDetayPenceresi(this, oturum_, std::move(ozet));
+    if (!ben || !sonuc.isValid())
+        co_return;
+    if (sonuc.typeId() == QMetaType::QString)
+        ekranaGit(oturum_, sonuc.toString());
+    else if (const qint64 id = sonuc.toLongLong(); id > 0)
+        fatDetayaGit(oturum_, id, donusRotasi());
+}
+
+void FatKuyrukEkrani::keyPressEvent(QKeyEvent *olay) {
+    if (olay->key() == Qt::Key_F5 && olay->modifiers() == Qt::NoModifier) {
+        fatTazele(oturum_);
+        olay->accept();
+        return;
+    }
+    QWidget::keyPressEvent(olay);
+}
+
+void FatKuyrukEkrani::showEvent(QShowEvent *olay) {
+    QWidget::showEvent(olay);
+    QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
+}
+
+void FatKuyrukEkrani::ciz() {
+    const auto &d = izleme_.durum();
+    if (d.deger) {
+        son_ = d.deger;
+        sonSuzgec_ = suzgec_;
+    }
+    const std::optional<FatKuyrukSayfa> sayfa = gosterilenSayfa();
+    const bool yukleniyor = d.yukleniyor;
+    const std::exception_ptr hata = d.hata && !d.yukleniyor ? d.hata : nullptr;
+    std::optional<FatKuyrukSayac> sayac;
+    if (sayfa)
+        sayac = sayfa->sayac;
+    else if (son_)
+        sayac = son_->sayac;
+    QPointer<FatKuyrukEkrani> ben(this);
+    Kapsayici *oturum = &oturum_;
+
+    // The header, with this page's counters on its tab.
+    while (QLayoutItem *o = baslikYeri_->layout()->takeAt(0)) {
+        if (QWidget *w = o->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete o;
+    }
+    auto *yenile = new DpxDugme({.etiket = QStringLiteral("Yenile"), .simge = Ikon{0xf2f9},
+                                 .eylem = [oturum] { fatTazele(*oturum); }, .ipucu = QStringLiteral("Yenile (F5)")});
+    auto *web = new DpxDugme({.etiket = QStringLiteral("Web panelinde aç"), .simge = Ikon{0xf35d},
+                              .eylem = [] { fatWebdeAc(QStringLiteral("/faturalar/kuyruk")); }});
+    const auto &sec = secenekler_.durum();
+    baslikYeri_->layout()->addWidget(new FatModulBaslik(
+        oturum_, {.aktif = QStringLiteral("kuyruk"),
+                  .aciklama = QStringLiteral("Trendyol e-Faturam yanıt vermediği için henüz kesilemeyen faturalar."),
+                  .eylemler = {yenile, web},
+                  .izinler = sec.deger ? sec.deger->izinler : FatIzinler{},
+                  .kuyrukSayac = sayac}));
+
+    // The body is built anew: the old one goes at the next turn.
+    QLayout *gd = govde_->layout();
+    while (QLayoutItem *o = gd->takeAt(0)) {
+        if (QWidget *w = o->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete o;
+    }
+    yenileniyorYazisi_ = false;
+    sayfaMetni_.clear();
+    bosMetni_.clear();
+    const auto tekrar = [oturum] { fatTazele(*oturum); };
+    if (!sayfa && !son_) {
+        gd->addWidget(new FatDurumKarti(hata, tekrar, QStringLiteral("/faturalar/kuyruk")));
+        return;
+    }
+    auto *icerik = new QWidget;
+    auto *id = new QVBoxLayout(icerik);
+    id->setContentsMargins(0, 0, 0, 0);
+    id->setSpacing(12);
+    id->addWidget(new FatNot(QStringLiteral("Trendyol e-Faturam yanıt vermediğinde kesilemeyen faturalar burada bekler ve "
+                                            "otomatik yeniden denenir; istek TYE'ye ulaşmış olabilirse yeniden göndermeden "
+                                            "önce TYE'de aranır — aynı fatura iki kez kesilmez."),
+                             QStringLiteral("bilgi"), icerik));
+    if (hata && sayfa) {
+        auto *satir = new QWidget(icerik);
+        auto *sd = new QHBoxLayout(satir);
+        sd->setContentsMargins(0, 0, 0, 0);
+        const QString metin = sayfa->sayfa == sayfa_ ? QStringLiteral("Liste tazelenemedi: ") + fatHataMetni(hata)
+                                                     : QStringLiteral("Sayfa ") + QString::number(sayfa_) +
+                                                           QStringLiteral(" alınamadı: ") + fatHataMetni(hata);
+        auto *not_ = new FatNot(metin, QStringLiteral("hata"), satir);
+        not_->setObjectName(QStringLiteral("kuyruk-hata"));
+        sd->addWidget(not_, 1);
+        const FatSayfaAnahtari anahtar{suzgec_, sayfa_};
+        sd->addWidget(new DpxDugme({.etiket = QStringLiteral("Tekrar dene"), .eylem = [oturum, anahtar] {
+                                        fatKuyrukProvider(*oturum).yenile(anahtar);
+                                    }}),
+                      0, Qt::AlignTop);
+        id->addWidget(satir);
+    }
+
+    // The chips.
+    auto *cipler = new QWidget(icerik);
+    auto *cd = new SarmaliDuzen(8, 6, false, cipler);
+    cd->setContentsMargins(0, 0, 0, 0);
+    cd->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
+    struct Cip {
+        const char *anahtar, *etiket;
+        std::optional<qint64> sayi;
+        std::optional<QRgb> vurgu;
+    };
+    const QList<Cip> kCipler{
+        {"acik", "Açık", sayac ? std::optional<qint64>(sayac->acik) : std::nullopt, std::nullopt},
+        {"kontrol", "Kontrol gerekli", sayac ? std::optional<qint64>(sayac->kontrol) : std::nullopt, amber600},
+        {"hata", "Hata", sayac ? std::optional<qint64>(sayac->hata) : std::nullopt, kirmizi600},
+        {"kesildi", "Kesildi", std::nullopt, std::nullopt},
+        {"iptal", "İptal", std::nullopt, std::nullopt},
+        {"tumu", "Tümü", std::nullopt, std::nullopt}};
+    for (const Cip &c : kCipler) {
+        const QString anahtar = QString::fromLatin1(c.anahtar);
+        auto *cip = new FinCip({.etiket = QString::fromUtf8(c.etiket),
+                                .sayi = c.sayi,
+                                .secili = anahtar == suzgec_,
+                                .vurgu = c.vurgu,
+                                .dokun = [ben, anahtar] {
+                                    if (ben)
+                                        ben->suzgecSec(anahtar);
+                                }},
+                               cipler);
+        cip->setObjectName(QStringLiteral("kuyruk-cip-") + anahtar);
+        cd->addWidget(cip);
+    }
+    if (sayfa && sayfa->suruyor()) {
+        yenileniyorYazisi_ = true;
+        cd->addWidget(fatYazi(QStringLiteral("30 sn'de bir yenilenir"), 11.5, gri500, cipler, QFont::Normal, false));
+    }
+    if (yukleniyor)
+        cd->addWidget(new DpxDonenSimge(14, mavi600, cipler));
+    id->addWidget(cipler);
+
+    // The list card.
+    QWidget *kartIci = nullptr;
+    if (!sayfa) {
+        kartIci = new FatDurumKarti(hata, tekrar, QStringLiteral("/faturalar/kuyruk"));
+    } else if (sayfa->kayitlar.isEmpty()) {
+        bosMetni_ = bosMetniIcin(suzgec_);
+        kartIci = new DpxKart(new DpxBos(Ikon{0xf0ae}, bosMetni_));
+    } else {
+        auto *kutu = new QWidget;
+        auto *kd = new QVBoxLayout(kutu);
+        kd->setContentsMargins(0, 0, 0, 0);
+        kd->setSpacing(8);
+        auto *tablo = new DpxTablo({DpxSutun::sabit(QStringLiteral("#"), 130), DpxSutun::esnek(QStringLiteral("Alıcı"), 3),
+                                    DpxSutun::sabit(QStringLiteral("Tür / Kaynak"), 130),
+                                    DpxSutun::sabit(QStringLiteral("Tutar"), 120, true),
+                                    DpxSutun::esnek(QStringLiteral("Durum"), 2), DpxSutun::sabit(QStringLiteral("Deneme"), 150),
+                                    DpxSutun::sabit(QString(), 44)},
+                                   1000, kutu);
+        tablo->setObjectName(QStringLiteral("kuyruk-tablo"));
+        QList<DpxSatir> satirlar;
+        for (const FatKuyrukOzet &o : sayfa->kayitlar) {
+            const auto ac = [ben, o] {
+                if (ben)
+                    ben->ayrintiAc(o);
+            };
+            DpxParca no{DpxParca::Baglanti{.metin = u'#' + QString::number(o.id),
+                                           .eylem = ac,
+                                           .stil = {.agirlik = QFont::Bold, .renk = QColor(mavi600)},
+                                           .ipucu = {}}};
+            satirlar << DpxSatir{
+                ikiSatir(std::move(no), crTarihSaat(o.olusturma)),
+                ikiSatir(DpxParca::ad(o.aliciUnvan.isEmpty() ? QStringLiteral("—") : o.aliciUnvan, ac), o.aliciVkn),
+                ikiSatir(DpxParca::metin(o.belgeTipi.isEmpty() ? QStringLiteral("—") : o.belgeTipi), o.kaynak),
+                DpxHucre::metin(crSayi(o.tutar, 2) + u' ' + paraSimgesi(o.paraBirimi), {.agirlik = QFont::DemiBold}),
+                fatKuyrukDurumHucreMetni(o),
+                ikiSatir(DpxParca::metin(fatKuyrukDenemeMetni(o)), fatKuyrukZamanMetni(o)),
+                DpxHucre::parca(DpxParca::dugme({.simge = Ikon{0xf054}, .eylem = ac, .ipucu = QStringLiteral("Ayrıntı"),
+                                                 .ic = QMargins(8, 5, 8, 5)}))};
+        }
+        tablo->satirlariAyarla(satirlar);
+        kd->addWidget(tablo);
+        const qint64 sayfaSayisi = sayfa->sayfaSayisi();
+        if (sayfaSayisi > 1) {
+            auto *pager = new QWidget(kutu);
+            auto *pd = new QHBoxLayout(pager);
+            pd->setContentsMargins(12, 0, 12, 10);
+            pd->addStretch(1);
+            const int gosterilen = int(sayfa->sayfa);
+            auto *onceki = new DpxDugme({.etiket = QStringLiteral("‹ Önceki"), .eylem = [ben, gosterilen] {
+                                             if (ben)
+                                                 ben->sayfayaGit(gosterilen - 1);
+                                         }});
+            onceki->setObjectName(QStringLiteral("kuyruk-onceki"));
+            onceki->setEnabled(!yukleniyor && gosterilen >= 2);
+            sayfaMetni_ = yukleniyor && sayfa_ != gosterilen
+                              ? QStringLiteral("Sayfa ") + QString::number(sayfa_) + QStringLiteral(" yükleniyor…")
+                              : QStringLiteral("Sayfa ") + QString::number(gosterilen) + QStringLiteral(" / ") +
+                                    QString::number(sayfaSayisi) + QStringLiteral(" · ") + fatAdet(sayfa->toplam) +
+                                    QStringLiteral(" kayıt");
+            auto *sonraki = new DpxDugme({.etiket = QStringLiteral("Sonraki ›"), .eylem = [ben, gosterilen] {
+                                              if (ben)
+                                                  ben->sayfayaGit(gosterilen + 1);
+                                          }});
+            sonraki->setObjectName(QStringLiteral("kuyruk-sonraki"));
+            sonraki->setEnabled(!yukleniyor && gosterilen < sayfaSayisi);
+            pd->addWidget(onceki);
+            pd->addWidget(fatYazi(sayfaMetni_, 12, gri500, pager, QFont::Normal, false));
+            pd->addWidget(sonraki);
+            kd->addWidget(pager);
+        }
+        kartIci = new DpxKart(kutu);
+        if (yukleniyor && sayfa->sayfa != sayfa_) {
+            auto *saydam = new QGraphicsOpacityEffect(kartIci);
+            saydam->setOpacity(0.5);
+            kartIci->setGraphicsEffect(saydam);
+        }
+    }
+    kartIci->setObjectName(QStringLiteral("kuyruk-liste"));
+    id->addWidget(kartIci);
+    id->addStretch(1);
+    gd->addWidget(icerik);
+}
+
+} // namespace tarvix

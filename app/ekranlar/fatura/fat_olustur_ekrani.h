@@ -1,0 +1,91 @@
+#pragma once
+
+// "/faturalar/olustur": issues a real e-Fatura or e-Arşiv invoice. The buyer and the lines are
+// typed, the server computes a preview, the user confirms it, and the same draft is issued with the
+// preview's token. An issue whose outcome is open keeps its draft, token and request id: it is sent
+// again only when the user asks, and only under that id.
+
+#include "app/ekranlar/fatura/fat_kes.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace tarvix {
+
+class DpxAlan;
+class DpxDugme;
+class DpxGirdi;
+class FinTarihKutusu;
+class Kapsayici;
+
+class FatOlusturEkrani : public QWidget {
+    Q_OBJECT
+public:
+    explicit FatOlusturEkrani(Kapsayici &oturum, QWidget *ust = nullptr);
+    ~FatOlusturEkrani() override;
+
+    // The form as typed.
+    FatFaturaGirdisi girdi() const;
+    QString hataMetni() const;
+    bool mesgul() const { return mesgul_; }
+    bool sorguluyor() const { return sorguluyor_; }
+    // The issue whose outcome is still open, if any.
+    const std::optional<FatKesDenemesi> &acikDeneme() const { return acik_; }
+    FatKesIstemci &kesIstemcisi() { return kes_; }
+
+    void kalemEkle();
+    void kalemSil(int sira);
+    // "Önizle": check, preview, confirm, issue.
+    QCoro::Task<> onizle();
+    // The lookup button: fills the blank buyer fields from the taxpayer registry.
+    QCoro::Task<> sorgula();
+
+protected:
+    void keyPressEvent(QKeyEvent *olay) override;
+
+private:
+    void aliciDegisti();
+    void kalemleriKur();
+    void tahminleriYaz();
+    void hataYaz(const QString &metin);
+    void mesgulAyarla(bool mesgul);
+    // The issue step; false when the screen went meanwhile.
+    QCoro::Task<> kesAdimi(FatKesDenemesi deneme);
+    QCoro::Task<> sonucuGoster(FatKesSonucu sonuc);
+
+    Kapsayici &oturum_;
+    FatKesIstemci kes_;
+    QList<FatKalemGirdisi> kalemler_;
+    QDate tarih_;
+    bool mesgul_ = false;
+    bool sorguluyor_ = false;
+    std::optional<FatKesDenemesi> acik_;
+
+    DpxGirdi *vkn_ = nullptr;
+    DpxAlan *vknAlani_ = nullptr;
+    DpxDugme *sorgula_ = nullptr;
+    DpxGirdi *unvan_ = nullptr;
+    DpxAlan *unvanAlani_ = nullptr;
+    DpxGirdi *daire_ = nullptr;
+    DpxAlan *daireAlani_ = nullptr;
+    DpxGirdi *il_ = nullptr;
+    DpxGirdi *ilce_ = nullptr;
+    DpxGirdi *adres_ = nullptr;
+    DpxGirdi *eposta_ = nullptr;
+    DpxGirdi *telefon_ = nullptr;
+    DpxGirdi *not_ = nullptr;
+    QWidget *kalemKutusu_ = nullptr;
+    QVBoxLayout *kalemDizisi_ = nullptr;
+    QList<QLabel *> tahminler_;
+    QLabel *hata_ = nullptr;
+    QLabel *toplam_ = nullptr;
+    FinTarihKutusu *tarihKutusu_ = nullptr;
+    DpxDugme *onizle_ = nullptr;
+};
+
+} // namespace tarvix
