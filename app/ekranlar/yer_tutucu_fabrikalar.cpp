@@ -29,6 +29,21 @@ EkranKurucu modulYerTutucusu(const RotaParcalari &rota, const char *fabrika, con
 
 } // namespace
 
+EkranKurucu faturaYerTutucusu(const RotaParcalari &rota) {
+    const QString yol = rota.yol.size() > 3 ? sondakiEgikCizgilerOlmadan(rota.yol) : rota.yol;
+    static const QStringList kYollar = {
+        QStringLiteral("/faturalar"),          QStringLiteral("/faturalar/genel"),
+        QStringLiteral("/faturalar/gelen"),    QStringLiteral("/faturalar/giden"),
+        QStringLiteral("/faturalar/detay"),    QStringLiteral("/fatura-onaylarim"),
+        QStringLiteral("/faturalar/irsaliye"), QStringLiteral("/faturalar/kuyruk"),
+    };
+    // Creating an invoice from another record ("kaynak") belongs to the invoice-issuing module.
+    const bool olustur = yol == u"/faturalar/olustur" && !rota.sorgu.contains(QStringLiteral("kaynak"));
+    if (!kYollar.contains(yol) && !olustur)
+        return {};
+    return modulYerTutucusu(rota, "faturaEkraniUret", "Faturalar");
+}
+
 EkranKurucu pazaryeriYerTutucusu(const RotaParcalari &rota) {
     static const QStringList kKanallar = {
         QStringLiteral("trendyol"), QStringLiteral("hepsiburada"), QStringLiteral("n11"),
