@@ -115,11 +115,11 @@ EkranTablosu tabloKur(const ModulListesi &liste) {
         if (modul.rotaFabrikasi)
             t.fabrika(modul.rotaFabrikasi);
 
-    // The modules not written yet hold their paths with stand-ins (all of them disjoint); the
-    // invoice module's factory, asked before, takes the paths whose screens it has.
+    // The modules not written yet hold their paths with stand-ins (all of them disjoint). The
+    // invoice module's factory, asked before, answers all of its paths; its stand-in stays for a
+    // container without that module, whose links to invoices still stay in the program.
     t.fabrika(faturaYerTutucusu);
     t.fabrika(pazaryeriYerTutucusu);
-    t.fabrika(satisEmriYerTutucusu);
     t.fabrika(geriBildirimYerTutucusu);
     t.fabrika(teklifYerTutucusu);
     t.fabrika([](const RotaParcalari &r) { return ekEkranUret(r); });

@@ -14,6 +14,7 @@
     M(depo)                                                                                                  \
     M(cari)                                                                                                  \
     M(fatura)                                                                                                \
+    M(satis_emri)                                                                                            \
     M(finans)                                                                                                \
     M(geliver)                                                                                               \
     M(dijital)                                                                                               \

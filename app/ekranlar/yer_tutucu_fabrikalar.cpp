@@ -80,11 +80,6 @@ EkranKurucu kasaYerTutucusu(const RotaParcalari &rota) {
                                       : EkranKurucu{};
 }
 
-EkranKurucu satisEmriYerTutucusu(const RotaParcalari &rota) {
-    const bool bizim = rota.yol == u"/depo/satis-hazirlik" || rota.yol == u"/faturalar/satis-kuyrugu";
-    return bizim ? modulYerTutucusu(rota, "satisEmriEkraniUret", "Satış Emirleri") : EkranKurucu{};
-}
-
 EkranKurucu geriBildirimYerTutucusu(const RotaParcalari &rota) {
     const QString &yol = rota.yol;
     const bool bizim =

@@ -10,7 +10,9 @@
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -19,6 +21,21 @@
 namespace tarvix {
 
 namespace {
+
+// The body grew or shrank while shown (an error line under the fields): the scroll area inside
+// would only scroll, so the frame lays itself out again and its dialog asks for the new height.
+class GovdeIzleyici : public QObject {
+public:
+    GovdeIzleyici(QWidget *pencere, QObject *ust) : QObject(ust), pencere_(pencere) {}
+    bool eventFilter(QObject *nesne, QEvent *olay) override {
+        if (olay->type() == QEvent::LayoutRequest && pencere_ && pencere_->layout())
+            pencere_->layout()->invalidate();
+        return QObject::eventFilter(nesne, olay);
+    }
+
+private:
+    QPointer<QWidget> pencere_;
+};
 
 constexpr QRgb kCizgi = Tema::kartKenari;
 constexpr QMargins kGovdeBoslugu{20, 18, 20, 18};
@@ -76,6 +93,7 @@ DpxPencere::DpxPencere(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(
         govdeDizisi->addWidget(ayar_.govde);
     govdeDizisi->addStretch(1);
     kaydirma_->setWidget(tasiyici);
+    tasiyici->installEventFilter(new GovdeIzleyici(this, tasiyici));
     dizi->addWidget(kaydirma_, 1);
 
     dizi->addWidget(new Cizgi(this));

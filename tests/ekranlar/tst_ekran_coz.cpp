@@ -223,12 +223,6 @@ void TstEkranCoz::tablo_data() {
                                   << "personelEkraniUret" << yok;
 
     // The module route factories, in their order.
-    QTest::newRow("fatura") << "/fatura-onaylarim?sekme=bekleyen"
-                            << "faturaEkraniUret" << QStringList{"sekme=bekleyen"};
-    QTest::newRow("fatura sondaki eğik çizgi") << "/fatura-onaylarim/"
-                                               << "faturaEkraniUret" << yok;
-    QTest::newRow("fatura onaylarım") << "/fatura-onaylarim"
-                                      << "faturaEkraniUret" << yok;
     QTest::newRow("pazaryeri") << "/hepsiburada/siparisler"
                                << "pazaryeriEkraniUret" << yok;
     QTest::newRow("pazaryeri kanal") << "/trendyol"
@@ -237,10 +231,6 @@ void TstEkranCoz::tablo_data() {
                             << "destekEkraniUret" << yok;
     QTest::newRow("destek yeni") << "/destek/yeni"
                                  << "destekEkraniUret" << yok;
-    QTest::newRow("satış hazırlık") << "/depo/satis-hazirlik?sekme=bekleyen"
-                                    << "satisEmriEkraniUret" << QStringList{"sekme=bekleyen"};
-    QTest::newRow("satış kuyruğu") << "/faturalar/satis-kuyrugu"
-                                   << "satisEmriEkraniUret" << yok;
     QTest::newRow("geri bildirim") << "/geri-bildirim/5"
                                    << "geriBildirimEkraniUret" << yok;
     QTest::newRow("kafe") << "/zelpa-kafem/qr-ayarlar"
@@ -293,8 +283,12 @@ void TstEkranCoz::tablo_data() {
                                    << "TasinmadiEkrani" << yok;
     QTest::newRow("bilinmeyen depo yolu") << "/depo/bilinmeyen"
                                           << "TasinmadiEkrani" << yok;
+    QTest::newRow("bilinmeyen fatura yolu") << "/faturalar/bilinmeyen"
+                                            << "TasinmadiEkrani" << yok;
     QTest::newRow("kaynaklı fatura oluştur") << "/faturalar/olustur?kaynak=siparis"
                                              << "TasinmadiEkrani" << yok;
+    QTest::newRow("tekliften fatura oluştur") << "/faturalar/olustur?kaynak=teklif&teklif_id=4"
+                                              << "TasinmadiEkrani" << yok;
     QTest::newRow("bilinmeyen pazaryeri") << "/amazon/siparisler"
                                           << "TasinmadiEkrani" << yok;
     QTest::newRow("numarasız destek yolu") << "/destek/abc"
@@ -347,7 +341,7 @@ void TstEkranCoz::masaustuEkrani_data() {
     // Links inside screens tell the two kinds of placeholder apart: a module's stand-in is a
     // desktop path, the other only the web panel has.
     QTest::newRow("fatura onay kutusu")
-        << "/fatura-onaylarim?sekme=bekleyen" << false << int(RotaTuru::hazirlanan);
+        << "/fatura-onaylarim?sekme=bekleyen" << true << int(RotaTuru::ekran);
     QTest::newRow("fatura listesi") << "/faturalar/giden?cari_id=3" << true << int(RotaTuru::ekran);
     QTest::newRow("yeni teklif") << "/teklif/yeni?cari_id=3" << false << int(RotaTuru::hazirlanan);
     QTest::newRow("kafe qr ayarları") << "/zelpa-kafem/qr-ayarlar" << false << int(RotaTuru::hazirlanan);
@@ -477,9 +471,9 @@ void TstEkranCoz::yerTutucuGorunumu_data() {
         << "Pazaryeri Giderleri"
         << "Muhasebe & Finans" << QStringList{"PazarGiderEkrani", "baslangic", "2024-01-01"};
     // A module path the built-in menu does not name: the route is its caption.
-    QTest::newRow("modül fabrikası") << "/fatura-onaylarim?limit=25&tip=alis"
-                                     << "/fatura-onaylarim?limit=25&tip=alis"
-                                     << "" << QStringList{"faturaEkraniUret", "limit", "25", "alis"};
+    QTest::newRow("modül fabrikası") << "/teklifler?limit=25&tip=alis"
+                                     << "/teklifler?limit=25&tip=alis"
+                                     << "" << QStringList{"teklifEkraniUret", "limit", "25", "alis"};
     QTest::newRow("ekranı olmayan yol") << "/depo/raf?id=3"
                                         << "/depo/raf?id=3"
                                         << "Stok & Depo Yönetimi" << QStringList{"TasinmadiEkrani"};

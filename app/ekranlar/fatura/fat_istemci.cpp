@@ -3,6 +3,7 @@
 #include "app/ekranlar/cari/cari_okuyucular.h"
 #include "app/ekranlar/fatura/fat_sonuclar.h"
 #include "app/ekranlar/fatura/fat_yazma.h"
+#include "app/ekranlar/ortak/istek_kimligi.h"
 #include "app/ekranlar/ortak/program_hatasi.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/ortak/zarf_kabulu.h"
@@ -12,7 +13,6 @@
 
 #include <QDateTime>
 #include <QPointer>
-#include <QRandomGenerator>
 
 #include <qcoro/qcorotimer.h>
 
@@ -47,10 +47,6 @@ Json zarf(const FatIstemci::ReddiBildir &reddiBildir, const QString &yol, const 
     throw bildir(reddiBildir, yol, yontem, FatHata::yanittan(durum, yanit.govde, f1Canli, yazma, uc));
 }
 
-QString base36(quint64 sayi) {
-    return QString::number(sayi, 36).toLower();
-}
-
 // The refusal callback of a session: the right joins the refused set and, unless the options
 // themselves were refused, the options are read again (at most once per 5 s).
 FatIstemci::ReddiBildir kapsayicidanBildirici(Kapsayici &kapsayici) {
@@ -67,10 +63,7 @@ FatIstemci::ReddiBildir kapsayicidanBildirici(Kapsayici &kapsayici) {
 } // namespace
 
 QString fatIstekKimligi() {
-    QString sonek;
-    for (int i = 0; i < 12; ++i)
-        sonek += base36(QRandomGenerator::system()->bounded(36));
-    return QStringLiteral("fat-") + base36(quint64(QDateTime::currentMSecsSinceEpoch())) + u'-' + sonek;
+    return istekKimligi(u"fat-");
 }
 
 FatIstemci::Kimlik::Kimlik() : kimlik_(fatIstekKimligi()) {}

@@ -39,29 +39,22 @@ FatPencereKabugu::FatPencereKabugu(Ayar ayar, QWidget *ust)
 
     auto *baslikSatiri = new QHBoxLayout;
     baslikSatiri->setSpacing(12);
-    auto *kutu = new QWidget(this);
-    kutu->setFixedSize(38, 38);
-    kutu->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px;")
-                            .arg(Tema::stilRengi(Tema::saydam(ayar.renk, 0x1A))));
-    auto *kutuDizi = new QHBoxLayout(kutu);
+    simgeKutusu_ = new QWidget(this);
+    simgeKutusu_->setFixedSize(38, 38);
+    auto *kutuDizi = new QHBoxLayout(simgeKutusu_);
     kutuDizi->setContentsMargins(0, 0, 0, 0);
-    kutuDizi->addWidget(new IkonEtiketi(ayar.simge, 16, QColor::fromRgba(ayar.renk), kutu), 0,
-                        Qt::AlignCenter);
-    baslikSatiri->addWidget(kutu, 0, Qt::AlignTop);
+    simge_ = new IkonEtiketi(ayar.simge, 16, QColor::fromRgba(ayar.renk), simgeKutusu_);
+    kutuDizi->addWidget(simge_, 0, Qt::AlignCenter);
+    renkAyarla(ayar.renk);
+    baslikSatiri->addWidget(simgeKutusu_, 0, Qt::AlignTop);
     auto *metinler = new QVBoxLayout;
     metinler->setSpacing(2);
-    // At most two lines of title, cut with an ellipsis.
-    QLabel *b = yazi(QString(), 15, QFont::Bold, Tema::Palet::gri900, this);
-    b->setWordWrap(true);
-    const QFontMetricsF olcu(b->font());
+    baslikEtiketi_ = yazi(QString(), 15, QFont::Bold, Tema::Palet::gri900, this);
+    baslikEtiketi_->setWordWrap(true);
+    baslikYaz();
+    const QFontMetricsF olcu(baslikEtiketi_->font());
     const qreal genislik = enFazlaGenislik_ - 20 - 20 - 38 - 12;
-    QString kisa = ayar.baslik;
-    if (olcu.horizontalAdvance(kisa) > 2 * genislik)
-        kisa = olcu.elidedText(kisa, Qt::ElideRight, 2 * genislik - olcu.averageCharWidth() * 4);
-    b->setText(kisa);
-    b->setToolTip(kisa != ayar.baslik ? ayar.baslik : QString());
-    b->setMaximumHeight(int(2 * olcu.lineSpacing() + 2));
-    metinler->addWidget(b);
+    metinler->addWidget(baslikEtiketi_);
     if (!ayar.altBaslik.isEmpty()) {
         QLabel *a = yazi(olcu.elidedText(ayar.altBaslik, Qt::ElideRight, genislik), 12, QFont::Normal,
                          Tema::Palet::gri500, this);
@@ -76,6 +69,9 @@ FatPencereKabugu::FatPencereKabugu(Ayar ayar, QWidget *ust)
     kaydirma_->setFrameShape(QFrame::NoFrame);
     kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    // The frame gives the scroll area its body's height: a short body must not be held at the
+    // scroll area's own least height, which the layout would take from the buttons under it.
+    kaydirma_->setMinimumHeight(1);
     if (govde_) {
         kaydirma_->setWidget(govde_);
         // After setWidget, which turns the body's own fill on: the frame's white shows through.
@@ -95,6 +91,29 @@ FatPencereKabugu::FatPencereKabugu(Ayar ayar, QWidget *ust)
         alt->addWidget(dugmeler);
         dizi->addLayout(alt);
     }
+}
+
+void FatPencereKabugu::baslikYaz() {
+    // At most two lines of title, cut with an ellipsis.
+    const QFontMetricsF olcu(baslikEtiketi_->font());
+    const qreal genislik = enFazlaGenislik_ - 20 - 20 - 38 - 12;
+    QString kisa = baslik_;
+    if (olcu.horizontalAdvance(kisa) > 2 * genislik)
+        kisa = olcu.elidedText(kisa, Qt::ElideRight, 2 * genislik - olcu.averageCharWidth() * 4);
+    baslikEtiketi_->setText(kisa);
+    baslikEtiketi_->setToolTip(kisa != baslik_ ? baslik_ : QString());
+    baslikEtiketi_->setMaximumHeight(int(2 * olcu.lineSpacing() + 2));
+}
+
+void FatPencereKabugu::baslikAyarla(const QString &baslik) {
+    baslik_ = baslik;
+    baslikYaz();
+}
+
+void FatPencereKabugu::renkAyarla(QRgb renk) {
+    simgeKutusu_->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 10px;").arg(Tema::stilRengi(Tema::saydam(renk, 0x1A))));
+    simge_->renkAyarla(QColor::fromRgba(renk));
 }
 
 int FatPencereKabugu::heightForWidth(int genislik) const {

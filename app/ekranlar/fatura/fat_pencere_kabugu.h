@@ -10,9 +10,12 @@
 
 #include <qcoro/qcorotask.h>
 
+class QLabel;
 class QScrollArea;
 
 namespace tarvix {
+
+class IkonEtiketi;
 
 // The frame of every invoice dialog: a header with the icon on a tile tinted with the colour, the
 // title (two lines at most) and the subtitle, the body (scrolling past 640 px of height), and the
@@ -37,6 +40,10 @@ public:
     void mesgulAyarla(bool mesgul) { mesgul_ = mesgul; }
     QWidget *govde() const { return govde_; }
     const QString &baslik() const { return baslik_; }
+    // A window that moves through steps (ready, running, done) retitles itself and changes its
+    // accent.
+    void baslikAyarla(const QString &baslik);
+    void renkAyarla(QRgb renk);
     // Whether the dialog may close now (Esc, the back action): not while busy.
     bool kapanabilir() const { return !mesgul_; }
 
@@ -50,7 +57,12 @@ protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
+    void baslikYaz();
+
     QString baslik_;
+    QLabel *baslikEtiketi_ = nullptr;
+    QWidget *simgeKutusu_ = nullptr;
+    IkonEtiketi *simge_ = nullptr;
     int enFazlaGenislik_;
     bool mesgul_;
     QWidget *govde_;

@@ -6,6 +6,7 @@
 #include "app/ekranlar/fatura/fat_liste_ekrani.h"
 #include "app/ekranlar/fatura/fat_liste_sorgusu.h"
 #include "app/ekranlar/fatura/fat_olustur_ekrani.h"
+#include "app/ekranlar/fatura/fat_onay_kutusu.h"
 #include "app/ekranlar/fatura/fat_yonetim_ekrani.h"
 
 namespace tarvix {
@@ -31,6 +32,10 @@ EkranKurucu faturaEkraniUret(const RotaParcalari &rota) {
             return new FatDetayEkrani(kapsayici, id, ust);
         }};
     }
+    if (yol == u"/fatura-onaylarim")
+        return EkranKurucu{[](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {
+            return new FatOnayKutusuEkrani(kapsayici, ust);
+        }};
     if (yol == u"/faturalar/kuyruk") {
         const QString durum = rota.sorgu.value(QStringLiteral("durum"), QStringLiteral("acik"));
         return EkranKurucu{[durum](Kapsayici &kapsayici, QWidget *ust) -> QWidget * {

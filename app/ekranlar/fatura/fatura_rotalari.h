@@ -8,8 +8,8 @@ namespace tarvix {
 // and outgoing lists ("/faturalar/gelen", "/faturalar/giden", a trailing "/" allowed) with the
 // query read from the route, the detail ("/faturalar/detay?id=N"; no valid id gives 0), the
 // e-invoice queue ("/faturalar/kuyruk?durum=…"), the despatch notes ("/faturalar/irsaliye?yon=…")
-// and the issuing screen ("/faturalar/olustur" without "kaynak"). Empty for any other route: the
-// module's other paths keep the resolver's stand-in until their screens come.
+// the approval box ("/fatura-onaylarim") and the issuing screen ("/faturalar/olustur" without
+// "kaynak"). Empty for any other route, which the resolver offers to the other modules.
 EkranKurucu faturaEkraniUret(const RotaParcalari &rota);
 
 } // namespace tarvix

@@ -816,39 +816,6 @@ void okumalariKaydet(DemoSunucu &s, Durum d) {
                                   Json{{"data", {{"kod", "bulunamadi"}}}});
               });
           }));
-    const auto onaylarim = [veri](const DemoIstek &i) {
-        Json gorevler = Json::array();
-        const bool yetkili = faturaYetkili(i, "invoices.approve");
-        for (const Json &f : liste(*veri))
-            if (f["yon"] == "gelen" && f.contains("onay") && f["onay"]["durum"] == "PENDING")
-                gorevler.push_back(
-                    {{"fatura_id", f["id"]},
-                     {"fatura_no", f["no"]},
-                     {"tarih", f["tarih"]},
-                     {"para_birimi", f["para_birimi"]},
-                     {"durum", f["onay"]["akis"]},
-                     {"gonderen", f["karsi"]},
-                     {"odenecek", f["tutar"]},
-                     {"gib_yanit", {{"gerekli", f["senaryo"] == "TICARIFATURA"}, {"suresi_doldu", false}}},
-                     {"islem_yapabilir", yetkili},
-                     {"atanmis", yetkili},
-                     {"gecmis", f["onay"].value("gecmis", Json::array())}});
-        return gorevler;
-    };
-    s.yol("GET", "/faturalar/onaylarim", yeni(d, [onaylarim](const DemoIstek &i) {
-              if (!faturaYetkili(i, "notifications.view") && !faturaYetkili(i, "invoices.approve"))
-                  return yetkiYok("notifications.view");
-              const Json &e =
-                  i.kullanici.is_object() ? i.kullanici.value("access", Json::object()) : Json::object();
-              return zarfBasari({{"gorevler", onaylarim(i)},
-                                 {"sahip", e.is_object() && e.value("is_owner", false)},
-                                 {"onay_yetkisi", faturaYetkili(i, "invoices.approve")}});
-          }));
-    s.yol("GET", "/faturalar/onaylarim/sayac", yeni(d, [onaylarim](const DemoIstek &i) {
-              if (!faturaYetkili(i, "notifications.view") && !faturaYetkili(i, "invoices.approve"))
-                  return yetkiYok("notifications.view");
-              return zarfBasari({{"bekleyen", onaylarim(i).size()}});
-          }));
     s.yol("GET", "/faturalar/:id/belge", yeni(d, [veri](const DemoIstek &i) {
               return okuma(i, [&] {
                   const Json *f = bul(*veri, i.parametre(QStringLiteral("id")).toLongLong());
@@ -993,26 +960,6 @@ void yazmalariKaydet(DemoSunucu &s, Durum d) {
                    return zarfBasari({{"silindi", silindi}, {"atlanan", atlanan}},
                                      QStringLiteral("%1 fatura silindi.").arg(silindi));
                })));
-    const auto karar = [fatura, yok](bool onay) {
-        return [fatura, yok, onay](const DemoIstek &i) {
-            Json *f = fatura(i);
-            if (!f)
-                return yok();
-            if ((*f)["yon"] != "gelen" || !f->contains("onay") || (*f)["onay"]["durum"] != "PENDING")
-                return zarfHata(409, QStringLiteral("Bu fatura onay beklemiyor."));
-            if (!onay && jsonMetni(i.alan("neden")).trimmed().isEmpty())
-                return zarfHata(422, QStringLiteral("Red nedeni yazın."),
-                                Json{{"errors", {{"neden", {"Red nedeni zorunludur."}}}}});
-            (*f)["onay"]["durum"] = onay ? "APPROVED" : "REJECTED";
-            (*f)["onay"]["akis"] = onay ? "APPROVED" : "REJECTED";
-            if (jsonMetni(i.alan(onay ? "gib_onay" : "gib_red")) == u"1")
-                (*f)["yanit"] = onay ? "ACCEPTED" : "REJECTED";
-            return zarfBasari(Json::object(), onay ? QStringLiteral("Fatura onaylandı.")
-                                                   : QStringLiteral("Fatura reddedildi."));
-        };
-    };
-    s.yol("POST", "/faturalar/:id/onayla", yeni(d, yazma(d, "invoices.approve", karar(true))));
-    s.yol("POST", "/faturalar/:id/reddet", yeni(d, yazma(d, "invoices.approve", karar(false))));
     s.yol("POST", "/faturalar/kuyruk/:id/:islem",
           yeni(d, yazma(d, "invoices.create", [d, veri](const DemoIstek &i) {
                    kuyruguIlerlet(*d, *veri);
@@ -1108,6 +1055,7 @@ void kaydet(DemoSunucu &sunucu) {
         [durum, &sunucu](DemoVeri &veri) { faturalariUret(*durum, veri, sunucu.ayarlar().faturaSayisi); });
     okumalariKaydet(sunucu, durum);
     yazmalariKaydet(sunucu, durum);
+    onayKaydet(sunucu, durum);
     stokKaydet(sunucu, durum);
     kesKaydet(sunucu, durum);
 }

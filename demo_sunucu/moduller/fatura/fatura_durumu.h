@@ -87,6 +87,8 @@ bool faturaGecersiz(const Json &f);
 // A write route: its right, then its request id; the same id of the same user and path brings the
 // first answer back, with another body it is refused.
 DemoIsleyici faturaYazma(std::shared_ptr<FaturaDurumu> d, const char *yetki, DemoIsleyici isleyici);
+// The approval box and its decisions (fatura_onay.cpp).
+void onayKaydet(DemoSunucu &sunucu, std::shared_ptr<FaturaDurumu> d);
 // The issuing routes "/faturalar/onizleme" and "/faturalar/kes" (fatura_kes.cpp).
 void kesKaydet(DemoSunucu &sunucu, std::shared_ptr<FaturaDurumu> d);
 // Moves the queue items on their way ("bekliyor" → "isleniyor" → "kesildi", one step every

@@ -9,7 +9,9 @@
 #include "app/ekranlar/fatura/fat_detay_kartlari.h"
 #include "app/ekranlar/fatura/fat_detay_tablolari.h"
 #include "app/ekranlar/fatura/fat_gezinti.h"
+#include "app/ekranlar/fatura/fat_irsaliye_ekrani.h"
 #include "app/ekranlar/fatura/fat_istemci.h"
+#include "app/ekranlar/fatura/fat_kuyruk_ekrani.h"
 #include "app/ekranlar/fatura/fat_parcalar.h"
 #include "app/ekranlar/fatura/fat_stok_isle_karti.h"
 #include "app/ekranlar/fatura/fatura_rotalari.h"
@@ -112,6 +114,53 @@ FatDetay detayOku(const J &v) {
 class TstFaturaDetay : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The module's route table: each route gives its screen, or none so the resolver asks the other
+    // modules (a path compared exactly, trailing "/" trimmed only past three characters).
+    void rotaTablosu_data() {
+        QTest::addColumn<QString>("rota");
+        QTest::addColumn<QString>("ekran"); // class name; empty: none
+        QTest::addColumn<QString>("ilk");   // the queue's filter or the despatch notes' direction
+        QTest::newRow("ana sayfa") << "/faturalar" << "tarvix::FatYonetimEkrani" << "";
+        QTest::newRow("genel, iki eğik çizgi") << "/faturalar/genel//" << "tarvix::FatYonetimEkrani" << "";
+        QTest::newRow("kök") << "/" << "" << "";
+        QTest::newRow("gelen") << "/faturalar/gelen?cari_id=5" << "tarvix::FatListeEkrani" << "";
+        QTest::newRow("giden") << "/faturalar/giden" << "tarvix::FatListeEkrani" << "";
+        QTest::newRow("büyük harf") << "/FATURALAR/GELEN" << "" << "";
+        QTest::newRow("detay") << "/faturalar/detay?id=3" << "tarvix::FatDetayEkrani" << "";
+        QTest::newRow("onay kutusu") << "/fatura-onaylarim" << "tarvix::FatOnayKutusuEkrani" << "";
+        QTest::newRow("tekliften oluştur") << "/faturalar/olustur?kaynak=teklif&teklif_id=4" << "" << "";
+        QTest::newRow("satış kuyruğu") << "/faturalar/satis-kuyrugu" << "" << "";
+        QTest::newRow("oluştur") << "/faturalar/olustur" << "tarvix::FatOlusturEkrani" << "";
+        QTest::newRow("taslaktan oluştur") << "/faturalar/olustur?taslak=3" << "tarvix::FatOlusturEkrani" << "";
+        QTest::newRow("kuyruk") << "/faturalar/kuyruk" << "tarvix::FatKuyrukEkrani" << "acik";
+        QTest::newRow("kuyruk hata") << "/faturalar/kuyruk?durum=hata" << "tarvix::FatKuyrukEkrani" << "hata";
+        QTest::newRow("kuyruk bilinmeyen") << "/faturalar/kuyruk?durum=x" << "tarvix::FatKuyrukEkrani" << "acik";
+        QTest::newRow("irsaliye") << "/faturalar/irsaliye" << "tarvix::FatIrsaliyeEkrani" << "gelen";
+        QTest::newRow("irsaliye giden") << "/faturalar/irsaliye?yon=giden" << "tarvix::FatIrsaliyeEkrani" << "giden";
+        QTest::newRow("irsaliye büyük harf") << "/faturalar/irsaliye?yon=GIDEN" << "tarvix::FatIrsaliyeEkrani"
+                                             << "gelen";
+    }
+    void rotaTablosu() {
+        QFETCH(QString, rota);
+        QFETCH(QString, ekran);
+        Ortam o;
+        const EkranKurucu kurucu = faturaEkraniUret(RotaParcalari::ayristir(rota));
+        QCOMPARE(bool(kurucu), !ekran.isEmpty());
+        if (!kurucu)
+            return;
+        std::unique_ptr<QWidget> w(kurucu.kur(o.k(), &o.pencere));
+        QCOMPARE(QString::fromLatin1(w->metaObject()->className()), ekran);
+        QFETCH(QString, ilk);
+        if (auto *k = qobject_cast<FatKuyrukEkrani *>(w.get())) {
+            QCOMPARE(k->suzgec(), ilk);
+            QCOMPARE(k->istenenSayfa(), 1);
+        }
+        if (auto *i = qobject_cast<FatIrsaliyeEkrani *>(w.get())) {
+            QCOMPARE(i->yon(), ilk);
+            QVERIFY(!i->gosterilen());
+        }
+    }
+
     // The route's id: none, not a number or 0 give the invalid card, no request and no keys.
     void rotaninKimligi_data() {
         QTest::addColumn<QString>("rota");
