@@ -363,6 +363,15 @@ void depoVerisiUret(DepoDurumu &d, const DemoVeri &veri, int urunSayisi) {
     u.kartlar(urunSayisi);
     u.hareketler();
     u.ortakBarkodlar();
+    // The cafe's stock cards (milk, coffee beans, cheese …), after everything generated so the
+    // generated catalogue stays as it was; their ids are the cafe recipes' components.
+    if (veri.belgeVar(QStringLiteral("depo/kafe_kartlari")))
+        for (const Json &k : veri.belge(QStringLiteral("depo/kafe_kartlari")))
+            if (k.is_object()) {
+                Json kart = k;
+                u.kartTamamla(kart, "");
+                d.kartEkle(std::move(kart));
+            }
 }
 
 } // namespace tarvix::demo::depo

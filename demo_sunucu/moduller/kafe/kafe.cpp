@@ -544,6 +544,7 @@ void kaydet(DemoSunucu &sunucu) {
     mutfakYollariniKaydet(sunucu, k);
     yonetimYazmalariniKaydet(sunucu, k);
     qrYazmalariniKaydet(sunucu, k);
+    menuYonetimYollariniKaydet(sunucu, k);
 
     // The old-server switch and a look at one ticket, for tests and trials.
     sunucu.kokYol("POST", "/_demo/kafe", [k](const DemoIstek &istek) {

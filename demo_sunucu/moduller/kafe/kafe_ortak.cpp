@@ -97,7 +97,7 @@ bool hakVar(const DemoIstek &istek, Hak hak) {
 
 DemoYanit yetkiYok() {
     return zarfHata(403, QStringLiteral("Bu işlem için Zelpa Kafe yetkiniz yok."),
-                    Json{{"code", "YETKI_YOK"}});
+                    Json{{"code", "KAFE_YETKI"}});
 }
 
 // ---- State ----

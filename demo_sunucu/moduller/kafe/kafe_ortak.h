@@ -399,5 +399,7 @@ qint64 parametre(const DemoIstek &istek);
 
 // The kitchen's routes (kafe_mutfak.cpp).
 void mutfakYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
+// Menu management (kafe_menu_yonetim.cpp).
+void menuYonetimYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
 
 } // namespace tarvix::demo::kafe
