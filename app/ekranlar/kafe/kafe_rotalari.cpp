@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/hazirlanan_ekran.h"
 #include "app/ekranlar/kafe/kafe_kds_ekrani.h"
+#include "app/ekranlar/kafe/kafe_menu_ekrani.h"
 #include "app/ekranlar/kafe/kafe_pos_ekrani.h"
 
 #include <QWidget>
@@ -38,6 +39,8 @@ EkranKurucu kafeEkraniUret(const RotaParcalari &rota) {
             continue;
         if (QLatin1String(r.ekran) == QLatin1String("KafeKdsEkrani"))
             return {[](Kapsayici &k, QWidget *ust) -> QWidget * { return new KafeKdsEkrani(k, ust); }};
+        if (QLatin1String(r.ekran) == QLatin1String("KafeMenuEkrani"))
+            return {[](Kapsayici &k, QWidget *ust) -> QWidget * { return new KafeMenuEkrani(k, ust); }};
         // The two keys differ, so switching between cashier and waiter builds the screen afresh.
         if (QLatin1String(r.ekran) == QLatin1String("KafePosEkrani")) {
             const bool garson = rota.yol.endsWith(QLatin1String("/garson"));

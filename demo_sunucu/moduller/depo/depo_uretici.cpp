@@ -371,6 +371,7 @@ void depoVerisiUret(DepoDurumu &d, const DemoVeri &veri, int urunSayisi) {
                 Json kart = k;
                 u.kartTamamla(kart, "");
                 d.kartEkle(std::move(kart));
+                ++d.kafeKartSayisi;
             }
 }
 

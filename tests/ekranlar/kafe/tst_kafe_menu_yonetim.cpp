@@ -261,8 +261,12 @@ private Q_SLOTS:
         t.fiyat = 85;
         t.stokTipi = KafeStokTipi::recete;
         t.receteGonder = true;
-        t.recete = {KafeReceteSatiri{.stokKartId = 9001, .miktar = 0.25}, KafeReceteSatiri{.stokKartId = 9002},
-                    KafeReceteSatiri{.stokKartId = 9002}};
+        KafeReceteSatiri sut;
+        sut.stokKartId = 9001;
+        sut.miktar = 0.25;
+        KafeReceteSatiri kahve;
+        kahve.stokKartId = 9002;
+        t.recete = {sut, kahve, kahve};
         t.gorsel = YuklenecekGorsel{QStringLiteral("latte.png"), QByteArray("\x89PNG")};
         const std::optional<QString> uyari = bekle(k.d.urunKaydet(std::nullopt, t));
         QCOMPARE(uyari.value_or(QString()),
