@@ -35,12 +35,12 @@ bool kafeReceteli(const KafeUrun &urun);
 
 // The product list's filter; equal when all six fields are.
 struct KafeMenuSuzgec {
-    QString arama;
+    QString arama{};
     KafeMenuDurumSuzgeci durum = KafeMenuDurumSuzgeci::tumu;
     KafeMenuQrSuzgeci qr = KafeMenuQrSuzgeci::tumu;
     bool gorselsiz = false;
     bool receteli = false;
-    std::optional<KafeIstasyon> istasyon;
+    std::optional<KafeIstasyon> istasyon{};
 
     // The search key of arama is empty or inside that of the name, description or category name.
     bool aramaUyar(const KafeUrun &urun, const QString &kategoriAdi) const;

@@ -22,8 +22,8 @@ QDebug operator<<(QDebug d, KafeUrunSekmesi sekme); // "KafeUrunSekmesi.genel"
 
 // One editable variant or option row.
 struct KafeSecenekSatiri {
-    QString grup;
-    QString ad;
+    QString grup{};
+    QString ad{};
     QString fark;           // empty for 0, else its Turkish number text
     QString enFazla = "1";  // options: at most this many of the group
     bool varsayilan = false; // variants only
@@ -32,8 +32,8 @@ struct KafeSecenekSatiri {
     qint64 sira = 0; // 0: added in this window
     // Options: the stock link the web panel set, carried through unchanged.
     qint64 stokKartId = 0;
-    std::optional<double> stokMiktar;
-    QString stokBirim;
+    std::optional<double> stokMiktar{};
+    QString stokBirim{};
 
     static KafeSecenekSatiri varyanttan(const KafeVaryant &v);
     static KafeSecenekSatiri opsiyondan(const KafeOpsiyon &o);
@@ -46,10 +46,10 @@ struct KafeSecenekSatiri {
 // One editable recipe row; the name is shown only.
 struct KafeReceteFormSatiri {
     qint64 stokKartId = 0;
-    QString ad;
-    QString miktar;
-    QString birim;
-    QString fire; // empty for 0
+    QString ad{};
+    QString miktar{};
+    QString birim{};
+    QString fire{}; // empty for 0
     bool opsiyonel = false;
 
     static KafeReceteFormSatiri satirdan(const KafeReceteSatiri &s);
@@ -58,7 +58,7 @@ struct KafeReceteFormSatiri {
 
 struct KafeUrunFormu {
     std::optional<KafeUrun> urun;
-    QString ad;
+    QString ad{};
     QString fiyat;
     QString indirimli;
     QString aciklama;

@@ -21,9 +21,9 @@ QString kafeStokTipiSunucuAdi(KafeStokTipi tip);
 // One recipe line as the server exchanges it; the name is shown only and never sent.
 struct KafeReceteSatiri {
     qint64 stokKartId = 0;
-    QString ad;
+    QString ad{};
     double miktar = 1;
-    QString birim;
+    QString birim{};
     double fireOrani = 0;
     bool opsiyonel = false;
 
@@ -35,21 +35,21 @@ struct KafeReceteSatiri {
 };
 
 struct KafeUrunTaslagi {
-    QString ad;
+    QString ad{};
     qint64 kategoriId = 0;
     double fiyat = 0;
-    std::optional<double> indirimliFiyat;
+    std::optional<double> indirimliFiyat{};
     double kdv = 10;
     KafeIstasyon istasyon = KafeIstasyon::mutfak;
-    QString aciklama;
+    QString aciklama{};
     KafeStokTipi stokTipi = KafeStokTipi::stoksuz;
     qint64 stokKartId = 0;
-    QList<KafeVaryant> varyantlar;
-    QList<KafeOpsiyon> opsiyonlar;
-    QList<KafeReceteSatiri> recete;
+    QList<KafeVaryant> varyantlar{};
+    QList<KafeOpsiyon> opsiyonlar{};
+    QList<KafeReceteSatiri> recete{};
     // The window holds the whole recipe (new product, or read) and it was edited.
     bool receteGonder = false;
-    std::optional<YuklenecekGorsel> gorsel;
+    std::optional<YuklenecekGorsel> gorsel{};
 
     // The product write's body, keys in a fixed order: "ad", "kategori_id", "fiyat",
     // "indirimli_fiyat" (null without one), "kdv", "istasyon", "aciklama", "tip", "stok_kart_id"

@@ -360,7 +360,11 @@ void depoVerisiUret(DepoDurumu &d, const DemoVeri &veri, int urunSayisi) {
     d = DepoDurumu();
     Uretici u{d, veri};
     u.depolar();
-    u.kartlar(urunSayisi);
+    // The cafe's cards count within the catalogue's size; they are appended at the end.
+    const qsizetype kafeKartlari = veri.belgeVar(QStringLiteral("depo/kafe_kartlari"))
+                                       ? qsizetype(veri.belge(QStringLiteral("depo/kafe_kartlari")).size())
+                                       : 0;
+    u.kartlar(int(std::max<qsizetype>(urunSayisi - kafeKartlari, 0)));
     u.hareketler();
     u.ortakBarkodlar();
     // The cafe's stock cards (milk, coffee beans, cheese …), after everything generated so the

@@ -7,6 +7,7 @@
 #include "app/ekranlar/kafe/kafe_kabuk.h"
 #include "app/ekranlar/kafe/kafe_kasa_kipi.h"
 #include "app/ekranlar/kafe/kafe_kds_ekrani.h"
+#include "app/ekranlar/kafe/kafe_menu_ekrani.h"
 #include "app/ekranlar/kafe/kafe_pos_ekrani.h"
 #include "app/ekranlar/kafe/kafe_rotalari.h"
 #include "app/ekranlar/kafe/kafe_yetki.h"
@@ -556,6 +557,11 @@ private Q_SLOTS:
         if (ekran == u"KafeKdsEkrani") {
             QVERIFY(!kurucu.yerTutucu);
             QVERIFY(qobject_cast<KafeKdsEkrani *>(w.get()));
+            return;
+        }
+        if (ekran == u"KafeMenuEkrani") {
+            QVERIFY(!kurucu.yerTutucu);
+            QVERIFY(qobject_cast<KafeMenuEkrani *>(w.get()));
             return;
         }
         if (ekran == u"KafePosEkrani") {

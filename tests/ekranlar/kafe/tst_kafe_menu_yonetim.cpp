@@ -378,5 +378,6 @@ private Q_SLOTS:
     }
 };
 
+#include "tests/destek/test_kaydi.h"
 QTEST_MAIN(TstKafeMenuYonetim)
 #include "tst_kafe_menu_yonetim.moc"
