@@ -545,6 +545,7 @@ void kaydet(DemoSunucu &sunucu) {
     yonetimYazmalariniKaydet(sunucu, k);
     qrYazmalariniKaydet(sunucu, k);
     menuYonetimYollariniKaydet(sunucu, k);
+    qrAyarYollariniKaydet(sunucu, k);
 
     // The old-server switch and a look at one ticket, for tests and trials.
     sunucu.kokYol("POST", "/_demo/kafe", [k](const DemoIstek &istek) {

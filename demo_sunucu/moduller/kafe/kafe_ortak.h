@@ -401,5 +401,7 @@ qint64 parametre(const DemoIstek &istek);
 void mutfakYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
 // Menu management (kafe_menu_yonetim.cpp).
 void menuYonetimYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
+// The QR settings and table codes (kafe_qr_ayar.cpp).
+void qrAyarYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
 
 } // namespace tarvix::demo::kafe
