@@ -28,6 +28,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -262,6 +264,8 @@ void KafeQrAyarEkrani::goster() {
     basligiGuncelle();
     if (tur != u"hazir")
         return;
+    // The parts built again must not move the list back to its top.
+    const int kaydirma = liste_ ? liste_->verticalScrollBar()->value() : 0;
     modlariKur();
     menuBlogunuKur();
     renkBlogunuKur();
@@ -269,6 +273,13 @@ void KafeQrAyarEkrani::goster() {
     altCubuguKur();
     kodlariKur();
     duzenle();
+    if (liste_ && kaydirma > 0) {
+        QPointer<QScrollArea> liste(liste_);
+        QTimer::singleShot(0, this, [liste, kaydirma] {
+            if (liste)
+                liste->verticalScrollBar()->setValue(kaydirma);
+        });
+    }
 }
 
 void KafeQrAyarEkrani::basligiGuncelle() {
@@ -568,7 +579,7 @@ void KafeQrAyarEkrani::modlariKur() {
                 ben->modSec(m);
         });
         k->setObjectName(QStringLiteral("kafe-qr-mod-") + kafeQrModKelimesi(m));
-        k->setMinimumHeight(yan ? 112 : 96);
+        k->setMinimumHeight(yan ? (kartGenisligi() < 1000 ? 150 : 112) : 96);
         k->setStyleSheet(QStringLiteral("#%1{background:%2;border:%3px solid %4;border-radius:14px;}")
                              .arg(k->objectName(), kfRenk(secili ? kfTonLacivert.zemin : KfPalet::beyaz).name())
                              .arg(secili ? 2 : 1)
@@ -589,14 +600,21 @@ void KafeQrAyarEkrani::modlariKur() {
         auto *baslik = new QHBoxLayout;
         baslik->setSpacing(6);
         baslik->addWidget(new KfYazi(kafeQrModEtiketi(m), dpxYazi(14, QFont::Bold), kfRenk(KfPalet::murekkep)));
+        // Narrow cards side by side carry their badges on a line of their own.
+        auto *rozetler = yan && kartGenisligi() < 1000 ? new QHBoxLayout : baslik;
+        rozetler->setSpacing(6);
         if (m == KafeQrMod::garsonOnayli)
-            baslik->addWidget(new KfRozet({.metin = QStringLiteral("Önerilen"), .ton = kfTonBasari}));
+            rozetler->addWidget(new KfRozet({.metin = QStringLiteral("Önerilen"), .ton = kfTonBasari}));
         if (ayarlar_ && ayarlar_->mod == m && !secili)
-            baslik->addWidget(new KfRozet({.metin = QStringLiteral("Şu an"), .ton = kfTonNotr}));
+            rozetler->addWidget(new KfRozet({.metin = QStringLiteral("Şu an"), .ton = kfTonNotr}));
         if (ayarlar_ && secili && ayarlar_->mod != m)
-            baslik->addWidget(new KfRozet({.metin = QStringLiteral("Kaydedilince geçerli"), .ton = kfTonUyari}));
+            rozetler->addWidget(new KfRozet({.metin = QStringLiteral("Kaydedilince geçerli"), .ton = kfTonUyari}));
         baslik->addStretch(1);
         yazi->addLayout(baslik);
+        if (rozetler != baslik) {
+            rozetler->addStretch(1);
+            yazi->addLayout(rozetler);
+        }
         auto *aciklama = kfEtiket(modAciklamasi(m), dpxYazi(12.5), KfPalet::soluk);
         aciklama->setStyleSheet(QStringLiteral("border:none;background:transparent;color:%1;").arg(kfRenk(KfPalet::soluk).name()));
         yazi->addWidget(aciklama);
