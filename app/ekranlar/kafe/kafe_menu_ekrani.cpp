@@ -221,6 +221,9 @@ void KafeMenuEkrani::goster() {
     basligiGuncelle();
     if (tur != u"menu")
         return;
+    // One pass of the filter per change: every part below reads these.
+    gorunen_ = d.gorunenler();
+    aranan_ = aramaListesi();
     kategorileriKur();
     aracCubugunuKur();
     seritKur();
@@ -474,7 +477,7 @@ void KafeMenuEkrani::sutunlariGuncelle() {
     const KafeMenuSutunlari s = KafeMenuSutunlari::genislik(yonetim_->durum().kategoriId == 0, urunPanosu_->width());
     tablo_->sutunlarAyarla(s);
     const KafeMenuYonetimDurumu &d = yonetim_->durum();
-    const QList<KafeUrun> gorunen = d.gorunenler();
+    const QList<KafeUrun> &gorunen = gorunen_;
     int secilen = 0;
     for (const KafeUrun &u : gorunen)
         secilen += d.secili.contains(u.id) ? 1 : 0;
@@ -580,7 +583,7 @@ void KafeMenuEkrani::aracCubugunuKur() {
             aramaSonu_->addWidget(new KfTus(QStringLiteral("Ctrl+F")));
         }
     }
-    const QList<KafeUrun> arananlar = aramaListesi();
+    const QList<KafeUrun> &arananlar = aranan_;
     QList<KfSecenek<int>> secenekler{{-1, QStringLiteral("Tüm istasyonlar")}};
     for (KafeIstasyon i : {KafeIstasyon::mutfak, KafeIstasyon::bar, KafeIstasyon::servis, KafeIstasyon::kasa}) {
         int sayi = 0;
@@ -604,7 +607,7 @@ void KafeMenuEkrani::aracCubugunuKur() {
         secici->setObjectName(QStringLiteral("kafe-menu-istasyon"));
         istasyonDizisi_->addWidget(secici);
     }
-    const qsizetype gorunen = d.gorunenler().size(), toplam = d.urunler().size();
+    const qsizetype gorunen = gorunen_.size(), toplam = d.urunler().size();
     sayac_->metinAyarla(gorunen == toplam ? QStringLiteral("%1 ürün").arg(toplam)
                                           : QStringLiteral("%1 / %2 ürün").arg(gorunen).arg(toplam));
 }
@@ -670,7 +673,7 @@ void KafeMenuEkrani::seritKur() {
         seritDizisi_->addWidget(kaydirici);
         return;
     }
-    const QList<KafeUrun> arananlar = aramaListesi();
+    const QList<KafeUrun> &arananlar = aranan_;
     const KafeMenuSuzgec &s = d.suzgec;
     struct Hap {
         QString anahtar, etiket;
@@ -762,7 +765,7 @@ void KafeMenuEkrani::seritKur() {
 
 void KafeMenuEkrani::urunGovdesiniKur() {
     const KafeMenuYonetimDurumu &d = yonetim_->durum();
-    const QList<KafeUrun> gorunen = d.gorunenler();
+    const QList<KafeUrun> &gorunen = gorunen_;
     const std::optional<KafeKategori> kategori = d.menu->kategori(d.kategoriId);
     QString tur = d.urunler().isEmpty() ? QStringLiteral("bos") : gorunen.isEmpty() ? QStringLiteral("suzgec")
                                                                                      : QStringLiteral("tablo");

@@ -111,6 +111,8 @@ private:
     KafeMenuTablosu *tablo_ = nullptr;
     QString baslikImzasi_;
     std::optional<bool> aramaDolu_;
+    QList<KafeUrun> gorunen_;
+    QList<KafeUrun> aranan_;
 };
 
 } // namespace tarvix

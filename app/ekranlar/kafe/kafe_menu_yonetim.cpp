@@ -50,17 +50,35 @@ bool kafeReceteli(const KafeUrun &urun) {
 
 // ---- KafeMenuSuzgec ----
 
-bool KafeMenuSuzgec::aramaUyar(const KafeUrun &urun, const QString &kategoriAdi) const {
-    const QString anahtar = ksAramaAnahtari(arama);
+namespace {
+
+// The search test with the search text's key made once for a whole list.
+bool anahtarUyar(const QString &anahtar, const KafeUrun &urun, const QString &kategoriAdi) {
     if (anahtar.isEmpty())
         return true;
     return ksAramaAnahtari(urun.ad).contains(anahtar) || ksAramaAnahtari(urun.aciklama).contains(anahtar) ||
            ksAramaAnahtari(kategoriAdi).contains(anahtar);
 }
 
+bool digerleriUyar(const KafeMenuSuzgec &s, const KafeUrun &urun);
+
+} // namespace
+
+bool KafeMenuSuzgec::aramaUyar(const KafeUrun &urun, const QString &kategoriAdi) const {
+    return anahtarUyar(ksAramaAnahtari(arama), urun, kategoriAdi);
+}
+
 bool KafeMenuSuzgec::uyar(const KafeUrun &urun, const QString &kategoriAdi) const {
-    if (!aramaUyar(urun, kategoriAdi))
-        return false;
+    return aramaUyar(urun, kategoriAdi) && digerleriUyar(*this, urun);
+}
+
+namespace {
+
+bool digerleriUyar(const KafeMenuSuzgec &s, const KafeUrun &urun) {
+    const KafeMenuDurumSuzgeci durum = s.durum;
+    const KafeMenuQrSuzgeci qr = s.qr;
+    const bool gorselsiz = s.gorselsiz, receteli = s.receteli;
+    const std::optional<KafeIstasyon> &istasyon = s.istasyon;
     if ((durum == KafeMenuDurumSuzgeci::aktif && !urun.aktif) || (durum == KafeMenuDurumSuzgeci::pasif && urun.aktif))
         return false;
     if ((qr == KafeMenuQrSuzgeci::qrda && !urun.qrGoster) || (qr == KafeMenuQrSuzgeci::qrDisi && urun.qrGoster))
@@ -71,6 +89,8 @@ bool KafeMenuSuzgec::uyar(const KafeUrun &urun, const QString &kategoriAdi) cons
         return false;
     return !istasyon || urun.istasyon == *istasyon;
 }
+
+} // namespace
 
 bool KafeMenuSuzgec::bos() const {
     return arama.trimmed().isEmpty() && durum == KafeMenuDurumSuzgeci::tumu && qr == KafeMenuQrSuzgeci::tumu &&
@@ -92,8 +112,9 @@ QString KafeMenuYonetimDurumu::kategoriAdi(const KafeUrun &urun) const {
 
 QList<KafeUrun> KafeMenuYonetimDurumu::gorunenler() const {
     QList<KafeUrun> l;
+    const QString anahtar = ksAramaAnahtari(suzgec.arama);
     for (const KafeUrun &u : urunler())
-        if (suzgec.uyar(u, kategoriAdi(u)))
+        if (digerleriUyar(suzgec, u) && anahtarUyar(anahtar, u, kategoriAdi(u)))
             l << u;
     return l;
 }

@@ -36,7 +36,9 @@ namespace tarvix {
 
 namespace {
 
-const QStringList kRenkler{"#A65520", "#1F6F5C", "#0E7490", "#2563EB", "#7C3AED", "#BE185D", "#B91C1C", "#1F1A17"};
+QString renkKodu(QRgb renk) {
+    return QColor(renk).name().toUpper();
+}
 
 Ikon modIkonu(KafeQrMod mod) {
     switch (mod) {
@@ -399,7 +401,7 @@ void KafeQrAyarEkrani::kur() {
     };
     rb->addWidget(new KfYazi(QStringLiteral("Tema rengi"), dpxYazi(13, QFont::Bold), kfRenk(KfPalet::murekkep)));
     auto *renkSatiri = new QHBoxLayout;
-    KfGirdi *renkAlani = alanKur(QStringLiteral("tema_rengi"), taslak_.temaRengi, QStringLiteral("#A65520"),
+    KfGirdi *renkAlani = alanKur(QStringLiteral("tema_rengi"), taslak_.temaRengi, renkKodu(kfQrTemaRenkleri[0]),
                                  &KafeQrTaslak::temaRengi);
     renkAlani->setObjectName(QStringLiteral("kafe-qr-renk"));
     renkAlani->setFixedWidth(160);
@@ -704,8 +706,9 @@ void KafeQrAyarEkrani::renkBlogunuKur() {
     auto *ornekler = new QHBoxLayout;
     ornekler->setSpacing(6);
     const QString secili = taslak_.temaRengi.trimmed().toUpper();
-    for (const QString &kod : kRenkler) {
-        auto *r = new Renk(QColor(kod), secili == kod, [ben, kod] {
+    for (const QRgb deger : kfQrTemaRenkleri) {
+        const QString kod = renkKodu(deger);
+        auto *r = new Renk(QColor(deger), secili == kod, [ben, kod] {
             if (ben && ben->alanlar_.value(QStringLiteral("tema_rengi")))
                 ben->alanlar_.value(QStringLiteral("tema_rengi"))->metinAyarla(kod);
         });

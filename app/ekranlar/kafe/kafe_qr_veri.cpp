@@ -1,5 +1,6 @@
 #include "app/ekranlar/kafe/kafe_qr_veri.h"
 
+#include "app/ekranlar/kafe/kit/kf_palet.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 
 #include <QHash>
@@ -67,7 +68,8 @@ Json KafeQrTaslak::fark(const KafeQrAyarlar &a) const {
 std::optional<QString> KafeQrTaslak::hata() const {
     const QString renk = temaRengi.trimmed();
     if (!renk.isEmpty() && !renkKalibi().match(renk).hasMatch())
-        return QStringLiteral("Tema rengi #RRGGBB biçiminde olmalı (ör. #A65520).");
+        return QStringLiteral("Tema rengi #RRGGBB biçiminde olmalı (ör. %1).")
+            .arg(QColor(kfQrTemaRenkleri[0]).name().toUpper());
     if (!adresGecerli(logoUrl.trimmed()))
         return QStringLiteral("Logo adresi https:// ya da /uploads/ ile başlamalı.");
     if (!adresGecerli(kapakUrl.trimmed()))
