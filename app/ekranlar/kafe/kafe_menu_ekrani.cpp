@@ -636,6 +636,7 @@ void KafeMenuEkrani::seritKur() {
                                                       : QStringLiteral("İşleniyor ") + d.ilerleme,
                                  dpxYazi(13, QFont::Bold), kfRenk(KfPalet::markaKoyu));
         metin->setObjectName(QStringLiteral("kafe-menu-secim-sayi"));
+        metin->setMinimumWidth(metin->sizeHint().width()); // the bar scrolls rather than cut it
         c->addWidget(metin);
         c->addSpacing(8);
         const auto dugme = [&](const QString &etiket, KfDugmeTuru tur, const QString &anahtar, std::function<void()> e) {

@@ -8,6 +8,7 @@
 #include "app/ekranlar/kafe/kafe_kasa_kipi.h"
 #include "app/ekranlar/kafe/kafe_kds_ekrani.h"
 #include "app/ekranlar/kafe/kafe_menu_ekrani.h"
+#include "app/ekranlar/kafe/kafe_qr_ayar_ekrani.h"
 #include "app/ekranlar/kafe/kafe_pos_ekrani.h"
 #include "app/ekranlar/kafe/kafe_rotalari.h"
 #include "app/ekranlar/kafe/kafe_yetki.h"
@@ -562,6 +563,11 @@ private Q_SLOTS:
         if (ekran == u"KafeMenuEkrani") {
             QVERIFY(!kurucu.yerTutucu);
             QVERIFY(qobject_cast<KafeMenuEkrani *>(w.get()));
+            return;
+        }
+        if (ekran == u"KafeQrAyarEkrani") {
+            QVERIFY(!kurucu.yerTutucu);
+            QVERIFY(qobject_cast<KafeQrAyarEkrani *>(w.get()));
             return;
         }
         if (ekran == u"KafePosEkrani") {

@@ -10,6 +10,8 @@
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/demo_oturumu.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QtTest>
 
 using namespace tarvix;
@@ -337,6 +339,48 @@ private Q_SLOTS:
         o = kafeFiyatOnizle({a, b, c}, KafeFiyatKurali::sabit, 40, 0);
         QCOMPARE(kafeAtlananOzeti(o),
                  QStringLiteral("2 ürün atlanacak (İndirimli fiyatı (40,00 ₺) yeni fiyatın altında kalmıyor)."));
+    }
+
+    // Against the stand-in: a recipe over the warehouse's cafe cards and a picture served back;
+    // the bulk price body changes the price only.
+    void standinReceteVeGorsel() {
+        DemoOturumu o;
+        QVERIFY(o.kur(26));
+        KafeIstemci istemci(o.k());
+        KafeMenuYonetim d{KafeMenuYonetim::Ortam{.istemci = istemci, .bekleme = hemen, .ilkYukleme = false}};
+        bekle(d.yukle());
+        KafeUrunTaslagi t;
+        t.ad = QStringLiteral("Latte Özel");
+        t.kategoriId = 1;
+        t.fiyat = 95;
+        t.stokTipi = KafeStokTipi::recete;
+        t.receteGonder = true;
+        KafeReceteSatiri sut;
+        sut.stokKartId = 9001;
+        sut.miktar = 0.2;
+        sut.birim = QStringLiteral("Lt");
+        t.recete = {sut};
+        QImage resim(4, 4, QImage::Format_RGB32);
+        resim.fill(Qt::darkYellow);
+        QByteArray png;
+        QBuffer b(&png);
+        resim.save(&b, "PNG");
+        t.gorsel = YuklenecekGorsel{QStringLiteral("latte.png"), png};
+        QVERIFY(!bekle(d.urunKaydet(std::nullopt, t)));
+        const KafeUrun yeni = d.durum().menu->urunler.last();
+        QCOMPARE(yeni.ad, QStringLiteral("Latte Özel"));
+        QCOMPARE(yeni.receteBilesenSayisi, 1);
+        QVERIFY(yeni.gorsel.startsWith(QStringLiteral("http")));
+        const QList<Json> recete = bekle(istemci.recete(yeni.id));
+        QCOMPARE(recete.size(), 1);
+        QCOMPARE(KafeReceteSatiri::json(recete.first()).ad, QStringLiteral("Süt 1 Lt"));
+
+        const KafeTopluSonuc s = bekle(d.topluFiyat({{yeni.id, 99.5}}));
+        QCOMPARE(s.tamam, 1);
+        const KafeUrun sonra = d.durum().menu->urunler.last();
+        QCOMPARE(sonra.fiyat, 99.5);
+        QCOMPARE(sonra.ad, yeni.ad);
+        QCOMPARE(sonra.gorsel, yeni.gorsel);
     }
 
     // New products saved under a dropped reply, a 5xx after the write and a second save: the same
