@@ -2,7 +2,8 @@
 // for the reads: the settings hold the guest Wi-Fi password). The settings live in "kafe/qr"
 // under "ayarlar"; a save changes only the keys it sends and answers the whole record. Every
 // table has one code, made on first sight from the halls, with its status, scan count and last
-// scan in "kafe/qr" under "kodlar"; a renewal gives the table a new address.
+// scan in "kafe/qr" under "kodlar"; a renewal gives the table a new address. The ordering mode
+// is also "kafe/qr"'s "mod", which the point of sale's queue read answers.
 #include "demo_sunucu/moduller/kafe/kafe_ortak.h"
 
 #include <QUuid>
@@ -33,8 +34,13 @@ Json &ayarlar(Kafe &k) {
     return qr["ayarlar"];
 }
 
+// The ordering mode is the queue's "mod" too, which the point of sale reads with its orders: one
+// value for both.
 Json ayarYaniti(Kafe &k) {
-    return Json{{"ayarlar", ayarlar(k)},
+    Json &a = ayarlar(k);
+    if (k.qr().contains("mod") && k.qr()["mod"].is_string())
+        a["qr_siparis_modu"] = k.qr()["mod"];
+    return Json{{"ayarlar", a},
                 {"qr_siparis_notu", "QR siparişler Kasa ekranındaki QR kuyruğuna düşer; mutfağa gönderim garson onayından "
                                     "sonra olur."}};
 }
@@ -106,6 +112,7 @@ void qrAyarYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
                    for (const char *anahtar : kAnahtarlar)
                        if (istek.govdeJson.is_object() && istek.govdeJson.contains(anahtar))
                            a[anahtar] = istek.alan(anahtar);
+                   k.qr()["mod"] = a.value("qr_siparis_modu", Json("garson_onayli"));
                    return zarfBasari(ayarYaniti(k));
                }));
     sunucu.yol("GET", "/kafe/qr/kodlar",
