@@ -46,8 +46,8 @@ void temizle(QLayout *d) {
 class KategoriSatiri : public QWidget {
 public:
     KategoriSatiri(QString ad, QString alt, int sayi, KfTon ton, bool secili, bool pasif, bool tutamac,
-                   std::function<void()> sec, QWidget *menu)
-        : sec_(std::move(sec)) {
+                   std::function<void()> sec, QWidget *menu, std::function<void(QPoint)> birakildi = {})
+        : sec_(std::move(sec)), birakildi_(std::move(birakildi)), tutamac_(tutamac) {
         setMinimumHeight(56);
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_StyledBackground);
@@ -94,13 +94,33 @@ public:
     }
 
 protected:
+    // A press on the grip starts a drag; its release hands the point to the screen, which puts
+    // the category where the point is.
+    void mousePressEvent(QMouseEvent *olay) override {
+        if (olay->button() == Qt::LeftButton && tutamac_ && birakildi_ && olay->position().x() < 24) {
+            surukleniyor_ = true;
+            setCursor(Qt::ClosedHandCursor);
+        }
+    }
     void mouseReleaseEvent(QMouseEvent *olay) override {
-        if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint()) && sec_)
+        if (olay->button() != Qt::LeftButton)
+            return;
+        if (surukleniyor_) {
+            surukleniyor_ = false;
+            setCursor(Qt::PointingHandCursor);
+            const auto birakildi = birakildi_;
+            birakildi(olay->globalPosition().toPoint());
+            return;
+        }
+        if (rect().contains(olay->position().toPoint()) && sec_)
             sec_();
     }
 
 private:
     std::function<void()> sec_;
+    std::function<void(QPoint)> birakildi_;
+    bool tutamac_ = false;
+    bool surukleniyor_ = false;
 };
 
 } // namespace
@@ -505,6 +525,7 @@ void KafeMenuEkrani::kategorileriKur() {
         return;
     kategoriImzasi_ = imza;
     temizle(kategoriDizisi_);
+    kategoriSatirlari_.clear();
     QPointer<KafeMenuEkrani> ben(this);
     auto *tumu = new KategoriSatiri(QStringLiteral("Tüm ürünler"),
                                     QStringLiteral("%1 kategori").arg(d.menu->kategoriler.size()),
@@ -558,7 +579,11 @@ void KafeMenuEkrani::kategorileriKur() {
                                              if (ben)
                                                  ben->yonetim_->kategoriSec(id);
                                          },
-                                         fazla);
+                                         fazla, [ben, id = k.id](QPoint nokta) {
+                                             if (ben)
+                                                 ben->kategoriBirak(id, nokta);
+                                         });
+        kategoriSatirlari_.append({k.id, satir});
         satir->setObjectName(QStringLiteral("kafe-menu-kategori-%1").arg(k.id));
         kategoriDizisi_->addWidget(satir);
     }
@@ -1038,6 +1063,32 @@ void KafeMenuEkrani::urunKaydir(qint64 urunId, int yon) {
         return;
     idler.move(i, i + yon);
     sirala(QStringLiteral("urun"), idler);
+}
+
+void KafeMenuEkrani::kategoriBirak(qint64 kategoriId, QPoint nokta) {
+    if (!yonetim_ || !yonetim_->durum().menu)
+        return;
+    QList<qint64> idler;
+    for (const KafeKategori &k : yonetim_->durum().menu->kategoriler)
+        idler << k.id;
+    const qsizetype eski = idler.indexOf(kategoriId);
+    qsizetype yeni = -1;
+    for (qsizetype i = 0; i < kategoriSatirlari_.size(); ++i) {
+        QWidget *w = kategoriSatirlari_.at(i).second;
+        if (!w)
+            continue;
+        const QPoint ic = w->mapFromGlobal(nokta);
+        if (ic.y() < 0 && i == 0)
+            yeni = 0;
+        if (ic.y() >= 0 && ic.y() < w->height())
+            yeni = idler.indexOf(kategoriSatirlari_.at(i).first);
+        if (i + 1 == kategoriSatirlari_.size() && ic.y() >= w->height())
+            yeni = idler.size() - 1;
+    }
+    if (eski < 0 || yeni < 0 || yeni == eski)
+        return;
+    idler.move(eski, yeni);
+    sirala(QStringLiteral("kategori"), idler);
 }
 
 void KafeMenuEkrani::kategoriKaydir(qint64 kategoriId, int yon) {

@@ -68,6 +68,8 @@ public:
     QCoro::Task<> sirala(QString tur, QList<qint64> idler);
     void urunKaydir(qint64 urunId, int yon);
     void kategoriKaydir(qint64 kategoriId, int yon);
+    // A category's drag from its grip ended at that point of the screen.
+    void kategoriBirak(qint64 kategoriId, QPoint nokta);
 
 protected:
     void resizeEvent(QResizeEvent *olay) override;
@@ -95,6 +97,7 @@ private:
     QWidget *panolar_ = nullptr;
     QVBoxLayout *kategoriDizisi_ = nullptr;
     QString kategoriImzasi_;
+    QList<std::pair<qint64, QPointer<QWidget>>> kategoriSatirlari_;
     QWidget *kategoriSutunu_ = nullptr;
     QWidget *urunPanosu_ = nullptr;
     KfGirdi *arama_ = nullptr;
