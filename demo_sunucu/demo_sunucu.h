@@ -35,6 +35,8 @@ struct DemoSunucuAyarlari {
     // Above 0: the first device that asks becomes the cafe kitchen's printer computer, and a table
     // orders something for the kitchen every this many seconds (moduller/kafe/kafe_mutfak.cpp).
     int kafeMutfakDemoSn = 0;
+    // Above 0: a guest's QR order or table call every this many seconds (moduller/kafe/kafe_qr.cpp).
+    int kafeQrDemoSn = 0;
     int uretilenCariSayisi = 0; // above 0: the account module serves this many generated accounts
     int kasaUrunSayisi = 0;     // above 0: the till's catalogue is filled up to this many products
     int depoUrunSayisi = 3000;  // the warehouse's product cards, generated up to this many

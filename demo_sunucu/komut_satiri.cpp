@@ -53,6 +53,10 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         QStringLiteral(
             "Etiket soran ilk cihazı etiket yazıcısı yapar; bu kadar saniyede bir yeni sipariş ekler."),
         QStringLiteral("SN"));
+    const QCommandLineOption kafeQrDemo(
+        QStringLiteral("kafe-qr-demo"),
+        QStringLiteral("Bu kadar saniyede bir bir misafir QR sipariş verir ya da garson/hesap ister."),
+        QStringLiteral("SN"));
     const QCommandLineOption kafeMutfakDemo(
         QStringLiteral("kafe-mutfak-demo"),
         QStringLiteral(
@@ -79,7 +83,7 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
     const QCommandLineOption faturaEski(QStringLiteral("fatura-eski-sunucu"),
                                         QStringLiteral("Fatura uçlarını eski sunucu gibi yanıtlar."));
     ayristirici.addOptions({yardim, port, veri, gecikme, hataDurumu, yazVeDusur, pazaryeriDemo, etiketDemo,
-                            kafeMutfakDemo, cokCari, kasaUrunSayisi, depoUrunSayisi, guncelleme, faturaSayisi,
+                            kafeMutfakDemo, kafeQrDemo, cokCari, kasaUrunSayisi, depoUrunSayisi, guncelleme, faturaSayisi,
                             faturaEski});
 
     if (!ayristirici.parse(argumanlar))
@@ -129,6 +133,11 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         if (!sayiOku(ayristirici.value(kafeMutfakDemo), 1, 86400, sayi))
             return hata(QStringLiteral("--kafe-mutfak-demo 1 ile 86400 arasında olmalı."));
         k.ayarlar.kafeMutfakDemoSn = int(sayi);
+    }
+    if (ayristirici.isSet(kafeQrDemo)) {
+        if (!sayiOku(ayristirici.value(kafeQrDemo), 1, 86400, sayi))
+            return hata(QStringLiteral("--kafe-qr-demo 1 ile 86400 arasında olmalı."));
+        k.ayarlar.kafeQrDemoSn = int(sayi);
     }
     if (ayristirici.isSet(cokCari))
         k.ayarlar.uretilenCariSayisi = 10000;

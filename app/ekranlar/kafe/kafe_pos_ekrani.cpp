@@ -1,4 +1,7 @@
 #include "app/ekranlar/kafe/kafe_pos_ekrani.h"
+#include "app/ekranlar/kafe/kafe_qr_paneli.h"
+#include "app/ekranlar/secili_rota.h"
+#include "app/ekranlar/kafe/kafe_z_penceresi.h"
 
 #include "app/bildirim/ana_pencere_baglantisi.h"
 #include "app/core/tokensiz_istemci.h"
@@ -145,6 +148,10 @@ KafePosEkrani::KafePosEkrani(Kapsayici &oturum, bool garson, Secenekler secenekl
         k.suruklemeOnayi = v.suruklemeOnayi;
     if (!k.bildirim)
         k.bildirim = v.bildirim;
+    if (!k.zPenceresi) {
+        Kapsayici *o = &oturum_;
+        k.zPenceresi = [o](QWidget *b) { return kafeZPenceresiAc(b, *o); };
+    }
     kur();
 }
 
@@ -323,6 +330,14 @@ void KafePosEkrani::kur() {
     connect(denetleyici_, &KafePosDenetleyici::degisti, this, [this] { durumDegisti(); });
     connect(&kafePosOzetProvider(oturum_), &KafePosOzetDenetleyici::degisti, this, [this] { kpileriCiz(); });
     connect(&kafeQrProvider(oturum_), &KafeQrDenetleyici::degisti, this, [this] { ciz(); });
+    {
+        // An approved QR order reaches the ticket: the plan and the ticket are read at once.
+        QPointer<KafePosEkrani> ben(this);
+        kafeQrProvider(oturum_).posYokla = [ben] {
+            if (ben && ben->denetleyici_)
+                ben->denetleyici_->yokla();
+        };
+    }
     connect(&kafeDakikaProvider(oturum_), &KafeDakikaSaati::degisti, this, [this] { panelleriCiz(); });
     connect(&kafeYerelAyarProvider(oturum_), &KafeYerelAyarNotifier::degisti, this,
             [this] { panelleriCiz(); });
@@ -441,6 +456,49 @@ bool KafePosEkrani::eventFilter(QObject *nesne, QEvent *olay) {
 void KafePosEkrani::resizeEvent(QResizeEvent *olay) {
     QWidget::resizeEvent(olay);
     sutunlariAyarla();
+    qrPaneliniYerlestir();
+}
+
+void KafePosEkrani::qrPaneliniYerlestir() {
+    KafeQrDenetleyici &qr = kafeQrProvider(oturum_);
+    const bool acik = qr.durum().panelAcik && govdeTuru_ == u"pos";
+    if (!acik) {
+        if (qrPaneli_)
+            qrPaneli_->hide();
+        return;
+    }
+    if (!qrPaneli_) {
+        QPointer<KafePosEkrani> ben(this);
+        Kapsayici *o = &oturum_;
+        qrPaneli_ = new KafeQrPaneli(
+            {.qr = qr,
+             .yetki = [o] { return kafeYetkiProvider(*o); },
+             .masayaGit =
+                 [ben](qint64 masaId) {
+                     if (!ben || !ben->denetleyici_)
+                         return;
+                     for (const KafeSalon &salon : ben->denetleyici_->durum().plan.salonlar)
+                         for (const KafeMasa &m : salon.masalar)
+                             if (m.id == masaId) {
+                                 ben->denetleyici_->salonSec(salon.id);
+                                 ben->masaSec(m);
+                                 return;
+                             }
+                 },
+             .sebep = secenekler_.kancalar.sebep,
+             .bildirim =
+                 [ben](QWidget *, QString mesaj, QString alt, bool hata) {
+                     if (ben)
+                         ben->secenekler_.kancalar.bildirim(ben, mesaj, DpxBildirimAyari{.alt = alt, .hata = hata});
+                 },
+             .git = [o](QString rota) { ekranaGit(*o, rota); }},
+            this);
+    }
+    // Over the right edge, at full height: 40 % of the screen, 340 to 440 wide.
+    const int w = KafeQrPaneli::genislik(width());
+    qrPaneli_->setGeometry(width() - w, 0, w, height());
+    qrPaneli_->show();
+    qrPaneli_->raise();
 }
 
 void KafePosEkrani::sutunlariAyarla() {
@@ -531,6 +589,7 @@ void KafePosEkrani::ciz() {
     eylemleriCiz();
     bantlariCiz();
     panelleriCiz();
+    qrPaneliniYerlestir();
 }
 
 void KafePosEkrani::govdeCiz() {
@@ -675,12 +734,21 @@ void KafePosEkrani::eylemleriCiz() {
                                .eylem =
                                    [ben] {
                                        if (ben)
-                                           ben->secenekler_.kancalar.zPenceresi(ben);
+                                           ben->zPenceresiniAc();
                                    },
                                .etiketiKoru = true},
                               QStringLiteral("kafe-z"));
     }
     kabuk_->eylemlerAyarla(std::move(eylemler));
+}
+
+QCoro::Task<> KafePosEkrani::zPenceresiniAc() {
+    QPointer<KafePosEkrani> ben(this);
+    const std::function<QCoro::Task<>(QWidget *)> ac = secenekler_.kancalar.zPenceresi;
+    co_await ac(this);
+    // The close ended the period: the tables and the day's figures are read again.
+    if (ben && ben->denetleyici_)
+        co_await ben->denetleyici_->yukle();
 }
 
 QStringList KafePosEkrani::bantlar() const {

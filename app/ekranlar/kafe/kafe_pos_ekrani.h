@@ -30,6 +30,8 @@ class QVBoxLayout;
 
 namespace tarvix {
 
+class KafeQrPaneli;
+
 class Kapsayici;
 class KafeAdisyonPaneli;
 class KafeKabuk;
@@ -112,6 +114,8 @@ public:
     QCoro::Task<> onHesap();
     QCoro::Task<> indirim();
     QCoro::Task<> ode(std::optional<KafeOdemeYontemi> yontem);
+    // "Kasa / Z": the X/Z window, then the point of sale reads itself again.
+    QCoro::Task<> zPenceresiniAc();
     QCoro::Task<> adisyonIptal();
     QCoro::Task<> misafir();
     QCoro::Task<> masaSecici(MasaSuruklemeTuru tur);
@@ -176,6 +180,9 @@ private:
     std::optional<KafeRev> sonIsaret_;
     bool planVardi_ = false;
     QPointer<QWidget> izlenenPencere_;
+    // The QR queue over the right edge while its panel is open.
+    QPointer<KafeQrPaneli> qrPaneli_;
+    void qrPaneliniYerlestir();
 };
 
 } // namespace tarvix

@@ -1,26 +1,125 @@
 #include "app/ekranlar/kafe/kafe_qr.h"
 
+#include "app/bildirim/bildirim_merkezi.h"
+#include "app/bildirim/bildirim_olayi.h"
+#include "app/bildirim/bildirim_tercihleri_notifier.h"
+#include "app/bildirim/masaustu_yardimcilari.h"
+#include "app/bildirim/zelpa_bildirim.h"
 #include "app/ekranlar/kafe/kafe_istemci.h"
+#include "app/ekranlar/kafe/kafe_veri.h"
 #include "app/ekranlar/kafe/kafe_yazma_akisi.h"
+#include "app/ekranlar/kafe/kit/kf_palet.h"
+#include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/secili_rota.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/tarvix_shared/features/auth/auth_notifier.h"
 
 #include <QPointer>
 
 namespace tarvix {
 
-namespace {
+// Named, not anonymous: the unity build joins this file with others.
+namespace kafeqr {
+
+// A server time: blank or "0000…" none; a space before the time reads as "T".
+std::optional<QDateTime> zaman(const Json &m, KfAnahtarlar anahtarlar) {
+    QString t = kfMetin(m, anahtarlar);
+    if (t.isEmpty() || t.startsWith(QLatin1String("0000")))
+        return std::nullopt;
+    const qsizetype bosluk = t.indexOf(QLatin1Char(' '));
+    if (!t.contains(QLatin1Char('T')) && bosluk >= 0)
+        t[bosluk] = QLatin1Char('T');
+    QDateTime z = QDateTime::fromString(t, Qt::ISODateWithMs);
+    if (!z.isValid())
+        z = QDateTime::fromString(t, Qt::ISODate);
+    if (!z.isValid())
+        return std::nullopt;
+    return z.toLocalTime();
+}
+
+Json harita(const Json &m, const char *anahtar) {
+    return ksM(ksIlk(m, {anahtar}));
+}
+
+QCoro::Task<KafeAdisyonVeFisler> onayYaz(KafeIstemci *istemci, qint64 id, bool mutfaga, QString istekId) {
+    co_return co_await istemci->qrOnayla(id, std::move(istekId), mutfaga);
+}
+
+QCoro::Task<bool> redYaz(KafeIstemci *istemci, qint64 id, QString sebep, QString istekId) {
+    co_await istemci->qrReddet(id, std::move(sebep), std::move(istekId));
+    co_return true;
+}
 
 QCoro::Task<bool> cagriYaz(KafeIstemci *istemci, qint64 cagriId, bool kapat, QString istekId) {
     co_await istemci->qrCagriDurum(cagriId, std::move(istekId), kapat);
     co_return true;
 }
 
-} // namespace
+QCoro::Task<> olayiIsle(QPointer<KafeQrDenetleyici> ben, BildirimOlayi olay) {
+    if (ben)
+        co_await ben->olay(std::move(olay));
+}
+
+} // namespace kafeqr
+
+using namespace kafeqr;
+
+// ---- Records ----
+
+KafeQrCagri KafeQrCagri::json(const Json &m) {
+    KafeQrCagri c;
+    c.id = kfTam(m, {"id"});
+    c.tur = kfMetin(m, {"tur"});
+    c.odemeEtiketi = kfMetin(m, {"odeme_etiket"});
+    c.not_ = kfMetin(m, {"not"});
+    c.durum = kfMetin(m, {"durum"});
+    const Json masa = harita(m, "masa");
+    c.masaId = kfTam(masa, {"id"});
+    c.masaAdi = kfMetin(masa, {"ad"});
+    c.salonAdi = kfMetin(harita(m, "salon"), {"ad"});
+    c.olusturma = zaman(m, {"olusturma"});
+    c.goren = kfMetin(m, {"goren"});
+    return c;
+}
+
+KafeQrKalem KafeQrKalem::json(const Json &m) {
+    return {kfMetin(m, {"ad", "item_name"}), kfTam(m, {"adet", "quantity"}, 1), kfSayi(m, {"tutar"}),
+            kfMetin(m, {"secenek"}), kfMetin(m, {"not", "note"})};
+}
+
+KafeQrSiparis KafeQrSiparis::json(const Json &m) {
+    KafeQrSiparis s;
+    s.id = kfTam(m, {"id"});
+    s.no = kfMetin(m, {"no"});
+    s.durum = kfMetin(m, {"durum", "status"});
+    s.durumEtiket = kfMetin(m, {"durum_etiket"});
+    const Json masa = harita(m, "masa");
+    s.masaId = kfTam(masa, {"id"});
+    s.masaAdi = kfMetin(masa, {"ad"});
+    s.salonAdi = kfMetin(harita(m, "salon"), {"ad"});
+    s.toplam = kfSayi(m, {"toplam", "total"});
+    s.not_ = kfMetin(m, {"not"});
+    for (const Json &k : ksL(ksIlk(m, {"kalemler"})))
+        s.kalemler.append(KafeQrKalem::json(k));
+    s.olusturma = zaman(m, {"olusturma"});
+    return s;
+}
+
+KafeQrKuyruk KafeQrKuyruk::json(const Json &veri) {
+    KafeQrKuyruk k;
+    k.mod = kafeQrModCoz(kfMetin(veri, {"mod"}));
+    for (const Json &s : ksL(ksIlk(veri, {"siparisler"})))
+        k.siparisler.append(KafeQrSiparis::json(s));
+    for (const Json &c : ksL(ksIlk(veri, {"cagrilar"})))
+        k.cagrilar.append(KafeQrCagri::json(c));
+    k.sunucuZamani = zaman(veri, {"sunucu_zamani"});
+    return k;
+}
 
 QList<KafeQrSiparis> KafeQrKuyruk::bekleyenler() const {
     QList<KafeQrSiparis> l;
     for (const KafeQrSiparis &s : siparisler)
-        if (s.durum == u"pending_waiter")
+        if (s.bekliyor())
             l << s;
     return l;
 }
@@ -28,22 +127,23 @@ QList<KafeQrSiparis> KafeQrKuyruk::bekleyenler() const {
 QList<KafeQrCagri> KafeQrKuyruk::acikCagrilar() const {
     QList<KafeQrCagri> l;
     for (const KafeQrCagri &c : cagrilar)
-        if (c.durum == u"acik")
+        if (c.acik())
             l << c;
     return l;
 }
 
 QSet<qint64> KafeQrKuyruk::qrBekleyenMasalar() const {
     QSet<qint64> s;
-    for (const KafeQrSiparis &o : bekleyenler())
-        s.insert(o.masaId);
+    for (const KafeQrSiparis &o : siparisler)
+        if (o.bekliyor() && o.masaId > 0)
+            s.insert(o.masaId);
     return s;
 }
 
 QSet<qint64> KafeQrKuyruk::hesapIsteyenMasalar() const {
     QSet<qint64> s;
     for (const KafeQrCagri &c : acikCagrilar())
-        if (c.hesap())
+        if (c.hesap() && c.masaId > 0)
             s.insert(c.masaId);
     return s;
 }
@@ -51,14 +151,116 @@ QSet<qint64> KafeQrKuyruk::hesapIsteyenMasalar() const {
 QSet<qint64> KafeQrKuyruk::garsonCagiranMasalar() const {
     QSet<qint64> s;
     for (const KafeQrCagri &c : acikCagrilar())
-        if (!c.hesap())
+        if (!c.hesap() && c.masaId > 0)
             s.insert(c.masaId);
     return s;
 }
 
-KafeQrDenetleyici::KafeQrDenetleyici(Kapsayici &oturum) : KafeQrDenetleyici(kafeIstemciProvider(oturum)) {}
+qint64 kafeQrBekleme(const std::optional<QDateTime> &olusturma, const std::optional<QDateTime> &sunucuZamani,
+                     const QDateTime &yerelSimdi, const QDateTime &yanitAnindaYerel) {
+    if (!olusturma)
+        return 0;
+    // The server's clock now: its time at the reply plus what passed here since.
+    const qint64 fark = sunucuZamani && yanitAnindaYerel.isValid() ? yanitAnindaYerel.msecsTo(*sunucuZamani) : 0;
+    const QDateTime simdi = yerelSimdi.addMSecs(fark);
+    const qint64 dk = olusturma->msecsTo(simdi) / 60000;
+    return std::clamp<qint64>(dk, 0, 9999);
+}
+
+QList<ZelpaBildirim> kafeQrKartlari(const QList<KafeQrSiparis> &siparisler, const QList<KafeQrCagri> &cagrilar,
+                                    const QString &ses, const QDateTime &simdi) {
+    QList<ZelpaBildirim> kartlar;
+    const auto masa = [](const QString &ad) { return ad.isEmpty() ? QStringLiteral("Masa") : ad; };
+    for (const KafeQrSiparis &s : siparisler.mid(0, 3)) {
+        ZelpaBildirim k;
+        k.id = QStringLiteral("kafe-qr:") + QString::number(s.id);
+        k.kaynak = KafeQrDenetleyici::kKaynak;
+        k.tur = BildirimTuru::siparis;
+        k.ust = QStringLiteral("Zelpa Kafe · QR sipariş");
+        k.baslik = masa(s.masaAdi) + QStringLiteral(" · ") + ksSayi(s.toplam) + QStringLiteral(" ₺");
+        QStringList satirlar;
+        for (const KafeQrKalem &kl : s.kalemler.mid(0, 3))
+            satirlar << QString::number(kl.adet) + QStringLiteral(" × ") + kl.ad;
+        k.govde = satirlar.join(QStringLiteral(", "));
+        k.alt = s.salonAdi;
+        k.zaman = simdi;
+        k.kalici = true;
+        k.sure = std::chrono::milliseconds(8000);
+        k.eylemler = {BildirimEylemi{.id = QStringLiteral("ac"), .etiket = QStringLiteral("Kuyruğu aç"), .birincil = true}};
+        k.renk = kfTonLacivert.on;
+        k.veri = Json{{"qr", s.id}};
+        kartlar << k;
+    }
+    for (const KafeQrCagri &c : cagrilar.mid(0, 3)) {
+        ZelpaBildirim k;
+        k.id = QStringLiteral("kafe-cagri:") + QString::number(c.id);
+        k.kaynak = KafeQrDenetleyici::kKaynak;
+        k.tur = BildirimTuru::bilgi;
+        k.ust = QStringLiteral("Zelpa Kafe · ") + (c.hesap() ? QStringLiteral("Hesap isteği") : QStringLiteral("Garson çağrısı"));
+        k.baslik = masa(c.masaAdi) + QLatin1Char(' ') +
+                   (c.hesap() ? QStringLiteral("hesap istiyor") : QStringLiteral("garson çağırıyor"));
+        QStringList parcalar;
+        if (!c.odemeEtiketi.isEmpty())
+            parcalar << QStringLiteral("Ödeme: ") + c.odemeEtiketi;
+        if (!c.not_.isEmpty())
+            parcalar << c.not_;
+        k.govde = parcalar.join(QStringLiteral(" · "));
+        k.alt = c.salonAdi;
+        k.zaman = simdi;
+        k.kalici = true;
+        k.sure = std::chrono::milliseconds(8000);
+        k.eylemler = {BildirimEylemi{.id = QStringLiteral("ac"), .etiket = QStringLiteral("Göster"), .birincil = true}};
+        k.renk = KfPalet::qrCagri;
+        k.veri = Json{{"cagri", c.id}};
+        kartlar << k;
+    }
+    if (!kartlar.isEmpty() && !ses.isEmpty())
+        kartlar.first().ses = ses;
+    return kartlar;
+}
+
+// ---- Controller ----
+
+KafeQrDenetleyici::KafeQrDenetleyici(Kapsayici &oturum) : KafeQrDenetleyici(kafeIstemciProvider(oturum)) {
+    oturum_ = &oturum;
+    kimlik_ = kafeOturumProvider(oturum);
+    QPointer<Kapsayici> o(&oturum);
+    kartGoster = [o](ZelpaBildirim kart) {
+        if (o)
+            bildirimMerkeziProvider(*o).goster(std::move(kart));
+    };
+    sesOku = [o] { return o ? turSesiOku(*o, QStringLiteral("siparis_sesi")) : QString(); };
+    QPointer<KafeQrDenetleyici> ben(this);
+    kayit_ = bildirimMerkeziProvider(oturum).isleyiciKaydet(kKaynak, [ben](BildirimOlayi olay) {
+        return olayiIsle(ben, std::move(olay));
+    });
+    // Another user or company on the same session starts from nothing.
+    if (AuthNotifier *auth = oturum.bul<AuthNotifier>())
+        connect(auth, &AuthNotifier::degisti, this, [this] {
+            const KafeOturum yeni = kafeOturumProvider(*oturum_);
+            if (kimlik_ && *kimlik_ == yeni)
+                return;
+            kimlik_ = yeni;
+            kur();
+        });
+}
 
 KafeQrDenetleyici::KafeQrDenetleyici(KafeIstemci &istemci, QObject *ust) : QObject(ust), istemci_(istemci) {}
+
+KafeQrDenetleyici::~KafeQrDenetleyici() {
+    if (oturum_ && kayit_)
+        if (BildirimMerkezi *m = oturum_->bul<BildirimMerkezi>())
+            m->isleyiciBirak(kKaynak, kayit_);
+}
+
+void KafeQrDenetleyici::kur() {
+    ++nesil_;
+    gorulenSiparisler_.clear();
+    gorulenCagrilar_.clear();
+    silahli_ = false;
+    sonRev_.clear();
+    ayarla(KafeQrDurumu{});
+}
 
 void KafeQrDenetleyici::ayarla(KafeQrDurumu durum) {
     if (durum == durum_)
@@ -73,16 +275,92 @@ void KafeQrDenetleyici::panel(bool acik) {
     ayarla(std::move(d));
 }
 
-QCoro::Task<> KafeQrDenetleyici::yenile() {
-    co_return;
+void KafeQrDenetleyici::revGeldi(const KafeRev &rev) {
+    const bool degisti = rev.rev != sonRev_;
+    sonRev_ = rev.rev;
+    const bool bekleyenVar =
+        rev.qrBekleyen > 0 || rev.cagriBekleyen > 0 || durum_.bekleyen() > 0 || durum_.acikCagri() > 0;
+    if (!durum_.yuklendi || (degisti && bekleyenVar))
+        yenile();
 }
 
-void KafeQrDenetleyici::revGeldi(const KafeRev &) {}
-
-QCoro::Task<> KafeQrDenetleyici::cagri(KafeQrCagri cagri, bool kapat) {
-    const QString anahtar = QStringLiteral("cagri-") + QString::number(cagri.id);
-    if (durum_.islemde.contains(anahtar))
+QCoro::Task<> KafeQrDenetleyici::yenile() {
+    if (yukleniyor_)
         co_return;
+    yukleniyor_ = true;
+    QPointer<KafeQrDenetleyici> ben(this);
+    const quint64 nesil = nesil_;
+    KafeIstemci *istemci = &istemci_;
+    std::optional<Json> veri;
+    std::exception_ptr hata;
+    try {
+        veri = co_await istemci->qrKuyruk();
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben)
+        co_return;
+    yukleniyor_ = false;
+    // Signed in again meanwhile: this answer belongs to the one before.
+    if (nesil != nesil_)
+        co_return;
+    KafeQrDurumu d = durum_;
+    d.yuklendi = true;
+    if (!veri) {
+        d.hata = kfHataMetni(hata);
+        ayarla(std::move(d));
+        co_return;
+    }
+    const KafeQrKuyruk k = KafeQrKuyruk::json(*veri);
+    yanitZamani_ = QDateTime::currentDateTime();
+    QList<KafeQrSiparis> yeniSiparisler;
+    QList<KafeQrCagri> yeniCagrilar;
+    for (const KafeQrSiparis &s : k.bekleyenler())
+        if (!gorulenSiparisler_.contains(s.id))
+            yeniSiparisler << s;
+    for (const KafeQrCagri &c : k.acikCagrilar())
+        if (!gorulenCagrilar_.contains(c.id))
+            yeniCagrilar << c;
+    for (const KafeQrSiparis &s : k.siparisler)
+        gorulenSiparisler_.insert(s.id);
+    for (const KafeQrCagri &c : k.cagrilar)
+        gorulenCagrilar_.insert(c.id);
+    d.kuyruk = k;
+    d.hata.clear();
+    ayarla(std::move(d));
+    // What waits at the first read after a sign-in is no news.
+    if (silahli_)
+        bildir(yeniSiparisler, yeniCagrilar);
+    silahli_ = true;
+}
+
+void KafeQrDenetleyici::bildir(const QList<KafeQrSiparis> &siparisler, const QList<KafeQrCagri> &cagrilar) {
+    if ((siparisler.isEmpty() && cagrilar.isEmpty()) || !kartGoster)
+        return;
+    const QString ses = sesOku ? sesOku() : QString();
+    for (ZelpaBildirim &k : kafeQrKartlari(siparisler, cagrilar, ses, QDateTime::currentDateTime()))
+        kartGoster(std::move(k));
+}
+
+QCoro::Task<> KafeQrDenetleyici::olay(BildirimOlayi olay) {
+    if (olay.eylem != u"ac" || !oturum_)
+        co_return;
+    QPointer<KafeQrDenetleyici> ben(this);
+    Kapsayici *oturum = oturum_;
+    co_await hatirlatmaPenceresiniOneGetir(*oturum);
+    if (!ben)
+        co_return;
+    const QString rota = oturum->al<SeciliRota>().deger();
+    if (!rota.startsWith(QLatin1String("/zelpa-kafem")) || rota.startsWith(QLatin1String("/zelpa-kafem/mutfak")))
+        ekranaGit(*oturum, QStringLiteral("/zelpa-kafem"));
+    panel(true);
+    co_await yenile();
+}
+
+template <class T>
+QCoro::Task<std::optional<T>> KafeQrDenetleyici::isle(qint64 anahtar, std::function<QCoro::Task<T>(QString)> yazma) {
+    if (durum_.islemde.contains(anahtar))
+        co_return std::nullopt;
     {
         KafeQrDurumu d = durum_;
         d.islemde.insert(anahtar);
@@ -90,21 +368,17 @@ QCoro::Task<> KafeQrDenetleyici::cagri(KafeQrCagri cagri, bool kapat) {
         ayarla(std::move(d));
     }
     QPointer<KafeQrDenetleyici> ben(this);
-    KafeIstemci *istemci = &istemci_;
-    const qint64 id = cagri.id;
-    std::function<QCoro::Task<bool>(QString)> yazma = [istemci, id, kapat](QString istekId) {
-        return cagriYaz(istemci, id, kapat, std::move(istekId));
-    };
+    std::optional<T> sonuc;
     std::exception_ptr hata;
     try {
         const std::optional<QString> yok;
-        const std::chrono::milliseconds gecikme(2000);
-        co_await kafeYaz<bool>(yazma, yok, gecikme);
+        const std::chrono::milliseconds gecikme = tekrarGecikmesi;
+        sonuc = co_await kafeYaz<T>(yazma, yok, gecikme);
     } catch (...) {
         hata = std::current_exception();
     }
     if (!ben)
-        co_return;
+        co_return std::nullopt;
     {
         KafeQrDurumu d = durum_;
         d.islemde.remove(anahtar);
@@ -113,6 +387,39 @@ QCoro::Task<> KafeQrDenetleyici::cagri(KafeQrCagri cagri, bool kapat) {
     co_await yenile();
     if (hata)
         std::rethrow_exception(hata);
+    co_return sonuc;
+}
+
+QCoro::Task<std::optional<KafeAdisyonVeFisler>> KafeQrDenetleyici::onayla(KafeQrSiparis siparis, bool mutfaga) {
+    KafeIstemci *istemci = &istemci_;
+    const qint64 id = siparis.id;
+    std::function<QCoro::Task<KafeAdisyonVeFisler>(QString)> yazma = [istemci, id, mutfaga](QString istekId) {
+        return onayYaz(istemci, id, mutfaga, std::move(istekId));
+    };
+    QPointer<KafeQrDenetleyici> ben(this);
+    std::optional<KafeAdisyonVeFisler> sonuc = co_await isle<KafeAdisyonVeFisler>(id, std::move(yazma));
+    if (ben && sonuc && posYokla)
+        posYokla();
+    co_return sonuc;
+}
+
+QCoro::Task<> KafeQrDenetleyici::reddet(KafeQrSiparis siparis, QString sebep) {
+    KafeIstemci *istemci = &istemci_;
+    const qint64 id = siparis.id;
+    std::function<QCoro::Task<bool>(QString)> yazma = [istemci, id, sebep](QString istekId) {
+        return redYaz(istemci, id, sebep, std::move(istekId));
+    };
+    co_await isle<bool>(id, std::move(yazma));
+}
+
+QCoro::Task<> KafeQrDenetleyici::cagri(KafeQrCagri cagri, bool kapat) {
+    KafeIstemci *istemci = &istemci_;
+    const qint64 id = cagri.id;
+    std::function<QCoro::Task<bool>(QString)> yazma = [istemci, id, kapat](QString istekId) {
+        return cagriYaz(istemci, id, kapat, std::move(istekId));
+    };
+    // A call's key is its id negated: call 12 and order 12 are written side by side.
+    co_await isle<bool>(-id, std::move(yazma));
 }
 
 KafeQrDenetleyici &kafeQrProvider(Kapsayici &oturum) {

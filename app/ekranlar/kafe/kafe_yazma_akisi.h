@@ -136,6 +136,23 @@ public:
         bildir();
     }
 
+    // Takes up a write found on disk at start as uncertain: its id and how to send it again under
+    // it. Ignored unless the flow is idle.
+    void geriYukle(QString istekId, Eylem eylem) {
+        if (asama_ != KsAkisAsamasi::bos || kapatildi_ || !ksIslemIdGecerli(istekId))
+            return;
+        ++nesil_;
+        islemId_ = std::move(istekId);
+        eylem_ = std::move(eylem);
+        sonuc_.reset();
+        hata_ = KafeHata(KafeHata::kBelirsiz, std::nullopt, ApiErrorKind::unknown, Json::object(), QString(), true);
+        belirsizKaldi_ = true;
+        gonderimSayisi_ = 0;
+        kayitli_ = true;
+        asama_ = KsAkisAsamasi::belirsiz;
+        bildir();
+    }
+
 private:
     // The send loop with n automatic retries left.
     QCoro::Task<std::optional<T>> calistir(int n) {

@@ -3,7 +3,7 @@
 // under "/kafe/". Every write needs its cafe right (403 otherwise: a waiter adds and moves lines,
 // sends to the kitchen, handles QR orders and calls and cancels an empty ticket; a cashier makes
 // lines complimentary, discounts and cancels sent lines or a ticket with lines; a manager edits the
-// menu, halls, tables and the register), carries "istek_id" with the same id in "X-Istek-Kimligi",
+// menu, halls, tables and the register; the register's Z close is the cashier's, kafe_z.cpp), carries "istek_id" with the same id in "X-Istek-Kimligi",
 // and is carried out once per id (demo_tekrar.h: a repeat answers the first data with "tekrar",
 // another body under a used id 409 "ISTEK_ID_CAKISMA"). "rev" changes with every write. POST
 // "/_demo/kafe" {"eski_sunucu": true} makes every "/kafe/" path answer a server's HTML 404 page, as
@@ -485,10 +485,10 @@ void qrYazmalariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
         return zarfHata(404, QStringLiteral("Çağrı bulunamadı."), Json{{"code", "CAGRI_YOK"}});
     };
     sunucu.yol("POST", "/kafe/qr-cagri/:id/kapat",
-               yazma(k, QStringLiteral("cagri-kapat"), sabit(Hak::garson),
+               yazma(k, QStringLiteral("cagri-kapat"), sabit(Hak::servis),
                      [cagri](Kafe &k, const DemoIstek &istek) { return cagri(k, istek, "kapali"); }));
     sunucu.yol("POST", "/kafe/qr-cagri/:id/gordum",
-               yazma(k, QStringLiteral("cagri-gordum"), sabit(Hak::garson),
+               yazma(k, QStringLiteral("cagri-gordum"), sabit(Hak::servis),
                      [cagri](Kafe &k, const DemoIstek &istek) { return cagri(k, istek, "goruldu"); }));
     // A waiting QR order decided by karar: unknown 404, decided already 409.
     const auto bekleyen = [](Kafe &k, const DemoIstek &istek, const std::function<DemoYanit(Json &)> &karar) {
@@ -502,7 +502,7 @@ void qrYazmalariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
         return zarfHata(404, QStringLiteral("QR siparişi bulunamadı."), Json{{"code", "SIPARIS_YOK"}});
     };
     sunucu.yol("POST", "/kafe/qr-siparis/:id/reddet",
-               yazma(k, QStringLiteral("qr-reddet"), sabit(Hak::garson),
+               yazma(k, QStringLiteral("qr-reddet"), sabit(Hak::servis),
                      [bekleyen](Kafe &k, const DemoIstek &istek) {
                          return bekleyen(k, istek, [&](Json &s) {
                              s["durum"] = "reddedildi";
@@ -511,7 +511,7 @@ void qrYazmalariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
                          });
                      }));
     sunucu.yol("POST", "/kafe/qr-siparis/:id/onayla",
-               yazma(k, QStringLiteral("qr-onayla"), sabit(Hak::garson),
+               yazma(k, QStringLiteral("qr-onayla"), sabit(Hak::servis),
                      [bekleyen](Kafe &k, const DemoIstek &istek) {
                          return bekleyen(k, istek, [&](Json &siparis) {
                              Json *s = &siparis;
@@ -546,6 +546,8 @@ void kaydet(DemoSunucu &sunucu) {
     qrYazmalariniKaydet(sunucu, k);
     menuYonetimYollariniKaydet(sunucu, k);
     qrAyarYollariniKaydet(sunucu, k);
+    zYollariniKaydet(sunucu, k);
+    qrKuyrukYollariniKaydet(sunucu, k);
 
     // The old-server switch and a look at one ticket, for tests and trials.
     sunucu.kokYol("POST", "/_demo/kafe", [k](const DemoIstek &istek) {

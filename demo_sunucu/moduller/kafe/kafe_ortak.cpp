@@ -91,6 +91,10 @@ bool hakVar(const DemoIstek &istek, Hak hak) {
         return izin("qr_manage");
     case Hak::mutfak:
         return izin("kitchen");
+    case Hak::servis:
+        return izin("waiter") || izin("cashier");
+    case Hak::kasiyerVeyaYonetici:
+        return izin("cashier") || izin("manage");
     }
     return false;
 }

@@ -29,7 +29,8 @@ QString zamanMetni(const QDateTime &z);
 
 // ---- Rights ----
 
-enum class Hak { gor, garson, kasiyer, yonetici, qrYonetici, mutfak };
+// servis: a waiter or a cashier; kasiyerVeyaYonetici: a cashier or a manager.
+enum class Hak { gor, garson, kasiyer, yonetici, qrYonetici, mutfak, servis, kasiyerVeyaYonetici };
 
 bool hakVar(const DemoIstek &istek, Hak hak);
 DemoYanit yetkiYok();
@@ -403,5 +404,9 @@ void mutfakYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
 void menuYonetimYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
 // The QR settings and table codes (kafe_qr_ayar.cpp).
 void qrAyarYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
+// The QR queue's read and its demo orders and calls (kafe_qr.cpp).
+void qrKuyrukYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
+// The register's cash session and Z closings (kafe_z.cpp).
+void zYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
 
 } // namespace tarvix::demo::kafe

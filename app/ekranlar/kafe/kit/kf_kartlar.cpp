@@ -286,6 +286,8 @@ KfPencere::KfPencere(Ayar ayar, QWidget *ust)
         yazilar->addWidget(alt);
     }
     bas->addLayout(yazilar, 1);
+    for (QWidget *w : ayar.basEylemleri)
+        bas->addWidget(w, 0, Qt::AlignTop);
     d->addLayout(bas);
     if (icerik_)
         d->addWidget(icerik_, 1);

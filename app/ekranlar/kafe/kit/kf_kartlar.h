@@ -151,6 +151,7 @@ public:
         QWidget *icerik = nullptr;   // taken over; none: no content
         QList<QWidget *> eylemler{}; // taken over
         int enGenis = 460;           // 440 to 720 in use
+        QList<QWidget *> basEylemleri{}; // taken over: at the heading's right end (a close control)
     };
 
     explicit KfPencere(Ayar ayar, QWidget *ust = nullptr);

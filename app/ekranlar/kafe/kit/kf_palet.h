@@ -32,6 +32,8 @@ inline constexpr QRgb koyuPanel = 0xFF2E2622;  // the summary panel, the empty s
 inline constexpr QRgb koyuCizgi = 0xFF3B2A20;  // lines on the dark panel, a selected summary row
 inline constexpr QRgb koyuSoluk = 0xFFBFAF9F;  // muted text on dark
 inline constexpr QRgb koyuYazi = 0xFFF3EEE8;   // text on dark
+// The accent of a QR table call's desktop card.
+inline constexpr QRgb qrCagri = 0xFFE0A23C;
 
 // The colour with another opacity (0…255), e.g. white at 20 % behind a selected pill's count.
 constexpr QRgb saydamlik(QRgb renk, int opaklik) {
