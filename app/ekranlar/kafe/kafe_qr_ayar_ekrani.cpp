@@ -19,7 +19,10 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_yazi.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QDesktopServices>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -193,6 +196,7 @@ KafeQrAyarEkrani::KafeQrAyarEkrani(Kapsayici &oturum, QWidget *ust)
 KafeQrAyarEkrani::KafeQrAyarEkrani(Kapsayici &oturum, Kancalar kancalar, QWidget *ust)
     : QWidget(ust), oturum_(oturum), kancalar_(std::move(kancalar)) {
     setObjectName(QStringLiteral("kafe-qr-ayar-ekrani"));
+    setFocusPolicy(Qt::StrongFocus);
     auto *dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
     yetkili_ = kafeYetkiProvider(oturum_).qrYonetici;
@@ -266,8 +270,13 @@ void KafeQrAyarEkrani::goster() {
     basligiGuncelle();
     if (tur != u"hazir")
         return;
-    // The parts built again must not move the list back to its top.
+    // The parts built again must not move the list: the focus leaves a control about to go
+    // (else it would pass to a field the list then scrolls to), and the place is kept.
     const int kaydirma = liste_ ? liste_->verticalScrollBar()->value() : 0;
+    if (QWidget *odak = QApplication::focusWidget(); odak && odak != this && isAncestorOf(odak) &&
+                                                      !qobject_cast<QLineEdit *>(odak) &&
+                                                      !qobject_cast<QPlainTextEdit *>(odak))
+        setFocus(Qt::OtherFocusReason);
     modlariKur();
     menuBlogunuKur();
     renkBlogunuKur();
@@ -581,7 +590,7 @@ void KafeQrAyarEkrani::modlariKur() {
                 ben->modSec(m);
         });
         k->setObjectName(QStringLiteral("kafe-qr-mod-") + kafeQrModKelimesi(m));
-        k->setMinimumHeight(yan ? (kartGenisligi() < 1000 ? 150 : 112) : 96);
+        k->setMinimumHeight(yan ? (kartGenisligi() < 1000 ? 150 : 128) : 96);
         k->setStyleSheet(QStringLiteral("#%1{background:%2;border:%3px solid %4;border-radius:14px;}")
                              .arg(k->objectName(), kfRenk(secili ? kfTonLacivert.zemin : KfPalet::beyaz).name())
                              .arg(secili ? 2 : 1)
@@ -603,7 +612,7 @@ void KafeQrAyarEkrani::modlariKur() {
         baslik->setSpacing(6);
         baslik->addWidget(new KfYazi(kafeQrModEtiketi(m), dpxYazi(14, QFont::Bold), kfRenk(KfPalet::murekkep)));
         // Narrow cards side by side carry their badges on a line of their own.
-        auto *rozetler = yan && kartGenisligi() < 1000 ? new QHBoxLayout : baslik;
+        auto *rozetler = yan ? new QHBoxLayout : baslik;
         rozetler->setSpacing(6);
         if (m == KafeQrMod::garsonOnayli)
             rozetler->addWidget(new KfRozet({.metin = QStringLiteral("Önerilen"), .ton = kfTonBasari}));
