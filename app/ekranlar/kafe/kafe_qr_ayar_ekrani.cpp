@@ -273,6 +273,10 @@ void KafeQrAyarEkrani::goster() {
     // The parts built again must not move the list: the focus leaves a control about to go
     // (else it would pass to a field the list then scrolls to), and the place is kept.
     const int kaydirma = liste_ ? liste_->verticalScrollBar()->value() : 0;
+    // While the parts are built again the list keeps its height, so its scroll range never
+    // shrinks under the kept place.
+    if (liste_ && liste_->widget())
+        liste_->widget()->setMinimumHeight(liste_->widget()->height());
     if (QWidget *odak = QApplication::focusWidget(); odak && odak != this && isAncestorOf(odak) &&
                                                       !qobject_cast<QLineEdit *>(odak) &&
                                                       !qobject_cast<QPlainTextEdit *>(odak))
@@ -284,11 +288,14 @@ void KafeQrAyarEkrani::goster() {
     altCubuguKur();
     kodlariKur();
     duzenle();
-    if (liste_ && kaydirma > 0) {
+    if (liste_) {
         QPointer<QScrollArea> liste(liste_);
+        liste_->verticalScrollBar()->setValue(kaydirma);
         QTimer::singleShot(0, this, [liste, kaydirma] {
-            if (liste)
-                liste->verticalScrollBar()->setValue(kaydirma);
+            if (!liste || !liste->widget())
+                return;
+            liste->widget()->setMinimumHeight(0);
+            liste->verticalScrollBar()->setValue(kaydirma);
         });
     }
 }
