@@ -52,13 +52,18 @@ const QFont &ipucuYazisi() {
     return yazi;
 }
 
+// "8 MB": the limit in whole megabytes, as the texts name it.
+QString mbMetni(qint64 bayt) {
+    return QString::number(bayt / (1024 * 1024)) + QStringLiteral(" MB");
+}
+
 // At most one byte more than the limit is read: enough to tell that a file grew past it since
 // its size was taken, without pulling a huge file into memory.
-std::optional<QByteArray> dosyaOku(const QString &yol) {
+std::optional<QByteArray> dosyaOku(const QString &yol, qint64 enBuyuk) {
     QFile dosya(yol);
     if (!dosya.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray icerik = dosya.read(DpxGorselAlani::kEnFazlaBoyut + 1);
+    QByteArray icerik = dosya.read(enBuyuk + 1);
     if (dosya.error() != QFileDevice::NoError)
         return std::nullopt;
     return icerik;
@@ -292,9 +297,10 @@ QString DpxGorselAlani::ipucuMetni() const {
     if (surukleniyor_)
         return QStringLiteral("Bırakın");
     if (ayar_.enFazla <= 1)
-        return QStringLiteral("Tıkla veya sürükle bırak — JPG, PNG, WEBP, GIF (maks. 8 MB)");
+        return QStringLiteral("Tıkla veya sürükle bırak — JPG, PNG, WEBP, GIF (maks. %1)").arg(mbMetni(ayar_.enBuyukBoyut));
     return QStringLiteral(
-               "Tıkla veya sürükle bırak — JPG, PNG, WEBP, GIF (maks. 8 MB / görsel, en fazla %1 görsel)")
+               "Tıkla veya sürükle bırak — JPG, PNG, WEBP, GIF (maks. %1 / görsel, en fazla %2 görsel)")
+        .arg(mbMetni(ayar_.enBuyukBoyut))
         .arg(ayar_.enFazla);
 }
 
@@ -395,8 +401,9 @@ void DpxGorselAlani::onizlemeleriKur() {
     sayac_->setVisible(!sayac_->text().isEmpty());
 }
 
-QCoro::Task<DpxGorselAlani::Sonuc> DpxGorselAlani::isle(YuklenecekGorseller elde, int enFazla,
+QCoro::Task<DpxGorselAlani::Sonuc> DpxGorselAlani::isle(YuklenecekGorseller elde, int enFazla, qint64 enBuyuk,
                                                         QList<Dosya> dosyalar) {
+    const QString buyuk = QStringLiteral(": ") + mbMetni(enBuyuk) + QStringLiteral(" üstü");
     Sonuc s;
     if (enFazla > 1)
         s.liste = std::move(elde);
@@ -407,8 +414,8 @@ QCoro::Task<DpxGorselAlani::Sonuc> DpxGorselAlani::isle(YuklenecekGorseller elde
             continue;
         }
         const qint64 boyut = d.boyut ? *d.boyut : QFileInfo(d.yol).size();
-        if (boyut > kEnFazlaBoyut) {
-            s.retler << ad + QStringLiteral(": 8 MB üstü");
+        if (boyut > enBuyuk) {
+            s.retler << ad + buyuk;
             continue;
         }
         if (s.liste.size() >= enFazla) {
@@ -417,13 +424,13 @@ QCoro::Task<DpxGorselAlani::Sonuc> DpxGorselAlani::isle(YuklenecekGorseller elde
         }
         std::optional<QByteArray> icerik = d.icerik;
         if (!icerik)
-            icerik = co_await QtConcurrent::run(arkaPlanHavuzu(), dosyaOku, d.yol);
+            icerik = co_await QtConcurrent::run(arkaPlanHavuzu(), dosyaOku, d.yol, enBuyuk);
         if (!icerik) {
             s.retler << ad + QStringLiteral(": okunamadı");
             continue;
         }
-        if (icerik->size() > kEnFazlaBoyut) {
-            s.retler << ad + QStringLiteral(": 8 MB üstü");
+        if (icerik->size() > enBuyuk) {
+            s.retler << ad + buyuk;
             continue;
         }
         s.liste.append({ad, *icerik});
@@ -440,7 +447,7 @@ QCoro::Task<> DpxGorselAlani::dosyalariEkle(QList<Dosya> dosyalar) {
     QPointer<DpxGorselAlani> ben(this);
     while (!ben->bekleyen_.isEmpty()) {
         const QList<Dosya> parti = ben->bekleyen_.takeFirst();
-        Sonuc s = co_await isle(ben->ayar_.gorseller, ben->ayar_.enFazla, parti);
+        Sonuc s = co_await isle(ben->ayar_.gorseller, ben->ayar_.enFazla, ben->ayar_.enBuyukBoyut, parti);
         if (!ben)
             co_return;
         // A batch that adds nothing leaves the held images as they are: refusing a wrong file

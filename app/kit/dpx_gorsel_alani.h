@@ -31,11 +31,14 @@ public:
     // Opens a file dialog and gives the chosen paths (none when cancelled).
     using DosyaSecici = std::function<QCoro::Task<QStringList>(QWidget *ust, bool coklu)>;
 
+    static constexpr qint64 kEnFazlaBoyut = 8 * 1024 * 1024;
+
     struct Ayar {
         YuklenecekGorseller gorseller;
         Degisti degisti;
         int enFazla = 1;
         bool devreDisi = false;
+        qint64 enBuyukBoyut = kEnFazlaBoyut; // bytes per file; its whole megabytes in the texts
     };
 
     // One file of a batch. Size and content are read from disk unless the source gave them.
@@ -45,7 +48,6 @@ public:
         std::optional<QByteArray> icerik;
     };
 
-    static constexpr qint64 kEnFazlaBoyut = 8 * 1024 * 1024;
     static const QStringList kUzantilar; // jpg jpeg png webp gif
 
     explicit DpxGorselAlani(Ayar ayar, QWidget *ust = nullptr);
@@ -87,7 +89,7 @@ private:
         QStringList retler;
         int eklenen = 0;
     };
-    static QCoro::Task<Sonuc> isle(YuklenecekGorseller elde, int enFazla, QList<Dosya> dosyalar);
+    static QCoro::Task<Sonuc> isle(YuklenecekGorseller elde, int enFazla, qint64 enBuyuk, QList<Dosya> dosyalar);
 
     friend class BirakmaBolgesi;
     void suruklemeAyarla(bool surukleniyor);

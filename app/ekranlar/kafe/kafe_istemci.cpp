@@ -465,7 +465,9 @@ QCoro::Task<QString> KafeIstemci::gorselYukle(qint64 menuUrunId, QString dosyaAd
     const Json z = co_await yazCokParca(yolu("menu/urun/", menuUrunId, "/gorsel"), std::move(form), istekId,
                                         std::chrono::milliseconds(60000));
     const Json v = veri(z);
-    const Json &urunGorseli = azAlan(ksM(azAlan(v, "urun")), "gorsel");
+    // The product map is a copy: held here, so the reference into it stays valid.
+    const Json urun = ksM(azAlan(v, "urun"));
+    const Json &urunGorseli = azAlan(urun, "gorsel");
     co_return kfGorsel(urunGorseli.is_null() ? ksIlk(v, {"gorsel", "image_url", "url"}) : urunGorseli);
 }
 

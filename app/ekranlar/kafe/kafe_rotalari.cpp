@@ -2,6 +2,8 @@
 
 #include "app/ekranlar/hazirlanan_ekran.h"
 #include "app/ekranlar/kafe/kafe_kds_ekrani.h"
+#include "app/ekranlar/kafe/kafe_menu_ekrani.h"
+#include "app/ekranlar/kafe/kafe_qr_ayar_ekrani.h"
 #include "app/ekranlar/kafe/kafe_pos_ekrani.h"
 #include "app/ekranlar/kafe/kafe_rapor_ekrani.h"
 #include "app/ekranlar/kafe/kafe_rezervasyon_ekrani.h"
@@ -47,6 +49,10 @@ EkranKurucu kafeEkraniUret(const RotaParcalari &rota) {
             return {[](Kapsayici &k, QWidget *ust) -> QWidget * { return new KafeSalonEkrani(k, ust); }};
         if (QLatin1String(r.ekran) == QLatin1String("KafeRezervasyonEkrani"))
             return {[](Kapsayici &k, QWidget *ust) -> QWidget * { return new KafeRezervasyonEkrani(k, ust); }};
+        if (QLatin1String(r.ekran) == QLatin1String("KafeMenuEkrani"))
+            return {[](Kapsayici &k, QWidget *ust) -> QWidget * { return new KafeMenuEkrani(k, ust); }};
+        if (QLatin1String(r.ekran) == QLatin1String("KafeQrAyarEkrani"))
+            return {[](Kapsayici &k, QWidget *ust) -> QWidget * { return new KafeQrAyarEkrani(k, ust); }};
         // The two keys differ, so switching between cashier and waiter builds the screen afresh.
         if (QLatin1String(r.ekran) == QLatin1String("KafePosEkrani")) {
             const bool garson = rota.yol.endsWith(QLatin1String("/garson"));

@@ -41,6 +41,7 @@ struct DepoDurumu {
     qint64 sonVerilisId = 0;
     qint64 sonDepoId = 0;
     qint64 sonKartId = 0;
+    qsizetype kafeKartSayisi = 0; // the cafe's stock cards, last in the catalogue
     qint64 surum = 0; // grows with every write, so that what is read from the cards can be kept
     // The first answer of each write by its operation id ("X-Istek-Kimligi"), per user and path.
     QHash<QString, DemoYanit> yazmaYanitlari;

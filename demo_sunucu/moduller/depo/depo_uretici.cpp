@@ -360,9 +360,23 @@ void depoVerisiUret(DepoDurumu &d, const DemoVeri &veri, int urunSayisi) {
     d = DepoDurumu();
     Uretici u{d, veri};
     u.depolar();
-    u.kartlar(urunSayisi);
+    // The cafe's cards count within the catalogue's size; they are appended at the end.
+    const qsizetype kafeKartlari = veri.belgeVar(QStringLiteral("depo/kafe_kartlari"))
+                                       ? qsizetype(veri.belge(QStringLiteral("depo/kafe_kartlari")).size())
+                                       : 0;
+    u.kartlar(int(std::max<qsizetype>(urunSayisi - kafeKartlari, 0)));
     u.hareketler();
     u.ortakBarkodlar();
+    // The cafe's stock cards (milk, coffee beans, cheese …), after everything generated so the
+    // generated catalogue stays as it was; their ids are the cafe recipes' components.
+    if (veri.belgeVar(QStringLiteral("depo/kafe_kartlari")))
+        for (const Json &k : veri.belge(QStringLiteral("depo/kafe_kartlari")))
+            if (k.is_object()) {
+                Json kart = k;
+                u.kartTamamla(kart, "");
+                d.kartEkle(std::move(kart));
+                ++d.kafeKartSayisi;
+            }
 }
 
 } // namespace tarvix::demo::depo

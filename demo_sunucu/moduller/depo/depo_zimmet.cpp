@@ -392,7 +392,8 @@ DemoYanit kisiIade(DepoDurumu &d, ZimmetDurumu &t, const DemoIstek &istek) {
 // some returned, one lost. No stock moves for them: they are history.
 void zimmetleriUret(DepoDurumu &d, ZimmetDurumu &t) {
     t = ZimmetDurumu();
-    const qsizetype n = qsizetype(d.kartlar.size());
+    // The cafe's stock cards come after the generated ones and stay what they are.
+    const qsizetype n = qsizetype(d.kartlar.size()) - d.kafeKartSayisi;
     if (n < qsizetype(kDemirbaslar.size()) + 20)
         return;
     for (size_t i = 0; i < kDemirbaslar.size(); ++i) {

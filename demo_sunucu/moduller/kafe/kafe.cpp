@@ -546,6 +546,8 @@ void kaydet(DemoSunucu &sunucu) {
     qrYazmalariniKaydet(sunucu, k);
     rezervasyonYollariniKaydet(sunucu, k);
     odemeYollariniKaydet(sunucu, k);
+    menuYonetimYollariniKaydet(sunucu, k);
+    qrAyarYollariniKaydet(sunucu, k);
     zYollariniKaydet(sunucu, k);
     raporYollariniKaydet(sunucu, k);
     qrKuyrukYollariniKaydet(sunucu, k);

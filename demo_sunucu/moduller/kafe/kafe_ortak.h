@@ -407,6 +407,10 @@ void mutfakYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
 void rezervasyonYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
 // The close with its payments and its demo switches (kafe_odeme.cpp).
 void odemeYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
+// Menu management (kafe_menu_yonetim.cpp).
+void menuYonetimYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
+// The QR settings and table codes (kafe_qr_ayar.cpp).
+void qrAyarYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
 // The QR queue's read and its demo orders and calls (kafe_qr.cpp).
 void qrKuyrukYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k);
 // The register's cash session and Z closings (kafe_z.cpp).

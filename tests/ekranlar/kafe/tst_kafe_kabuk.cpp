@@ -7,6 +7,8 @@
 #include "app/ekranlar/kafe/kafe_kabuk.h"
 #include "app/ekranlar/kafe/kafe_kasa_kipi.h"
 #include "app/ekranlar/kafe/kafe_kds_ekrani.h"
+#include "app/ekranlar/kafe/kafe_menu_ekrani.h"
+#include "app/ekranlar/kafe/kafe_qr_ayar_ekrani.h"
 #include "app/ekranlar/kafe/kafe_pos_ekrani.h"
 #include "app/ekranlar/kafe/kafe_rapor_ekrani.h"
 #include "app/ekranlar/kafe/kafe_rezervasyon_ekrani.h"
@@ -559,6 +561,16 @@ private Q_SLOTS:
         if (ekran == u"KafeKdsEkrani") {
             QVERIFY(!kurucu.yerTutucu);
             QVERIFY(qobject_cast<KafeKdsEkrani *>(w.get()));
+            return;
+        }
+        if (ekran == u"KafeMenuEkrani") {
+            QVERIFY(!kurucu.yerTutucu);
+            QVERIFY(qobject_cast<KafeMenuEkrani *>(w.get()));
+            return;
+        }
+        if (ekran == u"KafeQrAyarEkrani") {
+            QVERIFY(!kurucu.yerTutucu);
+            QVERIFY(qobject_cast<KafeQrAyarEkrani *>(w.get()));
             return;
         }
         if (ekran == u"KafePosEkrani") {

@@ -60,6 +60,11 @@ inline constexpr KfTon kfTonBilgi{0xFFEFF6FF, 0xFF2563EB, 0xFFBFDBFE};    // con
 inline constexpr KfTon kfTonMor{0xFFF1F0FE, 0xFF5B50D6, 0xFFD5D1FA};      // second accent
 inline constexpr KfTon kfTonLacivert{0xFFEEEFFC, 0xFF6D73E6, 0xFFD4D6F7}; // third accent, QR
 inline constexpr KfTon kfTonGri{0xFFF3F4F6, 0xFF6B7280, 0xFFE5E7EB};      // grey category colour
+
+// The theme colours offered for the guests' QR menu, the first its default; they are sent to the
+// server as "#RRGGBB".
+inline constexpr QRgb kfQrTemaRenkleri[] = {0xFFA65520, 0xFF1F6F5C, 0xFF0E7490, 0xFF2563EB,
+                                            0xFF7C3AED, 0xFFBE185D, 0xFFB91C1C, 0xFF1F1A17};
 // The point of sale's tables: an occupied one in warm orange, one whose guests ask for the bill.
 inline constexpr KfTon kfTonMasaDolu{0xFFFFF7F0, 0xFFA65520, 0xFFF1D3BC};
 inline constexpr KfTon kfTonHesap{0xFFFFF7E6, 0xFFB45309, 0xFFFCD34D};
