@@ -168,8 +168,10 @@ void KafeUrunFormu::kategoriSec(const KafeMenu &menu, qint64 kategoriId) {
 }
 
 bool KafeUrunFormu::indirimUygulanir() const {
+    if (indirimli.trimmed().isEmpty())
+        return false;
     const std::optional<double> f = dpxSayiOku(fiyat);
-    const std::optional<double> i = indirimli.trimmed().isEmpty() ? std::nullopt : dpxSayiOku(indirimli);
+    const std::optional<double> i = dpxSayiOku(indirimli);
     return f && i && *i > 0 && *i < *f;
 }
 
