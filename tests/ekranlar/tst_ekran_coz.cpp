@@ -233,8 +233,6 @@ void TstEkranCoz::tablo_data() {
                                  << "destekEkraniUret" << yok;
     QTest::newRow("geri bildirim") << "/geri-bildirim/5"
                                    << "geriBildirimEkraniUret" << yok;
-    QTest::newRow("kafe") << "/zelpa-kafem/qr-ayarlar"
-                          << "KafeQrAyarEkrani" << yok;
     QTest::newRow("teklif") << "/teklif/duzenle?id=3"
                             << "teklifEkraniUret" << QStringList{"id=3"};
     QTest::newRow("teklifler") << "/teklifler/"
@@ -344,7 +342,7 @@ void TstEkranCoz::masaustuEkrani_data() {
         << "/fatura-onaylarim?sekme=bekleyen" << true << int(RotaTuru::ekran);
     QTest::newRow("fatura listesi") << "/faturalar/giden?cari_id=3" << true << int(RotaTuru::ekran);
     QTest::newRow("yeni teklif") << "/teklif/yeni?cari_id=3" << false << int(RotaTuru::hazirlanan);
-    QTest::newRow("kafe qr ayarları") << "/zelpa-kafem/qr-ayarlar" << false << int(RotaTuru::hazirlanan);
+    QTest::newRow("kafe qr ayarları") << "/zelpa-kafem/qr-ayarlar" << true << int(RotaTuru::ekran);
     QTest::newRow("kafe raporları") << "/zelpa-kafem/raporlar" << true << int(RotaTuru::ekran);
     QTest::newRow("cari detay") << "/musteriler/detay?id=3&sekme=ekstre" << true << int(RotaTuru::ekran);
     QTest::newRow("kasa satış ekranı") << "/kasa-satis" << true << int(RotaTuru::ekran);

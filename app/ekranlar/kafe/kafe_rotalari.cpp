@@ -1,6 +1,5 @@
 #include "app/ekranlar/kafe/kafe_rotalari.h"
 
-#include "app/ekranlar/hazirlanan_ekran.h"
 #include "app/ekranlar/kafe/kafe_kds_ekrani.h"
 #include "app/ekranlar/kafe/kafe_menu_ekrani.h"
 #include "app/ekranlar/kafe/kafe_qr_ayar_ekrani.h"
@@ -17,22 +16,20 @@ namespace {
 
 struct KafeRotasi {
     const char *yol;
-    const char *ekran;   // the screen the path shows
-    const char *anahtar; // the screen's element key; null: none of its own
+    const char *ekran; // the screen the path shows
 };
 
-// The two point-of-sale paths are one screen with two keys, so switching builds it afresh.
 const KafeRotasi kRotalar[] = {
-    {"/zelpa-kafem", "KafePosEkrani", "kafe-pos-kasa"},
-    {"/zelpa-kafem/garson", "KafePosEkrani", "kafe-pos-garson"},
-    {"/zelpa-kafem/mutfak", "KafeKdsEkrani", nullptr},
-    {"/zelpa-kafem/menu", "KafeMenuEkrani", nullptr},
-    {"/zelpa-kafem/menu-yonetimi", "KafeMenuEkrani", nullptr},
-    {"/zelpa-kafem/salonlar", "KafeSalonEkrani", nullptr},
-    {"/zelpa-kafem/qr-ayarlar", "KafeQrAyarEkrani", nullptr},
-    {"/zelpa-kafem/qr-yonetim", "KafeQrAyarEkrani", nullptr},
-    {"/zelpa-kafem/raporlar", "KafeRaporEkrani", nullptr},
-    {"/zelpa-kafem/rezervasyonlar", "KafeRezervasyonEkrani", nullptr},
+    {"/zelpa-kafem", "KafePosEkrani"},
+    {"/zelpa-kafem/garson", "KafePosEkrani"},
+    {"/zelpa-kafem/mutfak", "KafeKdsEkrani"},
+    {"/zelpa-kafem/menu", "KafeMenuEkrani"},
+    {"/zelpa-kafem/menu-yonetimi", "KafeMenuEkrani"},
+    {"/zelpa-kafem/salonlar", "KafeSalonEkrani"},
+    {"/zelpa-kafem/qr-ayarlar", "KafeQrAyarEkrani"},
+    {"/zelpa-kafem/qr-yonetim", "KafeQrAyarEkrani"},
+    {"/zelpa-kafem/raporlar", "KafeRaporEkrani"},
+    {"/zelpa-kafem/rezervasyonlar", "KafeRezervasyonEkrani"},
 };
 
 } // namespace
@@ -58,21 +55,6 @@ EkranKurucu kafeEkraniUret(const RotaParcalari &rota) {
             const bool garson = rota.yol.endsWith(QLatin1String("/garson"));
             return {[garson](Kapsayici &k, QWidget *ust) -> QWidget * { return new KafePosEkrani(k, garson, ust); }};
         }
-        EkranArgumanlari argumanlar;
-        // The other screens still wait for their issues: the placeholder of the screen that will be
-        // here.
-        EkranKurucu yerTutucu = hazirlanan(rota, QString::fromLatin1(r.ekran), QStringLiteral("Zelpa Kafe"),
-                                           std::move(argumanlar));
-        if (!r.anahtar)
-            return yerTutucu;
-        const QString anahtar = QString::fromLatin1(r.anahtar);
-        auto kur = std::move(yerTutucu.kur);
-        yerTutucu.kur = [kur, anahtar](Kapsayici &k, QWidget *ust) -> QWidget * {
-            QWidget *ekran = kur(k, ust);
-            ekran->setObjectName(anahtar);
-            return ekran;
-        };
-        return yerTutucu;
     }
     return {};
 }
