@@ -15,6 +15,7 @@
 #include "app/kit/dpx_baglanti.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_sekme_seridi.h"
+#include "app/kit/pencere_kisayolu.h"
 
 #include <QProgressBar>
 #include <QScrollArea>
@@ -114,10 +115,7 @@ CariDetayEkrani::CariDetayEkrani(Kapsayici &kapsayici, qint64 cariId, const QStr
     dizi->addStretch(1);
     kaydirma_->setWidget(sutun);
 
-    // Window-wide: the shell keeps the focus on itself, and F5 must work without a click.
-    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    f5->setContext(Qt::WindowShortcut);
-    connect(f5, &QShortcut::activated, this, [d] {
+    connect(pencereKisayolu(this, Qt::Key_F5), &QShortcut::activated, this, [d] {
         // Before the first value the state card's button is the way to retry.
         if (const auto *x = d->detay(); x && x->deger)
             d->tazele();

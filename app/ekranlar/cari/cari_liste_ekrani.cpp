@@ -13,6 +13,7 @@
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/kit/dpx_sayfalama.h"
+#include "app/kit/pencere_kisayolu.h"
 
 #include <QProgressBar>
 #include <QScrollArea>
@@ -159,9 +160,7 @@ CariListeEkrani::CariListeEkrani(Kapsayici &kapsayici, CariSorgusu baslangic, QW
 
     // Window-wide: the shell keeps the keyboard focus on itself, and the keys must work without
     // a click into the page.
-    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    f5->setContext(Qt::WindowShortcut);
-    connect(f5, &QShortcut::activated, d, &CariListeDenetleyici::tazele);
+    connect(pencereKisayolu(this, Qt::Key_F5), &QShortcut::activated, d, &CariListeDenetleyici::tazele);
     auto *yeni = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this);
     yeni->setContext(Qt::WindowShortcut);
     connect(yeni, &QShortcut::activated, d, &CariListeDenetleyici::yeni);

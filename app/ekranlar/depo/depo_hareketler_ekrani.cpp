@@ -4,12 +4,13 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_baslik.h"
 #include "app/ekranlar/depo/hareket_panelleri.h"
-#include "app/ekranlar/depo/istasyon/istasyon_yeri.h"
 #include "app/ekranlar/depo/hareketler_denetleyici.h"
+#include "app/ekranlar/depo/istasyon/istasyon_yeri.h"
 #include "app/ekranlar/depo/liste_parcalari.h"
 #include "app/ekranlar/depo/stok_hareketi_penceresi.h"
 #include "app/kit/depo_form.h"
 #include "app/kit/ikon_etiketi.h"
+#include "app/kit/pencere_kisayolu.h"
 
 #include <QPointer>
 #include <QProgressBar>
@@ -59,10 +60,7 @@ DepoHareketlerEkrani::DepoHareketlerEkrani(Kapsayici &oturum, HareketSorgusu sor
                                  {.kaydedildi = [d] { d->tazele(); },
                                   .depoTanimla = [] { siteyiAc(QStringLiteral("/depo")); }});
 
-    // Window-wide: the shell keeps the focus where it likes, and F5 must work without a click.
-    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    f5->setContext(Qt::WindowShortcut);
-    connect(f5, &QShortcut::activated, d, &HareketlerDenetleyici::tazele);
+    connect(pencereKisayolu(this, Qt::Key_F5), &QShortcut::activated, d, &HareketlerDenetleyici::tazele);
 
     connect(d, &HareketlerDenetleyici::degisti, this, &DepoHareketlerEkrani::yenile);
     yenile();

@@ -196,6 +196,23 @@ private Q_SLOTS:
         QCOMPARE(e->yeniHareket() != nullptr, yazabilir);
     }
 
+    // F5 reloads the list wherever the window's focus is, here in the search field.
+    void f5PenceredeYeniler() {
+        ListeOrtami o;
+        o.yanitla(1, true, Json::array({hareketJson("giris", 1, 3)}));
+        auto ekran = o.ekran(QStringLiteral("/depo/hareketler"));
+        auto *e = qobject_cast<DepoHareketlerEkrani *>(ekran.get());
+        e->show();
+        QVERIFY(QTest::qWaitForWindowActive(e));
+        QTRY_VERIFY(e->denetleyici().sonListe() && !e->denetleyici().yukleniyor());
+        const qsizetype once = o.sayfaIstekleri().size();
+        QLineEdit *arama = e->findChild<DpxGirdi *>(QStringLiteral("hareketArama"))->findChild<QLineEdit *>();
+        QVERIFY(arama);
+        arama->setFocus();
+        QTest::keyClick(arama, Qt::Key_F5);
+        QTRY_COMPARE(o.sayfaIstekleri().size(), once + 1);
+    }
+
     // Beside the barcode station a 1400 px window leaves the list about 830 px: the filter row
     // gives up width there instead of pushing the whole page sideways.
     void darSayfaYanaKaymaz() {

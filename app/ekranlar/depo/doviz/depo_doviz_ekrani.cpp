@@ -2,17 +2,18 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_baslik.h"
-#include "app/ekranlar/depo/liste_parcalari.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/doviz/doviz_ayar_karti.h"
 #include "app/ekranlar/depo/doviz/doviz_denetleyici.h"
 #include "app/ekranlar/depo/doviz/doviz_kartlari.h"
+#include "app/ekranlar/depo/liste_parcalari.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/ikon_etiketi.h"
+#include "app/kit/pencere_kisayolu.h"
 #include "app/kit/sarmali_duzen.h"
 
 #include <QBoxLayout>
@@ -83,9 +84,7 @@ DepoDovizEkrani::DepoDovizEkrani(Kapsayici &oturum, DovizSorgusu sorgu, QWidget 
     arama_->setObjectName(QStringLiteral("dovizArama"));
     arama_->hide();
 
-    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    f5->setContext(Qt::WindowShortcut);
-    connect(f5, &QShortcut::activated, dn, &DovizDenetleyici::tazele);
+    connect(pencereKisayolu(this, Qt::Key_F5), &QShortcut::activated, dn, &DovizDenetleyici::tazele);
     connect(dn, &DovizDenetleyici::degisti, this, &DepoDovizEkrani::yenile);
     yenile();
 }

@@ -23,6 +23,7 @@
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
+#include "app/kit/pencere_kisayolu.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QHBoxLayout>
@@ -85,10 +86,7 @@ DepoFiyatEkrani::DepoFiyatEkrani(Kapsayici &oturum, qint64 markaId, QWidget *ust
     arama_->setObjectName(QStringLiteral("markaArama"));
     arama_->hide();
 
-    // Window-wide: F5 works wherever the focus is, also while a change runs.
-    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    f5->setContext(Qt::WindowShortcut);
-    connect(f5, &QShortcut::activated, this, &DepoFiyatEkrani::tazele);
+    connect(pencereKisayolu(this, Qt::Key_F5), &QShortcut::activated, this, &DepoFiyatEkrani::tazele);
 
     izleme_ = fiyatSayfasiProvider(oturum_).izle(0);
     connect(&izleme_.sinyal(), &SaglayiciSinyali::degisti, this, &DepoFiyatEkrani::yenile);

@@ -2,9 +2,9 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_baslik.h"
-#include "app/ekranlar/depo/liste_parcalari.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/depo_parcalari.h"
+#include "app/ekranlar/depo/liste_parcalari.h"
 #include "app/ekranlar/depo/stok_hareketi_penceresi.h"
 #include "app/ekranlar/depo/urun_karti_penceresi.h"
 #include "app/ekranlar/depo/urunler/urun_ozetleri.h"
@@ -20,6 +20,7 @@
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/ikon_etiketi.h"
+#include "app/kit/pencere_kisayolu.h"
 #include "app/kit/sarmali_duzen.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 
@@ -154,9 +155,7 @@ DepoDetayEkrani::DepoDetayEkrani(Kapsayici &oturum, qint64 depoId, QWidget *ust)
     ad->addWidget(ara);
     aramaKutusu->hide();
 
-    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    f5->setContext(Qt::WindowShortcut);
-    connect(f5, &QShortcut::activated, this, &DepoDetayEkrani::tazele);
+    connect(pencereKisayolu(this, Qt::Key_F5), &QShortcut::activated, this, &DepoDetayEkrani::tazele);
 
     izle();
 }

@@ -2,14 +2,15 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_baslik.h"
-#include "app/ekranlar/depo/liste_parcalari.h"
 #include "app/ekranlar/depo/depo_saglayicilar.h"
 #include "app/ekranlar/depo/istasyon/istasyon_yeri.h"
+#include "app/ekranlar/depo/liste_parcalari.h"
 #include "app/ekranlar/depo/panel/depo_formu_penceresi.h"
 #include "app/ekranlar/depo/panel/depo_paneli_panelleri.h"
 #include "app/ekranlar/depo/stok_hareketi_penceresi.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/pencere_kisayolu.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 
 #include <QHBoxLayout>
@@ -69,10 +70,7 @@ DepoPaneliEkrani::DepoPaneliEkrani(Kapsayici &oturum, QWidget *ust) : QWidget(us
                                               ben->yeniDepo();
                                       }});
 
-    // Window-wide: the shell keeps the focus where it likes, and F5 must work without a click.
-    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    f5->setContext(Qt::WindowShortcut);
-    connect(f5, &QShortcut::activated, this, &DepoPaneliEkrani::tazele);
+    connect(pencereKisayolu(this, Qt::Key_F5), &QShortcut::activated, this, &DepoPaneliEkrani::tazele);
 
     // Every minute while the screen lives, whether or not anything changed.
     zamanlayici_.setInterval(kYenilemeAraligi);

@@ -13,6 +13,7 @@
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/ikon_etiketi.h"
+#include "app/kit/pencere_kisayolu.h"
 
 #include <QPointer>
 #include <QProgressBar>
@@ -96,10 +97,7 @@ DepoSayimEkrani::DepoSayimEkrani(Kapsayici &oturum, SayimSorgusu sorgu, QWidget 
     icerik->addWidget(durumlar_);
     icerik->addStretch();
 
-    // Window-wide: the shell keeps the focus where it likes, and F5 must work without a click.
-    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    f5->setContext(Qt::WindowShortcut);
-    connect(f5, &QShortcut::activated, d, &SayimDenetleyici::tazele);
+    connect(pencereKisayolu(this, Qt::Key_F5), &QShortcut::activated, d, &SayimDenetleyici::tazele);
     connect(d, &SayimDenetleyici::degisti, this, &DepoSayimEkrani::yenile);
     connect(d, &SayimDenetleyici::odakIstendi, this, [this] {
         QTimer::singleShot(0, this, [this] {

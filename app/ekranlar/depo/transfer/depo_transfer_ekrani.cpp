@@ -12,6 +12,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
+#include "app/kit/pencere_kisayolu.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -79,10 +80,7 @@ DepoTransferEkrani::DepoTransferEkrani(Kapsayici &oturum, qint64 id, QString dur
                                   .depoTanimla = [k] { ekranaGit(*k, QStringLiteral("/depo")); },
                                   .transfer = d->kip()});
 
-    // Window-wide: the shell keeps the focus where it likes, and F5 must work without a click.
-    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    f5->setContext(Qt::WindowShortcut);
-    connect(f5, &QShortcut::activated, d, &TransferDenetleyici::tazele);
+    connect(pencereKisayolu(this, Qt::Key_F5), &QShortcut::activated, d, &TransferDenetleyici::tazele);
     connect(d, &TransferDenetleyici::degisti, this, &DepoTransferEkrani::yenile);
     yenile();
 }

@@ -1,6 +1,7 @@
 #include "app/ekranlar/depo/liste_parcalari.h"
 #include "app/ekranlar/depo/urunler/depo_urunler_ekrani.h"
 
+#include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/baglanti_ac.h"
 #include "app/ekranlar/depo/depo_baslik.h"
@@ -14,12 +15,12 @@
 #include "app/ekranlar/depo/urunler/urun_tablosu.h"
 #include "app/ekranlar/depo/urunler/urunler_denetleyici.h"
 #include "app/ekranlar/secili_rota.h"
-#include "app/core/siteyi_ac.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
+#include "app/kit/pencere_kisayolu.h"
 
 #include <QPointer>
 #include <QProgressBar>
@@ -120,10 +121,7 @@ DepoUrunlerEkrani::DepoUrunlerEkrani(Kapsayici &oturum, UrunSorgusu sorgu, YeniU
                                  {.kaydedildi = [d] { d->tazele(); },
                                   .depoTanimla = [] { siteyiAc(QStringLiteral("/depo")); }});
 
-    // Window-wide: the shell keeps the focus where it likes, and F5 must work without a click.
-    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    f5->setContext(Qt::WindowShortcut);
-    connect(f5, &QShortcut::activated, d, &UrunlerDenetleyici::tazele);
+    connect(pencereKisayolu(this, Qt::Key_F5), &QShortcut::activated, d, &UrunlerDenetleyici::tazele);
 
     connect(d, &UrunlerDenetleyici::degisti, this, &DepoUrunlerEkrani::yenile);
     yenile();

@@ -12,6 +12,7 @@
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/ikon_etiketi.h"
+#include "app/kit/pencere_kisayolu.h"
 
 #include <QProgressBar>
 #include <QShortcut>
@@ -80,10 +81,7 @@ DepoZimmetEkrani::DepoZimmetEkrani(Kapsayici &oturum, ZimmetSorgusu sorgu, QWidg
     icerik->addWidget(durumlar_);
     icerik->addStretch();
 
-    // Window-wide: the shell keeps the focus where it likes, and F5 must work without a click.
-    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    f5->setContext(Qt::WindowShortcut);
-    connect(f5, &QShortcut::activated, d, &ZimmetDenetleyici::tazele);
+    connect(pencereKisayolu(this, Qt::Key_F5), &QShortcut::activated, d, &ZimmetDenetleyici::tazele);
     connect(d, &ZimmetDenetleyici::degisti, this, &DepoZimmetEkrani::yenile);
     yenile();
 }
