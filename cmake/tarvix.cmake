@@ -45,23 +45,65 @@ set(TARVIX_TOPLU_PARTI 16 CACHE STRING "Sources per batch")
 
 # Names a source file defines at file scope (unindented, as the layout puts them): its constants,
 # helper functions and types in anonymous namespaces, the classes whose members it defines, its
-# macros and metatype declarations. Two
-# files that define the same name do not go into one batch. The list may hold more than the file's
-# own names (public functions too), which costs at most a batch more.
+# macros and metatype declarations. Two files that define the same name do not go into one batch.
+# A name is keyed by the named namespaces it sits in, as far as the layout shows them ("namespace
+# x {" ... "} // namespace x"): the fixtures of two test files, each in a namespace of its own, may
+# share a batch. The namespaces a batch opens to all its files (tarvix, tarvix::test, tarvix::demo)
+# count as the file scope, and anonymous namespaces are one namespace in a batch. The list may hold
+# more than the file's own names (public functions too), which costs at most a batch more.
 function(_tarvix_dosya_adlari dosya sonuc)
     file(STRINGS "${dosya}" satirlar REGEX
-        "^([A-Za-z_]|#define |Q_DECLARE_METATYPE\\()")
+        "^([A-Za-z_]|#define |Q_DECLARE_METATYPE\\(|\\} *// *namespace|\\}$)")
     set(adlar "")
+    set(yigin "")
+    # A namespace of one line closes without the comment: its line since the opening ends with ";".
+    set(son_satir "")
+    set(onek "")
     set(ad "[A-Za-z_][A-Za-z0-9_]*")
     foreach(satir IN LISTS satirlar)
+        if(satir MATCHES "^namespace (${ad}(::${ad})*) *\\{ *$" OR satir MATCHES "^namespace *\\{ *$")
+            if(satir MATCHES "^namespace (${ad}(::${ad})*)")
+                list(APPEND yigin "${CMAKE_MATCH_1}")
+            else()
+                list(APPEND yigin "-")
+            endif()
+            set(son_satir "acilis")
+            continue()
+        elseif(satir MATCHES "^\\} *// *namespace" OR (satir STREQUAL "}" AND son_satir STREQUAL "tek"))
+            if(yigin)
+                list(POP_BACK yigin)
+            endif()
+            set(son_satir "")
+            continue()
+        elseif(son_satir STREQUAL "acilis" AND satir MATCHES ";$")
+            set(son_satir "tek")
+        else()
+            set(son_satir "")
+        endif()
+        # The key's prefix: the named namespaces, without those the batch opens everywhere.
+        set(onek "")
+        foreach(n IN LISTS yigin)
+            if(NOT n STREQUAL "-")
+                string(APPEND onek "${n}::")
+            endif()
+        endforeach()
+        string(REGEX REPLACE "^tarvix::((test|demo)::)?" "" onek "${onek}")
         if(satir MATCHES "^using namespace ([A-Za-z_:]+)")
             # Opening one of the project's inner namespaces to the rest of the batch would make
-            # its names clash with other files' helpers: such a file is compiled on its own.
-            if(NOT CMAKE_MATCH_1 MATCHES "^(std(::.*)?|tarvix|tarvix::test|tarvix::demo)$")
+            # its names clash with other files' helpers: such a file is compiled on its own. The
+            # palette holds only colour constants: a clash with it would not compile, so it may
+            # be opened.
+            if(NOT CMAKE_MATCH_1 MATCHES "^(std(::.*)?|tarvix|tarvix::test|tarvix::demo|(tarvix::)?Tema::Palet)$")
                 list(APPEND adlar "*yalniz*")
             endif()
             continue()
-        elseif(satir MATCHES "^(namespace|template|extern|return|public|private|protected)[ :<({]")
+        elseif(satir MATCHES "^(namespace|template|extern|return|public|private|protected)[ :<({]"
+                OR satir MATCHES "^\\}")
+            continue()
+        elseif(satir MATCHES "^[^=(]*[ *&]${ad}\\(\\);$" OR satir MATCHES "qHash\\(")
+            # The declaration of a function without parameters, such as a module's registration
+            # that a test names: declaring it twice in one batch is harmless. So are the hash
+            # functions of two types, overloads of one name.
             continue()
         elseif(satir MATCHES "^#define (${ad})")
             list(APPEND adlar "${CMAKE_MATCH_1}")
@@ -69,18 +111,18 @@ function(_tarvix_dosya_adlari dosya sonuc)
             string(REPLACE " " "" tur "${CMAKE_MATCH_1}")
             list(APPEND adlar "metatype:${tur}")
         elseif(satir MATCHES "^(struct|class|union|enum|enum class|enum struct) (${ad})[^;]*$")
-            list(APPEND adlar "${CMAKE_MATCH_2}")
+            list(APPEND adlar "${onek}${CMAKE_MATCH_2}")
         elseif(satir MATCHES "^using (${ad}) =")
-            list(APPEND adlar "${CMAKE_MATCH_1}")
+            list(APPEND adlar "${onek}${CMAKE_MATCH_1}")
         else()
             if(satir MATCHES "(${ad})::~?${ad}\\(")
                 # Members of a class defined here: another file may have a helper of that name.
-                list(APPEND adlar "${CMAKE_MATCH_1}")
+                list(APPEND adlar "${onek}${CMAKE_MATCH_1}")
             endif()
             if(satir MATCHES "^[^(=]*[ *&](${ad}) *(=|\\{|\\[|;)")
-                list(APPEND adlar "${CMAKE_MATCH_1}")
+                list(APPEND adlar "${onek}${CMAKE_MATCH_1}")
             elseif(satir MATCHES "^[^(]*[ *&](${ad})\\(")
-                list(APPEND adlar "${CMAKE_MATCH_1}")
+                list(APPEND adlar "${onek}${CMAKE_MATCH_1}")
             endif()
         endif()
     endforeach()

@@ -7,6 +7,8 @@
 
 using namespace tarvix;
 
+namespace tst_araclar_dugmesi {
+
 class TstAraclarDugmesi : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -72,6 +74,8 @@ void TstAraclarDugmesi::escKapatir() {
     QCOMPARE(k.esc, 1);
 }
 
+} // namespace tst_araclar_dugmesi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstAraclarDugmesi)
+QTEST_MAIN(tst_araclar_dugmesi::TstAraclarDugmesi)
 #include "tst_araclar_dugmesi.moc"

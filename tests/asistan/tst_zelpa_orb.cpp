@@ -8,6 +8,8 @@
 
 using namespace tarvix;
 
+namespace tst_zelpa_orb {
+
 namespace {
 
 // A flat-coloured widget that counts its repaints, as the bars and buttons the orb sits on.
@@ -118,6 +120,8 @@ void TstZelpaOrb::gizleninceDurur() {
     QVERIFY(!orb->calisiyor());
 }
 
+} // namespace tst_zelpa_orb
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstZelpaOrb)
+QTEST_MAIN(tst_zelpa_orb::TstZelpaOrb)
 #include "tst_zelpa_orb.moc"

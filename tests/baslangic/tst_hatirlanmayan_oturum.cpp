@@ -11,6 +11,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_hatirlanmayan_oturum {
+
 class TstHatirlanmayanOturum : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -93,6 +95,8 @@ void TstHatirlanmayanOturum::sunucuYanitlamazsaSinirdaTokenSilinir() {
     QVERIFY(!ortam.depo->token());
 }
 
+} // namespace tst_hatirlanmayan_oturum
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstHatirlanmayanOturum)
+QTEST_GUILESS_MAIN(tst_hatirlanmayan_oturum::TstHatirlanmayanOturum)
 #include "tst_hatirlanmayan_oturum.moc"

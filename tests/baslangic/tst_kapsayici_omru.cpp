@@ -6,6 +6,8 @@
 
 using namespace tarvix;
 
+namespace tst_kapsayici_omru {
+
 namespace {
 
 QStringList sira;
@@ -62,6 +64,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kapsayici_omru
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKapsayiciOmru)
+QTEST_MAIN(tst_kapsayici_omru::TstKapsayiciOmru)
 #include "tst_kapsayici_omru.moc"

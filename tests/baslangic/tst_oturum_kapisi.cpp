@@ -21,6 +21,8 @@ using namespace tarvix::test;
 Q_DECLARE_METATYPE(tarvix::KapiSayfasi)
 Q_DECLARE_METATYPE(tarvix::AuthStatus)
 
+namespace tst_oturum_kapisi {
+
 namespace {
 
 const QString kGiris = QStringLiteral("/api/mobile/auth/login");
@@ -226,6 +228,8 @@ void TstOturumKapisi::eskiSayfaYenisindenOnceGizlenir() {
     QVERIFY(kapi->sayfa()->isVisible());
 }
 
+} // namespace tst_oturum_kapisi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstOturumKapisi)
+QTEST_MAIN(tst_oturum_kapisi::TstOturumKapisi)
 #include "tst_oturum_kapisi.moc"

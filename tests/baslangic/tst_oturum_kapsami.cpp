@@ -15,6 +15,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_oturum_kapsami {
+
 namespace {
 
 const QString kGiris = QStringLiteral("/api/mobile/auth/login");
@@ -101,6 +103,8 @@ void TstOturumKapsami::sonrakiKullaniciOncekindenHicbirSeyBulmaz() {
     QCOMPARE(ozetB.deger()->faturaOnay, std::optional<qint64>(22));
 }
 
+} // namespace tst_oturum_kapsami
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstOturumKapsami)
+QTEST_MAIN(tst_oturum_kapsami::TstOturumKapsami)
 #include "tst_oturum_kapsami.moc"

@@ -6,6 +6,8 @@
 
 using namespace tarvix;
 
+namespace tst_pencere_alani {
+
 class TstPencereAlani : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -26,6 +28,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_pencere_alani
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstPencereAlani)
+QTEST_GUILESS_MAIN(tst_pencere_alani::TstPencereAlani)
 #include "tst_pencere_alani.moc"

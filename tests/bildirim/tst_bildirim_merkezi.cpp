@@ -4,15 +4,16 @@
 #include "motor/haberci.h"
 #include "motor/yontem_kanali.h"
 #include "tests/destek/bekle.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QtTest>
 
 #include <stdexcept>
 
-Q_DECLARE_METATYPE(tarvix::Json)
-
 using namespace tarvix;
 using namespace tarvix::test;
+
+namespace tst_bildirim_merkezi {
 
 namespace {
 
@@ -609,6 +610,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_bildirim_merkezi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstBildirimMerkezi)
+QTEST_GUILESS_MAIN(tst_bildirim_merkezi::TstBildirimMerkezi)
 #include "tst_bildirim_merkezi.moc"

@@ -9,6 +9,8 @@
 
 using namespace tarvix;
 
+namespace tst_bildirim_sesi {
+
 namespace {
 
 struct SesOrtami {
@@ -142,6 +144,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_bildirim_sesi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstBildirimSesi)
+QTEST_GUILESS_MAIN(tst_bildirim_sesi::TstBildirimSesi)
 #include "tst_bildirim_sesi.moc"

@@ -5,16 +5,17 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/meta_tipleri.h"
 #include "tests/destek/yakalanan_hata.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(tarvix::Json)
-
 using namespace tarvix;
 using namespace tarvix::test;
+
+namespace tst_bildirim_tercihleri {
 
 namespace {
 
@@ -265,6 +266,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_bildirim_tercihleri
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstBildirimTercihleri)
+QTEST_GUILESS_MAIN(tst_bildirim_tercihleri::TstBildirimTercihleri)
 #include "tst_bildirim_tercihleri.moc"

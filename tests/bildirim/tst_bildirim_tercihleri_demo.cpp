@@ -11,6 +11,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_bildirim_tercihleri_demo {
+
 namespace {
 
 // The preference client against the stand-in server, signed in as its first demo user.
@@ -101,6 +103,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_bildirim_tercihleri_demo
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstBildirimTercihleriDemo)
+QTEST_GUILESS_MAIN(tst_bildirim_tercihleri_demo::TstBildirimTercihleriDemo)
 #include "tst_bildirim_tercihleri_demo.moc"

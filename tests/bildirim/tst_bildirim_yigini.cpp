@@ -5,6 +5,8 @@
 
 using namespace tarvix;
 
+namespace tst_bildirim_yigini {
+
 namespace {
 
 ZelpaBildirim kart(const QString &id, bool kalici = false, const QString &kaynak = QStringLiteral("takvim")) {
@@ -126,6 +128,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_bildirim_yigini
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstBildirimYigini)
+QTEST_GUILESS_MAIN(tst_bildirim_yigini::TstBildirimYigini)
 #include "tst_bildirim_yigini.moc"

@@ -1,12 +1,13 @@
 #include "app/bildirim/bildirim_penceresi_durumu.h"
 #include "app/bildirim/zelpa_bildirim.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(tarvix::Json)
-
 using namespace tarvix;
 using namespace std::chrono_literals;
+
+namespace tst_zelpa_bildirim {
 
 namespace {
 
@@ -295,6 +296,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_zelpa_bildirim
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstZelpaBildirim)
+QTEST_GUILESS_MAIN(tst_zelpa_bildirim::TstZelpaBildirim)
 #include "tst_zelpa_bildirim.moc"

@@ -7,6 +7,8 @@ using namespace tarvix;
 
 // The program's own PNGs are read by the built-in PNG reader alone: a PNG comes back whole and no
 // image plugin is loaded on the way.
+namespace tst_gomulu_png {
+
 class TstGomuluPng : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -32,6 +34,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_gomulu_png
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstGomuluPng)
+QTEST_GUILESS_MAIN(tst_gomulu_png::TstGomuluPng)
 #include "tst_gomulu_png.moc"

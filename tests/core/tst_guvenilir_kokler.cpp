@@ -8,6 +8,8 @@
 
 using namespace tarvix;
 
+namespace tst_guvenilir_kokler {
+
 namespace {
 
 QStringList kayitlar;
@@ -80,6 +82,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_guvenilir_kokler
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstGuvenilirKokler)
+QTEST_GUILESS_MAIN(tst_guvenilir_kokler::TstGuvenilirKokler)
 #include "tst_guvenilir_kokler.moc"

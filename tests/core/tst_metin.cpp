@@ -9,6 +9,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_metin {
+
 class TstMetin : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -66,6 +68,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_metin
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstMetin)
+QTEST_GUILESS_MAIN(tst_metin::TstMetin)
 #include "tst_metin.moc"

@@ -10,6 +10,8 @@
 
 using namespace tarvix;
 
+namespace tst_qt_cevirisi {
+
 class TstQtCevirisi : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -52,6 +54,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_qt_cevirisi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstQtCevirisi)
+QTEST_MAIN(tst_qt_cevirisi::TstQtCevirisi)
 #include "tst_qt_cevirisi.moc"

@@ -7,6 +7,8 @@
 using namespace tarvix;
 
 // Takes what QDesktopServices::openUrl would hand to the browser.
+namespace tst_siteyi_ac {
+
 class AdresYakalayici : public QObject {
     Q_OBJECT
 public:
@@ -132,6 +134,8 @@ void TstSiteyiAc::reddedileniAcmaz() {
     QVERIFY(yakalayici_.adresler.isEmpty());
 }
 
+} // namespace tst_siteyi_ac
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstSiteyiAc)
+QTEST_MAIN(tst_siteyi_ac::TstSiteyiAc)
 #include "tst_siteyi_ac.moc"

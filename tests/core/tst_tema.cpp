@@ -13,6 +13,8 @@
 
 using namespace tarvix;
 
+namespace tst_tema {
+
 namespace {
 
 QImage ciz(QWidget &parca) {
@@ -137,6 +139,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_tema
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstTema)
+QTEST_MAIN(tst_tema::TstTema)
 #include "tst_tema.moc"

@@ -2,6 +2,7 @@
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -17,6 +18,8 @@
 
 using namespace tarvix;
 using namespace tarvix::test;
+
+namespace tst_tokensiz_istemci {
 
 namespace {
 
@@ -154,8 +157,11 @@ QCoro::Task<> resimBekle(TokensizIstemci *istemci, QUrl adres, std::shared_ptr<s
 
 } // namespace
 
-Q_DECLARE_METATYPE(tarvix::test::Yanit)
-Q_DECLARE_METATYPE(HamSunucu::Tur)
+} // namespace tst_tokensiz_istemci
+
+Q_DECLARE_METATYPE(tst_tokensiz_istemci::HamSunucu::Tur)
+
+namespace tst_tokensiz_istemci {
 
 class TstTokensizIstemci : public QObject {
     Q_OBJECT
@@ -560,6 +566,8 @@ void TstTokensizIstemci::tekHizmet() {
     QCOMPARE(&tokensizIstemciProvider(kapsayici), &bir);
 }
 
+} // namespace tst_tokensiz_istemci
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstTokensizIstemci)
+QTEST_MAIN(tst_tokensiz_istemci::TstTokensizIstemci)
 #include "tst_tokensiz_istemci.moc"

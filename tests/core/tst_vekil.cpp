@@ -17,6 +17,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_vekil {
+
 namespace {
 
 const char *const kVekilDegiskenleri[] = {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY",
@@ -434,6 +436,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_vekil
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstVekil)
+QTEST_GUILESS_MAIN(tst_vekil::TstVekil)
 #include "tst_vekil.moc"

@@ -10,6 +10,8 @@
 
 using namespace tarvix;
 
+namespace tst_yarim_kalan_yazilar {
+
 namespace {
 
 void yaz(const QString &yol) {
@@ -76,6 +78,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_yarim_kalan_yazilar
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstYarimKalanYazilar)
+QTEST_MAIN(tst_yarim_kalan_yazilar::TstYarimKalanYazilar)
 #include "tst_yarim_kalan_yazilar.moc"

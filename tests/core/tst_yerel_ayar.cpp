@@ -17,6 +17,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_yerel_ayar {
+
 namespace {
 
 // Mode bits as the system keeps them (QFileInfo::permissions mixes in what the caller may do).
@@ -334,6 +336,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_yerel_ayar
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstYerelAyar)
+QTEST_GUILESS_MAIN(tst_yerel_ayar::TstYerelAyar)
 #include "tst_yerel_ayar.moc"

@@ -19,6 +19,8 @@
 
 using namespace tarvix::demo;
 
+namespace tst_demo_sunucu {
+
 namespace {
 
 using Basliklar = QList<QPair<QByteArray, QByteArray>>;
@@ -1053,6 +1055,8 @@ void TstDemoSunucu::surecHatadaBiter() {
     QVERIFY(surec.readAllStandardError().startsWith("tarvix-demo-sunucu: "));
 }
 
+} // namespace tst_demo_sunucu
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstDemoSunucu)
+QTEST_MAIN(tst_demo_sunucu::TstDemoSunucu)
 #include "tst_demo_sunucu.moc"

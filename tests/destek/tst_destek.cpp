@@ -3,6 +3,7 @@
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/demo_sunucu_sureci.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/meta_tipleri.h"
 #include "tests/destek/program_yolu.h"
 #include "tests/destek/test_pencere_yonetimi.h"
 #include "tests/destek/uygulama_baslatici.h"
@@ -28,9 +29,9 @@
 #include <stdexcept>
 
 using namespace tarvix::test;
-using Json = nlohmann::ordered_json;
+namespace tst_destek {
 
-Q_DECLARE_METATYPE(tarvix::test::Yanit)
+using Json = nlohmann::ordered_json;
 
 namespace {
 
@@ -817,6 +818,8 @@ void TstDestek::demoSunucuGercek() {
     QVERIFY2(sonuc.durum > 0, QByteArray::number(sonuc.hata).constData());
 }
 
+} // namespace tst_destek
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstDestek)
+QTEST_MAIN(tst_destek::TstDestek)
 #include "tst_destek.moc"

@@ -5,6 +5,8 @@
 
 using namespace tarvix;
 
+namespace tst_depo_karti {
+
 class TstDepoKarti : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -52,6 +54,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_depo_karti
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstDepoKarti)
+QTEST_GUILESS_MAIN(tst_depo_karti::TstDepoKarti)
 #include "tst_depo_karti.moc"

@@ -23,6 +23,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_ekran_coz {
+
 namespace {
 
 QStringList metinler(const EkranArgumanlari &argumanlar) {
@@ -524,6 +526,8 @@ void TstEkranCoz::yerTutucuGorunumu() {
             QVERIFY2(!y.contains(s) || rota.contains(y), qPrintable(s + QStringLiteral(" in: ") + y));
 }
 
+} // namespace tst_ekran_coz
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstEkranCoz)
+QTEST_MAIN(tst_ekran_coz::TstEkranCoz)
 #include "tst_ekran_coz.moc"

@@ -11,16 +11,17 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(tarvix::test::Yanit)
-
 using namespace tarvix;
 using namespace tarvix::test;
+
+namespace tst_menu_durumu {
 
 namespace {
 
@@ -350,6 +351,8 @@ void TstMenuDurumu::demoSunucuMenusu() {
     QVERIFY(QFile::exists(MenuOnbellegi(gecici.veriKlasoru()).dosyaYolu()));
 }
 
+} // namespace tst_menu_durumu
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstMenuDurumu)
+QTEST_GUILESS_MAIN(tst_menu_durumu::TstMenuDurumu)
 #include "tst_menu_durumu.moc"

@@ -13,6 +13,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_modul_ayarlari {
+
 namespace {
 
 QByteArray dosyaOku(const QString &yol) {
@@ -88,6 +90,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_modul_ayarlari
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstModulAyarlari)
+QTEST_GUILESS_MAIN(tst_modul_ayarlari::TstModulAyarlari)
 #include "tst_modul_ayarlari.moc"

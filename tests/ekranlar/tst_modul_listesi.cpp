@@ -12,6 +12,8 @@
 
 using namespace tarvix;
 
+namespace tst_modul_listesi {
+
 namespace {
 
 // Two modules of the test's own: "a" with an exact path, a badge and an entry it adds to the
@@ -122,6 +124,8 @@ void TstModulListesi::parcalar() {
     QCOMPARE(agac.moduller[1].anahtar, QStringLiteral("b"));
 }
 
+} // namespace tst_modul_listesi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstModulListesi)
+QTEST_MAIN(tst_modul_listesi::TstModulListesi)
 #include "tst_modul_listesi.moc"

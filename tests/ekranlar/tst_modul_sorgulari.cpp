@@ -18,6 +18,8 @@
 
 using namespace tarvix;
 
+namespace tst_modul_sorgulari {
+
 namespace {
 
 RotaParametreleri sorgu(const char *rota) {
@@ -275,6 +277,8 @@ void TstModulSorgulari::kafeEklemesi() {
         }
 }
 
+} // namespace tst_modul_sorgulari
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstModulSorgulari)
+QTEST_GUILESS_MAIN(tst_modul_sorgulari::TstModulSorgulari)
 #include "tst_modul_sorgulari.moc"

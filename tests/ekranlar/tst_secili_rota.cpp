@@ -7,6 +7,8 @@
 
 using namespace tarvix;
 
+namespace tst_secili_rota {
+
 class TstSeciliRota : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -92,6 +94,8 @@ void TstSeciliRota::bekciSorupKendisiGider() {
     QCOMPARE(rota.deger(), QStringLiteral("/depo"));
 }
 
+} // namespace tst_secili_rota
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstSeciliRota)
+QTEST_GUILESS_MAIN(tst_secili_rota::TstSeciliRota)
 #include "tst_secili_rota.moc"

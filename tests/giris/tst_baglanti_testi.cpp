@@ -16,6 +16,8 @@ Q_DECLARE_METATYPE(tarvix::CihazBilgisi)
 Q_DECLARE_METATYPE(std::optional<tarvix::VekilAyari>)
 Q_DECLARE_METATYPE(std::optional<tarvix::TcpHataTuru>)
 
+namespace tst_baglanti_testi {
+
 namespace {
 
 VekilAyari vekilAyariYap(bool etkin, const QString &sunucu, const QString &istisna = {},
@@ -717,6 +719,8 @@ void TstBaglantiTesti::httpTarihi() {
     QCOMPARE(httpTarihiCoz(metin).value_or(QDateTime()), beklenen);
 }
 
+} // namespace tst_baglanti_testi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstBaglantiTesti)
+QTEST_MAIN(tst_baglanti_testi::TstBaglantiTesti)
 #include "tst_baglanti_testi.moc"

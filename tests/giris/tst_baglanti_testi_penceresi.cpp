@@ -17,6 +17,8 @@ using namespace tarvix;
 using namespace tarvix::test;
 using namespace std::chrono_literals;
 
+namespace tst_baglanti_testi_penceresi {
+
 namespace {
 
 AdimIsareti *isaret(QWidget &pencere, const QString &anahtar) {
@@ -193,6 +195,8 @@ void TstBaglantiTestiPenceresi::erkenKapatilincaRaporYineYazilir() {
     QVERIFY(!rapor.contains("[SÜRÜYOR]"));
 }
 
+} // namespace tst_baglanti_testi_penceresi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstBaglantiTestiPenceresi)
+QTEST_MAIN(tst_baglanti_testi_penceresi::TstBaglantiTestiPenceresi)
 #include "tst_baglanti_testi_penceresi.moc"

@@ -11,6 +11,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_dil {
+
 class TstDil : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -104,6 +106,8 @@ void TstDil::metinTablosuEksiksiz() {
     QCOMPARE(en.girisYapiliyor.back(), QChar(0x2026));
 }
 
+} // namespace tst_dil
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstDil)
+QTEST_GUILESS_MAIN(tst_dil::TstDil)
 #include "tst_dil.moc"

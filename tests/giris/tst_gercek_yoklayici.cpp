@@ -17,6 +17,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_gercek_yoklayici {
+
 namespace {
 
 // The mode bits of owner, group and others (QFileInfo adds the "User" ones of whoever asks).
@@ -43,7 +45,11 @@ quint16 kapaliPort() {
 
 } // namespace
 
-Q_DECLARE_METATYPE(YerelSunucu)
+} // namespace tst_gercek_yoklayici
+
+Q_DECLARE_METATYPE(tst_gercek_yoklayici::YerelSunucu)
+
+namespace tst_gercek_yoklayici {
 
 class TstGercekYoklayici : public QObject {
     Q_OBJECT
@@ -241,6 +247,8 @@ void TstGercekYoklayici::raporKaydedilemezseHataVerir() {
     }
 }
 
+} // namespace tst_gercek_yoklayici
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstGercekYoklayici)
+QTEST_MAIN(tst_gercek_yoklayici::TstGercekYoklayici)
 #include "tst_gercek_yoklayici.moc"

@@ -9,6 +9,7 @@
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/meta_tipleri.h"
 #include "tests/destek/oz_imzali_sertifika.h"
 #include "tests/giris/giris_test_ortami.h"
 
@@ -18,10 +19,10 @@
 #include <QTcpServer>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-
 using namespace tarvix;
 using namespace tarvix::test;
+
+namespace tst_giris_akisi {
 
 namespace {
 
@@ -482,6 +483,8 @@ void TstGirisAkisi::detayUcSatiraSigar() {
     QCOMPARE(satirlaraSigdir(satir, yazi, genislik, 3), QStringList{satir});
 }
 
+} // namespace tst_giris_akisi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstGirisAkisi)
+QTEST_MAIN(tst_giris_akisi::TstGirisAkisi)
 #include "tst_giris_akisi.moc"

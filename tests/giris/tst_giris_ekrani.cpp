@@ -33,6 +33,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_giris_ekrani {
+
 namespace {
 
 // Records the addresses the program asks the browser to open.
@@ -148,7 +150,11 @@ QByteArray uzunSlaytSayfasi() {
 
 } // namespace
 
+} // namespace tst_giris_ekrani
+
 Q_DECLARE_METATYPE(QSize)
+
+namespace tst_giris_ekrani {
 
 class TstGirisEkrani : public QObject {
     Q_OBJECT
@@ -586,6 +592,8 @@ void TstGirisEkrani::saklanamazNotu() {
     QVERIFY(bekle(dilProvider(kapsayici).sec(QStringLiteral("tr"))));
 }
 
+} // namespace tst_giris_ekrani
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstGirisEkrani)
+QTEST_MAIN(tst_giris_ekrani::TstGirisEkrani)
 #include "tst_giris_ekrani.moc"

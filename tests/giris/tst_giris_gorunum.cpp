@@ -15,6 +15,7 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -28,6 +29,8 @@
 
 using namespace tarvix;
 using namespace tarvix::test;
+
+namespace tst_giris_gorunum {
 
 namespace {
 
@@ -103,8 +106,11 @@ struct PanelOrtami {
 
 } // namespace
 
-Q_DECLARE_METATYPE(tarvix::test::Yanit)
+} // namespace tst_giris_gorunum
+
 Q_DECLARE_METATYPE(tarvix::SenaryoSlayti::Medya)
+
+namespace tst_giris_gorunum {
 
 class TstGirisGorunum : public QObject {
     Q_OBJECT
@@ -601,6 +607,8 @@ void TstGirisGorunum::uygulamaIkonuBoyutlari() {
     QCOMPARE(qAlpha(resim.pixel(0, 0)), 0);
 }
 
+} // namespace tst_giris_gorunum
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstGirisGorunum)
+QTEST_MAIN(tst_giris_gorunum::TstGirisGorunum)
 #include "tst_giris_gorunum.moc"

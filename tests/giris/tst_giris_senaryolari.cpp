@@ -8,6 +8,7 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -16,6 +17,8 @@
 
 using namespace tarvix;
 using namespace tarvix::test;
+
+namespace tst_giris_senaryolari {
 
 namespace {
 
@@ -101,8 +104,11 @@ QCoro::Task<GirisSenaryoListesi> getirVeBirak(QUrl taban, QString dil, GirisSayf
 
 } // namespace
 
-Q_DECLARE_METATYPE(BeklenenSlayt)
-Q_DECLARE_METATYPE(tarvix::test::Yanit)
+} // namespace tst_giris_senaryolari
+
+Q_DECLARE_METATYPE(tst_giris_senaryolari::BeklenenSlayt)
+
+namespace tst_giris_senaryolari {
 
 class TstGirisSenaryolari : public QObject {
     Q_OBJECT
@@ -605,6 +611,8 @@ void TstGirisSenaryolari::demoSunucusununSayfasi() {
     QCOMPARE(uint(liste.senaryolar.last().ikon().kod), 0xF571u);
 }
 
+} // namespace tst_giris_senaryolari
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstGirisSenaryolari)
+QTEST_MAIN(tst_giris_senaryolari::TstGirisSenaryolari)
 #include "tst_giris_senaryolari.moc"

@@ -2,10 +2,13 @@
 #include "app/guncelleme/guncelleme_kapisi.h"
 #include "app/guncelleme/guncelleme_metinleri.h"
 #include "app/guncelleme/guncelleme_servisi.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QtTest>
 
 using namespace tarvix;
+
+namespace tst_guncelleme_bilgisi {
 
 namespace {
 
@@ -29,8 +32,11 @@ Json teklif(Json ek = Json::object()) {
 
 } // namespace
 
-Q_DECLARE_METATYPE(tarvix::Json)
+} // namespace tst_guncelleme_bilgisi
+
 Q_DECLARE_METATYPE(std::optional<tarvix::GuncellemeAsamasi>)
+
+namespace tst_guncelleme_bilgisi {
 
 class TstGuncellemeBilgisi : public QObject {
     Q_OBJECT
@@ -240,6 +246,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_guncelleme_bilgisi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstGuncellemeBilgisi)
+QTEST_GUILESS_MAIN(tst_guncelleme_bilgisi::TstGuncellemeBilgisi)
 #include "tst_guncelleme_bilgisi.moc"

@@ -12,6 +12,8 @@ using namespace tarvix;
 using namespace tarvix::test;
 
 // The stand-in's update switch against the real service: what "scripts/run" shows by hand.
+namespace tst_guncelleme_demo {
+
 class TstGuncellemeDemo : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -82,6 +84,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_guncelleme_demo
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstGuncellemeDemo)
+QTEST_GUILESS_MAIN(tst_guncelleme_demo::TstGuncellemeDemo)
 #include "tst_guncelleme_demo.moc"

@@ -9,6 +9,8 @@
 
 using namespace tarvix;
 
+namespace tst_guncelleme_ekranlari {
+
 namespace {
 
 GuncellemeBilgisi teklif(const QString &adres, qint64 boyut, const QString &notlar) {
@@ -180,6 +182,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_guncelleme_ekranlari
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstGuncellemeEkranlari)
+QTEST_MAIN(tst_guncelleme_ekranlari::TstGuncellemeEkranlari)
 #include "tst_guncelleme_ekranlari.moc"

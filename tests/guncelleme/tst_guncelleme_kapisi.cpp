@@ -1,5 +1,6 @@
 #include "app/guncelleme/guncelleme_kapisi.h"
 #include "tests/destek/bekle.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QSignalSpy>
 #include <QUrl>
@@ -7,6 +8,8 @@
 
 using namespace tarvix;
 using namespace tarvix::test;
+
+namespace tst_guncelleme_kapisi {
 
 namespace {
 
@@ -63,8 +66,6 @@ struct SahteServis {
 };
 
 } // namespace
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 class TstGuncellemeKapisi : public QObject {
     Q_OBJECT
@@ -340,6 +341,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_guncelleme_kapisi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstGuncellemeKapisi)
+QTEST_GUILESS_MAIN(tst_guncelleme_kapisi::TstGuncellemeKapisi)
 #include "tst_guncelleme_kapisi.moc"

@@ -15,6 +15,8 @@
 
 using namespace tarvix;
 using namespace tarvix::test;
+namespace tst_guncelleme_servisi {
+
 using tarvix::demo::ArsivUyesi;
 
 namespace {
@@ -362,6 +364,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_guncelleme_servisi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstGuncellemeServisi)
+QTEST_GUILESS_MAIN(tst_guncelleme_servisi::TstGuncellemeServisi)
 #include "tst_guncelleme_servisi.moc"

@@ -8,12 +8,15 @@
 #include "platform/bellek_korumali_depo.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
 using namespace tarvix;
 using namespace tarvix::test;
+
+namespace tst_masaustu_surum_interceptor {
 
 namespace {
 
@@ -50,8 +53,6 @@ Json json(const char *metin) {
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(tarvix::Json)
 
 class TstMasaustuSurumInterceptor : public QObject {
     Q_OBJECT
@@ -177,6 +178,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_masaustu_surum_interceptor
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstMasaustuSurumInterceptor)
+QTEST_GUILESS_MAIN(tst_masaustu_surum_interceptor::TstMasaustuSurumInterceptor)
 #include "tst_masaustu_surum_interceptor.moc"

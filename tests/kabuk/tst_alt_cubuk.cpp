@@ -4,6 +4,7 @@
 #include "app/kabuk/oturum_kimligi.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "tests/kabuk/kabuk_ust_ortami.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -12,6 +13,8 @@
 
 using namespace tarvix;
 using namespace tarvix::test;
+
+namespace tst_alt_cubuk {
 
 namespace {
 
@@ -52,9 +55,11 @@ QStringList toastlar() {
 
 } // namespace
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(std::optional<qint64>)
+} // namespace tst_alt_cubuk
+
 Q_DECLARE_METATYPE(std::optional<tarvix::GuncellemeBilgisi>)
+
+namespace tst_alt_cubuk {
 
 class TstAltCubuk : public QObject {
     Q_OBJECT
@@ -287,6 +292,8 @@ void TstAltCubuk::cubukGidinceToastYok() {
     QCOMPARE(kapi.durum().bilgi.surum, QStringLiteral("0.9.0"));
 }
 
+} // namespace tst_alt_cubuk
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstAltCubuk)
+QTEST_MAIN(tst_alt_cubuk::TstAltCubuk)
 #include "tst_alt_cubuk.moc"

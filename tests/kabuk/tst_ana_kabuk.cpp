@@ -20,6 +20,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_ana_kabuk {
+
 namespace {
 
 // The shell's environment with the calendar's records in the module list: its top-bar buttons and
@@ -484,6 +486,8 @@ void TstAnaKabuk::ustCubukAcilirlari() {
         QTRY_COMPARE(o.kapsayici.al<SagPanelDurumu>().deger(), SagPanel::teams);
 }
 
+} // namespace tst_ana_kabuk
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstAnaKabuk)
+QTEST_MAIN(tst_ana_kabuk::TstAnaKabuk)
 #include "tst_ana_kabuk.moc"

@@ -17,6 +17,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_cari_form_korumasi {
+
 namespace {
 
 // The program's gate over the stand-in with the account module's record: its routes in the
@@ -146,6 +148,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_cari_form_korumasi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstCariFormKorumasi)
+QTEST_MAIN(tst_cari_form_korumasi::TstCariFormKorumasi)
 #include "tst_cari_form_korumasi.moc"

@@ -7,6 +7,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_cikis_yap {
+
 namespace {
 
 const Json kKullanici = {
@@ -62,6 +64,8 @@ void TstCikisYap::siraylaKapatir() {
     QVERIFY(!bekle(o.kapsayici.al<TokenStorage>().readToken()));
 }
 
+} // namespace tst_cikis_yap
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstCikisYap)
+QTEST_MAIN(tst_cikis_yap::TstCikisYap)
 #include "tst_cikis_yap.moc"

@@ -6,6 +6,7 @@
 #include "app/kabuk/genel_arama.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/kabuk/kabuk_ust_ortami.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QDesktopServices>
 #include <QEnterEvent>
@@ -14,11 +15,11 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(tarvix::test::Yanit)
-
 using namespace tarvix;
 using namespace tarvix::test;
 using namespace std::chrono_literals;
+
+namespace tst_genel_arama {
 
 namespace {
 
@@ -756,6 +757,8 @@ void TstGenelArama::duranImlecVurguyuAlmaz() {
     QCOMPARE(arama->durum().vurgulu(), 2);
 }
 
+} // namespace tst_genel_arama
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstGenelArama)
+QTEST_MAIN(tst_genel_arama::TstGenelArama)
 #include "tst_genel_arama.moc"

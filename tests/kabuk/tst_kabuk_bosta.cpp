@@ -10,6 +10,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kabuk_bosta {
+
 namespace {
 
 // Every paint of the application's widgets: the orb's apart, with the region it painted.
@@ -59,6 +61,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kabuk_bosta
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKabukBosta)
+QTEST_MAIN(tst_kabuk_bosta::TstKabukBosta)
 #include "tst_kabuk_bosta.moc"

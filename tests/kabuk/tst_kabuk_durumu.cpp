@@ -9,6 +9,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kabuk_durumu {
+
 class TstKabukDurumu : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -116,6 +118,8 @@ void TstKabukDurumu::aramaIstegi() {
     QCOMPARE(degisim.size(), 2);
 }
 
+} // namespace tst_kabuk_durumu
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKabukDurumu)
+QTEST_GUILESS_MAIN(tst_kabuk_durumu::TstKabukDurumu)
 #include "tst_kabuk_durumu.moc"

@@ -20,6 +20,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kasa_kabuk_odagi {
+
 namespace {
 
 const QString kEkmek = QStringLiteral("8693855907093");
@@ -56,7 +58,11 @@ struct Ortam : GirisliKapi<KabukOrtami> {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Kapanis)
+} // namespace tst_kasa_kabuk_odagi
+
+Q_DECLARE_METATYPE(tst_kasa_kabuk_odagi::Kapanis)
+
+namespace tst_kasa_kabuk_odagi {
 
 class TstKasaKabukOdagi : public QObject {
     Q_OBJECT
@@ -157,6 +163,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_kabuk_odagi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKasaKabukOdagi)
+QTEST_MAIN(tst_kasa_kabuk_odagi::TstKasaKabukOdagi)
 #include "tst_kasa_kabuk_odagi.moc"

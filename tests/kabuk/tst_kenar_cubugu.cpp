@@ -29,6 +29,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kenar_cubugu {
+
 namespace {
 
 Json alt(const char *anahtar, const char *rota, bool acik = true) {
@@ -950,6 +952,8 @@ void TstKenarCubugu::resimCiz() {
     QVERIFY(pencere.grab().save(klasor + QStringLiteral("/kenar_ray.png")));
 }
 
+} // namespace tst_kenar_cubugu
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKenarCubugu)
+QTEST_MAIN(tst_kenar_cubugu::TstKenarCubugu)
 #include "tst_kenar_cubugu.moc"

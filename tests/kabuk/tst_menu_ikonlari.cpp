@@ -2,6 +2,7 @@
 #include "app/kabuk/menu_cipi.h"
 #include "app/kit/svg_ikon.h"
 #include "app/tarvix_shared/features/menu/yerlesik_menu.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -9,8 +10,9 @@
 
 using namespace tarvix;
 
-Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(tarvix::IkonStili)
+
+namespace tst_menu_ikonlari {
 
 namespace {
 
@@ -177,6 +179,8 @@ void TstMenuIkonlari::yerlesikVeKabukIkonlariCizilir() {
     }
 }
 
+} // namespace tst_menu_ikonlari
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstMenuIkonlari)
+QTEST_MAIN(tst_menu_ikonlari::TstMenuIkonlari)
 #include "tst_menu_ikonlari.moc"

@@ -9,6 +9,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_oto_baslat {
+
 namespace {
 
 QString execSatiri(const QString &yol) {
@@ -125,6 +127,8 @@ void TstOtoBaslat::yazilamayanKlasor() {
     QCOMPARE(OtoBaslat::komut(QStringLiteral("/tmp/a\nb")), QString());
 }
 
+} // namespace tst_oto_baslat
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstOtoBaslat)
+QTEST_GUILESS_MAIN(tst_oto_baslat::TstOtoBaslat)
 #include "tst_oto_baslat.moc"

@@ -22,6 +22,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_tepsi {
+
 namespace {
 
 // The tray as the controller drives it: every call written down.
@@ -574,6 +576,8 @@ void TstTepsi::acikMenuDegismez() {
     QVERIFY(!oto->isChecked());
 }
 
+} // namespace tst_tepsi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstTepsi)
+QTEST_MAIN(tst_tepsi::TstTepsi)
 #include "tst_tepsi.moc"

@@ -6,6 +6,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_tepsi_menusu {
+
 namespace {
 
 // A menu as lines a reader can compare: "-" a separator, "[x] key: label" a check box,
@@ -295,6 +297,8 @@ void TstTepsiMenusu::imza() {
     QVERIFY(tepsiImzasi(tepsiMenusu(x.bilgi(), {})) != tepsiImzasi(tepsiMenusu(y.bilgi(), {})));
 }
 
+} // namespace tst_tepsi_menusu
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstTepsiMenusu)
+QTEST_GUILESS_MAIN(tst_tepsi_menusu::TstTepsiMenusu)
 #include "tst_tepsi_menusu.moc"

@@ -19,6 +19,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_ust_cubuk {
+
 namespace {
 
 Json kullanici(const char *ad) {
@@ -410,6 +412,8 @@ void TstUstCubuk::aramaYazisiKesilmez() {
     QVERIFY(cubuk->arama()->rect().contains(girdi->geometry()));
 }
 
+} // namespace tst_ust_cubuk
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstUstCubuk)
+QTEST_MAIN(tst_ust_cubuk::TstUstCubuk)
 #include "tst_ust_cubuk.moc"

@@ -4,16 +4,17 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(tarvix::Json)
-
 using namespace tarvix;
 using namespace tarvix::test;
 using namespace std::chrono_literals;
+
+namespace tst_ust_cubuk_ozeti {
 
 namespace {
 
@@ -403,6 +404,8 @@ void TstUstCubukOzeti::faturaOnayTiklamasi() {
     QCOMPARE(o.istekler(), 2);
 }
 
+} // namespace tst_ust_cubuk_ozeti
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstUstCubukOzeti)
+QTEST_MAIN(tst_ust_cubuk_ozeti::TstUstCubukOzeti)
 #include "tst_ust_cubuk_ozeti.moc"

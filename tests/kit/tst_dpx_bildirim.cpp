@@ -13,6 +13,8 @@
 
 using namespace tarvix;
 
+namespace tst_dpx_bildirim {
+
 namespace {
 
 // Short stand-ins for 3.2 s and 6 s, in the same ratio order: the logic, not the clock, is
@@ -249,6 +251,8 @@ void TstDpxBildirim::sonrakiDiyaloglarinUstunde() {
     dpxDiyalogKapat(kutu);
 }
 
+} // namespace tst_dpx_bildirim
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstDpxBildirim)
+QTEST_MAIN(tst_dpx_bildirim::TstDpxBildirim)
 #include "tst_dpx_bildirim.moc"

@@ -17,6 +17,8 @@
 
 using namespace tarvix;
 
+namespace tst_dpx_diyalog {
+
 namespace {
 
 enum class Kapanis { Onay, Vazgec, Escape, Disari, Enter };
@@ -45,7 +47,11 @@ void disariTikla(QWidget *pencere) {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Kapanis)
+} // namespace tst_dpx_diyalog
+
+Q_DECLARE_METATYPE(tst_dpx_diyalog::Kapanis)
+
+namespace tst_dpx_diyalog {
 
 class TstDpxDiyalog : public QObject {
     Q_OBJECT
@@ -425,6 +431,8 @@ void TstDpxDiyalog::pencereGenisligi() {
     QCOMPARE(test::bekle(std::move(gorev), 2000), QVariant());
 }
 
+} // namespace tst_dpx_diyalog
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstDpxDiyalog)
+QTEST_MAIN(tst_dpx_diyalog::TstDpxDiyalog)
 #include "tst_dpx_diyalog.moc"

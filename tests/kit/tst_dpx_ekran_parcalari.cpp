@@ -11,6 +11,8 @@
 
 using namespace tarvix;
 
+namespace tst_dpx_ekran_parcalari {
+
 class TstDpxEkranParcalari : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -112,6 +114,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_dpx_ekran_parcalari
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstDpxEkranParcalari)
+QTEST_MAIN(tst_dpx_ekran_parcalari::TstDpxEkranParcalari)
 #include "tst_dpx_ekran_parcalari.moc"

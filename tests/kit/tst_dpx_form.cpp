@@ -17,6 +17,8 @@ using namespace tarvix;
 
 Q_DECLARE_METATYPE(tarvix::IkonStili)
 
+namespace tst_dpx_form {
+
 namespace {
 
 // A window that notes which keys reach it, i.e. which ones the field let through.
@@ -367,6 +369,8 @@ void TstDpxForm::adEylemsizTiklamayiGecirir() {
     QCOMPARE(sayac, 1);
 }
 
+} // namespace tst_dpx_form
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstDpxForm)
+QTEST_MAIN(tst_dpx_form::TstDpxForm)
 #include "tst_dpx_form.moc"

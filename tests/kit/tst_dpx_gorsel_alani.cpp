@@ -16,6 +16,8 @@
 
 using namespace tarvix;
 
+namespace tst_dpx_gorsel_alani {
+
 namespace {
 
 QByteArray pngBaytlari(QColor renk = Qt::red) {
@@ -424,6 +426,8 @@ void TstDpxGorselAlani::onizlemeCozumu() {
     QCOMPARE(QColor(cizim.pixel(resim.kare().center())).rgb(), QColor(Qt::green).rgb());
 }
 
+} // namespace tst_dpx_gorsel_alani
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstDpxGorselAlani)
+QTEST_MAIN(tst_dpx_gorsel_alani::TstDpxGorselAlani)
 #include "tst_dpx_gorsel_alani.moc"

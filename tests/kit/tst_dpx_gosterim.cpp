@@ -21,6 +21,8 @@
 
 using namespace tarvix;
 
+namespace tst_dpx_gosterim {
+
 namespace {
 
 QImage ciz(QWidget &w) {
@@ -409,6 +411,8 @@ void TstDpxGosterim::donenHalka() {
     QVERIFY(!halka->donuyor());
 }
 
+} // namespace tst_dpx_gosterim
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstDpxGosterim)
+QTEST_MAIN(tst_dpx_gosterim::TstDpxGosterim)
 #include "tst_dpx_gosterim.moc"

@@ -18,6 +18,8 @@
 
 using namespace tarvix;
 
+namespace tst_dpx_otomatik {
+
 namespace {
 
 // A search source whose answers the test gives by hand, in any order, late or never.
@@ -487,6 +489,8 @@ void TstDpxOtomatik::oneriGirdisiSecimiYazar() {
     QCOMPARE(satir->text(), QStringLiteral("Bursa"));
 }
 
+} // namespace tst_dpx_otomatik
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstDpxOtomatik)
+QTEST_MAIN(tst_dpx_otomatik::TstDpxOtomatik)
 #include "tst_dpx_otomatik.moc"

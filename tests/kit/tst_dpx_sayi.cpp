@@ -1,4 +1,5 @@
 #include "app/kit/dpx_sayi.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QtTest>
 
@@ -8,7 +9,7 @@
 
 using namespace tarvix;
 
-Q_DECLARE_METATYPE(std::optional<double>)
+namespace tst_dpx_sayi {
 
 class TstDpxSayi : public QObject {
     Q_OBJECT
@@ -127,6 +128,8 @@ void TstDpxSayi::oku() {
     }
 }
 
+} // namespace tst_dpx_sayi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstDpxSayi)
+QTEST_GUILESS_MAIN(tst_dpx_sayi::TstDpxSayi)
 #include "tst_dpx_sayi.moc"

@@ -9,6 +9,8 @@
 
 using namespace tarvix;
 
+namespace tst_dpx_tablo {
+
 namespace {
 
 void fareGonder(QWidget *hedef, QEvent::Type tur, const QPoint &nokta, Qt::MouseButton dugme = Qt::NoButton) {
@@ -580,6 +582,8 @@ void TstDpxTablo::kurulanSatirlarGosterildikceYapilir() {
     QCOMPARE(tablo.tabloModeli()->index(3, 0).data().toString(), QStringLiteral("3"));
 }
 
+} // namespace tst_dpx_tablo
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstDpxTablo)
+QTEST_MAIN(tst_dpx_tablo::TstDpxTablo)
 #include "tst_dpx_tablo.moc"

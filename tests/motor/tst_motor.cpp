@@ -7,6 +7,8 @@
 
 using namespace tarvix;
 
+namespace tst_motor {
+
 class TstMotor : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -123,6 +125,8 @@ void TstMotor::ikiMotorAyriKanallar() {
     QCOMPARE(anaCagri, 0);
 }
 
+} // namespace tst_motor
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstMotor)
+QTEST_MAIN(tst_motor::TstMotor)
 #include "tst_motor.moc"

@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 using namespace tarvix;
+namespace tst_yontem_kanali {
+
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -197,6 +199,8 @@ void TstYontemKanali::kodHataliYanit() {
     QCOMPARE(yontem_kodu::sonucCoz(yanit).hataKodu, QStringLiteral("hatali_cagri"));
 }
 
+} // namespace tst_yontem_kanali
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstYontemKanali)
+QTEST_GUILESS_MAIN(tst_yontem_kanali::TstYontemKanali)
 #include "tst_yontem_kanali.moc"

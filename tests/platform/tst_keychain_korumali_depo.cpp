@@ -8,6 +8,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_keychain_korumali_depo {
+
 namespace {
 
 QStringList gunluk;
@@ -110,6 +112,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_keychain_korumali_depo
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKeychainKorumaliDepo)
+QTEST_GUILESS_MAIN(tst_keychain_korumali_depo::TstKeychainKorumaliDepo)
 #include "tst_keychain_korumali_depo.moc"

@@ -11,6 +11,8 @@
 
 using namespace tarvix;
 
+namespace tst_ozel_klasor {
+
 namespace {
 
 // Mode bits as the system keeps them (QFileInfo::permissions mixes in what the caller may do).
@@ -123,6 +125,8 @@ private:
     mode_t eskiMaske_ = 022;
 };
 
+} // namespace tst_ozel_klasor
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstOzelKlasor)
+QTEST_GUILESS_MAIN(tst_ozel_klasor::TstOzelKlasor)
 #include "tst_ozel_klasor.moc"

@@ -12,6 +12,8 @@
 
 using namespace tarvix;
 using namespace tarvix::runner;
+namespace tst_bildirim_penceresi {
+
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -395,6 +397,8 @@ void TstBildirimPenceresi::merkezdenPencereyeVeGeri() {
     QTRY_VERIFY(popupOgeleri(kok, QStringLiteral("bildirimSayisi")).isEmpty());
 }
 
+} // namespace tst_bildirim_penceresi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstBildirimPenceresi)
+QTEST_MAIN(tst_bildirim_penceresi::TstBildirimPenceresi)
 #include "tst_bildirim_penceresi.moc"

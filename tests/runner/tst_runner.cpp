@@ -18,6 +18,8 @@
 using namespace tarvix;
 using namespace tarvix::runner;
 
+namespace tst_runner {
+
 namespace {
 
 QString program() { return QStringLiteral(TARVIX_TEST_BIN_DIZINI "/zelpa_desktop_app"); }
@@ -257,6 +259,8 @@ void TstRunner::guncellemedenBaslayanEskisiniBekler() {
     QCOMPARE(yeni.exitCode(), 1);
 }
 
+} // namespace tst_runner
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstRunner)
+QTEST_MAIN(tst_runner::TstRunner)
 #include "tst_runner.moc"

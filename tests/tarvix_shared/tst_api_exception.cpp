@@ -1,10 +1,13 @@
 #include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/api/http_yanit.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QtTest>
 
 using namespace tarvix;
+
+namespace tst_api_exception {
 
 namespace {
 
@@ -48,11 +51,11 @@ using OptMetin = std::optional<QString>;
 
 } // namespace
 
-Q_DECLARE_METATYPE(tarvix::ApiErrorKind)
-Q_DECLARE_METATYPE(tarvix::Json)
+} // namespace tst_api_exception
+
 Q_DECLARE_METATYPE(tarvix::HttpHatasi)
-Q_DECLARE_METATYPE(std::optional<int>)
-Q_DECLARE_METATYPE(std::optional<QString>)
+
+namespace tst_api_exception {
 
 class TstApiException : public QObject {
     Q_OBJECT
@@ -329,6 +332,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_api_exception
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstApiException)
+QTEST_GUILESS_MAIN(tst_api_exception::TstApiException)
 #include "tst_api_exception.moc"

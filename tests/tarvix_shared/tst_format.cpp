@@ -7,6 +7,8 @@
 
 using namespace tarvix;
 
+namespace tst_format {
+
 class TstFormat : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -59,6 +61,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_format
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstFormat)
+QTEST_GUILESS_MAIN(tst_format::TstFormat)
 #include "tst_format.moc"

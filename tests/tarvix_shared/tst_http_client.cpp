@@ -7,6 +7,7 @@
 #include "platform/bellek_korumali_depo.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
+#include "tests/destek/meta_tipleri.h"
 #include "tests/destek/oz_imzali_sertifika.h"
 
 #include <QSignalSpy>
@@ -18,6 +19,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 using namespace std::chrono_literals;
+
+namespace tst_http_client {
 
 namespace {
 
@@ -165,11 +168,11 @@ struct GuvenilenKok {
 
 } // namespace
 
-Q_DECLARE_METATYPE(tarvix::Json)
+} // namespace tst_http_client
+
 Q_DECLARE_METATYPE(tarvix::HttpHataTuru)
-Q_DECLARE_METATYPE(tarvix::ApiErrorKind)
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(tarvix::test::Yanit)
+
+namespace tst_http_client {
 
 class TstHttpClient : public QObject {
     Q_OBJECT
@@ -1189,6 +1192,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_http_client
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstHttpClient)
+QTEST_GUILESS_MAIN(tst_http_client::TstHttpClient)
 #include "tst_http_client.moc"

@@ -7,6 +7,8 @@
 
 using namespace tarvix;
 
+namespace tst_json_okuyucular {
+
 namespace {
 
 // The JSON text of a table row; the empty text stands for a key that is not there.
@@ -114,6 +116,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_json_okuyucular
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstJsonOkuyucular)
+QTEST_GUILESS_MAIN(tst_json_okuyucular::TstJsonOkuyucular)
 #include "tst_json_okuyucular.moc"

@@ -4,6 +4,8 @@
 
 using namespace tarvix;
 
+namespace tst_kapsayici {
+
 namespace {
 
 QStringList gunluk;
@@ -100,6 +102,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kapsayici
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKapsayici)
+QTEST_GUILESS_MAIN(tst_kapsayici::TstKapsayici)
 #include "tst_kapsayici.moc"

@@ -1,10 +1,11 @@
 #include "app/tarvix_shared/core/utils/rota_parcalari.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(std::optional<qint64>)
-
 using namespace tarvix;
+
+namespace tst_rota_parcalari {
 
 class TstRotaParcalari : public QObject {
     Q_OBJECT
@@ -104,6 +105,8 @@ void TstRotaParcalari::sorguSayilari() {
     QCOMPARE(sorguMetni(s, "yok"), QString());
 }
 
+} // namespace tst_rota_parcalari
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstRotaParcalari)
+QTEST_GUILESS_MAIN(tst_rota_parcalari::TstRotaParcalari)
 #include "tst_rota_parcalari.moc"

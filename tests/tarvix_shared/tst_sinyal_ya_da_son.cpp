@@ -8,6 +8,8 @@
 
 using namespace tarvix;
 
+namespace tst_sinyal_ya_da_son {
+
 namespace {} // namespace
 
 class Verici : public QObject {
@@ -59,6 +61,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_sinyal_ya_da_son
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstSinyalYaDaSon)
+QTEST_MAIN(tst_sinyal_ya_da_son::TstSinyalYaDaSon)
 #include "tst_sinyal_ya_da_son.moc"

@@ -11,6 +11,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_tls_hazirligi {
+
 namespace {
 
 int adimSayisi = 0;
@@ -70,6 +72,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_tls_hazirligi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstTlsHazirligi)
+QTEST_GUILESS_MAIN(tst_tls_hazirligi::TstTlsHazirligi)
 #include "tst_tls_hazirligi.moc"

@@ -10,6 +10,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_token_storage {
+
 namespace {
 
 QCoro::Task<QString> depoHatasi(QCoro::Task<> gorev) {
@@ -77,6 +79,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_token_storage
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstTokenStorage)
+QTEST_GUILESS_MAIN(tst_token_storage::TstTokenStorage)
 #include "tst_token_storage.moc"

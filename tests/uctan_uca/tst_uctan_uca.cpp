@@ -16,6 +16,8 @@
 
 using namespace tarvix::test;
 
+namespace tst_uctan_uca {
+
 namespace {
 
 // The titles of the palette's rows that a user can see: on screen, a row's full height, inside
@@ -349,6 +351,8 @@ void TstUctanUca::kasaPersoneliSatisEkranindaOkutur() {
     uygulama.kapat();
 }
 
+} // namespace tst_uctan_uca
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstUctanUca)
+QTEST_MAIN(tst_uctan_uca::TstUctanUca)
 #include "tst_uctan_uca.moc"

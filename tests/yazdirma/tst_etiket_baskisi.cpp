@@ -12,6 +12,8 @@
 
 using namespace tarvix;
 
+namespace tst_etiket_baskisi {
+
 namespace {
 
 QCoro::Task<QString> bas(QString yazici, QImage etiket, double boyMm, double enMm) {
@@ -100,6 +102,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_etiket_baskisi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstEtiketBaskisi)
+QTEST_MAIN(tst_etiket_baskisi::TstEtiketBaskisi)
 #include "tst_etiket_baskisi.moc"

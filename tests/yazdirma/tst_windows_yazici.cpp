@@ -14,6 +14,8 @@
 
 using namespace tarvix;
 
+namespace tst_windows_yazici {
+
 namespace {
 
 // A label printer's driver description that says 300 dpi and nothing of its own resolution
@@ -307,6 +309,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_windows_yazici
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstWindowsYazici)
+QTEST_MAIN(tst_windows_yazici::TstWindowsYazici)
 #include "tst_windows_yazici.moc"

@@ -12,6 +12,8 @@
 
 using namespace tarvix;
 
+namespace tst_windows_yazici_kurallari {
+
 namespace {
 
 QImage duzRenk(int w, int h, QColor renk) {
@@ -254,6 +256,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_windows_yazici_kurallari
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstWindowsYaziciKurallari)
+QTEST_MAIN(tst_windows_yazici_kurallari::TstWindowsYaziciKurallari)
 #include "tst_windows_yazici_kurallari.moc"

@@ -9,6 +9,8 @@
 
 using namespace tarvix;
 
+namespace tst_yerel_baski_ayari {
+
 namespace {
 
 Json dosyaOku(const QString &yol) {
@@ -226,6 +228,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_yerel_baski_ayari
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstYerelBaskiAyari)
+QTEST_MAIN(tst_yerel_baski_ayari::TstYerelBaskiAyari)
 #include "tst_yerel_baski_ayari.moc"

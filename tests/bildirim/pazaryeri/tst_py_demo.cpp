@@ -13,6 +13,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_py_demo {
+
 namespace {
 
 // The marketplace alerts against the stand-in server; demoSn: a demo alert every so many seconds.
@@ -139,6 +141,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_py_demo
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstPyDemo)
+QTEST_GUILESS_MAIN(tst_py_demo::TstPyDemo)
 #include "tst_py_demo.moc"

@@ -6,6 +6,7 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/havuz_tikaci.h"
+#include "tests/destek/meta_tipleri.h"
 #include "tests/destek/yazici_oldurulunce.h"
 
 #include <QDir>
@@ -13,11 +14,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(tarvix::Json)
-Q_DECLARE_METATYPE(std::optional<qint64>)
-
 using namespace tarvix;
 using namespace tarvix::test;
+
+namespace tst_py_dosya_deposu {
 
 namespace {
 
@@ -211,6 +211,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_py_dosya_deposu
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstPyDosyaDeposu)
+QTEST_GUILESS_MAIN(tst_py_dosya_deposu::TstPyDosyaDeposu)
 #include "tst_py_dosya_deposu.moc"

@@ -4,15 +4,16 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/meta_tipleri.h"
 #include "tests/destek/yakalanan_hata.h"
 
 #include <QTcpServer>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(tarvix::Json)
-
 using namespace tarvix;
 using namespace tarvix::test;
+
+namespace tst_py_istemci {
 
 namespace {
 
@@ -399,6 +400,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_py_istemci
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstPyIstemci)
+QTEST_GUILESS_MAIN(tst_py_istemci::TstPyIstemci)
 #include "tst_py_istemci.moc"

@@ -1,12 +1,14 @@
 #include "app/bildirim/pazaryeri/py_kartlari.h"
 #include "app/bildirim/py_yerli_rota.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QtTest>
 
 Q_DECLARE_METATYPE(tarvix::PyBildirim)
-Q_DECLARE_METATYPE(tarvix::Json)
 
 using namespace tarvix;
+
+namespace tst_py_kartlari {
 
 namespace {
 
@@ -263,6 +265,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_py_kartlari
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstPyKartlari)
+QTEST_GUILESS_MAIN(tst_py_kartlari::TstPyKartlari)
 #include "tst_py_kartlari.moc"

@@ -5,6 +5,8 @@
 
 using namespace tarvix;
 
+namespace tst_py_kutu {
+
 namespace {
 
 PyBildirim bildirim(qint64 id, const QString &tur = PyBildirim::kSiparis) {
@@ -118,6 +120,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_py_kutu
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstPyKutu)
+QTEST_GUILESS_MAIN(tst_py_kutu::TstPyKutu)
 #include "tst_py_kutu.moc"

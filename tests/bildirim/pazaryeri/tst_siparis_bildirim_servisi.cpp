@@ -22,6 +22,8 @@ using namespace tarvix;
 using namespace tarvix::test;
 using namespace std::chrono_literals;
 
+namespace tst_siparis_bildirim_servisi {
+
 namespace {
 
 const QString kYol = QStringLiteral("/api/mobile/notifications");
@@ -505,6 +507,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_siparis_bildirim_servisi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstSiparisBildirimServisi)
+QTEST_GUILESS_MAIN(tst_siparis_bildirim_servisi::TstSiparisBildirimServisi)
 #include "tst_siparis_bildirim_servisi.moc"

@@ -5,6 +5,8 @@
 
 using namespace tarvix;
 
+namespace tst_bildirim_goreceli_zaman {
+
 class TstBildirimGoreceliZaman : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -59,6 +61,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_bildirim_goreceli_zaman
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstBildirimGoreceliZaman)
+QTEST_MAIN(tst_bildirim_goreceli_zaman::TstBildirimGoreceliZaman)
 #include "tst_bildirim_goreceli_zaman.moc"

@@ -5,6 +5,8 @@
 #include <QtTest>
 
 using namespace tarvix;
+namespace tst_bildirim_paneli_denetleyici {
+
 using test::SahteSaat;
 
 namespace {
@@ -270,6 +272,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_bildirim_paneli_denetleyici
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstBildirimPaneliDenetleyici)
+QTEST_MAIN(tst_bildirim_paneli_denetleyici::TstBildirimPaneliDenetleyici)
 #include "tst_bildirim_paneli_denetleyici.moc"

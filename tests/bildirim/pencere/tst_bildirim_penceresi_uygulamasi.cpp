@@ -11,6 +11,8 @@
 
 using namespace tarvix;
 using namespace tarvix::bildirim_penceresi;
+namespace tst_bildirim_penceresi_uygulamasi {
+
 using test::SahteSaat;
 
 namespace {
@@ -315,6 +317,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_bildirim_penceresi_uygulamasi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstBildirimPenceresiUygulamasi)
+QTEST_MAIN(tst_bildirim_penceresi_uygulamasi::TstBildirimPenceresiUygulamasi)
 #include "tst_bildirim_penceresi_uygulamasi.moc"

@@ -8,6 +8,8 @@
 using namespace tarvix;
 using namespace tarvix::bildirim_penceresi;
 
+namespace tst_kart {
+
 namespace {
 
 const QDateTime kSimdi(QDate(2025, 3, 5), QTime(14, 30));
@@ -234,6 +236,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kart
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKart)
+QTEST_MAIN(tst_kart::TstKart)
 #include "tst_kart.moc"

@@ -5,6 +5,8 @@
 
 using namespace tarvix;
 
+namespace tst_cari_bicim {
+
 namespace {
 
 // A JSON value written in the table; "yok" stands for a missing value (null).
@@ -318,6 +320,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_cari_bicim
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstCariBicim)
+QTEST_GUILESS_MAIN(tst_cari_bicim::TstCariBicim)
 #include "tst_cari_bicim.moc"

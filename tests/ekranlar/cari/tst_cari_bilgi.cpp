@@ -10,6 +10,8 @@
 
 using namespace tarvix;
 
+namespace tst_cari_bilgi {
+
 namespace {
 
 // The texts of the labels under w, in order.
@@ -246,6 +248,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_cari_bilgi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstCariBilgi)
+QTEST_MAIN(tst_cari_bilgi::TstCariBilgi)
 #include "tst_cari_bilgi.moc"

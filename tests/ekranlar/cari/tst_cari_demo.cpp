@@ -17,6 +17,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_cari_demo {
+
 namespace {
 
 // The account client against the stand-in server, signed in as one of its users, with a
@@ -291,6 +293,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_cari_demo
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstCariDemo)
+QTEST_MAIN(tst_cari_demo::TstCariDemo)
 #include "tst_cari_demo.moc"

@@ -18,6 +18,8 @@
 
 using namespace tarvix;
 
+namespace tst_cari_detay {
+
 namespace {
 
 // Records what the URL launcher was asked to open.
@@ -548,6 +550,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_cari_detay
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstCariDetay)
+QTEST_MAIN(tst_cari_detay::TstCariDetay)
 #include "tst_cari_detay.moc"

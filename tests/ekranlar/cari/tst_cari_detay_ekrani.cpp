@@ -25,6 +25,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_cari_detay_ekrani {
+
 namespace {
 
 // The detail screens of the shell's routes, against the stand-in server signed in as its demo
@@ -187,6 +189,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_cari_detay_ekrani
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstCariDetayEkrani)
+QTEST_MAIN(tst_cari_detay_ekrani::TstCariDetayEkrani)
 #include "tst_cari_detay_ekrani.moc"

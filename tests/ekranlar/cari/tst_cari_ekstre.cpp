@@ -18,6 +18,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_cari_ekstre {
+
 namespace {
 
 EkstreSatiri satir(QString tarih, QString tur, QString belgeNo, QString aciklama, QString kaynak, double borc,
@@ -298,6 +300,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_cari_ekstre
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstCariEkstre)
+QTEST_MAIN(tst_cari_ekstre::TstCariEkstre)
 #include "tst_cari_ekstre.moc"

@@ -16,6 +16,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_cari_fatura_odeme {
+
 namespace {
 
 const QString kBelirsiz =
@@ -299,6 +301,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_cari_fatura_odeme
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstCariFaturaOdeme)
+QTEST_MAIN(tst_cari_fatura_odeme::TstCariFaturaOdeme)
 #include "tst_cari_fatura_odeme.moc"

@@ -23,6 +23,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_cari_form {
+
 namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
@@ -604,6 +606,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_cari_form
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstCariForm)
+QTEST_MAIN(tst_cari_form::TstCariForm)
 #include "tst_cari_form.moc"

@@ -20,6 +20,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_cari_form_govdesi {
+
 namespace {
 
 // The form's body in a shown window, against the stand-in server, its options loaded.
@@ -336,6 +338,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_cari_form_govdesi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstCariFormGovdesi)
+QTEST_MAIN(tst_cari_form_govdesi::TstCariFormGovdesi)
 #include "tst_cari_form_govdesi.moc"

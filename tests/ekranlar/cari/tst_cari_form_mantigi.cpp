@@ -4,6 +4,8 @@
 
 using namespace tarvix;
 
+namespace tst_cari_form_mantigi {
+
 namespace {
 
 // A filled edit form, as an account with some of everything loads.
@@ -254,7 +256,7 @@ private Q_SLOTS:
         else if (degisiklik == u"riskBozuk")
             d.riskLimiti = QStringLiteral("1.5.0");
         const Json g = cariKayitGovdesi(d, ilk);
-        QCOMPARE(::anahtarlar(g), anahtarlar);
+        QCOMPARE(tst_cari_form_mantigi::anahtarlar(g), anahtarlar);
         QCOMPARE(cariFormDegisti(d, ilk), !anahtarlar.isEmpty());
         if (degisiklik == u"isim")
             QCOMPARE(g.dump(), R"({"baslik":"Acme Yeni","ad":"Acme Yeni"})");
@@ -497,6 +499,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_cari_form_mantigi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstCariFormMantigi)
+QTEST_GUILESS_MAIN(tst_cari_form_mantigi::TstCariFormMantigi)
 #include "tst_cari_form_mantigi.moc"

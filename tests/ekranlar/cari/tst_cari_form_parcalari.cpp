@@ -17,6 +17,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_cari_form_parcalari {
+
 namespace {
 
 QByteArray pngBaytlari(QSize boyut = {40, 30}) {
@@ -31,7 +33,11 @@ QByteArray pngBaytlari(QSize boyut = {40, 30}) {
 
 } // namespace
 
+} // namespace tst_cari_form_parcalari
+
 Q_DECLARE_METATYPE(QList<SiniflandirmaSatiri>)
+
+namespace tst_cari_form_parcalari {
 
 class TstCariFormParcalari : public QObject {
     Q_OBJECT
@@ -346,6 +352,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_cari_form_parcalari
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstCariFormParcalari)
+QTEST_MAIN(tst_cari_form_parcalari::TstCariFormParcalari)
 #include "tst_cari_form_parcalari.moc"

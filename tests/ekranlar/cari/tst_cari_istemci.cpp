@@ -13,6 +13,8 @@ using namespace tarvix;
 using namespace tarvix::test;
 using namespace std::chrono_literals;
 
+namespace tst_cari_istemci {
+
 namespace {
 
 const QString kCariApi = QStringLiteral("/api/mobile");
@@ -467,6 +469,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_cari_istemci
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstCariIstemci)
+QTEST_MAIN(tst_cari_istemci::TstCariIstemci)
 #include "tst_cari_istemci.moc"

@@ -9,6 +9,8 @@
 
 using namespace tarvix;
 
+namespace tst_cari_kayitlar {
+
 namespace {
 
 Json kayitJson(const QByteArray &metin) {
@@ -553,6 +555,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_cari_kayitlar
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstCariKayitlar)
+QTEST_GUILESS_MAIN(tst_cari_kayitlar::TstCariKayitlar)
 #include "tst_cari_kayitlar.moc"

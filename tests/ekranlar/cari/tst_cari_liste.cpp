@@ -27,6 +27,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_cari_liste {
+
 namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
@@ -498,6 +500,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_cari_liste
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstCariListe)
+QTEST_MAIN(tst_cari_liste::TstCariListe)
 #include "tst_cari_liste.moc"

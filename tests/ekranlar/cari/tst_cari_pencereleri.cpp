@@ -19,6 +19,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_cari_pencereleri {
+
 namespace {
 
 const QString kBelirsiz =
@@ -384,6 +386,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_cari_pencereleri
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstCariPencereleri)
+QTEST_MAIN(tst_cari_pencereleri::TstCariPencereleri)
 #include "tst_cari_pencereleri.moc"

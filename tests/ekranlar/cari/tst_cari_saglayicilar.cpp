@@ -16,6 +16,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_cari_saglayicilar {
+
 namespace {
 
 const QString kSaglayiciApi = QStringLiteral("/api/mobile");
@@ -225,6 +227,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_cari_saglayicilar
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstCariSaglayicilar)
+QTEST_MAIN(tst_cari_saglayicilar::TstCariSaglayicilar)
 #include "tst_cari_saglayicilar.moc"

@@ -5,6 +5,8 @@
 
 using namespace tarvix;
 
+namespace tst_cari_sekme_hucreleri {
+
 namespace {
 
 Json json(const char *metin) {
@@ -346,6 +348,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_cari_sekme_hucreleri
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstCariSekmeHucreleri)
+QTEST_MAIN(tst_cari_sekme_hucreleri::TstCariSekmeHucreleri)
 #include "tst_cari_sekme_hucreleri.moc"

@@ -25,6 +25,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_cari_sekmeler {
+
 namespace {
 
 // The tabs in a shown window over the stand-in server, signed in as its demo user.
@@ -352,6 +354,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_cari_sekmeler
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstCariSekmeler)
+QTEST_MAIN(tst_cari_sekmeler::TstCariSekmeler)
 #include "tst_cari_sekmeler.moc"

@@ -13,6 +13,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_cari_siniflandirma {
+
 namespace {
 
 // The window over a shown window, against the stand-in server signed in as its demo user.
@@ -244,6 +246,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_cari_siniflandirma
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstCariSiniflandirma)
+QTEST_MAIN(tst_cari_siniflandirma::TstCariSiniflandirma)
 #include "tst_cari_siniflandirma.moc"

@@ -11,6 +11,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_cari_yazma {
+
 namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
@@ -208,6 +210,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_cari_yazma
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstCariYazma)
+QTEST_MAIN(tst_cari_yazma::TstCariYazma)
 #include "tst_cari_yazma.moc"

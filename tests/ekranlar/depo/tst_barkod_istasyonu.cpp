@@ -25,6 +25,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_barkod_istasyonu {
+
 namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
@@ -734,6 +736,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_barkod_istasyonu
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstBarkodIstasyonu)
+QTEST_MAIN(tst_barkod_istasyonu::TstBarkodIstasyonu)
 #include "tst_barkod_istasyonu.moc"

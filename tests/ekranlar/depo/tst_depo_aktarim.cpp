@@ -27,6 +27,8 @@ using namespace tarvix;
 using namespace tarvix::test;
 using namespace std::chrono_literals;
 
+namespace tst_depo_aktarim {
+
 namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
@@ -442,6 +444,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_depo_aktarim
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstDepoAktarim)
+QTEST_MAIN(tst_depo_aktarim::TstDepoAktarim)
 #include "tst_depo_aktarim.moc"

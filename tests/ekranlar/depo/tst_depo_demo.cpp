@@ -10,6 +10,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_depo_demo {
+
 namespace {
 
 constexpr qint64 kSahip = 1;
@@ -108,6 +110,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_depo_demo
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstDepoDemo)
+QTEST_GUILESS_MAIN(tst_depo_demo::TstDepoDemo)
 #include "tst_depo_demo.moc"

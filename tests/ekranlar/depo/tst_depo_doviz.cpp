@@ -23,6 +23,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_depo_doviz {
+
 namespace {
 
 const QString kSayfa = QStringLiteral("/api/mobile/depo/doviz");
@@ -463,6 +465,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_depo_doviz
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstDepoDoviz)
+QTEST_MAIN(tst_depo_doviz::TstDepoDoviz)
 #include "tst_depo_doviz.moc"

@@ -16,6 +16,8 @@ using namespace tarvix;
 using namespace tarvix::test;
 using namespace std::chrono_literals;
 
+namespace tst_depo_fiyat {
+
 namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
@@ -504,6 +506,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_depo_fiyat
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstDepoFiyat)
+QTEST_MAIN(tst_depo_fiyat::TstDepoFiyat)
 #include "tst_depo_fiyat.moc"

@@ -29,6 +29,8 @@ ModulKaydi depoKaydi();
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_depo_fiyat_ekrani {
+
 namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
@@ -451,6 +453,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_depo_fiyat_ekrani
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstDepoFiyatEkrani)
+QTEST_MAIN(tst_depo_fiyat_ekrani::TstDepoFiyatEkrani)
 #include "tst_depo_fiyat_ekrani.moc"

@@ -25,6 +25,8 @@ ModulKaydi depoKaydi();
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_depo_hareketler {
+
 namespace {
 
 const QString kListe = QStringLiteral("/api/mobile/depo/hareketler");
@@ -234,6 +236,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_depo_hareketler
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstDepoHareketler)
+QTEST_MAIN(tst_depo_hareketler::TstDepoHareketler)
 #include "tst_depo_hareketler.moc"

@@ -13,6 +13,8 @@ using namespace tarvix;
 using namespace tarvix::test;
 using namespace std::chrono_literals;
 
+namespace tst_depo_istemci {
+
 namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
@@ -175,6 +177,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_depo_istemci
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstDepoIstemci)
+QTEST_GUILESS_MAIN(tst_depo_istemci::TstDepoIstemci)
 #include "tst_depo_istemci.moc"

@@ -9,6 +9,8 @@
 
 using namespace tarvix;
 
+namespace tst_depo_kayitlari {
+
 namespace {
 
 Json kayitOku(const char *metin) {
@@ -252,6 +254,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_depo_kayitlari
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstDepoKayitlari)
+QTEST_GUILESS_MAIN(tst_depo_kayitlari::TstDepoKayitlari)
 #include "tst_depo_kayitlari.moc"

@@ -9,6 +9,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_depo_lokasyon {
+
 namespace {
 
 // The confirmation answered yes, with what was asked kept.
@@ -81,6 +83,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_depo_lokasyon
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstDepoLokasyon)
+QTEST_MAIN(tst_depo_lokasyon::TstDepoLokasyon)
 #include "tst_depo_lokasyon.moc"

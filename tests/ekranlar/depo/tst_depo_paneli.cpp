@@ -30,6 +30,8 @@ ModulKaydi depoKaydi();
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_depo_paneli {
+
 namespace {
 
 const QString kPanel = QStringLiteral("/api/mobile/depo/panel");
@@ -498,6 +500,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_depo_paneli
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstDepoPaneli)
+QTEST_MAIN(tst_depo_paneli::TstDepoPaneli)
 #include "tst_depo_paneli.moc"

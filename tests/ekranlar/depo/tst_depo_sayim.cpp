@@ -33,6 +33,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_depo_sayim {
+
 namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
@@ -604,6 +606,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_depo_sayim
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstDepoSayim)
+QTEST_MAIN(tst_depo_sayim::TstDepoSayim)
 #include "tst_depo_sayim.moc"

@@ -35,6 +35,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_depo_transfer {
+
 namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
@@ -611,6 +613,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_depo_transfer
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstDepoTransfer)
+QTEST_MAIN(tst_depo_transfer::TstDepoTransfer)
 #include "tst_depo_transfer.moc"

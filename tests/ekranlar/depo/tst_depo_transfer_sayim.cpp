@@ -16,6 +16,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_depo_transfer_sayim {
+
 namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
@@ -290,6 +292,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_depo_transfer_sayim
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstDepoTransferSayim)
+QTEST_GUILESS_MAIN(tst_depo_transfer_sayim::TstDepoTransferSayim)
 #include "tst_depo_transfer_sayim.moc"

@@ -24,6 +24,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_depo_urun_kayit {
+
 namespace {
 
 struct Kayit {
@@ -449,6 +451,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_depo_urun_kayit
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstDepoUrunKayit)
+QTEST_MAIN(tst_depo_urun_kayit::TstDepoUrunKayit)
 #include "tst_depo_urun_kayit.moc"

@@ -35,6 +35,8 @@ using namespace tarvix;
 using namespace tarvix::test;
 using namespace std::chrono_literals;
 
+namespace tst_depo_urunler {
+
 namespace {
 
 const QString kListe = QStringLiteral("/api/mobile/depo/urunler");
@@ -658,6 +660,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_depo_urunler
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstDepoUrunler)
+QTEST_MAIN(tst_depo_urunler::TstDepoUrunler)
 #include "tst_depo_urunler.moc"

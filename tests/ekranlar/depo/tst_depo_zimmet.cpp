@@ -37,6 +37,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_depo_zimmet {
+
 namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
@@ -609,6 +611,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_depo_zimmet
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstDepoZimmet)
+QTEST_MAIN(tst_depo_zimmet::TstDepoZimmet)
 #include "tst_depo_zimmet.moc"

@@ -13,6 +13,8 @@
 
 using namespace tarvix;
 
+namespace tst_kart_kurallari {
+
 namespace {
 
 UrunKartiDetayi detayOf(const Json &data) {
@@ -466,6 +468,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kart_kurallari
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKartKurallari)
+QTEST_MAIN(tst_kart_kurallari::TstKartKurallari)
 #include "tst_kart_kurallari.moc"

@@ -15,6 +15,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_stok_hareketi {
+
 namespace {
 
 struct HareketKayitlari {
@@ -235,6 +237,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_stok_hareketi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstStokHareketi)
+QTEST_MAIN(tst_stok_hareketi::TstStokHareketi)
 #include "tst_stok_hareketi.moc"

@@ -35,6 +35,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_urun_karti {
+
 namespace {
 
 // What the card said and asked, and how the user answers.
@@ -452,6 +454,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_urun_karti
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstUrunKarti)
+QTEST_MAIN(tst_urun_karti::TstUrunKarti)
 #include "tst_urun_karti.moc"

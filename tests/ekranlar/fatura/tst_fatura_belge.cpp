@@ -26,6 +26,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_fatura_belge {
+
 namespace {
 
 const QByteArray kPdf("%PDF-1.4\n1 0 obj << /Type /Page >> endobj\n%%EOF\n");
@@ -435,6 +437,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_fatura_belge
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstFaturaBelge)
+QTEST_MAIN(tst_fatura_belge::TstFaturaBelge)
 #include "tst_fatura_belge.moc"

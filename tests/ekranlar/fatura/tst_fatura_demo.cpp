@@ -18,6 +18,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_fatura_demo {
+
 namespace {
 
 constexpr qint64 kSahip = 1;
@@ -194,6 +196,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_fatura_demo
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstFaturaDemo)
+QTEST_MAIN(tst_fatura_demo::TstFaturaDemo)
 #include "tst_fatura_demo.moc"

@@ -29,6 +29,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_fatura_detay {
+
 namespace {
 
 using J = nlohmann::ordered_json;
@@ -499,6 +501,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_fatura_detay
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstFaturaDetay)
+QTEST_MAIN(tst_fatura_detay::TstFaturaDetay)
 #include "tst_fatura_detay.moc"

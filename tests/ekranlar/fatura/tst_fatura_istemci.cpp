@@ -21,6 +21,8 @@ using namespace tarvix;
 using namespace tarvix::test;
 using namespace std::chrono_literals;
 
+namespace tst_fatura_istemci {
+
 namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
@@ -320,6 +322,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_fatura_istemci
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstFaturaIstemci)
+QTEST_MAIN(tst_fatura_istemci::TstFaturaIstemci)
 #include "tst_fatura_istemci.moc"

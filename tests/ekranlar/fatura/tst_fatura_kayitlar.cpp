@@ -15,6 +15,8 @@
 
 using namespace tarvix;
 
+namespace tst_fatura_kayitlar {
+
 namespace {
 
 Json j(const char *metin) {
@@ -512,6 +514,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_fatura_kayitlar
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstFaturaKayitlar)
+QTEST_MAIN(tst_fatura_kayitlar::TstFaturaKayitlar)
 #include "tst_fatura_kayitlar.moc"

@@ -25,6 +25,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_fatura_kes {
+
 namespace {
 
 Json oku(const char *metin) {
@@ -435,6 +437,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_fatura_kes
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstFaturaKes)
+QTEST_MAIN(tst_fatura_kes::TstFaturaKes)
 #include "tst_fatura_kes.moc"

@@ -24,6 +24,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_fatura_kuyruk {
+
 namespace {
 
 const QString kKuyruk = QStringLiteral("/api/mobile/faturalar/kuyruk");
@@ -281,6 +283,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_fatura_kuyruk
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstFaturaKuyruk)
+QTEST_MAIN(tst_fatura_kuyruk::TstFaturaKuyruk)
 #include "tst_fatura_kuyruk.moc"

@@ -25,6 +25,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_fatura_liste {
+
 namespace {
 
 const QString kListe = QStringLiteral("/api/mobile/faturalar");
@@ -282,6 +284,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_fatura_liste
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstFaturaListe)
+QTEST_MAIN(tst_fatura_liste::TstFaturaListe)
 #include "tst_fatura_liste.moc"

@@ -14,6 +14,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_fatura_liste_demo {
+
 class TstFaturaListeDemo : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -76,6 +78,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_fatura_liste_demo
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstFaturaListeDemo)
+QTEST_MAIN(tst_fatura_liste_demo::TstFaturaListeDemo)
 #include "tst_fatura_liste_demo.moc"

@@ -23,6 +23,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_fatura_onay {
+
 namespace {
 
 using J = nlohmann::ordered_json;
@@ -294,6 +296,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_fatura_onay
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstFaturaOnay)
+QTEST_MAIN(tst_fatura_onay::TstFaturaOnay)
 #include "tst_fatura_onay.moc"

@@ -29,6 +29,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_fatura_parcalar {
+
 namespace {
 
 FatSatir satir(const nlohmann::ordered_json &j) {
@@ -451,6 +453,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_fatura_parcalar
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstFaturaParcalar)
+QTEST_MAIN(tst_fatura_parcalar::TstFaturaParcalar)
 #include "tst_fatura_parcalar.moc"

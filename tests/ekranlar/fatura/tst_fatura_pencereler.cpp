@@ -29,6 +29,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_fatura_pencereler {
+
 namespace {
 
 template <class T> QCoro::Task<> sonucuYaz(QCoro::Task<T> gorev, std::shared_ptr<std::optional<T>> sonuc) {
@@ -556,6 +558,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_fatura_pencereler
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstFaturaPencereler)
+QTEST_MAIN(tst_fatura_pencereler::TstFaturaPencereler)
 #include "tst_fatura_pencereler.moc"

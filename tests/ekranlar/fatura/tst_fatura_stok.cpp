@@ -31,6 +31,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_fatura_stok {
+
 namespace {
 
 using J = nlohmann::ordered_json;
@@ -679,6 +681,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_fatura_stok
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstFaturaStok)
+QTEST_MAIN(tst_fatura_stok::TstFaturaStok)
 #include "tst_fatura_stok.moc"

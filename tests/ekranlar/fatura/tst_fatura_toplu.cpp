@@ -32,6 +32,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_fatura_toplu {
+
 namespace {
 
 QCoro::Task<> bittiIsaretle(QCoro::Task<> gorev, std::shared_ptr<bool> bitti) {
@@ -565,6 +567,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_fatura_toplu
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstFaturaToplu)
+QTEST_MAIN(tst_fatura_toplu::TstFaturaToplu)
 #include "tst_fatura_toplu.moc"

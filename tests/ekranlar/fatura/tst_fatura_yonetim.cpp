@@ -20,6 +20,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_fatura_yonetim {
+
 namespace {
 
 FatAylik ay(const char *a, qint64 gelen, qint64 giden, FatParaHaritasi<double> gt = {},
@@ -281,6 +283,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_fatura_yonetim
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstFaturaYonetim)
+QTEST_MAIN(tst_fatura_yonetim::TstFaturaYonetim)
 #include "tst_fatura_yonetim.moc"

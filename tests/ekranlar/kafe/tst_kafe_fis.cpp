@@ -27,6 +27,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kafe_fis {
+
 namespace {
 
 const QDateTime kGonderim(QDate(2026, 3, 2), QTime(14, 5));
@@ -154,8 +156,12 @@ using FisHazirligi = std::function<void(KayitliYaziciSistemi &)>;
 
 } // namespace
 
-Q_DECLARE_METATYPE(Fis)
-Q_DECLARE_METATYPE(FisHazirligi)
+} // namespace tst_kafe_fis
+
+Q_DECLARE_METATYPE(tst_kafe_fis::Fis)
+Q_DECLARE_METATYPE(tst_kafe_fis::FisHazirligi)
+
+namespace tst_kafe_fis {
 
 class TstKafeFis : public QObject {
     Q_OBJECT
@@ -503,6 +509,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kafe_fis
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKafeFis)
+QTEST_MAIN(tst_kafe_fis::TstKafeFis)
 #include "tst_kafe_fis.moc"

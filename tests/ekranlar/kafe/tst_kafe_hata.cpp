@@ -16,6 +16,8 @@ using namespace tarvix;
 using namespace tarvix::test;
 
 // The flow's pause, run by hand.
+namespace tst_kafe_hata {
+
 class ElleDuraklama : public QObject {
     Q_OBJECT
 public:
@@ -508,6 +510,8 @@ private:
     }
 };
 
+} // namespace tst_kafe_hata
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKafeHata)
+QTEST_MAIN(tst_kafe_hata::TstKafeHata)
 #include "tst_kafe_hata.moc"

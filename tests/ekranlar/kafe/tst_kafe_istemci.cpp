@@ -23,6 +23,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kafe_istemci {
+
 namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
@@ -69,7 +71,11 @@ const Json kAdisyonCevabi = Json::parse(R"({"adisyon":{"id":9,"no":"A-9"},"kalem
 
 } // namespace
 
-Q_DECLARE_METATYPE(Islem)
+} // namespace tst_kafe_istemci
+
+Q_DECLARE_METATYPE(tst_kafe_istemci::Islem)
+
+namespace tst_kafe_istemci {
 
 class TstKafeIstemci : public QObject {
     Q_OBJECT
@@ -701,6 +707,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kafe_istemci
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKafeIstemci)
+QTEST_MAIN(tst_kafe_istemci::TstKafeIstemci)
 #include "tst_kafe_istemci.moc"

@@ -97,10 +97,6 @@ struct KabukOrtami : DemoOturumu {
     QString rota() { return oturum->al<SeciliRota>().deger(); }
 };
 
-} // namespace kafe_kabuk_testi
-
-using namespace kafe_kabuk_testi;
-
 class TstKafeKabuk : public QObject {
     Q_OBJECT
     // One session for the shell and the routes: cashier and waiter, no reports right (user 22).
@@ -600,6 +596,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace kafe_kabuk_testi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKafeKabuk)
+QTEST_MAIN(kafe_kabuk_testi::TstKafeKabuk)
 #include "tst_kafe_kabuk.moc"

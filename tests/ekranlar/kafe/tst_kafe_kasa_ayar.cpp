@@ -14,6 +14,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kafe_kasa_ayar {
+
 namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
@@ -287,6 +289,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kafe_kasa_ayar
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKafeKasaAyar)
+QTEST_MAIN(tst_kafe_kasa_ayar::TstKafeKasaAyar)
 #include "tst_kafe_kasa_ayar.moc"

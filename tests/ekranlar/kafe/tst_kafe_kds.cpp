@@ -20,6 +20,8 @@ using namespace tarvix;
 using namespace tarvix::test;
 using namespace std::chrono_literals;
 
+namespace tst_kafe_kds {
+
 namespace {
 
 const QDateTime kSimdi(QDate(2026, 3, 2), QTime(14, 0));
@@ -74,9 +76,13 @@ using Yerel = QHash<qint64, KafeKalemDurumu>;
 
 } // namespace
 
+} // namespace tst_kafe_kds
+
 Q_DECLARE_METATYPE(KfEsik)
-Q_DECLARE_METATYPE(Fisler)
-Q_DECLARE_METATYPE(Yerel)
+Q_DECLARE_METATYPE(tst_kafe_kds::Fisler)
+Q_DECLARE_METATYPE(tst_kafe_kds::Yerel)
+
+namespace tst_kafe_kds {
 
 class TstKafeKds : public QObject {
     Q_OBJECT
@@ -509,6 +515,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kafe_kds
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKafeKds)
+QTEST_GUILESS_MAIN(tst_kafe_kds::TstKafeKds)
 #include "tst_kafe_kds.moc"

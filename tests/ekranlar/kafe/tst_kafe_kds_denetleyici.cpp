@@ -20,6 +20,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 using namespace std::chrono_literals;
+namespace tst_kafe_kds_denetleyici {
+
 using ms = std::chrono::milliseconds;
 
 namespace {
@@ -241,9 +243,13 @@ using Eylem = std::function<QCoro::Task<>(Ortam &)>;
 
 } // namespace
 
-Q_DECLARE_METATYPE(Hazirlik)
+} // namespace tst_kafe_kds_denetleyici
+
+Q_DECLARE_METATYPE(tst_kafe_kds_denetleyici::Hazirlik)
 Q_DECLARE_METATYPE(Yanit)
-Q_DECLARE_METATYPE(Eylem)
+Q_DECLARE_METATYPE(tst_kafe_kds_denetleyici::Eylem)
+
+namespace tst_kafe_kds_denetleyici {
 
 class TstKafeKdsDenetleyici : public QObject {
     Q_OBJECT
@@ -759,6 +765,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kafe_kds_denetleyici
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKafeKdsDenetleyici)
+QTEST_GUILESS_MAIN(tst_kafe_kds_denetleyici::TstKafeKdsDenetleyici)
 #include "tst_kafe_kds_denetleyici.moc"

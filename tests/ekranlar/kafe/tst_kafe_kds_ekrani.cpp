@@ -31,6 +31,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kafe_kds_ekrani {
+
 namespace {
 
 // The window's full screen as the screen asks for it.
@@ -555,6 +557,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kafe_kds_ekrani
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKafeKdsEkrani)
+QTEST_MAIN(tst_kafe_kds_ekrani::TstKafeKdsEkrani)
 #include "tst_kafe_kds_ekrani.moc"

@@ -28,10 +28,6 @@ QRgb zemin(const KfRenkler &r) {
     return r.zemin.rgba();
 }
 
-} // namespace kafe_kit_testi
-
-using namespace kafe_kit_testi;
-
 class TstKafeKit : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -475,6 +471,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace kafe_kit_testi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKafeKit)
+QTEST_MAIN(kafe_kit_testi::TstKafeKit)
 #include "tst_kafe_kit.moc"

@@ -20,6 +20,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kafe_menu_ekrani {
+
 namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
@@ -369,6 +371,8 @@ private:
     }
 };
 
+} // namespace tst_kafe_menu_ekrani
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKafeMenuEkrani)
+QTEST_MAIN(tst_kafe_menu_ekrani::TstKafeMenuEkrani)
 #include "tst_kafe_menu_ekrani.moc"

@@ -17,6 +17,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kafe_menu_yonetim {
+
 namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
@@ -422,6 +424,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kafe_menu_yonetim
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKafeMenuYonetim)
+QTEST_MAIN(tst_kafe_menu_yonetim::TstKafeMenuYonetim)
 #include "tst_kafe_menu_yonetim.moc"

@@ -12,6 +12,8 @@
 
 using namespace tarvix;
 
+namespace tst_kafe_odeme {
+
 namespace {
 
 const QDateTime kSimdi(QDate(2026, 3, 2), QTime(14, 5));
@@ -593,6 +595,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kafe_odeme
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKafeOdeme)
+QTEST_MAIN(tst_kafe_odeme::TstKafeOdeme)
 #include "tst_kafe_odeme.moc"

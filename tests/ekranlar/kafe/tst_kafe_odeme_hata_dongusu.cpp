@@ -26,6 +26,8 @@ using namespace tarvix;
 using namespace tarvix::test;
 using namespace std::chrono_literals;
 
+namespace tst_kafe_odeme_hata_dongusu {
+
 namespace {
 
 constexpr qint64 kKasiyer = 22;
@@ -197,6 +199,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kafe_odeme_hata_dongusu
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKafeOdemeHataDongusu)
+QTEST_GUILESS_MAIN(tst_kafe_odeme_hata_dongusu::TstKafeOdemeHataDongusu)
 #include "tst_kafe_odeme_hata_dongusu.moc"

@@ -139,10 +139,6 @@ QStringList toastlar() {
     return l;
 }
 
-} // namespace kafe_odeme_penceresi_testi
-
-using namespace kafe_odeme_penceresi_testi;
-
 class TstKafeOdemePenceresi : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -596,6 +592,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace kafe_odeme_penceresi_testi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKafeOdemePenceresi)
+QTEST_MAIN(kafe_odeme_penceresi_testi::TstKafeOdemePenceresi)
 #include "tst_kafe_odeme_penceresi.moc"

@@ -41,10 +41,6 @@ KafeAdisyon adisyon(double brut, double ikram, double indirim = 0, QString masa 
     return a;
 }
 
-} // namespace kafe_pencere_testi
-
-using namespace kafe_pencere_testi;
-
 class TstKafePencereleri : public QObject {
     Q_OBJECT
 
@@ -426,6 +422,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace kafe_pencere_testi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKafePencereleri)
+QTEST_MAIN(kafe_pencere_testi::TstKafePencereleri)
 #include "tst_kafe_pencereleri.moc"

@@ -16,6 +16,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kafe_pos_denetleyici {
+
 namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
@@ -533,7 +535,7 @@ private Q_SLOTS:
         // The halls as the server has them once the payment is in: S1 free.
         k.zarf("GET", "salonlar",
                salonlar(QStringLiteral("11"), Json::array({masa(1, "S1"), masa(2, "S2"), masa(3, "S3", 6)})));
-        k.zarf("GET", "adisyon/5", ::adisyon(5, 1, 7, adisyon.toUtf8().constData()));
+        k.zarf("GET", "adisyon/5", tst_kafe_pos_denetleyici::adisyon(5, 1, 7, adisyon.toUtf8().constData()));
         const int sayac = k.d->durum().bilgiSayac;
         const std::optional<QString> sonuc = bekle(k.d->belirsizOdemeyiDenetle());
         QCOMPARE(sonuc.value_or(QString()), mesaj);
@@ -569,6 +571,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kafe_pos_denetleyici
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKafePosDenetleyici)
+QTEST_MAIN(tst_kafe_pos_denetleyici::TstKafePosDenetleyici)
 #include "tst_kafe_pos_denetleyici.moc"

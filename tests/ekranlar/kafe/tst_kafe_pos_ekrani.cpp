@@ -109,10 +109,6 @@ struct Ekran {
     }
 };
 
-} // namespace kafe_pos_ekran_testi
-
-using namespace kafe_pos_ekran_testi;
-
 class TstKafePosEkrani : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -348,6 +344,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace kafe_pos_ekran_testi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKafePosEkrani)
+QTEST_MAIN(kafe_pos_ekran_testi::TstKafePosEkrani)
 #include "tst_kafe_pos_ekrani.moc"

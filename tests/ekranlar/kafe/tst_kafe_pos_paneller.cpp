@@ -18,6 +18,8 @@
 
 using namespace tarvix;
 
+Q_DECLARE_METATYPE(KafeMasaDurumu)
+
 namespace kafe_pos_panel_testi {
 
 const QDateTime kSimdi(QDate(2026, 3, 14), QTime(13, 0));
@@ -85,12 +87,6 @@ QMimeData *suruklenen(qint64 masaId) {
     v->setData(QString::fromLatin1(kKafeMasaMime), QByteArray::number(masaId));
     return v;
 }
-
-} // namespace kafe_pos_panel_testi
-
-using namespace kafe_pos_panel_testi;
-
-Q_DECLARE_METATYPE(KafeMasaDurumu)
 
 class TstKafePosPaneller : public QObject {
     Q_OBJECT
@@ -811,6 +807,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace kafe_pos_panel_testi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKafePosPaneller)
+QTEST_MAIN(kafe_pos_panel_testi::TstKafePosPaneller)
 #include "tst_kafe_pos_paneller.moc"

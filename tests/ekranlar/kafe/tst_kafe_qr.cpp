@@ -17,6 +17,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kafe_qr {
+
 namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
@@ -306,6 +308,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kafe_qr
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKafeQr)
+QTEST_MAIN(tst_kafe_qr::TstKafeQr)
 #include "tst_kafe_qr.moc"

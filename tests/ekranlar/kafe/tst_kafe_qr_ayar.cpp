@@ -13,6 +13,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kafe_qr_ayar {
+
 namespace {
 
 KafeQrAyarlar ayarlar() {
@@ -210,6 +212,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kafe_qr_ayar
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKafeQrAyar)
+QTEST_MAIN(tst_kafe_qr_ayar::TstKafeQrAyar)
 #include "tst_kafe_qr_ayar.moc"

@@ -15,6 +15,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kafe_rapor {
+
 namespace {
 
 KafeSaatDegerleri degerler(std::initializer_list<std::pair<const int, double>> l) {
@@ -350,6 +352,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kafe_rapor
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKafeRapor)
+QTEST_MAIN(tst_kafe_rapor::TstKafeRapor)
 #include "tst_kafe_rapor.moc"

@@ -21,6 +21,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kafe_rapor_ekrani {
+
 namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
@@ -283,6 +285,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kafe_rapor_ekrani
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKafeRaporEkrani)
+QTEST_MAIN(tst_kafe_rapor_ekrani::TstKafeRaporEkrani)
 #include "tst_kafe_rapor_ekrani.moc"

@@ -14,6 +14,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kafe_rapor_veri {
+
 namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
@@ -196,6 +198,8 @@ private:
     static QString ksGunMetni(const QDate &g) { return g.toString(QStringLiteral("yyyy-MM-dd")); }
 };
 
+} // namespace tst_kafe_rapor_veri
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKafeRaporVeri)
+QTEST_MAIN(tst_kafe_rapor_veri::TstKafeRaporVeri)
 #include "tst_kafe_rapor_veri.moc"

@@ -27,6 +27,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kafe_rez_ekrani {
+
 namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
@@ -376,6 +378,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kafe_rez_ekrani
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKafeRezEkrani)
+QTEST_MAIN(tst_kafe_rez_ekrani::TstKafeRezEkrani)
 #include "tst_kafe_rez_ekrani.moc"

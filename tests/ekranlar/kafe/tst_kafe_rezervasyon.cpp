@@ -18,6 +18,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kafe_rezervasyon {
+
 namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
@@ -396,6 +398,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kafe_rezervasyon
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKafeRezervasyon)
+QTEST_MAIN(tst_kafe_rezervasyon::TstKafeRezervasyon)
 #include "tst_kafe_rezervasyon.moc"

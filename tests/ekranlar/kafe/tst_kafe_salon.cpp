@@ -19,6 +19,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kafe_salon {
+
 namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
@@ -313,6 +315,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kafe_salon
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKafeSalon)
+QTEST_MAIN(tst_kafe_salon::TstKafeSalon)
 #include "tst_kafe_salon.moc"

@@ -9,6 +9,8 @@
 
 using namespace tarvix;
 
+namespace tst_kafe_veri {
+
 namespace {
 
 Json j(const char *metin) {
@@ -416,6 +418,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kafe_veri
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKafeVeri)
+QTEST_MAIN(tst_kafe_veri::TstKafeVeri)
 #include "tst_kafe_veri.moc"

@@ -30,6 +30,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 using namespace std::chrono_literals;
+namespace tst_kafe_yazici_servisi {
+
 using ms = std::chrono::milliseconds;
 
 namespace {
@@ -281,9 +283,13 @@ using Hazirlik = std::function<void(Ortam &)>;
 
 } // namespace
 
-Q_DECLARE_METATYPE(Hazirlik)
+} // namespace tst_kafe_yazici_servisi
+
+Q_DECLARE_METATYPE(tst_kafe_yazici_servisi::Hazirlik)
 Q_DECLARE_METATYPE(KafeYaziciDurumu)
 Q_DECLARE_METATYPE(KafeYaziciHataTuru)
+
+namespace tst_kafe_yazici_servisi {
 
 class TstKafeYaziciServisi : public QObject {
     Q_OBJECT
@@ -734,6 +740,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kafe_yazici_servisi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKafeYaziciServisi)
+QTEST_MAIN(tst_kafe_yazici_servisi::TstKafeYaziciServisi)
 #include "tst_kafe_yazici_servisi.moc"

@@ -15,6 +15,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kafe_yerel {
+
 namespace {
 
 const QDateTime kSimdi(QDate(2026, 3, 2), QTime(15, 0));
@@ -285,6 +287,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kafe_yerel
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKafeYerel)
+QTEST_GUILESS_MAIN(tst_kafe_yerel::TstKafeYerel)
 #include "tst_kafe_yerel.moc"

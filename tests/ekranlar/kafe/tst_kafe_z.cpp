@@ -18,6 +18,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kafe_z {
+
 namespace {
 
 // The stand-in's cafe as the cafe manager (32) sees it, with this computer's private folder in a
@@ -317,6 +319,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kafe_z
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKafeZ)
+QTEST_MAIN(tst_kafe_z::TstKafeZ)
 #include "tst_kafe_z.moc"

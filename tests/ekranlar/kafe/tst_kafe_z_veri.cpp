@@ -15,6 +15,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kafe_z_veri {
+
 namespace {
 
 Json j(const char *metin) {
@@ -379,6 +381,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kafe_z_veri
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKafeZVeri)
+QTEST_MAIN(tst_kafe_z_veri::TstKafeZVeri)
 #include "tst_kafe_z_veri.moc"

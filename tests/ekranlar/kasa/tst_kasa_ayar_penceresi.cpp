@@ -25,6 +25,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kasa_ayar_penceresi {
+
 namespace {
 
 struct Ortam {
@@ -270,6 +272,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_ayar_penceresi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKasaAyarPenceresi)
+QTEST_MAIN(tst_kasa_ayar_penceresi::TstKasaAyarPenceresi)
 #include "tst_kasa_ayar_penceresi.moc"

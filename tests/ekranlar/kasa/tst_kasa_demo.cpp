@@ -18,6 +18,8 @@ using namespace tarvix::test;
 
 Q_DECLARE_METATYPE(tarvix::KasaYetki)
 
+namespace tst_kasa_demo {
+
 namespace {
 
 // The till against the stand-in server, signed in as one of its users, with a session's
@@ -243,6 +245,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_demo
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKasaDemo)
+QTEST_GUILESS_MAIN(tst_kasa_demo::TstKasaDemo)
 #include "tst_kasa_demo.moc"

@@ -19,6 +19,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kasa_firma_ayar {
+
 namespace {
 
 struct DemoOrtami : DemoOturumu {
@@ -325,6 +327,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_firma_ayar
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKasaFirmaAyar)
+QTEST_MAIN(tst_kasa_firma_ayar::TstKasaFirmaAyar)
 #include "tst_kasa_firma_ayar.moc"

@@ -11,6 +11,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kasa_gecmis_demo {
+
 namespace {
 
 const QString kSahip = QStringLiteral("Demo Kullanıcı");
@@ -240,6 +242,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_gecmis_demo
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKasaGecmisDemo)
+QTEST_GUILESS_MAIN(tst_kasa_gecmis_demo::TstKasaGecmisDemo)
 #include "tst_kasa_gecmis_demo.moc"

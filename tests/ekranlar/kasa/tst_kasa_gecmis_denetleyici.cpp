@@ -4,6 +4,7 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QtTest>
 
@@ -13,7 +14,8 @@ using namespace tarvix;
 using namespace tarvix::test;
 
 Q_DECLARE_METATYPE(tarvix::KasaGecmisAraligi)
-Q_DECLARE_METATYPE(std::optional<QString>)
+
+namespace tst_kasa_gecmis_denetleyici {
 
 namespace {
 
@@ -347,6 +349,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_gecmis_denetleyici
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKasaGecmisDenetleyici)
+QTEST_GUILESS_MAIN(tst_kasa_gecmis_denetleyici::TstKasaGecmisDenetleyici)
 #include "tst_kasa_gecmis_denetleyici.moc"

@@ -23,6 +23,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kasa_gecmis_gorunumu {
+
 namespace {
 
 struct GecmisGorunumOrtami : DemoOturumu {
@@ -203,6 +205,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_gecmis_gorunumu
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKasaGecmisGorunumu)
+QTEST_MAIN(tst_kasa_gecmis_gorunumu::TstKasaGecmisGorunumu)
 #include "tst_kasa_gecmis_gorunumu.moc"

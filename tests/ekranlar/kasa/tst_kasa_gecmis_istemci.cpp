@@ -11,6 +11,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kasa_gecmis_istemci {
+
 namespace {
 
 const QString kGecmisApi = QStringLiteral("/api/mobile");
@@ -107,6 +109,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_gecmis_istemci
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKasaGecmisIstemci)
+QTEST_GUILESS_MAIN(tst_kasa_gecmis_istemci::TstKasaGecmisIstemci)
 #include "tst_kasa_gecmis_istemci.moc"

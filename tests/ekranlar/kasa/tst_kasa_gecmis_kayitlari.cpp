@@ -1,14 +1,21 @@
 #include "app/ekranlar/kasa/cekirdek/kasa_fis.h"
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_kayitlari.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QSet>
 #include <QtTest>
 
 using namespace tarvix;
 
+namespace tst_kasa_gecmis_kayitlari {
+
 using Ciftler = QList<std::pair<QString, QString>>;
-Q_DECLARE_METATYPE(Ciftler)
-Q_DECLARE_METATYPE(std::optional<double>)
+
+} // namespace tst_kasa_gecmis_kayitlari
+
+Q_DECLARE_METATYPE(tst_kasa_gecmis_kayitlari::Ciftler)
+
+namespace tst_kasa_gecmis_kayitlari {
 
 namespace {
 
@@ -351,6 +358,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_gecmis_kayitlari
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKasaGecmisKayitlari)
+QTEST_GUILESS_MAIN(tst_kasa_gecmis_kayitlari::TstKasaGecmisKayitlari)
 #include "tst_kasa_gecmis_kayitlari.moc"

@@ -6,15 +6,14 @@
 #include "app/ekranlar/kasa/kasa_yerel.h"
 #include "app/ekranlar/kasa/kasa_yetki.h"
 #include "tests/ekranlar/kasa/gun_sonu_ortami.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QtTest>
 
 using namespace tarvix;
 using namespace tarvix::test;
 
-Q_DECLARE_METATYPE(tarvix::Json)
-Q_DECLARE_METATYPE(std::optional<bool>)
-Q_DECLARE_METATYPE(std::optional<double>)
+namespace tst_kasa_gun_sonu {
 
 class TstKasaGunSonu : public QObject {
     Q_OBJECT
@@ -372,6 +371,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_gun_sonu
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKasaGunSonu)
+QTEST_GUILESS_MAIN(tst_kasa_gun_sonu::TstKasaGunSonu)
 #include "tst_kasa_gun_sonu.moc"

@@ -16,6 +16,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kasa_gun_sonu_penceresi {
+
 namespace {
 
 struct Pencere {
@@ -240,6 +242,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_gun_sonu_penceresi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKasaGunSonuPenceresi)
+QTEST_MAIN(tst_kasa_gun_sonu_penceresi::TstKasaGunSonuPenceresi)
 #include "tst_kasa_gun_sonu_penceresi.moc"

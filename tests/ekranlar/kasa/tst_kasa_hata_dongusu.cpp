@@ -18,6 +18,8 @@ using namespace tarvix;
 using namespace tarvix::test;
 using namespace std::chrono_literals;
 
+namespace tst_kasa_hata_dongusu {
+
 namespace {
 
 constexpr qint64 kFirma = 1;
@@ -140,6 +142,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_hata_dongusu
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKasaHataDongusu)
+QTEST_GUILESS_MAIN(tst_kasa_hata_dongusu::TstKasaHataDongusu)
 #include "tst_kasa_hata_dongusu.moc"

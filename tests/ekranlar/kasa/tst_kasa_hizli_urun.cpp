@@ -18,6 +18,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kasa_hizli_urun {
+
 namespace {
 
 const QString kHizli = QStringLiteral("/api/mobile/kasa/urun-yonetimi/hizli");
@@ -291,6 +293,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_hizli_urun
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKasaHizliUrun)
+QTEST_MAIN(tst_kasa_hizli_urun::TstKasaHizliUrun)
 #include "tst_kasa_hizli_urun.moc"

@@ -17,6 +17,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kasa_iade_demo {
+
 namespace {
 
 const char *const kPin = "246810";
@@ -230,6 +232,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_iade_demo
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKasaIadeDemo)
+QTEST_GUILESS_MAIN(tst_kasa_iade_demo::TstKasaIadeDemo)
 #include "tst_kasa_iade_demo.moc"

@@ -19,6 +19,8 @@ using namespace tarvix;
 using namespace tarvix::test;
 using namespace std::chrono_literals;
 
+namespace tst_kasa_iade_denetleyici {
+
 namespace {
 
 constexpr qint64 kFirma = 1;
@@ -456,6 +458,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_iade_denetleyici
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKasaIadeDenetleyici)
+QTEST_GUILESS_MAIN(tst_kasa_iade_denetleyici::TstKasaIadeDenetleyici)
 #include "tst_kasa_iade_denetleyici.moc"

@@ -17,6 +17,8 @@ using namespace tarvix;
 using namespace tarvix::test;
 using namespace std::chrono_literals;
 
+namespace tst_kasa_iade_hata_dongusu {
+
 namespace {
 
 constexpr qint64 kFirma = 1;
@@ -168,6 +170,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_iade_hata_dongusu
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKasaIadeHataDongusu)
+QTEST_GUILESS_MAIN(tst_kasa_iade_hata_dongusu::TstKasaIadeHataDongusu)
 #include "tst_kasa_iade_hata_dongusu.moc"

@@ -13,6 +13,8 @@ Q_DECLARE_METATYPE(QList<tarvix::KasaIadeFisSatiri>)
 Q_DECLARE_METATYPE(QList<tarvix::KasaIadeSatiri>)
 Q_DECLARE_METATYPE(QList<tarvix::KasaOdeme>)
 
+namespace tst_kasa_iade_istegi {
+
 namespace {
 
 const QString kId = QStringLiteral("3f2b8c1e-9a4d-4e6f-8b2a-1c3d5e7f9a0b");
@@ -333,6 +335,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_iade_istegi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKasaIadeIstegi)
+QTEST_GUILESS_MAIN(tst_kasa_iade_istegi::TstKasaIadeIstegi)
 #include "tst_kasa_iade_istegi.moc"

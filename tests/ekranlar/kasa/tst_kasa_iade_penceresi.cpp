@@ -20,6 +20,8 @@ using namespace tarvix;
 using namespace tarvix::test;
 using namespace std::chrono_literals;
 
+namespace tst_kasa_iade_penceresi {
+
 namespace {
 
 struct Ortam {
@@ -163,6 +165,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_iade_penceresi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKasaIadePenceresi)
+QTEST_MAIN(tst_kasa_iade_penceresi::TstKasaIadePenceresi)
 #include "tst_kasa_iade_penceresi.moc"

@@ -24,6 +24,8 @@ Q_DECLARE_METATYPE(tarvix::KsSorguSonucu)
 Q_DECLARE_METATYPE(tarvix::KsAkisAsamasi)
 
 // The pause before a resend, run by hand: it records what was asked and ends on ilerle().
+namespace tst_kasa_islem_akisi {
+
 class ElleBekleme : public QObject {
     Q_OBJECT
 public:
@@ -476,6 +478,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_islem_akisi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKasaIslemAkisi)
+QTEST_GUILESS_MAIN(tst_kasa_islem_akisi::TstKasaIslemAkisi)
 #include "tst_kasa_islem_akisi.moc"

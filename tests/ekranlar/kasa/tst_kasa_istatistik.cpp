@@ -18,6 +18,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kasa_istatistik {
+
 namespace {
 
 const QDate kBugun = QDate::currentDate();
@@ -252,6 +254,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_istatistik
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKasaIstatistik)
+QTEST_MAIN(tst_kasa_istatistik::TstKasaIstatistik)
 #include "tst_kasa_istatistik.moc"

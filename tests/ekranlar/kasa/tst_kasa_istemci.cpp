@@ -18,6 +18,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kasa_istemci {
+
 namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
@@ -232,6 +234,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_istemci
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKasaIstemci)
+QTEST_GUILESS_MAIN(tst_kasa_istemci::TstKasaIstemci)
 #include "tst_kasa_istemci.moc"

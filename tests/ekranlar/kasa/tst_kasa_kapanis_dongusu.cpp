@@ -14,6 +14,8 @@ using namespace tarvix;
 using namespace tarvix::test;
 using namespace std::chrono_literals;
 
+namespace tst_kasa_kapanis_dongusu {
+
 namespace {
 
 constexpr qint64 kFirma = 1;
@@ -136,6 +138,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_kapanis_dongusu
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKasaKapanisDongusu)
+QTEST_GUILESS_MAIN(tst_kasa_kapanis_dongusu::TstKasaKapanisDongusu)
 #include "tst_kasa_kapanis_dongusu.moc"

@@ -33,6 +33,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kasa_kilit {
+
 namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
@@ -489,6 +491,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_kilit
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKasaKilit)
+QTEST_MAIN(tst_kasa_kilit::TstKasaKilit)
 #include "tst_kasa_kilit.moc"

@@ -12,6 +12,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kasa_odeme_denetleyici {
+
 using Onay = KasaOdemeDenetleyici::Onay;
 
 class TstKasaOdemeDenetleyici : public QObject {
@@ -326,6 +328,8 @@ void TstKasaOdemeDenetleyici::belirsiz() {
     QCOMPARE(o_->verilen.size(), 1);
 }
 
+} // namespace tst_kasa_odeme_denetleyici
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKasaOdemeDenetleyici)
+QTEST_MAIN(tst_kasa_odeme_denetleyici::TstKasaOdemeDenetleyici)
 #include "tst_kasa_odeme_denetleyici.moc"

@@ -19,6 +19,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kasa_odeme_penceresi {
+
 namespace {
 
 QString metin(QWidget *w) {
@@ -484,6 +486,8 @@ void TstKasaOdemePenceresi::belirsizAcilis() {
     QCOMPARE(o_->akis.asama(), KsAkisAsamasi::belirsiz);
 }
 
+} // namespace tst_kasa_odeme_penceresi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKasaOdemePenceresi)
+QTEST_MAIN(tst_kasa_odeme_penceresi::TstKasaOdemePenceresi)
 #include "tst_kasa_odeme_penceresi.moc"

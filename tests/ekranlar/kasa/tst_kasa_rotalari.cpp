@@ -16,6 +16,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kasa_rotalari {
+
 namespace {
 
 struct DemoOrtami : DemoOturumu {
@@ -137,6 +139,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_rotalari
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKasaRotalari)
+QTEST_MAIN(tst_kasa_rotalari::TstKasaRotalari)
 #include "tst_kasa_rotalari.moc"

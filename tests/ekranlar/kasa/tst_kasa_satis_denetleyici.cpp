@@ -13,6 +13,8 @@ using namespace tarvix::test;
 
 Q_DECLARE_METATYPE(tarvix::KsAkisAsamasi)
 
+namespace tst_kasa_satis_denetleyici {
+
 namespace {
 
 const QString kIslem = QStringLiteral("0b6d1a8e-3c1f-4a2b-9d7e-5f8a9b0c1d2e");
@@ -445,6 +447,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_satis_denetleyici
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKasaSatisDenetleyici)
+QTEST_MAIN(tst_kasa_satis_denetleyici::TstKasaSatisDenetleyici)
 #include "tst_kasa_satis_denetleyici.moc"

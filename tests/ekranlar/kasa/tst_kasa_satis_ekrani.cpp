@@ -18,6 +18,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kasa_satis_ekrani {
+
 namespace {
 
 const QString kEkmek = QStringLiteral("8693855907093");
@@ -330,6 +332,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_satis_ekrani
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKasaSatisEkrani)
+QTEST_MAIN(tst_kasa_satis_ekrani::TstKasaSatisEkrani)
 #include "tst_kasa_satis_ekrani.moc"

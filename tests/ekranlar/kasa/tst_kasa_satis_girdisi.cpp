@@ -8,6 +8,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kasa_satis_girdisi {
+
 namespace {
 
 // The scale label's answer: 750 g of Domates, in its unit; every other code is unknown.
@@ -246,6 +248,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_satis_girdisi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKasaSatisGirdisi)
+QTEST_MAIN(tst_kasa_satis_girdisi::TstKasaSatisGirdisi)
 #include "tst_kasa_satis_girdisi.moc"

@@ -18,6 +18,8 @@ using namespace tarvix::test;
 Q_DECLARE_METATYPE(tarvix::KasaSatisIstegi)
 Q_DECLARE_METATYPE(tarvix::KasaSatisSonucu)
 
+namespace tst_kasa_satis_istegi {
+
 namespace {
 
 const QString kId = QStringLiteral("3f2b8c1e-9a4d-4e6f-8b2a-1c3d5e7f9a0b");
@@ -204,6 +206,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_satis_istegi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKasaSatisIstegi)
+QTEST_GUILESS_MAIN(tst_kasa_satis_istegi::TstKasaSatisIstegi)
 #include "tst_kasa_satis_istegi.moc"

@@ -15,6 +15,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kasa_satis_parcalari {
+
 namespace {
 
 constexpr qint64 kDakika = 60000;
@@ -206,6 +208,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_satis_parcalari
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKasaSatisParcalari)
+QTEST_MAIN(tst_kasa_satis_parcalari::TstKasaSatisParcalari)
 #include "tst_kasa_satis_parcalari.moc"

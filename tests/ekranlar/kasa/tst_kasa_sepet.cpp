@@ -7,6 +7,8 @@
 
 using namespace tarvix;
 
+namespace tst_kasa_sepet {
+
 namespace {
 
 KasaUrun urun(qint64 id, double fiyat = 10, const QString &birim = QStringLiteral("Adet"),
@@ -228,6 +230,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_sepet
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKasaSepet)
+QTEST_GUILESS_MAIN(tst_kasa_sepet::TstKasaSepet)
 #include "tst_kasa_sepet.moc"

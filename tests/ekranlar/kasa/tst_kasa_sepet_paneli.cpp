@@ -11,6 +11,8 @@
 using namespace tarvix;
 using namespace tarvix::kasa_sepet_paneli;
 
+namespace tst_kasa_sepet_paneli {
+
 namespace {
 
 KasaUrun urun(qint64 id, double fiyat, bool tartili = false) {
@@ -35,7 +37,11 @@ enum class Hal { serbest, gonderiliyor, belirsiz, belirsizSorguda };
 
 } // namespace
 
-Q_DECLARE_METATYPE(Hal)
+} // namespace tst_kasa_sepet_paneli
+
+Q_DECLARE_METATYPE(tst_kasa_sepet_paneli::Hal)
+
+namespace tst_kasa_sepet_paneli {
 
 class TstKasaSepetPaneli : public QObject {
     Q_OBJECT
@@ -345,6 +351,8 @@ void TstKasaSepetPaneli::satirKimligi() {
     QCOMPARE(panel_->satir(a), ilkA);
 }
 
+} // namespace tst_kasa_sepet_paneli
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKasaSepetPaneli)
+QTEST_MAIN(tst_kasa_sepet_paneli::TstKasaSepetPaneli)
 #include "tst_kasa_sepet_paneli.moc"

@@ -7,6 +7,8 @@
 
 using namespace tarvix;
 
+namespace tst_kasa_ses {
+
 namespace {
 
 // A player that cannot play, as on a machine without an audio device.
@@ -33,7 +35,11 @@ double wavSuresiMs(const QByteArray &wav) {
 
 } // namespace
 
+} // namespace tst_kasa_ses
+
 Q_DECLARE_METATYPE(tarvix::KasaSes)
+
+namespace tst_kasa_ses {
 
 class TstKasaSes : public QObject {
     Q_OBJECT
@@ -101,6 +107,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_ses
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKasaSes)
+QTEST_GUILESS_MAIN(tst_kasa_ses::TstKasaSes)
 #include "tst_kasa_ses.moc"

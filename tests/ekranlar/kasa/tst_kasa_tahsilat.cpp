@@ -12,6 +12,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kasa_tahsilat {
+
 namespace {
 
 const QString kIslem = QStringLiteral("0b6d1a8e-3c1f-4a2b-9d7e-5f8a9b0c1d2e");
@@ -413,6 +415,8 @@ private:
     }
 };
 
+} // namespace tst_kasa_tahsilat
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKasaTahsilat)
+QTEST_MAIN(tst_kasa_tahsilat::TstKasaTahsilat)
 #include "tst_kasa_tahsilat.moc"

@@ -40,6 +40,8 @@ using namespace tarvix;
 using namespace tarvix::test;
 using namespace std::chrono_literals;
 
+namespace tst_kasa_tahsilat_uctan {
+
 namespace {
 
 constexpr qint64 kFirma = 1;
@@ -445,6 +447,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_tahsilat_uctan
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKasaTahsilatUctan)
+QTEST_MAIN(tst_kasa_tahsilat_uctan::TstKasaTahsilatUctan)
 #include "tst_kasa_tahsilat_uctan.moc"

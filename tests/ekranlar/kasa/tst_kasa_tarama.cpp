@@ -11,6 +11,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kasa_tarama {
+
 namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
@@ -217,6 +219,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_tarama
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKasaTarama)
+QTEST_MAIN(tst_kasa_tarama::TstKasaTarama)
 #include "tst_kasa_tarama.moc"

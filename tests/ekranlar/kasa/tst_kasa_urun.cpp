@@ -7,6 +7,8 @@
 
 using namespace tarvix;
 
+namespace tst_kasa_urun {
+
 namespace {
 
 KasaUrun oku(const QByteArray &metin) {
@@ -152,6 +154,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_urun
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKasaUrun)
+QTEST_GUILESS_MAIN(tst_kasa_urun::TstKasaUrun)
 #include "tst_kasa_urun.moc"

@@ -14,6 +14,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kasa_urun_demo {
+
 namespace {
 
 struct DemoOrtami : DemoOturumu {
@@ -161,6 +163,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_urun_demo
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKasaUrunDemo)
+QTEST_GUILESS_MAIN(tst_kasa_urun_demo::TstKasaUrunDemo)
 #include "tst_kasa_urun_demo.moc"

@@ -12,6 +12,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kasa_urun_duzenle {
+
 namespace {
 
 const QString kAlan = QStringLiteral("/api/mobile/kasa/urun-yonetimi/alan");
@@ -146,6 +148,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_urun_duzenle
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKasaUrunDuzenle)
+QTEST_MAIN(tst_kasa_urun_duzenle::TstKasaUrunDuzenle)
 #include "tst_kasa_urun_duzenle.moc"

@@ -17,6 +17,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kasa_urun_islemleri {
+
 namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
@@ -335,6 +337,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_urun_islemleri
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKasaUrunIslemleri)
+QTEST_MAIN(tst_kasa_urun_islemleri::TstKasaUrunIslemleri)
 #include "tst_kasa_urun_islemleri.moc"

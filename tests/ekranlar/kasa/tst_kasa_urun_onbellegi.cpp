@@ -12,6 +12,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kasa_urun_onbellegi {
+
 namespace {
 
 // The pages the server would give, in order; a page that is the text "hata" fails. Records the
@@ -276,6 +278,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_urun_onbellegi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKasaUrunOnbellegi)
+QTEST_GUILESS_MAIN(tst_kasa_urun_onbellegi::TstKasaUrunOnbellegi)
 #include "tst_kasa_urun_onbellegi.moc"

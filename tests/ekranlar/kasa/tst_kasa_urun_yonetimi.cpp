@@ -13,6 +13,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kasa_urun_yonetimi {
+
 namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
@@ -386,6 +388,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_urun_yonetimi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKasaUrunYonetimi)
+QTEST_GUILESS_MAIN(tst_kasa_urun_yonetimi::TstKasaUrunYonetimi)
 #include "tst_kasa_urun_yonetimi.moc"

@@ -15,6 +15,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kasa_urun_yonetimi_demo {
+
 namespace {
 
 constexpr qint64 kSahip = 1;
@@ -222,6 +224,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_urun_yonetimi_demo
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKasaUrunYonetimiDemo)
+QTEST_GUILESS_MAIN(tst_kasa_urun_yonetimi_demo::TstKasaUrunYonetimiDemo)
 #include "tst_kasa_urun_yonetimi_demo.moc"

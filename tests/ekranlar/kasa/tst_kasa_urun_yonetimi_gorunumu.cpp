@@ -18,6 +18,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kasa_urun_yonetimi_gorunumu {
+
 namespace {
 
 using DemoOrtami = DemoOturumu;
@@ -170,6 +172,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_urun_yonetimi_gorunumu
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKasaUrunYonetimiGorunumu)
+QTEST_MAIN(tst_kasa_urun_yonetimi_gorunumu::TstKasaUrunYonetimiGorunumu)
 #include "tst_kasa_urun_yonetimi_gorunumu.moc"

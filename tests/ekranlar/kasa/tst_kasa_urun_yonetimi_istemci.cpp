@@ -13,6 +13,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kasa_urun_yonetimi_istemci {
+
 namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
@@ -210,6 +212,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_urun_yonetimi_istemci
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKasaUrunYonetimiIstemci)
+QTEST_GUILESS_MAIN(tst_kasa_urun_yonetimi_istemci::TstKasaUrunYonetimiIstemci)
 #include "tst_kasa_urun_yonetimi_istemci.moc"

@@ -17,6 +17,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kasa_yazici {
+
 namespace {
 
 KasaFis ornekFis() {
@@ -286,6 +288,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_yazici
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKasaYazici)
+QTEST_MAIN(tst_kasa_yazici::TstKasaYazici)
 #include "tst_kasa_yazici.moc"

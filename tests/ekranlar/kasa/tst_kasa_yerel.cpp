@@ -14,6 +14,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kasa_yerel {
+
 namespace {
 
 Json j(const char *metin) {
@@ -268,6 +270,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_yerel
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKasaYerel)
+QTEST_GUILESS_MAIN(tst_kasa_yerel::TstKasaYerel)
 #include "tst_kasa_yerel.moc"

@@ -4,6 +4,7 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QtTest>
 
@@ -13,7 +14,8 @@ using namespace tarvix::test;
 Q_DECLARE_METATYPE(tarvix::KasaYetki)
 Q_DECLARE_METATYPE(std::optional<tarvix::MobileUser>)
 Q_DECLARE_METATYPE(std::optional<tarvix::KasaSunucuYetki>)
-Q_DECLARE_METATYPE(std::optional<bool>)
+
+namespace tst_kasa_yetki {
 
 namespace {
 
@@ -220,6 +222,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_yetki
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKasaYetki)
+QTEST_GUILESS_MAIN(tst_kasa_yetki::TstKasaYetki)
 #include "tst_kasa_yetki.moc"

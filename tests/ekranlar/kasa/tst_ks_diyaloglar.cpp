@@ -15,6 +15,8 @@
 
 using namespace tarvix;
 
+namespace tst_ks_diyaloglar {
+
 namespace {
 
 QWidget *kutu(QWidget *pencere) {
@@ -485,6 +487,8 @@ void TstKsDiyaloglar::indirimKaldir() {
     QCOMPARE(test::bekle(std::move(gorev), 2000), std::optional<double>(0.0));
 }
 
+} // namespace tst_ks_diyaloglar
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKsDiyaloglar)
+QTEST_MAIN(tst_ks_diyaloglar::TstKsDiyaloglar)
 #include "tst_ks_diyaloglar.moc"

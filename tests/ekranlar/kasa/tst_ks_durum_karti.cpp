@@ -11,6 +11,8 @@
 
 using namespace tarvix;
 
+namespace tst_ks_durum_karti {
+
 namespace {
 
 enum class Tur { ucYok, yetkisiz, zamanAsimi, sunucu };
@@ -38,7 +40,11 @@ DpxDugme *dugme(QWidget *kart, const QString &etiket) {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Tur)
+} // namespace tst_ks_durum_karti
+
+Q_DECLARE_METATYPE(tst_ks_durum_karti::Tur)
+
+namespace tst_ks_durum_karti {
 
 class TstKsDurumKarti : public QObject {
     Q_OBJECT
@@ -118,6 +124,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_ks_durum_karti
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKsDurumKarti)
+QTEST_MAIN(tst_ks_durum_karti::TstKsDurumKarti)
 #include "tst_ks_durum_karti.moc"

@@ -24,6 +24,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_ks_gorunum {
+
 namespace {
 
 QByteArray pngBaytlari(QSize boyut) {
@@ -528,6 +530,8 @@ void TstKsGorunum::bekliyor() {
     QVERIFY(!b.yenidenDeneniyor());
 }
 
+} // namespace tst_ks_gorunum
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKsGorunum)
+QTEST_MAIN(tst_ks_gorunum::TstKsGorunum)
 #include "tst_ks_gorunum.moc"

@@ -23,6 +23,8 @@ using namespace tarvix;
 using namespace tarvix::test;
 using namespace std::chrono_literals;
 
+namespace tst_api_zarf {
+
 namespace {
 
 const QString kBulunamadi = QStringLiteral("İstenen kayıt bulunamadı.");
@@ -358,6 +360,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_api_zarf
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstApiZarf)
+QTEST_MAIN(tst_api_zarf::TstApiZarf)
 #include "tst_api_zarf.moc"

@@ -2,6 +2,7 @@
 #include "app/ekranlar/ortak/kargo_adi.h"
 #include "app/ekranlar/ortak/kargo_filtresi.h"
 #include "app/ekranlar/ortak/kargo_rozeti.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QAbstractButton>
 #include <QMenu>
@@ -9,6 +10,8 @@
 #include <QtTest>
 
 using namespace tarvix;
+
+namespace tst_kargo_filtresi {
 
 using Kargo = KargoSeridiPlani::Kargo;
 using Kargolar = QList<Kargo>;
@@ -75,8 +78,11 @@ int enKoyu(const QImage &resim, const QRect &alan) {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Kargolar)
-Q_DECLARE_METATYPE(Secim)
+} // namespace tst_kargo_filtresi
+
+Q_DECLARE_METATYPE(tst_kargo_filtresi::Kargolar)
+
+namespace tst_kargo_filtresi {
 
 class TstKargoFiltresi : public QObject {
     Q_OBJECT
@@ -385,6 +391,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kargo_filtresi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstKargoFiltresi)
+QTEST_MAIN(tst_kargo_filtresi::TstKargoFiltresi)
 #include "tst_kargo_filtresi.moc"

@@ -16,6 +16,8 @@
 using namespace tarvix;
 
 // Takes the addresses that siteyiAc would hand to the browser.
+namespace tst_modul_baslik {
+
 class AdresYakalayici : public QObject {
     Q_OBJECT
 public:
@@ -240,6 +242,8 @@ private:
     std::unique_ptr<AdresYakalayici> yakalayici_;
 };
 
+} // namespace tst_modul_baslik
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstModulBaslik)
+QTEST_MAIN(tst_modul_baslik::TstModulBaslik)
 #include "tst_modul_baslik.moc"

@@ -2,6 +2,7 @@
 // their defaults, and what a module keeps of another module's record.
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
 #include "app/ekranlar/ortak/modul_hatasi.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QtTest>
 
@@ -9,8 +10,7 @@
 
 using namespace tarvix;
 
-Q_DECLARE_METATYPE(tarvix::ApiErrorKind)
-Q_DECLARE_METATYPE(tarvix::Json)
+namespace tst_modul_hatasi {
 
 namespace {
 
@@ -80,6 +80,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_modul_hatasi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstModulHatasi)
+QTEST_GUILESS_MAIN(tst_modul_hatasi::TstModulHatasi)
 #include "tst_modul_hatasi.moc"

@@ -19,6 +19,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_satis_emri_ekranlar {
+
 namespace {
 
 constexpr qint64 kSahip = 1;
@@ -195,6 +197,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_satis_emri_ekranlar
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstSatisEmriEkranlar)
+QTEST_MAIN(tst_satis_emri_ekranlar::TstSatisEmriEkranlar)
 #include "tst_satis_emri_ekranlar.moc"

@@ -8,6 +8,8 @@
 
 using namespace tarvix;
 
+namespace tst_satis_emri_kurallar {
+
 namespace {
 
 using J = nlohmann::ordered_json;
@@ -173,6 +175,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_satis_emri_kurallar
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstSatisEmriKurallar)
+QTEST_MAIN(tst_satis_emri_kurallar::TstSatisEmriKurallar)
 #include "tst_satis_emri_kurallar.moc"

@@ -12,6 +12,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_gosterim_kumesi {
+
 namespace {
 
 QString dosyaYolu(const GeciciVeriKlasoru &g) {
@@ -149,6 +151,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_gosterim_kumesi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstGosterimKumesi)
+QTEST_GUILESS_MAIN(tst_gosterim_kumesi::TstGosterimKumesi)
 #include "tst_gosterim_kumesi.moc"

@@ -6,15 +6,16 @@
 #include "app/ekranlar/takvim/hatirlatma_servisi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "tests/destek/bekle.h"
+#include "tests/destek/meta_tipleri.h"
 #include "tests/destek/test_pencere_yonetimi.h"
 #include "tests/ekranlar/takvim/hatirlatma_ortami.h"
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(tarvix::Json)
-
 using namespace tarvix;
 using namespace tarvix::test;
+
+namespace tst_hatirlatma_bildirimi {
 
 namespace {
 
@@ -64,7 +65,7 @@ private Q_SLOTS:
         QCOMPARE(k.id, QStringLiteral("takvim:7"));
         QCOMPARE(k.kaynak, QStringLiteral("takvim"));
         QCOMPARE(k.tur, BildirimTuru::hatirlatma);
-        QCOMPARE(::eylemler(k), eylemler);
+        QCOMPARE(tst_hatirlatma_bildirimi::eylemler(k), eylemler);
         QCOMPARE(k.ertelemeSecenekleri.size(), ertelemeVar ? 5 : 0);
         QCOMPARE(k.varsayilanErteleme, 10);
         QCOMPARE(k.kalici, kalici);
@@ -187,6 +188,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_hatirlatma_bildirimi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstHatirlatmaBildirimi)
+QTEST_MAIN(tst_hatirlatma_bildirimi::TstHatirlatmaBildirimi)
 #include "tst_hatirlatma_bildirimi.moc"

@@ -11,6 +11,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_hatirlatma_kutusu {
+
 namespace {
 
 const QString kYakin = takvimYolu("/calendar/reminders/recent");
@@ -196,6 +198,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_hatirlatma_kutusu
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstHatirlatmaKutusu)
+QTEST_GUILESS_MAIN(tst_hatirlatma_kutusu::TstHatirlatmaKutusu)
 #include "tst_hatirlatma_kutusu.moc"

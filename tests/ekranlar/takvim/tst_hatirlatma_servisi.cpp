@@ -4,6 +4,7 @@
 #include "app/ekranlar/takvim/hatirlatma_servisi.h"
 #include "tests/destek/bekle.h"
 #include "tests/ekranlar/takvim/hatirlatma_ortami.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QDir>
 #include <QWidget>
@@ -11,11 +12,11 @@
 
 #include <qcoro/qcorotimer.h>
 
-Q_DECLARE_METATYPE(tarvix::Json)
-
 using namespace tarvix;
 using namespace tarvix::test;
 using namespace std::chrono_literals;
+
+namespace tst_hatirlatma_servisi {
 
 namespace {
 
@@ -352,6 +353,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_hatirlatma_servisi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstHatirlatmaServisi)
+QTEST_MAIN(tst_hatirlatma_servisi::TstHatirlatmaServisi)
 #include "tst_hatirlatma_servisi.moc"

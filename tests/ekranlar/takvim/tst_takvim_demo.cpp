@@ -15,6 +15,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_takvim_demo {
+
 namespace {
 
 // The calendar against the stand-in server.
@@ -127,6 +129,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_takvim_demo
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstTakvimDemo)
+QTEST_GUILESS_MAIN(tst_takvim_demo::TstTakvimDemo)
 #include "tst_takvim_demo.moc"

@@ -5,15 +5,16 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/meta_tipleri.h"
 #include "tests/destek/yakalanan_hata.h"
 
 #include <QTcpServer>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(tarvix::Json)
-
 using namespace tarvix;
 using namespace tarvix::test;
+
+namespace tst_takvim_istemci {
 
 namespace {
 
@@ -290,6 +291,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_takvim_istemci
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstTakvimIstemci)
+QTEST_GUILESS_MAIN(tst_takvim_istemci::TstTakvimIstemci)
 #include "tst_takvim_istemci.moc"

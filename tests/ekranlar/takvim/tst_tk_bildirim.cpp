@@ -1,12 +1,13 @@
 #include "app/ekranlar/takvim/tk_bildirim.h"
 #include "app/ekranlar/takvim/tk_etkinlik.h"
 #include "app/ekranlar/takvim/tk_yardimcilar.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(tarvix::Json)
-
 using namespace tarvix;
+
+namespace tst_tk_bildirim {
 
 namespace {
 
@@ -280,6 +281,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_tk_bildirim
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstTkBildirim)
+QTEST_GUILESS_MAIN(tst_tk_bildirim::TstTkBildirim)
 #include "tst_tk_bildirim.moc"

@@ -16,6 +16,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_hatirlatma_zili {
+
 namespace {
 
 const QString kYakin = takvimYolu("/calendar/reminders/recent");
@@ -270,6 +272,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_hatirlatma_zili
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstHatirlatmaZili)
+QTEST_MAIN(tst_hatirlatma_zili::TstHatirlatmaZili)
 #include "tst_hatirlatma_zili.moc"

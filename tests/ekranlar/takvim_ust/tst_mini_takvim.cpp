@@ -19,6 +19,8 @@
 using namespace tarvix;
 using namespace std::chrono_literals;
 
+namespace tst_mini_takvim {
+
 namespace {
 
 struct Istek {
@@ -444,6 +446,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_mini_takvim
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstMiniTakvim)
+QTEST_MAIN(tst_mini_takvim::TstMiniTakvim)
 #include "tst_mini_takvim.moc"

@@ -5,10 +5,16 @@
 
 using namespace tarvix;
 
+namespace tst_mini_takvim_hesap {
+
 using Gunler = QList<EtkinlikGunleri>;
 using Harita = QMap<QString, QList<int>>;
 
+} // namespace tst_mini_takvim_hesap
+
 Q_DECLARE_METATYPE(EtkinlikGunleri)
+
+namespace tst_mini_takvim_hesap {
 
 namespace {
 
@@ -169,6 +175,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_mini_takvim_hesap
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstMiniTakvimHesap)
+QTEST_GUILESS_MAIN(tst_mini_takvim_hesap::TstMiniTakvimHesap)
 #include "tst_mini_takvim_hesap.moc"

@@ -14,6 +14,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_mini_takvim_sunucu {
+
 namespace {
 
 const QString kOlaylar = QStringLiteral("/api/mobile/calendar/events");
@@ -167,6 +169,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_mini_takvim_sunucu
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstMiniTakvimSunucu)
+QTEST_MAIN(tst_mini_takvim_sunucu::TstMiniTakvimSunucu)
 #include "tst_mini_takvim_sunucu.moc"

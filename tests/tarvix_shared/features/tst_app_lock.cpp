@@ -13,6 +13,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_app_lock {
+
 namespace {
 
 struct GuvenlikOrtami {
@@ -202,6 +204,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_app_lock
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstAppLock)
+QTEST_GUILESS_MAIN(tst_app_lock::TstAppLock)
 #include "tst_app_lock.moc"

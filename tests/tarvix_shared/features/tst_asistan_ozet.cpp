@@ -17,6 +17,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_asistan_ozet {
+
 namespace {
 
 using Kaynaklar = QMap<QString, qint64>;
@@ -194,6 +196,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_asistan_ozet
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstAsistanOzet)
+QTEST_MAIN(tst_asistan_ozet::TstAsistanOzet)
 #include "tst_asistan_ozet.moc"

@@ -11,6 +11,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_auth_demo_sunucu {
+
 namespace {
 
 std::unique_ptr<demo::DemoSunucu> demoSunucu(quint16 port = 0) {
@@ -137,6 +139,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_auth_demo_sunucu
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstAuthDemoSunucu)
+QTEST_GUILESS_MAIN(tst_auth_demo_sunucu::TstAuthDemoSunucu)
 #include "tst_auth_demo_sunucu.moc"

@@ -13,6 +13,8 @@
 using namespace tarvix;
 using namespace std::chrono_literals;
 
+namespace tst_auth_kayitlari {
+
 namespace {
 
 Json oku(const char *metin) {
@@ -196,6 +198,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_auth_kayitlari
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstAuthKayitlari)
+QTEST_GUILESS_MAIN(tst_auth_kayitlari::TstAuthKayitlari)
 #include "tst_auth_kayitlari.moc"

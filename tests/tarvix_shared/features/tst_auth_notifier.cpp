@@ -17,6 +17,8 @@ using namespace tarvix;
 using namespace tarvix::test;
 using namespace std::chrono_literals;
 
+namespace tst_auth_notifier {
+
 namespace {
 
 const QString kGiris = QStringLiteral("/api/mobile/auth/login");
@@ -559,6 +561,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_auth_notifier
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstAuthNotifier)
+QTEST_GUILESS_MAIN(tst_auth_notifier::TstAuthNotifier)
 #include "tst_auth_notifier.moc"

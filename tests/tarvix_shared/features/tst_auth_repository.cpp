@@ -17,6 +17,8 @@ using namespace tarvix;
 using namespace tarvix::test;
 using namespace std::chrono_literals;
 
+namespace tst_auth_repository {
+
 namespace {
 
 const QString kGiris = QStringLiteral("/api/mobile/auth/login");
@@ -300,6 +302,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_auth_repository
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstAuthRepository)
+QTEST_GUILESS_MAIN(tst_auth_repository::TstAuthRepository)
 #include "tst_auth_repository.moc"

@@ -1,12 +1,13 @@
 #include "app/tarvix_shared/features/menu/rota_bul.h"
 #include "app/tarvix_shared/features/menu/sunucu_menu_agaci.h"
 #include "app/tarvix_shared/features/menu/yerlesik_menu.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-
 using namespace tarvix;
+
+namespace tst_menu_agaci {
 
 namespace {
 
@@ -201,6 +202,8 @@ void TstMenuAgaci::esitlikVeOzet() {
              std::optional<QString>(QStringLiteral("Döviz")));
 }
 
+} // namespace tst_menu_agaci
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstMenuAgaci)
+QTEST_GUILESS_MAIN(tst_menu_agaci::TstMenuAgaci)
 #include "tst_menu_agaci.moc"

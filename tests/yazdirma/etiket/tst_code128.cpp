@@ -5,6 +5,8 @@
 
 using namespace tarvix;
 
+namespace tst_code128 {
+
 class TestCode128 : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -122,6 +124,8 @@ void TestCode128::phpTrim() {
     QCOMPARE(Code128::phpTrim(metin), beklenen);
 }
 
+} // namespace tst_code128
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TestCode128)
+QTEST_GUILESS_MAIN(tst_code128::TestCode128)
 #include "tst_code128.moc"

@@ -5,6 +5,7 @@
 #include "app/yazdirma/etiket/sablon_cizimi.h"
 #include "tests/destek/bekle.h"
 #include "tests/yazdirma/etiket/barkod_cozucu.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -15,7 +16,7 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
-Q_DECLARE_METATYPE(tarvix::Json)
+namespace tst_etiket_cizici {
 
 namespace {
 
@@ -334,6 +335,8 @@ void TestEtiketCizici::test_sayfasi() {
     QCOMPARE(code128Coz(simdi).size(), 1);
 }
 
+} // namespace tst_etiket_cizici
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TestEtiketCizici)
+QTEST_MAIN(tst_etiket_cizici::TestEtiketCizici)
 #include "tst_etiket_cizici.moc"

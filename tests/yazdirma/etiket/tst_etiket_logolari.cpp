@@ -14,6 +14,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_etiket_logolari {
+
 namespace {
 
 QByteArray pngBaytlari(QSize boyut, QColor renk) {
@@ -290,6 +292,8 @@ void TestEtiketLogolari::toplam_sure_siniri() {
     QCOMPARE(bekle(sinirla(&omur, 10, 2000)), std::optional<int>(7));
 }
 
+} // namespace tst_etiket_logolari
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TestEtiketLogolari)
+QTEST_MAIN(tst_etiket_logolari::TestEtiketLogolari)
 #include "tst_etiket_logolari.moc"

@@ -1,6 +1,7 @@
 #include "app/yazdirma/etiket/etiket_okuyuculari.h"
 #include "app/yazdirma/etiket/etiket_sablon_ayari.h"
 #include "app/yazdirma/etiket/etiket_verisi.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QtTest>
 
@@ -8,7 +9,7 @@
 
 using namespace tarvix;
 
-Q_DECLARE_METATYPE(tarvix::Json)
+namespace tst_etiket_modeli {
 
 namespace {
 
@@ -309,6 +310,8 @@ void TestEtiketModeli::metinAlanlari() {
     QCOMPARE(veri.telefon(), QString());
 }
 
+} // namespace tst_etiket_modeli
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TestEtiketModeli)
+QTEST_GUILESS_MAIN(tst_etiket_modeli::TestEtiketModeli)
 #include "tst_etiket_modeli.moc"

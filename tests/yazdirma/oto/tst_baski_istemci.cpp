@@ -13,6 +13,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_baski_istemci {
+
 namespace {
 
 const QString kKok = QStringLiteral("/api/mobile/etiket-baski");
@@ -306,6 +308,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_baski_istemci
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstBaskiIstemci)
+QTEST_GUILESS_MAIN(tst_baski_istemci::TstBaskiIstemci)
 #include "tst_baski_istemci.moc"

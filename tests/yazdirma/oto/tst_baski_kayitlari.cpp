@@ -7,6 +7,8 @@
 
 using namespace tarvix;
 
+namespace tst_baski_kayitlari {
+
 namespace {
 
 Json oku(const char *metin) {
@@ -215,6 +217,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_baski_kayitlari
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstBaskiKayitlari)
+QTEST_GUILESS_MAIN(tst_baski_kayitlari::TstBaskiKayitlari)
 #include "tst_baski_kayitlari.moc"

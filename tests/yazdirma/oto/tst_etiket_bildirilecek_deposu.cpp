@@ -10,6 +10,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_etiket_bildirilecek_deposu {
+
 namespace {
 
 BekleyenSiparis siparis(const char *kanal, const char *no) {
@@ -70,6 +72,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_etiket_bildirilecek_deposu
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstEtiketBildirilecekDeposu)
+QTEST_GUILESS_MAIN(tst_etiket_bildirilecek_deposu::TstEtiketBildirilecekDeposu)
 #include "tst_etiket_bildirilecek_deposu.moc"

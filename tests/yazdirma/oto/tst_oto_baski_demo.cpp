@@ -18,6 +18,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_oto_baski_demo {
+
 namespace {
 
 const QString kKuyruk = QStringLiteral("Tarvix-Demo");
@@ -94,6 +96,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_oto_baski_demo
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstOtoBaskiDemo)
+QTEST_MAIN(tst_oto_baski_demo::TstOtoBaskiDemo)
 #include "tst_oto_baski_demo.moc"

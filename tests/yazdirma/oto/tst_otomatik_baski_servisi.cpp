@@ -25,6 +25,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 using namespace std::chrono_literals;
+namespace tst_otomatik_baski_servisi {
+
 using ms = std::chrono::milliseconds;
 
 namespace {
@@ -518,6 +520,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_otomatik_baski_servisi
+
 #include "tests/destek/test_kaydi.h"
-QTEST_MAIN(TstOtomatikBaskiServisi)
+QTEST_MAIN(tst_otomatik_baski_servisi::TstOtomatikBaskiServisi)
 #include "tst_otomatik_baski_servisi.moc"

@@ -16,6 +16,8 @@
 using namespace tarvix;
 using namespace tarvix::test;
 
+namespace tst_kasa_dosya_depo {
+
 namespace {
 
 QByteArray oku(const QString &yol) {
@@ -161,6 +163,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_dosya_depo
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKasaDosyaDepo)
+QTEST_GUILESS_MAIN(tst_kasa_dosya_depo::TstKasaDosyaDepo)
 #include "tst_kasa_dosya_depo.moc"

@@ -4,6 +4,8 @@
 
 using namespace tarvix;
 
+namespace tst_kasa_escpos {
+
 namespace {
 
 QByteArray hex(const char *metin) {
@@ -169,6 +171,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_escpos
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKasaEscPos)
+QTEST_GUILESS_MAIN(tst_kasa_escpos::TstKasaEscPos)
 #include "tst_kasa_escpos.moc"

@@ -1,10 +1,11 @@
 #include "app/ekranlar/kasa/cekirdek/kasa_fis.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QtTest>
 
 using namespace tarvix;
 
-Q_DECLARE_METATYPE(std::optional<int>)
+namespace tst_kasa_fis {
 
 namespace {
 
@@ -250,6 +251,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_fis
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKasaFis)
+QTEST_GUILESS_MAIN(tst_kasa_fis::TstKasaFis)
 #include "tst_kasa_fis.moc"

@@ -10,6 +10,8 @@ using namespace tarvix::test;
 
 Q_DECLARE_METATYPE(tarvix::IsSonucu)
 
+namespace tst_kasa_ham_yazici {
+
 namespace {
 
 // The failure text of a send, empty when it succeeded.
@@ -85,6 +87,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_ham_yazici
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKasaHamYazici)
+QTEST_GUILESS_MAIN(tst_kasa_ham_yazici::TstKasaHamYazici)
 #include "tst_kasa_ham_yazici.moc"

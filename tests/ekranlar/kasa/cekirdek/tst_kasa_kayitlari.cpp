@@ -1,11 +1,11 @@
 #include "app/ekranlar/kasa/cekirdek/kasa_kayitlari.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QtTest>
 
 using namespace tarvix;
 
-Q_DECLARE_METATYPE(std::optional<bool>)
-Q_DECLARE_METATYPE(std::optional<qint64>)
+namespace tst_kasa_kayitlari {
 
 namespace {
 
@@ -129,6 +129,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_kayitlari
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKasaKayitlari)
+QTEST_GUILESS_MAIN(tst_kasa_kayitlari::TstKasaKayitlari)
 #include "tst_kasa_kayitlari.moc"

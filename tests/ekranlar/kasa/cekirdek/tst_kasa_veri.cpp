@@ -5,6 +5,8 @@
 
 using namespace tarvix;
 
+namespace tst_kasa_veri {
+
 namespace {
 
 Json oku(const QByteArray &metin) {
@@ -256,6 +258,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_kasa_veri
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKasaVeri)
+QTEST_GUILESS_MAIN(tst_kasa_veri::TstKasaVeri)
 #include "tst_kasa_veri.moc"

@@ -6,6 +6,8 @@ using namespace tarvix;
 
 Q_DECLARE_METATYPE(tarvix::KsHiza)
 
+namespace tst_ks_fis_satiri {
+
 namespace {
 
 QString bosluk(int n) {
@@ -159,6 +161,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_ks_fis_satiri
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKsFisSatiri)
+QTEST_GUILESS_MAIN(tst_ks_fis_satiri::TstKsFisSatiri)
 #include "tst_ks_fis_satiri.moc"

@@ -1,5 +1,6 @@
 #include "app/ekranlar/kasa/cekirdek/ks_hata.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
+#include "tests/destek/meta_tipleri.h"
 
 #include <QtTest>
 
@@ -7,9 +8,10 @@
 
 using namespace tarvix;
 
-Q_DECLARE_METATYPE(tarvix::ApiErrorKind)
 Q_DECLARE_METATYPE(tarvix::KsYazma)
 Q_DECLARE_METATYPE(tarvix::HttpHataTuru)
+
+namespace tst_ks_hata {
 
 namespace {
 
@@ -224,6 +226,8 @@ private Q_SLOTS:
     }
 };
 
+} // namespace tst_ks_hata
+
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(TstKsHata)
+QTEST_GUILESS_MAIN(tst_ks_hata::TstKsHata)
 #include "tst_ks_hata.moc"

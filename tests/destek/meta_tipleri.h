@@ -1,0 +1,22 @@
+#pragma once
+
+// Meta types that many tests' data rows use, declared once for the whole test tree: a second
+// declaration of one type in a translation unit does not compile, so test files that each declared
+// them could not share a batch of their folder's program.
+
+#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/tarvix_shared/core/json.h"
+#include "tests/destek/yanit.h"
+
+#include <QMetaType>
+
+#include <optional>
+
+Q_DECLARE_METATYPE(tarvix::Json)
+Q_DECLARE_METATYPE(tarvix::ApiErrorKind)
+Q_DECLARE_METATYPE(tarvix::test::Yanit)
+Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(std::optional<qint64>)
+Q_DECLARE_METATYPE(std::optional<double>)
+Q_DECLARE_METATYPE(std::optional<bool>)
+Q_DECLARE_METATYPE(std::optional<int>)
