@@ -11,6 +11,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_sor.h"
 #include "app/kit/dpx_yazi.h"
