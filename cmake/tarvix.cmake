@@ -42,6 +42,10 @@ set_target_properties(tarvix_pch_exe PROPERTIES AUTOMOC OFF
 # on their own as well.
 option(TARVIX_TOPLU_DERLEME "Compile the sources of each library and test program in batches" ON)
 set(TARVIX_TOPLU_PARTI 16 CACHE STRING "Sources per batch")
+# Test files share more than the program's sources do (Qt Test, the scripted server, the JSON they
+# build answers with): a batch of them pays about 18 CPU-s for what its files instantiate alike,
+# so a folder's tests go in batches twice as large.
+set(TARVIX_TEST_TOPLU_PARTI 32 CACHE STRING "Test sources per batch")
 
 # Names a source file defines at file scope (unindented, as the layout puts them): its constants,
 # helper functions and types in anonymous namespaces, the classes whose members it defines, its
@@ -172,6 +176,10 @@ function(_tarvix_toplu_derle hedef)
     get_target_property(ikili_dizini ${hedef} BINARY_DIR)
     set(parti_sayisi 0)
     set(toplu_dosyalar "")
+    get_target_property(parti_boyu ${hedef} TARVIX_TOPLU_BOYU)
+    if(NOT parti_boyu)
+        set(parti_boyu ${TARVIX_TOPLU_PARTI})
+    endif()
     foreach(k IN LISTS kaynaklar)
         if(NOT k MATCHES "\\.(cpp|cc|cxx)$" OR k MATCHES "\\$<")
             continue()
@@ -201,7 +209,7 @@ function(_tarvix_toplu_derle hedef)
         set(secilen -1)
         set(i 0)
         while(i LESS parti_sayisi AND secilen EQUAL -1)
-            if(parti_${i}_adet LESS TARVIX_TOPLU_PARTI)
+            if(parti_${i}_adet LESS parti_boyu)
                 set(cakisma OFF)
                 foreach(a IN LISTS adlar)
                     if(a IN_LIST parti_${i}_adlar)
@@ -487,7 +495,7 @@ function(tarvix_test ad)
         target_precompile_headers(${program} REUSE_FROM tarvix_pch_test)
         target_compile_options(${program} PRIVATE ${TARVIX_TEST_OPTIMIZASYONU})
         set_target_properties(${program} PROPERTIES
-            RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+            RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests" TARVIX_TOPLU_BOYU ${TARVIX_TEST_TOPLU_PARTI})
         set_property(GLOBAL APPEND PROPERTY TARVIX_IKIZ_KULLANANLAR ${program})
         set_property(GLOBAL APPEND PROPERTY TARVIX_TOPLU_HEDEFLER ${program})
         _tarvix_sona_birak()
