@@ -24,7 +24,10 @@ class ZelpaOrb : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kDonemMs = 4200;
-    static constexpr int kKareSayisi = 40; // frames per period: one every 105 ms
+    // Frames per period: one every 175 ms. Each frame costs the window system's repaint and
+    // flush, about half a millisecond of the processor, so an idle shell spends under 0.3 % of a
+    // core on the orb; the gradient's 15 degrees a step still read as a turn at this size.
+    static constexpr int kKareSayisi = 24;
 
     ZelpaOrb(int boyut, bool canli, QWidget *ust = nullptr);
 

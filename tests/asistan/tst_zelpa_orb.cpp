@@ -70,10 +70,10 @@ void TstZelpaOrb::canliOrbYalnizKendiniBoyar() {
     gozcu.boyamalar = 0;
 
     const int ilk = orb->kare();
-    QTest::qWait(800);
+    QTest::qWait(1400);
     QVERIFY(orb->kare() != ilk);
     QVERIFY2(gozcu.boyamalar >= 5, qPrintable(QString::number(gozcu.boyamalar)));
-    // Around 10 frames a second, not 20 or 60.
+    // Around 6 frames a second, not 20 or 60.
     QVERIFY2(gozcu.boyamalar <= 12, qPrintable(QString::number(gozcu.boyamalar)));
     QVERIFY(QRegion(orb->rect()).contains(gozcu.boyanan.boundingRect()));
     QCOMPARE(cubuk->boyamalar, 0);
