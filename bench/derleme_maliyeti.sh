@@ -13,7 +13,7 @@
 #   --en-yavas N the slowest N steps (25)
 # Environment: TUR (build type, Gelistirme), ONCEKI_CPU_S (an earlier cold CPU figure to compare
 # with), BITEN_PARCA and TOPLAM_PARCA (the project plan's parts built so far and in all: the
-# projection assumes the sources grow with them).
+# projection assumes the sources grow with them; 343 of 751 are built as of December 2026).
 set -euo pipefail
 kok="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 is_listesi="$(nproc) 2"
@@ -29,7 +29,7 @@ while [ $# -gt 0 ]; do
 done
 [ -n "$hizli" ] && is_listesi="${is_listesi%% *}"
 tur="${TUR:-Gelistirme}"
-biten="${BITEN_PARCA:-158}"
+biten="${BITEN_PARCA:-343}"
 toplam="${TOPLAM_PARCA:-751}"
 # Touched for the rebuilds: a header of the HTTP core that the modules' clients include, a
 # source of the account list, and the kit's text helper, included by most screens.
