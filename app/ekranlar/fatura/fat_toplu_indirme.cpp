@@ -439,6 +439,12 @@ void FatDonemZipPenceresi::ciz() {
         kabuk_->mesgulAyarla(mesgul_);
 }
 
+FatDonemZipPenceresi::~FatDonemZipPenceresi() {
+    for (DpxDugme *dugme : {kapat_.data(), indir_.data()})
+        if (dugme && !dugme->parent())
+            delete dugme;
+}
+
 void FatDonemZipPenceresi::vazgec() {
     if (!mesgul_) {
         dpxDiyalogKapat(this);

@@ -102,6 +102,7 @@ class FatDonemZipPenceresi : public QWidget {
 public:
     FatDonemZipPenceresi(Kapsayici &oturum, QString yon, QDate bugun = QDate::currentDate(),
                          QWidget *ust = nullptr);
+    ~FatDonemZipPenceresi() override;
 
     void kabukAyarla(FatPencereKabugu *kabuk);
     QList<QWidget *> dugmeler() const;
@@ -132,8 +133,10 @@ private:
     DpxMiniSecim<QString> *formatSecimi_;
     QWidget *cubuk_;
     FatNot *hata_;
-    DpxDugme *kapat_;
-    DpxDugme *indir_;
+    // Made without a parent for the shell's action bar (dugmeler); the body deletes those the
+    // shell never took.
+    QPointer<DpxDugme> kapat_;
+    QPointer<DpxDugme> indir_;
 };
 
 QCoro::Task<> fatDonemZipPenceresi(QWidget *baglam, Kapsayici &oturum, QString yon);
