@@ -62,7 +62,6 @@ function(_tarvix_dosya_adlari dosya sonuc)
     set(yigin "")
     # A namespace of one line closes without the comment: its line since the opening ends with ";".
     set(son_satir "")
-    set(onek "")
     set(ad "[A-Za-z_][A-Za-z0-9_]*")
     foreach(satir IN LISTS satirlar)
         if(satir MATCHES "^namespace (${ad}(::${ad})*) *\\{ *$" OR satir MATCHES "^namespace *\\{ *$")
