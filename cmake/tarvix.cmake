@@ -56,7 +56,9 @@ set(TARVIX_TEST_TOPLU_PARTI 32 CACHE STRING "Test sources per batch")
 # count as the file scope, and anonymous namespaces are one namespace in a batch. The list may hold
 # more than the file's own names (public functions too), which costs at most a batch more.
 function(_tarvix_dosya_adlari dosya sonuc)
-    file(STRINGS "${dosya}" satirlar REGEX
+    # Read as UTF-8: otherwise a Turkish letter in a string ends the line there, and the rest of
+    # the line reads as a line of its own, which seems to define names such as QStringLiteral.
+    file(STRINGS "${dosya}" satirlar ENCODING UTF-8 REGEX
         "^([A-Za-z_]|#define |Q_DECLARE_METATYPE\\(|\\} *// *namespace|\\}$)")
     set(adlar "")
     set(yigin "")
@@ -317,6 +319,10 @@ function(tarvix_kutuphane ad)
     add_library(${ad}_paylasimli SHARED "$<TARGET_OBJECTS:${ad}>")
     set_target_properties(${ad}_paylasimli PROPERTIES AUTOMOC OFF
         LIBRARY_OUTPUT_DIRECTORY "${TARVIX_IKIZ_DIZINI}")
+    # A twin calls its own copies of inline and template functions (std::string, the JSON
+    # library): without this the test program's unoptimised copies, which it exports, would stand
+    # in for them, and the tests ran two to three times slower. Data stays shared.
+    target_link_options(${ad}_paylasimli PRIVATE "LINKER:-Bsymbolic-functions")
     set_property(GLOBAL APPEND PROPERTY TARVIX_KUTUPHANELER ${ad})
     set_property(GLOBAL APPEND PROPERTY TARVIX_TOPLU_HEDEFLER ${ad})
     _tarvix_sona_birak()
