@@ -6,7 +6,7 @@
 
 kok="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # The benchmarks measure the program as it ships, at -O2: the development build in build/ keeps
-# its libraries at -O1 to compile faster, so they build their own folder (without debug
+# its libraries at -Og to compile faster, so they build their own folder (without debug
 # information, which changes nothing the benchmarks see).
 derleme="${TARVIX_OLCUM_DERLEMESI:-$kok/build-olcum}"
 ortam_derle() {
