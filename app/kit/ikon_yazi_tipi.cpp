@@ -3,6 +3,7 @@
 #include "dpx_yazi.h"
 
 #include <QColor>
+#include <QFile>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QStringList>
@@ -19,7 +20,10 @@ struct IkonAileleri {
 };
 
 QString aileYukle(const QString &kaynak, const QString &yedek) {
-    const int kimlik = QFontDatabase::addApplicationFont(kaynak);
+    // Handed over as data: given the path, Qt reads the file once to register it and once more
+    // for its face, two copies of each font kept for the program's life; data it shares.
+    QFile dosya(kaynak);
+    const int kimlik = dosya.open(QIODevice::ReadOnly) ? QFontDatabase::addApplicationFontFromData(dosya.readAll()) : -1;
     if (kimlik < 0) {
         qWarning("Icon font %s could not be loaded", qPrintable(kaynak));
         return yedek;
