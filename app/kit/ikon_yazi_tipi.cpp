@@ -21,9 +21,11 @@ struct IkonAileleri {
 
 QString aileYukle(const QString &kaynak, const QString &yedek) {
     // Handed over as data: given the path, Qt reads the file once to register it and once more
-    // for its face, two copies of each font kept for the program's life; data it shares.
+    // for its face, two copies of each font kept for the program's life; given the data, the face
+    // shares it.
     QFile dosya(kaynak);
-    const int kimlik = dosya.open(QIODevice::ReadOnly) ? QFontDatabase::addApplicationFontFromData(dosya.readAll()) : -1;
+    const int kimlik =
+        dosya.open(QIODevice::ReadOnly) ? QFontDatabase::addApplicationFontFromData(dosya.readAll()) : -1;
     if (kimlik < 0) {
         qWarning("Icon font %s could not be loaded", qPrintable(kaynak));
         return yedek;
