@@ -4,14 +4,21 @@
 #include "motor/giris_noktasi.h"
 #include "motor/haberci.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QEvent>
 #include <QHash>
+#include <QImageReader>
 #include <QLibrary>
 #include <QMetaObject>
 #include <QTimer>
 #include <QWidget>
+
+#include <fontconfig/fontconfig.h>
+
+#include <mutex>
+#include <thread>
 
 namespace tarvix {
 
@@ -38,7 +45,33 @@ QLibrary *kutuphaneYukle(const QString &yol, QString *hata) {
     return kutuphane;
 }
 
+// Fontconfig and Qt's plug-in lists are thread-safe: the worker loads them while the main thread
+// goes on, and their first use there finds them loaded.
+std::jthread &onHazirlikcisi() {
+    static std::jthread isci;
+    return isci;
+}
+
+void onHazirligiBekle() {
+    if (std::jthread &isci = onHazirlikcisi(); isci.joinable())
+        isci.join();
+}
+
 } // namespace
+
+void Motor::onHazirlikBaslat() {
+    static std::once_flag bayrak;
+    std::call_once(bayrak, [] {
+        onHazirlikcisi() = std::jthread([] {
+            FcInit();
+            // Reading any picture, even a built-in format, first lists the image plug-ins.
+            QImageReader::supportedImageFormats();
+        });
+        // The plug-in list reads the application's paths: the worker is done before the
+        // application goes, on every way out of the program.
+        qAddPostRoutine(onHazirligiBekle);
+    });
+}
 
 class Motor::Baglam final : public MotorBaglami {
 public:
@@ -74,6 +107,8 @@ Motor::~Motor() {
 }
 
 bool Motor::baslat(QString *hata) {
+    // Meanwhile the library loads, the host sets up and the entry point waits for the event loop.
+    onHazirlikBaslat();
     const QString yol = QDir(ayarlar_.veriKlasoru).absoluteFilePath(QString::fromLatin1(kUygulamaKutuphanesi));
     QString yuklemeHatasi;
     QLibrary *kutuphane = kutuphaneYukle(yol, &yuklemeHatasi);
@@ -107,6 +142,7 @@ void Motor::girisiCalistir() {
     if (calisti_ || !giris_ || !gorunum_)
         return;
     calisti_ = true;
+    onHazirligiBekle();
     giris_(*baglam_, ayarlar_.argumanlar);
     kareIste();
 }

@@ -15,6 +15,8 @@ int main(int argc, char *argv[]) {
     using namespace tarvix;
 
     QApplication uygulama(argc, argv);
+    // Fonts and picture formats load on a worker while the window and the application set up.
+    Motor::onHazirlikBaslat();
     // The application decides when to quit (tray); the runner ends with the main window.
     uygulama.setQuitOnLastWindowClosed(false);
     uygulama.setApplicationName(QStringLiteral("zelpa_desktop_app"));

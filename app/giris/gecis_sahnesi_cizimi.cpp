@@ -50,11 +50,7 @@ KelimeIsareti kelimeIsareti() {
     return {QStringLiteral("Tar"), QStringLiteral("vix")};
 }
 
-QPixmap uygulamaIkonu(int kenar, qreal dpr) {
-    const QString anahtar = QStringLiteral("giris-ikon-%1-%2").arg(kenar).arg(dpr);
-    QPixmap ikon;
-    if (QPixmapCache::find(anahtar, &ikon))
-        return ikon;
+QImage uygulamaIkonuResmi(int kenar, qreal dpr) {
     // The smallest drawing of the icon that is at least this big: the 256 px one takes a few
     // milliseconds of the first frame to read and shrink, the 64 px one a tenth of that.
     const int piksel = qMax(1, qRound(kenar * dpr));
@@ -66,7 +62,18 @@ QPixmap uygulamaIkonu(int kenar, qreal dpr) {
         return {};
     QImage olcekli = kaynak.scaled(piksel, piksel, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     olcekli.setDevicePixelRatio(dpr);
-    ikon = QPixmap::fromImage(olcekli);
+    return olcekli;
+}
+
+QPixmap uygulamaIkonu(int kenar, qreal dpr) {
+    const QString anahtar = QStringLiteral("giris-ikon-%1-%2").arg(kenar).arg(dpr);
+    QPixmap ikon;
+    if (QPixmapCache::find(anahtar, &ikon))
+        return ikon;
+    const QImage resim = uygulamaIkonuResmi(kenar, dpr);
+    if (resim.isNull())
+        return {};
+    ikon = QPixmap::fromImage(resim);
     QPixmapCache::insert(anahtar, ikon);
     return ikon;
 }

@@ -43,10 +43,17 @@ void tikCiz(QPainter &p, const QRectF &kare, double ilerleme);
 // rectangle's shape offset by (dx, dy), grown by yayilma, blurred by bulanik (as CSS box-shadow).
 void golgeCiz(QPainter &p, const QRectF &kutu, double yaricap, const QColor &renk, double dx, double dy,
               double bulanik, double yayilma);
+// The same shadow as a picture, not cached, for drawing off the main thread: a shape of size sekil
+// (already grown by yayilma) with golgePayi(bulanik) of blur room on every side.
+QImage golgeResmi(const QSizeF &sekil, double yaricap, const QColor &renk, double bulanik, double yayilma,
+                  qreal dpr);
+double golgePayi(double bulanik);
 
 // The application icon ("assets/images/tarvix-icon.png") scaled once with high quality to a
 // square of that side in logical pixels, for the device pixel ratio; cached.
 QPixmap uygulamaIkonu(int kenar, qreal dpr);
+// The same picture, not cached, for drawing off the main thread.
+QImage uygulamaIkonuResmi(int kenar, qreal dpr);
 
 // Makes the pixmap a canvas of that logical size for the device pixel ratio, reusing its memory
 // when it already has that size (a frame-sized allocation each time costs page faults). With

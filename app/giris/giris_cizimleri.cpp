@@ -1,9 +1,9 @@
 #include "app/giris/giris_cizimleri.h"
 
 #include "app/core/tema.h"
+#include "app/giris/giris_boyayicilari.h"
 #include "app/giris/giris_renkleri.h"
 #include "app/kit/dpx_yazi.h"
-#include "app/giris/giris_boyayicilari.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -234,10 +234,65 @@ void tikCiz(QPainter &p, const QRectF &kare, double ilerleme) {
     p.restore();
 }
 
+namespace {
+
+double golgeSigmasi(double bulanik) {
+    return bulanik > 0 ? bulanik * 0.57735 + 0.5 : 0;
+}
+
+} // namespace
+
+double golgePayi(double bulanik) {
+    return std::ceil(3 * golgeSigmasi(bulanik));
+}
+
+QImage golgeResmi(const QSizeF &sekil, double yaricap, const QColor &renk, double bulanik, double yayilma,
+                  qreal dpr) {
+    const double sigma = golgeSigmasi(bulanik);
+    const double pay = golgePayi(bulanik);
+    const QSize boyut = (sekil + QSizeF(2 * pay, 2 * pay)).toSize() * dpr;
+    QImage maske(boyut, QImage::Format_ARGB32_Premultiplied);
+    maske.fill(Qt::transparent);
+    {
+        QPainter m(&maske);
+        m.setRenderHint(QPainter::Antialiasing);
+        m.scale(dpr, dpr);
+        m.setPen(Qt::NoPen);
+        m.setBrush(QColor(Tema::Palet::siyah));
+        const double r = std::max(0.0, yaricap + yayilma);
+        m.drawRoundedRect(QRectF(pay, pay, sekil.width(), sekil.height()), r, r);
+    }
+    const int w = maske.width(), h = maske.height();
+    std::vector<float> alfa(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y) {
+        const QRgb *satir = reinterpret_cast<const QRgb *>(maske.constScanLine(y));
+        for (int x = 0; x < w; ++x)
+            alfa[size_t(y) * size_t(w) + size_t(x)] = float(qAlpha(satir[x]));
+    }
+    if (sigma > 0) {
+        const int kutuYaricapi = kutuGenisligi(sigma * dpr) / 2;
+        for (int tur = 0; tur < 3; ++tur) {
+            kutuBulaniklastir(alfa, w, h, kutuYaricapi, true);
+            kutuBulaniklastir(alfa, w, h, kutuYaricapi, false);
+        }
+    }
+    QImage sonuc(w, h, QImage::Format_ARGB32_Premultiplied);
+    const QRgb on = renk.rgba();
+    for (int y = 0; y < h; ++y) {
+        QRgb *satir = reinterpret_cast<QRgb *>(sonuc.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const int a =
+                std::clamp(int(alfa[size_t(y) * size_t(w) + size_t(x)] * qAlpha(on) / 255.0f + 0.5f), 0, 255);
+            satir[x] = qPremultiply(qRgba(qRed(on), qGreen(on), qBlue(on), a));
+        }
+    }
+    sonuc.setDevicePixelRatio(dpr);
+    return sonuc;
+}
+
 void golgeCiz(QPainter &p, const QRectF &kutu, double yaricap, const QColor &renk, double dx, double dy,
               double bulanik, double yayilma) {
-    const double sigma = bulanik > 0 ? bulanik * 0.57735 + 0.5 : 0;
-    const double pay = std::ceil(3 * sigma);
+    const double pay = golgePayi(bulanik);
     const QRectF sekil = kutu.adjusted(-yayilma, -yayilma, yayilma, yayilma);
     if (sekil.width() <= 0 || sekil.height() <= 0)
         return;
@@ -251,44 +306,7 @@ void golgeCiz(QPainter &p, const QRectF &kutu, double yaricap, const QColor &ren
                                 .arg(dpr);
     QPixmap golge;
     if (!QPixmapCache::find(anahtar, &golge)) {
-        const QSize boyut = (sekil.size() + QSizeF(2 * pay, 2 * pay)).toSize() * dpr;
-        QImage maske(boyut, QImage::Format_ARGB32_Premultiplied);
-        maske.fill(Qt::transparent);
-        {
-            QPainter m(&maske);
-            m.setRenderHint(QPainter::Antialiasing);
-            m.scale(dpr, dpr);
-            m.setPen(Qt::NoPen);
-            m.setBrush(QColor(Tema::Palet::siyah));
-            const double r = std::max(0.0, yaricap + yayilma);
-            m.drawRoundedRect(QRectF(pay, pay, sekil.width(), sekil.height()), r, r);
-        }
-        const int w = maske.width(), h = maske.height();
-        std::vector<float> alfa(size_t(w) * size_t(h));
-        for (int y = 0; y < h; ++y) {
-            const QRgb *satir = reinterpret_cast<const QRgb *>(maske.constScanLine(y));
-            for (int x = 0; x < w; ++x)
-                alfa[size_t(y) * size_t(w) + size_t(x)] = float(qAlpha(satir[x]));
-        }
-        if (sigma > 0) {
-            const int kutuYaricapi = kutuGenisligi(sigma * dpr) / 2;
-            for (int tur = 0; tur < 3; ++tur) {
-                kutuBulaniklastir(alfa, w, h, kutuYaricapi, true);
-                kutuBulaniklastir(alfa, w, h, kutuYaricapi, false);
-            }
-        }
-        QImage sonuc(w, h, QImage::Format_ARGB32_Premultiplied);
-        const QRgb on = renk.rgba();
-        for (int y = 0; y < h; ++y) {
-            QRgb *satir = reinterpret_cast<QRgb *>(sonuc.scanLine(y));
-            for (int x = 0; x < w; ++x) {
-                const int a = std::clamp(
-                    int(alfa[size_t(y) * size_t(w) + size_t(x)] * qAlpha(on) / 255.0f + 0.5f), 0, 255);
-                satir[x] = qPremultiply(qRgba(qRed(on), qGreen(on), qBlue(on), a));
-            }
-        }
-        sonuc.setDevicePixelRatio(dpr);
-        golge = QPixmap::fromImage(sonuc);
+        golge = QPixmap::fromImage(golgeResmi(sekil.size(), yaricap, renk, bulanik, yayilma, dpr));
         QPixmapCache::insert(anahtar, golge);
     }
     p.drawPixmap(QPointF(sekil.left() + dx - pay, sekil.top() + dy - pay), golge);

@@ -7,18 +7,21 @@
 #include "app/giris/giris_boyayicilari.h"
 #include "app/giris/giris_cizimleri.h"
 #include "app/giris/giris_metni.h"
-#include "app/giris/giris_senaryolari.h"
 #include "app/giris/giris_renkleri.h"
+#include "app/giris/giris_senaryolari.h"
 #include "app/giris/senaryo_kaydirici.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 namespace tarvix {
 
@@ -42,11 +45,83 @@ QFont erpYazisi() {
     return girisYazisi(10.5, QFont::Bold, 3.57);
 }
 
+int ekranDpi() {
+    const QScreen *ekran = QGuiApplication::primaryScreen();
+    return ekran ? qRound(ekran->logicalDotsPerInchY()) : 96;
+}
+
+// What the lock-up is drawn from, taken on the main thread: the fonts (sized for the screen's
+// logical dpi, which a pixmap's text follows) and the scales.
+struct LogoGirdisi {
+    QFont isaret = isaretYazisi(), erp = erpYazisi();
+    qreal dpr;
+    int dpi = ekranDpi();
+};
+
+// The tile with its shadow and the icon, and the word mark beside it: the same picture at every
+// start, drawn on a worker while the screen is built (fonts and pictures off the main thread).
+QImage logoResmi(const LogoGirdisi &g) {
+    const qreal dpr = g.dpr;
+    // The pictures first: the fonts wait on the font database, which the main thread is busy with
+    // while the screen is built.
+    constexpr double kBulanik = 28;
+    const QRectF karo(0, 0, kKaro, kKaro);
+    const QImage golge =
+        golgeResmi(karo.size(), 16, QColor::fromRgba(Tema::saydam(GirisRenk::perde, 0x4D)), kBulanik, 0, dpr);
+    const QImage ikon = uygulamaIkonuResmi(kKaro - 18, dpr);
+
+    const KelimeIsareti isaret = kelimeIsareti();
+    const QFont &iy = g.isaret, &ey = g.erp;
+    const QFontMetricsF io(iy), eo(ey);
+    const double metinGenisligi =
+        std::max(io.horizontalAdvance(isaret.ilk + isaret.son), eo.horizontalAdvance(QStringLiteral("ERP")));
+    const QSizeF boyut(kKaro + 14 + metinGenisligi + 2 * kLogoGolgesi, kKaro + 2 * kLogoGolgesi);
+    QImage logo((boyut * dpr).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    logo.setDevicePixelRatio(dpr);
+    // Text measured and drawn at the screen's dpi, as on a pixmap.
+    logo.setDotsPerMeterX(qRound(g.dpi / 0.0254));
+    logo.setDotsPerMeterY(qRound(g.dpi / 0.0254));
+    logo.fill(Qt::transparent);
+    QPainter p(&logo);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.translate(kLogoGolgesi, kLogoGolgesi);
+
+    const double pay = golgePayi(kBulanik);
+    p.drawImage(QPointF(-pay, 10 - pay), golge);
+    QColor kenar(QColor(Tema::Palet::beyaz));
+    kenar.setAlphaF(0.55f);
+    p.setPen(QPen(kenar, 1));
+    p.setBrush(QColor(Tema::Palet::beyaz));
+    p.drawRoundedRect(karo.adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
+    p.drawImage(karo.adjusted(9, 9, -9, -9), ikon, QRectF());
+
+    // The word mark (line height 1.0), 3 px, then "ERP", centred against the tile.
+    const double isaretBoyu = 23;
+    const double isaretTabani = isaretBoyu * io.ascent() / (io.ascent() + io.descent());
+    const double erpBoyu = eo.ascent() + eo.descent();
+    const double sutun = isaretBoyu + 3 + erpBoyu;
+    const double x = kKaro + 14;
+    const double y = (kKaro - sutun) / 2;
+    p.setFont(iy);
+    p.setPen(QColor(Tema::Palet::beyaz));
+    p.drawText(QPointF(x, y + isaretTabani), isaret.ilk);
+    p.setPen(QColor(GirisRenk::cizgiMavi));
+    p.drawText(QPointF(x + io.horizontalAdvance(isaret.ilk), y + isaretTabani), isaret.son);
+    QColor erp(GirisRenk::erpMavi);
+    erp.setAlphaF(0.72f);
+    p.setFont(ey);
+    p.setPen(erp);
+    p.drawText(QPointF(x, y + isaretBoyu + 3 + eo.ascent()), QStringLiteral("ERP"));
+    return logo;
+}
+
 } // namespace
 
 GirisMarkaPaneli::GirisMarkaPaneli(Kapsayici &kapsayici, QWidget *ust)
     : QWidget(ust), kapsayici_(kapsayici),
-      saat_(std::make_unique<KatmanSaati>(this, [this](qint64) { ilerle(); })) {
+      saat_(std::make_unique<KatmanSaati>(this, [this](qint64) { ilerle(); })), logoDpr_(devicePixelRatioF()),
+      logoGelecek_(std::async(std::launch::async, logoResmi, LogoGirdisi{.dpr = logoDpr_})) {
     GirisSenaryolari &senaryolar = girisSenaryolariProvider(kapsayici_);
     connect(&senaryolar, &GirisSenaryolari::degisti, this, &GirisMarkaPaneli::senaryolarDegisti);
     connect(&dilProvider(kapsayici_), &DilNotifier::degisti, this, &GirisMarkaPaneli::senaryolarDegisti);
@@ -212,50 +287,6 @@ void GirisMarkaPaneli::isiklariHazirla() {
     panelIsiklariCiz(p, size());
 }
 
-void GirisMarkaPaneli::logoyuHazirla() {
-    const KelimeIsareti isaret = kelimeIsareti();
-    const QFont iy = isaretYazisi(), ey = erpYazisi();
-    const QFontMetricsF io(iy), eo(ey);
-    const double metinGenisligi =
-        std::max(io.horizontalAdvance(isaret.ilk + isaret.son), eo.horizontalAdvance(QStringLiteral("ERP")));
-    const QSizeF boyut(kKaro + 14 + metinGenisligi + 2 * kLogoGolgesi, kKaro + 2 * kLogoGolgesi);
-    const qreal dpr = devicePixelRatioF();
-    logo_ = QPixmap((boyut * dpr).toSize() + QSize(1, 1));
-    logo_.setDevicePixelRatio(dpr);
-    logo_.fill(Qt::transparent);
-    QPainter p(&logo_);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.translate(kLogoGolgesi, kLogoGolgesi);
-
-    const QRectF karo(0, 0, kKaro, kKaro);
-    golgeCiz(p, karo, 16, QColor::fromRgba(Tema::saydam(GirisRenk::perde, 0x4D)), 0, 10, 28, 0);
-    QColor kenar(QColor(Tema::Palet::beyaz));
-    kenar.setAlphaF(0.55f);
-    p.setPen(QPen(kenar, 1));
-    p.setBrush(QColor(Tema::Palet::beyaz));
-    p.drawRoundedRect(karo.adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
-    p.drawPixmap(karo.adjusted(9, 9, -9, -9), uygulamaIkonu(kKaro - 18, dpr), QRectF());
-
-    // The word mark (line height 1.0), 3 px, then "ERP", centred against the tile.
-    const double isaretBoyu = 23;
-    const double isaretTabani = isaretBoyu * io.ascent() / (io.ascent() + io.descent());
-    const double erpBoyu = eo.ascent() + eo.descent();
-    const double sutun = isaretBoyu + 3 + erpBoyu;
-    const double x = kKaro + 14;
-    const double y = (kKaro - sutun) / 2;
-    p.setFont(iy);
-    p.setPen(QColor(Tema::Palet::beyaz));
-    p.drawText(QPointF(x, y + isaretTabani), isaret.ilk);
-    p.setPen(QColor(GirisRenk::cizgiMavi));
-    p.drawText(QPointF(x + io.horizontalAdvance(isaret.ilk), y + isaretTabani), isaret.son);
-    QColor erp(GirisRenk::erpMavi);
-    erp.setAlphaF(0.72f);
-    p.setFont(ey);
-    p.setPen(erp);
-    p.drawText(QPointF(x, y + isaretBoyu + 3 + eo.ascent()), QStringLiteral("ERP"));
-}
-
 // Surface, grid and lights at the lights' step in one picture: a repaint is then one copy.
 void GirisMarkaPaneli::arkayiHazirla() {
     if (isiklar_.isNull())
@@ -303,8 +334,14 @@ void GirisMarkaPaneli::onizlemeCiz(QPainter &p) {
 }
 
 void GirisMarkaPaneli::paintEvent(QPaintEvent *) {
-    if (logo_.isNull())
-        logoyuHazirla();
+    if (logo_.isNull()) {
+        // The worker's picture (it ends with it, and its fonts with it), unless the panel is
+        // shown on a screen of another scale than the one it was made for.
+        const qreal dpr = devicePixelRatioF();
+        logo_ = QPixmap::fromImage(logoGelecek_.valid() && qFuzzyCompare(logoDpr_, dpr)
+                                       ? logoGelecek_.get()
+                                       : logoResmi(LogoGirdisi{.dpr = dpr}));
+    }
     QPainter p(this);
     if (arkaKirli_ && isiklar_.isNull()) {
         onizlemeCiz(p);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
+#include <future>
 #include <memory>
 
 class QPainter;
@@ -46,7 +48,6 @@ private:
     void yuzeyiCiz(QPainter &p);
     void isiklariHazirla();
     void arkayiHazirla();
-    void logoyuHazirla();
     void onizlemeCiz(QPainter &p);
 
     Kapsayici &kapsayici_;
@@ -56,10 +57,12 @@ private:
     QRect bulanikAlan_; // the shown picture box, in the panel's coordinates
     // The lights; surface, grid and lights composed at the lights' current step; the lock-up.
     QPixmap isiklar_, arka_, logo_;
+    qreal logoDpr_;
+    std::future<QImage> logoGelecek_; // the lock-up, drawn on a worker for logoDpr_
     bool arkaKirli_ = true;
     bool hazirlanacak_ = false; // the full layers are built right after a preview frame
     bool senaryolarIstendi_ = false;
-    double olcek_ = 1;          // the slides' scale, chosen for the panel's size
+    double olcek_ = 1; // the slides' scale, chosen for the panel's size
 };
 
 } // namespace tarvix

@@ -7,6 +7,7 @@
 #include "app/giris/giris_stili.h"
 #include "app/giris/giris_sutun_kontrolleri.h"
 
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QVariantAnimation>
@@ -50,6 +51,9 @@ MagazaRozetleri::MagazaRozetleri(Kapsayici &kapsayici, QWidget *ust)
         QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::saydam(Tema::Palet::beyaz, 153))));
     aciklama_->setAlignment(Qt::AlignCenter);
     aciklama_->setWordWrap(true);
+    for (QWidget *parca : {static_cast<QWidget *>(baslik_), static_cast<QWidget *>(aciklama_),
+                           static_cast<QWidget *>(appStore_), static_cast<QWidget *>(googlePlay_)})
+        parca->installEventFilter(this);
 
     auto *opaklik = new QGraphicsOpacityEffect(ic_);
     opaklik->setOpacity(0);
@@ -86,11 +90,33 @@ void MagazaRozetleri::metinleriYenile() {
     aciklama_->setText(m.cebinizdeAciklama);
     appStore_->yaziAyarla(m.iphoneIcin);
     googlePlay_->yaziAyarla(m.androidIcin);
-    updateGeometry();
+    yukseklikleriUnut();
     yerlestir();
 }
 
+bool MagazaRozetleri::eventFilter(QObject *nesne, QEvent *olay) {
+    // A style sheet reaches the parts when they are polished, and may change their fonts.
+    if (olay->type() == QEvent::FontChange || olay->type() == QEvent::StyleChange)
+        yukseklikleriUnut();
+    return QWidget::eventFilter(nesne, olay);
+}
+
+void MagazaRozetleri::yukseklikleriUnut() {
+    yukseklikler_.clear();
+    updateGeometry();
+}
+
 int MagazaRozetleri::icerikYuksekligi(int genislik, bool yerlestirilsin) {
+    if (!yerlestirilsin) {
+        if (const auto bilinen = yukseklikler_.constFind(genislik); bilinen != yukseklikler_.cend())
+            return *bilinen;
+    }
+    const int yukseklik = icerikYerlesimi(genislik, yerlestirilsin);
+    yukseklikler_.insert(genislik, yukseklik);
+    return yukseklik;
+}
+
+int MagazaRozetleri::icerikYerlesimi(int genislik, bool yerlestirilsin) {
     int y = 0;
     const int bh = baslik_->sizeHint().height();
     if (yerlestirilsin)

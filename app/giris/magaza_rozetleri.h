@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QWidget>
 
 class QLabel;
@@ -36,11 +37,14 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *olay) override;
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
     void metinleriYenile();
     void yerlestir();
     int icerikYuksekligi(int genislik, bool yerlestirilsin);
+    int icerikYerlesimi(int genislik, bool yerlestirilsin);
+    void yukseklikleriUnut();
 
     Kapsayici &kapsayici_;
     QWidget *ic_;
@@ -49,6 +53,9 @@ private:
     MagazaDugmesi *appStore_;
     MagazaDugmesi *googlePlay_;
     QVariantAnimation *giris_;
+    // Heights by width: a layout asks for the same few widths again and again (a dozen times
+    // before the first frame), and every answer lays the wrapped line out anew.
+    QHash<int, int> yukseklikler_;
 };
 
 } // namespace tarvix

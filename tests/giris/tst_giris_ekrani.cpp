@@ -165,6 +165,7 @@ private Q_SLOTS:
     void kartUctanUca();
     void basariVeGecis();
     void dilDegisimi();
+    void rozetYuksekligiYaziylaDegisir();
     void yerlesim_data();
     void yerlesim();
     void kisaPenceredeKaydirilir();
@@ -345,6 +346,35 @@ void TstGirisEkrani::basariVeGecis() {
     QTRY_VERIFY_WITH_TIMEOUT(!o.tutucu().deger(), 4000);
     QVERIFY2(birakma - gecisBasi >= 1450, qPrintable(QString::number(birakma - gecisBasi)));
     QCOMPARE(o.ekran.sahne()->deger(), 1.0);
+}
+
+// The badges remember their heights by width; a new language or font measures them again.
+void TstGirisEkrani::rozetYuksekligiYaziylaDegisir() {
+    BetikliSunucu sunucu;
+    EkranOrtami o(sunucu.url(QStringLiteral("/api/mobile")), {1100, 760});
+    MagazaRozetleri *rozetler = o.ekran.rozetler();
+    // The Turkish line fits on one row at this width, the English one takes two.
+    constexpr int kDar = 340;
+    const int turkce = rozetler->heightForWidth(kDar);
+    QCOMPARE(rozetler->heightForWidth(kDar), turkce);
+
+    o.pencerede(o.ekran.ustEylemler()->ingilizce());
+    QCOMPARE(rozetler->aciklama(), GirisMetni::ingilizce().cebinizdeAciklama);
+    const MagazaRozetleri yeni(o.auth.kapsayici);
+    QVERIFY(yeni.heightForWidth(kDar) != turkce);
+    QCOMPARE(rozetler->heightForWidth(kDar), yeni.heightForWidth(kDar));
+
+    QLabel *aciklama = nullptr;
+    for (QLabel *etiket : rozetler->findChildren<QLabel *>())
+        if (etiket->text() == rozetler->aciklama())
+            aciklama = etiket;
+    QVERIFY(aciklama);
+    const int onceki = rozetler->heightForWidth(kDar);
+    QFont buyuk = aciklama->font();
+    buyuk.setPixelSize(3 * QFontInfo(buyuk).pixelSize());
+    aciklama->setFont(buyuk);
+    QVERIFY2(rozetler->heightForWidth(kDar) > onceki + 20,
+             qPrintable(QStringLiteral("%1 → %2").arg(onceki).arg(rozetler->heightForWidth(kDar))));
 }
 
 void TstGirisEkrani::dilDegisimi() {
