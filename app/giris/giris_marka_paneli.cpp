@@ -335,8 +335,8 @@ void GirisMarkaPaneli::onizlemeCiz(QPainter &p) {
 
 void GirisMarkaPaneli::paintEvent(QPaintEvent *) {
     if (logo_.isNull()) {
-        // The worker's picture (it ends with it, and its fonts with it), unless the panel is
-        // shown on a screen of another scale than the one it was made for.
+        // The picture from its own thread (which has ended, taking the fonts it loaded with it),
+        // unless the panel is shown on a screen of another scale than the one it was made for.
         const qreal dpr = devicePixelRatioF();
         logo_ = QPixmap::fromImage(logoGelecek_.valid() && qFuzzyCompare(logoDpr_, dpr)
                                        ? logoGelecek_.get()
