@@ -30,6 +30,13 @@ bool ed25519Dogrula(QByteArrayView acikAnahtar, QByteArrayView veri, QByteArrayV
                               reinterpret_cast<const unsigned char *>(veri.data()), size_t(veri.size())) == 1;
 }
 
+void parcacikDurumunuBirak() {
+    using Birak = void (*)();
+    static const auto birak = reinterpret_cast<Birak>(sembol("tarvix_kripto_parcacik_birak"));
+    if (birak)
+        birak();
+}
+
 std::optional<unsigned long> konuOzeti(const QByteArray &der) {
     using Ozet = int (*)(const unsigned char *, long, unsigned long *);
     static const auto ozet = reinterpret_cast<Ozet>(sembol("tarvix_kripto_konu_ozeti"));

@@ -16,6 +16,11 @@ namespace tarvix::kripto {
 // false also when the library cannot be loaded (nothing is then ever accepted).
 bool ed25519Dogrula(QByteArrayView acikAnahtar, QByteArrayView veri, QByteArrayView imza);
 
+// Frees the library's state for the calling thread. A pool thread can outlive the library's own
+// clean-up at exit, and what it holds then is never freed; the next call on that thread starts
+// afresh. Where the thread has not used the library yet, this loads it first.
+void parcacikDurumunuBirak();
+
 // The TLS library's subject-name hash of a DER certificate: the name its roots are filed under.
 std::optional<unsigned long> konuOzeti(const QByteArray &der);
 

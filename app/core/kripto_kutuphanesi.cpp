@@ -1,5 +1,6 @@
 // data/kripto.so: the program's own calls into OpenSSL, loaded on first use (app/core/kripto.h).
 // A plain C interface, and none of the program's symbols: app.so exports none.
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
@@ -36,6 +37,10 @@ Q_DECL_EXPORT const char *tarvix_kripto_sertifika_klasoru() {
 
 Q_DECL_EXPORT const char *tarvix_kripto_sertifika_klasoru_ortami() {
     return X509_get_default_cert_dir_env();
+}
+
+Q_DECL_EXPORT void tarvix_kripto_parcacik_birak() {
+    OPENSSL_thread_stop();
 }
 
 } // extern "C"

@@ -80,7 +80,11 @@ Dogrulama dogrula(const QString &yol, const QString &ozet, const QByteArray &ana
     }
     d.okundu = true;
     d.ozetTutuyor = QString::fromLatin1(sha256Onaltilik(d.veri)) == ozet;
-    d.imzaGecerli = d.ozetTutuyor && kripto::ed25519Dogrula(anahtar, d.veri, imza);
+    if (d.ozetTutuyor) {
+        d.imzaGecerli = kripto::ed25519Dogrula(anahtar, d.veri, imza);
+        // This runs on the background pool, whose threads end only after the library's clean-up.
+        kripto::parcacikDurumunuBirak();
+    }
     if (!d.imzaGecerli)
         d.veri.clear();
     return d;
