@@ -30,6 +30,8 @@
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/tarvix_shared/features/auth/auth_state.h"
 
+#include "platform/bos_bellek.h"
+
 #include "motor/eklenti_kaydedici.h"
 #include "motor/motor_baglami.h"
 #include "motor/pencere_yonetimi.h"
@@ -151,6 +153,9 @@ QCoro::Task<> baslat(QPointer<QWidget> kok, MotorBaglami *baglam, PencereYonetim
         guncellemeDenetimleriniBaslat(*kapsayici);
         // What an earlier run killed mid-write left behind; nothing of this run is that old yet.
         yarimKalanYazilariSil(uygulamaVeriKlasoru());
+        // What start-up's passing work freed (the first frame's previews, the ended workers'
+        // heaps) goes back to the system.
+        bosBellegiBirak();
     });
 }
 

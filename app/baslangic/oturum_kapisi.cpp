@@ -3,6 +3,8 @@
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/tarvix_shared/features/auth/auth_state.h"
 
+#include "platform/bos_bellek.h"
+
 #include <QVBoxLayout>
 
 namespace tarvix {
@@ -55,10 +57,13 @@ void OturumKapisi::yenile() {
     QWidget *eski = sayfa_;
     gosterilen_ = yeni;
     kimlik_ = kimlik;
-    // The old page is hidden before the new one is built: a hidden page lets its pictures go, so
-    // the two are never whole in memory at once. Nothing is drawn in between.
-    if (eski)
+    // The old page is hidden before the new one is built: a hidden page lets its pictures go, and
+    // what they held goes back to the system, so the two are never whole in memory at once.
+    // Nothing is drawn in between.
+    if (eski) {
         eski->hide();
+        bosBellegiBirak();
+    }
     sayfa_ = kurucu_(yeni, this);
     // The layout hands back the item that held the old page; it is ours to delete.
     if (QLayoutItem *eskiYer = eski ? layout()->replaceWidget(eski, sayfa_) : nullptr)

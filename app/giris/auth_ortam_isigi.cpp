@@ -44,6 +44,20 @@ QRect kureKutusu(double boyut, double x, double y, double olcek) {
     return QRect(adim(merkez.x()) - yeni / 2, adim(merkez.y()) - yeni / 2, yeni, yeni);
 }
 
+// Sphere i, its unscaled box mapped onto kutu.
+void kureCiz(QPainter &p, size_t i, const QRectF &kutu) {
+    const int kenar = int(132 + kKureler[i].boyut);
+    p.save();
+    p.translate(kutu.topLeft());
+    // A painter never scales below one pixel per unit by itself.
+    p.scale(kutu.width() / kenar, kutu.height() / kenar);
+    QColor renk(kKureler[i].renk);
+    renk.setAlphaF(float(kKureler[i].opaklik));
+    // The gradient is shaped by the unscaled box; scaling the box scales it all alike.
+    yumusakKureCiz(p, QRectF(0, 0, kenar, kenar), renk, kKureler[i].boyut);
+    p.restore();
+}
+
 } // namespace
 
 AuthOrtamIsigi::AuthOrtamIsigi(QWidget *ust)
@@ -116,12 +130,7 @@ void AuthOrtamIsigi::kureleriHazirla() {
         kureResimleri_[i] = QPixmap(boyut);
         kureResimleri_[i].fill(Qt::transparent);
         QPainter p(&kureResimleri_[i]);
-        // A painter never scales below one pixel per unit by itself.
-        p.scale(qreal(boyut.width()) / kenar, qreal(boyut.height()) / kenar);
-        QColor renk(kKureler[i].renk);
-        renk.setAlphaF(float(kKureler[i].opaklik));
-        // The gradient is shaped by the unscaled box; scaling the box scales it all alike.
-        yumusakKureCiz(p, QRectF(0, 0, kenar, kenar), renk, kKureler[i].boyut);
+        kureCiz(p, i, QRectF(QPointF(), QSizeF(boyut)));
     }
 }
 
@@ -130,7 +139,11 @@ void AuthOrtamIsigi::paintEvent(QPaintEvent *olay) {
         durum_ = durum(saat_->simdi());
     if (durum_.opaklik == 0)
         return;
-    kureleriHazirla();
+    // Hidden, the light is painted only into a picture (the sign-in transition's): the spheres
+    // are drawn straight there, and none is kept.
+    const bool tutulur = isVisible();
+    if (tutulur)
+        kureleriHazirla();
     QPainter p(this);
     p.setClipRegion(olay->region());
     // The layer fades in as a whole; each piece at that opacity looks the same but where the
@@ -138,9 +151,14 @@ void AuthOrtamIsigi::paintEvent(QPaintEvent *olay) {
     p.setOpacity(durum_.opaklik / 255.0);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRect sinir = olay->region().boundingRect();
-    for (size_t i = 0; i < durum_.kureler.size(); ++i)
-        if (durum_.kureler[i].intersects(sinir))
+    for (size_t i = 0; i < durum_.kureler.size(); ++i) {
+        if (!durum_.kureler[i].intersects(sinir))
+            continue;
+        if (tutulur)
             p.drawPixmap(QRectF(durum_.kureler[i]), kureResimleri_[i], QRectF());
+        else
+            kureCiz(p, i, QRectF(durum_.kureler[i]));
+    }
     parcaciklarCiz(p, size(), durum_.toz);
 }
 

@@ -293,12 +293,13 @@ void GirisEkrani::gecisiBaslat() {
     // The halves are still while they recede: one picture of each is enough.
     const QRect markaYeri(markaKutusu_->mapTo(this, QPoint()), markaKutusu_->size());
     const QRect authYeri(authSutunu_->mapTo(this, QPoint()), authSutunu_->size());
-    // Each half is hidden, which lets its cached layers go, before the next picture is taken:
-    // the pictures and all the layers are never in memory at once.
-    QPixmap marka = markaKutusu_->grab();
+    // Each half is hidden, which lets its cached layers go, before its picture is taken: painted
+    // while hidden, its parts draw straight into the picture and keep nothing, so a picture and
+    // the layers it is made of are never in memory at once.
     markaKutusu_->hide();
-    QPixmap auth = authSutunu_->grab();
+    QPixmap marka = markaKutusu_->grab();
     authSutunu_->hide();
+    QPixmap auth = authSutunu_->grab();
     sahne_->yarilariAyarla(std::move(marka), markaYeri, std::move(auth), authYeri);
     sahne_->setGeometry(rect());
     sahne_->raise();

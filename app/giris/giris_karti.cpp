@@ -94,7 +94,9 @@ public:
 
     void paintEvent(QPaintEvent *) override {
         const QPointF egim = kart->egim();
-        if (!egim.isNull()) {
+        // Hidden, the panel is painted only into a picture (the sign-in transition's): it keeps
+        // no picture of its own then.
+        if (!egim.isNull() || !isVisible()) {
             QPainter p(this);
             ciz(p, egim);
             return;

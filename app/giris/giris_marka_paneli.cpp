@@ -343,7 +343,11 @@ void GirisMarkaPaneli::paintEvent(QPaintEvent *) {
                                        : logoResmi(LogoGirdisi{.dpr = dpr}));
     }
     QPainter p(this);
-    if (arkaKirli_ && isiklar_.isNull()) {
+    if (!isVisible()) {
+        // Hidden, the panel is painted only into a picture (the sign-in transition takes one):
+        // the preview is drawn there, and no layers are made to be kept.
+        onizlemeCiz(p);
+    } else if (arkaKirli_ && isiklar_.isNull()) {
         onizlemeCiz(p);
         if (!hazirlanacak_) {
             hazirlanacak_ = true;

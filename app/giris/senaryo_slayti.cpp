@@ -251,6 +251,10 @@ void SenaryoSlayti::resmiHazirla() {
     resim_.setDevicePixelRatio(dpr);
     resim_.fill(Qt::transparent);
     QPainter p(&resim_);
+    slaytCiz(p, d);
+}
+
+void SenaryoSlayti::slaytCiz(QPainter &p, const Duzen &d) const {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     d.baslik->ciz(p, QPointF());
@@ -307,6 +311,15 @@ void SenaryoSlayti::resmiHazirla() {
 void SenaryoSlayti::paintEvent(QPaintEvent *) {
     if (gorunurluk_ <= 0)
         return;
+    if (!isVisible()) {
+        // Hidden, the slide is painted only into a picture (the sign-in transition takes one of
+        // the panel): it is drawn straight there, and no picture of its own is kept.
+        QPainter p(this);
+        p.setOpacity(gorunurluk_);
+        p.translate(24 * (1 - gorunurluk_), 0);
+        slaytCiz(p, duzenle(width()));
+        return;
+    }
     if (resim_.isNull() || resim_.width() != qRound(width() * resim_.devicePixelRatio()))
         resmiHazirla();
     QPainter p(this);

@@ -13,6 +13,7 @@
 
 #include <functional>
 
+class QPainter;
 class QVariantAnimation;
 
 namespace tarvix {
@@ -72,6 +73,7 @@ private:
     Duzen duzenle(int genislik) const;
     Duzen duzenle(int genislik, SlaytOlcegi olcek) const;
     void resmiHazirla();
+    void slaytCiz(QPainter &p, const Duzen &d) const;
     void uzerindeAyarla(bool uzerinde);
     void gorseliBaslat();
     QCoro::Task<> gorselYukle(QPointer<TokensizIstemci> istemci, QUrl adres);

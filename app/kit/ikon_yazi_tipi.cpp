@@ -3,9 +3,9 @@
 #include "dpx_yazi.h"
 
 #include <QColor>
-#include <QFile>
 #include <QFontDatabase>
 #include <QPainter>
+#include <QResource>
 #include <QStringList>
 
 #include <mutex>
@@ -19,15 +19,20 @@ struct IkonAileleri {
     QString marka;
 };
 
-QString aileYukle(const QString &kaynak, const QString &yedek) {
+QString aileYukle(const QString &yol, const QString &yedek) {
     // Handed over as data: given the path, Qt reads the file once to register it and once more
     // for its face, two copies of each font kept for the program's life; given the data, the face
-    // shares it.
-    QFile dosya(kaynak);
-    const int kimlik =
-        dosya.open(QIODevice::ReadOnly) ? QFontDatabase::addApplicationFontFromData(dosya.readAll()) : -1;
+    // shares it. The fonts are stored uncompressed in app.so, which is never unloaded, so the data
+    // is read where it lies: only the pages a face reads come into memory, and those can be dropped.
+    const QResource kaynak(yol);
+    QByteArray veri;
+    if (kaynak.isValid() && kaynak.compressionAlgorithm() == QResource::NoCompression)
+        veri = QByteArray::fromRawData(reinterpret_cast<const char *>(kaynak.data()), kaynak.size());
+    else if (kaynak.isValid())
+        veri = kaynak.uncompressedData();
+    const int kimlik = veri.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(veri);
     if (kimlik < 0) {
-        qWarning("Icon font %s could not be loaded", qPrintable(kaynak));
+        qWarning("Icon font %s could not be loaded", qPrintable(yol));
         return yedek;
     }
     const QStringList aileler = QFontDatabase::applicationFontFamilies(kimlik);

@@ -166,6 +166,7 @@ private Q_SLOTS:
     void basariVeGecis();
     void dilDegisimi();
     void rozetYuksekligiYaziylaDegisir();
+    void gizliYarilarGorunduguGibi();
     void yerlesim_data();
     void yerlesim();
     void kisaPenceredeKaydirilir();
@@ -375,6 +376,46 @@ void TstGirisEkrani::rozetYuksekligiYaziylaDegisir() {
     aciklama->setFont(buyuk);
     QVERIFY2(rozetler->heightForWidth(kDar) > onceki + 20,
              qPrintable(QStringLiteral("%1 → %2").arg(onceki).arg(rozetler->heightForWidth(kDar))));
+}
+
+// The sign-in transition takes its pictures of the halves while they are hidden, when their parts
+// draw straight into the picture instead of through the layers they keep on screen: the pictures
+// look as the halves did.
+void TstGirisEkrani::gizliYarilarGorunduguGibi() {
+    BetikliSunucu sunucu;
+    EkranOrtami o(sunucu.url(QStringLiteral("/api/mobile")), {1100, 760});
+    auto *panel = o.ekran.findChild<GirisMarkaPaneli *>();
+    QVERIFY(panel);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->kaydirici() && panel->kaydirici()->adet() > 0, 5000);
+    // The card's entrance, the slide's and the ambient light's fade are over.
+    QTest::qWait(1900);
+    for (const char *ad : {"markaKutusu", "authSutunu"}) {
+        QWidget *yari = o.ekran.findChild<QWidget *>(QLatin1String(ad));
+        QVERIFY(yari);
+        // In one turn of the event loop: no clock moves the lights in between.
+        const QImage gorunen = yari->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        yari->hide();
+        const QImage gizli = yari->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        yari->show();
+        QCOMPARE(gizli.size(), gorunen.size());
+        qint64 toplam = 0;
+        int enCok = 0;
+        for (int y = 0; y < gorunen.height(); ++y) {
+            const QRgb *a = reinterpret_cast<const QRgb *>(gorunen.constScanLine(y));
+            const QRgb *b = reinterpret_cast<const QRgb *>(gizli.constScanLine(y));
+            for (int x = 0; x < gorunen.width(); ++x) {
+                const int fark = std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
+                                           std::abs(qBlue(a[x]) - qBlue(b[x])), std::abs(qAlpha(a[x]) - qAlpha(b[x]))});
+                toplam += fark;
+                enCok = std::max(enCok, fark);
+            }
+        }
+        // Drawn straight or through a layer, a colour may round a few levels apart; the lights'
+        // preview is the same soft glow.
+        const double ortalama = double(toplam) / (double(gorunen.width()) * gorunen.height());
+        QVERIFY2(enCok <= 8 && ortalama < 1,
+                 qPrintable(QStringLiteral("%1: en çok %2, ortalama %3").arg(QLatin1String(ad)).arg(enCok).arg(ortalama)));
+    }
 }
 
 void TstGirisEkrani::dilDegisimi() {

@@ -1,0 +1,16 @@
+#include "platform/bos_bellek.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace tarvix {
+
+void bosBellegiBirak() {
+#if defined(__GLIBC__)
+    // 0: keep no pad at the top; the pages in between go too (glibc 2.8 and later).
+    malloc_trim(0);
+#endif
+}
+
+} // namespace tarvix
