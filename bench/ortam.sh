@@ -17,6 +17,12 @@ ortam_derle() {
     cmake --build "$derleme" --target "$@" >/dev/null
 }
 calisma="$(mktemp -d)"
+# A desktop session's runtime folder is in memory (tmpfs): the single-instance lock is written
+# and synced there at every start, which on a disk costs milliseconds no user pays.
+calisma_bellek=""
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    calisma_bellek="$(mktemp -d -p /dev/shm)"
+fi
 _ortam_pidler=()
 
 olcum_bitir() {
@@ -26,13 +32,14 @@ olcum_bitir() {
     done
     wait 2>/dev/null || true
     rm -rf "$calisma"
+    [ -z "$calisma_bellek" ] || rm -rf "$calisma_bellek"
 }
 trap olcum_bitir EXIT
 
 # Nothing of the user's own settings, sessions or running copies is touched or seen.
 export HOME="$calisma/ev"
 export XDG_DATA_HOME="$calisma/veri" XDG_CONFIG_HOME="$calisma/ayar" XDG_CACHE_HOME="$calisma/onbellek"
-export XDG_RUNTIME_DIR="$calisma/calisma"
+export XDG_RUNTIME_DIR="${calisma_bellek:-$calisma}/calisma"
 mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export TARVIX_KORUMALI_DEPO=bellek

@@ -17,6 +17,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <latch>
 #include <mutex>
 #include <thread>
 
@@ -52,9 +53,21 @@ std::jthread &onHazirlikcisi() {
     return isci;
 }
 
+// Set once the font configuration is in: what the entry point waits for. The plug-in list comes
+// after it, beside the entry point; a picture read meanwhile waits inside Qt for that list.
+std::latch &yaziTipleriHazir() {
+    static std::latch hazir(1);
+    return hazir;
+}
+
 void onHazirligiBekle() {
     if (std::jthread &isci = onHazirlikcisi(); isci.joinable())
         isci.join();
+}
+
+void yaziTipleriniBekle() {
+    if (onHazirlikcisi().joinable())
+        yaziTipleriHazir().wait();
 }
 
 } // namespace
@@ -64,6 +77,7 @@ void Motor::onHazirlikBaslat() {
     std::call_once(bayrak, [] {
         onHazirlikcisi() = std::jthread([] {
             FcInit();
+            yaziTipleriHazir().count_down();
             // Reading any picture, even a built-in format, first lists the image plug-ins.
             QImageReader::supportedImageFormats();
         });
@@ -142,7 +156,7 @@ void Motor::girisiCalistir() {
     if (calisti_ || !giris_ || !gorunum_)
         return;
     calisti_ = true;
-    onHazirligiBekle();
+    yaziTipleriniBekle();
     giris_(*baglam_, ayarlar_.argumanlar);
     kareIste();
 }

@@ -34,8 +34,9 @@ public:
 
     // Starts, once per process, the loading a first frame waits for and the main thread need not
     // do itself: the font configuration and the list of image format plug-ins, on a worker.
-    // baslat starts it, and the first entry point to run waits for it; a host starts it as soon
-    // as the application exists, to overlap it with its own set-up.
+    // baslat starts it, and the first entry point to run waits for the font configuration (the
+    // plug-in list goes on beside it); a host starts it as soon as the application exists, to
+    // overlap it with its own set-up.
     static void onHazirlikBaslat();
 
     explicit Motor(Ayarlar ayarlar, QObject *ust = nullptr);

@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -57,11 +58,15 @@ void TekOrnek::dinle(const QString &yer) {
     // We hold the lock, so a socket file left behind belongs to a copy that died.
     QLocalServer::removeServer(ad);
     sunucu_ = new QLocalServer(this);
-    sunucu_->setSocketOptions(QLocalServer::UserAccessOption);
     if (!sunucu_->listen(ad)) {
         qWarning() << "[runner] gösterme kanalı açılamadı:" << sunucu_->errorString();
         return;
     }
+    // Nobody else can reach the socket in a folder that is ours alone; it is made owner-only all
+    // the same. (Qt's own option for that makes it in a temporary folder of its own and moves it,
+    // which cost half a millisecond of every start.)
+    if (!QFile::setPermissions(sunucu_->fullServerName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        qWarning() << "[runner] gösterme kanalının izinleri daraltılamadı";
     connect(sunucu_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *baglanti = sunucu_->nextPendingConnection()) {
             connect(baglanti, &QLocalSocket::disconnected, baglanti, &QObject::deleteLater);

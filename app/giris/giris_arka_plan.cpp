@@ -90,13 +90,13 @@ GirisArkaPlan::Zemin GirisArkaPlan::zeminDurumu(qint64 ms) const {
             int(std::lround(egriGirisCikis(kSuzulme.deger(ms)) * kSuzulmeAdimi))};
 }
 
-std::array<GirisArkaPlan::Leke, 3> GirisArkaPlan::lekeDurumu(qint64 ms) const {
+std::array<GirisArkaPlan::Leke, 3> GirisArkaPlan::lekeDurumu(qint64 ms, QSizeF alan) {
     std::array<Leke, 3> sonuc;
     const double deger = kLeke.deger(ms);
     for (int i = 0; i < 3; ++i) {
         const double f = std::fmod(deger + kLekeler[i].ofset, 1.0);
         const double ucgen = f < 0.5 ? 2 * f : 2 * (1 - f);
-        const QRectF kutu = lekeKutusu(kLekeler[i], size(), egriGirisCikis(ucgen));
+        const QRectF kutu = lekeKutusu(kLekeler[i], alan, egriGirisCikis(ucgen));
         const auto adim = [](double v) {
             return int(std::lround(v / kLekeAdimi)) * kLekeAdimi;
         };
@@ -109,7 +109,7 @@ std::array<GirisArkaPlan::Leke, 3> GirisArkaPlan::lekeDurumu(qint64 ms) const {
 void GirisArkaPlan::ilerle() {
     const qint64 ms = saat_->simdi();
     const Zemin zemin = zeminDurumu(ms);
-    const std::array<Leke, 3> lekeler = lekeDurumu(ms);
+    const std::array<Leke, 3> lekeler = lekeDurumu(ms, size());
     if (kare_.isNull()) { // not painted yet: the first paint builds everything
         zemin_ = zemin;
         lekeler_ = lekeler;
@@ -229,40 +229,69 @@ void GirisArkaPlan::tabaniCiz() {
 
 // The whole picture at a quarter of the resolution, drawn scaled up: smooth glows look the same
 // at a fraction of the cost. The first frame (and the first after a resize) shows it while the
-// full layers are built right after.
-void GirisArkaPlan::onizlemeCiz(QPainter &p) {
+// full layers are built right after. Plain painting into an image: it may run on any thread.
+QImage GirisArkaPlan::onizlemeResmi(QSize boyut, Zemin zemin, std::array<Leke, 3> lekeler) {
     constexpr qreal kOran = 0.25;
-    QPixmap kucuk(QSize(int(std::ceil(width() * kOran)), int(std::ceil(height() * kOran))));
+    QImage kucuk(QSize(int(std::ceil(boyut.width() * kOran)), int(std::ceil(boyut.height() * kOran))),
+                 QImage::Format_RGB32);
     kucuk.fill(QColor(kZemin));
     QPainter k(&kucuk);
     k.scale(kOran, kOran);
-    k.setOpacity(1 - 0.15 * double(zemin_.nabiz) / kNabizAdimi);
-    govdeZeminiCiz(k, size());
-    const double e = double(zemin_.suzulme) / kSuzulmeAdimi;
+    k.setOpacity(1 - 0.15 * double(zemin.nabiz) / kNabizAdimi);
+    govdeZeminiCiz(k, boyut);
+    const double e = double(zemin.suzulme) / kSuzulmeAdimi;
     k.setOpacity((0.65 + 0.25 * e) * 0.75);
-    const QPointF merkez(width() / 2.0, height() / 2.0);
+    const QPointF merkez(boyut.width() / 2.0, boyut.height() / 2.0);
     k.save();
     k.translate(merkez.x(), merkez.y() - 18 * e);
     k.scale(1 + 0.03 * e, 1 + 0.03 * e);
     k.translate(-merkez);
-    govdeParlamasiCiz(k, size());
+    govdeParlamasiCiz(k, boyut);
     k.restore();
     k.setOpacity(1);
-    for (size_t i = 0; i < lekeler_.size(); ++i)
-        bulanikDaireCiz(k, QRectF(lekeler_[i].kutu), QColor(kLekeler[i].renk));
-    k.end();
+    for (size_t i = 0; i < lekeler.size(); ++i)
+        bulanikDaireCiz(k, QRectF(lekeler[i].kutu), QColor(kLekeler[i].renk));
+    return kucuk;
+}
+
+void GirisArkaPlan::onizlemeyiHazirla(QSize boyut) {
+    if (boyut.isEmpty() || onizlemeGelecek_.valid())
+        return;
+    const qint64 ms = saat_->simdi();
+    onizlemeBoyutu_ = boyut;
+    onizlemeZemini_ = zeminDurumu(ms);
+    onizlemeLekeleri_ = lekeDurumu(ms, boyut);
+    onizlemeGelecek_ = std::async(std::launch::async, &GirisArkaPlan::onizlemeResmi, boyut, onizlemeZemini_,
+                                  onizlemeLekeleri_);
+}
+
+void GirisArkaPlan::onizlemeCiz(QPainter &p) {
+    QImage kucuk;
+    if (onizlemeGelecek_.valid()) {
+        // The worker's picture when it was drawn for this size; its steps become the layers', so
+        // the frame after it continues it. (Its thread has ended or ends now.)
+        QImage hazir = onizlemeGelecek_.get();
+        if (onizlemeBoyutu_ == size()) {
+            kucuk = std::move(hazir);
+            zemin_ = onizlemeZemini_;
+            lekeler_ = onizlemeLekeleri_;
+        }
+    }
+    if (kucuk.isNull())
+        kucuk = onizlemeResmi(size(), zemin_, lekeler_);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(QRectF(rect()), kucuk, QRectF());
+    p.drawImage(QRectF(rect()), kucuk);
 }
 
 void GirisArkaPlan::paintEvent(QPaintEvent *olay) {
     if (zemin_.nabiz < 0) {
         zemin_ = zeminDurumu(saat_->simdi());
-        lekeler_ = lekeDurumu(saat_->simdi());
+        lekeler_ = lekeDurumu(saat_->simdi(), size());
     }
     QPainter p(this);
     if (kare_.isNull() || kare_.size() != yumusakBoyut()) {
         onizlemeCiz(p);
+        Q_EMIT onizlemeCizildi();
         if (!hazirlanacak_) {
             hazirlanacak_ = true;
             QTimer::singleShot(0, this, [this] {

@@ -4,7 +4,10 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <QImage>
+
 #include <array>
+#include <future>
 #include <memory>
 
 namespace tarvix {
@@ -28,6 +31,13 @@ public:
     AnimasyonSaati &saat() const;
     // Brings the layers to the clock's time, repainting only what visibly changed.
     void ilerle();
+    // Draws the first frame's preview for a background of that size on a thread of its own,
+    // while the rest of the screen is built; the first paint at that size shows it.
+    void onizlemeyiHazirla(QSize boyut);
+
+Q_SIGNALS:
+    // A frame showed the preview: the first at a new size, the full layers being built next.
+    void onizlemeCizildi();
 
 protected:
     void resizeEvent(QResizeEvent *olay) override;
@@ -50,11 +60,12 @@ private:
 
     void katmanlariHazirla();
     void onizlemeCiz(QPainter &p);
+    static QImage onizlemeResmi(QSize boyut, Zemin zemin, std::array<Leke, 3> lekeler);
     void tabaniCiz();
     void kareyiCiz(const QRect &alan);
     QSize yumusakBoyut() const;
     Zemin zeminDurumu(qint64 ms) const;
-    std::array<Leke, 3> lekeDurumu(qint64 ms) const;
+    static std::array<Leke, 3> lekeDurumu(qint64 ms, QSizeF alan);
 
     QWidget *icerik_;
     std::unique_ptr<KatmanSaati> saat_;
@@ -66,6 +77,11 @@ private:
     // Each blob drawn once at rest; its rise and swell move and scale the picture.
     std::array<QPixmap, 3> lekeResimleri_;
     bool hazirlanacak_ = false; // the full layers are built right after a preview frame
+    // The preview drawn on a worker, and the size and steps it was drawn for.
+    std::future<QImage> onizlemeGelecek_;
+    QSize onizlemeBoyutu_;
+    Zemin onizlemeZemini_;
+    std::array<Leke, 3> onizlemeLekeleri_;
 };
 
 } // namespace tarvix

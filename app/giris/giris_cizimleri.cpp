@@ -312,25 +312,42 @@ void golgeCiz(QPainter &p, const QRectF &kutu, double yaricap, const QColor &ren
     p.drawPixmap(QPointF(sekil.left() + dx - pay, sekil.top() + dy - pay), golge);
 }
 
-// One 40 px cell: its left and top lines, the corner where they cross blended twice, as two
-// crossing lines are. Tiled, it draws the whole grid as one fill: each line drawn on its own
-// was a tall one-pixel blend of its own.
-static QPixmap izgaraKaresi(qreal dpr) {
-    const QString anahtar = QStringLiteral("giris-izgara-%1").arg(dpr);
-    QPixmap kare;
-    if (QPixmapCache::find(anahtar, &kare))
-        return kare;
-    const int kenar = qMax(1, qRound(IzgaraBoyayici::kAralik * dpr));
-    kare = QPixmap(kenar, kenar);
+// One 40 px cell, kenar device pixels wide: its left and top lines, the corner where they cross
+// blended twice, as two crossing lines are. Tiled, it draws the whole grid as one fill: each
+// line drawn on its own was a tall one-pixel blend of its own.
+static QImage izgaraKaresiResmi(int kenar, qreal dpr) {
+    QImage kare(kenar, kenar, QImage::Format_ARGB32_Premultiplied);
     kare.setDevicePixelRatio(dpr);
     kare.fill(Qt::transparent);
     QPainter p(&kare);
     const QColor cizgi = opak(Tema::Palet::beyaz, 0.03);
     p.fillRect(QRectF(0, 0, 1, IzgaraBoyayici::kAralik), cizgi);
     p.fillRect(QRectF(0, 0, IzgaraBoyayici::kAralik, 1), cizgi);
-    p.end();
+    return kare;
+}
+
+static int izgaraKenari(qreal dpr) {
+    return qMax(1, qRound(IzgaraBoyayici::kAralik * dpr));
+}
+
+static QPixmap izgaraKaresi(qreal dpr) {
+    const QString anahtar = QStringLiteral("giris-izgara-%1").arg(dpr);
+    QPixmap kare;
+    if (QPixmapCache::find(anahtar, &kare))
+        return kare;
+    kare = QPixmap::fromImage(izgaraKaresiResmi(izgaraKenari(dpr), dpr));
     QPixmapCache::insert(anahtar, kare);
     return kare;
+}
+
+void IzgaraBoyayici::resimdenCiz(QPainter &p, const QSizeF &alan, qreal dpr) {
+    // A texture brush tiles from the origin, as the pixmap tiles from the area's corner; its
+    // transform lays one tile pixel on one device pixel.
+    QImage kare = izgaraKaresiResmi(izgaraKenari(dpr), dpr);
+    kare.setDevicePixelRatio(1);
+    QBrush doku(kare);
+    doku.setTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+    p.fillRect(QRectF(QPointF(), alan), doku);
 }
 
 void IzgaraBoyayici::ciz(QPainter &p, const QSizeF &alan, const QRectF &sinir) {

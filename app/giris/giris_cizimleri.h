@@ -17,6 +17,9 @@ struct IzgaraBoyayici {
     static constexpr double kAralik = 40;
     // sinir: the part to draw (a repaint's area); all of it when invalid.
     static void ciz(QPainter &p, const QSizeF &alan, const QRectF &sinir = QRectF());
+    // The same grid over the whole area without the program's picture cache: for painting on a
+    // thread other than the main one.
+    static void resimdenCiz(QPainter &p, const QSizeF &alan, qreal dpr);
 };
 
 // The brand panel's three constant glows, filling an area of that size.

@@ -31,6 +31,11 @@ namespace tarvix {
 
 namespace {
 
+// The brand panel's share of a screen that wide.
+int markaGenisligi(int genislik) {
+    return qRound(genislik * GirisEkrani::kMarkaPayi);
+}
+
 // The faint grid over the whole login column.
 class Izgara : public QWidget {
 public:
@@ -90,7 +95,7 @@ class GirisEkrani::Satir : public QWidget {
 public:
     explicit Satir(QWidget *ust = nullptr) : QWidget(ust) {}
     void resizeEvent(QResizeEvent *) override {
-        const int marka = qRound(width() * kMarkaPayi);
+        const int marka = markaGenisligi(width());
         if (sol)
             sol->setGeometry(0, 0, marka, height());
         if (sag)
@@ -182,7 +187,8 @@ GirisEkrani::GirisEkrani(Kapsayici &kapsayici, QWidget *ust)
     surum_->setStyleSheet(
         QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::saydam(Tema::Palet::beyaz, 107))));
     surum_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    markaKutusu_ = new MarkaKutusu(new GirisMarkaPaneli(kapsayici_), surum_, satir_);
+    auto *panel = new GirisMarkaPaneli(kapsayici_);
+    markaKutusu_ = new MarkaKutusu(panel, surum_, satir_);
     markaKutusu_->setObjectName(QStringLiteral("markaKutusu"));
 
     kaydirma_ = new QScrollArea;
@@ -197,7 +203,8 @@ GirisEkrani::GirisEkrani(Kapsayici &kapsayici, QWidget *ust)
     auto *duzen = new QVBoxLayout(sutun_);
     duzen->setContentsMargins(32, 40, 32, 40);
     duzen->setSpacing(0);
-    // The card, a 20 px gap and the mobile-app block go between the stretches (sutunuKur).
+    // The card, a 20 px gap and the mobile-app block go between the stretches (sutunuKur,
+    // rozetleriKur).
     duzen->addStretch(1);
     duzen->addStretch(1);
     kaydirma_->setWidget(sutun_);
@@ -210,6 +217,13 @@ GirisEkrani::GirisEkrani(Kapsayici &kapsayici, QWidget *ust)
     satir_->sag = authSutunu_;
 
     arkaPlan_ = new GirisArkaPlan(satir_, this);
+    // The screen fills its window: the first frame's background and brand panel are drawn for
+    // that size on their own threads meanwhile.
+    if (window() != this) {
+        const QSize pencere = window()->size();
+        arkaPlan_->onizlemeyiHazirla(pencere);
+        panel->katmanlariHazirla(QSize(markaGenisligi(pencere.width()), pencere.height()));
+    }
     sahne_ = new GecisSahnesi(this);
 
     gecis_->setStartValue(0.0);
@@ -221,8 +235,10 @@ GirisEkrani::GirisEkrani(Kapsayici &kapsayici, QWidget *ust)
     connect(&dilProvider(kapsayici_), &DilNotifier::degisti, this, &GirisEkrani::metinleriYenile);
     metinleriYenile();
     // The card is there from the first frame, its e-mail field taking the keys while the card
-    // enters from full transparency.
+    // enters from full transparency. The mobile-app block, which fades in after it, is built
+    // once that frame is out.
     sutunuKur();
+    connect(arkaPlan_, &GirisArkaPlan::onizlemeCizildi, this, &GirisEkrani::rozetleriKur, Qt::QueuedConnection);
 }
 
 GirisEkrani::~GirisEkrani() = default;
@@ -233,7 +249,7 @@ GirisKarti *GirisEkrani::kart() const {
 }
 
 MagazaRozetleri *GirisEkrani::rozetler() const {
-    const_cast<GirisEkrani *>(this)->sutunuKur();
+    const_cast<GirisEkrani *>(this)->rozetleriKur();
     return rozetler_;
 }
 
@@ -241,13 +257,20 @@ void GirisEkrani::sutunuKur() {
     if (kart_)
         return;
     kart_ = new GirisKarti(kapsayici_, std::move(geriCagrilar_), sutun_);
+    static_cast<QBoxLayout *>(sutun_->layout())->insertWidget(1, kart_, 0, Qt::AlignHCenter);
+    // Shown and placed now, not at the next turn of the event loop: a caller may use it at once.
+    kart_->show();
+    sutun_->layout()->activate();
+}
+
+void GirisEkrani::rozetleriKur() {
+    if (rozetler_)
+        return;
+    sutunuKur();
     rozetler_ = new MagazaRozetleri(kapsayici_, sutun_);
     auto *duzen = static_cast<QBoxLayout *>(sutun_->layout());
-    duzen->insertWidget(1, kart_, 0, Qt::AlignHCenter);
     duzen->insertSpacing(2, 20);
     duzen->insertWidget(3, rozetler_, 0, Qt::AlignHCenter);
-    // Shown and placed now, not at the next turn of the event loop: a caller may use them at once.
-    kart_->show();
     rozetler_->show();
     duzen->activate();
 }

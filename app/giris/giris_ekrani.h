@@ -23,8 +23,9 @@ class MagazaRozetleri;
 // It holds the session gate on itself through the hold flag from the start of a sign-in until
 // it fails, or until the 1550 ms closing transition after a successful one has played.
 // The card and the mobile-app block enter from full transparency, so the first frame shows
-// neither: they are built right after it (or when asked for), which keeps their fonts and text
-// layout off the way to that frame.
+// neither. The card is built with the screen, so that its e-mail field takes the keys from that
+// frame on; the block, which enters after it, is built once that frame is out (or when asked
+// for), which keeps its fonts and text layout off the way to the frame.
 class GirisEkrani : public QWidget {
     Q_OBJECT
 public:
@@ -55,6 +56,7 @@ private:
     class AuthSutunu;
 
     void sutunuKur();
+    void rozetleriKur();
     void gecisiBaslat();
     void gecisDegisti(qreal t);
     void metinleriYenile();

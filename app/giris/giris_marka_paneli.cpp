@@ -45,6 +45,76 @@ QFont erpYazisi() {
     return girisYazisi(10.5, QFont::Bold, 3.57);
 }
 
+int isikAdimi(qint64 ms) {
+    return int(std::lround(egriGirisCikis(kSuzulme.deger(ms)) * kIsikAdimi));
+}
+
+// The surface and the grid (left out of the picture box, where a blur of what lies behind would
+// wash the faint grid out) and the edge line. Plain painting: it may run on any thread.
+void yuzeyCiz(QPainter &p, QSize boyut, const QRect &bulanikAlan, qreal dpr) {
+    const QRectF alan{QPointF(), QSizeF(boyut)};
+    QLinearGradient egim(QPointF(0, 0), QPointF(boyut.width(), boyut.height()));
+    egim.setColorAt(0, QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, int(std::lround(0.025 * 255)))));
+    egim.setColorAt(1, QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, int(std::lround(0.01 * 255)))));
+    p.fillRect(alan, egim);
+    p.save();
+    if (!bulanikAlan.isEmpty()) {
+        QPainterPath disari;
+        disari.addRect(alan);
+        QPainterPath kutu;
+        kutu.addRoundedRect(bulanikAlan, 16, 16);
+        p.setClipPath(disari.subtracted(kutu));
+    }
+    IzgaraBoyayici::resimdenCiz(p, alan.size(), dpr);
+    p.restore();
+    QColor kenar(GirisRenk::cizgiMavi);
+    kenar.setAlphaF(0.14f);
+    p.fillRect(QRectF(boyut.width() - 1, 0, 1, boyut.height()), kenar);
+}
+
+// The lights, drawn a little past the bottom: their drift moves them up by up to 18 px. Soft
+// glows: kept at half the resolution and drawn smoothly scaled up.
+QImage isiklarResmi(QSize boyut, qreal dpr) {
+    const qreal yari = dpr / 2;
+    QImage isiklar((QSizeF(boyut.width(), boyut.height() + 24) * yari).toSize(),
+                   QImage::Format_ARGB32_Premultiplied);
+    isiklar.fill(Qt::transparent);
+    QPainter p(&isiklar);
+    // A painter never scales below one pixel per unit by itself.
+    p.scale(yari, yari);
+    panelIsiklariCiz(p, QSizeF(boyut));
+    return isiklar;
+}
+
+// What the panel's background shows: size and scale, the lights' drift step, the picture box.
+struct ArkaGirdisi {
+    QSize boyut;
+    qreal dpr = 1;
+    int isik = 0;
+    QRect bulanikAlan;
+    friend bool operator==(const ArkaGirdisi &, const ArkaGirdisi &) = default;
+};
+
+// Surface, grid and lights at the lights' step in one picture, into arka (kept when its size
+// fits): a repaint is then one copy.
+void arkaCiz(QImage &arka, const ArkaGirdisi &g, const QImage &isiklar) {
+    const QSize piksel = (QSizeF(g.boyut) * g.dpr).toSize();
+    if (arka.size() != piksel)
+        arka = QImage(piksel, QImage::Format_ARGB32_Premultiplied);
+    arka.setDevicePixelRatio(g.dpr);
+    arka.fill(Qt::transparent);
+    QPainter p(&arka);
+    yuzeyCiz(p, g.boyut, g.bulanikAlan, g.dpr);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const double e = double(g.isik) / kIsikAdimi;
+    p.setOpacity((0.65 + 0.25 * e) * 0.7 / 0.9);
+    const QPointF merkez(g.boyut.width() / 2.0, g.boyut.height() / 2.0);
+    p.translate(merkez.x(), merkez.y() - 18 * e);
+    p.scale(1 + 0.03 * e, 1 + 0.03 * e);
+    p.translate(-merkez);
+    p.drawImage(QRectF(0, 0, g.boyut.width(), g.boyut.height() + 24), isiklar);
+}
+
 int ekranDpi() {
     const QScreen *ekran = QGuiApplication::primaryScreen();
     return ekran ? qRound(ekran->logicalDotsPerInchY()) : 96;
@@ -223,7 +293,7 @@ void GirisMarkaPaneli::yerlestir() {
 }
 
 void GirisMarkaPaneli::resizeEvent(QResizeEvent *) {
-    isiklar_ = QPixmap();
+    isiklar_ = QImage();
     arkaKirli_ = true;
     yerlestir();
 }
@@ -240,12 +310,12 @@ void GirisMarkaPaneli::hideEvent(QHideEvent *) {
     saat_->gizle();
     // Hidden (minimised, or covered by the picture the sign-in transition took of it): the
     // layers are made again on the next paint.
-    arka_ = isiklar_ = QPixmap();
+    arka_ = isiklar_ = QImage();
     arkaKirli_ = true;
 }
 
 void GirisMarkaPaneli::ilerle() {
-    const int adim = int(std::lround(egriGirisCikis(kSuzulme.deger(saat_->simdi())) * kIsikAdimi));
+    const int adim = isikAdimi(saat_->simdi());
     if (adim == isik_)
         return;
     isik_ = adim;
@@ -253,58 +323,24 @@ void GirisMarkaPaneli::ilerle() {
     update();
 }
 
-// The surface and the grid (left out of the picture box, where a blur of what lies behind would
-// wash the faint grid out) and the edge line.
-void GirisMarkaPaneli::yuzeyiCiz(QPainter &p) {
-    QLinearGradient egim(QPointF(0, 0), QPointF(width(), height()));
-    egim.setColorAt(0, QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, int(std::lround(0.025 * 255)))));
-    egim.setColorAt(1, QColor::fromRgba(Tema::saydam(Tema::Palet::beyaz, int(std::lround(0.01 * 255)))));
-    p.fillRect(rect(), egim);
-    p.save();
-    if (!bulanikAlan_.isEmpty()) {
-        QPainterPath disari;
-        disari.addRect(rect());
-        QPainterPath kutu;
-        kutu.addRoundedRect(bulanikAlan_, 16, 16);
-        p.setClipPath(disari.subtracted(kutu));
-    }
-    IzgaraBoyayici::ciz(p, size());
-    p.restore();
-    QColor kenar(GirisRenk::cizgiMavi);
-    kenar.setAlphaF(0.14f);
-    p.fillRect(QRectF(width() - 1, 0, 1, height()), kenar);
-}
-
-// The lights are drawn a little past the bottom: their drift moves them up by up to 18 px.
-// Soft glows: kept at half the resolution and drawn smoothly scaled up.
-void GirisMarkaPaneli::isiklariHazirla() {
-    const qreal yari = devicePixelRatioF() / 2;
-    isiklar_ = QPixmap((QSizeF(width(), height() + 24) * yari).toSize());
-    isiklar_.fill(Qt::transparent);
-    QPainter p(&isiklar_);
-    // A painter never scales below one pixel per unit by itself.
-    p.scale(yari, yari);
-    panelIsiklariCiz(p, size());
-}
-
-// Surface, grid and lights at the lights' step in one picture: a repaint is then one copy.
 void GirisMarkaPaneli::arkayiHazirla() {
     if (isiklar_.isNull())
-        isiklariHazirla();
+        isiklar_ = isiklarResmi(size(), devicePixelRatioF());
     if (isik_ < 0)
-        isik_ = int(std::lround(egriGirisCikis(kSuzulme.deger(saat_->simdi())) * kIsikAdimi));
-    tuvalHazirla(arka_, size(), devicePixelRatioF(), true);
+        isik_ = isikAdimi(saat_->simdi());
     arkaKirli_ = false;
-    QPainter p(&arka_);
-    yuzeyiCiz(p);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const double e = double(isik_) / kIsikAdimi;
-    p.setOpacity((0.65 + 0.25 * e) * 0.7 / 0.9);
-    const QPointF merkez(width() / 2.0, height() / 2.0);
-    p.translate(merkez.x(), merkez.y() - 18 * e);
-    p.scale(1 + 0.03 * e, 1 + 0.03 * e);
-    p.translate(-merkez);
-    p.drawPixmap(QRectF(0, 0, width(), height() + 24), isiklar_, QRectF());
+    arkaCiz(arka_, {size(), devicePixelRatioF(), isik_, bulanikAlan_}, isiklar_);
+}
+
+void GirisMarkaPaneli::katmanlariHazirla(QSize boyut) {
+    if (boyut.isEmpty() || katmanlar_.valid())
+        return;
+    const ArkaGirdisi g{boyut, devicePixelRatioF(), isikAdimi(saat_->simdi()), bulanikAlan_};
+    katmanlar_ = std::async(std::launch::async, [g] {
+        Katmanlar k{g.boyut, g.dpr, g.isik, g.bulanikAlan, isiklarResmi(g.boyut, g.dpr), {}};
+        arkaCiz(k.arka, g, k.isiklar);
+        return k;
+    });
 }
 
 // The surface sharp, the lights at a quarter of the resolution drawn scaled up: the lights are
@@ -317,7 +353,7 @@ void GirisMarkaPaneli::onizlemeCiz(QPainter &p) {
     QPainter k(&kucuk);
     k.scale(kOran, kOran);
     if (isik_ < 0)
-        isik_ = int(std::lround(egriGirisCikis(kSuzulme.deger(saat_->simdi())) * kIsikAdimi));
+        isik_ = isikAdimi(saat_->simdi());
     const double e = double(isik_) / kIsikAdimi;
     const QPointF merkez(width() / 2.0, height() / 2.0);
     k.translate(merkez.x(), merkez.y() - 18 * e);
@@ -325,7 +361,7 @@ void GirisMarkaPaneli::onizlemeCiz(QPainter &p) {
     k.translate(-merkez);
     panelIsiklariCiz(k, size());
     k.end();
-    yuzeyiCiz(p);
+    yuzeyCiz(p, size(), bulanikAlan_, devicePixelRatioF());
     p.save();
     p.setOpacity((0.65 + 0.25 * e) * 0.7 / 0.9);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -341,6 +377,18 @@ void GirisMarkaPaneli::paintEvent(QPaintEvent *) {
         logo_ = QPixmap::fromImage(logoGelecek_.valid() && qFuzzyCompare(logoDpr_, dpr)
                                        ? logoGelecek_.get()
                                        : logoResmi(LogoGirdisi{.dpr = dpr}));
+    }
+    if (katmanlar_.valid()) {
+        // The layers from their own thread (which has ended, or ends now), when they were drawn
+        // for what the panel shows now.
+        Katmanlar hazir = katmanlar_.get();
+        if (arkaKirli_ && isVisible() && hazir.boyut == size() && hazir.dpr == devicePixelRatioF() &&
+            (isik_ < 0 || isik_ == hazir.isik) && hazir.bulanikAlan == bulanikAlan_) {
+            isik_ = hazir.isik;
+            isiklar_ = std::move(hazir.isiklar);
+            arka_ = std::move(hazir.arka);
+            arkaKirli_ = false;
+        }
     }
     QPainter p(this);
     if (!isVisible()) {
@@ -360,7 +408,7 @@ void GirisMarkaPaneli::paintEvent(QPaintEvent *) {
     } else {
         if (arkaKirli_)
             arkayiHazirla();
-        p.drawPixmap(0, 0, arka_);
+        p.drawImage(0, 0, arka_);
     }
     const QRect logo = logoKutusu();
     p.drawPixmap(logo.topLeft() - QPoint(kLogoGolgesi, kLogoGolgesi), logo_);

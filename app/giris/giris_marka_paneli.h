@@ -33,6 +33,9 @@ public:
     AnimasyonSaati &saat() const;
     // Brings the lights to the clock's time; repaints only when they visibly moved.
     void ilerle();
+    // Draws the background layers for a panel of that size on a thread of its own, while the
+    // screen is built: the first paint at that size shows them instead of a preview.
+    void katmanlariHazirla(QSize boyut);
 
 protected:
     void paintEvent(QPaintEvent *olay) override;
@@ -45,8 +48,6 @@ private:
     void yerlestir();
     int dikeyBosluk() const;
     int logoAraligi() const;
-    void yuzeyiCiz(QPainter &p);
-    void isiklariHazirla();
     void arkayiHazirla();
     void onizlemeCiz(QPainter &p);
 
@@ -56,7 +57,17 @@ private:
     int isik_ = -1;     // the lights' drift step
     QRect bulanikAlan_; // the shown picture box, in the panel's coordinates
     // The lights; surface, grid and lights composed at the lights' current step; the lock-up.
-    QPixmap isiklar_, arka_, logo_;
+    QImage isiklar_, arka_;
+    QPixmap logo_;
+    // Layers drawn on a worker, with what they show.
+    struct Katmanlar {
+        QSize boyut;
+        qreal dpr = 1;
+        int isik = 0;
+        QRect bulanikAlan;
+        QImage isiklar, arka;
+    };
+    std::future<Katmanlar> katmanlar_;
     qreal logoDpr_;
     std::future<QImage> logoGelecek_; // the lock-up, drawn on a worker for logoDpr_
     bool arkaKirli_ = true;

@@ -167,6 +167,7 @@ private Q_SLOTS:
     void dilDegisimi();
     void rozetYuksekligiYaziylaDegisir();
     void gizliYarilarGorunduguGibi();
+    void ilkKareIscilerleAyni();
     void yerlesim_data();
     void yerlesim();
     void kisaPenceredeKaydirilir();
@@ -416,6 +417,42 @@ void TstGirisEkrani::gizliYarilarGorunduguGibi() {
         QVERIFY2(enCok <= 8 && ortalama < 1,
                  qPrintable(QStringLiteral("%1: en çok %2, ortalama %3").arg(QLatin1String(ad)).arg(enCok).arg(ortalama)));
     }
+}
+
+// Made inside its window, the screen has its first frame's background and brand panel drawn on
+// threads of their own, for the window's size; they look as those the main thread draws.
+void TstGirisEkrani::ilkKareIscilerleAyni() {
+    BetikliSunucu sunucu;
+    AuthOrtami auth(sunucu.url(QStringLiteral("/api/mobile")));
+    QWidget pencere;
+    pencere.resize(1100, 760);
+    auto *gomulu = new GirisEkrani(auth.kapsayici, &pencere);
+    gomulu->resize(pencere.size());
+    GirisEkrani tek(auth.kapsayici);
+    tek.resize(pencere.size());
+    pencere.show();
+    tek.show();
+    // Painted before the event loop turns: the first frame, previews and all.
+    const QImage iscilerle = gomulu->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage anaIplikte = tek.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(iscilerle.size(), anaIplikte.size());
+    int enCok = 0;
+    QPoint yer;
+    for (int y = 0; y < iscilerle.height(); ++y) {
+        const QRgb *a = reinterpret_cast<const QRgb *>(iscilerle.constScanLine(y));
+        const QRgb *b = reinterpret_cast<const QRgb *>(anaIplikte.constScanLine(y));
+        for (int x = 0; x < iscilerle.width(); ++x) {
+            const int fark = std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
+                                       std::abs(qBlue(a[x]) - qBlue(b[x]))});
+            if (fark > enCok) {
+                enCok = fark;
+                yer = {x, y};
+            }
+        }
+    }
+    // The worker draws the panel's full layers, the main thread its first frame's preview of them:
+    // soft glows a few levels apart. A missing part or a wrong step shows as much more.
+    QVERIFY2(enCok <= 4, qPrintable(QStringLiteral("%1 düzey fark, (%2, %3)").arg(enCok).arg(yer.x()).arg(yer.y())));
 }
 
 void TstGirisEkrani::dilDegisimi() {

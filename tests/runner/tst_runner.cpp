@@ -92,6 +92,11 @@ void TstRunner::argumanlarSirasiyla() {
 void TstRunner::ikinciKopyaGosterirVeCikar() {
     TekOrnek ilk;
     QVERIFY(ilk.ilkKopya());
+    // Only its owner may reach the channel.
+    const QFileInfo kanal(QDir(TekOrnek::klasor()).filePath(QString::fromLatin1(TekOrnek::kGosterAdi)));
+    QVERIFY(kanal.exists());
+    QCOMPARE(kanal.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QSignalSpy goster(&ilk, &TekOrnek::gosterIstendi);
     QCOMPARE(kopyaCalistir({}), 0);
     QTRY_COMPARE(goster.count(), 1);
