@@ -55,11 +55,6 @@ QPixmap uygulamaIkonu(int kenar, qreal dpr);
 // The same picture, not cached, for drawing off the main thread.
 QImage uygulamaIkonuResmi(int kenar, qreal dpr);
 
-// Makes the pixmap a canvas of that logical size for the device pixel ratio, reusing its memory
-// when it already has that size (a frame-sized allocation each time costs page faults). With
-// seffaf it is cleared to transparent.
-void tuvalHazirla(QPixmap &tuval, const QSize &boyut, qreal dpr, bool seffaf);
-
 // Inter at a size in logical pixels (fractional sizes allowed), weight and letter spacing.
 QFont girisYazisi(double piksel, int agirlik, double harfAraligi = 0);
 

@@ -59,16 +59,6 @@ void kutuBulaniklastir(std::vector<float> &v, int genislik, int yukseklik, int y
 
 } // namespace
 
-void tuvalHazirla(QPixmap &tuval, const QSize &boyut, qreal dpr, bool seffaf) {
-    const QSize piksel = boyut * dpr;
-    if (tuval.size() != piksel || tuval.devicePixelRatio() != dpr) {
-        tuval = QPixmap(piksel);
-        tuval.setDevicePixelRatio(dpr);
-    }
-    if (seffaf)
-        tuval.fill(Qt::transparent);
-}
-
 QFont girisYazisi(double piksel, int agirlik, double harfAraligi) {
     QFont yazi{QString::fromLatin1(Tema::yaziAilesi)};
     dpxBoyutAyarla(yazi, piksel);

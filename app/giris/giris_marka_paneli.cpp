@@ -92,7 +92,6 @@ struct ArkaGirdisi {
     qreal dpr = 1;
     int isik = 0;
     QRect bulanikAlan;
-    friend bool operator==(const ArkaGirdisi &, const ArkaGirdisi &) = default;
 };
 
 // Surface, grid and lights at the lights' step in one picture, into arka (kept when its size

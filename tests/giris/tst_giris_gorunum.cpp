@@ -554,8 +554,9 @@ void TstGirisGorunum::izgaraParcalariDikissiz_data() {
 }
 
 void TstGirisGorunum::izgaraParcalariDikissiz() {
-    // The grid painted whole and painted as four repaints that do not fall on its lines are the
-    // same picture: lines every 40 px, the crossings blended twice, nothing in between.
+    // The grid painted whole, painted as four repaints that do not fall on its lines and painted
+    // without the picture cache (as a worker thread paints it) are the same picture: lines every
+    // 40 px, the crossings blended twice, nothing in between.
     QFETCH(qreal, dpr);
     const QSizeF alan(203, 131);
     auto tuval = [&] {
@@ -576,6 +577,12 @@ void TstGirisGorunum::izgaraParcalariDikissiz() {
         IzgaraBoyayici::ciz(p, alan, parca);
     }
     QCOMPARE(parcali, butun);
+    QImage cachesiz = tuval();
+    {
+        QPainter p(&cachesiz);
+        IzgaraBoyayici::resimdenCiz(p, alan, dpr);
+    }
+    QCOMPARE(cachesiz, butun);
     const auto alfa = [&](double x, double y) {
         return qAlpha(butun.pixel(qFloor(x * dpr), qFloor(y * dpr)));
     };
