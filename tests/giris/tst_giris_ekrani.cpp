@@ -215,10 +215,13 @@ void TstGirisEkrani::ilkKaredeYazilir() {
     } ilk;
     ilk.ekran = &ekran;
     qApp->installEventFilter(&ilk);
+    // The mobile-app block, which enters after the card, is built once the first frame is out.
+    QVERIFY(!ekran.findChild<MagazaRozetleri *>());
     ekran.show();
     QTRY_VERIFY(ilk.yazilan.has_value());
     qApp->removeEventFilter(&ilk);
     QCOMPARE(*ilk.yazilan, QStringLiteral("a"));
+    QTRY_VERIFY(ekran.findChild<MagazaRozetleri *>());
 }
 
 void TstGirisEkrani::kartUctanUca_data() {
