@@ -37,6 +37,35 @@ namespace tst_giris_ekrani {
 
 namespace {
 
+// How far apart two pictures of one size are: the largest difference of a channel (colour or
+// opacity) in levels, where it is, and its mean over the picture.
+struct ResimFarki {
+    int enCok = 0;
+    QPoint yer;
+    double ortalama = 0;
+};
+ResimFarki resimFarki(const QImage &birinci, const QImage &ikinci) {
+    const QImage a = birinci.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = ikinci.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ResimFarki f;
+    qint64 toplam = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb *pa = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const QRgb *pb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const int fark = std::max({std::abs(qRed(pa[x]) - qRed(pb[x])), std::abs(qGreen(pa[x]) - qGreen(pb[x])),
+                                       std::abs(qBlue(pa[x]) - qBlue(pb[x])), std::abs(qAlpha(pa[x]) - qAlpha(pb[x]))});
+            toplam += fark;
+            if (fark > f.enCok) {
+                f.enCok = fark;
+                f.yer = {x, y};
+            }
+        }
+    }
+    f.ortalama = double(toplam) / std::max(1.0, double(a.width()) * a.height());
+    return f;
+}
+
 // Records the addresses the program asks the browser to open.
 class AdresYakalayici : public QObject {
     Q_OBJECT
@@ -397,28 +426,18 @@ void TstGirisEkrani::gizliYarilarGorunduguGibi() {
         QWidget *yari = o.ekran.findChild<QWidget *>(QLatin1String(ad));
         QVERIFY(yari);
         // In one turn of the event loop: no clock moves the lights in between.
-        const QImage gorunen = yari->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage gorunen = yari->grab().toImage();
         yari->hide();
-        const QImage gizli = yari->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage gizli = yari->grab().toImage();
         yari->show();
         QCOMPARE(gizli.size(), gorunen.size());
-        qint64 toplam = 0;
-        int enCok = 0;
-        for (int y = 0; y < gorunen.height(); ++y) {
-            const QRgb *a = reinterpret_cast<const QRgb *>(gorunen.constScanLine(y));
-            const QRgb *b = reinterpret_cast<const QRgb *>(gizli.constScanLine(y));
-            for (int x = 0; x < gorunen.width(); ++x) {
-                const int fark = std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
-                                           std::abs(qBlue(a[x]) - qBlue(b[x])), std::abs(qAlpha(a[x]) - qAlpha(b[x]))});
-                toplam += fark;
-                enCok = std::max(enCok, fark);
-            }
-        }
+        const ResimFarki fark = resimFarki(gorunen, gizli);
         // Drawn straight or through a layer, a colour may round a few levels apart; the lights'
         // preview is the same soft glow.
-        const double ortalama = double(toplam) / (double(gorunen.width()) * gorunen.height());
-        QVERIFY2(enCok <= 8 && ortalama < 1,
-                 qPrintable(QStringLiteral("%1: en çok %2, ortalama %3").arg(QLatin1String(ad)).arg(enCok).arg(ortalama)));
+        QVERIFY2(fark.enCok <= 8 && fark.ortalama < 1, qPrintable(QStringLiteral("%1: en çok %2, ortalama %3")
+                                                                       .arg(QLatin1String(ad))
+                                                                       .arg(fark.enCok)
+                                                                       .arg(fark.ortalama)));
     }
 }
 
@@ -436,26 +455,16 @@ void TstGirisEkrani::ilkKareIscilerleAyni() {
     pencere.show();
     tek.show();
     // Painted before the event loop turns: the first frame, previews and all.
-    const QImage iscilerle = gomulu->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage anaIplikte = tek.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage iscilerle = gomulu->grab().toImage();
+    const QImage anaIplikte = tek.grab().toImage();
     QCOMPARE(iscilerle.size(), anaIplikte.size());
-    int enCok = 0;
-    QPoint yer;
-    for (int y = 0; y < iscilerle.height(); ++y) {
-        const QRgb *a = reinterpret_cast<const QRgb *>(iscilerle.constScanLine(y));
-        const QRgb *b = reinterpret_cast<const QRgb *>(anaIplikte.constScanLine(y));
-        for (int x = 0; x < iscilerle.width(); ++x) {
-            const int fark = std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
-                                       std::abs(qBlue(a[x]) - qBlue(b[x]))});
-            if (fark > enCok) {
-                enCok = fark;
-                yer = {x, y};
-            }
-        }
-    }
+    const ResimFarki fark = resimFarki(iscilerle, anaIplikte);
     // The worker draws the panel's full layers, the main thread its first frame's preview of them:
     // soft glows a few levels apart. A missing part or a wrong step shows as much more.
-    QVERIFY2(enCok <= 4, qPrintable(QStringLiteral("%1 düzey fark, (%2, %3)").arg(enCok).arg(yer.x()).arg(yer.y())));
+    QVERIFY2(fark.enCok <= 4, qPrintable(QStringLiteral("%1 düzey fark, (%2, %3)")
+                                             .arg(fark.enCok)
+                                             .arg(fark.yer.x())
+                                             .arg(fark.yer.y())));
 }
 
 void TstGirisEkrani::dilDegisimi() {
