@@ -4,10 +4,15 @@
 #include "motor/giris_noktasi.h"
 #include "motor/haberci.h"
 
+#include "platform/ayri_cekirdek.h"
+
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QDebug>
 #include <QDir>
 #include <QEvent>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
 #include <QLibrary>
@@ -46,43 +51,76 @@ QLibrary *kutuphaneYukle(const QString &yol, QString *hata) {
     return kutuphane;
 }
 
-// Fontconfig and Qt's plug-in lists are thread-safe: the worker loads them while the main thread
-// goes on, and their first use there finds them loaded.
-std::jthread &onHazirlikcisi() {
+// Start-up's workers. Fontconfig, Qt's font database, its plug-in lists and its bus connections
+// are thread-safe: a worker loads each while the main thread goes on, and the first use there
+// finds it loaded (or waits inside Qt for the worker to finish).
+std::jthread &yaziTipiIscisi() { // the font configuration, from before the application exists
     static std::jthread isci;
     return isci;
 }
 
-// Set once the font configuration is in: what the entry point waits for. The plug-in list comes
-// after it, beside the entry point; a picture read meanwhile waits inside Qt for that list.
+std::jthread &onHazirlikcisi() { // Qt's font database, then the image plug-ins
+    static std::jthread isci;
+    return isci;
+}
+
+std::jthread &veriYoluIscisi() { // the session bus
+    static std::jthread isci;
+    return isci;
+}
+
+// Set once the font configuration is in: what the entry point and the font database wait for.
 std::latch &yaziTipleriHazir() {
     static std::latch hazir(1);
     return hazir;
 }
 
 void onHazirligiBekle() {
-    if (std::jthread &isci = onHazirlikcisi(); isci.joinable())
-        isci.join();
+    for (std::jthread *isci : {&onHazirlikcisi(), &veriYoluIscisi(), &yaziTipiIscisi()})
+        if (isci->joinable())
+            isci->join();
 }
 
 void yaziTipleriniBekle() {
-    if (onHazirlikcisi().joinable())
+    if (yaziTipiIscisi().joinable())
         yaziTipleriHazir().wait();
+}
+
+// Qt's accessibility bridge on X11 and Wayland connects to the session bus when the event loop
+// starts, and the main thread waits for that connection there; where the session has no bus,
+// the attempt to start one costs milliseconds more. Other platforms have no such bridge.
+bool erisilebilirlikVeriYoluKullanir() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == u"xcb" || platform.startsWith(u"wayland");
 }
 
 } // namespace
 
+void Motor::yaziTipleriniBaslat() {
+    static std::once_flag bayrak;
+    std::call_once(bayrak, [] {
+        yaziTipiIscisi() = ayriParcacik([] {
+            FcInit();
+            yaziTipleriHazir().count_down();
+        });
+    });
+}
+
 void Motor::onHazirlikBaslat() {
     static std::once_flag bayrak;
     std::call_once(bayrak, [] {
-        onHazirlikcisi() = std::jthread([] {
-            FcInit();
-            yaziTipleriHazir().count_down();
+        yaziTipleriniBaslat();
+        onHazirlikcisi() = ayriParcacik([] {
+            // The font database reads the configuration; the theme is its first user.
+            yaziTipleriHazir().wait();
+            QFontDatabase::families();
             // Reading any picture, even a built-in format, first lists the image plug-ins.
             QImageReader::supportedImageFormats();
         });
-        // The plug-in list reads the application's paths: the worker is done before the
-        // application goes, on every way out of the program.
+        if (erisilebilirlikVeriYoluKullanir())
+            veriYoluIscisi() = ayriParcacik([] { QDBusConnection::sessionBus(); });
+        // The database, the plug-in list and the bus are the application's: the workers are
+        // done before the application goes, on every way out of the program.
         qAddPostRoutine(onHazirligiBekle);
     });
 }

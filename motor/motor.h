@@ -33,10 +33,12 @@ public:
     static constexpr const char *kUygulamaKutuphanesi = "app.so";
 
     // Starts, once per process, the loading a first frame waits for and the main thread need not
-    // do itself: the font configuration and the list of image format plug-ins, on a worker.
-    // baslat starts it, and the first entry point to run waits for the font configuration (the
-    // plug-in list goes on beside it); a host starts it as soon as the application exists, to
-    // overlap it with its own set-up.
+    // do itself, on workers: the font configuration (yaziTipleriniBaslat, which may come before
+    // the application exists), then Qt's font database, the list of image format plug-ins and
+    // the session bus the accessibility bridge connects to. baslat starts them, and the first
+    // entry point to run waits for the font configuration (the rest goes on beside it); a host
+    // starts them as early as it can, to overlap them with its own set-up.
+    static void yaziTipleriniBaslat();
     static void onHazirlikBaslat();
 
     explicit Motor(Ayarlar ayarlar, QObject *ust = nullptr);

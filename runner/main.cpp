@@ -14,8 +14,11 @@ int main(int argc, char *argv[]) {
     saat.start();
     using namespace tarvix;
 
+    // The font configuration loads on a worker from the start, beside the application's set-up;
+    // the font database, picture formats and the session bus follow on workers once the
+    // application exists, while the window and the application library set up.
+    Motor::yaziTipleriniBaslat();
     QApplication uygulama(argc, argv);
-    // Fonts and picture formats load on a worker while the window and the application set up.
     Motor::onHazirlikBaslat();
     // The application decides when to quit (tray); the runner ends with the main window.
     uygulama.setQuitOnLastWindowClosed(false);

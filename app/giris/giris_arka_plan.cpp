@@ -261,8 +261,8 @@ void GirisArkaPlan::onizlemeyiHazirla(QSize boyut) {
     onizlemeBoyutu_ = boyut;
     onizlemeZemini_ = zeminDurumu(ms);
     onizlemeLekeleri_ = lekeDurumu(ms, boyut);
-    onizlemeGelecek_ = std::async(std::launch::async, &GirisArkaPlan::onizlemeResmi, boyut, onizlemeZemini_,
-                                  onizlemeLekeleri_);
+    onizlemeGelecek_ = AyriIs<QImage>(
+        [boyut, zemin = onizlemeZemini_, lekeler = onizlemeLekeleri_] { return onizlemeResmi(boyut, zemin, lekeler); });
 }
 
 void GirisArkaPlan::onizlemeCiz(QPainter &p) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ayri_cekirdek.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
@@ -7,7 +9,6 @@
 #include <QImage>
 
 #include <array>
-#include <future>
 #include <memory>
 
 namespace tarvix {
@@ -78,7 +79,7 @@ private:
     std::array<QPixmap, 3> lekeResimleri_;
     bool hazirlanacak_ = false; // the full layers are built right after a preview frame
     // The preview drawn on a worker, and the size and steps it was drawn for.
-    std::future<QImage> onizlemeGelecek_;
+    AyriIs<QImage> onizlemeGelecek_;
     QSize onizlemeBoyutu_;
     Zemin onizlemeZemini_;
     std::array<Leke, 3> onizlemeLekeleri_;

@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
 
 namespace tarvix {
 
@@ -190,7 +189,7 @@ QImage logoResmi(const LogoGirdisi &g) {
 GirisMarkaPaneli::GirisMarkaPaneli(Kapsayici &kapsayici, QWidget *ust)
     : QWidget(ust), kapsayici_(kapsayici),
       saat_(std::make_unique<KatmanSaati>(this, [this](qint64) { ilerle(); })), logoDpr_(devicePixelRatioF()),
-      logoGelecek_(std::async(std::launch::async, logoResmi, LogoGirdisi{.dpr = logoDpr_})) {
+      logoGelecek_([g = LogoGirdisi{.dpr = logoDpr_}] { return logoResmi(g); }) {
     GirisSenaryolari &senaryolar = girisSenaryolariProvider(kapsayici_);
     connect(&senaryolar, &GirisSenaryolari::degisti, this, &GirisMarkaPaneli::senaryolarDegisti);
     connect(&dilProvider(kapsayici_), &DilNotifier::degisti, this, &GirisMarkaPaneli::senaryolarDegisti);
@@ -335,7 +334,7 @@ void GirisMarkaPaneli::katmanlariHazirla(QSize boyut) {
     if (boyut.isEmpty() || katmanlar_.valid())
         return;
     const ArkaGirdisi g{boyut, devicePixelRatioF(), isikAdimi(saat_->simdi()), bulanikAlan_};
-    katmanlar_ = std::async(std::launch::async, [g] {
+    katmanlar_ = AyriIs<Katmanlar>([g] {
         Katmanlar k{g.boyut, g.dpr, g.isik, g.bulanikAlan, isiklarResmi(g.boyut, g.dpr), {}};
         arkaCiz(k.arka, g, k.isiklar);
         return k;

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/ayri_cekirdek.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
-#include <future>
 #include <memory>
 
 class QPainter;
@@ -67,9 +68,9 @@ private:
         QRect bulanikAlan;
         QImage isiklar, arka;
     };
-    std::future<Katmanlar> katmanlar_;
+    AyriIs<Katmanlar> katmanlar_;
     qreal logoDpr_;
-    std::future<QImage> logoGelecek_; // the lock-up, drawn on a worker for logoDpr_
+    AyriIs<QImage> logoGelecek_; // the lock-up, drawn on a worker for logoDpr_
     bool arkaKirli_ = true;
     bool hazirlanacak_ = false; // the full layers are built right after a preview frame
     bool senaryolarIstendi_ = false;
