@@ -3,7 +3,6 @@
 #include "app/core/vekil_secimi.h"
 
 #include <QProcessEnvironment>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
 
@@ -29,10 +28,25 @@ QString kimlikBilgisiniAt(const QString &adres) {
     return adres.left(bas) + adres.mid(at + 1);
 }
 
+// The entries of a list separated by commas, semicolons or ASCII white space. Split by hand: the
+// first regular expression of a process costs half a millisecond of start-up to compile.
+QStringList girisler(const QString &liste) {
+    QStringList sonuc;
+    qsizetype bas = 0;
+    for (qsizetype i = 0; i <= liste.size(); ++i) {
+        const char16_t c = i < liste.size() ? liste.at(i).unicode() : u',';
+        if (c == u',' || c == u';' || c == u' ' || (c >= u'\t' && c <= u'\r')) {
+            if (i > bas)
+                sonuc << liste.mid(bas, i - bas);
+            bas = i + 1;
+        }
+    }
+    return sonuc;
+}
+
 QString istisnaListesi(const QString &noProxy) {
-    static const QRegularExpression ayirici(QStringLiteral("[,;\\s]+"));
     QStringList kaliplar;
-    for (const QString &ham : noProxy.split(ayirici, Qt::SkipEmptyParts)) {
+    for (const QString &ham : girisler(noProxy)) {
         const QString giris = ham.trimmed();
         if (giris == u"*" || giris.startsWith(QStringLiteral("*.")))
             kaliplar << giris;

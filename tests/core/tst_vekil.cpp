@@ -308,6 +308,9 @@ private Q_SLOTS:
             << QStringList{"https_proxy=v:1", "NO_PROXY=ornek.com, .yerel,*.test  10.0.0.1:8080,,*"} << true
             << "https=v:1"
             << "ornek.com;*.ornek.com;*.yerel;*.test;10.0.0.1:8080;*.10.0.0.1:8080;*";
+        QTest::newRow("no_proxy noktalı virgül ve sekme")
+            << QStringList{"https_proxy=v:1", "no_proxy=;a.com;\tb.com\r\n"} << true << "https=v:1"
+            << "a.com;*.a.com;b.com;*.b.com";
     }
     void ortamdan() {
         QFETCH(QStringList, degiskenler);
