@@ -25,6 +25,7 @@
 #include "app/guncelleme/guncelleme_kapisini_bagla.h"
 #include "app/kabuk/ana_kabuk.h"
 #include "app/kabuk/tepsi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 #include "app/tarvix_shared/core/api/tls_hazirligi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
@@ -162,6 +163,8 @@ QCoro::Task<> baslat(QPointer<QWidget> kok, MotorBaglami *baglam, PencereYonetim
 } // namespace
 
 void anaGiris(MotorBaglami &baglam, const QStringList &argumanlar) {
+    // The icon fonts register beside what follows; the gate waits for them before the theme.
+    ikonYaziTipleriniHazirla();
     VekilSunucu::uygula();
     tlsHazirligiKaydet(&GuvenilirKokler::yukle);
     const bool arkaPlan = argumanlar.contains(QStringLiteral("--arka-plan"));

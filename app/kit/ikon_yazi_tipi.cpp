@@ -2,7 +2,10 @@
 
 #include "dpx_yazi.h"
 
+#include "platform/ayri_cekirdek.h"
+
 #include <QColor>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QResource>
@@ -52,10 +55,30 @@ const IkonAileleri &aileler() {
     return aileler;
 }
 
+std::jthread &kayitcisi() {
+    static std::jthread isci;
+    return isci;
+}
+
+void kayitcisiniBekle() {
+    if (kayitcisi().joinable())
+        kayitcisi().join();
+}
+
 } // namespace
 
 void ikonYaziTipleriniYukle() {
+    kayitcisiniBekle();
     aileler();
+}
+
+void ikonYaziTipleriniHazirla() {
+    static std::once_flag bayrak;
+    std::call_once(bayrak, [] {
+        kayitcisi() = ayriParcacik([] { aileler(); });
+        // The registration is the application's font database's: done before it goes.
+        qAddPostRoutine(kayitcisiniBekle);
+    });
 }
 
 QFont ikonYaziTipi(IkonStili stil, qreal boyut) {

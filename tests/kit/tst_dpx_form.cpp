@@ -76,6 +76,10 @@ void TstDpxForm::initTestCase() {
     // The captions read the language from the local settings: keep them off the user's own.
     veri_ = std::make_unique<test::GeciciVeriKlasoru>();
     QVERIFY(veri_->gecerli());
+    // The icon fonts registered as start-up registers them, on a worker: the faces must be
+    // there for this thread's text.
+    ikonYaziTipleriniHazirla();
+    ikonYaziTipleriniYukle();
 }
 
 void TstDpxForm::cleanupTestCase() { veri_.reset(); }
