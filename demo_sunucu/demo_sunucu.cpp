@@ -1,5 +1,7 @@
 #include "demo_sunucu/demo_sunucu.h"
 
+
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/moduller/moduller.h"
 
 #include <QHttpServerRequest>
@@ -67,10 +69,18 @@ DemoSunucu::DemoSunucu(DemoSunucuAyarlari ayarlar, QObject *parent)
     : QAbstractHttpServer(parent), ayarlar_(std::move(ayarlar)), anahtarlar_(ayarlar_.anahtarlar),
       gunluk_(ayarlar_.gunluk) {
     saat_.start();
+    // Before the modules: some make their days at registration.
+    if (ayarlar_.bugun.isValid())
+        demoSaatiKur(ayarlar_.bugun);
     modulleriKaydet(*this);
 }
 
-DemoSunucu::~DemoSunucu() = default;
+// A clock fixed for this server (by its settings or "/_demo/ayar") ends with it, so that the next
+// server a test makes starts on the system's clock.
+DemoSunucu::~DemoSunucu() {
+    if (demoSaatSabit())
+        demoSaatiKur(QDateTime());
+}
 
 QString DemoSunucu::varsayilanVeriDizini() {
     return QStringLiteral(TARVIX_DEMO_VERI_DIZINI);
@@ -309,14 +319,29 @@ DemoYanit DemoSunucu::ayarIsle(const DemoIstek &istek, bool yerelden) {
     if (istek.yontem != QLatin1String("POST"))
         return zarfHata(405, QStringLiteral("Bu istek yöntemi desteklenmiyor."));
 
-    const Json govde = jsonOku(istek.govde);
+    Json govde = jsonOku(istek.govde);
     if (govde.is_discarded())
         return zarfHata(422, QStringLiteral("Geçersiz JSON gövdesi."));
+    // "bugun": the clock's start ("YYYY-MM-DD" or with "THH:MM"); null gives the system's clock back.
+    std::optional<QDateTime> yeniAn;
+    if (govde.is_object() && govde.contains("bugun")) {
+        const Json an = govde["bugun"];
+        if (an.is_null())
+            yeniAn = QDateTime();
+        else if (an.is_string() && demoAnCoz(QString::fromStdString(an.get<std::string>())).isValid())
+            yeniAn = demoAnCoz(QString::fromStdString(an.get<std::string>()));
+        else
+            return zarfHata(422, QStringLiteral("bugun YYYY-AA-GG ya da YYYY-AA-GGTSS:DD biçiminde olmalı."));
+        govde.erase("bugun");
+    }
     QString hata;
-    if (!anahtarlar_.guncelle(govde, &hata))
+    if ((!yeniAn || !govde.empty()) && !anahtarlar_.guncelle(govde, &hata))
         return zarfHata(422, hata);
+    if (yeniAn)
+        demoSaatiKur(*yeniAn);
     return zarfBasari(anahtarlar_.json(), QStringLiteral("Demo ayarları güncellendi."));
 }
+
 
 void DemoSunucu::bitir(const std::shared_ptr<QHttpServerResponder> &yanitlayici,
                        const QPointer<QTcpSocket> &soket, const DemoYanit &yanit, const AnahtarKarari &karar,

@@ -9,6 +9,7 @@
 #include "demo_sunucu/oturum_deposu.h"
 
 #include <QAbstractHttpServer>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QUrl>
@@ -48,6 +49,10 @@ struct DemoSunucuAyarlari {
 
     // The key price previews are signed with; empty: a random one per run.
     QByteArray fiyatImzaAnahtari;
+
+    // Valid: the stand-in's clock starts at this moment (demo_saat.h) when the server is made,
+    // and gets the system's back when it goes.
+    QDateTime bugun;
 };
 
 // The local stand-in for the company's server: answers on 127.0.0.1 with the envelope, bearer

@@ -1,5 +1,8 @@
 #include "demo_sunucu/komut_satiri.h"
 
+#include "demo_sunucu/demo_saat.h"
+
+
 #include <QCommandLineParser>
 
 namespace tarvix::demo {
@@ -82,9 +85,13 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         QStringLiteral("Demo fatura sayısı (varsayılan 400, en çok 50.000)."), QStringLiteral("N"));
     const QCommandLineOption faturaEski(QStringLiteral("fatura-eski-sunucu"),
                                         QStringLiteral("Fatura uçlarını eski sunucu gibi yanıtlar."));
+    const QCommandLineOption bugun(
+        QStringLiteral("bugun"),
+        QStringLiteral("Sunucunun saatini bu andan başlatır (YYYY-AA-GG, saatsiz öğle; ya da YYYY-AA-GGTSS:DD)."),
+        QStringLiteral("AN"));
     ayristirici.addOptions({yardim, port, veri, gecikme, hataDurumu, yazVeDusur, pazaryeriDemo, etiketDemo,
                             kafeMutfakDemo, kafeQrDemo, cokCari, kasaUrunSayisi, depoUrunSayisi, guncelleme, faturaSayisi,
-                            faturaEski});
+                            faturaEski, bugun});
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());
@@ -156,6 +163,11 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         if (!sayiOku(ayristirici.value(depoUrunSayisi), 1, 200000, sayi))
             return hata(QStringLiteral("--depo-urun-sayisi 1 ile 200000 arasında olmalı."));
         k.ayarlar.depoUrunSayisi = int(sayi);
+    }
+    if (ayristirici.isSet(bugun)) {
+        k.ayarlar.bugun = demoAnCoz(ayristirici.value(bugun));
+        if (!k.ayarlar.bugun.isValid())
+            return hata(QStringLiteral("--bugun YYYY-AA-GG ya da YYYY-AA-GGTSS:DD biçiminde olmalı."));
     }
     if (ayristirici.isSet(guncelleme)) {
         static const QStringList kKipler{QStringLiteral("yok"), QStringLiteral("istege-bagli"),

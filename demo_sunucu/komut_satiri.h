@@ -22,6 +22,7 @@ struct KomutSatiri {
 //                    [--pazaryeri-demo SN] [--etiket-demo SN] [--kafe-mutfak-demo SN] [--kafe-qr-demo SN] [--cok-cari]
 //                    [--kasa-urun-sayisi N]
 //                    [--guncelleme yok|istege-bagli|zorunlu|bozuk-ozet|bozuk-imza]
+//                    [--bugun YYYY-MM-DD[THH:MM]]
 // The switches given here apply to every request until changed at run time.
 KomutSatiri komutSatiriniCoz(const QStringList &argumanlar);
 

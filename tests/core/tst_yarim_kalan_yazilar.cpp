@@ -14,10 +14,14 @@ namespace tst_yarim_kalan_yazilar {
 
 namespace {
 
-void yaz(const QString &yol) {
+// Writes a small file last changed at an: the sweep compares that time with the moment it is
+// given, so both come from the test's one reading of the clock, not from the kernel's.
+void yaz(const QString &yol, const QDateTime &an) {
     QFile f(yol);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("{}");
+    QVERIFY(f.flush()); // a write left in the buffer would stamp the file again when it is closed
+    QVERIFY(f.setFileTime(an, QFileDevice::FileModificationTime));
 }
 
 } // namespace
@@ -42,9 +46,10 @@ private Q_SLOTS:
         QTemporaryDir kok;
         const QDir d(kok.path());
         QVERIFY(d.mkpath(QFileInfo(d.filePath(ad)).path()));
-        yaz(d.filePath(ad));
+        const QDateTime simdi = QDateTime::currentDateTimeUtc();
+        yaz(d.filePath(ad), simdi);
         // Two minutes on: old enough to be a dead write.
-        const QDateTime sonra = QDateTime::currentDateTimeUtc().addSecs(120);
+        const QDateTime sonra = simdi.addSecs(120);
         QCOMPARE(yarimKalanYazilariSil(kok.path(), sonra), gider ? 1 : 0);
         QCOMPARE(QFile::exists(d.filePath(ad)), !gider);
     }
@@ -53,8 +58,9 @@ private Q_SLOTS:
     void yeniOlanKalir() {
         QTemporaryDir kok;
         const QString yol = QDir(kok.path()).filePath(QStringLiteral("ayar.json.a1B2c3"));
-        yaz(yol);
-        QCOMPARE(yarimKalanYazilariSil(kok.path()), 0);
+        const QDateTime simdi = QDateTime::currentDateTimeUtc();
+        yaz(yol, simdi);
+        QCOMPARE(yarimKalanYazilariSil(kok.path(), simdi), 0);
         QVERIFY(QFile::exists(yol));
     }
 
@@ -65,12 +71,13 @@ private Q_SLOTS:
         QTemporaryDir disari;
         const QDir d(kok.path());
         const QString hedef = QDir(disari.path()).filePath(QStringLiteral("ayar.json.a1B2c3"));
-        yaz(hedef);
+        const QDateTime simdi = QDateTime::currentDateTimeUtc();
+        yaz(hedef, simdi);
         QVERIFY(QFile::link(disari.path(), d.filePath(QStringLiteral("bagli"))));
         QVERIFY(QFile::link(hedef, d.filePath(QStringLiteral("kasa.json.x1Y2z3"))));
         const QString veri = QDir(disari.path()).filePath(QStringLiteral("Tarvix"));
         QVERIFY(QFile::link(kok.path(), veri));
-        const QDateTime sonra = QDateTime::currentDateTimeUtc().addSecs(120);
+        const QDateTime sonra = simdi.addSecs(120);
         QCOMPARE(yarimKalanYazilariSil(kok.path(), sonra), 0);
         QCOMPARE(yarimKalanYazilariSil(veri, sonra), 0);
         QVERIFY(QFile::exists(hedef));

@@ -1,3 +1,4 @@
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/komut_satiri.h"
 
@@ -153,6 +154,7 @@ private Q_SLOTS:
     void hataliAyarHicbirSeyiDegistirmez();
     void yazVeDusur();
     void yazVeDusurProgramIstemcisinde();
+    void saatAnahtari();
 
     void veriKlasoru();
     void veriKlasoruHatalari_data();
@@ -754,6 +756,8 @@ void TstDemoSunucu::hataliAyarHicbirSeyiDegistirmez_data() {
     QTest::newRow("eksi kalan") << QByteArray(R"({"hata_durumu":503,"kalan":-1})");
     QTest::newRow("bilinmeyen iç alan") << QByteArray(R"({"hata_durumu":{"deger":503,"sure":1}})");
     QTest::newRow("biri geçerli biri değil") << QByteArray(R"({"gecikme_ms":10,"hata_durumu":700})");
+    QTest::newRow("bozuk gün") << QByteArray(R"({"bugun":"2027-02-30"})");
+    QTest::newRow("gün ve bozuk anahtar") << QByteArray(R"({"bugun":"2027-12-31","hata_durumu":700})");
 }
 
 void TstDemoSunucu::hataliAyarHicbirSeyiDegistirmez() {
@@ -766,6 +770,33 @@ void TstDemoSunucu::hataliAyarHicbirSeyiDegistirmez() {
     QVERIFY(!metin(c.govde["message"]).isEmpty());
     QCOMPARE(QString::fromUtf8(jsonYaz(sunucu_->anahtarlar().json())),
              QString::fromUtf8(jsonYaz(once.govde["data"])));
+    QVERIFY(!demoSaatSabit());
+}
+
+// The clock: fixed through the switch it starts at its moment and runs on (midnight and the year's
+// turn come as they would), null gives the system's back, and the server's end does too.
+void TstDemoSunucu::saatAnahtari() {
+    QCOMPARE(ayarla(R"({"bugun":"2027-12-31T23:59:59"})").durum, 200);
+    QVERIFY(demoSaatSabit());
+    QCOMPARE(demoBugun(), QDate(2027, 12, 31));
+    QTRY_COMPARE_WITH_TIMEOUT(demoBugun(), QDate(2028, 1, 1), 3000);
+    QCOMPARE(ayarla(R"({"bugun":"2028-02-29","hata_durumu":503,"yol_oneki":"/x"})").durum, 200);
+    QCOMPARE(demoSimdi().date(), QDate(2028, 2, 29));
+    QCOMPARE(demoSimdi().time().hour(), 12);
+    QCOMPARE(sunucu_->anahtarlar().hata.deger, 503);
+    QCOMPARE(ayarla(R"({"bugun":null})").durum, 200);
+    QVERIFY(!demoSaatSabit());
+    QVERIFY(qAbs(demoSimdi().secsTo(QDateTime::currentDateTime())) <= 1);
+
+    DemoSunucuAyarlari ayarlar;
+    ayarlar.gunluk = false;
+    ayarlar.bugun = demoAnCoz(QStringLiteral("2030-06-01 08:30"));
+    {
+        DemoSunucu sabit(ayarlar);
+        QCOMPARE(demoSimdi().date(), QDate(2030, 6, 1));
+        QCOMPARE(demoSimdi().time().hour(), 8);
+    }
+    QVERIFY(!demoSaatSabit());
 }
 
 void TstDemoSunucu::yazVeDusur() {
@@ -949,6 +980,10 @@ void TstDemoSunucu::komutSatiri_data() {
         << QStringList{"--kasa-urun-sayisi", "0"} << hata << 0 << "" << 0 << 0 << false;
     QTest::newRow("bilinmeyen seçenek") << QStringList{"--bilinmeyen"} << hata << 0 << "" << 0 << 0 << false;
     QTest::newRow("fazla argüman") << QStringList{"fazla"} << hata << 0 << "" << 0 << 0 << false;
+    QTest::newRow("gün") << QStringList{"--bugun", "2027-12-31"} << calistir << 8787 << "" << 0 << 0 << false;
+    QTest::newRow("gün ve saat") << QStringList{"--bugun", "2027-12-31T23:59"} << calistir << 8787 << "" << 0 << 0
+                                 << false;
+    QTest::newRow("bozuk gün") << QStringList{"--bugun", "31.12.2027"} << hata << 0 << "" << 0 << 0 << false;
     QTest::newRow("yardım") << QStringList{"--help"} << int(KomutSatiri::Sonuc::Yardim) << 0 << "" << 0 << 0
                             << false;
 }
@@ -976,6 +1011,10 @@ void TstDemoSunucu::komutSatiri() {
     QCOMPARE(k.ayarlar.uretilenCariSayisi, argumanlar.contains(QStringLiteral("--cok-cari")) ? 10000 : 0);
     QCOMPARE(k.ayarlar.kasaUrunSayisi,
              argumanlar.contains(QStringLiteral("--kasa-urun-sayisi")) ? 100000 : 0);
+    if (argumanlar.contains(QStringLiteral("--bugun")))
+        QCOMPARE(k.ayarlar.bugun.date(), QDate(2027, 12, 31));
+    else
+        QVERIFY(!k.ayarlar.bugun.isValid());
     // Given on the command line, a switch has no prefix and no count.
     QVERIFY(k.ayarlar.anahtarlar.hata.yolOneki.isEmpty());
     QVERIFY(!k.ayarlar.anahtarlar.hata.kalan);

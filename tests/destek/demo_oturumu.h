@@ -7,6 +7,7 @@
 
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_state.h"
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/gecici_veri_klasoru.h"
@@ -73,6 +74,23 @@ struct DemoOturumu {
     static demo::DemoSunucuAyarlari sessizAyarlar() {
         demo::DemoSunucuAyarlari a;
         a.gunluk = false;
+        return a;
+    }
+
+    // The day the test program runs on, read once, so that rows naming days (made in _data
+    // functions, before any stand-in exists) and a stand-in started with ogleAyarlari() agree on
+    // it even when midnight passes meanwhile.
+    static QDate testGunu() {
+        static const QDate gun = QDate::currentDate();
+        return gun;
+    }
+
+    // The quiet settings with the stand-in's clock started at noon of testGunu(): the day, and so
+    // what the stand-in makes of it, is still the run's own, but no midnight falls inside the
+    // test. The test takes "today" from there (or from the stand-in's clock, demo::demoBugun()).
+    static demo::DemoSunucuAyarlari ogleAyarlari() {
+        demo::DemoSunucuAyarlari a = sessizAyarlar();
+        a.bugun = QDateTime(testGunu(), QTime(12, 0));
         return a;
     }
 };

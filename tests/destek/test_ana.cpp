@@ -1,6 +1,7 @@
 #include "tests/destek/test_kaydi.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -12,6 +13,18 @@ namespace {
 std::map<std::string, TestGirisi> &kayitlar() {
     static std::map<std::string, TestGirisi> hepsi;
     return hepsi;
+}
+
+// The variables the tests' temporary folders set and put back. Each exists
+// from the program's start, empty where it was unset (Qt reads an empty one as unset), so that no
+// later change adds or removes an entry of the environment while another thread reads it: glibc's
+// getenv on another thread (Qt's network thread; libfaketime on every timed wait of a pool
+// thread) would walk an array just freed. Replacing an entry's value moves nothing.
+void ortamDegiskenleriniAc() {
+    for (const char *ad : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "TMPDIR",
+                           "XDG_RUNTIME_DIR"})
+        if (!std::getenv(ad))
+            setenv(ad, "", 0);
 }
 
 std::string tabanAd(const char *dosya) {
@@ -35,6 +48,7 @@ bool testKaydet(const char *dosya, TestGirisi giris) {
 // Usage: <program> <test> [Qt Test arguments…]
 int main(int argc, char *argv[]) {
     using namespace tarvix::test;
+    ortamDegiskenleriniAc();
     const auto it = argc > 1 ? kayitlar().find(argv[1]) : kayitlar().end();
     if (it == kayitlar().end()) {
         std::fprintf(stderr, "Kullanım: %s <test> [Qt Test seçenekleri]\nTestler:\n", argv[0]);

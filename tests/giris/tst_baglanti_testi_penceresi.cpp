@@ -97,6 +97,7 @@ void TstBaglantiTestiPenceresi::kopyalaIkiSaniyeKopyalandiDer() {
     pencere.kopyalandiSuresiniAyarla(400ms);
     pencere.show();
     auto *kopyala = pencere.findChild<QPushButton *>("kopyalaDugmesi");
+    QVERIFY(kopyala);
     QCOMPARE(kopyala->text(), "Kopyala");
 
     // While the test runs, the report shows the running and waiting steps.

@@ -888,6 +888,7 @@ void TstKenarCubugu::kartMenuleriPencereIcinde() {
         QTRY_VERIFY((menu = kenar.yazilimKarti()->acikMenu()));
     } else {
         kart = kenar.destekKarti()->findChild<QWidget *>(QStringLiteral("destek-menu-ac"));
+        QVERIFY(kart);
         QTest::mouseClick(kart, Qt::LeftButton);
         QTRY_VERIFY((menu = kenar.destekKarti()->acikMenu()));
     }

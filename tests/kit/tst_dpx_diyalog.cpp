@@ -7,6 +7,7 @@
 #include "app/kit/dpx_sor.h"
 #include "app/kit/kutu_dugmesi.h"
 #include "tests/destek/bekle.h"
+#include "tests/destek/tiklama.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -367,6 +368,7 @@ void TstDpxDiyalog::pencereMesgul() {
     auto *birincil = p->findChild<DpxDugme *>(QStringLiteral("birincil"));
     auto *vazgec = p->findChild<DpxDugme *>(QStringLiteral("vazgec"));
     auto *kapat = p->findChild<QAbstractButton *>(QStringLiteral("kapat"));
+    QVERIFY(vazgec && kapat);
     QCOMPARE(birincil->etiket(), QStringLiteral("Kaydet"));
     QCOMPARE(birincil->toolTip(), QString());
     QCOMPARE(kapat->toolTip(), QStringLiteral("Kapat"));
@@ -399,7 +401,7 @@ void TstDpxDiyalog::pencereKapatVeBirincil() {
         ayar.birincilEtiket = QStringLiteral("Kaydet");
         auto *p = new DpxPencere(ayar);
         auto gorev = dpxDiyalogAc(pencere_.get(), p);
-        QTest::mouseClick(p->findChild<QAbstractButton *>(QString::fromLatin1(ad)), Qt::LeftButton);
+        QVERIFY(tarvix::test::tiklandi(p->findChild<QAbstractButton *>(QString::fromLatin1(ad)), Qt::LeftButton));
         QCOMPARE(test::bekle(std::move(gorev), 2000), QVariant());
     }
 }

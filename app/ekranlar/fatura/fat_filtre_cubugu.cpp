@@ -234,9 +234,10 @@ void FatFiltreCubugu::kur() {
 }
 
 void FatFiltreCubugu::ayarla(const FatListeSorgusu &sorgu, const std::optional<FatSecenekler> &secenekler,
-                             bool sinirli, const QString &cariEtiketi) {
-    const bool ayni =
-        sorgu == sorgu_ && secenekler == secenekler_ && sinirli == sinirli_ && cariEtiketi == cariEtiketi_;
+                             bool sinirli, const QString &cariEtiketi, const QDate &bugun) {
+    const bool ayni = sorgu == sorgu_ && secenekler == secenekler_ && sinirli == sinirli_ &&
+                      cariEtiketi == cariEtiketi_ && bugun == bugun_;
+    bugun_ = bugun;
     sorgu_ = sorgu;
     secenekler_ = secenekler;
     sinirli_ = sinirli;
@@ -291,7 +292,7 @@ void FatFiltreCubugu::guncelle() {
     faturaBit_->setVisible(normal && ozel);
     faturaBas_->tarihAyarla(gun(q.faturaBas));
     faturaBit_->tarihAyarla(gun(q.faturaBit));
-    const auto [bas, bit] = q.faturaAraligi();
+    const auto [bas, bit] = q.faturaAraligi(bugun_);
     aralik_->setVisible(normal && !ozel && !bas.isEmpty());
     aralik_->setText(gunAyYil(bas) + QStringLiteral(" – ") + gunAyYil(bit));
 

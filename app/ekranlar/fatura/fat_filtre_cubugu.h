@@ -32,9 +32,10 @@ public:
                     QWidget *ust = nullptr);
     ~FatFiltreCubugu() override;
 
-    // The list's current inputs; the bar follows them.
+    // The list's current inputs; the bar follows them. bugun: the day the list's period counts
+    // from, so that the period's dates say what the list asked for.
     void ayarla(const FatListeSorgusu &sorgu, const std::optional<FatSecenekler> &secenekler, bool sinirli,
-                const QString &cariEtiketi);
+                const QString &cariEtiketi, const QDate &bugun = QDate::currentDate());
 
     void aramayaOdaklan();
     DpxGirdi *arama() const { return q_; }
@@ -62,6 +63,7 @@ private:
     void temizle();
 
     FatListeSorgusu sorgu_;
+    QDate bugun_ = QDate::currentDate();
     std::optional<FatSecenekler> secenekler_;
     bool sinirli_ = false;
     QString cariEtiketi_;

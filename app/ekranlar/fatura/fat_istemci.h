@@ -99,8 +99,9 @@ public:
                                 std::shared_ptr<HttpIptal> iptal = {});
 
     // Reads.
+    // bugun: the day the query's period counts from (a list reads it once for all its pages).
     QCoro::Task<FatSayfa> liste(FatListeSorgusu sorgu, int limit, bool ekler = true, int sayfa = 1,
-                                std::shared_ptr<HttpIptal> iptal = {});
+                                std::shared_ptr<HttpIptal> iptal = {}, QDate bugun = QDate::currentDate());
     QCoro::Task<FatDetay> detay(qint64 id);
     QCoro::Task<FatOzet> ozet();
     QCoro::Task<FatSecenekler> secenekler();

@@ -34,10 +34,10 @@ Json idListesi(const QList<qint64> &idler) {
 } // namespace
 
 QCoro::Task<FatSayfa> FatIstemci::liste(FatListeSorgusu sorgu, int limit, bool ekler, int sayfa,
-                                        std::shared_ptr<HttpIptal> iptal) {
+                                        std::shared_ptr<HttpIptal> iptal, QDate bugun) {
     const int boyut = std::clamp(limit, 1, 200);
     const bool ilk = ekler && sayfa == 1;
-    FatIstemci::Sorgu parametreler = sorguya(sorgu.sorgu(sayfa, boyut, ilk, ilk));
+    FatIstemci::Sorgu parametreler = sorguya(sorgu.sorgu(sayfa, boyut, ilk, ilk, bugun));
     std::shared_ptr<bool> canli = f1Canli_;
     const Json veri =
         co_await getir(QStringLiteral("/faturalar"), std::move(parametreler), FatUc::eski, std::move(iptal));

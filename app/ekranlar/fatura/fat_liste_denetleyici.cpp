@@ -88,8 +88,12 @@ void FatListeDenetleyici::onizlemeBelgesiAyarla(const FatBelge &belge) {
 void FatListeDenetleyici::yukle(bool devam, bool secimiKoru) {
     if (devam && (yukleniyor_ || !dahaVar()))
         return;
-    if (!devam)
+    if (!devam) {
         ++nesil_;
+        // One reading of the clock for the whole load: every page and the period's label count
+        // from the same day, even when midnight passes between them.
+        bugun_ = QDate::currentDate();
+    }
     const int ilk = devam ? int(sayfa_) + 1 : 1;
     const int son = devam ? ilk : (secimiKoru ? std::max<int>(1, int(sayfa_)) : 1);
     std::optional<qint64> imlec;
@@ -101,23 +105,23 @@ void FatListeDenetleyici::yukle(bool devam, bool secimiKoru) {
         yuklemeHatasi_ = nullptr;
     Q_EMIT degisti();
     sayfalariAl(QPointer<FatListeDenetleyici>(this), nesil_, devam, secimiKoru, ilk, son, imlec, sorgu_,
-                bekle_);
+                bekle_, bugun_);
 }
 
 QCoro::Task<> FatListeDenetleyici::sayfalariAl(QPointer<FatListeDenetleyici> d, int nesil, bool devam,
                                                bool secimiKoru, int ilk, int son, std::optional<qint64> imlec,
-                                               FatListeSorgusu sorgu, FatBekleme bekle) {
+                                               FatListeSorgusu sorgu, FatBekleme bekle, QDate bugun) {
     QList<FatSayfa> sayfalar;
     std::exception_ptr hata;
     try {
         for (int p = ilk; p <= son; ++p) {
             // Each attempt asks the screen's session again: the session may have gone during a
             // retry's wait.
-            std::function<QCoro::Task<FatSayfa>()> eylem = [d, sorgu, p]() -> QCoro::Task<FatSayfa> {
+            std::function<QCoro::Task<FatSayfa>()> eylem = [d, sorgu, p, bugun]() -> QCoro::Task<FatSayfa> {
                 if (!d)
                     throw FatHata(QStringLiteral("İstek iptal edildi."), std::nullopt,
                                   ApiErrorKind::cancelled);
-                return fatIstemciProvider(d->oturum_).liste(sorgu, kSayfaBoyutu, true, p);
+                return fatIstemciProvider(d->oturum_).liste(sorgu, kSayfaBoyutu, true, p, {}, bugun);
             };
             FatSayfa s = co_await fatOkumaTekrarli<FatSayfa>(std::move(eylem), bekle);
             if (!d || d->nesil_ != nesil)

@@ -14,6 +14,7 @@
 #include "app/ekranlar/fatura/fat_veri.h"
 #include "app/ekranlar/fatura/fat_yetki.h"
 
+#include <QDate>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -41,6 +42,8 @@ public:
     void beklemeAyarla(FatBekleme bekle) { bekle_ = std::move(bekle); }
 
     const FatListeSorgusu &sorgu() const { return sorgu_; }
+    // The day the shown (or loading) pages' period counts from.
+    const QDate &bugun() const { return bugun_; }
     const QString &yon() const { return sorgu_.yon; }
     const FatSatirlar &satirlar() const { return satirlar_; }
     qint64 sayfa() const { return sayfa_; }
@@ -102,12 +105,13 @@ Q_SIGNALS:
 private:
     static QCoro::Task<> sayfalariAl(QPointer<FatListeDenetleyici> d, int nesil, bool devam, bool secimiKoru,
                                      int ilk, int son, std::optional<qint64> imlec, FatListeSorgusu sorgu,
-                                     FatBekleme bekle);
+                                     FatBekleme bekle, QDate bugun);
     void uygula(const QList<FatSayfa> &sayfalar, bool devam, bool secimiKoru, int ilk,
                 std::optional<qint64> imlec);
 
     Kapsayici &oturum_;
     FatListeSorgusu sorgu_;
+    QDate bugun_ = QDate::currentDate();
     FatSatirlar satirlar_;
     QString cariEtiketi_;
     qint64 sayfa_ = 0, sayfaSayisi_ = 1, toplam_ = 0;

@@ -324,7 +324,7 @@ void FatListeEkrani::ciz() {
     const bool sinirli = d.sinirli();
     baslik_->izinleriAyarla(d.izinler());
     bant_->setVisible(sinirli);
-    filtre_->ayarla(d.sorgu(), d.secenekler(), sinirli, d.cariEtiketi());
+    filtre_->ayarla(d.sorgu(), d.secenekler(), sinirli, d.cariEtiketi(), d.bugun());
     const QList<FatSatir> seciliSatirlar = d.seciliSatirlar();
     arac_->ayarla({.sorgu = d.sorgu(),
                    .sayaclar = d.sayaclar(),

@@ -255,7 +255,7 @@ FatOlusturEkrani::FatOlusturEkrani(Kapsayici &oturum, QWidget *ust)
                                                ben->tarih_ = g;
                                        },
                                        .baslik = QStringLiteral("Fatura tarihi"),
-                                       .aralik = std::pair{QDate::currentDate().addDays(-7), QDate::currentDate()}});
+                                       .aralik = std::pair{tarih_.addDays(-7), tarih_}});
     tarihKutusu_->setObjectName(QStringLiteral("fo-tarih"));
     sr->addWidget(tarihKutusu_);
     sr->addStretch(1);

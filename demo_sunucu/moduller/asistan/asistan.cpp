@@ -1,5 +1,6 @@
 // The assistant's daily summary: the demo company's counters from veri/asistan/ozet.json, with
 // the day and the date of today, so the panel always opens on the current day.
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/moduller.h"
 
@@ -22,7 +23,7 @@ void kaydet(DemoSunucu &sunucu) {
         Json ozet = sunucu.veri().belge(QStringLiteral("asistan/ozet"));
         if (!ozet.is_object())
             return zarfHata(500, QStringLiteral("Günlük özet verisi yok."));
-        const QDate bugun = QDate::currentDate();
+        const QDate bugun = demoBugun();
         ozet["gun"] = gunAdi(bugun).toStdString();
         ozet["tarih"] = bugun.toString(Qt::ISODate).toStdString();
         return zarfBasari(std::move(ozet));

@@ -7,6 +7,7 @@
 // for the open-invoice summary); a user whose rights are not granted one by one is refused, as
 // the company's server refuses the old access records. Started with --cok-cari it serves 10,000
 // generated accounts.
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/arama_katlama.h"
 #include "demo_sunucu/moduller/cari/cari_defter.h"
@@ -493,7 +494,7 @@ void kaydet(DemoSunucu &sunucu) {
     const auto hazirla = [&sunucu, durum]() -> DemoVeri & {
         if (!durum->hazir) {
             durum->hazir = true;
-            durum->bugun = QDate::currentDate();
+            durum->bugun = demoBugun();
             if (const int n = sunucu.ayarlar().uretilenCariSayisi; n > 0)
                 cokCariUret(sunucu.veri(), n);
         }

@@ -1,5 +1,6 @@
 // The warehouse: product cards, warehouses, locations and stock movements. The data is made at
 // start (depo_uretici.cpp) from "depo/kartlar" and a fixed seed; writes change memory only.
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/arama_katlama.h"
 #include "demo_sunucu/moduller/depo/depo_durumu.h"
@@ -200,7 +201,7 @@ void okumalariKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
                 const QString cariAd = cari ? dMetin(cari->value("unvan", Json())) : QString();
                 if (!eslesir(dMetin(f.value("no", Json())) + u' ' + cariAd, q))
                     continue;
-                const QDate gun = QDate::currentDate().addDays(-dTam(f.value("gun_once", Json())));
+                const QDate gun = demoBugun().addDays(-dTam(f.value("gun_once", Json())));
                 items.push_back({{"id", f.value("id", Json())},
                                  {"fatura_no", f.value("no", Json(""))},
                                  {"issue_date", std8(gun.toString(Qt::ISODate))},

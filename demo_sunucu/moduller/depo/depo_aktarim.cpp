@@ -5,6 +5,7 @@
 // warehouse write (the write right, one job per operation id); "baslat" is refused for a job no
 // longer in "taslak".
 #include "demo_sunucu/demo_cok_parca.h"
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/depo/depo_durumu.h"
 
@@ -201,7 +202,7 @@ QString xmlKacis(QString m) {
 void ilerlet(DepoDurumu &d, Is &is) {
     if (is.durum != u"kuyrukta" && is.durum != u"calisiyor")
         return;
-    const qint64 gecen = is.gecen + QDateTime::currentMSecsSinceEpoch() - is.baslangic;
+    const qint64 gecen = is.gecen + demoSimdiMs() - is.baslangic;
     if (gecen < kKuyrukMs) {
         is.durum = QStringLiteral("kuyrukta");
         return;
@@ -271,7 +272,7 @@ double yuzde(const Is &is) {
         return 0;
     qint64 gecen = is.gecen;
     if (is.durum == u"kuyrukta" || is.durum == u"calisiyor")
-        gecen += QDateTime::currentMSecsSinceEpoch() - is.baslangic;
+        gecen += demoSimdiMs() - is.baslangic;
     return std::clamp(double(gecen - kKuyrukMs) * 100.0 / double(kToplamMs - kKuyrukMs), 0.0, 100.0);
 }
 
@@ -593,7 +594,7 @@ void aktarimKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
                        return zarfHata(422, QStringLiteral("Yeni kart açılması için onay gerekir."));
                    is->depoId = dTam(istek.alan("depo_id"));
                    is->durum = QStringLiteral("kuyrukta");
-                   is->baslangic = QDateTime::currentMSecsSinceEpoch();
+                   is->baslangic = demoSimdiMs();
                    is->gecen = 0;
                    return zarfBasari(nullptr, QStringLiteral("İçe aktarım sıraya alındı."));
                }));
@@ -606,7 +607,7 @@ void aktarimKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
                    ilerlet(*dp, *is);
                    const QString eylem = dMetin(istek.alan("eylem"));
                    const QString durum = is->durum;
-                   const qint64 simdi = QDateTime::currentMSecsSinceEpoch();
+                   const qint64 simdi = demoSimdiMs();
                    if (eylem == u"sil" && durum == u"taslak") {
                        a->isler.removeIf([id](const Is &x) { return x.id == id; });
                        return zarfBasari(nullptr, QStringLiteral("İçe aktarım silindi."));

@@ -4,6 +4,7 @@
 // from the rate kind, margin, rounding and manual rates, and the brake: the last bulletin moved
 // the euro past the threshold, so the site prices wait for the user's approval. Made at load
 // from the cards without random numbers.
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/arama_katlama.h"
 #include "demo_sunucu/moduller/depo/depo_durumu.h"
@@ -107,7 +108,7 @@ double yuvarla(double x, int basamak = 2) {
 }
 
 QString simdi() {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return demoSimdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 double yuvarlamaUygula(const QString &kip, double x) {
@@ -160,7 +161,7 @@ void eskiyiSakla(DovizDurumu &s) {
 }
 
 void bultenleriUret(DovizDurumu &s) {
-    QDate gun = QDate::currentDate();
+    QDate gun = demoBugun();
     std::vector<QDate> gunler;
     while (int(gunler.size()) < kBultenSayisi) {
         if (gun.dayOfWeek() <= 5)
@@ -307,7 +308,7 @@ void yukle(DovizDurumu &s, DepoDurumu &d) {
             u.senkronHata = QStringLiteral("Site bağlantısı zaman aşımına uğradı (HTTP 504)");
     }
     frenDenetle(s);
-    const QDateTime an = QDateTime::currentDateTime();
+    const QDateTime an = demoSimdi();
     s.sonSenkronAt = tabanSenkron;
     s.sonSenkronOzet = QStringLiteral("Otomatik güncelleme: %1 ürün gönderildi, 6 hata").arg(s.urunler.size() / 2);
     s.sonBasari = s.son().tarih + QStringLiteral(" 15:36:12");

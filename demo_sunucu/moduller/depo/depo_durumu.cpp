@@ -1,5 +1,6 @@
 #include "demo_sunucu/moduller/depo/depo_durumu.h"
 
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/arama_katlama.h"
 
@@ -176,7 +177,7 @@ void DepoDurumu::bakiyeKoy(Json &kart, qint64 depoId, double miktar) const {
 }
 
 QString depoSimdi() {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return demoSimdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 bool depoYazabilir(const DemoIstek &istek) {

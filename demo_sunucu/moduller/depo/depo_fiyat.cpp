@@ -1,6 +1,7 @@
 // Price agreements: brands with discount groups, each card's list price and rule, previews that
 // are signed with a keyed hash of the change and the data version, applies and undos recorded as
 // operations. The data is made from the warehouse's cards with the module's fixed seed.
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/depo/depo_durumu.h"
 
@@ -489,7 +490,7 @@ Json islemKaydi(FiyatDurumu &s, const QString &tur, const Uygulama &u, const Jso
 }
 
 QString simdiIso() {
-    return QDateTime::currentDateTime().toString(Qt::ISODate);
+    return demoSimdi().toString(Qt::ISODate);
 }
 
 Json disaIslem(const Json &i) {
@@ -590,7 +591,7 @@ void uret(FiyatDurumu &s, const DepoDurumu &d) {
                          {"indirimli", nullptr}};
     }
     // A short past: the move to agreements, a rate change on the web and a list rise here.
-    const QDateTime simdi = QDateTime::currentDateTime();
+    const QDateTime simdi = demoSimdi();
     const auto gecmis = [&](const QString &tur, const Json &degisiklik, const QString &kaynak, int gunOnce) {
         const Onizleme o = onizle(s, degisiklik, QString::fromStdString(degisiklik.dump()));
         Uygulama u = uygula(v, degisiklik);

@@ -6,6 +6,7 @@
 // movements. The sales come from the demo invoices whose lines name the card, and from orders
 // made from the card's id that wait for their invoice.
 #include "demo_sunucu/demo_cok_parca.h"
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/depo/depo_durumu.h"
 
@@ -126,7 +127,7 @@ Json satislar(const DemoVeri &veri, const Json &kart) {
         const int adet = 1 + int(id % 3);
         for (int i = 0; i < adet; ++i) {
             const bool bulunamadi = i == 2;
-            const QDateTime an = QDateTime::currentDateTime().addSecs(-qint64(3600 * (6 + 20 * i + r.bounded(10))));
+            const QDateTime an = demoSimdi().addSecs(-qint64(3600 * (6 + 20 * i + r.bounded(10))));
             liste.push_back({{"fatura_id", 0},
                              {"tarih", std8(an.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))},
                              {"fatura_no", ""},
@@ -178,7 +179,7 @@ void yogunGecmis(DepoDurumu &d, qint64 kartId) {
     if (!kart || !(*kart)["depolar"].is_array() || (*kart)["depolar"].empty())
         return;
     const qint64 depoId = dTam((*kart)["depolar"][0].value("depo_id", Json()));
-    QDateTime son = QDateTime::currentDateTime().addDays(-25);
+    QDateTime son = demoSimdi().addDays(-25);
     for (const Json &h : d.hareketler)
         if (dTam(h.value("kart_id", Json())) == kartId) {
             son = std::max(son, QDateTime::fromString(dMetin(h.value("created_at", Json())),
@@ -187,7 +188,7 @@ void yogunGecmis(DepoDurumu &d, qint64 kartId) {
         }
     QRandomGenerator r(20260418);
     const int adet = 64;
-    const qint64 adim = std::max<qint64>(60, son.secsTo(QDateTime::currentDateTime().addSecs(-3600)) / adet);
+    const qint64 adim = std::max<qint64>(60, son.secsTo(demoSimdi().addSecs(-3600)) / adet);
     double bakiye = DepoDurumu::bakiye(*kart, depoId);
     for (int i = 0; i < adet; ++i) {
         const QDateTime an = son.addSecs(adim * (i + 1));

@@ -2,6 +2,7 @@
 // movements at every request. At load the first three warehouses get a capacity (one nearly full,
 // one filling up, one with room) and a few generated cards a stock that their warehouse rows do
 // not add up to, as old movements written without a warehouse leave it; no random number is drawn.
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/arama_katlama.h"
 #include "demo_sunucu/moduller/depo/depo_durumu.h"
@@ -193,7 +194,7 @@ DemoYanit panel(DepoDurumu &d, const DemoIstek &istek) {
         toplam["doluluk_sinif"] = "";
     }
 
-    const std::string bugun = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    const std::string bugun = demoBugun().toString(Qt::ISODate).toStdString();
     qint64 bugunku = 0;
     for (const Json &h : d.hareketler) {
         if (h.value("created_at", std::string()).rfind(bugun, 0) != 0)

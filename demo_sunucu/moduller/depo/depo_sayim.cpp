@@ -5,6 +5,7 @@
 // no more lines and cannot be completed or cancelled again ("SAYIM_KAPALI"); a repeated operation
 // id still brings back its first answer (depoYazma). A few counts are made at load, without
 // drawing from the generator's random numbers.
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/depo/depo_durumu.h"
 
@@ -163,7 +164,7 @@ DemoYanit baslat(DepoDurumu &d, SayimDurumu &sd, const DemoIstek &istek) {
                                      .arg(dMetin(s["sayim_no"])));
     QDate gun = QDate::fromString(dMetin(istek.alan("sayim_tarihi")).trimmed(), Qt::ISODate);
     if (!gun.isValid())
-        gun = QDate::currentDate();
+        gun = demoBugun();
     QString ad = dMetin(istek.alan("sayim_adi")).trimmed();
     if (ad.isEmpty())
         ad = QStringLiteral("Sayım ") + gun.toString(QStringLiteral("dd.MM.yyyy"));
@@ -316,7 +317,7 @@ DemoYanit iptal(DepoDurumu &, SayimDurumu &sd, const DemoIstek &istek) {
 // few differences; their lines are the first products with stock in each warehouse.
 void sayimlariUret(DepoDurumu &d, SayimDurumu &sd) {
     sd = SayimDurumu();
-    const QDate bugun = QDate::currentDate();
+    const QDate bugun = demoBugun();
     struct Tanim {
         const char *ad;
         const char *durum;

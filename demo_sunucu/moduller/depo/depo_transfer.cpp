@@ -3,6 +3,7 @@
 // warehouse's balance makes completion ask for confirmation ("need_confirm" with "eksik") unless
 // the request says "negatif_onay" "1". A few transfers are made at load, without drawing from the
 // generator's random numbers.
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/depo/depo_durumu.h"
 
@@ -112,7 +113,7 @@ DemoYanit ac(DepoDurumu &d, TransferDurumu &t, const DemoIstek &istek) {
         return zarfHata(422, QStringLiteral("Çıkış ve hedef depo aynı olamaz."));
     QString tarih = dMetin(istek.alan("transfer_tarihi")).trimmed();
     if (!QDate::fromString(tarih, Qt::ISODate).isValid())
-        tarih = QDate::currentDate().toString(Qt::ISODate);
+        tarih = demoBugun().toString(Qt::ISODate);
     const qint64 id = ++t.sonId;
     t.transferler.insert(t.transferler.begin(),
                          Json{{"id", id},
@@ -240,7 +241,7 @@ void transferleriUret(DepoDurumu &d, TransferDurumu &t) {
         }
         return liste;
     };
-    const QDate bugun = QDate::currentDate();
+    const QDate bugun = demoBugun();
     struct Tanim {
         const char *durum;
         qint64 cikis, hedef;
@@ -309,7 +310,7 @@ void transferKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
 
     sunucu.yol("GET", "/depo/transfer", [dp, t](const DemoIstek &istek) {
         const QString filtre = istek.sorguDegeri(QStringLiteral("durum"));
-        const QDate bugun = QDate::currentDate();
+        const QDate bugun = demoBugun();
         Json items = Json::array();
         qint64 beklemede = 0, hazirlaniyor = 0, transferde = 0, tamamlandiAy = 0;
         double yoldaki = 0;

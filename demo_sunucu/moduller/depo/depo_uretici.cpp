@@ -1,5 +1,6 @@
 // The warehouse's generated demo data: cards from small Turkish word lists, five warehouses with
 // locations, projects, issue places and six months of movements, always the same (fixed seed).
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/moduller/depo/depo_durumu.h"
 
 #include "demo_sunucu/demo_veri.h"
@@ -226,7 +227,7 @@ struct Uretici {
                 kart["lokasyon_id"] = sayi(1, 9);
             }
         }
-        const QDateTime simdi = QDateTime::currentDateTime();
+        const QDateTime simdi = demoSimdi();
         const QDateTime baslangic = simdi.addDays(-182);
         const int adet = 1800;
         const qint64 adim = baslangic.secsTo(simdi) / adet;

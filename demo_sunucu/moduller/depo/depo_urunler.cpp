@@ -1,6 +1,7 @@
 // The warehouse's product list: pages with filters and search over the prepared search keys,
 // the header's counters and breakdowns, and the marketplace stock matrix with its stock push.
 // The marketplace links are made from the card ids; pushed stocks are kept in memory.
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/arama_katlama.h"
 #include "demo_sunucu/moduller/depo/depo_durumu.h"
@@ -208,7 +209,7 @@ void baslikEkle(Json &data, DepoDurumu &d, UrunlerDurumu &u, const DemoIstek &is
         depolar.push_back({{"id", alan(dp, "id")}, {"ad", alan(dp, "ad")}});
 
     const std::string sinir =
-        std8(QDateTime::currentDateTime().addDays(-30).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        std8(demoSimdi().addDays(-30).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     struct Sayim {
         qint64 toplam = 0, giris = 0, cikis = 0;
     };

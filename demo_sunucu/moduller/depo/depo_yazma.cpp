@@ -1,5 +1,6 @@
 // The warehouse's writes. Each one needs the warehouse write right (403 without it) and answers a
 // repeated operation id with its first answer, changing nothing (depoYazma).
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/depo/depo_durumu.h"
 #include "demo_sunucu/demo_veri.h"
@@ -122,7 +123,7 @@ DemoYanit hareketKaydet(DepoDurumu &d, const DemoIstek &istek, const DemoVeri *v
            {"lokasyon_id", lokasyonId},
            {"kullanici", istek.kullanici.is_object() ? istek.kullanici.value("name", Json("")) : Json("")}};
     d.hareketler.insert(d.hareketler.begin(), h);
-    const Json kayitli{{"saat", std8(QTime::currentTime().toString(QStringLiteral("HH:mm")))},
+    const Json kayitli{{"saat", std8(demoSimdi().time().toString(QStringLiteral("HH:mm")))},
                        {"tip", std8(tip)},
                        {"kart_ad", (*kart)["ad"]},
                        {"miktar", miktar}};

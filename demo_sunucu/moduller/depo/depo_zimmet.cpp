@@ -9,6 +9,7 @@
 // The demo's assets are the last generated cards, which no generated movement names, renamed
 // into tools, devices and work clothes, so the catalogue's size and its random data stay as they
 // were; fifteen staff hold them, some overdue, some already returned.
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/arama_katlama.h"
 #include "demo_sunucu/moduller/depo/depo_durumu.h"
@@ -109,7 +110,7 @@ qint64 gecikmeGunu(const Json &z) {
     const QDate beklenen = QDate::fromString(metinAlani(z, "beklenen_iade"), Qt::ISODate);
     if (!aktif(z) || !beklenen.isValid())
         return 0;
-    return std::max<qint64>(0, beklenen.daysTo(QDate::currentDate()));
+    return std::max<qint64>(0, beklenen.daysTo(demoBugun()));
 }
 
 bool gecikmis(const Json &z) {
@@ -341,7 +342,7 @@ DemoYanit ver(DepoDurumu &d, ZimmetDurumu &t, const DemoIstek &istek) {
            {"miktar", miktar},
            {"birim_maliyet", kart->value("birim_maliyet", Json(0))},
            {"depo_id", depoId},
-           {"zimmet_tarihi", std8(QDate::currentDate().toString(Qt::ISODate))},
+           {"zimmet_tarihi", std8(demoBugun().toString(Qt::ISODate))},
            {"beklenen_iade", std8(beklenen)},
            {"iade_tarihi", ""},
            {"teslim_eden", std8(dMetin(istek.alan("teslim_eden")).trimmed())},
@@ -358,7 +359,7 @@ void geriAl(DepoDurumu &d, Json &z, qint64 iadeDepoId, const QString &notlar, co
     if (Json *kart = d.kart(dTam(z["kart_id"])); kart && d.depo(depoId))
         hareketYaz(d, *kart, depoId, dSayi(z["miktar"]), true, z, istek);
     z["durum"] = "iade";
-    z["iade_tarihi"] = std8(QDate::currentDate().toString(Qt::ISODate));
+    z["iade_tarihi"] = std8(demoBugun().toString(Qt::ISODate));
     z["iade_depo_id"] = depoId;
     if (!notlar.isEmpty())
         z["iade_notu"] = std8(notlar);
@@ -410,7 +411,7 @@ void zimmetleriUret(DepoDurumu &d, ZimmetDurumu &t) {
         d.anahtarYenile(sira);
         t.kartlar.append(dTam(kart["id"]));
     }
-    const QDate bugun = QDate::currentDate();
+    const QDate bugun = demoBugun();
     struct Tanim {
         qint64 userId; // 0: an outsider
         const char *ad;

@@ -8,6 +8,7 @@
 // computer, and a new order waits every SN seconds. POST "/_demo/etiket-baski" adds orders at
 // once: {"adet": 2} (one by default); {"birikmis": true} adds them to the backlog;
 // {"cihaz": "<device key>"} assigns that device, {"cihaz": null} none.
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/moduller.h"
 
@@ -119,7 +120,7 @@ void yukle(Kuyruk &kuyruk, const DemoSunucu &sunucu) {
     const Json belge = sunucu.veri().belgeVar(QStringLiteral("etiket_baski"))
                            ? sunucu.veri().belge(QStringLiteral("etiket_baski"))
                            : Json::object();
-    const QDateTime simdi = QDateTime::currentDateTime();
+    const QDateTime simdi = demoSimdi();
     Kuyruk *k = &kuyruk;
     k->ayarlar = belge.value("ayarlar", Json::object());
     k->sablon = belge.value("sablon", Json::object());
@@ -160,7 +161,7 @@ void kaydet(DemoSunucu &sunucu) {
 
     // The device's view of the queue; assigns the first asking device in the demo.
     const auto cihazDurumu = [k](const DemoIstek &istek, const QString &cihaz) {
-        const QDateTime simdi = QDateTime::currentDateTime();
+        const QDateTime simdi = demoSimdi();
         if (k->yaziciCihaz.is_null() && k->otomatikAta && !cihaz.isEmpty() &&
             demoYetkili(istek, "orders.auto_print"))
             k->yaziciCihaz = Json{{"anahtar", s8(cihaz)},
@@ -197,7 +198,7 @@ void kaydet(DemoSunucu &sunucu) {
             const QString cihaz = istek.sorguDegeri(QStringLiteral("cihaz")).trimmed();
             const bool buCihaz = cihazDurumu(istek, cihaz);
             const int limit = std::clamp(istek.sorguDegeri(QStringLiteral("limit")).toInt(), 1, 200);
-            const QDateTime simdi = QDateTime::currentDateTime();
+            const QDateTime simdi = demoSimdi();
             Json yeni = Json::array(), birikmis = Json::array();
             int yeniToplam = 0, birikmisToplam = 0;
             for (const Siparis &s : std::as_const(k->siparisler)) {
@@ -235,7 +236,7 @@ void kaydet(DemoSunucu &sunucu) {
         Siparis *s = k->bul(metin(istek.govdeJson, "kanal"), metin(istek.govdeJson, "siparis_no"));
         if (!s)
             return zarfHata(404, QStringLiteral("Sipariş bulunamadı."));
-        const QDateTime simdi = QDateTime::currentDateTime();
+        const QDateTime simdi = demoSimdi();
         if (!s->basilacak())
             return zarfHata(409, QStringLiteral("Siparişin etiketi artık beklemiyor."),
                             Json{{"data", Json{{"sebep", "durum_degisti"}}}});
@@ -269,7 +270,7 @@ void kaydet(DemoSunucu &sunucu) {
         s->durum = QStringLiteral("basildi");
         s->cihaz = metin(istek.govdeJson, "cihaz");
         s->kiraCihaz.clear();
-        s->guncelleme = QDateTime::currentDateTime();
+        s->guncelleme = demoSimdi();
         return zarfBasari(Json{{"durum", "basildi"}});
     });
 
@@ -285,7 +286,7 @@ void kaydet(DemoSunucu &sunucu) {
         s->cihaz = metin(istek.govdeJson, "cihaz");
         s->durum = s->deneme >= kKaliciEsik ? QStringLiteral("kalici") : QStringLiteral("hata");
         s->kiraCihaz.clear();
-        s->guncelleme = QDateTime::currentDateTime();
+        s->guncelleme = demoSimdi();
         return zarfBasari(Json{
             {"deneme", s->deneme}, {"durum", s8(s->durum)}, {"kalici", s->durum == QLatin1String("kalici")}});
     });
@@ -298,7 +299,7 @@ void kaydet(DemoSunucu &sunucu) {
         for (const Json &o : istek.alan("ogeler").is_array() ? istek.alan("ogeler") : Json::array())
             if (Siparis *s = k->bul(metin(o, "kanal"), metin(o, "siparis_no")); s && s->basilacak()) {
                 s->durum = QStringLiteral("atlandi");
-                s->guncelleme = QDateTime::currentDateTime();
+                s->guncelleme = demoSimdi();
                 ++atlanan;
             }
         return zarfBasari(Json{{"atlanan", atlanan}});
@@ -315,7 +316,7 @@ void kaydet(DemoSunucu &sunucu) {
         s->deneme = 0;
         s->hata.clear();
         s->kiraCihaz.clear();
-        s->guncelleme = QDateTime::currentDateTime();
+        s->guncelleme = demoSimdi();
         return zarfBasari(Json{{"durum", "bekliyor"}});
     });
 
@@ -330,7 +331,7 @@ void kaydet(DemoSunucu &sunucu) {
         std::stable_sort(liste.begin(), liste.end(),
                          [](const Siparis *a, const Siparis *b) { return a->guncelleme > b->guncelleme; });
         const int limit = std::clamp(istek.sorguDegeri(QStringLiteral("limit")).toInt(), 1, 500);
-        const QDateTime simdi = QDateTime::currentDateTime();
+        const QDateTime simdi = demoSimdi();
         Json satirlar = Json::array();
         for (const Siparis *s : liste.mid(0, limit))
             satirlar.push_back(Json{{"kanal", s8(s->kanal)},
@@ -380,7 +381,7 @@ void kaydet(DemoSunucu &sunucu) {
         if (islem != QLatin1String("ata") || cihaz.isEmpty())
             return zarfHata(422, QStringLiteral("Geçersiz cihaz işlemi."));
         const QString ad = metin(istek.govdeJson, "cihaz_adi").trimmed();
-        const QString simdi = QDateTime::currentDateTime().toString(kZaman);
+        const QString simdi = demoSimdi().toString(kZaman);
         k->yaziciCihaz = Json{{"anahtar", s8(cihaz)},
                               {"ad", s8(ad.isEmpty() ? cihazAdi(cihaz) : ad)},
                               {"atayan_id", istek.kullaniciId.value_or(0)},
@@ -408,7 +409,7 @@ void kaydet(DemoSunucu &sunucu) {
         const int adet = govde.value("adet", govde.contains("cihaz") ? 0 : 1);
         const bool birikmis = govde.value("birikmis", false);
         for (int i = 0; i < std::clamp(adet, 0, 100); ++i)
-            k->yeniEkle(birikmis, QDateTime::currentDateTime());
+            k->yeniEkle(birikmis, demoSimdi());
         Json durumlar = Json::array();
         for (const Siparis &s : std::as_const(k->siparisler))
             durumlar.push_back(
@@ -423,7 +424,7 @@ void kaydet(DemoSunucu &sunucu) {
             yukle(*k, *sunucuP);
             // Orders arrive only for a firm that prints, and not without end.
             if (!k->yaziciCihaz.is_null() && k->sayac < 200)
-                k->yeniEkle(false, QDateTime::currentDateTime());
+                k->yeniEkle(false, demoSimdi());
         });
         zamanlayici->start();
     }

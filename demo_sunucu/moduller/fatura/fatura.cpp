@@ -3,6 +3,7 @@
 // ZIP of them, and the writes. Every write needs its right (403 naming it) and answers a repeated
 // "X-Istek-Kimligi" of the same user and path with its first answer, changing nothing. POST
 // "/_demo/fatura" {"eski_sunucu": true} makes it answer as an older server.
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/fatura/fatura_durumu.h"
 
@@ -113,7 +114,7 @@ Json cariBlogu(const DemoVeri &veri, const Json &f, bool detay) {
 void degisti(Json &f) {
     f["surum"] = fTam(f, "surum") + 1;
     const QDateTime once = QDateTime::fromString(fMetin(f, "guncelleme"), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    QDateTime simdi = QDateTime::currentDateTime();
+    QDateTime simdi = demoSimdi();
     if (once.isValid() && simdi <= once)
         simdi = once.addSecs(1);
     f["guncelleme"] = std8(simdi.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
@@ -194,7 +195,7 @@ Json satirYeni(const DemoVeri &veri, const Json &f) {
         s["onay"] = {{"durum", f["onay"]["durum"]}, {"akis", f["onay"]["akis"]}, {"atanan", Json()}};
     if (giden) {
         const qint64 gun = std::max<qint64>(
-            0, 7 - QDate::fromString(fMetin(f, "tarih"), Qt::ISODate).daysTo(QDate::currentDate()));
+            0, 7 - QDate::fromString(fMetin(f, "tarih"), Qt::ISODate).daysTo(demoBugun()));
         s["iptal"] = {{"uygun", gun > 0 && !gecersiz(f)},
                       {"neden", gun > 0 ? "" : "İptal süresi doldu."},
                       {"kalan_gun", gun}};
@@ -974,7 +975,7 @@ void yazmalariKaydet(DemoSunucu &s, Durum d) {
                            return zarfHata(409, QStringLiteral("Bu kayıt şu an bu işleme uygun değil."),
                                            Json{{"data", {{"kod", "islem_uygun_degil"}}}});
                        const auto olay = [&k](const char *ad, const QString &mesaj) {
-                           k["gecmis"].push_back({{"at", std8(QDateTime::currentDateTime().toString(
+                           k["gecmis"].push_back({{"at", std8(demoSimdi().toString(
                                                               QStringLiteral("yyyy-MM-dd HH:mm:ss")))},
                                                   {"olay", ad},
                                                   {"mesaj", std8(mesaj)}});
@@ -1001,9 +1002,9 @@ void yazmalariKaydet(DemoSunucu &s, Durum d) {
                        // "dene" and "gonder": sent again now; the clock carries it on from there.
                        k["durum"] = "isleniyor";
                        k["deneme_sayisi"] = fTam(k, "deneme_sayisi") + 1;
-                       k["son_deneme"] = std8(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+                       k["son_deneme"] = std8(demoSimdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
                        k["sonraki_deneme"] = "";
-                       k["_degisim_ms"] = QDateTime::currentMSecsSinceEpoch();
+                       k["_degisim_ms"] = demoSimdiMs();
                        olay(islem == u"dene" ? "yeniden_deneme" : "elle_gonderim",
                             islem == u"dene" ? QStringLiteral("Yeniden deneme başlatıldı.")
                                              : QStringLiteral("Kontrol edildi; TYE'ye yeniden gönderiliyor."));

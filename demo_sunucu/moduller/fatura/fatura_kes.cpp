@@ -5,6 +5,7 @@
 // the clock. The issue is a write of the module (its right, its request id): the same id answers
 // the first result with "tekrar" true; a used token answers the same draft's first result the same
 // way and another draft with 409 "onizleme_kullanildi".
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/fatura/fatura_durumu.h"
 
@@ -28,11 +29,11 @@ double kurus(double x) {
 }
 
 qint64 simdiMs() {
-    return QDateTime::currentMSecsSinceEpoch();
+    return demoSimdiMs();
 }
 
 std::string simdiMetni(qint64 eklenecekMs = 0) {
-    return std8(QDateTime::currentDateTime().addMSecs(eklenecekMs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    return std8(demoSimdi().addMSecs(eklenecekMs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 }
 
 bool rakamlar(const QString &s) {
@@ -149,7 +150,7 @@ Json &gidenFaturaKur(FaturaDurumu &d, DemoVeri &veri, const Json &taslak, const 
         for (const Json &c : cariler)
             if (!vkn.isEmpty() && fMetin(c, "vergi_no") == vkn)
                 cariId = fTam(c, "id");
-    const QString tarih = fMetin(taslak, "invoice_date").isEmpty() ? QDate::currentDate().toString(Qt::ISODate)
+    const QString tarih = fMetin(taslak, "invoice_date").isEmpty() ? demoBugun().toString(Qt::ISODate)
                                                                     : fMetin(taslak, "invoice_date");
     Json f{{"id", id},
            {"tur", "satis"},
@@ -176,7 +177,7 @@ Json &gidenFaturaKur(FaturaDurumu &d, DemoVeri &veri, const Json &taslak, const 
            {"gib_kodu", "1300"},
            {"uuid", std8(QUuid::createUuid().toString(QUuid::WithoutBraces))},
            {"zarf", tip == "EINVOICE" ? std8(QStringLiteral("ZRF%1").arg(id, 8, 10, QChar(u'0'))) : ""},
-           {"no", std8(QStringLiteral("TRX%1%2").arg(QDate::currentDate().year()).arg(id, 9, 10, QChar(u'0')))},
+           {"no", std8(QStringLiteral("TRX%1%2").arg(demoBugun().year()).arg(id, 9, 10, QChar(u'0')))},
            {"notlar", taslak.value("note", "")},
            {"surum", 1},
            {"pazaryeri", ""}};

@@ -5,6 +5,7 @@
 // Only the owner sends the answer of a commercial invoice to GİB ("gib_onay", "gib_red"), and only
 // while it waits for one; anyone else asking for it gets 403. The counter counts what the user may
 // decide on now.
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/fatura/fatura_durumu.h"
 
@@ -87,7 +88,7 @@ void gecmiseYaz(Json &f, const DemoIstek &i, const char *eylem, const std::strin
     if (!gecmis.is_array())
         gecmis = Json::array();
     const std::string onceki = f["onay"].value("akis", "");
-    gecmis.push_back({{"zaman", std8(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))},
+    gecmis.push_back({{"zaman", std8(demoSimdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))},
                       {"aktor_ad", i.kullanici.is_object() ? i.kullanici.value("name", "") : ""},
                       {"eylem", eylem},
                       {"onceki", onceki},

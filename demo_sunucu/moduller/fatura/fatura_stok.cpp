@@ -6,6 +6,7 @@
 // "kalemler": {"<line id>": {"karar", "hareketler": [{"hareket_id", "kart_id", "miktar",
 // "onceki_maliyet", "yeni_maliyet"}]}}}. A line's id is the invoice's id × 100 + its number. The
 // invoice's own version stays: its documents and its note are what they were.
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_stok.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/arama_katlama.h"
@@ -29,7 +30,7 @@ double yuvarla4(double x) {
 }
 
 QString simdi() {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return demoSimdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 // A few cards and two warehouses of this module's own, for a server without the warehouse.

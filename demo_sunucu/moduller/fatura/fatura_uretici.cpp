@@ -1,5 +1,6 @@
 // The stand-in's invoices: the company list's records enriched from a seed of their id, then
 // generated ones, so every start serves the same Turkish demo data.
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_veri.h"
 #include "demo_sunucu/moduller/fatura/fatura_durumu.h"
 
@@ -221,7 +222,7 @@ Json faturaKur(qint64 id, const Json *kaynak, const DemoVeri &veri, const QDate 
 } // namespace
 
 void faturalariUret(FaturaDurumu &d, DemoVeri &veri, int sayi) {
-    d.bugun = QDate::currentDate();
+    d.bugun = demoBugun();
     Json liste = Json::array();
     // A data folder without the company's invoice list (a test's own) gets no invoices.
     const DemoVeri &okunan = veri;

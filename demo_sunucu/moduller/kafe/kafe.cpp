@@ -8,6 +8,7 @@
 // another body under a used id 409 "ISTEK_ID_CAKISMA"). "rev" changes with every write. POST
 // "/_demo/kafe" {"eski_sunucu": true} makes every "/kafe/" path answer a server's HTML 404 page, as
 // a server without the cafe does.
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/moduller/kafe/kafe_ortak.h"
 #include "demo_sunucu/moduller/kasa/kasa_gorsel.h"
 
@@ -53,7 +54,7 @@ void okumalariKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
                    // The day's takings: the tickets closed since midnight.
                    double ciro = 0;
                    qint64 kapanan = 0, misafir = 0;
-                   const QDate bugun = QDate::currentDate();
+                   const QDate bugun = demoBugun();
                    for (const Json &c : k.adisyonBelgesi().value("kapanislar", Json::array())) {
                        const QDateTime z = QDateTime::fromString(metin(c.value("tarih", Json())),
                                                                  QStringLiteral("yyyy-MM-dd HH:mm:ss"));

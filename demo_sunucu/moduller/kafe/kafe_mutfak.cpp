@@ -22,6 +22,7 @@
 // and every SN seconds a table orders a few products that go to the kitchen. POST
 // "/_demo/kafe/yazici" {"istasyon": "mutfak", "cihaz_uid": …, "cihaz_adi": …} assigns a station
 // (without "cihaz_uid" the device that asked last; "cihaz_uid": null releases it).
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/moduller/kafe/kafe_ortak.h"
 
 #include <QRandomGenerator>
@@ -117,7 +118,7 @@ void basimDurumuYaz(Kafe &k, Json &f, const char *durum) {
 
 void gorulmeYaz(Kafe &k, qint64 firma, const QString &cihaz) {
     if (!cihaz.isEmpty())
-        k.sonGorulme[{firma, cihaz}] = QDateTime::currentDateTime();
+        k.sonGorulme[{firma, cihaz}] = demoSimdi();
 }
 
 // The assignment of the company as the given device sees it.
@@ -166,7 +167,7 @@ DemoYanit fisAl(Kafe &k, const DemoIstek &istek) {
     const QStringList istasyonlar = cihazinIstasyonlari(k, firma, cihaz);
     if (istasyonlar.isEmpty())
         return tanimsiz();
-    const QDateTime simdi = QDateTime::currentDateTime();
+    const QDateTime simdi = demoSimdi();
     const auto kirada = [&](qint64 id) {
         auto it = k.kiralar.find(id);
         return it != k.kiralar.end() && it->second.cihaz != cihaz && kiraTaze(it->second, simdi);
@@ -226,7 +227,7 @@ DemoYanit fisBasildi(Kafe &k, const DemoIstek &istek) {
     Json *f = fisBul(k, id, firma);
     if (!f)
         return zarfHata(404, QStringLiteral("Mutfak fişi bulunamadı."), Json{{"code", "FIS_YOK"}});
-    const QDateTime simdi = QDateTime::currentDateTime();
+    const QDateTime simdi = demoSimdi();
     if (auto kira = k.kiralar.find(id);
         kira != k.kiralar.end() && kira->second.cihaz != cihaz && kiraTaze(kira->second, simdi))
         return baskaCihazda();
@@ -307,7 +308,7 @@ void bitisYaz(Kafe &k, Json &f) {
     const bool bitti = fisBitti(k, f);
     const bool yazili = !f.value("bitis", std::string()).empty();
     if (bitti && !yazili)
-        f["bitis"] = zamanMetni(QDateTime::currentDateTime()).toStdString();
+        f["bitis"] = zamanMetni(demoSimdi()).toStdString();
     else if (!bitti && yazili)
         f["bitis"] = "";
 }
@@ -441,7 +442,7 @@ void Kafe::mutfakFisiKaydet(const Json &a, qint64 fisId, const QString &istasyon
                                  {"salon_ad", salonu ? salonu->value("ad", Json("")) : Json("")},
                                  {"garson", a.value("garson", Json(""))},
                                  {"istasyon", istasyonKelimesi(istasyon.toStdString()).toStdString()},
-                                 {"gonderim", zamanMetni(QDateTime::currentDateTime()).toStdString()},
+                                 {"gonderim", zamanMetni(demoSimdi()).toStdString()},
                                  {"not", ""},
                                  {"kalemler", kalemler},
                                  {"basim_durumu", "bekliyor"},
@@ -469,7 +470,7 @@ qint64 Kafe::iptalFisiAc(Json &a, const Json &kalemler, qint64 firma) {
                                    {"istasyon", istasyon.toStdString()},
                                    {"tur", "iptal"},
                                    {"basim_durumu", "bekliyor"},
-                                   {"tarih", zamanMetni(QDateTime::currentDateTime()).toStdString()}});
+                                   {"tarih", zamanMetni(demoSimdi()).toStdString()}});
         mutfakFisiKaydet(a, son, istasyon, satirlar, firma);
     }
     return son;
@@ -550,7 +551,7 @@ void mutfakYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
                        return zarfBasari(Json{{"degismedi", true}, {"rev", rev.toStdString()}});
                    const QString ekran = istek.sorguDegeri(QStringLiteral("ekran"));
                    const qint64 firma = firmaId(istek);
-                   const QDateTime sinir = QDateTime::currentDateTime().addSecs(-12 * 3600);
+                   const QDateTime sinir = demoSimdi().addSecs(-12 * 3600);
                    Json fisler = Json::array();
                    for (const Json &f : k.mutfakFisleri) {
                        if (tam(f.value("firma", Json())) != firma)
@@ -562,14 +563,14 @@ void mutfakYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
                        const bool bar = yaziciIstasyonu(f) == u"bar";
                        if ((ekran == u"bar" && !bar) || (ekran == u"kitchen" && bar))
                            continue;
-                       if (listedenCikti(k, f, QDateTime::currentDateTime()))
+                       if (listedenCikti(k, f, demoSimdi()))
                            continue;
                        fisler.push_back(fisJson(k, f));
                    }
                    return zarfBasari(
                        Json{{"fisler", fisler},
                             {"rev", rev.toStdString()},
-                            {"sunucu_zamani", zamanMetni(QDateTime::currentDateTime()).toStdString()}});
+                            {"sunucu_zamani", zamanMetni(demoSimdi()).toStdString()}});
                                           },
                                           Hak::mutfak));
     sunucu.yol("POST", "/kafe/mutfak/fis/:id/durum",

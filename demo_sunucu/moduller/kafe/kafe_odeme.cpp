@@ -9,6 +9,7 @@
 // "/_demo/kafe/odeme" sets the register switch ("kasa": "paylasimli", "pasif", "yok" or null,
 // answered 409 "KASA_PAYLASIMLI", "KASA_PASIF", "KASA_YOK") and whether closes carry the server's
 // receipt ("fis": true); GET "/_demo/kafe/kapanislar" lists the closes.
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/moduller/kafe/kafe_ortak.h"
 
 #include <QDateTime>
@@ -159,7 +160,7 @@ DemoYanit kapat(Kafe &k, OdemeDurumu &o, const DemoIstek &istek) {
         yontem = odemeler[0].value("yontem", std::string());
     else if (odemeler.size() > 1)
         yontem = "karma";
-    const QString simdi = zamanMetni(QDateTime::currentDateTime());
+    const QString simdi = zamanMetni(demoSimdi());
     Json kayit{{"adisyon_id", id},
                {"no", j["no"]},
                {"masa_ad", j["masa_ad"]},

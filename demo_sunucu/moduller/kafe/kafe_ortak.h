@@ -4,6 +4,7 @@
 // cafe's state (halls, menu, tickets, QR queue, register and the kitchen's tickets, printers and
 // leases) and the read and write wrappers every route goes through.
 
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/demo_tekrar.h"
 
@@ -43,7 +44,7 @@ struct Kafe {
     DemoSunucu *sunucu = nullptr;
     bool eskiSunucu = false;
     qint64 rev = 1;
-    QDateTime acilis = QDateTime::currentDateTime();
+    QDateTime acilis = demoSimdi();
 
     Json &salonlar() { return sunucu->veri().belge(QStringLiteral("kafe/salonlar"))["salonlar"]; }
     Json &menu() { return sunucu->veri().belge(QStringLiteral("kafe/menu")); }
@@ -170,7 +171,7 @@ struct Kafe {
                    {"durum", a.value("durum", Json("acik"))},
                    {"garson", a.value("garson", Json(""))},
                    {"acilis", a.value("acilis", Json(""))},
-                   {"acilis_dk", acildi.isValid() ? acildi.secsTo(QDateTime::currentDateTime()) / 60 : 0},
+                   {"acilis_dk", acildi.isValid() ? acildi.secsTo(demoSimdi()) / 60 : 0},
                    {"misafir", a.value("misafir", Json(0))},
                    {"brut", yuvarla(brut)},
                    {"indirim", indirimTutari},
@@ -204,7 +205,7 @@ struct Kafe {
         }
         return Json{{"salonlar", liste},
                     {"rev", QString::number(rev).toStdString()},
-                    {"sunucu_zamani", zamanMetni(QDateTime::currentDateTime()).toStdString()}};
+                    {"sunucu_zamani", zamanMetni(demoSimdi()).toStdString()}};
     }
 
     Json revJson() {
@@ -230,7 +231,7 @@ struct Kafe {
                     {"mutfak_yeni", mutfakYeni},
                     {"hazir_bekleyen", hazir},
                     {"cagri_bekleyen", cagri},
-                    {"sunucu_zamani", zamanMetni(QDateTime::currentDateTime()).toStdString()}};
+                    {"sunucu_zamani", zamanMetni(demoSimdi()).toStdString()}};
     }
 
     // A new open ticket on the table.
@@ -245,7 +246,7 @@ struct Kafe {
                   {"no", ("A-" + QString::number(id)).toStdString()},
                   {"masa_id", masaId},
                   {"garson", garson},
-                  {"acilis", zamanMetni(QDateTime::currentDateTime()).toStdString()},
+                  {"acilis", zamanMetni(demoSimdi()).toStdString()},
                   {"misafir", m ? m->value("kapasite", Json(0)) : Json(0)},
                   {"indirim", Json{{"tutar", 0}, {"oran", 0}, {"sebep", ""}}},
                   {"kalemler", Json::array()},
@@ -338,10 +339,10 @@ struct Kafe {
                          {"no", ("M-" + QString::number(fis)).toStdString()},
                          {"istasyon", istasyon},
                          {"basim_durumu", "bekliyor"},
-                         {"tarih", zamanMetni(QDateTime::currentDateTime()).toStdString()}});
+                         {"tarih", zamanMetni(demoSimdi()).toStdString()}});
             }
             k["gonderildi"] = true;
-            k["gonderim_at"] = zamanMetni(QDateTime::currentDateTime()).toStdString();
+            k["gonderim_at"] = zamanMetni(demoSimdi()).toStdString();
             k["fis_id"] = istasyonFisi[istasyon];
         }
         for (const auto &[istasyon, fis] : istasyonFisi)

@@ -3,6 +3,7 @@
 // orders ("2 × Çay, 1 × Kaşarlı Tost" on Bahçe B4) and calls come from POST "/_demo/kafe/qr"
 // {"tur": "siparis" | "garson" | "hesap"} and, with --kafe-qr-demo SN, every SN seconds. The
 // writes on the queue are in kafe.cpp.
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/moduller/kafe/kafe_ortak.h"
 
 #include <QTimer>
@@ -92,7 +93,7 @@ Json kuyruk(Kafe &k) {
     return Json{{"mod", qr.value("mod", Json("garson_onayli"))},
                 {"siparisler", siparisler},
                 {"cagrilar", cagrilar},
-                {"sunucu_zamani", zamanMetni(QDateTime::currentDateTime()).toStdString()}};
+                {"sunucu_zamani", zamanMetni(demoSimdi()).toStdString()}};
 }
 
 qint64 yeniId(const Json &liste) {
@@ -107,7 +108,7 @@ qint64 yeniId(const Json &liste) {
 Json ekle(Kafe &k, const QString &tur) {
     zamanla(k);
     Json &qr = k.qr();
-    const std::string simdi = zamanMetni(QDateTime::currentDateTime()).toStdString();
+    const std::string simdi = zamanMetni(demoSimdi()).toStdString();
     if (tur == u"garson" || tur == u"hesap") {
         if (!qr["cagrilar"].is_array())
             qr["cagrilar"] = Json::array();

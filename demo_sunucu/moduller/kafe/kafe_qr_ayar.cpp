@@ -4,6 +4,7 @@
 // table has one code, made on first sight from the halls, with its status, scan count and last
 // scan in "kafe/qr" under "kodlar"; a renewal gives the table a new address. The ordering mode
 // is also "kafe/qr"'s "mod", which the point of sale's queue read answers.
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/moduller/kafe/kafe_ortak.h"
 
 #include <QUuid>
@@ -52,7 +53,7 @@ Json tohumKod(qint64 masaId, qint64 sira) {
     const qint64 okutma = (masaId * 7) % 53;
     Json kod{{"durum", durum}, {"okutma", okutma}, {"surum", 1}};
     if (okutma > 0)
-        kod["son_okutma"] = QDateTime::currentDateTime()
+        kod["son_okutma"] = demoSimdi()
                                 .addSecs(-60 * ((masaId * 97) % (60 * 24 * 9)))
                                 .toString(Qt::ISODate)
                                 .toStdString();

@@ -11,6 +11,7 @@
 // {"z_sayfa_boyutu": 10} the closings come in pages of 10 whatever the client asks (0: as asked), so
 // the demo's forty closings can be paged through.
 
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/moduller/kafe/kafe_ortak.h"
 
 #include "demo_sunucu/demo_json.h"
@@ -133,7 +134,7 @@ int saatSec(std::mt19937 &r) {
 
 std::vector<Bilet> uretilenBiletler(Kafe &k, const QDate &gun, bool buyuk) {
     std::vector<Bilet> biletler;
-    const QDate bugun = QDate::currentDate();
+    const QDate bugun = demoBugun();
     const qint64 once = gun.daysTo(bugun);
     if (once < 0 || once > kGecmisGun || once == kBosGunOnce)
         return biletler;
@@ -144,7 +145,7 @@ std::vector<Bilet> uretilenBiletler(Kafe &k, const QDate &gun, bool buyuk) {
     std::mt19937 r(static_cast<std::mt19937::result_type>(gun.toJulianDay() * 7919 + (buyuk ? 1 : 0)));
     const bool haftaSonu = gun.dayOfWeek() >= 6;
     const int adet = buyuk ? 320 : std::uniform_int_distribution<int>(haftaSonu ? 70 : 45, haftaSonu ? 95 : 70)(r);
-    const QDateTime simdi = QDateTime::currentDateTime();
+    const QDateTime simdi = demoSimdi();
     static const std::vector<QString> tipler = {QStringLiteral("nakit"), QStringLiteral("kart"),
                                                 QStringLiteral("yemek_karti"), QStringLiteral("havale"),
                                                 QStringLiteral("cari")};
@@ -153,7 +154,10 @@ std::vector<Bilet> uretilenBiletler(Kafe &k, const QDate &gun, bool buyuk) {
     for (int i = 0; i < adet; ++i) {
         Bilet b;
         b.zaman = QDateTime(gun, QTime(saatSec(r), std::uniform_int_distribution<int>(0, 59)(r)));
-        const Masa &m = buyuk && i < 150 ? yerler[i] : yerler[std::uniform_int_distribution<size_t>(0, yerler.size() - 1)(r)];
+        // The large day's first 150 tickets are one per table, each paid and uncancelled, so that the
+        // day shows 150 tables whatever the seed makes of the rest.
+        const bool masaninBileti = buyuk && i < 150;
+        const Masa &m = masaninBileti ? yerler[i] : yerler[std::uniform_int_distribution<size_t>(0, yerler.size() - 1)(r)];
         b.masaId = m.id;
         b.masa = m.ad;
         b.garson = kGarsonlar[std::uniform_int_distribution<int>(0, 2)(r)];
@@ -166,11 +170,12 @@ std::vector<Bilet> uretilenBiletler(Kafe &k, const QDate &gun, bool buyuk) {
             Satir st{u.id, u.ad, u.kategoriId, u.kategori, double(std::uniform_int_distribution<int>(1, 3)(r)), 0, u.kdv};
             st.tutar = yuvarla(st.adet * u.fiyat);
             const double z = zar(r);
-            st.ikram = z < 0.03;
-            st.iptal = !st.ikram && z > 0.96;
+            const bool sayilir = masaninBileti && s == 0;
+            st.ikram = !sayilir && z < 0.03;
+            st.iptal = !sayilir && !st.ikram && z > 0.96;
             b.satirlar.push_back(st);
         }
-        b.iptal = zar(r) < 0.02;
+        b.iptal = zar(r) < 0.02 && !masaninBileti;
         double toplam = 0;
         for (const Satir &s : b.satirlar)
             if (!s.ikram && !s.iptal)
@@ -383,7 +388,7 @@ void raporYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
                    const QDate gun = QDate::fromString(istek.sorguDegeri(QStringLiteral("tarih")), Qt::ISODate);
                    if (!gun.isValid())
                        return zarfHata(422, QStringLiteral("Geçersiz tarih."), Json{{"code", "GECERSIZ_TARIH"}});
-                   const bool buyuk = *buyukGun && gun >= QDate::currentDate().addDays(-1);
+                   const bool buyuk = *buyukGun && gun >= demoBugun().addDays(-1);
                    std::vector<Bilet> biletler = uretilenBiletler(k, gun, buyuk);
                    const std::vector<Bilet> odenmis = odenmisBiletler(k, gun);
                    biletler.insert(biletler.end(), odenmis.begin(), odenmis.end());

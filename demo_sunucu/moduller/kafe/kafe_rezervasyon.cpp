@@ -5,6 +5,7 @@
 // writes with the server's refusal codes. Capacity and a table taken within 120 minutes are 409s
 // that "zorla": 1 passes. Every write needs the waiter right (403 "KAFE_YETKI"), goes once per
 // "istek_id" and moves "rev".
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/moduller/kafe/kafe_ortak.h"
 
 #include <QDate>
@@ -43,7 +44,7 @@ bool aktif(const std::string &durum) {
 }
 
 QString bugun() {
-    return QDate::currentDate().toString(Qt::ISODate);
+    return demoBugun().toString(Qt::ISODate);
 }
 
 int dakika(const QString &saat) {
@@ -128,12 +129,12 @@ std::optional<DemoYanit> denetle(Kafe &k, const DemoIstek &istek, const Json *es
         return hata(422, QStringLiteral("Tarih geçersiz."), "TARIH_GECERSIZ");
     if (dakika(saat) < 0)
         return hata(422, QStringLiteral("Saat geçersiz."), "SAAT_GECERSIZ");
-    if (gun > QDate::currentDate().addDays(365))
+    if (gun > demoBugun().addDays(365))
         return hata(422, QStringLiteral("Tarih çok uzak."), "TARIH_UZAK");
     const bool zamanDegisti = !eski || metin(eski->value("tarih", Json())) != tarih ||
                               metin(eski->value("saat", Json())) != saat;
     const QDateTime zaman(gun, QTime(dakika(saat) / 60, dakika(saat) % 60));
-    if (zamanDegisti && zaman.addSecs(60 * kTolerans) < QDateTime::currentDateTime())
+    if (zamanDegisti && zaman.addSecs(60 * kTolerans) < demoSimdi())
         return hata(422, QStringLiteral("Geçmiş tarih."), "GECMIS_TARIH", Json{{"tolerans_dk", kTolerans}});
     const qint64 masaId = tam(istek.alan("masa_id"));
     const bool zorla = tam(istek.alan("zorla")) == 1;
@@ -207,12 +208,12 @@ void rezervasyonYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> 
             return;
         for (Json &r : rezervasyonlar(*k)) {
             if (r.contains("gun")) {
-                r["tarih"] = QDate::currentDate().addDays(tam(r["gun"])).toString(Qt::ISODate).toStdString();
+                r["tarih"] = demoBugun().addDays(tam(r["gun"])).toString(Qt::ISODate).toStdString();
                 r.erase("gun");
             }
             // Minutes before the start (negative: after), kept within today: one late, one due.
             if (r.contains("dk_once")) {
-                const QDateTime simdi = QDateTime::currentDateTime();
+                const QDateTime simdi = demoSimdi();
                 QDateTime zaman = simdi.addSecs(-60 * tam(r["dk_once"]));
                 if (zaman.date() != simdi.date())
                     zaman = QDateTime(simdi.date(), zaman.date() < simdi.date() ? QTime(0, 0) : QTime(23, 59));
@@ -270,7 +271,7 @@ void rezervasyonYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> 
                                           {"bugun", bugun().toStdString()},
                                           {"kesildi", secilen.size() > kSinir},
                                           {"rev", QString::number(k.rev).toStdString()},
-                                          {"sunucu_zamani", zamanMetni(QDateTime::currentDateTime()).toStdString()}});
+                                          {"sunucu_zamani", zamanMetni(demoSimdi()).toStdString()}});
                }));
 
     sunucu.yol("POST", "/kafe/rezervasyon", rezYazma(k, QStringLiteral("rezervasyon"), [](Kafe &k, const DemoIstek &istek) {
@@ -328,7 +329,7 @@ void rezervasyonYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> 
                        const QString saat = metin(r->value("saat", Json()));
                        const QDateTime zaman(QDate::fromString(tarih, Qt::ISODate),
                                              QTime(std::max(0, dakika(saat)) / 60, std::max(0, dakika(saat)) % 60));
-                       if (zaman > QDateTime::currentDateTime())
+                       if (zaman > demoSimdi())
                            return hata(409, QStringLiteral("Saati gelmedi."), "SAATI_GELMEDI", Json{{"saat", saat.toStdString()}});
                    }
                    (*r)["durum"] = hedef;

@@ -5,6 +5,7 @@
 // the cash-and-bank ledger). About forty earlier closings are seeded, in every finance state. The
 // register must be the cafe's own: the retail till's default one answers "KASA_PAYLASIMLI", an
 // inactive one "KASA_PASIF" and none "KASA_YOK".
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/moduller/kafe/kafe_ortak.h"
 
 #include <QDateTime>
@@ -323,7 +324,7 @@ void zYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
                    if (!sayilanAlani.is_number() || sayi(sayilanAlani) < 0)
                        return zarfHata(422, QStringLiteral("Sayılan nakit geçersiz."));
                    const QDateTime bas = donemBasi(k, *d);
-                   const QDateTime simdi = QDateTime::currentDateTime();
+                   const QDateTime simdi = demoSimdi();
                    const Json ozet = donem(k, bas);
                    const Json *s = kasa(k);
                    const QString finans =

@@ -6,6 +6,7 @@
 // Every till write and management call checks the user's right first (kasa_yetkisi.h) and
 // refuses with 403 "KASA_YETKI", whatever the client showed. A write is recorded once per
 // transaction id: the same id again gives the first answer back.
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/kasa/kasa_ortak.h"
 #include "demo_sunucu/moduller/kasa/kasa_yetkisi.h"
@@ -40,7 +41,7 @@ DemoYanit satisYap(DemoSunucu &s, const DemoIstek &istek) {
         return *red;
     const QString id = metin(istek.alan("islem_id"));
     const std::string govde = kimliksiz(istek.govdeJson);
-    const qint64 simdi = QDateTime::currentMSecsSinceEpoch();
+    const qint64 simdi = demoSimdiMs();
     if (const Json *kayit = kayitliIslem(s, id)) {
         if (metin(kayit->value("tur", Json())) != u"satis" || kayit->value("govde", Json()) != Json(govde))
             return zarfHata(409, QStringLiteral("Bu işlem numarasıyla başka bir kayıt var."),

@@ -4,6 +4,7 @@
 // refundable on each line. A user with the sell or the reports right may read it; without the
 // reports right the server lists only the user's own receipts of the last 48 hours ("kapsam"
 // "kendi"), whatever the query asks, and a receipt outside that is not found.
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/arama_katlama.h"
 #include "demo_sunucu/moduller/kasa/kasa_ortak.h"
@@ -46,7 +47,7 @@ bool kapsamda(const DemoIstek &istek, const Json &f, bool tumu) {
         return false;
     const QDateTime an =
         QDateTime::fromString(metin(f.value("created_at", Json())), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    return an.isValid() && an.secsTo(QDateTime::currentDateTime()) <= kKendiSaniye;
+    return an.isValid() && an.secsTo(demoSimdi()) <= kKendiSaniye;
 }
 
 QString gunu(const Json &f) {

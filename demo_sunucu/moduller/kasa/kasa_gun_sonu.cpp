@@ -7,6 +7,7 @@
 // "kasa/fisler" held when it closed), the amounts}); GET "/_demo/kasa/kapanislar" lists them.
 // Users who may close the day or read reports see the whole till; those who may only sell see
 // their own sales and returns ("kapsam": "kendi").
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/kasa/kasa_ortak.h"
 #include "demo_sunucu/moduller/kasa/kasa_yetkisi.h"
@@ -159,7 +160,7 @@ Rakamlar acikDonem(DemoSunucu &s, qint64 kasaId, std::optional<qint64> kullanici
     const qsizetype konum = son ? son->value("fis_konumu", Json(0)).get<qsizetype>() : 0;
     // Before the first close here, the demo history's earlier days count as closed: the open
     // period is today's.
-    const std::string bugun = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+    const std::string bugun = demoBugun().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
     return say(fisler(s), [&](const Json &f, qsizetype i) {
         if (i < konum || !kasaninFisi(s, f, kasaId))
             return false;
@@ -219,7 +220,7 @@ DemoYanit gunSonu(DemoSunucu &s, const DemoIstek &istek) {
     const std::optional<qint64> kullanici = kendi ? istek.kullaniciId : std::nullopt;
     const Json *son = sonKapanis(s, kasaId);
     Json veri;
-    if (gun.isValid() && gun != QDate::currentDate()) {
+    if (gun.isValid() && gun != demoBugun()) {
         const std::string onek = gun.toString(QStringLiteral("yyyy-MM-dd")).toStdString();
         const Rakamlar r = say(fisler(s), [&](const Json &f, qsizetype) {
             if (!kasaninFisi(s, f, kasaId) ||

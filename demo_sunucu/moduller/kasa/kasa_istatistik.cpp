@@ -3,6 +3,7 @@
 // of "kasa/fisler" (kasa_ortak.h), for users with the reports right. The demo keeps no purchase
 // prices: the estimated profit is a quarter of the net revenue. VAT comes from the catalogue's
 // rate of each product (none for a manual line).
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/kasa/kasa_ortak.h"
 #include "demo_sunucu/moduller/kasa/kasa_yetkisi.h"
@@ -34,7 +35,7 @@ struct UrunToplami {
 };
 
 DemoYanit istatistik(DemoSunucu &s, const DemoIstek &istek) {
-    const QDate bugun = QDate::currentDate();
+    const QDate bugun = demoBugun();
     QDate bas = QDate::fromString(istek.sorguDegeri(QStringLiteral("bas")), Qt::ISODate);
     QDate bit = QDate::fromString(istek.sorguDegeri(QStringLiteral("bit")), Qt::ISODate);
     if (!bas.isValid())

@@ -3,6 +3,7 @@
 // and POST "/kasa/pin" sets a user's first PIN (409 "PIN_TANIMLI" when one is set: a bearer
 // token alone must not replace it). PINs are kept only as salted SHA-256 in "kasa/pinler"
 // (veri/kasa/pinler.json), keyed by user id; the wrong tries in "kasa/pin_denemeleri".
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/kasa/kasa_yetkisi.h"
 #include "demo_sunucu/moduller/moduller.h"
@@ -44,7 +45,7 @@ DemoYanit kilitAc(DemoSunucu &s, const DemoIstek &istek) {
     Json &deneme = nesne(s, "kasa/pin_denemeleri")[kimlik];
     if (!deneme.is_object())
         deneme = Json{{"hata", 0}, {"kilit_ms", 0}};
-    const qint64 simdi = QDateTime::currentMSecsSinceEpoch();
+    const qint64 simdi = demoSimdiMs();
     if (simdi < deneme.value("kilit_ms", Json(0)).get<qint64>())
         return zarfHata(423, QStringLiteral("Çok fazla hatalı deneme. Bir dakika sonra tekrar deneyin."),
                         Json{{"code", "PIN_KILITLI"}});

@@ -1,11 +1,13 @@
 #include "demo_sunucu/moduller/kasa/kasa_ortak.h"
 
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/demo_tekrar.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -41,7 +43,7 @@ double yuvarla(double x) {
 }
 
 QString simdiMetni() {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return demoSimdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 std::string kimliksiz(const Json &govde) {
@@ -71,9 +73,10 @@ void islemKaydet(DemoSunucu &s, const QString &id, const QString &tur, const Jso
 namespace {
 
 // Seed rows dated by day offset and time get their date of this run. Today's rows still ahead of
-// now move to the minutes just before it, in their order, so none lies in the future.
+// now move to the minutes just before it, in their order, so none lies in the future; shortly
+// after midnight they share the seconds since it, so that they stay today's.
 void tohumTarihleri(Json &liste) {
-    const QDateTime simdi = QDateTime::currentDateTime();
+    const QDateTime simdi = demoSimdi();
     std::vector<Json *> ileride;
     for (Json &f : liste) {
         if (!f.is_object() || f.contains("created_at") || !f.contains("gun"))
@@ -88,10 +91,12 @@ void tohumTarihleri(Json &liste) {
         f.erase("gun");
         f.erase("saat");
     }
-    for (std::size_t i = 0; i < ileride.size(); ++i)
-        (*ileride[i])["created_at"] = simdi.addSecs(-60 * qint64(ileride.size() - i))
-                                          .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                                          .toStdString();
+    const qint64 adet = qint64(ileride.size());
+    const qint64 adimMs = adet == 0 ? 0 : std::min<qint64>(60000, QDateTime(simdi.date(), QTime(0, 0)).msecsTo(simdi) / (adet + 1));
+    for (qint64 i = 0; i < adet; ++i)
+        (*ileride[std::size_t(i)])["created_at"] = simdi.addMSecs(-adimMs * (adet - i))
+                                                       .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                                       .toStdString();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 //   {"adet": 3, "tur": "new_question", "pazaryeri": "n11"}   (every key optional; one order by default)
 //   {"duz_sayfa": true}   from now on the old form: "sonra_id" is ignored and plain pages come
 // With --pazaryeri-demo SN a demo order (every fourth time a question) arrives every SN seconds.
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/moduller.h"
 
@@ -138,7 +139,7 @@ bool turIstendi(const DemoIstek &istek, const Uyari &u) {
 } // namespace
 
 void kaydet(DemoSunucu &sunucu) {
-    std::shared_ptr<Liste> l = demoListesi(QDateTime::currentDateTime());
+    std::shared_ptr<Liste> l = demoListesi(demoSimdi());
     const auto okuma = [](auto isleyici) {
         return [isleyici](const DemoIstek &istek) {
             if (!demoYetkili(istek, "orders.view"))
@@ -210,7 +211,7 @@ void kaydet(DemoSunucu &sunucu) {
             idler.push_back(
                 l->ekle(tur.is_string() && tur.get<std::string>() == "new_question" ? kSoru : kSiparis,
                         kod.is_string() ? QString::fromStdString(kod.get<std::string>()) : QString(),
-                        QDateTime::currentDateTime())
+                        demoSimdi())
                     .id);
         return zarfBasari(Json{{"ids", std::move(idler)}, {"duz_sayfa", l->duzSayfa}});
     });
@@ -219,7 +220,7 @@ void kaydet(DemoSunucu &sunucu) {
         zamanlayici->setInterval(sn * 1000);
         QObject::connect(zamanlayici, &QTimer::timeout, &sunucu, [l] {
             const bool soru = l->sayac % 4 == 3;
-            l->ekle(soru ? kSoru : kSiparis, QString(), QDateTime::currentDateTime());
+            l->ekle(soru ? kSoru : kSiparis, QString(), demoSimdi());
         });
         zamanlayici->start();
     }

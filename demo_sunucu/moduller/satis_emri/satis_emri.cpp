@@ -7,6 +7,7 @@
 // answers the first outcome again ("tekrar" true) and books nothing, another body under it is
 // refused with 409. POST "/_demo/satis-emri" {"e_fatura_aktif": true} makes the queue offer
 // invoicing through the system.
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 
 #include <QCryptographicHash>
@@ -54,7 +55,7 @@ qint64 tam(const Json &v, const char *k) {
 }
 
 std::string simdi() {
-    return std8(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
+    return std8(demoSimdi().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
 }
 
 double eksik(const Json &k) {

@@ -4,6 +4,7 @@
 // writes. A user needs "calendar.view" to read and "calendar.create" to add an event; the
 // switches of "/_demo/ayar" apply as everywhere (for example "yaz_ve_dusur" with "yol_oneki"
 // "/calendar/reminders/snooze" snoozes and then drops the answer).
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/moduller.h"
 
@@ -208,7 +209,7 @@ qint64 kimlik(const DemoIstek &istek) {
 } // namespace
 
 void kaydet(DemoSunucu &sunucu) {
-    std::shared_ptr<Takvim> t = demoTakvimi(QDateTime::currentDateTime());
+    std::shared_ptr<Takvim> t = demoTakvimi(demoSimdi());
 
     const auto okuma = [](auto isleyici) {
         return [isleyici](const DemoIstek &istek) {
@@ -228,7 +229,7 @@ void kaydet(DemoSunucu &sunucu) {
     };
 
     sunucu.yol("GET", "/calendar/reminders/due", okuma([t](const DemoIstek &istek) {
-                   const QDateTime simdi = QDateTime::currentDateTime();
+                   const QDateTime simdi = demoSimdi();
                    const int limit = std::clamp(istek.sorguDegeri(QStringLiteral("limit")).toInt(), 1, 50);
                    Json items = Json::array();
                    int okunmamis = 0;
@@ -245,7 +246,7 @@ void kaydet(DemoSunucu &sunucu) {
                }));
 
     sunucu.yol("GET", "/calendar/reminders/recent", okuma([t](const DemoIstek &) {
-                   const QDateTime simdi = QDateTime::currentDateTime();
+                   const QDateTime simdi = demoSimdi();
                    Json okunmamis = Json::array(), okunan = Json::array();
                    for (const Hatirlatma &h : t->hatirlatmalar) {
                        if (t->vadesiGeldi(h, simdi))
@@ -263,7 +264,7 @@ void kaydet(DemoSunucu &sunucu) {
                }));
 
     sunucu.yol("POST", "/calendar/reminders/read", hatirlatmaYazmasi([](Hatirlatma &h, const DemoIstek &) {
-                   h.okunma = QDateTime::currentDateTime();
+                   h.okunma = demoSimdi();
                    return zarfBasari(Json{{"updated", 1}}, QStringLiteral("Hatırlatma okundu."));
                }));
 
@@ -274,7 +275,7 @@ void kaydet(DemoSunucu &sunucu) {
             if (dakika < 1 || dakika > 1440)
                 return zarfHata(422, QStringLiteral("Erteleme süresi 1–1440 dakika arasında olmalıdır."),
                                 Json{{"errors", {{"minutes", {"1 ile 1440 arasında olmalı."}}}}});
-            h.planlanan = QDateTime::currentDateTime().addSecs(dakika * 60);
+            h.planlanan = demoSimdi().addSecs(dakika * 60);
             h.okunma.reset();
             h.gosterildi = false;
             return zarfBasari(Json{{"updated", 1}}, QStringLiteral("Hatırlatma ertelendi."));
@@ -282,7 +283,7 @@ void kaydet(DemoSunucu &sunucu) {
 
     sunucu.yol("POST", "/calendar/reminders/complete",
                hatirlatmaYazmasi([t](Hatirlatma &h, const DemoIstek &) {
-                   h.okunma = QDateTime::currentDateTime();
+                   h.okunma = demoSimdi();
                    Etkinlik *e = t->etkinlik(h.etkinlikId);
                    if (e)
                        e->durum = QStringLiteral("completed");
@@ -291,7 +292,7 @@ void kaydet(DemoSunucu &sunucu) {
                }));
 
     sunucu.yol("POST", "/calendar/reminders/mark-all-read", okuma([t](const DemoIstek &) {
-                   const QDateTime simdi = QDateTime::currentDateTime();
+                   const QDateTime simdi = demoSimdi();
                    int adet = 0;
                    for (Hatirlatma &h : t->hatirlatmalar)
                        if (t->vadesiGeldi(h, simdi)) {
@@ -321,7 +322,7 @@ void kaydet(DemoSunucu &sunucu) {
                }));
 
     sunucu.yol("GET", "/calendar/upcoming", okuma([t](const DemoIstek &istek) {
-                   const QDateTime simdi = QDateTime::currentDateTime();
+                   const QDateTime simdi = demoSimdi();
                    const int gun = std::clamp(istek.sorguDegeri(QStringLiteral("days")).toInt(), 1, 365);
                    const int limit = std::clamp(istek.sorguDegeri(QStringLiteral("limit")).toInt(), 1, 50);
                    QList<Etkinlik> liste;
@@ -335,7 +336,7 @@ void kaydet(DemoSunucu &sunucu) {
                }));
 
     sunucu.yol("GET", "/calendar/special-days", okuma([t](const DemoIstek &istek) {
-                   const QDate bugun = QDate::currentDate();
+                   const QDate bugun = demoBugun();
                    const int gun = std::clamp(istek.sorguDegeri(QStringLiteral("days")).toInt(), 1, 365);
                    const int limit = std::clamp(istek.sorguDegeri(QStringLiteral("limit")).toInt(), 1, 50);
                    Json items = Json::array();

@@ -1,6 +1,7 @@
 // The top bar's summary: the central bank's rates, invoices awaiting approval, marketplace
 // connections, the user's avatar and the downloadable software (veri/ust_cubuk.json). The
 // bulletin dates follow the calendar, so the rates never look stale in the demo.
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/moduller.h"
 
@@ -25,7 +26,7 @@ Json ozet(const DemoVeri &veri, const Json &kullanici) {
     if (!data["kur"].is_object())
         data["kur"] = Json::object();
     Json &kur = data["kur"];
-    const QDate bugun = isGunu(QDate::currentDate());
+    const QDate bugun = isGunu(demoBugun());
     if (!kur.contains("tarih"))
         kur["tarih"] = std8(bugun.toString(Qt::ISODate));
     if (!kur.contains("onceki"))

@@ -172,6 +172,7 @@ private Q_SLOTS:
         d.durum(yuk(1));
         QTRY_COMPARE(d.kartlar().size(), 1);
         QWidget *baslik = d.kartlar().first()->findChild<QWidget *>(QStringLiteral("kartBasligi"));
+        QVERIFY(baslik);
         QTest::mouseClick(baslik, Qt::LeftButton);
         QTest::mouseClick(baslik, Qt::LeftButton);
         QVERIFY(d.kartlar().first()->kapaniyor());

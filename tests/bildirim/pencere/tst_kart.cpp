@@ -2,6 +2,7 @@
 #include "app/bildirim/pencere/kart.h"
 #include "app/bildirim/pencere/kart_dugmeleri.h"
 #include "app/bildirim/pencere/satirli_metin.h"
+#include "tests/destek/tiklama.h"
 
 #include <QtTest>
 
@@ -130,6 +131,7 @@ private Q_SLOTS:
     void kartaTiklamakAcar() {
         Duzenek d(hatirlatma());
         auto *baslik = d.kart.findChild<QWidget *>(QStringLiteral("kartBasligi"));
+        QVERIFY(baslik);
         QTest::mouseClick(baslik, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(d.raporlar.size(), 1);
         QCOMPARE(d.raporlar.first().eylem, QStringLiteral("ac"));
@@ -142,7 +144,7 @@ private Q_SLOTS:
         QVERIFY(d.kart.kapaniyor());
         d.bul(QStringLiteral("eylem-ok"))->click();
         d.bul(QStringLiteral("kartKapat"))->click();
-        QTest::mouseClick(d.kart.findChild<QWidget *>(QStringLiteral("kartBasligi")), Qt::LeftButton);
+        QVERIFY(tarvix::test::tiklandi(d.kart.findChild<QWidget *>(QStringLiteral("kartBasligi")), Qt::LeftButton));
         QVERIFY(d.raporlar.isEmpty());
         // It slides right and fades out in 170 ms.
         QTRY_COMPARE_WITH_TIMEOUT(d.kart.opaklik(), 0.0, 1000);

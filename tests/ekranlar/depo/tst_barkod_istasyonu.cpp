@@ -16,6 +16,7 @@
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/tiklama.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -618,7 +619,7 @@ private Q_SLOTS:
         QCOMPARE(p.barkodAlani()->metin(), QString());
 
         // Goods out of 10 with 4: the warning, then the second "Kaydet" sends.
-        QTest::mouseClick(p.findChild<QWidget *>(QStringLiteral("istasyonCikis")), Qt::LeftButton);
+        QVERIFY(tarvix::test::tiklandi(p.findChild<QWidget *>(QStringLiteral("istasyonCikis")), Qt::LeftButton));
         QTest::keyClicks(p.nedenAlani()->alan(), QStringLiteral("Bakim"));
         p.miktarAlani()->alan()->selectAll();
         QTest::keyClicks(p.miktarAlani()->alan(), QStringLiteral("10"));

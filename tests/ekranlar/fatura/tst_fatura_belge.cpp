@@ -218,11 +218,13 @@ private Q_SLOTS:
         QVERIFY(QFile::link(disari, QDir(d.firmaDizini(42)).filePath(QStringLiteral("baglanti.pdf"))));
         QVERIFY(QFile::link(disariKlasor, QDir(d.dizin()).filePath(QStringLiteral("42-kopya"))));
         QVERIFY(QFile::link(disariKlasor, QDir(d.firmaDizini(42)).filePath(QStringLiteral("alt"))));
+        // The files' ages come from the moment the sweep is given, not from the kernel's clock.
         const QDateTime simdi = QDateTime::currentDateTime();
-        QFile f(eski);
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.setFileTime(simdi.addSecs(-86401), QFileDevice::FileModificationTime));
-        f.close();
+        for (const auto &[yol, an] : {std::pair{yeni, simdi}, std::pair{eski, simdi.addSecs(-86401)}}) {
+            QFile f(yol);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(an, QFileDevice::FileModificationTime));
+        }
 
         d.supur(42, simdi);
         QVERIFY(QFileInfo::exists(yeni));
@@ -427,6 +429,7 @@ private Q_SLOTS:
         }(&pencere, is, sonuc);
         QTRY_VERIFY(pencere.findChild<DpxDugme *>(QStringLiteral("fat-bekleme-iptal")));
         auto *iptal = pencere.findChild<DpxDugme *>(QStringLiteral("fat-bekleme-iptal"));
+        QVERIFY(iptal);
         QTest::mouseClick(iptal, Qt::LeftButton);
         QTRY_VERIFY(!pencere.findChild<QWidget *>(QStringLiteral("fat-bekleme")));
         QVERIFY(!sonuc->has_value()); // the call lasts until the job has ended

@@ -16,6 +16,7 @@
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/tiklama.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -183,8 +184,8 @@ private Q_SLOTS:
         auto *vkn = o.pencere.findChild<DpxOnayKutusu *>(QStringLiteral("fat-sutun-vkn"));
         QVERIFY(vkn && vkn->deger());
         QTest::mouseClick(vkn, Qt::LeftButton);
-        QTest::mouseClick(o.pencere.findChild<DpxDugme *>(QStringLiteral("fat-sutun-uygula")),
-                          Qt::LeftButton);
+        QVERIFY(tiklandi(o.pencere.findChild<DpxDugme *>(QStringLiteral("fat-sutun-uygula")),
+                          Qt::LeftButton));
         QTRY_VERIFY(!e->gorunur().contains(QStringLiteral("vkn")));
         for (const FatSutun &s : e->tablo()->girdiler().sutunlar)
             QVERIFY(s.kod != u"vkn");

@@ -20,6 +20,7 @@
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/tiklama.h"
 #include "tests/ekranlar/fatura/fat_pencere_denetimi.h"
 
 #include <QLineEdit>
@@ -249,7 +250,7 @@ private Q_SLOTS:
         QCOMPARE(p->tipler().size(), 6);
         QVERIFY(p->findChild<QWidget *>(QStringLiteral("fat-kategori-kaldir")));
         QVERIFY(!p->dugmeler().ana->isEnabled());
-        QTest::mouseClick(p->findChild<QWidget *>(QStringLiteral("fat-kategori-hammadde")), Qt::LeftButton);
+        QVERIFY(tiklandi(p->findChild<QWidget *>(QStringLiteral("fat-kategori-hammadde")), Qt::LeftButton));
         QCOMPARE(p->secili(), QStringLiteral("hammadde"));
         QVERIFY(p->dugmeler().ana->isEnabled());
         p->dugmeler().ana->click();

@@ -21,6 +21,7 @@
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/mobile_user.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/tiklama.h"
 
 #include <QHBoxLayout>
 #include <QtTest>
@@ -453,11 +454,11 @@ private Q_SLOTS:
         QCOMPARE(baslik->baslik()->metin(), QStringLiteral("Raporlar"));
         // The current tab does nothing; the cash tab opens the cashier's point of sale.
         o.oturum->al<SeciliRota>().git(QStringLiteral("/zelpa-kafem/raporlar"));
-        QTest::mouseClick(raporlar->findChild<kafe::Sekme *>(QStringLiteral("kafe-sekme-raporlar")),
-                          Qt::LeftButton);
+        QVERIFY(tiklandi(raporlar->findChild<kafe::Sekme *>(QStringLiteral("kafe-sekme-raporlar")),
+                          Qt::LeftButton));
         QCOMPARE(o.rota(), QStringLiteral("/zelpa-kafem/raporlar"));
-        QTest::mouseClick(raporlar->findChild<kafe::Sekme *>(QStringLiteral("kafe-sekme-kasa")),
-                          Qt::LeftButton);
+        QVERIFY(tiklandi(raporlar->findChild<kafe::Sekme *>(QStringLiteral("kafe-sekme-kasa")),
+                          Qt::LeftButton));
         QCOMPARE(o.rota(), QStringLiteral("/zelpa-kafem"));
 
         // A waiter's point of sale dropped in the turn it was built remembers nothing.
@@ -477,6 +478,7 @@ private Q_SLOTS:
         QCOMPARE(kasa->olcuDegeri(), KafeSeritOlcu::orta);
         QVERIFY(raporlar->garsonKipi());
         auto *garsonSekmesi = raporlar->findChild<kafe::Sekme *>(QStringLiteral("kafe-sekme-kasa"));
+        QVERIFY(garsonSekmesi);
         QCOMPARE(garsonSekmesi->ayar().etiket, QStringLiteral("Garson"));
         QCOMPARE(garsonSekmesi->ayar().simge, (Ikon{0xF508}));
         QTest::mouseClick(garsonSekmesi, Qt::LeftButton);

@@ -5,6 +5,7 @@
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_palet.h"
+#include "tests/destek/tiklama.h"
 
 #include <QEnterEvent>
 #include <QHBoxLayout>
@@ -339,7 +340,7 @@ private Q_SLOTS:
         QCOMPARE(degisen, eksiSonrasi);
         QCOMPARE(eksiyeBasildi, eksiEylemi ? 1 : 0);
         degisen = -1;
-        QTest::mouseClick(s.findChild<AdetTus *>(QStringLiteral("kafe-arti")), Qt::LeftButton);
+        QVERIFY(tiklandi(s.findChild<AdetTus *>(QStringLiteral("kafe-arti")), Qt::LeftButton));
         QCOMPARE(degisen, deger + 1);
     }
 

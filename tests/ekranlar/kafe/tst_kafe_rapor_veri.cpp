@@ -158,11 +158,11 @@ private Q_SLOTS:
     // The stand-in: generated days with their three VAT rates, the day without sales, and the
     // refusal of a waiter.
     void demoGunleri() {
-        DemoOturumu oturum;
+        DemoOturumu oturum(DemoOturumu::ogleAyarlari());
         QVERIFY(oturum.kur(1));
         KafeIstemci kafe(*oturum.auth->client);
         KafeRaporIstemci istemci(kafe);
-        const QDate dun = QDate::currentDate().addDays(-1);
+        const QDate dun = demo::demoBugun().addDays(-1);
         const KafeGunRaporu r = bekle(istemci.gun(dun));
         QCOMPARE(r.tarih, ksGunMetni(dun));
         QVERIFY(r.ozet.adisyonAdedi > 20);
@@ -173,7 +173,7 @@ private Q_SLOTS:
         QCOMPARE(oranlar, (QList<double>{1, 10, 20}));
         QVERIFY(r.odemeler.size() >= 4);
         QCOMPARE(bekle(istemci.gun(dun)), r); // the same every time
-        QVERIFY(bekle(istemci.gun(QDate::currentDate().addDays(-5))).bos());
+        QVERIFY(bekle(istemci.gun(demo::demoBugun().addDays(-5))).bos());
 
         // The switch for a large day: 50 products (the server's first 50) and 150 tables.
         HttpIstek anahtar{.yontem = QByteArrayLiteral("POST"),

@@ -9,6 +9,7 @@
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/tiklama.h"
 #include "tests/destek/yakalanan_hata.h"
 
 #include <QLineEdit>
@@ -129,9 +130,9 @@ private Q_SLOTS:
         QTest::keyClicks(on, QStringLiteral("007"));
         QCOMPARE(bildirilen.last(), (std::pair{1000, 7}));
         QCOMPARE(on->text(), QStringLiteral("007"));
-        QTest::mouseClick(s.findChild<QWidget *>(QStringLiteral("kafe-z-sayim-artir-20000")), Qt::LeftButton);
+        QVERIFY(tiklandi(s.findChild<QWidget *>(QStringLiteral("kafe-z-sayim-artir-20000")), Qt::LeftButton));
         QCOMPARE(bildirilen.last(), (std::pair{20000, 99999}));
-        QTest::mouseClick(s.findChild<QWidget *>(QStringLiteral("kafe-z-sayim-azalt-50")), Qt::LeftButton);
+        QVERIFY(tiklandi(s.findChild<QWidget *>(QStringLiteral("kafe-z-sayim-azalt-50")), Qt::LeftButton));
         QCOMPARE(bildirilen.last(), (std::pair{50, 0}));
         QCOMPARE(s.alan(50)->text(), QString());
         s.sayimlariAyarla(sayimlar);

@@ -1,6 +1,7 @@
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_istemci.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
+#include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
@@ -19,7 +20,10 @@ const QString kSahip = QStringLiteral("Demo Kullanıcı");
 const QString kKasiyer = QStringLiteral("Kasa Personeli");
 
 // The stand-in's history, read through the till client as one of its demo users.
+// Its clock stands at noon of the test's day, which the rows below name.
 struct GecmisDemoOrtami : DemoOturumu {
+    GecmisDemoOrtami() : DemoOturumu(ogleAyarlari()) {}
+
     KasaIstemci *istemci = nullptr;
 
     bool kur(qint64 kullanici) {
@@ -37,7 +41,7 @@ struct GecmisDemoOrtami : DemoOturumu {
 };
 
 QString gun(int fark) {
-    return ksGun(QDate::currentDate().addDays(fark));
+    return ksGun(DemoOturumu::testGunu().addDays(fark));
 }
 
 } // namespace
@@ -54,7 +58,7 @@ private Q_SLOTS:
         QCOMPARE(ilk.sayfaSayisi, qint64(3));
         QCOMPARE(ilk.satirlar.size(), 20);
         QCOMPARE(ilk.kapsam, QStringLiteral("tum"));
-        const QString simdi = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const QString simdi = demo::demoSimdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         QVERIFY(ilk.satirlar[0].tarih.startsWith(gun(0)));
         for (qsizetype i = 0; i < ilk.satirlar.size(); ++i) {
             QVERIFY2(ilk.satirlar[i].tarih <= simdi, qPrintable(ilk.satirlar[i].tarih));
@@ -162,7 +166,7 @@ private Q_SLOTS:
         QCOMPARE(p.kapsam, QStringLiteral("kendi"));
         QVERIFY(p.toplam > 0);
         const QString sinir =
-            QDateTime::currentDateTime().addSecs(-48 * 3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            demo::demoSimdi().addSecs(-48 * 3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         for (const KasaGecmisSatiri &s : p.satirlar) {
             QCOMPARE(s.kasiyer, kKasiyer);
             QVERIFY(s.tarih >= sinir);

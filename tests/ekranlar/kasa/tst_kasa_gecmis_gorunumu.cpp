@@ -15,6 +15,7 @@
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/tiklama.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -63,8 +64,9 @@ bool gorunur(QWidget *w, QWidget *kok) {
     return w && w->isVisibleTo(kok);
 }
 
-void tikla(QWidget *w) {
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(10, 10));
+// Clicks near the widget's top left corner; false when the test's lookup found none.
+[[nodiscard]] bool tikla(QWidget *w) {
+    return tiklandi(w, Qt::LeftButton, {}, QPoint(10, 10));
 }
 
 } // namespace
@@ -92,7 +94,7 @@ private Q_SLOTS:
         QCOMPARE(g->findChild<QLabel *>("kasa-gecmis-sayfa-metni")->text(),
                  QStringLiteral("45 fiş · sayfa 1/3"));
         QVERIFY(!g->findChild<DpxDugme *>("kasa-gecmis-onceki")->isEnabled());
-        tikla(g->findChild<DpxDugme *>("kasa-gecmis-sonraki"));
+        QVERIFY(tikla(g->findChild<DpxDugme *>("kasa-gecmis-sonraki")));
         QVERIFY(yuklendi(*g));
         QTRY_COMPARE(g->findChild<QLabel *>("kasa-gecmis-sayfa-metni")->text(),
                      QStringLiteral("45 fiş · sayfa 2/3"));
@@ -155,21 +157,21 @@ private Q_SLOTS:
         QWidget *iade = satir(*g, 42);
         QVERIFY(iade);
         QVERIFY(iade->findChild<DpxPill *>());
-        tikla(iade);
+        QVERIFY(tikla(iade));
         QTRY_VERIFY(g->denetleyici().detay().has_value());
         QTRY_VERIFY(g->findChild<KasaFisDetayGorunumu *>());
         QCOMPARE(g->findChild<KsSatir *>("kasa-detay-toplam")->etiket(), QStringLiteral("İade toplamı"));
         QVERIFY(!g->findChild<DpxDugme *>("kasa-detay-iade"));
 
-        tikla(satir(*g, 41));
+        QVERIFY(tikla(satir(*g, 41)));
         QTRY_COMPARE(g->denetleyici().detay() ? g->denetleyici().detay()->satir.satisId : 0, qint64(41));
         QTRY_VERIFY(g->findChild<DpxDugme *>("kasa-detay-iade"));
         QCOMPARE(g->findChild<KsSatir *>("kasa-detay-toplam")->etiket(), QStringLiteral("Toplam"));
-        tikla(g->findChild<DpxDugme *>("kasa-detay-iade"));
+        QVERIFY(tikla(g->findChild<DpxDugme *>("kasa-detay-iade")));
         QCOMPARE(iadeler.size(), 1);
         QCOMPARE(iadeler[0].satir.satisId, qint64(41));
 
-        tikla(g->findChild<DpxDugme *>("kasa-detay-yazdir"));
+        QVERIFY(tikla(g->findChild<DpxDugme *>("kasa-detay-yazdir")));
         QTRY_COMPARE(o.basilanlar.size(), 1);
         QCOMPARE(o.basilanlar[0].ustSatirlar, QStringList{QStringLiteral("*** YENİDEN BASIM ***")});
         QCOMPARE(o.basilanlar[0].fisNo, QStringLiteral("S-000041"));
@@ -192,12 +194,12 @@ private Q_SLOTS:
         QVERIFY(yuklendi(*g));
         QTRY_VERIFY(!g->genis());
         QVERIFY(!gorunur(g->findChild<QWidget *>("kasa-gecmis-detay-paneli"), g));
-        tikla(satir(*g, 41));
+        QVERIFY(tikla(satir(*g, 41)));
         QTRY_VERIFY(DpxDiyalogKatmani::enUstteki(&pencere) != gecmis);
         DpxDiyalogKatmani *detay = DpxDiyalogKatmani::enUstteki(&pencere);
         QCOMPARE(qobject_cast<KsPencere *>(detay->kutu())->baslik(), QStringLiteral("Fiş detayı"));
         QTRY_VERIFY(detay->findChild<DpxDugme *>("kasa-detay-iade"));
-        tikla(detay->findChild<DpxDugme *>("kasa-detay-iade"));
+        QVERIFY(tikla(detay->findChild<DpxDugme *>("kasa-detay-iade")));
         QCOMPARE(iadeler, QList<qint64>{41});
         QTRY_COMPARE(DpxDiyalogKatmani::enUstteki(&pencere), gecmis);
         QVERIFY(!gecmis->kapandi());

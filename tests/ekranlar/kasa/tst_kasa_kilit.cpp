@@ -437,6 +437,22 @@ private Q_SLOTS:
             katman->tus(QString(c))->click();
         QTRY_VERIFY(!d->kilitli());
         QTRY_VERIFY(!katman->isVisible());
+
+        // The next lock holds no PIN from this unlock: Enter sends nothing and opens nothing.
+        const auto acmalar = [&e] {
+            return e.o.istekler.count(QStringLiteral("POST /api/mobile/kasa/kilit/ac"));
+        };
+        const qsizetype once = acmalar();
+        d->bostaKur();
+        saat->ilerle(60 * 1000);
+        QVERIFY(d->kilitli());
+        QTRY_VERIFY(katman->isVisible());
+        QCOMPARE(katman->pinAlani()->text(), QString());
+        QTRY_VERIFY(katman->pinAlani()->hasFocus());
+        QTest::keyClick(katman->pinAlani(), Qt::Key_Return);
+        QTest::qWait(200);
+        QCOMPARE(acmalar(), once);
+        QVERIFY(d->kilitli());
     }
 
     // The idle lock closes the till's own dialogs, which sit inside the window above the screen:

@@ -3,6 +3,7 @@
 #include "app/ekranlar/kasa/ks_palet.h"
 #include "app/ekranlar/kasa/ks_satir.h"
 #include "app/ekranlar/kasa/ks_yazi.h"
+#include "tests/destek/tiklama.h"
 
 #include <QtTest>
 
@@ -293,9 +294,9 @@ void TstKasaSepetPaneli::eylemler() {
     ayarla(sepet);
     const QString a = sepet.satirlar.at(0).anahtar;
     QWidget *satir = panel_->satir(a);
-    QTest::mouseClick(satir->findChild<QWidget *>(QStringLiteral("artir")), Qt::LeftButton);
-    QTest::mouseClick(satir->findChild<QWidget *>(QStringLiteral("azalt")), Qt::LeftButton);
-    QTest::mouseClick(satir->findChild<QWidget *>(QStringLiteral("sil")), Qt::LeftButton);
+    QVERIFY(tarvix::test::tiklandi(satir->findChild<QWidget *>(QStringLiteral("artir")), Qt::LeftButton));
+    QVERIFY(tarvix::test::tiklandi(satir->findChild<QWidget *>(QStringLiteral("azalt")), Qt::LeftButton));
+    QVERIFY(tarvix::test::tiklandi(satir->findChild<QWidget *>(QStringLiteral("sil")), Qt::LeftButton));
     QTest::mouseClick(bul(QStringLiteral("kasa-sepet-temizle")), Qt::LeftButton);
     QTest::mouseClick(bul(QStringLiteral("kasa-indirim")), Qt::LeftButton);
     QTest::mouseClick(bul(QStringLiteral("kasa-not")), Qt::LeftButton);

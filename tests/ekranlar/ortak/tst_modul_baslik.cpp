@@ -5,6 +5,7 @@
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_modul_baslik.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "tests/destek/tiklama.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -212,13 +213,14 @@ private Q_SLOTS:
         o.cubuk()->setValue(enBuyuk - 100);
         QVERIFY(o.okGorunur("sagOk"));
         QWidget *sag = o.baslik->findChild<QWidget *>(QStringLiteral("sagOk"));
+        QVERIFY(sag);
         QCOMPARE(sag->toolTip(), QStringLiteral("Sonraki sekmeler"));
         QTest::mouseClick(sag, Qt::LeftButton);
         QTRY_COMPARE(o.cubuk()->value(), enBuyuk);
         QTRY_VERIFY(!o.okGorunur("sagOk"));
         QVERIFY(o.okGorunur("solOk"));
 
-        QTest::mouseClick(o.baslik->findChild<QWidget *>(QStringLiteral("solOk")), Qt::LeftButton);
+        QVERIFY(tarvix::test::tiklandi(o.baslik->findChild<QWidget *>(QStringLiteral("solOk")), Qt::LeftButton));
         QTRY_COMPARE(o.cubuk()->value(), enBuyuk - 260);
     }
 

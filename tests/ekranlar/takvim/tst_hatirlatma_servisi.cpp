@@ -190,8 +190,16 @@ private Q_SLOTS:
         QVERIFY(kart.kalici);
         QCOMPARE(kart.baslik, QStringLiteral("Müşteri toplantısı"));
         QCOMPARE(kart.gorunenUstEtiket(), QStringLiteral("Takvim hatırlatması"));
-        QCOMPARE(kart.govde, QStringLiteral("Başlangıç saatinde · Bugün ") +
-                                 simdi.addSecs(-300).toString(QStringLiteral("HH:mm")));
+        // The card names the start's day as the service saw it, at a moment between the two
+        // readings of the clock: shortly after midnight the start five minutes ago is yesterday's.
+        const QDateTime baslangic = simdi.addSecs(-300);
+        const auto govde = [&baslangic](const QDate &bugun) {
+            return QStringLiteral("Başlangıç saatinde · ") +
+                   (baslangic.date() == bugun ? QStringLiteral("Bugün ") : QStringLiteral("Dün ")) +
+                   baslangic.toString(QStringLiteral("HH:mm"));
+        };
+        QVERIFY2(kart.govde == govde(simdi.date()) || kart.govde == govde(QDate::currentDate()),
+                 qPrintable(kart.govde));
         QCOMPARE(kart.alt, QStringLiteral("Konum: Ofis"));
         QStringList etiketler;
         for (const BildirimEylemi &e : kart.eylemler)

@@ -105,14 +105,16 @@ void FinTarihKutusu::ac() {
     if (acik_)
         return;
     acik_ = true;
-    const QDate baslangic = ayar_.tarih && ayar_.tarih->isValid() ? *ayar_.tarih : QDate::currentDate();
+    // One reading of the clock for the picker's first day and its range.
+    const QDate bugun = QDate::currentDate();
+    const QDate baslangic = ayar_.tarih && ayar_.tarih->isValid() ? *ayar_.tarih : bugun;
     QPointer<FinTarihKutusu> ben(this);
     // Cleared once the picker has closed, whatever it answered.
     auto sec = [ben, f = ayar_.sec](const QDate &g) {
         if (f)
             f(g);
     };
-    const std::pair<QDate, QDate> aralik = ayar_.aralik.value_or(FinTarihKutusu::aralik(QDate::currentDate()));
+    const std::pair<QDate, QDate> aralik = ayar_.aralik.value_or(FinTarihKutusu::aralik(bugun));
     secimiAc(ben, ayar_.baslik, baslangic, std::move(sec), aralik).then([ben] {
         if (ben)
             ben->acik_ = false;

@@ -110,8 +110,7 @@ KasaKilitKatmani::KasaKilitKatmani(QString ad, KilitAc kilitAc, std::function<vo
     connect(pin_, &QLineEdit::textEdited, this, &KasaKilitKatmani::duzenlendi);
     connect(pin_, &QLineEdit::returnPressed, this, [this] {
         if (suzgec_.bastiriyor()) {
-            pin_->clear();
-            oncekiMetin_.clear();
+            pinTemizle();
             hataAyarla(kTaramaMetni);
             return;
         }
@@ -187,6 +186,12 @@ void KasaKilitKatmani::odakla() {
 
 void KasaKilitKatmani::showEvent(QShowEvent *olay) {
     QWidget::showEvent(olay);
+    // A lock shown anew starts empty: a PIN left from an earlier unlock would open it with Enter.
+    // The window coming back from the task bar is the same lock, with what was typed.
+    if (!olay->spontaneous()) {
+        pinTemizle();
+        hataAyarla({});
+    }
     QTimer::singleShot(0, this, [this] {
         if (isVisible())
             odakla();
@@ -223,6 +228,11 @@ bool KasaKilitKatmani::eventFilter(QObject *nesne, QEvent *olay) {
     return QWidget::eventFilter(nesne, olay);
 }
 
+void KasaKilitKatmani::pinTemizle() {
+    pin_->clear();
+    oncekiMetin_.clear();
+}
+
 void KasaKilitKatmani::hataAyarla(const QString &metin) {
     hata_->setText(metin);
     hata_->setVisible(!metin.isEmpty());
@@ -239,8 +249,7 @@ void KasaKilitKatmani::mesgulAyarla(bool mesgul) {
 void KasaKilitKatmani::duzenlendi(const QString &metin) {
     // The filter hands back the text unchanged when it lets the edit through.
     if (suzgec_.duzenle(oncekiMetin_, metin) != metin) {
-        pin_->clear();
-        oncekiMetin_.clear();
+        pinTemizle();
         hataAyarla(kTaramaMetni);
         return;
     }
@@ -312,6 +321,8 @@ QCoro::Task<> KasaKilitKatmani::gonder(QString pin) {
     }
     if (!ben)
         co_return;
+    // Whatever the answer, the PIN does not stay in the field for the next lock.
+    ben->pinTemizle();
     if (!hata) {
         ben->mesgulAyarla(false);
         if (ben->acildi_)
@@ -319,8 +330,6 @@ QCoro::Task<> KasaKilitKatmani::gonder(QString pin) {
         co_return;
     }
     ben->hataAyarla(*hata);
-    ben->pin_->clear();
-    ben->oncekiMetin_.clear();
     ben->mesgulAyarla(false);
     ben->odakla();
 }

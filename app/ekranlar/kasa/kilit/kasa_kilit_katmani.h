@@ -50,6 +50,7 @@ protected:
     bool eventFilter(QObject *nesne, QEvent *olay) override;
 
 private:
+    void pinTemizle();
     void hataAyarla(const QString &metin);
     void mesgulAyarla(bool mesgul);
     void duzenlendi(const QString &metin);
