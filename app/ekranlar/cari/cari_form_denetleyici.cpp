@@ -52,7 +52,7 @@ struct CariFormDenetleyici::Secenekler {
 CariFormDenetleyici::CariFormDenetleyici(Kapsayici &kapsayici, qint64 id, QString tip, QWidget *baglam,
                                          QObject *ust)
     : QObject(ust), kapsayici_(&kapsayici), id_(id), tip_(std::move(tip)), baglam_(baglam),
-      bekci_(new FormBekcisi(kapsayici, baglam, this)), secenekler_(std::make_unique<Secenekler>()) {
+      bekci_(new FormBekcisi(&kapsayici, baglam, this)), secenekler_(std::make_unique<Secenekler>()) {
     rota_ = kapsayici.al<SeciliRota>().deger();
     bekci_->metinAyarla(yeni() ? QStringLiteral("Yeni cari formundaki bilgiler kaydedilmedi.")
                                : QStringLiteral("Bu caride kaydetmediğiniz değişiklikler var."));

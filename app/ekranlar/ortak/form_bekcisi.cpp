@@ -9,8 +9,8 @@
 
 namespace tarvix {
 
-FormBekcisi::FormBekcisi(Kapsayici &oturum, QWidget *baglam, QObject *ust)
-    : QObject(ust), oturum_(&oturum), baglam_(baglam) {}
+FormBekcisi::FormBekcisi(Kapsayici *oturum, QWidget *baglam, QObject *ust)
+    : QObject(ust), oturum_(oturum), baglam_(baglam) {}
 
 FormBekcisi::~FormBekcisi() = default;
 
@@ -114,7 +114,7 @@ QCoro::Task<bool> FormBekcisi::sor() {
 }
 
 FormBekcisi *formBekcisiKur(Kapsayici &oturum, DpxFormCercevesi *cerceve) {
-    auto *bekci = new FormBekcisi(oturum, cerceve, cerceve);
+    auto *bekci = new FormBekcisi(&oturum, cerceve, cerceve);
     bekci->kirliAyarla(cerceve->kirli());
     QObject::connect(cerceve, &DpxFormCercevesi::kirliDegisti, bekci, &FormBekcisi::kirliAyarla);
     return bekci;

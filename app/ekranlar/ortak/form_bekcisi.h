@@ -33,8 +33,9 @@ public:
     // Asks the user whether to leave; true: leave.
     using Soru = std::function<QCoro::Task<bool>()>;
 
-    // baglam: the widget the question shows over (the form).
-    FormBekcisi(Kapsayici &oturum, QWidget *baglam, QObject *ust = nullptr);
+    // baglam: the widget the question shows over (the form). Without a session (a window tried
+    // alone) only the form's own ways out are guarded.
+    FormBekcisi(Kapsayici *oturum, QWidget *baglam, QObject *ust = nullptr);
     ~FormBekcisi() override;
 
     // The question's first line ("Bu caride kaydetmediğiniz değişiklikler var.").
