@@ -9,6 +9,7 @@ kok="$(mktemp -d)"
 trap 'rm -rf "$kok"' EXIT
 hata=0
 basarisiz() { echo "BAŞARISIZ: $*"; hata=1; }
+. "$(dirname "${BASH_SOURCE[0]}")/istisna_listesi.sh"
 
 yaz() { mkdir -p "$(dirname "$kok/$1")"; cat >"$kok/$1"; }
 
@@ -54,31 +55,6 @@ cat >>"$kok/app/ekranlar/depo/liste.cpp" <<'KOD'
 auto *o = new DpxDugme({.etiket = QStringLiteral("Önceki")});
 auto *s = new DpxDugme({.etiket = QStringLiteral("Sonraki")});
 KOD
-yaz scripts/denetle_sayfalama.istisnalar <<'KOD'
-# the form's tab steps
-app/ekranlar/depo/liste.cpp:Önceki
-app/ekranlar/depo/liste.cpp:Sonraki   # the next tab
-KOD
-denetle
-[ "$kod" -eq 0 ] || basarisiz "istisna listesindeki bulgular geçmedi ($kod): $cikti"
-echo 'app/ekranlar/depo/liste.cpp' >"$kok/scripts/denetle_sayfalama.istisnalar"
-denetle
-[ "$kod" -eq 0 ] || basarisiz "listedeki dosya geçmedi ($kod): $cikti"
-printf '%s\n' 'app/ekranlar/depo/liste.cpp:Önceki' 'app/ekranlar/depo/liste.cpp:Sonraki' \
-    'app/ekranlar/depo/eski.cpp' >"$kok/scripts/denetle_sayfalama.istisnalar"
-denetle
-[ "$kod" -eq 1 ] || basarisiz "eşleşmeyen istisna ile çıkış kodu $kod"
-printf '%s\n' "$cikti" | grep -q "silinmeli: app/ekranlar/depo/eski.cpp" ||
-    basarisiz "eşleşmeyen istisna söylenmedi: $cikti"
-
-echo 'bir satır' >>"$kok/scripts/denetle_sayfalama.istisnalar"
-denetle
-[ "$kod" -eq 2 ] || basarisiz "bozuk istisna satırı için çıkış kodu $kod"
-"$betik" "$kok/yok" >/dev/null 2>&1
-[ $? -eq 2 ] || basarisiz "olmayan kök 2 ile bitmedi"
-
-cikti="$("$betik" 2>&1)"
-kod=$?
-[ "$kod" -eq 0 ] || basarisiz "projenin kendi ağacı geçmiyor: $cikti"
+istisnalar_denenir scripts/denetle_sayfalama.istisnalar app/ekranlar/depo/liste.cpp Önceki Sonraki
 
 exit $hata
