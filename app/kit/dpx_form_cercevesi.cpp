@@ -4,6 +4,7 @@
 #include "app/kit/dpx_form_alt_cubugu.h"
 #include "app/kit/dpx_kart.h"
 
+#include <QBoxLayout>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -53,8 +54,6 @@ DpxFormCercevesi::DpxFormCercevesi(Ayar ayar, QWidget *ust) : QWidget(ust), ayar
     kaydirma_->setWidgetResizable(true);
     kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kaydirma_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    // Tab goes from the tabs straight to the page's fields.
-    kaydirma_->setFocusPolicy(Qt::NoFocus);
     auto *icerik = new QWidget;
     icerik->setObjectName(QStringLiteral("icerik"));
     auto *icDizi = new QVBoxLayout(icerik);
@@ -105,44 +104,37 @@ DpxFormCercevesi::DpxFormCercevesi(Ayar ayar, QWidget *ust) : QWidget(ust), ayar
 
 DpxFormCercevesi::~DpxFormCercevesi() = default;
 
-namespace {
-
-bool sekmeyleAlir(const QWidget *w) {
-    return w->focusPolicy() & Qt::TabFocus;
-}
-
-// The widgets under kok that Tab stops at and that hold no such widget themselves, in the order
-// Tab reaches them now.
-QList<QWidget *> odaklanabilir(QWidget *kok) {
-    QList<QWidget *> l;
-    if (!kok)
-        return l;
-    for (QWidget *w = kok->nextInFocusChain(); w && w != kok; w = w->nextInFocusChain()) {
-        if (!kok->isAncestorOf(w) || !sekmeyleAlir(w))
-            continue;
-        const QList<QWidget *> altlar = w->findChildren<QWidget *>();
-        if (std::none_of(altlar.cbegin(), altlar.cend(), sekmeyleAlir))
-            l << w;
-    }
-    return l;
-}
-
-} // namespace
-
-void DpxFormCercevesi::showEvent(QShowEvent *olay) {
-    QWidget::showEvent(olay);
-    okumaSirasi();
+bool DpxFormCercevesi::event(QEvent *olay) {
+    // Polished once, just before it first shows: the headline and the pages are there by then.
+    if (olay->type() == QEvent::Polish && siralanacak_)
+        okumaSirasi();
+    return QWidget::event(olay);
 }
 
 void DpxFormCercevesi::okumaSirasi() {
-    // Parts made after the frame's own (the headline, the pages) stand at the end of the window's
-    // focus chain: the stops are laid again in the order they are read.
-    QList<QWidget *> sira;
-    for (QWidget *parca : {static_cast<QWidget *>(baslik_), serit_, notYeri_,
-                           static_cast<QWidget *>(kaydirma_), static_cast<QWidget *>(alt_)})
-        sira << odaklanabilir(parca);
-    for (qsizetype i = 1; i < sira.size(); ++i)
-        QWidget::setTabOrder(sira[i - 1], sira[i]);
+    siralanacak_ = false;
+    // A widget joins the end of its window's focus chain when it is made or given a parent, so
+    // the headline and the pages, made after the frame's own parts, would come after the save
+    // row. Before the frame first shows, the parts after the headline take their parent again,
+    // in the order they are read: Tab walks the headline, the tabs, the notes, the page, the save
+    // row.
+    const auto yeniden = [](QWidget *parca, QBoxLayout *dizi) {
+        const int sira = dizi->indexOf(parca);
+        const int esneme = dizi->stretch(sira);
+        const bool gizli = parca->testAttribute(Qt::WA_WState_ExplicitShowHide) && parca->isHidden();
+        QWidget *ust = parca->parentWidget();
+        parca->setParent(nullptr);
+        parca->setParent(ust);
+        dizi->insertWidget(sira, parca, esneme);
+        if (gizli)
+            parca->hide();
+        else
+            parca->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
+    };
+    yeniden(serit_, kok_);
+    yeniden(notYeri_, kok_);
+    yeniden(kaydirma_, kok_);
+    yeniden(alt_, static_cast<QBoxLayout *>(layout()));
 }
 
 void DpxFormCercevesi::basligiAyarla(DpxModulBaslik::Ayar ayar) {
@@ -155,6 +147,7 @@ void DpxFormCercevesi::basligiAyarla(DpxModulBaslik::Ayar ayar) {
         kok_->insertWidget(0, b);
     }
     baslik_ = b;
+    siralanacak_ = true;
 }
 
 void DpxFormCercevesi::notlariAyarla(QList<QWidget *> notlar) {
@@ -177,6 +170,7 @@ int DpxFormCercevesi::sayfaEkle(QWidget *sayfa, DpxSekme sekme) {
     alt_->sayfaSayisiAyarla(sayfaSayisi());
     seridiCiz();
     altiCiz();
+    siralanacak_ = true;
     return sayfaSayisi() - 1;
 }
 

@@ -96,7 +96,7 @@ Q_SIGNALS:
     void kirliDegisti(bool kirli);
 
 protected:
-    void showEvent(QShowEvent *olay) override;
+    bool event(QEvent *olay) override;
 
 private:
     struct Alan {
@@ -106,7 +106,8 @@ private:
     };
 
     int sayfaOf(const QWidget *w) const;
-    // Tab walks the form in reading order: headline, tabs, notes, the pages, the save row.
+    // Tab walks the form in reading order: headline, tabs, notes, the pages, the save row. Done
+    // once, before the frame first shows.
     void okumaSirasi();
     void seridiCiz();
     void altiCiz();
@@ -129,6 +130,7 @@ private:
     bool kirli_ = false;
     bool mesgul_ = false;
     bool saltOkunur_ = false;
+    bool siralanacak_ = false;
     std::optional<QString> formMesaji_;
 };
 

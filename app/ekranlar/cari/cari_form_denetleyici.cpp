@@ -380,7 +380,6 @@ void CariFormDenetleyici::vazgec() {
 
 QCoro::Task<> CariFormDenetleyici::vazgecGorevi() {
     QPointer<CariFormDenetleyici> ben(this);
-    bekci_->kirliAyarla(hesaplaKirli());
     const bool tamam = co_await bekci_->ayrilabilirMi();
     if (!tamam || !ben || !kapsayici_)
         co_return;

@@ -42,7 +42,8 @@ struct Ortam {
         auto *d = new QVBoxLayout(&pencere);
         d->setContentsMargins(0, 0, 0, 0);
         cerceve = new DpxFormCercevesi({.ad = QStringLiteral("deneme-form")});
-        cerceve->basligiAyarla({.baslik = QStringLiteral("Ürün")});
+        cerceve->basligiAyarla({.baslik = QStringLiteral("Ürün"), .geri = [] {
+                                }});
         ad = new DpxAlan(QStringLiteral("Ad"), true, new DpxGirdi());
         fiyat = new DpxAlan(QStringLiteral("Fiyat"), true, new DpxGirdi());
         cerceve->sayfaEkle(ad, {.etiket = QStringLiteral("Genel")});
@@ -131,6 +132,30 @@ private Q_SLOTS:
         QCOMPARE(o.rota().deger(), QString::fromLatin1(SeciliRota::kBaslangic));
         QTest::qWait(50);
         QVERIFY(o.sorular().isEmpty());
+    }
+
+    // Tab walks the form as it is read, though the headline and the pages came after the frame's
+    // own parts: the back arrow, the tabs, the page's field, the save row.
+    void sekmeOkumaSirasinda() {
+        Ortam o;
+        QVERIFY(QTest::qWaitForWindowExposed(&o.pencere));
+        QStringList sira;
+        const auto ad = [&o](QWidget *w) -> QString {
+            if (o.cerceve->baslik()->isAncestorOf(w))
+                return QStringLiteral("başlık");
+            if (w->objectName().startsWith(u"sekme:"))
+                return QStringLiteral("sekme");
+            if (o.ad->isAncestorOf(w))
+                return QStringLiteral("alan");
+            if (o.cerceve->altCubuk()->isAncestorOf(w))
+                return QStringLiteral("kaydet");
+            return {};
+        };
+        for (QWidget *w = o.pencere.nextInFocusChain(); w != &o.pencere; w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && !ad(w).isEmpty() &&
+                (sira.isEmpty() || sira.last() != ad(w)))
+                sira << ad(w);
+        QCOMPARE(sira, (QStringList{"başlık", "sekme", "alan", "kaydet"}));
     }
 
     // A refused save's field errors: under their fields, counted on their tabs, the first tab
