@@ -9,6 +9,7 @@ kok="$(mktemp -d)"
 trap 'rm -rf "$kok"' EXIT
 hata=0
 basarisiz() { echo "BAŞARISIZ: $*"; hata=1; }
+. "$(dirname "${BASH_SOURCE[0]}")/istisna_listesi.sh"
 
 yaz() { mkdir -p "$(dirname "$kok/$1")"; cat >"$kok/$1"; }
 
@@ -59,31 +60,6 @@ cat >>"$kok/app/ekranlar/cari/cari.cpp" <<'KOD'
 constexpr QRgb kMarka = 0xFFF27A1A;
 p.setPen(Qt::black);
 KOD
-yaz scripts/denetle_renkler.istisnalar <<'KOD'
-# the carrier's own colour
-app/ekranlar/cari/cari.cpp:0xFFF27A1A
-app/ekranlar/cari/cari.cpp:Qt::black   # printed in black
-KOD
-denetle
-[ "$kod" -eq 0 ] || basarisiz "istisna listesindeki sabitler geçmedi ($kod): $cikti"
-echo 'app/ekranlar/cari/cari.cpp' >"$kok/scripts/denetle_renkler.istisnalar"
-denetle
-[ "$kod" -eq 0 ] || basarisiz "listedeki dosya geçmedi ($kod): $cikti"
-printf '%s\n' 'app/ekranlar/cari/cari.cpp:0xFFF27A1A' 'app/ekranlar/cari/cari.cpp:Qt::black' \
-    'app/ekranlar/cari/cari.cpp:#ABCDEF' >"$kok/scripts/denetle_renkler.istisnalar"
-denetle
-[ "$kod" -eq 1 ] || basarisiz "eşleşmeyen istisna ile çıkış kodu $kod"
-printf '%s\n' "$cikti" | grep -q "silinmeli: app/ekranlar/cari/cari.cpp:#ABCDEF" ||
-    basarisiz "eşleşmeyen istisna söylenmedi: $cikti"
-
-echo 'iki sözcük' >>"$kok/scripts/denetle_renkler.istisnalar"
-denetle
-[ "$kod" -eq 2 ] || basarisiz "bozuk istisna satırı için çıkış kodu $kod"
-"$betik" "$kok/yok" >/dev/null 2>&1
-[ $? -eq 2 ] || basarisiz "olmayan kök 2 ile bitmedi"
-
-cikti="$("$betik" 2>&1)"
-kod=$?
-[ "$kod" -eq 0 ] || basarisiz "projenin kendi ağacı geçmiyor: $cikti"
+istisnalar_denenir scripts/denetle_renkler.istisnalar app/ekranlar/cari/cari.cpp 0xFFF27A1A Qt::black
 
 exit $hata

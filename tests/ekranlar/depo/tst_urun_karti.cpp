@@ -15,6 +15,7 @@
 #include "app/ekranlar/depo/kart/urun_karti_govdesi.h"
 #include "app/ekranlar/depo/urun_karti_penceresi.h"
 #include "app/ekranlar/depo/urunler/urunler_denetleyici.h"
+#include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
@@ -399,6 +400,68 @@ private Q_SLOTS:
         QTRY_COMPARE(depoTazelemeProvider(*k.o.oturum).deger(), once + 1);
         QVERIFY(k.konusma.bildirimler.isEmpty()); // its result is not shown
         QCOMPARE(k.kart(103).kart.durum, 0);
+    }
+
+    // Settings typed into the edit tab stay across the tabs and hold the card: Esc and a route
+    // change ask once, "Vazgeç" keeps the card with the typed value, agreeing closes it and goes
+    // where the route change pointed; an untouched card closes at once.
+    void duzenleSekmesiKorunur() {
+        KartOrtami k;
+        QVERIFY(k.o.kur());
+        k.pencere.show();
+        SeciliRota &rota = k.o.oturum->al<SeciliRota>();
+        rota.git(QStringLiteral("/depo/urunler"));
+        auto gorev = std::make_shared<QCoro::Task<bool>>(urunKartiPenceresi(&k.pencere, *k.o.oturum, 101));
+        QTRY_VERIFY(DpxDiyalogKatmani::enUstteki(&k.pencere));
+        auto *g = qobject_cast<UrunKartiGovdesi *>(DpxDiyalogKatmani::enUstteki(&k.pencere)->kutu());
+        QVERIFY(g);
+        QTRY_VERIFY(g->denetleyici().detay());
+        g->denetleyici().sekmeSec(UrunKartiDenetleyici::duzenle);
+        QTRY_VERIFY(bul<AyarKarti>(g, QStringLiteral("ayarKarti")));
+        QVERIFY(!g->kirli());
+        DpxGirdi *minStok = bul<AyarKarti>(g, QStringLiteral("ayarKarti"))->minStok();
+        minStok->setMetin(QStringLiteral("77"));
+        QVERIFY(g->kirli());
+        g->denetleyici().sekmeSec(UrunKartiDenetleyici::hareketler);
+        QTRY_VERIFY(!bul<AyarKarti>(g, QStringLiteral("ayarKarti"))->isVisible());
+        g->denetleyici().sekmeSec(UrunKartiDenetleyici::duzenle);
+        QTRY_VERIFY(bul<AyarKarti>(g, QStringLiteral("ayarKarti"))->isVisible());
+        QCOMPARE(bul<AyarKarti>(g, QStringLiteral("ayarKarti"))->minStok()->metin(), QStringLiteral("77"));
+
+        const auto sorular = [&k] {
+            int n = 0;
+            for (QWidget *w : k.pencere.findChildren<QWidget *>(QStringLiteral("dpxOnayKutusu")))
+                n += w->isVisible();
+            return n;
+        };
+        const auto soruyaCevap = [&k](bool ayril) {
+            QWidget *kutu = DpxDiyalogKatmani::enUstteki(&k.pencere)->kutu();
+            kutu->findChild<QAbstractButton *>(ayril ? QStringLiteral("onay") : QStringLiteral("vazgec"))
+                ->click();
+        };
+        QTest::keyClick(DpxDiyalogKatmani::enUstteki(&k.pencere), Qt::Key_Escape);
+        QTRY_COMPARE(sorular(), 1);
+        rota.git(QStringLiteral("/depo/hareketler"));
+        QTest::qWait(50);
+        QCOMPARE(sorular(), 1);
+        soruyaCevap(false);
+        QTRY_VERIFY(sorular() == 0 && !g->bekci().soruAcik());
+        QCOMPARE(rota.deger(), QStringLiteral("/depo/urunler"));
+        QVERIFY(DpxDiyalogKatmani::enUstteki(&k.pencere));
+        QCOMPARE(minStok->metin(), QStringLiteral("77"));
+
+        rota.git(QStringLiteral("/depo/hareketler"));
+        QTRY_COMPARE(sorular(), 1);
+        soruyaCevap(true);
+        QTRY_COMPARE(rota.deger(), QStringLiteral("/depo/hareketler"));
+        bekle(std::move(*gorev));
+        QVERIFY(!DpxDiyalogKatmani::enUstteki(&k.pencere));
+
+        gorev = std::make_shared<QCoro::Task<bool>>(urunKartiPenceresi(&k.pencere, *k.o.oturum, 101));
+        QTRY_VERIFY(DpxDiyalogKatmani::enUstteki(&k.pencere));
+        QTest::keyClick(DpxDiyalogKatmani::enUstteki(&k.pencere), Qt::Key_Escape);
+        QCOMPARE(bekle(std::move(*gorev)), false);
+        QCOMPARE(sorular(), 0);
     }
 
     // A failed read shows its text with "Tekrar dene", which reads again in place.

@@ -20,6 +20,7 @@
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pill.h"
+#include "app/kit/dpx_sayfalama.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
@@ -480,9 +481,8 @@ FiyatGecmisPenceresi::FiyatGecmisPenceresi(Kapsayici &oturum, bool yazabilir, bo
     kaydirma->setWidget(govdeYeri_);
     kaydirma->setMinimumHeight(360);
     d->addWidget(kaydirma, 1);
-    alt_ = new QWidget(this);
-    auto *ad = new QHBoxLayout(alt_);
-    ad->setContentsMargins(20, 10, 20, 12);
+    alt_ = new DpxSayfalama({.etiketli = true, .kenar = QMargins(20, 10, 20, 12)}, this);
+    alt_->setObjectName(QStringLiteral("fiyatGecmisiSayfalama"));
     d->addWidget(alt_);
     sayfayaGit(1);
 }
@@ -548,39 +548,13 @@ void FiyatGecmisPenceresi::yenile() {
     govde_ = govde;
     govdeYeri_->layout()->addWidget(govde);
 
-    // The footer, made anew.
-    QLayout *ad = alt_->layout();
-    while (QLayoutItem *oge = ad->takeAt(0)) {
-        if (oge->widget())
-            oge->widget()->deleteLater();
-        delete oge;
-    }
-    auto *metin = fiyatEtiketi(altMetin(), 12, QFont::Normal, Tema::Palet::gri500, alt_);
-    metin->setObjectName(QStringLiteral("altMetin"));
-    ad->addWidget(metin);
-    static_cast<QHBoxLayout *>(ad)->addStretch(1);
-    if (sayfa_ >= 2) {
-        auto *onceki = new DpxDugme({.etiket = QStringLiteral("Önceki"),
-                                     .eylem =
-                                         [this] {
-                                             sayfayaGit(sayfa_ - 1);
-                                         }},
-                                    alt_);
-        onceki->setObjectName(QStringLiteral("onceki"));
-        onceki->setEnabled(!mesgul_);
-        ad->addWidget(onceki);
-    }
-    if (son_ && sonrakiVar(sayfa_, son_->kayitlar.size(), son_->toplam)) {
-        auto *sonraki = new DpxDugme({.etiket = QStringLiteral("Sonraki"),
-                                      .eylem =
-                                          [this] {
-                                              sayfayaGit(sayfa_ + 1);
-                                          }},
-                                     alt_);
-        sonraki->setObjectName(QStringLiteral("sonraki"));
-        sonraki->setEnabled(!mesgul_);
-        ad->addWidget(sonraki);
-    }
+    // The footer: the records shown and the arrows, in place.
+    auto a = DpxSayfalama::Ayar::etiketliHesaptan(
+        DpxSayfaHesabi::hesapla(sayfa_, son_ ? son_->toplam : 0, kSayfaBoyu),
+        [this](int n) { sayfayaGit(n); }, mesgul_);
+    a.sayim = altMetin();
+    a.kenar = QMargins(20, 10, 20, 12);
+    alt_->ayarla(std::move(a));
 }
 
 QCoro::Task<> FiyatGecmisPenceresi::geriAl(FiyatIslemi islem) {

@@ -1,4 +1,4 @@
-#include "app/ekranlar/cari/cari_form_alt_cubugu.h"
+#include "app/kit/dpx_form_alt_cubugu.h"
 
 #include "app/core/tema.h"
 #include "app/kit/dpx_dugme.h"
@@ -8,12 +8,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 
 namespace tarvix {
 
-CariFormAltCubugu::CariFormAltCubugu(bool yeni, Eylemler eylemler, QWidget *ust)
-    : QWidget(ust), yeni_(yeni), eylemler_(std::move(eylemler)) {
-    setObjectName(QStringLiteral("cari-form-alt-cubuk"));
+DpxFormAltCubugu::DpxFormAltCubugu(Ayar ayar, Eylemler eylemler, QWidget *ust)
+    : QWidget(ust), ayar_(std::move(ayar)), eylemler_(std::move(eylemler)) {
+    setObjectName(ayar_.ad + QStringLiteral("-alt-cubuk"));
     dpxEylemCubuguIsaretle(this);
     setAttribute(Qt::WA_NoSystemBackground);
     auto *d = new QHBoxLayout(this);
@@ -34,9 +35,9 @@ CariFormAltCubugu::CariFormAltCubugu(bool yeni, Eylemler eylemler, QWidget *ust)
     sonraki_ = new DpxDugme({.etiket = QStringLiteral("Sonraki"), .simge = Ikon{0xf054}}, this);
     sonraki_->setObjectName(QStringLiteral("sonraki"));
     vazgec_ = new DpxDugme({.etiket = QStringLiteral("Vazgeç")}, this);
-    vazgec_->setObjectName(QStringLiteral("cari-form-vazgec"));
+    vazgec_->setObjectName(ayar_.ad + QStringLiteral("-vazgec"));
     kaydet_ = new DpxDugme({.etiket = QString(), .birincil = true}, this);
-    kaydet_->setObjectName(QStringLiteral("cari-form-kaydet"));
+    kaydet_->setObjectName(ayar_.ad + QStringLiteral("-kaydet"));
     d->addWidget(onceki_);
     d->addWidget(sonraki_);
     d->addSpacing(8);
@@ -45,21 +46,32 @@ CariFormAltCubugu::CariFormAltCubugu(bool yeni, Eylemler eylemler, QWidget *ust)
     ayarla(false, std::nullopt, 0);
 }
 
-void CariFormAltCubugu::ayarla(bool kaydediliyor, const std::optional<QString> &formMesaji, int sekme) {
+void DpxFormAltCubugu::sayfaSayisiAyarla(int sayfaSayisi) {
+    ayar_.sayfaSayisi = std::max(1, sayfaSayisi);
+    ayarla(kaydediliyor_, mesaj_, sayfa_);
+}
+
+void DpxFormAltCubugu::saltOkunurAyarla(bool saltOkunur) {
+    saltOkunur_ = saltOkunur;
+    ayarla(kaydediliyor_, mesaj_, sayfa_);
+}
+
+void DpxFormAltCubugu::ayarla(bool kaydediliyor, const std::optional<QString> &formMesaji, int sayfa) {
     kaydediliyor_ = kaydediliyor;
     mesaj_ = formMesaji;
-    sekme_ = sekme;
-    QPointer<CariFormAltCubugu> ben = this;
-    onceki_->setVisible(sekme_ > 0);
+    sayfa_ = sayfa;
+    QPointer<DpxFormAltCubugu> ben = this;
+    onceki_->setVisible(sayfa_ > 0);
     onceki_->setEylem([ben] {
-        if (ben && ben->eylemler_.sekmeSec)
-            ben->eylemler_.sekmeSec(ben->sekme_ - 1);
+        if (ben && ben->eylemler_.sayfaSec)
+            ben->eylemler_.sayfaSec(ben->sayfa_ - 1);
     });
-    sonraki_->setVisible(sekme_ < kSonSekme);
+    sonraki_->setVisible(sayfa_ < ayar_.sayfaSayisi - 1);
     sonraki_->setEylem([ben] {
-        if (ben && ben->eylemler_.sekmeSec)
-            ben->eylemler_.sekmeSec(ben->sekme_ + 1);
+        if (ben && ben->eylemler_.sayfaSec)
+            ben->eylemler_.sayfaSec(ben->sayfa_ + 1);
     });
+    kaydet_->setVisible(!saltOkunur_);
     if (kaydediliyor_) {
         vazgec_->setEylem({});
         kaydet_->setEtiket(QStringLiteral("Kaydediliyor…"));
@@ -71,7 +83,7 @@ void CariFormAltCubugu::ayarla(bool kaydediliyor, const std::optional<QString> &
             if (ben && ben->eylemler_.vazgec)
                 ben->eylemler_.vazgec();
         });
-        kaydet_->setEtiket(yeni_ ? QStringLiteral("Cari Ekle") : QStringLiteral("Değişiklikleri Kaydet"));
+        kaydet_->setEtiket(ayar_.kaydetEtiketi);
         kaydet_->setSimge(Ikon{0xf00c});
         kaydet_->setEylem([ben] {
             if (ben && ben->eylemler_.kaydet)
@@ -82,25 +94,24 @@ void CariFormAltCubugu::ayarla(bool kaydediliyor, const std::optional<QString> &
     kirliyiCiz();
 }
 
-void CariFormAltCubugu::kirliAyarla(bool kirli) {
+void DpxFormAltCubugu::kirliAyarla(bool kirli) {
     if (kirli_ == kirli)
         return;
     kirli_ = kirli;
     kirliyiCiz();
 }
 
-QString CariFormAltCubugu::durumMetni() const {
+QString DpxFormAltCubugu::durumMetni() const {
     return durum_->text();
 }
 
-void CariFormAltCubugu::kirliyiCiz() {
+void DpxFormAltCubugu::kirliyiCiz() {
     if (mesaj_) {
         nokta_->hide();
         // Two lines at most: a long server message is cut with an ellipsis.
         const QFontMetrics olcu(durum_->font());
-        QString metin = *mesaj_;
         const int genislik = std::max(120, durum_->width());
-        const QString kesik = olcu.elidedText(metin.simplified(), Qt::ElideRight, genislik * 2 - 24);
+        const QString kesik = olcu.elidedText(mesaj_->simplified(), Qt::ElideRight, genislik * 2 - 24);
         durum_->setText(kesik);
         durum_->setToolTip(*mesaj_);
         durum_->setMaximumHeight(olcu.lineSpacing() * 2 + 2);
@@ -116,7 +127,7 @@ void CariFormAltCubugu::kirliyiCiz() {
     durum_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri600)));
 }
 
-void CariFormAltCubugu::paintEvent(QPaintEvent *) {
+void DpxFormAltCubugu::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.fillRect(rect(), QColor(Tema::Palet::beyaz));
     p.setPen(QColor::fromRgba(Tema::Palet::gri200));
