@@ -37,7 +37,11 @@ std::exception_ptr bildirilmis(const Ayar &ayar, std::exception_ptr hata, const 
     return hata;
 }
 
-std::exception_ptr yanitHatasiOf(const Ayar &ayar, const HttpYanit &yanit, const ModulIstegi &istek) {
+std::exception_ptr yanitHatasiOf(const Ayar &ayar, const HttpYanit &alinan, const ModulIstegi &istek) {
+    // The answer of a request asked for as bytes is read as any other.
+    HttpYanit yanit = alinan;
+    if (yanit.govde.is_null() && !yanit.bayt.isEmpty())
+        yanit.govde = httpGovdesiniCoz(yanit.baslik("Content-Type"), yanit.bayt);
     const std::optional<int> durum = yanit.durum ? std::optional<int>(yanit.durum) : std::nullopt;
     const ModulHataOkuyucu &okuyucu = *ayar.hatalar;
     ModulHatasi temel = ModulHatasi::yanittan(okuyucu.kurallar(istek), durum, yanit.govde, istek.yazma());
@@ -80,7 +84,8 @@ QCoro::Task<HttpYanit> gonder(HttpClient *client, std::shared_ptr<const Ayar> ay
                 .sureler = istek.sureler,
                 .yanitTuru = istek.yanitTuru,
                 .iptal = istek.iptal};
-    const HttpSureleri &varsayilan = istek.yazma() ? ayar->yazma : ayar->okuma;
+    const HttpSureleri &varsayilan =
+        istek.yontem == "GET" || istek.yontem == "HEAD" ? ayar->okuma : ayar->yazma;
     surelerAyarla(h.sureler.baglanti, varsayilan.baglanti);
     surelerAyarla(h.sureler.gonderim, varsayilan.gonderim);
     surelerAyarla(h.sureler.alim, varsayilan.alim);
@@ -108,7 +113,7 @@ QCoro::Task<Json> zarfAl(HttpClient *client, std::shared_ptr<const Ayar> ayar, M
 } // namespace
 
 bool ModulIstegi::yazma() const {
-    return yontem != "GET" && yontem != "HEAD";
+    return yazmaMi.value_or(yontem != "GET" && yontem != "HEAD");
 }
 
 ModulAktarim::ModulAktarim(HttpClient &client, Ayar ayar)

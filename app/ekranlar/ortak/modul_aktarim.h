@@ -24,8 +24,7 @@ class HttpHatasi;
 struct ModulHataKurallari;
 
 // One request of a module client, written into a named local (never a temporary inside
-// co_await). A write is every method but GET and HEAD: its transport failures and its answers are
-// read as a write's (belirsiz, below).
+// co_await). A write's transport failures and answers are read as a write's (belirsiz, below).
 struct ModulIstegi {
     QByteArray yontem = QByteArrayLiteral("GET");
     QString yol{};
@@ -40,6 +39,8 @@ struct ModulIstegi {
     // The module's own kind of this request (the till's write kinds, an invoice endpoint's
     // generation), for its error reader.
     int tur = 0;
+    // Whether it is read as a write; unset: every method but GET and HEAD is.
+    std::optional<bool> yazmaMi{};
 
     bool yazma() const;
 };
@@ -87,7 +88,8 @@ class ModulAktarim {
 public:
     struct Ayar {
         std::shared_ptr<const ModulHataOkuyucu> hatalar{};
-        // The limits a read's or a write's unset ones take (the shared client's when unset here).
+        // The limits a GET's or HEAD's, or another method's, unset ones take (the shared client's
+        // when unset here).
         HttpSureleri okuma{};
         HttpSureleri yazma{};
         // The envelope is accepted only with "success" exactly true; otherwise also without
