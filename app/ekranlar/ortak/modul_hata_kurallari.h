@@ -83,6 +83,9 @@ struct ModulHataKurallari {
     // Whether a 403 with that (trimmed) message and data refuses the user's right itself; none:
     // never.
     bool (*yetkiReddi)(const QString &mesaj, const Json &veri) = nullptr;
+    // Whether the whole body of a write's answer says that nothing was written, so that a 5xx or
+    // an unreadable answer leaves nothing open; none: no body says so.
+    bool (*yazilmadi)(const Json &govde) = nullptr;
 };
 
 } // namespace tarvix

@@ -63,6 +63,8 @@ ModulHatasi ModulHatasi::belirsizKopyasi(QString mesaj) const {
 bool ModulHatasi::yazmaBelirsiz(const ModulHataKurallari &k, std::optional<int> durum, const Json &govde) {
     const int d = durum.value_or(0);
     const bool nesne = govde.is_object();
+    if (k.yazilmadi && k.yazilmadi(govde))
+        return false;
     switch (k.belirsizYazma) {
     case BelirsizYazma::yanitsizVe5xx:
         return !durum || d >= 500 || !nesne;
