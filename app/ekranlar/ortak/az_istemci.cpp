@@ -11,28 +11,11 @@ namespace tarvix {
 
 namespace {
 
-// The shared client's texts (unwrapOrThrow, ApiException::fromHttpError), with the common table's
-// uncertain mark.
 class AzHataOkuyucu final : public ModulHataOkuyucu {
 public:
-    const ModulHataKurallari &kurallar(const ModulIstegi &) const override {
-        static const ModulHataKurallari k;
-        return k;
-    }
+    const ModulHataKurallari &kurallar(const ModulIstegi &) const override { return AzIstemci::kurallar(); }
     std::exception_ptr hata(ModulHatasi temel, const ModulHataBaglami &b) const override {
-        const auto kayit = [&temel](const ApiException &e) {
-            return std::make_exception_ptr(ModulHatasi(e.message(), e.kod(), e.kind(), temel.veri(),
-                                                       temel.sunucuKodu(), temel.belirsiz()));
-        };
-        if (b.aktarim)
-            return kayit(b.aktarim->apiException());
-        try {
-            unwrapOrThrow(*b.yanit);
-        } catch (const ApiException &e) {
-            return kayit(e);
-        }
-        // "success" true under a status of 400 or more.
-        return std::make_exception_ptr(std::move(temel));
+        return AzIstemci::hata(std::move(temel), b);
     }
 };
 
@@ -73,6 +56,27 @@ QString indirmeHataMesaji(const QByteArray &govde) {
 }
 
 } // namespace
+
+const ModulHataKurallari &AzIstemci::kurallar() {
+    static const ModulHataKurallari k;
+    return k;
+}
+
+std::exception_ptr AzIstemci::hata(ModulHatasi temel, const ModulHataBaglami &b) {
+    const auto kayit = [&temel](const ApiException &e) {
+        return std::make_exception_ptr(
+            ModulHatasi(e.message(), e.kod(), e.kind(), temel.veri(), temel.sunucuKodu(), temel.belirsiz()));
+    };
+    if (b.aktarim)
+        return kayit(b.aktarim->apiException());
+    try {
+        unwrapOrThrow(*b.yanit);
+    } catch (const ApiException &e) {
+        return kayit(e);
+    }
+    // "success" true under a status of 400 or more.
+    return std::make_exception_ptr(std::move(temel));
+}
 
 AzIstemci::AzIstemci(Kapsayici &kapsayici) : AzIstemci(kapsayici.al<HttpClient>()) {}
 

@@ -35,6 +35,11 @@ public:
     explicit AzIstemci(Kapsayici &kapsayici);
     explicit AzIstemci(HttpClient &client);
 
+    // The common table, and the record of a failure with the shared client's texts under its
+    // mark: what the module clients without a table of their own read their failures by.
+    static const ModulHataKurallari &kurallar();
+    static std::exception_ptr hata(ModulHatasi temel, const ModulHataBaglami &baglam);
+
     HttpClient &client() const { return aktarim_.client(); }
     const ModulAktarim &aktarim() const { return aktarim_; }
 
