@@ -6,7 +6,7 @@
 #include "app/ekranlar/depo/depo_tazeleme.h"
 #include "app/ekranlar/depo/fiyat/fiyat_akisi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_saglayicilar.h"
-#include "app/ekranlar/depo/fiyat/kart_fiyat_penceresi.h"
+#include "app/ekranlar/depo/kart/kart_fiyat_penceresi.h"
 #include "app/ekranlar/depo/kart/kart_duzenle_pencereleri.h"
 #include "app/ekranlar/depo/kart/kart_duzenle_sekmesi.h"
 #include "app/ekranlar/depo/kart/kart_gorseli.h"

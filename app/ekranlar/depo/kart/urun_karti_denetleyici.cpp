@@ -4,7 +4,7 @@
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/depo_tazeleme.h"
-#include "app/ekranlar/depo/fiyat/kart_fiyat_penceresi.h"
+#include "app/ekranlar/depo/kart/kart_fiyat_penceresi.h"
 #include "app/ekranlar/depo/kart/kart_duzenle_pencereleri.h"
 #include "app/ekranlar/depo/kart/kart_kurallari.h"
 #include "app/ekranlar/depo/stok_hareketi_penceresi.h"

@@ -1,4 +1,4 @@
-#include "app/ekranlar/depo/fiyat/kart_fiyat_penceresi.h"
+#include "app/ekranlar/depo/kart/kart_fiyat_penceresi.h"
 
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/fiyat/fiyat_akisi.h"
