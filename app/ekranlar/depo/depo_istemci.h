@@ -1,13 +1,12 @@
 #pragma once
 
 #include "app/ekranlar/depo/depo_hareketi.h"
+#include "app/ekranlar/depo/depo_istemci_temeli.h"
 #include "app/ekranlar/depo/depo_karti.h"
 #include "app/ekranlar/depo/hareket_sorgusu.h"
 #include "app/ekranlar/depo/urun_sorgusu.h"
 #include "app/ekranlar/depo/urunler/urun_listesi.h"
 #include "app/kit/yuklenecek_gorsel.h"
-#include "app/tarvix_shared/core/api/api_exception.h"
-#include "app/tarvix_shared/core/api/http_istek.h"
 #include "app/tarvix_shared/core/json.h"
 
 #include <QHash>
@@ -16,14 +15,13 @@
 
 #include <qcoro/qcorotask.h>
 
-#include <exception>
+#include <memory>
 #include <optional>
 #include <utility>
 
 namespace tarvix {
 
 class HttpClient;
-class HttpHatasi;
 class Kapsayici;
 struct DovizOnizleme;
 struct DovizSayfasi;
@@ -46,32 +44,17 @@ struct ZimmetSayfasi;
 struct ZimmetSorgusu;
 struct ZimmetVerSonucu;
 
-// The warehouse module's client over the shared HTTP client: reads under "/depo/…", writes that
-// each carry an operation id in "X-Istek-Kimligi" (a fresh one unless the caller keeps one for
-// a retry), and lenient records. Every failure is an ApiException with a text fit to show. A
-// write whose answer was lost is never sent again by the client: its error (kind network, no
-// status) tells the user to check the latest movements.
-class DepoIstemci {
+// The warehouse module's client of cards, movements and stations, an area client over the
+// warehouse's transport (DepoIstemciTemeli): reads under "/depo/…", writes that each carry an operation
+// id in "X-Istek-Kimligi" (a fresh one unless the caller keeps one for a retry), and lenient
+// records. Every failure is a DepoHata; a write whose answer was lost is never sent again by the
+// client: its error tells the user to check the latest movements.
+class DepoIstemci : public DepoIstemciTemeli {
 public:
     static constexpr bool kOturumaAit = true;
-    using Alanlar = QList<std::pair<QString, QString>>;
 
-    static inline const QString kYanitsizYazma =
-        QStringLiteral("Sunucudan yanıt alınamadı. Kaydın düşüp düşmediğini son hareketlerden kontrol edin.");
-    static inline const QString kYanitsizHam =
-        QStringLiteral("Sunucudan yanıt alınamadı. İşlemin geçip geçmediğini listeden kontrol edin.");
-
-    explicit DepoIstemci(Kapsayici &kapsayici);
-    explicit DepoIstemci(HttpClient &client) : client_(client) {}
-
-    HttpClient &client() const { return client_; }
-
-    // The error of a write's transport failure: without an answer the uncertain text above.
-    static ApiException yazmaHatasi(const HttpHatasi &hata);
-    // Whether a write's failure left its outcome unknown (no answer came).
-    static bool belirsiz(const ApiException &hata);
-    // The same for a caught failure of any kind (false for one that is no ApiException).
-    static bool belirsiz(const std::exception_ptr &hata);
+    explicit DepoIstemci(Kapsayici &kapsayici) : DepoIstemciTemeli(kapsayici) {}
+    explicit DepoIstemci(HttpClient &client) : DepoIstemciTemeli(client) {}
 
     // Product cards.
     QCoro::Task<QList<DepoKarti>> kartAra(QString q);
@@ -112,8 +95,6 @@ public:
     // Price agreements (fiyat/depo_istemci_fiyat.cpp). A change map goes out as JSON text under
     // "degisiklik"; an apply or undo keeps its operation id while its body is the same and its
     // outcome unknown, so sending it again can only bring back the first answer.
-    static inline const QString kYanitsizFiyat = QStringLiteral(
-        "Sunucudan yanıt alınamadı. Değişikliğin uygulanıp uygulanmadığını İşlem Geçmişi'nden kontrol edin.");
     QCoro::Task<FiyatOnizleme> fiyatOnizle(Json degisiklik);
     QCoro::Task<FiyatSonucu> fiyatUygula(Json degisiklik, QString imza = {},
                                          std::optional<qint64> onayAdet = std::nullopt);
@@ -176,28 +157,15 @@ public:
     QCoro::Task<QString> dovizKurYenile();
 
 protected:
-    // The price writes' transport: a lost answer is the history-check text above (kind network,
-    // no status); an answer's failure keeps its status and kind. With kalici the operation id
-    // stays for the same body until an answer comes.
+    // The price writes' transport: a lost answer is the history-check text (kind network, no
+    // status); an answer's failure keeps its status and kind. With kalici the operation id stays
+    // for the same body while the outcome is open.
     QCoro::Task<Json> gonderFiyat(QString yol, Json govde, bool kalici = false);
 
-    // The transport: each returns the whole envelope accepted by unwrapOrThrow.
-    QCoro::Task<Json> al(QString yol, Alanlar sorgu = {});
-    // A JSON body, or a URL-encoded form.
-    QCoro::Task<Json> gonder(QString yol, HttpGovde govde, QString islemId = {});
-    // The answer object with "_kod" (its status, 0 without one) whatever its status or
-    // "success"; a body that is no object throws "Sunucudan geçersiz yanıt alındı.".
-    QCoro::Task<Json> gonderHam(QString yol, Json govde, QString islemId = {});
-    // Multipart: the text fields in order, then each file under dosyaAlani; 180 s to send.
-    QCoro::Task<Json> gonderDosyali(QString yol, Alanlar alanlar, QString dosyaAlani,
-                                    YuklenecekGorseller dosyalar, QString islemId = {});
-
-    // Limits every request of this client starts from (the shared client's when unset).
-    HttpSureleri sureler_{};
-
 private:
-    HttpClient &client_;
-    QHash<QString, QString> fiyatIslemKimlikleri_; // path and body → the id of a write not answered yet
+    // path and body → the id of a write whose outcome is open; shared with the calls under way.
+    std::shared_ptr<QHash<QString, QString>> fiyatIslemKimlikleri_ =
+        std::make_shared<QHash<QString, QString>>();
 };
 
 DepoIstemci &depoIstemciProvider(Kapsayici &kapsayici);

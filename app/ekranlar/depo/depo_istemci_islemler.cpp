@@ -50,25 +50,30 @@ Json adGovdesi(const QString &ad) {
 } // namespace
 
 QCoro::Task<QList<DepoKarti>> DepoIstemci::kartAra(QString q) {
+    // Read before the wait: the client may go while it runs.
+    const QUrl taban = client().tabanUrl();
     QString yol = QStringLiteral("/depo/kart-ara");
     Alanlar sorgu = tekAlan("q", q);
     const Json zarf = co_await al(std::move(yol), std::move(sorgu));
-    const QUrl taban = client_.tabanUrl();
     co_return ogeler<DepoKarti>(zarf, [&taban](const Json &o) { return DepoKarti::fromJson(o, taban); });
 }
 
 QCoro::Task<KartCozumu> DepoIstemci::kartCoz(QString metin, std::optional<qint64> kartId) {
+    // Read before the wait: the client may go while it runs.
+    const QUrl taban = client().tabanUrl();
     QString yol = QStringLiteral("/depo/kart-coz");
     Alanlar sorgu = kartId ? tekAlan("kart_id", QString::number(*kartId)) : tekAlan("q", metin);
     const Json zarf = co_await al(std::move(yol), std::move(sorgu));
-    co_return KartCozumu::fromJson(veri(zarf), client_.tabanUrl());
+    co_return KartCozumu::fromJson(veri(zarf), taban);
 }
 
 QCoro::Task<UrunKartiDetayi> DepoIstemci::urunKarti(qint64 id) {
+    // Read before the wait: the client may go while it runs.
+    const QUrl taban = client().tabanUrl();
     QString yol = QStringLiteral("/depo/kart");
     Alanlar sorgu = tekAlan("id", QString::number(id));
     const Json zarf = co_await al(std::move(yol), std::move(sorgu));
-    co_return UrunKartiDetayi::fromJson(veri(zarf), client_.tabanUrl());
+    co_return UrunKartiDetayi::fromJson(veri(zarf), taban);
 }
 
 QCoro::Task<QString> DepoIstemci::kartDurumu(bool aktif, qint64 kartId, QString islemId) {

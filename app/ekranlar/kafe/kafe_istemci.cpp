@@ -110,7 +110,7 @@ KafeIstemci::KafeIstemci(HttpClient &client) : aktarim_(client, aktarimAyari()) 
 
 ModulAktarim::Ayar KafeIstemci::aktarimAyari() {
     static const auto okuyucu = std::make_shared<const KafeHataOkuyucu>();
-    ModulAktarim::Ayar ayar{.hatalar = okuyucu, .basariSart = true};
+    ModulAktarim::Ayar ayar{.hatalar = okuyucu, .zarf = ModulAktarim::ZarfKurali::basariSart};
     ayar.okuma.alim = kSure;
     ayar.yazma.gonderim = kSure;
     ayar.yazma.alim = kSure;

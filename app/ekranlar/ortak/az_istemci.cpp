@@ -21,7 +21,7 @@ public:
 
 ModulAktarim::Ayar azAyar() {
     static const auto okuyucu = std::make_shared<const AzHataOkuyucu>();
-    return {.hatalar = okuyucu, .basariSart = true};
+    return {.hatalar = okuyucu, .zarf = ModulAktarim::ZarfKurali::yalnizBasari};
 }
 
 QString indirmeDurumMetni(int durum) {

@@ -59,10 +59,10 @@ std::exception_ptr aktarimHatasiOf(const Ayar &ayar, const HttpHatasi &hata, con
 }
 
 bool kabulOf(const Ayar &ayar, const HttpYanit &yanit) {
-    if (!ayar.basariSart)
+    if (ayar.zarf == ModulAktarim::ZarfKurali::durumVeBasari)
         return zarfKabul(yanit.durum, yanit.govde);
     const Json &g = yanit.govde;
-    if (yanit.durum >= 400 || !g.is_object())
+    if ((yanit.durum >= 400 && ayar.zarf == ModulAktarim::ZarfKurali::basariSart) || !g.is_object())
         return false;
     const auto basari = g.find("success");
     return basari != g.end() && basari->is_boolean() && basari->get<bool>();

@@ -86,15 +86,23 @@ public:
 // do; every module client is a thin area client over one.
 class ModulAktarim {
 public:
+    // What the envelope check accepts as a success.
+    enum class ZarfKurali {
+        // zarfKabul: below 400, "success" true or, from 200 on, no "success" at all
+        durumVeBasari,
+        // below 400 and "success" exactly true
+        basariSart,
+        // "success" exactly true, whatever the status (as the shared client's unwrapOrThrow)
+        yalnizBasari,
+    };
+
     struct Ayar {
         std::shared_ptr<const ModulHataOkuyucu> hatalar{};
         // The limits a GET's or HEAD's, or another method's, unset ones take (the shared client's
         // when unset here).
         HttpSureleri okuma{};
         HttpSureleri yazma{};
-        // The envelope is accepted only with "success" exactly true; otherwise also without
-        // "success" at all when the status is at least 200 (zarfKabul).
-        bool basariSart = false;
+        ZarfKurali zarf = ZarfKurali::durumVeBasari;
         // Told of every record that refuses the user's right (ModulHatasi::reddedildi) before it
         // is thrown; its own failures never reach the caller.
         std::function<void(const ModulHatasi &hata, const ModulIstegi &istek)> reddedildi{};

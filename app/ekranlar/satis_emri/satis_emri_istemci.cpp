@@ -56,7 +56,7 @@ SeBelirsizYazma::SeBelirsizYazma(const ModulHatasi &temel)
 SatisEmriIstemci::SatisEmriIstemci(Kapsayici &kapsayici) : SatisEmriIstemci(kapsayici.al<HttpClient>()) {}
 
 SatisEmriIstemci::SatisEmriIstemci(HttpClient &istemci)
-    : aktarim_(istemci, {.hatalar = std::make_shared<const SeHataOkuyucu>(), .basariSart = true}) {}
+    : aktarim_(istemci, {.hatalar = std::make_shared<const SeHataOkuyucu>(), .zarf = ModulAktarim::ZarfKurali::yalnizBasari}) {}
 
 QCoro::Task<Json> SatisEmriIstemci::oku(QString yol, QString sekme) {
     ModulIstegi istek{.yol = std::move(yol)};

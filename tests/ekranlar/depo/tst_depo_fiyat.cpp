@@ -351,7 +351,7 @@ private Q_SLOTS:
         for (int i = 0; i < 2; ++i) {
             const ApiException e =
                 hataOf(bekle(hatasi(o.istemci.fiyatUygula(degisiklik, QStringLiteral("i")))));
-            QCOMPARE(e.message(), DepoIstemci::kYanitsizFiyat);
+            QCOMPARE(e.message(), DepoHata::kYanitsizFiyat);
             QCOMPARE(e.kind(), ApiErrorKind::network);
             QCOMPARE(e.kod(), std::nullopt);
         }
@@ -466,7 +466,7 @@ private Q_SLOTS:
         dusur.kalan = 1;
         d.o.sunucu.anahtarlar().yazVeDusur = dusur;
         const ApiException kayip = hataOf(bekle(hatasi(d.istemci().fiyatUygula(degisiklik, on.imza, adet))));
-        QCOMPARE(kayip.message(), DepoIstemci::kYanitsizFiyat);
+        QCOMPARE(kayip.message(), DepoHata::kYanitsizFiyat);
         QCOMPARE(kayip.kind(), ApiErrorKind::network);
         const FiyatSonucu ikinci = bekle(d.istemci().fiyatUygula(degisiklik, on.imza, adet));
         QVERIFY(!ikinci.mesaj.isEmpty());

@@ -498,7 +498,7 @@ private Q_SLOTS:
         g.tarihAyarla(QDate(2025, 3, 5));
         QCOMPARE(g.tarihMetni()->text(), QStringLiteral("05.03.2025"));
         bekle(g.baslat());
-        QCOMPARE(hatalar.last(), DepoIstemci::kYanitsizYazma);
+        QCOMPARE(hatalar.last(), DepoHata::kYanitsizYazma);
         bekle(g.baslat());
         QCOMPARE(biten, std::optional<qint64>(9));
         const QList<AlinanIstek> giden = o.sunucu.istekler("POST", yol);
@@ -558,7 +558,7 @@ private Q_SLOTS:
         d.okutmaMetniDegisti(QStringLiteral("8690000300052"));
         d.okut();
         QTRY_COMPARE(hatalar.size(), 1);
-        QCOMPARE(hatalar.first(), DepoIstemci::kYanitsizHam);
+        QCOMPARE(hatalar.first(), DepoHata::kYanitsizHam);
         QTRY_COMPARE(d.sayfa()->satirlar.size(), 3);
 
         const qint64 once = bekle(istemci.hareketler(HareketSorgusu())).toplam;

@@ -427,7 +427,7 @@ private Q_SLOTS:
         QVERIFY(d);
         const int okuma = o.detayOkuma();
         bekle(d->durumGonder(QStringLiteral("transferde"), false));
-        QCOMPARE(o.hatalar, QStringList{DepoIstemci::kYanitsizHam});
+        QCOMPARE(o.hatalar, QStringList{DepoHata::kYanitsizHam});
         QTRY_VERIFY(o.detayOkuma() > okuma);
         bekle(d->durumGonder(QStringLiteral("transferde"), false));
         const QList<AlinanIstek> giden = o.sunucu.istekler("POST", kDurum);
@@ -477,7 +477,7 @@ private Q_SLOTS:
         QVERIFY(d);
         const int okuma = o.detayOkuma();
         bekle(d->kalem(101, 2));
-        QCOMPARE(o.hatalar, QStringList{DepoIstemci::kYanitsizYazma});
+        QCOMPARE(o.hatalar, QStringList{DepoHata::kYanitsizYazma});
         QTRY_VERIFY(o.detayOkuma() > okuma);
         bekle(d->kalem(101, 2));
         bekle(d->kalem(101, 3));
@@ -601,7 +601,7 @@ private Q_SLOTS:
         dusur.kalan = 1;
         o.sunucu.anahtarlar().yazVeDusur = dusur;
         bekle(d.durumGonder(QStringLiteral("tamamlandi"), false));
-        QCOMPARE(hatalar, QStringList{DepoIstemci::kYanitsizHam});
+        QCOMPARE(hatalar, QStringList{DepoHata::kYanitsizHam});
         QTRY_COMPARE(d.detay()->transfer.durum, QStringLiteral("tamamlandi"));
         bekle(d.durumGonder(QStringLiteral("tamamlandi"), false));
         QCOMPARE(hatalar.size(), 1);

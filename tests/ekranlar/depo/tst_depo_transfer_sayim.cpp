@@ -146,9 +146,9 @@ private Q_SLOTS:
         Ortam o;
         o.sunucu.yanitla("POST", o.yol("/depo/transfer-durum"), Yanit::dusur());
         const ApiException e = hataOf(bekle(hatasi(o.istemci.transferDurum(QStringLiteral("tamamlandi"), 9, true))));
-        QCOMPARE(e.message(), DepoIstemci::kYanitsizHam);
+        QCOMPARE(e.message(), DepoHata::kYanitsizHam);
         QCOMPARE(e.kind(), ApiErrorKind::network);
-        QVERIFY(DepoIstemci::belirsiz(e));
+        QVERIFY(depoBelirsiz(e));
     }
 
     void sayimOrani_data() {

@@ -580,7 +580,7 @@ private Q_SLOTS:
         const auto uyari = [&] {
             for (QWidget *kutu : e->findChildren<QWidget *>(QStringLiteral("dpxUyariKutusu")))
                 for (QLabel *l : kutu->findChildren<QLabel *>())
-                    if (kutu->isVisible() && l->text().contains(DepoIstemci::kYanitsizYazma))
+                    if (kutu->isVisible() && l->text().contains(DepoHata::kYanitsizYazma))
                         return true;
             return false;
         };

@@ -453,7 +453,7 @@ private Q_SLOTS:
         g.urunSec(kart);
         g.kisiAdiAlani()->setMetin(QStringLiteral("Ali"));
         bekle(g.kaydet());
-        QCOMPARE(o.hatalar, QStringList{DepoIstemci::kYanitsizHam});
+        QCOMPARE(o.hatalar, QStringList{DepoHata::kYanitsizHam});
         QVERIFY(belirsiz);
         bekle(g.kaydet());
         g.miktarAlani()->setMetin(QStringLiteral("2"));

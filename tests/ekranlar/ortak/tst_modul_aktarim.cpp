@@ -64,9 +64,9 @@ struct Ortam {
     QStringList reddedilen;
     ModulAktarim aktarim{*auth.client, ayar()};
 
-    ModulAktarim::Ayar ayar(bool basariSart = false) {
+    ModulAktarim::Ayar ayar(ModulAktarim::ZarfKurali zarf = ModulAktarim::ZarfKurali::durumVeBasari) {
         return {.hatalar = std::make_shared<DenemeOkuyucu>(),
-                .basariSart = basariSart,
+                .zarf = zarf,
                 .reddedildi = [this](const ModulHatasi &, const ModulIstegi &istek) {
                     reddedilen << istek.yol;
                 }};
@@ -204,24 +204,33 @@ private Q_SLOTS:
         QCOMPARE(baglanamadi->kind(), ApiErrorKind::network);
     }
 
-    // The envelope: "success" true, or without it a status of 200 or more; with basariSart only
-    // "success" exactly true. The data comes as an object.
+    // The envelope rules: without "success" a status of 200 or more will do unless the module
+    // asks for it; only the shared client's rule takes "success" true under a 4xx. The data comes
+    // as an object.
     void zarf_data() {
-        QTest::addColumn<bool>("basariSart");
+        QTest::addColumn<int>("kural");
+        QTest::addColumn<int>("durum");
         QTest::addColumn<QByteArray>("govde");
         QTest::addColumn<bool>("kabul");
-        QTest::newRow("success true") << false << QByteArray(R"({"success":true,"data":{"a":1}})") << true;
-        QTest::newRow("successsiz") << false << QByteArray(R"({"data":{"a":1}})") << true;
-        QTest::newRow("successsiz, şartlı") << true << QByteArray(R"({"data":{"a":1}})") << false;
-        QTest::newRow("success metin") << false << QByteArray(R"({"success":"true"})") << false;
+        using K = ModulAktarim::ZarfKurali;
+        const QByteArray basari = R"({"success":true,"data":{"a":1}})";
+        const QByteArray successsiz = R"({"data":{"a":1}})";
+        QTest::newRow("success true") << int(K::durumVeBasari) << 200 << basari << true;
+        QTest::newRow("successsiz") << int(K::durumVeBasari) << 200 << successsiz << true;
+        QTest::newRow("successsiz, şartlı") << int(K::basariSart) << 200 << successsiz << false;
+        QTest::newRow("success metin")
+            << int(K::durumVeBasari) << 200 << QByteArray(R"({"success":"true"})") << false;
+        QTest::newRow("404 success true") << int(K::basariSart) << 404 << basari << false;
+        QTest::newRow("404 success true, yalnız success") << int(K::yalnizBasari) << 404 << basari << true;
     }
     void zarf() {
-        QFETCH(bool, basariSart);
+        QFETCH(int, kural);
+        QFETCH(int, durum);
         QFETCH(QByteArray, govde);
         QFETCH(bool, kabul);
         Ortam o;
-        ModulAktarim aktarim(*o.auth.client, o.ayar(basariSart));
-        o.sunucu.yanitla("GET", o.yol("/z"), 200, govde);
+        ModulAktarim aktarim(*o.auth.client, o.ayar(ModulAktarim::ZarfKurali(kural)));
+        o.sunucu.yanitla("GET", o.yol("/z"), durum, govde);
         if (kabul) {
             QCOMPARE(bekle(aktarim.veri(ModulIstegi{.yol = QStringLiteral("/z")})), (Json{{"a", 1}}));
         } else {

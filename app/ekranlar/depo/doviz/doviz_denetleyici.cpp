@@ -126,7 +126,7 @@ QCoro::Task<> DovizDenetleyici::calistir(Islem islem, QString basari) {
         co_return;
     }
     // A lost answer may have changed the settings or the prices: the page shows which.
-    const bool belirsiz = DepoIstemci::belirsiz(hata);
+    const bool belirsiz = depoBelirsiz(hata);
     if (belirsiz)
         tazele();
     QString baslik = belirsiz ? kYanitsiz : depoHataMetni(hata);
@@ -160,7 +160,7 @@ QCoro::Task<> DovizDenetleyici::simdiGuncelle() {
     Q_EMIT degisti();
     if (hata) {
         // A preview changes nothing: a lost one is only asked again.
-        QString baslik = DepoIstemci::belirsiz(hata) ? QStringLiteral("Sunucudan yanıt alınamadı. Lütfen tekrar deneyin.")
+        QString baslik = depoBelirsiz(hata) ? QStringLiteral("Sunucudan yanıt alınamadı. Lütfen tekrar deneyin.")
                                                      : depoHataMetni(hata);
         co_await arayuz_.hata(baglam_, std::move(baslik), QString());
         co_return;

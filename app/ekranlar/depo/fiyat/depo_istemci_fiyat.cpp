@@ -3,33 +3,30 @@
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/fiyat/fiyat_degisikligi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_kayitlari.h"
-#include "app/tarvix_shared/core/api/http_client.h"
 
 namespace tarvix {
 
 QCoro::Task<Json> DepoIstemci::gonderFiyat(QString yol, Json govde, bool kalici) {
     const QString anahtar = yol + u'\n' + QString::fromStdString(govde.dump());
-    QString islemId = kalici ? fiyatIslemKimlikleri_.value(anahtar) : QString();
+    const std::shared_ptr<QHash<QString, QString>> kimlikler = fiyatIslemKimlikleri_;
+    QString islemId = kalici ? kimlikler->value(anahtar) : QString();
     if (islemId.isEmpty())
         islemId = depoIslemIdUret();
     if (kalici)
-        fiyatIslemKimlikleri_.insert(anahtar, islemId);
-    HttpIstek istek{.yontem = QByteArrayLiteral("POST"), .yol = std::move(yol), .govde = std::move(govde)};
-    istek.baslikKoy(QByteArrayLiteral("X-Istek-Kimligi"), islemId.toUtf8());
-    istek.sureler = sureler_;
-    HttpYanit yanit;
+        kimlikler->insert(anahtar, islemId);
+    std::exception_ptr hata;
+    Json zarf;
     try {
-        yanit = co_await client_.gonder(std::move(istek));
-    } catch (const HttpHatasi &hata) {
-        if (!hata.yanit())
-            throw ApiException(kYanitsizFiyat, std::nullopt, ApiErrorKind::network);
-        fiyatIslemKimlikleri_.remove(anahtar);
-        const int durum = hata.yanit()->durum;
-        throw ApiException(hata.apiException().message(), durum, durumTuru(durum));
+        zarf = co_await gonder(std::move(yol), std::move(govde), std::move(islemId), DepoYazma::fiyat);
+    } catch (...) {
+        hata = std::current_exception();
     }
-    // An answer came: whatever it says, the outcome is known and the id is spent.
-    fiyatIslemKimlikleri_.remove(anahtar);
-    co_return unwrapOrThrow(yanit);
+    // Once the outcome is known, whatever the answer said, the id is spent.
+    if (!depoBelirsiz(hata))
+        kimlikler->remove(anahtar);
+    if (hata)
+        std::rethrow_exception(hata);
+    co_return zarf;
 }
 
 QCoro::Task<FiyatOnizleme> DepoIstemci::fiyatOnizle(Json degisiklik) {

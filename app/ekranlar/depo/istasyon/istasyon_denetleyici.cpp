@@ -621,7 +621,7 @@ QCoro::Task<> IstasyonDenetleyici::kaydet() {
         co_return;
     kaydediliyor_ = false;
     if (!sonuc) {
-        const bool belirsiz = DepoIstemci::belirsiz(hata);
+        const bool belirsiz = depoBelirsiz(hata);
         // A certain failure recorded nothing: whatever is sent next is a write of its own.
         if (!belirsiz)
             bekleyenGovde_.reset();
@@ -688,7 +688,7 @@ QCoro::Task<> IstasyonDenetleyici::transfereEkle() {
         co_return;
     kaydediliyor_ = false;
     if (hata) {
-        const bool belirsiz = DepoIstemci::belirsiz(hata);
+        const bool belirsiz = depoBelirsiz(hata);
         if (!belirsiz)
             bekleyenGovde_.reset();
         Q_EMIT degisti();

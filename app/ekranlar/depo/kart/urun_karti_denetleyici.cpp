@@ -52,7 +52,7 @@ QCoro::Task<KartYazmasi> kartYazmasiniBekle(QCoro::Task<QString> yazma) {
     try {
         std::rethrow_exception(hata);
     } catch (const ApiException &e) {
-        sonuc.yanitsiz = DepoIstemci::belirsiz(e);
+        sonuc.yanitsiz = depoBelirsiz(e);
     } catch (...) {
     }
     sonuc.hata = sonuc.yanitsiz ? UrunKartiDenetleyici::kYanitsizKart : depoHataMetni(hata);

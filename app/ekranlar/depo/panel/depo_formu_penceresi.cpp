@@ -183,7 +183,7 @@ QCoro::Task<> DepoFormuGovdesi::kaydet() {
     } catch (...) {
         hata = std::current_exception();
     }
-    if (!hata || DepoIstemci::belirsiz(hata)) {
+    if (!hata || depoBelirsiz(hata)) {
         // A warehouse may have been made or changed: the dashboard and the station's lists follow
         // whatever the dialog does next.
         depoPanelProvider(*oturum).yenile();
@@ -201,7 +201,7 @@ QCoro::Task<> DepoFormuGovdesi::kaydet() {
     }
     mesgulAyarla(false);
     if (sorular_.hata)
-        sorular_.hata(DepoIstemci::belirsiz(hata) ? QString::fromUtf8(kYanitsiz) : depoHataMetni(hata), QString());
+        sorular_.hata(depoBelirsiz(hata) ? QString::fromUtf8(kYanitsiz) : depoHataMetni(hata), QString());
 }
 
 QCoro::Task<bool> depoFormuPenceresi(QWidget *baglam, Kapsayici &oturum, std::optional<DepoSatiri> depo) {

@@ -80,10 +80,12 @@ QCoro::Task<qint64> DepoIstemci::sayimBaslat(QString sayimAdi, qint64 depoId, QS
 }
 
 QCoro::Task<SayimOkutma> DepoIstemci::sayimSatir(qint64 sayimId, SayimSatirIstegi istek, QString islemId) {
+    // Read before the wait: the client may go while it runs.
+    const QUrl taban = client().tabanUrl();
     QString yol = QStringLiteral("/depo/sayim-satir");
     Json govde = satirGovdesi(sayimId, istek);
     const Json ham = co_await gonderHam(std::move(yol), std::move(govde), std::move(islemId));
-    co_return okutmaSonucu(ham, client_.tabanUrl());
+    co_return okutmaSonucu(ham, taban);
 }
 
 QCoro::Task<QString> DepoIstemci::sayimTamamla(QString sayilmayan, qint64 sayimId, QString islemId) {

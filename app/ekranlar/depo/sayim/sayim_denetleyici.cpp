@@ -98,7 +98,7 @@ QCoro::Task<> SayimDenetleyici::kuyruguIsle() {
         if (hata) {
             geriKoy(barkod);
             // The line may or may not have counted: the page says which.
-            if (DepoIstemci::belirsiz(hata))
+            if (depoBelirsiz(hata))
                 tazele();
             Q_EMIT degisti();
             Q_EMIT odakIstendi();
@@ -162,7 +162,7 @@ QCoro::Task<> SayimDenetleyici::satir(qint64 kartId, double miktar, QString mod)
         co_return;
     --mesgul_;
     if (hata) {
-        if (DepoIstemci::belirsiz(hata))
+        if (depoBelirsiz(hata))
             tazele();
         Q_EMIT degisti();
         if (sorular_.hata)
@@ -255,7 +255,7 @@ QCoro::Task<> SayimDenetleyici::kapat(QString anahtar, Kapanis yaz, QString tama
         co_return;
     --mesgul_;
     if (hata) {
-        if (DepoIstemci::belirsiz(hata))
+        if (depoBelirsiz(hata))
             tazele();
         else
             bekleyenKimlikler_.remove(anahtar);

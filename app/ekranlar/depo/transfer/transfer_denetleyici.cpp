@@ -139,7 +139,7 @@ QCoro::Task<> TransferDenetleyici::kalem(qint64 kartId, double miktar, QString m
     if (!ben)
         co_return;
     --mesgul_;
-    const bool belirsiz = hata && DepoIstemci::belirsiz(hata);
+    const bool belirsiz = hata && depoBelirsiz(hata);
     kalemKimligi_.sonuc(hata);
     // A line that may have been written is read back; a refused one leaves the table as it was.
     if (!hata || belirsiz)
@@ -201,7 +201,7 @@ QCoro::Task<> TransferDenetleyici::durumGonder(QString hedef, bool onayli) {
     durumKimligi_.sonuc(hata);
     if (hata) {
         // A change whose answer never came may have been stored: the reload tells.
-        if (DepoIstemci::belirsiz(hata))
+        if (depoBelirsiz(hata))
             tazele();
         Q_EMIT degisti();
         hataGoster(depoHataMetni(hata));

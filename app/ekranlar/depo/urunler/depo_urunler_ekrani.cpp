@@ -37,7 +37,7 @@ bool belirsiz(const std::exception_ptr &hata) {
     try {
         std::rethrow_exception(hata);
     } catch (const ApiException &e) {
-        return DepoIstemci::belirsiz(e);
+        return depoBelirsiz(e);
     } catch (...) {
         return false;
     }

@@ -121,7 +121,7 @@ QCoro::Task<> UrunlerDenetleyici::matrisAyarla(bool acik) {
     try {
         co_await depoIstemciProvider(oturum_).pazaryeriMatrisi(acik);
     } catch (const ApiException &e) {
-        belirsiz = DepoIstemci::belirsiz(e);
+        belirsiz = depoBelirsiz(e);
         hata = std::current_exception();
     } catch (...) {
         hata = std::current_exception();

@@ -73,10 +73,12 @@ QCoro::Task<qint64> DepoIstemci::zimmetKisiIade(QString kisiAnahtar, QString isl
 }
 
 QCoro::Task<ZimmetAramaSonucu> DepoIstemci::zimmetAra(QString q) {
+    // Read before the wait: the client may go while it runs.
+    const QUrl taban = client().tabanUrl();
     QString yol = QStringLiteral("/depo/zimmet-ara");
     Alanlar sorgu{{QStringLiteral("q"), q}};
     const Json zarf = co_await al(std::move(yol), std::move(sorgu));
-    co_return ZimmetAramaSonucu::fromJson(veri(zarf), client_.tabanUrl());
+    co_return ZimmetAramaSonucu::fromJson(veri(zarf), taban);
 }
 
 } // namespace tarvix

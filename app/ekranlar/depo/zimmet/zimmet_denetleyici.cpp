@@ -100,7 +100,7 @@ QCoro::Task<> ZimmetDenetleyici::kisiIade(QString anahtar, QString ad, qint64 ka
     iadeKimligi_.sonuc(hata);
     if (hata) {
         // A return that may have been booked is read back.
-        if (DepoIstemci::belirsiz(hata))
+        if (depoBelirsiz(hata))
             tazele();
         if (sorular_.hata)
             sorular_.hata(depoHataMetni(hata), QString());

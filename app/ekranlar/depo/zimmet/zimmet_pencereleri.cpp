@@ -348,7 +348,7 @@ QCoro::Task<> YeniZimmetGovdesi::kaydet() {
         // confirmation asked for recorded nothing.
         kimlik.sonuc(hataNedeni);
         if (hataNedeni) {
-            if (DepoIstemci::belirsiz(hataNedeni) && sorular_.belirsiz)
+            if (depoBelirsiz(hataNedeni) && sorular_.belirsiz)
                 sorular_.belirsiz();
             if (sorular_.hata)
                 sorular_.hata(depoHataMetni(hataNedeni), QString());
@@ -463,7 +463,7 @@ QCoro::Task<> IadeAlGovdesi::kaydet() {
         sorular_.mesgul(false);
     kimlik_.sonuc(hata);
     if (hata) {
-        if (DepoIstemci::belirsiz(hata) && sorular_.belirsiz)
+        if (depoBelirsiz(hata) && sorular_.belirsiz)
             sorular_.belirsiz();
         if (sorular_.hata)
             sorular_.hata(depoHataMetni(hata), QString());
@@ -669,7 +669,7 @@ QCoro::Task<> IadeBarkodGovdesi::iade(AktifZimmet z) {
         yenile();
         // A return whose answer never came may have been booked: the list is read again, and
         // the screen reads its page once the dialog closes.
-        if (DepoIstemci::belirsiz(hata)) {
+        if (depoBelirsiz(hata)) {
             iadeVar_ = true;
             oku();
         }

@@ -37,7 +37,7 @@ public:
 
 ModulAktarim::Ayar ksAyar() {
     static const auto okuyucu = std::make_shared<const KsHataOkuyucu>();
-    return {.hatalar = okuyucu, .basariSart = true};
+    return {.hatalar = okuyucu, .zarf = ModulAktarim::ZarfKurali::basariSart};
 }
 
 } // namespace
