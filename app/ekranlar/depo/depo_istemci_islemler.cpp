@@ -182,4 +182,16 @@ QCoro::Task<QList<FaturaSecenegi>> DepoIstemci::faturaAra(QString q) {
     co_return ogeler<FaturaSecenegi>(zarf, FaturaSecenegi::fromJson);
 }
 
+QCoro::Task<Json> DepoIstemci::transferKalemi(qint64 kartId, QString mod, qint64 transferId, double miktar,
+                                              QString islemId) {
+    QString yol = QStringLiteral("/depo/transfer-kalem");
+    // A removed line carries no quantity of its own.
+    Json govde{{"transfer_id", transferId},
+               {"kart_id", kartId},
+               {"miktar", depoMiktarMetni(mod == u"sil" ? 0.0 : miktar).toStdString()},
+               {"mod", mod.toStdString()}};
+    const Json zarf = co_await gonder(std::move(yol), std::move(govde), std::move(islemId));
+    co_return m(azAlan(m(azAlan(zarf, "data")), "ozet"));
+}
+
 } // namespace tarvix

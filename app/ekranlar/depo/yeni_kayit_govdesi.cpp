@@ -82,7 +82,7 @@ QCoro::Task<> YeniKayitGovdesi::yaz(QString girdi, Yazici yaz) {
     std::optional<qint64> id;
     std::exception_ptr hata;
     try {
-        QCoro::Task<qint64> gorev = yaz(depoIstemciProvider(oturum_), std::move(kimlik));
+        QCoro::Task<qint64> gorev = yaz(oturum_, std::move(kimlik));
         id = co_await std::move(gorev);
     } catch (...) {
         hata = std::current_exception();

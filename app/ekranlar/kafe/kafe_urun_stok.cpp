@@ -1,6 +1,6 @@
 // The product window's stock tab: the stock type, the warehouse product of a direct link, and the
 // recipe with its read from the server. Split from kafe_urun_duzenle.cpp, the same window.
-#include "app/ekranlar/depo/depo_istemci.h"
+#include "app/ekranlar/depo/urunler/depo_urun_istemci.h"
 #include "app/ekranlar/kafe/kafe_istemci.h"
 #include "app/ekranlar/kafe/kafe_menu_ikonlari.h"
 #include "app/ekranlar/kafe/kafe_menu_parcalari.h"
@@ -24,7 +24,7 @@ namespace tarvix {
 
 namespace {
 
-QCoro::Task<QList<KafeDepoSonucu>> depodaAra(DepoIstemci *istemci, QString metin) {
+QCoro::Task<QList<KafeDepoSonucu>> depodaAra(DepoUrunIstemci *istemci, QString metin) {
     UrunSorgusu sorgu;
     sorgu.q = std::move(metin);
     sorgu.sayfa = 1;
@@ -43,8 +43,10 @@ QLabel *griSatir(const QString &metin) {
 } // namespace
 
 KafeDepoAra kafeDepoAraProvider(Kapsayici &oturum) {
-    DepoIstemci *istemci = &depoIstemciProvider(oturum);
-    return [istemci](QString metin) { return depodaAra(istemci, std::move(metin)); };
+    DepoUrunIstemci *istemci = &depoUrunIstemciProvider(oturum);
+    return [istemci](QString metin) {
+        return depodaAra(istemci, std::move(metin));
+    };
 }
 
 QString kafeDepoSatiri(const KafeDepoSonucu &sonuc) {

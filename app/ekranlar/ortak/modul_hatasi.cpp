@@ -92,8 +92,11 @@ ModulHatasi ModulHatasi::yanittan(const ModulHataKurallari &k, std::optional<int
 
     const bool gecersiz = k.nesnesizGecersiz && !nesne && d < k.nesnesizGecersizSiniri;
     const ApiErrorKind sonTur = gecersiz ? ApiErrorKind::invalidResponse : tur;
+    // A table that leaves every unreadable answer open keeps the status's kind for it; under the
+    // gateway rule an unreadable success stays of the kind invalidResponse.
     if (yazma && yazmaBelirsiz(k, durum, govde))
-        return ModulHatasi(k.belirsiz, durum, sonTur, std::move(veri), std::move(kod), true);
+        return ModulHatasi(k.belirsiz, durum, k.belirsizYazma == BelirsizYazma::yanitsizVe5xx ? tur : sonTur,
+                           std::move(veri), std::move(kod), true);
 
     QString mesaj = durumMetni(k, d, nesne, sunucu);
     const bool red = d == 403 && k.yetkiReddi && k.yetkiReddi(sunucu, veri);

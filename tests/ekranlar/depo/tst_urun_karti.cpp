@@ -4,6 +4,7 @@
 // preview), a lost answer sent again under its operation id, and how the dialog closes.
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_tazeleme.h"
+#include "app/ekranlar/depo/fiyat/depo_fiyat_istemci.h"
 #include "app/ekranlar/depo/fiyat/fiyat_akisi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_saglayicilar.h"
 #include "app/ekranlar/depo/kart/kart_fiyat_penceresi.h"
@@ -107,7 +108,7 @@ QCoro::Task<bool> gorselYaz(QWidget *, Kapsayici &o, UrunKarti k, std::function<
 }
 
 QCoro::Task<bool> fiyatYaz(QWidget *, Kapsayici &o, FiyatKartBilgisi b) {
-    auto govde = std::make_unique<KartFiyatGovdesi>(depoIstemciProvider(o), std::move(b), gSoz);
+    auto govde = std::make_unique<KartFiyatGovdesi>(depoFiyatIstemciProvider(o), std::move(b), gSoz);
     QTest::keyClick(govde->listeAlani()->alan(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(govde->listeAlani()->alan(), gPlan->liste);
     bool uygulandi = false;
@@ -258,7 +259,7 @@ private Q_SLOTS:
         } else {
             QTRY_VERIFY(bul<FiyatBolumu>(g, QStringLiteral("fiyatBolumu"))->baglanti());
             k.plan.liste = QStringLiteral("123,4");
-            FiyatKartBilgisi bilgi = bekle(k.istemci().fiyatKart(id));
+            FiyatKartBilgisi bilgi = bekle(depoFiyatIstemciProvider(*k.o.oturum).fiyatKart(id));
             bekle(d.fiyatDuzenle(g, bilgi));
             FiyatKartSaglayici::Izleme fiyat = fiyatKartProvider(*k.o.oturum).izle(id);
             QTRY_COMPARE(fiyat.durum().deger ? fiyat.durum().deger->kart.liste : 0.0, 123.4);

@@ -4,6 +4,7 @@
 #include "app/ekranlar/depo/depo_baslik.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/depo/fiyat/depo_fiyat_istemci.h"
 #include "app/ekranlar/depo/fiyat/fiyat_akisi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_degisikligi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_panelleri.h"
@@ -315,7 +316,7 @@ QCoro::Task<> DepoFiyatEkrani::yeniGrup() {
     FiyatAkisAyari ayar;
     ayar.etkisizseDogrudan = true;
     const auto sonuc =
-        co_await fiyatDegisikligiUygula(this, depoIstemciProvider(oturum_), *degisiklik, sahip, ayar);
+        co_await fiyatDegisikligiUygula(this, depoFiyatIstemciProvider(oturum_), *degisiklik, sahip, ayar);
     if (!ben)
         co_return;
     bitir();
@@ -334,7 +335,7 @@ QCoro::Task<> DepoFiyatEkrani::grupBilgisi(FiyatGrubu grup) {
     if (!ben || !degisiklik)
         co_return;
     basla();
-    const auto sonuc = co_await fiyatBilgisiKaydet(this, depoIstemciProvider(oturum_), *degisiklik);
+    const auto sonuc = co_await fiyatBilgisiKaydet(this, depoFiyatIstemciProvider(oturum_), *degisiklik);
     if (!ben)
         co_return;
     bitir();
@@ -359,7 +360,7 @@ QCoro::Task<> DepoFiyatEkrani::grupSil(FiyatGrubu grup) {
         co_return;
     basla();
     const Json silme = fiyatGrupSilDegisikligi(grup.id);
-    const auto sonuc = co_await fiyatBilgisiKaydet(this, depoIstemciProvider(oturum_), silme);
+    const auto sonuc = co_await fiyatBilgisiKaydet(this, depoFiyatIstemciProvider(oturum_), silme);
     if (!ben)
         co_return;
     bitir();
@@ -382,7 +383,7 @@ QCoro::Task<> DepoFiyatEkrani::oranDuzenle(FiyatGrubu grup) {
     FiyatAkisAyari ayar;
     ayar.sahipGerekir = true;
     const auto sonuc =
-        co_await fiyatDegisikligiUygula(this, depoIstemciProvider(oturum_), *degisiklik, sahip, ayar);
+        co_await fiyatDegisikligiUygula(this, depoFiyatIstemciProvider(oturum_), *degisiklik, sahip, ayar);
     if (!ben)
         co_return;
     bitir();
@@ -408,7 +409,7 @@ QCoro::Task<> DepoFiyatEkrani::listeYuzde(std::optional<FiyatGrubu> grup) {
     FiyatAkisAyari ayar;
     ayar.sahipGerekir = true;
     const auto sonuc =
-        co_await fiyatDegisikligiUygula(this, depoIstemciProvider(oturum_), degisiklik, sahip, ayar);
+        co_await fiyatDegisikligiUygula(this, depoFiyatIstemciProvider(oturum_), degisiklik, sahip, ayar);
     if (!ben)
         co_return;
     bitir();
@@ -422,7 +423,7 @@ QCoro::Task<> DepoFiyatEkrani::geriAl(FiyatIslemi islem) {
     const bool sahip = sonSayfa_->sahip;
     QPointer<DepoFiyatEkrani> ben = this;
     basla();
-    const bool tamam = co_await fiyatIsleminiGeriAl(this, depoIstemciProvider(oturum_), islem, sahip);
+    const bool tamam = co_await fiyatIsleminiGeriAl(this, depoFiyatIstemciProvider(oturum_), islem, sahip);
     if (!ben)
         co_return;
     bitir();
@@ -589,7 +590,7 @@ QCoro::Task<> FiyatGecmisPenceresi::geriAl(FiyatIslemi islem) {
     QPointer<FiyatGecmisPenceresi> ben = this;
     mesgul_ = true;
     yenile();
-    const bool tamam = co_await fiyatIsleminiGeriAl(this, depoIstemciProvider(oturum_), islem, sahip_);
+    const bool tamam = co_await fiyatIsleminiGeriAl(this, depoFiyatIstemciProvider(oturum_), islem, sahip_);
     if (!ben)
         co_return;
     mesgul_ = false;

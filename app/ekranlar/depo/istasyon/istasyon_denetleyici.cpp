@@ -4,7 +4,6 @@
 #include "app/ekranlar/depo/depo_ayarlari.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
-#include "app/ekranlar/depo/transfer/transfer_kayitlari.h"
 #include "app/kit/dpx_sayi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
@@ -680,7 +679,7 @@ QCoro::Task<> IstasyonDenetleyici::transfereEkle() {
     QString mod = QStringLiteral("ekle");
     std::exception_ptr hata;
     try {
-        co_await istemci.transferKalem(kart.id, std::move(mod), transferId, miktar, std::move(kimlik));
+        co_await istemci.transferKalemi(kart.id, std::move(mod), transferId, miktar, std::move(kimlik));
     } catch (...) {
         hata = std::current_exception();
     }

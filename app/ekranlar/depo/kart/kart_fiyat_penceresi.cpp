@@ -1,6 +1,7 @@
 #include "app/ekranlar/depo/kart/kart_fiyat_penceresi.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/depo/fiyat/depo_fiyat_istemci.h"
 #include "app/ekranlar/depo/fiyat/fiyat_akisi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_degisikligi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_parcalari.h"
@@ -214,8 +215,8 @@ KartFiyatSonucu KartFiyatFormu::kaydet() const {
     return {.degisiklik = fiyatKartKuraliDegisikligi(d)};
 }
 
-KartFiyatGovdesi::KartFiyatGovdesi(DepoIstemci &istemci, FiyatKartBilgisi bilgi, const FiyatArayuzu *arayuz,
-                                   QWidget *ust)
+KartFiyatGovdesi::KartFiyatGovdesi(DepoFiyatIstemci &istemci, FiyatKartBilgisi bilgi,
+                                   const FiyatArayuzu *arayuz, QWidget *ust)
     : QWidget(ust), istemci_(istemci), arayuz_(arayuz), form_(KartFiyatFormu::baslangic(bilgi)) {
     setObjectName(QStringLiteral("kartFiyatGovdesi"));
     const FiyatKarti &k = form_.bilgi.kart;
@@ -419,7 +420,7 @@ QCoro::Task<> KartFiyatGovdesi::kaydet() {
     }
 }
 
-QCoro::Task<bool> kartFiyatPenceresi(QWidget *baglam, DepoIstemci &istemci, FiyatKartBilgisi bilgi,
+QCoro::Task<bool> kartFiyatPenceresi(QWidget *baglam, DepoFiyatIstemci &istemci, FiyatKartBilgisi bilgi,
                                      const FiyatArayuzu *arayuz) {
     auto *govde = new KartFiyatGovdesi(istemci, std::move(bilgi), arayuz);
     return kartPenceresiAc(baglam, govde, QStringLiteral("Fiyat"), 660, QStringLiteral("Önizle ve Kaydet"));

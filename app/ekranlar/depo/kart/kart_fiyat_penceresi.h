@@ -19,7 +19,7 @@ class QLabel;
 
 namespace tarvix {
 
-class DepoIstemci;
+class DepoFiyatIstemci;
 class DpxAlan;
 class DpxGirdi;
 class DpxOnayKutusu;
@@ -64,7 +64,7 @@ struct KartFiyatFormu {
 class KartFiyatGovdesi : public QWidget {
     Q_OBJECT
 public:
-    KartFiyatGovdesi(DepoIstemci &istemci, FiyatKartBilgisi bilgi, const FiyatArayuzu *arayuz = nullptr,
+    KartFiyatGovdesi(DepoFiyatIstemci &istemci, FiyatKartBilgisi bilgi, const FiyatArayuzu *arayuz = nullptr,
                      QWidget *ust = nullptr);
 
     const KartFiyatFormu &form() const { return form_; }
@@ -95,7 +95,7 @@ Q_SIGNALS:
 private:
     void yenile();
 
-    DepoIstemci &istemci_;
+    DepoFiyatIstemci &istemci_;
     const FiyatArayuzu *arayuz_;
     KartFiyatFormu form_;
     bool mesgul_ = false;
@@ -128,7 +128,7 @@ private:
 };
 
 // Opens the dialog (a click outside does not close it); yes only when a change was applied.
-QCoro::Task<bool> kartFiyatPenceresi(QWidget *baglam, DepoIstemci &istemci, FiyatKartBilgisi bilgi,
+QCoro::Task<bool> kartFiyatPenceresi(QWidget *baglam, DepoFiyatIstemci &istemci, FiyatKartBilgisi bilgi,
                                      const FiyatArayuzu *arayuz = nullptr);
 
 } // namespace tarvix

@@ -4,6 +4,8 @@
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/depo_tazeleme.h"
+#include "app/ekranlar/depo/fiyat/depo_fiyat_istemci.h"
+#include "app/ekranlar/depo/kart/kart_duzenle_pencereleri.h"
 #include "app/ekranlar/depo/kart/kart_fiyat_penceresi.h"
 #include "app/ekranlar/depo/kart/kart_duzenle_pencereleri.h"
 #include "app/ekranlar/depo/kart/kart_kurallari.h"
@@ -29,7 +31,7 @@ QCoro::Task<bool> gorselAc(QWidget *baglam, Kapsayici &oturum, UrunKarti kart, s
 }
 
 QCoro::Task<bool> fiyatAc(QWidget *baglam, Kapsayici &oturum, FiyatKartBilgisi bilgi) {
-    return kartFiyatPenceresi(baglam, depoIstemciProvider(oturum), std::move(bilgi));
+    return kartFiyatPenceresi(baglam, depoFiyatIstemciProvider(oturum), std::move(bilgi));
 }
 
 QCoro::Task<bool> hareketAc(QWidget *baglam, Kapsayici &oturum, DepoKarti kart) {

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/depo/transfer/depo_transfer_istemci.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QPointer>
@@ -129,7 +130,7 @@ QCoro::Task<> TransferDenetleyici::kalem(qint64 kartId, double miktar, QString m
     QString islem = kalemKimligi_.al(girdi);
     ++mesgul_;
     Q_EMIT degisti();
-    DepoIstemci &istemci = depoIstemciProvider(oturum_);
+    DepoTransferIstemci &istemci = depoTransferIstemciProvider(oturum_);
     std::exception_ptr hata;
     try {
         co_await istemci.transferKalem(kartId, std::move(mod), transferId, miktar, std::move(islem));
@@ -186,7 +187,7 @@ QCoro::Task<> TransferDenetleyici::durumGonder(QString hedef, bool onayli) {
     QString islem = durumKimligi_.al(girdi);
     ++mesgul_;
     Q_EMIT degisti();
-    DepoIstemci &istemci = depoIstemciProvider(oturum_);
+    DepoTransferIstemci &istemci = depoTransferIstemciProvider(oturum_);
     QString durum = hedef;
     std::optional<TransferDurumSonucu> sonuc;
     std::exception_ptr hata;
@@ -238,7 +239,7 @@ QCoro::Task<> TransferDenetleyici::urunOkut(QString metin, QString adetMetni) {
         co_return;
     cozuluyor_ = true;
     Q_EMIT degisti();
-    DepoIstemci &istemci = depoIstemciProvider(oturum_);
+    DepoTransferIstemci &istemci = depoTransferIstemciProvider(oturum_);
     QString aranan = kod;
     std::optional<KartCozumu> cozum;
     std::exception_ptr hata;

@@ -1,4 +1,5 @@
 #include "app/ekranlar/depo/liste_parcalari.h"
+#include "app/ekranlar/depo/urunler/depo_urun_istemci.h"
 #include "app/ekranlar/depo/urunler/depo_urunler_ekrani.h"
 
 #include "app/core/siteyi_ac.h"
@@ -283,7 +284,7 @@ QCoro::Task<> DepoUrunlerEkrani::stokGonder(UrunSatiri satir, MatrisHucresi hucr
     std::optional<qint64> yeni;
     std::exception_ptr hata;
     try {
-        yeni = co_await depoIstemciProvider(oturum_).pazaryeriStokGonder(hucre, ana);
+        yeni = co_await depoUrunIstemciProvider(oturum_).pazaryeriStokGonder(hucre, ana);
     } catch (...) {
         hata = std::current_exception();
     }

@@ -1,9 +1,10 @@
-// The warehouse client's transfer operations, over its transport.
-#include "app/ekranlar/depo/depo_istemci.h"
+// The transfers' operations, over the warehouse's transport.
+#include "app/ekranlar/depo/transfer/depo_transfer_istemci.h"
 
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/transfer/transfer_kayitlari.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
 
 namespace tarvix {
 
@@ -22,13 +23,6 @@ Json acmaGovdesi(const QString &aciklama, qint64 cikis, qint64 hedef, const QStr
                 {"hedef_depo_id", hedef},
                 {"transfer_tarihi", tarih.toStdString()},
                 {"aciklama", aciklama.toStdString()}};
-}
-
-Json kalemGovdesi(qint64 transferId, qint64 kartId, double miktar, const QString &mod) {
-    return Json{{"transfer_id", transferId},
-                {"kart_id", kartId},
-                {"miktar", depoMiktarMetni(miktar).toStdString()},
-                {"mod", mod.toStdString()}};
 }
 
 Json durumGovdesi(qint64 id, const QString &durum, bool onayli) {
@@ -59,7 +53,7 @@ TransferDurumSonucu durumSonucu(const Json &ham) {
 
 } // namespace
 
-QCoro::Task<TransferListesi> DepoIstemci::transferler(QString durum) {
+QCoro::Task<TransferListesi> DepoTransferIstemci::transferler(QString durum) {
     QString yol = QStringLiteral("/depo/transfer");
     Alanlar sorgu;
     if (!durum.isEmpty())
@@ -68,36 +62,37 @@ QCoro::Task<TransferListesi> DepoIstemci::transferler(QString durum) {
     co_return TransferListesi::fromJson(veri(zarf));
 }
 
-QCoro::Task<TransferDetayi> DepoIstemci::transferDetay(qint64 id) {
+QCoro::Task<TransferDetayi> DepoTransferIstemci::transferDetay(qint64 id) {
     QString yol = QStringLiteral("/depo/transfer/detay");
     Alanlar sorgu{{QStringLiteral("id"), QString::number(id)}};
     const Json zarf = co_await al(std::move(yol), std::move(sorgu));
     co_return TransferDetayi::fromJson(veri(zarf));
 }
 
-QCoro::Task<qint64> DepoIstemci::transferAc(QString aciklama, qint64 cikisDepoId, qint64 hedefDepoId,
-                                            QString tarih, QString islemId) {
+QCoro::Task<qint64> DepoTransferIstemci::transferAc(QString aciklama, qint64 cikisDepoId, qint64 hedefDepoId,
+                                                    QString tarih, QString islemId) {
     QString yol = QStringLiteral("/depo/transfer");
     Json govde = acmaGovdesi(aciklama, cikisDepoId, hedefDepoId, tarih);
     const Json zarf = co_await gonder(std::move(yol), std::move(govde), std::move(islemId));
     co_return i(azAlan(veri(zarf), "id"));
 }
 
-QCoro::Task<KalemOzeti> DepoIstemci::transferKalem(qint64 kartId, QString mod, qint64 transferId, double miktar,
-                                                   QString islemId) {
-    QString yol = QStringLiteral("/depo/transfer-kalem");
-    // A removed line carries no quantity of its own.
-    Json govde = kalemGovdesi(transferId, kartId, mod == u"sil" ? 0.0 : miktar, mod);
-    const Json zarf = co_await gonder(std::move(yol), std::move(govde), std::move(islemId));
-    co_return KalemOzeti::fromJson(m(azAlan(veri(zarf), "ozet")));
+QCoro::Task<KalemOzeti> DepoTransferIstemci::transferKalem(qint64 kartId, QString mod, qint64 transferId,
+                                                           double miktar, QString islemId) {
+    const Json ozet = co_await transferKalemi(kartId, std::move(mod), transferId, miktar, std::move(islemId));
+    co_return KalemOzeti::fromJson(ozet);
 }
 
-QCoro::Task<TransferDurumSonucu> DepoIstemci::transferDurum(QString durum, qint64 id, bool onayli,
-                                                            QString islemId) {
+QCoro::Task<TransferDurumSonucu> DepoTransferIstemci::transferDurum(QString durum, qint64 id, bool onayli,
+                                                                    QString islemId) {
     QString yol = QStringLiteral("/depo/transfer-durum");
     Json govde = durumGovdesi(id, durum, onayli);
     const Json ham = co_await gonderHam(std::move(yol), std::move(govde), std::move(islemId));
     co_return durumSonucu(ham);
+}
+
+DepoTransferIstemci &depoTransferIstemciProvider(Kapsayici &kapsayici) {
+    return kapsayici.al<DepoTransferIstemci>();
 }
 
 } // namespace tarvix

@@ -1,11 +1,12 @@
 // The warehouse client's stock-count operations, over its transport.
-#include "app/ekranlar/depo/depo_istemci.h"
+#include "app/ekranlar/depo/sayim/depo_sayim_istemci.h"
 
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/sayim/sayim_kayitlari.h"
 #include "app/ekranlar/depo/sayim_sorgusu.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
 
 namespace tarvix {
 
@@ -25,7 +26,7 @@ Json baslatmaGovdesi(qint64 depoId, const QString &ad, const QString &tarih) {
 
 // The keys in the order the server documents them; a card id only above 0, a barcode only when
 // given.
-Json satirGovdesi(qint64 sayimId, const DepoIstemci::SayimSatirIstegi &istek) {
+Json satirGovdesi(qint64 sayimId, const DepoSayimIstemci::SayimSatirIstegi &istek) {
     Json g{{"sayim_id", sayimId}};
     if (istek.kartId && *istek.kartId > 0)
         g["kart_id"] = *istek.kartId;
@@ -65,21 +66,23 @@ SayimOkutma okutmaSonucu(const Json &ham, const QUrl &taban) {
 
 } // namespace
 
-QCoro::Task<SayimSayfasi> DepoIstemci::sayimSayfasi(SayimSorgusu sorgu) {
+QCoro::Task<SayimSayfasi> DepoSayimIstemci::sayimSayfasi(SayimSorgusu sorgu) {
     QString yol = QStringLiteral("/depo/sayim");
     Alanlar alanlar = sorgu.sorgu();
     const Json zarf = co_await al(std::move(yol), std::move(alanlar));
     co_return SayimSayfasi::fromJson(veri(zarf));
 }
 
-QCoro::Task<qint64> DepoIstemci::sayimBaslat(QString sayimAdi, qint64 depoId, QString tarih, QString islemId) {
+QCoro::Task<qint64> DepoSayimIstemci::sayimBaslat(QString sayimAdi, qint64 depoId, QString tarih,
+                                                  QString islemId) {
     QString yol = QStringLiteral("/depo/sayim-baslat");
     Json govde = baslatmaGovdesi(depoId, sayimAdi, tarih);
     const Json zarf = co_await gonder(std::move(yol), std::move(govde), std::move(islemId));
     co_return i(azAlan(veri(zarf), "id"));
 }
 
-QCoro::Task<SayimOkutma> DepoIstemci::sayimSatir(qint64 sayimId, SayimSatirIstegi istek, QString islemId) {
+QCoro::Task<SayimOkutma> DepoSayimIstemci::sayimSatir(qint64 sayimId, SayimSatirIstegi istek,
+                                                      QString islemId) {
     // Read before the wait: the client may go while it runs.
     const QUrl taban = client().tabanUrl();
     QString yol = QStringLiteral("/depo/sayim-satir");
@@ -88,18 +91,22 @@ QCoro::Task<SayimOkutma> DepoIstemci::sayimSatir(qint64 sayimId, SayimSatirIsteg
     co_return okutmaSonucu(ham, taban);
 }
 
-QCoro::Task<QString> DepoIstemci::sayimTamamla(QString sayilmayan, qint64 sayimId, QString islemId) {
+QCoro::Task<QString> DepoSayimIstemci::sayimTamamla(QString sayilmayan, qint64 sayimId, QString islemId) {
     QString yol = QStringLiteral("/depo/sayim-tamamla");
     Json govde = tamamlamaGovdesi(sayimId, sayilmayan);
     const Json zarf = co_await gonder(std::move(yol), std::move(govde), std::move(islemId));
     co_return s(azAlan(zarf, "message"));
 }
 
-QCoro::Task<QString> DepoIstemci::sayimIptal(qint64 sayimId, QString islemId) {
+QCoro::Task<QString> DepoSayimIstemci::sayimIptal(qint64 sayimId, QString islemId) {
     QString yol = QStringLiteral("/depo/sayim-iptal");
     Json govde = sayimGovdesi(sayimId);
     const Json zarf = co_await gonder(std::move(yol), std::move(govde), std::move(islemId));
     co_return s(azAlan(zarf, "message"));
+}
+
+DepoSayimIstemci &depoSayimIstemciProvider(Kapsayici &kapsayici) {
+    return kapsayici.al<DepoSayimIstemci>();
 }
 
 } // namespace tarvix

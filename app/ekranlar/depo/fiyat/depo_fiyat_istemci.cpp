@@ -1,12 +1,13 @@
-#include "app/ekranlar/depo/depo_istemci.h"
+#include "app/ekranlar/depo/fiyat/depo_fiyat_istemci.h"
 
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/fiyat/fiyat_degisikligi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_kayitlari.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
 
 namespace tarvix {
 
-QCoro::Task<Json> DepoIstemci::gonderFiyat(QString yol, Json govde, bool kalici) {
+QCoro::Task<Json> DepoFiyatIstemci::gonderFiyat(QString yol, Json govde, bool kalici) {
     const QString anahtar = yol + u'\n' + QString::fromStdString(govde.dump());
     const std::shared_ptr<QHash<QString, QString>> kimlikler = fiyatIslemKimlikleri_;
     QString islemId = kalici ? kimlikler->value(anahtar) : QString();
@@ -29,14 +30,14 @@ QCoro::Task<Json> DepoIstemci::gonderFiyat(QString yol, Json govde, bool kalici)
     co_return zarf;
 }
 
-QCoro::Task<FiyatOnizleme> DepoIstemci::fiyatOnizle(Json degisiklik) {
+QCoro::Task<FiyatOnizleme> DepoFiyatIstemci::fiyatOnizle(Json degisiklik) {
     Json govde{{"degisiklik", fiyatDegisiklikMetni(degisiklik).toStdString()}};
     const Json zarf = co_await gonderFiyat(QStringLiteral("/depo/fiyat/onizle"), std::move(govde));
     co_return FiyatOnizleme::zarftan(zarf);
 }
 
-QCoro::Task<FiyatSonucu> DepoIstemci::fiyatUygula(Json degisiklik, QString imza,
-                                                  std::optional<qint64> onayAdet) {
+QCoro::Task<FiyatSonucu> DepoFiyatIstemci::fiyatUygula(Json degisiklik, QString imza,
+                                                       std::optional<qint64> onayAdet) {
     Json govde{{"degisiklik", fiyatDegisiklikMetni(degisiklik).toStdString()}, {"imza", imza.toStdString()}};
     if (onayAdet)
         govde["onay_adet"] = *onayAdet;
@@ -44,24 +45,24 @@ QCoro::Task<FiyatSonucu> DepoIstemci::fiyatUygula(Json degisiklik, QString imza,
     co_return FiyatSonucu::zarftan(zarf);
 }
 
-QCoro::Task<FiyatGeriAlOnizleme> DepoIstemci::fiyatGeriAlOnizle(qint64 islemId) {
+QCoro::Task<FiyatGeriAlOnizleme> DepoFiyatIstemci::fiyatGeriAlOnizle(qint64 islemId) {
     Json govde{{"islem_id", islemId}};
     const Json zarf = co_await gonderFiyat(QStringLiteral("/depo/fiyat/geri-al-onizle"), std::move(govde));
     co_return FiyatGeriAlOnizleme::zarftan(zarf);
 }
 
-QCoro::Task<FiyatSonucu> DepoIstemci::fiyatGeriAl(qint64 islemId, QString imza) {
+QCoro::Task<FiyatSonucu> DepoFiyatIstemci::fiyatGeriAl(qint64 islemId, QString imza) {
     Json govde{{"islem_id", islemId}, {"imza", imza.toStdString()}};
     const Json zarf = co_await gonderFiyat(QStringLiteral("/depo/fiyat/geri-al"), std::move(govde), true);
     co_return FiyatSonucu::zarftan(zarf);
 }
 
-QCoro::Task<FiyatSayfasi> DepoIstemci::fiyatSayfa() {
+QCoro::Task<FiyatSayfasi> DepoFiyatIstemci::fiyatSayfa() {
     const Json zarf = co_await al(QStringLiteral("/depo/fiyat"));
     co_return FiyatSayfasi::fromJson(depo_oku::m(zarf.value("data", Json())));
 }
 
-QCoro::Task<FiyatGecmisi> DepoIstemci::fiyatGecmis(int sayfa) {
+QCoro::Task<FiyatGecmisi> DepoFiyatIstemci::fiyatGecmis(int sayfa) {
     Alanlar sorgu;
     if (sayfa > 1)
         sorgu.append({QStringLiteral("sayfa"), QString::number(sayfa)});
@@ -69,10 +70,14 @@ QCoro::Task<FiyatGecmisi> DepoIstemci::fiyatGecmis(int sayfa) {
     co_return FiyatGecmisi::fromJson(depo_oku::m(zarf.value("data", Json())));
 }
 
-QCoro::Task<FiyatKartBilgisi> DepoIstemci::fiyatKart(qint64 kartId) {
+QCoro::Task<FiyatKartBilgisi> DepoFiyatIstemci::fiyatKart(qint64 kartId) {
     Alanlar sorgu{{QStringLiteral("id"), QString::number(kartId)}};
     const Json zarf = co_await al(QStringLiteral("/depo/fiyat/kart"), std::move(sorgu));
     co_return FiyatKartBilgisi::fromJson(depo_oku::m(zarf.value("data", Json())));
+}
+
+DepoFiyatIstemci &depoFiyatIstemciProvider(Kapsayici &kapsayici) {
+    return kapsayici.al<DepoFiyatIstemci>();
 }
 
 } // namespace tarvix

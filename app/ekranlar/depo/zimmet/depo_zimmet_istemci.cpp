@@ -1,11 +1,12 @@
 // The warehouse client's asset operations, over its transport.
-#include "app/ekranlar/depo/depo_istemci.h"
+#include "app/ekranlar/depo/zimmet/depo_zimmet_istemci.h"
 
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/zimmet/zimmet_kayitlari.h"
 #include "app/ekranlar/depo/zimmet_sorgusu.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
 
 namespace tarvix {
 
@@ -37,14 +38,14 @@ ZimmetVerSonucu verSonucu(const Json &ham) {
 
 } // namespace
 
-QCoro::Task<ZimmetSayfasi> DepoIstemci::zimmetSayfasi(ZimmetSorgusu sorgu) {
+QCoro::Task<ZimmetSayfasi> DepoZimmetIstemci::zimmetSayfasi(ZimmetSorgusu sorgu) {
     QString yol = QStringLiteral("/depo/zimmet");
     Alanlar alanlar = sorgu.sorgu();
     const Json zarf = co_await al(std::move(yol), std::move(alanlar));
     co_return ZimmetSayfasi::fromJson(veri(zarf));
 }
 
-QCoro::Task<ZimmetVerSonucu> DepoIstemci::zimmetVer(Json govde, bool negatifOnay, QString islemId) {
+QCoro::Task<ZimmetVerSonucu> DepoZimmetIstemci::zimmetVer(Json govde, bool negatifOnay, QString islemId) {
     QString yol = QStringLiteral("/depo/zimmet");
     if (negatifOnay)
         govde["negatif_onay"] = "1";
@@ -52,8 +53,8 @@ QCoro::Task<ZimmetVerSonucu> DepoIstemci::zimmetVer(Json govde, bool negatifOnay
     co_return verSonucu(ham);
 }
 
-QCoro::Task<QString> DepoIstemci::zimmetIade(std::optional<qint64> iadeDepoId, qint64 zimmetId, QString notlar,
-                                             QString islemId) {
+QCoro::Task<QString> DepoZimmetIstemci::zimmetIade(std::optional<qint64> iadeDepoId, qint64 zimmetId,
+                                                   QString notlar, QString islemId) {
     QString yol = QStringLiteral("/depo/zimmet-iade");
     Json govde{{"zimmet_id", zimmetId}};
     if (iadeDepoId && *iadeDepoId > 0)
@@ -65,20 +66,24 @@ QCoro::Task<QString> DepoIstemci::zimmetIade(std::optional<qint64> iadeDepoId, q
     co_return s(azAlan(zarf, "message"));
 }
 
-QCoro::Task<qint64> DepoIstemci::zimmetKisiIade(QString kisiAnahtar, QString islemId) {
+QCoro::Task<qint64> DepoZimmetIstemci::zimmetKisiIade(QString kisiAnahtar, QString islemId) {
     QString yol = QStringLiteral("/depo/zimmet-kisi-iade");
     Json govde{{"kisi_anahtar", kisiAnahtar.toStdString()}};
     const Json zarf = co_await gonder(std::move(yol), std::move(govde), std::move(islemId));
     co_return i(azAlan(veri(zarf), "adet"));
 }
 
-QCoro::Task<ZimmetAramaSonucu> DepoIstemci::zimmetAra(QString q) {
+QCoro::Task<ZimmetAramaSonucu> DepoZimmetIstemci::zimmetAra(QString q) {
     // Read before the wait: the client may go while it runs.
     const QUrl taban = client().tabanUrl();
     QString yol = QStringLiteral("/depo/zimmet-ara");
     Alanlar sorgu{{QStringLiteral("q"), q}};
     const Json zarf = co_await al(std::move(yol), std::move(sorgu));
     co_return ZimmetAramaSonucu::fromJson(veri(zarf), taban);
+}
+
+DepoZimmetIstemci &depoZimmetIstemciProvider(Kapsayici &kapsayici) {
+    return kapsayici.al<DepoZimmetIstemci>();
 }
 
 } // namespace tarvix
