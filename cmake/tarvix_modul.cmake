@@ -8,6 +8,16 @@ function(tarvix_modul ad)
     set_property(GLOBAL APPEND PROPERTY TARVIX_MODUL_KUTUPHANELERI app_${ad})
 endfunction()
 
+# tarvix_modul_paylasimi(<kutuphane> SOURCES ... [LIBS ...]): a module's declared shared part, a
+# library in a folder of the module (the till's cekirdek, a module's ortak) that another module
+# links instead of the whole module. Its headers are the only ones of the module another module
+# may include (scripts/denetle_katmanlar reads this call); it is no module library, so a test
+# program that loads it loads no other module.
+function(tarvix_modul_paylasimi ad)
+    cmake_parse_arguments(M "" "" "SOURCES;LIBS" ${ARGN})
+    tarvix_kutuphane(${ad} SOURCES ${M_SOURCES} LIBS ${M_LIBS})
+endfunction()
+
 # The libraries kutuphane links, directly or through others, into the variable named by degisken.
 function(_tarvix_baglanti_kapanisi kutuphane degisken)
     get_property(kutuphaneler GLOBAL PROPERTY TARVIX_KUTUPHANELER)

@@ -4,7 +4,7 @@
 #include "app/ekranlar/depo/depo_form_penceresi.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
-#include "app/ekranlar/depo/depo_parcalari.h"
+#include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/ekranlar/depo/tarih_sorusu.h"
 #include "app/kit/depo_form.h"
 #include "app/kit/ikon_etiketi.h"

@@ -1,6 +1,6 @@
 #include "app/ekranlar/satis_emri/se_liste_temeli.h"
 
-#include "app/ekranlar/depo/liste_parcalari.h"
+#include "app/ekranlar/depo/ortak/liste_parcalari.h"
 #include "app/ekranlar/satis_emri/satis_emri_istemci.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_tablo.h"

@@ -3,7 +3,7 @@
 // stand-in (corrections written on completion, closed counts refused, lost answers).
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
-#include "app/ekranlar/depo/depo_parcalari.h"
+#include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/ekranlar/depo/sayim/depo_sayim_ekrani.h"
 #include "app/ekranlar/depo/sayim/depo_sayim_istemci.h"
 #include "app/ekranlar/depo/sayim/sayim_denetleyici.h"

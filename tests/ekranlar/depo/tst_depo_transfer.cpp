@@ -4,7 +4,7 @@
 // against the stand-in, whose stock moves once however often a lost answer is tried again.
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
-#include "app/ekranlar/depo/liste_parcalari.h"
+#include "app/ekranlar/depo/ortak/liste_parcalari.h"
 #include "app/ekranlar/depo/tarih_sorusu.h"
 #include "app/ekranlar/depo/transfer/depo_transfer_ekrani.h"
 #include "app/ekranlar/depo/transfer/depo_transfer_istemci.h"

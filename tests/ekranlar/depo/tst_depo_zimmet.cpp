@@ -6,7 +6,7 @@
 #include "app/core/yerel_ayar.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
-#include "app/ekranlar/depo/liste_parcalari.h"
+#include "app/ekranlar/depo/ortak/liste_parcalari.h"
 #include "app/ekranlar/depo/zimmet/depo_zimmet_ekrani.h"
 #include "app/ekranlar/depo/zimmet/depo_zimmet_istemci.h"
 #include "app/ekranlar/depo/zimmet/zimmet_denetleyici.h"

@@ -1,7 +1,6 @@
 #include "app/ekranlar/depo/fiyat/depo_fiyat_ekrani.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/depo/depo_baslik.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/fiyat/depo_fiyat_istemci.h"
@@ -10,7 +9,8 @@
 #include "app/ekranlar/depo/fiyat/fiyat_panelleri.h"
 #include "app/ekranlar/depo/fiyat/fiyat_parcalari.h"
 #include "app/ekranlar/depo/fiyat/fiyat_pencereleri.h"
-#include "app/ekranlar/depo/liste_parcalari.h"
+#include "app/ekranlar/depo/ortak/depo_baslik.h"
+#include "app/ekranlar/depo/ortak/liste_parcalari.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_diyalog.h"

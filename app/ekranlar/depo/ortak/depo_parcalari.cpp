@@ -1,4 +1,4 @@
-#include "app/ekranlar/depo/depo_parcalari.h"
+#include "app/ekranlar/depo/ortak/depo_parcalari.h"
 
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_yazi.h"

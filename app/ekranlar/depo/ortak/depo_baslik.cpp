@@ -1,4 +1,4 @@
-#include "app/ekranlar/depo/depo_baslik.h"
+#include "app/ekranlar/depo/ortak/depo_baslik.h"
 
 #include "app/ekranlar/ortak/modul_sekmesi.h"
 

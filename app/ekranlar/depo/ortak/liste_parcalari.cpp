@@ -1,8 +1,8 @@
-#include "app/ekranlar/depo/liste_parcalari.h"
+#include "app/ekranlar/depo/ortak/liste_parcalari.h"
 
 #include "app/core/metin.h"
 #include "app/core/tema.h"
-#include "app/ekranlar/depo/depo_parcalari.h"
+#include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/kit/dpx_yazi.h"
 
 #include <QFontMetricsF>
