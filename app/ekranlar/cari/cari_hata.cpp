@@ -1,6 +1,6 @@
 #include "app/ekranlar/cari/cari_hata.h"
 
-#include "app/ekranlar/cari/cari_okuyucular.h"
+#include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/cari/cari_secenek_veri.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
 #include "app/ekranlar/ortak/program_hatasi.h"

@@ -1,7 +1,7 @@
 #include "app/ekranlar/cari/cari_istemci.h"
 
-#include "app/ekranlar/cari/cari_bicim.h"
-#include "app/ekranlar/cari/cari_okuyucular.h"
+#include "app/core/tr_bicim.h"
+#include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/ortak/zarf_kabulu.h"
 #include "app/tarvix_shared/core/api/http_client.h"

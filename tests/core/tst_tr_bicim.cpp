@@ -1,11 +1,11 @@
-#include "app/ekranlar/cari/cari_bicim.h"
-#include "app/ekranlar/cari/cari_okuyucular.h"
+#include "app/core/tr_bicim.h"
+#include "app/core/tr_okuyucular.h"
 
 #include <QtTest>
 
 using namespace tarvix;
 
-namespace tst_cari_bicim {
+namespace tst_tr_bicim {
 
 namespace {
 
@@ -16,7 +16,7 @@ Json bicimJson(const QByteArray &metin) {
 
 } // namespace
 
-class TstCariBicim : public QObject {
+class TstTrBicim : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     // Each reader over the same inputs: one row per value, one column per reader.
@@ -320,8 +320,8 @@ private Q_SLOTS:
     }
 };
 
-} // namespace tst_cari_bicim
+} // namespace tst_tr_bicim
 
 #include "tests/destek/test_kaydi.h"
-QTEST_GUILESS_MAIN(tst_cari_bicim::TstCariBicim)
-#include "tst_cari_bicim.moc"
+QTEST_GUILESS_MAIN(tst_tr_bicim::TstTrBicim)
+#include "tst_tr_bicim.moc"

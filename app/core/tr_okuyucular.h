@@ -1,8 +1,10 @@
 #pragma once
 
-// The account module's lenient readers. Many modules read server replies through them, so their
-// rules are fixed here once; they differ on purpose from the az… readers of the shared core (a
-// decimal comma is read here, an integer text such as "12,9" gives 12, and so on). Where the rule
+// The cr… readers: the lenient readers of values the server may send in Turkish form, first
+// written for the accounts and read by every module that shows account-like data (the invoices,
+// the cafe's reports). Their rules are fixed here once; they differ on purpose from the az…
+// readers of the shared core (a decimal comma is read here, an integer text such as "12,9" gives
+// 12, and so on). Where the rule
 // is the same (a field of an object, an object or nothing) the core's azAlan and azM, which come
 // along, serve. None of them fails: a missing or odd value gives an empty text, zero, false, an
 // empty list or map.

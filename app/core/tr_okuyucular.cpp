@@ -1,4 +1,4 @@
-#include "app/ekranlar/cari/cari_okuyucular.h"
+#include "app/core/tr_okuyucular.h"
 
 #include <cctype>
 #include <charconv>
