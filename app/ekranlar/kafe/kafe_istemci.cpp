@@ -126,7 +126,7 @@ Json KafeIstemci::zarf(int durum, const Json &govde, bool yazma) {
 }
 
 Json KafeIstemci::veri(const Json &zarf) {
-    return ksM(azAlan(zarf, "data"));
+    return azM(azAlan(zarf, "data"));
 }
 
 QCoro::Task<Json> KafeIstemci::al(QString yol, Sorgu sorgu, std::optional<std::chrono::milliseconds> sure) {
@@ -476,7 +476,7 @@ QCoro::Task<QString> KafeIstemci::gorselYukle(qint64 menuUrunId, QString dosyaAd
                                         std::chrono::milliseconds(60000));
     const Json v = veri(z);
     // The product map is a copy: held here, so the reference into it stays valid.
-    const Json urun = ksM(azAlan(v, "urun"));
+    const Json urun = azM(azAlan(v, "urun"));
     const Json &urunGorseli = azAlan(urun, "gorsel");
     co_return kfGorsel(urunGorseli.is_null() ? ksIlk(v, {"gorsel", "image_url", "url"}) : urunGorseli);
 }

@@ -75,7 +75,7 @@ KafeMutfakFisi KafeMutfakFisi::kalemlerle(QList<KafeMutfakKalemi> yeni) const {
 KafeMutfakFisi KafeMutfakFisi::json(const Json &m) {
     KafeMutfakFisi f;
     f.id = kfTam(m, {"id", "fis_id", "ticket_id"});
-    const Json adisyon = ksM(azAlan(m, "adisyon"));
+    const Json adisyon = azM(azAlan(m, "adisyon"));
     const Json adisyonId = ksIlk(m, {"adisyon_id", "order_id"});
     f.adisyonId = adisyonId.is_null() ? kfTam(adisyon, {"id"}) : ksI(adisyonId, 0);
     f.tur = kafeFisTuruOku(azAlan(m, "tur"));

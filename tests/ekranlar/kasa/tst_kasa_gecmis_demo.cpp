@@ -1,4 +1,5 @@
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_istemci.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "demo_sunucu/demo_sunucu.h"
@@ -37,7 +38,7 @@ struct GecmisDemoOrtami : DemoOturumu {
 };
 
 QString gun(int fark) {
-    return ksGun(QDate::currentDate().addDays(fark));
+    return crGun(QDate::currentDate().addDays(fark));
 }
 
 } // namespace

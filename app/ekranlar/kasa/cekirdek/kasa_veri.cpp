@@ -117,10 +117,6 @@ Json ksIlk(const Json &m, std::initializer_list<std::string_view> anahtarlar) {
     return nullptr;
 }
 
-Json ksM(const Json &v) {
-    return azM(v);
-}
-
 std::optional<QDateTime> ksTarihOku(const QString &metin) {
     QString t = metin.trimmed();
     if (t.isEmpty() || t.startsWith(QLatin1String("0000")))
@@ -182,10 +178,6 @@ QString ksMiktar(double x) {
         metin = QStringLiteral("0");
     metin.replace(QLatin1Char('.'), QLatin1Char(','));
     return metin;
-}
-
-QString ksGun(const QDate &gun) {
-    return gun.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 QString ksTarihSaat(const QString &metin) {
