@@ -1,4 +1,4 @@
-#include "app/ekranlar/takvim_ust/mini_takvim_hesap.h"
+#include "app/ekranlar/takvim/ust/mini_takvim_hesap.h"
 
 #include "app/core/tema.h"
 

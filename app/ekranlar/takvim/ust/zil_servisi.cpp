@@ -1,4 +1,4 @@
-#include "app/ekranlar/takvim_ust/zil_servisi.h"
+#include "app/ekranlar/takvim/ust/zil_servisi.h"
 
 #include "app/ekranlar/takvim/hatirlatma_servisi.h"
 #include "app/ekranlar/takvim/tk_yetki.h"

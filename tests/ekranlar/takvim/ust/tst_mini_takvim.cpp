@@ -1,9 +1,9 @@
 // The mini calendar's button, month data and popup panel over a scripted calendar source.
-#include "app/ekranlar/takvim_ust/mini_takvim_aylari.h"
-#include "app/ekranlar/takvim_ust/mini_takvim_dugmesi.h"
-#include "app/ekranlar/takvim_ust/mini_takvim_hesap.h"
-#include "app/ekranlar/takvim_ust/mini_takvim_kaynagi.h"
-#include "app/ekranlar/takvim_ust/mini_takvim_paneli.h"
+#include "app/ekranlar/takvim/ust/mini_takvim_aylari.h"
+#include "app/ekranlar/takvim/ust/mini_takvim_dugmesi.h"
+#include "app/ekranlar/takvim/ust/mini_takvim_hesap.h"
+#include "app/ekranlar/takvim/ust/mini_takvim_kaynagi.h"
+#include "app/ekranlar/takvim/ust/mini_takvim_paneli.h"
 
 #include <QAbstractButton>
 #include <QFrame>

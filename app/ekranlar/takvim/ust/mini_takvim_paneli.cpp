@@ -1,7 +1,7 @@
-#include "app/ekranlar/takvim_ust/mini_takvim_paneli.h"
+#include "app/ekranlar/takvim/ust/mini_takvim_paneli.h"
 
-#include "app/ekranlar/takvim_ust/mini_takvim_aylari.h"
-#include "app/ekranlar/takvim_ust/mini_takvim_hesap.h"
+#include "app/ekranlar/takvim/ust/mini_takvim_aylari.h"
+#include "app/ekranlar/takvim/ust/mini_takvim_hesap.h"
 #include "app/core/tema.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"

@@ -1,9 +1,9 @@
 // The reminder bell and its panel over the reminder inbox and the scripted server.
 #include "app/ekranlar/takvim/hatirlatma_kutusu.h"
-#include "app/ekranlar/takvim_ust/hatirlatma_paneli.h"
-#include "app/ekranlar/takvim_ust/hatirlatma_zili.h"
+#include "app/ekranlar/takvim/ust/hatirlatma_paneli.h"
+#include "app/ekranlar/takvim/ust/hatirlatma_zili.h"
 #include "app/kit/iki_satir_etiket.h"
-#include "app/ekranlar/takvim_ust/zil_servisi.h"
+#include "app/ekranlar/takvim/ust/zil_servisi.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_yazi.h"
 #include "tests/ekranlar/takvim/hatirlatma_ortami.h"

@@ -1,4 +1,4 @@
-#include "app/ekranlar/takvim_ust/hatirlatma_zili.h"
+#include "app/ekranlar/takvim/ust/hatirlatma_zili.h"
 
 #include "app/core/tema.h"
 #include "app/ekranlar/secili_rota.h"
@@ -6,8 +6,8 @@
 #include "app/ekranlar/takvim/hatirlatma_kutusu.h"
 #include "app/ekranlar/takvim/tk_bildirim.h"
 #include "app/ekranlar/takvim/tk_hata.h"
-#include "app/ekranlar/takvim_ust/hatirlatma_paneli.h"
-#include "app/ekranlar/takvim_ust/zil_servisi.h"
+#include "app/ekranlar/takvim/ust/hatirlatma_paneli.h"
+#include "app/ekranlar/takvim/ust/zil_servisi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_kose_rozeti.h"
 #include "app/kit/dpx_onay.h"

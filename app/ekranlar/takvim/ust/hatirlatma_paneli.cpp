@@ -1,10 +1,10 @@
-#include "app/ekranlar/takvim_ust/hatirlatma_paneli.h"
+#include "app/ekranlar/takvim/ust/hatirlatma_paneli.h"
 
 #include "app/core/tema.h"
 #include "app/ekranlar/takvim/hatirlatma_kutusu.h"
 #include "app/ekranlar/takvim/tk_bildirim.h"
 #include "app/ekranlar/takvim/tk_hata.h"
-#include "app/ekranlar/takvim_ust/hatirlatma_zili.h"
+#include "app/ekranlar/takvim/ust/hatirlatma_zili.h"
 #include "app/kit/iki_satir_etiket.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_yazi.h"

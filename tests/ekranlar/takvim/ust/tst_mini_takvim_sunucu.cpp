@@ -1,8 +1,8 @@
 // The mini calendar's source over the calendar client and the scripted server: the request window
 // of a month, how events spread over its grid, and the quick add's body and errors.
-#include "app/ekranlar/takvim_ust/mini_takvim_aylari.h"
-#include "app/ekranlar/takvim_ust/mini_takvim_hesap.h"
-#include "app/ekranlar/takvim_ust/mini_takvim_kaynagi.h"
+#include "app/ekranlar/takvim/ust/mini_takvim_aylari.h"
+#include "app/ekranlar/takvim/ust/mini_takvim_hesap.h"
+#include "app/ekranlar/takvim/ust/mini_takvim_kaynagi.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"

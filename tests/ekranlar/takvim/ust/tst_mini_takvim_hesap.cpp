@@ -1,5 +1,5 @@
 // The mini calendar's grid, month data spread, badge text and quick-add body.
-#include "app/ekranlar/takvim_ust/mini_takvim_hesap.h"
+#include "app/ekranlar/takvim/ust/mini_takvim_hesap.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ekranlar/takvim_ust/mini_takvim_kaynagi.h"
+#include "app/ekranlar/takvim/ust/mini_takvim_kaynagi.h"
 
 #include <QDate>
 #include <QList>

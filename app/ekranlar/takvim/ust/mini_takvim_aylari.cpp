@@ -1,6 +1,6 @@
-#include "app/ekranlar/takvim_ust/mini_takvim_aylari.h"
+#include "app/ekranlar/takvim/ust/mini_takvim_aylari.h"
 
-#include "app/ekranlar/takvim_ust/mini_takvim_hesap.h"
+#include "app/ekranlar/takvim/ust/mini_takvim_hesap.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QTimer>

@@ -2,7 +2,7 @@
 #include "app/ekranlar/takvim/tk_hata.h"
 #include "app/ekranlar/takvim/tk_yardimcilar.h"
 #include "app/ekranlar/takvim/tk_yetki.h"
-#include "app/ekranlar/takvim_ust/mini_takvim_kaynagi.h"
+#include "app/ekranlar/takvim/ust/mini_takvim_kaynagi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 
