@@ -166,17 +166,4 @@ QStringList SilmeEngelleri::maddeler() const {
     return sonuc;
 }
 
-MukellefBilgisi MukellefBilgisi::json(const Json &m) {
-    return {.baslik = crIlk(m, {"baslik", "title"}),
-            .unvan = crIlk(m, {"unvan", "baslik", "title"}),
-            .eposta = crIlk(m, {"eposta", "email"}),
-            .adres = crIlk(m, {"adres", "address"}),
-            .vergiDairesi = crIlk(m, {"vergi_dairesi", "tax_office"})};
-}
-
-bool MukellefBilgisi::bos() const {
-    return baslik.isEmpty() && unvan.isEmpty() && eposta.isEmpty() && adres.isEmpty() &&
-           vergiDairesi.isEmpty();
-}
-
 } // namespace tarvix

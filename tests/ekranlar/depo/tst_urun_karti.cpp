@@ -16,6 +16,8 @@
 #include "app/ekranlar/depo/kart/urun_karti_govdesi.h"
 #include "app/ekranlar/depo/urun_karti_penceresi.h"
 #include "app/ekranlar/depo/urunler/urunler_denetleyici.h"
+#include "app/ekranlar/moduller.h"
+#include "app/ekranlar/ortak/urun_kaynagi.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
@@ -25,6 +27,7 @@
 #include "app/kit/dpx_sekme_seridi.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/yakalanan_hata.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -452,6 +455,34 @@ private Q_SLOTS:
         QVERIFY(qobject_cast<UrunKartiGovdesi *>(DpxDiyalogKatmani::enUstteki(&kabuk)->kutu()));
         QTest::keyClick(DpxDiyalogKatmani::enUstteki(&kabuk), Qt::Key_Escape);
         QCOMPARE(bekle(std::move(*var)), false);
+    }
+
+    // Another module finds cards and opens the product card through the session's lookup of
+    // products, which the warehouse's registration puts in place; without it the search says so
+    // and nothing opens.
+    void digerModuldenAcilir() {
+        KartOrtami k;
+        QVERIFY(k.o.kur());
+        const YakalananHata yok = bekle(hatasi(urunKaynagi(*k.o.oturum).ara(QStringLiteral("YAG"), 5)));
+        QCOMPARE(istisna<ApiException>(yok)->message(), UrunKaynagi::kYok);
+
+        Kapsayici oturum(k.o.auth->kapsayici, nullptr);
+        depoKaydi().oturumHizmetleri(oturum);
+        const QList<UrunAday> adaylar = bekle(urunKaynagi(oturum).ara(QStringLiteral("YAG-005"), 5));
+        QVERIFY(!adaylar.isEmpty() && adaylar.size() <= 5);
+        QCOMPARE(adaylar.first().id, 101);
+        QCOMPARE(adaylar.first().kod, QStringLiteral("YAG-005"));
+
+        k.pencere.show();
+        QCOMPARE(bekle(urunKaynagi(oturum).kartiAc(&k.pencere, 0)), false);
+        auto ac = std::make_shared<QCoro::Task<bool>>(urunKaynagi(oturum).kartiAc(&k.pencere, 101));
+        QTRY_VERIFY(DpxDiyalogKatmani::enUstteki(&k.pencere));
+        auto *g = qobject_cast<UrunKartiGovdesi *>(DpxDiyalogKatmani::enUstteki(&k.pencere)->kutu());
+        QVERIFY(g);
+        QTRY_VERIFY(g->denetleyici().detay());
+        QCOMPARE(g->denetleyici().detay()->kart.id, 101);
+        QTest::keyClick(DpxDiyalogKatmani::enUstteki(&k.pencere), Qt::Key_Escape);
+        QCOMPARE(bekle(std::move(*ac)), false);
     }
 };
 
