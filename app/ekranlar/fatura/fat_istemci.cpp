@@ -4,11 +4,8 @@
 #include "app/ekranlar/fatura/fat_sonuclar.h"
 #include "app/ekranlar/fatura/fat_yazma.h"
 #include "app/ekranlar/ortak/istek_kimligi.h"
-#include "app/ekranlar/ortak/program_hatasi.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
-#include "app/ekranlar/ortak/zarf_kabulu.h"
 #include "app/tarvix_shared/core/api/http_client.h"
-#include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -242,31 +239,16 @@ std::function<void()> fatTazeleyici(Kapsayici &kapsayici) {
 }
 
 std::optional<std::chrono::milliseconds> fatYenidenDene(int deneme, std::exception_ptr hata) {
-    if (deneme >= 2)
-        return std::nullopt;
+    // The modules' rule, and never for an endpoint the server lacks or the integrator's own error.
     try {
         if (hata)
             std::rethrow_exception(hata);
-    } catch (const HttpHatasi &e) {
-        const FatHata f = FatHata::aktarimdan(e);
-        if ((f.kod() && *f.kod() < 500) || f.kind() == ApiErrorKind::cancelled ||
-            f.kind() == ApiErrorKind::invalidResponse)
-            return std::nullopt;
     } catch (const FatHata &e) {
-        if ((e.kod() && *e.kod() < 500) || e.kind() == ApiErrorKind::cancelled ||
-            e.kind() == ApiErrorKind::invalidResponse || e.belirsiz() || e.etkinDegil() ||
-            e.sunucuKodu() == u"entegrator_hatasi")
-            return std::nullopt;
-    } catch (const ApiException &e) {
-        if ((e.kod() && *e.kod() < 500) || e.kind() == ApiErrorKind::cancelled ||
-            e.kind() == ApiErrorKind::invalidResponse)
-            return std::nullopt;
-    } catch (const std::exception &e) {
-        if (programHatasi(e))
+        if (e.etkinDegil() || e.sunucuKodu() == u"entegrator_hatasi")
             return std::nullopt;
     } catch (...) {
     }
-    return std::chrono::milliseconds(1000LL << deneme);
+    return ModulAktarim::okumaTekrari(deneme, std::move(hata));
 }
 
 QCoro::Task<> fatTekrarBekle(std::chrono::milliseconds sure) {

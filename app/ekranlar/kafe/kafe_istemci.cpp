@@ -137,25 +137,22 @@ QCoro::Task<Json> KafeIstemci::al(QString yol, Sorgu sorgu, std::optional<std::c
 
 QCoro::Task<Json> KafeIstemci::yaz(QString yol, Json govde, QString istekId,
                                    std::optional<std::chrono::milliseconds> sure) {
-    istekIdDenetle(istekId);
     Json beden = govde.is_object() ? std::move(govde) : Json::object();
     beden["istek_id"] = kfStd(istekId);
-    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
-                      .yol = QStringLiteral("/kafe/") + yol,
-                      .govde = std::move(beden),
-                      .kimlik = std::move(istekId)};
-    istek.sureler.alim = sure;
-    // Checked before any wait; only copies are used after it.
-    const ModulAktarim aktarim = aktarim_;
-    co_return co_await aktarim.zarf(std::move(istek));
+    return yazGovde(std::move(yol), std::move(beden), std::move(istekId), sure);
 }
 
 QCoro::Task<Json> KafeIstemci::yazCokParca(QString yol, HttpCokParca form, QString istekId,
                                            std::optional<std::chrono::milliseconds> sure) {
+    return yazGovde(std::move(yol), std::move(form), std::move(istekId), sure);
+}
+
+QCoro::Task<Json> KafeIstemci::yazGovde(QString yol, HttpGovde govde, QString istekId,
+                                        std::optional<std::chrono::milliseconds> sure) {
     istekIdDenetle(istekId);
     ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
                       .yol = QStringLiteral("/kafe/") + yol,
-                      .govde = std::move(form),
+                      .govde = std::move(govde),
                       .kimlik = std::move(istekId)};
     istek.sureler.alim = sure;
     // Checked before any wait; only copies are used after it.

@@ -143,6 +143,9 @@ private:
                           std::optional<std::chrono::milliseconds> sure = {});
     QCoro::Task<Json> yazCokParca(QString yol, HttpCokParca form, QString istekId,
                                   std::optional<std::chrono::milliseconds> sure);
+    // Sends a write under its id, refused before any request when the id is invalid.
+    QCoro::Task<Json> yazGovde(QString yol, HttpGovde govde, QString istekId,
+                               std::optional<std::chrono::milliseconds> sure);
     QCoro::Task<KafeAdisyon> adisyonYaz(QString yol, Json govde, QString istekId);
 
     ModulAktarim aktarim_;
