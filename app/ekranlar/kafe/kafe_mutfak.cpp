@@ -16,7 +16,7 @@ const Json &mutfakListesiAl(const Json &m, const char *a, const char *b) {
 }
 
 std::optional<QDateTime> mutfakGonderimi(const Json &m, KfAnahtarlar anahtarlar) {
-    return kfTarih(kfMetin(m, anahtarlar));
+    return ksTarihOku(kfMetin(m, anahtarlar));
 }
 
 } // namespace
@@ -169,7 +169,7 @@ KafeMutfakListesi KafeMutfakListesi::json(const Json &veri) {
         return a.anahtar() < b.anahtar();
     });
     l.rev = kfRev(azAlan(veri, "rev"));
-    l.sunucuZamani = kfTarih(kfMetin(veri, {"sunucu_zamani"}));
+    l.sunucuZamani = ksTarihOku(kfMetin(veri, {"sunucu_zamani"}));
     return l;
 }
 

@@ -114,10 +114,6 @@ QString kfGorsel(const Json &v) {
     return taban + t.mid(bas);
 }
 
-std::optional<QDateTime> kfTarih(const QString &metin) {
-    return ksTarihOku(metin);
-}
-
 // ---- Stations ----
 
 KafeIstasyon kafeIstasyonOku(const Json &v) {
