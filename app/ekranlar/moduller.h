@@ -22,7 +22,6 @@
     M(kasa)                                                                                                  \
     M(kafe)                                                                                                  \
     M(takvim)                                                                                                \
-    M(takvim_ust)                                                                                            \
     M(pazaryeri_bildirim)                                                                                    \
     M(oto_baski)
 

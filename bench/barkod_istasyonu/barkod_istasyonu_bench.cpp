@@ -9,9 +9,9 @@
 // Aims: median and p99 of a scan under one frame (16 ms), the client's own work under 2 ms, the
 // stand-in's resolve under 1 ms. Runs without a display: QT_QPA_PLATFORM=offscreen.
 #include "app/core/yerel_ayar.h"
-#include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/istasyon/barkod_istasyonu.h"
 #include "app/ekranlar/depo/istasyon/istasyon_denetleyici.h"
+#include "app/ekranlar/depo/urunler/depo_urun_istemci.h"
 #include "app/ekranlar/depo/urunler/urun_listesi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/tarvix_shared/core/api/http_client.h"
@@ -91,7 +91,7 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "sign-in failed\n");
         return 1;
     }
-    DepoIstemci &istemci = depoIstemciProvider(auth.kapsayici);
+    DepoUrunIstemci &istemci = depoUrunIstemciProvider(auth.kapsayici);
 
     // 1,000 barcodes spread over the generated catalogue (some ready cards share theirs with
     // look-alikes on purpose, and would answer with candidates).

@@ -8,7 +8,7 @@
 // - the memory the process holds after 100 page turns, against the memory after the first page.
 // Runs without a display: QT_QPA_PLATFORM=offscreen.
 #include "app/core/yerel_ayar.h"
-#include "app/ekranlar/depo/depo_istemci.h"
+#include "app/ekranlar/depo/urunler/depo_urun_istemci.h"
 #include "app/ekranlar/depo/urunler/depo_urunler_ekrani.h"
 #include "app/ekranlar/depo/urunler/urunler_denetleyici.h"
 #include "app/ekranlar/ekran_coz.h"
@@ -88,7 +88,7 @@ int main(int argc, char **argv) {
         return 1;
     }
     YerelAyar::instance().yukle();
-    DepoIstemci &istemci = depoIstemciProvider(auth.kapsayici);
+    DepoUrunIstemci &istemci = depoUrunIstemciProvider(auth.kapsayici);
 
     for (int boyut : {25, 100}) {
         const QString rota = QStringLiteral("/depo/urunler?adet=") + QString::number(boyut);

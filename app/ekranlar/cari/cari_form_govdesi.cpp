@@ -1,7 +1,7 @@
 #include "app/ekranlar/cari/cari_form_govdesi.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/cari/cari_form_govdesi_ic.h"
 #include "app/ekranlar/cari/cari_form_parcalari.h"
 #include "app/ekranlar/cari/cari_hata.h"

@@ -2,11 +2,11 @@
 
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
-#include "app/ekranlar/depo/depo_baslik.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/hareket_panelleri.h"
 #include "app/ekranlar/depo/hareketler_denetleyici.h"
 #include "app/ekranlar/depo/istasyon/istasyon_yeri.h"
+#include "app/ekranlar/depo/ortak/depo_baslik.h"
 #include "app/ekranlar/depo/stok_hareketi_penceresi.h"
 #include "app/ekranlar/ortak/liste_gorunumu.h"
 #include "app/kit/depo_form.h"

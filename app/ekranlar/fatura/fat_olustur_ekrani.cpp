@@ -1,13 +1,12 @@
 #include "app/ekranlar/fatura/fat_olustur_ekrani.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/cari/cari_istemci.h"
-#include "app/ekranlar/cari/cari_secenek_veri.h"
 #include "app/ekranlar/fatura/fat_istemci.h"
 #include "app/ekranlar/fatura/fat_parcalar.h"
 #include "app/ekranlar/fatura/fat_pencere_kabugu.h"
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
 #include "app/ekranlar/ortak/api_zarf.h"
+#include "app/ekranlar/ortak/cari_kaynagi.h"
 #include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_alan.h"
@@ -442,7 +441,7 @@ QCoro::Task<> FatOlusturEkrani::sorgula() {
     sorgula_->setEnabled(false);
     hataYaz({});
     try {
-        const MukellefBilgisi m = co_await cariIstemciProvider(oturum_).mukellefSorgu(rakamlar);
+        const MukellefBilgisi m = co_await cariKaynagi(oturum_).mukellef(rakamlar);
         if (!ben)
             co_return;
         const auto doldur = [](DpxGirdi *g, const QString &deger) {

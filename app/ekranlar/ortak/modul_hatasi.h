@@ -45,6 +45,10 @@ public:
     // "SQLSTATE". Every module's error record decides with this test.
     static bool guvenli(const QString &mesaj, int enFazla);
 
+    // Whether a write's answer that was no success leaves its outcome open, by the table's
+    // BelirsizYazma: a success status whose body is no object always does.
+    static bool yazmaBelirsiz(const ModulHataKurallari &kurallar, std::optional<int> durum,
+                              const Json &govde);
     // An answer that was no success: its status (none when it had none) and decoded body; yazma:
     // the request was a write.
     static ModulHatasi yanittan(const ModulHataKurallari &kurallar, std::optional<int> durum,

@@ -727,7 +727,7 @@ private Q_SLOTS:
         bekle(d.ara(QStringLiteral("8690000100051")));
         d.miktarMetniDegisti(QStringLiteral("3"));
         bekle(d.kaydet());
-        QCOMPARE(bildirimler.last(), DepoIstemci::kYanitsizYazma);
+        QCOMPARE(bildirimler.last(), DepoHata::kYanitsizYazma);
         QVERIFY(d.urun());
         QCOMPARE(kaydedildi, 7); // the host reloads to show whether it took
         bekle(d.kaydet());

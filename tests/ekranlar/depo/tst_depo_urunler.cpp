@@ -2,6 +2,7 @@
 // summaries, the screen's search pause, pager and filters, and the stand-in's pages and writes.
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/depo/urunler/depo_urun_istemci.h"
 #include "app/ekranlar/depo/urunler/depo_urunler_ekrani.h"
 #include "app/ekranlar/depo/urunler/urun_filtreleri.h"
 #include "app/ekranlar/depo/urunler/urun_ozetleri.h"
@@ -51,7 +52,7 @@ struct ListeOrtami {
     GeciciVeriKlasoru gecici;
     BetikliSunucu sunucu;
     AuthOrtami auth{sunucu.url(QStringLiteral("/api/mobile"))};
-    DepoIstemci istemci{*auth.client};
+    DepoUrunIstemci istemci{*auth.client};
 
     // The list answers by "partial": a page of toplam rows, or the header with the write right.
     void yanitla(qint64 toplam, bool yazabilir = true) {
@@ -580,7 +581,7 @@ private Q_SLOTS:
         const auto uyari = [&] {
             for (QWidget *kutu : e->findChildren<QWidget *>(QStringLiteral("dpxUyariKutusu")))
                 for (QLabel *l : kutu->findChildren<QLabel *>())
-                    if (kutu->isVisible() && l->text().contains(DepoIstemci::kYanitsizYazma))
+                    if (kutu->isVisible() && l->text().contains(DepoHata::kYanitsizYazma))
                         return true;
             return false;
         };
@@ -600,7 +601,7 @@ private Q_SLOTS:
         QVERIFY(o.kur(1));
         // The cards are made now rather than inside the first page's answer, which is timed.
         o.sunucu.ertelenenleriHazirla();
-        DepoIstemci istemci(*o.auth->client);
+        DepoUrunIstemci istemci(*o.auth->client);
         const UrunListesi ilk = bekle(istemci.urunler(UrunSorgusu()));
         QVERIFY(ilk.toplam > 45000);
         QCOMPARE(ilk.items.size(), 25);

@@ -1,15 +1,16 @@
 #include "app/ekranlar/depo/fiyat/depo_fiyat_ekrani.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/depo/depo_baslik.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/depo/fiyat/depo_fiyat_istemci.h"
 #include "app/ekranlar/depo/fiyat/fiyat_akisi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_degisikligi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_panelleri.h"
 #include "app/ekranlar/depo/fiyat/fiyat_parcalari.h"
 #include "app/ekranlar/depo/fiyat/fiyat_pencereleri.h"
-#include "app/ekranlar/depo/liste_parcalari.h"
+#include "app/ekranlar/depo/ortak/depo_baslik.h"
+#include "app/ekranlar/depo/ortak/liste_parcalari.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_diyalog.h"
@@ -316,7 +317,7 @@ QCoro::Task<> DepoFiyatEkrani::yeniGrup() {
     FiyatAkisAyari ayar;
     ayar.etkisizseDogrudan = true;
     const auto sonuc =
-        co_await fiyatDegisikligiUygula(this, depoIstemciProvider(oturum_), *degisiklik, sahip, ayar);
+        co_await fiyatDegisikligiUygula(this, depoFiyatIstemciProvider(oturum_), *degisiklik, sahip, ayar);
     if (!ben)
         co_return;
     bitir();
@@ -335,7 +336,7 @@ QCoro::Task<> DepoFiyatEkrani::grupBilgisi(FiyatGrubu grup) {
     if (!ben || !degisiklik)
         co_return;
     basla();
-    const auto sonuc = co_await fiyatBilgisiKaydet(this, depoIstemciProvider(oturum_), *degisiklik);
+    const auto sonuc = co_await fiyatBilgisiKaydet(this, depoFiyatIstemciProvider(oturum_), *degisiklik);
     if (!ben)
         co_return;
     bitir();
@@ -360,7 +361,7 @@ QCoro::Task<> DepoFiyatEkrani::grupSil(FiyatGrubu grup) {
         co_return;
     basla();
     const Json silme = fiyatGrupSilDegisikligi(grup.id);
-    const auto sonuc = co_await fiyatBilgisiKaydet(this, depoIstemciProvider(oturum_), silme);
+    const auto sonuc = co_await fiyatBilgisiKaydet(this, depoFiyatIstemciProvider(oturum_), silme);
     if (!ben)
         co_return;
     bitir();
@@ -383,7 +384,7 @@ QCoro::Task<> DepoFiyatEkrani::oranDuzenle(FiyatGrubu grup) {
     FiyatAkisAyari ayar;
     ayar.sahipGerekir = true;
     const auto sonuc =
-        co_await fiyatDegisikligiUygula(this, depoIstemciProvider(oturum_), *degisiklik, sahip, ayar);
+        co_await fiyatDegisikligiUygula(this, depoFiyatIstemciProvider(oturum_), *degisiklik, sahip, ayar);
     if (!ben)
         co_return;
     bitir();
@@ -409,7 +410,7 @@ QCoro::Task<> DepoFiyatEkrani::listeYuzde(std::optional<FiyatGrubu> grup) {
     FiyatAkisAyari ayar;
     ayar.sahipGerekir = true;
     const auto sonuc =
-        co_await fiyatDegisikligiUygula(this, depoIstemciProvider(oturum_), degisiklik, sahip, ayar);
+        co_await fiyatDegisikligiUygula(this, depoFiyatIstemciProvider(oturum_), degisiklik, sahip, ayar);
     if (!ben)
         co_return;
     bitir();
@@ -423,7 +424,7 @@ QCoro::Task<> DepoFiyatEkrani::geriAl(FiyatIslemi islem) {
     const bool sahip = sonSayfa_->sahip;
     QPointer<DepoFiyatEkrani> ben = this;
     basla();
-    const bool tamam = co_await fiyatIsleminiGeriAl(this, depoIstemciProvider(oturum_), islem, sahip);
+    const bool tamam = co_await fiyatIsleminiGeriAl(this, depoFiyatIstemciProvider(oturum_), islem, sahip);
     if (!ben)
         co_return;
     bitir();
@@ -563,7 +564,7 @@ QCoro::Task<> FiyatGecmisPenceresi::geriAl(FiyatIslemi islem) {
     QPointer<FiyatGecmisPenceresi> ben = this;
     mesgul_ = true;
     yenile();
-    const bool tamam = co_await fiyatIsleminiGeriAl(this, depoIstemciProvider(oturum_), islem, sahip_);
+    const bool tamam = co_await fiyatIsleminiGeriAl(this, depoFiyatIstemciProvider(oturum_), islem, sahip_);
     if (!ben)
         co_return;
     mesgul_ = false;

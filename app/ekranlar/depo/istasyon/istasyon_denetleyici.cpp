@@ -4,7 +4,6 @@
 #include "app/ekranlar/depo/depo_ayarlari.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
-#include "app/ekranlar/depo/transfer/transfer_kayitlari.h"
 #include "app/kit/dpx_sayi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
@@ -621,7 +620,7 @@ QCoro::Task<> IstasyonDenetleyici::kaydet() {
         co_return;
     kaydediliyor_ = false;
     if (!sonuc) {
-        const bool belirsiz = DepoIstemci::belirsiz(hata);
+        const bool belirsiz = depoBelirsiz(hata);
         // A certain failure recorded nothing: whatever is sent next is a write of its own.
         if (!belirsiz)
             bekleyenGovde_.reset();
@@ -680,7 +679,7 @@ QCoro::Task<> IstasyonDenetleyici::transfereEkle() {
     QString mod = QStringLiteral("ekle");
     std::exception_ptr hata;
     try {
-        co_await istemci.transferKalem(kart.id, std::move(mod), transferId, miktar, std::move(kimlik));
+        co_await istemci.transferKalemi(kart.id, std::move(mod), transferId, miktar, std::move(kimlik));
     } catch (...) {
         hata = std::current_exception();
     }
@@ -688,7 +687,7 @@ QCoro::Task<> IstasyonDenetleyici::transfereEkle() {
         co_return;
     kaydediliyor_ = false;
     if (hata) {
-        const bool belirsiz = DepoIstemci::belirsiz(hata);
+        const bool belirsiz = depoBelirsiz(hata);
         if (!belirsiz)
             bekleyenGovde_.reset();
         Q_EMIT degisti();

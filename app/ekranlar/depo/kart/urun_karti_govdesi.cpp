@@ -12,7 +12,7 @@
 #include "app/ekranlar/depo/kart/kart_ozet_parcalari.h"
 #include "app/ekranlar/depo/kart/urun_kanal_sekmesi.h"
 #include "app/ekranlar/ortak/form_bekcisi.h"
-#include "app/ekranlar/uretim/urun_recete_karti.h"
+#include "app/ekranlar/uretim/api/urun_recete_karti.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"

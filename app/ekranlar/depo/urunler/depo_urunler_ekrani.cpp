@@ -1,12 +1,14 @@
 #include "app/ekranlar/depo/urunler/depo_urunler_ekrani.h"
+#include "app/ekranlar/depo/ortak/liste_parcalari.h"
+#include "app/ekranlar/depo/urunler/depo_urun_istemci.h"
 
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/baglanti_ac.h"
-#include "app/ekranlar/depo/depo_baslik.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/istasyon/istasyon_yeri.h"
+#include "app/ekranlar/depo/ortak/depo_baslik.h"
 #include "app/ekranlar/depo/stok_hareketi_penceresi.h"
 #include "app/ekranlar/depo/urun_karti_penceresi.h"
 #include "app/ekranlar/depo/urunler/urun_filtreleri.h"
@@ -32,7 +34,7 @@ bool belirsiz(const std::exception_ptr &hata) {
     try {
         std::rethrow_exception(hata);
     } catch (const ApiException &e) {
-        return DepoIstemci::belirsiz(e);
+        return depoBelirsiz(e);
     } catch (...) {
         return false;
     }
@@ -261,7 +263,7 @@ QCoro::Task<> DepoUrunlerEkrani::stokGonder(UrunSatiri satir, MatrisHucresi hucr
     std::optional<qint64> yeni;
     std::exception_ptr hata;
     try {
-        yeni = co_await depoIstemciProvider(oturum_).pazaryeriStokGonder(hucre, ana);
+        yeni = co_await depoUrunIstemciProvider(oturum_).pazaryeriStokGonder(hucre, ana);
     } catch (...) {
         hata = std::current_exception();
     }

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_tazeleme.h"
+#include "app/ekranlar/depo/urunler/depo_urun_istemci.h"
 #include "app/ekranlar/depo/urunler/urun_tablosu.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -82,9 +83,9 @@ QCoro::Task<> UrunlerDenetleyici::matrisAyarla(bool acik) {
     std::exception_ptr hata;
     bool belirsiz = false;
     try {
-        co_await depoIstemciProvider(oturum_).pazaryeriMatrisi(acik);
+        co_await depoUrunIstemciProvider(oturum_).pazaryeriMatrisi(acik);
     } catch (const ApiException &e) {
-        belirsiz = DepoIstemci::belirsiz(e);
+        belirsiz = depoBelirsiz(e);
         hata = std::current_exception();
     } catch (...) {
         hata = std::current_exception();

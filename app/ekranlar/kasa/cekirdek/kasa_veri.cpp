@@ -1,8 +1,8 @@
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 
+#include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
-#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <array>
@@ -117,10 +117,6 @@ Json ksIlk(const Json &m, std::initializer_list<std::string_view> anahtarlar) {
     return nullptr;
 }
 
-Json ksM(const Json &v) {
-    return azM(v);
-}
-
 std::optional<QDateTime> ksTarihOku(const QString &metin) {
     QString t = metin.trimmed();
     if (t.isEmpty() || t.startsWith(QLatin1String("0000")))
@@ -184,10 +180,6 @@ QString ksMiktar(double x) {
     return metin;
 }
 
-QString ksGun(const QDate &gun) {
-    return gun.toString(QStringLiteral("yyyy-MM-dd"));
-}
-
 QString ksTarihSaat(const QString &metin) {
     const QString t = metin.trimmed();
     const std::optional<QDateTime> zaman = ksTarihOku(t);
@@ -237,23 +229,7 @@ double ksFiyatCevir(const QString &urunBirimi, const QString &satisBirimi, doubl
 }
 
 QString ksIslemIdUret() {
-    std::array<quint32, 4> sozcukler{};
-    QRandomGenerator::system()->fillRange(sozcukler.data(), sozcukler.size());
-    std::array<unsigned char, 16> b{};
-    for (int i = 0; i < 16; ++i)
-        b[i] = static_cast<unsigned char>(sozcukler[i / 4] >> (8 * (i % 4)));
-    b[6] = static_cast<unsigned char>((b[6] & 0x0F) | 0x40);
-    b[8] = static_cast<unsigned char>((b[8] & 0x3F) | 0x80);
-    static constexpr char kHane[] = "0123456789abcdef";
-    QString sonuc;
-    sonuc.reserve(36);
-    for (int i = 0; i < 16; ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10)
-            sonuc += QLatin1Char('-');
-        sonuc += QLatin1Char(kHane[b[i] >> 4]);
-        sonuc += QLatin1Char(kHane[b[i] & 0x0F]);
-    }
-    return sonuc;
+    return modulIslemIdUret();
 }
 
 bool ksIslemIdGecerli(const QString &metin) {
