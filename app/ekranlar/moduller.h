@@ -22,6 +22,7 @@
     M(kasa)                                                                                                  \
     M(kafe)                                                                                                  \
     M(takvim)                                                                                                \
+    M(uretim)                                                                                                \
     M(pazaryeri_bildirim)                                                                                    \
     M(oto_baski)
 

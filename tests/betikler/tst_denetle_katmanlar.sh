@@ -6,7 +6,8 @@
 # folders, also through a chain, and between the subfolders of a module; a module may include only
 # another module's public face (its api/ folder, a library it declares shared), never the rest of
 # it even when it links that module; a module's folder may put its subfolders together from its
-# sources; a listed known violation, link or cycle passes; with a build folder, a twin that uses a
+# sources; a module's galleries and benchmarks may include the test support; a listed known
+# violation, link or cycle passes; with a build folder, a twin that uses a
 # symbol of a library it does not link fails; the project's own tree passes.
 set -uo pipefail
 betik="$1"
@@ -74,6 +75,23 @@ denetle() { cikti="$("$betik" "$kok" 2>&1)"; kod=$?; }
 
 denetle
 [ "$kod" -eq 0 ] || basarisiz "temiz ağaç için çıkış kodu $kod: $cikti"
+
+# A module's galleries and benchmarks (araclar/, bench/) belong to no layer: they may include the
+# test support and the shell; the same include from another folder of the module fails.
+yaz tests/destek/bekle.h <<<'#pragma once'
+yaz app/ekranlar/cari/bench/liste/liste_bench.cpp <<'KOD'
+#include "tests/destek/bekle.h"
+#include "app/kabuk/kabuk.h"
+KOD
+yaz app/ekranlar/cari/araclar/galeri/CMakeLists.txt <<<'tarvix_program(galeri SOURCES main.cpp LIBS app_cari)'
+yaz app/ekranlar/cari/araclar/galeri/main.cpp <<<'#include "tests/destek/bekle.h"'
+denetle
+[ "$kod" -eq 0 ] || basarisiz "modülün galerisi ve ölçümü için çıkış kodu $kod: $cikti"
+yaz app/ekranlar/cari/olcum/liste_bench.cpp <<<'#include "tests/destek/bekle.h"'
+denetle
+[ "$kod" -eq 1 ] || basarisiz "modülün başka bir klasöründen test desteği için çıkış kodu $kod: $cikti"
+printf '%s\n' "$cikti" | grep -qF "app/ekranlar/cari/olcum/liste_bench.cpp:1: " || basarisiz "test desteği bildirilmedi: $cikti"
+rm -r "$kok/app/ekranlar/cari/bench" "$kok/app/ekranlar/cari/araclar" "$kok/app/ekranlar/cari/olcum" "$kok/tests"
 
 # The stock module links app_cari only through a generator expression; without that link the
 # same include is a violation.

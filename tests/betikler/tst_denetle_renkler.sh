@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The colour check on a small tree of its own: colours from the token files pass, and so do
-# comments, masks and Qt::transparent; each kind of colour literal outside the token files fails
+# comments, masks, Qt::transparent and a module's galleries and benchmarks; each kind of colour literal outside the token files fails
 # with its line; a listed file or literal passes, and a listed one that is gone fails; the
 # project's own tree passes.
 set -uo pipefail
@@ -29,6 +29,9 @@ void ciz(QPainter &p, unsigned argb, int kod) {
     w->setStyleSheet(QStringLiteral("#cariKarti { color: %1; white-space: nowrap; }").arg(renk(gri200)));
 }
 KOD
+# A module's gallery and benchmark, which are not the program, may write out their sample colours.
+yaz app/ekranlar/cari/araclar/galeri/main.cpp <<<'const QColor ornek(0xFF334155);'
+yaz app/ekranlar/cari/bench/liste/liste_bench.cpp <<<'const char *renk = "#10b981";'
 
 # Runs the check; sets kod and cikti.
 denetle() { cikti="$("$betik" "$kok" 2>&1)"; kod=$?; }

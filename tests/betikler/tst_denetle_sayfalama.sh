@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The pager check on a small tree of its own: the kit's pager and texts that only look alike
-# pass, and so do comments; a planted hand-built pager fails with its line, in each of its forms;
+# pass, and so do comments and a module's galleries and benchmarks; a planted hand-built pager fails with its line, in each of its forms;
 # a listed file or finding passes, and a listed one that is gone fails; the project's own tree
 # passes.
 set -uo pipefail
@@ -27,6 +27,9 @@ void kur(QWidget *ust) {
     const QString c = QStringLiteral("Sayfa başına");
 }
 KOD
+# A module's gallery and benchmark are not the program.
+yaz app/ekranlar/cari/araclar/galeri/main.cpp <<<'const QString o = QStringLiteral("‹ Önceki");'
+yaz app/ekranlar/cari/bench/liste/liste_bench.cpp <<<'const QString s = QStringLiteral("Sayfa %1 / %2");'
 
 # Runs the check; sets kod and cikti.
 denetle() { cikti="$("$betik" "$kok" 2>&1)"; kod=$?; }

@@ -648,7 +648,8 @@ private Q_SLOTS:
         QVERIFY(bekle(istemci.urunler(UrunSorgusu())).matris.acik);
 
         // A page, a broad search and a filter over 50,000 cards: a guard against a scan that grew
-        // out of bounds, with room for a loaded or instrumented build (bench/depo_urunler times it).
+        // out of bounds, with room for a loaded or instrumented build (the module's benchmark
+        // app/ekranlar/depo/bench/depo_urunler times it).
         UrunSorgusu genis;
         genis.q = QStringLiteral("çay");
         genis.adet = 100;

@@ -203,7 +203,7 @@ template <class F> bool diyalog(const QString &yol, F ac, QSize boyut = QSize(90
     QWidget pencere;
     pencere.resize(boyut);
     QPalette zemin = pencere.palette();
-    zemin.setColor(QPalette::Window, QColor(0xFFF1F5F9));
+    zemin.setColor(QPalette::Window, QColor(Tema::Palet::gri100));
     pencere.setPalette(zemin);
     pencere.setAutoFillBackground(true);
     pencere.show();

@@ -2,9 +2,9 @@
 # The sale screen at a large catalogue against the demo's small one, under a private Xvfb display
 # unless QT_QPA_PLATFORM is set: the catalogue's load, the memory each product costs, a scan from
 # the Enter to the painted basket line, search as you type and scans during a refresh, with aims.
-# Usage: bench/kasa_satis_okutma.sh [products, default 100000]
+# Usage: app/ekranlar/kasa/bench/kasa_satis_okutma.sh [products, default 100000]
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/ortam.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../../../bench/ortam.sh"
 adet="${1:-100000}"
 ortam_derle kasa_satis_okutma_bench tarvix-demo-sunucu
 ortam_xvfb

@@ -2,9 +2,9 @@
 # Cafe closes under injected faults and one kill of the point-of-sale process: the fault loop of
 # tests/ekranlar/kafe/tst_kafe_odeme_hata_dongusu.cpp at size. Reports the closes lost and doubled
 # (both must be 0) and the time until every close was settled.
-# Usage: bench/kafe_odeme_dongusu.sh [closes, default 500]
+# Usage: app/ekranlar/kafe/bench/kafe_odeme_dongusu.sh [closes, default 500]
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/ortam.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../../../bench/ortam.sh"
 adet="${1:-500}"
 ortam_derle tests_ekranlar_kafe
 export QT_QPA_PLATFORM=offscreen
