@@ -119,7 +119,7 @@ int main(int argc, char **argv) {
         return 1;
     IstasyonDenetleyici &d = panel.denetleyici();
     qint64 saat = 1000000;
-    d.saatAyarla([&saat] { return saat; });
+    d.tarama().saatAyarla([&saat] { return saat; });
     QLineEdit *alan = panel.barkodAlani()->alan();
 
     std::vector<double> tarama, tekrar, enter, cizim, sunucuYolu, yanitAni, goster;
@@ -134,14 +134,14 @@ int main(int argc, char **argv) {
         t.start();
         double geldi = -1;
         const QMetaObject::Connection baglanti = QObject::connect(&d, &IstasyonDenetleyici::degisti, [&] {
-            if (geldi < 0 && d.urun() && d.urun()->barkod == barkod)
+            if (geldi < 0 && d.satir().urun() && d.satir().urun()->barkod == barkod)
                 geldi = ms(t);
         });
         QTest::keyClick(alan, Qt::Key_Return);
         enter.push_back(ms(t));
-        if (!bekleKadar([&] { return d.urun() && d.urun()->barkod == barkod && panel.sonucBoyamasi() > boyama; })) {
+        if (!bekleKadar([&] { return d.satir().urun() && d.satir().urun()->barkod == barkod && panel.sonucBoyamasi() > boyama; })) {
             std::fprintf(stderr, "scan %d of %s not shown (product %s, paints %d)\n", i, qPrintable(barkod),
-                         d.urun() ? qPrintable(d.urun()->barkod) : "none", panel.sonucBoyamasi());
+                         d.satir().urun() ? qPrintable(d.satir().urun()->barkod) : "none", panel.sonucBoyamasi());
             return 1;
         }
         tarama.push_back(ms(t));
@@ -157,8 +157,8 @@ int main(int argc, char **argv) {
         QTest::keyClick(alan, Qt::Key_Return);
         panel.repaint();
         tekrar.push_back(ms(t));
-        if (d.miktar() != 2) {
-            std::fprintf(stderr, "rescan %d gave %g\n", i, d.miktar());
+        if (d.satir().miktar() != 2) {
+            std::fprintf(stderr, "rescan %d gave %g\n", i, d.satir().miktar());
             return 1;
         }
     }
