@@ -9,6 +9,7 @@
 // on a server without the module.
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
+#include "demo_sunucu/demo_teklif.h"
 #include "demo_sunucu/demo_tekrar.h"
 #include "demo_sunucu/moduller/teklif/teklif_ic.h"
 
@@ -202,6 +203,7 @@ DemoYanit anahtarli(Durum &d, const DemoIstek &i, const std::function<Json()> &o
                         Json{{"data", {{"hatalar", {{"cari_id", "Müşteri seçin."}}}}}});
     const qint64 id = b.value("id", 0);
     d.belgeler[id] = b;
+    d.cariListesinde.insert(id);
     if (!anahtar.isEmpty())
         d.belgeAnahtarlari.insert(k, id);
     return yeniBelgeYaniti(b, false);
@@ -278,11 +280,69 @@ const std::array<const char *, 10> kMetinAlanlari{
     "baslik",     "giris",        "ic_not", "odeme_plani",       "teslim_sekli",
     "gecerlilik", "ticari_kosul", "notlar", "gecerlilik_tarihi", "unvan"};
 
+// The labels the account module's quote tab shows.
+const char *cariEtiketi(const std::string &kod) {
+    static const std::map<std::string, const char *> kEtiketler{{"hazirlik", "Taslak"},
+                                                                {"hazir", "Hazır"},
+                                                                {"kazanildi", "Kazanıldı"},
+                                                                {"potansiyel", "Potansiyel"},
+                                                                {"ertelendi", "Ertelendi"},
+                                                                {"kaybedildi", "Kaybedildi"},
+                                                                {"iptal", "İptal"},
+                                                                {"onay_bekliyor", "Onay bekliyor"},
+                                                                {"onaylandi", "Onaylandı"},
+                                                                {"gonderildi", "Gönderildi"},
+                                                                {"goruntulendi", "Görüntülendi"},
+                                                                {"revizyon", "Revizyon"},
+                                                                {"reddedildi", "Reddedildi"},
+                                                                {"suresi_doldu", "Süresi doldu"},
+                                                                {"sozlesmeye", "Sözleşmeye döndü"},
+                                                                {"imzalandi", "İmzalandı"},
+                                                                {"arsiv", "Arşiv"}};
+    const auto it = kEtiketler.find(kod);
+    return it == kEtiketler.end() ? "Taslak" : it->second;
+}
+
+// What the account module lists of an account's quotes: those of its own list and those made
+// since, trashed ones aside, each with its total in its currency.
+class CariTeklifleri final : public DemoTeklifler {
+public:
+    explicit CariTeklifleri(Baglam b) : b_(std::move(b)) {}
+    QList<Json> cariTeklifleri(qint64 cariId) override {
+        Durum &d = *b_.d;
+        uret(d, b_.sunucu->veri());
+        QList<Json> l;
+        for (const qint64 id : d.cariListesinde) {
+            const Json *t = belgeBul(d, id);
+            if (!t || t->value("cari_id", 0) != cariId || t->value("silindi", false))
+                continue;
+            const std::string para = t->value("para_birimi", "TRY");
+            const Json toplam = hesapla(kalemleri(d, id))["para"].value(para, Json::object());
+            const QDate gun =
+                QDate::fromString(QString::fromStdString(t->value("olusturma_tarihi", "")).left(10),
+                                  QStringLiteral("yyyy-MM-dd"));
+            l << Json{{"id", id},
+                      {"cari_id", cariId},
+                      {"teklif_no", t->value("teklif_no", "")},
+                      {"baslik", t->value("baslik", "")},
+                      {"gun_once", gun.isValid() ? std::max<qint64>(0, gun.daysTo(demoBugun())) : 0},
+                      {"durum", cariEtiketi(t->value("durum_kod", ""))},
+                      {"para_birimi", para},
+                      {"tutar", toplam.value("toplam", 0.0)}};
+        }
+        return l;
+    }
+
+private:
+    Baglam b_;
+};
+
 } // namespace
 
 void kaydet(DemoSunucu &s) {
     auto d = std::make_shared<Durum>();
     const Baglam b{&s, d};
+    s.teklifKoy(std::make_shared<CariTeklifleri>(b));
 
     s.yol("GET", "/teklif/belgeler/:id", rota(b, "quotes.view", [](Durum &d, const DemoIstek &i) {
               const Json *belge = belgeBul(d, tam(i.parametre(QStringLiteral("id"))));

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace tarvix::demo {
@@ -27,6 +28,8 @@ struct Durum {
     // company | client key → the document or line it made first
     QHash<QString, qint64> belgeAnahtarlari;
     QHash<QString, qint64> kalemAnahtarlari;
+    // The documents the account module's quote tab lists: its own list's and those made since.
+    std::set<qint64> cariListesinde;
     qint64 sonBelgeId = 0;
     qint64 sonKalemId = 0;
     Json secenekler = Json::object();

@@ -254,6 +254,7 @@ void uret(Durum &d, const DemoVeri &veri) {
         Json b =
             u.belge(t.value("id", 0), t.value("teklif_no", ""), *c, t.value("gun_once", 0),
                     durumKodu(t.value("durum", "")), t.value("para_birimi", "TRY"), t.value("baslik", ""));
+        d.cariListesinde.insert(b.value("id", 0));
         u.ekle(std::move(b), u.arada(1, 6), sayi(t, "tutar"));
     }
     // The sales orders' quotes, with their ids and numbers.

@@ -117,6 +117,18 @@ private Q_SLOTS:
         QVERIFY(s.hesap);
         QCOMPARE(s.hesap->para.value(0).toplam, 45.0); // 3 × 12,50 + 20 % VAT
         QCOMPARE(bekle(c->detay(ikinci.id)).kalemler.size(), 1);
+
+        // The account's quote tab lists its two quotes of before and the two made now, newest
+        // first, the new one with its total.
+        TeklifIstemci::Sorgu sorgu{{QStringLiteral("limit"), QStringLiteral("20")}};
+        const Json sekme = bekle(c->getir(QStringLiteral("/cari/201/teklifler"), sorgu));
+        const Json satirlar = TeklifIstemci::icerik(sekme).value("items", Json::array());
+        QCOMPARE(satirlar.size(), size_t(4));
+        QCOMPARE(satirlar[0].value("id", 0), ucuncu.id);
+        QCOMPARE(satirlar[1].value("id", 0), ikinci.id);
+        QCOMPARE(satirlar[1].value("tutar", 0.0), 45.0);
+        QCOMPARE(satirlar[1].value("durum", ""), "Taslak");
+        QCOMPARE(satirlar[3].value("teklif_no", ""), "TKL-2026-07002");
     }
 
     // A revision locks its source: an edit of the older one answers "kilit".

@@ -41,8 +41,8 @@ private Q_SLOTS:
                         durum, Json::parse(govde.toStdString(), nullptr, false).is_discarded()
                                    ? Json()
                                    : Json::parse(govde.toStdString())))
-                  : std::make_exception_ptr(TeklifHata(QStringLiteral("Sunucuya bağlanılamadı."), std::nullopt,
-                                                       ApiErrorKind::network));
+                  : std::make_exception_ptr(TeklifHata(QStringLiteral("Sunucuya bağlanılamadı."),
+                                                       std::nullopt, ApiErrorKind::network));
         const TklDurumKarti::Eylemler e = TklDurumKarti::eylemler(h, yeniden, web);
         QTEST(e.tekrar, "tekrarVar");
         QTEST(e.web, "webVar");
@@ -57,7 +57,8 @@ private Q_SLOTS:
         QCOMPARE(TklUyari::tonu(true, true), TklUyari::Ton::hata);
         QCOMPARE(TklUyari::tonu(false, true), TklUyari::Ton::bilgi);
         QCOMPARE(TklUyari({.mesaj = QStringLiteral("<b>x</b>")}).ton(), TklUyari::Ton::uyari);
-        TklUyari u({.mesaj = QStringLiteral("<b>x</b>"), .hata = true, .kapat = [] {}});
+        TklUyari u({.mesaj = QStringLiteral("<b>x</b>"), .hata = true, .kapat = [] {
+                    }});
         QCOMPARE(u.findChild<QLabel *>()->textFormat(), Qt::PlainText);
         QVERIFY(u.findChild<TklSimgeDugme *>());
         const TklSimgeDugme kapali(Ikon{0xf00d}, QStringLiteral("Sil"), {}, kirmizi600);
@@ -76,7 +77,8 @@ private Q_SLOTS:
         QMenu menu;
         QAction *baslik = tklMenuBasligi(&menu);
         QVERIFY(!baslik->isEnabled());
-        QAction *a = tklMenuOgesi(&menu, QStringLiteral("sil"), Ikon{0xf1f8}, QStringLiteral("Sil"), false, true);
+        QAction *a =
+            tklMenuOgesi(&menu, QStringLiteral("sil"), Ikon{0xf1f8}, QStringLiteral("Sil"), false, true);
         QVERIFY(!a->isEnabled());
         QCOMPARE(a->data().toString(), QStringLiteral("sil"));
     }
