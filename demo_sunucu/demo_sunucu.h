@@ -49,6 +49,12 @@ struct DemoSunucuAyarlari {
     int faturaSayisi = 400;
     bool faturaEskiSunucu = false;
 
+    // The quotes (moduller/teklif): how many are generated (up to 20,000), how many lines the first
+    // generated one has (0: as drawn), and whether every quote path answers as a server without it.
+    int teklifSayisi = 600;
+    int teklifKalem = 0;
+    bool teklifEskiSunucu = false;
+
     // The key price previews are signed with; empty: a random one per run.
     QByteArray fiyatImzaAnahtari;
 

@@ -6,7 +6,8 @@
 // A sent quote answers edits with 409 {"kilit": true}; a quote awaiting approval refuses a status
 // past approval with 409 "onay_bekliyor". Other writes with "X-Istek-Kimligi" are carried out
 // once per id. POST "/_demo/teklif" {"eski_sunucu": true} makes every quote path an HTML 404, as
-// on a server without the module.
+// on a server without the module (so does "--teklif-eski-sunucu"); "--teklif-sayisi" and
+// "--teklif-kalem" size the generated data for the benchmarks.
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/demo_teklif.h"
@@ -341,6 +342,9 @@ private:
 
 void kaydet(DemoSunucu &s) {
     auto d = std::make_shared<Durum>();
+    d->uretilecek = s.ayarlar().teklifSayisi;
+    d->ekKalem = s.ayarlar().teklifKalem;
+    d->eskiSunucu = s.ayarlar().teklifEskiSunucu;
     const Baglam b{&s, d};
     s.teklifKoy(std::make_shared<CariTeklifleri>(b));
 

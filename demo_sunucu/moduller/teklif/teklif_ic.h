@@ -21,7 +21,8 @@ namespace tarvix::demo::teklif {
 struct Durum {
     bool hazir = false;
     bool eskiSunucu = false;
-    int ekKalem = 0; // above 0: the first generated quote gets this many lines
+    int uretilecek = 600; // generated quotes, besides the contracts
+    int ekKalem = 0;      // above 0: the first generated quote gets this many lines
     // id → the header (without its lines); the lines by document id.
     std::map<qint64, Json> belgeler;
     std::map<qint64, std::vector<Json>> kalemler;

@@ -17,7 +17,6 @@ namespace tarvix::demo::teklif {
 
 namespace {
 
-constexpr int kUretilenTeklif = 600;
 constexpr int kUretilenSozlesme = 40;
 constexpr qint64 kIlkUretilenId = 20001;
 
@@ -271,8 +270,8 @@ void uret(Durum &d, const DemoVeri &veri) {
     // Generated quotes and contracts.
     const std::array<const char *, 4> paralar{"TRY", "TRY", "USD", "EUR"};
     qint64 id = kIlkUretilenId;
-    for (int i = 0; i < kUretilenTeklif + kUretilenSozlesme; ++i, ++id) {
-        const bool sozlesme = i >= kUretilenTeklif;
+    for (int i = 0; i < d.uretilecek + kUretilenSozlesme; ++i, ++id) {
+        const bool sozlesme = i >= d.uretilecek;
         const Json &c = cariler[static_cast<size_t>(u.arada(0, int(cariler.size()) - 1))];
         const int gunOnce = u.arada(0, 540);
         const std::string durum = sozlesme ? (u.olasilik(0.5) ? "imzalandi" : "hazirlik")

@@ -205,6 +205,27 @@ private Q_SLOTS:
         QVERIFY(h && h->sunucudaYok());
         QCOMPARE(h->message(), TeklifHata::kSunucudaYok);
     }
+
+    // The start-up switches: the first generated quote's lines, the count, the old server.
+    void ayarlar() {
+        demo::DemoSunucuAyarlari a = DemoOturumu::ogleAyarlari();
+        a.teklifSayisi = 20;
+        a.teklifKalem = 2000;
+        DemoOturumu o(a);
+        QVERIFY(o.kur(kSahip));
+        TeklifIstemci &c = teklifIstemciProvider(*o.oturum);
+        const TeklifDetay d = bekle(c.detay(20001), 30000);
+        QCOMPARE(d.kalemler.size(), 2000);
+        QVERIFY(!d.hesap.bos());
+        QCOMPARE(bekle(c.detay(20060)).belge.sozlesmeMi(),
+                 true); // 20 quotes, their revisions, then contracts
+        demo::DemoSunucuAyarlari eski = DemoOturumu::ogleAyarlari();
+        eski.teklifEskiSunucu = true;
+        DemoOturumu e(eski);
+        QVERIFY(e.kur(kSahip));
+        const auto h = istisna<TeklifHata>(bekle(hatasi(teklifIstemciProvider(*e.oturum).detay(7001))));
+        QVERIFY(h && h->sunucudaYok());
+    }
 };
 
 } // namespace tst_teklif_demo
