@@ -144,8 +144,7 @@ DemoYanit kalemYaniti(Durum &d, qint64 belgeId, const Json *kalem, bool mukerrer
     return zarfBasari(v);
 }
 
-std::string yeniNo(const Durum &d, qint64 id, bool sozlesme) {
-    Q_UNUSED(d);
+std::string yeniNo(qint64 id, bool sozlesme) {
     return (sozlesme ? "SZL-" : "TKL-") + std::to_string(demoBugun().year()) + "-" + std::to_string(id);
 }
 
@@ -160,7 +159,7 @@ Json yeniBelge(Durum &d, const Json &model, const DemoIstek &i) {
     b["id"] = id;
     b["kok_id"] = id;
     b["revizyon_no"] = 0;
-    b["teklif_no"] = yeniNo(d, id, b.value("belge_turu", "") == "sozlesme");
+    b["teklif_no"] = yeniNo(id, b.value("belge_turu", "") == "sozlesme");
     b["durum_kod"] = "hazirlik";
     b["kilit"] = false;
     b["silindi"] = false;
