@@ -15,6 +15,7 @@
     M(cari)                                                                                                  \
     M(fatura)                                                                                                \
     M(satis_emri)                                                                                            \
+    M(teklif)                                                                                                \
     M(finans)                                                                                                \
     M(geliver)                                                                                               \
     M(dijital)                                                                                               \
