@@ -5,7 +5,6 @@
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 
-#include <QPointer>
 #include <QVariant>
 
 #include <qcoro/qcorotask.h>

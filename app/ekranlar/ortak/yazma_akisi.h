@@ -258,18 +258,11 @@ protected:
             islemId = yeniKimlik();
             oncedenGonderildi = false;
         }
-        islemId_ = islemId;
-        gonderim_ = std::move(gonderim);
-        govde_ = std::move(govde);
-        ek_ = std::move(ek);
-        etiket_ = std::move(etiket);
-        sonuc_.reset();
+        yeniYazma(islemId, std::move(gonderim), std::move(govde), std::move(ek), std::move(etiket));
         hata_.reset();
         kayitli_ = false;
         oncedenGonderildi_ = oncedenGonderildi;
-        gonderimSayisi_ = 0;
         asama_ = YazmaAsamasi::gonderiliyor;
-        ++nesil_;
         bildir();
         QPointer<YazmaAkisiTemeli> ben(this);
         const bool yazildi = co_await kaydiYaz(islemId);
@@ -292,19 +285,12 @@ protected:
                      E hata, bool yerine) {
         if (!geriYuklenebilir(islemId, yerine))
             return false;
-        ++nesil_;
-        otomatikBekliyor_ = false;
         kayitliAnahtar_ = anahtar_;
         kayitliKimlik_ = islemId;
-        islemId_ = std::move(islemId);
-        gonderim_ = std::move(gonderim);
-        govde_ = std::move(govde);
-        ek_ = std::move(ek);
-        etiket_ = std::move(etiket);
-        sonuc_.reset();
+        yeniYazma(std::move(islemId), std::move(gonderim), std::move(govde), std::move(ek),
+                  std::move(etiket));
         hata_ = std::move(hata);
         oncedenGonderildi_ = true;
-        gonderimSayisi_ = 0;
         kayitli_ = true;
         asama_ = YazmaAsamasi::belirsiz;
         bildir();
@@ -394,6 +380,19 @@ protected:
     std::optional<E> hata_;
 
 private:
+    // The write the flow now holds, in place of any earlier one: a new run, nothing sent yet.
+    void yeniYazma(QString islemId, Gonderim gonderim, std::optional<Json> govde, Json ek, QVariant etiket) {
+        ++nesil_;
+        otomatikBekliyor_ = false;
+        islemId_ = std::move(islemId);
+        gonderim_ = std::move(gonderim);
+        govde_ = std::move(govde);
+        ek_ = std::move(ek);
+        etiket_ = std::move(etiket);
+        sonuc_.reset();
+        gonderimSayisi_ = 0;
+    }
+
     static bool kanitVar(const E &h) {
         if constexpr (requires(const E &e) {
                           { e.yazilmadiginaKanit() } -> std::convertible_to<bool>;

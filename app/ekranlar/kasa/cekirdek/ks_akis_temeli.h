@@ -1,7 +1,7 @@
 #pragma once
 
 // The till's names of the shared write flow's base and phase (app/ekranlar/ortak), which the
-// till's and the cafe's code use.
+// till's code uses.
 
 #include "app/ekranlar/ortak/yazma_akisi_temeli.h"
 
