@@ -146,7 +146,7 @@ KafeOdemePenceresi::KafeOdemePenceresi(Ortam ortam, KafeAdisyon adisyon, std::op
     dizi_ = new QVBoxLayout(this);
     dizi_->setContentsMargins(0, 0, 0, 0);
     // Opening: follow the flow, claim the ticket for the window, then what the flow holds.
-    connect(akis_.data(), &KsAkisTemeli::degisti, this, &KafeOdemePenceresi::akisDegisti);
+    connect(akis_.data(), &YazmaAkisiTemeli::degisti, this, &KafeOdemePenceresi::akisDegisti);
     if (pos_)
         pos_->odemePenceresiAdisyonu = adisyon_.id;
     if (akis_->asama() == KafeAkisAsamasi::belirsiz && buAkis())

@@ -8,6 +8,7 @@
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <array>
 
@@ -204,6 +205,14 @@ QString modulIslemIdUret() {
     const QByteArray hex = bayt.toHex();
     return QString::fromLatin1(hex.mid(0, 8) + '-' + hex.mid(8, 4) + '-' + hex.mid(12, 4) + '-' +
                                hex.mid(16, 4) + '-' + hex.mid(20, 12));
+}
+
+bool modulIslemIdGecerli(const QString &metin) {
+    // Anchored as a whole: "$" alone would also accept a trailing line break, which must never
+    // reach a request header.
+    static const QRegularExpression desen(QRegularExpression::anchoredPattern(
+        QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
+    return desen.match(metin).hasMatch();
 }
 
 bool modulBelirsiz(const std::exception_ptr &hata) {

@@ -165,6 +165,8 @@ private:
 
 // A new random UUID version 4 in lower case, from the system's secure generator.
 QString modulIslemIdUret();
+// Whether a text is such an id, as a whole (nothing before or after it, no line break).
+bool modulIslemIdGecerli(const QString &metin);
 
 // Whether a caught failure is a module record marked belirsiz.
 bool modulBelirsiz(const std::exception_ptr &hata);

@@ -52,9 +52,10 @@ QString durumMetni(const ModulHataKurallari &k, int d, bool nesne, const QString
 } // namespace
 
 ModulHatasi::ModulHatasi(QString mesaj, std::optional<int> kod, ApiErrorKind tur, Json veri,
-                         QString sunucuKodu, bool belirsiz, bool reddedildi)
+                         QString sunucuKodu, bool belirsiz, bool reddedildi, bool yazilmadi)
     : ApiException(std::move(mesaj), kod, tur), veri_(veri.is_object() ? std::move(veri) : Json::object()),
-      sunucuKodu_(std::move(sunucuKodu)), belirsiz_(belirsiz), reddedildi_(reddedildi) {}
+      sunucuKodu_(std::move(sunucuKodu)), belirsiz_(belirsiz), reddedildi_(reddedildi),
+      yazilmadi_(yazilmadi) {}
 
 ModulHatasi ModulHatasi::belirsizKopyasi(QString mesaj) const {
     return ModulHatasi(std::move(mesaj), kod(), kind(), veri_, sunucuKodu_, true, reddedildi_);
@@ -100,7 +101,9 @@ ModulHatasi ModulHatasi::yanittan(const ModulHataKurallari &k, std::optional<int
 
     QString mesaj = durumMetni(k, d, nesne, sunucu);
     const bool red = d == 403 && k.yetkiReddi && k.yetkiReddi(sunucu, veri);
-    return ModulHatasi(std::move(mesaj), durum, sonTur, std::move(veri), std::move(kod), false, red);
+    const bool yazilmadi = yazma && k.yazilmadi && k.yazilmadi(govde);
+    return ModulHatasi(std::move(mesaj), durum, sonTur, std::move(veri), std::move(kod), false, red,
+                       yazilmadi);
 }
 
 ModulHatasi ModulHatasi::aktarimdan(const ModulHataKurallari &k, const HttpHatasi &hata, bool yazma) {

@@ -29,7 +29,8 @@ public:
     static inline const QString kBeklenmeyen = QStringLiteral("Sunucudan beklenmeyen bir yanıt alındı.");
 
     ModulHatasi(QString mesaj, std::optional<int> kod, ApiErrorKind tur, Json veri = Json::object(),
-                QString sunucuKodu = {}, bool belirsiz = false, bool reddedildi = false);
+                QString sunucuKodu = {}, bool belirsiz = false, bool reddedildi = false,
+                bool yazilmadi = false);
 
     // The answer's "data" object (a module's table may add to it); empty when there was none.
     const Json &veri() const { return veri_; }
@@ -37,6 +38,8 @@ public:
     const QString &sunucuKodu() const { return sunucuKodu_; }
     bool belirsiz() const { return belirsiz_; }
     bool reddedildi() const { return reddedildi_; }
+    // The body of a write's answer said that nothing was written (the table's yazilmadi hook).
+    bool yazilmadigiSoylendi() const { return yazilmadi_; }
 
     // The same failure marked uncertain, with that text.
     ModulHatasi belirsizKopyasi(QString mesaj) const;
@@ -79,6 +82,7 @@ private:
     QString sunucuKodu_;
     bool belirsiz_ = false;
     bool reddedildi_ = false;
+    bool yazilmadi_ = false;
 };
 
 } // namespace tarvix

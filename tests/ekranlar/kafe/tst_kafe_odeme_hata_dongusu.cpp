@@ -99,7 +99,7 @@ QCoro::Task<int> odemeSurucusu() {
     akis->beklemeAyarla(kisaBekleme);
     KafeIstemci *istemci = &kafeIstemciProvider(oturum);
     // The first send of a write leaves after its pending record is on disk.
-    QObject::connect(akis, &KsAkisTemeli::degisti, akis, [&k, akis] {
+    QObject::connect(akis, &YazmaAkisiTemeli::degisti, akis, [&k, akis] {
         if (akis->asama() == KafeAkisAsamasi::gonderiliyor && akis->gonderimSayisi() == 1 && akis->kayitli() &&
             akis->islemId())
             k.yaz(QStringLiteral("kayit ") + *akis->islemId());

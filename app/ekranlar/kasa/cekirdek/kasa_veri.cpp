@@ -34,14 +34,6 @@ QString binlikli(const QString &tamKisim) {
     return sonuc;
 }
 
-const QRegularExpression &islemIdDeseni() {
-    // Anchored as a whole: "$" alone would also accept a trailing line break, which must never
-    // reach a request header.
-    static const QRegularExpression desen(QRegularExpression::anchoredPattern(
-        QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
-    return desen;
-}
-
 } // namespace
 
 QString ksS(const Json &v) {
@@ -233,7 +225,7 @@ QString ksIslemIdUret() {
 }
 
 bool ksIslemIdGecerli(const QString &metin) {
-    return islemIdDeseni().match(metin).hasMatch();
+    return modulIslemIdGecerli(metin);
 }
 
 } // namespace tarvix
