@@ -71,11 +71,19 @@ private Q_SLOTS:
         const QList<QByteArray> isler = yazici.ciktilar(kKuyruk);
         QVERIFY(barkodlar(isler.first()).contains(QStringLiteral("7330061290018")));
 
-        const QList<BaskiGecmisSatiri> gecmis = bekle(baskiIstemciProvider(oturum).gecmis());
+        // The count and the paper come at the print; the third label's report may still be on
+        // its way, so the history is read until it holds all three (or the time runs out).
         QStringList basilan;
-        for (const BaskiGecmisSatiri &s : gecmis)
-            if (s.durum == QLatin1String("basildi"))
-                basilan << s.siparisNo;
+        QDeadlineTimer sure(10000);
+        do {
+            basilan.clear();
+            const QList<BaskiGecmisSatiri> gecmis = bekle(baskiIstemciProvider(oturum).gecmis());
+            for (const BaskiGecmisSatiri &s : gecmis)
+                if (s.durum == QLatin1String("basildi"))
+                    basilan << s.siparisNo;
+            if (basilan.size() < 3)
+                QTest::qWait(100);
+        } while (basilan.size() < 3 && !sure.hasExpired());
         QVERIFY(basilan.contains(QStringLiteral("10293847201")));
         QCOMPARE(basilan.size(), 3);
 
