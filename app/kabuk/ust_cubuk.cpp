@@ -564,6 +564,7 @@ UstCubuk::UstCubuk(Kapsayici &kapsayici, QWidget *ust) : QWidget(ust), kapsayici
     duzen->menuKoy(menuDugmesi_);
 
     baslikEtiketi_ = new BaslikEtiketi(this);
+    baslikEtiketi_->setTextFormat(Qt::PlainText);
     baslikEtiketi_->setObjectName(QStringLiteral("ustCubukBasligi"));
     baslikEtiketi_->setFont(yazi(16, 600));
     baslikEtiketi_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::metin)));

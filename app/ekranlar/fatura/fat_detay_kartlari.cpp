@@ -44,6 +44,7 @@ QLabel *yazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk
 class TekSatir : public QLabel {
 public:
     TekSatir(QString metin, QWidget *ust) : QLabel(ust), tam_(std::move(metin)) {
+        setTextFormat(Qt::PlainText);
         setToolTip(tam_);
         setText(tam_);
         setMinimumWidth(0);

@@ -43,7 +43,7 @@ namespace {
 using namespace Tema::Palet;
 
 QLabel *yazi(qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
-    auto *e = new QLabel(ust);
+    auto *e = dpxDuzEtiket(QString(), ust);
     e->setFont(dpxYazi(boyut, agirlik));
     e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
     return e;

@@ -280,7 +280,8 @@ FatSayfa FatSayfa::json(const Json &veri, int sayfaBoyutu) {
     const qint64 gelenBoyut = crI(al(veri, "sayfa_boyutu"));
     const qint64 boyut = gelenBoyut > 0 ? gelenBoyut : std::max(1, sayfaBoyutu);
     p.toplam = veri.is_object() && veri.contains("toplam") ? crI(al(veri, "toplam")) : p.satirlar.size();
-    p.sayfaSayisi = p.toplam > 0 ? (p.toplam + boyut - 1) / boyut : 1;
+    // Rounded up without adding first: a total near the 64-bit limit would overflow.
+    p.sayfaSayisi = p.toplam > 0 ? (p.toplam - 1) / boyut + 1 : 1;
     if (const qint64 s = crI(al(veri, "sayfa_sayisi")); s > 0)
         p.sayfaSayisi = s;
     p.sayfaSayisiVar = veri.is_object() && veri.contains("sayfa_sayisi");

@@ -163,7 +163,7 @@ namespace kafe {
 namespace {
 
 QLabel *simgeEtiketi(Ikon simge, qreal boyut, QRgb renk) {
-    auto *l = new QLabel(ikon(simge.kod));
+    auto *l = dpxDuzEtiket(ikon(simge.kod));
     l->setFont(ikonYaziTipi(simge.stil, boyut));
     l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
     return l;

@@ -1,3 +1,4 @@
+#include "app/core/duz_metin.h"
 #include "app/ekranlar/kafe/kafe_pos_urun.h"
 
 #include "app/core/tema.h"
@@ -175,9 +176,9 @@ QVariant KafeUrunModeli::data(const QModelIndex &konum, int rol) const {
     if (rol == Qt::DisplayRole || rol == Qt::AccessibleTextRole)
         return u->ad;
     if (rol == Qt::ToolTipRole)
-        return u->secenekli()
-                   ? u->ad + QStringLiteral("\nSeçenekli ürün (varyant / ekstra) — seçim penceresi açılır")
-                   : u->ad;
+        return duzIpucu(u->secenekli()
+                            ? u->ad + QStringLiteral("\nSeçenekli ürün (varyant / ekstra) — seçim penceresi açılır")
+                            : u->ad);
     return {};
 }
 

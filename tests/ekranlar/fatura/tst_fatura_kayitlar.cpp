@@ -271,6 +271,12 @@ private Q_SLOTS:
         QCOMPARE(b.sayac("gecersiz"), 2);
         QCOMPARE(b.sayfa, 1);
         QCOMPARE(FatSayfa::json(j(R"({"toplam":101,"sayfa_boyutu":25})"), 50).sayfaSayisi, 5);
+        // A total at the 64-bit limit, with a page size of one and of two: no overflow.
+        QCOMPARE(FatSayfa::json(j(R"({"toplam":9223372036854775807,"sayfa_boyutu":1})"), 50).sayfaSayisi,
+                 std::numeric_limits<qint64>::max());
+        QCOMPARE(FatSayfa::json(j(R"({"toplam":9223372036854775807,"sayfa_boyutu":2})"), 50).sayfaSayisi,
+                 std::numeric_limits<qint64>::max() / 2 + 1);
+        QCOMPARE(FatSayfa::json(j(R"({"toplam":-9223372036854775807,"sayfa_boyutu":3})"), 50).sayfaSayisi, 1);
         QVERIFY(!FatSayfa::json(j(R"({"sayaclar":[1]})"), 50).sayaclarVar);
         const FatIzinler i =
             FatIzinler::json(j(R"({"view":true,"goruntule":null,"duzenle":"hayir","update":true})"));
