@@ -711,6 +711,22 @@ private Q_SLOTS:
         QVERIFY(!panel.findChild<KfHap *>(QStringLiteral("kafe-kategori-20")));
         QVERIFY(!panel.findChild<KfHap *>(QStringLiteral("kafe-kategori-sik")));
 
+        // The star says what a tap on it does; the rest of the tile names the product.
+        panel.resize(900, 600);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        KafeUrunIzgarasi *izgara = panel.izgara();
+        QVERIFY(izgara);
+        for (const auto &[id, beklenen] : {std::pair<qint64, const char *>{1, "Favorilerden çıkar"},
+                                           std::pair<qint64, const char *>{2, "Favorilere ekle"}}) {
+            const QRect karo = izgara->karoAlani(id);
+            QVERIFY(karo.isValid());
+            QCOMPARE(izgara->ipucu(KafeUrunIzgarasi::yildizAlani(karo).center().toPoint()),
+                     QString::fromUtf8(beklenen));
+            QCOMPARE(izgara->ipucu(karo.center() + QPoint(0, karo.height() / 4)),
+                     id == 1 ? QStringLiteral("A") : QStringLiteral("B"));
+        }
+
         QVERIFY(kafeUrunGorselAdresi(QStringLiteral("https://panel.example/u.png")));
         QVERIFY(kafeUrunGorselAdresi(QStringLiteral("http://127.0.0.1:8080/kasa-gorsel/u.png")));
         for (const char *adres : {"file:///etc/passwd", "ftp://x.example/u.png", "javascript:alert(1)",
