@@ -75,7 +75,10 @@ QStringList ustCubukKusurlari(UstCubuk *cubuk) {
                 kusurlar << ad(parcalar[i]) + QStringLiteral(" ile ") + ad(parcalar[j]) +
                                 QStringLiteral(" üst üste");
     BaslikEtiketi *baslik = cubuk->baslikEtiketi();
-    if (baslik->fontMetrics().horizontalAdvance(baslik->text()) > baslik->width())
+    // A title on two lines draws each of them within the label.
+    const QRect cizilen = baslik->fontMetrics().boundingRect(
+        QRect(0, 0, baslik->width(), 1000), baslik->wordWrap() ? int(Qt::TextWordWrap) : 0, baslik->text());
+    if (cizilen.width() > baslik->width() || cizilen.height() > baslik->height())
         kusurlar << QStringLiteral("başlık kesik: ") + baslik->text();
     for (QWidget *w : parcalar)
         if (w != baslik && w != cubuk->arama() && w != cubuk->kurRozeti() &&
@@ -291,6 +294,8 @@ void TstAnaKabuk::ustCubukSigar() {
     o.kapsayici.al<SeciliRota>().git(QStringLiteral("/depo/transfer"));
     QApplication::processEvents();
     QCOMPARE(cubuk->baslikEtiketi()->tamMetin(), QStringLiteral("Şube Transferi"));
+    // Whole, on two lines where one does not hold it.
+    QVERIFY2(cubuk->baslikEtiketi()->tamGorunuyor(), qPrintable(cubuk->baslikEtiketi()->text()));
     const QStringList kusurlar = ustCubukKusurlari(cubuk);
     QVERIFY2(kusurlar.isEmpty(), qPrintable(kusurlar.join(u'\n')));
     QCOMPARE(cubuk->profil()->ad(), kullanici);
