@@ -132,7 +132,12 @@ std::optional<FatAd> FatAd::oku(const Json &v) {
     const qint64 id = crI(al(v, "id"));
     if (id < 1)
         return std::nullopt;
-    return FatAd{id, crIlk(v, {"ad", "unvan", "baslik"})};
+    return FatAd{id, crIlk(v, {"ad", "unvan", "baslik"}), crIlk(v, {"vkn", "vergi_no", "tax_id"})};
+}
+
+bool fatOneriSecilir(const std::optional<FatAd> &oneri, const QString &faturaVkn) {
+    const auto sade = [](QString vkn) { return vkn.remove(u' ').trimmed(); };
+    return oneri && !sade(oneri->vkn).isEmpty() && sade(oneri->vkn) == sade(faturaVkn);
 }
 
 FatKisi FatKisi::json(const Json &v) {

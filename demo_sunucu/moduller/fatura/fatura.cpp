@@ -78,16 +78,26 @@ bool belgeVar(const Json &f, const QString &format) {
     return true;
 }
 
-// The account the server would suggest for an invoice it could not link: the first one whose
-// title begins with the same word as the other party's (of three letters or more).
+// The account the server would suggest for an invoice it could not link: the one with the other
+// party's tax number, else the first whose title begins with the same word as the other party's
+// (of three letters or more), a guess whose tax number ("vkn") may differ.
 Json onerilen(const DemoVeri &veri, const Json &f) {
-    const QString ilk = fMetin(f["karsi"], "unvan").section(u' ', 0, 0);
     const Json &cariler = veri.belge(QStringLiteral("cariler"));
-    if (ilk.size() < 3 || !cariler.is_array())
+    if (!cariler.is_array())
+        return Json();
+    const auto oneri = [](const Json &c) {
+        return Json{{"id", c["id"]}, {"ad", c.value("unvan", "")}, {"vkn", c.value("vergi_no", "")}};
+    };
+    if (const QString vkn = fMetin(f["karsi"], "vkn"); !vkn.isEmpty())
+        for (const Json &c : cariler)
+            if (fMetin(c, "vergi_no") == vkn)
+                return oneri(c);
+    const QString ilk = fMetin(f["karsi"], "unvan").section(u' ', 0, 0);
+    if (ilk.size() < 3)
         return Json();
     for (const Json &c : cariler)
         if (fMetin(c, "unvan").section(u' ', 0, 0).compare(ilk, Qt::CaseInsensitive) == 0)
-            return {{"id", c["id"]}, {"ad", c.value("unvan", "")}};
+            return oneri(c);
     return Json();
 }
 
