@@ -333,6 +333,33 @@ private Q_SLOTS:
         QTEST(b.ton, "ton");
     }
 
+    // Texts made from codes come from a table and keep their Turkish letters.
+    void kodMetinleri_data() {
+        QTest::addColumn<QString>("tur");
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("kuyruk: gönderim hatası") << "olay" << "gonderim_hatasi" << "Gönderim hatası";
+        QTest::newRow("kuyruk: kuyruğa alındı") << "olay" << "kuyruga_alindi" << "Kuyruğa alındı";
+        QTest::newRow("kuyruk: taslağa çevrildi") << "olay" << "taslaga_cevrildi" << "Taslağa çevrildi";
+        QTest::newRow("kuyruk: bilinmeyen, okunur") << "olay" << "yeni_olay" << "Yeni olay";
+        QTest::newRow("irsaliye: 1300") << "irsaliye" << "1300" << "Başarıyla tamamlandı";
+        QTest::newRow("irsaliye: bilinmeyen GİB kodu") << "irsaliye" << "1163" << "GİB kodu 1163";
+        QTest::newRow("irsaliye: fatura kodu") << "irsaliye" << "105" << "Reddedildi";
+        QTest::newRow("senaryo") << "kod" << "TEMELIRSALIYE" << "Temel İrsaliye";
+        QTest::newRow("tip") << "kod" << " sevk " << "Sevk";
+        QTest::newRow("yanıt") << "kod" << "KABUL" << "Kabul";
+    }
+    void kodMetinleri() {
+        QFETCH(QString, tur);
+        QFETCH(QString, kod);
+        if (tur == u"olay")
+            QTEST(fatKuyrukOlayEtiketi(kod), "metin");
+        else if (tur == u"irsaliye")
+            QTEST(fatIrsaliyeDurumu({}, kod).etiket, "metin");
+        else
+            QTEST(fatIrsaliyeKodEtiketi(kod), "metin");
+    }
+
     void digerEtiketler() {
         QCOMPARE(fatGecersizNeden("100", ""), std::optional<QString>("red"));
         QCOMPARE(fatGecersizNeden("405", ""), std::nullopt);
