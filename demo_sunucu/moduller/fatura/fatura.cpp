@@ -236,7 +236,7 @@ Json satirEski(const Json &f) {
             {"karsi_vkn", f["karsi"]["vkn"]}};
 }
 
-Json detayJson(const DemoVeri &veri, const Json &f, const DemoIstek &istek, bool eski) {
+Json detayJson(const DemoVeri &veri, const Json &f, const DemoIstek &istek, bool eski, const QDate &bugun) {
     Json d = satirEski(f);
     d["yon"] = f["yon"];
     d["sender_title"] = gonderen(f)["unvan"];
@@ -276,12 +276,7 @@ Json detayJson(const DemoVeri &veri, const Json &f, const DemoIstek &istek, bool
         d["onay"] = {
             {"akis", {{"durum", akis}, {"sanal", false}}},
             {"gecmis", f["onay"].value("gecmis", Json::array())},
-            {"gib_yanit",
-             {{"gerekli", f["senaryo"] == "TICARIFATURA"},
-              {"suresi_doldu", false},
-              {"son_tarih",
-               std8(QDate::fromString(fMetin(f, "tarih"), Qt::ISODate).addDays(8).toString(Qt::ISODate))},
-              {"kalan_gun", 8}}},
+            {"gib_yanit", gibYanit(bugun, f)},
             {"eylemler", {{"neden", ""}, {"web_yolu", ""}}}};
     }
     if (giden)
@@ -710,7 +705,7 @@ void okumalariKaydet(DemoSunucu &s, Durum d) {
             if (!f)
                 return zarfHata(404, QStringLiteral("Fatura bulunamadı."),
                                 Json{{"data", {{"kod", "bulunamadi"}}}});
-            return zarfBasari(detayJson(*veri, *f, i, d->eskiSunucu));
+            return zarfBasari(detayJson(*veri, *f, i, d->eskiSunucu, d->bugun));
         });
     });
     s.yol("GET", "/faturalar/secenekler",
