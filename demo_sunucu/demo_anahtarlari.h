@@ -31,6 +31,7 @@ struct AnahtarKarari {
     bool dusur = false;
     int yazVeHataDurumu = 0; // the handler ran; this error status goes out instead of its answer
     bool yarimKes = false;   // the handler ran; its head and half its body go out, then the close
+    bool etiketle = false;   // the handler ran; its texts meant for people carry HTML tags
 };
 
 // The switches. On the command line they apply to every request; at run time
@@ -44,6 +45,10 @@ public:
     // "yaz_ve_yarim_kes": run the handler, then send the reply's head and part of its body and
     // close. Unlike a close before the first byte, no network layer sends the request again.
     DemoAnahtari yazVeYarimKes;
+    // "etiketli_metin": every text of the answer meant for people (names, notes, titles, messages)
+    // ends in HTML tags (demo_etiketli_metin.h), as a hostile account name would; what the client
+    // shows of it must show the tags as characters.
+    DemoAnahtari etiketliMetin;
 
     static constexpr int kEnUzunGecikmeMs = 600000;
 
@@ -51,7 +56,8 @@ public:
     AnahtarKarari uygula(const QString &yol);
 
     // {"gecikme_ms": {"deger": 0, "yol_oneki": null, "kalan": null}, "hata_durumu": {…},
-    //  "yaz_ve_dusur": {"deger": false, …}, "yaz_ve_hata": {…}, "yaz_ve_yarim_kes": {…}}
+    //  "yaz_ve_dusur": {"deger": false, …}, "yaz_ve_hata": {…}, "yaz_ve_yarim_kes": {…},
+    //  "etiketli_metin": {"deger": false, …}}
     Json json() const;
 
     // Applies a body of POST "/_demo/ayar". A switch is given as a bare value, limited by the

@@ -1,6 +1,6 @@
 #include "demo_sunucu/demo_sunucu.h"
 
-
+#include "demo_sunucu/demo_etiketli_metin.h"
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/moduller/moduller.h"
 
@@ -297,6 +297,8 @@ DemoSunucu::Islem DemoSunucu::apiIsle(DemoIstek &istek, const QStringList &parca
         islem.yanit = zarfHata(500, QStringLiteral("Sunucu hatası."));
     if (islem.karar.yazVeHataDurumu)
         islem.yanit = zarfHata(islem.karar.yazVeHataDurumu, QStringLiteral("Demo sunucu hatası"));
+    if (islem.karar.etiketle && !islem.yanit.hamMi())
+        etiketliMetinYaz(islem.yanit.govde);
     return islem;
 }
 

@@ -1,5 +1,6 @@
 #include "app/core/tema.h"
 
+#include "app/core/duz_metin.h"
 #include "app/core/masaustu_stili.h"
 
 #include <QApplication>
@@ -26,6 +27,20 @@ QString renk(QRgb argb) {
 // At the standard 96 dpi a point is 4/3 of a pixel.
 QString yaziBoyu(qreal piksel) {
     return QString::number(piksel * 0.75, 'g', 6) + QStringLiteral("pt");
+}
+
+// The tooltip's rule: on its own too, because a tooltip takes the style sheet of the widget it
+// belongs to, and a widget's "color: …" would otherwise paint the tooltip's text.
+QString ipucuKurali() {
+    using namespace Tema;
+    return QStringLiteral("QToolTip { background-color: %1; color: %6; border: none; border-radius: %2px; "
+                          "padding: %3px %4px; font-size: %5; }\n")
+        .arg(renk(koyuYuzey))
+        .arg(ipucuKoseYaricapi)
+        .arg(ipucuDikeyBoslugu)
+        .arg(ipucuYatayBoslugu)
+        .arg(yaziBoyu(ipucuYaziBoyu))
+        .arg(renk(yuzey));
 }
 
 QString stilSayfasi() {
@@ -95,14 +110,7 @@ QString stilSayfasi() {
 
     s += QStringLiteral("QDialog { background: %1; }\n").arg(zemin);
 
-    s += QStringLiteral("QToolTip { background-color: %1; color: %6; border: none; border-radius: %2px; "
-                        "padding: %3px %4px; font-size: %5; }\n")
-             .arg(renk(koyuYuzey))
-             .arg(ipucuKoseYaricapi)
-             .arg(ipucuDikeyBoslugu)
-             .arg(ipucuYatayBoslugu)
-             .arg(yaziBoyu(ipucuYaziBoyu))
-             .arg(zemin);
+    s += ipucuKurali();
 
     s += QStringLiteral(
              "QScrollBar:vertical { background: transparent; width: %1px; margin: 0px; border: none; }\n")
@@ -173,6 +181,7 @@ void temayiUygula(QApplication &uygulama) {
     QApplication::setPalette(tema.palet);
     QApplication::setFont(tema.yazi);
     uygulama.setStyleSheet(tema.stilSayfasi);
+    duzIpuclariniKur(uygulama, ipucuKurali());
 }
 
 void temayiUygula(QWidget *kok) {

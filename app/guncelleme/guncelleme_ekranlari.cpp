@@ -52,7 +52,7 @@ QColor karistir(QRgb a, QRgb b, qreal t) {
 
 QLabel *yazi(const QString &metin, qreal piksel, QFont::Weight agirlik, QRgb renk, Qt::Alignment hiza,
              QWidget *ust) {
-    auto *etiket = new QLabel(metin, ust);
+    auto *etiket = dpxDuzEtiket(metin, ust);
     etiket->setFont(dpxYazi(piksel, agirlik));
     etiket->setWordWrap(true);
     etiket->setAlignment(hiza);

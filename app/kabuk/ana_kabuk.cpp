@@ -8,6 +8,7 @@
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kabuk/kenar_acilir_panel.h"
 #include "app/kabuk/kenar_cubugu.h"
+#include "app/kabuk/modal_rota_bekcisi.h"
 #include "app/kabuk/sag_paneller.h"
 #include "app/kabuk/tepsi_besleyici.h"
 #include "app/kabuk/ust_cubuk.h"
@@ -69,6 +70,8 @@ AnaKabuk::AnaKabuk(Kapsayici &kapsayici, QWidget *ust, SagPanelBolgesi::PanelKur
         [surec](const QString &r) { return masaustuEkraniVar(*surec, r); });
 
     auto &rota = kapsayici.al<SeciliRota>();
+    // First of the guards: while a modal box is open the route waits for it.
+    new ModalRotaBekcisi(rota, this);
     connect(&rota, &SeciliRota::degisti, this, [this] {
         basligiGuncelle();
         // On the next turn: what moved the route (often the screen that goes) finishes first.
@@ -139,9 +142,10 @@ void AnaKabuk::odakDegisti(QWidget *eski, QWidget *yeni) {
         icerikOdagi_ = yeni;
         return;
     }
-    // Lost (nothing took it), or handed to the shell itself, which only holds it for want of a
-    // better place.
-    if (yeni ? yeni == this && eski != this : eski && kabuktaMi(eski))
+    // Lost (nothing took it) from the shell or from a box laid over the window (a dialog that
+    // closed with nothing left to give it back to), or handed to the shell itself, which only
+    // holds it for want of a better place.
+    if (yeni ? yeni == this && eski != this : eski && (kabuktaMi(eski) || ayniPencerede(eski)))
         QTimer::singleShot(0, this, &AnaKabuk::odagiGeriAl);
 }
 
@@ -151,6 +155,10 @@ bool AnaKabuk::kabuktaMi(const QWidget *w) const {
         if (w == this)
             return true;
     return false;
+}
+
+bool AnaKabuk::ayniPencerede(const QWidget *w) const {
+    return w->window() == window();
 }
 
 QWidget *AnaKabuk::odakHedefi() {

@@ -47,6 +47,8 @@ private:
     void odagiGeriAl();
     void odakDegisti(QWidget *eski, QWidget *yeni);
     bool kabuktaMi(const QWidget *w) const;
+    // Whether w stands in the shell's own window (a box laid over it included), not a window of its own.
+    bool ayniPencerede(const QWidget *w) const;
     QWidget *odakHedefi();
 
     Kapsayici &kapsayici_;

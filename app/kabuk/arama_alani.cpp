@@ -6,6 +6,7 @@
 #include "app/ekranlar/modul_kaydi.h"
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kabuk/menu_cipi.h"
+#include "app/kit/dpx_yazi.h"
 #include "app/kit/svg_ikon.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -209,7 +210,7 @@ private:
 };
 
 QLabel *kucukBaslik(const QString &metin, QWidget *ust) {
-    auto *etiket = new QLabel(metin, ust);
+    auto *etiket = dpxDuzEtiket(metin, ust);
     etiket->setObjectName(QStringLiteral("aramaGrupBasligi"));
     etiket->setFont(yazi(10.5, 700));
     etiket->setStyleSheet(

@@ -1,3 +1,4 @@
+#include "app/core/duz_metin.h"
 #include "app/kabuk/kenar_listesi.h"
 
 #include "app/bildirim/baglanti_noktasi.h"
@@ -261,7 +262,7 @@ bool KenarListesi::event(QEvent *olay) {
     if (olay->type() == QEvent::ToolTip) {
         auto *yardim = static_cast<QHelpEvent *>(olay);
         if (const QString metin = ipucu(yardim->pos()); !metin.isEmpty()) {
-            QToolTip::showText(yardim->globalPos(), metin, this);
+            QToolTip::showText(yardim->globalPos(), duzIpucu(metin), this);
             return true;
         }
         QToolTip::hideText();

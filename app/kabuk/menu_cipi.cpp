@@ -51,6 +51,8 @@ Ikon MenuCipi::biKarsiligi(const QString &ikon) {
         {QStringLiteral("bi-palette"), {0xF53F, IkonStili::Dolu}},
         {QStringLiteral("bi-code-square"), {0xF121, IkonStili::Dolu}},
         {QStringLiteral("bi-magic"), {0xE2CA, IkonStili::Dolu}},
+        // The till's own "Satış Ekranı" entry.
+        {QStringLiteral("bi-cart3"), {0xF07A, IkonStili::Dolu}},
     };
     return kTablo.value(ikon, Ikon{0xF111, IkonStili::Cizgi});
 }

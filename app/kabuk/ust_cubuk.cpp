@@ -564,6 +564,7 @@ UstCubuk::UstCubuk(Kapsayici &kapsayici, QWidget *ust) : QWidget(ust), kapsayici
     duzen->menuKoy(menuDugmesi_);
 
     baslikEtiketi_ = new BaslikEtiketi(this);
+    baslikEtiketi_->setTextFormat(Qt::PlainText);
     baslikEtiketi_->setObjectName(QStringLiteral("ustCubukBasligi"));
     baslikEtiketi_->setFont(yazi(16, 600));
     baslikEtiketi_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::metin)));
@@ -611,7 +612,47 @@ void BaslikEtiketi::resizeEvent(QResizeEvent *olay) {
 void BaslikEtiketi::kisalt() {
     // At most 320 px however much room the bar leaves, and never more than the slot it is given.
     const int sinir = std::min(kEnFazlaGenislik, width());
-    setText(QFontMetrics(font()).elidedText(tam_, Qt::ElideRight, sinir));
+    if (!buyuk_)
+        buyuk_ = font();
+    // On one line in the bar's size; where the slot is narrow (1100 px), on two lines a little
+    // smaller, broken between words; only what fits neither is cut.
+    const auto tekSatir = [&](const QFont &yazi) { return QFontMetrics(yazi).horizontalAdvance(tam_) <= sinir; };
+    const auto ikiSatir = [&](const QFont &yazi) {
+        const QFontMetrics olcu(yazi);
+        const QRect alan(0, 0, sinir, 1000);
+        const int iki = olcu.boundingRect(alan, Qt::TextWordWrap, QStringLiteral("Ag\nAg")).height();
+        if (iki > height())
+            return false;
+        for (const QString &kelime : tam_.split(u' ', Qt::SkipEmptyParts))
+            if (olcu.horizontalAdvance(kelime) > sinir)
+                return false;
+        return olcu.boundingRect(alan, Qt::TextWordWrap, tam_).height() <= iki;
+    };
+    QFont yazi = *buyuk_;
+    if (tekSatir(yazi)) {
+        setWordWrap(false);
+        setFont(yazi);
+        setText(tam_);
+        return;
+    }
+    for (const qreal boyut : {14.0, 13.0}) {
+        yazi.setPixelSize(int(boyut));
+        if (tekSatir(yazi) || ikiSatir(yazi)) {
+            setWordWrap(true);
+            setFont(yazi);
+            setText(tam_);
+            return;
+        }
+    }
+    setWordWrap(false);
+    setFont(*buyuk_);
+    setText(QFontMetrics(*buyuk_).elidedText(tam_, Qt::ElideRight, sinir));
+}
+
+QSize BaslikEtiketi::sizeHint() const {
+    // Room for the two lines of a wrapped caption; the bar is taller still.
+    const QFontMetrics olcu(buyuk_ ? *buyuk_ : font());
+    return {QLabel::sizeHint().width(), 2 * olcu.height() + olcu.leading()};
 }
 
 void UstCubuk::paintEvent(QPaintEvent *) {

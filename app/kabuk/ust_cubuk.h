@@ -14,6 +14,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <optional>
+
 #include <qcoro/qcorotask.h>
 
 #include <functional>
@@ -141,8 +143,9 @@ private:
     QPointer<QFrame> menu_;
 };
 
-// The bar's title: the whole caption, cut with an ellipsis to the width it is given (at most
-// 320 px); the full caption is its tooltip.
+// The bar's title: the whole caption in the width it is given (at most 320 px), on two smaller
+// lines where one does not hold it, cut with an ellipsis only where neither does; the full caption
+// is its tooltip.
 class BaslikEtiketi : public QLabel {
     Q_OBJECT
 public:
@@ -151,6 +154,9 @@ public:
     using QLabel::QLabel;
     void metinAyarla(const QString &metin);
     const QString &tamMetin() const { return tam_; }
+    // Whether the whole caption shows (on one line or two).
+    bool tamGorunuyor() const { return text() == tam_; }
+    QSize sizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent *olay) override;
@@ -159,6 +165,7 @@ private:
     void kisalt();
 
     QString tam_;
+    std::optional<QFont> buyuk_; // the font it was given, for one line
 };
 
 // The strip across the top of the shell's content column: menu button, the route's caption, the

@@ -13,6 +13,7 @@ namespace tarvix {
 DpxAlan::DpxAlan(const QString &etiket, bool zorunlu, QWidget *girdi, const QString &ipucu, QWidget *parent)
     : QWidget(parent), etiket_(new DpxEtiket(etiket, zorunlu, this)), girdi_(girdi),
       ipucu_(new QLabel(this)) {
+    ipucu_->setTextFormat(Qt::PlainText);
     auto *duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(0);

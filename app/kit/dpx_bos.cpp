@@ -25,6 +25,7 @@ DpxBos::DpxBos(Ikon simge, const QString &metin, QWidget *ust)
 void DpxBos::simgeliKur(const Ayar &ayar) {
     simge_ = new IkonEtiketi(ayar.simge, 26, QColor(Tema::Palet::gri300), this);
     metin_ = new QLabel(ayar.metin, this);
+    metin_->setTextFormat(Qt::PlainText);
     auto *dizi = new QVBoxLayout(this);
     dizi->setContentsMargins(16, 40, 16, 40);
     dizi->setSpacing(0);

@@ -38,9 +38,11 @@ void bitir(const std::shared_ptr<DpxDiyalogKatmani::Durum> &durum, const QVarian
 } // namespace
 
 DpxDiyalogKatmani::DpxDiyalogKatmani(QWidget *pencere, QWidget *kutu, DpxDiyalogAyari ayar)
-    : QWidget(pencere), kutu_(kutu), ayar_(std::move(ayar)), oncekiOdak_(QApplication::focusWidget()),
+    : QWidget(pencere), kutu_(kutu), ayar_(std::move(ayar)), 
       durum_(std::make_shared<Durum>()) {
     setObjectName(QStringLiteral("dpxDiyalogKatmani"));
+    for (QWidget *w = QApplication::focusWidget(); w && w->window() == pencere->window(); w = w->parentWidget())
+        oncekiOdak_ << w;
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
     kutu_->setParent(this);
@@ -113,8 +115,12 @@ void DpxDiyalogKatmani::kapat(const QVariant &sonuc) {
         return;
     bitir(durum_, sonuc);
     hide();
-    if (oncekiOdak_ && oncekiOdak_->isVisible())
-        oncekiOdak_->setFocus(Qt::OtherFocusReason);
+    for (const QPointer<QWidget> &w : std::as_const(oncekiOdak_)) {
+        if (w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus) {
+            w->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
     deleteLater();
 }
 

@@ -78,7 +78,10 @@ private:
 
     QWidget *kutu_;
     DpxDiyalogAyari ayar_;
-    QPointer<QWidget> oncekiOdak_;
+    // The widget that had the focus when the box opened, then its parents nearest first: the
+    // focus goes back to the first of them still shown and taking it (a list row rebuilt while
+    // the box was open leaves its table), so the window's keys work without a click.
+    QList<QPointer<QWidget>> oncekiOdak_;
     std::shared_ptr<Durum> durum_;
     double cekmeceIlerleme_ = 0; // how far a side drawer has slid in, 0 to 1
 };

@@ -115,6 +115,7 @@ QProgressBar *mesgulCubugu(int genislik, QWidget *ust) {
 // The text of a plain card or block, in the tone.
 QLabel *tonluYazi(const QString &metin, bool kartta, QRgb ton, QWidget *ust) {
     auto *l = new QLabel(metin, ust);
+    l->setTextFormat(Qt::PlainText);
     if (kartta) {
         QFont f = l->font();
         f.setPixelSize(14);

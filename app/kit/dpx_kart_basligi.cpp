@@ -12,6 +12,7 @@ namespace tarvix {
 DpxKartBasligi::DpxKartBasligi(Ikon simge, const QColor &simgeRengi, const QString &baslik,
                                const QString &altBaslik, QWidget *sondaki, QWidget *ust)
     : QWidget(ust), baslik_(new QLabel(baslik, this)), sondaki_(sondaki) {
+    baslik_->setTextFormat(Qt::PlainText);
     auto *satir = new QHBoxLayout(this);
     satir->setContentsMargins(0, 0, 0, 0);
     satir->setSpacing(0);

@@ -1,5 +1,6 @@
 #include "dpx_tablo.h"
 
+#include "app/core/duz_metin.h"
 #include "app/core/tema.h"
 #include "app/kit/dpx_hucre_cizici.h"
 #include "app/kit/dpx_yazi.h"
@@ -625,7 +626,7 @@ bool DpxTablo::viewportEvent(QEvent *olay) {
         if (ipucu.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(yardim->globalPos(), ipucu, viewport());
+            QToolTip::showText(yardim->globalPos(), duzIpucu(ipucu), viewport());
         return true;
     }
     default:

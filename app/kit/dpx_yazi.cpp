@@ -20,8 +20,14 @@ QFont dpxYazi(qreal piksel, QFont::Weight agirlik) {
     return yazi;
 }
 
-QLabel *dpxPikselEtiketi(const QString &metin, int piksel, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
+QLabel *dpxDuzEtiket(const QString &metin, QWidget *ust) {
     auto *l = new QLabel(metin, ust);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QLabel *dpxPikselEtiketi(const QString &metin, int piksel, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
+    QLabel *l = dpxDuzEtiket(metin, ust);
     QFont f = l->font();
     f.setPixelSize(piksel);
     f.setWeight(agirlik);

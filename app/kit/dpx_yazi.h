@@ -16,6 +16,12 @@ void dpxBoyutAyarla(QFont &yazi, qreal piksel);
 // The application's font (the theme's family) at the given size and weight.
 QFont dpxYazi(qreal piksel, QFont::Weight agirlik = QFont::Normal);
 
+// A label that shows its text as the characters it is (Qt::PlainText): server and user text is
+// shown as text, so a name holding "<h1>" or "<img src=…>" draws those characters. Every label
+// helper of the kit and of the modules starts from it; a label whose markup our own code writes
+// (with the data escaped) says so with setTextFormat(Qt::RichText).
+QLabel *dpxDuzEtiket(const QString &metin = QString(), QWidget *ust = nullptr);
+
 // A label in its own widget font at a whole pixel size, weight and colour: the headers, empty
 // states and status texts the module screens drew this way keep their look.
 QLabel *dpxPikselEtiketi(const QString &metin, int piksel, QFont::Weight agirlik, QRgb renk, QWidget *ust);

@@ -14,6 +14,7 @@ QString ikiSatiraSigdir(const QString &metin, const QFont &yazi, int genislik) {
 }
 
 IkiSatirEtiket::IkiSatirEtiket(QString metin, QWidget *ust) : QLabel(ust), tam_(std::move(metin)) {
+    setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setToolTip(tam_);
     setText(tam_);

@@ -719,7 +719,8 @@ void TstDemoSunucu::ayarBicimleri() {
                        R"("hata_durumu":{"deger":503,"yol_oneki":"/kasa/complete","kalan":2},)"
                        R"("yaz_ve_dusur":{"deger":true,"yol_oneki":null,"kalan":null})"
                        R"(,"yaz_ve_hata":{"deger":0,"yol_oneki":null,"kalan":null},)"
-                       R"("yaz_ve_yarim_kes":{"deger":false,"yol_oneki":null,"kalan":null}})");
+                       R"("yaz_ve_yarim_kes":{"deger":false,"yol_oneki":null,"kalan":null},)"
+                       R"("etiketli_metin":{"deger":false,"yol_oneki":null,"kalan":null}})");
     QCOMPARE(QString::fromUtf8(jsonYaz(c.govde["data"])), beklenen);
 
     // What GET gives can be posted back as it is.
@@ -738,7 +739,8 @@ void TstDemoSunucu::ayarBicimleri() {
                             R"("hata_durumu":{"deger":503,"yol_oneki":"/kasa/complete","kalan":2},)"
                             R"("yaz_ve_dusur":{"deger":false,"yol_oneki":null,"kalan":null})"
                             R"(,"yaz_ve_hata":{"deger":0,"yol_oneki":null,"kalan":null},)"
-                            R"("yaz_ve_yarim_kes":{"deger":false,"yol_oneki":null,"kalan":null}})"));
+                            R"("yaz_ve_yarim_kes":{"deger":false,"yol_oneki":null,"kalan":null},)"
+                       R"("etiketli_metin":{"deger":false,"yol_oneki":null,"kalan":null}})"));
 }
 
 void TstDemoSunucu::hataliAyarHicbirSeyiDegistirmez_data() {

@@ -10,10 +10,12 @@
 #include "app/kabuk/ust_cubuk_duzeni.h"
 #include "app/kabuk/ust_cubuk_rozetleri.h"
 #include "app/kit/dpx_acilir_dugme.h"
+#include "app/kit/dpx_diyalog.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/teams/teams_genis.h"
 #include "tests/kabuk/kabuk_ust_ortami.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -73,7 +75,10 @@ QStringList ustCubukKusurlari(UstCubuk *cubuk) {
                 kusurlar << ad(parcalar[i]) + QStringLiteral(" ile ") + ad(parcalar[j]) +
                                 QStringLiteral(" üst üste");
     BaslikEtiketi *baslik = cubuk->baslikEtiketi();
-    if (baslik->fontMetrics().horizontalAdvance(baslik->text()) > baslik->width())
+    // A title on two lines draws each of them within the label.
+    const QRect cizilen = baslik->fontMetrics().boundingRect(
+        QRect(0, 0, baslik->width(), 1000), baslik->wordWrap() ? int(Qt::TextWordWrap) : 0, baslik->text());
+    if (cizilen.width() > baslik->width() || cizilen.height() > baslik->height())
         kusurlar << QStringLiteral("başlık kesik: ") + baslik->text();
     for (QWidget *w : parcalar)
         if (w != baslik && w != cubuk->arama() && w != cubuk->kurRozeti() &&
@@ -107,6 +112,8 @@ private Q_SLOTS:
     void ustCubukAcilirlari_data();
     void ustCubukAcilirlari();
     void odakKabugaDoner();
+    void modalAcikkenRotaBekler_data();
+    void modalAcikkenRotaBekler();
     void kenaraKonanKabukBasligaDokunmaz();
     void menuYalnizKendiZamanlayicisiyla();
 };
@@ -287,6 +294,8 @@ void TstAnaKabuk::ustCubukSigar() {
     o.kapsayici.al<SeciliRota>().git(QStringLiteral("/depo/transfer"));
     QApplication::processEvents();
     QCOMPARE(cubuk->baslikEtiketi()->tamMetin(), QStringLiteral("Şube Transferi"));
+    // Whole, on two lines where one does not hold it.
+    QVERIFY2(cubuk->baslikEtiketi()->tamGorunuyor(), qPrintable(cubuk->baslikEtiketi()->text()));
     const QStringList kusurlar = ustCubukKusurlari(cubuk);
     QVERIFY2(kusurlar.isEmpty(), qPrintable(kusurlar.join(u'\n')));
     QCOMPARE(cubuk->profil()->ad(), kullanici);
@@ -354,6 +363,65 @@ void TstAnaKabuk::odakKabugaDoner() {
     QCOMPARE(panel.deger(), SagPanel::teams);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
     QVERIFY(girdi->hasFocus());
+}
+
+void TstAnaKabuk::modalAcikkenRotaBekler_data() {
+    QTest::addColumn<int>("tur");
+    QTest::newRow("kutu") << 0;
+    QTest::newRow("yan çekmece") << 1;
+    QTest::newRow("diyalog penceresi") << 2;
+}
+
+// A move of the route asked for while a modal box is open (a reminder clicked over a dialog)
+// waits for it: the screen behind it stays, and the route moves once the box closes. The box
+// closes after the widget that had the focus went away: the focus comes back to the shell and
+// its keys work without a click.
+void TstAnaKabuk::modalAcikkenRotaBekler() {
+    QFETCH(int, tur);
+    AnaKabukOrtami o;
+    QVERIFY(o.menuKur());
+    AnaKabuk kabuk(o.kapsayici);
+    kabuk.resize(1400, 860);
+    kabuk.show();
+    QVERIFY(QTest::qWaitForWindowActive(&kabuk));
+    auto &rota = o.kapsayici.al<SeciliRota>();
+    rota.git(QStringLiteral("/musteriler"));
+    QTRY_COMPARE(kabuk.icerikRotasi(), QStringLiteral("/musteriler"));
+    auto *gecici = new QLineEdit(kabuk.icerik());
+    gecici->show();
+    gecici->setFocus();
+    QCOMPARE(QApplication::focusWidget(), gecici);
+
+    std::optional<QCoro::Task<QVariant>> gorev;
+    QDialog pencere(&kabuk);
+    QWidget *kutu = nullptr;
+    if (tur < 2) {
+        kutu = new QWidget;
+        kutu->setFixedSize(320, 200);
+        gorev.emplace(dpxDiyalogAc(&kabuk, kutu, {.sagCekmece = tur == 1}));
+    } else {
+        pencere.setModal(true);
+        pencere.show();
+        QVERIFY(QTest::qWaitForWindowActive(&pencere));
+    }
+    rota.git(QStringLiteral("/takvim"));
+    QCOMPARE(rota.deger(), QStringLiteral("/musteriler"));
+    QTest::qWait(50);
+    QCOMPARE(kabuk.icerikRotasi(), QStringLiteral("/musteriler"));
+    delete gecici;
+    if (kutu)
+        dpxDiyalogKapat(kutu);
+    else {
+        pencere.hide();
+        // What the window manager does when a dialog window closes.
+        kabuk.activateWindow();
+    }
+    QTRY_COMPARE(rota.deger(), QStringLiteral("/takvim"));
+    QTRY_COMPARE(kabuk.icerikRotasi(), QStringLiteral("/takvim"));
+    QTRY_VERIFY(QApplication::focusWidget() && kabuk.isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == &kabuk);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(kabuk.ustCubuk()->arama()->girdi()->hasFocus());
 }
 
 // Once the session gate has put the shell aside (sign-out), the reset of the route must not put

@@ -89,7 +89,7 @@ void TstMenuIkonlari::cipSimgesi_data() {
     QTest::newRow("kod") << yok << "bi-code-square" << 0xF121u << IkonStili::Dolu;
     QTest::newRow("sihirli değnek") << yok << "bi-magic" << 0xE2CAu << IkonStili::Dolu;
     QTest::newRow("tabloda yok: daire") << yok << "bi-grid-3x3-gap" << 0xF111u << IkonStili::Cizgi;
-    QTest::newRow("sepet de daire") << yok << "bi-cart3" << 0xF111u << IkonStili::Cizgi;
+    QTest::newRow("satış ekranının sepeti") << yok << "bi-cart3" << 0xF07Au << IkonStili::Dolu;
     QTest::newRow("bilinmeyen pazaryerinde simge")
         << std::optional<QString>("amazon") << "bi-truck" << 0xF0D1u << IkonStili::Cizgi;
 }

@@ -354,7 +354,7 @@ QWidget *cariSatir(const QList<QWidget *> &ogeler, int enAz, QWidget *ust) {
 }
 
 QLabel *cariFormYazisi(const QString &metin, QRgb renk, qreal boyut, QWidget *ust) {
-    auto *e = new QLabel(metin, ust);
+    auto *e = dpxDuzEtiket(metin, ust);
     e->setTextFormat(Qt::PlainText);
     e->setWordWrap(true);
     e->setFont(dpxYazi(boyut));

@@ -34,7 +34,7 @@ void temizle(QLayout *duzen) {
 }
 
 QLabel *yazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk) {
-    auto *e = new QLabel(metin);
+    auto *e = dpxDuzEtiket(metin);
     e->setTextFormat(Qt::PlainText);
     e->setWordWrap(true);
     e->setFont(dpxYazi(boyut, agirlik));

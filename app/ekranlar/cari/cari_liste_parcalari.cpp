@@ -11,6 +11,7 @@
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kose_rozeti.h"
 #include "app/kit/dpx_secici.h"
+#include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
 
 #include <QHBoxLayout>
@@ -35,7 +36,7 @@ const QColor kYesil(Tema::Palet::yesil700);
 const QColor kKirmizi(Tema::Palet::kirmizi600);
 
 QLabel *etiket(const QString &metin, qreal boyut, int agirlik, const QColor &renk, QWidget *ust) {
-    auto *l = new QLabel(metin, ust);
+    auto *l = dpxDuzEtiket(metin, ust);
     QFont f = l->font();
     f.setPixelSize(qRound(boyut));
     f.setWeight(QFont::Weight(agirlik));
@@ -455,6 +456,7 @@ CariSecimSeridi::CariSecimSeridi(int adet, bool kaydediliyor, bool duzenle, Geri
     dizi->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
     auto *sayi = etiket(s("<b>") + QString::number(adet) + s("</b> kayıt seçildi"), 13, QFont::Normal,
                         QColor(Tema::Palet::mavi900), this);
+    sayi->setTextFormat(Qt::RichText); // a count of ours in bold
     sayi->setObjectName(s("cari-secim-sayisi"));
     dizi->addWidget(sayi);
     auto *csv = new DpxDugme({.etiket = kaydediliyor ? s("Kaydediliyor") : s("CSV indir"),

@@ -5,6 +5,7 @@
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/cari/cari_hata.h"
 #include "app/kit/dpx_menu_ogesi.h"
+#include "app/kit/dpx_yazi.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -21,7 +22,7 @@ namespace {
 const QColor kVurgu(Tema::Palet::mavi600);
 
 QLabel *etiket(const QString &metin, qreal boyut, int agirlik, const QColor &renk, QWidget *ust = nullptr) {
-    auto *l = new QLabel(metin, ust);
+    auto *l = dpxDuzEtiket(metin, ust);
     QFont f = l->font();
     f.setPixelSize(qRound(boyut));
     f.setWeight(QFont::Weight(agirlik));

@@ -1,3 +1,4 @@
+#include "app/core/duz_metin.h"
 #include "app/ekranlar/cari/cari_ozet_sekmesi.h"
 
 #include "app/core/tema.h"
@@ -103,7 +104,7 @@ protected:
             for (int i = 0; i < r.size(); ++i)
                 if (r[i].contains(y->pos())) {
                     QToolTip::showText(y->globalPos(),
-                                       dilimler_[i].etiket + s(": ") + para(dilimler_[i].tutar), this);
+                                       duzIpucu(dilimler_[i].etiket + s(": ") + para(dilimler_[i].tutar)), this);
                     return true;
                 }
             QToolTip::hideText();
@@ -277,7 +278,7 @@ bool CariAylikGrafik::event(QEvent *olay) {
         auto *y = static_cast<QHelpEvent *>(olay);
         const int i = sutun(y->pos().x());
         if (i >= 0)
-            QToolTip::showText(y->globalPos(), ipucu(aylar_[i]), this);
+            QToolTip::showText(y->globalPos(), duzIpucu(ipucu(aylar_[i])), this);
         else
             QToolTip::hideText();
         return true;

@@ -22,7 +22,7 @@ QWidget *cariNotKutusu(const QString &metin, CariNotTonu ton, QWidget *ust) {
 }
 
 QLabel *cariKucukYazi(const QString &metin, bool kirmizi, QWidget *ust) {
-    auto *e = new QLabel(metin, ust);
+    auto *e = dpxDuzEtiket(metin, ust);
     e->setTextFormat(Qt::PlainText);
     e->setWordWrap(true);
     e->setFont(dpxYazi(12));

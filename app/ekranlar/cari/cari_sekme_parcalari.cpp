@@ -21,7 +21,7 @@ namespace tarvix {
 namespace cari_sekme {
 
 QLabel *yazi(const QString &metin, qreal boyut, int agirlik, const QColor &renk, QWidget *ust) {
-    auto *l = new QLabel(metin, ust);
+    auto *l = dpxDuzEtiket(metin, ust);
     l->setTextFormat(Qt::PlainText);
     l->setFont(dpxYazi(boyut, QFont::Weight(agirlik)));
     QPalette p = l->palette();

@@ -19,7 +19,7 @@ namespace tarvix {
 namespace {
 
 QLabel *yazi(qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
-    auto *l = new QLabel(ust);
+    auto *l = dpxDuzEtiket(QString(), ust);
     l->setFont(dpxYazi(boyut, agirlik));
     l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
     l->setWordWrap(true);

@@ -30,7 +30,7 @@ constexpr QRgb kKoyu = Tema::Palet::gri900;
 constexpr QRgb kSoluk = Tema::Palet::gri400;
 
 QLabel *etiket(const QString &metin, QRgb renk, qreal boyut, QWidget *ust) {
-    auto *l = new QLabel(metin, ust);
+    auto *l = dpxDuzEtiket(metin, ust);
     l->setFont(dpxYazi(boyut));
     l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
     return l;

@@ -40,7 +40,7 @@ DpxGirdi *girdi(const QString &ipucu, std::function<void(const QString &)> degis
 }
 
 QLabel *griYazi(const QString &metin, QRgb renk, QWidget *ust) {
-    auto *etiket = new QLabel(metin, ust);
+    auto *etiket = dpxDuzEtiket(metin, ust);
     etiket->setWordWrap(true);
     etiket->setFont(dpxYazi(12));
     etiket->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));

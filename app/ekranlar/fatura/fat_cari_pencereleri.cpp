@@ -99,7 +99,7 @@ QString fatCariBagAltMetni(const QString &ad, qint64 baglanan) {
 // ---- linking to an account found by a search ----
 
 FatCariBaglaPenceresi::FatCariBaglaPenceresi(Kapsayici &oturum, qint64 id, QString faturaNo,
-                                             std::optional<FatAd> oneri, QWidget *ust)
+                                             std::optional<FatAd> oneri, bool oneriSecili, QWidget *ust)
     : FatYazmaPenceresi(oturum,
                         {.baslik = QStringLiteral("Cari bağla"),
                          .altBaslik = faturaNo,
@@ -111,8 +111,13 @@ FatCariBaglaPenceresi::FatCariBaglaPenceresi(Kapsayici &oturum, qint64 id, QStri
       id_(id), no_(std::move(faturaNo)) {
     setObjectName(QStringLiteral("fat-cari-bagla-penceresi"));
     if (oneri)
-        oneri_ = FatCariAday{.id = oneri->id, .ad = oneri->ad, .vkn = {}, .tipEtiketi = QStringLiteral("Önerilen eşleşme")};
-    secili_ = oneri_;
+        oneri_ = FatCariAday{.id = oneri->id,
+                             .ad = oneri->ad,
+                             .vkn = oneri->vkn,
+                             .tipEtiketi = oneriSecili ? QStringLiteral("Önerilen eşleşme")
+                                                       : QStringLiteral("Ünvanı benzeyen cari — VKN farklı")};
+    if (oneriSecili)
+        secili_ = oneri_;
     zamanlayici_.setSingleShot(true);
     zamanlayici_.setInterval(kAramaBeklemesiMs);
     connect(&zamanlayici_, &QTimer::timeout, this, [this] { aramaYap(arama_->metin()); });
@@ -296,8 +301,9 @@ QCoro::Task<> FatCariBaglaPenceresi::bagla() {
 }
 
 QCoro::Task<bool> fatCariBaglaPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 id, QString faturaNo,
-                                        std::optional<FatAd> oneri) {
-    auto *p = new FatCariBaglaPenceresi(oturum, id, std::move(faturaNo), std::move(oneri));
+                                        std::optional<FatAd> oneri, QString faturaVkn) {
+    const bool secili = fatOneriSecilir(oneri, faturaVkn);
+    auto *p = new FatCariBaglaPenceresi(oturum, id, std::move(faturaNo), std::move(oneri), secili);
     const QVariant sonuc = co_await FatYazmaPenceresi::ac(baglam, p);
     co_return sonuc.toBool();
 }

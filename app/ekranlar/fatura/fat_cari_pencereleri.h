@@ -35,8 +35,9 @@ class FatCariBaglaPenceresi : public FatYazmaPenceresi {
 public:
     static constexpr int kAramaBeklemesiMs = 350;
 
+    // oneriSecili: the suggestion stands ticked (its tax number is the invoice's).
     FatCariBaglaPenceresi(Kapsayici &oturum, qint64 id, QString faturaNo, std::optional<FatAd> oneri,
-                          QWidget *ust = nullptr);
+                          bool oneriSecili, QWidget *ust = nullptr);
 
     DpxGirdi *arama() const { return arama_; }
     // The rows listed now: the suggestion first unless the last search returned it.
@@ -78,8 +79,9 @@ private:
     QLabel *bos_;
 };
 
+// The suggestion is offered first and stands ticked only when fatOneriSecilir(oneri, faturaVkn).
 QCoro::Task<bool> fatCariBaglaPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 id, QString faturaNo,
-                                        std::optional<FatAd> oneri);
+                                        std::optional<FatAd> oneri, QString faturaVkn);
 
 class FatCariEkleBaglaPenceresi : public FatYazmaPenceresi {
     Q_OBJECT

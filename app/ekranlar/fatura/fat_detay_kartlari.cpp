@@ -44,6 +44,7 @@ QLabel *yazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk
 class TekSatir : public QLabel {
 public:
     TekSatir(QString metin, QWidget *ust) : QLabel(ust), tam_(std::move(metin)) {
+        setTextFormat(Qt::PlainText);
         setToolTip(tam_);
         setText(tam_);
         setMinimumWidth(0);
@@ -406,9 +407,13 @@ FatCariKarti::FatCariKarti(Kapsayici &oturum, const FatDetay &d, const FatYetki 
     const QString no = d.faturaNo;
     if (!d.cari.bagli) {
         const std::optional<FatAd> &eslesen = d.cari.eslesen;
+        const QString karsiVkn = cariKarsiVkn(d);
+        const bool ayniVkn = fatOneriSecilir(eslesen, karsiVkn);
         if (eslesen)
-            dizi->addWidget(new FatNot(QStringLiteral("VKN/ünvanı eşleşen cari bulundu: ") + eslesen->ad +
-                                           QStringLiteral(" (henüz bağlı değil)."),
+            dizi->addWidget(new FatNot(ayniVkn ? QStringLiteral("VKN'si eşleşen cari bulundu: ") + eslesen->ad +
+                                                     QStringLiteral(" (henüz bağlı değil).")
+                                               : QStringLiteral("Ünvanı benzeyen cari var: ") + eslesen->ad +
+                                                     QStringLiteral(" (VKN'si faturadakinden farklı)."),
                                        QStringLiteral("bilgi"), govde));
         else
             dizi->addWidget(yazi(QStringLiteral("Bu fatura bir cariye bağlı değil."), 12.5, QFont::Normal,
@@ -417,13 +422,13 @@ FatCariKarti::FatCariKarti(Kapsayici &oturum, const FatDetay &d, const FatYetki 
             auto *satir = new QHBoxLayout;
             satir->setSpacing(8);
             auto *bagla = new DpxDugme(
-                {.etiket = eslesen ? QStringLiteral("Bu cariye bağla") : QStringLiteral("Cari bağla"),
+                {.etiket = ayniVkn ? QStringLiteral("Bu cariye bağla") : QStringLiteral("Cari bağla"),
                  .simge = Ikon{0xf0c1},
-                 .birincil = eslesen.has_value(),
+                 .birincil = ayniVkn,
                  .eylem =
-                     [ben, k, id, no, eslesen] {
+                     [ben, k, id, no, eslesen, karsiVkn] {
                          if (ben)
-                             fatCariBaglaPenceresi(ben, *k, id, no, eslesen);
+                             fatCariBaglaPenceresi(ben, *k, id, no, eslesen, karsiVkn);
                      }},
                 govde);
             const QString unvan = cariKarsiAd(d), vkn = cariKarsiVkn(d);

@@ -87,6 +87,57 @@ FatDurumBilgisi fatDurumCoz(const QString &kod, const QString &yanit) {
     return {QStringLiteral("Durum: ") + kod.trimmed(), QStringLiteral("muted")};
 }
 
+FatDurumBilgisi fatIrsaliyeDurumu(const QString &kod, const QString &gibKodu) {
+    const QString k = kodla(gibKodu).isEmpty() ? kodla(kod) : kodla(gibKodu);
+    if (auto b = ara(k, {{u"1000", u"Kuyruğa alındı", "info"},
+                         {u"1100", u"İşleniyor", "info"},
+                         {u"1200", u"GİB'de işlendi", "info"},
+                         {u"1220", u"Alıcıdan yanıt gelmedi", "warn"},
+                         {u"1230", u"Alıcı işleyemedi", "err"},
+                         {u"1300", u"Başarıyla tamamlandı", "ok"}}))
+        return *b;
+    if (k.isEmpty())
+        return {QStringLiteral("—"), QStringLiteral("muted")};
+    // The other codes of the text-less forms (the invoice's own states) before a bare code.
+    const FatDurumBilgisi fatura = fatDurumCoz(k, {});
+    if (!fatura.etiket.startsWith(u"Durum: ") && !fatura.etiket.startsWith(u"HB: "))
+        return fatura;
+    return {QStringLiteral("GİB kodu ") + k, QStringLiteral("muted")};
+}
+
+QString fatIrsaliyeKodEtiketi(const QString &kod) {
+    return etiketVeyaKod(kod, {{u"TEMELIRSALIYE", u"Temel İrsaliye"},
+                               {u"TICARIIRSALIYE", u"Ticari İrsaliye"},
+                               {u"SEVK", u"Sevk"},
+                               {u"MATBUDAN", u"Matbudan"},
+                               {u"KABUL", u"Kabul"},
+                               {u"RED", u"Red"},
+                               {u"KISMIKABUL", u"Kısmi kabul"}});
+}
+
+QString fatKuyrukOlayEtiketi(const QString &olay) {
+    static const QList<std::pair<QString, QString>> kOlaylar{
+        {QStringLiteral("kuyruga_alindi"), QStringLiteral("Kuyruğa alındı")},
+        {QStringLiteral("gonderim_basladi"), QStringLiteral("Gönderim başladı")},
+        {QStringLiteral("gonderim_hatasi"), QStringLiteral("Gönderim hatası")},
+        {QStringLiteral("kesildi"), QStringLiteral("Kesildi")},
+        {QStringLiteral("iptal_edildi"), QStringLiteral("İptal edildi")},
+        {QStringLiteral("taslaga_cevrildi"), QStringLiteral("Taslağa çevrildi")},
+        {QStringLiteral("yeniden_denendi"), QStringLiteral("Yeniden denendi")},
+        {QStringLiteral("kontrol_gerekli"), QStringLiteral("Kontrol gerekli")},
+        {QStringLiteral("reddedildi"), QStringLiteral("Reddedildi")},
+    };
+    const QString k = olay.trimmed().toLower();
+    if (k.isEmpty())
+        return QStringLiteral("—");
+    for (const auto &[kod, ad] : kOlaylar)
+        if (kod == k)
+            return ad;
+    // An event this client does not know yet: readable, in the server's own letters.
+    QString t = QString(olay).replace(u'_', u' ').trimmed();
+    return t.left(1).toUpper() + t.mid(1);
+}
+
 std::optional<QString> fatGecersizNeden(const QString &kod, const QString &yanit) {
     const QString k = kodla(kod);
     const QString y = kodla(yanit);

@@ -23,6 +23,14 @@ struct FatDurumBilgisi {
 FatDurumBilgisi fatDurumCoz(const QString &kod, const QString &yanit);
 // "iptal", "red" or none (valid).
 std::optional<QString> fatGecersizNeden(const QString &kod, const QString &yanit);
+// A despatch note's status from the GİB envelope code it carries ("1300" "Başarıyla tamamlandı");
+// a code the table does not know reads "GİB kodu …".
+FatDurumBilgisi fatIrsaliyeDurumu(const QString &kod, const QString &gibKodu);
+// A despatch note's scenario, type and answer ("TEMELIRSALIYE" "Temel İrsaliye", "SEVK" "Sevk",
+// "KABUL" "Kabul"): from a table, never from the code's spelling; an unknown code as it came.
+QString fatIrsaliyeKodEtiketi(const QString &kod);
+// An e-invoice queue event ("gonderim_hatasi" "Gönderim hatası").
+QString fatKuyrukOlayEtiketi(const QString &olay);
 QString fatTipEtiketi(const QString &tip);
 QString fatSenaryoEtiketi(const QString &senaryo);
 QString fatKaynakEtiketi(const QString &kaynak);

@@ -24,7 +24,7 @@ namespace {
 using D = FatListeSorgusu::Degisiklik;
 
 QLabel *not_(QWidget *ust, QRgb renk) {
-    auto *e = new QLabel(ust);
+    auto *e = dpxDuzEtiket(QString(), ust);
     e->setFont(dpxYazi(12));
     e->setWordWrap(true);
     e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));

@@ -4,6 +4,7 @@
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/fatura/fat_baslik.h"
 #include "app/ekranlar/fatura/fat_belge_servisi.h"
+#include "app/ekranlar/fatura/fat_durum.h"
 #include "app/ekranlar/fatura/fat_gezinti.h"
 #include "app/ekranlar/fatura/fat_parcalar.h"
 #include "app/ekranlar/finans/ortak/fin_cekmece.h"
@@ -268,15 +269,18 @@ void FatIrsaliyeEkrani::ciz() {
                 },
                 .stil = {.agirlik = i.okundu ? QFont::DemiBold : QFont::Bold, .renk = QColor(mavi600)},
                 .ipucu = {}}};
-            const FatDurumu durum = FatDurumu::json(Json::object(), i.durumKodu, {}, i.gibDurumKodu);
+            const FatDurumBilgisi cozum = fatIrsaliyeDurumu(i.durumKodu, i.gibDurumKodu);
+            const FatDurumu durum = FatDurumu::json(Json{{"etiket", cozum.etiket.toStdString()},
+                                                         {"ton", cozum.ton.toStdString()}},
+                                                    i.durumKodu, {}, i.gibDurumKodu);
             satirlar << DpxSatir{DpxHucre::parca(std::move(baglanti)),
                                  crTarih(i.tarih),
                                  i.sevkTarihi.isEmpty() ? QStringLiteral("—") : crTarih(i.sevkTarihi),
                                  yon_ == u"gelen" ? i.gonderen.ad : i.alici.ad,
-                                 birlesik({i.senaryo, i.tip}),
+                                 birlesik({fatIrsaliyeKodEtiketi(i.senaryo), fatIrsaliyeKodEtiketi(i.tip)}),
                                  DpxHucre::pill(FatRozet::pill(FatRozet::durum(durum))),
                                  tutarMetni(i),
-                                 i.yanit ? i.yanit->tur : QStringLiteral("—")};
+                                 i.yanit ? fatIrsaliyeKodEtiketi(i.yanit->tur) : QStringLiteral("—")};
         }
         tablo->satirlariAyarla(satirlar);
         kd->addWidget(tablo);
@@ -325,9 +329,9 @@ QCoro::Task<> FatIrsaliyeEkrani::cekmece(FatIrsaliye i) {
     kv(QStringLiteral("Gönderen VKN"), i.gonderen.vkn);
     kv(QStringLiteral("Alıcı"), i.alici.ad);
     kv(QStringLiteral("Alıcı VKN"), i.alici.vkn);
-    kv(QStringLiteral("Senaryo"), i.senaryo);
-    kv(QStringLiteral("Tip"), i.tip);
-    kv(QStringLiteral("Durum"), birlesik({i.durumKodu, i.gibDurumKodu}));
+    kv(QStringLiteral("Senaryo"), fatIrsaliyeKodEtiketi(i.senaryo));
+    kv(QStringLiteral("Tip"), fatIrsaliyeKodEtiketi(i.tip));
+    kv(QStringLiteral("Durum"), fatIrsaliyeDurumu(i.durumKodu, i.gibDurumKodu).etiket);
     kv(QStringLiteral("Tutar"), i.tutar ? crPara(*i.tutar, i.paraBirimi) : QString());
     kv(QStringLiteral("UUID"), i.uuid);
     kv(QStringLiteral("Zarf"), i.zarf);
@@ -337,7 +341,7 @@ QCoro::Task<> FatIrsaliyeEkrani::cekmece(FatIrsaliye i) {
         cizgi->setFrameShape(QFrame::HLine);
         cizgi->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(gri200)));
         d->addWidget(cizgi);
-        kv(QStringLiteral("Yanıt"), i.yanit->tur);
+        kv(QStringLiteral("Yanıt"), fatIrsaliyeKodEtiketi(i.yanit->tur));
         kv(QStringLiteral("Yanıt notu"), i.yanit->notu);
         kv(QStringLiteral("Yanıt tarihi"), crTarihSaat(i.yanit->tarih));
     }

@@ -110,10 +110,7 @@ FatKuyrukOlay FatKuyrukOlay::json(const Json &v) {
 }
 
 QString FatKuyrukOlay::etiket() const {
-    QString t = QString(olay).replace(u'_', u' ').trimmed();
-    if (t.isEmpty())
-        return QStringLiteral("—");
-    return t.left(1).toUpper() + t.mid(1);
+    return fatKuyrukOlayEtiketi(olay);
 }
 
 QString FatKuyrukOlay::ton() const {

@@ -43,7 +43,7 @@ namespace {
 using namespace Tema::Palet;
 
 QLabel *yazi(qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
-    auto *e = new QLabel(ust);
+    auto *e = dpxDuzEtiket(QString(), ust);
     e->setFont(dpxYazi(boyut, agirlik));
     e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
     return e;
@@ -519,7 +519,7 @@ QCoro::Task<> FatListeEkrani::eylem(FatSatir satir, QString anahtar) {
         const QList<FatKodEtiket> tipler = sec ? sec->stokTipleri : QList<FatKodEtiket>{};
         co_await fatKategoriPenceresi(this, o, satir.id, satir.faturaNo, satir.yon, satir.stokTipi, tipler);
     } else if (anahtar == u"cari_bagla") {
-        co_await fatCariBaglaPenceresi(this, o, satir.id, satir.faturaNo, satir.cari.eslesen);
+        co_await fatCariBaglaPenceresi(this, o, satir.id, satir.faturaNo, satir.cari.eslesen, satir.karsiVkn);
     } else if (anahtar == u"cari_ekle") {
         const qint64 onceki = satir.cari.id >= 1 ? satir.cari.id : satir.cari.bagliId;
         co_await fatCariEkleBaglaPenceresi(this, o, satir.id, satir.faturaNo, onceki, satir.karsiTaraf,

@@ -1,3 +1,4 @@
+#include "app/core/duz_metin.h"
 #include "app/ekranlar/fatura/fat_liste_tablosu.h"
 
 #include "app/core/metin.h"
@@ -346,7 +347,7 @@ protected:
             if (ipucu.isEmpty())
                 QToolTip::hideText();
             else
-                QToolTip::showText(y->globalPos(), ipucu, viewport());
+                QToolTip::showText(y->globalPos(), duzIpucu(ipucu), viewport());
             return true;
         }
         if (olay->type() == QEvent::Leave)

@@ -49,11 +49,17 @@ QString gunAyYil(const QString &iso) {
     return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : iso;
 }
 
-// A quantity as the server sent it: a whole one keeps its point and one zero ("2.0").
-QString duzSayi(double x) {
-    if (std::isfinite(x) && x == std::floor(x) && std::fabs(x) < 1e15)
-        return QString::number(qint64(x)) + QStringLiteral(".0");
-    return QString::number(x, 'g', 15);
+// A quantity for the reader, in tr_TR with the decimals it has (up to three): "1.234,5", "2".
+// The plain decimal form ("1234.5") is the server's, in the body.
+QString miktarMetni(double x) {
+    QString m = crSayi(x, 3);
+    if (m.contains(u',')) {
+        while (m.endsWith(u'0'))
+            m.chop(1);
+        if (m.endsWith(u','))
+            m.chop(1);
+    }
+    return m;
 }
 
 QString oranMetni(double oran) {
@@ -87,7 +93,7 @@ QCoro::Task<bool> onizlemePenceresi(QWidget *baglam, InvoicePreview p) {
     tablo->setObjectName(QStringLiteral("fo-oz-tablo"));
     QList<DpxSatir> satirlar;
     for (const InvoicePreviewLine &l : p.lines)
-        satirlar << DpxSatir{DpxHucre::metin(l.name), duzSayi(l.qty) + u' ' + l.unit, azPara(l.unitPrice),
+        satirlar << DpxSatir{DpxHucre::metin(l.name), miktarMetni(l.qty) + u' ' + l.unit, azPara(l.unitPrice),
                              oranMetni(l.vatRate), azPara(l.inclTotal)};
     tablo->satirlariAyarla(satirlar);
     d->addWidget(tablo);

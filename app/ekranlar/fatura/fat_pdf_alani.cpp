@@ -34,7 +34,7 @@ using namespace Tema::Palet;
 constexpr qsizetype kTaramaSiniri = 4'000'000;
 
 QLabel *yazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
-    auto *e = new QLabel(metin, ust);
+    auto *e = dpxDuzEtiket(metin, ust);
     e->setFont(dpxYazi(boyut, agirlik));
     e->setWordWrap(true);
     e->setAlignment(Qt::AlignHCenter);

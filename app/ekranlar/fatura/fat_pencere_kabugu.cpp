@@ -20,7 +20,7 @@ namespace tarvix {
 namespace {
 
 QLabel *yazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
-    auto *e = new QLabel(metin, ust);
+    auto *e = dpxDuzEtiket(metin, ust);
     e->setFont(dpxYazi(boyut, agirlik));
     e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
     return e;

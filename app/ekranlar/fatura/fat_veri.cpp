@@ -132,7 +132,12 @@ std::optional<FatAd> FatAd::oku(const Json &v) {
     const qint64 id = crI(al(v, "id"));
     if (id < 1)
         return std::nullopt;
-    return FatAd{id, crIlk(v, {"ad", "unvan", "baslik"})};
+    return FatAd{id, crIlk(v, {"ad", "unvan", "baslik"}), crIlk(v, {"vkn", "vergi_no", "tax_id"})};
+}
+
+bool fatOneriSecilir(const std::optional<FatAd> &oneri, const QString &faturaVkn) {
+    const auto sade = [](QString vkn) { return vkn.remove(u' ').trimmed(); };
+    return oneri && !sade(oneri->vkn).isEmpty() && sade(oneri->vkn) == sade(faturaVkn);
 }
 
 FatKisi FatKisi::json(const Json &v) {
@@ -280,7 +285,8 @@ FatSayfa FatSayfa::json(const Json &veri, int sayfaBoyutu) {
     const qint64 gelenBoyut = crI(al(veri, "sayfa_boyutu"));
     const qint64 boyut = gelenBoyut > 0 ? gelenBoyut : std::max(1, sayfaBoyutu);
     p.toplam = veri.is_object() && veri.contains("toplam") ? crI(al(veri, "toplam")) : p.satirlar.size();
-    p.sayfaSayisi = p.toplam > 0 ? (p.toplam + boyut - 1) / boyut : 1;
+    // Rounded up without adding first: a total near the 64-bit limit would overflow.
+    p.sayfaSayisi = p.toplam > 0 ? (p.toplam - 1) / boyut + 1 : 1;
     if (const qint64 s = crI(al(veri, "sayfa_sayisi")); s > 0)
         p.sayfaSayisi = s;
     p.sayfaSayisiVar = veri.is_object() && veri.contains("sayfa_sayisi");

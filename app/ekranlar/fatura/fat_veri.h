@@ -43,9 +43,16 @@ QList<FatKodEtiket> fatKodEtiketOku(const Json &v, const QList<FatKodEtiket> &ye
 struct FatAd {
     qint64 id = 0;
     QString ad{};
+    QString vkn{}; // the account's tax number, where the server sends it
     static std::optional<FatAd> oku(const Json &v);
     bool operator==(const FatAd &) const = default;
 };
+
+// Whether a suggested account may stand ticked when "Cari bağla" opens: only when its tax number is
+// the invoice's other party's. A suggestion by title alone ("Yıldız Un" for a "Yıldız Süt"
+// invoice) is shown, never chosen for the user: one click would link every invoice of that tax
+// number to the wrong account.
+bool fatOneriSecilir(const std::optional<FatAd> &oneri, const QString &faturaVkn);
 
 struct FatKisi {
     QString ad{};

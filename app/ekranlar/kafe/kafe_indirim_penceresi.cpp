@@ -102,7 +102,10 @@ public:
         dizi()->addLayout(degerYeri_);
         hata_ = kfEtiket(QString(), dpxYazi(13, QFont::DemiBold), KfPalet::tehlike);
         hata_->setObjectName(QStringLiteral("kafe-indirim-hata"));
-        hata_->hide();
+        // Room for the longest error (two lines) stays, shown or not: the box does not grow and
+        // re-centre under the pointer when the error comes or goes.
+        hata_->setMinimumHeight(2 * hata_->fontMetrics().lineSpacing() + 4);
+        hata_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         dizi()->addWidget(hata_);
         auto *sebepBasligi =
             new KfYazi(QStringLiteral("SEBEP"), dpxYazi(11, QFont::Bold), kfRenk(KfPalet::silik));
@@ -207,7 +210,6 @@ private:
 
         const QString hata = hataMetni();
         hata_->setText(hata);
-        hata_->setVisible(!hata.isEmpty());
         uygula_->eylemAyarla(gecerli() ? std::function<void()>([this] { uygula(); })
                                        : std::function<void()>());
     }

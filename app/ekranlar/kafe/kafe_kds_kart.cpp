@@ -1,3 +1,4 @@
+#include "app/core/duz_metin.h"
 #include "app/ekranlar/kafe/kafe_kds_kart.h"
 
 #include "app/core/tema.h"
@@ -443,7 +444,7 @@ bool KdsKart::event(QEvent *olay) {
         for (int i = int(bolgeler_.size()) - 1; i >= 0; --i) {
             const KdsBolge &b = bolgeler_.at(i);
             if (!b.ipucu.isEmpty() && b.alan.contains(yardim->pos())) {
-                QToolTip::showText(yardim->globalPos(), b.ipucu, this, b.alan.toAlignedRect());
+                QToolTip::showText(yardim->globalPos(), duzIpucu(b.ipucu), this, b.alan.toAlignedRect());
                 return true;
             }
         }

@@ -163,7 +163,7 @@ namespace kafe {
 namespace {
 
 QLabel *simgeEtiketi(Ikon simge, qreal boyut, QRgb renk) {
-    auto *l = new QLabel(ikon(simge.kod));
+    auto *l = dpxDuzEtiket(ikon(simge.kod));
     l->setFont(ikonYaziTipi(simge.stil, boyut));
     l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
     return l;
@@ -1107,9 +1107,15 @@ void KafeAdisyonPaneli::kur() {
     }
     id->addWidget(govde, 1);
 
+    QWidget *alt = nullptr;
     if (a) {
-        id->addWidget(kafe::toplamlar(*a));
-        id->addWidget(
+        alt = new QWidget;
+        alt->setObjectName(QStringLiteral("kafe-adisyon-alti"));
+        auto *ad = new QVBoxLayout(alt);
+        ad->setContentsMargins(0, 0, 0, 0);
+        ad->setSpacing(0);
+        ad->addWidget(kafe::toplamlar(*a));
+        ad->addWidget(
             kafe::eylemCubugu(*a, mesgul, g.yetki.garson, g.kasiyerKipi(), ikramKalemi(), eylemler_));
     }
     // The old content goes after this turn: the rebuild is often asked for by one of its buttons.
@@ -1120,6 +1126,13 @@ void KafeAdisyonPaneli::kur() {
         eski->hide();
         eski->deleteLater();
     }
+    if (alt_) {
+        alt_->hide();
+        alt_->deleteLater();
+    }
+    alt_ = alt;
+    if (alt_)
+        dizi_->addWidget(alt_);
     icerik_ = icerik;
     satirAlani_ = govde_ == u"kalemler" ? qobject_cast<QScrollArea *>(govde) : nullptr;
     alan_->setWidget(icerik_);

@@ -159,6 +159,9 @@ private:
     QScrollArea *alan_;
     QPointer<QScrollArea> satirAlani_;
     QWidget *icerik_ = nullptr;
+    // The totals and the action bar, under the scrolling column: a line that opens its buttons
+    // or a longer ticket never moves "Mutfağa gönder" or "ÖDE" from under the pointer.
+    QWidget *alt_ = nullptr;
     std::optional<Imza> imza_;
 };
 

@@ -49,7 +49,7 @@ namespace kafe {
 namespace {
 
 QLabel *simge(Ikon i, QRgb renk) {
-    auto *l = new QLabel(ikon(i.kod));
+    auto *l = dpxDuzEtiket(ikon(i.kod));
     l->setFont(ikonYaziTipi(i.stil, 15));
     l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
     return l;

@@ -21,6 +21,8 @@
 #include "app/ekranlar/kafe/kafe_pos_pencereleri.h"
 #include "app/ekranlar/kafe/kafe_pos_urun.h"
 #include "app/ekranlar/kafe/kafe_rez_acilan_masa.h"
+#include "app/ekranlar/kafe/kafe_rez_istemci.h"
+#include "app/ekranlar/kafe/kafe_rez_yaz.h"
 #include "app/ekranlar/kafe/kafe_yazici_servisi.h"
 #include "app/ekranlar/kafe/kafe_yazma_akisi.h"
 #include "app/ekranlar/kafe/kafe_yerel_ayar.h"
@@ -314,7 +316,11 @@ void KafePosEkrani::kur() {
                                                if (ben)
                                                    ben->masaSec(m);
                                            },
-                                           {});
+                                           [ben](KafeMasa m) -> QCoro::Task<> {
+                                               if (ben)
+                                                   return ben->rezMasaAc(std::move(m));
+                                               return []() -> QCoro::Task<> { co_return; }();
+                                           });
     adisyonPaneli_->hatayiKapat = [ben] {
         if (ben)
             ben->denetleyici_->hatayiKapat();
@@ -913,6 +919,42 @@ QCoro::Task<> KafePosEkrani::masaSec(KafeMasa masa) {
             co_return;
     }
     co_await denetleyici_->masaSec(std::move(masa));
+}
+
+QCoro::Task<> KafePosEkrani::rezMasaAc(KafeMasa masa) {
+    if (!denetleyici_ || !masa.rezervasyon || masa.rezervasyon->id < 1)
+        co_return;
+    QPointer<KafePosEkrani> ben(this);
+    KafeRezervasyonIstemci *istemci = &kafeRezervasyonIstemciProvider(oturum_);
+    const qint64 rezId = masa.rezervasyon->id;
+    const qint64 masaId = masa.id;
+    const QString ad = masa.rezervasyon->ad.isEmpty() ? QStringLiteral("Rezervasyon") : masa.rezervasyon->ad;
+    // The force flag kfRezYaz offers means nothing to this write.
+    std::function<QCoro::Task<KafeRezMasaAcSonucu>(QString, bool)> eylem = [istemci, rezId, masaId](QString istekId,
+                                                                                                 bool) {
+        return istemci->masaAc(rezId, std::move(istekId), masaId);
+    };
+    std::optional<KafeHata> hata;
+    try {
+        const std::optional<KafeRezMasaAcSonucu> s = co_await kfRezYaz<KafeRezMasaAcSonucu>(this, eylem);
+        if (!ben || !s)
+            co_return;
+        secenekler_.kancalar.bildirim(this, masa.ad + QStringLiteral(" açıldı"),
+                                      {.alt = ad + QStringLiteral(" · rezervasyon \"Geldi\"")});
+        co_await denetleyici_->yukle();
+        if (!ben)
+            co_return;
+        // Selected at once: the ticket was just opened, nothing of it is unsent.
+        if (const std::optional<KafeMasa> m = denetleyici_->durum().plan.masa(masaId))
+            co_await denetleyici_->masaSec(*m);
+        co_return;
+    } catch (const KafeHata &h) {
+        hata = h;
+    }
+    if (!ben)
+        co_return;
+    secenekler_.kancalar.bildirim(this, QStringLiteral("Masa açılamadı"), {.alt = hata->message(), .hata = true});
+    denetleyici_->yukle();
 }
 
 QCoro::Task<> KafePosEkrani::rezMasasiniSec() {

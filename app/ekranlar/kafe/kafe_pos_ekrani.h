@@ -105,6 +105,9 @@ public:
 
     // ---- Handlers; each stops at once after a wait when the screen has gone ----
     QCoro::Task<> masaSec(KafeMasa masa);
+    // A reserved table opened from its card: the reservation becomes "Geldi" and the table's
+    // ticket opens, then the table is selected.
+    QCoro::Task<> rezMasaAc(KafeMasa masa);
     QCoro::Task<> urun(KafeUrun urun, bool secenekle = false);
     QCoro::Task<> azalt(KafeKalem kalem);
     QCoro::Task<> iptal(KafeKalem kalem);

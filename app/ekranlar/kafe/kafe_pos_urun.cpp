@@ -1,3 +1,4 @@
+#include "app/core/duz_metin.h"
 #include "app/ekranlar/kafe/kafe_pos_urun.h"
 
 #include "app/core/tema.h"
@@ -13,6 +14,7 @@
 #include "app/kit/dpx_yazi.h"
 
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -22,6 +24,7 @@
 #include <QScrollArea>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -175,9 +178,9 @@ QVariant KafeUrunModeli::data(const QModelIndex &konum, int rol) const {
     if (rol == Qt::DisplayRole || rol == Qt::AccessibleTextRole)
         return u->ad;
     if (rol == Qt::ToolTipRole)
-        return u->secenekli()
-                   ? u->ad + QStringLiteral("\nSeçenekli ürün (varyant / ekstra) — seçim penceresi açılır")
-                   : u->ad;
+        return duzIpucu(u->secenekli()
+                            ? u->ad + QStringLiteral("\nSeçenekli ürün (varyant / ekstra) — seçim penceresi açılır")
+                            : u->ad);
     return {};
 }
 
@@ -425,6 +428,27 @@ void KafeUrunIzgarasi::mouseMoveEvent(QMouseEvent *olay) {
         viewport()->setCursor(yeni >= 0 && model_->girdi().etkin ? Qt::PointingHandCursor : Qt::ArrowCursor);
         viewport()->update();
     }
+}
+
+QString KafeUrunIzgarasi::ipucu(const QPoint &yer) const {
+    const auto k = karo(yer);
+    if (!k)
+        return {};
+    if (yildizAlani(k->second).contains(QPointF(yer)))
+        return model_->favori(k->first) ? QStringLiteral("Favorilerden çıkar") : QStringLiteral("Favorilere ekle");
+    return model_->data(model_->index(k->first), Qt::ToolTipRole).toString();
+}
+
+bool KafeUrunIzgarasi::viewportEvent(QEvent *olay) {
+    if (olay->type() != QEvent::ToolTip)
+        return QListView::viewportEvent(olay);
+    const auto *yardim = static_cast<QHelpEvent *>(olay);
+    const QString metin = ipucu(yardim->pos());
+    if (metin.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(yardim->globalPos(), metin, viewport());
+    return true;
 }
 
 void KafeUrunIzgarasi::leaveEvent(QEvent *olay) {

@@ -115,6 +115,9 @@ public:
     // The star's place inside a tile.
     static QRectF yildizAlani(const QRectF &karo);
     int uzerindeki() const { return uzerinde_; }
+    // The tooltip at a point of the viewport: the star's "Favorilere ekle" / "Favorilerden
+    // çıkar" over the star, the product's own elsewhere (empty off the tiles).
+    QString ipucu(const QPoint &yer) const;
 
     std::function<void(const KafeUrun &, bool secenekle)> secildi;
     std::function<void(qint64 urunId)> favori;
@@ -128,6 +131,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *olay) override;
     void mouseMoveEvent(QMouseEvent *olay) override;
     void leaveEvent(QEvent *olay) override;
+    bool viewportEvent(QEvent *olay) override;
 
 private:
     void izgarayiAyarla();

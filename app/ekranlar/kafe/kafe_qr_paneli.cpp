@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/kafe/kafe_hata.h"
 #include "app/ekranlar/kafe/kafe_pencere_parcalari.h"
+#include "app/ekranlar/kafe/kafe_qr_sigdir.h"
 #include "app/ekranlar/kafe/kafe_z_parcalari.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
@@ -144,12 +145,13 @@ void KafeQrPaneli::ciz() {
     auto *t = new KfYazi(QStringLiteral("QR siparişleri · ") + QString::number(d.bekleyen()), dpxYazi(15, QFont::Bold),
                          kfRenk(KfPalet::murekkep));
     t->setObjectName(QStringLiteral("kafe-qr-panel-baslik"));
+    // Whole: the mode badge beside it is the one that gives way (kafeQrSigdir).
+    t->setMinimumWidth(t->sizeHint().width());
     bh->addWidget(t, 1);
     auto *mod = new KfRozet({.metin = QStringLiteral("Mod: ") + kafeQrModEtiketi(k.mod),
                              .ton = k.mod == KafeQrMod::kapali ? kfTonNotr : kfTonLacivert});
     mod->setObjectName(QStringLiteral("kafe-qr-mod"));
-    mod->setMinimumWidth(40);
-    bh->addWidget(mod, 0);
+    bh->addWidget(kafeQrSigdir(mod), 0);
     bh->addWidget(new KfIkonDugme({.simge = kYenile, .ipucu = QStringLiteral("Yenile"), .eylem = [ben] {
                                        if (ben)
                                            ben->o_.qr.yenile();
@@ -296,9 +298,12 @@ QWidget *KafeQrPaneli::cagriKarti(const KafeQrCagri &c, bool islem) {
     auto *yd = new QVBoxLayout(yazilar);
     yd->setContentsMargins(0, 0, 0, 0);
     yd->setSpacing(2);
-    yd->addWidget(new KfYazi(masa(c.masaAdi) + QLatin1Char(' ') +
-                                 (c.hesap() ? QStringLiteral("hesap istiyor") : QStringLiteral("garson çağırdı")),
-                             dpxYazi(14, QFont::Bold), kfRenk(KfPalet::murekkep)));
+    // On two lines where the buttons beside it leave it short ("Bahçe 4 garson çağırdı").
+    auto *baslik = kfEtiket(masa(c.masaAdi) + QLatin1Char(' ') +
+                                (c.hesap() ? QStringLiteral("hesap istiyor") : QStringLiteral("garson çağırdı")),
+                            dpxYazi(14, QFont::Bold), KfPalet::murekkep);
+    baslik->setObjectName(QStringLiteral("kafe-qr-cagri-baslik-") + QString::number(c.id));
+    yd->addWidget(baslik);
     QStringList parcalar;
     if (!c.odemeEtiketi.isEmpty())
         parcalar << c.odemeEtiketi;
@@ -364,7 +369,7 @@ QWidget *KafeQrPaneli::siparisKarti(const KafeQrSiparis &s, bool islem) {
                                .simge = kSaat});
     zaman->setObjectName(QStringLiteral("kafe-qr-bekleme-") + QString::number(s.id));
     zaman->setProperty("gec", gec);
-    uh->addWidget(zaman);
+    uh->addWidget(kafeQrSigdir(zaman));
     d->addWidget(ust);
     if (!s.salonAdi.isEmpty())
         d->addWidget(new KfYazi(s.salonAdi, dpxYazi(12), kfRenk(KfPalet::silik)));

@@ -1,3 +1,4 @@
+#include "app/core/duz_metin.h"
 #include "app/ekranlar/kafe/kafe_rez_liste.h"
 
 #include "app/ekranlar/kafe/kafe_rez_metin.h"
@@ -445,7 +446,7 @@ bool Cizelge::event(QEvent *olay) {
     if (olay->type() == QEvent::ToolTip) {
         auto *ipucu = static_cast<QHelpEvent *>(olay);
         if (const KafeRezervasyon *r = blokta(ipucu->pos()))
-            QToolTip::showText(ipucu->globalPos(), Blok::ipucuMetni(*r), this);
+            QToolTip::showText(ipucu->globalPos(), duzIpucu(Blok::ipucuMetni(*r)), this);
         else
             QToolTip::hideText();
         return true;

@@ -1,5 +1,7 @@
 #include "app/ekranlar/kafe/kafe_rezervasyon_ekrani.h"
 
+#include "app/kit/odak_koruma.h"
+
 #include "app/ekranlar/kafe/kafe_baslik_dugmesi.h"
 #include "app/ekranlar/kafe/kafe_durum_kartlari.h"
 #include "app/ekranlar/kafe/kafe_istemci.h"
@@ -16,6 +18,7 @@
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_palet.h"
+#include "app/kit/odak_koruma.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_bildirim.h"
@@ -417,7 +420,8 @@ void KafeRezervasyonEkrani::govdeCiz() {
     if (!govde_)
         return;
     QLayout *d = govde_->layout();
-    // The search field outlives the rebuilt body: it keeps its text and focus.
+    // The search field outlives the rebuilt body: it keeps its text, focus and cursor.
+    const OdakKoruma odak(arama_);
     if (arama_->parentWidget())
         arama_->setParent(nullptr);
     temizle(d);

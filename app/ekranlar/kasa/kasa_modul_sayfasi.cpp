@@ -11,6 +11,7 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -47,7 +48,7 @@ QCoro::Task<> cikisYapVeBildir(QPointer<QWidget> ekran, Kapsayici *kapsayici) {
 }
 
 QLabel *yazi(const QString &metin, int boyut, bool kalin, QRgb renk, QWidget *ust) {
-    auto *l = new QLabel(metin, ust);
+    auto *l = dpxDuzEtiket(metin, ust);
     QFont f = l->font();
     f.setPixelSize(boyut);
     f.setWeight(kalin ? QFont::DemiBold : QFont::Normal);
@@ -60,6 +61,7 @@ QLabel *yazi(const QString &metin, int boyut, bool kalin, QRgb renk, QWidget *us
 class TekSatirEtiket : public QLabel {
 public:
     TekSatirEtiket(QString metin, QWidget *ust) : QLabel(ust), tam_(std::move(metin)) {
+        setTextFormat(Qt::PlainText);
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         setToolTip(tam_);
         setText(tam_);

@@ -1,3 +1,4 @@
+#include "app/core/duz_metin.h"
 #include "app/ekranlar/kasa/kasa_urun_izgarasi.h"
 
 #include "app/core/tokensiz_istemci.h"
@@ -76,7 +77,7 @@ QVariant KasaUrunModeli::data(const QModelIndex &konum, int rol) const {
     case Qt::DisplayRole:
         return u->ad;
     case Qt::ToolTipRole:
-        return u->ad;
+        return duzIpucu(u->ad);
     case kUrunRolu:
         return QVariant::fromValue(u->id);
     case kGorselRolu: {

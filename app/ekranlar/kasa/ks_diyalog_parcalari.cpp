@@ -6,7 +6,7 @@
 namespace tarvix {
 
 QLabel *ksHataSatiri(QWidget *ust) {
-    auto *e = new QLabel(ust);
+    auto *e = dpxDuzEtiket(QString(), ust);
     e->setObjectName(QStringLiteral("hata"));
     e->setTextFormat(Qt::PlainText);
     e->setWordWrap(true);

@@ -22,7 +22,7 @@ namespace {
 constexpr Ikon kBarkodSimgesi{0xF02A, IkonStili::Dolu}; // barcode
 
 QLabel *yazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
-    auto *e = new QLabel(metin, ust);
+    auto *e = dpxDuzEtiket(metin, ust);
     e->setTextFormat(Qt::PlainText);
     e->setFont(dpxYazi(boyut, agirlik));
     e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));

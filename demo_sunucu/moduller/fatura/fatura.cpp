@@ -78,16 +78,26 @@ bool belgeVar(const Json &f, const QString &format) {
     return true;
 }
 
-// The account the server would suggest for an invoice it could not link: the first one whose
-// title begins with the same word as the other party's (of three letters or more).
+// The account the server would suggest for an invoice it could not link: the one with the other
+// party's tax number, else the first whose title begins with the same word as the other party's
+// (of three letters or more), a guess whose tax number ("vkn") may differ.
 Json onerilen(const DemoVeri &veri, const Json &f) {
-    const QString ilk = fMetin(f["karsi"], "unvan").section(u' ', 0, 0);
     const Json &cariler = veri.belge(QStringLiteral("cariler"));
-    if (ilk.size() < 3 || !cariler.is_array())
+    if (!cariler.is_array())
+        return Json();
+    const auto oneri = [](const Json &c) {
+        return Json{{"id", c["id"]}, {"ad", c.value("unvan", "")}, {"vkn", c.value("vergi_no", "")}};
+    };
+    if (const QString vkn = fMetin(f["karsi"], "vkn"); !vkn.isEmpty())
+        for (const Json &c : cariler)
+            if (fMetin(c, "vergi_no") == vkn)
+                return oneri(c);
+    const QString ilk = fMetin(f["karsi"], "unvan").section(u' ', 0, 0);
+    if (ilk.size() < 3)
         return Json();
     for (const Json &c : cariler)
         if (fMetin(c, "unvan").section(u' ', 0, 0).compare(ilk, Qt::CaseInsensitive) == 0)
-            return {{"id", c["id"]}, {"ad", c.value("unvan", "")}};
+            return oneri(c);
     return Json();
 }
 
@@ -226,7 +236,7 @@ Json satirEski(const Json &f) {
             {"karsi_vkn", f["karsi"]["vkn"]}};
 }
 
-Json detayJson(const DemoVeri &veri, const Json &f, const DemoIstek &istek, bool eski) {
+Json detayJson(const DemoVeri &veri, const Json &f, const DemoIstek &istek, bool eski, const QDate &bugun) {
     Json d = satirEski(f);
     d["yon"] = f["yon"];
     d["sender_title"] = gonderen(f)["unvan"];
@@ -266,12 +276,7 @@ Json detayJson(const DemoVeri &veri, const Json &f, const DemoIstek &istek, bool
         d["onay"] = {
             {"akis", {{"durum", akis}, {"sanal", false}}},
             {"gecmis", f["onay"].value("gecmis", Json::array())},
-            {"gib_yanit",
-             {{"gerekli", f["senaryo"] == "TICARIFATURA"},
-              {"suresi_doldu", false},
-              {"son_tarih",
-               std8(QDate::fromString(fMetin(f, "tarih"), Qt::ISODate).addDays(8).toString(Qt::ISODate))},
-              {"kalan_gun", 8}}},
+            {"gib_yanit", gibYanit(bugun, f)},
             {"eylemler", {{"neden", ""}, {"web_yolu", ""}}}};
     }
     if (giden)
@@ -700,7 +705,7 @@ void okumalariKaydet(DemoSunucu &s, Durum d) {
             if (!f)
                 return zarfHata(404, QStringLiteral("Fatura bulunamadı."),
                                 Json{{"data", {{"kod", "bulunamadi"}}}});
-            return zarfBasari(detayJson(*veri, *f, i, d->eskiSunucu));
+            return zarfBasari(detayJson(*veri, *f, i, d->eskiSunucu, d->bugun));
         });
     });
     s.yol("GET", "/faturalar/secenekler",

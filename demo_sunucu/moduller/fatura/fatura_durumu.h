@@ -89,6 +89,9 @@ bool faturaGecersiz(const Json &f);
 DemoIsleyici faturaYazma(std::shared_ptr<FaturaDurumu> d, const char *yetki, DemoIsleyici isleyici);
 // The approval box and its decisions (fatura_onay.cpp).
 void onayKaydet(DemoSunucu &sunucu, std::shared_ptr<FaturaDurumu> d);
+// An incoming invoice's GİB answer deadline, eight days after its date, counted from bugun: the
+// detail and the approval box give the same "kalan_gun" and "suresi_doldu".
+Json gibYanit(const QDate &bugun, const Json &f);
 // The issuing routes "/faturalar/onizleme" and "/faturalar/kes" (fatura_kes.cpp).
 void kesKaydet(DemoSunucu &sunucu, std::shared_ptr<FaturaDurumu> d);
 // Moves the queue items on their way ("bekliyor" → "isleniyor" → "kesildi", one step every

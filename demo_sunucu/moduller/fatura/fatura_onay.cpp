@@ -40,16 +40,20 @@ bool gibGerekli(const Json &f) {
     return f.value("senaryo", "") == "TICARIFATURA" && f.value("yanit", "").empty();
 }
 
-Json gibYanit(const FaturaDurumu &d, const Json &f) {
+} // namespace
+
+Json gibYanit(const QDate &bugun, const Json &f) {
     if (!gibGerekli(f))
         return {{"gerekli", false}, {"suresi_doldu", false}};
     const QDate sonGun = QDate::fromString(fMetin(f, "tarih"), Qt::ISODate).addDays(8);
-    const qint64 kalan = sonGun.isValid() ? d.bugun.daysTo(sonGun) : 0;
+    const qint64 kalan = sonGun.isValid() ? bugun.daysTo(sonGun) : 0;
     Json g{{"gerekli", true}, {"suresi_doldu", kalan < 0}, {"son_tarih", std8(sonGun.toString(Qt::ISODate))}};
     if (kalan >= 0)
         g["kalan_gun"] = kalan;
     return g;
 }
+
+namespace {
 
 const char *etiket(const std::string &akis) {
     if (akis == "PENDING_EMPLOYEE")
@@ -75,7 +79,7 @@ Json gorevler(const FaturaDurumu &d, DemoVeri &veri, const DemoIstek &i) {
                              {"durum", f["onay"]["akis"]},
                              {"gonderen", f["karsi"]},
                              {"odenecek", f["tutar"]},
-                             {"gib_yanit", gibYanit(d, f)},
+                             {"gib_yanit", gibYanit(d.bugun, f)},
                              {"islem_yapabilir", islemYapabilir(i, f)},
                              {"atanmis", true},
                              {"onay_yetkisi", yetkili},

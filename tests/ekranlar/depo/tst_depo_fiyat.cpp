@@ -237,7 +237,7 @@ private Q_SLOTS:
         QTest::newRow("düşüş") << fiyatDegisimi(-3) << "\u2212%3,00";
         QTest::newRow("sıfır") << fiyatDegisimi(0) << "%0,00";
         QTest::newRow("değişim yok") << fiyatDegisimi(std::nullopt) << "—";
-        QTest::newRow("tutar TL") << fiyatTutari(1234.5, "TRY") << "1.234,50 TL";
+        QTest::newRow("tutar ₺") << fiyatTutari(1234.5, "TRY") << "1.234,50 ₺";
         QTest::newRow("tutar USD") << fiyatTutari(3, "USD") << "3,00 USD";
         QTest::newRow("tutar yok") << fiyatTutari(std::nullopt, "TRY") << "—";
         QTest::newRow("yüzde") << fiyatYuzdesi(12.5) << "%12,5";
@@ -249,7 +249,7 @@ private Q_SLOTS:
         QTest::newRow("tür bilinmeyen") << fiyatTurEtiketi("yeni_tur") << "yeni_tur";
         QTest::newRow("neden") << fiyatNedenMetni("zarar_sayisi") << "En az bir ürün zarara düşüyor.";
         QTest::newRow("neden bilinmeyen") << fiyatNedenMetni("baska") << "baska";
-        QTest::newRow("pb TRY") << fiyatPbEtiketi("TRY") << "TL";
+        QTest::newRow("pb TRY") << fiyatPbEtiketi("TRY") << "₺";
         QTest::newRow("pb boş") << fiyatPbEtiketi("") << "";
     }
     void metinler() {

@@ -387,11 +387,11 @@ private Q_SLOTS:
                "Site=3.456,79 ₺ (1 USD = 34,5679 ₺) | Alış=Anlaşma yok () | Marj=— () | Grup=Yok ()";
         QTest::newRow("TRY 0.004")
             << R"({"kart":{"pb":"TRY","liste":10,"kdv_dahil":1,"fiyat_kurali":1,"site_fiyat":9,"site_eski":9,"doviz_tl_fiyat":9.004},"satis":{"oran":10,"kaynak":"grup"},"net":9,"kur":1})"
-            << "Liste=10,00 TL (KDV dahil) | Satış=9,00 TL (%10 · gruptan) | Site=9,00 ₺ () | "
+            << "Liste=10,00 ₺ (KDV dahil) | Satış=9,00 ₺ (%10 · gruptan) | Site=9,00 ₺ () | "
                "Alış=Anlaşma yok () | Marj=— () | Grup=Yok ()";
         QTest::newRow("0.01 ve grup")
             << R"({"kart":{"pb":"TRY","liste":10,"site_fiyat":9,"site_eski":11,"doviz_tl_fiyat":9.01,"grup_onayli":false},"grup":{"grup_no":"A-1","ad":"Genel"},"alis":{"oran":40,"kaynak":"marka"},"marj":-3})"
-            << "Liste=10,00 TL (KDV hariç) | Satış=10,00 TL (Elle fiyat (kural kapalı)) | "
+            << "Liste=10,00 ₺ (KDV hariç) | Satış=10,00 ₺ (Elle fiyat (kural kapalı)) | "
                "Site=9,00 ₺ (liste 11,00 ₺ · sitede şu an 9,01 ₺) | Alış=Beklenen — (%40 · marka "
                "varsayılanından) | "
                "Marj=%-3 ()! | Grup=A-1 · Genel (önerildi, doğrulanmadı)";

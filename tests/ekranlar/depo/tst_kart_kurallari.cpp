@@ -332,10 +332,10 @@ private Q_SLOTS:
         QTest::newRow("boş") << R"({"durum":{},"kar":{"kanallar":{}}})" << QStringList() << "—";
         QTest::newRow("entegrasyon kapalı arkada")
             << R"({"durum":{"ty":{"ty_approved":true,"ty_on_sale":true,"ty_sale_price":100},"hb":{"hb_erp_sku":"X","hb_fiyat":"100"}},"aktif":{"ty":0}})"
-            << QStringList{"hb:Satışta:100", "ty:Entegrasyon kapalı:100"} << "₺100,00";
+            << QStringList{"hb:Satışta:100", "ty:Entegrasyon kapalı:100"} << "100,00 ₺";
         QTest::newRow("reddedilen, satışı kapalı")
             << R"({"durum":{"ty":{"ty_rejected":true,"ty_on_sale":true,"ty_link":"x","ty_fiyat":90},"pazarama":{"pazarama_id":"P1","satista":0,"mp_fiyat":120}}})"
-            << QStringList{"ty:Reddedildi:90", "pazarama:Listede · satış kapalı:120"} << "₺90,00 – ₺120,00";
+            << QStringList{"ty:Reddedildi:90", "pazarama:Listede · satış kapalı:120"} << "90,00 ₺ – 120,00 ₺";
         QTest::newRow("fiyat yedekleri")
             << R"({"durum":{"ty":{"ty_fiyat":150},"hb":{"hb_fiyat":80},"n11":{"n11_fiyat":0}},"kar":{"kanallar":{"hb":{"fiyat":0},"n11":{}}}})"
             << QStringList{"ty:Listelenmemiş:150", "hb:Listelenmemiş:-", "n11:Listelenmemiş:-"} << "—";
@@ -360,15 +360,15 @@ private Q_SLOTS:
             "kar":{"maliyet":10,"para_birimi":"USD","kur":32.5,"kanallar":{
                 "ty":{"sonuc":{"net_kar":-5}},"hb":{"sonuc":{"net_kar":"-1","kar_marji":-12.345}}}}})"));
         UkOzet o = ukOzet(d);
-        QCOMPARE(o.enKarli, QStringLiteral("Hepsiburada · -₺1,00"));
+        QCOMPARE(o.enKarli, QStringLiteral("Hepsiburada · -1,00 ₺"));
         QCOMPARE(o.zararEden, QStringLiteral("2 kanal"));
         QVERIFY(o.zararVar);
-        QCOMPARE(o.maliyet, QStringLiteral("₺10,00  (USD · kur 32,5000)"));
+        QCOMPARE(o.maliyet, QStringLiteral("10,00 ₺  (USD · kur 32,5000)"));
         QCOMPARE(ukYuzde(*d.kanallar[1].kar->karMarji), QStringLiteral("%-12,3"));
         QCOMPARE(o.not_, QString());
         d.karIzin = false;
         QCOMPARE(ukOzet(d).not_, QStringLiteral("Kâr bilgisi \"Pazaryeri finans\" yetkisi olanlara gösterilir."));
-        QCOMPARE(ukTl(1234.5), QStringLiteral("₺1.234,50"));
+        QCOMPARE(ukTl(1234.5), QStringLiteral("1.234,50 ₺"));
         QCOMPARE(ukStok(2.5), QStringLiteral("2.50"));
         QCOMPARE(ukBaslik(QStringLiteral("Fiyat aralığı")), QStringLiteral("FIYAT ARALIĞI"));
         // A money field that is no number fails the whole answer.

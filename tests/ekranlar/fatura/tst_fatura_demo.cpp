@@ -85,8 +85,18 @@ private Q_SLOTS:
         QVERIFY(bekle(istemci.kuyrukSayac()).acik > 0);
         QCOMPARE(bekle(istemci.kuyruk(QStringLiteral("tumu"), 1)).kayitlar.size(), 12);
         QVERIFY(!bekle(istemci.kuyrukDetay(1)).kalemler.isEmpty());
-        QVERIFY(!bekle(istemci.onaylarim()).gorevler.isEmpty());
+        const FatOnaylarim onaylarim = bekle(istemci.onaylarim());
+        QVERIFY(!onaylarim.gorevler.isEmpty());
         QVERIFY(bekle(istemci.onaySayac()) > 0);
+        // The detail's GİB deadline and the approval box say the same (never "8 gün kaldı" beside
+        // "süresi doldu"), and a deadline that passed is past in both.
+        for (const FatOnayGorevi &g : onaylarim.gorevler) {
+            const FatDetay od = bekle(istemci.detay(g.faturaId));
+            QVERIFY(od.onay);
+            QCOMPARE(od.onay->gibYanit, g.gibYanit);
+            if (g.gibYanit.suresiDoldu)
+                QVERIFY(!g.gibYanit.kalanGun);
+        }
 
         // Documents: a drawn PDF, e-Arşiv only as PDF, a stored ZIP naming what it lacks.
         const auto eFatura =

@@ -271,6 +271,12 @@ private Q_SLOTS:
         QCOMPARE(b.sayac("gecersiz"), 2);
         QCOMPARE(b.sayfa, 1);
         QCOMPARE(FatSayfa::json(j(R"({"toplam":101,"sayfa_boyutu":25})"), 50).sayfaSayisi, 5);
+        // A total at the 64-bit limit, with a page size of one and of two: no overflow.
+        QCOMPARE(FatSayfa::json(j(R"({"toplam":9223372036854775807,"sayfa_boyutu":1})"), 50).sayfaSayisi,
+                 std::numeric_limits<qint64>::max());
+        QCOMPARE(FatSayfa::json(j(R"({"toplam":9223372036854775807,"sayfa_boyutu":2})"), 50).sayfaSayisi,
+                 std::numeric_limits<qint64>::max() / 2 + 1);
+        QCOMPARE(FatSayfa::json(j(R"({"toplam":-9223372036854775807,"sayfa_boyutu":3})"), 50).sayfaSayisi, 1);
         QVERIFY(!FatSayfa::json(j(R"({"sayaclar":[1]})"), 50).sayaclarVar);
         const FatIzinler i =
             FatIzinler::json(j(R"({"view":true,"goruntule":null,"duzenle":"hayir","update":true})"));
@@ -325,6 +331,33 @@ private Q_SLOTS:
         const FatDurumBilgisi b = fatDurumCoz(kod, yanit);
         QTEST(b.etiket, "etiket");
         QTEST(b.ton, "ton");
+    }
+
+    // Texts made from codes come from a table and keep their Turkish letters.
+    void kodMetinleri_data() {
+        QTest::addColumn<QString>("tur");
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("kuyruk: gönderim hatası") << "olay" << "gonderim_hatasi" << "Gönderim hatası";
+        QTest::newRow("kuyruk: kuyruğa alındı") << "olay" << "kuyruga_alindi" << "Kuyruğa alındı";
+        QTest::newRow("kuyruk: taslağa çevrildi") << "olay" << "taslaga_cevrildi" << "Taslağa çevrildi";
+        QTest::newRow("kuyruk: bilinmeyen, okunur") << "olay" << "yeni_olay" << "Yeni olay";
+        QTest::newRow("irsaliye: 1300") << "irsaliye" << "1300" << "Başarıyla tamamlandı";
+        QTest::newRow("irsaliye: bilinmeyen GİB kodu") << "irsaliye" << "1163" << "GİB kodu 1163";
+        QTest::newRow("irsaliye: fatura kodu") << "irsaliye" << "105" << "Reddedildi";
+        QTest::newRow("senaryo") << "kod" << "TEMELIRSALIYE" << "Temel İrsaliye";
+        QTest::newRow("tip") << "kod" << " sevk " << "Sevk";
+        QTest::newRow("yanıt") << "kod" << "KABUL" << "Kabul";
+    }
+    void kodMetinleri() {
+        QFETCH(QString, tur);
+        QFETCH(QString, kod);
+        if (tur == u"olay")
+            QTEST(fatKuyrukOlayEtiketi(kod), "metin");
+        else if (tur == u"irsaliye")
+            QTEST(fatIrsaliyeDurumu({}, kod).etiket, "metin");
+        else
+            QTEST(fatIrsaliyeKodEtiketi(kod), "metin");
     }
 
     void digerEtiketler() {

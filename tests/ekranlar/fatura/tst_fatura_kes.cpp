@@ -11,6 +11,8 @@
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay_kutusu.h"
+#include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_tablo_modeli.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
@@ -103,6 +105,10 @@ struct Betik {
     void onizleVeKes() {
         ekran->findChild<DpxDugme *>(QStringLiteral("fo-onizle"))->click();
         QTRY_VERIFY(kutuda<DpxOnayKutusu>(&pencere, QStringLiteral("fo-onay")));
+        // The reader's quantity is in tr_TR; the body keeps the plain decimal.
+        const auto *oz = kutuda<DpxTablo>(&pencere, QStringLiteral("fo-oz-tablo"));
+        QVERIFY(oz);
+        QCOMPARE(oz->tabloModeli()->hucre(0, 1).metinHali(), QStringLiteral("1.234,5 ADET"));
         QVERIFY(!kutuda<DpxDugme>(&pencere, QStringLiteral("fo-kes"))->isEnabled());
         QTest::mouseClick(kutuda<DpxOnayKutusu>(&pencere, QStringLiteral("fo-onay")), Qt::LeftButton);
         kutuDugmesi(&pencere, QStringLiteral("fo-kes"));

@@ -269,16 +269,43 @@ private Q_SLOTS:
         QCOMPARE(d.satir(42).stokTipi, QString());
     }
 
-    // Linking to an account found by a search links every invoice of the same party too; the
-    // suggestion stands first, already chosen.
-    void cariBagla() {
+    // A suggestion whose tax number is not the invoice's (a title that begins alike) is listed
+    // first but not chosen: "Bağla" waits for the user's pick.
+    void cariBaglaBenzerUnvanSecilmez() {
         Demo d;
         QVERIFY(d.kur());
         const FatSatir s = d.ilk(QStringLiteral("gelen"), [](const FatSatir &r) {
             return r.yeniBicim && r.cari.id < 1 && r.cari.eslesen.has_value();
         });
         QVERIFY(s.id > 0);
-        auto sonuc = baslat(fatCariBaglaPenceresi(&d.pencere, *d.o.oturum, s.id, s.faturaNo, s.cari.eslesen));
+        QVERIFY(fatOneriSecilir(s.cari.eslesen, s.karsiVkn));
+        // The same account as a guess by title, of another tax number.
+        FatAd benzer = *s.cari.eslesen;
+        benzer.vkn = QStringLiteral("9999999999");
+        QVERIFY(!fatOneriSecilir(benzer, s.karsiVkn));
+        QVERIFY(!fatOneriSecilir(FatAd{benzer.id, benzer.ad, QString()}, QString()));
+        auto sonuc = baslat(fatCariBaglaPenceresi(&d.pencere, *d.o.oturum, s.id, s.faturaNo, benzer, s.karsiVkn));
+        QTRY_VERIFY(acik<FatCariBaglaPenceresi>(d.pencere));
+        FatCariBaglaPenceresi *p = acik<FatCariBaglaPenceresi>(d.pencere);
+        QCOMPARE(p->listelenen().size(), 1);
+        QCOMPARE(p->listelenen().first().tipEtiketi, QStringLiteral("Ünvanı benzeyen cari — VKN farklı"));
+        QVERIFY(!p->secili());
+        QVERIFY(!p->dugmeler().ana->isEnabled());
+        QTest::keyClick(p, Qt::Key_Escape);
+        QTRY_VERIFY(sonuc->has_value());
+        QVERIFY(!**sonuc);
+    }
+
+    // Linking to an account found by a search links every invoice of the same party too; the
+    // suggestion with the invoice's tax number stands first, already chosen.
+    void cariBagla() {
+        Demo d;
+        QVERIFY(d.kur());
+        const FatSatir s = d.ilk(QStringLiteral("gelen"), [](const FatSatir &r) {
+            return r.yeniBicim && r.cari.id < 1 && fatOneriSecilir(r.cari.eslesen, r.karsiVkn);
+        });
+        QVERIFY(s.id > 0);
+        auto sonuc = baslat(fatCariBaglaPenceresi(&d.pencere, *d.o.oturum, s.id, s.faturaNo, s.cari.eslesen, s.karsiVkn));
         QTRY_VERIFY(acik<FatCariBaglaPenceresi>(d.pencere));
         FatCariBaglaPenceresi *p = acik<FatCariBaglaPenceresi>(d.pencere);
         QCOMPARE(p->listelenen().size(), 1);

@@ -274,6 +274,34 @@ private Q_SLOTS:
         QCOMPARE(test::bekle(std::move(gorev), 2000), std::optional<KafeIndirimSecimi>(beklenen));
     }
 
+    // The error line keeps its room: the reason field (and the chips beside it) stay where they
+    // were as the error comes and goes.
+    void indirimHatasiYeriniKorur() {
+        auto gorev = kafeIndirimIste(pencere_.get(), adisyon(120, 20));
+        auto *sebep = parca<QWidget>(QStringLiteral("kafe-indirim-sebep"));
+        QVERIFY(sebep);
+        const auto yeri = [&] {
+            QCoreApplication::processEvents();
+            return sebep->mapTo(pencere_.get(), QPoint());
+        };
+        const QPoint once = yeri();
+        yaz(QStringLiteral("kafe-indirim-deger"), QStringLiteral("0"));
+        QCOMPARE(parca<QLabel>(QStringLiteral("kafe-indirim-hata"))->text(), QStringLiteral("Geçerli bir değer yazın."));
+        QCOMPARE(yeri(), once);
+        yaz(QStringLiteral("kafe-indirim-deger"), QString());
+        QCOMPARE(yeri(), once);
+        // The amount mode has chips of its own; from there the longest error (two lines).
+        bas(QStringLiteral("kafe-indirim-tur-tutar"));
+        const QPoint tutarda = yeri();
+        yaz(QStringLiteral("kafe-indirim-deger"), QStringLiteral("500"));
+        QVERIFY(parca<QLabel>(QStringLiteral("kafe-indirim-hata"))->text().startsWith(u"İndirim adisyon"));
+        QCOMPARE(yeri(), tutarda);
+        yaz(QStringLiteral("kafe-indirim-deger"), QString());
+        QCOMPARE(yeri(), tutarda);
+        bas(QStringLiteral("kafe-indirim-vazgec"));
+        QCOMPARE(test::bekle(std::move(gorev), 2000), std::optional<KafeIndirimSecimi>());
+    }
+
     void indirimHazirlari() {
         auto gorev = kafeIndirimIste(pencere_.get(), adisyon(120, 20));
         QStringList oranlar;

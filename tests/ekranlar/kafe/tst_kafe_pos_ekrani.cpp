@@ -269,6 +269,31 @@ private Q_SLOTS:
         QCOMPARE(s.d().durum().plan.seciliMasaId, std::optional<qint64>(1));
     }
 
+    // A reserved table opens from its card: one write, the toast naming the table and the guest,
+    // the table's new ticket selected. The same reservation again is refused: "Masa açılamadı".
+    void rezerveMasaKarttanAcilir() {
+        Ekran s;
+        QVERIFY(s.kur(22, false));
+        std::optional<KafeMasa> rezerve;
+        for (const KafeSalon &salon : s.d().durum().plan.salonlar)
+            for (const KafeMasa &m : salon.masalar)
+                if (!rezerve && m.rezervasyon && m.rezervasyon->id > 0 && !m.adisyon)
+                    rezerve = m;
+        QVERIFY(rezerve);
+        QVERIFY(bekle(s.e->rezMasaAc(*rezerve)));
+        QCOMPARE(int(s.o.istekler.count(
+                     QStringLiteral("POST /api/mobile/kafe/rezervasyon/%1/masa-ac").arg(rezerve->rezervasyon->id))),
+                 1);
+        QVERIFY2(!s.k.bildirimler.isEmpty() && s.k.bildirimler.last().startsWith(rezerve->ad + QStringLiteral(" açıldı|")),
+                 qPrintable(s.k.bildirimler.join(u'\n')));
+        QVERIFY(s.k.bildirimler.last().endsWith(QStringLiteral(" · rezervasyon \"Geldi\"")));
+        QTRY_COMPARE(s.d().durum().plan.seciliMasaId, std::optional<qint64>(rezerve->id));
+        QTRY_VERIFY(s.d().durum().adisyon.has_value());
+
+        QVERIFY(bekle(s.e->rezMasaAc(*rezerve)));
+        QVERIFY2(s.k.bildirimler.last().startsWith(QStringLiteral("Masa açılamadı|")), qPrintable(s.k.bildirimler.last()));
+    }
+
     // End to end: a waiter puts a product with its choices and a note on an empty table, sends it,
     // and the kitchen's list holds it; the addition is counted for the company on this computer.
     void siparisMutfaga() {

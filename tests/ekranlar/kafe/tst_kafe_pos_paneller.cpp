@@ -534,6 +534,54 @@ private Q_SLOTS:
         QVERIFY(!panel.seciliKalem());
     }
 
+    // The action bar stays where it was when a line opens its "İkram et / İptal et" row and when
+    // the ticket grows past the column: a click aimed at it does not land on what came under it.
+    void eylemCubuguYerindeKalir_data() {
+        QTest::addColumn<int>("yukseklik");
+        QTest::newRow("kısa pencere") << 520;
+        QTest::newRow("uzun pencere") << 860;
+    }
+    void eylemCubuguYerindeKalir() {
+        QFETCH(int, yukseklik);
+        KafeAdisyonEylemleri e;
+        e.ikram = [](const KafeKalem &) {};
+        e.iptal = [](const KafeKalem &) {};
+        e.mutfagaGonder = [] {};
+        e.ode = [](std::optional<KafeOdemeYontemi>) {};
+        KafeAdisyonPaneli panel(e, {}, {});
+        KafePosGorunumu g;
+        g.durum.plan = MasaPlani::ilk({salon(1, {masa(1, KafeMasaDurumu::dolu, 30)})}).masaSec(1);
+        g.simdi = kSimdi;
+        g.yetki = {.garson = true, .kasiyer = true};
+        KafeAdisyon a;
+        a.id = 5;
+        a.kalemler = {kalem(1, false), kalem(2, true), kalem(3, true), kalem(4, false)};
+        g.durum.adisyon = a;
+        panel.resize(380, yukseklik);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        panel.goster(g);
+        const auto yeri = [&panel] {
+            QCoreApplication::processEvents();
+            // The bar before a rebuild stays hidden until it is deleted on the next turn.
+            for (QWidget *cubuk : panel.findChildren<QWidget *>(QStringLiteral("kafe-eylem-cubugu")))
+                if (cubuk->isVisible())
+                    return QRect(cubuk->mapTo(&panel, QPoint()), cubuk->size());
+            return QRect();
+        };
+        const QRect once = yeri();
+        QVERIFY(once.isValid());
+        QVERIFY(once.bottom() < yukseklik); // the bar is in view, not below the fold
+        panel.kalemSec(2);
+        QVERIFY(panel.findChild<QWidget *>(QStringLiteral("kafe-kalem-ikram-2")));
+        QCOMPARE(yeri(), once);
+        for (qint64 id = 5; id <= 12; ++id)
+            a.kalemler << kalem(id, false);
+        g.durum.adisyon = a;
+        panel.goster(g);
+        QCOMPARE(yeri(), once);
+    }
+
     // ---- The product panel ----
 
     void satistakiler_data() {
@@ -662,6 +710,22 @@ private Q_SLOTS:
                  std::optional<int>(0));
         QVERIFY(!panel.findChild<KfHap *>(QStringLiteral("kafe-kategori-20")));
         QVERIFY(!panel.findChild<KfHap *>(QStringLiteral("kafe-kategori-sik")));
+
+        // The star says what a tap on it does; the rest of the tile names the product.
+        panel.resize(900, 600);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        KafeUrunIzgarasi *izgara = panel.izgara();
+        QVERIFY(izgara);
+        for (const auto &[id, beklenen] : {std::pair<qint64, const char *>{1, "Favorilerden çıkar"},
+                                           std::pair<qint64, const char *>{2, "Favorilere ekle"}}) {
+            const QRect karo = izgara->karoAlani(id);
+            QVERIFY(karo.isValid());
+            QCOMPARE(izgara->ipucu(KafeUrunIzgarasi::yildizAlani(karo).center().toPoint()),
+                     QString::fromUtf8(beklenen));
+            QCOMPARE(izgara->ipucu(karo.center() + QPoint(0, karo.height() / 4)),
+                     id == 1 ? QStringLiteral("A") : QStringLiteral("B"));
+        }
 
         QVERIFY(kafeUrunGorselAdresi(QStringLiteral("https://panel.example/u.png")));
         QVERIFY(kafeUrunGorselAdresi(QStringLiteral("http://127.0.0.1:8080/kasa-gorsel/u.png")));

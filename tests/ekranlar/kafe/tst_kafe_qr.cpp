@@ -223,6 +223,20 @@ private Q_SLOTS:
         o.qr.panel(true);
         QVERIFY(p.findChild<QWidget *>(QStringLiteral("kafe-qr-onayla-1")));
         QCOMPARE(KafeQrPaneli::genislik(700), 340);
+
+        // At its narrowest (340 px) the title shows whole: the mode badge gives way, drawn
+        // smaller, and given more room it never grows past its own size.
+        p.resize(340, 700);
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        auto *baslik = p.findChild<KfYazi *>(QStringLiteral("kafe-qr-panel-baslik"));
+        QVERIFY(baslik);
+        QTRY_VERIFY(baslik->width() >= baslik->sizeHint().width());
+        QWidget *mod = p.findChild<QWidget *>(QStringLiteral("kafe-qr-mod"));
+        QVERIFY(mod && mod->parentWidget());
+        QVERIFY(mod->parentWidget()->width() <= mod->sizeHint().width());
+        p.resize(900, 700);
+        QTRY_COMPARE(mod->parentWidget()->width(), mod->sizeHint().width());
         QCOMPARE(KafeQrPaneli::genislik(1000), 400);
         QCOMPARE(KafeQrPaneli::genislik(1400), 440);
     }

@@ -22,6 +22,7 @@
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 
+#include <QLineEdit>
 #include <QtTest>
 
 using namespace tarvix;
@@ -335,6 +336,26 @@ private Q_SLOTS:
         QCOMPARE(e.baslikTarihi().left(8), QStringLiteral("Bugün · "));
         const int satirSayisi = int(e.liste()->rezervasyonlar.size());
         QVERIFY(satirSayisi > 5);
+
+        // The search field keeps its keys: each key redraws the list under it, and "532" typed
+        // after one click lands whole, the cursor at its end.
+        e.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e));
+        auto *arama = e.findChild<QWidget *>(QStringLiteral("rez-arama"));
+        QVERIFY(arama);
+        QLineEdit *aramaSatiri = arama->findChild<QLineEdit *>();
+        QVERIFY(aramaSatiri);
+        aramaSatiri->setFocus();
+        QTest::keyClicks(aramaSatiri, QStringLiteral("53"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+        QCOMPARE(aramaSatiri->text(), QStringLiteral("532"));
+        QCOMPARE(QApplication::focusWidget(), aramaSatiri);
+        QCOMPARE(aramaSatiri->cursorPosition(), 3);
+        QTest::keyClick(aramaSatiri, Qt::Key_Home);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0"));
+        QCOMPARE(aramaSatiri->text(), QStringLiteral("0532"));
+        aramaSatiri->clear();
+        QTRY_VERIFY(e.liste().has_value() && e.findChild<QWidget *>(QStringLiteral("rez-arama")));
 
         // A poll whose change marker is the list's own reads no list.
         const QString listeYolu = QStringLiteral("GET /api/mobile/kafe/rezervasyonlar");

@@ -51,7 +51,7 @@ QWidget *sutunlu(QMargins bosluk = {16, 14, 16, 14}, int ara = 10) {
 }
 
 QLabel *griSatir(const QString &metin, QRgb renk = Tema::Palet::gri500) {
-    auto *l = new QLabel(metin);
+    auto *l = dpxDuzEtiket(metin);
     l->setWordWrap(true);
     l->setTextFormat(Qt::PlainText);
     l->setFont(dpxYazi(12));

@@ -231,7 +231,8 @@ FiyatGeriAlOnizleme FiyatGeriAlOnizleme::zarftan(const Json &zarf) {
 }
 
 QString fiyatPbEtiketi(const QString &pb) {
-    return pb == u"TRY" ? QStringLiteral("TL") : pb;
+    // One money form across the program: "1.234,50 ₺".
+    return pb == u"TRY" ? QStringLiteral("₺") : pb;
 }
 
 } // namespace tarvix

@@ -122,7 +122,7 @@ struct FiyatGeriAlOnizleme {
     static FiyatGeriAlOnizleme zarftan(const Json &zarf);
 };
 
-// "TRY" reads "TL"; every other code as it is.
+// "TRY" reads "₺" (written after the amount); every other code as it is.
 QString fiyatPbEtiketi(const QString &pb);
 
 } // namespace tarvix

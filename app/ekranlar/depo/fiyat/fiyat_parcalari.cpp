@@ -36,7 +36,7 @@ QString kaynakSozu(const QString &kaynak) {
 } // namespace
 
 QLabel *fiyatEtiketi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
-    auto *l = new QLabel(metin, ust);
+    auto *l = dpxDuzEtiket(metin, ust);
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
     l->setFont(dpxYazi(boyut, agirlik));

@@ -169,7 +169,8 @@ UkDurum UkDurum::fromJson(const Json &data) {
 }
 
 QString ukTl(double tutar) {
-    return (tutar < 0 ? QStringLiteral("-") : QString()) + QStringLiteral("₺") + sayiTr(std::abs(tutar), 2);
+    // The program's one money form, the symbol after the amount: "1.234,50 ₺".
+    return (tutar < 0 ? QStringLiteral("-") : QString()) + sayiTr(std::abs(tutar), 2) + QStringLiteral(" ₺");
 }
 
 QString ukYuzde(double oran) {

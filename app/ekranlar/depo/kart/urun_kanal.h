@@ -56,7 +56,7 @@ struct UkDurum {
     static UkDurum fromJson(const Json &data);
 };
 
-// "₺1.234,50", "-₺12,30".
+// "1.234,50 ₺", "-12,30 ₺".
 QString ukTl(double tutar);
 // "%12,3".
 QString ukYuzde(double oran);

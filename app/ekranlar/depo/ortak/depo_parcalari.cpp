@@ -10,7 +10,7 @@
 namespace tarvix {
 
 QLabel *depoEtiket(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
-    auto *l = new QLabel(metin, ust);
+    auto *l = dpxDuzEtiket(metin, ust);
     l->setFont(dpxYazi(boyut, agirlik));
     QPalette p = l->palette();
     for (const auto grup : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})

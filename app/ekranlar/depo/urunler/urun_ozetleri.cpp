@@ -38,7 +38,7 @@ DpxYaziStili stil(qreal boyut, int agirlik, QRgb renk) {
 }
 
 QLabel *etiket(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk) {
-    auto *l = new QLabel(metin);
+    auto *l = dpxDuzEtiket(metin);
     l->setFont(dpxYazi(boyut, agirlik));
     l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
     return l;

@@ -176,7 +176,7 @@ DpxParca simgeDugmesi(Ikon simge, const QString &ipucu, std::function<void()> ey
 }
 
 QLabel *etiket(const QString &metin, QRgb renk, qreal boyut, QWidget *ust) {
-    auto *l = new QLabel(metin, ust);
+    auto *l = dpxDuzEtiket(metin, ust);
     l->setFont(dpxYazi(boyut));
     l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
     return l;

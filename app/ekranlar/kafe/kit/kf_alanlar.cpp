@@ -431,6 +431,7 @@ class OnayEtiketi : public QLabel {
 public:
     OnayEtiketi(const QString &metin, std::function<void()> tikla, QWidget *ust)
         : QLabel(metin, ust), tikla_(std::move(tikla)) {
+        setTextFormat(Qt::PlainText);
         setFont(dpxYazi(14));
         QPalette p = palette();
         p.setColor(QPalette::WindowText, kfRenk(KfPalet::murekkep));

@@ -1,4 +1,5 @@
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
+#include "app/kit/dpx_yazi.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -8,7 +9,7 @@
 namespace tarvix {
 
 QLabel *kfEtiket(const QString &metin, const QFont &yazi, QRgb renk, Qt::Alignment hiza, QWidget *ust) {
-    auto *l = new QLabel(metin, ust);
+    auto *l = dpxDuzEtiket(metin, ust);
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
     l->setAlignment(hiza);

@@ -29,14 +29,14 @@ constexpr Ikon kOnay{0xF00C, IkonStili::Dolu};
 const QString kVarsayilanYazici = QStringLiteral("Bu bilgisayarın varsayılan yazıcısı");
 
 QLabel *etiket(const QString &metin, QWidget *ust) {
-    auto *l = new QLabel(metin, ust);
+    auto *l = dpxDuzEtiket(metin, ust);
     l->setFont(dpxYazi(13, QFont::DemiBold));
     l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri700)));
     return l;
 }
 
 QLabel *not_(const QString &metin, QWidget *ust) {
-    auto *l = new QLabel(metin, ust);
+    auto *l = dpxDuzEtiket(metin, ust);
     l->setWordWrap(true);
     l->setFont(dpxYazi(12));
     l->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri500)));

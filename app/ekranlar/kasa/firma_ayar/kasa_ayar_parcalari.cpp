@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/kit/dpx_girdi.h"
+#include "app/kit/dpx_yazi.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -27,7 +28,7 @@ DpxGirdi *ksAyarGirdisi(const QString &anahtar, bool sayisal, std::function<void
 }
 
 QLabel *ksAyarYazisi(const QString &metin, int boyut, QRgb renk, bool kalin) {
-    auto *l = new QLabel(metin);
+    auto *l = dpxDuzEtiket(metin);
     QFont f = l->font();
     f.setPixelSize(boyut);
     f.setWeight(kalin ? QFont::DemiBold : QFont::Normal);

@@ -5,6 +5,7 @@
 #include "app/ekranlar/kasa/ks_satir.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_pill.h"
+#include "app/kit/dpx_yazi.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -21,7 +22,7 @@ constexpr QRgb kSoluk = Tema::Palet::gri500;
 constexpr QRgb kAyrac = Tema::Palet::gri200;
 
 QLabel *yazi(const QString &metin, int boy, bool kalin = false, QRgb renk = Tema::Palet::gri900) {
-    auto *l = new QLabel(metin);
+    auto *l = dpxDuzEtiket(metin);
     QFont f = l->font();
     f.setPixelSize(boy);
     f.setBold(kalin);

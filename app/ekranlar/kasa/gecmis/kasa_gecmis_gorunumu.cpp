@@ -15,6 +15,7 @@
 #include "app/kit/dpx_iki_sutun.h"
 #include "app/kit/dpx_mini_secim.h"
 #include "app/kit/dpx_pill.h"
+#include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -51,7 +52,7 @@ QString renkAdi(QRgb r) {
 }
 
 QLabel *yazi(const QString &metin, int boy, bool kalin = false, QRgb renk = kMetin) {
-    auto *l = new QLabel(metin);
+    auto *l = dpxDuzEtiket(metin);
     QFont f = l->font();
     f.setPixelSize(boy);
     f.setBold(kalin);

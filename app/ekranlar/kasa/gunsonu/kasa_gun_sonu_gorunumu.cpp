@@ -9,6 +9,7 @@
 #include "app/ekranlar/kasa/ks_satir.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -38,7 +39,7 @@ QString renkCss(QRgb r) {
 }
 
 QLabel *etiket(const QString &metin, QRgb renk, qreal boy, bool kalin, QWidget *ust) {
-    auto *e = new QLabel(metin, ust);
+    auto *e = dpxDuzEtiket(metin, ust);
     QFont f = e->font();
     f.setPointSizeF(boy);
     f.setBold(kalin);

@@ -32,7 +32,7 @@ const QString kUyari = Tema::stilRengi(Tema::Palet::amber700);
 
 QLabel *etiket(const QString &metin, QWidget *ust, const QString &renk = Tema::stilRengi(Tema::Palet::gri900),
                qreal boy = 13, bool kalin = false) {
-    auto *e = new QLabel(metin, ust);
+    auto *e = dpxDuzEtiket(metin, ust);
     e->setTextFormat(Qt::PlainText);
     e->setWordWrap(true);
     e->setFont(dpxYazi(boy, kalin ? QFont::DemiBold : QFont::Normal));

@@ -35,7 +35,7 @@ constexpr Ikon kBelirsizSimgesi{0xF059, IkonStili::Dolu}; // circle-question
 
 QLabel *yazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust,
              bool sarar = false) {
-    auto *e = new QLabel(metin, ust);
+    auto *e = dpxDuzEtiket(metin, ust);
     e->setTextFormat(Qt::PlainText);
     e->setFont(dpxYazi(boyut, agirlik));
     e->setWordWrap(sarar);

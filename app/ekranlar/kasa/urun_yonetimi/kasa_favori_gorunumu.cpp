@@ -40,7 +40,7 @@ QFrame *cizgi(QFrame::Shape sekil, QWidget *ust) {
 }
 
 QLabel *sutunBasligi(QWidget *ust) {
-    auto *b = new QLabel(ust);
+    auto *b = dpxDuzEtiket(QString(), ust);
     b->setFont(dpxYazi(11.2, QFont::Bold));
     b->setStyleSheet(QStringLiteral("color: %1; background: %2; padding: 8px 12px;")
                          .arg(Tema::stilRengi(Tema::Palet::gri500), Tema::stilRengi(Tema::Palet::gri50)));

@@ -1,3 +1,4 @@
+#include "app/core/duz_metin.h"
 #include "app/ekranlar/kasa/urun_yonetimi/kasa_favori_listesi.h"
 
 #include "app/core/tema.h"
@@ -76,8 +77,9 @@ QVariant KasaFavoriModeli::data(const QModelIndex &indeks, int rol) const {
     const KasaYonetimUrun &u = urunler_.at(indeks.row());
     switch (rol) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole:
         return u.ad;
+    case Qt::ToolTipRole:
+        return duzIpucu(u.ad);
     case IdRolu:
         return u.stokKartId;
     case FiyatRolu:

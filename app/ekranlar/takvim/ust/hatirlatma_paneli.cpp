@@ -33,14 +33,14 @@ constexpr QRgb kYesil = Tema::Palet::yesil700;
 constexpr QRgb kCizgi = Tema::kabukCizgisi;
 
 QLabel *yazi(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
-    auto *e = new QLabel(metin, ust);
+    auto *e = dpxDuzEtiket(metin, ust);
     e->setFont(dpxYazi(boyut, agirlik));
     e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
     return e;
 }
 
 QLabel *simge(char32_t kod, IkonStili stil, qreal boyut, QRgb renk, QWidget *ust) {
-    auto *e = new QLabel(ikon(kod), ust);
+    auto *e = dpxDuzEtiket(ikon(kod), ust);
     e->setFont(ikonYaziTipi(stil, boyut));
     e->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Tema::stilRengi(renk)));
     return e;

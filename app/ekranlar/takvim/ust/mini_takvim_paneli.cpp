@@ -36,7 +36,7 @@ constexpr int kGenislik = 330;
 constexpr int kEnFazlaYukseklik = 640;
 
 QLabel *etiket(const QString &metin, qreal boyut, QFont::Weight agirlik, QRgb renk, QWidget *ust) {
-    auto *e = new QLabel(metin, ust);
+    auto *e = dpxDuzEtiket(metin, ust);
     e->setFont(dpxYazi(boyut, agirlik));
     e->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(renk)));
     return e;
