@@ -121,6 +121,9 @@ void FatIrsaliyeEkrani::tekrarDene() {
         fatIrsaliyeProvider(oturum_).yenile({yon_, istenen_});
         return;
     }
+    // The failed page's entry lives until the next turn of the event loop: watched again while it
+    // still holds its failure, it would give that back without asking. Reloaded first, it asks.
+    fatIrsaliyeProvider(oturum_).yenile({yon_, hedef});
     sayfayaGit(hedef);
 }
 

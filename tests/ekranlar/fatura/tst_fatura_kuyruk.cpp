@@ -6,6 +6,7 @@
 #include "app/ekranlar/fatura/fat_kuyruk_ekrani.h"
 #include "app/ekranlar/fatura/fat_kuyruk_islem.h"
 #include "app/ekranlar/fatura/fat_kuyruk_parcalari.h"
+#include "app/ekranlar/fatura/fat_saglayicilar.h"
 #include "app/ekranlar/fatura/fatura_rotalari.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
@@ -261,6 +262,7 @@ private Q_SLOTS:
         QCOMPARE(ekran.sayfaMetni(), QStringLiteral("Sayfa 1 / 3"));
         ekran.sayfayaGit(2);
         QTRY_COMPARE(ekran.gosterilenNo(), 2);
+        const auto tut = fatIrsaliyeProvider(b.auth.kapsayici).izle({QStringLiteral("giden"), 3});
         ekran.sayfayaGit(3);
         QTRY_COMPARE(ekran.hataMetni(), QStringLiteral("Sayfa 3 alınamadı: Sayfa okunamadı."));
         QCOMPARE(ekran.gosterilenNo(), 2);
@@ -272,6 +274,9 @@ private Q_SLOTS:
             return n;
         };
         const int once = sayfa3();
+        // Another view kept the failed page's entry alive, as the event loop's next turn may for
+        // a moment: "Tekrar dene" must still ask the server again.
+        QVERIFY(tut.durum().hata);
         ekran.tekrarDene();
         QTRY_COMPARE(sayfa3(), once + 1);
         QTRY_COMPARE(ekran.hataMetni(), QStringLiteral("Sayfa 3 alınamadı: Sayfa okunamadı."));
