@@ -17,6 +17,7 @@
     M(satis_emri)                                                                                            \
     M(finans)                                                                                                \
     M(geliver)                                                                                               \
+    M(paketleme)                                                                                             \
     M(dijital)                                                                                               \
     M(destek)                                                                                                \
     M(kasa)                                                                                                  \
