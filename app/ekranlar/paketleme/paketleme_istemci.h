@@ -22,11 +22,11 @@ class Kapsayici;
 // The given company settings of a save; an unset one is not sent.
 struct PaketlemeAyarDegisimi {
     std::optional<bool> kameraKayit{};
-    std::optional<qint64> kotaGb;
+    std::optional<qint64> kotaGb{};
     std::optional<bool> otoIslemeAl{};
     std::optional<bool> tekrarMusteri{};
     std::optional<bool> urunDogrulama{};
-    std::optional<qint64> videoSaklamaGun;
+    std::optional<qint64> videoSaklamaGun{};
 };
 
 // The one client of the packing station's "/paketleme/" paths, over the module transport. Every

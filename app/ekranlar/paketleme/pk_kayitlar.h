@@ -15,6 +15,9 @@
 
 namespace tarvix {
 
+class Kapsayici;
+struct MobileUser;
+
 // The company's packing settings, as the server keeps them.
 struct PaketlemeAyarlari {
     bool urunDogrulama = false;
@@ -141,9 +144,15 @@ struct PaketlemeOzet {
 struct PaketlemeYetki {
     bool paketle = false, ayarYaz = false, videoIzle = false;
 
+    // A user's own rights: none without a user, all for the owner and a super administrator, else
+    // "packing.pack", "packing.settings" and "packing.video".
+    static PaketlemeYetki kullanicidan(const MobileUser *kullanici);
     // The rights with the summary's overrides that are present.
     PaketlemeYetki ozetle(const std::optional<PaketlemeOzet> &ozet) const;
     bool operator==(const PaketlemeYetki &) const = default;
 };
+
+// The rights of the user signed in now.
+PaketlemeYetki paketlemeYetki(Kapsayici &kapsayici);
 
 } // namespace tarvix

@@ -32,6 +32,30 @@ QCoro::Task<> VideoYukleyici::isle(KuyrukOgesi o) {
     QPointer<VideoYukleyici> ben(this);
     aktifId_ = o.id;
     const QFileInfo bilgi(o.dosya);
+    if (!bilgi.exists() && o.videoId && o.boyut > 0) {
+        // The file went after the server confirmed the video, and the program stopped before the
+        // queue was saved: the server tells, and the item is done.
+        try {
+            const VideoBaslatSonucu v = co_await istemci_.videoBaslat(o.kayitId, o.cozunurluk, o.ref, o.kamera);
+            if (!ben)
+                co_return;
+            if (v.tekrar && v.videoId == *o.videoId && v.durum == QLatin1String("tamam") && v.offset == o.boyut) {
+                ogeler_.removeIf([&o](const KuyrukOgesi &e) { return e.id == o.id; });
+                co_await kaydet();
+                if (!ben)
+                    co_return;
+                bildir();
+                logla(QStringLiteral("tamam (dosya gitmişti): %1 (%2)").arg(o.id).arg(*o.videoId));
+                co_return;
+            }
+        } catch (const PaketlemeHata &h) {
+            if (!ben)
+                co_return;
+            if (const std::optional<KuyrukOgesi> simdiki = bul(o.id))
+                hataIsle(*simdiki, h);
+            co_return;
+        }
+    }
     if (!bilgi.exists() || !bilgi.isFile() || !dosyaGecerli(o.dosya)) {
         kalici(o, QStringLiteral("Video dosyası bulunamadı."));
         co_return;

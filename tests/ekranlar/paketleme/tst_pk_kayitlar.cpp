@@ -4,6 +4,7 @@
 #include "app/ekranlar/paketleme/pk_bicim.h"
 #include "app/ekranlar/paketleme/pk_kayitlar.h"
 #include "app/ekranlar/paketleme/pk_video.h"
+#include "app/tarvix_shared/features/auth/mobile_user.h"
 
 #include <QtTest>
 
@@ -142,6 +143,16 @@ private Q_SLOTS:
         QCOMPARE(PaketlemeAyarlari::fromJson(j(R"({"kota_gb": 900})")).kotaGb, qint64(500));
         const PaketlemeYetki y = PaketlemeYetki{.paketle = true, .ayarYaz = true, .videoIzle = true}.ozetle(o);
         QCOMPARE(y, (PaketlemeYetki{false, true, true}));
+        QCOMPARE(PaketlemeYetki::kullanicidan(nullptr), PaketlemeYetki{});
+        MobileUser u;
+        u.granular = true;
+        u.permissions = {QStringLiteral("packing.video")};
+        QCOMPARE(PaketlemeYetki::kullanicidan(&u), (PaketlemeYetki{.videoIzle = true}));
+        u.isOwner = true;
+        QCOMPARE(PaketlemeYetki::kullanicidan(&u), (PaketlemeYetki{.paketle = true, .ayarYaz = true, .videoIzle = true}));
+        u.isOwner = false;
+        u.granular = false;
+        QCOMPARE(PaketlemeYetki::kullanicidan(&u), (PaketlemeYetki{.paketle = true, .ayarYaz = true, .videoIzle = true}));
         const PaketlemeYetki kendi{.paketle = true, .videoIzle = true};
         QCOMPARE(kendi.ozetle(std::nullopt), kendi);
     }

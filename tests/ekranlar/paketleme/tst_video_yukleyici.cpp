@@ -9,6 +9,7 @@
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QtTest>
@@ -95,6 +96,23 @@ private Q_SLOTS:
         for (int n = 0; n <= 9; ++n)
             sn << geriCekilme(n).count();
         QCOMPARE(sn, (QList<qint64>{5, 5, 10, 20, 40, 80, 160, 320, 600, 600}));
+    }
+
+    void dosyaOzetiAkar() {
+        GeciciVeriKlasoru gecici;
+        const QString yol = gecici.yol() + QStringLiteral("/parca.mp4");
+        QByteArray veri(5 * 1024 * 1024 + 17, Qt::Uninitialized);
+        for (qsizetype i = 0; i < veri.size(); ++i)
+            veri[i] = char(i * 131 % 251);
+        QFile f(yol);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(veri);
+        f.close();
+        QCOMPARE(bekle(dosyaOzeti(yol)),
+                 QString::fromLatin1(QCryptographicHash::hash(veri, QCryptographicHash::Sha256).toHex()));
+        QCOMPARE(bekle(dosyaOzeti(gecici.yol() + QStringLiteral("/yok.mp4"))), QString());
+        QVERIFY(QFile::link(yol, gecici.yol() + QStringLiteral("/bag.mp4")));
+        QCOMPARE(bekle(dosyaOzeti(gecici.yol() + QStringLiteral("/bag.mp4"))), QString());
     }
 
     void yanit_data() {
@@ -294,6 +312,25 @@ private Q_SLOTS:
         o.y->firmaAyarla(std::nullopt);
         o.y->firmaAyarla(2);
         QCOMPARE(o.y->duraklatma(), QString());
+    }
+
+    // Killed between the file's deletion and the queue's save: the server says the video is whole.
+    void dosyasiGitmisTamamlanan() {
+        Ortam o;
+        o.yanitlar("video-baslat", {zarf({{"video_id", 9}, {"offset", 100}, {"durum", "tamam"}, {"tekrar", true}})});
+        const KuyrukOgesi ilk = o.parca(100);
+        bekle(o.y->kayitBitti(ilk.id, {}, 12, 9));
+        QVERIFY(QFile::remove(ilk.dosya));
+        QVERIFY(o.calistir());
+        QVERIFY(!o.bul(ilk.id));
+        QCOMPARE(o.sunucu.istekSayisi(), 1);
+        // Without a video the server knew, a missing file is a permanent failure.
+        o.y->firmaAyarla(std::nullopt);
+        const KuyrukOgesi ikinci = o.parca(100);
+        QVERIFY(QFile::remove(ikinci.dosya));
+        QVERIFY(o.calistir());
+        QCOMPARE(o.bul(ikinci.id)->sonHata, QStringLiteral("Video dosyası bulunamadı."));
+        QCOMPARE(o.sunucu.istekSayisi(), 1);
     }
 
     void kaldirmaVeIptal() {
