@@ -3,6 +3,7 @@
 #include "platform/yan_kutuphane.h"
 
 #include <QDebug>
+#include <QFile>
 
 namespace tarvix::kripto {
 
@@ -45,6 +46,15 @@ std::optional<unsigned long> konuOzeti(const QByteArray &der) {
         ozet(reinterpret_cast<const unsigned char *>(der.constData()), long(der.size()), &sonuc) != 1)
         return std::nullopt;
     return sonuc;
+}
+
+QString sha256Dosyasi(const QString &yol) {
+    using Ozet = int (*)(const char *, char *);
+    static const auto ozet = reinterpret_cast<Ozet>(sembol("tarvix_kripto_sha256_dosya"));
+    char hex[65] = {};
+    if (!ozet || ozet(QFile::encodeName(yol).constData(), hex) != 1)
+        return {};
+    return QString::fromLatin1(hex, 64);
 }
 
 QString sertifikaKlasoru() {

@@ -21,6 +21,11 @@ bool ed25519Dogrula(QByteArrayView acikAnahtar, QByteArrayView veri, QByteArrayV
 // afresh. Where the thread has not used the library yet, this loads it first.
 void parcacikDurumunuBirak();
 
+// The SHA-256 of a whole file as 64 lower-case hex digits, streamed from the disk (a link is not
+// followed); empty when the file cannot be read or the library cannot be loaded. Blocking: call it
+// off the UI thread, and let a pool thread free the library's state after (parcacikDurumunuBirak).
+QString sha256Dosyasi(const QString &yol);
+
 // The TLS library's subject-name hash of a DER certificate: the name its roots are filed under.
 std::optional<unsigned long> konuOzeti(const QByteArray &der);
 

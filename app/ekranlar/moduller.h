@@ -18,6 +18,7 @@
     M(teklif)                                                                                                \
     M(finans)                                                                                                \
     M(geliver)                                                                                               \
+    M(paketleme)                                                                                             \
     M(dijital)                                                                                               \
     M(destek)                                                                                                \
     M(kasa)                                                                                                  \

@@ -1,0 +1,147 @@
+// The packing client against the stand-in: an order found by its label, packed and finished once,
+// a video uploaded at the server's offsets, and the stand-in's refusals.
+#include "app/ekranlar/paketleme/paketleme_istemci.h"
+#include "app/ekranlar/paketleme/pk_hata.h"
+#include "app/tarvix_shared/core/api/http_client.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/demo_oturumu.h"
+#include "tests/destek/yakalanan_hata.h"
+
+#include <QCryptographicHash>
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace tst_paketleme_demo {
+
+namespace {
+
+Json demoVideolar(DemoOturumu &d) {
+    HttpIstek istek{.yol = d.sunucu.adres().toString() + QStringLiteral("/_demo/paketleme/videolar")};
+    const HttpYanit y = bekle(d.auth->client->gonder(std::move(istek)));
+    return y.govde["data"]["videolar"];
+}
+
+void demoAyari(DemoOturumu &d, Json govde) {
+    HttpIstek istek{.yontem = "POST", .yol = d.sunucu.adres().toString() + QStringLiteral("/_demo/paketleme"),
+                    .govde = std::move(govde)};
+    const HttpYanit y = bekle(d.auth->client->gonder(std::move(istek)));
+    QCOMPARE(y.durum, 200);
+}
+
+} // namespace
+
+class TstPaketlemeDemo : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void paketleVeBitir() {
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur());
+        PaketlemeIstemci istemci(*d.auth->client);
+        const PaketlemeOzet ozet = bekle(istemci.ozet());
+        QVERIFY(ozet.ayarlar.urunDogrulama);
+        QCOMPARE(ozet.sinirlar.parcaBayt, qint64(1572864));
+
+        QVERIFY(!bekle(istemci.siparisBul(QStringLiteral("YOK-1"))).siparis);
+        for (const QString kod : {"tye7330012458821", "7330012458821", "TY10458821"}) {
+            const SiparisBulSonucu s = bekle(istemci.siparisBul(kod));
+            QVERIFY2(s.siparis, qPrintable(kod));
+            QCOMPARE(s.siparis->alici, QStringLiteral("Ayşe Yılmaz"));
+        }
+        const PaketlemeSiparis siparis = *bekle(istemci.siparisBul(QStringLiteral("TYE7330012458821"))).siparis;
+        QCOMPARE(siparis.gerekliAnahtarlar().value(QStringLiteral("8690001000011")), qint64(2));
+        const BaslatSonucu b = bekle(istemci.baslat(siparis, QStringLiteral("TYE7330012458821"), false));
+        QVERIFY(b.kayitId > 0);
+        QVERIFY(!b.devam);
+        UrunOkutSonucu u = bekle(istemci.urunOkut(b.kayitId, QStringLiteral("8690001000011"), siparis.kalemler));
+        QVERIFY(u.dogru);
+        QCOMPARE(u.okutulan, qint64(1));
+        u = bekle(istemci.urunOkut(b.kayitId, QStringLiteral("0000"), siparis.kalemler));
+        QVERIFY(!u.dogru);
+        QCOMPARE(u.mesaj, QStringLiteral("Bu ürün siparişte yok."));
+        // Opened again before the finish: the same record, with what was counted.
+        const BaslatSonucu devam = bekle(istemci.baslat(siparis, QStringLiteral("TYE7330012458821"), false));
+        QCOMPARE(devam.kayitId, b.kayitId);
+        QVERIFY(devam.devam);
+        QCOMPARE(devam.sayac.value(QStringLiteral("8690001000011")), qint64(1));
+        const BitirSonucu bitti = bekle(istemci.bitir(b.kayitId));
+        QCOMPARE(bitti.islemeAl.durum, QStringLiteral("tamam"));
+        QVERIFY(bekle(istemci.baslat(siparis, QStringLiteral("TYE7330012458821"), false)).zatenTamam);
+        QVERIFY(bekle(istemci.siparisBul(QStringLiteral("TY10458821"))).siparis->onceki->tamamlandi());
+
+        const KayitSayfasi sayfa = bekle(istemci.kayitlar(KayitSorgusu{}));
+        QCOMPARE(sayfa.toplam, qint64(1));
+        QCOMPARE(sayfa.kayitlar.value(0).durum, QStringLiteral("tamamlandi"));
+        QCOMPARE(bekle(istemci.kayit(b.kayitId)).siparis_no, QStringLiteral("TY10458821"));
+        QCOMPARE(bekle(istemci.ayarKaydet({.kotaGb = 750})).kotaGb, qint64(500));
+    }
+
+    void iptalVeIade() {
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur());
+        PaketlemeIstemci istemci(*d.auth->client);
+        QVERIFY(bekle(istemci.siparisBul(QStringLiteral("N11-208834"))).siparis->durum.iptal);
+        QVERIFY(bekle(istemci.siparisBul(QStringLiteral("TYAR6119044"))).siparis->durum.iade);
+        QVERIFY(bekle(istemci.siparisBul(QStringLiteral("HJ4417799107TR"))).siparis->hediyePaketi);
+        const PaketlemeSiparis yurtDisi = *bekle(istemci.siparisBul(QStringLiteral("DHL9930415577"))).siparis;
+        QVERIFY(yurtDisi.yurtDisi);
+        QCOMPARE(yurtDisi.yurtDisiUlke, QStringLiteral("Almanya"));
+        QVERIFY(bekle(istemci.siparisBul(QStringLiteral("WEB-5521"))).siparis->onceki);
+    }
+
+    void videoYukle() {
+        DemoOturumu d(DemoOturumu::ogleAyarlari());
+        QVERIFY(d.kur());
+        PaketlemeIstemci istemci(*d.auth->client);
+        const PaketlemeSiparis siparis = *bekle(istemci.siparisBul(QStringLiteral("HJ4417720031TR"))).siparis;
+        const qint64 kayit = bekle(istemci.baslat(siparis, QStringLiteral("HJ4417720031TR"), false)).kayitId;
+        const QString ref = QStringLiteral("pk_1_%1_20261227_120000_1_abcdef").arg(kayit);
+        const VideoBaslatSonucu v = bekle(istemci.videoBaslat(kayit, QStringLiteral("1280x720"), ref, QStringLiteral("Kamera")));
+        QVERIFY(!v.tekrar);
+        QByteArray dosya(600000, '\0');
+        for (int i = 0; i < dosya.size(); ++i)
+            dosya[i] = char(i * 7 % 251);
+        QCOMPARE(bekle(istemci.videoParca(v.videoId, 0, dosya.left(262144))).yeniBoyut, qint64(262144));
+        // The reopening under the same reference finds the video and where it stands.
+        const VideoBaslatSonucu tekrar = bekle(istemci.videoBaslat(kayit, {}, ref, {}));
+        QVERIFY(tekrar.tekrar);
+        QCOMPARE(tekrar.videoId, v.videoId);
+        QCOMPARE(tekrar.offset, qint64(262144));
+        // A chunk sent again at an offset already written is refused with the offset expected.
+        const ParcaSonucu kayma = bekle(istemci.videoParca(v.videoId, 0, dosya.left(262144)));
+        QCOMPARE(kayma.durum, ParcaDurumu::kayma);
+        QCOMPARE(kayma.beklenenOffset, qint64(262144));
+        QCOMPARE(bekle(istemci.videoBitir(v.videoId, {}, {}, 4, dosya.size())).durum, QStringLiteral("eksik"));
+        QCOMPARE(bekle(istemci.videoParca(v.videoId, 262144, dosya.mid(262144))).yeniBoyut, qint64(dosya.size()));
+        const QString sha = QString::fromLatin1(QCryptographicHash::hash(dosya, QCryptographicHash::Sha256).toHex());
+        QVERIFY(bekle(istemci.videoBitir(v.videoId, {}, sha, 4, dosya.size())).tamam());
+        QVERIFY(bekle(istemci.videoBitir(v.videoId, {}, sha, 4, dosya.size())).tamam());
+        const Json videolar = demoVideolar(d);
+        QCOMPARE(videolar.size(), size_t(1));
+        QCOMPARE(videolar[0]["sha256"], Json(sha.toStdString()));
+        QCOMPARE(videolar[0]["durum"], Json("tamam"));
+
+        // A checksum that does not match marks the video faulty.
+        const QString ref2 = ref + QStringLiteral("_r1beef");
+        const VideoBaslatSonucu v2 = bekle(istemci.videoBaslat(kayit, {}, ref2, {}));
+        bekle(istemci.videoParca(v2.videoId, 0, dosya.left(1000)));
+        QCOMPARE(bekle(istemci.videoBitir(v2.videoId, {}, sha, 1, 1000)).durum, QStringLiteral("hata"));
+        QCOMPARE(bekle(istemci.videoBaslat(kayit, {}, ref2, {})).durum, QStringLiteral("hata"));
+
+        demoAyari(d, Json{{"hata", "kota"}, {"kalan", 1}, {"yol", "video-parca"}});
+        const VideoBaslatSonucu v3 = bekle(istemci.videoBaslat(kayit, {}, ref + QStringLiteral("_r2beef"), {}));
+        QCOMPARE(bekle(istemci.videoParca(v3.videoId, 0, dosya.left(10))).durum, ParcaDurumu::kota);
+        demoAyari(d, Json{{"hata", "tablo_yok"}, {"kalan", 1}});
+        const std::optional<PaketlemeHata> h =
+            istisna<PaketlemeHata>(bekle(hatasi(istemci.videoBaslat(kayit, {}, ref, {}))));
+        QVERIFY(h);
+        QVERIFY(h->tabloYok());
+    }
+};
+
+} // namespace tst_paketleme_demo
+
+#include "tests/destek/test_kaydi.h"
+QTEST_GUILESS_MAIN(tst_paketleme_demo::TstPaketlemeDemo)
+#include "tst_paketleme_demo.moc"
