@@ -1,6 +1,7 @@
 #pragma once
 
 #include "demo_sunucu/demo_anahtarlari.h"
+#include "demo_sunucu/demo_etiket_siparisleri.h"
 #include "demo_sunucu/demo_istek.h"
 #include "demo_sunucu/demo_stok.h"
 #include "demo_sunucu/demo_veri.h"
@@ -111,6 +112,9 @@ public:
     // from inside an IlkIstekte scope, its data is made on the first use, as for a request.
     void stokKoy(std::shared_ptr<DemoStok> stok);
     DemoStok *stok() const;
+    // The label orders the label modules share (demo_etiket_siparisleri.h); none until put in.
+    void etiketSiparisleriKoy(std::shared_ptr<DemoEtiketSiparisleri> s) { etiketSiparisleri_ = std::move(s); }
+    DemoEtiketSiparisleri *etiketSiparisleri() const { return etiketSiparisleri_.get(); }
 
     // Issues a bearer token for the user, as a sign-in would.
     QString oturumAc(qint64 kullaniciId) { return oturumlar_.ac(kullaniciId); }
@@ -154,6 +158,7 @@ private:
     OturumDeposu oturumlar_;
     DemoAnahtarlari anahtarlar_;
     std::shared_ptr<DemoStok> stok_;
+    std::shared_ptr<DemoEtiketSiparisleri> etiketSiparisleri_;
     quint16 port_ = 0;
     bool gunluk_ = true;
     QElapsedTimer saat_;

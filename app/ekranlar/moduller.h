@@ -16,6 +16,7 @@
     M(fatura)                                                                                                \
     M(satis_emri)                                                                                            \
     M(finans)                                                                                                \
+    M(kargo)                                                                                                 \
     M(geliver)                                                                                               \
     M(dijital)                                                                                               \
     M(destek)                                                                                                \
