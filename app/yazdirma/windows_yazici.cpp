@@ -281,6 +281,11 @@ QCoro::Task<> WindowsYazici::yazdir(QString yazici, QList<QImage> goruntuler, QS
     is.genislikMm = genislikMm;
     is.yukseklikMm = yukseklikMm;
     is.kopya = std::clamp(kopya, 1, 99);
+    // The title carries server text (order numbers) into the print system: no control or format
+    // characters reach it.
+    belgeAdi.removeIf([](QChar c) {
+        return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format;
+    });
     is.belgeAdi = belgeAdi.trimmed().isEmpty() ? QStringLiteral("Kargo etiketi") : belgeAdi.trimmed();
     for (const QImage &g : goruntuler) {
         const QImage rgba = g.convertToFormat(QImage::Format_RGBA8888_Premultiplied);

@@ -62,7 +62,7 @@ private Q_SLOTS:
         // tracking number comes as an unprintable order, the official image as a printable one.
         auto goruldu = std::make_shared<QSet<QString>>();
         const ManuelBaskiIsi b = bekle(istemci.isAl(
-            {QStringLiteral("7330046120037"), QStringLiteral("20458130029"), QStringLiteral("HB 5518840021"),
+            {QStringLiteral("7330046120037"), QStringLiteral("20458130029"), QStringLiteral("HB5518840021"),
              QStringLiteral("N11-305968420")},
             goruldu, QString(), {}, 0));
         QCOMPARE(b.siparisler.size(), 3);
