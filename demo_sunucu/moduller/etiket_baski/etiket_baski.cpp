@@ -125,6 +125,25 @@ QDateTime goreliZaman(const QString &t, const QDateTime &simdi) {
     return t.endsWith(u'g') ? simdi.addDays(-sayi) : simdi.addSecs(-60LL * sayi);
 }
 
+// An order of a data document: {"tur", "kanal", "kanal_adi", "siparis_no", "alici", "takip_no",
+// "tarih", "etiket" or "etiketler" (one map per parcel)}.
+Siparis siparisOku(const Json &o, const QDateTime &simdi) {
+    Siparis s;
+    s.tur = metin(o, "tur");
+    s.kanal = metin(o, "kanal");
+    s.kanalAdi = metin(o, "kanal_adi");
+    s.siparisNo = metin(o, "siparis_no");
+    s.alici = metin(o, "alici");
+    s.takipNo = metin(o, "takip_no");
+    s.tarih = goreliZaman(metin(o, "tarih"), simdi);
+    s.guncelleme = s.tarih;
+    s.etiket = o.value("etiket", Json::object());
+    s.etiketler = o.value("etiketler", Json::array());
+    if (!s.etiketler.empty())
+        s.etiket = s.etiketler[0];
+    return s;
+}
+
 // The data folder is read when the server starts, after the modules registered their routes: the
 // queue is built from it at the first request.
 void yukle(Kuyruk &kuyruk, const DemoSunucu &sunucu) {
@@ -143,19 +162,8 @@ void yukle(Kuyruk &kuyruk, const DemoSunucu &sunucu) {
     k->yoklamaSn = belge.value("yoklama_sn", 15);
     k->ornekler = belge.value("yeni_ornekleri", Json::array());
     k->baslangicAt = simdi.addDays(-1).toString(kZaman);
-    for (const Json &o : belge.value("siparisler", Json::array())) {
-        Siparis s;
-        s.tur = metin(o, "tur");
-        s.kanal = metin(o, "kanal");
-        s.kanalAdi = metin(o, "kanal_adi");
-        s.siparisNo = metin(o, "siparis_no");
-        s.alici = metin(o, "alici");
-        s.takipNo = metin(o, "takip_no");
-        s.tarih = goreliZaman(metin(o, "tarih"), simdi);
-        s.guncelleme = s.tarih;
-        s.etiket = o.value("etiket", Json::object());
-        k->siparisler << s;
-    }
+    for (const Json &o : belge.value("siparisler", Json::array()))
+        k->siparisler << siparisOku(o, simdi);
 }
 
 QString cihazAdi(const QString &anahtar) {
@@ -193,18 +201,9 @@ public:
     void ekle(const Json &o) override {
         yukle(*k_, *sunucu_);
         const QDateTime simdi = demoSimdi();
-        ::tarvix::demo::etiket_baski::Siparis s;
-        s.tur = metin(o, "tur").isEmpty() ? QStringLiteral("elle") : metin(o, "tur");
-        s.kanal = metin(o, "kanal");
-        s.kanalAdi = metin(o, "kanal_adi");
-        s.siparisNo = metin(o, "siparis_no");
-        s.alici = metin(o, "alici");
-        s.takipNo = metin(o, "takip_no");
-        s.tarih = goreliZaman(metin(o, "tarih"), simdi);
-        s.guncelleme = s.tarih;
-        s.etiketler = o.value("etiketler", Json::array());
-        if (!s.etiketler.empty())
-            s.etiket = s.etiketler[0];
+        auto s = siparisOku(o, simdi);
+        if (s.tur.isEmpty())
+            s.tur = QStringLiteral("elle");
         if (o.value("kira", false)) {
             s.kiraCihaz = QStringLiteral("DEPO-PC · 6f1c2a8e-0000-4000-8000-000000000001");
             s.kiraBitis = simdi.addDays(1);

@@ -9,6 +9,8 @@
 
 #include <QPointer>
 
+#include <qcoro/qcorotimer.h>
+
 namespace tarvix {
 
 namespace {
@@ -89,6 +91,8 @@ QCoro::Task<> EtiketYazdirDenetleyici::yazdir(bool otomatik) {
                     } catch (...) {
                         cizimHatasi = std::current_exception();
                     }
+                    // A job draws dozens of labels: the event loop runs between them.
+                    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
                     if (!ben)
                         co_return;
                     ++cizilen;

@@ -6,8 +6,6 @@
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "app/tarvix_shared/features/auth/auth_notifier.h"
-#include "app/tarvix_shared/features/auth/auth_state.h"
 #include "app/yazdirma/etiket/etiket_okuyuculari.h"
 #include "app/yazdirma/oto/baski_hata.h"
 
@@ -308,16 +306,9 @@ KargoEtiketIstemci &kargoEtiketIstemciProvider(Kapsayici &oturum) {
 }
 
 KargoEtiketYetki kargoEtiketYetkiProvider(Kapsayici &oturum) {
-    const AuthNotifier *auth = oturum.bul<AuthNotifier>();
-    if (!auth || auth->state().status != AuthStatus::authenticated || !auth->state().user)
-        return {};
-    const MobileUser &u = *auth->state().user;
-    const YetkiReddi &red = yetkiReddiProvider(oturum);
-    auto hak = [&](const char *k) {
-        const QString anahtar = QString::fromLatin1(k);
-        return u.can(anahtar) && !red.reddedildi(anahtar);
-    };
-    return {.gorebilir = hak("orders.view"), .basabilir = hak("orders.edit"), .sablonDuzenleyebilir = hak("ecommerce.edit")};
+    return {.gorebilir = oturumHakki(oturum, QStringLiteral("orders.view")),
+            .basabilir = oturumHakki(oturum, QStringLiteral("orders.edit")),
+            .sablonDuzenleyebilir = oturumHakki(oturum, QStringLiteral("ecommerce.edit"))};
 }
 
 } // namespace tarvix

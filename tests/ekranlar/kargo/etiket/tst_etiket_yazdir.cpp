@@ -332,6 +332,18 @@ private Q_SLOTS:
         QCOMPARE(temiz.yazicilar->sayfaIsleri().size(), 1);
     }
 
+    // Order numbers reach the print system only in the job's title, without control or
+    // direction characters.
+    void baslikTemizlenir() {
+        Ortam o;
+        QImage sayfa(80, 40, QImage::Format_ARGB32_Premultiplied);
+        sayfa.fill(Qt::white);
+        const QString baslik = QStringLiteral("Kargo etiketi 12") + QChar(0x1b) + QStringLiteral("[2J") +
+                               QChar(0x202e) + QStringLiteral("34\n");
+        QVERIFY(bekle(WindowsYazici::yazdir(kYazici, {sayfa}, baslik, 5, 10)));
+        QCOMPARE(o.yazicilar->sayfaIsleri().first().belgeAdi, QStringLiteral("Kargo etiketi 12[2J34"));
+    }
+
     // Against the stand-in: the answer of the report is lost after the server counted it; the
     // run's second try under the same id settles it, and the order counts once.
     void kayipRaporTekSayim() {
