@@ -1,5 +1,6 @@
 #include "app/ekranlar/kargo/etiket/etiket_sablonu.h"
 
+#include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/yazdirma/etiket/etiket_okuyuculari.h"
 
 #include <QHash>
@@ -16,14 +17,6 @@ QString tm(const Json &j) {
     return metinOku(j).trimmed();
 }
 
-const Json &alan(const Json &m, const char *anahtar) {
-    static const Json bos;
-    if (!m.is_object())
-        return bos;
-    const auto it = m.find(anahtar);
-    return it == m.end() ? bos : *it;
-}
-
 int sinirli(const Json &j, qint64 varsayilan, int alt, int ust) {
     return int(std::clamp<qint64>(tamSayiOku(j, varsayilan), alt, ust));
 }
@@ -34,10 +27,10 @@ std::string u8(const QString &m) {
 
 // The overlay of the field switches: the object "alanlar", else the JSON text "alanlar_json".
 Json alanOrtusu(const Json &m) {
-    const Json &nesne = alan(m, "alanlar");
+    const Json &nesne = azAlan(m, "alanlar");
     if (nesne.is_object())
         return nesne;
-    const Json &metin = alan(m, "alanlar_json");
+    const Json &metin = azAlan(m, "alanlar_json");
     if (metin.is_string() && !QString::fromStdString(metin.get<std::string>()).trimmed().isEmpty()) {
         const Json cozulen = jsonOku(metin.get<std::string>());
         if (cozulen.is_object())
@@ -121,22 +114,22 @@ EtiketSablonu EtiketSablonu::json(const Json &ham, const QList<SablonAlani> &ala
     const Json ortu = alanOrtusu(m);
     for (auto it = ortu.begin(); it != ortu.end(); ++it)
         alanKoy(s.alanlar_, QString::fromStdString(it.key()), mantikOku(it.value()));
-    s.id_ = tamSayiOku(alan(m, "id"), 0);
-    s.ad_ = tm(alan(m, "ad"));
+    s.id_ = tamSayiOku(azAlan(m, "id"), 0);
+    s.ad_ = tm(azAlan(m, "ad"));
     if (s.ad_.isEmpty())
         s.ad_ = QString::fromUtf8(kStandartAd);
-    s.enMm_ = sinirli(alan(m, "en_mm"), 100, 40, 300);
-    s.boyMm_ = sinirli(alan(m, "boy_mm"), 100, 40, 300);
-    s.logoYol_ = tm(alan(m, "logo_yol"));
-    s.logoUrl_ = s.logoYol_.isEmpty() ? QString() : tm(alan(m, "logo_url"));
-    s.logoKonum_ = tm(alan(m, "logo_konum"));
+    s.enMm_ = sinirli(azAlan(m, "en_mm"), 100, 40, 300);
+    s.boyMm_ = sinirli(azAlan(m, "boy_mm"), 100, 40, 300);
+    s.logoYol_ = tm(azAlan(m, "logo_yol"));
+    s.logoUrl_ = s.logoYol_.isEmpty() ? QString() : tm(azAlan(m, "logo_url"));
+    s.logoKonum_ = tm(azAlan(m, "logo_konum"));
     if (s.logoKonum_.isEmpty())
         s.logoKonum_ = QStringLiteral("sol_ust");
-    s.logoBoyMm_ = sinirli(alan(m, "logo_boy_mm"), 12, 6, 30);
-    s.barkodEn_ = sinirli(alan(m, "barkod_en"), 78, 40, 100);
-    s.yaziPt_ = puntoDuzelt(sayiOku(alan(m, "yazi_pt"), 10));
+    s.logoBoyMm_ = sinirli(azAlan(m, "logo_boy_mm"), 12, 6, 30);
+    s.barkodEn_ = sinirli(azAlan(m, "barkod_en"), 78, 40, 100);
+    s.yaziPt_ = puntoDuzelt(sayiOku(azAlan(m, "yazi_pt"), 10));
     s.kalin_ = m.contains("kalin") ? mantikOku(m["kalin"]) : true;
-    s.varsayilan_ = m.contains("varsayilan_mi") ? mantikOku(m["varsayilan_mi"]) : mantikOku(alan(m, "varsayilan"));
+    s.varsayilan_ = m.contains("varsayilan_mi") ? mantikOku(m["varsayilan_mi"]) : mantikOku(azAlan(m, "varsayilan"));
     s.aktif_ = m.contains("aktif") ? mantikOku(m["aktif"]) : true;
     return s;
 }
@@ -301,7 +294,7 @@ namespace {
 const Json &ikiAdli(const Json &m, const char *kucuk, const char *buyuk) {
     if (m.is_object() && m.contains(kucuk))
         return m[kucuk];
-    return alan(m, buyuk);
+    return azAlan(m, buyuk);
 }
 
 // (key, value) pairs of an object, or of a list whose objects name their key under these names.
@@ -320,7 +313,7 @@ QList<std::pair<QString, Json>> ciftler(const Json &v, std::initializer_list<con
             }
             QString k;
             for (const char *ad : anahtarAdlari)
-                if (k = tm(alan(e, ad)); !k.isEmpty())
+                if (k = tm(azAlan(e, ad)); !k.isEmpty())
                     break;
             c.append({k, e});
         }
@@ -330,7 +323,7 @@ QList<std::pair<QString, Json>> ciftler(const Json &v, std::initializer_list<con
 
 QString ilkMetin(const Json &m, std::initializer_list<const char *> adlar) {
     for (const char *ad : adlar)
-        if (const QString t = tm(alan(m, ad)); !t.isEmpty())
+        if (const QString t = tm(azAlan(m, ad)); !t.isEmpty())
             return t;
     return {};
 }
@@ -356,7 +349,7 @@ QList<SablonAlani> alanlariOku(const Json &v) {
                 varsayilan = mantikOku(deger[2]);
         } else if (deger.is_object()) {
             ad = ilkMetin(deger, {"ad", "baslik"});
-            aciklama = tm(alan(deger, "aciklama"));
+            aciklama = tm(azAlan(deger, "aciklama"));
             if (deger.contains("varsayilan"))
                 varsayilan = mantikOku(deger["varsayilan"]);
         } else if (deger.is_string() && !tm(deger).isEmpty()) {
@@ -404,8 +397,8 @@ QList<HazirOlcu> olculeriOku(const Json &v) {
             boy = deger[2];
         } else if (deger.is_object()) {
             ad = ilkMetin(deger, {"ad", "baslik"});
-            en = deger.contains("en_mm") ? deger["en_mm"] : alan(deger, "en");
-            boy = deger.contains("boy_mm") ? deger["boy_mm"] : alan(deger, "boy");
+            en = deger.contains("en_mm") ? deger["en_mm"] : azAlan(deger, "en");
+            boy = deger.contains("boy_mm") ? deger["boy_mm"] : azAlan(deger, "boy");
         } else {
             continue;
         }
@@ -441,18 +434,18 @@ SablonMeta SablonMeta::json(const Json &ham) {
         meta.logoKonumlari = k;
     if (auto o = olculeriOku(ikiAdli(m, "hazir_olculer", "HAZIR_OLCULER")); !o.isEmpty())
         meta.hazirOlculer = o;
-    const Json &logo = alan(m, "logo");
-    if (const qint64 b = tamSayiOku(alan(logo, "azami_bayt"), 0); b > 0)
+    const Json &logo = azAlan(m, "logo");
+    if (const qint64 b = tamSayiOku(azAlan(logo, "azami_bayt"), 0); b > 0)
         meta.azamiBayt = b;
     QList<QString> turler;
-    for (const QString &t : metinListesiOku(alan(logo, "turler"))) {
+    for (const QString &t : metinListesiOku(azAlan(logo, "turler"))) {
         const QString k = t.toLower();
         if ((k == u"png" || k == u"jpg" || k == u"webp" || k == u"svg") && !turler.contains(k))
             turler << k;
     }
     if (!turler.isEmpty())
         meta.turler = turler;
-    meta.varsayilan = haritaOku(alan(m, "varsayilan"));
+    meta.varsayilan = haritaOku(azAlan(m, "varsayilan"));
     return meta;
 }
 
@@ -491,9 +484,9 @@ std::optional<QString> logoDosyaHatasi(const QString &dosyaAdi, qint64 boyut, co
 SablonListesi SablonListesi::json(const Json &ham) {
     const Json m = haritaOku(ham);
     SablonListesi l;
-    l.meta_ = SablonMeta::json(alan(m, "meta"));
+    l.meta_ = SablonMeta::json(azAlan(m, "meta"));
     std::optional<EtiketSablonu> sifir;
-    for (const Json &h : haritaListesiOku(alan(m, "sablonlar"))) {
+    for (const Json &h : haritaListesiOku(azAlan(m, "sablonlar"))) {
         EtiketSablonu t = EtiketSablonu::json(h, l.meta_.alanlar);
         if (t.id() > 0)
             l.sablonlar_ << t;
@@ -505,9 +498,9 @@ SablonListesi SablonListesi::json(const Json &ham) {
                                                            : EtiketSablonu::kodVarsayilani(l.meta_.alanlar);
     l.standart_ = standart.copyWith(
         {.id = 0, .logoYol = QString(), .logoUrl = QString(), .varsayilan = true, .aktif = true});
-    l.firmaLogoUrl_ = tm(alan(m, "firma_logo_url"));
-    l.firmaAdi_ = tm(alan(m, "firma_adi"));
-    l.varsayilanId_ = tamSayiOku(alan(m, "varsayilan_id"), 0);
+    l.firmaLogoUrl_ = tm(azAlan(m, "firma_logo_url"));
+    l.firmaAdi_ = tm(azAlan(m, "firma_adi"));
+    l.varsayilanId_ = tamSayiOku(azAlan(m, "varsayilan_id"), 0);
     l.kayitli_ = m.contains("kayitli") ? mantikOku(m["kayitli"]) : !l.sablonlar_.isEmpty();
     return l;
 }

@@ -1,5 +1,6 @@
 #include "app/ekranlar/kargo/etiket/kargo_etiket_kayitlari.h"
 
+#include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/yazdirma/etiket/etiket_okuyuculari.h"
 #include "app/yazdirma/etiket/etiket_verisi.h"
 #include "app/yazdirma/oto/baski_kayitlari.h"
@@ -10,27 +11,19 @@ namespace tarvix {
 
 namespace {
 
-const Json &alan(const Json &m, const char *anahtar) {
-    static const Json bos;
-    if (!m.is_object())
-        return bos;
-    const auto it = m.find(anahtar);
-    return it == m.end() ? bos : *it;
-}
-
 QString tm(const Json &j) {
     return metinOku(j).trimmed();
 }
 
 QString ilkMetin(const Json &m, std::initializer_list<const char *> adlar) {
     for (const char *ad : adlar)
-        if (const QString t = tm(alan(m, ad)); !t.isEmpty())
+        if (const QString t = tm(azAlan(m, ad)); !t.isEmpty())
             return t;
     return {};
 }
 
 const Json &ilkVar(const Json &m, const char *a, const char *b) {
-    return m.is_object() && m.contains(a) ? m[a] : alan(m, b);
+    return m.is_object() && m.contains(a) ? m[a] : azAlan(m, b);
 }
 
 // A lease text: "kanal|no" when "|" comes after the first character, else a number on the given
@@ -53,7 +46,7 @@ QList<OtoKira> otoKiraOku(const Json &v, const QString &varsayilanKanal) {
                 const QString no = ilkMetin(e, {"siparis_no", "no"});
                 if (no.isEmpty())
                     continue;
-                const QString kanal = tm(alan(e, "kanal"));
+                const QString kanal = tm(azAlan(e, "kanal"));
                 l << OtoKira{kanal.isEmpty() ? varsayilanKanal : kanal, no};
             } else if (auto k = kiraMetni(e, varsayilanKanal)) {
                 l << *k;
@@ -88,12 +81,12 @@ bool SiparisEtiketleri::basilabilir() const {
 }
 
 QString SiparisEtiketleri::alici() const {
-    return etiketler.isEmpty() ? QString() : tm(alan(etiketler.first(), "ad_soyad"));
+    return etiketler.isEmpty() ? QString() : tm(azAlan(etiketler.first(), "ad_soyad"));
 }
 
 EksikEtiket EksikEtiket::json(const Json &m) {
-    return {ilkMetin(m, {"kanal", "pazaryeri"}), ilkMetin(m, {"no", "siparis_no", "barkod"}), tm(alan(m, "sebep")),
-            tm(alan(m, "mesaj"))};
+    return {ilkMetin(m, {"kanal", "pazaryeri"}), ilkMetin(m, {"no", "siparis_no", "barkod"}), tm(azAlan(m, "sebep")),
+            tm(azAlan(m, "mesaj"))};
 }
 
 QString EksikEtiket::aciklama() const {
@@ -156,7 +149,7 @@ QList<SiparisEtiketleri> siparislereAyir(const QList<Json> &etiketler, QSet<QStr
         QString kanal = ilkMetin(e, {"kanal", "pazaryeri"});
         if (kanal.isEmpty())
             kanal = varsayilanKanal;
-        const QString no = tm(alan(e, "siparis_no"));
+        const QString no = tm(azAlan(e, "siparis_no"));
         const QString anahtar = kanal + QLatin1Char('|') + no;
         if (goruldu.contains(anahtar))
             continue;
@@ -174,19 +167,19 @@ QList<SiparisEtiketleri> siparislereAyir(const QList<Json> &etiketler, QSet<QStr
 
 ManuelBaskiIsi ManuelBaskiIsi::json(const Json &yanit, QSet<QString> &goruldu, const QString &varsayilanKanal) {
     ManuelBaskiIsi is;
-    is.siparisler = siparislereAyir(haritaListesiOku(alan(yanit, "etiketler")), goruldu, varsayilanKanal);
-    is.sablon = haritaOku(alan(yanit, "sablon"));
-    is.uyarilar = metinListesiOku(alan(yanit, "uyarilar"));
-    for (const Json &m : haritaListesiOku(alan(yanit, "eksikler"))) {
+    is.siparisler = siparislereAyir(haritaListesiOku(azAlan(yanit, "etiketler")), goruldu, varsayilanKanal);
+    is.sablon = haritaOku(azAlan(yanit, "sablon"));
+    is.uyarilar = metinListesiOku(azAlan(yanit, "uyarilar"));
+    for (const Json &m : haritaListesiOku(azAlan(yanit, "eksikler"))) {
         const EksikEtiket e = EksikEtiket::json(m);
         if (!e.no.isEmpty() || !e.sebep.isEmpty() || !e.mesaj.isEmpty())
             is.eksikler << e;
     }
-    for (const auto &[kanal, numaralar] : kanalliBasimHaritasiOku(alan(yanit, "basimlar")))
+    for (const auto &[kanal, numaralar] : kanalliBasimHaritasiOku(azAlan(yanit, "basimlar")))
         for (auto it = numaralar.begin(); it != numaralar.end(); ++it)
             is.basimlar.insert(kanal + QLatin1Char('|') + it.key(), it.value());
     is.basimlarVar = yanit.is_object() && yanit.contains("basimlar");
-    const Json &kira = alan(yanit, "oto_kirada");
+    const Json &kira = azAlan(yanit, "oto_kirada");
     is.otoKirada = kira.is_boolean() ? kira.get<bool>() : kira.is_number() ? kira.get<double>() != 0 : false;
     is.otoKiralar = otoKiraOku(kira, varsayilanKanal);
     return is;
@@ -235,9 +228,9 @@ QList<QString> ManuelBaskiIsi::gosterilecekUyarilar() const {
 
 BasimGecmisiSatiri BasimGecmisiSatiri::json(const Json &m) {
     BasimGecmisiSatiri s;
-    s.kanal = tm(alan(m, "kanal"));
-    s.kanalAdi = tm(alan(m, "kanal_adi"));
-    s.siparisNo = tm(alan(m, "siparis_no"));
+    s.kanal = tm(azAlan(m, "kanal"));
+    s.kanalAdi = tm(azAlan(m, "kanal_adi"));
+    s.siparisNo = tm(azAlan(m, "siparis_no"));
     s.sayi = int(tamSayiOku(ilkVar(m, "sayi", "basim_sayisi"), 0));
     s.ilk = ilkMetin(m, {"ilk", "ilk_basim"});
     s.son = ilkMetin(m, {"son", "son_basim"});
@@ -263,36 +256,36 @@ Json OnizlemeVerisi::ornekEtiket() {
 }
 
 OnizlemeVerisi OnizlemeVerisi::json(const Json &yanit) {
-    const Json etiket = haritaOku(alan(yanit, "etiket"));
+    const Json etiket = haritaOku(azAlan(yanit, "etiket"));
     if (etiket.empty())
         return {ornekEtiket(), true};
-    const bool ornek = yanit.contains("ornek_mi") ? mantikOku(yanit["ornek_mi"]) : mantikOku(alan(etiket, "ornek_mi"));
+    const bool ornek = yanit.contains("ornek_mi") ? mantikOku(yanit["ornek_mi"]) : mantikOku(azAlan(etiket, "ornek_mi"));
     return {etiket, ornek};
 }
 
 YeniSiparis YeniSiparis::json(const Json &m) {
     YeniSiparis y;
     y.siparisNo = ilkMetin(m, {"siparis_no", "no"});
-    y.tarih = tm(alan(m, "tarih"));
-    y.alici = tm(alan(m, "alici"));
+    y.tarih = tm(azAlan(m, "tarih"));
+    y.alici = tm(azAlan(m, "alici"));
     y.takipVar = m.is_object() && m.contains("takip_var") ? mantikOku(m["takip_var"]) : true;
-    y.etiketSayisi = int(tamSayiOku(alan(m, "etiket_sayisi"), 0));
-    y.basim = BasimBilgisi::oku(alan(m, "basim"));
+    y.etiketSayisi = int(tamSayiOku(azAlan(m, "etiket_sayisi"), 0));
+    y.basim = BasimBilgisi::oku(azAlan(m, "basim"));
     return y;
 }
 
 YeniSiparisListesi YeniSiparisListesi::json(const Json &yanit) {
     YeniSiparisListesi l;
-    for (const Json &m : haritaListesiOku(alan(yanit, "ogeler")))
+    for (const Json &m : haritaListesiOku(azAlan(yanit, "ogeler")))
         if (YeniSiparis y = YeniSiparis::json(m); !y.siparisNo.isEmpty())
             l.ogeler << y;
-    l.fazla = mantikOku(alan(yanit, "fazla"));
-    const Json &sayilar = alan(yanit, "sayilar");
+    l.fazla = mantikOku(azAlan(yanit, "fazla"));
+    const Json &sayilar = azAlan(yanit, "sayilar");
     const int basilmis = int(std::count_if(l.ogeler.begin(), l.ogeler.end(), [](const YeniSiparis &y) { return y.basim.has_value(); }));
-    l.toplam = int(tamSayiOku(alan(sayilar, "toplam"), l.ogeler.size()));
-    l.basilmamis = int(tamSayiOku(alan(sayilar, "basilmamis"), l.ogeler.size() - basilmis));
-    l.basilmis = int(tamSayiOku(alan(sayilar, "basilmis"), basilmis));
-    l.sinirli = mantikOku(alan(sayilar, "sinirli"));
+    l.toplam = int(tamSayiOku(azAlan(sayilar, "toplam"), l.ogeler.size()));
+    l.basilmamis = int(tamSayiOku(azAlan(sayilar, "basilmamis"), l.ogeler.size() - basilmis));
+    l.basilmis = int(tamSayiOku(azAlan(sayilar, "basilmis"), basilmis));
+    l.sinirli = mantikOku(azAlan(sayilar, "sinirli"));
     return l;
 }
 
