@@ -71,13 +71,17 @@ private Q_SLOTS:
         const QList<QByteArray> isler = yazici.ciktilar(kKuyruk);
         QVERIFY(barkodlar(isler.first()).contains(QStringLiteral("7330061290018")));
 
-        const QList<BaskiGecmisSatiri> gecmis = bekle(baskiIstemciProvider(oturum).gecmis());
+        // The count goes up once the job is out; its report follows it to the server.
         QStringList basilan;
-        for (const BaskiGecmisSatiri &s : gecmis)
-            if (s.durum == QLatin1String("basildi"))
-                basilan << s.siparisNo;
+        const auto basilanlar = [&] {
+            basilan.clear();
+            for (const BaskiGecmisSatiri &s : bekle(baskiIstemciProvider(oturum).gecmis()))
+                if (s.durum == QLatin1String("basildi"))
+                    basilan << s.siparisNo;
+            return basilan.size();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(basilanlar(), qsizetype(3), 10000);
         QVERIFY(basilan.contains(QStringLiteral("10293847201")));
-        QCOMPARE(basilan.size(), 3);
 
         // The device key the server holds is this computer's.
         const OtomatikBaskiDurumu &d = servis->durum();
