@@ -1,6 +1,7 @@
 #pragma once
 
 #include "demo_sunucu/demo_anahtarlari.h"
+#include "demo_sunucu/demo_etiket_siparisleri.h"
 #include "demo_sunucu/demo_istek.h"
 #include "demo_sunucu/demo_stok.h"
 #include "demo_sunucu/demo_veri.h"
@@ -122,6 +123,9 @@ public:
     // The quotes the account module lists, when the quote module put them in place.
     void teklifKoy(std::shared_ptr<DemoTeklifler> teklifler) { teklifler_ = std::move(teklifler); }
     DemoTeklifler *teklifler() const { return teklifler_.get(); }
+    // The label orders the label modules share (demo_etiket_siparisleri.h); none until put in.
+    void etiketSiparisleriKoy(std::shared_ptr<DemoEtiketSiparisleri> s) { etiketSiparisleri_ = std::move(s); }
+    DemoEtiketSiparisleri *etiketSiparisleri() const { return etiketSiparisleri_.get(); }
 
     // Issues a bearer token for the user, as a sign-in would.
     QString oturumAc(qint64 kullaniciId) { return oturumlar_.ac(kullaniciId); }
@@ -166,6 +170,7 @@ private:
     DemoAnahtarlari anahtarlar_;
     std::shared_ptr<DemoStok> stok_;
     std::shared_ptr<DemoTeklifler> teklifler_;
+    std::shared_ptr<DemoEtiketSiparisleri> etiketSiparisleri_;
     quint16 port_ = 0;
     bool gunluk_ = true;
     QElapsedTimer saat_;

@@ -78,7 +78,7 @@ template <class T> struct IsciSonucu {
 // Runs is on the background pool and waits for it. A failure the job could not put into its own
 // words comes back with the gateway's prefix, so nothing but a YaziciHatasi reaches the caller.
 template <class T, class F> QCoro::Task<T> isciyleCalistir(F is) {
-    const auto sarili = [is = std::move(is)]() -> IsciSonucu<T> {
+    auto sarili = [is = std::move(is)]() mutable -> IsciSonucu<T> {
         try {
             return is();
         } catch (const std::exception &e) {
@@ -110,10 +110,10 @@ QString olcuYaz(double v) {
     return s;
 }
 
+// A page as the caller drew it; turned into raw pixels on the worker, so a job of many labels
+// neither holds the UI thread nor keeps a second copy of every page there.
 struct Sayfa {
-    int w = 0;
-    int h = 0;
-    QByteArray bayt; // premultiplied RGBA, top row first
+    QImage goruntu;
 };
 
 struct BaskiIsi {
@@ -147,17 +147,22 @@ QString isSonucuMetni(IsSonucu s, const QString &ad) {
 }
 
 // Blocks: runs on the background pool.
-std::optional<QString> isiYazdir(YaziciSistemi &sistem, const BaskiIsi &is) {
+std::optional<QString> isiYazdir(YaziciSistemi &sistem, BaskiIsi &is) {
     if (std::optional<QString> sorun = durumBak(sistem, is.yazici))
         return sorun;
     // Every page is checked and converted before the printer is touched, and converted once for
     // all copies.
     QList<QImage> hazir;
     hazir.reserve(is.sayfalar.size());
-    for (const Sayfa &s : is.sayfalar) {
-        QImage bw = bgraYaz(reinterpret_cast<const uchar *>(s.bayt.constData()), s.bayt.size(), s.w, s.h);
+    for (Sayfa &s : is.sayfalar) {
+        const QImage rgba = s.goruntu.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+        // The drawn page goes as soon as its printer copy exists: a job never holds both whole.
+        s.goruntu = QImage();
+        if (rgba.isNull() || rgba.sizeInBytes() <= 0)
+            return QStringLiteral("Etiket görüntüsü okunamadı.");
+        QImage bw = bgraYaz(rgba.constBits(), rgba.sizeInBytes(), rgba.width(), rgba.height());
         if (bw.isNull())
-            return QStringLiteral("Etiket görüntüsü bozuk (%1×%2).").arg(s.w).arg(s.h);
+            return QStringLiteral("Etiket görüntüsü bozuk (%1×%2).").arg(rgba.width()).arg(rgba.height());
         hazir.append(std::move(bw));
     }
     const std::optional<int> dpi = sistem.dpi(is.yazici);
@@ -207,7 +212,7 @@ QCoro::Task<int> dpiCalistir(QString ad) {
 
 QCoro::Task<> yazdirCalistir(BaskiIsi isTanimi) {
     std::shared_ptr<YaziciSistemi> sistem = yaziciSistemi();
-    auto is = [sistem, isTanimi = std::move(isTanimi)]() -> IsciSonucu<bool> {
+    auto is = [sistem, isTanimi = std::move(isTanimi)]() mutable -> IsciSonucu<bool> {
         if (std::optional<QString> hata = isiYazdir(*sistem, isTanimi))
             return {false, hata};
         return {true, {}};
@@ -281,15 +286,18 @@ QCoro::Task<> WindowsYazici::yazdir(QString yazici, QList<QImage> goruntuler, QS
     is.genislikMm = genislikMm;
     is.yukseklikMm = yukseklikMm;
     is.kopya = std::clamp(kopya, 1, 99);
+    // The title carries server text (order numbers) into the print system: no control or format
+    // characters reach it.
+    belgeAdi.removeIf([](QChar c) {
+        return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format;
+    });
     is.belgeAdi = belgeAdi.trimmed().isEmpty() ? QStringLiteral("Kargo etiketi") : belgeAdi.trimmed();
     for (const QImage &g : goruntuler) {
-        const QImage rgba = g.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
-        if (rgba.isNull() || rgba.sizeInBytes() <= 0)
+        if (g.isNull() || g.sizeInBytes() <= 0)
             throw YaziciHatasi(QStringLiteral("Etiket görüntüsü okunamadı."));
-        is.sayfalar.append(
-            {rgba.width(), rgba.height(),
-             QByteArray(reinterpret_cast<const char *>(rgba.constBits()), rgba.sizeInBytes())});
+        is.sayfalar.append({g});
     }
+    goruntuler.clear();
     co_await yazdirCalistir(std::move(is));
 }
 

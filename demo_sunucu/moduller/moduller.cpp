@@ -34,8 +34,9 @@
     M(kafe)          /* /kafe/…: halls, menu, tickets, the kitchen and its printing, QR queue, register;       \
                         POST /_demo/kafe, /_demo/kafe/yazici (moduller/kafe) */                                 \
     M(etiket_baski)  /* /etiket-baski/…: the automatic label queue; GET /demo/etiket-logo.png, POST            \
-                        /_demo/etiket-baski */ \
-    M(paketleme) /* /paketleme/…: packing summary, orders, workflow, records, video upload (moduller/paketleme) */
+                        /_demo/etiket-baski */                                                               \
+    M(paketleme)     /* /paketleme/…: packing summary, orders, workflow, records, video upload (moduller/paketleme) */ \
+    M(kargo_etiket)  /* /kargo-etiket/…: templates, print jobs, printed reports; POST /_demo/kargo-etiket */
 
 namespace tarvix::demo {
 

@@ -48,4 +48,11 @@ YetkiReddi &yetkiReddiProvider(Kapsayici &kapsayici) {
     return kapsayici.al<YetkiReddi>();
 }
 
+bool oturumHakki(Kapsayici &kapsayici, const QString &anahtar) {
+    const AuthNotifier *auth = kapsayici.bul<AuthNotifier>();
+    if (!auth || auth->state().status != AuthStatus::authenticated || !auth->state().user)
+        return false;
+    return auth->state().user->can(anahtar) && !yetkiReddiProvider(kapsayici).reddedildi(anahtar);
+}
+
 } // namespace tarvix

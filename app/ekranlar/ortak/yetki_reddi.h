@@ -40,4 +40,8 @@ private:
 
 YetkiReddi &yetkiReddiProvider(Kapsayici &kapsayici);
 
+// Whether the signed-in user holds the right ("orders.edit") and the server has not refused it in
+// this sign-in; false while nobody is signed in.
+bool oturumHakki(Kapsayici &kapsayici, const QString &anahtar);
+
 } // namespace tarvix

@@ -5,8 +5,6 @@
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
-#include "app/tarvix_shared/features/auth/auth_notifier.h"
-#include "app/tarvix_shared/features/auth/auth_state.h"
 #include "app/yazdirma/oto/baski_hata.h"
 
 namespace tarvix {
@@ -208,18 +206,9 @@ BaskiIstemci &baskiIstemciProvider(Kapsayici &oturum) {
 }
 
 BaskiYetki baskiYetkiProvider(Kapsayici &oturum) {
-    const AuthNotifier *auth = oturum.bul<AuthNotifier>();
-    if (!auth || auth->state().status != AuthStatus::authenticated || !auth->state().user)
-        return {};
-    const MobileUser &u = *auth->state().user;
-    const YetkiReddi &red = yetkiReddiProvider(oturum);
-    auto hak = [&](const char *k) {
-        const QString anahtar = QString::fromLatin1(k);
-        return u.can(anahtar) && !red.reddedildi(anahtar);
-    };
-    return {.gorebilir = hak("orders.view"),
-            .duzenleyebilir = hak("orders.edit"),
-            .otomatikBasabilir = hak("orders.auto_print")};
+    return {.gorebilir = oturumHakki(oturum, QStringLiteral("orders.view")),
+            .duzenleyebilir = oturumHakki(oturum, QStringLiteral("orders.edit")),
+            .otomatikBasabilir = oturumHakki(oturum, QStringLiteral("orders.auto_print"))};
 }
 
 } // namespace tarvix

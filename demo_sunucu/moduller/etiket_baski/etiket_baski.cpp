@@ -8,6 +8,11 @@
 // computer, and a new order waits every SN seconds. POST "/_demo/etiket-baski" adds orders at
 // once: {"adet": 2} (one by default); {"birikmis": true} adds them to the backlog;
 // {"cihaz": "<device key>"} assigns that device, {"cihaz": null} none.
+//
+// The queue's orders are the stand-in's label orders (DemoEtiketSiparisleri): the manual label
+// printing adds its own orders of kind "elle", which never wait here, and tells which labels it
+// printed by hand, which then no longer wait either.
+#include "demo_sunucu/demo_etiket_siparisleri.h"
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/moduller.h"
@@ -38,7 +43,7 @@ QString metin(const Json &j, const char *ad) {
 }
 
 struct Siparis {
-    QString tur; // "yeni" or "birikmis"
+    QString tur; // "yeni", "birikmis" or "elle" (printed by hand only, never queued)
     QString kanal, kanalAdi, siparisNo, alici, takipNo;
     QDateTime tarih;
     QString durum = QStringLiteral("bekliyor"); // bekliyor, basildi, hata, kalici, atlandi
@@ -48,9 +53,12 @@ struct Siparis {
     QString kiraCihaz;
     QDateTime kiraBitis;
     Json etiket = Json::object();
+    Json etiketler = Json::array(); // more than one parcel: a map each
 
     QString anahtar() const { return kanal + QLatin1Char('|') + siparisNo; }
-    bool basilacak() const { return durum == QLatin1String("bekliyor") || durum == QLatin1String("hata"); }
+    bool basilacak() const {
+        return tur != QLatin1String("elle") && (durum == QLatin1String("bekliyor") || durum == QLatin1String("hata"));
+    }
     bool kirada(const QString &disinda, const QDateTime &simdi) const {
         return !kiraCihaz.isEmpty() && kiraCihaz != disinda && kiraBitis > simdi;
     }
@@ -111,6 +119,31 @@ struct Kuyruk {
     }
 };
 
+// "-3g": three days ago, "-40d": forty minutes ago.
+QDateTime goreliZaman(const QString &t, const QDateTime &simdi) {
+    const int sayi = t.mid(1, t.size() - 2).toInt();
+    return t.endsWith(u'g') ? simdi.addDays(-sayi) : simdi.addSecs(-60LL * sayi);
+}
+
+// An order of a data document: {"tur", "kanal", "kanal_adi", "siparis_no", "alici", "takip_no",
+// "tarih", "etiket" or "etiketler" (one map per parcel)}.
+Siparis siparisOku(const Json &o, const QDateTime &simdi) {
+    Siparis s;
+    s.tur = metin(o, "tur");
+    s.kanal = metin(o, "kanal");
+    s.kanalAdi = metin(o, "kanal_adi");
+    s.siparisNo = metin(o, "siparis_no");
+    s.alici = metin(o, "alici");
+    s.takipNo = metin(o, "takip_no");
+    s.tarih = goreliZaman(metin(o, "tarih"), simdi);
+    s.guncelleme = s.tarih;
+    s.etiket = o.value("etiket", Json::object());
+    s.etiketler = o.value("etiketler", Json::array());
+    if (!s.etiketler.empty())
+        s.etiket = s.etiketler[0];
+    return s;
+}
+
 // The data folder is read when the server starts, after the modules registered their routes: the
 // queue is built from it at the first request.
 void yukle(Kuyruk &kuyruk, const DemoSunucu &sunucu) {
@@ -129,22 +162,8 @@ void yukle(Kuyruk &kuyruk, const DemoSunucu &sunucu) {
     k->yoklamaSn = belge.value("yoklama_sn", 15);
     k->ornekler = belge.value("yeni_ornekleri", Json::array());
     k->baslangicAt = simdi.addDays(-1).toString(kZaman);
-    for (const Json &o : belge.value("siparisler", Json::array())) {
-        Siparis s;
-        s.tur = metin(o, "tur");
-        s.kanal = metin(o, "kanal");
-        s.kanalAdi = metin(o, "kanal_adi");
-        s.siparisNo = metin(o, "siparis_no");
-        s.alici = metin(o, "alici");
-        s.takipNo = metin(o, "takip_no");
-        // "-3g": three days ago, "-40d": forty minutes ago.
-        const QString t = metin(o, "tarih");
-        const int sayi = t.mid(1, t.size() - 2).toInt();
-        s.tarih = t.endsWith(u'g') ? simdi.addDays(-sayi) : simdi.addSecs(-60LL * sayi);
-        s.guncelleme = s.tarih;
-        s.etiket = o.value("etiket", Json::object());
-        k->siparisler << s;
-    }
+    for (const Json &o : belge.value("siparisler", Json::array()))
+        k->siparisler << siparisOku(o, simdi);
 }
 
 QString cihazAdi(const QString &anahtar) {
@@ -152,12 +171,68 @@ QString cihazAdi(const QString &anahtar) {
     return i >= 1 ? anahtar.left(i).trimmed() : anahtar;
 }
 
+// The queue's orders as the label modules share them.
+class KuyrukSiparisleri final : public DemoEtiketSiparisleri {
+public:
+    KuyrukSiparisleri(std::shared_ptr<Kuyruk> k, const DemoSunucu *sunucu) : k_(std::move(k)), sunucu_(sunucu) {}
+
+    QList<Siparis> siparisler() override {
+        yukle(*k_, *sunucu_);
+        const QDateTime simdi = demoSimdi();
+        QList<Siparis> l;
+        for (const auto &s : std::as_const(k_->siparisler)) {
+            Siparis o{s.kanal, s.kanalAdi, s.siparisNo, s.alici, s.takipNo, s.tarih, {}, s.kirada(QString(), simdi)};
+            const Json parcalar = s.etiketler.empty() ? Json::array({s.etiket}) : s.etiketler;
+            for (Json e : parcalar) {
+                e["siparis_no"] = s8(s.siparisNo);
+                if (!e.contains("takip_no"))
+                    e["takip_no"] = s8(s.takipNo);
+                if (!e.contains("pazaryeri_adi"))
+                    e["pazaryeri_adi"] = s8(s.kanalAdi);
+                e["kanal"] = s8(s.kanal);
+                e["firma_adi"] = s8(k_->firmaAdi);
+                o.etiketler << e;
+            }
+            l << o;
+        }
+        return l;
+    }
+
+    void ekle(const Json &o) override {
+        yukle(*k_, *sunucu_);
+        const QDateTime simdi = demoSimdi();
+        auto s = siparisOku(o, simdi);
+        if (s.tur.isEmpty())
+            s.tur = QStringLiteral("elle");
+        if (o.value("kira", false)) {
+            s.kiraCihaz = QStringLiteral("DEPO-PC · 6f1c2a8e-0000-4000-8000-000000000001");
+            s.kiraBitis = simdi.addDays(1);
+        }
+        k_->siparisler << s;
+    }
+
+    void elleBasildi(const QString &kanal, const QString &siparisNo) override {
+        yukle(*k_, *sunucu_);
+        auto *s = k_->bul(kanal, siparisNo);
+        if (!s || !s->basilacak())
+            return;
+        s->durum = QStringLiteral("basildi");
+        s->cihaz = QStringLiteral("elle");
+        s->guncelleme = demoSimdi();
+    }
+
+private:
+    std::shared_ptr<Kuyruk> k_;
+    const DemoSunucu *sunucu_;
+};
+
 } // namespace
 
 void kaydet(DemoSunucu &sunucu) {
     auto k = std::make_shared<Kuyruk>();
     k->otomatikAta = sunucu.ayarlar().etiketDemoSn > 0;
     DemoSunucu *sunucuP = &sunucu;
+    sunucu.etiketSiparisleriKoy(std::make_shared<KuyrukSiparisleri>(k, sunucuP));
 
     // The device's view of the queue; assigns the first asking device in the demo.
     const auto cihazDurumu = [k](const DemoIstek &istek, const QString &cihaz) {

@@ -1,0 +1,140 @@
+// The label print dialog end to end on the stand-in: opened by barcodes, its subtitle, cards and
+// strips, the print button through the recording printer system (the pages' barcodes read back),
+// the result it hands back and the counts the stand-in keeps; the missing print right opens
+// nothing; Escape closes it only before anything was printed.
+#include "app/ekranlar/kargo/etiket/etiket_yazdir_penceresi.h"
+#include "app/ekranlar/kargo/etiket/ke_serit.h"
+#include "app/ekranlar/kargo/etiket/ke_siparis_karti.h"
+#include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_dugme.h"
+#include "platform/kayitli_yazici_sistemi.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/demo_oturumu.h"
+#include "tests/destek/tiklama.h"
+#include "tests/yazdirma/etiket/barkod_cozucu.h"
+
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace tst_etiket_yazdir_penceresi {
+
+namespace {
+
+const QString kYazici = QStringLiteral("Etiket");
+
+// The dialog's task kept by the test, its result once it ends.
+struct Acilis {
+    std::optional<std::optional<EtiketYazdirSonucu>> sonuc;
+};
+
+QCoro::Task<> ac(Acilis *a, QWidget *pencere, Kapsayici *oturum, QList<QString> barkodlar) {
+    a->sonuc = co_await barkodlaYazdirPenceresi(pencere, *oturum, std::move(barkodlar));
+}
+
+DpxDugme *dugme(QWidget *kok, const QString &onek) {
+    for (DpxDugme *d : kok->findChildren<DpxDugme *>())
+        if (d->etiket().startsWith(onek) && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+struct Ortam {
+    std::shared_ptr<KayitliYaziciSistemi> yazicilar = std::make_shared<KayitliYaziciSistemi>();
+    DemoOturumu o;
+    QWidget pencere;
+    Ortam() {
+        yaziciSisteminiAyarla(yazicilar);
+        yazicilar->yaziciEkle(kYazici);
+        yazicilar->varsayilaniAyarla(kYazici);
+        pencere.resize(1400, 860);
+        pencere.show();
+    }
+    ~Ortam() {
+        for (auto *k : pencere.findChildren<DpxDiyalogKatmani *>())
+            k->kapat({});
+        QTest::qWait(20);
+        yaziciSisteminiAyarla(nullptr);
+    }
+    EtiketYazdirPenceresi *kutu() { return pencere.findChild<EtiketYazdirPenceresi *>(); }
+};
+
+} // namespace
+
+class TstEtiketYazdirPenceresi : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void barkodlaYazdirir() {
+        Ortam t;
+        QVERIFY(t.o.kur());
+        Acilis a;
+        ac(&a, &t.pencere, t.o.oturum.get(),
+           {QStringLiteral("20458130011"), QStringLiteral("7330046120037"), QStringLiteral("HB5518840021"),
+            QStringLiteral("N11-305968420"), QStringLiteral("999"), QStringLiteral("20458130011")});
+        QVERIFY(QTest::qWaitFor([&t] { return t.kutu() && t.kutu()->denetleyici()->asama() == YazdirAsamasi::hazir; },
+                                10000));
+        EtiketYazdirPenceresi *k = t.kutu();
+        QCOMPARE(k->altBaslik(), QStringLiteral("5 barkod"));
+        QVERIFY(QTest::qWaitFor([k] { return k->kartlar().size() == 4; }, 3000));
+        QCOMPARE(k->kartlar()[1]->rozetler(), QStringList{"3 koli"});
+        QCOMPARE(k->kartlar()[3]->rozetler(), QStringList{"Barkod yok"});
+        QStringList seritler;
+        for (KeSerit *s : k->findChildren<KeSerit *>())
+            seritler << s->baslik();
+        QCOMPARE(seritler, QStringList{"Etiketi oluşmayan 2 sipariş (basılmayacak)"});
+        QCOMPARE(k->yazdirEtiketi(), QStringLiteral("Yazdır (5 etiket)"));
+        QVERIFY(tiklandi(dugme(k, QStringLiteral("Yazdır ("))));
+        QVERIFY(QTest::qWaitFor([&a] { return a.sonuc.has_value(); }, 15000));
+        QVERIFY(a.sonuc->has_value());
+        QCOMPARE((*a.sonuc)->basilanOgeler.size(), 3);
+        QVERIFY((*a.sonuc)->kayitTamam);
+        const QList<KayitliYaziciSistemi::SayfaKaydi> isler = t.yazicilar->sayfaIsleri();
+        QCOMPARE(isler.size(), 1);
+        QCOMPARE(isler[0].sayfalar.size(), 5);
+        QCOMPARE(isler[0].olcuMm, QSizeF(100, 150));
+        QCOMPARE(code128Coz(isler[0].sayfalar[0].goruntu).value(0), QStringLiteral("7330046120011"));
+        QCOMPARE(code128Coz(isler[0].sayfalar[3].goruntu).value(0), QStringLiteral("7330046120045"));
+        KargoEtiketIstemci &istemci = kargoEtiketIstemciProvider(*t.o.oturum);
+        QCOMPARE(bekle(istemci.basimlar(QStringLiteral("hepsiburada"), {QStringLiteral("HB5518840021")}))
+                     .value(QStringLiteral("HB5518840021"))
+                     .sayi,
+                 1);
+    }
+
+    void yetkisizAcilmaz() {
+        Ortam t;
+        QVERIFY(t.o.kur(11));
+        Acilis a;
+        ac(&a, &t.pencere, t.o.oturum.get(), {QStringLiteral("20458130011")});
+        QVERIFY(QTest::qWaitFor([&t] { return DpxDiyalogKatmani::enUstteki(&t.pencere) != nullptr; }, 3000));
+        QVERIFY(!t.kutu());
+        DpxDiyalogKatmani::enUstteki(&t.pencere)->kapat({});
+        QVERIFY(QTest::qWaitFor([&a] { return a.sonuc.has_value(); }, 3000));
+        QVERIFY(!a.sonuc->has_value());
+    }
+
+    void escYalnizBasilmadan() {
+        Ortam t;
+        QVERIFY(t.o.kur());
+        Acilis a;
+        ac(&a, &t.pencere, t.o.oturum.get(), {QStringLiteral(" ,; ")});
+        QTest::qWait(50);
+        QVERIFY(a.sonuc.has_value()); // nothing left after cleaning: no dialog
+        QVERIFY(!t.kutu());
+        Acilis b;
+        ac(&b, &t.pencere, t.o.oturum.get(), {QStringLiteral("TR-7740012")});
+        QVERIFY(QTest::qWaitFor([&t] { return t.kutu() && t.kutu()->denetleyici()->asama() == YazdirAsamasi::hazir; },
+                                10000));
+        QTest::keyClick(DpxDiyalogKatmani::enUstteki(&t.pencere), Qt::Key_Escape);
+        QVERIFY(QTest::qWaitFor([&b] { return b.sonuc.has_value(); }, 3000));
+        QVERIFY(!b.sonuc->has_value());
+    }
+};
+
+} // namespace tst_etiket_yazdir_penceresi
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(tst_etiket_yazdir_penceresi::TstEtiketYazdirPenceresi)
+#include "tst_etiket_yazdir_penceresi.moc"
