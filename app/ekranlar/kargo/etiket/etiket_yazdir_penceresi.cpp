@@ -549,9 +549,11 @@ namespace {
 QCoro::Task<std::optional<EtiketYazdirSonucu>> ac(QWidget *baglam, Kapsayici &oturum, EtiketYazdirIstegi istek) {
     QPointer<QWidget> ben(baglam);
     if (!kargoEtiketYetkiProvider(oturum).basabilir) {
-        co_await dpxHata(baglam, QStringLiteral("Etiket basma yetkiniz yok"),
-                         QStringLiteral("Kargo etiketi yazdırmak için sipariş düzenleme yetkisi gerekir (Ayarlar > "
-                                        "Kullanıcı Grupları)."));
+        // A toast, not a box: the station that asked goes on scanning.
+        dpxBildirim(baglam, QStringLiteral("Etiket basma yetkiniz yok"),
+                    {.alt = QStringLiteral("Kargo etiketi yazdırmak için sipariş düzenleme yetkisi gerekir (Ayarlar > "
+                                           "Kullanıcı Grupları)."),
+                     .hata = true});
         co_return std::nullopt;
     }
     const TemizNumaralar temiz = numaralariTemizle(istek.liste);

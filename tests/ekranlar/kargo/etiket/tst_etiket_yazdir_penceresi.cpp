@@ -5,6 +5,7 @@
 #include "app/ekranlar/kargo/etiket/etiket_yazdir_penceresi.h"
 #include "app/ekranlar/kargo/etiket/ke_serit.h"
 #include "app/ekranlar/kargo/etiket/ke_siparis_karti.h"
+#include "app/kit/toast_yuvasi.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "platform/kayitli_yazici_sistemi.h"
@@ -106,13 +107,18 @@ private Q_SLOTS:
     void yetkisizAcilmaz() {
         Ortam t;
         QVERIFY(t.o.kur(11));
+        const QList<ToastYuvasi::Toast> &toastlar = ToastYuvasi::ornek().liste();
+        const quint64 once = toastlar.isEmpty() ? 0 : toastlar.last().anahtar;
         Acilis a;
         ac(&a, &t.pencere, t.o.oturum.get(), {QStringLiteral("20458130011")});
-        QVERIFY(QTest::qWaitFor([&t] { return DpxDiyalogKatmani::enUstteki(&t.pencere) != nullptr; }, 3000));
-        QVERIFY(!t.kutu());
-        DpxDiyalogKatmani::enUstteki(&t.pencere)->kapat({});
         QVERIFY(QTest::qWaitFor([&a] { return a.sonuc.has_value(); }, 3000));
         QVERIFY(!a.sonuc->has_value());
+        QVERIFY(!t.kutu());
+        QVERIFY(!DpxDiyalogKatmani::enUstteki(&t.pencere));
+        QVERIFY(!toastlar.isEmpty() && toastlar.last().anahtar > once);
+        QCOMPARE(toastlar.last().mesaj, QStringLiteral("Etiket basma yetkiniz yok"));
+        QVERIFY(toastlar.last().hata);
+        QVERIFY(toastlar.last().alt.startsWith(QStringLiteral("Kargo etiketi yazdırmak için")));
     }
 
     void escYalnizBasilmadan() {
