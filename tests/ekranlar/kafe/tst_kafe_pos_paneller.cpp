@@ -12,6 +12,7 @@
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
+#include "app/kit/dpx_eylem_cubugu.h"
 
 #include <QMimeData>
 #include <QtTest>
@@ -572,6 +573,14 @@ private Q_SLOTS:
         const QRect once = yeri();
         QVERIFY(once.isValid());
         QVERIFY(once.bottom() < yukseklik); // the bar is in view, not below the fold
+        // Toasts stand above the totals and "ÖDE": the part under the ticket is the window's bar.
+        const auto isaretli = [&panel] {
+            for (QWidget *w : panel.findChildren<QWidget *>(QStringLiteral("kafe-adisyon-alti")))
+                if (w->isVisible())
+                    return dpxEylemCubuguMu(w);
+            return false;
+        };
+        QVERIFY(isaretli());
         panel.kalemSec(2);
         QVERIFY(panel.findChild<QWidget *>(QStringLiteral("kafe-kalem-ikram-2")));
         QCOMPARE(yeri(), once);
@@ -580,6 +589,7 @@ private Q_SLOTS:
         g.durum.adisyon = a;
         panel.goster(g);
         QCOMPARE(yeri(), once);
+        QVERIFY(isaretli());
     }
 
     // ---- The product panel ----

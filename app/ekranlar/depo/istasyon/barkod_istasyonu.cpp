@@ -157,8 +157,9 @@ void BarkodIstasyonu::yerlestir() {
         kok_->removeWidget(kap_);
         kaydirma_->setWidget(kap_);
     }
+    // Inline it narrows to its "Hızlı İşlem" button above the page, beside the page to its rail.
     if (daralt_)
-        daralt_->setVisible(!ustte_);
+        daralt_->setSimge(ustte_ ? Ikon{0xf077} : Ikon{0xf101});
     yenile();
 }
 
