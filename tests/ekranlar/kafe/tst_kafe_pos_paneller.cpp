@@ -668,6 +668,29 @@ private Q_SLOTS:
         QCOMPARE(kafeUrunKaroOlcusu(l), (KafeUrunKaroOlcusu{enGenis, yukseklik, gorsel}));
     }
 
+    // A row of the grid never grows wider than the view (which would wrap it to one tile a row):
+    // the cafe's product column at 1100 px holds two tiles, a wide one as many as stay 184 wide.
+    void urunSutunlari_data() {
+        QTest::addColumn<int>("genislik");
+        QTest::addColumn<int>("enGenis");
+        QTest::addColumn<int>("sutun");
+        QTest::addColumn<int>("karo");
+        QTest::newRow("1100 px sütunu") << 205 << 184 << 2 << 87;
+        QTest::newRow("tam bir karo") << 204 << 194 << 1 << 184;
+        QTest::newRow("geniş") << 800 << 184 << 5 << 148;
+        QTest::newRow("az ürün geniş") << 800 << 230 << 4 << 187;
+        QTest::newRow("çok dar") << 60 << 184 << 1 << 40;
+    }
+    void urunSutunlari() {
+        QFETCH(int, genislik);
+        QFETCH(int, enGenis);
+        QFETCH(int, sutun);
+        QFETCH(int, karo);
+        const KafeUrunSutunlari s = kafeUrunSutunlari(genislik, enGenis, KafeUrunIzgarasi::kAralik);
+        QCOMPARE(s, (KafeUrunSutunlari{sutun, karo}));
+        QVERIFY(s.sutun * (s.karo + KafeUrunIzgarasi::kAralik) <= genislik);
+    }
+
     void basHarfler_data() {
         QTest::addColumn<QString>("ad");
         QTest::addColumn<QString>("harfler");
