@@ -5,6 +5,7 @@
 #include "app/kit/dpx_eylem_cubugu.h"
 #include "app/kit/dpx_yazi.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -184,18 +185,35 @@ void ToastKatmani::yerlestir() {
 
 // Where the column's bottom goes: 18 px above the window's bottom edge, or 18 px above the action
 // bars (dpxEylemCubuguIsaretle) it would otherwise cover: those of the dialog in front when one is
-// open, else the window's. When nothing of it would fit above them, the corner.
+// open, else the window's. A dialog's box counts every row of its own buttons as such a bar (the
+// lower right of a card holds its buttons, and a click aimed at one must reach it); the column
+// stands in the lowest gap between them that holds it, over the top when none does. Without a
+// dialog, when nothing of it would fit above the bars, the corner.
 int ToastKatmani::altKenar(const QRect &sutun, int yukseklik) {
     QWidget *pencere = parentWidget();
-    QWidget *onde = DpxDiyalogKatmani::enUstteki(pencere);
+    DpxDiyalogKatmani *onde = DpxDiyalogKatmani::enUstteki(pencere);
     QList<QRect> cubuklar;
-    for (QWidget *w : (onde ? onde : pencere)->findChildren<QWidget *>()) {
+    for (QWidget *w : (onde ? static_cast<QWidget *>(onde) : pencere)->findChildren<QWidget *>()) {
         if (!dpxEylemCubuguMu(w) || isAncestorOf(w))
             continue;
         // Told when it shows, hides, moves or changes size while toasts stand.
         w->installEventFilter(this);
         if (w->isVisible())
             cubuklar << QRect(w->mapTo(pencere, QPoint(0, 0)), w->size());
+    }
+    if (onde && onde->isVisible()) {
+        QWidget *kutu = onde->kutu();
+        if (kutu_ != kutu) {
+            kutu_ = kutu;
+            kutu->installEventFilter(this);
+        }
+        const QRect kutuAlani(kutu->mapTo(pencere, QPoint(0, 0)), kutu->size());
+        for (QAbstractButton *d : kutu->findChildren<QAbstractButton *>()) {
+            if (!d->isVisibleTo(kutu))
+                continue;
+            const QRect r(d->mapTo(pencere, QPoint(0, 0)), d->size());
+            cubuklar << QRect(kutuAlani.left(), r.top(), kutuAlani.width(), r.height());
+        }
     }
     int alt = sutun.bottom() + 1;
     for (bool kaydi = true; kaydi;) {
@@ -208,7 +226,9 @@ int ToastKatmani::altKenar(const QRect &sutun, int yukseklik) {
             }
         }
     }
-    return alt - yukseklik < kKenar ? sutun.bottom() + 1 : alt;
+    if (alt - yukseklik >= kKenar)
+        return alt;
+    return onde ? kKenar + yukseklik : sutun.bottom() + 1;
 }
 
 bool ToastKatmani::eventFilter(QObject *nesne, QEvent *olay) {
@@ -228,9 +248,28 @@ bool ToastKatmani::eventFilter(QObject *nesne, QEvent *olay) {
     if (nesne == parentWidget()) {
         if (olay->type() == QEvent::Resize)
             yerlestir();
-        else if (olay->type() == QEvent::ChildAdded)
-            // Whatever the window shows later (a dialog) still stays under the toasts.
-            QMetaObject::invokeMethod(this, &QWidget::raise, Qt::QueuedConnection);
+        else if (olay->type() == QEvent::ChildAdded || olay->type() == QEvent::ChildRemoved)
+            // Whatever the window shows later (a dialog) still stays under the toasts, and the
+            // column finds its place again when a dialog comes or goes.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    raise();
+                    yerlestir();
+                },
+                Qt::QueuedConnection);
+    } else if (nesne == kutu_) {
+        switch (olay->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::LayoutRequest:
+            QMetaObject::invokeMethod(this, &ToastKatmani::yerlestir, Qt::QueuedConnection);
+            break;
+        default:
+            break;
+        }
     }
     return QWidget::eventFilter(nesne, olay);
 }

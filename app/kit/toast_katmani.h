@@ -3,6 +3,7 @@
 #include "app/kit/toast_yuvasi.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 class QVariantAnimation;
@@ -41,7 +42,8 @@ private:
 };
 
 // Shows the published toasts in a right-aligned column at the bottom right of a window, newest
-// at the bottom, above the window's action bars (dpx_eylem_cubugu.h). It lets every mouse event
+// at the bottom, above the window's action bars (dpx_eylem_cubugu.h) and clear of the button
+// rows of a dialog open in the window. It lets every mouse event
 // through to what is beneath.
 class ToastKatmani : public QWidget {
     Q_OBJECT
@@ -64,6 +66,7 @@ private:
     ToastYuvasi *yuva_;
     QHash<quint64, ToastKarti *> kartlar_;
     QList<quint64> sira_;
+    QPointer<QWidget> kutu_; // the box of the dialog in front, watched for its buttons' rows
 };
 
 } // namespace tarvix

@@ -53,6 +53,8 @@ private Q_SLOTS:
     void eylemCubugununUstunde_data();
     void eylemCubugununUstunde();
     void sonrakiDiyaloglarinUstunde();
+    void diyaloguDugmeSatirlari_data();
+    void diyaloguDugmeSatirlari();
 
 private:
     std::unique_ptr<QWidget> pencere_;
@@ -249,6 +251,54 @@ void TstDpxBildirim::sonrakiDiyaloglarinUstunde() {
     QVERIFY(sira(DpxDiyalogKatmani::enUstteki(pencere_.get())) >= 0);
     QVERIFY(sira(katman()) > sira(DpxDiyalogKatmani::enUstteki(pencere_.get())));
     dpxDiyalogKapat(kutu);
+}
+
+// With a dialog open the column clears the rows of the box's buttons (a card's lower right, a
+// form's "Kaydet"), in the lowest gap that holds it; a box that leaves the corner free moves
+// nothing. A toast shown before the dialog opened moves when it opens and comes back after.
+void TstDpxBildirim::diyaloguDugmeSatirlari_data() {
+    QTest::addColumn<QSize>("kutuBoyu");
+    QTest::addColumn<QList<QRect>>("dugmeler"); // in the box
+    QTest::addColumn<int>("alt");
+    QTest::newRow("küçük kutu") << QSize(300, 200) << QList<QRect>{QRect(180, 150, 100, 36)} << 600 - 18;
+    // A 820 x 520 box stands at (40, 40).
+    QTest::newRow("kartın sağ altı") << QSize(820, 520) << QList<QRect>{QRect(680, 470, 120, 36)}
+                                     << 40 + 470 - 18;
+    QTest::newRow("iki satır") << QSize(820, 520)
+                               << QList<QRect>{QRect(680, 470, 120, 36), QRect(20, 420, 120, 36)}
+                               << 40 + 420 - 18;
+}
+
+void TstDpxBildirim::diyaloguDugmeSatirlari() {
+    QFETCH(QSize, kutuBoyu);
+    QFETCH(QList<QRect>, dugmeler);
+    QFETCH(int, alt);
+    // Long enough to watch it move; the short times again for the next toasts.
+    ToastYuvasi::ornek().sureleriAyarla(2000, 2000);
+    dpxBildirim(pencere_.get(), QStringLiteral("önceden"));
+    ToastYuvasi::ornek().sureleriAyarla(kNormal, kHata);
+    const ToastKarti *kart = katman()->kartlar().constFirst();
+    const auto kartAlani = [kart] {
+        return QRect(kart->mapTo(kart->window(), QPoint(ToastKarti::kGolge, ToastKarti::kGolge)),
+                     kart->kartBoyu());
+    };
+    auto *kutu = new QWidget;
+    kutu->setFixedSize(kutuBoyu);
+    QList<QPushButton *> dugmeListesi;
+    for (const QRect &r : std::as_const(dugmeler)) {
+        auto *d = new QPushButton(QStringLiteral("Kaydet"), kutu);
+        d->setGeometry(r);
+        dugmeListesi << d;
+    }
+    auto gorev = dpxDiyalogAc(pencere_.get(), kutu);
+    QTRY_COMPARE(kartAlani().bottom() + 1, alt);
+    QCOMPARE(kartAlani().right() + 1, 900 - 18);
+    for (const QPushButton *d : std::as_const(dugmeListesi)) {
+        const QRect r(d->mapTo(pencere_.get(), QPoint(0, 0)), d->size());
+        QVERIFY(!kartAlani().intersects(QRect(0, r.top(), 900, r.height())));
+    }
+    dpxDiyalogKapat(kutu);
+    QTRY_COMPARE(kartAlani().bottom() + 1, 600 - 18);
 }
 
 } // namespace tst_dpx_bildirim

@@ -199,6 +199,9 @@ KafeKdsEkrani::KafeKdsEkrani(Kapsayici &oturum, Secenekler secenekler, QWidget *
 
     denetleyici_ = &kafeKdsProvider(oturum_);
     bantYeri_ = new QWidget;
+    // One band's room is kept while none shows: a connection or printer band that comes and goes
+    // leaves the cards (and the card a cook is about to tap) where they were.
+    bantYeri_->setMinimumHeight(KdsBant::kYukseklik);
     bantDizisi_ = new QVBoxLayout(bantYeri_);
     bantDizisi_->setContentsMargins(0, 0, 0, 0);
     bantDizisi_->setSpacing(0);

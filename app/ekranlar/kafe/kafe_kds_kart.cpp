@@ -1565,7 +1565,7 @@ private:
 } // namespace
 
 KdsBant::KdsBant(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(ayar)) {
-    setMinimumHeight(44);
+    setMinimumHeight(kYukseklik);
     auto *d = new QHBoxLayout(this);
     d->setContentsMargins(16, 0, 6, 0);
     d->setSpacing(4);

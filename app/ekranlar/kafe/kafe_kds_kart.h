@@ -302,6 +302,8 @@ public:
 class KdsBant : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kYukseklik = 44;
+
     struct Ayar {
         QRgb renk = KfPalet::tehlike;
         QString metin;

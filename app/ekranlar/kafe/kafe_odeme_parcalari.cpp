@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
@@ -514,6 +515,12 @@ KafeYontemKarti::KafeYontemKarti(KafeOdemeYontemi yontem, bool secili, QString t
     });
 }
 
+void KafeYontemKarti::kisaAyarla(bool kisa) {
+    kisa_ = kisa;
+    setFixedHeight(kisa ? 52 : 72);
+    update();
+}
+
 void KafeYontemKarti::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setOpacity(eylem_ ? 1.0 : 0.45);
@@ -524,11 +531,22 @@ void KafeYontemKarti::paintEvent(QPaintEvent *) {
         zemin = KfPalet::uzerinde;
     yuvarlakKutu(p, QRectF(rect()), 12, zemin, secili_ ? KfPalet::marka : KfPalet::cizgi, secili_ ? 2 : 1);
     const QRgb on = secili_ ? KfPalet::marka : KfPalet::soluk;
-    ikonCiz(p, QRectF(0, 10, width(), 24), kafeOdemeYontemiSimgesi(yontem_), 20, kfRenk(on));
-    p.setPen(kfRenk(secili_ ? KfPalet::markaKoyu : KfPalet::murekkep));
     p.setFont(dpxYazi(12.5, QFont::DemiBold));
-    p.drawText(QRectF(4, 36, width() - 8, 32), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-               kafeOdemeYontemiEtiketi(yontem_));
+    const QString etiket = kafeOdemeYontemiEtiketi(yontem_);
+    if (kisa_) {
+        // Icon and label side by side, centred together, under the corner marks.
+        const qreal yazi = std::min<qreal>(QFontMetricsF(p.font()).horizontalAdvance(etiket), width() - 44);
+        const qreal x = std::max<qreal>(8, (width() - 28 - yazi) / 2);
+        const qreal y = height() / 2.0 + 4;
+        ikonCiz(p, QRectF(x, y - 12, 22, 24), kafeOdemeYontemiSimgesi(yontem_), 17, kfRenk(on));
+        p.setPen(kfRenk(secili_ ? KfPalet::markaKoyu : KfPalet::murekkep));
+        p.drawText(QRectF(x + 28, y - 12, yazi + 1, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetricsF(p.font()).elidedText(etiket, Qt::ElideRight, yazi + 1));
+    } else {
+        ikonCiz(p, QRectF(0, 10, width(), 24), kafeOdemeYontemiSimgesi(yontem_), 20, kfRenk(on));
+        p.setPen(kfRenk(secili_ ? KfPalet::markaKoyu : KfPalet::murekkep));
+        p.drawText(QRectF(4, 36, width() - 8, 32), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, etiket);
+    }
     if (secili_)
         ikonCiz(p, QRectF(8, 6, 14, 14), kDaireTamam, 13, kfRenk(KfPalet::marka));
     if (!tus_.isEmpty()) {

@@ -267,8 +267,11 @@ public:
                     QWidget *ust = nullptr);
     bool secili() const { return secili_; }
     bool etkin() const { return bool(eylem_); }
-    QSize sizeHint() const override { return QSize(120, 72); }
-    QSize minimumSizeHint() const override { return QSize(72, 72); }
+    // The short form of a low window: 52 high, the icon beside the label.
+    void kisaAyarla(bool kisa);
+    bool kisa() const { return kisa_; }
+    QSize sizeHint() const override { return QSize(120, height()); }
+    QSize minimumSizeHint() const override { return QSize(72, height()); }
 
 protected:
     void paintEvent(QPaintEvent *olay) override;
@@ -277,6 +280,7 @@ protected:
 private:
     KafeOdemeYontemi yontem_;
     bool secili_;
+    bool kisa_ = false;
     QString tus_;
     std::function<void()> eylem_;
 };

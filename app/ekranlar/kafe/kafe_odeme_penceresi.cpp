@@ -536,7 +536,10 @@ void KafeOdemePenceresi::resizeEvent(QResizeEvent *olay) {
     const bool dar = width() < 1000;
     const int sutun = yontemSutunu();
     const bool birlikte = birlikteKaydir();
-    if (dar != dar_ || sutun != sutun_ || birlikte != birlikte_) {
+    // The keys' height follows the window's height too.
+    const int yukseklik = std::min(height(), kFormYuksekligi);
+    if (dar != dar_ || sutun != sutun_ || birlikte != birlikte_ || yukseklik != cizimYuksekligi_) {
+        cizimYuksekligi_ = yukseklik;
         dar_ = dar;
         sutun_ = sutun;
         birlikte_ = birlikte;
@@ -764,7 +767,10 @@ QWidget *KafeOdemePenceresi::girdiAlaniCiz() {
         std::function<void()> eylem;
         if (!akisKilidi && !form_.tamamiIkram())
             eylem = islem([y](KafeOdemeFormu &f) { f.yontemKarti(y); });
-        kartlar->addWidget(new KafeYontemKarti(y, form_.aktifSatir().yontem == y, tus, eylem), i / sutun, i % sutun);
+        auto *kart = new KafeYontemKarti(y, form_.aktifSatir().yontem == y, tus, eylem);
+        // A low window takes the short cards, so quick cash shows whole under them.
+        kart->kisaAyarla(birlikteKaydir());
+        kartlar->addWidget(kart, i / sutun, i % sutun);
     }
     u->addLayout(kartlar);
     // 3. Quick cash.
@@ -918,7 +924,10 @@ QWidget *KafeOdemePenceresi::tusPaneliCiz() {
                                     ben->formIslem([m](KafeOdemeFormu &f) { f.alinanYazildi(m); }, true);
                             });
     }
-    const int yukseklik = std::clamp((kFormYuksekligi - 260 - (nakit ? 144 : 68) - 40) / 4, 44, 56);
+    // The keys share what the window's height leaves under the header, the strip, the footer
+    // and the fields (about 283 px and 85 a field), so the "0"/"00" row stays above the footer.
+    const int pencere = std::min(height() > 0 ? height() : kFormYuksekligi, kFormYuksekligi);
+    const int yukseklik = std::clamp((pencere - 283 - (nakit ? 171 : 85) - 3 * 8 - 4) / 4, 40, 56);
     std::function<void(const QString &)> tus;
     if (!kilit)
         tus = [ben](const QString &kod) {

@@ -156,6 +156,7 @@ private:
     bool dar_ = false;
     int sutun_ = 0;
     bool birlikte_ = false;
+    int cizimYuksekligi_ = 0; // the height the form was last drawn for, at most its own
 
     QVBoxLayout *dizi_ = nullptr;
     QWidget *icerik_ = nullptr;

@@ -10,6 +10,7 @@
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/kit/dpx_eylem_cubugu.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tarvix {
 
@@ -1126,13 +1128,17 @@ void KafeAdisyonPaneli::kur() {
         eski->hide();
         eski->deleteLater();
     }
+    // The new bar goes in before the old one hides: toasts standing above it stay above the new.
+    QWidget *eskiAlt = std::exchange(alt_, alt);
     if (alt_) {
-        alt_->hide();
-        alt_->deleteLater();
-    }
-    alt_ = alt;
-    if (alt_)
+        // Toasts stand above the totals and "ÖDE" rather than over them.
+        dpxEylemCubuguIsaretle(alt_);
         dizi_->addWidget(alt_);
+    }
+    if (eskiAlt) {
+        eskiAlt->hide();
+        eskiAlt->deleteLater();
+    }
     icerik_ = icerik;
     satirAlani_ = govde_ == u"kalemler" ? qobject_cast<QScrollArea *>(govde) : nullptr;
     alan_->setWidget(icerik_);

@@ -365,11 +365,16 @@ QRect KafeUrunIzgarasi::karoAlani(qint64 urunId) const {
     return {};
 }
 
+KafeUrunSutunlari kafeUrunSutunlari(int genislik, int enGenis, int aralik) {
+    const int w = std::max(1, genislik - aralik);
+    const int enCok = std::max(1, w / (kKafeUrunKaroEnDar + aralik));
+    const int sutun = std::clamp(int(std::ceil(double(w) / (enGenis + aralik))), 1, enCok);
+    // A single tile in a column narrower than the least takes what there is.
+    return {sutun, std::max(1, w / sutun - aralik)};
+}
+
 void KafeUrunIzgarasi::izgarayiAyarla() {
-    const int w = std::max(1, viewport()->width() - kAralik);
-    const int enGenis = model_->olcu().enGenis;
-    const int sutun = std::max(1, int(std::ceil(double(w) / (enGenis + kAralik))));
-    karoGenisligi_ = std::max(100, w / sutun - kAralik);
+    karoGenisligi_ = kafeUrunSutunlari(viewport()->width(), model_->olcu().enGenis, kAralik).karo;
     setGridSize(QSize(karoGenisligi_ + kAralik, model_->olcu().yukseklik + kAralik));
     doItemsLayout();
 }

@@ -58,6 +58,19 @@ struct KafeUrunKaroOlcusu {
 };
 KafeUrunKaroOlcusu kafeUrunKaroOlcusu(const QList<KafeUrun> &urunler);
 
+// How many tiles a row of the grid holds in a viewport that wide, and each tile's width: as many
+// as keep a tile at most enGenis wide, but never so many that a tile is narrower than
+// kKafeUrunKaroEnDar, and never so wide a row that the view wraps it (a narrow product column at
+// 1100 px still shows two tiles a row). aralik is the gap between the tiles.
+inline constexpr int kKafeUrunKaroEnDar = 84;
+struct KafeUrunSutunlari {
+    int sutun = 1;
+    int karo = 0;
+
+    bool operator==(const KafeUrunSutunlari &) const = default;
+};
+KafeUrunSutunlari kafeUrunSutunlari(int genislik, int enGenis, int aralik);
+
 // A product picture's address when it may be fetched: http or https only. The picture goes
 // through the tokenless client, never with the session's token.
 std::optional<QUrl> kafeUrunGorselAdresi(const QString &adres);

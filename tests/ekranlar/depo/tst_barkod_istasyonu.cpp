@@ -633,13 +633,16 @@ private Q_SLOTS:
         QVERIFY(!p.satirEditoru()->isVisible());
         QCOMPARE(o.kaydedildi, 1);
 
-        // Closed it takes no room; inline it offers no narrowing.
+        // Closed it takes no room; inline it narrows to its button too.
         istasyonDurumuProvider(o.auth.kapsayici).ayarla(IstasyonDurumu::kapali);
         QVERIFY(p.isHidden());
         istasyonIstegiProvider(o.auth.kapsayici).ac();
         QVERIFY(!p.isHidden());
         p.ustteAyarla(true);
-        QVERIFY(!p.daraltDugmesi()->isVisible());
+        QVERIFY(p.daraltDugmesi()->isVisible());
+        QVERIFY(tarvix::test::tiklandi(p.daraltDugmesi(), Qt::LeftButton));
+        QCOMPARE(istasyonDurumuProvider(o.auth.kapsayici).durum(), IstasyonDurumu::dar);
+        QVERIFY(p.findChild<QWidget *>(QStringLiteral("istasyonRayDugmesi"))->isVisible());
     }
 
     // Where a host puts the station: a column as wide as its state from 900 px (the content's
@@ -676,6 +679,55 @@ private Q_SLOTS:
         QVERIFY(yer.sutun()->isHidden());
         yer.ayarla(false);
         QVERIFY(!yer.istasyon());
+    }
+
+    // With no choice stored, a window lower than 900 px starts the station narrow (its
+    // "Hızlı İşlem" button inline, its rail beside); one click opens it and the choice is kept.
+    // A stored choice or a taller window keeps it as it was.
+    void kisaPenceredeDarBaslar_data() {
+        QTest::addColumn<QSize>("boyut");
+        QTest::addColumn<QByteArray>("saklanan"); // empty: none
+        QTest::addColumn<int>("durum");
+        QTest::newRow("1100x700 dar") << QSize(850, 700) << QByteArray() << int(IstasyonDurumu::dar);
+        QTest::newRow("1400x860 yanda dar") << QSize(1200, 860) << QByteArray() << int(IstasyonDurumu::dar);
+        QTest::newRow("900 yüksek açık") << QSize(850, 900) << QByteArray() << int(IstasyonDurumu::acik);
+        QTest::newRow("seçilmiş açık") << QSize(850, 700) << QByteArray(R"("acik")") << int(IstasyonDurumu::acik);
+    }
+    void kisaPenceredeDarBaslar() {
+        QFETCH(QSize, boyut);
+        QFETCH(QByteArray, saklanan);
+        QFETCH(int, durum);
+        Ortam o;
+        if (!saklanan.isEmpty())
+            QVERIFY(bekle(o.ayar->ayarla(kIstasyonDurumu, Json::parse(saklanan.toStdString()))));
+        QWidget ekran;
+        auto *kok = new QHBoxLayout(&ekran);
+        auto *sayfa = new QWidget;
+        auto *icerik = new QVBoxLayout(sayfa);
+        kok->addWidget(sayfa, 1);
+        IstasyonYeri yer(o.auth.kapsayici, &ekran, kok, icerik, 0, sayfa, {});
+        yer.ayarla(true);
+        ekran.resize(boyut);
+        ekran.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ekran));
+        IstasyonDurumuNotifier &n = istasyonDurumuProvider(o.auth.kapsayici);
+        QCOMPARE(int(n.durum()), durum);
+        // A later, taller window changes nothing by itself.
+        ekran.resize(boyut.width(), 1000);
+        QCoreApplication::processEvents();
+        QCOMPARE(int(n.durum()), durum);
+        if (n.durum() != IstasyonDurumu::dar)
+            return;
+        QVERIFY(!n.secildi());
+        QWidget *ac = yer.istasyon()->findChild<QWidget *>(
+            yer.genis() ? QStringLiteral("istasyonRayi") : QStringLiteral("istasyonRayDugmesi"));
+        QVERIFY(tarvix::test::tiklandi(ac, Qt::LeftButton));
+        QCOMPARE(n.durum(), IstasyonDurumu::acik);
+        QTRY_VERIFY([&o] {
+            YerelAyar yeniden(o.gecici.yol());
+            yeniden.yukle();
+            return IstasyonDurumuNotifier(yeniden).secildi() && istasyonDurumu(yeniden) == u"acik";
+        }());
     }
 
     void depoYok() {

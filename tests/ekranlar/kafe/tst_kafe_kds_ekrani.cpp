@@ -16,6 +16,7 @@
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/tarvix_shared/core/api/http_client.h"
 #include "app/kit/tam_ekran.h"
 #include "app/kit/toast_yuvasi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
@@ -357,6 +358,36 @@ private Q_SLOTS:
         o.ekran.reset();
         QCOMPARE(o.pencere.istenen, (QList<bool>{true, false, true, false}));
         QVERIFY(!o.pencere.tam);
+    }
+
+    // A band that comes (a failed poll) and goes (the next one) moves no card: its room is kept.
+    void bantKartlariKaydirmaz() {
+        EkranOrtami o;
+        QVERIFY(o.kur(1));
+        o.siparis();
+        KafeKdsEkrani &e = o.ac();
+        QVERIFY(o.yuklendi());
+        const QString anahtar = o.kartlar().value(0);
+        const auto yeri = [&e, &anahtar] {
+            QCoreApplication::processEvents();
+            KdsKart *k = e.kart(anahtar);
+            return k && k->isVisible() ? QRect(k->mapTo(&e, QPoint()), k->size()) : QRect();
+        };
+        const QRect once = yeri();
+        QVERIFY(once.isValid());
+        QCOMPARE(e.bantlar(), QStringList{});
+        const auto demoAyari = [&o](Json govde) {
+            HttpIstek ayar{.yontem = QByteArrayLiteral("POST"),
+                           .yol = o.oturum.sunucu.adres().toString() + QStringLiteral("/_demo/ayar"),
+                           .govde = std::move(govde)};
+            return sinirliBekle(o.oturum.auth->client->gonder(std::move(ayar)), 5000);
+        };
+        QVERIFY(demoAyari(Json{{"hata_durumu", 500}, {"yol_oneki", "/kafe/mutfak"}}));
+        QTRY_VERIFY((e.yoklamaTiki(), e.bantlar() == QStringList{QStringLiteral("kafe-kds-baglanti")}));
+        QCOMPARE(yeri(), once);
+        QVERIFY(demoAyari(Json{{"sifirla", true}}));
+        QTRY_VERIFY((e.yoklamaTiki(), e.bantlar().isEmpty()));
+        QCOMPARE(yeri(), once);
     }
 
     // New work after the first list shows a toast, a cancellation an error toast; hidden, the

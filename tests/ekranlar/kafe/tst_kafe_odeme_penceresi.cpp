@@ -570,6 +570,62 @@ private Q_SLOTS:
         QCOMPARE(f.altSatirlar, QStringList{QStringLiteral("Tarvix — Zelpa Kafe fiş yazıcısı denemesi.")});
     }
 
+    // At 1100 x 700 and 1400 x 860 the keypad's "0"/"00" row and the second row of quick cash
+    // show whole above the footer, without scrolling.
+    void tusTakimiSigar_data() {
+        QTest::addColumn<QSize>("boyut");
+        QTest::newRow("1100x700") << QSize(1100, 700);
+        QTest::newRow("1400x860") << QSize(1400, 860);
+    }
+    void tusTakimiSigar() {
+        QFETCH(QSize, boyut);
+        Pencere t;
+        QVERIFY(t.kur());
+        QWidget ana;
+        ana.resize(boyut);
+        ana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        QCoro::Task<std::optional<KafeKapatSonucu>> gorev =
+            kafeOdemeAl(&ana, t.ortam(), t.adisyon(501), KafeOdemeYontemi::nakit);
+        KafeOdemePenceresi *p = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (p = ana.findChild<KafeOdemePenceresi *>()) != nullptr; }, 3000));
+        QTest::qWait(100);
+        const auto gorunen = [&ana](const QString &ad) {
+            for (QWidget *w : ana.findChildren<QWidget *>(ad))
+                if (w->isVisible())
+                    return w;
+            return static_cast<QWidget *>(nullptr);
+        };
+        QWidget *vazgec = gorunen(QStringLiteral("kafe-odeme-vazgec"));
+        QVERIFY(vazgec);
+        const int altlik = vazgec->mapTo(&ana, QPoint()).y();
+        QStringList parcalar{QStringLiteral("kafe-tus-0"), QStringLiteral("kafe-tus-00")};
+        // The second row of quick cash: its last note.
+        QList<KafeBanknotDugmesi *> notlar;
+        for (KafeBanknotDugmesi *b : ana.findChildren<KafeBanknotDugmesi *>())
+            if (b->isVisible())
+                notlar << b;
+        QVERIFY(notlar.size() >= 4);
+        QWidget *enAlttaki = notlar.first();
+        for (KafeBanknotDugmesi *b : std::as_const(notlar))
+            if (b->mapTo(&ana, QPoint()).y() > enAlttaki->mapTo(&ana, QPoint()).y())
+                enAlttaki = b;
+        QList<QWidget *> bakilan{enAlttaki};
+        for (const QString &ad : std::as_const(parcalar)) {
+            QWidget *w = gorunen(ad);
+            QVERIFY2(w, qPrintable(ad));
+            bakilan << w;
+        }
+        for (QWidget *w : std::as_const(bakilan)) {
+            const QRect r(w->mapTo(&ana, QPoint()), w->size());
+            QVERIFY2(r.bottom() < altlik, qPrintable(w->objectName()));
+            // Not cut by a scrolling area either.
+            QCOMPARE(w->visibleRegion().boundingRect(), w->rect());
+        }
+        p->kapat();
+        QVERIFY(bekle(std::move(gorev)) == std::nullopt);
+    }
+
     // Drawn again inside its dialog, the window stays on the screen at its size.
     void diyalogdaYenidenCizim() {
         Pencere t;

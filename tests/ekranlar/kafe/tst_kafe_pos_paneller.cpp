@@ -12,6 +12,7 @@
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
+#include "app/kit/dpx_eylem_cubugu.h"
 
 #include <QMimeData>
 #include <QtTest>
@@ -572,6 +573,14 @@ private Q_SLOTS:
         const QRect once = yeri();
         QVERIFY(once.isValid());
         QVERIFY(once.bottom() < yukseklik); // the bar is in view, not below the fold
+        // Toasts stand above the totals and "ÖDE": the part under the ticket is the window's bar.
+        const auto isaretli = [&panel] {
+            for (QWidget *w : panel.findChildren<QWidget *>(QStringLiteral("kafe-adisyon-alti")))
+                if (w->isVisible())
+                    return dpxEylemCubuguMu(w);
+            return false;
+        };
+        QVERIFY(isaretli());
         panel.kalemSec(2);
         QVERIFY(panel.findChild<QWidget *>(QStringLiteral("kafe-kalem-ikram-2")));
         QCOMPARE(yeri(), once);
@@ -580,6 +589,7 @@ private Q_SLOTS:
         g.durum.adisyon = a;
         panel.goster(g);
         QCOMPARE(yeri(), once);
+        QVERIFY(isaretli());
     }
 
     // ---- The product panel ----
@@ -656,6 +666,29 @@ private Q_SLOTS:
         if (gorselli)
             l.last().gorsel = QStringLiteral("https://panel.example/u.png");
         QCOMPARE(kafeUrunKaroOlcusu(l), (KafeUrunKaroOlcusu{enGenis, yukseklik, gorsel}));
+    }
+
+    // A row of the grid never grows wider than the view (which would wrap it to one tile a row):
+    // the cafe's product column at 1100 px holds two tiles, a wide one as many as stay 184 wide.
+    void urunSutunlari_data() {
+        QTest::addColumn<int>("genislik");
+        QTest::addColumn<int>("enGenis");
+        QTest::addColumn<int>("sutun");
+        QTest::addColumn<int>("karo");
+        QTest::newRow("1100 px sütunu") << 205 << 184 << 2 << 87;
+        QTest::newRow("tam bir karo") << 204 << 194 << 1 << 184;
+        QTest::newRow("geniş") << 800 << 184 << 5 << 148;
+        QTest::newRow("az ürün geniş") << 800 << 230 << 4 << 187;
+        QTest::newRow("çok dar") << 60 << 184 << 1 << 40;
+    }
+    void urunSutunlari() {
+        QFETCH(int, genislik);
+        QFETCH(int, enGenis);
+        QFETCH(int, sutun);
+        QFETCH(int, karo);
+        const KafeUrunSutunlari s = kafeUrunSutunlari(genislik, enGenis, KafeUrunIzgarasi::kAralik);
+        QCOMPARE(s, (KafeUrunSutunlari{sutun, karo}));
+        QVERIFY(s.sutun * (s.karo + KafeUrunIzgarasi::kAralik) <= genislik);
     }
 
     void basHarfler_data() {

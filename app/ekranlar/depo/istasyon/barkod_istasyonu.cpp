@@ -157,8 +157,12 @@ void BarkodIstasyonu::yerlestir() {
         kok_->removeWidget(kap_);
         kaydirma_->setWidget(kap_);
     }
+    // Inline it is as tall as what it shows: the page's spare height goes to the page's lists,
+    // not into empty room under the card or the button.
+    setSizePolicy(QSizePolicy::Preferred, ustte_ ? QSizePolicy::Maximum : QSizePolicy::Preferred);
+    // Inline it narrows to its "Hızlı İşlem" button above the page, beside the page to its rail.
     if (daralt_)
-        daralt_->setVisible(!ustte_);
+        daralt_->setSimge(ustte_ ? Ikon{0xf077} : Ikon{0xf101});
     yenile();
 }
 

@@ -4,6 +4,8 @@
 #include "app/ekranlar/depo/depo_ayarlari.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
+#include <utility>
+
 namespace tarvix {
 
 namespace {
@@ -57,11 +59,24 @@ int istasyonGenisligi(IstasyonDurumu durum) {
 IstasyonDurumuNotifier::IstasyonDurumuNotifier(Kapsayici &kapsayici) : IstasyonDurumuNotifier(ayarlar(kapsayici)) {}
 
 IstasyonDurumuNotifier::IstasyonDurumuNotifier(YerelAyar &ayar, QObject *ust)
-    : QObject(ust), ayar_(ayar), durum_(oku(ayar)) {}
+    : QObject(ust), ayar_(ayar), durum_(oku(ayar)), secildi_([&ayar] {
+          const Json *d = ayar.deger(kIstasyonDurumu);
+          return d && d->is_string();
+      }()) {}
+
+void IstasyonDurumuNotifier::ilkDurumuBelirle(int pencereYuksekligi) {
+    if (std::exchange(belirlendi_, true) || secildi_ || pencereYuksekligi >= kKisaPencere ||
+        durum_ != IstasyonDurumu::acik)
+        return;
+    durum_ = IstasyonDurumu::dar;
+    Q_EMIT degisti();
+}
 
 void IstasyonDurumuNotifier::ayarla(IstasyonDurumu durum) {
     const bool degisen = durum != durum_;
     durum_ = durum;
+    secildi_ = true;
+    belirlendi_ = true;
     sakla(ayar_, adi(durum));
     if (degisen)
         Q_EMIT degisti();

@@ -29,7 +29,15 @@ public:
     explicit IstasyonDurumuNotifier(YerelAyar &ayar, QObject *ust = nullptr);
 
     IstasyonDurumu durum() const { return durum_; }
+    // The user's choice, stored.
     void ayarla(IstasyonDurumu durum);
+    // Whether this computer holds a choice of the user's.
+    bool secildi() const { return secildi_; }
+    // Asked by the first host that knows its window's height: with no choice stored, a window
+    // lower than kKisaPencere starts with the narrow form (the whole card would fill the first
+    // view of the lists), stored only when the user opens or narrows it. Later calls do nothing.
+    void ilkDurumuBelirle(int pencereYuksekligi);
+    static constexpr int kKisaPencere = 900;
 
 Q_SIGNALS:
     void degisti();
@@ -37,6 +45,8 @@ Q_SIGNALS:
 private:
     YerelAyar &ayar_;
     IstasyonDurumu durum_;
+    bool secildi_;
+    bool belirlendi_ = false;
 };
 
 // The requests through which other screens open the station: each opens the panel and carries

@@ -48,6 +48,9 @@ void IstasyonYeri::transferAyarla(const TransferKipi &transfer) {
 }
 
 bool IstasyonYeri::eventFilter(QObject *nesne, QEvent *olay) {
+    if (nesne == ekran_ && (olay->type() == QEvent::Resize || olay->type() == QEvent::Show) && ekran_->isVisible())
+        // The first page shown in its window settles the station's first form for the session.
+        istasyonDurumuProvider(oturum_).ilkDurumuBelirle(ekran_->window()->height());
     if (nesne == ekran_ && olay->type() == QEvent::Resize) {
         const bool genis = ekran_->width() >= kGenisEsik;
         if (genis != genis_) {
