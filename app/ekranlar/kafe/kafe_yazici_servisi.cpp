@@ -167,6 +167,8 @@ void KafeFisYaziciServisi::baslat() {
     }
     if (durum_.aktif)
         dongu_.planla(0ms);
+    else if (tanimYoklanir())
+        dongu_.planla(ortam_.yoklama);
 }
 
 void KafeFisYaziciServisi::durdur() {
@@ -203,8 +205,12 @@ QCoro::Task<TurPlani> KafeFisYaziciServisi::getir() {
         if (!ben)
             co_return TurPlani{.bitir = ms(300s)};
     }
-    if (!canli() || !durum_.aktif)
+    if (!canli())
         co_return TurPlani{.bitir = ms(300s)};
+    if (!durum_.aktif) {
+        const ms sonraki = co_await tanimYokla();
+        co_return TurPlani{.bitir = sonraki};
+    }
     // The process's, so it stays when this service goes while a ticket prints.
     KafeIstemci &istemci = ortam_.istemci;
     alacak_ = false;
@@ -380,7 +386,7 @@ KafeFisYaziciServisi::ms KafeFisYaziciServisi::basilamayan(qint64 id, const QStr
 
 void KafeFisYaziciServisi::basildi(const BaskiIsi &is) {
     tekrarlar_.removeAll(fisi(is).id);
-    sonUyari_.clear();
+    hatasiz();
     durumYaz({.basilanSayisi = durum_.basilanSayisi + 1,
               .basiyor = false,
               .bekleyenBaski = int(tekrarlar_.size()),
@@ -412,8 +418,11 @@ bool KafeFisYaziciServisi::basilmamisVar(const KafeMutfakListesi &liste) const {
 KafeFisYaziciServisi::ms KafeFisYaziciServisi::hataIsle(const KafeHata &hata) {
     ++hataSayisi_;
     if (hata.ucYok()) {
+        // Asked again as after any failure, not five minutes later: missing endpoints are as
+        // often a server being updated, and the tickets and the message wait for nothing once
+        // they are back.
         durumYaz({.hata = KafeHata::kUcYok, .hataTuru = KafeYaziciHataTuru::etkinDegil});
-        return 300s;
+        return geriCekilme(hataSayisi_);
     }
     const std::optional<int> kod = hata.kod();
     if (kod == 401 || kod == 403 || kod == 426) {
@@ -424,13 +433,14 @@ KafeFisYaziciServisi::ms KafeFisYaziciServisi::hataIsle(const KafeHata &hata) {
     return geriCekilme(hataSayisi_);
 }
 
-QCoro::Task<> KafeFisYaziciServisi::tanimEsitle(qint64 firma) {
+QCoro::Task<KafeFisYaziciServisi::Esitleme> KafeFisYaziciServisi::tanimEsitle(qint64 firma) {
     esitleniyor_ = true;
     QPointer<KafeFisYaziciServisi> ben(this);
     KafeIstemci &istemci = ortam_.istemci;
     KafeYerelAyarNotifier &yerel = ortam_.yerelAyar;
     const std::shared_ptr<KafeYaziciHafizasi> hafiza = ortam_.hafiza;
     const QString cihaz = ortam_.cihaz;
+    std::exception_ptr hata;
     try {
         const KafeYaziciListesi liste = co_await istemci.yazicilar(cihaz);
         // The sign-in's answer, also when this service was replaced meanwhile: the next one
@@ -438,12 +448,45 @@ QCoro::Task<> KafeFisYaziciServisi::tanimEsitle(qint64 firma) {
         hafiza->istasyonlar = liste.buCihazIstasyonlari;
         co_await yerel.yaziciPcAyarla(firma, !liste.buCihazIstasyonlari.isEmpty());
     } catch (...) {
-        log(QStringLiteral("yazıcı tanımı eşitlenemedi: ") + kfHataMetni(std::current_exception()));
+        hata = std::current_exception();
+        log(QStringLiteral("yazıcı tanımı eşitlenemedi: ") + kfHataMetni(hata));
     }
     if (!ben)
-        co_return;
+        co_return Esitleme{hata};
     esitleniyor_ = false;
     Q_EMIT esitlemeBitti();
+    co_return Esitleme{hata};
+}
+
+// A station given to this computer turns the mark on, and the service rebuilt active prints from
+// its first cycle on; until then, one small read a poll.
+QCoro::Task<KafeFisYaziciServisi::ms> KafeFisYaziciServisi::tanimYokla() {
+    if (!tanimYoklanir())
+        co_return ms(300s);
+    QPointer<KafeFisYaziciServisi> ben(this);
+    const std::exception_ptr hata = (co_await tanimEsitle(ortam_.oturum.firmaId)).hata;
+    if (!ben || !canli())
+        co_return ms(300s);
+    if (!hata) {
+        hataSayisi_ = 0;
+        co_return ortam_.yoklama;
+    }
+    ++hataSayisi_;
+    const KafeHata h = KafeHata::den(hata);
+    const std::optional<int> kod = h.kod();
+    if (!h.ucYok() && (kod == 401 || kod == 403 || kod == 426))
+        co_return ms(300s);
+    co_return std::max(ortam_.yoklama, geriCekilme(hataSayisi_));
+}
+
+void KafeFisYaziciServisi::hatasiz() {
+    sonUyari_.clear();
+    KafeYaziciHafizasi &hafiza = *ortam_.hafiza;
+    if (!hafiza.uyariAcik)
+        return;
+    hafiza.uyariAcik = false;
+    if (ortam_.uyariKaldir)
+        ortam_.uyariKaldir(QStringLiteral("yazici"));
 }
 
 void KafeFisYaziciServisi::yaziciHatasi(const QString &metin) {
@@ -460,13 +503,18 @@ void KafeFisYaziciServisi::yaziciHatasi(const QString &metin) {
     uyar(kYaziciBaslik, govde + QLatin1Char(' ') + kYaziciGovdeSonu);
 }
 
+// The mark says this computer prints, the server says it holds no station: the stations are read
+// again (a station taken away clears the mark, and the service rebuilt inactive polls for one
+// given back), and the next cycle comes a poll later.
 KafeFisYaziciServisi::ms KafeFisYaziciServisi::tanimsiz() {
     durumYaz({.basiyor = false,
               .hata = kTanimsiz,
               .hataTuru = KafeYaziciHataTuru::tanimsiz,
               .sonYoklama = std::optional<QDateTime>(simdi())});
     uyar(kYetkisizBaslik, kTanimsiz);
-    return 300s;
+    if (!esitleniyor_ && tanimYoklanir())
+        tanimEsitle(ortam_.oturum.firmaId);
+    return ortam_.yoklama;
 }
 
 void KafeFisYaziciServisi::uyar(const QString &baslik, const QString &govde) {
@@ -475,6 +523,7 @@ void KafeFisYaziciServisi::uyar(const QString &baslik, const QString &govde) {
     if (!canli() || anahtar == sonUyari_)
         return;
     sonUyari_ = anahtar;
+    ortam_.hafiza->uyariAcik = true;
     try {
         if (ortam_.uyar)
             ortam_.uyar(KafeUyari{
@@ -541,11 +590,13 @@ void KafeFisYaziciKaynagi::yenidenKur() {
                                .yerelAyar = kafeYerelAyarProvider(oturum_),
                                .yazdirici = kafeMutfakYazdiriciProvider(oturum_),
                                .uyar = kafeUyariProvider(oturum_),
+                               .uyariKaldir = kafeUyariKaldiriciProvider(oturum_),
                                .cihaz = kfCihazUid(cihazAnahtariProvider(oturum_)),
                                .oturum = yeni->oturum,
                                .mutfakYetkisi = yeni->mutfak,
                                .hafiza = hafiza_,
-                               .saat = {}};
+                               .saat = {},
+                               .yoklama = kafeYoklamaProvider(oturum_).yaziciAraligi};
         servis_ = std::make_unique<KafeFisYaziciServisi>(std::move(ortam));
         connect(servis_.get(), &KafeFisYaziciServisi::degisti, this, &KafeFisYaziciKaynagi::degisti);
         servis_->baslat();

@@ -182,6 +182,7 @@ struct Ortam {
     KafeWindowsMutfakYazdirici yazdirici;
     QDateTime simdi = QDateTime(QDate(2026, 3, 2), QTime(12, 0));
     QList<KafeUyari> uyarilar;
+    QStringList kaldirilanlar; // the keys whose cards the service took away
     ElZamani zaman;
     std::shared_ptr<KafeYaziciHafizasi> hafiza = std::make_shared<KafeYaziciHafizasi>();
     SahteMutfak mutfak;
@@ -225,6 +226,7 @@ struct Ortam {
                            .yerelAyar = *yerel,
                            .yazdirici = yazdirici,
                            .uyar = [this](KafeUyari u) { uyarilar << u; },
+                           .uyariKaldir = [this](QString anahtar) { kaldirilanlar << anahtar; },
                            .cihaz = kCihaz,
                            .oturum = {kFirma, 9},
                            .mutfakYetkisi = mutfakYetkisi,
@@ -302,7 +304,7 @@ private Q_SLOTS:
                                                           {"message", "Tanımsız cihaz."},
                                                           {"data", Json{{"sebep", "cihaz_tanimsiz"}}}})};
         }) << KafeYaziciHataTuru::tanimsiz
-                                        << basilmiyor << qint64(300) << 0
+                                        << basilmiyor << qint64(5) << 0
                                         << QStringLiteral("Bu bilgisayar mutfak/bar yazıcısı");
         QTest::newRow("başka cihazda") << Hazirlik([](Ortam &o) {
             o.mutfak.alYanitlari = {Yanit::json(409, hataGovdesi("Kira başka cihazda.", "baska_cihazda"))};
@@ -323,7 +325,7 @@ private Q_SLOTS:
             o.mutfak.alYanitlari = {
                 Yanit::ham(404, "<html>Not Found</html>", {{"Content-Type", "text/html"}})};
         }) << KafeYaziciHataTuru::etkinDegil
-                                   << QString() << qint64(300) << 0
+                                   << QString() << qint64(15) << 0
                                    << QStringLiteral(
                                           "Zelpa Kafe masaüstü uçları sunucuda henüz etkin değil.");
         QTest::newRow("sunucu hatası") << Hazirlik([](Ortam &o) {
@@ -578,6 +580,97 @@ private Q_SLOTS:
         QTRY_VERIFY(!o.yerel->deger().yaziciPcMi(kFirma));
     }
 
+    // A station given to this computer from elsewhere while it runs: the service asks for its
+    // stations once a poll, so the mark comes on within one and the service the session rebuilds
+    // on it prints at once. Taken away again, the server's "not known" reads the stations at once
+    // and the next cycle is a poll away, not five minutes.
+    void istasyonBaskaYerden() {
+        Ortam o(R"({"mutfak_yazici":"Mutfak","kip":"escpos"})");
+        const QString yazici = kKok + QStringLiteral("/yazici");
+        o.istasyonlar.clear();
+        o.mutfak.ekle(1);
+        o.kur();
+        QTRY_COMPARE(o.sunucu.istekSayisi("GET", yazici), 1); // the sign-in's sync
+        QVERIFY(!o.servis->durum().aktif);
+        QCOMPARE(o.zaman.planlar, QList<ms>{5s});
+        QCOMPARE(o.tur(), ms(5s));
+        QCOMPARE(o.sunucu.istekSayisi("GET", yazici), 2);
+        QVERIFY(!o.yerel->deger().yaziciPcMi(kFirma));
+
+        o.istasyonlar = {QStringLiteral("mutfak")};
+        QCOMPARE(o.tur(), ms(5s));
+        QVERIFY(o.yerel->deger().yaziciPcMi(kFirma));
+        QCOMPARE(o.hafiza->istasyonlar, QSet<KafeIstasyon>{KafeIstasyon::mutfak});
+        // What an inactive service calls is its stations, nothing of the tickets.
+        QCOMPARE(o.sunucu.istekSayisi("GET", kKok), 0);
+        QCOMPARE(o.sunucu.istekSayisi("POST", kKok + QStringLiteral("/fis/al")), 0);
+
+        o.kur(); // as the session does when the mark changes
+        QVERIFY(o.servis->durum().aktif);
+        QCOMPARE(o.zaman.planlar.last(), ms(0));
+        QCOMPARE(o.tur(), ms(5s));
+        QCOMPARE(o.basilanlar(), QList<qint64>{1});
+        QCOMPARE(o.sunucu.istekSayisi("GET", yazici), 3);
+
+        o.istasyonlar.clear();
+        o.mutfak.ekle(2);
+        o.mutfak.alYanitlari = {Yanit::json(409, hataGovdesi("Tanımsız cihaz.", "cihaz_tanimsiz"))};
+        QCOMPARE(o.tur(), ms(5s));
+        QCOMPARE(o.servis->durum().hataTuru, KafeYaziciHataTuru::tanimsiz);
+        QTRY_VERIFY(!o.yerel->deger().yaziciPcMi(kFirma));
+        QCOMPARE(o.sunucu.istekSayisi("GET", yazici), 4);
+        QCOMPARE(o.basilanlar(), QList<qint64>{1});
+
+        // Without the kitchen right the stations are not the user's to ask for.
+        const qsizetype planlar = o.zaman.planlar.size();
+        o.kur(false);
+        QCOMPARE(o.zaman.planlar.size(), planlar);
+        QVERIFY(!o.zaman.bekleyen);
+    }
+
+    // A warning's card goes when its cause goes: the printer works again and the waiting ticket
+    // printed, or a cycle finds nothing wrong; also when the service that raised it was rebuilt
+    // meanwhile. The same problem again neither raises nor takes away a card.
+    void uyariKalkar_data() {
+        QTest::addColumn<Hazirlik>("bozuk");
+        QTest::addColumn<bool>("yenidenKur");
+        QTest::addColumn<QList<qint64>>("basilan");
+        const Hazirlik basilamaz([](Ortam &o) { o.yazicilar->isSonucuAyarla(IsSonucu::Baslatilamadi); });
+        QTest::newRow("baskı başarısız") << basilamaz << false << QList<qint64>{1};
+        QTest::newRow("yeniden kurulan servis") << basilamaz << true << QList<qint64>{1};
+        QTest::newRow("yazıcı duraklatılmış") << Hazirlik([](Ortam &o) {
+            o.yazicilar->durumAyarla(kYazici, YaziciDurumBilgisi{.durum = YaziciDurumBilgisi::Durum::Durdu,
+                                                                 .isKabulEdiyor = true,
+                                                                 .nedenler = {}});
+            o.mutfak.fisler.clear();
+        }) << false << QList<qint64>{};
+    }
+    void uyariKalkar() {
+        QFETCH(Hazirlik, bozuk);
+        QFETCH(bool, yenidenKur);
+        QFETCH(QList<qint64>, basilan);
+        Ortam o;
+        o.mutfak.ekle(1);
+        bozuk(o);
+        o.kur();
+        QCOMPARE(o.tur(), ms(60s));
+        QCOMPARE(o.tur(), ms(60s));
+        QCOMPARE(o.uyarilar.size(), 1);
+        QCOMPARE(o.uyarilar.first().baslik, QStringLiteral("Mutfak fişi basılamadı"));
+        QVERIFY(o.kaldirilanlar.isEmpty());
+
+        if (yenidenKur)
+            o.kur();
+        o.yazicilar->isSonucuAyarla(IsSonucu::Tamam);
+        o.yazicilar->durumAyarla(kYazici, YaziciDurumBilgisi{});
+        QCOMPARE(o.tur(), ms(5s));
+        QCOMPARE(o.basilanlar(), basilan);
+        QVERIFY(!o.servis->durum().hataVar());
+        QCOMPARE(o.kaldirilanlar, QStringList{QStringLiteral("yazici")});
+        QCOMPARE(o.tur(), ms(5s));
+        QCOMPARE(o.kaldirilanlar.size(), 1);
+    }
+
     void ozet_data() {
         QTest::addColumn<KafeYaziciDurumu>("durum");
         QTest::addColumn<QString>("beklenen");
@@ -650,6 +743,16 @@ private Q_SLOTS:
         QVERIFY(kart.eylemler.first().birincil);
         bekle(merkez.eylemIsle(kart.id, QStringLiteral("ac"), Json::object()));
         QTRY_COMPARE(kapsayici.al<SeciliRota>().deger(), QStringLiteral("/zelpa-kafem/mutfak"));
+        // Its cause gone, the card of the key goes; another source's card stays.
+        uyar(KafeUyari{.anahtar = QStringLiteral("yazici"), .baslik = QStringLiteral("Yine"), .govde = QString()});
+        ZelpaBildirim baska = kart;
+        baska.id = QStringLiteral("takvim:1");
+        baska.kaynak = QStringLiteral("takvim");
+        bekle(merkez.goster(baska));
+        QTRY_COMPARE(merkez.yigin().hepsi().size(), 2);
+        kafeUyariKaldiriciProvider(kapsayici)(QStringLiteral("yazici"));
+        QTRY_COMPARE(merkez.yigin().hepsi().size(), 1);
+        QCOMPARE(merkez.yigin().hepsi().first().id, QStringLiteral("takvim:1"));
     }
 
     // Three hundred tickets arriving over time, take and report replies lost at random, the
