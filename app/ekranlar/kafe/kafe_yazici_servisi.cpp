@@ -236,9 +236,28 @@ QCoro::Task<TurPlani> KafeFisYaziciServisi::getir() {
         degisti = !liste.degismedi && (liste.rev.isEmpty() || liste.rev != rev_);
         if (!liste.rev.isEmpty())
             rev_ = liste.rev;
-        if (!liste.degismedi)
-            basilmamis_ = basilmamisVar(liste);
+        if (!liste.degismedi) {
+            bekleyenIstasyonlar_.clear();
+            for (const KafeMutfakFisi &f : liste.fisler)
+                if (f.basimDurumu == u"bekliyor" || f.basimDurumu == u"alindi")
+                    bekleyenIstasyonlar_.insert(f.istasyon);
+            basilmamis_ = basilmamisVar();
+        }
         hataSayisi_ = 0;
+        // Another station's tickets wait: it may have been given to this computer meanwhile. Its
+        // stations are read again, once a poll while such a ticket waits.
+        if (baskaIstasyonBekliyor() && (!sonTanim_ || sonTanim_->msecsTo(simdiki_) >= ortam_.yoklama.count())) {
+            sonTanim_ = simdiki_;
+            if (!esitleniyor_) {
+                const QSet<KafeIstasyon> once = ortam_.hafiza->istasyonlar;
+                co_await tanimEsitle(ortam_.oturum.firmaId);
+                if (!ben || !canli())
+                    co_return TurPlani{.bitir = ms(300s)};
+                basilmamis_ = basilmamisVar();
+                // A station given to it now: its tickets are taken at once.
+                vakti = vakti || (basilmamis_ && ortam_.hafiza->istasyonlar != once);
+            }
+        }
         if (basilmamis_) {
             carpan_ = 1;
             vakti = vakti || !sonTur_ || sonTur_->msecsTo(simdiki_) >= 60000;
@@ -406,11 +425,19 @@ QCoro::Task<RaporSonucu> KafeFisYaziciServisi::bildir(IsKimligi is) {
     return basildiRaporu(ortam_.istemci, is.anahtar.toLongLong(), ortam_.cihaz);
 }
 
-bool KafeFisYaziciServisi::basilmamisVar(const KafeMutfakListesi &liste) const {
+bool KafeFisYaziciServisi::basilmamisVar() const {
     const QSet<KafeIstasyon> &istasyonlar = ortam_.hafiza->istasyonlar;
-    for (const KafeMutfakFisi &f : liste.fisler)
-        if ((f.basimDurumu == u"bekliyor" || f.basimDurumu == u"alindi") &&
-            (istasyonlar.isEmpty() || istasyonlar.contains(f.istasyon)))
+    if (istasyonlar.isEmpty())
+        return !bekleyenIstasyonlar_.isEmpty();
+    return bekleyenIstasyonlar_.intersects(istasyonlar);
+}
+
+bool KafeFisYaziciServisi::baskaIstasyonBekliyor() const {
+    const QSet<KafeIstasyon> &istasyonlar = ortam_.hafiza->istasyonlar;
+    if (istasyonlar.isEmpty())
+        return false;
+    for (const KafeIstasyon i : bekleyenIstasyonlar_)
+        if (!istasyonlar.contains(i))
             return true;
     return false;
 }

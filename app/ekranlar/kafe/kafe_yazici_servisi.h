@@ -140,7 +140,11 @@ private:
     ms hataIsle(const KafeHata &hata);
     // Nothing is wrong now: the next problem warns again, and the card still up goes.
     void hatasiz();
-    bool basilmamisVar(const KafeMutfakListesi &liste) const;
+    // Whether the stations of the last full list's waiting tickets hold one of this computer's.
+    bool basilmamisVar() const;
+    // Whether a ticket of a station this computer does not print waits: one given to it
+    // meanwhile from elsewhere shows in its stations only when they are read again.
+    bool baskaIstasyonBekliyor() const;
     void yaziciHatasi(const QString &metin);
     ms tanimsiz();
     void uyar(const QString &baslik, const QString &govde);
@@ -158,6 +162,8 @@ private:
     std::optional<QDateTime> sonTur_;
     int carpan_ = 1;
     bool basilmamis_ = false;
+    QSet<KafeIstasyon> bekleyenIstasyonlar_; // of the last full list's tickets not printed yet
+    std::optional<QDateTime> sonTanim_;      // when this service last read its stations
     QString sonUyari_;
     QList<qint64> tekrarlar_;
     // This cycle's: the settings it prints with, when it read the list, whether it takes tickets

@@ -48,7 +48,9 @@ struct SahteMutfak {
         bool basildi = false;
         bool yenidenBasim = false;
         QString kiraci;
+        QString istasyon = QStringLiteral("mutfak");
     };
+    const QStringList *istasyonlar = nullptr; // the asking device's; a take hands out only theirs
     std::map<qint64, Fis> fisler;
     qint64 rev = 1;
     QList<Yanit> alYanitlari, basildiYanitlari, listeYanitlari;
@@ -61,15 +63,15 @@ struct SahteMutfak {
     QList<qint64> alinanIdler; // the ids asked for by name, 0 for "the next one"
     QList<qint64> raporlar;
 
-    void ekle(qint64 id) {
-        fisler[id] = Fis{};
+    void ekle(qint64 id, const QString &istasyon = QStringLiteral("mutfak")) {
+        fisler[id] = Fis{.istasyon = istasyon};
         ++rev;
     }
     static Json fisJson(qint64 id, const Fis &f) {
         return Json{{"id", id},
                     {"no", ("M-" + QString::number(id)).toStdString()},
                     {"masa", "Bahçe 3"},
-                    {"istasyon", "mutfak"},
+                    {"istasyon", f.istasyon.toStdString()},
                     {"basim_durumu", f.basildi ? "basildi" : (f.kiraci.isEmpty() ? "bekliyor" : "alindi")},
                     {"yeniden_basim", f.yenidenBasim},
                     {"kalemler", Json::array({Json{{"id", id * 10}, {"ad", "Tost"}, {"adet", 1}}})}};
@@ -104,7 +106,7 @@ struct SahteMutfak {
             verilen = istenen;
         } else {
             for (auto &[id, f] : fisler)
-                if (!f.basildi || f.yenidenBasim) {
+                if ((!f.basildi || f.yenidenBasim) && (!istasyonlar || istasyonlar->contains(f.istasyon))) {
                     verilen = id;
                     break;
                 }
@@ -194,6 +196,7 @@ struct Ortam {
         yazicilar->yaziciEkle(kYazici);
         gecici.veriDosyasiYaz(QString::fromLatin1(KafeYerelAyar::kDosyaAdi), ayar);
         ayarOku();
+        mutfak.istasyonlar = &istasyonlar;
         sunucu.isle("GET", kKok, [this](const AlinanIstek &i) { return mutfak.liste(i); });
         sunucu.isle("POST", kKok + QStringLiteral("/fis/al"),
                     [this](const AlinanIstek &i) { return mutfak.al(i); });
@@ -583,7 +586,8 @@ private Q_SLOTS:
     // A station given to this computer from elsewhere while it runs: the service asks for its
     // stations once a poll, so the mark comes on within one and the service the session rebuilds
     // on it prints at once. Taken away again, the server's "not known" reads the stations at once
-    // and the next cycle is a poll away, not five minutes.
+    // and the next cycle is a poll away, not five minutes. One more station given to a computer
+    // that prints already prints within a poll too.
     void istasyonBaskaYerden() {
         Ortam o(R"({"mutfak_yazici":"Mutfak","kip":"escpos"})");
         const QString yazici = kKok + QStringLiteral("/yazici");
@@ -620,6 +624,32 @@ private Q_SLOTS:
         QTRY_VERIFY(!o.yerel->deger().yaziciPcMi(kFirma));
         QCOMPARE(o.sunucu.istekSayisi("GET", yazici), 4);
         QCOMPARE(o.basilanlar(), QList<qint64>{1});
+
+        // Printing for the kitchen and given the bar as well: a bar ticket waiting makes the
+        // service read its stations once a poll, and the bar's ticket prints within one.
+        o.istasyonlar = {QStringLiteral("mutfak")};
+        o.mutfak.alYanitlari.clear();
+        bekle(o.yerel->yaziciPcAyarla(kFirma, true));
+        o.hafiza = std::make_shared<KafeYaziciHafizasi>(); // the next sign-in
+        o.kur();
+        QCOMPARE(o.tur(), ms(5s));
+        const int okuma = o.sunucu.istekSayisi("GET", yazici);
+        o.mutfak.ekle(7, QStringLiteral("bar"));
+        o.simdi = o.simdi.addSecs(5);
+        QCOMPARE(o.tur(), ms(5s));
+        QCOMPARE(o.sunucu.istekSayisi("GET", yazici), okuma + 1);
+        QCOMPARE(o.tur(), ms(5s)); // within the poll: not read again
+        QCOMPARE(o.sunucu.istekSayisi("GET", yazici), okuma + 1);
+        o.istasyonlar << QStringLiteral("bar");
+        o.simdi = o.simdi.addSecs(5);
+        QCOMPARE(o.tur(), ms(5s));
+        QCOMPARE(o.sunucu.istekSayisi("GET", yazici), okuma + 2);
+        QCOMPARE(o.hafiza->istasyonlar, (QSet<KafeIstasyon>{KafeIstasyon::mutfak, KafeIstasyon::bar}));
+        QCOMPARE(o.basilanlar(), (QList<qint64>{1, 2, 7}));
+        // Nothing of another station waits: the stations are not read.
+        o.simdi = o.simdi.addSecs(60);
+        QCOMPARE(o.tur(), ms(5s));
+        QCOMPARE(o.sunucu.istekSayisi("GET", yazici), okuma + 2);
 
         // Without the kitchen right the stations are not the user's to ask for.
         const qsizetype planlar = o.zaman.planlar.size();
