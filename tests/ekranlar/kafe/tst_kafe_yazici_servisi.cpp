@@ -780,9 +780,14 @@ private Q_SLOTS:
         baska.kaynak = QStringLiteral("takvim");
         bekle(merkez.goster(baska));
         QTRY_COMPARE(merkez.yigin().hepsi().size(), 2);
+        const int gonderilen = pencere.durumSayisi;
         kafeUyariKaldiriciProvider(kapsayici)(QStringLiteral("yazici"));
         QTRY_COMPARE(merkez.yigin().hepsi().size(), 1);
         QCOMPARE(merkez.yigin().hepsi().first().id, QStringLiteral("takvim:1"));
+        QTRY_COMPARE(pencere.durumSayisi, gonderilen + 1);
+        // The window answers in order: once a later card is through, so is the removal.
+        baska.id = QStringLiteral("takvim:2");
+        bekle(merkez.goster(baska));
     }
 
     // Three hundred tickets arriving over time, take and report replies lost at random, the
