@@ -177,7 +177,9 @@ QCoro::Task<> KafeKdsDenetleyici::getir(bool elle, QString rev) {
     if (hata) {
         const KafeHata h = KafeHata::den(hata);
         const std::optional<int> kod = h.kod();
-        const bool dur = h.ucYok() || (kod && (*kod == 401 || *kod == 403 || *kod == 404 || *kod == 426));
+        // Missing endpoints are a server being updated as often as one without them: the display
+        // keeps asking, slower, so it works again by itself once they are back.
+        const bool dur = !h.ucYok() && kod && (*kod == 401 || *kod == 403 || *kod == 404 || *kod == 426);
         if (!dur) {
             const int n = hataSayisi_++;
             atla_ = elle ? 0 : std::min(1 << std::min(n, 3), 8);

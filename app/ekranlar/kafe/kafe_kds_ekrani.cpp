@@ -611,8 +611,9 @@ void KafeKdsEkrani::bantlariCiz() {
     if (d.liste && d.hata) {
         const QString metin = d.durdu ? d.hata->mesaj() + QStringLiteral(" — ekran güncellenmiyor; \"Yenile\" ile "
                                                                        "tekrar deneyin.")
-                                      : QStringLiteral("Bağlantı sorunu: ") + d.hata->mesaj() +
-                                            QStringLiteral(" (yeniden deneniyor)");
+                              : d.hata->ucYok() ? d.hata->mesaj() + QStringLiteral(" (yeniden deneniyor)")
+                                                : QStringLiteral("Bağlantı sorunu: ") + d.hata->mesaj() +
+                                                      QStringLiteral(" (yeniden deneniyor)");
         liste << Bant{QStringLiteral("kafe-kds-baglanti"),
                       {.renk = kfTonUyari.on, .metin = metin, .eylemEtiketi = QStringLiteral("Yenile"), .eylem = [ben] {
                            if (ben)

@@ -45,6 +45,14 @@ QCoro::Task<> goster(QPointer<Kapsayici> oturum, KafeUyari uyari) {
     }
 }
 
+QCoro::Task<> kaldir(QPointer<Kapsayici> oturum, QString anahtar) {
+    if (!oturum)
+        co_return;
+    BildirimMerkezi &merkez = bildirimMerkeziProvider(*oturum);
+    const QString id = kKafeBildirimKaynagi + QLatin1Char(':') + anahtar;
+    co_await merkez.kapat(id);
+}
+
 } // namespace
 
 QString kafeKisalt(const QString &metin, int n) {
@@ -75,6 +83,13 @@ KafeUyarici kafeUyariProvider(Kapsayici &oturum) {
     QPointer<Kapsayici> ref(&oturum);
     return [ref](KafeUyari uyari) {
         goster(ref, std::move(uyari));
+    };
+}
+
+KafeUyariKaldirici kafeUyariKaldiriciProvider(Kapsayici &oturum) {
+    QPointer<Kapsayici> ref(&oturum);
+    return [ref](QString anahtar) {
+        kaldir(ref, std::move(anahtar));
     };
 }
 

@@ -22,6 +22,9 @@ inline const QString kKafeMutfakRotasi = QStringLiteral("/zelpa-kafem/mutfak");
 // cannot be shown is logged and dropped.
 using KafeUyarici = std::function<void(KafeUyari)>;
 
+// Takes the card of a warning's key away once its cause has gone; nothing when none is shown.
+using KafeUyariKaldirici = std::function<void(QString anahtar)>;
+
 // The card of a warning: id "kafe:" + key, the title cut at 160 characters and the body at 240.
 ZelpaBildirim kafeUyariKarti(const KafeUyari &uyari, const QDateTime &zaman);
 // The text cut at n characters: its first n − 1 and "…".
@@ -29,5 +32,6 @@ QString kafeKisalt(const QString &metin, int n);
 
 // The session's warning function: its cards act in this session while it lives.
 KafeUyarici kafeUyariProvider(Kapsayici &oturum);
+KafeUyariKaldirici kafeUyariKaldiriciProvider(Kapsayici &oturum);
 
 } // namespace tarvix

@@ -167,6 +167,8 @@ void KafeFisYaziciServisi::baslat() {
     }
     if (durum_.aktif)
         dongu_.planla(0ms);
+    else if (tanimYoklanir())
+        dongu_.planla(ortam_.yoklama);
 }
 
 void KafeFisYaziciServisi::durdur() {
@@ -203,8 +205,12 @@ QCoro::Task<TurPlani> KafeFisYaziciServisi::getir() {
         if (!ben)
             co_return TurPlani{.bitir = ms(300s)};
     }
-    if (!canli() || !durum_.aktif)
+    if (!canli())
         co_return TurPlani{.bitir = ms(300s)};
+    if (!durum_.aktif) {
+        const ms sonraki = co_await tanimYokla();
+        co_return TurPlani{.bitir = sonraki};
+    }
     // The process's, so it stays when this service goes while a ticket prints.
     KafeIstemci &istemci = ortam_.istemci;
     alacak_ = false;
@@ -230,9 +236,28 @@ QCoro::Task<TurPlani> KafeFisYaziciServisi::getir() {
         degisti = !liste.degismedi && (liste.rev.isEmpty() || liste.rev != rev_);
         if (!liste.rev.isEmpty())
             rev_ = liste.rev;
-        if (!liste.degismedi)
-            basilmamis_ = basilmamisVar(liste);
+        if (!liste.degismedi) {
+            bekleyenIstasyonlar_.clear();
+            for (const KafeMutfakFisi &f : liste.fisler)
+                if (f.basimDurumu == u"bekliyor" || f.basimDurumu == u"alindi")
+                    bekleyenIstasyonlar_.insert(f.istasyon);
+            basilmamis_ = basilmamisVar();
+        }
         hataSayisi_ = 0;
+        // Another station's tickets wait: it may have been given to this computer meanwhile. Its
+        // stations are read again, once a poll while such a ticket waits.
+        if (baskaIstasyonBekliyor() && (!sonTanim_ || sonTanim_->msecsTo(simdiki_) >= ortam_.yoklama.count())) {
+            sonTanim_ = simdiki_;
+            if (!esitleniyor_) {
+                const QSet<KafeIstasyon> once = ortam_.hafiza->istasyonlar;
+                co_await tanimEsitle(ortam_.oturum.firmaId);
+                if (!ben || !canli())
+                    co_return TurPlani{.bitir = ms(300s)};
+                basilmamis_ = basilmamisVar();
+                // A station given to it now: its tickets are taken at once.
+                vakti = vakti || (basilmamis_ && ortam_.hafiza->istasyonlar != once);
+            }
+        }
         if (basilmamis_) {
             carpan_ = 1;
             vakti = vakti || !sonTur_ || sonTur_->msecsTo(simdiki_) >= 60000;
@@ -380,7 +405,7 @@ KafeFisYaziciServisi::ms KafeFisYaziciServisi::basilamayan(qint64 id, const QStr
 
 void KafeFisYaziciServisi::basildi(const BaskiIsi &is) {
     tekrarlar_.removeAll(fisi(is).id);
-    sonUyari_.clear();
+    hatasiz();
     durumYaz({.basilanSayisi = durum_.basilanSayisi + 1,
               .basiyor = false,
               .bekleyenBaski = int(tekrarlar_.size()),
@@ -400,11 +425,19 @@ QCoro::Task<RaporSonucu> KafeFisYaziciServisi::bildir(IsKimligi is) {
     return basildiRaporu(ortam_.istemci, is.anahtar.toLongLong(), ortam_.cihaz);
 }
 
-bool KafeFisYaziciServisi::basilmamisVar(const KafeMutfakListesi &liste) const {
+bool KafeFisYaziciServisi::basilmamisVar() const {
     const QSet<KafeIstasyon> &istasyonlar = ortam_.hafiza->istasyonlar;
-    for (const KafeMutfakFisi &f : liste.fisler)
-        if ((f.basimDurumu == u"bekliyor" || f.basimDurumu == u"alindi") &&
-            (istasyonlar.isEmpty() || istasyonlar.contains(f.istasyon)))
+    if (istasyonlar.isEmpty())
+        return !bekleyenIstasyonlar_.isEmpty();
+    return bekleyenIstasyonlar_.intersects(istasyonlar);
+}
+
+bool KafeFisYaziciServisi::baskaIstasyonBekliyor() const {
+    const QSet<KafeIstasyon> &istasyonlar = ortam_.hafiza->istasyonlar;
+    if (istasyonlar.isEmpty())
+        return false;
+    for (const KafeIstasyon i : bekleyenIstasyonlar_)
+        if (!istasyonlar.contains(i))
             return true;
     return false;
 }
@@ -412,8 +445,11 @@ bool KafeFisYaziciServisi::basilmamisVar(const KafeMutfakListesi &liste) const {
 KafeFisYaziciServisi::ms KafeFisYaziciServisi::hataIsle(const KafeHata &hata) {
     ++hataSayisi_;
     if (hata.ucYok()) {
+        // Asked again as after any failure, not five minutes later: missing endpoints are as
+        // often a server being updated, and the tickets and the message wait for nothing once
+        // they are back.
         durumYaz({.hata = KafeHata::kUcYok, .hataTuru = KafeYaziciHataTuru::etkinDegil});
-        return 300s;
+        return geriCekilme(hataSayisi_);
     }
     const std::optional<int> kod = hata.kod();
     if (kod == 401 || kod == 403 || kod == 426) {
@@ -424,13 +460,14 @@ KafeFisYaziciServisi::ms KafeFisYaziciServisi::hataIsle(const KafeHata &hata) {
     return geriCekilme(hataSayisi_);
 }
 
-QCoro::Task<> KafeFisYaziciServisi::tanimEsitle(qint64 firma) {
+QCoro::Task<KafeFisYaziciServisi::Esitleme> KafeFisYaziciServisi::tanimEsitle(qint64 firma) {
     esitleniyor_ = true;
     QPointer<KafeFisYaziciServisi> ben(this);
     KafeIstemci &istemci = ortam_.istemci;
     KafeYerelAyarNotifier &yerel = ortam_.yerelAyar;
     const std::shared_ptr<KafeYaziciHafizasi> hafiza = ortam_.hafiza;
     const QString cihaz = ortam_.cihaz;
+    std::exception_ptr hata;
     try {
         const KafeYaziciListesi liste = co_await istemci.yazicilar(cihaz);
         // The sign-in's answer, also when this service was replaced meanwhile: the next one
@@ -438,12 +475,45 @@ QCoro::Task<> KafeFisYaziciServisi::tanimEsitle(qint64 firma) {
         hafiza->istasyonlar = liste.buCihazIstasyonlari;
         co_await yerel.yaziciPcAyarla(firma, !liste.buCihazIstasyonlari.isEmpty());
     } catch (...) {
-        log(QStringLiteral("yazıcı tanımı eşitlenemedi: ") + kfHataMetni(std::current_exception()));
+        hata = std::current_exception();
+        log(QStringLiteral("yazıcı tanımı eşitlenemedi: ") + kfHataMetni(hata));
     }
     if (!ben)
-        co_return;
+        co_return Esitleme{hata};
     esitleniyor_ = false;
     Q_EMIT esitlemeBitti();
+    co_return Esitleme{hata};
+}
+
+// A station given to this computer turns the mark on, and the service rebuilt active prints from
+// its first cycle on; until then, one small read a poll.
+QCoro::Task<KafeFisYaziciServisi::ms> KafeFisYaziciServisi::tanimYokla() {
+    if (!tanimYoklanir())
+        co_return ms(300s);
+    QPointer<KafeFisYaziciServisi> ben(this);
+    const std::exception_ptr hata = (co_await tanimEsitle(ortam_.oturum.firmaId)).hata;
+    if (!ben || !canli())
+        co_return ms(300s);
+    if (!hata) {
+        hataSayisi_ = 0;
+        co_return ortam_.yoklama;
+    }
+    ++hataSayisi_;
+    const KafeHata h = KafeHata::den(hata);
+    const std::optional<int> kod = h.kod();
+    if (!h.ucYok() && (kod == 401 || kod == 403 || kod == 426))
+        co_return ms(300s);
+    co_return std::max(ortam_.yoklama, geriCekilme(hataSayisi_));
+}
+
+void KafeFisYaziciServisi::hatasiz() {
+    sonUyari_.clear();
+    KafeYaziciHafizasi &hafiza = *ortam_.hafiza;
+    if (!hafiza.uyariAcik)
+        return;
+    hafiza.uyariAcik = false;
+    if (ortam_.uyariKaldir)
+        ortam_.uyariKaldir(QStringLiteral("yazici"));
 }
 
 void KafeFisYaziciServisi::yaziciHatasi(const QString &metin) {
@@ -460,13 +530,18 @@ void KafeFisYaziciServisi::yaziciHatasi(const QString &metin) {
     uyar(kYaziciBaslik, govde + QLatin1Char(' ') + kYaziciGovdeSonu);
 }
 
+// The mark says this computer prints, the server says it holds no station: the stations are read
+// again (a station taken away clears the mark, and the service rebuilt inactive polls for one
+// given back), and the next cycle comes a poll later.
 KafeFisYaziciServisi::ms KafeFisYaziciServisi::tanimsiz() {
     durumYaz({.basiyor = false,
               .hata = kTanimsiz,
               .hataTuru = KafeYaziciHataTuru::tanimsiz,
               .sonYoklama = std::optional<QDateTime>(simdi())});
     uyar(kYetkisizBaslik, kTanimsiz);
-    return 300s;
+    if (!esitleniyor_ && tanimYoklanir())
+        tanimEsitle(ortam_.oturum.firmaId);
+    return ortam_.yoklama;
 }
 
 void KafeFisYaziciServisi::uyar(const QString &baslik, const QString &govde) {
@@ -475,6 +550,7 @@ void KafeFisYaziciServisi::uyar(const QString &baslik, const QString &govde) {
     if (!canli() || anahtar == sonUyari_)
         return;
     sonUyari_ = anahtar;
+    ortam_.hafiza->uyariAcik = true;
     try {
         if (ortam_.uyar)
             ortam_.uyar(KafeUyari{
@@ -541,11 +617,13 @@ void KafeFisYaziciKaynagi::yenidenKur() {
                                .yerelAyar = kafeYerelAyarProvider(oturum_),
                                .yazdirici = kafeMutfakYazdiriciProvider(oturum_),
                                .uyar = kafeUyariProvider(oturum_),
+                               .uyariKaldir = kafeUyariKaldiriciProvider(oturum_),
                                .cihaz = kfCihazUid(cihazAnahtariProvider(oturum_)),
                                .oturum = yeni->oturum,
                                .mutfakYetkisi = yeni->mutfak,
                                .hafiza = hafiza_,
-                               .saat = {}};
+                               .saat = {},
+                               .yoklama = kafeYoklamaProvider(oturum_).yaziciAraligi};
         servis_ = std::make_unique<KafeFisYaziciServisi>(std::move(ortam));
         connect(servis_.get(), &KafeFisYaziciServisi::degisti, this, &KafeFisYaziciKaynagi::degisti);
         servis_->baslat();

@@ -39,6 +39,8 @@ struct KafeYaziciHafizasi {
     std::optional<KafeOturum> esitlenen;
     std::optional<KafeOturum> uyarilan;
     QSet<KafeIstasyon> istasyonlar;
+    // A warning card of the service may be up: the next quiet cycle or print takes it away.
+    bool uyariAcik = false;
 };
 
 // What the service takes from its surroundings; tests give their own clock, printer and warning.
@@ -47,15 +49,21 @@ struct KafeYaziciOrtami {
     KafeYerelAyarNotifier &yerelAyar; // the process's, outlives every service
     KafeMutfakYazdirici &yazdirici;   // the process's
     KafeUyarici uyar;
+    KafeUyariKaldirici uyariKaldir{};
     QString cihaz{};            // this computer's kitchen device id (kfCihazUid)
     KafeOturum oturum{};        // the signed-in company and user
     bool mutfakYetkisi = false; // the user's kitchen right
     std::shared_ptr<KafeYaziciHafizasi> hafiza{};
     std::function<QDateTime()> saat{};
+    // The poll: how often a computer that may be given a station from elsewhere asks for its
+    // stations, and the wait after the server said it does not know this computer.
+    std::chrono::milliseconds yoklama{5000};
 };
 
 // Prints kitchen tickets while this computer is the printer computer of the signed-in company and
-// the user holds the kitchen right ("active"); otherwise it calls nothing but the station sync.
+// the user holds the kitchen right ("active"). Inactive with the kitchen right, it asks for this
+// computer's stations once a poll, so a station given to it from elsewhere prints within a poll;
+// without the right it calls nothing.
 // The kitchen-ticket job kind of the printer computer's job cycle: a ticket prints only after the
 // server handed it over; once printed its report is owed, kept in the settings file before the
 // report goes, so a restart or a lost reply reports it instead of printing it again. A ticket
@@ -119,11 +127,24 @@ private:
     void isBitti(const BaskiIsi &is, IsSonu sonu) override;
     QCoro::Task<ms> turSonu() override;
 
-    QCoro::Task<> tanimEsitle(qint64 firma);
+    // This computer's stations from the server, and the company's mark set from them; the
+    // failure, already logged, if any.
+    struct Esitleme {
+        std::exception_ptr hata{};
+    };
+    QCoro::Task<Esitleme> tanimEsitle(qint64 firma);
+    // The cycle of an inactive service: the stations asked for; the pause before the next.
+    QCoro::Task<ms> tanimYokla();
+    bool tanimYoklanir() const { return ortam_.mutfakYetkisi && ortam_.oturum.firmaId >= 1; }
     ms basilamayan(qint64 id, const QString &mesaj);
     ms hataIsle(const KafeHata &hata);
-    void hatasiz() { sonUyari_.clear(); }
-    bool basilmamisVar(const KafeMutfakListesi &liste) const;
+    // Nothing is wrong now: the next problem warns again, and the card still up goes.
+    void hatasiz();
+    // Whether the stations of the last full list's waiting tickets hold one of this computer's.
+    bool basilmamisVar() const;
+    // Whether a ticket of a station this computer does not print waits: one given to it
+    // meanwhile from elsewhere shows in its stations only when they are read again.
+    bool baskaIstasyonBekliyor() const;
     void yaziciHatasi(const QString &metin);
     ms tanimsiz();
     void uyar(const QString &baslik, const QString &govde);
@@ -141,6 +162,8 @@ private:
     std::optional<QDateTime> sonTur_;
     int carpan_ = 1;
     bool basilmamis_ = false;
+    QSet<KafeIstasyon> bekleyenIstasyonlar_; // of the last full list's tickets not printed yet
+    std::optional<QDateTime> sonTanim_;      // when this service last read its stations
     QString sonUyari_;
     QList<qint64> tekrarlar_;
     // This cycle's: the settings it prints with, when it read the list, whether it takes tickets

@@ -116,6 +116,7 @@ void basimDurumuYaz(Kafe &k, Json &f, const char *durum) {
                 e["basim_durumu"] = durum;
 }
 
+// Only the print service's own calls, its takes and reports, say that a device still prints.
 void gorulmeYaz(Kafe &k, qint64 firma, const QString &cihaz) {
     if (!cihaz.isEmpty())
         k.sonGorulme[{firma, cihaz}] = demoSimdi();
@@ -131,12 +132,13 @@ Json yazicilarJson(Kafe &k, qint64 firma, const QString &cihaz) {
             continue;
         const bool bu = !cihaz.isEmpty() && it->second.cihaz == cihaz;
         auto gorulme = k.sonGorulme.find({firma, it->second.cihaz});
+        QDateTime son = it->second.zaman;
+        if (gorulme != k.sonGorulme.end() && (!son.isValid() || gorulme->second > son))
+            son = gorulme->second;
         liste.push_back(Json{{"istasyon", istasyon.toStdString()},
                              {"cihaz_adi", it->second.ad.toStdString()},
                              {"bu_cihaz", bu},
-                             {"son_gorulme", gorulme == k.sonGorulme.end()
-                                                 ? Json(nullptr)
-                                                 : Json(zamanMetni(gorulme->second).toStdString())}});
+                             {"son_gorulme", son.isValid() ? Json(zamanMetni(son).toStdString()) : Json(nullptr)}});
         if (bu)
             buCihaz.push_back(istasyon.toStdString());
     }
@@ -146,6 +148,14 @@ Json yazicilarJson(Kafe &k, qint64 firma, const QString &cihaz) {
 QString cihazAdi(const QString &uid) {
     const qsizetype i = uid.indexOf(QLatin1Char(':'));
     return i >= 1 ? uid.left(i) : uid;
+}
+
+// A station given to a device counts from then until its print service calls; the same device
+// claiming it again keeps its time.
+void atamaYaz(Kafe &k, std::pair<qint64, QString> anahtar, const QString &cihaz, const QString &ad) {
+    auto it = k.yazicilar.find(anahtar);
+    const QDateTime zaman = it != k.yazicilar.end() && it->second.cihaz == cihaz ? it->second.zaman : demoSimdi();
+    k.yazicilar[anahtar] = Kafe::Atama{.cihaz = cihaz, .ad = ad.isEmpty() ? cihazAdi(cihaz) : ad, .zaman = zaman};
 }
 
 DemoYanit tanimsiz() {
@@ -585,13 +595,11 @@ void mutfakYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
     sunucu.yol("GET", "/kafe/mutfak/yazici", okuma(k, [](Kafe &k, const DemoIstek &istek) {
                    const qint64 firma = firmaId(istek);
                    const QString cihaz = istek.sorguDegeri(QStringLiteral("cihaz_uid")).trimmed();
-                   gorulmeYaz(k, firma, cihaz);
                    if (!cihaz.isEmpty())
                        k.sonSoranCihaz = cihaz;
                    if (k.otomatikAta && !cihaz.isEmpty() &&
                        !k.yazicilar.count({firma, QStringLiteral("mutfak")}) && hakVar(istek, Hak::mutfak))
-                       k.yazicilar[{firma, QStringLiteral("mutfak")}] =
-                           Kafe::Atama{.cihaz = cihaz, .ad = cihazAdi(cihaz)};
+                       atamaYaz(k, {firma, QStringLiteral("mutfak")}, cihaz, QString());
                    return zarfBasari(yazicilarJson(k, firma, cihaz));
                }));
     sunucu.yol("POST", "/kafe/mutfak/yazici",
@@ -603,12 +611,9 @@ void mutfakYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
                    if (cihaz.isEmpty() || !kYaziciIstasyonlari.contains(istasyon) ||
                        (islem != u"ata" && islem != u"birak"))
                        return zarfHata(422, QStringLiteral("Geçersiz yazıcı tanımı."));
-                   gorulmeYaz(k, firma, cihaz);
                    const std::pair<qint64, QString> anahtar{firma, istasyon};
                    if (islem == u"ata") {
-                       const QString ad = metin(istek.alan("cihaz_adi"));
-                       k.yazicilar[anahtar] =
-                           Kafe::Atama{.cihaz = cihaz, .ad = ad.isEmpty() ? cihazAdi(cihaz) : ad};
+                       atamaYaz(k, anahtar, cihaz, metin(istek.alan("cihaz_adi")));
                    } else if (auto it = k.yazicilar.find(anahtar);
                               it != k.yazicilar.end() && it->second.cihaz == cihaz) {
                        k.yazicilar.erase(it);
@@ -630,8 +635,7 @@ void mutfakYollariniKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
             const QString cihaz = govde.contains("cihaz_uid") ? metin(govde["cihaz_uid"]) : k->sonSoranCihaz;
             if (cihaz.isEmpty())
                 return zarfHata(422, QStringLiteral("Henüz yazıcı tanımı soran bir bilgisayar yok."));
-            const QString ad = metin(govde.value("cihaz_adi", Json()));
-            k->yazicilar[anahtar] = Kafe::Atama{.cihaz = cihaz, .ad = ad.isEmpty() ? cihazAdi(cihaz) : ad};
+            atamaYaz(*k, anahtar, cihaz, metin(govde.value("cihaz_adi", Json())));
         }
         return zarfBasari(yazicilarJson(*k, firma, QString()));
     });

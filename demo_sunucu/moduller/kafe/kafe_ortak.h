@@ -357,10 +357,11 @@ struct Kafe {
         QString cihaz;
         QDateTime zaman;
     };
-    // The printer computer of a station.
+    // The printer computer of a station, since when.
     struct Atama {
         QString cihaz;
         QString ad;
+        QDateTime zaman;
     };
     // A take is handed to another device once it went this long unreported.
     static constexpr qint64 kKiraSn = 60;
@@ -369,7 +370,9 @@ struct Kafe {
     std::map<qint64, Kira> kiralar;     // ticket id → its lease
     // (company, printing station "mutfak" or "bar") → its printer computer
     std::map<std::pair<qint64, QString>, Atama> yazicilar;
-    std::map<std::pair<qint64, QString>, QDateTime> sonGorulme; // (company, device) → its last call
+    // (company, device) → its print service's last take or report; reads of the assignment (the
+    // display's, the settings dialog's) are no sign that it prints.
+    std::map<std::pair<qint64, QString>, QDateTime> sonGorulme;
     qint64 mutfakRev = 1;
     QString sonSoranCihaz; // the last device that asked for the printer assignment
     bool otomatikAta = false;

@@ -1,5 +1,6 @@
 #include "app/ekranlar/kafe/kafe_hata.h"
 #include "app/ekranlar/kafe/kafe_istemci.h"
+#include "app/ekranlar/kafe/kafe_kds.h"
 #include "app/ekranlar/kafe/kafe_yazici_servisi.h"
 #include "app/ekranlar/kafe/kafe_yazici_tanimi.h"
 #include "app/ekranlar/kafe/kafe_yerel_ayar.h"
@@ -521,6 +522,38 @@ private Q_SLOTS:
         QVERIFY(aIcin.buCihazIstasyonlari.isEmpty());
         QVERIFY(!aIcin.istasyon(KafeIstasyon::bar)->buCihaz);
         QVERIFY(!aIcin.istasyon(KafeIstasyon::bar)->sonGorulme.isEmpty());
+    }
+
+    // A station's printer computer was last seen when its print service last took or reported a
+    // ticket (or was given the station), never when the assignment was read: a display on that
+    // computer reading it every minute does not make a silent printer computer look alive, and the
+    // display's band says it is silent until its service takes tickets again.
+    void demoSonGorulme() {
+        DemoKafe d;
+        QVERIFY(d.kur(1));
+        const QString bar = QStringLiteral("BAR-PC:aaaa");
+        const QDate gun(2026, 3, 2);
+        QVERIFY(d.demoAyari(QStringLiteral("/_demo/ayar"), Json{{"bugun", "2026-03-02T12:00:00"}}));
+        QVERIFY(d.demoAyari(QStringLiteral("/_demo/kafe/yazici"),
+                            Json{{"istasyon", "bar"}, {"cihaz_uid", bar.toStdString()}}));
+        const QList<std::pair<KafeIstasyon, int>> bekleyen{{KafeIstasyon::bar, 2}};
+        const auto uyari = [&](int dakika) {
+            const KafeYaziciListesi l = bekle(d.istemci->yazicilar(bar));
+            return kdsYaziciUyarisi(bekleyen, l, QDateTime(gun, QTime(12, dakika, 30)));
+        };
+        QCOMPARE(uyari(1), QString());
+        for (int dakika : {3, 5, 7}) {
+            QVERIFY(d.demoAyari(QStringLiteral("/_demo/ayar"),
+                                Json{{"bugun", QStringLiteral("2026-03-02T12:%1:00").arg(dakika, 2, 10, QLatin1Char('0'))
+                                                   .toStdString()}}));
+            bekle(d.istemci->yazicilar(bar)); // the display's own check on the same computer
+        }
+        QCOMPARE(uyari(7),
+                 QStringLiteral("Mutfak fişleri basılmıyor olabilir · Bar: \"BAR-PC\" 7 dk'dır görülmedi — 2 fiş "
+                                "basılmadı"));
+        // Its service takes again: seen now.
+        QVERIFY(!bekle(d.istemci->fisAl(bar)));
+        QCOMPARE(uyari(7), QString());
     }
 
     // The kitchen display's writes on the stand-in: a ticket's and a line's status reach the bill

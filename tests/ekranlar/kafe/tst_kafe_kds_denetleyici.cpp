@@ -256,7 +256,7 @@ class TstKafeKdsDenetleyici : public QObject {
 private Q_SLOTS:
     // What one poll after the first list leaves: the error and stop, the new-arrivals counter, the
     // sounds, and how many polls are skipped before the next one reaches the server (-1: polling
-    // stopped). A fetch by hand then recovers from any of them.
+    // stopped), whose answer clears the error. A fetch by hand then recovers from any of them.
     void getir_data() {
         QTest::addColumn<Hazirlik>("hazirlik");
         QTest::addColumn<QString>("ses");
@@ -309,8 +309,9 @@ private Q_SLOTS:
                              << -1;
         QTest::newRow("426") << yanit(reddet(426, "Güncelleme gerekli.")) << "zil" << true << true << 0
                              << QStringList{} << -1;
+        // A server being updated: asked again, slower, so the display works again by itself.
         QTest::newRow("uçlar yok") << yanit(Yanit::ham(404, "<html>Not Found</html>", {{"Content-Type", "text/html"}}))
-                                   << "zil" << true << true << 0 << QStringList{} << -1;
+                                   << "zil" << true << false << 0 << QStringList{} << 1;
         QTest::newRow("500") << yanit(reddet(500, "Sunucu hatası.")) << "zil" << true << false << 0 << QStringList{}
                              << 1;
         QTest::newRow("zarf değil") << yanit(Yanit::ham(200, "merhaba", {{"Content-Type", "text/plain"}})) << "zil"
@@ -342,6 +343,8 @@ private Q_SLOTS:
         QCOMPARE(o.sesler(), sesler);
         QVERIFY(d.durum().liste); // the last list stays on screen
         QCOMPARE(o.atlananlar(), atlanan);
+        // The poll that reaches the healthy server again takes the error away; a stop keeps it.
+        QCOMPARE(bool(d.durum().hata), hata && durdu);
         // Refresh asks at once, for the whole list, and a success clears the stop and the error.
         const int once = o.listeIstegi();
         bekle(d.yukle());

@@ -19,6 +19,7 @@
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/kit/tam_ekran.h"
 #include "app/kit/toast_yuvasi.h"
+#include "app/tarvix_shared/core/api/http_client.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
@@ -102,6 +103,25 @@ struct EkranOrtami {
         return *ekran;
     }
     KafeKdsDenetleyici &kds() { return kafeKdsProvider(*oturum.oturum); }
+    // The cafe's own switch of the stand-in, "/_demo/kafe".
+    bool kafeAyari(Json govde) {
+        HttpIstek istek{.yontem = QByteArrayLiteral("POST"),
+                        .yol = oturum.sunucu.adres().toString() + QStringLiteral("/_demo/kafe"),
+                        .govde = std::move(govde)};
+        const std::optional<HttpYanit> y = sinirliBekle(oturum.auth->client->gonder(std::move(istek)), 5000);
+        return y && y->durum == 200;
+    }
+    // Polls until one reaches the stand-in's kitchen list (the display skips some after errors).
+    bool listeyeUlas() {
+        const qsizetype once = mutfakIstekleri().filter(QStringLiteral("GET ")).size();
+        for (int i = 0; i < 20; ++i) {
+            ekran->yoklamaTiki();
+            if (QTest::qWaitFor([&] { return !kds().mesgul(); }, 5000) &&
+                mutfakIstekleri().filter(QStringLiteral("GET ")).size() > once)
+                return true;
+        }
+        return false;
+    }
     bool yuklendi() {
         return QTest::qWaitFor([this] { return kds().durum().liste && !kds().mesgul(); }, 5000);
     }
@@ -421,6 +441,29 @@ private Q_SLOTS:
         e.gizliAyarla(false);
         QVERIFY(e.saatIsliyor());
         QTRY_COMPARE(int(o.mutfakIstekleri().size()), istek + 1);
+    }
+
+    // The cafe's endpoints missing on the server for a while: the band says so and the display
+    // keeps asking, so the band goes by itself once the server answers again, with no "Yenile".
+    void uclarDonunce() {
+        EkranOrtami o;
+        QVERIFY(o.kur(1));
+        o.siparis();
+        KafeKdsEkrani &e = o.ac();
+        QVERIFY(o.yuklendi());
+        const QStringList kartlar = o.kartlar();
+        const QString bant = QStringLiteral("kafe-kds-baglanti");
+        QVERIFY(!e.bantlar().contains(bant));
+        QVERIFY(o.kafeAyari(Json{{"eski_sunucu", true}}));
+        QVERIFY(o.listeyeUlas());
+        QTRY_VERIFY(e.bantlar().contains(bant));
+        QVERIFY(o.kds().durum().hata && o.kds().durum().hata->ucYok());
+        QVERIFY(!o.kds().durum().durdu);
+        QVERIFY(o.kafeAyari(Json{{"eski_sunucu", false}}));
+        QVERIFY(o.listeyeUlas());
+        QTRY_VERIFY(!e.bantlar().contains(bant));
+        QVERIFY(!o.kds().durum().hata);
+        QCOMPARE(o.kartlar(), kartlar);
     }
 
     // The summary panel lists what to prepare; choosing a product highlights the cards that hold

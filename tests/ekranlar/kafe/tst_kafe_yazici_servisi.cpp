@@ -48,7 +48,9 @@ struct SahteMutfak {
         bool basildi = false;
         bool yenidenBasim = false;
         QString kiraci;
+        QString istasyon = QStringLiteral("mutfak");
     };
+    const QStringList *istasyonlar = nullptr; // the asking device's; a take hands out only theirs
     std::map<qint64, Fis> fisler;
     qint64 rev = 1;
     QList<Yanit> alYanitlari, basildiYanitlari, listeYanitlari;
@@ -61,15 +63,15 @@ struct SahteMutfak {
     QList<qint64> alinanIdler; // the ids asked for by name, 0 for "the next one"
     QList<qint64> raporlar;
 
-    void ekle(qint64 id) {
-        fisler[id] = Fis{};
+    void ekle(qint64 id, const QString &istasyon = QStringLiteral("mutfak")) {
+        fisler[id] = Fis{.istasyon = istasyon};
         ++rev;
     }
     static Json fisJson(qint64 id, const Fis &f) {
         return Json{{"id", id},
                     {"no", ("M-" + QString::number(id)).toStdString()},
                     {"masa", "Bahçe 3"},
-                    {"istasyon", "mutfak"},
+                    {"istasyon", f.istasyon.toStdString()},
                     {"basim_durumu", f.basildi ? "basildi" : (f.kiraci.isEmpty() ? "bekliyor" : "alindi")},
                     {"yeniden_basim", f.yenidenBasim},
                     {"kalemler", Json::array({Json{{"id", id * 10}, {"ad", "Tost"}, {"adet", 1}}})}};
@@ -104,7 +106,7 @@ struct SahteMutfak {
             verilen = istenen;
         } else {
             for (auto &[id, f] : fisler)
-                if (!f.basildi || f.yenidenBasim) {
+                if ((!f.basildi || f.yenidenBasim) && (!istasyonlar || istasyonlar->contains(f.istasyon))) {
                     verilen = id;
                     break;
                 }
@@ -182,6 +184,7 @@ struct Ortam {
     KafeWindowsMutfakYazdirici yazdirici;
     QDateTime simdi = QDateTime(QDate(2026, 3, 2), QTime(12, 0));
     QList<KafeUyari> uyarilar;
+    QStringList kaldirilanlar; // the keys whose cards the service took away
     ElZamani zaman;
     std::shared_ptr<KafeYaziciHafizasi> hafiza = std::make_shared<KafeYaziciHafizasi>();
     SahteMutfak mutfak;
@@ -193,6 +196,7 @@ struct Ortam {
         yazicilar->yaziciEkle(kYazici);
         gecici.veriDosyasiYaz(QString::fromLatin1(KafeYerelAyar::kDosyaAdi), ayar);
         ayarOku();
+        mutfak.istasyonlar = &istasyonlar;
         sunucu.isle("GET", kKok, [this](const AlinanIstek &i) { return mutfak.liste(i); });
         sunucu.isle("POST", kKok + QStringLiteral("/fis/al"),
                     [this](const AlinanIstek &i) { return mutfak.al(i); });
@@ -225,6 +229,7 @@ struct Ortam {
                            .yerelAyar = *yerel,
                            .yazdirici = yazdirici,
                            .uyar = [this](KafeUyari u) { uyarilar << u; },
+                           .uyariKaldir = [this](QString anahtar) { kaldirilanlar << anahtar; },
                            .cihaz = kCihaz,
                            .oturum = {kFirma, 9},
                            .mutfakYetkisi = mutfakYetkisi,
@@ -302,7 +307,7 @@ private Q_SLOTS:
                                                           {"message", "Tanımsız cihaz."},
                                                           {"data", Json{{"sebep", "cihaz_tanimsiz"}}}})};
         }) << KafeYaziciHataTuru::tanimsiz
-                                        << basilmiyor << qint64(300) << 0
+                                        << basilmiyor << qint64(5) << 0
                                         << QStringLiteral("Bu bilgisayar mutfak/bar yazıcısı");
         QTest::newRow("başka cihazda") << Hazirlik([](Ortam &o) {
             o.mutfak.alYanitlari = {Yanit::json(409, hataGovdesi("Kira başka cihazda.", "baska_cihazda"))};
@@ -323,7 +328,7 @@ private Q_SLOTS:
             o.mutfak.alYanitlari = {
                 Yanit::ham(404, "<html>Not Found</html>", {{"Content-Type", "text/html"}})};
         }) << KafeYaziciHataTuru::etkinDegil
-                                   << QString() << qint64(300) << 0
+                                   << QString() << qint64(15) << 0
                                    << QStringLiteral(
                                           "Zelpa Kafe masaüstü uçları sunucuda henüz etkin değil.");
         QTest::newRow("sunucu hatası") << Hazirlik([](Ortam &o) {
@@ -578,6 +583,124 @@ private Q_SLOTS:
         QTRY_VERIFY(!o.yerel->deger().yaziciPcMi(kFirma));
     }
 
+    // A station given to this computer from elsewhere while it runs: the service asks for its
+    // stations once a poll, so the mark comes on within one and the service the session rebuilds
+    // on it prints at once. Taken away again, the server's "not known" reads the stations at once
+    // and the next cycle is a poll away, not five minutes. One more station given to a computer
+    // that prints already prints within a poll too.
+    void istasyonBaskaYerden() {
+        Ortam o(R"({"mutfak_yazici":"Mutfak","kip":"escpos"})");
+        const QString yazici = kKok + QStringLiteral("/yazici");
+        o.istasyonlar.clear();
+        o.mutfak.ekle(1);
+        o.kur();
+        QTRY_COMPARE(o.sunucu.istekSayisi("GET", yazici), 1); // the sign-in's sync
+        QVERIFY(!o.servis->durum().aktif);
+        QCOMPARE(o.zaman.planlar, QList<ms>{5s});
+        QCOMPARE(o.tur(), ms(5s));
+        QCOMPARE(o.sunucu.istekSayisi("GET", yazici), 2);
+        QVERIFY(!o.yerel->deger().yaziciPcMi(kFirma));
+
+        o.istasyonlar = {QStringLiteral("mutfak")};
+        QCOMPARE(o.tur(), ms(5s));
+        QVERIFY(o.yerel->deger().yaziciPcMi(kFirma));
+        QCOMPARE(o.hafiza->istasyonlar, QSet<KafeIstasyon>{KafeIstasyon::mutfak});
+        // What an inactive service calls is its stations, nothing of the tickets.
+        QCOMPARE(o.sunucu.istekSayisi("GET", kKok), 0);
+        QCOMPARE(o.sunucu.istekSayisi("POST", kKok + QStringLiteral("/fis/al")), 0);
+
+        o.kur(); // as the session does when the mark changes
+        QVERIFY(o.servis->durum().aktif);
+        QCOMPARE(o.zaman.planlar.last(), ms(0));
+        QCOMPARE(o.tur(), ms(5s));
+        QCOMPARE(o.basilanlar(), QList<qint64>{1});
+        QCOMPARE(o.sunucu.istekSayisi("GET", yazici), 3);
+
+        o.istasyonlar.clear();
+        o.mutfak.ekle(2);
+        o.mutfak.alYanitlari = {Yanit::json(409, hataGovdesi("Tanımsız cihaz.", "cihaz_tanimsiz"))};
+        QCOMPARE(o.tur(), ms(5s));
+        QCOMPARE(o.servis->durum().hataTuru, KafeYaziciHataTuru::tanimsiz);
+        QTRY_VERIFY(!o.yerel->deger().yaziciPcMi(kFirma));
+        QCOMPARE(o.sunucu.istekSayisi("GET", yazici), 4);
+        QCOMPARE(o.basilanlar(), QList<qint64>{1});
+
+        // Printing for the kitchen and given the bar as well: a bar ticket waiting makes the
+        // service read its stations once a poll, and the bar's ticket prints within one.
+        o.istasyonlar = {QStringLiteral("mutfak")};
+        o.mutfak.alYanitlari.clear();
+        bekle(o.yerel->yaziciPcAyarla(kFirma, true));
+        o.hafiza = std::make_shared<KafeYaziciHafizasi>(); // the next sign-in
+        o.kur();
+        QCOMPARE(o.tur(), ms(5s));
+        const int okuma = o.sunucu.istekSayisi("GET", yazici);
+        o.mutfak.ekle(7, QStringLiteral("bar"));
+        o.simdi = o.simdi.addSecs(5);
+        QCOMPARE(o.tur(), ms(5s));
+        QCOMPARE(o.sunucu.istekSayisi("GET", yazici), okuma + 1);
+        QCOMPARE(o.tur(), ms(5s)); // within the poll: not read again
+        QCOMPARE(o.sunucu.istekSayisi("GET", yazici), okuma + 1);
+        o.istasyonlar << QStringLiteral("bar");
+        o.simdi = o.simdi.addSecs(5);
+        QCOMPARE(o.tur(), ms(5s));
+        QCOMPARE(o.sunucu.istekSayisi("GET", yazici), okuma + 2);
+        QCOMPARE(o.hafiza->istasyonlar, (QSet<KafeIstasyon>{KafeIstasyon::mutfak, KafeIstasyon::bar}));
+        QCOMPARE(o.basilanlar(), (QList<qint64>{1, 2, 7}));
+        // Nothing of another station waits: the stations are not read.
+        o.simdi = o.simdi.addSecs(60);
+        QCOMPARE(o.tur(), ms(5s));
+        QCOMPARE(o.sunucu.istekSayisi("GET", yazici), okuma + 2);
+
+        // Without the kitchen right the stations are not the user's to ask for.
+        const qsizetype planlar = o.zaman.planlar.size();
+        o.kur(false);
+        QCOMPARE(o.zaman.planlar.size(), planlar);
+        QVERIFY(!o.zaman.bekleyen);
+    }
+
+    // A warning's card goes when its cause goes: the printer works again and the waiting ticket
+    // printed, or a cycle finds nothing wrong; also when the service that raised it was rebuilt
+    // meanwhile. The same problem again neither raises nor takes away a card.
+    void uyariKalkar_data() {
+        QTest::addColumn<Hazirlik>("bozuk");
+        QTest::addColumn<bool>("yenidenKur");
+        QTest::addColumn<QList<qint64>>("basilan");
+        const Hazirlik basilamaz([](Ortam &o) { o.yazicilar->isSonucuAyarla(IsSonucu::Baslatilamadi); });
+        QTest::newRow("baskı başarısız") << basilamaz << false << QList<qint64>{1};
+        QTest::newRow("yeniden kurulan servis") << basilamaz << true << QList<qint64>{1};
+        QTest::newRow("yazıcı duraklatılmış") << Hazirlik([](Ortam &o) {
+            o.yazicilar->durumAyarla(kYazici, YaziciDurumBilgisi{.durum = YaziciDurumBilgisi::Durum::Durdu,
+                                                                 .isKabulEdiyor = true,
+                                                                 .nedenler = {}});
+            o.mutfak.fisler.clear();
+        }) << false << QList<qint64>{};
+    }
+    void uyariKalkar() {
+        QFETCH(Hazirlik, bozuk);
+        QFETCH(bool, yenidenKur);
+        QFETCH(QList<qint64>, basilan);
+        Ortam o;
+        o.mutfak.ekle(1);
+        bozuk(o);
+        o.kur();
+        QCOMPARE(o.tur(), ms(60s));
+        QCOMPARE(o.tur(), ms(60s));
+        QCOMPARE(o.uyarilar.size(), 1);
+        QCOMPARE(o.uyarilar.first().baslik, QStringLiteral("Mutfak fişi basılamadı"));
+        QVERIFY(o.kaldirilanlar.isEmpty());
+
+        if (yenidenKur)
+            o.kur();
+        o.yazicilar->isSonucuAyarla(IsSonucu::Tamam);
+        o.yazicilar->durumAyarla(kYazici, YaziciDurumBilgisi{});
+        QCOMPARE(o.tur(), ms(5s));
+        QCOMPARE(o.basilanlar(), basilan);
+        QVERIFY(!o.servis->durum().hataVar());
+        QCOMPARE(o.kaldirilanlar, QStringList{QStringLiteral("yazici")});
+        QCOMPARE(o.tur(), ms(5s));
+        QCOMPARE(o.kaldirilanlar.size(), 1);
+    }
+
     void ozet_data() {
         QTest::addColumn<KafeYaziciDurumu>("durum");
         QTest::addColumn<QString>("beklenen");
@@ -650,6 +773,21 @@ private Q_SLOTS:
         QVERIFY(kart.eylemler.first().birincil);
         bekle(merkez.eylemIsle(kart.id, QStringLiteral("ac"), Json::object()));
         QTRY_COMPARE(kapsayici.al<SeciliRota>().deger(), QStringLiteral("/zelpa-kafem/mutfak"));
+        // Its cause gone, the card of the key goes; another source's card stays.
+        uyar(KafeUyari{.anahtar = QStringLiteral("yazici"), .baslik = QStringLiteral("Yine"), .govde = QString()});
+        ZelpaBildirim baska = kart;
+        baska.id = QStringLiteral("takvim:1");
+        baska.kaynak = QStringLiteral("takvim");
+        bekle(merkez.goster(baska));
+        QTRY_COMPARE(merkez.yigin().hepsi().size(), 2);
+        const int gonderilen = pencere.durumSayisi;
+        kafeUyariKaldiriciProvider(kapsayici)(QStringLiteral("yazici"));
+        QTRY_COMPARE(merkez.yigin().hepsi().size(), 1);
+        QCOMPARE(merkez.yigin().hepsi().first().id, QStringLiteral("takvim:1"));
+        QTRY_COMPARE(pencere.durumSayisi, gonderilen + 1);
+        // The window answers in order: once a later card is through, so is the removal.
+        baska.id = QStringLiteral("takvim:2");
+        bekle(merkez.goster(baska));
     }
 
     // Three hundred tickets arriving over time, take and report replies lost at random, the
