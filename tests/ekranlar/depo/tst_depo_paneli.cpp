@@ -264,7 +264,9 @@ private Q_SLOTS:
         auto ekran = o.ekran(QStringLiteral("/depo"));
         auto *e = qobject_cast<DepoPaneliEkrani *>(ekran.get());
         e->show();
-        QTRY_VERIFY(e->hata());
+        // The block is shown by its layout at the next turn of the event loop; a click before
+        // that lands on nothing.
+        QTRY_VERIFY(e->hata() && e->hata()->tekrarDugmesi()->isVisible());
         QCOMPARE(e->hata()->metin(), mesaj);
         o.sunucu.zarfYanitla("GET", kPanel, 200, true, {}, panelJson(true));
         QTest::mouseClick(e->hata()->tekrarDugmesi(), Qt::LeftButton);
