@@ -109,6 +109,11 @@ public:
     bool favori(qsizetype i) const { return kayitlar_[size_t(i)].bayrak & kFavori; }
     int favSira(qsizetype i) const { return kayitlar_[size_t(i)].favSira; }
     const QString &kategori(qsizetype i) const { return ortak_.at(kayitlar_[size_t(i)].kategori); }
+    // The category of the i-th product as a place in the table of recurring texts, so the
+    // categories of a catalogue are gathered without a text compared per product.
+    quint32 kategoriYeri(qsizetype i) const { return kayitlar_[size_t(i)].kategori; }
+    qsizetype ortakAdedi() const { return ortak_.size(); }
+    const QString &ortakMetin(quint32 yer) const { return ortak_.at(yer); }
     bool gorselVar(qsizetype i) const { return kayitlar_[size_t(i)].gorsel.uzunluk > 0; }
     // The place of the product with that id; -1 for none.
     qsizetype bul(qint64 id) const;

@@ -634,13 +634,24 @@ QCoro::Task<> KasaUrunOnbellegi::urunTazele(qint64 id) {
 
 const QStringList &KasaUrunOnbellegi::kategoriler() const {
     if (!kategoriler_) {
-        const KasaUrunListesi &hepsi = tumu();
+        // The block's categories by their place in its table (a hundred thousand products name a
+        // few dozen), then those of the products held whole.
         QHash<QString, QString> katlanmis; // name → folded
-        for (qsizetype i = 0; i < hepsi.size(); ++i) {
-            const QString kategori = hepsi.kategori(i);
+        const auto ekle = [&katlanmis](const QString &kategori) {
             if (!kategori.isEmpty() && !katlanmis.contains(kategori))
                 katlanmis.insert(kategori, ksAramaAnahtari(kategori));
+        };
+        if (blok_) {
+            std::vector<bool> gorulen(size_t(blok_->ortakAdedi()), false);
+            for (qsizetype i = 0; i < blok_->size(); ++i)
+                if (blokta(i))
+                    gorulen[blok_->kategoriYeri(i)] = true;
+            for (size_t yer = 0; yer < gorulen.size(); ++yer)
+                if (gorulen[yer])
+                    ekle(blok_->ortakMetin(quint32(yer)));
         }
+        for (const KasaUrunListesi::Tutamak &t : ek_)
+            ekle(t.constFirst().kategori);
         QStringList adlar = katlanmis.keys();
         std::sort(adlar.begin(), adlar.end(), [&katlanmis](const QString &a, const QString &b) {
             return katlanmis.value(a) < katlanmis.value(b);
