@@ -480,9 +480,20 @@ private Q_SLOTS:
             metinler << (d->text().isEmpty() ? d->toolTip() : d->text());
         QCOMPARE(metinler.join(u','),
                  QStringLiteral("Önceki sayfa,1,…,7,8,9,10,11,12,13,…,20,Sonraki sayfa"));
+        // The turn keeps the body and its table (nothing around them moves); the pager is the new page's.
+        const QPointer<QWidget> govde = e->tablo()->govde();
+        const QPointer<DpxTablo> tablo = e->tablo()->tablo();
         static_cast<DpxSayfalama *>(e->tablo()->sayfalama())->dugmeler().last()->click();
         QCOMPARE(e->denetleyici().sorgu().sayfa, 11);
         QTRY_COMPARE(o.sayfaIstekleri().last().sorguDegeri(QStringLiteral("sayfa")), QStringLiteral("11"));
+        QTRY_COMPARE(static_cast<DpxSayfalama *>(e->tablo()->sayfalama())->sayimMetni(),
+                     QStringLiteral("251–275 / 500 ürün"));
+        QTest::qWait(0);
+        QVERIFY(govde && tablo);
+        QCOMPARE(e->tablo()->govde(), govde.data());
+        QCOMPARE(e->tablo()->tablo(), tablo.data());
+        QCOMPARE(tablo->tabloModeli()->veriSatiriSayisi(), 25);
+        QCOMPARE(e->tablo()->findChildren<DpxSayfalama *>().size(), 1);
     }
 
     // A tile and a legend entry set the stock state, card state and barcode filters together; the

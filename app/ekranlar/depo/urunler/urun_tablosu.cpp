@@ -454,15 +454,34 @@ void UrunTabloKarti::ayarla(const Durum &durum) {
     if (durum.sorgu.acikFiltre() >= 1)
         alt += QStringLiteral(" (filtreli)");
     if (!baslik_ || baslik_->altBaslik() != alt) {
-        if (baslik_)
+        if (baslik_) {
+            baslik_->hide();
             baslik_->deleteLater();
+        }
         baslik_ =
             new DpxKartBasligi(Ikon{0xf466}, QColor(Tema::Palet::mavi600), QStringLiteral("Ürünler"), alt);
         baslikYeri_->layout()->addWidget(baslik_);
     }
 
-    if (govde_)
+    // A page turn keeps the body, its table and its switch: only the rows and the pager change,
+    // and nothing around the card moves. Another body takes the old one's place at once, never
+    // beside it for a frame.
+    const std::optional<TabloSekli> sekil =
+        !durum.hata && !durum.yukleniyor && liste_ && !liste_->items.isEmpty()
+            ? std::optional<TabloSekli>(TabloSekli{liste_->matris.kullanilabilir, liste_->matris.acik,
+                                                   durum.matrisMesgul, durum.yazabilir})
+            : std::nullopt;
+    if (sekil && tablo_ && sekil == sekil_) {
+        satirlariKur();
+        sayfalamayiKur();
+        return;
+    }
+    sekil_ = sekil;
+    if (govde_) {
+        govdeYeri_->layout()->removeWidget(govde_);
+        govde_->hide();
         govde_->deleteLater();
+    }
     tablo_ = nullptr;
     sayfalama_ = nullptr;
     anahtar_ = nullptr;
@@ -495,43 +514,58 @@ void UrunTabloKarti::ayarla(const Durum &durum) {
             new DpxTablo(urunSutunlari(liste.matris.acik, durum.yazabilir), urunTablosuEnAzGenisligi(liste.matris.acik));
         tablo_->setObjectName(QStringLiteral("urunTablosu"));
         d->addWidget(tablo_);
+        govde_ = govde;
         satirlariKur();
-        // The pager reads the page as the server returned it, not the query.
-        const int sayfaSayisi = urunSayfaSayisi(liste.toplam, liste.adet);
-        const qint64 adet = liste.adet < 1 ? 25 : liste.adet;
-        const qint64 bas = qint64(liste.sayfa - 1) * adet + 1;
-        const qint64 bit = std::min<qint64>(liste.toplam, qint64(liste.sayfa) * adet);
-        DpxSayfalama::Ayar a;
-        a.sayfa = liste.sayfa;
-        a.sayfaSayisi = sayfaSayisi;
-        a.toplam = liste.toplam;
-        a.bas = bas;
-        a.bit = bit;
-        a.sayim = QString::number(bas) + QStringLiteral("–") + QString::number(bit) + QStringLiteral(" / ") +
-                  sayiTr(double(liste.toplam)) + QStringLiteral(" ürün");
-        a.sayfalar = urunSayfaPenceresi(liste.sayfa, sayfaSayisi);
-        a.yalinOklar = true;
-        const UrunSorgusu sorgu = durum.sorgu;
-        const auto filtrele = eylemler_.filtrele;
-        a.sayfaDegisti = [filtrele, sorgu](int n) {
-            if (filtrele)
-                filtrele(sorgu.kopya({.sayfa = n}));
-        };
-        a.boyut = sorgu.adet;
-        a.boyutDegisti = [filtrele, sorgu](int b) {
-            if (filtrele)
-                filtrele(sorgu.kopya({.adet = b}));
-        };
-        auto *sayfalama = new DpxSayfalama(std::move(a), govde);
-        sayfalama->setObjectName(QStringLiteral("urunSayfalama"));
-        sayfalama->setAttribute(Qt::WA_StyledBackground);
-        sayfalama->setStyleSheet(QStringLiteral("#urunSayfalama { border-top: 1px solid %1; }")
-                                     .arg(Tema::stilRengi(Tema::Palet::gri200)));
-        sayfalama_ = sayfalama;
-        d->addWidget(sayfalama);
+        sayfalamayiKur();
     }
     govde_ = govde;
     govdeYeri_->layout()->addWidget(govde);
+}
+
+void UrunTabloKarti::sayfalamayiKur() {
+    if (!govde_ || !liste_)
+        return;
+    const UrunListesi &liste = *liste_;
+    // The pager reads the page as the server returned it, not the query.
+    const int sayfaSayisi = urunSayfaSayisi(liste.toplam, liste.adet);
+    const qint64 adet = liste.adet < 1 ? 25 : liste.adet;
+    const qint64 bas = qint64(liste.sayfa - 1) * adet + 1;
+    const qint64 bit = std::min<qint64>(liste.toplam, qint64(liste.sayfa) * adet);
+    DpxSayfalama::Ayar a;
+    a.sayfa = liste.sayfa;
+    a.sayfaSayisi = sayfaSayisi;
+    a.toplam = liste.toplam;
+    a.bas = bas;
+    a.bit = bit;
+    a.sayim = QString::number(bas) + QStringLiteral("–") + QString::number(bit) + QStringLiteral(" / ") +
+              sayiTr(double(liste.toplam)) + QStringLiteral(" ürün");
+    a.sayfalar = urunSayfaPenceresi(liste.sayfa, sayfaSayisi);
+    a.yalinOklar = true;
+    const UrunSorgusu sorgu = durum_.sorgu;
+    const auto filtrele = eylemler_.filtrele;
+    a.sayfaDegisti = [filtrele, sorgu](int n) {
+        if (filtrele)
+            filtrele(sorgu.kopya({.sayfa = n}));
+    };
+    a.boyut = sorgu.adet;
+    a.boyutDegisti = [filtrele, sorgu](int b) {
+        if (filtrele)
+            filtrele(sorgu.kopya({.adet = b}));
+    };
+    auto *sayfalama = new DpxSayfalama(std::move(a), govde_);
+    sayfalama->setObjectName(QStringLiteral("urunSayfalama"));
+    sayfalama->setAttribute(Qt::WA_StyledBackground);
+    sayfalama->setStyleSheet(QStringLiteral("#urunSayfalama { border-top: 1px solid %1; }")
+                                 .arg(Tema::stilRengi(Tema::Palet::gri200)));
+    if (sayfalama_) {
+        // The new pager takes the old one's place in the body's layout.
+        govde_->layout()->replaceWidget(sayfalama_, sayfalama);
+        sayfalama_->hide();
+        sayfalama_->deleteLater();
+    } else {
+        govde_->layout()->addWidget(sayfalama);
+    }
+    sayfalama_ = sayfalama;
 }
 
 void UrunTabloKarti::satirlariKur() {

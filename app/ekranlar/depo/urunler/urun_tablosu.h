@@ -93,9 +93,20 @@ public:
     QWidget *govde() const { return govde_; }
 
 private:
+    // What decides the body's widgets: a turn to another page of the same shape keeps them.
+    struct TabloSekli {
+        bool matris = false;
+        bool matrisAcik = false;
+        bool matrisMesgul = false;
+        bool yazabilir = false;
+        bool operator==(const TabloSekli &) const = default;
+    };
+
     void satirlariKur();
+    void sayfalamayiKur();
 
     Eylemler eylemler_;
+    std::optional<TabloSekli> sekil_;
     Durum durum_;
     std::optional<UrunListesi> liste_;
     DpxKartBasligi *baslik_ = nullptr;
