@@ -6,7 +6,6 @@
 #include "app/ekranlar/depo/urun_sorgusu.h"
 #include "app/ekranlar/depo/urunler/urun_listesi.h"
 #include "app/kit/yuklenecek_gorsel.h"
-#include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/api/http_istek.h"
 #include "app/tarvix_shared/core/json.h"
 
@@ -22,6 +21,7 @@
 
 namespace tarvix {
 
+class ApiException;
 class HttpClient;
 class HttpHatasi;
 class Kapsayici;

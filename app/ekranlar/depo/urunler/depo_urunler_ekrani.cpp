@@ -21,6 +21,7 @@
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/pencere_kisayolu.h"
+#include "app/tarvix_shared/core/api/api_exception.h"
 
 #include <QPointer>
 #include <QProgressBar>
