@@ -7,6 +7,7 @@
 //     rows a page, the pages read once and watched, so a turn finds its page cached;
 //   - the kit table alone (DpxTablo with its rows made when shown), the frame every list draws on.
 // Runs without a display: QT_QPA_PLATFORM=offscreen.
+//   liste_sayfa_cevirme_bench [PNG file to save the product list to after its last turn]
 #include "app/core/yerel_ayar.h"
 #include "app/ekranlar/depo/urunler/depo_urunler_ekrani.h"
 #include "app/ekranlar/depo/urunler/urun_saglayicilar.h"
@@ -26,8 +27,8 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QStandardItemModel>
-#include <QTest>
 #include <QTableView>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -135,19 +136,25 @@ QStringList urunMetinleri(const UrunSatiri &u) {
     QString depolar;
     for (const KartDepoBakiyesi &b : u.depolar)
         depolar += b.depoAd + QLatin1Char(' ') + sayi(b.miktar) + QLatin1Char('\n');
-    return {u.ad + QLatin1Char('\n') + u.kod, u.barkod, u.kategori, u.marka, sayi(u.mevcutMiktar) + u.birim,
-            sayi(u.minStok), sayi(u.birimMaliyet), depolar.trimmed(), u.pasif ? QStringLiteral("Pasif")
-                                                                              : QStringLiteral("Aktif")};
+    return {u.ad + QLatin1Char('\n') + u.kod,
+            u.barkod,
+            u.kategori,
+            u.marka,
+            sayi(u.mevcutMiktar) + u.birim,
+            sayi(u.minStok),
+            sayi(u.birimMaliyet),
+            depolar.trimmed(),
+            u.pasif ? QStringLiteral("Pasif") : QStringLiteral("Aktif")};
 }
 
 void satirYaz(const char *ad, double liste, double yalin) {
     const double oran = yalin > 0 ? liste / yalin : 0;
-    std::printf("%-34s %7.2f ms   bare QTableView %6.2f ms   ratio %.2f  [aim <= %.1f] %s\n", ad, liste, yalin, oran,
-                kHedefOran, oran <= kHedefOran ? "met" : "NOT MET");
+    std::printf("%-34s %7.2f ms   bare QTableView %6.2f ms   ratio %.2f  [aim <= %.1f] %s\n", ad, liste,
+                yalin, oran, kHedefOran, oran <= kHedefOran ? "met" : "NOT MET");
     std::fflush(stdout);
 }
 
-int urunListesi(Kapsayici &kapsayici) {
+int urunListesi(Kapsayici &kapsayici, const QString &resim) {
     for (int boyut : {25, 100}) {
         const QString rota = QStringLiteral("/depo/urunler?adet=") + QString::number(boyut);
         std::unique_ptr<QWidget> w(ekranUret(kapsayici, rota));
@@ -196,9 +203,12 @@ int urunListesi(Kapsayici &kapsayici) {
             yalinSure.push_back(yalin.cevir(metinler[s]));
         }
         char ad[64];
+        if (!resim.isEmpty() && boyut == 25)
+            e->grab().save(resim);
         std::snprintf(ad, sizeof ad, "product list, %d rows a page", boyut);
         satirYaz(ad, ortanca(liste), ortanca(yalinSure));
-        std::printf("    of which the turn's own call (rows made, before layout and paint) %.2f ms; %.0f frames a turn\n",
+        std::printf("    of which the turn's own call (rows made, before layout and paint) %.2f ms; %.0f "
+                    "frames a turn\n",
                     ortanca(cagri), ortanca(kareler));
     }
     return 0;
@@ -266,10 +276,11 @@ int main(int argc, char **argv) {
     }
     AuthOrtami auth(sunucu.apiAdresi());
     modulListesiniKoy(auth.kapsayici, {depoKaydi()});
-    if (!bekle(auth.notifier().login(QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!")), 20000)) {
+    if (!bekle(auth.notifier().login(QStringLiteral("demo@tarvix.local"), QStringLiteral("Demo1234!")),
+               20000)) {
         std::fprintf(stderr, "sign-in failed\n");
         return 1;
     }
     YerelAyar::instance().yukle();
-    return urunListesi(auth.kapsayici);
+    return urunListesi(auth.kapsayici, argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
 }

@@ -11,6 +11,7 @@
 #include "app/ekranlar/baglanti_ac.h"
 #include "app/kit/dpx_iki_sutun.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
 
 #include <QDesktopServices>
