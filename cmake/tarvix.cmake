@@ -307,6 +307,8 @@ function(tarvix_yan_kutuphane hedef)
     # (Tests alone would not tell: there the shared twins export them.)
     add_test(NAME ${hedef}_kendi_basina COMMAND sh -c
         "! nm -DC --undefined-only \"$1\" | grep -q 'tarvix::'" sh "$<TARGET_FILE:${hedef}>")
+    # An installation puts each of them beside app.so (dagitim/CMakeLists.txt).
+    set_property(GLOBAL APPEND PROPERTY TARVIX_YAN_KUTUPHANELER ${hedef})
 endfunction()
 
 # tarvix_kutuphane(NAME SOURCES ... [LIBS ...]): a static library for one folder, and its twin.

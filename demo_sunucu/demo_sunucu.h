@@ -22,6 +22,8 @@ class QHttpServerResponder;
 
 namespace tarvix::demo {
 
+class DemoTeklifler;
+
 inline constexpr const char *kApiOneki = "/api/mobile";
 inline constexpr const char *kAyarYolu = "/_demo/ayar";
 
@@ -46,6 +48,12 @@ struct DemoSunucuAyarlari {
     // The invoices (moduller/fatura): how many, and whether they answer as an older server's.
     int faturaSayisi = 400;
     bool faturaEskiSunucu = false;
+
+    // The quotes (moduller/teklif): how many are generated (up to 20,000), how many lines the first
+    // generated one has (0: as drawn), and whether every quote path answers as a server without it.
+    int teklifSayisi = 600;
+    int teklifKalem = 0;
+    bool teklifEskiSunucu = false;
 
     // The key price previews are signed with; empty: a random one per run.
     QByteArray fiyatImzaAnahtari;
@@ -111,6 +119,9 @@ public:
     // from inside an IlkIstekte scope, its data is made on the first use, as for a request.
     void stokKoy(std::shared_ptr<DemoStok> stok);
     DemoStok *stok() const;
+    // The quotes the account module lists, when the quote module put them in place.
+    void teklifKoy(std::shared_ptr<DemoTeklifler> teklifler) { teklifler_ = std::move(teklifler); }
+    DemoTeklifler *teklifler() const { return teklifler_.get(); }
 
     // Issues a bearer token for the user, as a sign-in would.
     QString oturumAc(qint64 kullaniciId) { return oturumlar_.ac(kullaniciId); }
@@ -154,6 +165,7 @@ private:
     OturumDeposu oturumlar_;
     DemoAnahtarlari anahtarlar_;
     std::shared_ptr<DemoStok> stok_;
+    std::shared_ptr<DemoTeklifler> teklifler_;
     quint16 port_ = 0;
     bool gunluk_ = true;
     QElapsedTimer saat_;

@@ -85,13 +85,22 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         QStringLiteral("Demo fatura sayısı (varsayılan 400, en çok 50.000)."), QStringLiteral("N"));
     const QCommandLineOption faturaEski(QStringLiteral("fatura-eski-sunucu"),
                                         QStringLiteral("Fatura uçlarını eski sunucu gibi yanıtlar."));
+    const QCommandLineOption teklifSayisi(
+        QStringLiteral("teklif-sayisi"),
+        QStringLiteral("Üretilen demo teklif sayısı (varsayılan 600, en çok 20.000)."), QStringLiteral("N"));
+    const QCommandLineOption teklifKalem(QStringLiteral("teklif-kalem"),
+                                         QStringLiteral("İlk üretilen teklife N kalem verir (en çok 5.000)."),
+                                         QStringLiteral("N"));
+    const QCommandLineOption teklifEski(
+        QStringLiteral("teklif-eski-sunucu"),
+        QStringLiteral("Teklif uçlarını teklif modülü olmayan sunucu gibi yanıtlar."));
     const QCommandLineOption bugun(
         QStringLiteral("bugun"),
         QStringLiteral("Sunucunun saatini bu andan başlatır (YYYY-AA-GG, saatsiz öğle; ya da YYYY-AA-GGTSS:DD)."),
         QStringLiteral("AN"));
     ayristirici.addOptions({yardim, port, veri, gecikme, hataDurumu, yazVeDusur, pazaryeriDemo, etiketDemo,
                             kafeMutfakDemo, kafeQrDemo, cokCari, kasaUrunSayisi, depoUrunSayisi, guncelleme, faturaSayisi,
-                            faturaEski, bugun});
+                            faturaEski, teklifSayisi, teklifKalem, teklifEski, bugun});
 
     if (!ayristirici.parse(argumanlar))
         return hata(ayristirici.errorText());
@@ -159,6 +168,17 @@ KomutSatiri komutSatiriniCoz(const QStringList &argumanlar) {
         k.ayarlar.faturaSayisi = int(sayi);
     }
     k.ayarlar.faturaEskiSunucu = ayristirici.isSet(faturaEski);
+    if (ayristirici.isSet(teklifSayisi)) {
+        if (!sayiOku(ayristirici.value(teklifSayisi), 1, 20000, sayi))
+            return hata(QStringLiteral("--teklif-sayisi 1 ile 20000 arasında olmalı."));
+        k.ayarlar.teklifSayisi = int(sayi);
+    }
+    if (ayristirici.isSet(teklifKalem)) {
+        if (!sayiOku(ayristirici.value(teklifKalem), 1, 5000, sayi))
+            return hata(QStringLiteral("--teklif-kalem 1 ile 5000 arasında olmalı."));
+        k.ayarlar.teklifKalem = int(sayi);
+    }
+    k.ayarlar.teklifEskiSunucu = ayristirici.isSet(teklifEski);
     if (ayristirici.isSet(depoUrunSayisi)) {
         if (!sayiOku(ayristirici.value(depoUrunSayisi), 1, 200000, sayi))
             return hata(QStringLiteral("--depo-urun-sayisi 1 ile 200000 arasında olmalı."));

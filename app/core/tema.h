@@ -199,6 +199,27 @@ inline constexpr QRgb hatirlatmaVurgusu = 0xFF5B4AF5; // the reminders' kind col
 inline constexpr QRgb takvimHatasi = 0xFFD32F2F;      // the mini calendar's load error
 inline constexpr QRgb kargoDigerKenari = 0xFFDBE4EE;  // the carrier strip's "Diğerleri" outline
 inline constexpr QRgb faturaSeciliSatir = 0xFFF5F9FF; // a ticked row of the invoice lists
+// The seventeen quote statuses, each in the colour the server's panel shows it in.
+namespace TeklifDurumu {
+inline constexpr QRgb hazirlik = 0xFF2F3640;
+inline constexpr QRgb hazir = 0xFF4CAF50;
+inline constexpr QRgb kazanildi = 0xFF04848A;
+inline constexpr QRgb potansiyel = 0xFF2F7BE5;
+inline constexpr QRgb ertelendi = Palet::amber500;
+inline constexpr QRgb kaybedildi = Palet::kirmizi600;
+inline constexpr QRgb iptal = Palet::kirmizi800;
+inline constexpr QRgb onayBekliyor = Palet::mor500;
+inline constexpr QRgb onaylandi = Palet::gok500;
+inline constexpr QRgb gonderildi = 0xFF0284C7;
+inline constexpr QRgb goruntulendi = Palet::gok700;
+inline constexpr QRgb revizyon = Palet::turuncu500;
+inline constexpr QRgb reddedildi = Palet::kirmizi700;
+inline constexpr QRgb suresiDoldu = Palet::kul500;
+inline constexpr QRgb sozlesmeye = Palet::zumrut700;
+inline constexpr QRgb imzalandi = 0xFF065F46;
+inline constexpr QRgb arsiv = Palet::kul600;
+inline constexpr QRgb bilinmeyen = Palet::kul500; // a code the table does not know
+} // namespace TeklifDurumu
 
 inline constexpr const char *yaziAilesi = "Inter";
 inline constexpr qreal govdeYaziBoyu = 14;

@@ -8,13 +8,6 @@ namespace tarvix {
 namespace {
 
 const QString kAyarlar = QStringLiteral("Ayarlar");
-const QString kDepo = QStringLiteral("Stok & Depo Yönetimi");
-const QString kUretim = QStringLiteral("Üretim");
-
-EkranKurucu uretim(const RotaParcalari &r, const char *bolum) {
-    return hazirlanan(r, QStringLiteral("UretimEkrani"), kUretim,
-                      {arguman(QStringLiteral("bolum"), QString::fromLatin1(bolum))});
-}
 
 EkranKurucu kanalSiparis(const RotaParcalari &r, const char *kanal, const char *ad) {
     return hazirlanan(r, QStringLiteral("KanalSiparisEkrani"), QStringLiteral("Pazaryeri"),
@@ -40,12 +33,6 @@ EkranTablosu tabloKur() {
     t.yol({QStringLiteral("/kargo-yonetimi")}, [](const RotaParcalari &r) {
         return hazirlanan(r, QStringLiteral("KargoYonetimEkrani"), QStringLiteral("Kargo Yönetimi"));
     });
-    t.yol({QStringLiteral("/uretim")}, [](const RotaParcalari &r) { return uretim(r, "genel"); });
-    t.yol({QStringLiteral("/uretim/receteler")},
-          [](const RotaParcalari &r) { return uretim(r, "receteler"); });
-    t.yol({QStringLiteral("/uretim/emirler")}, [](const RotaParcalari &r) { return uretim(r, "emirler"); });
-    t.yol({QStringLiteral("/uretim/malzeme-ihtiyaci")},
-          [](const RotaParcalari &r) { return uretim(r, "ihtiyac"); });
     t.yol({QStringLiteral("/eticaret/kar-panosu")}, [](const RotaParcalari &r) {
         return hazirlanan(r, QStringLiteral("KarPanosuEkrani"), QStringLiteral("E-Ticaret"),
                           {arguman(QStringLiteral("ay"), sorguMetni(r.sorgu, QStringLiteral("ay")))});

@@ -8,8 +8,6 @@
 #include "app/ekranlar/yer_tutucu_fabrikalar.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
-#include <QDate>
-
 namespace tarvix {
 
 namespace {
@@ -21,25 +19,23 @@ const QString kAnaSayfa = QStringLiteral("Ana Sayfa");
 const QString kEticaret = QStringLiteral("E-Ticaret");
 const QString kFinans = QStringLiteral("Muhasebe & Finans");
 const QString kKargo = QStringLiteral("Kargo Etiketi");
-const QString kTakvim = QStringLiteral("Takvim & Hatırlatma");
 const QString kRaporlar = QStringLiteral("Raporlar");
 const QString kAyarlar = QStringLiteral("Ayarlar");
 
-// "tarih" as a day only when written as four, two and two ASCII digits and not of year 0000.
-std::optional<QDate> takvimTarihi(const QString &tarih) {
-    if (tarih.size() != 10 || tarih[4] != u'-' || tarih[7] != u'-')
-        return std::nullopt;
-    for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
-        if (tarih[i] < u'0' || tarih[i] > u'9')
-            return std::nullopt;
-    if (tarih.startsWith(QLatin1String("0000")))
-        return std::nullopt;
-    const QDate gun(tarih.left(4).toInt(), tarih.mid(5, 2).toInt(), tarih.mid(8, 2).toInt());
-    return gun.isValid() ? std::optional<QDate>(gun) : std::nullopt;
-}
-
 EkranTablosu tabloKur(const ModulListesi &liste) {
     EkranTablosu t;
+    // The modules first: their exact paths, and their route factories in the order of the list.
+    for (const ModulKaydi &modul : liste.moduller())
+        if (modul.rotalar)
+            modul.rotalar(t);
+    for (const ModulKaydi &modul : liste.moduller())
+        if (modul.rotaFabrikasi)
+            t.fabrika(modul.rotaFabrikasi);
+
+    // Then the stand-ins of the modules not written yet, each path held by one of them only. A
+    // module that lands answers its paths above, so it takes them over with nothing changed here;
+    // its stand-in still serves a container without it (another module's tests), where a link to
+    // it stays in the program. The invoice module's stand-in is one such.
     t.yol({QStringLiteral("/dashboard")}, yalinSatir("AnaSayfaEkrani", kAnaSayfa));
     t.yol({QStringLiteral("/eticaret")}, yalinSatir("EticaretGenelBakisEkrani", kEticaret));
     t.yol({QStringLiteral("/eticaret/ssy")}, yalinSatir("SsyEkrani", kEticaret));
@@ -72,17 +68,6 @@ EkranTablosu tabloKur(const ModulListesi &liste) {
     t.yol({QStringLiteral("/paketleme")}, yalinSatir("PaketlemeEkrani", QStringLiteral("Kargo Paketleme")));
     t.yol({QStringLiteral("/siparis-kontrol")},
           yalinSatir("SiparisKontrolEkrani", QStringLiteral("Sipariş Kontrol")));
-    t.yol({QStringLiteral("/takvim"), QStringLiteral("/takvim/etkinlikler")}, [](const RotaParcalari &r) {
-        const std::optional<QDate> tarih = takvimTarihi(metin(r, "tarih"));
-        return hazirlanan(r, QStringLiteral("TakvimEkrani"), kTakvim,
-                          {a("eventType", metin(r, "event_type")),
-                           a("tarih", tarih ? tarih->toString(Qt::ISODate) : QString())});
-    });
-    t.yol({QStringLiteral("/takvim/hatirlaticilar")}, yalinSatir("HatirlaticilarEkrani", kTakvim));
-    t.yol({QStringLiteral("/takvim/ozel-gunler")}, yalinSatir("OzelGunlerEkrani", kTakvim));
-    t.yol({QStringLiteral("/takvim/bildirim-gecmisi"), QStringLiteral("/takvim/sms-hatirlatmalari")},
-          yalinSatir("BildirimGecmisiEkrani", kTakvim));
-    t.yol({QStringLiteral("/takvim/ayarlar")}, yalinSatir("TakvimAyarlariEkrani", kTakvim));
     t.yol({QStringLiteral("/raporlar"), QStringLiteral("/raporlar/finans"), QStringLiteral("/raporlar/kdv"),
            QStringLiteral("/raporlar/vergi"), QStringLiteral("/raporlar/nakit-akis"),
            QStringLiteral("/raporlar/vade-analizi")},
@@ -106,18 +91,6 @@ EkranTablosu tabloKur(const ModulListesi &liste) {
            QStringLiteral("/personel/avans"), QStringLiteral("/personel/zimmet"),
            QStringLiteral("/personel/performans"), QStringLiteral("/personel/cihaz-ayarlar")},
           personelYerTutucusu);
-
-    // Then the modules: their exact paths, and their route factories in the order of the list.
-    for (const ModulKaydi &modul : liste.moduller())
-        if (modul.rotalar)
-            modul.rotalar(t);
-    for (const ModulKaydi &modul : liste.moduller())
-        if (modul.rotaFabrikasi)
-            t.fabrika(modul.rotaFabrikasi);
-
-    // The modules not written yet hold their paths with stand-ins (all of them disjoint). The
-    // invoice module's factory, asked before, answers all of its paths; its stand-in stays for a
-    // container without that module, whose links to invoices still stay in the program.
     t.fabrika(faturaYerTutucusu);
     t.fabrika(pazaryeriYerTutucusu);
     t.fabrika(geriBildirimYerTutucusu);

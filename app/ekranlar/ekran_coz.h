@@ -12,10 +12,11 @@ namespace tarvix {
 class Kapsayici;
 
 // The table of desktop screens: the screen a route names, with its arguments read from the
-// route's query. The resolver's own paths come first, then the modules' paths and route factories
-// (the list in the process's container, ModulListesi), then the stand-ins of modules not written
-// yet, then ekEkranUret, and last the placeholder TasinmadiEkrani for any other route. The table is
-// made once per process, from its list, at the first question.
+// route's query. The modules' paths and route factories come first (the list in the process's
+// container, ModulListesi), then the stand-ins of modules not written yet (the resolver's own
+// paths, its stand-in factories, then ekEkranUret), and last the placeholder TasinmadiEkrani for
+// any other route: a module takes a stand-in's paths over by answering them. The table is made
+// once per process, from its list, at the first question.
 // The same route always gives an equal screen. Never empty.
 EkranKurucu ekranCoz(Kapsayici &kapsayici, const QString &rota);
 

@@ -15,6 +15,7 @@
     M(cari)                                                                                                  \
     M(fatura)                                                                                                \
     M(satis_emri)                                                                                            \
+    M(teklif)                                                                                                \
     M(finans)                                                                                                \
     M(geliver)                                                                                               \
     M(dijital)                                                                                               \
@@ -22,7 +23,7 @@
     M(kasa)                                                                                                  \
     M(kafe)                                                                                                  \
     M(takvim)                                                                                                \
-    M(takvim_ust)                                                                                            \
+    M(uretim)                                                                                                \
     M(pazaryeri_bildirim)                                                                                    \
     M(oto_baski)
 

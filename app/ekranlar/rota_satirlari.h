@@ -14,6 +14,16 @@ inline qint64 sayi(const RotaParcalari &r, const char *ad, qint64 varsayilan = 0
     return sorguSayisi(r.sorgu, QString::fromLatin1(ad), varsayilan);
 }
 
+// Whether a part of a path is a record's number: ASCII digits only, and at least one.
+inline bool numara(const QString &metin) {
+    if (metin.isEmpty())
+        return false;
+    for (const QChar c : metin)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
 inline EkranArgumani a(const char *ad, const QString &deger) {
     return arguman(QString::fromLatin1(ad), deger);
 }

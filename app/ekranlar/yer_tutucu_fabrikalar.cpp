@@ -1,6 +1,7 @@
 #include "app/ekranlar/yer_tutucu_fabrikalar.h"
 
 #include "app/ekranlar/hazirlanan_ekran.h"
+#include "app/ekranlar/rota_satirlari.h"
 
 #include <QStringList>
 
@@ -12,15 +13,6 @@ QString sondakiEgikCizgilerOlmadan(QString yol) {
     while (yol.size() > 1 && yol.endsWith(QLatin1Char('/')))
         yol.chop(1);
     return yol;
-}
-
-bool numara(const QString &metin) {
-    if (metin.isEmpty())
-        return false;
-    for (const QChar c : metin)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
 }
 
 EkranKurucu modulYerTutucusu(const RotaParcalari &rota, const char *fabrika, const char *modul) {
@@ -58,32 +50,10 @@ EkranKurucu pazaryeriYerTutucusu(const RotaParcalari &rota) {
     return modulYerTutucusu(rota, "pazaryeriEkraniUret", "Pazaryeri");
 }
 
-EkranKurucu destekYerTutucusu(const RotaParcalari &rota) {
-    const QString &yol = rota.yol;
-    const bool bizim = yol == u"/destek" || yol == u"/destek/yeni" || yol == u"/destek/detay" ||
-                       (yol.startsWith(QLatin1String("/destek/")) && numara(yol.mid(8)));
-    return bizim ? modulYerTutucusu(rota, "destekEkraniUret", "Destek Merkezi") : EkranKurucu{};
-}
-
-EkranKurucu kasaYerTutucusu(const RotaParcalari &rota) {
-    static const QStringList kYollar = {
-        QStringLiteral("/kasa-satis"),
-        QStringLiteral("/kasa-satis/history"),
-        QStringLiteral("/kasa-satis/day-end"),
-        QStringLiteral("/kasa-satis/urun-yonetimi"),
-        QStringLiteral("/kasa-satis/favori-yonetimi"),
-        QStringLiteral("/kasa-satis/yonetici-istatistik"),
-        QStringLiteral("/kasa-satis/ayarlar/barkod"),
-        QStringLiteral("/kasa-satis/ayarlar/fis"),
-    };
-    return kYollar.contains(rota.yol) ? modulYerTutucusu(rota, "kasaEkraniUret", "Zelpa Market")
-                                      : EkranKurucu{};
-}
-
 EkranKurucu geriBildirimYerTutucusu(const RotaParcalari &rota) {
     const QString &yol = rota.yol;
-    const bool bizim =
-        yol == u"/geri-bildirim" || (yol.startsWith(QLatin1String("/geri-bildirim/")) && numara(yol.mid(15)));
+    const bool bizim = yol == u"/geri-bildirim" || (yol.startsWith(QLatin1String("/geri-bildirim/")) &&
+                                                    rota_satirlari::numara(yol.mid(15)));
     return bizim ? modulYerTutucusu(rota, "geriBildirimEkraniUret", "Geri Bildirim") : EkranKurucu{};
 }
 

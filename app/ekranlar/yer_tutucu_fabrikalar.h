@@ -5,14 +5,13 @@
 namespace tarvix {
 
 // The route factories of modules whose screens are not written yet: each claims the paths its
-// module will serve and gives the stand-in screen with the route's parameters. A module replaces
-// its stand-in in the resolver's table with its own factory.
+// module will serve and gives the stand-in screen with the route's parameters. The resolver asks
+// them after every module, so a module that lands takes its paths over in its own registration;
+// the stand-in then serves only a container without that module.
 // The invoice module's paths, for a container without that module (another module's tests): a
 // link there still leads to a screen of the desktop rather than to the browser.
 EkranKurucu faturaYerTutucusu(const RotaParcalari &rota);
 EkranKurucu pazaryeriYerTutucusu(const RotaParcalari &rota);
-EkranKurucu destekYerTutucusu(const RotaParcalari &rota);
-EkranKurucu kasaYerTutucusu(const RotaParcalari &rota);
 EkranKurucu geriBildirimYerTutucusu(const RotaParcalari &rota);
 EkranKurucu teklifYerTutucusu(const RotaParcalari &rota);
 // Asked only for the staff paths of the resolver's table.

@@ -23,16 +23,34 @@ DpxAlan::DpxAlan(const QString &etiket, bool zorunlu, QWidget *girdi, const QStr
     ipucu_->setTextFormat(Qt::PlainText);
     ipucu_->setWordWrap(true);
     ipucu_->setContentsMargins(0, 3, 0, 0);
-    QPalette palet = ipucu_->palette();
-    palet.setColor(QPalette::WindowText, QColor(Tema::Palet::gri400));
-    ipucu_->setPalette(palet);
     duzen->addWidget(ipucu_);
     setIpucu(ipucu);
 }
 
 void DpxAlan::setIpucu(const QString &ipucu) {
-    ipucu_->setText(ipucu);
-    ipucu_->setVisible(!ipucu.isEmpty());
+    ipucuMetni_ = ipucu;
+    altSatiriCiz();
+}
+
+void DpxAlan::hataAyarla(const std::optional<QString> &hata) {
+    if (hata == hata_)
+        return;
+    hata_ = hata;
+    altSatiriCiz();
+}
+
+QString DpxAlan::altSatir() const {
+    return ipucu_->isHidden() ? QString() : ipucu_->text();
+}
+
+void DpxAlan::altSatiriCiz() {
+    const bool hatali = hata_ && !hata_->isEmpty();
+    const QString metin = hatali ? *hata_ : ipucuMetni_;
+    ipucu_->setText(metin);
+    QPalette palet = ipucu_->palette();
+    palet.setColor(QPalette::WindowText, QColor(hatali ? Tema::Palet::kirmizi600 : Tema::Palet::gri400));
+    ipucu_->setPalette(palet);
+    ipucu_->setVisible(!metin.isEmpty());
 }
 
 } // namespace tarvix

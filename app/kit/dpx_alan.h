@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
 
 namespace tarvix {
@@ -9,7 +11,7 @@ namespace tarvix {
 class DpxEtiket;
 
 // A captioned field: the caption, the input across the full width and, when given, a grey hint
-// line under it.
+// line under it. An error takes the hint's place in red until it is taken away.
 class DpxAlan : public QWidget {
     Q_OBJECT
 public:
@@ -19,11 +21,20 @@ public:
     DpxEtiket *etiket() const { return etiket_; }
     QWidget *girdi() const { return girdi_; }
     void setIpucu(const QString &ipucu);
+    // The field's error (none: the hint again).
+    void hataAyarla(const std::optional<QString> &hata);
+    const std::optional<QString> &hata() const { return hata_; }
+    // The line under the field as shown (empty when hidden).
+    QString altSatir() const;
 
 private:
+    void altSatiriCiz();
+
     DpxEtiket *etiket_;
     QWidget *girdi_;
     QLabel *ipucu_;
+    QString ipucuMetni_;
+    std::optional<QString> hata_;
 };
 
 } // namespace tarvix

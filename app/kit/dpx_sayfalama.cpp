@@ -1,6 +1,7 @@
 #include "dpx_sayfalama.h"
 
 #include "app/core/tema.h"
+#include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_sayi.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
@@ -12,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 
 #include <cstdlib>
 
@@ -86,14 +88,26 @@ private:
 
 DpxSayfalama::Ayar DpxSayfalama::Ayar::hesapla(int sayfa, qint64 toplam, int sayfaBoyutu,
                                                std::function<void(int)> sayfaDegisti) {
-    const qint64 boyut = std::max(1, sayfaBoyutu);
+    return hesaptan(DpxSayfaHesabi::hesapla(sayfa, toplam, sayfaBoyutu), std::move(sayfaDegisti));
+}
+
+DpxSayfalama::Ayar DpxSayfalama::Ayar::hesaptan(const DpxSayfaHesabi &h,
+                                                std::function<void(int)> sayfaDegisti) {
     Ayar a;
-    a.sayfa = sayfa;
-    a.sayfaSayisi = int(std::max<qint64>(1, (toplam + boyut - 1) / boyut));
-    a.toplam = toplam;
-    a.bas = toplam == 0 ? 0 : boyut * (sayfa - 1) + 1;
-    a.bit = std::min<qint64>(qint64(sayfa) * boyut, toplam);
+    a.sayfa = h.sayfa;
+    a.sayfaSayisi = h.sayfaSayisi;
+    a.toplam = h.toplam;
+    a.bas = h.bas;
+    a.bit = h.bit;
     a.sayfaDegisti = std::move(sayfaDegisti);
+    return a;
+}
+
+DpxSayfalama::Ayar DpxSayfalama::Ayar::etiketliHesaptan(const DpxSayfaHesabi &h,
+                                                        std::function<void(int)> sayfaDegisti, bool mesgul) {
+    Ayar a = hesaptan(h, std::move(sayfaDegisti));
+    a.etiketli = true;
+    a.mesgul = mesgul;
     return a;
 }
 
@@ -111,9 +125,92 @@ QList<std::optional<int>> DpxSayfalama::pencere(int sayfa, int n) {
     return sonuc;
 }
 
+QString DpxSayfalama::sayfaMetni(int sayfa, int sayfaSayisi) {
+    return QStringLiteral("Sayfa ") + QString::number(sayfa) + QStringLiteral(" / ") +
+           QString::number(sayfaSayisi);
+}
+
 DpxSayfalama::DpxSayfalama(Ayar a, QWidget *ust) : QWidget(ust) {
+    ayarla(std::move(a));
+}
+
+DpxSayfalama::~DpxSayfalama() = default;
+
+void DpxSayfalama::ayarla(Ayar a) {
+    const bool ayniBicim = layout() && ayar_.etiketli == a.etiketli && a.etiketli;
+    ayar_ = std::move(a);
+    if (!ayniBicim)
+        temizle();
+    if (ayar_.etiketli)
+        etiketliKur();
+    else
+        numaraliKur();
+}
+
+void DpxSayfalama::temizle() {
+    // A button of the old form may be the one whose click brought the change: it goes later.
+    for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        w->hide();
+        w->deleteLater();
+    }
+    delete layout();
+    dugmeler_.clear();
+    boyutSecici_ = nullptr;
+    etiket_ = nullptr;
+    onceki_ = nullptr;
+    sonraki_ = nullptr;
+}
+
+DpxDugme *DpxSayfalama::gidilenOnceki() const {
+    return onceki_ && !onceki_->isHidden() && onceki_->isEnabled() ? onceki_ : nullptr;
+}
+
+DpxDugme *DpxSayfalama::gidilenSonraki() const {
+    return sonraki_ && !sonraki_->isHidden() && sonraki_->isEnabled() ? sonraki_ : nullptr;
+}
+
+void DpxSayfalama::etiketliKur() {
+    const Ayar &a = ayar_;
+    sayim_ = a.sayim.isEmpty() ? sayfaMetni(a.sayfa, a.sayfaSayisi) : a.sayim;
+    if (!etiket_) {
+        auto *dizi = new QHBoxLayout(this);
+        dizi->setSpacing(8);
+        dizi->addStretch(1);
+        onceki_ = new DpxDugme({.etiket = QStringLiteral("‹ Önceki")}, this);
+        onceki_->setObjectName(QStringLiteral("dpx-sayfa-onceki"));
+        etiket_ = dpxPikselEtiketi(QString(), 12, QFont::Normal, Tema::Palet::gri500, this);
+        etiket_->setTextFormat(Qt::PlainText);
+        etiket_->setObjectName(QStringLiteral("dpx-sayfa-sayimi"));
+        sonraki_ = new DpxDugme({.etiket = QStringLiteral("Sonraki ›")}, this);
+        sonraki_->setObjectName(QStringLiteral("dpx-sayfa-sonraki"));
+        dizi->addWidget(onceki_);
+        dizi->addWidget(etiket_);
+        dizi->addWidget(sonraki_);
+        // The arrows read the settings when pressed, so a pressed arrow always goes one page on
+        // from the page shown now.
+        const QPointer<DpxSayfalama> ben(this);
+        onceki_->setEylem([ben] {
+            if (ben && ben->ayar_.sayfaDegisti && ben->ayar_.sayfa > 1)
+                ben->ayar_.sayfaDegisti(ben->ayar_.sayfa - 1);
+        });
+        sonraki_->setEylem([ben] {
+            if (ben && ben->ayar_.sayfaDegisti && ben->ayar_.sayfa < ben->ayar_.sayfaSayisi)
+                ben->ayar_.sayfaDegisti(ben->ayar_.sayfa + 1);
+        });
+    }
+    layout()->setContentsMargins(a.kenar);
+    etiket_->setText(sayim_);
+    const bool oklar = a.sayfaSayisi > 1;
+    onceki_->setVisible(oklar);
+    sonraki_->setVisible(oklar);
+    onceki_->setEnabled(!a.mesgul && a.sayfa > 1);
+    sonraki_->setEnabled(!a.mesgul && a.sayfa < a.sayfaSayisi);
+}
+
+void DpxSayfalama::numaraliKur() {
+    const Ayar &a = ayar_;
     auto *dizi = new SarmaliDuzen(12, 8, true, this);
-    dizi->setContentsMargins(16, 10, 16, 10);
+    dizi->setContentsMargins(a.kenar);
     dizi->satirHizasiAyarla(SarmaliDuzen::SatirHizasi::orta);
 
     auto *sol = new QWidget(this);

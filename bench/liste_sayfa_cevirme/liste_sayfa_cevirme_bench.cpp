@@ -1,8 +1,9 @@
-// A page turn of a list on the kit's table, as the user waits for it once the page is at hand
-// (the request is the stand-in's, timed by bench/depo_urunler and bench/demo_sunucu_sayfalari):
-// from the turn until the window's frame with the new rows is painted, the event loop turning
-// without naps. For each list, a bare QTableView over a QStandardItemModel in a window of the same
-// size is given the same rows' texts in the same run, and the ratio is printed beside its aim.
+// A page turn of a list on the paged-list frame, as the user waits for it once the page is at
+// hand (the request is the stand-in's, timed by app/ekranlar/depo/bench/depo_urunler and
+// bench/demo_sunucu_sayfalari): from the turn until the window's frame with the new rows is
+// painted, the event loop turning without naps. For each list, a bare QTableView over a
+// QStandardItemModel in a window of the same size is given the same rows' texts in the same run,
+// and the ratio is printed beside its aim.
 //   - the warehouse product list at 1400 × 860 against the stand-in's 50,000 cards, 25 and 100
 //     rows a page, the pages read once and watched, so a turn finds its page cached;
 //   - the kit table alone (DpxTablo with its rows made when shown), the frame every list draws on.

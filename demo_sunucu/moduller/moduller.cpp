@@ -27,6 +27,7 @@
     M(pazaryeri_bildirim) /* GET /notifications, POST /notifications/:id/read, POST /_demo/bildirim */           \
     M(fatura) /* /faturalar/…: invoices, documents, queue, approvals (moduller/fatura) */                      \
     M(satis_emri) /* /satis-emri/…: the sales orders' lists, detail and commands; POST /_demo/satis-emri */      \
+    M(teklif) /* /teklif/…: quote detail, document and line writes, keyed creations, wizard; POST /_demo/teklif */ \
     M(cari) /* GET /cari…, /cari-siniflandirma, /cari-hareket/turler, /cari-odeme/firma; POST the lookups */   \
     M(giris_sayfasi) /* GET /login (the web panel's sign-in page, also at the root) */                           \
     M(guncelleme)    /* GET /api/v1/desktop-apps/tarvix/update, the offered archive and its ".sig" */            \

@@ -3,10 +3,12 @@
 # module, or from one module into another it does not link (by a root or a relative path), fails
 # with the line; so do an include from a lower layer into a higher one, an include from a library
 # that does not link the header's library, a folder the table lacks and an include cycle between
-# folders, also through a chain; a module may include the declared core library of another module it
-# links, and nothing else of that module; a listed known violation, link or cycle passes; with a build
-# folder, a twin that uses a symbol of a library it does not link fails; the project's own tree
-# passes.
+# folders, also through a chain, and between the subfolders of a module; a module may include only
+# another module's public face (its api/ folder, a library it declares shared), never the rest of
+# it even when it links that module; a module's folder may put its subfolders together from its
+# sources; a module's galleries and benchmarks may include the test support; a listed known
+# violation, link or cycle passes; with a build folder, a twin that uses a
+# symbol of a library it does not link fails; the project's own tree passes.
 set -uo pipefail
 betik="$1"
 kok="$(mktemp -d)"
@@ -42,14 +44,16 @@ KOD
 yaz app/ekranlar/ortak/ortak.h <<<'#pragma once'
 yaz app/ekranlar/cari/CMakeLists.txt <<'KOD'
 tarvix_kutuphane(app_cari SOURCES
-    cari.h cari.cpp
+    api/cari.h cari_ic.h cari.cpp
     LIBS app_core app_ortak)
 KOD
-yaz app/ekranlar/cari/cari.h <<<'#pragma once'
+yaz app/ekranlar/cari/api/cari.h <<<'#pragma once'
+yaz app/ekranlar/cari/cari_ic.h <<<'#pragma once'
 yaz app/ekranlar/cari/cari.cpp <<'KOD'
-#include "app/ekranlar/cari/cari.h"
+#include "app/ekranlar/cari/api/cari.h"
 #include "app/ekranlar/ortak/ortak.h"
-#include "cari.h"
+#include "api/cari.h"
+#include "cari_ic.h"
 KOD
 yaz app/ekranlar/stok/CMakeLists.txt <<'KOD'
 tarvix_kutuphane(app_stok SOURCES stok.h stok.cpp)
@@ -59,9 +63,11 @@ KOD
 yaz app/ekranlar/stok/stok.h <<<'#pragma once'
 yaz app/ekranlar/stok/stok.cpp <<'KOD'
 #include "app/ekranlar/stok/stok.h"
-#include "app/ekranlar/cari/cari.h"
+#include "app/ekranlar/cari/api/cari.h"
 #include "app/ekranlar/ortak/ortak.h"
+#include "app/ekranlar/stok/alt/alt.h"
 KOD
+yaz app/ekranlar/stok/alt/alt.h <<<'#pragma once'
 yaz app/ekranlar/stok/alt/alt.cpp <<<'#include "../stok.h"'
 
 # Runs the check; sets kod and cikti.
@@ -69,6 +75,23 @@ denetle() { cikti="$("$betik" "$kok" 2>&1)"; kod=$?; }
 
 denetle
 [ "$kod" -eq 0 ] || basarisiz "temiz ağaç için çıkış kodu $kod: $cikti"
+
+# A module's galleries and benchmarks (araclar/, bench/) belong to no layer: they may include the
+# test support and the shell; the same include from another folder of the module fails.
+yaz tests/destek/bekle.h <<<'#pragma once'
+yaz app/ekranlar/cari/bench/liste/liste_bench.cpp <<'KOD'
+#include "tests/destek/bekle.h"
+#include "app/kabuk/kabuk.h"
+KOD
+yaz app/ekranlar/cari/araclar/galeri/CMakeLists.txt <<<'tarvix_program(galeri SOURCES main.cpp LIBS app_cari)'
+yaz app/ekranlar/cari/araclar/galeri/main.cpp <<<'#include "tests/destek/bekle.h"'
+denetle
+[ "$kod" -eq 0 ] || basarisiz "modülün galerisi ve ölçümü için çıkış kodu $kod: $cikti"
+yaz app/ekranlar/cari/olcum/liste_bench.cpp <<<'#include "tests/destek/bekle.h"'
+denetle
+[ "$kod" -eq 1 ] || basarisiz "modülün başka bir klasöründen test desteği için çıkış kodu $kod: $cikti"
+printf '%s\n' "$cikti" | grep -qF "app/ekranlar/cari/olcum/liste_bench.cpp:1: " || basarisiz "test desteği bildirilmedi: $cikti"
+rm -r "$kok/app/ekranlar/cari/bench" "$kok/app/ekranlar/cari/araclar" "$kok/app/ekranlar/cari/olcum" "$kok/tests"
 
 # The stock module links app_cari only through a generator expression; without that link the
 # same include is a violation.
@@ -81,13 +104,13 @@ printf '%s\n' "$cikti" | grep -q "^app/ekranlar/stok/stok.cpp:2: .*'stok'.*'cari
 cp "$kok/stok.yedek" "$kok/app/ekranlar/stok/CMakeLists.txt"
 
 # A relative path into another module; the folder's sibling file is fine.
-echo '#include "../../cari/cari.h"' >>"$kok/app/ekranlar/stok/alt/alt.cpp"
+echo '#include "../../cari/api/cari.h"' >>"$kok/app/ekranlar/stok/alt/alt.cpp"
 echo '#include "../stok/stok.h"' >>"$kok/app/ekranlar/cari/cari.cpp"
 denetle
 [ "$kod" -eq 1 ] || basarisiz "göreli yolla modül içi için çıkış kodu $kod"
 satirlar="$(printf '%s\n' "$cikti" | grep -c '^app/')"
 [ "$satirlar" -eq 1 ] || basarisiz "göreli yolda $satirlar bulgu, 1 bekleniyordu: $cikti"
-printf '%s\n' "$cikti" | grep -q "^app/ekranlar/cari/cari.cpp:4: .*app/ekranlar/stok/stok.h" ||
+printf '%s\n' "$cikti" | grep -q "^app/ekranlar/cari/cari.cpp:5: .*app/ekranlar/stok/stok.h" ||
     basarisiz "göreli yol çözülmedi: $cikti"
 sed -i '$d' "$kok/app/ekranlar/cari/cari.cpp"
 
@@ -138,6 +161,44 @@ for satir in "app/ekranlar/ekran_coz.h|app/ekranlar/stok/stok.h|modül katmanın
     mv "$kok/yedek" "$kok/$dosya"
 done
 
+# A service of the shell's may not include the shell either.
+yaz app/bildirim/CMakeLists.txt <<<'tarvix_kutuphane(app_bildirim SOURCES bildirim.cpp LIBS app_core)'
+yaz app/bildirim/bildirim.cpp <<<'#include "app/kabuk/kabuk.h"'
+denetle
+[ "$kod" -eq 1 ] || basarisiz "hizmetten kabuğa için çıkış kodu $kod"
+printf '%s\n' "$cikti" | grep -q "^app/bildirim/bildirim.cpp:1: .*kabuk katmanının başlığını" ||
+    basarisiz "hizmetten kabuğa içerme bildirilmedi: $cikti"
+rm -r "$kok/app/bildirim"
+
+# A module that links another module sees only its public face: its api/ folder is fine (the
+# clean tree), any other header of it is not.
+echo '#include "app/ekranlar/cari/cari_ic.h"' >>"$kok/app/ekranlar/stok/stok.cpp"
+denetle
+[ "$kod" -eq 1 ] || basarisiz "modülün iç başlığı için çıkış kodu $kod"
+printf '%s\n' "$cikti" | grep -q "^app/ekranlar/stok/stok.cpp:5: 'stok' modülü 'cari' modülünün iç başlığını" ||
+    basarisiz "modülün iç başlığı bildirilmedi: $cikti"
+sed -i '$d' "$kok/app/ekranlar/stok/stok.cpp"
+
+# Inside a module every subfolder counts: two that include each other are a cycle; the module's
+# folder puts a subfolder together from its sources (the clean tree), but not from a header.
+yaz app/ekranlar/stok/a/a.h <<'KOD'
+#pragma once
+#include "app/ekranlar/stok/b/b.h"
+KOD
+yaz app/ekranlar/stok/b/b.h <<<'#pragma once'
+yaz app/ekranlar/stok/b/b.cpp <<<'#include "app/ekranlar/stok/a/a.h"'
+echo '#include "app/ekranlar/stok/alt/alt.h"' >>"$kok/app/ekranlar/stok/stok.h"
+denetle
+[ "$kod" -eq 1 ] || basarisiz "modül içi döngü için çıkış kodu $kod"
+for beklenen in "döngü app/ekranlar/stok/a app/ekranlar/stok/b: " "döngü app/ekranlar/stok/b app/ekranlar/stok/a: " \
+    "döngü app/ekranlar/stok app/ekranlar/stok/alt: " "döngü app/ekranlar/stok/alt app/ekranlar/stok: "; do
+    printf '%s\n' "$cikti" | grep -qF "$beklenen" || basarisiz "'$beklenen' bildirilmedi: $cikti"
+done
+rm -r "$kok/app/ekranlar/stok/a" "$kok/app/ekranlar/stok/b"
+sed -i '$d' "$kok/app/ekranlar/stok/stok.h"
+denetle
+[ "$kod" -eq 0 ] || basarisiz "ağaç temize dönmedi ($kod): $cikti"
+
 # A module that links only another module's declared core library (a folder of its own with a
 # library of its own) may include that core's headers, never the rest of that module; the core
 # including its module's screens is an include cycle between the two folders.
@@ -146,7 +207,7 @@ add_subdirectory(cekirdek)
 tarvix_kutuphane(app_kasa SOURCES kasa.h LIBS app_kasa_cekirdek)
 KOD
 yaz app/ekranlar/kasa/kasa.h <<<'#include "app/ekranlar/kasa/cekirdek/fis.h"'
-yaz app/ekranlar/kasa/cekirdek/CMakeLists.txt <<<'tarvix_kutuphane(app_kasa_cekirdek SOURCES fis.h LIBS app_core)'
+yaz app/ekranlar/kasa/cekirdek/CMakeLists.txt <<<'tarvix_modul_paylasimi(app_kasa_cekirdek SOURCES fis.h LIBS app_core)'
 yaz app/ekranlar/kasa/cekirdek/fis.h <<<'#pragma once'
 yaz app/ekranlar/kafe/CMakeLists.txt <<<'tarvix_kutuphane(app_kafe SOURCES kafe.cpp LIBS app_kasa_cekirdek)'
 yaz app/ekranlar/kafe/kafe.cpp <<<'#include "app/ekranlar/kasa/cekirdek/fis.h"'
@@ -163,6 +224,13 @@ denetle
 [ "$kod" -eq 1 ] || basarisiz "çekirdekten modüle döngü için çıkış kodu $kod"
 printf '%s\n' "$cikti" | grep -q "^döngü app/ekranlar/kasa/cekirdek app/ekranlar/kasa: " ||
     basarisiz "çekirdekle modülü arasındaki döngü söylenmedi: $cikti"
+# A core the module does not declare shared is none of its face.
+sed -i '$d' "$kok/app/ekranlar/kasa/cekirdek/fis.h"
+yaz app/ekranlar/kasa/cekirdek/CMakeLists.txt <<<'tarvix_kutuphane(app_kasa_cekirdek SOURCES fis.h LIBS app_core)'
+denetle
+[ "$kod" -eq 1 ] || basarisiz "paylaşılmamış çekirdek için çıkış kodu $kod"
+printf '%s\n' "$cikti" | grep -q "^app/ekranlar/kafe/kafe.cpp:1: .*'kasa' modülünün iç başlığını" ||
+    basarisiz "paylaşılmamış çekirdeğin başlığı bildirilmedi: $cikti"
 rm -r "$kok/app/ekranlar/kasa" "$kok/app/ekranlar/kafe"
 denetle
 [ "$kod" -eq 0 ] || basarisiz "ağaç temize dönmedi ($kod): $cikti"

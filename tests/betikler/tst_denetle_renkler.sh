@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The colour check on a small tree of its own: colours from the token files pass, and so do
-# comments, masks and Qt::transparent; each kind of colour literal outside the token files fails
+# comments, masks, Qt::transparent and a module's galleries and benchmarks; each kind of colour literal outside the token files fails
 # with its line; a listed file or literal passes, and a listed one that is gone fails; the
 # project's own tree passes.
 set -uo pipefail
@@ -9,6 +9,7 @@ kok="$(mktemp -d)"
 trap 'rm -rf "$kok"' EXIT
 hata=0
 basarisiz() { echo "BAŞARISIZ: $*"; hata=1; }
+. "$(dirname "${BASH_SOURCE[0]}")/istisna_listesi.sh"
 
 yaz() { mkdir -p "$(dirname "$kok/$1")"; cat >"$kok/$1"; }
 
@@ -28,6 +29,9 @@ void ciz(QPainter &p, unsigned argb, int kod) {
     w->setStyleSheet(QStringLiteral("#cariKarti { color: %1; white-space: nowrap; }").arg(renk(gri200)));
 }
 KOD
+# A module's gallery and benchmark, which are not the program, may write out their sample colours.
+yaz app/ekranlar/cari/araclar/galeri/main.cpp <<<'const QColor ornek(0xFF334155);'
+yaz app/ekranlar/cari/bench/liste/liste_bench.cpp <<<'const char *renk = "#10b981";'
 
 # Runs the check; sets kod and cikti.
 denetle() { cikti="$("$betik" "$kok" 2>&1)"; kod=$?; }
@@ -59,31 +63,6 @@ cat >>"$kok/app/ekranlar/cari/cari.cpp" <<'KOD'
 constexpr QRgb kMarka = 0xFFF27A1A;
 p.setPen(Qt::black);
 KOD
-yaz scripts/denetle_renkler.istisnalar <<'KOD'
-# the carrier's own colour
-app/ekranlar/cari/cari.cpp:0xFFF27A1A
-app/ekranlar/cari/cari.cpp:Qt::black   # printed in black
-KOD
-denetle
-[ "$kod" -eq 0 ] || basarisiz "istisna listesindeki sabitler geçmedi ($kod): $cikti"
-echo 'app/ekranlar/cari/cari.cpp' >"$kok/scripts/denetle_renkler.istisnalar"
-denetle
-[ "$kod" -eq 0 ] || basarisiz "listedeki dosya geçmedi ($kod): $cikti"
-printf '%s\n' 'app/ekranlar/cari/cari.cpp:0xFFF27A1A' 'app/ekranlar/cari/cari.cpp:Qt::black' \
-    'app/ekranlar/cari/cari.cpp:#ABCDEF' >"$kok/scripts/denetle_renkler.istisnalar"
-denetle
-[ "$kod" -eq 1 ] || basarisiz "eşleşmeyen istisna ile çıkış kodu $kod"
-printf '%s\n' "$cikti" | grep -q "silinmeli: app/ekranlar/cari/cari.cpp:#ABCDEF" ||
-    basarisiz "eşleşmeyen istisna söylenmedi: $cikti"
-
-echo 'iki sözcük' >>"$kok/scripts/denetle_renkler.istisnalar"
-denetle
-[ "$kod" -eq 2 ] || basarisiz "bozuk istisna satırı için çıkış kodu $kod"
-"$betik" "$kok/yok" >/dev/null 2>&1
-[ $? -eq 2 ] || basarisiz "olmayan kök 2 ile bitmedi"
-
-cikti="$("$betik" 2>&1)"
-kod=$?
-[ "$kod" -eq 0 ] || basarisiz "projenin kendi ağacı geçmiyor: $cikti"
+istisnalar_denenir scripts/denetle_renkler.istisnalar app/ekranlar/cari/cari.cpp 0xFFF27A1A Qt::black
 
 exit $hata

@@ -1,3 +1,4 @@
+#include "app/bildirim/bellek_sesleri.h"
 #include "app/bildirim/bildirim_sesi.h"
 #include "app/bildirim/bildirim_sesleri.h"
 #include "app/bildirim/tembel_ses_calar.h"
@@ -141,6 +142,45 @@ private Q_SLOTS:
         QFile dosya(yol);
         QVERIFY(dosya.open(QIODevice::ReadOnly));
         QCOMPARE(dosya.readAll(), QByteArray("zil\ngong\n"));
+    }
+
+    // Sets made in memory: each in its own folder, built once per folder in the process (a set
+    // made again over a folder plays the first one's images), nothing in its place when the
+    // player cannot play and no stand-in was given.
+    void bellekSesleri() {
+        qunsetenv(BellekSesleri::kSessizDegiskeni);
+        int uretilen = 0;
+        const auto ses = [&uretilen](const char *kod, char bayt) {
+            return BellekSesleri::Ses{QString::fromLatin1(kod), [&uretilen, bayt] {
+                                          ++uretilen;
+                                          return wavGoruntusu(QByteArray(8, bayt), 8000);
+                                      }};
+        };
+        KayitSesCalar kayit;
+        BellekSesleri a(kayit, QStringLiteral("/test/a"), {ses("bir", 1), ses("iki", 2)});
+        BellekSesleri b(kayit, QStringLiteral("/test/b"), {ses("bir", 3)});
+        QVERIFY(a.cal(QStringLiteral("iki")));
+        QVERIFY(b.cal(QStringLiteral("bir")));
+        QVERIFY(a.cal(QStringLiteral("bir")));
+        QCOMPARE(uretilen, 3);
+        QCOMPARE(kayit.calinanlar(), (QStringList{"iki", "bir", "bir"}));
+        const auto oku = [](const QString &yol) {
+            QFile f(yol);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        QCOMPARE(oku(BellekSesleri::dosya(QStringLiteral("/test/a"), QStringLiteral("bir"))),
+                 wavGoruntusu(QByteArray(8, 1), 8000));
+        QCOMPARE(oku(BellekSesleri::dosya(QStringLiteral("/test/b"), QStringLiteral("bir"))),
+                 wavGoruntusu(QByteArray(8, 3), 8000));
+        BellekSesleri yine(kayit, QStringLiteral("/test/a"), {ses("bir", 9)});
+        QVERIFY(yine.cal(QStringLiteral("bir")));
+        QCOMPARE(uretilen, 3);
+
+        struct Calamayan final : SesCalar {
+            bool cal(const QString &, const QString &) override { return false; }
+        } bozuk;
+        BellekSesleri yedeksiz(bozuk, QStringLiteral("/test/a"), {ses("bir", 1)});
+        QVERIFY(!yedeksiz.cal(QStringLiteral("bir")));
     }
 };
 

@@ -1,5 +1,7 @@
 #include "tests/destek/bekle.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
@@ -33,3 +35,21 @@ void zamanAsimiBildir(int ms, const std::source_location &yer) {
 }
 
 } // namespace tarvix::test::ayrinti
+
+namespace tarvix::test {
+
+bool kosulBekle(const std::function<bool()> &kosul, int ms) {
+    QElapsedTimer saat;
+    saat.start();
+    QTimer uyandir;
+    uyandir.start(20);
+    while (!kosul()) {
+        if (saat.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+} // namespace tarvix::test

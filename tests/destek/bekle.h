@@ -59,6 +59,10 @@ template <class T> std::shared_ptr<BeklemeDurumu<T>> calistir(QCoro::Task<T> gor
 
 } // namespace ayrinti
 
+// Runs the event loop until kosul holds, waking for every event (QTest::qWaitFor sleeps 10 ms
+// between its looks, which a run of thousands of cycles feels); false after ms.
+bool kosulBekle(const std::function<bool()> &kosul, int ms);
+
 // Runs the event loop until the task ends, for at most ms, and gives its result (QCoro::waitFor
 // has no time limit, and a test must not hang). An exception of the task is thrown here.
 // nullopt/false on time-out; the task is then left running.

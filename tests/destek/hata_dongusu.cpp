@@ -36,8 +36,8 @@ void SurucuOrtami::yaz(const QString &satir) const {
     }
 }
 
-void SurucuOrtami::bitti(const QString &id, KsAkisAsamasi asama) const {
-    yaz((asama == KsAkisAsamasi::basarili ? QStringLiteral("tamam ") : QStringLiteral("hata ")) + id);
+void SurucuOrtami::bitti(const QString &id, YazmaAsamasi asama) const {
+    yaz((asama == YazmaAsamasi::basarili ? QStringLiteral("tamam ") : QStringLiteral("hata ")) + id);
 }
 
 int surucuyuCalistir(int argc, char *argv[], QCoro::Task<int> (*surucu)()) {

@@ -9,7 +9,7 @@
 // recorded: nothing lost, nothing doubled. A test that uses it lists hata_dongusu.cpp among its
 // sources and links the stand-in's kit.
 
-#include "app/ekranlar/kasa/cekirdek/ks_akis_temeli.h"
+#include "app/ekranlar/ortak/yazma_akisi_temeli.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/demo_oturumu.h"
 
@@ -40,7 +40,7 @@ struct SurucuOrtami {
     // Appends a line to the log, flushed at once: it must survive the kill.
     void yaz(const QString &satir) const;
     // "tamam <id>" when the write ended recorded, else "hata <id>".
-    void bitti(const QString &id, KsAkisAsamasi asama) const;
+    void bitti(const QString &id, YazmaAsamasi asama) const;
 };
 
 // Runs surucu in an application of its own and exits with what it returns; the entry point of a

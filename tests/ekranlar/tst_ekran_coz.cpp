@@ -1,6 +1,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/ek_rotalar.h"
 #include "app/ekranlar/ekran_coz.h"
+#include "app/ekranlar/ekran_tablosu.h"
 #include "app/ekranlar/hazirlanan_ekran.h"
 #include "app/ekranlar/menu_durumu.h"
 #include "app/ekranlar/modul_listesi.h"
@@ -56,6 +57,8 @@ private Q_SLOTS:
     void masaustuEkrani_data();
     void masaustuEkrani();
     void ekEkranUretYalnizKendiYollari();
+    void gelenModulYerTutucusununYollariniAlir_data();
+    void gelenModulYerTutucusununYollariniAlir();
     void tasinmadiEkrani_data();
     void tasinmadiEkrani();
     void tasinmadiMenuyuIzler();
@@ -69,14 +72,18 @@ private:
     AdresYakalayici yakalayici_;
 };
 
+std::unique_ptr<Kapsayici> kapsayiciKur(std::vector<ModulKaydi> liste) {
+    auto k = std::make_unique<Kapsayici>();
+    modulListesiniKoy(*k, std::move(liste));
+    k->koy<KorumaliDepo>(std::make_unique<BellekKorumaliDepo>());
+    k->koy(std::make_unique<HttpClient>(*k, QUrl(QStringLiteral("http://127.0.0.1:1/api/mobile"))));
+    return k;
+}
+
 void TstEkranCoz::init() {
     gecici_ = std::make_unique<GeciciVeriKlasoru>();
-    kapsayici_ = std::make_unique<Kapsayici>();
     // The program's list: the table is the program's.
-    modulListesiniKoy(*kapsayici_, moduller());
-    kapsayici_->koy<KorumaliDepo>(std::make_unique<BellekKorumaliDepo>());
-    kapsayici_->koy(
-        std::make_unique<HttpClient>(*kapsayici_, QUrl(QStringLiteral("http://127.0.0.1:1/api/mobile"))));
+    kapsayici_ = kapsayiciKur(moduller());
     yakalayici_.adresler.clear();
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &yakalayici_, "ac");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &yakalayici_, "ac");
@@ -364,6 +371,47 @@ void TstEkranCoz::ekEkranUretYalnizKendiYollari() {
     QVERIFY(ekEkranUret(QStringLiteral("/ayarlar/yapay-zeka")));
     QVERIFY(!ekEkranUret(QStringLiteral("/dashboard")));
     QVERIFY(!ekEkranUret(QStringLiteral("/moderasyon/")));
+}
+
+// A module that lands where a stand-in stands answers the stand-in's paths from its own
+// registration, the seam's tables unchanged: an exact path of the resolver's own rows ("/personel")
+// and one of a stand-in factory's ("/teklifler"); a path it does not answer keeps the stand-in.
+void TstEkranCoz::gelenModulYerTutucusununYollariniAlir_data() {
+    QTest::addColumn<QString>("rota");
+    QTest::addColumn<QString>("ekran"); // the module's screen's text, or the stand-in's kind
+    QTest::newRow("çözücünün satırı") << "/personel?x=1"
+                                      << "personel ekranı";
+    QTest::newRow("yer tutucu fabrikasının yolu") << "/teklifler"
+                                                  << "teklif ekranı";
+    QTest::newRow("modülün bakmadığı yol") << "/personel/izin"
+                                           << "personelEkraniUret";
+    QTest::newRow("fabrikanın bakmadığı yol") << "/teklif/duzenle?id=3"
+                                              << "teklifEkraniUret";
+}
+
+void TstEkranCoz::gelenModulYerTutucusununYollariniAlir() {
+    QFETCH(QString, rota);
+    QFETCH(QString, ekran);
+    ModulKaydi personel{.ad = QStringLiteral("personel"), .rotalar = [](EkranTablosu &t) {
+                            t.yol({QStringLiteral("/personel")}, [](const RotaParcalari &) {
+                                return kurucu<QLabel>(QStringLiteral("personel ekranı"));
+                            });
+                        }};
+    ModulKaydi teklif{.ad = QStringLiteral("teklif"), .rotaFabrikasi = [](const RotaParcalari &r) {
+                          return r.yol == u"/teklifler" ? kurucu<QLabel>(QStringLiteral("teklif ekranı"))
+                                                        : EkranKurucu{};
+                      }};
+    std::unique_ptr<Kapsayici> k = kapsayiciKur({personel, teklif});
+    std::unique_ptr<QWidget> w(ekranUret(*k, rota));
+    if (auto *hazirlanan = qobject_cast<HazirlananEkran *>(w.get())) {
+        QCOMPARE(hazirlanan->ekranTuru(), ekran);
+        QCOMPARE(int(rotaTuru(*k, rota)), int(RotaTuru::hazirlanan));
+        return;
+    }
+    auto *etiket = qobject_cast<QLabel *>(w.get());
+    QVERIFY(etiket);
+    QCOMPARE(etiket->text(), ekran);
+    QCOMPARE(int(rotaTuru(*k, rota)), int(RotaTuru::ekran));
 }
 
 void TstEkranCoz::tasinmadiEkrani_data() {

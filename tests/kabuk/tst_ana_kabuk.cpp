@@ -27,7 +27,7 @@ namespace {
 // The shell's environment with the calendar's records in the module list: its top-bar buttons and
 // its reminders, as in the program.
 struct AnaKabukOrtami : KabukOrtami {
-    AnaKabukOrtami() { modulListesiniKoy(kapsayici, {takvimKaydi(), takvim_ustKaydi()}); }
+    AnaKabukOrtami() { modulListesiniKoy(kapsayici, {takvimKaydi()}); }
 };
 
 // Signs the user in as a session restore would: a stored token and GET "/auth/me".

@@ -45,7 +45,7 @@ private Q_SLOTS:
     // frames: no badge, label or list is touched again with what it already shows.
     void bostaYalnizOrbBoyar() {
         GirisliKapi<KabukOrtami> o;
-        QVERIFY(o.kur(1, {takvimKaydi(), takvim_ustKaydi()}));
+        QVERIFY(o.kur(1, {takvimKaydi()}));
         QVERIFY(o.kabuk());
         QTest::qWait(2500); // the menu, the badges and the summary come in and are drawn
         BoyamaGozcusu gozcu;

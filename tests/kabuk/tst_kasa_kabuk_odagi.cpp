@@ -6,7 +6,7 @@
 #include "app/ekranlar/kasa/kasa_satis_denetleyici.h"
 #include "app/ekranlar/kasa/kasa_satis_ekrani.h"
 #include "app/ekranlar/moduller.h"
-#include "app/ekranlar/takvim_ust/hatirlatma_zili.h"
+#include "app/ekranlar/takvim/ust/hatirlatma_zili.h"
 #include "app/kabuk/ana_kabuk.h"
 #include "app/kabuk/arama_alani.h"
 #include "app/kabuk/ust_cubuk.h"
@@ -33,7 +33,7 @@ enum class Kapanis { paletEsc, paletSecim, asistan, zilEsc, yok };
 // cashier-only staff, the main shell for everyone else.
 struct Ortam : GirisliKapi<KabukOrtami> {
     bool kur(qint64 kullanici) {
-        return GirisliKapi::kur(kullanici, {kasaKaydi(), takvimKaydi(), takvim_ustKaydi()});
+        return GirisliKapi::kur(kullanici, {kasaKaydi(), takvimKaydi()});
     }
 
     // The sale screen on show, once its session and products are in.

@@ -1,7 +1,10 @@
 // What the screen pieces gained when their copies were merged: a tab strip reports only a tab
-// other than the selected one, and the two-column split places, sizes, hides or stacks its side.
+// other than the selected one, the two-column split places, sizes, hides or stacks its side, and
+// the labelled pager keeps its arrows in place.
+#include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_iki_sutun.h"
+#include "app/kit/dpx_sayfalama.h"
 #include "app/kit/dpx_sekme_seridi.h"
 
 #include <QAbstractButton>
@@ -65,6 +68,81 @@ private Q_SLOTS:
         serit.dugmeler().at(tiklanan)->click();
         QCOMPARE(bildirim, bildirilen);
         QCOMPARE(serit.secili(), secili); // the owner decides
+    }
+
+    // The labelled pager: "Sayfa X / N" or the owner's text; both arrows with more than one page,
+    // one that leads nowhere disabled (none moves), both while a page loads; an arrow goes one
+    // page on from the page shown when it is pressed, also after new settings came in place.
+    void etiketliSayfalama_data() {
+        QTest::addColumn<int>("sayfa");
+        QTest::addColumn<qint64>("toplam");
+        QTest::addColumn<bool>("mesgul");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("oklar"); // "" hidden, else each arrow + (leads on) or - (disabled)
+        QTest::newRow("tek sayfa") << 1 << qint64(20) << false << "Sayfa 1 / 1"
+                                   << "";
+        QTest::newRow("ilk") << 1 << qint64(120) << false << "Sayfa 1 / 3"
+                             << "-+";
+        QTest::newRow("orta") << 2 << qint64(120) << false << "Sayfa 2 / 3"
+                              << "++";
+        QTest::newRow("son") << 3 << qint64(120) << false << "Sayfa 3 / 3"
+                             << "+-";
+        QTest::newRow("yükleniyor") << 2 << qint64(120) << true << "Sayfa 2 / 3"
+                                    << "--";
+    }
+    void etiketliSayfalama() {
+        QFETCH(int, sayfa);
+        QFETCH(qint64, toplam);
+        QFETCH(bool, mesgul);
+        QList<int> istenen;
+        const auto git = [&istenen](int n) {
+            istenen << n;
+        };
+        DpxSayfalama p(DpxSayfalama::Ayar::etiketliHesaptan(DpxSayfaHesabi::hesapla(1, 120, 50), git));
+        DpxDugme *onceki = p.onceki();
+        DpxDugme *sonraki = p.sonraki();
+        p.ayarla(
+            DpxSayfalama::Ayar::etiketliHesaptan(DpxSayfaHesabi::hesapla(sayfa, toplam, 50), git, mesgul));
+        QCOMPARE(p.onceki(), onceki);
+        QCOMPARE(p.sonraki(), sonraki);
+        QTEST(p.sayimMetni(), "metin");
+        QTEST(p.sayimEtiketi()->text(), "metin");
+        QString oklar;
+        for (DpxDugme *d : {onceki, sonraki})
+            if (!d->isHidden())
+                oklar += d->isEnabled() ? u'+' : u'-';
+        QTEST(oklar, "oklar");
+        QCOMPARE(p.gidilenOnceki() != nullptr, oklar.startsWith(u'+'));
+        QCOMPARE(p.gidilenSonraki() != nullptr, oklar.endsWith(u'+'));
+        if (DpxDugme *d = p.gidilenSonraki())
+            d->click();
+        if (DpxDugme *d = p.gidilenOnceki())
+            d->click();
+        QList<int> beklenen;
+        if (p.gidilenSonraki())
+            beklenen << sayfa + 1;
+        if (p.gidilenOnceki())
+            beklenen << sayfa - 1;
+        QCOMPARE(istenen, beklenen);
+
+        auto yazili = DpxSayfalama::Ayar::etiketliHesaptan(DpxSayfaHesabi::hesapla(sayfa, toplam, 50), git);
+        yazili.sayim = QStringLiteral("51–100 / 120");
+        p.ayarla(yazili);
+        QCOMPARE(p.sayimEtiketi()->text(), QStringLiteral("51–100 / 120"));
+    }
+
+    // Without a total, the pages known so far: this one and, when more follow, one more.
+    void dahaVarHesabi() {
+        const DpxSayfaHesabi h = DpxSayfaHesabi::dahaVarIle(3, 20, 20, true);
+        QCOMPARE(h.sayfaSayisi, 4);
+        QCOMPARE(h.bas, qint64(41));
+        QCOMPARE(h.bit, qint64(60));
+        QVERIFY(h.oncekiVar() && h.sonrakiVar());
+        const DpxSayfaHesabi son = DpxSayfaHesabi::dahaVarIle(3, 7, 20, false);
+        QCOMPARE(son.sayfaSayisi, 3);
+        QCOMPARE(son.bit, qint64(47));
+        QVERIFY(!son.sonrakiVar());
+        QCOMPARE(DpxSayfaHesabi::dahaVarIle(1, 0, 20, false).bas, qint64(0));
     }
 
     void ikiSutun_data() {

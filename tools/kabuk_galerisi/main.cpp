@@ -5,7 +5,10 @@
 // store and every other per-user file live in a temporary place: nothing of the user's is read
 // or changed.
 //
-//   kabuk_galerisi --png-klasoru DIR [--sorgu METIN]
+// With "--ekran METIN" (repeatable) the palette's first result for the text is opened at each size
+// and the shell drawn showing it ("kabuk_ekran_<n>_<W>x<H>.png"), the way a user reaches a screen.
+//
+//   kabuk_galerisi --png-klasoru DIR [--sorgu METIN] [--ekran METIN]...
 #include "tests/destek/demo_sunucu_sureci.h"
 #include "tests/destek/gecici_veri_klasoru.h"
 #include "tests/destek/gorunen_ogeler.h"
@@ -113,7 +116,20 @@ bool paletiKapat(UygulamaBaslatici &uygulama) {
            hata("the palette did not close");
 }
 
-int resimleriYaz(const QString &klasor, const QString &sorgu) {
+// The palette's first result for the text, opened with Enter; the shell shows its screen.
+bool ekranaGec(UygulamaBaslatici &uygulama, const QString &metin) {
+    if (!paletiAc(uygulama, metin))
+        return false;
+    auto *girdi = qobject_cast<QLineEdit *>(gorunenAd(uygulama.kok(), QStringLiteral("aramaGirdisi")));
+    if (!girdi)
+        return hata("the palette has no search field");
+    QTest::keyClick(girdi, Qt::Key_Return);
+    // Past the screen's reads.
+    QTest::qWait(2500);
+    return true;
+}
+
+int resimleriYaz(const QString &klasor, const QString &sorgu, const QStringList &ekranlar) {
     if (!QDir().mkpath(klasor)) {
         std::fprintf(stderr, "kabuk_galerisi: could not make %s\n", qPrintable(klasor));
         return 1;
@@ -149,6 +165,12 @@ int resimleriYaz(const QString &klasor, const QString &sorgu) {
         else
             tamam = false;
         tamam &= paletiKapat(uygulama);
+        for (int i = 0; i < ekranlar.size(); ++i) {
+            if (ekranaGec(uygulama, ekranlar.at(i)))
+                tamam &= kaydet(pencere, klasor, QStringLiteral("kabuk_ekran_%1_").arg(i + 1) + ek);
+            else
+                tamam = false;
+        }
     }
     uygulama.kapat();
     return tamam ? 0 : 1;
@@ -162,7 +184,7 @@ int main(int argc, char *argv[]) {
         argumanlar << QString::fromLocal8Bit(argv[i]);
     const QString klasor = secenek(argumanlar, QStringLiteral("--png-klasoru"));
     if (klasor.isEmpty()) {
-        std::fprintf(stderr, "usage: kabuk_galerisi --png-klasoru DIR [--sorgu TEXT]\n");
+        std::fprintf(stderr, "usage: kabuk_galerisi --png-klasoru DIR [--sorgu TEXT] [--ekran TEXT]...\n");
         return 2;
     }
     QString sorgu = secenek(argumanlar, QStringLiteral("--sorgu"));
@@ -178,5 +200,9 @@ int main(int argc, char *argv[]) {
     const QString cikti = QDir(klasor).absolutePath();
 
     QApplication uygulama(argc, argv);
-    return resimleriYaz(cikti, sorgu);
+    QStringList ekranlar;
+    for (qsizetype i = 0; i + 1 < argumanlar.size(); ++i)
+        if (argumanlar.at(i) == u"--ekran")
+            ekranlar << argumanlar.at(i + 1);
+    return resimleriYaz(cikti, sorgu, ekranlar);
 }

@@ -1,8 +1,8 @@
 #include "app/ekranlar/cari/cari_bilgi_sekmesi.h"
 
 #include "app/core/tema.h"
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/baglanti_ac.h"
-#include "app/ekranlar/cari/cari_bicim.h"
 #include "app/ekranlar/cari/cari_ortak.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_pill.h"

@@ -1,10 +1,10 @@
 #include "app/ekranlar/cari/cari_detay_denetleyici.h"
 
+#include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/baglanti_ac.h"
 #include "app/ekranlar/cari/cari_durum_islemleri.h"
 #include "app/ekranlar/cari/cari_hareket_penceresi.h"
 #include "app/ekranlar/cari/cari_kalici_sil_penceresi.h"
-#include "app/ekranlar/cari/cari_okuyucular.h"
 #include "app/ekranlar/secili_rota.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "app/ekranlar/cari/cari_detay_ekrani.h"
 
-#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/cari/cari_bilgi_sekmesi.h"
 #include "app/ekranlar/cari/cari_detay_denetleyici.h"
 #include "app/ekranlar/cari/cari_ekstre_sekmesi.h"

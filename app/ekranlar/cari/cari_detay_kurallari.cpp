@@ -1,6 +1,6 @@
 #include "app/ekranlar/cari/cari_detay_kurallari.h"
 
-#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/core/tr_bicim.h"
 
 #include <QUrlQuery>
 

@@ -1,7 +1,7 @@
 #include "app/ekranlar/cari/cari_ekstre_metinleri.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/core/tr_bicim.h"
 
 #include <QRegularExpression>
 

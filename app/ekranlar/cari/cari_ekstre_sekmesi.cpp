@@ -1,8 +1,8 @@
 #include "app/ekranlar/cari/cari_ekstre_sekmesi.h"
 
 #include "app/core/tema.h"
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/baglanti_ac.h"
-#include "app/ekranlar/cari/cari_bicim.h"
 #include "app/ekranlar/cari/cari_durum_islemleri.h"
 #include "app/ekranlar/cari/cari_ekstre_ciktisi.h"
 #include "app/ekranlar/cari/cari_ekstre_metinleri.h"
@@ -11,7 +11,6 @@
 #include "app/ekranlar/cari/cari_sekme_hucreleri.h"
 #include "app/ekranlar/cari/cari_sekme_parcalari.h"
 #include "app/ekranlar/cari/cari_yetki.h"
-#include "app/ekranlar/baglanti_ac.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"

@@ -1,15 +1,15 @@
 #include "app/ekranlar/cari/cari_form_denetleyici.h"
 
-#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/cari/cari_hata.h"
 #include "app/ekranlar/cari/cari_istemci.h"
 #include "app/ekranlar/cari/cari_saglayicilar.h"
 #include "app/ekranlar/cari/cari_secenek_veri.h"
 #include "app/ekranlar/cari/cari_yetki.h"
+#include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_hata.h"
-#include "app/kit/dpx_onay.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QWidget>
@@ -52,8 +52,10 @@ struct CariFormDenetleyici::Secenekler {
 CariFormDenetleyici::CariFormDenetleyici(Kapsayici &kapsayici, qint64 id, QString tip, QWidget *baglam,
                                          QObject *ust)
     : QObject(ust), kapsayici_(&kapsayici), id_(id), tip_(std::move(tip)), baglam_(baglam),
-      secenekler_(std::make_unique<Secenekler>()) {
+      bekci_(new FormBekcisi(&kapsayici, baglam, this)), secenekler_(std::make_unique<Secenekler>()) {
     rota_ = kapsayici.al<SeciliRota>().deger();
+    bekci_->metinAyarla(yeni() ? QStringLiteral("Yeni cari formundaki bilgiler kaydedilmedi.")
+                               : QStringLiteral("Bu caride kaydetmediğiniz değişiklikler var."));
     // Watched for the form's life: the lookup asks whether e-invoicing is on, the body shows them.
     secenekler_->izleme = cariFormSecenekProvider(kapsayici).izle(0);
     connect(&secenekler_->izleme.sinyal(), &SaglayiciSinyali::degisti, this, &CariFormDenetleyici::degisti);
@@ -61,6 +63,10 @@ CariFormDenetleyici::CariFormDenetleyici(Kapsayici &kapsayici, qint64 id, QStrin
 }
 
 CariFormDenetleyici::~CariFormDenetleyici() = default;
+
+bool CariFormDenetleyici::ayriliyor() const {
+    return bekci_->birakildi();
+}
 
 QString CariFormDenetleyici::geriRota() const {
     return yeni() ? QStringLiteral("/musteriler")
@@ -131,13 +137,7 @@ void CariFormDenetleyici::kirliyiGuncelle() {
         return;
     kirli_ = k;
     // A dirty form holds the route: leaving it asks first.
-    if (kapsayici_) {
-        SeciliRota &rota = kapsayici_->al<SeciliRota>();
-        if (k)
-            rota.bekciEkle(this, [this](const QString &yeni) { return birakilsinMi(yeni); });
-        else
-            rota.bekciKaldir(this);
-    }
+    bekci_->kirliAyarla(k);
     Q_EMIT kirliDegisti(k);
 }
 
@@ -362,7 +362,7 @@ QCoro::Task<> CariFormDenetleyici::kaydetGorevi() {
         cariTazele(*kapsayici);
     if (!ben || !kapsayici)
         co_return;
-    ayriliyor_ = true;
+    bekci_->birak();
     dpxBildirim(baglam,
                 yeniKayit ? QStringLiteral("Cari eklendi") : QStringLiteral("Değişiklikler kaydedildi"),
                 {.alt = kayitli.gorunenAd()});
@@ -380,52 +380,11 @@ void CariFormDenetleyici::vazgec() {
 
 QCoro::Task<> CariFormDenetleyici::vazgecGorevi() {
     QPointer<CariFormDenetleyici> ben(this);
-    if (hesaplaKirli()) {
-        const bool tamam = co_await ayrilmayiOnayla();
-        if (!tamam || !ben)
-            co_return;
-    }
-    if (!kapsayici_)
-        co_return;
-    ayriliyor_ = true;
-    ekranaGit(*kapsayici_, geriRota());
-}
-
-bool CariFormDenetleyici::birakilsinMi(const QString &yeni) {
-    if (ayriliyor_ || !hesaplaKirli())
-        return true;
-    // The user is asked (once, however often they try); agreeing moves the route to yeni.
-    cikisiSor(yeni);
-    return false;
-}
-
-QCoro::Task<> CariFormDenetleyici::cikisiSor(QString rota) {
-    QPointer<CariFormDenetleyici> ben(this);
-    const bool tamam = co_await ayrilmayiOnayla();
+    const bool tamam = co_await bekci_->ayrilabilirMi();
     if (!tamam || !ben || !kapsayici_)
         co_return;
-    ayriliyor_ = true;
-    ekranaGit(*kapsayici_, rota);
-}
-
-QCoro::Task<bool> CariFormDenetleyici::ayrilmayiOnayla() {
-    if (onayAcik_)
-        co_return false;
-    QPointer<CariFormDenetleyici> ben(this);
-    onayAcik_ = true;
-    DpxOnayAyari ayar;
-    ayar.metin = yeni() ? QStringLiteral("Yeni cari formundaki bilgiler kaydedilmedi.")
-                        : QStringLiteral("Bu caride kaydetmediğiniz değişiklikler var.");
-    ayar.maddeler = {
-        QStringLiteral("Ayrılırsanız bu değişiklikler kaybolur."),
-        QStringLiteral("Kaydetmek için \"Vazgeç\"i seçip alttaki kaydet düğmesini kullanın (Ctrl+S).")};
-    ayar.tehlike = true;
-    const bool tamam = co_await dpxOnay(baglam_, QStringLiteral("Kaydedilmemiş değişiklikler var"),
-                                        QStringLiteral("Kaydetmeden ayrıl"), ayar);
-    if (!ben)
-        co_return false;
-    onayAcik_ = false;
-    co_return tamam;
+    bekci_->birak();
+    ekranaGit(*kapsayici_, geriRota());
 }
 
 } // namespace tarvix

@@ -28,6 +28,7 @@ namespace tarvix {
 
 class Kapsayici;
 class CariFormSecenekSaglayici;
+class FormBekcisi;
 struct CariFormSecenekleri;
 struct MukellefBilgisi;
 
@@ -66,7 +67,8 @@ public:
     const std::optional<QString> &formMesaji() const { return formMesaji_; }
     bool kaydediliyor() const { return kaydediliyor_; }
     bool kirli() const { return kirli_; }
-    bool ayriliyor() const { return ayriliyor_; }
+    // The form is being left (saved, or the user agreed to leave it): no move is held any more.
+    bool ayriliyor() const;
 
     bool sorguKapali() const { return sorguKapali_; }
     bool sorgulaniyor() const { return sorgulaniyor_; }
@@ -103,14 +105,11 @@ private:
     QCoro::Task<> sorguGorevi(bool zorla);
     QCoro::Task<> kaydetGorevi();
     QCoro::Task<> vazgecGorevi();
-    QCoro::Task<> cikisiSor(QString rota);
-    QCoro::Task<bool> ayrilmayiOnayla();
 
     void doldur(CariFormDegerleri degerler, bool aktif);
     bool durumDegisti() const;
     bool hesaplaKirli() const;
     void kirliyiGuncelle();
-    bool birakilsinMi(const QString &yeni);
     void sorguDurum(const QString &ton, const QString &metin);
     void mukellefiYaz(const MukellefBilgisi &bilgi);
 
@@ -130,8 +129,8 @@ private:
     std::optional<QString> formMesaji_;
     bool kaydediliyor_ = false;
     bool kirli_ = false;
-    bool ayriliyor_ = false;
-    bool onayAcik_ = false;
+    // The leave guard on the selected route while the form is dirty.
+    FormBekcisi *bekci_;
 
     bool sorguKapali_ = false;
     bool sorgulaniyor_ = false;

@@ -76,7 +76,7 @@ void CariFormEkrani::ciz() {
             denetleyici_->degerleriAyarla(g->degerler());
             denetleyici_->aktifAyarla(g->aktif());
         });
-        connect(g, &CariFormGovdesi::sekmeSecildi, dn, &CariFormDenetleyici::sekmeAyarla);
+        connect(g, &CariFormGovdesi::sayfaSecildi, dn, &CariFormDenetleyici::sekmeAyarla);
         connect(g, &CariFormGovdesi::vergiNoBirakildi, dn, &CariFormDenetleyici::vergiNoBirakildi);
         connect(g, &CariFormGovdesi::sorgulaIstendi, dn, [dn] { dn->vknSorgula(true); });
         connect(g, &CariFormGovdesi::kaydetIstendi, dn, &CariFormDenetleyici::kaydet);

@@ -1,8 +1,7 @@
 #include "app/ekranlar/cari/cari_form_govdesi.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/cari/cari_bicim.h"
-#include "app/ekranlar/cari/cari_form_alt_cubugu.h"
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/cari/cari_form_govdesi_ic.h"
 #include "app/ekranlar/cari/cari_form_parcalari.h"
 #include "app/ekranlar/cari/cari_hata.h"
@@ -150,75 +149,20 @@ CariFormGovdesi::siniflandirmaOgeleri(const QList<SiniflandirmaSatiri> &liste, q
 }
 
 CariFormGovdesi::CariFormGovdesi(Kapsayici &oturum, qint64 id, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), id_(id), seceneklerIzleme_(cariFormSecenekProvider(oturum).izle(0)),
+    : DpxFormCercevesi(
+          {.ad = QStringLiteral("cari-form"),
+           .kaydetEtiketi = id < 1 ? QStringLiteral("Cari Ekle") : QStringLiteral("Değişiklikleri Kaydet")},
+          ust),
+      oturum_(oturum), id_(id), seceneklerIzleme_(cariFormSecenekProvider(oturum).izle(0)),
       secenekler_(yerlesikSecenekler()), yetki_(crYetki(oturum)) {
-    setObjectName(QStringLiteral("cari-form"));
-    // The bottom bar spans the screen; everything above it keeps the page's margins.
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
-    dis->setSpacing(0);
-    kok_ = new QVBoxLayout;
-    kok_->setContentsMargins(20, 16, 20, 0);
-    kok_->setSpacing(12);
-    dis->addLayout(kok_, 1);
-
     basligiKur();
-    seridiKur();
-    uyari_ = new QWidget(this);
-    new QVBoxLayout(uyari_);
-    uyari_->layout()->setContentsMargins(0, 0, 0, 0);
-    kok_->addWidget(uyari_);
-
-    kaydirma_ = new QScrollArea(this);
-    kaydirma_->setObjectName(QStringLiteral("cari-form-govde"));
-    kaydirma_->setFrameShape(QFrame::NoFrame);
-    kaydirma_->setWidgetResizable(true);
-    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    kaydirma_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    auto *icerik = new QWidget;
-    icerik->setObjectName(QStringLiteral("icerik"));
-    auto *icDizi = new QVBoxLayout(icerik);
-    icDizi->setContentsMargins(0, 0, 0, 16);
-    auto *kartGovdesi = new QWidget;
-    sayfaDizisi_ = new QVBoxLayout(kartGovdesi);
-    sayfaDizisi_->setContentsMargins(22, 20, 22, 22);
-    icDizi->addWidget(new DpxKart(kartGovdesi));
-    icDizi->addStretch(1);
-    kaydirma_->setWidget(icerik);
-    kok_->addWidget(kaydirma_, 1);
 
     // Built in reading order, so Tab walks the fields as they stand.
-    sayfalar_ = {kimlikSekmesi(),        iletisimSekmesi(), cariSekmesi(),
-                 siniflandirmaSekmesi(), yetkiSekmesi(),    subeSekmesi()};
-    for (QWidget *s : sayfalar_) {
-        sayfaDizisi_->addWidget(s);
-        s->setVisible(s == sayfalar_.first());
-    }
-
-    QPointer<CariFormGovdesi> ben = this;
-    alt_ = new CariFormAltCubugu(id_ < 1,
-                                 {.sekmeSec =
-                                      [ben](int s) {
-                                          if (ben)
-                                              ben->sekmeAyarla(s);
-                                      },
-                                  .vazgec =
-                                      [ben] {
-                                          if (ben)
-                                              Q_EMIT ben->vazgecIstendi();
-                                      },
-                                  .kaydet =
-                                      [ben] {
-                                          if (ben)
-                                              Q_EMIT ben->kaydetIstendi();
-                                      }},
-                                 this);
-    dis->addWidget(alt_);
-
-    // Ctrl+S saves wherever the focus is in the form.
-    auto *kisayol = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
-    kisayol->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(kisayol, &QShortcut::activated, this, [this] { Q_EMIT kaydetIstendi(); });
+    const QList<QWidget *> sayfalar{kimlikSekmesi(),        iletisimSekmesi(), cariSekmesi(),
+                                    siniflandirmaSekmesi(), yetkiSekmesi(),    subeSekmesi()};
+    const QList<DpxSekme> sekmeListesi = sekmeler();
+    for (int i = 0; i < sayfalar.size(); ++i)
+        sayfaEkle(sayfalar[i], sekmeListesi.value(i));
 
     connect(&seceneklerIzleme_.sinyal(), &SaglayiciSinyali::degisti, this,
             &CariFormGovdesi::seceneklerDegisti);
@@ -243,24 +187,13 @@ void CariFormGovdesi::basligiKur() {
     if (!yeni)
         alt = detay_ ? detay_->gorunenAd() : QStringLiteral("Yükleniyor…");
     QPointer<CariFormGovdesi> ben = this;
-    auto *b =
-        new DpxModulBaslik({.simge = yeni ? kArtiliKisi : kKalemliKisi,
-                            .baslik = yeni ? QStringLiteral("Yeni Cari") : QStringLiteral("Cariyi Düzenle"),
-                            .altBaslik = alt,
-                            .geri =
-                                [ben] {
-                                    if (ben)
-                                        Q_EMIT ben->vazgecIstendi();
-                                }},
-                           this);
-    b->setObjectName(QStringLiteral("cari-form-baslik"));
-    if (baslik_) {
-        delete kok_->replaceWidget(baslik_, b); // the layout hands back the old item: ours to delete
-        baslik_->deleteLater();
-    } else {
-        kok_->addWidget(b);
-    }
-    baslik_ = b;
+    basligiAyarla({.simge = yeni ? kArtiliKisi : kKalemliKisi,
+                   .baslik = yeni ? QStringLiteral("Yeni Cari") : QStringLiteral("Cariyi Düzenle"),
+                   .altBaslik = alt,
+                   .geri = [ben] {
+                       if (ben)
+                           Q_EMIT ben->vazgecIstendi();
+                   }});
 }
 
 QList<DpxSekme> CariFormGovdesi::sekmeler() const {
@@ -284,48 +217,6 @@ QList<DpxSekme> CariFormGovdesi::sekmeler() const {
     };
 }
 
-void CariFormGovdesi::seridiKur() {
-    QPointer<CariFormGovdesi> ben = this;
-    auto *seritGovdesi = new QWidget;
-    auto *d = new QVBoxLayout(seritGovdesi);
-    d->setContentsMargins(8, 4, 8, 0);
-    auto *serit = new DpxSekmeSeridi(
-        sekmeler(), sekme_,
-        [ben](int s) {
-            if (ben)
-                ben->sekmeAyarla(s);
-        },
-        seritGovdesi);
-    serit->setObjectName(QStringLiteral("cari-form-sekmeler"));
-    d->addWidget(serit);
-    auto *kart = new DpxKart(seritGovdesi);
-    kart->setObjectName(QStringLiteral("cari-form-serit"));
-    if (serit_) {
-        delete kok_->replaceWidget(serit_, kart);
-        serit_->deleteLater();
-    } else {
-        kok_->addWidget(kart);
-    }
-    serit_ = kart;
-}
-
-void CariFormGovdesi::sekmeAyarla(int sekme) {
-    const int yeni = sekme >= 0 && sekme < sayfalar_.size() ? sekme : 0;
-    const bool degisti = yeni != sekme_;
-    // The controller hands its whole state back after every change: the same tab redraws nothing.
-    if (!degisti && sayfalar_.value(sekme_) && !sayfalar_[sekme_]->isHidden())
-        return;
-    sekme_ = yeni;
-    for (int i = 0; i < sayfalar_.size(); ++i)
-        sayfalar_[i]->setVisible(i == sekme_);
-    seridiKur();
-    alt_->ayarla(kaydediliyor_, formMesaji_, sekme_);
-    if (degisti) {
-        kaydirma_->verticalScrollBar()->setValue(0);
-        Q_EMIT sekmeSecildi(sekme_);
-    }
-}
-
 void CariFormGovdesi::seceneklerDegisti() {
     const auto &d = seceneklerIzleme_.durum();
     seceneklerYuklu_ = d.deger.has_value();
@@ -333,12 +224,7 @@ void CariFormGovdesi::seceneklerDegisti() {
     if (secenekler_.tipler.isEmpty())
         secenekler_.tipler = yerlesikSecenekler().tipler;
     // The warning only while the options failed and none came before.
-    auto *dizi = static_cast<QVBoxLayout *>(uyari_->layout());
-    while (QLayoutItem *oge = dizi->takeAt(0)) {
-        if (QWidget *w = oge->widget())
-            w->deleteLater();
-        delete oge;
-    }
+    QList<QWidget *> notlar;
     if (d.hata && !d.deger) {
         QPointer<CariFormGovdesi> ben = this;
         auto *baglanti = new DpxBaglanti(QStringLiteral("Tekrar dene"), [ben] {
@@ -350,9 +236,10 @@ void CariFormGovdesi::seceneklerDegisti() {
                               QStringLiteral("). Sınıflandırma ve kullanıcı listeleri boş görünebilir."),
                           cari_ikon::kUyari, baglanti);
         u->setObjectName(QStringLiteral("cari-form-secenek-uyarisi"));
-        dizi->addWidget(u);
+        notlar << u;
     }
-    uyari_->setVisible(dizi->count() > 0);
+    if (!notlar.isEmpty() || !this->notlar().isEmpty())
+        notlariAyarla(notlar);
 
     if (tipSecimi_) {
         QList<DpxSecenek<QString>> tipler;
@@ -389,8 +276,7 @@ void CariFormGovdesi::degistir(const std::function<void()> &degisiklik) {
 void CariFormGovdesi::yenile() {
     for (auto it = alanlar_.cbegin(); it != alanlar_.cend(); ++it)
         it.value()->hataAyarla(cariAlanHatasi(hatalar_, it.key()));
-    seridiKur();
-    alt_->ayarla(kaydediliyor_, formMesaji_, sekme_);
+    sekmeleriAyarla(sekmeler());
     if (resim_)
         resim_->resimAyarla(resimDegeri_);
     if (tipSecimi_)
@@ -471,24 +357,6 @@ void CariFormGovdesi::hatalarAyarla(const CariHatalar &hatalar) {
         return;
     hatalar_ = hatalar;
     yenile();
-}
-
-void CariFormGovdesi::formMesajiAyarla(const std::optional<QString> &mesaj) {
-    if (formMesaji_ == mesaj)
-        return;
-    formMesaji_ = mesaj;
-    alt_->ayarla(kaydediliyor_, formMesaji_, sekme_);
-}
-
-void CariFormGovdesi::kaydediliyorAyarla(bool kaydediliyor) {
-    if (kaydediliyor_ == kaydediliyor)
-        return;
-    kaydediliyor_ = kaydediliyor;
-    alt_->ayarla(kaydediliyor_, formMesaji_, sekme_);
-}
-
-void CariFormGovdesi::kirliAyarla(bool kirli) {
-    alt_->kirliAyarla(kirli);
 }
 
 void CariFormGovdesi::sorguAyarla(bool kapali, bool suruyor, const QString &ton, const QString &metin) {

@@ -1,8 +1,8 @@
 #pragma once
 
-// The account form as the user sees it once its values are there: the header, the tab strip with
-// counts and error badges, the warning about missing form options, the selected tab in a
-// scrolling card, and the bottom bar. It holds the controls and reads them into
+// The account form as the user sees it once its values are there, on the kit's form frame: the
+// header, the tab strip with counts and error badges, the warning about missing form options, the
+// selected tab in a scrolling card, and the save row. It holds the controls and reads them into
 // CariFormDegerleri; the logic (load, dirty flag, lookup, save, leaving) stays with the screen's
 // controller, which hears every edit through `duzenlendi` and hands its state back through the
 // setters. The frame shown before that (no right, loading, failed load) is cariFormCercevesi.
@@ -12,6 +12,8 @@
 #include "app/ekranlar/cari/cari_saglayicilar.h"
 #include "app/ekranlar/cari/cari_secenek_veri.h"
 #include "app/ekranlar/cari/cari_yetki.h"
+#include "app/kit/dpx_form_alt_cubugu.h"
+#include "app/kit/dpx_form_cercevesi.h"
 
 #include <QHash>
 #include <QList>
@@ -26,13 +28,10 @@
 
 class QLabel;
 class QVBoxLayout;
-class QScrollArea;
 
 namespace tarvix {
 
-struct DpxSekme;
 class CariAlanBlogu;
-class CariFormAltCubugu;
 class CariMetinKutusu;
 struct CariMetinKutusuAyari;
 class CariMetinDugmesi;
@@ -56,7 +55,7 @@ QWidget *cariFormCercevesi(const QString &baslik, const QString &altBaslik,
 // cari ekleme yetkiniz yok." for a new account; no retry.
 QWidget *cariFormYetkiCercevesi(bool yeni, std::function<void()> geri, QWidget *ust = nullptr);
 
-class CariFormGovdesi : public QWidget {
+class CariFormGovdesi : public DpxFormCercevesi {
     Q_OBJECT
 public:
     // id above 0: an edit. The session's container gives the options, the rights, the signed-in
@@ -87,20 +86,18 @@ public:
 
     void hatalarAyarla(const CariHatalar &hatalar);
     const CariHatalar &hatalar() const { return hatalar_; }
-    void sekmeAyarla(int sekme);
-    int sekme() const { return sekme_; }
-    void formMesajiAyarla(const std::optional<QString> &mesaj);
-    void kaydediliyorAyarla(bool kaydediliyor);
-    void kirliAyarla(bool kirli);
+    // The tab is the frame's page (sayfaSec); its change is the frame's sayfaSecildi.
+    void sekmeAyarla(int sekme) { sayfaSec(sekme); }
+    int sekme() const { return seciliSayfa(); }
+    void kaydediliyorAyarla(bool kaydediliyor) { mesgulAyarla(kaydediliyor); }
     void sorguAyarla(bool kapali, bool suruyor, const QString &ton, const QString &metin);
 
     // For tests and the galleries.
     CariAlanBlogu *alan(const QString &anahtar) const { return alanlar_.value(anahtar); }
-    QWidget *sekmeSayfasi(int sekme) const { return sayfalar_.value(sekme); }
+    QWidget *sekmeSayfasi(int sekme) const { return sayfaWidget(sekme); }
+    // The six tabs, their texts and order fixed, with their counts and error badges.
     QList<DpxSekme> sekmeler() const;
-    CariFormAltCubugu *altCubuk() const { return alt_; }
     CariResimAlani *resimAlani() const { return resim_; }
-    QScrollArea *kaydirma() const { return kaydirma_; }
     const CariFormSecenekleri &secenekler() const { return secenekler_; }
     bool seceneklerYuklu() const { return seceneklerYuklu_; }
     QList<CariTekrarKarti *> bankaKartlari() const;
@@ -114,13 +111,11 @@ public:
 
 Q_SIGNALS:
     // The user changed something: a text, a choice, a switch, a row, the image. The controller
-    // reads degerler() (and aktif()).
+    // reads degerler() (and aktif()). The save and leaving are the frame's kaydetIstendi and
+    // vazgecIstendi.
     void duzenlendi();
-    void sekmeSecildi(int sekme);
     void vergiNoBirakildi();
     void sorgulaIstendi();
-    void kaydetIstendi();
-    void vazgecIstendi();
 
 private:
     struct BankaSatiri;
@@ -132,7 +127,6 @@ private:
     void yenile();
     void seceneklerDegisti();
     void basligiKur();
-    void seridiKur();
 
     CariAlanBlogu *alanYap(const QString &anahtar, const QString &baslik, const QString &ipucu = {},
                            int satir = 1, bool sayi = false, bool zorunlu = false, QString notMetni = {});
@@ -164,9 +158,6 @@ private:
     CariYetki yetki_;
     std::optional<CariDetay> detay_;
     CariHatalar hatalar_;
-    int sekme_ = 0;
-    std::optional<QString> formMesaji_;
-    bool kaydediliyor_ = false;
     bool gosteriliyor_ = false; // values are being put in: edits are not reported
 
     // State of the choices (the texts live in their fields).
@@ -186,15 +177,6 @@ private:
     QList<BankaSatiri *> bankalar_;
     QList<KisiSatiri *> kisiler_;
     QList<SubeSatiri *> subeler_;
-
-    QVBoxLayout *kok_;
-    QWidget *baslik_ = nullptr;
-    QWidget *serit_ = nullptr;
-    QWidget *uyari_ = nullptr;
-    QScrollArea *kaydirma_;
-    QVBoxLayout *sayfaDizisi_;
-    QList<QWidget *> sayfalar_;
-    CariFormAltCubugu *alt_;
 
     CariResimAlani *resim_ = nullptr;
     DpxMiniSecim<QString> *tipSecimi_ = nullptr;

@@ -2,7 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
-#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/cari/cari_form_govdesi.h"
 #include "app/ekranlar/cari/cari_form_govdesi_ic.h"
 #include "app/ekranlar/cari/cari_form_parcalari.h"

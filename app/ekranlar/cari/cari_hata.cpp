@@ -1,9 +1,9 @@
 #include "app/ekranlar/cari/cari_hata.h"
 
-#include "app/ekranlar/cari/cari_okuyucular.h"
+#include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/cari/cari_secenek_veri.h"
+#include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
-#include "app/ekranlar/ortak/program_hatasi.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
@@ -113,26 +113,7 @@ QString cariHataMetni(const std::exception &hata) {
 }
 
 std::optional<std::chrono::milliseconds> crYenidenDene(int deneme, std::exception_ptr hata) {
-    if (deneme >= 2)
-        return std::nullopt;
-    try {
-        if (hata)
-            std::rethrow_exception(hata);
-    } catch (const ApiException &e) {
-        if ((e.kod() && *e.kod() < 500) || e.kind() == ApiErrorKind::cancelled ||
-            e.kind() == ApiErrorKind::invalidResponse)
-            return std::nullopt;
-    } catch (const HttpHatasi &e) {
-        const CariHata c = CariHata::aktarimdan(e);
-        if ((c.kod() && *c.kod() < 500) || c.kind() == ApiErrorKind::cancelled ||
-            c.kind() == ApiErrorKind::invalidResponse)
-            return std::nullopt;
-    } catch (const std::exception &e) {
-        if (programHatasi(e))
-            return std::nullopt;
-    } catch (...) {
-    }
-    return std::chrono::milliseconds(1000 << deneme);
+    return ModulAktarim::okumaTekrari(deneme, std::move(hata));
 }
 
 } // namespace tarvix

@@ -1,11 +1,10 @@
 #include "app/ekranlar/cari/cari_istemci.h"
 
-#include "app/ekranlar/cari/cari_bicim.h"
-#include "app/ekranlar/cari/cari_okuyucular.h"
+#include "app/core/tr_bicim.h"
+#include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "app/ekranlar/ortak/zarf_kabulu.h"
 #include "app/tarvix_shared/core/api/http_client.h"
-#include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QPointer>
@@ -21,26 +20,19 @@ const QString kGet = QStringLiteral("GET");
 const QString kPost = QStringLiteral("POST");
 const QString kMukellefYolu = QStringLiteral("/cari/mukellef-sorgu");
 
-// Reports a refused right and hands the error back for the caller to throw. A refused taxpayer
-// lookup never marks a right: it is not the account right that failed.
-CariHata bildir(const CariIstemci::RedBildir &redBildir, const QString &yol, const QString &yontem,
-                CariHata hata, const Json *govde = nullptr) {
-    if (!hata.yetkiReddi() || yol == kMukellefYolu || !redBildir)
-        return hata;
-    try {
-        redBildir(CariIstemci::yetenekIcin(yol, yontem, govde));
-    } catch (...) {
-    }
-    return hata;
-}
-
-// The accepted envelope, or the CariHata of the answer.
-Json zarf(const CariIstemci::RedBildir &redBildir, const QString &yol, const QString &yontem,
-          const HttpYanit &yanit, const Json *govde, bool yazma) {
-    if (zarfKabul(yanit.durum, yanit.govde))
-        return yanit.govde;
-    const std::optional<int> durum = yanit.durum ? std::optional<int>(yanit.durum) : std::nullopt;
-    throw bildir(redBildir, yol, yontem, CariHata::yanittan(durum, yanit.govde, yazma), govde);
+// The account module's transport: its table, and a refused right reported by the right's key. A
+// refused taxpayer lookup never marks a right: it is not the account right that failed.
+ModulAktarim::Ayar cariAyari(CariIstemci::RedBildir redBildir) {
+    static const auto okuyucu = std::make_shared<const ModulHatalari<CariHata>>();
+    ModulAktarim::Ayar ayar{.hatalar = okuyucu};
+    if (redBildir)
+        ayar.reddedildi = [redBildir = std::move(redBildir)](const ModulHatasi &, const ModulIstegi &istek) {
+            if (istek.yol == kMukellefYolu)
+                return;
+            redBildir(CariIstemci::yetenekIcin(istek.yol, QString::fromLatin1(istek.yontem),
+                                               std::get_if<Json>(&istek.govde)));
+        };
+    return ayar;
 }
 
 QString idYolu(qint64 id, const char *alt = "") {
@@ -74,7 +66,7 @@ CariIstemci::CariIstemci(Kapsayici &kapsayici)
     : CariIstemci(kapsayici.al<HttpClient>(), kapsayicidanBildirici(kapsayici)) {}
 
 CariIstemci::CariIstemci(HttpClient &istemci, RedBildir redBildir)
-    : istemci_(istemci), redBildir_(std::move(redBildir)) {}
+    : aktarim_(istemci, cariAyari(std::move(redBildir))) {}
 
 QString CariIstemci::yetenekIcin(const QString &yontemsizYol, const QString &yontem, const Json *govde) {
     if (yontem.toUpper() == kGet)
@@ -104,51 +96,34 @@ Json CariIstemci::veri(const Json &zarf) {
 
 QCoro::Task<Json> CariIstemci::getir(QString yol, Sorgu sorgu,
                                      std::optional<std::chrono::milliseconds> zaman) {
-    HttpIstek istek{.yol = yol, .sorgu = std::move(sorgu)};
+    ModulIstegi istek{.yol = std::move(yol), .sorgu = std::move(sorgu)};
     istek.sureler.alim = zaman;
-    // The client may go with its session while the request runs: after the wait only copies
-    // are used.
-    RedBildir bildirici = redBildir_;
-    HttpYanit yanit;
-    try {
-        yanit = co_await istemci_.gonder(std::move(istek));
-    } catch (const HttpHatasi &hata) {
-        throw bildir(bildirici, yol, kGet, CariHata::aktarimdan(hata));
-    }
-    co_return zarf(bildirici, yol, kGet, yanit, nullptr, false);
-}
-
-QCoro::Task<HttpYanit> CariIstemci::post(QString yol, Json govde, Sorgu sorgu,
-                                         std::optional<std::chrono::milliseconds> zaman,
-                                         RedBildir bildirici) {
-    HttpIstek istek{
-        .yontem = QByteArrayLiteral("POST"), .yol = yol, .sorgu = std::move(sorgu), .govde = govde};
-    istek.sureler.alim = zaman;
-    try {
-        HttpYanit yanit = co_await istemci_.gonder(std::move(istek));
-        co_return yanit;
-    } catch (const HttpHatasi &hata) {
-        throw bildir(bildirici, yol, kPost, CariHata::aktarimdan(hata, true), &govde);
-    }
+    return aktarim_.zarf(std::move(istek));
 }
 
 QCoro::Task<Json> CariIstemci::yaz(QString yol, Json govde, Sorgu sorgu,
                                    std::optional<std::chrono::milliseconds> zaman) {
-    RedBildir bildirici = redBildir_;
-    const HttpYanit yanit = co_await post(yol, govde, std::move(sorgu), zaman, bildirici);
-    co_return zarf(bildirici, yol, kPost, yanit, &govde, true);
+    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
+                      .yol = std::move(yol),
+                      .sorgu = std::move(sorgu),
+                      .govde = std::move(govde)};
+    istek.sureler.alim = zaman;
+    return aktarim_.zarf(std::move(istek));
 }
 
 QCoro::Task<CariHamYanit> CariIstemci::yazHam(QString yol, Json govde) {
-    RedBildir bildirici = redBildir_;
-    Sorgu sorgu;
-    const HttpYanit yanit = co_await post(yol, govde, std::move(sorgu), std::nullopt, bildirici);
-    const std::optional<int> durum = yanit.durum ? std::optional<int>(yanit.durum) : std::nullopt;
+    // The client may go with its session while the request runs: after the wait only copies are
+    // used.
+    const ModulAktarim aktarim = aktarim_;
+    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"), .yol = std::move(yol), .govde = std::move(govde)};
+    ModulIstegi giden = istek;
+    const HttpYanit yanit = co_await aktarim.ham(std::move(giden));
     if (!yanit.govde.is_object())
-        throw bildir(bildirici, yol, kPost, CariHata::yanittan(durum, yanit.govde, true), &govde);
-    CariHamYanit ham{.kod = yanit.durum, .govde = yanit.govde};
+        std::rethrow_exception(aktarim.yanitHatasi(yanit, istek));
+    // A refused right is reported although the answer goes back whole.
     if (yanit.durum == 403)
-        bildir(bildirici, yol, kPost, CariHata::yanittan(403, yanit.govde, true), &govde);
+        aktarim.yanitHatasi(yanit, istek);
+    CariHamYanit ham{.kod = yanit.durum, .govde = yanit.govde};
     co_return ham;
 }
 

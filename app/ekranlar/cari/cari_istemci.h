@@ -6,6 +6,7 @@
 #include "app/ekranlar/cari/cari_sekme_veri.h"
 #include "app/ekranlar/cari/cari_sorgusu.h"
 #include "app/ekranlar/cari/cari_veri.h"
+#include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/tarvix_shared/core/json.h"
 
 #include <QDate>
@@ -52,7 +53,7 @@ struct SiniflandirmaSilmeSonucu {
     qint64 kaldirilan = 0; // accounts it was removed from, when deleted
 };
 
-// The accounts module's client over the shared HTTP client. Every operation fails only with
+// The accounts module's client over the module transport. Every operation fails only with
 // CariHata; a 403 that refuses a right reports the right's key through redBildir, so the screens
 // hide the matching actions for the rest of the sign-in. Writes carry no operation id and are
 // never sent twice: an answer lost after sending is an uncertain CariHata.
@@ -127,11 +128,7 @@ protected:
     static Json veri(const Json &zarf);
 
 private:
-    QCoro::Task<HttpYanit> post(QString yol, Json govde, Sorgu sorgu,
-                                std::optional<std::chrono::milliseconds> zaman, RedBildir bildirici);
-
-    HttpClient &istemci_;
-    RedBildir redBildir_;
+    ModulAktarim aktarim_;
 };
 
 CariIstemci &cariIstemciProvider(Kapsayici &kapsayici);

@@ -1,8 +1,8 @@
 // The account client's writes. Each is one POST through the write path: an answer that never
 // came is uncertain and nothing here sends it again.
-#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/core/tr_bicim.h"
+#include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/cari/cari_istemci.h"
-#include "app/ekranlar/cari/cari_okuyucular.h"
 
 namespace tarvix {
 

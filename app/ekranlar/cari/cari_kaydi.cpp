@@ -2,10 +2,13 @@
 
 #include "app/ekranlar/cari/cari_detay_ekrani.h"
 #include "app/ekranlar/cari/cari_form_ekrani.h"
+#include "app/ekranlar/cari/cari_istemci.h"
 #include "app/ekranlar/cari/cari_liste_ekrani.h"
 #include "app/ekranlar/cari/cari_sorgusu.h"
 #include "app/ekranlar/ekran_tablosu.h"
+#include "app/ekranlar/ortak/cari_kaynagi.h"
 #include "app/ekranlar/rota_satirlari.h"
+#include "app/tarvix_shared/core/providers/kapsayici.h"
 
 namespace tarvix {
 
@@ -43,10 +46,35 @@ void rotalar(EkranTablosu &t) {
     });
 }
 
+// The active accounts of both kinds whose name, title or code holds the text, in name order.
+QCoro::Task<QList<CariAday>> cariAdaylari(CariIstemci *istemci, QString metin, int enFazla) {
+    CariSorgusuDegisikligi d;
+    d.tip = QStringLiteral("tumu");
+    d.durum = QStringLiteral("aktif");
+    d.q = metin;
+    d.siralama = QStringLiteral("az");
+    d.limit = enFazla;
+    d.sayfa = 1;
+    const CariSorgusu sorgu = CariSorgusu{}.kopya(d);
+    const CariListe liste = co_await istemci->liste(sorgu);
+    QList<CariAday> adaylar;
+    for (const CariSatiri &s : liste.satirlar)
+        adaylar << CariAday{.id = s.id, .ad = s.ad()};
+    co_return adaylar;
+}
+
+// What other modules look up of the accounts, over the session's account client.
+void cariKaynaginiKoy(Kapsayici &oturum) {
+    Kapsayici *k = &oturum;
+    oturum.koy(std::make_unique<CariKaynagi>(
+        [k](QString metin, int enFazla) { return cariAdaylari(&cariIstemciProvider(*k), std::move(metin), enFazla); },
+        [k](QString numara) { return cariIstemciProvider(*k).mukellefSorgu(std::move(numara)); }));
+}
+
 } // namespace
 
 ModulKaydi cariKaydi() {
-    return {.ad = QStringLiteral("cari"), .rotalar = rotalar};
+    return {.ad = QStringLiteral("cari"), .rotalar = rotalar, .oturumHizmetleri = cariKaynaginiKoy};
 }
 
 } // namespace tarvix

@@ -1,6 +1,6 @@
 #include "app/ekranlar/cari/cari_liste_csv.h"
 
-#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/cari/cari_liste_denetleyici.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dosya_klasoru.h"

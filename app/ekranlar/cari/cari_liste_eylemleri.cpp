@@ -1,6 +1,6 @@
 #include "app/ekranlar/cari/cari_liste_eylemleri.h"
 
-#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/cari/cari_durum_islemleri.h"
 #include "app/ekranlar/cari/cari_hareket_penceresi.h"
 #include "app/ekranlar/cari/cari_kalici_sil_penceresi.h"

@@ -2,7 +2,7 @@
 
 #include "app/core/metin.h"
 #include "app/core/tema.h"
-#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/cari/cari_ortak.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bos.h"

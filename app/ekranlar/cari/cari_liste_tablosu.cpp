@@ -1,7 +1,7 @@
 #include "app/ekranlar/cari/cari_liste_tablosu.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/cari/cari_ortak.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"

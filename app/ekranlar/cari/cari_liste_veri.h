@@ -3,7 +3,7 @@
 // One page of the account list, the summary of all accounts, and one page of an account's
 // invoices or quotes.
 
-#include "app/ekranlar/cari/cari_okuyucular.h"
+#include "app/core/tr_okuyucular.h"
 #include "app/tarvix_shared/core/json.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #include "app/ekranlar/cari/cari_secenek_veri.h"
 
-#include "app/ekranlar/cari/cari_bicim.h"
-#include "app/ekranlar/cari/cari_okuyucular.h"
+#include "app/core/tr_bicim.h"
+#include "app/core/tr_okuyucular.h"
 
 #include <algorithm>
 
@@ -164,19 +164,6 @@ QStringList SilmeEngelleri::maddeler() const {
     for (const auto &[tablo, adet] : diger)
         sonuc << QString::number(adet) + u' ' + tabloEtiketi(tablo) + QStringLiteral(" kaydı");
     return sonuc;
-}
-
-MukellefBilgisi MukellefBilgisi::json(const Json &m) {
-    return {.baslik = crIlk(m, {"baslik", "title"}),
-            .unvan = crIlk(m, {"unvan", "baslik", "title"}),
-            .eposta = crIlk(m, {"eposta", "email"}),
-            .adres = crIlk(m, {"adres", "address"}),
-            .vergiDairesi = crIlk(m, {"vergi_dairesi", "tax_office"})};
-}
-
-bool MukellefBilgisi::bos() const {
-    return baslik.isEmpty() && unvan.isEmpty() && eposta.isEmpty() && adres.isEmpty() &&
-           vergiDairesi.isEmpty();
 }
 
 } // namespace tarvix

@@ -1,9 +1,11 @@
 #pragma once
 
 // The choices and facts the account form, the dialogs and the delete window need: form options,
-// classifications, the movement dictionary, what blocks a delete, and the taxpayer lookup.
+// classifications, the movement dictionary, what blocks a delete, and the taxpayer lookup (its
+// record, MukellefBilgisi, is the account lookups' that other modules use too).
 
 #include "app/ekranlar/cari/cari_veri.h"
+#include "app/ekranlar/ortak/cari_kaynagi.h"
 #include "app/tarvix_shared/core/json.h"
 
 #include <QList>
@@ -97,18 +99,6 @@ struct SilmeEngelleri {
     bool engelVar() const;
     // One line per blocker, for the confirmation.
     QStringList maddeler() const;
-};
-
-// The answer of the taxpayer lookup.
-struct MukellefBilgisi {
-    QString baslik{};
-    QString unvan{};
-    QString eposta{};
-    QString adres{};
-    QString vergiDairesi{};
-
-    static MukellefBilgisi json(const Json &m);
-    bool bos() const;
 };
 
 } // namespace tarvix

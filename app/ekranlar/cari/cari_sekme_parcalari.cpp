@@ -1,8 +1,8 @@
 #include "app/ekranlar/cari/cari_sekme_parcalari.h"
 
 #include "app/core/tema.h"
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/baglanti_ac.h"
-#include "app/ekranlar/cari/cari_bicim.h"
 #include "app/ekranlar/cari/cari_hata.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_yazi.h"

@@ -1,7 +1,7 @@
 #include "app/ekranlar/cari/cari_veri.h"
 
-#include "app/ekranlar/cari/cari_bicim.h"
-#include "app/ekranlar/cari/cari_okuyucular.h"
+#include "app/core/tr_bicim.h"
+#include "app/core/tr_okuyucular.h"
 
 #include <QStringList>
 

@@ -2,38 +2,27 @@
 
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
-#include "app/ekranlar/depo/depo_baslik.h"
+#include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/hareket_panelleri.h"
 #include "app/ekranlar/depo/hareketler_denetleyici.h"
 #include "app/ekranlar/depo/istasyon/istasyon_yeri.h"
-#include "app/ekranlar/depo/liste_parcalari.h"
+#include "app/ekranlar/depo/ortak/depo_baslik.h"
 #include "app/ekranlar/depo/stok_hareketi_penceresi.h"
+#include "app/ekranlar/ortak/liste_gorunumu.h"
 #include "app/kit/depo_form.h"
 #include "app/kit/ikon_etiketi.h"
-#include "app/kit/pencere_kisayolu.h"
 
 #include <QPointer>
-#include <QProgressBar>
-#include <QShortcut>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 namespace tarvix {
 
 DepoHareketlerEkrani::DepoHareketlerEkrani(Kapsayici &oturum, HareketSorgusu sorgu, QWidget *ust)
-    : QWidget(ust), oturum_(oturum), denetleyici_(new HareketlerDenetleyici(oturum, sorgu, this)) {
+    : DpxListeEkrani(ust), oturum_(oturum), denetleyici_(new HareketlerDenetleyici(oturum, sorgu, this)) {
     setObjectName(QStringLiteral("DepoHareketlerEkrani"));
     setFocusPolicy(Qt::StrongFocus);
     HareketlerDenetleyici *d = denetleyici_;
-
-    auto *kok = new QHBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
-    kok->setSpacing(0);
-    const DepoSayfasi iskelet = depoSayfasiKur(this, kok);
-    QWidget *sayfa = iskelet.sayfa;
-    QVBoxLayout *icerik = iskelet.icerik;
-    baslikYeri_ = iskelet.baslikYeri;
-    ilerleme_ = iskelet.ilerleme;
+    tablo_ = new HareketTabloKarti;
+    kartKoy(tablo_);
 
     arama_ = new DpxGirdi({.metin = sorgu.q,
                            .ipucu = QStringLiteral("Ürün adı, kod veya barkod"),
@@ -49,19 +38,17 @@ DepoHareketlerEkrani::DepoHareketlerEkrani(Kapsayici &oturum, HareketSorgusu sor
                                             [d] {
                                                 d->temizle();
                                             }},
-                                       sayfa);
-    icerik->addWidget(filtreler_);
-    tablo_ =
-        new HareketTabloKarti([d](const HareketSorgusu &s) { d->filtrele(s); }, [d] { d->tazele(); }, sayfa);
-    icerik->addWidget(tablo_);
-    icerik->addStretch();
+                                       sayfa());
+    ustuneEkle(filtreler_);
     // The barcode station: beside the list from 900 px, above the filters below that.
-    istasyon_ = new IstasyonYeri(oturum, this, kok, icerik, 1, sayfa,
+    istasyon_ = new IstasyonYeri(oturum, this, kok(), icerik(), 1, sayfa(),
                                  {.kaydedildi = [d] { d->tazele(); },
-                                  .depoTanimla = [] { siteyiAc(QStringLiteral("/depo")); }});
+                                  .depoTanimla =
+                                      [] {
+                                          siteyiAc(QStringLiteral("/depo"));
+                                      }});
 
-    connect(pencereKisayolu(this, Qt::Key_F5), &QShortcut::activated, d, &HareketlerDenetleyici::tazele);
-
+    tazelemeAyarla([d] { d->tazele(); });
     connect(d, &HareketlerDenetleyici::degisti, this, &DepoHareketlerEkrani::yenile);
     yenile();
 }
@@ -83,8 +70,6 @@ void DepoHareketlerEkrani::basligiKur() {
         return;
     baslikKuruldu_ = true;
     baslikYazabilir_ = yazabilir;
-    if (baslik_)
-        baslik_->deleteLater();
     yeniHareket_ = nullptr;
     QList<QWidget *> eylemler;
     if (yazabilir) {
@@ -97,20 +82,17 @@ void DepoHareketlerEkrani::basligiKur() {
         yeniHareket_->setObjectName(QStringLiteral("stokHareketi"));
         eylemler.append(yeniHareket_);
     }
-    baslik_ = new DepoBaslik(oturum_, QStringLiteral("hareketler"), eylemler);
-    baslikYeri_->layout()->addWidget(baslik_);
+    baslikKoy(new DepoBaslik(oturum_, QStringLiteral("hareketler"), eylemler));
 }
 
 void DepoHareketlerEkrani::yenile() {
     const HareketlerDenetleyici &d = *denetleyici_;
     basligiKur();
     istasyon_->ayarla(d.yazabilir());
-    ilerleme_->setVisible(d.yukleniyor() && d.sonListe().has_value());
+    yenileniyorAyarla(d.yukleniyor() && d.sonListe().has_value());
     filtreler_->ayarla(d.sorgu(), d.secenekler(), d.sonListe() ? d.sonListe()->toplam : 0);
-    tablo_->ayarla({.liste = d.sonListe() ? &*d.sonListe() : nullptr,
-                    .sorgu = d.sorgu(),
-                    .hata = d.hata(),
-                    .yukleniyor = d.ilkYukleme()});
+    tablo_->goster(listeGorunumu(*denetleyici_, {.hataMetni = depoHataMetni}),
+                   d.sonListe() ? &*d.sonListe() : nullptr);
 }
 
 QCoro::Task<> DepoHareketlerEkrani::hareketEkle() {

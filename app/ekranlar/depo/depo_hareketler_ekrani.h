@@ -1,12 +1,9 @@
 #pragma once
 
 #include "app/ekranlar/depo/hareket_sorgusu.h"
-
-#include <QWidget>
+#include "app/kit/dpx_liste_ekrani.h"
 
 #include <qcoro/qcorotask.h>
-
-class QProgressBar;
 
 namespace tarvix {
 
@@ -20,8 +17,9 @@ class HareketlerDenetleyici;
 class Kapsayici;
 
 // "/depo/hareketler": the stock movements of every warehouse, 50 a page, with search, filters and
-// a pager under the warehouse header; a user who may write records a movement by hand from here.
-class DepoHareketlerEkrani : public QWidget {
+// a pager under the warehouse header, on the kit's list frame over the paged list
+// (HareketlerDenetleyici); a user who may write records a movement by hand from here.
+class DepoHareketlerEkrani : public DpxListeEkrani {
     Q_OBJECT
 public:
     DepoHareketlerEkrani(Kapsayici &oturum, HareketSorgusu sorgu, QWidget *ust = nullptr);
@@ -33,7 +31,6 @@ public:
     HareketTabloKarti *tablo() const { return tablo_; }
     // The header's "Stok Hareketi", null without the write right.
     DpxDugme *yeniHareket() const { return yeniHareket_; }
-    QProgressBar *ilerleme() const { return ilerleme_; }
     // The barcode station, null without the write right.
     BarkodIstasyonu *istasyon() const;
 
@@ -47,15 +44,12 @@ private:
 
     Kapsayici &oturum_;
     HareketlerDenetleyici *denetleyici_;
-    QWidget *baslikYeri_;
-    QWidget *baslik_ = nullptr;
     DpxDugme *yeniHareket_ = nullptr;
     bool baslikYazabilir_ = false;
     bool baslikKuruldu_ = false;
     DpxGirdi *arama_;
     HareketFiltreleri *filtreler_;
     HareketTabloKarti *tablo_;
-    QProgressBar *ilerleme_;
     IstasyonYeri *istasyon_ = nullptr;
 };
 

@@ -50,25 +50,30 @@ Json adGovdesi(const QString &ad) {
 } // namespace
 
 QCoro::Task<QList<DepoKarti>> DepoIstemci::kartAra(QString q) {
+    // Read before the wait: the client may go while it runs.
+    const QUrl taban = client().tabanUrl();
     QString yol = QStringLiteral("/depo/kart-ara");
     Alanlar sorgu = tekAlan("q", q);
     const Json zarf = co_await al(std::move(yol), std::move(sorgu));
-    const QUrl taban = client_.tabanUrl();
     co_return ogeler<DepoKarti>(zarf, [&taban](const Json &o) { return DepoKarti::fromJson(o, taban); });
 }
 
 QCoro::Task<KartCozumu> DepoIstemci::kartCoz(QString metin, std::optional<qint64> kartId) {
+    // Read before the wait: the client may go while it runs.
+    const QUrl taban = client().tabanUrl();
     QString yol = QStringLiteral("/depo/kart-coz");
     Alanlar sorgu = kartId ? tekAlan("kart_id", QString::number(*kartId)) : tekAlan("q", metin);
     const Json zarf = co_await al(std::move(yol), std::move(sorgu));
-    co_return KartCozumu::fromJson(veri(zarf), client_.tabanUrl());
+    co_return KartCozumu::fromJson(veri(zarf), taban);
 }
 
 QCoro::Task<UrunKartiDetayi> DepoIstemci::urunKarti(qint64 id) {
+    // Read before the wait: the client may go while it runs.
+    const QUrl taban = client().tabanUrl();
     QString yol = QStringLiteral("/depo/kart");
     Alanlar sorgu = tekAlan("id", QString::number(id));
     const Json zarf = co_await al(std::move(yol), std::move(sorgu));
-    co_return UrunKartiDetayi::fromJson(veri(zarf), client_.tabanUrl());
+    co_return UrunKartiDetayi::fromJson(veri(zarf), taban);
 }
 
 QCoro::Task<QString> DepoIstemci::kartDurumu(bool aktif, qint64 kartId, QString islemId) {
@@ -175,6 +180,18 @@ QCoro::Task<QList<FaturaSecenegi>> DepoIstemci::faturaAra(QString q) {
     Alanlar sorgu = tekAlan("q", q);
     const Json zarf = co_await al(std::move(yol), std::move(sorgu));
     co_return ogeler<FaturaSecenegi>(zarf, FaturaSecenegi::fromJson);
+}
+
+QCoro::Task<Json> DepoIstemci::transferKalemi(qint64 kartId, QString mod, qint64 transferId, double miktar,
+                                              QString islemId) {
+    QString yol = QStringLiteral("/depo/transfer-kalem");
+    // A removed line carries no quantity of its own.
+    Json govde{{"transfer_id", transferId},
+               {"kart_id", kartId},
+               {"miktar", depoMiktarMetni(mod == u"sil" ? 0.0 : miktar).toStdString()},
+               {"mod", mod.toStdString()}};
+    const Json zarf = co_await gonder(std::move(yol), std::move(govde), std::move(islemId));
+    co_return m(azAlan(m(azAlan(zarf, "data")), "ozet"));
 }
 
 } // namespace tarvix

@@ -16,10 +16,12 @@
 #include "app/ekranlar/depo/urun_karti_penceresi.h"
 #include "app/ekranlar/depo/urun_kayit/yeni_urun_penceresi.h"
 #include "app/ekranlar/depo/urun_sorgusu.h"
+#include "app/ekranlar/depo/urunler/depo_urun_istemci.h"
 #include "app/ekranlar/depo/urunler/depo_urunler_ekrani.h"
 #include "app/ekranlar/depo/zimmet/depo_zimmet_ekrani.h"
 #include "app/ekranlar/depo/zimmet_sorgusu.h"
 #include "app/ekranlar/ekran_tablosu.h"
+#include "app/ekranlar/ortak/urun_kaynagi.h"
 #include "app/ekranlar/rota_satirlari.h"
 #include "app/kit/dpx_sayi.h"
 
@@ -134,11 +136,37 @@ PaletKaynagi urunKaynagi() {
             }};
 }
 
+// The product cards other modules pick: a first page of the product list for the text.
+QCoro::Task<QList<UrunAday>> urunAdaylari(DepoUrunIstemci *istemci, QString metin, int enFazla) {
+    UrunSorgusu sorgu;
+    sorgu.q = std::move(metin);
+    sorgu.sayfa = 1;
+    sorgu.adet = enFazla;
+    const UrunListesi liste = co_await istemci->urunler(sorgu);
+    QList<UrunAday> adaylar;
+    for (const UrunSatiri &u : liste.items)
+        adaylar << UrunAday{
+            .id = u.id, .ad = u.ad, .kod = u.kod, .barkod = u.barkod, .birim = u.birim, .stok = u.mevcutMiktar};
+    co_return adaylar;
+}
+
+// What other modules look up of the products, and the product card they open, over the
+// session's warehouse clients.
+void urunKaynaginiKoy(Kapsayici &oturum) {
+    Kapsayici *k = &oturum;
+    oturum.koy(std::make_unique<UrunKaynagi>(
+        [k](QString metin, int enFazla) {
+            return urunAdaylari(&depoUrunIstemciProvider(*k), std::move(metin), enFazla);
+        },
+        [k](QWidget *baglam, qint64 kartId) { return urunKartiPenceresi(baglam, *k, kartId); }));
+}
+
 } // namespace
 
 ModulKaydi depoKaydi() {
     return {.ad = QStringLiteral("depo"),
             .rotalar = rotalar,
+            .oturumHizmetleri = urunKaynaginiKoy,
             // Openers that hold only a widget (the barcode station) find the session of the card
             // through the shell.
             .kabukHizmetleri = [](Kapsayici &oturum, QObject *kabuk) { urunKartiOturumunuBagla(kabuk, oturum); },

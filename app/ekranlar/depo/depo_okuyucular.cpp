@@ -1,12 +1,11 @@
 #include "app/ekranlar/depo/depo_okuyucular.h"
 
+#include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
-#include <QRandomGenerator>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace tarvix {
@@ -116,14 +115,7 @@ QString depoMiktarMetni(double miktar) {
 }
 
 QString depoIslemIdUret() {
-    std::array<quint32, 4> sozcukler{};
-    QRandomGenerator::system()->fillRange(sozcukler.data(), sozcukler.size());
-    QByteArray bayt(reinterpret_cast<const char *>(sozcukler.data()), 16);
-    bayt[6] = char((bayt[6] & 0x0f) | 0x40); // version 4
-    bayt[8] = char((bayt[8] & 0x3f) | 0x80); // RFC 4122 variant
-    const QByteArray hex = bayt.toHex();
-    return QString::fromLatin1(hex.mid(0, 8) + '-' + hex.mid(8, 4) + '-' + hex.mid(12, 4) + '-' +
-                               hex.mid(16, 4) + '-' + hex.mid(20, 12));
+    return modulIslemIdUret();
 }
 
 } // namespace tarvix

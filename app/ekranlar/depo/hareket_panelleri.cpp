@@ -8,6 +8,7 @@
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_pill.h"
+#include "app/kit/dpx_sayfalama.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_tablo_modeli.h"
 #include "app/kit/dpx_yazi.h"
@@ -122,8 +123,9 @@ QCoro::Task<> TarihAlani::sec() {
     const QDate bugun = QDate::currentDate();
     const QDate secili = QDate::fromString(deger_, Qt::ISODate);
     QString baslik = etiket_ + QStringLiteral(" tarihi");
-    const std::optional<QDate> gun = co_await depoTarihSor(window(), std::move(baslik), secili.isValid() ? secili : bugun,
-                                                           QDate(bugun.year() - 5, 1, 1), QDate(bugun.year() + 1, 12, 31));
+    const std::optional<QDate> gun =
+        co_await depoTarihSor(window(), std::move(baslik), secili.isValid() ? secili : bugun,
+                              QDate(bugun.year() - 5, 1, 1), QDate(bugun.year() + 1, 12, 31));
     if (!ben || !gun || !degisti_)
         co_return;
     const auto degisti = degisti_;
@@ -306,97 +308,41 @@ DpxSatir hareketSatiri(const DepoHareketi &h) {
 
 // ---- the table card
 
-HareketTabloKarti::HareketTabloKarti(std::function<void(const HareketSorgusu &)> filtrele,
-                                     std::function<void()> tekrar, QWidget *ust)
-    : QWidget(ust), filtrele_(std::move(filtrele)), tekrar_(std::move(tekrar)) {
-    auto *duzen = new QVBoxLayout(this);
-    duzen->setContentsMargins(0, 0, 0, 0);
+HareketTabloKarti::HareketTabloKarti(QWidget *ust)
+    : DpxListeKarti(
+          {DpxSutun::sabit(QStringLiteral("Tarih"), 86), DpxSutun::esnek(QStringLiteral("Ürün"), 26),
+           DpxSutun::sabit(QStringLiteral("Tip"), 112), DpxSutun::sabit(QStringLiteral("Miktar"), 96, true),
+           DpxSutun::sabit(QStringLiteral("Önce → Sonra"), 112, true),
+           DpxSutun::esnek(QStringLiteral("Depo"), 14),
+           DpxSutun::esnek(QStringLiteral("Kime / Teslim Alan"), 15),
+           DpxSutun::esnek(QStringLiteral("Neden"), 20), DpxSutun::esnek(QStringLiteral("Kaynak"), 16),
+           DpxSutun::esnek(QStringLiteral("Kullanıcı"), 13)},
+          1080, ust) {
+    tablo()->setObjectName(QStringLiteral("hareketTablosu"));
 }
 
 QString HareketTabloKarti::sayfaMetni() const {
-    return sayfa_ ? sayfa_->text() : QString();
+    return sayfalama() ? sayfalama()->sayimMetni() : QString();
 }
 
-void HareketTabloKarti::ayarla(const Durum &durum) {
-    if (icerik_)
-        icerik_->deleteLater();
-    sayfa_ = nullptr;
-    onceki_ = nullptr;
-    sonraki_ = nullptr;
-    QWidget *govde = nullptr;
-    if (durum.hata) {
-        govde = new QWidget;
-        auto *d = new QVBoxLayout(govde);
-        d->setContentsMargins(20, 28, 20, 28);
-        auto *m = etiket(depoHataMetni(durum.hata), Tema::Palet::kirmizi600, 13, govde);
-        m->setAlignment(Qt::AlignCenter);
-        m->setWordWrap(true);
-        d->addWidget(m);
-        auto *tekrar = new DpxDugme({.etiket = QStringLiteral("Tekrar dene"), .eylem = tekrar_});
-        d->addWidget(tekrar, 0, Qt::AlignHCenter);
-    } else if (durum.yukleniyor) {
-        govde = new DpxDurumKarti({.yukleniyor = true, .cerceve = DpxDurumKarti::Cerceve::yok});
-    } else if (!durum.liste || durum.liste->items.isEmpty()) {
-        govde =
-            new DpxBos({.simge = Ikon{0xf362}, .metin = QStringLiteral("Filtreyle eşleşen hareket yok.")});
-    } else {
-        const HareketListesi &liste = *durum.liste;
-        govde = new QWidget;
-        auto *d = new QVBoxLayout(govde);
-        d->setContentsMargins(0, 0, 0, 0);
-        d->setSpacing(0);
-        auto *tablo = new DpxTablo(
-            {DpxSutun::sabit(QStringLiteral("Tarih"), 86), DpxSutun::esnek(QStringLiteral("Ürün"), 26),
-             DpxSutun::sabit(QStringLiteral("Tip"), 112), DpxSutun::sabit(QStringLiteral("Miktar"), 96, true),
-             DpxSutun::sabit(QStringLiteral("Önce → Sonra"), 112, true),
-             DpxSutun::esnek(QStringLiteral("Depo"), 14),
-             DpxSutun::esnek(QStringLiteral("Kime / Teslim Alan"), 15),
-             DpxSutun::esnek(QStringLiteral("Neden"), 20), DpxSutun::esnek(QStringLiteral("Kaynak"), 16),
-             DpxSutun::esnek(QStringLiteral("Kullanıcı"), 13)},
-            1080);
-        tablo->setObjectName(QStringLiteral("hareketTablosu"));
-        QList<DpxSatir> satirlar;
-        satirlar.reserve(liste.items.size());
-        for (const DepoHareketi &h : liste.items)
-            satirlar.append(hareketSatiri(h));
-        tablo->satirlariAyarla(std::move(satirlar));
-        d->addWidget(tablo);
-        const int sayfaSayisi = liste.sayfaSayisi();
-        if (sayfaSayisi > 1) {
-            auto *serit = new QWidget(govde);
-            serit->setObjectName(QStringLiteral("sayfalama"));
-            serit->setStyleSheet(QStringLiteral("#sayfalama { border-top: 1px solid %1; }")
-                                     .arg(Tema::stilRengi(Tema::Palet::gri200)));
-            auto *s = new QHBoxLayout(serit);
-            s->setContentsMargins(14, 10, 14, 10);
-            s->setSpacing(6);
-            sayfa_ = etiket(QStringLiteral("Sayfa %1 / %2").arg(liste.sayfa).arg(sayfaSayisi),
-                            Tema::Palet::gri500, 12.5, serit);
-            s->addWidget(sayfa_);
-            s->addStretch();
-            const HareketSorgusu sorgu = durum.sorgu;
-            const int sayfa = liste.sayfa;
-            const auto git = [f = filtrele_, sorgu](int hedef) {
-                if (f)
-                    f(sorgu.kopya({.sayfa = hedef}));
-            };
-            if (sayfa >= 2) {
-                onceki_ = new DpxDugme({.etiket = QStringLiteral("Önceki"), .eylem = [git, sayfa] {
-                                            git(sayfa - 1);
-                                        }});
-                s->addWidget(onceki_);
-            }
-            if (sayfa < sayfaSayisi) {
-                sonraki_ = new DpxDugme({.etiket = QStringLiteral("Sonraki"), .eylem = [git, sayfa] {
-                                             git(sayfa + 1);
-                                         }});
-                s->addWidget(sonraki_);
-            }
-            d->addWidget(serit);
-        }
-    }
-    icerik_ = new DpxKart(govde);
-    layout()->addWidget(icerik_);
+DpxDugme *HareketTabloKarti::onceki() const {
+    return sayfalama() ? sayfalama()->gidilenOnceki() : nullptr;
+}
+
+DpxDugme *HareketTabloKarti::sonraki() const {
+    return sayfalama() ? sayfalama()->gidilenSonraki() : nullptr;
+}
+
+void HareketTabloKarti::goster(Gorunum gorunum, const HareketListesi *liste) {
+    gorunum.bos = {.simge = Ikon{0xf362}, .metin = QStringLiteral("Filtreyle eşleşen hareket yok.")};
+    ayarla(std::move(gorunum));
+    if (hal() != Hal::liste || !liste)
+        return;
+    QList<DpxSatir> satirlar;
+    satirlar.reserve(liste->items.size());
+    for (const DepoHareketi &h : liste->items)
+        satirlar.append(hareketSatiri(h));
+    tablo()->satirlariAyarla(std::move(satirlar));
 }
 
 } // namespace tarvix

@@ -3,6 +3,7 @@
 #include "app/ekranlar/depo/depo_hareketi.h"
 #include "app/ekranlar/depo/hareket_sorgusu.h"
 #include "app/kit/dpx_hucre.h"
+#include "app/kit/dpx_liste_karti.h"
 #include "app/kit/dpx_tablo_modeli.h"
 
 #include <QWidget>
@@ -90,33 +91,19 @@ DpxHucre depoHucresi(const DepoHareketi &h);
 // "10 → 0" of the balances, "—" without a balance before.
 QString onceSonraMetni(const DepoHareketi &h);
 
-// The table card: an error with "Tekrar dene", a spinner on the first load, the empty state, or
-// the table with its pager.
-class HareketTabloKarti : public QWidget {
+// The table card: the list card of the kit (the first load's busy bar, the failure with "Tekrar
+// dene", the empty state, or the table with its pager) with the movement columns.
+class HareketTabloKarti : public DpxListeKarti {
     Q_OBJECT
 public:
-    struct Durum {
-        const HareketListesi *liste = nullptr;
-        HareketSorgusu sorgu;
-        std::exception_ptr hata;
-        bool yukleniyor = false;
-    };
-    HareketTabloKarti(std::function<void(const HareketSorgusu &)> filtrele, std::function<void()> tekrar,
-                      QWidget *ust = nullptr);
-    void ayarla(const Durum &durum);
+    explicit HareketTabloKarti(QWidget *ust = nullptr);
+    // The state and, while rows show, the page's rows.
+    void goster(Gorunum gorunum, const HareketListesi *liste);
 
-    // The pager's text and buttons, for tests: "Sayfa 1 / 2".
+    // The pager's text and its arrows while they lead somewhere, for tests: "Sayfa 1 / 2".
     QString sayfaMetni() const;
-    DpxDugme *onceki() const { return onceki_; }
-    DpxDugme *sonraki() const { return sonraki_; }
-
-private:
-    std::function<void(const HareketSorgusu &)> filtrele_;
-    std::function<void()> tekrar_;
-    QWidget *icerik_ = nullptr;
-    QLabel *sayfa_ = nullptr;
-    DpxDugme *onceki_ = nullptr;
-    DpxDugme *sonraki_ = nullptr;
+    DpxDugme *onceki() const;
+    DpxDugme *sonraki() const;
 };
 
 } // namespace tarvix

@@ -217,7 +217,7 @@ QCoro::Task<> StokHareketiDenetleyici::kaydet() {
         mesgul_ = false;
         // The movement may have been recorded: the lists behind reload, and the id stays, so
         // "Kaydet" again with the same input can only bring back that movement's answer.
-        if (DepoIstemci::belirsiz(e))
+        if (depoBelirsiz(e))
             hareketListesiProvider(*oturum).yenile();
         Q_EMIT degisti();
         sorular_.hata(e.message(), QString(), Odak::yok);

@@ -52,6 +52,11 @@ QCoro::Task<bool> urunKartiPenceresi(QWidget *baglam, Kapsayici &oturum, qint64 
     // Esc closes with the changed flag (the box hears it); a click outside closes with nothing.
     ayar.escKapatir = false;
     ayar.kenarBoslugu = 20;
+    // Settings typed into the edit tab hold the card: an outside click asks first.
+    QPointer<UrunKartiGovdesi> k(kutu);
+    ayar.kapatmaIzni = [k] {
+        return !k || k->kapatilabilir();
+    };
     const QVariant sonuc = co_await dpxDiyalogAc(baglam, kutu, std::move(ayar));
     co_return sonuc.isValid() && sonuc.toBool();
 }

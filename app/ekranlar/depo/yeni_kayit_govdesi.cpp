@@ -4,7 +4,7 @@
 #include "app/ekranlar/depo/depo_form_penceresi.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
-#include "app/ekranlar/depo/depo_parcalari.h"
+#include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/ekranlar/depo/tarih_sorusu.h"
 #include "app/kit/depo_form.h"
 #include "app/kit/ikon_etiketi.h"
@@ -82,7 +82,7 @@ QCoro::Task<> YeniKayitGovdesi::yaz(QString girdi, Yazici yaz) {
     std::optional<qint64> id;
     std::exception_ptr hata;
     try {
-        QCoro::Task<qint64> gorev = yaz(depoIstemciProvider(oturum_), std::move(kimlik));
+        QCoro::Task<qint64> gorev = yaz(oturum_, std::move(kimlik));
         id = co_await std::move(gorev);
     } catch (...) {
         hata = std::current_exception();

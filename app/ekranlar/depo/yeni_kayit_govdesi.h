@@ -15,7 +15,6 @@ class QLabel;
 
 namespace tarvix {
 
-class DepoIstemci;
 class Kapsayici;
 
 // What the bodies of the warehouse's "new …" dialogs (a count, a transfer) share: a date box, the
@@ -31,7 +30,7 @@ public:
         std::function<void(qint64 id)> bitti;
         std::function<QCoro::Task<std::optional<QDate>>(QDate secili)> tarih;
     };
-    using Yazici = std::function<QCoro::Task<qint64>(DepoIstemci &, QString kimlik)>;
+    using Yazici = std::function<QCoro::Task<qint64>(Kapsayici &oturum, QString kimlik)>;
 
     void sorularAyarla(Sorular sorular) { sorular_ = std::move(sorular); }
     QDate tarih() const { return tarih_; }

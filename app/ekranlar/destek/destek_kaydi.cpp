@@ -3,7 +3,8 @@
 
 #include "app/ekranlar/destek/destek_okunmamis_canli.h"
 #include "app/ekranlar/destek/destek_rotasi.h"
-#include "app/ekranlar/yer_tutucu_fabrikalar.h"
+#include "app/ekranlar/hazirlanan_ekran.h"
+#include "app/ekranlar/rota_satirlari.h"
 
 namespace tarvix {
 
@@ -19,6 +20,17 @@ ModulRozeti destekKartiRozeti() {
                                      baglam, [degisti = std::move(degisti)] { degisti(); });
                 },
             .rotaBizim = destekRotasi};
+}
+
+// The support centre's screens are not written yet: its paths give the stand-in with the route's
+// parameters.
+EkranKurucu destekYerTutucusu(const RotaParcalari &rota) {
+    const QString &yol = rota.yol;
+    const bool bizim = yol == u"/destek" || yol == u"/destek/yeni" || yol == u"/destek/detay" ||
+                       (yol.startsWith(QLatin1String("/destek/")) && rota_satirlari::numara(yol.mid(8)));
+    return bizim ? hazirlanan(rota, QStringLiteral("destekEkraniUret"), QStringLiteral("Destek Merkezi"),
+                              sorguArgumanlari(rota))
+                 : EkranKurucu{};
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "app/ekranlar/fatura/fat_baslik.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/fatura/fat_gezinti.h"
 #include "app/ekranlar/fatura/fat_hata.h"
 #include "app/ekranlar/fatura/fat_parcalar.h"

@@ -1,6 +1,6 @@
 #include "app/ekranlar/fatura/fat_csv.h"
 
-#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/fatura/fat_belge_eylemleri.h"
 #include "app/ekranlar/fatura/fat_sutunlar.h"
 #include "app/ekranlar/fatura/fat_toplu_indirme.h"

@@ -1,8 +1,8 @@
 #include "app/ekranlar/fatura/fat_detay_kartlari.h"
 
 #include "app/core/tema.h"
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/baglanti_ac.h"
-#include "app/ekranlar/cari/cari_bicim.h"
 #include "app/ekranlar/fatura/fat_cari_pencereleri.h"
 #include "app/ekranlar/fatura/fat_durum.h"
 #include "app/ekranlar/fatura/fat_gezinti.h"

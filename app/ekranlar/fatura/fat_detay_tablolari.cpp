@@ -1,8 +1,8 @@
 #include "app/ekranlar/fatura/fat_detay_tablolari.h"
 
 #include "app/core/tema.h"
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/baglanti_ac.h"
-#include "app/ekranlar/cari/cari_bicim.h"
 #include "app/ekranlar/fatura/fat_durum.h"
 #include "app/ekranlar/fatura/fat_parcalar.h"
 #include "app/kit/dpx_dugme.h"

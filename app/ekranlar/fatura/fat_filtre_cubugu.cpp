@@ -1,7 +1,7 @@
 #include "app/ekranlar/fatura/fat_filtre_cubugu.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/fatura/fat_durum.h"
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
 #include "app/kit/dpx_dugme.h"

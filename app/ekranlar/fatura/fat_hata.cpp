@@ -1,6 +1,6 @@
 #include "app/ekranlar/fatura/fat_hata.h"
 
-#include "app/ekranlar/cari/cari_okuyucular.h"
+#include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 

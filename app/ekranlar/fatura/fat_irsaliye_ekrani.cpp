@@ -1,7 +1,7 @@
 #include "app/ekranlar/fatura/fat_irsaliye_ekrani.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/fatura/fat_baslik.h"
 #include "app/ekranlar/fatura/fat_belge_servisi.h"
 #include "app/ekranlar/fatura/fat_gezinti.h"
@@ -13,6 +13,7 @@
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_sayfalama.h"
 #include "app/kit/dpx_tablo.h"
 
 #include <QFrame>
@@ -282,30 +283,22 @@ void FatIrsaliyeEkrani::ciz() {
         const qint64 boyut = s.sayfaBoyutu < 1 ? 50 : s.sayfaBoyutu;
         const qint64 sayfaSayisi = s.toplam > 0 ? (s.toplam + boyut - 1) / boyut : 0;
         if (s.toplam > 0 && sayfaSayisi > 1) {
-            auto *pager = new QWidget(kutu);
-            auto *pd = new QHBoxLayout(pager);
-            pd->setContentsMargins(12, 0, 12, 10);
-            pd->addStretch(1);
-            const int no = gosterilenNo_;
-            auto *onceki = new DpxDugme({.etiket = QStringLiteral("‹ Önceki"), .eylem = [ben, no] {
-                                             if (ben)
-                                                 ben->sayfayaGit(no - 1);
-                                         }});
-            onceki->setObjectName(QStringLiteral("irsaliye-onceki"));
-            onceki->setEnabled(!d.yukleniyor && no >= 2);
-            sayfaMetni_ = d.yukleniyor && istenen_ != no
-                              ? QStringLiteral("Sayfa ") + QString::number(istenen_) + QStringLiteral(" yükleniyor…")
-                              : QStringLiteral("Sayfa ") + QString::number(no) + QStringLiteral(" / ") +
-                                    QString::number(sayfaSayisi);
-            auto *sonraki = new DpxDugme({.etiket = QStringLiteral("Sonraki ›"), .eylem = [ben, no] {
-                                              if (ben)
-                                                  ben->sayfayaGit(no + 1);
-                                          }});
-            sonraki->setObjectName(QStringLiteral("irsaliye-sonraki"));
-            sonraki->setEnabled(!d.yukleniyor && no < sayfaSayisi);
-            pd->addWidget(onceki);
-            pd->addWidget(fatYazi(sayfaMetni_, 12, gri500, pager, QFont::Normal, false));
-            pd->addWidget(sonraki);
+            sayfaMetni_ =
+                d.yukleniyor && istenen_ != gosterilenNo_
+                    ? QStringLiteral("Sayfa ") + QString::number(istenen_) + QStringLiteral(" yükleniyor…")
+                    : DpxSayfalama::sayfaMetni(gosterilenNo_, int(sayfaSayisi));
+            auto a = DpxSayfalama::Ayar::etiketliHesaptan(
+                DpxSayfaHesabi::hesapla(gosterilenNo_, s.toplam, int(boyut)),
+                [ben](int n) {
+                    if (ben)
+                        ben->sayfayaGit(n);
+                },
+                d.yukleniyor);
+            a.sayim = sayfaMetni_;
+            a.kenar = QMargins(12, 0, 12, 10);
+            auto *pager = new DpxSayfalama(std::move(a), kutu);
+            pager->onceki()->setObjectName(QStringLiteral("irsaliye-onceki"));
+            pager->sonraki()->setObjectName(QStringLiteral("irsaliye-sonraki"));
             kd->addWidget(pager);
         }
         kart = new DpxKart(kutu);

@@ -1,14 +1,12 @@
 #include "app/ekranlar/fatura/fat_istemci.h"
 
-#include "app/ekranlar/cari/cari_okuyucular.h"
+#include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/fatura/fat_sonuclar.h"
 #include "app/ekranlar/fatura/fat_yazma.h"
 #include "app/ekranlar/ortak/istek_kimligi.h"
-#include "app/ekranlar/ortak/program_hatasi.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
-#include "app/ekranlar/ortak/zarf_kabulu.h"
 #include "app/tarvix_shared/core/api/http_client.h"
-#include "app/tarvix_shared/core/api/http_hatasi.h"
+#include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QDateTime>
@@ -24,27 +22,41 @@ const QString kGet = QStringLiteral("GET");
 const QString kPost = QStringLiteral("POST");
 const QString kSecenekYolu = QStringLiteral("/faturalar/secenekler");
 
-// Reports a refused right and hands the record back for the caller to throw. A failure of the
-// reporter never reaches the caller.
-FatHata bildir(const FatIstemci::ReddiBildir &reddiBildir, const QString &yol, const QString &yontem,
-               FatHata hata) {
-    if (hata.kod() != 403 || hata.etkinDegil() || !reddiBildir)
-        return hata;
-    const QString anahtar = hata.yetenek().isEmpty() ? FatIstemci::yetenekIcin(yol, yontem) : hata.yetenek();
-    try {
-        reddiBildir(yol, anahtar);
-    } catch (...) {
-    }
-    return hata;
-}
+// The invoice module's readings: its own rules for answers, which depend on the endpoint's
+// generation (the request's kind) and on whether the server is known to serve the newer ones.
+class FatHataOkuyucu final : public ModulHataOkuyucu {
+public:
+    explicit FatHataOkuyucu(std::shared_ptr<bool> canli) : canli_(std::move(canli)) {}
 
-// The accepted body, or the reported FatHata of the reply.
-Json zarf(const FatIstemci::ReddiBildir &reddiBildir, const QString &yol, const QString &yontem,
-          const HttpYanit &yanit, bool f1Canli, FatUc uc, bool yazma) {
-    if (zarfKabul(yanit.durum, yanit.govde))
-        return yanit.govde;
-    const std::optional<int> durum = yanit.durum ? std::optional<int>(yanit.durum) : std::nullopt;
-    throw bildir(reddiBildir, yol, yontem, FatHata::yanittan(durum, yanit.govde, f1Canli, yazma, uc));
+    const ModulHataKurallari &kurallar(const ModulIstegi &) const override { return FatHata::kurallar(); }
+    std::exception_ptr hata(ModulHatasi temel, const ModulHataBaglami &b) const override {
+        if (!b.yanit)
+            return std::make_exception_ptr(FatHata(std::move(temel)));
+        const HttpYanit &y = *b.yanit;
+        return std::make_exception_ptr(FatHata::yanittan(y.durum ? std::optional<int>(y.durum) : std::nullopt,
+                                                         y.govde, *canli_, b.istek.yazma(),
+                                                         FatUc(b.istek.tur)));
+    }
+
+private:
+    std::shared_ptr<bool> canli_;
+};
+
+// The invoice transport: a refused right is reported by the right the server named or, without
+// one, by the request's; a failure of the reporter never reaches the caller.
+ModulAktarim::Ayar fatAyari(std::shared_ptr<bool> canli, FatIstemci::ReddiBildir reddiBildir) {
+    ModulAktarim::Ayar ayar{.hatalar = std::make_shared<const FatHataOkuyucu>(std::move(canli))};
+    ayar.okuma.alim = FatIstemci::kOkumaSuresi;
+    if (reddiBildir)
+        ayar.reddedildi = [reddiBildir = std::move(reddiBildir)](const ModulHatasi &h,
+                                                                 const ModulIstegi &istek) {
+            const auto *f = dynamic_cast<const FatHata *>(&h);
+            const QString yontem = QString::fromLatin1(istek.yontem);
+            const QString anahtar =
+                f && !f->yetenek().isEmpty() ? f->yetenek() : FatIstemci::yetenekIcin(istek.yol, yontem);
+            reddiBildir(istek.yol, anahtar);
+        };
+    return ayar;
 }
 
 // The refusal callback of a session: the right joins the refused set and, unless the options
@@ -84,7 +96,7 @@ FatIstemci::FatIstemci(Kapsayici &kapsayici)
     : FatIstemci(kapsayici.al<HttpClient>(), kapsayicidanBildirici(kapsayici)) {}
 
 FatIstemci::FatIstemci(HttpClient &istemci, ReddiBildir reddiBildir)
-    : istemci_(istemci), reddiBildir_(std::move(reddiBildir)) {}
+    : aktarim_(istemci, fatAyari(f1Canli_, std::move(reddiBildir))) {}
 
 QString FatIstemci::yetenekIcin(const QString &yontemsizYol, const QString &yontem) {
     QString yol = yontemsizYol;
@@ -111,37 +123,28 @@ QString FatIstemci::yetenekIcin(const QString &yontemsizYol, const QString &yont
 }
 
 QCoro::Task<Json> FatIstemci::getir(QString yol, Sorgu sorgu, FatUc uc, std::shared_ptr<HttpIptal> iptal) {
-    HttpIstek istek{.yol = yol, .sorgu = std::move(sorgu), .iptal = std::move(iptal)};
-    istek.sureler.alim = kOkumaSuresi;
     // The client may go with its session while the request runs: after the wait only copies are
     // used.
-    ReddiBildir bildirici = reddiBildir_;
+    const ModulAktarim aktarim = aktarim_;
     std::shared_ptr<bool> canli = f1Canli_;
-    HttpYanit yanit;
-    try {
-        yanit = co_await istemci_.gonder(std::move(istek));
-    } catch (const HttpHatasi &hata) {
-        throw bildir(bildirici, yol, kGet, FatHata::aktarimdan(hata, *canli, uc, false));
-    }
-    const Json govde = zarf(bildirici, yol, kGet, yanit, *canli, uc, false);
-    if (uc != FatUc::eski && yol != kSecenekYolu)
+    const bool secenek = yol == kSecenekYolu;
+    ModulIstegi istek{
+        .yol = std::move(yol), .sorgu = std::move(sorgu), .iptal = std::move(iptal), .tur = int(uc)};
+    const Json veri = co_await aktarim.veri(std::move(istek));
+    if (uc != FatUc::eski && !secenek)
         *canli = true;
-    co_return azM(azAlan(govde, "data"));
+    co_return veri;
 }
 
 QCoro::Task<Json> FatIstemci::yaz(QString yol, Json govde, QString kimlik) {
-    HttpIstek istek{.yontem = QByteArrayLiteral("POST"), .yol = yol, .govde = std::move(govde)};
-    istek.baslikKoy(QByteArrayLiteral("X-Istek-Kimligi"), kimlik.toUtf8());
-    istek.sureler.alim = yazmaSuresi_;
-    ReddiBildir bildirici = reddiBildir_;
+    const ModulAktarim aktarim = aktarim_;
     std::shared_ptr<bool> canli = f1Canli_;
-    HttpYanit yanit;
-    try {
-        yanit = co_await istemci_.gonder(std::move(istek));
-    } catch (const HttpHatasi &hata) {
-        throw bildir(bildirici, yol, kPost, FatHata::aktarimdan(hata, *canli, FatUc::yeni, true));
-    }
-    const Json kabulEdilen = zarf(bildirici, yol, kPost, yanit, *canli, FatUc::yeni, true);
+    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
+                      .yol = std::move(yol),
+                      .govde = std::move(govde),
+                      .kimlik = std::move(kimlik)};
+    istek.sureler.alim = yazmaSuresi_;
+    const Json kabulEdilen = co_await aktarim.zarf(std::move(istek));
     *canli = true;
     Json veri = azM(azAlan(kabulEdilen, "data"));
     if (!veri.contains("_mesaj"))
@@ -151,7 +154,11 @@ QCoro::Task<Json> FatIstemci::yaz(QString yol, Json govde, QString kimlik) {
 
 QCoro::Task<FatDosya> FatIstemci::indir(QString yol, std::optional<Json> govde, Sorgu sorgu,
                                         std::shared_ptr<HttpIptal> iptal) {
-    HttpIstek istek{.yol = yol, .yanitTuru = HttpYanitTuru::bayt, .iptal = std::move(iptal)};
+    const ModulAktarim aktarim = aktarim_;
+    std::shared_ptr<bool> canli = f1Canli_;
+    // A file asked for with a body stores nothing: its failures are a read's.
+    ModulIstegi istek{
+        .yol = std::move(yol), .yanitTuru = HttpYanitTuru::bayt, .iptal = std::move(iptal), .yazmaMi = false};
     if (govde) {
         istek.yontem = QByteArrayLiteral("POST");
         istek.govde = *govde;
@@ -159,15 +166,8 @@ QCoro::Task<FatDosya> FatIstemci::indir(QString yol, std::optional<Json> govde, 
         istek.sorgu = std::move(sorgu);
     }
     istek.sureler.alim = kIndirmeSuresi;
-    const QString yontem = QString::fromLatin1(istek.yontem);
-    ReddiBildir bildirici = reddiBildir_;
-    std::shared_ptr<bool> canli = f1Canli_;
-    HttpYanit yanit;
-    try {
-        yanit = co_await istemci_.gonder(std::move(istek));
-    } catch (const HttpHatasi &hata) {
-        throw bildir(bildirici, yol, yontem, FatHata::aktarimdan(hata, *canli, FatUc::yeni, false));
-    }
+    ModulIstegi giden = istek;
+    const HttpYanit yanit = co_await aktarim.ham(std::move(giden));
     const int durum = yanit.durum;
     const QString tur = QString::fromLatin1(yanit.baslik("content-type")).toLower();
     if (durum < 400 && !tur.contains(u"json")) {
@@ -194,8 +194,11 @@ QCoro::Task<FatDosya> FatIstemci::indir(QString yol, std::optional<Json> govde, 
     const Json okunan = json.is_discarded() ? Json() : json;
     if (durum < 400 && okunan.is_object() && azAlan(okunan, "success") == Json(true))
         throw FatHata::dosyaYerine();
-    throw bildir(bildirici, yol, yontem,
-                 FatHata::yanittan(durum >= 400 ? durum : 422, okunan, *canli, false, FatUc::yeni));
+    // Anything else is read as a refused answer: a success status that brought no file as 422.
+    HttpYanit ret = yanit;
+    ret.durum = durum >= 400 ? durum : 422;
+    ret.govde = okunan;
+    std::rethrow_exception(aktarim.yanitHatasi(ret, istek));
 }
 
 FatIstemci &fatIstemciProvider(Kapsayici &kapsayici) {
@@ -236,31 +239,16 @@ std::function<void()> fatTazeleyici(Kapsayici &kapsayici) {
 }
 
 std::optional<std::chrono::milliseconds> fatYenidenDene(int deneme, std::exception_ptr hata) {
-    if (deneme >= 2)
-        return std::nullopt;
+    // The modules' rule, and never for an endpoint the server lacks or the integrator's own error.
     try {
         if (hata)
             std::rethrow_exception(hata);
-    } catch (const HttpHatasi &e) {
-        const FatHata f = FatHata::aktarimdan(e);
-        if ((f.kod() && *f.kod() < 500) || f.kind() == ApiErrorKind::cancelled ||
-            f.kind() == ApiErrorKind::invalidResponse)
-            return std::nullopt;
     } catch (const FatHata &e) {
-        if ((e.kod() && *e.kod() < 500) || e.kind() == ApiErrorKind::cancelled ||
-            e.kind() == ApiErrorKind::invalidResponse || e.belirsiz() || e.etkinDegil() ||
-            e.sunucuKodu() == u"entegrator_hatasi")
-            return std::nullopt;
-    } catch (const ApiException &e) {
-        if ((e.kod() && *e.kod() < 500) || e.kind() == ApiErrorKind::cancelled ||
-            e.kind() == ApiErrorKind::invalidResponse)
-            return std::nullopt;
-    } catch (const std::exception &e) {
-        if (programHatasi(e))
+        if (e.etkinDegil() || e.sunucuKodu() == u"entegrator_hatasi")
             return std::nullopt;
     } catch (...) {
     }
-    return std::chrono::milliseconds(1000LL << deneme);
+    return ModulAktarim::okumaTekrari(deneme, std::move(hata));
 }
 
 QCoro::Task<> fatTekrarBekle(std::chrono::milliseconds sure) {

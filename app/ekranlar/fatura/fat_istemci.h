@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/fatura/fat_hata.h"
+#include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/ekranlar/ortak/tazeleme_sayaci.h"
 #include "app/tarvix_shared/core/json.h"
 
@@ -45,7 +46,8 @@ class FatListeSorgusu;
 // base-36 characters from the system's secure generator. It travels in "X-Istek-Kimligi" only.
 QString fatIstekKimligi();
 
-// The one server client of the invoice module (per session, fatIstemciProvider). Reads go through
+// The one server client of the invoice module (per session, fatIstemciProvider), over the module
+// transport. Reads go through
 // getir (GET, 30 s), writes through yaz (POST with "X-Istek-Kimligi", 60 s, never repeated by the
 // client), files through indir (90 s, raw bytes). Every failure is a FatHata; a refused reply is
 // reported before it is thrown, so a 403 reaches the refused-rights set whichever operation met
@@ -133,11 +135,10 @@ public:
     QCoro::Task<FatSilSonucu> topluSil(QList<qint64> idler, QString kimlik);
 
 private:
-    HttpClient &istemci_;
-    ReddiBildir reddiBildir_;
-    std::chrono::milliseconds yazmaSuresi_ = kYazmaSuresi;
     // Shared with the requests under way: a reply that lands after the client went writes here.
     std::shared_ptr<bool> f1Canli_ = std::make_shared<bool>(false);
+    ModulAktarim aktarim_;
+    std::chrono::milliseconds yazmaSuresi_ = kYazmaSuresi;
 };
 
 FatIstemci &fatIstemciProvider(Kapsayici &kapsayici);

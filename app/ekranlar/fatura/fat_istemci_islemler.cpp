@@ -1,5 +1,5 @@
 // The endpoint operations of the invoice client, each over getir, yaz or indir.
-#include "app/ekranlar/cari/cari_okuyucular.h"
+#include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/fatura/fat_detay.h"
 #include "app/ekranlar/fatura/fat_istemci.h"
 #include "app/ekranlar/fatura/fat_kuyruk.h"

@@ -1,9 +1,9 @@
 #include "app/ekranlar/fatura/fat_kes.h"
 
 #include "app/ekranlar/ortak/api_zarf.h"
+#include "app/ekranlar/ortak/az_istemci.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/api/http_client.h"
-#include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 namespace tarvix {
@@ -148,41 +148,37 @@ FatKesSonucu FatKesSonucu::yanittan(const HttpYanit &yanit) {
     return s;
 }
 
-FatKesSonucu FatKesSonucu::hatadan(const HttpHatasi &hata) {
-    // An answer the client refused (a status above 599) is judged by itself; every other failure
-    // may have reached the server after the request was written, so the outcome is open.
-    FatKesSonucu s;
-    if (hata.yanit() && hata.tur() != HttpHataTuru::gecersizYanit)
-        return yanittan(*hata.yanit());
-    s.tur = Tur::belirsiz;
-    s.mesaj = hata.apiException().message() + u'\n' + kKontrolEt;
-    return s;
-}
+FatKesIstemci::FatKesIstemci(HttpClient &istemci) : aktarim_(AzIstemci(istemci).aktarim()) {}
 
 QCoro::Task<InvoicePreview> FatKesIstemci::onizle(InvoiceDraft taslak) {
-    HttpIstek istek{.yontem = QByteArrayLiteral("POST"), .yol = QStringLiteral("/faturalar/onizleme"),
-                    .govde = taslak.toJson()};
+    // A preview stores nothing: its failures are a read's, with the shared client's texts.
+    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
+                      .yol = QStringLiteral("/faturalar/onizleme"),
+                      .govde = taslak.toJson(),
+                      .yazmaMi = false};
     istek.sureler.alim = alimSuresi_;
-    HttpYanit yanit;
-    try {
-        yanit = co_await istemci_.gonder(std::move(istek));
-    } catch (const HttpHatasi &h) {
-        throw h.apiException();
-    }
-    const Json zarf = unwrapOrThrow(yanit);
-    co_return InvoicePreview::fromJson(azM(zarf.value("data", Json::object())));
+    const ModulAktarim aktarim = aktarim_;
+    const Json veri = co_await aktarim.veri(std::move(istek));
+    co_return InvoicePreview::fromJson(veri);
 }
 
 QCoro::Task<FatKesSonucu> FatKesIstemci::kes(FatKesDenemesi deneme) {
-    HttpIstek istek{.yontem = QByteArrayLiteral("POST"), .yol = QStringLiteral("/faturalar/kes"),
-                    .govde = deneme.taslak.toJson(deneme.token)};
-    istek.baslikKoy(QByteArrayLiteral("X-Istek-Kimligi"), deneme.kimlik.toLatin1());
+    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
+                      .yol = QStringLiteral("/faturalar/kes"),
+                      .govde = deneme.taslak.toJson(deneme.token),
+                      .kimlik = deneme.kimlik};
     istek.sureler.alim = alimSuresi_;
+    const ModulAktarim aktarim = aktarim_;
     try {
-        const HttpYanit yanit = co_await istemci_.gonder(std::move(istek));
+        const HttpYanit yanit = co_await aktarim.ham(std::move(istek));
         co_return FatKesSonucu::yanittan(yanit);
-    } catch (const HttpHatasi &h) {
-        co_return FatKesSonucu::hatadan(h);
+    } catch (const ApiException &h) {
+        // Every failure without a usable answer may have reached the server after the request
+        // was written: the outcome is open.
+        FatKesSonucu s;
+        s.tur = FatKesSonucu::Tur::belirsiz;
+        s.mesaj = h.message() + u'\n' + kKontrolEt;
+        co_return s;
     }
 }
 

@@ -8,6 +8,7 @@
 // saying the same request is still running. Such an outcome is retried only by the user, with the
 // same draft, token and id: the server recognises the repetition and answers the first result.
 
+#include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/tarvix_shared/features/faturalar/invoice_draft.h"
 
 #include <QDate>
@@ -23,7 +24,6 @@
 namespace tarvix {
 
 class HttpClient;
-class HttpHatasi;
 struct HttpYanit;
 
 // A typed number: trimmed; with a ",", every "." dropped and "," as the decimal point; a text that
@@ -72,7 +72,6 @@ struct FatKesSonucu {
     std::optional<int> durum{};
 
     static FatKesSonucu yanittan(const HttpYanit &yanit);
-    static FatKesSonucu hatadan(const HttpHatasi &hata);
 };
 
 // One issue as the user accepted it: the draft, its preview's token and the id made for them.
@@ -84,7 +83,7 @@ struct FatKesDenemesi {
 
 class FatKesIstemci {
 public:
-    explicit FatKesIstemci(HttpClient &istemci) : istemci_(istemci) {}
+    explicit FatKesIstemci(HttpClient &istemci);
 
     // Tests shorten the wait for an answer; otherwise the shared client's defaults apply.
     void alimSuresiAyarla(std::chrono::milliseconds sure) { alimSuresi_ = sure; }
@@ -97,7 +96,7 @@ public:
     QCoro::Task<FatKesSonucu> kes(FatKesDenemesi deneme);
 
 private:
-    HttpClient &istemci_;
+    ModulAktarim aktarim_;
     std::optional<std::chrono::milliseconds> alimSuresi_;
 };
 

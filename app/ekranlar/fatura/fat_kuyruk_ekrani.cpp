@@ -1,7 +1,7 @@
 #include "app/ekranlar/fatura/fat_kuyruk_ekrani.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/fatura/fat_baslik.h"
 #include "app/ekranlar/fatura/fat_gezinti.h"
 #include "app/ekranlar/fatura/fat_kuyruk_detay.h"
@@ -13,6 +13,7 @@
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_sayfalama.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/sarmali_duzen.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -329,31 +330,28 @@ void FatKuyrukEkrani::ciz() {
         kd->addWidget(tablo);
         const qint64 sayfaSayisi = sayfa->sayfaSayisi();
         if (sayfaSayisi > 1) {
-            auto *pager = new QWidget(kutu);
-            auto *pd = new QHBoxLayout(pager);
-            pd->setContentsMargins(12, 0, 12, 10);
-            pd->addStretch(1);
             const int gosterilen = int(sayfa->sayfa);
-            auto *onceki = new DpxDugme({.etiket = QStringLiteral("‹ Önceki"), .eylem = [ben, gosterilen] {
-                                             if (ben)
-                                                 ben->sayfayaGit(gosterilen - 1);
-                                         }});
-            onceki->setObjectName(QStringLiteral("kuyruk-onceki"));
-            onceki->setEnabled(!yukleniyor && gosterilen >= 2);
-            sayfaMetni_ = yukleniyor && sayfa_ != gosterilen
-                              ? QStringLiteral("Sayfa ") + QString::number(sayfa_) + QStringLiteral(" yükleniyor…")
-                              : QStringLiteral("Sayfa ") + QString::number(gosterilen) + QStringLiteral(" / ") +
-                                    QString::number(sayfaSayisi) + QStringLiteral(" · ") + fatAdet(sayfa->toplam) +
-                                    QStringLiteral(" kayıt");
-            auto *sonraki = new DpxDugme({.etiket = QStringLiteral("Sonraki ›"), .eylem = [ben, gosterilen] {
-                                              if (ben)
-                                                  ben->sayfayaGit(gosterilen + 1);
-                                          }});
-            sonraki->setObjectName(QStringLiteral("kuyruk-sonraki"));
-            sonraki->setEnabled(!yukleniyor && gosterilen < sayfaSayisi);
-            pd->addWidget(onceki);
-            pd->addWidget(fatYazi(sayfaMetni_, 12, gri500, pager, QFont::Normal, false));
-            pd->addWidget(sonraki);
+            sayfaMetni_ =
+                yukleniyor && sayfa_ != gosterilen
+                    ? QStringLiteral("Sayfa ") + QString::number(sayfa_) + QStringLiteral(" yükleniyor…")
+                    : DpxSayfalama::sayfaMetni(gosterilen, int(sayfaSayisi)) + QStringLiteral(" · ") +
+                          fatAdet(sayfa->toplam) + QStringLiteral(" kayıt");
+            DpxSayfaHesabi h;
+            h.sayfa = gosterilen;
+            h.sayfaSayisi = int(sayfaSayisi);
+            h.toplam = sayfa->toplam;
+            auto a = DpxSayfalama::Ayar::etiketliHesaptan(
+                h,
+                [ben](int n) {
+                    if (ben)
+                        ben->sayfayaGit(n);
+                },
+                yukleniyor);
+            a.sayim = sayfaMetni_;
+            a.kenar = QMargins(12, 0, 12, 10);
+            auto *pager = new DpxSayfalama(std::move(a), kutu);
+            pager->onceki()->setObjectName(QStringLiteral("kuyruk-onceki"));
+            pager->sonraki()->setObjectName(QStringLiteral("kuyruk-sonraki"));
             kd->addWidget(pager);
         }
         kartIci = new DpxKart(kutu);

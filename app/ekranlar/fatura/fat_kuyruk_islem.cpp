@@ -1,7 +1,7 @@
 #include "app/ekranlar/fatura/fat_kuyruk_islem.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/fatura/fat_gezinti.h"
 #include "app/ekranlar/fatura/fat_istemci.h"
 #include "app/ekranlar/fatura/fat_parcalar.h"

@@ -1,7 +1,7 @@
 #include "app/ekranlar/fatura/fat_kuyruk_parcalari.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/core/tr_bicim.h"
 #include "app/kit/dpx_hucre.h"
 #include "app/kit/sarmali_duzen.h"
 

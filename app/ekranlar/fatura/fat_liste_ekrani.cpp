@@ -1,7 +1,7 @@
 #include "app/ekranlar/fatura/fat_liste_ekrani.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/fatura/fat_arac_cubugu.h"
 #include "app/ekranlar/fatura/fat_baslik.h"
 #include "app/ekranlar/fatura/fat_belge_eylemleri.h"

@@ -1,6 +1,6 @@
 #include "app/ekranlar/fatura/fat_liste_sorgusu.h"
 
-#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/fatura/fat_veri.h"
 
 #include <QRegularExpression>

@@ -1,19 +1,19 @@
 #include "app/ekranlar/fatura/fat_olustur_ekrani.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/cari/cari_istemci.h"
-#include "app/ekranlar/cari/cari_secenek_veri.h"
 #include "app/ekranlar/fatura/fat_istemci.h"
 #include "app/ekranlar/fatura/fat_parcalar.h"
 #include "app/ekranlar/fatura/fat_pencere_kabugu.h"
 #include "app/ekranlar/finans/ortak/fin_tarih_kutusu.h"
 #include "app/ekranlar/ortak/api_zarf.h"
+#include "app/ekranlar/ortak/cari_kaynagi.h"
+#include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_alan.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
-#include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_kart.h"
@@ -274,9 +274,18 @@ FatOlusturEkrani::FatOlusturEkrani(Kapsayici &oturum, QWidget *ust)
 
     kalemleriKur();
     aliciDegisti();
+    // The form frame's leave guard, asking the draft itself whether it was written into.
+    ilkTaslak_ = this->girdi().taslak();
+    bekci_ = new FormBekcisi(&oturum_, this, this);
+    bekci_->metinAyarla(QStringLiteral("Fatura taslağındaki bilgiler kesilmedi."));
+    bekci_->kirliIslevAyarla([this] { return kirli(); });
 }
 
 FatOlusturEkrani::~FatOlusturEkrani() = default;
+
+bool FatOlusturEkrani::kirli() const {
+    return acik_.has_value() || girdi().taslak() != ilkTaslak_;
+}
 
 FatFaturaGirdisi FatOlusturEkrani::girdi() const {
     return {.vkn = vkn_->metin(),
@@ -432,7 +441,7 @@ QCoro::Task<> FatOlusturEkrani::sorgula() {
     sorgula_->setEnabled(false);
     hataYaz({});
     try {
-        const MukellefBilgisi m = co_await cariIstemciProvider(oturum_).mukellefSorgu(rakamlar);
+        const MukellefBilgisi m = co_await cariKaynagi(oturum_).mukellef(rakamlar);
         if (!ben)
             co_return;
         const auto doldur = [](DpxGirdi *g, const QString &deger) {
@@ -511,6 +520,9 @@ QCoro::Task<> FatOlusturEkrani::kesAdimi(FatKesDenemesi deneme) {
             co_return;
         if (sonuc.tur == FatKesSonucu::Tur::belirsiz) {
             acik_ = deneme;
+            bekci_->metinAyarla(
+                QStringLiteral("Kesilip kesilmediği belirsiz bir fatura var: ayrılırsanız aynı işlemle "
+                               "tekrar deneyemezsiniz."));
             DpxOnayAyari soru;
             soru.metin = sonuc.mesaj + QStringLiteral("\n\n“Aynı işlemle tekrar dene” aynı isteği yeniden gönderir; "
                                                       "fatura iki kez kesilmez.");
@@ -545,6 +557,8 @@ QCoro::Task<> FatOlusturEkrani::sonucuGoster(FatKesSonucu sonuc) {
         metin = QStringLiteral("Yeniden kesmeden önce giden faturalar listesini kontrol edin.");
     }
     fatTazele(oturum_);
+    // The draft is done with: the screen may go.
+    bekci_->birak();
     co_await sonucPenceresi(this, baslik.trimmed(), metin);
     if (ben)
         ekranaGit(oturum_, rota);

@@ -21,6 +21,7 @@ class DpxAlan;
 class DpxDugme;
 class DpxGirdi;
 class FinTarihKutusu;
+class FormBekcisi;
 class Kapsayici;
 
 class FatOlusturEkrani : public QWidget {
@@ -36,6 +37,10 @@ public:
     bool sorguluyor() const { return sorguluyor_; }
     // The issue whose outcome is still open, if any.
     const std::optional<FatKesDenemesi> &acikDeneme() const { return acik_; }
+    // The draft differs from the empty one the screen opened with, or an issue is open: leaving
+    // (a sidebar click, a link) asks first.
+    bool kirli() const;
+    FormBekcisi &bekci() const { return *bekci_; }
     FatKesIstemci &kesIstemcisi() { return kes_; }
 
     void kalemEkle();
@@ -65,6 +70,8 @@ private:
     bool mesgul_ = false;
     bool sorguluyor_ = false;
     std::optional<FatKesDenemesi> acik_;
+    InvoiceDraft ilkTaslak_;
+    FormBekcisi *bekci_ = nullptr;
 
     DpxGirdi *vkn_ = nullptr;
     DpxAlan *vknAlani_ = nullptr;

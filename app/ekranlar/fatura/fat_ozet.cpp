@@ -1,6 +1,6 @@
 #include "app/ekranlar/fatura/fat_ozet.h"
 
-#include "app/ekranlar/cari/cari_okuyucular.h"
+#include "app/core/tr_okuyucular.h"
 
 namespace tarvix {
 

@@ -1,6 +1,6 @@
 #include "app/ekranlar/fatura/fat_sonuclar.h"
 
-#include "app/ekranlar/cari/cari_okuyucular.h"
+#include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/fatura/fat_durum.h"
 
 #include <QRegularExpression>

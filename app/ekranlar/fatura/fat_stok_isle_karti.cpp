@@ -1,7 +1,7 @@
 #include "app/ekranlar/fatura/fat_stok_isle_karti.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/fatura/fat_parcalar.h"
 #include "app/ekranlar/fatura/fat_stok_isle_penceresi.h"
 #include "app/ekranlar/fatura/fs_yazma.h"

@@ -1,8 +1,8 @@
 #include "app/ekranlar/fatura/fat_sutunlar.h"
 
 #include "app/core/tema.h"
+#include "app/core/tr_bicim.h"
 #include "app/core/uygulama_veri_klasoru.h"
-#include "app/ekranlar/cari/cari_bicim.h"
 #include "app/ekranlar/fatura/fat_durum.h"
 #include "app/ekranlar/fatura/fat_pencere_kabugu.h"
 #include "app/ekranlar/fatura/fat_veri.h"

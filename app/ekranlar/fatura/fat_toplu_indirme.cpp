@@ -1,7 +1,7 @@
 #include "app/ekranlar/fatura/fat_toplu_indirme.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/fatura/fat_belge_deposu.h"
 #include "app/ekranlar/fatura/fat_belge_eylemleri.h"
 #include "app/ekranlar/fatura/fat_belge_servisi.h"

@@ -1,6 +1,6 @@
 #include "app/ekranlar/fatura/fs_isle_denetleyici.h"
 
-#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/fatura/fs_istemci.h"
 #include "app/ekranlar/fatura/fs_yazma.h"
 #include "app/kit/dpx_sayi.h"

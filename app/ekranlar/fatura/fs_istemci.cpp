@@ -2,9 +2,8 @@
 
 #include "app/ekranlar/fatura/fat_hata.h"
 #include "app/ekranlar/fatura/fat_istemci.h"
-#include "app/ekranlar/ortak/zarf_kabulu.h"
+#include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/tarvix_shared/core/api/http_client.h"
-#include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -14,49 +13,47 @@ namespace tarvix {
 
 namespace {
 
-// A write answered by a server error may have been carried out before the error: every 5xx leaves
-// it open, not only the gateway statuses the other invoice writes count.
-FatHata yazmaHatasi(FatHata hata) {
-    if (hata.belirsiz() || !hata.kod() || *hata.kod() < 500)
-        return hata;
-    return FatHata(hata.belirsizKopyasi(FatHata::kBelirsiz));
-}
+// These endpoints are no newer generation of the invoice endpoints: only a reply that is no object
+// tells that a server lacks them. A write answered by a server error may have been carried out
+// before the error: every 5xx leaves it open, not only the gateway statuses the other invoice
+// writes count.
+class FsHataOkuyucu final : public ModulHataOkuyucu {
+public:
+    const ModulHataKurallari &kurallar(const ModulIstegi &) const override { return FatHata::kurallar(); }
+    std::exception_ptr hata(ModulHatasi temel, const ModulHataBaglami &b) const override {
+        const bool yazma = b.istek.yazma();
+        FatHata hata =
+            b.yanit ? FatHata::yanittan(b.yanit->durum ? std::optional<int>(b.yanit->durum) : std::nullopt,
+                                        b.yanit->govde, false, yazma, FatUc::eski)
+                    : FatHata(std::move(temel));
+        if (yazma && !hata.belirsiz() && hata.kod() && *hata.kod() >= 500)
+            hata = FatHata(hata.belirsizKopyasi(FatHata::kBelirsiz));
+        return std::make_exception_ptr(std::move(hata));
+    }
+};
 
-// The accepted envelope, or the FatHata of the reply. These endpoints are no newer generation of
-// the invoice endpoints: only a reply that is no object tells that a server lacks them.
-Json zarf(const HttpYanit &yanit, bool yazma) {
-    if (zarfKabul(yanit.durum, yanit.govde))
-        return yanit.govde;
-    const std::optional<int> durum = yanit.durum ? std::optional<int>(yanit.durum) : std::nullopt;
-    FatHata hata = FatHata::yanittan(durum, yanit.govde, false, yazma, FatUc::eski);
-    throw yazma ? yazmaHatasi(std::move(hata)) : hata;
+ModulAktarim fsAktarimi(HttpClient &istemci) {
+    static const auto okuyucu = std::make_shared<const FsHataOkuyucu>();
+    return ModulAktarim(istemci, {.hatalar = okuyucu});
 }
 
 } // namespace
 
 FsIstemci::FsIstemci(Kapsayici &kapsayici) : FsIstemci(kapsayici.al<HttpClient>()) {}
 
+FsIstemci::FsIstemci(HttpClient &istemci) : aktarim_(fsAktarimi(istemci)) {}
+
 QCoro::Task<Json> FsIstemci::al(QString yol, QList<std::pair<QString, QString>> sorgu) const {
-    HttpIstek istek{.yol = yol, .sorgu = std::move(sorgu)};
-    HttpYanit yanit;
-    try {
-        yanit = co_await istemci_->gonder(std::move(istek));
-    } catch (const HttpHatasi &hata) {
-        throw FatHata::aktarimdan(hata, false, FatUc::eski, false);
-    }
-    co_return zarf(yanit, false);
+    ModulIstegi istek{.yol = std::move(yol), .sorgu = std::move(sorgu)};
+    return aktarim_.zarf(std::move(istek));
 }
 
 QCoro::Task<Json> FsIstemci::yaz(QString yol, Json govde, QString kimlik) const {
-    HttpIstek istek{.yontem = QByteArrayLiteral("POST"), .yol = yol, .govde = std::move(govde)};
-    istek.baslikKoy(QByteArrayLiteral("X-Istek-Kimligi"), kimlik.toUtf8());
-    HttpYanit yanit;
-    try {
-        yanit = co_await istemci_->gonder(std::move(istek));
-    } catch (const HttpHatasi &hata) {
-        throw yazmaHatasi(FatHata::aktarimdan(hata, false, FatUc::eski, true));
-    }
-    co_return zarf(yanit, true);
+    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
+                      .yol = std::move(yol),
+                      .govde = std::move(govde),
+                      .kimlik = std::move(kimlik)};
+    return aktarim_.zarf(std::move(istek));
 }
 
 QCoro::Task<FsHazirlik> FsIstemci::hazirla(qint64 faturaId) const {

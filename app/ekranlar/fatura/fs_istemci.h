@@ -8,6 +8,7 @@
 // went out, any 5xx or a reply that is no envelope.
 
 #include "app/ekranlar/fatura/fs_veri.h"
+#include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/tarvix_shared/core/providers/saglayici_ailesi.h"
 
 #include <QList>
@@ -26,7 +27,7 @@ public:
 
     explicit FsIstemci(Kapsayici &kapsayici);
     // It only refers to the process's HTTP client: a copy stays usable after the session's own goes.
-    explicit FsIstemci(HttpClient &istemci) : istemci_(&istemci) {}
+    explicit FsIstemci(HttpClient &istemci);
 
     // GET "/fatura-stok/hazirla" {"id"}.
     QCoro::Task<FsHazirlik> hazirla(qint64 faturaId) const;
@@ -48,7 +49,7 @@ private:
     QCoro::Task<Json> al(QString yol, QList<std::pair<QString, QString>> sorgu) const;
     QCoro::Task<Json> yaz(QString yol, Json govde, QString kimlik) const;
 
-    HttpClient *istemci_;
+    ModulAktarim aktarim_;
 };
 
 FsIstemci &fsIstemciProvider(Kapsayici &kapsayici);

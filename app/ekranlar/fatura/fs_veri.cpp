@@ -1,6 +1,6 @@
 #include "app/ekranlar/fatura/fs_veri.h"
 
-#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/core/tr_bicim.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
 namespace tarvix {

@@ -18,7 +18,7 @@ const Json &adisyonIlkVar(const Json &m, KfAnahtarlar anahtarlar) {
 }
 
 std::optional<QDateTime> adisyonTarihi(const Json &m, KfAnahtarlar anahtarlar) {
-    return kfTarih(kfMetin(m, anahtarlar));
+    return ksTarihOku(kfMetin(m, anahtarlar));
 }
 
 // The option ids: from option objects when the options are a list of them, else "opsiyon_ids".
@@ -302,7 +302,7 @@ KafeMasaAdisyonu KafeAdisyon::ozet() const {
     o.toplam = toplam;
     o.garson = garson;
     o.acilisDk = acilisDk;
-    o.acilis = kfTarih(acilis);
+    o.acilis = ksTarihOku(acilis);
     return o;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/kafe/kafe_veri.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/ortak/modul_hata_kurallari.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
 
 #include <QStringList>
@@ -100,7 +101,26 @@ QString durumMetni(std::optional<int> durum, const QString &mesaj, bool nesne) {
     return mesaj.isEmpty() ? ApiException::kIslemTamamlanamadi : mesaj;
 }
 
+// An answer whose data says "yazildi" false: the server stored nothing.
+bool yazilmadi(const Json &govde) {
+    const Json &veri = azAlan(govde, "data");
+    return veri.is_object() && veri.contains("yazildi") && !dogruBayrak(veri["yazildi"]);
+}
+
 } // namespace
+
+const ModulHataKurallari &KafeHata::kurallar() {
+    // Every write carries an id the server deduplicates: any failure but a cancel leaves it open.
+    static const ModulHataKurallari k{.belirsizYazma = BelirsizYazma::yanitsizVe5xx,
+                                      .zamanAsimi = kZamanAsimi,
+                                      .baglanti = kBaglanamadi,
+                                      .belirsiz = kBelirsiz,
+                                      .baglanamayanYazmaBelirsiz = true,
+                                      .yazilmadi = yazilmadi};
+    return k;
+}
+
+KafeHata::KafeHata(ModulHatasi temel) : ModulHatasi(std::move(temel)) {}
 
 KafeHata::KafeHata(QString mesaj, std::optional<int> kod, ApiErrorKind tur, Json veri, QString sunucuKodu,
                    bool belirsiz, bool ucYok)
@@ -163,27 +183,7 @@ KafeHata KafeHata::aktarimdan(const HttpHatasi &hata, bool yazma) {
     if (hata.yanit())
         return yanittan(hata.yanit()->durum == 0 ? std::nullopt : std::optional<int>(hata.yanit()->durum),
                         hata.yanit()->govde, yazma);
-    const HttpHataTuru t = hata.tur();
-    if (t == HttpHataTuru::iptal)
-        return KafeHata(ModulHatasi::kIptal, std::nullopt, ApiErrorKind::cancelled);
-    const bool zamanAsimi = t == HttpHataTuru::baglantiZamanAsimi || t == HttpHataTuru::gonderimZamanAsimi ||
-                            t == HttpHataTuru::alimZamanAsimi;
-    const ApiErrorKind tur = zamanAsimi ? ApiErrorKind::timeout : ApiErrorKind::network;
-    if (yazma)
-        return KafeHata(kBelirsiz, std::nullopt, tur, Json::object(), {}, true);
-    switch (t) {
-    case HttpHataTuru::baglantiZamanAsimi:
-        return KafeHata(kZamanAsimi, std::nullopt, ApiErrorKind::timeout);
-    case HttpHataTuru::gecersizSertifika:
-    case HttpHataTuru::baglantiHatasi:
-        return KafeHata(kBaglanamadi, std::nullopt, ApiErrorKind::network);
-    case HttpHataTuru::gonderimZamanAsimi:
-    case HttpHataTuru::alimZamanAsimi:
-        return KafeHata(ModulHatasi::kYanitYok, std::nullopt, ApiErrorKind::timeout);
-    default:
-        break;
-    }
-    return KafeHata(ModulHatasi::kYanitYok, std::nullopt, ApiErrorKind::network);
+    return KafeHata(ModulHatasi::aktarimdan(kurallar(), hata, yazma));
 }
 
 KafeHata KafeHata::yanittan(std::optional<int> durum, const Json &govde, bool yazma) {
@@ -205,10 +205,8 @@ KafeHata KafeHata::yanittan(std::optional<int> durum, const Json &govde, bool ya
     const std::optional<QString> masaustu =
         nesne && !kodu.isEmpty() ? masaustuMetni(kodu, veri, yazma) : std::nullopt;
     if (yazma) {
-        const bool yazilmadi =
-            nesne && veri.contains("yazildi") && !dogruBayrak(veri["yazildi"]) && durum != 409;
         const bool suruyor = durum == 409 && suruyorKodu(kodu.toUpper());
-        if (!yazilmadi && (!durum || *durum >= 500 || !nesne || suruyor))
+        if (suruyor || ModulHatasi::yazmaBelirsiz(kurallar(), durum, govde))
             return KafeHata(suruyor && masaustu ? *masaustu : kBelirsiz, durum, tur, veri, kodu, true);
     }
     const QString metin = masaustu && durum.value_or(0) >= 400 ? *masaustu : durumMetni(durum, mesaj, nesne);

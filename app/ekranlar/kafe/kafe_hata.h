@@ -11,6 +11,7 @@
 namespace tarvix {
 
 class HttpHatasi;
+struct ModulHataKurallari;
 
 // The cafe's one error record, thrown by KafeIstemci and the write flows, with a Turkish message
 // fit to show as it is. belirsiz: a write may have been stored although no clear answer came; it
@@ -29,6 +30,11 @@ public:
 
     KafeHata(QString mesaj, std::optional<int> kod, ApiErrorKind tur, Json veri = Json::object(),
              QString sunucuKodu = {}, bool belirsiz = false, bool ucYok = false);
+    explicit KafeHata(ModulHatasi temel);
+
+    // The cafe's table of transport failures and of when a write stays open (the answers' texts
+    // are the cafe's own, yanittan).
+    static const ModulHataKurallari &kurallar();
 
     const QString &mesaj() const { return message(); }
     ApiErrorKind tur() const { return kind(); }

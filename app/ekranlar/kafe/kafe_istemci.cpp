@@ -2,8 +2,8 @@
 
 #include "app/ekranlar/kafe/kafe_hata.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/ortak/modul_hata_kurallari.h"
 #include "app/tarvix_shared/core/api/http_client.h"
-#include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <stdexcept>
@@ -12,7 +12,18 @@ namespace tarvix {
 
 namespace {
 
-const QByteArray kIstekKimligi = QByteArrayLiteral("X-Istek-Kimligi");
+// The cafe's own readings of answers over its table's transport failures.
+class KafeHataOkuyucu final : public ModulHataOkuyucu {
+public:
+    const ModulHataKurallari &kurallar(const ModulIstegi &) const override { return KafeHata::kurallar(); }
+    std::exception_ptr hata(ModulHatasi temel, const ModulHataBaglami &b) const override {
+        if (!b.yanit)
+            return std::make_exception_ptr(KafeHata(std::move(temel)));
+        const HttpYanit &y = *b.yanit;
+        return std::make_exception_ptr(KafeHata::yanittan(
+            y.durum ? std::optional<int>(y.durum) : std::nullopt, y.govde, b.istek.yazma()));
+    }
+};
 
 std::string kfStd(const QString &metin) {
     return metin.toStdString();
@@ -95,7 +106,16 @@ QList<Json> receteSatirlari(const Json &veri) {
 
 KafeIstemci::KafeIstemci(Kapsayici &kapsayici) : KafeIstemci(kapsayici.al<HttpClient>()) {}
 
-KafeIstemci::KafeIstemci(HttpClient &client) : client_(client) {}
+KafeIstemci::KafeIstemci(HttpClient &client) : aktarim_(client, aktarimAyari()) {}
+
+ModulAktarim::Ayar KafeIstemci::aktarimAyari() {
+    static const auto okuyucu = std::make_shared<const KafeHataOkuyucu>();
+    ModulAktarim::Ayar ayar{.hatalar = okuyucu, .zarf = ModulAktarim::ZarfKurali::basariSart};
+    ayar.okuma.alim = kSure;
+    ayar.yazma.gonderim = kSure;
+    ayar.yazma.alim = kSure;
+    return ayar;
+}
 
 Json KafeIstemci::zarf(int durum, const Json &govde, bool yazma) {
     const bool basari = durum < 400 && govde.is_object() && govde.contains("success") &&
@@ -106,51 +126,38 @@ Json KafeIstemci::zarf(int durum, const Json &govde, bool yazma) {
 }
 
 Json KafeIstemci::veri(const Json &zarf) {
-    return ksM(azAlan(zarf, "data"));
+    return azM(azAlan(zarf, "data"));
 }
 
 QCoro::Task<Json> KafeIstemci::al(QString yol, Sorgu sorgu, std::optional<std::chrono::milliseconds> sure) {
-    HttpIstek istek{.yol = QStringLiteral("/kafe/") + yol, .sorgu = std::move(sorgu)};
-    istek.sureler.alim = sure.value_or(kSure);
-    HttpYanit yanit;
-    try {
-        yanit = co_await client_.gonder(std::move(istek));
-    } catch (const HttpHatasi &hata) {
-        throw KafeHata::aktarimdan(hata, false);
-    }
-    co_return zarf(yanit.durum, yanit.govde, false);
+    ModulIstegi istek{.yol = QStringLiteral("/kafe/") + yol, .sorgu = std::move(sorgu)};
+    istek.sureler.alim = sure;
+    return aktarim_.zarf(std::move(istek));
 }
 
 QCoro::Task<Json> KafeIstemci::yaz(QString yol, Json govde, QString istekId,
                                    std::optional<std::chrono::milliseconds> sure) {
-    istekIdDenetle(istekId);
     Json beden = govde.is_object() ? std::move(govde) : Json::object();
     beden["istek_id"] = kfStd(istekId);
-    HttpIstek istek{
-        .yontem = QByteArrayLiteral("POST"), .yol = QStringLiteral("/kafe/") + yol, .govde = beden};
-    co_return co_await gonder(std::move(istek), std::move(istekId), sure);
+    return yazGovde(std::move(yol), std::move(beden), std::move(istekId), sure);
 }
 
 QCoro::Task<Json> KafeIstemci::yazCokParca(QString yol, HttpCokParca form, QString istekId,
                                            std::optional<std::chrono::milliseconds> sure) {
-    istekIdDenetle(istekId);
-    HttpIstek istek{
-        .yontem = QByteArrayLiteral("POST"), .yol = QStringLiteral("/kafe/") + yol, .govde = form};
-    co_return co_await gonder(std::move(istek), std::move(istekId), sure);
+    return yazGovde(std::move(yol), std::move(form), std::move(istekId), sure);
 }
 
-QCoro::Task<Json> KafeIstemci::gonder(HttpIstek istek, QString istekId,
-                                      std::optional<std::chrono::milliseconds> sure) {
-    istek.baslikKoy(kIstekKimligi, istekId.toUtf8());
-    istek.sureler.gonderim = kSure;
-    istek.sureler.alim = sure.value_or(kSure);
-    HttpYanit yanit;
-    try {
-        yanit = co_await client_.gonder(std::move(istek));
-    } catch (const HttpHatasi &hata) {
-        throw KafeHata::aktarimdan(hata, true);
-    }
-    co_return zarf(yanit.durum, yanit.govde, true);
+QCoro::Task<Json> KafeIstemci::yazGovde(QString yol, HttpGovde govde, QString istekId,
+                                        std::optional<std::chrono::milliseconds> sure) {
+    istekIdDenetle(istekId);
+    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
+                      .yol = QStringLiteral("/kafe/") + yol,
+                      .govde = std::move(govde),
+                      .kimlik = std::move(istekId)};
+    istek.sureler.alim = sure;
+    // Checked before any wait; only copies are used after it.
+    const ModulAktarim aktarim = aktarim_;
+    co_return co_await aktarim.zarf(std::move(istek));
 }
 
 QCoro::Task<KafeAdisyon> KafeIstemci::adisyonYaz(QString yol, Json govde, QString istekId) {
@@ -466,7 +473,7 @@ QCoro::Task<QString> KafeIstemci::gorselYukle(qint64 menuUrunId, QString dosyaAd
                                         std::chrono::milliseconds(60000));
     const Json v = veri(z);
     // The product map is a copy: held here, so the reference into it stays valid.
-    const Json urun = ksM(azAlan(v, "urun"));
+    const Json urun = azM(azAlan(v, "urun"));
     const Json &urunGorseli = azAlan(urun, "gorsel");
     co_return kfGorsel(urunGorseli.is_null() ? ksIlk(v, {"gorsel", "image_url", "url"}) : urunGorseli);
 }

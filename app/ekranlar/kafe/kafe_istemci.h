@@ -4,6 +4,7 @@
 #include "app/ekranlar/kafe/kafe_menu.h"
 #include "app/ekranlar/kafe/kafe_mutfak.h"
 #include "app/ekranlar/kafe/kafe_veri.h"
+#include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/tarvix_shared/core/json.h"
 
 #include <QByteArray>
@@ -20,8 +21,6 @@ namespace tarvix {
 
 class HttpClient;
 class Kapsayici;
-struct HttpCokParca;
-struct HttpIstek;
 
 // A ticket write's answer together with the kitchen tickets it printed.
 struct KafeAdisyonVeFisler {
@@ -38,7 +37,7 @@ struct KafeKalemGirdisi {
     QString not_{};
 };
 
-// The cafe's one way to the server, over the shared HTTP client: GET and POST under "/kafe/",
+// The cafe's one way to the server, over the module transport: GET and POST under "/kafe/",
 // every reply through the envelope, every failure a KafeHata. Each write carries the caller's
 // request id in the body ("istek_id") and the header "X-Istek-Kimligi"; an invalid id sends
 // nothing. Holds no state of its own.
@@ -49,6 +48,11 @@ public:
 
     explicit KafeIstemci(Kapsayici &kapsayici);
     explicit KafeIstemci(HttpClient &client);
+
+    // The module transport under the cafe's rules (its limits, "success" exactly true, its
+    // readings), which the cafe's other clients share.
+    static ModulAktarim::Ayar aktarimAyari();
+    const ModulAktarim &aktarim() const { return aktarim_; }
 
     // ---- Reads ----
     QCoro::Task<KafeSalonlar> salonlar();
@@ -139,11 +143,12 @@ private:
                           std::optional<std::chrono::milliseconds> sure = {});
     QCoro::Task<Json> yazCokParca(QString yol, HttpCokParca form, QString istekId,
                                   std::optional<std::chrono::milliseconds> sure);
-    // Sends a write whose id was checked: the header, the limits, the envelope.
-    QCoro::Task<Json> gonder(HttpIstek istek, QString istekId, std::optional<std::chrono::milliseconds> sure);
+    // Sends a write under its id, refused before any request when the id is invalid.
+    QCoro::Task<Json> yazGovde(QString yol, HttpGovde govde, QString istekId,
+                               std::optional<std::chrono::milliseconds> sure);
     QCoro::Task<KafeAdisyon> adisyonYaz(QString yol, Json govde, QString istekId);
 
-    HttpClient &client_;
+    ModulAktarim aktarim_;
 };
 
 KafeIstemci &kafeIstemciProvider(Kapsayici &kapsayici);

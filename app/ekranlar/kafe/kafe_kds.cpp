@@ -264,7 +264,7 @@ QString kdsYaziciUyarisi(const QList<std::pair<KafeIstasyon, int>> &sayilar, con
                             QStringLiteral(" fiş basılmadı)");
             continue;
         }
-        const std::optional<QDateTime> gorulme = kfTarih(tanim->sonGorulme);
+        const std::optional<QDateTime> gorulme = ksTarihOku(tanim->sonGorulme);
         if (!gorulme)
             continue;
         const qint64 saniye = gorulme->secsTo(zaman);

@@ -344,7 +344,7 @@ QCoro::Task<> KafeKdsDenetleyici::yaz(std::function<QCoro::Task<>(QString)> eyle
     };
     const std::optional<QString> kimlik;
     const std::chrono::milliseconds gecikme = ortam_.zamanlar.tekrarGecikmesi;
-    const KsAkisTemeli::Bekleme bekleme = ortam_.bekleme;
+    const YazmaAkisiTemeli::Bekleme bekleme = ortam_.bekleme;
     co_await kafeYaz<bool>(std::move(sarili), kimlik, gecikme, bekleme);
 }
 

@@ -9,7 +9,7 @@
 
 #include "app/ekranlar/kafe/kafe_kds.h"
 #include "app/ekranlar/kafe/kafe_yetki.h"
-#include "app/ekranlar/kasa/cekirdek/ks_akis_temeli.h"
+#include "app/ekranlar/ortak/yazma_akisi_temeli.h"
 
 #include <QHash>
 #include <QObject>
@@ -51,7 +51,7 @@ public:
         QString cihaz{}; // this computer's kitchen device id
         std::function<QDateTime()> saat{};
         std::function<std::unique_ptr<TekAtisZamanlayici>()> zamanlayici{};
-        KsAkisTemeli::Bekleme bekleme{}; // the pause before a write's one retry
+        YazmaAkisiTemeli::Bekleme bekleme{}; // the pause before a write's one retry
     };
 
     // The session's: rebuilt whenever the signed-in user or this computer's station changes.

@@ -120,7 +120,7 @@ KafeSalonlar KafeSalonlar::json(const Json &veri) {
     }
     masaSirasi(s.salonlar);
     s.rev = kfRev(azAlan(veri, "rev"));
-    s.sunucuZamani = kfTarih(kfMetin(veri, {"sunucu_zamani"}));
+    s.sunucuZamani = ksTarihOku(kfMetin(veri, {"sunucu_zamani"}));
     return s;
 }
 

@@ -130,7 +130,8 @@ KafeMenuEkrani::Kancalar KafeMenuEkrani::varsayilanKancalar(Kapsayici &oturum) {
     Kancalar k;
     KafeUrunDuzenlePenceresi::Ortam ortam{.istemci = &kafeIstemciProvider(oturum),
                                           .depoAra = kafeDepoAraProvider(oturum),
-                                          .gorseller = &tokensizIstemciProvider(oturum)};
+                                          .gorseller = &tokensizIstemciProvider(oturum),
+                                          .oturum = &oturum};
     k.urunPenceresi = [ortam](QWidget *b, KafeMenu menu, std::optional<KafeUrun> urun, qint64 kategori) {
         return kafeUrunDuzenleAc(b, ortam, std::move(menu), std::move(urun), kategori);
     };

@@ -29,7 +29,7 @@ QCoro::Task<> hicbiri() {
 
 // One product's status in a bulk run, remembered once written.
 QCoro::Task<> durumYaz(KafeIstemci *istemci, qint64 id, std::optional<bool> aktif, std::optional<bool> qr,
-                       std::chrono::milliseconds gecikme, KsAkisTemeli::Bekleme bekleme,
+                       std::chrono::milliseconds gecikme, YazmaAkisiTemeli::Bekleme bekleme,
                        std::shared_ptr<QSet<qint64>> yazilan) {
     std::function<QCoro::Task<bool>(QString)> eylem = [istemci, id, aktif, qr](QString kimlik) {
         std::function<QCoro::Task<>(QString)> yaz = [istemci, id, aktif, qr](QString k) {
@@ -217,7 +217,7 @@ QCoro::Task<T> KafeMenuYonetim::korumaliYaz(std::function<QCoro::Task<T>(QString
         yaz(std::move(d));
     }
     const std::chrono::milliseconds gecikme = ortam_.zamanlar.tekrarGecikmesi;
-    const KsAkisTemeli::Bekleme bekleme = ortam_.bekleme;
+    const YazmaAkisiTemeli::Bekleme bekleme = ortam_.bekleme;
     std::optional<T> sonuc;
     std::exception_ptr hata;
     try {
@@ -567,7 +567,7 @@ QCoro::Task<> KafeMenuYonetim::fiyatYaz(qint64 urunId, double fiyat) {
     };
     const std::optional<QString> kimlik = istekId;
     const std::chrono::milliseconds gecikme = ortam_.zamanlar.tekrarGecikmesi;
-    const KsAkisTemeli::Bekleme bekleme = ortam_.bekleme;
+    const YazmaAkisiTemeli::Bekleme bekleme = ortam_.bekleme;
     std::exception_ptr hata;
     try {
         co_await kafeYaz<KafeUrun>(std::move(eylem), kimlik, gecikme, bekleme);
@@ -590,7 +590,7 @@ QCoro::Task<KafeTopluSonuc> KafeMenuYonetim::topluDurum(QList<KafeUrun> urunler,
             yazilacak << u;
     KafeIstemci *istemci = &ortam_.istemci;
     const std::chrono::milliseconds gecikme = ortam_.zamanlar.tekrarGecikmesi;
-    const KsAkisTemeli::Bekleme bekleme = ortam_.bekleme;
+    const YazmaAkisiTemeli::Bekleme bekleme = ortam_.bekleme;
     auto yazilan = std::make_shared<QSet<qint64>>();
     std::function<QCoro::Task<>(KafeUrun)> islem = [istemci, aktif, qr, gecikme, bekleme, yazilan](KafeUrun u) {
         return durumYaz(istemci, u.id, aktif, qr, gecikme, bekleme, yazilan);

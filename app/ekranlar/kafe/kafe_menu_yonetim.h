@@ -9,7 +9,7 @@
 #include "app/ekranlar/kafe/kafe_menu.h"
 #include "app/ekranlar/kafe/kafe_urun_taslagi.h"
 #include "app/ekranlar/kafe/kafe_yetki.h"
-#include "app/ekranlar/kasa/cekirdek/ks_akis_temeli.h"
+#include "app/ekranlar/ortak/yazma_akisi_temeli.h"
 
 #include <QHash>
 #include <QList>
@@ -84,7 +84,7 @@ public:
     struct Ortam {
         KafeIstemci &istemci;
         KafeYoklamaAyari zamanlar{};
-        KsAkisTemeli::Bekleme bekleme{}; // the pause before the one retry; a real timer when none
+        YazmaAkisiTemeli::Bekleme bekleme{}; // the pause before the one retry; a real timer when none
         bool ilkYukleme = true;          // load right after building
     };
 

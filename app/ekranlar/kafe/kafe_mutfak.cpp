@@ -16,7 +16,7 @@ const Json &mutfakListesiAl(const Json &m, const char *a, const char *b) {
 }
 
 std::optional<QDateTime> mutfakGonderimi(const Json &m, KfAnahtarlar anahtarlar) {
-    return kfTarih(kfMetin(m, anahtarlar));
+    return ksTarihOku(kfMetin(m, anahtarlar));
 }
 
 } // namespace
@@ -75,7 +75,7 @@ KafeMutfakFisi KafeMutfakFisi::kalemlerle(QList<KafeMutfakKalemi> yeni) const {
 KafeMutfakFisi KafeMutfakFisi::json(const Json &m) {
     KafeMutfakFisi f;
     f.id = kfTam(m, {"id", "fis_id", "ticket_id"});
-    const Json adisyon = ksM(azAlan(m, "adisyon"));
+    const Json adisyon = azM(azAlan(m, "adisyon"));
     const Json adisyonId = ksIlk(m, {"adisyon_id", "order_id"});
     f.adisyonId = adisyonId.is_null() ? kfTam(adisyon, {"id"}) : ksI(adisyonId, 0);
     f.tur = kafeFisTuruOku(azAlan(m, "tur"));
@@ -169,7 +169,7 @@ KafeMutfakListesi KafeMutfakListesi::json(const Json &veri) {
         return a.anahtar() < b.anahtar();
     });
     l.rev = kfRev(azAlan(veri, "rev"));
-    l.sunucuZamani = kfTarih(kfMetin(veri, {"sunucu_zamani"}));
+    l.sunucuZamani = ksTarihOku(kfMetin(veri, {"sunucu_zamani"}));
     return l;
 }
 

@@ -4,7 +4,6 @@
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/yazdirma/fis/escpos.h"
 #include "app/yazdirma/fis/fis_cizici.h"
-#include "app/yazdirma/fis/ham_yazici.h"
 #include "app/yazdirma/windows_yazici.h"
 #include "app/yazdirma/yazici_hatasi.h"
 
@@ -25,7 +24,13 @@ QString KafeWindowsMutfakYazdirici::ad(const KafeYerelAyar &ayar) {
     return WindowsYazici::varsayilanYazici().value_or(QString()).trimmed();
 }
 
-QCoro::Task<> KafeWindowsMutfakYazdirici::yazdir(KafeMutfakFisi fis, KafeYerelAyar ayar) {
+QCoro::Task<> KafeMutfakYazdirici::yazdir(KafeMutfakFisi fis, KafeYerelAyar ayar) {
+    const QString ad = yazici(ayar);
+    BaskiCiktisi cikis = co_await cikti(fis, ayar);
+    co_await baskiCiktisiYazdir(ad, std::move(cikis));
+}
+
+QCoro::Task<BaskiCiktisi> KafeWindowsMutfakYazdirici::cikti(KafeMutfakFisi fis, KafeYerelAyar ayar) {
     const QString yazici = ad(ayar);
     if (yazici.isEmpty())
         throw YaziciHatasi(kYaziciYok);
@@ -33,29 +38,23 @@ QCoro::Task<> KafeWindowsMutfakYazdirici::yazdir(KafeMutfakFisi fis, KafeYerelAy
     const int sutun = sutunSayisi(ayar.kagitMm());
 
     if (ayar.kip() == KasaBaskiKipi::escpos) {
-        // Raw bytes to a queue that cannot print would wait there and come out at any later
-        // moment: ask first, and send nothing on a problem.
-        const std::optional<QString> sorun = co_await WindowsYazici::durumSorunu(yazici);
-        if (sorun)
-            throw YaziciHatasi(*sorun);
+        // Printed raw, so the queue is asked first whether it can print (baskiCiktisiYazdir).
         QByteArray bytes = KafeSatirBasici::escpos(satirlar, sutun, ayar.kes(), ayar.kodSayfasi());
-        co_await HamYazici::gonder(yazici, std::move(bytes), kBelgeAdi);
-        co_return;
+        co_return BaskiCiktisi{.hamlar = {BaskiCiktisi::Ham{.bytes = std::move(bytes), .belgeAdi = kBelgeAdi}}};
     }
 
     const int dpi = co_await WindowsYazici::yaziciDpi(yazici);
-    QList<QImage> resimler{KafeSatirBasici::goruntu(satirlar, dpi, sutun, ayar.kagitMm())};
-    const double yukseklikMm = double(resimler.first().height()) / dpi * 25.4;
-    co_await WindowsYazici::yazdir(yazici, std::move(resimler), kBelgeAdi, yukseklikMm,
-                                   double(ayar.kagitMm()), 1);
-    if (!ayar.kes())
-        co_return;
-    try {
-        // A printer that takes no raw data still printed the ticket: the cut is a courtesy.
-        QByteArray kesme = EscPos::kes();
-        co_await HamYazici::gonder(yazici, std::move(kesme), kKesmeBelgeAdi);
-    } catch (...) {
-    }
+    QImage resim = KafeSatirBasici::goruntu(satirlar, dpi, sutun, ayar.kagitMm());
+    const double yukseklikMm = double(resim.height()) / dpi * 25.4;
+    BaskiCiktisi cikis{.sayfalar = BaskiCiktisi::Sayfalar{.resimler = {std::move(resim)},
+                                                          .belgeAdi = kBelgeAdi,
+                                                          .yukseklikMm = yukseklikMm,
+                                                          .genislikMm = double(ayar.kagitMm()),
+                                                          .kopya = 1}};
+    // A printer that takes no raw data still printed the ticket: the cut is a courtesy.
+    if (ayar.kes())
+        cikis.hamlar << BaskiCiktisi::Ham{.bytes = EscPos::kes(), .belgeAdi = kKesmeBelgeAdi, .zorunlu = false};
+    co_return cikis;
 }
 
 QCoro::Task<std::optional<QString>> KafeWindowsMutfakYazdirici::sorun(KafeYerelAyar ayar) {

@@ -2,10 +2,13 @@
 
 // One kitchen ticket on this computer's kitchen printer: raw ESC/POS bytes after asking the queue
 // whether it can print, or one picture through the driver followed by a raw cut when cutting.
+// The kitchen-ticket job kind of the print service draws a ticket here and prints it through the
+// job cycle.
 
 #include "app/ekranlar/kafe/kafe_mutfak.h"
 #include "app/ekranlar/kafe/kafe_yerel.h"
 #include "app/yazdirma/fis/fis_satiri.h"
+#include "app/yazdirma/is_dongusu/baski_ciktisi.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -25,11 +28,16 @@ class Kapsayici;
 class KafeMutfakYazdirici {
 public:
     virtual ~KafeMutfakYazdirici() = default;
-    // Prints the ticket once with the kitchen printer settings; ends when the job was handed to
-    // the printer system, throws YaziciHatasi (or the printer system's error) when it could not.
-    virtual QCoro::Task<> yazdir(KafeMutfakFisi fis, KafeYerelAyar ayar) = 0;
+    // The printer of the kitchen printer settings; empty when there is none.
+    virtual QString yazici(const KafeYerelAyar &ayar) const = 0;
+    // The ticket as that printer's output; throws YaziciHatasi when there is no printer or its
+    // resolution cannot be read.
+    virtual QCoro::Task<BaskiCiktisi> cikti(KafeMutfakFisi fis, KafeYerelAyar ayar) = 0;
     // The printer's problem as a Turkish text, or none when it looks usable. Never throws.
     virtual QCoro::Task<std::optional<QString>> sorun(KafeYerelAyar ayar) = 0;
+    // Prints the ticket once with the kitchen printer settings; ends when the job was handed to
+    // the printer system, throws YaziciHatasi (or the printer system's error) when it could not.
+    QCoro::Task<> yazdir(KafeMutfakFisi fis, KafeYerelAyar ayar);
 
     static std::unique_ptr<KafeMutfakYazdirici> olustur(Kapsayici &kapsayici);
 };
@@ -43,7 +51,9 @@ public:
     static inline const QString kBelgeAdi = QStringLiteral("Mutfak fişi");
     static inline const QString kKesmeBelgeAdi = QStringLiteral("Mutfak fişi kesme");
 
-    QCoro::Task<> yazdir(KafeMutfakFisi fis, KafeYerelAyar ayar) override;
+    QString yazici(const KafeYerelAyar &ayar) const override { return ad(ayar); }
+    // Raw ESC/POS bytes, or one picture for the driver followed by a raw cut when cutting.
+    QCoro::Task<BaskiCiktisi> cikti(KafeMutfakFisi fis, KafeYerelAyar ayar) override;
     QCoro::Task<std::optional<QString>> sorun(KafeYerelAyar ayar) override;
 
     // The kitchen printer: the trimmed name of the settings, else the default printer, else

@@ -1,8 +1,5 @@
 #include "app/ekranlar/kafe/kafe_odeme_penceresi.h"
 
-#include "app/ekranlar/cari/cari_istemci.h"
-#include "app/ekranlar/cari/cari_liste_veri.h"
-#include "app/ekranlar/cari/cari_sorgusu.h"
 #include "app/ekranlar/kafe/kafe_fis_bas.h"
 #include "app/ekranlar/kafe/kafe_istemci.h"
 #include "app/ekranlar/kafe/kafe_kasa_ayar_penceresi.h"
@@ -17,6 +14,7 @@
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/ortak/cari_kaynagi.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_otomatik.h"
 #include "app/kit/dpx_yazi.h"
@@ -103,19 +101,12 @@ protected:
     }
 };
 
-QCoro::Task<QList<KafeCari>> cariAra(CariIstemci *istemci, QString metin) {
-    CariSorgusuDegisikligi d;
-    d.tip = QStringLiteral("tumu");
-    d.durum = QStringLiteral("aktif");
-    d.q = metin;
-    d.siralama = QStringLiteral("az");
-    d.limit = 10;
-    d.sayfa = 1;
-    const CariSorgusu sorgu = CariSorgusu{}.kopya(d);
-    const CariListe liste = co_await istemci->liste(sorgu);
+// The account module's search, through the session's lookup of accounts.
+QCoro::Task<QList<KafeCari>> cariAra(Kapsayici *oturum, QString metin) {
+    const QList<CariAday> adaylar = co_await cariKaynagi(*oturum).ara(std::move(metin), 10);
     QList<KafeCari> sonuc;
-    for (const CariSatiri &s : liste.satirlar)
-        sonuc << KafeCari{s.id, s.ad()};
+    for (const CariAday &a : adaylar)
+        sonuc << KafeCari{a.id, a.ad};
     co_return sonuc;
 }
 
@@ -127,8 +118,8 @@ QCoro::Task<bool> odemeOnayi(QWidget *b, QString baslik, QString mesaj, QString 
 } // namespace
 
 KafeCariArama kafeCariAraProvider(Kapsayici &oturum) {
-    CariIstemci *istemci = &cariIstemciProvider(oturum);
-    return [istemci](QString metin) { return cariAra(istemci, std::move(metin)); };
+    Kapsayici *k = &oturum;
+    return [k](QString metin) { return cariAra(k, std::move(metin)); };
 }
 
 KafeOdemePenceresi::Ortam KafeOdemePenceresi::ortam(Kapsayici &oturum) {
@@ -156,7 +147,7 @@ KafeOdemePenceresi::KafeOdemePenceresi(Ortam ortam, KafeAdisyon adisyon, std::op
     dizi_ = new QVBoxLayout(this);
     dizi_->setContentsMargins(0, 0, 0, 0);
     // Opening: follow the flow, claim the ticket for the window, then what the flow holds.
-    connect(akis_.data(), &KsAkisTemeli::degisti, this, &KafeOdemePenceresi::akisDegisti);
+    connect(akis_.data(), &YazmaAkisiTemeli::degisti, this, &KafeOdemePenceresi::akisDegisti);
     if (pos_)
         pos_->odemePenceresiAdisyonu = adisyon_.id;
     if (akis_->asama() == KafeAkisAsamasi::belirsiz && buAkis())

@@ -9,7 +9,7 @@
 
 #include "app/ekranlar/kafe/kafe_pos.h"
 #include "app/ekranlar/kafe/kafe_yetki.h"
-#include "app/ekranlar/kasa/cekirdek/ks_akis_temeli.h"
+#include "app/ekranlar/ortak/yazma_akisi_temeli.h"
 #include "app/tarvix_shared/core/json.h"
 
 #include <QDateTime>
@@ -78,7 +78,7 @@ public:
         std::function<KafeOdemeAkisi &()> odemeAkisi;
         KafeYoklamaAyari zamanlar{};
         std::function<QDateTime()> saat{};
-        KsAkisTemeli::Bekleme bekleme{}; // the pause before a write's one retry
+        YazmaAkisiTemeli::Bekleme bekleme{}; // the pause before a write's one retry
         bool ilkYukleme = true;          // false: the caller starts the first load itself
     };
 

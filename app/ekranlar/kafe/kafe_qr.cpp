@@ -38,7 +38,7 @@ QDateTime zaman(const Json &m, KfAnahtarlar anahtarlar) {
 }
 
 Json harita(const Json &m, const char *anahtar) {
-    return ksM(ksIlk(m, {anahtar}));
+    return azM(ksIlk(m, {anahtar}));
 }
 
 QCoro::Task<KafeAdisyonVeFisler> onayYaz(KafeIstemci *istemci, qint64 id, bool mutfaga, QString istekId) {

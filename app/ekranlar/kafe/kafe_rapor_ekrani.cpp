@@ -1,6 +1,7 @@
 #include "app/ekranlar/kafe/kafe_rapor_ekrani.h"
 
 #include "app/core/siteyi_ac.h"
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/kafe/kafe_baslik_dugmesi.h"
 #include "app/ekranlar/kafe/kafe_durum_kartlari.h"
 #include "app/ekranlar/kafe/kafe_kabuk.h"
@@ -202,11 +203,11 @@ void RaporGovdesi::showEvent(QShowEvent *olay) {
 }
 
 bool RaporGovdesi::raporGuncel() const {
-    return rapor_ && raporAnahtari_ == ksGun(gun_);
+    return rapor_ && raporAnahtari_ == crGun(gun_);
 }
 
 std::optional<KafeGunRaporu> RaporGovdesi::karsilastirma() const {
-    if (onceki_ && oncekiAnahtari_ == ksGun(gun_.addDays(-1)))
+    if (onceki_ && oncekiAnahtari_ == crGun(gun_.addDays(-1)))
         return onceki_;
     return std::nullopt;
 }
@@ -222,7 +223,7 @@ QString RaporGovdesi::altBaslik() const {
 }
 
 QCoro::Task<KafeGunRaporu> RaporGovdesi::getir(QDate gun, bool zorla) {
-    const QString anahtar = ksGun(gun);
+    const QString anahtar = crGun(gun);
     const bool gecmis = gun < bugun_;
     if (!zorla && gecmis && gunOnbellegi_.contains(anahtar))
         co_return gunOnbellegi_.value(anahtar);
@@ -237,9 +238,9 @@ QCoro::Task<KafeGunRaporu> RaporGovdesi::getir(QDate gun, bool zorla) {
 QCoro::Task<> RaporGovdesi::yukle(bool zorla) {
     const int nesil = ++gunNesli_;
     const QDate gun = gun_;
-    const QString anahtar = ksGun(gun);
+    const QString anahtar = crGun(gun);
     const QDate dun = gun.addDays(-1);
-    const QString dunAnahtari = ksGun(dun);
+    const QString dunAnahtari = crGun(dun);
     gunYukleniyor_ = true;
     gunHatasi_.reset();
     ciz();

@@ -1,6 +1,6 @@
 #include "app/ekranlar/kafe/kafe_rapor_veri.h"
 
-#include "app/ekranlar/cari/cari_bicim.h"
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/kafe/kafe_istemci.h"
 #include "app/ekranlar/kafe/kafe_veri.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
@@ -112,7 +112,7 @@ std::optional<KafeRaporSaat> KafeGunRaporu::zirve() const {
 KafeGunRaporu KafeGunRaporu::json(const Json &veri) {
     KafeGunRaporu r;
     r.tarih = kfMetin(veri, {"tarih"});
-    r.ozet = KafeRaporOzeti::json(ksM(azAlan(veri, "ozet")));
+    r.ozet = KafeRaporOzeti::json(azM(azAlan(veri, "ozet")));
     r.odemeler = liste<KafeRaporOdeme>(veri, "odeme_dagilimi", KafeRaporOdeme::json);
     r.urunler = liste<KafeRaporKalem>(veri, "urunler", [](const Json &e) {
         return KafeRaporKalem::json(e, "menu_urun_id", QStringLiteral("Silinmiş ürün"));
@@ -155,10 +155,10 @@ KafeZListesi KafeZListesi::json(const Json &veri) {
 
 KafeZDetay KafeZDetay::json(const Json &veri) {
     KafeZDetay d;
-    const Json kapanis = ksM(azAlan(veri, "kapanis"));
-    const Json z = ksM(azAlan(veri, "z"));
-    const Json finans = ksM(azAlan(veri, "finans"));
-    const Json donem = ksM(azAlan(z, "donem"));
+    const Json kapanis = azM(azAlan(veri, "kapanis"));
+    const Json z = azM(azAlan(veri, "z"));
+    const Json finans = azM(azAlan(veri, "finans"));
+    const Json donem = azM(azAlan(z, "donem"));
     d.ozet = KafeZOzeti::json(kapanis);
     d.yuk = z;
     d.kasa = kfMetin(z, {"kasa"});
@@ -244,7 +244,7 @@ KafeRaporIstemci::KafeRaporIstemci(Kapsayici &kapsayici) : KafeRaporIstemci(kafe
 KafeRaporIstemci::KafeRaporIstemci(KafeIstemci &istemci) : istemci_(istemci) {}
 
 QCoro::Task<KafeGunRaporu> KafeRaporIstemci::gun(QDate gun) {
-    const QString anahtar = ksGun(gun);
+    const QString anahtar = crGun(gun);
     KafeIstemci::Sorgu sorgu;
     sorgu.append({QStringLiteral("tarih"), anahtar});
     const Json veri = co_await istemci_.hamAl(QStringLiteral("rapor/gun"), std::move(sorgu), kSure);

@@ -385,7 +385,7 @@ KfTon kafeFinansTonu(const QString &durum) {
 }
 
 QString kafeSaatDakika(const QString &metin) {
-    const std::optional<QDateTime> z = kfTarih(metin);
+    const std::optional<QDateTime> z = ksTarihOku(metin);
     if (!z)
         return metin;
     return z->toString(QStringLiteral("HH:mm"));

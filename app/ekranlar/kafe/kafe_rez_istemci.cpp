@@ -4,16 +4,11 @@
 #include "app/ekranlar/kafe/kafe_istemci.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/tarvix_shared/core/api/http_client.h"
-#include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
-
-#include <chrono>
 
 namespace tarvix {
 
 namespace {
-
-constexpr std::chrono::milliseconds kSure{20000};
 
 KafeHata belirsiz() {
     return KafeHata(KafeHata::kBelirsiz, std::nullopt, ApiErrorKind::invalidResponse, Json::object(), {}, true);
@@ -24,7 +19,8 @@ KafeHata belirsiz() {
 KafeRezervasyonIstemci::KafeRezervasyonIstemci(Kapsayici &kapsayici)
     : KafeRezervasyonIstemci(kapsayici.al<HttpClient>()) {}
 
-KafeRezervasyonIstemci::KafeRezervasyonIstemci(HttpClient &client) : client_(client) {}
+KafeRezervasyonIstemci::KafeRezervasyonIstemci(HttpClient &client)
+    : aktarim_(client, KafeIstemci::aktarimAyari()) {}
 
 QCoro::Task<KafeRezListe> KafeRezervasyonIstemci::liste(QString baslangic, QString bitis, QString tarih, QString q,
                                                         QString durum) {
@@ -41,16 +37,10 @@ QCoro::Task<KafeRezListe> KafeRezervasyonIstemci::liste(QString baslangic, QStri
         sorgu.append({QStringLiteral("durum"), durum});
     if (!q.trimmed().isEmpty())
         sorgu.append({QStringLiteral("q"), q.trimmed()});
-    HttpIstek istek{.yol = QStringLiteral("/kafe/rezervasyonlar"), .sorgu = std::move(sorgu)};
-    istek.sureler.alim = kSure;
-    HttpYanit yanit;
-    try {
-        yanit = co_await client_.gonder(std::move(istek));
-    } catch (const HttpHatasi &hata) {
-        throw KafeHata::aktarimdan(hata, false);
-    }
-    const Json zarf = KafeIstemci::zarf(yanit.durum, yanit.govde, false);
-    co_return KafeRezListe::json(KafeIstemci::veri(zarf));
+    ModulIstegi istek{.yol = QStringLiteral("/kafe/rezervasyonlar"), .sorgu = std::move(sorgu)};
+    const ModulAktarim aktarim = aktarim_;
+    const Json veri = co_await aktarim.veri(std::move(istek));
+    co_return KafeRezListe::json(veri);
 }
 
 QCoro::Task<Json> KafeRezervasyonIstemci::yaz(QString yol, Json govde, QString istekId) {
@@ -58,18 +48,12 @@ QCoro::Task<Json> KafeRezervasyonIstemci::yaz(QString yol, Json govde, QString i
         throw KafeHata(QStringLiteral("Geçersiz istek_id: ") + istekId, std::nullopt, ApiErrorKind::validation);
     Json beden = govde.is_object() ? std::move(govde) : Json::object();
     beden["istek_id"] = istekId.toStdString();
-    HttpIstek istek{.yontem = QByteArrayLiteral("POST"), .yol = QStringLiteral("/kafe/") + yol, .govde = beden};
-    istek.baslikKoy(QByteArrayLiteral("X-Istek-Kimligi"), istekId.toUtf8());
-    istek.sureler.gonderim = kSure;
-    istek.sureler.alim = kSure;
-    HttpYanit yanit;
-    try {
-        yanit = co_await client_.gonder(std::move(istek));
-    } catch (const HttpHatasi &hata) {
-        throw KafeHata::aktarimdan(hata, true);
-    }
-    const Json zarf = KafeIstemci::zarf(yanit.durum, yanit.govde, true);
-    co_return KafeIstemci::veri(zarf);
+    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
+                      .yol = QStringLiteral("/kafe/") + yol,
+                      .govde = std::move(beden),
+                      .kimlik = std::move(istekId)};
+    const ModulAktarim aktarim = aktarim_;
+    co_return co_await aktarim.veri(std::move(istek));
 }
 
 KafeRezYazmaSonucu KafeRezervasyonIstemci::sonuc(const Json &veri) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/kafe/kafe_rezervasyon.h"
+#include "app/ekranlar/ortak/modul_aktarim.h"
 
 #include <QString>
 
@@ -11,7 +12,7 @@ namespace tarvix {
 class HttpClient;
 class Kapsayici;
 
-// The reservation endpoints under "/kafe/", over the cafe's HTTP client. Every write carries the
+// The reservation endpoints under "/kafe/", over the cafe's module transport. Every write carries the
 // request id in "istek_id" and "X-Istek-Kimligi" (an invalid id sends nothing); an answer without
 // a reservation id (a ticket id for masaAc) is uncertain, as is any failure without a reply.
 class KafeRezervasyonIstemci {
@@ -31,7 +32,7 @@ private:
     QCoro::Task<Json> yaz(QString yol, Json govde, QString istekId);
     static KafeRezYazmaSonucu sonuc(const Json &veri);
 
-    HttpClient &client_;
+    ModulAktarim aktarim_;
 };
 
 KafeRezervasyonIstemci &kafeRezervasyonIstemciProvider(Kapsayici &kapsayici);

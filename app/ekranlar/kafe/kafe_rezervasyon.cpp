@@ -89,7 +89,7 @@ const KfTon &kafeRezTon(KafeRezDurum durum) {
 }
 
 std::optional<KafeRezMasa> KafeRezMasa::json(const Json &v) {
-    const Json m = ksM(v);
+    const Json m = azM(v);
     const qint64 id = kfTam(m, {"id"});
     if (id < 1)
         return std::nullopt;
@@ -134,7 +134,7 @@ bool KafeRezervasyon::aramaEslesir(const QString &sorgu) const {
 }
 
 KafeRezervasyon KafeRezervasyon::json(const Json &v) {
-    const Json m = ksM(v);
+    const Json m = azM(v);
     KafeRezervasyon r;
     r.id = kfTam(m, {"id"});
     r.no = kfMetin(m, {"no"});
@@ -143,7 +143,7 @@ KafeRezervasyon KafeRezervasyon::json(const Json &v) {
     r.tarih = kfMetin(m, {"tarih"});
     r.saat = kfMetin(m, {"saat"});
     r.kisi = int(kfTam(m, {"kisi"}, 1));
-    const Json salon = ksM(azAlan(m, "salon"));
+    const Json salon = azM(azAlan(m, "salon"));
     r.salonId = kfTam(salon, {"id"});
     r.salonAdi = kfMetin(salon, {"ad"});
     r.masa = KafeRezMasa::json(azAlan(m, "masa"));
@@ -159,16 +159,16 @@ KafeRezervasyon KafeRezervasyon::json(const Json &v) {
         for (const Json &g : gecis)
             if (auto d = kafeRezDurumCozOrNull(ksS(g)))
                 r.gecisler << *d;
-    r.olusturan = kfMetin(ksM(azAlan(m, "olusturan")), {"ad"});
+    r.olusturan = kfMetin(azM(azAlan(m, "olusturan")), {"ad"});
     return r;
 }
 
 KafeRezListe KafeRezListe::json(const Json &veri) {
-    const Json m = ksM(veri);
+    const Json m = azM(veri);
     KafeRezListe l;
     for (const Json &r : ksL(azAlan(m, "rezervasyonlar")))
         l.rezervasyonlar << KafeRezervasyon::json(r);
-    const Json sayac = ksM(azAlan(m, "sayac"));
+    const Json sayac = azM(azAlan(m, "sayac"));
     for (KafeRezDurum d : kKafeRezDurumlari)
         l.sayac[d] = int(kfTam(sayac, {kafeRezDurumKelimesi(d).toStdString()}));
     l.baslangic = kfMetin(m, {"baslangic"});
@@ -237,7 +237,7 @@ QString KafeRezYazmaSonucu::uyariMetni() const {
 }
 
 KafeRezYazmaSonucu KafeRezYazmaSonucu::json(const Json &veri) {
-    const Json m = ksM(veri);
+    const Json m = azM(veri);
     KafeRezYazmaSonucu s;
     s.rezervasyon = KafeRezervasyon::json(azAlan(m, "rezervasyon"));
     for (const Json &u : ksL(azAlan(m, "uyarilar")))
@@ -247,7 +247,7 @@ KafeRezYazmaSonucu KafeRezYazmaSonucu::json(const Json &veri) {
 }
 
 KafeRezMasaAcSonucu KafeRezMasaAcSonucu::json(const Json &veri) {
-    const Json m = ksM(veri);
+    const Json m = azM(veri);
     const Json adisyon = azAlan(m, "adisyon");
     return {KafeAdisyon::json(adisyon.is_object() ? adisyon : m),
             KafeRezervasyon::json(azAlan(m, "rezervasyon"))};

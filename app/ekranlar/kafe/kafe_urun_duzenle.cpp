@@ -9,6 +9,7 @@
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/ortak/form_bekcisi.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_gorsel_alani.h"
 #include "app/kit/dpx_yazi.h"
@@ -161,7 +162,7 @@ KafeUrunDuzenlePenceresi::KafeUrunDuzenlePenceresi(Ortam ortam, KafeMenu menu, s
     QPointer<KafeUrunDuzenlePenceresi> ben(this);
     b->addWidget(new KfIkonDugme({.simge = menu::kKapat, .ipucu = QStringLiteral("Kapat (Esc)"), .eylem = [ben] {
                                       if (ben)
-                                          dpxDiyalogKapat(ben);
+                                          ben->kapatmayiIste();
                                   }}),
                  0, Qt::AlignTop);
     dizi->addWidget(baslik);
@@ -209,9 +210,45 @@ KafeUrunDuzenlePenceresi::KafeUrunDuzenlePenceresi(Ortam ortam, KafeMenu menu, s
         govdeKur(s);
     sekmeleriKur();
     altKur();
+
+    // The form frame's leave guard, asking the draft itself whether it was written into.
+    ilk_ = form_.taslak();
+    bekci_ = new FormBekcisi(ortam_.oturum, this, this);
+    bekci_->metinAyarla(form_.urun ? QStringLiteral("Bu üründe kaydetmediğiniz değişiklikler var.")
+                                   : QStringLiteral("Yeni ürünün bilgileri kaydedilmedi."));
+    bekci_->kirliIslevAyarla([ben] { return ben && ben->kirli(); });
+    bekci_->ayrilinca([ben] {
+        if (ben)
+            dpxDiyalogKapat(ben);
+    });
 }
 
 KafeUrunDuzenlePenceresi::~KafeUrunDuzenlePenceresi() = default;
+
+namespace {
+
+// A draft as the user sees it: the recipe counts only when it was edited (reading it at opening
+// changes nothing).
+KafeUrunTaslagi karsilastirilan(KafeUrunTaslagi t) {
+    if (!t.receteGonder)
+        t.recete.clear();
+    return t;
+}
+
+} // namespace
+
+bool KafeUrunDuzenlePenceresi::kirli() const {
+    return karsilastirilan(form_.taslak()) != karsilastirilan(ilk_);
+}
+
+bool KafeUrunDuzenlePenceresi::kapatilabilir() {
+    return bekci_->kapatmaIzni({});
+}
+
+void KafeUrunDuzenlePenceresi::kapatmayiIste() {
+    if (kapatilabilir())
+        dpxDiyalogKapat(this);
+}
 
 QSize KafeUrunDuzenlePenceresi::sizeHint() const {
     const QScreen *ekran = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -275,6 +312,10 @@ void KafeUrunDuzenlePenceresi::altKur() {
     }
     auto *vazgec = kafe::vazgecDugmesi(this, QStringLiteral("kafe-urun-vazgec"), 44);
     QPointer<KafeUrunDuzenlePenceresi> ben(this);
+    vazgec->eylemAyarla([ben] {
+        if (ben)
+            ben->kapatmayiIste();
+    });
     auto *kaydet = new KfDugme({.etiket = QStringLiteral("Kaydet"), .simge = menu::kTamam, .eylem = [ben] {
                                     if (ben)
                                         ben->kaydet();
@@ -681,6 +722,7 @@ void KafeUrunDuzenlePenceresi::kaydet() {
     }
     hata_.reset();
     hataSekmesi_.reset();
+    bekci_->birak();
     dpxDiyalogKapat(this, QVariant::fromValue(form_.taslak()));
 }
 
@@ -690,6 +732,11 @@ QCoro::Task<std::optional<KafeUrunTaslagi>> kafeUrunDuzenleAc(QWidget *baglam, K
     auto *pencere = new KafeUrunDuzenlePenceresi(std::move(ortam), std::move(menu), std::move(urun), kategoriId);
     DpxDiyalogAyari ayar;
     ayar.disariTiklaKapatir = false;
+    // A product written into asks before Esc closes it.
+    QPointer<KafeUrunDuzenlePenceresi> p(pencere);
+    ayar.kapatmaIzni = [p] {
+        return !p || p->kapatilabilir();
+    };
     const QVariant sonuc = co_await dpxDiyalogAc(baglam, pencere, ayar);
     if (!sonuc.isValid())
         co_return std::nullopt;

@@ -23,6 +23,7 @@ class QVBoxLayout;
 
 namespace tarvix {
 
+class FormBekcisi;
 class Kapsayici;
 class KafeIstemci;
 class KfDugme;
@@ -50,6 +51,9 @@ public:
         KafeIstemci *istemci = nullptr; // the recipe read
         KafeDepoAra depoAra{};
         TokensizIstemci *gorseller = nullptr;
+        // The session whose route a product written into holds (the leave guard); none: only
+        // the window's own ways out ask.
+        Kapsayici *oturum = nullptr;
     };
 
     KafeUrunDuzenlePenceresi(Ortam ortam, KafeMenu menu, std::optional<KafeUrun> urun, qint64 kategoriId,
@@ -62,6 +66,15 @@ public:
     const std::optional<KafeUrunSekmesi> &hataSekmesi() const { return hataSekmesi_; }
     void sekmeSec(KafeUrunSekmesi sekme);
     void kaydet();
+    // Something was written into the product since the window opened: closing it or leaving the
+    // route asks first (the form frame's leave guard).
+    bool kirli() const;
+    FormBekcisi &bekci() const { return *bekci_; }
+    // The window's close guard: true when it may close now; else the question is asked and the
+    // window closes once the user agrees.
+    bool kapatilabilir();
+    // "Vazgeç" and the close button: closes when it may.
+    void kapatmayiIste();
     // The recipe read, when the product exists, nothing is loaded and none runs.
     void receteYukle();
 
@@ -86,6 +99,8 @@ private:
     Ortam ortam_;
     KafeMenu menu_;
     KafeUrunFormu form_;
+    KafeUrunTaslagi ilk_;
+    FormBekcisi *bekci_ = nullptr;
     KafeUrunSekmesi sekme_ = KafeUrunSekmesi::genel;
     std::optional<QString> hata_;
     std::optional<KafeUrunSekmesi> hataSekmesi_;

@@ -1,6 +1,5 @@
 // The product window's stock tab: the stock type, the warehouse product of a direct link, and the
 // recipe with its read from the server. Split from kafe_urun_duzenle.cpp, the same window.
-#include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/kafe/kafe_istemci.h"
 #include "app/ekranlar/kafe/kafe_menu_ikonlari.h"
 #include "app/ekranlar/kafe/kafe_menu_parcalari.h"
@@ -11,6 +10,7 @@
 #include "app/ekranlar/kafe/kit/kf_kartlar.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/ortak/urun_kaynagi.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_otomatik.h"
 #include "app/kit/dpx_yazi.h"
@@ -25,14 +25,11 @@ namespace tarvix {
 
 namespace {
 
-QCoro::Task<QList<KafeDepoSonucu>> depodaAra(DepoIstemci *istemci, QString metin) {
-    UrunSorgusu sorgu;
-    sorgu.q = std::move(metin);
-    sorgu.sayfa = 1;
-    sorgu.adet = 10;
-    const UrunListesi liste = co_await istemci->urunler(sorgu);
+// The warehouse's products, through the session's lookup of products.
+QCoro::Task<QList<KafeDepoSonucu>> depodaAra(Kapsayici *oturum, QString metin) {
+    const QList<UrunAday> adaylar = co_await urunKaynagi(*oturum).ara(std::move(metin), 10);
     QList<KafeDepoSonucu> l;
-    for (const UrunSatiri &u : liste.items)
+    for (const UrunAday &u : adaylar)
         l.append({u.id, u.ad, u.birim});
     co_return l;
 }
@@ -44,8 +41,8 @@ QLabel *griSatir(const QString &metin) {
 } // namespace
 
 KafeDepoAra kafeDepoAraProvider(Kapsayici &oturum) {
-    DepoIstemci *istemci = &depoIstemciProvider(oturum);
-    return [istemci](QString metin) { return depodaAra(istemci, std::move(metin)); };
+    Kapsayici *k = &oturum;
+    return [k](QString metin) { return depodaAra(k, std::move(metin)); };
 }
 
 QString kafeDepoSatiri(const KafeDepoSonucu &sonuc) {

@@ -114,10 +114,6 @@ QString kfGorsel(const Json &v) {
     return taban + t.mid(bas);
 }
 
-std::optional<QDateTime> kfTarih(const QString &metin) {
-    return ksTarihOku(metin);
-}
-
 // ---- Stations ----
 
 KafeIstasyon kafeIstasyonOku(const Json &v) {
@@ -303,7 +299,7 @@ QString kafeQrModMetni(KafeQrMod mod) {
 }
 
 KafeQrAyarlar KafeQrAyarlar::json(const Json &veri) {
-    const Json a = ksM(azAlan(veri, "ayarlar"));
+    const Json a = azM(azAlan(veri, "ayarlar"));
     KafeQrAyarlar q;
     q.menuAktif = kfBayrak(a, {"qr_menu_aktif"}, true);
     q.mod = kafeQrModCoz(ksS(azAlan(a, "qr_siparis_modu")));
@@ -406,7 +402,7 @@ KafeKapatSonucu KafeKapatSonucu::json(const Json &veri) {
     s.tekrar = ksB(azAlan(veri, "tekrar"));
     s.odemeYontemi = kfMetin(veri, {"odeme_yontemi"});
     const Json &fis = azAlan(veri, "fis");
-    s.fis = fis.is_object() ? fis : ksM(azAlan(veri, "receipt"));
+    s.fis = fis.is_object() ? fis : azM(azAlan(veri, "receipt"));
     for (const Json &m : ksL(azAlan(veri, "stok_uyarilari"))) {
         const QString t = kfMetin(m, {"mesaj", "message"});
         if (!t.isEmpty())

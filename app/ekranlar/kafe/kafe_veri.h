@@ -50,9 +50,6 @@ QString kfKalemAdi(const QString &ad, const QString &varyant);
 QStringList kfMetinler(const Json &v);
 // An image address: whole http(s) addresses as they are, a path under the web panel's address.
 QString kfGorsel(const Json &v);
-// A server timestamp in local time; none for an empty text, one beginning "0000" or one that
-// does not parse.
-std::optional<QDateTime> kfTarih(const QString &metin);
 
 // ---- Stations ----
 

@@ -8,11 +8,8 @@
 #include "app/tarvix_shared/core/utils/sinyal_ya_da_son.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
 #include "app/tarvix_shared/features/auth/auth_state.h"
-#include "app/yazdirma/yazici_hatasi.h"
 #include "app/yazdirma/yerel_baski_ayari_notifier.h"
 
-#include <QDebug>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 
@@ -35,27 +32,8 @@ const QString kTanimsiz =
 const QString kYaziciBaslik = QStringLiteral("Mutfak fişi basılamadı");
 const QString kYaziciGovdeSonu = QStringLiteral("Düzelince bekleyen fişler sırayla basılır.");
 
-// The same line is printed at most every 30 s: a cycle every 5 s must not fill the log.
 void log(const QString &metin) {
-    static QString son;
-    static QElapsedTimer saat;
-    if (metin == son && saat.isValid() && saat.elapsed() < 30000)
-        return;
-    son = metin;
-    saat.start();
-    qDebug().noquote() << QStringLiteral("[kafe-yazici] ") + metin;
-}
-
-QString hataYazisi(std::exception_ptr hata) {
-    try {
-        std::rethrow_exception(hata);
-    } catch (const YaziciHatasi &e) {
-        return e.mesaj();
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-    }
-    return QStringLiteral("bilinmeyen hata");
+    IsDongusu::logla(KafeFisYaziciServisi::kTurAdi, metin);
 }
 
 // Why the server refused: the data's "sebep", else its code, else the message.
@@ -95,15 +73,67 @@ QCoro::Task<> kayitDegistir(KafeYerelAyarNotifier *yerel, qint64 firma, qint64 i
     }
 }
 
-} // namespace
+IsKimligi fisKimligi(qint64 id) {
+    return {.anahtar = QString::number(id), .ad = QStringLiteral("#") + QString::number(id), .veri = Json()};
+}
 
-bool KafeFisYaziciServisi::turSuruyor_ = false;
+const KafeMutfakFisi &fisi(const BaskiIsi &is) {
+    return *std::any_cast<KafeMutfakFisi>(&is.icerik);
+}
+
+// The company's owed reports in the settings file, as the job cycle's.
+class KafeBildirilecekIsler final : public BildirilecekIsler {
+public:
+    KafeBildirilecekIsler(KafeYerelAyarNotifier &yerel, qint64 firma) : yerel_(yerel), firma_(firma) {}
+
+    QList<IsKimligi> kayitlar() override {
+        QList<IsKimligi> sonuc;
+        for (const qint64 id : kayitli(yerel_, firma_).keys())
+            sonuc << fisKimligi(id);
+        return sonuc;
+    }
+    bool iceriyor(const QString &anahtar) override { return kayitli(yerel_, firma_).contains(anahtar.toLongLong()); }
+    QCoro::Task<> ekle(IsKimligi is, QDateTime zaman) override {
+        const std::optional<QDateTime> borc = zaman;
+        co_await kayitDegistir(&yerel_, firma_, is.anahtar.toLongLong(), borc);
+    }
+    void cikar(const QString &anahtar) override {
+        kayitDegistir(&yerel_, firma_, anahtar.toLongLong(), std::nullopt);
+    }
+
+private:
+    KafeYerelAyarNotifier &yerel_; // the process's
+    qint64 firma_;
+};
+
+// The printed report of a ticket; touches nothing of the service, which may go while it waits.
+QCoro::Task<RaporSonucu> basildiRaporu(KafeIstemci &istemci, qint64 id, QString cihaz) {
+    std::exception_ptr hata;
+    try {
+        co_await istemci.fisBasildi(id, cihaz);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!hata)
+        co_return RaporSonucu{.durum = RaporSonucu::Durum::alindi, .metin = QString()};
+    const KafeHata h = KafeHata::den(hata);
+    const std::optional<int> kod = h.kod();
+    if (kod == 409)
+        co_return RaporSonucu{.durum = RaporSonucu::Durum::reddedildi,
+                              .metin = h.kodMu(QStringLiteral("baska_cihazda"))
+                                           ? QStringLiteral("kira başka bilgisayara geçmiş; yeniden basılmayacak")
+                                           : sebep(h)};
+    if ((kod == 404 && !h.ucYok()) || kod == 422)
+        co_return RaporSonucu{.durum = RaporSonucu::Durum::reddedildi, .metin = sebep(h)};
+    co_return RaporSonucu{.durum = RaporSonucu::Durum::gitmedi, .metin = h.mesaj()};
+}
+
+} // namespace
 
 KafeFisYaziciServisi::KafeFisYaziciServisi(KafeYaziciOrtami ortam,
                                            std::unique_ptr<TekAtisZamanlayici> zamanlayici, QObject *ust)
-    : QObject(ust), ortam_(std::move(ortam)), zamanlayici_(std::move(zamanlayici)) {
-    if (!zamanlayici_)
-        zamanlayici_ = std::make_unique<QtTekAtisZamanlayici>();
+    : QObject(ust), ortam_(std::move(ortam)), dongu_(*this, std::move(zamanlayici)),
+      bildirilecek_(std::make_shared<KafeBildirilecekIsler>(ortam_.yerelAyar, ortam_.oturum.firmaId)) {
     if (!ortam_.saat)
         ortam_.saat = [] {
             return QDateTime::currentDateTime();
@@ -117,11 +147,10 @@ KafeFisYaziciServisi::~KafeFisYaziciServisi() {
 }
 
 void KafeFisYaziciServisi::baslat() {
-    if (basladi_ || durduruldu_)
+    if (basladi_ || !canli())
         return;
     basladi_ = true;
     zorla_ = true;
-    kayitliBildirilecekleriAl();
     const KafeOturum oturum = ortam_.oturum;
     KafeYaziciHafizasi &hafiza = *ortam_.hafiza;
     if (ortam_.mutfakYetkisi && oturum.firmaId >= 1 && hafiza.esitlenen != oturum) {
@@ -137,14 +166,15 @@ void KafeFisYaziciServisi::baslat() {
         QTimer::singleShot(0, this, [this] { uyar(kYetkisizBaslik, kYetkisizGovde); });
     }
     if (durum_.aktif)
-        planla(0ms);
+        dongu_.planla(0ms);
 }
 
 void KafeFisYaziciServisi::durdur() {
-    if (durduruldu_)
-        return;
-    durduruldu_ = true;
-    zamanlayici_->iptal();
+    dongu_.durdur();
+}
+
+KafeBildirilecekler KafeFisYaziciServisi::bildirilecek() const {
+    return kayitli(ortam_.yerelAyar, ortam_.oturum.firmaId);
 }
 
 void KafeFisYaziciServisi::durumYaz(const KafeYaziciDurumu::Degisiklik &d) {
@@ -159,106 +189,28 @@ KafeFisYaziciServisi::ms KafeFisYaziciServisi::geriCekilme(int n) {
     return std::min<ms>(ms(15s) * (1 << us), ms(300s));
 }
 
-void KafeFisYaziciServisi::planla(ms gecikme) {
-    zamanlayici_->iptal();
-    if (canli())
-        zamanlayici_->kur(gecikme, [this] { yokla(); });
-}
-
 void KafeFisYaziciServisi::yoklaSimdi() {
     zorla_ = true;
     if (!canli() || !durum_.aktif)
         return;
-    if (calisiyor_)
-        ardindanYokla_ = true;
-    else
-        planla(0ms);
+    dongu_.yoklaSimdi();
 }
 
-QCoro::Task<> KafeFisYaziciServisi::yokla() {
-    if (!canli() || calisiyor_)
-        co_return;
-    // Another service's cycle (one being replaced) may still hold a ticket in hand.
-    if (turSuruyor_) {
-        planla(1s);
-        co_return;
-    }
-    QPointer<KafeFisYaziciServisi> ben(this);
-    ms gecikme = 5s;
-    std::exception_ptr hata;
-    try {
-        gecikme = co_await tur();
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!ben)
-        co_return;
-    if (hata) {
-        log(QStringLiteral("beklenmeyen hata: ") + hataYazisi(hata));
-        gecikme = 5s;
-    }
-    if (!canli())
-        co_return;
-    if (ardindanYokla_) {
-        ardindanYokla_ = false;
-        gecikme = 0ms;
-    }
-    planla(gecikme);
-}
-
-QCoro::Task<KafeFisYaziciServisi::ms> KafeFisYaziciServisi::tur() {
-    if (!canli() || calisiyor_)
-        co_return 300s;
+QCoro::Task<TurPlani> KafeFisYaziciServisi::getir() {
     QPointer<KafeFisYaziciServisi> ben(this);
     if (esitleniyor_) {
         co_await sinyalYaDaSon(this, &KafeFisYaziciServisi::esitlemeBitti);
         if (!ben)
-            co_return 300s;
+            co_return TurPlani{.bitir = ms(300s)};
     }
-    if (!canli() || !durum_.aktif || calisiyor_ || turSuruyor_)
-        co_return 300s;
-    calisiyor_ = true;
-    turSuruyor_ = true;
-    ms gecikme = 300s;
-    std::exception_ptr hata;
-    try {
-        gecikme = co_await turIc();
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    turSuruyor_ = false;
-    if (ben)
-        calisiyor_ = false;
-    if (hata)
-        std::rethrow_exception(hata);
-    co_return gecikme;
-}
-
-QCoro::Task<KafeFisYaziciServisi::ms> KafeFisYaziciServisi::turIc() {
-    QPointer<KafeFisYaziciServisi> ben(this);
-    // The process's, so they stay when this service goes while a ticket prints.
+    if (!canli() || !durum_.aktif)
+        co_return TurPlani{.bitir = ms(300s)};
+    // The process's, so it stays when this service goes while a ticket prints.
     KafeIstemci &istemci = ortam_.istemci;
-    KafeYerelAyarNotifier &yerel = ortam_.yerelAyar;
-    KafeMutfakYazdirici &yazdirici = ortam_.yazdirici;
-    const qint64 firma = ortam_.oturum.firmaId;
-    const QString cihaz = ortam_.cihaz;
-
-    co_await bildirilemeyenleriGonder();
-    if (!ben || !canli())
-        co_return 300s;
-
-    const KafeYerelAyar ayar = yerel.deger();
-    const std::optional<QString> sorun = co_await yazdirici.sorun(ayar);
-    if (!ben || !canli())
-        co_return 300s;
-    if (sorun) {
-        yaziciHatasi(*sorun);
-        co_return 60s;
-    }
-
-    const QDateTime simdiki = simdi();
+    alacak_ = false;
+    simdiki_ = simdi();
     bool vakti =
-        !sonTur_ || sonTur_->msecsTo(simdiki) >= 60000LL * carpan_ || zorla_ || !tekrarlar_.isEmpty();
+        !sonTur_ || sonTur_->msecsTo(simdiki_) >= 60000LL * carpan_ || zorla_ || !tekrarlar_.isEmpty();
     bool degisti = false;
     KafeMutfakListesi liste;
     std::exception_ptr hata;
@@ -269,10 +221,11 @@ QCoro::Task<KafeFisYaziciServisi::ms> KafeFisYaziciServisi::turIc() {
         hata = std::current_exception();
     }
     if (!ben || !canli())
-        co_return 300s;
+        co_return TurPlani{.bitir = ms(300s)};
+    // The list only says whether a take is due; a take that is due goes on without it.
     if (hata) {
         if (!vakti)
-            co_return hataIsle(KafeHata::den(hata));
+            co_return TurPlani{.bitir = hataIsle(KafeHata::den(hata))};
     } else {
         degisti = !liste.degismedi && (liste.rev.isEmpty() || liste.rev != rev_);
         if (!liste.rev.isEmpty())
@@ -282,148 +235,169 @@ QCoro::Task<KafeFisYaziciServisi::ms> KafeFisYaziciServisi::turIc() {
         hataSayisi_ = 0;
         if (basilmamis_) {
             carpan_ = 1;
-            vakti = vakti || !sonTur_ || sonTur_->msecsTo(simdiki) >= 60000;
+            vakti = vakti || !sonTur_ || sonTur_->msecsTo(simdiki_) >= 60000;
         }
-        if (!degisti && !vakti) {
-            hatasiz();
-            durumYaz({.hata = QString(),
-                      .hataTuru = KafeYaziciHataTuru::yok,
-                      .sonYoklama = std::optional<QDateTime>(simdiki)});
-            co_return 5s;
-        }
+        if (!degisti && !vakti)
+            co_return TurPlani{.yaziciDenetle = true, .al = false};
     }
+    alacak_ = true;
+    bosta_ = !degisti && !zorla_ && tekrarlar_.isEmpty() && !basilmamis_;
+    co_return TurPlani{.yaziciDenetle = true, .al = true, .enFazla = kTurBasinaFis, .aralik = ms(5s)};
+}
 
-    const bool bosta = !degisti && !zorla_ && tekrarlar_.isEmpty() && !basilmamis_;
-    if (!bosta)
-        carpan_ = 1;
-    zorla_ = false;
-    sonTur_ = simdiki;
-    QSet<qint64> alinanlar;
-    int cakisma = 0;
-    for (int k = 0; k < kTurBasinaFis; ++k) {
-        if (!ben || !canli())
-            co_return 300s;
-        const qint64 istenen = tekrarlar_.isEmpty() ? 0 : tekrarlar_.first();
-        std::optional<KafeMutfakFisi> fis;
-        hata = nullptr;
-        try {
-            fis = co_await istemci.fisAl(cihaz, istenen);
-        } catch (...) {
-            hata = std::current_exception();
+QCoro::Task<YaziciDenetimSonucu> KafeFisYaziciServisi::yaziciyiDenetle() {
+    KafeMutfakYazdirici &yazdirici = ortam_.yazdirici;
+    ayar_ = ortam_.yerelAyar.deger();
+    const KafeYerelAyar ayar = ayar_;
+    const QString yazici = yazdirici.yazici(ayar);
+    const std::optional<QString> sorun = co_await yazdirici.sorun(ayar);
+    co_return YaziciDenetimSonucu{.yazici = yazici, .dpi = 0, .sorun = sorun.value_or(QString())};
+}
+
+KafeFisYaziciServisi::ms KafeFisYaziciServisi::yaziciSorunu(const QString &sorun) {
+    yaziciHatasi(sorun);
+    return 60s;
+}
+
+IsAdimi KafeFisYaziciServisi::yaziciHazir() {
+    if (alacak_) {
+        if (!bosta_)
+            carpan_ = 1;
+        zorla_ = false;
+        sonTur_ = simdiki_;
+        alim_ = 0;
+        cakisma_ = 0;
+    }
+    return IsAdimi::devam();
+}
+
+QCoro::Task<KafeFisYaziciServisi::ms> KafeFisYaziciServisi::turSonu() {
+    hatasiz();
+    durumYaz({.hata = QString(),
+              .hataTuru = KafeYaziciHataTuru::yok,
+              .sonYoklama = std::optional<QDateTime>(simdiki_)});
+    co_return 5s;
+}
+
+QCoro::Task<Kiralama> KafeFisYaziciServisi::kirala() {
+    QPointer<KafeFisYaziciServisi> ben(this);
+    KafeIstemci &istemci = ortam_.istemci;
+    const QString cihaz = ortam_.cihaz;
+    const int sira = alim_++;
+    const qint64 istenen = tekrarlar_.isEmpty() ? 0 : tekrarlar_.first();
+    std::optional<KafeMutfakFisi> fis;
+    std::exception_ptr hata;
+    try {
+        fis = co_await istemci.fisAl(cihaz, istenen);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!ben || !canli())
+        co_return Kiralama{.bitir = ms(300s)};
+    if (hata) {
+        const KafeHata h = KafeHata::den(hata);
+        const std::optional<int> kod = h.kod();
+        if (h.kodMu(QStringLiteral("cihaz_tanimsiz")))
+            co_return Kiralama{.bitir = tanimsiz()};
+        if (istenen > 0 && (kod == 409 || (kod == 404 && !h.ucYok()))) {
+            log(QStringLiteral("#") + QString::number(istenen) + QStringLiteral(" yeniden alınamadı (") + sebep(h) +
+                QStringLiteral("); atlandı."));
+            tekrarlar_.removeAll(istenen);
+            durumYaz({.bekleyenBaski = int(tekrarlar_.size())});
+            co_return Kiralama{.atlandi = true};
         }
-        // A ticket taken for a service that went meanwhile stays leased to this computer: the
-        // next service takes it again.
-        if (!ben || !canli())
-            co_return 300s;
-        if (hata) {
-            const KafeHata h = KafeHata::den(hata);
-            const std::optional<int> kod = h.kod();
-            if (h.kodMu(QStringLiteral("cihaz_tanimsiz")))
-                co_return tanimsiz();
-            if (istenen > 0 && (kod == 409 || (kod == 404 && !h.ucYok()))) {
-                log(QStringLiteral("#") + QString::number(istenen) + QStringLiteral(" yeniden alınamadı (") +
-                    sebep(h) + QStringLiteral("); atlandı."));
-                tekrarlar_.removeAll(istenen);
-                durumYaz({.bekleyenBaski = int(tekrarlar_.size())});
-                continue;
-            }
-            if (kod == 409 && h.kodMu(QStringLiteral("baska_cihazda"))) {
-                durumYaz({.baskaCihazda = true,
-                          .hata = QString(),
-                          .hataTuru = KafeYaziciHataTuru::yok,
-                          .sonYoklama = std::optional<QDateTime>(simdi())});
-                co_return 30s;
-            }
-            if (kod == 409) {
-                log(QStringLiteral("fiş atlandı (") + sebep(h) + QLatin1Char(')'));
-                if (++cakisma >= 3)
-                    co_return 5s;
-                continue;
-            }
-            co_return hataIsle(h);
-        }
-        hataSayisi_ = 0;
-        if (!fis) {
-            if (istenen > 0) {
-                tekrarlar_.removeAll(istenen);
-                cakisma = 0;
-                continue;
-            }
-            basilmamis_ = false;
-            if (bosta && k == 0)
-                carpan_ = std::min(2 * carpan_, kEnBuyukCarpan);
-            hatasiz();
-            durumYaz({.baskaCihazda = false,
-                      .bekleyenBaski = int(tekrarlar_.size()),
+        if (kod == 409 && h.kodMu(QStringLiteral("baska_cihazda"))) {
+            durumYaz({.baskaCihazda = true,
                       .hata = QString(),
                       .hataTuru = KafeYaziciHataTuru::yok,
                       .sonYoklama = std::optional<QDateTime>(simdi())});
-            co_return 5s;
+            co_return Kiralama{.bitir = ms(30s)};
         }
-        carpan_ = 1;
-        const qint64 id = fis->id;
-        if (alinanlar.contains(id))
-            co_return 5s;
-        alinanlar.insert(id);
-
-        // Printed before and its report still owed: reported, not printed again, unless the
-        // kitchen asked for it to be printed again.
-        if (bildirilecek_.contains(id) && !fis->yenidenBasim) {
-            tekrarlar_.removeAll(id);
-            co_await basildiBildir(id);
-            if (!ben || !canli())
-                co_return 300s;
-            if (bildirilecek_.contains(id))
-                co_return 5s;
-            cakisma = 0;
-            continue;
+        if (kod == 409) {
+            log(QStringLiteral("fiş atlandı (") + sebep(h) + QLatin1Char(')'));
+            if (++cakisma_ >= 3)
+                co_return Kiralama{.bitir = ms(5s)};
+            co_return Kiralama{.atlandi = true};
         }
-
-        durumYaz({.basiyor = true,
-                  .baskaCihazda = false,
-                  .sonFis = etiket(*fis),
-                  .sonYoklama = std::optional<QDateTime>(simdi())});
-        hata = nullptr;
-        try {
-            co_await yazdirici.yazdir(*fis, ayar);
-        } catch (...) {
-            hata = std::current_exception();
+        co_return Kiralama{.bitir = hataIsle(h)};
+    }
+    hataSayisi_ = 0;
+    if (!fis) {
+        if (istenen > 0) {
+            tekrarlar_.removeAll(istenen);
+            cakisma_ = 0;
+            co_return Kiralama{.atlandi = true};
         }
-        if (hata) {
-            if (!ben || !canli())
-                co_return 300s;
-            const QString mesaj = hataYazisi(hata);
-            log(QStringLiteral("fiş basılamadı (#") + QString::number(id) + QStringLiteral("): ") + mesaj);
-            if (!tekrarlar_.contains(id))
-                tekrarlar_.append(id);
-            yaziciHatasi(mesaj);
-            co_return 60s;
-        }
-        // Owed before its report goes: whatever happens to this service or to the reply now, the
-        // next cycle reports the ticket instead of printing it again.
-        const QDateTime basildi = ben ? simdi() : QDateTime::currentDateTime();
-        if (ben)
-            bildirilecek_.insert(id, basildi);
-        const std::optional<QDateTime> borc = basildi;
-        co_await kayitDegistir(&yerel, firma, id, borc);
-        if (!ben || !canli())
-            co_return 300s;
-        tekrarlar_.removeAll(id);
-        sonUyari_.clear();
-        durumYaz({.basilanSayisi = durum_.basilanSayisi + 1,
-                  .basiyor = false,
+        basilmamis_ = false;
+        // Nothing new and nothing found: the takes of an idle kitchen grow further apart.
+        if (bosta_ && sira == 0)
+            carpan_ = std::min(2 * carpan_, kEnBuyukCarpan);
+        hatasiz();
+        durumYaz({.baskaCihazda = false,
                   .bekleyenBaski = int(tekrarlar_.size()),
                   .hata = QString(),
                   .hataTuru = KafeYaziciHataTuru::yok,
-                  .sonBaski = simdi()});
-        co_await basildiBildir(id);
-        if (!ben || !canli())
-            co_return 300s;
-        if (bildirilecek_.contains(id))
-            co_return 5s;
-        cakisma = 0;
+                  .sonYoklama = std::optional<QDateTime>(simdi())});
+        co_return Kiralama{.bitir = ms(5s)};
     }
-    co_return 0ms;
+    carpan_ = 1;
+    const bool yenidenBasim = fis->yenidenBasim;
+    co_return Kiralama{.is = BaskiIsi{.kimlik = fisKimligi(fis->id), .yenidenBasim = yenidenBasim, .icerik = *fis}};
+}
+
+void KafeFisYaziciServisi::basliyor(const BaskiIsi &is) {
+    durumYaz({.basiyor = true,
+              .baskaCihazda = false,
+              .sonFis = etiket(fisi(is)),
+              .sonYoklama = std::optional<QDateTime>(simdi())});
+}
+
+QCoro::Task<BaskiCiktisi> KafeFisYaziciServisi::ciz(BaskiIsi is, YaziciDenetimSonucu) {
+    KafeMutfakYazdirici &yazdirici = ortam_.yazdirici;
+    const KafeMutfakFisi fis = fisi(is);
+    const KafeYerelAyar ayar = ayar_;
+    co_return co_await yazdirici.cikti(fis, ayar);
+}
+
+// A ticket that cannot be drawn for the printer (none named, its resolution unread) failed to
+// print as much as one the printer refused.
+QCoro::Task<IsAdimi> KafeFisYaziciServisi::cizilemedi(BaskiIsi is, std::exception_ptr hata) {
+    const QString mesaj = IsDongusu::yaziciMesaji(hata);
+    log(QStringLiteral("fiş basılamadı (") + is.kimlik.ad + QStringLiteral("): ") + mesaj);
+    co_return IsAdimi::dur(basilamayan(fisi(is).id, mesaj));
+}
+
+QCoro::Task<KafeFisYaziciServisi::ms> KafeFisYaziciServisi::basilamadi(BaskiIsi is, QString mesaj) {
+    co_return basilamayan(fisi(is).id, mesaj);
+}
+
+KafeFisYaziciServisi::ms KafeFisYaziciServisi::basilamayan(qint64 id, const QString &mesaj) {
+    if (!tekrarlar_.contains(id))
+        tekrarlar_.append(id);
+    yaziciHatasi(mesaj);
+    return 60s;
+}
+
+void KafeFisYaziciServisi::basildi(const BaskiIsi &is) {
+    tekrarlar_.removeAll(fisi(is).id);
+    sonUyari_.clear();
+    durumYaz({.basilanSayisi = durum_.basilanSayisi + 1,
+              .basiyor = false,
+              .bekleyenBaski = int(tekrarlar_.size()),
+              .hata = QString(),
+              .hataTuru = KafeYaziciHataTuru::yok,
+              .sonBaski = simdi()});
+}
+
+void KafeFisYaziciServisi::isBitti(const BaskiIsi &is, IsSonu sonu) {
+    if (sonu == IsSonu::raporlandi)
+        tekrarlar_.removeAll(fisi(is).id);
+    if (sonu == IsSonu::basildi || sonu == IsSonu::raporlandi)
+        cakisma_ = 0;
+}
+
+QCoro::Task<RaporSonucu> KafeFisYaziciServisi::bildir(IsKimligi is) {
+    return basildiRaporu(ortam_.istemci, is.anahtar.toLongLong(), ortam_.cihaz);
 }
 
 bool KafeFisYaziciServisi::basilmamisVar(const KafeMutfakListesi &liste) const {
@@ -433,77 +407,6 @@ bool KafeFisYaziciServisi::basilmamisVar(const KafeMutfakListesi &liste) const {
             (istasyonlar.isEmpty() || istasyonlar.contains(f.istasyon)))
             return true;
     return false;
-}
-
-void KafeFisYaziciServisi::kayitliBildirilecekleriAl() {
-    const KafeBildirilecekler kayit = kayitli(ortam_.yerelAyar, ortam_.oturum.firmaId);
-    for (auto it = kayit.cbegin(); it != kayit.cend(); ++it)
-        bildirilecek_.insert(it.key(), it.value());
-}
-
-QCoro::Task<> KafeFisYaziciServisi::basildiBildir(qint64 id) {
-    QPointer<KafeFisYaziciServisi> ben(this);
-    KafeIstemci &istemci = ortam_.istemci;
-    KafeYerelAyarNotifier &yerel = ortam_.yerelAyar;
-    const qint64 firma = ortam_.oturum.firmaId;
-    const QString cihaz = ortam_.cihaz;
-    std::exception_ptr hata;
-    try {
-        co_await istemci.fisBasildi(id, cihaz);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!hata) {
-        if (ben)
-            bildirilecekCikar(id);
-        else {
-            const std::optional<QDateTime> yok;
-            co_await kayitDegistir(&yerel, firma, id, yok);
-        }
-        co_return;
-    }
-    if (!ben)
-        co_return;
-    const KafeHata h = KafeHata::den(hata);
-    const std::optional<int> kod = h.kod();
-    if (kod == 409) {
-        if (h.kodMu(QStringLiteral("baska_cihazda")))
-            log(QStringLiteral("#") + QString::number(id) +
-                QStringLiteral(" basıldı ama kira başka bilgisayara geçmiş; yeniden basılmayacak."));
-        bildirilecekCikar(id);
-        co_return;
-    }
-    if ((kod == 404 && !h.ucYok()) || kod == 422) {
-        bildirilecekCikar(id);
-        co_return;
-    }
-    if (!bildirilecek_.contains(id)) {
-        const QDateTime zaman = simdi();
-        bildirilecek_.insert(id, zaman);
-        kayitDegistir(&yerel, firma, id, zaman);
-    }
-    log(QStringLiteral("#") + QString::number(id) + QStringLiteral(" basıldı ama sunucuya bildirilemedi: ") +
-        h.mesaj());
-}
-
-void KafeFisYaziciServisi::bildirilecekCikar(qint64 id) {
-    if (!bildirilecek_.remove(id) && !kayitli(ortam_.yerelAyar, ortam_.oturum.firmaId).contains(id))
-        return;
-    kayitDegistir(&ortam_.yerelAyar, ortam_.oturum.firmaId, id, std::nullopt);
-}
-
-QCoro::Task<> KafeFisYaziciServisi::bildirilemeyenleriGonder() {
-    QPointer<KafeFisYaziciServisi> ben(this);
-    // What another service of this computer recorded meanwhile (one replaced while it printed).
-    kayitliBildirilecekleriAl();
-    const QList<qint64> idler = bildirilecek_.keys();
-    for (const qint64 id : idler) {
-        if (!ben || !canli())
-            co_return;
-        co_await basildiBildir(id);
-        if (!ben || bildirilecek_.contains(id))
-            co_return;
-    }
 }
 
 KafeFisYaziciServisi::ms KafeFisYaziciServisi::hataIsle(const KafeHata &hata) {

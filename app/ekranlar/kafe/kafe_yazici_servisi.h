@@ -9,6 +9,7 @@
 #include "app/ekranlar/kafe/kafe_yazici_durumu.h"
 #include "app/ekranlar/kafe/kafe_yerel.h"
 #include "app/ekranlar/kafe/kafe_yetki.h"
+#include "app/yazdirma/is_dongusu/is_dongusu.h"
 
 #include <QDateTime>
 #include <QList>
@@ -55,14 +56,16 @@ struct KafeYaziciOrtami {
 
 // Prints kitchen tickets while this computer is the printer computer of the signed-in company and
 // the user holds the kitchen right ("active"); otherwise it calls nothing but the station sync.
-// A ticket prints only after the server handed it over; once printed its report is owed, kept in
-// the settings file before the report goes, so a restart or a lost reply reports it instead of
-// printing it again. A ticket whose print failed is asked for again, by its id, before any new
-// one. At most one cycle runs in the process, whichever service started it.
-class KafeFisYaziciServisi : public QObject {
+// The kitchen-ticket job kind of the printer computer's job cycle: a ticket prints only after the
+// server handed it over; once printed its report is owed, kept in the settings file before the
+// report goes, so a restart or a lost reply reports it instead of printing it again. A ticket
+// whose print failed is asked for again, by its id, before any new one. At most one cycle runs in
+// the process, whichever service started it.
+class KafeFisYaziciServisi : public QObject, private IsTuru {
     Q_OBJECT
 public:
     using ms = std::chrono::milliseconds;
+    static inline const QString kTurAdi = QStringLiteral("kafe-yazici");
     static constexpr int kTurBasinaFis = 20;
     static constexpr int kEnBuyukCarpan = 10;
 
@@ -75,21 +78,19 @@ public:
     void baslat();
     // Idempotent: no more cycles; one under way ends quietly at its next wait.
     void durdur();
-    bool canli() const { return !durduruldu_; }
+    bool canli() const { return dongu_.canli(); }
     const KafeYaziciDurumu &durum() const { return durum_; }
 
     // A take loop now: at once when idle, right after the cycle that runs.
     void yoklaSimdi();
-    // Runs one cycle when live, active and none runs; the delay before the next (300 s at once
-    // otherwise).
-    QCoro::Task<ms> tur();
 
     int hataSayisi() const { return hataSayisi_; }
     int carpan() const { return carpan_; }
     const QList<qint64> &tekrarlar() const { return tekrarlar_; }
-    const KafeBildirilecekler &bildirilecek() const { return bildirilecek_; }
+    // The company's owed reports, as the settings file holds them.
+    KafeBildirilecekler bildirilecek() const;
     // Whether a cycle runs anywhere in the process.
-    static bool turSuruyor() { return turSuruyor_; }
+    static bool turSuruyor() { return IsDongusu::turSuruyor(kTurAdi); }
     // The delay after the n-th server failure in a row: 15, 30, 60, 120, then 240 s.
     static ms geriCekilme(int n);
 
@@ -98,14 +99,28 @@ Q_SIGNALS:
     void esitlemeBitti();
 
 private:
-    void planla(ms gecikme);
-    QCoro::Task<> yokla();
-    QCoro::Task<ms> turIc();
+    // The job kind.
+    QString ad() const override { return kTurAdi; }
+    ms beklenmeyenHata(std::exception_ptr) override { return ms(5000); }
+    QDateTime simdi() const override { return ortam_.saat(); }
+    std::shared_ptr<BildirilecekIsler> bildirilecekIsler() override { return bildirilecek_; }
+    QCoro::Task<RaporSonucu> bildir(IsKimligi is) override;
+    QCoro::Task<TurPlani> getir() override;
+    QCoro::Task<YaziciDenetimSonucu> yaziciyiDenetle() override;
+    ms yaziciSorunu(const QString &sorun) override;
+    IsAdimi yaziciHazir() override;
+    QCoro::Task<Kiralama> kirala() override;
+    void basliyor(const BaskiIsi &is) override;
+    QCoro::Task<BaskiCiktisi> ciz(BaskiIsi is, YaziciDenetimSonucu yazici) override;
+    QCoro::Task<IsAdimi> cizilemedi(BaskiIsi is, std::exception_ptr hata) override;
+    QCoro::Task<ms> basilamadi(BaskiIsi is, QString mesaj) override;
+    void basildi(const BaskiIsi &is) override;
+    IsAdimi raporGitmedi(const IsKimligi &) override { return IsAdimi::dur(ms(5000)); }
+    void isBitti(const BaskiIsi &is, IsSonu sonu) override;
+    QCoro::Task<ms> turSonu() override;
+
     QCoro::Task<> tanimEsitle(qint64 firma);
-    QCoro::Task<> basildiBildir(qint64 id);
-    QCoro::Task<> bildirilemeyenleriGonder();
-    void bildirilecekCikar(qint64 id);
-    void kayitliBildirilecekleriAl();
+    ms basilamayan(qint64 id, const QString &mesaj);
     ms hataIsle(const KafeHata &hata);
     void hatasiz() { sonUyari_.clear(); }
     bool basilmamisVar(const KafeMutfakListesi &liste) const;
@@ -113,15 +128,12 @@ private:
     ms tanimsiz();
     void uyar(const QString &baslik, const QString &govde);
     void durumYaz(const KafeYaziciDurumu::Degisiklik &d);
-    QDateTime simdi() const { return ortam_.saat(); }
 
     KafeYaziciOrtami ortam_;
-    std::unique_ptr<TekAtisZamanlayici> zamanlayici_;
+    IsDongusu dongu_;
+    std::shared_ptr<BildirilecekIsler> bildirilecek_;
     KafeYaziciDurumu durum_;
     bool basladi_ = false;
-    bool durduruldu_ = false;
-    bool calisiyor_ = false;
-    bool ardindanYokla_ = false;
     bool esitleniyor_ = false;
     int hataSayisi_ = 0;
     bool zorla_ = true;
@@ -130,10 +142,15 @@ private:
     int carpan_ = 1;
     bool basilmamis_ = false;
     QString sonUyari_;
-    KafeBildirilecekler bildirilecek_;
     QList<qint64> tekrarlar_;
-
-    static bool turSuruyor_;
+    // This cycle's: the settings it prints with, when it read the list, whether it takes tickets
+    // and whether it found nothing new, its takes so far and the conflicts among them.
+    KafeYerelAyar ayar_;
+    QDateTime simdiki_;
+    bool alacak_ = false;
+    bool bosta_ = false;
+    int alim_ = 0;
+    int cakisma_ = 0;
 };
 
 // Holds the session's print service while some shell keeps it, rebuilt whenever the signed-in

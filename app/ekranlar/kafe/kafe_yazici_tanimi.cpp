@@ -39,7 +39,7 @@ QCoro::Task<KafeYaziciListesi> KafeYaziciTanimServisi::ayarla(KafeIstasyon istas
     };
     const std::optional<QString> kimlik;
     const std::chrono::milliseconds gecikme(800);
-    const KsAkisTemeli::Bekleme bekleme = bekleme_;
+    const YazmaAkisiTemeli::Bekleme bekleme = bekleme_;
     KafeYaziciListesi liste = co_await kafeYaz<KafeYaziciListesi>(std::move(yazma), kimlik, gecikme, bekleme);
     if (!ben)
         co_return liste;

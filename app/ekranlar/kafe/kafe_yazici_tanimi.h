@@ -4,7 +4,7 @@
 // this computer, claimed or released by a cafe manager, and the local printer mark kept in line.
 
 #include "app/ekranlar/kafe/kafe_veri.h"
-#include "app/ekranlar/kasa/cekirdek/ks_akis_temeli.h"
+#include "app/ekranlar/ortak/yazma_akisi_temeli.h"
 
 #include <QObject>
 #include <QString>
@@ -32,13 +32,13 @@ public:
     QCoro::Task<KafeYaziciListesi> ayarla(KafeIstasyon istasyon, bool bas);
 
     // The pause before the repeat of an uncertain write (tests).
-    void beklemeAyarla(KsAkisTemeli::Bekleme bekleme) { bekleme_ = std::move(bekleme); }
+    void beklemeAyarla(YazmaAkisiTemeli::Bekleme bekleme) { bekleme_ = std::move(bekleme); }
 
 private:
     QCoro::Task<> eslestir(KafeYaziciListesi liste);
 
     Kapsayici &oturum_;
-    KsAkisTemeli::Bekleme bekleme_;
+    YazmaAkisiTemeli::Bekleme bekleme_;
 };
 
 KafeYaziciTanimServisi &kafeYaziciTanimProvider(Kapsayici &oturum);

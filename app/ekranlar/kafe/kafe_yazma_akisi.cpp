@@ -2,8 +2,8 @@
 
 namespace tarvix {
 
-KafeYazmaAkisiTemel::KafeYazmaAkisiTemel(const KafeYoklamaAyari &ayar, Kalicilik kalicilik, QObject *ust)
-    : KsAkisTemeli(std::move(kalicilik), ust), otomatikTekrar_(ayar.otomatikTekrar),
-      tekrarGecikmesi_(ayar.tekrarGecikmesi) {}
+YazmaAkisiAyari kafeAkisAyari(const KafeYoklamaAyari &ayar) {
+    return YazmaAkisiAyari{.gecikme = ayar.tekrarGecikmesi, .otomatikTekrar = ayar.otomatikTekrar};
+}
 
 } // namespace tarvix

@@ -3,9 +3,8 @@
 #include "app/ekranlar/kafe/kafe_hata.h"
 #include "app/ekranlar/kafe/kafe_yetki.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
-#include "app/ekranlar/kasa/cekirdek/ks_akis_temeli.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
 
-#include <QPointer>
 #include <QVariant>
 
 #include <qcoro/qcorotask.h>
@@ -19,211 +18,61 @@
 
 namespace tarvix {
 
-// The stage of a cafe write flow: the till's phases under the cafe's name.
-using KafeAkisAsamasi = KsAkisAsamasi;
+// The stage of a cafe write flow: the shared flow's phases under the cafe's name.
+using KafeAkisAsamasi = YazmaAsamasi;
 
-// The part of the cafe's write flow that does not depend on the result's type: the cafe's error,
-// the retry setting, whether an earlier send of the current id ended uncertain, whether an
-// automatic retry is waiting, and the caller's label of the write.
-class KafeYazmaAkisiTemel : public KsAkisTemeli {
-    Q_OBJECT
-public:
-    const std::optional<KafeHata> &hata() const { return hata_; }
-    // Sends of the current write, the automatic and manual retries included.
-    int deneme() const { return gonderimSayisi_; }
-    bool belirsizKaldi() const { return belirsizKaldi_; }
-    bool otomatikBekliyor() const { return otomatikBekliyor_; }
-    bool kapandi() const { return kapatildi_; }
-    // The run counter: a waiting automatic retry belongs to one run.
-    quint64 calistirma() const { return nesil_; }
-    // What the caller labelled the write with (the payment flow: the ticket being paid).
-    const QVariant &etiket() const { return etiket_; }
-    int otomatikTekrar() const { return otomatikTekrar_; }
-    std::chrono::milliseconds tekrarGecikmesi() const { return tekrarGecikmesi_; }
-
-protected:
-    KafeYazmaAkisiTemel(const KafeYoklamaAyari &ayar, Kalicilik kalicilik, QObject *ust);
-
-    int otomatikTekrar_ = 1;
-    std::chrono::milliseconds tekrarGecikmesi_{2000};
-    std::optional<KafeHata> hata_;
-    bool belirsizKaldi_ = false;
-    bool otomatikBekliyor_ = false;
-    QVariant etiket_;
-};
+// The cafe's retry of a write flow from its polling settings.
+YazmaAkisiAyari kafeAkisAyari(const KafeYoklamaAyari &ayar);
 
 // One cafe write that must reach the server at most once and stay visible while pending (a
-// ticket's payment, the register's Z close): it keeps the request id, retries once by itself
-// after an uncertain outcome and lets the user retry with the same id, and refuses a new write
-// while one is being sent or is uncertain. The persistence hook (KsAkisTemeli::Kalicilik) is
-// called with the id before the first send and with none when the record may go.
-template <class T> class KafeYazmaAkisi : public KafeYazmaAkisiTemel {
+// ticket's payment, the register's Z close), on the shared uncertain-write flow: it keeps the
+// request id, resends once by itself after an uncertain outcome and lets the user resend with the
+// same id, and refuses a new write while one is being sent or is uncertain. The persistence hook
+// (YazmaAkisiTemeli::Kalicilik) is called with the id before the first send and with none when the
+// record may go. Each write starts under a fresh id and may carry the caller's label (the
+// payment: the ticket being paid).
+template <class T> class KafeYazmaAkisi : public YazmaAkisi<T, KafeHata> {
+    using Taban = YazmaAkisi<T, KafeHata>;
+
 public:
-    using Eylem = std::function<QCoro::Task<T>(QString istekId)>;
+    using Kalicilik = typename Taban::Kalicilik;
+    using Eylem = typename Taban::Gonderim;
 
     explicit KafeYazmaAkisi(const KafeYoklamaAyari &ayar = {}, Kalicilik kalicilik = {},
                             QObject *ust = nullptr)
-        : KafeYazmaAkisiTemel(ayar, std::move(kalicilik), ust) {}
+        : Taban(std::move(kalicilik), {}, kafeAkisAyari(ayar), ust) {}
 
-    const std::optional<T> &sonuc() const { return sonuc_; }
-    bool eylemVar() const { return bool(eylem_); }
+    // Sends of the current write, the automatic and manual retries included.
+    int deneme() const { return this->gonderimSayisi_; }
+    // An earlier send of the current id ended uncertain.
+    bool belirsizKaldi() const { return this->oncedenGonderildi_; }
+    bool kapandi() const { return this->kapatildi_; }
+    // The run counter: a waiting automatic retry belongs to one run.
+    quint64 calistirma() const { return this->nesil_; }
+    int otomatikTekrar() const { return this->ayar_.otomatikTekrar; }
+    std::chrono::milliseconds tekrarGecikmesi() const { return this->ayar_.gecikme; }
+    bool eylemVar() const { return this->gonderimVar(); }
 
     // Starts a new write under a fresh id; its result, or none when it failed (the stage and the
     // error tell the rest). Throws the state error while a write is sending or uncertain.
-    QCoro::Task<std::optional<T>> baslat(Eylem eylem, QVariant etiket = {}) {
-        baslatilabilir();
-        const QString id = ksIslemIdUret();
-        islemId_ = id;
-        eylem_ = std::move(eylem);
-        sonuc_.reset();
-        hata_.reset();
-        belirsizKaldi_ = false;
-        gonderimSayisi_ = 0;
-        etiket_ = std::move(etiket);
-        kayitli_ = false;
-        asama_ = KsAkisAsamasi::gonderiliyor;
-        bildir();
-        QPointer<KsAkisTemeli> ben(this);
-        const bool yazildi = co_await kaydiYaz(id);
-        if (!ben || kapatildi_)
-            co_return std::nullopt;
-        if (!yazildi) {
-            // Nothing went out: a plain failure, and a new write may start at once.
-            asama_ = KsAkisAsamasi::hata;
-            islemId_.reset();
-            eylem_ = {};
-            hata_ = KafeHata(kKayitYazilamadi, std::nullopt, ApiErrorKind::unknown);
-            bildir();
-            co_return std::nullopt;
-        }
-        kayitli_ = true;
-        co_return co_await calistir(otomatikTekrar_);
-    }
-
-    // Sends the uncertain write again with the same id, without an automatic retry.
-    QCoro::Task<std::optional<T>> tekrarDene() {
-        if (asama_ != KsAkisAsamasi::belirsiz || !eylem_ || !islemId_ || kapatildi_)
-            co_return std::nullopt;
-        co_return co_await calistir(0);
-    }
-
-    // Drops the pending write (also while it is uncertain); a waiting automatic retry is not sent.
-    QCoro::Task<> birak() {
-        if (asama_ == KsAkisAsamasi::gonderiliyor || kapatildi_)
-            co_return;
-        ++nesil_;
-        otomatikBekliyor_ = false;
-        asama_ = KsAkisAsamasi::bos;
-        islemId_.reset();
-        eylem_ = {};
-        hata_.reset();
-        sonuc_.reset();
-        belirsizKaldi_ = false;
-        etiket_ = {};
-        bildir();
-        co_await kaydiSil();
+    QCoro::Task<std::optional<T>> baslat(Eylem eylem) { return baslat(std::move(eylem), QVariant()); }
+    QCoro::Task<std::optional<T>> baslat(Eylem eylem, QVariant etiket) {
+        return this->baslatIc(std::move(eylem), YazmaAkisiTemeli::yeniKimlik(), false, std::nullopt,
+                              Json::object(), std::move(etiket));
     }
 
     // Takes up a write found on disk at start as uncertain: its id, how to send it again under it,
     // its label and the error to show, so no other write starts before it is settled. Its stored
-    // record goes once the outcome is known. Ignored unless the flow is idle.
+    // record goes once the outcome is known. Ignored unless the flow is free for it.
     void geriYukle(QString istekId, Eylem eylem, QVariant etiket, KafeHata hata) {
-        if (asama_ != KsAkisAsamasi::bos || kapatildi_ || !ksIslemIdGecerli(istekId))
-            return;
-        ++nesil_;
-        islemId_ = std::move(istekId);
-        eylem_ = std::move(eylem);
-        etiket_ = std::move(etiket);
-        sonuc_.reset();
-        hata_ = std::move(hata);
-        belirsizKaldi_ = true;
-        gonderimSayisi_ = 0;
-        kayitli_ = true;
-        asama_ = KsAkisAsamasi::belirsiz;
-        bildir();
+        this->geriYukleIc(std::move(istekId), std::move(eylem), std::nullopt, Json::object(),
+                          std::move(etiket), std::move(hata), false);
     }
-
-    // Back to idle after a final outcome; ignored while sending or uncertain.
-    void sifirla() {
-        if (asama_ == KsAkisAsamasi::gonderiliyor || asama_ == KsAkisAsamasi::belirsiz || kapatildi_)
-            return;
-        asama_ = KsAkisAsamasi::bos;
-        hata_.reset();
-        sonuc_.reset();
-        eylem_ = {};
-        etiket_ = {};
-        bildir();
-    }
-
     // The same without a label, with the cafe's uncertain message.
     void geriYukle(QString istekId, Eylem eylem) {
-        geriYukle(std::move(istekId), std::move(eylem), QVariant(),
-                  KafeHata(KafeHata::kBelirsiz, std::nullopt, ApiErrorKind::unknown, Json::object(), QString(), true));
+        KafeHata hata = this->kendiHatasi(KafeHata::kBelirsiz, ApiErrorKind::unknown, true);
+        geriYukle(std::move(istekId), std::move(eylem), QVariant(), std::move(hata));
     }
-
-private:
-    // The send loop with n automatic retries left.
-    QCoro::Task<std::optional<T>> calistir(int n) {
-        QPointer<KsAkisTemeli> ben(this);
-        const QString id = *islemId_;
-        const Eylem eylem = eylem_;
-        const quint64 nesil = ++nesil_;
-        otomatikBekliyor_ = false;
-        for (;;) {
-            asama_ = KsAkisAsamasi::gonderiliyor;
-            hata_.reset();
-            ++gonderimSayisi_;
-            bildir();
-            std::optional<T> sonuc;
-            std::exception_ptr hata;
-            try {
-                T alinan = co_await eylem(id);
-                sonuc = std::move(alinan);
-            } catch (...) {
-                hata = std::current_exception();
-            }
-            if (!ben)
-                co_return std::nullopt;
-            if (sonuc) {
-                sonuc_ = sonuc;
-                asama_ = KsAkisAsamasi::basarili;
-                belirsizKaldi_ = false;
-                bildir();
-                co_await kaydiSil();
-                co_return sonuc;
-            }
-            KafeHata sinif = KafeHata::gonderimHatasi(hata, belirsizKaldi_);
-            const bool belirsiz = sinif.belirsiz();
-            hata_ = std::move(sinif);
-            if (!belirsiz) {
-                asama_ = KsAkisAsamasi::hata;
-                bildir();
-                co_await kaydiSil();
-                co_return std::nullopt;
-            }
-            asama_ = KsAkisAsamasi::belirsiz;
-            belirsizKaldi_ = true;
-            if (n < 1 || kapatildi_) {
-                bildir();
-                co_return std::nullopt;
-            }
-            otomatikBekliyor_ = true;
-            bildir();
-            Bekleme bekleme = bekleme_;
-            const std::chrono::milliseconds gecikme = tekrarGecikmesi_;
-            co_await bekleme(gecikme);
-            // Dropped or restarted meanwhile: this run is over and touches nothing.
-            if (!ben || nesil_ != nesil)
-                co_return std::nullopt;
-            otomatikBekliyor_ = false;
-            if (kapatildi_ || asama_ != KsAkisAsamasi::belirsiz || islemId_ != id)
-                co_return std::nullopt;
-            --n;
-        }
-    }
-
-    Eylem eylem_;
-    std::optional<T> sonuc_;
 };
 
 // A cafe write without a flow of its own: the same request id on both attempts (istekId when it
@@ -233,7 +82,7 @@ template <class T>
 QCoro::Task<T> kafeYaz(std::function<QCoro::Task<T>(QString istekId)> eylem,
                        std::optional<QString> istekId = {},
                        std::chrono::milliseconds gecikme = std::chrono::milliseconds(800),
-                       KsAkisTemeli::Bekleme bekleme = {}) {
+                       YazmaAkisiTemeli::Bekleme bekleme = {}) {
     const QString id = istekId && ksIslemIdGecerli(*istekId) ? *istekId : ksIslemIdUret();
     int kalan = 1;
     bool oncekiBelirsiz = false;

@@ -142,7 +142,7 @@ KafeZPenceresi::KafeZPenceresi(Ortam ortam, QWidget *ust) : QWidget(ust), o_(std
     QPointer<KafeZPenceresi> ben(this);
     const auto baglan = [this] {
         QObject::disconnect(akisBaglantisi_);
-        akisBaglantisi_ = connect(&o_.akislar.akis(), &KsAkisTemeli::degisti, this, [this] { kur(); });
+        akisBaglantisi_ = connect(&o_.akislar.akis(), &YazmaAkisiTemeli::degisti, this, [this] { kur(); });
     };
     baglan();
     yenilenmeBaglantisi_ = connect(&o_.akislar, &KafeZAkisiKaynagi::yenilendi, this, [this, baglan] {

@@ -129,9 +129,9 @@ KafeDonemOzeti KafeDonemOzeti::json(const Json &m) {
 // ---- Live session ----
 
 KafeKasaOturumu KafeKasaOturumu::json(const Json &veri) {
-    const Json oturum = ksM(zIlkDolu(veri, {"oturum"}));
-    const Json ozet = ksM(zIlkDolu(veri, {"ozet"}));
-    const Json toplam = !ozet.empty() ? ozet : zUstuneKoy(ksM(veri), oturum);
+    const Json oturum = azM(zIlkDolu(veri, {"oturum"}));
+    const Json ozet = azM(zIlkDolu(veri, {"ozet"}));
+    const Json toplam = !ozet.empty() ? ozet : zUstuneKoy(azM(veri), oturum);
 
     KafeKasaOturumu o;
     o.id = kfTam(oturum, {"id", "oturum_id", "session_id"});
@@ -149,7 +149,7 @@ KafeKasaOturumu KafeKasaOturumu::json(const Json &veri) {
     o.acikAdisyon = kfTam(veri, {"acik_adisyon_sayisi", "acik_adisyon", "open_orders"},
                           kfTam(toplam, {"acik_adisyon"}));
     o.dagilim = zDagilim(zIlkDolu(toplam, {"odeme_kirilimi", "odeme_dagilimi", "odemeler"}));
-    const Json sonZ = ksM(zIlkDolu(veri, {"son_z"}));
+    const Json sonZ = azM(zIlkDolu(veri, {"son_z"}));
     o.sonZNo = kfMetin(sonZ, {"z_no"});
     o.sonZTarih = kfMetin(sonZ, {"tarih"});
     if (veri.is_object() && veri.contains("kapatabilir"))
@@ -160,14 +160,14 @@ KafeKasaOturumu KafeKasaOturumu::json(const Json &veri) {
 KafeKasaOzeti KafeKasaOzeti::json(const Json &veri) {
     KafeKasaOzeti o;
     o.oturum = KafeKasaOturumu::json(veri);
-    o.kasaAdi = kfMetin(ksM(zIlkDolu(veri, {"kasa"})), {"ad", "kasa_adi"});
+    o.kasaAdi = kfMetin(azM(zIlkDolu(veri, {"kasa"})), {"ad", "kasa_adi"});
     o.paylasim = o.oturum.paylasim;
-    const Json oturum = ksM(zIlkDolu(veri, {"oturum"}));
+    const Json oturum = azM(zIlkDolu(veri, {"oturum"}));
     o.oturumNo = kfMetin(oturum, {"no", "session_no"});
     o.acilis = kfMetin(oturum, {"acilis", "opened_at"});
     o.acan = kfMetin(oturum, {"acan"});
-    o.donemBaslangic = kfMetin(ksM(zIlkDolu(veri, {"donem"})), {"baslangic"});
-    o.donem = KafeDonemOzeti::json(ksM(zIlkDolu(veri, {"ozet"})));
+    o.donemBaslangic = kfMetin(azM(zIlkDolu(veri, {"donem"})), {"baslangic"});
+    o.donem = KafeDonemOzeti::json(azM(zIlkDolu(veri, {"ozet"})));
     o.sonZNo = o.oturum.sonZNo;
     o.sonZTarih = o.oturum.sonZTarih;
     o.acikAdisyon = o.oturum.acikAdisyon;
@@ -275,8 +275,8 @@ bool KafeZDetayi::yukVar() const {
 }
 
 KafeZDetayi KafeZDetayi::json(const Json &veri) {
-    const Json kapanis = ksM(zIlkDolu(veri, {"kapanis"}));
-    const Json z = ksM(zIlkDolu(veri, {"z"}));
+    const Json kapanis = azM(zIlkDolu(veri, {"kapanis"}));
+    const Json z = azM(zIlkDolu(veri, {"z"}));
     KafeZDetayi d;
     d.kayit = KafeZKaydi::json(kapanis);
     d.yuk = z;
@@ -287,8 +287,8 @@ KafeZDetayi KafeZDetayi::json(const Json &veri) {
     d.kapatan = kfMetin(z, {"kapatan"});
     if (d.kapatan.isEmpty())
         d.kapatan = d.kayit.kapatan;
-    d.baslangic = kfMetin(ksM(zIlkDolu(z, {"donem"})), {"baslangic"});
-    d.finans = KafeFinansDurumu::json(ksM(zIlkDolu(veri, {"finans"})));
+    d.baslangic = kfMetin(azM(zIlkDolu(z, {"donem"})), {"baslangic"});
+    d.finans = KafeFinansDurumu::json(azM(zIlkDolu(veri, {"finans"})));
     return d;
 }
 
@@ -319,7 +319,7 @@ KafeZOdeme KafeZOdeme::json(const Json &m) {
 KafeKapanisSonucu KafeKapanisSonucu::json(const Json &veri) {
     const Json kapanisDegeri = zIlkDolu(veri, {"kapanis"});
     const Json kapanis = kapanisDegeri.is_object() ? kapanisDegeri
-                                                   : zUstuneKoy(ksM(zIlkDolu(veri, {"oturum"})), ksM(veri));
+                                                   : zUstuneKoy(azM(zIlkDolu(veri, {"oturum"})), azM(veri));
     KafeKapanisSonucu s;
     s.zNo = kfMetin(kapanis, {"z_no", "no", "oturum_no"});
     s.beklenenNakit = kfSayi(kapanis, {"beklenen_nakit", "expected_balance"});
@@ -327,8 +327,8 @@ KafeKapanisSonucu KafeKapanisSonucu::json(const Json &veri) {
     s.fark = kfSayi(kapanis, {"fark", "difference"});
     s.tekrar = ksB(zIlkDolu(veri, {"tekrar"}));
     s.acikAdisyon = kfTam(veri, {"acik_adisyon_sayisi"});
-    s.finansUyari = kfMetin(ksM(zIlkDolu(veri, {"finans"})), {"uyari"});
-    s.fis = ksM(zIlkDolu(veri, {"z", "fis", "receipt"}));
+    s.finansUyari = kfMetin(azM(zIlkDolu(veri, {"finans"})), {"uyari"});
+    s.fis = azM(zIlkDolu(veri, {"z", "fis", "receipt"}));
     return s;
 }
 
@@ -359,7 +359,7 @@ QCoro::Task<KafeZDetayi> KafeZIstemci::detay(qint64 id) {
 QCoro::Task<KafeFinansDurumu> KafeZIstemci::finansIsle(qint64 id, QString istekId) {
     const QString yol = QStringLiteral("kasa-oturumu/") + QString::number(id) + QStringLiteral("/finans");
     const Json veri = co_await istemci_.hamYaz(yol, std::move(istekId));
-    co_return KafeFinansDurumu::json(ksM(zIlkDolu(veri, {"finans"})));
+    co_return KafeFinansDurumu::json(azM(zIlkDolu(veri, {"finans"})));
 }
 
 QCoro::Task<KafeKapanisSonucu> KafeZIstemci::kapat(QString istekId, QString not_, double sayilanNakit) {

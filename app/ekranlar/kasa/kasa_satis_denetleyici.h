@@ -6,12 +6,12 @@
 #include "app/ekranlar/kasa/kasa_bosta_kilidi.h"
 #include "app/ekranlar/kasa/kasa_okuyucu_girdisi.h"
 #include "app/ekranlar/kasa/kasa_oturum_dosyasi.h"
+#include "app/ekranlar/kasa/kasa_pos_notu.h"
 #include "app/ekranlar/kasa/kasa_satis_istegi.h"
 #include "app/ekranlar/kasa/kasa_satis_sorulari.h"
 #include "app/ekranlar/kasa/kasa_sepet.h"
 #include "app/ekranlar/kasa/kasa_urun_onbellegi.h"
 #include "app/ekranlar/kasa/kasa_yazici.h"
-#include "app/ekranlar/kasa/odeme/kasa_odeme_baglami.h"
 
 #include <QList>
 #include <QObject>

@@ -1,16 +1,13 @@
 #include "app/ekranlar/kasa/kasa_ses.h"
 
 #include "app/bildirim/bildirim_sesi.h"
-#include "app/bildirim/ses_calar.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QApplication>
-#include <QResource>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 #include <numbers>
 
 namespace tarvix {
@@ -20,27 +17,6 @@ namespace {
 constexpr int kOrnekHizi = 44100;
 constexpr KasaSes kTumu[] = {KasaSes::ekle, KasaSes::uyari, KasaSes::hata, KasaSes::tamam};
 const QString kKok = QStringLiteral("/kasa/sesler");
-
-void ekle16(QByteArray &b, quint16 v) {
-    char p[2];
-    qToLittleEndian(v, p);
-    b.append(p, 2);
-}
-void ekle32(QByteArray &b, quint32 v) {
-    char p[4];
-    qToLittleEndian(v, p);
-    b.append(p, 4);
-}
-void buyuk16(QByteArray &b, quint16 v) {
-    char p[2];
-    qToBigEndian(v, p);
-    b.append(p, 2);
-}
-void buyuk32(QByteArray &b, quint32 v) {
-    char p[4];
-    qToBigEndian(v, p);
-    b.append(p, 4);
-}
 
 // One step's samples: a sine with 4 ms ramps at both ends, so the steps do not click.
 void tonYaz(QByteArray &pcm, const KasaTon &ton) {
@@ -56,66 +32,30 @@ void tonYaz(QByteArray &pcm, const KasaTon &ton) {
                 zarf = double(adet - 1 - i) / rampa;
             s = 0.45 * zarf * std::sin(2 * std::numbers::pi * ton.hz * i / kOrnekHizi);
         }
-        ekle16(pcm, quint16(qint16(std::lround(s * 32767))));
+        const qint16 ornek = qint16(std::lround(s * 32767));
+        char p[2];
+        qToLittleEndian(ornek, p);
+        pcm.append(p, 2);
     }
 }
 
-// A resource image (the format Qt's resource compiler writes, version 1) holding one folder of
-// files, so the in-memory sounds have a path the player can open like the compiled-in ones.
-QByteArray kaynakImaji(const QList<std::pair<QString, QByteArray>> &dosyalar) {
-    QList<std::pair<QString, QByteArray>> sirali = dosyalar;
-    // A folder's children are looked up by a binary search over their names' hashes.
-    std::sort(sirali.begin(), sirali.end(),
-              [](const auto &a, const auto &b) { return qt_hash(a.first) < qt_hash(b.first); });
-    QByteArray agac, adlar, veri;
-    // The root folder, its children from node 1 on.
-    buyuk32(agac, 0);
-    buyuk16(agac, 2);
-    buyuk32(agac, quint32(sirali.size()));
-    buyuk32(agac, 1);
-    for (const auto &[ad, icerik] : sirali) {
-        buyuk32(agac, quint32(adlar.size()));
-        buyuk16(agac, 0); // a plain file, not compressed
-        buyuk16(agac, 0); // any territory
-        buyuk16(agac, 1); // the C locale: found whatever the user's language
-        buyuk32(agac, quint32(veri.size()));
-        buyuk16(adlar, quint16(ad.size()));
-        buyuk32(adlar, qt_hash(ad));
-        for (QChar c : ad)
-            buyuk16(adlar, c.unicode());
-        buyuk32(veri, quint32(icerik.size()));
-        veri.append(icerik);
-    }
-    QByteArray imaj("qres");
-    const quint32 agacYeri = 20;
-    buyuk32(imaj, 1);
-    buyuk32(imaj, agacYeri);
-    buyuk32(imaj, agacYeri + quint32(agac.size()));
-    buyuk32(imaj, agacYeri + quint32(agac.size() + veri.size()));
-    return imaj + agac + veri + adlar;
+QList<BellekSesleri::Ses> sesler() {
+    QList<BellekSesleri::Ses> liste;
+    for (KasaSes s : kTumu)
+        liste.append({KasaSesCalar::kod(s), [s] { return KasaSesCalar::wav(s); }});
+    return liste;
 }
 
-// Made the first time a sound plays and kept for the life of the process, as the resource
-// system reads it in place.
-void sesleriKaydet() {
-    static std::once_flag bir;
-    std::call_once(bir, [] {
-        QList<std::pair<QString, QByteArray>> dosyalar;
-        for (KasaSes s : kTumu)
-            dosyalar.append({KasaSesCalar::kod(s) + QStringLiteral(".wav"), KasaSesCalar::wav(s)});
-        static const QByteArray imaj = kaynakImaji(dosyalar);
-        QResource::registerResource(reinterpret_cast<const uchar *>(imaj.constData()), kKok);
-    });
+std::function<void()> masaustuZili() {
+    return [] {
+        QApplication::beep();
+    };
 }
 
 } // namespace
 
-KasaSesCalar::KasaSesCalar(SesCalar &calar, std::function<void()> zil) : calar_(calar), zil_(std::move(zil)) {
-    if (!zil_)
-        zil_ = [] {
-            QApplication::beep();
-        };
-}
+KasaSesCalar::KasaSesCalar(SesCalar &calar, std::function<void()> zil)
+    : sesler_(calar, kKok, sesler(), zil ? std::move(zil) : masaustuZili()) {}
 
 std::unique_ptr<KasaSesCalar> KasaSesCalar::olustur(Kapsayici &kapsayici) {
     return std::make_unique<KasaSesCalar>(bildirimSesiProvider(kapsayici).calar());
@@ -146,19 +86,7 @@ QByteArray KasaSesCalar::wav(KasaSes ses) {
     QByteArray pcm;
     for (const KasaTon &t : adimlar(ses))
         tonYaz(pcm, t);
-    QByteArray b("RIFF");
-    ekle32(b, quint32(36 + pcm.size()));
-    b.append("WAVEfmt ");
-    ekle32(b, 16);
-    ekle16(b, 1); // PCM
-    ekle16(b, 1); // mono
-    ekle32(b, kOrnekHizi);
-    ekle32(b, kOrnekHizi * 2);
-    ekle16(b, 2);
-    ekle16(b, 16);
-    b.append("data");
-    ekle32(b, quint32(pcm.size()));
-    return b + pcm;
+    return wavGoruntusu(pcm, kOrnekHizi);
 }
 
 QString KasaSesCalar::kod(KasaSes ses) {
@@ -176,25 +104,11 @@ QString KasaSesCalar::kod(KasaSes ses) {
 }
 
 QString KasaSesCalar::dosya(KasaSes ses) {
-    return QStringLiteral(":") + kKok + QLatin1Char('/') + kod(ses) + QStringLiteral(".wav");
+    return BellekSesleri::dosya(kKok, kod(ses));
 }
 
 bool KasaSesCalar::cal(KasaSes ses) {
-    if (!sesAcik_ || qEnvironmentVariableIsSet(kSessizDegiskeni))
-        return false;
-    try {
-        sesleriKaydet();
-        if (calar_.cal(kod(ses), dosya(ses)))
-            return true;
-    } catch (...) {
-        // A sound is feedback, never a reason for the sale to fail.
-    }
-    try {
-        zil_();
-        return true;
-    } catch (...) {
-        return false;
-    }
+    return sesler_.cal(kod(ses));
 }
 
 KasaSesCalar &kasaSesCalarProvider(Kapsayici &kapsayici) {

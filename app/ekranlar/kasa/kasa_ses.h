@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/bildirim/bellek_sesleri.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -24,13 +26,13 @@ struct KasaTon {
 };
 
 // The till's acoustic feedback without sound files: each kind's tone sequence is rendered once
-// into a WAV image in memory and played through the notification sounds' player. When the
-// player cannot play, the desktop bell sounds instead. Playing returns at once and never fails
-// towards the caller.
+// into a WAV image in memory and played through the notification sounds' player (a set of
+// BellekSesleri). When the player cannot play, the desktop bell sounds instead. Playing returns at
+// once and never fails towards the caller.
 class KasaSesCalar {
 public:
     // Set in the environment: nothing plays (tests, machines without sound).
-    static constexpr const char *kSessizDegiskeni = "TARVIX_SESSIZ";
+    static constexpr const char *kSessizDegiskeni = BellekSesleri::kSessizDegiskeni;
 
     // zil: the bell that stands in for a failed sound (the desktop's by default).
     explicit KasaSesCalar(SesCalar &calar, std::function<void()> zil = {});
@@ -38,8 +40,8 @@ public:
 
     // Whether the till's sounds play at all; the sale screen follows the setting "ses" with it.
     // On until then, as the setting's default.
-    bool sesAcik() const { return sesAcik_; }
-    void sesAcikAyarla(bool acik) { sesAcik_ = acik; }
+    bool sesAcik() const { return sesler_.sesAcik(); }
+    void sesAcikAyarla(bool acik) { sesler_.sesAcikAyarla(acik); }
 
     // Plays the kind; true when a sound (or the bell) was started.
     bool cal(KasaSes ses);
@@ -54,9 +56,7 @@ public:
     static QString dosya(KasaSes ses);
 
 private:
-    SesCalar &calar_;
-    std::function<void()> zil_;
-    bool sesAcik_ = true;
+    BellekSesleri sesler_;
 };
 
 KasaSesCalar &kasaSesCalarProvider(Kapsayici &kapsayici);

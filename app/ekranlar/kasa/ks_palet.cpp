@@ -9,42 +9,47 @@ namespace tarvix {
 
 namespace {
 
+namespace P = Tema::Palet;
+
+// The light set is the theme's colours throughout; the dark one takes those the theme has and keeps
+// its deeper navies and the warning's amber of its own. A change of a theme colour so reaches the
+// till as well.
 KsPalet acikPalet() {
     KsPalet p;
     p.koyu = false;
-    p.zemin = 0xFFF1F5F9;
-    p.yuzey = 0xFFFFFFFF;
-    p.altYuzey = 0xFFF8FAFC;
-    p.pasifKart = 0xFFF8FAFC;
-    p.kenar = 0xFFE2E8F0;
-    p.ayrac = 0xFFE2E8F0;
-    p.satirAyrac = 0xFFF1F5F9;
-    p.metin = 0xFF0F172A;
-    p.ikincilMetin = 0xFF475569;
-    p.soluk = 0xFF94A3B8;
-    p.ikincilSoluk = 0xFF64748B;
-    p.silik = 0xFFCBD5E1;
-    p.pasifDugme = 0xFFE2E8F0;
-    p.seciliSatir = 0xFFEFF6FF;
-    p.fiyat = 0xFF1D4ED8;
-    p.vurgu = 0xFF2563EB;
-    p.tehlike = 0xFFDC2626;
-    p.uyari = 0xFFD97706;
-    p.gorselZemin = 0xFFF1F5F9;
-    p.ustCubuk = 0xFFFFFFFF;
-    p.ustCubukKenar = 0xFFE2E8F0;
-    p.ustCubukMetin = 0xFF0F172A;
-    p.ustDugme = 0xFF334155;
-    p.okuyucuEtiket = 0xFF64748B;
-    p.ustDugmeUzerinde = 0xFFF1F5F9;
-    p.marka = 0xFF2563EB;
-    p.okuyucuZemin = 0xFFFFFFFF;
-    p.okuyucuKenar = 0xFFCBD5E1;
-    p.okuyucuMetin = 0xFF0F172A;
-    p.okuyucuIpucu = 0xFF94A3B8;
-    p.tusZemin = 0xFFF1F5F9;
-    p.tusKenar = 0xFFCBD5E1;
-    p.tusMetin = 0xFF475569;
+    p.zemin = P::gri100;
+    p.yuzey = P::beyaz;
+    p.altYuzey = P::gri50;
+    p.pasifKart = P::gri50;
+    p.kenar = P::gri200;
+    p.ayrac = P::gri200;
+    p.satirAyrac = P::gri100;
+    p.metin = P::gri900;
+    p.ikincilMetin = P::gri600;
+    p.soluk = P::gri400;
+    p.ikincilSoluk = P::gri500;
+    p.silik = P::gri300;
+    p.pasifDugme = P::gri200;
+    p.seciliSatir = P::mavi50;
+    p.fiyat = P::mavi700;
+    p.vurgu = P::mavi600;
+    p.tehlike = P::kirmizi600;
+    p.uyari = P::amber600;
+    p.gorselZemin = P::gri100;
+    p.ustCubuk = P::beyaz;
+    p.ustCubukKenar = P::gri200;
+    p.ustCubukMetin = P::gri900;
+    p.ustDugme = P::gri700;
+    p.okuyucuEtiket = P::gri500;
+    p.ustDugmeUzerinde = P::gri100;
+    p.marka = P::mavi600;
+    p.okuyucuZemin = P::beyaz;
+    p.okuyucuKenar = P::gri300;
+    p.okuyucuMetin = P::gri900;
+    p.okuyucuIpucu = P::gri400;
+    p.tusZemin = P::gri100;
+    p.tusKenar = P::gri300;
+    p.tusMetin = P::gri600;
     return p;
 }
 
@@ -55,35 +60,35 @@ KsPalet karanlikPalet() {
     p.yuzey = 0xFF111A2E;
     p.altYuzey = 0xFF0E1627;
     p.pasifKart = 0xFF0F1729;
-    p.kenar = 0xFF1E293B;
+    p.kenar = P::gri800;
     p.ayrac = 0xFF1A2540;
     p.satirAyrac = 0xFF172036;
-    p.metin = 0xFFF1F5F9;
-    p.ikincilMetin = 0xFFCBD5E1;
+    p.metin = P::gri100;
+    p.ikincilMetin = P::gri300;
     p.soluk = 0xFF8391A7;
-    p.ikincilSoluk = 0xFF94A3B8;
-    p.silik = 0xFF475569;
-    p.pasifDugme = 0xFF1E293B;
+    p.ikincilSoluk = P::gri400;
+    p.silik = P::gri600;
+    p.pasifDugme = P::gri800;
     p.seciliSatir = 0xFF172554;
-    p.fiyat = 0xFF93C5FD;
-    p.vurgu = 0xFF60A5FA;
-    p.tehlike = 0xFFF87171;
+    p.fiyat = P::mavi300;
+    p.vurgu = P::mavi400;
+    p.tehlike = P::kirmizi400;
     p.uyari = 0xFFFBBF24;
     p.gorselZemin = 0xFF0F1729;
     p.ustCubuk = 0xFF0E1627;
-    p.ustCubukKenar = 0xFF1E293B;
-    p.ustCubukMetin = 0xFFF1F5F9;
-    p.ustDugme = 0xFFCBD5E1;
-    p.okuyucuEtiket = 0xFF94A3B8;
-    p.ustDugmeUzerinde = Tema::saydam(0xFFFFFFFF, 0x1F); // white at 12 %
-    p.marka = 0xFF60A5FA;
+    p.ustCubukKenar = P::gri800;
+    p.ustCubukMetin = P::gri100;
+    p.ustDugme = P::gri300;
+    p.okuyucuEtiket = P::gri400;
+    p.ustDugmeUzerinde = Tema::saydam(P::beyaz, 0x1F); // white at 12 %
+    p.marka = P::mavi400;
     p.okuyucuZemin = 0xFF0B1220;
-    p.okuyucuKenar = 0xFF334155;
-    p.okuyucuMetin = 0xFFF8FAFC;
-    p.okuyucuIpucu = 0xFF64748B;
-    p.tusZemin = 0xFF1E293B;
-    p.tusKenar = 0xFF334155;
-    p.tusMetin = 0xFFCBD5E1;
+    p.okuyucuKenar = P::gri700;
+    p.okuyucuMetin = P::gri50;
+    p.okuyucuIpucu = P::gri500;
+    p.tusZemin = P::gri800;
+    p.tusKenar = P::gri700;
+    p.tusMetin = P::gri300;
     return p;
 }
 
@@ -107,7 +112,7 @@ QString koyuStilEki(const KsPalet &p, bool cizgiliDugmeVar) {
     ek += QStringLiteral(
               "QLineEdit, QTextEdit, QPlainTextEdit { background: %1; color: %2; border-color: %3; }\n")
               .arg(s(p.yuzey), s(p.metin), s(p.kenar));
-    ek += QStringLiteral("QScrollBar::handle { background: %1; }\n").arg(s(Tema::saydam(0xFFFFFFFF, 0x38)));
+    ek += QStringLiteral("QScrollBar::handle { background: %1; }\n").arg(s(Tema::saydam(P::beyaz, 0x38)));
     ek += QStringLiteral("QToolTip { background: %1; color: %2; border: 1px solid %3; }\n")
               .arg(s(p.kenar), s(p.metin), s(p.ayrac));
     return ek;
@@ -147,7 +152,7 @@ MasaustuTemasi KsPalet::tema(const MasaustuTemasi &taban) const {
         p.setColor(g, QPalette::Midlight, r(ayrac));
         p.setColor(g, QPalette::Mid, r(kenar));
         p.setColor(g, QPalette::Dark, r(kenar));
-        p.setColor(g, QPalette::Shadow, QColor(0, 0, 0));
+        p.setColor(g, QPalette::Shadow, r(P::siyah));
         p.setColor(g, QPalette::WindowText, r(metin));
         p.setColor(g, QPalette::Text, r(metin));
         p.setColor(g, QPalette::ButtonText, r(ikincilMetin));
@@ -155,8 +160,8 @@ MasaustuTemasi KsPalet::tema(const MasaustuTemasi &taban) const {
         p.setColor(g, QPalette::PlaceholderText, r(ikincilSoluk));
         p.setColor(g, QPalette::ToolTipBase, r(kenar));
         p.setColor(g, QPalette::ToolTipText, r(metin));
-        p.setColor(g, QPalette::Highlight, QColor(0xFF1E3A8A));
-        p.setColor(g, QPalette::HighlightedText, QColor(Qt::white));
+        p.setColor(g, QPalette::Highlight, r(P::mavi900));
+        p.setColor(g, QPalette::HighlightedText, r(P::beyaz));
         p.setColor(g, QPalette::Link, r(vurgu));
     }
     p.setColor(QPalette::Disabled, QPalette::Window, r(zemin));

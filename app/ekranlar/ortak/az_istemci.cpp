@@ -1,6 +1,7 @@
 #include "app/ekranlar/ortak/az_istemci.h"
 
 #include "app/ekranlar/ortak/api_zarf.h"
+#include "app/ekranlar/ortak/modul_hata_kurallari.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/api/http_hatasi.h"
@@ -10,13 +11,17 @@ namespace tarvix {
 
 namespace {
 
-QCoro::Task<HttpYanit> gonder(HttpClient &client, HttpIstek istek) {
-    try {
-        HttpYanit yanit = co_await client.gonder(std::move(istek));
-        co_return yanit;
-    } catch (const HttpHatasi &hata) {
-        throw hata.apiException();
+class AzHataOkuyucu final : public ModulHataOkuyucu {
+public:
+    const ModulHataKurallari &kurallar(const ModulIstegi &) const override { return AzIstemci::kurallar(); }
+    std::exception_ptr hata(ModulHatasi temel, const ModulHataBaglami &b) const override {
+        return AzIstemci::hata(std::move(temel), b);
     }
+};
+
+ModulAktarim::Ayar azAyar() {
+    static const auto okuyucu = std::make_shared<const AzHataOkuyucu>();
+    return {.hatalar = okuyucu, .zarf = ModulAktarim::ZarfKurali::yalnizBasari};
 }
 
 QString indirmeDurumMetni(int durum) {
@@ -52,38 +57,57 @@ QString indirmeHataMesaji(const QByteArray &govde) {
 
 } // namespace
 
+const ModulHataKurallari &AzIstemci::kurallar() {
+    static const ModulHataKurallari k;
+    return k;
+}
+
+std::exception_ptr AzIstemci::hata(ModulHatasi temel, const ModulHataBaglami &b) {
+    const auto kayit = [&temel](const ApiException &e) {
+        return std::make_exception_ptr(
+            ModulHatasi(e.message(), e.kod(), e.kind(), temel.veri(), temel.sunucuKodu(), temel.belirsiz()));
+    };
+    if (b.aktarim)
+        return kayit(b.aktarim->apiException());
+    try {
+        unwrapOrThrow(*b.yanit);
+    } catch (const ApiException &e) {
+        return kayit(e);
+    }
+    // "success" true under a status of 400 or more.
+    return std::make_exception_ptr(std::move(temel));
+}
+
 AzIstemci::AzIstemci(Kapsayici &kapsayici) : AzIstemci(kapsayici.al<HttpClient>()) {}
+
+AzIstemci::AzIstemci(HttpClient &client) : aktarim_(client, azAyar()) {}
 
 QCoro::Task<Json> AzIstemci::get(QString path, AzSorgu query) {
     // Requests are built as named values: GCC 12 mishandles temporaries inside co_await.
-    HttpIstek istek{.yol = std::move(path), .sorgu = std::move(query)};
-    const HttpYanit yanit = co_await gonder(client_, std::move(istek));
-    const Json zarf = unwrapOrThrow(yanit);
-    const auto veri = zarf.find("data");
-    co_return veri == zarf.end() ? Json::object() : azM(*veri);
+    ModulIstegi istek{.yol = std::move(path), .sorgu = std::move(query)};
+    return aktarim_.veri(std::move(istek));
 }
 
 QCoro::Task<QString> AzIstemci::post(QString path, Json map) {
-    HttpIstek istek{.yontem = QByteArrayLiteral("POST"), .yol = std::move(path), .govde = std::move(map)};
-    const HttpYanit yanit = co_await gonder(client_, std::move(istek));
-    const Json zarf = unwrapOrThrow(yanit);
+    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"), .yol = std::move(path), .govde = std::move(map)};
+    const ModulAktarim aktarim = aktarim_;
+    const Json zarf = co_await aktarim.zarf(std::move(istek));
     const auto mesaj = zarf.find("message");
     co_return mesaj == zarf.end() ? QString() : azS(*mesaj);
 }
 
 QCoro::Task<Json> AzIstemci::postZarf(QString path, HttpGovde body,
                                       std::optional<std::chrono::milliseconds> gonderimSuresi) {
-    HttpIstek istek{.yontem = QByteArrayLiteral("POST"), .yol = std::move(path), .govde = std::move(body)};
+    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"), .yol = std::move(path), .govde = std::move(body)};
     istek.sureler.gonderim = gonderimSuresi;
-    const HttpYanit yanit = co_await gonder(client_, std::move(istek));
-    Json zarf = unwrapOrThrow(yanit);
-    co_return zarf;
+    return aktarim_.zarf(std::move(istek));
 }
 
 QCoro::Task<QByteArray> AzIstemci::indir(QString path, AzSorgu query) {
-    HttpIstek istek{.yol = std::move(path), .sorgu = std::move(query), .yanitTuru = HttpYanitTuru::bayt};
+    ModulIstegi istek{.yol = std::move(path), .sorgu = std::move(query), .yanitTuru = HttpYanitTuru::bayt};
     istek.sureler.alim = kIndirmeAlimSuresi;
-    const HttpYanit yanit = co_await gonder(client_, std::move(istek));
+    const ModulAktarim aktarim = aktarim_;
+    const HttpYanit yanit = co_await aktarim.ham(std::move(istek));
     if (yanit.durum >= 400) {
         QString mesaj = indirmeHataMesaji(yanit.bayt);
         if (mesaj.isEmpty())

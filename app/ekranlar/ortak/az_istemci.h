@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/tarvix_shared/core/api/http_istek.h"
 #include "app/tarvix_shared/core/json.h"
 
@@ -21,19 +22,26 @@ class Kapsayici;
 // Query parameters in their order.
 using AzSorgu = QList<std::pair<QString, QString>>;
 
-// The envelope client of the module screens and module clients: read an object, post a form,
-// download a file, over the one shared HTTP client; one per container (Kapsayici::al<AzIstemci>).
-// Every failure is an ApiException with a text fit to show; an error that is neither a transport
-// nor an envelope failure passes through unchanged.
+// The envelope client of the module screens and module clients without a table of their own:
+// read an object, post a form, download a file, over the module transport; one per container
+// (Kapsayici::al<AzIstemci>). Every failure is a ModulHatasi with the shared client's texts (an
+// ApiException), marked belirsiz when a write's outcome is open; an error that is neither a
+// transport nor an envelope failure passes through unchanged.
 class AzIstemci {
 public:
     // Downloads (statements, PDFs the server renders first) may keep the server silent for long.
     static constexpr std::chrono::milliseconds kIndirmeAlimSuresi{360000};
 
     explicit AzIstemci(Kapsayici &kapsayici);
-    explicit AzIstemci(HttpClient &client) : client_(client) {}
+    explicit AzIstemci(HttpClient &client);
 
-    HttpClient &client() const { return client_; }
+    // The common table, and the record of a failure with the shared client's texts under its
+    // mark: what the module clients without a table of their own read their failures by.
+    static const ModulHataKurallari &kurallar();
+    static std::exception_ptr hata(ModulHatasi temel, const ModulHataBaglami &baglam);
+
+    HttpClient &client() const { return aktarim_.client(); }
+    const ModulAktarim &aktarim() const { return aktarim_; }
 
     // GET path: the envelope's "data" as an object (empty when it is none).
     QCoro::Task<Json> get(QString path, AzSorgu query = {});
@@ -49,7 +57,7 @@ public:
     QCoro::Task<QByteArray> indir(QString path, AzSorgu query = {});
 
 private:
-    HttpClient &client_;
+    ModulAktarim aktarim_;
 };
 
 } // namespace tarvix

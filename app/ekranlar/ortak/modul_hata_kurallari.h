@@ -28,9 +28,12 @@ struct DurumMetni {
     int sinir = 300;
 };
 
-// Which answers to a write leave its outcome open.
+// Which answers to a write leave its outcome open. A 5xx with an object body outside the gateway
+// statuses counts as the server's clear refusal under gecitHatalari: its error handler answered,
+// so nothing was written.
 enum class BelirsizYazma {
-    // 502, 503, 504, 522 and 524, and any 5xx whose body is no object
+    // 502, 503, 504, 522 and 524, any 5xx whose body is no object, and a success status whose
+    // body is no object
     gecitHatalari,
     // any 5xx, an answer without a status and any body that is no object
     yanitsizVe5xx,
@@ -54,9 +57,11 @@ struct ModulHataKurallari {
     QString ucYok{};
     QString sunucuMetni = QStringLiteral("Sunucu geçici olarak yanıt veremiyor. Lütfen tekrar deneyin.");
     int sunucuSiniri = 200;
-    // A body that is no object with a status below 400, or none, is of the kind invalidResponse;
-    // false: every answer has its status's kind.
+    // A body that is no object with a status below nesnesizGecersizSiniri (400 unless the table
+    // says otherwise), or none, is of the kind invalidResponse; false: every answer has its
+    // status's kind.
     bool nesnesizGecersiz = true;
+    int nesnesizGecersizSiniri = 400;
     BelirsizYazma belirsizYazma = BelirsizYazma::gecitHatalari;
 
     // Transport failures without an answer: no connection within the limit, a refused connection
@@ -78,6 +83,9 @@ struct ModulHataKurallari {
     // Whether a 403 with that (trimmed) message and data refuses the user's right itself; none:
     // never.
     bool (*yetkiReddi)(const QString &mesaj, const Json &veri) = nullptr;
+    // Whether the whole body of a write's answer says that nothing was written, so that a 5xx or
+    // an unreadable answer leaves nothing open; none: no body says so.
+    bool (*yazilmadi)(const Json &govde) = nullptr;
 };
 
 } // namespace tarvix

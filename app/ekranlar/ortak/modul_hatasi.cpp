@@ -8,17 +8,6 @@ namespace tarvix {
 
 namespace {
 
-bool yazmaBelirsiz(BelirsizYazma kural, std::optional<int> durum, bool nesne) {
-    const int d = durum.value_or(0);
-    switch (kural) {
-    case BelirsizYazma::yanitsizVe5xx:
-        return !durum || d >= 500 || !nesne;
-    case BelirsizYazma::gecitHatalari:
-        break;
-    }
-    return d == 502 || d == 503 || d == 504 || d == 522 || d == 524 || (d >= 500 && !nesne);
-}
-
 // The text of an answer the table has no row for; "yedek" in place of "İşlem tamamlanamadı.".
 QString genelMetin(const ModulHataKurallari &k, int d, bool nesne, const QString &sunucu,
                    const QString &yedek = ApiException::kIslemTamamlanamadi) {
@@ -63,12 +52,30 @@ QString durumMetni(const ModulHataKurallari &k, int d, bool nesne, const QString
 } // namespace
 
 ModulHatasi::ModulHatasi(QString mesaj, std::optional<int> kod, ApiErrorKind tur, Json veri,
-                         QString sunucuKodu, bool belirsiz, bool reddedildi)
+                         QString sunucuKodu, bool belirsiz, bool reddedildi, bool yazilmadi)
     : ApiException(std::move(mesaj), kod, tur), veri_(veri.is_object() ? std::move(veri) : Json::object()),
-      sunucuKodu_(std::move(sunucuKodu)), belirsiz_(belirsiz), reddedildi_(reddedildi) {}
+      sunucuKodu_(std::move(sunucuKodu)), belirsiz_(belirsiz), reddedildi_(reddedildi),
+      yazilmadi_(yazilmadi) {}
 
 ModulHatasi ModulHatasi::belirsizKopyasi(QString mesaj) const {
     return ModulHatasi(std::move(mesaj), kod(), kind(), veri_, sunucuKodu_, true, reddedildi_);
+}
+
+bool ModulHatasi::yazmaBelirsiz(const ModulHataKurallari &k, std::optional<int> durum, const Json &govde) {
+    const int d = durum.value_or(0);
+    const bool nesne = govde.is_object();
+    if (k.yazilmadi && k.yazilmadi(govde))
+        return false;
+    switch (k.belirsizYazma) {
+    case BelirsizYazma::yanitsizVe5xx:
+        return !durum || d >= 500 || !nesne;
+    case BelirsizYazma::gecitHatalari:
+        break;
+    }
+    // A success status whose body cannot be read says nothing of what was written.
+    if (!nesne && d < 400)
+        return true;
+    return d == 502 || d == 503 || d == 504 || d == 522 || d == 524 || (d >= 500 && !nesne);
 }
 
 bool ModulHatasi::guvenli(const QString &mesaj, int enFazla) {
@@ -84,14 +91,19 @@ ModulHatasi ModulHatasi::yanittan(const ModulHataKurallari &k, std::optional<int
     const int d = durum.value_or(0);
     const ApiErrorKind tur = durumTuru(durum);
 
-    if (yazma && yazmaBelirsiz(k.belirsizYazma, durum, nesne))
-        return ModulHatasi(k.belirsiz, durum, tur, std::move(veri), std::move(kod), true);
+    const bool gecersiz = k.nesnesizGecersiz && !nesne && d < k.nesnesizGecersizSiniri;
+    const ApiErrorKind sonTur = gecersiz ? ApiErrorKind::invalidResponse : tur;
+    // A table that leaves every unreadable answer open keeps the status's kind for it; under the
+    // gateway rule an unreadable success stays of the kind invalidResponse.
+    if (yazma && yazmaBelirsiz(k, durum, govde))
+        return ModulHatasi(k.belirsiz, durum, k.belirsizYazma == BelirsizYazma::yanitsizVe5xx ? tur : sonTur,
+                           std::move(veri), std::move(kod), true);
 
     QString mesaj = durumMetni(k, d, nesne, sunucu);
-    const bool gecersiz = k.nesnesizGecersiz && !nesne && d < 400;
     const bool red = d == 403 && k.yetkiReddi && k.yetkiReddi(sunucu, veri);
-    return ModulHatasi(std::move(mesaj), durum, gecersiz ? ApiErrorKind::invalidResponse : tur,
-                       std::move(veri), std::move(kod), false, red);
+    const bool yazilmadi = yazma && k.yazilmadi && k.yazilmadi(govde);
+    return ModulHatasi(std::move(mesaj), durum, sonTur, std::move(veri), std::move(kod), false, red,
+                       yazilmadi);
 }
 
 ModulHatasi ModulHatasi::aktarimdan(const ModulHataKurallari &k, const HttpHatasi &hata, bool yazma) {

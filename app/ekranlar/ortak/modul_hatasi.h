@@ -29,7 +29,8 @@ public:
     static inline const QString kBeklenmeyen = QStringLiteral("Sunucudan beklenmeyen bir yanıt alındı.");
 
     ModulHatasi(QString mesaj, std::optional<int> kod, ApiErrorKind tur, Json veri = Json::object(),
-                QString sunucuKodu = {}, bool belirsiz = false, bool reddedildi = false);
+                QString sunucuKodu = {}, bool belirsiz = false, bool reddedildi = false,
+                bool yazilmadi = false);
 
     // The answer's "data" object (a module's table may add to it); empty when there was none.
     const Json &veri() const { return veri_; }
@@ -37,6 +38,8 @@ public:
     const QString &sunucuKodu() const { return sunucuKodu_; }
     bool belirsiz() const { return belirsiz_; }
     bool reddedildi() const { return reddedildi_; }
+    // The body of a write's answer said that nothing was written (the table's yazilmadi hook).
+    bool yazilmadigiSoylendi() const { return yazilmadi_; }
 
     // The same failure marked uncertain, with that text.
     ModulHatasi belirsizKopyasi(QString mesaj) const;
@@ -45,6 +48,10 @@ public:
     // "SQLSTATE". Every module's error record decides with this test.
     static bool guvenli(const QString &mesaj, int enFazla);
 
+    // Whether a write's answer that was no success leaves its outcome open, by the table's
+    // BelirsizYazma: a success status whose body is no object always does.
+    static bool yazmaBelirsiz(const ModulHataKurallari &kurallar, std::optional<int> durum,
+                              const Json &govde);
     // An answer that was no success: its status (none when it had none) and decoded body; yazma:
     // the request was a write.
     static ModulHatasi yanittan(const ModulHataKurallari &kurallar, std::optional<int> durum,
@@ -75,6 +82,7 @@ private:
     QString sunucuKodu_;
     bool belirsiz_ = false;
     bool reddedildi_ = false;
+    bool yazilmadi_ = false;
 };
 
 } // namespace tarvix

@@ -2,8 +2,8 @@
 
 #include "app/ekranlar/ortak/az_istemci.h"
 #include "app/ekranlar/ortak/istek_kimligi.h"
+#include "app/ekranlar/ortak/modul_hata_kurallari.h"
 #include "app/tarvix_shared/core/api/http_client.h"
-#include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 namespace tarvix {
@@ -16,41 +16,65 @@ Json emirGovdesi(qint64 emirId) {
     return g;
 }
 
-// An answer that leaves a write's outcome open: any 5xx, or a body that is no envelope.
-bool belirsizYanit(const HttpYanit &yanit) {
-    if (yanit.durum >= 500)
-        return true;
-    if (!yanit.govde.is_object())
-        return true;
-    const auto basari = yanit.govde.find("success");
-    return basari == yanit.govde.end() || !basari->is_boolean();
+// The return's table: every 5xx, an answer without a status and any body that is no object leave
+// it open, and so does a write that may have gone out.
+const ModulHataKurallari &iadeKurallari() {
+    static const ModulHataKurallari k{.belirsizYazma = BelirsizYazma::yanitsizVe5xx,
+                                      .belirsiz = SeBelirsizYazma::kMetin};
+    return k;
 }
 
-bool belirsizAktarim(HttpHataTuru tur) {
-    return tur == HttpHataTuru::alimZamanAsimi || tur == HttpHataTuru::gonderimZamanAsimi ||
-           tur == HttpHataTuru::yanitsizKoptu;
-}
+constexpr int kIade = 1;
+
+// The shared client's texts as AzIstemci reads them; the return's open outcome as SeBelirsizYazma,
+// also for an object without a "success" flag, which is no envelope either.
+class SeHataOkuyucu final : public ModulHataOkuyucu {
+public:
+    const ModulHataKurallari &kurallar(const ModulIstegi &istek) const override {
+        return istek.tur == kIade ? iadeKurallari() : AzIstemci::kurallar();
+    }
+    std::exception_ptr hata(ModulHatasi temel, const ModulHataBaglami &b) const override {
+        if (b.istek.tur == kIade) {
+            const bool zarfDegil = b.yanit && [&g = b.yanit->govde] {
+                const auto basari = g.find("success");
+                return g.is_object() && (basari == g.end() || !basari->is_boolean());
+            }();
+            if (temel.belirsiz() || zarfDegil)
+                return std::make_exception_ptr(SeBelirsizYazma(temel));
+        }
+        return AzIstemci::hata(std::move(temel), b);
+    }
+};
 
 } // namespace
 
-SeBelirsizYazma::SeBelirsizYazma(std::optional<int> kod)
-    : ApiException(kMetin, kod, kod && *kod >= 500 ? ApiErrorKind::server : ApiErrorKind::network) {}
+SeBelirsizYazma::SeBelirsizYazma(const ModulHatasi &temel)
+    : ModulHatasi(kMetin, temel.kod(),
+                  temel.kod() && *temel.kod() >= 500 ? ApiErrorKind::server : ApiErrorKind::network,
+                  temel.veri(), temel.sunucuKodu(), true) {}
 
 SatisEmriIstemci::SatisEmriIstemci(Kapsayici &kapsayici) : SatisEmriIstemci(kapsayici.al<HttpClient>()) {}
 
-SatisEmriIstemci::SatisEmriIstemci(HttpClient &istemci) : istemci_(istemci) {}
+SatisEmriIstemci::SatisEmriIstemci(HttpClient &istemci)
+    : aktarim_(istemci, {.hatalar = std::make_shared<const SeHataOkuyucu>(), .zarf = ModulAktarim::ZarfKurali::yalnizBasari}) {}
 
 QCoro::Task<Json> SatisEmriIstemci::oku(QString yol, QString sekme) {
-    AzSorgu sorgu;
+    ModulIstegi istek{.yol = std::move(yol)};
     if (!sekme.isNull())
-        sorgu.append({QStringLiteral("sekme"), sekme});
-    AzIstemci az(istemci_);
-    co_return co_await az.get(std::move(yol), std::move(sorgu));
+        istek.sorgu.append({QStringLiteral("sekme"), sekme});
+    return aktarim_.veri(std::move(istek));
 }
 
-QCoro::Task<QString> SatisEmriIstemci::yaz(QString yol, Json govde) {
-    AzIstemci az(istemci_);
-    co_return co_await az.post(std::move(yol), std::move(govde));
+QCoro::Task<QString> SatisEmriIstemci::yaz(QString yol, Json govde, QString kimlik, bool iade) {
+    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
+                      .yol = std::move(yol),
+                      .govde = std::move(govde),
+                      .kimlik = std::move(kimlik),
+                      .tur = iade ? kIade : 0};
+    const ModulAktarim aktarim = aktarim_;
+    const Json zarf = co_await aktarim.zarf(std::move(istek));
+    const auto mesaj = zarf.find("message");
+    co_return mesaj == zarf.end() ? QString() : se::metin(*mesaj);
 }
 
 QCoro::Task<SatisEmriListesi> SatisEmriIstemci::hazirlik(QString sekme) {
@@ -98,21 +122,7 @@ QCoro::Task<QString> SatisEmriIstemci::iade(qint64 emirId, Json adetler, QString
     Json g = emirGovdesi(emirId);
     g["adetler"] = adetler.is_object() ? std::move(adetler) : Json::object();
     g["neden"] = neden.toStdString();
-    HttpIstek istek{.yontem = QByteArrayLiteral("POST"), .yol = QStringLiteral("/satis-emri/iade"), .govde = std::move(g)};
-    istek.baslikKoy(QByteArrayLiteral("X-Istek-Kimligi"), kimlik.toUtf8());
-    std::optional<HttpYanit> yanit;
-    try {
-        yanit = co_await istemci_.gonder(std::move(istek));
-    } catch (const HttpHatasi &hata) {
-        if (belirsizAktarim(hata.tur()))
-            throw SeBelirsizYazma(std::nullopt);
-        throw hata.apiException();
-    }
-    if (belirsizYanit(*yanit))
-        throw SeBelirsizYazma(yanit->durum);
-    const Json zarf = unwrapOrThrow(*yanit);
-    const auto mesaj = zarf.find("message");
-    co_return mesaj == zarf.end() ? QString() : se::metin(*mesaj);
+    co_return co_await yaz(QStringLiteral("/satis-emri/iade"), std::move(g), std::move(kimlik), true);
 }
 
 SatisEmriIstemci &satisEmriIstemciProvider(Kapsayici &kapsayici) {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/ekranlar/ortak/modul_aktarim.h"
+#include "app/ekranlar/ortak/modul_hatasi.h"
 #include "app/ekranlar/satis_emri/se_veri.h"
-#include "app/tarvix_shared/core/api/api_exception.h"
 
 #include <QString>
 
@@ -9,24 +10,26 @@
 
 namespace tarvix {
 
-class AzIstemci;
 class HttpClient;
 class Kapsayici;
 
-// A return whose outcome is open: the request may have reached the server but no whole answer
-// came (a time-out, the connection lost after sending, a 5xx or a reply that is no envelope). The
-// caller reloads the order and may send it again only under the same request id.
-class SeBelirsizYazma : public ApiException {
+// A return whose outcome is open, the base record marked belirsiz: the request may have reached
+// the server but no whole answer came (a time-out, the connection lost after sending, a 5xx or a
+// reply that is no envelope). The caller reloads the order and may send it again only under the
+// same request id.
+class SeBelirsizYazma : public ModulHatasi {
 public:
     static inline const QString kMetin =
         QStringLiteral("Sunucudan yanıt alınamadı; iade kaydedilmiş olabilir. Emir yeniden okundu: İade "
                        "sütununu kontrol edin, gerekirse aynı iadeyi yeniden gönderin.");
-    explicit SeBelirsizYazma(std::optional<int> kod);
+    // The open outcome of that record, with the return's text.
+    explicit SeBelirsizYazma(const ModulHatasi &temel);
 };
 
-// The sales orders' client over the one shared HTTP client: reads under "/satis-emri/…" (the
-// envelope's "data" through the records' readers) and the commands, each answering the server's
-// message. Nothing is cached and nothing is sent twice by the client.
+// The sales orders' client over the module transport: reads under "/satis-emri/…" (the envelope's
+// "data" through the records' readers) and the commands, each answering the server's message,
+// every failure with the shared client's texts. Nothing is cached and nothing is sent twice by the
+// client.
 class SatisEmriIstemci {
 public:
     explicit SatisEmriIstemci(Kapsayici &kapsayici);
@@ -48,9 +51,9 @@ public:
 
 private:
     QCoro::Task<Json> oku(QString yol, QString sekme);
-    QCoro::Task<QString> yaz(QString yol, Json govde);
+    QCoro::Task<QString> yaz(QString yol, Json govde, QString kimlik = {}, bool iade = false);
 
-    HttpClient &istemci_;
+    ModulAktarim aktarim_;
 };
 
 // The client of the session's shared HTTP client; screens ask for it at each use.

@@ -1,9 +1,9 @@
 #include "app/ekranlar/satis_emri/satis_hazirlik_detay_ekrani.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/depo/depo_baslik.h"
-#include "app/ekranlar/depo/depo_parcalari.h"
-#include "app/ekranlar/depo/liste_parcalari.h"
+#include "app/ekranlar/depo/ortak/depo_baslik.h"
+#include "app/ekranlar/depo/ortak/depo_parcalari.h"
+#include "app/ekranlar/depo/ortak/liste_parcalari.h"
 #include "app/ekranlar/satis_emri/satis_emri_istemci.h"
 #include "app/ekranlar/satis_emri/se_parcalar.h"
 #include "app/ekranlar/secili_rota.h"

@@ -1,6 +1,6 @@
 #include "app/ekranlar/satis_emri/satis_hazirlik_ekrani.h"
 
-#include "app/ekranlar/depo/depo_baslik.h"
+#include "app/ekranlar/depo/ortak/depo_baslik.h"
 #include "app/ekranlar/satis_emri/satis_emri_istemci.h"
 #include "app/ekranlar/secili_rota.h"
 

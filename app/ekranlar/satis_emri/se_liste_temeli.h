@@ -2,39 +2,43 @@
 
 #include "app/ekranlar/satis_emri/se_parcalar.h"
 #include "app/ekranlar/satis_emri/se_veri.h"
+#include "app/kit/dpx_liste_ekrani.h"
 #include "app/kit/dpx_tablo_modeli.h"
-
-#include <QWidget>
 
 #include <qcoro/qcorotask.h>
 
 #include <optional>
 
-class QProgressBar;
-class QVBoxLayout;
-
 namespace tarvix {
 
+class DpxListeKarti;
 class DpxTablo;
 class Kapsayici;
 class SatisEmriIstemci;
+class SeListeDenetleyici;
 
-// What the preparation list and the sales queue share: the page under its header, one card with
-// the tab chips, the thin line while a read runs and then exactly one of the error box, the empty
-// state or the table. A read that a newer one overtook is dropped; the last answer stays on show
-// while the next one comes.
-class SeListeTemeli : public QWidget {
+// What the preparation list and the sales queue share, on the kit's list frame over the paged
+// list of the chosen tab (SeListeDenetleyici): the page under its header, one card with the tab
+// chips, the thin line while a read runs and then the failure, the empty state or the table. A
+// read that a newer one overtook is dropped; the last answer stays on show while the next one
+// comes, and after a failed read with the failure over it.
+class SeListeTemeli : public DpxListeEkrani {
     Q_OBJECT
 public:
-    const QString &sekme() const { return sekme_; }
-    const std::optional<SatisEmriListesi> &liste() const { return liste_; }
-    const QString &hata() const { return hata_; }
-    bool yukleniyor() const { return yukleniyor_; }
+    ~SeListeTemeli() override;
+
+    const QString &sekme() const;
+    const std::optional<SatisEmriListesi> &liste() const;
+    // The failure's text as shown (in place of the list, or over the list still shown); empty
+    // when none.
+    QString hata() const;
+    bool yukleniyor() const;
     SeSekmeler *sekmeler() const { return sekmeler_; }
     // Null unless the table is on show.
-    DpxTablo *tablo() const { return tablo_; }
+    DpxTablo *tablo() const;
+    SeListeDenetleyici &denetleyici() const { return *denetleyici_; }
 
-    // Reads the chosen tab again (a chip, "Yeniden dene", F5).
+    // Reads the chosen tab again (a chip, "Tekrar dene", F5).
     void yukle();
     void sekmeSec(const QString &anahtar);
 
@@ -59,20 +63,13 @@ protected:
     Kapsayici &kapsayici_;
 
 private:
-    QCoro::Task<> okuVeGoster(int nesil);
     QList<SeSekmeler::Sekme> sekmeListesi() const;
 
-    QString sekme_;
+    QString ilkSekme_;
     QList<Sekme> tanim_;
-    std::optional<SatisEmriListesi> liste_;
-    QString hata_;
-    bool yukleniyor_ = true;
-    int nesil_ = 0;
-    QProgressBar *ilerleme_ = nullptr;
+    SeListeDenetleyici *denetleyici_ = nullptr;
+    DpxListeKarti *kart_ = nullptr;
     SeSekmeler *sekmeler_ = nullptr;
-    QWidget *icerikYeri_ = nullptr;
-    QWidget *icerik_ = nullptr;
-    DpxTablo *tablo_ = nullptr;
 };
 
 } // namespace tarvix

@@ -1,7 +1,7 @@
 #include "app/ekranlar/satis_emri/se_parcalar.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/depo/liste_parcalari.h"
+#include "app/ekranlar/depo/ortak/liste_parcalari.h"
 #include "app/ekranlar/satis_emri/se_veri.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"

@@ -16,13 +16,27 @@ namespace {
 
 const QString kReddedilen1 = QStringLiteral("Bu işlem için yetkiniz yok.");
 
-bool kabul(const HttpYanit &yanit) {
-    if (yanit.durum >= 400 || !yanit.govde.is_object())
-        return false;
-    const auto basari = yanit.govde.find("success");
-    if (basari == yanit.govde.end())
-        return yanit.durum >= 200;
-    return basari->is_boolean() && basari->get<bool>();
+// The calendar's readings: its table, and a form's field errors beside it.
+class TkHataOkuyucu final : public ModulHataOkuyucu {
+public:
+    const ModulHataKurallari &kurallar(const ModulIstegi &) const override { return TkHata::kurallar(); }
+    std::exception_ptr hata(ModulHatasi temel, const ModulHataBaglami &b) const override {
+        if (!b.yanit)
+            return std::make_exception_ptr(TkHata(std::move(temel)));
+        return std::make_exception_ptr(TkHata::yanittan(*b.yanit, b.istek.yazma()));
+    }
+};
+
+// A refused right is noted in the session's set, by the right the request needs; nothing happens
+// once the set has gone.
+ModulAktarim::Ayar tkAyari(QPointer<YetkiReddi> ret) {
+    static const auto okuyucu = std::make_shared<const TkHataOkuyucu>();
+    ModulAktarim::Ayar ayar{.hatalar = okuyucu};
+    ayar.reddedildi = [ret](const ModulHatasi &, const ModulIstegi &istek) {
+        if (ret)
+            ret->ekle(TakvimIstemci::yetenekIcin(istek.yol, istek.yontem));
+    };
+    return ayar;
 }
 
 // The object items of a list, or the values of an object.
@@ -99,46 +113,28 @@ QList<std::pair<QString, QString>> tkSorguTemizle(const QList<std::pair<QString,
 TakvimIstemci::TakvimIstemci(Kapsayici &kapsayici)
     : TakvimIstemci(kapsayici.al<HttpClient>(), &kapsayici.al<YetkiReddi>()) {}
 
-TakvimIstemci::TakvimIstemci(HttpClient &client, YetkiReddi *ret) : client_(client), ret_(ret) {}
+TakvimIstemci::TakvimIstemci(HttpClient &client, YetkiReddi *ret) : aktarim_(client, tkAyari(ret)) {}
+
+QString TakvimIstemci::yetenekIcin(const QString &yol, const QByteArray &yontem) {
+    return yontem == "POST" && yol == u"/calendar/events" ? QStringLiteral("calendar.create")
+                                                          : QStringLiteral("calendar.view");
+}
 
 QCoro::Task<Json> TakvimIstemci::oku(QString yol, QList<std::pair<QString, QVariant>> sorgu) {
-    HttpIstek istek{.yol = std::move(yol), .sorgu = tkSorguTemizle(sorgu)};
-    // The client may go with its session while the request runs: nothing of it is touched after
-    // the wait but this guarded set.
-    const QPointer<YetkiReddi> ret = ret_;
-    HttpYanit yanit;
-    try {
-        yanit = co_await client_.gonder(std::move(istek));
-    } catch (const HttpHatasi &hata) {
-        throw TkHata::aktarimdan(hata, false);
-    }
-    if (!kabul(yanit)) {
-        TkHata hata = TkHata::yanittan(yanit, false);
-        if (hata.reddedildi() && ret)
-            ret->ekle(QStringLiteral("calendar.view"));
-        throw hata;
-    }
-    Json veri = azAlan(yanit.govde, "data");
+    ModulIstegi istek{.yol = std::move(yol), .sorgu = tkSorguTemizle(sorgu)};
+    // The client may go with its session while the request runs: only copies are used after the
+    // wait.
+    const ModulAktarim aktarim = aktarim_;
+    const Json zarf = co_await aktarim.zarf(std::move(istek));
+    Json veri = azAlan(zarf, "data");
     co_return veri;
 }
 
-QCoro::Task<TkKayit> TakvimIstemci::yaz(QString yol, Json govde, QString yetki) {
-    HttpIstek istek{.yontem = QByteArrayLiteral("POST"), .yol = std::move(yol), .govde = std::move(govde)};
-    const QPointer<YetkiReddi> ret = ret_;
-    HttpYanit yanit;
-    try {
-        yanit = co_await client_.gonder(std::move(istek));
-    } catch (const HttpHatasi &hata) {
-        throw TkHata::aktarimdan(hata, true);
-    }
-    if (!kabul(yanit)) {
-        TkHata hata = TkHata::yanittan(yanit, true);
-        if (hata.reddedildi() && ret)
-            ret->ekle(yetki);
-        throw hata;
-    }
-    TkKayit kayit{.mesaj = tkMetin(azAlan(yanit.govde, "message")).trimmed(),
-                  .veri = azM(azAlan(yanit.govde, "data"))};
+QCoro::Task<TkKayit> TakvimIstemci::yaz(QString yol, Json govde) {
+    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"), .yol = std::move(yol), .govde = std::move(govde)};
+    const ModulAktarim aktarim = aktarim_;
+    const Json zarf = co_await aktarim.zarf(std::move(istek));
+    TkKayit kayit{.mesaj = tkMetin(azAlan(zarf, "message")).trimmed(), .veri = azM(azAlan(zarf, "data"))};
     co_return kayit;
 }
 
@@ -165,15 +161,13 @@ QCoro::Task<TkYakinGecmis> TakvimIstemci::yakinGecmis() {
 
 QCoro::Task<TkKayit> TakvimIstemci::gosterildi(qint64 id) {
     Json govde{{"id", id}};
-    TkKayit k = co_await yaz(QStringLiteral("/calendar/reminders/displayed"), std::move(govde),
-                             QStringLiteral("calendar.view"));
+    TkKayit k = co_await yaz(QStringLiteral("/calendar/reminders/displayed"), std::move(govde));
     co_return k;
 }
 
 QCoro::Task<TkKayit> TakvimIstemci::okundu(qint64 id) {
     Json govde{{"id", id}};
-    TkKayit k = co_await yaz(QStringLiteral("/calendar/reminders/read"), std::move(govde),
-                             QStringLiteral("calendar.view"));
+    TkKayit k = co_await yaz(QStringLiteral("/calendar/reminders/read"), std::move(govde));
     co_return k;
 }
 
@@ -181,22 +175,19 @@ QCoro::Task<TkKayit> TakvimIstemci::ertele(qint64 id, qint64 dakika) {
     if (dakika < 1 || dakika > 1440)
         throw TkHata(TkHata::kErtelemeSiniri, 422, ApiErrorKind::validation);
     Json govde{{"id", id}, {"minutes", dakika}};
-    TkKayit k = co_await yaz(QStringLiteral("/calendar/reminders/snooze"), std::move(govde),
-                             QStringLiteral("calendar.view"));
+    TkKayit k = co_await yaz(QStringLiteral("/calendar/reminders/snooze"), std::move(govde));
     co_return k;
 }
 
 QCoro::Task<TkKayit> TakvimIstemci::tamamla(qint64 id) {
     Json govde{{"id", id}};
-    TkKayit k = co_await yaz(QStringLiteral("/calendar/reminders/complete"), std::move(govde),
-                             QStringLiteral("calendar.view"));
+    TkKayit k = co_await yaz(QStringLiteral("/calendar/reminders/complete"), std::move(govde));
     co_return k;
 }
 
 QCoro::Task<TkKayit> TakvimIstemci::tumunuOku() {
     Json govde = Json::object();
-    TkKayit k = co_await yaz(QStringLiteral("/calendar/reminders/mark-all-read"), std::move(govde),
-                             QStringLiteral("calendar.view"));
+    TkKayit k = co_await yaz(QStringLiteral("/calendar/reminders/mark-all-read"), std::move(govde));
     co_return k;
 }
 
@@ -224,8 +215,7 @@ QCoro::Task<QList<TkOzelGun>> TakvimIstemci::ozelGunler() {
 }
 
 QCoro::Task<TkKayit> TakvimIstemci::olustur(Json govde) {
-    TkKayit k =
-        co_await yaz(QStringLiteral("/calendar/events"), std::move(govde), QStringLiteral("calendar.create"));
+    TkKayit k = co_await yaz(QStringLiteral("/calendar/events"), std::move(govde));
     co_return k;
 }
 

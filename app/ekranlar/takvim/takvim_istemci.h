@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/ekranlar/takvim/tk_bildirim.h"
 #include "app/ekranlar/takvim/tk_etkinlik.h"
 #include "app/tarvix_shared/core/json.h"
@@ -48,7 +49,7 @@ struct TkKayit {
 // their trimmed non-empty items joined by ","; dates yyyy-MM-dd; flags 1 or 0.
 QList<std::pair<QString, QString>> tkSorguTemizle(const QList<std::pair<QString, QVariant>> &sorgu);
 
-// The company calendar's client over the shared HTTP client. Every failure is thrown as TkHata;
+// The company calendar's client over the module transport. Every failure is thrown as TkHata;
 // a 403 that refuses a right is noted in the session's refused set.
 class TakvimIstemci {
 public:
@@ -70,12 +71,14 @@ public:
     QCoro::Task<QList<TkOzelGun>> ozelGunler();
     QCoro::Task<TkKayit> olustur(Json govde);
 
+    // The right a request needs: "calendar.create" for a new event, else "calendar.view".
+    static QString yetenekIcin(const QString &yol, const QByteArray &yontem);
+
 private:
     QCoro::Task<Json> oku(QString yol, QList<std::pair<QString, QVariant>> sorgu);
-    QCoro::Task<TkKayit> yaz(QString yol, Json govde, QString yetki);
+    QCoro::Task<TkKayit> yaz(QString yol, Json govde);
 
-    HttpClient &client_;
-    QPointer<YetkiReddi> ret_;
+    ModulAktarim aktarim_;
 };
 
 TakvimIstemci &takvimIstemciProvider(Kapsayici &kapsayici);

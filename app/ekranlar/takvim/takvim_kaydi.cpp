@@ -1,16 +1,60 @@
 #include "app/ekranlar/modul_kaydi.h"
 
+#include "app/ekranlar/ekran_tablosu.h"
+#include "app/ekranlar/rota_satirlari.h"
 #include "app/ekranlar/takvim/hatirlatma_servisi.h"
 #include "app/ekranlar/takvim/tepsi_hatirlatma_baglantisi.h"
 #include "app/ekranlar/takvim/tepsi_hatirlatma_katkisi.h"
+#include "app/ekranlar/takvim/ust/hatirlatma_zili.h"
+#include "app/ekranlar/takvim/ust/mini_takvim_dugmesi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
+
+#include <QDate>
 
 namespace tarvix {
 
-// The company calendar: its client, rights and reminders. The reminder service, and what the tray
-// shows of the reminders, run while the main shell is up.
+namespace {
+
+using namespace rota_satirlari;
+
+const QString kTakvim = QStringLiteral("Takvim & Hatırlatma");
+
+// "tarih" as a day only when written as four, two and two ASCII digits and not of year 0000.
+std::optional<QDate> takvimTarihi(const QString &tarih) {
+    if (tarih.size() != 10 || tarih[4] != u'-' || tarih[7] != u'-')
+        return std::nullopt;
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (tarih[i] < u'0' || tarih[i] > u'9')
+            return std::nullopt;
+    if (tarih.startsWith(QLatin1String("0000")))
+        return std::nullopt;
+    const QDate gun(tarih.left(4).toInt(), tarih.mid(5, 2).toInt(), tarih.mid(8, 2).toInt());
+    return gun.isValid() ? std::optional<QDate>(gun) : std::nullopt;
+}
+
+// The calendar's screens are not written yet: its paths give the stand-ins.
+void rotalar(EkranTablosu &t) {
+    t.yol({QStringLiteral("/takvim"), QStringLiteral("/takvim/etkinlikler")}, [](const RotaParcalari &r) {
+        const std::optional<QDate> tarih = takvimTarihi(metin(r, "tarih"));
+        return hazirlanan(r, QStringLiteral("TakvimEkrani"), kTakvim,
+                          {a("eventType", metin(r, "event_type")),
+                           a("tarih", tarih ? tarih->toString(Qt::ISODate) : QString())});
+    });
+    t.yol({QStringLiteral("/takvim/hatirlaticilar")}, yalinSatir("HatirlaticilarEkrani", kTakvim));
+    t.yol({QStringLiteral("/takvim/ozel-gunler")}, yalinSatir("OzelGunlerEkrani", kTakvim));
+    t.yol({QStringLiteral("/takvim/bildirim-gecmisi"), QStringLiteral("/takvim/sms-hatirlatmalari")},
+          yalinSatir("BildirimGecmisiEkrani", kTakvim));
+    t.yol({QStringLiteral("/takvim/ayarlar")}, yalinSatir("TakvimAyarlariEkrani", kTakvim));
+}
+
+} // namespace
+
+// The company calendar: its client, rights and reminders, and its screens' stand-ins. The reminder
+// service, and what the tray shows of the reminders, run while the main shell is up; the top bar
+// shows the mini calendar's button and the reminder bell.
 ModulKaydi takvimKaydi() {
     return {.ad = QStringLiteral("takvim"),
+            .rotalar = rotalar,
             .kabukHizmetleri =
                 [](Kapsayici &oturum, QObject *kabuk) {
                     hatirlatmaServisiniTut(oturum, kabuk);
@@ -21,7 +65,10 @@ ModulKaydi takvimKaydi() {
                           [](Kapsayici &oturum, QObject *baglam, std::function<void()> degisti) {
                               QObject::connect(&oturum.al<TepsiHatirlatmalari>(),
                                                &TepsiHatirlatmalari::degisti, baglam, std::move(degisti));
-                          }}};
+                          }},
+            .ustCubukDugmeleri = [](Kapsayici &oturum, QWidget *ust) {
+                return QList<QWidget *>{new MiniTakvimDugmesi(oturum, ust), new HatirlatmaZili(oturum, ust)};
+            }};
 }
 
 } // namespace tarvix

@@ -1,4 +1,4 @@
-#include "app/ekranlar/uretim/urun_recete_karti.h"
+#include "app/ekranlar/uretim/api/urun_recete_karti.h"
 
 namespace tarvix {
 

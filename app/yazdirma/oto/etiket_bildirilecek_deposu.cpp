@@ -100,4 +100,42 @@ EtiketBildirilecekDeposu &etiketBildirilecekProvider(Kapsayici &kapsayici) {
     return kapsayici.al<EtiketBildirilecekDeposu>();
 }
 
+IsKimligi etiketIsKimligi(const BekleyenSiparis &siparis) {
+    return {.anahtar = siparis.anahtar(),
+            .ad = siparis.anahtar(),
+            .veri = Json{{"kanal", siparis.kanal.toStdString()},
+                         {"kanal_adi", siparis.kanalAdi.toStdString()},
+                         {"siparis_no", siparis.siparisNo.toStdString()}}};
+}
+
+BekleyenSiparis etiketSiparisi(const IsKimligi &is) {
+    return {.kanal = azS(azAlan(is.veri, "kanal")),
+            .kanalAdi = azS(azAlan(is.veri, "kanal_adi")),
+            .siparisNo = azS(azAlan(is.veri, "siparis_no"))};
+}
+
+QString EtiketBildirilecekIsler::depoAnahtari(const QString &anahtar) const {
+    return QString::number(firma_) + QLatin1Char('|') + anahtar;
+}
+
+QList<IsKimligi> EtiketBildirilecekIsler::kayitlar() {
+    QList<IsKimligi> sonuc;
+    for (const EtiketBildirilecekDeposu::Kayit &k : depo_.firmaninKayitlari(firma_))
+        sonuc << etiketIsKimligi(k.siparis);
+    return sonuc;
+}
+
+bool EtiketBildirilecekIsler::iceriyor(const QString &anahtar) {
+    return depo_.iceriyor(depoAnahtari(anahtar));
+}
+
+QCoro::Task<> EtiketBildirilecekIsler::ekle(IsKimligi is, QDateTime zaman) {
+    depo_.ekle(firma_, etiketSiparisi(is), zaman);
+    co_return;
+}
+
+void EtiketBildirilecekIsler::cikar(const QString &anahtar) {
+    depo_.cikar(depoAnahtari(anahtar));
+}
+
 } // namespace tarvix

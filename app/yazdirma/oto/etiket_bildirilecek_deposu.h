@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/yazdirma/is_dongusu/is_turu.h"
 #include "app/yazdirma/oto/baski_kayitlari.h"
 
 #include <QDateTime>
@@ -51,5 +52,26 @@ private:
 };
 
 EtiketBildirilecekDeposu &etiketBildirilecekProvider(Kapsayici &kapsayici);
+
+// An order as a job of the job cycle: its key "kanal|siparis_no", and back.
+IsKimligi etiketIsKimligi(const BekleyenSiparis &siparis);
+BekleyenSiparis etiketSiparisi(const IsKimligi &is);
+
+// One company's entries of the store as the job cycle's owed reports.
+class EtiketBildirilecekIsler final : public BildirilecekIsler {
+public:
+    EtiketBildirilecekIsler(EtiketBildirilecekDeposu &depo, qint64 firma) : depo_(depo), firma_(firma) {}
+
+    QList<IsKimligi> kayitlar() override;
+    bool iceriyor(const QString &anahtar) override;
+    QCoro::Task<> ekle(IsKimligi is, QDateTime zaman) override;
+    void cikar(const QString &anahtar) override;
+
+private:
+    QString depoAnahtari(const QString &anahtar) const;
+
+    EtiketBildirilecekDeposu &depo_; // the process's
+    qint64 firma_;
+};
 
 } // namespace tarvix

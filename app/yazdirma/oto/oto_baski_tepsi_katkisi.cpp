@@ -2,36 +2,18 @@
 
 #include "app/ekranlar/secili_rota.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
+#include "app/yazdirma/is_dongusu/istasyon_tepsi_katkisi.h"
 #include "app/yazdirma/oto/otomatik_baski_servisi.h"
 
 namespace tarvix {
 
-namespace {
-
-QCoro::Task<> bos() {
-    co_return;
-}
-
-} // namespace
-
 TepsiKatkisi otoBaskiTepsiKatkisi(bool buCihaz, const QString &rozetMetni, bool rozetHatali,
                                   std::function<void(const QString &rota)> git) {
-    if (!buCihaz)
-        return {};
-    const QString durum = QStringLiteral("Etiket yazıcısı: ") + rozetMetni;
-    TepsiKatkisi k{.durumlar = {durum},
-                   .ogeler = {tepsiOgesi(QStringLiteral("etiket_durum"), tepsiEtiketi(durum), true),
-                              tepsiOgesi(QStringLiteral("etiket"), QStringLiteral("Kargo Etiketi’ni aç"))},
-                   .dikkat = rozetHatali};
-    k.eylem = [git = std::move(git)](const QString &anahtar, const std::function<void()> &oneGetir) {
-        if (anahtar == u"etiket") {
-            oneGetir();
-            if (git)
-                git(QStringLiteral("/kargo-etiket"));
-        }
-        return bos();
-    };
-    return k;
+    static const IstasyonTepsiMetinleri kMetinler{.yazici = QStringLiteral("Etiket yazıcısı"),
+                                                  .anahtar = QStringLiteral("etiket"),
+                                                  .acEtiketi = QStringLiteral("Kargo Etiketi’ni aç"),
+                                                  .rota = OtomatikBaskiServisi::kRota};
+    return istasyonTepsiKatkisi(kMetinler, buCihaz, rozetMetni, rozetHatali, std::move(git));
 }
 
 TepsiKatkisi otoBaskiTepsiKatkisi(Kapsayici &oturum) {

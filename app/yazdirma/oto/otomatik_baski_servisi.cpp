@@ -20,12 +20,10 @@
 #include "app/yazdirma/yerel_baski_ayari_notifier.h"
 #include "motor/pencere_yonetimi.h"
 
-#include <QDebug>
-#include <QRegularExpression>
-
 #include <qcoro/qcorotimer.h>
 
 #include <algorithm>
+#include <any>
 
 namespace tarvix {
 
@@ -37,7 +35,7 @@ using ms = std::chrono::milliseconds;
 constexpr int kVarsayilanDpi = 203;
 
 void logla(const QString &metin) {
-    qDebug().noquote() << QStringLiteral("[oto-etiket] ") + metin;
+    IsDongusu::logla(OtomatikBaskiServisi::kTurAdi, metin);
 }
 
 QString cizimHataMetni(std::exception_ptr hata) {
@@ -52,27 +50,45 @@ QString cizimHataMetni(std::exception_ptr hata) {
     return QStringLiteral("bilinmeyen hata");
 }
 
-QString hataYazisi(std::exception_ptr hata) {
+// An order's labels in hand: those with something to print, and the template they are drawn with.
+struct EtiketIcerigi {
+    BekleyenSiparis siparis;
+    QList<Json> etiketler;
+    Json sablon;
+};
+
+const EtiketIcerigi &icerigi(const BaskiIsi &is) {
+    return *std::any_cast<EtiketIcerigi>(&is.icerik);
+}
+
+// The printed report of an order; touches nothing of the service, which may go while it waits.
+QCoro::Task<RaporSonucu> basildiRaporu(BaskiIstemci &istemci, BekleyenSiparis siparis, QString cihaz) {
+    std::exception_ptr hata;
     try {
-        std::rethrow_exception(hata);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
+        co_await istemci.basildi(siparis.kanal, siparis.siparisNo, cihaz);
     } catch (...) {
+        hata = std::current_exception();
     }
-    return QStringLiteral("bilinmeyen hata");
+    if (!hata)
+        co_return RaporSonucu{.durum = RaporSonucu::Durum::alindi, .metin = QString()};
+    const BaskiHata h = BaskiHata::den(hata);
+    if (h.durum() == 404 || h.durum() == 409 || h.durum() == 422)
+        co_return RaporSonucu{.durum = RaporSonucu::Durum::reddedildi,
+                              .metin = QStringLiteral("HTTP ") + QString::number(h.durum()) +
+                                       QStringLiteral(": ") + h.message()};
+    co_return RaporSonucu{.durum = h.durum() == 401 ? RaporSonucu::Durum::vazgec : RaporSonucu::Durum::gitmedi,
+                          .metin = baskiHataMetni(hata)};
 }
 
 } // namespace
 
-bool OtomatikBaskiServisi::turSuruyor_ = false;
 QPointer<OtomatikBaskiServisi> OtomatikBaskiServisi::etkinServis_;
 OtomatikBaskiServisi::Denetim OtomatikBaskiServisi::yaziciDenetimi = &OtomatikBaskiServisi::yaziciDenetle;
 
 OtomatikBaskiServisi::OtomatikBaskiServisi(OtoBaskiOrtami ortam,
                                            std::unique_ptr<TekAtisZamanlayici> zamanlayici, QObject *ust)
-    : QObject(ust), ortam_(std::move(ortam)), zamanlayici_(std::move(zamanlayici)) {
-    if (!zamanlayici_)
-        zamanlayici_ = std::make_unique<QtTekAtisZamanlayici>();
+    : QObject(ust), ortam_(std::move(ortam)), dongu_(*this, std::move(zamanlayici)),
+      bildirilecek_(std::make_shared<EtiketBildirilecekIsler>(ortam_.bildirilecek, ortam_.firmaId)) {
     if (!ortam_.saat)
         ortam_.saat = [] {
             return QDateTime::currentDateTime();
@@ -108,14 +124,13 @@ void OtomatikBaskiServisi::baslat() {
     else
         logla(QStringLiteral("pencere dinleyicisi eklenemedi: pencere eklentisi yok"));
     etkinServis_ = this;
-    planla(0ms);
+    dongu_.planla(0ms);
 }
 
 void OtomatikBaskiServisi::durdur() {
-    if (durduruldu_)
+    if (!dongu_.canli())
         return;
-    durduruldu_ = true;
-    zamanlayici_->iptal();
+    dongu_.durdur();
     if (odakBaglantisi_)
         disconnect(odakBaglantisi_);
     if (etkinServis_ == this) {
@@ -142,41 +157,10 @@ std::chrono::seconds OtomatikBaskiServisi::yoklamaAraligi(const BekleyenListe &l
     return std::chrono::seconds(sn);
 }
 
-QString OtomatikBaskiServisi::kisalt(const QString &metin, int n) {
-    if (metin.size() <= n)
-        return metin;
-    return metin.left(n - 1) + QStringLiteral("…");
-}
-
-QString OtomatikBaskiServisi::yaziciMesaji(std::exception_ptr hata) {
-    QString metin;
-    try {
-        std::rethrow_exception(hata);
-    } catch (const YaziciHatasi &e) {
-        metin = e.mesaj();
-    } catch (const std::exception &e) {
-        metin = QString::fromUtf8(e.what());
-    } catch (...) {
-    }
-    static const QRegularExpression kOnek(QStringLiteral("^(YaziciHatasi|Exception)\\s*:\\s*"));
-    metin.replace(kOnek, QString());
-    metin = metin.trimmed();
-    return metin.isEmpty() ? QStringLiteral("Yazıcıya gönderilemedi.") : kisalt(metin, 400);
-}
-
-void OtomatikBaskiServisi::planla(ms gecikme) {
-    zamanlayici_->iptal();
-    if (canli())
-        zamanlayici_->kur(gecikme, [this] { yokla(); });
-}
-
 void OtomatikBaskiServisi::yoklaSimdi() {
     if (!canli() || !durum_.etkin)
         return;
-    if (calisiyor_)
-        tekrarIstendi_ = true;
-    else
-        planla(0ms);
+    dongu_.yoklaSimdi();
 }
 
 void OtomatikBaskiServisi::yaziciyiYenidenDene() {
@@ -187,40 +171,6 @@ void OtomatikBaskiServisi::yaziciyiYenidenDene() {
     yoklaSimdi();
 }
 
-QCoro::Task<> OtomatikBaskiServisi::yokla() {
-    if (!canli() || calisiyor_)
-        co_return;
-    if (turSuruyor_) {
-        planla(3s);
-        co_return;
-    }
-    QPointer<OtomatikBaskiServisi> ben(this);
-    turSuruyor_ = true;
-    calisiyor_ = true;
-    ms gecikme = 60s;
-    std::exception_ptr hata;
-    try {
-        gecikme = co_await tur();
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    turSuruyor_ = false;
-    if (!ben)
-        co_return;
-    calisiyor_ = false;
-    if (hata) {
-        logla(QStringLiteral("beklenmeyen hata: ") + hataYazisi(hata));
-        gecikme = canli() ? agHatasi(hata) : ms(60s);
-    }
-    if (!canli())
-        co_return;
-    if (tekrarIstendi_) {
-        tekrarIstendi_ = false;
-        gecikme = 0ms;
-    }
-    planla(gecikme);
-}
-
 QList<BekleyenSiparis> OtomatikBaskiServisi::suz(const QList<BekleyenSiparis> &liste) {
     QList<BekleyenSiparis> sonuc;
     for (const BekleyenSiparis &s : liste)
@@ -229,14 +179,11 @@ QList<BekleyenSiparis> OtomatikBaskiServisi::suz(const QList<BekleyenSiparis> &l
     return sonuc;
 }
 
-QCoro::Task<ms> OtomatikBaskiServisi::tur() {
+QCoro::Task<TurPlani> OtomatikBaskiServisi::getir() {
     QPointer<OtomatikBaskiServisi> ben(this);
-    co_await bildirilemeyenleriGonder();
-    if (!ben || !canli())
-        co_return 0ms;
-
     BaskiIstemci &istemci = ortam_.istemci;
     const QString cihaz = ortam_.cihaz;
+    kuyruk_.clear();
     BekleyenListe liste;
     std::exception_ptr hata;
     try {
@@ -245,25 +192,24 @@ QCoro::Task<ms> OtomatikBaskiServisi::tur() {
         hata = std::current_exception();
     }
     if (!ben || !canli())
-        co_return 0ms;
+        co_return TurPlani{.bitir = ms(0)};
     if (hata)
-        co_return agHatasi(hata);
+        co_return TurPlani{.bitir = agHatasi(hata)};
     agHataSayisi_ = 0;
-    const ms normal = yoklamaAraligi(liste);
+    normal_ = yoklamaAraligi(liste);
     if (!liste.yazdirabilir) {
         basamiyor(liste);
-        co_return normal;
+        co_return TurPlani{.bitir = normal_};
     }
 
     const QList<BekleyenSiparis> yeni = suz(liste.yeni);
     const QList<BekleyenSiparis> birikmis = suz(liste.birikmis);
-    const auto [yazici, adSorunu] = yaziciAdi();
     OtomatikBaskiDurumu::Degisiklik d{.buCihaz = liste.buCihaz,
                                       .otoYetki = liste.otoYetki,
                                       .yazdirabilir = true,
                                       .yaziciCihaz = liste.yaziciCihaz,
                                       .firmaAktif = liste.aktif,
-                                      .yazici = yazici,
+                                      .yazici = yaziciAdi().first,
                                       .sonYoklama = simdi(),
                                       .yeni = yeni,
                                       .birikmis = birikmis,
@@ -281,56 +227,53 @@ QCoro::Task<ms> OtomatikBaskiServisi::tur() {
         hataYaz(BaskiHataTuru::yetki,
                 QStringLiteral("Etiket basmak için sipariş düzenleme yetkisi gerekiyor; bu "
                                "kullanıcıyla otomatik yazdırma yapılamaz."));
-        co_return 300s;
+        co_return TurPlani{.bitir = ms(300s)};
     }
 
-    QList<BekleyenSiparis> kuyruk = yeni;
+    kuyruk_ = yeni;
     if (birikmisYazdirilsin_)
-        kuyruk += birikmis;
+        kuyruk_ += birikmis;
+    // A printer that failed its last check is checked again in every cycle, so its problem is
+    // cleared once it works, whether or not an order waits.
+    co_return TurPlani{.yaziciDenetle = !kuyruk_.isEmpty() || onKontrol_,
+                       .al = !kuyruk_.isEmpty(),
+                       .enFazla = int(kuyruk_.size()) + 1,
+                       .aralik = normal_};
+}
 
-    int dpi = kVarsayilanDpi;
-    if (!kuyruk.isEmpty() || onKontrol_) {
-        YaziciDenetimSonucu sonuc{.dpi = 0, .sorun = adSorunu};
-        if (adSorunu.isEmpty()) {
-            const Denetim denetim = yaziciDenetimi;
-            sonuc = co_await denetim(yazici);
-            if (!ben || !canli())
-                co_return 0ms;
-        }
-        if (!sonuc.sorun.isEmpty()) {
-            yaziciHatasi(sonuc.sorun, std::nullopt, true, !kuyruk.isEmpty());
-            co_return normal;
-        }
-        if (onKontrol_)
-            yaziciDuzeldi();
-        dpi = sonuc.dpi < 1 ? kVarsayilanDpi : sonuc.dpi;
-    }
+QCoro::Task<YaziciDenetimSonucu> OtomatikBaskiServisi::yaziciyiDenetle() {
+    const auto [yazici, adSorunu] = yaziciAdi();
+    if (!adSorunu.isEmpty())
+        co_return YaziciDenetimSonucu{.yazici = yazici, .dpi = 0, .sorun = adSorunu};
+    const Denetim denetim = yaziciDenetimi;
+    YaziciDenetimSonucu sonuc = co_await denetim(yazici);
+    sonuc.yazici = yazici;
+    if (sonuc.dpi < 1)
+        sonuc.dpi = kVarsayilanDpi;
+    co_return sonuc;
+}
 
-    if (sonYaziciHatasi_ && !kuyruk.isEmpty()) {
+ms OtomatikBaskiServisi::yaziciSorunu(const QString &sorun) {
+    yaziciHatasi(sorun, std::nullopt, true, !kuyruk_.isEmpty());
+    return normal_;
+}
+
+IsAdimi OtomatikBaskiServisi::yaziciHazir() {
+    if (onKontrol_)
+        yaziciDuzeldi();
+    // A print failed a moment ago although the check passes: the queue waits a minute for it.
+    if (sonYaziciHatasi_ && !kuyruk_.isEmpty()) {
         const qint64 kalan = 60000 - sonYaziciHatasi_->msecsTo(simdi());
         if (kalan > 1000)
-            co_return std::min(ms(kalan), normal);
+            return IsAdimi::dur(std::min(ms(kalan), normal_));
     }
+    return IsAdimi::devam();
+}
 
-    if (!kuyruk.isEmpty()) {
-        const Sonuc sonuc = co_await kuyruguBas(kuyruk, yazici, dpi);
-        if (!ben || !canli())
-            co_return 0ms;
-        switch (sonuc) {
-        case Sonuc::yaziciHatasi:
-            co_return 60s;
-        case Sonuc::agHatasi:
-            co_return geriCekilme();
-        case Sonuc::durdur:
-            co_return 300s;
-        case Sonuc::yaziciDegil:
-            co_return yaziciDegilSayisi_ < 2 ? 0ms : normal;
-        case Sonuc::basildi:
-        case Sonuc::atlandi:
-            break;
-        }
-    }
-
+QCoro::Task<ms> OtomatikBaskiServisi::turSonu() {
+    QPointer<OtomatikBaskiServisi> ben(this);
+    BaskiIstemci &istemci = ortam_.istemci;
+    std::exception_ptr hata;
     const QList<BekleyenSiparis> kalanBirikmis = durum_.birikmis;
     if (!kalanBirikmis.isEmpty() && birikmisAtlansin_ && !birikmisYazdirilsin_) {
         try {
@@ -351,58 +294,45 @@ QCoro::Task<ms> OtomatikBaskiServisi::tur() {
     } else if (kalanBirikmis.isEmpty() && durum_.birikmisOnayBekliyor) {
         durumYaz({.birikmisOnayBekliyor = false});
     }
-    co_return normal;
+    co_return normal_;
 }
 
-QCoro::Task<OtomatikBaskiServisi::Sonuc> OtomatikBaskiServisi::kuyruguBas(QList<BekleyenSiparis> kuyruk,
-                                                                          QString yazici, int dpi) {
-    QPointer<OtomatikBaskiServisi> ben(this);
-    for (const BekleyenSiparis &s : kuyruk) {
-        if (!ben || !canli())
-            co_return Sonuc::durdur;
-        const Sonuc sonuc = co_await birBas(s, yazici, dpi);
-        if (sonuc != Sonuc::basildi && sonuc != Sonuc::atlandi)
-            co_return sonuc;
-    }
-    co_return Sonuc::basildi;
-}
-
-QCoro::Task<OtomatikBaskiServisi::Sonuc> OtomatikBaskiServisi::birBas(BekleyenSiparis siparis, QString yazici,
-                                                                      int dpi) {
+QCoro::Task<Kiralama> OtomatikBaskiServisi::kirala() {
+    if (kuyruk_.isEmpty())
+        co_return Kiralama{};
+    const BekleyenSiparis siparis = kuyruk_.takeFirst();
     QPointer<OtomatikBaskiServisi> ben(this);
     durumYaz(
         {.basiyor = true, .basilanSiparis = siparis.kanalAdi + QStringLiteral(" · ") + siparis.siparisNo});
+    Kiralama kira;
     std::exception_ptr hata;
-    Sonuc sonuc = Sonuc::durdur;
     try {
-        sonuc = co_await birBasIc(siparis, yazici, dpi);
+        kira = co_await kiralaIc(siparis);
     } catch (...) {
         hata = std::current_exception();
     }
-    if (ben)
+    if (ben && (hata || !kira.is))
         durumYaz({.basiyor = false, .basilanSiparis = QString()});
     if (hata)
         std::rethrow_exception(hata);
-    co_return sonuc;
+    co_return kira;
 }
 
-QCoro::Task<OtomatikBaskiServisi::Sonuc> OtomatikBaskiServisi::birBasIc(BekleyenSiparis siparis,
-                                                                        QString yazici, int dpi) {
+QCoro::Task<Kiralama> OtomatikBaskiServisi::kiralaIc(BekleyenSiparis siparis) {
     QPointer<OtomatikBaskiServisi> ben(this);
     const QString anahtar = siparis.anahtar();
     BaskiIstemci &istemci = ortam_.istemci;
-    EtiketBildirilecekDeposu &bildirilecek = ortam_.bildirilecek;
-    const qint64 firma = ortam_.firmaId;
+    const QString cihaz = ortam_.cihaz;
 
     EtiketIsi is;
     std::exception_ptr hata;
     try {
-        is = co_await istemci.al(siparis.kanal, siparis.siparisNo, ortam_.cihaz);
+        is = co_await istemci.al(siparis.kanal, siparis.siparisNo, cihaz);
     } catch (...) {
         hata = std::current_exception();
     }
     if (!ben || !canli())
-        co_return Sonuc::durdur;
+        co_return Kiralama{.bitir = ms(300s)};
     if (hata) {
         const BaskiHata h = BaskiHata::den(hata);
         if (h.yaziciDegil()) {
@@ -415,26 +345,27 @@ QCoro::Task<OtomatikBaskiServisi::Sonuc> OtomatikBaskiServisi::birBasIc(Bekleyen
             else
                 d.otoYetki = false;
             durumYaz(d);
-            co_return Sonuc::yaziciDegil;
+            // Asked again at once, once: the server may have just assigned this computer.
+            co_return Kiralama{.bitir = yaziciDegilSayisi_ < 2 ? ms(0) : normal_};
         }
         if (h.durum() == 403) {
             hataYaz(BaskiHataTuru::yetki, h.message());
-            co_return Sonuc::durdur;
+            co_return Kiralama{.bitir = ms(300s)};
         }
         if (h.durum() == 404 || h.durum() == 422) {
             logla(anahtar + QStringLiteral(" atlandı (HTTP ") + QString::number(h.durum()) +
                   QStringLiteral(": ") + h.message() + QLatin1Char(')'));
             listedenDus(siparis);
-            co_return Sonuc::atlandi;
+            co_return Kiralama{.atlandi = true};
         }
         if (h.durum() == 409) {
             logla(anahtar + QStringLiteral(" atlandı (") + (h.sebep().isEmpty() ? h.message() : h.sebep()) +
                   QLatin1Char(')'));
             listedenDus(siparis);
-            co_return Sonuc::atlandi;
+            co_return Kiralama{.atlandi = true};
         }
         agHatasi(hata);
-        co_return Sonuc::agHatasi;
+        co_return Kiralama{.bitir = geriCekilme()};
     }
     yaziciDegilSayisi_ = 0;
     for (const QString &uyari : is.uyarilar)
@@ -449,81 +380,86 @@ QCoro::Task<OtomatikBaskiServisi::Sonuc> OtomatikBaskiServisi::birBasIc(Bekleyen
     if (basilacaklar.isEmpty()) {
         co_await hataBildir(siparis, QStringLiteral("Etikette kargo barkodu yok; basılmadı."));
         if (!ben)
-            co_return Sonuc::durdur;
+            co_return Kiralama{.bitir = ms(300s)};
         listedenDus(siparis);
-        co_return Sonuc::atlandi;
+        co_return Kiralama{.atlandi = true};
     }
+    co_return Kiralama{
+        .is = BaskiIsi{.kimlik = etiketIsKimligi(siparis),
+                       .yenidenBasim = false,
+                       .icerik = EtiketIcerigi{.siparis = siparis, .etiketler = basilacaklar, .sablon = is.sablon}}};
+}
 
-    const EtiketSablonAyari ayar = is.sablonAyari();
+QCoro::Task<BaskiCiktisi> OtomatikBaskiServisi::ciz(BaskiIsi is, YaziciDenetimSonucu yazici) {
+    QPointer<OtomatikBaskiServisi> ben(this);
+    const EtiketIcerigi &icerik = icerigi(is);
+    const EtiketSablonAyari ayar = EtiketSablonAyari::oku(icerik.sablon);
     const int kopya = ortam_.yerelAyar.deger().kopya();
     QList<QImage> resimler;
-    for (const Json &m : basilacaklar) {
-        try {
-            QImage resim = co_await EtiketCizici::ciz(m, is.sablon, dpi);
-            resimler << std::move(resim);
-        } catch (...) {
-            hata = std::current_exception();
-        }
+    for (const Json &m : icerik.etiketler) {
+        QImage resim = co_await EtiketCizici::ciz(m, icerik.sablon, yazici.dpi);
         if (!ben)
-            co_return Sonuc::durdur;
-        if (hata)
-            break;
+            co_return BaskiCiktisi{};
+        resimler << std::move(resim);
     }
-    if (hata) {
-        resimler.clear();
-        const QString metin = cizimHataMetni(hata);
-        logla(anahtar + QStringLiteral(" çizilemedi: ") + metin);
-        co_await hataBildir(siparis, QStringLiteral("Etiket çizilemedi: ") + kisalt(metin, 300));
-        if (!ben)
-            co_return Sonuc::durdur;
-        listedenDus(siparis);
-        co_return Sonuc::atlandi;
-    }
-    if (!canli())
-        co_return Sonuc::durdur;
+    co_return BaskiCiktisi{.sayfalar = BaskiCiktisi::Sayfalar{
+                               .resimler = std::move(resimler),
+                               .belgeAdi = QStringLiteral("Kargo etiketi ") + icerik.siparis.siparisNo,
+                               .yukseklikMm = ayar.boyMm(),
+                               .genislikMm = ayar.enMm(),
+                               .kopya = kopya}};
+}
 
-    try {
-        co_await WindowsYazici::yazdir(yazici, resimler, QStringLiteral("Kargo etiketi ") + siparis.siparisNo,
-                                       ayar.boyMm(), ayar.enMm(), kopya);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    resimler.clear();
-    if (hata) {
-        if (!ben)
-            co_return Sonuc::durdur;
-        const QString mesaj = yaziciMesaji(hata);
-        logla(anahtar + QStringLiteral(" basılamadı: ") + mesaj);
-        co_await hataBildir(siparis, mesaj);
-        if (!ben)
-            co_return Sonuc::durdur;
-        yaziciHatasi(mesaj, siparis, false, true);
-        co_return Sonuc::yaziciHatasi;
-    }
-    // The label is out: from here on the order must not print again, even after a crash,
-    // until the server has heard of it.
-    bildirilecek.ekle(firma, siparis, QDateTime::currentDateTime());
+QCoro::Task<IsAdimi> OtomatikBaskiServisi::cizilemedi(BaskiIsi is, std::exception_ptr hata) {
+    QPointer<OtomatikBaskiServisi> ben(this);
+    const BekleyenSiparis siparis = icerigi(is).siparis;
+    const QString metin = cizimHataMetni(hata);
+    logla(siparis.anahtar() + QStringLiteral(" çizilemedi: ") + metin);
+    const QString sebep = QStringLiteral("Etiket çizilemedi: ") + kisalt(metin, 300);
+    co_await hataBildir(siparis, sebep);
     if (!ben)
-        co_return Sonuc::durdur;
+        co_return IsAdimi::dur(300s);
+    listedenDus(siparis);
+    co_return IsAdimi::devam();
+}
+
+QCoro::Task<ms> OtomatikBaskiServisi::basilamadi(BaskiIsi is, QString mesaj) {
+    QPointer<OtomatikBaskiServisi> ben(this);
+    const BekleyenSiparis siparis = icerigi(is).siparis;
+    co_await hataBildir(siparis, mesaj);
+    if (!ben)
+        co_return ms(300s);
+    yaziciHatasi(mesaj, siparis, false, true);
+    co_return ms(60s);
+}
+
+void OtomatikBaskiServisi::basildi(const BaskiIsi &is) {
+    const EtiketIcerigi &icerik = icerigi(is);
     sonYaziciHatasi_.reset();
     bildirilenSorun_.clear();
-    if (canli()) {
-        listedenDus(siparis);
-        OtomatikBaskiDurumu::Degisiklik d{
-            .basilanSayisi = durum_.basilanSayisi + 1, .sonBaski = simdi(), .sonSablon = is.sablon};
-        for (const Json &m : basilacaklar)
-            if (!(azAlan(m, "resmi_png").is_boolean() && azAlan(m, "resmi_png").get<bool>())) {
-                d.sonEtiket = m;
-                break;
-            }
-        if (durum_.hataTuru == BaskiHataTuru::yazici) {
-            d.hataTuru = BaskiHataTuru::yok;
-            d.sonHata = QString();
+    if (!canli())
+        return;
+    listedenDus(icerik.siparis);
+    OtomatikBaskiDurumu::Degisiklik d{
+        .basilanSayisi = durum_.basilanSayisi + 1, .sonBaski = simdi(), .sonSablon = icerik.sablon};
+    for (const Json &m : icerik.etiketler)
+        if (!(azAlan(m, "resmi_png").is_boolean() && azAlan(m, "resmi_png").get<bool>())) {
+            d.sonEtiket = m;
+            break;
         }
-        durumYaz(d);
+    if (durum_.hataTuru == BaskiHataTuru::yazici) {
+        d.hataTuru = BaskiHataTuru::yok;
+        d.sonHata = QString();
     }
-    co_await basildiBildir(siparis);
-    co_return Sonuc::basildi;
+    durumYaz(d);
+}
+
+void OtomatikBaskiServisi::isBitti(const BaskiIsi &, IsSonu) {
+    durumYaz({.basiyor = false, .basilanSiparis = QString()});
+}
+
+QCoro::Task<RaporSonucu> OtomatikBaskiServisi::bildir(IsKimligi is) {
+    return basildiRaporu(ortam_.istemci, etiketSiparisi(is), ortam_.cihaz);
 }
 
 void OtomatikBaskiServisi::listedenDus(const BekleyenSiparis &siparis) {
@@ -656,77 +592,6 @@ void OtomatikBaskiServisi::yaziciDuzeldi() {
         durumYaz({.hataTuru = BaskiHataTuru::yok, .sonHata = QString()});
 }
 
-QCoro::Task<> OtomatikBaskiServisi::basildiBildir(BekleyenSiparis siparis) {
-    QPointer<OtomatikBaskiServisi> ben(this);
-    BaskiIstemci &istemci = ortam_.istemci;
-    EtiketBildirilecekDeposu &bildirilecek = ortam_.bildirilecek;
-    const QString cihaz = ortam_.cihaz;
-    const QString anahtar = siparis.anahtar();
-    const QString kayit = EtiketBildirilecekDeposu::anahtar(ortam_.firmaId, siparis);
-    const auto bekle = ortam_.bekle;
-    std::exception_ptr son;
-    for (int deneme = 0; deneme < 3; ++deneme) {
-        if (deneme > 0) {
-            co_await bekle(deneme == 1 ? ms(2s) : ms(5s));
-            // The session's client goes with the service; the entry waits in the file.
-            if (!ben)
-                co_return;
-        }
-        son = nullptr;
-        try {
-            co_await istemci.basildi(siparis.kanal, siparis.siparisNo, cihaz);
-        } catch (...) {
-            son = std::current_exception();
-        }
-        if (!ben)
-            co_return;
-        if (!son) {
-            bildirilecek.cikar(kayit);
-            co_return;
-        }
-        const BaskiHata h = BaskiHata::den(son);
-        if (h.durum() == 404 || h.durum() == 409 || h.durum() == 422) {
-            logla(anahtar + QStringLiteral(" basıldı bildirimi reddedildi (HTTP ") +
-                  QString::number(h.durum()) + QStringLiteral("): ") + h.message());
-            bildirilecek.cikar(kayit);
-            co_return;
-        }
-        if (h.durum() == 401)
-            break;
-    }
-    logla(anahtar + QStringLiteral(" basıldı ama sunucuya bildirilemedi: ") + baskiHataMetni(son));
-}
-
-QCoro::Task<> OtomatikBaskiServisi::bildirilemeyenleriGonder() {
-    QPointer<OtomatikBaskiServisi> ben(this);
-    BaskiIstemci &istemci = ortam_.istemci;
-    EtiketBildirilecekDeposu &bildirilecek = ortam_.bildirilecek;
-    const QString cihaz = ortam_.cihaz;
-    const QList<EtiketBildirilecekDeposu::Kayit> kayitlar = bildirilecek.firmaninKayitlari(ortam_.firmaId);
-    for (const EtiketBildirilecekDeposu::Kayit &k : kayitlar) {
-        std::exception_ptr hata;
-        try {
-            co_await istemci.basildi(k.siparis.kanal, k.siparis.siparisNo, cihaz);
-        } catch (...) {
-            hata = std::current_exception();
-        }
-        if (!ben)
-            co_return;
-        if (!hata) {
-            bildirilecek.cikar(k.anahtar());
-            continue;
-        }
-        const BaskiHata h = BaskiHata::den(hata);
-        if (h.durum() == 404 || h.durum() == 409 || h.durum() == 422) {
-            bildirilecek.cikar(k.anahtar());
-            continue;
-        }
-        logla(QStringLiteral("basıldı bildirimi yine gönderilemedi (") + k.siparis.anahtar() +
-              QStringLiteral("): ") + h.message());
-        co_return;
-    }
-}
-
 QCoro::Task<> OtomatikBaskiServisi::hataBildir(BekleyenSiparis siparis, QString sebep) {
     BaskiIstemci &istemci = ortam_.istemci;
     const QString anahtar = siparis.anahtar();
@@ -760,7 +625,7 @@ QCoro::Task<> OtomatikBaskiServisi::kartGoster(QString baslik, QString govde, QS
             kart.renk = Tema::Palet::kirmizi600;
         co_await merkez.goster(std::move(kart));
     } catch (...) {
-        logla(QStringLiteral("bildirim gösterilemedi: ") + hataYazisi(std::current_exception()));
+        logla(QStringLiteral("bildirim gösterilemedi: ") + IsDongusu::hataYazisi(std::current_exception()));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/bildirim/bildirim_merkezi.h"
+#include "app/yazdirma/is_dongusu/is_dongusu.h"
 #include "app/yazdirma/oto/baski_istemci.h"
 #include "app/yazdirma/oto/otomatik_baski_durumu.h"
 
@@ -27,12 +28,6 @@ class PencereYonetimi;
 class TekAtisZamanlayici;
 class YerelBaskiAyariNotifier;
 
-// What a printer check found: the resolution to draw at, or a problem that stops printing.
-struct YaziciDenetimSonucu {
-    int dpi = 0;
-    QString sorun{};
-};
-
 // What the automatic print service takes from its surroundings; tests give their own clock,
 // pause, window and routes.
 struct OtoBaskiOrtami {
@@ -52,20 +47,22 @@ struct OtoBaskiOrtami {
 };
 
 // Prints the firm's shipping labels on its label-printer computer without anybody at the
-// keyboard: asks the server at its pace which orders wait, leases each, draws its labels at the
-// printer's resolution, prints them as one job and reports the order printed or failed. The
-// server decides whether this computer may print; printer trouble and a backlog that waits for
-// the user's word come as desktop cards. At most one cycle runs in the process.
-class OtomatikBaskiServisi : public QObject {
+// keyboard, a job kind of the printer computer's job cycle: asks the server at its pace which
+// orders wait, leases each, draws its labels at the printer's resolution, prints them as one job
+// and reports the order printed or failed. The server decides whether this computer may print;
+// printer trouble and a backlog that waits for the user's word come as desktop cards. At most one
+// cycle runs in the process.
+class OtomatikBaskiServisi : public QObject, private IsTuru {
     Q_OBJECT
 public:
+    using ms = std::chrono::milliseconds;
+    static inline const QString kTurAdi = QStringLiteral("oto-etiket");
     static inline const QString kKaynak = QStringLiteral("etiket");
     static inline const QString kHataKarti = QStringLiteral("etiket:hata");
     static inline const QString kBirikmisKarti = QStringLiteral("etiket:birikmis");
     static inline const QString kRota = QStringLiteral("/kargo-etiket");
 
     using Denetim = std::function<QCoro::Task<YaziciDenetimSonucu>(QString yazici)>;
-    enum class Sonuc { basildi, atlandi, yaziciHatasi, agHatasi, durdur, yaziciDegil };
 
     // The check before printing, for the whole process; tests replace it.
     static Denetim yaziciDenetimi;
@@ -80,7 +77,7 @@ public:
     void baslat();
     // Idempotent; a cycle under way ends quietly at its next wait.
     void durdur();
-    bool canli() const { return !durduruldu_; }
+    bool canli() const { return dongu_.canli(); }
     bool etkin() const { return durum_.etkin; }
     const OtomatikBaskiDurumu &durum() const { return durum_; }
 
@@ -96,10 +93,10 @@ public:
     QCoro::Task<> bildirimTiklandi();
 
     static std::chrono::seconds yoklamaAraligi(const BekleyenListe &liste);
-    static QString kisalt(const QString &metin, int n);
-    static QString yaziciMesaji(std::exception_ptr hata);
+    static QString kisalt(const QString &metin, int n) { return IsDongusu::kisalt(metin, n); }
+    static QString yaziciMesaji(std::exception_ptr hata) { return IsDongusu::yaziciMesaji(hata); }
     // Whether a cycle runs anywhere in the process.
-    static bool turSuruyor() { return turSuruyor_; }
+    static bool turSuruyor() { return IsDongusu::turSuruyor(kTurAdi); }
 
     int agHataSayisi() const { return agHataSayisi_; }
 
@@ -107,20 +104,34 @@ Q_SIGNALS:
     void degisti(const tarvix::OtomatikBaskiDurumu &durum);
 
 private:
-    void planla(std::chrono::milliseconds gecikme);
-    QCoro::Task<> yokla();
-    QCoro::Task<std::chrono::milliseconds> tur();
-    QCoro::Task<Sonuc> kuyruguBas(QList<BekleyenSiparis> kuyruk, QString yazici, int dpi);
-    QCoro::Task<Sonuc> birBas(BekleyenSiparis siparis, QString yazici, int dpi);
-    QCoro::Task<Sonuc> birBasIc(BekleyenSiparis siparis, QString yazici, int dpi);
-    QCoro::Task<> basildiBildir(BekleyenSiparis siparis);
-    QCoro::Task<> bildirilemeyenleriGonder();
+    // The job kind.
+    QString ad() const override { return kTurAdi; }
+    ms baskaTurSururken() const override { return ms(3000); }
+    ms beklenmeyenHata(std::exception_ptr hata) override { return agHatasi(hata); }
+    QDateTime simdi() const override;
+    std::shared_ptr<BildirilecekIsler> bildirilecekIsler() override { return bildirilecek_; }
+    QCoro::Task<RaporSonucu> bildir(IsKimligi is) override;
+    QList<ms> raporAralari() const override { return {ms(2000), ms(5000)}; }
+    QCoro::Task<> bekle(ms sure) override { return ortam_.bekle(sure); }
+    QCoro::Task<TurPlani> getir() override;
+    QCoro::Task<YaziciDenetimSonucu> yaziciyiDenetle() override;
+    ms yaziciSorunu(const QString &sorun) override;
+    IsAdimi yaziciHazir() override;
+    QCoro::Task<Kiralama> kirala() override;
+    QCoro::Task<BaskiCiktisi> ciz(BaskiIsi is, YaziciDenetimSonucu yazici) override;
+    QCoro::Task<IsAdimi> cizilemedi(BaskiIsi is, std::exception_ptr hata) override;
+    QCoro::Task<ms> basilamadi(BaskiIsi is, QString mesaj) override;
+    void basildi(const BaskiIsi &is) override;
+    void isBitti(const BaskiIsi &is, IsSonu sonu) override;
+    QCoro::Task<ms> turSonu() override;
+
+    QCoro::Task<Kiralama> kiralaIc(BekleyenSiparis siparis);
     QCoro::Task<> hataBildir(BekleyenSiparis siparis, QString sebep);
     QCoro::Task<> kartGoster(QString baslik, QString govde, QString id, bool hata);
     static QCoro::Task<> olay(BildirimOlayi olay);
 
-    std::chrono::milliseconds agHatasi(std::exception_ptr hata);
-    std::chrono::milliseconds geriCekilme() const;
+    ms agHatasi(std::exception_ptr hata);
+    ms geriCekilme() const;
     void hataYaz(BaskiHataTuru tur, const QString &metin);
     void basamiyor(const BekleyenListe &liste);
     void listedenDus(const BekleyenSiparis &siparis);
@@ -132,15 +143,12 @@ private:
     void birikmisiSor();
     bool uygulamaOnde() const;
     void durumYaz(const OtomatikBaskiDurumu::Degisiklik &d);
-    QDateTime simdi() const;
 
     OtoBaskiOrtami ortam_;
-    std::unique_ptr<TekAtisZamanlayici> zamanlayici_;
+    IsDongusu dongu_;
+    std::shared_ptr<BildirilecekIsler> bildirilecek_;
     OtomatikBaskiDurumu durum_;
-    bool durduruldu_ = false;
     bool basladi_ = false;
-    bool calisiyor_ = false;
-    bool tekrarIstendi_ = false;
     int agHataSayisi_ = 0;
     bool birikmisSoruldu_ = false;
     bool birikmisYazdirilsin_ = false;
@@ -152,8 +160,11 @@ private:
     int yaziciDegilSayisi_ = 0;
     QString sonYazici_;
     QMetaObject::Connection odakBaglantisi_;
+    // This cycle's: the orders still to print, the printer's check waits on them, and the pause
+    // the server asked for.
+    QList<BekleyenSiparis> kuyruk_;
+    ms normal_{30000};
 
-    static bool turSuruyor_;
     static QPointer<OtomatikBaskiServisi> etkinServis_;
 };
 

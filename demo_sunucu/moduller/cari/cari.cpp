@@ -9,6 +9,7 @@
 // generated accounts.
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
+#include "demo_sunucu/demo_teklif.h"
 #include "demo_sunucu/moduller/arama_katlama.h"
 #include "demo_sunucu/moduller/cari/cari_defter.h"
 #include "demo_sunucu/moduller/cari/cari_kayit.h"
@@ -303,12 +304,12 @@ DemoYanit ekstre(const Defter &defter, const Json &c, const DemoIstek &istek) {
 
 // Newest first, a page of the account's records in one document.
 template <typename Donustur>
-DemoYanit sayfali(const DemoVeri &veri, const char *belge, qint64 cariId, const DemoIstek &istek,
-                  Donustur donustur, const std::function<bool(const Json &)> &secilir) {
+DemoYanit sayfali(const Json &belge, qint64 cariId, const DemoIstek &istek, Donustur donustur,
+                  const std::function<bool(const Json &)> &secilir) {
     const int sayfa = std::max(1, istek.sorguDegeri(QStringLiteral("sayfa")).toInt());
     const int limit = std::clamp(istek.sorguDegeri(QStringLiteral("limit")).toInt(), 1, 100);
     QList<const Json *> kayitlar;
-    for (const Json &k : veri.belge(QString::fromLatin1(belge)))
+    for (const Json &k : belge)
         if (tam(k, "cari_id") == cariId && secilir(k))
             kayitlar << &k;
     std::stable_sort(kayitlar.begin(), kayitlar.end(), [](const Json *a, const Json *b) {
@@ -347,10 +348,12 @@ DemoYanit faturalar(const DemoVeri &veri, const Defter &defter, qint64 cariId, c
             {"odeme_id", odendi ? Json(tam(f, "odeme_id")) : Json()},
             {"odeme_tarihi", odendi ? Json(std8(Defter::gun(defter.tarih(f, "odeme_gun_once")))) : Json()}};
     };
-    return sayfali(veri, "faturalar", cariId, istek, donustur, secilir);
+    return sayfali(veri.belge(QStringLiteral("faturalar")), cariId, istek, donustur, secilir);
 }
 
-DemoYanit teklifler(const DemoVeri &veri, const Defter &defter, qint64 cariId, const DemoIstek &istek) {
+// The account's quotes: the quote module's, when it put them in place (so one made later shows).
+DemoYanit teklifler(const DemoVeri &veri, const Defter &defter, qint64 cariId, const DemoIstek &istek,
+                    DemoTeklifler *kaynak) {
     const auto donustur = [&defter](const Json &t) {
         return Json{{"id", tam(t, "id")},
                     {"teklif_no", std8(metin(t, "teklif_no"))},
@@ -360,7 +363,12 @@ DemoYanit teklifler(const DemoVeri &veri, const Defter &defter, qint64 cariId, c
                     {"para_birimi", std8(metin(t, "para_birimi"))},
                     {"tutar", sayi(t, "tutar")}};
     };
-    return sayfali(veri, "cari/teklifler", cariId, istek, donustur, [](const Json &) { return true; });
+    Json liste = Json::array();
+    if (kaynak)
+        for (Json &t : kaynak->cariTeklifleri(cariId))
+            liste.push_back(std::move(t));
+    return sayfali(kaynak ? liste : veri.belge(QStringLiteral("cari/teklifler")), cariId, istek, donustur,
+                   [](const Json &) { return true; });
 }
 
 qint64 adet(const DemoVeri &veri, const char *belge, qint64 cariId) {
@@ -546,8 +554,8 @@ void kaydet(DemoSunucu &sunucu) {
             return faturalar(v, d, tam(c, "id"), i);
         }));
     yol("GET", "/cari/:id/teklifler", "customers.view",
-        cariyle([](const DemoVeri &v, const Defter &d, const DemoIstek &i, const Json &c) {
-            return teklifler(v, d, tam(c, "id"), i);
+        cariyle([&sunucu](const DemoVeri &v, const Defter &d, const DemoIstek &i, const Json &c) {
+            return teklifler(v, d, tam(c, "id"), i, sunucu.teklifler());
         }));
     yol("GET", "/cari/:id/silme-engelleri", "customers.view",
         cariyle([](const DemoVeri &v, const Defter &, const DemoIstek &, const Json &c) {

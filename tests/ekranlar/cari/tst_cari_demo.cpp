@@ -3,6 +3,8 @@
 #include "app/ekranlar/cari/cari_istemci.h"
 #include "app/ekranlar/cari/cari_saglayicilar.h"
 #include "app/ekranlar/cari/cari_yetki.h"
+#include "app/ekranlar/moduller.h"
+#include "app/ekranlar/ortak/cari_kaynagi.h"
 #include "app/ekranlar/ortak/yetki_reddi.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "tests/destek/bekle.h"
@@ -280,6 +282,30 @@ private Q_SLOTS:
         QVERIFY(kapali);
         QCOMPARE(kapali->kod(), std::optional(424));
         QVERIFY(!bekle(c.formSecenekleri()).efaturaSorguAktif);
+    }
+
+    // What other modules look up of the accounts goes through the session's lookup, which the
+    // account module's registration puts in place: active accounts only, at most as many as
+    // asked for, and the taxpayer registry; without it the lookups say so.
+    void digerModullereArama() {
+        DemoCariOrtami o;
+        QVERIFY(o.kur(1));
+        const auto yok = istisna<ApiException>(bekle(hatasi(cariKaynagi(*o.oturum).ara(QStringLiteral("Şahin"), 5))));
+        QVERIFY(yok && yok->message() == CariKaynagi::kYok);
+
+        Kapsayici oturum(o.auth->kapsayici, nullptr);
+        cariKaydi().oturumHizmetleri(oturum);
+        const CariKaynagi &kaynak = cariKaynagi(oturum);
+        const QList<CariAday> sahin = bekle(kaynak.ara(QStringLiteral("SAHIN MARKET"), 3));
+        QVERIFY(!sahin.isEmpty() && sahin.size() <= 3);
+        QCOMPARE(sahin.first(), (CariAday{.id = 201, .ad = QStringLiteral("Şahin Market")}));
+        QCOMPARE(bekle(kaynak.ara(QString(), 4)).size(), 4);
+        const CariListe pasifler = bekle(o.istemci().liste(CariSorgusu{}.kopya({.durum = QStringLiteral("pasif")})));
+        QVERIFY(!pasifler.satirlar.isEmpty());
+        const CariSatiri &pasif = pasifler.satirlar.first();
+        for (const CariAday &a : bekle(kaynak.ara(pasif.ad(), 10)))
+            QVERIFY(a.id != pasif.id);
+        QCOMPARE(bekle(kaynak.mukellef(QStringLiteral("456 001 2345"))).baslik, QStringLiteral("Ege Ambalaj"));
     }
 
     void cokCari() {

@@ -90,10 +90,10 @@ struct Ortam {
             ++kaydedildi;
         };
         auto d = std::make_unique<IstasyonDenetleyici>(auth.kapsayici, std::move(transfer), std::move(s));
-        d->saatAyarla([this] { return saat; });
-        d->listeleriIzle(true);
+        d->tarama().saatAyarla([this] { return saat; });
+        d->baslik().listeleriIzle(true);
         IstasyonDenetleyici *p = d.get();
-        if (!QTest::qWaitFor([p] { return p->listeler() != nullptr; }, 5000))
+        if (!QTest::qWaitFor([p] { return p->baslik().listeler() != nullptr; }, 5000))
             return nullptr;
         return d;
     }
@@ -107,7 +107,7 @@ struct Ortam {
         for (const QChar c : metin) {
             saat += ms;
             alan += c;
-            d.barkodDegisti(alan);
+            d.tarama().degisti(alan);
         }
     }
 
@@ -136,7 +136,7 @@ private Q_SLOTS:
         o.yaz(*d, QStringLiteral("8690000100051"), 10);
         QElapsedTimer gecen;
         gecen.start();
-        QVERIFY(d->otoAramaBekliyor());
+        QVERIFY(d->tarama().otoOkumaBekliyor());
         QCOMPARE(o.cozmeSayisi(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(o.cozmeSayisi(), 1, 3000);
         QVERIFY2(gecen.elapsed() >= 245, qPrintable(QString::number(gecen.elapsed())));
@@ -161,7 +161,7 @@ private Q_SLOTS:
         auto d = o.denetleyici();
         QVERIFY(d);
         o.yaz(*d, metin, aralik);
-        QTEST(d->otoAramaBekliyor(), "bekler");
+        QTEST(d->tarama().otoOkumaBekliyor(), "bekler");
     }
 
     // A scanner that ends with Enter is searched once: the Enter takes the pending search's place.
@@ -171,13 +171,13 @@ private Q_SLOTS:
         auto d = o.denetleyici();
         QVERIFY(d);
         o.yaz(*d, QStringLiteral("8690000100051"), 10);
-        d->barkodEnter();
-        QTRY_COMPARE(d->sonuc(), IstasyonDenetleyici::Sonuc::bulundu);
+        d->tarama().enter();
+        QTRY_COMPARE(d->satir().sonuc(), IstasyonDenetleyici::Sonuc::bulundu);
         QTest::qWait(400);
         QCOMPARE(o.cozmeSayisi(), 1);
-        QCOMPARE(d->barkodMetni(), QString());
-        QCOMPARE(d->miktarMetni(), QStringLiteral("1"));
-        QCOMPARE(d->fiyatMetni(), QStringLiteral("12.5"));
+        QCOMPARE(d->tarama().metin(), QString());
+        QCOMPARE(d->satir().miktarMetni(), QStringLiteral("1"));
+        QCOMPARE(d->satir().fiyatMetni(), QStringLiteral("12.5"));
     }
 
     // The chosen product scanned again: one more, no request; its code in another case is asked.
@@ -188,8 +188,8 @@ private Q_SLOTS:
         o.goster(*d, kart(5, "ABC-1"));
         const int once = o.cozmeSayisi();
         bekle(d->ara(QStringLiteral("ABC-1")));
-        QCOMPARE(d->miktar(), 2.0);
-        QCOMPARE(d->miktarMetni(), QStringLiteral("2"));
+        QCOMPARE(d->satir().miktar(), 2.0);
+        QCOMPARE(d->satir().miktarMetni(), QStringLiteral("2"));
         QVERIFY(d->parlama());
         QCOMPARE(o.cozmeSayisi(), once);
         QTRY_VERIFY(!d->parlama());
@@ -204,20 +204,20 @@ private Q_SLOTS:
         auto d = o.denetleyici();
         QVERIFY(d);
         o.goster(*d, kart(5, "869"));
-        d->barkodDegisti(QStringLiteral(" \t "));
-        d->barkodEnter();
+        d->tarama().degisti(QStringLiteral(" \t "));
+        d->tarama().enter();
         QTRY_COMPARE(o.sunucu.istekSayisi("POST", kHareket), 1);
 
         o.sunucu.zarfYanitla("GET", kCoz, 200, true, QString(), bulundu(kart(6, "870")));
-        d->barkodDegisti(QStringLiteral("870"));
-        d->barkodEnter();
-        QTRY_COMPARE(d->sonuc(), IstasyonDenetleyici::Sonuc::bulundu);
+        d->tarama().degisti(QStringLiteral("870"));
+        d->tarama().enter();
+        QTRY_COMPARE(d->satir().sonuc(), IstasyonDenetleyici::Sonuc::bulundu);
         o.saat += 15;
-        d->barkodEnter(); // the LF
+        d->tarama().enter(); // the LF
         QTest::qWait(100);
         QCOMPARE(o.sunucu.istekSayisi("POST", kHareket), 1);
         o.saat += 40;
-        d->barkodEnter();
+        d->tarama().enter();
         QTRY_COMPARE(o.sunucu.istekSayisi("POST", kHareket), 2);
     }
 
@@ -232,15 +232,15 @@ private Q_SLOTS:
                                   {"adaylar", Json::array({kart(1, "869"), kart(2, "869"), kart(3, "869")})}});
         bekle(d->ara(QStringLiteral("869")));
         // Candidates win over a card the same answer carries.
-        QCOMPARE(d->sonuc(), IstasyonDenetleyici::Sonuc::coklu);
-        QCOMPARE(d->adaylar().size(), 3);
-        QVERIFY(!d->urun());
+        QCOMPARE(d->satir().sonuc(), IstasyonDenetleyici::Sonuc::coklu);
+        QCOMPARE(d->satir().adaylar().size(), 3);
+        QVERIFY(!d->satir().urun());
         o.sunucu.zarfYanitla("GET", kCoz, 200, true, QString(), bulundu(kart(2, "869")));
         bekle(d->ara(QString(), 2));
         const AlinanIstek son = o.sunucu.sonIstek();
         QCOMPARE(son.sorgu.toString(), QStringLiteral("kart_id=2"));
-        QCOMPARE(d->urun()->id, 2);
-        QCOMPARE(d->sonuc(), IstasyonDenetleyici::Sonuc::bulundu);
+        QCOMPARE(d->satir().urun()->id, 2);
+        QCOMPARE(d->satir().sonuc(), IstasyonDenetleyici::Sonuc::bulundu);
     }
 
     void cozumHatasi() {
@@ -249,7 +249,7 @@ private Q_SLOTS:
         QVERIFY(d);
         o.sunucu.zarfYanitla("GET", kCoz, 500, false, QStringLiteral("Bozuk"));
         bekle(d->ara(QStringLiteral("8690000100051")));
-        QCOMPARE(d->barkodMetni(), QStringLiteral("8690000100051"));
+        QCOMPARE(d->tarama().metin(), QStringLiteral("8690000100051"));
         QCOMPARE(o.bildirimler, QStringList{QStringLiteral("Barkod sorgulanamadı | Bağlantıyı kontrol edip tekrar deneyin.")});
         QVERIFY(!d->araniyor());
     }
@@ -267,10 +267,10 @@ private Q_SLOTS:
         });
         d->ara(QStringLiteral("111"));
         d->ara(QStringLiteral("222"));
-        QTRY_COMPARE(d->sonuc(), IstasyonDenetleyici::Sonuc::bulundu);
-        QCOMPARE(d->urun()->id, 2);
+        QTRY_COMPARE(d->satir().sonuc(), IstasyonDenetleyici::Sonuc::bulundu);
+        QCOMPARE(d->satir().urun()->id, 2);
         QTest::qWait(400);
-        QCOMPARE(d->urun()->id, 2);
+        QCOMPARE(d->satir().urun()->id, 2);
         QVERIFY(!d->araniyor());
     }
 
@@ -286,19 +286,19 @@ private Q_SLOTS:
         QVERIFY(d);
         o.sunucu.zarfYanitla("GET", kCoz, 200, true, QString(), Json{{"bulundu", false}, {"coklu", false}});
         bekle(d->ara(QStringLiteral("999")));
-        QCOMPARE(d->sonuc(), IstasyonDenetleyici::Sonuc::bulunamadi);
-        QCOMPARE(d->bulunamayan(), QStringLiteral("999"));
+        QCOMPARE(d->satir().sonuc(), IstasyonDenetleyici::Sonuc::bulunamadi);
+        QCOMPARE(d->satir().bulunamayan(), QStringLiteral("999"));
         o.yeniUrun = donen;
         o.sunucu.zarfYanitla("GET", kCoz, 200, true, QString(), bulundu(kart(77, "999")));
         bekle(d->yeniUrunEkle());
         QCOMPARE(o.yeniUrunBarkodlari, QStringList{QStringLiteral("999")});
         QCOMPARE(o.kaydedildi, 1);
         if (donen > 0) {
-            QCOMPARE(d->urun()->id, 77);
+            QCOMPARE(d->satir().urun()->id, 77);
             QCOMPARE(o.sunucu.sonIstek().sorgu.toString(), QStringLiteral("kart_id=77"));
         } else {
-            QVERIFY(!d->urun());
-            QCOMPARE(d->sonuc(), IstasyonDenetleyici::Sonuc::yok);
+            QVERIFY(!d->satir().urun());
+            QCOMPARE(d->satir().sonuc(), IstasyonDenetleyici::Sonuc::yok);
         }
     }
 
@@ -333,38 +333,38 @@ private Q_SLOTS:
         auto d = o.denetleyici();
         QVERIFY(d);
         // An empty goods-in header with the cost update on, two warehouses: the first one's name.
-        QCOMPARE(d->baslikOzeti(), QStringLiteral("maliyet güncellenir · Merkez Depo"));
-        d->cariSec({.id = 8, .ad = QStringLiteral("Karadeniz Çay")});
-        d->cariMetniDegisti(QStringLiteral("Karadeniz Çayı"));
-        QVERIFY(!d->cariId());
+        QCOMPARE(d->baslik().ozet(), QStringLiteral("maliyet güncellenir · Merkez Depo"));
+        d->baslik().cariSec({.id = 8, .ad = QStringLiteral("Karadeniz Çay")});
+        d->baslik().cariMetniDegisti(QStringLiteral("Karadeniz Çayı"));
+        QVERIFY(!d->baslik().cariId());
         // An invoice fills the supplier only when none is chosen, and only with its account's id.
-        d->faturaSec({.id = 30, .faturaNo = QStringLiteral("F-30"), .cariAd = QStringLiteral("Ege"), .cariId = 3});
-        QCOMPARE(d->cariId(), std::optional<qint64>(3));
-        QCOMPARE(d->cariMetni(), QStringLiteral("Ege"));
-        d->faturaSec({.id = 31, .faturaNo = QStringLiteral("F-31"), .cariAd = QStringLiteral("Marmara"), .cariId = 5});
-        QCOMPARE(d->cariId(), std::optional<qint64>(3));
-        QCOMPARE(d->baslikOzeti(), QStringLiteral("Ege · Fatura: F-31 · maliyet güncellenir · Merkez Depo"));
-        d->faturaModuSec(QStringLiteral("elle"));
-        QVERIFY(!d->eFaturaId());
-        QCOMPARE(d->faturaMetni(), QString());
-        d->belgeNoDegisti(QStringLiteral("IRS-1"));
-        d->faturaModuSec(QStringLiteral("sec"));
-        QCOMPARE(d->belgeNo(), QString());
+        d->baslik().faturaSec({.id = 30, .faturaNo = QStringLiteral("F-30"), .cariAd = QStringLiteral("Ege"), .cariId = 3});
+        QCOMPARE(d->baslik().cariId(), std::optional<qint64>(3));
+        QCOMPARE(d->baslik().cariMetni(), QStringLiteral("Ege"));
+        d->baslik().faturaSec({.id = 31, .faturaNo = QStringLiteral("F-31"), .cariAd = QStringLiteral("Marmara"), .cariId = 5});
+        QCOMPARE(d->baslik().cariId(), std::optional<qint64>(3));
+        QCOMPARE(d->baslik().ozet(), QStringLiteral("Ege · Fatura: F-31 · maliyet güncellenir · Merkez Depo"));
+        d->baslik().faturaModuSec(QStringLiteral("elle"));
+        QVERIFY(!d->baslik().eFaturaId());
+        QCOMPARE(d->baslik().faturaMetni(), QString());
+        d->baslik().belgeNoDegisti(QStringLiteral("IRS-1"));
+        d->baslik().faturaModuSec(QStringLiteral("sec"));
+        QCOMPARE(d->baslik().belgeNo(), QString());
 
-        d->tipSec(QStringLiteral("cikis"));
-        d->nedenDegisti(QStringLiteral("   "));
+        d->baslik().tipSec(QStringLiteral("cikis"));
+        d->baslik().nedenDegisti(QStringLiteral("   "));
         QVERIFY(!d->baslikKapat());
-        QVERIFY(d->baslikAcik());
+        QVERIFY(d->baslik().acik());
         QCOMPARE(o.bildirimler.last(),
                  QStringLiteral("Çıkışta neden zorunlu | Malın neden çıktığını yazmadan okutmaya geçemezsiniz."));
-        d->nedenDegisti(QStringLiteral(" Arıza "));
-        d->kimeVerildiDegisti(QStringLiteral("Servis"));
-        d->verilisYeriSec(9);
-        d->depoSec(2);
+        d->baslik().nedenDegisti(QStringLiteral(" Arıza "));
+        d->baslik().kimeVerildiDegisti(QStringLiteral("Servis"));
+        d->baslik().verilisYeriSec(9);
+        d->baslik().depoSec(2);
         QVERIFY(d->baslikKapat());
-        QCOMPARE(d->baslikOzeti(), QStringLiteral("Arıza · → Servis · @ Şantiye · Ankara Şube"));
-        d->tipSec(QStringLiteral("cikis")); // the selected type again opens the form
-        QVERIFY(d->baslikAcik());
+        QCOMPARE(d->baslik().ozet(), QStringLiteral("Arıza · → Servis · @ Şantiye · Ankara Şube"));
+        d->baslik().tipSec(QStringLiteral("cikis")); // the selected type again opens the form
+        QVERIFY(d->baslik().acik());
     }
 
     void yeniVerilisYeri() {
@@ -373,16 +373,16 @@ private Q_SLOTS:
         o.sunucu.zarfYanitla("POST", yol, 200, true, QString(), Json{{"id", 12}, {"ad", "Merkez Şube"}});
         auto d = o.denetleyici();
         QVERIFY(d);
-        bekle(d->yeniVerilisYeri());
-        bekle(d->yeniVerilisYeri()); // the server gives the same place back
+        bekle(d->yazim().yeniVerilisYeri());
+        bekle(d->yazim().yeniVerilisYeri()); // the server gives the same place back
         QCOMPARE(o.sunucu.sonIstek().json(), (Json{{"ad", "Merkez Şube"}}));
-        QCOMPARE(d->verilisYeriId(), std::optional<qint64>(12));
-        const QList<IdAd> yerler = d->verilisYerleri();
+        QCOMPARE(d->baslik().verilisYeriId(), std::optional<qint64>(12));
+        const QList<IdAd> yerler = d->baslik().verilisYerleri();
         QCOMPARE(yerler.size(), 2);
         QCOMPARE(yerler.last(), (IdAd{12, QStringLiteral("Merkez Şube")}));
         QCOMPARE(o.bildirimler.last(), QStringLiteral("Veriliş yeri eklendi | Merkez Şube"));
         o.sunucu.zarfYanitla("POST", yol, 422, false, QStringLiteral("Ad çok uzun"));
-        bekle(d->yeniVerilisYeri());
+        bekle(d->yazim().yeniVerilisYeri());
         QCOMPARE(o.hatalar, QStringList{QStringLiteral("Veriliş yeri eklenemedi: Ad çok uzun")});
     }
 
@@ -392,9 +392,9 @@ private Q_SLOTS:
         Ortam o(Json{{"depolar", Json::array({{{"id", 1}, {"ad", "Merkez Depo"}}})}});
         auto d = o.denetleyici();
         QVERIFY(d);
-        QCOMPARE(d->baslikOzeti(), QStringLiteral("maliyet güncellenir"));
-        d->depoSec(5);
-        QCOMPARE(d->seciliDepo(), std::optional<qint64>(1));
+        QCOMPARE(d->baslik().ozet(), QStringLiteral("maliyet güncellenir"));
+        d->baslik().depoSec(5);
+        QCOMPARE(d->baslik().seciliDepo(), std::optional<qint64>(1));
     }
 
     // ---- the line and its bodies
@@ -430,16 +430,16 @@ private Q_SLOTS:
         Ortam o;
         auto d = o.denetleyici();
         QVERIFY(d);
-        d->tipSec(tip);
-        d->nedenDegisti(QStringLiteral(" Arıza "));
-        d->faturaModuSec(QStringLiteral("elle"));
-        d->belgeNoDegisti(QStringLiteral(" IRS-7 "));
+        d->baslik().tipSec(tip);
+        d->baslik().nedenDegisti(QStringLiteral(" Arıza "));
+        d->baslik().faturaModuSec(QStringLiteral("elle"));
+        d->baslik().belgeNoDegisti(QStringLiteral(" IRS-7 "));
         o.goster(*d, kart(5, "869"));
-        d->miktarMetniDegisti(miktar);
-        d->fiyatMetniDegisti(fiyat);
-        d->kdvDahilAyarla(dahil);
-        QCOMPARE(d->govde(), Json::parse(beklenen.toStdString()));
-        QCOMPARE(d->fiyatNotu()->metin(), not_);
+        d->satir().miktarMetniDegisti(miktar);
+        d->satir().fiyatMetniDegisti(fiyat);
+        d->satir().kdvDahilAyarla(dahil);
+        QCOMPARE(d->yazim().govde(), Json::parse(beklenen.toStdString()));
+        QCOMPARE(d->satir().fiyatNotu()->metin(), not_);
     }
 
     void adimlayici() {
@@ -447,11 +447,11 @@ private Q_SLOTS:
         auto d = o.denetleyici();
         QVERIFY(d);
         o.goster(*d, kart(5, "869"));
-        d->miktarMetniDegisti(QStringLiteral("0,5"));
-        d->miktarAyarla(d->miktar() - 1);
-        QCOMPARE(d->miktar(), 0.0);
-        QCOMPARE(d->miktarMetni(), QStringLiteral("0"));
-        bekle(d->kaydet());
+        d->satir().miktarMetniDegisti(QStringLiteral("0,5"));
+        d->satir().miktarAyarla(d->satir().miktar() - 1);
+        QCOMPARE(d->satir().miktar(), 0.0);
+        QCOMPARE(d->satir().miktarMetni(), QStringLiteral("0"));
+        bekle(d->yazim().kaydet());
         QCOMPARE(o.bildirimler.last(), QStringLiteral("Geçerli bir miktar girin"));
         QCOMPARE(o.sunucu.istekSayisi("POST", kHareket), 0);
     }
@@ -462,20 +462,20 @@ private Q_SLOTS:
         Ortam o;
         auto d = o.denetleyici();
         QVERIFY(d);
-        d->tipSec(QStringLiteral("cikis"));
-        d->nedenDegisti(QStringLiteral("Arıza"));
+        d->baslik().tipSec(QStringLiteral("cikis"));
+        d->baslik().nedenDegisti(QStringLiteral("Arıza"));
         o.goster(*d, kart(5, "869", 4));
-        d->miktarMetniDegisti(QStringLiteral("10"));
-        bekle(d->kaydet());
-        QCOMPARE(d->uyari(), std::optional<QString>(QStringLiteral(
+        d->satir().miktarMetniDegisti(QStringLiteral("10"));
+        bekle(d->yazim().kaydet());
+        QCOMPARE(d->satir().uyari(), std::optional<QString>(QStringLiteral(
                                  "Bu depoda 4 var, 10 çıkıyorsunuz. Onaylıyorsanız Kaydet'e tekrar basın.")));
         QCOMPARE(o.sunucu.istekSayisi("POST", kHareket), 0);
-        d->miktarAyarla(d->miktar() + 1);
-        QVERIFY(!d->uyari());
-        bekle(d->kaydet());
-        QVERIFY(d->uyari());
+        d->satir().miktarAyarla(d->satir().miktar() + 1);
+        QVERIFY(!d->satir().uyari());
+        bekle(d->yazim().kaydet());
+        QVERIFY(d->satir().uyari());
         QCOMPARE(o.sunucu.istekSayisi("POST", kHareket), 0);
-        bekle(d->kaydet());
+        bekle(d->yazim().kaydet());
         QCOMPARE(o.sunucu.istekSayisi("POST", kHareket), 1);
         QCOMPARE(o.sonHareket()["miktar"], Json("11"));
     }
@@ -484,12 +484,12 @@ private Q_SLOTS:
         Ortam o;
         auto d = o.denetleyici();
         QVERIFY(d);
-        d->tipSec(QStringLiteral("cikis"));
+        d->baslik().tipSec(QStringLiteral("cikis"));
         o.goster(*d, kart(5, "869"));
         d->baslikKapat(); // refused, still open
         QSignalSpy odak(d.get(), &IstasyonDenetleyici::odakIstendi);
-        bekle(d->kaydet());
-        QVERIFY(d->baslikAcik());
+        bekle(d->yazim().kaydet());
+        QVERIFY(d->baslik().acik());
         QCOMPARE(o.bildirimler.last(), QStringLiteral("Çıkış hareketinde neden zorunlu"));
         QCOMPARE(odak.last().first().value<IstasyonDenetleyici::Odak>(), IstasyonDenetleyici::Odak::neden);
         QCOMPARE(o.sunucu.istekSayisi("POST", kHareket), 0);
@@ -503,16 +503,16 @@ private Q_SLOTS:
         QVERIFY(d);
         o.sunucu.zarfYanitla("POST", kHareket, 200, true, QString(), Json::object());
         o.goster(*d, kart(5, "869"));
-        d->miktarMetniDegisti(QStringLiteral("2,5"));
-        bekle(d->kaydet());
+        d->satir().miktarMetniDegisti(QStringLiteral("2,5"));
+        bekle(d->yazim().kaydet());
         QCOMPARE(o.bildirimler.last(), QStringLiteral("Kaydedildi | Çay 5 · 2,5 Paket"));
         QCOMPARE(o.kaydedildi, 1);
-        QVERIFY(!d->baslikAcik());
-        QVERIFY(!d->urun());
+        QVERIFY(!d->baslik().acik());
+        QVERIFY(!d->satir().urun());
         // An answer without the movement still adds a row.
-        QCOMPARE(d->sonlar().size(), 1);
-        QCOMPARE(d->sonlar().first().miktar, 0.0);
-        QCOMPARE(d->sonlar().first().kartAd, QString());
+        QCOMPARE(d->yazim().sonlar().size(), 1);
+        QCOMPARE(d->yazim().sonlar().first().miktar, 0.0);
+        QCOMPARE(d->yazim().sonlar().first().kartAd, QString());
     }
 
     // ---- transfer mode
@@ -524,20 +524,20 @@ private Q_SLOTS:
         auto d = o.denetleyici(TransferKipi{.transferId = 3, .acik = false, .cikisDepoId = 1});
         QVERIFY(d);
         o.goster(*d, kart(5, "869"));
-        d->barkodEnter();
+        d->tarama().enter();
         QTRY_COMPARE(o.bildirimler.size(), 1);
         QCOMPARE(o.bildirimler.last(), QStringLiteral("Bu transfer kapanmış, kalem eklenemez."));
-        d->transferAyarla(TransferKipi{.transferId = 0});
-        bekle(d->kaydet());
+        d->baslik().transferAyarla(TransferKipi{.transferId = 0});
+        bekle(d->yazim().kaydet());
         QCOMPARE(o.bildirimler.last(),
                  QStringLiteral("Önce bir transfer açın | Çıkış ve hedef deposu belirlenmiş bir sevkiyat gerekiyor."));
-        d->transferAyarla(TransferKipi{.transferId = 3, .acik = true, .cikisDepoId = 1});
-        d->miktarMetniDegisti(QStringLiteral("3"));
-        bekle(d->kaydet());
+        d->baslik().transferAyarla(TransferKipi{.transferId = 3, .acik = true, .cikisDepoId = 1});
+        d->satir().miktarMetniDegisti(QStringLiteral("3"));
+        bekle(d->yazim().kaydet());
         QCOMPARE(o.sunucu.sonIstek().json(), (Json{{"transfer_id", 3}, {"kart_id", 5}, {"miktar", "3.0"}, {"mod", "ekle"}}));
         QCOMPARE(o.bildirimler.last(), QStringLiteral("Transfere eklendi | Çay 5 · 3 Paket"));
-        QCOMPARE(d->sonlar().first().tip, QStringLiteral("transfer"));
-        QCOMPARE(d->sonlar().first().saat, QTime::currentTime().toString(QStringLiteral("HH:mm")));
+        QCOMPARE(d->yazim().sonlar().first().tip, QStringLiteral("transfer"));
+        QCOMPARE(d->yazim().sonlar().first().saat, QTime::currentTime().toString(QStringLiteral("HH:mm")));
         QCOMPARE(o.kaydedildi, 1);
     }
 
@@ -579,15 +579,15 @@ private Q_SLOTS:
         QSignalSpy odak(d.get(), &IstasyonDenetleyici::odakIstendi);
         istasyonIstegiProvider(o.auth.kapsayici).ac(QStringLiteral("cikis"));
         QCOMPARE(durum.durum(), IstasyonDurumu::acik);
-        QCOMPARE(d->tip(), QStringLiteral("cikis"));
-        QVERIFY(d->baslikAcik());
+        QCOMPARE(d->baslik().tip(), QStringLiteral("cikis"));
+        QVERIFY(d->baslik().acik());
         QCOMPARE(odak.size(), 1);
-        QCOMPARE(t->tip(), QStringLiteral("giris"));
+        QCOMPARE(t->baslik().tip(), QStringLiteral("giris"));
         istasyonIstegiProvider(o.auth.kapsayici).ac(QStringLiteral("fire"));
-        QCOMPARE(d->tip(), QStringLiteral("cikis"));
+        QCOMPARE(d->baslik().tip(), QStringLiteral("cikis"));
         auto sonra = o.denetleyici();
         QVERIFY(sonra);
-        QCOMPARE(sonra->tip(), QStringLiteral("giris"));
+        QCOMPARE(sonra->baslik().tip(), QStringLiteral("giris"));
     }
 
     // ---- the panel offscreen
@@ -701,9 +701,9 @@ private Q_SLOTS:
         s.bildirim = [&](const QString &m, const QString &, bool) { bildirimler << m; };
         s.kaydedildi = [&] { ++kaydedildi; };
         IstasyonDenetleyici d(*o.oturum, std::nullopt, s);
-        d.listeleriIzle(true);
-        QTRY_VERIFY(d.listeler());
-        d.depoSec(2);
+        d.baslik().listeleriIzle(true);
+        QTRY_VERIFY(d.baslik().listeler());
+        d.baslik().depoSec(2);
         QTRY_COMPARE(istasyonDepo(*ayar, 1), std::optional<int>(2));
         bekle(istasyonDepoAyarla(*ayar, 9, 4));
         QCOMPARE(istasyonDepo(*ayar, 1), std::optional<int>(2));
@@ -712,10 +712,10 @@ private Q_SLOTS:
         const qint64 once = toplam();
         for (int i = 0; i < 6; ++i) {
             bekle(d.ara(QStringLiteral("8690000100051")));
-            QVERIFY(d.urun());
-            bekle(d.kaydet());
+            QVERIFY(d.satir().urun());
+            bekle(d.yazim().kaydet());
         }
-        QCOMPARE(d.sonlar().size(), 5);
+        QCOMPARE(d.yazim().sonlar().size(), 5);
         QCOMPARE(toplam(), once + 6);
         const double bakiye = bekle(istemci.kartCoz(QString(), 101)).kart->depodaki(2);
 
@@ -725,13 +725,13 @@ private Q_SLOTS:
         dusur.kalan = 1;
         o.sunucu.anahtarlar().yazVeDusur = dusur;
         bekle(d.ara(QStringLiteral("8690000100051")));
-        d.miktarMetniDegisti(QStringLiteral("3"));
-        bekle(d.kaydet());
-        QCOMPARE(bildirimler.last(), DepoIstemci::kYanitsizYazma);
-        QVERIFY(d.urun());
+        d.satir().miktarMetniDegisti(QStringLiteral("3"));
+        bekle(d.yazim().kaydet());
+        QCOMPARE(bildirimler.last(), DepoHata::kYanitsizYazma);
+        QVERIFY(d.satir().urun());
         QCOMPARE(kaydedildi, 7); // the host reloads to show whether it took
-        bekle(d.kaydet());
-        QVERIFY(!d.urun());
+        bekle(d.yazim().kaydet());
+        QVERIFY(!d.satir().urun());
         QCOMPARE(toplam(), once + 7);
         QCOMPARE(bekle(istemci.kartCoz(QString(), 101)).kart->depodaki(2), bakiye + 3);
     }

@@ -77,7 +77,7 @@ private Q_SLOTS:
         const QString ikinci = depoIslemIdUret();
         const std::optional<ApiException> kayip =
             istisna<ApiException>(bekle(hatasi(istemci.hareketKaydet(demoGirisGovdesi(101, "1"), ikinci))));
-        QVERIFY(kayip && DepoIstemci::belirsiz(*kayip));
+        QVERIFY(kayip && depoBelirsiz(*kayip));
         QCOMPARE(demoToplam(istemci), once + 2);
         bekle(istemci.hareketKaydet(demoGirisGovdesi(101, "1"), ikinci));
         QCOMPARE(demoToplam(istemci), once + 2);

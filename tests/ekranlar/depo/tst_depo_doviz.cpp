@@ -2,6 +2,7 @@
 // actions against the scripted server and the whole page against the stand-in.
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/doviz/depo_doviz_ekrani.h"
+#include "app/ekranlar/depo/doviz/depo_doviz_istemci.h"
 #include "app/ekranlar/depo/doviz/doviz_ayar_karti.h"
 #include "app/ekranlar/depo/doviz/doviz_denetleyici.h"
 #include "app/ekranlar/depo/doviz/doviz_kartlari.h"
@@ -425,7 +426,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!ekran.frenSeridi());
         // Approving again is refused: nothing is held any more.
         try {
-            bekle(depoIstemciProvider(*o.oturum).dovizFrenOnay());
+            bekle(depoDovizIstemciProvider(*o.oturum).dovizFrenOnay());
             QFAIL("onay bekleyen değişim yokken kabul edildi");
         } catch (const ApiException &e) {
             QCOMPARE(e.kod(), std::optional<int>(409));
@@ -457,7 +458,7 @@ private Q_SLOTS:
         QVERIFY(!okur.kurYenileDugmesi() && !okur.guncelleDugmesi() && !okur.frenOnayDugmesi());
         QVERIFY(okur.ayarKarti()->saltOkunur());
         try {
-            bekle(depoIstemciProvider(*salt.oturum).dovizOtomatik(true));
+            bekle(depoDovizIstemciProvider(*salt.oturum).dovizOtomatik(true));
             QFAIL("izleyicinin yazması kabul edildi");
         } catch (const ApiException &e) {
             QCOMPARE(e.kod(), std::optional<int>(403));

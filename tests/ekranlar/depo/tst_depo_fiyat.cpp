@@ -1,6 +1,7 @@
 // Price agreements without a window: the change map and the dialogs' checks, the records, the
 // texts, and the client's price calls against the scripted server.
 #include "app/ekranlar/depo/depo_istemci.h"
+#include "app/ekranlar/depo/fiyat/depo_fiyat_istemci.h"
 #include "app/ekranlar/depo/fiyat/fiyat_degisikligi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_kayitlari.h"
 #include "tests/destek/auth_ortami.h"
@@ -22,10 +23,10 @@ namespace {
 
 const QString kApi = QStringLiteral("/api/mobile");
 
-class AcikDepoIstemci : public DepoIstemci {
+class AcikDepoIstemci : public DepoFiyatIstemci {
 public:
-    using DepoIstemci::DepoIstemci;
-    using DepoIstemci::sureler_;
+    using DepoFiyatIstemci::DepoFiyatIstemci;
+    using DepoFiyatIstemci::sureler_;
 };
 
 struct IstemciOrtami {
@@ -54,7 +55,7 @@ QString metin(const Json &j) {
 struct DemoFiyat {
     DemoOturumu o;
     bool kur(qint64 kullanici = 1) { return o.kur(kullanici); }
-    DepoIstemci &istemci() { return depoIstemciProvider(*o.oturum); }
+    DepoFiyatIstemci &istemci() { return depoFiyatIstemciProvider(*o.oturum); }
     FiyatSayfasi sayfa() { return bekle(istemci().fiyatSayfa()); }
     // The first group with products whose brand's default group is another one.
     FiyatGrubu uyeliGrup() {
@@ -351,7 +352,7 @@ private Q_SLOTS:
         for (int i = 0; i < 2; ++i) {
             const ApiException e =
                 hataOf(bekle(hatasi(o.istemci.fiyatUygula(degisiklik, QStringLiteral("i")))));
-            QCOMPARE(e.message(), DepoIstemci::kYanitsizFiyat);
+            QCOMPARE(e.message(), DepoHata::kYanitsizFiyat);
             QCOMPARE(e.kind(), ApiErrorKind::network);
             QCOMPARE(e.kod(), std::nullopt);
         }
@@ -466,13 +467,13 @@ private Q_SLOTS:
         dusur.kalan = 1;
         d.o.sunucu.anahtarlar().yazVeDusur = dusur;
         const ApiException kayip = hataOf(bekle(hatasi(d.istemci().fiyatUygula(degisiklik, on.imza, adet))));
-        QCOMPARE(kayip.message(), DepoIstemci::kYanitsizFiyat);
+        QCOMPARE(kayip.message(), DepoHata::kYanitsizFiyat);
         QCOMPARE(kayip.kind(), ApiErrorKind::network);
         const FiyatSonucu ikinci = bekle(d.istemci().fiyatUygula(degisiklik, on.imza, adet));
         QVERIFY(!ikinci.mesaj.isEmpty());
         QCOMPARE(bekle(d.istemci().fiyatGecmis(1)).toplam, toplam + 1);
         // Another client (another operation id) with that signature is refused.
-        DepoIstemci baska(*d.o.auth->client);
+        DepoFiyatIstemci baska(*d.o.auth->client);
         QCOMPARE(hataOf(bekle(hatasi(baska.fiyatUygula(degisiklik, on.imza, adet)))).kod(),
                  std::optional<int>(409));
         QCOMPARE(bekle(d.istemci().fiyatGecmis(1)).toplam, toplam + 1);
@@ -485,7 +486,7 @@ private Q_SLOTS:
         QVERIFY(sahip.kur());
         const FiyatGrubu g = sahip.uyeliGrup();
         QVERIFY(sahip.o.girisYap(8));
-        DepoIstemci &yazici = sahip.istemci();
+        DepoFiyatIstemci &yazici = sahip.istemci();
         const FiyatSayfasi s = bekle(yazici.fiyatSayfa());
         QVERIFY(s.yazabilir);
         QVERIFY(!s.sahip);

@@ -3,6 +3,7 @@
 // screen over the stand-in.
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/fiyat/depo_fiyat_ekrani.h"
+#include "app/ekranlar/depo/fiyat/depo_fiyat_istemci.h"
 #include "app/ekranlar/depo/fiyat/fiyat_akisi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_degisikligi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_panelleri.h"
@@ -86,7 +87,7 @@ struct AkisOrtami {
     GeciciVeriKlasoru gecici;
     BetikliSunucu sunucu;
     AuthOrtami auth{sunucu.url(kApi)};
-    DepoIstemci istemci{*auth.client};
+    DepoFiyatIstemci istemci{*auth.client};
     QWidget ev;
     Kayit kayit;
     FiyatArayuzu ui = arayuz();

@@ -84,11 +84,65 @@ private Q_SLOTS:
         o.istemci.sureler_.alim = 300ms;
         o.sunucu.yanitla("POST", o.yol("/depo/hareket"), dusur ? Yanit::dusur() : Yanit::askida());
         const ApiException e = istemciHatasi(bekle(hatasi(o.istemci.hareketKaydet(Json{{"kart_id", 1}}))));
-        QCOMPARE(e.message(), DepoIstemci::kYanitsizYazma);
+        QCOMPARE(e.message(), DepoHata::kYanitsizYazma);
         QCOMPARE(e.kind(), ApiErrorKind::network);
         QCOMPARE(e.kod(), std::nullopt);
-        QVERIFY(DepoIstemci::belirsiz(e));
+        QVERIFY(depoBelirsiz(e));
         QCOMPARE(o.sunucu.istekSayisi("POST", o.yol("/depo/hareket")), 1);
+    }
+
+    // The warehouse's table keeps the texts it had: the server's message whatever its length,
+    // else the status's; a body that is no object below 500 is an invalid answer. A write stays
+    // open only for the gateway statuses and a body that cannot be read; the server's error
+    // object under 500 is a clear refusal.
+    void metinler_data() {
+        QTest::addColumn<bool>("yazma");
+        QTest::addColumn<int>("durum");
+        QTest::addColumn<QByteArray>("govde");
+        QTest::addColumn<QString>("mesaj");
+        QTest::addColumn<int>("tur");
+        QTest::addColumn<bool>("belirsiz");
+        const QByteArray mesajsiz = R"({"success":false})";
+        const QByteArray uzun = "{\"success\":false,\"message\":\"" + QByteArray(400, 'x') + "\"}";
+        const QByteArray html = "<html>";
+        const int gecersiz = int(ApiErrorKind::invalidResponse);
+        QTest::newRow("403 mesajsız") << false << 403 << mesajsiz << "Bu işlem için yetkiniz bulunmuyor."
+                                      << int(ApiErrorKind::forbidden) << false;
+        QTest::newRow("404 html") << false << 404 << html << "İstenen kayıt bulunamadı." << gecersiz << false;
+        QTest::newRow("409 mesajsız yazma") << true << 409 << mesajsiz << "İşlem mevcut verilerle çakışıyor."
+                                            << int(ApiErrorKind::conflict) << false;
+        QTest::newRow("422 uzun mesaj") << true << 422 << uzun << QString(400, u'x') << int(ApiErrorKind::validation)
+                                        << false;
+        QTest::newRow("418 mesajsız") << false << 418 << mesajsiz << ApiException::kIslemTamamlanamadi
+                                      << int(ApiErrorKind::unknown) << false;
+        QTest::newRow("500 nesne yazma") << true << 500 << mesajsiz
+                                         << "Sunucu geçici olarak yanıt veremiyor. Lütfen tekrar deneyin."
+                                         << int(ApiErrorKind::server) << false;
+        QTest::newRow("503 okuma") << false << 503 << html
+                                   << "Sunucu geçici olarak yanıt veremiyor. Lütfen tekrar deneyin."
+                                   << int(ApiErrorKind::server) << false;
+        QTest::newRow("503 yazma") << true << 503 << mesajsiz << DepoHata::kYanitsizYazma
+                                   << int(ApiErrorKind::server) << true;
+        QTest::newRow("okunamayan 200 yazma") << true << 200 << html << DepoHata::kYanitsizYazma << gecersiz << true;
+    }
+    void metinler() {
+        QFETCH(bool, yazma);
+        QFETCH(int, durum);
+        QFETCH(QByteArray, govde);
+        QFETCH(QString, mesaj);
+        QFETCH(int, tur);
+        QFETCH(bool, belirsiz);
+        IstemciOrtami o;
+        o.sunucu.yanitla(yazma ? "POST" : "GET", o.yol("/depo/x"), durum, govde);
+        const YakalananHata h = yazma ? bekle(hatasi(o.istemci.gonder(QStringLiteral("/depo/x"), Json::object())))
+                                      : bekle(hatasi(o.istemci.al(QStringLiteral("/depo/x"))));
+        const std::optional<DepoHata> e = istisna<DepoHata>(h);
+        QVERIFY(e);
+        QCOMPARE(e->message(), mesaj);
+        QCOMPARE(int(e->kind()), tur);
+        QCOMPARE(e->kod(), std::optional<int>(durum));
+        QCOMPARE(e->belirsiz(), belirsiz);
+        QCOMPARE(depoBelirsiz(h.ptr), belirsiz);
     }
 
     void basariliZarfDurumaBakilmaz() {

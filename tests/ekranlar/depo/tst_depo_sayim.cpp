@@ -3,11 +3,13 @@
 // stand-in (corrections written on completion, closed counts refused, lost answers).
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
-#include "app/ekranlar/depo/depo_parcalari.h"
+#include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/ekranlar/depo/sayim/depo_sayim_ekrani.h"
+#include "app/ekranlar/depo/sayim/depo_sayim_istemci.h"
 #include "app/ekranlar/depo/sayim/sayim_denetleyici.h"
 #include "app/ekranlar/depo/sayim/sayim_panelleri.h"
 #include "app/ekranlar/depo/sayim/sayim_pencereleri.h"
+#include "app/ekranlar/depo/transfer/depo_transfer_istemci.h"
 #include "app/ekranlar/depo/transfer/transfer_kayitlari.h"
 #include "app/ekranlar/depo/urunler/urun_ozetleri.h"
 #include "app/ekranlar/ekran_coz.h"
@@ -498,7 +500,7 @@ private Q_SLOTS:
         g.tarihAyarla(QDate(2025, 3, 5));
         QCOMPARE(g.tarihMetni()->text(), QStringLiteral("05.03.2025"));
         bekle(g.baslat());
-        QCOMPARE(hatalar.last(), DepoIstemci::kYanitsizYazma);
+        QCOMPARE(hatalar.last(), DepoHata::kYanitsizYazma);
         bekle(g.baslat());
         QCOMPARE(biten, std::optional<qint64>(9));
         const QList<AlinanIstek> giden = o.sunucu.istekler("POST", yol);
@@ -518,7 +520,7 @@ private Q_SLOTS:
     void demoSayimi() {
         DemoOturumu o;
         QVERIFY(o.kur(1));
-        DepoIstemci &istemci = depoIstemciProvider(*o.oturum);
+        DepoSayimIstemci &istemci = depoSayimIstemciProvider(*o.oturum);
         const qint64 id = bekle(istemci.sayimBaslat(QString(), 1, QStringLiteral("2025-03-05")));
         QVERIFY(id > 0);
         QStringList hatalar;
@@ -558,7 +560,7 @@ private Q_SLOTS:
         d.okutmaMetniDegisti(QStringLiteral("8690000300052"));
         d.okut();
         QTRY_COMPARE(hatalar.size(), 1);
-        QCOMPARE(hatalar.first(), DepoIstemci::kYanitsizHam);
+        QCOMPARE(hatalar.first(), DepoHata::kYanitsizHam);
         QTRY_COMPARE(d.sayfa()->satirlar.size(), 3);
 
         const qint64 once = bekle(istemci.hareketler(HareketSorgusu())).toplam;
@@ -574,7 +576,7 @@ private Q_SLOTS:
         const std::optional<ApiException> kapali =
             istisna<ApiException>(bekle(hatasi(istemci.sayimTamamla(QStringLiteral("dokunma"), id))));
         QVERIFY(kapali && kapali->kod() == 409);
-        DepoIstemci::SayimSatirIstegi satir;
+        DepoSayimIstemci::SayimSatirIstegi satir;
         satir.barkod = QStringLiteral("8690000100051");
         QCOMPARE(bekle(istemci.sayimSatir(id, satir)).kod, QStringLiteral("SAYIM_KAPALI"));
         QCOMPARE(bekle(istemci.hareketler(HareketSorgusu())).toplam, once + 3);
@@ -585,8 +587,9 @@ private Q_SLOTS:
     void demoTransferi() {
         DemoOturumu o;
         QVERIFY(o.kur(1));
-        DepoIstemci &istemci = depoIstemciProvider(*o.oturum);
-        const qint64 id = bekle(istemci.transferAc(QStringLiteral("Test"), 1, 2, QStringLiteral("2025-03-05")));
+        DepoTransferIstemci &istemci = depoTransferIstemciProvider(*o.oturum);
+        const qint64 id =
+            bekle(istemci.transferAc(QStringLiteral("Test"), 1, 2, QStringLiteral("2025-03-05")));
         const double cikis = bekle(istemci.kartCoz(QString(), 101)).kart->depodaki(1);
         bekle(istemci.transferKalem(101, QStringLiteral("ekle"), id, cikis + 2));
         const TransferDetayi detay = bekle(istemci.transferDetay(id));

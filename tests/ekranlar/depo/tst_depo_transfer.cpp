@@ -4,9 +4,10 @@
 // against the stand-in, whose stock moves once however often a lost answer is tried again.
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
-#include "app/ekranlar/depo/liste_parcalari.h"
+#include "app/ekranlar/depo/ortak/liste_parcalari.h"
 #include "app/ekranlar/depo/tarih_sorusu.h"
 #include "app/ekranlar/depo/transfer/depo_transfer_ekrani.h"
+#include "app/ekranlar/depo/transfer/depo_transfer_istemci.h"
 #include "app/ekranlar/depo/transfer/transfer_denetleyici.h"
 #include "app/ekranlar/depo/transfer/transfer_kurallari.h"
 #include "app/ekranlar/depo/transfer/transfer_panelleri.h"
@@ -75,8 +76,8 @@ QCoro::Task<bool> cevap(bool evet) {
 QCoro::Task<std::optional<qint64>> demoTransferiAc(Kapsayici *oturum, QList<IdAd> depolar) {
     QString aciklama = QStringLiteral("Deneme");
     QString tarih = QStringLiteral("2025-03-05");
-    const qint64 id =
-        co_await depoIstemciProvider(*oturum).transferAc(std::move(aciklama), depolar[0].id, depolar[1].id, std::move(tarih));
+    const qint64 id = co_await depoTransferIstemciProvider(*oturum).transferAc(
+        std::move(aciklama), depolar[0].id, depolar[1].id, std::move(tarih));
     co_return id;
 }
 
@@ -427,7 +428,7 @@ private Q_SLOTS:
         QVERIFY(d);
         const int okuma = o.detayOkuma();
         bekle(d->durumGonder(QStringLiteral("transferde"), false));
-        QCOMPARE(o.hatalar, QStringList{DepoIstemci::kYanitsizHam});
+        QCOMPARE(o.hatalar, QStringList{DepoHata::kYanitsizHam});
         QTRY_VERIFY(o.detayOkuma() > okuma);
         bekle(d->durumGonder(QStringLiteral("transferde"), false));
         const QList<AlinanIstek> giden = o.sunucu.istekler("POST", kDurum);
@@ -477,7 +478,7 @@ private Q_SLOTS:
         QVERIFY(d);
         const int okuma = o.detayOkuma();
         bekle(d->kalem(101, 2));
-        QCOMPARE(o.hatalar, QStringList{DepoIstemci::kYanitsizYazma});
+        QCOMPARE(o.hatalar, QStringList{DepoHata::kYanitsizYazma});
         QTRY_VERIFY(o.detayOkuma() > okuma);
         bekle(d->kalem(101, 2));
         bekle(d->kalem(101, 3));
@@ -583,8 +584,9 @@ private Q_SLOTS:
     void tamamlamaBirKezTasir() {
         DemoOturumu o;
         QVERIFY(o.kur(1));
-        DepoIstemci &istemci = depoIstemciProvider(*o.oturum);
-        const qint64 id = bekle(istemci.transferAc(QStringLiteral("Tek sefer"), 1, 2, QStringLiteral("2025-03-05")));
+        DepoTransferIstemci &istemci = depoTransferIstemciProvider(*o.oturum);
+        const qint64 id =
+            bekle(istemci.transferAc(QStringLiteral("Tek sefer"), 1, 2, QStringLiteral("2025-03-05")));
         bekle(istemci.transferKalem(101, QStringLiteral("ekle"), id, 1));
         const double cikis = bekle(istemci.kartCoz(QString(), 101)).kart->depodaki(1);
         HareketSorgusu transferler;
@@ -601,7 +603,7 @@ private Q_SLOTS:
         dusur.kalan = 1;
         o.sunucu.anahtarlar().yazVeDusur = dusur;
         bekle(d.durumGonder(QStringLiteral("tamamlandi"), false));
-        QCOMPARE(hatalar, QStringList{DepoIstemci::kYanitsizHam});
+        QCOMPARE(hatalar, QStringList{DepoHata::kYanitsizHam});
         QTRY_COMPARE(d.detay()->transfer.durum, QStringLiteral("tamamlandi"));
         bekle(d.durumGonder(QStringLiteral("tamamlandi"), false));
         QCOMPARE(hatalar.size(), 1);

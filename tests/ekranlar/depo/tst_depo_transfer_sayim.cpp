@@ -2,8 +2,10 @@
 // they send, how they read answers and refusals, and the records' own rules.
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/depo/sayim/depo_sayim_istemci.h"
 #include "app/ekranlar/depo/sayim/sayim_kayitlari.h"
 #include "app/ekranlar/depo/sayim_sorgusu.h"
+#include "app/ekranlar/depo/transfer/depo_transfer_istemci.h"
 #include "app/ekranlar/depo/transfer/transfer_kayitlari.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
@@ -26,7 +28,8 @@ struct Ortam {
     GeciciVeriKlasoru gecici;
     BetikliSunucu sunucu;
     AuthOrtami auth{sunucu.url(kApi)};
-    DepoIstemci istemci{*auth.client};
+    DepoTransferIstemci istemci{*auth.client};
+    DepoSayimIstemci sayimlar{*auth.client};
 
     QString yol(const QString &alt) const { return kApi + alt; }
     Json son() const { return sunucu.sonIstek().json(); }
@@ -146,9 +149,9 @@ private Q_SLOTS:
         Ortam o;
         o.sunucu.yanitla("POST", o.yol("/depo/transfer-durum"), Yanit::dusur());
         const ApiException e = hataOf(bekle(hatasi(o.istemci.transferDurum(QStringLiteral("tamamlandi"), 9, true))));
-        QCOMPARE(e.message(), DepoIstemci::kYanitsizHam);
+        QCOMPARE(e.message(), DepoHata::kYanitsizHam);
         QCOMPARE(e.kind(), ApiErrorKind::network);
-        QVERIFY(DepoIstemci::belirsiz(e));
+        QVERIFY(depoBelirsiz(e));
     }
 
     void sayimOrani_data() {
@@ -179,7 +182,7 @@ private Q_SLOTS:
                                   {"satirlar", Json::array({{{"stok_kart_id", 5}, {"fark", 0.00005}},
                                                             {{"stok_kart_id", 6}, {"fark", "-2"}}})},
                                   {"yazabilir", true}});
-        const SayimSayfasi s = bekle(o.istemci.sayimSayfasi(SayimSorgusu{}));
+        const SayimSayfasi s = bekle(o.sayimlar.sayimSayfasi(SayimSorgusu{}));
         // Only "liste" for the open list without a count.
         QCOMPARE(o.sunucu.sonIstek().sorgu.toString(), QStringLiteral("liste=acik"));
         QVERIFY(!s.aktif); // a list is no count
@@ -190,7 +193,7 @@ private Q_SLOTS:
             QVERIFY(!s.sayimlar[i].acik() && !s.sayimlar[i].iptal());
         QVERIFY(!s.satirlar[0].farkli());
         QVERIFY(s.satirlar[1].farkli());
-        bekle(o.istemci.sayimSayfasi(SayimSorgusu{QStringLiteral("tamamlanan"), 12}));
+        bekle(o.sayimlar.sayimSayfasi(SayimSorgusu{QStringLiteral("tamamlanan"), 12}));
         QCOMPARE(o.sunucu.sonIstek().sorgu.toString(), QStringLiteral("liste=tamamlanan&id=12"));
     }
 
@@ -214,15 +217,16 @@ private Q_SLOTS:
         QFETCH(QString, mod);
         QFETCH(QByteArray, beklenen);
         Ortam o;
-        o.sunucu.zarfYanitla("POST", o.yol("/depo/sayim-satir"), 200, true, QStringLiteral("Sayıldı"),
-                             Json{{"satir", {{"kart_id", 12}, {"ad", "Çay"}, {"sistem_stogu", 4}, {"sayilan", "2"}}}});
-        DepoIstemci::SayimSatirIstegi istek;
+        o.sunucu.zarfYanitla(
+            "POST", o.yol("/depo/sayim-satir"), 200, true, QStringLiteral("Sayıldı"),
+            Json{{"satir", {{"kart_id", 12}, {"ad", "Çay"}, {"sistem_stogu", 4}, {"sayilan", "2"}}}});
+        DepoSayimIstemci::SayimSatirIstegi istek;
         istek.barkod = barkod;
         if (kartId >= 0)
             istek.kartId = kartId;
         istek.miktar = miktar;
         istek.mod = mod;
-        const SayimOkutma s = bekle(o.istemci.sayimSatir(3, istek));
+        const SayimOkutma s = bekle(o.sayimlar.sayimSatir(3, istek));
         QCOMPARE(o.son(), Json::parse(beklenen.toStdString()));
         QVERIFY(s.basarili);
         QCOMPARE(s.kartId, 12);
@@ -257,16 +261,16 @@ private Q_SLOTS:
         QFETCH(QString, hata);
         Ortam o;
         o.sunucu.yanitla("POST", o.yol("/depo/sayim-satir"), 409, govde);
-        DepoIstemci::SayimSatirIstegi istek;
+        DepoSayimIstemci::SayimSatirIstegi istek;
         istek.barkod = QStringLiteral("869");
         if (!hata.isEmpty()) {
-            const ApiException e = hataOf(bekle(hatasi(o.istemci.sayimSatir(3, istek))));
+            const ApiException e = hataOf(bekle(hatasi(o.sayimlar.sayimSatir(3, istek))));
             QCOMPARE(e.message(), hata);
             QCOMPARE(e.kod(), std::optional<int>(409));
             QCOMPARE(e.kind(), ApiErrorKind::conflict);
             return;
         }
-        const SayimOkutma s = bekle(o.istemci.sayimSatir(3, istek));
+        const SayimOkutma s = bekle(o.sayimlar.sayimSatir(3, istek));
         QVERIFY(!s.basarili);
         QCOMPARE(s.kod, kod);
         QCOMPARE(s.adaylar.size(), aday);
@@ -277,17 +281,17 @@ private Q_SLOTS:
     void sayimYazmaGovdeleri() {
         Ortam o;
         o.sunucu.zarfYanitla("POST", o.yol("/depo/sayim-baslat"), 200, true, QString(), Json{{"id", "41"}});
-        QCOMPARE(bekle(o.istemci.sayimBaslat(QString(), 2, QStringLiteral("2025-03-05"))), 41);
+        QCOMPARE(bekle(o.sayimlar.sayimBaslat(QString(), 2, QStringLiteral("2025-03-05"))), 41);
         QCOMPARE(o.son(), (Json{{"depo_id", 2}, {"sayim_adi", ""}, {"sayim_tarihi", "2025-03-05"}}));
         o.sunucu.zarfYanitla("POST", o.yol("/depo/sayim-tamamla"), 200, true, QStringLiteral("Bitti"));
-        QCOMPARE(bekle(o.istemci.sayimTamamla(QStringLiteral("sifirla"), 41)), QStringLiteral("Bitti"));
+        QCOMPARE(bekle(o.sayimlar.sayimTamamla(QStringLiteral("sifirla"), 41)), QStringLiteral("Bitti"));
         QCOMPARE(o.son(), (Json{{"sayim_id", 41}, {"sayilmayan", "sifirla"}}));
         o.sunucu.zarfYanitla("POST", o.yol("/depo/sayim-iptal"), 200, true, QString());
-        QCOMPARE(bekle(o.istemci.sayimIptal(41)), QString());
+        QCOMPARE(bekle(o.sayimlar.sayimIptal(41)), QString());
         QCOMPARE(o.son(), (Json{{"sayim_id", 41}}));
         // Every write carries an operation id; one kept for a retry goes as it is.
         const QString kimlik = depoIslemIdUret();
-        bekle(o.istemci.sayimIptal(41, kimlik));
+        bekle(o.sayimlar.sayimIptal(41, kimlik));
         QCOMPARE(QString::fromLatin1(o.sunucu.sonIstek().baslik("X-Istek-Kimligi")), kimlik);
     }
 };

@@ -400,7 +400,7 @@ private Q_SLOTS:
         o.sunucu.anahtarlar().yazVeDusur = dusur;
         bekle(d.kaydet());
         QCOMPARE(k.hatalar,
-                 QStringList{QStringLiteral("Ürün kaydedilemedi / ") + DepoIstemci::kYanitsizYazma});
+                 QStringList{QStringLiteral("Ürün kaydedilemedi / ") + DepoHata::kYanitsizYazma});
         QCOMPARE(k.belirsiz, 1);
         QVERIFY(k.kapananlar.isEmpty());
         QVERIFY(!d.mesgul());

@@ -2,6 +2,7 @@
 // summaries, the screen's search pause, pager and filters, and the stand-in's pages and writes.
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/depo/urunler/depo_urun_istemci.h"
 #include "app/ekranlar/depo/urunler/depo_urunler_ekrani.h"
 #include "app/ekranlar/depo/urunler/urun_filtreleri.h"
 #include "app/ekranlar/depo/urunler/urun_ozetleri.h"
@@ -51,10 +52,11 @@ struct ListeOrtami {
     GeciciVeriKlasoru gecici;
     BetikliSunucu sunucu;
     AuthOrtami auth{sunucu.url(QStringLiteral("/api/mobile"))};
-    DepoIstemci istemci{*auth.client};
+    DepoUrunIstemci istemci{*auth.client};
 
-    // The list answers by "partial": a page of toplam rows, or the header with the write right.
-    void yanitla(qint64 toplam, bool yazabilir = true) {
+    // The list answers by "partial": a page of toplam rows, or the header with the write right;
+    // with matris the marketplace matrix is offered (and off).
+    void yanitla(qint64 toplam, bool yazabilir = true, bool matris = false) {
         sunucu.isle("GET", kListe, [=](const AlinanIstek &istek) {
             const int sayfa = istek.sorguDegeri(QStringLiteral("sayfa")).toInt();
             const int adet = istek.sorguDegeri(QStringLiteral("adet")).toInt();
@@ -62,6 +64,8 @@ struct ListeOrtami {
             for (qint64 i = qint64(sayfa - 1) * adet; i < std::min<qint64>(toplam, qint64(sayfa) * adet); ++i)
                 items.push_back(satirJson(i + 1, 5));
             Json data{{"items", items}, {"toplam", toplam}, {"sayfa", sayfa}, {"adet", adet}};
+            if (matris)
+                data["matris"] = {{"kullanilabilir", true}, {"acik", false}, {"pazaryerleri", Json::array()}};
             if (istek.sorguDegeri(QStringLiteral("partial")) != u"1") {
                 data["yazabilir"] = yazabilir;
                 data["secenekler"] = {{"depolar", Json::array({Json{{"id", 3}, {"ad", "İzmir Depo"}}})},
@@ -471,7 +475,7 @@ private Q_SLOTS:
 
     void sayfaDugmeleri() {
         ListeOrtami o;
-        o.yanitla(20 * 25);
+        o.yanitla(20 * 25, true, true);
         auto e = o.ekran(QStringLiteral("/depo/urunler?sayfa=10"));
         e->show();
         QTRY_VERIFY(e->tablo()->sayfalama());
@@ -480,18 +484,23 @@ private Q_SLOTS:
             metinler << (d->text().isEmpty() ? d->toolTip() : d->text());
         QCOMPARE(metinler.join(u','),
                  QStringLiteral("Önceki sayfa,1,…,7,8,9,10,11,12,13,…,20,Sonraki sayfa"));
-        // The turn keeps the body and its table (nothing around them moves); the pager is the new page's.
+        // The turn keeps the body, its table and the matrix switch over it (nothing around them
+        // moves); the pager is the new page's.
+        QTRY_VERIFY(e->tablo()->matrisAnahtari());
         const QPointer<QWidget> govde = e->tablo()->govde();
         const QPointer<DpxTablo> tablo = e->tablo()->tablo();
+        const QPointer<QWidget> anahtar = e->tablo()->matrisAnahtari();
         static_cast<DpxSayfalama *>(e->tablo()->sayfalama())->dugmeler().last()->click();
         QCOMPARE(e->denetleyici().sorgu().sayfa, 11);
         QTRY_COMPARE(o.sayfaIstekleri().last().sorguDegeri(QStringLiteral("sayfa")), QStringLiteral("11"));
         QTRY_COMPARE(static_cast<DpxSayfalama *>(e->tablo()->sayfalama())->sayimMetni(),
                      QStringLiteral("251–275 / 500 ürün"));
         QTest::qWait(0);
-        QVERIFY(govde && tablo);
+        QVERIFY(govde && tablo && anahtar);
         QCOMPARE(e->tablo()->govde(), govde.data());
         QCOMPARE(e->tablo()->tablo(), tablo.data());
+        QCOMPARE(e->tablo()->matrisAnahtari(), anahtar.data());
+        QVERIFY(anahtar->isVisible());
         QCOMPARE(tablo->tabloModeli()->veriSatiriSayisi(), 25);
         QCOMPARE(e->tablo()->findChildren<DpxSayfalama *>().size(), 1);
     }
@@ -591,7 +600,7 @@ private Q_SLOTS:
         const auto uyari = [&] {
             for (QWidget *kutu : e->findChildren<QWidget *>(QStringLiteral("dpxUyariKutusu")))
                 for (QLabel *l : kutu->findChildren<QLabel *>())
-                    if (kutu->isVisible() && l->text().contains(DepoIstemci::kYanitsizYazma))
+                    if (kutu->isVisible() && l->text().contains(DepoHata::kYanitsizYazma))
                         return true;
             return false;
         };
@@ -611,7 +620,7 @@ private Q_SLOTS:
         QVERIFY(o.kur(1));
         // The cards are made now rather than inside the first page's answer, which is timed.
         o.sunucu.ertelenenleriHazirla();
-        DepoIstemci istemci(*o.auth->client);
+        DepoUrunIstemci istemci(*o.auth->client);
         const UrunListesi ilk = bekle(istemci.urunler(UrunSorgusu()));
         QVERIFY(ilk.toplam > 45000);
         QCOMPARE(ilk.items.size(), 25);
@@ -658,7 +667,8 @@ private Q_SLOTS:
         QVERIFY(bekle(istemci.urunler(UrunSorgusu())).matris.acik);
 
         // A page, a broad search and a filter over 50,000 cards: a guard against a scan that grew
-        // out of bounds, with room for a loaded or instrumented build (bench/depo_urunler times it).
+        // out of bounds, with room for a loaded or instrumented build (the module's benchmark
+        // app/ekranlar/depo/bench/depo_urunler times it).
         UrunSorgusu genis;
         genis.q = QStringLiteral("çay");
         genis.adet = 100;

@@ -6,8 +6,9 @@
 #include "app/core/yerel_ayar.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
-#include "app/ekranlar/depo/liste_parcalari.h"
+#include "app/ekranlar/depo/ortak/liste_parcalari.h"
 #include "app/ekranlar/depo/zimmet/depo_zimmet_ekrani.h"
+#include "app/ekranlar/depo/zimmet/depo_zimmet_istemci.h"
 #include "app/ekranlar/depo/zimmet/zimmet_denetleyici.h"
 #include "app/ekranlar/depo/zimmet/zimmet_kurallari.h"
 #include "app/ekranlar/depo/zimmet/zimmet_panelleri.h"
@@ -62,7 +63,7 @@ struct Ortam {
     GeciciVeriKlasoru gecici;
     BetikliSunucu sunucu;
     AuthOrtami auth{sunucu.url(kApi)};
-    DepoIstemci istemci{*auth.client};
+    DepoZimmetIstemci istemci{*auth.client};
     QStringList hatalar, bildirimler, sorular;
     QList<bool> cevaplar; // taken in order; none left: yes
     std::optional<bool> bitti;
@@ -453,7 +454,7 @@ private Q_SLOTS:
         g.urunSec(kart);
         g.kisiAdiAlani()->setMetin(QStringLiteral("Ali"));
         bekle(g.kaydet());
-        QCOMPARE(o.hatalar, QStringList{DepoIstemci::kYanitsizHam});
+        QCOMPARE(o.hatalar, QStringList{DepoHata::kYanitsizHam});
         QVERIFY(belirsiz);
         bekle(g.kaydet());
         g.miktarAlani()->setMetin(QStringLiteral("2"));
@@ -577,7 +578,7 @@ private Q_SLOTS:
     void demoZimmet() {
         DemoOturumu o;
         QVERIFY(o.kur(1));
-        DepoIstemci &istemci = depoIstemciProvider(*o.oturum);
+        DepoZimmetIstemci &istemci = depoZimmetIstemciProvider(*o.oturum);
         const ZimmetSayfasi ilk = bekle(istemci.zimmetSayfasi({}));
         QVERIFY(ilk.kpi && ilk.kpi->aktif > 10 && ilk.kpi->gecikmis > 0);
         QCOMPARE(ilk.personeller.size(), 15);

@@ -2,7 +2,7 @@
 // the settings card's choices (the stored VAT rate and currency kept), the card information
 // checks, the per-channel status and the card price dialog's change.
 #include "app/core/tema.h"
-#include "app/ekranlar/depo/fiyat/kart_fiyat_penceresi.h"
+#include "app/ekranlar/depo/kart/kart_fiyat_penceresi.h"
 #include "app/ekranlar/depo/kart/kart_hareket_parcalari.h"
 #include "app/ekranlar/depo/kart/kart_kurallari.h"
 #include "app/ekranlar/depo/kart/urun_kanal.h"

@@ -174,7 +174,7 @@ private Q_SLOTS:
         dusur.kalan = 1;
         o.o.sunucu.anahtarlar().yazVeDusur = dusur;
         QVERIFY(bekle(d->kaydet()));
-        QCOMPARE(o.kayit.hatalar, QStringList{DepoIstemci::kYanitsizYazma});
+        QCOMPARE(o.kayit.hatalar, QStringList{DepoHata::kYanitsizYazma});
         QCOMPARE(o.kayit.kapanma, 0);
         QVERIFY(!d->mesgul());
         QCOMPARE(d->metinler().cikisNedeni, QStringLiteral("Ofis"));

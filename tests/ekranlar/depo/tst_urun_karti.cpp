@@ -4,9 +4,10 @@
 // preview), a lost answer sent again under its operation id, and how the dialog closes.
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_tazeleme.h"
+#include "app/ekranlar/depo/fiyat/depo_fiyat_istemci.h"
 #include "app/ekranlar/depo/fiyat/fiyat_akisi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_saglayicilar.h"
-#include "app/ekranlar/depo/fiyat/kart_fiyat_penceresi.h"
+#include "app/ekranlar/depo/kart/kart_fiyat_penceresi.h"
 #include "app/ekranlar/depo/kart/kart_duzenle_pencereleri.h"
 #include "app/ekranlar/depo/kart/kart_duzenle_sekmesi.h"
 #include "app/ekranlar/depo/kart/kart_gorseli.h"
@@ -15,6 +16,9 @@
 #include "app/ekranlar/depo/kart/urun_karti_govdesi.h"
 #include "app/ekranlar/depo/urun_karti_penceresi.h"
 #include "app/ekranlar/depo/urunler/urunler_denetleyici.h"
+#include "app/ekranlar/moduller.h"
+#include "app/ekranlar/ortak/form_bekcisi.h"
+#include "app/ekranlar/ortak/urun_kaynagi.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
@@ -24,6 +28,7 @@
 #include "app/kit/dpx_sekme_seridi.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/yakalanan_hata.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -107,7 +112,7 @@ QCoro::Task<bool> gorselYaz(QWidget *, Kapsayici &o, UrunKarti k, std::function<
 }
 
 QCoro::Task<bool> fiyatYaz(QWidget *, Kapsayici &o, FiyatKartBilgisi b) {
-    auto govde = std::make_unique<KartFiyatGovdesi>(depoIstemciProvider(o), std::move(b), gSoz);
+    auto govde = std::make_unique<KartFiyatGovdesi>(depoFiyatIstemciProvider(o), std::move(b), gSoz);
     QTest::keyClick(govde->listeAlani()->alan(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(govde->listeAlani()->alan(), gPlan->liste);
     bool uygulandi = false;
@@ -258,7 +263,7 @@ private Q_SLOTS:
         } else {
             QTRY_VERIFY(bul<FiyatBolumu>(g, QStringLiteral("fiyatBolumu"))->baglanti());
             k.plan.liste = QStringLiteral("123,4");
-            FiyatKartBilgisi bilgi = bekle(k.istemci().fiyatKart(id));
+            FiyatKartBilgisi bilgi = bekle(depoFiyatIstemciProvider(*k.o.oturum).fiyatKart(id));
             bekle(d.fiyatDuzenle(g, bilgi));
             FiyatKartSaglayici::Izleme fiyat = fiyatKartProvider(*k.o.oturum).izle(id);
             QTRY_COMPARE(fiyat.durum().deger ? fiyat.durum().deger->kart.liste : 0.0, 123.4);
@@ -401,6 +406,68 @@ private Q_SLOTS:
         QCOMPARE(k.kart(103).kart.durum, 0);
     }
 
+    // Settings typed into the edit tab stay across the tabs and hold the card: Esc and a route
+    // change ask once, "Vazgeç" keeps the card with the typed value, agreeing closes it and goes
+    // where the route change pointed; an untouched card closes at once.
+    void duzenleSekmesiKorunur() {
+        KartOrtami k;
+        QVERIFY(k.o.kur());
+        k.pencere.show();
+        SeciliRota &rota = k.o.oturum->al<SeciliRota>();
+        rota.git(QStringLiteral("/depo/urunler"));
+        auto gorev = std::make_shared<QCoro::Task<bool>>(urunKartiPenceresi(&k.pencere, *k.o.oturum, 101));
+        QTRY_VERIFY(DpxDiyalogKatmani::enUstteki(&k.pencere));
+        auto *g = qobject_cast<UrunKartiGovdesi *>(DpxDiyalogKatmani::enUstteki(&k.pencere)->kutu());
+        QVERIFY(g);
+        QTRY_VERIFY(g->denetleyici().detay());
+        g->denetleyici().sekmeSec(UrunKartiDenetleyici::duzenle);
+        QTRY_VERIFY(bul<AyarKarti>(g, QStringLiteral("ayarKarti")));
+        QVERIFY(!g->kirli());
+        DpxGirdi *minStok = bul<AyarKarti>(g, QStringLiteral("ayarKarti"))->minStok();
+        minStok->setMetin(QStringLiteral("77"));
+        QVERIFY(g->kirli());
+        g->denetleyici().sekmeSec(UrunKartiDenetleyici::hareketler);
+        QTRY_VERIFY(!bul<AyarKarti>(g, QStringLiteral("ayarKarti"))->isVisible());
+        g->denetleyici().sekmeSec(UrunKartiDenetleyici::duzenle);
+        QTRY_VERIFY(bul<AyarKarti>(g, QStringLiteral("ayarKarti"))->isVisible());
+        QCOMPARE(bul<AyarKarti>(g, QStringLiteral("ayarKarti"))->minStok()->metin(), QStringLiteral("77"));
+
+        const auto sorular = [&k] {
+            int n = 0;
+            for (QWidget *w : k.pencere.findChildren<QWidget *>(QStringLiteral("dpxOnayKutusu")))
+                n += w->isVisible();
+            return n;
+        };
+        const auto soruyaCevap = [&k](bool ayril) {
+            QWidget *kutu = DpxDiyalogKatmani::enUstteki(&k.pencere)->kutu();
+            kutu->findChild<QAbstractButton *>(ayril ? QStringLiteral("onay") : QStringLiteral("vazgec"))
+                ->click();
+        };
+        QTest::keyClick(DpxDiyalogKatmani::enUstteki(&k.pencere), Qt::Key_Escape);
+        QTRY_COMPARE(sorular(), 1);
+        rota.git(QStringLiteral("/depo/hareketler"));
+        QTest::qWait(50);
+        QCOMPARE(sorular(), 1);
+        soruyaCevap(false);
+        QTRY_VERIFY(sorular() == 0 && !g->bekci().soruAcik());
+        QCOMPARE(rota.deger(), QStringLiteral("/depo/urunler"));
+        QVERIFY(DpxDiyalogKatmani::enUstteki(&k.pencere));
+        QCOMPARE(minStok->metin(), QStringLiteral("77"));
+
+        rota.git(QStringLiteral("/depo/hareketler"));
+        QTRY_COMPARE(sorular(), 1);
+        soruyaCevap(true);
+        QTRY_COMPARE(rota.deger(), QStringLiteral("/depo/hareketler"));
+        bekle(std::move(*gorev));
+        QVERIFY(!DpxDiyalogKatmani::enUstteki(&k.pencere));
+
+        gorev = std::make_shared<QCoro::Task<bool>>(urunKartiPenceresi(&k.pencere, *k.o.oturum, 101));
+        QTRY_VERIFY(DpxDiyalogKatmani::enUstteki(&k.pencere));
+        QTest::keyClick(DpxDiyalogKatmani::enUstteki(&k.pencere), Qt::Key_Escape);
+        QCOMPARE(bekle(std::move(*gorev)), false);
+        QCOMPARE(sorular(), 0);
+    }
+
     // A failed read shows its text with "Tekrar dene", which reads again in place.
     void kanalTekrarDenenir() {
         KartOrtami k;
@@ -451,6 +518,34 @@ private Q_SLOTS:
         QVERIFY(qobject_cast<UrunKartiGovdesi *>(DpxDiyalogKatmani::enUstteki(&kabuk)->kutu()));
         QTest::keyClick(DpxDiyalogKatmani::enUstteki(&kabuk), Qt::Key_Escape);
         QCOMPARE(bekle(std::move(*var)), false);
+    }
+
+    // Another module finds cards and opens the product card through the session's lookup of
+    // products, which the warehouse's registration puts in place; without it the search says so
+    // and nothing opens.
+    void digerModuldenAcilir() {
+        KartOrtami k;
+        QVERIFY(k.o.kur());
+        const YakalananHata yok = bekle(hatasi(urunKaynagi(*k.o.oturum).ara(QStringLiteral("YAG"), 5)));
+        QCOMPARE(istisna<ApiException>(yok)->message(), UrunKaynagi::kYok);
+
+        Kapsayici oturum(k.o.auth->kapsayici, nullptr);
+        depoKaydi().oturumHizmetleri(oturum);
+        const QList<UrunAday> adaylar = bekle(urunKaynagi(oturum).ara(QStringLiteral("YAG-005"), 5));
+        QVERIFY(!adaylar.isEmpty() && adaylar.size() <= 5);
+        QCOMPARE(adaylar.first().id, 101);
+        QCOMPARE(adaylar.first().kod, QStringLiteral("YAG-005"));
+
+        k.pencere.show();
+        QCOMPARE(bekle(urunKaynagi(oturum).kartiAc(&k.pencere, 0)), false);
+        auto ac = std::make_shared<QCoro::Task<bool>>(urunKaynagi(oturum).kartiAc(&k.pencere, 101));
+        QTRY_VERIFY(DpxDiyalogKatmani::enUstteki(&k.pencere));
+        auto *g = qobject_cast<UrunKartiGovdesi *>(DpxDiyalogKatmani::enUstteki(&k.pencere)->kutu());
+        QVERIFY(g);
+        QTRY_VERIFY(g->denetleyici().detay());
+        QCOMPARE(g->denetleyici().detay()->kart.id, 101);
+        QTest::keyClick(DpxDiyalogKatmani::enUstteki(&k.pencere), Qt::Key_Escape);
+        QCOMPARE(bekle(std::move(*ac)), false);
     }
 };
 

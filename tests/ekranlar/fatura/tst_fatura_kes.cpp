@@ -282,6 +282,25 @@ private Q_SLOTS:
         QTRY_COMPARE(b.auth.kapsayici.al<SeciliRota>().deger(), QStringLiteral("/faturalar/kuyruk"));
     }
 
+    // A draft written into holds the route: leaving asks (once), staying keeps the draft, agreeing
+    // goes; an untouched screen leaves at once.
+    void taslakAyrilirkenSorar() {
+        Betik b;
+        SeciliRota &rota = b.auth.kapsayici.al<SeciliRota>();
+        rota.git(QStringLiteral("/faturalar/olustur"));
+        rota.git(QStringLiteral("/faturalar"));
+        QCOMPARE(rota.deger(), QStringLiteral("/faturalar"));
+        rota.git(QStringLiteral("/faturalar/olustur"));
+        b.yaz(QStringLiteral("fo-unvan"), QStringLiteral("Ege Ambalaj"));
+        QVERIFY(b.ekran->kirli());
+        rota.git(QStringLiteral("/faturalar/giden"));
+        rota.git(QStringLiteral("/faturalar/gelen"));
+        QTRY_VERIFY(kutuMetinleri(&b.pencere).contains(QStringLiteral("Kaydedilmemiş değişiklikler var")));
+        QCOMPARE(rota.deger(), QStringLiteral("/faturalar/olustur"));
+        kutuDugmesi(&b.pencere, QStringLiteral("onay"));
+        QTRY_COMPARE(rota.deger(), QStringLiteral("/faturalar/giden"));
+    }
+
     // Every answer that may hide an issued invoice is uncertain; the refusals are not.
     void kesSonucu_data() {
         QTest::addColumn<int>("yanit");

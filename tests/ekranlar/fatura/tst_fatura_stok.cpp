@@ -2,7 +2,7 @@
 // bullets, the window and the card on the stand-in, the card's states and its writes with a lost
 // answer on the scripted server, and a fault loop of postings and undos whose stock movements must
 // come out as one posting each.
-#include "app/ekranlar/cari/cari_okuyucular.h"
+#include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/fatura/fat_parcalar.h"
 #include "app/ekranlar/fatura/fat_stok_isle_karti.h"
 #include "app/ekranlar/fatura/fat_stok_isle_penceresi.h"

@@ -91,7 +91,7 @@ struct AkisOrtami {
     AkisOrtami() {
         QPointer<ElleDuraklama> d(&duraklama);
         akis->beklemeAyarla([d](std::chrono::milliseconds s) { return elleBekle(d, s); });
-        QObject::connect(akis.get(), &KsAkisTemeli::degisti, akis.get(), [this] { ++bildirim; });
+        QObject::connect(akis.get(), &YazmaAkisiTemeli::degisti, akis.get(), [this] { ++bildirim; });
     }
     static QCoro::Task<> kaydet(AkisOrtami *o, std::optional<QString> id) {
         o->kayitlar.append(id);
@@ -386,7 +386,7 @@ private Q_SLOTS:
         const YakalananHata h = bekle(hatasi(o.akis->baslat(o.eylem())));
         const auto durum = istisna<std::logic_error>(h);
         QVERIFY(durum);
-        QCOMPARE(QString::fromUtf8(durum->what()), KsAkisTemeli::kSurenIslem);
+        QCOMPARE(QString::fromUtf8(durum->what()), YazmaAkisiTemeli::kSurenIslem);
         QCOMPARE(o.akis->islemId(), id);
         QCOMPARE(o.betik.idler.size(), 2);
         // A manual retry goes with the same id, without another automatic one.
@@ -446,7 +446,7 @@ private Q_SLOTS:
         });
         QCOMPARE(bekle(akis.baslat([&betik](QString id) { return betik.gonder(id); })), std::optional<int>());
         QCOMPARE(akis.asama(), KafeAkisAsamasi::hata);
-        QCOMPARE(akis.hata()->mesaj(), KsAkisTemeli::kKayitYazilamadi);
+        QCOMPARE(akis.hata()->mesaj(), YazmaAkisiTemeli::kKayitYazilamadi);
         QVERIFY(betik.idler.isEmpty());
     }
 
@@ -481,7 +481,7 @@ private Q_SLOTS:
         std::function<QCoro::Task<int>(QString)> eylem = [&betik](QString id) {
             return betik.gonder(id);
         };
-        KsAkisTemeli::Bekleme bekleme = [dp](std::chrono::milliseconds s) {
+        YazmaAkisiTemeli::Bekleme bekleme = [dp](std::chrono::milliseconds s) {
             return elleBekle(dp, s);
         };
         auto durum = baslat(tarvix::kafeYaz<int>(eylem, verilen, std::chrono::milliseconds(2000), bekleme));

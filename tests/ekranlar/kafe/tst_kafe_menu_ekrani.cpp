@@ -9,12 +9,16 @@
 #include "app/ekranlar/kafe/kafe_urun_formu.h"
 #include "app/ekranlar/kafe/kit/kf_alanlar.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
+#include "app/ekranlar/ortak/form_bekcisi.h"
+#include "app/ekranlar/secili_rota.h"
+#include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_gorsel_alani.h"
 #include "tests/destek/auth_ortami.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/demo_oturumu.h"
 
+#include <QLineEdit>
 #include <QtTest>
 
 using namespace tarvix;
@@ -268,6 +272,61 @@ private Q_SLOTS:
         QVERIFY(!p->form().taslak().receteGonder);
         p->receteYukle(); // loaded: never read again
         QCOMPARE(sunucu.istekSayisi("GET", yol), 2);
+    }
+
+    // A product written into holds the window: Esc and a route change ask once, staying keeps
+    // what was typed, agreeing closes the window (no draft) and goes where the route pointed; an
+    // untouched window closes at once.
+    void yazilanUrunTutulur() {
+        Kapsayici oturum;
+        SeciliRota &rota = oturum.al<SeciliRota>();
+        rota.git(QStringLiteral("/zelpa-kafem/menu"));
+        QWidget kap;
+        kap.resize(1300, 860);
+        kap.show();
+        const auto ac = [&] {
+            auto g = std::make_shared<QCoro::Task<std::optional<KafeUrunTaslagi>>>(
+                kafeUrunDuzenleAc(&kap, {.oturum = &oturum}, menu(), latte(), 0));
+            QTest::qWaitFor([&] { return DpxDiyalogKatmani::enUstteki(&kap) != nullptr; }, 2000);
+            return g;
+        };
+        const auto sorular = [&kap] {
+            int n = 0;
+            for (QWidget *w : kap.findChildren<QWidget *>(QStringLiteral("dpxOnayKutusu")))
+                n += w->isVisible();
+            return n;
+        };
+        const auto cevap = [&kap](const char *dugme) {
+            DpxDiyalogKatmani::enUstteki(&kap)
+                ->kutu()
+                ->findChild<QAbstractButton *>(QString::fromLatin1(dugme))
+                ->click();
+        };
+        auto gorev = ac();
+        auto *p = qobject_cast<KafeUrunDuzenlePenceresi *>(DpxDiyalogKatmani::enUstteki(&kap)->kutu());
+        QVERIFY(p && !p->kirli());
+        QLineEdit *ad = p->findChild<KfGirdi *>(QStringLiteral("kafe-urun-ad"))->findChild<QLineEdit *>();
+        QTest::keyClicks(ad, QStringLiteral(" buzlu"));
+        QVERIFY(p->kirli());
+        QTest::keyClick(DpxDiyalogKatmani::enUstteki(&kap), Qt::Key_Escape);
+        QTRY_COMPARE(sorular(), 1);
+        rota.git(QStringLiteral("/zelpa-kafem/pos"));
+        QTest::qWait(50);
+        QCOMPARE(sorular(), 1);
+        cevap("vazgec");
+        QTRY_VERIFY(sorular() == 0 && !p->bekci().soruAcik());
+        QCOMPARE(rota.deger(), QStringLiteral("/zelpa-kafem/menu"));
+        QCOMPARE(p->form().ad, latte().ad + QStringLiteral(" buzlu"));
+        rota.git(QStringLiteral("/zelpa-kafem/pos"));
+        QTRY_COMPARE(sorular(), 1);
+        cevap("onay");
+        QTRY_COMPARE(rota.deger(), QStringLiteral("/zelpa-kafem/pos"));
+        QCOMPARE(bekle(std::move(*gorev)), std::nullopt);
+
+        gorev = ac();
+        QTest::keyClick(DpxDiyalogKatmani::enUstteki(&kap), Qt::Key_Escape);
+        QCOMPARE(bekle(std::move(*gorev)), std::nullopt);
+        QCOMPARE(sorular(), 0);
     }
 
     // A 6 MB picture is refused with the 5 MB text; the other pickers keep 8 MB.

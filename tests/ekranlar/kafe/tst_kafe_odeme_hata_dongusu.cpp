@@ -5,7 +5,7 @@
 // signed-in session whose payment flow keeps the pending payment on disk and takes it back after
 // the kill. At the end every ticket is closed on the stand-in exactly once, the stored payments
 // are the ones sent, and no pending payment is left on disk. TARVIX_KAFE_ODEME_ADET sets how many
-// closes (bench/kafe_odeme_dongusu.sh runs 500).
+// closes (app/ekranlar/kafe/bench/kafe_odeme_dongusu.sh runs 500).
 #include "app/core/uygulama_veri_klasoru.h"
 #include "app/ekranlar/kafe/kafe_adisyon.h"
 #include "app/ekranlar/kafe/kafe_istemci.h"
@@ -99,7 +99,7 @@ QCoro::Task<int> odemeSurucusu() {
     akis->beklemeAyarla(kisaBekleme);
     KafeIstemci *istemci = &kafeIstemciProvider(oturum);
     // The first send of a write leaves after its pending record is on disk.
-    QObject::connect(akis, &KsAkisTemeli::degisti, akis, [&k, akis] {
+    QObject::connect(akis, &YazmaAkisiTemeli::degisti, akis, [&k, akis] {
         if (akis->asama() == KafeAkisAsamasi::gonderiliyor && akis->gonderimSayisi() == 1 && akis->kayitli() &&
             akis->islemId())
             k.yaz(QStringLiteral("kayit ") + *akis->islemId());

@@ -141,22 +141,6 @@ struct SahteMutfak {
     }
 };
 
-// Runs the event loop until kosul holds, waking for every event (qWaitFor sleeps 10 ms between its
-// looks, which a run of thousands of cycles feels); false after ms.
-bool kosulBekle(const std::function<bool()> &kosul, int ms) {
-    QElapsedTimer saat;
-    saat.start();
-    QTimer uyandir;
-    uyandir.start(20);
-    while (!kosul()) {
-        if (saat.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return true;
-}
-
 // The recording printer system that takes a few milliseconds over each raw job, as a spooler does:
 // long enough for a restart to find a ticket halfway through its print.
 class YavasYaziciSistemi final : public YaziciSistemi {

@@ -1,4 +1,5 @@
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_istemci.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
 #include "demo_sunucu/demo_saat.h"
@@ -41,7 +42,7 @@ struct GecmisDemoOrtami : DemoOturumu {
 };
 
 QString gun(int fark) {
-    return ksGun(DemoOturumu::testGunu().addDays(fark));
+    return crGun(DemoOturumu::testGunu().addDays(fark));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The day end: its records read leniently, the close body, the checks before a close, and the
 // close itself against the stand-in (pending record, Z print, refusals).
 #include "app/ekranlar/kasa/cekirdek/ks_sayi_oku.h"
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_denetleyici.h"
 #include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_istemci.h"
 #include "app/ekranlar/kasa/kasa_yerel.h"
@@ -345,7 +346,7 @@ private Q_SLOTS:
         QCOMPARE(g.kullanicilar.size(), 1);
 
         const KasaGunSonu dun = bekle(
-            KasaGunSonuIstemci(o.istemci().aktarim()).gunSonu(1, ksGun(QDate::currentDate().addDays(-1))));
+            KasaGunSonuIstemci(o.istemci().aktarim()).gunSonu(1, crGun(QDate::currentDate().addDays(-1))));
         QCOMPARE(dun.donemTipi, QStringLiteral("gun"));
         QCOMPARE(dun.satisAdedi, 0);
         QCOMPARE(dun.kapatabilir, std::optional<bool>(false));

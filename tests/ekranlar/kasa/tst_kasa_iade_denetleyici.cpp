@@ -2,6 +2,7 @@
 // anything is sent, the PIN that never reaches the disk, the pending return taken up after a
 // restart, the server's approval answers and the return receipt.
 #include "app/ekranlar/kasa/cekirdek/kasa_dosya_depo.h"
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/iade/kasa_iade_denetleyici.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
@@ -419,7 +420,7 @@ private Q_SLOTS:
         QCOMPARE(arama.sorguDegeri(QStringLiteral("fis_no")), QStringLiteral("s-000007"));
         QCOMPARE(arama.sorguDegeri(QStringLiteral("tip")), QStringLiteral("satis"));
         QCOMPARE(arama.sorguDegeri(QStringLiteral("tarih1")),
-                 ksGun(QDateTime::currentDateTime().addSecs(-7776000).date()));
+                 crGun(QDateTime::currentDateTime().addSecs(-7776000).date()));
         QCOMPARE(d->aramaMesaji(), mesaj);
         QCOMPARE(d->adaylar().size(), aday);
         QCOMPARE(bool(d->fis()), yuklendi);

@@ -3,7 +3,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/aktarim/disa_aktarim.h"
 #include "app/ekranlar/depo/aktarim/ice_aktarim.h"
-#include "app/ekranlar/depo/depo_baslik.h"
+#include "app/ekranlar/depo/ortak/depo_baslik.h"
 #include "app/ekranlar/ortak/az_istemci.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/depo_form.h"

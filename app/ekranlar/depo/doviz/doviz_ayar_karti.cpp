@@ -2,8 +2,8 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
-#include "app/ekranlar/depo/depo_parcalari.h"
 #include "app/ekranlar/depo/doviz/doviz_kartlari.h"
+#include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/kit/dpx_anahtar.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_etiket.h"

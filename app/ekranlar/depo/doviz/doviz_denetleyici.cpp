@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/depo/doviz/depo_doviz_istemci.h"
 #include "app/kit/dpx_sayi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
@@ -108,7 +109,7 @@ QCoro::Task<> DovizDenetleyici::calistir(Islem islem, QString basari) {
     QPointer<DovizDenetleyici> ben(this);
     mesgul_ = true;
     Q_EMIT degisti();
-    DepoIstemci &istemci = depoIstemciProvider(oturum_);
+    DepoDovizIstemci &istemci = depoDovizIstemciProvider(oturum_);
     QString mesaj;
     std::exception_ptr hata;
     try {
@@ -126,7 +127,7 @@ QCoro::Task<> DovizDenetleyici::calistir(Islem islem, QString basari) {
         co_return;
     }
     // A lost answer may have changed the settings or the prices: the page shows which.
-    const bool belirsiz = DepoIstemci::belirsiz(hata);
+    const bool belirsiz = depoBelirsiz(hata);
     if (belirsiz)
         tazele();
     QString baslik = belirsiz ? kYanitsiz : depoHataMetni(hata);
@@ -136,7 +137,9 @@ QCoro::Task<> DovizDenetleyici::calistir(Islem islem, QString basari) {
 QCoro::Task<> DovizDenetleyici::kurYenile() {
     if (mesgul_)
         co_return;
-    Islem islem = [](DepoIstemci &c) { return c.dovizKurYenile(); };
+    Islem islem = [](DepoDovizIstemci &c) {
+        return c.dovizKurYenile();
+    };
     co_await calistir(std::move(islem));
 }
 
@@ -146,7 +149,7 @@ QCoro::Task<> DovizDenetleyici::simdiGuncelle() {
     QPointer<DovizDenetleyici> ben(this);
     mesgul_ = true;
     Q_EMIT degisti();
-    DepoIstemci &istemci = depoIstemciProvider(oturum_);
+    DepoDovizIstemci &istemci = depoDovizIstemciProvider(oturum_);
     std::optional<DovizOnizleme> onizleme;
     std::exception_ptr hata;
     try {
@@ -160,7 +163,7 @@ QCoro::Task<> DovizDenetleyici::simdiGuncelle() {
     Q_EMIT degisti();
     if (hata) {
         // A preview changes nothing: a lost one is only asked again.
-        QString baslik = DepoIstemci::belirsiz(hata) ? QStringLiteral("Sunucudan yanıt alınamadı. Lütfen tekrar deneyin.")
+        QString baslik = depoBelirsiz(hata) ? QStringLiteral("Sunucudan yanıt alınamadı. Lütfen tekrar deneyin.")
                                                      : depoHataMetni(hata);
         co_await arayuz_.hata(baglam_, std::move(baslik), QString());
         co_return;
@@ -183,7 +186,9 @@ QCoro::Task<> DovizDenetleyici::simdiGuncelle() {
     const bool evet = co_await arayuz_.onay(baglam_, std::move(baslik), std::move(etiket), std::move(ayar));
     if (!ben || !evet || mesgul_)
         co_return;
-    Islem islem = [](DepoIstemci &c) { return c.dovizGuncelle(); };
+    Islem islem = [](DepoDovizIstemci &c) {
+        return c.dovizGuncelle();
+    };
     co_await calistir(std::move(islem));
 }
 
@@ -200,7 +205,9 @@ QCoro::Task<> DovizDenetleyici::frenOnay() {
     const bool evet = co_await arayuz_.onay(baglam_, std::move(baslik), std::move(etiket), std::move(ayar));
     if (!ben || !evet || mesgul_)
         co_return;
-    Islem islem = [](DepoIstemci &c) { return c.dovizFrenOnay(); };
+    Islem islem = [](DepoDovizIstemci &c) {
+        return c.dovizFrenOnay();
+    };
     co_await calistir(std::move(islem));
 }
 
@@ -220,14 +227,18 @@ QCoro::Task<> DovizDenetleyici::otomatik(bool acik) {
     const bool evet = co_await arayuz_.onay(baglam_, std::move(baslik), std::move(etiket), std::move(ayar));
     if (!ben || !evet || mesgul_)
         co_return;
-    Islem islem = [acik](DepoIstemci &c) { return c.dovizOtomatik(acik); };
+    Islem islem = [acik](DepoDovizIstemci &c) {
+        return c.dovizOtomatik(acik);
+    };
     co_await calistir(std::move(islem));
 }
 
 QCoro::Task<> DovizDenetleyici::ayarKaydet(Json ayarlar) {
     if (mesgul_)
         co_return;
-    Islem islem = [ayarlar = std::move(ayarlar)](DepoIstemci &c) { return c.dovizAyarKaydet(ayarlar); };
+    Islem islem = [ayarlar = std::move(ayarlar)](DepoDovizIstemci &c) {
+        return c.dovizAyarKaydet(ayarlar);
+    };
     QString basari = QStringLiteral("Kur ayarları kaydedildi");
     co_await calistir(std::move(islem), std::move(basari));
 }

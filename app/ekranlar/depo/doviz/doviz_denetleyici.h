@@ -17,7 +17,7 @@
 
 namespace tarvix {
 
-class DepoIstemci;
+class DepoDovizIstemci;
 class Kapsayici;
 
 // A typed number in the server's form: trimmed; with a "," every "." goes and the "," becomes
@@ -86,7 +86,7 @@ Q_SIGNALS:
     void degisti();
 
 private:
-    using Islem = std::function<QCoro::Task<QString>(DepoIstemci &)>;
+    using Islem = std::function<QCoro::Task<QString>(DepoDovizIstemci &)>;
     // Runs a write: busy, the toast with the server's message (or basari, else "Tamam"), the
     // reload; a failure's error box, and after a lost answer the reload too.
     QCoro::Task<> calistir(Islem islem, QString basari = {});

@@ -3,12 +3,13 @@
 #include "app/core/metin.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
-#include "app/ekranlar/depo/depo_parcalari.h"
+#include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_sayfalama.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_yazi.h"
@@ -501,6 +502,14 @@ QWidget *dovizGecmisKarti(const DovizSayfasi &sayfa) {
 
 // ---- products
 
+QWidget *DovizUrunlerKarti::oncekiDugmesi() const {
+    return sayfalama_ ? sayfalama_->gidilenOnceki() : nullptr;
+}
+
+QWidget *DovizUrunlerKarti::sonrakiDugmesi() const {
+    return sayfalama_ ? sayfalama_->gidilenSonraki() : nullptr;
+}
+
 DovizUrunlerKarti::DovizUrunlerKarti(const DovizSayfasi &sayfa, const DovizSorgusu &sorgu, DpxGirdi *arama,
                                      std::function<void(const DovizSorgusu &)> sorguAyarla, QWidget *ust)
     : QWidget(ust) {
@@ -617,27 +626,14 @@ DovizUrunlerKarti::DovizUrunlerKarti(const DovizSayfasi &sayfa, const DovizSorgu
         const DovizSayfaBilgisi b = dovizSayfaBilgisi(sayfa.toplam, sayfa.sayfa, sayfa.adet);
         if (b.var) {
             sayfaMetni_ = b.metin;
-            auto *alt = new QWidget;
-            alt->setObjectName(QStringLiteral("dovizSayfalama"));
-            auto *ad = new QHBoxLayout(alt);
-            ad->setContentsMargins(16, 4, 16, 6);
-            ad->setSpacing(8);
-            ad->addWidget(depoEtiket(b.metin, 12, QFont::Normal, P::gri500));
-            ad->addStretch();
-            const int no = sayfa.sayfa;
-            if (b.onceki) {
-                onceki_ = new DpxDugme({.etiket = QStringLiteral("Önceki"), .simge = Ikon{0xf053}, .eylem = [sorguAyarla, sorgu, no] {
-                                            sorguAyarla(sorgu.kopya(no - 1));
-                                        }});
-                ad->addWidget(onceki_);
-            }
-            if (b.sonraki) {
-                sonraki_ = new DpxDugme({.etiket = QStringLiteral("Sonraki"), .simge = Ikon{0xf054}, .eylem = [sorguAyarla, sorgu, no] {
-                                             sorguAyarla(sorgu.kopya(no + 1));
-                                         }});
-                ad->addWidget(sonraki_);
-            }
-            d->addWidget(alt);
+            auto a = DpxSayfalama::Ayar::etiketliHesaptan(
+                DpxSayfaHesabi::hesapla(sayfa.sayfa, sayfa.toplam, sayfa.adet > 0 ? sayfa.adet : 25),
+                [sorguAyarla, sorgu](int n) { sorguAyarla(sorgu.kopya(n)); });
+            a.sayim = b.metin;
+            a.kenar = QMargins(16, 4, 16, 6);
+            sayfalama_ = new DpxSayfalama(std::move(a));
+            sayfalama_->setObjectName(QStringLiteral("dovizSayfalama"));
+            d->addWidget(sayfalama_);
         }
     }
     auto *k = new DpxKart(baslik, govde);

@@ -17,6 +17,7 @@ class QVariantAnimation;
 namespace tarvix {
 
 class DpxGirdi;
+class DpxSayfalama;
 class DpxTablo;
 
 // The currency screen's texts.
@@ -146,16 +147,16 @@ public:
     QList<DovizFiltrePili *> piller() const { return piller_; }
     DpxTablo *tablo() const { return tablo_; }
     QString sayfaMetni() const { return sayfaMetni_; }
-    QWidget *oncekiDugmesi() const { return onceki_; }
-    QWidget *sonrakiDugmesi() const { return sonraki_; }
+    // The pager's arrows while they lead somewhere; else null.
+    QWidget *oncekiDugmesi() const;
+    QWidget *sonrakiDugmesi() const;
     QWidget *bos() const { return bos_; }
 
 private:
     QList<DovizFiltrePili *> piller_;
     DpxTablo *tablo_ = nullptr;
     QString sayfaMetni_;
-    QWidget *onceki_ = nullptr;
-    QWidget *sonraki_ = nullptr;
+    DpxSayfalama *sayfalama_ = nullptr;
     QWidget *bos_ = nullptr;
 };
 

@@ -1,15 +1,16 @@
 #include "app/ekranlar/depo/fiyat/depo_fiyat_ekrani.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/depo/depo_baslik.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/depo/fiyat/depo_fiyat_istemci.h"
 #include "app/ekranlar/depo/fiyat/fiyat_akisi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_degisikligi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_panelleri.h"
 #include "app/ekranlar/depo/fiyat/fiyat_parcalari.h"
 #include "app/ekranlar/depo/fiyat/fiyat_pencereleri.h"
-#include "app/ekranlar/depo/liste_parcalari.h"
+#include "app/ekranlar/depo/ortak/depo_baslik.h"
+#include "app/ekranlar/depo/ortak/liste_parcalari.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_bos.h"
 #include "app/kit/dpx_diyalog.h"
@@ -20,6 +21,7 @@
 #include "app/kit/dpx_kart.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pill.h"
+#include "app/kit/dpx_sayfalama.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
@@ -315,7 +317,7 @@ QCoro::Task<> DepoFiyatEkrani::yeniGrup() {
     FiyatAkisAyari ayar;
     ayar.etkisizseDogrudan = true;
     const auto sonuc =
-        co_await fiyatDegisikligiUygula(this, depoIstemciProvider(oturum_), *degisiklik, sahip, ayar);
+        co_await fiyatDegisikligiUygula(this, depoFiyatIstemciProvider(oturum_), *degisiklik, sahip, ayar);
     if (!ben)
         co_return;
     bitir();
@@ -334,7 +336,7 @@ QCoro::Task<> DepoFiyatEkrani::grupBilgisi(FiyatGrubu grup) {
     if (!ben || !degisiklik)
         co_return;
     basla();
-    const auto sonuc = co_await fiyatBilgisiKaydet(this, depoIstemciProvider(oturum_), *degisiklik);
+    const auto sonuc = co_await fiyatBilgisiKaydet(this, depoFiyatIstemciProvider(oturum_), *degisiklik);
     if (!ben)
         co_return;
     bitir();
@@ -359,7 +361,7 @@ QCoro::Task<> DepoFiyatEkrani::grupSil(FiyatGrubu grup) {
         co_return;
     basla();
     const Json silme = fiyatGrupSilDegisikligi(grup.id);
-    const auto sonuc = co_await fiyatBilgisiKaydet(this, depoIstemciProvider(oturum_), silme);
+    const auto sonuc = co_await fiyatBilgisiKaydet(this, depoFiyatIstemciProvider(oturum_), silme);
     if (!ben)
         co_return;
     bitir();
@@ -382,7 +384,7 @@ QCoro::Task<> DepoFiyatEkrani::oranDuzenle(FiyatGrubu grup) {
     FiyatAkisAyari ayar;
     ayar.sahipGerekir = true;
     const auto sonuc =
-        co_await fiyatDegisikligiUygula(this, depoIstemciProvider(oturum_), *degisiklik, sahip, ayar);
+        co_await fiyatDegisikligiUygula(this, depoFiyatIstemciProvider(oturum_), *degisiklik, sahip, ayar);
     if (!ben)
         co_return;
     bitir();
@@ -408,7 +410,7 @@ QCoro::Task<> DepoFiyatEkrani::listeYuzde(std::optional<FiyatGrubu> grup) {
     FiyatAkisAyari ayar;
     ayar.sahipGerekir = true;
     const auto sonuc =
-        co_await fiyatDegisikligiUygula(this, depoIstemciProvider(oturum_), degisiklik, sahip, ayar);
+        co_await fiyatDegisikligiUygula(this, depoFiyatIstemciProvider(oturum_), degisiklik, sahip, ayar);
     if (!ben)
         co_return;
     bitir();
@@ -422,7 +424,7 @@ QCoro::Task<> DepoFiyatEkrani::geriAl(FiyatIslemi islem) {
     const bool sahip = sonSayfa_->sahip;
     QPointer<DepoFiyatEkrani> ben = this;
     basla();
-    const bool tamam = co_await fiyatIsleminiGeriAl(this, depoIstemciProvider(oturum_), islem, sahip);
+    const bool tamam = co_await fiyatIsleminiGeriAl(this, depoFiyatIstemciProvider(oturum_), islem, sahip);
     if (!ben)
         co_return;
     bitir();
@@ -480,9 +482,8 @@ FiyatGecmisPenceresi::FiyatGecmisPenceresi(Kapsayici &oturum, bool yazabilir, bo
     kaydirma->setWidget(govdeYeri_);
     kaydirma->setMinimumHeight(360);
     d->addWidget(kaydirma, 1);
-    alt_ = new QWidget(this);
-    auto *ad = new QHBoxLayout(alt_);
-    ad->setContentsMargins(20, 10, 20, 12);
+    alt_ = new DpxSayfalama({.etiketli = true, .kenar = QMargins(20, 10, 20, 12)}, this);
+    alt_->setObjectName(QStringLiteral("fiyatGecmisiSayfalama"));
     d->addWidget(alt_);
     sayfayaGit(1);
 }
@@ -548,39 +549,13 @@ void FiyatGecmisPenceresi::yenile() {
     govde_ = govde;
     govdeYeri_->layout()->addWidget(govde);
 
-    // The footer, made anew.
-    QLayout *ad = alt_->layout();
-    while (QLayoutItem *oge = ad->takeAt(0)) {
-        if (oge->widget())
-            oge->widget()->deleteLater();
-        delete oge;
-    }
-    auto *metin = fiyatEtiketi(altMetin(), 12, QFont::Normal, Tema::Palet::gri500, alt_);
-    metin->setObjectName(QStringLiteral("altMetin"));
-    ad->addWidget(metin);
-    static_cast<QHBoxLayout *>(ad)->addStretch(1);
-    if (sayfa_ >= 2) {
-        auto *onceki = new DpxDugme({.etiket = QStringLiteral("Önceki"),
-                                     .eylem =
-                                         [this] {
-                                             sayfayaGit(sayfa_ - 1);
-                                         }},
-                                    alt_);
-        onceki->setObjectName(QStringLiteral("onceki"));
-        onceki->setEnabled(!mesgul_);
-        ad->addWidget(onceki);
-    }
-    if (son_ && sonrakiVar(sayfa_, son_->kayitlar.size(), son_->toplam)) {
-        auto *sonraki = new DpxDugme({.etiket = QStringLiteral("Sonraki"),
-                                      .eylem =
-                                          [this] {
-                                              sayfayaGit(sayfa_ + 1);
-                                          }},
-                                     alt_);
-        sonraki->setObjectName(QStringLiteral("sonraki"));
-        sonraki->setEnabled(!mesgul_);
-        ad->addWidget(sonraki);
-    }
+    // The footer: the records shown and the arrows, in place.
+    auto a = DpxSayfalama::Ayar::etiketliHesaptan(
+        DpxSayfaHesabi::hesapla(sayfa_, son_ ? son_->toplam : 0, kSayfaBoyu),
+        [this](int n) { sayfayaGit(n); }, mesgul_);
+    a.sayim = altMetin();
+    a.kenar = QMargins(20, 10, 20, 12);
+    alt_->ayarla(std::move(a));
 }
 
 QCoro::Task<> FiyatGecmisPenceresi::geriAl(FiyatIslemi islem) {
@@ -589,7 +564,7 @@ QCoro::Task<> FiyatGecmisPenceresi::geriAl(FiyatIslemi islem) {
     QPointer<FiyatGecmisPenceresi> ben = this;
     mesgul_ = true;
     yenile();
-    const bool tamam = co_await fiyatIsleminiGeriAl(this, depoIstemciProvider(oturum_), islem, sahip_);
+    const bool tamam = co_await fiyatIsleminiGeriAl(this, depoFiyatIstemciProvider(oturum_), islem, sahip_);
     if (!ben)
         co_return;
     mesgul_ = false;

@@ -14,6 +14,7 @@ namespace tarvix {
 
 class DpxDugme;
 class DpxGirdi;
+class DpxSayfalama;
 class Kapsayici;
 
 // "/depo/fiyat-anlasmalari": the company's price agreements per brand (summary, brands, the
@@ -103,7 +104,7 @@ private:
     QProgressBar *ilerleme_;
     QWidget *govdeYeri_;
     QWidget *govde_ = nullptr;
-    QWidget *alt_;
+    DpxSayfalama *alt_;
 };
 
 } // namespace tarvix

@@ -4,6 +4,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/depo/fiyat/depo_fiyat_istemci.h"
 #include "app/ekranlar/depo/fiyat/fiyat_degisikligi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_parcalari.h"
 #include "app/kit/dpx_bildirim.h"
@@ -120,7 +121,7 @@ const FiyatArayuzu &FiyatArayuzu::program() {
     return kProgram;
 }
 
-QCoro::Task<std::optional<FiyatSonucu>> fiyatDegisikligiUygula(QWidget *baglam, DepoIstemci &istemci,
+QCoro::Task<std::optional<FiyatSonucu>> fiyatDegisikligiUygula(QWidget *baglam, DepoFiyatIstemci &istemci,
                                                                Json degisiklik, bool sahip,
                                                                FiyatAkisAyari ayar) {
     const FiyatArayuzu &ui = arayuzu(ayar.arayuz);
@@ -178,7 +179,7 @@ QCoro::Task<std::optional<FiyatSonucu>> fiyatDegisikligiUygula(QWidget *baglam, 
     co_return sonuc;
 }
 
-QCoro::Task<std::optional<FiyatSonucu>> fiyatBilgisiKaydet(QWidget *baglam, DepoIstemci &istemci,
+QCoro::Task<std::optional<FiyatSonucu>> fiyatBilgisiKaydet(QWidget *baglam, DepoFiyatIstemci &istemci,
                                                            Json degisiklik, const FiyatArayuzu *arayuz) {
     const FiyatArayuzu &ui = arayuzu(arayuz);
     QPointer<QWidget> ev = baglam;
@@ -222,8 +223,8 @@ QStringList fiyatGeriAlmaMaddeleri(const FiyatGeriAlOnizleme &o) {
     return maddeler;
 }
 
-QCoro::Task<bool> fiyatIsleminiGeriAl(QWidget *baglam, DepoIstemci &istemci, FiyatIslemi islem, bool sahip,
-                                      const FiyatArayuzu *arayuz) {
+QCoro::Task<bool> fiyatIsleminiGeriAl(QWidget *baglam, DepoFiyatIstemci &istemci, FiyatIslemi islem,
+                                      bool sahip, const FiyatArayuzu *arayuz) {
     const FiyatArayuzu &ui = arayuzu(arayuz);
     QPointer<QWidget> ev = baglam;
     std::optional<FiyatGeriAlOnizleme> onizleme;

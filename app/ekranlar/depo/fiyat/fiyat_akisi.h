@@ -19,7 +19,7 @@
 
 namespace tarvix {
 
-class DepoIstemci;
+class DepoFiyatIstemci;
 class DpxDugme;
 class DpxGirdi;
 class DpxPencere;
@@ -42,16 +42,16 @@ struct FiyatAkisAyari {
 
 // Preview, confirm, apply. The result, or none when the preview failed, the user did not
 // confirm, the host went away or the apply failed (each failure after one error box).
-QCoro::Task<std::optional<FiyatSonucu>> fiyatDegisikligiUygula(QWidget *baglam, DepoIstemci &istemci,
+QCoro::Task<std::optional<FiyatSonucu>> fiyatDegisikligiUygula(QWidget *baglam, DepoFiyatIstemci &istemci,
                                                                Json degisiklik, bool sahip,
                                                                FiyatAkisAyari ayar = {});
 // Applies without a preview.
-QCoro::Task<std::optional<FiyatSonucu>> fiyatBilgisiKaydet(QWidget *baglam, DepoIstemci &istemci,
+QCoro::Task<std::optional<FiyatSonucu>> fiyatBilgisiKaydet(QWidget *baglam, DepoFiyatIstemci &istemci,
                                                            Json degisiklik,
                                                            const FiyatArayuzu *arayuz = nullptr);
 // True exactly when the undo was applied.
-QCoro::Task<bool> fiyatIsleminiGeriAl(QWidget *baglam, DepoIstemci &istemci, FiyatIslemi islem, bool sahip,
-                                      const FiyatArayuzu *arayuz = nullptr);
+QCoro::Task<bool> fiyatIsleminiGeriAl(QWidget *baglam, DepoFiyatIstemci &istemci, FiyatIslemi islem,
+                                      bool sahip, const FiyatArayuzu *arayuz = nullptr);
 
 // The undo prompt's text and items for an operation and its undo preview.
 QString fiyatGeriAlmaMetni(const FiyatIslemi &islem);

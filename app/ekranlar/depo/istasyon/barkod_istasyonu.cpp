@@ -4,8 +4,8 @@
 #include "app/core/tokensiz_istemci.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
-#include "app/ekranlar/depo/depo_parcalari.h"
 #include "app/ekranlar/depo/istasyon/istasyon_parcalari.h"
+#include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/ekranlar/depo/urun_kayit/yeni_urun_penceresi.h"
 #include "app/kit/depo_form.h"
 #include "app/kit/dpx_bildirim.h"
@@ -170,7 +170,7 @@ void BarkodIstasyonu::ustteAyarla(bool ustte) {
 }
 
 void BarkodIstasyonu::transferAyarla(std::optional<TransferKipi> transfer) {
-    denetleyici_->transferAyarla(std::move(transfer));
+    denetleyici_->baslik().transferAyarla(std::move(transfer));
 }
 
 QWidget *BarkodIstasyonu::rayKur() {
@@ -227,7 +227,7 @@ QWidget *BarkodIstasyonu::kartKur() {
     listeHatasi_->setWordWrap(true);
     hd->addWidget(listeHatasi_);
     hd->addWidget(new DpxDugme({.etiket = QStringLiteral("Tekrar dene"),
-                                .eylem = [this] { denetleyici_->listeleriYenile(); }}),
+                                .eylem = [this] { denetleyici_->baslik().listeleriYenile(); }}),
                   0, Qt::AlignCenter);
     durumlar_->addWidget(hata);
     // 2: no warehouse
@@ -274,8 +274,8 @@ QWidget *BarkodIstasyonu::govdeKur() {
                                       .esAralikli = true,
                                       .onEk = new IkonEtiketi(kBarkod, 13, QColor::fromRgba(P::gri500)),
                                       .sonEk = donenYeri,
-                                      .degisti = [c](const QString &m) { c->barkodDegisti(m); },
-                                      .enter = [c] { c->barkodEnter(); }});
+                                      .degisti = [c](const QString &m) { c->tarama().degisti(m); },
+                                      .enter = [c] { c->tarama().enter(); }});
     barkod->setObjectName(QStringLiteral("istasyonBarkod"));
     barkod_ = barkod;
     auto *halka = new IstasyonOdakHalkasi(barkod, w);
@@ -295,10 +295,10 @@ QWidget *BarkodIstasyonu::govdeKur() {
     td->setContentsMargins(0, 0, 0, 0);
     td->setSpacing(8);
     girisDugmesi_ = new IstasyonTurDugmesi(Ikon{0xf090}, QStringLiteral("Mal Girişi"), P::yesil700, P::yesil50,
-                                   [c] { c->tipSec(QStringLiteral("giris")); }, turlar_);
+                                   [c] { c->baslik().tipSec(QStringLiteral("giris")); }, turlar_);
     girisDugmesi_->setObjectName(QStringLiteral("istasyonGiris"));
     cikisDugmesi_ = new IstasyonTurDugmesi(Ikon{0xf08b}, QStringLiteral("Mal Çıkışı"), P::kirmizi600, P::kirmizi50,
-                                   [c] { c->tipSec(QStringLiteral("cikis")); }, turlar_);
+                                   [c] { c->baslik().tipSec(QStringLiteral("cikis")); }, turlar_);
     cikisDugmesi_->setObjectName(QStringLiteral("istasyonCikis"));
     td->addWidget(girisDugmesi_, 1);
     td->addWidget(cikisDugmesi_, 1);
@@ -369,7 +369,7 @@ QWidget *BarkodIstasyonu::baslikKutusuKur() {
     tk->addWidget(new IkonEtiketi(Ikon{0xf1ad}, 12, QColor::fromRgba(P::gri500)));
     tekDepo_ = depoEtiket(QString(), 12.5, QFont::Normal, P::gri700);
     tk->addWidget(tekDepo_, 1);
-    depo_ = new DpxSecici<qint64>(std::nullopt, {}, [c](const qint64 &id) { c->depoSec(id); });
+    depo_ = new DpxSecici<qint64>(std::nullopt, {}, [c](const qint64 &id) { c->baslik().depoSec(id); });
     depo_->setObjectName(QStringLiteral("istasyonDepo"));
     auto *depoAlani = new QWidget;
     auto *da = new QVBoxLayout(depoAlani);
@@ -387,7 +387,7 @@ QWidget *BarkodIstasyonu::baslikKutusuKur() {
     f->addWidget(kapat);
     d->addWidget(form_);
 
-    ozet_ = new DepoKutu({.zemin = P::mavi50, .kenar = P::mavi200, .tikla = [c] { c->baslikAc(); }});
+    ozet_ = new DepoKutu({.zemin = P::mavi50, .kenar = P::mavi200, .tikla = [c] { c->baslik().ac(); }});
     ozet_->setObjectName(QStringLiteral("istasyonBaslikOzeti"));
     auto *od = new QHBoxLayout(ozet_);
     od->setContentsMargins(10, 8, 10, 8);
@@ -411,9 +411,9 @@ QWidget *BarkodIstasyonu::girisGrubuKur() {
     ca.satir = [](const CariSecenegi &cari) {
         return DpxAcSatiri{.baslik = cari.ad, .altBaslik = cariTipiAdi(cari.cariTipi)};
     };
-    ca.secildi = [c](const CariSecenegi &cari) { c->cariSec(cari); };
+    ca.secildi = [c](const CariSecenegi &cari) { c->baslik().cariSec(cari); };
     // Each edit is reported without its text: it is read from the field.
-    ca.degisti = [this] { denetleyici_->cariMetniDegisti(cari_->girdi()->metin()); };
+    ca.degisti = [this] { denetleyici_->baslik().cariMetniDegisti(cari_->girdi()->metin()); };
     ca.enAzUzunluk = 2;
     ca.bekleme = std::chrono::milliseconds(280);
     cari_ = new DpxOtomatik<CariSecenegi>(std::move(ca));
@@ -423,7 +423,7 @@ QWidget *BarkodIstasyonu::girisGrubuKur() {
     faturaModu_ = new DpxMiniSecim<QString>(
         QStringLiteral("sec"),
         {{QStringLiteral("sec"), QStringLiteral("Gelen faturadan seç")}, {QStringLiteral("elle"), QStringLiteral("Elle no gir")}},
-        [c](const QString &m) { c->faturaModuSec(m); });
+        [c](const QString &m) { c->baslik().faturaModuSec(m); });
     faturaModu_->setObjectName(QStringLiteral("istasyonFaturaModu"));
     DpxOtomatik<FaturaSecenegi>::Ayar fa;
     fa.ipucu = QStringLiteral("Fatura no veya tedarikçi...");
@@ -436,14 +436,14 @@ QWidget *BarkodIstasyonu::girisGrubuKur() {
         return DpxAcSatiri{.baslik = f.faturaNo.isEmpty() ? QStringLiteral("(no yok)") : f.faturaNo,
                            .altBaslik = alt.join(QStringLiteral(" · "))};
     };
-    fa.secildi = [c](const FaturaSecenegi &f) { c->faturaSec(f); };
-    fa.degisti = [this] { denetleyici_->faturaMetniDegisti(fatura_->girdi()->metin()); };
+    fa.secildi = [c](const FaturaSecenegi &f) { c->baslik().faturaSec(f); };
+    fa.degisti = [this] { denetleyici_->baslik().faturaMetniDegisti(fatura_->girdi()->metin()); };
     fa.enAzUzunluk = 2;
     fa.bekleme = std::chrono::milliseconds(280);
     fatura_ = new DpxOtomatik<FaturaSecenegi>(std::move(fa));
     fatura_->setObjectName(QStringLiteral("istasyonFatura"));
     belgeNo_ = new DpxGirdi({.ipucu = QStringLiteral("Fatura / irsaliye no"),
-                             .degisti = [c](const QString &m) { c->belgeNoDegisti(m); }});
+                             .degisti = [c](const QString &m) { c->baslik().belgeNoDegisti(m); }});
     belgeNo_->setObjectName(QStringLiteral("istasyonBelgeNo"));
     auto *faturaAlani = new QWidget;
     auto *fd = new QVBoxLayout(faturaAlani);
@@ -457,7 +457,7 @@ QWidget *BarkodIstasyonu::girisGrubuKur() {
 
     maliyet_ = new DpxOnayKutusu(true, QStringLiteral("Ürün kartı maliyetini de güncelle"),
                                  QStringLiteral("Girilen alış fiyatı kartın maliyeti olur — kâr hesapları bunu kullanır."),
-                                 [c](bool evet) { c->maliyetGuncelleAyarla(evet); });
+                                 [c](bool evet) { c->baslik().maliyetGuncelleAyarla(evet); });
     maliyet_->setObjectName(QStringLiteral("istasyonMaliyet"));
     d->addWidget(maliyet_);
     return w;
@@ -468,20 +468,20 @@ QWidget *BarkodIstasyonu::cikisGrubuKur() {
     QWidget *w = grupKutusu(nullptr);
     auto *d = static_cast<QVBoxLayout *>(w->layout());
     neden_ = new DpxGirdi({.ipucu = QStringLiteral("Örn: proje kullanımı, arıza, satış"),
-                           .degisti = [c](const QString &m) { c->nedenDegisti(m); }});
+                           .degisti = [c](const QString &m) { c->baslik().nedenDegisti(m); }});
     neden_->setObjectName(QStringLiteral("istasyonNeden"));
     d->addWidget(alan(QStringLiteral("Neden"), neden_, true));
     kime_ = new DpxGirdi({.ipucu = QStringLiteral("Kişi / departman / firma"),
-                          .degisti = [c](const QString &m) { c->kimeVerildiDegisti(m); }});
+                          .degisti = [c](const QString &m) { c->baslik().kimeVerildiDegisti(m); }});
     kime_->setObjectName(QStringLiteral("istasyonKime"));
     d->addWidget(alan(QStringLiteral("Kime Verildi"), kime_));
 
     verilis_ = new DpxSecici<qint64>(qint64(0), {}, [c](const qint64 &id) {
-        c->verilisYeriSec(id > 0 ? std::optional<qint64>(id) : std::nullopt);
+        c->baslik().verilisYeriSec(id > 0 ? std::optional<qint64>(id) : std::nullopt);
     });
     verilis_->setObjectName(QStringLiteral("istasyonVerilis"));
     auto *yeniYer = new DpxDugme({.simge = Ikon{0xf067},
-                                  .eylem = [c] { c->yeniVerilisYeri(); },
+                                  .eylem = [c] { c->yazim().yeniVerilisYeri(); },
                                   .ipucu = QStringLiteral("Yeni veriliş yeri"),
                                   .ic = {10, 7, 10, 7}});
     yeniYer->setObjectName(QStringLiteral("istasyonYeniVerilis"));
@@ -494,11 +494,11 @@ QWidget *BarkodIstasyonu::cikisGrubuKur() {
     d->addWidget(alan(QStringLiteral("Nereye Verildi"), verilisSatiri));
 
     proje_ = new DpxSecici<qint64>(qint64(0), {}, [c](const qint64 &id) {
-        c->projeSec(id > 0 ? std::optional<qint64>(id) : std::nullopt);
+        c->baslik().projeSec(id > 0 ? std::optional<qint64>(id) : std::nullopt);
     });
     proje_->setObjectName(QStringLiteral("istasyonProje"));
     teslim_ = new DpxGirdi({.ipucu = QStringLiteral("İmza sahibi"),
-                            .degisti = [c](const QString &m) { c->teslimAlanDegisti(m); }});
+                            .degisti = [c](const QString &m) { c->baslik().teslimAlanDegisti(m); }});
     teslim_->setObjectName(QStringLiteral("istasyonTeslim"));
     d->addWidget(new DpxIkili(alan(QStringLiteral("Proje"), proje_), alan(QStringLiteral("Teslim Alan"), teslim_)));
     return w;
@@ -518,8 +518,8 @@ QWidget *BarkodIstasyonu::satirKur() {
     auto *ad = new QHBoxLayout(adim);
     ad->setContentsMargins(0, 0, 0, 0);
     ad->setSpacing(4);
-    auto *eksi = new DpxDugme({.simge = Ikon{0xf068}, .eylem = [c] { c->miktarAyarla(c->miktar() - 1); }, .ic = {9, 7, 9, 7}});
-    auto *arti = new DpxDugme({.simge = Ikon{0xf067}, .eylem = [c] { c->miktarAyarla(c->miktar() + 1); }, .ic = {9, 7, 9, 7}});
+    auto *eksi = new DpxDugme({.simge = Ikon{0xf068}, .eylem = [c] { c->satir().miktarAyarla(c->satir().miktar() - 1); }, .ic = {9, 7, 9, 7}});
+    auto *arti = new DpxDugme({.simge = Ikon{0xf067}, .eylem = [c] { c->satir().miktarAyarla(c->satir().miktar() + 1); }, .ic = {9, 7, 9, 7}});
     eksi->setObjectName(QStringLiteral("istasyonEksi"));
     arti->setObjectName(QStringLiteral("istasyonArti"));
     for (DpxDugme *b : {eksi, arti}) {
@@ -528,8 +528,8 @@ QWidget *BarkodIstasyonu::satirKur() {
     }
     QFont kalin = dpxYazi(13.5, QFont::Bold);
     miktar_ = new DpxGirdi({.sayisal = true,
-                            .degisti = [c](const QString &m) { c->miktarMetniDegisti(m); },
-                            .enter = [c] { c->kaydet(); },
+                            .degisti = [c](const QString &m) { c->satir().miktarMetniDegisti(m); },
+                            .enter = [c] { c->yazim().kaydet(); },
                             .stil = DpxGirdiYazisi{kalin, QColor::fromRgba(P::gri900)}});
     miktar_->setObjectName(QStringLiteral("istasyonMiktar"));
     miktar_->alan()->setAlignment(Qt::AlignCenter);
@@ -554,11 +554,11 @@ QWidget *BarkodIstasyonu::satirKur() {
     fs->setSpacing(6);
     fiyat_ = new DpxGirdi({.ipucu = QStringLiteral("0,00"),
                            .sayisal = true,
-                           .degisti = [c](const QString &m) { c->fiyatMetniDegisti(m); },
-                           .enter = [c] { c->kaydet(); }});
+                           .degisti = [c](const QString &m) { c->satir().fiyatMetniDegisti(m); },
+                           .enter = [c] { c->yazim().kaydet(); }});
     fiyat_->setObjectName(QStringLiteral("istasyonFiyat"));
     kdv_ = new DpxMiniSecim<bool>(false, {{false, QStringLiteral("Hariç")}, {true, QStringLiteral("Dahil")}},
-                                  [c](const bool &dahil) { c->kdvDahilAyarla(dahil); });
+                                  [c](const bool &dahil) { c->satir().kdvDahilAyarla(dahil); });
     kdv_->setObjectName(QStringLiteral("istasyonKdv"));
     fs->addWidget(fiyat_, 1);
     fs->addWidget(kdv_, 0, Qt::AlignVCenter);
@@ -578,7 +578,7 @@ QWidget *BarkodIstasyonu::satirKur() {
     uk->addWidget(uyari_);
     d->addWidget(uyariKutusu_);
 
-    kaydet_ = new IstasyonKaydetDugmesi([c] { c->kaydet(); }, w);
+    kaydet_ = new IstasyonKaydetDugmesi([c] { c->yazim().kaydet(); }, w);
     d->addWidget(kaydet_);
     ipucu_ = depoEtiket(QString(), 11, QFont::Normal, P::gri400);
     ipucu_->setAlignment(Qt::AlignCenter);
@@ -588,7 +588,7 @@ QWidget *BarkodIstasyonu::satirKur() {
 
 void BarkodIstasyonu::yenile() {
     const IstasyonDurumu durum = istasyonDurumuProvider(oturum_).durum();
-    denetleyici_->listeleriIzle(durum == IstasyonDurumu::acik);
+    denetleyici_->baslik().listeleriIzle(durum == IstasyonDurumu::acik);
     // Closed, the panel takes no room; it shows again only where it was hidden here.
     if (durum == IstasyonDurumu::kapali && !isHidden()) {
         gizlendi_ = true;
@@ -610,7 +610,7 @@ void BarkodIstasyonu::yenile() {
 }
 
 void BarkodIstasyonu::listeYenile() {
-    const auto *d = denetleyici_->listeDurumu();
+    const auto *d = denetleyici_->baslik().listeDurumu();
     if (!d)
         return;
     if (!d->deger) {
@@ -643,15 +643,15 @@ QString BarkodIstasyonu::listeMetni() const {
 
 void BarkodIstasyonu::govdeYenile() {
     const IstasyonDenetleyici &c = *denetleyici_;
-    if (barkod_->metin() != c.barkodMetni())
-        barkod_->setMetin(c.barkodMetni());
+    if (barkod_->metin() != c.tarama().metin())
+        barkod_->setMetin(c.tarama().metin());
     barkodDonen_->setVisible(c.araniyor());
-    const bool transfer = c.transfer().has_value();
+    const bool transfer = c.baslik().transfer().has_value();
     turlar_->setVisible(!transfer);
     baslikKutusu_->setVisible(!transfer);
     transferNotu_->setVisible(transfer);
     if (transfer) {
-        const TransferKipi &t = *c.transfer();
+        const TransferKipi &t = *c.baslik().transfer();
         if (t.transferId <= 0) {
             transferNotu_->renklerAyarla(P::turuncu50, P::turuncu200);
             transferBaslik_->setText(QStringLiteral("Önce bir transfer açın."));
@@ -677,8 +677,8 @@ void BarkodIstasyonu::govdeYenile() {
             l->setPalette(p);
         }
     } else {
-        static_cast<IstasyonTurDugmesi *>(girisDugmesi_)->seciliAyarla(c.tip() == u"giris");
-        static_cast<IstasyonTurDugmesi *>(cikisDugmesi_)->seciliAyarla(c.tip() != u"giris");
+        static_cast<IstasyonTurDugmesi *>(girisDugmesi_)->seciliAyarla(c.baslik().tip() == u"giris");
+        static_cast<IstasyonTurDugmesi *>(cikisDugmesi_)->seciliAyarla(c.baslik().tip() != u"giris");
         baslikYenile();
     }
     sonucYenile();
@@ -688,10 +688,10 @@ void BarkodIstasyonu::govdeYenile() {
 
 void BarkodIstasyonu::baslikYenile() {
     const IstasyonDenetleyici &c = *denetleyici_;
-    form_->setVisible(c.baslikAcik());
-    ozet_->setVisible(!c.baslikAcik());
-    ozetMetni_->setText(c.baslikOzeti());
-    const bool giris = c.giris();
+    form_->setVisible(c.baslik().acik());
+    ozet_->setVisible(!c.baslik().acik());
+    ozetMetni_->setText(c.baslik().ozet());
+    const bool giris = c.baslik().giris();
     formBaslik_->setText(giris ? QStringLiteral("Mal Kabul Bilgileri") : QStringLiteral("Veriliş Bilgileri"));
     girisGrubu_->setVisible(giris);
     cikisGrubu_->setVisible(!giris);
@@ -699,23 +699,23 @@ void BarkodIstasyonu::baslikYenile() {
         if (g->metin() != metin)
             g->setMetin(metin);
     };
-    esitle(cari_->girdi(), c.cariMetni());
-    if (faturaModu_->deger() != c.faturaModu())
-        faturaModu_->setDeger(c.faturaModu());
-    fatura_->setVisible(c.faturaModu() != u"elle");
-    belgeNo_->setVisible(c.faturaModu() == u"elle");
-    esitle(fatura_->girdi(), c.faturaMetni());
-    esitle(belgeNo_, c.belgeNo());
-    if (maliyet_->deger() != c.maliyetGuncelle())
-        maliyet_->setDeger(c.maliyetGuncelle());
-    esitle(neden_, c.neden());
-    esitle(kime_, c.kimeVerildi());
-    esitle(teslim_, c.teslimAlan());
+    esitle(cari_->girdi(), c.baslik().cariMetni());
+    if (faturaModu_->deger() != c.baslik().faturaModu())
+        faturaModu_->setDeger(c.baslik().faturaModu());
+    fatura_->setVisible(c.baslik().faturaModu() != u"elle");
+    belgeNo_->setVisible(c.baslik().faturaModu() == u"elle");
+    esitle(fatura_->girdi(), c.baslik().faturaMetni());
+    esitle(belgeNo_, c.baslik().belgeNo());
+    if (maliyet_->deger() != c.baslik().maliyetGuncelle())
+        maliyet_->setDeger(c.baslik().maliyetGuncelle());
+    esitle(neden_, c.baslik().neden());
+    esitle(kime_, c.baslik().kimeVerildi());
+    esitle(teslim_, c.baslik().teslimAlan());
 
     // The choices are set again only when they changed: a scan redraws the panel, and filling a
     // drop-down costs more than the rest of it.
-    const IstasyonListeleri *l = c.listeler();
-    const QList<IdAd> yerler = c.verilisYerleri();
+    const IstasyonListeleri *l = c.baslik().listeler();
+    const QList<IdAd> yerler = c.baslik().verilisYerleri();
     const QList<IdAd> projeler = l ? l->projeler : QList<IdAd>();
     const QList<IdAd> depolar = l ? l->depolar : QList<IdAd>();
     const auto doldur = [](DpxSecici<qint64> *secici, QList<IdAd> &gosterilen, const QList<IdAd> &yeni,
@@ -735,15 +735,15 @@ void BarkodIstasyonu::baslikYenile() {
             secici->setDeger(deger);
     };
     doldur(verilis_, gosterilenYerler_, yerler, QStringLiteral("Seçilmedi"));
-    degerVer(verilis_, c.verilisYeriId().value_or(0));
+    degerVer(verilis_, c.baslik().verilisYeriId().value_or(0));
     doldur(proje_, gosterilenProjeler_, projeler, QStringLiteral("Yok"));
-    degerVer(proje_, c.projeId().value_or(0));
+    degerVer(proje_, c.baslik().projeId().value_or(0));
     tekDepoKutusu_->setVisible(depolar.size() == 1);
     depo_->setVisible(depolar.size() > 1);
     if (depolar.size() == 1)
         tekDepo_->setText(depolar.first().ad);
     doldur(depo_, gosterilenDepolar_, depolar, std::nullopt);
-    degerVer(depo_, c.seciliDepo());
+    degerVer(depo_, c.baslik().seciliDepo());
 }
 
 QString BarkodIstasyonu::sonucBasligi() const {
@@ -758,22 +758,22 @@ void BarkodIstasyonu::sonucYenile() {
     const IstasyonDenetleyici &c = *denetleyici_;
     using S = IstasyonDenetleyici::Sonuc;
     // The box is built again only when what it shows changed.
-    QString anahtar = QString::number(int(c.sonuc()));
-    if (c.sonuc() == S::bulundu && c.urun())
-        anahtar += u'|' + QString::number(c.urun()->id) + u'|' + c.stokSatiri();
-    else if (c.sonuc() == S::bulunamadi)
-        anahtar += u'|' + c.bulunamayan();
-    else if (c.sonuc() == S::coklu)
-        for (const DepoKarti &k : c.adaylar())
+    QString anahtar = QString::number(int(c.satir().sonuc()));
+    if (c.satir().sonuc() == S::bulundu && c.satir().urun())
+        anahtar += u'|' + QString::number(c.satir().urun()->id) + u'|' + c.stokSatiri();
+    else if (c.satir().sonuc() == S::bulunamadi)
+        anahtar += u'|' + c.satir().bulunamayan();
+    else if (c.satir().sonuc() == S::coklu)
+        for (const DepoKarti &k : c.satir().adaylar())
             anahtar += u'|' + QString::number(k.id);
     if (anahtar == sonucAnahtari_)
         return;
     sonucAnahtari_ = anahtar;
-    sonuc_->setVisible(c.sonuc() != S::yok);
+    sonuc_->setVisible(c.satir().sonuc() != S::yok);
     // A found product, the usual answer while scanning, is shown in the one box kept for it: its
     // texts change, nothing is built.
-    if (c.sonuc() == S::bulundu && c.urun()) {
-        bulunduYenile(*c.urun(), c.stokSatiri());
+    if (c.satir().sonuc() == S::bulundu && c.satir().urun()) {
+        bulunduYenile(*c.satir().urun(), c.stokSatiri());
         return;
     }
     if (bulundu_)
@@ -786,15 +786,15 @@ void BarkodIstasyonu::sonucYenile() {
     }
     sonucIcerik_ = nullptr;
     adaySatirlari_.clear();
-    if (c.sonuc() == S::yok)
+    if (c.satir().sonuc() == S::yok)
         return;
 
     struct Renk {
         QRgb zemin, kenar, yazi;
         Ikon simge;
     };
-    const Renk renk = c.sonuc() == S::bulunamadi ? Renk{P::kirmizi50, P::kirmizi200, P::kirmizi600, Ikon{0xf057}}
-                      : c.sonuc() == S::coklu    ? Renk{P::turuncu50, P::turuncu200, P::turuncu700, Ikon{0xf071}}
+    const Renk renk = c.satir().sonuc() == S::bulunamadi ? Renk{P::kirmizi50, P::kirmizi200, P::kirmizi600, Ikon{0xf057}}
+                      : c.satir().sonuc() == S::coklu    ? Renk{P::turuncu50, P::turuncu200, P::turuncu700, Ikon{0xf071}}
                                                  : Renk{P::yesil50, P::yesil200, P::yesil700, Ikon{0xf058}};
     auto *kutu = new DepoKutu({.zemin = renk.zemin, .kenar = renk.kenar, .kose = 12}, sonuc_);
     kutu->setObjectName(QStringLiteral("istasyonSonucKutusu"));
@@ -804,27 +804,27 @@ void BarkodIstasyonu::sonucYenile() {
     auto *ust = new QHBoxLayout;
     ust->setSpacing(6);
     ust->addWidget(new IkonEtiketi(renk.simge, 13, QColor::fromRgba(renk.yazi)));
-    QString baslik = c.sonuc() == S::bulundu      ? QStringLiteral("Ürün Bulundu")
-                     : c.sonuc() == S::bulunamadi ? QStringLiteral("Ürün bulunamadı")
-                                                  : QString::number(c.adaylar().size()) + QStringLiteral(" üründe kayıtlı");
+    QString baslik = c.satir().sonuc() == S::bulundu      ? QStringLiteral("Ürün Bulundu")
+                     : c.satir().sonuc() == S::bulunamadi ? QStringLiteral("Ürün bulunamadı")
+                                                  : QString::number(c.satir().adaylar().size()) + QStringLiteral(" üründe kayıtlı");
     auto *baslikEtiketi = depoEtiket(baslik, 12.5, QFont::Bold, renk.yazi);
     baslikEtiketi->setObjectName(QStringLiteral("istasyonSonucBasligi"));
     ust->addWidget(baslikEtiketi, 1);
-    if (c.sonuc() == S::bulundu && c.urun() && c.urun()->pasif) {
+    if (c.satir().sonuc() == S::bulundu && c.satir().urun() && c.satir().urun()->pasif) {
         const auto [arka, yazi] = DpxPill::pillRenkleri(QStringLiteral("fire"));
         ust->addWidget(new DpxPill(QStringLiteral("Pasif ürün"), arka, yazi));
     }
     d->addLayout(ust);
 
     IstasyonDenetleyici *den = denetleyici_;
-    if (c.sonuc() == S::bulunamadi) {
+    if (c.satir().sonuc() == S::bulunamadi) {
         auto *okunan = new QHBoxLayout;
         okunan->setSpacing(6);
         okunan->addWidget(depoEtiket(QStringLiteral("Okunan:"), 12, QFont::Normal, P::gri700));
         auto *kod = new DepoKutu({.zemin = P::beyaz, .kenar = P::kirmizi200, .kose = 6});
         auto *kd = new QHBoxLayout(kod);
         kd->setContentsMargins(8, 3, 8, 3);
-        auto *metin = depoEtiket(c.bulunamayan(), 12, QFont::Normal, P::gri900);
+        auto *metin = depoEtiket(c.satir().bulunamayan(), 12, QFont::Normal, P::gri900);
         QFont mono(QStringLiteral("Consolas"));
         mono.setStyleHint(QFont::TypeWriter);
         dpxBoyutAyarla(mono, 12);
@@ -844,7 +844,7 @@ void BarkodIstasyonu::sonucYenile() {
                                     11.5, QFont::Normal, P::turuncu700);
         aciklama->setWordWrap(true);
         d->addWidget(aciklama);
-        for (const DepoKarti &k : c.adaylar()) {
+        for (const DepoKarti &k : c.satir().adaylar()) {
             const qint64 id = k.id;
             auto *satir = new DepoKutu({.zemin = P::beyaz,
                                         .kenar = P::turuncu200,
@@ -937,11 +937,11 @@ void BarkodIstasyonu::bulunduYenile(const DepoKarti &k, const QString &stok) {
 
 void BarkodIstasyonu::satirYenile() {
     const IstasyonDenetleyici &c = *denetleyici_;
-    satir_->setVisible(c.urun().has_value());
-    const bool transfer = c.transfer().has_value();
-    const bool kapali = transfer && (c.transfer()->transferId < 1 || !c.transfer()->acik);
+    satir_->setVisible(c.satir().urun().has_value());
+    const bool transfer = c.baslik().transfer().has_value();
+    const bool kapali = transfer && (c.baslik().transfer()->transferId < 1 || !c.baslik().transfer()->acik);
     static_cast<IstasyonKaydetDugmesi *>(kaydet_)->ayarla(
-        transfer ? QStringLiteral("Transfere Ekle") : QStringLiteral("Kaydet"), !kapali, c.kaydediliyor());
+        transfer ? QStringLiteral("Transfere Ekle") : QStringLiteral("Kaydet"), !kapali, c.yazim().kaydediliyor());
     // Texts are set only when they change: a label laid out again costs most of a scan's work.
     const auto yaz = [](QLabel *l, const QString &metin) {
         if (l->text() != metin)
@@ -949,30 +949,30 @@ void BarkodIstasyonu::satirYenile() {
     };
     yaz(ipucu_, transfer ? QStringLiteral("Enter tuşu ile transfere ekleyebilirsiniz.")
                          : QStringLiteral("Enter tuşu ile kaydedebilirsiniz."));
-    if (!c.urun())
+    if (!c.satir().urun())
         return;
-    const DepoKarti &k = *c.urun();
-    if (miktar_->metin() != c.miktarMetni())
-        miktar_->setMetin(c.miktarMetni());
+    const DepoKarti &k = *c.satir().urun();
+    if (miktar_->metin() != c.satir().miktarMetni())
+        miktar_->setMetin(c.satir().miktarMetni());
     yaz(birim_, k.birim.isEmpty() ? QStringLiteral("—") : k.birim);
-    fiyatGrubu_->setVisible(c.giris());
+    fiyatGrubu_->setVisible(c.baslik().giris());
     auto *fiyatBaslik = static_cast<DpxEtiket *>(fiyatBaslik_);
     const QString baslik = k.paraBirimi == u"TRY" ? QStringLiteral("Alış Fiyatı")
                                                   : QStringLiteral("Alış Fiyatı (") + k.paraBirimi + u')';
     if (fiyatBaslik->metin() != baslik)
         fiyatBaslik->setMetin(baslik);
-    if (fiyat_->metin() != c.fiyatMetni())
-        fiyat_->setMetin(c.fiyatMetni());
-    if (kdv_->deger() != c.kdvDahil())
-        kdv_->setDeger(c.kdvDahil());
-    const std::optional<IstasyonDenetleyici::FiyatNotu> not_ = c.fiyatNotu();
+    if (fiyat_->metin() != c.satir().fiyatMetni())
+        fiyat_->setMetin(c.satir().fiyatMetni());
+    if (kdv_->deger() != c.satir().kdvDahil())
+        kdv_->setDeger(c.satir().kdvDahil());
+    const std::optional<IstasyonSatiri::FiyatNotu> not_ = c.satir().fiyatNotu();
     fiyatNotu_->setVisible(not_.has_value());
     if (not_)
         fiyatNotu_->notAyarla(not_->bas.toHtmlEscaped() + QStringLiteral("<b>") + not_->kalin.toHtmlEscaped() +
                               QStringLiteral("</b>") + not_->son.toHtmlEscaped());
-    uyariKutusu_->setVisible(c.uyari().has_value());
-    if (c.uyari())
-        yaz(uyari_, QStringLiteral("<b>Stok negatife düşecek. </b>") + c.uyari()->toHtmlEscaped());
+    uyariKutusu_->setVisible(c.satir().uyari().has_value());
+    if (c.satir().uyari())
+        yaz(uyari_, QStringLiteral("<b>Stok negatife düşecek. </b>") + c.satir().uyari()->toHtmlEscaped());
 }
 
 QStringList BarkodIstasyonu::sonSatirlari() const {
@@ -980,7 +980,7 @@ QStringList BarkodIstasyonu::sonSatirlari() const {
 }
 
 void BarkodIstasyonu::sonlarYenile() {
-    const QList<KayitliHareket> &liste = denetleyici_->sonlar();
+    const QList<KayitliHareket> &liste = denetleyici_->yazim().sonlar();
     QStringList satirlar;
     for (const KayitliHareket &h : liste) {
         const bool eksi = h.tip == u"cikis" || h.tip == u"fire";

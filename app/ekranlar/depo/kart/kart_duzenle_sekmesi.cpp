@@ -16,11 +16,12 @@ namespace tarvix {
 namespace P = Tema::Palet;
 
 AyarKarti::AyarKarti(UrunKartiDenetleyici &denetleyici, const UrunKarti &kart, bool yazabilir, QWidget *ust)
-    : QWidget(ust), denetleyici_(&denetleyici), anahtar_(ayarAnahtari(kart)) {
+    : QWidget(ust), denetleyici_(&denetleyici), anahtar_(ayarAnahtari(kart)), yazabilir_(yazabilir) {
     setObjectName(QStringLiteral("ayarKarti"));
     const AyarBaslangici a = ayarBaslangici(kart);
     kdv_ = a.kdv;
     pb_ = a.pb;
+    ilk_ = {.maliyet = a.maliyet, .minStok = a.minStok, .kdv = a.kdv, .pb = a.pb};
     const auto alan = [yazabilir](const QString &metin) {
         DpxGirdi::Ayar ayar;
         ayar.metin = metin;

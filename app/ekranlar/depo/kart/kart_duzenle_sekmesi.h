@@ -24,6 +24,9 @@ public:
     // Unit cost, warning level, VAT rate and currency of the card it was made for.
     const QString &anahtar() const { return anahtar_; }
     UrunKartiDenetleyici::AyarGirdisi girdi() const;
+    // What was typed differs from the values the card opened with (a card that may not be
+    // written never does).
+    bool kirli() const { return yazabilir_ && girdi() != ilk_; }
     bool kaydediliyor() const { return kaydediliyor_; }
     QCoro::Task<> kaydet();
 
@@ -39,6 +42,8 @@ private:
 
     QPointer<UrunKartiDenetleyici> denetleyici_;
     QString anahtar_;
+    bool yazabilir_;
+    UrunKartiDenetleyici::AyarGirdisi ilk_;
     int kdv_;
     QString pb_;
     bool kaydediliyor_ = false;

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/ortak/az_istemci.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/api/http_client.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
@@ -250,16 +251,11 @@ bool ukBaglantiAcilir(const QString &link) {
 }
 
 QCoro::Task<UkDurum> ukDurumOku(HttpClient &client, qint64 kartId) {
-    HttpIstek istek{.yol = QStringLiteral("/urun-kanal/durum")};
-    istek.sorgu.append({QStringLiteral("stok_kart_id"), QString::number(kartId)});
-    HttpYanit yanit;
-    try {
-        yanit = co_await client.gonder(std::move(istek));
-    } catch (const HttpHatasi &hata) {
-        throw hata.apiException();
-    }
-    const Json zarf = unwrapOrThrow(yanit);
-    co_return UkDurum::fromJson(m(azAlan(zarf, "data")));
+    // Not a warehouse endpoint: the shared client's texts over the module transport.
+    AzIstemci az(client);
+    AzSorgu sorgu{{QStringLiteral("stok_kart_id"), QString::number(kartId)}};
+    const Json veri = co_await az.get(QStringLiteral("/urun-kanal/durum"), std::move(sorgu));
+    co_return UkDurum::fromJson(veri);
 }
 
 } // namespace tarvix

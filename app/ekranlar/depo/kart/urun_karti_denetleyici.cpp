@@ -4,7 +4,9 @@
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/depo_tazeleme.h"
-#include "app/ekranlar/depo/fiyat/kart_fiyat_penceresi.h"
+#include "app/ekranlar/depo/fiyat/depo_fiyat_istemci.h"
+#include "app/ekranlar/depo/kart/kart_duzenle_pencereleri.h"
+#include "app/ekranlar/depo/kart/kart_fiyat_penceresi.h"
 #include "app/ekranlar/depo/kart/kart_duzenle_pencereleri.h"
 #include "app/ekranlar/depo/kart/kart_kurallari.h"
 #include "app/ekranlar/depo/stok_hareketi_penceresi.h"
@@ -29,7 +31,7 @@ QCoro::Task<bool> gorselAc(QWidget *baglam, Kapsayici &oturum, UrunKarti kart, s
 }
 
 QCoro::Task<bool> fiyatAc(QWidget *baglam, Kapsayici &oturum, FiyatKartBilgisi bilgi) {
-    return kartFiyatPenceresi(baglam, depoIstemciProvider(oturum), std::move(bilgi));
+    return kartFiyatPenceresi(baglam, depoFiyatIstemciProvider(oturum), std::move(bilgi));
 }
 
 QCoro::Task<bool> hareketAc(QWidget *baglam, Kapsayici &oturum, DepoKarti kart) {
@@ -52,7 +54,7 @@ QCoro::Task<KartYazmasi> kartYazmasiniBekle(QCoro::Task<QString> yazma) {
     try {
         std::rethrow_exception(hata);
     } catch (const ApiException &e) {
-        sonuc.yanitsiz = DepoIstemci::belirsiz(e);
+        sonuc.yanitsiz = depoBelirsiz(e);
     } catch (...) {
     }
     sonuc.hata = sonuc.yanitsiz ? UrunKartiDenetleyici::kYanitsizKart : depoHataMetni(hata);

@@ -11,7 +11,8 @@
 #include "app/ekranlar/depo/kart/kart_kurallari.h"
 #include "app/ekranlar/depo/kart/kart_ozet_parcalari.h"
 #include "app/ekranlar/depo/kart/urun_kanal_sekmesi.h"
-#include "app/ekranlar/uretim/urun_recete_karti.h"
+#include "app/ekranlar/ortak/form_bekcisi.h"
+#include "app/ekranlar/uretim/api/urun_recete_karti.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_durum_karti.h"
@@ -19,8 +20,8 @@
 #include "app/kit/dpx_kapat_dugmesi.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_sekme_seridi.h"
-#include "app/kit/ikon_etiketi.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
 
 #include <QEvent>
@@ -112,11 +113,27 @@ UrunKartiGovdesi::UrunKartiGovdesi(Kapsayici &oturum, qint64 kartId, const UrunK
                                  .arg(Tema::stilRengi(P::mavi100), Tema::stilRengi(P::mavi600)));
     connect(denetleyici_, &UrunKartiDenetleyici::guncellendi, this, &UrunKartiGovdesi::yenileIste);
     QPointer<UrunKartiGovdesi> ben(this);
-    connect(denetleyici_, &UrunKartiDenetleyici::kapatIstendi, this, [ben](bool degisti) {
+    // Typed settings hold the card: leaving its route or closing it asks once; agreeing closes it.
+    bekci_ = new FormBekcisi(&oturum, this, this);
+    bekci_->metinAyarla(QStringLiteral("Fiyat ve stok ayarlarında kaydetmediğiniz değişiklikler var."));
+    bekci_->kirliIslevAyarla([ben] { return ben && ben->kirli(); });
+    bekci_->ayrilinca([ben] {
         if (ben)
+            dpxDiyalogKapat(ben, ben->denetleyici_->degisti());
+    });
+    connect(denetleyici_, &UrunKartiDenetleyici::kapatIstendi, this, [ben](bool degisti) {
+        if (ben && ben->bekci_->kapatmaIzni({}))
             dpxDiyalogKapat(ben, degisti);
     });
     yenile();
+}
+
+bool UrunKartiGovdesi::kirli() const {
+    return ayarKarti_ && ayarKarti_->kirli();
+}
+
+bool UrunKartiGovdesi::kapatilabilir() {
+    return bekci_->kapatmaIzni({});
 }
 
 UrunKartiGovdesi::~UrunKartiGovdesi() = default;
@@ -375,9 +392,10 @@ QWidget *UrunKartiGovdesi::govdeKur() {
         sayfa = kanalSekmesi_;
         sayfa->setParent(nullptr);
     } else {
-        if (ayarKarti_ && (d->sekme() != UrunKartiDenetleyici::duzenle || sayfaSekmesi_ != d->sekme() ||
-                           ayarKarti_->anahtar() != ayarAnahtari(detay.kart)))
-            ayarKarti_.clear(); // goes with the old page
+        if (ayarKarti_ && ayarKarti_->anahtar() != ayarAnahtari(detay.kart))
+            ayarKarti_.clear(); // the stored values changed: it goes with the old page
+        else if (ayarKarti_)
+            ayarKarti_->setParent(this); // kept across the tabs: what was typed stays
         sayfa = sayfaKur(d->sekme());
     }
     sayfa_ = sayfa;

@@ -21,6 +21,8 @@ class UrunKanalSekmesi;
 // a thin progress line while a reload runs, then the key figures, the missing-information strip,
 // the tabs and the selected tab. Esc closes it with the changed flag at any time. It is drawn
 // anew a turn after each change of the controller, so nothing it shows goes while it is emitting.
+class FormBekcisi;
+
 class UrunKartiGovdesi : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +37,13 @@ public:
     QWidget *sekmeSayfasi() const { return sayfa_; }
     DpxSekmeSeridi *sekmeler() const { return sekmeler_; }
     QWidget *kapatDugmesi() const { return kapat_; }
+    // The settings the edit tab holds differ from the card's: closing the card or leaving its
+    // route asks first (the form frame's leave guard).
+    bool kirli() const;
+    FormBekcisi &bekci() const { return *bekci_; }
+    // The dialog's close guard (an outside click): true when the card may close now; else the
+    // question is asked and the card closes once the user agrees.
+    bool kapatilabilir();
     QProgressBar *ilerleme() const { return ilerleme_; }
 
     QSize sizeHint() const override;
@@ -69,10 +78,11 @@ private:
     DpxSekmeSeridi *sekmeler_ = nullptr;
     QWidget *sayfa_ = nullptr;
     int sayfaSekmesi_ = -1;
-    // Kept across redraws of the same tab: the settings card while the stored values stay (so
+    // Kept across redraws and tab switches: the settings card while the stored values stay (so
     // what the user typed stays), and the channel tab (its read and open breakdowns).
     QPointer<AyarKarti> ayarKarti_;
     QPointer<UrunKanalSekmesi> kanalSekmesi_;
+    FormBekcisi *bekci_;
     bool yenilemeBekliyor_ = false;
     int cizim_ = 0;
 };

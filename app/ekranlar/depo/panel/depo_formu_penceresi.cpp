@@ -3,8 +3,8 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_lokasyon_bolumu.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
-#include "app/ekranlar/depo/depo_parcalari.h"
 #include "app/ekranlar/depo/depo_saglayicilar.h"
+#include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/ekranlar/depo/panel/panel_saglayicilar.h"
 #include "app/kit/depo_form.h"
 #include "app/kit/dpx_bildirim.h"
@@ -183,7 +183,7 @@ QCoro::Task<> DepoFormuGovdesi::kaydet() {
     } catch (...) {
         hata = std::current_exception();
     }
-    if (!hata || DepoIstemci::belirsiz(hata)) {
+    if (!hata || depoBelirsiz(hata)) {
         // A warehouse may have been made or changed: the dashboard and the station's lists follow
         // whatever the dialog does next.
         depoPanelProvider(*oturum).yenile();
@@ -201,7 +201,7 @@ QCoro::Task<> DepoFormuGovdesi::kaydet() {
     }
     mesgulAyarla(false);
     if (sorular_.hata)
-        sorular_.hata(DepoIstemci::belirsiz(hata) ? QString::fromUtf8(kYanitsiz) : depoHataMetni(hata), QString());
+        sorular_.hata(depoBelirsiz(hata) ? QString::fromUtf8(kYanitsiz) : depoHataMetni(hata), QString());
 }
 
 QCoro::Task<bool> depoFormuPenceresi(QWidget *baglam, Kapsayici &oturum, std::optional<DepoSatiri> depo) {

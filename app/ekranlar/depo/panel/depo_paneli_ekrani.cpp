@@ -1,10 +1,10 @@
 #include "app/ekranlar/depo/panel/depo_paneli_ekrani.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/depo/depo_baslik.h"
 #include "app/ekranlar/depo/depo_saglayicilar.h"
 #include "app/ekranlar/depo/istasyon/istasyon_yeri.h"
-#include "app/ekranlar/depo/liste_parcalari.h"
+#include "app/ekranlar/depo/ortak/depo_baslik.h"
+#include "app/ekranlar/depo/ortak/liste_parcalari.h"
 #include "app/ekranlar/depo/panel/depo_formu_penceresi.h"
 #include "app/ekranlar/depo/panel/depo_paneli_panelleri.h"
 #include "app/ekranlar/depo/stok_hareketi_penceresi.h"

@@ -2,8 +2,8 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
-#include "app/ekranlar/depo/depo_parcalari.h"
 #include "app/ekranlar/depo/istasyon/istasyon_durumu.h"
+#include "app/ekranlar/depo/ortak/depo_parcalari.h"
 #include "app/ekranlar/depo/panel/panel_saglayicilar.h"
 #include "app/ekranlar/depo/urun_karti_penceresi.h"
 #include "app/ekranlar/secili_rota.h"

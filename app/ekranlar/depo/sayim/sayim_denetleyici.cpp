@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/depo/sayim/depo_sayim_istemci.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QPointer>
@@ -70,7 +71,7 @@ void SayimDenetleyici::hataGoster(const QString &mesaj, const QString &yedek) {
 QCoro::Task<> SayimDenetleyici::kuyruguIsle() {
     QPointer<SayimDenetleyici> ben(this);
     okutuyor_ = true;
-    DepoIstemci &istemci = depoIstemciProvider(oturum_);
+    DepoSayimIstemci &istemci = depoSayimIstemciProvider(oturum_);
     while (!kuyruk_.isEmpty()) {
         const QString barkod = kuyruk_.takeFirst();
         const SayimSayfasi *s = sayfa();
@@ -83,7 +84,7 @@ QCoro::Task<> SayimDenetleyici::kuyruguIsle() {
         const qint64 sayimId = s->aktif->id;
         ++mesgul_;
         Q_EMIT degisti();
-        DepoIstemci::SayimSatirIstegi istek;
+        DepoSayimIstemci::SayimSatirIstegi istek;
         istek.barkod = barkod;
         std::optional<SayimOkutma> sonuc;
         std::exception_ptr hata;
@@ -98,7 +99,7 @@ QCoro::Task<> SayimDenetleyici::kuyruguIsle() {
         if (hata) {
             geriKoy(barkod);
             // The line may or may not have counted: the page says which.
-            if (DepoIstemci::belirsiz(hata))
+            if (depoBelirsiz(hata))
                 tazele();
             Q_EMIT degisti();
             Q_EMIT odakIstendi();
@@ -146,8 +147,8 @@ QCoro::Task<> SayimDenetleyici::satir(qint64 kartId, double miktar, QString mod)
     const qint64 sayimId = s->aktif->id;
     ++mesgul_;
     Q_EMIT degisti();
-    DepoIstemci &istemci = depoIstemciProvider(oturum_);
-    DepoIstemci::SayimSatirIstegi istek;
+    DepoSayimIstemci &istemci = depoSayimIstemciProvider(oturum_);
+    DepoSayimIstemci::SayimSatirIstegi istek;
     istek.kartId = kartId;
     istek.miktar = miktar;
     istek.mod = mod;
@@ -162,7 +163,7 @@ QCoro::Task<> SayimDenetleyici::satir(qint64 kartId, double miktar, QString mod)
         co_return;
     --mesgul_;
     if (hata) {
-        if (DepoIstemci::belirsiz(hata))
+        if (depoBelirsiz(hata))
             tazele();
         Q_EMIT degisti();
         if (sorular_.hata)
@@ -212,7 +213,9 @@ QCoro::Task<> SayimDenetleyici::iptal() {
     if (!ben || !evet)
         co_return;
     const qint64 id = sayim.id;
-    Kapanis yaz = [id](DepoIstemci &istemci, QString kimlik) { return istemci.sayimIptal(id, std::move(kimlik)); };
+    Kapanis yaz = [id](DepoSayimIstemci &istemci, QString kimlik) {
+        return istemci.sayimIptal(id, std::move(kimlik));
+    };
     co_await kapat(QStringLiteral("iptal|") + QString::number(id), std::move(yaz),
                    QStringLiteral("Sayım iptal edildi"));
 }
@@ -231,7 +234,7 @@ QCoro::Task<> SayimDenetleyici::tamamla() {
         co_return;
     const qint64 id = sayim.id;
     const QString sayilmayan = *secim;
-    Kapanis yaz = [id, sayilmayan](DepoIstemci &istemci, QString kimlik) {
+    Kapanis yaz = [id, sayilmayan](DepoSayimIstemci &istemci, QString kimlik) {
         return istemci.sayimTamamla(sayilmayan, id, std::move(kimlik));
     };
     co_await kapat(QStringLiteral("tamamla|") + QString::number(id) + u'|' + sayilmayan, std::move(yaz),
@@ -246,7 +249,7 @@ QCoro::Task<> SayimDenetleyici::kapat(QString anahtar, Kapanis yaz, QString tama
     std::optional<QString> mesaj;
     std::exception_ptr hata;
     try {
-        QCoro::Task<QString> gorev = yaz(depoIstemciProvider(oturum_), std::move(kimlik));
+        QCoro::Task<QString> gorev = yaz(depoSayimIstemciProvider(oturum_), std::move(kimlik));
         mesaj = co_await std::move(gorev);
     } catch (...) {
         hata = std::current_exception();
@@ -255,7 +258,7 @@ QCoro::Task<> SayimDenetleyici::kapat(QString anahtar, Kapanis yaz, QString tama
         co_return;
     --mesgul_;
     if (hata) {
-        if (DepoIstemci::belirsiz(hata))
+        if (depoBelirsiz(hata))
             tazele();
         else
             bekleyenKimlikler_.remove(anahtar);

@@ -13,7 +13,7 @@
 
 namespace tarvix {
 
-class DepoIstemci;
+class DepoSayimIstemci;
 class Kapsayici;
 
 // The stock-count screen without a window: the query, the page it watches, the scan field's text
@@ -79,7 +79,7 @@ private:
     QString kalici(const QString &anahtar);
     // Ends the count (completion or cancellation): the write under the id kept for anahtar, then
     // the server's message (tamam when it gives none) and a reload; a lost answer reloads too.
-    using Kapanis = std::function<QCoro::Task<QString>(DepoIstemci &, QString kimlik)>;
+    using Kapanis = std::function<QCoro::Task<QString>(DepoSayimIstemci &, QString kimlik)>;
     QCoro::Task<> kapat(QString anahtar, Kapanis yaz, QString tamam);
 
     Kapsayici &oturum_;

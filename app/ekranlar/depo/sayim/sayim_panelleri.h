@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/depo/sayim/sayim_kayitlari.h"
-#include "app/ekranlar/depo/liste_parcalari.h"
+#include "app/ekranlar/depo/ortak/liste_parcalari.h"
 #include "app/ekranlar/depo/sayim_sorgusu.h"
 
 #include <QWidget>

@@ -4,7 +4,8 @@
 #include "app/ekranlar/depo/depo_form_penceresi.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
-#include "app/ekranlar/depo/depo_parcalari.h"
+#include "app/ekranlar/depo/ortak/depo_parcalari.h"
+#include "app/ekranlar/depo/sayim/depo_sayim_istemci.h"
 #include "app/ekranlar/depo/tarih_sorusu.h"
 #include "app/kit/depo_form.h"
 #include "app/kit/dpx_diyalog.h"
@@ -122,8 +123,8 @@ QCoro::Task<> YeniSayimGovdesi::baslat() {
     const QString ad = ad_->metin().trimmed();
     const QString gun = tarih().toString(QStringLiteral("yyyy-MM-dd"));
     const qint64 depo = *depo_;
-    Yazici yazici = [ad, depo, gun](DepoIstemci &istemci, QString kimlik) {
-        return istemci.sayimBaslat(ad, depo, gun, std::move(kimlik));
+    Yazici yazici = [ad, depo, gun](Kapsayici &oturum, QString kimlik) {
+        return depoSayimIstemciProvider(oturum).sayimBaslat(ad, depo, gun, std::move(kimlik));
     };
     QString girdi = QString::number(depo) + u'|' + ad + u'|' + gun;
     co_await yaz(std::move(girdi), std::move(yazici));

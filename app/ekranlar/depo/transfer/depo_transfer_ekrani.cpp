@@ -1,9 +1,9 @@
 #include "app/ekranlar/depo/transfer/depo_transfer_ekrani.h"
 
-#include "app/ekranlar/depo/depo_baslik.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/istasyon/istasyon_yeri.h"
-#include "app/ekranlar/depo/liste_parcalari.h"
+#include "app/ekranlar/depo/ortak/depo_baslik.h"
+#include "app/ekranlar/depo/ortak/liste_parcalari.h"
 #include "app/ekranlar/depo/transfer/transfer_denetleyici.h"
 #include "app/ekranlar/depo/transfer/transfer_panelleri.h"
 #include "app/ekranlar/depo/transfer/transfer_pencereleri.h"

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/depo/transfer/depo_transfer_istemci.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QPointer>
@@ -129,7 +130,7 @@ QCoro::Task<> TransferDenetleyici::kalem(qint64 kartId, double miktar, QString m
     QString islem = kalemKimligi_.al(girdi);
     ++mesgul_;
     Q_EMIT degisti();
-    DepoIstemci &istemci = depoIstemciProvider(oturum_);
+    DepoTransferIstemci &istemci = depoTransferIstemciProvider(oturum_);
     std::exception_ptr hata;
     try {
         co_await istemci.transferKalem(kartId, std::move(mod), transferId, miktar, std::move(islem));
@@ -139,7 +140,7 @@ QCoro::Task<> TransferDenetleyici::kalem(qint64 kartId, double miktar, QString m
     if (!ben)
         co_return;
     --mesgul_;
-    const bool belirsiz = hata && DepoIstemci::belirsiz(hata);
+    const bool belirsiz = hata && depoBelirsiz(hata);
     kalemKimligi_.sonuc(hata);
     // A line that may have been written is read back; a refused one leaves the table as it was.
     if (!hata || belirsiz)
@@ -186,7 +187,7 @@ QCoro::Task<> TransferDenetleyici::durumGonder(QString hedef, bool onayli) {
     QString islem = durumKimligi_.al(girdi);
     ++mesgul_;
     Q_EMIT degisti();
-    DepoIstemci &istemci = depoIstemciProvider(oturum_);
+    DepoTransferIstemci &istemci = depoTransferIstemciProvider(oturum_);
     QString durum = hedef;
     std::optional<TransferDurumSonucu> sonuc;
     std::exception_ptr hata;
@@ -201,7 +202,7 @@ QCoro::Task<> TransferDenetleyici::durumGonder(QString hedef, bool onayli) {
     durumKimligi_.sonuc(hata);
     if (hata) {
         // A change whose answer never came may have been stored: the reload tells.
-        if (DepoIstemci::belirsiz(hata))
+        if (depoBelirsiz(hata))
             tazele();
         Q_EMIT degisti();
         hataGoster(depoHataMetni(hata));
@@ -238,7 +239,7 @@ QCoro::Task<> TransferDenetleyici::urunOkut(QString metin, QString adetMetni) {
         co_return;
     cozuluyor_ = true;
     Q_EMIT degisti();
-    DepoIstemci &istemci = depoIstemciProvider(oturum_);
+    DepoTransferIstemci &istemci = depoTransferIstemciProvider(oturum_);
     QString aranan = kod;
     std::optional<KartCozumu> cozum;
     std::exception_ptr hata;

@@ -1,6 +1,7 @@
 #include "app/ekranlar/depo/transfer/transfer_pencereleri.h"
 
 #include "app/ekranlar/depo/depo_istemci.h"
+#include "app/ekranlar/depo/transfer/depo_transfer_istemci.h"
 #include "app/kit/depo_form.h"
 
 #include <QPointer>
@@ -59,8 +60,8 @@ QCoro::Task<> YeniTransferGovdesi::kaydet() {
     const QString gun = tarih().toString(QStringLiteral("yyyy-MM-dd"));
     const qint64 cikis = *cikis_;
     const qint64 hedef = *hedef_;
-    Yazici yazici = [aciklama, cikis, hedef, gun](DepoIstemci &istemci, QString kimlik) {
-        return istemci.transferAc(aciklama, cikis, hedef, gun, std::move(kimlik));
+    Yazici yazici = [aciklama, cikis, hedef, gun](Kapsayici &oturum, QString kimlik) {
+        return depoTransferIstemciProvider(oturum).transferAc(aciklama, cikis, hedef, gun, std::move(kimlik));
     };
     QString girdi = QString::number(cikis) + u'|' + QString::number(hedef) + u'|' + gun + u'|' + aciklama;
     co_await yaz(std::move(girdi), std::move(yazici));

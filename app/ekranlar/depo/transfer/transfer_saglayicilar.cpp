@@ -1,15 +1,17 @@
 #include "app/ekranlar/depo/transfer/transfer_saglayicilar.h"
 
 #include "app/ekranlar/depo/depo_istemci.h"
+#include "app/ekranlar/depo/transfer/depo_transfer_istemci.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 namespace tarvix {
 
 TransferListesiSaglayici::TransferListesiSaglayici(Kapsayici &k)
-    : SaglayiciAilesi([&c = depoIstemciProvider(k)](QString durum) { return c.transferler(std::move(durum)); }) {}
+    : SaglayiciAilesi(
+          [&c = depoTransferIstemciProvider(k)](QString durum) { return c.transferler(std::move(durum)); }) {}
 
 TransferDetayiSaglayici::TransferDetayiSaglayici(Kapsayici &k)
-    : SaglayiciAilesi([&c = depoIstemciProvider(k)](qint64 id) { return c.transferDetay(id); }) {}
+    : SaglayiciAilesi([&c = depoTransferIstemciProvider(k)](qint64 id) { return c.transferDetay(id); }) {}
 
 TransferListesiSaglayici &transferListesiProvider(Kapsayici &kapsayici) {
     return kapsayici.al<TransferListesiSaglayici>();

@@ -106,7 +106,7 @@ QCoro::Task<> YeniUrunDenetleyici::kaydet() {
             co_return;
         // The card may have been made: what it changes reloads, and the id stays, so the same
         // input sent again can only bring back that card.
-        if (DepoIstemci::belirsiz(e)) {
+        if (depoBelirsiz(e)) {
             hareketListesiProvider(*oturum).yenile();
             if (sorular_.belirsiz)
                 sorular_.belirsiz();

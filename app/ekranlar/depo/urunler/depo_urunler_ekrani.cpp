@@ -1,33 +1,29 @@
-#include "app/ekranlar/depo/liste_parcalari.h"
 #include "app/ekranlar/depo/urunler/depo_urunler_ekrani.h"
+#include "app/ekranlar/depo/ortak/liste_parcalari.h"
+#include "app/ekranlar/depo/urunler/depo_urun_istemci.h"
 
 #include "app/core/siteyi_ac.h"
 #include "app/core/tema.h"
 #include "app/ekranlar/baglanti_ac.h"
-#include "app/ekranlar/depo/depo_baslik.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/istasyon/istasyon_yeri.h"
+#include "app/ekranlar/depo/ortak/depo_baslik.h"
 #include "app/ekranlar/depo/stok_hareketi_penceresi.h"
 #include "app/ekranlar/depo/urun_karti_penceresi.h"
 #include "app/ekranlar/depo/urunler/urun_filtreleri.h"
 #include "app/ekranlar/depo/urunler/urun_ozetleri.h"
 #include "app/ekranlar/depo/urunler/urun_tablosu.h"
 #include "app/ekranlar/depo/urunler/urunler_denetleyici.h"
+#include "app/ekranlar/ortak/liste_gorunumu.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
-#include "app/kit/pencere_kisayolu.h"
-#include "app/tarvix_shared/core/api/api_exception.h"
 
 #include <QPointer>
-#include <QProgressBar>
-#include <QShortcut>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 namespace tarvix {
 
@@ -38,7 +34,7 @@ bool belirsiz(const std::exception_ptr &hata) {
     try {
         std::rethrow_exception(hata);
     } catch (const ApiException &e) {
-        return DepoIstemci::belirsiz(e);
+        return depoBelirsiz(e);
     } catch (...) {
         return false;
     }
@@ -48,26 +44,17 @@ bool belirsiz(const std::exception_ptr &hata) {
 
 DepoUrunlerEkrani::DepoUrunlerEkrani(Kapsayici &oturum, UrunSorgusu sorgu, YeniUrunAcici yeniUrun,
                                      QWidget *ust)
-    : QWidget(ust), oturum_(oturum), yeniUrunAcici_(std::move(yeniUrun)),
+    : DpxListeEkrani(ust), oturum_(oturum), yeniUrunAcici_(std::move(yeniUrun)),
       denetleyici_(new UrunlerDenetleyici(oturum, sorgu, this)) {
     setObjectName(QStringLiteral("DepoUrunlerEkrani"));
     setFocusPolicy(Qt::StrongFocus);
     UrunlerDenetleyici *d = denetleyici_;
 
-    auto *kok = new QHBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
-    kok->setSpacing(0);
-    const DepoSayfasi iskelet = depoSayfasiKur(this, kok);
-    QWidget *sayfa = iskelet.sayfa;
-    QVBoxLayout *icerik = iskelet.icerik;
-    baslikYeri_ = iskelet.baslikYeri;
-    ilerleme_ = iskelet.ilerleme;
-
     const auto filtrele = [d](const UrunSorgusu &s) {
         d->filtrele(s);
     };
-    kpiler_ = new UrunKpiSeridi(filtrele, sayfa);
-    icerik->addWidget(kpiler_);
+    kpiler_ = new UrunKpiSeridi(filtrele, sayfa());
+    ustuneEkle(kpiler_);
 
     filtreler_ = new UrunFiltreleri(sorgu.q, {.filtrele = filtrele,
                                               .temizle = [d] { d->temizle(); },
@@ -97,16 +84,11 @@ DepoUrunlerEkrani::DepoUrunlerEkrani(Kapsayici &oturum, UrunSorgusu sorgu, YeniU
     satir.barkodKopyala = [this](const QString &barkod) {
         tklKopyala(this, barkod, QStringLiteral("Barkod kopyalandı"));
     };
-    tablo_ = new UrunTabloKarti(filtreler_,
-                                {.satir = std::move(satir),
-                                 .filtrele = filtrele,
-                                 .tekrar = [d] { d->tazele(); },
-                                 .matris =
-                                     [this](bool acik) {
-                                         matris(acik);
-                                     }},
-                                sayfa);
-    icerik->addWidget(tablo_);
+    tablo_ = new UrunTabloKarti(
+        filtreler_, {.satir = std::move(satir), .filtrele = filtrele, .matris = [this](bool acik) {
+                         matris(acik);
+                     }});
+    kartKoy(tablo_);
     altKartlar_ = new UrunAltKartlar(
         {.filtrele = [d](const UrunSorgusu::Degisim &deg) { d->filtrele(d->sorgu().kopya(deg)); },
          .kartAc = [this](qint64 id) { kartAc(id); },
@@ -114,16 +96,17 @@ DepoUrunlerEkrani::DepoUrunlerEkrani(Kapsayici &oturum, UrunSorgusu sorgu, YeniU
              [this] {
                  ekranaGit(oturum_, QStringLiteral("/depo/hareketler"));
              }},
-        sayfa);
-    icerik->addWidget(altKartlar_);
-    icerik->addStretch();
+        sayfa());
+    altinaEkle(altKartlar_);
     // The barcode station: beside the list from 900 px, above the body below that.
-    istasyon_ = new IstasyonYeri(oturum, this, kok, icerik, 1, sayfa,
+    istasyon_ = new IstasyonYeri(oturum, this, kok(), icerik(), 1, sayfa(),
                                  {.kaydedildi = [d] { d->tazele(); },
-                                  .depoTanimla = [] { siteyiAc(QStringLiteral("/depo")); }});
+                                  .depoTanimla =
+                                      [] {
+                                          siteyiAc(QStringLiteral("/depo"));
+                                      }});
 
-    connect(pencereKisayolu(this, Qt::Key_F5), &QShortcut::activated, d, &UrunlerDenetleyici::tazele);
-
+    tazelemeAyarla([d] { d->tazele(); });
     connect(d, &UrunlerDenetleyici::degisti, this, &DepoUrunlerEkrani::yenile);
     yenile();
 }
@@ -145,8 +128,6 @@ void DepoUrunlerEkrani::basligiKur() {
         return;
     baslikKuruldu_ = true;
     baslikYazabilir_ = yazabilir;
-    if (baslik_)
-        baslik_->deleteLater();
     yeniUrunDugmesi_ = nullptr;
     QList<QWidget *> eylemler;
     if (yazabilir && yeniUrunAcici_) {
@@ -167,8 +148,7 @@ void DepoUrunlerEkrani::basligiKur() {
         hizliGirisDugmesi_->setObjectName(QStringLiteral("hizliStokGirisi"));
         eylemler.append(hizliGirisDugmesi_);
     }
-    baslik_ = new DepoBaslik(oturum_, QStringLiteral("urunler"), eylemler);
-    baslikYeri_->layout()->addWidget(baslik_);
+    baslikKoy(new DepoBaslik(oturum_, QStringLiteral("urunler"), eylemler));
 }
 
 void DepoUrunlerEkrani::yenile() {
@@ -176,12 +156,11 @@ void DepoUrunlerEkrani::yenile() {
     basligiKur();
     istasyon_->ayarla(d.yazabilir());
     const UrunBasligi *baslik = d.baslik();
-    ilerleme_->setVisible((d.yukleniyor() && d.sonListe().has_value()) || (d.baslikYukleniyor() && baslik));
+    yenileniyorAyarla((d.yukleniyor() && d.sonListe().has_value()) || (d.baslikYukleniyor() && baslik));
     filtreler_->ayarla(d.sorgu(), baslik, d.gelismisGorunur());
-    tablo_->ayarla({.liste = d.sonListe() ? &*d.sonListe() : nullptr,
+    tablo_->goster({.gorunum = listeGorunumu(*denetleyici_, {.hataMetni = depoHataMetni, .etiketli = false}),
+                    .liste = d.sonListe() ? &*d.sonListe() : nullptr,
                     .sorgu = d.sorgu(),
-                    .hata = d.hata(),
-                    .yukleniyor = d.ilkYukleme(),
                     .yazabilir = d.yazabilir(),
                     .matrisMesgul = d.matrisMesgul()});
     kpiler_->setVisible(baslik != nullptr);
@@ -284,7 +263,7 @@ QCoro::Task<> DepoUrunlerEkrani::stokGonder(UrunSatiri satir, MatrisHucresi hucr
     std::optional<qint64> yeni;
     std::exception_ptr hata;
     try {
-        yeni = co_await depoIstemciProvider(oturum_).pazaryeriStokGonder(hucre, ana);
+        yeni = co_await depoUrunIstemciProvider(oturum_).pazaryeriStokGonder(hucre, ana);
     } catch (...) {
         hata = std::current_exception();
     }

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "app/ekranlar/depo/urun_sorgusu.h"
-
-#include <QWidget>
+#include "app/kit/dpx_liste_ekrani.h"
 
 #include <qcoro/qcorotask.h>
 
 #include <functional>
 #include <optional>
-
-class QProgressBar;
 
 namespace tarvix {
 
@@ -28,8 +25,9 @@ struct UrunSatiri;
 // "/depo/urunler": the product cards a page at a time under the warehouse header, with search,
 // filters, the pager, the marketplace stock matrix, the summary tiles above and the summary cards
 // below the table. A user who may write records movements, switches cards active or passive and
-// pushes stock to a marketplace from here.
-class DepoUrunlerEkrani : public QWidget {
+// pushes stock to a marketplace from here. On the kit's list frame over the paged list
+// (UrunlerDenetleyici).
+class DepoUrunlerEkrani : public DpxListeEkrani {
     Q_OBJECT
 public:
     // Opens the new-product wizard in the given window with the list's category and brand choices
@@ -48,7 +46,6 @@ public:
     UrunTabloKarti *tablo() const { return tablo_; }
     UrunKpiSeridi *kpiler() const { return kpiler_; }
     UrunAltKartlar *altKartlar() const { return altKartlar_; }
-    QProgressBar *ilerleme() const { return ilerleme_; }
     // The header's "Yeni Ürün", null without the write right or without a wizard.
     DpxDugme *yeniUrunDugmesi() const { return yeniUrunDugmesi_; }
     // The header's "Hızlı Stok Girişi" and the barcode station, null without the write right.
@@ -73,14 +70,11 @@ private:
     Kapsayici &oturum_;
     YeniUrunAcici yeniUrunAcici_;
     UrunlerDenetleyici *denetleyici_;
-    QWidget *baslikYeri_;
-    QWidget *baslik_ = nullptr;
     DpxDugme *yeniUrunDugmesi_ = nullptr;
     DpxDugme *hizliGirisDugmesi_ = nullptr;
     IstasyonYeri *istasyon_ = nullptr;
     bool baslikYazabilir_ = false;
     bool baslikKuruldu_ = false;
-    QProgressBar *ilerleme_;
     UrunKpiSeridi *kpiler_;
     UrunFiltreleri *filtreler_;
     UrunTabloKarti *tablo_;

@@ -402,28 +402,11 @@ DpxSatir urunSatiri(const UrunSatiri &u, const UrunMatrisi &matris, bool yazabil
 // ---- the card
 
 UrunTabloKarti::UrunTabloKarti(QWidget *filtreler, Eylemler eylemler, QWidget *ust)
-    : QWidget(ust), eylemler_(std::move(eylemler)) {
+    : DpxListeKarti(urunSutunlari(false, false), urunTablosuEnAzGenisligi(false), ust),
+      eylemler_(std::move(eylemler)) {
     setObjectName(QStringLiteral("urunTabloKarti"));
-    setAttribute(Qt::WA_StyledBackground);
-    // Drawn as the kit's card by a style sheet: the filter bar wraps, and a DpxKart keeps the
-    // first height of its body.
-    setStyleSheet(
-        QStringLiteral("#urunTabloKarti { background: %1; border: 1px solid %2; border-radius: %3px; }")
-            .arg(Tema::stilRengi(Tema::Palet::beyaz), Tema::stilRengi(Tema::Palet::gri200))
-            .arg(DpxKart::kKose));
-    auto *d = new QVBoxLayout(this);
-    d->setContentsMargins(1, 1, 1, 1);
-    d->setSpacing(0);
-    baslikYeri_ = new QWidget(this);
-    auto *bd = new QVBoxLayout(baslikYeri_);
-    bd->setContentsMargins(16, 12, 16, 4);
-    d->addWidget(baslikYeri_);
-    d->addWidget(filtreler);
-    govdeYeri_ = new QWidget(this);
-    auto *gd = new QVBoxLayout(govdeYeri_);
-    gd->setContentsMargins(0, 0, 0, 0);
-    gd->setSpacing(0);
-    d->addWidget(govdeYeri_);
+    DpxListeKarti::tablo()->setObjectName(QStringLiteral("urunTablosu"));
+    ustKoy(filtreler);
     kopyaSayaci_ = new QTimer(this);
     kopyaSayaci_->setSingleShot(true);
     kopyaSayaci_->setInterval(2000);
@@ -443,143 +426,90 @@ UrunTabloKarti::UrunTabloKarti(QWidget *filtreler, Eylemler eylemler, QWidget *u
 }
 
 QString UrunTabloKarti::altBaslik() const {
-    return baslik_ ? baslik_->altBaslik() : QString();
+    return baslik() ? baslik()->altBaslik() : QString();
 }
 
-void UrunTabloKarti::ayarla(const Durum &durum) {
-    durum_ = durum;
+void UrunTabloKarti::goster(Durum durum) {
     liste_ = durum.liste ? std::optional<UrunListesi>(*durum.liste) : std::nullopt;
-    durum_.liste = liste_ ? &*liste_ : nullptr;
+    yazabilir_ = durum.yazabilir;
     QString alt = sayiTr(double(liste_ ? liste_->toplam : 0)) + QStringLiteral(" ürün");
     if (durum.sorgu.acikFiltre() >= 1)
         alt += QStringLiteral(" (filtreli)");
-    if (!baslik_ || baslik_->altBaslik() != alt) {
-        if (baslik_) {
-            baslik_->hide();
-            baslik_->deleteLater();
-        }
-        baslik_ =
-            new DpxKartBasligi(Ikon{0xf466}, QColor(Tema::Palet::mavi600), QStringLiteral("Ürünler"), alt);
-        baslikYeri_->layout()->addWidget(baslik_);
-    }
+    baslikAyarla(Ikon{0xf466}, QColor(Tema::Palet::mavi600), QStringLiteral("Ürünler"), alt);
 
-    // A page turn keeps the body, its table and its switch: only the rows and the pager change,
-    // and nothing around the card moves. Another body takes the old one's place at once, never
-    // beside it for a frame.
-    const std::optional<TabloSekli> sekil =
-        !durum.hata && !durum.yukleniyor && liste_ && !liste_->items.isEmpty()
-            ? std::optional<TabloSekli>(TabloSekli{liste_->matris.kullanilabilir, liste_->matris.acik,
-                                                   durum.matrisMesgul, durum.yazabilir})
-            : std::nullopt;
-    if (sekil && tablo_ && sekil == sekil_) {
-        satirlariKur();
-        sayfalamayiKur();
-        return;
-    }
-    sekil_ = sekil;
-    if (govde_) {
-        govdeYeri_->layout()->removeWidget(govde_);
-        govde_->hide();
-        govde_->deleteLater();
-    }
-    tablo_ = nullptr;
-    sayfalama_ = nullptr;
-    anahtar_ = nullptr;
-    QWidget *govde = nullptr;
-    if (durum.hata) {
-        govde = DpxDurumKarti::hata(depoHataMetni(durum.hata), eylemler_.tekrar, DpxDurumKarti::Cerceve::yok);
-    } else if (durum.yukleniyor) {
-        govde = new DpxDurumKarti({.yukleniyor = true, .cerceve = DpxDurumKarti::Cerceve::yok});
-    } else if (!liste_ || liste_->items.isEmpty()) {
-        const QString q = durum.sorgu.q;
-        govde = new DpxBos(
-            {.simge = Ikon{0xf466},
+    Gorunum g = std::move(durum.gorunum);
+    const QString q = durum.sorgu.q;
+    g.bos = {.simge = Ikon{0xf466},
              .metin = q.isEmpty() ? QStringLiteral("Filtreyle eşleşen ürün yok.")
                                   : QStringLiteral("“") + q + QStringLiteral("” için ürün bulunamadı.\n") +
                                         QStringLiteral("Ürün adı, stok kodu veya barkodun bir parçasını "
-                                                       "yazmayı deneyin.")});
-        govde->setObjectName(QStringLiteral("urunBos"));
-    } else {
-        const UrunListesi &liste = *liste_;
-        govde = new QWidget;
-        auto *d = new QVBoxLayout(govde);
-        d->setContentsMargins(0, 0, 0, 0);
-        d->setSpacing(0);
-        if (liste.matris.kullanilabilir) {
-            anahtar_ = new MatrisAnahtari(liste.matris.acik, durum.matrisMesgul,
-                                          durum.yazabilir ? eylemler_.matris : nullptr, govde);
-            d->addWidget(anahtar_);
+                                                       "yazmayı deneyin.")};
+    g.bosAdi = QStringLiteral("urunBos");
+    if (g.sayfalama && liste_) {
+        // The page as the server returned it: its own window of numbers, the count in products,
+        // the arrows only where they lead, and the page size choice.
+        DpxSayfalama::Ayar &a = *g.sayfalama;
+        a.sayim = QString::number(a.bas) + QStringLiteral("–") + QString::number(a.bit) +
+                  QStringLiteral(" / ") + sayiTr(double(a.toplam)) + QStringLiteral(" ürün");
+        a.sayfalar = urunSayfaPenceresi(a.sayfa, a.sayfaSayisi);
+        a.yalinOklar = true;
+    }
+    if (g.hal == Hal::liste) {
+        // The page size choice shows even when the page is the only one.
+        if (!g.sayfalama && liste_) {
+            g.sayfalama = DpxSayfalama::Ayar::hesaptan(
+                DpxSayfaHesabi::hesapla(liste_->sayfa, liste_->toplam, liste_->adet < 1 ? 25 : liste_->adet),
+                {});
+            DpxSayfalama::Ayar &a = *g.sayfalama;
+            a.sayim = QString::number(a.bas) + QStringLiteral("–") + QString::number(a.bit) +
+                      QStringLiteral(" / ") + sayiTr(double(a.toplam)) + QStringLiteral(" ürün");
+            a.yalinOklar = true;
         }
-        tablo_ =
-            new DpxTablo(urunSutunlari(liste.matris.acik, durum.yazabilir), urunTablosuEnAzGenisligi(liste.matris.acik));
-        tablo_->setObjectName(QStringLiteral("urunTablosu"));
-        d->addWidget(tablo_);
-        govde_ = govde;
-        satirlariKur();
-        sayfalamayiKur();
+        const UrunSorgusu sorgu = durum.sorgu;
+        const auto filtrele = eylemler_.filtrele;
+        g.sayfalama->boyut = sorgu.adet;
+        g.sayfalama->boyutDegisti = [filtrele, sorgu](int b) {
+            if (filtrele)
+                filtrele(sorgu.kopya({.adet = b}));
+        };
     }
-    govde_ = govde;
-    govdeYeri_->layout()->addWidget(govde);
-}
-
-void UrunTabloKarti::sayfalamayiKur() {
-    if (!govde_ || !liste_)
-        return;
-    const UrunListesi &liste = *liste_;
-    // The pager reads the page as the server returned it, not the query.
-    const int sayfaSayisi = urunSayfaSayisi(liste.toplam, liste.adet);
-    const qint64 adet = liste.adet < 1 ? 25 : liste.adet;
-    const qint64 bas = qint64(liste.sayfa - 1) * adet + 1;
-    const qint64 bit = std::min<qint64>(liste.toplam, qint64(liste.sayfa) * adet);
-    DpxSayfalama::Ayar a;
-    a.sayfa = liste.sayfa;
-    a.sayfaSayisi = sayfaSayisi;
-    a.toplam = liste.toplam;
-    a.bas = bas;
-    a.bit = bit;
-    a.sayim = QString::number(bas) + QStringLiteral("–") + QString::number(bit) + QStringLiteral(" / ") +
-              sayiTr(double(liste.toplam)) + QStringLiteral(" ürün");
-    a.sayfalar = urunSayfaPenceresi(liste.sayfa, sayfaSayisi);
-    a.yalinOklar = true;
-    const UrunSorgusu sorgu = durum_.sorgu;
-    const auto filtrele = eylemler_.filtrele;
-    a.sayfaDegisti = [filtrele, sorgu](int n) {
-        if (filtrele)
-            filtrele(sorgu.kopya({.sayfa = n}));
-    };
-    a.boyut = sorgu.adet;
-    a.boyutDegisti = [filtrele, sorgu](int b) {
-        if (filtrele)
-            filtrele(sorgu.kopya({.adet = b}));
-    };
-    auto *sayfalama = new DpxSayfalama(std::move(a), govde_);
-    sayfalama->setObjectName(QStringLiteral("urunSayfalama"));
-    sayfalama->setAttribute(Qt::WA_StyledBackground);
-    sayfalama->setStyleSheet(QStringLiteral("#urunSayfalama { border-top: 1px solid %1; }")
-                                 .arg(Tema::stilRengi(Tema::Palet::gri200)));
-    if (sayfalama_) {
-        // The new pager takes the old one's place in the body's layout.
-        govde_->layout()->replaceWidget(sayfalama_, sayfalama);
-        sayfalama_->hide();
-        sayfalama_->deleteLater();
+    const bool matrisAcik = liste_ && liste_->matris.acik;
+    if (!sutunlarKuruldu_ || matrisAcik != matrisAcik_ || yazabilir_ != sutunYazabilir_) {
+        sutunlarKuruldu_ = true;
+        matrisAcik_ = matrisAcik;
+        sutunYazabilir_ = yazabilir_;
+        DpxListeKarti::tablo()->sutunlariAyarla(urunSutunlari(matrisAcik, yazabilir_));
+        DpxListeKarti::tablo()->enAzGenislikAyarla(urunTablosuEnAzGenisligi(matrisAcik));
+    }
+    // The switch row is drawn from the matrix's state, whether it is busy and the write right: a
+    // page turn that keeps them keeps the row.
+    if (g.hal == Hal::liste && liste_ && liste_->matris.kullanilabilir) {
+        const bool acik = liste_->matris.acik;
+        const bool mesgul = durum.matrisMesgul;
+        const auto degistir = durum.yazabilir ? eylemler_.matris : nullptr;
+        const QString sekil = QString::number(int(acik) | int(mesgul) << 1 | int(bool(degistir)) << 2);
+        tabloUstuKoy(sekil, [acik, mesgul, &degistir] {
+            return new MatrisAnahtari(acik, mesgul, degistir, nullptr);
+        });
     } else {
-        govde_->layout()->addWidget(sayfalama);
+        tabloUstuKoy({}, {});
     }
-    sayfalama_ = sayfalama;
+    ayarla(std::move(g));
+    satirlariKur();
 }
 
 void UrunTabloKarti::satirlariKur() {
-    if (!tablo_ || !liste_)
+    if (hal() != Hal::liste || !liste_)
         return;
     QList<DpxSatir> satirlar;
     QList<double> opaklik;
     satirlar.reserve(liste_->items.size());
     opaklik.reserve(liste_->items.size());
     for (const UrunSatiri &u : liste_->items) {
-        satirlar.append(urunSatiri(u, liste_->matris, durum_.yazabilir, eylemler_.satir, kopyalanan_));
+        satirlar.append(urunSatiri(u, liste_->matris, yazabilir_, eylemler_.satir, kopyalanan_));
         opaklik.append(u.pasif ? 0.6 : 1.0);
     }
-    tablo_->satirlariAyarla(std::move(satirlar), std::nullopt, std::move(opaklik));
+    DpxListeKarti::tablo()->satirlariAyarla(std::move(satirlar), std::nullopt, std::move(opaklik));
 }
 
 } // namespace tarvix

@@ -3,6 +3,7 @@
 #include "app/ekranlar/depo/urun_sorgusu.h"
 #include "app/ekranlar/depo/urunler/urun_listesi.h"
 #include "app/kit/dpx_hucre.h"
+#include "app/kit/dpx_liste_karti.h"
 #include "app/kit/dpx_tablo_modeli.h"
 
 #include <QWidget>
@@ -15,7 +16,6 @@ class QTimer;
 
 namespace tarvix {
 
-class DpxKartBasligi;
 class DpxTablo;
 
 // What the product table's rows do; each may be empty.
@@ -63,59 +63,42 @@ int urunTablosuEnAzGenisligi(bool matris);
 DpxSatir urunSatiri(const UrunSatiri &u, const UrunMatrisi &matris, bool yazabilir,
                     const UrunTabloEylemleri &eylemler, const QString &kopyalanan = {});
 
-// The table card: the title with the count, the filter bar it is given, then the error with
-// "Tekrar dene", the spinner of the first load, the empty state, or the matrix switch, the table
-// and the pager.
-class UrunTabloKarti : public QWidget {
+// The table card: the kit's list card with the title and the count, the filter bar it is given,
+// then the error with "Tekrar dene", the busy bar of the first load, the empty state, or the
+// matrix switch, the table and the pager with the page size choice.
+class UrunTabloKarti : public DpxListeKarti {
     Q_OBJECT
 public:
     struct Durum {
+        // The list's state as its controller gives it (listeGorunumu).
+        Gorunum gorunum;
         const UrunListesi *liste = nullptr;
         UrunSorgusu sorgu;
-        std::exception_ptr hata;
-        bool yukleniyor = false;
         bool yazabilir = false;
         bool matrisMesgul = false;
     };
     struct Eylemler {
         UrunTabloEylemleri satir;
         std::function<void(const UrunSorgusu &)> filtrele;
-        std::function<void()> tekrar;
         std::function<void(bool)> matris;
     };
     UrunTabloKarti(QWidget *filtreler, Eylemler eylemler, QWidget *ust = nullptr);
-    void ayarla(const Durum &durum);
+    void goster(Durum durum);
 
     QString altBaslik() const;
-    DpxTablo *tablo() const { return tablo_; }
-    QWidget *sayfalama() const { return sayfalama_; }
-    QWidget *matrisAnahtari() const { return anahtar_; }
-    QWidget *govde() const { return govde_; }
+    DpxTablo *tablo() const { return gosterilenTablo(); }
+    QWidget *sayfalama() const { return DpxListeKarti::sayfalama(); }
+    QWidget *matrisAnahtari() const { return tabloUstu(); }
 
 private:
-    // What decides the body's widgets: a turn to another page of the same shape keeps them.
-    struct TabloSekli {
-        bool matris = false;
-        bool matrisAcik = false;
-        bool matrisMesgul = false;
-        bool yazabilir = false;
-        bool operator==(const TabloSekli &) const = default;
-    };
-
     void satirlariKur();
-    void sayfalamayiKur();
 
     Eylemler eylemler_;
-    std::optional<TabloSekli> sekil_;
-    Durum durum_;
     std::optional<UrunListesi> liste_;
-    DpxKartBasligi *baslik_ = nullptr;
-    QWidget *baslikYeri_;
-    QWidget *govdeYeri_;
-    QWidget *govde_ = nullptr;
-    DpxTablo *tablo_ = nullptr;
-    QWidget *sayfalama_ = nullptr;
-    QWidget *anahtar_ = nullptr;
+    bool yazabilir_ = false;
+    bool sutunlarKuruldu_ = false;
+    bool matrisAcik_ = false;
+    bool sutunYazabilir_ = false;
     QString kopyalanan_;
     QTimer *kopyaSayaci_;
 };

@@ -2,7 +2,8 @@
 
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_tazeleme.h"
-#include "app/tarvix_shared/core/api/api_exception.h"
+#include "app/ekranlar/depo/urunler/depo_urun_istemci.h"
+#include "app/ekranlar/depo/urunler/urun_tablosu.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QPointer>
@@ -10,20 +11,12 @@
 namespace tarvix {
 
 UrunlerDenetleyici::UrunlerDenetleyici(Kapsayici &oturum, UrunSorgusu sorgu, QObject *ust)
-    : QObject(ust), oturum_(oturum), sorgu_(std::move(sorgu)), baslik_(urunBasligiProvider(oturum).izle(0)) {
-    arama_.setSingleShot(true);
-    arama_.setTimerType(Qt::PreciseTimer);
-    arama_.setInterval(kAramaBeklemesi);
-    connect(&arama_, &QTimer::timeout, this, [this] { filtrele(sorgu_.kopya({.q = bekleyenArama_})); });
+    : SayfaliListe(urunListesiProvider(oturum), std::move(sorgu), ust), oturum_(oturum),
+      baslik_(urunBasligiProvider(oturum).izle(0)) {
     connect(&baslik_.sinyal(), &SaglayiciSinyali::degisti, this, [this] {
         ++baslikSurumu_;
         Q_EMIT degisti();
     });
-    sayfa_ = urunListesiProvider(oturum).izle(sorgu_);
-    sayfaBagi_ =
-        connect(&sayfa_.sinyal(), &SaglayiciSinyali::degisti, this, &UrunlerDenetleyici::sayfaDegisti);
-    if (sayfa_.durum().deger)
-        sonListe_ = sayfa_.durum().deger;
     // A card written anywhere (the card dialog too, whatever it told its opener) shows here.
     connect(&depoTazelemeProvider(oturum), &DepoTazeleme::degisti, this, &UrunlerDenetleyici::tumunuTazele);
 }
@@ -44,38 +37,17 @@ bool UrunlerDenetleyici::yazabilir() const {
     return b && b->yazabilir;
 }
 
-bool UrunlerDenetleyici::yukleniyor() const {
-    return sayfa_.durum().yukleniyor;
-}
-
-std::exception_ptr UrunlerDenetleyici::hata() const {
-    return sonListe_ ? nullptr : sayfa_.durum().hata;
-}
-
-void UrunlerDenetleyici::sayfaDegisti() {
-    if (sayfa_.durum().deger)
-        sonListe_ = sayfa_.durum().deger;
-    Q_EMIT degisti();
-}
-
-void UrunlerDenetleyici::filtrele(const UrunSorgusu &sorgu) {
-    arama_.stop();
-    if (sorgu == sorgu_)
-        return;
-    sorgu_ = sorgu;
-    // The old entry is let go only after the new one is watched, so an equal query reuses its page.
-    UrunListesiSaglayici::Izleme yeni = urunListesiProvider(oturum_).izle(sorgu_);
-    disconnect(sayfaBagi_);
-    sayfa_ = std::move(yeni);
-    sayfaBagi_ =
-        connect(&sayfa_.sinyal(), &SaglayiciSinyali::degisti, this, &UrunlerDenetleyici::sayfaDegisti);
-    sayfaDegisti();
+DpxSayfaHesabi UrunlerDenetleyici::hesapla(const UrunListesi &l) const {
+    // The pager reads the page as the server returned it, not the query.
+    DpxSayfaHesabi h = DpxSayfaHesabi::hesapla(l.sayfa, l.toplam, l.adet < 1 ? 25 : l.adet);
+    h.sayfaSayisi = urunSayfaSayisi(l.toplam, l.adet);
+    return h;
 }
 
 void UrunlerDenetleyici::temizle() {
     Q_EMIT aramaMetni(QString());
     UrunSorgusu bos;
-    bos.adet = sorgu_.adet;
+    bos.adet = sorgu().adet;
     filtrele(bos);
 }
 
@@ -95,20 +67,11 @@ void UrunlerDenetleyici::tumunuTazele() {
 }
 
 void UrunlerDenetleyici::sayfayiTazele() {
-    urunListesiProvider(oturum_).yenile(sorgu_);
+    SayfaliListe::tazele();
 }
 
 void UrunlerDenetleyici::sayfalariTazele() {
-    urunListesiProvider(oturum_).yenile();
-}
-
-void UrunlerDenetleyici::aramaDegisti(const QString &metin) {
-    arama_.stop();
-    const QString kirpik = metin.trimmed();
-    if (kirpik == sorgu_.q)
-        return;
-    bekleyenArama_ = kirpik;
-    arama_.start();
+    tumSayfalariTazele();
 }
 
 QCoro::Task<> UrunlerDenetleyici::matrisAyarla(bool acik) {
@@ -120,9 +83,9 @@ QCoro::Task<> UrunlerDenetleyici::matrisAyarla(bool acik) {
     std::exception_ptr hata;
     bool belirsiz = false;
     try {
-        co_await depoIstemciProvider(oturum_).pazaryeriMatrisi(acik);
+        co_await depoUrunIstemciProvider(oturum_).pazaryeriMatrisi(acik);
     } catch (const ApiException &e) {
-        belirsiz = DepoIstemci::belirsiz(e);
+        belirsiz = depoBelirsiz(e);
         hata = std::current_exception();
     } catch (...) {
         hata = std::current_exception();

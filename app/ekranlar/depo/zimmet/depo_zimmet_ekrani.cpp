@@ -1,9 +1,9 @@
 #include "app/ekranlar/depo/zimmet/depo_zimmet_ekrani.h"
 
 #include "app/core/tema.h"
-#include "app/ekranlar/depo/depo_baslik.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
-#include "app/ekranlar/depo/liste_parcalari.h"
+#include "app/ekranlar/depo/ortak/depo_baslik.h"
+#include "app/ekranlar/depo/ortak/liste_parcalari.h"
 #include "app/ekranlar/depo/zimmet/zimmet_denetleyici.h"
 #include "app/ekranlar/depo/zimmet/zimmet_panelleri.h"
 #include "app/ekranlar/depo/zimmet/zimmet_pencereleri.h"

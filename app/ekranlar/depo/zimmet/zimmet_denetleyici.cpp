@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/depo/zimmet/depo_zimmet_istemci.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QPointer>
@@ -86,7 +87,7 @@ QCoro::Task<> ZimmetDenetleyici::kisiIade(QString anahtar, QString ad, qint64 ka
     if (!ben || !evet)
         co_return;
     QString kimlik = iadeKimligi_.al(anahtar);
-    DepoIstemci &istemci = depoIstemciProvider(oturum_);
+    DepoZimmetIstemci &istemci = depoZimmetIstemciProvider(oturum_);
     QString kisi = anahtar;
     std::optional<qint64> adet;
     std::exception_ptr hata;
@@ -100,7 +101,7 @@ QCoro::Task<> ZimmetDenetleyici::kisiIade(QString anahtar, QString ad, qint64 ka
     iadeKimligi_.sonuc(hata);
     if (hata) {
         // A return that may have been booked is read back.
-        if (DepoIstemci::belirsiz(hata))
+        if (depoBelirsiz(hata))
             tazele();
         if (sorular_.hata)
             sorular_.hata(depoHataMetni(hata), QString());

@@ -2,11 +2,12 @@
 
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
-#include "app/ekranlar/depo/depo_parcalari.h"
-#include "app/ekranlar/depo/liste_parcalari.h"
+#include "app/ekranlar/depo/ortak/depo_parcalari.h"
+#include "app/ekranlar/depo/ortak/liste_parcalari.h"
 #include "app/ekranlar/depo/zimmet/zimmet_kurallari.h"
 #include "app/kit/depo_form.h"
 #include "app/kit/depo_stil.h"
+#include "app/kit/dpx_sayfalama.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/sarmali_duzen.h"
 
@@ -232,6 +233,18 @@ void ZimmetGovdesi::bosKoy(const QString &metin, QList<DpxDugme *> eylemler) {
     icerik_->addWidget(depoBosGenislet(bos_));
 }
 
+QLabel *ZimmetGovdesi::sayfaMetni() const {
+    return sayfalama_ ? sayfalama_->sayimEtiketi() : nullptr;
+}
+
+DpxDugme *ZimmetGovdesi::onceki() const {
+    return sayfalama_ ? sayfalama_->gidilenOnceki() : nullptr;
+}
+
+DpxDugme *ZimmetGovdesi::sonraki() const {
+    return sayfalama_ ? sayfalama_->gidilenSonraki() : nullptr;
+}
+
 void ZimmetGovdesi::ayarla(const ZimmetSayfasi &sayfa, const ZimmetSorgusu &sorgu) {
     kpiler_->setVisible(sayfa.kpi.has_value());
     if (sayfa.kpi) {
@@ -274,8 +287,7 @@ void ZimmetGovdesi::ayarla(const ZimmetSayfasi &sayfa, const ZimmetSorgusu &sorg
     tablo_ = nullptr;
     bos_ = nullptr;
     bosEylemleri_.clear();
-    sayfaMetni_ = nullptr;
-    onceki_ = sonraki_ = nullptr;
+    sayfalama_ = nullptr;
     ozetler_.clear();
     tumunuIade_ = nullptr;
     avatar_ = nullptr;
@@ -407,35 +419,17 @@ void ZimmetGovdesi::kayitListesi(const ZimmetSayfasi &sayfa, const ZimmetSorgusu
     }
     if (!zimmetSayfalamaVar(sayfa))
         return;
-    const qint64 sayfaSayisi = zimmetSayfaSayisi(sayfa);
-    auto *bar = new QWidget;
-    bar->setObjectName(QStringLiteral("zimmetSayfalama"));
-    auto *bd = new QHBoxLayout(bar);
-    bd->setContentsMargins(0, 4, 0, 0);
-    bd->setSpacing(8);
-    sayfaMetni_ = depoEtiket(QStringLiteral("Sayfa ") + QString::number(sayfa.sayfa + 1) + QStringLiteral(" / ") +
-                                 QString::number(sayfaSayisi),
-                             12, QFont::Normal, P::gri500);
-    bd->addWidget(sayfaMetni_);
-    bd->addStretch();
     const auto filtrele = eylemler_.filtrele;
-    if (sayfa.sayfa >= 1) {
-        const ZimmetSorgusu hedef = sorgu.kopya({.page = int(sayfa.sayfa - 1)});
-        onceki_ = new DpxDugme({.etiket = QStringLiteral("Önceki"), .simge = Ikon{0xf053}, .eylem = [filtrele, hedef] {
-                                    if (filtrele)
-                                        filtrele(hedef);
-                                }});
-        bd->addWidget(onceki_);
-    }
-    if (sayfa.sayfa + 1 < sayfaSayisi) {
-        const ZimmetSorgusu hedef = sorgu.kopya({.page = int(sayfa.sayfa + 1)});
-        sonraki_ = new DpxDugme({.etiket = QStringLiteral("Sonraki"), .simge = Ikon{0xf054}, .eylem = [filtrele, hedef] {
-                                     if (filtrele)
-                                         filtrele(hedef);
-                                 }});
-        bd->addWidget(sonraki_);
-    }
-    icerik_->addWidget(bar);
+    auto a = DpxSayfalama::Ayar::etiketliHesaptan(
+        DpxSayfaHesabi::hesapla(int(sayfa.sayfa + 1), sayfa.toplam, int(zimmetSayfaBoyutu(sayfa))),
+        [filtrele, sorgu](int n) {
+            if (filtrele)
+                filtrele(sorgu.kopya({.page = n - 1}));
+        });
+    a.kenar = QMargins(0, 4, 0, 0);
+    sayfalama_ = new DpxSayfalama(std::move(a));
+    sayfalama_->setObjectName(QStringLiteral("zimmetSayfalama"));
+    icerik_->addWidget(sayfalama_);
 }
 
 void ZimmetGovdesi::kisiDetayi(const ZimmetSayfasi &sayfa, const ZimmetSorgusu &sorgu) {

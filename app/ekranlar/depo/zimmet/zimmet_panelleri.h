@@ -23,6 +23,7 @@ class DepoOzetKutusu;
 class DpxBos;
 class DpxDugme;
 class DpxGirdi;
+class DpxSayfalama;
 class DpxTablo;
 
 // The holder's initials on the name's colour.
@@ -61,9 +62,11 @@ public:
     DpxTablo *tablo() const { return tablo_; }
     DpxBos *bos() const { return bos_; }
     QList<DpxDugme *> bosEylemleri() const { return bosEylemleri_; }
-    QLabel *sayfaMetni() const { return sayfaMetni_; }
-    DpxDugme *onceki() const { return onceki_; }
-    DpxDugme *sonraki() const { return sonraki_; }
+    // The record view's pager (while it has more than one page): its text, and an arrow only
+    // while it leads somewhere.
+    QLabel *sayfaMetni() const;
+    DpxDugme *onceki() const;
+    DpxDugme *sonraki() const;
     QList<DepoOzetKutusu *> ozetler() const { return ozetler_; }
     DpxDugme *tumunuIadeDugmesi() const { return tumunuIade_; }
     ZimmetAvatar *avatar() const { return avatar_; }
@@ -101,9 +104,7 @@ private:
     DpxTablo *tablo_ = nullptr;
     DpxBos *bos_ = nullptr;
     QList<DpxDugme *> bosEylemleri_;
-    QLabel *sayfaMetni_ = nullptr;
-    DpxDugme *onceki_ = nullptr;
-    DpxDugme *sonraki_ = nullptr;
+    DpxSayfalama *sayfalama_ = nullptr;
     QList<DepoOzetKutusu *> ozetler_;
     DpxDugme *tumunuIade_ = nullptr;
     ZimmetAvatar *avatar_ = nullptr;

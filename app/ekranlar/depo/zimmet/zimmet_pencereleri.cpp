@@ -4,9 +4,10 @@
 #include "app/ekranlar/depo/depo_form_penceresi.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
-#include "app/ekranlar/depo/depo_parcalari.h"
-#include "app/ekranlar/depo/liste_parcalari.h"
+#include "app/ekranlar/depo/ortak/depo_parcalari.h"
+#include "app/ekranlar/depo/ortak/liste_parcalari.h"
 #include "app/ekranlar/depo/tarih_sorusu.h"
+#include "app/ekranlar/depo/zimmet/depo_zimmet_istemci.h"
 #include "app/kit/depo_form.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
@@ -321,7 +322,7 @@ QCoro::Task<> YeniZimmetGovdesi::kaydet() {
                                          .beklenenIade = tarih_->tarih(),
                                          .notlar = not_->metin()});
     const QString birim = urunSecimi_->birim;
-    DepoIstemci &istemci = depoIstemciProvider(oturum_);
+    DepoZimmetIstemci &istemci = depoZimmetIstemciProvider(oturum_);
     bool onayli = false;
     for (;;) {
         mesgul_ = true;
@@ -348,7 +349,7 @@ QCoro::Task<> YeniZimmetGovdesi::kaydet() {
         // confirmation asked for recorded nothing.
         kimlik.sonuc(hataNedeni);
         if (hataNedeni) {
-            if (DepoIstemci::belirsiz(hataNedeni) && sorular_.belirsiz)
+            if (depoBelirsiz(hataNedeni) && sorular_.belirsiz)
                 sorular_.belirsiz();
             if (sorular_.hata)
                 sorular_.hata(depoHataMetni(hataNedeni), QString());
@@ -447,7 +448,7 @@ QCoro::Task<> IadeAlGovdesi::kaydet() {
     mesgul_ = true;
     if (sorular_.mesgul)
         sorular_.mesgul(true);
-    DepoIstemci &istemci = depoIstemciProvider(oturum_);
+    DepoZimmetIstemci &istemci = depoZimmetIstemciProvider(oturum_);
     QString not_ = notlar;
     std::optional<QString> mesaj;
     std::exception_ptr hata;
@@ -463,7 +464,7 @@ QCoro::Task<> IadeAlGovdesi::kaydet() {
         sorular_.mesgul(false);
     kimlik_.sonuc(hata);
     if (hata) {
-        if (DepoIstemci::belirsiz(hata) && sorular_.belirsiz)
+        if (depoBelirsiz(hata) && sorular_.belirsiz)
             sorular_.belirsiz();
         if (sorular_.hata)
             sorular_.hata(depoHataMetni(hata), QString());
@@ -607,7 +608,7 @@ QCoro::Task<> IadeBarkodGovdesi::oku() {
     mesgul_ = true;
     mesaj_->clear();
     yenile();
-    DepoIstemci &istemci = depoIstemciProvider(oturum_);
+    DepoZimmetIstemci &istemci = depoZimmetIstemciProvider(oturum_);
     QString q = metin;
     std::optional<ZimmetAramaSonucu> sonuc;
     std::exception_ptr hata;
@@ -654,7 +655,7 @@ QCoro::Task<> IadeBarkodGovdesi::iade(AktifZimmet z) {
         co_return;
     mesgul_ = true;
     yenile();
-    DepoIstemci &istemci = depoIstemciProvider(oturum_);
+    DepoZimmetIstemci &istemci = depoZimmetIstemciProvider(oturum_);
     std::optional<QString> mesaj;
     std::exception_ptr hata;
     try {
@@ -669,7 +670,7 @@ QCoro::Task<> IadeBarkodGovdesi::iade(AktifZimmet z) {
         yenile();
         // A return whose answer never came may have been booked: the list is read again, and
         // the screen reads its page once the dialog closes.
-        if (DepoIstemci::belirsiz(hata)) {
+        if (depoBelirsiz(hata)) {
             iadeVar_ = true;
             oku();
         }

@@ -2,7 +2,6 @@
 
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/tarvix_shared/core/api/http_client.h"
-#include "app/tarvix_shared/core/api/http_hatasi.h"
 #include "app/tarvix_shared/core/api/token_storage.h"
 #include "app/tarvix_shared/core/api/unauthorized_signal.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
@@ -13,13 +12,32 @@ namespace tarvix {
 
 namespace {
 
-const QByteArray kIstekKimligi = QByteArrayLiteral("X-Istek-Kimligi");
-
 // The session-expired handler: the token goes first, so the sign-out the signal starts finds
 // none to send again.
 QCoro::Task<> oturumuBitir(TokenStorage *tokenlar, UnauthorizedSignal *sinyal) {
     co_await tokenlar->clearToken();
     sinyal->bump();
+}
+
+// A request's kind is its KsYazma: the table and the till's own readings follow it.
+class KsHataOkuyucu final : public ModulHataOkuyucu {
+public:
+    const ModulHataKurallari &kurallar(const ModulIstegi &istek) const override {
+        return KsHata::kurallar(KsYazma(istek.tur));
+    }
+    std::exception_ptr hata(ModulHatasi temel, const ModulHataBaglami &b) const override {
+        const KsYazma yazma = KsYazma(b.istek.tur);
+        if (!b.yanit)
+            return std::make_exception_ptr(KsHata(std::move(temel), yazma));
+        const HttpYanit &y = *b.yanit;
+        return std::make_exception_ptr(KsHata::tamamla(
+            std::move(temel), y.durum ? std::optional<int>(y.durum) : std::nullopt, y.govde, yazma));
+    }
+};
+
+ModulAktarim::Ayar ksAyar() {
+    static const auto okuyucu = std::make_shared<const KsHataOkuyucu>();
+    return {.hatalar = okuyucu, .zarf = ModulAktarim::ZarfKurali::basariSart};
 }
 
 } // namespace
@@ -39,48 +57,39 @@ KasaAktarim::KasaAktarim(Kapsayici &kapsayici)
           }) {}
 
 KasaAktarim::KasaAktarim(HttpClient &client, TokenOkuyucu tokenOku, OturumBittiIsleyici oturumBitti)
-    : client_(client), tokenOku_(std::move(tokenOku)), oturumBitti_(std::move(oturumBitti)) {}
+    : aktarim_(client, ksAyar()), tokenOku_(std::move(tokenOku)), oturumBitti_(std::move(oturumBitti)) {}
+
+ModulAktarim KasaAktarim::istemciIcin(HttpClient &client) {
+    return ModulAktarim(client, ksAyar());
+}
 
 QCoro::Task<HttpYanit> KasaAktarim::_get(QString yol, Sorgu sorgu,
                                          std::optional<std::chrono::milliseconds> sure) {
-    HttpIstek istek{.yol = std::move(yol), .sorgu = std::move(sorgu)};
+    ModulIstegi istek{.yol = std::move(yol), .sorgu = std::move(sorgu)};
     istek.sureler.alim = sure.value_or(kOkumaSuresi);
-    try {
-        HttpYanit yanit = co_await client_.gonder(std::move(istek));
-        co_return yanit;
-    } catch (const HttpHatasi &hata) {
-        throw KsHata::aktarimdan(hata, KsYazma::yok);
-    }
+    return aktarim_.ham(std::move(istek));
 }
 
 QCoro::Task<HttpYanit> KasaAktarim::_getBayt(QString yol, Sorgu sorgu,
                                              std::optional<std::chrono::milliseconds> sure) {
-    HttpIstek istek{.yol = std::move(yol), .sorgu = std::move(sorgu), .yanitTuru = HttpYanitTuru::bayt};
+    ModulIstegi istek{.yol = std::move(yol), .sorgu = std::move(sorgu), .yanitTuru = HttpYanitTuru::bayt};
     istek.sureler.alim = sure.value_or(kOkumaSuresi);
-    try {
-        HttpYanit yanit = co_await client_.gonder(std::move(istek));
-        co_return yanit;
-    } catch (const HttpHatasi &hata) {
-        if (!hata.yanit())
-            throw KsHata::aktarimdan(hata, KsYazma::yok);
-        const HttpYanit &y = *hata.yanit();
-        throw KsHata::yanittan(y.durum, httpGovdesiniCoz(y.baslik("Content-Type"), y.bayt), KsYazma::yok);
-    }
+    return aktarim_.ham(std::move(istek));
 }
 
 QCoro::Task<HttpYanit> KasaAktarim::_post(QString yol, Json govde, QString anahtar,
                                           std::optional<std::chrono::milliseconds> sure, KsYazma yazma) {
-    HttpIstek istek{.yontem = QByteArrayLiteral("POST"), .yol = std::move(yol), .govde = std::move(govde)};
-    if (!anahtar.isEmpty())
-        istek.baslikKoy(kIstekKimligi, anahtar.toUtf8());
+    // The back office's ordinary writes (KsYazma::yok) set values again: their failures are
+    // read as a read's.
+    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
+                      .yol = std::move(yol),
+                      .govde = std::move(govde),
+                      .kimlik = std::move(anahtar),
+                      .tur = int(yazma),
+                      .yazmaMi = yazma != KsYazma::yok};
     istek.sureler.gonderim = kYazmaGonderimSuresi;
     istek.sureler.alim = sure.value_or(kYazmaAlimSuresi);
-    try {
-        HttpYanit yanit = co_await client_.gonder(std::move(istek));
-        co_return yanit;
-    } catch (const HttpHatasi &hata) {
-        throw KsHata::aktarimdan(hata, yazma);
-    }
+    return aktarim_.ham(std::move(istek));
 }
 
 Json KasaAktarim::_zarf(const HttpYanit &yanit, KsYazma yazma) {

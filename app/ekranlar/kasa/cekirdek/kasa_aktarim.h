@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/kasa/cekirdek/kasa_kayitlari.h"
 #include "app/ekranlar/kasa/cekirdek/ks_hata.h"
+#include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/tarvix_shared/core/api/http_yanit.h"
 #include "app/tarvix_shared/core/json.h"
 
@@ -20,10 +21,11 @@ namespace tarvix {
 class HttpClient;
 class Kapsayici;
 
-// The till's transport over the one shared HTTP client: its time limits, the idempotency header
-// of its writes, what counts as a success, and every failure as a KsHata. It never retries and
-// never logs; a write without a valid transaction id is never sent. The sale's client and each
-// back-office area's client put their calls on it.
+// The till's transport, over the modules' one (ModulAktarim): its time limits, the idempotency
+// header of its writes, what counts as a success ("success" exactly true), and every failure as a
+// KsHata read by the till's table for the write's kind. It never retries and never logs; a write
+// without a valid transaction id is never sent. The sale's client and each back-office area's
+// client put their calls on it.
 class KasaAktarim {
 public:
     using Sorgu = QList<std::pair<QString, QString>>;
@@ -42,7 +44,11 @@ public:
     explicit KasaAktarim(HttpClient &client, TokenOkuyucu tokenOku = {},
                          OturumBittiIsleyici oturumBitti = {});
 
-    HttpClient &client() const { return client_; }
+    HttpClient &client() const { return aktarim_.client(); }
+    // The modules' transport under the till's rules, for a request none of the calls below
+    // makes (a multipart write); over another client (the PIN unlock's own) with istemciIcin.
+    const ModulAktarim &modulAktarimi() const { return aktarim_; }
+    static ModulAktarim istemciIcin(HttpClient &client);
     // The reply limit of the idempotent writes (kIdempotentSure); fault tests shorten it.
     void idempotentSureAyarla(std::chrono::milliseconds sure) { idempotentSure_ = sure; }
     // For requests that run on a client of their own (the PIN unlock).
@@ -77,7 +83,7 @@ public:
     static QString islemIdDenetle(const QString &islemId);
 
 private:
-    HttpClient &client_;
+    ModulAktarim aktarim_;
     TokenOkuyucu tokenOku_;
     OturumBittiIsleyici oturumBitti_;
     std::chrono::milliseconds idempotentSure_ = kIdempotentSure;

@@ -5,38 +5,20 @@
 
 namespace tarvix {
 
-KsIslemAkisiTemel::KsIslemAkisiTemel(Kalicilik kalicilik, KsYazma yazma, KsAkisAyari ayar, QObject *ust)
-    : KsAkisTemeli(std::move(kalicilik), ust), yazma_(yazma), ayar_(ayar) {}
+const QString kKsKimlikCakismasi = QStringLiteral(
+    "Bu işlem numarasıyla sunucuda zaten bir kayıt var — işlem yapılmış olabilir. Fiş geçmişine "
+    "bakın; aynı işlem numarasıyla tekrar denemek çift kayıt oluşturmaz.");
 
-KsHata KsIslemAkisiTemel::geriYuklemeHatasi() const {
-    return KsHata(ksBelirsizMetni(yazma_), std::nullopt, ApiErrorKind::unknown, Json::object(), QString(),
-                  /*belirsiz=*/true, /*ucYok=*/false, yazma_);
-}
-
-KsHata KsIslemAkisiTemel::siniflandir(std::exception_ptr hata) const {
+std::optional<KsHata> ksKimlikCakismasi(const std::exception_ptr &hata) {
     try {
         if (hata)
             std::rethrow_exception(hata);
     } catch (const KsHata &h) {
         if (h.sunucuKodu() == u"ISLEM_ID_CAKISMA")
-            return h.belirsizOlarak(kCakisma);
-        if (!h.belirsiz() && oncedenGonderildi_ && !h.yazilmadiginaKanit())
-            return h.belirsizOlarak();
-        return h;
+            return h.belirsizOlarak(kKsKimlikCakismasi);
     } catch (...) {
     }
-    // Anything else broke while sending or reading the answer: nobody knows what the server did.
-    return KsHata(ksBelirsizMetni(yazma_), std::nullopt, ApiErrorKind::invalidResponse, Json::object(),
-                  QString(), /*belirsiz=*/true, /*ucYok=*/false, yazma_);
-}
-
-void KsIslemAkisiTemel::kayitsizBitir() {
-    // Nothing went out: a plain failure, and a new write may start at once.
-    asama_ = KsAkisAsamasi::hata;
-    islemId_.reset();
-    hata_ = KsHata(kKayitYazilamadi, std::nullopt, ApiErrorKind::unknown, Json::object(), QString(),
-                   /*belirsiz=*/false, /*ucYok=*/false, yazma_);
-    bildir();
+    return std::nullopt;
 }
 
 QCoro::Task<std::optional<Json>> ksIslemSonucuSor(KasaAktarim &aktarim, QString islemId, QString tur) {

@@ -1,8 +1,8 @@
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 
+#include "app/ekranlar/ortak/modul_aktarim.h"
 #include "app/tarvix_shared/core/json_okuyucular.h"
 
-#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <array>
@@ -32,14 +32,6 @@ QString binlikli(const QString &tamKisim) {
         sonuc += tamKisim[i];
     }
     return sonuc;
-}
-
-const QRegularExpression &islemIdDeseni() {
-    // Anchored as a whole: "$" alone would also accept a trailing line break, which must never
-    // reach a request header.
-    static const QRegularExpression desen(QRegularExpression::anchoredPattern(
-        QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
-    return desen;
 }
 
 } // namespace
@@ -117,10 +109,6 @@ Json ksIlk(const Json &m, std::initializer_list<std::string_view> anahtarlar) {
     return nullptr;
 }
 
-Json ksM(const Json &v) {
-    return azM(v);
-}
-
 std::optional<QDateTime> ksTarihOku(const QString &metin) {
     QString t = metin.trimmed();
     if (t.isEmpty() || t.startsWith(QLatin1String("0000")))
@@ -184,10 +172,6 @@ QString ksMiktar(double x) {
     return metin;
 }
 
-QString ksGun(const QDate &gun) {
-    return gun.toString(QStringLiteral("yyyy-MM-dd"));
-}
-
 QString ksTarihSaat(const QString &metin) {
     const QString t = metin.trimmed();
     const std::optional<QDateTime> zaman = ksTarihOku(t);
@@ -237,27 +221,11 @@ double ksFiyatCevir(const QString &urunBirimi, const QString &satisBirimi, doubl
 }
 
 QString ksIslemIdUret() {
-    std::array<quint32, 4> sozcukler{};
-    QRandomGenerator::system()->fillRange(sozcukler.data(), sozcukler.size());
-    std::array<unsigned char, 16> b{};
-    for (int i = 0; i < 16; ++i)
-        b[i] = static_cast<unsigned char>(sozcukler[i / 4] >> (8 * (i % 4)));
-    b[6] = static_cast<unsigned char>((b[6] & 0x0F) | 0x40);
-    b[8] = static_cast<unsigned char>((b[8] & 0x3F) | 0x80);
-    static constexpr char kHane[] = "0123456789abcdef";
-    QString sonuc;
-    sonuc.reserve(36);
-    for (int i = 0; i < 16; ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10)
-            sonuc += QLatin1Char('-');
-        sonuc += QLatin1Char(kHane[b[i] >> 4]);
-        sonuc += QLatin1Char(kHane[b[i] & 0x0F]);
-    }
-    return sonuc;
+    return modulIslemIdUret();
 }
 
 bool ksIslemIdGecerli(const QString &metin) {
-    return islemIdDeseni().match(metin).hasMatch();
+    return modulIslemIdGecerli(metin);
 }
 
 } // namespace tarvix

@@ -36,8 +36,6 @@ double ksD(const Json &v, double varsayilan = 0.0);
 bool ksB(const Json &v);
 // The object items of a list, in order, other items skipped; anything else an empty list.
 QList<Json> ksL(const Json &v);
-// The value when it is an object, else an empty object.
-Json ksM(const Json &v);
 // The value under the first key that is present, not null and, when it is text, not blank; as
 // stored (not trimmed). Null when no key qualifies. How a record takes the same field under
 // Turkish and English names.
@@ -58,8 +56,6 @@ QString ksSayi(double x, int ondalik = 2);
 QString ksPara(double x);
 // A quantity with at most three decimals, no trailing zeros and no thousands separator: "1,5".
 QString ksMiktar(double x);
-// "2025-03-01", the form of dates in queries.
-QString ksGun(const QDate &gun);
 // "01.03.2025", with " 14:05" when the text is 11 characters or longer; the trimmed text itself
 // when it is no readable timestamp.
 QString ksTarihSaat(const QString &metin);

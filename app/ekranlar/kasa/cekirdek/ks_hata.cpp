@@ -96,12 +96,17 @@ KsHata KsHata::aktarimdan(const HttpHatasi &hata, KsYazma yazma) {
 }
 
 KsHata KsHata::yanittan(std::optional<int> durum, const Json &govde, KsYazma yazma) {
+    return tamamla(ModulHatasi::yanittan(kurallar(yazma), durum, govde, yazma != KsYazma::yok), durum, govde,
+                   yazma);
+}
+
+KsHata KsHata::tamamla(ModulHatasi temelKayit, std::optional<int> durum, const Json &govde, KsYazma yazma) {
     const QString sunucu = ksS(azAlan(govde, "message"));
     if (durum == 404 && (!govde.is_object() || sunucu.startsWith(QStringLiteral("404 -")) ||
                          sunucu.startsWith(QStringLiteral("404 –"))))
         return KsHata(kUcYok, 404, ApiErrorKind::notFound, Json::object(), {}, false, true, yazma);
 
-    const KsHata temel(ModulHatasi::yanittan(kurallar(yazma), durum, govde, yazma != KsYazma::yok), yazma);
+    const KsHata temel(std::move(temelKayit), yazma);
     if (yazma == KsYazma::yok)
         return temel;
     // The server says the same id is still being written: as open as no answer at all.

@@ -67,6 +67,9 @@ public:
     static KsHata aktarimdan(const HttpHatasi &hata, KsYazma yazma = KsYazma::yok);
     // A reply that was no success: status (none when it had none) and decoded body.
     static KsHata yanittan(std::optional<int> durum, const Json &govde, KsYazma yazma = KsYazma::yok);
+    // The till's record of that reply from the base record its table gave: a missing endpoint,
+    // and a write the server says is still being written, are the till's own.
+    static KsHata tamamla(ModulHatasi temel, std::optional<int> durum, const Json &govde, KsYazma yazma);
 
 private:
     bool ucYok_ = false;

@@ -3,7 +3,6 @@
 #include "app/ekranlar/kasa/cekirdek/kasa_aktarim.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/tarvix_shared/core/api/http_client.h"
-#include "app/tarvix_shared/core/api/http_hatasi.h"
 
 namespace tarvix {
 
@@ -35,17 +34,14 @@ QCoro::Task<QString> KasaFirmaAyarIstemci::barkodLogoYukle(QString dosyaAdi, QBy
     const QByteArray tur = resimTuru(dosyaAdi);
     HttpCokParca govde;
     govde.parcalar.append(HttpParca::dosya(QStringLiteral("logo"), dosyaAdi, std::move(icerik), tur));
-    HttpIstek istek{.yontem = QByteArrayLiteral("POST"),
-                    .yol = QStringLiteral("/kasa-barkod-logo/yukle"),
-                    .govde = std::move(govde)};
+    // A logo replaces the last one: its failures are read as a read's.
+    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
+                      .yol = QStringLiteral("/kasa-barkod-logo/yukle"),
+                      .govde = std::move(govde),
+                      .yazmaMi = false};
     istek.sureler.gonderim = kLogoGonderim;
     istek.sureler.alim = kLogoAlim;
-    HttpYanit yanit;
-    try {
-        yanit = co_await aktarim_.client().gonder(std::move(istek));
-    } catch (const HttpHatasi &hata) {
-        throw KsHata::aktarimdan(hata);
-    }
+    const HttpYanit yanit = co_await aktarim_.modulAktarimi().ham(std::move(istek));
     co_return ksS(azAlan(azM(azAlan(KasaAktarim::_zarf(yanit), "data")), "path"));
 }
 
@@ -68,19 +64,15 @@ QCoro::Task<> KasaFirmaAyarIstemci::urunHizliOlustur(QList<std::pair<QString, QS
         const QString ad = gorselAdi && !gorselAdi->isEmpty() ? *gorselAdi : QStringLiteral("gorsel.jpg");
         govde.parcalar.append(HttpParca::dosya(QStringLiteral("gorsel"), ad, *gorsel, resimTuru(ad)));
     }
-    HttpIstek istek{.yontem = QByteArrayLiteral("POST"),
-                    .yol = QStringLiteral("/kasa/urun-yonetimi/hizli"),
-                    .govde = std::move(govde)};
-    istek.baslikKoy(QByteArrayLiteral("X-Istek-Kimligi"), islemId.toUtf8());
+    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
+                      .yol = QStringLiteral("/kasa/urun-yonetimi/hizli"),
+                      .govde = std::move(govde),
+                      .kimlik = islemId,
+                      .tur = int(KsYazma::satis)};
     istek.sureler.gonderim = kHizliGonderim;
     istek.sureler.alim = kHizliAlim;
     try {
-        HttpYanit yanit;
-        try {
-            yanit = co_await aktarim_.client().gonder(std::move(istek));
-        } catch (const HttpHatasi &hata) {
-            throw KsHata::aktarimdan(hata, KsYazma::satis);
-        }
+        const HttpYanit yanit = co_await aktarim_.modulAktarimi().ham(std::move(istek));
         KasaAktarim::_zarf(yanit, KsYazma::satis);
     } catch (const KsHata &hata) {
         // Classified as a write; the text names what may have been made.

@@ -1,5 +1,6 @@
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_denetleyici.h"
 
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_istemci.h"
 #include "app/ekranlar/kasa/kasa_istemci.h"
@@ -56,10 +57,10 @@ KasaGecmisSorgusu KasaGecmisDenetleyici::sorgu() const {
         geri = 29 * kGunSaniye;
         break;
     }
-    const QString ilk = ksGun(simdi.addSecs(-geri).date());
+    const QString ilk = crGun(simdi.addSecs(-geri).date());
     KasaGecmisSorgusu s;
     s.ilkGun = ilk;
-    s.sonGun = aralik_ == KasaGecmisAraligi::dun ? ilk : ksGun(simdi.date());
+    s.sonGun = aralik_ == KasaGecmisAraligi::dun ? ilk : crGun(simdi.date());
     s.arama = arama_;
     s.kullanici = yalnizBenim_ && baglam_.kullanici ? baglam_.kullanici() : 0;
     s.sayfa = sayfa_;

@@ -1,5 +1,6 @@
 #include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_denetleyici.h"
 
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/cekirdek/ks_sayi_oku.h"
 #include "app/ekranlar/kasa/gunsonu/kasa_gun_sonu_istemci.h"
@@ -195,7 +196,7 @@ QCoro::Task<> KasaGunSonuDenetleyici::yukle() {
     QPointer<KasaGunSonuDenetleyici> ben(this);
     KasaGunSonuIstemci gunSonuIstemci(istemci_->aktarim());
     const qint64 kasa = kasaId_;
-    const QString gun = bugun() ? QString() : ksGun(tarih_.date());
+    const QString gun = bugun() ? QString() : crGun(tarih_.date());
     std::optional<KasaGunSonu> alinan;
     std::optional<KsHata> hata;
     try {

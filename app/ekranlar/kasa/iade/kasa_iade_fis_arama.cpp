@@ -1,6 +1,7 @@
 // Finding the receipt a return is taken against, through the receipt history.
 #include "app/ekranlar/kasa/iade/kasa_iade_denetleyici.h"
 
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_istemci.h"
 #include "app/ekranlar/kasa/gecmis/kasa_gecmis_kayitlari.h"
@@ -36,8 +37,8 @@ QCoro::Task<> KasaIadeDenetleyici::fisGetir() {
 
     const QDateTime simdi = QDateTime::currentDateTime();
     KasaGecmisSorgusu sorgu;
-    sorgu.ilkGun = ksGun(simdi.addSecs(-kAramaSuresiSn).date());
-    sorgu.sonGun = ksGun(simdi.date());
+    sorgu.ilkGun = crGun(simdi.addSecs(-kAramaSuresiSn).date());
+    sorgu.sonGun = crGun(simdi.date());
     sorgu.arama = metin;
     sorgu.fisNo = metin;
     sorgu.tur = QStringLiteral("satis");

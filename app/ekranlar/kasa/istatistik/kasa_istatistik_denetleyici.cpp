@@ -1,5 +1,6 @@
 #include "app/ekranlar/kasa/istatistik/kasa_istatistik_denetleyici.h"
 
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/ekranlar/kasa/istatistik/kasa_istatistik_istemci.h"
 
@@ -56,7 +57,7 @@ QCoro::Task<> KasaIstatistikDenetleyici::yukle() {
     std::optional<KasaIstatistik> sonuc;
     std::optional<KsHata> hata;
     try {
-        sonuc = co_await istemci.istatistik(ksGun(bas_.date()), ksGun(bit_.date()));
+        sonuc = co_await istemci.istatistik(crGun(bas_.date()), crGun(bit_.date()));
     } catch (const std::exception &e) {
         hata = KsHata::den(e);
     }

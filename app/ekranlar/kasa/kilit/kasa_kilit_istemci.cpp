@@ -3,7 +3,6 @@
 #include "app/ekranlar/kasa/cekirdek/kasa_aktarim.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/tarvix_shared/core/api/http_client.h"
-#include "app/tarvix_shared/core/api/http_hatasi.h"
 
 #include <memory>
 
@@ -49,17 +48,15 @@ QCoro::Task<> KasaKilitIstemci::kilitAc(QString pin) {
         std::make_unique<KilitTokenLinki>(aktarim_.tokenOku(), aktarim_.client().tabanUrl()));
     // Read before the first wait: the client object may be gone by the answer.
     const KasaAktarim::OturumBittiIsleyici bitir = aktarim_.oturumBitti();
-    HttpIstek istek{.yontem = QByteArrayLiteral("POST"),
-                    .yol = QStringLiteral("/kasa/kilit/ac"),
-                    .govde = Json{{"pin", pin.toStdString()}}};
+    // An unlock stores nothing: its failures are read as a read's.
+    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
+                      .yol = QStringLiteral("/kasa/kilit/ac"),
+                      .govde = Json{{"pin", pin.toStdString()}},
+                      .yazmaMi = false};
     istek.sureler.gonderim = KasaAktarim::kYazmaGonderimSuresi;
     istek.sureler.alim = KasaAktarim::kYazmaAlimSuresi;
-    HttpYanit yanit;
-    try {
-        yanit = co_await istemci->gonder(std::move(istek));
-    } catch (const HttpHatasi &hata) {
-        throw KsHata::aktarimdan(hata, KsYazma::yok);
-    }
+    const ModulAktarim aktarim = KasaAktarim::istemciIcin(*istemci);
+    const HttpYanit yanit = co_await aktarim.ham(std::move(istek));
     if (yanit.durum == 401) {
         const Json &g = yanit.govde;
         if (g.is_object() && ksS(azAlan(g, "code")) == u"PIN_HATALI") {

@@ -2,6 +2,7 @@
 
 #include "app/ekranlar/kasa/cekirdek/kasa_islem_akisi.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_odeme.h"
+#include "app/ekranlar/kasa/kasa_pos_notu.h"
 #include "app/ekranlar/kasa/kasa_satis_istegi.h"
 #include "app/ekranlar/kasa/kasa_ses.h"
 
@@ -18,17 +19,6 @@ class QObject;
 class QWidget;
 
 namespace tarvix {
-
-// A charge already made on the card terminal for an amount the server then refused. It belongs
-// to the sale screen, so it outlives the payment window: the cashier must not charge the
-// customer twice after closing and reopening it.
-struct KasaPosNotu {
-    double cekilen = 0;   // the amount charged on the terminal
-    QString etiket;       // names the charge: "Kart", "Yemek kartı", "Kart kısmı"
-    bool parcali = false; // the card part of a split payment
-
-    bool operator==(const KasaPosNotu &) const = default;
-};
 
 // What the sale screen hands the payment window. The flow, the print status and the card note
 // stay the screen's; the window reads them, follows the flow and sets the note.

@@ -15,6 +15,7 @@
 #include "app/kit/dpx_hucre.h"
 #include "app/kit/dpx_kpi.h"
 #include "app/kit/dpx_onay.h"
+#include "app/kit/dpx_sayfalama.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_yazi_tipi.h"
@@ -305,31 +306,10 @@ QWidget *KasaUrunYonetimiGorunumu::listeKur() {
     tabloAlani->setMinimumHeight(kTabloEnAz);
     dizi->addWidget(tabloAlani, 1);
 
-    sayfalayici_ = new QWidget(sayfa);
-    auto *sayfaDuzen = new QHBoxLayout(sayfalayici_);
-    sayfaDuzen->setContentsMargins(0, 0, 0, 0);
-    sayfaYazisi_ = new QLabel(sayfalayici_);
-    sayfaYazisi_->setObjectName(QStringLiteral("ks-uy-sayfa"));
-    sayfaYazisi_->setFont(dpxYazi(12.8));
-    sayfaYazisi_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::gri500)));
-    onceki_ = new DpxDugme({.etiket = QStringLiteral("Önceki"),
-                            .eylem =
-                                [this] {
-                                    denetleyici_->onceki();
-                                }},
-                           sayfalayici_);
-    onceki_->setObjectName(QStringLiteral("ks-uy-onceki"));
-    sonraki_ = new DpxDugme({.etiket = QStringLiteral("Sonraki"),
-                             .eylem =
-                                 [this] {
-                                     denetleyici_->sonraki();
-                                 }},
-                            sayfalayici_);
-    sonraki_->setObjectName(QStringLiteral("ks-uy-sonraki"));
-    sayfaDuzen->addWidget(sayfaYazisi_);
-    sayfaDuzen->addStretch(1);
-    sayfaDuzen->addWidget(onceki_);
-    sayfaDuzen->addWidget(sonraki_);
+    sayfalayici_ = new DpxSayfalama({.etiketli = true, .kenar = QMargins()}, sayfa);
+    sayfalayici_->sayimEtiketi()->setObjectName(QStringLiteral("ks-uy-sayfa"));
+    sayfalayici_->onceki()->setObjectName(QStringLiteral("ks-uy-onceki"));
+    sayfalayici_->sonraki()->setObjectName(QStringLiteral("ks-uy-sonraki"));
     sayfalayici_->hide();
     dizi->addWidget(sayfalayici_);
     kaydirma->setWidget(sayfa);
@@ -408,10 +388,22 @@ void KasaUrunYonetimiGorunumu::ciz() {
     const bool sayfaliVar = sayfa && sayfa->sayfaBoyutu > 0 && sayfa->toplam > 0 && sayfa->sayfaSayisi() > 1;
     sayfalayici_->setVisible(sayfaliVar);
     if (sayfaliVar) {
-        sayfaYazisi_->setText(QString::number(sayfa->toplam) + QStringLiteral(" ürün · Sayfa ") +
-                              QString::number(sayfa->sayfa) + u'/' + QString::number(sayfa->sayfaSayisi()));
-        ksDugmeKullanilabilir(onceki_, sayfa->sayfa >= 2);
-        ksDugmeKullanilabilir(sonraki_, sayfa->sayfa < sayfa->sayfaSayisi());
+        KasaUrunYonetimiDenetleyici *d = denetleyici_;
+        const qint64 gosterilen = sayfa->sayfa;
+        DpxSayfaHesabi h;
+        h.sayfa = int(sayfa->sayfa);
+        h.sayfaSayisi = int(sayfa->sayfaSayisi());
+        h.toplam = sayfa->toplam;
+        auto a = DpxSayfalama::Ayar::etiketliHesaptan(h, [d, gosterilen](int n) {
+            if (n < gosterilen)
+                d->onceki();
+            else
+                d->sonraki();
+        });
+        a.sayim = QString::number(sayfa->toplam) + QStringLiteral(" ürün · Sayfa ") +
+                  QString::number(sayfa->sayfa) + u'/' + QString::number(sayfa->sayfaSayisi());
+        a.kenar = QMargins();
+        sayfalayici_->ayarla(std::move(a));
     }
 }
 

@@ -15,6 +15,7 @@ class DpxBos;
 class DpxDugme;
 class DpxGirdi;
 class DpxKpi;
+class DpxSayfalama;
 class DpxTablo;
 class Kapsayici;
 class KasaSecimCipi;
@@ -81,10 +82,7 @@ private:
     QWidget *bosluk_ = nullptr;
     DpxBos *bos_ = nullptr;
     DpxTablo *tablo_ = nullptr;
-    QWidget *sayfalayici_ = nullptr;
-    QLabel *sayfaYazisi_ = nullptr;
-    DpxDugme *onceki_ = nullptr;
-    DpxDugme *sonraki_ = nullptr;
+    DpxSayfalama *sayfalayici_ = nullptr;
 };
 
 } // namespace tarvix

@@ -1,3 +1,4 @@
+#include "app/core/tr_bicim.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 
 #include <QSet>
@@ -184,7 +185,7 @@ private Q_SLOTS:
         QCOMPARE(ksTarihSaat(QStringLiteral("2025-03-01T23:30:00Z")),
                  utc.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")));
         QCOMPARE(ksTarihOku(QStringLiteral("2025-03-01 14:05"))->time(), QTime(14, 5));
-        QCOMPARE(ksGun(QDate(2025, 3, 1)), QStringLiteral("2025-03-01"));
+        QCOMPARE(crGun(QDate(2025, 3, 1)), QStringLiteral("2025-03-01"));
     }
 
     void aramaAnahtari_data() {

@@ -1,0 +1,242 @@
+#include "app/ekranlar/depo/ortak/liste_parcalari.h"
+
+#include "app/core/metin.h"
+#include "app/core/tema.h"
+#include "app/ekranlar/depo/ortak/depo_parcalari.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
+
+#include <QFontMetricsF>
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+#include <cmath>
+
+namespace tarvix {
+
+namespace {
+
+namespace P = Tema::Palet;
+
+constexpr int kPilGecisi = 120;
+constexpr qreal kPilIkonu = 11;
+
+QFont pilYazisi() {
+    return dpxYazi(12, QFont::DemiBold);
+}
+
+QColor karisim(QRgb a, QRgb b, qreal t) {
+    const QColor x = QColor::fromRgba(a);
+    const QColor y = QColor::fromRgba(b);
+    return QColor::fromRgbF(float(x.redF() + (y.redF() - x.redF()) * t), float(x.greenF() + (y.greenF() - x.greenF()) * t),
+                            float(x.blueF() + (y.blueF() - x.blueF()) * t));
+}
+
+} // namespace
+
+QString depoTarihMetni(const QString &metin) {
+    if (metin.isEmpty())
+        return QStringLiteral("—");
+    const QStringList parcalar = metin.left(10).split(u'-');
+    if (parcalar.size() != 3)
+        return metin;
+    return parcalar.at(2) + u'.' + parcalar.at(1) + u'.' + parcalar.at(0);
+}
+
+int depoKpiSutunu(int genislik) {
+    return genislik >= 1180 ? 5 : genislik >= 900 ? 3 : genislik >= 560 ? 2 : 1;
+}
+
+// ---- KPI row
+
+DepoSayfasi depoSayfasiKur(QWidget *ekran, QBoxLayout *kok) {
+    DepoSayfasi s;
+    s.kaydirma = new QScrollArea(ekran);
+    s.kaydirma->setWidgetResizable(true);
+    s.kaydirma->setFrameShape(QFrame::NoFrame);
+    s.sayfa = new QWidget;
+    s.icerik = new QVBoxLayout(s.sayfa);
+    s.icerik->setContentsMargins(18, 18, 18, 18);
+    s.icerik->setSpacing(14);
+    s.baslikYeri = new QWidget(s.sayfa);
+    auto *bd = new QVBoxLayout(s.baslikYeri);
+    bd->setContentsMargins(0, 0, 0, 0);
+    s.icerik->addWidget(s.baslikYeri);
+    s.ilerleme = new QProgressBar(s.sayfa);
+    s.ilerleme->setRange(0, 0);
+    s.ilerleme->setTextVisible(false);
+    s.ilerleme->setFixedHeight(2);
+    s.ilerleme->setStyleSheet(
+        QStringLiteral("QProgressBar { border: none; background: %1; } QProgressBar::chunk { background: %2; }")
+            .arg(Tema::stilRengi(P::mavi100), Tema::stilRengi(P::mavi600)));
+    s.icerik->addWidget(s.ilerleme);
+    s.kaydirma->setWidget(s.sayfa);
+    kok->addWidget(s.kaydirma, 1);
+    return s;
+}
+
+DepoKpiSirasi::DepoKpiSirasi(QWidget *ust, std::function<int(int)> sutunKurali)
+    : QWidget(ust), kural_(std::move(sutunKurali)), izgara_(new QGridLayout(this)) {
+    izgara_->setContentsMargins(0, 0, 0, 0);
+    izgara_->setSpacing(12);
+}
+
+void DepoKpiSirasi::ayarla(QList<DpxKpi::Ayar> kutular) {
+    for (DpxKpi *k : kutular_)
+        k->deleteLater();
+    kutular_.clear();
+    for (DpxKpi::Ayar &a : kutular)
+        kutular_.append(new DpxKpi(std::move(a), this));
+    sutun_ = 0;
+    yerlestir();
+}
+
+void DepoKpiSirasi::resizeEvent(QResizeEvent *olay) {
+    QWidget::resizeEvent(olay);
+    yerlestir();
+}
+
+void DepoKpiSirasi::yerlestir() {
+    const int sutun = std::max(1, kural_(width()));
+    if (sutun == sutun_)
+        return;
+    sutun_ = sutun;
+    for (DpxKpi *k : kutular_)
+        izgara_->removeWidget(k);
+    for (int i = 0; i < kutular_.size(); ++i)
+        izgara_->addWidget(kutular_.at(i), i / sutun, i % sutun);
+    for (int c = 0; c < std::max<int>(5, int(kutular_.size())); ++c)
+        izgara_->setColumnStretch(c, c < sutun ? 1 : 0);
+}
+
+// ---- filter pill
+
+DepoFiltrePili::DepoFiltrePili(const QString &metin, bool secili, std::function<void()> tikla, Ikon simge,
+                               QWidget *ust)
+    : QWidget(ust), metin_(metin), secili_(secili), tikla_(std::move(tikla)), simge_(simge),
+      animasyon_(new QVariantAnimation(this)) {
+    setObjectName(QStringLiteral("filtrePili"));
+    setAccessibleName(metin);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    animasyon_->setDuration(kPilGecisi);
+    connect(animasyon_, &QVariantAnimation::valueChanged, this, [this](const QVariant &d) {
+        gecis_ = d.toReal();
+        update();
+    });
+}
+
+void DepoFiltrePili::tikla() {
+    if (tikla_) {
+        // The action may rebuild the bar this pill stands in.
+        const auto eylem = tikla_;
+        eylem();
+    }
+}
+
+QSize DepoFiltrePili::sizeHint() const {
+    qreal w = 24 + QFontMetricsF(pilYazisi()).horizontalAdvance(metin_);
+    if (!simge_.bos())
+        w += kPilIkonu + 6;
+    return {int(std::ceil(w)), 30};
+}
+
+void DepoFiltrePili::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF alan = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal kose = alan.height() / 2;
+    QColor yazi;
+    if (secili_) {
+        p.setPen(QPen(QColor::fromRgba(P::mavi600), 1));
+        p.setBrush(QColor::fromRgba(P::mavi600));
+        yazi = QColor::fromRgba(P::beyaz);
+    } else {
+        p.setPen(QPen(QColor::fromRgba(P::gri300), 1));
+        p.setBrush(karisim(P::beyaz, P::gri100, gecis_));
+        yazi = QColor::fromRgba(P::gri700);
+    }
+    p.drawRoundedRect(alan, kose, kose);
+    qreal x = 12;
+    if (!simge_.bos()) {
+        ikonCiz(p, QRectF(x, 0, kPilIkonu, height()), simge_, kPilIkonu, yazi);
+        x += kPilIkonu + 6;
+    }
+    p.setFont(pilYazisi());
+    p.setPen(yazi);
+    p.drawText(QRectF(x, 0, width() - x - 12, height()), Qt::AlignVCenter | Qt::AlignLeft, metin_);
+}
+
+void DepoFiltrePili::enterEvent(QEnterEvent *olay) {
+    QWidget::enterEvent(olay);
+    animasyon_->stop();
+    animasyon_->setStartValue(gecis_);
+    animasyon_->setEndValue(1.0);
+    animasyon_->start();
+}
+
+void DepoFiltrePili::leaveEvent(QEvent *olay) {
+    QWidget::leaveEvent(olay);
+    animasyon_->stop();
+    animasyon_->setStartValue(gecis_);
+    animasyon_->setEndValue(0.0);
+    animasyon_->start();
+}
+
+void DepoFiltrePili::mouseReleaseEvent(QMouseEvent *olay) {
+    if (olay->button() == Qt::LeftButton && rect().contains(olay->position().toPoint()))
+        tikla();
+}
+
+// ---- pages
+
+DepoYigin::DepoYigin(QWidget *ust) : QWidget(ust) {
+    auto *d = new QVBoxLayout(this);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(0);
+}
+
+int DepoYigin::ekle(QWidget *sayfa) {
+    layout()->addWidget(sayfa);
+    sayfalar_.append(sayfa);
+    sayfa->setVisible(sayfalar_.size() - 1 == gosterilen_);
+    if (gosterilen_ < 0)
+        goster(0);
+    return int(sayfalar_.size()) - 1;
+}
+
+void DepoYigin::goster(int sira) {
+    if (sira == gosterilen_ || sira < 0 || sira >= sayfalar_.size())
+        return;
+    gosterilen_ = sira;
+    for (int i = 0; i < sayfalar_.size(); ++i)
+        sayfalar_.at(i)->setVisible(i == sira);
+}
+
+void DepoYigin::goster(QWidget *sayfa) {
+    goster(int(sayfalar_.indexOf(sayfa)));
+}
+
+// ---- summary box
+
+DepoOzetKutusu::DepoOzetKutusu(const QString &baslik, const QString &deger, std::optional<QColor> renk, QWidget *ust)
+    : QWidget(ust) {
+    auto *d = new QVBoxLayout(this);
+    d->setContentsMargins(0, 0, 0, 0);
+    d->setSpacing(2);
+    d->addWidget(depoEtiket(buyukHarf(baslik), 10.5, QFont::Bold, P::gri400));
+    deger_ = depoEtiket(deger, 19, QFont::ExtraBold, renk ? renk->rgba() : P::gri900);
+    d->addWidget(deger_);
+}
+
+QString DepoOzetKutusu::deger() const {
+    return deger_->text();
+}
+
+} // namespace tarvix

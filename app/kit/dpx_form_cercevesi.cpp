@@ -1,0 +1,318 @@
+#include "app/kit/dpx_form_cercevesi.h"
+
+#include "app/kit/dpx_alan.h"
+#include "app/kit/dpx_form_alt_cubugu.h"
+#include "app/kit/dpx_kart.h"
+
+#include <QBoxLayout>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+DpxFormCercevesi::DpxFormCercevesi(Ayar ayar, QWidget *ust) : QWidget(ust), ayar_(std::move(ayar)) {
+    setObjectName(ayar_.ad);
+    // The save row spans the page; everything above it keeps the page's margins.
+    auto *dis = new QVBoxLayout(this);
+    dis->setContentsMargins(0, 0, 0, 0);
+    dis->setSpacing(0);
+    kok_ = new QVBoxLayout;
+    kok_->setContentsMargins(20, 16, 20, 0);
+    kok_->setSpacing(12);
+    dis->addLayout(kok_, 1);
+
+    auto *seritGovdesi = new QWidget;
+    auto *sd = new QVBoxLayout(seritGovdesi);
+    sd->setContentsMargins(8, 4, 8, 0);
+    const QPointer<DpxFormCercevesi> ben(this);
+    sekmeSeridi_ = new DpxSekmeSeridi(
+        {}, 0,
+        [ben](int s) {
+            if (ben)
+                ben->sayfaSec(s);
+        },
+        seritGovdesi);
+    sekmeSeridi_->setObjectName(ayar_.ad + QStringLiteral("-sekmeler"));
+    sd->addWidget(sekmeSeridi_);
+    serit_ = new DpxKart(seritGovdesi);
+    serit_->setObjectName(ayar_.ad + QStringLiteral("-serit"));
+    serit_->hide();
+    kok_->addWidget(serit_);
+
+    notYeri_ = new QWidget(this);
+    new QVBoxLayout(notYeri_);
+    notYeri_->layout()->setContentsMargins(0, 0, 0, 0);
+    notYeri_->hide();
+    kok_->addWidget(notYeri_);
+
+    kaydirma_ = new QScrollArea(this);
+    kaydirma_->setObjectName(ayar_.ad + QStringLiteral("-govde"));
+    kaydirma_->setFrameShape(QFrame::NoFrame);
+    kaydirma_->setWidgetResizable(true);
+    kaydirma_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kaydirma_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    auto *icerik = new QWidget;
+    icerik->setObjectName(QStringLiteral("icerik"));
+    auto *icDizi = new QVBoxLayout(icerik);
+    icDizi->setContentsMargins(0, 0, 0, 16);
+    auto *kartGovdesi = new QWidget;
+    sayfaDizisi_ = new QVBoxLayout(kartGovdesi);
+    sayfaDizisi_->setContentsMargins(22, 20, 22, 22);
+    icDizi->addWidget(new DpxKart(kartGovdesi));
+    icDizi->addStretch(1);
+    kaydirma_->setWidget(icerik);
+    kok_->addWidget(kaydirma_, 1);
+
+    alt_ = new DpxFormAltCubugu({.kaydetEtiketi = ayar_.kaydetEtiketi, .ad = ayar_.ad},
+                                {.sayfaSec =
+                                     [ben](int s) {
+                                         if (ben)
+                                             ben->sayfaSec(s);
+                                     },
+                                 .vazgec =
+                                     [ben] {
+                                         if (ben)
+                                             Q_EMIT ben->vazgecIstendi();
+                                     },
+                                 .kaydet =
+                                     [ben] {
+                                         if (ben)
+                                             Q_EMIT ben->kaydetIstendi();
+                                     }},
+                                this);
+    dis->addWidget(alt_);
+
+    // Ctrl+S saves and Esc leaves wherever the focus is in the form.
+    auto *kaydet = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    kaydet->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(kaydet, &QShortcut::activated, this, [this] {
+        if (!saltOkunur_)
+            Q_EMIT kaydetIstendi();
+    });
+    if (ayar_.escVazgecer) {
+        auto *vazgec = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        vazgec->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(vazgec, &QShortcut::activated, this, [this] {
+            if (!mesgul_)
+                Q_EMIT vazgecIstendi();
+        });
+    }
+}
+
+DpxFormCercevesi::~DpxFormCercevesi() = default;
+
+bool DpxFormCercevesi::event(QEvent *olay) {
+    // Polished once, just before it first shows: the headline and the pages are there by then.
+    if (olay->type() == QEvent::Polish && siralanacak_)
+        okumaSirasi();
+    return QWidget::event(olay);
+}
+
+void DpxFormCercevesi::okumaSirasi() {
+    siralanacak_ = false;
+    // A widget joins the end of its window's focus chain when it is made or given a parent, so
+    // the headline and the pages, made after the frame's own parts, would come after the save
+    // row. Before the frame first shows, the parts after the headline take their parent again,
+    // in the order they are read: Tab walks the headline, the tabs, the notes, the page, the save
+    // row.
+    const auto yeniden = [](QWidget *parca, QBoxLayout *dizi) {
+        const int sira = dizi->indexOf(parca);
+        const int esneme = dizi->stretch(sira);
+        const bool gizli = parca->testAttribute(Qt::WA_WState_ExplicitShowHide) && parca->isHidden();
+        QWidget *ust = parca->parentWidget();
+        parca->setParent(nullptr);
+        parca->setParent(ust);
+        dizi->insertWidget(sira, parca, esneme);
+        if (gizli)
+            parca->hide();
+        else
+            parca->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
+    };
+    yeniden(serit_, kok_);
+    yeniden(notYeri_, kok_);
+    yeniden(kaydirma_, kok_);
+    yeniden(alt_, static_cast<QBoxLayout *>(layout()));
+}
+
+void DpxFormCercevesi::basligiAyarla(DpxModulBaslik::Ayar ayar) {
+    auto *b = new DpxModulBaslik(std::move(ayar), this);
+    b->setObjectName(ayar_.ad + QStringLiteral("-baslik"));
+    if (baslik_) {
+        delete kok_->replaceWidget(baslik_, b); // the layout hands back the old item: ours to delete
+        baslik_->deleteLater();
+    } else {
+        kok_->insertWidget(0, b);
+    }
+    baslik_ = b;
+    siralanacak_ = true;
+}
+
+void DpxFormCercevesi::notlariAyarla(QList<QWidget *> notlar) {
+    for (QWidget *w : notListesi_) {
+        w->hide();
+        w->deleteLater();
+    }
+    notListesi_ = std::move(notlar);
+    for (QWidget *w : notListesi_)
+        notYeri_->layout()->addWidget(w);
+    notYeri_->setVisible(!notListesi_.isEmpty());
+}
+
+int DpxFormCercevesi::sayfaEkle(QWidget *sayfa, DpxSekme sekme) {
+    sayfalar_.append(sayfa);
+    sekmeler_.append(std::move(sekme));
+    sayfaDizisi_->addWidget(sayfa);
+    sayfa->setVisible(sayfalar_.size() - 1 == sayfa_);
+    sayfa->setEnabled(!saltOkunur_);
+    alt_->sayfaSayisiAyarla(sayfaSayisi());
+    seridiCiz();
+    altiCiz();
+    siralanacak_ = true;
+    return sayfaSayisi() - 1;
+}
+
+QList<DpxSekme> DpxFormCercevesi::sekmeler() const {
+    QList<DpxSekme> l = sekmeler_;
+    for (int i = 0; i < l.size(); ++i)
+        l[i].hataSayisi += alanHataSayisi_.value(i);
+    return l;
+}
+
+void DpxFormCercevesi::sekmeleriAyarla(QList<DpxSekme> sekmeler) {
+    sekmeler_ = std::move(sekmeler);
+    seridiCiz();
+}
+
+void DpxFormCercevesi::seridiCiz() {
+    const QList<DpxSekme> l = sekmeler();
+    if (sekmeSeridi_->sekmeler().size() != l.size()) {
+        // Another count of tabs: a strip of its own (its buttons follow the tabs).
+        QWidget *govde = sekmeSeridi_->parentWidget();
+        auto *yeni = new DpxSekmeSeridi(
+            l, sayfa_,
+            [ben = QPointer<DpxFormCercevesi>(this)](int s) {
+                if (ben)
+                    ben->sayfaSec(s);
+            },
+            govde);
+        yeni->setObjectName(sekmeSeridi_->objectName());
+        delete govde->layout()->replaceWidget(sekmeSeridi_, yeni);
+        sekmeSeridi_->hide();
+        sekmeSeridi_->deleteLater();
+        sekmeSeridi_ = yeni;
+    } else {
+        sekmeSeridi_->sekmeleriAyarla(l);
+        sekmeSeridi_->seciliAyarla(sayfa_);
+    }
+    serit_->setVisible(l.size() > 1);
+}
+
+void DpxFormCercevesi::altiCiz() {
+    alt_->ayarla(mesgul_, formMesaji_, sayfa_);
+}
+
+void DpxFormCercevesi::sayfaSec(int sayfa) {
+    const int yeni = sayfa >= 0 && sayfa < sayfalar_.size() ? sayfa : 0;
+    const bool degisti = yeni != sayfa_;
+    // An owner that hands its whole state back after every change: the same page redraws nothing.
+    if (!degisti && sayfalar_.value(sayfa_) && !sayfalar_[sayfa_]->isHidden())
+        return;
+    sayfa_ = yeni;
+    for (int i = 0; i < sayfalar_.size(); ++i)
+        sayfalar_[i]->setVisible(i == sayfa_);
+    sekmeSeridi_->seciliAyarla(sayfa_);
+    altiCiz();
+    if (degisti) {
+        kaydirma_->verticalScrollBar()->setValue(0);
+        Q_EMIT sayfaSecildi(sayfa_);
+    }
+}
+
+void DpxFormCercevesi::kirliAyarla(bool kirli) {
+    if (kirli_ == kirli)
+        return;
+    kirli_ = kirli;
+    alt_->kirliAyarla(kirli);
+    Q_EMIT kirliDegisti(kirli);
+}
+
+void DpxFormCercevesi::mesgulAyarla(bool mesgul) {
+    if (mesgul_ == mesgul)
+        return;
+    mesgul_ = mesgul;
+    altiCiz();
+}
+
+void DpxFormCercevesi::formMesajiAyarla(const std::optional<QString> &mesaj) {
+    if (formMesaji_ == mesaj)
+        return;
+    formMesaji_ = mesaj;
+    altiCiz();
+}
+
+void DpxFormCercevesi::saltOkunurAyarla(bool saltOkunur) {
+    saltOkunur_ = saltOkunur;
+    for (QWidget *s : sayfalar_)
+        s->setEnabled(!saltOkunur);
+    alt_->saltOkunurAyarla(saltOkunur);
+}
+
+void DpxFormCercevesi::alanKaydet(const QString &anahtar, QWidget *alan,
+                                  std::function<void(const std::optional<QString> &)> goster) {
+    alanlar_.append({anahtar, alan, std::move(goster)});
+}
+
+void DpxFormCercevesi::alanKaydet(const QString &anahtar, DpxAlan *alan) {
+    const QPointer<DpxAlan> a(alan);
+    alanKaydet(anahtar, alan, [a](const std::optional<QString> &hata) {
+        if (a)
+            a->hataAyarla(hata);
+    });
+}
+
+int DpxFormCercevesi::sayfaOf(const QWidget *w) const {
+    for (int i = 0; i < sayfalar_.size(); ++i)
+        if (w && (sayfalar_[i] == w || sayfalar_[i]->isAncestorOf(w)))
+            return i;
+    return -1;
+}
+
+QList<std::pair<QString, QString>>
+DpxFormCercevesi::alanHatalariAyarla(const QList<std::pair<QString, QString>> &hatalar) {
+    QList<std::pair<QString, QString>> kalan;
+    alanHataSayisi_.clear();
+    int ilkSayfa = -1;
+    for (const Alan &a : alanlar_) {
+        std::optional<QString> hata;
+        for (const auto &[anahtar, metin] : hatalar)
+            if (anahtar == a.anahtar && !metin.trimmed().isEmpty()) {
+                hata = metin;
+                break;
+            }
+        if (a.goster)
+            a.goster(hata);
+        if (!hata)
+            continue;
+        const int s = sayfaOf(a.alan);
+        if (s < 0)
+            continue;
+        ++alanHataSayisi_[s];
+        if (ilkSayfa < 0 || s < ilkSayfa)
+            ilkSayfa = s;
+    }
+    for (const auto &h : hatalar) {
+        const bool alindi = std::any_of(alanlar_.cbegin(), alanlar_.cend(),
+                                        [&](const Alan &a) { return a.anahtar == h.first; });
+        if (!alindi && !h.second.trimmed().isEmpty())
+            kalan.append(h);
+    }
+    seridiCiz();
+    if (ilkSayfa >= 0)
+        sayfaSec(ilkSayfa);
+    return kalan;
+}
+
+} // namespace tarvix

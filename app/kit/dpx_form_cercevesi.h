@@ -1,0 +1,137 @@
+#pragma once
+
+#include "app/kit/dpx_modul_baslik.h"
+#include "app/kit/dpx_sekme_seridi.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+class QScrollArea;
+class QVBoxLayout;
+
+namespace tarvix {
+
+class DpxAlan;
+class DpxFormAltCubugu;
+
+// The frame of a form page, after the edit pages of model Qt applications: the headline (the
+// module header with the back arrow), the pages as tabs when there are several (counts and error
+// badges on the tabs), a place for the form's notes, the selected page in a scrolling card, and
+// the save row (the message or the dirty indicator, stepping between the pages, "Vazgeç", the save
+// button). It holds the form's state the owner gives it: the dirty flag (kirliDegisti, which the
+// module seam's leave guard follows: formBekcisiKur in app/ekranlar/ortak/form_bekcisi.h), the
+// busy flag of a save (the save row busy, closing refused: kapatilabilir), read-only mode (no
+// saving) and the field errors, each placed under its field by key, counted on its page's tab,
+// the first page with one selected. Ctrl+S anywhere in the form asks for the save, Esc for leaving.
+// The logic (load, checks, save, where leaving goes) stays with the owner's controller, which
+// hears kaydetIstendi and vazgecIstendi.
+class DpxFormCercevesi : public QWidget {
+    Q_OBJECT
+public:
+    struct Ayar {
+        // Names the parts "<ad>", "<ad>-baslik", "<ad>-sekmeler", "<ad>-serit", "<ad>-govde" and the
+        // save row's (DpxFormAltCubugu).
+        QString ad = QStringLiteral("dpx-form");
+        QString kaydetEtiketi = QStringLiteral("Değişiklikleri Kaydet");
+        bool escVazgecer = true;
+    };
+
+    explicit DpxFormCercevesi(Ayar ayar, QWidget *ust = nullptr);
+    ~DpxFormCercevesi() override;
+
+    // The headline, made anew; none until it is given.
+    void basligiAyarla(DpxModulBaslik::Ayar baslik);
+    // A page, in order; its tab is sekme. Built in reading order, so Tab walks the fields.
+    int sayfaEkle(QWidget *sayfa, DpxSekme sekme);
+    // The tabs again (counts changed); the frame adds its field errors to their counts.
+    void sekmeleriAyarla(QList<DpxSekme> sekmeler);
+    // Shows page i (an index outside the pages: the first); reports sayfaSecildi when it changed.
+    void sayfaSec(int sayfa);
+    int seciliSayfa() const { return sayfa_; }
+    int sayfaSayisi() const { return int(sayfalar_.size()); }
+    QWidget *sayfaWidget(int sayfa) const { return sayfalar_.value(sayfa); }
+    QList<DpxSekme> sekmeler() const;
+
+    void kirliAyarla(bool kirli);
+    bool kirli() const { return kirli_; }
+    // A save runs: the save row is busy and the form may not be closed.
+    void mesgulAyarla(bool mesgul);
+    bool mesgul() const { return mesgul_; }
+    bool kapatilabilir() const { return !mesgul_; }
+    void formMesajiAyarla(const std::optional<QString> &mesaj);
+    const std::optional<QString> &formMesaji() const { return formMesaji_; }
+    // Nothing can be saved: the pages take no input and the save row has no save button.
+    void saltOkunurAyarla(bool saltOkunur);
+    bool saltOkunur() const { return saltOkunur_; }
+
+    // A field that shows its error: under key anahtar, in the widget alan (its page is the one
+    // that holds it). goster gets the error, or none to take it away.
+    void alanKaydet(const QString &anahtar, QWidget *alan,
+                    std::function<void(const std::optional<QString> &)> goster);
+    void alanKaydet(const QString &anahtar, DpxAlan *alan);
+    // The errors of a save by field key (the module error's field data): each under its field,
+    // counted on its page's tab, the first page with one selected; every other field's error
+    // taken away. Gives back those no field took.
+    QList<std::pair<QString, QString>> alanHatalariAyarla(const QList<std::pair<QString, QString>> &hatalar);
+
+    // The form's notes over the page card (a warning with its way out), taken over; the old ones
+    // go. With none the place takes no room.
+    void notlariAyarla(QList<QWidget *> notlar);
+    const QList<QWidget *> &notlar() const { return notListesi_; }
+    QScrollArea *kaydirma() const { return kaydirma_; }
+    DpxFormAltCubugu *altCubuk() const { return alt_; }
+    DpxModulBaslik *baslik() const { return baslik_; }
+
+Q_SIGNALS:
+    void kaydetIstendi();
+    void vazgecIstendi();
+    void sayfaSecildi(int sayfa);
+    void kirliDegisti(bool kirli);
+
+protected:
+    bool event(QEvent *olay) override;
+
+private:
+    struct Alan {
+        QString anahtar;
+        QPointer<QWidget> alan;
+        std::function<void(const std::optional<QString> &)> goster;
+    };
+
+    int sayfaOf(const QWidget *w) const;
+    // Tab walks the form in reading order: headline, tabs, notes, the pages, the save row. Done
+    // once, before the frame first shows.
+    void okumaSirasi();
+    void seridiCiz();
+    void altiCiz();
+
+    Ayar ayar_;
+    QVBoxLayout *kok_;
+    DpxModulBaslik *baslik_ = nullptr;
+    QWidget *serit_;
+    DpxSekmeSeridi *sekmeSeridi_ = nullptr;
+    QWidget *notYeri_;
+    QList<QWidget *> notListesi_;
+    QScrollArea *kaydirma_;
+    QVBoxLayout *sayfaDizisi_;
+    QList<QWidget *> sayfalar_;
+    QList<DpxSekme> sekmeler_;
+    QHash<int, int> alanHataSayisi_;
+    QList<Alan> alanlar_;
+    DpxFormAltCubugu *alt_;
+    int sayfa_ = 0;
+    bool kirli_ = false;
+    bool mesgul_ = false;
+    bool saltOkunur_ = false;
+    bool siralanacak_ = false;
+    std::optional<QString> formMesaji_;
+};
+
+} // namespace tarvix

@@ -1,0 +1,108 @@
+#include "app/kit/dpx_liste_ekrani.h"
+
+#include "app/core/tema.h"
+#include "app/kit/dpx_liste_karti.h"
+#include "app/kit/pencere_kisayolu.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+DpxListeEkrani::DpxListeEkrani(QWidget *ust) : QWidget(ust) {
+    kok_ = new QHBoxLayout(this);
+    kok_->setContentsMargins(0, 0, 0, 0);
+    kok_->setSpacing(0);
+    kaydirma_ = new QScrollArea(this);
+    kaydirma_->setWidgetResizable(true);
+    kaydirma_->setFrameShape(QFrame::NoFrame);
+    sayfa_ = new QWidget;
+    icerik_ = new QVBoxLayout(sayfa_);
+    icerik_->setContentsMargins(18, 18, 18, 18);
+    icerik_->setSpacing(14);
+    baslikYeri_ = new QWidget(sayfa_);
+    auto *bd = new QVBoxLayout(baslikYeri_);
+    bd->setContentsMargins(0, 0, 0, 0);
+    icerik_->addWidget(baslikYeri_);
+    ilerleme_ = new QProgressBar(sayfa_);
+    ilerleme_->setRange(0, 0);
+    ilerleme_->setTextVisible(false);
+    ilerleme_->setFixedHeight(2);
+    ilerleme_->setStyleSheet(
+        QStringLiteral(
+            "QProgressBar { border: none; background: %1; } QProgressBar::chunk { background: %2; }")
+            .arg(Tema::stilRengi(Tema::Palet::mavi100), Tema::stilRengi(Tema::Palet::mavi600)));
+    // Over the gap under the header, outside the layout: the line coming and going while a page
+    // loads moves nothing below it (a page turn repaints the card alone).
+    ilerleme_->hide();
+    baslikYeri_->installEventFilter(this);
+    kartYeri_ = new QWidget(sayfa_);
+    auto *kd = new QVBoxLayout(kartYeri_);
+    kd->setContentsMargins(0, 0, 0, 0);
+    icerik_->addWidget(kartYeri_);
+    icerik_->addStretch(1);
+    kaydirma_->setWidget(sayfa_);
+    kok_->addWidget(kaydirma_, 1);
+    connect(pencereKisayolu(this, Qt::Key_F5), &QShortcut::activated, this, [this] {
+        if (tazele_)
+            tazele_();
+    });
+}
+
+DpxListeEkrani::~DpxListeEkrani() = default;
+
+void DpxListeEkrani::kartKoy(DpxListeKarti *kart) {
+    kart_ = kart;
+    kartYeri_->layout()->addWidget(kart_);
+}
+
+void DpxListeEkrani::baslikKoy(QWidget *baslik) {
+    if (baslik_) {
+        baslik_->hide();
+        baslik_->deleteLater();
+    }
+    baslik_ = baslik;
+    if (baslik_)
+        baslikYeri_->layout()->addWidget(baslik_);
+}
+
+void DpxListeEkrani::ustuneEkle(QWidget *parca) {
+    icerik_->insertWidget(icerik_->indexOf(kartYeri_), parca);
+}
+
+void DpxListeEkrani::altinaEkle(QWidget *parca) {
+    // Before the closing stretch.
+    icerik_->insertWidget(icerik_->count() - 1, parca);
+}
+
+void DpxListeEkrani::yenileniyorAyarla(bool yenileniyor) {
+    if (yenileniyor)
+        ilerlemeyiYerlestir();
+    ilerleme_->setVisible(yenileniyor);
+    if (yenileniyor)
+        ilerleme_->raise();
+}
+
+bool DpxListeEkrani::eventFilter(QObject *nesne, QEvent *olay) {
+    if (nesne == baslikYeri_ && (olay->type() == QEvent::Move || olay->type() == QEvent::Resize))
+        ilerlemeyiYerlestir();
+    return QWidget::eventFilter(nesne, olay);
+}
+
+void DpxListeEkrani::ilerlemeyiYerlestir() {
+    // In the middle of the layout's spacing under the header.
+    const QRect b = baslikYeri_->geometry();
+    const int bosluk = icerik_->spacing();
+    ilerleme_->setGeometry(b.x(), b.y() + b.height() + (bosluk - ilerleme_->height()) / 2, b.width(),
+                           ilerleme_->height());
+}
+
+void DpxListeEkrani::tazelemeAyarla(std::function<void()> tazele) {
+    tazele_ = std::move(tazele);
+}
+
+} // namespace tarvix

@@ -1,0 +1,236 @@
+#include "app/kit/dpx_liste_karti.h"
+
+#include "app/core/tema.h"
+#include "app/kit/dpx_dugme.h"
+#include "app/kit/dpx_durum_karti.h"
+#include "app/kit/dpx_kart.h"
+#include "app/kit/dpx_kart_basligi.h"
+#include "app/kit/dpx_tablo.h"
+#include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_etiketi.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace tarvix {
+
+namespace {
+
+constexpr Ikon kKilit{0xf023};
+constexpr Ikon kFis{0xf1e6};
+constexpr Ikon kUyari{0xf071};
+
+// The card's own frame: the kit card's white face and border, painted around whatever the states
+// make of its height (a wrapping filter bar, a table that grows).
+class Cerceve : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter ressam(this);
+        ressam.setRenderHint(QPainter::Antialiasing);
+        ressam.setPen(QPen(QColor::fromRgba(Tema::kartKenari), 1));
+        ressam.setBrush(QColor(Tema::Palet::beyaz));
+        ressam.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), DpxKart::kKose, DpxKart::kKose);
+    }
+};
+
+QWidget *yer(QWidget *ust, QMargins kenar = {}) {
+    auto *w = new QWidget(ust);
+    auto *d = new QVBoxLayout(w);
+    d->setContentsMargins(kenar);
+    d->setSpacing(0);
+    return w;
+}
+
+void yereKoy(QWidget *yer, QWidget *w) {
+    QLayout *d = yer->layout();
+    while (QLayoutItem *o = d->takeAt(0)) {
+        if (QWidget *eski = o->widget()) {
+            eski->hide();
+            eski->deleteLater();
+        }
+        delete o;
+    }
+    if (w) {
+        d->addWidget(w);
+        w->show();
+    }
+    yer->setVisible(w != nullptr);
+}
+
+} // namespace
+
+DpxListeKarti::DpxListeKarti(QList<DpxSutun> sutunlar, qreal enAzGenislik, QWidget *ust) : QWidget(ust) {
+    auto *dis = new QVBoxLayout(this);
+    dis->setContentsMargins(0, 0, 0, 0);
+    auto *cerceve = new Cerceve(this);
+    dis->addWidget(cerceve);
+    dizi_ = new QVBoxLayout(cerceve);
+    // One pixel for the border, which the frame paints outside its content.
+    dizi_->setContentsMargins(1, 1, 1, 1);
+    dizi_->setSpacing(0);
+
+    baslikYeri_ = yer(cerceve, QMargins(16, 12, 16, 4));
+    baslikYeri_->hide();
+    dizi_->addWidget(baslikYeri_);
+    ustYeri_ = yer(cerceve);
+    ustYeri_->hide();
+    dizi_->addWidget(ustYeri_);
+
+    notYeri_ = new QWidget(cerceve);
+    notYeri_->setObjectName(QStringLiteral("dpx-liste-yenileme-hatasi"));
+    auto *nd = new QHBoxLayout(notYeri_);
+    nd->setContentsMargins(16, 10, 16, 6);
+    nd->setSpacing(8);
+    nd->addWidget(new IkonEtiketi(kUyari, 12, QColor(Tema::Palet::kirmizi600), notYeri_), 0, Qt::AlignTop);
+    notMetni_ = dpxPikselEtiketi(QString(), 12, QFont::Normal, Tema::Palet::kirmizi600, notYeri_);
+    notMetni_->setTextFormat(Qt::PlainText);
+    notMetni_->setWordWrap(true);
+    nd->addWidget(notMetni_, 1);
+    notYeri_->hide();
+    dizi_->addWidget(notYeri_);
+
+    durumYeri_ = yer(cerceve);
+    durumYeri_->hide();
+    dizi_->addWidget(durumYeri_);
+
+    satirlar_ = new QWidget(cerceve);
+    satirlar_->setObjectName(QStringLiteral("dpx-liste-satirlari"));
+    auto *sd = new QVBoxLayout(satirlar_);
+    sd->setContentsMargins(0, 0, 0, 0);
+    sd->setSpacing(0);
+    tabloUstuYeri_ = yer(satirlar_);
+    tabloUstuYeri_->hide();
+    sd->addWidget(tabloUstuYeri_);
+    tablo_ = new DpxTablo(std::move(sutunlar), enAzGenislik, satirlar_);
+    sd->addWidget(tablo_);
+    sayfalama_ = new DpxSayfalama({}, satirlar_);
+    sayfalama_->setObjectName(QStringLiteral("dpx-liste-sayfalama"));
+    sayfalama_->setAttribute(Qt::WA_StyledBackground);
+    sayfalama_->setStyleSheet(QStringLiteral("#dpx-liste-sayfalama { border-top: 1px solid %1; }")
+                                  .arg(Tema::stilRengi(Tema::Palet::gri200)));
+    sayfalama_->hide();
+    sd->addWidget(sayfalama_);
+    satirlar_->hide();
+    dizi_->addWidget(satirlar_);
+}
+
+DpxListeKarti::~DpxListeKarti() = default;
+
+void DpxListeKarti::baslikAyarla(Ikon simge, const QColor &renk, const QString &baslik,
+                                 const QString &altBaslik) {
+    if (baslik_ && baslik_->baslik() == baslik && baslik_->altBaslik() == altBaslik)
+        return;
+    baslik_ = new DpxKartBasligi(simge, renk, baslik, altBaslik);
+    yereKoy(baslikYeri_, baslik_);
+}
+
+void DpxListeKarti::ustKoy(QWidget *ust) {
+    yereKoy(ustYeri_, ust);
+}
+
+void DpxListeKarti::tabloUstuKoy(QString sekil, const std::function<QWidget *()> &yap) {
+    if (!yap) {
+        tabloUstuSekli_.reset();
+        tabloUstu_ = nullptr;
+        yereKoy(tabloUstuYeri_, nullptr);
+        return;
+    }
+    if (tabloUstu_ && tabloUstuSekli_ == sekil)
+        return;
+    tabloUstuSekli_ = std::move(sekil);
+    tabloUstu_ = yap();
+    yereKoy(tabloUstuYeri_, tabloUstu_);
+}
+
+void DpxListeKarti::govdeKenariAyarla(QMargins kenar) {
+    durumYeri_->layout()->setContentsMargins(kenar);
+    satirlar_->layout()->setContentsMargins(kenar);
+}
+
+DpxTablo *DpxListeKarti::gosterilenTablo() const {
+    return hal_ == Hal::liste ? tablo_ : nullptr;
+}
+
+DpxSayfalama *DpxListeKarti::sayfalama() const {
+    return hal_ == Hal::liste && !sayfalama_->isHidden() ? sayfalama_ : nullptr;
+}
+
+QString DpxListeKarti::yenilemeNotu() const {
+    return notYeri_->isHidden() ? QString() : notMetni_->text();
+}
+
+void DpxListeKarti::ayarla(Gorunum g) {
+    hal_ = g.hal;
+    tekrar_ = g.tekrar;
+
+    // The note of a failed reload, over the rows still shown.
+    const bool notVar = !g.yenilemeHatasi.isEmpty() && (g.hal == Hal::liste || g.hal == Hal::bos);
+    notMetni_->setText(notVar ? g.yenilemeHatasi : QString());
+    if (notDugmesi_) {
+        notDugmesi_->hide();
+        notDugmesi_->deleteLater();
+        notDugmesi_ = nullptr;
+    }
+    if (notVar && tekrar_) {
+        notDugmesi_ = DpxDurumKarti::tekrarDeneDugmesi(tekrar_);
+        notYeri_->layout()->addWidget(notDugmesi_);
+    }
+    notYeri_->setVisible(notVar);
+
+    QWidget *durum = nullptr;
+    switch (g.hal) {
+    case Hal::yukleniyor:
+        durum = DpxDurumKarti::yukleniyor(DpxDurumKarti::Cerceve::yok);
+        break;
+    case Hal::hata:
+        durum = DpxDurumKarti::hata(g.metin, g.tekrar, DpxDurumKarti::Cerceve::yok);
+        break;
+    case Hal::yetkiYok:
+        durum = new DpxDurumKarti({.simge = kKilit,
+                                   .baslik = QStringLiteral("Bu bölüm için yetkiniz yok"),
+                                   .metin = g.metin,
+                                   .ton = Tema::Palet::gri500,
+                                   .cerceve = DpxDurumKarti::Cerceve::yok});
+        break;
+    case Hal::sunucudaYok: {
+        DpxDurumKarti::Ayar a{.simge = kFis,
+                              .baslik = QStringLiteral("Sunucuda henüz etkin değil"),
+                              .metin = g.metin,
+                              .ton = Tema::Palet::amber600,
+                              .cerceve = DpxDurumKarti::Cerceve::yok};
+        if (g.tekrar)
+            a.eylemler << DpxDurumKarti::tekrarDeneDugmesi(g.tekrar);
+        durum = new DpxDurumKarti(std::move(a));
+        break;
+    }
+    case Hal::bos:
+        durum = new DpxBos(std::move(g.bos));
+        if (!g.bosAdi.isEmpty())
+            durum->setObjectName(g.bosAdi);
+        break;
+    case Hal::liste:
+        break;
+    }
+    if (durum)
+        durum->setObjectName(durum->objectName().isEmpty() ? QStringLiteral("dpx-liste-durumu")
+                                                           : durum->objectName());
+    yereKoy(durumYeri_, durum);
+    durum_ = durum;
+
+    const bool satirlarda = g.hal == Hal::liste;
+    satirlar_->setVisible(satirlarda);
+    if (satirlarda && g.sayfalama) {
+        sayfalama_->ayarla(std::move(*g.sayfalama));
+        sayfalama_->show();
+    } else {
+        sayfalama_->hide();
+    }
+    govde_ = satirlarda ? satirlar_ : durum_;
+}
+
+} // namespace tarvix

@@ -1,0 +1,692 @@
+// The quotes (moduller/teklif): the detail, the document and line writes, the keyed creations
+// (a new quote, a copy, a revision, a new line: the same "istemci_anahtari" within the company
+// answers what it made the first time, with "mukerrer" true), the new-quote wizard's data. Every
+// route needs its right ("quotes.view", "quotes.create", "quotes.edit", "quotes.delete",
+// "quotes.send", "quotes.settings", "quotes.approve"; the owner holds all), else 403 naming it.
+// A sent quote answers edits with 409 {"kilit": true}; a quote awaiting approval refuses a status
+// past approval with 409 "onay_bekliyor". Other writes with "X-Istek-Kimligi" are carried out
+// once per id. POST "/_demo/teklif" {"eski_sunucu": true} makes every quote path an HTML 404, as
+// on a server without the module (so does "--teklif-eski-sunucu"); "--teklif-sayisi" and
+// "--teklif-kalem" size the generated data for the benchmarks.
+#include "demo_sunucu/demo_saat.h"
+#include "demo_sunucu/demo_sunucu.h"
+#include "demo_sunucu/demo_teklif.h"
+#include "demo_sunucu/demo_tekrar.h"
+#include "demo_sunucu/moduller/teklif/teklif_ic.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace tarvix::demo::teklif {
+
+namespace {
+
+using DurumP = std::shared_ptr<Durum>;
+
+const TekrarKurali kIstekler{.belge = QStringLiteral("teklif/istekler"),
+                             .alan = "",
+                             .cakismaKodu = QStringLiteral("istek_kimligi_cakisma"),
+                             .cakismaMesaji =
+                                 QStringLiteral("Bu istek kimliği başka bir işlemle kullanılmış."),
+                             .govdeyleKarsilastir = true,
+                             .tekrarIsaretle = true};
+
+const std::array<const char *, 7> kHaklar{"quotes.view", "quotes.create",   "quotes.edit",   "quotes.delete",
+                                          "quotes.send", "quotes.settings", "quotes.approve"};
+
+bool sahip(const DemoIstek &i) {
+    const Json e = i.kullanici.is_object() ? i.kullanici.value("access", Json::object()) : Json::object();
+    return e.is_object() && (e.value("is_owner", false) || e.value("is_super_admin", false));
+}
+
+bool yetkili(const DemoIstek &i, const char *hak) {
+    return sahip(i) || demoYetkili(i, hak);
+}
+
+DemoYanit yetkiYok(const char *hak) {
+    return zarfHata(403, QStringLiteral("Bu işlem için yetkiniz yok (%1).").arg(QLatin1String(hak)),
+                    Json{{"data", {{"kod", "yetki_yok"}, {"yetenek", hak}}}});
+}
+
+DemoYanit bulunamadi() {
+    return zarfHata(404, QStringLiteral("Teklif bulunamadı."));
+}
+
+DemoYanit kilitli() {
+    return zarfHata(409, QString(), Json{{"data", {{"kilit", true}, {"kod", "kilit"}}}});
+}
+
+qint64 tam(const QString &s) {
+    bool ok = false;
+    const qint64 v = s.toLongLong(&ok);
+    return ok ? v : 0;
+}
+
+qint64 tamJson(const Json &v) {
+    if (v.is_number_integer())
+        return v.get<qint64>();
+    if (v.is_number())
+        return qint64(v.get<double>());
+    if (v.is_string())
+        return tam(QString::fromStdString(v.get<std::string>()).trimmed());
+    return 0;
+}
+
+QString firma(const DemoIstek &i) {
+    return QString::number(i.kullanici.is_object() ? i.kullanici.value("company_id", 0) : 0);
+}
+
+Json izinler(const DemoIstek &i) {
+    Json m = Json::object();
+    for (const char *h : kHaklar)
+        m[h] = yetkili(i, h);
+    return m;
+}
+
+Json *belgeBul(Durum &d, qint64 id) {
+    const auto it = d.belgeler.find(id);
+    return it == d.belgeler.end() ? nullptr : &it->second;
+}
+
+std::vector<Json> &kalemleri(Durum &d, qint64 id) {
+    return d.kalemler[id];
+}
+
+// The line and the document it belongs to.
+std::pair<Json *, Json *> kalemBul(Durum &d, qint64 kalemId) {
+    for (auto &[belgeId, l] : d.kalemler)
+        for (Json &k : l)
+            if (k.value("id", 0) == kalemId)
+                return {&k, belgeBul(d, belgeId)};
+    return {nullptr, nullptr};
+}
+
+Json kalemListesi(const std::vector<Json> &l) {
+    std::vector<Json> sirali = l;
+    std::stable_sort(sirali.begin(), sirali.end(),
+                     [](const Json &a, const Json &b) { return a.value("sira", 0) < b.value("sira", 0); });
+    Json j = Json::array();
+    for (const Json &k : sirali)
+        j.push_back(kalemSunumu(k));
+    return j;
+}
+
+Json detay(Durum &d, const Json &b, const DemoIstek &i) {
+    const qint64 id = b.value("id", 0);
+    const std::vector<Json> &l = kalemleri(d, id);
+    Json baslik = b;
+    baslik.erase("onay");
+    baslik.erase("yeni_surum");
+    baslik.erase("gorunum");
+    Json sonuc{{"belge", baslik},
+               {"kalemler", kalemListesi(l)},
+               {"hesap", hesapla(l)},
+               {"gorunum", b.value("gorunum", d.varsayilanGorunum)},
+               {"secenekler", d.secenekler},
+               {"durum", {{"kod", b.value("durum_kod", "hazirlik")}}},
+               {"izinler", izinler(i)},
+               {"sablon", {{"sablon_id", b.value("sablon_id", 0)}, {"motor", b.value("motor", 1)}}}};
+    if (b.contains("onay"))
+        sonuc["onay"] = b["onay"];
+    if (b.contains("yeni_surum"))
+        sonuc["yeni_surum"] = b["yeni_surum"];
+    return sonuc;
+}
+
+// What a line write answers: the saved line, every line and the new totals.
+DemoYanit kalemYaniti(Durum &d, qint64 belgeId, const Json *kalem, bool mukerrer = false) {
+    const std::vector<Json> &l = kalemleri(d, belgeId);
+    Json v{{"kalemler", kalemListesi(l)}, {"hesap", hesapla(l)}};
+    if (kalem)
+        v["kalem"] = kalemSunumu(*kalem);
+    if (mukerrer)
+        v["mukerrer"] = true;
+    return zarfBasari(v);
+}
+
+std::string yeniNo(qint64 id, bool sozlesme) {
+    return (sozlesme ? "SZL-" : "TKL-") + std::to_string(demoBugun().year()) + "-" + std::to_string(id);
+}
+
+std::string simdi() {
+    return std8(demoSimdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+}
+
+// A new document from a model: a fresh id and number, "hazirlik", unlocked.
+Json yeniBelge(Durum &d, const Json &model, const DemoIstek &i) {
+    Json b = model;
+    const qint64 id = ++d.sonBelgeId;
+    b["id"] = id;
+    b["kok_id"] = id;
+    b["revizyon_no"] = 0;
+    b["teklif_no"] = yeniNo(id, b.value("belge_turu", "") == "sozlesme");
+    b["durum_kod"] = "hazirlik";
+    b["kilit"] = false;
+    b["silindi"] = false;
+    b["hazirlayan"] = i.kullanici.is_object() ? i.kullanici.value("name", "") : "";
+    b["olusturma_tarihi"] = simdi();
+    b["guncelleme_tarihi"] = simdi();
+    b.erase("onay");
+    b.erase("yeni_surum");
+    return b;
+}
+
+void kalemleriKopyala(Durum &d, qint64 kaynak, qint64 hedef) {
+    std::vector<Json> kopya = kalemleri(d, kaynak);
+    for (Json &k : kopya) {
+        k["id"] = ++d.sonKalemId;
+        k["teklif_id"] = hedef;
+    }
+    d.kalemler[hedef] = std::move(kopya);
+}
+
+DemoYanit yeniBelgeYaniti(const Json &b, bool mukerrer) {
+    return zarfBasari(
+        {{"id", b.value("id", 0)}, {"teklif_no", b.value("teklif_no", "")}, {"mukerrer", mukerrer}},
+        mukerrer ? QStringLiteral("Bu istek daha önce işlendi.") : QStringLiteral("Teklif oluşturuldu."));
+}
+
+// A keyed creation: the key used before in the company answers its first document again.
+DemoYanit anahtarli(Durum &d, const DemoIstek &i, const std::function<Json()> &olustur) {
+    const QString anahtar = QString::fromStdString(i.alan("istemci_anahtari").is_string()
+                                                       ? i.alan("istemci_anahtari").get<std::string>()
+                                                       : std::string())
+                                .trimmed();
+    const QString k = firma(i) + u'|' + anahtar;
+    if (!anahtar.isEmpty())
+        if (const auto it = d.belgeAnahtarlari.constFind(k); it != d.belgeAnahtarlari.constEnd())
+            if (const Json *b = belgeBul(d, *it))
+                return yeniBelgeYaniti(*b, true);
+    Json b = olustur();
+    if (b.is_null())
+        return zarfHata(422, QStringLiteral("Müşteri seçin."),
+                        Json{{"data", {{"hatalar", {{"cari_id", "Müşteri seçin."}}}}}});
+    const qint64 id = b.value("id", 0);
+    d.belgeler[id] = b;
+    d.cariListesinde.insert(id);
+    if (!anahtar.isEmpty())
+        d.belgeAnahtarlari.insert(k, id);
+    return yeniBelgeYaniti(b, false);
+}
+
+struct Baglam {
+    DemoSunucu *sunucu;
+    DurumP d;
+};
+
+// The frame of every quote route: the old-server switch, the generated documents, the right.
+DemoIsleyici rota(Baglam b, const char *hak, std::function<DemoYanit(Durum &, const DemoIstek &)> is) {
+    return [b, hak, is](const DemoIstek &i) {
+        if (b.d->eskiSunucu)
+            return DemoYanit::ham("<html><body><h1>404 Not Found</h1></body></html>",
+                                  "text/html; charset=utf-8", 404);
+        uret(*b.d, b.sunucu->veri());
+        if (!yetkili(i, hak))
+            return yetkiYok(hak);
+        return is(*b.d, i);
+    };
+}
+
+// A write on one document: found, its right, not locked when it edits, and carried out once per
+// request id when the request carries one.
+using BelgeIsi = std::function<DemoYanit(Durum &, Json &, const DemoIstek &)>;
+DemoIsleyici belgeYazma(Baglam b, const QString &tur, const char *hak, bool duzenleme, BelgeIsi is) {
+    return rota(b, hak, [b, tur, duzenleme, is](Durum &d, const DemoIstek &i) {
+        Json *belge = belgeBul(d, tam(i.parametre(QStringLiteral("id"))));
+        if (!belge)
+            return bulunamadi();
+        if (duzenleme && belge->value("kilit", false))
+            return kilitli();
+        const QString kimlik = QString::fromLatin1(i.baslik("X-Istek-Kimligi")).trimmed();
+        if (kimlik.isEmpty())
+            return is(d, *belge, i);
+        return tekrarsizYaz(b.sunucu->veri(), kIstekler, tur + u':' + i.parametre(QStringLiteral("id")),
+                            kimlik, i, QString(), [&] { return is(d, *belge, i); });
+    });
+}
+
+using KalemIsi = std::function<DemoYanit(Durum &, Json &, Json &, const DemoIstek &)>;
+DemoIsleyici kalemYazma(Baglam b, const QString &tur, KalemIsi is) {
+    return rota(b, "quotes.edit", [b, tur, is](Durum &d, const DemoIstek &i) {
+        auto [kalem, belge] = kalemBul(d, tam(i.parametre(QStringLiteral("kid"))));
+        if (!kalem || !belge)
+            return zarfHata(404, QStringLiteral("Kalem bulunamadı."));
+        if (belge->value("kilit", false))
+            return kilitli();
+        const QString kimlik = QString::fromLatin1(i.baslik("X-Istek-Kimligi")).trimmed();
+        if (kimlik.isEmpty())
+            return is(d, *kalem, *belge, i);
+        Json *k = kalem, *bl = belge;
+        return tekrarsizYaz(b.sunucu->veri(), kIstekler, tur + u':' + i.parametre(QStringLiteral("kid")),
+                            kimlik, i, QString(), [&] { return is(d, *k, *bl, i); });
+    });
+}
+
+void dokun(Json &belge) {
+    belge["guncelleme_tarihi"] = simdi();
+}
+
+// Statuses a quote awaiting a manager's approval may still take.
+bool onayBeklerkenSerbest(const std::string &kod) {
+    return kod == "onay_bekliyor" || kod == "onaylandi" || kod == "hazirlik" || kod == "iptal";
+}
+
+const std::array<const char *, 17> kDurumKodlari{
+    "hazirlik",   "hazir",         "kazanildi",  "potansiyel", "ertelendi",    "kaybedildi",
+    "iptal",      "onay_bekliyor", "onaylandi",  "gonderildi", "goruntulendi", "revizyon",
+    "reddedildi", "suresi_doldu",  "sozlesmeye", "imzalandi",  "arsiv"};
+
+const std::array<const char *, 10> kMetinAlanlari{
+    "baslik",     "giris",        "ic_not", "odeme_plani",       "teslim_sekli",
+    "gecerlilik", "ticari_kosul", "notlar", "gecerlilik_tarihi", "unvan"};
+
+// The labels the account module's quote tab shows.
+const char *cariEtiketi(const std::string &kod) {
+    static const std::map<std::string, const char *> kEtiketler{{"hazirlik", "Taslak"},
+                                                                {"hazir", "Hazır"},
+                                                                {"kazanildi", "Kazanıldı"},
+                                                                {"potansiyel", "Potansiyel"},
+                                                                {"ertelendi", "Ertelendi"},
+                                                                {"kaybedildi", "Kaybedildi"},
+                                                                {"iptal", "İptal"},
+                                                                {"onay_bekliyor", "Onay bekliyor"},
+                                                                {"onaylandi", "Onaylandı"},
+                                                                {"gonderildi", "Gönderildi"},
+                                                                {"goruntulendi", "Görüntülendi"},
+                                                                {"revizyon", "Revizyon"},
+                                                                {"reddedildi", "Reddedildi"},
+                                                                {"suresi_doldu", "Süresi doldu"},
+                                                                {"sozlesmeye", "Sözleşmeye döndü"},
+                                                                {"imzalandi", "İmzalandı"},
+                                                                {"arsiv", "Arşiv"}};
+    const auto it = kEtiketler.find(kod);
+    return it == kEtiketler.end() ? "Taslak" : it->second;
+}
+
+// What the account module lists of an account's quotes: those of its own list and those made
+// since, trashed ones aside, each with its total in its currency.
+class CariTeklifleri final : public DemoTeklifler {
+public:
+    explicit CariTeklifleri(Baglam b) : b_(std::move(b)) {}
+    QList<Json> cariTeklifleri(qint64 cariId) override {
+        Durum &d = *b_.d;
+        uret(d, b_.sunucu->veri());
+        QList<Json> l;
+        for (const qint64 id : d.cariListesinde) {
+            const Json *t = belgeBul(d, id);
+            if (!t || t->value("cari_id", 0) != cariId || t->value("silindi", false))
+                continue;
+            const std::string para = t->value("para_birimi", "TRY");
+            const Json toplam = hesapla(kalemleri(d, id))["para"].value(para, Json::object());
+            const QDate gun =
+                QDate::fromString(QString::fromStdString(t->value("olusturma_tarihi", "")).left(10),
+                                  QStringLiteral("yyyy-MM-dd"));
+            l << Json{{"id", id},
+                      {"cari_id", cariId},
+                      {"teklif_no", t->value("teklif_no", "")},
+                      {"baslik", t->value("baslik", "")},
+                      {"gun_once", gun.isValid() ? std::max<qint64>(0, gun.daysTo(demoBugun())) : 0},
+                      {"durum", cariEtiketi(t->value("durum_kod", ""))},
+                      {"para_birimi", para},
+                      {"tutar", toplam.value("toplam", 0.0)}};
+        }
+        return l;
+    }
+
+private:
+    Baglam b_;
+};
+
+} // namespace
+
+void kaydet(DemoSunucu &s) {
+    auto d = std::make_shared<Durum>();
+    d->uretilecek = s.ayarlar().teklifSayisi;
+    d->ekKalem = s.ayarlar().teklifKalem;
+    d->eskiSunucu = s.ayarlar().teklifEskiSunucu;
+    const Baglam b{&s, d};
+    s.teklifKoy(std::make_shared<CariTeklifleri>(b));
+
+    s.yol("GET", "/teklif/belgeler/:id", rota(b, "quotes.view", [](Durum &d, const DemoIstek &i) {
+              const Json *belge = belgeBul(d, tam(i.parametre(QStringLiteral("id"))));
+              return belge ? zarfBasari(detay(d, *belge, i)) : bulunamadi();
+          }));
+
+    s.yol("GET", "/teklif/sihirbaz", rota(b, "quotes.create", [b](Durum &d, const DemoIstek &i) {
+              const qint64 cariId = tam(i.sorguDegeri(QStringLiteral("cari_id")));
+              Json cari = nullptr;
+              for (const Json &c : b.sunucu->veri().belge(QStringLiteral("cariler")))
+                  if (c.value("id", 0) == cariId)
+                      cari = c;
+              Json kisiler = Json::array(), adresler = Json::array();
+              if (cari.is_object()) {
+                  kisiler = cari.value("iletisim_kisileri", Json::array());
+                  adresler.push_back({{"id", cariId * 100},
+                                      {"baslik", "Merkez"},
+                                      {"adres", cari.value("adres", "")},
+                                      {"ilce", cari.value("ilce", "")},
+                                      {"sehir", cari.value("sehir", "")}});
+                  int n = 1;
+                  for (const Json &sube : cari.value("subeler", Json::array())) {
+                      Json a = sube;
+                      a["id"] = cariId * 100 + n++;
+                      adresler.push_back(a);
+                  }
+              }
+              Json turler = Json::array();
+              for (const Json &t : d.secenekler.value("belge_turleri", Json::array()))
+                  if (t.value("kod", "") != "sozlesme")
+                      turler.push_back(t);
+              Json varsayilan = Json::object();
+              for (const char *alan : {"odeme_plani", "teslim_sekli", "gecerlilik", "ticari_kosul"})
+                  for (const Json &sec : d.secenekler.value(alan, Json::array()))
+                      if (sec.value("varsayilan", false))
+                          varsayilan[alan] = {{"baslik", sec.value("baslik", "")}};
+              return zarfBasari({{"cari", cari.is_object() ? Json{{"id", cariId},
+                                                                  {"unvan", cari.value("unvan", "")},
+                                                                  {"baslik", cari.value("baslik", "")}}
+                                                           : Json(nullptr)},
+                                 {"kisiler", kisiler},
+                                 {"adresler", adresler},
+                                 {"belge_turleri", turler},
+                                 {"varsayilanlar", varsayilan}});
+          }));
+
+    s.yol("POST", "/teklif/belgeler", rota(b, "quotes.create", [b](Durum &d, const DemoIstek &i) {
+              return anahtarli(d, i, [&]() -> Json {
+                  const qint64 cariId = tamJson(i.alan("cari_id"));
+                  const Json *cari = nullptr;
+                  for (const Json &c : b.sunucu->veri().belge(QStringLiteral("cariler")))
+                      if (c.value("id", 0) == cariId)
+                          cari = &c;
+                  if (!cari)
+                      return nullptr;
+                  Json model{{"belge_turu", "urun_teklifi"},
+                             {"cari_id", cariId},
+                             {"unvan", cari->value("unvan", "")},
+                             {"baslik", ""},
+                             {"giris", ""},
+                             {"ic_not", ""},
+                             {"para_birimi", "TRY"},
+                             {"kdv_modu", "haric"},
+                             {"sablon_id", 61},
+                             {"motor", 1},
+                             {"banner_id", 51}};
+                  for (const char *alan :
+                       {"belge_turu", "baslik", "giris", "para_birimi", "kisi_id", "adres_id", "odeme_plani",
+                        "teslim_sekli", "gecerlilik", "ticari_kosul"})
+                      if (!i.alan(alan).is_null())
+                          model[alan] = i.alan(alan);
+                  return yeniBelge(d, model, i);
+              });
+          }));
+
+    for (const char *islem : {"kopyala", "revizyon"}) {
+        const bool revizyon = std::string_view(islem) == "revizyon";
+        s.yol("POST", QStringLiteral("/teklif/belgeler/:id/%1").arg(QLatin1String(islem)),
+              rota(b, "quotes.create", [revizyon](Durum &d, const DemoIstek &i) {
+                  const qint64 kaynakId = tam(i.parametre(QStringLiteral("id")));
+                  Json *kaynak = belgeBul(d, kaynakId);
+                  if (!kaynak)
+                      return bulunamadi();
+                  if (kaynak->value("belge_turu", "") == "sozlesme")
+                      return zarfHata(409, QString(), Json{{"data", {{"kod", "sozlesme_kapsam_disi"}}}});
+                  return anahtarli(d, i, [&]() -> Json {
+                      Json yeni = yeniBelge(d, *kaynak, i);
+                      const qint64 yeniId = yeni.value("id", 0);
+                      if (revizyon) {
+                          const qint64 no = kaynak->value("revizyon_no", 0) + 1;
+                          std::string temel = kaynak->value("teklif_no", "");
+                          if (const auto r = temel.rfind("-R"); r != std::string::npos)
+                              temel.resize(r);
+                          yeni["revizyon_no"] = no;
+                          yeni["kok_id"] = kaynak->value("kok_id", kaynakId);
+                          yeni["teklif_no"] = temel + "-R" + std::to_string(no);
+                          (*kaynak)["kilit"] = true;
+                          (*kaynak)["durum_kod"] = "revizyon";
+                          (*kaynak)["yeni_surum"] = {{"id", yeniId}, {"teklif_no", yeni["teklif_no"]}};
+                      }
+                      kalemleriKopyala(d, kaynakId, yeniId);
+                      return yeni;
+                  });
+              }));
+    }
+
+    // A new line, keyed: the same key answers the line it made first.
+    s.yol("POST", "/teklif/belgeler/:id/kalemler", rota(b, "quotes.edit", [](Durum &d, const DemoIstek &i) {
+              const qint64 id = tam(i.parametre(QStringLiteral("id")));
+              Json *belge = belgeBul(d, id);
+              if (!belge)
+                  return bulunamadi();
+              if (belge->value("kilit", false))
+                  return kilitli();
+              const Json a = i.alan("istemci_anahtari");
+              const QString anahtar =
+                  a.is_string() ? QString::fromStdString(a.get<std::string>()).trimmed() : QString();
+              const QString k = firma(i) + u'|' + anahtar;
+              if (!anahtar.isEmpty())
+                  if (const auto it = d.kalemAnahtarlari.constFind(k); it != d.kalemAnahtarlari.constEnd())
+                      if (auto [kalem, sahibi] = kalemBul(d, *it); kalem && sahibi)
+                          return kalemYaniti(d, sahibi->value("id", 0), kalem, true);
+              Json kalem = yeniKalem(d, id, i.govdeJson);
+              const qint64 kalemId = kalem.value("id", 0);
+              kalemleri(d, id).push_back(std::move(kalem));
+              if (!anahtar.isEmpty())
+                  d.kalemAnahtarlari.insert(k, kalemId);
+              dokun(*belge);
+              return kalemYaniti(d, id, &kalemleri(d, id).back());
+          }));
+
+    s.yol("POST", "/teklif/kalemler/:kid",
+          kalemYazma(b, QStringLiteral("kalem"), [](Durum &d, Json &k, Json &belge, const DemoIstek &i) {
+              if (i.govdeJson.is_object())
+                  for (auto it = i.govdeJson.begin(); it != i.govdeJson.end(); ++it)
+                      if (it.key() != "id" && it.key() != "teklif_id")
+                          k[it.key()] = it.value();
+              dokun(belge);
+              return kalemYaniti(d, belge.value("id", 0), &k);
+          }));
+    s.yol("POST", "/teklif/kalemler/:kid/sil",
+          kalemYazma(b, QStringLiteral("kalem-sil"), [](Durum &d, Json &k, Json &belge, const DemoIstek &) {
+              const qint64 kalemId = k.value("id", 0), belgeId = belge.value("id", 0);
+              std::vector<Json> &l = kalemleri(d, belgeId);
+              l.erase(std::remove_if(l.begin(), l.end(),
+                                     [&](const Json &x) { return x.value("id", 0) == kalemId; }),
+                      l.end());
+              dokun(belge);
+              return kalemYaniti(d, belgeId, nullptr);
+          }));
+    s.yol(
+        "POST", "/teklif/kalemler/:kid/gorsel",
+        kalemYazma(b, QStringLiteral("kalem-gorsel"), [](Durum &, Json &k, Json &belge, const DemoIstek &i) {
+            const std::string islem = i.alan("islem").is_string() ? i.alan("islem").get<std::string>() : "";
+            if (islem == "kaldir") {
+                k["gorsel_url"] = "";
+                k["res_kaldirildi"] = true;
+            } else {
+                k["gorsel_url"] = "/demo/teklif-gorsel/" + std::to_string(k.value("id", 0)) + ".png";
+                k["res_kaldirildi"] = false;
+            }
+            dokun(belge);
+            return zarfBasari({{"res_url", k["gorsel_url"]}, {"res_kaldirildi", k["res_kaldirildi"]}});
+        }));
+
+    s.yol("POST", "/teklif/belgeler/:id/kalemler/sirala",
+          belgeYazma(b, QStringLiteral("sirala"), "quotes.edit", true,
+                     [](Durum &d, Json &belge, const DemoIstek &i) {
+                         const qint64 id = belge.value("id", 0);
+                         int n = 0;
+                         for (const Json &kid : i.alan("sira").is_array() ? i.alan("sira") : Json::array()) {
+                             ++n;
+                             for (Json &k : kalemleri(d, id))
+                                 if (k.value("id", 0) == tamJson(kid))
+                                     k["sira"] = n;
+                         }
+                         dokun(belge);
+                         return kalemYaniti(d, id, nullptr);
+                     }));
+    s.yol("POST", "/teklif/belgeler/:id/kalemler/para",
+          belgeYazma(b, QStringLiteral("para"), "quotes.edit", true,
+                     [](Durum &d, Json &belge, const DemoIstek &i) {
+                         const Json p = i.alan("para_birimi");
+                         const std::string para =
+                             p.is_string() && !p.get<std::string>().empty() ? p.get<std::string>() : "TRY";
+                         for (Json &k : kalemleri(d, belge.value("id", 0)))
+                             k["para_birimi"] = para;
+                         belge["para_birimi"] = para;
+                         dokun(belge);
+                         return kalemYaniti(d, belge.value("id", 0), nullptr);
+                     }));
+    s.yol("POST", "/teklif/belgeler/:id/kalemler/kdv",
+          belgeYazma(b, QStringLiteral("kdv"), "quotes.edit", true,
+                     [](Durum &d, Json &belge, const DemoIstek &i) {
+                         const bool dahil = i.alan("dahil") == Json(true);
+                         for (Json &k : kalemleri(d, belge.value("id", 0)))
+                             k["vergi_dahil"] = dahil;
+                         belge["kdv_modu"] = dahil ? "dahil" : "haric";
+                         dokun(belge);
+                         return kalemYaniti(d, belge.value("id", 0), nullptr);
+                     }));
+
+    s.yol("POST", "/teklif/belgeler/:id/alan",
+          belgeYazma(
+              b, QStringLiteral("alan"), "quotes.edit", true, [](Durum &, Json &belge, const DemoIstek &i) {
+                  const std::string alan =
+                      i.alan("alan").is_string() ? i.alan("alan").get<std::string>() : "";
+                  if (std::find(kMetinAlanlari.begin(), kMetinAlanlari.end(), alan) == kMetinAlanlari.end())
+                      return zarfHata(422, QStringLiteral("Bu alan değiştirilemez."));
+                  const Json deger = i.alan("deger");
+                  belge[alan] = deger.is_string()
+                                    ? QString::fromStdString(deger.get<std::string>()).trimmed().toStdString()
+                                    : std::string();
+                  dokun(belge);
+                  return zarfBasari({{"alan", alan}, {"deger", belge[alan]}});
+              }));
+    s.yol("POST", "/teklif/belgeler/:id/not",
+          belgeYazma(b, QStringLiteral("not"), "quotes.edit", false,
+                     [](Durum &, Json &belge, const DemoIstek &i) {
+                         belge["ic_not"] = i.alan("not").is_string() ? i.alan("not") : Json("");
+                         dokun(belge);
+                         return zarfBasari({{"ic_not", belge["ic_not"]}});
+                     }));
+    // The right of a status change is decided by its target: approval needs "quotes.approve".
+    s.yol("POST", "/teklif/belgeler/:id/durum",
+          belgeYazma(
+              b, QStringLiteral("durum"), "quotes.edit", false, [](Durum &, Json &belge, const DemoIstek &i) {
+                  const std::string kod =
+                      i.alan("durum_kod").is_string() ? i.alan("durum_kod").get<std::string>() : "";
+                  if (std::find(kDurumKodlari.begin(), kDurumKodlari.end(), kod) == kDurumKodlari.end())
+                      return zarfHata(422, QStringLiteral("Geçersiz durum."));
+                  if (kod == "onaylandi" && !yetkili(i, "quotes.approve"))
+                      return yetkiYok("quotes.approve");
+                  if (belge.value("durum_kod", "") == "onay_bekliyor" && !onayBeklerkenSerbest(kod))
+                      return zarfHata(409, QString(), Json{{"data", {{"kod", "onay_bekliyor"}}}});
+                  belge["durum_kod"] = kod;
+                  if (kod == "onaylandi" && belge.contains("onay"))
+                      belge["onay"]["onayli"] = true;
+                  dokun(belge);
+                  return zarfBasari({{"durum_kod", kod}});
+              }));
+    s.yol("POST", "/teklif/belgeler/:id/sablon",
+          belgeYazma(b, QStringLiteral("sablon"), "quotes.edit", true,
+                     [](Durum &, Json &belge, const DemoIstek &i) {
+                         belge["sablon_id"] = tamJson(i.alan("sablon_id"));
+                         dokun(belge);
+                         return zarfBasari({{"sablon_id", belge["sablon_id"]}});
+                     }));
+    s.yol("POST", "/teklif/belgeler/:id/ust-bilgi",
+          belgeYazma(b, QStringLiteral("ust-bilgi"), "quotes.edit", true,
+                     [](Durum &, Json &belge, const DemoIstek &i) {
+                         belge["banner_id"] = tamJson(i.alan("banner_id"));
+                         dokun(belge);
+                         return zarfBasari({{"banner_id", belge["banner_id"]}});
+                     }));
+    // Saving the view as the company's default needs "quotes.settings" as well.
+    s.yol("POST", "/teklif/belgeler/:id/gorunum",
+          belgeYazma(b, QStringLiteral("gorunum"), "quotes.edit", true,
+                     [](Durum &d, Json &belge, const DemoIstek &i) {
+                         const bool varsayilan = i.alan("varsayilan") == Json(true);
+                         if (varsayilan && !yetkili(i, "quotes.settings"))
+                             return yetkiYok("quotes.settings");
+                         const Json g = i.alan("gorunum").is_object() ? i.alan("gorunum") : Json::object();
+                         belge["gorunum"] = g;
+                         if (varsayilan)
+                             d.varsayilanGorunum = g;
+                         dokun(belge);
+                         return zarfBasari({{"gorunum", g}, {"varsayilan", varsayilan}});
+                     }));
+    s.yol("POST", "/teklif/belgeler/:id/banka",
+          belgeYazma(b, QStringLiteral("banka"), "quotes.edit", true,
+                     [](Durum &d, Json &belge, const DemoIstek &i) {
+                         const Json id = i.alan("banka_id");
+                         const std::string bankaId =
+                             id.is_string() ? id.get<std::string>() : std::to_string(tamJson(id));
+                         for (const Json &bk : d.secenekler.value("bankalar", Json::array()))
+                             if (bk.value("id", "") == bankaId) {
+                                 belge["banka_baslik"] = bk.value("baslik", "");
+                                 belge["tl_iban"] = bk.value("tl_iban", "");
+                                 belge["euro_iban"] = bk.value("euro_iban", "");
+                                 belge["dolar_iban"] = bk.value("dolar_iban", "");
+                                 dokun(belge);
+                                 return zarfBasari({{"banka_id", bankaId}});
+                             }
+                         return zarfHata(422, QStringLiteral("Banka hesabı bulunamadı."));
+                     }));
+    s.yol(
+        "POST", "/teklif/belgeler/:id/kontrol",
+        belgeYazma(
+            b, QStringLiteral("kontrol"), "quotes.view", false, [](Durum &d, Json &belge, const DemoIstek &) {
+                const Json h = hesapla(kalemleri(d, belge.value("id", 0)));
+                const int fiyatsiz = h["sayac"].value("fiyatsiz", 0);
+                Json bulgular = Json::array();
+                if (fiyatsiz > 0)
+                    bulgular.push_back(
+                        {{"seviye", "uyari"},
+                         {"kod", "fiyat_bos"},
+                         {"mesaj", std8(QStringLiteral("%1 kalemin fiyatı girilmemiş.").arg(fiyatsiz))}});
+                if (h["sayac"].value("kalem", 0) == 0)
+                    bulgular.push_back(
+                        {{"seviye", "engel"}, {"kod", "kalem_yok"}, {"mesaj", "Teklifte kalem yok."}});
+                Json v{{"bulgular", bulgular}, {"gonderilebilir", h["sayac"].value("kalem", 0) > 0}};
+                if (belge.contains("onay"))
+                    v["onay"] = belge["onay"];
+                return zarfBasari(v);
+            }));
+    s.yol("POST", "/teklif/belgeler/:id/sil",
+          belgeYazma(b, QStringLiteral("sil"), "quotes.delete", false,
+                     [](Durum &d, Json &belge, const DemoIstek &i) {
+                         if (i.alan("kalici") == Json(true)) {
+                             const qint64 id = belge.value("id", 0);
+                             d.kalemler.erase(id);
+                             d.belgeler.erase(id);
+                             return zarfBasari(Json::object(),
+                                               QStringLiteral("Belge kalıcı olarak silindi."));
+                         }
+                         belge["silindi"] = true;
+                         dokun(belge);
+                         return zarfBasari(Json::object(), QStringLiteral("Belge çöp kutusuna taşındı."));
+                     }));
+    s.yol("POST", "/teklif/belgeler/:id/geri-al",
+          belgeYazma(b, QStringLiteral("geri-al"), "quotes.delete", false,
+                     [](Durum &, Json &belge, const DemoIstek &) {
+                         belge["silindi"] = false;
+                         dokun(belge);
+                         return zarfBasari(Json::object(), QStringLiteral("Belge geri alındı."));
+                     }));
+    s.yol("POST", "/teklif/gonderimler/:gid/wa-onayla",
+          rota(b, "quotes.send", [](Durum &, const DemoIstek &i) {
+              return zarfBasari(
+                  {{"gonderim_id", tam(i.parametre(QStringLiteral("gid")))}, {"onaylandi", true}});
+          }));
+
+    s.yol(
+        "POST", "/_demo/teklif",
+        [d](const DemoIstek &i) {
+            if (!i.alan("eski_sunucu").is_null())
+                d->eskiSunucu = i.alan("eski_sunucu") == Json(true);
+            return zarfBasari({{"eski_sunucu", d->eskiSunucu}});
+        },
+        Yetki::Acik);
+}
+
+} // namespace tarvix::demo::teklif

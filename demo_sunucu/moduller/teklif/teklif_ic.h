@@ -1,0 +1,50 @@
+#pragma once
+
+// The quote stand-in's state, shared by its generator and its routes: the documents with their
+// lines, the client keys already used, and the switches of POST "/_demo/teklif".
+
+#include "demo_sunucu/demo_json.h"
+
+#include <QHash>
+#include <QString>
+
+#include <map>
+#include <set>
+#include <vector>
+
+namespace tarvix::demo {
+class DemoVeri;
+}
+
+namespace tarvix::demo::teklif {
+
+struct Durum {
+    bool hazir = false;
+    bool eskiSunucu = false;
+    int uretilecek = 600; // generated quotes, besides the contracts
+    int ekKalem = 0;      // above 0: the first generated quote gets this many lines
+    // id → the header (without its lines); the lines by document id.
+    std::map<qint64, Json> belgeler;
+    std::map<qint64, std::vector<Json>> kalemler;
+    // company | client key → the document or line it made first
+    QHash<QString, qint64> belgeAnahtarlari;
+    QHash<QString, qint64> kalemAnahtarlari;
+    // The documents the account module's quote tab lists: its own list's and those made since.
+    std::set<qint64> cariListesinde;
+    qint64 sonBelgeId = 0;
+    qint64 sonKalemId = 0;
+    Json secenekler = Json::object();
+    Json varsayilanGorunum = Json::object();
+};
+
+// Fills the state from the demo documents and a fixed seed (once).
+void uret(Durum &d, const DemoVeri &veri);
+// A new line of the document: the body's fields over the defaults, with a new id and position.
+Json yeniKalem(Durum &d, qint64 belgeId, const Json &govde);
+// The server's totals of a document's lines: per currency, unselected optional lines apart, the
+// recurring amounts and every line's own calculation by line id.
+Json hesapla(const std::vector<Json> &kalemler);
+// The line as the detail sends it, with its calculation and profit.
+Json kalemSunumu(const Json &kalem);
+
+} // namespace tarvix::demo::teklif

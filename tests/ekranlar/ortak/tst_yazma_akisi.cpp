@@ -1,0 +1,361 @@
+// The shared uncertain-write flow with a module of the test's own on the scripted server: the
+// outcome table over every kind of answer (and whether the server had stored the write, so
+// that no plain failure ever hides a stored one), the id kept for the same body while a changed
+// body waits, and the pending record on disk before the send and after a restart.
+#include "app/core/uygulama_veri_klasoru.h"
+#include "app/ekranlar/ortak/modul_aktarim.h"
+#include "app/ekranlar/ortak/modul_hata_kurallari.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
+#include "tests/destek/auth_ortami.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/betikli_sunucu.h"
+#include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/destek/yakalanan_hata.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QtTest>
+
+#include <stdexcept>
+
+#include <sys/stat.h>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+Q_DECLARE_METATYPE(tarvix::YazmaAsamasi)
+
+namespace tst_yazma_akisi {
+
+namespace {
+
+const QString kApi = QStringLiteral("/api/mobile");
+const QString kHareket = QStringLiteral("/depo/hareket");
+const QString kDurum = QStringLiteral("/depo/hareket/durum");
+
+// A module as the warehouse is: the gateway table (a 500 with an object body is a refusal to its
+// table), "yazildi": false in the data saying that nothing was written, no proof of its own.
+class DenemeHata : public ModulHatasi {
+public:
+    explicit DenemeHata(ModulHatasi temel) : ModulHatasi(std::move(temel)) {}
+
+    static const ModulHataKurallari &kurallar() {
+        static const ModulHataKurallari k{
+            .belirsiz = QStringLiteral("Hareket kaydedilmiş olabilir; stok hareketlerine bakın."),
+            .yazilmadi = [](const Json &govde) {
+                const Json veri = govde.is_object() ? govde.value("data", Json()) : Json();
+                const Json yazildi = veri.is_object() ? veri.value("yazildi", Json()) : Json();
+                return yazildi.is_boolean() && !yazildi.get<bool>();
+            }};
+        return k;
+    }
+};
+
+using Akis = YazmaAkisi<Json, DenemeHata>;
+
+int kip(const QString &yol) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(yol).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+}
+
+QCoro::Task<> hemen(std::chrono::milliseconds) {
+    co_return;
+}
+
+QCoro::Task<Json> hareketGonder(const ModulAktarim *aktarim, Json govde, QString id) {
+    govde["istek_id"] = id.toStdString();
+    ModulIstegi istek{
+        .yontem = QByteArrayLiteral("POST"), .yol = kHareket, .govde = std::move(govde), .kimlik = id};
+    Json veri = co_await aktarim->veri(std::move(istek));
+    co_return veri;
+}
+
+// The read-back: the movement the write made, none when the server has no record of the id.
+QCoro::Task<std::optional<Json>> hareketSor(const ModulAktarim *aktarim, QString id) {
+    ModulIstegi istek{.yol = kDurum, .sorgu = {{QStringLiteral("istek_id"), id}}};
+    const Json veri = co_await aktarim->veri(std::move(istek));
+    const Json kayit = veri.value("kayit", Json());
+    if (!kayit.is_object())
+        co_return std::nullopt;
+    co_return kayit;
+}
+
+// One scripted answer: "dusur" or "<status> <body>"; a leading "+" stores the write on the
+// server before it answers.
+struct Betik {
+    bool yazar = false;
+    Yanit yanit;
+};
+Betik betik(QString satir) {
+    Betik b;
+    if (satir.startsWith(QLatin1Char('+'))) {
+        b.yazar = true;
+        satir.remove(0, 1);
+    }
+    if (satir == u"dusur") {
+        b.yanit = Yanit::dusur();
+        return b;
+    }
+    const qsizetype bosluk = satir.indexOf(QLatin1Char(' '));
+    b.yanit = Yanit::ham(satir.left(bosluk).toInt(), satir.mid(bosluk + 1).toUtf8());
+    return b;
+}
+
+struct Ortam {
+    GeciciVeriKlasoru gecici;
+    BetikliSunucu sunucu;
+    AuthOrtami auth{sunucu.url(kApi)};
+    ModulAktarim aktarim{*auth.client, {.hatalar = std::make_shared<ModulHatalari<DenemeHata>>()}};
+    // The ids the server stored, once each, as a server that deduplicates them does.
+    QSet<QString> kaydedilen;
+    const Json govde{{"urun_id", 12}, {"miktar", 7}, {"aciklama", "Giriş"}};
+
+    std::unique_ptr<Akis> yeniAkis(int otomatikTekrar) {
+        auto akis = std::make_unique<Akis>(
+            Akis::Kalicilik(), [this](QString id) { return hareketSor(&aktarim, std::move(id)); },
+            YazmaAkisiAyari{.gecikme = std::chrono::milliseconds(5), .otomatikTekrar = otomatikTekrar});
+        akis->beklemeAyarla(hemen);
+        return akis;
+    }
+    Akis::Gonderim gonderim(Json g) {
+        return [this, g](QString id) {
+            return hareketGonder(&aktarim, g, std::move(id));
+        };
+    }
+    void betikle(const QStringList &satirlar) {
+        sunucu.isle("POST", kApi + kHareket, [this, satirlar, n = 0](const AlinanIstek &istek) mutable {
+            const Betik b = betik(satirlar.at(std::min<qsizetype>(n++, satirlar.size() - 1)));
+            if (b.yazar)
+                kaydedilen.insert(QString::fromUtf8(istek.baslik("X-Istek-Kimligi")));
+            return b.yanit;
+        });
+    }
+    QList<AlinanIstek> gonderilen() const { return sunucu.istekler("POST", kApi + kHareket); }
+};
+
+const QString kKayit = QStringLiteral(R"(+200 {"success":true,"data":{"hareket_id":7}})");
+
+} // namespace
+
+class TstYazmaAkisi : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Every kind of answer to the first send and to the one automatic resend, with whether the
+    // server had stored the write: the phase the flow ends in, the sends made, and never a plain
+    // failure over a write the server holds.
+    void sonucTablosu_data() {
+        QTest::addColumn<QStringList>("yanitlar");
+        QTest::addColumn<YazmaAsamasi>("asama");
+        QTest::addColumn<int>("gonderim");
+        const auto belirsiz = YazmaAsamasi::belirsiz, hata = YazmaAsamasi::hata,
+                   tamam = YazmaAsamasi::basarili;
+        QTest::newRow("kaydedildi") << QStringList{kKayit} << tamam << 1;
+        QTest::newRow("okunamayan 200") << QStringList{"+200 <html>"} << belirsiz << 2;
+        QTest::newRow("200 success false")
+            << QStringList{R"(200 {"success":false,"message":"Stok yetersiz"})"} << hata << 1;
+        QTest::newRow("500 gövdeli") << QStringList{R"(+500 {"success":false,"message":"Hata"})"} << belirsiz
+                                     << 2;
+        QTest::newRow("500 yazılmadı")
+            << QStringList{R"(500 {"success":false,"data":{"yazildi":false}})"} << hata << 1;
+        QTest::newRow("501") << QStringList{R"(501 {"success":false,"message":"Yok"})"} << hata << 1;
+        QTest::newRow("502 sayfası") << QStringList{"+502 <html>"} << belirsiz << 2;
+        QTest::newRow("503 gövdeli") << QStringList{R"(+503 {"success":false})"} << belirsiz << 2;
+        QTest::newRow("422") << QStringList{R"(422 {"success":false,"message":"Miktar hatalı"})"} << hata
+                             << 1;
+        QTest::newRow("404 sayfası") << QStringList{"404 <html>"} << hata << 1;
+        QTest::newRow("yanıtsız") << QStringList{"+dusur"} << belirsiz << 2;
+        QTest::newRow("yanıtsız sonra kaydedildi")
+            << QStringList{"+dusur", R"(200 {"success":true,"data":{"hareket_id":7,"tekrar":true}})"} << tamam
+            << 2;
+        QTest::newRow("yanıtsız sonra 422")
+            << QStringList{"+dusur", R"(422 {"success":false,"message":"Zaten var"})"} << belirsiz << 2;
+        QTest::newRow("yanıtsız sonra yazılmadı")
+            << QStringList{"dusur", R"(500 {"success":false,"data":{"yazildi":false}})"} << hata << 2;
+    }
+    void sonucTablosu() {
+        QFETCH(QStringList, yanitlar);
+        QFETCH(YazmaAsamasi, asama);
+        QFETCH(int, gonderim);
+        Ortam o;
+        o.betikle(yanitlar);
+        std::unique_ptr<Akis> akis = o.yeniAkis(1);
+        const std::optional<Json> sonuc = bekle(akis->yaz(o.govde, o.gonderim(o.govde)));
+
+        QCOMPARE(akis->asama(), asama);
+        QCOMPARE(bool(sonuc), asama == YazmaAsamasi::basarili);
+        QCOMPARE(o.gonderilen().size(), gonderim);
+        for (const AlinanIstek &istek : o.gonderilen()) {
+            QCOMPARE(QString::fromUtf8(istek.baslik("X-Istek-Kimligi")), *akis->islemId());
+            QCOMPARE(istek.json().value("istek_id", ""), akis->islemId()->toStdString());
+        }
+        QVERIFY(akis->hata().has_value() == (asama != YazmaAsamasi::basarili));
+        QCOMPARE(akis->hata() && akis->hata()->belirsiz(), asama == YazmaAsamasi::belirsiz);
+        if (!o.kaydedilen.isEmpty())
+            QVERIFY2(asama != YazmaAsamasi::hata, "a stored write was reported as a plain failure");
+        QCOMPARE(akis->yeniIslemeAcik(), asama != YazmaAsamasi::belirsiz);
+    }
+
+    // While the write is uncertain a changed body waits and sends nothing; the same body goes
+    // again under the same id; after its outcome the same body is a new write under a new id.
+    // A write the user confirms as stored ends done without a send.
+    void kimlikAyniGovdedeKalir() {
+        Ortam o;
+        o.betikle({"+dusur", "+dusur", R"(200 {"success":true,"data":{"hareket_id":7,"tekrar":true}})",
+                   kKayit, "dusur"});
+        std::unique_ptr<Akis> akis = o.yeniAkis(0);
+        QVERIFY(!bekle(akis->yaz(o.govde, o.gonderim(o.govde))));
+        QCOMPARE(akis->asama(), YazmaAsamasi::belirsiz);
+        const QString ilk = *akis->islemId();
+
+        Json degisik = o.govde;
+        degisik["aciklama"] = "Giriş (düzeltildi)";
+        const YakalananHata bekler = bekle(hatasi(akis->yaz(degisik, o.gonderim(degisik))));
+        const auto durum = istisna<std::logic_error>(bekler);
+        QVERIFY(durum);
+        QCOMPARE(QString::fromUtf8(durum->what()), YazmaAkisiTemeli::kSurenIslem);
+        QCOMPARE(o.gonderilen().size(), 1);
+        QCOMPARE(*akis->islemId(), ilk);
+
+        QVERIFY(!bekle(akis->yaz(o.govde, o.gonderim(o.govde))));
+        QVERIFY(bekle(akis->yaz(o.govde, o.gonderim(o.govde))));
+        QCOMPARE(akis->asama(), YazmaAsamasi::basarili);
+        QCOMPARE(o.gonderilen().size(), 3);
+        for (const AlinanIstek &istek : o.gonderilen())
+            QCOMPARE(QString::fromUtf8(istek.baslik("X-Istek-Kimligi")), ilk);
+        QCOMPARE(o.kaydedilen.size(), 1);
+
+        QVERIFY(bekle(akis->yaz(o.govde, o.gonderim(o.govde))));
+        QVERIFY(*akis->islemId() != ilk);
+        QCOMPARE(o.kaydedilen.size(), 2);
+
+        QVERIFY(!bekle(akis->yaz(degisik, o.gonderim(degisik))));
+        QCOMPARE(akis->asama(), YazmaAsamasi::belirsiz);
+        bekle(akis->kaydedildiSay());
+        QCOMPARE(akis->asama(), YazmaAsamasi::basarili);
+        QVERIFY(!akis->sonuc());
+        QVERIFY(akis->yeniIslemeAcik());
+        QCOMPARE(o.gonderilen().size(), 5);
+    }
+
+    // The record is in the module's private pending file when the request reaches the server;
+    // after a restart the next flow takes it up uncertain under the same id and body, a changed
+    // body waits, the read-back that finds nothing keeps it, the same body resent settles it and
+    // the file lets it go. Another thing's record stays throughout.
+    void bekleyenKayitDiskteKalir() {
+        Ortam o;
+        const QString klasor = o.gecici.veriKlasoru() + QStringLiteral("/bekleyen");
+        auto dosya = std::make_shared<BekleyenYazmalar>(QStringLiteral("depo"), 3, 7);
+        QCOMPARE(QFileInfo(dosya->yol()).absolutePath(), klasor);
+        const BekleyenYazma baska{.kimlik = modulIslemIdUret(),
+                                  .govde = {{"urun_id", 99}},
+                                  .zaman = QDateTime(),
+                                  .ek = Json::object()};
+        QVERIFY(dosya->koy(QStringLiteral("urun:99"), baska));
+
+        std::optional<BekleyenYazma> gonderimdeDiskte;
+        o.sunucu.isle("POST", kApi + kHareket, [&](const AlinanIstek &) {
+            gonderimdeDiskte = BekleyenYazmalar(QStringLiteral("depo"), 3, 7).al(QStringLiteral("urun:12"));
+            return Yanit::dusur();
+        });
+        {
+            std::unique_ptr<Akis> akis = o.yeniAkis(0);
+            QVERIFY(akis->bekleyenDosyasiAyarla(dosya, QStringLiteral("urun:12")));
+            const Json ek{{"urun", "Çay 1 kg"}};
+            QVERIFY(!bekle(akis->yaz(o.govde, o.gonderim(o.govde), ek)));
+            QCOMPARE(akis->asama(), YazmaAsamasi::belirsiz);
+            QVERIFY(gonderimdeDiskte);
+            QCOMPARE(gonderimdeDiskte->kimlik, *akis->islemId());
+            QCOMPARE(gonderimdeDiskte->govde, o.govde);
+            QCOMPARE(gonderimdeDiskte->ek, ek);
+            QCOMPARE(kip(dosya->yol()), 0600);
+            QCOMPARE(kip(klasor), 0700);
+        } // the program ends with the write uncertain
+
+        const QString kimlik = gonderimdeDiskte->kimlik;
+        auto yeniDosya = std::make_shared<BekleyenYazmalar>(QStringLiteral("depo"), 3, 7);
+        std::unique_ptr<Akis> akis = o.yeniAkis(0);
+        QVERIFY(akis->bekleyenDosyasiAyarla(yeniDosya, QStringLiteral("urun:12")));
+        QVERIFY(akis->bekleyeniGeriYukle([&o](const Json &g) { return o.gonderim(g); }));
+        QCOMPARE(akis->asama(), YazmaAsamasi::belirsiz);
+        QCOMPARE(*akis->islemId(), kimlik);
+        QCOMPARE(akis->govde(), std::optional<Json>(o.govde));
+        QCOMPARE(akis->gonderimSayisi(), 0);
+        QVERIFY(akis->hata() && akis->hata()->message() == DenemeHata::kurallar().belirsiz);
+
+        Json degisik = o.govde;
+        degisik["miktar"] = 8;
+        QVERIFY(bekle(hatasi(akis->yaz(degisik, o.gonderim(degisik)))));
+
+        o.sunucu.zarfYanitla("GET", kApi + kDurum, 200, true, QString(), {{"kayit", nullptr}});
+        QCOMPARE(bekle(akis->durumuSor()), YazmaSorgusu::yok);
+        QCOMPARE(o.sunucu.sonIstek().sorguDegeri(QStringLiteral("istek_id")), kimlik);
+        QCOMPARE(akis->asama(), YazmaAsamasi::belirsiz);
+        QVERIFY(yeniDosya->al(QStringLiteral("urun:12")));
+
+        o.betikle({kKayit});
+        QVERIFY(bekle(akis->yaz(o.govde, o.gonderim(o.govde))));
+        QCOMPARE(o.gonderilen().size(), 2);
+        QCOMPARE(QString::fromUtf8(o.gonderilen().last().baslik("X-Istek-Kimligi")), kimlik);
+        QVERIFY(!yeniDosya->al(QStringLiteral("urun:12")));
+        QCOMPARE(yeniDosya->hepsi().size(), 1);
+        QCOMPARE(yeniDosya->al(QStringLiteral("urun:99")), std::optional<BekleyenYazma>(baska));
+    }
+
+    // A record that must not be sent again (a broken id, a body that is no object) is never handed
+    // out; a damaged file is moved aside, not written over, and the next record takes its place.
+    void bozukKayitVeDosya() {
+        GeciciVeriKlasoru gecici;
+        BekleyenYazmalar dosya(QStringLiteral("depo"), 3, 7);
+        const QString iyi = modulIslemIdUret();
+        const Json icerik{{"surum", 1},
+                          {"bekleyenler",
+                           {{"urun:1", {{"kimlik", "1234"}, {"govde", Json::object()}}},
+                            {"urun:2", {{"kimlik", iyi.toStdString()}, {"govde", "metin"}}},
+                            {"urun:3", {{"kimlik", iyi.toStdString()}, {"govde", {{"miktar", 2}}}}}}}};
+        const std::string metin = icerik.dump();
+        QVERIFY(ozelDosyayaYaz(dosya.yol(), QByteArrayView(metin.data(), qsizetype(metin.size()))));
+        QVERIFY(!dosya.al(QStringLiteral("urun:1")));
+        QVERIFY(!dosya.al(QStringLiteral("urun:2")));
+        QCOMPARE(dosya.hepsi().size(), 1);
+        QCOMPARE(dosya.hepsi().first().first, QStringLiteral("urun:3"));
+
+        QVERIFY(ozelDosyayaYaz(dosya.yol(), QByteArrayView("{\"surum\":1,\"bekleyenler\":{\"urun")));
+        QVERIFY(dosya.hepsi().isEmpty());
+        QVERIFY(QFile::exists(dosya.yol() + QStringLiteral(".bozuk")));
+        const BekleyenYazma yeni{.kimlik = iyi, .govde = {{"miktar", 1}}, .zaman = QDateTime(), .ek = Json::object()};
+        QVERIFY(dosya.koy(QStringLiteral("urun:4"), yeni));
+        QCOMPARE(dosya.al(QStringLiteral("urun:4")), std::optional<BekleyenYazma>(yeni));
+        QCOMPARE(kip(dosya.yol()), 0600);
+
+        // A module word that could leave the folder, or no company, keeps nothing.
+        for (const BekleyenYazmalar &yok : {BekleyenYazmalar(QStringLiteral("../depo"), 3, 7),
+                                            BekleyenYazmalar(QStringLiteral("depo"), 0, 7)}) {
+            QVERIFY(yok.yol().isEmpty());
+            QVERIFY(!BekleyenYazmalar(yok).koy(QStringLiteral("urun:4"), yeni));
+        }
+    }
+
+    // A write whose record cannot reach the disk (the folder is a link) is never sent.
+    void kayitYazilamazsaGonderilmez() {
+        Ortam o;
+        QVERIFY(QDir().mkpath(o.gecici.veriKlasoru()));
+        QVERIFY(QFile::link(o.gecici.yol(), o.gecici.veriKlasoru() + QStringLiteral("/bekleyen")));
+        o.betikle({kKayit});
+        std::unique_ptr<Akis> akis = o.yeniAkis(1);
+        QVERIFY(akis->bekleyenDosyasiAyarla(std::make_shared<BekleyenYazmalar>(QStringLiteral("depo"), 3, 7),
+                                            QStringLiteral("urun:12")));
+        QVERIFY(!bekle(akis->yaz(o.govde, o.gonderim(o.govde))));
+        QCOMPARE(akis->asama(), YazmaAsamasi::hata);
+        QCOMPARE(akis->hata()->message(), YazmaAkisiTemeli::kKayitYazilamadi);
+        QVERIFY(!akis->hata()->belirsiz());
+        QCOMPARE(o.gonderilen().size(), 0);
+        QVERIFY(akis->yeniIslemeAcik());
+    }
+};
+
+} // namespace tst_yazma_akisi
+
+#include "tests/destek/test_kaydi.h"
+QTEST_GUILESS_MAIN(tst_yazma_akisi::TstYazmaAkisi)
+#include "tst_yazma_akisi.moc"
