@@ -43,6 +43,13 @@ QString uygulamaVeriKlasoru() {
 }
 
 bool ozelDosyayaYaz(const QString &yol, QByteArrayView icerik, QString *hata) {
+    return ozelDosyayaYaz(
+        yol,
+        [icerik](QIODevice &dosya) { return dosya.write(icerik.data(), icerik.size()) == icerik.size(); },
+        hata);
+}
+
+bool ozelDosyayaYaz(const QString &yol, const std::function<bool(QIODevice &)> &yaz, QString *hata) {
     const auto basarisiz = [hata](const QString &neden) {
         if (hata)
             *hata = neden;
@@ -55,8 +62,7 @@ bool ozelDosyayaYaz(const QString &yol, QByteArrayView icerik, QString *hata) {
         return basarisiz(dosya.errorString());
     // QSaveFile gives the new file the old one's mode, or the umask's: set ours before the
     // rename makes it visible.
-    if (!dosya.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
-        dosya.write(icerik.data(), icerik.size()) != icerik.size()) {
+    if (!dosya.setPermissions(QFile::ReadOwner | QFile::WriteOwner) || !yaz(dosya)) {
         const QString neden = dosya.errorString();
         dosya.cancelWriting();
         return basarisiz(neden);

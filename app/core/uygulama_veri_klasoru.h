@@ -4,6 +4,10 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
+
+class QIODevice;
+
 namespace tarvix {
 
 // The folder of the program's per-computer files ("ayarlar.json", caches, queues): "Tarvix"
@@ -18,6 +22,9 @@ QString uygulamaVeriKlasoru();
 // others is tightened by its next write, and a failed write leaves the old file. False when the
 // folder is not private to us or the write failed; hata, when given, then says why.
 bool ozelDosyayaYaz(const QString &yol, QByteArrayView icerik, QString *hata = nullptr);
+// The same with the content written by yaz into the new file piece by piece, for content too
+// large to hold at once; yaz returns false to give the write up, which leaves the old file.
+bool ozelDosyayaYaz(const QString &yol, const std::function<bool(QIODevice &)> &yaz, QString *hata = nullptr);
 
 // The same whole-file replacement that never writes through a link: the content goes to a fresh
 // file of mode 0600 made beside yol ("<name>.XXXXXX", O_EXCL, so nothing that was there is

@@ -24,6 +24,16 @@ inline double egriYumusak(double t) {
     return kubikEgri(0.25, 0.1, 0.25, 1.0, t);
 } // "ease"
 
+// The slow animations that change a whole layer (the ground's breathing and its sheen, the brand
+// panel's lights, the dust behind the card) read the time on one shared grid: each of their steps
+// repaints the layer with everything in front of it, and on the grid the steps of all of them fall
+// into the same frames, one repaint, instead of frames of their own. A second is well below what
+// their steps of about a level of colour or two pixels show.
+inline constexpr qint64 kYavasAdimMs = 1000;
+inline qint64 yavasZaman(qint64 ms) {
+    return ms - (ms % kYavasAdimMs + kYavasAdimMs) % kYavasAdimMs;
+}
+
 // Float controllers as functions of the time since they started, value 0..1.
 struct GidipGelen { // forward over sureMs, backward over sureMs, without end
     double sureMs;

@@ -94,7 +94,7 @@ AuthOrtamIsigi::Durum AuthOrtamIsigi::durum(qint64 ms) const {
         kureKutusu(kKureler[1].boyut, w + 60 - 320 - 44 * b, h + 110 - 320 - 34 * b, 1.06 - 0.06 * b);
     d.kureler[2] = kureKutusu(kKureler[2].boyut, 0.8 * w - 240 + 26 * c, 0.42 * h - 40 * c, 0.96 + 0.12 * c);
     // The dust (dots at 2.7 % white) drifts in 2 px steps: each step repaints the whole column.
-    d.toz = int(std::lround(kParcacik.deger(ms) * 31)) * 2 % 62;
+    d.toz = int(std::lround(kParcacik.deger(yavasZaman(ms)) * 31)) * 2 % 62;
     d.boyut = size();
     return d;
 }

@@ -85,7 +85,8 @@ void GirisArkaPlan::hideEvent(QHideEvent *) {
     govde_ = parlama_ = taban_ = kare_ = QPixmap();
 }
 
-GirisArkaPlan::Zemin GirisArkaPlan::zeminDurumu(qint64 ms) const {
+GirisArkaPlan::Zemin GirisArkaPlan::zeminDurumu(qint64 an) const {
+    const qint64 ms = yavasZaman(an);
     return {int(std::lround(egriGirisCikis(kNabiz.deger(ms)) * kNabizAdimi)),
             int(std::lround(egriGirisCikis(kSuzulme.deger(ms)) * kSuzulmeAdimi))};
 }

@@ -45,7 +45,7 @@ QFont erpYazisi() {
 }
 
 int isikAdimi(qint64 ms) {
-    return int(std::lround(egriGirisCikis(kSuzulme.deger(ms)) * kIsikAdimi));
+    return int(std::lround(egriGirisCikis(kSuzulme.deger(yavasZaman(ms))) * kIsikAdimi));
 }
 
 // The surface and the grid (left out of the picture box, where a blur of what lies behind would

@@ -11,6 +11,7 @@
 #include "app/kit/dpx_renk.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QHBoxLayout>

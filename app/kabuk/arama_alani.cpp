@@ -7,6 +7,7 @@
 #include "app/kabuk/kabuk_durumu.h"
 #include "app/kabuk/menu_cipi.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/svg_ikon.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 

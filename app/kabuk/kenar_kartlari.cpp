@@ -5,6 +5,7 @@
 #include "app/kabuk/kabuk_ikonlari.h"
 #include "app/kabuk/kenar_cizim.h"
 #include "app/kabuk/kenar_ogeleri.h"
+#include "app/kit/ikon_yazi_tipi.h"
 
 #include <QDesktopServices>
 #include <QEnterEvent>

@@ -1,6 +1,7 @@
 #include "app/kabuk/menu_cipi.h"
 
 #include "app/core/tema.h"
+#include "app/kit/ikon_yazi_tipi.h"
 
 #include <QFontMetricsF>
 #include <QHash>

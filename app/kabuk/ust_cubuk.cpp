@@ -13,6 +13,7 @@
 #include "app/kabuk/kabuk_ikonlari.h"
 #include "app/kabuk/ust_cubuk_duzeni.h"
 #include "app/kabuk/ust_cubuk_rozetleri.h"
+#include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/svg_ikon.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"

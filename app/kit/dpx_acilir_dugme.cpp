@@ -1,6 +1,7 @@
 #include "dpx_acilir_dugme.h"
 
 #include "app/core/tema.h"
+#include "app/kit/ikon_yazi_tipi.h"
 
 #include <QApplication>
 #include <QKeyEvent>

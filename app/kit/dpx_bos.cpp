@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 
+#include "app/kit/ikon_yazi_tipi.h"
 #include "dpx_donen_simge.h"
 #include "dpx_yazi.h"
 

@@ -4,6 +4,7 @@
 #include "app/kit/dpx_bar.h"
 #include "app/kit/dpx_tablo_modeli.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 
 #include <QPainter>
 #include <QTextLayout>

@@ -36,8 +36,10 @@ DpxListeEkrani::DpxListeEkrani(QWidget *ust) : QWidget(ust) {
         QStringLiteral(
             "QProgressBar { border: none; background: %1; } QProgressBar::chunk { background: %2; }")
             .arg(Tema::stilRengi(Tema::Palet::mavi100), Tema::stilRengi(Tema::Palet::mavi600)));
+    // Over the gap under the header, outside the layout: the line coming and going while a page
+    // loads moves nothing below it (a page turn repaints the card alone).
     ilerleme_->hide();
-    icerik_->addWidget(ilerleme_);
+    baslikYeri_->installEventFilter(this);
     kartYeri_ = new QWidget(sayfa_);
     auto *kd = new QVBoxLayout(kartYeri_);
     kd->setContentsMargins(0, 0, 0, 0);
@@ -78,7 +80,25 @@ void DpxListeEkrani::altinaEkle(QWidget *parca) {
 }
 
 void DpxListeEkrani::yenileniyorAyarla(bool yenileniyor) {
+    if (yenileniyor)
+        ilerlemeyiYerlestir();
     ilerleme_->setVisible(yenileniyor);
+    if (yenileniyor)
+        ilerleme_->raise();
+}
+
+bool DpxListeEkrani::eventFilter(QObject *nesne, QEvent *olay) {
+    if (nesne == baslikYeri_ && (olay->type() == QEvent::Move || olay->type() == QEvent::Resize))
+        ilerlemeyiYerlestir();
+    return QWidget::eventFilter(nesne, olay);
+}
+
+void DpxListeEkrani::ilerlemeyiYerlestir() {
+    // In the middle of the layout's spacing under the header.
+    const QRect b = baslikYeri_->geometry();
+    const int bosluk = icerik_->spacing();
+    ilerleme_->setGeometry(b.x(), b.y() + b.height() + (bosluk - ilerleme_->height()) / 2, b.width(),
+                           ilerleme_->height());
 }
 
 void DpxListeEkrani::tazelemeAyarla(std::function<void()> tazele) {

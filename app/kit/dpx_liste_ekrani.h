@@ -33,7 +33,7 @@ public:
     // A part of the owner's over the card, in the order given, and one under it.
     void ustuneEkle(QWidget *parca);
     void altinaEkle(QWidget *parca);
-    // The thin line under the header.
+    // The thin line under the header, over the gap there: nothing moves when it comes or goes.
     void yenileniyorAyarla(bool yenileniyor);
     // What F5 does.
     void tazelemeAyarla(std::function<void()> tazele);
@@ -48,7 +48,12 @@ public:
     QWidget *sayfa() const { return sayfa_; }
     QVBoxLayout *icerik() const { return icerik_; }
 
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override;
+
 private:
+    void ilerlemeyiYerlestir();
+
     QHBoxLayout *kok_;
     QScrollArea *kaydirma_;
     QWidget *sayfa_;

@@ -133,9 +133,18 @@ void DpxListeKarti::ustKoy(QWidget *ust) {
     yereKoy(ustYeri_, ust);
 }
 
-void DpxListeKarti::tabloUstuKoy(QWidget *ust) {
-    yereKoy(tabloUstuYeri_, ust);
-    tabloUstuYeri_->setVisible(ust != nullptr);
+void DpxListeKarti::tabloUstuKoy(QString sekil, const std::function<QWidget *()> &yap) {
+    if (!yap) {
+        tabloUstuSekli_.reset();
+        tabloUstu_ = nullptr;
+        yereKoy(tabloUstuYeri_, nullptr);
+        return;
+    }
+    if (tabloUstu_ && tabloUstuSekli_ == sekil)
+        return;
+    tabloUstuSekli_ = std::move(sekil);
+    tabloUstu_ = yap();
+    yereKoy(tabloUstuYeri_, tabloUstu_);
 }
 
 void DpxListeKarti::govdeKenariAyarla(QMargins kenar) {

@@ -26,8 +26,12 @@ class DpxTablo;
 // part over the table (a switch row), the table and the pager. While rows stay on show after a
 // reload failed, a note with "Tekrar dene" stands over them.
 //
-// The table and the pager are made once and kept: a new page changes their rows and settings, so
-// the columns' header and the pager do not move. The owner fills the rows (tablo()) after ayarla.
+// The rows' part (the body while the rows show), the table and the pager are made once and kept:
+// a page turn changes only the table's rows and the pager's settings, so the columns' header, the
+// owner's part over the table and everything around the card stay where they are and the turn
+// repaints the card alone. A state's widget (busy bar, failure, empty state) that another takes the
+// place of is hidden at once, never shown beside the new one for a frame. The owner fills the rows
+// (tablo()) after ayarla.
 class DpxListeKarti : public QWidget {
     Q_OBJECT
 public:
@@ -53,10 +57,15 @@ public:
 
     // The heading; changed only when it differs.
     void baslikAyarla(Ikon simge, const QColor &renk, const QString &baslik, const QString &altBaslik);
-    // The owner's part under the heading, in every state, and the one over the table, while the
-    // rows show. Taken over; a second call replaces the first.
+    // The owner's part under the heading, in every state. Taken over; a second call replaces the
+    // first.
     void ustKoy(QWidget *ust);
-    void tabloUstuKoy(QWidget *ust);
+    // The owner's part over the table while the rows show (a switch row), made by yap for the
+    // state it is drawn from, named by sekil. A page turn that keeps the shape keeps the part made
+    // before, untouched, so nothing over the rows is made again or moves; another shape puts the
+    // new part in the old one's place at once; no yap: none.
+    void tabloUstuKoy(QString sekil, const std::function<QWidget *()> &yap);
+    QWidget *tabloUstu() const { return tabloUstu_; }
     // Room around the states and the rows inside the card (none by default: the table runs to
     // the card's edges).
     void govdeKenariAyarla(QMargins kenar);
@@ -87,6 +96,8 @@ private:
     QWidget *durum_ = nullptr;
     QWidget *satirlar_;
     QWidget *tabloUstuYeri_;
+    QWidget *tabloUstu_ = nullptr;
+    std::optional<QString> tabloUstuSekli_;
     DpxTablo *tablo_;
     DpxSayfalama *sayfalama_;
     QWidget *govde_ = nullptr;

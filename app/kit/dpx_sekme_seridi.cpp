@@ -1,6 +1,7 @@
 #include "dpx_sekme_seridi.h"
 
 #include "app/core/tema.h"
+#include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/uzerinde_dugmesi.h"
 
 #include <QAbstractButton>

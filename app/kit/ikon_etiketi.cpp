@@ -1,5 +1,7 @@
 #include "ikon_etiketi.h"
 
+#include "app/kit/ikon_yazi_tipi.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/kit/ikon.h"
+
 #include <QFont>
 #include <QString>
 
@@ -8,19 +10,6 @@ class QRectF;
 class QColor;
 
 namespace tarvix {
-
-// The three Font Awesome 6 Free faces compiled into the kit.
-enum class IkonStili { Dolu, Cizgi, Marka }; // solid, regular, brands
-
-// One glyph of the icon font: a code point and the face it comes from. A zero code point means
-// "no icon".
-struct Ikon {
-    char32_t kod = 0;
-    IkonStili stil = IkonStili::Dolu;
-
-    constexpr bool bos() const { return kod == 0; }
-    friend constexpr bool operator==(const Ikon &, const Ikon &) = default;
-};
 
 // Registers the icon fonts with the font database now rather than at the first icon. Every
 // registration empties the registering thread's font caches, the loaded fonts included, so

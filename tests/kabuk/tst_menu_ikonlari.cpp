@@ -1,5 +1,6 @@
 #include "app/kabuk/kabuk_ikonlari.h"
 #include "app/kabuk/menu_cipi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/svg_ikon.h"
 #include "app/tarvix_shared/features/menu/yerlesik_menu.h"
 #include "tests/destek/meta_tipleri.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/bildirim/zelpa_bildirim.h"
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 #include <QRgb>
 

@@ -4,7 +4,7 @@
 // input filters, the captioned field, the responsive row, section titles, information boxes,
 // the card of one repeated row and the red text button.
 
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 #include <QAbstractButton>
 #include <QLayout>

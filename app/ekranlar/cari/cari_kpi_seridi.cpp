@@ -7,6 +7,7 @@
 #include "app/ekranlar/cari/cari_hata.h"
 #include "app/ekranlar/cari/cari_ortak.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -4,7 +4,7 @@
 // collections, payments and what is overdue.
 
 #include "app/ekranlar/cari/cari_sekme_veri.h"
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 #include <QAbstractButton>
 #include <QColor>

@@ -10,6 +10,7 @@
 #include "app/ekranlar/cari/cari_sekme_parcalari.h"
 #include "app/kit/dpx_iki_sutun.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
 
 #include <QDesktopServices>

@@ -6,7 +6,7 @@
 
 #include "app/ekranlar/cari/cari_veri.h"
 #include "app/ekranlar/cari/cari_yetki.h"
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 #include <QAbstractButton>
 #include <QColor>

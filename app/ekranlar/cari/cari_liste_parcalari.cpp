@@ -12,6 +12,7 @@
 #include "app/kit/dpx_kose_rozeti.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
 
 #include <QHBoxLayout>

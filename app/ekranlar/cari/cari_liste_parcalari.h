@@ -6,7 +6,7 @@
 #include "app/ekranlar/cari/cari_liste_veri.h"
 #include "app/ekranlar/cari/cari_sorgusu.h"
 #include "app/kit/dpx_renk.h"
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 #include <QList>
 #include <QString>

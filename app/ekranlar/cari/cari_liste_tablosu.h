@@ -3,7 +3,7 @@
 #include "app/ekranlar/cari/cari_liste_veri.h"
 #include "app/ekranlar/cari/cari_yetki.h"
 #include "app/kit/dpx_tablo_modeli.h"
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 #include <QList>
 #include <QSet>

@@ -6,7 +6,7 @@
 
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_pill.h"
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 #include <QColor>
 #include <QString>

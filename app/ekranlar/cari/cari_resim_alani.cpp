@@ -7,6 +7,7 @@
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 
 #include <QBuffer>
 #include <QFutureWatcher>

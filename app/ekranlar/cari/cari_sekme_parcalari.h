@@ -7,7 +7,7 @@
 
 #include "app/core/tema.h"
 #include "app/kit/dpx_kart.h"
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 #include <QAbstractButton>
 #include <QColor>

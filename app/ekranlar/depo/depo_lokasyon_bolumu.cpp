@@ -7,6 +7,7 @@
 #include "app/kit/dpx_hata.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/tarvix_shared/core/api/api_exception.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -13,6 +13,7 @@
 #include "app/kit/dpx_tablo_modeli.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 
 #include <QHBoxLayout>

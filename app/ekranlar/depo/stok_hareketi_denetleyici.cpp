@@ -4,6 +4,7 @@
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/kit/dpx_sayi.h"
+#include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 namespace tarvix {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/depo/depo_saglayicilar.h"
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 #include <QColor>
 #include <QObject>

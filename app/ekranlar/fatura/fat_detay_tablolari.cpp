@@ -10,6 +10,7 @@
 #include "app/kit/dpx_kart_basligi.h"
 #include "app/kit/dpx_tablo.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -8,6 +8,7 @@
 #include "app/ekranlar/finans/ortak/fin_menu_ogesi.h"
 #include "app/kit/dpx_hucre_cizici.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 
 #include <QAbstractScrollArea>
 #include <QDateTime>

@@ -10,7 +10,7 @@
 #include "app/ekranlar/fatura/fat_sutunlar.h"
 #include "app/ekranlar/fatura/fat_veri.h"
 #include "app/kit/dpx_hucre.h"
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 #include <QList>
 #include <QSet>

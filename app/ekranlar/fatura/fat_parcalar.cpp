@@ -6,6 +6,7 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>

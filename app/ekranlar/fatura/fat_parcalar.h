@@ -5,7 +5,7 @@
 // read nothing from the server.
 
 #include "app/kit/dpx_pill.h"
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 #include <QColor>
 #include <QFont>

@@ -6,7 +6,7 @@
 // while a request runs).
 
 #include "app/ekranlar/fatura/fat_istemci.h"
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 #include <QPointer>
 #include <QRgb>

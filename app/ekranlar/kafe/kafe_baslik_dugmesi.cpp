@@ -3,6 +3,7 @@
 #include "app/ekranlar/kafe/kafe_kabuk_kapsami.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 
 #include <QEnterEvent>
 #include <QFontMetricsF>

@@ -2,7 +2,7 @@
 
 #include "app/ekranlar/kafe/kafe_sekme.h"
 #include "app/ekranlar/kafe/kit/kf_gecis.h"
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 #include <QAbstractButton>
 #include <QPointer>

@@ -9,7 +9,7 @@
 
 #include "app/ekranlar/kafe/kafe_kds.h"
 #include "app/ekranlar/kafe/kit/kf_palet.h"
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 #include <QAbstractButton>
 #include <QDateTime>

@@ -9,7 +9,7 @@
 #include "app/ekranlar/kafe/kafe_menu_yonetim.h"
 #include "app/ekranlar/kafe/kafe_urun_duzenle.h"
 #include "app/kit/dpx_bildirim.h"
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 #include <qcoro/qcorotask.h>
 

@@ -2,7 +2,7 @@
 
 // The icons of menu management and the QR screens (Font Awesome 6 solid code points).
 
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 namespace tarvix::menu {
 

@@ -6,6 +6,7 @@
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/kit/dpx_menu_ogesi.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 
 #include <QLinearGradient>
 #include <QMenu>

@@ -4,7 +4,7 @@
 // caption of the editing tables and the rows' more-actions button.
 
 #include "app/ekranlar/kafe/kit/kf_palet.h"
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 #include <QAbstractButton>
 #include <QImage>

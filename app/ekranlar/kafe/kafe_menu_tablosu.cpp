@@ -9,6 +9,7 @@
 #include "app/ekranlar/kafe/kit/kf_metin.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -18,6 +18,7 @@
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_otomatik.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 
 #include <QGridLayout>

@@ -4,7 +4,7 @@
 // never writes to the server: the opener sends the write. Esc, a click outside and "Vazgeç" give
 // nothing (false for the confirmation).
 
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 #include <qcoro/qcorotask.h>
 

@@ -12,6 +12,7 @@
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
 #include "app/kit/dpx_eylem_cubugu.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
 
 #include <QGridLayout>

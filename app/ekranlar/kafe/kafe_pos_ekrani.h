@@ -14,7 +14,7 @@
 #include "app/ekranlar/kafe/kafe_urun_penceresi.h"
 #include "app/ekranlar/kafe/kafe_veri.h"
 #include "app/kit/dpx_bildirim.h"
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -8,7 +8,7 @@
 #include "app/ekranlar/kafe/kafe_qr.h"
 #include "app/ekranlar/kafe/kafe_yetki.h"
 #include "app/ekranlar/kafe/kit/kf_palet.h"
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 #include <QDateTime>
 

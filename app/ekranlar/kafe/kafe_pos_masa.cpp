@@ -8,6 +8,7 @@
 #include "app/ekranlar/kafe/kit/kf_yan_kaydirici.h"
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 
 #include <QApplication>
 #include <QDrag>

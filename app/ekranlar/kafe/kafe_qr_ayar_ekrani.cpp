@@ -18,6 +18,7 @@
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,7 +3,7 @@
 // The cafe module's tabs, the header's measure and its live figures.
 
 #include "app/ekranlar/kafe/kit/kf_palet.h"
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 #include <QList>
 #include <QString>

@@ -15,6 +15,7 @@
 #include "app/kit/dpx_yazi.h"
 
 #include "app/ekranlar/kafe/kafe_pencere_parcalari.h"
+#include "app/kit/ikon_yazi_tipi.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>

@@ -14,6 +14,7 @@
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_otomatik.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/tarvix_shared/core/api/api_exception.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

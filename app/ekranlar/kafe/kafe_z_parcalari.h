@@ -6,7 +6,7 @@
 
 #include "app/ekranlar/kafe/kafe_z_veri.h"
 #include "app/ekranlar/kafe/kit/kf_palet.h"
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 #include <QList>
 #include <QMap>

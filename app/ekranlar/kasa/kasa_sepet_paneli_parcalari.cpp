@@ -8,6 +8,7 @@
 #include "app/ekranlar/kasa/ks_yazi.h"
 #include "app/kit/dpx_eylem_cubugu.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>

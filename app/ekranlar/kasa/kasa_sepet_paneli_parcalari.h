@@ -4,7 +4,7 @@
 // line row and the empty basket.
 
 #include "app/ekranlar/kasa/kasa_sepet.h"
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 #include <QAbstractButton>
 #include <QPointer>

@@ -1,9 +1,14 @@
 #include "app/ekranlar/kasa/kasa_urun_guncellemesi.h"
 
-#include "app/ekranlar/kasa/kasa_urun_blogu.h"
-
 #include <QSet>
 #include <QThreadPool>
+
+#include <algorithm>
+#include <numeric>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace tarvix {
 
@@ -31,92 +36,109 @@ QThreadPool *ksKatalogHavuzu() {
     return &isci.havuz;
 }
 
-KasaUrunGuncellemeSonucu ksUrunGuncelle(const KasaUrunGuncellemesi &g) {
-    // Where each product is now: a place in the block, or a product held whole.
-    struct Kaynak {
-        qsizetype blokYeri = -1;
-        const KasaUrun *urun = nullptr;
-        bool var = true;
-    };
-    std::vector<Kaynak> kaynaklar;
-    QHash<qint64, size_t> yer;
-    const qsizetype blokAdedi = g.blok ? g.blok->size() : 0;
-    kaynaklar.reserve(size_t(blokAdedi + g.ek.size() + g.gelenler.size()));
-    yer.reserve(blokAdedi + g.ek.size());
-    for (qsizetype i = 0; i < blokAdedi; ++i)
-        if (!g.blokDisi[size_t(i)]) {
-            yer.insert(g.blok->id(i), kaynaklar.size());
-            kaynaklar.push_back({i, nullptr, true});
-        }
-    for (auto it = g.ek.cbegin(); it != g.ek.cend(); ++it) {
-        yer.insert(it.key(), kaynaklar.size());
-        kaynaklar.push_back({-1, &it->constFirst(), true});
-    }
+void ksBosBellegiBirak() {
+#if defined(__GLIBC__)
+    ksKatalogHavuzu()->start([] { malloc_trim(0); });
+#endif
+}
 
-    bool degisti = false;
-    const auto koy = [&](const KasaUrun &u) {
-        const auto it = yer.constFind(u.id);
-        if (it == yer.cend()) {
-            yer.insert(u.id, kaynaklar.size());
-            kaynaklar.push_back({-1, &u, true});
-            degisti = true;
-            return;
+void ksSayfayiOku(KasaUrunBlogu::Yapici &yapici, const QList<Json> &urunler, std::optional<qint64> toplam) {
+    const bool ilk = yapici.size() == 0;
+    for (const Json &j : urunler) {
+        const KasaUrun u = KasaUrun::json(j);
+        if (u.id >= 1)
+            yapici.ekle(u);
+    }
+    // A total far above any real catalogue is not taken at its word.
+    constexpr qint64 kEnCok = 5'000'000;
+    if (ilk && toplam && *toplam > 0 && *toplam <= kEnCok)
+        yapici.ayir(qsizetype(*toplam));
+}
+
+KasaUrunGuncellemeSonucu ksUrunGuncelle(KasaUrunGuncellemesi g) {
+    KasaUrunBlogu::Yapici &gelen = g.gelenler;
+    const qsizetype n = gelen.size();
+    // The last of each id in the listing, by id.
+    std::vector<quint32> sonlar(static_cast<size_t>(n));
+    std::iota(sonlar.begin(), sonlar.end(), 0u);
+    std::stable_sort(sonlar.begin(), sonlar.end(),
+                     [&gelen](quint32 a, quint32 b) { return gelen.id(a) < gelen.id(b); });
+    {
+        size_t yaz = 0;
+        for (size_t i = 0; i < sonlar.size(); ++i) {
+            if (yaz > 0 && gelen.id(sonlar[yaz - 1]) == gelen.id(sonlar[i]))
+                --yaz;
+            sonlar[yaz++] = sonlar[i];
         }
-        Kaynak &k = kaynaklar[*it];
-        if (k.var && (k.urun ? *k.urun == u : g.blok->esit(k.blokYeri, u)))
-            return;
-        k = {-1, &u, true};
-        degisti = true;
+        sonlar.resize(yaz);
+    }
+    const auto listede = [&](qint64 id) -> qsizetype {
+        const auto it =
+            std::lower_bound(sonlar.cbegin(), sonlar.cend(), id,
+                             [&gelen](quint32 yer, qint64 aranan) { return gelen.id(yer) < aranan; });
+        return it != sonlar.cend() && gelen.id(*it) == id ? qsizetype(*it) : -1;
     };
-    const auto kaldir = [&](qint64 id) {
-        const auto it = yer.constFind(id);
-        if (it != yer.cend() && kaynaklar[*it].var) {
-            kaynaklar[*it].var = false;
-            degisti = true;
-        }
-    };
+    const QSet<qint64> silinen(g.silinenler.cbegin(), g.silinenler.cend());
 
     KasaUrunGuncellemeSonucu sonuc;
-    if (g.tamListe) {
-        QSet<qint64> gorulen, tutulan;
-        for (const KasaUrun &u : g.gelenler) {
-            if (u.id < 1)
-                continue;
-            gorulen.insert(u.id);
-            if (u.satisaAcik) {
-                tutulan.insert(u.id);
-                koy(u);
-            } else {
-                kaldir(u.id);
-            }
-        }
-        sonuc.tamamMi = g.bitti && (g.sayfaAdedi == 1 ||
-                                    (g.toplamlarEsit && g.ilkToplam && *g.ilkToplam == gorulen.size()));
-        if (sonuc.tamamMi)
-            for (auto it = yer.cbegin(); it != yer.cend(); ++it)
-                if (!tutulan.contains(it.key()))
-                    kaldir(it.key());
-    } else {
-        for (const KasaUrun &u : g.gelenler) {
-            if (u.id < 1)
-                continue;
-            if (u.satisaAcik)
-                koy(u);
-            else
-                kaldir(u.id);
+    sonuc.tamamMi =
+        g.tamListe && g.bitti &&
+        (g.sayfaAdedi == 1 || (g.toplamlarEsit && g.ilkToplam && *g.ilkToplam == qint64(sonlar.size())));
+    const bool buda = sonuc.tamamMi; // what a whole full listing lacks goes
+
+    // What the copy holds now, whether it stays, and whether the listing changes it.
+    bool degisti = false;
+    std::vector<quint32> tutulan;
+    tutulan.reserve(sonlar.size());
+    for (const quint32 i : sonlar) {
+        const qint64 id = gelen.id(i);
+        const bool kalir = gelen.satisaAcik(i) && !silinen.contains(id);
+        const auto ekte = g.ek.constFind(id);
+        const qsizetype yer = g.blok ? g.blok->bul(id) : -1;
+        const bool blokta = yer >= 0 && !g.blokDisi[size_t(yer)];
+        const bool vardi = ekte != g.ek.cend() || blokta;
+        if (kalir) {
+            tutulan.push_back(i);
+            if (!vardi ||
+                !(ekte != g.ek.cend() ? gelen.esit(i, ekte->constFirst()) : gelen.esit(i, *g.blok, yer)))
+                degisti = true;
+        } else if (vardi) {
+            degisti = true;
         }
     }
-    for (const qint64 id : g.silinenler)
-        kaldir(id);
+    // The products the listing did not name stay, unless it proved whole or removed them: they
+    // join the listing's own records.
+    std::vector<quint32> eklenecek;
+    const auto kalan = [&](qint64 id) {
+        if (listede(id) >= 0)
+            return false;
+        if (buda || silinen.contains(id)) {
+            degisti = true;
+            return false;
+        }
+        return true;
+    };
+    const qsizetype blokAdedi = g.blok ? g.blok->size() : 0;
+    for (qsizetype j = 0; j < blokAdedi; ++j)
+        if (!g.blokDisi[size_t(j)] && kalan(g.blok->id(j)))
+            eklenecek.push_back(quint32(j));
+    QList<qint64> ekKalan;
+    for (auto it = g.ek.cbegin(); it != g.ek.cend(); ++it)
+        if (kalan(it.key()))
+            ekKalan.append(it.key());
 
     sonuc.degisti = degisti;
     if (degisti || g.birlestir) {
-        QList<KasaUrun> hepsi;
-        hepsi.reserve(qsizetype(kaynaklar.size()));
-        for (const Kaynak &k : kaynaklar)
-            if (k.var)
-                hepsi.append(k.urun ? *k.urun : g.blok->urun(k.blokYeri));
-        sonuc.blok = std::make_shared<const KasaUrunBlogu>(hepsi);
+        for (const quint32 j : eklenecek) {
+            tutulan.push_back(quint32(gelen.size()));
+            gelen.ekle(*g.blok, j);
+        }
+        for (const qint64 id : std::as_const(ekKalan)) {
+            tutulan.push_back(quint32(gelen.size()));
+            gelen.ekle(g.ek.value(id).constFirst());
+        }
+        gelen.tut(tutulan);
+        sonuc.blok = std::make_shared<const KasaUrunBlogu>(std::move(gelen));
     }
     return sonuc;
 }

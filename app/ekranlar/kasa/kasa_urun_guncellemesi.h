@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/kasa/kasa_urun.h"
+#include "app/ekranlar/kasa/kasa_urun_blogu.h"
 #include "app/ekranlar/kasa/kasa_urun_listesi.h"
 
 #include <QHash>
@@ -14,13 +15,13 @@ class QThreadPool;
 
 namespace tarvix {
 
-class KasaUrunBlogu;
-
 // The till's catalogue work runs on two workers of one thread each: ksSayfaHavuzu decodes the
-// product pages as they arrive, ksKatalogHavuzu reads them into records and makes the blocks. A
-// large catalogue passes through the heap several times over; on a thread of its own each step's
-// heap is one arena, which gives its freed pages back, where pages decoded on many threads each
-// left an arena of their own behind (a third more memory held for the same catalogue).
+// product pages as they arrive, ksKatalogHavuzu reads them into the compact form and makes the
+// blocks. A large catalogue passes through the heap several times over; on a thread of its own
+// each step's heap is one arena, which gives its freed pages back, where pages decoded on many
+// threads each left an arena of their own behind (a third more memory held for the same
+// catalogue). One thread also runs a listing's pages one after another in the order they came,
+// which the reading relies on.
 QThreadPool *ksSayfaHavuzu();
 QThreadPool *ksKatalogHavuzu();
 
@@ -31,7 +32,9 @@ struct KasaUrunGuncellemesi {
     std::shared_ptr<const KasaUrunBlogu> blok;
     std::vector<bool> blokDisi;                 // places of blok replaced or removed since it was made
     QHash<qint64, KasaUrunListesi::Tutamak> ek; // products put since
-    QList<KasaUrun> gelenler;
+    // The listing's products with an id, open and closed, in the order they came: the last of an
+    // id is the one that counts.
+    KasaUrunBlogu::Yapici gelenler;
     QList<qint64> silinenler;
     bool tamListe = false;
     // Whether a full listing proved whole: it ended, in one page or in pages agreeing on a
@@ -50,9 +53,19 @@ struct KasaUrunGuncellemeSonucu {
     bool tamamMi = false; // a full listing proved whole: what it lacked is gone
 };
 
+// Reads a page's product records into the builder in order, those without an id left out. The
+// listing's total, when the page gives one, makes room for all of it at the first page.
+void ksSayfayiOku(KasaUrunBlogu::Yapici &yapici, const QList<Json> &urunler,
+                  std::optional<qint64> toplam = {});
+
 // Applies the listing as the copy would, product by product (open ones put, closed ones and
 // removed ids dropped; after a whole full listing, what it lacked dropped), and makes the new
-// block when anything changed.
-KasaUrunGuncellemeSonucu ksUrunGuncelle(const KasaUrunGuncellemesi &g);
+// block when anything changed: from the listing's own compact records, with what the copy keeps
+// beside them.
+KasaUrunGuncellemeSonucu ksUrunGuncelle(KasaUrunGuncellemesi g);
+
+// Hands the heap freed by a large catalogue's work back to the system, as a job of the catalogue
+// worker, so the UI thread never waits for it.
+void ksBosBellegiBirak();
 
 } // namespace tarvix

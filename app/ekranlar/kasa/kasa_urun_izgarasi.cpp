@@ -5,6 +5,7 @@
 #include "app/ekranlar/kasa/kasa_urun_karti.h"
 #include "app/ekranlar/kasa/ks_palet.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -51,12 +52,25 @@ private:
 KasaUrunModeli::KasaUrunModeli(TokensizIstemci *gorseller, QObject *ust)
     : QAbstractListModel(ust), gorseller_(gorseller) {}
 
-void KasaUrunModeli::ayarla(const KasaUrunListesi &urunler) {
+bool KasaUrunModeli::ayarla(const KasaUrunListesi &urunler) {
     if (urunler.isSharedWith(urunler_) || urunler == urunler_)
-        return;
-    beginResetModel();
-    urunler_ = urunler;
-    endResetModel();
+        return false;
+    const int eski = int(urunler_.size());
+    const int yeni = int(urunler.size());
+    if (yeni < eski) {
+        beginRemoveRows({}, yeni, eski - 1);
+        urunler_ = urunler;
+        endRemoveRows();
+    } else if (yeni > eski) {
+        beginInsertRows({}, eski, yeni - 1);
+        urunler_ = urunler;
+        endInsertRows();
+    } else {
+        urunler_ = urunler;
+    }
+    if (const int ortak = std::min(eski, yeni); ortak > 0)
+        Q_EMIT dataChanged(index(0), index(ortak - 1));
+    return true;
 }
 
 std::optional<KasaUrun> KasaUrunModeli::urun(int satir) const {
@@ -134,6 +148,7 @@ KasaUrunIzgarasi::KasaUrunIzgarasi(TokensizIstemci *gorseller, QWidget *ust)
     setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_Hover);
     viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     setObjectName(QStringLiteral("kasa-urun-izgarasi"));
     connect(this, &QListView::clicked, this, [this](const QModelIndex &konum) {
@@ -141,6 +156,27 @@ KasaUrunIzgarasi::KasaUrunIzgarasi(TokensizIstemci *gorseller, QWidget *ust)
             Q_EMIT urunSecildi(*u);
     });
     izgarayiAyarla();
+}
+
+void KasaUrunIzgarasi::ayarla(const KasaUrunListesi &urunler) {
+    if (!model_->ayarla(urunler))
+        return;
+    // As a reset would: nothing stays selected or current, and the new products show from the top.
+    // Laid out at once, and the scroll bar shown or hidden at once (the view would do it after the
+    // next paint, which the narrower or wider viewport would then repeat), then laid out again at
+    // the viewport's new width: one paint.
+    selectionModel()->clear();
+    doItemsLayout();
+    const QSize once = viewport()->size();
+    setVerticalScrollBarPolicy(verticalScrollBarPolicy());
+    if (viewport()->size() != once)
+        doItemsLayout();
+    scrollToTop();
+}
+
+void KasaUrunIzgarasi::paintEvent(QPaintEvent *olay) {
+    QPainter(viewport()).fillRect(olay->rect(), QColor::fromRgba(KsPalet::of(this).zemin));
+    QListView::paintEvent(olay);
 }
 
 QRect KasaUrunIzgarasi::karoAlani(qint64 urunId) const {

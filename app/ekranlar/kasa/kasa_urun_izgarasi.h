@@ -27,7 +27,10 @@ public:
 
     explicit KasaUrunModeli(TokensizIstemci *gorseller, QObject *ust = nullptr);
 
-    void ayarla(const KasaUrunListesi &urunler);
+    // Other products: rows removed or added at the end and the rest changed, rather than a reset,
+    // which would drop the view's scroll bar for a frame and paint the grid twice. True when the
+    // products differ.
+    bool ayarla(const KasaUrunListesi &urunler);
     const KasaUrunListesi &urunler() const { return urunler_; }
     // The product of a row made whole; none outside the rows.
     std::optional<KasaUrun> urun(int satir) const;
@@ -56,7 +59,8 @@ public:
     explicit KasaUrunIzgarasi(TokensizIstemci *gorseller, QWidget *ust = nullptr);
 
     KasaUrunModeli *model() const { return model_; }
-    void ayarla(const KasaUrunListesi &urunler) { model_->ayarla(urunler); }
+    // Other products, shown from the top.
+    void ayarla(const KasaUrunListesi &urunler);
     // The width of one tile at the view's width now.
     int karoGenisligi() const { return karoGenisligi_; }
     // The tile of a product, for tests and tools: its place in the viewport.
@@ -67,6 +71,9 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent *olay) override;
+    // The viewport paints its own background, so what lies behind it is not painted again with
+    // every change of the tiles.
+    void paintEvent(QPaintEvent *olay) override;
 
 private:
     void izgarayiAyarla();

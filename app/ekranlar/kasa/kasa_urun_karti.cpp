@@ -13,10 +13,12 @@
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStaticText>
 #include <QTextLayout>
 #include <QVariantAnimation>
 
 #include <cmath>
+#include <memory>
 #include <unordered_map>
 
 namespace tarvix {
@@ -38,41 +40,149 @@ QColor karisim(QRgb a, QRgb b, qreal t) {
                             x.alphaF() + (y.alphaF() - x.alphaF()) * t);
 }
 
-// Up to two lines of the name, the second cut with an ellipsis.
-QString ikiSatirYap(const QString &ad, const QFont &yazi, qreal genislik) {
-    QTextLayout duzen(ad, yazi);
-    duzen.setTextOption(QTextOption(Qt::AlignLeft));
-    QTextOption secenek;
-    secenek.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    duzen.setTextOption(secenek);
-    duzen.beginLayout();
-    QTextLine ilk = duzen.createLine();
-    if (!ilk.isValid()) {
-        duzen.endLayout();
-        return ad;
-    }
-    ilk.setLineWidth(genislik);
-    const int bitis = ilk.textStart() + ilk.textLength();
-    duzen.endLayout();
-    if (bitis >= ad.size())
-        return ad;
-    const QString birinci = ad.left(bitis).trimmed();
-    const QString kalan = ad.mid(bitis).trimmed();
-    return birinci + QLatin1Char('\n') + QFontMetricsF(yazi).elidedText(kalan, Qt::ElideRight, genislik);
+// A text laid out once and drawn again without being shaped anew.
+QStaticText hazirMetin(const QString &metin, const QFont &yazi) {
+    QStaticText m(metin);
+    m.setTextFormat(Qt::PlainText);
+    m.prepare(QTransform(), yazi);
+    return m;
 }
 
-// A name's lines at a width, laid out once: the grid draws the same few dozen names again at
-// every key of a search, and laying a name out costs more than drawing it.
-QString ikiSatir(const QString &ad, const QFont &yazi, qreal genislik) {
-    static constexpr qsizetype kEnCok = 512;
-    using Anahtar = std::pair<std::pair<QString, int>, QFont>;
-    thread_local QHash<Anahtar, QString> satirlar;
-    const Anahtar anahtar({ad, qRound(genislik * 64)}, yazi);
-    if (const auto bulunan = satirlar.constFind(anahtar); bulunan != satirlar.cend())
+// Draws a line laid out as hazirMetin in alan as QPainter::drawText(alan, hiza, metin) would: left,
+// at the top or centred, clipped to alan only when it does not fit.
+void metinCiz(QPainter &ressam, const QRectF &alan, Qt::Alignment hiza, const QStaticText &metin) {
+    const QSizeF boyut = metin.size();
+    const qreal y =
+        (hiza & Qt::AlignVCenter) ? alan.top() + (alan.height() - boyut.height()) / 2 : alan.top();
+    const QRectF kaplanan(QPointF(alan.left(), y), boyut);
+    const bool kirp = !alan.contains(kaplanan);
+    if (kirp) {
+        ressam.save();
+        ressam.setClipRect(alan, Qt::IntersectClip);
+    }
+    ressam.drawStaticText(kaplanan.topLeft(), metin);
+    if (kirp)
+        ressam.restore();
+}
+
+// What a tile writes, laid out once per product and width: the grid draws the same few dozen
+// tiles again at every key of a search, and laying a text out (shaping it) costs more than drawing
+// it. Each text is shaped once; only a name longer than two lines, an amount too wide for its
+// type or a unit too long for its line is shaped again to fit.
+struct KaroYazilari {
+    // The name in up to two lines, the second cut with an ellipsis: the lines of one layout, or
+    // its first line and the cut rest.
+    std::shared_ptr<QTextLayout> ad;
+    int adSatiri = 0;     // the layout's lines drawn
+    QStaticText adKalani; // the cut second line, when there is one
+    qreal adKalaniY = 0;
+    QSizeF adBoyutu;
+    QFont fiyatYazisi, altYazi;
+    QStaticText fiyat;
+    QStaticText alt;      // the stock and the unit, or "Stok yok" …
+    QStaticText altBirim; // … and the unit after it in its own colour
+    qreal altBirimX = 0;
+};
+
+struct KaroAnahtari {
+    qint64 id;
+    QString ad, birim, satisBirimi;
+    double fiyat, stok;
+    bool fiyatTanimli;
+    int adGenisligi, fiyatGenisligi, altGenisligi;
+    bool operator==(const KaroAnahtari &) const = default;
+};
+
+size_t qHash(const KaroAnahtari &a, size_t tohum = 0) {
+    return qHashMulti(tohum, a.id, a.ad, a.birim, a.satisBirimi, a.fiyat, a.stok, a.fiyatTanimli,
+                      a.adGenisligi, a.fiyatGenisligi, a.altGenisligi);
+}
+
+void adiDiz(KaroYazilari &y, const QString &ad, qreal genislik) {
+    const QFont yazi = dpxYazi(12.5, QFont::DemiBold);
+    const QFontMetricsF fm(yazi);
+    y.ad = std::make_shared<QTextLayout>(ad, yazi);
+    QTextOption secenek;
+    secenek.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    y.ad->setTextOption(secenek);
+    y.ad->setCacheEnabled(true);
+    y.ad->beginLayout();
+    // As QPainter::drawText lays out lines: the next one its height and the leading below.
+    qreal satirY = 0;
+    int bitis = 0;
+    for (int i = 0; i < 2; ++i) {
+        QTextLine satir = y.ad->createLine();
+        if (!satir.isValid())
+            break;
+        satir.setLineWidth(genislik);
+        satir.setPosition(QPointF(0, satirY));
+        bitis = satir.textStart() + satir.textLength();
+        y.adBoyutu = QSizeF(std::max(y.adBoyutu.width(), satir.naturalTextWidth()), satirY + satir.height());
+        satirY += satir.height() + fm.leading();
+        ++y.adSatiri;
+        if (bitis >= ad.size())
+            break;
+    }
+    y.ad->endLayout();
+    if (y.adSatiri == 2 && bitis < ad.size()) {
+        // More than two lines: the rest after the first is cut to one.
+        const QTextLine ilk = y.ad->lineAt(0);
+        const QString kalan = ad.mid(ilk.textStart() + ilk.textLength()).trimmed();
+        y.adSatiri = 1;
+        y.adKalaniY = ilk.height() + fm.leading();
+        y.adKalani = hazirMetin(fm.elidedText(kalan, Qt::ElideRight, genislik), yazi);
+        y.adBoyutu = QSizeF(std::max(ilk.naturalTextWidth(), y.adKalani.size().width()),
+                            y.adKalaniY + y.adKalani.size().height());
+    }
+}
+
+const KaroYazilari &karoYazilari(const KasaUrun &urun, qreal adGenisligi, qreal fiyatGenisligi,
+                                 qreal altGenisligi) {
+    static constexpr qsizetype kEnCok = 256;
+    const KaroAnahtari anahtar{urun.id,
+                               urun.ad,
+                               urun.birim,
+                               urun.satisBirimi,
+                               urun.fiyat,
+                               urun.stok,
+                               urun.fiyatTanimli,
+                               qRound(adGenisligi * 64),
+                               qRound(fiyatGenisligi * 64),
+                               qRound(altGenisligi * 64)};
+    thread_local QHash<KaroAnahtari, KaroYazilari> yazilar;
+    if (const auto bulunan = yazilar.constFind(anahtar); bulunan != yazilar.cend())
         return *bulunan;
-    if (satirlar.size() >= kEnCok)
-        satirlar.clear();
-    return *satirlar.insert(anahtar, ikiSatirYap(ad, yazi, genislik));
+    if (yazilar.size() >= kEnCok)
+        yazilar.clear();
+
+    KaroYazilari y;
+    adiDiz(y, urun.ad, adGenisligi);
+    // Shrunk to fit: a long amount gets a smaller type rather than an ellipsis.
+    const QString fiyat = KasaUrunKarti::fiyatMetni(urun);
+    y.fiyatYazisi = dpxYazi(16, QFont::Bold);
+    y.fiyat = hazirMetin(fiyat, y.fiyatYazisi);
+    for (qreal boyut = 16; boyut > 9 && y.fiyat.size().width() > fiyatGenisligi; boyut -= 0.5) {
+        y.fiyatYazisi = dpxYazi(boyut - 0.5, QFont::Bold);
+        y.fiyat = hazirMetin(fiyat, y.fiyatYazisi);
+    }
+    y.altYazi = dpxYazi(11.5);
+    const QFontMetricsF af(y.altYazi);
+    // A line that does not fit is cut with an ellipsis.
+    const auto sigdir = [&](const QString &metin, qreal genislik) {
+        QStaticText m = hazirMetin(metin, y.altYazi);
+        return m.size().width() <= genislik
+                   ? m
+                   : hazirMetin(af.elidedText(metin, Qt::ElideRight, genislik), y.altYazi);
+    };
+    if (KasaUrunKarti::stokYokMu(urun)) {
+        const QString stok = QStringLiteral("Stok yok");
+        y.alt = hazirMetin(stok, y.altYazi);
+        y.altBirimX = y.alt.size().width();
+        y.altBirim = sigdir(QStringLiteral(" · ") + urun.gecerliBirim(), altGenisligi - y.altBirimX);
+    } else {
+        y.alt = sigdir(KasaUrunKarti::altSatirMetni(urun), altGenisligi);
+    }
+    return *yazilar.insert(anahtar, std::move(y));
 }
 
 // The tile's frame, an antialiased rounded rectangle with its border, takes most of a tile's
@@ -186,11 +296,7 @@ void KasaUrunKarti::ciz(QPainter &ressam, const QRectF &alan, const KasaUrun &ur
         ikonCiz(ressam, yildiz, kYildizSimgesi, 10, QColor::fromRgba(kYildiz));
         adSag -= 16;
     }
-    const QFont adYazisi = dpxYazi(12.5, QFont::DemiBold);
-    ressam.setFont(adYazisi);
-    ressam.setPen(QColor::fromRgba(fiyatli ? p.metin : p.soluk));
     const QRectF adAlani(adSol, ic.top(), std::max<qreal>(0, adSag - adSol), 34);
-    ressam.drawText(adAlani, Qt::AlignLeft | Qt::AlignTop, ikiSatir(urun.ad, adYazisi, adAlani.width()));
 
     // Price row; the scale icon of a weighed product at its right.
     const qreal fiyatUst = ic.top() + 40;
@@ -200,35 +306,44 @@ void KasaUrunKarti::ciz(QPainter &ressam, const QRectF &alan, const KasaUrun &ur
                 QColor::fromRgba(p.ikincilSoluk));
         fiyatSag -= 18;
     }
-    QFont fiyatYazisi = dpxYazi(16, QFont::Bold);
-    const QString fiyat = fiyatMetni(urun);
     const qreal fiyatGenisligi = std::max<qreal>(1, fiyatSag - ic.left());
-    // Shrunk to fit: a long amount gets a smaller type rather than an ellipsis.
-    for (qreal boyut = 16; boyut > 9 && QFontMetricsF(fiyatYazisi).horizontalAdvance(fiyat) > fiyatGenisligi;
-         boyut -= 0.5)
-        fiyatYazisi = dpxYazi(boyut - 0.5, QFont::Bold);
-    ressam.setFont(fiyatYazisi);
-    ressam.setPen(QColor::fromRgba(fiyatli ? p.fiyat : p.tehlike));
-    ressam.drawText(QRectF(ic.left(), fiyatUst, fiyatGenisligi, 20), Qt::AlignLeft | Qt::AlignVCenter, fiyat);
+    const KaroYazilari &y = karoYazilari(urun, adAlani.width(), fiyatGenisligi, ic.width());
 
-    const QFont altYazi = dpxYazi(11.5);
-    const QFontMetricsF af(altYazi);
-    ressam.setFont(altYazi);
+    ressam.setPen(QColor::fromRgba(fiyatli ? p.metin : p.soluk));
+    {
+        // Clipped to the name's place only when its lines overflow it, as drawText does.
+        const bool kirp = !adAlani.contains(QRectF(adAlani.topLeft(), y.adBoyutu));
+        if (kirp) {
+            ressam.save();
+            ressam.setClipRect(adAlani, Qt::IntersectClip);
+        }
+        for (int i = 0; i < y.adSatiri; ++i)
+            y.ad->lineAt(i).draw(&ressam, adAlani.topLeft());
+        if (!y.adKalani.text().isEmpty()) {
+            ressam.setFont(y.ad->font());
+            ressam.drawStaticText(adAlani.topLeft() + QPointF(0, y.adKalaniY), y.adKalani);
+        }
+        if (kirp)
+            ressam.restore();
+    }
+
+    ressam.setFont(y.fiyatYazisi);
+    ressam.setPen(QColor::fromRgba(fiyatli ? p.fiyat : p.tehlike));
+    metinCiz(ressam, QRectF(ic.left(), fiyatUst, fiyatGenisligi, 20), Qt::AlignLeft | Qt::AlignVCenter,
+             y.fiyat);
+
+    const QFontMetricsF af(y.altYazi);
+    ressam.setFont(y.altYazi);
     const QRectF altAlan(ic.left(), ic.bottom() - af.height(), ic.width(), af.height());
-    const QString birim =
-        QStringLiteral(" · ") + (urun.satisBirimi.isEmpty() ? urun.birim : urun.satisBirimi);
     if (stokYokMu(urun)) {
-        const QString stok = QStringLiteral("Stok yok");
         ressam.setPen(QColor::fromRgba(p.uyari));
-        ressam.drawText(altAlan, Qt::AlignLeft | Qt::AlignVCenter, stok);
+        metinCiz(ressam, altAlan, Qt::AlignLeft | Qt::AlignVCenter, y.alt);
         ressam.setPen(QColor::fromRgba(p.soluk));
-        const qreal x = af.horizontalAdvance(stok);
-        ressam.drawText(altAlan.adjusted(x, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                        af.elidedText(birim, Qt::ElideRight, altAlan.width() - x));
+        metinCiz(ressam, altAlan.adjusted(y.altBirimX, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                 y.altBirim);
     } else {
         ressam.setPen(QColor::fromRgba(p.soluk));
-        ressam.drawText(altAlan, Qt::AlignLeft | Qt::AlignVCenter,
-                        af.elidedText(altSatirMetni(urun), Qt::ElideRight, altAlan.width()));
+        metinCiz(ressam, altAlan, Qt::AlignLeft | Qt::AlignVCenter, y.alt);
     }
     ressam.restore();
 }

@@ -18,29 +18,19 @@
 
 #include <algorithm>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace tarvix {
 
 namespace {
 
 // From this many products on, taking a catalogue in or writing it out goes through several times
-// its size in short-lived records (pages, their JSON, the file's JSON), and glibc keeps the freed
-// heap for the process: it is handed back once the work is done.
+// its size in short-lived records (pages, their JSON, the products read one by one), and glibc
+// keeps the freed heap for the process: it is handed back once the work is done.
 constexpr int kBuyukKatalog = 10000;
-
-void bosBellegiBirak() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
 
 // Not waited for by the copy, which may be gone when the write ends.
 QCoro::Task<> yazVeBellegiBirak(QCoro::Task<> yazma) {
     co_await std::move(yazma);
-    bosBellegiBirak();
+    ksBosBellegiBirak();
 }
 
 } // namespace
@@ -134,7 +124,6 @@ QCoro::Task<> KasaUrunOnbellegi::senkronYap(bool tam) {
     const bool delta = !tam && !tamGerekli_ && !surum_.isEmpty() && sonTam_ &&
                        sonTam_->secsTo(simdi()) < qint64(ayarlar_.tamYasi.count());
     const QString degisenSonra = delta ? surum_ : QString();
-    QList<KasaUrun> gelenler;
     QList<qint64> silinenler;
     QString yeniSurum;
     bool tamListe = !delta;
@@ -143,23 +132,29 @@ QCoro::Task<> KasaUrunOnbellegi::senkronYap(bool tam) {
     bool toplamlarEsit = true;
     std::optional<qint64> ilkToplam;
     std::optional<KsHata> hata;
-    // Each page's products are read into records by a worker while the next page is asked for:
-    // the UI thread only waits for the answers, so scans go on at their pace through a refresh.
-    QList<QFuture<QList<KasaUrun>>> okumalar;
+    // Each page's products are read into the compact form by the catalogue worker while the next
+    // page is asked for: the UI thread only waits for the answers, so scans go on at their pace
+    // through a refresh, and no page is held longer than its reading takes. At most two pages wait
+    // for the worker, so a slow worker slows the listing rather than piling pages up.
+    auto okunan = std::make_shared<KasaUrunBlogu::Yapici>();
+    QFuture<void> okuma, oncekiOkuma;
     try {
         for (int sayfa = 1; sayfa <= ayarlar_.enFazlaSayfa; ++sayfa) {
             SayfaGetir getir = sayfaGetir_;
-            const KasaUrunSayfasi s = co_await getir(degisenSonra, sayfa);
+            KasaUrunSayfasi s = co_await getir(degisenSonra, sayfa);
             if (!ben || kapatildi_)
                 break;
             ++sayfaAdedi;
-            okumalar.append(QtConcurrent::run(ksKatalogHavuzu(), [urunler = s.urunler] {
-                QList<KasaUrun> l;
-                l.reserve(urunler.size());
-                for (const Json &u : urunler)
-                    l.append(KasaUrun::json(u));
-                return l;
-            }));
+            if (!oncekiOkuma.isFinished()) {
+                co_await oncekiOkuma;
+                if (!ben || kapatildi_)
+                    break;
+            }
+            oncekiOkuma = okuma;
+            okuma = QtConcurrent::run(ksKatalogHavuzu(),
+                                      [okunan, urunler = std::exchange(s.urunler, {}), toplam = s.toplam] {
+                                          ksSayfayiOku(*okunan, urunler, toplam);
+                                      });
             silinenler.append(s.silinen);
             if (yeniSurum.isEmpty())
                 yeniSurum = s.surum;
@@ -175,17 +170,13 @@ QCoro::Task<> KasaUrunOnbellegi::senkronYap(bool tam) {
                 break;
             }
         }
-        if (ben && !kapatildi_ && !okumalar.isEmpty()) {
+        if (ben && !kapatildi_ && sayfaAdedi > 0) {
             // From here the listing is in and only the worker is awaited: what changes meanwhile
             // is made again on what it brings, as while a block is made.
             aradakiler_.emplace();
             iscide_ = true;
-            for (QFuture<QList<KasaUrun>> &okuma : okumalar) {
-                const QList<KasaUrun> okunan = co_await okuma;
-                if (!ben || kapatildi_)
-                    break;
-                gelenler.append(okunan);
-            }
+            // The worker runs the pages in order: the last page's reading ends after the others'.
+            co_await okuma;
         }
     } catch (...) {
         hata = KsHata::den(std::current_exception());
@@ -205,8 +196,11 @@ QCoro::Task<> KasaUrunOnbellegi::senkronYap(bool tam) {
 
     if (hata) {
         // Pages are applied only when all have arrived: a failure leaves the copy as it was.
+        // The worker may still read a page into the records let go here.
         hata_ = std::move(hata);
     } else {
+        KasaUrunBlogu::Yapici gelenler = std::move(*okunan);
+        okunan.reset();
         bool degisti = false;
         bool tamamMi = false;
         const bool buyuk = gelenler.size() >= kBuyukKatalog;
@@ -215,9 +209,8 @@ QCoro::Task<> KasaUrunOnbellegi::senkronYap(bool tam) {
             // changed while its pages were read is made again after them.
             const auto aradakiler = std::exchange(aradakiler_, std::nullopt);
             iscide_ = false;
-            for (const KasaUrun &u : std::as_const(gelenler)) {
-                if (u.id < 1)
-                    continue;
+            for (qsizetype i = 0; i < gelenler.size(); ++i) {
+                const KasaUrun u = gelenler.urun(i);
                 degisti = (u.satisaAcik ? koy(u) : kaldir(u.id)) || degisti;
             }
             for (qint64 id : std::as_const(silinenler))
@@ -232,7 +225,7 @@ QCoro::Task<> KasaUrunOnbellegi::senkronYap(bool tam) {
             g.blok = blok_;
             g.blokDisi = blokDisi_;
             g.ek = ek_;
-            g.gelenler = std::exchange(gelenler, {});
+            g.gelenler = std::move(gelenler);
             g.silinenler = silinenler;
             g.tamListe = tamListe;
             g.bitti = bitti;
@@ -244,8 +237,8 @@ QCoro::Task<> KasaUrunOnbellegi::senkronYap(bool tam) {
             if (!aradakiler_)
                 aradakiler_.emplace();
             iscide_ = true;
-            QFuture<KasaUrunGuncellemeSonucu> is =
-                QtConcurrent::run(ksKatalogHavuzu(), [g = std::move(g)] { return ksUrunGuncelle(g); });
+            QFuture<KasaUrunGuncellemeSonucu> is = QtConcurrent::run(
+                ksKatalogHavuzu(), [g = std::move(g)]() mutable { return ksUrunGuncelle(std::move(g)); });
             const KasaUrunGuncellemeSonucu sonuc = co_await is;
             if (!ben)
                 co_return;
@@ -280,9 +273,8 @@ QCoro::Task<> KasaUrunOnbellegi::senkronYap(bool tam) {
             degistiIsaretle();
         else if (diskKirli_)
             diskPlanla();
-        gelenler = {};
         if (buyuk)
-            bosBellegiBirak();
+            ksBosBellegiBirak();
     }
     senkronda_ = false;
     bildir();
@@ -425,17 +417,29 @@ const KasaUrunListesi &KasaUrunOnbellegi::favoriler() const {
 
 QCoro::Task<> KasaUrunOnbellegi::dosyadanAc() {
     QPointer<KasaUrunOnbellegi> ben(this);
-    KasaUrunDosyasi dosya = co_await yerel_.urunOku(firma_);
+    // Read product by product into the compact form on the catalogue worker, where the block is
+    // made next: the file's text, its tree and the products whole are never held at once.
+    auto okunan = std::make_shared<KasaUrunBlogu::Yapici>();
+    std::function<void(KasaUrun)> urun = [okunan](KasaUrun u) {
+        if (u.id > 0 && u.satisaAcik)
+            okunan->ekle(u);
+    };
+    const std::optional<KasaUrunDosyasi> okuma =
+        co_await yerel_.urunOkuParcali(firma_, std::move(urun), ksKatalogHavuzu());
     if (!ben || kapatildi_ || !bos())
         co_return;
+    // A damaged file reads as an empty one, whatever of it was read.
+    const KasaUrunDosyasi dosya = okuma.value_or(KasaUrunDosyasi{});
     KasaUrunGuncellemesi g;
-    for (const KasaUrun &u : std::as_const(dosya.urunler))
-        if (u.id > 0 && u.satisaAcik)
-            g.gelenler.append(u);
-    dosya.urunler = {};
-    QFuture<KasaUrunGuncellemeSonucu> is =
-        QtConcurrent::run(ksKatalogHavuzu(), [g = std::move(g)] { return ksUrunGuncelle(g); });
+    if (okuma)
+        g.gelenler = std::move(*okunan);
+    okunan.reset();
+    const bool buyuk = g.gelenler.size() >= kBuyukKatalog;
+    QFuture<KasaUrunGuncellemeSonucu> is = QtConcurrent::run(
+        ksKatalogHavuzu(), [g = std::move(g)]() mutable { return ksUrunGuncelle(std::move(g)); });
     const KasaUrunGuncellemeSonucu sonuc = co_await is;
+    if (buyuk)
+        ksBosBellegiBirak();
     // A sync or a scan's answer that came first is newer than the file.
     if (!ben || kapatildi_ || !bos())
         co_return;
@@ -630,13 +634,24 @@ QCoro::Task<> KasaUrunOnbellegi::urunTazele(qint64 id) {
 
 const QStringList &KasaUrunOnbellegi::kategoriler() const {
     if (!kategoriler_) {
-        const KasaUrunListesi &hepsi = tumu();
+        // The block's categories by their place in its table (a hundred thousand products name a
+        // few dozen), then those of the products held whole.
         QHash<QString, QString> katlanmis; // name → folded
-        for (qsizetype i = 0; i < hepsi.size(); ++i) {
-            const QString kategori = hepsi.kategori(i);
+        const auto ekle = [&katlanmis](const QString &kategori) {
             if (!kategori.isEmpty() && !katlanmis.contains(kategori))
                 katlanmis.insert(kategori, ksAramaAnahtari(kategori));
+        };
+        if (blok_) {
+            std::vector<bool> gorulen(size_t(blok_->ortakAdedi()), false);
+            for (qsizetype i = 0; i < blok_->size(); ++i)
+                if (blokta(i))
+                    gorulen[blok_->kategoriYeri(i)] = true;
+            for (size_t yer = 0; yer < gorulen.size(); ++yer)
+                if (gorulen[yer])
+                    ekle(blok_->ortakMetin(quint32(yer)));
         }
+        for (const KasaUrunListesi::Tutamak &t : ek_)
+            ekle(t.constFirst().kategori);
         QStringList adlar = katlanmis.keys();
         std::sort(adlar.begin(), adlar.end(), [&katlanmis](const QString &a, const QString &b) {
             return katlanmis.value(a) < katlanmis.value(b);

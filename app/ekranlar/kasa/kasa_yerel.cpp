@@ -72,13 +72,32 @@ QCoro::Task<bool> KasaYerel::bekleyenYaz(KasaBekleyenTur tur, qint64 firma, qint
 }
 
 QCoro::Task<KasaUrunDosyasi> KasaYerel::urunOku(qint64 firma) {
+    // The products arrive on the store's worker while this waits; the list is read only after.
+    QList<KasaUrun> urunler;
+    std::function<void(KasaUrun)> ekle = [&urunler](KasaUrun u) {
+        urunler.append(std::move(u));
+    };
+    std::optional<KasaUrunDosyasi> d = co_await urunOkuParcali(firma, std::move(ekle), nullptr);
+    if (!d)
+        co_return KasaUrunDosyasi{};
+    d->urunler = std::move(urunler);
+    co_return std::move(*d);
+}
+
+QCoro::Task<std::optional<KasaUrunDosyasi>>
+KasaYerel::urunOkuParcali(qint64 firma, std::function<void(KasaUrun)> urun, QThreadPool *havuz) {
     const QString ad = urunAdi(firma);
-    const Json veri = co_await depo_.oku(ad);
+    std::string dizi = "items";
+    std::function<void(Json &&)> oge = [urun = std::move(urun)](Json &&e) {
+        if (e.is_object())
+            urun(KasaUrun::json(e));
+    };
+    const KasaOkuma okunan = co_await depo_.okumaParcali(ad, std::move(dizi), std::move(oge), havuz);
+    if (okunan.durum == KasaOkuma::Durum::bozuk)
+        co_return std::nullopt;
     KasaUrunDosyasi d;
-    d.sonTam = kasaZamanOku(ksS(veri.value("son_tam", Json())));
-    d.surum = ksS(veri.value("surum", Json()));
-    for (const Json &u : ksL(veri.value("items", Json())))
-        d.urunler.append(KasaUrun::json(u));
+    d.sonTam = kasaZamanOku(ksS(okunan.veri.value("son_tam", Json())));
+    d.surum = ksS(okunan.veri.value("surum", Json()));
     co_return d;
 }
 
@@ -89,25 +108,36 @@ QCoro::Task<> KasaYerel::urunYaz(qint64 firma, QString surum, QList<KasaUrun> ur
 
 QCoro::Task<> KasaYerel::urunYaz(qint64 firma, QString surum, KasaUrunListesi urunler,
                                  std::optional<QDateTime> sonTam) {
-    // Made where the store encodes the file: at a hundred thousand products the JSON alone would
-    // hold up the till for a good part of a second. The lambda owns every value it reads.
+    // Written where the store writes the file, product by product: at a hundred thousand products
+    // the JSON would hold up the till for a good part of a second, and its tree and text held
+    // whole would take several times the products' own memory. The lambda owns every value it
+    // reads. The text is the object {"surum", "kaydedildi", "son_tam", "items"} as one dump.
     const std::string kaydedildi = kasaZamanMetni(QDateTime::currentDateTime()).toStdString();
     const std::optional<std::string> tam =
         sonTam ? std::optional<std::string>(kasaZamanMetni(*sonTam).toStdString()) : std::nullopt;
-    auto uret = [surum = surum.toStdString(), kaydedildi, tam, urunler = std::move(urunler)] {
-        Json items = Json::array();
-        for (const KasaUrun &u : urunler)
-            items.push_back(u.toJson());
-        Json j = Json::object();
-        j["surum"] = surum;
-        j["kaydedildi"] = kaydedildi;
+    auto uret = [surum = surum.toStdString(), kaydedildi, tam,
+                 urunler = std::move(urunler)](const KasaYerelDepo::ParcaYazici &yaz) {
+        constexpr size_t kParca = 64 * 1024;
+        std::string tampon =
+            "{\"surum\":" + Json(surum).dump() + ",\"kaydedildi\":" + Json(kaydedildi).dump();
         if (tam)
-            j["son_tam"] = *tam;
-        j["items"] = std::move(items);
-        return j;
+            tampon += ",\"son_tam\":" + Json(*tam).dump();
+        tampon += ",\"items\":[";
+        for (qsizetype i = 0; i < urunler.size(); ++i) {
+            if (i > 0)
+                tampon += ',';
+            tampon += urunler.at(i).toJson().dump();
+            if (tampon.size() >= kParca) {
+                if (!yaz(QByteArrayView(tampon.data(), qsizetype(tampon.size()))))
+                    return false;
+                tampon.clear();
+            }
+        }
+        tampon += "]}";
+        return yaz(QByteArrayView(tampon.data(), qsizetype(tampon.size())));
     };
     const QString ad = urunAdi(firma);
-    co_await depo_.yazUret(ad, std::move(uret));
+    co_await depo_.yazParcali(ad, std::move(uret));
 }
 
 KasaYerel &kasaYerelProvider(Kapsayici &kapsayici) {

@@ -12,7 +12,10 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <optional>
+
+class QThreadPool;
 
 namespace tarvix {
 
@@ -57,6 +60,12 @@ public:
                                   std::optional<KasaBekleyenIslem> kayit);
 
     QCoro::Task<KasaUrunDosyasi> urunOku(qint64 firma);
+    // The same product by product: each goes to urun as it is read, on a job of havuz (the file's
+    // text and its tree are never held at once), and the version and the last full sync come back
+    // with the list left empty. None for a file found damaged on the way, after urun may have had
+    // some of its products.
+    QCoro::Task<std::optional<KasaUrunDosyasi>>
+    urunOkuParcali(qint64 firma, std::function<void(KasaUrun)> urun, QThreadPool *havuz);
     // Encoded and written off the UI thread: the catalogue may hold thousands of products.
     QCoro::Task<> urunYaz(qint64 firma, QString surum, QList<KasaUrun> urunler,
                           std::optional<QDateTime> sonTam);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/tema.h"
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 #include <QList>
 #include <QWidget>

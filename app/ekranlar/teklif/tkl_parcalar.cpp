@@ -7,6 +7,7 @@
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_menu_ogesi.h"
 #include "app/kit/ikon_etiketi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 
 #include <QAction>
 #include <QFontMetricsF>

@@ -5,7 +5,7 @@
 // plain text.
 
 #include "app/kit/dpx_durum_karti.h"
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 #include <QAbstractButton>
 #include <QColor>

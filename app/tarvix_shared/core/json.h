@@ -1,14 +1,12 @@
 #pragma once
 
+#include "app/tarvix_shared/core/json_fwd.h"
+
 #include <nlohmann/json.hpp>
 
 #include <string_view>
 
 namespace tarvix {
-
-// The one JSON type of the program: it keeps key order and tells 2 from 2.0, as the server's
-// bodies and the lenient readers expect.
-using Json = nlohmann::ordered_json;
 
 // Reads JSON text from outside (answers, files) without throwing: text that does not parse, or
 // nests deeper than 512 levels, gives a value whose is_discarded() is true. Real data nests a few

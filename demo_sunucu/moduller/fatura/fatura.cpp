@@ -3,6 +3,7 @@
 // ZIP of them, and the writes. Every write needs its right (403 naming it) and answers a repeated
 // "X-Istek-Kimligi" of the same user and path with its first answer, changing nothing. POST
 // "/_demo/fatura" {"eski_sunucu": true} makes it answer as an older server.
+#include "demo_sunucu/demo_liste_dizini.h"
 #include "demo_sunucu/demo_saat.h"
 #include "demo_sunucu/demo_sunucu.h"
 #include "demo_sunucu/moduller/fatura/fatura_durumu.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 
 namespace tarvix::demo::fatura {
 
@@ -78,39 +80,63 @@ bool belgeVar(const Json &f, const QString &format) {
     return true;
 }
 
-// The account the server would suggest for an invoice it could not link: the one with the other
-// party's tax number, else the first whose title begins with the same word as the other party's
-// (of three letters or more), a guess whose tax number ("vkn") may differ.
-Json onerilen(const DemoVeri &veri, const Json &f) {
-    const Json &cariler = veri.belge(QStringLiteral("cariler"));
-    if (!cariler.is_array())
-        return Json();
-    const auto oneri = [](const Json &c) {
-        return Json{{"id", c["id"]}, {"ad", c.value("unvan", "")}, {"vkn", c.value("vergi_no", "")}};
-    };
-    if (const QString vkn = fMetin(f["karsi"], "vkn"); !vkn.isEmpty())
-        for (const Json &c : cariler)
-            if (fMetin(c, "vergi_no") == vkn)
-                return oneri(c);
-    const QString ilk = fMetin(f["karsi"], "unvan").section(u' ', 0, 0);
-    if (ilk.size() < 3)
-        return Json();
-    for (const Json &c : cariler)
-        if (fMetin(c, "unvan").section(u' ', 0, 0).compare(ilk, Qt::CaseInsensitive) == 0)
-            return oneri(c);
-    return Json();
-}
+// The accounts as the invoices name them, read once per answer rather than once per row: by id,
+// by tax number, and for the suggestion the first account of each title's first word, letter case
+// aside.
+class CariBakisi {
+public:
+    explicit CariBakisi(const DemoVeri &veri) {
+        const Json &cariler = veri.belge(QStringLiteral("cariler"));
+        if (!cariler.is_array())
+            return;
+        for (const Json &c : cariler) {
+            if (!c.is_object())
+                continue;
+            const auto id = c.find("id");
+            if (id != c.end() && id->is_number() && !idler_.contains(id->get<qint64>()) &&
+                *id == Json(id->get<qint64>()))
+                idler_.insert(id->get<qint64>(), &c);
+            if (const QString vkn = fMetin(c, "vergi_no"); !vkn.isEmpty() && !vknler_.contains(vkn))
+                vknler_.insert(vkn, &c);
+            const QString kelime = fMetin(c, "unvan").section(u' ', 0, 0).toCaseFolded();
+            if (!kelimeler_.contains(kelime))
+                kelimeler_.insert(kelime, &c);
+        }
+    }
+    const Json *kayit(qint64 id) const { return idler_.value(id); }
+    // The account the server would suggest for an invoice it could not link: the one with the
+    // other party's tax number, else the first whose title begins with the same word as the other
+    // party's (of three letters or more), a guess whose tax number ("vkn") may differ.
+    Json onerilen(const Json &f) const {
+        const auto oneri = [](const Json &c) {
+            return Json{{"id", c["id"]}, {"ad", c.value("unvan", "")}, {"vkn", c.value("vergi_no", "")}};
+        };
+        if (const QString vkn = fMetin(f["karsi"], "vkn"); !vkn.isEmpty())
+            if (const Json *c = vknler_.value(vkn))
+                return oneri(*c);
+        const QString ilk = fMetin(f["karsi"], "unvan").section(u' ', 0, 0);
+        if (ilk.size() < 3)
+            return Json();
+        const Json *c = kelimeler_.value(ilk.toCaseFolded());
+        return c ? oneri(*c) : Json();
+    }
 
-Json cariBlogu(const DemoVeri &veri, const Json &f, bool detay) {
+private:
+    QHash<qint64, const Json *> idler_;
+    QHash<QString, const Json *> vknler_;
+    QHash<QString, const Json *> kelimeler_;
+};
+
+Json cariBlogu(const CariBakisi &cariler, const Json &f, bool detay) {
     const qint64 cariId = fTam(f, "cari_id");
     QString ad;
     std::string tip;
     if (cariId > 0)
-        if (const Json *c = veri.kayit(QStringLiteral("cariler"), Json(cariId))) {
+        if (const Json *c = cariler.kayit(cariId)) {
             ad = fMetin(*c, "unvan");
             tip = c->value("cari_tipi", "");
         }
-    const Json eslesen = cariId > 0 ? Json() : onerilen(veri, f);
+    const Json eslesen = cariId > 0 ? Json() : cariler.onerilen(f);
     if (detay)
         return {{"bagli", cariId > 0 ? Json{{"id", cariId}, {"ad", std8(ad)}, {"tip", tip}, {"erisim", true}}
                                      : Json()},
@@ -167,7 +193,7 @@ qint64 eslesenleriBagla(Json &liste, FaturaDurumu &d, const Json &f, qint64 cari
     return adet;
 }
 
-Json satirYeni(const DemoVeri &veri, const Json &f) {
+Json satirYeni(const CariBakisi &cariler, const Json &f) {
     const bool giden = f.value("yon", "") == "giden";
     Json s{{"id", f["id"]},
            {"yon", f["yon"]},
@@ -192,7 +218,7 @@ Json satirYeni(const DemoVeri &veri, const Json &f) {
            {"kdv", f["kdv"]},
            {"gecersiz", gecersiz(f)},
            {"gecersiz_neden", gecersiz(f) ? gecersizNeden(f) : ""},
-           {"cari", cariBlogu(veri, f, false)},
+           {"cari", cariBlogu(cariler, f, false)},
            {"stok_tipi", f.value("stok_tipi", "")},
            {"notlar", f["notlar"]},
            {"belge",
@@ -284,7 +310,7 @@ Json detayJson(const DemoVeri &veri, const Json &f, const DemoIstek &istek, bool
                       {"neden", ""},
                       {"web_yolu", std8(QStringLiteral("/faturalar/detay?id=%1").arg(fTam(f, "id")))},
                       {"kalan_gun", 7}};
-    d["cari"] = cariBlogu(veri, f, true);
+    d["cari"] = cariBlogu(CariBakisi(veri), f, true);
     d["belgeler"] = {{"pdf",
                       {{"var", belgeVar(f, QStringLiteral("pdf"))},
                        {"kaynak", f["kaynak"] == "MANUAL" ? "disk" : "entegrator"}}},
@@ -315,117 +341,307 @@ bool icerir(const QString &metin, const QString &aranan) {
     return aranan.isEmpty() || metin.contains(aranan, Qt::CaseInsensitive);
 }
 
-// Whether the invoice passes the list's filters; cipsiz leaves out the chips' own (the document
-// type of the outgoing list, the approval state of the incoming one), which their counters ignore.
-bool uyar(const Json &f, const DemoIstek &i, bool cipsiz = false) {
-    const auto q = [&i](const char *k) {
-        return i.sorguDegeri(QString::fromLatin1(k)).trimmed();
-    };
-    if (fMetin(f, "yon") != (q("yon").isEmpty() ? QStringLiteral("gelen") : q("yon")))
-        return false;
-    const Json &karsi = f["karsi"];
-    if (!icerir(fMetin(f, "no") + u' ' + fMetin(karsi, "unvan"), q("q")) ||
-        !icerir(fMetin(f, "no"), q("fatura_no")) ||
-        !icerir(fMetin(karsi, "vkn") + u' ' + fMetin(karsi, "unvan"), q("vkn")))
-        return false;
-    if ((!q("tip").isEmpty() && fMetin(f, "tip") != q("tip")) ||
-        (!q("senaryo").isEmpty() && fMetin(f, "senaryo") != q("senaryo")) ||
-        (!q("durum").isEmpty() && fMetin(f, "status_code") != q("durum") &&
-         !(q("durum") == u"IPTAL" && fMetin(f, "status_code") == u"305")) ||
-        (!q("kaynak").isEmpty() && fMetin(f, "kaynak") != q("kaynak")))
-        return false;
-    if (const QString cip = q("tip_cipi"); !cipsiz && !cip.isEmpty() &&
-                                           fMetin(f, "belge_tipi") != (cip == u"efatura" ? u"EINVOICE" : u"EARCHIVE"))
-        return false;
-    if (const QString onay = q("onay");
-        !cipsiz && !onay.isEmpty() && (!f.contains("onay") || fMetin(f["onay"], "durum") != onay))
-        return false;
-    if (const qint64 cari = q("cari_id").toLongLong(); cari > 0 && fTam(f, "cari_id") != cari)
-        return false;
-    const QString tarih = fMetin(f, "tarih"), olusturma = fMetin(f, "olusturma").left(10);
-    return (q("fatura_bas").isEmpty() || tarih >= q("fatura_bas")) &&
-           (q("fatura_bit").isEmpty() || tarih <= q("fatura_bit")) &&
-           (q("olusturma_bas").isEmpty() || olusturma >= q("olusturma_bas")) &&
-           (q("olusturma_bit").isEmpty() || olusturma <= q("olusturma_bit"));
+// What the list filters, sorts and totals on, read once per invoice into the list's index: the
+// texts as the filters compare them (recurring codes share one copy), the numbers as numbers.
+struct FaturaKaydi {
+    const Json *f;
+    qint64 id, cariId;
+    double tutar, matrah, kdv;
+    bool gecersiz, onayVar;
+    QString yon, tarih, olusturmaGunu, no, tip, senaryo, durum, kaynak, belgeTipi, onay, paraBirimi;
+    QString arama;    // the number and the other party, where "q" looks, case folded
+    QString vknArama; // the tax number and the other party, where "vkn" looks, case folded
+    QString sira;     // when it was entered, then its id: the list's order without a sort asked for
+};
+
+using FaturaDizini = DemoListeDizini<FaturaKaydi>;
+
+const Json &altAlan(const Json &f, const char *k) {
+    static const Json kBos;
+    const auto it = f.find(k);
+    return it == f.end() ? kBos : *it;
 }
 
-void sirala(std::vector<const Json *> &l, const QString &siralama) {
-    const auto anahtarli = [&l](auto al, bool artan) {
-        std::stable_sort(l.begin(), l.end(), [&](const Json *a, const Json *b) {
-            return artan ? al(*a) < al(*b) : al(*b) < al(*a);
-        });
-    };
-    if (siralama == u"tarih_azalan" || siralama == u"tarih_artan")
-        anahtarli([](const Json &f) { return fMetin(f, "tarih"); }, siralama == u"tarih_artan");
-    else if (siralama == u"tutar_azalan" || siralama == u"tutar_artan")
-        anahtarli([](const Json &f) { return fSayi(f, "tutar"); }, siralama == u"tutar_artan");
-    else if (siralama == u"no_artan" || siralama == u"no_azalan")
-        anahtarli([](const Json &f) { return fMetin(f, "no"); }, siralama == u"no_artan");
-    else
-        anahtarli(
-            [](const Json &f) { return fMetin(f, "olusturma") + fMetin(f, "id").rightJustified(9, u'0'); },
-            false);
+// Each character case folded on its own, as QString's case-insensitive search compares them: a
+// text folded once then searches case-sensitively, and keeps its length.
+QString harfleriKatla(QString metin) {
+    for (QChar &c : metin)
+        c = c.toCaseFolded();
+    return metin;
 }
 
-DemoYanit listeYanit(DemoVeri &veri, const FaturaDurumu &d, const DemoIstek &i) {
-    std::vector<const Json *> secilen;
-    qint64 gelen = 0, giden = 0, gecersizAdet = 0;
-    for (const Json &f : liste(veri)) {
-        (f["yon"] == "giden" ? giden : gelen)++;
-        if (uyar(f, i))
-            secilen.push_back(&f);
+// fMetin, fSayi and fTam of a value already found.
+QString metinDegeri(const Json &v) {
+    return v.is_null() ? QString() : QString::fromStdString(v.is_string() ? v.get<std::string>() : v.dump());
+}
+double sayiDegeri(const Json &v) {
+    return v.is_number() ? v.get<double>() : metinDegeri(v).toDouble();
+}
+qint64 tamDegeri(const Json &v) {
+    return v.is_number() ? qint64(v.get<double>()) : metinDegeri(v).toLongLong();
+}
+
+std::shared_ptr<FaturaDizini> faturaDizini() {
+    // A code, a day or a currency is one of a few hundred texts: each is turned into a QString once.
+    auto ortak = std::make_shared<std::unordered_map<std::string, QString>>();
+    const auto oku = [ortak](const Json &f) {
+        const auto paylas = [&ortak](const Json &v) -> QString {
+            if (v.is_null())
+                return {};
+            if (!v.is_string())
+                return QString::fromStdString(v.dump());
+            const std::string &m = v.get_ref<const std::string &>();
+            auto it = ortak->find(m);
+            if (it == ortak->end())
+                it = ortak->emplace(m, QString::fromStdString(m)).first;
+            return it->second;
+        };
+        // One walk over the record's keys (a lookup per field would walk them again for each),
+        // told apart by their first letter.
+        FaturaKaydi k{};
+        k.f = &f;
+        const Json *karsi = nullptr, *onay = nullptr, *id = nullptr, *yanit = nullptr;
+        QString olusturma;
+        for (auto it = f.begin(); it != f.end(); ++it) {
+            const std::string &a = it.key();
+            const Json &v = it.value();
+            switch (a.empty() ? '\0' : a[0]) {
+            case 'i':
+                if (a == "id")
+                    id = &v;
+                break;
+            case 'c':
+                if (a == "cari_id")
+                    k.cariId = tamDegeri(v);
+                break;
+            case 't':
+                if (a == "tutar")
+                    k.tutar = sayiDegeri(v);
+                else if (a == "tarih")
+                    k.tarih = paylas(v);
+                else if (a == "tip")
+                    k.tip = paylas(v);
+                break;
+            case 'm':
+                if (a == "matrah")
+                    k.matrah = sayiDegeri(v);
+                break;
+            case 'k':
+                if (a == "kdv")
+                    k.kdv = sayiDegeri(v);
+                else if (a == "kaynak")
+                    k.kaynak = paylas(v);
+                else if (a == "karsi")
+                    karsi = &v;
+                break;
+            case 'y':
+                if (a == "yon")
+                    k.yon = paylas(v);
+                else if (a == "yanit")
+                    yanit = &v;
+                break;
+            case 'o':
+                if (a == "olusturma")
+                    olusturma = metinDegeri(v);
+                else if (a == "onay")
+                    onay = &v;
+                break;
+            case 'n':
+                if (a == "no")
+                    k.no = metinDegeri(v);
+                break;
+            case 's':
+                if (a == "senaryo")
+                    k.senaryo = paylas(v);
+                else if (a == "status_code")
+                    k.durum = paylas(v);
+                break;
+            case 'b':
+                if (a == "belge_tipi")
+                    k.belgeTipi = paylas(v);
+                break;
+            case 'p':
+                if (a == "para_birimi")
+                    k.paraBirimi = paylas(v);
+                break;
+            default:
+                break;
+            }
+        }
+        k.id = id ? tamDegeri(*id) : 0;
+        // As gecersiz(f), from what the walk found.
+        k.gecersiz = k.durum == u"305" || k.durum == u"100" || k.durum == u"105" ||
+                     (yanit && yanit->is_string() && yanit->get_ref<const std::string &>() == "REJECTED");
+        k.onayVar = onay != nullptr;
+        if (onay && onay->is_object())
+            k.onay = paylas(altAlan(*onay, "durum"));
+        k.olusturmaGunu = olusturma.left(10);
+        k.sira = olusturma + (id ? metinDegeri(*id) : QString()).rightJustified(9, u'0');
+        const QString unvan = karsi ? fMetin(*karsi, "unvan") : QString();
+        k.arama = harfleriKatla(k.no + u' ' + unvan);
+        k.vknArama = harfleriKatla((karsi ? fMetin(*karsi, "vkn") : QString()) + u' ' + unvan);
+        return k;
+    };
+    // The orders of the list: by a key, ties in the list's order; newest entered first without one.
+    using Sira = FaturaDizini::Sira;
+    const auto tarih = [](const FaturaKaydi &k) {
+        return QStringView(k.tarih);
+    };
+    const auto tutar = [](const FaturaKaydi &k) {
+        return k.tutar;
+    };
+    const auto no = [](const FaturaKaydi &k) {
+        return QStringView(k.no);
+    };
+    std::map<QString, Sira> siralar{
+        {QStringLiteral("tarih_artan"), Sira{tarih, {}, false}},
+        {QStringLiteral("tarih_azalan"), Sira{tarih, {}, true}},
+        {QStringLiteral("tutar_artan"), Sira{{}, tutar, false}},
+        {QStringLiteral("tutar_azalan"), Sira{{}, tutar, true}},
+        {QStringLiteral("no_artan"), Sira{no, {}, false}},
+        {QStringLiteral("no_azalan"), Sira{no, {}, true}},
+        {QString(), Sira{[](const FaturaKaydi &k) { return QStringView(k.sira); }, {}, true}}};
+    return std::make_shared<FaturaDizini>(oku, std::move(siralar));
+}
+
+// The list's filters, read from the request once.
+struct FaturaSuzgeci {
+    QString yon, q, faturaNo, vkn, tip, senaryo, durum, kaynak, belgeTipi, onay;
+    QString faturaBas, faturaBit, olusturmaBas, olusturmaBit;
+    qint64 cari = 0;
+
+    explicit FaturaSuzgeci(const DemoIstek &i) {
+        const auto q_ = [&i](const char *k) {
+            return i.sorguDegeri(QString::fromLatin1(k)).trimmed();
+        };
+        yon = q_("yon").isEmpty() ? QStringLiteral("gelen") : q_("yon");
+        // The texts looked for are compared case folded, as the records' texts are kept.
+        q = harfleriKatla(q_("q"));
+        faturaNo = harfleriKatla(q_("fatura_no"));
+        vkn = harfleriKatla(q_("vkn"));
+        tip = q_("tip");
+        senaryo = q_("senaryo");
+        durum = q_("durum");
+        kaynak = q_("kaynak");
+        if (const QString cip = q_("tip_cipi"); !cip.isEmpty())
+            belgeTipi = cip == u"efatura" ? QStringLiteral("EINVOICE") : QStringLiteral("EARCHIVE");
+        onay = q_("onay");
+        cari = q_("cari_id").toLongLong();
+        faturaBas = q_("fatura_bas");
+        faturaBit = q_("fatura_bit");
+        olusturmaBas = q_("olusturma_bas");
+        olusturmaBit = q_("olusturma_bit");
     }
-    sirala(secilen, i.sorguDegeri(QStringLiteral("siralama")));
+
+    // Whether the invoice passes the filters but the chips' own (the document type of the outgoing
+    // list, the approval state of the incoming one), which their counters ignore.
+    bool cipsizUyar(const FaturaKaydi &k) const {
+        const auto icinde = [](QStringView metin, const QString &aranan) {
+            return aranan.isEmpty() || metin.contains(aranan);
+        };
+        // The number is where the folded "q" text begins: folding keeps a text's length.
+        if (k.yon != yon || !icinde(k.arama, q) ||
+            !icinde(QStringView(k.arama).left(k.no.size()), faturaNo) || !icinde(k.vknArama, vkn))
+            return false;
+        if ((!tip.isEmpty() && k.tip != tip) || (!senaryo.isEmpty() && k.senaryo != senaryo) ||
+            (!durum.isEmpty() && k.durum != durum && !(durum == u"IPTAL" && k.durum == u"305")) ||
+            (!kaynak.isEmpty() && k.kaynak != kaynak))
+            return false;
+        if (cari > 0 && k.cariId != cari)
+            return false;
+        return (faturaBas.isEmpty() || k.tarih >= faturaBas) &&
+               (faturaBit.isEmpty() || k.tarih <= faturaBit) &&
+               (olusturmaBas.isEmpty() || k.olusturmaGunu >= olusturmaBas) &&
+               (olusturmaBit.isEmpty() || k.olusturmaGunu <= olusturmaBit);
+    }
+    // The chips' own filter.
+    bool cipUyar(const FaturaKaydi &k) const {
+        return (belgeTipi.isEmpty() || k.belgeTipi == belgeTipi) &&
+               (onay.isEmpty() || (k.onayVar && k.onay == onay));
+    }
+};
+
+DemoYanit listeYanit(DemoVeri &veri, const FaturaDurumu &d, FaturaDizini &dizin, const DemoIstek &i) {
+    dizin.guncelle(liste(veri), d.listeSurumu);
+    const std::vector<FaturaKaydi> &kayitlar = dizin.kayitlar();
+    const FaturaSuzgeci suzgec(i);
+    const bool sayac = !d.eskiSunucu && i.sorguDegeri(QStringLiteral("sayac")) == u"1";
+    // One walk in the order asked for: the page's invoices, and the chips' counters (the filter
+    // without the chip's own choice) on the way.
+    std::vector<quint32> secilen;
+    qint64 tumu = 0, efatura = 0, earsiv = 0, bekleyen = 0, onaylanan = 0, reddedilen = 0;
+    for (const quint32 yer : dizin.sira(i.sorguDegeri(QStringLiteral("siralama")))) {
+        const FaturaKaydi &k = kayitlar[yer];
+        if (!suzgec.cipsizUyar(k))
+            continue;
+        if (suzgec.cipUyar(k))
+            secilen.push_back(yer);
+        if (!sayac)
+            continue;
+        ++tumu;
+        efatura += k.belgeTipi == u"EINVOICE";
+        earsiv += k.belgeTipi == u"EARCHIVE";
+        if (k.onayVar) {
+            bekleyen += k.onay == u"PENDING";
+            onaylanan += k.onay == u"APPROVED";
+            reddedilen += k.onay == u"REJECTED";
+        }
+    }
     const qint64 limit = std::clamp<qint64>(i.sorguDegeri(QStringLiteral("limit")).toLongLong(), 1, 200);
     const qint64 sayfa = std::max<qint64>(1, i.sorguDegeri(QStringLiteral("sayfa")).toLongLong());
     Json items = Json::array();
-    for (qint64 k = (sayfa - 1) * limit; k < qint64(secilen.size()) && k < sayfa * limit; ++k)
-        items.push_back(d.eskiSunucu ? satirEski(*secilen[size_t(k)]) : satirYeni(veri, *secilen[size_t(k)]));
+    const CariBakisi cariler(veri);
+    for (qint64 k = (sayfa - 1) * limit; k < qint64(secilen.size()) && k < sayfa * limit; ++k) {
+        const Json &f = *kayitlar[secilen[size_t(k)]].f;
+        items.push_back(d.eskiSunucu ? satirEski(f) : satirYeni(cariler, f));
+    }
     Json veriJson{{"items", items}, {"toplam", secilen.size()}, {"sayfa", sayfa}};
     if (d.eskiSunucu)
         return zarfBasari(veriJson);
     veriJson["sayfa_boyutu"] = limit;
     veriJson["sayfa_sayisi"] = std::max<qint64>(1, (qint64(secilen.size()) + limit - 1) / limit);
-    if (i.sorguDegeri(QStringLiteral("sayac")) == u"1") {
-        for (const Json *f : secilen)
-            gecersizAdet += gecersiz(*f);
-        // The chips' counters: the filter without the chip's own choice.
-        Json cipler{{"tumu", 0}, {"efatura", 0}, {"earsiv", 0}, {"PENDING", 0}, {"APPROVED", 0}, {"REJECTED", 0}};
-        const auto say = [&cipler](const char *k) { cipler[k] = cipler[k].get<qint64>() + 1; };
-        for (const Json &f : liste(veri)) {
-            if (!uyar(f, i, true))
-                continue;
-            say("tumu");
-            if (f["belge_tipi"] == "EINVOICE")
-                say("efatura");
-            else if (f["belge_tipi"] == "EARCHIVE")
-                say("earsiv");
-            if (f.contains("onay") && f["onay"].is_object()) {
-                const std::string durum = f["onay"].value("durum", "");
-                if (durum == "PENDING" || durum == "APPROVED" || durum == "REJECTED")
-                    say(durum.c_str());
-            }
-        }
+    if (sayac) {
+        qint64 gelen = 0, giden = 0, gecersizAdet = 0;
+        for (const FaturaKaydi &k : kayitlar)
+            (k.yon == u"giden" ? giden : gelen)++;
+        for (const quint32 yer : secilen)
+            gecersizAdet += kayitlar[yer].gecersiz;
+        const Json cipler{{"tumu", tumu},        {"efatura", efatura},    {"earsiv", earsiv},
+                          {"PENDING", bekleyen}, {"APPROVED", onaylanan}, {"REJECTED", reddedilen}};
         veriJson["sayaclar"] = {
             {"gelen", gelen}, {"giden", giden}, {"cipler", cipler}, {"durum", {{"gecersiz", gecersizAdet}}}};
     }
     if (i.sorguDegeri(QStringLiteral("toplam")) == u"1") {
-        Json para = Json::object();
+        // Each currency's sums, in the order the currencies first come in the list's order.
+        struct Para {
+            QString birim;
+            qint64 adet = 0;
+            double toplam = 0, matrah = 0, kdv = 0;
+        };
+        std::vector<Para> paralar;
         qint64 gecersizler = 0;
-        for (const Json *f : secilen) {
-            if (gecersiz(*f)) {
+        for (const quint32 yer : secilen) {
+            const FaturaKaydi &k = kayitlar[yer];
+            if (k.gecersiz) {
                 ++gecersizler;
                 continue;
             }
-            Json &p = para[(*f)["para_birimi"].get<std::string>()];
-            if (p.is_null())
-                p = {{"adet", 0}, {"toplam", 0.0}, {"odenecek", 0.0}, {"matrah", 0.0}, {"kdv", 0.0}};
-            p["adet"] = p["adet"].get<qint64>() + 1;
-            for (const char *k : {"toplam", "odenecek"})
-                p[k] = p[k].get<double>() + fSayi(*f, "tutar");
-            p["matrah"] = p["matrah"].get<double>() + fSayi(*f, "matrah");
-            p["kdv"] = p["kdv"].get<double>() + fSayi(*f, "kdv");
+            auto p = std::find_if(paralar.begin(), paralar.end(),
+                                  [&k](const Para &x) { return x.birim == k.paraBirimi; });
+            if (p == paralar.end())
+                p = paralar.insert(paralar.end(), Para{k.paraBirimi});
+            ++p->adet;
+            p->toplam += k.tutar;
+            p->matrah += k.matrah;
+            p->kdv += k.kdv;
         }
+        Json para = Json::object();
+        for (const Para &p : paralar)
+            para[std8(p.birim)] = {{"adet", p.adet},
+                                   {"toplam", p.toplam},
+                                   {"odenecek", p.toplam},
+                                   {"matrah", p.matrah},
+                                   {"kdv", p.kdv}};
         veriJson["toplamlar"] = {{"para", para}, {"gecersiz_adet", gecersizler}};
     }
     veriJson["izinler"] = izinler(i);
@@ -648,6 +864,8 @@ DemoIsleyici yazma(Durum d, const char *yetki, DemoIsleyici isleyici) {
             return tekrar;
         }
         DemoYanit yanit = isleyici(istek);
+        // Whatever it changed, the list's index reads the invoices again.
+        ++d->listeSurumu;
         d->yazmalar.insert(anahtar, {ozet, yanit});
         return yanit;
     };
@@ -695,8 +913,10 @@ DemoYanit silmeKarari(DemoVeri &veri, qint64 id, Json &atlanan, qint64 &silindi)
 
 void okumalariKaydet(DemoSunucu &s, Durum d) {
     DemoVeri *veri = &s.veri();
-    s.yol("GET", "/faturalar",
-          [veri, d](const DemoIstek &i) { return okuma(i, [&] { return listeYanit(*veri, *d, i); }); });
+    std::shared_ptr<FaturaDizini> dizin = faturaDizini();
+    s.yol("GET", "/faturalar", [veri, d, dizin](const DemoIstek &i) {
+        return okuma(i, [&] { return listeYanit(*veri, *d, *dizin, i); });
+    });
     s.yol("GET", "/faturalar/ozet",
           [veri, d](const DemoIstek &i) { return okuma(i, [&] { return ozetYanit(*veri, *d, i); }); });
     s.yol("GET", "/faturalar/:id", [veri, d](const DemoIstek &i) {

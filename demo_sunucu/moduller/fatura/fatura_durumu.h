@@ -35,6 +35,10 @@ inline constexpr const char *kBelge = "fatura/faturalar";
 
 struct FaturaDurumu {
     QDate bugun;
+    // Moves on with every change of the invoices (every write route, an issued queue item), so the
+    // list's index (demo_liste_dizini.h) knows when to read them again. Whatever changes
+    // "fatura/faturalar" outside a write route moves it on too.
+    qint64 listeSurumu = 0;
     bool eskiSunucu = false; // answers as an older server: flat rows, no new endpoints
     qint64 sonId = 0;
     Json kuyruk = Json::array();      // e-invoice queue items

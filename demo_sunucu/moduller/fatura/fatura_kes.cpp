@@ -185,6 +185,7 @@ Json &gidenFaturaKur(FaturaDurumu &d, DemoVeri &veri, const Json &taslak, const 
     if (!liste.is_array())
         liste = Json::array();
     liste.insert(liste.begin(), std::move(f));
+    ++d.listeSurumu;
     return liste[0];
 }
 

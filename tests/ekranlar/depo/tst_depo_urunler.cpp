@@ -54,8 +54,9 @@ struct ListeOrtami {
     AuthOrtami auth{sunucu.url(QStringLiteral("/api/mobile"))};
     DepoUrunIstemci istemci{*auth.client};
 
-    // The list answers by "partial": a page of toplam rows, or the header with the write right.
-    void yanitla(qint64 toplam, bool yazabilir = true) {
+    // The list answers by "partial": a page of toplam rows, or the header with the write right;
+    // with matris the marketplace matrix is offered (and off).
+    void yanitla(qint64 toplam, bool yazabilir = true, bool matris = false) {
         sunucu.isle("GET", kListe, [=](const AlinanIstek &istek) {
             const int sayfa = istek.sorguDegeri(QStringLiteral("sayfa")).toInt();
             const int adet = istek.sorguDegeri(QStringLiteral("adet")).toInt();
@@ -63,6 +64,8 @@ struct ListeOrtami {
             for (qint64 i = qint64(sayfa - 1) * adet; i < std::min<qint64>(toplam, qint64(sayfa) * adet); ++i)
                 items.push_back(satirJson(i + 1, 5));
             Json data{{"items", items}, {"toplam", toplam}, {"sayfa", sayfa}, {"adet", adet}};
+            if (matris)
+                data["matris"] = {{"kullanilabilir", true}, {"acik", false}, {"pazaryerleri", Json::array()}};
             if (istek.sorguDegeri(QStringLiteral("partial")) != u"1") {
                 data["yazabilir"] = yazabilir;
                 data["secenekler"] = {{"depolar", Json::array({Json{{"id", 3}, {"ad", "İzmir Depo"}}})},
@@ -472,7 +475,7 @@ private Q_SLOTS:
 
     void sayfaDugmeleri() {
         ListeOrtami o;
-        o.yanitla(20 * 25);
+        o.yanitla(20 * 25, true, true);
         auto e = o.ekran(QStringLiteral("/depo/urunler?sayfa=10"));
         e->show();
         QTRY_VERIFY(e->tablo()->sayfalama());
@@ -481,9 +484,25 @@ private Q_SLOTS:
             metinler << (d->text().isEmpty() ? d->toolTip() : d->text());
         QCOMPARE(metinler.join(u','),
                  QStringLiteral("Önceki sayfa,1,…,7,8,9,10,11,12,13,…,20,Sonraki sayfa"));
+        // The turn keeps the body, its table and the matrix switch over it (nothing around them
+        // moves); the pager is the new page's.
+        QTRY_VERIFY(e->tablo()->matrisAnahtari());
+        const QPointer<QWidget> govde = e->tablo()->govde();
+        const QPointer<DpxTablo> tablo = e->tablo()->tablo();
+        const QPointer<QWidget> anahtar = e->tablo()->matrisAnahtari();
         static_cast<DpxSayfalama *>(e->tablo()->sayfalama())->dugmeler().last()->click();
         QCOMPARE(e->denetleyici().sorgu().sayfa, 11);
         QTRY_COMPARE(o.sayfaIstekleri().last().sorguDegeri(QStringLiteral("sayfa")), QStringLiteral("11"));
+        QTRY_COMPARE(static_cast<DpxSayfalama *>(e->tablo()->sayfalama())->sayimMetni(),
+                     QStringLiteral("251–275 / 500 ürün"));
+        QTest::qWait(0);
+        QVERIFY(govde && tablo && anahtar);
+        QCOMPARE(e->tablo()->govde(), govde.data());
+        QCOMPARE(e->tablo()->tablo(), tablo.data());
+        QCOMPARE(e->tablo()->matrisAnahtari(), anahtar.data());
+        QVERIFY(anahtar->isVisible());
+        QCOMPARE(tablo->tabloModeli()->veriSatiriSayisi(), 25);
+        QCOMPARE(e->tablo()->findChildren<DpxSayfalama *>().size(), 1);
     }
 
     // A tile and a legend entry set the stock state, card state and barcode filters together; the

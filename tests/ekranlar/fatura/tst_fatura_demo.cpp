@@ -159,6 +159,40 @@ private Q_SLOTS:
         QVERIFY(istisna<FatHata>(bekle(hatasi(yetkili.detay(silinen))))->bulunamadi());
     }
 
+    // The stand-in answers its lists from an index of the invoices: a write shows in the next page
+    // at once (a note in its row, a deleted invoice gone from the rows and the count), and an order
+    // asked for holds over the whole list.
+    void listeYazmayiHemenGosterir() {
+        DemoOturumu o;
+        QVERIFY(o.kur(kSahip));
+        FatIstemci &istemci = fatIstemciProvider(*o.oturum);
+        const FatSayfa once = bekle(istemci.liste(tumu("giden"), 200));
+        const FatSatir ilkSatir = once.satirlar.first();
+        bekle(istemci.notKaydet(ilkSatir.id, QStringLiteral("Dizin notu"), fatIstekKimligi()));
+        QCOMPARE(bekle(istemci.liste(tumu("giden"), 200)).satirlar.first().notlar,
+                 QStringLiteral("Dizin notu"));
+        qint64 silinen = 0;
+        for (const FatSatir &r : once.satirlar)
+            if (r.manuel() && !bekle(hatasi(istemci.sil(r.id, fatIstekKimligi())))) {
+                silinen = r.id;
+                break;
+            }
+        QVERIFY(silinen > 0);
+        const FatSayfa sonra = bekle(istemci.liste(tumu("giden"), 200));
+        QCOMPARE(sonra.toplam, once.toplam - 1);
+        QVERIFY(std::none_of(sonra.satirlar.cbegin(), sonra.satirlar.cend(),
+                             [silinen](const FatSatir &r) { return r.id == silinen; }));
+
+        FatListeSorgusu tarihle = tumu("giden");
+        tarihle.siralama = QStringLiteral("tarih_artan");
+        const FatSayfa sirali = bekle(istemci.liste(tarihle, 200));
+        QCOMPARE(sirali.toplam, sonra.toplam);
+        for (qsizetype i = 1; i < sirali.satirlar.size(); ++i) {
+            const FatSatir &a = sirali.satirlar.at(i - 1), &b = sirali.satirlar.at(i);
+            QVERIFY(a.tarih <= b.tarih);
+        }
+    }
+
     // A note written but its answer dropped is uncertain; sent again with the same id the server
     // gives the first answer back and the note's version moved once.
     void yazVeDusurBirDegisiklik() {

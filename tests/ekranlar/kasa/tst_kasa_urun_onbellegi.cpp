@@ -151,6 +151,18 @@ private Q_SLOTS:
         QTest::newRow("delta false yanıtı tam sayılır")
             << s({Json{{"items", Ortam::liste({urun(3)})}, {"surum", "6"}, {"delta", false}}}) << 1
             << QList<qint64>{3} << false << QStringLiteral("5") << false << true;
+        // A listing that names an id more than once: its last record is the one that counts.
+        QTest::newRow("tam listede aynı kimlik: sonuncusu")
+            << s({Json{{"items",
+                        Ortam::liste({urun(1), urun(3), urun(1, false), urun(4, false), urun(4, true, 12)})},
+                       {"surum", "6"},
+                       {"delta", false}}})
+            << 30 << QList<qint64>{3, 4} << false << QString() << false << true;
+        QTest::newRow("deltada aynı kimlik: sonuncusu")
+            << s({Json{
+                   {"items", Ortam::liste({urun(2, false), urun(2, true, 12), urun(99), urun(99, false)})},
+                   {"surum", "6"}}})
+            << 23 << QList<qint64>{1, 2} << false << QStringLiteral("5") << false << false;
         QTest::newRow("ikinci sayfa düşer: hiçbir şey değişmez")
             << s({sayfa({urun(3)}, 2, true), "hata"}) << 1 << QList<qint64>{1, 2, 99} << false
             << QStringLiteral("5") << true << false;

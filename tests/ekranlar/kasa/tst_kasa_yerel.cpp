@@ -105,6 +105,38 @@ private Q_SLOTS:
                  QStringLiteral("bekleyen_kapanis_7_42"));
     }
 
+    // The catalogue file, written product by product, is the one JSON object it always was, and
+    // reads back whole; a file cut short reads as none.
+    void katalogDosyasi() {
+        GeciciVeriKlasoru g;
+        KasaDosyaDepo depo(g.yol() + QStringLiteral("/kasa"));
+        KasaYerel yerel(depo);
+        QList<KasaUrun> urunler;
+        for (int i = 1; i <= 2500; ++i)
+            urunler << KasaUrun::json(j(R"({"title":"Çay","barcodes":["1","2"],"price":7.5,"fav":true})"));
+        for (int i = 0; i < urunler.size(); ++i)
+            urunler[i].id = i + 1;
+        const QDateTime tam(QDate(2025, 3, 1), QTime(9, 30));
+        bekle(yerel.urunYaz(7, QStringLiteral("12"), urunler, tam));
+        const QByteArray metin = dosya(depo.yol(KasaYerel::urunAdi(7)));
+        const Json nesne = Json::parse(metin.constData());
+        QCOMPARE(QByteArray::fromStdString(nesne.dump()), metin);
+        QStringList anahtarlar;
+        for (auto it = nesne.begin(); it != nesne.end(); ++it)
+            anahtarlar << QString::fromStdString(it.key());
+        QCOMPARE(anahtarlar, (QStringList{"surum", "kaydedildi", "son_tam", "items"}));
+        QCOMPARE(nesne["items"].size(), size_t(urunler.size()));
+        QCOMPARE(nesne["items"][41], urunler.at(41).toJson());
+
+        const KasaUrunDosyasi okunan = bekle(yerel.urunOku(7));
+        QCOMPARE(okunan.surum, QStringLiteral("12"));
+        QCOMPARE(okunan.sonTam, std::optional<QDateTime>(tam));
+        QCOMPARE(okunan.urunler, urunler);
+
+        dosyaYaz(depo.yol(KasaYerel::urunAdi(7)), metin.left(metin.size() - 3));
+        QVERIFY(bekle(yerel.urunOku(7)).urunler.isEmpty());
+    }
+
     void bekleyenKaydiOkuma_data() {
         QTest::addColumn<QByteArray>("girdi");
         QTest::addColumn<QByteArray>("govde"); // empty: the record reads as none

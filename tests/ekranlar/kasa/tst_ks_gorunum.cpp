@@ -1,13 +1,14 @@
 #include "app/core/tokensiz_istemci.h"
 #include "app/ekranlar/kasa/kasa_urun.h"
+#include "app/ekranlar/kasa/kasa_urun_izgarasi.h"
 #include "app/ekranlar/kasa/kasa_urun_karti.h"
 #include "app/ekranlar/kasa/ks_bekliyor.h"
 #include "app/ekranlar/kasa/ks_palet.h"
 #include "app/ekranlar/kasa/ks_pencere.h"
-#include "app/kit/tam_ekran.h"
 #include "app/ekranlar/kasa/ks_urun_gorseli.h"
 #include "app/ekranlar/kasa/ks_ust_dugme.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/tam_ekran.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 
@@ -16,6 +17,7 @@
 #include <QGraphicsEffect>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -131,6 +133,7 @@ private Q_SLOTS:
     void kartMetinleri();
     void kartUzerinde_data();
     void kartUzerinde();
+    void izgaraTekBoyamada();
     void ustDugme_data();
     void ustDugme();
     void pencereYuksekligi_data();
@@ -382,6 +385,51 @@ void TstKsGorunum::kartUzerinde() {
     QTRY_VERIFY(kart->graphicsEffect() == nullptr);
     QTest::mouseClick(kart, Qt::LeftButton, {}, QPoint(50, 50));
     QCOMPARE(tik, 1);
+}
+
+// Other products in the grid are laid out and painted once, the scroll bar shown or hidden with
+// them rather than after a first paint at the old width; the same products change nothing.
+void TstKsGorunum::izgaraTekBoyamada() {
+    const auto urunler = [](int adet) {
+        QList<KasaUrun> l;
+        for (int i = 1; i <= adet; ++i) {
+            KasaUrun u = urun(10 + i, true, i);
+            u.id = i;
+            u.ad = QStringLiteral("Ürün %1 uzun bir adla iki satıra sığmayan").arg(i);
+            l << u;
+        }
+        return KasaUrunListesi::kopyala(l);
+    };
+    KasaUrunIzgarasi izgara(nullptr);
+    izgara.resize(600, 400);
+    izgara.ayarla(urunler(3));
+    izgara.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&izgara));
+    QTest::qWait(150); // the view's own delayed layouts after showing
+    struct Boyama : QObject {
+        int sayi = 0;
+        bool eventFilter(QObject *, QEvent *olay) override {
+            sayi += olay->type() == QEvent::Paint;
+            return false;
+        }
+    } boyama;
+    izgara.viewport()->installEventFilter(&boyama);
+    QSignalSpy sifirlama(izgara.model(), &QAbstractItemModel::modelReset);
+    for (const int adet : {200, 3, 120}) {
+        izgara.verticalScrollBar()->setValue(izgara.verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        boyama.sayi = 0;
+        izgara.ayarla(urunler(adet));
+        QCOMPARE(izgara.verticalScrollBar()->isVisibleTo(&izgara), adet > 3);
+        QTest::qWait(150);
+        QCOMPARE(boyama.sayi, 1);
+        QCOMPARE(izgara.model()->rowCount(), adet);
+        QCOMPARE(izgara.verticalScrollBar()->value(), 0);
+    }
+    QCOMPARE(sifirlama.count(), 0);
+    QSignalSpy degisim(izgara.model(), &QAbstractItemModel::dataChanged);
+    izgara.ayarla(urunler(120));
+    QCOMPARE(degisim.count(), 0);
 }
 
 void TstKsGorunum::ustDugme_data() {

@@ -11,6 +11,7 @@
 #include "app/kit/dpx_dosya_klasoru.h"
 #include "app/kit/dpx_durum_alani.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 

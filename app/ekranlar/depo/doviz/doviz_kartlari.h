@@ -3,7 +3,7 @@
 #include "app/ekranlar/depo/doviz/doviz_kayitlari.h"
 #include "app/kit/dpx_pill.h"
 #include "app/kit/dpx_renk.h"
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 #include <QList>
 #include <QPointF>

@@ -4,7 +4,7 @@
 // of a preview, a product's price summary, and a notice strip.
 
 #include "app/kit/dpx_hucre.h"
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 #include <QWidget>
 

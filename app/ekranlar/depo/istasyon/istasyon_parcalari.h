@@ -4,7 +4,7 @@
 // the movement-type buttons, the narrow rail, the save button and the product's picture.
 
 #include "app/kit/dpx_girdi.h"
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 #include <QImage>
 #include <QUrl>

@@ -2,6 +2,7 @@
 
 #include "app/core/tema.h"
 #include "app/core/tokensiz_istemci.h"
+#include "app/kit/ikon_yazi_tipi.h"
 
 #include <QPainter>
 #include <QPainterPath>

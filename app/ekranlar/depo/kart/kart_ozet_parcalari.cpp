@@ -11,6 +11,7 @@
 #include "app/kit/dpx_sayi.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
 #include "app/tarvix_shared/core/api/api_exception.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/ekranlar/depo/fiyat/fiyat_saglayicilar.h"
 #include "app/ekranlar/depo/kart/kart_kurallari.h"
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 #include "app/kit/uzerinde_dugmesi.h"
 
 #include <QWidget>

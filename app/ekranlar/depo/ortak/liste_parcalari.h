@@ -4,7 +4,7 @@
 // wrapping KPI row, the filter pill and the summary box.
 
 #include "app/kit/dpx_kpi.h"
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 #include <QColor>
 #include <QList>

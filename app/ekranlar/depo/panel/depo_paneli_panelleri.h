@@ -3,7 +3,7 @@
 #include "app/ekranlar/depo/panel/depo_paneli_verisi.h"
 #include "app/ekranlar/depo/urunler/urun_ozetleri.h"
 #include "app/kit/dpx_hucre.h"
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 #include <QColor>
 #include <QList>

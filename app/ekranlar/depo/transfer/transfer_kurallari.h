@@ -7,7 +7,7 @@
 #include "app/ekranlar/depo/transfer/transfer_kayitlari.h"
 #include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pill.h"
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 #include <QList>
 #include <QString>

@@ -12,6 +12,7 @@
 #include "app/kit/dpx_durum_karti.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
 
 #include <QEvent>

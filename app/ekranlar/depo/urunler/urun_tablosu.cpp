@@ -481,11 +481,19 @@ void UrunTabloKarti::goster(Durum durum) {
         DpxListeKarti::tablo()->sutunlariAyarla(urunSutunlari(matrisAcik, yazabilir_));
         DpxListeKarti::tablo()->enAzGenislikAyarla(urunTablosuEnAzGenisligi(matrisAcik));
     }
-    anahtar_ = nullptr;
-    if (g.hal == Hal::liste && liste_ && liste_->matris.kullanilabilir)
-        anahtar_ = new MatrisAnahtari(liste_->matris.acik, durum.matrisMesgul,
-                                      durum.yazabilir ? eylemler_.matris : nullptr, nullptr);
-    tabloUstuKoy(anahtar_);
+    // The switch row is drawn from the matrix's state, whether it is busy and the write right: a
+    // page turn that keeps them keeps the row.
+    if (g.hal == Hal::liste && liste_ && liste_->matris.kullanilabilir) {
+        const bool acik = liste_->matris.acik;
+        const bool mesgul = durum.matrisMesgul;
+        const auto degistir = durum.yazabilir ? eylemler_.matris : nullptr;
+        const QString sekil = QString::number(int(acik) | int(mesgul) << 1 | int(bool(degistir)) << 2);
+        tabloUstuKoy(sekil, [acik, mesgul, &degistir] {
+            return new MatrisAnahtari(acik, mesgul, degistir, nullptr);
+        });
+    } else {
+        tabloUstuKoy({}, {});
+    }
     ayarla(std::move(g));
     satirlariKur();
 }

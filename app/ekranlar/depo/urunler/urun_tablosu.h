@@ -88,7 +88,7 @@ public:
     QString altBaslik() const;
     DpxTablo *tablo() const { return gosterilenTablo(); }
     QWidget *sayfalama() const { return DpxListeKarti::sayfalama(); }
-    QWidget *matrisAnahtari() const { return anahtar_; }
+    QWidget *matrisAnahtari() const { return tabloUstu(); }
 
 private:
     void satirlariKur();
@@ -99,7 +99,6 @@ private:
     bool sutunlarKuruldu_ = false;
     bool matrisAcik_ = false;
     bool sutunYazabilir_ = false;
-    QWidget *anahtar_ = nullptr;
     QString kopyalanan_;
     QTimer *kopyaSayaci_;
 };

@@ -2,6 +2,7 @@
 
 #include "app/kit/dpx_kose_rozeti.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 
 #include <QDebug>
 #include <QEnterEvent>

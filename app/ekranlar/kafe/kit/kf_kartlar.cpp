@@ -4,6 +4,7 @@
 #include "app/ekranlar/kafe/kit/kf_yazi.h"
 #include "app/kit/dpx_donen_simge.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/ikon_yazi_tipi.h"
 #include "app/kit/sarmali_duzen.h"
 
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 // builds them gives every value and action.
 
 #include "app/ekranlar/kafe/kit/kf_palet.h"
-#include "app/kit/ikon_yazi_tipi.h"
+#include "app/kit/ikon.h"
 
 #include <QList>
 #include <QWidget>

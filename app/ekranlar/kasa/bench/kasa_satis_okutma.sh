@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The sale screen at a large catalogue against the demo's small one, under a private Xvfb display
 # unless QT_QPA_PLATFORM is set: the catalogue's load, the memory each product costs, a scan from
-# the Enter to the painted basket line, search as you type and scans during a refresh, with aims.
+# the Enter to the painted basket line, search as you type and scans during a refresh, with aims;
+# the peak memory from the screen's making until the catalogue has settled, beside the settled
+# figure, and the peak during a full refresh.
 # Usage: app/ekranlar/kasa/bench/kasa_satis_okutma.sh [products, default 100000]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../../../bench/ortam.sh"
@@ -17,9 +19,15 @@ awk -v ku="$(deger kucuk urun)" -v kr="$(deger kucuk rss_kib)" -v bu="$(deger bu
     -v br="$(deger buyuk rss_kib)" -v y="$(deger buyuk yukleme_ms)" -v m="$(deger buyuk medyan_ms)" \
     -v p="$(deger buyuk p99_ms)" -v i="$(deger buyuk ilk_ms)" -v t="$(deger buyuk tus_medyan_ms)" -v it="$(deger buyuk ilk_tus_ms)" \
     -v tz="$(deger buyuk tazelemede_en_kotu_ms)" -v ym="$(deger buyuk yalin_medyan_ms)" \
-    -v yt="$(deger buyuk yalin_tus_medyan_ms)" 'BEGIN {
+    -v yt="$(deger buyuk yalin_tus_medyan_ms)" -v bt="$(deger buyuk tepe_kib)" \
+    -v si="$(deger buyuk sorgu_ilk_tus_medyan_ms)" -v sk="$(deger buyuk sorgu_ilk_tus_en_kotu_ms)" \
+    -v ysi="$(deger buyuk yalin_sorgu_ilk_tus_medyan_ms)" -v tt="$(deger buyuk tazeleme_tepe_kib)" \
+    -v to="$(deger buyuk tazeleme_oncesi_kib)" -v yd="$(deger buyuk yukleme_duraklamasi_ms)" \
+    -v td="$(deger buyuk tazeleme_duraklamasi_ms)" 'BEGIN {
     printf "small catalogue: %d products, resident %d KiB\n", ku, kr
     printf "aims at %d products: scan median %.2f ms (<= 8), p99 %.2f ms (<= 16), first %.2f ms (<= 30), ", bu, m, p, i
-    printf "search key %.2f ms (<= 4), first search key %.2f ms (<= 4), memory %.2f KiB per product (<= 0.6), load %.1f s (<= 5), ", t, it, (br - kr) / (bu - ku), y / 1000
-    printf "worst scan during a refresh %.1f ms\n", tz
-    printf "against a bare Qt window in the same run: scan %.1fx, search key %.1fx\n", m / ym, t / yt }'
+    printf "search key %.2f ms (<= 4), first search key %.2f ms (<= 8), first key of a new query median %.2f ms, worst %.2f ms (<= 8), ", t, it, si, sk
+    printf "memory %.2f KiB per product (<= 0.6), peak during the load %d KiB = %.2fx the settled %d KiB (<= 1.5), load %.1f s (<= 5), ", (br - kr) / (bu - ku), bt, bt / br, br, y / 1000
+    printf "worst scan during a refresh %.1f ms; peak during a full refresh %d KiB = %.2fx the %d KiB before it; ", tz, tt, tt / to, to
+    printf "longest stall of the UI thread while the catalogue loads %.1f ms, during the refresh %.1f ms (<= 16)\n", yd, td
+    printf "against a bare Qt window in the same run: scan %.1fx, search key %.1fx, first key of a new query %.1fx (<= 1.5)\n", m / ym, t / yt, si / ysi }'

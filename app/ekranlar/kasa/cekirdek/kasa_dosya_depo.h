@@ -26,8 +26,10 @@ public:
 
     QCoro::Task<KasaOkuma> okuma(QString ad) override;
     QCoro::Task<bool> yaz(QString ad, Json veri, bool buyuk = false) override;
-    // uret runs as the background job that encodes and writes the file.
-    QCoro::Task<> yazUret(QString ad, std::function<Json()> uret) override;
+    QCoro::Task<KasaOkuma> okumaParcali(QString ad, std::string dizi, std::function<void(Json &&)> oge,
+                                        QThreadPool *havuz) override;
+    // uret runs as the background job that writes the file, straight into it.
+    QCoro::Task<> yazParcali(QString ad, std::function<bool(const ParcaYazici &)> uret) override;
 
     const QString &klasor() const { return klasor_; }
     // The file of a name; empty for a name that could leave the folder.
@@ -43,10 +45,13 @@ private:
     QString klasor_;
     std::shared_ptr<Durum> durum_;
 
-    // Either the text (a small object, encoded already) or what makes the object; true when the
-    // file was written.
+    // Either the text (a small object, encoded already) or what writes it; true when the file was
+    // written.
     static QCoro::Task<bool> yazZinciri(std::shared_ptr<Durum> durum, QString ad, QString yol,
-                                        std::function<Json()> uret, std::optional<QByteArray> metin);
+                                        std::function<bool(const ParcaYazici &)> uret,
+                                        std::optional<QByteArray> metin);
+    // Waits for the write of the name in progress; false when the file is not there or not ours.
+    QCoro::Task<KasaOkuma::Durum> okumayaHazirla(QString ad, QString hedef);
 };
 
 } // namespace tarvix

@@ -2,12 +2,16 @@
 
 #include "app/tarvix_shared/core/json.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
 
 #include <functional>
 #include <memory>
+#include <string>
+
+class QThreadPool;
 
 namespace tarvix {
 
@@ -36,11 +40,23 @@ public:
     // Replaces the name's object; true when it is on disk. buyuk: the object may be large (the
     // product catalogue), so it is encoded and written off the UI thread.
     virtual QCoro::Task<bool> yaz(QString ad, Json veri, bool buyuk = false) = 0;
-    // Replaces the name's object with what uret makes. For an object whose making would hold up
-    // frames (the product catalogue of a large store): the store may run uret off the UI thread,
-    // so it must use only what it owns; reads and writes of the name keep the order of the calls.
-    // Without a store of its own kind, uret runs at once and the object is written as a large one.
-    virtual QCoro::Task<> yazUret(QString ad, std::function<Json()> uret);
+    // Reads the name's object without holding it whole, for an object too large to hold at once (the
+    // product catalogue of a large store): each element of its array under dizi goes to oge as soon as it
+    // is read, and the object comes back without that array. The file store reads and parses as a
+    // job of havuz, where oge runs; a file found damaged on the way reads as bozuk, after oge may
+    // have had some of its elements. Without a store of its own kind, the object is read whole and
+    // its elements are handed on here.
+    virtual QCoro::Task<KasaOkuma> okumaParcali(QString ad, std::string dizi,
+                                                std::function<void(Json &&)> oge, QThreadPool *havuz);
+    // Sends one piece of a text on; false when it could not be written.
+    using ParcaYazici = std::function<bool(QByteArrayView)>;
+    // Replaces the name's object with the text uret writes piece by piece, for an object whose
+    // text would hold up frames and take much memory at once (the product catalogue of a large
+    // store); uret returns false to give the write up, which leaves the old content. The store may
+    // run uret off the UI thread, so it must use only what it owns; reads and writes of the name
+    // keep the order of the calls. Without a store of its own kind, uret runs at once and the
+    // text is written as a large object.
+    virtual QCoro::Task<> yazParcali(QString ad, std::function<bool(const ParcaYazici &)> uret);
 
     // The process's store: the till folder of this user's data folder.
     static std::unique_ptr<KasaYerelDepo> olustur(Kapsayici &kapsayici);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/tarvix_shared/core/api/api_exception.h"
 #include "app/tarvix_shared/features/auth/mobile_user.h"
 
 #include <QMetaType>
@@ -9,6 +8,8 @@
 #include <optional>
 
 namespace tarvix {
+
+enum class ApiErrorKind; // api_exception.h
 
 // In this order: the session gate shows the splash, a shell, the login screen.
 enum class AuthStatus {

@@ -1,5 +1,6 @@
 #include "app/tarvix_shared/features/auth/mobile_user.h"
 
+#include "app/tarvix_shared/core/json.h"
 #include "app/tarvix_shared/features/auth/yanit_bicimi_hatasi.h"
 
 #include <cmath>

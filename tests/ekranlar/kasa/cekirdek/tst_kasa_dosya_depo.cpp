@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <csignal>
@@ -128,6 +129,90 @@ private Q_SLOTS:
             QCOMPARE(bekle(depo.oku(ad)), Json::object());
         }
         QVERIFY(!QFileInfo::exists(g.yol() + QStringLiteral("/disari.json")));
+    }
+
+    // A large object read piece by piece on a worker gives the elements of its array one at a time
+    // and the rest as the object, the same as a whole read; a file damaged halfway, or nesting
+    // deeper than the program's reader allows, reads as damaged. The base store (any other kind)
+    // hands the elements of a whole read on.
+    void parcaliOkuma_data() {
+        QTest::addColumn<QByteArray>("icerik"); // empty: no file
+        QTest::addColumn<int>("durum");
+        QTest::addColumn<int>("ogeler");
+        QTest::addColumn<QByteArray>("kalan");
+        const QByteArray katalog = *KasaDosyaDepo::kodla(urunler(1500, 3));
+        QTest::newRow("katalog") << katalog << int(KasaOkuma::Durum::tamam) << 1500
+                                 << QByteArray(R"({"surum":"3"})");
+        QTest::newRow("yarıda kesik")
+            << katalog.left(katalog.size() / 2) << int(KasaOkuma::Durum::bozuk) << -1 << QByteArray("{}");
+        QTest::newRow("dizi değil") << QByteArray(R"({"items":{"a":[1]},"b":[2,{"c":3}]})")
+                                    << int(KasaOkuma::Durum::tamam) << 0
+                                    << QByteArray(R"({"items":{"a":[1]},"b":[2,{"c":3}]})");
+        QTest::newRow("iç içe öğeler") << QByteArray(R"({"items":[[1,[2]],{"a":{"b":[3]}},4],"z":1})")
+                                       << int(KasaOkuma::Durum::tamam) << 3 << QByteArray(R"({"z":1})");
+        QTest::newRow("kök liste") << QByteArray("[1,2]") << int(KasaOkuma::Durum::bozuk) << -1
+                                   << QByteArray("{}");
+        QTest::newRow("çok derin") << QByteArray(R"({"items":[)") + QByteArray(600, '[') +
+                                          QByteArray(600, ']') + "]}"
+                                   << int(KasaOkuma::Durum::bozuk) << -1 << QByteArray("{}");
+        QTest::newRow("yok") << QByteArray() << int(KasaOkuma::Durum::yok) << 0 << QByteArray("{}");
+    }
+    void parcaliOkuma() {
+        QFETCH(QByteArray, icerik);
+        QFETCH(int, durum);
+        QFETCH(int, ogeler);
+        QFETCH(QByteArray, kalan);
+        GeciciVeriKlasoru g;
+        KasaDosyaDepo depo(g.yol() + QStringLiteral("/kasa"));
+        if (!icerik.isEmpty())
+            QVERIFY(KasaDosyaDepo::dosyayaYaz(depo.yol(QStringLiteral("urunler_7")), icerik));
+        const Json butun = jsonOku(std::string_view(icerik.constData(), size_t(icerik.size())));
+        QThreadPool havuz;
+        for (KasaYerelDepo *okuyan :
+             {static_cast<KasaYerelDepo *>(&depo), static_cast<KasaYerelDepo *>(nullptr)}) {
+            // The base store's way, over the same file.
+            struct Temel final : KasaYerelDepo {
+                KasaDosyaDepo &ic;
+                explicit Temel(KasaDosyaDepo &d) : ic(d) {}
+                QCoro::Task<KasaOkuma> okuma(QString ad) override { return ic.okuma(std::move(ad)); }
+                QCoro::Task<bool> yaz(QString ad, Json veri, bool buyuk) override {
+                    return ic.yaz(std::move(ad), std::move(veri), buyuk);
+                }
+            } temel(depo);
+            KasaYerelDepo &d = okuyan ? *okuyan : temel;
+            std::vector<Json> gelen;
+            const KasaOkuma okunan = bekle(d.okumaParcali(
+                QStringLiteral("urunler_7"), "items", [&gelen](Json &&e) { gelen.push_back(std::move(e)); },
+                &havuz));
+            QCOMPARE(int(okunan.durum), durum);
+            QCOMPARE(okunan.veri, Json::parse(kalan.constData()));
+            if (ogeler < 0)
+                continue; // what came before the damage is the caller's to drop
+            QCOMPARE(int(gelen.size()), ogeler);
+            for (size_t i = 0; i < gelen.size(); ++i)
+                QCOMPARE(gelen[i], butun["items"][i]);
+        }
+    }
+
+    // A text written piece by piece lands whole, or not at all when its writer gives up.
+    void parcaliYazma() {
+        GeciciVeriKlasoru g;
+        KasaDosyaDepo depo(g.yol() + QStringLiteral("/kasa"));
+        const QString yol = depo.yol(QStringLiteral("urunler_7"));
+        const QByteArray metin = *KasaDosyaDepo::kodla(urunler(3000, 4));
+        const auto parcalar = [metin](const KasaYerelDepo::ParcaYazici &yaz) {
+            for (qsizetype i = 0; i < metin.size(); i += 4096)
+                if (!yaz(QByteArrayView(metin).sliced(i, std::min<qsizetype>(4096, metin.size() - i))))
+                    return false;
+            return true;
+        };
+        bekle(depo.yazParcali(QStringLiteral("urunler_7"), parcalar));
+        QCOMPARE(oku(yol), metin);
+        QCOMPARE(kip(yol), 0600);
+        bekle(depo.yazParcali(QStringLiteral("urunler_7"), [](const KasaYerelDepo::ParcaYazici &yaz) {
+            return yaz("{\"yarim\":") && false;
+        }));
+        QCOMPARE(oku(yol), metin);
     }
 
     // A writer killed at any moment leaves the old file or the new one, never a part of one.

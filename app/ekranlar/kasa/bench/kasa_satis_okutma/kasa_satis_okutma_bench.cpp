@@ -1,14 +1,16 @@
 // The whole sale screen against the stand-in started with a generated catalogue
 // (--kasa-urun-sayisi N, default 100,000), signed in as the demo owner, in a 1400x860 window:
-// - how long the catalogue takes to load from the stand-in into the till's copy, and the memory
-//   the process holds once it has settled, the catalogue file written (bench/kasa_satis_okutma.sh
-//   compares it with the demo's small catalogue);
+// - how long the catalogue takes to load from the stand-in into the till's copy, the memory the
+//   process holds once it has settled, the catalogue file written (bench/kasa_satis_okutma.sh
+//   compares it with the demo's small catalogue), and its peak from the screen's making to then;
 // - the first scan after loading, then scans from the Enter that ends a 13-digit burst in the
 //   reader field to the basket line painted (median, 99th percentile, worst); half add a new
 //   line, half add to a line the basket holds;
-// - search as you type: each key of Turkish queries to the painted grid, and the first key
-//   typed after the catalogue loaded apart;
-// - scans while a full refresh of the catalogue runs;
+// - search as you type: each key of Turkish queries to the painted grid, the first key typed
+//   after the catalogue loaded and the first key of each new query apart;
+// - scans while a full refresh of the catalogue runs, and the memory's peak meanwhile;
+// - the longest the UI thread kept its event loop from turning while the catalogue loaded and
+//   settled, and during the refresh (a timer due every millisecond);
 // - the same scans and keys in a bare Qt window of the same run, the yardstick of the ratios.
 // Prints a human line per measure and one "olcum" line with every figure for the script.
 #include "app/core/yerel_ayar.h"
@@ -27,19 +29,22 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
-#include <QStringListModel>
 #include <QRandomGenerator>
+#include <QStringListModel>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 using namespace tarvix;
@@ -90,6 +95,58 @@ private:
     QWidget *kok_;
 };
 
+// The longest the UI thread kept the event loop from turning: a timer due every millisecond,
+// and the longest gap between two of its ticks (a load's or a refresh's work on the UI thread).
+class Nabiz : public QObject {
+public:
+    Nabiz() {
+        zamanlayici_.setTimerType(Qt::PreciseTimer);
+        zamanlayici_.setInterval(1);
+        connect(&zamanlayici_, &QTimer::timeout, this, [this] {
+            enUzun_ = std::max(enUzun_, ms(son_));
+            son_.start();
+        });
+    }
+    void baslat() {
+        enUzun_ = 0;
+        son_.start();
+        zamanlayici_.start();
+    }
+    double bitir() {
+        zamanlayici_.stop();
+        return std::max(enUzun_, ms(son_));
+    }
+
+private:
+    QTimer zamanlayici_;
+    QElapsedTimer son_;
+    double enUzun_ = 0;
+};
+
+// Runs the event loop until kosul holds or ms pass, without the naps between turns that
+// QTest::qWait and qWaitFor take (which would read as the UI thread's stalls).
+bool donguyleBekle(const std::function<bool()> &kosul, int ms) {
+    QEventLoop dongu;
+    QTimer yokla;
+    yokla.setInterval(1);
+    QObject::connect(&yokla, &QTimer::timeout, &dongu, [&] {
+        if (kosul())
+            dongu.quit();
+    });
+    QTimer::singleShot(ms, &dongu, &QEventLoop::quit);
+    yokla.start();
+    if (!kosul())
+        dongu.exec();
+    return kosul();
+}
+
+// Starts the peak resident size (VmHWM) again from the resident size now.
+void tepeyiSifirla() {
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (!f.open(QIODevice::WriteOnly) || f.write("5") != 1)
+        std::fprintf(stderr, "the peak could not be reset: the peaks cover the whole run\n");
+}
+
 // Runs the event loop until nothing is left to do now (posted events, paints).
 void bosalt() {
     for (int i = 0; i < 3; ++i)
@@ -121,6 +178,7 @@ int main(int argc, char **argv) {
     YerelAyar::instance().yukle();
     Kapsayici oturum(auth.kapsayici, nullptr);
     const auto [oncekiRss, oncekiTepe] = bellek();
+    tepeyiSifirla();
 
     QWidget pencere;
     pencere.resize(1400, 860);
@@ -134,19 +192,29 @@ int main(int argc, char **argv) {
     QApplication::setActiveWindow(&pencere);
     KasaSatisDenetleyici *d = ekran->denetleyici();
     KasaUrunOnbellegi *onbellek = d->onbellek();
-    if (!QTest::qWaitFor(
-            [&] { return d->oturumYuklendi() && onbellek->sonBasari() && !onbellek->senkronda(); }, 600000)) {
+    // From the screen's first frame on: the catalogue's work on the UI thread, not the screen's making.
+    donguyleBekle([&] { return pencere.isVisible() && ekran->isVisible(); }, 5000);
+    bosalt();
+    Nabiz nabiz;
+    nabiz.baslat();
+    if (!donguyleBekle([&] { return d->oturumYuklendi() && onbellek->sonBasari() && !onbellek->senkronda(); },
+                       600000)) {
         std::fprintf(stderr, "the catalogue did not load\n");
         return 1;
     }
     const double yuklemeMs = ms(yukleme);
     const int adet = onbellek->adet();
-    QTest::qWait(5000); // the catalogue file's write (in the background), the first frames
+    // The catalogue file's write (in the background), the first frames.
+    donguyleBekle([] { return false; }, 5000);
     bosalt();
+    const double yuklemeDuraklamasi = nabiz.bitir();
     const auto [rss, tepe] = bellek();
-    std::printf("%d products loaded from the stand-in in %.0f ms; resident %lld KiB (peak %lld), "
-                "%lld KiB above the signed-in process\n",
-                adet, yuklemeMs, qlonglong(rss), qlonglong(tepe), qlonglong(rss - oncekiRss));
+    std::printf(
+        "%d products loaded from the stand-in in %.0f ms; resident %lld KiB (peak during the load %lld, "
+        "%.2fx), %lld KiB above the signed-in process\n",
+        adet, yuklemeMs, qlonglong(rss), qlonglong(tepe), double(tepe) / double(rss),
+        qlonglong(rss - oncekiRss));
+    std::printf("%-46s %6.2f ms\n", "the longest stall of the UI thread meanwhile", yuklemeDuraklamasi);
 
     QLineEdit *alan = ekran->seritt()->alan();
     BoyaSayaci sepetBoyasi(ekran->sepetPaneli());
@@ -202,8 +270,9 @@ int main(int argc, char **argv) {
                 "Enter of a 13-digit scan to the painted line", ilkOkutma, yuzdelik(sureler, 0.5),
                 yuzdelik(sureler, 0.99), yuzdelik(sureler, 1.0), sureler.size());
 
-    // Search as you type: each key to the grid painted.
-    std::vector<double> tuslar;
+    // Search as you type: each key to the grid painted; the first of each query from the grid of
+    // the tab before it.
+    std::vector<double> tuslar, ilkTuslar;
     for (const char *sorgu :
          {"sut", "tam yagli", "peynir", "ulker bis", "cay", "deterjan", "sucuk", "makarna"}) {
         for (const QChar c : QString::fromUtf8(sorgu)) {
@@ -212,7 +281,8 @@ int main(int argc, char **argv) {
             QTest::keyClick(alan, c.toLatin1());
             bosalt();
             tuslar.push_back(ms(saat));
-
+            if (alan->text().size() == 1)
+                ilkTuslar.push_back(tuslar.back());
         }
         alan->clear();
         d->araDegisti(QString());
@@ -235,23 +305,35 @@ int main(int argc, char **argv) {
     std::printf("%-46s first %7.2f ms; median %6.2f ms, p99 %6.2f ms, worst %6.2f ms (%zu keys)\n",
                 "a key of a search to the painted grid", tuslar.front(), yuzdelik(tuslar, 0.5),
                 yuzdelik(tuslar, 0.99), yuzdelik(tuslar, 1.0), tuslar.size());
+    std::printf("%-46s median %6.2f ms, worst %6.2f ms (%zu queries)\n", "the first key of a new query",
+                yuzdelik(ilkTuslar, 0.5), yuzdelik(ilkTuslar, 1.0), ilkTuslar.size());
 
     // Scans while a full refresh runs: the copy answers them from what it holds.
     std::vector<double> tazelemede;
+    bosalt();
+    const qint64 tazelemeOncesi = bellek().first;
+    tepeyiSifirla();
     QElapsedTimer tazeleme;
     tazeleme.start();
+    nabiz.baslat();
     onbellek->senkron(true);
     while (onbellek->senkronda() && tazelemede.size() < 2000) {
         if (d->sepet().satirlar.size() >= 40)
             d->sepetDegisti(KasaSepet{});
         tazelemede.push_back(okut(rastgeleKod()));
     }
-    if (!QTest::qWaitFor([&] { return !onbellek->senkronda(); }, 600000))
+    if (!donguyleBekle([&] { return !onbellek->senkronda(); }, 600000))
         return 1;
     const double tazelemeMs = ms(tazeleme);
+    const double tazelemeDuraklamasi = nabiz.bitir();
+    const qint64 tazelemeTepesi = bellek().second;
     std::printf("%-46s median %6.2f ms, p99 %6.2f ms, worst %6.2f ms (%zu scans; refresh %.0f ms)\n",
                 "a scan while a full refresh runs", yuzdelik(tazelemede, 0.5), yuzdelik(tazelemede, 0.99),
                 yuzdelik(tazelemede, 1.0), tazelemede.size(), tazelemeMs);
+    std::printf("%-46s peak %lld KiB, %.2fx the %lld KiB resident before it\n",
+                "memory during the full refresh", qlonglong(tazelemeTepesi),
+                double(tazelemeTepesi) / double(tazelemeOncesi), qlonglong(tazelemeOncesi));
+    std::printf("%-46s %6.2f ms\n", "the longest stall of the UI thread meanwhile", tazelemeDuraklamasi);
 
     // The yardstick in the same run: a bare Qt window of a line edit, a list and a hash of the same
     // codes, each scan a lookup and a row appended, each key of a search a walk of the same folded
@@ -311,7 +393,7 @@ int main(int argc, char **argv) {
         bosalt();
     }
     yalinAlan->clear();
-    std::vector<double> yalinTuslar;
+    std::vector<double> yalinTuslar, yalinIlkTuslar;
     for (const char *sorgu :
          {"sut", "tam yagli", "peynir", "ulker bis", "cay", "deterjan", "sucuk", "makarna"}) {
         for (const QChar c : QString::fromUtf8(sorgu)) {
@@ -320,23 +402,32 @@ int main(int argc, char **argv) {
             QTest::keyClick(yalinAlan, c.toLatin1());
             bosalt();
             yalinTuslar.push_back(ms(saat));
+            if (yalinAlan->text().size() == 1)
+                yalinIlkTuslar.push_back(yalinTuslar.back());
         }
         yalinAlan->clear();
         bosalt();
     }
     const double yalinOkutma = yuzdelik(yalinSureler, 0.5), yalinTus = yuzdelik(yalinTuslar, 0.5);
-    std::printf("%-46s scan median %6.2f ms (the till %.1fx), search key median %6.2f ms (the till %.1fx)\n",
+    const double yalinIlkTus = yuzdelik(yalinIlkTuslar, 0.5);
+    std::printf("%-46s scan median %6.2f ms (the till %.1fx), search key median %6.2f ms (the till %.1fx), "
+                "first key of a query median %6.2f ms (the till %.1fx)\n",
                 "a bare Qt window over the same codes", yalinOkutma, yuzdelik(sureler, 0.5) / yalinOkutma,
-                yalinTus, yuzdelik(tuslar, 0.5) / yalinTus);
+                yalinTus, yuzdelik(tuslar, 0.5) / yalinTus, yalinIlkTus,
+                yuzdelik(ilkTuslar, 0.5) / yalinIlkTus);
 
     std::printf(
         "olcum urun=%d yukleme_ms=%.0f rss_kib=%lld tepe_kib=%lld ilk_ms=%.2f medyan_ms=%.3f p99_ms=%.3f "
         "en_kotu_ms=%.3f ilk_tus_ms=%.3f tus_medyan_ms=%.3f tus_p99_ms=%.3f tazelemede_medyan_ms=%.3f "
-        "tazelemede_en_kotu_ms=%.3f yalin_medyan_ms=%.3f yalin_tus_medyan_ms=%.3f\n",
+        "tazelemede_en_kotu_ms=%.3f yalin_medyan_ms=%.3f yalin_tus_medyan_ms=%.3f "
+        "sorgu_ilk_tus_medyan_ms=%.3f "
+        "sorgu_ilk_tus_en_kotu_ms=%.3f yalin_sorgu_ilk_tus_medyan_ms=%.3f tazeleme_tepe_kib=%lld "
+        "tazeleme_oncesi_kib=%lld yukleme_duraklamasi_ms=%.2f tazeleme_duraklamasi_ms=%.2f\n",
         adet, yuklemeMs, qlonglong(rss), qlonglong(tepe), ilkOkutma, yuzdelik(sureler, 0.5),
         yuzdelik(sureler, 0.99), yuzdelik(sureler, 1.0), tuslar.front(), yuzdelik(tuslar, 0.5),
-        yuzdelik(tuslar, 0.99),
-        yuzdelik(tazelemede, 0.5), yuzdelik(tazelemede, 1.0), yalinOkutma, yalinTus);
+        yuzdelik(tuslar, 0.99), yuzdelik(tazelemede, 0.5), yuzdelik(tazelemede, 1.0), yalinOkutma, yalinTus,
+        yuzdelik(ilkTuslar, 0.5), yuzdelik(ilkTuslar, 1.0), yalinIlkTus, qlonglong(tazelemeTepesi),
+        qlonglong(tazelemeOncesi));
     Q_UNUSED(oncekiTepe);
     return 0;
 }
