@@ -486,7 +486,8 @@ private Q_SLOTS:
                  QStringLiteral("Önceki sayfa,1,…,7,8,9,10,11,12,13,…,20,Sonraki sayfa"));
         // The turn keeps the body, its table and the matrix switch over it (nothing around them
         // moves); the pager is the new page's.
-        QTRY_VERIFY(e->tablo()->matrisAnahtari());
+        // The header brings the write right the switch is drawn with: a page before it has another.
+        QTRY_VERIFY(e->denetleyici().baslik() && e->tablo()->matrisAnahtari());
         const QPointer<QWidget> govde = e->tablo()->govde();
         const QPointer<DpxTablo> tablo = e->tablo()->tablo();
         const QPointer<QWidget> anahtar = e->tablo()->matrisAnahtari();
