@@ -54,6 +54,9 @@ public:
     QCoro::Task<HareketListesi> hareketler(HareketSorgusu sorgu);
     QCoro::Task<HareketSecenekleri> hareketSecenekleri();
     QCoro::Task<DepoHareketSonucu> hareketKaydet(Json govde, QString islemId = {});
+    // The movement recorded under that operation id among the latest ones, none when the server
+    // has none; throws when the server's rows do not say which operation made them.
+    QCoro::Task<std::optional<DepoHareketSonucu>> hareketBul(QString islemId);
     QCoro::Task<IstasyonListeleri> istasyon();
     QCoro::Task<IdAd> projeKaydet(QString ad, QString islemId = {});
     QCoro::Task<IdAd> verilisYeriKaydet(QString ad, QString islemId = {});

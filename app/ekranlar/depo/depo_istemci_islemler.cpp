@@ -31,6 +31,31 @@ DepoIstemci::Alanlar tekAlan(const char *ad, const QString &deger) {
     return {{QString::fromLatin1(ad), deger}};
 }
 
+DepoIstemci::Alanlar sonHareketlerSorgusu() {
+    return {{QStringLiteral("partial"), QStringLiteral("1")}, {QStringLiteral("adet"), QStringLiteral("200")}};
+}
+
+// The movement a write under the id made, among the latest: a server whose rows carry no
+// operation id cannot tell, and the user is left to look.
+std::optional<DepoHareketSonucu> hareketiBul(const Json &satirlar, const QString &islemId) {
+    bool kimlikli = false;
+    for (const Json &h : satirlar) {
+        if (!h.is_object() || !h.contains("islem_id"))
+            continue;
+        kimlikli = true;
+        if (s(h["islem_id"]) == islemId)
+            return DepoHareketSonucu{.mesaj = QStringLiteral("Hareket kaydedilmiş"),
+                                     .hareket = KayitliHareket{.saat = s(azAlan(h, "created_at")).mid(11, 5),
+                                                               .tip = s(azAlan(h, "hareket_tipi")),
+                                                               .kartAd = s(azAlan(h, "kart_ad")),
+                                                               .miktar = d(azAlan(h, "miktar"))}};
+    }
+    if (!kimlikli && !satirlar.empty())
+        throw DepoHata(ModulHatasi(QStringLiteral("Sunucu hareketin hangi işlemle yazıldığını bildirmiyor."),
+                                   std::nullopt, ApiErrorKind::unknown));
+    return std::nullopt;
+}
+
 Json durumGovdesi(bool aktif, qint64 kartId) {
     return Json{{"kart_id", kartId}, {"alan", "durum"}, {"deger", aktif ? "1" : "0"}};
 }
@@ -146,6 +171,13 @@ QCoro::Task<DepoHareketSonucu> DepoIstemci::hareketKaydet(Json govde, QString is
     QString yol = QStringLiteral("/depo/hareket");
     const Json zarf = co_await gonder(std::move(yol), std::move(govde), std::move(islemId));
     co_return DepoHareketSonucu::fromJson(zarf);
+}
+
+QCoro::Task<std::optional<DepoHareketSonucu>> DepoIstemci::hareketBul(QString islemId) {
+    QString yol = QStringLiteral("/depo/hareketler");
+    Alanlar sorgu = sonHareketlerSorgusu();
+    const Json zarf = co_await al(std::move(yol), std::move(sorgu));
+    co_return hareketiBul(l(azAlan(veri(zarf), "items")), islemId);
 }
 
 QCoro::Task<IstasyonListeleri> DepoIstemci::istasyon() {
