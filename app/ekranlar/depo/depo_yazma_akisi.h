@@ -7,11 +7,21 @@
 #include "app/ekranlar/ortak/modul_hata_kurallari.h"
 #include "app/ekranlar/ortak/yazma_akisi.h"
 
+#include <QPointer>
+
+#include <functional>
 #include <memory>
 
 namespace tarvix {
 
 class Kapsayici;
+
+// What became of an edited input while the earlier write was open.
+enum class DepoDuzenleme {
+    kaydedilmis,    // the read-back found the earlier one stored: nothing else goes
+    gonderilebilir, // not found, and the user agreed: the earlier one is dropped
+    bekliyor,       // not asked, not agreed, or the read-back could not tell: still open
+};
 
 // The flow over one kind of warehouse write: its open outcome's text tells the user where to
 // look (the latest movements, the list, the operation history).
@@ -21,6 +31,24 @@ public:
 
     DepoYazmaAkisi(DepoYazma tur, typename Taban::Sonuclandirma geriOku, QObject *ust = nullptr)
         : Taban({}, std::move(geriOku), {}, ust), tur_(tur) {}
+
+    // An edited input while the write is open: read back first; when the server has no trace of
+    // it the user is asked (onay: the earlier one may still be stored) before it is dropped.
+    QCoro::Task<DepoDuzenleme> duzenlemeyiSor(std::function<QCoro::Task<bool>()> onay) {
+        QPointer<YazmaAkisiTemeli> ben(this);
+        const YazmaSorgusu bulunan = co_await this->durumuSor();
+        if (!ben)
+            co_return DepoDuzenleme::bekliyor;
+        if (bulunan == YazmaSorgusu::tamamlandi)
+            co_return DepoDuzenleme::kaydedilmis;
+        if (bulunan == YazmaSorgusu::ulasilamadi || !onay)
+            co_return DepoDuzenleme::bekliyor;
+        const bool evet = co_await onay();
+        if (!ben || !evet || this->asama() != YazmaAsamasi::belirsiz)
+            co_return DepoDuzenleme::bekliyor;
+        co_await this->birak();
+        co_return ben && this->yeniIslemeAcik() ? DepoDuzenleme::gonderilebilir : DepoDuzenleme::bekliyor;
+    }
 
 protected:
     QString belirsizMetni() const override { return yazmaBelirsizMetni(DepoHata::kurallar(tur_)); }

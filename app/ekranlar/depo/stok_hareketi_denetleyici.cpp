@@ -206,27 +206,24 @@ QCoro::Task<> StokHareketiDenetleyici::yenidenGonder() {
 
 QCoro::Task<bool> StokHareketiDenetleyici::duzenlenmisGonderilsinMi() {
     QPointer<StokHareketiDenetleyici> ben(this);
-    const YazmaSorgusu bulunan = co_await akis_->durumuSor();
-    if (!ben || bulunan == YazmaSorgusu::tamamlandi)
+    const auto sor = sorular_.onay;
+    auto soruldu = std::make_shared<bool>(false);
+    std::function<QCoro::Task<bool>()> onay;
+    if (sor)
+        onay = [sor, soruldu] {
+            *soruldu = true;
+            return sor(QStringLiteral("Önceki hareket kaydedilmiş olabilir"),
+                       QStringLiteral("Girdiyi değiştirdiniz, ama önceki hareketin sonucu belirsiz: son hareketlerde "
+                                      "görünmüyor, yine de kaydedilmiş olabilir. Değiştirilmiş hareket ayrı bir "
+                                      "hareket olarak gönderilsin mi?"));
+        };
+    const DepoDuzenleme karar = co_await akis_->duzenlemeyiSor(std::move(onay));
+    if (!ben)
         co_return false;
-    if (bulunan == YazmaSorgusu::ulasilamadi) {
+    if (karar == DepoDuzenleme::bekliyor && !*soruldu && belirsiz())
         sorular_.hata(QStringLiteral("Önceki hareketin sonucu okunamadı"),
                       QStringLiteral("Değiştirilmiş hareket gönderilmedi. ") + belirsizMetni(), Odak::yok);
-        co_return false;
-    }
-    if (!sorular_.onay)
-        co_return false;
-    const auto onay = sorular_.onay;
-    const QString baslik = QStringLiteral("Önceki hareket kaydedilmiş olabilir");
-    const QString metin =
-        QStringLiteral("Girdiyi değiştirdiniz, ama önceki hareketin sonucu belirsiz: son hareketlerde görünmüyor, "
-                       "yine de kaydedilmiş olabilir. Değiştirilmiş hareket ayrı bir hareket olarak "
-                       "gönderilsin mi?");
-    const bool evet = co_await onay(baslik, metin);
-    if (!ben || !evet || !belirsiz())
-        co_return false;
-    co_await akis_->birak();
-    co_return ben && akis_->yeniIslemeAcik();
+    co_return karar == DepoDuzenleme::gonderilebilir;
 }
 
 void StokHareketiDenetleyici::tipSec(const QString &tip) {

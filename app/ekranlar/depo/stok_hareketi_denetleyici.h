@@ -49,7 +49,7 @@ public:
         std::function<void()> kaydedildi; // close with yes
         std::function<QCoro::Task<std::optional<QString>>()> projeAdi;
         // A yes/no question (the edited input while the earlier movement is open); no without one.
-        std::function<QCoro::Task<bool>(const QString &baslik, const QString &metin)> onay;
+        std::function<QCoro::Task<bool>(QString baslik, QString metin)> onay;
     };
 
     using Akis = DepoYazmaAkisi<DepoHareketSonucu>;

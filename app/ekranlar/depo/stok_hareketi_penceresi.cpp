@@ -103,8 +103,8 @@ StokHareketiGovdesi::StokHareketiGovdesi(Kapsayici &oturum, std::optional<DepoKa
     sorular.projeAdi = [ben] {
         return projeAdiSor(QPointer<QWidget>(ben.data()));
     };
-    sorular.onay = [ben](const QString &baslik, const QString &metin) {
-        return onaySor(QPointer<QWidget>(ben.data()), baslik, metin);
+    sorular.onay = [ben](QString baslik, QString metin) {
+        return onaySor(QPointer<QWidget>(ben.data()), std::move(baslik), std::move(metin));
     };
     denetleyici_ = new StokHareketiDenetleyici(oturum, kart, std::move(sorular), this);
     StokHareketiDenetleyici *d = denetleyici_;

@@ -34,6 +34,10 @@ struct HareketKayitlari {
     int kapanma = 0;
 };
 
+QCoro::Task<bool> evet() {
+    co_return true;
+}
+
 QCoro::Task<> kisaBekleme(std::chrono::milliseconds) {
     co_await QCoro::sleepFor(10ms);
 }
@@ -55,9 +59,9 @@ struct HareketOrtami {
         s.kaydedildi = [this] {
             ++kayit.kapanma;
         };
-        s.onay = [this](const QString &baslik, const QString &) -> QCoro::Task<bool> {
+        s.onay = [this](QString baslik, QString) {
             kayit.sorular << baslik;
-            co_return true;
+            return evet();
         };
         auto d = std::make_unique<StokHareketiDenetleyici>(*o.oturum, std::move(kart), std::move(s));
         StokHareketiDenetleyici *p = d.get();

@@ -35,6 +35,10 @@ int hareketSayisi() {
     return n > 0 ? n : 40;
 }
 
+QCoro::Task<bool> evet() {
+    co_return true;
+}
+
 QCoro::Task<> kisaBekleme(std::chrono::milliseconds) {
     co_await QCoro::sleepFor(20ms);
 }
@@ -57,8 +61,8 @@ struct Surucu {
         s.kaydedildi = [this] {
             ++kapanma;
         };
-        s.onay = [](const QString &, const QString &) -> QCoro::Task<bool> {
-            co_return true;
+        s.onay = [](QString, QString) {
+            return evet();
         };
         auto d = std::make_unique<StokHareketiDenetleyici>(oturum, std::nullopt, std::move(s));
         StokHareketiDenetleyici::Akis *akis = &d->akis();

@@ -1,0 +1,132 @@
+// The warehouse's writes whose outcome is left open, against the stand-in: the server carries the
+// write out and the answer goes wrong (dropped, a 5xx, cut), the automatic resend's too, and the
+// read-back cannot be asked. Each write kind is then met by what the user does next (the same
+// again, an edited input, a restart of the dialog), and the stand-in holds exactly one record.
+// The stock movement's own table is in tst_stok_hareketi.
+#include "app/ekranlar/depo/depo_belirsiz_bandi.h"
+#include "app/ekranlar/depo/depo_yazma_akisi.h"
+#include "app/ekranlar/depo/zimmet/depo_zimmet_istemci.h"
+#include "app/ekranlar/depo/zimmet/zimmet_kayitlari.h"
+#include "app/ekranlar/depo/zimmet/zimmet_pencereleri.h"
+#include "app/ekranlar/depo/zimmet_sorgusu.h"
+#include "app/kit/dpx_girdi.h"
+#include "tests/destek/bekle.h"
+#include "tests/destek/demo_oturumu.h"
+
+#include <QtTest>
+
+using namespace tarvix;
+using namespace tarvix::test;
+
+namespace tst_depo_belirsiz_yazmalar {
+
+namespace {
+
+QCoro::Task<> hemen(std::chrono::milliseconds) {
+    co_return;
+}
+
+QCoro::Task<bool> evet() {
+    co_return true;
+}
+
+struct Ortam {
+    DemoOturumu o;
+    QStringList hatalar, bildirimler, sorular;
+    std::optional<bool> bitti;
+
+    bool kur() { return o.kur(1); }
+
+    // A switch of "/_demo/ayar" for the next n requests under the path.
+    void anahtar(const char *ad, Json deger, const char *yol, int n) {
+        QString hata;
+        QVERIFY2(o.sunucu.anahtarlar().guncelle(Json{{ad, deger}, {"yol_oneki", yol}, {"kalan", n}}, &hata),
+                 qPrintable(hata));
+    }
+    std::optional<BekleyenYazma> bekleyen(const QString &anahtar) {
+        auto dosya = depoBekleyenYazmalar(*o.oturum);
+        return dosya ? dosya->al(anahtar) : std::nullopt;
+    }
+    ZimmetPencereSorulari zimmetSorulari() {
+        ZimmetPencereSorulari s;
+        s.hata = [this](const QString &b, const QString &) { hatalar << b; };
+        s.bildirim = [this](const QString &m) { bildirimler << m; };
+        s.onay = [this](QString baslik, QString, DpxOnayAyari) {
+            sorular << baslik;
+            return evet();
+        };
+        s.bitti = [this](bool b) { bitti = b; };
+        return s;
+    }
+    qint64 zimmetSayisi() {
+        ZimmetSorgusu s;
+        s.gorunum = QStringLiteral("kayit");
+        return bekle(depoZimmetIstemciProvider(*o.oturum).zimmetSayfasi(s)).toplam;
+    }
+};
+
+} // namespace
+
+class TstDepoBelirsizYazmalar : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void zimmet_data() {
+        QTest::addColumn<QString>("hata");
+        QTest::addColumn<QString>("adim");
+        for (const char *hata : {"yaz_ve_dusur", "yaz_ve_hata", "yaz_ve_yarim_kes"})
+            for (const char *adim : {"ayni", "duzenle", "yeniden_baslat"})
+                QTest::addRow("%s %s", hata, adim) << QString::fromLatin1(hata) << QString::fromLatin1(adim);
+    }
+    // "Zimmetle": the hand-out, its automatic resend and the read-back of the record list all
+    // fail after the server stored it.
+    void zimmet() {
+        QFETCH(QString, hata);
+        QFETCH(QString, adim);
+        Ortam o;
+        QVERIFY(o.kur());
+        const qint64 once = o.zimmetSayisi();
+        auto g = std::make_unique<YeniZimmetGovdesi>(*o.o.oturum, QList<IdAd>{{1, QStringLiteral("Merkez")}},
+                                                     QList<Personel>{}, o.zimmetSorulari());
+        g->akis().beklemeAyarla(hemen);
+        DepoKarti kart;
+        kart.id = 103;
+        kart.ad = QStringLiteral("Matkap");
+        g->urunSec(kart);
+        g->kisiAdiAlani()->setMetin(QStringLiteral("Ali"));
+        // The write, its resend and the read-back share the path: a fault on all three.
+        const Json deger = hata == u"yaz_ve_hata" ? Json(500) : Json(true);
+        o.anahtar(hata.toLatin1().constData(), deger, "/depo/zimmet", 3);
+        QVERIFY(bekle(g->kaydet()));
+        QVERIFY(g->belirsiz());
+        QVERIFY(o.hatalar.isEmpty());
+        QVERIFY(g->belirsizBandi()->metin().contains(QStringLiteral("listeden")));
+        QVERIFY(!o.bitti);
+        QVERIFY(o.bekleyen(YeniZimmetGovdesi::kAnahtar));
+        QCOMPARE(o.zimmetSayisi(), once + 1);
+
+        if (adim == u"ayni") {
+            QVERIFY(bekle(g->yenidenGonder()));
+            QCOMPARE(o.bitti, std::optional<bool>(true));
+        } else if (adim == u"duzenle") {
+            g->notAlani()->setMetin(QStringLiteral("proje sonunda"));
+            QVERIFY(bekle(g->kaydet()));
+            QVERIFY(o.sorular.isEmpty());
+            QCOMPARE(o.bitti, std::optional<bool>(true));
+        } else {
+            g.reset();
+            auto yeni = std::make_unique<YeniZimmetGovdesi>(*o.o.oturum, QList<IdAd>{{1, QStringLiteral("Merkez")}},
+                                                            QList<Personel>{}, o.zimmetSorulari());
+            QTRY_VERIFY(!yeni->belirsiz() && !o.bildirimler.isEmpty());
+            QVERIFY(o.bildirimler.first().startsWith(QStringLiteral("Önceki zimmet sonuçlandı")));
+            QVERIFY(!o.bitti);
+        }
+        QCOMPARE(o.zimmetSayisi(), once + 1);
+        QVERIFY(!o.bekleyen(YeniZimmetGovdesi::kAnahtar));
+    }
+};
+
+} // namespace tst_depo_belirsiz_yazmalar
+
+#include "tests/destek/test_kaydi.h"
+QTEST_MAIN(tst_depo_belirsiz_yazmalar::TstDepoBelirsizYazmalar)
+#include "tst_depo_belirsiz_yazmalar.moc"
