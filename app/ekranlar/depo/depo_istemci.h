@@ -67,6 +67,9 @@ public:
     // modes "ekle", "ayarla", "sil".
     QCoro::Task<Json> transferKalemi(qint64 kartId, QString mod, qint64 transferId, double miktar,
                                      QString islemId = {});
+    // That write's body, and the write of a body made so (a pending one sent again as it was).
+    static Json transferKalemGovdesi(qint64 kartId, const QString &mod, qint64 transferId, double miktar);
+    QCoro::Task<Json> transferKalemiGonder(Json govde, QString islemId);
 };
 
 DepoIstemci &depoIstemciProvider(Kapsayici &kapsayici);

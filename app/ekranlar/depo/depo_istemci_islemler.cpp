@@ -216,12 +216,21 @@ QCoro::Task<QList<FaturaSecenegi>> DepoIstemci::faturaAra(QString q) {
 
 QCoro::Task<Json> DepoIstemci::transferKalemi(qint64 kartId, QString mod, qint64 transferId, double miktar,
                                               QString islemId) {
-    QString yol = QStringLiteral("/depo/transfer-kalem");
+    Json govde = transferKalemGovdesi(kartId, mod, transferId, miktar);
+    const Json ozet = co_await transferKalemiGonder(std::move(govde), std::move(islemId));
+    co_return ozet;
+}
+
+Json DepoIstemci::transferKalemGovdesi(qint64 kartId, const QString &mod, qint64 transferId, double miktar) {
     // A removed line carries no quantity of its own.
-    Json govde{{"transfer_id", transferId},
-               {"kart_id", kartId},
-               {"miktar", depoMiktarMetni(mod == u"sil" ? 0.0 : miktar).toStdString()},
-               {"mod", mod.toStdString()}};
+    return Json{{"transfer_id", transferId},
+                {"kart_id", kartId},
+                {"miktar", depoMiktarMetni(mod == u"sil" ? 0.0 : miktar).toStdString()},
+                {"mod", mod.toStdString()}};
+}
+
+QCoro::Task<Json> DepoIstemci::transferKalemiGonder(Json govde, QString islemId) {
+    QString yol = QStringLiteral("/depo/transfer-kalem");
     const Json zarf = co_await gonder(std::move(yol), std::move(govde), std::move(islemId));
     co_return m(azAlan(m(azAlan(zarf, "data")), "ozet"));
 }

@@ -5,6 +5,9 @@
 // The stock movement's own table is in tst_stok_hareketi.
 #include "app/ekranlar/depo/depo_belirsiz_bandi.h"
 #include "app/ekranlar/depo/depo_yazma_akisi.h"
+#include "app/ekranlar/depo/transfer/depo_transfer_istemci.h"
+#include "app/ekranlar/depo/transfer/transfer_denetleyici.h"
+#include "app/ekranlar/depo/transfer/transfer_kayitlari.h"
 #include "app/ekranlar/depo/zimmet/depo_zimmet_istemci.h"
 #include "app/ekranlar/depo/zimmet/zimmet_kayitlari.h"
 #include "app/ekranlar/depo/zimmet/zimmet_pencereleri.h"
@@ -58,6 +61,23 @@ struct Ortam {
         s.bitti = [this](bool b) { bitti = b; };
         return s;
     }
+    std::unique_ptr<TransferDenetleyici> transfer(qint64 id) {
+        TransferDenetleyici::Sorular s;
+        s.hata = [this](const QString &b, const QString &) { hatalar << b; };
+        s.bildirim = [this](const QString &m) { bildirimler << m; };
+        s.onay = [this](TransferDurumSorusu soru) {
+            sorular << soru.baslik;
+            return evet();
+        };
+        auto d = std::make_unique<TransferDenetleyici>(*o.oturum, id, QString(), std::move(s));
+        d->kalemAkisi()->beklemeAyarla(hemen);
+        d->durumAkisi()->beklemeAyarla(hemen);
+        TransferDenetleyici *p = d.get();
+        if (!QTest::qWaitFor([p] { return p->detay() && !p->mesgul(); }, 10000))
+            return nullptr;
+        return d;
+    }
+    TransferDetayi detay(qint64 id) { return bekle(depoTransferIstemciProvider(*o.oturum).transferDetay(id)); }
     qint64 zimmetSayisi() {
         ZimmetSorgusu s;
         s.gorunum = QStringLiteral("kayit");
@@ -122,6 +142,49 @@ private Q_SLOTS:
         }
         QCOMPARE(o.zimmetSayisi(), once + 1);
         QVERIFY(!o.bekleyen(YeniZimmetGovdesi::kAnahtar));
+    }
+
+    void transferKalemi_data() { zimmet_data(); }
+    // A transfer's line "ekle": the line, its resend and the detail's read-back fail after the
+    // server added it; the line holds the quantity once whatever follows.
+    void transferKalemi() {
+        QFETCH(QString, hata);
+        QFETCH(QString, adim);
+        Ortam o;
+        QVERIFY(o.kur());
+        DepoTransferIstemci &istemci = depoTransferIstemciProvider(*o.o.oturum);
+        const qint64 id = bekle(istemci.transferAc(QStringLiteral("Deneme"), 1, 2, QStringLiteral("2025-03-05")));
+        auto d = o.transfer(id);
+        QVERIFY(d);
+        const Json deger = hata == u"yaz_ve_hata" ? Json(503) : Json(true);
+        o.anahtar(hata.toLatin1().constData(), deger, "/depo/transfer-kalem", 2);
+        o.anahtar("hata_durumu", 503, "/depo/transfer/detay", 1);
+        QVERIFY(bekle(d->kalem(101, 2)));
+        QVERIFY(d->belirsiz());
+        QVERIFY(o.hatalar.isEmpty());
+        QVERIFY(d->belirsizMetni().contains(QStringLiteral("kalemlerinden")));
+        const QString anahtar = QStringLiteral("transfer-kalem:%1").arg(id);
+        QVERIFY(o.bekleyen(anahtar));
+
+        if (adim == u"ayni") {
+            QVERIFY(bekle(d->yenidenGonder()));
+        } else if (adim == u"duzenle") {
+            // Another quantity of the same product: the read-back finds the first, nothing else goes.
+            QVERIFY(bekle(d->kalem(101, 3)));
+            QVERIFY(o.sorular.isEmpty());
+        } else {
+            d.reset();
+            auto yeni = o.transfer(id);
+            QVERIFY(yeni);
+            QTRY_VERIFY(!yeni->belirsiz() && !o.bildirimler.isEmpty());
+            QVERIFY(o.bildirimler.last().startsWith(QStringLiteral("Önceki işlem")));
+            d = std::move(yeni);
+        }
+        QVERIFY(!d->belirsiz());
+        const TransferDetayi son = o.detay(id);
+        QCOMPARE(son.kalemler.size(), 1);
+        QCOMPARE(son.kalemler.first().miktar, 2.0);
+        QVERIFY(!o.bekleyen(anahtar));
     }
 };
 
