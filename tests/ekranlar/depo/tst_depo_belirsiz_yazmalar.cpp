@@ -5,6 +5,10 @@
 // The stock movement's own table is in tst_stok_hareketi.
 #include "app/ekranlar/depo/depo_belirsiz_bandi.h"
 #include "app/ekranlar/depo/depo_yazma_akisi.h"
+#include "app/ekranlar/depo/sayim/depo_sayim_istemci.h"
+#include "app/ekranlar/depo/sayim/sayim_denetleyici.h"
+#include "app/ekranlar/depo/sayim/sayim_kayitlari.h"
+#include "app/ekranlar/depo/sayim_sorgusu.h"
 #include "app/ekranlar/depo/transfer/depo_transfer_istemci.h"
 #include "app/ekranlar/depo/transfer/transfer_denetleyici.h"
 #include "app/ekranlar/depo/transfer/transfer_kayitlari.h"
@@ -31,6 +35,10 @@ QCoro::Task<> hemen(std::chrono::milliseconds) {
 
 QCoro::Task<bool> evet() {
     co_return true;
+}
+
+QCoro::Task<std::optional<QString>> dokunma() {
+    co_return QStringLiteral("dokunma");
 }
 
 struct Ortam {
@@ -76,6 +84,24 @@ struct Ortam {
         if (!QTest::qWaitFor([p] { return p->detay() && !p->mesgul(); }, 10000))
             return nullptr;
         return d;
+    }
+    std::unique_ptr<SayimDenetleyici> sayim(qint64 id) {
+        SayimDenetleyici::Sorular s;
+        s.hata = [this](const QString &b, const QString &) { hatalar << b; };
+        s.bildirim = [this](const QString &m) { bildirimler << m; };
+        s.tamamla = [](SayimBasligi, SayimOzeti, qint64) { return dokunma(); };
+        s.iptalOnayi = [](SayimBasligi) { return evet(); };
+        auto d = std::make_unique<SayimDenetleyici>(*o.oturum, SayimSorgusu{QStringLiteral("acik"), id}, std::move(s));
+        d->kapanisAkisi().beklemeAyarla(hemen);
+        SayimDenetleyici *p = d.get();
+        if (!QTest::qWaitFor([p] { return p->sayfa() && !p->mesgul(); }, 10000))
+            return nullptr;
+        return d;
+    }
+    SayimBasligi sayimBasligi(qint64 id) {
+        SayimSorgusu s;
+        s.id = id;
+        return *bekle(depoSayimIstemciProvider(*o.oturum).sayimSayfasi(s)).aktif;
     }
     TransferDetayi detay(qint64 id) { return bekle(depoTransferIstemciProvider(*o.oturum).transferDetay(id)); }
     qint64 zimmetSayisi() {
@@ -185,6 +211,54 @@ private Q_SLOTS:
         QCOMPARE(son.kalemler.size(), 1);
         QCOMPARE(son.kalemler.first().miktar, 2.0);
         QVERIFY(!o.bekleyen(anahtar));
+    }
+
+    void sayimKapanisi_data() { zimmet_data(); }
+    // A count's completion: the posting, its resend and the count's read-back fail after the
+    // server posted it; then the same again, a cancellation instead, or a restart: completed once.
+    void sayimKapanisi() {
+        QFETCH(QString, hata);
+        QFETCH(QString, adim);
+        Ortam o;
+        QVERIFY(o.kur());
+        DepoSayimIstemci &istemci = depoSayimIstemciProvider(*o.o.oturum);
+        qint64 id = 0;
+        for (qint64 depo = 5; depo >= 1 && id == 0; --depo) {
+            try {
+                id = bekle(istemci.sayimBaslat(QStringLiteral("Deneme"), depo, QStringLiteral("2025-03-05")));
+            } catch (...) {
+            }
+        }
+        QVERIFY(id > 0);
+        auto d = o.sayim(id);
+        QVERIFY(d);
+        QVERIFY(d->sayfa()->aktif && d->sayfa()->aktif->acik());
+        const Json deger = hata == u"yaz_ve_hata" ? Json(500) : Json(true);
+        o.anahtar(hata.toLatin1().constData(), deger, "/depo/sayim-tamamla", 2);
+        o.anahtar("hata_durumu", 503, "/depo/sayim", 1);
+        QVERIFY(bekle(d->tamamla()));
+        QVERIFY(d->belirsiz());
+        QVERIFY(o.hatalar.isEmpty());
+        QVERIFY(d->belirsizMetni().contains(QStringLiteral("Tamamlanan sayımlardan")));
+        QVERIFY(o.bekleyen(SayimDenetleyici::kAnahtar));
+
+        if (adim == u"ayni") {
+            QVERIFY(bekle(d->yenidenGonder()));
+        } else if (adim == u"duzenle") {
+            // A cancellation instead: the read-back finds the count completed, nothing else goes.
+            QVERIFY(bekle(d->iptal()));
+        } else {
+            d.reset();
+            auto yeni = o.sayim(id);
+            QVERIFY(yeni);
+            QTRY_VERIFY(!yeni->belirsiz() && !o.bildirimler.isEmpty());
+            d = std::move(yeni);
+        }
+        QVERIFY(!d->belirsiz());
+        QVERIFY(o.bildirimler.value(0).startsWith(QStringLiteral("Sayım tamamlan")));
+        const SayimBasligi son = o.sayimBasligi(id);
+        QVERIFY(!son.acik() && son.durum != u"iptal");
+        QVERIFY(!o.bekleyen(SayimDenetleyici::kAnahtar));
     }
 };
 
