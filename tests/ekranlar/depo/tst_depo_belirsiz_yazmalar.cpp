@@ -5,6 +5,10 @@
 // The stock movement's own table is in tst_stok_hareketi.
 #include "app/ekranlar/depo/depo_belirsiz_bandi.h"
 #include "app/ekranlar/depo/depo_yazma_akisi.h"
+#include "app/ekranlar/depo/fiyat/depo_fiyat_istemci.h"
+#include "app/ekranlar/depo/fiyat/fiyat_akisi.h"
+#include "app/ekranlar/depo/fiyat/fiyat_degisikligi.h"
+#include "app/ekranlar/depo/fiyat/fiyat_kayitlari.h"
 #include "app/ekranlar/depo/sayim/depo_sayim_istemci.h"
 #include "app/ekranlar/depo/sayim/sayim_denetleyici.h"
 #include "app/ekranlar/depo/sayim/sayim_kayitlari.h"
@@ -35,6 +39,33 @@ QCoro::Task<> hemen(std::chrono::milliseconds) {
 
 QCoro::Task<bool> evet() {
     co_return true;
+}
+
+QCoro::Task<bool> hayir() {
+    co_return false;
+}
+
+QCoro::Task<> bitti() {
+    co_return;
+}
+
+QStringList *gFiyatSorulari = nullptr;
+QStringList *gFiyatHatalari = nullptr;
+
+// Previews are confirmed; every other question is declined and recorded.
+FiyatArayuzu fiyatArayuzu() {
+    FiyatArayuzu a;
+    a.onizleme = [](QWidget *, FiyatOnizleme, bool, bool) { return evet(); };
+    a.onay = [](QWidget *, QString baslik, QString, DpxOnayAyari) {
+        *gFiyatSorulari << baslik;
+        return hayir();
+    };
+    a.hata = [](QWidget *, QString baslik, QString) {
+        *gFiyatHatalari << baslik;
+        return bitti();
+    };
+    a.bildirim = [](QWidget *, QString, QString) {};
+    return a;
 }
 
 QCoro::Task<std::optional<QString>> dokunma() {
@@ -259,6 +290,50 @@ private Q_SLOTS:
         const SayimBasligi son = o.sayimBasligi(id);
         QVERIFY(!son.acik() && son.durum != u"iptal");
         QVERIFY(!o.bekleyen(SayimDenetleyici::kAnahtar));
+    }
+
+    // A price apply whose answer is lost after the server applied it (the resend's too, and the
+    // history cannot be read then): "Sonuç belirsiz", never "Uygulanamadı"; the user leaves it,
+    // takes a new preview of the same change and applies again: the open one is read back from
+    // the history first, and the server refuses the identical change without the user's "again".
+    void fiyatUygulamasi() {
+        Ortam o;
+        QVERIFY(o.kur());
+        QStringList sorular, hatalar;
+        gFiyatSorulari = &sorular;
+        gFiyatHatalari = &hatalar;
+        DepoFiyatIstemci &istemci = depoFiyatIstemciProvider(*o.o.oturum);
+        const FiyatSayfasi sayfa = bekle(istemci.fiyatSayfa());
+        FiyatGrubu grup = sayfa.gruplar.value(0);
+        for (const FiyatGrubu &g : sayfa.gruplar)
+            if (g.uye > 0 && !g.varsayilan) {
+                grup = g;
+                break;
+            }
+        const Json degisiklik = fiyatListeYuzdeDegisikligi(grup.id, grup.markaId, 2.5);
+        const qint64 once = bekle(istemci.fiyatGecmis(1)).toplam;
+        const FiyatArayuzu ui = fiyatArayuzu();
+        QWidget ev;
+        o.anahtar("yaz_ve_dusur", true, "/depo/fiyat/uygula", 2);
+        o.anahtar("hata_durumu", 503, "/depo/fiyat/gecmis", 1);
+        const std::optional<FiyatSonucu> ilk =
+            bekle(fiyatDegisikligiUygula(&ev, istemci, degisiklik, true, {.arayuz = &ui}));
+        QVERIFY(!ilk);
+        QCOMPARE(sorular, QStringList{QStringLiteral("Sonuç belirsiz")});
+        QVERIFY(hatalar.isEmpty());
+        QVERIFY(istemci.fiyatBelirsiz());
+        QVERIFY(o.bekleyen(QStringLiteral("fiyat")));
+
+        const std::optional<FiyatSonucu> ikinci =
+            bekle(fiyatDegisikligiUygula(&ev, istemci, degisiklik, true, {.arayuz = &ui}));
+        QVERIFY(!ikinci);
+        QCOMPARE(sorular.value(1), QStringLiteral("Bu değişiklik az önce uygulandı"));
+        QVERIFY(hatalar.isEmpty());
+        QVERIFY(!istemci.fiyatBelirsiz());
+        QVERIFY(!o.bekleyen(QStringLiteral("fiyat")));
+        QCOMPARE(bekle(istemci.fiyatGecmis(1)).toplam, once + 1);
+        gFiyatSorulari = nullptr;
+        gFiyatHatalari = nullptr;
     }
 };
 
