@@ -4,8 +4,8 @@
 #include "app/ekranlar/depo/depo_yazma_akisi.h"
 #include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/kit/sarmali_duzen.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -30,17 +30,17 @@ DepoBelirsizBandi::DepoBelirsizBandi(std::function<void()> kaydedilmis, std::fun
     metin_->setFont(dpxYazi(12));
     metin_->setStyleSheet(QStringLiteral("color: %1;").arg(Tema::stilRengi(Tema::Palet::amber800)));
     d->addWidget(metin_);
-    auto *satir = new QHBoxLayout;
-    satir->setSpacing(8);
-    kaydedilmis_ = new DpxDugme({.etiket = kDepoKaydedilmis, .eylem = std::move(kaydedilmis)}, this);
+    // The two ways on wrap onto two lines in a narrow dialog rather than cut their texts.
+    auto *satir = new QWidget(this);
+    auto *sd = new SarmaliDuzen(8, 8, false, satir);
+    kaydedilmis_ = new DpxDugme({.etiket = kDepoKaydedilmis, .eylem = std::move(kaydedilmis)}, satir);
     kaydedilmis_->setObjectName(QStringLiteral("kaydedilmis"));
     yenidenGonder_ =
-        new DpxDugme({.etiket = kDepoYenidenGonder, .birincil = true, .eylem = std::move(yenidenGonder)}, this);
+        new DpxDugme({.etiket = kDepoYenidenGonder, .birincil = true, .eylem = std::move(yenidenGonder)}, satir);
     yenidenGonder_->setObjectName(QStringLiteral("yenidenGonder"));
-    satir->addWidget(kaydedilmis_);
-    satir->addWidget(yenidenGonder_);
-    satir->addStretch();
-    d->addLayout(satir);
+    sd->addWidget(kaydedilmis_);
+    sd->addWidget(yenidenGonder_);
+    d->addWidget(satir);
     hide();
 }
 
