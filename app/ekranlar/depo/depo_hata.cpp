@@ -9,6 +9,14 @@ namespace tarvix {
 
 namespace {
 
+// An answer whose data says "yazildi" false: the server stored nothing, whatever its status.
+bool yazilmadi(const Json &govde) {
+    if (!govde.is_object() || !govde.contains("data") || !govde["data"].is_object())
+        return false;
+    const Json &veri = govde["data"];
+    return veri.contains("yazildi") && veri["yazildi"].is_boolean() && !veri["yazildi"].get<bool>();
+}
+
 // The shared client's texts of an answer: the server's message whatever its length, else the
 // status's; a body that is no object below 500 is an invalid answer.
 ModulHataKurallari depoKurallari(const QString &belirsiz) {
@@ -25,7 +33,8 @@ ModulHataKurallari depoKurallari(const QString &belirsiz) {
             .belirsiz = belirsiz,
             // A warehouse write carries an operation id: even one that may never have connected
             // is left to the user to check, never sent again unasked.
-            .baglanamayanYazmaBelirsiz = true};
+            .baglanamayanYazmaBelirsiz = true,
+            .yazilmadi = yazilmadi};
 }
 
 } // namespace

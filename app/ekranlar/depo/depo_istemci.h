@@ -54,6 +54,9 @@ public:
     QCoro::Task<HareketListesi> hareketler(HareketSorgusu sorgu);
     QCoro::Task<HareketSecenekleri> hareketSecenekleri();
     QCoro::Task<DepoHareketSonucu> hareketKaydet(Json govde, QString islemId = {});
+    // The movement recorded under that operation id among the latest ones, none when the server
+    // has none; throws when the server's rows do not say which operation made them.
+    QCoro::Task<std::optional<DepoHareketSonucu>> hareketBul(QString islemId);
     QCoro::Task<IstasyonListeleri> istasyon();
     QCoro::Task<IdAd> projeKaydet(QString ad, QString islemId = {});
     QCoro::Task<IdAd> verilisYeriKaydet(QString ad, QString islemId = {});
@@ -64,6 +67,9 @@ public:
     // modes "ekle", "ayarla", "sil".
     QCoro::Task<Json> transferKalemi(qint64 kartId, QString mod, qint64 transferId, double miktar,
                                      QString islemId = {});
+    // That write's body, and the write of a body made so (a pending one sent again as it was).
+    static Json transferKalemGovdesi(qint64 kartId, const QString &mod, qint64 transferId, double miktar);
+    QCoro::Task<Json> transferKalemiGonder(Json govde, QString islemId);
 };
 
 DepoIstemci &depoIstemciProvider(Kapsayici &kapsayici);

@@ -31,6 +31,31 @@ DepoIstemci::Alanlar tekAlan(const char *ad, const QString &deger) {
     return {{QString::fromLatin1(ad), deger}};
 }
 
+DepoIstemci::Alanlar sonHareketlerSorgusu() {
+    return {{QStringLiteral("partial"), QStringLiteral("1")}, {QStringLiteral("adet"), QStringLiteral("200")}};
+}
+
+// The movement a write under the id made, among the latest: a server whose rows carry no
+// operation id cannot tell, and the user is left to look.
+std::optional<DepoHareketSonucu> hareketiBul(const Json &satirlar, const QString &islemId) {
+    bool kimlikli = false;
+    for (const Json &h : satirlar) {
+        if (!h.is_object() || !h.contains("islem_id"))
+            continue;
+        kimlikli = true;
+        if (s(h["islem_id"]) == islemId)
+            return DepoHareketSonucu{.mesaj = QStringLiteral("Hareket kaydedilmiş"),
+                                     .hareket = KayitliHareket{.saat = s(azAlan(h, "created_at")).mid(11, 5),
+                                                               .tip = s(azAlan(h, "hareket_tipi")),
+                                                               .kartAd = s(azAlan(h, "kart_ad")),
+                                                               .miktar = d(azAlan(h, "miktar"))}};
+    }
+    if (!kimlikli && !satirlar.empty())
+        throw DepoHata(ModulHatasi(QStringLiteral("Sunucu hareketin hangi işlemle yazıldığını bildirmiyor."),
+                                   std::nullopt, ApiErrorKind::unknown));
+    return std::nullopt;
+}
+
 Json durumGovdesi(bool aktif, qint64 kartId) {
     return Json{{"kart_id", kartId}, {"alan", "durum"}, {"deger", aktif ? "1" : "0"}};
 }
@@ -148,6 +173,13 @@ QCoro::Task<DepoHareketSonucu> DepoIstemci::hareketKaydet(Json govde, QString is
     co_return DepoHareketSonucu::fromJson(zarf);
 }
 
+QCoro::Task<std::optional<DepoHareketSonucu>> DepoIstemci::hareketBul(QString islemId) {
+    QString yol = QStringLiteral("/depo/hareketler");
+    Alanlar sorgu = sonHareketlerSorgusu();
+    const Json zarf = co_await al(std::move(yol), std::move(sorgu));
+    co_return hareketiBul(l(azAlan(veri(zarf), "items")), islemId);
+}
+
 QCoro::Task<IstasyonListeleri> DepoIstemci::istasyon() {
     QString yol = QStringLiteral("/depo/istasyon");
     const Json zarf = co_await al(std::move(yol));
@@ -184,12 +216,21 @@ QCoro::Task<QList<FaturaSecenegi>> DepoIstemci::faturaAra(QString q) {
 
 QCoro::Task<Json> DepoIstemci::transferKalemi(qint64 kartId, QString mod, qint64 transferId, double miktar,
                                               QString islemId) {
-    QString yol = QStringLiteral("/depo/transfer-kalem");
+    Json govde = transferKalemGovdesi(kartId, mod, transferId, miktar);
+    const Json ozet = co_await transferKalemiGonder(std::move(govde), std::move(islemId));
+    co_return ozet;
+}
+
+Json DepoIstemci::transferKalemGovdesi(qint64 kartId, const QString &mod, qint64 transferId, double miktar) {
     // A removed line carries no quantity of its own.
-    Json govde{{"transfer_id", transferId},
-               {"kart_id", kartId},
-               {"miktar", depoMiktarMetni(mod == u"sil" ? 0.0 : miktar).toStdString()},
-               {"mod", mod.toStdString()}};
+    return Json{{"transfer_id", transferId},
+                {"kart_id", kartId},
+                {"miktar", depoMiktarMetni(mod == u"sil" ? 0.0 : miktar).toStdString()},
+                {"mod", mod.toStdString()}};
+}
+
+QCoro::Task<Json> DepoIstemci::transferKalemiGonder(Json govde, QString islemId) {
+    QString yol = QStringLiteral("/depo/transfer-kalem");
     const Json zarf = co_await gonder(std::move(yol), std::move(govde), std::move(islemId));
     co_return m(azAlan(m(azAlan(zarf, "data")), "ozet"));
 }

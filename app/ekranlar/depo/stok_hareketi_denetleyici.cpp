@@ -26,17 +26,25 @@ bool StokHareketiDenetleyici::cikisTipi(const QString &tip) {
 StokHareketiDenetleyici::StokHareketiDenetleyici(Kapsayici &oturum, std::optional<DepoKarti> kart,
                                                  Sorular sorular, QObject *ust)
     : QObject(ust), oturum_(oturum), sorular_(std::move(sorular)), kart_(std::move(kart)),
-      kartSabit_(kart_.has_value()), islemId_(depoIslemIdUret()),
-      istasyon_(istasyonListeleriProvider(oturum).izle(0)),
+      kartSabit_(kart_.has_value()), istasyon_(istasyonListeleriProvider(oturum).izle(0)),
       lokasyonlar_(depoLokasyonlariProvider(oturum).izle(0)) {
+    DepoIstemci *istemci = &depoIstemciProvider(oturum);
+    akis_ = new Akis(
+        DepoYazma::hareket, [istemci](QString islemId) { return istemci->hareketBul(std::move(islemId)); }, this);
+    akis_->bekleyenDosyasiAyarla(depoBekleyenYazmalar(oturum), kAnahtar);
+    connect(akis_, &YazmaAkisiTemeli::degisti, this, &StokHareketiDenetleyici::degisti);
     connect(&istasyon_.sinyal(), &SaglayiciSinyali::degisti, this, &StokHareketiDenetleyici::degisti);
     connect(&lokasyonlar_.sinyal(), &SaglayiciSinyali::degisti, this,
             &StokHareketiDenetleyici::lokasyonlarGeldi);
     if (kart_)
         kartLokasyonuYukle(kart_->id);
+    bekleyeniAl();
 }
 
-StokHareketiDenetleyici::~StokHareketiDenetleyici() = default;
+StokHareketiDenetleyici::~StokHareketiDenetleyici() {
+    // An open movement stays in the pending file for the next dialog or start.
+    akis_->kapat();
+}
 
 QList<IdAd> StokHareketiDenetleyici::depolar() const {
     const auto &d = istasyon_.durum();
@@ -93,9 +101,130 @@ QString StokHareketiDenetleyici::listeHatasi() const {
 }
 
 void StokHareketiDenetleyici::girdiDegisti() {
-    // A changed input is another movement: it must not be taken for the one that may have gone.
-    islemId_ = depoIslemIdUret();
+    // Whether the input is still the open movement's is told at "Kaydet", from the body.
     Q_EMIT degisti();
+}
+
+QString StokHareketiDenetleyici::belirsizMetni() const {
+    if (!belirsiz())
+        return {};
+    QString metin = akis_->hata() ? akis_->hata()->message() : DepoHata::kYanitsizYazma;
+    if (geriYuklendi_) {
+        const QString ozet = QString::fromStdString(akis_->ek().value("ozet", std::string()));
+        metin = QStringLiteral("Daha önce gönderilen bir hareketin sonucu bilinmiyor") +
+                (ozet.isEmpty() ? QString() : QStringLiteral(" (") + ozet + u')') +
+                QStringLiteral(". Son hareketlerden kontrol edin; aynı işlemle yeniden göndermek çift kayıt "
+                               "oluşturmaz.");
+    }
+    return metin;
+}
+
+StokHareketiDenetleyici::Akis::Gonderim StokHareketiDenetleyici::gonderim(const Json &govde) const {
+    DepoIstemci *istemci = &depoIstemciProvider(oturum_);
+    return [istemci, govde](QString islemId) { return istemci->hareketKaydet(govde, std::move(islemId)); };
+}
+
+QCoro::Task<> StokHareketiDenetleyici::bekleyeniAl() {
+    QPointer<StokHareketiDenetleyici> ben(this);
+    const bool alindi =
+        akis_->bekleyeniGeriYukle([this](const Json &govde) { return gonderim(govde); });
+    if (!alindi)
+        co_return;
+    geriYuklendi_ = true;
+    mesgul_ = true;
+    Q_EMIT degisti();
+    co_await akis_->durumuSor();
+    if (!ben)
+        co_return;
+    mesgul_ = false;
+    adimBitti();
+}
+
+void StokHareketiDenetleyici::adimBitti() {
+    Kapsayici *oturum = &oturum_;
+    switch (akis_->asama()) {
+    case YazmaAsamasi::basarili: {
+        hareketListesiProvider(*oturum).yenile();
+        const std::optional<DepoHareketSonucu> &sonuc = akis_->sonuc();
+        const QString mesaj = sonuc && !sonuc->mesaj.isEmpty() ? sonuc->mesaj : QStringLiteral("Hareket kaydedildi");
+        if (geriYuklendi_) {
+            // The earlier movement is settled; this dialog stays for the user's own.
+            geriYuklendi_ = false;
+            akis_->sifirla();
+            Q_EMIT degisti();
+            sorular_.bildirim(QStringLiteral("Önceki hareket sonuçlandı"), mesaj);
+            return;
+        }
+        sorular_.bildirim(mesaj, {});
+        // Closing may take this object with it: the call runs from a copy, and nothing follows.
+        const auto kaydedildi = sorular_.kaydedildi;
+        kaydedildi();
+        return;
+    }
+    case YazmaAsamasi::belirsiz:
+        // It may have been recorded: the lists behind show what the server has.
+        hareketListesiProvider(*oturum).yenile();
+        Q_EMIT degisti();
+        return;
+    case YazmaAsamasi::hata: {
+        const QString mesaj = akis_->hata() ? akis_->hata()->message() : ApiException::kIslemTamamlanamadi;
+        akis_->sifirla();
+        geriYuklendi_ = false;
+        Q_EMIT degisti();
+        sorular_.hata(mesaj, QString(), Odak::yok);
+        return;
+    }
+    case YazmaAsamasi::bos:
+    case YazmaAsamasi::gonderiliyor:
+        Q_EMIT degisti();
+        return;
+    }
+}
+
+QCoro::Task<> StokHareketiDenetleyici::kaydedildiSay() {
+    if (mesgul_ || !belirsiz())
+        co_return;
+    QPointer<StokHareketiDenetleyici> ben(this);
+    co_await akis_->kaydedildiSay();
+    if (ben)
+        adimBitti();
+}
+
+QCoro::Task<> StokHareketiDenetleyici::yenidenGonder() {
+    if (mesgul_ || !belirsiz())
+        co_return;
+    QPointer<StokHareketiDenetleyici> ben(this);
+    mesgul_ = true;
+    Q_EMIT degisti();
+    co_await akis_->tekrarDene();
+    if (ben && belirsiz())
+        co_await akis_->durumuSor();
+    if (!ben)
+        co_return;
+    mesgul_ = false;
+    adimBitti();
+}
+
+QCoro::Task<bool> StokHareketiDenetleyici::duzenlenmisGonderilsinMi() {
+    QPointer<StokHareketiDenetleyici> ben(this);
+    const auto sor = sorular_.onay;
+    auto soruldu = std::make_shared<bool>(false);
+    std::function<QCoro::Task<bool>()> onay;
+    if (sor)
+        onay = [sor, soruldu] {
+            *soruldu = true;
+            return sor(QStringLiteral("Önceki hareket kaydedilmiş olabilir"),
+                       QStringLiteral("Girdiyi değiştirdiniz, ama önceki hareketin sonucu belirsiz: son hareketlerde "
+                                      "görünmüyor, yine de kaydedilmiş olabilir. Değiştirilmiş hareket ayrı bir "
+                                      "hareket olarak gönderilsin mi?"));
+        };
+    const DepoDuzenleme karar = co_await akis_->duzenlemeyiSor(std::move(onay));
+    if (!ben)
+        co_return false;
+    if (karar == DepoDuzenleme::bekliyor && !*soruldu && belirsiz())
+        sorular_.hata(QStringLiteral("Önceki hareketin sonucu okunamadı"),
+                      QStringLiteral("Değiştirilmiş hareket gönderilmedi. ") + belirsizMetni(), Odak::yok);
+    co_return karar == DepoDuzenleme::gonderilebilir;
 }
 
 void StokHareketiDenetleyici::tipSec(const QString &tip) {
@@ -149,6 +278,14 @@ void StokHareketiDenetleyici::metinleriAyarla(const Metinler &metinler) {
     girdiDegisti();
 }
 
+QString StokHareketiDenetleyici::hareketOzeti(double miktar) const {
+    QString tip = tip_;
+    for (const StokHareketTipi &t : tipler())
+        if (t.anahtar == tip_)
+            tip = t.etiket;
+    return tip + QStringLiteral(", ") + dpxSay(miktar) + (kart_ ? u' ' + kart_->birim + QStringLiteral(" ") + kart_->ad : QString());
+}
+
 Json StokHareketiDenetleyici::govde(double miktar) const {
     const bool cikis_ = cikis();
     Json g = Json::object();
@@ -194,41 +331,39 @@ QCoro::Task<> StokHareketiDenetleyici::kaydet() {
         co_return;
     }
     QPointer<StokHareketiDenetleyici> ben(this);
+    Json body = govde(miktar);
     mesgul_ = true;
     Q_EMIT degisti();
-    Json body = govde(miktar);
-    QString kimlik = islemId_;
-    DepoIstemci &istemci = depoIstemciProvider(oturum_);
-    Kapsayici *oturum = &oturum_;
-    try {
-        const DepoHareketSonucu sonuc = co_await istemci.hareketKaydet(std::move(body), std::move(kimlik));
+    if (belirsiz() && akis_->govde() != body) {
+        // Another movement while the earlier may be stored: read back first, ask before sending.
+        const bool gonder = co_await duzenlenmisGonderilsinMi();
         if (!ben)
             co_return;
-        islemId_ = depoIslemIdUret();
-        hareketListesiProvider(*oturum).yenile();
-        sorular_.bildirim(sonuc.mesaj.isEmpty() ? QStringLiteral("Hareket kaydedildi") : sonuc.mesaj, {});
-        // Closing may take this object with it: the call runs from a copy, and nothing follows.
-        const auto kaydedildi = sorular_.kaydedildi;
-        kaydedildi();
-        co_return;
-    } catch (const ApiException &e) {
-        if (!ben)
+        if (!gonder) {
+            mesgul_ = false;
+            adimBitti();
             co_return;
-        mesgul_ = false;
-        // The movement may have been recorded: the lists behind reload, and the id stays, so
-        // "Kaydet" again with the same input can only bring back that movement's answer.
-        if (depoBelirsiz(e))
-            hareketListesiProvider(*oturum).yenile();
-        Q_EMIT degisti();
-        sorular_.hata(e.message(), QString(), Odak::yok);
-        co_return;
-    } catch (...) {
-        if (!ben)
-            co_return;
+        }
+        geriYuklendi_ = false;
     }
+    if (!akis_->yeniIslemeAcik() && !belirsiz()) {
+        mesgul_ = false;
+        Q_EMIT degisti();
+        co_return;
+    }
+    Json ek{{"ozet", hareketOzeti(miktar).toStdString()}};
+    Akis::Gonderim gonder = gonderim(body);
+    try {
+        co_await akis_->yaz(std::move(body), std::move(gonder), std::move(ek));
+    } catch (...) {
+        // Only the state error gets here: another write is open.
+    }
+    if (ben && belirsiz())
+        co_await akis_->durumuSor();
+    if (!ben)
+        co_return;
     mesgul_ = false;
-    Q_EMIT degisti();
-    sorular_.hata(ApiException::kIslemTamamlanamadi, QString(), Odak::yok);
+    adimBitti();
 }
 
 QCoro::Task<> StokHareketiDenetleyici::yeniProje() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ekranlar/depo/depo_saglayicilar.h"
+#include "app/ekranlar/depo/depo_yazma_akisi.h"
 #include "app/kit/ikon.h"
 
 #include <QColor>
@@ -25,9 +26,12 @@ struct StokHareketTipi {
 };
 
 // The stock movement dialog without a window: the chosen type, card, warehouse, project and
-// location, the typed texts, the station and location lists it watches, and the save with its
-// operation id. The id is kept while the input stays as it was, so a second "Kaydet" after an
-// answer that never came cannot record the movement twice; any edit or a success takes a new one.
+// location, the typed texts, the station and location lists it watches, and the save on the
+// warehouse's write flow. The movement is in the pending file before it is sent; an open outcome
+// (no answer, a 5xx, an unreadable success) is read back from the latest movements, and until it
+// is settled the dialog offers only "Kaydedilmiş" or the same movement again under the same id.
+// An edited input is sent only after the read-back found no trace of the earlier one and the
+// user agreed. One pending movement per user: a dialog opened later takes it up and settles it.
 class StokHareketiDenetleyici : public QObject {
     Q_OBJECT
 public:
@@ -44,7 +48,13 @@ public:
         std::function<void(const QString &mesaj, const QString &alt)> bildirim;
         std::function<void()> kaydedildi; // close with yes
         std::function<QCoro::Task<std::optional<QString>>()> projeAdi;
+        // A yes/no question (the edited input while the earlier movement is open); no without one.
+        std::function<QCoro::Task<bool>(QString baslik, QString metin)> onay;
     };
+
+    using Akis = DepoYazmaAkisi<DepoHareketSonucu>;
+    // The pending file's key of the movement dialog.
+    static inline const QString kAnahtar = QStringLiteral("hareket");
 
     static const QList<StokHareketTipi> &tipler();
     static bool cikisTipi(const QString &tip);
@@ -59,7 +69,15 @@ public:
     bool kartSabit() const { return kartSabit_; }
     bool mesgul() const { return mesgul_; }
     const Metinler &metinler() const { return metinler_; }
-    const QString &islemId() const { return islemId_; }
+    // The open or last write's operation id; empty before the first.
+    QString islemId() const { return akis_->islemId().value_or(QString()); }
+    Akis &akis() const { return *akis_; }
+    // The earlier movement's outcome is open: the dialog shows belirsizMetni and offers only
+    // kaydedildiSay and yenidenGonder.
+    bool belirsiz() const { return akis_->asama() == YazmaAsamasi::belirsiz; }
+    // It came from the pending file (a crash, another dialog), not from this dialog's input.
+    bool oncekiOturumdan() const { return geriYuklendi_; }
+    QString belirsizMetni() const;
 
     const SaglayiciDurumu<IstasyonListeleri> &istasyonDurumu() const { return istasyon_.durum(); }
     QList<IdAd> depolar() const;
@@ -90,8 +108,14 @@ public:
 
     // The body of the movement for that quantity, keys in the order the server documents them.
     Json govde(double miktar) const;
+    // "Giriş, 7 adet Ürün": what the pending record tells of the movement.
+    QString hareketOzeti(double miktar) const;
 
     QCoro::Task<> kaydet();
+    // The user found the open movement among the latest ones.
+    QCoro::Task<> kaydedildiSay();
+    // The open movement again, same id and body.
+    QCoro::Task<> yenidenGonder();
     QCoro::Task<> yeniProje();
 
 Q_SIGNALS:
@@ -100,6 +124,13 @@ Q_SIGNALS:
 private:
     void girdiDegisti();
     void lokasyonlarGeldi();
+    Akis::Gonderim gonderim(const Json &govde) const;
+    // Takes up the movement the pending file holds and reads it back.
+    QCoro::Task<> bekleyeniAl();
+    // After each step of the flow: a stored movement is told (and closes the dialog when it was
+    // this dialog's), an open one stays on the band, a refusal is shown.
+    void adimBitti();
+    QCoro::Task<bool> duzenlenmisGonderilsinMi();
     QCoro::Task<> kartLokasyonuYukle(qint64 kartId);
 
     Kapsayici &oturum_;
@@ -116,7 +147,8 @@ private:
     bool lokasyonKarta_ = false;
     std::optional<std::pair<qint64, qint64>> bekleyenKartLokasyonu_; // card id, location id
     Metinler metinler_;
-    QString islemId_;
+    Akis *akis_ = nullptr;
+    bool geriYuklendi_ = false;
     IstasyonListeleriSaglayici::Izleme istasyon_;
     DepoLokasyonlariSaglayici::Izleme lokasyonlar_;
 };

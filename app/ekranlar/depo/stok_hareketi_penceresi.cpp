@@ -1,6 +1,7 @@
 #include "app/ekranlar/depo/stok_hareketi_penceresi.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/depo/depo_belirsiz_bandi.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/stok_hareketi_denetleyici.h"
 #include "app/ekranlar/depo/stok_hareketi_parcalari.h"
@@ -8,6 +9,7 @@
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
 #include "app/kit/dpx_hata.h"
+#include "app/kit/dpx_onay.h"
 #include "app/kit/dpx_pencere.h"
 #include "app/kit/dpx_sor.h"
 #include "app/kit/dpx_yazi.h"
@@ -66,6 +68,15 @@ QCoro::Task<std::optional<QString>> projeAdiSor(QPointer<QWidget> baglam) {
                               std::move(ayar));
 }
 
+QCoro::Task<bool> onaySor(QPointer<QWidget> baglam, QString baslik, QString metin) {
+    if (!baglam)
+        co_return false;
+    DpxOnayAyari ayar;
+    ayar.metin = std::move(metin);
+    co_return co_await dpxOnay(baglam, std::move(baslik), QStringLiteral("Yeni hareket olarak gönder"),
+                               std::move(ayar));
+}
+
 } // namespace
 
 StokHareketiGovdesi::StokHareketiGovdesi(Kapsayici &oturum, std::optional<DepoKarti> kart, QWidget *ust)
@@ -92,6 +103,9 @@ StokHareketiGovdesi::StokHareketiGovdesi(Kapsayici &oturum, std::optional<DepoKa
     sorular.projeAdi = [ben] {
         return projeAdiSor(QPointer<QWidget>(ben.data()));
     };
+    sorular.onay = [ben](QString baslik, QString metin) {
+        return onaySor(QPointer<QWidget>(ben.data()), std::move(baslik), std::move(metin));
+    };
     denetleyici_ = new StokHareketiDenetleyici(oturum, kart, std::move(sorular), this);
     StokHareketiDenetleyici *d = denetleyici_;
     const auto metin = [this](const QString &) {
@@ -101,6 +115,10 @@ StokHareketiGovdesi::StokHareketiGovdesi(Kapsayici &oturum, std::optional<DepoKa
     auto *kok = new QVBoxLayout(this);
     kok->setContentsMargins(0, 0, 0, 0);
     kok->setSpacing(14);
+
+    // First, so that the open movement is read before anything is typed again.
+    belirsiz_ = new DepoBelirsizBandi([d] { d->kaydedildiSay(); }, [d] { d->yenidenGonder(); }, this);
+    kok->addWidget(belirsiz_);
 
     auto *tipSatiri = new QWidget(this);
     auto *tipDuzeni = new SarmaliDuzen(8, 8, false, tipSatiri);
@@ -282,6 +300,8 @@ void StokHareketiGovdesi::yenile() {
     if (!ayni(projeler, proje_->ogeler()))
         proje_->setOgeler(projeler);
     proje_->setDeger(d.secilenProje().value_or(0));
+
+    belirsiz_->goster(d.belirsizMetni(), d.mesgul());
 
     const QString hata = d.listeHatasi();
     listeHatasi_->setText(hata);

@@ -11,6 +11,7 @@ class QVBoxLayout;
 
 namespace tarvix {
 
+class DepoBelirsizBandi;
 class DpxGirdi;
 class DpxOnayKutusu;
 class DpxSeciciTaban;
@@ -41,6 +42,8 @@ public:
     DpxSecici<qint64> *lokasyonSecici() const { return lokasyon_; }
     DpxOnayKutusu *lokasyonOnayi() const { return lokasyonKarta_; }
     QWidget *cikisAlanlari() const { return cikisAlanlari_; }
+    DepoBelirsizBandi *belirsizBandi() const { return belirsiz_; }
+    DpxGirdi *aciklama() const { return aciklama_; }
 
 private:
     void yenile();
@@ -67,6 +70,7 @@ private:
     DpxGirdi *belgeNo_ = nullptr;
     DpxGirdi *aciklama_ = nullptr;
     QLabel *listeHatasi_ = nullptr;
+    DepoBelirsizBandi *belirsiz_ = nullptr;
 };
 
 } // namespace tarvix

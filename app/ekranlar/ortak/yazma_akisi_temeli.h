@@ -75,6 +75,8 @@ public:
     const QVariant &etiket() const { return etiket_; }
     // The body the current write goes with, when it was given (yaz, a restored record).
     const std::optional<Json> &govde() const { return govde_; }
+    // What the caller keeps with the write beside its body (in the pending record too).
+    const Json &ek() const { return ek_; }
     const YazmaAkisiAyari &ayar() const { return ayar_; }
 
     // A new write may start: nothing is sending or uncertain, and no question is on its way.

@@ -18,6 +18,9 @@ Json hareketSatiri(DepoDurumu &d, const Json &h) {
         satir["birim"] = kart->value("birim", Json(""));
     }
     satir["depo_ad"] = std8(d.depoAdi(dTam(h.value("depo_id", Json()))));
+    // The operation a movement was written under (null for those written without one).
+    if (!satir.contains("islem_id"))
+        satir["islem_id"] = nullptr;
     return satir;
 }
 

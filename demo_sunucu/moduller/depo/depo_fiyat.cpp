@@ -496,7 +496,36 @@ QString simdiIso() {
 Json disaIslem(const Json &i) {
     Json j = i;
     j.erase("_geri");
+    j.erase("_metin");
+    if (!j.contains("istek_id"))
+        j["istek_id"] = nullptr;
     return j;
+}
+
+// The request id an operation came with, so that a client that lost the answer finds it in the
+// history; and the change text, so that the same change again soon after is not taken by mistake.
+void islemeIsle(Json &islem, const DemoIstek &istek, const QString &metin) {
+    const QByteArray id = istek.baslik("X-Istek-Kimligi").trimmed();
+    islem["istek_id"] = id.isEmpty() ? Json() : Json(id.toStdString());
+    islem["_metin"] = std8(metin);
+}
+
+// The same change applied within the last ten minutes, asked for again without "tekrar": a
+// client that lost its answer and took a new preview would apply it twice.
+constexpr qint64 kTekrarDakika = 10;
+std::optional<qint64> yakinTekrar(const FiyatDurumu &s, const QString &metin, const DemoIstek &istek) {
+    const QString tekrar = dMetin(istek.alan("tekrar"));
+    if (tekrar == u"1" || tekrar == u"true" || istek.alan("tekrar") == Json(true))
+        return std::nullopt;
+    const QDateTime simdi = demoSimdi();
+    for (const Json &i : s.islemler) {
+        const QDateTime an = QDateTime::fromString(dMetin(i.value("created_at", Json())), Qt::ISODate);
+        if (!an.isValid() || an.secsTo(simdi) > kTekrarDakika * 60)
+            break;
+        if (dMetin(i.value("_metin", Json())) == metin && dMetin(i.value("durum", Json())) == u"uygulandi")
+            return std::max<qint64>(0, an.secsTo(simdi) / 60);
+    }
+    return std::nullopt;
 }
 
 // The records of an operation that still hold the value it gave them, and those changed since.
@@ -807,8 +836,15 @@ void fiyatKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
                 dTam(istek.alan("onay_adet")) != dTam(o.json["etkilenen"]))
                 return zarfHata(422,
                                 QStringLiteral("Onay için yazılan adet etkilenen ürün sayısıyla uyuşmuyor."));
+            if (const std::optional<qint64> dakika = yakinTekrar(*s, metin, istek))
+                return zarfHata(409,
+                                QStringLiteral("Aynı değişiklik %1 dakika önce uygulandı; İşlem Geçmişi'ni kontrol "
+                                               "edin. Yeniden uygulamak için tekrar olarak onaylayın.")
+                                    .arg(*dakika),
+                                Json{{"code", "AYNI_DEGISIKLIK"}});
             const Uygulama u = uygula(s->veri, degisiklik);
             const Json islem = islemKaydi(*s, tur, u, o.json, QStringLiteral("masaustu"), simdiIso());
+            islemeIsle(s->islemler.front(), istek, metin);
             if (!imza.isEmpty())
                 s->kullanilanImzalar.insert(imza);
             return zarfBasari({{"sonuc",
@@ -874,6 +910,7 @@ void fiyatKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
             (*islem)["durum"] = "geri_alindi";
             u.ozet = QStringLiteral("#%1 geri alındı: %2").arg(id).arg(dMetin((*islem)["ozet"]));
             islemKaydi(*s, QStringLiteral("geri_alma"), u, f, QStringLiteral("masaustu"), simdiIso());
+            islemeIsle(s->islemler.front(), istek, QStringLiteral("geri_alma:") + dMetin(istek.alan("islem_id")));
             s->kullanilanImzalar.insert(imza);
             return zarfBasari(
                 {{"sonuc", {{"site_degisecek", f["site_degisecek"]}, {"mesaj", "İşlem geri alındı."}}}});

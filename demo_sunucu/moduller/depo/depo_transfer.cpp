@@ -357,6 +357,7 @@ void transferKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
                              {"birim_maliyet", k.maliyet}});
         return zarfBasari({{"transfer", transferSatiri(*dp, *tr)},
                            {"kalemler", liste},
+                           {"islem_idleri", tr->value("islem_idleri", Json::array())},
                            {"ozet", kalemOzeti(*dp, *tr)},
                            {"yazabilir", depoYazabilir(istek)}});
     });
@@ -364,8 +365,16 @@ void transferKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
     const auto yazma = [&sunucu, dp, t](const char *yol,
                                         DemoYanit (*is)(DepoDurumu &, TransferDurumu &, const DemoIstek &)) {
         sunucu.yol("POST", QString::fromLatin1(yol),
-                   depoYazma(*dp, QString::fromLatin1(yol),
-                             [dp, t, is](const DemoIstek &istek) { return is(*dp, *t, istek); }));
+                   depoYazma(*dp, QString::fromLatin1(yol), [dp, t, is](const DemoIstek &istek) {
+                       DemoYanit yanit = is(*dp, *t, istek);
+                       // The transfer's history keeps the operations that changed it, so that a
+                       // client that lost an answer finds out.
+                       const QByteArray islemId = istek.baslik("X-Istek-Kimligi").trimmed();
+                       const qint64 id = dTam(istek.alan(istek.alan("transfer_id").is_null() ? "id" : "transfer_id"));
+                       if (Json *tr = t->transfer(id); tr && yanit.durum < 300 && !islemId.isEmpty())
+                           (*tr)["islem_idleri"].push_back(islemId.toStdString());
+                       return yanit;
+                   }));
     };
     yazma("/depo/transfer", ac);
     yazma("/depo/transfer-kalem", kalem);

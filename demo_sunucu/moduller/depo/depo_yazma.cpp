@@ -122,6 +122,10 @@ DemoYanit hareketKaydet(DepoDurumu &d, const DemoIstek &istek, const DemoVeri *v
            {"kaynak_referans", lokasyon ? lokasyon->value("kod", Json("")) : Json("")},
            {"lokasyon_id", lokasyonId},
            {"kullanici", istek.kullanici.is_object() ? istek.kullanici.value("name", Json("")) : Json("")}};
+    // The operation the movement came with, so that a client that lost the answer finds it.
+    const QByteArray islemId = istek.baslik("X-Istek-Kimligi").trimmed();
+    if (!islemId.isEmpty())
+        h["islem_id"] = islemId.toStdString();
     d.hareketler.insert(d.hareketler.begin(), h);
     const Json kayitli{{"saat", std8(demoSimdi().time().toString(QStringLiteral("HH:mm")))},
                        {"tip", std8(tip)},
@@ -260,6 +264,15 @@ void yazmalariKaydet(DemoSunucu &sunucu, DepoDurumu &d) {
                depoYazma(*dp, QStringLiteral("/depo/hareket"), [dp, &sunucu](const DemoIstek &istek) {
                    return hareketKaydet(*dp, istek, &sunucu.veri());
                }));
+    // The movements written under an operation id so far, for the tests that count them.
+    sunucu.kokYol("GET", "/_demo/depo/hareketler", [dp](const DemoIstek &) {
+        Json liste = Json::array();
+        for (const Json &h : dp->hareketler)
+            if (h.contains("islem_id"))
+                liste.push_back({{"islem_id", h["islem_id"]}, {"kart_id", h["kart_id"]}, {"miktar", h["miktar"]},
+                                 {"aciklama", h.value("aciklama", Json(""))}});
+        return zarfBasari({{"hareketler", liste}});
+    });
     yazma("/depo/lokasyon-kaydet", lokasyonKaydet);
     yazma("/depo/lokasyon-sil", lokasyonSil);
     yazma("/depo/kart-alan", kartAlani);

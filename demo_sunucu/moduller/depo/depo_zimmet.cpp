@@ -146,7 +146,8 @@ Json satirJson(DepoDurumu &d, const Json &z) {
             {"gecikme_gun", gecikme > 0 ? Json(gecikme) : Json()},
             {"miktar", z["miktar"]},
             {"birim_maliyet", z["birim_maliyet"]},
-            {"gecikmis", gecikme > 0}};
+            {"gecikmis", gecikme > 0},
+            {"islem_id", z.value("islem_id", std::string()).empty() ? Json() : z["islem_id"]}};
 }
 
 // The search: the holder's name, the assignment's number, the product's name, code or barcode.
@@ -346,7 +347,9 @@ DemoYanit ver(DepoDurumu &d, ZimmetDurumu &t, const DemoIstek &istek) {
            {"beklenen_iade", std8(beklenen)},
            {"iade_tarihi", ""},
            {"teslim_eden", std8(dMetin(istek.alan("teslim_eden")).trimmed())},
-           {"notlar", std8(dMetin(istek.alan("notlar")).trimmed())}};
+           {"notlar", std8(dMetin(istek.alan("notlar")).trimmed())},
+           // The operation it came with, so that a client that lost the answer finds it.
+           {"islem_id", std8(QString::fromLatin1(istek.baslik("X-Istek-Kimligi").trimmed()))}};
     hareketYaz(d, *kart, depoId, miktar, false, z, istek);
     t.kayitlar.insert(t.kayitlar.begin(), z);
     return zarfBasari({{"id", id}, {"zimmet_no", z["zimmet_no"]}},

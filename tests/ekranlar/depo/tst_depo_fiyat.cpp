@@ -339,8 +339,9 @@ private Q_SLOTS:
             QCOMPARE(i.baslik("X-Istek-Kimligi").size(), 36);
     }
 
-    // A lost answer: the history-check text, kind network, no status; the same apply sent again
-    // keeps its operation id, and once an answer came the next one takes a fresh id.
+    // A lost answer, the automatic resend's too, and a history that cannot be read: the
+    // history-check text, kind network, no status; the same apply sent again keeps its operation
+    // id, and once an answer came the next one takes a fresh id.
     void yanitsizUygulama() {
         IstemciOrtami o;
         o.istemci.sureler_.alim = 300ms;
@@ -349,14 +350,13 @@ private Q_SLOTS:
                                       Yanit::zarf(200, true, QStringLiteral("ok"), Json::object()),
                                       Yanit::zarf(200, true, QStringLiteral("ok"), Json::object())});
         const Json degisiklik = fiyatGrupSilDegisikligi(4);
-        for (int i = 0; i < 2; ++i) {
-            const ApiException e =
-                hataOf(bekle(hatasi(o.istemci.fiyatUygula(degisiklik, QStringLiteral("i")))));
-            QCOMPARE(e.message(), DepoHata::kYanitsizFiyat);
-            QCOMPARE(e.kind(), ApiErrorKind::network);
-            QCOMPARE(e.kod(), std::nullopt);
-        }
+        const ApiException e = hataOf(bekle(hatasi(o.istemci.fiyatUygula(degisiklik, QStringLiteral("i")))));
+        QCOMPARE(e.message(), DepoHata::kYanitsizFiyat);
+        QCOMPARE(e.kind(), ApiErrorKind::network);
+        QCOMPARE(e.kod(), std::nullopt);
+        QVERIFY(o.istemci.fiyatBelirsiz());
         bekle(o.istemci.fiyatUygula(degisiklik, QStringLiteral("i")));
+        QVERIFY(!o.istemci.fiyatBelirsiz());
         bekle(o.istemci.fiyatUygula(degisiklik, QStringLiteral("i")));
         const QList<AlinanIstek> istekler = o.sunucu.istekler("POST", o.yol("/depo/fiyat/uygula"));
         QCOMPARE(istekler.size(), 4);
@@ -451,8 +451,8 @@ private Q_SLOTS:
         QCOMPARE(bekle(d.istemci().fiyatOnizle(degisiklik)).etkilenen, on.etkilenen);
     }
 
-    // The apply was carried out but its answer was lost: the same apply sent again brings back
-    // the first answer, and the history holds one operation.
+    // The apply was carried out but its answer was lost (and the history could not tell): the
+    // same apply sent again brings back the first answer, and the history holds one operation.
     void demoKayipYanittaTekIslem() {
         DemoFiyat d;
         QVERIFY(d.kur());
@@ -461,14 +461,16 @@ private Q_SLOTS:
         const FiyatOnizleme on = bekle(d.istemci().fiyatOnizle(degisiklik));
         const std::optional<qint64> adet = on.ikinciOnay ? std::optional<qint64>(on.etkilenen) : std::nullopt;
         const qint64 toplam = bekle(d.istemci().fiyatGecmis(1)).toplam;
-        demo::DemoAnahtari dusur;
-        dusur.deger = 1;
-        dusur.yolOneki = QStringLiteral("/depo/fiyat/uygula");
-        dusur.kalan = 1;
-        d.o.sunucu.anahtarlar().yazVeDusur = dusur;
+        // Dropped after writing, the automatic resend too, and the history read back fails.
+        QString ayarHatasi;
+        QVERIFY(d.o.sunucu.anahtarlar().guncelle(
+            Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/depo/fiyat/uygula"}, {"kalan", 2}}, &ayarHatasi));
+        QVERIFY(d.o.sunucu.anahtarlar().guncelle(
+            Json{{"hata_durumu", 503}, {"yol_oneki", "/depo/fiyat/gecmis"}, {"kalan", 1}}, &ayarHatasi));
         const ApiException kayip = hataOf(bekle(hatasi(d.istemci().fiyatUygula(degisiklik, on.imza, adet))));
         QCOMPARE(kayip.message(), DepoHata::kYanitsizFiyat);
         QCOMPARE(kayip.kind(), ApiErrorKind::network);
+        QVERIFY(d.istemci().fiyatBelirsiz());
         const FiyatSonucu ikinci = bekle(d.istemci().fiyatUygula(degisiklik, on.imza, adet));
         QVERIFY(!ikinci.mesaj.isEmpty());
         QCOMPARE(bekle(d.istemci().fiyatGecmis(1)).toplam, toplam + 1);

@@ -82,6 +82,18 @@ QCoro::Task<std::optional<qint64>> demoTransferiAc(Kapsayici *oturum, QList<IdAd
 }
 
 // The controller over the scripted server, its questions recorded and answered from a list.
+QCoro::Task<> hemen(std::chrono::milliseconds) {
+    co_return;
+}
+
+// The automatic resend after an open outcome goes at once.
+void kisaBekle(TransferDenetleyici &d) {
+    if (d.kalemAkisi())
+        d.kalemAkisi()->beklemeAyarla(hemen);
+    if (d.durumAkisi())
+        d.durumAkisi()->beklemeAyarla(hemen);
+}
+
 struct Ortam {
     GeciciVeriKlasoru gecici;
     BetikliSunucu sunucu;
@@ -105,6 +117,7 @@ struct Ortam {
         };
         auto d = std::make_unique<TransferDenetleyici>(auth.kapsayici, id, durum, std::move(s));
         TransferDenetleyici *p = d.get();
+        kisaBekle(*p);
         if (!QTest::qWaitFor([p, id] { return p->liste() && (id < 1 || p->detay()); }, 5000))
             return nullptr;
         return d;
@@ -419,22 +432,27 @@ private Q_SLOTS:
         QTRY_VERIFY(o.detayOkuma() > okuma);
     }
 
-    // A change whose answer was lost is shown as uncertain and read back; trying it again goes
-    // under the same id, so the server can only answer as it did.
+    // A change whose answer was lost, and the automatic resend's, is open (not a failure) and
+    // read back; trying it again goes under the same id, so the server can only answer as it did.
     void yanitsizDurumAyniKimlik() {
         Ortam o;
-        o.sunucu.yanitla("POST", kDurum, QList<Yanit>{Yanit::dusur(), Yanit::zarf(200, true, QString())});
+        o.sunucu.yanitla("POST", kDurum,
+                         QList<Yanit>{Yanit::dusur(), Yanit::dusur(), Yanit::zarf(200, true, QString())});
         auto d = o.denetleyici();
         QVERIFY(d);
         const int okuma = o.detayOkuma();
         bekle(d->durumGonder(QStringLiteral("transferde"), false));
-        QCOMPARE(o.hatalar, QStringList{DepoHata::kYanitsizHam});
+        QVERIFY(o.hatalar.isEmpty());
+        QVERIFY(d->belirsiz());
+        QVERIFY(d->belirsizMetni().contains(QStringLiteral("Transferin durumundan")));
         QTRY_VERIFY(o.detayOkuma() > okuma);
         bekle(d->durumGonder(QStringLiteral("transferde"), false));
         const QList<AlinanIstek> giden = o.sunucu.istekler("POST", kDurum);
-        QCOMPARE(giden.size(), 2);
+        QCOMPARE(giden.size(), 3);
         QCOMPARE(giden[1].baslik("X-Istek-Kimligi"), giden[0].baslik("X-Istek-Kimligi"));
+        QCOMPARE(giden[2].baslik("X-Istek-Kimligi"), giden[0].baslik("X-Istek-Kimligi"));
         QCOMPARE(o.bildirimler, QStringList{QStringLiteral("Durum güncellendi")});
+        QVERIFY(!d->belirsiz());
     }
 
     // ---- lines
@@ -468,24 +486,28 @@ private Q_SLOTS:
                      (Json{{"transfer_id", 9}, {"kart_id", 101}, {"miktar", "2.5"}, {"mod", "ekle"}}));
     }
 
-    // A line whose answer was lost is read back; the same line again keeps its id, another one
-    // takes a new id.
+    // A line whose answer was lost (its automatic resend's too) is open and read back; the same
+    // line again keeps its id, another one after that takes a new id.
     void yanitsizKalem() {
         Ortam o;
         o.sunucu.yanitla("POST", kKalem,
-                         QList<Yanit>{Yanit::dusur(), Yanit::zarf(200, true, QString()), Yanit::zarf(200, true, QString())});
+                         QList<Yanit>{Yanit::dusur(), Yanit::dusur(), Yanit::zarf(200, true, QString()),
+                                      Yanit::zarf(200, true, QString())});
         auto d = o.denetleyici();
         QVERIFY(d);
         const int okuma = o.detayOkuma();
         bekle(d->kalem(101, 2));
-        QCOMPARE(o.hatalar, QStringList{DepoHata::kYanitsizYazma});
+        QVERIFY(o.hatalar.isEmpty());
+        QVERIFY(d->belirsiz());
         QTRY_VERIFY(o.detayOkuma() > okuma);
         bekle(d->kalem(101, 2));
+        QVERIFY(!d->belirsiz());
         bekle(d->kalem(101, 3));
         const QList<AlinanIstek> giden = o.sunucu.istekler("POST", kKalem);
-        QCOMPARE(giden.size(), 3);
+        QCOMPARE(giden.size(), 4);
         QCOMPARE(giden[1].baslik("X-Istek-Kimligi"), giden[0].baslik("X-Istek-Kimligi"));
-        QVERIFY(giden[2].baslik("X-Istek-Kimligi") != giden[1].baslik("X-Istek-Kimligi"));
+        QCOMPARE(giden[2].baslik("X-Istek-Kimligi"), giden[0].baslik("X-Istek-Kimligi"));
+        QVERIFY(giden[3].baslik("X-Istek-Kimligi") != giden[2].baslik("X-Istek-Kimligi"));
     }
 
     void kalemSil() {
@@ -578,9 +600,9 @@ private Q_SLOTS:
         QCOMPARE(d.liste()->items.first().id, d.id());
     }
 
-    // Completion whose answer is lost after the server moved the stock: the screen reads the
-    // detail back, and pressing again under the kept id moves nothing more; a new id is refused
-    // for the closed transfer.
+    // Completion whose answer is lost after the server moved the stock: the automatic resend
+    // under the kept id brings its answer back and moves nothing more; a new id is refused for
+    // the closed transfer.
     void tamamlamaBirKezTasir() {
         DemoOturumu o;
         QVERIFY(o.kur(1));
@@ -596,15 +618,19 @@ private Q_SLOTS:
         QStringList hatalar;
         TransferDenetleyici d(*o.oturum, id, QString(),
                               {.hata = [&](const QString &b, const QString &) { hatalar << b; }});
+        kisaBekle(d);
         QTRY_VERIFY_WITH_TIMEOUT(d.detay(), 10000);
         demo::DemoAnahtari dusur;
         dusur.deger = 1;
         dusur.yolOneki = QStringLiteral("/depo/transfer-durum");
         dusur.kalan = 1;
         o.sunucu.anahtarlar().yazVeDusur = dusur;
+        // The automatic resend under the same id brings the first answer back.
         bekle(d.durumGonder(QStringLiteral("tamamlandi"), false));
-        QCOMPARE(hatalar, QStringList{DepoHata::kYanitsizHam});
+        QVERIFY(hatalar.isEmpty());
+        QVERIFY(!d.belirsiz());
         QTRY_COMPARE(d.detay()->transfer.durum, QStringLiteral("tamamlandi"));
+        // Pressed again, it is a new change, which the closed transfer refuses.
         bekle(d.durumGonder(QStringLiteral("tamamlandi"), false));
         QCOMPARE(hatalar.size(), 1);
         QCOMPARE(bekle(istemci.hareketler(transferler)).toplam, hareket + 1);

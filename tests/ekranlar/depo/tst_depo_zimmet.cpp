@@ -59,6 +59,10 @@ QCoro::Task<bool> cevap(bool evet) {
     co_return evet;
 }
 
+QCoro::Task<> cevapsizBekle() {
+    co_return;
+}
+
 struct Ortam {
     GeciciVeriKlasoru gecici;
     BetikliSunucu sunucu;
@@ -439,30 +443,37 @@ private Q_SLOTS:
         QVERIFY(!o.sunucu.istekler("POST", kSayfa).first().json().contains("depo_id"));
     }
 
-    // A hand-out whose answer was lost: uncertain, the screen will read its page, and "Zimmetle"
-    // again goes under the same id; another quantity is a hand-out of its own.
+    // A hand-out whose answer was lost, and the automatic resend's too, with nothing found on
+    // reading back: open, on the band and not as a failure; the screen will read its page, and
+    // "Zimmetle" again goes under the same id; after that another quantity is a hand-out of its own.
     void yanitsizZimmet() {
         Ortam o;
         o.sunucu.yanitla("POST", kSayfa,
-                         QList<Yanit>{Yanit::dusur(), Yanit::zarf(200, true, QString()), Yanit::zarf(200, true, QString())});
+                         QList<Yanit>{Yanit::dusur(), Yanit::dusur(), Yanit::zarf(200, true, QString()),
+                                      Yanit::zarf(200, true, QString())});
         bool belirsiz = false;
         ZimmetPencereSorulari s = o.pencere();
         s.belirsiz = [&belirsiz] { belirsiz = true; };
         YeniZimmetGovdesi g(o.auth.kapsayici, {}, {}, s);
+        g.akis().beklemeAyarla([](std::chrono::milliseconds) { return cevapsizBekle(); });
         DepoKarti kart;
         kart.id = 11;
         g.urunSec(kart);
         g.kisiAdiAlani()->setMetin(QStringLiteral("Ali"));
         bekle(g.kaydet());
-        QCOMPARE(o.hatalar, QStringList{DepoHata::kYanitsizHam});
+        QVERIFY(o.hatalar.isEmpty());
+        QVERIFY(g.belirsiz());
+        QCOMPARE(g.akis().hata()->message(), DepoHata::kYanitsizHam);
         QVERIFY(belirsiz);
         bekle(g.kaydet());
+        QCOMPARE(o.bitti, std::optional<bool>(true));
         g.miktarAlani()->setMetin(QStringLiteral("2"));
         bekle(g.kaydet());
         const QList<AlinanIstek> giden = o.sunucu.istekler("POST", kSayfa);
-        QCOMPARE(giden.size(), 3);
+        QCOMPARE(giden.size(), 4);
         QCOMPARE(giden[1].baslik("X-Istek-Kimligi"), giden[0].baslik("X-Istek-Kimligi"));
-        QVERIFY(giden[2].baslik("X-Istek-Kimligi") != giden[1].baslik("X-Istek-Kimligi"));
+        QCOMPARE(giden[2].baslik("X-Istek-Kimligi"), giden[0].baslik("X-Istek-Kimligi"));
+        QVERIFY(giden[3].baslik("X-Istek-Kimligi") != giden[2].baslik("X-Istek-Kimligi"));
     }
 
     void formHatalari_data() {

@@ -1,16 +1,22 @@
 // The stock movement dialog against the stand-in: checks before sending, the body, locations,
-// and one movement however often "Kaydet" is pressed after a lost answer.
+// and one movement whatever the user does after an open outcome (the same again, an edit, a
+// restart).
+#include "app/ekranlar/depo/depo_belirsiz_bandi.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/stok_hareketi_denetleyici.h"
 #include "app/ekranlar/depo/stok_hareketi_penceresi.h"
+#include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_onay_kutusu.h"
 #include "app/kit/dpx_secici.h"
 #include "tests/destek/bekle.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/destek/tiklama.h"
 
 #include <QLineEdit>
 #include <QtTest>
+
+#include <qcoro/qcorotimer.h>
 
 using namespace tarvix;
 using namespace tarvix::test;
@@ -19,11 +25,22 @@ namespace tst_stok_hareketi {
 
 namespace {
 
+using namespace std::chrono_literals;
+
 struct HareketKayitlari {
     QStringList hatalar;
     QStringList bildirimler;
+    QStringList sorular;
     int kapanma = 0;
 };
+
+QCoro::Task<bool> evet() {
+    co_return true;
+}
+
+QCoro::Task<> kisaBekleme(std::chrono::milliseconds) {
+    co_await QCoro::sleepFor(10ms);
+}
 
 struct HareketOrtami {
     DemoOturumu o;
@@ -42,8 +59,13 @@ struct HareketOrtami {
         s.kaydedildi = [this] {
             ++kayit.kapanma;
         };
+        s.onay = [this](QString baslik, QString) {
+            kayit.sorular << baslik;
+            return evet();
+        };
         auto d = std::make_unique<StokHareketiDenetleyici>(*o.oturum, std::move(kart), std::move(s));
         StokHareketiDenetleyici *p = d.get();
+        p->akis().beklemeAyarla(kisaBekleme);
         if (!QTest::qWaitFor([p] { return !p->depolar().isEmpty() && p->lokasyonlarYuklendi(); }, 5000))
             return nullptr;
         return d;
@@ -53,6 +75,16 @@ struct HareketOrtami {
     qint64 toplam() { return bekle(depoIstemciProvider(*o.oturum).hareketler(HareketSorgusu())).toplam; }
     DepoHareketi son() {
         return bekle(depoIstemciProvider(*o.oturum).hareketler(HareketSorgusu())).items.first();
+    }
+    // A switch of "/_demo/ayar" for the next n requests under the path.
+    void anahtar(const char *ad, Json deger, const char *yol, int n = 1) {
+        QString hata;
+        QVERIFY2(o.sunucu.anahtarlar().guncelle(Json{{ad, deger}, {"yol_oneki", yol}, {"kalan", n}}, &hata),
+                 qPrintable(hata));
+    }
+    std::optional<BekleyenYazma> bekleyen() {
+        auto dosya = depoBekleyenYazmalar(*o.oturum);
+        return dosya ? dosya->al(StokHareketiDenetleyici::kAnahtar) : std::nullopt;
     }
 };
 
@@ -157,9 +189,19 @@ private Q_SLOTS:
         QCOMPARE(yeni->govde(1)["lokasyon_id"], Json(""));
     }
 
-    // The answer is lost after the server recorded the movement: the user reads the uncertain
-    // text, everything typed stays, and "Kaydet" again records nothing more.
-    void kayipYanittaTekHareket() {
+    // The server records the movement and the answer goes wrong, the automatic resend too, and
+    // the read-back cannot be asked: the dialog is left open with the uncertain text, the pending
+    // record on disk, and whatever the user does next the stand-in holds the movement once.
+    void belirsizdeTekHareket_data() {
+        QTest::addColumn<QString>("hata");
+        QTest::addColumn<QString>("adim");
+        for (const char *hata : {"yaz_ve_dusur", "yaz_ve_hata", "yaz_ve_yarim_kes"})
+            for (const char *adim : {"ayni", "duzenle", "yeniden_baslat"})
+                QTest::addRow("%s %s", hata, adim) << QString::fromLatin1(hata) << QString::fromLatin1(adim);
+    }
+    void belirsizdeTekHareket() {
+        QFETCH(QString, hata);
+        QFETCH(QString, adim);
         HareketOrtami o;
         QVERIFY(o.kur());
         auto d = o.denetleyici(o.kart(103));
@@ -167,26 +209,99 @@ private Q_SLOTS:
         d->tipSec(QStringLiteral("cikis"));
         d->metinleriAyarla({.miktar = QStringLiteral("2"), .cikisNedeni = QStringLiteral("Ofis")});
         const qint64 once = o.toplam();
-        const QString kimlik = d->islemId();
-        demo::DemoAnahtari dusur;
-        dusur.deger = 1;
-        dusur.yolOneki = QStringLiteral("/depo/hareket");
-        dusur.kalan = 1;
-        o.o.sunucu.anahtarlar().yazVeDusur = dusur;
+        const double stok = o.kart(103).mevcutMiktar;
+        o.anahtar(hata.toLatin1().constData(), hata == u"yaz_ve_hata" ? Json(503) : Json(true), "/depo/hareket", 2);
+        o.anahtar("hata_durumu", 503, "/depo/hareketler", 1);
         QVERIFY(bekle(d->kaydet()));
-        QCOMPARE(o.kayit.hatalar, QStringList{DepoHata::kYanitsizYazma});
+        QVERIFY(d->belirsiz());
         QCOMPARE(o.kayit.kapanma, 0);
-        QVERIFY(!d->mesgul());
+        QVERIFY(o.kayit.hatalar.isEmpty()); // no failure heading over an open outcome
+        QVERIFY(d->belirsizMetni().contains(QStringLiteral("son hareketlerden")));
         QCOMPARE(d->metinler().cikisNedeni, QStringLiteral("Ofis"));
-        QCOMPARE(d->islemId(), kimlik);
+        const std::optional<BekleyenYazma> kayit = o.bekleyen();
+        QVERIFY(kayit);
+        QCOMPARE(kayit->kimlik, d->islemId());
+        QCOMPARE(o.toplam(), once + 1);
+
+        if (adim == u"ayni") {
+            QVERIFY(bekle(d->yenidenGonder()));
+            QCOMPARE(o.kayit.kapanma, 1);
+        } else if (adim == u"duzenle") {
+            // An edited text: the read-back finds the earlier movement, nothing else is sent.
+            d->metinleriAyarla({.miktar = QStringLiteral("2"), .cikisNedeni = QStringLiteral("Ofis"),
+                                .aciklama = QStringLiteral("bir kelime")});
+            QVERIFY(bekle(d->kaydet()));
+            QVERIFY(o.kayit.sorular.isEmpty());
+            QCOMPARE(o.kayit.kapanma, 1);
+        } else {
+            // The dialog goes as in a crash; the next one takes the movement up and reads it back.
+            d.reset();
+            auto yeni = o.denetleyici(o.kart(103));
+            QVERIFY(yeni);
+            QTRY_VERIFY(!yeni->mesgul() && !yeni->belirsiz());
+            QCOMPARE(o.kayit.bildirimler.value(0), QStringLiteral("Önceki hareket sonuçlandı"));
+            QCOMPARE(o.kayit.kapanma, 0);
+        }
+        QCOMPARE(o.toplam(), once + 1);
+        QCOMPARE(o.kart(103).mevcutMiktar, stok - 2);
+        QVERIFY(!o.bekleyen());
+    }
+
+    // A refusal before anything was written (a 503 saying so) is a plain failure; an edit while
+    // an outcome is open and not found on the server asks first, then sends the edited one alone.
+    void kesinRetVeBulunamayanDuzenleme() {
+        HareketOrtami o;
+        QVERIFY(o.kur());
+        auto d = o.denetleyici(o.kart(104));
+        QVERIFY(d);
+        d->metinleriAyarla({.miktar = QStringLiteral("3")});
+        const qint64 once = o.toplam();
+        o.anahtar("hata_durumu", 503, "/depo/hareket", 1);
         QVERIFY(bekle(d->kaydet()));
+        QVERIFY(!d->belirsiz());
+        QCOMPARE(o.kayit.hatalar.size(), 1);
+        QVERIFY(!o.bekleyen());
+        QCOMPARE(o.toplam(), once);
+
+        // A movement the server refuses (more than the stock) whose answer is lost twice: open,
+        // and the read-back finds nothing. The edited one goes only after the question.
+        d->tipSec(QStringLiteral("cikis"));
+        d->metinleriAyarla({.miktar = QStringLiteral("99999"), .cikisNedeni = QStringLiteral("Ofis")});
+        o.anahtar("yaz_ve_dusur", true, "/depo/hareket", 2);
+        QVERIFY(bekle(d->kaydet()));
+        QVERIFY(d->belirsiz());
+        QVERIFY(o.bekleyen());
+        d->metinleriAyarla({.miktar = QStringLiteral("1"), .cikisNedeni = QStringLiteral("Ofis")});
+        QVERIFY(bekle(d->kaydet()));
+        QCOMPARE(o.kayit.sorular, QStringList{QStringLiteral("Önceki hareket kaydedilmiş olabilir")});
         QCOMPARE(o.kayit.kapanma, 1);
         QCOMPARE(o.toplam(), once + 1);
-        // An edit after a lost answer is another movement.
-        auto e = o.denetleyici(o.kart(103));
-        const QString ilk = e->islemId();
-        e->metinleriAyarla({.miktar = QStringLiteral("3")});
-        QVERIFY(e->islemId() != ilk);
+        QCOMPARE(o.son().miktar, 1.0);
+        QVERIFY(!o.bekleyen());
+    }
+
+    // The band on screen: shown with the open outcome, its "Kaydedilmiş" settles and closes.
+    void bantEkranda() {
+        HareketOrtami o;
+        QVERIFY(o.kur());
+        QWidget pencere;
+        pencere.resize(500, 760);
+        auto *govde = new StokHareketiGovdesi(*o.o.oturum, o.kart(102), &pencere);
+        govde->resize(480, 740);
+        govde->denetleyici().akis().beklemeAyarla(kisaBekleme);
+        pencere.show();
+        QTRY_VERIFY(govde->denetleyici().lokasyonlarYuklendi() && !govde->denetleyici().depolar().isEmpty());
+        QVERIFY(!govde->belirsizBandi()->isVisible());
+        QTest::keyClicks(govde->miktar()->alan(), QStringLiteral("7"));
+        o.anahtar("yaz_ve_hata", 503, "/depo/hareket", 2);
+        o.anahtar("hata_durumu", 503, "/depo/hareketler", 1);
+        QVERIFY(bekle(govde->denetleyici().kaydet()));
+        QVERIFY(govde->belirsizBandi()->isVisible());
+        QVERIFY(govde->belirsizBandi()->metin().contains(QStringLiteral("son hareketlerden")));
+        QVERIFY(o.bekleyen());
+        QVERIFY(tiklandi(govde->belirsizBandi()->kaydedilmisDugmesi()));
+        QTRY_VERIFY(!govde->denetleyici().belirsiz());
+        QVERIFY(!o.bekleyen());
     }
 
     void yeniProjeSecilir() {

@@ -321,7 +321,8 @@ QCoro::Task<> DepoFiyatEkrani::yeniGrup() {
     if (!ben)
         co_return;
     bitir();
-    if (sonuc)
+    // An outcome left open may still have changed prices: what the server has is read again.
+    if (sonuc || depoFiyatIstemciProvider(oturum_).fiyatBelirsiz())
         tazele();
 }
 
@@ -340,7 +341,8 @@ QCoro::Task<> DepoFiyatEkrani::grupBilgisi(FiyatGrubu grup) {
     if (!ben)
         co_return;
     bitir();
-    if (sonuc)
+    // An outcome left open may still have changed prices: what the server has is read again.
+    if (sonuc || depoFiyatIstemciProvider(oturum_).fiyatBelirsiz())
         tazele();
 }
 
@@ -365,7 +367,8 @@ QCoro::Task<> DepoFiyatEkrani::grupSil(FiyatGrubu grup) {
     if (!ben)
         co_return;
     bitir();
-    if (sonuc)
+    // An outcome left open may still have changed prices: what the server has is read again.
+    if (sonuc || depoFiyatIstemciProvider(oturum_).fiyatBelirsiz())
         tazele();
 }
 
@@ -388,7 +391,8 @@ QCoro::Task<> DepoFiyatEkrani::oranDuzenle(FiyatGrubu grup) {
     if (!ben)
         co_return;
     bitir();
-    if (sonuc)
+    // An outcome left open may still have changed prices: what the server has is read again.
+    if (sonuc || depoFiyatIstemciProvider(oturum_).fiyatBelirsiz())
         tazele();
 }
 
@@ -414,7 +418,8 @@ QCoro::Task<> DepoFiyatEkrani::listeYuzde(std::optional<FiyatGrubu> grup) {
     if (!ben)
         co_return;
     bitir();
-    if (sonuc)
+    // An outcome left open may still have changed prices: what the server has is read again.
+    if (sonuc || depoFiyatIstemciProvider(oturum_).fiyatBelirsiz())
         tazele();
 }
 
@@ -428,7 +433,7 @@ QCoro::Task<> DepoFiyatEkrani::geriAl(FiyatIslemi islem) {
     if (!ben)
         co_return;
     bitir();
-    if (tamam)
+    if (tamam || depoFiyatIstemciProvider(oturum_).fiyatBelirsiz())
         tazele();
 }
 

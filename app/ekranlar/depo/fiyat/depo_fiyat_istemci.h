@@ -27,15 +27,26 @@ class DepoFiyatIstemci : public DepoIstemci {
 public:
     static constexpr bool kOturumaAit = true;
 
-    explicit DepoFiyatIstemci(Kapsayici &kapsayici) : DepoIstemci(kapsayici) {}
-    explicit DepoFiyatIstemci(HttpClient &client) : DepoIstemci(client) {}
+    explicit DepoFiyatIstemci(Kapsayici &kapsayici);
+    explicit DepoFiyatIstemci(HttpClient &client);
+    ~DepoFiyatIstemci();
 
-    // Price agreements. A change map goes out as JSON text under
-    // "degisiklik"; an apply or undo keeps its operation id while its body is the same and its
-    // outcome unknown, so sending it again can only bring back the first answer.
+    // Price agreements. A change map goes out as JSON text under "degisiklik". An apply or undo
+    // is the session's price write flow (pending key "fiyat", one open price write at a time):
+    // on disk before the send; an open outcome is read back from the operation history (the
+    // operation whose "istek_id" is the write's) and thrown as an open DepoHata, and the same
+    // body again goes under the same id; another price write meanwhile reads the open one back
+    // first and goes only once the history settles it. tekrar: the user confirmed applying again
+    // a change the server says was applied minutes ago.
     QCoro::Task<FiyatOnizleme> fiyatOnizle(Json degisiklik);
     QCoro::Task<FiyatSonucu> fiyatUygula(Json degisiklik, QString imza = {},
-                                         std::optional<qint64> onayAdet = std::nullopt);
+                                         std::optional<qint64> onayAdet = std::nullopt, bool tekrar = false);
+    // The open price write: whether there is one, its text; the user found it in the history;
+    // the same write again under its id (throws like an apply).
+    bool fiyatBelirsiz() const;
+    QString fiyatBelirsizMetni() const;
+    QCoro::Task<> fiyatKaydedildiSay();
+    QCoro::Task<FiyatSonucu> fiyatYenidenGonder();
     QCoro::Task<FiyatGeriAlOnizleme> fiyatGeriAlOnizle(qint64 islemId);
     QCoro::Task<FiyatSonucu> fiyatGeriAl(qint64 islemId, QString imza);
     QCoro::Task<FiyatSayfasi> fiyatSayfa();
@@ -50,9 +61,9 @@ protected:
     QCoro::Task<Json> gonderFiyat(QString yol, Json govde, bool kalici = false);
 
 private:
-    // path and body → the id of a write whose outcome is open; shared with the calls under way.
-    std::shared_ptr<QHash<QString, QString>> fiyatIslemKimlikleri_ =
-        std::make_shared<QHash<QString, QString>>();
+    class Akis;
+    // The apply and undo writes; shared with the calls under way.
+    std::shared_ptr<Akis> akis_;
 };
 
 DepoFiyatIstemci &depoFiyatIstemciProvider(Kapsayici &kapsayici);

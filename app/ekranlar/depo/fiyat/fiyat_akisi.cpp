@@ -4,6 +4,7 @@
 #include "app/core/tema.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
+#include "app/ekranlar/depo/depo_yazma_akisi.h"
 #include "app/ekranlar/depo/fiyat/depo_fiyat_istemci.h"
 #include "app/ekranlar/depo/fiyat/fiyat_degisikligi.h"
 #include "app/ekranlar/depo/fiyat/fiyat_parcalari.h"
@@ -114,6 +115,52 @@ const FiyatArayuzu &arayuzu(const FiyatArayuzu *arayuz) {
     return arayuz ? *arayuz : FiyatArayuzu::program();
 }
 
+bool sunucuKodu(std::exception_ptr hata, const char *kod) {
+    try {
+        std::rethrow_exception(hata);
+    } catch (const ModulHatasi &e) {
+        return e.sunucuKodu() == QLatin1String(kod);
+    } catch (...) {
+    }
+    return false;
+}
+
+// An apply or undo whose outcome is open: never under a failure heading. The user is told where
+// to look and may send the same write again under its id; declined, it stays open and the next
+// price write reads it back first. The result once it went through, else none.
+QCoro::Task<std::optional<FiyatSonucu>> belirsiziSonuclandir(QWidget *baglam, DepoFiyatIstemci &istemci,
+                                                             const FiyatArayuzu &ui) {
+    QPointer<QWidget> ev = baglam;
+    DepoFiyatIstemci *i = &istemci;
+    while (ev && i->fiyatBelirsiz()) {
+        DpxOnayAyari ayar;
+        ayar.metin = i->fiyatBelirsizMetni() +
+                     QStringLiteral("\nİşlem Geçmişi'nde görüyorsanız değişiklik kaydedilmiştir. Görmüyorsanız aynı "
+                                    "işlemle yeniden gönderin: iki kez uygulanmaz.");
+        const QString baslik = QStringLiteral("Sonuç belirsiz");
+        const QString etiket = kDepoYenidenGonder;
+        const bool yeniden = co_await ui.onay(baglam, baslik, etiket, ayar);
+        if (!ev || !yeniden)
+            co_return std::nullopt;
+        std::exception_ptr hata;
+        try {
+            const FiyatSonucu sonuc = co_await i->fiyatYenidenGonder();
+            co_return sonuc;
+        } catch (...) {
+            hata = std::current_exception();
+        }
+        if (!ev)
+            co_return std::nullopt;
+        if (!depoBelirsiz(hata)) {
+            const QString hataBasligi = QStringLiteral("Uygulanamadı");
+            const QString metin = hataMetni(hata);
+            co_await ui.hata(baglam, hataBasligi, metin);
+            co_return std::nullopt;
+        }
+    }
+    co_return std::nullopt;
+}
+
 } // namespace
 
 const FiyatArayuzu &FiyatArayuzu::program() {
@@ -154,14 +201,38 @@ QCoro::Task<std::optional<FiyatSonucu>> fiyatDegisikligiUygula(QWidget *baglam, 
     if (onizleme->ikinciOnay)
         onayAdet = onizleme->etkilenen;
     std::optional<FiyatSonucu> sonuc;
-    try {
-        const QString imza = onizleme->imza;
-        sonuc = co_await istemci.fiyatUygula(degisiklik, imza, onayAdet);
-    } catch (...) {
-        hata = std::current_exception();
+    bool tekrar = false;
+    for (;;) {
+        hata = nullptr;
+        try {
+            const QString imza = onizleme->imza;
+            sonuc = co_await istemci.fiyatUygula(degisiklik, imza, onayAdet, tekrar);
+        } catch (...) {
+            hata = std::current_exception();
+        }
+        if (!ev)
+            co_return std::nullopt;
+        if (!tekrar && hata && sunucuKodu(hata, "AYNI_DEGISIKLIK")) {
+            // The server applied this very change minutes ago: only the user's word applies it again.
+            DpxOnayAyari ayar;
+            ayar.metin = hataMetni(hata);
+            ayar.tehlike = true;
+            const QString baslik = QStringLiteral("Bu değişiklik az önce uygulandı");
+            const QString etiket = QStringLiteral("Yeniden uygula");
+            const bool evet = co_await ui.onay(baglam, baslik, etiket, ayar);
+            if (!ev || !evet)
+                co_return std::nullopt;
+            tekrar = true;
+            continue;
+        }
+        break;
     }
-    if (!ev)
-        co_return std::nullopt;
+    if (hata && depoBelirsiz(hata)) {
+        sonuc = co_await belirsiziSonuclandir(baglam, istemci, ui);
+        if (!ev || !sonuc)
+            co_return std::nullopt;
+        hata = nullptr;
+    }
     if (hata) {
         QString baslik = QStringLiteral("Uygulanamadı");
         QString metin = apiHatasi(hata) ? hataMetni(hata) : kIslemTamamlanamadi;
@@ -192,6 +263,12 @@ QCoro::Task<std::optional<FiyatSonucu>> fiyatBilgisiKaydet(QWidget *baglam, Depo
     }
     if (!ev)
         co_return std::nullopt;
+    if (hata && depoBelirsiz(hata)) {
+        sonuc = co_await belirsiziSonuclandir(baglam, istemci, ui);
+        if (!ev || !sonuc)
+            co_return std::nullopt;
+        hata = nullptr;
+    }
     if (hata) {
         const QString baslik = QStringLiteral("Kaydedilemedi");
         const QString metin = hataMetni(hata);
@@ -268,6 +345,12 @@ QCoro::Task<bool> fiyatIsleminiGeriAl(QWidget *baglam, DepoFiyatIstemci &istemci
     }
     if (!ev)
         co_return false;
+    if (hata && depoBelirsiz(hata)) {
+        sonuc = co_await belirsiziSonuclandir(baglam, istemci, ui);
+        if (!ev || !sonuc)
+            co_return false;
+        hata = nullptr;
+    }
     if (hata) {
         QString baslik = QStringLiteral("Geri alınamadı");
         QString metin = apiHatasi(hata) ? hataMetni(hata) : kIslemTamamlanamadi;

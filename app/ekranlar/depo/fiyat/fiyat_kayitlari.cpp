@@ -95,7 +95,9 @@ FiyatIslemi FiyatIslemi::fromJson(const Json &j) {
             .ozet = ts(j, "ozet"),
             .durum = ts(j, "durum"),
             .kaynak = ts(j, "kaynak"),
-            .createdAt = ts(j, "created_at")};
+            .createdAt = ts(j, "created_at"),
+            .istekId = ts(j, "istek_id"),
+            .istekVar = j.is_object() && j.contains("istek_id")};
 }
 
 FiyatSayfasi FiyatSayfasi::fromJson(const Json &j) {

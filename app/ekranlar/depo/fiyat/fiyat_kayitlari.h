@@ -36,6 +36,9 @@ struct FiyatGrubu {
 struct FiyatIslemi {
     qint64 id = 0, etkilenen = 0, siteDegisecek = 0;
     QString tur{}, ozet{}, durum{}, kaynak{}, createdAt{};
+    // The request id the operation came with; istekVar: the server says which (null for none).
+    QString istekId{};
+    bool istekVar = false;
     static FiyatIslemi fromJson(const Json &json);
 };
 

@@ -1,6 +1,7 @@
 #include "app/ekranlar/depo/sayim/depo_sayim_ekrani.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/depo/depo_belirsiz_bandi.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
 #include "app/ekranlar/depo/ortak/depo_baslik.h"
 #include "app/ekranlar/depo/ortak/liste_parcalari.h"
@@ -86,6 +87,9 @@ DepoSayimEkrani::DepoSayimEkrani(Kapsayici &oturum, SayimSorgusu sorgu, QWidget 
     e.yeniSayim = [d] { d->yeniSayim(); };
     e.hata = [this](const QString &baslik, const QString &detay) { dpxHata(this, baslik, detay); };
 
+    // Over the count: an ending whose outcome is open, until it is settled.
+    bant_ = new DepoBelirsizBandi([d] { d->kaydedildiSay(); }, [d] { d->yenidenGonder(); }, sayfa);
+    icerik->addWidget(bant_);
     durumlar_ = new QStackedWidget(sayfa);
     durumlar_->addWidget(DpxDurumKarti::yukleniyor(DpxDurumKarti::Cerceve::kart));
     hataYeri_ = new QWidget;
@@ -169,6 +173,7 @@ void DepoSayimEkrani::yenile() {
     ilerleme_->setVisible(durum.yukleniyor && durum.deger.has_value());
     if (okutma_->metin() != d.okutmaMetni())
         okutma_->setMetin(d.okutmaMetni());
+    bant_->goster(d.belirsizMetni(), d.mesgul());
     if (const SayimSayfasi *s = d.sayfa()) {
         govde_->ayarla(*s, d.sorgu(), d.sonOkutma(), d.mesgul());
         durumlar_->setCurrentIndex(2);

@@ -9,6 +9,7 @@ class QStackedWidget;
 
 namespace tarvix {
 
+class DepoBelirsizBandi;
 class DpxDugme;
 class DpxGirdi;
 class Kapsayici;
@@ -27,6 +28,7 @@ public:
 
     SayimDenetleyici &denetleyici() const { return *denetleyici_; }
     SayimGovdesi *govde() const { return govde_; }
+    DepoBelirsizBandi *belirsizBandi() const { return bant_; }
     DpxGirdi *okutmaAlani() const { return okutma_; }
     QProgressBar *ilerleme() const { return ilerleme_; }
     // The header's actions, null when not offered.
@@ -46,6 +48,7 @@ private:
 
     Kapsayici &oturum_;
     SayimDenetleyici *denetleyici_;
+    DepoBelirsizBandi *bant_ = nullptr;
     QWidget *baslikYeri_;
     QWidget *baslik_ = nullptr;
     QString baslikAnahtari_;

@@ -105,6 +105,31 @@ QCoro::Task<QString> DepoSayimIstemci::sayimIptal(qint64 sayimId, QString islemI
     co_return s(azAlan(zarf, "message"));
 }
 
+Json DepoSayimIstemci::sayimKapanisGovdesi(qint64 sayimId, std::optional<QString> sayilmayan) {
+    return sayilmayan ? tamamlamaGovdesi(sayimId, *sayilmayan) : sayimGovdesi(sayimId);
+}
+
+QCoro::Task<QString> DepoSayimIstemci::sayimKapanisGonder(Json govde, QString islemId) {
+    QString yol = govde.contains("sayilmayan") ? QStringLiteral("/depo/sayim-tamamla") : QStringLiteral("/depo/sayim-iptal");
+    const Json zarf = co_await gonder(std::move(yol), std::move(govde), std::move(islemId));
+    co_return s(azAlan(zarf, "message"));
+}
+
+QCoro::Task<std::optional<QString>> DepoSayimIstemci::sayimKapanisiBul(Json govde) {
+    const bool tamamlama = govde.contains("sayilmayan");
+    SayimSorgusu sorgu;
+    sorgu.id = i(azAlan(govde, "sayim_id"));
+    const SayimSayfasi sayfa = co_await sayimSayfasi(sorgu);
+    if (!sayfa.aktif || sayfa.aktif->id != sorgu.id)
+        throw DepoHata(ModulHatasi(QStringLiteral("Sayım okunamadı."), std::nullopt, ApiErrorKind::unknown));
+    const SayimBasligi &b = *sayfa.aktif;
+    if (b.acik() || (b.durum == u"iptal") == tamamlama)
+        co_return std::nullopt;
+    co_return tamamlama ? (b.tamamlanmaNotu.isEmpty() ? QStringLiteral("Sayım tamamlanmış")
+                                                      : QStringLiteral("Sayım tamamlanmış: ") + b.tamamlanmaNotu)
+                        : QStringLiteral("Sayım iptal edilmiş");
+}
+
 DepoSayimIstemci &depoSayimIstemciProvider(Kapsayici &kapsayici) {
     return kapsayici.al<DepoSayimIstemci>();
 }

@@ -41,6 +41,12 @@ public:
     // sayilmayan: "dokunma" or "sifirla". Both give the server's message.
     QCoro::Task<QString> sayimTamamla(QString sayilmayan, qint64 sayimId, QString islemId = {});
     QCoro::Task<QString> sayimIptal(qint64 sayimId, QString islemId = {});
+    // A count's end as one write: completion with what to do with the products never scanned,
+    // else cancellation; the write of such a body (a pending one sent again as it was); and what
+    // the count says now: the server's note when it ended as the body asked, none while it is open.
+    static Json sayimKapanisGovdesi(qint64 sayimId, std::optional<QString> sayilmayan);
+    QCoro::Task<QString> sayimKapanisGonder(Json govde, QString islemId);
+    QCoro::Task<std::optional<QString>> sayimKapanisiBul(Json govde);
 };
 
 DepoSayimIstemci &depoSayimIstemciProvider(Kapsayici &kapsayici);

@@ -9,13 +9,122 @@
 
 namespace tarvix {
 
+namespace {
+
+QCoro::Task<bool> evetDe() {
+    co_return true;
+}
+
+// No question: the count's status is the answer, read just before; an ending the server shows
+// untouched may go.
+std::function<QCoro::Task<bool>()> sayimYenidenSor(const SayimDenetleyici::Sorular &) {
+    return [] { return evetDe(); };
+}
+
+} // namespace
+
 
 SayimDenetleyici::SayimDenetleyici(Kapsayici &oturum, SayimSorgusu sorgu, Sorular sorular, QObject *ust)
     : QObject(ust), oturum_(oturum), sorgu_(std::move(sorgu)), sorular_(std::move(sorular)) {
+    DepoSayimIstemci *istemci = &depoSayimIstemciProvider(oturum_);
+    akis_ = new KapanisAkisi(
+        DepoYazma::hareket,
+        [this, istemci](QString) {
+            // What became of it is the count's status, read for the body the write carried.
+            return istemci->sayimKapanisiBul(akis_->govde().value_or(Json::object()));
+        },
+        this);
+    akis_->bekleyenDosyasiAyarla(depoBekleyenYazmalar(oturum_), kAnahtar);
+    connect(akis_, &YazmaAkisiTemeli::degisti, this, &SayimDenetleyici::degisti);
     izle();
+    bekleyeniAl();
 }
 
-SayimDenetleyici::~SayimDenetleyici() = default;
+SayimDenetleyici::~SayimDenetleyici() {
+    // An open ending stays in the pending file for the next visit.
+    akis_->kapat();
+}
+
+QString SayimDenetleyici::belirsizMetni() const {
+    if (!belirsiz())
+        return {};
+    const bool tamamlama = akis_->govde() && akis_->govde()->contains("sayilmayan");
+    return (tamamlama ? QStringLiteral("Sunucudan kesin yanıt alınamadı; sayım tamamlanmış ve düzeltme hareketleri "
+                                       "yazılmış olabilir.")
+                      : QStringLiteral("Sunucudan kesin yanıt alınamadı; sayım iptal edilmiş olabilir.")) +
+           QStringLiteral(" Tamamlanan sayımlardan ve son hareketlerden kontrol edin: aynı işlemle yeniden göndermek "
+                          "sayımı iki kez işlemez.");
+}
+
+QCoro::Task<> SayimDenetleyici::bekleyeniAl() {
+    QPointer<SayimDenetleyici> ben(this);
+    DepoSayimIstemci *istemci = &depoSayimIstemciProvider(oturum_);
+    const bool alindi = akis_->bekleyeniGeriYukle([istemci](const Json &govde) -> KapanisAkisi::Gonderim {
+        return [istemci, govde](QString islemId) { return istemci->sayimKapanisGonder(govde, std::move(islemId)); };
+    });
+    if (!alindi)
+        co_return;
+    ++mesgul_;
+    Q_EMIT degisti();
+    co_await akis_->durumuSor();
+    if (!ben)
+        co_return;
+    --mesgul_;
+    kapanisBitti(QStringLiteral("Önceki sayım işlemi sonuçlandı"));
+}
+
+void SayimDenetleyici::kapanisBitti(const QString &tamam) {
+    switch (akis_->asama()) {
+    case YazmaAsamasi::basarili: {
+        const QString mesaj = akis_->sonuc() && !akis_->sonuc()->isEmpty() ? *akis_->sonuc() : tamam;
+        akis_->sifirla();
+        sonOkutma_.reset();
+        if (sorular_.bildirim)
+            sorular_.bildirim(mesaj);
+        tazele();
+        break;
+    }
+    case YazmaAsamasi::belirsiz:
+        // It may have been posted: the page shows what the server has.
+        tazele();
+        break;
+    case YazmaAsamasi::hata: {
+        const QString mesaj = akis_->hata() ? akis_->hata()->message() : ApiException::kIslemTamamlanamadi;
+        akis_->sifirla();
+        if (sorular_.hata)
+            sorular_.hata(mesaj, QString());
+        break;
+    }
+    case YazmaAsamasi::bos:
+    case YazmaAsamasi::gonderiliyor:
+        break;
+    }
+    Q_EMIT degisti();
+}
+
+QCoro::Task<> SayimDenetleyici::kaydedildiSay() {
+    if (!belirsiz() || mesgul())
+        co_return;
+    QPointer<SayimDenetleyici> ben(this);
+    co_await akis_->kaydedildiSay();
+    if (ben)
+        kapanisBitti(QStringLiteral("Sayım işlemi kaydedilmiş sayıldı"));
+}
+
+QCoro::Task<> SayimDenetleyici::yenidenGonder() {
+    if (!belirsiz() || mesgul())
+        co_return;
+    QPointer<SayimDenetleyici> ben(this);
+    ++mesgul_;
+    Q_EMIT degisti();
+    co_await akis_->tekrarDene();
+    if (ben && belirsiz())
+        co_await akis_->durumuSor();
+    if (!ben)
+        co_return;
+    --mesgul_;
+    kapanisBitti(QStringLiteral("Sayım işlemi kaydedildi"));
+}
 
 void SayimDenetleyici::izle() {
     izleme_ = sayimSayfasiProvider(oturum_).izle(sorgu_);
@@ -193,15 +302,6 @@ QCoro::Task<> SayimDenetleyici::satirDuzelt(SayimSatiri satirBilgisi) {
     co_await satir(kartId, *miktar, QStringLiteral("set"));
 }
 
-QString SayimDenetleyici::kalici(const QString &anahtar) {
-    const auto it = bekleyenKimlikler_.constFind(anahtar);
-    if (it != bekleyenKimlikler_.constEnd())
-        return *it;
-    const QString yeni = depoIslemIdUret();
-    bekleyenKimlikler_.insert(anahtar, yeni);
-    return yeni;
-}
-
 QCoro::Task<> SayimDenetleyici::iptal() {
     QPointer<SayimDenetleyici> ben(this);
     const SayimSayfasi *s = sayfa();
@@ -212,12 +312,8 @@ QCoro::Task<> SayimDenetleyici::iptal() {
     const bool evet = co_await onay(sayim);
     if (!ben || !evet)
         co_return;
-    const qint64 id = sayim.id;
-    Kapanis yaz = [id](DepoSayimIstemci &istemci, QString kimlik) {
-        return istemci.sayimIptal(id, std::move(kimlik));
-    };
-    co_await kapat(QStringLiteral("iptal|") + QString::number(id), std::move(yaz),
-                   QStringLiteral("Sayım iptal edildi"));
+    Json govde = DepoSayimIstemci::sayimKapanisGovdesi(sayim.id, std::nullopt);
+    co_await kapat(std::move(govde), QStringLiteral("Sayım iptal edildi"));
 }
 
 QCoro::Task<> SayimDenetleyici::tamamla() {
@@ -232,47 +328,45 @@ QCoro::Task<> SayimDenetleyici::tamamla() {
     const std::optional<QString> secim = co_await sor(sayim, ozet, tahmin);
     if (!ben || !secim)
         co_return;
-    const qint64 id = sayim.id;
-    const QString sayilmayan = *secim;
-    Kapanis yaz = [id, sayilmayan](DepoSayimIstemci &istemci, QString kimlik) {
-        return istemci.sayimTamamla(sayilmayan, id, std::move(kimlik));
-    };
-    co_await kapat(QStringLiteral("tamamla|") + QString::number(id) + u'|' + sayilmayan, std::move(yaz),
-                   QStringLiteral("Sayım tamamlandı"));
+    Json govde = DepoSayimIstemci::sayimKapanisGovdesi(sayim.id, *secim);
+    co_await kapat(std::move(govde), QStringLiteral("Sayım tamamlandı"));
 }
 
-QCoro::Task<> SayimDenetleyici::kapat(QString anahtar, Kapanis yaz, QString tamam) {
+QCoro::Task<> SayimDenetleyici::kapat(Json govde, QString tamam) {
     QPointer<SayimDenetleyici> ben(this);
-    QString kimlik = kalici(anahtar);
+    if (belirsiz() && akis_->govde() != govde) {
+        // Another ending while the earlier may be posted: read back first, and only a count the
+        // server shows untouched may take it.
+        ++mesgul_;
+        Q_EMIT degisti();
+        const DepoDuzenleme karar = co_await akis_->duzenlemeyiSor(sayimYenidenSor(sorular_));
+        if (!ben)
+            co_return;
+        --mesgul_;
+        if (karar != DepoDuzenleme::gonderilebilir) {
+            kapanisBitti(QStringLiteral("Önceki sayım işlemi sonuçlandı"));
+            if (karar == DepoDuzenleme::bekliyor && belirsiz() && sorular_.hata)
+                sorular_.hata(QStringLiteral("Önceki sayım işlemi sonuçlanmadı"), belirsizMetni());
+            co_return;
+        }
+    }
+    DepoSayimIstemci *istemci = &depoSayimIstemciProvider(oturum_);
+    KapanisAkisi::Gonderim gonderim = [istemci, govde](QString islemId) {
+        return istemci->sayimKapanisGonder(govde, std::move(islemId));
+    };
     ++mesgul_;
     Q_EMIT degisti();
-    std::optional<QString> mesaj;
-    std::exception_ptr hata;
     try {
-        QCoro::Task<QString> gorev = yaz(depoSayimIstemciProvider(oturum_), std::move(kimlik));
-        mesaj = co_await std::move(gorev);
+        co_await akis_->yaz(std::move(govde), std::move(gonderim));
     } catch (...) {
-        hata = std::current_exception();
+        // Only the state error gets here: another write is open.
     }
+    if (ben && belirsiz())
+        co_await akis_->durumuSor();
     if (!ben)
         co_return;
     --mesgul_;
-    if (hata) {
-        if (depoBelirsiz(hata))
-            tazele();
-        else
-            bekleyenKimlikler_.remove(anahtar);
-        Q_EMIT degisti();
-        if (sorular_.hata)
-            sorular_.hata(depoHataMetni(hata), QString());
-        co_return;
-    }
-    bekleyenKimlikler_.remove(anahtar);
-    sonOkutma_.reset();
-    if (sorular_.bildirim)
-        sorular_.bildirim(mesaj->isEmpty() ? tamam : *mesaj);
-    tazele();
-    Q_EMIT degisti();
+    kapanisBitti(tamam);
 }
 
 QCoro::Task<> SayimDenetleyici::yeniSayim() {

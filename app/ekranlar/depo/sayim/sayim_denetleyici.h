@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/depo/depo_yazma_akisi.h"
 #include "app/ekranlar/depo/sayim/sayim_saglayicilar.h"
 
 #include <QHash>
@@ -20,8 +21,11 @@ class Kapsayici;
 // and the scans waiting behind the one under way, the last line written, and the writes (line,
 // correction, completion, cancellation, new count). Scans are queued, so a barcode read while an
 // earlier one is answered is counted after it, never lost. A line whose answer never came reloads
-// the page, so the user sees whether it counted; a completion or cancellation whose answer never
-// came keeps its operation id, so trying it again can only bring back the first answer.
+// the page, so the user sees whether it counted. A completion or cancellation (the posting) is a
+// warehouse write flow under the pending key "sayim-kapanis": on disk before the send, an open
+// outcome read back from the count's status and shown on the band until the user settles it
+// ("Kaydedilmiş", or the same write again under the same id); another ending meanwhile reads the
+// open one back first; the screen opened again (after a crash too) settles what was left.
 class SayimDenetleyici : public QObject {
     Q_OBJECT
 public:
@@ -65,6 +69,15 @@ public:
     void listeSec(const QString &liste);
     void tazele();
 
+    using KapanisAkisi = DepoYazmaAkisi<QString>;
+    static inline const QString kAnahtar = QStringLiteral("sayim-kapanis");
+    KapanisAkisi &kapanisAkisi() const { return *akis_; }
+    bool belirsiz() const { return akis_->asama() == YazmaAsamasi::belirsiz; }
+    // The open ending's text, empty while none is open.
+    QString belirsizMetni() const;
+    QCoro::Task<> kaydedildiSay();
+    QCoro::Task<> yenidenGonder();
+
 Q_SIGNALS:
     void degisti();
     // The scan field should take the focus.
@@ -76,11 +89,11 @@ private:
     // After a failure the barcode goes back for a correction, unless something new was typed.
     void geriKoy(const QString &barkod);
     void hataGoster(const QString &mesaj, const QString &yedek);
-    QString kalici(const QString &anahtar);
-    // Ends the count (completion or cancellation): the write under the id kept for anahtar, then
-    // the server's message (tamam when it gives none) and a reload; a lost answer reloads too.
-    using Kapanis = std::function<QCoro::Task<QString>(DepoSayimIstemci &, QString kimlik)>;
-    QCoro::Task<> kapat(QString anahtar, Kapanis yaz, QString tamam);
+    // Ends the count (completion or cancellation) through the flow: then the server's message
+    // (tamam when it gives none) and a reload; an open outcome reloads too and stays on the band.
+    QCoro::Task<> kapat(Json govde, QString tamam);
+    QCoro::Task<> bekleyeniAl();
+    void kapanisBitti(const QString &tamam);
 
     Kapsayici &oturum_;
     SayimSorgusu sorgu_;
@@ -91,8 +104,7 @@ private:
     QString okutmaMetni_;
     QStringList kuyruk_;
     bool okutuyor_ = false;
-    // A completion or cancellation whose answer was lost: its operation id, by what it asked.
-    QHash<QString, QString> bekleyenKimlikler_;
+    KapanisAkisi *akis_ = nullptr;
 };
 
 } // namespace tarvix

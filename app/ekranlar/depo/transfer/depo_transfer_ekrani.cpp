@@ -1,5 +1,6 @@
 #include "app/ekranlar/depo/transfer/depo_transfer_ekrani.h"
 
+#include "app/ekranlar/depo/depo_belirsiz_bandi.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/istasyon/istasyon_yeri.h"
 #include "app/ekranlar/depo/ortak/depo_baslik.h"
@@ -69,6 +70,9 @@ DepoTransferEkrani::DepoTransferEkrani(Kapsayici &oturum, qint64 id, QString dur
     detayYeri_ = new QWidget;
     auto *dd = new QVBoxLayout(detayYeri_);
     dd->setContentsMargins(0, 0, 0, 0);
+    // Over the detail: an open line or status write, until it is settled.
+    bant_ = new DepoBelirsizBandi([d] { d->kaydedildiSay(); }, [d] { d->yenidenGonder(); }, detayYeri_);
+    dd->addWidget(bant_);
     govde_->ekle(detayYeri_);
     icerik->addWidget(govde_);
     icerik->addStretch();
@@ -169,6 +173,7 @@ void DepoTransferEkrani::yenile() {
         return;
     }
     detayKur();
+    bant_->goster(d.belirsizMetni(), d.mesgul());
     detay_->ayarla(
         {.detay = d.detay(), .hata = d.detayHatasi(), .mesgul = d.mesgul(), .cozuluyor = d.cozuluyor()});
     govde_->goster(detayYeri_);

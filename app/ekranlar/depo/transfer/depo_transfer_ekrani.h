@@ -8,6 +8,7 @@ class QScrollArea;
 namespace tarvix {
 
 class BarkodIstasyonu;
+class DepoBelirsizBandi;
 class DepoYigin;
 class DpxDugme;
 class IstasyonYeri;
@@ -30,6 +31,7 @@ public:
     TransferListePaneli *listePaneli() const { return liste_; }
     TransferDetayPaneli *detayPaneli() const { return detay_; }
     BarkodIstasyonu *istasyon() const;
+    DepoBelirsizBandi *belirsizBandi() const { return bant_; }
     // The header's action, null when none is offered.
     DpxDugme *baslikEylemi() const { return eylem_; }
 
@@ -53,6 +55,7 @@ private:
     TransferListePaneli *liste_;
     QWidget *detayYeri_;
     TransferDetayPaneli *detay_ = nullptr;
+    DepoBelirsizBandi *bant_ = nullptr;
     qint64 detayId_ = 0;
     IstasyonYeri *istasyon_;
 };

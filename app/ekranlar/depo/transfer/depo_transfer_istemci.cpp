@@ -26,13 +26,6 @@ Json acmaGovdesi(const QString &aciklama, qint64 cikis, qint64 hedef, const QStr
                 {"aciklama", aciklama.toStdString()}};
 }
 
-Json durumGovdesi(qint64 id, const QString &durum, bool onayli) {
-    Json g{{"id", id}, {"durum", durum.toStdString()}};
-    if (onayli)
-        g["negatif_onay"] = "1";
-    return g;
-}
-
 // A raw answer: done, a request for confirmation, or a refusal thrown with its status.
 TransferDurumSonucu durumSonucu(const Json &ham) {
     TransferDurumSonucu sonuc;
@@ -47,9 +40,14 @@ TransferDurumSonucu durumSonucu(const Json &ham) {
             sonuc.eksikler.append(EksikKalem::fromJson(e));
         return sonuc;
     }
+    // Read by the warehouse's table: a refusal is certain, a 5xx open unless it says nothing was
+    // written.
     const int durum = int(i(azAlan(ham, "_kod")));
-    throw ApiException(sonuc.mesaj.isEmpty() ? kDurumGuncellenemedi : sonuc.mesaj,
-                       durum > 0 ? std::optional<int>(durum) : std::nullopt, durumTuru(durum));
+    if (sonuc.mesaj.isEmpty() && durum > 0 && durum < 500)
+        throw DepoHata(ModulHatasi(kDurumGuncellenemedi, durum, durumTuru(durum)));
+    Json govde = ham;
+    govde.erase("_kod");
+    throw DepoHata::yanittan(durum > 0 ? std::optional<int>(durum) : std::nullopt, govde, true, DepoYazma::ham);
 }
 
 } // namespace
@@ -86,10 +84,36 @@ QCoro::Task<KalemOzeti> DepoTransferIstemci::transferKalem(qint64 kartId, QStrin
 
 QCoro::Task<TransferDurumSonucu> DepoTransferIstemci::transferDurum(QString durum, qint64 id, bool onayli,
                                                                     QString islemId) {
+    Json govde = transferDurumGovdesi(id, durum, onayli);
+    const TransferDurumSonucu sonuc = co_await transferDurumGonder(std::move(govde), std::move(islemId));
+    co_return sonuc;
+}
+
+Json DepoTransferIstemci::transferDurumGovdesi(qint64 id, const QString &durum, bool onayli) {
+    Json g{{"id", id}, {"durum", durum.toStdString()}};
+    if (onayli)
+        g["negatif_onay"] = "1";
+    return g;
+}
+
+QCoro::Task<TransferDurumSonucu> DepoTransferIstemci::transferDurumGonder(Json govde, QString islemId) {
     QString yol = QStringLiteral("/depo/transfer-durum");
-    Json govde = durumGovdesi(id, durum, onayli);
     const Json ham = co_await gonderHam(std::move(yol), std::move(govde), std::move(islemId));
     co_return durumSonucu(ham);
+}
+
+QCoro::Task<bool> DepoTransferIstemci::transferIslemiVar(qint64 transferId, QString islemId) {
+    QString yol = QStringLiteral("/depo/transfer/detay");
+    Alanlar sorgu{{QStringLiteral("id"), QString::number(transferId)}};
+    const Json zarf = co_await al(std::move(yol), std::move(sorgu));
+    const Json islemler = azAlan(veri(zarf), "islem_idleri");
+    if (!islemler.is_array())
+        throw DepoHata(ModulHatasi(QStringLiteral("Sunucu transferin işlemlerini bildirmiyor."), std::nullopt,
+                                   ApiErrorKind::unknown));
+    for (const Json &i : islemler)
+        if (s(i) == islemId)
+            co_return true;
+    co_return false;
 }
 
 DepoTransferIstemci &depoTransferIstemciProvider(Kapsayici &kapsayici) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ekranlar/depo/depo_yazma_akisi.h"
 #include "app/ekranlar/depo/islem_kimligi.h"
 #include "app/ekranlar/depo/istasyon/istasyon_durumu.h"
 #include "app/ekranlar/depo/transfer/transfer_kurallari.h"
@@ -20,10 +21,15 @@ class Kapsayici;
 // detail, and every write of the detail (line, status change, the add bar's code). The route
 // only seeds the transfer and the filter; neither is written back.
 //
-// Stock moves once per completion. A write whose answer never came keeps its operation id while
-// it is asked for again with the same input (the server then answers with the first outcome),
-// and the detail is read again so the user sees whether it took; the confirmed repeat of a
-// completion ("negatif_onay") is a request of its own, since the refused one wrote nothing.
+// Stock moves once per completion. A line write and a status step are each a warehouse write flow
+// under the shown transfer's pending keys ("transfer-kalem:<id>", "transfer-durum:<id>"): the
+// record is on disk before the send; an open outcome reloads the detail and is read back from the
+// transfer's history, and until it is settled the screen offers only "Kaydedilmiş" or the same
+// write again under the same id. Another write meanwhile reads the open one back first (found:
+// a line for another product goes on, the same product's or a status's stops there; not found:
+// the user is asked). The confirmed repeat of a completion ("negatif_onay") is a write of its
+// own, since the refused one wrote nothing. Opening a transfer again (after a crash too) takes up
+// and settles what was left open on it.
 class TransferDenetleyici : public QObject {
     Q_OBJECT
 public:
@@ -75,6 +81,17 @@ public:
     // Asks, then sends the change.
     QCoro::Task<> durumDegistir(QString hedef);
     QCoro::Task<> durumGonder(QString hedef, bool onayli);
+    // The open line or status write's text, empty while none is open.
+    QString belirsizMetni() const;
+    bool belirsiz() const { return belirsizAkis() != nullptr; }
+    // The user found the open write in the transfer; the open write again, same id and body.
+    QCoro::Task<> kaydedildiSay();
+    QCoro::Task<> yenidenGonder();
+    using KalemAkisi = DepoYazmaAkisi<KalemOzeti>;
+    using DurumAkisi = DepoYazmaAkisi<TransferDurumSonucu>;
+    KalemAkisi *kalemAkisi() const { return kalemAkisi_; }
+    DurumAkisi *durumAkisi() const { return durumAkisi_; }
+
     // The add bar: a typed or scanned code resolved to one product and added with the typed
     // quantity (1 when it reads as none, 0 or less); several or no products are reported.
     QCoro::Task<> urunOkut(QString metin, QString adetMetni);
@@ -89,6 +106,13 @@ private:
     void listeDegisti();
     void detayDegisti();
     void hataGoster(const QString &baslik, const QString &detay = {});
+    // The flows of the shown transfer, in place of the last one's (whose open records stay on
+    // disk), with what was left open on it taken up and read back.
+    void akislariKur();
+    QCoro::Task<> bekleyenleriAl();
+    YazmaAkisiTemeli *belirsizAkis() const;
+    // Another write while one is open: read back first; true when the new one may go.
+    QCoro::Task<bool> acikYazmaSonuclandi(YazmaAkisiTemeli *akis, bool ayniSey);
 
     Kapsayici &oturum_;
     Sorular sorular_;
@@ -102,8 +126,8 @@ private:
     std::optional<TransferDetayi> sonDetay_;
     int mesgul_ = 0;
     bool cozuluyor_ = false;
-    DepoIslemKimligi kalemKimligi_;
-    DepoIslemKimligi durumKimligi_;
+    KalemAkisi *kalemAkisi_ = nullptr;
+    DurumAkisi *durumAkisi_ = nullptr;
 };
 
 } // namespace tarvix

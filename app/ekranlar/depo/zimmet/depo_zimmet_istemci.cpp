@@ -31,9 +31,34 @@ ZimmetVerSonucu verSonucu(const Json &ham) {
         sonuc.istenen = d(azAlan(data, "istenen"));
         return sonuc;
     }
+    // Read by the warehouse's table: a refusal is certain, a 5xx open unless it says nothing was
+    // written.
     const int durum = int(i(azAlan(ham, "_kod")));
-    throw ApiException(sonuc.mesaj.isEmpty() ? QStringLiteral("Zimmet kaydedilemedi.") : sonuc.mesaj,
-                       durum > 0 ? std::optional<int>(durum) : std::nullopt, durumTuru(durum));
+    if (sonuc.mesaj.isEmpty() && durum > 0 && durum < 500)
+        throw DepoHata(ModulHatasi(QStringLiteral("Zimmet kaydedilemedi."), durum, durumTuru(durum)));
+    Json govde = ham;
+    govde.erase("_kod");
+    throw DepoHata::yanittan(durum > 0 ? std::optional<int>(durum) : std::nullopt, govde, true, DepoYazma::ham);
+}
+
+// The hand-out a write under the id made, among the newest records; a server whose rows carry
+// no operation id cannot tell.
+std::optional<ZimmetVerSonucu> zimmetiBul(const Json &satirlar, const QString &islemId) {
+    bool kimlikli = false;
+    for (const Json &z : satirlar) {
+        if (!z.is_object() || !z.contains("islem_id"))
+            continue;
+        kimlikli = true;
+        if (s(z["islem_id"]) == islemId) {
+            ZimmetVerSonucu sonuc;
+            sonuc.mesaj = QStringLiteral("Zimmet kaydedilmiş: ") + s(azAlan(z, "zimmet_no"));
+            return sonuc;
+        }
+    }
+    if (!kimlikli && !satirlar.empty())
+        throw DepoHata(ModulHatasi(QStringLiteral("Sunucu zimmetin hangi işlemle yazıldığını bildirmiyor."),
+                                   std::nullopt, ApiErrorKind::unknown));
+    return std::nullopt;
 }
 
 } // namespace
@@ -51,6 +76,15 @@ QCoro::Task<ZimmetVerSonucu> DepoZimmetIstemci::zimmetVer(Json govde, bool negat
         govde["negatif_onay"] = "1";
     const Json ham = co_await gonderHam(std::move(yol), std::move(govde), std::move(islemId));
     co_return verSonucu(ham);
+}
+
+QCoro::Task<std::optional<ZimmetVerSonucu>> DepoZimmetIstemci::zimmetBul(QString islemId) {
+    QString yol = QStringLiteral("/depo/zimmet");
+    ZimmetSorgusu sorgu;
+    sorgu.gorunum = QStringLiteral("kayit");
+    Alanlar alanlar = sorgu.sorgu();
+    const Json zarf = co_await al(std::move(yol), std::move(alanlar));
+    co_return zimmetiBul(l(azAlan(veri(zarf), "zimmetler")), islemId);
 }
 
 QCoro::Task<QString> DepoZimmetIstemci::zimmetIade(std::optional<qint64> iadeDepoId, qint64 zimmetId,

@@ -34,6 +34,9 @@ public:
     // how many lines came back.
     QCoro::Task<ZimmetSayfasi> zimmetSayfasi(ZimmetSorgusu sorgu);
     QCoro::Task<ZimmetVerSonucu> zimmetVer(Json govde, bool negatifOnay = false, QString islemId = {});
+    // The hand-out recorded under that operation id among the newest records (the record view's
+    // first page), none when the server has none; throws when its rows do not say.
+    QCoro::Task<std::optional<ZimmetVerSonucu>> zimmetBul(QString islemId);
     QCoro::Task<QString> zimmetIade(std::optional<qint64> iadeDepoId, qint64 zimmetId, QString notlar = {},
                                     QString islemId = {});
     QCoro::Task<qint64> zimmetKisiIade(QString kisiAnahtar, QString islemId = {});

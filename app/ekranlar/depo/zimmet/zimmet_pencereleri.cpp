@@ -1,6 +1,7 @@
 #include "app/ekranlar/depo/zimmet/zimmet_pencereleri.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/depo/depo_belirsiz_bandi.h"
 #include "app/ekranlar/depo/depo_form_penceresi.h"
 #include "app/ekranlar/depo/depo_istemci.h"
 #include "app/ekranlar/depo/depo_okuyucular.h"
@@ -166,6 +167,15 @@ YeniZimmetGovdesi::YeniZimmetGovdesi(Kapsayici &oturum, QList<IdAd> depolar, QLi
     d->setContentsMargins(0, 0, 0, 0);
     d->setSpacing(14);
 
+    DepoZimmetIstemci *istemci = &depoZimmetIstemciProvider(oturum_);
+    akis_ = new Akis(
+        DepoYazma::ham, [istemci](QString islemId) { return istemci->zimmetBul(std::move(islemId)); }, this);
+    akis_->bekleyenDosyasiAyarla(depoBekleyenYazmalar(oturum_), kAnahtar);
+    connect(akis_, &YazmaAkisiTemeli::degisti, this, &YeniZimmetGovdesi::bantYenile);
+    // First, so that the open hand-out is read before anything is typed again.
+    bant_ = new DepoBelirsizBandi([this] { kaydedildiSay(); }, [this] { yenidenGonder(); }, this);
+    d->addWidget(bant_);
+
     Kapsayici *k = &oturum_;
     urun_ = new DpxOtomatik<DepoKarti>({.ipucu = QStringLiteral("Barkod okutun ya da ürün adı / kodu yazın..."),
                                         .ara = [k](QString q) { return kartAra(*k, std::move(q)); },
@@ -240,6 +250,113 @@ YeniZimmetGovdesi::YeniZimmetGovdesi(Kapsayici &oturum, QList<IdAd> depolar, QLi
     not_->setObjectName(QStringLiteral("zimmetNot"));
     d->addWidget(new DpxAlan(QStringLiteral("Not"), false, not_));
     seciliYenile();
+    bekleyeniAl();
+}
+
+YeniZimmetGovdesi::~YeniZimmetGovdesi() {
+    // An open hand-out stays in the pending file for the next dialog or start.
+    akis_->kapat();
+}
+
+void YeniZimmetGovdesi::mesgulAyarla(bool mesgul) {
+    mesgul_ = mesgul;
+    if (sorular_.mesgul)
+        sorular_.mesgul(mesgul);
+    bantYenile();
+}
+
+void YeniZimmetGovdesi::bantYenile() {
+    QString metin;
+    if (belirsiz()) {
+        metin = akis_->hata() ? akis_->hata()->message() : DepoHata::kYanitsizHam;
+        if (geriYuklendi_) {
+            const QString ozet = QString::fromStdString(akis_->ek().value("ozet", std::string()));
+            metin = QStringLiteral("Daha önce gönderilen bir zimmetin sonucu bilinmiyor") +
+                    (ozet.isEmpty() ? QString() : QStringLiteral(" (") + ozet + u')') +
+                    QStringLiteral(". Zimmet listesinden kontrol edin; aynı işlemle yeniden göndermek çift kayıt "
+                                   "oluşturmaz.");
+        }
+    }
+    bant_->goster(metin, mesgul_ || akis_->sorguluyor());
+}
+
+QCoro::Task<> YeniZimmetGovdesi::bekleyeniAl() {
+    QPointer<YeniZimmetGovdesi> ben(this);
+    DepoZimmetIstemci *istemci = &depoZimmetIstemciProvider(oturum_);
+    const bool alindi = akis_->bekleyeniGeriYukle([istemci](const Json &govde) -> Akis::Gonderim {
+        return [istemci, govde](QString islemId) { return istemci->zimmetVer(govde, false, std::move(islemId)); };
+    });
+    if (!alindi)
+        co_return;
+    geriYuklendi_ = true;
+    bantYenile();
+    co_await akis_->durumuSor();
+    if (ben)
+        adimBitti();
+}
+
+void YeniZimmetGovdesi::adimBitti() {
+    switch (akis_->asama()) {
+    case YazmaAsamasi::basarili: {
+        const std::optional<ZimmetVerSonucu> &sonuc = akis_->sonuc();
+        const QString mesaj = sonuc && !sonuc->mesaj.isEmpty() ? sonuc->mesaj : QStringLiteral("Zimmet kaydedildi");
+        if (sorular_.belirsiz)
+            sorular_.belirsiz(); // the screen behind reads its page again
+        if (geriYuklendi_) {
+            // The earlier hand-out is settled; this dialog stays for the user's own.
+            geriYuklendi_ = false;
+            akis_->sifirla();
+            if (sorular_.bildirim)
+                sorular_.bildirim(QStringLiteral("Önceki zimmet sonuçlandı: ") + mesaj);
+            return;
+        }
+        if (sorular_.bildirim)
+            sorular_.bildirim(mesaj);
+        if (sorular_.bitti)
+            sorular_.bitti(true);
+        return;
+    }
+    case YazmaAsamasi::belirsiz:
+        if (sorular_.belirsiz)
+            sorular_.belirsiz();
+        bantYenile();
+        return;
+    case YazmaAsamasi::hata: {
+        const QString mesaj = akis_->hata() ? akis_->hata()->message() : QStringLiteral("Zimmet kaydedilemedi.");
+        akis_->sifirla();
+        geriYuklendi_ = false;
+        if (sorular_.hata)
+            sorular_.hata(mesaj, QString());
+        return;
+    }
+    case YazmaAsamasi::bos:
+    case YazmaAsamasi::gonderiliyor:
+        bantYenile();
+        return;
+    }
+}
+
+QCoro::Task<> YeniZimmetGovdesi::kaydedildiSay() {
+    if (mesgul_ || !belirsiz())
+        co_return;
+    QPointer<YeniZimmetGovdesi> ben(this);
+    co_await akis_->kaydedildiSay();
+    if (ben)
+        adimBitti();
+}
+
+QCoro::Task<> YeniZimmetGovdesi::yenidenGonder() {
+    if (mesgul_ || !belirsiz())
+        co_return;
+    QPointer<YeniZimmetGovdesi> ben(this);
+    mesgulAyarla(true);
+    co_await akis_->tekrarDene();
+    if (ben && belirsiz())
+        co_await akis_->durumuSor();
+    if (!ben)
+        co_return;
+    mesgulAyarla(false);
+    adimBitti();
 }
 
 void YeniZimmetGovdesi::showEvent(QShowEvent *olay) {
@@ -322,69 +439,90 @@ QCoro::Task<> YeniZimmetGovdesi::kaydet() {
                                          .beklenenIade = tarih_->tarih(),
                                          .notlar = not_->metin()});
     const QString birim = urunSecimi_->birim;
-    DepoZimmetIstemci &istemci = depoZimmetIstemciProvider(oturum_);
+    const QString ozet = (dpxSay(miktar) + u' ' + birim + u' ' + urunSecimi_->ad).simplified();
+    DepoZimmetIstemci *istemci = &depoZimmetIstemciProvider(oturum_);
     bool onayli = false;
     for (;;) {
-        mesgul_ = true;
-        if (sorular_.mesgul)
-            sorular_.mesgul(true);
         Json body = govde;
-        // The consented repeat keeps an id of its own: a plain "Zimmetle" after its answer was lost
-        // may be asked to consent again, and consenting then must not hand out twice.
-        DepoIslemKimligi &kimlik = onayli ? onayliKimlik_ : kimlik_;
-        QString islem = kimlik.al(QString::fromStdString(govde.dump()));
-        std::optional<ZimmetVerSonucu> sonuc;
-        std::exception_ptr hataNedeni;
-        try {
-            sonuc = co_await istemci.zimmetVer(std::move(body), onayli, std::move(islem));
-        } catch (...) {
-            hataNedeni = std::current_exception();
+        // The consented repeat is another body, so another write under an id of its own.
+        if (onayli)
+            body["negatif_onay"] = "1";
+        if (belirsiz() && akis_->govde() != body) {
+            // Another hand-out while the earlier may be stored: read back first, ask before sending.
+            const auto sor = sorular_.onay;
+            auto soruldu = std::make_shared<bool>(false);
+            std::function<QCoro::Task<bool>()> onay;
+            if (sor)
+                onay = [sor, soruldu] {
+                    *soruldu = true;
+                    DpxOnayAyari ayar;
+                    ayar.metin = QStringLiteral("Girdiyi değiştirdiniz, ama önceki zimmetin sonucu belirsiz: listede "
+                                                "görünmüyor, yine de kaydedilmiş olabilir. Değiştirilmiş zimmet ayrı bir "
+                                                "zimmet olarak gönderilsin mi?");
+                    return sor(QStringLiteral("Önceki zimmet kaydedilmiş olabilir"),
+                               QStringLiteral("Yeni zimmet olarak gönder"), std::move(ayar));
+                };
+            mesgulAyarla(true);
+            const DepoDuzenleme karar = co_await akis_->duzenlemeyiSor(std::move(onay));
+            if (!ben)
+                co_return;
+            mesgulAyarla(false);
+            if (karar == DepoDuzenleme::kaydedilmis) {
+                geriYuklendi_ = false;
+                adimBitti();
+                co_return;
+            }
+            if (karar == DepoDuzenleme::bekliyor) {
+                if (!*soruldu && belirsiz() && hata)
+                    hata(QStringLiteral("Önceki zimmetin sonucu okunamadı"),
+                         QStringLiteral("Değiştirilmiş zimmet gönderilmedi. Zimmet listesinden kontrol edin."));
+                co_return;
+            }
+            geriYuklendi_ = false;
         }
+        mesgulAyarla(true);
+        Json ek{{"ozet", ozet.toStdString()}};
+        Akis::Gonderim gonderim = [istemci, body](QString islemId) {
+            return istemci->zimmetVer(body, false, std::move(islemId));
+        };
+        try {
+            co_await akis_->yaz(std::move(body), std::move(gonderim), std::move(ek));
+        } catch (...) {
+            // Only the state error gets here: another write is open.
+        }
+        if (ben && belirsiz())
+            co_await akis_->durumuSor();
         if (!ben)
             co_return;
-        mesgul_ = false;
-        if (sorular_.mesgul)
-            sorular_.mesgul(false);
-        // Only a lost answer keeps the id: the same "Zimmetle" can then only bring it back. A
-        // confirmation asked for recorded nothing.
-        kimlik.sonuc(hataNedeni);
-        if (hataNedeni) {
-            if (depoBelirsiz(hataNedeni) && sorular_.belirsiz)
-                sorular_.belirsiz();
-            if (sorular_.hata)
-                sorular_.hata(depoHataMetni(hataNedeni), QString());
+        mesgulAyarla(false);
+        const std::optional<ZimmetVerSonucu> sonuc = akis_->sonuc();
+        if (akis_->asama() != YazmaAsamasi::basarili || !sonuc || !sonuc->onayGerekli) {
+            adimBitti();
             co_return;
         }
-        if (sonuc->onayGerekli && onayli) {
+        // A confirmation asked for recorded nothing.
+        akis_->sifirla();
+        if (onayli) {
             // The consent was given and the server still did not hand out: that is a refusal.
-            if (sorular_.hata)
-                sorular_.hata(sonuc->mesaj.isEmpty() ? QStringLiteral("Zimmet kaydedilemedi.") : sonuc->mesaj,
-                              QString());
+            if (hata)
+                hata(sonuc->mesaj.isEmpty() ? QStringLiteral("Zimmet kaydedilemedi.") : sonuc->mesaj, QString());
             co_return;
         }
-        if (sonuc->onayGerekli) {
-            if (!sorular_.onay)
-                co_return;
-            DpxOnayAyari ayar;
-            ayar.metin = sonuc->mesaj;
-            ayar.tehlike = true;
-            ayar.maddeler = {(QStringLiteral("Depodaki miktar: ") + dpxSay(sonuc->mevcut) + u' ' + birim).trimmed(),
-                             (QStringLiteral("Zimmetlenecek: ") + dpxSay(sonuc->istenen) + u' ' + birim).trimmed(),
-                             QStringLiteral("Devam ederseniz depo bakiyesi negatife düşecek.")};
-            const auto sor = sorular_.onay;
-            QString baslik = QStringLiteral("Depoda yeterli mal yok");
-            QString onay = QStringLiteral("Yine de zimmetle");
-            const bool evet = co_await sor(std::move(baslik), std::move(onay), std::move(ayar));
-            if (!ben || !evet)
-                co_return;
-            onayli = true;
-            continue;
-        }
-        if (sorular_.bildirim)
-            sorular_.bildirim(sonuc->mesaj.isEmpty() ? QStringLiteral("Zimmet kaydedildi") : sonuc->mesaj);
-        if (sorular_.bitti)
-            sorular_.bitti(true);
-        co_return;
+        if (!sorular_.onay)
+            co_return;
+        DpxOnayAyari ayar;
+        ayar.metin = sonuc->mesaj;
+        ayar.tehlike = true;
+        ayar.maddeler = {(QStringLiteral("Depodaki miktar: ") + dpxSay(sonuc->mevcut) + u' ' + birim).trimmed(),
+                         (QStringLiteral("Zimmetlenecek: ") + dpxSay(sonuc->istenen) + u' ' + birim).trimmed(),
+                         QStringLiteral("Devam ederseniz depo bakiyesi negatife düşecek.")};
+        const auto sor = sorular_.onay;
+        QString baslik = QStringLiteral("Depoda yeterli mal yok");
+        QString onay = QStringLiteral("Yine de zimmetle");
+        const bool evet = co_await sor(std::move(baslik), std::move(onay), std::move(ayar));
+        if (!ben || !evet)
+            co_return;
+        onayli = true;
     }
 }
 

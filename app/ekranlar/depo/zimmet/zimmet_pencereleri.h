@@ -4,6 +4,7 @@
 // back, and taking items back by scanning a barcode. Each says whether it wrote something, so the
 // screen reads its page again.
 
+#include "app/ekranlar/depo/depo_yazma_akisi.h"
 #include "app/ekranlar/depo/islem_kimligi.h"
 #include "app/ekranlar/depo/zimmet/zimmet_kayitlari.h"
 #include "app/ekranlar/depo/zimmet/zimmet_kurallari.h"
@@ -22,6 +23,7 @@ class QVBoxLayout;
 
 namespace tarvix {
 
+class DepoBelirsizBandi;
 class DpxDugme;
 class DpxGirdi;
 class Kapsayici;
@@ -73,13 +75,17 @@ private:
     QWidget *temizle_;
 };
 
-// The new-assignment dialog's body (public for tests). An answer that never came keeps the
-// request's id for the same input, so "Zimmetle" again can only bring back the first hand-out.
+// The new-assignment dialog's body (public for tests). "Zimmetle" is a warehouse write flow under
+// the pending key "zimmet": an open outcome is read back from the newest records, and until it is
+// settled the band offers only "Kaydedilmiş" or the same hand-out again under the same id; an
+// edited input is read back first and asked about. A body opened later takes up what a crash
+// left and settles it.
 class YeniZimmetGovdesi : public QWidget {
     Q_OBJECT
 public:
     YeniZimmetGovdesi(Kapsayici &oturum, QList<IdAd> depolar, QList<Personel> personeller,
                       ZimmetPencereSorulari sorular = {}, QWidget *ust = nullptr);
+    ~YeniZimmetGovdesi() override;
     void sorularAyarla(ZimmetPencereSorulari sorular);
 
     DpxOtomatik<DepoKarti> *urunAlani() const { return urun_; }
@@ -92,17 +98,30 @@ public:
     ZimmetTarihAlani *tarihAlani() const { return tarih_; }
     DpxGirdi *notAlani() const { return not_; }
     const std::optional<DepoKarti> &urun() const { return urunSecimi_; }
+    using Akis = DepoYazmaAkisi<ZimmetVerSonucu>;
+    static inline const QString kAnahtar = QStringLiteral("zimmet");
+    Akis &akis() const { return *akis_; }
+    DepoBelirsizBandi *belirsizBandi() const { return bant_; }
+    bool belirsiz() const { return akis_->asama() == YazmaAsamasi::belirsiz; }
 
     void urunSec(const DepoKarti &kart);
     void depoSec(std::optional<qint64> id);
     void kisiSec(std::optional<qint64> userId);
     QCoro::Task<> kaydet();
+    QCoro::Task<> kaydedildiSay();
+    QCoro::Task<> yenidenGonder();
 
 protected:
     void showEvent(QShowEvent *olay) override;
 
 private:
     void seciliYenile();
+    void mesgulAyarla(bool mesgul);
+    void bantYenile();
+    QCoro::Task<> bekleyeniAl();
+    // After each step of the flow: done (closes, or tells of the earlier one), open (the band),
+    // refused (the error).
+    void adimBitti();
 
     Kapsayici &oturum_;
     QList<IdAd> depolar_;
@@ -122,8 +141,9 @@ private:
     DpxGirdi *not_;
     bool mesgul_ = false;
     bool odaklandi_ = false;
-    DepoIslemKimligi kimlik_;
-    DepoIslemKimligi onayliKimlik_; // the repeat with "negatif_onay"
+    Akis *akis_ = nullptr;
+    DepoBelirsizBandi *bant_ = nullptr;
+    bool geriYuklendi_ = false;
 };
 
 // The single return's body (public for tests).
