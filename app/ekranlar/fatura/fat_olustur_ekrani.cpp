@@ -621,49 +621,21 @@ QCoro::Task<> FatOlusturEkrani::belirsizSor(bool taslakDegisti) {
         co_return;
     const QString metin = akis_->hata() ? akis_->hata()->message() : FatHata::kBelirsiz;
     hataYaz(QStringLiteral("Faturanın kesilip kesilmediği belirsiz: önce sonuçlandırın."));
-    auto *govde = new QWidget;
-    auto *d = new QVBoxLayout(govde);
-    d->setContentsMargins(0, 0, 0, 6);
-    d->setSpacing(8);
-    if (taslakDegisti)
-        d->addWidget(fatYazi(QStringLiteral("Taslak değişti, ama önceki fatura kesilmiş olabilir: yeni bir fatura, önceki "
-                                            "sonuçlanmadan kesilmez."),
-                             13, kirmizi600, govde, QFont::DemiBold));
-    d->addWidget(fatYazi(acik_->taslak.title + QStringLiteral(" · ") + acik_->taslak.taxId + QStringLiteral(" · ") +
-                             gunAyYil(acik_->taslak.invoiceDate),
-                         12.5, gri600, govde));
-    d->addWidget(fatYazi(metin + QStringLiteral("\n\n“Kaydedilmemiş — aynı işlemle yeniden gönder” aynı isteği yeniden "
-                                                "gönderir; fatura iki kez kesilmez."),
-                         13, gri700, govde));
-    const auto dugme = [](const QString &ad, const QString &etiket, bool birincil, int deger) {
-        auto *b = new DpxDugme({.etiket = etiket, .birincil = birincil});
-        b->setObjectName(ad);
-        QPointer<DpxDugme> bp = b;
-        b->setEylem([bp, deger] {
-            if (bp)
-                dpxDiyalogKapat(bp, deger);
-        });
-        return b;
-    };
-    auto *kabuk = new FatPencereKabugu(
-        {.baslik = QStringLiteral("Sonuç belirsiz"),
-         .simge = Ikon{0xf071},
-         .renk = turuncu600,
-         .govde = govde,
-         .eylemler = {dugme(QStringLiteral("vazgec"), QStringLiteral("Vazgeç"), false, 0),
-                      dugme(QStringLiteral("fo-kaydedilmis"), QStringLiteral("Kaydedilmiş (kesildi)"), false, 1),
-                      dugme(QStringLiteral("onay"), QStringLiteral("Kaydedilmemiş — aynı işlemle yeniden gönder"), true, 2)},
-         .enFazlaGenislik = 560});
-    kabuk->setObjectName(QStringLiteral("fo-belirsiz"));
-    const QVariant secim = co_await fatPencereAc(this, kabuk);
+    const QString uyari = taslakDegisti ? QStringLiteral("Taslak değişti, ama önceki fatura kesilmiş olabilir: yeni "
+                                                         "bir fatura, önceki sonuçlanmadan kesilmez.")
+                                        : QString();
+    const QString ozet = acik_->taslak.title + QStringLiteral(" · ") + acik_->taslak.taxId + QStringLiteral(" · ") +
+                         gunAyYil(acik_->taslak.invoiceDate);
+    const QString kesildi = QStringLiteral("kesildi");
+    const FatBelirsizSecim secim = co_await fatBelirsizSor(this, kesildi, uyari, ozet, metin);
     if (!ben)
         co_return;
-    if (secim.toInt() == 2) {
+    if (secim == FatBelirsizSecim::yeniden) {
         hataYaz({});
         co_await kesAdimi(std::nullopt);
         co_return;
     }
-    if (secim.toInt() == 1) {
+    if (secim == FatBelirsizSecim::kaydedilmis) {
         QPointer<FatKesAkisi> akis(akis_);
         co_await akis->kaydedildiSay();
         if (!ben)
