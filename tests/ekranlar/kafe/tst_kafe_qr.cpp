@@ -4,6 +4,7 @@
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/ekranlar/kafe/kafe_istemci.h"
 #include "app/ekranlar/kafe/kafe_qr.h"
+#include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "app/ekranlar/kafe/kafe_qr_paneli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "tests/destek/auth_ortami.h"
@@ -305,6 +306,72 @@ private Q_SLOTS:
         for (const KafeQrSiparis &x : qr.durum().kuyruk.siparisler)
             if (x.id == s.id)
                 QVERIFY(!x.bekliyor());
+    }
+
+    // An acceptance whose both sends were lost after the stand-in took it, then the program
+    // started again (a new controller over the same pending file): the first queue read sends it
+    // again under its id, which the server answers with its first result; or the waiter presses
+    // "Onayla" again and gets that result too. The order's lines reach the ticket once.
+    void onayYenidenBaslatma_data() {
+        QTest::addColumn<bool>("eliyle");
+        QTest::newRow("açılışta") << false;
+        QTest::newRow("yeniden onayla") << true;
+    }
+    void onayYenidenBaslatma() {
+        QFETCH(bool, eliyle);
+        DemoOturumu d;
+        QVERIFY(d.kur(31));
+        KafeIstemci istemci(*d.auth->client);
+        const auto dosya = std::make_shared<BekleyenYazmalar>(QStringLiteral("kafe_qr"), 1, 31);
+        auto qr = std::make_unique<KafeQrDenetleyici>(istemci);
+        qr->tekrarGecikmesi = std::chrono::milliseconds(10);
+        qr->bekleyenDosyasiAyarla(dosya);
+        const auto demo = [&](const QString &yol, Json govde) {
+            HttpIstek istek{.yontem = QByteArrayLiteral("POST"),
+                            .yol = d.sunucu.adres().toString() + yol,
+                            .govde = std::move(govde)};
+            const std::optional<HttpYanit> y = sinirliBekle(d.auth->client->gonder(std::move(istek)), 5000);
+            return y && y->durum == 200;
+        };
+        QVERIFY(demo(QStringLiteral("/_demo/kafe/qr"), Json{{"tur", "siparis"}}));
+        QVERIFY(bekle(qr->yenile()));
+        const KafeQrSiparis s = qr->durum().kuyruk.bekleyenler().last();
+        QVERIFY(demo(QStringLiteral("/_demo/ayar"),
+                     Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/kafe/qr-siparis"}, {"kalan", 2}}));
+        bool belirsiz = false;
+        try {
+            bekle(qr->onayla(s, false));
+        } catch (const KafeHata &h) {
+            belirsiz = h.belirsiz();
+        }
+        QVERIFY(belirsiz);
+        const QString anahtar = QStringLiteral("qr-onay:%1").arg(s.id);
+        const std::optional<BekleyenYazma> kayit = dosya->al(anahtar);
+        QVERIFY(kayit);
+
+        // The program again: a controller of its own over the same file.
+        qr = std::make_unique<KafeQrDenetleyici>(istemci);
+        qr->bekleyenDosyasiAyarla(std::make_shared<BekleyenYazmalar>(QStringLiteral("kafe_qr"), 1, 31));
+        std::optional<KafeAdisyonVeFisler> sonuc;
+        if (eliyle) {
+            sonuc = bekle(qr->onayla(s, false));
+        } else {
+            bekle(qr->yenile());
+            QTRY_VERIFY(qr->durum().bilgi.contains(QStringLiteral("önceki onay sunucuya ulaşmış")));
+        }
+        QTRY_VERIFY(!dosya->al(anahtar));
+        QVERIFY(qr->durum().hata.isEmpty());
+        if (eliyle)
+            QVERIFY(sonuc);
+        // Once on the ticket: two teas.
+        double cay = 0;
+        for (const KafeSalon &salon : bekle(istemci.salonlar()).salonlar)
+            for (const KafeMasa &m : salon.masalar)
+                if (m.id == s.masaId && m.adisyon)
+                    for (const KafeKalem &k : bekle(istemci.adisyon(m.adisyon->id)).kalemler)
+                        if (k.ad == u"Çay" && !k.iptal)
+                            cay += k.adet;
+        QCOMPARE(cay, 2.0);
     }
 };
 
