@@ -211,7 +211,7 @@ QCoro::Task<FatBelirsizSecim> fatBelirsizSor(QWidget *baglam, QString kaydedilen
                             FatBelirsizSecim::kaydedilmis),
                       dugme(QStringLiteral("onay"), QStringLiteral("Kaydedilmemiş — aynı işlemle yeniden gönder"), true,
                             FatBelirsizSecim::yeniden)},
-         .enFazlaGenislik = 560});
+         .enFazlaGenislik = 700});
     kabuk->setObjectName(QStringLiteral("fat-belirsiz"));
     const QVariant secim = co_await fatPencereAc(baglam, kabuk);
     const int deger = secim.isValid() ? secim.toInt() : 0;
