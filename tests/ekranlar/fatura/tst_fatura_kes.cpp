@@ -16,6 +16,7 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/ekranlar/fatura/fat_belirsiz_satirlari.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -447,14 +448,7 @@ private Q_SLOTS:
     // invoice, and each next step of the user: the same request again, an edited draft, or the
     // screen made anew (a leave or a restart: the pending file brings the issue back). Every time
     // one invoice.
-    void belirsizSonrasi_data() {
-        QTest::addColumn<int>("ariza");
-        QTest::addColumn<QString>("adim");
-        const char *arizalar[] = {"5xx", "düştü", "yarım"};
-        for (int a = 0; a < 3; ++a)
-            for (const char *adim : {"ayni", "duzenli", "yeniden"})
-                QTest::addRow("%s %s", arizalar[a], adim) << a << QString::fromLatin1(adim);
-    }
+    void belirsizSonrasi_data() { fatBelirsizSatirlari(); }
     void belirsizSonrasi() {
         QFETCH(int, ariza);
         QFETCH(QString, adim);
@@ -467,13 +461,7 @@ private Q_SLOTS:
         e.doldur();
         const QString not_ = QStringLiteral("belirsiz-%1-%2").arg(ariza).arg(adim);
         e.yaz(QStringLiteral("fo-not"), not_);
-        demo::DemoAnahtari a;
-        a.deger = ariza == 0 ? 502 : 1;
-        a.yolOneki = QStringLiteral("/faturalar/kes");
-        a.kalan = 1;
-        (ariza == 0   ? o.sunucu.anahtarlar().yazVeHata
-         : ariza == 1 ? o.sunucu.anahtarlar().yazVeDusur
-                      : o.sunucu.anahtarlar().yazVeYarimKes) = a;
+        fatBelirsizAriza(o.sunucu.anahtarlar(), ariza, QStringLiteral("/faturalar/kes"));
         e.onizleVeKes();
         QTRY_VERIFY_WITH_TIMEOUT(kutuMetinleri(&e.pencere).contains(QStringLiteral("Sonuç belirsiz")), 8000);
         QVERIFY(e.ekran->acikDeneme());

@@ -21,6 +21,7 @@
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/ekranlar/fatura/fat_belirsiz_satirlari.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -569,14 +570,7 @@ private Q_SLOTS:
     // A posting whose answer was lost after the stand-in posted it, and the read-back lost too:
     // it stays open, and whatever the user does next (the same press, edited decisions, the
     // window opened anew after a close or a restart) the stock takes it once.
-    void belirsizSonrasi_data() {
-        QTest::addColumn<int>("ariza");
-        QTest::addColumn<QString>("adim");
-        const char *arizalar[] = {"5xx", "düştü", "yarım"};
-        for (int a = 0; a < 3; ++a)
-            for (const char *adim : {"ayni", "duzenli", "yeniden"})
-                QTest::addRow("%s %s", arizalar[a], adim) << a << QString::fromLatin1(adim);
-    }
+    void belirsizSonrasi_data() { fatBelirsizSatirlari(); }
     void belirsizSonrasi() {
         QFETCH(int, ariza);
         QFETCH(QString, adim);
@@ -595,13 +589,7 @@ private Q_SLOTS:
             toplam += k.miktar;
         }
         demo::DemoAnahtarlari &anahtar = o.sunucu.anahtarlar();
-        const QString yol = QStringLiteral("/fatura-stok/isle");
-        if (ariza == 0)
-            anahtar.yazVeHata = {.deger = 500, .yolOneki = yol, .kalan = 1};
-        else if (ariza == 1)
-            anahtar.yazVeDusur = {.deger = 1, .yolOneki = yol, .kalan = 1};
-        else
-            anahtar.yazVeYarimKes = {.deger = 1, .yolOneki = yol, .kalan = 1};
+        fatBelirsizAriza(anahtar, ariza, QStringLiteral("/fatura-stok/isle"));
         anahtar.hata = {.deger = 503, .yolOneki = QStringLiteral("/fatura-stok/hazirla"), .kalan = 1};
         FsIsleDenetleyici::Sonuc s = bekle(d->gonder(d->hazirla()));
         QVERIFY(!s.tamam);

@@ -65,6 +65,13 @@ KafeRev rev(const char *metin, qint64 qr = 0, qint64 cagri = 0) {
 
 } // namespace
 
+// A POST to the stand-in's own switches ("/_demo/…"); true for a 200 within 5 s.
+bool demoYaz(DemoOturumu &d, const QString &yol, Json govde) {
+    HttpIstek istek{.yontem = QByteArrayLiteral("POST"), .yol = d.sunucu.adres().toString() + yol, .govde = std::move(govde)};
+    const std::optional<HttpYanit> y = sinirliBekle(d.auth->client->gonder(std::move(istek)), 5000);
+    return y && y->durum == 200;
+}
+
 class TstKafeQr : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -272,13 +279,7 @@ private Q_SLOTS:
         KafeIstemci istemci(*d.auth->client);
         KafeQrDenetleyici qr(istemci);
         qr.tekrarGecikmesi = std::chrono::milliseconds(10);
-        const auto demo = [&](const QString &yol, Json govde) {
-            HttpIstek istek{.yontem = QByteArrayLiteral("POST"),
-                            .yol = d.sunucu.adres().toString() + yol,
-                            .govde = std::move(govde)};
-            const std::optional<HttpYanit> y = sinirliBekle(d.auth->client->gonder(std::move(istek)), 5000);
-            return y && y->durum == 200;
-        };
+        const auto demo = [&d](const QString &yol, Json govde) { return demoYaz(d, yol, std::move(govde)); };
         QVERIFY(demo(QStringLiteral("/_demo/kafe/qr"), Json{{"tur", "siparis"}}));
         QVERIFY(bekle(qr.yenile()));
         const QList<KafeQrSiparis> bekleyen = qr.durum().kuyruk.bekleyenler();
@@ -326,13 +327,7 @@ private Q_SLOTS:
         auto qr = std::make_unique<KafeQrDenetleyici>(istemci);
         qr->tekrarGecikmesi = std::chrono::milliseconds(10);
         qr->bekleyenDosyasiAyarla(dosya);
-        const auto demo = [&](const QString &yol, Json govde) {
-            HttpIstek istek{.yontem = QByteArrayLiteral("POST"),
-                            .yol = d.sunucu.adres().toString() + yol,
-                            .govde = std::move(govde)};
-            const std::optional<HttpYanit> y = sinirliBekle(d.auth->client->gonder(std::move(istek)), 5000);
-            return y && y->durum == 200;
-        };
+        const auto demo = [&d](const QString &yol, Json govde) { return demoYaz(d, yol, std::move(govde)); };
         QVERIFY(demo(QStringLiteral("/_demo/kafe/qr"), Json{{"tur", "siparis"}}));
         QVERIFY(bekle(qr->yenile()));
         const KafeQrSiparis s = qr->durum().kuyruk.bekleyenler().last();
