@@ -7,16 +7,20 @@
 #include "app/ekranlar/cari/cari_pencere_parcalari.h"
 #include "app/ekranlar/cari/cari_pencere_yazimlari.h"
 #include "app/ekranlar/cari/cari_yetki.h"
+#include "app/ekranlar/ortak/yazma_akisi.h"
 #include "app/kit/dpx_bildirim.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_etiket.h"
 #include "app/kit/dpx_girdi.h"
 #include "app/kit/dpx_ikili.h"
 #include "app/kit/dpx_pencere.h"
 #include "app/kit/dpx_secici.h"
 #include "app/kit/dpx_yazi.h"
+#include "app/tarvix_shared/features/auth/auth_notifier.h"
 
 #include <QCalendarWidget>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -25,6 +29,28 @@
 #include <QVBoxLayout>
 
 namespace tarvix {
+
+namespace {
+
+using CariHareketAkisi = YazmaAkisi<HareketSonucu, CariHata>;
+
+CariHareketAkisi &akisi(YazmaAkisiTemeli *a) {
+    return *static_cast<CariHareketAkisi *>(a);
+}
+
+QCoro::Task<HareketSonucu> hareketGonder(Kapsayici *kapsayici, Json govde, QString kimlik) {
+    co_return co_await cariIstemciProvider(*kapsayici).hareketEkle(std::move(govde), std::move(kimlik));
+}
+
+CariHareketAkisi::Gonderim hareketGonderimi(Kapsayici *kapsayici, Json govde) {
+    return [kapsayici, govde](QString kimlik) { return hareketGonder(kapsayici, govde, std::move(kimlik)); };
+}
+
+const QString kHareketBelirsiz = QStringLiteral(
+    "Carinin ekstresinde bu tutar ve tarihte bir hareket olup olmadığına bakın: varsa “Kaydedilmiş”, yoksa "
+    "“Kaydedilmemiş — aynı işlemle yeniden gönder” (çift kayıt oluşmaz).");
+
+} // namespace
 
 namespace {
 
@@ -205,10 +231,30 @@ CariHareketPenceresi::CariHareketPenceresi(Kapsayici &kapsayici, QString ad, qin
     auto *kisayol2 = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Enter), this);
     kisayol2->setContext(Qt::WidgetWithChildrenShortcut);
     connect(kisayol2, &QShortcut::activated, this, [this] { kaydet(); });
+
+    // Money moves: a second send goes only when the user asks for it.
+    auto *akis = new CariHareketAkisi({}, {}, YazmaAkisiAyari{.gecikme = std::chrono::milliseconds(0), .otomatikTekrar = 0},
+                                      this);
+    akis_ = akis;
+    qint64 firma = 0, kullanici = 0;
+    if (AuthNotifier *auth = kapsayici_.bul<AuthNotifier>())
+        if (const auto &u = auth->state().user) {
+            firma = u->companyId;
+            kullanici = u->id;
+        }
+    if (auto dosya = std::make_shared<BekleyenYazmalar>(QStringLiteral("cari"), firma, kullanici); !dosya->yol().isEmpty())
+        akis->bekleyenDosyasiAyarla(std::move(dosya), QStringLiteral("cari-hareket:%1").arg(id_));
+    Kapsayici *k = &kapsayici_;
+    if (akis->bekleyeniGeriYukle([k](const Json &govde) { return hareketGonderimi(k, govde); }))
+        hata_ = QStringLiteral("Bu cari için önceki bir hareketin sonucu belirsiz kaldı.\n") + kHareketBelirsiz;
     yenile();
 }
 
 CariHareketPenceresi::~CariHareketPenceresi() = default;
+
+bool CariHareketPenceresi::belirsiz() const {
+    return akis_->asama() == YazmaAsamasi::belirsiz;
+}
 
 DpxPencere *CariHareketPenceresi::pencereKur() {
     if (pencere_)
@@ -329,9 +375,42 @@ void CariHareketPenceresi::yenile() {
         delete oge;
     }
     if (!hata_.isEmpty()) {
-        QWidget *kutu = cariNotKutusu(hata_, CariNotTonu::hata);
+        // An open outcome is no failure: its note is a warning, with its two ways out under it.
+        QWidget *kutu = cariNotKutusu(hata_, belirsiz() ? CariNotTonu::uyari : CariNotTonu::hata);
         kutu->setObjectName(QStringLiteral("hataKutusu"));
         hataYeri_->addWidget(kutu);
+    }
+    if (belirsiz()) {
+        auto *satir = new QWidget;
+        auto *d = new QHBoxLayout(satir);
+        d->setContentsMargins(0, 0, 0, 0);
+        d->setSpacing(8);
+        QPointer<CariHareketPenceresi> ben = this;
+        // The row is rebuilt by what the press starts: the press itself returns first.
+        const auto sonra = [ben](QCoro::Task<> (CariHareketPenceresi::*adim)()) {
+            return [ben, adim] {
+                QMetaObject::invokeMethod(
+                    ben,
+                    [ben, adim] {
+                        if (ben)
+                            (ben->*adim)();
+                    },
+                    Qt::QueuedConnection);
+            };
+        };
+        auto *kaydedilmis = new DpxDugme({.etiket = QStringLiteral("Kaydedilmiş"),
+                                          .eylem = sonra(&CariHareketPenceresi::kaydedildi)});
+        kaydedilmis->setObjectName(QStringLiteral("cari-kaydedilmis"));
+        auto *yeniden = new DpxDugme({.etiket = QStringLiteral("Kaydedilmemiş — aynı işlemle yeniden gönder"),
+                                      .birincil = true,
+                                      .eylem = sonra(&CariHareketPenceresi::ayniylaGonder)});
+        yeniden->setObjectName(QStringLiteral("cari-yeniden"));
+        kaydedilmis->setEnabled(!mesgul_);
+        yeniden->setEnabled(!mesgul_);
+        d->addStretch(1);
+        d->addWidget(kaydedilmis);
+        d->addWidget(yeniden);
+        hataYeri_->addWidget(satir);
     }
     if (pencere_) {
         if (auto *b = pencere_->findChild<QLabel *>(QStringLiteral("baslik")))
@@ -366,33 +445,90 @@ void CariHareketPenceresi::kaydet() {
         govde["aciklama"] = a.toStdString();
     if (hesap > 0)
         govde["hesap_id"] = hesap;
+    if (belirsiz() && akisi(akis_).govde() != govde) {
+        // Another movement waits until the open one is settled.
+        mesgul_ = false;
+        hata_ = QStringLiteral("Bilgiler değişti, ama önceki hareket kaydedilmiş olabilir: önce onu sonuçlandırın.\n") +
+                kHareketBelirsiz;
+        yenile();
+        return;
+    }
     yenile();
     gonder(std::move(govde));
 }
 
-QCoro::Task<> CariHareketPenceresi::gonder(Json govde) {
-    QPointer<CariHareketPenceresi> ben = this;
-    CariPencereYazimlari yazim(kapsayici_);
-    CariYazim<HareketSonucu> y = co_await yazim.hareketEkle(std::move(govde));
-    if (!y.hata) {
-        if (!ben || !isVisible())
-            co_return;
-        cariTazele(kapsayici_);
-        sonuc_ = std::move(y.deger);
-        if (sonucKutusu_)
-            *sonucKutusu_ = sonuc_;
-        mesgul_ = false;
-        if (pencere_)
-            pencere_->mesgulAyarla(false);
-        dpxDiyalogKapat(this, true);
+QCoro::Task<> CariHareketPenceresi::ayniylaGonder() {
+    if (mesgul_ || !belirsiz())
         co_return;
-    }
+    mesgul_ = true;
+    hata_.clear();
+    yenile();
+    co_await gonder(std::nullopt);
+}
+
+QCoro::Task<> CariHareketPenceresi::kaydedildi() {
+    if (mesgul_ || !belirsiz())
+        co_return;
+    QPointer<CariHareketPenceresi> ben = this;
+    QPointer<YazmaAkisiTemeli> akis(akis_);
+    co_await akisi(akis).kaydedildiSay();
     if (!ben)
         co_return;
-    const CariHata hata = CariHata::den(y.hata);
+    HareketSonucu sonuc;
+    sonuc.mesaj = QStringLiteral("Hareket kaydedilmiş sayıldı.");
+    basarili(std::move(sonuc));
+}
+
+void CariHareketPenceresi::basarili(std::optional<HareketSonucu> sonuc) {
+    cariTazele(kapsayici_);
+    sonuc_ = std::move(sonuc);
+    if (sonucKutusu_)
+        *sonucKutusu_ = sonuc_;
     mesgul_ = false;
-    hata_ = hata.message();
-    alanHatalari_ = hata.hatalar();
+    if (pencere_)
+        pencere_->mesgulAyarla(false);
+    dpxDiyalogKapat(this, true);
+}
+
+QCoro::Task<> CariHareketPenceresi::gonder(std::optional<Json> govde) {
+    QPointer<CariHareketPenceresi> ben = this;
+    QPointer<YazmaAkisiTemeli> akis(akis_);
+    std::optional<HareketSonucu> sonuc;
+    try {
+        if (govde) {
+            CariHareketAkisi::Gonderim g = hareketGonderimi(&kapsayici_, *govde);
+            sonuc = co_await akisi(akis).yaz(*govde, std::move(g));
+        } else {
+            sonuc = co_await akisi(akis).tekrarDene();
+        }
+    } catch (const std::exception &h) {
+        // Refused before anything went out (another write is open).
+        if (!ben)
+            co_return;
+        mesgul_ = false;
+        hata_ = QString::fromUtf8(h.what());
+        yenile();
+        co_return;
+    }
+    if (!ben || !akis)
+        co_return;
+    CariHareketAkisi &a = akisi(akis);
+    if (sonuc) {
+        if (isVisible())
+            basarili(std::move(sonuc));
+        co_return;
+    }
+    mesgul_ = false;
+    if (a.asama() == YazmaAsamasi::belirsiz) {
+        hata_ = (a.hata() ? a.hata()->message() : CariHata::kurallar().belirsiz) + u'\n' + kHareketBelirsiz;
+        alanHatalari_.clear();
+    } else {
+        const CariHata hata = a.hata() ? *a.hata() : CariHata(QStringLiteral("Kaydedilemedi."), std::nullopt,
+                                                               ApiErrorKind::unknown);
+        a.sifirla();
+        hata_ = hata.message();
+        alanHatalari_ = hata.hatalar();
+    }
     yenile();
 }
 

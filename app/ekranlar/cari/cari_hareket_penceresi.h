@@ -24,6 +24,7 @@ namespace tarvix {
 class DpxGirdi;
 class DpxPencere;
 template <class T> class DpxSecici;
+class YazmaAkisiTemeli;
 
 // Records one collection, payment, debit or credit note on an account, optionally also on a
 // cash or bank account. tur is the starting kind ("tahsilat" or "odeme"). Completes with true
@@ -70,11 +71,20 @@ public:
         tarih_ = tarih;
         yenile();
     }
-    // Validates and saves; ignored while a save runs.
+    // Validates and saves; ignored while a save runs. The movement goes on the shared
+    // uncertain-write flow, its pending record in the user's file ("cari", key
+    // "cari-hareket:<account>") before the send: an open outcome (here, or found when the dialog
+    // opens) allows only kaydedildi or ayniylaGonder, and a changed movement waits.
     void kaydet();
+    // The open movement: stored (the user found it), or the same request again under its id.
+    QCoro::Task<> kaydedildi();
+    QCoro::Task<> ayniylaGonder();
+    // A movement of this account whose outcome is open.
+    bool belirsiz() const;
 
 private:
-    QCoro::Task<> gonder(Json govde);
+    QCoro::Task<> gonder(std::optional<Json> govde);
+    void basarili(std::optional<HareketSonucu> sonuc);
     QCoro::Task<> tarihSec();
     void yenile();
     std::optional<HareketTuru> gecerliTur() const;
@@ -99,6 +109,7 @@ private:
     CariFormSecenekSaglayici::Izleme secenekIzleme_;
 
     QPointer<DpxPencere> pencere_;
+    YazmaAkisiTemeli *akis_ = nullptr;
     DpxSecici<QString> *turSecici_;
     QPushButton *tarihKutusu_;
     DpxGirdi *tutar_;

@@ -102,11 +102,12 @@ QCoro::Task<Json> CariIstemci::getir(QString yol, Sorgu sorgu,
 }
 
 QCoro::Task<Json> CariIstemci::yaz(QString yol, Json govde, Sorgu sorgu,
-                                   std::optional<std::chrono::milliseconds> zaman) {
+                                   std::optional<std::chrono::milliseconds> zaman, QString kimlik) {
     ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
                       .yol = std::move(yol),
                       .sorgu = std::move(sorgu),
-                      .govde = std::move(govde)};
+                      .govde = std::move(govde),
+                      .kimlik = kimlik.isEmpty() ? modulIslemIdUret() : std::move(kimlik)};
     istek.sureler.alim = zaman;
     return aktarim_.zarf(std::move(istek));
 }
@@ -115,7 +116,10 @@ QCoro::Task<CariHamYanit> CariIstemci::yazHam(QString yol, Json govde) {
     // The client may go with its session while the request runs: after the wait only copies are
     // used.
     const ModulAktarim aktarim = aktarim_;
-    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"), .yol = std::move(yol), .govde = std::move(govde)};
+    ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
+                      .yol = std::move(yol),
+                      .govde = std::move(govde),
+                      .kimlik = modulIslemIdUret()};
     ModulIstegi giden = istek;
     const HttpYanit yanit = co_await aktarim.ham(std::move(giden));
     if (!yanit.govde.is_object())

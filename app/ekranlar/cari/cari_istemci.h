@@ -104,7 +104,8 @@ public:
     QCoro::Task<bool> durumDegistir(qint64 id);
     QCoro::Task<QString> pasifeAl(qint64 id);
     QCoro::Task<QString> kaliciSil(qint64 id);
-    QCoro::Task<HareketSonucu> hareketEkle(Json govde);
+    // A movement moves money: the caller's uncertain-write flow gives its request id.
+    QCoro::Task<HareketSonucu> hareketEkle(Json govde, QString kimlik = {});
     QCoro::Task<HareketSonucu> hareketSil(qint64 hareketId);
     QCoro::Task<HareketSonucu> faturaOdendi(qint64 faturaId, QDate tarih);
     QCoro::Task<QString> acikFaturalariKapat(QList<qint64> cariIdleri, bool zorla);
@@ -116,11 +117,12 @@ public:
     QCoro::Task<SiniflandirmaSilmeSonucu> siniflandirmaSil(qint64 id, bool onay = false);
 
 protected:
-    // The request layer: each returns the accepted envelope or throws CariHata.
+    // The request layer: each returns the accepted envelope or throws CariHata. Every write goes
+    // with a request id in "X-Istek-Kimligi": the one given, else a new one for this send.
     QCoro::Task<Json> getir(QString yol, Sorgu sorgu = {},
                             std::optional<std::chrono::milliseconds> zaman = std::nullopt);
     QCoro::Task<Json> yaz(QString yol, Json govde, Sorgu sorgu = {},
-                          std::optional<std::chrono::milliseconds> zaman = std::nullopt);
+                          std::optional<std::chrono::milliseconds> zaman = std::nullopt, QString kimlik = {});
     // A non-object answer throws; any other answer comes back whatever its status (a 403 still
     // reports its right).
     QCoro::Task<CariHamYanit> yazHam(QString yol, Json govde);

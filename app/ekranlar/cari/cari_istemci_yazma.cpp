@@ -1,5 +1,5 @@
-// The account client's writes. Each is one POST through the write path: an answer that never
-// came is uncertain and nothing here sends it again.
+// The account client's writes. Each is one POST through the write path with its request id: an
+// answer that never came is uncertain and nothing here sends it again.
 #include "app/core/tr_bicim.h"
 #include "app/core/tr_okuyucular.h"
 #include "app/ekranlar/cari/cari_istemci.h"
@@ -69,8 +69,10 @@ QCoro::Task<QString> CariIstemci::kaliciSil(qint64 id) {
     co_return mesajYoksa(z, QStringLiteral("Cari kalıcı olarak silindi."));
 }
 
-QCoro::Task<HareketSonucu> CariIstemci::hareketEkle(Json govde) {
-    const Json z = co_await yaz(QStringLiteral("/cari-hareket"), std::move(govde));
+QCoro::Task<HareketSonucu> CariIstemci::hareketEkle(Json govde, QString kimlik) {
+    Sorgu sorgu;
+    const Json z = co_await yaz(QStringLiteral("/cari-hareket"), std::move(govde), std::move(sorgu), std::nullopt,
+                                std::move(kimlik));
     co_return HareketSonucu::json(z);
 }
 

@@ -257,6 +257,13 @@ bool FatHata::guncelDegil() const {
     return sunucuKodu() == u"guncel_degil";
 }
 
+bool FatHata::yazilmadiginaKanit() const {
+    if (belirsiz())
+        return false;
+    const QString &k = sunucuKodu();
+    return k == u"onizleme_gecersiz" || k == u"onizleme_suresi_doldu" || k == u"onizleme_uyusmuyor";
+}
+
 bool FatHata::bulunamadi() const {
     return kod() == 404 && !etkinDegil() && !belgeYok();
 }

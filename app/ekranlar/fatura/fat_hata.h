@@ -67,6 +67,10 @@ public:
     bool belgeYok() const;
     bool guncelDegil() const;
     bool bulunamadi() const;
+    // A refusal that proves that nothing was written, also after an earlier send of the same id
+    // was left open: an issue's preview token the server no longer holds or that has run out
+    // (an issued token answers its first result, whatever its age).
+    bool yazilmadiginaKanit() const;
     // Field name → its first message, in the answer's order; blank ones left out.
     QList<std::pair<QString, QString>> hatalar() const;
     QList<qint64> eksikIdler() const;

@@ -21,6 +21,11 @@ bool suruyorKodu(const Json &govde) {
     return kKodlar.contains(kod) || kKodlar.contains(ustKod);
 }
 
+QString sunucuKodu(const Json &govde) {
+    const QString kod = azS(azM(azM(govde).value("data", Json::object())).value("kod", Json())).trimmed().toLower();
+    return kod.isEmpty() ? azS(azM(govde).value("kod", Json())).trimmed().toLower() : kod;
+}
+
 QString sunucuMesaji(const Json &govde) {
     return azS(azM(govde).value("message", Json())).trimmed().left(300);
 }
@@ -112,10 +117,45 @@ std::optional<QString> fatTaslakHatasi(const InvoiceDraft &t, bool kurumsal) {
     return std::nullopt;
 }
 
+std::optional<std::pair<InvoiceDraft, QString>> fatKesGovdesiniOku(const Json &govde) {
+    if (!govde.is_object() || !govde.contains("preview_token") || !govde.value("lines", Json()).is_array())
+        return std::nullopt;
+    const auto metin = [&govde](const char *ad) { return azS(govde.value(ad, Json())); };
+    InvoiceDraft d;
+    d.taxId = metin("tax_id");
+    d.title = metin("title");
+    d.taxOffice = metin("tax_office");
+    d.city = metin("city");
+    d.district = metin("district");
+    d.address = metin("address");
+    d.email = metin("email");
+    d.phone = metin("phone");
+    d.invoiceDate = metin("invoice_date");
+    d.note = metin("note");
+    for (const Json &l : govde["lines"]) {
+        if (!l.is_object())
+            return std::nullopt;
+        const auto sayi = [&l](const char *ad) {
+            const Json &v = l.value(ad, Json());
+            return v.is_number() ? v.get<double>() : 0.0;
+        };
+        d.lines << InvoiceLineInput{.name = azS(l.value("name", Json())),
+                                    .qty = sayi("qty"),
+                                    .unit = azS(l.value("unit", Json())),
+                                    .unitPrice = sayi("unitPrice"),
+                                    .vatRate = sayi("vatRate")};
+    }
+    const QString token = metin("preview_token");
+    if (token.isEmpty())
+        return std::nullopt;
+    return std::pair{std::move(d), token};
+}
+
 FatKesSonucu FatKesSonucu::yanittan(const HttpYanit &yanit) {
     FatKesSonucu s;
     s.durum = yanit.durum;
     const Json &g = yanit.govde;
+    s.kod = sunucuKodu(g);
     const bool zarf = g.is_object() && g.contains("success");
     // A refusal (4xx) with a page of its own issued nothing; a success or a redirect that is no
     // envelope may come from a gateway in front of a server that did issue.
@@ -163,10 +203,14 @@ QCoro::Task<InvoicePreview> FatKesIstemci::onizle(InvoiceDraft taslak) {
 }
 
 QCoro::Task<FatKesSonucu> FatKesIstemci::kes(FatKesDenemesi deneme) {
+    return kes(deneme.taslak.toJson(deneme.token), deneme.kimlik);
+}
+
+QCoro::Task<FatKesSonucu> FatKesIstemci::kes(Json govde, QString kimlik) {
     ModulIstegi istek{.yontem = QByteArrayLiteral("POST"),
                       .yol = QStringLiteral("/faturalar/kes"),
-                      .govde = deneme.taslak.toJson(deneme.token),
-                      .kimlik = deneme.kimlik};
+                      .govde = std::move(govde),
+                      .kimlik = std::move(kimlik)};
     istek.sureler.alim = alimSuresi_;
     const ModulAktarim aktarim = aktarim_;
     try {

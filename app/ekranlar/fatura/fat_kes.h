@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <optional>
+#include <utility>
 
 namespace tarvix {
 
@@ -70,6 +71,7 @@ struct FatKesSonucu {
     QString mesaj{}; // the envelope's message, or the failure's text
     bool tekrar = false; // the server had issued it before: this is the first result again
     std::optional<int> durum{};
+    QString kod{}; // the server's code of a refusal ("data"."kod" or "kod"), lower-cased
 
     static FatKesSonucu yanittan(const HttpYanit &yanit);
 };
@@ -80,6 +82,10 @@ struct FatKesDenemesi {
     QString token{};
     QString kimlik{};
 };
+
+// The draft and token an issue body holds (InvoiceDraft::toJson with its token), as a pending
+// issue keeps it across a restart; none for a body that is no issue.
+std::optional<std::pair<InvoiceDraft, QString>> fatKesGovdesiniOku(const Json &govde);
 
 class FatKesIstemci {
 public:
@@ -94,6 +100,8 @@ public:
     // POST "/faturalar/kes" with the draft and its token, the id in "X-Istek-Kimligi"; never
     // throws for what the server or the network did.
     QCoro::Task<FatKesSonucu> kes(FatKesDenemesi deneme);
+    // The same with the issue body as it was stored (the draft with its token).
+    QCoro::Task<FatKesSonucu> kes(Json govde, QString kimlik);
 
 private:
     ModulAktarim aktarim_;

@@ -285,6 +285,68 @@ FatOlusturEkrani::FatOlusturEkrani(Kapsayici &oturum, QWidget *ust)
     bekci_ = new FormBekcisi(&oturum_, this, this);
     bekci_->metinAyarla(QStringLiteral("Fatura taslağındaki bilgiler kesilmedi."));
     bekci_->kirliIslevAyarla([this] { return kirli(); });
+
+    // An issue goes to GİB: it is sent again only when the user asks, under its id.
+    akis_ = new FatKesAkisi({}, {}, YazmaAkisiAyari{.gecikme = std::chrono::milliseconds(0), .otomatikTekrar = 0}, this);
+    // Only a signed-in user has a pending file; a session without one keeps nothing.
+    if (std::shared_ptr<BekleyenYazmalar> dosya = fatBekleyenDosyasi(oturum_); !dosya->yol().isEmpty())
+        akis_->bekleyenDosyasiAyarla(std::move(dosya), kFatKesAnahtari);
+    if (akis_->bekleyeniGeriYukle([ben](const Json &govde) {
+            return ben ? ben->gonderim(govde) : FatKesAkisi::Gonderim();
+        }))
+        bekleyeniAl();
+}
+
+FatKesAkisi::Gonderim FatOlusturEkrani::gonderim(const Json &govde) {
+    // The screen's client, so that what the tests set for it holds for a restored issue too.
+    return fatKesGonderimi(kes_, govde);
+}
+
+void FatOlusturEkrani::acikGuncelle() {
+    const bool acik = akis_->asama() == YazmaAsamasi::belirsiz && akis_->govde() && akis_->islemId();
+    const auto okunan = acik ? fatKesGovdesiniOku(*akis_->govde()) : std::nullopt;
+    if (!okunan) {
+        acik_.reset();
+        bekci_->metinAyarla(QStringLiteral("Fatura taslağındaki bilgiler kesilmedi."));
+        return;
+    }
+    acik_ = FatKesDenemesi{.taslak = okunan->first, .token = okunan->second, .kimlik = *akis_->islemId()};
+    bekci_->metinAyarla(QStringLiteral("Kesilip kesilmediği belirsiz bir fatura var; bu ekrana döndüğünüzde "
+                                       "yeniden sorulur."));
+}
+
+void FatOlusturEkrani::bekleyeniAl() {
+    acikGuncelle();
+    if (!acik_)
+        return;
+    const InvoiceDraft &t = acik_->taslak;
+    vkn_->setMetin(t.taxId);
+    unvan_->setMetin(t.title);
+    daire_->setMetin(t.taxOffice);
+    il_->setMetin(t.city);
+    ilce_->setMetin(t.district);
+    adres_->setMetin(t.address);
+    eposta_->setMetin(t.email);
+    telefon_->setMetin(t.phone);
+    not_->setMetin(t.note);
+    if (const QDate d = QDate::fromString(t.invoiceDate, Qt::ISODate); d.isValid()) {
+        tarih_ = d;
+        tarihKutusu_->tarihAyarla(d);
+    }
+    kalemler_.clear();
+    for (const InvoiceLineInput &l : t.lines)
+        kalemler_ << FatKalemGirdisi{.ad = l.name,
+                                     .miktar = QString::number(l.qty, 'g', 15),
+                                     .fiyat = QString::number(l.unitPrice, 'g', 15),
+                                     .birim = l.unit,
+                                     .kdv = l.vatRate};
+    if (kalemler_.isEmpty())
+        kalemler_ << FatKalemGirdisi{};
+    kalemleriKur();
+    aliciDegisti();
+    hataYaz(QStringLiteral("Önceki denemede kesilen faturanın sonucu belirsiz kaldı. Giden faturalar listesinde “") +
+            t.title + QStringLiteral("” adına bu tutarda bir fatura olup olmadığına bakın; “Önizle” ile "
+                                     "sonuçlandırın."));
 }
 
 FatOlusturEkrani::~FatOlusturEkrani() = default;
@@ -476,35 +538,42 @@ QCoro::Task<> FatOlusturEkrani::sorgula() {
 QCoro::Task<> FatOlusturEkrani::onizle() {
     if (mesgul_)
         co_return;
+    QPointer<FatOlusturEkrani> ben(this);
     const FatFaturaGirdisi g = girdi();
     const InvoiceDraft taslak = g.taslak();
+    if (acik_) {
+        // An issue is open: nothing else may go before it is settled.
+        mesgulAyarla(true);
+        if (acik_->taslak == taslak) {
+            // The same invoice: only the same request may go again.
+            hataYaz({});
+            co_await kesAdimi(std::nullopt);
+        } else {
+            co_await belirsizSor(true);
+        }
+        if (ben)
+            mesgulAyarla(false);
+        co_return;
+    }
     if (const std::optional<QString> hata = fatTaslakHatasi(taslak, g.kurumsal())) {
         hataYaz(*hata);
         co_return;
     }
-    QPointer<FatOlusturEkrani> ben(this);
     mesgulAyarla(true);
     hataYaz({});
     try {
-        if (acik_ && acik_->taslak == taslak) {
-            // The same invoice whose issue is still open: only the same request may go again.
-            const FatKesDenemesi deneme = *acik_;
-            co_await kesAdimi(deneme);
+        const InvoicePreview onizleme = co_await kes_.onizle(taslak);
+        if (!ben)
+            co_return;
+        if (!onizleme.kalemToplamiTutuyor() || onizleme.previewToken.isEmpty()) {
+            co_await dpxHata(this, QStringLiteral("Önizleme doğrulanamadı"),
+                             QStringLiteral("Kalem toplamı ile ödenecek tutar tutmuyor. Fatura kesilmedi; ekranı "
+                                            "yenileyip tekrar deneyin."));
         } else {
-            const InvoicePreview onizleme = co_await kes_.onizle(taslak);
-            if (!ben)
-                co_return;
-            if (!onizleme.kalemToplamiTutuyor() || onizleme.previewToken.isEmpty()) {
-                co_await dpxHata(this, QStringLiteral("Önizleme doğrulanamadı"),
-                                 QStringLiteral("Kalem toplamı ile ödenecek tutar tutmuyor. Fatura kesilmedi; ekranı "
-                                                "yenileyip tekrar deneyin."));
-            } else {
-                const bool onay = co_await onizlemePenceresi(this, onizleme);
-                if (ben && onay) {
-                    // One id for this accepted preview: a repetition of it is recognised.
-                    FatKesDenemesi deneme{.taslak = taslak, .token = onizleme.previewToken, .kimlik = fatIstekKimligi()};
-                    co_await kesAdimi(std::move(deneme));
-                }
+            const bool onay = co_await onizlemePenceresi(this, onizleme);
+            if (ben && onay) {
+                // One id for this accepted preview: a repetition of it is recognised.
+                co_await kesAdimi(taslak.toJson(onizleme.previewToken));
             }
         }
     } catch (const ApiException &h) {
@@ -518,33 +587,72 @@ QCoro::Task<> FatOlusturEkrani::onizle() {
         mesgulAyarla(false);
 }
 
-QCoro::Task<> FatOlusturEkrani::kesAdimi(FatKesDenemesi deneme) {
+QCoro::Task<> FatOlusturEkrani::kesAdimi(std::optional<Json> govde) {
     QPointer<FatOlusturEkrani> ben(this);
-    for (;;) {
-        const FatKesSonucu sonuc = co_await kes_.kes(deneme);
+    QPointer<FatKesAkisi> akis(akis_);
+    std::optional<FatKesSonucu> sonuc;
+    try {
+        if (govde) {
+            FatKesAkisi::Gonderim g = gonderim(*govde);
+            sonuc = co_await akis->yaz(*govde, std::move(g));
+        } else {
+            sonuc = co_await akis->tekrarDene();
+        }
+    } catch (const std::exception &h) {
+        // The flow refuses a second write while one is open; nothing went out.
+        if (ben)
+            hataYaz(QString::fromUtf8(h.what()));
+        co_return;
+    }
+    if (!ben || !akis)
+        co_return;
+    acikGuncelle();
+    if (sonuc) {
+        co_await sonucuGoster(std::move(*sonuc));
+        co_return;
+    }
+    if (akis->asama() == YazmaAsamasi::hata) {
+        const QString metin = akis->hata() ? akis->hata()->message() : kTamamlanamadi;
+        akis->sifirla();
+        co_await dpxHata(this, QStringLiteral("Fatura kesilmedi"), metin);
+        co_return;
+    }
+    if (akis->asama() == YazmaAsamasi::belirsiz)
+        co_await belirsizSor(false);
+}
+
+QCoro::Task<> FatOlusturEkrani::belirsizSor(bool taslakDegisti) {
+    QPointer<FatOlusturEkrani> ben(this);
+    if (!acik_)
+        co_return;
+    const QString metin = akis_->hata() ? akis_->hata()->message() : FatHata::kBelirsiz;
+    hataYaz(QStringLiteral("Faturanın kesilip kesilmediği belirsiz: önce sonuçlandırın."));
+    const QString uyari = taslakDegisti ? QStringLiteral("Taslak değişti, ama önceki fatura kesilmiş olabilir: yeni "
+                                                         "bir fatura, önceki sonuçlanmadan kesilmez.")
+                                        : QString();
+    const QString ozet = acik_->taslak.title + QStringLiteral(" · ") + acik_->taslak.taxId + QStringLiteral(" · ") +
+                         gunAyYil(acik_->taslak.invoiceDate);
+    const QString kesildi = QStringLiteral("kesildi");
+    const FatBelirsizSecim secim = co_await fatBelirsizSor(this, kesildi, uyari, ozet, metin);
+    if (!ben)
+        co_return;
+    if (secim == FatBelirsizSecim::yeniden) {
+        hataYaz({});
+        co_await kesAdimi(std::nullopt);
+        co_return;
+    }
+    if (secim == FatBelirsizSecim::kaydedilmis) {
+        QPointer<FatKesAkisi> akis(akis_);
+        co_await akis->kaydedildiSay();
         if (!ben)
             co_return;
-        if (sonuc.tur == FatKesSonucu::Tur::belirsiz) {
-            acik_ = deneme;
-            bekci_->metinAyarla(
-                QStringLiteral("Kesilip kesilmediği belirsiz bir fatura var: ayrılırsanız aynı işlemle "
-                               "tekrar deneyemezsiniz."));
-            DpxOnayAyari soru;
-            soru.metin = sonuc.mesaj + QStringLiteral("\n\n“Aynı işlemle tekrar dene” aynı isteği yeniden gönderir; "
-                                                      "fatura iki kez kesilmez.");
-            const bool tekrar = co_await dpxOnay(this, QStringLiteral("Sonuç belirsiz"),
-                                                 QStringLiteral("Aynı işlemle tekrar dene"), std::move(soru));
-            if (!ben || !tekrar)
-                co_return;
-            continue;
-        }
-        acik_.reset();
-        if (sonuc.tur == FatKesSonucu::Tur::reddedildi) {
-            co_await dpxHata(this, QStringLiteral("Fatura kesilmedi"), sonuc.mesaj);
-            co_return;
-        }
-        co_await sonucuGoster(sonuc);
-        co_return;
+        acikGuncelle();
+        hataYaz({});
+        fatTazele(oturum_);
+        dpxBildirim(window(), QStringLiteral("Fatura kesilmiş sayıldı; giden faturalar listesinde görünür."));
+        // The draft that was issued is done with; an edited one stays to be issued anew.
+        if (!taslakDegisti)
+            bekci_->birak();
     }
 }
 

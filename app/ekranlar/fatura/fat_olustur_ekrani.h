@@ -2,10 +2,13 @@
 
 // "/faturalar/olustur": issues a real e-Fatura or e-Arşiv invoice. The buyer and the lines are
 // typed, the server computes a preview, the user confirms it, and the same draft is issued with the
-// preview's token. An issue whose outcome is open keeps its draft, token and request id: it is sent
-// again only when the user asks, and only under that id.
+// preview's token. The issue goes through the module's uncertain-write flow: its draft, token and
+// request id are in the pending file before it is sent; an outcome left open is settled only by
+// the user ("kesilmiş" or the same request again, never another draft) and is taken up again when
+// the screen opens after a crash or a leave.
 
 #include "app/ekranlar/fatura/fat_kes.h"
+#include "app/ekranlar/fatura/fat_yazma_akislari.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -37,6 +40,7 @@ public:
     bool sorguluyor() const { return sorguluyor_; }
     // The issue whose outcome is still open, if any.
     const std::optional<FatKesDenemesi> &acikDeneme() const { return acik_; }
+    FatKesAkisi &kesAkisi() const { return *akis_; }
     // The draft differs from the empty one the screen opened with, or an issue is open: leaving
     // (a sidebar click, a link) asks first.
     bool kirli() const;
@@ -59,9 +63,17 @@ private:
     void tahminleriYaz();
     void hataYaz(const QString &metin);
     void mesgulAyarla(bool mesgul);
-    // The issue step; false when the screen went meanwhile.
-    QCoro::Task<> kesAdimi(FatKesDenemesi deneme);
+    // The issue step: a new issue of the body, else (none) the open one again under its id, and
+    // the choice the user makes while it stays open.
+    QCoro::Task<> kesAdimi(std::optional<Json> govde);
+    // The open issue's choices; taslakDegisti: the form no longer holds its draft.
+    QCoro::Task<> belirsizSor(bool taslakDegisti);
     QCoro::Task<> sonucuGoster(FatKesSonucu sonuc);
+    // The open issue as the flow holds it, and the texts that follow it.
+    void acikGuncelle();
+    // A pending issue found on disk: its draft into the form.
+    void bekleyeniAl();
+    FatKesAkisi::Gonderim gonderim(const Json &govde);
 
     Kapsayici &oturum_;
     FatKesIstemci kes_;
@@ -70,6 +82,7 @@ private:
     bool mesgul_ = false;
     bool sorguluyor_ = false;
     std::optional<FatKesDenemesi> acik_;
+    FatKesAkisi *akis_ = nullptr;
     InvoiceDraft ilkTaslak_;
     FormBekcisi *bekci_ = nullptr;
 

@@ -1,7 +1,9 @@
 #include "app/ekranlar/fatura/fat_pencere_kabugu.h"
 
 #include "app/core/tema.h"
+#include "app/ekranlar/fatura/fat_parcalar.h"
 #include "app/kit/dpx_diyalog.h"
+#include "app/kit/dpx_dugme.h"
 #include "app/kit/dpx_yazi.h"
 #include "app/kit/ikon_etiketi.h"
 #include "app/kit/sarmali_duzen.h"
@@ -173,6 +175,49 @@ QCoro::Task<QVariant> fatPencereAc(QWidget *baglam, FatPencereKabugu *kabuk, boo
     };
     const QVariant sonuc = co_await dpxDiyalogAc(baglam, kabuk, ayar);
     co_return sonuc;
+}
+
+QCoro::Task<FatBelirsizSecim> fatBelirsizSor(QWidget *baglam, QString kaydedilen, QString uyari, QString ozet,
+                                              QString metin) {
+    using namespace Tema::Palet;
+    auto *govde = new QWidget;
+    auto *d = new QVBoxLayout(govde);
+    d->setContentsMargins(0, 0, 0, 6);
+    d->setSpacing(8);
+    if (!uyari.isEmpty())
+        d->addWidget(fatYazi(uyari, 13, kirmizi600, govde, QFont::DemiBold));
+    if (!ozet.isEmpty())
+        d->addWidget(fatYazi(ozet, 12.5, gri600, govde));
+    d->addWidget(fatYazi(metin + QStringLiteral("\n\n“Kaydedilmemiş — aynı işlemle yeniden gönder” aynı isteği aynı "
+                                                "işlem numarasıyla gönderir; çift kayıt oluşmaz."),
+                         13, gri700, govde));
+    const auto dugme = [](const QString &ad, const QString &etiket, bool birincil, FatBelirsizSecim deger) {
+        auto *b = new DpxDugme({.etiket = etiket, .birincil = birincil});
+        b->setObjectName(ad);
+        QPointer<DpxDugme> bp = b;
+        b->setEylem([bp, deger] {
+            if (bp)
+                dpxDiyalogKapat(bp, int(deger));
+        });
+        return b;
+    };
+    auto *kabuk = new FatPencereKabugu(
+        {.baslik = QStringLiteral("Sonuç belirsiz"),
+         .simge = Ikon{0xf071},
+         .renk = turuncu600,
+         .govde = govde,
+         .eylemler = {dugme(QStringLiteral("vazgec"), QStringLiteral("Vazgeç"), false, FatBelirsizSecim::vazgec),
+                      dugme(QStringLiteral("fo-kaydedilmis"), QStringLiteral("Kaydedilmiş (") + kaydedilen + u')', false,
+                            FatBelirsizSecim::kaydedilmis),
+                      dugme(QStringLiteral("onay"), QStringLiteral("Kaydedilmemiş — aynı işlemle yeniden gönder"), true,
+                            FatBelirsizSecim::yeniden)},
+         .enFazlaGenislik = 700});
+    kabuk->setObjectName(QStringLiteral("fat-belirsiz"));
+    const QVariant secim = co_await fatPencereAc(baglam, kabuk);
+    const int deger = secim.isValid() ? secim.toInt() : 0;
+    co_return deger == int(FatBelirsizSecim::yeniden)       ? FatBelirsizSecim::yeniden
+              : deger == int(FatBelirsizSecim::kaydedilmis) ? FatBelirsizSecim::kaydedilmis
+                                                            : FatBelirsizSecim::vazgec;
 }
 
 } // namespace tarvix

@@ -74,4 +74,14 @@ private:
 // dpxDiyalogKapat, or none.
 QCoro::Task<QVariant> fatPencereAc(QWidget *baglam, FatPencereKabugu *kabuk, bool disariKapatir = false);
 
+// What the user chose for a write whose outcome stayed open.
+enum class FatBelirsizSecim { vazgec, kaydedilmis, yeniden };
+
+// The choices of a write whose outcome stayed open, "Sonuç belirsiz": leave it open ("Vazgeç"),
+// it was stored ("Kaydedilmiş", with what was stored: "kesildi", "işlendi"), or the same request
+// again ("Kaydedilmemiş — aynı işlemle yeniden gönder", the default). uyari (red, first) says
+// that the input changed meanwhile; ozet names the write, metin what the user can check.
+QCoro::Task<FatBelirsizSecim> fatBelirsizSor(QWidget *baglam, QString kaydedilen, QString uyari, QString ozet,
+                                              QString metin);
+
 } // namespace tarvix

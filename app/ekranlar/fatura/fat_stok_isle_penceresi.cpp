@@ -3,6 +3,7 @@
 #include "app/core/tema.h"
 #include "app/core/tr_bicim.h"
 #include "app/ekranlar/fatura/fat_parcalar.h"
+#include "app/ekranlar/fatura/fat_pencere_kabugu.h"
 #include "app/ekranlar/fatura/fs_istemci.h"
 #include "app/kit/dpx_ad.h"
 #include "app/kit/dpx_alan.h"
@@ -314,6 +315,11 @@ QCoro::Task<> FsIslePenceresi::kaydet() {
     if (d_->mesgul() || soruyor_)
         co_return;
     QPointer<FsIslePenceresi> ben(this);
+    if (d_->belirsiz()) {
+        // An open posting first: done, or the same request again; nothing else goes before it.
+        co_await belirsizSor();
+        co_return;
+    }
     FsIsleDenetleyici::Hazirlanan h = d_->hazirla();
     if (h.kalemler.isEmpty()) {
         co_await dpxHata(this, QStringLiteral("İşlenecek kalem yok"),
@@ -334,10 +340,44 @@ QCoro::Task<> FsIslePenceresi::kaydet() {
     if (!evet)
         co_return;
     const FsIsleDenetleyici::Sonuc s = co_await d_->gonder(std::move(h));
-    if (!ben || !s.tamam)
+    if (!ben)
         co_return;
+    if (s.tamam) {
+        bitti(s);
+        co_return;
+    }
+    if (d_->belirsiz())
+        co_await belirsizSor();
+}
+
+void FsIslePenceresi::bitti(const FsIsleDenetleyici::Sonuc &s) {
     dpxBildirim(this, s.mesaj, {.alt = s.alt});
     dpxDiyalogKapat(this, true);
+}
+
+QCoro::Task<> FsIslePenceresi::belirsizSor() {
+    QPointer<FsIslePenceresi> ben(this);
+    QPointer<FsIsleDenetleyici> d(d_);
+    soruyor_ = true;
+    const QString uyari = d_->kararlarDegisti()
+                              ? QStringLiteral("Kararlar değişti, ama önceki stok işleme kaydedilmiş olabilir: yenisi, "
+                                               "önceki sonuçlanmadan gönderilmez.")
+                              : QString();
+    const QString metin = d_->hatalar().join(u'\n');
+    const QString islendi = QStringLiteral("işlendi");
+    const FatBelirsizSecim secim = co_await fatBelirsizSor(this, islendi, uyari, QString(), metin);
+    if (!ben || !d)
+        co_return;
+    soruyor_ = false;
+    if (secim == FatBelirsizSecim::vazgec)
+        co_return;
+    FsIsleDenetleyici::Sonuc s;
+    if (secim == FatBelirsizSecim::yeniden)
+        s = co_await d->tekrarGonder();
+    else
+        s = co_await d->kaydedildiSay();
+    if (ben && s.tamam)
+        bitti(s);
 }
 
 QCoro::Task<bool> fatStokIslePenceresi(QWidget *baglam, Kapsayici &oturum, FsHazirlik hazirlik) {

@@ -88,6 +88,9 @@ public:
 
 private:
     void ciz();
+    // The open posting's choices (fatBelirsizSor).
+    QCoro::Task<> belirsizSor();
+    void bitti(const FsIsleDenetleyici::Sonuc &s);
 
     Kapsayici &oturum_;
     FsIsleDenetleyici *d_;

@@ -1,8 +1,9 @@
 #include "app/ekranlar/fatura/fs_isle_denetleyici.h"
 
 #include "app/core/tr_bicim.h"
+#include "app/ekranlar/fatura/fat_istemci.h"
+#include "app/ekranlar/fatura/fat_yazma.h"
 #include "app/ekranlar/fatura/fs_istemci.h"
-#include "app/ekranlar/fatura/fs_yazma.h"
 #include "app/kit/dpx_sayi.h"
 
 #include <QPointer>
@@ -70,6 +71,20 @@ FsIsleDenetleyici::FsIsleDenetleyici(Kapsayici &oturum, FsHazirlik hazirlik, QOb
     else if (!hazirlik_.depolar.isEmpty())
         depo_ = hazirlik_.depolar.first().id;
     maliyet_ = hazirlik_.tl && hazirlik_.maliyetGuncelle;
+    QPointer<FsIsleDenetleyici> ben(this);
+    const FsIstemci istemci = fsIstemciProvider(oturum_);
+    FsIsleAkisi::Sonuclandirma oku = [ben, istemci](QString) -> QCoro::Task<std::optional<FsSonuc>> {
+        const Json govde = ben && ben->akis_->govde() ? *ben->akis_->govde() : Json::object();
+        return fsIsleOku(istemci, govde);
+    };
+    // Stock moves: a second send goes only when the user asks for it, after the read-back.
+    akis_ = new FsIsleAkisi({}, std::move(oku), YazmaAkisiAyari{.gecikme = std::chrono::milliseconds(0), .otomatikTekrar = 0},
+                            this);
+    if (std::shared_ptr<BekleyenYazmalar> dosya = fatBekleyenDosyasi(oturum_); !dosya->yol().isEmpty())
+        akis_->bekleyenDosyasiAyarla(std::move(dosya), fsIsleAnahtari(hazirlik_.faturaId));
+    if (akis_->bekleyeniGeriYukle([istemci](const Json &govde) { return fsIsleGonderimi(istemci, govde); }))
+        hatalar_ = {QStringLiteral("Bu faturanın önceki stok işlemesinin sonucu belirsiz. Stok hareketlerinde bu "
+                                   "faturanın girişlerine bakın ya da “Stoğa işle” ile sonuçlandırın.")};
 }
 
 const FsKarar &FsIsleDenetleyici::karar(qint64 kalemId) const {
@@ -195,39 +210,112 @@ void FsIsleDenetleyici::hatalariAyarla(QStringList hatalar) {
     Q_EMIT degisti();
 }
 
-QString FsIsleDenetleyici::kimlik() {
-    const Json govde = FsIstemci::isleGovdesi(depo_, hazirlik_.faturaId, hazirla().kalemler, maliyet_);
-    return kimlik_.icin(QString::fromStdString(govde.dump()));
+bool FsIsleDenetleyici::belirsiz() const {
+    return akis_->asama() == YazmaAsamasi::belirsiz;
+}
+
+bool FsIsleDenetleyici::kararlarDegisti() const {
+    return belirsiz() && akis_->govde() &&
+           *akis_->govde() != FsIstemci::isleGovdesi(depo_, hazirlik_.faturaId, hazirla().kalemler, maliyet_);
 }
 
 QCoro::Task<FsIsleDenetleyici::Sonuc> FsIsleDenetleyici::gonder(Hazirlanan h) {
     QPointer<FsIsleDenetleyici> ben(this);
+    QPointer<FsIsleAkisi> akis(akis_);
+    const Json govde = FsIstemci::isleGovdesi(depo_, hazirlik_.faturaId, h.kalemler, maliyet_);
+    if (belirsiz() && akis_->govde() != govde) {
+        hatalar_ = {QStringLiteral("Kararlar değişti, ama önceki stok işleme kaydedilmiş olabilir: önce onu "
+                                   "sonuçlandırın.")};
+        Q_EMIT degisti();
+        co_return Sonuc{};
+    }
     mesgul_ = true;
     hatalar_.clear();
     Q_EMIT degisti();
-    const QString id = kimlik();
-    const qint64 fatura = hazirlik_.faturaId;
-    const FatYazmaSonucu<FsSonuc> r =
-        co_await fsIsleYaz(fsIstemciProvider(oturum_), depo_, fatura, h.kalemler, maliyet_, id);
-    Sonuc s;
+    std::optional<FsSonuc> sonuc;
+    try {
+        FsIsleAkisi::Gonderim g = fsIsleGonderimi(fsIstemciProvider(oturum_), govde);
+        sonuc = co_await akis->yaz(govde, std::move(g));
+    } catch (const std::exception &hata) {
+        if (!ben)
+            co_return Sonuc{};
+        mesgul_ = false;
+        hatalar_ = {QString::fromUtf8(hata.what())};
+        Q_EMIT degisti();
+        co_return Sonuc{};
+    }
+    if (!ben || !akis)
+        co_return Sonuc{};
+    co_return co_await sonuclandir(std::move(sonuc), false);
+}
+
+QCoro::Task<FsIsleDenetleyici::Sonuc> FsIsleDenetleyici::tekrarGonder() {
+    QPointer<FsIsleDenetleyici> ben(this);
+    QPointer<FsIsleAkisi> akis(akis_);
+    if (!belirsiz() || mesgul_)
+        co_return Sonuc{};
+    mesgul_ = true;
+    hatalar_.clear();
+    Q_EMIT degisti();
+    std::optional<FsSonuc> sonuc = co_await akis->tekrarDene();
+    if (!ben || !akis)
+        co_return Sonuc{};
+    co_return co_await sonuclandir(std::move(sonuc), false);
+}
+
+QCoro::Task<FsIsleDenetleyici::Sonuc> FsIsleDenetleyici::sonucuOku() {
+    QPointer<FsIsleDenetleyici> ben(this);
+    if (!belirsiz() || mesgul_)
+        co_return Sonuc{};
+    mesgul_ = true;
+    Q_EMIT degisti();
+    co_return co_await sonuclandir(std::nullopt, false);
+}
+
+QCoro::Task<FsIsleDenetleyici::Sonuc> FsIsleDenetleyici::kaydedildiSay() {
+    QPointer<FsIsleDenetleyici> ben(this);
+    QPointer<FsIsleAkisi> akis(akis_);
+    if (!belirsiz() || mesgul_)
+        co_return Sonuc{};
+    co_await akis->kaydedildiSay();
     if (!ben)
-        co_return s;
-    // Whatever the check read, the invoice and its stock are shown as the server has them now.
-    if (r.belirsiz)
+        co_return Sonuc{};
+    hatalar_.clear();
+    fatTazele(oturum_);
+    Q_EMIT degisti();
+    co_return Sonuc{.tamam = true, .mesaj = QStringLiteral("Stoğa işlenmiş sayıldı")};
+}
+
+// After a send (or for the open posting): an open outcome is read back once from the
+// preparation, and the invoice and its stock are read again.
+QCoro::Task<FsIsleDenetleyici::Sonuc> FsIsleDenetleyici::sonuclandir(std::optional<FsSonuc> sonuc, bool) {
+    QPointer<FsIsleDenetleyici> ben(this);
+    QPointer<FsIsleAkisi> akis(akis_);
+    std::optional<YazmaSorgusu> okunan;
+    if (!sonuc && akis->asama() == YazmaAsamasi::belirsiz) {
+        okunan = co_await akis->durumuSor();
+        if (!ben || !akis)
+            co_return Sonuc{};
+        if (akis->asama() == YazmaAsamasi::basarili)
+            sonuc = akis->sonuc();
+    }
+    if (okunan)
         fatTazele(oturum_);
     mesgul_ = false;
-    if (r.tamam()) {
+    Sonuc s;
+    if (sonuc) {
         s.tamam = true;
-        if (r.deger) {
-            s.mesaj = r.deger->mesaj.isEmpty() ? QStringLiteral("Stoğa işlendi") : r.deger->mesaj;
-            s.alt = r.deger->hatalar.join(u'\n');
-        } else {
-            s.mesaj = r.belirsizMetni(QStringLiteral("işlendi"), QStringLiteral("işlenmedi"));
-        }
-    } else if (r.belirsiz) {
-        hatalar_ = {r.belirsizMetni(QStringLiteral("işlendi"), QStringLiteral("işlenmedi"))};
-    } else {
-        hatalar_ = r.hata->message().split(u'\n');
+        s.mesaj = sonuc->mesaj.isEmpty() ? QStringLiteral("Stoğa işlendi") : sonuc->mesaj;
+        s.alt = sonuc->hatalar.join(u'\n');
+        akis->sifirla();
+    } else if (akis->asama() == YazmaAsamasi::belirsiz) {
+        hatalar_ = {okunan == YazmaSorgusu::yok
+                        ? QStringLiteral("Yanıt alınamadı; faturanın kalemleri şu an işlenmemiş görünüyor. "
+                                         "Aynı işlemle yeniden gönderebilirsiniz; çift kayıt oluşmaz.")
+                        : fatBelirsizMetni(std::nullopt, QStringLiteral("işlendi"), QStringLiteral("işlenmedi"))};
+    } else if (akis->asama() == YazmaAsamasi::hata) {
+        hatalar_ = akis->hata() ? akis->hata()->message().split(u'\n') : QStringList{};
+        akis->sifirla();
     }
     Q_EMIT degisti();
     co_return s;

@@ -5,6 +5,7 @@
 // invoice, the checks before anything is sent, and the one posting with its outcome.
 
 #include "app/ekranlar/fatura/fat_istemci.h"
+#include "app/ekranlar/fatura/fat_yazma_akislari.h"
 #include "app/ekranlar/fatura/fs_veri.h"
 
 #include <QHash>
@@ -55,8 +56,13 @@ public:
     bool maliyet() const { return maliyet_; }
     bool mesgul() const { return mesgul_; }
     const QStringList &hatalar() const { return hatalar_; }
-    // The request id the current content goes with.
-    QString kimlik();
+    // The posting on the uncertain-write flow, its pending record under fsIsleAnahtari.
+    FsIsleAkisi &akis() const { return *akis_; }
+    // A posting of this invoice whose outcome is open (sent here, or found in the pending file
+    // when the window opened): nothing else is posted before it is settled.
+    bool belirsiz() const;
+    // The decisions would now send another body than the open posting's.
+    bool kararlarDegisti() const;
 
     // A cleared choice skips the line.
     void kararSec(qint64 kalemId, const QString &karar);
@@ -91,10 +97,16 @@ public:
         QString mesaj{};
         QString alt{};
     };
-    // Sends the items once under the content's id. A lost answer is checked by reading the
-    // preparation back, and the invoice and its stock are read again either way; what is left
-    // open shows in the errors, and sending the same content again keeps the id.
+    // Sends the items under a new id. An open outcome is read back from the preparation at
+    // once; what is left open shows in the errors, and only the same body goes again under its id
+    // (another one is refused with the errors saying why). The invoice and its stock are read
+    // again after an open outcome.
     QCoro::Task<Sonuc> gonder(Hazirlanan h);
+    // The open posting: sent again as it was, under its id; read back; or taken as stored by the
+    // user.
+    QCoro::Task<Sonuc> tekrarGonder();
+    QCoro::Task<Sonuc> sonucuOku();
+    QCoro::Task<Sonuc> kaydedildiSay();
 
 Q_SIGNALS:
     // A decision, card, warehouse, cost choice, busy flag or the errors changed.
@@ -113,7 +125,9 @@ private:
     bool maliyet_ = false;
     bool mesgul_ = false;
     QStringList hatalar_;
-    FatIstemci::Kimlik kimlik_;
+    FsIsleAkisi *akis_ = nullptr;
+
+    QCoro::Task<Sonuc> sonuclandir(std::optional<FsSonuc> sonuc, bool okundu);
 };
 
 } // namespace tarvix

@@ -87,7 +87,10 @@ Json FsIstemci::isleGovdesi(qint64 depoId, qint64 faturaId, const QList<Json> &k
 
 QCoro::Task<FsSonuc> FsIstemci::isle(qint64 depoId, qint64 faturaId, QList<Json> kalemler,
                                      bool maliyetGuncelle, QString kimlik) const {
-    Json govde = isleGovdesi(depoId, faturaId, kalemler, maliyetGuncelle);
+    return isle(isleGovdesi(depoId, faturaId, kalemler, maliyetGuncelle), std::move(kimlik));
+}
+
+QCoro::Task<FsSonuc> FsIstemci::isle(Json govde, QString kimlik) const {
     const Json z = co_await yaz(QStringLiteral("/fatura-stok/isle"), std::move(govde), std::move(kimlik));
     co_return FsSonuc::json(z);
 }

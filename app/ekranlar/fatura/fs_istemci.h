@@ -36,6 +36,8 @@ public:
     // POST "/fatura-stok/isle" {"fatura_id", "depo_id", "maliyet_guncelle", "kalemler"}.
     QCoro::Task<FsSonuc> isle(qint64 depoId, qint64 faturaId, QList<Json> kalemler, bool maliyetGuncelle,
                               QString kimlik) const;
+    // The same with the body as isleGovdesi made it (a posting taken up from the pending file).
+    QCoro::Task<FsSonuc> isle(Json govde, QString kimlik) const;
     // POST "/fatura-stok/geri-al" {"fatura_id"}: the server's message.
     QCoro::Task<QString> geriAl(qint64 faturaId, QString kimlik) const;
     // POST "/fatura-stok/stok-disi" {"fatura_id", "tedarikci_hepsi": 0}: the server's message.

@@ -325,6 +325,7 @@ KafeAdisyon KafeAdisyon::json(const Json &m) {
         a.masaAdi = kfMetin(masa, {"ad", "name"});
     a.salonAdi = kfAd(ksIlk(i, {"salon_ad", "salon_adi", "salon_name", "salon"}));
     a.durum = kfMetin(i, {"durum", "status"});
+    a.kapatanIstekId = kfMetin(i, {"kapatan_istek_id", "odeme_istek_id"});
     if (a.durum.isEmpty())
         a.durum = QStringLiteral("acik");
     a.garson = kfAd(ksIlk(i, {"garson", "garson_adi", "waiter_name"}));

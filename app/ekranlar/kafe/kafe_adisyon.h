@@ -144,6 +144,9 @@ struct KafeAdisyon {
     QList<KafeAdisyonFisi> fisler;
     QString rev;
     bool tekrar = false;
+    // A closed ticket as the server keeps it readable: the request id of the payment that closed
+    // it, when the server says so.
+    QString kapatanIstekId;
 
     bool acik() const;
     double kalan() const;

@@ -877,21 +877,54 @@ QCoro::Task<std::optional<QString>> KafePosDenetleyici::belirsizOdemeyiDenetle()
     try {
         a = co_await istemci.adisyon(etiket);
     } catch (...) {
-        log(QStringLiteral("belirsiz ödeme denetlenemedi: ") + kfHataMetni(std::current_exception()));
-        co_return std::nullopt;
+        // A server that keeps no closed ticket answers "not found" for the one this payment may
+        // have closed: that counts as closed, and the same id again tells by whom.
+        const KafeHata h = KafeHata::den(std::current_exception());
+        if (h.kod() != 404 || !h.kodMu(QStringLiteral("ADISYON_YOK"))) {
+            log(QStringLiteral("belirsiz ödeme denetlenemedi: ") + kfHataMetni(std::current_exception()));
+            co_return std::nullopt;
+        }
     }
     if (!ben || !ben->canli(kurulum) || !akis || akis->asama() != KafeAkisAsamasi::belirsiz ||
         akis->otomatikBekliyor() || akis->etiket().toLongLong() != etiket)
         co_return std::nullopt;
-    if (a->acik())
+    if (a && a->acik())
         co_return std::nullopt;
     // Closed, by this payment or by another: the same id again tells which.
-    const QString ad = a->masaAdi.isEmpty() ? QStringLiteral("Adisyon ") + a->no : a->masaAdi;
+    const QString ad = !a                    ? QStringLiteral("Adisyon")
+                       : a->masaAdi.isEmpty() ? QStringLiteral("Adisyon ") + a->no
+                                              : a->masaAdi;
+    // The server's own record of who closed it, when it keeps one.
+    const QString kapatan = a ? a->kapatanIstekId : QString();
+    const QString kimlik = akis->islemId().value_or(QString());
     const bool pencereAcik = odemePenceresiAdisyonu == etiket;
     co_await akis->tekrarDene();
     if (!ben || !ben->canli(kurulum) || !akis)
         co_return std::nullopt;
     const bool ayni = akis->etiket().toLongLong() == etiket;
+    if (ayni && akis->asama() == KafeAkisAsamasi::belirsiz && !kapatan.isEmpty() && !akis->sorguluyor() &&
+        akis->islemId() == kimlik) {
+        // The resend left it open again, but the closed ticket names the payment that closed it.
+        const bool bu = kapatan == kimlik;
+        if (bu)
+            co_await akis->kaydedildiSay();
+        else
+            co_await akis->birak();
+        if (!ben || !ben->canli(kurulum) || !akis)
+            co_return std::nullopt;
+        if (!pencereAcik)
+            akis->sifirla();
+        if (bu) {
+            odemeTamamlandi(etiket);
+            co_return bilgiVer(QStringLiteral("Belirsiz kalan ödeme sunucuda kaydedilmiş: ") + ad +
+                               QStringLiteral(" kapandı."));
+        }
+        co_await odemeBelirsizKapandi(etiket);
+        if (!ben || !ben->canli(kurulum))
+            co_return std::nullopt;
+        co_return bilgiVer(ad + QStringLiteral(" başka bir işlemle kapatılmış; belirsiz ödeme KAYDEDİLMEDİ (yeni "
+                                               "tahsilat yok)."));
+    }
     if (akis->asama() == KafeAkisAsamasi::basarili && ayni) {
         const std::optional<KafeKapatSonucu> sonuc = akis->sonuc();
         if (!pencereAcik)

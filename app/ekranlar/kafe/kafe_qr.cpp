@@ -10,6 +10,7 @@
 #include "app/ekranlar/kafe/kafe_yazma_akisi.h"
 #include "app/ekranlar/kafe/kit/kf_palet.h"
 #include "app/ekranlar/kasa/cekirdek/kasa_veri.h"
+#include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "app/ekranlar/secili_rota.h"
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/tarvix_shared/features/auth/auth_notifier.h"
@@ -225,6 +226,7 @@ QList<ZelpaBildirim> kafeQrKartlari(const QList<KafeQrSiparis> &siparisler, cons
 KafeQrDenetleyici::KafeQrDenetleyici(Kapsayici &oturum) : KafeQrDenetleyici(kafeIstemciProvider(oturum)) {
     oturum_ = &oturum;
     kimlik_ = kafeOturumProvider(oturum);
+    bekleyenDosyasiniKur();
     QPointer<Kapsayici> o(&oturum);
     kartGoster = [o](ZelpaBildirim kart) {
         if (o)
@@ -242,8 +244,16 @@ KafeQrDenetleyici::KafeQrDenetleyici(Kapsayici &oturum) : KafeQrDenetleyici(kafe
             if (kimlik_ && *kimlik_ == yeni)
                 return;
             kimlik_ = yeni;
+            bekleyenDosyasiniKur();
             kur();
         });
+}
+
+void KafeQrDenetleyici::bekleyenDosyasiniKur() {
+    bekleyenlerBakildi_ = false;
+    auto dosya = std::make_shared<BekleyenYazmalar>(QStringLiteral("kafe_qr"), kimlik_ ? kimlik_->firmaId : 0,
+                                                    kimlik_ ? kimlik_->kullaniciId : 0);
+    bekleyen_ = dosya->yol().isEmpty() ? nullptr : std::move(dosya);
 }
 
 KafeQrDenetleyici::KafeQrDenetleyici(KafeIstemci &istemci, QObject *ust) : QObject(ust), istemci_(istemci) {}
@@ -333,6 +343,11 @@ QCoro::Task<> KafeQrDenetleyici::yenile() {
     if (silahli_)
         bildir(yeniSiparisler, yeniCagrilar);
     silahli_ = true;
+    // Acceptances an earlier run left open: once a run, after its first read.
+    if (bekleyen_ && !bekleyenlerBakildi_) {
+        bekleyenlerBakildi_ = true;
+        bekleyenleriSonuclandir();
+    }
 }
 
 void KafeQrDenetleyici::bildir(const QList<KafeQrSiparis> &siparisler, const QList<KafeQrCagri> &cagrilar) {
@@ -359,7 +374,8 @@ QCoro::Task<> KafeQrDenetleyici::olay(BildirimOlayi olay) {
 }
 
 template <class T>
-QCoro::Task<std::optional<T>> KafeQrDenetleyici::isle(qint64 anahtar, std::function<QCoro::Task<T>(QString)> yazma) {
+QCoro::Task<std::optional<T>> KafeQrDenetleyici::isle(qint64 anahtar, std::function<QCoro::Task<T>(QString)> yazma,
+                                                      std::optional<QString> istekId) {
     if (durum_.islemde.contains(anahtar))
         co_return std::nullopt;
     {
@@ -372,9 +388,8 @@ QCoro::Task<std::optional<T>> KafeQrDenetleyici::isle(qint64 anahtar, std::funct
     std::optional<T> sonuc;
     std::exception_ptr hata;
     try {
-        const std::optional<QString> yok;
         const std::chrono::milliseconds gecikme = tekrarGecikmesi;
-        sonuc = co_await kafeYaz<T>(yazma, yok, gecikme);
+        sonuc = co_await kafeYaz<T>(yazma, istekId, gecikme);
     } catch (...) {
         hata = std::current_exception();
     }
@@ -392,16 +407,101 @@ QCoro::Task<std::optional<T>> KafeQrDenetleyici::isle(qint64 anahtar, std::funct
 }
 
 QCoro::Task<std::optional<KafeAdisyonVeFisler>> KafeQrDenetleyici::onayla(KafeQrSiparis siparis, bool mutfaga) {
-    KafeIstemci *istemci = &istemci_;
-    const qint64 id = siparis.id;
-    std::function<QCoro::Task<KafeAdisyonVeFisler>(QString)> yazma = [istemci, id, mutfaga](QString istekId) {
-        return onayYaz(istemci, id, mutfaga, std::move(istekId));
-    };
+    if (durum_.islemde.contains(siparis.id))
+        co_return std::nullopt;
+    const QString anahtar = QStringLiteral("qr-onay:%1").arg(siparis.id);
+    QString istekId = ksIslemIdUret();
+    if (bekleyen_) {
+        if (const std::optional<BekleyenYazma> onceki = bekleyen_->al(anahtar)) {
+            // Its own earlier acceptance, whose outcome never came: the same request again.
+            istekId = onceki->kimlik;
+            mutfaga = onceki->govde.value("mutfaga", Json(false)) == Json(true);
+        } else {
+            const BekleyenYazma kayit{.kimlik = istekId,
+                                      .govde = Json{{"mutfaga", mutfaga}},
+                                      .zaman = QDateTime::currentDateTime()};
+            if (!bekleyen_->koy(anahtar, kayit))
+                throw KafeHata(YazmaAkisiTemeli::kKayitYazilamadi, std::nullopt, ApiErrorKind::unknown);
+        }
+    }
     QPointer<KafeQrDenetleyici> ben(this);
-    std::optional<KafeAdisyonVeFisler> sonuc = co_await isle<KafeAdisyonVeFisler>(id, std::move(yazma));
+    std::optional<KafeAdisyonVeFisler> sonuc = co_await onayGonder(siparis.id, mutfaga, istekId, anahtar);
     if (ben && sonuc && posYokla)
         posYokla();
     co_return sonuc;
+}
+
+QCoro::Task<std::optional<KafeAdisyonVeFisler>> KafeQrDenetleyici::onayGonder(qint64 siparisId, bool mutfaga,
+                                                                              QString istekId, QString anahtar) {
+    KafeIstemci *istemci = &istemci_;
+    std::function<QCoro::Task<KafeAdisyonVeFisler>(QString)> yazma = [istemci, siparisId, mutfaga](QString id) {
+        return onayYaz(istemci, siparisId, mutfaga, std::move(id));
+    };
+    // The file outlives this controller's answer if it goes meanwhile: the record still clears.
+    const std::shared_ptr<BekleyenYazmalar> dosya = bekleyen_;
+    std::optional<KafeAdisyonVeFisler> sonuc;
+    std::exception_ptr hata;
+    try {
+        const std::optional<QString> id = istekId;
+        sonuc = co_await isle<KafeAdisyonVeFisler>(siparisId, std::move(yazma), id);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    // Done, or refused for certain: the record goes; an open outcome keeps it for the same id.
+    if (dosya && (!hata || !KafeHata::den(hata).belirsiz()))
+        dosya->sil(anahtar, istekId);
+    if (hata)
+        std::rethrow_exception(hata);
+    co_return sonuc;
+}
+
+QCoro::Task<> KafeQrDenetleyici::bekleyenleriSonuclandir() {
+    if (!bekleyen_)
+        co_return;
+    QPointer<KafeQrDenetleyici> ben(this);
+    const std::shared_ptr<BekleyenYazmalar> dosya = bekleyen_;
+    QStringList onaylandi, onaylanmadi, belirsiz;
+    for (const auto &[anahtar, kayit] : dosya->hepsi()) {
+        if (!anahtar.startsWith(QLatin1String("qr-onay:")))
+            continue;
+        const qint64 id = anahtar.mid(8).toLongLong();
+        if (id <= 0 || durum_.islemde.contains(id))
+            continue;
+        const QString no = QStringLiteral("QR-%1").arg(id);
+        const bool mutfaga = kayit.govde.value("mutfaga", Json(false)) == Json(true);
+        std::exception_ptr hata;
+        std::optional<KafeAdisyonVeFisler> sonuc;
+        try {
+            sonuc = co_await onayGonder(id, mutfaga, kayit.kimlik, anahtar);
+        } catch (...) {
+            hata = std::current_exception();
+        }
+        if (!ben)
+            co_return;
+        if (sonuc)
+            onaylandi << no;
+        else if (hata && KafeHata::den(hata).belirsiz())
+            belirsiz << no;
+        else if (hata)
+            onaylanmadi << no;
+    }
+    QStringList satirlar;
+    if (!onaylandi.isEmpty())
+        satirlar << onaylandi.join(QStringLiteral(", ")) + QStringLiteral(": önceki onay sunucuya ulaşmış; sipariş "
+                                                                           "adisyonda.");
+    if (!onaylanmadi.isEmpty())
+        satirlar << onaylanmadi.join(QStringLiteral(", ")) + QStringLiteral(": önceki onay kaydedilmemiş; siparişi "
+                                                                             "kuyrukta kontrol edin.");
+    if (!belirsiz.isEmpty())
+        satirlar << belirsiz.join(QStringLiteral(", ")) + QStringLiteral(": önceki onayın sonucu hâlâ belirsiz; "
+                                                                          "“Onayla” aynı işlemle yeniden gönderir.");
+    if (satirlar.isEmpty())
+        co_return;
+    KafeQrDurumu d = durum_;
+    d.bilgi = satirlar.join(u'\n');
+    ayarla(std::move(d));
+    if (posYokla && !onaylandi.isEmpty())
+        posYokla();
 }
 
 QCoro::Task<> KafeQrDenetleyici::reddet(KafeQrSiparis siparis, QString sebep) {

@@ -21,9 +21,12 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace tarvix {
+
+class BekleyenYazmalar;
 
 class Kapsayici;
 class KafeIstemci;
@@ -102,6 +105,8 @@ struct KafeQrDurumu {
     // The writes under way: an order's id, a call's id negated.
     QSet<qint64> islemde;
     bool panelAcik = false;
+    // What settling an acceptance left open by an earlier run found.
+    QString bilgi;
 
     int bekleyen() const { return int(kuyruk.bekleyenler().size()); }
     int acikCagri() const { return int(kuyruk.acikCagrilar().size()); }
@@ -146,8 +151,16 @@ public:
     // Hands a new change marker to the queue: it reloads when nothing was read yet, or when the
     // marker changed and something waits on either side.
     void revGeldi(const KafeRev &rev);
-    // Approves (to the kitchen with mutfaga); none when that order's write is under way.
+    // Approves (to the kitchen with mutfaga); none when that order's write is under way. The
+    // acceptance's id is in the pending file before it goes and until its outcome is known: an
+    // acceptance of the same order left open (a lost answer, a crash) goes again under that id and
+    // body, so the server answers its first result instead of refusing a second acceptance.
     QCoro::Task<std::optional<KafeAdisyonVeFisler>> onayla(KafeQrSiparis siparis, bool mutfaga);
+    // The user's pending acceptances ("bekleyen_kafe_qr_…"); none keeps nothing (tests).
+    void bekleyenDosyasiAyarla(std::shared_ptr<BekleyenYazmalar> dosya) { bekleyen_ = std::move(dosya); }
+    // Sends every acceptance the pending file holds again under its id, once after the first
+    // queue read of a run, and says in bilgi what became of them.
+    QCoro::Task<> bekleyenleriSonuclandir();
     QCoro::Task<> reddet(KafeQrSiparis siparis, QString sebep);
     // Acknowledges (or with kapat closes) the call once; a write for the same call under way is
     // not sent again. The queue is read again after it, also after a failure, which passes on.
@@ -160,8 +173,14 @@ Q_SIGNALS:
 
 private:
     void kur();
+    void bekleyenDosyasiniKur();
     void bildir(const QList<KafeQrSiparis> &siparisler, const QList<KafeQrCagri> &cagrilar);
-    template <class T> QCoro::Task<std::optional<T>> isle(qint64 anahtar, std::function<QCoro::Task<T>(QString)> yazma);
+    template <class T>
+    QCoro::Task<std::optional<T>> isle(qint64 anahtar, std::function<QCoro::Task<T>(QString)> yazma,
+                                       std::optional<QString> istekId = std::nullopt);
+    // The acceptance under the id given, its pending record cleared once the outcome is known.
+    QCoro::Task<std::optional<KafeAdisyonVeFisler>> onayGonder(qint64 siparisId, bool mutfaga, QString istekId,
+                                                               QString anahtar);
 
     Kapsayici *oturum_ = nullptr;
     KafeIstemci &istemci_;
@@ -175,6 +194,8 @@ private:
     QDateTime yanitZamani_;
     std::optional<KafeOturum> kimlik_;
     quint64 kayit_ = 0;
+    std::shared_ptr<BekleyenYazmalar> bekleyen_;
+    bool bekleyenlerBakildi_ = false;
 };
 
 KafeQrDenetleyici &kafeQrProvider(Kapsayici &oturum);

@@ -168,6 +168,11 @@ void KafeQrPaneli::ciz() {
         h->setObjectName(QStringLiteral("kafe-qr-hata"));
         ust_->addWidget(h);
     }
+    if (!d.bilgi.isEmpty()) {
+        auto *b = new kafe::ZBant(d.bilgi, kfTonBilgi);
+        b->setObjectName(QStringLiteral("kafe-qr-bilgi"));
+        ust_->addWidget(b);
+    }
 
     // The cards stay for reuse; the rest of the list goes.
     while (QLayoutItem *oge = liste_->takeAt(0)) {

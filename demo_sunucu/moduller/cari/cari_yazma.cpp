@@ -1,6 +1,7 @@
 #include "demo_sunucu/moduller/cari/cari_yazma.h"
 
 #include "demo_sunucu/demo_sunucu.h"
+#include "demo_sunucu/demo_tekrar.h"
 #include "demo_sunucu/moduller/cari/cari_defter.h"
 
 #include <QRegularExpression>
@@ -14,6 +15,13 @@ namespace tarvix::demo::cari {
 namespace {
 
 const QString kYetkiYok = QStringLiteral("Bu işlem için yetkiniz yok.");
+
+const TekrarKurali kTekrar{.belge = QStringLiteral("cari/istekler"),
+                           .alan = "istek_id",
+                           .cakismaKodu = QStringLiteral("ISTEK_KIMLIGI_CAKISMA"),
+                           .cakismaMesaji = QStringLiteral("Bu işlem numarası başka bir işlemde kullanıldı."),
+                           .govdeyleKarsilastir = true,
+                           .tekrarIsaretle = true};
 
 bool yetkili(const DemoIstek &istek, const char *anahtar) {
     const Json erisim = istek.kullanici.is_object() ? istek.kullanici.value("access", Json()) : Json();
@@ -142,13 +150,19 @@ bool turkceSayiOku(const QString &metin, double *sonuc) {
 
 void yazmalariKaydet(DemoSunucu &sunucu, std::function<DemoVeri &()> hazirla, std::function<QDate()> bugun) {
     using Isleyici = std::function<DemoYanit(DemoVeri &, const DemoIstek &)>;
+    // A write with "X-Istek-Kimligi" is carried out once per id: the same body again answers the
+    // first result, another body under a used id is refused.
     const auto yol = [&sunucu, hazirla](const char *kalip, const char *yetki, Isleyici isleyici) {
-        sunucu.yol(QStringLiteral("POST"), QString::fromLatin1(kalip),
-                   [hazirla, yetki, isleyici](const DemoIstek &istek) {
-                       if (!yetkili(istek, yetki))
-                           return zarfHata(403, kYetkiYok);
-                       return isleyici(hazirla(), istek);
-                   });
+        const QString tur = QString::fromLatin1(kalip);
+        sunucu.yol(QStringLiteral("POST"), tur, [hazirla, yetki, isleyici, tur](const DemoIstek &istek) {
+            if (!yetkili(istek, yetki))
+                return zarfHata(403, kYetkiYok);
+            const QString id = QString::fromUtf8(istek.baslik("X-Istek-Kimligi")).trimmed();
+            DemoVeri &veri = hazirla();
+            if (id.isEmpty())
+                return isleyici(veri, istek);
+            return tekrarsizYaz(veri, kTekrar, tur, id, istek, QString(), [&] { return isleyici(veri, istek); });
+        });
     };
     // With :id, the account must exist.
     const auto cariyle = [](std::function<DemoYanit(DemoVeri &, const DemoIstek &, Json &)> f) {

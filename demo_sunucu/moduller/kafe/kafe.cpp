@@ -34,9 +34,22 @@ void okumalariKaydet(DemoSunucu &sunucu, const std::shared_ptr<Kafe> &k) {
                        u = kasaGidenUrun(u, sunucu.adres());
                    return zarfBasari(menu);
                }));
+    // A closed ticket stays readable as "kapali", with the request id of the payment that closed it.
     sunucu.yol("GET", "/kafe/adisyon/:id", okuma(k, [](Kafe &k, const DemoIstek &istek) {
-                   const Json *a = k.adisyon(parametre(istek));
-                   return a ? zarfBasari(k.adisyonJson(*a)) : adisyonYok();
+                   const qint64 id = parametre(istek);
+                   if (const Json *a = k.adisyon(id))
+                       return zarfBasari(k.adisyonJson(*a));
+                   for (const Json &c : k.adisyonBelgesi().value("kapanislar", Json::array()))
+                       if (tam(c.value("adisyon_id", Json())) == id)
+                           return zarfBasari(Json{{"id", id},
+                                                  {"no", c.value("no", Json(""))},
+                                                  {"masa_ad", c.value("masa_ad", Json(""))},
+                                                  {"durum", "kapali"},
+                                                  {"toplam", c.value("toplam", Json(0))},
+                                                  {"odeme_no", c.value("odeme_no", Json(""))},
+                                                  {"kapatan_istek_id", c.value("istek_id", Json(""))},
+                                                  {"kalemler", Json::array()}});
+                   return adisyonYok();
                }));
     sunucu.yol("GET", "/kafe/rev",
                okuma(k, [](Kafe &k, const DemoIstek &) { return zarfBasari(k.revJson()); }));

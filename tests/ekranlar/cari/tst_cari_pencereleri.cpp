@@ -172,12 +172,66 @@ private Q_SLOTS:
         tutarYaz(g, QStringLiteral("10"));
         g->kaydet();
         QTRY_VERIFY_WITH_TIMEOUT(!g->mesgul(), 8000);
-        QCOMPARE(g->hataMetni(), kBelirsiz);
+        QVERIFY(g->hataMetni().startsWith(kBelirsiz));
         QVERIFY(g->findChild<QWidget *>(QStringLiteral("hataKutusu")));
         QCOMPARE(g->findChild<DpxGirdi *>(QStringLiteral("tutar"))->metin(), QStringLiteral("10"));
         QVERIFY(!bitis->deger);
         QVERIFY(tazele.isEmpty());
         QCOMPARE(o.hareketSayisi(), once + 1);
+    }
+
+    // The answer lost after the stand-in stored the movement, then each next step of the user:
+    // the same request again, an edited movement (it waits; only the same request goes), or the
+    // dialog opened anew (a close or a restart: the pending file brings the movement back).
+    // Exactly one movement, every send under one id.
+    void belirsizSonrasi_data() {
+        QTest::addColumn<QString>("adim");
+        QTest::newRow("aynı") << QStringLiteral("ayni");
+        QTest::newRow("düzenlenmiş") << QStringLiteral("duzenli");
+        QTest::newRow("yeniden açılış") << QStringLiteral("yeniden");
+        QTest::newRow("kaydedilmiş") << QStringLiteral("kaydedilmis");
+    }
+    void belirsizSonrasi() {
+        QFETCH(QString, adim);
+        Ortam o;
+        QVERIFY(o.kur());
+        std::shared_ptr<Bitis> bitis;
+        CariHareketPenceresi *g = hareketAc(o, bitis);
+        QVERIFY(g);
+        o.sunucu.anahtarlar().yazVeDusur = {.deger = 1, .yolOneki = QStringLiteral("/cari-hareket"), .kalan = 1};
+        const qsizetype once = o.hareketSayisi();
+        tutarYaz(g, QStringLiteral("10"));
+        g->kaydet();
+        QTRY_VERIFY_WITH_TIMEOUT(!g->mesgul(), 8000);
+        QVERIFY(g->belirsiz());
+        QVERIFY(g->findChild<QAbstractButton *>(QStringLiteral("cari-yeniden")));
+        if (adim == u"duzenli") {
+            tutarYaz(g, QStringLiteral("12"));
+            g->kaydet();
+            QVERIFY(g->hataMetni().contains(QStringLiteral("önceki hareket kaydedilmiş olabilir")));
+            QVERIFY(g->belirsiz());
+        }
+        std::unique_ptr<CariHareketPenceresi> yeni;
+        if (adim == u"yeniden") {
+            yeni = std::make_unique<CariHareketPenceresi>(*o.oturum, QStringLiteral("Şahin Market"), 201,
+                                                          QStringLiteral("tahsilat"));
+            QVERIFY(yeni->belirsiz());
+            QVERIFY(yeni->hataMetni().contains(QStringLiteral("önceki bir hareketin sonucu belirsiz")));
+            bekle(yeni->ayniylaGonder());
+            QVERIFY(!yeni->belirsiz());
+        } else {
+            QAbstractButton *b = g->findChild<QAbstractButton *>(
+                adim == u"kaydedilmis" ? QStringLiteral("cari-kaydedilmis") : QStringLiteral("cari-yeniden"));
+            QVERIFY(b);
+            b->click();
+            QTRY_VERIFY_WITH_TIMEOUT(bitis->deger.has_value(), 8000);
+            QVERIFY(*bitis->deger);
+        }
+        QCOMPARE(o.hareketSayisi(), once + 1);
+        QCOMPARE(o.sonHareket().value("tutar", 0.0), 10.0);
+        // Settled: a dialog opened now finds nothing open.
+        CariHareketPenceresi sonra(*o.oturum, QStringLiteral("Şahin Market"), 201, QStringLiteral("tahsilat"));
+        QVERIFY(!sonra.belirsiz());
     }
 
     // A starting kind the dictionary lacks: the first kind is shown, and it is what is sent.

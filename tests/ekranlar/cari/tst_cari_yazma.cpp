@@ -117,6 +117,8 @@ private Q_SLOTS:
         QCOMPARE(o.sunucu.istekSayisi(), 1);
         const AlinanIstek i = o.sunucu.sonIstek();
         QCOMPARE(govdesi(i), Json::parse(govde.toStdString()));
+        // Every write carries a request id of its own.
+        QVERIFY(modulIslemIdGecerli(QString::fromLatin1(i.baslik("X-Istek-Kimligi"))));
     }
 
     // A new account goes to "/cari", an existing one to its own path, both with "genis" 1; an
@@ -148,6 +150,11 @@ private Q_SLOTS:
         QVERIFY(!ikinci.onayGerekli);
         QCOMPARE(ikinci.kaldirilan, qint64(4));
         QVERIFY_THROWS_EXCEPTION(CariHata, bekle(o.istemci.siniflandirmaSil(5)));
+        const QList<AlinanIstek> istekler = o.sunucu.istekler("POST", yol);
+        QCOMPARE(istekler.size(), 3);
+        for (const AlinanIstek &i : istekler)
+            QVERIFY(modulIslemIdGecerli(QString::fromLatin1(i.baslik("X-Istek-Kimligi"))));
+        QVERIFY(istekler.at(0).baslik("X-Istek-Kimligi") != istekler.at(1).baslik("X-Istek-Kimligi"));
     }
 
     // A movement whose answer never comes is uncertain and goes out once.

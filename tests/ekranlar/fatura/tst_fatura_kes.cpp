@@ -18,6 +18,7 @@
 #include "tests/destek/bekle.h"
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/demo_oturumu.h"
+#include "tests/ekranlar/fatura/fat_belirsiz_satirlari.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -70,17 +71,19 @@ Json onizleme(double odenecek, const char *token = "tok-1") {
             {"preview_token", token}};
 }
 
-struct Betik {
-    BetikliSunucu sunucu;
-    AuthOrtami auth{sunucu.url(QStringLiteral("/api/mobile"))};
+// The issuing screen in a window of its own, over a session's container; kur makes it anew (a
+// visit after a leave, or the program started again).
+struct Ekran {
     QWidget pencere;
-    FatOlusturEkrani *ekran;
+    FatOlusturEkrani *ekran = nullptr;
 
-    Betik() {
-        pencere.resize(1400, 860);
-        ekran = new FatOlusturEkrani(auth.kapsayici, &pencere);
+    Ekran() { pencere.resize(1400, 860); }
+    void kur(Kapsayici &oturum) {
+        delete ekran;
+        ekran = new FatOlusturEkrani(oturum, &pencere);
         ekran->resize(1400, 860);
         ekran->kesIstemcisi().alimSuresiAyarla(std::chrono::milliseconds(700));
+        ekran->show();
         pencere.show();
     }
     DpxGirdi *girdi(const QString &ad) { return ekran->findChild<DpxGirdi *>(ad); }
@@ -113,6 +116,19 @@ struct Betik {
         QTest::mouseClick(kutuda<DpxOnayKutusu>(&pencere, QStringLiteral("fo-onay")), Qt::LeftButton);
         kutuDugmesi(&pencere, QStringLiteral("fo-kes"));
     }
+};
+
+struct Betik {
+    BetikliSunucu sunucu;
+    AuthOrtami auth{sunucu.url(QStringLiteral("/api/mobile"))};
+    Ekran e;
+    QWidget &pencere = e.pencere;
+    FatOlusturEkrani *&ekran = e.ekran;
+
+    Betik() { e.kur(auth.kapsayici); }
+    void yaz(const QString &ad, const QString &metin) { e.yaz(ad, metin); }
+    void doldur() { e.doldur(); }
+    void onizleVeKes() { e.onizleVeKes(); }
     int kesmeler() const { return sunucu.istekSayisi("POST", QStringLiteral("/api/mobile/faturalar/kes")); }
 };
 
@@ -283,7 +299,7 @@ private Q_SLOTS:
         QVERIFY(kutuMetinleri(&b.pencere).contains(QStringLiteral("Fatura kuyruğa alındı")));
         const AlinanIstek kes = b.sunucu.sonIstek();
         QCOMPARE(QString::fromStdString(kes.json()["preview_token"].get<std::string>()), QStringLiteral("tok-1"));
-        QVERIFY(kes.baslik("X-Istek-Kimligi").startsWith("fat-"));
+        QVERIFY(!kes.baslik("X-Istek-Kimligi").isEmpty());
         kutuDugmesi(&b.pencere, QStringLiteral("fo-sonuc"));
         QTRY_COMPARE(b.auth.kapsayici.al<SeciliRota>().deger(), QStringLiteral("/faturalar/kuyruk"));
     }
@@ -386,6 +402,104 @@ private Q_SLOTS:
             QCOMPARE(k.govde, kesler.first().govde);
         }
         QVERIFY(!b.ekran->acikDeneme());
+    }
+
+    // An open outcome, then the draft edited: "Önizle" asks first, previews nothing and offers only
+    // the earlier issue, done or the same request again.
+    void belirsizDuzenlenmis_data() {
+        QTest::addColumn<QString>("secim");
+        QTest::addColumn<int>("kesme");
+        QTest::newRow("yeniden gönder") << QStringLiteral("onay") << 2;
+        QTest::newRow("kaydedilmiş") << QStringLiteral("fo-kaydedilmis") << 1;
+    }
+    void belirsizDuzenlenmis() {
+        QFETCH(QString, secim);
+        Betik b;
+        b.doldur();
+        b.sunucu.zarfYanitla("POST", QStringLiteral("/api/mobile/faturalar/onizleme"), 200, true, {}, onizleme(2962.8));
+        b.sunucu.yanitla("POST", QStringLiteral("/api/mobile/faturalar/kes"),
+                         QList<Yanit>{Yanit::ham(503, "Service Unavailable", {{"Content-Type", "text/plain"}}),
+                                      Yanit::zarf(200, true, QStringLiteral("Fatura kesildi."),
+                                                  {{"invoice_uuid", "u-1"}, {"invoice_number", "TRX7"}, {"tur", "e-Fatura"}})});
+        b.onizleVeKes();
+        QTRY_VERIFY(kutuMetinleri(&b.pencere).contains(QStringLiteral("Sonuç belirsiz")));
+        kutuDugmesi(&b.pencere, QStringLiteral("vazgec"));
+        QTRY_VERIFY(!b.ekran->mesgul());
+        QVERIFY(b.ekran->acikDeneme());
+        const QString kimlik = b.ekran->acikDeneme()->kimlik;
+
+        b.yaz(QStringLiteral("fo-not"), QStringLiteral("ek bilgi"));
+        b.ekran->findChild<DpxDugme *>(QStringLiteral("fo-onizle"))->click();
+        QTRY_VERIFY(kutuda<DpxDugme>(&b.pencere, QStringLiteral("fo-kaydedilmis")));
+        QVERIFY(kutuMetinleri(&b.pencere).join(u' ').contains(QStringLiteral("önceki fatura kesilmiş olabilir")));
+        kutuDugmesi(&b.pencere, secim);
+        if (secim == u"onay") {
+            QTRY_VERIFY(kutuda<DpxDugme>(&b.pencere, QStringLiteral("fo-sonuc")));
+            kutuDugmesi(&b.pencere, QStringLiteral("fo-sonuc"));
+        }
+        QTRY_VERIFY(!b.ekran->mesgul());
+        QCOMPARE(b.sunucu.istekSayisi("POST", QStringLiteral("/api/mobile/faturalar/onizleme")), 1);
+        QTEST(b.kesmeler(), "kesme");
+        const QList<AlinanIstek> kesler = b.sunucu.istekler("POST", QStringLiteral("/api/mobile/faturalar/kes"));
+        for (const AlinanIstek &k : kesler) {
+            QCOMPARE(QString::fromLatin1(k.baslik("X-Istek-Kimligi")), kimlik);
+            QCOMPARE(k.govde, kesler.first().govde);
+            QCOMPARE(QString::fromStdString(k.json()["note"].get<std::string>()), QString());
+        }
+        QVERIFY(!b.ekran->acikDeneme());
+        QVERIFY(b.ekran->kesAkisi().yeniIslemeAcik());
+    }
+
+    // Against the stand-in, with each fault that leaves an issue open after the server made the
+    // invoice, and each next step of the user: the same request again, an edited draft, or the
+    // screen made anew (a leave or a restart: the pending file brings the issue back). Every time
+    // one invoice.
+    void belirsizSonrasi_data() { fatBelirsizSatirlari(); }
+    void belirsizSonrasi() {
+        QFETCH(int, ariza);
+        QFETCH(QString, adim);
+        DemoOturumu o;
+        QVERIFY(o.kur());
+        HttpIstek ayar{.yontem = "POST", .yol = QStringLiteral("/_demo/fatura"), .govde = Json{{"kes_kuyruk_araligi", 0}}};
+        QCOMPARE(bekle(o.auth->client->gonder(std::move(ayar))).durum, 200);
+        Ekran e;
+        e.kur(*o.oturum);
+        e.doldur();
+        const QString not_ = QStringLiteral("belirsiz-%1-%2").arg(ariza).arg(adim);
+        e.yaz(QStringLiteral("fo-not"), not_);
+        fatBelirsizAriza(o.sunucu.anahtarlar(), ariza, QStringLiteral("/faturalar/kes"));
+        e.onizleVeKes();
+        QTRY_VERIFY_WITH_TIMEOUT(kutuMetinleri(&e.pencere).contains(QStringLiteral("Sonuç belirsiz")), 8000);
+        QVERIFY(e.ekran->acikDeneme());
+        const QString kimlik = e.ekran->acikDeneme()->kimlik;
+        if (adim == u"ayni") {
+            kutuDugmesi(&e.pencere, QStringLiteral("onay"));
+        } else {
+            kutuDugmesi(&e.pencere, QStringLiteral("vazgec"));
+            QTRY_VERIFY(!e.ekran->mesgul());
+            if (adim == u"yeniden") {
+                e.kur(*o.oturum);
+                QVERIFY(e.ekran->acikDeneme());
+                QCOMPARE(e.ekran->acikDeneme()->kimlik, kimlik);
+                QCOMPARE(e.ekran->girdi().notu, not_);
+                QVERIFY(e.ekran->hataMetni().contains(QStringLiteral("belirsiz")));
+                e.ekran->findChild<DpxDugme *>(QStringLiteral("fo-onizle"))->click();
+            } else {
+                e.yaz(QStringLiteral("fo-not"), not_ + QStringLiteral(" düzeltildi"));
+                e.ekran->findChild<DpxDugme *>(QStringLiteral("fo-onizle"))->click();
+                QTRY_VERIFY(kutuda<DpxDugme>(&e.pencere, QStringLiteral("fo-kaydedilmis")));
+                kutuDugmesi(&e.pencere, QStringLiteral("onay"));
+            }
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(kutuda<DpxDugme>(&e.pencere, QStringLiteral("fo-sonuc")), 8000);
+        QVERIFY(!e.ekran->acikDeneme());
+        int sayi = 0;
+        for (const Json &f : o.sunucu.veri().belge(QStringLiteral("fatura/faturalar")))
+            sayi += QString::fromStdString(f.value("notlar", "")).startsWith(not_);
+        QCOMPARE(sayi, 1);
+        // Settled: nothing stays on disk for the next start.
+        e.kur(*o.oturum);
+        QVERIFY(!e.ekran->acikDeneme());
     }
 
     // Against the stand-in: drops before any byte and after the head, 5xx before and after the

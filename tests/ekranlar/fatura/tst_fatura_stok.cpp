@@ -21,6 +21,7 @@
 #include "tests/destek/betikli_sunucu.h"
 #include "tests/destek/demo_oturumu.h"
 #include "tests/destek/gecici_veri_klasoru.h"
+#include "tests/ekranlar/fatura/fat_belirsiz_satirlari.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -311,12 +312,10 @@ private Q_SLOTS:
                                                   "1 kalem stok dışı işaretlenir.",
                                                   "Kart maliyetleri fatura birim fiyatıyla güncellenir.",
                                                   "Eşleşmeler hatırlanır; sonraki faturalarda öneri olur."}));
-        // The same content keeps its request id; another content gets another.
-        const QString id = d.kimlik();
-        QCOMPARE(d.kimlik(), id);
-        QVERIFY(id.startsWith(QStringLiteral("fat-")));
+        // Nothing is open before the first posting: the decisions may change freely.
+        QVERIFY(!d.belirsiz());
         d.maliyetSec(!d.maliyet());
-        QVERIFY(d.kimlik() != id);
+        QVERIFY(!d.kararlarDegisti());
         // "Değiştir" drops the card and its score, the multiplier stays.
         d.kartiBirak(1);
         QCOMPARE(d.karar(1).skor, 0);
@@ -566,6 +565,58 @@ private Q_SLOTS:
         QTRY_COMPARE(sunucu.istekSayisi("POST", yol), 2);
         QCOMPARE(sunucu.istekler("POST", yol).at(1).baslik("X-Istek-Kimligi"),
                  istek.baslik("X-Istek-Kimligi"));
+    }
+
+    // A posting whose answer was lost after the stand-in posted it, and the read-back lost too:
+    // it stays open, and whatever the user does next (the same press, edited decisions, the
+    // window opened anew after a close or a restart) the stock takes it once.
+    void belirsizSonrasi_data() { fatBelirsizSatirlari(); }
+    void belirsizSonrasi() {
+        QFETCH(int, ariza);
+        QFETCH(QString, adim);
+        DemoOturumu o(kucukDepo());
+        QVERIFY(o.kur(1));
+        const QList<qint64> faturalar = islenebilirler(o, 1);
+        QCOMPARE(faturalar.size(), 1);
+        const double taban = mevcut(o, 101);
+        const FsHazirlik h = bekle(fsIstemciProvider(*o.oturum).hazirla(faturalar.first()));
+        auto d = std::make_unique<FsIsleDenetleyici>(*o.oturum, h);
+        double toplam = 0;
+        for (const FsKalem &k : d->bekleyenler()) {
+            d->kararSec(k.id, QStringLiteral("kart"));
+            d->kartAl(k.id, FsKart{.id = 101});
+            d->carpanYaz(k.id, QStringLiteral("1"));
+            toplam += k.miktar;
+        }
+        demo::DemoAnahtarlari &anahtar = o.sunucu.anahtarlar();
+        fatBelirsizAriza(anahtar, ariza, QStringLiteral("/fatura-stok/isle"));
+        anahtar.hata = {.deger = 503, .yolOneki = QStringLiteral("/fatura-stok/hazirla"), .kalan = 1};
+        FsIsleDenetleyici::Sonuc s = bekle(d->gonder(d->hazirla()));
+        QVERIFY(!s.tamam);
+        QVERIFY(d->belirsiz());
+        QVERIFY(!d->hatalar().isEmpty());
+        QCOMPARE(mevcut(o, 101), taban + toplam);
+        if (adim == u"ayni") {
+            s = bekle(d->gonder(d->hazirla()));
+        } else if (adim == u"duzenli") {
+            for (const FsKalem &k : d->bekleyenler())
+                d->carpanYaz(k.id, QStringLiteral("2"));
+            QVERIFY(d->kararlarDegisti());
+            s = bekle(d->gonder(d->hazirla()));
+            QVERIFY(!s.tamam);
+            QVERIFY(d->hatalar().join(u' ').contains(QStringLiteral("önceki stok işleme kaydedilmiş olabilir")));
+            s = bekle(d->tekrarGonder());
+        } else {
+            d.reset();
+            d = std::make_unique<FsIsleDenetleyici>(*o.oturum, h);
+            QVERIFY(d->belirsiz());
+            s = bekle(d->sonucuOku());
+        }
+        QVERIFY2(s.tamam, qPrintable(d->hatalar().join(u'\n')));
+        QVERIFY(!d->belirsiz());
+        QCOMPARE(mevcut(o, 101), taban + toplam);
+        // Settled: the pending file has nothing for the invoice any more.
+        QVERIFY(!FsIsleDenetleyici(*o.oturum, h).belirsiz());
     }
 
     // Hundreds of postings and undos on the stand-in, each write dropped after it was carried

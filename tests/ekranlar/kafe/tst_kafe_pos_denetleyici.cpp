@@ -485,6 +485,27 @@ private Q_SLOTS:
         QTest::newRow("tekrar reddedildi")
             << "belirsiz" << false << 5 << false << "kapali"
             << "ret" << 3 << "Belirsiz ödeme kaydedilmedi: Tutar tutmuyor." << true;
+        // A server that keeps no closed ticket: "not found" counts as closed, the same id tells.
+        QTest::newRow("bulunamadı, tekrar kaydedildi")
+            << "belirsiz" << false << 5 << false << "yok"
+            << "basari" << 3 << "Belirsiz kalan ödeme sunucuda kaydedilmiş: Adisyon kapandı · para üstü 5,00 ₺."
+            << true;
+        QTest::newRow("bulunamadı, başka işlemle kapanmış")
+            << "belirsiz" << false << 5 << false << "yok"
+            << "kapali" << 3
+            << "Adisyon başka bir işlemle kapatılmış; belirsiz ödeme KAYDEDİLMEDİ (yeni tahsilat yok)." << true;
+        QTest::newRow("bulunamadı, tekrarda da yok")
+            << "belirsiz" << false << 5 << false << "yok"
+            << "yok" << 3 << "Belirsiz ödeme kaydedilmedi: Adisyon bulunamadı." << true;
+        // The closed ticket names the payment that closed it: that settles it when the resend is
+        // lost again.
+        QTest::newRow("bu ödemeyle kapanmış, tekrar düştü")
+            << "belirsiz" << false << 5 << false << "kapali-bu"
+            << "dusur" << 3 << "Belirsiz kalan ödeme sunucuda kaydedilmiş: S1 kapandı." << true;
+        QTest::newRow("başka ödemeyle kapanmış, tekrar düştü")
+            << "belirsiz" << false << 5 << false << "kapali-baska"
+            << "dusur" << 3
+            << "S1 başka bir işlemle kapatılmış; belirsiz ödeme KAYDEDİLMEDİ (yeni tahsilat yok)." << true;
     }
     void belirsizOdeme() {
         QFETCH(QString, asama);
@@ -513,6 +534,10 @@ private Q_SLOTS:
             sira << ret(409, "ADISYON_KAPALI", "Adisyon kapalı.");
         else if (yanit == u"ret")
             sira << Yanit::zarf(422, false, QStringLiteral("Tutar tutmuyor."), nullptr);
+        else if (yanit == u"yok")
+            sira << ret(404, "ADISYON_YOK", "Adisyon bulunamadı.");
+        else if (yanit == u"dusur")
+            sira << dusur;
         if (!sira.isEmpty())
             k.sira("POST", "adisyon/5/kapat", sira);
         if (bekliyor) {
@@ -535,7 +560,17 @@ private Q_SLOTS:
         // The halls as the server has them once the payment is in: S1 free.
         k.zarf("GET", "salonlar",
                salonlar(QStringLiteral("11"), Json::array({masa(1, "S1"), masa(2, "S2"), masa(3, "S3", 6)})));
-        k.zarf("GET", "adisyon/5", tst_kafe_pos_denetleyici::adisyon(5, 1, 7, adisyon.toUtf8().constData()));
+        if (adisyon == u"yok") {
+            k.sira("GET", "adisyon/5", {ret(404, "ADISYON_YOK", "Adisyon bulunamadı.")});
+        } else {
+            Json a = tst_kafe_pos_denetleyici::adisyon(5, 1, 7, adisyon.startsWith(u"kapali") ? "kapali"
+                                                                                            : adisyon.toUtf8().constData());
+            if (adisyon == u"kapali-bu")
+                a["kapatan_istek_id"] = k.akis.islemId().value_or(QString()).toStdString();
+            else if (adisyon == u"kapali-baska")
+                a["kapatan_istek_id"] = ksIslemIdUret().toStdString();
+            k.zarf("GET", "adisyon/5", a);
+        }
         const int sayac = k.d->durum().bilgiSayac;
         const std::optional<QString> sonuc = bekle(k.d->belirsizOdemeyiDenetle());
         QCOMPARE(sonuc.value_or(QString()), mesaj);

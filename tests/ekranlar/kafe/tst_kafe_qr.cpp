@@ -4,6 +4,7 @@
 #include "app/tarvix_shared/core/providers/kapsayici.h"
 #include "app/ekranlar/kafe/kafe_istemci.h"
 #include "app/ekranlar/kafe/kafe_qr.h"
+#include "app/ekranlar/ortak/bekleyen_yazmalar.h"
 #include "app/ekranlar/kafe/kafe_qr_paneli.h"
 #include "app/ekranlar/kafe/kit/kf_dugmeler.h"
 #include "tests/destek/auth_ortami.h"
@@ -63,6 +64,13 @@ KafeRev rev(const char *metin, qint64 qr = 0, qint64 cagri = 0) {
 }
 
 } // namespace
+
+// A POST to the stand-in's own switches ("/_demo/…"); true for a 200 within 5 s.
+bool demoYaz(DemoOturumu &d, const QString &yol, Json govde) {
+    HttpIstek istek{.yontem = QByteArrayLiteral("POST"), .yol = d.sunucu.adres().toString() + yol, .govde = std::move(govde)};
+    const std::optional<HttpYanit> y = sinirliBekle(d.auth->client->gonder(std::move(istek)), 5000);
+    return y && y->durum == 200;
+}
 
 class TstKafeQr : public QObject {
     Q_OBJECT
@@ -285,13 +293,7 @@ private Q_SLOTS:
         KafeIstemci istemci(*d.auth->client);
         KafeQrDenetleyici qr(istemci);
         qr.tekrarGecikmesi = std::chrono::milliseconds(10);
-        const auto demo = [&](const QString &yol, Json govde) {
-            HttpIstek istek{.yontem = QByteArrayLiteral("POST"),
-                            .yol = d.sunucu.adres().toString() + yol,
-                            .govde = std::move(govde)};
-            const std::optional<HttpYanit> y = sinirliBekle(d.auth->client->gonder(std::move(istek)), 5000);
-            return y && y->durum == 200;
-        };
+        const auto demo = [&d](const QString &yol, Json govde) { return demoYaz(d, yol, std::move(govde)); };
         QVERIFY(demo(QStringLiteral("/_demo/kafe/qr"), Json{{"tur", "siparis"}}));
         QVERIFY(bekle(qr.yenile()));
         const QList<KafeQrSiparis> bekleyen = qr.durum().kuyruk.bekleyenler();
@@ -319,6 +321,66 @@ private Q_SLOTS:
         for (const KafeQrSiparis &x : qr.durum().kuyruk.siparisler)
             if (x.id == s.id)
                 QVERIFY(!x.bekliyor());
+    }
+
+    // An acceptance whose both sends were lost after the stand-in took it, then the program
+    // started again (a new controller over the same pending file): the first queue read sends it
+    // again under its id, which the server answers with its first result; or the waiter presses
+    // "Onayla" again and gets that result too. The order's lines reach the ticket once.
+    void onayYenidenBaslatma_data() {
+        QTest::addColumn<bool>("eliyle");
+        QTest::newRow("açılışta") << false;
+        QTest::newRow("yeniden onayla") << true;
+    }
+    void onayYenidenBaslatma() {
+        QFETCH(bool, eliyle);
+        DemoOturumu d;
+        QVERIFY(d.kur(31));
+        KafeIstemci istemci(*d.auth->client);
+        const auto dosya = std::make_shared<BekleyenYazmalar>(QStringLiteral("kafe_qr"), 1, 31);
+        auto qr = std::make_unique<KafeQrDenetleyici>(istemci);
+        qr->tekrarGecikmesi = std::chrono::milliseconds(10);
+        qr->bekleyenDosyasiAyarla(dosya);
+        const auto demo = [&d](const QString &yol, Json govde) { return demoYaz(d, yol, std::move(govde)); };
+        QVERIFY(demo(QStringLiteral("/_demo/kafe/qr"), Json{{"tur", "siparis"}}));
+        QVERIFY(bekle(qr->yenile()));
+        const KafeQrSiparis s = qr->durum().kuyruk.bekleyenler().last();
+        QVERIFY(demo(QStringLiteral("/_demo/ayar"),
+                     Json{{"yaz_ve_dusur", true}, {"yol_oneki", "/kafe/qr-siparis"}, {"kalan", 2}}));
+        bool belirsiz = false;
+        try {
+            bekle(qr->onayla(s, false));
+        } catch (const KafeHata &h) {
+            belirsiz = h.belirsiz();
+        }
+        QVERIFY(belirsiz);
+        const QString anahtar = QStringLiteral("qr-onay:%1").arg(s.id);
+        const std::optional<BekleyenYazma> kayit = dosya->al(anahtar);
+        QVERIFY(kayit);
+
+        // The program again: a controller of its own over the same file.
+        qr = std::make_unique<KafeQrDenetleyici>(istemci);
+        qr->bekleyenDosyasiAyarla(std::make_shared<BekleyenYazmalar>(QStringLiteral("kafe_qr"), 1, 31));
+        std::optional<KafeAdisyonVeFisler> sonuc;
+        if (eliyle) {
+            sonuc = bekle(qr->onayla(s, false));
+        } else {
+            bekle(qr->yenile());
+            QTRY_VERIFY(qr->durum().bilgi.contains(QStringLiteral("önceki onay sunucuya ulaşmış")));
+        }
+        QTRY_VERIFY(!dosya->al(anahtar));
+        QVERIFY(qr->durum().hata.isEmpty());
+        if (eliyle)
+            QVERIFY(sonuc);
+        // Once on the ticket: two teas.
+        double cay = 0;
+        for (const KafeSalon &salon : bekle(istemci.salonlar()).salonlar)
+            for (const KafeMasa &m : salon.masalar)
+                if (m.id == s.masaId && m.adisyon)
+                    for (const KafeKalem &k : bekle(istemci.adisyon(m.adisyon->id)).kalemler)
+                        if (k.ad == u"Çay" && !k.iptal)
+                            cay += k.adet;
+        QCOMPARE(cay, 2.0);
     }
 };
 
