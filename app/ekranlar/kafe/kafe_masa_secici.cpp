@@ -145,11 +145,15 @@ MasaSecici::MasaSecici(MasaPlani plan, KafeMasa kaynak, MasaSuruklemeTuru tur, i
     dizi()->addLayout(haplar_);
     dizi()->addLayout(masalar_);
     dizi()->addLayout(ozet_);
+    // Owned by the picker from the start: a layout takes them only in some states, and a button
+    // no layout took would outlive the picker.
     vazgec_ = vazgecDugmesi(this, QStringLiteral("kafe-secici-vazgec"), 52);
+    vazgec_->setParent(this);
     const bool tasi = tur_ == MasaSuruklemeTuru::tasi;
     tamam_ = new KfDugme({.etiket = tasi ? QStringLiteral("Taşı") : QStringLiteral("Birleştir"),
                           .simge = tasi ? pos::kTasi : pos::kBirlestir,
-                          .yukseklik = 52});
+                          .yukseklik = 52},
+                         this);
     tamam_->setObjectName(QStringLiteral("kafe-secici-tamam"));
     kur();
 }
